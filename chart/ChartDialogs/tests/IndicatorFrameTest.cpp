@@ -700,4 +700,33 @@ TEST_F(IndicatorFrame, ResetPutsTheDefinitionBackAndDropsTheSavedDefault)
     EXPECT_EQ(lines.Colour(ids::IDC_MI_LINE_COLOUR), record.m_lines[0].m_color);
 }
 
+TEST_F(IndicatorFrame, OddRecordValuesShowNothingAndChangeNothing)
+{
+    // No lines, list indices outside their tables, a variable's value past every table.
+    Define(QStringLiteral("Odd"), {QStringLiteral("A")}, {{"a", 2, 2}, {"b", 3, 1}});
+    CProperty_INDICA& odd = AddObject(QStringLiteral("Odd"), {}, {{"a", 2, -7}, {"b", 3, 1e300}});
+    odd.m_titleDisplayType = 99;
+    odd.m_floatingPoint = 2;
+    odd.m_baseLines = {{0, 5.0, 9, 0x123456, 0, 1}};
+    CProperty_INDICA before;
+    before.CopyProperty(&odd);
+    Open(QStringLiteral("Odd"), LastPane());
+    EXPECT_TRUE(Tab1().Shown(ids::IDC_MI_VAR_METHOD[0]));
+    EXPECT_FALSE(Tab1().Shown(ids::IDC_MI_SIGNAL_PERIOD)) << "no line, no signal line";
+    const Hands lines = Tab2();
+    EXPECT_TRUE(lines.Rows(ids::IDC_MI_LINE_LIST).isEmpty());
+    EXPECT_EQ(lines.Combo(ids::IDC_MI_TITLE_DISPLAY)->currentIndex(), -1);
+    EXPECT_EQ(lines.Text(ids::IDC_MI_DECIMALS), QStringLiteral("2"));
+    lines.PickColour(ids::IDC_MI_LINE_COLOUR, 0x00FF00);
+    lines.ChooseValue(ids::IDC_MI_DRAW_TYPE, 2);
+    lines.Choose(ids::IDC_MI_MARKER, 1);
+    m_frame->GetTab2()->OnClickLogicListNames(0, 8);
+    const Hands bases = Tab3();
+    EXPECT_EQ(bases.Rows(ids::IDC_MI_BASE_LIST), QStringList{"5.000"});
+    EXPECT_EQ(bases.Combo(ids::IDC_MI_BASE_CALC)->currentIndex(), -1);
+    ShowTab(0);
+    EXPECT_EQ(odd.CompareProperty(&before, 1), 0) << "showing and touching the tabs changed the record";
+    EXPECT_EQ(m_sounds.BeepCount(), 0);
+}
+
 } // namespace indicator_frame_tests

@@ -153,18 +153,17 @@ TEST_F(MovingAverageDialog, RowEventsFillTheLinesUpToTheirRow)
     QString period = QStringLiteral("33");
     EXPECT_EQ(Send(grid.endLabelEdit, 9, 1, LPARAM(&period)), 0);
     EXPECT_EQ(record.m_lines[9].m_lineName, QStringLiteral("33"));
-    struct Refused {
-        const char* text;
-        bool told;
-    };
-    for (const Refused& r : {Refused{"2O", true}, Refused{"0", false}, Refused{"", false}, Refused{"-5", true}}) {
-        m_boxes.texts.clear();
-        period = QString::fromLatin1(r.text);
-        EXPECT_EQ(Send(grid.endLabelEdit, 2, 1, LPARAM(&period)), -1) << r.text;
-        EXPECT_EQ(record.m_lines[2].m_lineName, QStringLiteral("60")) << r.text;
-        EXPECT_EQ(m_boxes.texts, r.told ? QStringList{QStringLiteral("숫자값만 입력가능합니다")} : QStringList())
-            << r.text;
-    }
+    // Refused periods (the core's table has them all): told, and the row above selected, for
+    // a text that is not digits; silently for 0.
+    period = QStringLiteral("-5");
+    EXPECT_EQ(Send(grid.endLabelEdit, 2, 1, LPARAM(&period)), -1);
+    EXPECT_EQ(m_boxes.texts, QStringList{QStringLiteral("숫자값만 입력가능합니다")});
+    EXPECT_EQ(Grid().GetCurSel(), 1);
+    m_boxes.texts.clear();
+    period = QStringLiteral("00");
+    EXPECT_EQ(Send(grid.endLabelEdit, 2, 1, LPARAM(&period)), -1);
+    EXPECT_TRUE(m_boxes.texts.isEmpty());
+    EXPECT_EQ(record.m_lines[2].m_lineName, QStringLiteral("60"));
     EXPECT_EQ(Send(grid.endLabelEdit, 10, 1, LPARAM(&period)), -1) << "no such row";
     EXPECT_EQ(Send(grid.comboSelection, 2, 3, 9), -1) << "no such choice";
     EXPECT_EQ(record.m_lines.size(), 10);

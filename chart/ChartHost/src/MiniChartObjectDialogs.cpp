@@ -42,9 +42,8 @@ MiniChartObjectChoice ChooseMiniChartObjectDialog(const MiniChartObjectRequest& 
 MiniChartObjectDialog RunMiniChartObjectDialog(const MiniChartObjectRequest& request)
 {
     const MiniChartObjectChoice choice = ChooseMiniChartObjectDialog(request);
-    switch (choice.dialog) {
-    case MiniChartObjectDialog::IndicatorFrame: {
-        CConfigMiniChartIndicateFrame dialog(request.control);
+    // The indicator frame and the moving-average dialog are set up alike.
+    const auto run = [&](auto& dialog) {
         dialog.SetPathChtSys(request.sysFolder);
         dialog.SetPathChtUser(request.userFolder);
         dialog.SetChtTRNumber(request.trNumber);
@@ -52,16 +51,16 @@ MiniChartObjectDialog RunMiniChartObjectDialog(const MiniChartObjectRequest& req
         dialog.SetParentWnd(request.chartWindow);
         dialog.SetChartSELKindInfo(request.frameIndex, request.name, request.kind, request.pane, choice.object);
         dialog.DoModal();
+    };
+    switch (choice.dialog) {
+    case MiniChartObjectDialog::IndicatorFrame: {
+        CConfigMiniChartIndicateFrame dialog(request.control);
+        run(dialog);
         break;
     }
     case MiniChartObjectDialog::MovingAverages: {
         CConfigMiniChartMA dialog(request.control);
-        dialog.SetPathChtSys(request.sysFolder);
-        dialog.SetPathChtUser(request.userFolder);
-        dialog.SetChart(request.chart);
-        dialog.SetParentWnd(request.chartWindow);
-        dialog.SetChartSELKindInfo(request.frameIndex, request.name, request.kind, request.pane, choice.object);
-        dialog.DoModal();
+        run(dialog);
         break;
     }
     case MiniChartObjectDialog::Binding: {

@@ -39,8 +39,14 @@ public:
     // The frame's selection: kept, and made the tab's working object.
     void SetChartSELKindInfo(int param, const QString& name, int kind, int layer, int object);
     void DoSelectChartObject(int kind, const QString& name, int layer, int object, int unused);
-    // Shows the selected record (or, for "거래량", the volume) in the controls.
-    virtual void InitDialogCtrl() = 0;
+    // Shows the selected record (or, for "거래량", the volume) in the controls, in the
+    // translucency of the screen's settings.
+    virtual void InitDialogCtrl();
+    // 1 when the record was shown; 0 without a record, or without a definition file for an
+    // indicator that has one (after a beep).
+    virtual int LoadIndicaDB_Ctrl(const QString& name, CProperty_INDICA* record) = 0;
+    // 1 when the volume's layer was found.
+    virtual int LoadVolume_Ctrl() = 0;
 
     // The selected indicator record; null when the selection names none.
     CProperty_INDICA* GetProperty_Indica() const;

@@ -21,11 +21,9 @@ public:
     // "초기화": the definition's settings over the record's, shown again.
     void InitLogicIndicaInfo();
 
-    // 1 when the record was shown, 0 without a record or a definition file.
-    int LoadIndicaDB_Ctrl(const QString& name, CProperty_INDICA* record);
+    int LoadIndicaDB_Ctrl(const QString& name, CProperty_INDICA* record) override;
     void LoadIndicaProperty(CProperty_INDICA* record);
-    // 1 when the volume layer was found.
-    int LoadVolume_Ctrl();
+    int LoadVolume_Ctrl() override;
     // The lines whose definition names hold a variable's placeholder take those names back.
     void ChangeIndicaVarElm();
     void ShowVolumeCtrlList();

@@ -29,9 +29,9 @@ public:
     // "초기화": the definition's settings over the record's, shown again from row 0.
     void InitLogicIndicaInfo();
 
-    int LoadIndicaDB_Ctrl(const QString& name, CProperty_INDICA* record);
+    int LoadIndicaDB_Ctrl(const QString& name, CProperty_INDICA* record) override;
     void LoadIndicaProperty(CProperty_INDICA* record);
-    int LoadVolume_Ctrl();
+    int LoadVolume_Ctrl() override;
     // Enables the volume's colour rows and line controls for its type and condition.
     void ChangeVolumeTypeCtrl(int volumeType, int condition);
     void ShowVolumeCtrlList();

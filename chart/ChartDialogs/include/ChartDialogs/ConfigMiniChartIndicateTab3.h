@@ -16,14 +16,13 @@ public:
     ~CConfigMiniChartIndicateTab3() override;
 
     BOOL OnInitDialog() override;
-    void InitDialogCtrl() override;
     void InitLogicIndicaProperty();
     // "초기화" of the frame on this tab: every base line deleted.
     void InitBaseLine() { OnLogicButtonBasedelall(); }
 
-    int LoadIndicaDB_Ctrl(const QString& name, CProperty_INDICA* record);
+    int LoadIndicaDB_Ctrl(const QString& name, CProperty_INDICA* record) override;
     void LoadIndicaProperty(CProperty_INDICA* record);
-    int LoadVolume_Ctrl();
+    int LoadVolume_Ctrl() override;
     void ShowVolumeCtrlList();
     void SetBaseListItem(int row, const QString& text);
 

@@ -26,8 +26,6 @@ constexpr int kTabs = 3;
 CConfigMiniChartIndicateFrame::CConfigMiniChartIndicateFrame(QWidget* parent)
     : CConfigMiniChartObjectDlg(mini_indicate_ids::IDD_CONFIG_MINI_INDICATE_FRAME, parent)
 {
-    using namespace mini_indicate;
-    using namespace mini_indicate_ids;
     m_pParentWnd = parent;
 }
 
@@ -36,8 +34,6 @@ CConfigMiniChartIndicateFrame::~CConfigMiniChartIndicateFrame() = default;
 void CConfigMiniChartIndicateFrame::SetChartSELKindInfo(int param, const QString& name, int kind, int layer,
                                                         int object)
 {
-    using namespace mini_indicate;
-    using namespace mini_indicate_ids;
     m_nSelParam = param;
     m_strSelName = name;
     m_enSelKind = kind;
@@ -47,14 +43,11 @@ void CConfigMiniChartIndicateFrame::SetChartSELKindInfo(int param, const QString
 
 CProperty_INDICA* CConfigMiniChartIndicateFrame::GetProperty_Indica() const
 {
-    using namespace mini_indicate;
-    using namespace mini_indicate_ids;
     return compact::IndicatorAt(m_pChart, m_nSelYLayer, m_nSelObject);
 }
 
 BOOL CConfigMiniChartIndicateFrame::OnInitDialog()
 {
-    using namespace mini_indicate;
     using namespace mini_indicate_ids;
     CConfigMiniChartObjectDlg::OnInitDialog();
     m_pTab = BindDlgItem<QTabBar>(IDC_MI_TAB);
@@ -75,8 +68,6 @@ BOOL CConfigMiniChartIndicateFrame::OnInitDialog()
 
 CConfigMiniChartIndicatePane* CConfigMiniChartIndicateFrame::pane(int tab)
 {
-    using namespace mini_indicate;
-    using namespace mini_indicate_ids;
     const auto make = [this](auto& slot) -> CConfigMiniChartIndicatePane* {
         if (slot)
             return slot.get();
@@ -127,7 +118,6 @@ void CConfigMiniChartIndicateFrame::ShowTab(int tab)
 
 void CConfigMiniChartIndicateFrame::OnCommand(UINT id)
 {
-    using namespace mini_indicate;
     using namespace mini_indicate_ids;
     if (OnButton(id))
         return;
@@ -144,15 +134,11 @@ void CConfigMiniChartIndicateFrame::OnCommand(UINT id)
 
 void CConfigMiniChartIndicateFrame::OnApply(bool)
 {
-    using namespace mini_indicate;
-    using namespace mini_indicate_ids;
     NotifyChartWindow(kChangeCode, kChangeLevel);
 }
 
 void CConfigMiniChartIndicateFrame::OnInitData()
 {
-    using namespace mini_indicate;
-    using namespace mini_indicate_ids;
     switch (m_pTab ? m_pTab->currentIndex() : -1) {
     case 0:
         if (m_pTab1)
@@ -174,7 +160,6 @@ void CConfigMiniChartIndicateFrame::OnInitData()
 void CConfigMiniChartIndicateFrame::OnSaveLogicIndicaInfo()
 {
     using namespace mini_indicate;
-    using namespace mini_indicate_ids;
     const CProperty_INDICA* record = GetProperty_Indica();
     const object_defaults::CItemDefaults files(kIndicatorKind, m_strPathChtSys, m_strPathChtUser, m_strSelName);
     CDBSubINDICA definition;

@@ -18,20 +18,17 @@
 CConfigMiniChartIndicatePane::CConfigMiniChartIndicatePane(UINT templateId, QWidget* parent)
     : CDialog(templateId, parent)
 {
-    using namespace mini_indicate;
 }
 
 CConfigMiniChartIndicatePane::~CConfigMiniChartIndicatePane() = default;
 
 BOOL CConfigMiniChartIndicatePane::Create(QWidget* parent)
 {
-    using namespace mini_indicate;
     return CDialog::Create(GetTemplateId(), parent);
 }
 
 void CConfigMiniChartIndicatePane::SetChartSELKindInfo(int param, const QString& name, int kind, int layer, int object)
 {
-    using namespace mini_indicate;
     m_nSelParam = param;
     m_strObjName = name;
     m_enObjKind = kind;
@@ -42,7 +39,6 @@ void CConfigMiniChartIndicatePane::SetChartSELKindInfo(int param, const QString&
 
 void CConfigMiniChartIndicatePane::DoSelectChartObject(int kind, const QString& name, int layer, int object, int)
 {
-    using namespace mini_indicate;
     m_enSelKind = kind;
     m_strSelName = name;
     m_nSelYLayer = m_nOrgYLayer = layer;
@@ -61,26 +57,22 @@ bool CConfigMiniChartIndicatePane::ListsSignalLine(const CProperty_INDICA& recor
 
 CProperty_INDICA* CConfigMiniChartIndicatePane::GetProperty_Indica() const
 {
-    using namespace mini_indicate;
     return compact::IndicatorAt(m_pChart, m_nObjYLayer, m_nObjIndex);
 }
 
 int CConfigMiniChartIndicatePane::GetVolumeBlockIndex() const
 {
-    using namespace mini_indicate;
     return compact::VolumeLayerId(m_pChart);
 }
 
 CProperty_VOLUME* CConfigMiniChartIndicatePane::volumeRecord() const
 {
-    using namespace mini_indicate;
     CProperty_YLAYER* layer = m_pChart && m_nSelYLayer >= 0 ? m_pChart->GetYLayer(m_nSelYLayer) : nullptr;
     return layer && layer->m_hasVolume == 1 ? layer->m_volume.get() : nullptr;
 }
 
 void CConfigMiniChartIndicatePane::keyPressEvent(QKeyEvent* event)
 {
-    using namespace mini_indicate;
     if (compact::IsEnterOrEscape(event->key())) {
         event->accept();
         return;
@@ -119,16 +111,24 @@ bool CConfigMiniChartIndicatePane::resetFromDefinition()
     return true;
 }
 
-void CConfigMiniChartIndicatePane::applyOpacity()
+void CConfigMiniChartIndicatePane::InitDialogCtrl()
 {
     using namespace mini_indicate;
+    applyOpacity();
+    if (m_strObjName == kVolumeName)
+        LoadVolume_Ctrl();
+    else
+        LoadIndicaDB_Ctrl(m_strObjName, GetProperty_Indica());
+}
+
+void CConfigMiniChartIndicatePane::applyOpacity()
+{
     if (!m_strPathChtUser.isEmpty())
         chart_dialogs::ApplyUserOpacity(*this, m_strPathChtUser, m_strChtTRNumber);
 }
 
 void CConfigMiniChartIndicatePane::noteChange(int level)
 {
-    using namespace mini_indicate;
     m_enPropertyAfter = EnPropertyAfterType(
         indicator_core::MergeChangeLevel(indicator_core::ChangeLevelRule::RaiseOnly, m_enPropertyAfter, level));
 }

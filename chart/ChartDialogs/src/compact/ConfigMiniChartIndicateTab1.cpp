@@ -60,7 +60,6 @@ using indica_controls::Item;
 CConfigMiniChartIndicateTab1::CConfigMiniChartIndicateTab1(QWidget* parent)
     : CConfigMiniChartIndicatePane(mini_indicate_ids::IDD_MINI_INDICATE_TAB1, parent)
 {
-    using namespace mini_variables;
 }
 
 CConfigMiniChartIndicateTab1::~CConfigMiniChartIndicateTab1() = default;
@@ -89,7 +88,6 @@ BOOL CConfigMiniChartIndicateTab1::OnInitDialog()
 
 void CConfigMiniChartIndicateTab1::InitIndicate()
 {
-    using namespace mini_variables;
     InitLogicIndicaProperty();
 }
 
@@ -139,15 +137,11 @@ void CConfigMiniChartIndicateTab1::connectControls()
 void CConfigMiniChartIndicateTab1::InitDialogCtrl()
 {
     using namespace mini_variables;
-    applyOpacity();
     for (const UINT id : IDC_MI_VAR_EDIT) {
         if (auto* edit = Item<CNumberEditBox>(*this, id))
             edit->SetType(kRealEntry);
     }
-    if (m_strObjName == kVolumeName)
-        LoadVolume_Ctrl();
-    else
-        LoadIndicaDB_Ctrl(m_strObjName, GetProperty_Indica());
+    CConfigMiniChartIndicatePane::InitDialogCtrl();
 }
 
 void CConfigMiniChartIndicateTab1::hideBlock()
@@ -364,7 +358,6 @@ void CConfigMiniChartIndicateTab1::onVolumeChosen(bool type)
 
 void CConfigMiniChartIndicateTab1::InitLogicIndicaInfo()
 {
-    using namespace mini_variables;
     if (resetFromDefinition())
         LoadIndicaDB_Ctrl(m_strSelName, GetProperty_Indica());
 }

@@ -59,7 +59,6 @@ using indica_controls::Item;
 CConfigMiniChartIndicateTab2::CConfigMiniChartIndicateTab2(QWidget* parent)
     : CConfigMiniChartIndicatePane(mini_indicate_ids::IDD_MINI_INDICATE_TAB2, parent)
 {
-    using namespace mini_lines;
 }
 
 CConfigMiniChartIndicateTab2::~CConfigMiniChartIndicateTab2() = default;
@@ -95,7 +94,6 @@ BOOL CConfigMiniChartIndicateTab2::OnInitDialog()
 
 void CConfigMiniChartIndicateTab2::InitIndicate()
 {
-    using namespace mini_lines;
     InitLogicIndicaProperty();
 }
 
@@ -141,13 +139,8 @@ void CConfigMiniChartIndicateTab2::InitLogicIndicaProperty()
 
 void CConfigMiniChartIndicateTab2::InitDialogCtrl()
 {
-    using namespace mini_lines;
-    applyOpacity();
     m_nCurLine = 0;
-    if (m_strObjName == kVolumeName)
-        LoadVolume_Ctrl();
-    else
-        LoadIndicaDB_Ctrl(m_strObjName, GetProperty_Indica());
+    CConfigMiniChartIndicatePane::InitDialogCtrl();
     update();
 }
 
@@ -432,7 +425,6 @@ void CConfigMiniChartIndicateTab2::ChangeVolumeTypeCtrl(int volumeType, int cond
 
 void CConfigMiniChartIndicateTab2::InitLogicIndicaInfo()
 {
-    using namespace mini_lines;
     if (!resetFromDefinition())
         return;
     // The list shows row 0 after the reset, and its settings are the ones edited.

@@ -27,7 +27,6 @@ using indicator_core::LineTarget;
 
 void CConfigMiniChartIndicateTab2::connectControls()
 {
-    using namespace mini_indicate;
     using namespace mini_indicate_ids;
     const auto onActivated = [this](UINT id, auto handler) {
         if (auto* combo = Item<QComboBox>(*this, id))
@@ -53,8 +52,6 @@ void CConfigMiniChartIndicateTab2::connectControls()
 
 LRESULT CConfigMiniChartIndicateTab2::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    using namespace mini_indicate;
-    using namespace mini_indicate_ids;
     if (message == WM_COLOURPICKER_CLOSEUP) {
         if (const auto* picker = Item<CColourPicker>(*this, UINT(lParam)))
             onColour(UINT(lParam), picker->GetColour());
@@ -65,8 +62,6 @@ LRESULT CConfigMiniChartIndicateTab2::WindowProc(UINT message, WPARAM wParam, LP
 
 std::optional<LineTarget> CConfigMiniChartIndicateTab2::currentTarget() const
 {
-    using namespace mini_indicate;
-    using namespace mini_indicate_ids;
     return IsIndicaTypeObject(m_enSelKind) ? indicator_core::LineTargetOfRow(GetProperty_Indica(), m_nCurLine)
                                            : std::nullopt;
 }
@@ -144,7 +139,6 @@ void CConfigMiniChartIndicateTab2::onPenChosen(bool styleChosen)
 
 void CConfigMiniChartIndicateTab2::onDrawTypeChosen()
 {
-    using namespace mini_indicate;
     using namespace mini_indicate_ids;
     auto* drawTypes = Item<CDrawTypeComboBox>(*this, IDC_MI_DRAW_TYPE);
     if (!drawTypes)
@@ -165,7 +159,6 @@ void CConfigMiniChartIndicateTab2::onDrawTypeChosen()
 
 void CConfigMiniChartIndicateTab2::onOptionChosen(UINT id)
 {
-    using namespace mini_indicate;
     using namespace mini_indicate_ids;
     const int index = indica_controls::ComboIndex(*this, id);
     if (index < 0 || !IsIndicaTypeObject(m_enSelKind))
@@ -260,7 +253,6 @@ void CConfigMiniChartIndicateTab2::onChecked(UINT id)
 
 void CConfigMiniChartIndicateTab2::onDecimalsEdited()
 {
-    using namespace mini_indicate;
     using namespace mini_indicate_ids;
     const QString text = indica_controls::EditText(*this, IDC_MI_DECIMALS);
     if (text.isEmpty() || !isUserEdit() || !hasSelection() || !IsIndicaTypeObject(m_enSelKind))

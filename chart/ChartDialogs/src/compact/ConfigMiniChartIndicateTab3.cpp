@@ -41,15 +41,12 @@ using indicator_core::Basis;
 CConfigMiniChartIndicateTab3::CConfigMiniChartIndicateTab3(QWidget* parent)
     : CConfigMiniChartIndicatePane(mini_indicate_ids::IDD_MINI_INDICATE_TAB3, parent)
 {
-    using namespace mini_indicate;
-    using namespace mini_base_lines;
 }
 
 CConfigMiniChartIndicateTab3::~CConfigMiniChartIndicateTab3() = default;
 
 BOOL CConfigMiniChartIndicateTab3::OnInitDialog()
 {
-    using namespace mini_indicate;
     using namespace mini_base_lines;
     CConfigMiniChartIndicatePane::OnInitDialog();
     BindDlgItem<CReportListCtrl>(IDC_MI_BASE_LIST);
@@ -83,7 +80,6 @@ void CConfigMiniChartIndicateTab3::InitLogicIndicaProperty()
 
 void CConfigMiniChartIndicateTab3::connectControls()
 {
-    using namespace mini_indicate;
     using namespace mini_base_lines;
     for (int kind = 0; kind < int(kBaseKindRadios.size()); ++kind) {
         if (auto* radio = Item<QAbstractButton>(*this, kBaseKindRadios[size_t(kind)]))
@@ -106,28 +102,14 @@ void CConfigMiniChartIndicateTab3::connectControls()
 
 LRESULT CConfigMiniChartIndicateTab3::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    using namespace mini_indicate;
-    using namespace mini_base_lines;
     // The colour is taken by the next "◀".
     if (message == WM_COLOURPICKER_SELENDOK || message == WM_COLOURPICKER_CLOSEUP)
         return 0;
     return CConfigMiniChartIndicatePane::WindowProc(message, wParam, lParam);
 }
 
-void CConfigMiniChartIndicateTab3::InitDialogCtrl()
-{
-    using namespace mini_indicate;
-    using namespace mini_base_lines;
-    applyOpacity();
-    if (m_strObjName == kVolumeName)
-        LoadVolume_Ctrl();
-    else
-        LoadIndicaDB_Ctrl(m_strObjName, GetProperty_Indica());
-}
-
 int CConfigMiniChartIndicateTab3::LoadIndicaDB_Ctrl(const QString& name, CProperty_INDICA* record)
 {
-    using namespace mini_indicate;
     using namespace mini_base_lines;
     if (!record || !readIndicaDefinition(name, *record))
         return 0;
@@ -144,15 +126,12 @@ int CConfigMiniChartIndicateTab3::LoadIndicaDB_Ctrl(const QString& name, CProper
 
 void CConfigMiniChartIndicateTab3::LoadIndicaProperty(CProperty_INDICA* record)
 {
-    using namespace mini_indicate;
-    using namespace mini_base_lines;
     if (record && !record->m_baseLines.isEmpty())
         OnLogicRadioBaseLine();
 }
 
 void CConfigMiniChartIndicateTab3::ShowVolumeCtrlList()
 {
-    using namespace mini_indicate;
     using namespace mini_base_lines;
     for (const UINT id : {IDC_MI_BASE_LIST, IDC_MI_BASE_VALUE, IDC_MI_BASE_CALC, IDC_MI_BASE_COLOUR, IDC_MI_BASE_STYLE,
                           IDC_MI_BASE_WEIGHT, IDC_MI_BASE_LINE, IDC_MI_BASE_UPPER, IDC_MI_BASE_LOWER, IDC_MI_BASE_ADD,
@@ -162,8 +141,6 @@ void CConfigMiniChartIndicateTab3::ShowVolumeCtrlList()
 
 int CConfigMiniChartIndicateTab3::LoadVolume_Ctrl()
 {
-    using namespace mini_indicate;
-    using namespace mini_base_lines;
     ShowVolumeCtrlList();
     const int layer = GetVolumeBlockIndex();
     if (layer < 0)
@@ -174,7 +151,6 @@ int CConfigMiniChartIndicateTab3::LoadVolume_Ctrl()
 
 void CConfigMiniChartIndicateTab3::SetBaseListItem(int row, const QString& text)
 {
-    using namespace mini_indicate;
     using namespace mini_base_lines;
     if (auto* list = Item<CReportListCtrl>(*this, IDC_MI_BASE_LIST))
         list->InsertItem(row, text);
@@ -182,7 +158,6 @@ void CConfigMiniChartIndicateTab3::SetBaseListItem(int row, const QString& text)
 
 void CConfigMiniChartIndicateTab3::clearEditors()
 {
-    using namespace mini_indicate;
     using namespace mini_base_lines;
     const FillingControls filling(m_nFilling);
     if (auto* value = Item<QLineEdit>(*this, IDC_MI_BASE_VALUE))
@@ -199,7 +174,6 @@ void CConfigMiniChartIndicateTab3::clearEditors()
 
 void CConfigMiniChartIndicateTab3::showBase(const Basis& base)
 {
-    using namespace mini_indicate;
     using namespace mini_base_lines;
     const FillingControls filling(m_nFilling);
     if (auto* colour = Item<CColourPicker>(*this, IDC_MI_BASE_COLOUR))
@@ -216,7 +190,6 @@ void CConfigMiniChartIndicateTab3::showBase(const Basis& base)
 
 void CConfigMiniChartIndicateTab3::selectRow(int row)
 {
-    using namespace mini_indicate;
     using namespace mini_base_lines;
     auto* list = Item<CReportListCtrl>(*this, IDC_MI_BASE_LIST);
     if (!list || row < 0 || row >= list->GetItemCount())
@@ -228,7 +201,6 @@ void CConfigMiniChartIndicateTab3::selectRow(int row)
 
 int CConfigMiniChartIndicateTab3::checkedKind() const
 {
-    using namespace mini_indicate;
     using namespace mini_base_lines;
     const int kind = compact::RadioIndex(*this, kBaseKindRadios);
     return kind > 0 ? kind : 0;
@@ -236,8 +208,6 @@ int CConfigMiniChartIndicateTab3::checkedKind() const
 
 bool CConfigMiniChartIndicateTab3::tellNoSelection() const
 {
-    using namespace mini_indicate;
-    using namespace mini_base_lines;
     if (hasSelection())
         return false;
     AfxMessageBox(QStringLiteral("지표를 먼저 선택 하세요"), MB_OK);
@@ -246,7 +216,6 @@ bool CConfigMiniChartIndicateTab3::tellNoSelection() const
 
 void CConfigMiniChartIndicateTab3::OnLogicRadioBase(int kind)
 {
-    using namespace mini_indicate;
     using namespace mini_base_lines;
     if (!hasSelection())
         return;
@@ -273,7 +242,6 @@ void CConfigMiniChartIndicateTab3::OnLogicRadioBase(int kind)
 
 void CConfigMiniChartIndicateTab3::OnClickLogicListBasevalue(int row)
 {
-    using namespace mini_indicate;
     using namespace mini_base_lines;
     auto* list = Item<CReportListCtrl>(*this, IDC_MI_BASE_LIST);
     CProperty_INDICA* record = GetProperty_Indica();
@@ -290,7 +258,6 @@ void CConfigMiniChartIndicateTab3::OnClickLogicListBasevalue(int row)
 
 void CConfigMiniChartIndicateTab3::OnLogicButtonBaseadd()
 {
-    using namespace mini_indicate;
     using namespace mini_base_lines;
     if (tellNoSelection())
         return;
@@ -324,7 +291,6 @@ void CConfigMiniChartIndicateTab3::OnLogicButtonBaseadd()
 
 void CConfigMiniChartIndicateTab3::OnLogicButtonBasedel()
 {
-    using namespace mini_indicate;
     using namespace mini_base_lines;
     auto* list = Item<CReportListCtrl>(*this, IDC_MI_BASE_LIST);
     if (m_nCurBase < 0 || !list || list->GetItemCount() == 0)
@@ -349,7 +315,6 @@ void CConfigMiniChartIndicateTab3::OnLogicButtonBasedel()
 
 void CConfigMiniChartIndicateTab3::OnLogicButtonBasedelall()
 {
-    using namespace mini_indicate;
     using namespace mini_base_lines;
     if (tellNoSelection())
         return;

@@ -51,16 +51,12 @@ using indica_controls::Item;
 CConfigMiniChartMA::CConfigMiniChartMA(QWidget* parent)
     : CConfigMiniChartObjectDlg(mini_indicate_ids::IDD_CONFIG_MINI_CHART_MA, parent)
 {
-    using namespace mini_indicate;
-    using namespace mini_averages;
 }
 
 CConfigMiniChartMA::~CConfigMiniChartMA() = default;
 
 void CConfigMiniChartMA::SetChartSELKindInfo(int, const QString& name, int kind, int layer, int object)
 {
-    using namespace mini_indicate;
-    using namespace mini_averages;
     m_strObjName = name;
     m_enObjKind = kind;
     m_nObjYLayer = layer;
@@ -70,8 +66,6 @@ void CConfigMiniChartMA::SetChartSELKindInfo(int, const QString& name, int kind,
 
 void CConfigMiniChartMA::DoSelectChartObject(int kind, const QString& name, int layer, int object, int)
 {
-    using namespace mini_indicate;
-    using namespace mini_averages;
     m_enSelKind = kind;
     m_strSelName = name;
     m_nSelYLayer = layer;
@@ -80,22 +74,17 @@ void CConfigMiniChartMA::DoSelectChartObject(int kind, const QString& name, int 
 
 CProperty_INDICA* CConfigMiniChartMA::GetProperty_Indica(int layer, int object) const
 {
-    using namespace mini_indicate;
-    using namespace mini_averages;
     return compact::IndicatorAt(m_pChart, layer, object);
 }
 
 void CConfigMiniChartMA::noteChange(int level)
 {
-    using namespace mini_indicate;
-    using namespace mini_averages;
     m_enPropertyAfter = EnPropertyAfterType(
         indicator_core::MergeChangeLevel(indicator_core::ChangeLevelRule::RaiseOnly, m_enPropertyAfter, level));
 }
 
 BOOL CConfigMiniChartMA::OnInitDialog()
 {
-    using namespace mini_indicate;
     using namespace mini_averages;
     CConfigMiniChartObjectDlg::OnInitDialog();
     m_pGrid = BindDlgItem<CXListCtrl>(IDC_MA_GRID);
@@ -121,7 +110,6 @@ BOOL CConfigMiniChartMA::OnInitDialog()
 
 void CConfigMiniChartMA::InitXList()
 {
-    using namespace mini_indicate;
     using namespace mini_averages;
     if (!m_pGrid)
         return;
@@ -141,8 +129,6 @@ void CConfigMiniChartMA::InitXList()
 
 void CConfigMiniChartMA::InitXList_SubInfo()
 {
-    using namespace mini_indicate;
-    using namespace mini_averages;
     m_arrColourItems = {QStringLiteral("시가"), QStringLiteral("고가"), QStringLiteral("저가"), QStringLiteral("종가")};
     m_arrThickItems = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                        QStringLiteral("4")};
@@ -152,7 +138,6 @@ void CConfigMiniChartMA::InitXList_SubInfo()
 
 void CConfigMiniChartMA::InitLogicIndicaProperty()
 {
-    using namespace mini_indicate;
     using namespace mini_averages;
     const FillingControls filling(m_nFilling);
     if (auto* spin = Item<CSpinButtonCtrl>(*this, IDC_MI_DECIMALS_SPIN))
@@ -187,7 +172,6 @@ void CConfigMiniChartMA::InitLogicIndicaProperty()
 
 void CConfigMiniChartMA::connectControls()
 {
-    using namespace mini_indicate;
     using namespace mini_averages;
     const auto onClicked = [this](UINT id, auto handler) {
         if (auto* button = Item<QAbstractButton>(*this, id))
@@ -228,14 +212,11 @@ void CConfigMiniChartMA::OnCommand(UINT id)
 
 void CConfigMiniChartMA::OnApply(bool)
 {
-    using namespace mini_indicate;
-    using namespace mini_averages;
     NotifyChartWindow(kChangeCode, m_enPropertyAfter);
 }
 
 int CConfigMiniChartMA::LoadIndicaDB_Ctrl(const QString&, CProperty_INDICA* record)
 {
-    using namespace mini_indicate;
     using namespace mini_averages;
     m_pCurIndica = record;
     if (!record)
@@ -256,7 +237,6 @@ int CConfigMiniChartMA::LoadIndicaDB_Ctrl(const QString&, CProperty_INDICA* reco
 
 void CConfigMiniChartMA::LoadIndicaProperty(CProperty_INDICA* record)
 {
-    using namespace mini_indicate;
     using namespace mini_averages;
     if (!record)
         return;
@@ -290,8 +270,6 @@ void CConfigMiniChartMA::LoadIndicaProperty(CProperty_INDICA* record)
 
 void CConfigMiniChartMA::showRows(const CProperty_INDICA& record)
 {
-    using namespace mini_indicate;
-    using namespace mini_averages;
     if (m_pGrid)
         m_pGrid->DeleteAllItems();
     const QList<indicator_core::PeriodRow> rows = indicator_core::PeriodRows(record);
@@ -301,8 +279,6 @@ void CConfigMiniChartMA::showRows(const CProperty_INDICA& record)
 
 int CConfigMiniChartMA::AddXListRowInfo(int row, int checked, const QString& period, COLORREF colour, int thickness)
 {
-    using namespace mini_indicate;
-    using namespace mini_averages;
     if (!m_pGrid)
         return -1;
     const int item = m_pGrid->InsertItem(row, QString());
@@ -388,7 +364,6 @@ void CConfigMiniChartMA::onChosen(UINT id)
 
 void CConfigMiniChartMA::onDecimalsEdited()
 {
-    using namespace mini_indicate;
     using namespace mini_averages;
     const QString text = indica_controls::EditText(*this, IDC_MI_DECIMALS);
     CProperty_INDICA* record = selected();

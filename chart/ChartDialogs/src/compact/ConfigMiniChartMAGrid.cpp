@@ -34,7 +34,6 @@ int RowOf(WPARAM cell)
 
 LRESULT CConfigMiniChartMA::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    using namespace mini_average_grid;
     const CXListMessages& grid = XListMessages();
     if (message == grid.checkboxClicked)
         return OnXList_CheckClick(wParam, lParam);
@@ -132,7 +131,6 @@ LRESULT CConfigMiniChartMA::OnXList_EndLabelEdit(WPARAM cell, LPARAM text)
 
 void CConfigMiniChartMA::OnLogicButtonPreset(int count)
 {
-    using namespace mini_average_grid;
     CProperty_INDICA* record = m_pCurIndica;
     const std::optional<indicator_core::Preset> preset =
         indicator_core::AveragePreset(count, indicator_core::PresetRule::MovingAverageDialog);
