@@ -3,6 +3,7 @@
 #include "ChartDialogs/ConfigMiniChartIndicateTab2.h"
 
 #include "compact/CompactControls.h"
+#include "compact/MiniIndicateDecimals.h"
 #include "compact/MiniIndicateKinds.h"
 #include "compact/MiniChartTypeTemplates.h"
 #include "compact/SpinButtonCtrl.h"
@@ -101,12 +102,7 @@ void CConfigMiniChartIndicateTab2::InitLogicIndicaProperty()
 {
     using namespace mini_lines;
     const FillingControls filling(m_nFilling);
-    if (auto* spin = Item<CSpinButtonCtrl>(*this, IDC_MI_DECIMALS_SPIN))
-        spin->SetRange(0, 5);
-    compact::SetChecked(*this, IDC_MI_DEFAULT_DECIMALS, true);
-    compact::EnableItem(*this, IDC_MI_DECIMALS_SPIN, false);
-    if (auto* decimals = Item<QLineEdit>(*this, IDC_MI_DECIMALS))
-        decimals->setText(QStringLiteral("0"));
+    mini_indicate::InitDecimals(*this);
     compact::SetChecked(*this, IDC_MI_TITLE, true);
     if (auto* display = Item<QComboBox>(*this, IDC_MI_TITLE_DISPLAY))
         display->setCurrentIndex(0);
@@ -184,13 +180,8 @@ void CConfigMiniChartIndicateTab2::LoadIndicaProperty(CProperty_INDICA* record)
         return;
     const FillingControls filling(m_nFilling);
     const QString& name = record->m_logicName;
-    if (!indicator_core::IsTenRowAverage(name)) {
-        const bool standard = record->m_floatingPoint == -1;
-        compact::SetChecked(*this, IDC_MI_DEFAULT_DECIMALS, standard);
-        compact::EnableItem(*this, IDC_MI_DECIMALS_SPIN, !standard);
-        if (auto* decimals = Item<QLineEdit>(*this, IDC_MI_DECIMALS))
-            decimals->setText(standard ? QStringLiteral("0") : QString::number(record->m_floatingPoint));
-    }
+    if (!indicator_core::IsTenRowAverage(name))
+        mini_indicate::ShowDecimals(*this, record->m_floatingPoint);
     compact::SetChecked(*this, IDC_MI_TITLE, record->m_showTitle != 0);
     if (auto* display = Item<QComboBox>(*this, IDC_MI_TITLE_DISPLAY))
         display->setCurrentIndex(record->m_titleDisplayType < display->count() ? record->m_titleDisplayType : -1);

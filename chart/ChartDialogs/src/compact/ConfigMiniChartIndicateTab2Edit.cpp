@@ -4,6 +4,7 @@
 #include "ChartDialogs/ConfigMiniChartIndicateTab2.h"
 
 #include "compact/CompactControls.h"
+#include "compact/MiniIndicateDecimals.h"
 #include "compact/MiniIndicateKinds.h"
 #include "framework/ListRowClicks.h"
 #include "objects/IndicaControls.h"
@@ -184,17 +185,16 @@ void CConfigMiniChartIndicateTab2::onChecked(UINT id)
     using namespace mini_indicate;
     using namespace mini_indicate_ids;
     const int checked = compact::IsChecked(*this, id) ? 1 : 0;
-    if (id == IDC_MI_DEFAULT_DECIMALS)
-        compact::EnableItem(*this, IDC_MI_DECIMALS_SPIN, checked == 0);
     const bool indicator = IsIndicaTypeObject(m_enSelKind);
     CProperty_INDICA* record = indicator ? GetProperty_Indica() : nullptr;
     CProperty_VOLUME* volume = m_enSelKind == kVolumeKind ? volumeRecord() : nullptr;
     switch (id) {
-    case IDC_MI_DEFAULT_DECIMALS:
+    case IDC_MI_DEFAULT_DECIMALS: {
+        const int decimals = mini_indicate::ClickedDecimals(*this);
         if (record)
-            record->m_floatingPoint =
-                checked ? -1 : indica_controls::WholeNumber(indica_controls::EditText(*this, IDC_MI_DECIMALS));
+            record->m_floatingPoint = decimals;
         break;
+    }
     case IDC_MI_TITLE:
         if (record)
             record->m_showTitle = checked;
@@ -254,11 +254,11 @@ void CConfigMiniChartIndicateTab2::onChecked(UINT id)
 void CConfigMiniChartIndicateTab2::onDecimalsEdited()
 {
     using namespace mini_indicate_ids;
-    const QString text = indica_controls::EditText(*this, IDC_MI_DECIMALS);
-    if (text.isEmpty() || !isUserEdit() || !hasSelection() || !IsIndicaTypeObject(m_enSelKind))
+    const std::optional<int> decimals = mini_indicate::TypedDecimals(*this);
+    if (!decimals || !isUserEdit() || !hasSelection() || !IsIndicaTypeObject(m_enSelKind))
         return;
     if (CProperty_INDICA* record = GetProperty_Indica())
-        record->m_floatingPoint = indica_controls::WholeNumber(text);
+        record->m_floatingPoint = *decimals;
 }
 
 void CConfigMiniChartIndicateTab2::onColour(UINT id, COLORREF colour)

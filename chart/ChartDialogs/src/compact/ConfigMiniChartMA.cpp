@@ -3,6 +3,7 @@
 #include "ChartDialogs/ConfigMiniChartMA.h"
 
 #include "compact/CompactControls.h"
+#include "compact/MiniIndicateDecimals.h"
 #include "compact/MiniIndicateKinds.h"
 #include "compact/SpinButtonCtrl.h"
 #include "objects/IndicaControls.h"
@@ -140,12 +141,7 @@ void CConfigMiniChartMA::InitLogicIndicaProperty()
 {
     using namespace mini_averages;
     const FillingControls filling(m_nFilling);
-    if (auto* spin = Item<CSpinButtonCtrl>(*this, IDC_MI_DECIMALS_SPIN))
-        spin->SetRange(0, 5);
-    compact::SetChecked(*this, IDC_MI_DEFAULT_DECIMALS, true);
-    compact::EnableItem(*this, IDC_MI_DECIMALS_SPIN, false);
-    if (auto* decimals = Item<QLineEdit>(*this, IDC_MI_DECIMALS))
-        decimals->setText(QStringLiteral("0"));
+    mini_indicate::InitDecimals(*this);
     if (auto* display = Item<QComboBox>(*this, IDC_MA_TITLE_DISPLAY)) {
         display->addItems(chart_dialogs::IndicateComboItems(indicate_page::IDC_NAME_DISPLAY));
         display->setCurrentIndex(0);
@@ -241,11 +237,7 @@ void CConfigMiniChartMA::LoadIndicaProperty(CProperty_INDICA* record)
     if (!record)
         return;
     const FillingControls filling(m_nFilling);
-    const bool standard = record->m_floatingPoint == -1;
-    compact::SetChecked(*this, IDC_MI_DEFAULT_DECIMALS, standard);
-    compact::EnableItem(*this, IDC_MI_DECIMALS_SPIN, !standard);
-    if (auto* decimals = Item<QLineEdit>(*this, IDC_MI_DECIMALS))
-        decimals->setText(standard ? QStringLiteral("0") : QString::number(record->m_floatingPoint));
+    mini_indicate::ShowDecimals(*this, record->m_floatingPoint);
     compact::SetChecked(*this, IDC_MI_TITLE, record->m_showTitle != 0);
     if (auto* display = Item<QComboBox>(*this, IDC_MA_TITLE_DISPLAY))
         display->setCurrentIndex(record->m_titleDisplayType < display->count() ? record->m_titleDisplayType : -1);
@@ -298,8 +290,7 @@ void CConfigMiniChartMA::onChecked(UINT id)
     using namespace mini_indicate;
     using namespace mini_averages;
     const int checked = compact::IsChecked(*this, id) ? 1 : 0;
-    if (id == IDC_MI_DEFAULT_DECIMALS)
-        compact::EnableItem(*this, IDC_MI_DECIMALS_SPIN, checked == 0);
+    const int decimals = id == IDC_MI_DEFAULT_DECIMALS ? ClickedDecimals(*this) : 0;
     CProperty_INDICA* record = selected();
     if (!record)
         return;
@@ -319,8 +310,7 @@ void CConfigMiniChartMA::onChecked(UINT id)
         break;
     case IDC_MI_DEFAULT_DECIMALS:
         if (indicator)
-            record->m_floatingPoint =
-                checked ? -1 : indica_controls::WholeNumber(indica_controls::EditText(*this, IDC_MI_DECIMALS));
+            record->m_floatingPoint = decimals;
         break;
     default:
         break;
@@ -365,11 +355,11 @@ void CConfigMiniChartMA::onChosen(UINT id)
 void CConfigMiniChartMA::onDecimalsEdited()
 {
     using namespace mini_averages;
-    const QString text = indica_controls::EditText(*this, IDC_MI_DECIMALS);
+    const std::optional<int> decimals = mini_indicate::TypedDecimals(*this);
     CProperty_INDICA* record = selected();
-    if (text.isEmpty() || m_nFilling > 0 || !isVisible() || !record || !IsIndicaTypeObject(m_enSelKind))
+    if (!decimals || m_nFilling > 0 || !isVisible() || !record || !IsIndicaTypeObject(m_enSelKind))
         return;
-    record->m_floatingPoint = indica_controls::WholeNumber(text);
+    record->m_floatingPoint = *decimals;
 }
 
 void CConfigMiniChartMA::InitLogicIndicaInfo()
