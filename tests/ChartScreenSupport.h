@@ -61,11 +61,13 @@ struct ChartScreen {
     HWND chartWnd = 0;
 };
 
-inline void OpenChartScreen(SampleTerminal& terminal, ChartScreen& s)
+// Opens a chart screen of the sample's "Market" menu (0501 by default; 0503 "Compact Chart" is
+// the same chart box as a mini chart) and waits for the double's bars in its chart.
+inline void OpenChartScreen(SampleTerminal& terminal, ChartScreen& s, const QString& number = QStringLiteral("0501"),
+                            const QString& title = QStringLiteral("Chart"))
 {
     ASSERT_TRUE(terminal.Start());
-    CShellChildFrame* screen =
-        terminal.OpenFromMenu(QStringLiteral("Market"), QStringLiteral("0501"), QStringLiteral("Chart"));
+    CShellChildFrame* screen = terminal.OpenFromMenu(QStringLiteral("Market"), number, title);
     ASSERT_TRUE(screen) << "the chart screen did not open";
     IFormCtrl* form = screen->GetActiveForm();
     ASSERT_TRUE(form);

@@ -387,4 +387,105 @@ TEST(IndicatorCore, ChangeLevelsByRule)
             << int(c.rule) << ": " << c.pending << " with " << c.code;
 }
 
+// ---- The moving-average dialog's period texts and net spans, a line list row's target and
+// the draw types' defaults, the base lines without limit.
+
+TEST(IndicatorCore, PeriodTextsNetSpansAndTheBaseLinesWithoutLimit)
+{
+    const std::pair<const char*, PeriodText> texts[] = {
+        {"20", PeriodText::Ok},        {"007", PeriodText::Ok},      {"", PeriodText::Empty},
+        {"0", PeriodText::Zero},       {"000", PeriodText::Zero},    {"-5", PeriodText::NotDigits},
+        {"2O", PeriodText::NotDigits}, {"1.5", PeriodText::NotDigits}, {" 5", PeriodText::NotDigits},
+    };
+    for (const auto& [text, expected] : texts)
+        EXPECT_EQ(CheckPeriodText(QString::fromLatin1(text)), expected) << text;
+
+    struct Span {
+        const char* name;
+        NetRule rule;
+        qint64 start, end, step;
+        NetSpan expected;
+    };
+    const Span spans[] = {
+        {"dialog within its spins", MovingAverageDialogNet(), 5, 60, 2, {5, 60, 2}},
+        {"dialog past its spins", MovingAverageDialogNet(), 30, 3000000000LL, 500, {20, 1000, 100}},
+        {"dialog below them", MovingAverageDialogNet(), -4, -1, -2, {0, 0, 0}},
+        {"page unclamped", ObjectsPageNet(), 30, 3000000000LL, 500, {30, 3000000000LL, 500}},
+    };
+    for (const Span& c : spans)
+        EXPECT_EQ(ClampNet(c.start, c.end, c.step, c.rule), c.expected) << c.name;
+    // A typed net of millions of lines is held to its spins: at most 1001 lines.
+    EXPECT_EQ(NetLines(0, 5000000, 1, MovingAverageDialogNet()).size(), 1001);
+
+    QList<Basis> bases;
+    for (int i = 0; i < kMostBaseValues; ++i) {
+        Basis b;
+        b.m_value = i;
+        bases.append(b);
+    }
+    CBaseValueRows rows;
+    rows.Fill(bases, 0);
+    Basis extra;
+    extra.m_value = 99;
+    const CBaseValueRows::AddResult added = rows.Add(bases, extra, 0, CBaseValueRows::FullRule::Unlimited);
+    EXPECT_EQ(added.added, CBaseValueRows::Added::Appended);
+    EXPECT_EQ(added.row, kMostBaseValues);
+    EXPECT_EQ(bases.size(), kMostBaseValues + 1);
+}
+
+TEST(IndicatorCore, ALineListRowTargetsItsLineOrTheSignalLineAndDrawTypesBringTheirDefaults)
+{
+    CProperty_INDICA one;
+    one.m_lines.resize(1);
+    CProperty_INDICA two;
+    two.m_lines.resize(2);
+    struct Case {
+        const char* name;
+        CProperty_INDICA* record;
+        int row;
+        bool found;
+        bool signal;
+    };
+    const Case cases[] = {
+        {"one line, its row", &one, 0, true, false}, {"one line, the Signal row", &one, 1, true, true},
+        {"one line, past the rows", &one, 2, false, false}, {"two lines, the second", &two, 1, true, false},
+        {"two lines, past them", &two, 2, false, false},  {"a negative row", &two, -1, false, false},
+        {"no record", nullptr, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        const std::optional<LineTarget> target = LineTargetOfRow(c.record, c.row);
+        ASSERT_EQ(target.has_value(), c.found) << c.name;
+        if (target)
+            EXPECT_EQ(target->signal, c.signal) << c.name;
+    }
+    // The signal row's settings are the signal line's fields.
+    LineTarget signal = *LineTargetOfRow(&one, 1);
+    *signal.yValue = 1;
+    *signal.bar2 = 0x123456;
+    EXPECT_EQ(one.m_signalSetting15, 1);
+    EXPECT_EQ(one.m_signalSetting12, 0x123456);
+    EXPECT_EQ(one.m_lines[0].m_lineValue3, 0);
+
+    struct Defaults {
+        int drawType;
+        qint32 option, option2, colourBase, bar1, bar2, barBase;
+    };
+    const Defaults defaults[] = {
+        {0, 1, 7, 7, 7, 7, 7},           {1, 1, 7, 7, 0x0000FF, 0xFF0000, 0}, {2, 0x0000FF, 0xFF0000, 1, 7, 7, 7},
+        {3, 1, 7, 7, 7, 7, 7},           {6, 0x0000FF, 0xFF0000, 7, 7, 7, 7}, {9, 0x0000FF, 0xFF0000, 1, 7, 7, 7},
+    };
+    for (const Defaults& d : defaults) {
+        indicator_core::Line line;
+        line.m_subType = line.m_subType2 = line.m_subType4 = line.m_subType5 = 7;
+        line.m_lineValue1 = line.m_lineValue2 = 7;
+        ApplyDrawTypeDefaults(TargetOfLine(line), d.drawType);
+        EXPECT_EQ(line.m_subType, d.option) << d.drawType;
+        EXPECT_EQ(line.m_subType2, d.option2) << d.drawType;
+        EXPECT_EQ(line.m_lineValue1, d.colourBase) << d.drawType;
+        EXPECT_EQ(line.m_subType4, d.bar1) << d.drawType;
+        EXPECT_EQ(line.m_subType5, d.bar2) << d.drawType;
+        EXPECT_EQ(line.m_lineValue2, d.barBase) << d.drawType;
+    }
+}
+
 } // namespace indicator_core_test

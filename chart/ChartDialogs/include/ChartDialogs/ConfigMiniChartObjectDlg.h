@@ -5,10 +5,10 @@
 
 #include <QString>
 
-// What the mini chart's chart type and data binding dialogs share: the chart folders and the
-// TR number the host hands over, the window they tell of a change, the edit state, the modal
-// run with ChartDialogs' own templates, and Enter and Escape doing nothing (only the buttons
-// end the dialogs).
+// What the mini chart's chart type, data binding, indicator and moving-average dialogs
+// share: the chart folders and the TR number the host hands over, the window they tell of a
+// change, the edit state, the modal run with ChartDialogs' own templates, and Enter and
+// Escape doing nothing (only the buttons end the dialogs).
 class KAVRA_EXPORT CConfigMiniChartObjectDlg : public CKDialog {
 public:
     CConfigMiniChartObjectDlg(UINT templateId, QWidget* parent);

@@ -198,6 +198,49 @@ struct NetRange {
 };
 KAVRA_EXPORT NetRange ShownNetRange(const CProperty_INDICA& record);
 
+// ---- The moving-average dialog's period list and net (branch minifr).
+
+// A period typed into a row of the period list: taken only when it is digits and not 0.
+enum class PeriodText { Ok, Empty, NotDigits, Zero };
+KAVRA_EXPORT PeriodText CheckPeriodText(const QString& text);
+
+// The net's start, end and step, held to the ranges of their spins (start 0-20, end 0-1000,
+// step 0-100) where the rule asks it.
+struct NetSpan {
+    qint64 start = 0;
+    qint64 end = 0;
+    qint64 step = 0;
+    bool operator==(const NetSpan&) const = default;
+};
+KAVRA_EXPORT NetSpan ClampNet(qint64 start, qint64 end, qint64 step, const NetRule& rule);
+
+// ---- A line's settings, or the signal line's, which mean the same: a one-line indicator
+// lists its signal line as a second row "Signal" (branch minifr).
+
+struct LineTarget {
+    COLORREF* colour = nullptr;
+    qint32* style = nullptr;
+    qint32* width = nullptr;
+    qint32* drawType = nullptr;
+    qint32* option = nullptr;  // fill flag, marker form or first colour, by draw type
+    qint32* option2 = nullptr; // second colour
+    qint32* bar1 = nullptr;    // the bars' rising and falling colours (draw type 1)
+    qint32* bar2 = nullptr;
+    qint32* colourBase = nullptr;
+    qint32* barColourBase = nullptr;
+    qint32* yValue = nullptr;  // the Y-axis value mark (the row's check)
+    bool signal = false;
+};
+KAVRA_EXPORT LineTarget TargetOfLine(Line& line);
+KAVRA_EXPORT LineTarget TargetOfSignalLine(CProperty_INDICA& record);
+// The target of row `row` of an indicator's line list: its line, or the signal line for
+// row 1 of a one-line indicator; none for another row or without a record.
+KAVRA_EXPORT std::optional<LineTarget> LineTargetOfRow(CProperty_INDICA* record, int row);
+// What a newly chosen draw type starts with: red and blue (and oscillator base 1) for the
+// two-colour types 2, 6 and 9, else the option 1; the bars' red and blue and bar base 0
+// for type 1.
+KAVRA_EXPORT void ApplyDrawTypeDefaults(const LineTarget& target, int drawType);
+
 // ---- Base values: the list of one type ("선" 0, "과열" 1, "침체" 2) over an indicator's
 // base values, each row mapped to its base value.
 
@@ -213,7 +256,7 @@ public:
     enum class FullRule {
         RefuseEveryAdd, // the objects page: at the most even an equal value is not updated
         RefuseNewOnly,  // an equal value is still updated
-        Unlimited,      // the single-page object dialog keeps no limit
+        Unlimited,      // the compact dialogs (the single-page dialog, the frame's base-line tab): no limit
     };
     enum class Added { Updated, Appended, Full };
     struct AddResult {

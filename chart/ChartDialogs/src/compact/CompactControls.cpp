@@ -23,6 +23,26 @@ CProperty_YLAYER* YLayerAt(CProperty_BASE* chart, int index)
     return &chart->m_yLayers[index - 1];
 }
 
+CProperty_INDICA* IndicatorAt(CProperty_BASE* chart, int layerId, int index)
+{
+    CProperty_YLAYER* layer = chart && layerId >= 0 ? chart->GetYLayer(layerId) : nullptr;
+    if (!layer || index < 0 || index >= layer->m_indicators.size())
+        return nullptr;
+    return &layer->m_indicators[index];
+}
+
+int VolumeLayerId(CProperty_BASE* chart)
+{
+    for (int id = 0; chart && id < chart->GetYLayerSize(); ++id) {
+        const CProperty_YLAYER* layer = chart->GetYLayer(id);
+        if (!layer || layer->GetName().isEmpty())
+            break;
+        if (layer->m_hasVolume == 1)
+            return id;
+    }
+    return -1;
+}
+
 QString MainPropertyFile(const QString& userFolder, const QString& trNumber)
 {
     if (userFolder.isEmpty())

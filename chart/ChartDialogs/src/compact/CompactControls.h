@@ -11,6 +11,7 @@
 
 class CDialog;
 class CProperty_BASE;
+class CProperty_INDICA;
 class CProperty_YLAYER;
 class QComboBox;
 class QWidget;
@@ -26,6 +27,13 @@ constexpr int kMarginDataHigh = 50;
 // Layer 0 is the price layer, layer i the extra Y layer i - 1; null past the last layer or
 // without a record.
 CProperty_YLAYER* YLayerAt(CProperty_BASE* chart, int index);
+
+// The indicator record `index` of the Y layer whose id is layerId (CProperty_BASE::GetYLayer);
+// null for a negative id or index, or when there is none.
+CProperty_INDICA* IndicatorAt(CProperty_BASE* chart, int layerId, int index);
+// The id of the first Y layer holding the volume, walking the ids from 0 up to the first
+// missing or unnamed layer; -1 for none.
+int VolumeLayerId(CProperty_BASE* chart);
 
 // "MainProperty.inf" of the screen's folder below the user's chart folder; empty without a
 // user folder, so that nothing is read or written at the file system's root.

@@ -97,7 +97,7 @@ void CConfigMiniChartIndicate::showDrawOptions(int drawType, int option1, int op
 void CConfigMiniChartIndicate::showLineTarget()
 {
     using namespace mini_indicate_lines;
-    const std::optional<LineTarget> target = TargetOf(m_pCurIndica, m_nCurLine);
+    const std::optional<mini_indicate_lines::LineTarget> target = TargetOf(m_pCurIndica, m_nCurLine);
     if (!target)
         return;
     setPen(*target->style, *target->width);
@@ -166,7 +166,7 @@ void CConfigMiniChartIndicate::onDrawTypeChosen()
     const int drawType = draw->GetCurDrawType();
     if (drawType == 9)
         raise(2);
-    const std::optional<LineTarget> target = TargetOf(selectedIndica(), m_nCurLine);
+    const std::optional<mini_indicate_lines::LineTarget> target = TargetOf(selectedIndica(), m_nCurLine);
     const indica_controls::FillingControls filling(m_nFilling);
     if (!target) {
         showDrawOptions(drawType, HasOptionColours(drawType) ? 0x0000FF : 1, 0xFF0000);
@@ -200,7 +200,7 @@ void CConfigMiniChartIndicate::onPenChosen(bool styleChosen)
     qint32* style = nullptr;
     qint32* width = nullptr;
     bool signalLine = false;
-    if (const std::optional<LineTarget> target = TargetOf(selectedIndica(), m_nCurLine)) {
+    if (const std::optional<mini_indicate_lines::LineTarget> target = TargetOf(selectedIndica(), m_nCurLine)) {
         style = target->style;
         width = target->width;
         signalLine = target->signal;
@@ -230,7 +230,7 @@ void CConfigMiniChartIndicate::onPenChosen(bool styleChosen)
 void CConfigMiniChartIndicate::onDrawOptionChosen(UINT id)
 {
     using namespace mini_indicate_lines;
-    const std::optional<LineTarget> target = TargetOf(selectedIndica(), m_nCurLine);
+    const std::optional<mini_indicate_lines::LineTarget> target = TargetOf(selectedIndica(), m_nCurLine);
     if (!target)
         return;
     if (id == IDC_MARKER) {
@@ -249,7 +249,7 @@ LRESULT CConfigMiniChartIndicate::OnCloseUp(WPARAM, LPARAM id)
         return 0;
     // The picker's colour: after a cancelled palette the one it had.
     const COLORREF colour = picker->GetColour();
-    if (const std::optional<LineTarget> target = TargetOf(selectedIndica(), m_nCurLine)) {
+    if (const std::optional<mini_indicate_lines::LineTarget> target = TargetOf(selectedIndica(), m_nCurLine)) {
         if (id == IDC_LINE_COLOUR)
             *target->colour = colour;
         else if (id == IDC_OPTION_COLOUR1)

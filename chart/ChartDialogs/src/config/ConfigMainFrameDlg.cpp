@@ -6,6 +6,8 @@
 #include "ChartDialogs/DialogResources.h"
 #include "framework/UserOpacity.h"
 
+#include "platform/MessageBox.h"
+
 #include "ChartKernel/ChartMessages.h"
 
 #include "platform/MessageBox.h"

@@ -3,6 +3,7 @@
 #include "compact/CompactTemplates.h"
 #include "compact/MiniChartTypeTemplates.h"
 #include "compact/MiniIndicateTemplate.h"
+#include "compact/MiniIndicateTemplates.h"
 #include "config/BaseLinePageTemplate.h"
 #include "config/ChartRegionPageTemplate.h"
 #include "config/ConfigTemplates.h"
@@ -129,6 +130,7 @@ void AddChartDialogsTemplates(ResourceModule& module)
     AddDataWizardTemplate(module);
     AddAnalysisManagerTemplate(module);
     AddMiniIndicateTemplate(module);
+    AddMiniIndicateTemplates(module);
 }
 
 } // namespace chart_dialogs

@@ -9,21 +9,6 @@ namespace {
 constexpr int kFixedNetLines = 25;
 constexpr int kAccentEvery = 5;
 
-struct Range {
-    qint64 start;
-    qint64 end;
-    qint64 step;
-};
-
-// The spins of the start, end and step edits.
-Range Clamped(Range range, const NetRule& rule)
-{
-    if (!rule.clampsToSpins)
-        return range;
-    return {std::clamp<qint64>(range.start, 0, 20), std::clamp<qint64>(range.end, 0, 1000),
-            std::clamp<qint64>(range.step, 0, 100)};
-}
-
 COLORREF LineColour(qsizetype line, const NetRule& rule)
 {
     if ((line + 1) % kAccentEvery != 0 || rule.accents.isEmpty())
@@ -35,6 +20,13 @@ COLORREF LineColour(qsizetype line, const NetRule& rule)
 }
 
 } // namespace
+
+NetSpan ClampNet(qint64 start, qint64 end, qint64 step, const NetRule& rule)
+{
+    if (!rule.clampsToSpins)
+        return {start, end, step};
+    return {std::clamp<qint64>(start, 0, 20), std::clamp<qint64>(end, 0, 1000), std::clamp<qint64>(step, 0, 100)};
+}
 
 NetRule ObjectsPageNet()
 {
@@ -92,7 +84,7 @@ QString NetMessage(NetCheck check)
 
 QList<NetLine> NetLines(qint64 start, qint64 end, qint64 step, const NetRule& rule)
 {
-    const Range range = Clamped({start, end, step}, rule);
+    const NetSpan range = ClampNet(start, end, step, rule);
     QList<NetLine> lines;
     if (CheckNet(range.start, range.end, range.step) != NetCheck::Ok)
         return lines;
@@ -108,7 +100,7 @@ QList<NetLine> NetLines(qint64 start, qint64 end, qint64 step, const NetRule& ru
 
 NetCheck ApplyNet(CProperty_INDICA& record, qint64 start, qint64 end, qint64 step, const NetRule& rule)
 {
-    const Range range = Clamped({start, end, step}, rule);
+    const NetSpan range = ClampNet(start, end, step, rule);
     const NetCheck check = CheckNet(range.start, range.end, range.step);
     if (check != NetCheck::Ok)
         return check;

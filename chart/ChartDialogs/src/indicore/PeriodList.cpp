@@ -99,6 +99,17 @@ bool AppendFillerLines(CProperty_INDICA& record, int row)
     return true;
 }
 
+PeriodText CheckPeriodText(const QString& text)
+{
+    if (text.isEmpty())
+        return PeriodText::Empty;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return PeriodText::NotDigits;
+    }
+    return text.count(QLatin1Char('0')) == text.size() ? PeriodText::Zero : PeriodText::Ok;
+}
+
 COLORREF PresetColour(int row)
 {
     return row >= 0 && row < kAverageRows ? kPresetColours[size_t(row)] : kFillerColour;

@@ -25,47 +25,12 @@ using namespace indica_controls;
 constexpr int kCheckBoxLeft = 2;
 constexpr int kCheckBoxRight = 14;
 
-// The settings of the current line's target: a line, or the signal line's fields of the
-// indicator, which mean the same.
-struct LineTarget {
-    COLORREF* colour = nullptr;
-    qint32* style = nullptr;
-    qint32* width = nullptr;
-    qint32* drawType = nullptr;
-    qint32* option = nullptr;  // fill flag, marker form or first colour, by draw type
-    qint32* option2 = nullptr; // second colour
-    qint32* bar1 = nullptr;
-    qint32* bar2 = nullptr;
-    qint32* colourBase = nullptr;
-    qint32* barColourBase = nullptr;
-    qint32* yValue = nullptr;
-    bool signal = false;
-};
+// A line's settings or the signal line's, and the target of a line-list row: the core's.
+using indicator_core::LineTarget;
 
-LineTarget TargetOf(CProperty_INDICA::CProperty_INDICA_SubDB& line)
-{
-    return {&line.m_color,    &line.m_style,    &line.m_weight,     &line.m_drawType,   &line.m_subType,
-            &line.m_subType2, &line.m_subType4, &line.m_subType5,   &line.m_lineValue1, &line.m_lineValue2,
-            &line.m_lineValue3, false};
-}
-
-LineTarget SignalTargetOf(CProperty_INDICA& record)
-{
-    return {&record.m_signalColor,     &record.m_signalStyle,     &record.m_signalWeight,    &record.m_signalDrawType,
-            &record.m_signalSetting8,  &record.m_signalSetting9,  &record.m_signalSetting11, &record.m_signalSetting12,
-            &record.m_signalSetting13, &record.m_signalSetting14, &record.m_signalSetting15, true};
-}
-
-// The target of the current line; none outside the lines and the "Signal" row.
 std::optional<LineTarget> Target(CProperty_INDICA* record, int line)
 {
-    if (!record)
-        return std::nullopt;
-    if (record->m_lines.size() == 1 && line == 1)
-        return SignalTargetOf(*record);
-    if (line < 0 || line >= record->m_lines.size())
-        return std::nullopt;
-    return TargetOf(record->m_lines[line]);
+    return indicator_core::LineTargetOfRow(record, line);
 }
 
 } // namespace indica_lines
@@ -222,20 +187,7 @@ void CConfigSubIndicate::onDrawTypeChosen()
     if (!target)
         return;
     *target->drawType = drawType;
-    const bool twoColours = drawType == 2 || drawType == 6 || drawType == 9;
-    if (twoColours) {
-        *target->option = 0x0000FF;
-        *target->option2 = 0xFF0000;
-    } else {
-        *target->option = 1;
-    }
-    if (drawType == 2 || drawType == 9)
-        *target->colourBase = 1;
-    if (drawType == 1) {
-        *target->bar1 = 0x0000FF;
-        *target->bar2 = 0xFF0000;
-        *target->barColourBase = 0;
-    }
+    indicator_core::ApplyDrawTypeDefaults(*target, drawType);
 }
 
 void CConfigSubIndicate::onPenChosen(bool styleChosen)

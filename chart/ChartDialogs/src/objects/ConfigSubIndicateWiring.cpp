@@ -4,6 +4,7 @@
 #include "ChartDialogs/ConfigSubIndicate.h"
 
 #include "config/NumberSpinCtrl.h"
+#include "framework/ListRowClicks.h"
 #include "objects/IndicaControls.h"
 
 #include "ChartDialogs/ConfigSubIndicateIds.h"
@@ -23,50 +24,8 @@ namespace indica_wiring {
 using namespace indicate_page;
 using namespace indica_controls;
 
-constexpr int kCheckImageSize = 16;
-
-// The line list's row pictures: its check box clear and set, at x 2 to 14.
-QList<QPixmap> CheckImages(QWidget& list)
-{
-    QList<QPixmap> images;
-    for (const bool on : {false, true}) {
-        QPixmap image(kCheckImageSize, kCheckImageSize);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        QStyleOptionButton option;
-        option.rect = QRect(2, 2, 12, 12);
-        option.state = QStyle::State_Enabled | (on ? QStyle::State_On : QStyle::State_Off);
-        list.style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &painter, &list);
-        images << image;
-    }
-    return images;
-}
-
-// Tells of a left click on a list's rows with the row and the point.
-class ListClicks : public QObject {
-public:
-    ListClicks(CReportListCtrl* list, std::function<void(int, QPoint)> clicked)
-        : QObject(list), m_list(list), m_clicked(std::move(clicked))
-    {
-        list->viewport()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease) {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            const QPoint at = mouse->position().toPoint();
-            if (mouse->button() == Qt::LeftButton && m_list->rect().contains(m_list->viewport()->mapToParent(at)))
-                m_clicked(m_list->HitTest(at), at);
-        }
-        return false;
-    }
-
-private:
-    CReportListCtrl* m_list;
-    std::function<void(int, QPoint)> m_clicked;
-};
+using list_rows::CheckImages;
+using list_rows::ListClicks;
 
 } // namespace indica_wiring
 

@@ -12,11 +12,13 @@
 #include "ChartWidgets/HotStatic.h"
 #include "ChartWidgets/WidgetMessages.h"
 
+#include "platform/MessageBox.h"
 #include "platform/Window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>

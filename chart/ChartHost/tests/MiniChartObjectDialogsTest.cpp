@@ -1,0 +1,71 @@
+// Which dialog a mini chart's property event opens for a selected object, and the object
+// index the dialog is given.
+#include "ChartHost/MiniChartObjectDialogs.h"
+
+#include "ChartDialogs/PropertyBASE.h"
+
+#include <gtest/gtest.h>
+
+namespace mini_chart_object_dialogs_tests {
+
+TEST(MiniChartObjectDialogs, TheSelectionChoosesTheDialogAndTheObjectsPosition)
+{
+    // Pane 1 holds RSI (object id 7), the price average (id 3) and a bound indicator (id 9).
+    CProperty_BASE chart;
+    chart.m_price.m_layerId = 0;
+    CProperty_YLAYER& pane = chart.m_yLayers.append();
+    pane.m_layerId = 1;
+    const auto add = [&](const char* name, int id, int kind) {
+        CProperty_INDICA& object = pane.m_indicators.append();
+        object.m_logicName = QString::fromUtf8(name);
+        object.m_listPosition = id;
+        object.m_yScaleType = kind;
+    };
+    add("RSI", 7, 4);
+    add("가격이동평균", 3, 4);
+    add("Bound", 9, 6);
+
+    struct Case {
+        const char* name;
+        const char* selected;
+        int kind;
+        int pane;
+        int object;
+        bool graph;
+        MiniChartObjectDialog dialog;
+        int position;
+    };
+    using D = MiniChartObjectDialog;
+    const Case cases[] = {
+        {"an indicator", "RSI", 1, 1, 5, false, D::IndicatorFrame, 5},
+        {"an object found by its id", "RSI", 2, 1, 7, false, D::IndicatorFrame, 0},
+        {"an average found by its id", "", 2, 1, 3, false, D::MovingAverages, 1},
+        {"an average by the given name only", "이평그물지표", 2, 1, 42, false, D::MovingAverages, 42},
+        {"a bound indicator", "Bound", 2, 1, 9, false, D::Binding, 2},
+        {"a bound indicator of the graph control", "Bound", 2, 1, 9, true, D::IndicatorFrame, 2},
+        {"an object not found", "RSI", 2, 1, 8, false, D::IndicatorFrame, 8},
+        {"the chart type", "", 0, 0, 0, false, D::None, 0},
+        {"nothing selected", "", -1, -1, -1, false, D::None, -1},
+        {"a bound object", "", 3, 1, 9, false, D::None, 9},
+    };
+    for (const Case& c : cases) {
+        MiniChartObjectRequest request;
+        request.chart = &chart;
+        request.name = QString::fromUtf8(c.selected);
+        request.kind = c.kind;
+        request.pane = c.pane;
+        request.object = c.object;
+        request.graphControl = c.graph;
+        const MiniChartObjectChoice choice = ChooseMiniChartObjectDialog(request);
+        EXPECT_EQ(choice.dialog, c.dialog) << c.name;
+        EXPECT_EQ(choice.object, c.position) << c.name;
+    }
+    // Without a chart record nothing is found: the frame gets the given index.
+    MiniChartObjectRequest bare;
+    bare.kind = 2;
+    bare.object = 7;
+    EXPECT_EQ(ChooseMiniChartObjectDialog(bare).dialog, MiniChartObjectDialog::IndicatorFrame);
+    EXPECT_EQ(RunMiniChartObjectDialog(MiniChartObjectRequest{}), MiniChartObjectDialog::None);
+}
+
+} // namespace mini_chart_object_dialogs_tests
