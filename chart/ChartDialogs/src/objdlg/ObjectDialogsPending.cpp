@@ -1,0 +1,21 @@
+// Stand-ins for the object dialogs still to come: each opens nothing, as without a factory.
+#include "objdlg/ObjectDialogRunners.h"
+
+namespace object_dialogs {
+
+// ===== (branch objdlgind)
+void RunIndicaMADialog(const ChartObjectDialogRequest&) {}
+void RunIndicaNLineDialog(const ChartObjectDialogRequest&) {}
+void RunIndica1LineDialog(const ChartObjectDialogRequest&) {}
+void RunIndicaCOMDialog(const ChartObjectDialogRequest&) {}
+
+// ===== (branch objdlglogic)
+void RunNewsDialog(const ChartObjectDialogRequest&) {}
+void RunOptimizeDialog(const ChartObjectDialogRequest&) {}
+void RunPatternDialog(const ChartObjectDialogRequest&) {}
+void RunSignalDialog(const ChartObjectDialogRequest&) {}
+void RunRegionDialog(const ChartObjectDialogRequest&) {}
+void RunSwingDialog(const ChartObjectDialogRequest&) {}
+void RunIssueDialog(const ChartObjectDialogRequest&) {}
+
+} // namespace object_dialogs
