@@ -12,6 +12,7 @@
 #include "config/composition/CompositionPageTemplate.h"
 #include "config/screen/ScreenPageTemplate.h"
 #include "data/DataWindowTemplates.h"
+#include "objdlg/LogicDialogTemplates.h"
 #include "objects/IndicatePageTemplate.h"
 #include "objects/pickers/PickerTemplates.h"
 #include "styles/ChartStyleDlgTemplate.h"
@@ -110,6 +111,7 @@ void AddChartDialogsTemplates(ResourceModule& module)
     module.AddDialog(composition_page::IDD_COMPOSITION_PAGE, CompositionPageTemplate());
     AddObjectPickerTemplates(module);
     AddDataWindowTemplates(module);
+    AddLogicObjectTemplates(module);
 }
 
 } // namespace chart_dialogs

@@ -11,10 +11,6 @@ void RunIndicaCOMDialog(const ChartObjectDialogRequest&) {}
 
 // ===== (branch objdlglogic)
 void RunNewsDialog(const ChartObjectDialogRequest&) {}
-void RunOptimizeDialog(const ChartObjectDialogRequest&) {}
-void RunPatternDialog(const ChartObjectDialogRequest&) {}
-void RunSignalDialog(const ChartObjectDialogRequest&) {}
-void RunRegionDialog(const ChartObjectDialogRequest&) {}
 void RunSwingDialog(const ChartObjectDialogRequest&) {}
 void RunIssueDialog(const ChartObjectDialogRequest&) {}
 

@@ -1,0 +1,148 @@
+#include "objdlg/LogicDialogTemplates.h"
+
+#include "config/TemplateControls.h"
+
+#include "ChartDialogs/LogicObjectDialogIds.h"
+#include "ChartDialogs/ObjectDialogIds.h"
+
+namespace chart_dialogs {
+
+namespace {
+
+using namespace logic_dialog_ids;
+using namespace object_dialog_ids;
+using namespace template_controls;
+
+constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+
+ControlTemplate List(UINT id, QRect units)
+{
+    return {id, QStringLiteral("SysListView32"), QString(), units, WS_BORDER, true};
+}
+
+ControlTemplate Picker(UINT id, QRect units)
+{
+    return PushButton(id, "", units);
+}
+
+DialogTemplate Dialog(QSize units, const char* caption)
+{
+    DialogTemplate dialog;
+    dialog.units = units;
+    dialog.style = kDialogStyle;
+    dialog.caption = QString::fromUtf8(caption);
+    return dialog;
+}
+
+// "확인", "적용", "종료" in one row at y.
+QList<ControlTemplate> Buttons(int x, int y)
+{
+    return {
+        PushButton(IDC_LOGIC_BUTTON_SAVE, "확인", QRect(x, y, 38, 14)),
+        PushButton(IDC_LOGIC_BUTTON_APPLY, "적용", QRect(x + 41, y, 38, 14)),
+        PushButton(IDC_LOGIC_BUTTON_CANCEL, "종료", QRect(x + 82, y, 38, 14)),
+    };
+}
+
+// Colour, title and name checks of a formula object in its first row.
+QList<ControlTemplate> ObjectRow(const char* nameCaption)
+{
+    return {
+        Label(IDC_STATIC, "색상", QRect(8, 10, 20, 8)),
+        Picker(IDC_OBJECT_COLOUR, QRect(30, 8, 30, 12)),
+        CheckBox(IDC_LOGIC_CHECK_TITLE, "Title", QRect(70, 9, 34, 10)),
+        CheckBox(IDC_OBJECT_CHECK_NAME, nameCaption, QRect(108, 9, 50, 10)),
+    };
+}
+
+QList<ControlTemplate> Variables(int y)
+{
+    return {
+        Label(IDC_STATIC, "[변수 설정]", QRect(8, y, 50, 8)),
+        List(IDC_LOGIC_LIST_VARIABLE, QRect(5, y + 10, 160, 62)),
+    };
+}
+
+DialogTemplate OptimizeTemplate()
+{
+    DialogTemplate dialog = Dialog(QSize(170, 170), "매매전략설정");
+    dialog.controls = {
+        RadioButton(IDC_OPTIMIZE_RADIO_BUY_ENTER, "BuyEnter", QRect(8, 6, 40, 10)),
+        RadioButton(IDC_OPTIMIZE_RADIO_BUY_EXIT, "BuyExit", QRect(48, 6, 38, 10)),
+        RadioButton(IDC_OPTIMIZE_RADIO_SELL_ENTER, "SellEnter", QRect(86, 6, 42, 10)),
+        RadioButton(IDC_OPTIMIZE_RADIO_SELL_EXIT, "SellExit", QRect(128, 6, 40, 10)),
+        Label(IDC_STATIC, "색상", QRect(8, 24, 20, 8)),
+        Picker(IDC_OBJECT_COLOUR, QRect(30, 22, 30, 12)),
+        CheckBox(IDC_LOGIC_CHECK_TITLE, "Title", QRect(70, 23, 34, 10)),
+        CheckBox(IDC_OBJECT_CHECK_NAME, "신호명", QRect(108, 23, 50, 10)),
+        Label(IDC_STATIC, "타입", QRect(8, 40, 20, 8)),
+        ComboBox(IDC_OBJECT_COMBO_MARK, QRect(30, 38, 50, 80)),
+        Label(IDC_STATIC, "위치", QRect(86, 40, 20, 8)),
+        ComboBox(IDC_OBJECT_COMBO_POS, QRect(108, 38, 50, 60)),
+    };
+    dialog.controls += Variables(56);
+    dialog.controls += Buttons(5, 148);
+    return dialog;
+}
+
+DialogTemplate SignalTemplate()
+{
+    DialogTemplate dialog = Dialog(QSize(170, 150), "매매신호설정");
+    dialog.controls = ObjectRow("신호명");
+    dialog.controls += {
+        Label(IDC_STATIC, "타입", QRect(8, 26, 20, 8)),
+        ComboBox(IDC_OBJECT_COMBO_MARK, QRect(30, 24, 50, 80)),
+        Label(IDC_STATIC, "위치", QRect(86, 26, 20, 8)),
+        ComboBox(IDC_OBJECT_COMBO_POS, QRect(108, 24, 50, 60)),
+    };
+    dialog.controls += Variables(42);
+    dialog.controls += Buttons(5, 130);
+    return dialog;
+}
+
+DialogTemplate RegionTemplate()
+{
+    DialogTemplate dialog = Dialog(QSize(170, 166), "강약구간설정");
+    dialog.controls = ObjectRow("구간명");
+    dialog.controls += {
+        Label(IDC_STATIC, "유형", QRect(8, 26, 20, 8)),
+        ComboBox(IDC_LOGIC_COMBO_LINESTYLE, QRect(30, 24, 50, 80)),
+        Label(IDC_STATIC, "굵기", QRect(86, 26, 20, 8)),
+        ComboBox(IDC_LOGIC_COMBO_LINEWEIGHT, QRect(108, 24, 50, 80)),
+        Label(IDC_STATIC, "타입", QRect(8, 42, 20, 8)),
+        ComboBox(IDC_OBJECT_COMBO_MARK, QRect(30, 40, 50, 80)),
+        Label(IDC_STATIC, "영역", QRect(86, 42, 20, 8)),
+        ComboBox(IDC_OBJECT_COMBO_RECT, QRect(108, 40, 50, 80)),
+    };
+    dialog.controls += Variables(58);
+    dialog.controls += Buttons(5, 146);
+    return dialog;
+}
+
+DialogTemplate PatternTemplate()
+{
+    DialogTemplate dialog = Dialog(QSize(170, 120), "CandlePattern설정");
+    dialog.controls = ObjectRow("Pattern명");
+    dialog.controls += {
+        Label(IDC_STATIC, "타입", QRect(8, 26, 20, 8)),
+        ComboBox(IDC_OBJECT_COMBO_MARK, QRect(30, 24, 50, 120)),
+        Label(IDC_STATIC, "위치", QRect(86, 26, 20, 8)),
+        ComboBox(IDC_OBJECT_COMBO_POS, QRect(108, 24, 50, 60)),
+        GroupBox("설명", QRect(5, 42, 160, 54)),
+        Label(IDC_OBJECT_PATTERN_NOTE, "", QRect(10, 52, 150, 40)),
+    };
+    dialog.controls += Buttons(5, 100);
+    return dialog;
+}
+
+} // namespace
+
+void AddLogicObjectTemplates(ResourceModule& module)
+{
+    module.AddDialog(IDD_OBJECT_OPTIMIZE, OptimizeTemplate());
+    module.AddDialog(IDD_OBJECT_SIGNAL, SignalTemplate());
+    module.AddDialog(IDD_OBJECT_REGION, RegionTemplate());
+    module.AddDialog(IDD_OBJECT_PATTERN, PatternTemplate());
+}
+
+} // namespace chart_dialogs

@@ -1,0 +1,313 @@
+// The strategy, signal, region and pattern dialogs: opened from a pane's object, each
+// line's own settings, the variable refusals and the reports the chart window gets.
+#include "ObjectDialogTestSupport.h"
+
+#include "ChartDialogs/LogicObjectDlgs.h"
+#include "ChartDialogs/ObjectDialogs.h"
+
+#include "ChartDataStore/ObjectElement.h"
+#include "ChartDataStore/ObjectIndex.h"
+
+#include "ChartKernel/MarkSymbols.h"
+
+#include "ChartWidgets/ColourPicker.h"
+#include "ChartWidgets/LineThickComboBox.h"
+#include "ChartWidgets/ListCtrlEx.h"
+#include "ChartWidgets/RectStyleComboBox.h"
+#include "ChartWidgets/SignalTypeComboBox.h"
+
+#include "platform/MessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QTest>
+
+namespace logic_object_dialog_test {
+
+using namespace logic_dialog_ids;
+using namespace object_dialog_ids;
+using object_dialog_tests::ChartWindowOf;
+using object_dialog_tests::RunModal;
+
+void Click(CDialog& dialog, UINT id)
+{
+    QTest::mouseClick(dialog.GetDlgItem(id), Qt::LeftButton);
+}
+
+// The user picks a colour in a picker: its popup closes with it.
+void PickColour(CDialog& dialog, CColourPicker* picker, COLORREF colour, UINT id)
+{
+    picker->SetColour(colour);
+    SendMessage(dialog.GetSafeHwnd(), WM_COLOURPICKER_CLOSEUP, WPARAM(colour), LPARAM(id));
+}
+
+void Pick(QComboBox* combo, int index)
+{
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+// Message boxes answered at once, their texts kept.
+class BoxRecorder {
+public:
+    BoxRecorder()
+    {
+        m_previous = SetMessageBoxHook([this](QWidget*, const QString& text, const QString&, UINT) {
+            texts << text;
+            return IDOK;
+        });
+    }
+    ~BoxRecorder() { SetMessageBoxHook(m_previous); }
+    QStringList texts;
+
+private:
+    MessageBoxHook m_previous;
+};
+
+template <class Dialog> Dialog* ActiveDialog()
+{
+    return dynamic_cast<Dialog*>(QApplication::activeModalWidget());
+}
+
+TEST(LogicObjectDialog, StrategyOfTheSellSideEditsEachLineOnItsOwnAndSendsTheRecord)
+{
+    CObjectIndex object(OBJECT_KIND_STRATEGY, 0, QStringLiteral("MACD전략"));
+    const COLORREF colours[4] = {0x000011, 0x000022, 0x000033, 0x000044};
+    for (int k = 0; k < 4; ++k) {
+        CObjectElement* line = object.AddObjElement(QStringLiteral("L%1").arg(k), PST_CLOSE);
+        line->SetLineColor(colours[k]);
+        line->SetSubInfo1(k);     // mark style
+        line->SetSubInfo2(k % 3); // position
+    }
+    object.SetObjFrequncy(1);
+    object.SetShowTitleName(1);
+    object.SetIchimokuFiilBand(0);
+    object.SetLogicVarCount(2);
+    object.SetLogicFuncParam(0, {QStringLiteral("Short"), 0, 12.0});
+    object.SetLogicFuncParam(1, {QStringLiteral("Kind"), 2, 3.0});
+
+    ChartWindowOf<tagOptimizeLogic> chart(WM_CHART_OPTIMIZE_APPLY);
+    ChartObjectDialogRequest request;
+    request.dialog = ChartObjectDialog::Optimize;
+    request.parent = chart.hwnd;
+    request.object = &object;
+    struct Seen {
+        QString caption;
+        bool buyEnabled = true;
+        bool sellEnterChecked = false;
+        COLORREF shownAtOpen = 0;
+        QStringList values;
+        COLORREF backOnSellEnter = 0;
+        int markBackOnSellEnter = -1;
+        bool openAfterEscape = false;
+    } seen;
+    QTimer::singleShot(0, [&] {
+        auto* d = ActiveDialog<CObjectOptimizeDlg>();
+        if (!d)
+            return;
+        seen.caption = d->windowTitle();
+        seen.buyEnabled = d->GetDlgItem(IDC_OPTIMIZE_RADIO_BUY_ENTER)->isEnabled()
+                          || d->GetDlgItem(IDC_OPTIMIZE_RADIO_BUY_EXIT)->isEnabled();
+        seen.sellEnterChecked = qobject_cast<QRadioButton*>(d->GetDlgItem(IDC_OPTIMIZE_RADIO_SELL_ENTER))->isChecked();
+        seen.shownAtOpen = d->Colour()->GetColour();
+        CListCtrlEx* list = d->VariableList().List();
+        for (int row = 0; row < list->GetItemCount(); ++row)
+            seen.values << list->GetItemText(row, 1);
+        // Sell exit gets a colour and a mark; sell entry shows its own again.
+        Click(*d, IDC_OPTIMIZE_RADIO_SELL_EXIT);
+        PickColour(*d, d->Colour(), 0x00ABCD, IDC_OBJECT_COLOUR);
+        Pick(d->MarkStyle(), 7);
+        Click(*d, IDC_OPTIMIZE_RADIO_SELL_ENTER);
+        seen.backOnSellEnter = d->Colour()->GetColour();
+        seen.markBackOnSellEnter = int(d->MarkStyle()->GetCurSignalStyle());
+        qobject_cast<QCheckBox*>(d->GetDlgItem(IDC_OBJECT_CHECK_NAME))->setChecked(true);
+        list->SetItemText(0, 1, QStringLiteral("999.5"));
+        QTest::keyClick(d, Qt::Key_Escape);
+        seen.openAfterEscape = d->isVisible();
+        Click(*d, IDC_LOGIC_BUTTON_APPLY);
+        Click(*d, IDC_LOGIC_BUTTON_CANCEL);
+        if (d->isVisible())
+            d->EndDialog(-7);
+    });
+    object_dialogs::RunObjectDialog(request);
+
+    EXPECT_EQ(seen.caption, QStringLiteral("매매전략설정(MACD전략)"));
+    EXPECT_FALSE(seen.buyEnabled) << "a sell-only strategy has no buy lines to edit";
+    EXPECT_TRUE(seen.sellEnterChecked);
+    EXPECT_EQ(seen.shownAtOpen, colours[2]);
+    EXPECT_EQ(seen.values, QStringList({QStringLiteral("12"), CListCtrlEx::MovingAverageNames()[3]}));
+    EXPECT_EQ(seen.backOnSellEnter, colours[2]);
+    EXPECT_EQ(seen.markBackOnSellEnter, 2);
+    EXPECT_TRUE(seen.openAfterEscape);
+    ASSERT_EQ(chart.records.size(), 1) << "Close after Apply sends nothing more";
+    EXPECT_EQ(chart.flags, QList<int>{0});
+    const tagOptimizeLogic& sent = chart.records[0];
+    EXPECT_EQ(sent.strLogicName, QStringLiteral("MACD전략"));
+    EXPECT_EQ(sent.nShowTitle, 1);
+    EXPECT_EQ(sent.nShowSignalName, 1);
+    EXPECT_EQ(sent.Formula[3].nSubInfo1, 0x00ABCD) << "the colour went to the line current when the picker closed";
+    EXPECT_EQ(sent.Formula[3].nSubInfo2, 7);
+    EXPECT_EQ(sent.Formula[3].nSubInfo3, 0);
+    EXPECT_EQ(sent.Formula[2].nSubInfo1, int(colours[2]));
+    EXPECT_EQ(sent.Formula[2].nSubInfo2, 2);
+    EXPECT_EQ(sent.Formula[0].nSubInfo1, int(colours[0])) << "the buy lines go back unchanged";
+    EXPECT_EQ(sent.nParamCount, 2);
+    EXPECT_EQ(sent.FuncParam[0].dValue, 999.5);
+    EXPECT_EQ(sent.FuncParam[1].dValue, 3.0);
+}
+
+// What a variable's cell may hold, for each of the three dialogs with variables.
+TEST(LogicObjectDialog, VariableValuesOutsideZeroToThousandOrEmptyAreRefusedAndNothingIsSent)
+{
+    const QString invalid = QStringLiteral("유효한 변수값을 입력하세요");
+    const QString empty = QStringLiteral("변수값을 입력하세요");
+    struct Case {
+        const char* text;
+        QString box; // empty: accepted
+        double sent;
+    } cases[] = {
+        {"0", invalid, 0}, {"1000", invalid, 0}, {"-5", invalid, 0}, {"abc", invalid, 0},
+        {"", empty, 0},    {"999.5", {}, 999.5}, {"0.01", {}, 0.01},
+    };
+    const tagFuctionParam period{QStringLiteral("Period"), 0, 20.0};
+    const tagFuctionParam average{QStringLiteral("MA"), 2, 4.0};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        BoxRecorder boxes;
+        // The signal dialog: the first row is edited; the second (a moving-average kind)
+        // shows a name that is none of the eleven and keeps its kind.
+        ChartWindowOf<tagSignalInfo> signalChart(WM_CHART_SIGNAL_APPLY);
+        CObjectSignalDlg signal;
+        signal.m_pChartWnd = signalChart.hwnd;
+        signal.m_Signal.nVarCount = 2;
+        signal.m_Signal.Vars[0] = period;
+        signal.m_Signal.Vars[1] = average;
+        RunModal<CObjectSignalDlg>(signal, [&](CObjectSignalDlg& d) {
+            d.VariableList().List()->SetItemText(0, 1, QString::fromUtf8(c.text));
+            d.VariableList().List()->SetItemText(1, 1, QStringLiteral("없는이평"));
+            Click(d, IDC_LOGIC_BUTTON_SAVE);
+        });
+        // The region and strategy dialogs refuse the same way.
+        ChartWindowOf<tagRegionInfo> regionChart(WM_CHART_REGION_APPLY);
+        CObjectRegionDlg region;
+        region.m_pChartWnd = regionChart.hwnd;
+        region.m_Region.nVarCount = 1;
+        region.m_Region.Vars[0] = period;
+        RunModal<CObjectRegionDlg>(region, [&](CObjectRegionDlg& d) {
+            d.VariableList().List()->SetItemText(0, 1, QString::fromUtf8(c.text));
+            Click(d, IDC_LOGIC_BUTTON_APPLY);
+        });
+        ChartWindowOf<tagOptimizeLogic> strategyChart(WM_CHART_OPTIMIZE_APPLY);
+        CObjectOptimizeDlg strategy;
+        strategy.m_pChartWnd = strategyChart.hwnd;
+        strategy.m_Logic.nParamCount = 1;
+        strategy.m_Logic.FuncParam[0] = {QStringLiteral("Period"), 4, 20.0};
+        RunModal<CObjectOptimizeDlg>(strategy, [&](CObjectOptimizeDlg& d) {
+            d.VariableList().List()->SetItemText(0, 1, QString::fromUtf8(c.text));
+            Click(d, IDC_LOGIC_BUTTON_APPLY);
+        });
+
+        if (c.box.isEmpty()) {
+            EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(u'|').toStdString();
+            ASSERT_EQ(signalChart.records.size(), 1);
+            EXPECT_EQ(signalChart.flags, QList<int>{1});
+            EXPECT_EQ(signalChart.records[0].Vars[0].dValue, c.sent);
+            EXPECT_EQ(signalChart.records[0].Vars[1].dValue, 4.0) << "an unknown average name keeps the kind";
+            ASSERT_EQ(regionChart.records.size(), 1);
+            EXPECT_EQ(regionChart.records[0].Vars[0].dValue, c.sent);
+            ASSERT_EQ(strategyChart.records.size(), 1);
+            EXPECT_EQ(strategyChart.records[0].FuncParam[0].dValue, c.sent);
+        } else {
+            EXPECT_EQ(boxes.texts, QStringList({c.box, c.box, c.box}));
+            EXPECT_TRUE(signalChart.records.isEmpty());
+            EXPECT_TRUE(regionChart.records.isEmpty());
+            EXPECT_TRUE(strategyChart.records.isEmpty());
+        }
+    }
+}
+
+TEST(LogicObjectDialog, RegionOpensFromItsObjectAndSendsItsPickersWithoutVariables)
+{
+    CObjectIndex object(OBJECT_KIND_REGION, 0, QStringLiteral("강세구간"));
+    CObjectElement* element = object.AddObjElement(QStringLiteral("강세구간"), PST_CLOSE);
+    element->SetLineColor(0x112233);
+    element->SetSubInfo1(2); // draw type
+    element->SetSubInfo2(3); // fill style
+    element->SetLineStyle(1);
+    element->SetLineWeight(1);
+    object.SetIchimokuFiilBand(1);
+
+    ChartWindowOf<tagRegionInfo> chart(WM_CHART_REGION_APPLY);
+    ChartObjectDialogRequest request;
+    request.dialog = ChartObjectDialog::Region;
+    request.parent = chart.hwnd;
+    request.object = &object;
+    QString caption;
+    int rows = -1;
+    QTimer::singleShot(0, [&] {
+        auto* d = ActiveDialog<CObjectRegionDlg>();
+        if (!d)
+            return;
+        caption = d->windowTitle();
+        rows = d->VariableList().List()->GetItemCount();
+        CLineThickComboBox* width = d->LineControls().Width();
+        Pick(width, width->findData(3));
+        auto* rect = dynamic_cast<CRectStyleComboBox*>(d->GetDlgItem(IDC_OBJECT_COMBO_RECT));
+        rect->SetCurRectStyle(100);
+        Click(*d, IDC_LOGIC_BUTTON_APPLY);
+        // A colour changed after Apply and then Close goes nowhere.
+        dynamic_cast<CColourPicker*>(d->GetDlgItem(IDC_OBJECT_COLOUR))->SetColour(0x00FF00);
+        Click(*d, IDC_LOGIC_BUTTON_CANCEL);
+        if (d->isVisible())
+            d->EndDialog(-7);
+    });
+    object_dialogs::RunObjectDialog(request);
+
+    EXPECT_EQ(caption, QStringLiteral("강약구간설정(강세구간)"));
+    EXPECT_EQ(rows, 0);
+    ASSERT_EQ(chart.records.size(), 1);
+    const tagRegionInfo& sent = chart.records[0];
+    EXPECT_EQ(sent.strName, QStringLiteral("강세구간"));
+    EXPECT_EQ(sent.crColor, COLORREF(0x112233));
+    EXPECT_EQ(sent.nDrawType, 2);
+    EXPECT_EQ(sent.nRectStyle, 100);
+    EXPECT_EQ(sent.nLineStyle, 1);
+    EXPECT_EQ(sent.nLineWidth, 3);
+    EXPECT_EQ(sent.bShowName, 1);
+    EXPECT_EQ(sent.nVarCount, 0);
+}
+
+TEST(LogicObjectDialog, PatternShowsItsMarkFromTheSixtySymbolsAndOkSendsTheChosenOne)
+{
+    ChartWindowOf<tagPatternInfo> chart(WM_CHART_PATTERN_APPLY);
+    CObjectPatternDlg dialog;
+    dialog.m_pChartWnd = chart.hwnd;
+    dialog.m_Pattern.strName = QStringLiteral("망치형");
+    dialog.m_Pattern.nPosition = 1;
+    QString shown;
+    int count = 0;
+    bool openAfterEscape = false;
+    const int result = RunModal<CObjectPatternDlg>(dialog, [&](CObjectPatternDlg& d) {
+        shown = d.Mark()->currentText();
+        count = d.Mark()->count();
+        QTest::keyClick(d.Mark(), Qt::Key_Escape);
+        openAfterEscape = d.isVisible();
+        Pick(d.Mark(), 33);
+        Click(d, IDC_LOGIC_BUTTON_SAVE);
+    });
+    EXPECT_EQ(shown, QStringLiteral("↗"));
+    EXPECT_EQ(count, CHART_MARK_SYMBOL_COUNT);
+    EXPECT_TRUE(openAfterEscape);
+    EXPECT_EQ(result, IDOK);
+    ASSERT_EQ(chart.records.size(), 1);
+    EXPECT_EQ(chart.flags, QList<int>{1});
+    EXPECT_EQ(GetChartMarkSymbol(chart.records[0].nMark), QStringLiteral("★"));
+    EXPECT_EQ(chart.records[0].nMark, 33);
+    EXPECT_EQ(chart.records[0].nPosition, 1);
+    EXPECT_EQ(chart.records[0].strName, QStringLiteral("망치형"));
+}
+
+} // namespace logic_object_dialog_test
