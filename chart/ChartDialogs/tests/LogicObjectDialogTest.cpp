@@ -4,6 +4,7 @@
 
 #include "ChartDialogs/LogicObjectDlgs.h"
 #include "ChartDialogs/ObjectDialogs.h"
+#include "ChartDialogs/ObjectSwingDlg.h"
 
 #include "ChartDataStore/ObjectElement.h"
 #include "ChartDataStore/ObjectIndex.h"
@@ -11,17 +12,20 @@
 #include "ChartKernel/MarkSymbols.h"
 
 #include "ChartWidgets/ColourPicker.h"
+#include "ChartWidgets/LineStyleWeightCombo.h"
 #include "ChartWidgets/LineThickComboBox.h"
 #include "ChartWidgets/ListCtrlEx.h"
 #include "ChartWidgets/RectStyleComboBox.h"
 #include "ChartWidgets/SignalTypeComboBox.h"
 
 #include "platform/MessageBox.h"
+#include "platform/Sound.h"
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 
@@ -308,6 +312,120 @@ TEST(LogicObjectDialog, PatternShowsItsMarkFromTheSixtySymbolsAndOkSendsTheChose
     EXPECT_EQ(chart.records[0].nMark, 33);
     EXPECT_EQ(chart.records[0].nPosition, 1);
     EXPECT_EQ(chart.records[0].strName, QStringLiteral("망치형"));
+}
+
+TEST(LogicObjectDialog, SwingPointsOpenWithTheDefaultOfThePeriodAndKeepEachTurnRowsOwnMark)
+{
+    CObjectIndex object(OBJECT_KIND_SWING, 0, QStringLiteral("전환점"));
+    object.AddObjElement(QStringLiteral("하락전환"), PST_CLOSE);
+    object.AddObjElement(QStringLiteral("상승전환"), PST_CLOSE);
+    object.SetCalcObj_Value(DBL_MAX);
+    object.SetCalcObjI_Info(4); // "User"
+    object.SetCalcObj_Type(33);
+    object.GetObjElement(0)->SetSubInfo1(7);
+    object.GetObjElement(0)->SetLineColor(0x0000FF);
+    object.GetObjElement(0)->SetSameLineColor(0x00A5FF);
+    object.GetObjElement(1)->SetSubInfo1(3);
+    object.GetObjElement(1)->SetLineColor(0xFF0000);
+    object.GetObjElement(1)->SetSameLineColor(0x8B8B00);
+
+    ChartWindowOf<tagSwingPointInfo> chart(WM_CHART_SWING_APPLY);
+    ChartObjectDialogRequest request;
+    request.dialog = ChartObjectDialog::Swing;
+    request.parent = chart.hwnd;
+    request.object = &object;
+    request.periodType = 4;
+    struct Seen {
+        QString value;
+        bool userPeriodEnabled = false;
+        int markOfRow0 = -1;
+        COLORREF colourOfRow0 = 0;
+        bool periodEnabledInBarMode = true;
+        QString labelInBarMode;
+    } seen;
+    QTimer::singleShot(0, [&] {
+        auto* d = ActiveDialog<CObjectSwingDlg>();
+        if (!d)
+            return;
+        seen.value = qobject_cast<QLineEdit*>(d->GetDlgItem(IDC_SWING_EDIT_VALUE))->text();
+        seen.userPeriodEnabled = d->GetDlgItem(IDC_SWING_EDIT_USERPERIOD)->isEnabled();
+        // The up turn gets a new colour and mark; the down turn shows its own again.
+        d->TurnList()->setCurrentItem(d->TurnList()->Row(1));
+        d->TurnColour()->SetColour(0x00CC00);
+        Pick(d->TurnMark(), 33);
+        d->TurnList()->setCurrentItem(d->TurnList()->Row(0));
+        seen.markOfRow0 = d->TurnMark()->currentIndex();
+        seen.colourOfRow0 = d->TurnColour()->GetColour();
+        // The support line's colour from its picker's close-up.
+        Click(*d, IDC_SWING_RADIO_SUPPORT);
+        PickColour(*d, d->LineColour(), 0x123456, IDC_SWING_COLOUR_LINE);
+        Pick(d->LineStyle(), 2);
+        Click(*d, IDC_SWING_RADIO_COUNT);
+        seen.periodEnabledInBarMode = d->GetDlgItem(IDC_SWING_COMBO_PERIOD)->isEnabled();
+        seen.labelInBarMode = d->GetDlgItem(IDC_SWING_LABEL_VALUE)->property("text").toString();
+        Click(*d, IDC_LOGIC_BUTTON_APPLY);
+        Click(*d, IDC_LOGIC_BUTTON_CANCEL);
+        if (d->isVisible())
+            d->EndDialog(-7);
+    });
+    object_dialogs::RunObjectDialog(request);
+
+    EXPECT_EQ(seen.value, QStringLiteral("5.00"));
+    EXPECT_TRUE(seen.userPeriodEnabled);
+    EXPECT_EQ(seen.markOfRow0, 7);
+    EXPECT_EQ(seen.colourOfRow0, COLORREF(0x0000FF));
+    EXPECT_FALSE(seen.periodEnabledInBarMode);
+    EXPECT_EQ(seen.labelInBarMode, QStringLiteral("전환봉수"));
+    ASSERT_EQ(chart.records.size(), 1);
+    const tagSwingPointInfo& sent = chart.records[0];
+    EXPECT_EQ(sent.CalcType, 1);
+    EXPECT_EQ(sent.SwingValue, 5.0);
+    EXPECT_EQ(sent.SwingDraw1, 7);
+    EXPECT_EQ(sent.SwingDraw2, 33);
+    EXPECT_EQ(sent.SwingColor2, COLORREF(0x00CC00));
+    EXPECT_EQ(sent.LineColor2, COLORREF(0x123456));
+    EXPECT_EQ(sent.LineStyle2, 2);
+    EXPECT_EQ(sent.LineColor1, COLORREF(0x00A5FF));
+    EXPECT_EQ(sent.SwingPeriod, 4) << "the stored period goes out unchanged in bar-count mode";
+    EXPECT_EQ(sent.UserPeriod, 33);
+}
+
+TEST(LogicObjectDialog, SwingTurnValuesAtOrBelowTheirLimitAreRefusedWithTheModesMessage)
+{
+    struct Case {
+        int calcType;
+        const char* text;
+        const char* box; // null: accepted
+    } cases[] = {
+        {0, "0", "유효한 전환 비율이 아닙니다"}, {0, "-1", "유효한 전환 비율이 아닙니다"}, {0, "0.01", nullptr},
+        {1, "2", "유효한 전환 칸수가 아닙니다"}, {1, "0", "유효한 전환 칸수가 아닙니다"},  {1, "3", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        BoxRecorder boxes;
+        CSoundRecorder sounds;
+        ChartWindowOf<tagSwingPointInfo> chart(WM_CHART_SWING_APPLY);
+        CObjectSwingDlg dialog;
+        dialog.m_pChartWnd = chart.hwnd;
+        dialog.m_Swing.CalcType = c.calcType;
+        dialog.m_Swing.SwingValue = 7.0;
+        dialog.m_Swing.SwingPeriod = 1;
+        RunModal<CObjectSwingDlg>(dialog, [&](CObjectSwingDlg& d) {
+            qobject_cast<QLineEdit*>(d.GetDlgItem(IDC_SWING_EDIT_VALUE))->setText(QString::fromUtf8(c.text));
+            Click(d, IDC_LOGIC_BUTTON_SAVE);
+        });
+        if (!c.box) {
+            EXPECT_TRUE(boxes.texts.isEmpty());
+            ASSERT_EQ(chart.records.size(), 1);
+            EXPECT_EQ(chart.flags, QList<int>{1});
+            EXPECT_EQ(chart.records[0].SwingValue, QString::fromUtf8(c.text).toDouble());
+        } else {
+            EXPECT_EQ(boxes.texts, QStringList{QString::fromUtf8(c.box)});
+            EXPECT_EQ(sounds.BeepCount(), 1) << "a beep with the message";
+            EXPECT_TRUE(chart.records.isEmpty());
+            EXPECT_EQ(dialog.m_Swing.SwingValue, 7.0) << "a refused value stores nothing";
+        }
+    }
 }
 
 } // namespace logic_object_dialog_test

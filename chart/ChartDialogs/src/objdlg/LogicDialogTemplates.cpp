@@ -135,6 +135,37 @@ DialogTemplate PatternTemplate()
     return dialog;
 }
 
+DialogTemplate SwingTemplate()
+{
+    DialogTemplate dialog = Dialog(QSize(200, 190), "전환점/자동추세선");
+    dialog.controls = {
+        GroupBox("계산방식", QRect(5, 3, 190, 40)),
+        RadioButton(IDC_SWING_RADIO_RATIO, "비율", QRect(10, 13, 30, 10)),
+        RadioButton(IDC_SWING_RADIO_COUNT, "데이터수", QRect(45, 13, 44, 10)),
+        Label(IDC_SWING_LABEL_VALUE, "전환비율", QRect(10, 28, 36, 8)),
+        Edit(IDC_SWING_EDIT_VALUE, QRect(48, 26, 36, 12)),
+        Label(IDC_SWING_LABEL_PERCENT, "%", QRect(86, 28, 8, 8)),
+        CheckBox(IDC_LOGIC_CHECK_TITLE, "제목", QRect(110, 27, 30, 10)),
+        List(IDC_SWING_LIST_TURNS, QRect(5, 46, 70, 36)),
+        Picker(IDC_SWING_COLOUR_TURN, QRect(80, 46, 30, 12)),
+        ComboBox(IDC_SWING_COMBO_MARK, QRect(115, 46, 40, 120)),
+        CheckBox(IDC_SWING_CHECK_VALUE, "수치", QRect(80, 64, 30, 10)),
+        CheckBox(IDC_SWING_CHECK_RATIO, "비율", QRect(115, 64, 30, 10)),
+        CheckBox(IDC_SWING_CHECK_AUTOTREND, "자동추세선", QRect(5, 88, 60, 10)),
+        RadioButton(IDC_SWING_RADIO_RESIST, "저항선", QRect(10, 102, 36, 10)),
+        RadioButton(IDC_SWING_RADIO_SUPPORT, "지지선", QRect(50, 102, 36, 10)),
+        Picker(IDC_SWING_COLOUR_LINE, QRect(90, 100, 30, 12)),
+        ComboBox(IDC_SWING_COMBO_LINESTYLE, QRect(125, 100, 60, 80)),
+        Label(IDC_STATIC, "기간", QRect(10, 120, 20, 8)),
+        ComboBox(IDC_SWING_COMBO_PERIOD, QRect(32, 118, 60, 80)),
+        Edit(IDC_SWING_EDIT_USERPERIOD, QRect(96, 118, 30, 12)),
+        CheckBox(IDC_SWING_CHECK_TREND, "추세선/수평선", QRect(10, 136, 80, 10)),
+        CheckBox(IDC_SWING_CHECK_HIGHLOW, "전환점연결", QRect(95, 136, 90, 10)),
+    };
+    dialog.controls += Buttons(5, 170);
+    return dialog;
+}
+
 } // namespace
 
 void AddLogicObjectTemplates(ResourceModule& module)
@@ -143,6 +174,7 @@ void AddLogicObjectTemplates(ResourceModule& module)
     module.AddDialog(IDD_OBJECT_SIGNAL, SignalTemplate());
     module.AddDialog(IDD_OBJECT_REGION, RegionTemplate());
     module.AddDialog(IDD_OBJECT_PATTERN, PatternTemplate());
+    module.AddDialog(IDD_OBJECT_SWING, SwingTemplate());
 }
 
 } // namespace chart_dialogs

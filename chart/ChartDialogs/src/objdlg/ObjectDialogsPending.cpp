@@ -11,7 +11,6 @@ void RunIndicaCOMDialog(const ChartObjectDialogRequest&) {}
 
 // ===== (branch objdlglogic)
 void RunNewsDialog(const ChartObjectDialogRequest&) {}
-void RunSwingDialog(const ChartObjectDialogRequest&) {}
 void RunIssueDialog(const ChartObjectDialogRequest&) {}
 
 } // namespace object_dialogs

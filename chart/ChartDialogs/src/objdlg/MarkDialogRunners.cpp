@@ -1,0 +1,22 @@
+// The openers of the swing-point, issue and news dialogs: the record read from the pane's
+// object, the chart window (the pane's parent) as the receiver of the reports.
+#include "objdlg/ObjectDialogRunners.h"
+
+#include "ChartDialogs/MarkObjectRecords.h"
+#include "ChartDialogs/ObjectSwingDlg.h"
+
+#include "ChartDataStore/ObjectIndex.h"
+
+namespace object_dialogs {
+
+void RunSwingDialog(const ChartObjectDialogRequest& request)
+{
+    CObjectSwingDlg dialog;
+    dialog.m_pChartWnd = request.parent;
+    dialog.m_strPathChtUser = request.userFolder;
+    dialog.m_Swing = ReadSwingFromObject(*request.object);
+    dialog.m_nPeriodType = request.periodType;
+    dialog.DoModal();
+}
+
+} // namespace object_dialogs
