@@ -166,6 +166,30 @@ DialogTemplate SwingTemplate()
     return dialog;
 }
 
+DialogTemplate PriceTemplate()
+{
+    DialogTemplate dialog = Dialog(QSize(150, 150), "중첩 차트 설정");
+    dialog.controls = {
+        {IDC_PRICE_GROUP, QStringLiteral("Button"), QStringLiteral("역시계곡선"), QRect(5, 3, 140, 110), BS_GROUPBOX,
+         true},
+        Label(IDC_PRICE_LABEL_COMBO, "계산방식", QRect(10, 16, 36, 8)),
+        ComboBox(IDC_PRICE_COMBO, QRect(50, 14, 50, 60)),
+        Label(IDC_PRICE_LABEL_RATIO, "비율", QRect(10, 32, 36, 8)),
+        Edit(IDC_PRICE_EDIT_RATIO, QRect(50, 30, 50, 12)),
+        List(IDC_PRICE_LIST, QRect(10, 46, 90, 62)),
+        Label(IDC_PRICE_LABEL_PERIOD, "기간", QRect(104, 16, 36, 8)),
+        Edit(IDC_PRICE_EDIT_PERIOD, QRect(104, 26, 36, 12)),
+        Label(IDC_PRICE_LABEL_X, "X", QRect(104, 42, 10, 8)),
+        Label(IDC_PRICE_LABEL_BOXES, "칸수", QRect(104, 52, 36, 8)),
+        Edit(IDC_PRICE_EDIT_BOXES, QRect(104, 62, 36, 12)),
+        RadioButton(IDC_PRICE_RADIO_KAGI, "카기차트", QRect(104, 80, 40, 10)),
+        RadioButton(IDC_PRICE_RADIO_SWING, "스윙차트", QRect(104, 92, 40, 10)),
+        Label(IDC_STATIC, "확인:저장후 적용,종료됩니다.", QRect(5, 116, 140, 8)),
+    };
+    dialog.controls += Buttons(5, 130);
+    return dialog;
+}
+
 } // namespace
 
 void AddLogicObjectTemplates(ResourceModule& module)
@@ -175,6 +199,7 @@ void AddLogicObjectTemplates(ResourceModule& module)
     module.AddDialog(IDD_OBJECT_REGION, RegionTemplate());
     module.AddDialog(IDD_OBJECT_PATTERN, PatternTemplate());
     module.AddDialog(IDD_OBJECT_SWING, SwingTemplate());
+    module.AddDialog(IDD_OBJECT_PRICE, PriceTemplate());
 }
 
 } // namespace chart_dialogs
