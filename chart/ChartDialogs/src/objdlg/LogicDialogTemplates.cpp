@@ -190,6 +190,54 @@ DialogTemplate PriceTemplate()
     return dialog;
 }
 
+DialogTemplate IssueTemplate()
+{
+    DialogTemplate dialog = Dialog(QSize(230, 290), "Issue  설정창");
+    dialog.controls = {
+        CheckBox(IDC_ISSUE_CHECK_DATETIME, "DateTime", QRect(8, 6, 46, 10)),
+        CheckBox(IDC_ISSUE_CHECK_TITLE, "Title", QRect(58, 6, 34, 10)),
+        CheckBox(IDC_ISSUE_CHECK_FULL, "Full String", QRect(96, 6, 50, 10)),
+        Edit(IDC_ISSUE_EDIT_SIZE, QRect(150, 5, 24, 12)),
+        Spin(IDC_ISSUE_SPIN_SIZE, QRect(174, 5, 10, 12)),
+        RadioButton(IDC_ISSUE_RADIO_COMMON, "공통", QRect(8, 22, 30, 10)),
+        RadioButton(IDC_ISSUE_RADIO_USER, "사용자", QRect(40, 22, 36, 10)),
+        RadioButton(IDC_ISSUE_RADIO_ITEM, "종목", QRect(78, 22, 30, 10)),
+        CheckBox(IDC_ISSUE_CHECK_SHOW_COMMON, "Global", QRect(112, 22, 36, 10)),
+        CheckBox(IDC_ISSUE_CHECK_SHOW_USER, "User", QRect(150, 22, 30, 10)),
+        CheckBox(IDC_ISSUE_CHECK_SHOW_ITEM, "", QRect(182, 22, 12, 10)),
+        Label(IDC_STATIC, "글자색", QRect(8, 38, 26, 8)),
+        Picker(IDC_ISSUE_COLOUR_TEXT, QRect(36, 36, 26, 12)),
+        Picker(IDC_ISSUE_COLOUR_BACK, QRect(66, 36, 26, 12)),
+        CheckBox(IDC_ISSUE_CHECK_FILL, "배경색", QRect(96, 37, 36, 10)),
+        Label(IDC_STATIC, "위치", QRect(136, 38, 18, 8)),
+        ComboBox(IDC_ISSUE_COMBO_POS, QRect(156, 36, 50, 60)),
+        Label(IDC_STATIC, "Font(&F):", QRect(8, 54, 34, 8)),
+        ComboBox(IDC_ISSUE_COMBO_FONT, QRect(44, 52, 80, 80)),
+        Label(IDC_STATIC, "Style(&Q):", QRect(8, 70, 34, 8)),
+        ComboBox(IDC_ISSUE_COMBO_STYLE, QRect(44, 68, 60, 60)),
+        Label(IDC_STATIC, "Size(S):", QRect(110, 70, 30, 8)),
+        ComboBox(IDC_ISSUE_COMBO_SIZE, QRect(142, 68, 40, 80)),
+        PushButton(IDC_ISSUE_BUTTON_DETAIL, "자세히▽", QRect(8, 86, 45, 14)),
+        PushButton(IDC_ISSUE_BUTTON_OK, "확인", QRect(100, 86, 38, 14)),
+        PushButton(IDC_ISSUE_BUTTON_APPLY, "적용", QRect(141, 86, 38, 14)),
+        PushButton(IDC_ISSUE_BUTTON_CLOSE, "종료", QRect(182, 86, 38, 14)),
+        {IDC_ISSUE_GROUP_LIST, QStringLiteral("Button"), QStringLiteral("이슈목록 설정"), QRect(5, 106, 220, 180),
+         BS_GROUPBOX, true},
+        Label(IDC_STATIC, "날짜", QRect(10, 120, 20, 8)),
+        {IDC_ISSUE_DATE, QStringLiteral("SysDateTimePick32"), QString(), QRect(32, 118, 60, 12), 0, true},
+        Label(IDC_STATIC, "내용", QRect(10, 136, 20, 8)),
+        Edit(IDC_ISSUE_EDIT_TEXT, QRect(32, 134, 188, 12)),
+        PushButton(IDC_ISSUE_BUTTON_RESET, "초기화", QRect(10, 150, 34, 14)),
+        PushButton(IDC_ISSUE_BUTTON_ALLCHECK, "전체선택", QRect(46, 150, 40, 14)),
+        PushButton(IDC_ISSUE_BUTTON_ADD, "추가(▼)", QRect(88, 150, 34, 14)),
+        PushButton(IDC_ISSUE_BUTTON_DEL, "삭제(▲)", QRect(124, 150, 34, 14)),
+        PushButton(IDC_ISSUE_BUTTON_EDIT, "수정", QRect(160, 150, 28, 14)),
+        PushButton(IDC_ISSUE_BUTTON_SAVE, "저장", QRect(190, 150, 30, 14)),
+        List(IDC_ISSUE_LIST, QRect(10, 168, 210, 112)),
+    };
+    return dialog;
+}
+
 } // namespace
 
 void AddLogicObjectTemplates(ResourceModule& module)
@@ -200,6 +248,7 @@ void AddLogicObjectTemplates(ResourceModule& module)
     module.AddDialog(IDD_OBJECT_PATTERN, PatternTemplate());
     module.AddDialog(IDD_OBJECT_SWING, SwingTemplate());
     module.AddDialog(IDD_OBJECT_PRICE, PriceTemplate());
+    module.AddDialog(IDD_OBJECT_ISSUE, IssueTemplate());
 }
 
 } // namespace chart_dialogs

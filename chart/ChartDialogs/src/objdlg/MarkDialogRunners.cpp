@@ -3,6 +3,7 @@
 #include "objdlg/ObjectDialogRunners.h"
 
 #include "ChartDialogs/MarkObjectRecords.h"
+#include "ChartDialogs/ObjectIssueDlg.h"
 #include "ChartDialogs/ObjectSwingDlg.h"
 
 #include "ChartDataStore/ObjectIndex.h"
@@ -16,6 +17,18 @@ void RunSwingDialog(const ChartObjectDialogRequest& request)
     dialog.m_strPathChtUser = request.userFolder;
     dialog.m_Swing = ReadSwingFromObject(*request.object);
     dialog.m_nPeriodType = request.periodType;
+    dialog.DoModal();
+}
+
+void RunIssueDialog(const ChartObjectDialogRequest& request)
+{
+    CObjectIssueDlg dialog;
+    dialog.m_pChartWnd = request.parent;
+    dialog.m_strPathChtUser = request.userFolder;
+    dialog.m_strChtTRNumber = request.trNumber;
+    dialog.m_strPathChtSys = request.systemFolder;
+    dialog.m_strBaseCode = request.itemCode;
+    dialog.m_Issue = ReadIssueFromObject(*request.object);
     dialog.DoModal();
 }
 

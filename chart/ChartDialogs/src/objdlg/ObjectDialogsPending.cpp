@@ -11,6 +11,5 @@ void RunIndicaCOMDialog(const ChartObjectDialogRequest&) {}
 
 // ===== (branch objdlglogic)
 void RunNewsDialog(const ChartObjectDialogRequest&) {}
-void RunIssueDialog(const ChartObjectDialogRequest&) {}
 
 } // namespace object_dialogs
