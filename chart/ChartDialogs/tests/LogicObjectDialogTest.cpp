@@ -4,6 +4,8 @@
 
 #include "ChartDialogs/LogicObjectDlgs.h"
 #include "ChartDialogs/ObjectDialogs.h"
+#include "ChartDialogs/ObjectMarketMapDlg.h"
+#include "ChartDialogs/ObjectNewsDlg.h"
 #include "ChartDialogs/ObjectSwingDlg.h"
 
 #include "ChartDataStore/ObjectElement.h"
@@ -12,6 +14,9 @@
 #include "ChartKernel/MarkSymbols.h"
 
 #include "ChartWidgets/ColourPicker.h"
+#include "ChartWidgets/DrawTypeComboBox.h"
+#include "ChartWidgets/LineStyleComboBox.h"
+#include "ChartWidgets/ReportListCtrl.h"
 #include "ChartWidgets/LineStyleWeightCombo.h"
 #include "ChartWidgets/LineThickComboBox.h"
 #include "ChartWidgets/ListCtrlEx.h"
@@ -426,6 +431,93 @@ TEST(LogicObjectDialog, SwingTurnValuesAtOrBelowTheirLimitAreRefusedWithTheModes
             EXPECT_EQ(dialog.m_Swing.SwingValue, 7.0) << "a refused value stores nothing";
         }
     }
+}
+
+TEST(LogicObjectDialog, NewsOffersItsTwoDrawTypesAndSendsTheStoredOneWhenThePickerShowsNone)
+{
+    struct Case {
+        int stored;
+        int selected; // what the picker shows, -1 none
+    } cases[] = {{1, 1}, {7, 7}, {3, -1}, {0, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        CObjectIndex object(OBJECT_KIND_INDICATOR, 0, QStringLiteral("뉴스"));
+        CObjectElement* element = object.AddObjElement(QStringLiteral("뉴스"), PST_CLOSE);
+        element->SetLineColor(0x008000);
+        element->SetSubInfo1(c.stored);
+        object.SetN_MAPeriodSignal(1); // fill
+        ChartWindowOf<tagNewsNoticeInfo> chart(WM_CHART_NEWS_APPLY);
+        ChartObjectDialogRequest request;
+        request.dialog = ChartObjectDialog::News;
+        request.parent = chart.hwnd;
+        request.object = &object;
+        int entries = 0;
+        int shown = -2;
+        bool openAfterApply = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = ActiveDialog<CObjectNewsDlg>();
+            if (!d)
+                return;
+            entries = d->LineControls().DrawType()->count();
+            shown = d->LineControls().DrawType()->GetCurDrawType();
+            qobject_cast<QCheckBox*>(d->GetDlgItem(IDC_NEWS_CHECK_FILL))->setChecked(false);
+            Click(*d, IDC_LOGIC_BUTTON_APPLY);
+            openAfterApply = d->isVisible();
+            Click(*d, IDC_LOGIC_BUTTON_CANCEL);
+            if (d->isVisible())
+                d->EndDialog(-7);
+        });
+        object_dialogs::RunObjectDialog(request);
+        EXPECT_EQ(entries, 2);
+        EXPECT_EQ(shown, c.selected);
+        EXPECT_TRUE(openAfterApply);
+        ASSERT_EQ(chart.records.size(), 1) << "Close sends nothing more";
+        EXPECT_EQ(chart.flags, QList<int>{0});
+        EXPECT_EQ(chart.records[0].nDrawType, c.stored);
+        EXPECT_EQ(chart.records[0].bFill, 0);
+        EXPECT_EQ(chart.records[0].bShowTitle, 1);
+        EXPECT_EQ(chart.records[0].crColor, COLORREF(0x008000));
+        EXPECT_EQ(chart.records[0].strName, QStringLiteral("뉴스"));
+    }
+}
+
+TEST(LogicObjectDialog, MarketMapKeepsEachDepthsBorderAndSendsTheDefaultsOtherwiseUnchanged)
+{
+    ChartWindowOf<tagMarketMapConfigInfo> chart(WM_CHART_MARKETMAP_APPLY);
+    CObjectMarketMapDlg dialog;
+    dialog.m_pChartWnd = chart.hwnd;
+    QStringList rows;
+    bool openAfterKeys = false;
+    RunModal<CObjectMarketMapDlg>(dialog, [&](CObjectMarketMapDlg& d) {
+        for (int row = 0; row < d.DepthList()->GetItemCount(); ++row)
+            rows << d.DepthList()->GetItemText(row, 0);
+        // D-2 gets a colour through its picker's close-up, then D-3 a width.
+        emit d.DepthList()->itemClicked(d.DepthList()->Row(1), 0);
+        PickColour(d, d.LineControls().Colour(), 0x445566, IDC_MAP_COLOUR_DEPTH);
+        emit d.DepthList()->itemClicked(d.DepthList()->Row(2), 0);
+        emit d.DepthList()->itemClicked(d.DepthList()->Row(2), 0); // the current row: nothing
+        CLineThickComboBox* width = d.LineControls().Width();
+        Pick(width, width->findData(5));
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape})
+            QTest::keyClick(d.DepthList(), key);
+        openAfterKeys = d.isVisible();
+        Click(d, IDC_LOGIC_BUTTON_APPLY);
+    });
+    EXPECT_EQ(rows, QStringList({QStringLiteral("D-1"), QStringLiteral("D-2"), QStringLiteral("D-3")}));
+    EXPECT_TRUE(openAfterKeys);
+    ASSERT_EQ(chart.records.size(), 1);
+    const tagMarketMapConfigInfo& sent = chart.records[0];
+    const tagMarketMapConfigInfo fresh;
+    EXPECT_EQ(sent.crLevelColor[1], COLORREF(0x445566));
+    EXPECT_EQ(sent.crLevelColor[2], fresh.crLevelColor[2]);
+    EXPECT_EQ(sent.nLevelWidth[2], 5);
+    EXPECT_EQ(sent.nLevelWidth[0], 2);
+    EXPECT_EQ(sent.nLevelWidth[1], 1);
+    EXPECT_EQ(sent.nSelectOutline, 1);
+    EXPECT_EQ(sent.crSelectColor, COLORREF(0));
+    EXPECT_EQ(sent.nSelectWidth, 2);
+    EXPECT_EQ(sent.nSelectStyle, 0);
+    EXPECT_EQ(sent.nLevelStyle, fresh.nLevelStyle);
 }
 
 } // namespace logic_object_dialog_test

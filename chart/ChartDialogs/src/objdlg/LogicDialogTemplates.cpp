@@ -238,6 +238,46 @@ DialogTemplate IssueTemplate()
     return dialog;
 }
 
+DialogTemplate NewsTemplate()
+{
+    DialogTemplate dialog = Dialog(QSize(130, 62), "뉴스설정");
+    dialog.controls = {
+        CheckBox(IDC_LOGIC_CHECK_TITLE, "제목", QRect(8, 6, 34, 10)),
+        CheckBox(IDC_NEWS_CHECK_COUNT, "갯수", QRect(46, 6, 34, 10)),
+        CheckBox(IDC_NEWS_CHECK_FILL, "채움", QRect(84, 6, 34, 10)),
+        Label(IDC_STATIC, "색상", QRect(8, 24, 20, 8)),
+        Picker(IDC_NEWS_COLOUR, QRect(30, 22, 26, 12)),
+        Label(IDC_STATIC, "표현", QRect(62, 24, 20, 8)),
+        ComboBox(IDC_LOGIC_COMBO_DRAWTYPE, QRect(84, 22, 40, 60)),
+    };
+    dialog.controls += Buttons(5, 42);
+    return dialog;
+}
+
+DialogTemplate MarketMapTemplate()
+{
+    DialogTemplate dialog = Dialog(QSize(170, 142), "MarketMap설정");
+    dialog.controls = {
+        GroupBox("Depth Border", QRect(5, 3, 160, 56)),
+        List(IDC_MAP_LIST_DEPTHS, QRect(10, 13, 50, 40)),
+        Label(IDC_STATIC, "색상", QRect(66, 15, 20, 8)),
+        Picker(IDC_MAP_COLOUR_DEPTH, QRect(88, 13, 30, 12)),
+        Label(IDC_STATIC, "굵기", QRect(66, 29, 20, 8)),
+        ComboBox(IDC_MAP_COMBO_DEPTH_WIDTH, QRect(88, 27, 40, 80)),
+        Label(IDC_STATIC, "유형", QRect(66, 43, 20, 8)),
+        ComboBox(IDC_MAP_COMBO_DEPTH_STYLE, QRect(88, 41, 50, 80)),
+        CheckBox(IDC_MAP_CHECK_SELECT, "선택표시", QRect(8, 64, 44, 10)),
+        Picker(IDC_MAP_COLOUR_SELECT, QRect(54, 63, 26, 12)),
+        ComboBox(IDC_MAP_COMBO_SELECT_WIDTH, QRect(84, 63, 36, 80)),
+        ComboBox(IDC_MAP_COMBO_SELECT_STYLE, QRect(124, 63, 40, 80)),
+        CheckBox(IDC_MAP_CHECK_TOPONLY, "최상위 수치만 표시", QRect(8, 80, 90, 10)),
+        CheckBox(IDC_MAP_CHECK_ELLIPSE, "타원형 표시", QRect(8, 94, 90, 10)),
+        PushButton(IDC_LOGIC_BUTTON_HELP, "도움말", QRect(128, 122, 38, 14)),
+    };
+    dialog.controls += Buttons(5, 122);
+    return dialog;
+}
+
 } // namespace
 
 void AddLogicObjectTemplates(ResourceModule& module)
@@ -249,6 +289,8 @@ void AddLogicObjectTemplates(ResourceModule& module)
     module.AddDialog(IDD_OBJECT_SWING, SwingTemplate());
     module.AddDialog(IDD_OBJECT_PRICE, PriceTemplate());
     module.AddDialog(IDD_OBJECT_ISSUE, IssueTemplate());
+    module.AddDialog(IDD_OBJECT_NEWS, NewsTemplate());
+    module.AddDialog(IDD_OBJECT_MARKETMAP, MarketMapTemplate());
 }
 
 } // namespace chart_dialogs

@@ -9,7 +9,4 @@ void RunIndicaNLineDialog(const ChartObjectDialogRequest&) {}
 void RunIndica1LineDialog(const ChartObjectDialogRequest&) {}
 void RunIndicaCOMDialog(const ChartObjectDialogRequest&) {}
 
-// ===== (branch objdlglogic)
-void RunNewsDialog(const ChartObjectDialogRequest&) {}
-
 } // namespace object_dialogs
