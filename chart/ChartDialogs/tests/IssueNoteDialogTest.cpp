@@ -1,6 +1,7 @@
 // The issue dialog: the display settings it sends, and its editor of the note lists with the
 // files it writes, read back by Python's configparser in code page 949.
 #include "ObjectDialogTestSupport.h"
+#include "PageTestSupport.h"
 
 #include "ChartDialogs/ObjectDialogs.h"
 #include "ChartDialogs/ObjectIssueDlg.h"
@@ -47,22 +48,6 @@ void ClickRow(CObjectIssueDlg& dialog, int row)
     emit list->itemClicked(list->Row(row), 0);
 }
 
-class BoxRecorder {
-public:
-    BoxRecorder()
-    {
-        m_previous = SetMessageBoxHook([this](QWidget*, const QString& text, const QString&, UINT) {
-            texts << text;
-            return IDOK;
-        });
-    }
-    ~BoxRecorder() { SetMessageBoxHook(m_previous); }
-    QStringList texts;
-
-private:
-    MessageBoxHook m_previous;
-};
-
 struct Row {
     QString date;
     QString text;
@@ -99,7 +84,7 @@ TEST(IssueNoteDialog, UserNotesRoundTripThroughTheirFileInListOrderAndAKnownDate
                                                   QStringLiteral("[UserIssue]\nItemCount=2\nCheck_0=1\nDate_0=2024-01-05\n"
                                                                  "Text_0=실적 발표\nCheck_1=0\nDate_1=2023-12-28\nText_1=배당락\n"),
                                                   "cp949"));
-    BoxRecorder boxes;
+    dialog_tests::MessageLog boxes;
     IssueWindow chart(WM_CHART_ISSUE_APPLY);
     CObjectIssueDlg dialog;
     dialog.m_pChartWnd = chart.hwnd;
@@ -195,7 +180,7 @@ TEST(IssueNoteDialog, AnItemCodeThatWouldLeaveTheFolderNamesNoFileAndItsSaveIsRe
     for (const char* code : {"../005930", "..\\x", "a/b", "a\\b", ".."}) {
         SCOPED_TRACE(code);
         Folders folders;
-        BoxRecorder boxes;
+        dialog_tests::MessageLog boxes;
         CObjectIssueDlg dialog;
         dialog.m_strPathChtUser = folders.User() + QStringLiteral("/nested");
         QDir().mkpath(dialog.m_strPathChtUser);
@@ -220,7 +205,7 @@ TEST(IssueNoteDialog, AnItemCodeThatWouldLeaveTheFolderNamesNoFileAndItsSaveIsRe
 
 TEST(IssueNoteDialog, ChoosingWithoutARowIsToldAndTheSettingsOfEachTypeAreKeptAcrossSwitches)
 {
-    BoxRecorder boxes;
+    dialog_tests::MessageLog boxes;
     IssueWindow chart(WM_CHART_ISSUE_APPLY);
     CObjectIssueDlg dialog;
     dialog.m_pChartWnd = chart.hwnd;

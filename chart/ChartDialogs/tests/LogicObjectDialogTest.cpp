@@ -1,6 +1,7 @@
 // The strategy, signal, region and pattern dialogs: opened from a pane's object, each
 // line's own settings, the variable refusals and the reports the chart window gets.
 #include "ObjectDialogTestSupport.h"
+#include "PageTestSupport.h"
 
 #include "ChartDialogs/LogicObjectDlgs.h"
 #include "ChartDialogs/ObjectDialogs.h"
@@ -58,23 +59,6 @@ void Pick(QComboBox* combo, int index)
     combo->setCurrentIndex(index);
     emit combo->activated(index);
 }
-
-// Message boxes answered at once, their texts kept.
-class BoxRecorder {
-public:
-    BoxRecorder()
-    {
-        m_previous = SetMessageBoxHook([this](QWidget*, const QString& text, const QString&, UINT) {
-            texts << text;
-            return IDOK;
-        });
-    }
-    ~BoxRecorder() { SetMessageBoxHook(m_previous); }
-    QStringList texts;
-
-private:
-    MessageBoxHook m_previous;
-};
 
 template <class Dialog> Dialog* ActiveDialog()
 {
@@ -185,7 +169,7 @@ TEST(LogicObjectDialog, VariableValuesOutsideZeroToThousandOrEmptyAreRefusedAndN
     const tagFuctionParam average{QStringLiteral("MA"), 2, 4.0};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        BoxRecorder boxes;
+        dialog_tests::MessageLog boxes;
         // The signal dialog: the first row is edited; the second (a moving-average kind)
         // shows a name that is none of the eleven and keeps its kind.
         ChartWindowOf<tagSignalInfo> signalChart(WM_CHART_SIGNAL_APPLY);
@@ -407,7 +391,7 @@ TEST(LogicObjectDialog, SwingTurnValuesAtOrBelowTheirLimitAreRefusedWithTheModes
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        BoxRecorder boxes;
+        dialog_tests::MessageLog boxes;
         CSoundRecorder sounds;
         ChartWindowOf<tagSwingPointInfo> chart(WM_CHART_SWING_APPLY);
         CObjectSwingDlg dialog;

@@ -1,6 +1,7 @@
 // The price dialog of the special price charts: each kind's layout and presets, the
 // refused values and the fields each report carries.
 #include "ObjectDialogTestSupport.h"
+#include "PageTestSupport.h"
 
 #include "ChartDialogs/ObjectPriceDlg.h"
 
@@ -60,22 +61,6 @@ CPacketMemory StoreUpTo(double highest)
     store.Add(PDT_CLOSE, highest, 1);
     return store;
 }
-
-class BoxRecorder {
-public:
-    BoxRecorder()
-    {
-        m_previous = SetMessageBoxHook([this](QWidget*, const QString& text, const QString&, UINT) {
-            texts << text;
-            return IDOK;
-        });
-    }
-    ~BoxRecorder() { SetMessageBoxHook(m_previous); }
-    QStringList texts;
-
-private:
-    MessageBoxHook m_previous;
-};
 
 TEST(PriceObjectDialog, PresetListsFollowTheDecadeOfTheHighestCloseAndAreEmptyOutsideIt)
 {
@@ -163,7 +148,7 @@ TEST(PriceObjectDialog, PointAndFigurePresetsFillTheEditsAndUserOpensThem)
     dialog.m_nCalcType = PNF_USER_PRESET;
     dialog.m_nCalcInfo = 3;
     dialog.m_dCalcInfo = 1.0;
-    BoxRecorder boxes;
+    dialog_tests::MessageLog boxes;
     struct Seen {
         QString box, count;
         bool enabledAtOpen = false;
@@ -217,7 +202,7 @@ TEST(PriceObjectDialog, RenkoRefusesNoBrickInBothModesAndASecondApplyKeepsTheFir
     dialog.m_nCalcInfo = 1; // ratio
     dialog.m_nCalcType = 2;
     dialog.m_dCalcInfo = 0.5;
-    BoxRecorder boxes;
+    dialog_tests::MessageLog boxes;
     QString ratioShown;
     bool listEnabledInRatio = true;
     QString valueShown;
@@ -262,7 +247,7 @@ TEST(PriceObjectDialog, CounterClockwisePeriodsBelowOneAreRefused)
     } cases[] = {{"0", false}, {"-3", false}, {"", false}, {"1", true}, {"20", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.period);
-        BoxRecorder boxes;
+        dialog_tests::MessageLog boxes;
         PriceWindow chart(WM_CHART_COMPLEX_PRICE_APPLY);
         CObjectPriceDlg dialog;
         dialog.m_pChartWnd = chart.hwnd;

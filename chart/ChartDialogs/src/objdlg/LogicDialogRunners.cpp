@@ -33,6 +33,22 @@ template <class Array> int CopyVariables(const CObjectIndex& object, Array& vars
     return count;
 }
 
+// The fields a signal, region or pattern object keeps alike: the name, the title and name
+// switches (the name switch in its band-fill flag), and its first element's colour and two
+// sub-infos (the mark or draw type, and the position or fill style).
+template <class Record>
+void CopyMarkFields(const CObjectIndex& object, Record& r, int Record::*firstSub, int Record::*secondSub)
+{
+    r.strName = object.GetObjLogicName();
+    r.bShowTitle = object.IsShowTitleName();
+    r.bShowName = object.IsIchimokuFiilBand();
+    if (const CObjectElement* element = object.GetObjElement(0)) {
+        r.crColor = element->GetLineColor();
+        r.*firstSub = element->GetSubInfo1();
+        r.*secondSub = element->GetSubInfo2();
+    }
+}
+
 } // namespace
 
 void RunOptimizeDialog(const ChartObjectDialogRequest& request)
@@ -61,56 +77,33 @@ void RunOptimizeDialog(const ChartObjectDialogRequest& request)
 
 void RunSignalDialog(const ChartObjectDialogRequest& request)
 {
-    const CObjectIndex& object = *request.object;
     CObjectSignalDlg dialog;
     SetMembers(dialog, request);
     tagSignalInfo& r = dialog.m_Signal;
-    r.strName = object.GetObjLogicName();
-    r.bShowTitle = object.IsShowTitleName();
-    r.bShowName = object.IsIchimokuFiilBand();
-    if (const CObjectElement* element = object.GetObjElement(0)) {
-        r.crColor = element->GetLineColor();
-        r.nSignalStyle = element->GetSubInfo1();
-        r.nPosition = element->GetSubInfo2();
-    }
-    r.nVarCount = CopyVariables(object, r.Vars);
+    CopyMarkFields(*request.object, r, &tagSignalInfo::nSignalStyle, &tagSignalInfo::nPosition);
+    r.nVarCount = CopyVariables(*request.object, r.Vars);
     dialog.DoModal();
 }
 
 void RunRegionDialog(const ChartObjectDialogRequest& request)
 {
-    const CObjectIndex& object = *request.object;
     CObjectRegionDlg dialog;
     SetMembers(dialog, request);
     tagRegionInfo& r = dialog.m_Region;
-    r.strName = object.GetObjLogicName();
-    r.bShowTitle = object.IsShowTitleName();
-    r.bShowName = object.IsIchimokuFiilBand();
-    if (const CObjectElement* element = object.GetObjElement(0)) {
-        r.crColor = element->GetLineColor();
-        r.nDrawType = element->GetSubInfo1();
-        r.nRectStyle = element->GetSubInfo2();
+    CopyMarkFields(*request.object, r, &tagRegionInfo::nDrawType, &tagRegionInfo::nRectStyle);
+    if (const CObjectElement* element = request.object->GetObjElement(0)) {
         r.nLineStyle = element->GetLineStyle();
         r.nLineWidth = element->GetLineWeight();
     }
-    r.nVarCount = CopyVariables(object, r.Vars);
+    r.nVarCount = CopyVariables(*request.object, r.Vars);
     dialog.DoModal();
 }
 
 void RunPatternDialog(const ChartObjectDialogRequest& request)
 {
-    const CObjectIndex& object = *request.object;
     CObjectPatternDlg dialog;
     SetMembers(dialog, request);
-    tagPatternInfo& r = dialog.m_Pattern;
-    r.strName = object.GetObjLogicName();
-    r.bShowTitle = object.IsShowTitleName();
-    r.bShowName = object.IsIchimokuFiilBand();
-    if (const CObjectElement* element = object.GetObjElement(0)) {
-        r.crColor = element->GetLineColor();
-        r.nMark = element->GetSubInfo1();
-        r.nPosition = element->GetSubInfo2();
-    }
+    CopyMarkFields(*request.object, dialog.m_Pattern, &tagPatternInfo::nMark, &tagPatternInfo::nPosition);
     dialog.DoModal();
 }
 
