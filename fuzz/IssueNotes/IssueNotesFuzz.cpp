@@ -3,7 +3,8 @@
 // stay within their 29 characters, notes within 255; no note lies past "ItemCount" nor
 // past the keys the file holds; an item code taken from the bytes either names a file in
 // the user folder or, holding a path separator or "..", names none; every read gives the
-// same a second time. Seeds: the chart tests' fixtures in code page 949 (made with iconv).
+// same a second time, and notes written back read again one for one. Seeds: the chart
+// tests' fixtures in code page 949 (made with iconv).
 #include "FuzzSupport.h"
 
 #include "ChartKernel/ChartPaths.h"
@@ -71,6 +72,16 @@ void CheckNotes(const QString& path, const QString& section)
         previous = note.nItem;
     }
     FUZZ_CHECK(SameNotes(notes, ReadIssueNotes(path, section)));
+
+    // Written back as the issue dialog saves them, the notes are read again one for one,
+    // numbered from 0 in their order, each with its check.
+    const QString copy = path + QStringLiteral(".copy");
+    FUZZ_CHECK(WriteIssueNotes(copy, section, notes));
+    const QList<tagIssueNote> again = ReadIssueNotes(copy, section);
+    FUZZ_CHECK(again.size() == notes.size());
+    for (qsizetype i = 0; i < again.size(); ++i)
+        FUZZ_CHECK(again[i].nItem == int(i) && again[i].nCheck == notes[i].nCheck);
+    QFile::remove(ResolvePath(copy));
 }
 
 } // namespace

@@ -14,7 +14,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+// A named namespace keeps the names used below out of the files compiled with this one.
+namespace data_export_test {
 
 using namespace data_grid;
 
@@ -241,4 +242,4 @@ TEST(DataExport, StyleSheetRulesFollowOneAnother)
     EXPECT_EQ(css.count(u'}'), 16);
 }
 
-} // namespace
+} // namespace data_export_test

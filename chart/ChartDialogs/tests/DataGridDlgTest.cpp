@@ -28,7 +28,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+// A named namespace keeps the names used below out of the files compiled with this one.
+namespace data_grid_dlg_test {
 
 using namespace data_windows;
 using namespace data_window_tests;
@@ -256,4 +257,4 @@ TEST_F(DataGrid, ButtonsAndMenuExportThroughTheSaveDialog)
     EXPECT_TRUE(boxes.last().startsWith(QStringLiteral("데이터저장 완료|데이터 저장이 완료되었습니다")));
 }
 
-} // namespace
+} // namespace data_grid_dlg_test

@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+// A named namespace keeps the names used below out of the files compiled with this one.
+namespace data_grid_model_test {
 
 using namespace data_grid;
 using data_window_tests::DataGrid;
@@ -157,4 +158,4 @@ TEST_F(DataGrid, TypedValuesAndDeletedRows)
         EXPECT_EQ(ClickedRowAfterDelete(d.clicked, d.rows), d.after) << d.clicked << "/" << d.rows;
 }
 
-} // namespace
+} // namespace data_grid_model_test

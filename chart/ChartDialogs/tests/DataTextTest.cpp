@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+// A named namespace keeps the names used below out of the files compiled with this one.
+namespace data_text_test {
 
 using namespace data_text;
 using data_window_tests::DataTrace;
@@ -103,4 +104,4 @@ TEST_F(DataTrace, TraceWindowGoesToTheOtherEdgeNearTheMouse)
     EXPECT_EQ(DodgeTrace(chart, QPoint(900, 0), 1, 200, 200).side, -1);
 }
 
-} // namespace
+} // namespace data_text_test

@@ -15,7 +15,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+// A named namespace keeps the names used below out of the files compiled with this one.
+namespace data_trace_dlg_test {
 
 const QString kText = QStringLiteral("가격차트\n@일시:2018/02/27\n종가:1,000\n");
 
@@ -107,4 +108,4 @@ TEST_F(DataTrace, WatchWidthsOnlyGrowAndClosingTellsTheChart)
     EXPECT_EQ(closed->lParam, 0);
 }
 
-} // namespace
+} // namespace data_trace_dlg_test

@@ -332,6 +332,41 @@ TEST(IndicatorCore, BaseValueRowsUpdateAnEqualValueOfTheShownTypeAndKeepTheirRow
     EXPECT_EQ(BaseValueText(DBL_MAX), QString());
 }
 
+TEST(IndicatorCore, BaseValueRowsOfAllTypesShowTheFollowingRowAfterADeletionByRule)
+{
+    struct Case {
+        const char* name;
+        CBaseValueRows::NextRow next;
+        int deleted; // of four base values, every one a row
+        int nextRow;
+    } cases[] = {
+        {"page, the first", CBaseValueRows::NextRow::Before, 0, 0},
+        {"page, a middle one", CBaseValueRows::NextRow::Before, 2, 1},
+        {"page, the last", CBaseValueRows::NextRow::Before, 3, 2},
+        {"dialogs, the first", CBaseValueRows::NextRow::Following, 0, 0},
+        {"dialogs, a middle one", CBaseValueRows::NextRow::Following, 2, 2},
+        {"dialogs, the last", CBaseValueRows::NextRow::Following, 3, 2},
+    };
+    for (const Case& c : cases) {
+        QList<Basis> bases(4);
+        for (int i = 0; i < 4; ++i) {
+            bases[i].m_type = i % 3;
+            bases[i].m_value = 10 * i;
+        }
+        CBaseValueRows rows;
+        rows.Fill(bases, CBaseValueRows::kAllTypes);
+        ASSERT_EQ(rows.RowCount(), 4) << c.name << ": every type has its row";
+        const CBaseValueRows::DeleteResult result = rows.Delete(bases, c.deleted, c.next);
+        EXPECT_EQ(result.removedRow, c.deleted) << c.name;
+        EXPECT_EQ(result.nextRow, c.nextRow) << c.name;
+        EXPECT_EQ(rows.RowCount(), 3) << c.name;
+    }
+    QList<Basis> one(1);
+    CBaseValueRows only;
+    only.Fill(one, CBaseValueRows::kAllTypes);
+    EXPECT_EQ(only.Delete(one, 0, CBaseValueRows::NextRow::Following).nextRow, -1) << "no row left";
+}
+
 TEST(IndicatorCore, VolumeControlsByRuleTypeAndCondition)
 {
     struct Case {

@@ -8,7 +8,8 @@
 #include <QApplication>
 #include <QTest>
 
-namespace {
+// A named namespace keeps the names used below out of the files compiled with this one.
+namespace object_tree_test {
 
 using namespace indicate_page;
 using objects_tests::AddIndicator;
@@ -337,4 +338,4 @@ TEST_F(ObjectTree, DraggedOntoAPaneItMovesAndOutOfTheTreeItIsDeleted)
     QTest::mouseRelease(window, Qt::LeftButton, {}, price);
 }
 
-} // namespace
+} // namespace object_tree_test

@@ -20,7 +20,8 @@
 #include <QSet>
 #include <QTest>
 
-namespace {
+// A named namespace keeps the names used below out of the files compiled with this one.
+namespace objects_page_test {
 
 using namespace indicate_page;
 using objects_tests::AddIndicator;
@@ -447,4 +448,4 @@ TEST_F(ObjectsPageInFrames, TheFramesMakeThePageAndDriveItsReload)
     }
 }
 
-} // namespace
+} // namespace objects_page_test

@@ -37,7 +37,8 @@
 #include <cfloat>
 #include <cmath>
 
-namespace {
+// A named namespace keeps the names used below out of the files compiled with this one.
+namespace order_line_dialog_test {
 
 using dialog_tests::MessageLog;
 using tool_tests::RunModal;
@@ -762,4 +763,4 @@ TEST(OrderLineDialog, TheFactoryOpensTheDialogsWithoutThePassword)
     EXPECT_EQ(chart.Count(WM_CHART_PAYOFF_DLG_NOTIFY), 2);
 }
 
-} // namespace
+} // namespace order_line_dialog_test

@@ -269,7 +269,14 @@ public:
         int nextRow = -1; // the row to show, -1 for none
     };
 
-    // The rows of the base values of type, in their order.
+    // Which row a deletion shows next: the one before the removed row (the objects page), or
+    // the one that took its place, the one before only after the last row (the object
+    // dialogs).
+    enum class NextRow { Before, Following };
+    // Fill's type for a list of every base value whatever its type (the object dialogs).
+    static constexpr int kAllTypes = -1;
+
+    // The rows of the base values of type (kAllTypes: of all), in their order.
     void Fill(const QList<Basis>& bases, int type);
     void Clear() { m_indices.clear(); }
     int RowCount() const { return int(m_indices.size()); }
@@ -282,7 +289,7 @@ public:
     // entry (of the shown type) with a row of its own.
     AddResult Add(QList<Basis>& bases, Basis entry, int shownType, FullRule rule = FullRule::RefuseEveryAdd);
     // Removes the base value and its row; the later rows move up and keep showing theirs.
-    DeleteResult Delete(QList<Basis>& bases, int index);
+    DeleteResult Delete(QList<Basis>& bases, int index, NextRow next = NextRow::Before);
     void DeleteAll(QList<Basis>& bases);
 
 private:

@@ -14,6 +14,7 @@
 #include "config/composition/CompositionPageTemplate.h"
 #include "config/screen/ScreenPageTemplate.h"
 #include "data/DataWindowTemplates.h"
+#include "objdlg/LogicDialogTemplates.h"
 #include "objects/IndicatePageTemplate.h"
 #include "objects/pickers/PickerTemplates.h"
 #include "styles/ChartStyleDlgTemplate.h"
@@ -131,6 +132,7 @@ void AddChartDialogsTemplates(ResourceModule& module)
     AddAnalysisManagerTemplate(module);
     AddMiniIndicateTemplate(module);
     AddMiniIndicateTemplates(module);
+    AddLogicObjectTemplates(module);
 }
 
 } // namespace chart_dialogs

@@ -13,7 +13,7 @@ void CBaseValueRows::Fill(const QList<Basis>& bases, int type)
 {
     m_indices.clear();
     for (qsizetype j = 0; j < bases.size(); ++j) {
-        if (bases[j].m_type == type)
+        if (type == kAllTypes || bases[j].m_type == type)
             m_indices.append(int(j));
     }
 }
@@ -47,7 +47,7 @@ CBaseValueRows::AddResult CBaseValueRows::Add(QList<Basis>& bases, Basis entry, 
     return {Added::Appended, int(bases.size() - 1), int(m_indices.size() - 1)};
 }
 
-CBaseValueRows::DeleteResult CBaseValueRows::Delete(QList<Basis>& bases, int index)
+CBaseValueRows::DeleteResult CBaseValueRows::Delete(QList<Basis>& bases, int index, NextRow next)
 {
     DeleteResult result;
     if (index < 0 || index >= bases.size())
@@ -61,7 +61,9 @@ CBaseValueRows::DeleteResult CBaseValueRows::Delete(QList<Basis>& bases, int ind
         if (shown > index)
             --shown;
     }
-    if (result.removedRow > 0)
+    if (next == NextRow::Following && result.removedRow >= 0 && result.removedRow < m_indices.size())
+        result.nextRow = result.removedRow;
+    else if (result.removedRow > 0)
         result.nextRow = result.removedRow - 1;
     else if (result.removedRow == 0 && !m_indices.isEmpty())
         result.nextRow = 0;

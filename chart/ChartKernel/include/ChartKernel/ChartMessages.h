@@ -118,3 +118,17 @@ constexpr UINT WM_CHART_ANAL_SET_APPLY = WM_USER + 1035; // 0x80B
 // (tagEventHistoryCate*, valid during the call).
 constexpr UINT WM_CHART_OBS_EVENT = WM_USER + 1068; // 0x82C
 constexpr WPARAM CHART_OBS_EVENT_APPLY = 4;
+
+// The logic-object, mark and price dialogs to the chart window, all sent: wParam 0 Apply,
+// 1 OK; lParam the dialog's record, valid during the call (tagSwingPointInfo,
+// tagPatternInfo, tagSignalInfo, tagRegionInfo, tagOptimizeLogic, tagNewsNoticeInfo,
+// tagIssueInfo, tagMarketMapConfigInfo, tagComplexPriceInfo).
+constexpr UINT WM_CHART_SWING_APPLY = WM_USER + 1043;         // 0x813
+constexpr UINT WM_CHART_PATTERN_APPLY = WM_USER + 1045;       // 0x815
+constexpr UINT WM_CHART_SIGNAL_APPLY = WM_USER + 1046;        // 0x816
+constexpr UINT WM_CHART_REGION_APPLY = WM_USER + 1047;        // 0x817
+constexpr UINT WM_CHART_OPTIMIZE_APPLY = WM_USER + 1048;      // 0x818
+constexpr UINT WM_CHART_NEWS_APPLY = WM_USER + 1052;          // 0x81C
+constexpr UINT WM_CHART_ISSUE_APPLY = WM_USER + 1053;         // 0x81D
+constexpr UINT WM_CHART_MARKETMAP_APPLY = WM_USER + 1054;     // 0x81E
+constexpr UINT WM_CHART_COMPLEX_PRICE_APPLY = WM_USER + 1201; // 0x8B1

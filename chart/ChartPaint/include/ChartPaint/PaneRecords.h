@@ -2,6 +2,7 @@
 
 #include "ChartDataStore/ObjectRecords.h"
 #include "ChartDialogs/LogicIndicaDB.h"
+#include "ChartDialogs/MarkRecords.h"
 #include "ChartDialogs/UserIndicaDB.h"
 #include "ChartKernel/EventHistoryInfo.h"
 #include "ChartKernel/PacketMemory.h"
@@ -107,48 +108,6 @@ struct KAVRA_EXPORT tagBaseLineInfo {
     std::array<tagBaseLineEntry, BASE_LINE_KIND_COUNT> lines;
 };
 
-// Issue-mark settings, named after their keys in "IssueInfos.inf"; the groups of three are
-// the issue kinds 0, 1 and 2.
-struct tagIssueInfo {
-    KAVRA_RECORD_BY_VALUE(tagIssueInfo)
-    int Title = 1;
-    int DateTime = 0;
-    int MaxMin = 1;
-    int StringSize = 10;
-    std::array<int, 3> Show{1, 1, 1};
-    std::array<COLORREF, 3> BACK_Color{0xB8F18D, 0xFFFF95, 0x007DFF};
-    std::array<COLORREF, 3> TEXT_Color{0, 0, 0};
-    std::array<int, 3> Fill{1, 1, 1};
-    std::array<int, 3> DrawYPos{0, 1, 2};
-    QString FontName = QStringLiteral("굴림");
-    int FontSize = 9;
-    int FontWeight = 400;
-    int FontItalic = 0;
-};
-
-// Swing-point settings, named after their keys in "SwingPoints.inf".
-struct tagSwingPointInfo {
-    KAVRA_RECORD_BY_VALUE(tagSwingPointInfo)
-    int CalcType = 0;
-    int SwingTitle = 1;
-    double SwingValue = DBL_MAX;
-    COLORREF SwingColor1 = 0x0000FF;
-    COLORREF SwingColor2 = 0xFF0000;
-    int SwingDraw1 = 7;
-    int SwingDraw2 = 3;
-    int Value = 0;
-    int Ratio = 0;
-    int AutoTrend = 0;
-    COLORREF LineColor1 = 0x00A5FF;
-    COLORREF LineColor2 = 0x8B8B00;
-    int LineStyle1 = 0;
-    int LineStyle2 = 0;
-    int SwingPeriod = 5; // bars on each side of a turning point
-    int UserPeriod = -1;
-    int Trend = 1;
-    int HighLow = 1;
-};
-
 // One market-map entry; FindMarketMapInfo looks it up by its key.
 struct tagMarketMapInfo {
     KAVRA_RECORD_BY_VALUE(tagMarketMapInfo)
@@ -183,26 +142,6 @@ struct tagCOMPAREBaseInfo {
     int nBaseIndex = -1;
     std::array<int, 8> nSettings{0, 1, 1, 0, 0, 0, 0, 1};
     double dDateTime = DBL_MAX;
-};
-
-// The market map's drawing settings, fifteen ints in this order: the selection outline
-// switch, the group-name mode, ellipse tiles, the outline colours, widths and styles of
-// levels 0-2, and the selection pen's colour, width and style. A new record starts from the
-// shared defaults (MARKET_MAP_CONFIG_DEFAULTS), which the market-map dialog shows too.
-struct tagMarketMapConfigInfo {
-    KAVRA_RECORD_BY_VALUE(tagMarketMapConfigInfo)
-    int nSelectOutline = MARKET_MAP_CONFIG_DEFAULTS[0];
-    int nGroupNameMode = MARKET_MAP_CONFIG_DEFAULTS[1];
-    int nEllipse = MARKET_MAP_CONFIG_DEFAULTS[2];
-    std::array<COLORREF, 3> crLevelColor{COLORREF(MARKET_MAP_CONFIG_DEFAULTS[3]), COLORREF(MARKET_MAP_CONFIG_DEFAULTS[4]),
-                                         COLORREF(MARKET_MAP_CONFIG_DEFAULTS[5])};
-    std::array<int, 3> nLevelWidth{MARKET_MAP_CONFIG_DEFAULTS[6], MARKET_MAP_CONFIG_DEFAULTS[7],
-                                   MARKET_MAP_CONFIG_DEFAULTS[8]};
-    std::array<int, 3> nLevelStyle{MARKET_MAP_CONFIG_DEFAULTS[9], MARKET_MAP_CONFIG_DEFAULTS[10],
-                                   MARKET_MAP_CONFIG_DEFAULTS[11]};
-    COLORREF crSelectColor = COLORREF(MARKET_MAP_CONFIG_DEFAULTS[12]);
-    int nSelectWidth = MARKET_MAP_CONFIG_DEFAULTS[13];
-    int nSelectStyle = MARKET_MAP_CONFIG_DEFAULTS[14];
 };
 
 // An order exchanged with the trading side: a notice the host passes to the order lines,
@@ -283,17 +222,6 @@ struct tagLogicIndicaMarketDB {
     int nMarketOption = 1;   // a spread's operator (0 +, 1 -, 2 x, 3 /); a cycle's period
     double dSpread2 = 1.0;   // the pane's weight
     QString strExtra;
-};
-
-// The news-notice object's record.
-struct tagNewsNoticeInfo {
-    KAVRA_RECORD_BY_VALUE(tagNewsNoticeInfo)
-    QString strName;
-    int bShowTitle = 1;
-    int bShowCount = 0;
-    int bFill = 1;
-    COLORREF crColor = 0x008000;
-    int nDrawType = 0;
 };
 
 // A strategy's three records together.

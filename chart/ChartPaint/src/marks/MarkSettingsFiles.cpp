@@ -4,13 +4,10 @@
 #include "ChartPaint/ToolSettings.h"
 #include "platform/Profile.h"
 
-#include <set>
-
 namespace {
 
-// The settings files read strings into buffers of 30 characters, the note files into 256.
+// The settings files read strings into buffers of 30 characters.
 constexpr int kSettingTextMax = 29;
-constexpr int kNoteTextMax = 255;
 
 class ProfileSection {
 public:
@@ -38,36 +35,13 @@ public:
     }
     bool Has(const char* key) const
     {
-        return !Text(QLatin1String(key), QString(), kNoteTextMax).isEmpty();
+        return !Text(QLatin1String(key), QString(), kSettingTextMax).isEmpty();
     }
-    QStringList Lines() const { return m_path.isEmpty() ? QStringList() : GetPrivateProfileSection(m_section, m_path); }
 
 private:
     QString m_section;
     QString m_path;
 };
-
-// The item numbers below count that the section holds a key of, spelled as "%s%d" makes
-// them ("Date_01" is another key).
-std::set<int> HeldItems(const ProfileSection& in, int count)
-{
-    static const QLatin1String prefixes[] = {QLatin1String("date_"), QLatin1String("text_"),
-                                             QLatin1String("check_")};
-    std::set<int> items;
-    for (const QString& line : in.Lines()) {
-        const QString key = line.section(u'=', 0, 0).trimmed().toLower();
-        for (const QLatin1String& prefix : prefixes) {
-            if (!key.startsWith(prefix))
-                continue;
-            const QString digits = key.mid(prefix.size());
-            bool ok = false;
-            const int item = digits.toInt(&ok);
-            if (ok && item >= 0 && item < count && QString::number(item) == digits)
-                items.insert(item);
-        }
-    }
-    return items;
-}
 
 } // namespace
 
@@ -129,52 +103,4 @@ tagIssueInfo ReadIssueSettings(const QString& path)
         info.DrawYPos[i] = in.Int("DrawYPos%d", i, i);
     }
     return info;
-}
-
-bool IsIssueItemCodeAllowed(const QString& itemCode)
-{
-    return !itemCode.contains(QLatin1Char('/')) && !itemCode.contains(QLatin1Char('\\'))
-           && !itemCode.contains(QStringLiteral(".."));
-}
-
-QString IssueNoteFile(int kind, const QString& folder, const QString& itemCode)
-{
-    switch (kind) {
-    case 0:
-        return GetPath(folder) + QStringLiteral("CommonIssue.ini");
-    case 1:
-        return GetPath(folder) + QStringLiteral("UserIssue.ini");
-    case 2:
-        if (!IsIssueItemCodeAllowed(itemCode))
-            return QString();
-        return GetPath(folder) + itemCode + QStringLiteral("_CodeIssue.ini");
-    default:
-        return QString();
-    }
-}
-
-QString IssueNoteSection(int kind)
-{
-    static const char* const sections[ISSUE_KIND_COUNT] = {"CommonIssue", "UserIssue", "CodeIssue"};
-    return kind >= 0 && kind < ISSUE_KIND_COUNT ? QLatin1String(sections[kind]) : QString();
-}
-
-QList<tagIssueNote> ReadIssueNotes(const QString& path, const QString& section)
-{
-    QList<tagIssueNote> notes;
-    const ProfileSection in(section, path);
-    const int count = in.Int("ItemCount", 0);
-    if (count < 1)
-        return notes;
-    for (const int item : HeldItems(in, count)) {
-        tagIssueNote note;
-        note.nItem = item;
-        QString date = in.Text(QStringLiteral("Date_%1").arg(item), QString(), kNoteTextMax);
-        date.remove(QLatin1Char('-'));
-        note.dDate = ParseANALNumber(date);
-        note.strText = in.Text(QStringLiteral("Text_%1").arg(item), QString(), kNoteTextMax);
-        note.nCheck = in.Int("Check_%d", item, 1);
-        notes.append(note);
-    }
-    return notes;
 }

@@ -11,6 +11,7 @@
 #include "ChartKernel/PacketMemory.h"
 #include "ChartKernel/ValueFormat.h"
 #include "ChartPaint/MarkSettingsFiles.h"
+#include "ChartDialogs/MarkObjectRecords.h"
 
 #include <cmath>
 
@@ -74,34 +75,6 @@ void StoreSwingSettings(CObjectIndex& object, const tagSwingPointInfo& info)
     }
 }
 
-tagSwingPointInfo ReadSwingFromObject(const CObjectIndex& object)
-{
-    tagSwingPointInfo info;
-    info.CalcType = object.IsShowMaxMinData();
-    info.SwingTitle = object.IsShowTitleName();
-    info.SwingValue = object.GetCalcObj_Value();
-    info.Value = object.IsAutoVolBand();
-    info.Ratio = object.IsVolBandDrawMax();
-    info.AutoTrend = object.IsN_MAPeriodSignal();
-    info.SwingPeriod = object.GetCalcObjI_Info();
-    info.UserPeriod = object.GetCalcObj_Type();
-    info.Trend = object.IsIchimokuFiilBand();
-    info.HighLow = object.IsObjectKagiDraw();
-    if (const CObjectElement* peaks = object.GetObjElement(0)) {
-        info.SwingDraw1 = peaks->GetSubInfo1();
-        info.SwingColor1 = peaks->GetLineColor();
-        info.LineStyle1 = peaks->GetLineStyle();
-        info.LineColor1 = peaks->GetSameLineColor();
-    }
-    if (const CObjectElement* troughs = object.GetObjElement(1)) {
-        info.SwingDraw2 = troughs->GetSubInfo1();
-        info.SwingColor2 = troughs->GetLineColor();
-        info.LineStyle2 = troughs->GetLineStyle();
-        info.LineColor2 = troughs->GetSameLineColor();
-    }
-    return info;
-}
-
 // An issue kind's settings ride in one base parameter of the object: the show flag as its
 // index, the text colour in its calculation slot, the back colour as its colour, the fill
 // flag as its style and the row as its weight; its value stays empty.
@@ -129,29 +102,6 @@ void StoreIssueSettings(CObjectIndex& object, const tagIssueInfo& info)
     for (int i = 0; i < ISSUE_KIND_COUNT; ++i)
         object.SetLogicBaseParam(i, IssueKindParam(info, i));
     object.SetLogicBaseCount(ISSUE_KIND_COUNT);
-}
-
-// The object keeps no italic flag: read back, the font is upright.
-tagIssueInfo ReadIssueFromObject(const CObjectIndex& object)
-{
-    tagIssueInfo info;
-    info.Title = object.IsShowTitleName();
-    info.DateTime = object.IsIchimokuFiilBand();
-    info.MaxMin = object.IsAutoVolBand();
-    info.StringSize = object.GetVolBandSize();
-    info.FontWeight = object.GetObjFrequncy();
-    info.FontSize = object.GetObjFrqValue();
-    info.FontName = object.GetObjCompCode();
-    info.FontItalic = 0;
-    for (int i = 0; i < ISSUE_KIND_COUNT; ++i) {
-        const tagBaseParam param = object.GetLogicBaseParam(i);
-        info.Show[i] = param.nIndex;
-        info.TEXT_Color[i] = COLORREF(param.nCalc);
-        info.BACK_Color[i] = param.crColor;
-        info.Fill[i] = param.nStyle;
-        info.DrawYPos[i] = param.nWeight;
-    }
-    return info;
 }
 
 } // namespace

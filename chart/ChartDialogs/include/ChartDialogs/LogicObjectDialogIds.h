@@ -1,0 +1,120 @@
+#pragma once
+
+#include "platform/WinTypes.h"
+
+// The templates and controls of the strategy, signal, region, pattern, swing-point, price,
+// issue, news and market-map dialogs, beside the frame's shared ids (ObjectDialogIds.h).
+namespace logic_dialog_ids {
+
+// Templates.
+constexpr UINT IDD_OBJECT_ISSUE = 25090;
+constexpr UINT IDD_OBJECT_NEWS = 25091;
+constexpr UINT IDD_OBJECT_SWING = 25098;
+constexpr UINT IDD_OBJECT_PATTERN = 25099;
+constexpr UINT IDD_OBJECT_REGION = 25100;
+constexpr UINT IDD_OBJECT_SIGNAL = 25101;
+constexpr UINT IDD_OBJECT_OPTIMIZE = 25102;
+constexpr UINT IDD_OBJECT_PRICE = 25402;
+constexpr UINT IDD_OBJECT_MARKETMAP = 29275;
+
+// The logic objects' controls.
+constexpr UINT IDC_OBJECT_COLOUR = 17077;       // "색상"
+constexpr UINT IDC_OBJECT_CHECK_NAME = 17105;   // "신호명", "구간명", "Pattern명"
+constexpr UINT IDC_OBJECT_COMBO_MARK = 17079;   // "타입"
+constexpr UINT IDC_OBJECT_COMBO_POS = 17081;    // "위치"
+constexpr UINT IDC_OBJECT_COMBO_RECT = 25061;   // "영역"
+constexpr UINT IDC_OBJECT_PATTERN_NOTE = 25252; // the pattern's description panel
+constexpr UINT IDC_OPTIMIZE_RADIO_BUY_ENTER = 25007;
+constexpr UINT IDC_OPTIMIZE_RADIO_BUY_EXIT = 25008;
+constexpr UINT IDC_OPTIMIZE_RADIO_SELL_ENTER = 25009;
+constexpr UINT IDC_OPTIMIZE_RADIO_SELL_EXIT = 25010;
+
+// The swing-point dialog.
+constexpr UINT IDC_SWING_RADIO_RATIO = 25177;   // "비율"
+constexpr UINT IDC_SWING_RADIO_COUNT = 25178;   // "데이터수"
+constexpr UINT IDC_SWING_LABEL_VALUE = 25252;   // "전환비율" / "전환봉수"
+constexpr UINT IDC_SWING_EDIT_VALUE = 17069;
+constexpr UINT IDC_SWING_LABEL_PERCENT = 25254; // "%"
+constexpr UINT IDC_SWING_LIST_TURNS = 17071;
+constexpr UINT IDC_SWING_COLOUR_TURN = 17077;
+constexpr UINT IDC_SWING_COMBO_MARK = 17079;
+constexpr UINT IDC_SWING_CHECK_VALUE = 17105;   // "수치"
+constexpr UINT IDC_SWING_CHECK_RATIO = 17108;   // "비율"
+constexpr UINT IDC_SWING_CHECK_AUTOTREND = 17101;
+constexpr UINT IDC_SWING_RADIO_RESIST = 17127;  // "저항선"
+constexpr UINT IDC_SWING_RADIO_SUPPORT = 17125; // "지지선"
+constexpr UINT IDC_SWING_COLOUR_LINE = 25031;
+constexpr UINT IDC_SWING_COMBO_LINESTYLE = 17100;
+constexpr UINT IDC_SWING_COMBO_PERIOD = 25154;
+constexpr UINT IDC_SWING_EDIT_USERPERIOD = 17070;
+constexpr UINT IDC_SWING_CHECK_TREND = 25155;
+constexpr UINT IDC_SWING_CHECK_HIGHLOW = 25156;
+
+// The price dialog.
+constexpr UINT IDC_PRICE_GROUP = 25252;
+constexpr UINT IDC_PRICE_COMBO = 17273;
+constexpr UINT IDC_PRICE_LABEL_COMBO = 25256;
+constexpr UINT IDC_PRICE_EDIT_RATIO = 1141;
+constexpr UINT IDC_PRICE_LABEL_RATIO = 25265;
+constexpr UINT IDC_PRICE_LIST = 25117;
+constexpr UINT IDC_PRICE_EDIT_PERIOD = 29157;
+constexpr UINT IDC_PRICE_LABEL_PERIOD = 25262;
+constexpr UINT IDC_PRICE_LABEL_X = 25255;
+constexpr UINT IDC_PRICE_EDIT_BOXES = 1143;
+constexpr UINT IDC_PRICE_LABEL_BOXES = 25263;
+constexpr UINT IDC_PRICE_RADIO_KAGI = 29142;
+constexpr UINT IDC_PRICE_RADIO_SWING = 29143;
+
+// The issue dialog.
+constexpr UINT IDC_ISSUE_CHECK_DATETIME = 17000;
+constexpr UINT IDC_ISSUE_CHECK_TITLE = 17001;
+constexpr UINT IDC_ISSUE_CHECK_FULL = 17002;
+constexpr UINT IDC_ISSUE_EDIT_SIZE = 1194;
+constexpr UINT IDC_ISSUE_SPIN_SIZE = 1195;
+constexpr UINT IDC_ISSUE_RADIO_COMMON = 25030;
+constexpr UINT IDC_ISSUE_RADIO_USER = 25031;
+constexpr UINT IDC_ISSUE_RADIO_ITEM = 25032;
+constexpr UINT IDC_ISSUE_CHECK_SHOW_COMMON = 25033;
+constexpr UINT IDC_ISSUE_CHECK_SHOW_USER = 25034;
+constexpr UINT IDC_ISSUE_CHECK_SHOW_ITEM = 25035;
+constexpr UINT IDC_ISSUE_COLOUR_TEXT = 25041;
+constexpr UINT IDC_ISSUE_COLOUR_BACK = 25040;
+constexpr UINT IDC_ISSUE_CHECK_FILL = 25042;
+constexpr UINT IDC_ISSUE_COMBO_POS = 29176;
+constexpr UINT IDC_ISSUE_COMBO_FONT = 25002;
+constexpr UINT IDC_ISSUE_COMBO_STYLE = 25003;
+constexpr UINT IDC_ISSUE_COMBO_SIZE = 25004;
+constexpr UINT IDC_ISSUE_BUTTON_DETAIL = 25005;
+constexpr UINT IDC_ISSUE_BUTTON_OK = 25021;
+constexpr UINT IDC_ISSUE_BUTTON_APPLY = 25018;
+constexpr UINT IDC_ISSUE_BUTTON_CLOSE = 25015;
+constexpr UINT IDC_ISSUE_GROUP_LIST = 1001;
+constexpr UINT IDC_ISSUE_DATE = 25023;
+constexpr UINT IDC_ISSUE_EDIT_TEXT = 25051;
+constexpr UINT IDC_ISSUE_BUTTON_RESET = 25132;
+constexpr UINT IDC_ISSUE_BUTTON_ALLCHECK = 25135;
+constexpr UINT IDC_ISSUE_BUTTON_ADD = 25131;
+constexpr UINT IDC_ISSUE_BUTTON_DEL = 25133;
+constexpr UINT IDC_ISSUE_BUTTON_EDIT = 25134;
+constexpr UINT IDC_ISSUE_BUTTON_SAVE = 25136;
+constexpr UINT IDC_ISSUE_LIST = 4464;
+
+// The news dialog.
+constexpr UINT IDC_NEWS_CHECK_COUNT = 17105; // "갯수"
+constexpr UINT IDC_NEWS_CHECK_FILL = 17101;  // "채움"
+constexpr UINT IDC_NEWS_COLOUR = 17077;
+constexpr UINT IDC_NEWS_COMBO_DRAWTYPE = 17106;
+
+// The market-map dialog.
+constexpr UINT IDC_MAP_LIST_DEPTHS = 17138;
+constexpr UINT IDC_MAP_COLOUR_DEPTH = 25056;
+constexpr UINT IDC_MAP_COMBO_DEPTH_STYLE = 25053;
+constexpr UINT IDC_MAP_COMBO_DEPTH_WIDTH = 25049;
+constexpr UINT IDC_MAP_CHECK_SELECT = 1199;  // "선택표시"
+constexpr UINT IDC_MAP_CHECK_TOPONLY = 25096;
+constexpr UINT IDC_MAP_CHECK_ELLIPSE = 25081;
+constexpr UINT IDC_MAP_COLOUR_SELECT = 17136;
+constexpr UINT IDC_MAP_COMBO_SELECT_STYLE = 25084;
+constexpr UINT IDC_MAP_COMBO_SELECT_WIDTH = 17040;
+
+} // namespace logic_dialog_ids

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/WinTypes.h"
+
+// The templates of the chart objects' property dialogs and the control ids their frame
+// shares. A dialog uses only the controls its template holds.
+namespace object_dialog_ids {
+
+// Templates.
+constexpr UINT IDD_OBJECT_INDICA_1LINE = 25094;
+constexpr UINT IDD_OBJECT_INDICA_COM = 25095;
+constexpr UINT IDD_OBJECT_INDICA_MA = 25096;
+constexpr UINT IDD_OBJECT_INDICA_NLINE = 25097;
+constexpr UINT IDD_OBJECT_INDICA_OVERLAP = 28531;
+constexpr UINT IDD_NOTICE_LINE = 25086;
+
+// Buttons of the frame.
+constexpr UINT IDC_LOGIC_BUTTON_SAVE = 25033;   // "확인"
+constexpr UINT IDC_LOGIC_BUTTON_APPLY = 25040;  // "적용"
+constexpr UINT IDC_LOGIC_BUTTON_CANCEL = 25046; // "종료"
+constexpr UINT IDC_LOGIC_BUTTON_HELP = 25079;   // "도움말"
+constexpr UINT IDC_LOGIC_BUTTON_INIT = 25080;   // "초기화"
+constexpr UINT IDC_ALLDLG_BUTTON_DETAIL = 25181; // "자세히▽"
+constexpr UINT IDC_COMDLG_BUTTON_DETAIL = 25188; // the market-data dialog's
+
+// Decimal places: the check "기본소수점", its edit and spin.
+constexpr UINT IDC_PROP_YLAYER_CHECK_FLOATING = 1199;
+constexpr UINT IDC_LOGIC_EDIT_FLOATING = 25059;
+constexpr UINT IDC_LOGIC_SPIN_FLOATING = 25063;
+
+// Title.
+constexpr UINT IDC_LOGIC_CHECK_TITLE = 25065;
+constexpr UINT IDC_LOGIC_COMBO_TITLEMODE = 1042;
+
+// The line editor.
+constexpr UINT IDC_LOGIC_COLOUR_LINE = 25056;
+constexpr UINT IDC_LOGIC_COMBO_LINESTYLE = 25053;
+constexpr UINT IDC_LOGIC_COMBO_LINEWEIGHT = 25049;
+constexpr UINT IDC_LOGIC_COMBO_DRAWTYPE = 17106;
+
+// The draw type's options.
+constexpr UINT IDC_LOGIC_CHECK_FILL1 = 25086;   // "Fill" of draw type 1
+constexpr UINT IDC_LOGIC_CHECK_FILL4 = 25088;   // "Fill" of draw type 4
+constexpr UINT IDC_LOGIC_COLOUR_RISING = 25371;
+constexpr UINT IDC_LOGIC_COLOUR_FALLING = 25087;
+constexpr UINT IDC_LOGIC_COMBO_MARKER = 17273;  // "○", "□", "Χ", "┼", "◇"
+constexpr UINT IDC_LOGIC_LABEL_OPTION = 25252;
+constexpr UINT IDC_LOGIC_LABEL_FALLING = 25269;
+
+// The variable list.
+constexpr UINT IDC_LOGIC_LIST_VARIABLE = 17064;
+
+// The base-value list and its editor.
+constexpr UINT IDC_LOGIC_LIST_BASEVALUE = 17137;
+constexpr UINT IDC_LOGIC_EDIT_BASEVALUE = 17034;
+constexpr UINT IDC_LOGIC_RADIO_BASE_LINE = 17025;
+constexpr UINT IDC_LOGIC_RADIO_BASE_UPPER = 17026;
+constexpr UINT IDC_LOGIC_RADIO_BASE_LOWER = 17027;
+constexpr UINT IDC_LOGIC_COLOUR_BASE = 17136;
+constexpr UINT IDC_LOGIC_COMBO_BASESTYLE = 25084;
+constexpr UINT IDC_LOGIC_COMBO_BASEWIDTH = 17040;
+constexpr UINT IDC_LOGIC_COMBO_BASEUNIT = 17272;
+constexpr UINT IDC_LOGIC_BUTTON_BASEADD = 17041; // "◁"
+constexpr UINT IDC_LOGIC_BUTTON_BASEDEL = 17063; // "▷"
+
+// The list of an indicator's lines (the N-line and moving-average dialogs).
+constexpr UINT IDC_LOGIC_LIST_NAMES = 17138;
+
+} // namespace object_dialog_ids
