@@ -15,7 +15,7 @@
 
 #include <cfloat>
 
-namespace {
+namespace indicator_settings_test {
 
 using namespace indicate_page;
 using indica_tests::Var;
@@ -422,4 +422,4 @@ TEST_F(ObjectSettings, IndicaSpreadMarketItemsAndTheSharedAxisShowTheirControls)
     EXPECT_EQ(Pending(), -1) << "showing objects records nothing";
 }
 
-} // namespace
+} // namespace indicator_settings_test

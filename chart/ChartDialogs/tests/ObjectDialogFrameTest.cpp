@@ -27,7 +27,7 @@
 
 #include <cfloat>
 
-namespace {
+namespace object_frame_test {
 
 using namespace object_dialog_ids;
 using object_dialog_tests::ChartWindowOf;
@@ -706,4 +706,4 @@ TEST(ObjectDialogFrame, HelpOpensThePageAndTellsWhenNoBrowserStarts)
     EXPECT_TRUE(object_dialog::HelpPageAddress().startsWith(QStringLiteral("https://")));
 }
 
-} // namespace
+} // namespace object_frame_test

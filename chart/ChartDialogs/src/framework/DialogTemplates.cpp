@@ -14,12 +14,14 @@
 #include "data/DataWindowTemplates.h"
 #include "objects/IndicatePageTemplate.h"
 #include "objects/pickers/PickerTemplates.h"
+#include "objdlg/ObjectDialogTemplates.h"
 #include "styles/ChartStyleDlgTemplate.h"
 
 #include "ChartDialogs/ConfigFrameIds.h"
 #include "ChartDialogs/DialogIds.h"
 #include "ChartDialogs/DialogResources.h"
 #include "ChartDialogs/MiniConfigIds.h"
+#include "ChartDialogs/ObjectDialogIds.h"
 
 #include "platform/MessageBox.h"
 #include "platform/WinStyles.h"
@@ -110,6 +112,7 @@ void AddChartDialogsTemplates(ResourceModule& module)
     module.AddDialog(composition_page::IDD_COMPOSITION_PAGE, CompositionPageTemplate());
     AddObjectPickerTemplates(module);
     AddDataWindowTemplates(module);
+    module.AddDialog(object_dialog_ids::IDD_OBJECT_INDICA_1LINE, ObjectIndica1LineTemplate());
 }
 
 } // namespace chart_dialogs

@@ -6,7 +6,6 @@ namespace object_dialogs {
 // ===== (branch objdlgind)
 void RunIndicaMADialog(const ChartObjectDialogRequest&) {}
 void RunIndicaNLineDialog(const ChartObjectDialogRequest&) {}
-void RunIndica1LineDialog(const ChartObjectDialogRequest&) {}
 void RunIndicaCOMDialog(const ChartObjectDialogRequest&) {}
 
 // ===== (branch objdlglogic)

@@ -81,3 +81,11 @@ constexpr WPARAM DATAGRID_EDIT_ADD = 1;
 constexpr WPARAM DATAGRID_EDIT_CHANGE = 2;
 constexpr WPARAM DATAGRID_EDIT_DELETE = 3;
 constexpr WPARAM DATAGRID_EDIT_SAVE_IMAGE = 4;
+
+// The chart objects' property dialogs to the chart window, all sent: wParam 0 Apply, 1 OK;
+// lParam the dialog's record, valid during the call (tagLogicIndicaDB of the indicator,
+// moving-average and N-line dialogs, tagLogicIndicaMarketDB of the market-data dialog,
+// tagBaseLineInfo of the base-line dialog).
+constexpr UINT WM_CHART_INDICA_APPLY = WM_USER + 1041;        // 0x811
+constexpr UINT WM_CHART_MARKET_INDICA_APPLY = WM_USER + 1042; // 0x812
+constexpr UINT WM_CHART_BASELINE_APPLY = WM_USER + 1044;      // 0x814

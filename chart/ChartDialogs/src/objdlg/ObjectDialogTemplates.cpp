@@ -1,0 +1,137 @@
+#include "objdlg/ObjectDialogTemplates.h"
+
+#include "config/TemplateControls.h"
+
+#include "ChartDialogs/ObjectDialogIds.h"
+
+namespace chart_dialogs {
+
+namespace {
+
+using namespace object_dialog_ids;
+using namespace template_controls;
+
+ControlTemplate List(UINT id, QRect units)
+{
+    return {id, QStringLiteral("SysListView32"), QString(), units, WS_BORDER, true};
+}
+
+ControlTemplate Picker(UINT id, QRect units)
+{
+    return PushButton(id, "", units);
+}
+
+constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+
+// The line editor and the draw type's options at row y of a group.
+QList<ControlTemplate> LineEditor(int y, const char* optionLabel, const char* fallingLabel)
+{
+    return {
+        Label(IDC_STATIC, "색상", QRect(12, y + 2, 20, 8)),
+        Picker(IDC_LOGIC_COLOUR_LINE, QRect(34, y, 30, 12)),
+        Label(IDC_STATIC, "유형", QRect(70, y + 2, 18, 8)),
+        ComboBox(IDC_LOGIC_COMBO_LINESTYLE, QRect(90, y, 48, 12)),
+        Label(IDC_STATIC, "굵기", QRect(144, y + 2, 18, 8)),
+        ComboBox(IDC_LOGIC_COMBO_LINEWEIGHT, QRect(164, y, 44, 12)),
+        Label(IDC_STATIC, "표현", QRect(12, y + 18, 20, 8)),
+        ComboBox(IDC_LOGIC_COMBO_DRAWTYPE, QRect(34, y + 16, 54, 12)),
+        CheckBox(IDC_LOGIC_CHECK_FILL1, "Fill", QRect(94, y + 17, 30, 10)),
+        CheckBox(IDC_LOGIC_CHECK_FILL4, "Fill", QRect(94, y + 17, 30, 10)),
+        Label(IDC_LOGIC_LABEL_OPTION, optionLabel, QRect(94, y + 18, 22, 8)),
+        Picker(IDC_LOGIC_COLOUR_RISING, QRect(118, y + 16, 26, 12)),
+        ComboBox(IDC_LOGIC_COMBO_MARKER, QRect(118, y + 16, 30, 12)),
+        Label(IDC_LOGIC_LABEL_FALLING, fallingLabel, QRect(150, y + 18, 20, 8)),
+        Picker(IDC_LOGIC_COLOUR_FALLING, QRect(172, y + 16, 26, 12)),
+    };
+}
+
+QList<ControlTemplate> Decimals(int x, int y, const char* caption)
+{
+    return {
+        CheckBox(IDC_PROP_YLAYER_CHECK_FLOATING, caption, QRect(x, y + 1, 56, 10)),
+        Edit(IDC_LOGIC_EDIT_FLOATING, QRect(x + 58, y, 20, 12)),
+        Spin(IDC_LOGIC_SPIN_FLOATING, QRect(x + 78, y, 10, 12)),
+    };
+}
+
+// The frame's buttons in one row at y.
+QList<ControlTemplate> Buttons(int y)
+{
+    return {
+        PushButton(IDC_LOGIC_BUTTON_SAVE, "확인", QRect(5, y, 38, 14)),
+        PushButton(IDC_LOGIC_BUTTON_APPLY, "적용", QRect(46, y, 38, 14)),
+        PushButton(IDC_LOGIC_BUTTON_CANCEL, "종료", QRect(87, y, 38, 14)),
+        PushButton(IDC_LOGIC_BUTTON_HELP, "도움말", QRect(128, y, 38, 14)),
+        PushButton(IDC_LOGIC_BUTTON_INIT, "초기화", QRect(169, y, 38, 14)),
+        PushButton(IDC_ALLDLG_BUTTON_DETAIL, "자세히▽", QRect(210, y, 45, 14)),
+    };
+}
+
+// The base-value list and its editor in a group at y, 52 units high.
+QList<ControlTemplate> BaseValues(int y, const char* caption, const char* line, const char* upper,
+                                  const char* lower)
+{
+    return {
+        GroupBox(caption, QRect(5, y, 250, 52)),
+        List(IDC_LOGIC_LIST_BASEVALUE, QRect(10, y + 10, 62, 38)),
+        Edit(IDC_LOGIC_EDIT_BASEVALUE, QRect(78, y + 10, 40, 12)),
+        PushButton(IDC_LOGIC_BUTTON_BASEADD, "◁", QRect(120, y + 10, 14, 12)),
+        PushButton(IDC_LOGIC_BUTTON_BASEDEL, "▷", QRect(136, y + 10, 14, 12)),
+        RadioButton(IDC_LOGIC_RADIO_BASE_LINE, line, QRect(156, y + 11, 30, 10)),
+        RadioButton(IDC_LOGIC_RADIO_BASE_UPPER, upper, QRect(188, y + 11, 32, 10)),
+        RadioButton(IDC_LOGIC_RADIO_BASE_LOWER, lower, QRect(222, y + 11, 30, 10)),
+        Label(IDC_STATIC, "Color", QRect(78, y + 26, 20, 8)),
+        Picker(IDC_LOGIC_COLOUR_BASE, QRect(100, y + 24, 24, 12)),
+        Label(IDC_STATIC, "Style", QRect(128, y + 26, 20, 8)),
+        ComboBox(IDC_LOGIC_COMBO_BASESTYLE, QRect(150, y + 24, 44, 12)),
+        Label(IDC_STATIC, "Width", QRect(198, y + 26, 20, 8)),
+        ComboBox(IDC_LOGIC_COMBO_BASEWIDTH, QRect(218, y + 24, 34, 12)),
+        Label(IDC_STATIC, "Type", QRect(78, y + 40, 20, 8)),
+        ComboBox(IDC_LOGIC_COMBO_BASEUNIT, QRect(100, y + 38, 50, 12)),
+    };
+}
+
+QList<ControlTemplate> TitleRow(int x, int y, const char* caption)
+{
+    return {
+        CheckBox(IDC_LOGIC_CHECK_TITLE, caption, QRect(x, y + 1, 32, 10)),
+        ComboBox(IDC_LOGIC_COMBO_TITLEMODE, QRect(x + 34, y, 70, 12)),
+    };
+}
+
+} // namespace
+
+DialogTemplate ObjectIndica1LineTemplate()
+{
+    DialogTemplate dialog;
+    dialog.units = QSize(260, 283);
+    dialog.style = kDialogStyle;
+    dialog.caption = QStringLiteral("1Line Indicate Property");
+    dialog.controls = {GroupBox("Property", QRect(5, 3, 250, 72))};
+    dialog.controls += LineEditor(14, "하락", "하락");
+    dialog.controls += Decimals(12, 48, "기본소수점");
+    dialog.controls += TitleRow(112, 48, "Title");
+    dialog.controls += {
+        GroupBox("Signal", QRect(5, 78, 250, 60)),
+        Label(IDC_STATIC, "기간", QRect(12, 91, 18, 8)),
+        Edit(IDC_LOGIC_EDIT_SIGNAL_PERIOD, QRect(32, 89, 24, 12)),
+        Spin(IDC_LOGIC_SPIN_SIGNAL_PERIOD, QRect(56, 89, 10, 12)),
+        Label(IDC_STATIC, "계산", QRect(72, 91, 18, 8)),
+        ComboBox(IDC_LOGIC_COMBO_SIGNAL_CALC, QRect(92, 89, 62, 12)),
+        Label(IDC_STATIC, "색상", QRect(160, 91, 18, 8)),
+        Picker(IDC_LOGIC_COLOUR_SIGNAL, QRect(180, 89, 30, 12)),
+        Label(IDC_STATIC, "유형", QRect(12, 107, 18, 8)),
+        ComboBox(IDC_LOGIC_COMBO_SIGNAL_STYLE, QRect(32, 105, 48, 12)),
+        Label(IDC_STATIC, "굵기", QRect(86, 107, 18, 8)),
+        ComboBox(IDC_LOGIC_COMBO_SIGNAL_WIDTH, QRect(106, 105, 44, 12)),
+        Label(IDC_STATIC, "표현", QRect(156, 107, 18, 8)),
+        ComboBox(IDC_LOGIC_COMBO_SIGNAL_DRAWTYPE, QRect(176, 105, 54, 12)),
+        CheckBox(IDC_LOGIC_CHECK_SIGNAL_MARK, "매수매도신호표시", QRect(12, 122, 90, 10)),
+        List(IDC_LOGIC_LIST_VARIABLE, QRect(5, 142, 250, 62)),
+    };
+    dialog.controls += Buttons(209);
+    dialog.controls += BaseValues(228, "기준선", "Line", "Upper", "Lower");
+    return dialog;
+}
+
+} // namespace chart_dialogs
