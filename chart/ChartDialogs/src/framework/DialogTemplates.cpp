@@ -113,6 +113,7 @@ void AddChartDialogsTemplates(ResourceModule& module)
     AddObjectPickerTemplates(module);
     AddDataWindowTemplates(module);
     module.AddDialog(object_dialog_ids::IDD_OBJECT_INDICA_1LINE, ObjectIndica1LineTemplate());
+    module.AddDialog(object_dialog_ids::IDD_OBJECT_INDICA_NLINE, ObjectIndicaNLineTemplate());
 }
 
 } // namespace chart_dialogs

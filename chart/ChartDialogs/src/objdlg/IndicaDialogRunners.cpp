@@ -5,6 +5,7 @@
 #include "objdlg/IndicaRecordFill.h"
 
 #include "ChartDialogs/ObjectIndica1LineDlg.h"
+#include "ChartDialogs/ObjectIndicaNLineDlg.h"
 
 namespace object_dialogs {
 
@@ -25,6 +26,16 @@ void RunIndica1LineDialog(const ChartObjectDialogRequest& request)
     CObjectIndica1LineDlg dialog;
     SetFrameMembers(dialog, request);
     dialog.m_LogicIndicaDB = IndicaRecordOf(*request.object, RecordLines::First);
+    dialog.DoModal();
+}
+
+void RunIndicaNLineDialog(const ChartObjectDialogRequest& request)
+{
+    CObjectIndicaNLineDlg dialog;
+    SetFrameMembers(dialog, request);
+    dialog.m_LogicIndicaDB = IndicaRecordOf(*request.object, RecordLines::All);
+    // The lines of several are drawn without a signal line.
+    dialog.m_LogicIndicaDB.nSettings[LIS_SIGNAL_STYLE] = indicator_core::kHiddenStyle;
     dialog.DoModal();
 }
 

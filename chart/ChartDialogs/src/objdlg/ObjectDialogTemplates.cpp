@@ -23,9 +23,13 @@ ControlTemplate Picker(UINT id, QRect units)
 
 constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 
-// The line editor and the draw type's options at row y of a group.
-QList<ControlTemplate> LineEditor(int y, const char* optionLabel, const char* fallingLabel)
+// The line editor and the draw type's options at row y of a group; the N-line dialog's
+// labels stand the other way round (25269 before the rising picker, 25252 before the
+// falling one).
+QList<ControlTemplate> LineEditor(int y, const char* optionLabel, const char* fallingLabel, bool swapLabels = false)
 {
+    const int optionX = swapLabels ? 150 : 94;
+    const int fallingX = swapLabels ? 94 : 150;
     return {
         Label(IDC_STATIC, "색상", QRect(12, y + 2, 20, 8)),
         Picker(IDC_LOGIC_COLOUR_LINE, QRect(34, y, 30, 12)),
@@ -37,10 +41,10 @@ QList<ControlTemplate> LineEditor(int y, const char* optionLabel, const char* fa
         ComboBox(IDC_LOGIC_COMBO_DRAWTYPE, QRect(34, y + 16, 54, 12)),
         CheckBox(IDC_LOGIC_CHECK_FILL1, "Fill", QRect(94, y + 17, 30, 10)),
         CheckBox(IDC_LOGIC_CHECK_FILL4, "Fill", QRect(94, y + 17, 30, 10)),
-        Label(IDC_LOGIC_LABEL_OPTION, optionLabel, QRect(94, y + 18, 22, 8)),
+        Label(IDC_LOGIC_LABEL_OPTION, optionLabel, QRect(optionX, y + 18, 22, 8)),
         Picker(IDC_LOGIC_COLOUR_RISING, QRect(118, y + 16, 26, 12)),
         ComboBox(IDC_LOGIC_COMBO_MARKER, QRect(118, y + 16, 30, 12)),
-        Label(IDC_LOGIC_LABEL_FALLING, fallingLabel, QRect(150, y + 18, 20, 8)),
+        Label(IDC_LOGIC_LABEL_FALLING, fallingLabel, QRect(fallingX, y + 18, 20, 8)),
         Picker(IDC_LOGIC_COLOUR_FALLING, QRect(172, y + 16, 26, 12)),
     };
 }
@@ -131,6 +135,34 @@ DialogTemplate ObjectIndica1LineTemplate()
     };
     dialog.controls += Buttons(209);
     dialog.controls += BaseValues(228, "기준선", "Line", "Upper", "Lower");
+    return dialog;
+}
+
+DialogTemplate ObjectIndicaNLineTemplate()
+{
+    DialogTemplate dialog;
+    dialog.units = QSize(260, 263);
+    dialog.style = kDialogStyle;
+    dialog.caption = QStringLiteral("NLine Indicate Property");
+    dialog.controls = {
+        Label(IDC_STATIC, "[보조지표명]", QRect(5, 4, 60, 8)),
+        List(IDC_LOGIC_LIST_NAMES, QRect(5, 14, 60, 112)),
+    };
+    QList<ControlTemplate> property = LineEditor(44, "하락", "상승", true);
+    for (ControlTemplate& control : property)
+        control.units.translate(62, 0);
+    dialog.controls += TitleRow(72, 14, "Title");
+    dialog.controls += Decimals(72, 28, "기본소수점");
+    dialog.controls += GroupBox("Property", QRect(68, 42, 187, 50));
+    dialog.controls += property;
+    dialog.controls += {
+        CheckBox(IDC_LOGIC_CHECK_FILL_BAND, "Fill Band", QRect(72, 96, 50, 10)),
+        CheckBox(IDC_LOGIC_CHECK_PERIOD_SIGNAL, "기간Signal", QRect(128, 96, 56, 10)),
+        Label(IDC_STATIC, "[지표변수값설정]", QRect(5, 130, 80, 8)),
+        List(IDC_LOGIC_LIST_VARIABLE, QRect(5, 140, 250, 48)),
+    };
+    dialog.controls += Buttons(192);
+    dialog.controls += BaseValues(211, "기준선", "Line", "Upper", "Lower");
     return dialog;
 }
 

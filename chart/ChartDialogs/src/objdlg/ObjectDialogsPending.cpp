@@ -5,7 +5,6 @@ namespace object_dialogs {
 
 // ===== (branch objdlgind)
 void RunIndicaMADialog(const ChartObjectDialogRequest&) {}
-void RunIndicaNLineDialog(const ChartObjectDialogRequest&) {}
 void RunIndicaCOMDialog(const ChartObjectDialogRequest&) {}
 
 // ===== (branch objdlglogic)
