@@ -114,6 +114,7 @@ void AddChartDialogsTemplates(ResourceModule& module)
     AddDataWindowTemplates(module);
     module.AddDialog(object_dialog_ids::IDD_OBJECT_INDICA_1LINE, ObjectIndica1LineTemplate());
     module.AddDialog(object_dialog_ids::IDD_OBJECT_INDICA_NLINE, ObjectIndicaNLineTemplate());
+    module.AddDialog(object_dialog_ids::IDD_OBJECT_INDICA_MA, ObjectIndicaMATemplate());
 }
 
 } // namespace chart_dialogs

@@ -4,7 +4,10 @@
 
 #include "objdlg/IndicaRecordFill.h"
 
+#include "ChartDataStore/ObjectIndex.h"
+
 #include "ChartDialogs/ObjectIndica1LineDlg.h"
+#include "ChartDialogs/ObjectIndicaMADlg.h"
 #include "ChartDialogs/ObjectIndicaNLineDlg.h"
 
 namespace object_dialogs {
@@ -36,6 +39,25 @@ void RunIndicaNLineDialog(const ChartObjectDialogRequest& request)
     dialog.m_LogicIndicaDB = IndicaRecordOf(*request.object, RecordLines::All);
     // The lines of several are drawn without a signal line.
     dialog.m_LogicIndicaDB.nSettings[LIS_SIGNAL_STYLE] = indicator_core::kHiddenStyle;
+    dialog.DoModal();
+}
+
+void RunIndicaMADialog(const ChartObjectDialogRequest& request)
+{
+    CObjectIndicaMADlg dialog;
+    SetFrameMembers(dialog, request);
+    dialog.m_bChangeMode = 1;
+    dialog.m_nStartLine = request.object->GetElmSelectedIndex();
+    tagLogicIndicaDB& record = dialog.m_LogicIndicaDB;
+    record = IndicaRecordOf(*request.object, RecordLines::All);
+    // The ratio to the close belongs to the price average alone; the calculation kind is the
+    // object's first variable.
+    if (!request.withPriceRatio)
+        record.nSettings[LIS_PRICE_RATIO] = 0;
+    if (record.nParamCount > 0) {
+        if (const std::optional<int> kind = indicator_core::WholePart(record.params[0].dValue))
+            record.nSettings[LIS_SIGNAL_CALC] = *kind;
+    }
     dialog.DoModal();
 }
 

@@ -16,6 +16,14 @@ ControlTemplate List(UINT id, QRect units)
     return {id, QStringLiteral("SysListView32"), QString(), units, WS_BORDER, true};
 }
 
+// A button the dialog has but never shows.
+ControlTemplate HiddenButton(UINT id, const char* text, QRect units)
+{
+    ControlTemplate button = PushButton(id, text, units);
+    button.visible = false;
+    return button;
+}
+
 ControlTemplate Picker(UINT id, QRect units)
 {
     return PushButton(id, "", units);
@@ -163,6 +171,55 @@ DialogTemplate ObjectIndicaNLineTemplate()
     };
     dialog.controls += Buttons(192);
     dialog.controls += BaseValues(211, "기준선", "Line", "Upper", "Lower");
+    return dialog;
+}
+
+DialogTemplate ObjectIndicaMATemplate()
+{
+    DialogTemplate dialog;
+    dialog.units = QSize(270, 197);
+    dialog.style = kDialogStyle;
+    dialog.caption = QStringLiteral("이동평균 속성 설정");
+    dialog.controls = {
+        List(IDC_LOGIC_LIST_NAMES, QRect(5, 5, 55, 150)),
+        Edit(IDC_MA_EDIT_PERIOD, QRect(5, 158, 33, 12)),
+        PushButton(IDC_LOGIC_BUTTON_BASEADD, "◁", QRect(39, 158, 10, 12)),
+        PushButton(IDC_LOGIC_BUTTON_BASEDEL, "▷", QRect(50, 158, 10, 12)),
+        GroupBox("속성", QRect(66, 3, 199, 50)),
+    };
+    QList<ControlTemplate> property = LineEditor(14, "형식", "하락");
+    for (ControlTemplate& control : property)
+        control.units.translate(56, 0);
+    dialog.controls += property;
+    dialog.controls += TitleRow(70, 58, "제목");
+    dialog.controls += Decimals(130, 74, "기본소숫점");
+    dialog.controls += {
+        CheckBox(IDC_LOGIC_CHECK_PERIOD_SIGNAL, "기간신호", QRect(70, 75, 50, 10)),
+        Label(IDC_STATIC, "계산방식", QRect(70, 92, 36, 8)),
+        ComboBox(IDC_LOGIC_COMBO_SIGNAL_CALC, QRect(108, 90, 70, 12)),
+        CheckBox(IDC_MA_CHECK_CLOSE_RATIO, "종가대비율", QRect(184, 91, 60, 10)),
+        GroupBox("초기화", QRect(66, 106, 199, 28)),
+        PushButton(IDC_MA_BUTTON_PRESET2, "2개", QRect(70, 117, 30, 13)),
+        PushButton(IDC_MA_BUTTON_PRESET3, "3개", QRect(102, 117, 30, 13)),
+        PushButton(IDC_MA_BUTTON_PRESET4, "4개", QRect(134, 117, 30, 13)),
+        PushButton(IDC_MA_BUTTON_PRESET5, "5개", QRect(166, 117, 30, 13)),
+        PushButton(IDC_MA_BUTTON_PRESET7, "7개", QRect(198, 117, 30, 13)),
+        PushButton(IDC_MA_BUTTON_PRESET10, "10개", QRect(230, 117, 30, 13)),
+        Label(IDC_MA_LABEL_NET_START, "Start", QRect(66, 140, 20, 8)),
+        Edit(IDC_MA_EDIT_NET_START, QRect(86, 138, 22, 12)),
+        Spin(IDC_MA_SPIN_NET_START, QRect(108, 138, 10, 12)),
+        Label(IDC_MA_LABEL_NET_END, "End", QRect(122, 140, 16, 8)),
+        Edit(IDC_MA_EDIT_NET_END, QRect(138, 138, 26, 12)),
+        Spin(IDC_MA_SPIN_NET_END, QRect(164, 138, 10, 12)),
+        Label(IDC_MA_LABEL_NET_STEP, "Step", QRect(178, 140, 18, 8)),
+        Edit(IDC_MA_EDIT_NET_STEP, QRect(196, 138, 22, 12)),
+        Spin(IDC_MA_SPIN_NET_STEP, QRect(218, 138, 10, 12)),
+        PushButton(IDC_MA_BUTTON_NET_APPLY, "갱신", QRect(232, 137, 33, 14)),
+        HiddenButton(IDC_LOGIC_BUTTON_SAVE, "확인", QRect(66, 178, 40, 14)),
+        HiddenButton(IDC_LOGIC_BUTTON_HELP, "도움말", QRect(108, 178, 40, 14)),
+        PushButton(IDC_LOGIC_BUTTON_APPLY, "추가", QRect(160, 178, 50, 14)),
+        PushButton(IDC_LOGIC_BUTTON_CANCEL, "종료", QRect(215, 178, 50, 14)),
+    };
     return dialog;
 }
 

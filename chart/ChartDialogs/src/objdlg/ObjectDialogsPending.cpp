@@ -4,7 +4,6 @@
 namespace object_dialogs {
 
 // ===== (branch objdlgind)
-void RunIndicaMADialog(const ChartObjectDialogRequest&) {}
 void RunIndicaCOMDialog(const ChartObjectDialogRequest&) {}
 
 // ===== (branch objdlglogic)
