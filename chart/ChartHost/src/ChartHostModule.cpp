@@ -8,6 +8,7 @@
 #include "ChartManager.h"
 #include "LiveCount.h"
 
+#include "ChartDialogs/ObjectDialogs.h"
 #include "ChartOverlay/ChartOverlay.h"
 
 #include "platform/WinStyles.h"
@@ -32,6 +33,8 @@ const bool g_joined = [] {
     InstallChartManagerFactory();
     // The configuration dialogs' preview chart.
     InstallChartOverlay();
+    // The panes' chart-object property dialogs.
+    object_dialogs::InstallObjectDialogFactory();
     return true;
 }();
 

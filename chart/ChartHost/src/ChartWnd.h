@@ -769,4 +769,13 @@ private:
     void CheckFormulaRules(int drawType, double dateTime);
     // The clock's rules (70, 71) at each market time of the control.
     void CheckClockRules(double dNow);
+    // ===== The chart objects' property dialogs (branch objdlgind) (ChartWndObjectDialogs.cpp).
+public:
+    // WM_CHART_INDICA_APPLY and WM_CHART_MARKET_INDICA_APPLY from an object dialog: the main
+    // pane's selected object takes the record and the chart is drawn again; the pane's
+    // answer.
+    LRESULT OnObjectDialogApply(UINT message, LPARAM record);
+    // A double click that hit an indicator object opens the object's own dialog through the
+    // chart dialog factory.
+    void OnObjectDoubleClicked();
 };

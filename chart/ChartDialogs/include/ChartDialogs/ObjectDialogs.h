@@ -11,4 +11,9 @@ namespace object_dialogs {
 
 KAVRA_EXPORT void RunObjectDialog(const ChartObjectDialogRequest& request);
 
+// Makes a factory that opens these dialogs the one the panes use, unless one is set
+// already (its order dialogs open nothing, as without a factory). The chart host calls it
+// when it loads.
+KAVRA_EXPORT void InstallObjectDialogFactory();
+
 } // namespace object_dialogs
