@@ -115,6 +115,7 @@ void AddChartDialogsTemplates(ResourceModule& module)
     module.AddDialog(object_dialog_ids::IDD_OBJECT_INDICA_1LINE, ObjectIndica1LineTemplate());
     module.AddDialog(object_dialog_ids::IDD_OBJECT_INDICA_NLINE, ObjectIndicaNLineTemplate());
     module.AddDialog(object_dialog_ids::IDD_OBJECT_INDICA_MA, ObjectIndicaMATemplate());
+    module.AddDialog(object_dialog_ids::IDD_OBJECT_INDICA_COM, ObjectIndicaCOMTemplate());
 }
 
 } // namespace chart_dialogs

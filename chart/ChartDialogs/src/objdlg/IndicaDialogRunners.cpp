@@ -7,6 +7,7 @@
 #include "ChartDataStore/ObjectIndex.h"
 
 #include "ChartDialogs/ObjectIndica1LineDlg.h"
+#include "ChartDialogs/ObjectIndicaCOMDlg.h"
 #include "ChartDialogs/ObjectIndicaMADlg.h"
 #include "ChartDialogs/ObjectIndicaNLineDlg.h"
 
@@ -58,6 +59,20 @@ void RunIndicaMADialog(const ChartObjectDialogRequest& request)
         if (const std::optional<int> kind = indicator_core::WholePart(record.params[0].dValue))
             record.nSettings[LIS_SIGNAL_CALC] = *kind;
     }
+    dialog.DoModal();
+}
+
+void RunIndicaCOMDialog(const ChartObjectDialogRequest& request)
+{
+    const CObjectIndex& object = *request.object;
+    CObjectIndicaCOMDlg dialog;
+    SetFrameMembers(dialog, request);
+    dialog.m_nObjectKind = object.GetObjectKindType();
+    dialog.m_nObjectSubKind = request.priceKind;
+    dialog.m_nScaleType = object.GetObjYScaleType();
+    dialog.m_strSourceName1 = request.itemName;
+    dialog.m_strSourceName2 = object.GetObjLogicName();
+    dialog.m_LogicIndicaMarketDB = MarketRecordOf(object);
     dialog.DoModal();
 }
 

@@ -78,4 +78,36 @@ tagLogicIndicaDB IndicaRecordOf(const CObjectIndex& object, RecordLines lines)
     return record;
 }
 
+tagLogicIndicaMarketDB MarketRecordOf(const CObjectIndex& object)
+{
+    tagLogicIndicaMarketDB record;
+    record.strName = object.GetObjLogicName();
+    record.nYScaleType = object.GetObjYScaleType();
+    record.nDecimal = object.GetObjFloatingPoint();
+    record.bShowTitle = object.IsShowTitleName();
+    record.nTitleMode = object.GetTitleObjDspType();
+    record.nLineCount = object_dialog::ClampCount(object.GetObjElementCount(), int(record.lines.size()));
+    for (int i = 0; i < record.nLineCount; ++i) {
+        if (const CObjectElement* element = object.GetObjElement(i))
+            record.lines[size_t(i)] = LineOf(*element);
+    }
+    record.nBaseCount = object_dialog::ClampCount(object.GetLogicBaseCount(), int(record.bases.size()));
+    for (int i = 0; i < record.nBaseCount; ++i)
+        record.bases[size_t(i)] = object.GetLogicBaseParam(i);
+    const int scale = record.nYScaleType;
+    record.nMarketOption = -1;
+    if (object.GetObjectKindType() == OBJECT_KIND_COMPARE_ANALYSIS) {
+        record.nMarketOption = object.GetCalcObjI_Info();
+        if (scale == 9 || scale == 14 || scale == 15) {
+            record.dSpread1 = object.GetCalcObjD_Info();
+            record.dSpread2 = object.GetCalcObj_Value();
+        } else if (scale >= 10 && scale <= 13) {
+            record.dSpread1 = object.GetCalcObjD_Info();
+        }
+    } else if (object.GetObjectKindType() == OBJECT_KIND_CYCLE) {
+        record.nMarketOption = object.GetCalcObjI_Info();
+    }
+    return record;
+}
+
 } // namespace object_dialogs

@@ -223,4 +223,36 @@ DialogTemplate ObjectIndicaMATemplate()
     return dialog;
 }
 
+DialogTemplate ObjectIndicaCOMTemplate()
+{
+    DialogTemplate dialog;
+    dialog.units = QSize(260, 190);
+    dialog.style = kDialogStyle;
+    dialog.caption = QStringLiteral("지표 속성 설정");
+    dialog.controls = {GroupBox("속성", QRect(5, 3, 250, 92))};
+    dialog.controls += TitleRow(12, 14, "Title");
+    dialog.controls += Decimals(122, 14, "기본소수점");
+    dialog.controls += LineEditor(32, "하락", "하락");
+    const auto hidden = [](ControlTemplate control) {
+        control.visible = false;
+        return control;
+    };
+    dialog.controls += {
+        hidden(Label(IDC_COM_LABEL_SPREAD1, "계산방식", QRect(12, 68, 40, 8))),
+        hidden(Edit(IDC_COM_EDIT_SPREAD1, QRect(54, 66, 40, 12))),
+        hidden(ComboBox(IDC_COM_COMBO_OPERATOR, QRect(98, 66, 24, 12))),
+        hidden(Label(IDC_COM_LABEL_SPREAD2, "", QRect(126, 68, 40, 8))),
+        hidden(Edit(IDC_COM_EDIT_SPREAD2, QRect(168, 66, 40, 12))),
+        CheckBox(IDC_COM_CHECK_CUMULATIVE, "누적데이터", QRect(12, 82, 60, 10)),
+        PushButton(IDC_LOGIC_BUTTON_SAVE, "확인", QRect(89, 100, 40, 14)),
+        PushButton(IDC_LOGIC_BUTTON_APPLY, "적용", QRect(132, 100, 40, 14)),
+        PushButton(IDC_LOGIC_BUTTON_CANCEL, "종료", QRect(175, 100, 40, 14)),
+        HiddenButton(IDC_LOGIC_BUTTON_HELP, "도움말", QRect(5, 100, 38, 14)),
+        HiddenButton(IDC_LOGIC_BUTTON_INIT, "초기화", QRect(46, 100, 38, 14)),
+        HiddenButton(IDC_COMDLG_BUTTON_DETAIL, "자세히▽", QRect(218, 100, 37, 14)),
+    };
+    dialog.controls += BaseValues(124, "기준선,과열/침체", "선", "과열", "침체");
+    return dialog;
+}
+
 } // namespace chart_dialogs

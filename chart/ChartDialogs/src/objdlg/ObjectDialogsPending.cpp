@@ -4,7 +4,6 @@
 namespace object_dialogs {
 
 // ===== (branch objdlgind)
-void RunIndicaCOMDialog(const ChartObjectDialogRequest&) {}
 
 // ===== (branch objdlglogic)
 void RunNewsDialog(const ChartObjectDialogRequest&) {}

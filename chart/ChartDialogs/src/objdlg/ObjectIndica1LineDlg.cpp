@@ -21,13 +21,13 @@
 
 namespace ids = object_dialog_ids;
 
-namespace {
+namespace one_line_dialog {
 
 const QString kBoxIndicator = QStringLiteral("Box지표");
 constexpr int kLeastBoxRatio = 2;
 constexpr int kMostBoxRatio = 30;
 
-} // namespace
+} // namespace one_line_dialog
 
 CObjectIndica1LineDlg::CObjectIndica1LineDlg(QWidget* parent) : CObjectDialog<CDialog>(ids::IDD_OBJECT_INDICA_1LINE, parent)
 {
@@ -42,7 +42,7 @@ UINT CObjectIndica1LineDlg::ApplyMessage() const
 
 bool CObjectIndica1LineDlg::IsBoxIndicator() const
 {
-    return m_LogicIndicaDB.strName == kBoxIndicator;
+    return m_LogicIndicaDB.strName == one_line_dialog::kBoxIndicator;
 }
 
 void CObjectIndica1LineDlg::InitLogicProperty()
@@ -188,7 +188,7 @@ bool CObjectIndica1LineDlg::CheckBeforeSave()
         return true;
     // Apply and OK alike: a compression ratio outside 2 to 30 is never sent.
     const double ratio = std::trunc(GetLeadingNumber(m_variables.ValueText(0)));
-    if (ratio >= kLeastBoxRatio && ratio <= kMostBoxRatio)
+    if (ratio >= one_line_dialog::kLeastBoxRatio && ratio <= one_line_dialog::kMostBoxRatio)
         return true;
     MessageBox(this, QStringLiteral("데이터 압축비율은 2~30 범위를 벗어 날수 없습니다"), QString(), MB_OK);
     MessageBeep(MB_OK);

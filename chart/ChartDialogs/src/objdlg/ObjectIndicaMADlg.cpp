@@ -21,7 +21,7 @@
 
 namespace ids = object_dialog_ids;
 
-namespace {
+namespace average_dialog {
 
 const QString kPriceAverage = QStringLiteral("가격이동평균");
 const QString kVolumeAverage = QStringLiteral("거래량이동평균");
@@ -49,7 +49,7 @@ qint64 EditNumber(const CDialog& dialog, UINT id)
     return qint64(std::clamp(number, -1e15, 1e15));
 }
 
-} // namespace
+} // namespace average_dialog
 
 CObjectIndicaMADlg::CObjectIndicaMADlg(QWidget* parent) : CObjectDialog<CKDialog>(ids::IDD_OBJECT_INDICA_MA, parent) {}
 
@@ -110,9 +110,9 @@ void CObjectIndicaMADlg::InitLogicProperty()
     r.params[0] = tagFuctionParam();
     r.params[0].strName = QStringLiteral("MAType");
     r.params[0].nType = 2;
-    r.params[0].dValue = kSimpleAverage;
+    r.params[0].dValue = average_dialog::kSimpleAverage;
     if (m_calc)
-        m_calc->setCurrentIndex(kSimpleAverage);
+        m_calc->setCurrentIndex(average_dialog::kSimpleAverage);
 
     const struct {
         UINT edit, spin;
@@ -138,7 +138,7 @@ void CObjectIndicaMADlg::InitLogicProperty()
     }
     RefillList();
     ShowByName();
-    if (r.strName == kNet) {
+    if (r.strName == average_dialog::kNet) {
         for (const auto& n : net)
             compact::SetEditInt(*this, n.edit, n.value);
     }
@@ -149,11 +149,11 @@ void CObjectIndicaMADlg::InitLogicProperty()
 void CObjectIndicaMADlg::ShowByName()
 {
     const QString& name = m_LogicIndicaDB.strName;
-    const bool average = name == kPriceAverage || name == kVolumeAverage;
-    const bool net = name == kNet;
-    for (const UINT id : kNetControls)
+    const bool average = name == average_dialog::kPriceAverage || name == average_dialog::kVolumeAverage;
+    const bool net = name == average_dialog::kNet;
+    for (const UINT id : average_dialog::kNetControls)
         compact::ShowItem(*this, id, !average);
-    for (const PresetButton& button : kPresetButtons)
+    for (const average_dialog::PresetButton& button : average_dialog::kPresetButtons)
         compact::ShowItem(*this, button.id, !net);
     for (const UINT id : {ids::IDC_LOGIC_BUTTON_BASEADD, ids::IDC_LOGIC_BUTTON_BASEDEL, ids::IDC_MA_EDIT_PERIOD})
         compact::ShowItem(*this, id, !net);
@@ -243,9 +243,9 @@ void CObjectIndicaMADlg::OnPreset(int count)
 
 void CObjectIndicaMADlg::OnLogicButtonNetApply()
 {
-    const qint64 start = EditNumber(*this, ids::IDC_MA_EDIT_NET_START);
-    const qint64 end = EditNumber(*this, ids::IDC_MA_EDIT_NET_END);
-    const qint64 step = EditNumber(*this, ids::IDC_MA_EDIT_NET_STEP);
+    const qint64 start = average_dialog::EditNumber(*this, ids::IDC_MA_EDIT_NET_START);
+    const qint64 end = average_dialog::EditNumber(*this, ids::IDC_MA_EDIT_NET_END);
+    const qint64 step = average_dialog::EditNumber(*this, ids::IDC_MA_EDIT_NET_STEP);
     const indicator_core::NetCheck check = indicator_core::CheckNet(start, end, step);
     if (check != indicator_core::NetCheck::Ok) {
         // A refused net leaves the lines and the list as they were.
@@ -323,7 +323,7 @@ void CObjectIndicaMADlg::OnSelchangeLogicComboDrawtype()
 
 void CObjectIndicaMADlg::OnDialogCommand(UINT id)
 {
-    for (const PresetButton& button : kPresetButtons) {
+    for (const average_dialog::PresetButton& button : average_dialog::kPresetButtons) {
         if (id == button.id) {
             OnPreset(button.count);
             return;

@@ -13,11 +13,11 @@
 
 namespace ids = object_dialog_ids;
 
-namespace {
+namespace nline_dialog {
 
 const QString kIchimoku = QStringLiteral("일목균형지표");
 
-} // namespace
+} // namespace nline_dialog
 
 CObjectIndicaNLineDlg::CObjectIndicaNLineDlg(QWidget* parent) : CObjectDialog<CDialog>(ids::IDD_OBJECT_INDICA_NLINE, parent)
 {
@@ -32,7 +32,7 @@ UINT CObjectIndicaNLineDlg::ApplyMessage() const
 
 bool CObjectIndicaNLineDlg::IsIchimoku() const
 {
-    return m_LogicIndicaDB.strName == kIchimoku;
+    return m_LogicIndicaDB.strName == nline_dialog::kIchimoku;
 }
 
 tagLogicIndicaLine& CObjectIndicaNLineDlg::SelectedLine()
