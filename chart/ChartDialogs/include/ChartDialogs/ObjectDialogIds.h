@@ -119,5 +119,12 @@ constexpr UINT IDC_NOTICE_BUTTON_CANCEL = 25175; // "종료"
 constexpr UINT IDC_NOTICE_CHECK_SHOW = 25149;    // "Show/Hide"
 constexpr UINT IDC_NOTICE_EDIT_USER = 25138;
 constexpr UINT IDC_NOTICE_COMBO_ALARM = 25083;
+// The rows of the base lines ("전일종가" ... "매도위치"): each a check, a colour button and
+// a combo of style and width, never filled from the record nor read back.
+constexpr int kNoticeLineRows = 11;
+constexpr UINT IDC_NOTICE_CHECK_FIRST = 25150;
+constexpr UINT IDC_NOTICE_COLOUR_FIRST = 25161;
+constexpr UINT IDC_NOTICE_PEN_FIRST = 25190;
+constexpr UINT IDC_NOTICE_CHECK_RATIO = 25139;
 
 } // namespace object_dialog_ids

@@ -116,6 +116,8 @@ void AddChartDialogsTemplates(ResourceModule& module)
     module.AddDialog(object_dialog_ids::IDD_OBJECT_INDICA_NLINE, ObjectIndicaNLineTemplate());
     module.AddDialog(object_dialog_ids::IDD_OBJECT_INDICA_MA, ObjectIndicaMATemplate());
     module.AddDialog(object_dialog_ids::IDD_OBJECT_INDICA_COM, ObjectIndicaCOMTemplate());
+    module.AddDialog(object_dialog_ids::IDD_OBJECT_INDICA_OVERLAP, ObjectIndicaOverlapTemplate());
+    module.AddDialog(object_dialog_ids::IDD_NOTICE_LINE, NoticeLineTemplate());
 }
 
 } // namespace chart_dialogs

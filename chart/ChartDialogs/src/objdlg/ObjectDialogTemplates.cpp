@@ -255,4 +255,63 @@ DialogTemplate ObjectIndicaCOMTemplate()
     return dialog;
 }
 
+DialogTemplate ObjectIndicaOverlapTemplate()
+{
+    DialogTemplate dialog;
+    dialog.units = QSize(190, 170);
+    dialog.style = kDialogStyle;
+    dialog.caption = QStringLiteral("Y축 표시 방법");
+    dialog.controls = {
+        RadioButton(IDC_LOGIC_RADIO_BASE_LINE, "왼쪽에 Y축 표시/동일 지표 Y축 공유", QRect(7, 6, 176, 10)),
+        RadioButton(IDC_LOGIC_RADIO_BASE_UPPER, "다음 지표와 Y축 공유", QRect(7, 19, 176, 10)),
+        List(IDC_LOGIC_LIST_NAMES, QRect(7, 32, 176, 90)),
+        Label(IDC_STATIC, "각 지표는 가격,거래량,일반속성등이 있고", QRect(7, 126, 176, 8)),
+        Label(IDC_STATIC, "이중 일반속성에 대해서만 Mergy선택이 가능", QRect(7, 136, 176, 8)),
+        PushButton(IDC_LOGIC_BUTTON_SAVE, "확인", QRect(56, 150, 40, 14)),
+        PushButton(IDC_LOGIC_BUTTON_CANCEL, "취소", QRect(100, 150, 40, 14)),
+    };
+    return dialog;
+}
+
+DialogTemplate NoticeLineTemplate()
+{
+    static const char* const kRows[kNoticeLineRows] = {"전일종가", "현재종가", "상한값(+15%)", "하한값(-15%)",
+                                                       "최대값",   "최소값",   "사용자",       "매수선",
+                                                       "매도선",   "매수위치", "매도위치"};
+    DialogTemplate dialog;
+    dialog.units = QSize(200, 236);
+    dialog.style = kDialogStyle;
+    dialog.caption = QStringLiteral("기준선 설정");
+    dialog.controls = {CheckBox(IDC_NOTICE_CHECK_SHOW, "Show/Hide", QRect(7, 6, 60, 10))};
+    // Rows of 15 units; a rule before the user's value and before the watch-list rows.
+    int y = 22;
+    for (int row = 0; row < kNoticeLineRows; ++row) {
+        if (row == 6 || row == 7)
+            y += 6;
+        if (row == 7)
+            dialog.controls += Label(IDC_STATIC, "[관심 종목 연동(매수/매도)]", QRect(7, y, 120, 8)), y += 12;
+        dialog.controls += {
+            CheckBox(IDC_NOTICE_CHECK_FIRST + UINT(row), kRows[row], QRect(7, y + 1, 62, 10)),
+            Picker(IDC_NOTICE_COLOUR_FIRST + UINT(row), QRect(118, y, 26, 12)),
+            ComboBox(IDC_NOTICE_PEN_FIRST + UINT(row), QRect(148, y, 45, 12)),
+        };
+        if (row == 6) {
+            dialog.controls += {
+                Edit(IDC_NOTICE_EDIT_USER, QRect(46, y, 30, 12)),
+                CheckBox(IDC_NOTICE_CHECK_RATIO, "Ratio", QRect(78, y + 1, 30, 10)),
+            };
+            y += 15;
+            dialog.controls += ComboBox(IDC_NOTICE_COMBO_ALARM, QRect(46, y, 62, 12));
+        }
+        y += 15;
+    }
+    dialog.controls += {
+        PushButton(IDC_NOTICE_BUTTON_SAVE, "확인", QRect(58, y + 4, 40, 14)),
+        PushButton(IDC_NOTICE_BUTTON_APPLY, "적용", QRect(101, y + 4, 40, 14)),
+        PushButton(IDC_NOTICE_BUTTON_CANCEL, "종료", QRect(144, y + 4, 40, 14)),
+    };
+    dialog.units.setHeight(y + 24);
+    return dialog;
+}
+
 } // namespace chart_dialogs
