@@ -60,5 +60,11 @@ namespace object_dialog {
 
 // A spread's multiplier as its edit shows it: "%.4f" without trailing zeros and point.
 KAVRA_EXPORT QString SpreadText(double value);
+// A reset of the record from the INI form of its definition "<name>.ind" in the system
+// folder's indicator folder, the section of its value scale: decimals, title and title
+// mode, and when the section names lines ("SUBDB_CNT", at most the record's five) their
+// pens and draw types and the base values (at most twenty). False, the record unchanged,
+// without such a file or section.
+KAVRA_EXPORT bool ReadMarketDefinition(const QString& sysFolder, tagLogicIndicaMarketDB& record);
 
 } // namespace object_dialog

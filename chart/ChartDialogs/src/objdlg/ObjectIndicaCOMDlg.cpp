@@ -61,6 +61,32 @@ QString SpreadText(double value)
     return text;
 }
 
+bool ReadMarketDefinition(const QString& sysFolder, tagLogicIndicaMarketDB& r)
+{
+    // The system folder's file alone; a name that would leave the folder names none.
+    const QString file = FindItemFile(&GetPath_Logic_Indica, sysFolder, sysFolder, r.strName, QStringLiteral(".ind"));
+    const QString section = GetYScaleSectionName(r.nYScaleType);
+    if (file.isEmpty() || section.isEmpty())
+        return false;
+    const CIndicaSettingsReader read(ResolvePath(file), section);
+    r.nDecimal = read.Int(QStringLiteral("FloatPoint"), -1);
+    r.bShowTitle = read.Int(QStringLiteral("Title"), 1);
+    r.nTitleMode = read.Int(QStringLiteral("TitleObjDsp"), 0);
+    // The record has room for five lines.
+    const int lines = read.Count(QStringLiteral("SUBDB_CNT"), 0, int(r.lines.size()));
+    if (lines <= 0)
+        return true;
+    for (int i = 1; i <= lines; ++i) {
+        tagLogicIndicaLine& line = r.lines[size_t(i - 1)];
+        line.crColor = COLORREF(read.Int("SUBDB_Color%1", i, 0));
+        line.nStyle = read.Int("SUBDB_Style%1", i, 0);
+        line.nWidth = read.Int("SUBDB_Weight%1", i, 1);
+        line.nDrawType = read.Int("SUBDB_DrawType%1", i, 0);
+    }
+    r.nBaseCount = read.ReadBases(r.bases);
+    return true;
+}
+
 } // namespace object_dialog
 
 CObjectIndicaCOMDlg::CObjectIndicaCOMDlg(QWidget* parent) : CObjectDialog<CKDialog>(ids::IDD_OBJECT_INDICA_COM, parent) {}
@@ -240,31 +266,11 @@ void CObjectIndicaCOMDlg::SaveLogicProperty()
 void CObjectIndicaCOMDlg::OnLogicButtonInit()
 {
     tagLogicIndicaMarketDB& r = m_LogicIndicaMarketDB;
-    // The system folder's file alone; a name that would leave the folder names none.
-    const QString file =
-        FindItemFile(&GetPath_Logic_Indica, m_strPathChtSys, m_strPathChtSys, r.strName, QStringLiteral(".ind"));
-    const QString section = GetYScaleSectionName(r.nYScaleType);
-    if (file.isEmpty() || section.isEmpty()) {
+    if (!object_dialog::ReadMarketDefinition(m_strPathChtSys, r)) {
         MessageBeep(MB_OK);
         object_dialog::Notice(m_pChartWnd, QStringLiteral("%1파일이 존재하지 않습니다")
                                                .arg(object_dialog::IndicaDefinitionFile(m_strPathChtSys, r.strName)));
         return;
-    }
-    const CIndicaSettingsReader read(ResolvePath(file), section);
-    r.nDecimal = read.Int(QStringLiteral("FloatPoint"), -1);
-    r.bShowTitle = read.Int(QStringLiteral("Title"), 1);
-    r.nTitleMode = read.Int(QStringLiteral("TitleObjDsp"), 0);
-    // The record has room for five lines.
-    const int lines = read.Count(QStringLiteral("SUBDB_CNT"), 0, int(r.lines.size()));
-    if (lines > 0) {
-        for (int i = 1; i <= lines; ++i) {
-            tagLogicIndicaLine& line = r.lines[size_t(i - 1)];
-            line.crColor = COLORREF(read.Int("SUBDB_Color%1", i, 0));
-            line.nStyle = read.Int("SUBDB_Style%1", i, 0);
-            line.nWidth = read.Int("SUBDB_Weight%1", i, 1);
-            line.nDrawType = read.Int("SUBDB_DrawType%1", i, 0);
-        }
-        r.nBaseCount = read.ReadBases(r.bases);
     }
     LoadLogicProperty();
 }
