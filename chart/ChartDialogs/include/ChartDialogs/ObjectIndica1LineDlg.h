@@ -53,6 +53,5 @@ private:
     CLineThickComboBox* m_signalWidth = nullptr;
     CDrawTypeComboBox* m_signalDrawType = nullptr;
     QComboBox* m_signalCalc = nullptr;
-    QComboBox* m_titleMode = nullptr;
     CSpinButtonCtrl* m_signalSpin = nullptr;
 };

@@ -35,6 +35,10 @@ protected:
     void LoadLogicProperty() override;
     void SaveLogicProperty() override;
     UINT ApplyMessage() const override;
+    object_dialog::CTitleControls::Texts TitleTexts() const override
+    {
+        return object_dialog::CTitleControls::Texts::Market;
+    }
     const void* ApplyRecord() const override { return &m_LogicIndicaMarketDB; }
     int DetailHeight() const override { return kDetailHeight; }
     UINT DetailButton() const override { return object_dialog_ids::IDC_COMDLG_BUTTON_DETAIL; }
@@ -52,7 +56,6 @@ private:
     bool OffersCumulative() const;
     void SaveSpread();
 
-    QComboBox* m_titleMode = nullptr;
     QComboBox* m_operator = nullptr;
 };
 

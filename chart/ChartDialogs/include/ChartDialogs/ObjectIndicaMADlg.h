@@ -49,6 +49,10 @@ protected:
     void InitLogicProperty() override;
     void SaveLogicProperty() override;
     UINT ApplyMessage() const override;
+    object_dialog::CTitleControls::Texts TitleTexts() const override
+    {
+        return object_dialog::CTitleControls::Texts::MovingAverage;
+    }
     const void* ApplyRecord() const override { return &m_LogicIndicaDB; }
     void OnSelchangeLogicComboLinestyle() override;
     void OnSelchangeLogicComboLineweight() override;
@@ -70,6 +74,5 @@ private:
     void PenPicked(indicator_core::PenEdit edit);
 
     CReportListCtrl* m_lineList = nullptr;
-    QComboBox* m_titleMode = nullptr;
     QComboBox* m_calc = nullptr;
 };

@@ -54,5 +54,4 @@ private:
     void WriteOption(UINT id);
 
     CReportListCtrl* m_lineList = nullptr;
-    QComboBox* m_titleMode = nullptr;
 };

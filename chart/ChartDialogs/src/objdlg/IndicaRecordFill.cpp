@@ -24,6 +24,26 @@ tagLogicIndicaLine LineOf(const CObjectElement& element)
     return line;
 }
 
+// The first count elements' lines (cut to the room); the count taken.
+template <size_t N> int FillLines(std::array<tagLogicIndicaLine, N>& lines, const CObjectIndex& object, int count)
+{
+    count = object_dialog::ClampCount(count, int(N));
+    for (int i = 0; i < count; ++i) {
+        if (const CObjectElement* element = object.GetObjElement(i))
+            lines[size_t(i)] = LineOf(*element);
+    }
+    return count;
+}
+
+// The object's base values (cut to the room); their count.
+int FillBases(std::array<tagBaseParam, 20>& bases, const CObjectIndex& object)
+{
+    const int count = object_dialog::ClampCount(object.GetLogicBaseCount(), int(bases.size()));
+    for (int i = 0; i < count; ++i)
+        bases[size_t(i)] = object.GetLogicBaseParam(i);
+    return count;
+}
+
 } // namespace
 
 tagLogicIndicaDB IndicaRecordOf(const CObjectIndex& object, RecordLines lines)
@@ -43,12 +63,7 @@ tagLogicIndicaDB IndicaRecordOf(const CObjectIndex& object, RecordLines lines)
     s[LIS_REGION_BOX] = object.GetMARegionBox();
 
     const int elements = object.GetObjElementCount();
-    record.nLineCount = object_dialog::ClampCount(lines == RecordLines::First ? std::min(elements, 1) : elements,
-                                                  int(record.lines.size()));
-    for (int i = 0; i < record.nLineCount; ++i) {
-        if (const CObjectElement* element = object.GetObjElement(i))
-            record.lines[size_t(i)] = LineOf(*element);
-    }
+    record.nLineCount = FillLines(record.lines, object, lines == RecordLines::First ? std::min(elements, 1) : elements);
 
     if (const CObjectElement* signal = object.GetObjSigElement()) {
         s[LIS_SIGNAL_PERIOD] = signal->GetSignalPeriod();
@@ -72,9 +87,7 @@ tagLogicIndicaDB IndicaRecordOf(const CObjectIndex& object, RecordLines lines)
     record.nParamCount = object_dialog::ClampCount(object.GetLogicVarCount(), int(record.params.size()));
     for (int i = 0; i < record.nParamCount; ++i)
         record.params[size_t(i)] = object.GetLogicFuncParam(i);
-    record.nBaseCount = object_dialog::ClampCount(object.GetLogicBaseCount(), int(record.bases.size()));
-    for (int i = 0; i < record.nBaseCount; ++i)
-        record.bases[size_t(i)] = object.GetLogicBaseParam(i);
+    record.nBaseCount = FillBases(record.bases, object);
     return record;
 }
 
@@ -86,14 +99,8 @@ tagLogicIndicaMarketDB MarketRecordOf(const CObjectIndex& object)
     record.nDecimal = object.GetObjFloatingPoint();
     record.bShowTitle = object.IsShowTitleName();
     record.nTitleMode = object.GetTitleObjDspType();
-    record.nLineCount = object_dialog::ClampCount(object.GetObjElementCount(), int(record.lines.size()));
-    for (int i = 0; i < record.nLineCount; ++i) {
-        if (const CObjectElement* element = object.GetObjElement(i))
-            record.lines[size_t(i)] = LineOf(*element);
-    }
-    record.nBaseCount = object_dialog::ClampCount(object.GetLogicBaseCount(), int(record.bases.size()));
-    for (int i = 0; i < record.nBaseCount; ++i)
-        record.bases[size_t(i)] = object.GetLogicBaseParam(i);
+    record.nLineCount = FillLines(record.lines, object, object.GetObjElementCount());
+    record.nBaseCount = FillBases(record.bases, object);
     const int scale = record.nYScaleType;
     record.nMarketOption = -1;
     if (object.GetObjectKindType() == OBJECT_KIND_COMPARE_ANALYSIS) {

@@ -52,10 +52,6 @@ void CObjectIndica1LineDlg::InitLogicProperty()
     r.nParamCount = object_dialog::ClampCount(r.nParamCount, int(r.params.size()));
     setWindowTitle(windowTitle().replace(QStringLiteral("1Line"), r.strName));
 
-    m_titleMode = BindDlgItem<QComboBox>(ids::IDC_LOGIC_COMBO_TITLEMODE);
-    if (m_titleMode)
-        m_titleMode->addItems({QStringLiteral("SameMain"), QStringLiteral("NameVar"), QStringLiteral("NameValue"),
-                               QStringLiteral("NameVar,Value"), QStringLiteral("Value"), QStringLiteral("Name")});
     m_signalColour = BindDlgItem<CColourPicker>(ids::IDC_LOGIC_COLOUR_SIGNAL);
     m_signalStyle = BindDlgItem<CLineStyleComboBox>(ids::IDC_LOGIC_COMBO_SIGNAL_STYLE);
     m_signalWidth = BindDlgItem<CLineThickComboBox>(ids::IDC_LOGIC_COMBO_SIGNAL_WIDTH);
@@ -107,11 +103,7 @@ void CObjectIndica1LineDlg::ShowTitle()
 {
     const std::array<int, 30>& s = m_LogicIndicaDB.nSettings;
     m_decimals.Show(s[LIS_DECIMALS]);
-    compact::SetChecked(*this, ids::IDC_LOGIC_CHECK_TITLE, s[LIS_SHOW_TITLE] != 0);
-    if (m_titleMode)
-        m_titleMode->setCurrentIndex(s[LIS_TITLE_MODE] >= 0 && s[LIS_TITLE_MODE] < m_titleMode->count()
-                                         ? s[LIS_TITLE_MODE]
-                                         : 0);
+    m_title.Show(s[LIS_SHOW_TITLE], s[LIS_TITLE_MODE]);
 }
 
 void CObjectIndica1LineDlg::ShowLine()
@@ -157,9 +149,7 @@ void CObjectIndica1LineDlg::SaveLogicProperty()
     tagLogicIndicaDB& r = m_LogicIndicaDB;
     std::array<int, 30>& s = r.nSettings;
     s[LIS_DECIMALS] = m_decimals.Read();
-    s[LIS_SHOW_TITLE] = compact::IsChecked(*this, ids::IDC_LOGIC_CHECK_TITLE) ? 1 : 0;
-    if (m_titleMode && m_titleMode->currentIndex() >= 0)
-        s[LIS_TITLE_MODE] = m_titleMode->currentIndex();
+    m_title.Save(s[LIS_SHOW_TITLE], s[LIS_TITLE_MODE]);
     m_line.Save(r.lines[0]);
     m_drawOptions.Save(r.lines[0]);
     if (m_signalColour)

@@ -131,10 +131,6 @@ void CObjectIndicaCOMDlg::InitLogicProperty()
     setWindowTitle(caption);
     SetSkinCaption(caption);
 
-    m_titleMode = BindDlgItem<QComboBox>(ids::IDC_LOGIC_COMBO_TITLEMODE);
-    if (m_titleMode)
-        m_titleMode->addItems({QStringLiteral("기본처럼"), QStringLiteral("이름,변수"), QStringLiteral("이름,값"),
-                               QStringLiteral("이름,변수,값"), QStringLiteral("값"), QStringLiteral("이름")});
     // Cycles and compared items are drawn as lines or as their own boxes only.
     const bool cycle = m_nObjectKind == com_dialog::kCycleKind || m_nObjectKind == com_dialog::kCompareKind
                        || (m_nObjectKind == 0 && m_nObjectSubKind == com_dialog::kCycleSubKind);
@@ -179,9 +175,7 @@ void CObjectIndicaCOMDlg::ShowTitleAndLine()
 {
     const tagLogicIndicaMarketDB& r = m_LogicIndicaMarketDB;
     m_decimals.Show(r.nDecimal);
-    compact::SetChecked(*this, ids::IDC_LOGIC_CHECK_TITLE, r.bShowTitle != 0);
-    if (m_titleMode)
-        m_titleMode->setCurrentIndex(r.nTitleMode >= 0 && r.nTitleMode < m_titleMode->count() ? r.nTitleMode : 0);
+    m_title.Show(r.bShowTitle, r.nTitleMode);
     m_line.Show(SelectedLine());
     m_drawOptions.Load(SelectedLine());
 }
@@ -252,9 +246,7 @@ void CObjectIndicaCOMDlg::SaveLogicProperty()
 {
     tagLogicIndicaMarketDB& r = m_LogicIndicaMarketDB;
     r.nDecimal = m_decimals.Read();
-    r.bShowTitle = compact::IsChecked(*this, ids::IDC_LOGIC_CHECK_TITLE) ? 1 : 0;
-    if (m_titleMode && m_titleMode->currentIndex() >= 0)
-        r.nTitleMode = m_titleMode->currentIndex();
+    m_title.Save(r.bShowTitle, r.nTitleMode);
     m_line.Save(SelectedLine());
     m_drawOptions.Save(SelectedLine());
     if (IsSpread() || IsStatistic())

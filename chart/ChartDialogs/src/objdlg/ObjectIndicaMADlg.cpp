@@ -75,15 +75,8 @@ void CObjectIndicaMADlg::InitLogicProperty()
         if (auto* apply = qobject_cast<QAbstractButton*>(GetDlgItem(ids::IDC_LOGIC_BUTTON_APPLY)))
             apply->setText(QStringLiteral("변경"));
     }
-    m_titleMode = BindDlgItem<QComboBox>(ids::IDC_LOGIC_COMBO_TITLEMODE);
-    if (m_titleMode) {
-        m_titleMode->addItems({QStringLiteral("기본차트처럼"), QStringLiteral("제목,값"), QStringLiteral("제목,변수"),
-                               QStringLiteral("제목,변수,값"), QStringLiteral("값"), QStringLiteral("제목")});
-        m_titleMode->setCurrentIndex(
-            s[LIS_TITLE_MODE] >= 0 && s[LIS_TITLE_MODE] < m_titleMode->count() ? s[LIS_TITLE_MODE] : 0);
-    }
     m_decimals.Show(s[LIS_DECIMALS]);
-    compact::SetChecked(*this, ids::IDC_LOGIC_CHECK_TITLE, s[LIS_SHOW_TITLE] != 0);
+    m_title.Show(s[LIS_SHOW_TITLE], s[LIS_TITLE_MODE]);
     compact::SetDigitsOnly(*this, ids::IDC_MA_EDIT_PERIOD);
 
     m_line.Init(5);
@@ -432,9 +425,7 @@ void CObjectIndicaMADlg::SaveLogicProperty()
     tagLogicIndicaDB& r = m_LogicIndicaDB;
     std::array<int, 30>& s = r.nSettings;
     s[LIS_DECIMALS] = m_decimals.Read();
-    s[LIS_SHOW_TITLE] = compact::IsChecked(*this, ids::IDC_LOGIC_CHECK_TITLE) ? 1 : 0;
-    if (m_titleMode && m_titleMode->currentIndex() >= 0)
-        s[LIS_TITLE_MODE] = m_titleMode->currentIndex();
+    m_title.Save(s[LIS_SHOW_TITLE], s[LIS_TITLE_MODE]);
     if (m_calc && m_calc->currentIndex() >= 0) {
         r.nParamCount = std::max(r.nParamCount, 1);
         r.params[0].dValue = m_calc->currentIndex();

@@ -49,10 +49,6 @@ void CObjectIndicaNLineDlg::InitLogicProperty()
     m_nSelLine = 0;
     setWindowTitle(windowTitle().replace(QStringLiteral("NLine"), r.strName));
 
-    m_titleMode = BindDlgItem<QComboBox>(ids::IDC_LOGIC_COMBO_TITLEMODE);
-    if (m_titleMode)
-        m_titleMode->addItems({QStringLiteral("SameMain"), QStringLiteral("NameVar"), QStringLiteral("NameValue"),
-                               QStringLiteral("NameVar,Value"), QStringLiteral("Value"), QStringLiteral("Name")});
     ShowTitle();
 
     m_line.Init(5);
@@ -96,10 +92,7 @@ void CObjectIndicaNLineDlg::ShowTitle()
 {
     const std::array<int, 30>& s = m_LogicIndicaDB.nSettings;
     m_decimals.Show(s[LIS_DECIMALS]);
-    compact::SetChecked(*this, ids::IDC_LOGIC_CHECK_TITLE, s[LIS_SHOW_TITLE] != 0);
-    if (m_titleMode)
-        m_titleMode->setCurrentIndex(
-            s[LIS_TITLE_MODE] >= 0 && s[LIS_TITLE_MODE] < m_titleMode->count() ? s[LIS_TITLE_MODE] : 0);
+    m_title.Show(s[LIS_SHOW_TITLE], s[LIS_TITLE_MODE]);
 }
 
 void CObjectIndicaNLineDlg::ShowSelectedLine()
@@ -179,9 +172,7 @@ void CObjectIndicaNLineDlg::SaveLogicProperty()
     tagLogicIndicaDB& r = m_LogicIndicaDB;
     std::array<int, 30>& s = r.nSettings;
     s[LIS_DECIMALS] = m_decimals.Read();
-    s[LIS_SHOW_TITLE] = compact::IsChecked(*this, ids::IDC_LOGIC_CHECK_TITLE) ? 1 : 0;
-    if (m_titleMode && m_titleMode->currentIndex() >= 0)
-        s[LIS_TITLE_MODE] = m_titleMode->currentIndex();
+    m_title.Save(s[LIS_SHOW_TITLE], s[LIS_TITLE_MODE]);
     if (QWidget* band = GetDlgItem(ids::IDC_LOGIC_CHECK_FILL_BAND); band && !band->isHidden())
         s[LIS_FILL_BAND] = compact::IsChecked(*this, ids::IDC_LOGIC_CHECK_FILL_BAND) ? 1 : 0;
     if (QWidget* signal = GetDlgItem(ids::IDC_LOGIC_CHECK_PERIOD_SIGNAL); signal && !signal->isHidden())
