@@ -219,15 +219,20 @@ TEST(IndicatorObjectDialog, MovingAverageAddAndDeleteTellWhatTheyRefuse)
         QStringList afterAdd, afterDeletes;
         QString selectedAfterMiddle;
         QString focusText;
+        bool tenKept = false;
     } seen;
     RunModal<CObjectIndicaMADlg>(dialog, [&](CObjectIndicaMADlg& d) {
         Type(d, IDC_MA_EDIT_PERIOD, "");
         Click(d, IDC_LOGIC_BUTTON_BASEADD);
         Type(d, IDC_MA_EDIT_PERIOD, "20");
         Click(d, IDC_LOGIC_BUTTON_BASEADD);
+        // The line of 10 shown, then 33 added: the shown line keeps its own settings, not
+        // those of the line shown at opening.
+        ClickRow(d.LineList(), 1);
         Type(d, IDC_MA_EDIT_PERIOD, "33");
         Click(d, IDC_LOGIC_BUTTON_BASEADD);
         seen.afterAdd = Rows(d.LineList());
+        seen.tenKept = d.m_LogicIndicaDB.lines[1].crColor == COLORREF(0x000000) && d.m_LogicIndicaDB.lines[1].nWidth == 1;
         for (const char* period : {"40", "45", "50", "55"})
             Type(d, IDC_MA_EDIT_PERIOD, period), Click(d, IDC_LOGIC_BUTTON_BASEADD);
         Type(d, IDC_MA_EDIT_PERIOD, "70");
@@ -241,6 +246,7 @@ TEST(IndicatorObjectDialog, MovingAverageAddAndDeleteTellWhatTheyRefuse)
         seen.afterDeletes = Rows(d.LineList());
     });
     EXPECT_EQ(seen.afterAdd, QStringList({"5", "10", "20", "60", "120", "33"}));
+    EXPECT_TRUE(seen.tenKept);
     EXPECT_EQ(seen.selectedAfterMiddle, QStringLiteral("20")) << "the following line takes the deleted one's place";
     EXPECT_EQ(seen.afterDeletes.size(), 1);
     EXPECT_EQ(chart.notices, QStringList({QStringLiteral("기간값을 먼저 입력하세요"), QStringLiteral("이미 존재한 기간값입니다"),

@@ -159,6 +159,8 @@ TEST(IndicatorObjectDialog, OneLineWithoutASignalLineSendsNoLineAndTheMarksFromT
         width->setCurrentIndex(wide);
         emit width->activated(wide);
         qobject_cast<QCheckBox*>(dialog->GetDlgItem(IDC_LOGIC_CHECK_SIGNAL_MARK))->setChecked(true);
+        // A signal over no bars cannot be averaged.
+        qobject_cast<QLineEdit*>(dialog->GetDlgItem(IDC_LOGIC_EDIT_SIGNAL_PERIOD))->setText(QStringLiteral("0"));
         Click(*dialog, IDC_LOGIC_BUTTON_SAVE);
         if (dialog->isVisible())
             dialog->EndDialog(-7);
@@ -170,6 +172,7 @@ TEST(IndicatorObjectDialog, OneLineWithoutASignalLineSendsNoLineAndTheMarksFromT
     EXPECT_EQ(chart.records[0].nSettings[LIS_SIGNAL_STYLE], 5);
     EXPECT_EQ(chart.records[0].nSettings[LIS_SIGNAL_WIDTH], 4);
     EXPECT_EQ(chart.records[0].nSettings[LIS_SIGNAL_BUY_SELL], 1);
+    EXPECT_EQ(chart.records[0].nSettings[LIS_SIGNAL_PERIOD], 1) << "a period of 0 is taken as 1";
 }
 
 TEST(IndicatorObjectDialog, BoxIndicatorRefusesACompressionRatioOutsideTwoToThirtyOnApplyAndOk)
