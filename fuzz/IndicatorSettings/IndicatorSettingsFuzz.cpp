@@ -2,13 +2,15 @@
 // pane's definition reader for every value scale and by the issue indicator. Counts stay
 // within the record's room (25 lines, 10 variables, 20 base lines), lines and variables past
 // the counts keep their initial values, the same bytes give the same record twice, and the
-// issue indicator always has its one element and three base lines. Seeds: the tests' files
-// in UTF-16LE and code page 949.
+// issue indicator always has its one element and three base lines; the market-data dialog's
+// reset keeps its record within its room too (5 lines, 20 base lines). Seeds: the tests'
+// files in UTF-16LE and code page 949.
 #include "FuzzSupport.h"
 
 #include "pane/DrawBlock.h"
 
 #include "ChartDataStore/ObjectIndex.h"
+#include "ChartDialogs/ObjectIndicaCOMDlg.h"
 #include "ChartKernel/GlobalMemDC.h"
 #include "ChartPaint/BasicBlock.h"
 
@@ -90,6 +92,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(first.strName == name && first.nSettings[LIS_YSCALE_TYPE] == scale);
         CheckRecord(first);
         FUZZ_CHECK(SameRecord(first, pane.LoadFmIndicaObj(name, ENObjectYScaleType(scale))));
+    }
+
+    // The market-data dialog's reset reads the system file alone.
+    for (int scale = 0; scale < 16 && !userCopy; ++scale) {
+        tagLogicIndicaMarketDB first;
+        first.strName = name;
+        first.nYScaleType = scale;
+        FUZZ_CHECK(object_dialog::ReadMarketDefinition(sys, first));
+        FUZZ_CHECK(first.nBaseCount >= 0 && first.nBaseCount <= 20);
+        const tagLogicIndicaMarketDB initial;
+        for (size_t i = 0; i < first.lines.size(); ++i)
+            FUZZ_CHECK(first.lines[i].strName.isEmpty() && first.lines[i].nSubValues == initial.lines[i].nSubValues);
+        tagLogicIndicaMarketDB second;
+        second.strName = name;
+        second.nYScaleType = scale;
+        object_dialog::ReadMarketDefinition(sys, second);
+        FUZZ_CHECK(first.nDecimal == second.nDecimal && first.nBaseCount == second.nBaseCount
+                   && std::memcmp(&first.bases[0].dValue, &second.bases[0].dValue, sizeof(double)) == 0);
     }
 
     CDrawBlock* block = pane.CreateDrawBlock(0, 0);

@@ -159,11 +159,14 @@ TEST(IndicatorCore, PresetsByRule)
         QStringList periods;
         QList<int> thickness; // of the ten rows
         QList<int> widths;    // of the lines
+        QList<COLORREF> colours = {}; // of the lines, when not the table's
     };
     const QList<Case> cases = {
         {2, PresetRule::ObjectsPage, {"5", "20"}, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1}, {1, 1}},
         {3, PresetRule::ObjectsPage, {"5", "20", "60"}, {0, 1, 0, 0, 0, 0, 0, 0, 0, 0}, {1, 1, 1}},
         {4, PresetRule::MovingAverageDialog, {"5", "10", "20", "60"}, {0, 0, 1, 0, 0, 0, 0, 0, 0, 0}, {1, 1, 2, 1}},
+        {2, PresetRule::ObjectDialog, {"5", "20"}, {0, 1, 0, 0, 0, 0, 0, 0, 0, 0}, {1, 1}, {0x0000FF, 0xFF0000}},
+        {5, PresetRule::ObjectDialog, {"5", "10", "20", "60", "120"}, {0, 0, 1, 0, 0, 0, 0, 0, 0, 0}, {1, 1, 1, 1, 1}},
         {10, PresetRule::ObjectsPage,
          {"5", "10", "20", "30", "60", "100", "150", "200", "300", "400"},
          {0, 0, 1, 0, 0, 0, 0, 0, 0, 0},
@@ -185,6 +188,8 @@ TEST(IndicatorCore, PresetsByRule)
             EXPECT_EQ(preset->lines[i].m_lineName, c.periods[i]);
             EXPECT_EQ(preset->lines[i].m_weight, c.widths[i]) << c.count << " line " << i;
             EXPECT_EQ(preset->lines[i].m_style, kSolidStyle);
+            EXPECT_EQ(preset->lines[i].m_color, c.colours.isEmpty() ? PresetColour(i) : c.colours[i])
+                << c.count << " line " << i;
         }
     }
     EXPECT_EQ(PresetColour(0), COLORREF(0x0000FF));

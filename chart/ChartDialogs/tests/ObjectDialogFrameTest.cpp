@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -695,17 +696,30 @@ TEST(ObjectDialogFrame, HelpOpensThePageAndTellsWhenNoBrowserStarts)
         return IDOK;
     });
     const QByteArray path = qgetenv("PATH");
-    QTemporaryDir dir;
-    qputenv("PATH", dir.path().toLocal8Bit());
+    // A desktop opener of our own on the PATH that notes what it was asked to open.
+    QTemporaryDir withOpener;
+    const QString noted = withOpener.filePath(QStringLiteral("opened.txt"));
+    QFile opener(withOpener.filePath(QStringLiteral("xdg-open")));
+    ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+    opener.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\n").arg(noted).toUtf8());
+    opener.close();
+    opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QTemporaryDir empty;
     IndicaWindow chart(WM_USER + 1041);
-    CFrameHarnessDlg dialog;
-    dialog.m_pChartWnd = chart.hwnd;
-    RunModal<CFrameHarnessDlg>(dialog, [&](CFrameHarnessDlg& d) { ClickButton(d, IDC_LOGIC_BUTTON_HELP); });
+    for (const QString& folder : {withOpener.path(), empty.path()}) {
+        qputenv("PATH", folder.toLocal8Bit());
+        CFrameHarnessDlg dialog;
+        dialog.m_pChartWnd = chart.hwnd;
+        RunModal<CFrameHarnessDlg>(dialog, [&](CFrameHarnessDlg& d) { ClickButton(d, IDC_LOGIC_BUTTON_HELP); });
+    }
     qputenv("PATH", path);
     SetMessageBoxHook(previous);
-    EXPECT_EQ(boxes, QStringList{QStringLiteral("Cannot Find Internet Explorer")});
+    QFile opened(noted);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened.exists() && opened.size() > 0; }, 5000));
+    ASSERT_TRUE(opened.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(opened.readAll()), object_dialog::HelpPageAddress());
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Cannot Find Internet Explorer")}) << "only without an opener";
     EXPECT_TRUE(chart.messages.isEmpty());
-    EXPECT_TRUE(object_dialog::HelpPageAddress().startsWith(QStringLiteral("https://")));
 }
 
 } // namespace object_dialog_frame_test

@@ -33,7 +33,7 @@ const bool g_joined = [] {
     InstallChartManagerFactory();
     // The configuration dialogs' preview chart.
     InstallChartOverlay();
-    // The panes' settings dialogs, the drawn tools' among them.
+    // The panes' settings dialogs: the drawn tools', the order lines' and the objects'.
     InstallChartDialogFactory();
     return true;
 }();

@@ -265,6 +265,9 @@ LRESULT CChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 1;
     case kTextNotice:
         return 0;
+    case WM_CHART_INDICA_APPLY:
+    case WM_CHART_MARKET_INDICA_APPLY:
+        return OnObjectDialogApply(message, lParam);
     case WM_CHART_MESSAGE_DLG_END:
         return OnMessageDlgEnd(wParam, lParam);
     case WM_CHART_PROPERTY_CHANGE:
@@ -375,9 +378,10 @@ void CChartWnd::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (!m_pBlockChain)
         return;
-    if (event->button() == Qt::LeftButton)
-        m_pBlockChain->OnLButtonDblClk(MouseFlags(event), MousePoint(event));
-    else if (event->button() == Qt::RightButton)
+    if (event->button() == Qt::LeftButton) {
+        if (m_pBlockChain->OnLButtonDblClk(MouseFlags(event), MousePoint(event)) == 1)
+            OnObjectDoubleClicked();
+    } else if (event->button() == Qt::RightButton)
         m_pBlockChain->OnRButtonDblClk(MouseFlags(event), MousePoint(event));
 }
 

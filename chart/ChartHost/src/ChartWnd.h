@@ -769,7 +769,7 @@ private:
     void CheckFormulaRules(int drawType, double dateTime);
     // The clock's rules (70, 71) at each market time of the control.
     void CheckClockRules(double dNow);
-    // ===== The drawn tools' property dialogs (branch toolframe) (ChartWndToolDialogs.cpp).
+    // The drawn tools' property dialogs (ChartWndToolDialogs.cpp).
 public:
     // WM_CHART_ANAL_PROPERTY from a pane: wParam (point kind << 16) | tool kind, lParam
     // (tool << 16) | block. The main pane opens the tool's dialog with this window as its
@@ -778,4 +778,14 @@ public:
     // The one-point, N-point and difference dialogs' apply: the main pane's selected tool
     // takes the record and is drawn again; 1.
     LRESULT OnANALToolApply(UINT message, LPARAM record);
+
+    // The chart objects' property dialogs (ChartWndObjectDialogs.cpp).
+public:
+    // WM_CHART_INDICA_APPLY and WM_CHART_MARKET_INDICA_APPLY from an object dialog: the main
+    // pane's selected object takes the record and the chart is drawn again; the pane's
+    // answer.
+    LRESULT OnObjectDialogApply(UINT message, LPARAM record);
+    // A double click that hit an indicator object opens the object's own dialog through the
+    // chart dialog factory.
+    void OnObjectDoubleClicked();
 };

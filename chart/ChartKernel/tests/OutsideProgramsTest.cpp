@@ -102,6 +102,13 @@ TEST(OutsidePrograms, RunOpensTheFileWithTheOpenerOnPathAsOneArgument)
     EXPECT_TRUE(option[1].startsWith(u'/')) << option[1].toStdString();
     EXPECT_TRUE(option[1].endsWith(QStringLiteral("/-v.txt")));
 
+    // A web page's address reaches the HTML opener as it stands; for the others it is a name.
+    const QString page = QStringLiteral("https://help.example/chart page.html?a=1");
+    EXPECT_EQ(RunHtmlFile(page), 1);
+    EXPECT_EQ(opener.WaitForArguments(), (QStringList{QStringLiteral("1"), page}));
+    EXPECT_EQ(RunTextFile(page), 1);
+    EXPECT_NE(opener.WaitForArguments().value(1), page);
+
     // Nothing started: 0 from every one of them.
     EXPECT_EQ(RunPDFFile(QString()), 0);
     EXPECT_EQ(RunHtmlFile(QStringLiteral("  ")), 0);

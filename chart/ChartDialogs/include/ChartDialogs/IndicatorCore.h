@@ -146,6 +146,9 @@ enum class PresetRule {
     ObjectsPage,
     // The moving-average dialog: the line of 20 is 2 pixels and its row shows choice 1.
     MovingAverageDialog,
+    // The chart object's moving-average dialog: every line 1 pixel; "2개" red and blue
+    // instead of the table's first two colours.
+    ObjectDialog,
 };
 struct Preset {
     QList<PeriodRow> rows; // always kAverageRows

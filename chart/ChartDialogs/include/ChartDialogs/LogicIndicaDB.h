@@ -71,3 +71,22 @@ struct tagLogicIndicaDB {
     std::array<tagBaseParam, 20> bases;
     QString strFormula;
 };
+
+// A market-data indicator's record (comparison, industry, spread, statistic series): what the
+// market-data dialog edits and the pane applies.
+struct tagLogicIndicaMarketDB {
+    KAVRA_RECORD_BY_VALUE(tagLogicIndicaMarketDB)
+    QString strName;
+    int nYScaleType = -1;
+    int nDecimal = -1;
+    int bShowTitle = 1;
+    int nTitleMode = 4;
+    int nLineCount = 0;
+    std::array<tagLogicIndicaLine, 5> lines;
+    int nBaseCount = 0;
+    std::array<tagBaseParam, 20> bases;
+    double dSpread1 = 1.0;   // the compared item's weight, or a statistic's period value
+    int nMarketOption = 1;   // a spread's operator (0 +, 1 -, 2 x, 3 /); a cycle's period
+    double dSpread2 = 1.0;   // the pane's weight
+    QString strExtra;
+};

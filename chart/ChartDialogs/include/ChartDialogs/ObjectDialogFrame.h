@@ -106,6 +106,7 @@ public:
         Base::OnInitDialog();
         object_dialog::OpenFrame(*this, m_strPathChtUser, m_strChtTRNumber);
         m_decimals.Bind(*this);
+        m_title.Bind(*this, TitleTexts());
         m_line.Bind(*this);
         ConnectPick(m_line.Style(), &CObjectDialog::OnSelchangeLogicComboLinestyle);
         ConnectPick(m_line.Width(), &CObjectDialog::OnSelchangeLogicComboLineweight);
@@ -207,6 +208,10 @@ protected:
     // 0 for a dialog without a detail area.
     virtual int DetailHeight() const { return 0; }
     virtual UINT DetailButton() const { return object_dialog_ids::IDC_ALLDLG_BUTTON_DETAIL; }
+    virtual object_dialog::CTitleControls::Texts TitleTexts() const
+    {
+        return object_dialog::CTitleControls::Texts::Indicator;
+    }
     virtual object_dialog::CDrawTypeOptions::Labels DrawTypeLabels() const
     {
         return object_dialog::CDrawTypeOptions::Labels::RisingFirst;
@@ -231,6 +236,7 @@ protected:
     void Notice(const QString& text) { object_dialog::Notice(m_pChartWnd, text); }
 
     object_dialog::CDecimalPlaces m_decimals;
+    object_dialog::CTitleControls m_title;
     object_dialog::CLineControls m_line;
     object_dialog::CDrawTypeOptions m_drawOptions;
     object_dialog::CVariableList m_variables;

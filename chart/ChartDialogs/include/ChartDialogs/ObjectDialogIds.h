@@ -66,4 +66,65 @@ constexpr UINT IDC_LOGIC_BUTTON_BASEDEL = 17063; // "▷"
 // The list of an indicator's lines (the N-line and moving-average dialogs).
 constexpr UINT IDC_LOGIC_LIST_NAMES = 17138;
 
+// The one-line dialog's signal line.
+constexpr UINT IDC_LOGIC_EDIT_SIGNAL_PERIOD = 25372;
+constexpr UINT IDC_LOGIC_SPIN_SIGNAL_PERIOD = 25067;
+constexpr UINT IDC_LOGIC_COMBO_SIGNAL_CALC = 25083; // also the moving-average dialog's kind
+constexpr UINT IDC_LOGIC_COLOUR_SIGNAL = 25374;
+constexpr UINT IDC_LOGIC_COMBO_SIGNAL_STYLE = 25075;
+constexpr UINT IDC_LOGIC_COMBO_SIGNAL_WIDTH = 25077;
+constexpr UINT IDC_LOGIC_COMBO_SIGNAL_DRAWTYPE = 17111;
+constexpr UINT IDC_LOGIC_CHECK_SIGNAL_MARK = 25081; // "매수매도신호표시"
+
+// The N-line dialog's checks of "일목균형지표"; 25096 is also the moving-average dialog's
+// "기간신호".
+constexpr UINT IDC_LOGIC_CHECK_FILL_BAND = 25091;
+constexpr UINT IDC_LOGIC_CHECK_PERIOD_SIGNAL = 25096;
+
+// The moving-average dialog.
+constexpr UINT IDC_MA_EDIT_PERIOD = 25098;
+constexpr UINT IDC_MA_CHECK_CLOSE_RATIO = 25122; // "종가대비율"
+constexpr UINT IDC_MA_BUTTON_PRESET2 = 25085;
+constexpr UINT IDC_MA_BUTTON_PRESET3 = 25090;
+constexpr UINT IDC_MA_BUTTON_PRESET4 = 25092;
+constexpr UINT IDC_MA_BUTTON_PRESET5 = 25094;
+constexpr UINT IDC_MA_BUTTON_PRESET7 = 25100;
+constexpr UINT IDC_MA_BUTTON_PRESET10 = 25102;
+constexpr UINT IDC_MA_EDIT_NET_START = 25068;
+constexpr UINT IDC_MA_EDIT_NET_END = 25375;
+constexpr UINT IDC_MA_EDIT_NET_STEP = 25078;
+constexpr UINT IDC_MA_SPIN_NET_START = 25373;
+constexpr UINT IDC_MA_SPIN_NET_END = 25076;
+constexpr UINT IDC_MA_SPIN_NET_STEP = 25082;
+constexpr UINT IDC_MA_LABEL_NET_START = 25069;
+constexpr UINT IDC_MA_LABEL_NET_END = 25070;
+constexpr UINT IDC_MA_LABEL_NET_STEP = 25071;
+constexpr UINT IDC_MA_BUTTON_NET_APPLY = 25104; // "갱신"
+
+// The market-data dialog's spread and statistic controls.
+constexpr UINT IDC_COM_LABEL_SPREAD1 = 25256;
+constexpr UINT IDC_COM_EDIT_SPREAD1 = 25183;
+constexpr UINT IDC_COM_LABEL_SPREAD2 = 25254;
+constexpr UINT IDC_COM_EDIT_SPREAD2 = 25184;
+constexpr UINT IDC_COM_COMBO_OPERATOR = 17110; // "＋", "－", "×", "÷"
+constexpr UINT IDC_COM_CHECK_CUMULATIVE = 1200; // "누적데이터"
+
+// The overlap Y-axis dialog: the radios 17025 and 17026 and the list 17138 of the frame's
+// ids.
+
+// The base-line dialog.
+constexpr UINT IDC_NOTICE_BUTTON_SAVE = 25173;   // "확인"
+constexpr UINT IDC_NOTICE_BUTTON_APPLY = 25174;  // "적용"
+constexpr UINT IDC_NOTICE_BUTTON_CANCEL = 25175; // "종료"
+constexpr UINT IDC_NOTICE_CHECK_SHOW = 25149;    // "Show/Hide"
+constexpr UINT IDC_NOTICE_EDIT_USER = 25138;
+constexpr UINT IDC_NOTICE_COMBO_ALARM = 25083;
+// The rows of the base lines ("전일종가" ... "매도위치"): each a check, a colour button and
+// a combo of style and width, never filled from the record nor read back.
+constexpr int kNoticeLineRows = 11;
+constexpr UINT IDC_NOTICE_CHECK_FIRST = 25150;
+constexpr UINT IDC_NOTICE_COLOUR_FIRST = 25161;
+constexpr UINT IDC_NOTICE_PEN_FIRST = 25190;
+constexpr UINT IDC_NOTICE_CHECK_RATIO = 25139;
+
 } // namespace object_dialog_ids

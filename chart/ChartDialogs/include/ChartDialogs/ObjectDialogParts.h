@@ -58,6 +58,26 @@ private:
 KAVRA_EXPORT void GuardPen(indicator_core::PenEdit edit, int picked, int& storedStyle, int& storedWidth,
                            CLineStyleComboBox* styleCombo, CLineThickComboBox* widthCombo);
 
+// ---- The title: the check 25065 and the title-mode combo 1042, whose texts differ by
+// dialog.
+class KAVRA_EXPORT CTitleControls {
+public:
+    enum class Texts {
+        Indicator,     // "SameMain", "NameVar" ...
+        MovingAverage, // "기본차트처럼", "제목,값" ...
+        Market,        // "기본처럼", "이름,변수" ...
+    };
+    void Bind(CDialog& dialog, Texts texts);
+    // A mode outside the combo shows its first entry.
+    void Show(int showTitle, int mode);
+    // The mode stays without a selection.
+    void Save(int& showTitle, int& mode) const;
+
+private:
+    CDialog* m_dialog = nullptr;
+    QComboBox* m_mode = nullptr;
+};
+
 // ---- The line editor: colour 25056, style 25053 (0 to 5), width 25049 and draw type
 // 17106 of one line.
 class KAVRA_EXPORT CLineControls {

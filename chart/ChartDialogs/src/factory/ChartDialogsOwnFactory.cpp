@@ -1,6 +1,7 @@
 // The factory that opens ChartDialogs' own dialogs for the chart panes: the tool dialogs
-// (the interface's own opening) and the order line's dialogs.
+// (the interface's own opening), the order line's dialogs and the chart objects' dialogs.
 #include "ChartDialogs/ChartDialogFactory.h"
+#include "ChartDialogs/ObjectDialogs.h"
 
 #include "tools/ToolDialogRunners.h"
 
@@ -16,8 +17,10 @@ public:
     {
         return tool_dialogs::RunOrderPayoffDialog(request);
     }
-    // The object dialogs join here as they are built.
-    void RunObjectDialog(const ChartObjectDialogRequest&) override {}
+    void RunObjectDialog(const ChartObjectDialogRequest& request) override
+    {
+        object_dialogs::RunObjectDialog(request);
+    }
 };
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "objdlg/LogicDialogTemplates.h"
 #include "objects/IndicatePageTemplate.h"
 #include "objects/pickers/PickerTemplates.h"
+#include "objdlg/ObjectDialogTemplates.h"
 #include "styles/ChartStyleDlgTemplate.h"
 #include "tools/LineToolTemplates.h"
 #include "tools/OrderDialogTemplates.h"
@@ -33,6 +34,7 @@
 #include "ChartDialogs/DialogIds.h"
 #include "ChartDialogs/DialogResources.h"
 #include "ChartDialogs/MiniConfigIds.h"
+#include "ChartDialogs/ObjectDialogIds.h"
 
 #include "platform/MessageBox.h"
 #include "platform/WinStyles.h"
@@ -133,6 +135,12 @@ void AddChartDialogsTemplates(ResourceModule& module)
     AddMiniIndicateTemplate(module);
     AddMiniIndicateTemplates(module);
     AddLogicObjectTemplates(module);
+    module.AddDialog(object_dialog_ids::IDD_OBJECT_INDICA_1LINE, ObjectIndica1LineTemplate());
+    module.AddDialog(object_dialog_ids::IDD_OBJECT_INDICA_NLINE, ObjectIndicaNLineTemplate());
+    module.AddDialog(object_dialog_ids::IDD_OBJECT_INDICA_MA, ObjectIndicaMATemplate());
+    module.AddDialog(object_dialog_ids::IDD_OBJECT_INDICA_COM, ObjectIndicaCOMTemplate());
+    module.AddDialog(object_dialog_ids::IDD_OBJECT_INDICA_OVERLAP, ObjectIndicaOverlapTemplate());
+    module.AddDialog(object_dialog_ids::IDD_NOTICE_LINE, NoticeLineTemplate());
 }
 
 } // namespace chart_dialogs

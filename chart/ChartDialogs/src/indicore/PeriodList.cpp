@@ -9,6 +9,8 @@ namespace {
 
 constexpr std::array<COLORREF, kAverageRows> kPresetColours = {0x0000FF, 0x000000, 0x0099FF, 0x669933, 0x001BA1,
                                                                0x5E0000, 0x008080, 0x6BB7BD, 0x00A5FF, 0xA9A9A9};
+// The object dialog's "2개": red and blue.
+constexpr std::array<COLORREF, 2> kTwoAverageColours = {0x0000FF, 0xFF0000};
 // A grid names its row in the low word of a message.
 constexpr int kMostGridRow = 0xFFFF;
 
@@ -136,6 +138,8 @@ std::optional<Preset> AveragePreset(int count, PresetRule rule)
         Line line;
         line.m_lineName = period;
         line.m_color = PresetColour(row);
+        if (rule == PresetRule::ObjectDialog && count == 2)
+            line.m_color = row == 0 ? kTwoAverageColours[0] : kTwoAverageColours[1];
         line.m_style = kSolidStyle;
         line.m_weight = rule == PresetRule::MovingAverageDialog && twenty ? 2 : 1;
         preset.lines.append(line);

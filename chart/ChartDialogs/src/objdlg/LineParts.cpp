@@ -13,6 +13,7 @@
 #include "ChartWidgets/LineStyleComboBox.h"
 #include "ChartWidgets/LineThickComboBox.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -64,6 +65,46 @@ void CDecimalPlaces::OnCheck()
 {
     if (m_dialog && m_spin)
         m_spin->setEnabled(!compact::IsChecked(*m_dialog, IDC_PROP_YLAYER_CHECK_FLOATING));
+}
+
+void CTitleControls::Bind(CDialog& dialog, Texts texts)
+{
+    m_dialog = &dialog;
+    m_mode = dialog.BindDlgItem<QComboBox>(IDC_LOGIC_COMBO_TITLEMODE);
+    if (!m_mode)
+        return;
+    switch (texts) {
+    case Texts::Indicator:
+        m_mode->addItems({QStringLiteral("SameMain"), QStringLiteral("NameVar"), QStringLiteral("NameValue"),
+                          QStringLiteral("NameVar,Value"), QStringLiteral("Value"), QStringLiteral("Name")});
+        break;
+    case Texts::MovingAverage:
+        m_mode->addItems({QStringLiteral("기본차트처럼"), QStringLiteral("제목,값"), QStringLiteral("제목,변수"),
+                          QStringLiteral("제목,변수,값"), QStringLiteral("값"), QStringLiteral("제목")});
+        break;
+    case Texts::Market:
+        m_mode->addItems({QStringLiteral("기본처럼"), QStringLiteral("이름,변수"), QStringLiteral("이름,값"),
+                          QStringLiteral("이름,변수,값"), QStringLiteral("값"), QStringLiteral("이름")});
+        break;
+    }
+}
+
+void CTitleControls::Show(int showTitle, int mode)
+{
+    if (!m_dialog)
+        return;
+    compact::SetChecked(*m_dialog, IDC_LOGIC_CHECK_TITLE, showTitle != 0);
+    if (m_mode)
+        m_mode->setCurrentIndex(mode >= 0 && mode < m_mode->count() ? mode : 0);
+}
+
+void CTitleControls::Save(int& showTitle, int& mode) const
+{
+    if (!m_dialog)
+        return;
+    showTitle = compact::IsChecked(*m_dialog, IDC_LOGIC_CHECK_TITLE) ? 1 : 0;
+    if (m_mode && m_mode->currentIndex() >= 0)
+        mode = m_mode->currentIndex();
 }
 
 void GuardPen(indicator_core::PenEdit edit, int picked, int& storedStyle, int& storedWidth,

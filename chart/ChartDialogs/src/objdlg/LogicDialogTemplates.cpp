@@ -1,6 +1,7 @@
 #include "objdlg/LogicDialogTemplates.h"
 
 #include "config/TemplateControls.h"
+#include "objdlg/ObjectTemplateParts.h"
 
 #include "ChartDialogs/LogicObjectDialogIds.h"
 #include "ChartDialogs/ObjectDialogIds.h"
@@ -12,24 +13,18 @@ namespace {
 using namespace logic_dialog_ids;
 using namespace object_dialog_ids;
 using namespace template_controls;
+using object_templates::ColourButton;
+using object_templates::kObjectDialogStyle;
+using object_templates::ObjectList;
 
-constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 
-ControlTemplate ObjectList(UINT id, QRect units)
-{
-    return {id, QStringLiteral("SysListView32"), QString(), units, WS_BORDER, true};
-}
 
-ControlTemplate Picker(UINT id, QRect units)
-{
-    return PushButton(id, "", units);
-}
 
 DialogTemplate Dialog(QSize units, const char* caption)
 {
     DialogTemplate dialog;
     dialog.units = units;
-    dialog.style = kDialogStyle;
+    dialog.style = kObjectDialogStyle;
     dialog.caption = QString::fromUtf8(caption);
     return dialog;
 }
@@ -49,7 +44,7 @@ QList<ControlTemplate> ObjectRow(const char* nameCaption)
 {
     return {
         Label(IDC_STATIC, "색상", QRect(8, 10, 20, 8)),
-        Picker(IDC_OBJECT_COLOUR, QRect(30, 8, 30, 12)),
+        ColourButton(IDC_OBJECT_COLOUR, QRect(30, 8, 30, 12)),
         CheckBox(IDC_LOGIC_CHECK_TITLE, "Title", QRect(70, 9, 34, 10)),
         CheckBox(IDC_OBJECT_CHECK_NAME, nameCaption, QRect(108, 9, 50, 10)),
     };
@@ -72,7 +67,7 @@ DialogTemplate OptimizeTemplate()
         RadioButton(IDC_OPTIMIZE_RADIO_SELL_ENTER, "SellEnter", QRect(86, 6, 42, 10)),
         RadioButton(IDC_OPTIMIZE_RADIO_SELL_EXIT, "SellExit", QRect(128, 6, 40, 10)),
         Label(IDC_STATIC, "색상", QRect(8, 24, 20, 8)),
-        Picker(IDC_OBJECT_COLOUR, QRect(30, 22, 30, 12)),
+        ColourButton(IDC_OBJECT_COLOUR, QRect(30, 22, 30, 12)),
         CheckBox(IDC_LOGIC_CHECK_TITLE, "Title", QRect(70, 23, 34, 10)),
         CheckBox(IDC_OBJECT_CHECK_NAME, "신호명", QRect(108, 23, 50, 10)),
         Label(IDC_STATIC, "타입", QRect(8, 40, 20, 8)),
@@ -147,14 +142,14 @@ DialogTemplate SwingTemplate()
         Label(IDC_SWING_LABEL_PERCENT, "%", QRect(86, 28, 8, 8)),
         CheckBox(IDC_LOGIC_CHECK_TITLE, "제목", QRect(110, 27, 30, 10)),
         ObjectList(IDC_SWING_LIST_TURNS, QRect(5, 46, 70, 36)),
-        Picker(IDC_SWING_COLOUR_TURN, QRect(80, 46, 30, 12)),
+        ColourButton(IDC_SWING_COLOUR_TURN, QRect(80, 46, 30, 12)),
         ComboBox(IDC_SWING_COMBO_MARK, QRect(115, 46, 40, 120)),
         CheckBox(IDC_SWING_CHECK_VALUE, "수치", QRect(80, 64, 30, 10)),
         CheckBox(IDC_SWING_CHECK_RATIO, "비율", QRect(115, 64, 30, 10)),
         CheckBox(IDC_SWING_CHECK_AUTOTREND, "자동추세선", QRect(5, 88, 60, 10)),
         RadioButton(IDC_SWING_RADIO_RESIST, "저항선", QRect(10, 102, 36, 10)),
         RadioButton(IDC_SWING_RADIO_SUPPORT, "지지선", QRect(50, 102, 36, 10)),
-        Picker(IDC_SWING_COLOUR_LINE, QRect(90, 100, 30, 12)),
+        ColourButton(IDC_SWING_COLOUR_LINE, QRect(90, 100, 30, 12)),
         ComboBox(IDC_SWING_COMBO_LINESTYLE, QRect(125, 100, 60, 80)),
         Label(IDC_STATIC, "기간", QRect(10, 120, 20, 8)),
         ComboBox(IDC_SWING_COMBO_PERIOD, QRect(32, 118, 60, 80)),
@@ -206,8 +201,8 @@ DialogTemplate IssueTemplate()
         CheckBox(IDC_ISSUE_CHECK_SHOW_USER, "User", QRect(150, 22, 30, 10)),
         CheckBox(IDC_ISSUE_CHECK_SHOW_ITEM, "", QRect(182, 22, 12, 10)),
         Label(IDC_STATIC, "글자색", QRect(8, 38, 26, 8)),
-        Picker(IDC_ISSUE_COLOUR_TEXT, QRect(36, 36, 26, 12)),
-        Picker(IDC_ISSUE_COLOUR_BACK, QRect(66, 36, 26, 12)),
+        ColourButton(IDC_ISSUE_COLOUR_TEXT, QRect(36, 36, 26, 12)),
+        ColourButton(IDC_ISSUE_COLOUR_BACK, QRect(66, 36, 26, 12)),
         CheckBox(IDC_ISSUE_CHECK_FILL, "배경색", QRect(96, 37, 36, 10)),
         Label(IDC_STATIC, "위치", QRect(136, 38, 18, 8)),
         ComboBox(IDC_ISSUE_COMBO_POS, QRect(156, 36, 50, 60)),
@@ -246,7 +241,7 @@ DialogTemplate NewsTemplate()
         CheckBox(IDC_NEWS_CHECK_COUNT, "갯수", QRect(46, 6, 34, 10)),
         CheckBox(IDC_NEWS_CHECK_FILL, "채움", QRect(84, 6, 34, 10)),
         Label(IDC_STATIC, "색상", QRect(8, 24, 20, 8)),
-        Picker(IDC_NEWS_COLOUR, QRect(30, 22, 26, 12)),
+        ColourButton(IDC_NEWS_COLOUR, QRect(30, 22, 26, 12)),
         Label(IDC_STATIC, "표현", QRect(62, 24, 20, 8)),
         ComboBox(IDC_LOGIC_COMBO_DRAWTYPE, QRect(84, 22, 40, 60)),
     };
@@ -261,13 +256,13 @@ DialogTemplate MarketMapTemplate()
         GroupBox("Depth Border", QRect(5, 3, 160, 56)),
         ObjectList(IDC_MAP_LIST_DEPTHS, QRect(10, 13, 50, 40)),
         Label(IDC_STATIC, "색상", QRect(66, 15, 20, 8)),
-        Picker(IDC_MAP_COLOUR_DEPTH, QRect(88, 13, 30, 12)),
+        ColourButton(IDC_MAP_COLOUR_DEPTH, QRect(88, 13, 30, 12)),
         Label(IDC_STATIC, "굵기", QRect(66, 29, 20, 8)),
         ComboBox(IDC_MAP_COMBO_DEPTH_WIDTH, QRect(88, 27, 40, 80)),
         Label(IDC_STATIC, "유형", QRect(66, 43, 20, 8)),
         ComboBox(IDC_MAP_COMBO_DEPTH_STYLE, QRect(88, 41, 50, 80)),
         CheckBox(IDC_MAP_CHECK_SELECT, "선택표시", QRect(8, 64, 44, 10)),
-        Picker(IDC_MAP_COLOUR_SELECT, QRect(54, 63, 26, 12)),
+        ColourButton(IDC_MAP_COLOUR_SELECT, QRect(54, 63, 26, 12)),
         ComboBox(IDC_MAP_COMBO_SELECT_WIDTH, QRect(84, 63, 36, 80)),
         ComboBox(IDC_MAP_COMBO_SELECT_STYLE, QRect(124, 63, 40, 80)),
         CheckBox(IDC_MAP_CHECK_TOPONLY, "최상위 수치만 표시", QRect(8, 80, 90, 10)),

@@ -132,3 +132,11 @@ constexpr UINT WM_CHART_NEWS_APPLY = WM_USER + 1052;          // 0x81C
 constexpr UINT WM_CHART_ISSUE_APPLY = WM_USER + 1053;         // 0x81D
 constexpr UINT WM_CHART_MARKETMAP_APPLY = WM_USER + 1054;     // 0x81E
 constexpr UINT WM_CHART_COMPLEX_PRICE_APPLY = WM_USER + 1201; // 0x8B1
+
+// The chart objects' property dialogs to the chart window, all sent: wParam 0 Apply, 1 OK;
+// lParam the dialog's record, valid during the call (tagLogicIndicaDB of the indicator,
+// moving-average and N-line dialogs, tagLogicIndicaMarketDB of the market-data dialog,
+// tagBaseLineInfo of the base-line dialog).
+constexpr UINT WM_CHART_INDICA_APPLY = WM_USER + 1041;        // 0x811
+constexpr UINT WM_CHART_MARKET_INDICA_APPLY = WM_USER + 1042; // 0x812
+constexpr UINT WM_CHART_BASELINE_APPLY = WM_USER + 1044;      // 0x814

@@ -21,6 +21,7 @@ KAVRA_EXPORT int GetExcelAppVersion();
 // with the file's absolute path as its one argument; never through a shell). 1 when the
 // opener started, 0 when nothing started.
 KAVRA_EXPORT int RunExcelFile(const QString& file);
+// RunHtmlFile also opens a web page: an "http://" or "https://" address goes as it stands.
 KAVRA_EXPORT int RunHtmlFile(const QString& file);
 KAVRA_EXPORT int RunPDFFile(const QString& file);
 KAVRA_EXPORT int RunTextFile(const QString& file);

@@ -13,14 +13,17 @@ constexpr DWORD kSmallestPathBuffer = 255;
 
 // Starts the desktop's opener on the file. The path is made absolute, so that a name
 // starting with "-" can never be read as one of the opener's options.
-int OpenWithDesktop(const QString& file)
+int OpenWithDesktop(const QString& file, bool webAddresses = false)
 {
     if (file.trimmed().isEmpty())
         return 0;
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (opener.isEmpty())
         return 0;
-    const QString path = QFileInfo(ResolvePath(file)).absoluteFilePath();
+    // A web page's address is no file: it goes as it stands (it cannot start with "-").
+    const bool address = webAddresses && (file.startsWith(QStringLiteral("http://"), Qt::CaseInsensitive)
+                                          || file.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive));
+    const QString path = address ? file : QFileInfo(ResolvePath(file)).absoluteFilePath();
     return StartProgram(opener, {path}) ? 1 : 0;
 }
 
@@ -62,7 +65,7 @@ int RunImageFile(const QString& file)
 
 int RunHtmlFile(const QString& file)
 {
-    return OpenWithDesktop(file);
+    return OpenWithDesktop(file, true);
 }
 
 int RunPDFFile(const QString& file)

@@ -956,6 +956,9 @@ public:
     // block's result, 0 when no block has a selection.
     int ChangeLogicIndicaDB(const tagLogicIndicaDB* record);
     int ChangeLogicMarketDB(const tagLogicIndicaMarketDB* record);
+    // The property dialog of the selected chart object, opened by the block that holds it
+    // (through the chart dialog factory); the block's result, 0 when nothing is selected.
+    int CallLogicProperty();
     int ChangeLogicNewsDB(const tagNewsNoticeInfo* record);
     int ChangeLogicPatternDB(const tagPatternInfo* record);
     int ChangeLogicSignalDB(const tagSignalInfo* record);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChartDataStore/ObjectRecords.h"
+#include "ChartDialogs/BaseLineInfo.h"
 #include "ChartDialogs/LogicIndicaDB.h"
 #include "ChartDialogs/MarkRecords.h"
 #include "ChartDialogs/UserIndicaDB.h"
@@ -34,21 +35,6 @@ using ENPropertyChgType = int;
 // Applying an object's record with this mode keeps the object's data bindings.
 constexpr ENPropertyChgType PROPERTY_CHANGE_KEEP_BINDINGS = 11;
 
-// The fixed-size wide text of a record: at most Room - 1 characters and the terminator.
-template <int Room> struct tagFixedText {
-    std::array<char16_t, Room> szText{};
-
-    QString Text() const { return QString::fromUtf16(szText.data()); }
-    // A longer text is cut to the room.
-    void SetText(const QString& text)
-    {
-        szText.fill(u'\0');
-        const int count = std::min<int>(int(text.size()), Room - 1);
-        for (int i = 0; i < count; ++i)
-            szText[i] = text.at(i).unicode();
-    }
-};
-
 // One entry of a pane's trade lists.
 struct CTradeItem {
     KAVRA_RECORD_BY_VALUE(CTradeItem)
@@ -70,42 +56,6 @@ struct tagUserLineInfo {
     int nWeight = 1;
     double dValue = DBL_MAX;
     int nFlag = 1;
-};
-
-// One base line of the pane's base-line settings, entry k for kind k.
-struct tagBaseLineEntry {
-    KAVRA_RECORD_BY_VALUE(tagBaseLineEntry)
-    int nKind = -1; // ENBaseLineType
-    int nOn = 0;
-    COLORREF crColor = 0;
-    int nWidth = 0; // 0: a dotted pen one pixel wide
-    tagFixedText<10> strText;
-    double dValue = DBL_MAX;
-    int nPercent = 0;
-    int nLabel = 1;
-};
-
-constexpr int BASE_LINE_KIND_COUNT = 24;
-
-// The twelve base-line colours: the group palette, then two more.
-KAVRA_EXPORT COLORREF BaseLinePaletteColor(int i);
-// The ten colours of group charts, entry i.
-KAVRA_EXPORT COLORREF GroupPaletteColor(int i);
-// The name a base line of a kind shows ("전일 시가" ... "User4"); empty for another kind.
-KAVRA_EXPORT QString BaseLineKindName(int kind);
-
-// The pane's base lines.
-struct KAVRA_EXPORT tagBaseLineInfo {
-    tagBaseLineInfo();
-    tagBaseLineInfo(const tagBaseLineInfo&) = default;
-    tagBaseLineInfo operator=(const tagBaseLineInfo& other);
-
-    QString strName;
-    int nFirst = -1;
-    int nShow = 1;
-    int nLabelPos = -1; // -1 no labels, 0 left, 1 right, 2 centred
-    int nCrossNotice = 0;
-    std::array<tagBaseLineEntry, BASE_LINE_KIND_COUNT> lines;
 };
 
 // One market-map entry; FindMarketMapInfo looks it up by its key.
@@ -204,24 +154,6 @@ struct tagSIRegionData {
     double dStartX = DBL_MAX;
     double dEndX = DBL_MAX;
     std::array<QString, 7> strTexts;
-};
-
-// A market-data indicator's record (comparison, industry, spread, statistic series).
-struct tagLogicIndicaMarketDB {
-    KAVRA_RECORD_BY_VALUE(tagLogicIndicaMarketDB)
-    QString strName;
-    int nYScaleType = -1;
-    int nDecimal = -1;
-    int bShowTitle = 1;
-    int nTitleMode = 4;
-    int nLineCount = 0;
-    std::array<tagLogicIndicaLine, 5> lines;
-    int nBaseCount = 0;
-    std::array<tagBaseParam, 20> bases;
-    double dSpread1 = 1.0;   // the compared item's weight, or a statistic's period value
-    int nMarketOption = 1;   // a spread's operator (0 +, 1 -, 2 x, 3 /); a cycle's period
-    double dSpread2 = 1.0;   // the pane's weight
-    QString strExtra;
 };
 
 // A strategy's three records together.

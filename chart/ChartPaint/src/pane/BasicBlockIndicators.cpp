@@ -4,47 +4,7 @@
 #include "LogicFilePaths.h"
 #include "MovingAverageNames.h"
 
-#include "ChartKernel/TextUtil.h"
-#include "platform/Profile.h"
-
-#include <algorithm>
-
-namespace {
-
-// Texts of the settings files are read up to this many characters.
-constexpr int kTextLength = 29;
-
-class SettingsReader {
-public:
-    SettingsReader(QString file, QString section) : m_file(std::move(file)), m_section(std::move(section)) {}
-    int Int(const QString& key, int defaultValue) const
-    {
-        return GetPrivateProfileInt(m_section, key, defaultValue, m_file);
-    }
-    int Int(const char* key, int number, int defaultValue) const
-    {
-        return Int(QString::fromLatin1(key).arg(number), defaultValue);
-    }
-    // A number text read as the C library reads one, in any locale: its leading decimal
-    // number, 0.0 for none.
-    double Number(const char* key, int number) const { return GetLeadingNumber(Text(key, number)); }
-    QString Text(const char* key, int number) const
-    {
-        return GetPrivateProfileString(m_section, QString::fromLatin1(key).arg(number), QString(), m_file)
-            .left(kTextLength);
-    }
-    // A count of the file, cut to the room the record has for it.
-    int Count(const QString& key, int defaultValue, int room) const
-    {
-        return std::clamp(Int(key, defaultValue), 0, room);
-    }
-
-private:
-    QString m_file;
-    QString m_section;
-};
-
-} // namespace
+#include "ChartDialogs/IndicaSettingsReader.h"
 
 tagLogicIndicaDB CBasicBlock::LoadFmIndicaObj(const QString& name, ENObjectYScaleType yScale) const
 {
@@ -54,7 +14,7 @@ tagLogicIndicaDB CBasicBlock::LoadFmIndicaObj(const QString& name, ENObjectYScal
         MessageDisplay(QStringLiteral("%1의 DB를 찾을수 없습니다!").arg(name), 0);
         return tagLogicIndicaDB();
     }
-    const SettingsReader read(file, section);
+    const CIndicaSettingsReader read(file, section);
     tagLogicIndicaDB record;
     record.strName = name;
     std::array<int, 30>& s = record.nSettings;
@@ -96,15 +56,6 @@ tagLogicIndicaDB CBasicBlock::LoadFmIndicaObj(const QString& name, ENObjectYScal
         param.dValue = read.Number("VAR_Value%1", i);
     }
 
-    record.nBaseCount = read.Count(QStringLiteral("BASE_CNT"), 0, int(record.bases.size()));
-    for (int i = 1; i <= record.nBaseCount; ++i) {
-        tagBaseParam& base = record.bases[i - 1];
-        base.nIndex = read.Int("BASE_Type%1", i, 0);
-        base.dValue = read.Number("BASE_Value%1", i);
-        base.nCalc = read.Int("BASE_Calc%1", i, 0);
-        base.crColor = COLORREF(read.Int("BASE_Color%1", i, 8355711));
-        base.nStyle = read.Int("BASE_Style%1", i, 2);
-        base.nWeight = read.Int("BASE_Weight%1", i, 1);
-    }
+    record.nBaseCount = read.ReadBases(record.bases);
     return record;
 }

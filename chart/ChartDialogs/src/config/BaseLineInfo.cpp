@@ -1,4 +1,4 @@
-#include "ChartPaint/PaneRecords.h"
+#include "ChartDialogs/BaseLineInfo.h"
 
 namespace {
 
