@@ -112,7 +112,7 @@ public:
     void SaveCommProperty() override;
     int GetPacketViewSize() override;
 
-    // ===== Query data reception and finish; bar-time arithmetic (branch t9-intake)
+    // ===== Query data reception and finish; bar-time arithmetic
     // The bar that follows dKey by nSeconds (nMode the period type), and the stamp of the bar
     // that holds dRealKey when bars of nInterval seconds follow the bar stamped dLastKey.
     double CalcNextDateTime(double dKey, int nSeconds, int nMode);
@@ -137,7 +137,7 @@ public:
     int GetPacketPeriodType() override { return m_nPeriodType; }
     void SetMainQueryRecieved(int received) override { m_bMainQueryRecieved = received; }
 
-    // ===== Recalculation and data-window refresh (branch t9-family)
+    // ===== Recalculation and data-window refresh
     // Brings the chart area's sizes, view and scroll range in line with the main series and
     // recalculates the objects: mode 0 after a query (viewSize -1 all), 1 and 4 the last bar
     // updated, 2 a bar appended, 3 a bar appended with the tool lists reset. redraw 1 draws.
@@ -291,7 +291,7 @@ public:
     // options chart taking real-time data; empty values are skipped.
     void UpdateDeriveExtraData(const tagPacketCoreDataExtra& extra, int position);
 
-    // ===== The request record, item start, building requests, settings files (branch t9-request)
+    // ===== The request record, item start, building requests, settings files
     // The default records to ask for and bars in view of a period for this frame's type; -1
     // for a negative period.
     int GetDefTotCount(int nPeriod);
@@ -371,7 +371,7 @@ public:
     // the data again or redraws as the after-edit kind asks.
     void ChangeChartProperty(int source, int afterType);
 
-    // ===== Status files and start-up property (branch t9-status)
+    // ===== Status files and start-up property
     // The frame's chart setting: made on the first start and kept as long as the window.
     CProperty_BASE* GetChartProperty() const { return m_pGlobalProperty.get(); }
     // Builds and applies the chart setting for a start kind: 0 the built-in defaults, 1 and 2
@@ -399,7 +399,7 @@ public:
     // The chart-status file of that name in the screen's save folder.
     QString GetChartStatusFile(const QString& name) const;
 
-    // ===== Chart object management (branch t9-objects)
+    // ===== Chart object management
     // An indicator, strategy, signal, pattern, region or fill added by its logic's name. The
     // first rule that applies ends it: nothing without a pane or in frame type 2; refused
     // (beep and message) during a replay and on the price kinds that take no indicators;
@@ -448,7 +448,7 @@ public:
         m_bReplayPaused = paused;
     }
 
-    // ===== Real-time record intake, bar building and the batch's refresh (branch lead-rt)
+    // ===== Real-time record intake, bar building and the batch's refresh
     // A batch of real-time records: -1 when refused, else 0.
     int ProcessRealData(const QString& code, const tagRealRecvData_NUM* records, int count, int realFlag,
                         const QString& altCode) override;
@@ -483,7 +483,7 @@ public:
                           int nUnused, int nMarket);
     int MakeRealTimerObject(int nBlock, int nObject, double dReal, double dClose, double dVolume, int nUnused,
                             int nMarket);
-    // ===== The head record of an answer (branch lead-rt)
+    // ===== The head record of an answer
     // 1 when taken; 0 for an empty code or a negative market.
     int ReceiveHeadQuery(const QString& code, int market, const QString& record) override;
     double GetHeadRefValue() const { return m_dHeadRefValue; }
@@ -501,7 +501,7 @@ public:
                               int flag) override;
     int IsQueryCompleted() const { return m_bQueryCompleted; }
 
-    // ===== Timer bars and the frame clock (branch lead-rt)
+    // ===== Timer bars and the frame clock
     void SetServerTime(double dNow) override;
     int MakeLocalTimerCompare(int nUnused, double dNow) override;
     void AddTimerBar(double dKey, double dClose, double dOpenInt, double dTradeAmount, double dVolume,
@@ -604,9 +604,7 @@ private:
     QString m_strLogoPath;
     int m_nPaintCount = 0;
 
-    // ===== Members of the sections above, one block per branch (t9-intake, t9-family,
-    // t9-request, t9-status, t9-objects), each added below its own comment.
-    // lead-rt
+    // ===== Members of the sections above.
     int m_nFXPrevCloseDate = -1;
     double m_dLastRealPrice = DBL_MAX, m_dLastEventPrice = DBL_MAX;
     qint64 m_nLastDrawTick = 0;
@@ -737,7 +735,7 @@ private:
     CMessageDlg* m_pMessageDlg = nullptr;
     QStringList m_arFormMenuAdd, m_arFormMenuDel;
     int m_bReplayRunning = 0, m_bReplayPaused = 0;
-    // ===== Real-time alert rules and user-data charts (branch t10-alerts)
+    // ===== Real-time alert rules and user-data charts
 public:
     // 1 when the main pane holds a rule other than the clock's (kinds 70 and 71) and every
     // such rule has fired; 0 otherwise.

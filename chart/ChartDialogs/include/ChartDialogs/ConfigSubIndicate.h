@@ -157,7 +157,7 @@ public:
     int LoadFillDB_Ctrl(const QString& name, CProperty_FILL* record);
     void OnSelchangePropVolumeComboType();
 
-    // ---- indicator settings display and editing (branch objind adds its members here)
+    // ---- indicator settings display and editing
     // The shown indicator's settings into the controls LoadIndicaDB_Ctrl showed.
     void LoadIndicaProperty(CProperty_INDICA* record);
     // A row of the moving-average grid (its period, colour, thickness choice, drawn and
@@ -187,8 +187,7 @@ public:
     int GetCurLine() const { return m_nCurLine; }
     int GetCurBase() const { return m_nCurBase; }
 
-    // ---- logic-object displays and the defaults' reset and save (branch objlogic adds its
-    // members here)
+    // ---- logic-object displays and the defaults' reset and save
     // The controls of a strategy (8), signal (9), pattern (10; patternType 6 a line pattern,
     // another a candle pattern), region (11) or fill (12), before the display writes them.
     void ShowANALCtrlList(int kind, int patternType);
@@ -304,7 +303,7 @@ private:
     void setColour(UINT id, COLORREF colour);
     void setText(UINT id, const QString& text);
 
-    // ---- indicator settings display and editing: private members (branch objind)
+    // ---- indicator settings display and editing: private members
     // The handlers of the indicator, volume and option controls, wired when the controls
     // are bound; the messages of the colour pickers and of the moving-average grid.
     void connectIndicaControls();
@@ -392,7 +391,7 @@ private:
     // Set while the page writes its controls itself.
     int m_nFilling = 0;
 
-    // ---- logic-object displays, reset and save: private members (branch objlogic)
+    // ---- logic-object displays, reset and save: private members
     // The buttons "초기화" and "기본값저장" run their handlers.
     void InitDefaultsButtons();
     // The variable slots of a logic object: the box of each type with its label, and the

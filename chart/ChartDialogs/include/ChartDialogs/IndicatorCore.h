@@ -201,7 +201,7 @@ struct NetRange {
 };
 KAVRA_EXPORT NetRange ShownNetRange(const CProperty_INDICA& record);
 
-// ---- The moving-average dialog's period list and net (branch minifr).
+// ---- The moving-average dialog's period list and net.
 
 // A period typed into a row of the period list: taken only when it is digits and not 0.
 enum class PeriodText { Ok, Empty, NotDigits, Zero };
@@ -218,7 +218,7 @@ struct NetSpan {
 KAVRA_EXPORT NetSpan ClampNet(qint64 start, qint64 end, qint64 step, const NetRule& rule);
 
 // ---- A line's settings, or the signal line's, which mean the same: a one-line indicator
-// lists its signal line as a second row "Signal" (branch minifr).
+// lists its signal line as a second row "Signal".
 
 struct LineTarget {
     COLORREF* colour = nullptr;

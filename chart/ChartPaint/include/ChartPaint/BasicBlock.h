@@ -1766,7 +1766,7 @@ private:
                          const QString& separator, const QString& dateKey, const QString& timeKey, bool indicator);
 
 public:
-    // ===== Order lines, order events and property dialogs (branch t6-orders)
+    // ===== Order lines, order events and property dialogs
     // (BasicBlockOrderLines.cpp). The host's order events and the order signal reach the
     // price block; a special-chart pane has no order lines (0, or -1 for an added order).
     int AddOrderSignal(CPoint point, int side, int redraw);
@@ -1779,7 +1779,7 @@ public:
     void DoOrderErrorEvent(int code);
 
 public:
-    // ===== Event history and alerts, reference lines and chart marks (branch t6-events)
+    // ===== Event history and alerts, reference lines and chart marks
     // (suggested files BasicBlockEventHistory.cpp, BasicBlockReferenceLines.cpp).
     // The event rules (BasicBlockEventHistory.cpp). A rule is appended after its admission:
     // a formula-object rule (types below 26) places its object among the price block's
@@ -1880,7 +1880,7 @@ private:
 public:
 
 public:
-    // ===== Pane to property records (branch t6-values)
+    // ===== Pane to property records
     // (suggested file BasicBlockToRecords.cpp).
     // The record's Y layers replaced by one per block in block order, the price block's in the
     // price record (numbered from 0; a block of compare analyses alone is left out, and takes
@@ -1915,7 +1915,7 @@ private:
 public:
 
 public:
-    // ===== Analysis-tool queries (branch t6-toolrec)
+    // ===== Analysis-tool queries
     // (BasicBlockToolQueries.cpp). A tool is addressed by its block and its position in
     // the block's list; a pane of special charts answers from its first special-chart
     // block whatever the block index. A block index that addresses no block gives the
@@ -1977,7 +1977,7 @@ private:
     int m_ANALContinue = 1;
 
 public:
-    // ===== Tool anchors over changing data (branch t6-toolpass).
+    // ===== Tool anchors over changing data.
     // (BasicBlockToolAnchors.cpp). After new data every block's tools find their bars again
     // by date (nearest 1: to the nearer bar), and undated points take the bar's date.
     void ReSetANALLists(int nearest);
@@ -1991,7 +1991,7 @@ public:
     int MoveANALYValue(int direction);
 
 public:
-    // ===== Cross-hair and data texts, hover feedback (branch t6-texts)
+    // ===== Cross-hair and data texts, hover feedback
     // (suggested files BasicBlockDataTexts.cpp, BasicBlockHover.cpp).
     // The data texts of every block at the bar under the point; empty while the bar is the
     // one reported last, unless forced. Force 1 with a negative x: the newest bar.
@@ -2056,7 +2056,7 @@ public:
     KAVRA_FIELD(CPoint, LastMousePos, CPoint(-1, -1))
 
 public:
-    // ===== Cross-hair, value labels, region selection, selection hit testing (branch t6-hit)
+    // ===== Cross-hair, value labels, region selection, selection hit testing
     // (suggested files BasicBlockCrossHair.cpp, BasicBlockHitTest.cpp).
     // Selection hit testing (BasicBlockHitTest.cpp). What a double-click at the point
     // selected: 15 the time axis, 14 a value axis (its block as the selected Y index), 13 a
@@ -2122,7 +2122,7 @@ private:
 public:
 
 public:
-    // ===== Property and chart-type changes, layout and display switches (branch t6-props)
+    // ===== Property and chart-type changes, layout and display switches
     // (BasicBlockPropertyChanges.cpp, BasicBlockLayoutSwitches.cpp, BasicBlockObjectMoves.cpp).
     // The object and property changes do not redraw; the callers do (and recalculate where
     // told); the time-zone shift, the market-map settings and the repositioning redraw the
@@ -2214,8 +2214,8 @@ private:
 
 public:
     // ===== Selection, tool state and screen refresh; drawing tools in a pane
-    // (branch t7-panetools; BasicBlockToolsInPane.cpp, BasicBlockToolHistory.cpp,
-    // BasicBlockSelection.cpp, BasicBlockScreenRefresh.cpp). The chart area calls these.
+    // (BasicBlockToolsInPane.cpp, BasicBlockToolHistory.cpp, BasicBlockSelection.cpp,
+    // BasicBlockScreenRefresh.cpp). The chart area calls these.
     // Drawing tools in a pane. A tool made from a record goes into the block the record
     // names (the analysis-chart pane's special-chart tools come with the special charts):
     // loaded 0 lays the user's saved defaults over it. A block that is not there creates
@@ -2357,9 +2357,8 @@ private:
 public:
 
 public:
-    // ===== Pane mouse interaction (branch t7-panemouse; stubs in
-    // BasicBlockPendingInteraction.cpp until it lands). The chart area forwards the window's
-    // mouse to these; flags are the MK_* bits.
+    // ===== Pane mouse interaction. The chart area forwards the window's mouse to these;
+    // flags are the MK_* bits.
     void OnLButtonDown(UINT flags, CPoint point);
     void OnMouseMove(UINT flags, CPoint point);
     void OnLButtonUp(UINT flags, CPoint point);
@@ -2451,7 +2450,7 @@ private:
 
 public:
     // ===== Borders of overlapping blocks, the date-time line following clicks, the hover's
-    // cursors and tooltips (branch t9-pane88).
+    // cursors and tooltips.
     // The border test with the side of a border in the overlapping layout: *side 1 when the
     // point is on the lower block's bottom of a pair, -1 on the upper block's bottom (side may
     // be null).
@@ -2497,7 +2496,7 @@ public:
 
 public:
     // ===== Order lines, strategy results and the Delete key; moving tools and objects
-    // (branch t7-panedelete).
+    //.
     // The Delete key (BasicBlockDeleteKey.cpp) removes what is selected: 2 a drawing tool
     // (the caller redraws), 1 a block (it lays the pane out again), 0 an object, one of its
     // lines or the marks (it tells the data windows), -1 nothing done.
@@ -2535,7 +2534,7 @@ private:
     int MoveDateTimeLine(int direction, int bars);
 
 public:
-    // ===== What the chart area's settings exchange needs of the pane (branch t7-propsync)
+    // ===== What the chart area's settings exchange needs of the pane
     // (BasicBlockChartSettings.cpp).
     // The price (0) or volume (1) object added to a block; in a pane of special charts to the
     // special-chart block of that index.
@@ -2545,7 +2544,7 @@ public:
     int GetXLayerSectType(ENPacketPeriodType period) const;
 
 public:
-    // ===== The drawn tools' property dialogs (branch toolframe)
+    // ===== The drawn tools' property dialogs
     // (BasicBlockToolDialogs.cpp). The dialog of the block's tool, opened through the chart
     // dialog factory as the chart window asks for it: its record from the pane, the pane's
     // price series, price flag, format value and buy/sell mode, and what the window knows

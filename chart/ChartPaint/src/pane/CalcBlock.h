@@ -200,7 +200,7 @@ public:
     double m_dEndRatio = DBL_MAX;
     int m_bExpanded = 0;
 
-    // ===== Objects, members and indicator objects (branch s10-block)
+    // ===== Objects, members and indicator objects
     // The price object (kind 0, which makes the block a point-and-figure chart) or the volume
     // object (kind 1); another kind is refused with a message box.
     void AddBasicChartObj(ENObjectKindType nKind);
@@ -227,7 +227,7 @@ public:
     void AddCalcPacketDT(double dDateTime, double dClose, double dOpen, double dValue3, double dValue4,
                          double dVolume, int nExtra);
 
-    // ===== Coordinates, shift, left-axis values and box snapping (branch s10-coords)
+    // ===== Coordinates, shift, left-axis values and box snapping
     // The logarithmic scale: odd and continuous, (0, 1] onto (0, ln 10], above 1 ln v + ln 10,
     // and its inverse.
     static double CalcLogScale(double value);
@@ -249,7 +249,7 @@ public:
     static void GetPieTextPoint(int left, int top, int right, int bottom, int nAngle, POINT* pPoint, int bInner);
 
 
-    // ===== Build protocol, three-line break, Kagi and polyline, point and figure (branch s10-build)
+    // ===== Build protocol, three-line break, Kagi and polyline, point and figure
     // The five builders share one call: the price object, the parsing type (0 a full build)
     // and the flag (0 on an analysis chart); 1 when a real-time pass changed packet 7's count.
     int CalcThreeLineBreakData(CObjectIndex* price, ENDataParsingType type, int flag);
@@ -283,7 +283,7 @@ public:
     std::function<double(double level, int preset, int& count)> m_fnPresetBoxSize;
     std::function<double(int preset)> m_fnPresetReverseValue;
 
-    // ===== Renko, counter-clockwise curve, calculation and real-time update (branch s10-renko)
+    // ===== Renko, counter-clockwise curve, calculation and real-time update
     int CalcRenkoData(CObjectIndex* price, ENDataParsingType type, int flag);
     int CalcCounterClockwiseData(CObjectIndex* price, ENDataParsingType type, int flag);
     // Packet 7 emptied and the last real-time value forgotten.
@@ -297,7 +297,7 @@ public:
     // The market-map items from the price packet; keep 0 also forgets the opened group.
     void CreateMarketMapInfo(int keep);
 
-    // ===== Value scale (branch u11-scale)
+    // ===== Value scale
     // Decimals and value steps. Forced decimals above 0 override the objects' own; an
     // object's -1 is the pane's default, except on the volume scale, where it stays -1 (whole
     // numbers, step 1.0).
@@ -351,7 +351,7 @@ public:
     // line) at the middle of the visible bars; the same type again changes nothing.
     void SetCompareBaseScale(int type);
 
-    // ===== Axes, layout and block services (branch u11-axes)
+    // ===== Axes, layout and block services
     // Places the block and its axes in the rectangle; an empty one whose top and bottom
     // differ stands for the block's current rectangle.
     void ResizeBlock(CRect rect);
@@ -411,7 +411,7 @@ public:
     int m_bInvertColor = 0;
 
 
-    // ===== Objects and queries (branch u11-query)
+    // ===== Objects and queries
     // The first price (kind 0) or volume (kind 1) object; -1 or null when none.
     int GetPriceObjIndex() const;
     int GetVolumeObjIndex() const;
@@ -450,7 +450,7 @@ public:
     // copy of the tool. Sets the pane's cursor on a hit; -1 when none.
     int CheckSelectANALTool(int x, int y, int mode);
 
-    // ===== Visible value range and block queries (branch u11-range)
+    // ===== Visible value range and block queries
     // The per-draw scan of what the block shows: every object's extremes over the bars in
     // view (over all bars in scale mode 1), merged into the block range and the price,
     // volume, indicator and cycle-percent scales.
@@ -470,7 +470,7 @@ public:
     int m_nCalcMaxIdx = -1;
     int m_nCalcMinIdx = -1;
 
-    // ===== Market map and profile data, P&F presets and geometry (branch u11-presets)
+    // ===== Market map and profile data, P&F presets and geometry
     // The point-and-figure box size of a preset (0-14) for the decade of price, its reversal
     // count in reversal (the shared preset table); DBL_MAX when there is none.
     static double GetPNFAutoBoxSize(double price, int preset, int& reversal);
@@ -509,7 +509,7 @@ public:
                               const QString& parent, const QString& unused);
 
 
-    // ===== Drawing pass, select marks, base value lines, today's range (branch v12-pass)
+    // ===== Drawing pass, select marks, base value lines, today's range
     // The paint of the block (the pane's paint calls it for each special-chart block).
     void DrawCalcBlock(int nBlockIndex);
     // XOR squares over the price (bPrice 1) or volume series of bars nStart..nEnd.
@@ -555,7 +555,7 @@ private:
 
 public:
 
-    // ===== Title line, caption buttons, object title frame and price texts (branch v12-title)
+    // ===== Title line, caption buttons, object title frame and price texts
     void DrawBlockTitle(QPainter* pDC, int nIndex);
     void DrawWindowButtons();
     void DrawScaleButtons();
@@ -584,7 +584,7 @@ public:
     // The name the counter-clockwise curve and the scatter chart show in their title.
     QString m_strTitleName;
 
-    // ===== Title texts of cycle and indicator items, title widths (branch v12-titletext)
+    // ===== Title texts of cycle and indicator items, title widths
     // The width of the title item of object nObj at bar nIndex, measured in pDC's font.
     int GetTitleObjWidth(QPainter* pDC, int nObj, int nIndex);
     // Draws the texts after the marker of a cycle (kind 5) or indicator (kind 2) item, from x
@@ -605,7 +605,7 @@ public:
     // the selected element.
     void SetTitleTextFont(QPainter* pDC, int nFontSwitch);
 
-    // ===== Indicator renderers: line, step, dot, bar, up/down bar, area, period candle (branch v12-indica)
+    // ===== Indicator renderers: line, step, dot, bar, up/down bar, area, period candle
     void DrawIndicaLine(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
     void DrawIndicaBar(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
     void DrawIndicaUpDownBar(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
@@ -664,7 +664,7 @@ public:
     // A colour that is the pane's background on a plain background, inverted.
     COLORREF IndicaAvoidBackground(COLORREF color) const;
 
-    // ===== Base lines, Ichimoku cloud, cross signals, moving-average marks (branch v12-baseline)
+    // ===== Base lines, Ichimoku cloud, cross signals, moving-average marks
     void DrawIndicaBaseLine(CObjectIndex* pObj, int bFillPass);
     void DrawIchimokuCloud(CObjectIndex* pObj, int bSelected);
     void DrawIndicaCrossSignal(CObjectIndex* pObj);
@@ -675,7 +675,7 @@ public:
     int IndicaMarkXCenter(int rel, double width) const;
     int IndicaMarkXLeft(int rel, double width) const;
 
-    // ===== Renko and three-line-break boxes, volume, range labels and extremes (branch v12-boxes)
+    // ===== Renko and three-line-break boxes, volume, range labels and extremes
     // One box per record of packet 7 from its open to its close along the bar walk
     // (CalcBlockBarWalk.h), on the price range m_dYMax..m_dYMin.
     void DrawRenkoChart(CObjectIndex* pObj, int bSelected);
@@ -689,7 +689,7 @@ public:
     void DrawMaxMinValue(double dMax, double dMin, double dHigh, double dLow, int nHighIndex, int nLowIndex,
                          CObjectIndex* pObj);
 
-    // ===== Cycle series and alignment (branch w12-cycle)
+    // ===== Cycle series and alignment
     // The cycle chart's full build: the latest period (calendar year for daily and longer
     // data, day of the month intraday) stays in packet 7, every earlier one becomes an item
     // object (kind 5) with one element; intraday at most the pane's cycle period count of
@@ -709,7 +709,7 @@ public:
     int CalcCycleXByDay(int nMainFill, int nItemFill);
     int CalcCycleXByTime(int nMainFill, int nItemFill);
 
-    // ===== Market-map layout, price-volume and market-profile tables (branch w12-map)
+    // ===== Market-map layout, price-volume and market-profile tables
     // Every market-map item's tile in block pixels: the top groups over the block and each
     // level inside its parent's tile, or, with a group opened (m_strMarketMap), that group's
     // members over the whole block.
@@ -729,7 +729,7 @@ public:
     int CalculateMarketProfile(CObjectIndex* pObj, int nCount);
 
 
-    // ===== Data texts, legends, tool tooltips (branch x13-texts)
+    // ===== Data texts, legends, tool tooltips
     // The object's text at a bar in the element mode's form (0..1000 tooltip, 1001..9999
     // list, 10000 list of every drawn element); *pWidth the widest line's pixels.
     QString GetObjectDataText(int nDataIndex, CObjectIndex* pObj, int nElementMode, int* pWidth, int nUnused1,
@@ -757,7 +757,7 @@ public:
     // year; any other period gives dDate.
     static double GetNextPeriodDate(double dDate, int nPeriod);
 
-    // ===== Object lists for the data grid, logic records from dialogs (branch x13-lists)
+    // ===== Object lists for the data grid, logic records from dialogs
     // The data grid's column names of the objects in list order, each object's followed by
     // "\n", and their values at one bar joined: every name and value ends in "@" and the
     // k-th value stands under the k-th name. The values come from the price data on the
@@ -778,7 +778,7 @@ public:
     // calculation does it; the objects that calculation leaves alone are not touched.
     void CalculateCalcObject(CObjectIndex* object);
 
-    // ===== Analysis tools as data: counts, records, undo, reload (branch x13-anal)
+    // ===== Analysis tools as data: counts, records, undo, reload
     // (CalcBlockToolLists.cpp, CalcBlockToolRecords.cpp, CalcBlockToolReload.cpp)
     // The listed tools; flag 0 counts the compare-base line too while the block is a cycle
     // chart with compare scale type 0 and compare position 2.
@@ -847,7 +847,7 @@ public:
     // 1 when a trend line has a price alert or an information signal watches the price.
     int IsANALObsExist() const;
 
-    // ===== Mouse: press, release, double click, point snapping (branch x13-mouse)
+    // ===== Mouse: press, release, double click, point snapping
     int OnLButtonDown(UINT nFlags, CPoint point);
     int OnLButtonUp(UINT nFlags, CPoint point);
     int OnLButtonDblClk(UINT nFlags, CPoint point);
@@ -891,7 +891,7 @@ private:
 
 public:
 
-    // ===== Dragging, the adjustment-ratio dialog's opener (branch x13-drag)
+    // ===== Dragging, the adjustment-ratio dialog's opener
     // A drag step of the selected tool (or the cycle chart's compare-base line, the index
     // one past the listed tools) by the held handle, kept in data terms; 1 after a step.
     int OnMouseMove(UINT nFlags, CPoint point);
@@ -917,7 +917,7 @@ private:
 
 public:
 
-    // ===== Property calls, setting changes, tool texts, market-map tip (branch y13-props)
+    // ===== Property calls, setting changes, tool texts, market-map tip
     // The selected tool's settings dialog, asked of the chart window (0x886): wParam (point
     // type << 16) | tool type, lParam (tool << 16) | block. The window's answer (1: applied,
     // which hands the copy taken before the edit to the pane's undo list); 0 when no tool is
@@ -957,7 +957,7 @@ public:
     // The market map's opened group path ("" the whole map) and its new layout.
     void ChangeMarketMapInfo(const QString& strSetting);
 
-    // ===== Hit tests, caption buttons, tool/object/axis lists (branch y13-hits)
+    // ===== Hit tests, caption buttons, tool/object/axis lists
     void CheckSelectObjPos(int x, int y, int* pObj, int* pElm, int bSelect);
     int CheckBlockButtons(int x, int y, int bPress);
     int CheckBlockButtonOver(int x, int y);
@@ -984,7 +984,7 @@ public:
     // Axes, tools and objects: what the block owns.
     void DeleteBlockAll();
 
-    // ===== Block analysis tools and their drawing (branch y13-tools)
+    // ===== Block analysis tools and their drawing
     // A new tool of the type in the block (nFlag 1: rebuilt from a record, takes no saved
     // defaults and leaves the selection alone; 0 selects it); 1.
     int AddANALTool(ENANALToolType nType, int nFlag);
@@ -1049,7 +1049,7 @@ public:
     void DrawMarketProfile(CObjectIndex* pObj, int bSelected);
     void DrawMarketProfileDays(CObjectIndex* pObj, int bSelected);
 
-    // ===== Market profile renderers (branch z14-profile)
+    // ===== Market profile renderers
     // The time-slot boxes of the nCount bands of packet 4 and the market profile's rows.
     void DrawMKProfileTPO(CObjectIndex* pObj, int nCount, int bSelected);
     // The close line, split red above and blue below the previous close when the pane shows it.
@@ -1067,7 +1067,7 @@ public:
     // Pivot and Demark lines set m_nLegendState; m_dLabelValue keeps the pass's close.
     void DrawBaseLine();
 
-    // ===== Pies, radar and time circle (branch z14-pie)
+    // ===== Pies, radar and time circle
     // The rectangle the round charts fill: the region less the draw ratio's margins on every
     // side and, under a title line, one text line of textHeight and a pixel at the top.
     CRect GetRoundChartRect(const CRect& region, int textHeight) const;

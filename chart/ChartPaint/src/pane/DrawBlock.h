@@ -1769,7 +1769,7 @@ private:
 
 public:
 
-    // ===== Order lines, order events and property dialogs (branch t6-orders): adding tools
+    // ===== Order lines, order events and property dialogs: adding tools
     // and order lines, the order events, the property dialogs through the dialog factory
     // (suggested files DrawBlockAddTools.cpp, DrawBlockOrderEvents.cpp, DrawBlockPropertyDialogs.cpp).
     // Adding tools and order lines (DrawBlockAddTools.cpp).
@@ -1858,7 +1858,7 @@ public:
     CANALDraw* m_pOrderRequestLine = nullptr;
 
 public:
-    // ===== Event rules and reference marks (branch t6-events): the block's formula-object
+    // ===== Event rules and reference marks: the block's formula-object
     // checks of the event history, reference lines and chart marks
     // (suggested files DrawBlockEventChecks.cpp).
     // A formula-object rule checked on the first observed object of its kind and name
@@ -1872,7 +1872,7 @@ public:
 
 
 public:
-    // ===== Tool value texts and one tool drawn alone (branch t6-values)
+    // ===== Tool value texts and one tool drawn alone
     // (suggested files DrawBlockToolTexts.cpp, DrawBlockToolOne.cpp).
     // The least-squares line of the tools' bar values over the bars between left and right
     // (either order) and the channel width of a statistics tool's kind (largest distance,
@@ -1918,7 +1918,7 @@ private:
 public:
 
 public:
-    // ===== Tool records of a block, hit test and snapping (branch t6-toolrec)
+    // ===== Tool records of a block, hit test and snapping
     // (DrawBlockToolRecords.cpp, DrawBlockToolList.cpp, DrawBlockToolHitTest.cpp).
     // The records of the tool at a position of m_arrTool, for its dialog and for saving;
     // the record's defaults for a position outside the list. The point arrays of the free
@@ -2018,7 +2018,7 @@ private:
 public:
 
 public:
-    // ===== Order-line records, hover texts, re-anchoring and the tool pass (branch t6-toolpass)
+    // ===== Order-line records, hover texts, re-anchoring and the tool pass
     // (suggested files DrawBlockOrderRecords.cpp, DrawBlockToolAnchors.cpp, DrawBlockToolPass.cpp).
     // The order record of the tool at a position (negative: a new line at m_ptOrderSignal),
     // the side overridden unless -1.
@@ -2095,7 +2095,7 @@ public:
     CRect m_rcANALTipRect;
 
 public:
-    // ===== Data window and tooltip texts (branch t6-texts)
+    // ===== Data window and tooltip texts
     // (suggested files DrawBlockDataWindow.cpp, DrawBlockToolTips.cpp).
     // The text of one object at a bar (the data index; for a volume-at-price band tooltip the
     // band): selector 10000 the data window, 1000 the object as a whole, 200 one among the
@@ -2139,7 +2139,7 @@ private:
 public:
 
 public:
-    // ===== Object hit testing (branch t6-hit)
+    // ===== Object hit testing
     // (suggested file DrawBlockHitTest.cpp).
     // 1 when something was hit at (x, y), position and part filled (-1 first): an object's
     // title (part -1), its element (0 or more), its signal element (100) or the whole object
@@ -2179,7 +2179,7 @@ private:
 public:
 
 public:
-    // ===== Changing chart objects (branch t6-props)
+    // ===== Changing chart objects
     // (DrawBlockChangeObject.cpp).
     // The compare base of the price block: scale, position and the base line's tool (made
     // when missing) from the record; a negative scale type changes nothing. A symbol number
@@ -2197,7 +2197,7 @@ public:
 public:
 
 public:
-    // ===== Mouse editing and dragging of tools (branch t7-toolmouse): pressing, moving,
+    // ===== Mouse editing and dragging of tools: pressing, moving,
     // releasing and double-clicking over the block's tools
     // (DrawBlockToolMouse.cpp, DrawBlockToolDrag.cpp). The handlers share the block's
     // mouse-edit fields: m_ptOrderSignal the press point ((-1, -1) when no kind was armed),
@@ -2250,7 +2250,7 @@ private:
     void DragToolConstraints(CANALDraw* tool, CPoint point, int index, double yValue);
 
 public:
-    // ===== Order lines, strategy results and the Delete key (branch t7-panedelete)
+    // ===== Order lines, strategy results and the Delete key
     // The host window told that a market-data object goes (by its logic name); the pane's
     // Delete key tells it too (DrawBlockRemoval.cpp).
     void AnnounceMarketObject(const CObjectIndex& object) const;
