@@ -166,6 +166,9 @@ CDataGridDlg::FileOpener CDataGridDlg::SetFileOpener(FileOpener opener)
 
 void CDataGridDlg::InitBitmap()
 {
+    // The bitmaps outlive every grid window; the application frees them when it ends.
+    static const bool freedAtExit = (qAddPostRoutine(&CDataGridDlg::DestroyBitmap), true);
+    Q_UNUSED(freedAtExit);
     QMap<int, QPixmap*>& cache = BitmapCache();
     for (const auto& pair : kBitmaps) {
         for (const int id : pair) {
