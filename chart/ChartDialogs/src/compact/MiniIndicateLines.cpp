@@ -7,6 +7,7 @@
 #include "compact/MiniIndicateSupport.h"
 #include "objects/IndicaControls.h"
 
+#include "ChartDialogs/IndicatorCore.h"
 #include "ChartDialogs/ObjectFieldNames.h"
 #include "ChartDialogs/PropertyBASE.h"
 #include "ChartWidgets/ColourPicker.h"
@@ -22,34 +23,12 @@ namespace mini_indicate_lines {
 
 using namespace mini_indicate;
 
-// The settings of the current row's target: a line, or the indicator's signal line, whose
-// fields mean the same.
-struct LineTarget {
-    COLORREF* colour = nullptr;
-    qint32* style = nullptr;
-    qint32* width = nullptr;
-    qint32* drawType = nullptr;
-    qint32* option1 = nullptr;
-    qint32* option2 = nullptr;
-    bool signal = false;
-};
+// The settings of the current row's target, a line or the signal line: the core's.
+using indicator_core::LineTarget;
 
-// The target of row line of the record: the signal line on a one-line indicator's second
-// row; none for a row without a line.
 std::optional<LineTarget> TargetOf(CProperty_INDICA* record, int line)
 {
-    using namespace object_fields;
-    if (!record)
-        return std::nullopt;
-    if (record->m_lines.size() == 1 && line == 1) {
-        return LineTarget{&record->m_signalColor,   &record->m_signalStyle,          &record->m_signalWeight,
-                          &record->m_signalDrawType, &SignalDrawOption(*record),       &SignalDrawOption2(*record),
-                          true};
-    }
-    if (line < 0 || line >= record->m_lines.size())
-        return std::nullopt;
-    CProperty_INDICA::CProperty_INDICA_SubDB& l = record->m_lines[line];
-    return LineTarget{&l.m_color, &l.m_style, &l.m_weight, &l.m_drawType, &DrawOption(l), &DrawOption2(l), false};
+    return indicator_core::LineTargetOfRow(record, line);
 }
 
 // The two colours of draw types 2, 6 and 9: red and blue.
@@ -105,7 +84,7 @@ void CConfigMiniChartIndicate::showLineTarget()
         draw->SetCurDrawType(*target->drawType);
     if (*target->drawType != 7 && *target->drawType != 8)
         setColour(IDC_LINE_COLOUR, *target->colour);
-    showDrawOptions(*target->drawType, *target->option1, *target->option2);
+    showDrawOptions(*target->drawType, *target->option, *target->option2);
 }
 
 void CConfigMiniChartIndicate::onLineListClicked(int row)
@@ -174,12 +153,12 @@ void CConfigMiniChartIndicate::onDrawTypeChosen()
     }
     *target->drawType = drawType;
     if (HasOptionColours(drawType)) {
-        *target->option1 = 0x0000FF;
+        *target->option = 0x0000FF;
         *target->option2 = 0xFF0000;
     } else {
-        *target->option1 = 1;
+        *target->option = 1;
     }
-    showDrawOptions(drawType, *target->option1, *target->option2);
+    showDrawOptions(drawType, *target->option, *target->option2);
 }
 
 void CConfigMiniChartIndicate::onPenChosen(bool styleChosen)
@@ -235,10 +214,10 @@ void CConfigMiniChartIndicate::onDrawOptionChosen(UINT id)
         return;
     if (id == IDC_MARKER) {
         if (const int index = indica_controls::ComboIndex(*this, IDC_MARKER); index >= 0)
-            *target->option1 = index;
+            *target->option = index;
         return;
     }
-    *target->option1 = indica_controls::IsChecked(*this, id) ? 1 : 0;
+    *target->option = indica_controls::IsChecked(*this, id) ? 1 : 0;
 }
 
 LRESULT CConfigMiniChartIndicate::OnCloseUp(WPARAM, LPARAM id)
@@ -253,7 +232,7 @@ LRESULT CConfigMiniChartIndicate::OnCloseUp(WPARAM, LPARAM id)
         if (id == IDC_LINE_COLOUR)
             *target->colour = colour;
         else if (id == IDC_OPTION_COLOUR1)
-            *target->option1 = qint32(colour);
+            *target->option = qint32(colour);
         else if (id == IDC_OPTION_COLOUR2)
             *target->option2 = qint32(colour);
         return 0;
