@@ -253,6 +253,8 @@ constexpr int kMostBaseValues = 20;
 
 // "%.3f"; empty for the "no value" mark.
 KAVRA_EXPORT QString BaseValueText(double value);
+// A spread's multiplier as its edit shows it: "%.4f" without its trailing zeros and point.
+KAVRA_EXPORT QString SpreadText(double value);
 
 class KAVRA_EXPORT CBaseValueRows {
 public:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ChartDialogs/IndicatorCore.h"
+
 #include "ChartDialogs/ObjectDialogFrame.h"
 
 class QComboBox;
@@ -61,8 +63,8 @@ private:
 
 namespace object_dialog {
 
-// A spread's multiplier as its edit shows it: "%.4f" without trailing zeros and point.
-KAVRA_EXPORT QString SpreadText(double value);
+// A spread's multiplier as its edit shows it (the indicator editors' one rule).
+using indicator_core::SpreadText;
 // A reset of the record from the INI form of its definition "<name>.ind" in the system
 // folder's indicator folder, the section of its value scale: decimals, title and title
 // mode, and when the section names lines ("SUBDB_CNT", at most the record's five) their

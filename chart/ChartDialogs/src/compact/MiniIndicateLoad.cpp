@@ -23,17 +23,6 @@ namespace mini_indicate_load {
 
 using namespace mini_indicate;
 
-// A factor of the spread: "%.4f" without its trailing zeros and point.
-QString FactorText(double value)
-{
-    QString text = QString::asprintf("%.4f", value);
-    while (text.endsWith(QLatin1Char('0')))
-        text.chop(1);
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    return text;
-}
-
 // A one-line indicator shows its signal line as a row of its own.
 bool HasSignalRow(const CProperty_INDICA& record)
 {
@@ -208,8 +197,8 @@ void CConfigMiniChartIndicate::LoadIndicaProperty(CProperty_INDICA* record)
         if (record->m_objectKind == kCompareAnalysis && record->m_yScaleType == kSpread) {
             setText(IDC_SPREAD_ITEM_LABEL, QStringLiteral("x ") + (m_pChart ? m_pChart->m_data.m_itemName : QString()));
             setText(IDC_SPREAD_OTHER_LABEL, QStringLiteral("x ") + QString(name).remove(QStringLiteral("_Spread")));
-            setText(IDC_SPREAD1, FactorText(record->m_calculationValue1));
-            setText(IDC_SPREAD2, FactorText(record->m_calculationValue2));
+            setText(IDC_SPREAD1, indicator_core::SpreadText(record->m_calculationValue1));
+            setText(IDC_SPREAD2, indicator_core::SpreadText(record->m_calculationValue2));
             setComboIndex(IDC_SPREAD_OPERATOR, record->m_calculationInfo);
         }
         if (HasSignalRow(*record))

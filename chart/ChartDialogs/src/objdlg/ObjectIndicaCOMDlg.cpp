@@ -49,18 +49,6 @@ void SetText(CDialog& dialog, UINT id, const QString& text)
 
 namespace object_dialog {
 
-QString SpreadText(double value)
-{
-    QString text = QString::asprintf("%.4f", value);
-    if (text.contains(QLatin1Char('.'))) {
-        while (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(QLatin1Char('.')))
-            text.chop(1);
-    }
-    return text;
-}
-
 bool ReadMarketDefinition(const QString& sysFolder, tagLogicIndicaMarketDB& r)
 {
     // The system folder's file alone; a name that would leave the folder names none.

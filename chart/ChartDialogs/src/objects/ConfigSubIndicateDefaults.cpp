@@ -7,6 +7,7 @@
 #include "ChartDialogs/MarketItemFile.h"
 #include "ChartDialogs/ObjectDefaults.h"
 #include "ChartDialogs/ObjectFieldNames.h"
+#include "framework/LeadingNumber.h"
 
 #include "platform/MessageBox.h"
 
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 
 #include <algorithm>
-#include <limits>
 
 namespace indicate_defaults {
 
@@ -32,21 +32,6 @@ bool IsInvestorItem(const QString& name)
         QStringLiteral("투자자별_외국인"),   QStringLiteral("투자자별_외국인(비등록)"), QStringLiteral("파생분석_풋콜레이쇼"),
     };
     return names.contains(name);
-}
-
-// The whole number a text starts with (blanks, a sign, digits); 0 without one.
-int LeadingInt(const QString& text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text.at(i).isSpace())
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text.at(i) == u'-' || text.at(i) == u'+'))
-        negative = text.at(i++) == u'-';
-    qint64 value = 0;
-    for (; i < text.size() && text.at(i) >= u'0' && text.at(i) <= u'9'; ++i)
-        value = std::min<qint64>(value * 10 + (text.at(i).unicode() - u'0'), std::numeric_limits<int>::max());
-    return int(negative ? -value : value);
 }
 
 // What the page shows of a market item, as its file holds it.
@@ -218,7 +203,7 @@ void CConfigSubIndicate::SaveLogicIndicaInfo()
     if (m_strSelName == QStringLiteral("이평그물지표")) {
         const auto number = [this](UINT id) {
             const auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(id));
-            return indicate_defaults::LeadingInt(edit ? edit->text() : QString());
+            return chart_dialogs::LeadingInteger(edit ? edit->text() : QString());
         };
         const NetRange range{number(IDC_MA_START), number(IDC_MA_END), number(IDC_MA_STEP)};
         const QStringList problems = NetRangeProblems(range);

@@ -26,17 +26,6 @@ bool IsInvestorItem(const QString& name)
     return names.contains(name);
 }
 
-// "%.4f" without its trailing zeros and point.
-QString SpreadText(double value)
-{
-    QString text = QString::asprintf("%.4f", value);
-    while (text.endsWith(QLatin1Char('0')))
-        text.chop(1);
-    while (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    return text;
-}
-
 // The entry of an account: the first from the second on (then the first) whose text begins
 // with it without regard to case; the first when none does.
 int AccountEntry(const QComboBox& accounts, const QString& account)
@@ -130,8 +119,8 @@ void CConfigSubIndicate::loadSpreadValues(const CProperty_INDICA& record)
     const CProperty_BASE* chart = GetChart();
     setText(IDC_SPREAD_LABEL2, QStringLiteral("x %1").arg(chart ? chart->m_data.m_itemName : QString()));
     setText(IDC_SPREAD_LABEL, QStringLiteral("x %1").arg(QString(record.m_logicName).remove(QStringLiteral("_Spread"))));
-    setText(IDC_SPREAD1, SpreadText(record.m_calculationValue1));
-    setText(IDC_SPREAD2, SpreadText(record.m_calculationValue2));
+    setText(IDC_SPREAD1, indicator_core::SpreadText(record.m_calculationValue1));
+    setText(IDC_SPREAD2, indicator_core::SpreadText(record.m_calculationValue2));
     setComboIndex(IDC_SPREAD_OPERATOR, record.m_calculationInfo);
 }
 
