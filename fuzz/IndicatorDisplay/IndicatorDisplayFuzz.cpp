@@ -5,7 +5,7 @@
 // shown one leaves the object's record as it was, lists at most 99 characters a row, a row
 // per line (and the one-line indicator's "Signal"), and at most ten variable slots; the
 // signal row and the line again show without changing the record either.
-#include "FuzzSupport.h"
+#include "FuzzPathFiles.h"
 
 #include "ChartDialogs/ConfigSubIndicate.h"
 #include "ChartDialogs/ConfigSubIndicateIds.h"
@@ -25,14 +25,6 @@
 namespace indicator_display_fuzz {
 
 using namespace indicate_page;
-
-void WriteInput(const QString& path, const QByteArray& bytes)
-{
-    FUZZ_CHECK(QDir().mkpath(ResolvePath(path.left(path.lastIndexOf(QLatin1Char('\\'))))));
-    QFile file(ResolvePath(path));
-    FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    FUZZ_CHECK(file.write(bytes) == bytes.size());
-}
 
 QStringList Rows(const CConfigSubIndicate& page)
 {
@@ -99,8 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(dir.isValid());
     const QString sys = dir.filePath(QStringLiteral("sys"));
     const QString user = dir.filePath(QStringLiteral("user"));
-    WriteInput(GetPath_Logic_Indica(sys) + QStringLiteral("Fuzzed.ind"), bytes);
-    WriteInput(GetPath_Logic_Indica(sys) + QStringLiteral("comp_Spread.ind"), bytes);
+    FuzzWriteInput(GetPath_Logic_Indica(sys) + QStringLiteral("Fuzzed.ind"), bytes);
+    FuzzWriteInput(GetPath_Logic_Indica(sys) + QStringLiteral("comp_Spread.ind"), bytes);
 
     // The indicator takes the lines and variables the file gives, when it gives any.
     CProperty_BASE chart;

@@ -6,7 +6,7 @@
 // categories, a file name taken from a library either stays in its folder or names no
 // file, and a market item's file name is its name or a section and a file. Seeds: the
 // objects page's fixtures in UTF-16LE and code page 949.
-#include "FuzzSupport.h"
+#include "FuzzPathFiles.h"
 
 #include "ChartDialogs/ItemLibrary.h"
 #include "ChartDialogs/MarketItemFile.h"
@@ -19,13 +19,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-void WriteInput(const QString& path, const QByteArray& bytes)
-{
-    QFile file(ResolvePath(path));
-    FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    FUZZ_CHECK(file.write(bytes) == bytes.size());
-}
 
 bool SameSettings(const MarketItemSettings& a, const MarketItemSettings& b)
 {
@@ -139,9 +132,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes = FuzzBytes(data, size);
 
     const QString name = QStringLiteral("투자자별_개인");
-    WriteInput(GetPath_Logic_Market(sys) + name + QStringLiteral(".ind"), bytes);
+    FuzzWriteInput(GetPath_Logic_Market(sys) + name + QStringLiteral(".ind"), bytes);
     for (const char* comp : {"comp_Spread.ind", "comp_CrossRate.ind"})
-        WriteInput(GetPath_Logic_Indica(sys) + QLatin1String(comp), bytes);
+        FuzzWriteInput(GetPath_Logic_Indica(sys) + QLatin1String(comp), bytes);
     CheckMarketItem(CMarketItemFile(sys, user), CMarketItemFile(user, user), name);
 
     // The libraries in folders of their own, which hold no item file.
@@ -150,9 +143,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const QString& root : {listSys, listUser})
         for (const char* kind : {"Indica", "Market"})
             QDir().mkpath(root + QStringLiteral("/Logic/") + QLatin1String(kind));
-    WriteInput(GetPath_Logic_Indica(listSys) + QStringLiteral("New_indica.dat"), bytes);
-    WriteInput(GetPath_Logic_Indica(listUser) + QStringLiteral("New_indica.dat"), bytes);
-    WriteInput(GetPath_Logic_Market(listSys) + QStringLiteral("New_Markets.dat"), bytes);
+    FuzzWriteInput(GetPath_Logic_Indica(listSys) + QStringLiteral("New_indica.dat"), bytes);
+    FuzzWriteInput(GetPath_Logic_Indica(listUser) + QStringLiteral("New_indica.dat"), bytes);
+    FuzzWriteInput(GetPath_Logic_Market(listSys) + QStringLiteral("New_Markets.dat"), bytes);
     CheckLibraries(CItemLibrary(listSys, listUser));
     return 0;
 }

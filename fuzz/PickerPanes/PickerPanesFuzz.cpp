@@ -7,7 +7,7 @@
 // indicator, signal, region or strategy is listed. The find box's rows all hold the text,
 // ignoring case, in ascending order; clicking and adding the first row end well.
 // Seeds: the picker tests' libraries (UTF-16LE with its mark and code page 949).
-#include "FuzzSupport.h"
+#include "FuzzPathFiles.h"
 
 #include "ChartDialogs/ConfigSubObjPanes.h"
 #include "ChartDialogs/ItemLibrary.h"
@@ -50,14 +50,6 @@ int IndicatorGroupNumber(const QString& title)
                              QStringLiteral("채널지표"),   QStringLiteral("추세지표"),   QStringLiteral("시장강도지표"),
                              QStringLiteral("기타지표")};
     return int(titles.indexOf(title));
-}
-
-void WriteInput(const QString& path, const QByteArray& bytes)
-{
-    FUZZ_CHECK(QDir().mkpath(ResolvePath(path.left(path.lastIndexOf(QLatin1Char('\\'))))));
-    QFile file(ResolvePath(path));
-    FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    FUZZ_CHECK(file.write(bytes) == bytes.size());
 }
 
 QString TreeText(const QTreeWidget* tree)
@@ -203,14 +195,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(dir.isValid());
     const QString sys = dir.filePath(QStringLiteral("sys"));
     const QString user = dir.filePath(QStringLiteral("user"));
-    WriteInput(GetPath_Logic_Indica(sys) + QStringLiteral("New_indica.dat"), bytes);
-    WriteInput(GetPath_Logic_Signal(sys) + QStringLiteral("New_Signal.dat"), bytes);
-    WriteInput(GetPath_Logic_Pattern(sys) + QStringLiteral("New_Pattern.dat"), bytes);
-    WriteInput(GetPath_Logic_Region(sys) + QStringLiteral("New_Region.dat"), bytes);
-    WriteInput(GetPath_Logic_Fill(sys) + QStringLiteral("New_Fill.dat"), bytes);
-    WriteInput(GetPath_Logic_Optimize(sys) + QStringLiteral("New_Optimize.dat"), bytes);
-    WriteInput(GetPath_Logic_Market(sys) + QStringLiteral("New_Markets.dat"), bytes);
-    WriteInput(GetPath_Logic_Indica(user) + QStringLiteral("New_indica.dat"), bytes);
+    FuzzWriteInput(GetPath_Logic_Indica(sys) + QStringLiteral("New_indica.dat"), bytes);
+    FuzzWriteInput(GetPath_Logic_Signal(sys) + QStringLiteral("New_Signal.dat"), bytes);
+    FuzzWriteInput(GetPath_Logic_Pattern(sys) + QStringLiteral("New_Pattern.dat"), bytes);
+    FuzzWriteInput(GetPath_Logic_Region(sys) + QStringLiteral("New_Region.dat"), bytes);
+    FuzzWriteInput(GetPath_Logic_Fill(sys) + QStringLiteral("New_Fill.dat"), bytes);
+    FuzzWriteInput(GetPath_Logic_Optimize(sys) + QStringLiteral("New_Optimize.dat"), bytes);
+    FuzzWriteInput(GetPath_Logic_Market(sys) + QStringLiteral("New_Markets.dat"), bytes);
+    FuzzWriteInput(GetPath_Logic_Indica(user) + QStringLiteral("New_indica.dat"), bytes);
 
     // A blank text, a letter, and a piece of the first listed name.
     QStringList texts{QStringLiteral(" "), QStringLiteral("s")};
