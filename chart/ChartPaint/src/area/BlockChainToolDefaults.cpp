@@ -33,6 +33,16 @@ void WriteSnaps(ProfileKeyWriter& out, const tagANALDataPoints& points, int coun
         out.Int(QLatin1String(keys[i]), points.nSnapType[i]);
 }
 
+// The font, colours and fill of the tools that show a text box.
+template <class Record> void WriteTextBox(ProfileKeyWriter& out, const Record& record)
+{
+    WriteFont(out, record.font);
+    out.Colour(QStringLiteral("TextColor"), record.crTextColor);
+    out.Colour(QStringLiteral("BackColor"), record.crBackColor);
+    out.Colour(QStringLiteral("BorderColor"), record.crBorderColor);
+    out.Int(QStringLiteral("FillBack"), record.nFillBack);
+}
+
 // The order keys of the trend line (4) and the horizontal line (5).
 void WriteOrderAlert(ProfileKeyWriter& out, const tagANALOrderAlertInfo& alert)
 {
@@ -60,6 +70,16 @@ void SaveWhenKept(const QString& path, const Record* record, int save, bool (*wr
         writer(path, record);
 }
 
+// The same, then the record to the pane's selected tool whatever the result.
+template <class Record>
+void SaveThenApply(const QString& path, CBasicBlock* pane, const Record* record, int save,
+                   bool (*writer)(const QString&, const Record*), void (CBasicBlock::*apply)(const Record*))
+{
+    SaveWhenKept(path, record, save, writer);
+    if (pane)
+        (pane->*apply)(record);
+}
+
 } // namespace
 
 QString CBlockChain::ANALToolSettingsPath() const
@@ -71,51 +91,44 @@ QString CBlockChain::ANALToolSettingsPath() const
 
 void CBlockChain::ChangeANALInfo_Arrow(const tagANALArrowInfo* record, int save)
 {
-    SaveWhenKept(ANALToolSettingsPath(), record, save, &CBlockChain::SetANALToolInfo_Arrow);
-    if (m_pBasicBlock)
-        m_pBasicBlock->ChangeANALArrowInfo(record);
+    SaveThenApply(ANALToolSettingsPath(), m_pBasicBlock, record, save, &CBlockChain::SetANALToolInfo_Arrow,
+                  &CBasicBlock::ChangeANALArrowInfo);
 }
 
 void CBlockChain::ChangeANALInfo_M(const tagANALFreePointInfo* record, int save)
 {
-    SaveWhenKept(ANALToolSettingsPath(), record, save, &CBlockChain::SetANALToolInfo_M);
-    if (m_pBasicBlock)
-        m_pBasicBlock->ChangeANALMPointInfo(record);
+    SaveThenApply(ANALToolSettingsPath(), m_pBasicBlock, record, save, &CBlockChain::SetANALToolInfo_M,
+                  &CBasicBlock::ChangeANALMPointInfo);
 }
 
 void CBlockChain::ChangeANALInfo_N(const tagANALNPointInfo* record, int save)
 {
-    SaveWhenKept(ANALToolSettingsPath(), record, save, &CBlockChain::SetANALToolInfo_N);
-    if (m_pBasicBlock)
-        m_pBasicBlock->ChangeANALNPointInfo(record);
+    SaveThenApply(ANALToolSettingsPath(), m_pBasicBlock, record, save, &CBlockChain::SetANALToolInfo_N,
+                  &CBasicBlock::ChangeANALNPointInfo);
 }
 
 void CBlockChain::ChangeANALInfo_NEX(const tagANALNExPointInfo* record, int save)
 {
-    SaveWhenKept(ANALToolSettingsPath(), record, save, &CBlockChain::SetANALToolInfo_NEX);
-    if (m_pBasicBlock)
-        m_pBasicBlock->ChangeANALNExPointInfo(record);
+    SaveThenApply(ANALToolSettingsPath(), m_pBasicBlock, record, save, &CBlockChain::SetANALToolInfo_NEX,
+                  &CBasicBlock::ChangeANALNExPointInfo);
 }
 
 void CBlockChain::ChangeANALInfo_One(const tagANALOnePointInfo* record, int save)
 {
-    SaveWhenKept(ANALToolSettingsPath(), record, save, &CBlockChain::SetANALToolInfo_One);
-    if (m_pBasicBlock)
-        m_pBasicBlock->ChangeANALOnePointInfo(record);
+    SaveThenApply(ANALToolSettingsPath(), m_pBasicBlock, record, save, &CBlockChain::SetANALToolInfo_One,
+                  &CBasicBlock::ChangeANALOnePointInfo);
 }
 
 void CBlockChain::ChangeANALInfo_Points(const tagANALPointsInfo* record, int save)
 {
-    SaveWhenKept(ANALToolSettingsPath(), record, save, &CBlockChain::SetANALToolInfo_Points);
-    if (m_pBasicBlock)
-        m_pBasicBlock->ChangeANALPointsInfo(record);
+    SaveThenApply(ANALToolSettingsPath(), m_pBasicBlock, record, save, &CBlockChain::SetANALToolInfo_Points,
+                  &CBasicBlock::ChangeANALPointsInfo);
 }
 
 void CBlockChain::ChangeANALInfo_Signal(const tagANALSignalInfo* record, int save)
 {
-    SaveWhenKept(ANALToolSettingsPath(), record, save, &CBlockChain::SetANALToolInfo_Signal);
-    if (m_pBasicBlock)
-        m_pBasicBlock->ChangeANALSignalInfo(record);
+    SaveThenApply(ANALToolSettingsPath(), m_pBasicBlock, record, save, &CBlockChain::SetANALToolInfo_Signal,
+                  &CBasicBlock::ChangeANALSignalInfo);
 }
 
 void CBlockChain::ChangeANALInfo_Symbol(const tagANALSymbolInfo* record, int save, int toSelected)
@@ -127,16 +140,14 @@ void CBlockChain::ChangeANALInfo_Symbol(const tagANALSymbolInfo* record, int sav
 
 void CBlockChain::ChangeANALInfo_Text(const tagANALTextInfo* record, int save)
 {
-    SaveWhenKept(ANALToolSettingsPath(), record, save, &CBlockChain::SetANALToolInfo_Text);
-    if (m_pBasicBlock)
-        m_pBasicBlock->ChangeANALTextInfo(record);
+    SaveThenApply(ANALToolSettingsPath(), m_pBasicBlock, record, save, &CBlockChain::SetANALToolInfo_Text,
+                  &CBasicBlock::ChangeANALTextInfo);
 }
 
 void CBlockChain::ChangeANALInfo_Value(const tagANALValueInfo* record, int save)
 {
-    SaveWhenKept(ANALToolSettingsPath(), record, save, &CBlockChain::SetANALToolInfo_Value);
-    if (m_pBasicBlock)
-        m_pBasicBlock->ChangeANALValueInfo(record);
+    SaveThenApply(ANALToolSettingsPath(), m_pBasicBlock, record, save, &CBlockChain::SetANALToolInfo_Value,
+                  &CBasicBlock::ChangeANALValueInfo);
 }
 
 bool CBlockChain::SetANALToolInfo_Arrow(const QString& path, const tagANALArrowInfo* record)
@@ -242,11 +253,7 @@ bool CBlockChain::SetANALToolInfo_Points(const QString& path, const tagANALPoint
     if (!record)
         return false;
     ProfileKeyWriter out(path, GetANALToolSection(ANAL_TOOL_POINTS_INFO));
-    WriteFont(out, record->font);
-    out.Colour(QStringLiteral("TextColor"), record->crTextColor);
-    out.Colour(QStringLiteral("BackColor"), record->crBackColor);
-    out.Colour(QStringLiteral("BorderColor"), record->crBorderColor);
-    out.Int(QStringLiteral("FillBack"), record->nFillBack);
+    WriteTextBox(out, *record);
     out.Int(QStringLiteral("DateTime"), record->bDateTime);
     out.Int(QStringLiteral("Close"), record->bClose);
     out.Int(QStringLiteral("Compare"), record->bCompare);
@@ -297,11 +304,7 @@ bool CBlockChain::SetANALToolInfo_Text(const QString& path, const tagANALTextInf
     if (!record)
         return false;
     ProfileKeyWriter out(path, GetANALToolSection(ANAL_TOOL_TEXT));
-    WriteFont(out, record->font);
-    out.Colour(QStringLiteral("TextColor"), record->crTextColor);
-    out.Colour(QStringLiteral("BackColor"), record->crBackColor);
-    out.Colour(QStringLiteral("BorderColor"), record->crBorderColor);
-    out.Int(QStringLiteral("FillBack"), record->nFillBack);
+    WriteTextBox(out, *record);
     out.Int(QStringLiteral("TextMemo"), record->nTextMemo);
     WriteSnaps(out, record->points, 1);
     return out.Ok();
@@ -313,11 +316,7 @@ bool CBlockChain::SetANALToolInfo_Value(const QString& path, const tagANALValueI
         return false;
     const bool region = record->nKind == ANAL_TOOL_REGION_INFO;
     ProfileKeyWriter out(path, region ? QStringLiteral("INFO_REGION") : QStringLiteral("INFO_VALUE"));
-    WriteFont(out, record->font);
-    out.Colour(QStringLiteral("TextColor"), record->crTextColor);
-    out.Colour(QStringLiteral("BackColor"), record->crBackColor);
-    out.Colour(QStringLiteral("BorderColor"), record->crBorderColor);
-    out.Int(QStringLiteral("FillBack"), record->nFillBack);
+    WriteTextBox(out, *record);
     // The five flags mean what the tool shows; the sixth is the volume.
     if (record->nKind == ANAL_TOOL_POSITION_INFO) {
         static const char* const keys[5] = {"DateTime", "Compare", "Ratio", "LastFix", "Close"};
