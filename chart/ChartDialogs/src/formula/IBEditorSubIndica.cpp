@@ -621,12 +621,7 @@ void CIBEditorSubIndica::showLine(int index)
         m_pLineStyle->SetCurLineStyle(DWORD(line.m_lineStyle));
     if (m_pLineThick)
         m_pLineThick->SetCurLineThick(line.m_lineThickness);
-    if (m_pEditor) {
-        const BOOL editable = m_pEditor->QueryEditable();
-        m_pEditor->SetEditable(TRUE);
-        m_pEditor->SetEditText(line.m_formula);
-        m_pEditor->SetEditable(editable);
-    }
+    SetEditorText(line.m_formula);
     const bool box = m_record.m_name == kBoxIndicator;
     fillDrawTypes(box);
     if (m_pDrawType) {
