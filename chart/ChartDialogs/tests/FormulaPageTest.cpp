@@ -10,6 +10,7 @@
 
 #include "ChartKernel/DBSubFUNCT.h"
 #include "ChartKernel/DBSubINDICA.h"
+#include "ChartWidgets/DrawTypeComboBox.h"
 #include "ChartWidgets/ListCtrlEx.h"
 #include "ChartWidgets/ReportListCtrl.h"
 
@@ -422,6 +423,63 @@ TEST_F(FormulaPage, FunctionRecordFromPythonStruct)
     QFile saved(path);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll().toHex(), written.toHex());
+}
+
+// The classification list follows the chart's FX-order state; "Box지표" draws with type 6
+// and keeps its draw type and colour.
+TEST_F(FormulaPage, ClassificationsAndBoxDrawTypes)
+{
+    for (const auto& [fx, entries] : {std::pair{-1, 4}, std::pair{1, 2}, std::pair{0, 2}, std::pair{2, 4}}) {
+        m_dialog = OpenManager(m_folders, {-1, {}, 0, fx});
+        auto* page = dynamic_cast<CIBEditorSubIndica*>(m_dialog->GetSubPage(PAGE_INDICA));
+        EXPECT_EQ(page->ClassList()->count(), entries) << fx;
+        EXPECT_EQ(page->ClassList()->itemText(0), QStringLiteral("가격분석"));
+        EXPECT_EQ(page->ClassList()->itemText(page->ClassList()->count() - 1), QStringLiteral("종목분석"));
+    }
+    CDBSubINDICA box;
+    box.m_name = QStringLiteral("Box지표");
+    AddLine(box, QStringLiteral("B"), QStringLiteral("c"));
+    box.m_lines[0].m_drawType = 6;
+    WriteUserIndicator(box);
+    CIBEditorSubIndica* page = Open(QStringLiteral("Box지표"));
+    EXPECT_EQ(page->DrawTypeList()->count(), 7);
+    EXPECT_EQ(page->DrawTypeList()->GetCurDrawType(), 6);
+    m_dialog->OnModify();
+    EXPECT_FALSE(page->DrawTypeList()->isEnabled());
+}
+
+// A user who is not the system manager may change only the formula of a built-in function;
+// a function whose file is gone leaves the tree when chosen.
+TEST_F(FormulaPage, BuiltInFunctionsStayTheManagersAndMissingOnesLeave)
+{
+    CDBSubFUNCT builtIn;
+    builtIn.m_name = QStringLiteral("Shipped(x)");
+    builtIn.m_formula = QStringLiteral("x*2");
+    builtIn.m_description = QStringLiteral("설명");
+    ASSERT_TRUE(m_folders.Save(false, "Function", QStringLiteral("Shipped.fct"), builtIn));
+    m_folders.List(false, "Function", "New_function.dat", {QStringLiteral("Shipped"), QStringLiteral("Gone")});
+    m_dialog = OpenManager(m_folders);
+    m_dialog->GetItemTree()->SetCurFolder(6);
+    // Opening the folder opens its first item, whose file is gone.
+    EXPECT_EQ(Message(), QStringLiteral("해당 파일이 존재하지 않습니다"));
+    EXPECT_FALSE(HasItem(*m_dialog, 6, QStringLiteral("Gone")));
+    auto* page = dynamic_cast<CIBEditorSubFunction*>(m_dialog->GetCurSubPage());
+    ASSERT_TRUE(page && SelectItem(*m_dialog, QStringLiteral("Shipped")));
+    EXPECT_EQ(ButtonStates(*m_dialog), "110100");
+    m_dialog->OnModify();
+    EXPECT_TRUE(page->Editor()->QueryEditable());
+    EXPECT_TRUE(page->NameEdit()->isReadOnly());
+    EXPECT_TRUE(page->DescriptionEdit()->isReadOnly());
+    EXPECT_FALSE(page->PasswordEdit()->isEnabled());
+    ASSERT_TRUE(TypeFormula(*page, QStringLiteral("x*3")));
+    m_dialog->OnSave();
+    EXPECT_EQ(Message(), QString());
+    CDBSubFUNCT saved;
+    ASSERT_TRUE(m_folders.Load(false, "Function", QStringLiteral("Shipped.fct"), saved));
+    EXPECT_EQ(saved.m_formula, QStringLiteral("x*3"));
+    EXPECT_EQ(saved.m_description, QStringLiteral("설명"));
+    EXPECT_EQ(m_folders.Library(false, "Function", "New_function.dat").value("System").toObject().value("Count").toString(),
+              "1");
 }
 
 } // namespace

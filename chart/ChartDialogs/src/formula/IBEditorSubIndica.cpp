@@ -987,6 +987,13 @@ void CIBEditorSubIndica::EnableEditControls(BOOL enable)
     }
     if (m_pScaleList)
         m_pScaleList->setEnabled(enable && IsSystemManager());
+    // The box indicator's lines keep their drawing.
+    if (m_record.m_name == kBoxIndicator && m_nMode != MODE_NEW) {
+        if (m_pDrawType)
+            m_pDrawType->setEnabled(false);
+        if (m_pLineColour)
+            m_pLineColour->setEnabled(false);
+    }
 }
 
 void CIBEditorSubIndica::OnCopyStarted()
