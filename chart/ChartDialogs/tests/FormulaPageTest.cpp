@@ -52,8 +52,9 @@ protected:
     CIBEditorSubIndica* Open(const QString& item = {})
     {
         m_dialog = OpenManager(m_folders);
-        if (!item.isEmpty())
+        if (!item.isEmpty()) {
             EXPECT_TRUE(SelectItem(*m_dialog, item));
+        }
         return dynamic_cast<CIBEditorSubIndica*>(m_dialog->GetSubPage(PAGE_INDICA));
     }
     QString Message() { return TakeMessage(*m_dialog); }
