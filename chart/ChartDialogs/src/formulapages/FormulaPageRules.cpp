@@ -4,6 +4,12 @@
 
 namespace formula_pages {
 
+const QStringList& SignalPositionNames()
+{
+    static const QStringList names{QStringLiteral("Up"), QStringLiteral("Down"), QStringLiteral("Bottom")};
+    return names;
+}
+
 StrategyEntryLook DefaultStrategyEntryLook(int index)
 {
     switch (index) {

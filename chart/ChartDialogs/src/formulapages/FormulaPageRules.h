@@ -20,6 +20,11 @@ namespace formula_pages {
 // than check it with some of them left out.
 inline constexpr int kMaxFormulaVariables = 10;
 
+// The item height of the pages' drawn drop-down lists.
+inline constexpr int kComboItemHeight = 14;
+// A signal mark's positions, index = the stored value: "Up", "Down", "Bottom".
+KAVRA_EXPORT const QStringList& SignalPositionNames();
+
 // ---- strategy -------------------------------------------------------------------------
 
 // Entry index = kind: 0 buy entry, 1 buy exit, 2 sell entry, 3 sell exit.

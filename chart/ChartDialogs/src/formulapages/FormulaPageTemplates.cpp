@@ -1,11 +1,14 @@
 #include "formulapages/FormulaPageTemplates.h"
 
 #include "config/TemplateControls.h"
+#include "formula/FormulaPageTemplates.h"
 #include "formulapages/FormulaPagesIds.h"
 
 #include "ChartDialogs/DialogResources.h"
 
 #include "platform/WinStyles.h"
+
+#include <algorithm>
 
 namespace chart_dialogs {
 
@@ -14,12 +17,28 @@ namespace formula_page_templates {
 using namespace template_controls;
 using namespace formula_pages::ids;
 
-// Every page: 349 x 306 units, a child of the manager's page area.
+// The pages are laid out on 349 x 306 units and fitted to the manager's page area.
+constexpr QSize kLayoutUnits{349, 306};
+
 DialogTemplate FormulaItemPage()
 {
     DialogTemplate dialog;
-    dialog.units = QSize(349, 306);
+    dialog.units = kLayoutUnits;
     dialog.style = WS_CHILD | WS_CLIPCHILDREN;
+    return dialog;
+}
+
+DialogTemplate Fitted(DialogTemplate dialog)
+{
+    const QSize to = formula_manager::kPageUnits;
+    const auto x = [&](int v) { return v * to.width() / kLayoutUnits.width(); };
+    const auto y = [&](int v) { return v * to.height() / kLayoutUnits.height(); };
+    for (ControlTemplate& control : dialog.controls) {
+        const QRect r = control.units;
+        control.units = QRect(x(r.x()), y(r.y()), std::max(1, x(r.right() + 1) - x(r.x())),
+                              std::max(1, y(r.bottom() + 1) - y(r.y())));
+    }
+    dialog.units = to;
     return dialog;
 }
 
@@ -214,11 +233,11 @@ DialogTemplate FillPageTemplate()
 void AddFormulaItemPageTemplates(ResourceModule& module)
 {
     using namespace formula_page_templates;
-    module.AddDialog(IDD_STRATEGY_PAGE, StrategyPageTemplate());
-    module.AddDialog(IDD_SIGNAL_PAGE, SignalPageTemplate());
-    module.AddDialog(IDD_PATTERN_PAGE, PatternPageTemplate());
-    module.AddDialog(IDD_REGION_PAGE, RegionPageTemplate());
-    module.AddDialog(IDD_FILL_PAGE, FillPageTemplate());
+    module.AddDialog(IDD_STRATEGY_PAGE, Fitted(StrategyPageTemplate()));
+    module.AddDialog(IDD_SIGNAL_PAGE, Fitted(SignalPageTemplate()));
+    module.AddDialog(IDD_PATTERN_PAGE, Fitted(PatternPageTemplate()));
+    module.AddDialog(IDD_REGION_PAGE, Fitted(RegionPageTemplate()));
+    module.AddDialog(IDD_FILL_PAGE, Fitted(FillPageTemplate()));
 }
 
 } // namespace chart_dialogs

@@ -1,0 +1,295 @@
+#include "formulapages/FillPage.h"
+
+#include "formulapages/FormulaPageRules.h"
+#include "formulapages/FormulaPagesIds.h"
+#include "formulapages/FormulaVariableRows.h"
+
+#include "ChartDialogs/IBEditorSubFill.h"
+
+#include "ChartWidgets/ColourPicker.h"
+#include "ChartWidgets/LineStyleComboBox.h"
+#include "ChartWidgets/LineThickComboBox.h"
+#include "ChartWidgets/ListCtrlEx.h"
+#include "ChartWidgets/RectStyleComboBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+
+using namespace formula_pages;
+
+CIBEditorSubFill::CIBEditorSubFill(QWidget* parent)
+    : CFormulaItemPage(5, ids::IDC_FILL_EDITOR, ids::IDC_REGION_GROUP, parent)
+{
+    // Only Copy, Modify and Rename open this page's lock.
+    m_bPasswordEnterOpensLock = false;
+}
+
+CIBEditorSubFill::~CIBEditorSubFill() = default;
+
+void CIBEditorSubFill::BindControls()
+{
+    CFormulaItemPage::BindControls();
+    m_pColour = BindColour(*this, ids::IDC_COLOUR);
+    m_pLineStyle = BindDlgItem<CLineStyleComboBox>(ids::IDC_COMBO_LINE_STYLE);
+    m_pThickness = BindDlgItem<CLineThickComboBox>(ids::IDC_COMBO_LINE_THICK);
+    m_pArea = BindDlgItem<CRectStyleComboBox>(ids::IDC_COMBO_AREA);
+    m_pClass = BindDlgItem<QComboBox>(ids::IDC_FILL_COMBO_CLASS);
+    m_pDefaultDecimals = qobject_cast<QCheckBox*>(GetDlgItem(ids::IDC_FILL_CHECK_DECIMALS));
+    m_pDecimals = BindDlgItem<QSpinBox>(ids::IDC_FILL_EDIT_DECIMALS);
+    if (QWidget* spin = GetDlgItem(ids::IDC_FILL_SPIN_DECIMALS))
+        spin->hide(); // the spin box carries its own arrows
+    m_pUpper = qobject_cast<QRadioButton*>(GetDlgItem(ids::IDC_RADIO_FIRST));
+    m_pLower = qobject_cast<QRadioButton*>(GetDlgItem(ids::IDC_RADIO_FIRST + 1));
+    m_pStoreLine = GetDlgItem(ids::IDC_BUTTON_STORE_LINE);
+    if (m_pDefaultDecimals)
+        connect(m_pDefaultDecimals, &QCheckBox::toggled, this, [this] { FollowDefaultDecimals(); });
+}
+
+BOOL CIBEditorSubFill::OnInitDialog()
+{
+    CFormulaItemPage::OnInitDialog();
+    ResetPage(TRUE);
+    EnableEditControls(FALSE);
+    return TRUE;
+}
+
+void CIBEditorSubFill::OnCommand(UINT id)
+{
+    if (id == ids::IDC_RADIO_FIRST)
+        ShowLine(LINE_UPPER);
+    else if (id == ids::IDC_RADIO_FIRST + 1)
+        ShowLine(LINE_LOWER);
+    else if (id == ids::IDC_BUTTON_STORE_LINE)
+        StoreShownLine();
+    else
+        CFormulaItemPage::OnCommand(id);
+}
+
+void CIBEditorSubFill::ShowLine(int line)
+{
+    // The editor's text belongs to the line shown until now.
+    LineFormula(m_nLine) = EditorText();
+    m_nLine = line == LINE_LOWER ? LINE_LOWER : LINE_UPPER;
+    if (m_pUpper)
+        m_pUpper->setChecked(m_nLine == LINE_UPPER);
+    if (m_pLower)
+        m_pLower->setChecked(m_nLine == LINE_LOWER);
+    SetEditorText(LineFormula(m_nLine));
+}
+
+void CIBEditorSubFill::StoreShownLine()
+{
+    const QString text = EditorText();
+    if (text.isEmpty()) {
+        Message(QStringLiteral("수식을 입력하세요"), kInputMessageTime);
+        if (m_pEditor)
+            m_pEditor->setFocus();
+        return;
+    }
+    if (CheckFormulaSyntax(text))
+        LineFormula(m_nLine) = text;
+}
+
+void CIBEditorSubFill::SetNewLook()
+{
+    if (m_pColour)
+        m_pColour->SetColour(kFillNewColour);
+    if (m_pLineStyle)
+        m_pLineStyle->SetCurLineStyle(0);
+    if (m_pThickness)
+        m_pThickness->SetCurLineThick(1);
+    if (m_pArea)
+        m_pArea->SetCurRectStyle(0);
+    if (m_pNameCheck)
+        m_pNameCheck->setChecked(true);
+    if (m_pTitleCheck)
+        m_pTitleCheck->setChecked(true);
+}
+
+void CIBEditorSubFill::SetDecimals(int decimals)
+{
+    if (m_pDefaultDecimals)
+        m_pDefaultDecimals->setChecked(decimals < 0);
+    if (m_pDecimals)
+        m_pDecimals->setValue(decimals < 0 ? 0 : decimals);
+    FollowDefaultDecimals();
+}
+
+void CIBEditorSubFill::FollowDefaultDecimals()
+{
+    if (m_pDecimals && m_pDefaultDecimals)
+        m_pDecimals->setEnabled(!m_pDefaultDecimals->isChecked() && m_pDefaultDecimals->isEnabled());
+}
+
+void CIBEditorSubFill::ResetPage(BOOL init)
+{
+    if (init) {
+        if (m_pLineStyle)
+            m_pLineStyle->SetDefaultLineStyles(1, kComboItemHeight);
+        if (m_pThickness)
+            m_pThickness->SetDefaultLineThicks(kComboItemHeight);
+        if (m_pArea)
+            m_pArea->SetDefaultRectStyles(kComboItemHeight);
+        if (m_pDecimals)
+            m_pDecimals->setRange(0, 5);
+    }
+    SetNewLook();
+    SetDecimals(-1);
+    if (m_pClass && m_pClass->count() > 0)
+        m_pClass->setCurrentIndex(m_pClass->count() - 1);
+    m_nLine = LINE_UPPER;
+    if (m_pUpper)
+        m_pUpper->setChecked(true);
+    if (m_pLower)
+        m_pLower->setChecked(false);
+    if (init && m_pClass) {
+        // An FX order chart has no volume analysis.
+        for (const FillCategory& category : FillCategories(GetFX_Order_Chart()))
+            m_pClass->addItem(category.name, category.value);
+        m_pClass->setCurrentIndex(0);
+    }
+    if (m_pVarList) {
+        ResetVariableRows(*m_pVarList);
+        m_pVarList->SetListStatus(CListCtrlEx::LISTSTATUS_FIRST_ROWS);
+    }
+    if (init)
+        OpenSelectedItem();
+}
+
+void CIBEditorSubFill::EnableEditControls(BOOL enable)
+{
+    if (m_pColour)
+        m_pColour->SetReadOnly(!enable);
+    for (QWidget* control : {static_cast<QWidget*>(m_pDefaultDecimals), static_cast<QWidget*>(m_pLineStyle),
+                             static_cast<QWidget*>(m_pThickness), static_cast<QWidget*>(m_pArea),
+                             static_cast<QWidget*>(m_pNameCheck), static_cast<QWidget*>(m_pTitleCheck),
+                             static_cast<QWidget*>(m_pVarList)}) {
+        if (control)
+            control->setEnabled(enable);
+    }
+    if (m_pDecimals)
+        m_pDecimals->setEnabled(enable);
+    // A shipped item keeps its name, category, formulas and texts unless the user manages the
+    // system items.
+    const bool all = !enable || m_nItemKind != KIND_SYSTEM || IsSystemManager();
+    if (all) {
+        if (m_pClass)
+            m_pClass->setEnabled(enable);
+        if (m_pStoreLine)
+            m_pStoreLine->setEnabled(enable);
+    }
+    CFormulaItemPage::EnableEditControls(enable);
+}
+
+void CIBEditorSubFill::OnModifyStarted()
+{
+    FollowDefaultDecimals();
+}
+
+void CIBEditorSubFill::NewItem()
+{
+    if (m_nMode != MODE_IDLE)
+        return;
+    // A new fill keeps the category and the decimals shown before.
+    const int category = m_pClass ? m_pClass->currentIndex() : -1;
+    const int decimals = m_pDefaultDecimals && m_pDefaultDecimals->isChecked() ? -1 : (m_pDecimals ? m_pDecimals->value() : -1);
+    CFormulaItemPage::NewItem();
+    if (m_pClass)
+        m_pClass->setCurrentIndex(category);
+    SetDecimals(decimals);
+    ClearTexts();
+    SetNewLook();
+    m_record.m_upperFormula.clear();
+    m_record.m_lowerFormula.clear();
+    if (m_pVarList) {
+        ResetVariableRows(*m_pVarList);
+        m_pVarList->SetListStatus(CListCtrlEx::LISTSTATUS_FIRST_ROWS);
+    }
+    if (m_pNameEdit)
+        m_pNameEdit->setFocus();
+}
+
+void CIBEditorSubFill::OnItemRead()
+{
+    if (m_pVarList)
+        ResetVariableRows(*m_pVarList);
+}
+
+void CIBEditorSubFill::ShowItem()
+{
+    SelectByData(m_pClass, m_record.m_category);
+    SetDecimals(m_record.m_decimalPlaces);
+    SetEditorText(LineFormula(m_nLine));
+    if (m_pColour)
+        m_pColour->SetColour(m_record.m_color);
+    if (m_pLineStyle)
+        m_pLineStyle->SetCurLineStyle(DWORD(m_record.m_lineStyle));
+    if (m_pThickness)
+        m_pThickness->SetCurLineThick(m_record.m_lineThickness);
+    if (m_pArea)
+        m_pArea->SetCurRectStyle(DWORD(m_record.m_areaStyle));
+    if (m_pNameCheck)
+        m_pNameCheck->setChecked(m_record.m_showName != 0);
+    if (m_pTitleCheck)
+        m_pTitleCheck->setChecked(m_record.m_showTitle != 0);
+    if (m_pVarList)
+        ShowVariableRows(*m_pVarList, m_record.m_variables);
+    if (m_pDescription)
+        m_pDescription->setPlainText(m_record.m_description);
+}
+
+int CIBEditorSubFill::GetClassification() const
+{
+    return m_pClass && m_pClass->currentIndex() >= 0 ? m_pClass->currentData().toInt() : -1;
+}
+
+QString CIBEditorSubFill::GetScaleString() const
+{
+    return QString::number(GetClassification());
+}
+
+BOOL CIBEditorSubFill::CollectItem()
+{
+    if (!CheckItemName() || !CheckFormulaPresent() || !CheckVariables())
+        return FALSE;
+    const QString shown = EditorText();
+    m_record.SetPassword(m_pPasswordEdit ? m_pPasswordEdit->text() : QString());
+    m_record.m_decimalPlaces = m_pDefaultDecimals && m_pDefaultDecimals->isChecked() ? -1
+                                                                                    : (m_pDecimals ? m_pDecimals->value() : -1);
+    m_record.m_category = GetClassification();
+    m_record.m_name = m_pNameEdit->text();
+    LineFormula(m_nLine) = shown;
+    if (m_record.m_upperFormula.isEmpty()) {
+        Message(QStringLiteral("상위선 수식을 입력하세요"), kInputMessageTime);
+        return FALSE;
+    }
+    if (m_record.m_lowerFormula.isEmpty()) {
+        Message(QStringLiteral("하위선 수식을 입력하세요"), kInputMessageTime);
+        return FALSE;
+    }
+    if (m_pColour)
+        m_record.m_color = m_pColour->GetColour();
+    if (m_pLineStyle)
+        m_record.m_lineStyle = int(m_pLineStyle->GetCurLineStyle());
+    if (m_pThickness)
+        m_record.m_lineThickness = m_pThickness->GetCurLineThick();
+    if (m_pArea)
+        m_record.m_areaStyle = int(m_pArea->GetCurRectStyle());
+    m_record.m_showName = m_pNameCheck && m_pNameCheck->isChecked() ? 1 : 0;
+    m_record.m_showTitle = m_pTitleCheck && m_pTitleCheck->isChecked() ? 1 : 0;
+    m_record.m_variables = m_pVarList ? VariablesOfRows(*m_pVarList) : QList<CDBSubFILL_VAR>();
+    m_record.m_description = m_pDescription ? m_pDescription->toPlainText() : QString();
+    if (!CheckFormulaSyntax(shown))
+        return FALSE;
+    // The calculator starts afresh for the lower line; the upper line's messages win.
+    return CheckFormulaCalc({m_record.m_upperFormula, m_record.m_lowerFormula}, ParamsOf(m_record.m_variables),
+                            [](int index, int, const QString& message) {
+                                return (index == 1 ? QStringLiteral("<상위선 수식오류> %1")
+                                                   : QStringLiteral("<하위선 수식오류> %1"))
+                                    .arg(message);
+                            });
+}

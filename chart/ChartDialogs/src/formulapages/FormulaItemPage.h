@@ -1,0 +1,62 @@
+#pragma once
+
+#include "ChartDialogs/IBEditorSubPage.h"
+
+class CColourPicker;
+class CListCtrlEx;
+class QCheckBox;
+class QComboBox;
+
+// What the strategy, signal, pattern, region and fill pages add to the page base: their
+// variable list, their formula editor's place between a frame above and the list below,
+// Enter in the name box moving on to the editor, Delete removing selected variable rows,
+// and the limit of ten variables.
+class CFormulaItemPage : public CIBEditorSubPage {
+public:
+    static constexpr int kInputMessageTime = 1500;
+    static constexpr int kRuleMessageTime = 2000;
+
+    CFormulaItemPage(int pageIndex, UINT editorId, UINT frameId, QWidget* parent);
+
+    CListCtrlEx* VariableList() const { return m_pVarList; }
+
+    BOOL OnInitDialog() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The description switch; every command hides the editor's completion list and tip.
+    void OnCommand(UINT id) override;
+
+protected:
+    // Binds the list and the shared checks before the base makes the editor.
+    virtual void BindControls();
+    void SetVarListStatus(int status) override;
+    QRect EditorRect() const override;
+    UINT EditorId() const override { return m_nEditorId; }
+
+    // Opens the item the manager was asked to show (system folder first), with its
+    // description when the manager asks for help.
+    void OpenSelectedItem();
+    // More than ten filled variable rows: the calculator would not see the rest.
+    BOOL CheckVariableLimit(int count);
+    // Empties the name, password and description boxes and the editor.
+    void ClearTexts();
+    // Puts a formula into the editor whatever its editable state.
+    void SetEditorText(const QString& text);
+    QString EditorText() const;
+    // The variable rows' check and the limit, in that order.
+    BOOL CheckVariables();
+
+    static CColourPicker* BindColour(CDialog& page, UINT id);
+    static void SelectByData(QComboBox* combo, int value);
+
+    // Enter in the name box moves to the editor (the fill, region and signal pages).
+    bool m_bEnterToEditor = true;
+    // Enter in the password box opens the lock of the item shown (not on the fill page).
+    bool m_bPasswordEnterOpensLock = true;
+    CListCtrlEx* m_pVarList = nullptr;
+    QCheckBox* m_pTitleCheck = nullptr;
+    QCheckBox* m_pNameCheck = nullptr;
+
+private:
+    UINT m_nEditorId;
+    UINT m_nFrameId;
+};

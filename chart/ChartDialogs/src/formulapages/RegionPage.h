@@ -1,0 +1,41 @@
+#pragma once
+
+#include "formulapages/FormulaItemPage.h"
+
+#include "ChartKernel/DBSubREGION.h"
+
+class CLineStyleComboBox;
+class CLineThickComboBox;
+class CRectStyleComboBox;
+class CRegionDrawComboBox;
+
+// The region page: one formula and how the chart paints the stretches it selects.
+class KAVRA_EXPORT CIBEditorSubRegion : public CFormulaItemPage {
+public:
+    explicit CIBEditorSubRegion(QWidget* parent = nullptr);
+    ~CIBEditorSubRegion() override;
+
+    CDBSubRecord& Record() override { return m_record; }
+    const CDBSubREGION& RegionRecord() const { return m_record; }
+
+    BOOL OnInitDialog() override;
+    void NewItem() override;
+
+protected:
+    void BindControls() override;
+    void ResetPage(BOOL init) override;
+    void EnableEditControls(BOOL enable) override;
+    BOOL CollectItem() override;
+    void ShowItem() override;
+    void OnItemRead() override;
+
+private:
+    void SetNewLook();
+
+    CDBSubREGION m_record;
+    CColourPicker* m_pColour = nullptr;
+    CLineStyleComboBox* m_pLineStyle = nullptr;
+    CLineThickComboBox* m_pThickness = nullptr;
+    CRegionDrawComboBox* m_pDrawType = nullptr;
+    CRectStyleComboBox* m_pArea = nullptr;
+};
