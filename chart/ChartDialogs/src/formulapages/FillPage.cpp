@@ -11,6 +11,7 @@
 #include "ChartWidgets/LineThickComboBox.h"
 #include "ChartWidgets/ListCtrlEx.h"
 #include "ChartWidgets/RectStyleComboBox.h"
+#include "ChartWidgets/TreeListCtrl.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -250,6 +251,17 @@ int CIBEditorSubFill::GetClassification() const
 QString CIBEditorSubFill::GetScaleString() const
 {
     return QString::number(GetClassification());
+}
+
+bool CIBEditorSubFill::UpdateTreeScale(CTreeListCtrl& tree, tagOUTBARTREEINFO* node)
+{
+    if (!node)
+        return false;
+    if (node->strScale != GetScaleString()) {
+        tree.ResetYScale(node, GetScaleString());
+        return true;
+    }
+    return node->nScale != GetClassification();
 }
 
 BOOL CIBEditorSubFill::CollectItem()

@@ -26,6 +26,7 @@ public:
     void NewItem() override;
     int GetClassification() const override;
     QString GetScaleString() const override;
+    bool UpdateTreeScale(CTreeListCtrl& tree, tagOUTBARTREEINFO* node) override;
     int ShownLine() const { return m_nLine; }
 
     // The line radios and the line's "저장".

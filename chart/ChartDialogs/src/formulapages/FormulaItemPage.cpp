@@ -9,6 +9,7 @@
 #include "ChartWidgets/ColourPicker.h"
 #include "ChartWidgets/ListCtrlEx.h"
 #include "ChartWidgets/ListNotify.h"
+#include "ChartWidgets/TreeListCtrl.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,6 +42,11 @@ void CFormulaItemPage::BindControls()
     m_pVarList = MakeVariableList(*this, ids::IDC_LIST_VARIABLE);
     m_pTitleCheck = qobject_cast<QCheckBox*>(GetDlgItem(ids::IDC_CHECK_TITLE));
     m_pNameCheck = qobject_cast<QCheckBox*>(GetDlgItem(ids::IDC_CHECK_NAME));
+}
+
+int CFormulaItemPage::AddTreeNode(CTreeListCtrl& tree, int folder, const QString& name, int section)
+{
+    return tree.AddNode(folder, name, section, PageKind().folderKind, GetClassification(), 0) == 0 ? 1 : 0;
 }
 
 void CFormulaItemPage::SetVarListStatus(int status)

@@ -20,6 +20,10 @@ public:
 
     CListCtrlEx* VariableList() const { return m_pVarList; }
 
+    // Lists a saved item in the folder with the page's scale number; 1 when it was added
+    // (the tree answers 0 for that).
+    int AddTreeNode(CTreeListCtrl& tree, int folder, const QString& name, int section) override;
+
     BOOL OnInitDialog() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The description switch; every command hides the editor's completion list and tip.

@@ -380,11 +380,6 @@ int CIBEditorSubPattern::GetClassification() const
     return m_pClass ? m_pClass->currentIndex() : -1;
 }
 
-int CIBEditorSubPattern::AddTreeNode(CTreeListCtrl& tree, int folder, const QString& name, int section)
-{
-    return tree.AddNode(folder, name, section, PageKind().folderKind, GetClassification(), 0);
-}
-
 bool CIBEditorSubPattern::UpdateTreeScale(CTreeListCtrl& tree, tagOUTBARTREEINFO* node)
 {
     if (!node || node->nScale == GetClassification())

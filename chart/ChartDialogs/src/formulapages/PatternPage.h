@@ -27,7 +27,6 @@ public:
     // Nothing goes into a pattern's formula from the function list.
     BOOL InsertFunctionText(const QString&) override { return FALSE; }
     int GetClassification() const override;
-    int AddTreeNode(CTreeListCtrl& tree, int folder, const QString& name, int section) override;
     bool UpdateTreeScale(CTreeListCtrl& tree, tagOUTBARTREEINFO* node) override;
     void OnCommand(UINT id) override;
 
