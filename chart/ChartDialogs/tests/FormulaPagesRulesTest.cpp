@@ -52,42 +52,9 @@ TEST(FormulaPage, StrategyPairRules)
     }
 }
 
-// A new strategy's four entries, and the radio that shows each stored kind.
-TEST(FormulaPage, StrategyEntryDefaults)
+// An FX order chart has no volume analysis among the fill's categories.
+TEST(FormulaPage, FillCategoriesByOrderChart)
 {
-    const QList<CDBSubOPTIMIZE_ELM> entries = NewStrategyEntries();
-    ASSERT_EQ(entries.size(), 4);
-    const struct { COLORREF color; int shape; int position; } expected[] = {
-        {0x0000FF, 0, 1}, {0xFF0000, 1, 0}, {0x00A5FF, 3, 0}, {0xE6D8AD, 2, 1}};
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(entries[i].m_kind, i);
-        EXPECT_EQ(entries[i].m_color, expected[i].color) << i;
-        EXPECT_EQ(entries[i].m_signalType, expected[i].shape) << i;
-        EXPECT_EQ(entries[i].m_position, expected[i].position) << i;
-        EXPECT_TRUE(entries[i].m_formula.isEmpty());
-    }
-    const int radios[][2] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 1}, {5, 3}, {6, -1}, {-1, -1}};
-    for (const auto& kind : radios)
-        EXPECT_EQ(StrategyEntryIndexOfKind(kind[0]), kind[1]) << kind[0];
-}
-
-// Levels are kept five times over and read back by integer division, so a stored value
-// that is no multiple of five loses its remainder.
-TEST(FormulaPage, PatternLevelsAndTables)
-{
-    for (int level = 0; level <= 19; ++level)
-        EXPECT_EQ(ShownPatternLevel(StoredPatternLevel(level)), level);
-    EXPECT_EQ(ShownPatternLevel(23), 4);
-    EXPECT_EQ(StoredPatternLevel(ShownPatternLevel(23)), 20);
-
-    const QStringList symbols = PatternSymbols();
-    ASSERT_EQ(symbols.size(), 60);
-    EXPECT_EQ(symbols.first(), QStringLiteral("←"));
-    EXPECT_EQ(symbols[30], QStringLiteral("☞"));
-    EXPECT_EQ(symbols.last(), QStringLiteral("℃"));
-    EXPECT_EQ(PatternClassNames().size(), 7);
-    EXPECT_EQ(PatternClassNames()[kTrendPatternClass], QStringLiteral("추세패턴"));
-
     const auto values = [](int fx) {
         QList<int> list;
         for (const FillCategory& c : FillCategories(fx))

@@ -40,6 +40,12 @@ public:
         if (systemManager)
             WritePrivateProfileString(QStringLiteral("SysManager"), QStringLiteral("Mode"), QStringLiteral("1"),
                                       Sys() + QStringLiteral("/MainProperty.inf"));
+    }
+    // Makes and shows the manager (Open does it when it has not been done).
+    void Start()
+    {
+        if (m_main)
+            return;
         m_main = std::make_unique<CIBEditorMainDlg>(nullptr);
         m_main->SetPathChtSys(Sys());
         m_main->SetPathChtUser(User());
@@ -61,6 +67,7 @@ public:
     // Opens the folder of a page index and answers its page.
     template <class Page> Page* Open(int page)
     {
+        Start();
         Tree().SetCurFolder(m_main->FolderOfPage(page));
         return dynamic_cast<Page*>(m_main->GetCurSubPage());
     }
@@ -99,6 +106,15 @@ public:
     QString Library(const char* folder, const char* file, bool user = true) const
     {
         return (user ? User() : Sys()) + QStringLiteral("/Logic/%1/%2").arg(QLatin1String(folder), QLatin1String(file));
+    }
+    // Lists an item in a library section ("User" or "System") before the manager starts.
+    void List(const char* folder, const char* library, const char* section, const QStringList& names, bool user) const
+    {
+        const QString path = Library(folder, library, user);
+        const QString sectionName = QString::fromLatin1(section);
+        WritePrivateProfileString(sectionName, QStringLiteral("Count"), QString::number(names.size()), path);
+        for (int i = 0; i < names.size(); ++i)
+            WritePrivateProfileString(sectionName, QStringLiteral("Name%1").arg(i), names[i], path);
     }
     template <class Record> static std::unique_ptr<Record> Read(const QString& path)
     {
