@@ -13,6 +13,8 @@
 
 #include "platform/Profile.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>

@@ -92,7 +92,7 @@ public:
     // Tree hooks of the main dialog's Save. The section a new or copied item is listed in
     // (the save flag unless the page chooses, as the function page does).
     virtual int SaveSection(int saveFlag) const { return saveFlag; }
-    // Adds the saved item to the folder; 1 when it was added.
+    // Adds the saved item to the folder; the tree's answer (0 added).
     virtual int AddTreeNode(CTreeListCtrl& tree, int folder, const QString& name, int section);
     // Before a modification is saved: brings the node's scale in line with the page; true
     // when the item list changed.

@@ -455,8 +455,8 @@ void CIBEditorMainDlg::OnSave()
         if (!page->SaveItem())
             return;
         saveFlag = page->SaveSection(saveFlag);
-        if (page->AddTreeNode(*m_pTree, folder, name, saveFlag))
-            setItemListChanged(m_nCurPage);
+        page->AddTreeNode(*m_pTree, folder, name, saveFlag);
+        setItemListChanged(m_nCurPage);
         saved = true;
     } else if (mode == CIBEditorSubPage::MODE_MODIFY) {
         if (tagOUTBARTREEINFO* node = m_pTree->GetCurNodeInfo(); node && page->UpdateTreeScale(*m_pTree, node))

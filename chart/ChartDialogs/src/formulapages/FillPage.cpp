@@ -6,6 +6,8 @@
 
 #include "ChartDialogs/IBEditorSubFill.h"
 
+#include "ChartKernel/ScriptEdit.h"
+
 #include "ChartWidgets/ColourPicker.h"
 #include "ChartWidgets/LineStyleComboBox.h"
 #include "ChartWidgets/LineThickComboBox.h"
@@ -23,7 +25,7 @@
 using namespace formula_pages;
 
 CIBEditorSubFill::CIBEditorSubFill(QWidget* parent)
-    : CFormulaItemPage(5, ids::IDC_FILL_EDITOR, ids::IDC_REGION_GROUP, parent)
+    : CFormulaItemPage(5, formula_page_ids::IDC_FILL_EDITOR, formula_page_ids::IDC_REGION_GROUP, parent)
 {
     // Only Copy, Modify and Rename open this page's lock.
     m_bPasswordEnterOpensLock = false;
@@ -34,18 +36,18 @@ CIBEditorSubFill::~CIBEditorSubFill() = default;
 void CIBEditorSubFill::BindControls()
 {
     CFormulaItemPage::BindControls();
-    m_pColour = BindColour(*this, ids::IDC_COLOUR);
-    m_pLineStyle = BindDlgItem<CLineStyleComboBox>(ids::IDC_COMBO_LINE_STYLE);
-    m_pThickness = BindDlgItem<CLineThickComboBox>(ids::IDC_COMBO_LINE_THICK);
-    m_pArea = BindDlgItem<CRectStyleComboBox>(ids::IDC_COMBO_AREA);
-    m_pClass = BindDlgItem<QComboBox>(ids::IDC_FILL_COMBO_CLASS);
-    m_pDefaultDecimals = qobject_cast<QCheckBox*>(GetDlgItem(ids::IDC_FILL_CHECK_DECIMALS));
-    m_pDecimals = BindDlgItem<QSpinBox>(ids::IDC_FILL_EDIT_DECIMALS);
-    if (QWidget* spin = GetDlgItem(ids::IDC_FILL_SPIN_DECIMALS))
+    m_pColour = BindColour(*this, formula_page_ids::IDC_COLOUR);
+    m_pLineStyle = BindDlgItem<CLineStyleComboBox>(formula_page_ids::IDC_COMBO_LINE_STYLE);
+    m_pThickness = BindDlgItem<CLineThickComboBox>(formula_page_ids::IDC_COMBO_LINE_THICK);
+    m_pArea = BindDlgItem<CRectStyleComboBox>(formula_page_ids::IDC_COMBO_AREA);
+    m_pClass = BindDlgItem<QComboBox>(formula_page_ids::IDC_FILL_COMBO_CLASS);
+    m_pDefaultDecimals = qobject_cast<QCheckBox*>(GetDlgItem(formula_page_ids::IDC_FILL_CHECK_DECIMALS));
+    m_pDecimals = BindDlgItem<QSpinBox>(formula_page_ids::IDC_FILL_EDIT_DECIMALS);
+    if (QWidget* spin = GetDlgItem(formula_page_ids::IDC_FILL_SPIN_DECIMALS))
         spin->hide(); // the spin box carries its own arrows
-    m_pUpper = qobject_cast<QRadioButton*>(GetDlgItem(ids::IDC_RADIO_FIRST));
-    m_pLower = qobject_cast<QRadioButton*>(GetDlgItem(ids::IDC_RADIO_FIRST + 1));
-    m_pStoreLine = GetDlgItem(ids::IDC_BUTTON_STORE_LINE);
+    m_pUpper = qobject_cast<QRadioButton*>(GetDlgItem(formula_page_ids::IDC_RADIO_FIRST));
+    m_pLower = qobject_cast<QRadioButton*>(GetDlgItem(formula_page_ids::IDC_RADIO_FIRST + 1));
+    m_pStoreLine = GetDlgItem(formula_page_ids::IDC_BUTTON_STORE_LINE);
     if (m_pDefaultDecimals)
         connect(m_pDefaultDecimals, &QCheckBox::toggled, this, [this] { FollowDefaultDecimals(); });
 }
@@ -60,11 +62,11 @@ BOOL CIBEditorSubFill::OnInitDialog()
 
 void CIBEditorSubFill::OnCommand(UINT id)
 {
-    if (id == ids::IDC_RADIO_FIRST)
+    if (id == formula_page_ids::IDC_RADIO_FIRST)
         ShowLine(LINE_UPPER);
-    else if (id == ids::IDC_RADIO_FIRST + 1)
+    else if (id == formula_page_ids::IDC_RADIO_FIRST + 1)
         ShowLine(LINE_LOWER);
-    else if (id == ids::IDC_BUTTON_STORE_LINE)
+    else if (id == formula_page_ids::IDC_BUTTON_STORE_LINE)
         StoreShownLine();
     else
         CFormulaItemPage::OnCommand(id);

@@ -39,14 +39,14 @@ BOOL CFormulaItemPage::OnInitDialog()
 
 void CFormulaItemPage::BindControls()
 {
-    m_pVarList = MakeVariableList(*this, ids::IDC_LIST_VARIABLE);
-    m_pTitleCheck = qobject_cast<QCheckBox*>(GetDlgItem(ids::IDC_CHECK_TITLE));
-    m_pNameCheck = qobject_cast<QCheckBox*>(GetDlgItem(ids::IDC_CHECK_NAME));
+    m_pVarList = MakeVariableList(*this, formula_page_ids::IDC_LIST_VARIABLE);
+    m_pTitleCheck = qobject_cast<QCheckBox*>(GetDlgItem(formula_page_ids::IDC_CHECK_TITLE));
+    m_pNameCheck = qobject_cast<QCheckBox*>(GetDlgItem(formula_page_ids::IDC_CHECK_NAME));
 }
 
 int CFormulaItemPage::AddTreeNode(CTreeListCtrl& tree, int folder, const QString& name, int section)
 {
-    return tree.AddNode(folder, name, section, PageKind().folderKind, GetClassification(), 0) == 0 ? 1 : 0;
+    return tree.AddNode(folder, name, section, PageKind().folderKind, GetClassification(), 0);
 }
 
 void CFormulaItemPage::SetVarListStatus(int status)
@@ -60,7 +60,7 @@ QRect CFormulaItemPage::EditorRect() const
     const QWidget* frame = GetDlgItem(m_nFrameId);
     const int top = frame ? frame->geometry().bottom() + 3 : 2;
     const int bottom = m_pVarList ? m_pVarList->geometry().top() - 2 : height() - 2;
-    const QWidget* candles = GetDlgItem(ids::IDC_PATTERN_CANDLES);
+    const QWidget* candles = GetDlgItem(formula_page_ids::IDC_PATTERN_CANDLES);
     // The pattern page keeps its shape editors left of the formula.
     const int left = GetPageIndex() == 3 && candles ? candles->geometry().right() + 2 : 0;
     return QRect(left, top, std::max(10, width() - 2 - left - (left ? 1 : 0)), std::max(10, bottom - top));
@@ -138,7 +138,7 @@ void CFormulaItemPage::OnCommand(UINT id)
         m_pEditor->HideList();
         m_pEditor->HideTip();
     }
-    if (id == ids::IDC_BUTTON_DESCRIPTION)
+    if (id == formula_page_ids::IDC_BUTTON_DESCRIPTION)
         ToggleDescription();
     else
         CIBEditorSubPage::OnCommand(id);

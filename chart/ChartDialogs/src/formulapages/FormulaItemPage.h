@@ -20,8 +20,7 @@ public:
 
     CListCtrlEx* VariableList() const { return m_pVarList; }
 
-    // Lists a saved item in the folder with the page's scale number; 1 when it was added
-    // (the tree answers 0 for that).
+    // Lists a saved item in the folder with the page's scale number; the tree's answer.
     int AddTreeNode(CTreeListCtrl& tree, int folder, const QString& name, int section) override;
 
     BOOL OnInitDialog() override;

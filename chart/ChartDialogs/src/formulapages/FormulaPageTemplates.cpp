@@ -15,7 +15,7 @@ namespace chart_dialogs {
 namespace formula_page_templates {
 
 using namespace template_controls;
-using namespace formula_pages::ids;
+using namespace formula_page_ids;
 
 // The pages are laid out on 349 x 306 units and fitted to the manager's page area.
 constexpr QSize kLayoutUnits{349, 306};

@@ -4,7 +4,7 @@
 
 // The controls of the strategy, signal, pattern, region and fill pages of the formula
 // manager. The pages share the ids of the controls they have in common.
-namespace formula_pages::ids {
+namespace formula_page_ids {
 
 // Page templates.
 inline constexpr UINT IDD_STRATEGY_PAGE = 25381;
@@ -72,4 +72,4 @@ inline constexpr UINT IDC_PATTERN_EDITOR = 1005;
 inline constexpr UINT IDC_REGION_EDITOR = 1005;
 inline constexpr UINT IDC_FILL_EDITOR = 1005;
 
-} // namespace formula_pages::ids
+} // namespace formula_page_ids

@@ -8,6 +8,7 @@
 
 #include "ChartKernel/CandlePTCtrl.h"
 #include "ChartKernel/ChartTypes.h"
+#include "ChartKernel/ScriptEdit.h"
 
 #include "ChartWidgets/ColourPicker.h"
 #include "ChartWidgets/LinePTCtrl.h"
@@ -30,7 +31,7 @@
 using namespace formula_pages;
 
 CIBEditorSubPattern::CIBEditorSubPattern(QWidget* parent)
-    : CFormulaItemPage(3, ids::IDC_PATTERN_EDITOR, ids::IDC_PATTERN_GROUP, parent)
+    : CFormulaItemPage(3, formula_page_ids::IDC_PATTERN_EDITOR, formula_page_ids::IDC_PATTERN_GROUP, parent)
 {
     m_bEnterToEditor = false;
 }
@@ -40,28 +41,28 @@ CIBEditorSubPattern::~CIBEditorSubPattern() = default;
 void CIBEditorSubPattern::BindControls()
 {
     CFormulaItemPage::BindControls();
-    m_pColour = BindColour(*this, ids::IDC_COLOUR);
-    m_pClass = BindDlgItem<QComboBox>(ids::IDC_PATTERN_COMBO_CLASS);
-    m_pSymbol = BindDlgItem<QComboBox>(ids::IDC_COMBO_SHAPE);
-    m_pPosition = BindDlgItem<QComboBox>(ids::IDC_COMBO_POSITION);
-    m_pLineStyle = BindDlgItem<CLineStyleComboBox>(ids::IDC_COMBO_LINE_STYLE);
-    m_pThickness = BindDlgItem<CLineThickComboBox>(ids::IDC_COMBO_LINE_THICK);
+    m_pColour = BindColour(*this, formula_page_ids::IDC_COLOUR);
+    m_pClass = BindDlgItem<QComboBox>(formula_page_ids::IDC_PATTERN_COMBO_CLASS);
+    m_pSymbol = BindDlgItem<QComboBox>(formula_page_ids::IDC_COMBO_SHAPE);
+    m_pPosition = BindDlgItem<QComboBox>(formula_page_ids::IDC_COMBO_POSITION);
+    m_pLineStyle = BindDlgItem<CLineStyleComboBox>(formula_page_ids::IDC_COMBO_LINE_STYLE);
+    m_pThickness = BindDlgItem<CLineThickComboBox>(formula_page_ids::IDC_COMBO_LINE_THICK);
     // The counts are spin boxes with their own arrows; the template's spins stay hidden.
-    m_pCandleCount = BindDlgItem<QSpinBox>(ids::IDC_PATTERN_EDIT_CANDLES);
-    m_pPointCount = BindDlgItem<QSpinBox>(ids::IDC_PATTERN_EDIT_POINTS);
-    for (UINT spin : {ids::IDC_PATTERN_SPIN_CANDLES, ids::IDC_PATTERN_SPIN_POINTS}) {
+    m_pCandleCount = BindDlgItem<QSpinBox>(formula_page_ids::IDC_PATTERN_EDIT_CANDLES);
+    m_pPointCount = BindDlgItem<QSpinBox>(formula_page_ids::IDC_PATTERN_EDIT_POINTS);
+    for (UINT spin : {formula_page_ids::IDC_PATTERN_SPIN_CANDLES, formula_page_ids::IDC_PATTERN_SPIN_POINTS}) {
         if (QWidget* widget = GetDlgItem(spin))
             widget->hide();
     }
-    m_pCountLabel = qobject_cast<QLabel*>(GetDlgItem(ids::IDC_PATTERN_COUNT_LABEL));
-    m_pFirstLabel = qobject_cast<QLabel*>(GetDlgItem(ids::IDC_PATTERN_FIRST_LABEL));
-    m_pSecondLabel = qobject_cast<QLabel*>(GetDlgItem(ids::IDC_PATTERN_SECOND_LABEL));
+    m_pCountLabel = qobject_cast<QLabel*>(GetDlgItem(formula_page_ids::IDC_PATTERN_COUNT_LABEL));
+    m_pFirstLabel = qobject_cast<QLabel*>(GetDlgItem(formula_page_ids::IDC_PATTERN_FIRST_LABEL));
+    m_pSecondLabel = qobject_cast<QLabel*>(GetDlgItem(formula_page_ids::IDC_PATTERN_SECOND_LABEL));
     for (int mode = 0; mode < 3; ++mode)
-        m_pModes[mode] = qobject_cast<QRadioButton*>(GetDlgItem(ids::IDC_PATTERN_RADIO_SHAPE + UINT(mode)));
+        m_pModes[mode] = qobject_cast<QRadioButton*>(GetDlgItem(formula_page_ids::IDC_PATTERN_RADIO_SHAPE + UINT(mode)));
     // The shape editors take the places of their placeholders, so that the mouse reaches
     // them directly.
-    m_pCandles = BindDlgItem<CCandlePTCtrl>(ids::IDC_PATTERN_CANDLES);
-    m_pPoints = BindDlgItem<CLinePTCtrl>(ids::IDC_PATTERN_POINTS);
+    m_pCandles = BindDlgItem<CCandlePTCtrl>(formula_page_ids::IDC_PATTERN_CANDLES);
+    m_pPoints = BindDlgItem<CLinePTCtrl>(formula_page_ids::IDC_PATTERN_POINTS);
     if (m_pCandleCount) {
         m_pCandleCount->setRange(1, 5);
         connect(m_pCandleCount, &QSpinBox::valueChanged, this, [this](int count) {
@@ -93,11 +94,11 @@ BOOL CIBEditorSubPattern::OnInitDialog()
 
 void CIBEditorSubPattern::OnCommand(UINT id)
 {
-    if (id >= ids::IDC_PATTERN_RADIO_SHAPE && id <= ids::IDC_PATTERN_RADIO_BOTH)
-        m_nDisplayMode = int(id - ids::IDC_PATTERN_RADIO_SHAPE);
+    if (id >= formula_page_ids::IDC_PATTERN_RADIO_SHAPE && id <= formula_page_ids::IDC_PATTERN_RADIO_BOTH)
+        m_nDisplayMode = int(id - formula_page_ids::IDC_PATTERN_RADIO_SHAPE);
     else {
         CFormulaItemPage::OnCommand(id);
-        if (id == ids::IDC_BUTTON_DESCRIPTION)
+        if (id == formula_page_ids::IDC_BUTTON_DESCRIPTION)
             ShowShapeEditors();
     }
 }

@@ -20,7 +20,7 @@
 using namespace formula_pages;
 
 CIBEditorSubRegion::CIBEditorSubRegion(QWidget* parent)
-    : CFormulaItemPage(4, ids::IDC_REGION_EDITOR, ids::IDC_REGION_GROUP, parent)
+    : CFormulaItemPage(4, formula_page_ids::IDC_REGION_EDITOR, formula_page_ids::IDC_REGION_GROUP, parent)
 {
 }
 
@@ -29,11 +29,11 @@ CIBEditorSubRegion::~CIBEditorSubRegion() = default;
 void CIBEditorSubRegion::BindControls()
 {
     CFormulaItemPage::BindControls();
-    m_pColour = BindColour(*this, ids::IDC_COLOUR);
-    m_pLineStyle = BindDlgItem<CLineStyleComboBox>(ids::IDC_COMBO_LINE_STYLE);
-    m_pThickness = BindDlgItem<CLineThickComboBox>(ids::IDC_COMBO_LINE_THICK);
-    m_pDrawType = BindDlgItem<CRegionDrawComboBox>(ids::IDC_COMBO_SHAPE);
-    m_pArea = BindDlgItem<CRectStyleComboBox>(ids::IDC_COMBO_AREA);
+    m_pColour = BindColour(*this, formula_page_ids::IDC_COLOUR);
+    m_pLineStyle = BindDlgItem<CLineStyleComboBox>(formula_page_ids::IDC_COMBO_LINE_STYLE);
+    m_pThickness = BindDlgItem<CLineThickComboBox>(formula_page_ids::IDC_COMBO_LINE_THICK);
+    m_pDrawType = BindDlgItem<CRegionDrawComboBox>(formula_page_ids::IDC_COMBO_SHAPE);
+    m_pArea = BindDlgItem<CRectStyleComboBox>(formula_page_ids::IDC_COMBO_AREA);
 }
 
 BOOL CIBEditorSubRegion::OnInitDialog()

@@ -18,7 +18,7 @@
 using namespace formula_pages;
 
 CIBEditorSubSignal::CIBEditorSubSignal(QWidget* parent)
-    : CFormulaItemPage(2, ids::IDC_SIGNAL_EDITOR, ids::IDC_SIGNAL_GROUP, parent)
+    : CFormulaItemPage(2, formula_page_ids::IDC_SIGNAL_EDITOR, formula_page_ids::IDC_SIGNAL_GROUP, parent)
 {
 }
 
@@ -27,9 +27,9 @@ CIBEditorSubSignal::~CIBEditorSubSignal() = default;
 void CIBEditorSubSignal::BindControls()
 {
     CFormulaItemPage::BindControls();
-    m_pColour = BindColour(*this, ids::IDC_COLOUR);
-    m_pShape = BindDlgItem<CSignalTypeComboBox>(ids::IDC_COMBO_SHAPE);
-    m_pPosition = BindDlgItem<QComboBox>(ids::IDC_COMBO_POSITION);
+    m_pColour = BindColour(*this, formula_page_ids::IDC_COLOUR);
+    m_pShape = BindDlgItem<CSignalTypeComboBox>(formula_page_ids::IDC_COMBO_SHAPE);
+    m_pPosition = BindDlgItem<QComboBox>(formula_page_ids::IDC_COMBO_POSITION);
 }
 
 BOOL CIBEditorSubSignal::OnInitDialog()

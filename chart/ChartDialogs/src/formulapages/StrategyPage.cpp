@@ -33,7 +33,7 @@ const QString kDirectFormula = QStringLiteral("직접수식작성");
 } // namespace
 
 CIBEditorSubOptimize::CIBEditorSubOptimize(QWidget* parent)
-    : CFormulaItemPage(1, ids::IDC_STRATEGY_EDITOR, ids::IDC_STRATEGY_GROUP, parent)
+    : CFormulaItemPage(1, formula_page_ids::IDC_STRATEGY_EDITOR, formula_page_ids::IDC_STRATEGY_GROUP, parent)
 {
     m_bEnterToEditor = false;
 }
@@ -43,20 +43,20 @@ CIBEditorSubOptimize::~CIBEditorSubOptimize() = default;
 void CIBEditorSubOptimize::BindControls()
 {
     CFormulaItemPage::BindControls();
-    m_pSignalColour = BindColour(*this, ids::IDC_COLOUR);
-    m_pRiseColour = BindColour(*this, ids::IDC_STRATEGY_RISE_COLOUR);
-    m_pFallColour = BindColour(*this, ids::IDC_STRATEGY_FALL_COLOUR);
-    m_pShape = BindDlgItem<CSignalTypeComboBox>(ids::IDC_COMBO_SHAPE);
-    m_pPosition = BindDlgItem<QComboBox>(ids::IDC_COMBO_POSITION);
-    m_pReference = BindDlgItem<QComboBox>(ids::IDC_STRATEGY_COMBO_REFERENCE);
-    m_pLineStyle = BindDlgItem<CLineStyleComboBox>(ids::IDC_COMBO_LINE_STYLE);
-    m_pThickness = BindDlgItem<CLineThickComboBox>(ids::IDC_COMBO_LINE_THICK);
-    m_pLines = qobject_cast<QCheckBox*>(GetDlgItem(ids::IDC_STRATEGY_CHECK_LINES));
-    m_pProfit = qobject_cast<QCheckBox*>(GetDlgItem(ids::IDC_STRATEGY_CHECK_PROFIT));
+    m_pSignalColour = BindColour(*this, formula_page_ids::IDC_COLOUR);
+    m_pRiseColour = BindColour(*this, formula_page_ids::IDC_STRATEGY_RISE_COLOUR);
+    m_pFallColour = BindColour(*this, formula_page_ids::IDC_STRATEGY_FALL_COLOUR);
+    m_pShape = BindDlgItem<CSignalTypeComboBox>(formula_page_ids::IDC_COMBO_SHAPE);
+    m_pPosition = BindDlgItem<QComboBox>(formula_page_ids::IDC_COMBO_POSITION);
+    m_pReference = BindDlgItem<QComboBox>(formula_page_ids::IDC_STRATEGY_COMBO_REFERENCE);
+    m_pLineStyle = BindDlgItem<CLineStyleComboBox>(formula_page_ids::IDC_COMBO_LINE_STYLE);
+    m_pThickness = BindDlgItem<CLineThickComboBox>(formula_page_ids::IDC_COMBO_LINE_THICK);
+    m_pLines = qobject_cast<QCheckBox*>(GetDlgItem(formula_page_ids::IDC_STRATEGY_CHECK_LINES));
+    m_pProfit = qobject_cast<QCheckBox*>(GetDlgItem(formula_page_ids::IDC_STRATEGY_CHECK_PROFIT));
     for (int i = 0; i < kStrategyEntryCount; ++i)
-        m_pEntries[i] = qobject_cast<QRadioButton*>(GetDlgItem(ids::IDC_RADIO_FIRST + UINT(i)));
-    m_pStoreEntry = GetDlgItem(ids::IDC_BUTTON_STORE_LINE);
-    m_pResetEntry = GetDlgItem(ids::IDC_BUTTON_RESET_ENTRY);
+        m_pEntries[i] = qobject_cast<QRadioButton*>(GetDlgItem(formula_page_ids::IDC_RADIO_FIRST + UINT(i)));
+    m_pStoreEntry = GetDlgItem(formula_page_ids::IDC_BUTTON_STORE_LINE);
+    m_pResetEntry = GetDlgItem(formula_page_ids::IDC_BUTTON_RESET_ENTRY);
     if (m_pReference)
         connect(m_pReference, &QComboBox::activated, this, [this] { OnSelchangeComboRefFormula(); });
 }
@@ -71,11 +71,11 @@ BOOL CIBEditorSubOptimize::OnInitDialog()
 
 void CIBEditorSubOptimize::OnCommand(UINT id)
 {
-    if (id >= ids::IDC_RADIO_FIRST && id < ids::IDC_RADIO_FIRST + UINT(kStrategyEntryCount))
-        SwitchEntry(int(id - ids::IDC_RADIO_FIRST));
-    else if (id == ids::IDC_BUTTON_STORE_LINE)
+    if (id >= formula_page_ids::IDC_RADIO_FIRST && id < formula_page_ids::IDC_RADIO_FIRST + UINT(kStrategyEntryCount))
+        SwitchEntry(int(id - formula_page_ids::IDC_RADIO_FIRST));
+    else if (id == formula_page_ids::IDC_BUTTON_STORE_LINE)
         OnButtonSaveEntry();
-    else if (id == ids::IDC_BUTTON_RESET_ENTRY)
+    else if (id == formula_page_ids::IDC_BUTTON_RESET_ENTRY)
         OnButtonDeleteEntry();
     else
         CFormulaItemPage::OnCommand(id);
