@@ -43,8 +43,12 @@ void CIBEditorSubFill::BindControls()
     m_pClass = BindDlgItem<QComboBox>(formula_page_ids::IDC_FILL_COMBO_CLASS);
     m_pDefaultDecimals = qobject_cast<QCheckBox*>(GetDlgItem(formula_page_ids::IDC_FILL_CHECK_DECIMALS));
     m_pDecimals = BindDlgItem<QSpinBox>(formula_page_ids::IDC_FILL_EDIT_DECIMALS);
-    if (QWidget* spin = GetDlgItem(formula_page_ids::IDC_FILL_SPIN_DECIMALS))
-        spin->hide(); // the spin box carries its own arrows
+    // The spin box carries its own arrows, in the place of the edit and its spin.
+    if (QWidget* spin = GetDlgItem(formula_page_ids::IDC_FILL_SPIN_DECIMALS)) {
+        if (m_pDecimals)
+            m_pDecimals->setGeometry(m_pDecimals->geometry().united(spin->geometry()));
+        spin->hide();
+    }
     m_pUpper = qobject_cast<QRadioButton*>(GetDlgItem(formula_page_ids::IDC_RADIO_FIRST));
     m_pLower = qobject_cast<QRadioButton*>(GetDlgItem(formula_page_ids::IDC_RADIO_FIRST + 1));
     m_pStoreLine = GetDlgItem(formula_page_ids::IDC_BUTTON_STORE_LINE);

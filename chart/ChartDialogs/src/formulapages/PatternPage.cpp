@@ -27,6 +27,7 @@
 #include <QSpinBox>
 
 #include <algorithm>
+#include <utility>
 
 using namespace formula_pages;
 
@@ -50,9 +51,14 @@ void CIBEditorSubPattern::BindControls()
     // The counts are spin boxes with their own arrows; the template's spins stay hidden.
     m_pCandleCount = BindDlgItem<QSpinBox>(formula_page_ids::IDC_PATTERN_EDIT_CANDLES);
     m_pPointCount = BindDlgItem<QSpinBox>(formula_page_ids::IDC_PATTERN_EDIT_POINTS);
-    for (UINT spin : {formula_page_ids::IDC_PATTERN_SPIN_CANDLES, formula_page_ids::IDC_PATTERN_SPIN_POINTS}) {
-        if (QWidget* widget = GetDlgItem(spin))
-            widget->hide();
+    const std::pair<QSpinBox*, UINT> spins[] = {{m_pCandleCount, formula_page_ids::IDC_PATTERN_SPIN_CANDLES},
+                                                {m_pPointCount, formula_page_ids::IDC_PATTERN_SPIN_POINTS}};
+    for (const auto& [box, spin] : spins) {
+        QWidget* arrows = GetDlgItem(spin);
+        if (box && arrows)
+            box->setGeometry(box->geometry().united(arrows->geometry()));
+        if (arrows)
+            arrows->hide();
     }
     m_pCountLabel = qobject_cast<QLabel*>(GetDlgItem(formula_page_ids::IDC_PATTERN_COUNT_LABEL));
     m_pFirstLabel = qobject_cast<QLabel*>(GetDlgItem(formula_page_ids::IDC_PATTERN_FIRST_LABEL));
