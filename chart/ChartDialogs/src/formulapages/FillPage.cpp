@@ -56,14 +56,6 @@ void CIBEditorSubFill::BindControls()
         connect(m_pDefaultDecimals, &QCheckBox::toggled, this, [this] { FollowDefaultDecimals(); });
 }
 
-BOOL CIBEditorSubFill::OnInitDialog()
-{
-    CFormulaItemPage::OnInitDialog();
-    ResetPage(TRUE);
-    EnableEditControls(FALSE);
-    return TRUE;
-}
-
 void CIBEditorSubFill::OnCommand(UINT id)
 {
     if (id == formula_page_ids::IDC_RADIO_FIRST)
@@ -111,10 +103,7 @@ void CIBEditorSubFill::SetNewLook()
         m_pThickness->SetCurLineThick(1);
     if (m_pArea)
         m_pArea->SetCurRectStyle(0);
-    if (m_pNameCheck)
-        m_pNameCheck->setChecked(true);
-    if (m_pTitleCheck)
-        m_pTitleCheck->setChecked(true);
+    SetNameAndTitle(1, 1);
 }
 
 void CIBEditorSubFill::SetDecimals(int decimals)
@@ -159,10 +148,7 @@ void CIBEditorSubFill::ResetPage(BOOL init)
             m_pClass->addItem(category.name, category.value);
         m_pClass->setCurrentIndex(0);
     }
-    if (m_pVarList) {
-        ResetVariableRows(*m_pVarList);
-        m_pVarList->SetListStatus(CListCtrlEx::LISTSTATUS_FIRST_ROWS);
-    }
+    ResetVariableList();
     if (init)
         OpenSelectedItem();
 }
@@ -171,24 +157,11 @@ void CIBEditorSubFill::EnableEditControls(BOOL enable)
 {
     if (m_pColour)
         m_pColour->SetReadOnly(!enable);
-    for (QWidget* control : {static_cast<QWidget*>(m_pDefaultDecimals), static_cast<QWidget*>(m_pLineStyle),
-                             static_cast<QWidget*>(m_pThickness), static_cast<QWidget*>(m_pArea),
-                             static_cast<QWidget*>(m_pNameCheck), static_cast<QWidget*>(m_pTitleCheck),
-                             static_cast<QWidget*>(m_pVarList)}) {
-        if (control)
-            control->setEnabled(enable);
-    }
-    if (m_pDecimals)
-        m_pDecimals->setEnabled(enable);
-    // A shipped item keeps its name, category, formulas and texts unless the user manages the
-    // system items.
-    const bool all = !enable || m_nItemKind != KIND_SYSTEM || IsSystemManager();
-    if (all) {
-        if (m_pClass)
-            m_pClass->setEnabled(enable);
-        if (m_pStoreLine)
-            m_pStoreLine->setEnabled(enable);
-    }
+    EnableControls({m_pDefaultDecimals, m_pDecimals, m_pLineStyle, m_pThickness, m_pArea, m_pNameCheck, m_pTitleCheck,
+                    m_pVarList},
+                   enable);
+    if (!KeepsShippedItemLocked(enable))
+        EnableControls({m_pClass, m_pStoreLine}, enable);
     CFormulaItemPage::EnableEditControls(enable);
 }
 
@@ -202,28 +175,19 @@ void CIBEditorSubFill::NewItem()
     if (m_nMode != MODE_IDLE)
         return;
     // A new fill keeps the category and the decimals shown before.
-    const int category = m_pClass ? m_pClass->currentIndex() : -1;
-    const int decimals = m_pDefaultDecimals && m_pDefaultDecimals->isChecked() ? -1 : (m_pDecimals ? m_pDecimals->value() : -1);
+    m_nKeptCategory = m_pClass ? m_pClass->currentIndex() : -1;
+    m_nKeptDecimals = m_pDefaultDecimals && m_pDefaultDecimals->isChecked() ? -1 : (m_pDecimals ? m_pDecimals->value() : -1);
     CFormulaItemPage::NewItem();
+}
+
+void CIBEditorSubFill::OnNewItem()
+{
     if (m_pClass)
-        m_pClass->setCurrentIndex(category);
-    SetDecimals(decimals);
-    ClearTexts();
+        m_pClass->setCurrentIndex(m_nKeptCategory);
+    SetDecimals(m_nKeptDecimals);
     SetNewLook();
     m_record.m_upperFormula.clear();
     m_record.m_lowerFormula.clear();
-    if (m_pVarList) {
-        ResetVariableRows(*m_pVarList);
-        m_pVarList->SetListStatus(CListCtrlEx::LISTSTATUS_FIRST_ROWS);
-    }
-    if (m_pNameEdit)
-        m_pNameEdit->setFocus();
-}
-
-void CIBEditorSubFill::OnItemRead()
-{
-    if (m_pVarList)
-        ResetVariableRows(*m_pVarList);
 }
 
 void CIBEditorSubFill::ShowItem()
@@ -239,14 +203,10 @@ void CIBEditorSubFill::ShowItem()
         m_pThickness->SetCurLineThick(m_record.m_lineThickness);
     if (m_pArea)
         m_pArea->SetCurRectStyle(DWORD(m_record.m_areaStyle));
-    if (m_pNameCheck)
-        m_pNameCheck->setChecked(m_record.m_showName != 0);
-    if (m_pTitleCheck)
-        m_pTitleCheck->setChecked(m_record.m_showTitle != 0);
+    SetNameAndTitle(m_record.m_showName, m_record.m_showTitle);
     if (m_pVarList)
         ShowVariableRows(*m_pVarList, m_record.m_variables);
-    if (m_pDescription)
-        m_pDescription->setPlainText(m_record.m_description);
+    ShowDescriptionText(m_record.m_description);
 }
 
 int CIBEditorSubFill::GetClassification() const
@@ -275,11 +235,10 @@ BOOL CIBEditorSubFill::CollectItem()
     if (!CheckItemName() || !CheckFormulaPresent() || !CheckVariables())
         return FALSE;
     const QString shown = EditorText();
-    m_record.SetPassword(m_pPasswordEdit ? m_pPasswordEdit->text() : QString());
+    CollectTexts(m_record, m_record.m_description);
     m_record.m_decimalPlaces = m_pDefaultDecimals && m_pDefaultDecimals->isChecked() ? -1
                                                                                     : (m_pDecimals ? m_pDecimals->value() : -1);
     m_record.m_category = GetClassification();
-    m_record.m_name = m_pNameEdit->text();
     LineFormula(m_nLine) = shown;
     if (m_record.m_upperFormula.isEmpty()) {
         Message(QStringLiteral("상위선 수식을 입력하세요"), kInputMessageTime);
@@ -297,10 +256,9 @@ BOOL CIBEditorSubFill::CollectItem()
         m_record.m_lineThickness = m_pThickness->GetCurLineThick();
     if (m_pArea)
         m_record.m_areaStyle = int(m_pArea->GetCurRectStyle());
-    m_record.m_showName = m_pNameCheck && m_pNameCheck->isChecked() ? 1 : 0;
-    m_record.m_showTitle = m_pTitleCheck && m_pTitleCheck->isChecked() ? 1 : 0;
-    m_record.m_variables = m_pVarList ? VariablesOfRows(*m_pVarList) : QList<CDBSubFILL_VAR>();
-    m_record.m_description = m_pDescription ? m_pDescription->toPlainText() : QString();
+    m_record.m_showName = NameChecked();
+    m_record.m_showTitle = TitleChecked();
+    m_record.m_variables = ListedVariables();
     if (!CheckFormulaSyntax(shown))
         return FALSE;
     // The calculator starts afresh for the lower line; the upper line's messages win.

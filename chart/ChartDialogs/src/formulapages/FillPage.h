@@ -22,7 +22,6 @@ public:
     CDBSubRecord& Record() override { return m_record; }
     const CDBSubFILL& FillRecord() const { return m_record; }
 
-    BOOL OnInitDialog() override;
     void NewItem() override;
     int GetClassification() const override;
     QString GetScaleString() const override;
@@ -40,7 +39,7 @@ protected:
     void EnableEditControls(BOOL enable) override;
     BOOL CollectItem() override;
     void ShowItem() override;
-    void OnItemRead() override;
+    void OnNewItem() override;
     void OnModifyStarted() override;
 
 private:
@@ -51,6 +50,8 @@ private:
 
     CDBSubFILL m_record;
     int m_nLine = LINE_UPPER;
+    int m_nKeptCategory = -1;
+    int m_nKeptDecimals = -1;
     CColourPicker* m_pColour = nullptr;
     CLineStyleComboBox* m_pLineStyle = nullptr;
     CLineThickComboBox* m_pThickness = nullptr;

@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 
 #include <algorithm>
 
@@ -34,7 +35,96 @@ BOOL CFormulaItemPage::OnInitDialog()
         SetUpVariableList(*m_pVarList, GetPageIndex() == 1);
         m_pVarList->installEventFilter(this);
     }
+    ResetPage(TRUE);
+    EnableEditControls(FALSE);
     return TRUE;
+}
+
+void CFormulaItemPage::NewItem()
+{
+    if (m_nMode != MODE_IDLE)
+        return;
+    CIBEditorSubPage::NewItem();
+    ClearTexts();
+    ResetVariableList();
+    OnNewItem();
+    if (m_pNameEdit)
+        m_pNameEdit->setFocus();
+}
+
+void CFormulaItemPage::OnItemRead()
+{
+    if (m_pVarList)
+        ResetVariableRows(*m_pVarList);
+}
+
+void CFormulaItemPage::ResetVariableList()
+{
+    if (!m_pVarList)
+        return;
+    ResetVariableRows(*m_pVarList);
+    m_pVarList->SetListStatus(CListCtrlEx::LISTSTATUS_FIRST_ROWS);
+}
+
+void CFormulaItemPage::SetNameAndTitle(int name, int title)
+{
+    if (m_pNameCheck)
+        m_pNameCheck->setChecked(name != 0);
+    if (m_pTitleCheck)
+        m_pTitleCheck->setChecked(title != 0);
+}
+
+int CFormulaItemPage::NameChecked() const
+{
+    return m_pNameCheck && m_pNameCheck->isChecked() ? 1 : 0;
+}
+
+int CFormulaItemPage::TitleChecked() const
+{
+    return m_pTitleCheck && m_pTitleCheck->isChecked() ? 1 : 0;
+}
+
+void CFormulaItemPage::CollectTexts(CDBSubRecord& record, QString& description) const
+{
+    record.SetPassword(m_pPasswordEdit ? m_pPasswordEdit->text() : QString());
+    record.m_name = m_pNameEdit ? m_pNameEdit->text() : QString();
+    description = m_pDescription ? m_pDescription->toPlainText() : QString();
+}
+
+void CFormulaItemPage::ShowDescriptionText(const QString& description)
+{
+    if (m_pDescription)
+        m_pDescription->setPlainText(description);
+}
+
+QList<CDBSubINDICA_VAR> CFormulaItemPage::ListedVariables() const
+{
+    return m_pVarList ? VariablesOfRows(*m_pVarList) : QList<CDBSubINDICA_VAR>();
+}
+
+BOOL CFormulaItemPage::CheckOneFormula(const QString& formula, const QList<CDBSubINDICA_VAR>& variables)
+{
+    return CheckFormulaSyntax(formula) && CheckFormulaCalc({formula}, ParamsOf(variables));
+}
+
+void CFormulaItemPage::CheckRadio(const QList<QRadioButton*>& radios, int index)
+{
+    for (int i = 0; i < radios.size(); ++i) {
+        if (!radios[i])
+            continue;
+        // Exclusive buttons cannot all be unchecked otherwise.
+        radios[i]->setAutoExclusive(false);
+        radios[i]->setChecked(i == index);
+        radios[i]->setAutoExclusive(true);
+    }
+}
+
+void CFormulaItemPage::EnableControls(std::initializer_list<QWidget*> controls, BOOL enable)
+{
+    for (QWidget* control : controls) {
+        if (control)
+            control->setEnabled(enable);
+    }
 }
 
 void CFormulaItemPage::BindControls()

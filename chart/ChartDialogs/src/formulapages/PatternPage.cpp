@@ -69,6 +69,8 @@ void CIBEditorSubPattern::BindControls()
     // them directly.
     m_pCandles = BindDlgItem<CCandlePTCtrl>(formula_page_ids::IDC_PATTERN_CANDLES);
     m_pPoints = BindDlgItem<CLinePTCtrl>(formula_page_ids::IDC_PATTERN_POINTS);
+    if (m_pPoints)
+        m_pPoints->hide();
     if (m_pCandleCount) {
         m_pCandleCount->setRange(1, 5);
         connect(m_pCandleCount, &QSpinBox::valueChanged, this, [this](int count) {
@@ -85,17 +87,6 @@ void CIBEditorSubPattern::BindControls()
     }
     if (m_pClass)
         connect(m_pClass, &QComboBox::activated, this, [this] { OnSelchangeClassification(); });
-}
-
-BOOL CIBEditorSubPattern::OnInitDialog()
-{
-    CFormulaItemPage::OnInitDialog();
-    m_nMode = MODE_IDLE;
-    if (m_pPoints)
-        m_pPoints->hide();
-    ResetPage(TRUE);
-    EnableEditControls(FALSE);
-    return TRUE;
 }
 
 void CIBEditorSubPattern::OnCommand(UINT id)
@@ -147,10 +138,7 @@ void CIBEditorSubPattern::ShowShapeEditors()
 void CIBEditorSubPattern::SetDisplayMode(int mode)
 {
     m_nDisplayMode = mode >= 0 && mode <= 2 ? mode : 0;
-    for (int i = 0; i < 3; ++i) {
-        if (m_pModes[i])
-            m_pModes[i]->setChecked(i == mode);
-    }
+    CheckRadio({m_pModes[0], m_pModes[1], m_pModes[2]}, m_nDisplayMode);
 }
 
 void CIBEditorSubPattern::ResetPage(BOOL init)
@@ -189,24 +177,11 @@ void CIBEditorSubPattern::ResetPage(BOOL init)
         if (combo)
             combo->setCurrentIndex(0);
     }
-    if (m_pNameCheck)
-        m_pNameCheck->setChecked(true);
-    if (m_pTitleCheck)
-        m_pTitleCheck->setChecked(true);
-    {
-        const QSignalBlocker candles(m_pCandleCount);
-        const QSignalBlocker points(m_pPointCount);
-        if (m_pCandleCount)
-            m_pCandleCount->setValue(1);
-        if (m_pPointCount)
-            m_pPointCount->setValue(3);
-    }
+    SetNameAndTitle(1, 1);
+    SetCounts(1, 3);
     m_nPrevClass = 0;
     ApplyLayout(false);
-    if (m_pVarList) {
-        ResetVariableRows(*m_pVarList);
-        m_pVarList->SetListStatus(CListCtrlEx::LISTSTATUS_FIRST_ROWS);
-    }
+    ResetVariableList();
     if (init)
         OpenSelectedItem();
 }
@@ -215,18 +190,13 @@ void CIBEditorSubPattern::EnableEditControls(BOOL enable)
 {
     if (m_pColour)
         m_pColour->SetReadOnly(!enable);
-    QList<QWidget*> controls{m_pSymbol, m_pPosition, m_pClass, m_pNameCheck, m_pTitleCheck, m_pVarList,
-                             m_pLineStyle, m_pThickness, m_pCandleCount, m_pPointCount};
-    for (QRadioButton* radio : m_pModes)
-        controls.append(radio);
-    for (QWidget* control : controls) {
-        if (control)
-            control->setEnabled(enable);
-    }
+    EnableControls({m_pSymbol, m_pPosition, m_pClass, m_pNameCheck, m_pTitleCheck, m_pVarList, m_pLineStyle, m_pThickness,
+                    m_pCandleCount, m_pPointCount, m_pModes[0], m_pModes[1], m_pModes[2]},
+                   enable);
     ApplyLayout(IsTrend());
     CFormulaItemPage::EnableEditControls(enable);
     // A shipped pattern keeps its shape unless the user manages the system items.
-    if (enable && !IsSystemManager() && m_nItemKind == KIND_SYSTEM)
+    if (KeepsShippedItemLocked(enable))
         return;
     if (m_pCandles) {
         m_pCandles->EnableMode(enable);
@@ -271,20 +241,16 @@ void CIBEditorSubPattern::NewItem()
     if (m_nMode != MODE_IDLE)
         return;
     // The classification stays as it was.
-    const int category = m_pClass ? m_pClass->currentIndex() : 0;
+    m_nKeptClass = m_pClass ? m_pClass->currentIndex() : 0;
     CFormulaItemPage::NewItem();
+}
+
+void CIBEditorSubPattern::OnNewItem()
+{
     if (m_pClass)
-        m_pClass->setCurrentIndex(category);
-    m_nPrevClass = category;
-    ClearTexts();
-    {
-        const QSignalBlocker candles(m_pCandleCount);
-        const QSignalBlocker points(m_pPointCount);
-        if (m_pCandleCount)
-            m_pCandleCount->setValue(1);
-        if (m_pPointCount)
-            m_pPointCount->setValue(3);
-    }
+        m_pClass->setCurrentIndex(m_nKeptClass);
+    m_nPrevClass = m_nKeptClass;
+    SetCounts(1, 3);
     if (m_pCandles)
         m_pCandles->SetBongNum(1, 0);
     if (m_pPoints)
@@ -295,35 +261,30 @@ void CIBEditorSubPattern::NewItem()
         m_pSymbol->setCurrentIndex(0);
     if (m_pPosition)
         m_pPosition->setCurrentIndex(0);
-    if (m_pNameCheck)
-        m_pNameCheck->setChecked(true);
-    if (m_pTitleCheck)
-        m_pTitleCheck->setChecked(true);
+    SetNameAndTitle(1, 1);
     SetDisplayMode(0);
     ApplyLayout(IsTrend());
-    if (m_pVarList) {
-        ResetVariableRows(*m_pVarList);
-        m_pVarList->SetListStatus(CListCtrlEx::LISTSTATUS_FIRST_ROWS);
-    }
-    if (m_pNameEdit)
-        m_pNameEdit->setFocus();
+}
+
+void CIBEditorSubPattern::SetCounts(int candles, int points)
+{
+    // The counts follow the shapes here, not the other way round.
+    const QSignalBlocker candleBlocker(m_pCandleCount);
+    const QSignalBlocker pointBlocker(m_pPointCount);
+    if (m_pCandleCount)
+        m_pCandleCount->setValue(candles);
+    if (m_pPointCount)
+        m_pPointCount->setValue(points);
 }
 
 void CIBEditorSubPattern::OnItemRead()
 {
-    for (QRadioButton* radio : m_pModes) {
-        if (radio) {
-            radio->setAutoExclusive(false);
-            radio->setChecked(false);
-            radio->setAutoExclusive(true);
-        }
-    }
+    CheckRadio({m_pModes[0], m_pModes[1], m_pModes[2]}, -1);
     if (m_pCandles)
         m_pCandles->SetBongNum(0, 0);
     if (m_pPoints)
         m_pPoints->SetLineNum(0, 0);
-    if (m_pVarList)
-        ResetVariableRows(*m_pVarList);
+    CFormulaItemPage::OnItemRead();
 }
 
 void CIBEditorSubPattern::ShowItem()
@@ -345,14 +306,7 @@ void CIBEditorSubPattern::ShowItem()
         for (int i = 0; i < points; ++i)
             m_pPoints->SetLineData(i, ShownPatternLevel(m_record.m_linePoints[i].m_value));
     }
-    {
-        const QSignalBlocker candleBlocker(m_pCandleCount);
-        const QSignalBlocker pointBlocker(m_pPointCount);
-        if (m_pCandleCount)
-            m_pCandleCount->setValue(candles);
-        if (m_pPointCount)
-            m_pPointCount->setValue(points);
-    }
+    SetCounts(candles, points);
     if (m_pClass) {
         const int index = m_record.m_category >= 0 && m_record.m_category < m_pClass->count() ? m_record.m_category : -1;
         m_pClass->setCurrentIndex(index);
@@ -369,14 +323,10 @@ void CIBEditorSubPattern::ShowItem()
     if (m_pThickness)
         m_pThickness->SetCurLineThick(m_record.m_lineThickness);
     SetDisplayMode(m_record.m_patternKind);
-    if (m_pNameCheck)
-        m_pNameCheck->setChecked(m_record.m_showName != 0);
-    if (m_pTitleCheck)
-        m_pTitleCheck->setChecked(m_record.m_showTitle != 0);
+    SetNameAndTitle(m_record.m_showName, m_record.m_showTitle);
     if (m_pVarList)
         ShowVariableRows(*m_pVarList, m_record.m_variables);
-    if (m_pDescription)
-        m_pDescription->setPlainText(m_record.m_description);
+    ShowDescriptionText(m_record.m_description);
     ApplyLayout(IsTrend());
     if (m_pEditor)
         m_pEditor->setVisible(!m_bDescription);
@@ -415,17 +365,15 @@ BOOL CIBEditorSubPattern::CollectItem()
     }
     if (!formula.isEmpty() && m_pVarList && !CheckVariableLimit(FilledVariableRows(*m_pVarList)))
         return FALSE;
-    m_record.SetPassword(m_pPasswordEdit ? m_pPasswordEdit->text() : QString());
-    m_record.m_name = m_pNameEdit->text();
+    CollectTexts(m_record, m_record.m_description);
     m_record.m_formula = formula;
     m_record.m_category = GetClassification();
     if (m_pColour)
         m_record.m_color = m_pColour->GetColour();
-    m_record.m_showTitle = m_pTitleCheck && m_pTitleCheck->isChecked() ? 1 : 0;
-    m_record.m_showName = m_pNameCheck && m_pNameCheck->isChecked() ? 1 : 0;
+    m_record.m_showTitle = TitleChecked();
+    m_record.m_showName = NameChecked();
     m_record.m_position = m_pPosition ? m_pPosition->currentIndex() : m_record.m_position;
     m_record.m_signalType = m_pSymbol ? m_pSymbol->currentIndex() : m_record.m_signalType;
-    m_record.m_description = m_pDescription ? m_pDescription->toPlainText() : QString();
     m_record.m_patternKind = m_nDisplayMode;
     if (m_pLineStyle)
         m_record.m_lineStyle = int(m_pLineStyle->GetCurLineStyle());
@@ -447,8 +395,6 @@ BOOL CIBEditorSubPattern::CollectItem()
             m_record.m_candles.append(bong);
         }
     }
-    m_record.m_variables = m_pVarList ? VariablesOfRows(*m_pVarList) : QList<CDBSubPATTERN_VAR>();
-    if (formula.isEmpty())
-        return TRUE;
-    return CheckFormulaSyntax(formula) && CheckFormulaCalc({formula}, ParamsOf(m_record.m_variables));
+    m_record.m_variables = ListedVariables();
+    return formula.isEmpty() || CheckOneFormula(formula, m_record.m_variables);
 }

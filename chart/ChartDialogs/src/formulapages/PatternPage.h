@@ -22,7 +22,6 @@ public:
     CDBSubRecord& Record() override { return m_record; }
     const CDBSubPATTERN& PatternRecord() const { return m_record; }
 
-    BOOL OnInitDialog() override;
     void NewItem() override;
     // Nothing goes into a pattern's formula from the function list.
     BOOL InsertFunctionText(const QString&) override { return FALSE; }
@@ -42,6 +41,7 @@ protected:
     BOOL CollectItem() override;
     void ShowItem() override;
     void OnItemRead() override;
+    void OnNewItem() override;
 
 private:
     bool IsTrend() const;
@@ -49,10 +49,12 @@ private:
     void ApplyLayout(bool trend);
     void ShowShapeEditors();
     void SetDisplayMode(int mode);
+    void SetCounts(int candles, int points);
 
     CDBSubPATTERN m_record;
     int m_nDisplayMode = 0;
     int m_nPrevClass = 0;
+    int m_nKeptClass = 0;
     CColourPicker* m_pColour = nullptr;
     QComboBox* m_pClass = nullptr;
     QComboBox* m_pSymbol = nullptr;

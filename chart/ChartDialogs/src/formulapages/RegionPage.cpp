@@ -36,14 +36,6 @@ void CIBEditorSubRegion::BindControls()
     m_pArea = BindDlgItem<CRectStyleComboBox>(formula_page_ids::IDC_COMBO_AREA);
 }
 
-BOOL CIBEditorSubRegion::OnInitDialog()
-{
-    CFormulaItemPage::OnInitDialog();
-    ResetPage(TRUE);
-    EnableEditControls(FALSE);
-    return TRUE;
-}
-
 void CIBEditorSubRegion::SetNewLook()
 {
     if (m_pColour)
@@ -56,10 +48,7 @@ void CIBEditorSubRegion::SetNewLook()
         m_pArea->SetCurRectStyle(0);
     if (m_pDrawType)
         m_pDrawType->SetCurDrawType(kRegionNewDrawType);
-    if (m_pNameCheck)
-        m_pNameCheck->setChecked(true);
-    if (m_pTitleCheck)
-        m_pTitleCheck->setChecked(true);
+    SetNameAndTitle(1, 1);
 }
 
 void CIBEditorSubRegion::ResetPage(BOOL init)
@@ -76,10 +65,7 @@ void CIBEditorSubRegion::ResetPage(BOOL init)
             m_pDrawType->SetDefaultDrawTypes(kComboItemHeight);
     }
     SetNewLook();
-    if (m_pVarList) {
-        ResetVariableRows(*m_pVarList);
-        m_pVarList->SetListStatus(CListCtrlEx::LISTSTATUS_FIRST_ROWS);
-    }
+    ResetVariableList();
     if (init)
         OpenSelectedItem();
 }
@@ -88,35 +74,13 @@ void CIBEditorSubRegion::EnableEditControls(BOOL enable)
 {
     if (m_pColour)
         m_pColour->SetReadOnly(!enable);
-    for (QWidget* control : {static_cast<QWidget*>(m_pLineStyle), static_cast<QWidget*>(m_pThickness),
-                             static_cast<QWidget*>(m_pDrawType), static_cast<QWidget*>(m_pArea),
-                             static_cast<QWidget*>(m_pNameCheck), static_cast<QWidget*>(m_pTitleCheck),
-                             static_cast<QWidget*>(m_pVarList)}) {
-        if (control)
-            control->setEnabled(enable);
-    }
+    EnableControls({m_pLineStyle, m_pThickness, m_pDrawType, m_pArea, m_pNameCheck, m_pTitleCheck, m_pVarList}, enable);
     CFormulaItemPage::EnableEditControls(enable);
 }
 
-void CIBEditorSubRegion::NewItem()
+void CIBEditorSubRegion::OnNewItem()
 {
-    if (m_nMode != MODE_IDLE)
-        return;
-    CFormulaItemPage::NewItem();
-    ClearTexts();
     SetNewLook();
-    if (m_pVarList) {
-        ResetVariableRows(*m_pVarList);
-        m_pVarList->SetListStatus(CListCtrlEx::LISTSTATUS_FIRST_ROWS);
-    }
-    if (m_pNameEdit)
-        m_pNameEdit->setFocus();
-}
-
-void CIBEditorSubRegion::OnItemRead()
-{
-    if (m_pVarList)
-        ResetVariableRows(*m_pVarList);
 }
 
 void CIBEditorSubRegion::ShowItem()
@@ -133,22 +97,17 @@ void CIBEditorSubRegion::ShowItem()
         m_pArea->SetCurRectStyle(DWORD(m_record.m_areaStyle));
     if (m_pDrawType)
         m_pDrawType->SetCurDrawType(m_record.m_regionDrawType);
-    if (m_pNameCheck)
-        m_pNameCheck->setChecked(m_record.m_showName != 0);
-    if (m_pTitleCheck)
-        m_pTitleCheck->setChecked(m_record.m_showTitle != 0);
+    SetNameAndTitle(m_record.m_showName, m_record.m_showTitle);
     if (m_pVarList)
         ShowVariableRows(*m_pVarList, m_record.m_variables);
-    if (m_pDescription)
-        m_pDescription->setPlainText(m_record.m_description);
+    ShowDescriptionText(m_record.m_description);
 }
 
 BOOL CIBEditorSubRegion::CollectItem()
 {
     if (!CheckItemName() || !CheckFormulaPresent() || !CheckVariables())
         return FALSE;
-    m_record.SetPassword(m_pPasswordEdit ? m_pPasswordEdit->text() : QString());
-    m_record.m_name = m_pNameEdit->text();
+    CollectTexts(m_record, m_record.m_description);
     m_record.m_formula = EditorText();
     if (m_pColour)
         m_record.m_color = m_pColour->GetColour();
@@ -160,10 +119,8 @@ BOOL CIBEditorSubRegion::CollectItem()
         m_record.m_areaStyle = int(m_pArea->GetCurRectStyle());
     if (m_pDrawType)
         m_record.m_regionDrawType = m_pDrawType->GetCurDrawType();
-    m_record.m_showName = m_pNameCheck && m_pNameCheck->isChecked() ? 1 : 0;
-    m_record.m_showTitle = m_pTitleCheck && m_pTitleCheck->isChecked() ? 1 : 0;
-    m_record.m_variables = m_pVarList ? VariablesOfRows(*m_pVarList) : QList<CDBSubREGION_VAR>();
-    m_record.m_description = m_pDescription ? m_pDescription->toPlainText() : QString();
-    return CheckFormulaSyntax(m_record.m_formula)
-           && CheckFormulaCalc({m_record.m_formula}, ParamsOf(m_record.m_variables));
+    m_record.m_showName = NameChecked();
+    m_record.m_showTitle = TitleChecked();
+    m_record.m_variables = ListedVariables();
+    return CheckOneFormula(m_record.m_formula, m_record.m_variables);
 }

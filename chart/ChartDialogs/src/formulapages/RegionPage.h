@@ -18,16 +18,13 @@ public:
     CDBSubRecord& Record() override { return m_record; }
     const CDBSubREGION& RegionRecord() const { return m_record; }
 
-    BOOL OnInitDialog() override;
-    void NewItem() override;
-
 protected:
     void BindControls() override;
     void ResetPage(BOOL init) override;
     void EnableEditControls(BOOL enable) override;
     BOOL CollectItem() override;
     void ShowItem() override;
-    void OnItemRead() override;
+    void OnNewItem() override;
 
 private:
     void SetNewLook();

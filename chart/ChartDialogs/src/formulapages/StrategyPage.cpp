@@ -61,14 +61,6 @@ void CIBEditorSubOptimize::BindControls()
         connect(m_pReference, &QComboBox::activated, this, [this] { OnSelchangeComboRefFormula(); });
 }
 
-BOOL CIBEditorSubOptimize::OnInitDialog()
-{
-    CFormulaItemPage::OnInitDialog();
-    ResetPage(TRUE);
-    EnableEditControls(FALSE);
-    return TRUE;
-}
-
 void CIBEditorSubOptimize::OnCommand(UINT id)
 {
     if (id >= formula_page_ids::IDC_RADIO_FIRST && id < formula_page_ids::IDC_RADIO_FIRST + UINT(kStrategyEntryCount))
@@ -83,13 +75,7 @@ void CIBEditorSubOptimize::OnCommand(UINT id)
 
 void CIBEditorSubOptimize::CheckEntryRadio(int index)
 {
-    for (int i = 0; i < kStrategyEntryCount; ++i) {
-        if (!m_pEntries[i])
-            continue;
-        m_pEntries[i]->setAutoExclusive(false);
-        m_pEntries[i]->setChecked(i == index);
-        m_pEntries[i]->setAutoExclusive(true);
-    }
+    CheckRadio({m_pEntries[0], m_pEntries[1], m_pEntries[2], m_pEntries[3]}, index);
 }
 
 void CIBEditorSubOptimize::StoreEntry()
@@ -209,7 +195,8 @@ void CIBEditorSubOptimize::SetNewLook()
     if (m_pPosition)
         m_pPosition->setCurrentIndex(0);
     CheckEntryRadio(0);
-    for (QCheckBox* check : {m_pNameCheck, m_pTitleCheck, m_pProfit, m_pLines}) {
+    SetNameAndTitle(1, 1);
+    for (QCheckBox* check : {m_pProfit, m_pLines}) {
         if (check)
             check->setChecked(true);
     }
@@ -231,10 +218,7 @@ void CIBEditorSubOptimize::ResetPage(BOOL init)
             m_pPosition->addItems(SignalPositionNames());
     }
     SetNewLook();
-    if (m_pVarList) {
-        ResetVariableRows(*m_pVarList);
-        m_pVarList->SetListStatus(CListCtrlEx::LISTSTATUS_FIRST_ROWS);
-    }
+    ResetVariableList();
     if (init)
         OpenSelectedItem();
     if (m_pReference) {
@@ -252,47 +236,26 @@ void CIBEditorSubOptimize::EnableEditControls(BOOL enable)
         if (picker)
             picker->SetReadOnly(!enable);
     }
-    for (QWidget* control : {static_cast<QWidget*>(m_pShape), static_cast<QWidget*>(m_pPosition),
-                             static_cast<QWidget*>(m_pReference), static_cast<QWidget*>(m_pNameCheck),
-                             static_cast<QWidget*>(m_pTitleCheck), static_cast<QWidget*>(m_pLineStyle),
-                             static_cast<QWidget*>(m_pThickness), static_cast<QWidget*>(m_pProfit),
-                             static_cast<QWidget*>(m_pLines), static_cast<QWidget*>(m_pVarList)}) {
-        if (control)
-            control->setEnabled(enable);
-    }
-    const bool all = !enable || m_nItemKind != KIND_SYSTEM || IsSystemManager();
-    if (all) {
-        for (QWidget* button : {m_pStoreEntry, m_pResetEntry}) {
-            if (button)
-                button->setEnabled(enable);
-        }
-    }
+    EnableControls({m_pShape, m_pPosition, m_pReference, m_pNameCheck, m_pTitleCheck, m_pLineStyle, m_pThickness, m_pProfit,
+                    m_pLines, m_pVarList},
+                   enable);
+    if (!KeepsShippedItemLocked(enable))
+        EnableControls({m_pStoreEntry, m_pResetEntry}, enable);
     CFormulaItemPage::EnableEditControls(enable);
 }
 
-void CIBEditorSubOptimize::NewItem()
+void CIBEditorSubOptimize::OnNewItem()
 {
-    if (m_nMode != MODE_IDLE)
-        return;
-    CFormulaItemPage::NewItem();
-    ClearTexts();
     SetNewLook();
     m_nEntry = 0;
-    if (m_pVarList) {
-        ResetVariableRows(*m_pVarList);
-        m_pVarList->SetListStatus(CListCtrlEx::LISTSTATUS_FIRST_ROWS);
-    }
     m_record.m_rules = NewStrategyEntries();
     m_record.m_variables.clear();
-    if (m_pNameEdit)
-        m_pNameEdit->setFocus();
 }
 
 void CIBEditorSubOptimize::OnItemRead()
 {
     CheckEntryRadio(-1);
-    if (m_pVarList)
-        ResetVariableRows(*m_pVarList);
+    CFormulaItemPage::OnItemRead();
 }
 
 void CIBEditorSubOptimize::ShowItem()
@@ -314,24 +277,19 @@ void CIBEditorSubOptimize::ShowItem()
         ShowEntry();
         CheckEntryRadio(StrategyEntryIndexOfKind(m_record.m_rules.first().m_kind));
     }
-    if (m_pNameCheck)
-        m_pNameCheck->setChecked(m_record.m_showSignalNames != 0);
-    if (m_pTitleCheck)
-        m_pTitleCheck->setChecked(m_record.m_showTitle != 0);
+    SetNameAndTitle(m_record.m_showSignalNames, m_record.m_showTitle);
     if (m_pVarList)
         ShowStrategyVariableRows(*m_pVarList, m_record.m_variables);
-    if (m_pDescription)
-        m_pDescription->setPlainText(m_record.m_description);
+    ShowDescriptionText(m_record.m_description);
 }
 
 BOOL CIBEditorSubOptimize::CollectItem()
 {
     if (!CheckItemName() || !CheckFormulaPresent() || !CheckVariables())
         return FALSE;
-    m_record.SetPassword(m_pPasswordEdit ? m_pPasswordEdit->text() : QString());
-    m_record.m_name = m_pNameEdit->text();
-    m_record.m_showSignalNames = m_pNameCheck && m_pNameCheck->isChecked() ? 1 : 0;
-    m_record.m_showTitle = m_pTitleCheck && m_pTitleCheck->isChecked() ? 1 : 0;
+    CollectTexts(m_record, m_record.m_description);
+    m_record.m_showSignalNames = NameChecked();
+    m_record.m_showTitle = TitleChecked();
     if (m_pRiseColour)
         m_record.m_riseColor = m_pRiseColour->GetColour();
     if (m_pFallColour)
@@ -348,7 +306,6 @@ BOOL CIBEditorSubOptimize::CollectItem()
     }
     StoreEntry();
     m_record.m_variables = m_pVarList ? StrategyVariablesOfRows(*m_pVarList) : QList<CDBSubOPTIMIZE_VAR>();
-    m_record.m_description = m_pDescription ? m_pDescription->toPlainText() : QString();
     if (!CheckFormulaSyntax(EditorText()))
         return FALSE;
 

@@ -20,8 +20,6 @@ public:
     const CDBSubOPTIMIZE& StrategyRecord() const { return m_record; }
     int CurrentEntry() const { return m_nEntry; }
 
-    BOOL OnInitDialog() override;
-    void NewItem() override;
     void OnCommand(UINT id) override;
 
     // The radio of an entry: stores the shown entry, then shows that one.
@@ -41,6 +39,7 @@ protected:
     BOOL CollectItem() override;
     void ShowItem() override;
     void OnItemRead() override;
+    void OnNewItem() override;
 
 private:
     void AddSignalList(int user);
