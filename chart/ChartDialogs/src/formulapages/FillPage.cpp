@@ -8,11 +8,7 @@
 
 #include "ChartKernel/ScriptEdit.h"
 
-#include "ChartWidgets/ColourPicker.h"
-#include "ChartWidgets/LineStyleComboBox.h"
-#include "ChartWidgets/LineThickComboBox.h"
 #include "ChartWidgets/ListCtrlEx.h"
-#include "ChartWidgets/RectStyleComboBox.h"
 #include "ChartWidgets/TreeListCtrl.h"
 
 #include <QCheckBox>
@@ -36,10 +32,7 @@ CIBEditorSubFill::~CIBEditorSubFill() = default;
 void CIBEditorSubFill::BindControls()
 {
     CFormulaItemPage::BindControls();
-    m_pColour = BindColour(*this, formula_page_ids::IDC_COLOUR);
-    m_pLineStyle = BindDlgItem<CLineStyleComboBox>(formula_page_ids::IDC_COMBO_LINE_STYLE);
-    m_pThickness = BindDlgItem<CLineThickComboBox>(formula_page_ids::IDC_COMBO_LINE_THICK);
-    m_pArea = BindDlgItem<CRectStyleComboBox>(formula_page_ids::IDC_COMBO_AREA);
+    m_look.Bind(*this);
     m_pClass = BindDlgItem<QComboBox>(formula_page_ids::IDC_FILL_COMBO_CLASS);
     m_pDefaultDecimals = qobject_cast<QCheckBox*>(GetDlgItem(formula_page_ids::IDC_FILL_CHECK_DECIMALS));
     m_pDecimals = BindDlgItem<QSpinBox>(formula_page_ids::IDC_FILL_EDIT_DECIMALS);
@@ -95,14 +88,7 @@ void CIBEditorSubFill::StoreShownLine()
 
 void CIBEditorSubFill::SetNewLook()
 {
-    if (m_pColour)
-        m_pColour->SetColour(kFillNewColour);
-    if (m_pLineStyle)
-        m_pLineStyle->SetCurLineStyle(0);
-    if (m_pThickness)
-        m_pThickness->SetCurLineThick(1);
-    if (m_pArea)
-        m_pArea->SetCurRectStyle(0);
+    m_look.SetNew(kFillNewColour);
     SetNameAndTitle(1, 1);
 }
 
@@ -124,12 +110,7 @@ void CIBEditorSubFill::FollowDefaultDecimals()
 void CIBEditorSubFill::ResetPage(BOOL init)
 {
     if (init) {
-        if (m_pLineStyle)
-            m_pLineStyle->SetDefaultLineStyles(1, kComboItemHeight);
-        if (m_pThickness)
-            m_pThickness->SetDefaultLineThicks(kComboItemHeight);
-        if (m_pArea)
-            m_pArea->SetDefaultRectStyles(kComboItemHeight);
+        m_look.FillLists();
         if (m_pDecimals)
             m_pDecimals->setRange(0, 5);
     }
@@ -155,9 +136,8 @@ void CIBEditorSubFill::ResetPage(BOOL init)
 
 void CIBEditorSubFill::EnableEditControls(BOOL enable)
 {
-    if (m_pColour)
-        m_pColour->SetReadOnly(!enable);
-    EnableControls({m_pDefaultDecimals, m_pDecimals, m_pLineStyle, m_pThickness, m_pArea, m_pNameCheck, m_pTitleCheck,
+    m_look.Enable(enable);
+    EnableControls({m_pDefaultDecimals, m_pDecimals, m_pNameCheck, m_pTitleCheck,
                     m_pVarList},
                    enable);
     if (!KeepsShippedItemLocked(enable))
@@ -195,14 +175,7 @@ void CIBEditorSubFill::ShowItem()
     SelectByData(m_pClass, m_record.m_category);
     SetDecimals(m_record.m_decimalPlaces);
     SetEditorText(LineFormula(m_nLine));
-    if (m_pColour)
-        m_pColour->SetColour(m_record.m_color);
-    if (m_pLineStyle)
-        m_pLineStyle->SetCurLineStyle(DWORD(m_record.m_lineStyle));
-    if (m_pThickness)
-        m_pThickness->SetCurLineThick(m_record.m_lineThickness);
-    if (m_pArea)
-        m_pArea->SetCurRectStyle(DWORD(m_record.m_areaStyle));
+    m_look.ShowRecord(m_record);
     SetNameAndTitle(m_record.m_showName, m_record.m_showTitle);
     if (m_pVarList)
         ShowVariableRows(*m_pVarList, m_record.m_variables);
@@ -248,14 +221,7 @@ BOOL CIBEditorSubFill::CollectItem()
         Message(QStringLiteral("하위선 수식을 입력하세요"), kInputMessageTime);
         return FALSE;
     }
-    if (m_pColour)
-        m_record.m_color = m_pColour->GetColour();
-    if (m_pLineStyle)
-        m_record.m_lineStyle = int(m_pLineStyle->GetCurLineStyle());
-    if (m_pThickness)
-        m_record.m_lineThickness = m_pThickness->GetCurLineThick();
-    if (m_pArea)
-        m_record.m_areaStyle = int(m_pArea->GetCurRectStyle());
+    m_look.CollectRecord(m_record);
     m_record.m_showName = NameChecked();
     m_record.m_showTitle = TitleChecked();
     m_record.m_variables = ListedVariables();

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "formulapages/AreaLookControls.h"
 #include "formulapages/FormulaItemPage.h"
 
 #include "ChartKernel/DBSubFILL.h"
 
-class CLineStyleComboBox;
-class CLineThickComboBox;
-class CRectStyleComboBox;
 class QRadioButton;
 class QSpinBox;
 
@@ -52,10 +50,7 @@ private:
     int m_nLine = LINE_UPPER;
     int m_nKeptCategory = -1;
     int m_nKeptDecimals = -1;
-    CColourPicker* m_pColour = nullptr;
-    CLineStyleComboBox* m_pLineStyle = nullptr;
-    CLineThickComboBox* m_pThickness = nullptr;
-    CRectStyleComboBox* m_pArea = nullptr;
+    AreaLookControls m_look;
     QComboBox* m_pClass = nullptr;
     QCheckBox* m_pDefaultDecimals = nullptr;
     QSpinBox* m_pDecimals = nullptr;

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "formulapages/AreaLookControls.h"
 #include "formulapages/FormulaItemPage.h"
 
 #include "ChartKernel/DBSubREGION.h"
 
-class CLineStyleComboBox;
-class CLineThickComboBox;
-class CRectStyleComboBox;
 class CRegionDrawComboBox;
 
 // The region page: one formula and how the chart paints the stretches it selects.
@@ -30,9 +28,6 @@ private:
     void SetNewLook();
 
     CDBSubREGION m_record;
-    CColourPicker* m_pColour = nullptr;
-    CLineStyleComboBox* m_pLineStyle = nullptr;
-    CLineThickComboBox* m_pThickness = nullptr;
+    AreaLookControls m_look;
     CRegionDrawComboBox* m_pDrawType = nullptr;
-    CRectStyleComboBox* m_pArea = nullptr;
 };
