@@ -233,7 +233,11 @@ TEST(FormulaPage, StrategyEntriesAndPairing)
     signal.m_name = QStringLiteral("Golden");
     signal.m_formula = QStringLiteral("crossup(c, o)");
     ManagerHost::Write(host.ItemFile("Signal", QStringLiteral("Golden"), ".sgl", false), signal);
-    host.List("Signal", "New_signal.dat", "System", {QStringLiteral("Golden"), QStringLiteral("Gone")}, false);
+    // A listed name that climbs out of the signal folder reaches no file.
+    signal.m_formula = QStringLiteral("c<o");
+    ManagerHost::Write(host.Sys() + QStringLiteral("/Logic/Escaped.sgl"), signal);
+    host.List("Signal", "New_signal.dat", "System",
+              {QStringLiteral("Golden"), QStringLiteral("Gone"), QStringLiteral("..\\Escaped")}, false);
 
     auto* page = host.Open<CIBEditorSubOptimize>(PAGE_OPTIMIZE);
     ASSERT_TRUE(page);
@@ -241,6 +245,8 @@ TEST(FormulaPage, StrategyEntriesAndPairing)
     ASSERT_TRUE(reference);
     EXPECT_EQ(reference->itemText(0), QStringLiteral("직접수식작성"));
     EXPECT_EQ(reference->itemText(1), QStringLiteral("[Sys]Golden"));
+    ASSERT_EQ(reference->count(), 4);
+    EXPECT_EQ(reference->itemText(3), QStringLiteral("[Sys]..\\Escaped"));
 
     host.Click(IDC_IBEDITOR_NEW);
     ManagerHost::TypeName(*page, QStringLiteral("Pairs"));
@@ -270,9 +276,11 @@ TEST(FormulaPage, StrategyEntriesAndPairing)
 
     // The reference box puts a system signal's formula into the shown entry; a signal whose
     // file is gone leaves the editor empty.
-    reference->setCurrentIndex(2);
-    page->OnSelchangeComboRefFormula();
-    EXPECT_EQ(EditorText(*page), QString());
+    for (int item : {2, 3}) {
+        reference->setCurrentIndex(item);
+        page->OnSelchangeComboRefFormula();
+        EXPECT_EQ(EditorText(*page), QString()) << item;
+    }
     reference->setCurrentIndex(1);
     page->OnSelchangeComboRefFormula();
     EXPECT_EQ(EditorText(*page), QStringLiteral("crossup(c, o)"));
