@@ -398,11 +398,25 @@ TEST(FormulaPage, PatternLevelsRoundTrip)
     EXPECT_TRUE(zig->m_candles.isEmpty());
     EXPECT_EQ(zig->m_category, 6);
 
+    // Back to a candle pattern: every candle gets the default shape; back to the trend the
+    // points are kept.
+    auto* classes = qobject_cast<QComboBox*>(page->GetDlgItem(25393));
+    classes->setCurrentIndex(0);
+    page->OnSelchangeClassification();
+    EXPECT_FALSE(page->CandleEditor()->isHidden());
+    const tagCANDLEPTINFO fresh = page->CandleEditor()->GetBongData(0);
+    CCandlePTCtrl defaults;
+    defaults.SetBongNum(1, 0);
+    EXPECT_EQ(fresh.nOpen, defaults.GetBongData(0).nOpen);
+    EXPECT_EQ(fresh.nClose, defaults.GetBongData(0).nClose);
+    classes->setCurrentIndex(6);
+    page->OnSelchangeClassification();
+    EXPECT_EQ(page->LineEditor()->GetLineData(1), 7);
+
     // A new candle pattern of the shape alone saves without a formula, its candle stored
     // five times over.
     host.Click(IDC_IBEDITOR_NEW);
     ManagerHost::TypeName(*page, QStringLiteral("Shape"));
-    auto* classes = qobject_cast<QComboBox*>(page->GetDlgItem(25393));
     classes->setCurrentIndex(2);
     page->OnSelchangeClassification();
     page->CandleEditor()->SetBongData(0, tagCANDLEPTINFO{3, 6, 9, 2, 4});
@@ -523,4 +537,42 @@ TEST(FormulaPage, NamesFoldersAndNewLooks)
     signal->NameEdit()->setFocus();
     QTest::keyClick(signal->NameEdit(), Qt::Key_Return);
     EXPECT_TRUE(signal->Editor()->hasFocus());
+}
+
+// A locked signal shows the lock's notice instead of its formula until the password is
+// given; a wrong or missing password refuses the copy and the page stays idle.
+TEST(FormulaPage, LockedItemOnAPage)
+{
+    ManagerHost host;
+    CDBSubSIGNAL locked;
+    locked.m_name = QStringLiteral("Secret");
+    locked.m_formula = QStringLiteral("c>o");
+    locked.SetPassword(QStringLiteral("Key"));
+    ManagerHost::Write(host.ItemFile("Signal", QStringLiteral("Secret"), ".sgl"), locked);
+    host.List("Signal", "New_signal.dat", "User", {QStringLiteral("Secret")}, true);
+
+    auto* page = host.Open<CIBEditorSubSignal>(PAGE_SIGNAL);
+    ASSERT_TRUE(page);
+    host.Choose(QStringLiteral("Secret"));
+    EXPECT_TRUE(EditorText(*page).startsWith(QStringLiteral("패스워드가 설정되어 있습니다.")));
+    EXPECT_TRUE(page->PasswordEdit()->isEnabled());
+
+    const struct { const char* typed; const char* message; } refusals[] = {
+        {"", "패스워드를 입력하세요."}, {"key", "패스워드가 일치 하지 않습니다."}};
+    for (const auto& refusal : refusals) {
+        page->PasswordEdit()->setText(QString::fromLatin1(refusal.typed));
+        host.Click(IDC_IBEDITOR_COPY);
+        EXPECT_EQ(host.TakeMessage(), QString::fromUtf8(refusal.message)) << refusal.typed;
+        EXPECT_EQ(page->GetOperationMode(), CIBEditorSubPage::MODE_IDLE);
+    }
+    page->PasswordEdit()->setText(QStringLiteral("Key"));
+    host.Click(IDC_IBEDITOR_COPY);
+    EXPECT_EQ(page->GetOperationMode(), CIBEditorSubPage::MODE_COPY);
+    EXPECT_EQ(EditorText(*page), QStringLiteral("c>o"));
+    host.Click(IDC_IBEDITOR_SAVE);
+    EXPECT_EQ(host.TakeMessage(), QString());
+    // The copy is locked with the same password.
+    const auto copy = ManagerHost::Read<CDBSubSIGNAL>(host.ItemFile("Signal", QStringLiteral("Copy_Secret"), ".sgl"));
+    EXPECT_TRUE(copy->CheckPassword(QStringLiteral("Key")));
+    EXPECT_FALSE(copy->CheckPassword(QStringLiteral("key")));
 }
