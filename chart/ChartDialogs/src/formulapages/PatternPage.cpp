@@ -17,11 +17,13 @@
 #include "ChartWidgets/ListCtrlEx.h"
 #include "ChartWidgets/TreeListCtrl.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -243,6 +245,15 @@ void CIBEditorSubPattern::NewItem()
     // The classification stays as it was.
     m_nKeptClass = m_pClass ? m_pClass->currentIndex() : 0;
     CFormulaItemPage::NewItem();
+}
+
+BOOL CIBEditorSubPattern::ModifyItem()
+{
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    const BOOL started = CFormulaItemPage::ModifyItem();
+    if (started && focus)
+        focus->setFocus();
+    return started;
 }
 
 void CIBEditorSubPattern::OnNewItem()

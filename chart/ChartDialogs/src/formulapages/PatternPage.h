@@ -23,6 +23,8 @@ public:
     const CDBSubPATTERN& PatternRecord() const { return m_record; }
 
     void NewItem() override;
+    // Modifying leaves the focus where it was.
+    BOOL ModifyItem() override;
     // Nothing goes into a pattern's formula from the function list.
     BOOL InsertFunctionText(const QString&) override { return FALSE; }
     int GetClassification() const override;
