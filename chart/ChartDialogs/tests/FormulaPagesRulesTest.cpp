@@ -1,3 +1,5 @@
+#include "FormulaPageFixture.h"
+
 #include "formulapages/FormulaPageRules.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +25,7 @@ struct PairCase {
 
 // Entries and exits come in pairs; a formula is calculated only when not empty, the walk
 // stops at the first broken rule, and a failed calculation names its entry.
-TEST(FormulaPage, StrategyPairRules)
+TEST_F(FormulaPage, StrategyPairRules)
 {
     const QString f = QStringLiteral("c>o");
     const QList<PairCase> cases = {
@@ -53,7 +55,7 @@ TEST(FormulaPage, StrategyPairRules)
 }
 
 // An FX order chart has no volume analysis among the fill's categories.
-TEST(FormulaPage, FillCategoriesByOrderChart)
+TEST_F(FormulaPage, FillCategoriesByOrderChart)
 {
     const auto values = [](int fx) {
         QList<int> list;

@@ -1,81 +1,50 @@
 #pragma once
 
-#include "DialogTestSupport.h"
+#include "FormulaManagerSupport.h"
+#include "FormulaPageFixture.h"
 
 #include "ChartDialogs/FormulaManagerIds.h"
 #include "ChartDialogs/IBEditorMainDlg.h"
 #include "ChartDialogs/IBEditorSubPage.h"
 #include "ChartDialogs/ItemFiles.h"
-#include "ChartDialogs/MessageDlg.h"
 
 #include "ChartKernel/ScriptEdit.h"
 #include "ChartWidgets/TreeListCtrl.h"
 
-#include "platform/Profile.h"
-
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
-#include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
-// The formula manager's main dialog over a temporary system and user chart folder, with the
-// item folders of every kind, driven through its buttons and its item tree.
+// The formula manager over the fixture's chart folders, driven through its buttons and its
+// item tree, for the strategy, signal, pattern, region and fill pages.
 namespace formula_page_tests {
-
-inline const char* const kKindFolders[] = {"Indica", "Optimize", "Signal", "Pattern", "Region", "Fill", "Function"};
 
 class ManagerHost {
 public:
-    explicit ManagerHost(bool systemManager = false)
+    explicit ManagerHost(const formula_tests::FormulaFolders& folders, bool systemManager = false) : m_folders(folders)
     {
-        for (const char* root : {"sys", "user"}) {
-            for (const char* folder : kKindFolders)
-                QDir().mkpath(m_dir.filePath(QStringLiteral("%1/Logic/%2").arg(QLatin1String(root), QLatin1String(folder))));
-        }
-        if (systemManager)
-            WritePrivateProfileString(QStringLiteral("SysManager"), QStringLiteral("Mode"), QStringLiteral("1"),
-                                      Sys() + QStringLiteral("/MainProperty.inf"));
-    }
-    // Makes and shows the manager (Open does it when it has not been done).
-    void Start()
-    {
-        if (m_main)
-            return;
-        m_main = std::make_unique<CIBEditorMainDlg>(nullptr);
-        m_main->SetPathChtSys(Sys());
-        m_main->SetPathChtUser(User());
-        m_main->SetChtTRNumber(QStringLiteral("0501"));
-        m_main->Create(formula_manager::IDD_IBEDITOR_MAIN, nullptr);
-        m_main->show();
-    }
-    ~ManagerHost()
-    {
-        if (m_main)
-            m_main->DestroyWindow();
+        m_folders.SetSystemManager(systemManager);
     }
 
-    QString Sys() const { return m_dir.filePath(QStringLiteral("sys")); }
-    QString User() const { return m_dir.filePath(QStringLiteral("user")); }
+    const QString Sys() const { return m_folders.Sys(); }
     CIBEditorMainDlg& Main() { return *m_main; }
     CTreeListCtrl& Tree() { return *m_main->GetItemTree(); }
 
-    // Opens the folder of a page index and answers its page.
+    // Opens the folder of a page index (the manager first, when it is not open) and answers
+    // its page.
     template <class Page> Page* Open(int page)
     {
-        Start();
+        if (!m_main)
+            m_main = formula_tests::OpenManager(m_folders);
         Tree().SetCurFolder(m_main->FolderOfPage(page));
         return dynamic_cast<Page*>(m_main->GetCurSubPage());
     }
-    // Chooses an item of the open folder, as a click in the tree does.
-    void Choose(const QString& name) { Tree().FindTreeItemPos(name); }
-
+    void Choose(const QString& name) { EXPECT_TRUE(formula_tests::SelectItem(*m_main, name)) << name.toStdString(); }
     void Click(UINT button)
     {
         QPushButton* push = m_main->CommandButton(button);
@@ -83,40 +52,33 @@ public:
         ASSERT_TRUE(push->isEnabled()) << button;
         QTest::mouseClick(push, Qt::LeftButton);
     }
-    // The message on screen (empty when none), which is then taken away so that the next
-    // one is shown.
-    QString TakeMessage()
-    {
-        CMessageDlg* window = m_main->GetMessageWnd();
-        const QString text = window && window->isVisible() ? window->GetMessage() : QString();
-        m_main->DisplayUserMessage(QString(), 0);
-        return text;
-    }
+    QString TakeMessage() { return formula_tests::TakeMessage(*m_main); }
+
     static void TypeName(CIBEditorSubPage& page, const QString& name)
     {
         page.NameEdit()->selectAll();
         QTest::keyClicks(page.NameEdit(), name);
         page.NameEdit()->setText(name); // the edit may refuse characters the test wants to try
     }
-    static void TypeFormula(CIBEditorSubPage& page, const QString& formula) { page.Editor()->SetEditText(formula); }
+    static void TypeFormula(CIBEditorSubPage& page, const QString& formula)
+    {
+        EXPECT_TRUE(formula_tests::TypeFormula(page, formula)) << formula.toStdString();
+    }
 
-    // An item file of a kind folder ("Signal") in the user (or system) chart folder.
+    // An item file, or a library, of a kind folder ("Signal") in the user (or system) chart
+    // folder.
     QString ItemFile(const char* folder, const QString& name, const char* extension, bool user = true) const
     {
-        return (user ? User() : Sys()) + QStringLiteral("/Logic/%1/%2%3").arg(QLatin1String(folder), name, QLatin1String(extension));
+        return m_folders.File(user, folder, name + QLatin1String(extension));
     }
     QString Library(const char* folder, const char* file, bool user = true) const
     {
-        return (user ? User() : Sys()) + QStringLiteral("/Logic/%1/%2").arg(QLatin1String(folder), QLatin1String(file));
+        return m_folders.File(user, folder, QLatin1String(file));
     }
-    // Lists an item in a library section ("User" or "System") before the manager starts.
-    void List(const char* folder, const char* library, const char* section, const QStringList& names, bool user) const
+    // Lists items in the library of a kind folder before the manager opens.
+    void List(const char* folder, const char* library, const QStringList& names, bool user) const
     {
-        const QString path = Library(folder, library, user);
-        const QString sectionName = QString::fromLatin1(section);
-        WritePrivateProfileString(sectionName, QStringLiteral("Count"), QString::number(names.size()), path);
-        for (int i = 0; i < names.size(); ++i)
-            WritePrivateProfileString(sectionName, QStringLiteral("Name%1").arg(i), names[i], path);
+        m_folders.List(user, folder, library, names);
     }
     template <class Record> static std::unique_ptr<Record> Read(const QString& path)
     {
@@ -136,7 +98,7 @@ public:
     }
 
 private:
-    QTemporaryDir m_dir;
+    const formula_tests::FormulaFolders& m_folders;
     std::unique_ptr<CIBEditorMainDlg> m_main;
 };
 

@@ -133,11 +133,11 @@ QString ExpectedSaved(int page, const QString& name)
 // New, copy, modify, rename and delete on each page: the files in the user's folder, the
 // records in them, the tree and the library's "User" section, and the override copies that
 // every rewrite removes.
-TEST(FormulaPage, LifeCycleOnEachPage)
+TEST_F(FormulaPage, LifeCycleOnEachPage)
 {
     for (const PageCase& c : PageCases()) {
         SCOPED_TRACE(c.folder);
-        ManagerHost host;
+        ManagerHost host(m_folders);
         auto* page = host.Open<CIBEditorSubPage>(c.page);
         ASSERT_TRUE(page);
 
@@ -226,9 +226,9 @@ QString EditorText(CIBEditorSubPage& page)
 // The four entries keep their own texts across the radios, "삭제" gives the shown entry its
 // defaults back, entries and exits must pair, a failing formula is named by its entry, an
 // eleventh variable is refused, and the reference box copies a listed signal's formula.
-TEST(FormulaPage, StrategyEntriesAndPairing)
+TEST_F(FormulaPage, StrategyEntriesAndPairing)
 {
-    ManagerHost host;
+    ManagerHost host(m_folders);
     CDBSubSIGNAL signal;
     signal.m_name = QStringLiteral("Golden");
     signal.m_formula = QStringLiteral("crossup(c, o)");
@@ -236,7 +236,7 @@ TEST(FormulaPage, StrategyEntriesAndPairing)
     // A listed name that climbs out of the signal folder reaches no file.
     signal.m_formula = QStringLiteral("c<o");
     ManagerHost::Write(host.Sys() + QStringLiteral("/Logic/Escaped.sgl"), signal);
-    host.List("Signal", "New_signal.dat", "System",
+    host.List("Signal", "New_signal.dat",
               {QStringLiteral("Golden"), QStringLiteral("Gone"), QStringLiteral("..\\Escaped")}, false);
 
     auto* page = host.Open<CIBEditorSubOptimize>(PAGE_OPTIMIZE);
@@ -339,9 +339,9 @@ TEST(FormulaPage, StrategyEntriesAndPairing)
 // Candle levels are stored five times over and read back by integer division; a candle's
 // shadow code is not kept; a pattern keeps the shape of its own kind only; the shape alone
 // needs no formula.
-TEST(FormulaPage, PatternLevelsRoundTrip)
+TEST_F(FormulaPage, PatternLevelsRoundTrip)
 {
-    ManagerHost host;
+    ManagerHost host(m_folders);
     CDBSubPATTERN candles;
     candles.m_name = QStringLiteral("Hammer");
     candles.m_category = 0;
@@ -359,7 +359,7 @@ TEST(FormulaPage, PatternLevelsRoundTrip)
         trend.m_linePoints.append(point);
     }
     ManagerHost::Write(host.ItemFile("Pattern", QStringLiteral("Zig"), ".ptn"), trend);
-    host.List("Pattern", "New_pattern.dat", "User", {QStringLiteral("Hammer"), QStringLiteral("Zig")}, true);
+    host.List("Pattern", "New_pattern.dat", {QStringLiteral("Hammer"), QStringLiteral("Zig")}, true);
 
     auto* page = host.Open<CIBEditorSubPattern>(PAGE_PATTERN);
     ASSERT_TRUE(page);
@@ -435,9 +435,9 @@ TEST(FormulaPage, PatternLevelsRoundTrip)
 // The fill's two lines: the editor's text belongs to the line shown, a missing line is
 // asked for, each line is checked on a calculator of its own and the upper line's
 // failure is the one reported.
-TEST(FormulaPage, FillUpperAndLowerLines)
+TEST_F(FormulaPage, FillUpperAndLowerLines)
 {
-    ManagerHost host;
+    ManagerHost host(m_folders);
     auto* page = host.Open<CIBEditorSubFill>(PAGE_FILL);
     ASSERT_TRUE(page);
     host.Click(IDC_IBEDITOR_NEW);
@@ -483,15 +483,15 @@ TEST(FormulaPage, FillUpperAndLowerLines)
 // Names that would leave the item folder or carry a file name's special characters are
 // refused before anything is written; a system manager's rename of a user's item keeps it
 // in the user's folder; a new region and a new signal start with their own looks.
-TEST(FormulaPage, NamesFoldersAndNewLooks)
+TEST_F(FormulaPage, NamesFoldersAndNewLooks)
 {
-    ManagerHost host(true);
+    ManagerHost host(m_folders, true);
     CDBSubREGION region;
     region.m_name = QStringLiteral("Mine");
     region.m_formula = QStringLiteral("c>o");
     region.m_lineStyle = 5;
     ManagerHost::Write(host.ItemFile("Region", QStringLiteral("Mine"), ".rgn"), region);
-    host.List("Region", "New_region.dat", "User", {QStringLiteral("Mine")}, true);
+    host.List("Region", "New_region.dat", {QStringLiteral("Mine")}, true);
 
     auto* page = host.Open<CIBEditorSubRegion>(PAGE_REGION);
     ASSERT_TRUE(page);
@@ -541,15 +541,15 @@ TEST(FormulaPage, NamesFoldersAndNewLooks)
 
 // A locked signal shows the lock's notice instead of its formula until the password is
 // given; a wrong or missing password refuses the copy and the page stays idle.
-TEST(FormulaPage, LockedItemOnAPage)
+TEST_F(FormulaPage, LockedItemOnAPage)
 {
-    ManagerHost host;
+    ManagerHost host(m_folders);
     CDBSubSIGNAL locked;
     locked.m_name = QStringLiteral("Secret");
     locked.m_formula = QStringLiteral("c>o");
     locked.SetPassword(QStringLiteral("Key"));
     ManagerHost::Write(host.ItemFile("Signal", QStringLiteral("Secret"), ".sgl"), locked);
-    host.List("Signal", "New_signal.dat", "User", {QStringLiteral("Secret")}, true);
+    host.List("Signal", "New_signal.dat", {QStringLiteral("Secret")}, true);
 
     auto* page = host.Open<CIBEditorSubSignal>(PAGE_SIGNAL);
     ASSERT_TRUE(page);

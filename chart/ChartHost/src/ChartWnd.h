@@ -97,6 +97,7 @@ public:
 
     // ChartFrameWindow
     void SetFX_Order_Chart(int mode) override { m_nFXOrderChart = mode; }
+    int RunFunctionTool(int tool) override;
     void SetChartFrameType(ENChartFrameType type) override { m_nFrameType = type; }
     void SetChartDesignMode(BOOL design) override { m_bChartDesignMode = design; }
     void LoadDesignSampleData(int kind) override;

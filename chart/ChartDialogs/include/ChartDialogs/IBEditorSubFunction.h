@@ -45,6 +45,7 @@ protected:
     QRect EditorRect() const override;
     UINT EditorId() const override;
     int SaveTargetKind() const override;
+    bool IsNameAllowed(const QString& name) const override;
 
 private:
     // The kind whose file an operation on the loaded function uses: its own kind for

@@ -161,6 +161,10 @@ protected:
     BOOL OpenLock();
     // The name rules: present and free of special characters; focuses the name box.
     BOOL CheckItemName();
+    // Whether a name is one an item may have (the function page allows its parameter list).
+    virtual bool IsNameAllowed(const QString& name) const;
+    // Shows a text in the formula editor whether or not the editor is locked.
+    void SetEditorText(const QString& text);
     // The editor's formula is present.
     BOOL CheckFormulaPresent();
     // The variable rows from the last to the first.

@@ -68,7 +68,7 @@ void CIBEditorMainDlg::initFuncLists()
     }
     if (m_pFuncList) {
         m_pFuncList->InsertColumn(0, QStringLiteral("항목"), 2 /* centred */,
-                                  std::max(20, m_pFuncList->viewport()->width() - 17));
+                                  std::max(20, m_pFuncList->width() - 17));
         QObject::connect(m_pFuncList, &QTreeWidget::itemSelectionChanged, this, [this] { OnFunctionItemChanged(); });
         QObject::connect(m_pFuncList, &QTreeWidget::itemDoubleClicked, this, [this] { OnFunctionDoubleClick(); });
     }

@@ -444,14 +444,18 @@ void CIBEditorMainDlg::OnSave()
     const int folder = FolderOfPage(m_nCurPage);
     const int mode = page->GetOperationMode();
     bool saved = false;
-    if (mode == CIBEditorSubPage::MODE_NEW || mode == CIBEditorSubPage::MODE_COPY) {
+    // The name a new, copied or renamed item is saved under; empty when refused.
+    const auto freeName = [&]() -> QString {
         const QString name = page->GetItemName(TRUE);
+        if (name.isEmpty() || !m_pTree->CheckExist(folder, name))
+            return name;
+        DisplayUserMessage(QStringLiteral("이미 같은 이름의 파일이 존재합니다"), kInputMessageTime);
+        return QString();
+    };
+    if (mode == CIBEditorSubPage::MODE_NEW || mode == CIBEditorSubPage::MODE_COPY) {
+        const QString name = freeName();
         if (name.isEmpty())
             return;
-        if (m_pTree->CheckExist(folder, name)) {
-            DisplayUserMessage(QStringLiteral("이미 같은 이름의 파일이 존재합니다"), kInputMessageTime);
-            return;
-        }
         if (!page->SaveItem())
             return;
         saveFlag = page->SaveSection(saveFlag);
@@ -463,13 +467,9 @@ void CIBEditorMainDlg::OnSave()
             setItemListChanged(m_nCurPage);
         saved = page->SaveItem();
     } else if (mode == CIBEditorSubPage::MODE_RENAME) {
-        const QString name = page->GetItemName(TRUE);
+        const QString name = freeName();
         if (name.isEmpty())
             return;
-        if (m_pTree->CheckExist(folder, name)) {
-            DisplayUserMessage(QStringLiteral("이미 같은 이름의 파일이 존재합니다"), kInputMessageTime);
-            return;
-        }
         tagOUTBARTREEINFO* node = m_pTree->GetCurNodeInfo();
         if (!node || !page->SaveItem())
             return;

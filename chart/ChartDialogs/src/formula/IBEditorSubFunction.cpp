@@ -173,12 +173,7 @@ BOOL CIBEditorSubFunction::LoadItem(const QString& name, int kind)
 
 void CIBEditorSubFunction::ShowItem()
 {
-    if (m_pEditor) {
-        const BOOL editable = m_pEditor->QueryEditable();
-        m_pEditor->SetEditable(TRUE);
-        m_pEditor->SetEditText(m_record.m_formula);
-        m_pEditor->SetEditable(editable);
-    }
+    SetEditorText(m_record.m_formula);
     if (m_pDescription)
         m_pDescription->setPlainText(m_record.m_description);
 }
@@ -222,28 +217,23 @@ QString CIBEditorSubFunction::GetItemName(BOOL warn)
     return name;
 }
 
-BOOL CIBEditorSubFunction::CollectItem()
+bool CIBEditorSubFunction::IsNameAllowed(const QString& name) const
 {
-    const QString name = m_pNameEdit ? m_pNameEdit->text() : QString();
-    if (name.isEmpty()) {
-        Message(QStringLiteral("함수명을 입력하세요"), kInputMessageTime);
-        if (m_pNameEdit)
-            m_pNameEdit->setFocus();
-        return FALSE;
-    }
     // The parameter list may hold what a file name may not; the file is named by the part
     // before it.
-    const QString base = FunctionBaseName(name);
-    if (ChangeVariableFileName(name, QStringLiteral("_")) != name || !IsItemNameAllowed(base)) {
-        Message(QStringLiteral("함수명에 ':','/','*','?','\\','|','<','>' 특수문자는 사용할수 없습니다"), kRuleMessageTime);
-        SelectAllName();
+    return ChangeVariableFileName(name, QStringLiteral("_")) == name && IsItemNameAllowed(FunctionBaseName(name));
+}
+
+BOOL CIBEditorSubFunction::CollectItem()
+{
+    if (!CheckItemName())
         return FALSE;
-    }
     if (!CheckFormulaPresent())
         return FALSE;
     m_record.SetPassword(m_pPasswordEdit ? m_pPasswordEdit->text() : QString());
     m_record.m_description = m_pDescription ? m_pDescription->toPlainText() : QString();
     m_record.m_formula = m_pEditor->GetEditText();
+    const QString name = m_pNameEdit->text();
     m_record.m_name = name;
     if (!CheckFormulaSyntax(m_record.m_formula))
         return FALSE;
@@ -306,13 +296,11 @@ bool CIBEditorSubFunction::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && watched == m_pPasswordEdit) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_pNameEdit && !m_pNameEdit->text().isEmpty()) {
-            const QString typed = m_pPasswordEdit->text();
-            if (m_record.CheckPassword(typed) || !m_record.HasPassword())
+            // Unlike the other pages also while the name is being edited.
+            if (!m_record.HasPassword())
                 LoadItem(QString(), KIND_REDISPLAY);
             else
-                Message(typed.isEmpty() ? QStringLiteral("패스워드를 입력하세요.")
-                                        : QStringLiteral("패스워드가 일치 하지 않습니다."),
-                        kInputMessageTime);
+                OpenLock();
             return true;
         }
     }

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -179,6 +180,8 @@ void CIBEditorSubIndica::bindControls()
                 [this](int value) { m_pDecimalEdit->setText(QString::number(value)); });
     if (m_pScaleList)
         m_pScaleList->view()->viewport()->installEventFilter(this);
+    if (m_pVarList)
+        m_pVarList->installEventFilter(this);
 }
 
 bool CIBEditorSubIndica::eventFilter(QObject* watched, QEvent* event)
@@ -188,6 +191,17 @@ bool CIBEditorSubIndica::eventFilter(QObject* watched, QEvent* event)
         const QModelIndex index = m_pScaleList->view()->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
         if (index.isValid() && m_pScaleList->isEnabled())
             SetCategoryChecked(index.row(), !IsCategoryChecked(index.row()));
+        return true;
+    }
+    // Delete removes the selected variable rows where the user may change the variables.
+    if (m_pVarList && watched == m_pVarList && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete && m_pVarList->isEnabled()
+        && m_pVarList->m_nListStatus != CListCtrlEx::LISTSTATUS_READ_ONLY
+        && (IsSystemManager() || m_nMode == MODE_NEW || m_nMode == MODE_COPY || m_nItemKind == KIND_USER)) {
+        for (int row = m_pVarList->GetItemCount() - 1; row >= 0; --row) {
+            if (m_pVarList->Row(row)->isSelected())
+                m_pVarList->DeleteItem(row);
+        }
         return true;
     }
     return CIBEditorSubPage::eventFilter(watched, event);
@@ -607,12 +621,7 @@ void CIBEditorSubIndica::showLine(int index)
         m_pLineStyle->SetCurLineStyle(DWORD(line.m_lineStyle));
     if (m_pLineThick)
         m_pLineThick->SetCurLineThick(line.m_lineThickness);
-    if (m_pEditor) {
-        const BOOL editable = m_pEditor->QueryEditable();
-        m_pEditor->SetEditable(TRUE);
-        m_pEditor->SetEditText(line.m_formula);
-        m_pEditor->SetEditable(editable);
-    }
+    SetEditorText(line.m_formula);
     const bool box = m_record.m_name == kBoxIndicator;
     fillDrawTypes(box);
     if (m_pDrawType) {
@@ -978,6 +987,13 @@ void CIBEditorSubIndica::EnableEditControls(BOOL enable)
     }
     if (m_pScaleList)
         m_pScaleList->setEnabled(enable && IsSystemManager());
+    // The box indicator's lines keep their drawing.
+    if (m_record.m_name == kBoxIndicator && m_nMode != MODE_NEW) {
+        if (m_pDrawType)
+            m_pDrawType->setEnabled(false);
+        if (m_pLineColour)
+            m_pLineColour->setEnabled(false);
+    }
 }
 
 void CIBEditorSubIndica::OnCopyStarted()

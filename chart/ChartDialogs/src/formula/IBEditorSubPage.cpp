@@ -196,31 +196,36 @@ void CIBEditorSubPage::SelectAllName()
     m_pNameEdit->selectAll();
 }
 
-void CIBEditorSubPage::ShowLockNotice()
+void CIBEditorSubPage::SetEditorText(const QString& text)
 {
     if (!m_pEditor)
         return;
     const BOOL editable = m_pEditor->QueryEditable();
     m_pEditor->SetEditable(TRUE);
-    m_pEditor->SetEditText(kLockNotice);
+    m_pEditor->SetEditText(text);
     m_pEditor->SetEditable(editable);
     m_pEditor->update();
 }
 
+void CIBEditorSubPage::ShowLockNotice()
+{
+    SetEditorText(kLockNotice);
+}
+
 void CIBEditorSubPage::EnableCommonControls(BOOL enable, int itemKind)
 {
+    // A shipped item stays locked unless the user is the system manager.
+    const bool on = enable && (itemKind != KIND_SYSTEM || IsSystemManager());
     if (m_pEditor) {
-        // A shipped item stays locked unless the user is the system manager.
-        const bool on = enable && (itemKind != KIND_SYSTEM || IsSystemManager());
         m_pEditor->SetEditable(on);
         m_pEditor->update();
-        if (m_pNameEdit)
-            m_pNameEdit->setReadOnly(!on);
-        if (m_pPasswordEdit)
-            m_pPasswordEdit->setEnabled(on);
-        if (m_pDescription)
-            m_pDescription->setReadOnly(!on);
     }
+    if (m_pNameEdit)
+        m_pNameEdit->setReadOnly(!on);
+    if (m_pPasswordEdit)
+        m_pPasswordEdit->setEnabled(on);
+    if (m_pDescription)
+        m_pDescription->setReadOnly(!on);
 }
 
 void CIBEditorSubPage::EnableEditControls(BOOL enable)
@@ -252,12 +257,17 @@ BOOL CIBEditorSubPage::CheckItemName()
             m_pNameEdit->setFocus();
         return FALSE;
     }
-    if (!IsItemNameAllowed(name)) {
+    if (!IsNameAllowed(name)) {
         Message(QStringLiteral("함수명에 ':','/','*','?','\\','|','<','>' 특수문자는 사용할수 없습니다"), kRuleMessageTime);
         SelectAllName();
         return FALSE;
     }
     return TRUE;
+}
+
+bool CIBEditorSubPage::IsNameAllowed(const QString& name) const
+{
+    return IsItemNameAllowed(name);
 }
 
 BOOL CIBEditorSubPage::CheckFormulaPresent()

@@ -195,17 +195,6 @@ void CFormulaItemPage::ClearTexts()
     SetEditorText(QString());
 }
 
-void CFormulaItemPage::SetEditorText(const QString& text)
-{
-    if (!m_pEditor)
-        return;
-    const BOOL editable = m_pEditor->QueryEditable();
-    m_pEditor->SetEditable(TRUE);
-    m_pEditor->SetEditText(text);
-    m_pEditor->SetEditable(editable);
-    m_pEditor->update();
-}
-
 QString CFormulaItemPage::EditorText() const
 {
     return m_pEditor ? m_pEditor->GetEditText() : QString();

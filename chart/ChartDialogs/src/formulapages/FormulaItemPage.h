@@ -52,8 +52,6 @@ protected:
     BOOL CheckVariableLimit(int count);
     // Empties the name, password and description boxes and the editor.
     void ClearTexts();
-    // Puts a formula into the editor whatever its editable state.
-    void SetEditorText(const QString& text);
     QString EditorText() const;
     // The variable rows' check and the limit, in that order.
     BOOL CheckVariables();
