@@ -18,7 +18,7 @@
 
 namespace {
 
-int CountOf(const QString& text, const QString& key)
+int PrecheckCountOf(const QString& text, const QString& key)
 {
     int count = 0;
     for (qsizetype at = text.indexOf(key); at >= 0; at = text.indexOf(key, at + 1))
@@ -50,8 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // With comments the lines are joined without a separator.
     FUZZ_CHECK(!comments || !counted.contains(QChar(u'\n')));
     if (result.ok) {
-        FUZZ_CHECK(CountOf(counted, QStringLiteral("(")) == CountOf(counted, QStringLiteral(")")));
-        FUZZ_CHECK(CountOf(counted, QStringLiteral("\"")) % 2 == 0);
+        FUZZ_CHECK(PrecheckCountOf(counted, QStringLiteral("(")) == PrecheckCountOf(counted, QStringLiteral(")")));
+        FUZZ_CHECK(PrecheckCountOf(counted, QStringLiteral("\"")) % 2 == 0);
         FUZZ_CHECK(!counted.contains(QStringLiteral(",,")) && !counted.contains(QStringLiteral("..")));
         FUZZ_CHECK(variables < 10 && baseLines < 20);
     }

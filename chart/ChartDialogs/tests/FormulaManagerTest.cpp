@@ -83,6 +83,14 @@ TEST_F(FormulaManager, OpensWithFoldersPagesAndButtons)
     EXPECT_EQ(alert->FolderOfPage(PAGE_FUNCTION), 1);
     alert->GetItemTree()->SetCurFolder(1);
     EXPECT_EQ(alert->GetCurPageIndex(), PAGE_FUNCTION);
+
+    // Opened for the chart's selected indicator, the page shows it and the tree has it chosen.
+    auto selected = OpenManager(m_folders, {2, QStringLiteral("UserMA"), 0, -1});
+    EXPECT_EQ(IndicaPage(*selected)->NameEdit()->text(), QStringLiteral("UserMA"));
+    EXPECT_EQ(IndicaPage(*selected)->Editor()->GetEditText(), QStringLiteral("ma(c,20,단순이평)"));
+    ASSERT_TRUE(selected->GetItemTree()->GetCurNodeInfo());
+    EXPECT_EQ(selected->GetItemTree()->GetCurNodeInfo()->strName, QStringLiteral("UserMA"));
+    EXPECT_EQ(ButtonStates(*selected), "111101");
 }
 
 // The buttons by who the user is and what is chosen.

@@ -28,8 +28,9 @@ protected:
     CIBEditorSubIndica* Open(const QString& item = {})
     {
         m_dialog = formula_tests::OpenManager(m_folders);
-        if (!item.isEmpty())
+        if (!item.isEmpty()) {
             EXPECT_TRUE(formula_tests::SelectItem(*m_dialog, item));
+        }
         return dynamic_cast<CIBEditorSubIndica*>(m_dialog->GetSubPage(formula_manager::PAGE_INDICA));
     }
     QString Message() { return formula_tests::TakeMessage(*m_dialog); }

@@ -40,7 +40,6 @@ void AddLine(CDBSubINDICA& record, const QString& title, const QString& formula)
     record.m_lines.append(line);
 }
 
-
 // The lock opens with the password exactly as typed; until then the formula stays hidden.
 TEST_F(FormulaPage, ItemLockOpensOnTheExactPassword)
 {

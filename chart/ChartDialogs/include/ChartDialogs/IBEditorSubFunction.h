@@ -26,7 +26,6 @@ public:
     BOOL LoadItem(const QString& name, int kind) override;
     void NewItem() override;
     BOOL ModifyItem() override;
-    BOOL SaveItem() override;
     BOOL DeleteItem(const QString& name, int kind) override;
     QString GetItemName(BOOL warn) override;
     int SaveSection(int saveFlag) const override;

@@ -174,6 +174,9 @@ protected:
     // Locks the shared controls; for kind 0 without manager rights they stay locked.
     void EnableCommonControls(BOOL enable, int itemKind);
     void ShowLockNotice();
+    // A locked item whose lock is not open shows the notice instead of its formulas and
+    // waits for the password; true when so.
+    bool ShowLockIfLocked();
     bool IsSystemManager() const;
     bool IsShowObjectHelp() const;
     void SetMode(int mode) { m_nMode = mode; }

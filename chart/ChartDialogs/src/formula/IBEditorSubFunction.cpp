@@ -161,13 +161,8 @@ BOOL CIBEditorSubFunction::LoadItem(const QString& name, int kind)
         m_pNameEdit->setText(m_record.m_name);
     if (m_pDescription)
         m_pDescription->clear();
-    if (m_record.HasPassword() && m_pPasswordEdit && !m_pPasswordEdit->isEnabled()) {
-        m_pPasswordEdit->setEnabled(true);
-        ShowLockNotice();
-        m_pPasswordEdit->setFocus();
-        return TRUE;
-    }
-    ShowItem();
+    if (!ShowLockIfLocked())
+        ShowItem();
     return TRUE;
 }
 
@@ -249,29 +244,6 @@ BOOL CIBEditorSubFunction::CollectItem()
     }
     return CheckFormulaCalc({m_record.m_formula}, params,
                             [](int, int, const QString& message) { return QStringLiteral("<수식오류> %1").arg(message); });
-}
-
-BOOL CIBEditorSubFunction::SaveItem()
-{
-    if (m_nMode == MODE_IDLE)
-        return FALSE;
-    const int kind = fileKind();
-    const QString oldFileName = m_nMode == MODE_RENAME ? RecordFileName() : QString();
-    if (!CollectItem())
-        return FALSE;
-    const QString fileName = RecordFileName();
-    const QString path = ItemFilePath(kind, fileName);
-    if (path.isEmpty() || (m_nMode == MODE_MODIFY && !FileExists(path))
-        || SaveItemRecord(path, m_record) != ItemFileStatus::Ok) {
-        Message(QStringLiteral("파일 저장 오류"), kInputMessageTime, false);
-        return FALSE;
-    }
-    if (m_nMode == MODE_RENAME && oldFileName.compare(fileName, Qt::CaseInsensitive) != 0)
-        RemoveFile(ItemFilePath(kind, oldFileName));
-    m_nItemKind = kind;
-    EnableEditControls(FALSE);
-    m_nMode = MODE_IDLE;
-    return TRUE;
 }
 
 BOOL CIBEditorSubFunction::DeleteItem(const QString& name, int)

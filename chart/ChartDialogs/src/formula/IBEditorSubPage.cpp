@@ -212,6 +212,16 @@ void CIBEditorSubPage::ShowLockNotice()
     SetEditorText(kLockNotice);
 }
 
+bool CIBEditorSubPage::ShowLockIfLocked()
+{
+    if (!Record().HasPassword() || !m_pPasswordEdit || m_pPasswordEdit->isEnabled())
+        return false;
+    m_pPasswordEdit->setEnabled(true);
+    ShowLockNotice();
+    m_pPasswordEdit->setFocus();
+    return true;
+}
+
 void CIBEditorSubPage::EnableCommonControls(BOOL enable, int itemKind)
 {
     // A shipped item stays locked unless the user is the system manager.
@@ -489,12 +499,8 @@ BOOL CIBEditorSubPage::LoadItem(const QString& name, int kind)
             m_pDescription->clear();
         if (m_pPasswordEdit)
             m_pPasswordEdit->clear();
-        if (Record().HasPassword() && m_pPasswordEdit && !m_pPasswordEdit->isEnabled()) {
-            m_pPasswordEdit->setEnabled(true);
-            ShowLockNotice();
-            m_pPasswordEdit->setFocus();
+        if (ShowLockIfLocked())
             return TRUE;
-        }
     }
     ShowItem();
     return TRUE;
