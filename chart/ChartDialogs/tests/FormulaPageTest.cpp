@@ -3,6 +3,7 @@
 // kinds, the full check of several formulas, and user functions of both kinds; records are
 // read back from their files, one written byte by byte by Python's struct.
 #include "FormulaManagerSupport.h"
+#include "FormulaPageFixture.h"
 
 #include "ChartDialogs/FormulaPrecheck.h"
 #include "ChartDialogs/IBEditorSubFunction.h"
@@ -38,32 +39,6 @@ void AddLine(CDBSubINDICA& record, const QString& title, const QString& formula)
     line.m_formula = formula;
     record.m_lines.append(line);
 }
-
-class FormulaPage : public ::testing::Test {
-protected:
-    // Lists and writes a user's indicator.
-    void WriteUserIndicator(CDBSubINDICA& record, const QString& scale = QStringLiteral("4"))
-    {
-        ASSERT_TRUE(m_folders.Save(true, "Indica", record.m_name + QStringLiteral(".ind"), record));
-        m_names.append(record.m_name);
-        m_scales.append(scale);
-        m_folders.List(true, "Indica", "New_indica.dat", m_names, m_scales);
-    }
-    CIBEditorSubIndica* Open(const QString& item = {})
-    {
-        m_dialog = OpenManager(m_folders);
-        if (!item.isEmpty()) {
-            EXPECT_TRUE(SelectItem(*m_dialog, item));
-        }
-        return dynamic_cast<CIBEditorSubIndica*>(m_dialog->GetSubPage(PAGE_INDICA));
-    }
-    QString Message() { return TakeMessage(*m_dialog); }
-
-    FormulaFolders m_folders;
-    QStringList m_names;
-    QStringList m_scales;
-    std::unique_ptr<CIBEditorMainDlg> m_dialog;
-};
 
 // The lock opens with the password exactly as typed; until then the formula stays hidden.
 TEST_F(FormulaPage, ItemLockOpensOnTheExactPassword)
