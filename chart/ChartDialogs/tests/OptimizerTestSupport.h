@@ -227,3 +227,57 @@ struct OptimizerDialog {
 };
 
 } // namespace optimizer_tests
+
+#include "ChartDialogs/ItemFiles.h"
+
+#include "ChartKernel/ChartPaths.h"
+#include "ChartKernel/DBSubOPTIMIZE.h"
+
+#include "platform/Paths.h"
+
+namespace optimizer_tests {
+
+// A strategy file in the user's strategy folder, written as the formula manager writes it,
+// and listed in the user's library; whether both were written.
+inline bool WriteUserStrategy(const QString& userPath, const tagOptimizeLogic& logic)
+{
+    const QString folder = GetPath_Logic_Optimize(userPath);
+    QDir().mkpath(ResolvePath(folder));
+    CDBSubOPTIMIZE record;
+    for (int kind = 0; kind < 4; ++kind) {
+        CDBSubOPTIMIZE_ELM rule;
+        rule.m_kind = kind;
+        rule.m_formula = QStringLiteral("c > o");
+        rule.m_color = 0x0000FF;
+        rule.m_signalType = 0;
+        rule.m_position = 1;
+        record.m_rules.append(rule);
+    }
+    for (int i = 0; i < logic.nParamCount; ++i) {
+        CDBSubOPTIMIZE_VAR variable;
+        variable.m_name = logic.FuncParam[i].strName;
+        variable.m_type = logic.FuncParam[i].nType;
+        variable.m_value = logic.FuncParam[i].dValue;
+        variable.m_startValue = logic.FuncParam[i].dStart;
+        variable.m_endValue = logic.FuncParam[i].dEnd;
+        variable.m_increment = logic.FuncParam[i].dIncrement;
+        record.m_variables.append(variable);
+    }
+    if (SaveItemRecord(ResolvePath(folder + logic.strLogicName + QStringLiteral(".opt")), record) != ItemFileStatus::Ok)
+        return false;
+    const QString library = folder + QStringLiteral("New_Optimize.dat");
+    const int count = GetPrivateProfileInt(QStringLiteral("User"), QStringLiteral("Count"), 0, library);
+    return WritePrivateProfileString(QStringLiteral("User"), QStringLiteral("Name%1").arg(count), logic.strLogicName,
+                                     library)
+           && WritePrivateProfileString(QStringLiteral("User"), QStringLiteral("Count"), QString::number(count + 1),
+                                        library);
+}
+
+// "OptimizeRunConfig.inf" of the dialog's folders.
+inline QString RunConfigPath(const COptimizeMainDlg& dialog)
+{
+    return ResolvePath(GetPath_Local(dialog.GetPathChtUser(), dialog.GetChtTRNumber())
+                       + QStringLiteral("OptimizeRunConfig.inf"));
+}
+
+} // namespace optimizer_tests

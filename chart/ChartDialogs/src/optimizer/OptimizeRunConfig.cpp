@@ -59,6 +59,12 @@ template <class Record> Key<Record> Text(const char* name, QString Record::*fiel
     return key;
 }
 
+// A text as a value to write: a null text would delete the key.
+QString Value(const QString& text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 // The decimal number at the start of a text, 0 when there is none.
 double ReadDecimal(const QString& text)
 {
@@ -94,7 +100,7 @@ template <class Record> bool WriteKeys(const QString& file, const QString& secti
         else if (key.real)
             value = NumberText(record.*key.real);
         else
-            value = record.*key.text;
+            value = Value(record.*key.text);
         written = WritePrivateProfileString(section, QString::fromLatin1(key.name), value, file) && written;
     }
     return written;
@@ -245,7 +251,7 @@ bool WriteStrategyList(const QString& file, const QList<ListedStrategy>& rows)
     WritePrivateProfileString(kStrategy, QString(), QString(), file);
     bool written = WritePrivateProfileString(kStrategy, QStringLiteral("Count"), QString::number(rows.size()), file);
     for (int i = 0; i < rows.size(); ++i) {
-        written = WritePrivateProfileString(kStrategy, Numbered("ListName", i + 1), rows[i].strName, file) && written;
+        written = WritePrivateProfileString(kStrategy, Numbered("ListName", i + 1), Value(rows[i].strName), file) && written;
         written = WritePrivateProfileString(kStrategy, Numbered("ListCheck", i + 1), QString::number(rows[i].nCheck),
                                             file)
                   && written;
@@ -280,13 +286,13 @@ bool WriteTradingLists(const QString& file, const QList<TradingList>& lists)
     bool written = WritePrivateProfileString(kTrading, QStringLiteral("Count"), QString::number(lists.size()), file);
     for (int n = 1; n <= lists.size(); ++n) {
         const TradingList& list = lists[n - 1];
-        written = WritePrivateProfileString(kTrading, Numbered("ListName", n), list.strName, file) && written;
+        written = WritePrivateProfileString(kTrading, Numbered("ListName", n), Value(list.strName), file) && written;
         written = WritePrivateProfileString(kTrading, Numbered("ListCount", n), QString::number(list.items.size()),
                                             file)
                   && written;
         for (int i = 1; i <= list.items.size(); ++i) {
             const ListedStrategy& item = list.items[i - 1];
-            written = WritePrivateProfileString(kTrading, Numbered("ItemName", n, i), item.strName, file) && written;
+            written = WritePrivateProfileString(kTrading, Numbered("ItemName", n, i), Value(item.strName), file) && written;
             written = WritePrivateProfileString(kTrading, Numbered("ItemCheck", n, i), QString::number(item.nCheck),
                                                 file)
                       && written;
