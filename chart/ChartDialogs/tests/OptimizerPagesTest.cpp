@@ -161,6 +161,12 @@ TEST(OptimizerPages, RunSettingsDefaultsAndRangesWhenRead)
     EXPECT_EQ(Text(page, IDC_CFG_FEE), QStringLiteral("0"));
     Choose(page, IDC_CFG_FEE_UNIT, 0);
     EXPECT_EQ(Text(page, IDC_CFG_FEE), QStringLiteral("0.00015"));
+    // A field without a number keeps the value it had.
+    SetText(page, IDC_CFG_FEE, QStringLiteral("abc"));
+    SetText(page, IDC_CFG_FUND, QStringLiteral("12x"));
+    page->UpdateOptimizeSetup();
+    EXPECT_EQ(page->m_OptimizeSetup.TradeFee1, 0.00015);
+    EXPECT_EQ(page->m_OptimizeSetup.InvestFund1, 10000000);
     // Without the system-trading terms accepted orders are trials only.
     auto* orderType = qobject_cast<QComboBox*>(page->GetDlgItem(IDC_CFG_ORDER_TYPE));
     EXPECT_EQ(orderType->currentText(), QStringLiteral("시험적용"));

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -344,4 +345,54 @@ TEST(OptimizerRun, PeriodIndicesFromDaysAndSpins)
     EXPECT_EQ(intraday.GetEndIndex(), 7);
     EXPECT_TRUE(intraday.GetDlgItem(IDC_OPT_START_EDIT)->isVisibleTo(&intraday));
     EXPECT_FALSE(intraday.GetDlgItem(IDC_OPT_START_DATE)->isVisibleTo(&intraday));
+}
+
+TEST(OptimizerRun, NamesThatLeaveTheResultFolderGetRowsButNoFiles)
+{
+    OptimizerDialog fixture;
+    COptimizeMainDlg& dialog = fixture.Open();
+    for (const char* name : {"..\\up", "a/b", "..", ""}) {
+        tagOptimizeLogic logic = TwoByThree();
+        logic.strLogicName = QString::fromUtf8(name);
+        fixture.ShowOnVariablePage(logic);
+        dialog.OnLogicButtonRun();
+        QTRY_VERIFY(!dialog.IsWorkerAlive());
+        EXPECT_EQ(dialog.ResultArea().RowCount(), 6) << name;
+    }
+    EXPECT_TRUE(fixture.engine->Written().isEmpty());
+    EXPECT_FALSE(QDir(fixture.dir.filePath(QStringLiteral("user/up"))).exists());
+}
+
+TEST(OptimizerRun, BackTestEngineRunsOnTheWorker)
+{
+    // The dialog's own engine: the chart's bars as a private snapshot, the real back test.
+    QTemporaryDir dir;
+    std::unique_ptr<CPacketMemory> store = DailyStore(40);
+    COptimizeMainDlg dialog;
+    dialog.SetPathChtUser(dir.filePath(QStringLiteral("user")));
+    dialog.SetChtTRNumber(QStringLiteral("0501"));
+    dialog.m_nDataCount = 40;
+    dialog.m_pPacketMemory[0] = store.get();
+    {
+        chart_dialogs::DllInstanceSwitcher switcher;
+        ASSERT_TRUE(dialog.Create(IDD_OPTIMIZE_MAIN, nullptr));
+    }
+    tagOptimizeLogic logic = Strategy("BARS", {Variable("n", 4, 1, 1, 3, 1)});
+    logic.Formula[0].strFormula = QStringLiteral("barindex()==5");
+    logic.Formula[1].strFormula = QStringLiteral("barindex()==10");
+    dialog.VariablePage()->m_OptimizeLogic = logic;
+    dialog.VariablePage()->LoadLogicPropertyDlg(QStringLiteral("BARS"), 0);
+    dialog.OnLogicButtonRun();
+    // Bars the chart appends meanwhile do not reach the run.
+    tagPacketCoreData bar;
+    bar.dDateTime = 20250101;
+    bar.dOpen = bar.dHigh = bar.dLow = bar.dClose = 5;
+    store->AddBasic(bar);
+    QTRY_VERIFY(!dialog.IsWorkerAlive());
+    EXPECT_EQ(Labels(dialog), (QStringList{"(1)", "(2)", "(3)"}));
+    // One trade, from bar 5 to bar 10, in every combination.
+    EXPECT_TRUE(dialog.ResultArea().CellText(0, 2).startsWith(QStringLiteral("1("))) << dialog.ResultArea().CellText(0, 2).toStdString();
+    const QString folder = ResolvePath(GetPath_Local_Result(dialog.GetPathChtUser(), QStringLiteral("0501"))
+                                       + QStringLiteral("BARS"));
+    EXPECT_EQ(QFileInfo(folder + QStringLiteral("/OptimizeSummary.ors")).size(), 3 * 488);
 }

@@ -1,4 +1,4 @@
-#include "optimizer/OptimizeRunConfig.h"
+#include "ChartDialogs/OptimizeRunConfig.h"
 
 #include "ChartKernel/ChartPaths.h"
 
@@ -65,12 +65,6 @@ QString Value(const QString& text)
     return text.isNull() ? QStringLiteral("") : text;
 }
 
-// The decimal number at the start of a text, 0 when there is none.
-double ReadDecimal(const QString& text)
-{
-    return std::strtod(text.trimmed().toLatin1().constData(), nullptr);
-}
-
 template <class Record> void ReadKeys(const QString& file, const QString& section, const QList<Key<Record>>& keys,
                                       Record& record)
 {
@@ -83,7 +77,7 @@ template <class Record> void ReadKeys(const QString& file, const QString& sectio
                 qBound(key.lower, GetPrivateProfileInt(section, name, key.intDefault, file), key.upper);
         else if (key.real)
             record.*key.real =
-                ReadDecimal(GetPrivateProfileString(section, name, QString::fromLatin1(key.realDefault), file));
+                DecimalOf(GetPrivateProfileString(section, name, QString::fromLatin1(key.realDefault), file));
         else
             record.*key.text = GetPrivateProfileString(section, name, QString(), file);
     }
@@ -205,6 +199,27 @@ QString Numbered(const char* key, int n, int i)
 QString RunConfigFile(const QString& userPath, const QString& trNumber)
 {
     return GetPath_Local(userPath, trNumber) + QStringLiteral("OptimizeRunConfig.inf");
+}
+
+double DecimalOf(const QString& text)
+{
+    return std::strtod(text.trimmed().toLatin1().constData(), nullptr);
+}
+
+void TakeNumber(const QString& text, double& value)
+{
+    bool ok = false;
+    const double number = text.trimmed().toDouble(&ok);
+    if (ok)
+        value = number;
+}
+
+void TakeNumber(const QString& text, int& value)
+{
+    bool ok = false;
+    const int number = text.trimmed().toInt(&ok);
+    if (ok)
+        value = number;
 }
 
 QString NumberText(double value)
