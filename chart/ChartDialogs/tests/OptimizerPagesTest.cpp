@@ -429,3 +429,70 @@ TEST(OptimizerPages, VariableSettingUseReturnsTheEditedRecords)
     EXPECT_EQ(dialog.m_OptimizeSetup.InvestFund1, 777777);
     EXPECT_EQ(dialog.m_OptimizePayoff.MaxStoploss, 1);
 }
+
+TEST(OptimizerPages, TradingListsAreComposedKeptAndDeleted)
+{
+    dialog_tests::MessageLog log;
+    OptimizerDialog fixture;
+    const QString user = fixture.dialog->GetPathChtUser();
+    const QString longName = QString(60, u'가');
+    for (const char* name : {"A1", "B2", "C3"})
+        ASSERT_TRUE(WriteUserStrategy(user, Strategy(name, {})));
+    WriteConfig(*fixture.dialog, "[STOP_LOSS]\nMaxStoploss=1\n");
+    COptimizeMainDlg& dialog = fixture.Open();
+    COptimizeSubTrading* page = dialog.TradingPage();
+    dialog.OnTabChange(2);
+    auto section = [&] {
+        return dialog_tests::ReadIniWithPython(RunConfigPath(dialog))[QStringLiteral("OPT_TRADING")].toObject();
+    };
+
+    // Without a list the first strategy starts one.
+    EXPECT_FALSE(page->AddStrategy(QStringLiteral("A1"), 1));
+    EXPECT_EQ(log.texts.value(0), QStringLiteral("먼저 새 전략을 추가하세요"));
+    ASSERT_TRUE(page->IsComposing());
+    ASSERT_TRUE(page->AddStrategy(QStringLiteral("A1"), 1));
+    ASSERT_TRUE(page->AddStrategy(QStringLiteral("B2"), 1));
+    EXPECT_TRUE(section().isEmpty()) << "nothing is written before the list is saved";
+    struct Refusal {
+        const char* name;
+        const char* message;
+    } const refusals[] = {{"", "전략명을 입력하세요"}, {"..\\up", "사용할 수 없는 전략명입니다"}};
+    for (const Refusal& r : refusals) {
+        log.texts.clear();
+        qobject_cast<QLineEdit*>(page->GetDlgItem(IDC_OPT_LIST_NEW_NAME))->setText(QString::fromUtf8(r.name));
+        EXPECT_FALSE(page->SaveNewList()) << r.name;
+        EXPECT_EQ(log.texts.value(0), QString::fromUtf8(r.message));
+        EXPECT_TRUE(page->IsComposing());
+    }
+    qobject_cast<QLineEdit*>(page->GetDlgItem(IDC_OPT_LIST_NEW_NAME))->setText(longName);
+    ASSERT_TRUE(page->SaveNewList());
+    EXPECT_EQ(section(), (QJsonObject{{"Count", "1"}, {"ListName1", longName}, {"ListCount1", "2"},
+                                      {"ItemName1_1", "A1"}, {"ItemCheck1_1", "1"}, {"ItemName1_2", "B2"},
+                                      {"ItemCheck1_2", "1"}}));
+
+    // A chosen list takes each change at once.
+    page->SetRowCheck(1, false);
+    EXPECT_EQ(section()[QStringLiteral("ItemCheck1_2")], QStringLiteral("0"));
+    page->StartNewList();
+    ASSERT_TRUE(page->AddStrategy(QStringLiteral("C3"), 1));
+    ASSERT_TRUE(page->AddStrategy(QStringLiteral("A1"), 1));
+    qobject_cast<QLineEdit*>(page->GetDlgItem(IDC_OPT_LIST_NEW_NAME))->setText(QStringLiteral("Trio"));
+    ASSERT_TRUE(page->SaveNewList());
+    page->RemoveRow(0);
+    EXPECT_EQ(section()[QStringLiteral("ListCount2")], QStringLiteral("1"));
+    EXPECT_EQ(section()[QStringLiteral("ItemName2_1")], QStringLiteral("A1"));
+
+    // Deleting the first list moves the second down whole.
+    page->SelectList(0);
+    ASSERT_TRUE(page->DeleteList());
+    EXPECT_EQ(section(), (QJsonObject{{"Count", "1"}, {"ListName1", "Trio"}, {"ListCount1", "1"},
+                                      {"ItemName1_1", "A1"}, {"ItemCheck1_1", "1"}}));
+    EXPECT_EQ(page->GetTradingName(), QStringLiteral("Trio"));
+    ASSERT_TRUE(page->DeleteList());
+    log.texts.clear();
+    EXPECT_FALSE(page->DeleteList());
+    EXPECT_EQ(log.texts.value(0), QStringLiteral("더이상 삭제할수 없습니다"));
+    EXPECT_EQ(dialog_tests::ReadIniWithPython(RunConfigPath(dialog))[QStringLiteral("STOP_LOSS")]
+                  .toObject()[QStringLiteral("MaxStoploss")],
+              QStringLiteral("1"));
+}

@@ -49,6 +49,10 @@ protected:
     // Sends a timed notice to the chart window.
     void Notify(const QString& text) const;
     QString ConfigFile() const;
+    // The tree's chosen strategy and its kind (0 system, 1 user); false for none or a root.
+    bool TreeSelection(QString& name, int& kind) const;
+    // The first selected row of the selection list, -1 for none.
+    int SelectedRow() const;
     // Appends a row with a check box to the selection list.
     void AppendRow(const QString& name, bool check, int kind);
     // Takes a value cell into the variable: a moving-average or price name by its index (an
@@ -102,7 +106,9 @@ public:
     // Appends a row (its strategy loaded) and keeps the list; FALSE for a listed name.
     BOOL AddStrategy(const QString& name, int kind);
     void RemoveRow(int row);
+    void RemoveAllRows();
     void SetRowCheck(int row, bool check);
+    void OnCommand(UINT id) override;
 
 protected:
     BOOL OnInitDialog() override;
@@ -129,13 +135,31 @@ public:
     int SaveLogicPropertyDlg();
     // Chooses the list of that index (the lists in section order).
     void SelectList(int index);
+    // The list buttons: "추가" starts a new list, "저장" keeps it under the typed name,
+    // "삭제" deletes the chosen list, "취소" gives the new list up; FALSE after the message.
+    void StartNewList();
+    BOOL SaveNewList();
+    BOOL DeleteList();
+    void CancelNewList();
+    // The strategies of the shown list; a list that is not being composed is written at once.
+    BOOL AddStrategy(const QString& name, int kind);
+    void RemoveRow(int row);
+    void RemoveAllRows();
+    void SetRowCheck(int row, bool check);
+    bool IsComposing() const { return m_nEditMode == 0; }
+    void OnCommand(UINT id) override;
 
 protected:
     BOOL OnInitDialog() override;
 
 private:
     void LoadSavedLogicList();
+    // Writes the shown list's strategies into its entry of the section.
+    void WriteShownList();
+    void ShowListButtons();
     QComboBox* m_pListNames = nullptr;
+    QLineEdit* m_pNewName = nullptr;
     QList<tagOptimizeLogic> m_arLogic;
+    int m_nEditMode = -1; // 0 while a new list is composed
     bool m_bFilled = false;
 };

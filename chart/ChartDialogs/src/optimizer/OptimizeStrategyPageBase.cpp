@@ -258,3 +258,21 @@ bool COptimizeStrategyPageBase::ReadValueCell(tagFuctionParam& param, const QStr
     param.dValue = optimize_config::DecimalOf(text);
     return true;
 }
+
+bool COptimizeStrategyPageBase::TreeSelection(QString& name, int& kind) const
+{
+    const QTreeWidgetItem* item = m_pTree ? m_pTree->currentItem() : nullptr;
+    if (!item || item->data(0, Qt::UserRole).toInt() < 0)
+        return false;
+    name = item->text(0);
+    kind = item->data(0, Qt::UserRole).toInt();
+    return true;
+}
+
+int COptimizeStrategyPageBase::SelectedRow() const
+{
+    if (!m_pSelList)
+        return -1;
+    const QList<QListWidgetItem*> selected = m_pSelList->selectedItems();
+    return selected.isEmpty() ? m_pSelList->currentRow() : m_pSelList->row(selected.first());
+}

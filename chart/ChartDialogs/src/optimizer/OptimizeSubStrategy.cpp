@@ -138,6 +138,37 @@ void COptimizeSubStrategy::RemoveRow(int row)
     ShowVariables(false);
 }
 
+void COptimizeSubStrategy::RemoveAllRows()
+{
+    if (m_pSelList) {
+        const QSignalBlocker blocker(m_pSelList);
+        m_pSelList->clear();
+    }
+    m_arLogic.clear();
+    m_nCurRow = -1;
+    SaveSelectedLogicList();
+    m_OptimizeLogic = tagOptimizeLogic();
+    ShowVariables(false);
+    if (m_pMainDlg)
+        m_pMainDlg->EnableRunButton(0);
+}
+
+void COptimizeSubStrategy::OnCommand(UINT id)
+{
+    QString name;
+    int kind = 0;
+    if (id == IDC_OPT_ADD) {
+        if (TreeSelection(name, kind))
+            AddStrategy(name, kind);
+    } else if (id == IDC_OPT_REMOVE) {
+        RemoveRow(SelectedRow());
+    } else if (id == IDC_OPT_REMOVE_ALL) {
+        RemoveAllRows();
+    } else {
+        COptimizeStrategyPageBase::OnCommand(id);
+    }
+}
+
 void COptimizeSubStrategy::SetRowCheck(int row, bool check)
 {
     if (m_pSelList && row >= 0 && row < m_pSelList->count())
