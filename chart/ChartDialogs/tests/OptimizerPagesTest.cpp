@@ -408,6 +408,8 @@ TEST(OptimizerPages, VariableSettingUseReturnsTheEditedRecords)
     dialog.m_nRecordsHandedIn = 1;
     dialog.m_strStrategyName = QStringLiteral("RSI2");
     dialog.m_OptimizeLogic = Strategy("RSI2", {Variable("len", 4, 14, 5, 20, 5)});
+    dialog.m_OptimizeLogic.nShowTitle = 0;
+    dialog.m_OptimizeLogic.nShowSignalName = 1;
     dialog.m_OptimizeSetup.InvestFund1 = 777777;
     dialog.m_OptimizePayoff.MaxStoploss = 1;
     fixture.Open();
@@ -418,14 +420,17 @@ TEST(OptimizerPages, VariableSettingUseReturnsTheEditedRecords)
     EXPECT_EQ(qobject_cast<QPushButton*>(dialog.GetDlgItem(IDC_OPT_CLOSE))->text(), QStringLiteral("확인"));
     EXPECT_EQ(Text(dialog.ConfigPage(), IDC_CFG_FUND), QStringLiteral("777777"));
 
-    // Only the value is read; start, end and step keep the record's.
+    // Only the value is read; start, end and step keep the record's. "제목" is ticked.
     dialog.VariablePage()->VariableList()->SetItemText(0, 1, QStringLiteral("21"));
+    qobject_cast<QAbstractButton*>(dialog.VariablePage()->GetDlgItem(IDC_OPT_TITLE))->setChecked(true);
     int result = 0;
     QTimer::singleShot(0, &dialog, [&] { dialog.OnCommand(IDC_OPT_CLOSE); });
     result = dialog.exec();
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(dialog.m_OptimizeLogic.FuncParam[0].dValue, 21);
     EXPECT_EQ(dialog.m_OptimizeLogic.FuncParam[0].dEnd, 20);
+    EXPECT_EQ(dialog.m_OptimizeLogic.nShowTitle, 1);
+    EXPECT_EQ(dialog.m_OptimizeLogic.nShowSignalName, 1);
     EXPECT_EQ(dialog.m_OptimizeSetup.InvestFund1, 777777);
     EXPECT_EQ(dialog.m_OptimizePayoff.MaxStoploss, 1);
 }

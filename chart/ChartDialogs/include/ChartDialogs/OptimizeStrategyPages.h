@@ -44,8 +44,13 @@ protected:
     BOOL OnInitDialog() override;
     // Fills the tree from both item libraries; the number of strategies put in.
     int FillTree();
-    // Shows the working record's variables; withRange adds start, end and step.
+    // Shows the working record: its name, flags and variables; withRange adds start, end
+    // and step.
     void ShowVariables(bool withRange);
+    // The name box and the "신호명" and "제목" boxes from the working record, and back (a
+    // page without the boxes reads 0).
+    void ShowFlags();
+    void ReadFlags();
     // Sends a timed notice to the chart window.
     void Notify(const QString& text) const;
     QString ConfigFile() const;

@@ -16,7 +16,9 @@
 #include "platform/Profile.h"
 #include "platform/Window.h"
 
+#include <QAbstractButton>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTreeWidget>
 
@@ -176,8 +178,27 @@ BOOL COptimizeStrategyPageBase::LoadLogicPropertyDB(const QString& name, int kin
     return TRUE;
 }
 
+void COptimizeStrategyPageBase::ShowFlags()
+{
+    if (auto* name = qobject_cast<QLineEdit*>(GetDlgItem(IDC_OPT_NAME)))
+        name->setText(m_OptimizeLogic.strLogicName);
+    if (auto* signalName = qobject_cast<QAbstractButton*>(GetDlgItem(IDC_OPT_SIGNAL_NAME)))
+        signalName->setChecked(m_OptimizeLogic.nShowSignalName != 0);
+    if (auto* title = qobject_cast<QAbstractButton*>(GetDlgItem(IDC_OPT_TITLE)))
+        title->setChecked(m_OptimizeLogic.nShowTitle != 0);
+}
+
+void COptimizeStrategyPageBase::ReadFlags()
+{
+    const auto* signalName = qobject_cast<const QAbstractButton*>(GetDlgItem(IDC_OPT_SIGNAL_NAME));
+    const auto* title = qobject_cast<const QAbstractButton*>(GetDlgItem(IDC_OPT_TITLE));
+    m_OptimizeLogic.nShowSignalName = signalName && signalName->isChecked() ? 1 : 0;
+    m_OptimizeLogic.nShowTitle = title && title->isChecked() ? 1 : 0;
+}
+
 void COptimizeStrategyPageBase::ShowVariables(bool withRange)
 {
+    ShowFlags();
     if (!m_pVarList)
         return;
     m_pVarList->DeleteAllItems();

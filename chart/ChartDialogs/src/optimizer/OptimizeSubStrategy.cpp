@@ -185,6 +185,7 @@ int COptimizeSubStrategy::SaveLogicPropertyDlg()
     if (m_nCurRow < 0 || m_nCurRow >= m_arLogic.size()
         || m_arLogic.at(m_nCurRow).strLogicName != m_OptimizeLogic.strLogicName)
         return 0;
+    ReadFlags();
     for (int row = 0; m_pVarList && row < m_OptimizeLogic.nParamCount && row < m_pVarList->GetItemCount(); ++row) {
         // An empty value cell counts as 0.
         tagFuctionParam& param = m_OptimizeLogic.FuncParam[row];

@@ -326,8 +326,7 @@ tagOptimizeLogic COptimizeSubTrading::GetLogicTradingDB(int row) const
 
 int COptimizeSubTrading::SaveLogicPropertyDlg()
 {
-    // This page has no signal-name or title boxes.
-    m_OptimizeLogic.nShowSignalName = 0;
-    m_OptimizeLogic.nShowTitle = 0;
+    // This page has no signal-name or title boxes: both read 0.
+    ReadFlags();
     return 1;
 }

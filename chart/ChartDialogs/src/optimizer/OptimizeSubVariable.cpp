@@ -79,15 +79,15 @@ BOOL COptimizeSubVariable::OnInitDialog()
 
 void COptimizeSubVariable::LoadLogicPropertyDlg(const QString&, int signalOnly)
 {
-    if (auto* name = qobject_cast<QLineEdit*>(GetDlgItem(IDC_OPT_NAME)))
-        name->setText(m_OptimizeLogic.strLogicName);
     if (signalOnly)
-        return;
-    ShowVariables(m_nUse == 0);
+        ShowFlags();
+    else
+        ShowVariables(m_nUse == 0);
 }
 
 int COptimizeSubVariable::SaveLogicPropertyDlg()
 {
+    ReadFlags();
     tagOptimizeLogic& logic = m_OptimizeLogic;
     const int count = qBound(0, logic.nParamCount, 10);
     auto refuse = [this](const QString& format, const QString& name) {
