@@ -58,6 +58,10 @@ protected:
     bool TreeSelection(QString& name, int& kind) const;
     // The first selected row of the selection list, -1 for none.
     int SelectedRow() const;
+    // Whether the selection list holds the name (case counts), after telling the user so.
+    bool IsListed(const QString& name);
+    // Takes a row out of the selection list; false for a row outside it.
+    bool TakeRow(int row);
     // Appends a row with a check box to the selection list.
     void AppendRow(const QString& name, bool check, int kind);
     // Takes a value cell into the variable: a moving-average or price name by its index (an

@@ -12,6 +12,7 @@
 
 #include "ChartWidgets/ListCtrlEx.h"
 
+#include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/Profile.h"
 #include "platform/Window.h"
@@ -296,4 +297,24 @@ int COptimizeStrategyPageBase::SelectedRow() const
         return -1;
     const QList<QListWidgetItem*> selected = m_pSelList->selectedItems();
     return selected.isEmpty() ? m_pSelList->currentRow() : m_pSelList->row(selected.first());
+}
+
+bool COptimizeStrategyPageBase::IsListed(const QString& name)
+{
+    for (int row = 0; m_pSelList && row < m_pSelList->count(); ++row) {
+        if (m_pSelList->item(row)->text() == name) {
+            MessageBox(this, QStringLiteral("이미 존재하는 전략식입니다"), QString(), MB_OK);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool COptimizeStrategyPageBase::TakeRow(int row)
+{
+    if (!m_pSelList || row < 0 || row >= m_pSelList->count())
+        return false;
+    const QSignalBlocker blocker(m_pSelList);
+    delete m_pSelList->takeItem(row);
+    return true;
 }

@@ -99,14 +99,8 @@ void COptimizeSubStrategy::SaveSelectedLogicList()
 
 BOOL COptimizeSubStrategy::AddStrategy(const QString& name, int kind)
 {
-    if (!m_pSelList)
+    if (!m_pSelList || IsListed(name))
         return FALSE;
-    for (int row = 0; row < m_pSelList->count(); ++row) {
-        if (m_pSelList->item(row)->text() == name) {
-            MessageBox(this, QStringLiteral("이미 존재하는 전략식입니다"), QString(), MB_OK);
-            return FALSE;
-        }
-    }
     AppendRow(name, true, 0);
     LoadLogicPropertyDB(name, kind);
     m_arLogic.append(m_OptimizeLogic);
@@ -119,12 +113,8 @@ BOOL COptimizeSubStrategy::AddStrategy(const QString& name, int kind)
 
 void COptimizeSubStrategy::RemoveRow(int row)
 {
-    if (!m_pSelList || row < 0 || row >= m_pSelList->count())
+    if (!TakeRow(row))
         return;
-    {
-        const QSignalBlocker blocker(m_pSelList);
-        delete m_pSelList->takeItem(row);
-    }
     m_arLogic.removeAt(row);
     SaveSelectedLogicList();
     if (m_arLogic.isEmpty()) {

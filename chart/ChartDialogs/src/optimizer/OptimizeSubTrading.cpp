@@ -218,12 +218,8 @@ BOOL COptimizeSubTrading::AddStrategy(const QString& name, int kind)
         StartNewList();
         return FALSE;
     }
-    for (int row = 0; row < m_pSelList->count(); ++row) {
-        if (m_pSelList->item(row)->text() == name) {
-            MessageBox(this, QStringLiteral("이미 존재하는 전략식입니다"), QString(), MB_OK);
-            return FALSE;
-        }
-    }
+    if (IsListed(name))
+        return FALSE;
     AppendRow(name, true, 0);
     LoadLogicPropertyDB(name, kind);
     m_OptimizeLogic.nUseAndOr = 0;
@@ -236,12 +232,8 @@ BOOL COptimizeSubTrading::AddStrategy(const QString& name, int kind)
 
 void COptimizeSubTrading::RemoveRow(int row)
 {
-    if (!m_pSelList || row < 0 || row >= m_pSelList->count())
+    if (!TakeRow(row))
         return;
-    {
-        const QSignalBlocker blocker(m_pSelList);
-        delete m_pSelList->takeItem(row);
-    }
     m_arLogic.removeAt(row);
     if (!IsComposing())
         WriteShownList();
