@@ -9,7 +9,10 @@
 
 #include "ChartKernel/ChartMessages.h"
 
+#include "ChartWidgets/ColourPicker.h"
 #include "ChartWidgets/ListCtrlEx.h"
+#include "ChartWidgets/SignalTypeComboBox.h"
+#include "ChartWidgets/WidgetMessages.h"
 #include "ChartWidgets/XTabCtrl.h"
 
 #include "RecordingWindow.h"
@@ -500,4 +503,35 @@ TEST(OptimizerPages, TradingListsAreComposedKeptAndDeleted)
     EXPECT_EQ(dialog_tests::ReadIniWithPython(RunConfigPath(dialog))[QStringLiteral("STOP_LOSS")]
                   .toObject()[QStringLiteral("MaxStoploss")],
               QStringLiteral("1"));
+}
+
+TEST(OptimizerPages, EachSignalKindKeepsItsOwnLook)
+{
+    OptimizerDialog fixture;
+    COptimizeMainDlg& dialog = fixture.Open();
+    COptimizeSubVariable* page = dialog.VariablePage();
+    tagOptimizeLogic logic = Strategy("S", {});
+    logic.Formula[2].nSubInfo1 = 0x00FF00;
+    logic.Formula[2].nSubInfo3 = 2;
+    fixture.ShowOnVariablePage(logic);
+
+    // "매도진입" shows the sell entry's look; changes go into that entry at once.
+    page->OnCommand(IDC_OPT_SIGNAL_BASE + 2);
+    EXPECT_EQ(page->GetSignalKind(), 2);
+    EXPECT_EQ(dynamic_cast<CColourPicker*>(page->GetDlgItem(IDC_OPT_SIGNAL_COLOUR))->GetColour(), COLORREF(0x00FF00));
+    EXPECT_EQ(qobject_cast<QComboBox*>(page->GetDlgItem(IDC_OPT_SIGNAL_POS))->currentText(), QStringLiteral("Bottom"));
+    Choose(page, IDC_OPT_SIGNAL_POS, 0);
+    Choose(page, IDC_OPT_SIGNAL_SHAPE, 3);
+    SendMessage(page->GetSafeHwnd(), WM_COLOURPICKER_CLOSEUP, 0x123456, IDC_OPT_SIGNAL_COLOUR);
+    const tagOptimizeFormula& sell = page->m_OptimizeLogic.Formula[2];
+    EXPECT_EQ(sell.nSubInfo3, 0);
+    EXPECT_EQ(sell.nSubInfo2, int(dynamic_cast<CSignalTypeComboBox*>(page->GetDlgItem(IDC_OPT_SIGNAL_SHAPE))
+                                      ->GetCurSignalStyle()));
+    EXPECT_EQ(sell.nSubInfo1, 0x123456);
+    const tagOptimizeFormula& buy = page->m_OptimizeLogic.Formula[0];
+    EXPECT_EQ(buy.nSubInfo1, 0x0000FF);
+    EXPECT_EQ(buy.nSubInfo3, 1);
+    // Showing another strategy starts again at the buy entry.
+    fixture.ShowOnVariablePage(Strategy("T", {}));
+    EXPECT_EQ(page->GetSignalKind(), 0);
 }

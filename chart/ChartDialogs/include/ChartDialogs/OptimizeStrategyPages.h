@@ -38,10 +38,19 @@ public:
     int GetSelListCount(int checkedOnly) const;
     bool IsRowChecked(int row) const;
 
+    // The signal kind shown (0 buy entry, 1 buy exit, 2 sell entry, 3 sell exit).
+    int GetSignalKind() const { return m_nSignalKind; }
+    // The kind radio buttons; any other command goes to the dialog.
+    void OnCommand(UINT id) override;
+    // A colour button's close-up stores its colour into the shown signal at once.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
     tagOptimizeLogic m_OptimizeLogic; // the working record
 
 protected:
     BOOL OnInitDialog() override;
+    // Shows the signal of that kind: its radio button, colour, shape and position.
+    void ShowSignal(int kind);
     // Fills the tree from both item libraries; the number of strategies put in.
     int FillTree();
     // Shows the working record: its name, flags and variables; withRange adds start, end
@@ -78,6 +87,7 @@ protected:
     CListCtrlEx* m_pVarList = nullptr;
     QListWidget* m_pSelList = nullptr;
     QString m_strCurName;
+    int m_nSignalKind = 0;
 };
 
 // Tab 0: one strategy whose stepped variables a run tries in every combination, or in the

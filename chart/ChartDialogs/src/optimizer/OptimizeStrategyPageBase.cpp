@@ -10,7 +10,10 @@
 #include "ChartKernel/ChartPaths.h"
 #include "ChartKernel/DBSubOPTIMIZE.h"
 
+#include "ChartWidgets/ColourPicker.h"
 #include "ChartWidgets/ListCtrlEx.h"
+#include "ChartWidgets/SignalTypeComboBox.h"
+#include "ChartWidgets/WidgetMessages.h"
 
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
@@ -20,6 +23,7 @@
 #include <QAbstractButton>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QComboBox>
 #include <QListWidget>
 #include <QTreeWidget>
 
@@ -53,7 +57,54 @@ BOOL COptimizeStrategyPageBase::OnInitDialog()
         m_pVarList->m_saMAType = CListCtrlEx::MovingAverageNames();
         m_pVarList->m_saPriceType = CListCtrlEx::PriceNames();
     }
+    BindDlgItem<CColourPicker>(IDC_OPT_SIGNAL_COLOUR);
+    if (auto* shape = BindDlgItem<CSignalTypeComboBox>(IDC_OPT_SIGNAL_SHAPE)) {
+        shape->SetDefaultSignalStyles(14);
+        connect(shape, &QComboBox::activated, this, [this, shape] {
+            m_OptimizeLogic.Formula[m_nSignalKind].nSubInfo2 = int(shape->GetCurSignalStyle());
+        });
+    }
+    if (auto* position = BindDlgItem<QComboBox>(IDC_OPT_SIGNAL_POS)) {
+        position->addItems({QStringLiteral("Up"), QStringLiteral("Down"), QStringLiteral("Bottom")});
+        connect(position, &QComboBox::activated, this,
+                [this](int index) { m_OptimizeLogic.Formula[m_nSignalKind].nSubInfo3 = index; });
+    }
+    ShowSignal(0);
     return TRUE;
+}
+
+void COptimizeStrategyPageBase::OnCommand(UINT id)
+{
+    if (id >= IDC_OPT_SIGNAL_BASE && id < IDC_OPT_SIGNAL_BASE + 4) {
+        ShowSignal(int(id - IDC_OPT_SIGNAL_BASE));
+        return;
+    }
+    CDialog::OnCommand(id);
+}
+
+LRESULT COptimizeStrategyPageBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_COLOURPICKER_CLOSEUP) {
+        if (UINT(lParam) == IDC_OPT_SIGNAL_COLOUR)
+            m_OptimizeLogic.Formula[m_nSignalKind].nSubInfo1 = int(wParam);
+        return 0;
+    }
+    return CDialog::WindowProc(message, wParam, lParam);
+}
+
+void COptimizeStrategyPageBase::ShowSignal(int kind)
+{
+    m_nSignalKind = qBound(0, kind, 3);
+    const tagOptimizeFormula& entry = m_OptimizeLogic.Formula[m_nSignalKind];
+    for (int i = 0; i < 4; ++i)
+        if (auto* radio = qobject_cast<QAbstractButton*>(GetDlgItem(IDC_OPT_SIGNAL_BASE + UINT(i))))
+            radio->setChecked(i == m_nSignalKind);
+    if (auto* colour = dynamic_cast<CColourPicker*>(GetDlgItem(IDC_OPT_SIGNAL_COLOUR)))
+        colour->SetColour(COLORREF(entry.nSubInfo1));
+    if (auto* shape = dynamic_cast<CSignalTypeComboBox*>(GetDlgItem(IDC_OPT_SIGNAL_SHAPE)))
+        shape->SetCurSignalStyle(DWORD(entry.nSubInfo2));
+    if (auto* position = qobject_cast<QComboBox*>(GetDlgItem(IDC_OPT_SIGNAL_POS)))
+        position->setCurrentIndex(qBound(0, entry.nSubInfo3, 2));
 }
 
 QString COptimizeStrategyPageBase::ConfigFile() const
@@ -200,6 +251,7 @@ void COptimizeStrategyPageBase::ReadFlags()
 void COptimizeStrategyPageBase::ShowVariables(bool withRange)
 {
     ShowFlags();
+    ShowSignal(0);
     if (!m_pVarList)
         return;
     m_pVarList->DeleteAllItems();

@@ -80,7 +80,7 @@ BOOL COptimizeSubVariable::OnInitDialog()
 void COptimizeSubVariable::LoadLogicPropertyDlg(const QString&, int signalOnly)
 {
     if (signalOnly)
-        ShowFlags();
+        ShowSignal(m_nSignalKind);
     else
         ShowVariables(m_nUse == 0);
 }
