@@ -29,6 +29,7 @@
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QTimer>
+#include <QTreeWidget>
 
 using namespace optimizer_tests;
 using namespace optimize_ids;
@@ -329,6 +330,15 @@ TEST(OptimizerPages, StrategyListIsKeptInItsSection)
               (QJsonObject{{"Count", "2"}, {"ListName1", "RSI2"}, {"ListCheck1", "1"}, {"ListName2", "MACD"},
                            {"ListCheck2", "0"}}));
     EXPECT_EQ(ini[QStringLiteral("OPT_SETUP")].toObject()[QStringLiteral("TradePosition")], QStringLiteral("2"));
+
+    // A strategy chosen in the tree is shown, but the run takes the rows' records.
+    auto* tree = page->findChild<QTreeWidget*>();
+    ASSERT_NE(tree, nullptr);
+    const QList<QTreeWidgetItem*> found = tree->findItems(QStringLiteral("RSI2"), Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1);
+    tree->setCurrentItem(found.first());
+    EXPECT_EQ(page->m_OptimizeLogic.strLogicName, QStringLiteral("RSI2"));
+    EXPECT_EQ(page->SaveLogicPropertyDlg(), 0) << "the current row is MACD's";
 
     // The ticked strategy runs with its own values, labelled with its name.
     dialog.OnLogicButtonRun();

@@ -51,6 +51,8 @@ protected:
     BOOL OnInitDialog() override;
     // Shows the signal of that kind: its radio button, colour, shape and position.
     void ShowSignal(int kind);
+    // A strategy chosen in the tree is loaded and shown; it is no row's record.
+    virtual void OnTreeStrategy(const QString& name, int kind);
     // Fills the tree from both item libraries; the number of strategies put in.
     int FillTree();
     // Shows the working record: its name, flags and variables; withRange adds start, end
@@ -109,6 +111,8 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    // The tree's strategy becomes the one the next run tests.
+    void OnTreeStrategy(const QString& name, int kind) override;
 };
 
 // Tab 1: the ticked strategies of a strategy run, each with its own values; the list is kept

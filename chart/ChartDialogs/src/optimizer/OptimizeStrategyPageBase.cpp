@@ -50,8 +50,13 @@ BOOL COptimizeStrategyPageBase::OnInitDialog()
 {
     CDialog::OnInitDialog();
     m_pTree = BindDlgItem<QTreeWidget>(IDC_OPT_TREE);
-    if (m_pTree)
+    if (m_pTree) {
         m_pTree->setHeaderHidden(true);
+        connect(m_pTree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+            if (item && item->data(0, Qt::UserRole).toInt() >= 0)
+                OnTreeStrategy(item->text(0), item->data(0, Qt::UserRole).toInt());
+        });
+    }
     m_pVarList = BindDlgItem<OptimizeVarList>(IDC_OPT_VAR_LIST);
     if (m_pVarList) {
         m_pVarList->m_saMAType = CListCtrlEx::MovingAverageNames();
@@ -71,6 +76,13 @@ BOOL COptimizeStrategyPageBase::OnInitDialog()
     }
     ShowSignal(0);
     return TRUE;
+}
+
+void COptimizeStrategyPageBase::OnTreeStrategy(const QString& name, int kind)
+{
+    m_strCurName = name;
+    LoadLogicPropertyDB(name, kind);
+    ShowVariables(false);
 }
 
 void COptimizeStrategyPageBase::OnCommand(UINT id)

@@ -58,16 +58,8 @@ BOOL COptimizeSubVariable::OnInitDialog()
     const int inserted = FillTree();
     if (m_strSelectedName.isEmpty())
         m_strSelectedName = m_strCurName;
-    if (m_pTree) {
+    if (m_pTree)
         m_pTree->setEnabled(m_nUse == 0);
-        connect(m_pTree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
-            if (!item || item->data(0, Qt::UserRole).toInt() < 0)
-                return;
-            m_strSelectedName = item->text(0);
-            LoadLogicPropertyDB(m_strSelectedName, item->data(0, Qt::UserRole).toInt());
-            LoadLogicPropertyDlg(m_strSelectedName, 0);
-        });
-    }
     if (inserted > 0) {
         const bool user = QFileInfo::exists(
             ResolvePath(GetPath_Logic_Optimize(m_strPathChtUser) + m_strSelectedName + QStringLiteral(".opt")));
@@ -75,6 +67,13 @@ BOOL COptimizeSubVariable::OnInitDialog()
         LoadLogicPropertyDlg(m_strSelectedName, 0);
     }
     return TRUE;
+}
+
+void COptimizeSubVariable::OnTreeStrategy(const QString& name, int kind)
+{
+    m_strSelectedName = name;
+    LoadLogicPropertyDB(name, kind);
+    LoadLogicPropertyDlg(name, 0);
 }
 
 void COptimizeSubVariable::LoadLogicPropertyDlg(const QString&, int signalOnly)
