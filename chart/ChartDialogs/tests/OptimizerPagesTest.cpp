@@ -1,6 +1,7 @@
 // The optimizer's setting pages: their sections of "OptimizeRunConfig.inf" as Python's
 // configparser reads them, the defaults and ranges of what they read back, the variable
 // page's checks, the strategy list, the alarm sounds and the variable-setting use.
+#include "ObjectDialogTestSupport.h"
 #include "OptimizerTestSupport.h"
 #include "PageTestSupport.h"
 
@@ -544,4 +545,43 @@ TEST(OptimizerPages, EachSignalKindKeepsItsOwnLook)
     // Showing another strategy starts again at the buy entry.
     fixture.ShowOnVariablePage(Strategy("T", {}));
     EXPECT_EQ(page->GetSignalKind(), 0);
+}
+
+TEST(OptimizerPages, OversizedStrategyFilesAreCutAndTold)
+{
+    object_dialog_tests::ChartWindowOf<int> chart(0);
+    OptimizerDialog fixture;
+    fixture.dialog->SetParentWnd(chart.hwnd);
+    COptimizeMainDlg& dialog = fixture.Open();
+    COptimizeSubStrategy* page = dialog.StrategyPage();
+    // Twelve variables and six rules, as no formula page writes them.
+    const QString folder = GetPath_Logic_Optimize(dialog.GetPathChtUser());
+    QDir().mkpath(ResolvePath(folder));
+    CDBSubOPTIMIZE record;
+    for (int i = 0; i < 6; ++i) {
+        CDBSubOPTIMIZE_ELM rule;
+        rule.m_kind = i % 4;
+        rule.m_formula = QStringLiteral("c > %1").arg(i);
+        record.m_rules.append(rule);
+    }
+    for (int i = 0; i < 12; ++i) {
+        CDBSubOPTIMIZE_VAR variable;
+        variable.m_name = QStringLiteral("v%1").arg(i);
+        variable.m_value = i;
+        record.m_variables.append(variable);
+    }
+    ASSERT_EQ(SaveItemRecord(ResolvePath(folder + QStringLiteral("BIG.opt")), record), ItemFileStatus::Ok);
+    ASSERT_TRUE(page->AddStrategy(QStringLiteral("BIG"), 1));
+    const tagOptimizeLogic logic = page->GetLogicStrategyDB(0);
+    EXPECT_EQ(logic.nParamCount, 10);
+    EXPECT_EQ(logic.FuncParam[9].strName, QStringLiteral("v9"));
+    EXPECT_EQ(logic.Formula[3].strFormula, QStringLiteral("c > 3"));
+    ASSERT_EQ(chart.notices.size(), 1);
+    EXPECT_EQ(chart.notices[0], QStringLiteral("BIG: 신호 4개, 변수 10개까지만 사용합니다"));
+    EXPECT_EQ(chart.noticeTimes[0], 1);
+
+    // A missing strategy file is told with the path tried last.
+    EXPECT_FALSE(page->LoadLogicPropertyDB(QStringLiteral("NONE"), 0));
+    ASSERT_EQ(chart.notices.size(), 2);
+    EXPECT_EQ(chart.notices[1], GetPath_Logic_Optimize(dialog.GetPathChtSys()) + QStringLiteral("NONE.opt파일이 존재하지 않습니다"));
 }
