@@ -6,6 +6,8 @@
 #include "ChartDialogs/OptimizeCombinations.h"
 #include "ChartDialogs/OptimizeIds.h"
 
+#include "ChartDataStore/StrategyVariables.h"
+
 #include "ChartKernel/ChartMessages.h"
 #include "ChartKernel/ChartPaths.h"
 #include "ChartKernel/DBSubOPTIMIZE.h"
@@ -229,16 +231,8 @@ BOOL COptimizeStrategyPageBase::LoadLogicPropertyDB(const QString& name, int kin
     for (int i = int(record.m_rules.size()); i < kMaxEntries; ++i)
         logic.Formula[i].strFormula.clear();
     logic.nParamCount = int(std::min<qsizetype>(record.m_variables.size(), kMaxVariables));
-    for (int i = 0; i < logic.nParamCount; ++i) {
-        const CDBSubOPTIMIZE_VAR& variable = record.m_variables.at(i);
-        tagFuctionParam& param = logic.FuncParam[i];
-        param.strName = variable.m_name;
-        param.nType = variable.m_type;
-        param.dValue = variable.m_value;
-        param.dStart = variable.m_startValue;
-        param.dEnd = variable.m_endValue;
-        param.dIncrement = variable.m_increment;
-    }
+    for (int i = 0; i < logic.nParamCount; ++i)
+        logic.FuncParam[i] = FuctionParamOf(record.m_variables.at(i));
     return TRUE;
 }
 
