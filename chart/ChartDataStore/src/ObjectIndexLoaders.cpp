@@ -1,4 +1,5 @@
 #include "ChartDataStore/ObjectIndex.h"
+#include "ChartDataStore/StrategyVariables.h"
 
 #include "DataStoreLog.h"
 
@@ -290,14 +291,7 @@ int CObjectIndex::LoadLogicRecord(const CDBSubOPTIMIZE& record)
     }
     m_LogicVarCount = std::min<int>(int(record.m_variables.size()), LOGIC_PARAM_ROOM);
     for (int i = 0; i < m_LogicVarCount; ++i) {
-        const CDBSubOPTIMIZE_VAR& variable = record.m_variables.at(i);
-        tagFuctionParam param;
-        param.strName = variable.m_name;
-        param.nType = variable.m_type;
-        param.dValue = variable.m_value;
-        param.dStart = variable.m_startValue;
-        param.dEnd = variable.m_endValue;
-        param.dIncrement = variable.m_increment;
+        const tagFuctionParam param = FuctionParamOf(record.m_variables.at(i));
         m_LogicFuncParams[i] = param;
         logic.FuncParam[i] = param;
     }

@@ -30,6 +30,7 @@
 #include "styles/ChartStyleDlgTemplate.h"
 #include "tools/AnalysisManagerTemplate.h"
 #include "formula/FormulaPageTemplates.h"
+#include "optimizer/OptimizeTemplates.h"
 
 #include "ChartDialogs/ConfigFrameIds.h"
 #include "ChartDialogs/DialogIds.h"
@@ -143,6 +144,7 @@ void AddChartDialogsTemplates(ResourceModule& module)
     module.AddDialog(object_dialog_ids::IDD_OBJECT_INDICA_OVERLAP, ObjectIndicaOverlapTemplate());
     module.AddDialog(object_dialog_ids::IDD_NOTICE_LINE, NoticeLineTemplate());
     formula_manager::AddFormulaManagerTemplates(module);
+    AddOptimizeTemplates(module);
 }
 
 } // namespace chart_dialogs

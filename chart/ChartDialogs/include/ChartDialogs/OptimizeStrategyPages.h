@@ -1,0 +1,188 @@
+#pragma once
+
+#include "ChartDialogs/Dialog.h"
+
+#include "FormulaCalc/OptimizeRecords.h"
+
+#include <QList>
+#include <QString>
+
+class COptimizeMainDlg;
+class CListCtrlEx;
+class QTreeWidget;
+class QListWidget;
+class QComboBox;
+class QLineEdit;
+
+// What the optimizer's three strategy pages share: the folders, the chart window that gets
+// their notices, the strategy tree of the item libraries, the working record and the
+// variable list.
+class KAVRA_EXPORT COptimizeStrategyPageBase : public CDialog {
+public:
+    COptimizeStrategyPageBase(UINT templateId, QWidget* parent);
+    ~COptimizeStrategyPageBase() override;
+
+    void SetParentWnd(HWND chartWindow) { m_hChartWnd = chartWindow; }
+    void SetOptmizeMainWnd(COptimizeMainDlg* dialog) { m_pMainDlg = dialog; }
+    void SetPathChtSys(const QString& path) { m_strPathChtSys = path; }
+    void SetPathChtUser(const QString& path) { m_strPathChtUser = path; }
+    void SetChtTRNumber(const QString& number) { m_strChtTRNumber = number; }
+
+    // Loads the strategy's file into the working record: the user's "New_" copy first, then
+    // the user (kind 1) or system (kind 0) folder. FALSE after telling the chart window that
+    // the file is missing, or when it cannot be read.
+    BOOL LoadLogicPropertyDB(const QString& name, int kind);
+    // The strategy tree's items, roots included.
+    int GetTreeItemCount() const;
+    // Rows of the selection list: checkedOnly 1 the checked ones, otherwise all.
+    int GetSelListCount(int checkedOnly) const;
+    bool IsRowChecked(int row) const;
+
+    // The signal kind shown (0 buy entry, 1 buy exit, 2 sell entry, 3 sell exit).
+    int GetSignalKind() const { return m_nSignalKind; }
+    // The kind radio buttons; any other command goes to the dialog.
+    void OnCommand(UINT id) override;
+    // A colour button's close-up stores its colour into the shown signal at once.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    tagOptimizeLogic m_OptimizeLogic; // the working record
+
+protected:
+    BOOL OnInitDialog() override;
+    // Shows the signal of that kind: its radio button, colour, shape and position.
+    void ShowSignal(int kind);
+    // A strategy chosen in the tree is loaded and shown; it is no row's record.
+    virtual void OnTreeStrategy(const QString& name, int kind);
+    // Fills the tree from both item libraries; the number of strategies put in.
+    int FillTree();
+    // Shows the working record: its name, flags and variables; withRange adds start, end
+    // and step.
+    void ShowVariables(bool withRange);
+    // The name box and the "신호명" and "제목" boxes from the working record, and back (a
+    // page without the boxes reads 0).
+    void ShowFlags();
+    void ReadFlags();
+    // Sends a timed notice to the chart window.
+    void Notify(const QString& text) const;
+    QString ConfigFile() const;
+    // The tree's chosen strategy and its kind (0 system, 1 user); false for none or a root.
+    bool TreeSelection(QString& name, int& kind) const;
+    // The first selected row of the selection list, -1 for none.
+    int SelectedRow() const;
+    // Whether the selection list holds the name (case counts), after telling the user so.
+    bool IsListed(const QString& name);
+    // Takes a row out of the selection list; false for a row outside it.
+    bool TakeRow(int row);
+    // Appends a row with a check box to the selection list.
+    void AppendRow(const QString& name, bool check, int kind);
+    // Takes a value cell into the variable: a moving-average or price name by its index (an
+    // unknown name keeps the value), otherwise the cell as a decimal number; false for an
+    // empty number cell, which leaves the value as it was.
+    static bool ReadValueCell(tagFuctionParam& param, const QString& text);
+
+    HWND m_hChartWnd = 0;
+    COptimizeMainDlg* m_pMainDlg = nullptr;
+    QString m_strPathChtSys;
+    QString m_strPathChtUser;
+    QString m_strChtTRNumber;
+    QTreeWidget* m_pTree = nullptr;
+    CListCtrlEx* m_pVarList = nullptr;
+    QListWidget* m_pSelList = nullptr;
+    QString m_strCurName;
+    int m_nSignalKind = 0;
+};
+
+// Tab 0: one strategy whose stepped variables a run tries in every combination, or in the
+// variable-setting use the strategy object's variable values.
+class KAVRA_EXPORT COptimizeSubVariable : public COptimizeStrategyPageBase {
+public:
+    explicit COptimizeSubVariable(QWidget* parent = nullptr);
+    ~COptimizeSubVariable() override;
+
+    // Shows the working record (signalOnly 1: its current signal only).
+    void LoadLogicPropertyDlg(const QString& name, int signalOnly);
+    // Checks the variable list and stores it in the working record; 0 after telling why.
+    int SaveLogicPropertyDlg();
+    QString GetSelectedItemName() const { return m_strSelectedName; }
+    CListCtrlEx* VariableList() const { return m_pVarList; }
+
+    int m_nUse = 0; // 0 variable optimization, 1 variable setting
+    QString m_strSelectedName;
+
+protected:
+    BOOL OnInitDialog() override;
+    // The tree's strategy becomes the one the next run tests.
+    void OnTreeStrategy(const QString& name, int kind) override;
+};
+
+// Tab 1: the ticked strategies of a strategy run, each with its own values; the list is kept
+// in [OPT_STRATEGY].
+class KAVRA_EXPORT COptimizeSubStrategy : public COptimizeStrategyPageBase {
+public:
+    explicit COptimizeSubStrategy(QWidget* parent = nullptr);
+    ~COptimizeSubStrategy() override;
+
+    void InitLogicProperty();
+    // The row's record; an empty record for a row outside the list.
+    tagOptimizeLogic GetLogicStrategyDB(int row) const;
+    int SaveLogicPropertyDlg();
+    // Appends a row (its strategy loaded) and keeps the list; FALSE for a listed name.
+    BOOL AddStrategy(const QString& name, int kind);
+    void RemoveRow(int row);
+    void RemoveAllRows();
+    void SetRowCheck(int row, bool check);
+    void OnCommand(UINT id) override;
+
+protected:
+    BOOL OnInitDialog() override;
+
+private:
+    void LoadSavedLogicList();
+    void SaveSelectedLogicList();
+    QList<tagOptimizeLogic> m_arLogic;
+    int m_nCurRow = -1;
+    bool m_bFilled = false;
+};
+
+// Tab 2: named trading lists whose strategies a trading run joins into one result; kept in
+// [OPT_TRADING].
+class KAVRA_EXPORT COptimizeSubTrading : public COptimizeStrategyPageBase {
+public:
+    explicit COptimizeSubTrading(QWidget* parent = nullptr);
+    ~COptimizeSubTrading() override;
+
+    void InitLogicProperty();
+    QString GetTradingName() const;
+    // The row's record with its use flag set to the row's check (AND 1, OR 0).
+    tagOptimizeLogic GetLogicTradingDB(int row) const;
+    int SaveLogicPropertyDlg();
+    // Chooses the list of that index (the lists in section order).
+    void SelectList(int index);
+    // The list buttons: "추가" starts a new list, "저장" keeps it under the typed name,
+    // "삭제" deletes the chosen list, "취소" gives the new list up; FALSE after the message.
+    void StartNewList();
+    BOOL SaveNewList();
+    BOOL DeleteList();
+    void CancelNewList();
+    // The strategies of the shown list; a list that is not being composed is written at once.
+    BOOL AddStrategy(const QString& name, int kind);
+    void RemoveRow(int row);
+    void RemoveAllRows();
+    void SetRowCheck(int row, bool check);
+    bool IsComposing() const { return m_nEditMode == 0; }
+    void OnCommand(UINT id) override;
+
+protected:
+    BOOL OnInitDialog() override;
+
+private:
+    void LoadSavedLogicList();
+    // Writes the shown list's strategies into its entry of the section.
+    void WriteShownList();
+    void ShowListButtons();
+    QComboBox* m_pListNames = nullptr;
+    QLineEdit* m_pNewName = nullptr;
+    QList<tagOptimizeLogic> m_arLogic;
+    int m_nEditMode = -1; // 0 while a new list is composed
+    bool m_bFilled = false;
+};

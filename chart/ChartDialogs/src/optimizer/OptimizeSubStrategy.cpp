@@ -1,0 +1,187 @@
+#include "ChartDialogs/OptimizeStrategyPages.h"
+
+#include "ChartDialogs/OptimizeRunConfig.h"
+
+#include "ChartDialogs/OptimizeIds.h"
+#include "ChartDialogs/OptimizeMainDlg.h"
+
+#include "ChartKernel/ChartPaths.h"
+
+#include "ChartWidgets/ListCtrlEx.h"
+
+#include "platform/MessageBox.h"
+#include "platform/Paths.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTreeWidget>
+
+using namespace optimize_ids;
+
+COptimizeSubStrategy::COptimizeSubStrategy(QWidget* parent)
+    : COptimizeStrategyPageBase(IDD_OPTIMIZE_SUB_STRATEGY, parent)
+{
+}
+
+COptimizeSubStrategy::~COptimizeSubStrategy() = default;
+
+BOOL COptimizeSubStrategy::OnInitDialog()
+{
+    COptimizeStrategyPageBase::OnInitDialog();
+    m_pSelList = BindDlgItem<QListWidget>(IDC_OPT_SEL_LIST);
+    if (m_pVarList) {
+        const int w = std::max(100, m_pVarList->width());
+        m_pVarList->InsertColumn(0, QStringLiteral("변수명"), 0, w / 2 - 5);
+        m_pVarList->InsertColumn(1, QStringLiteral("설정값"), 0, w / 2 - 13);
+        m_pVarList->SetListStatus(CListCtrlEx::LISTSTATUS_FIXED_NAMES);
+    }
+    if (m_pSelList) {
+        connect(m_pSelList, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+            const int row = m_pSelList->row(item);
+            if (row >= 0 && row < m_arLogic.size()) {
+                m_arLogic[row].nUseAndOr = item->checkState() == Qt::Checked ? 1 : 0;
+                SaveSelectedLogicList();
+            }
+        });
+        connect(m_pSelList, &QListWidget::currentRowChanged, this, [this](int row) {
+            if (row < 0 || row >= m_arLogic.size() || row == m_nCurRow)
+                return;
+            SaveLogicPropertyDlg();
+            m_nCurRow = row;
+            m_OptimizeLogic = m_arLogic.at(row);
+            ShowVariables(false);
+        });
+    }
+    return TRUE;
+}
+
+void COptimizeSubStrategy::InitLogicProperty()
+{
+    if (m_bFilled)
+        return;
+    m_bFilled = true;
+    FillTree();
+    LoadSavedLogicList();
+}
+
+void COptimizeSubStrategy::LoadSavedLogicList()
+{
+    if (!m_pSelList)
+        return;
+    const QSignalBlocker blocker(m_pSelList);
+    m_pSelList->clear();
+    m_arLogic.clear();
+    for (const optimize_config::ListedStrategy& row : optimize_config::ReadStrategyList(ConfigFile())) {
+        const bool user = IsLogicFileName(row.strName)
+                          && QFileInfo::exists(ResolvePath(GetPath_Logic_Optimize(m_strPathChtUser) + row.strName
+                                                           + QStringLiteral(".opt")));
+        AppendRow(row.strName, row.nCheck != 0, user ? 1 : 0);
+        LoadLogicPropertyDB(row.strName, user ? 1 : 0);
+        m_OptimizeLogic.nUseAndOr = row.nCheck;
+        m_arLogic.append(m_OptimizeLogic);
+    }
+    if (!m_arLogic.isEmpty()) {
+        m_nCurRow = 0;
+        m_OptimizeLogic = m_arLogic.at(0);
+        m_pSelList->setCurrentRow(0);
+        ShowVariables(false);
+    }
+}
+
+void COptimizeSubStrategy::SaveSelectedLogicList()
+{
+    QList<optimize_config::ListedStrategy> rows;
+    for (int row = 0; m_pSelList && row < m_pSelList->count(); ++row)
+        rows.append({m_pSelList->item(row)->text(), m_pSelList->item(row)->checkState() == Qt::Checked ? 1 : 0});
+    optimize_config::WriteStrategyList(ConfigFile(), rows);
+}
+
+BOOL COptimizeSubStrategy::AddStrategy(const QString& name, int kind)
+{
+    if (!m_pSelList || IsListed(name))
+        return FALSE;
+    AppendRow(name, true, 0);
+    LoadLogicPropertyDB(name, kind);
+    m_arLogic.append(m_OptimizeLogic);
+    m_nCurRow = int(m_arLogic.size()) - 1;
+    SaveSelectedLogicList();
+    if (m_pMainDlg)
+        m_pMainDlg->EnableRunButton(1);
+    return TRUE;
+}
+
+void COptimizeSubStrategy::RemoveRow(int row)
+{
+    if (!TakeRow(row))
+        return;
+    m_arLogic.removeAt(row);
+    SaveSelectedLogicList();
+    if (m_arLogic.isEmpty()) {
+        m_nCurRow = -1;
+        if (m_pMainDlg)
+            m_pMainDlg->EnableRunButton(0);
+        return;
+    }
+    m_nCurRow = 0;
+    m_OptimizeLogic = m_arLogic.at(0);
+    ShowVariables(false);
+}
+
+void COptimizeSubStrategy::RemoveAllRows()
+{
+    if (m_pSelList) {
+        const QSignalBlocker blocker(m_pSelList);
+        m_pSelList->clear();
+    }
+    m_arLogic.clear();
+    m_nCurRow = -1;
+    SaveSelectedLogicList();
+    m_OptimizeLogic = tagOptimizeLogic();
+    ShowVariables(false);
+    if (m_pMainDlg)
+        m_pMainDlg->EnableRunButton(0);
+}
+
+void COptimizeSubStrategy::OnCommand(UINT id)
+{
+    QString name;
+    int kind = 0;
+    if (id == IDC_OPT_ADD) {
+        if (TreeSelection(name, kind))
+            AddStrategy(name, kind);
+    } else if (id == IDC_OPT_REMOVE) {
+        RemoveRow(SelectedRow());
+    } else if (id == IDC_OPT_REMOVE_ALL) {
+        RemoveAllRows();
+    } else {
+        COptimizeStrategyPageBase::OnCommand(id);
+    }
+}
+
+void COptimizeSubStrategy::SetRowCheck(int row, bool check)
+{
+    if (m_pSelList && row >= 0 && row < m_pSelList->count())
+        m_pSelList->item(row)->setCheckState(check ? Qt::Checked : Qt::Unchecked);
+}
+
+tagOptimizeLogic COptimizeSubStrategy::GetLogicStrategyDB(int row) const
+{
+    return m_arLogic.value(row);
+}
+
+int COptimizeSubStrategy::SaveLogicPropertyDlg()
+{
+    if (m_nCurRow < 0 || m_nCurRow >= m_arLogic.size()
+        || m_arLogic.at(m_nCurRow).strLogicName != m_OptimizeLogic.strLogicName)
+        return 0;
+    ReadFlags();
+    for (int row = 0; m_pVarList && row < m_OptimizeLogic.nParamCount && row < m_pVarList->GetItemCount(); ++row) {
+        // An empty value cell counts as 0.
+        tagFuctionParam& param = m_OptimizeLogic.FuncParam[row];
+        if (!ReadValueCell(param, m_pVarList->GetItemText(row, 1)))
+            param.dValue = 0;
+    }
+    m_arLogic[m_nCurRow] = m_OptimizeLogic;
+    return 1;
+}
