@@ -14,6 +14,13 @@
 
 namespace optimize_exports {
 
+double NumberOf(QString text)
+{
+    text.remove(u',');
+    text.remove(u'%');
+    return text.trimmed().toDouble();
+}
+
 QString ExtensionOf(const QString& path)
 {
     const QString name = QFileInfo(path).fileName();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/WinTypes.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -8,6 +10,13 @@
 // a file name asks for, text in the ANSI code page with CR LF line ends, the binary
 // spreadsheet, and the rules of the pages' style sheets.
 namespace optimize_exports {
+
+// A profit is red and a loss blue in the list, the report and the files.
+inline constexpr COLORREF kProfitRed = RGB(255, 0, 0);
+inline constexpr COLORREF kLossBlue = RGB(0, 0, 255);
+
+// A cell's text as a number, its "," and "%" left out (0 when it is none).
+double NumberOf(QString text);
 
 // The extension after the last ".", in lower case (extensions compare without case).
 QString ExtensionOf(const QString& path);

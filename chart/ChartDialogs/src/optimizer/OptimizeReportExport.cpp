@@ -22,13 +22,6 @@ bool IsBlockTitleRow(long row)
     return false;
 }
 
-double NumberOf(QString text)
-{
-    text.remove(u',');
-    text.remove(u'%');
-    return text.trimmed().toDouble();
-}
-
 const QString kFont = QStringLiteral("맑은 고딕");
 
 QString SubTitleTable(int width, const QString& text, const QString& indent)

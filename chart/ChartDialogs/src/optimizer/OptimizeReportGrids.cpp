@@ -4,6 +4,8 @@
 #include "ChartDialogs/OptimizeReportIds.h"
 #include "ChartDialogs/OptimizeResultFiles.h"
 
+#include "optimizer/OptimizeExports.h"
+
 #include "ChartKernel/ValueFormat.h"
 #include "ChartWidgets/MyCug.h"
 
@@ -17,8 +19,8 @@ using namespace optimize_report;
 
 namespace {
 
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
+using optimize_exports::kLossBlue;
+using optimize_exports::kProfitRed;
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kHeadingBack = RGB(112, 128, 144);
 constexpr COLORREF kBorder = RGB(67, 116, 217);
@@ -277,10 +279,10 @@ void COptimizeReportDlg::SetSigned(int col, long row, double value, const QStrin
     cell.SetAlignment(kRightMiddle);
     if (HasValue(value) && value > 0) {
         cell.SetProperty(MULTICT_ARROWTYPE, MULTICT_ARROW_RISE);
-        cell.SetTextColor(CColorRes(kRed));
+        cell.SetTextColor(CColorRes(kProfitRed));
     } else if (HasValue(value) && value < 0) {
         cell.SetProperty(MULTICT_ARROWTYPE, MULTICT_ARROW_FALL);
-        cell.SetTextColor(CColorRes(kBlue));
+        cell.SetTextColor(CColorRes(kLossBlue));
     }
     m_pSummaryGrid->SetCell(col, row, &cell);
 }
@@ -510,7 +512,7 @@ void COptimizeReportDlg::AddHistoryData2Grid(tagOptResultSubHistory trade)
         cell.SetText(value);
         cell.SetAlignment(kRightMiddle);
         cell.SetReadOnly(true);
-        cell.SetTextColor(CColorRes(direction > 0 ? kRed : direction < 0 ? kBlue : kBlack));
+        cell.SetTextColor(CColorRes(direction > 0 ? kProfitRed : direction < 0 ? kLossBlue : kBlack));
         if (sign && direction != 0)
             cell.SetProperty(MULTICT_ARROWTYPE, direction > 0 ? MULTICT_ARROW_RISE : MULTICT_ARROW_FALL);
         grid->SetCell(col, row, &cell);
