@@ -3,6 +3,7 @@
 #include "OptimizerReportSupport.h"
 
 #include "ChartDialogs/OptimizeReportDlg.h"
+#include "ChartDialogs/OptimizeOutput.h"
 #include "ChartDialogs/OptimizeReportIds.h"
 #include "ChartDialogs/OptimizeResultFiles.h"
 #include "ChartDialogs/PreviewChart.h"
@@ -144,9 +145,9 @@ protected:
     void TearDown() override
     {
         SetMessageBoxHook({});
-        COptimizeReportDlg::SetSaveFileDialog({});
-        COptimizeReportDlg::SetFileOpener({});
-        COptimizeReportDlg::SetWindowPrinter({});
+        optimize_output::SetSaveFileDialog({});
+        optimize_output::SetFileOpener({});
+        optimize_output::SetWindowPrinter({});
         InstallChartOverlay();
         g_lastChart = nullptr;
     }
@@ -438,10 +439,10 @@ TEST_F(OptimizerReport, ExportsBothGridsInTheFormOfTheExtension)
     Write({{"summary", QJsonArray{summary}}, {"history", history}});
     auto report = Open(QStringLiteral("(5,20)"), 0);
     QStringList opened;
-    COptimizeReportDlg::SetFileOpener([&](const QString& kind, const QString&) { opened << kind; });
+    optimize_output::SetFileOpener([&](const QString& kind, const QString&) { opened << kind; });
     QString answer;
     QString proposed;
-    COptimizeReportDlg::SetSaveFileDialog([&](const QString& name, const QString&) {
+    optimize_output::SetSaveFileDialog([&](const QString& name, const QString&) {
         proposed = name;
         return answer;
     });
@@ -501,7 +502,7 @@ TEST_F(OptimizerReport, PrintingTellsOfSuccessOnlyWhenItSucceeded)
     for (bool succeeds : {false, true}) {
         boxes.clear();
         QSize area;
-        COptimizeReportDlg::SetWindowPrinter([&](QWidget*, int width, int height) {
+        optimize_output::SetWindowPrinter([&](QWidget*, int width, int height) {
             area = QSize(width, height);
             return succeeds;
         });

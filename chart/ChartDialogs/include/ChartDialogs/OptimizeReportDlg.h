@@ -10,7 +10,6 @@
 #include <QList>
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 class IPreviewChart;
@@ -74,16 +73,6 @@ public:
     QString ReportHtml() const;
     // The proposed file name "%s%s%s_Report" of the result folder, strategy and key.
     QString ProposedExportName() const;
-
-    // Asks for the export file (proposed name, filter); empty: cancelled. Tests set their own.
-    using SaveFileDialog = std::function<QString(const QString& proposed, const QString& filter)>;
-    static void SetSaveFileDialog(SaveFileDialog dialog);
-    // Opens an exported file with its program ("txt", "csv", "xls", "html"). Tests set their own.
-    using FileOpener = std::function<void(const QString& kind, const QString& path)>;
-    static void SetFileOpener(FileOpener opener);
-    // Prints the window; true on success. Tests set their own.
-    using WindowPrinter = std::function<bool(QWidget* window, int width, int height)>;
-    static void SetWindowPrinter(WindowPrinter printer);
 
     // The run's folder and its files.
     QString ResultFolder() const;

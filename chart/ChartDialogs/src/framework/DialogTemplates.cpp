@@ -29,7 +29,8 @@
 #include "objects/pickers/PickerTemplates.h"
 #include "styles/ChartStyleDlgTemplate.h"
 #include "tools/AnalysisManagerTemplate.h"
-#include "optimizer/OptimizerTemplates.h"
+#include "optimizer/OptimizeTemplates.h"
+#include "optimizer/OptimizeReportTemplate.h"
 
 #include "ChartDialogs/ConfigFrameIds.h"
 #include "ChartDialogs/DialogIds.h"
@@ -142,6 +143,7 @@ void AddChartDialogsTemplates(ResourceModule& module)
     module.AddDialog(object_dialog_ids::IDD_OBJECT_INDICA_COM, ObjectIndicaCOMTemplate());
     module.AddDialog(object_dialog_ids::IDD_OBJECT_INDICA_OVERLAP, ObjectIndicaOverlapTemplate());
     module.AddDialog(object_dialog_ids::IDD_NOTICE_LINE, NoticeLineTemplate());
+    AddOptimizeTemplates(module);
     AddOptimizeReportTemplate(module);
 }
 

@@ -2,6 +2,7 @@
 #include "ChartDialogs/OptimizeReportDlg.h"
 
 #include "ChartDialogs/DialogResources.h"
+#include "ChartDialogs/OptimizeOutput.h"
 #include "ChartDialogs/OptimizeReportIds.h"
 #include "ChartDialogs/PreviewChart.h"
 
@@ -9,17 +10,12 @@
 #include "framework/UserOpacity.h"
 
 #include "ChartKernel/ChartPaths.h"
-#include "ChartKernel/OutsidePrograms.h"
 #include "ChartWidgets/MyCug.h"
-#include "ChartWidgets/PrntScreen.h"
 
 #include "platform/MessageBox.h"
-#include "platform/Paths.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QLabel>
 #include <QResizeEvent>
 
@@ -28,41 +24,6 @@
 using namespace optimize_report;
 
 namespace {
-
-COptimizeReportDlg::SaveFileDialog& SaveDialogHook()
-{
-    static COptimizeReportDlg::SaveFileDialog hook;
-    return hook;
-}
-
-COptimizeReportDlg::FileOpener& OpenerHook()
-{
-    static COptimizeReportDlg::FileOpener hook;
-    return hook;
-}
-
-COptimizeReportDlg::WindowPrinter& PrinterHook()
-{
-    static COptimizeReportDlg::WindowPrinter hook;
-    return hook;
-}
-
-// The desktop's save dialog (it asks before overwriting).
-QString AskDesktop(const QString& proposed, const QString& filter)
-{
-    const QStringList parts = filter.split(u'|', Qt::SkipEmptyParts);
-    QStringList names;
-    for (qsizetype i = 0; i < parts.size(); i += 2)
-        names << parts.at(i);
-    const QString real = ResolvePath(proposed);
-    QFileDialog dialog(nullptr, QString(), QFileInfo(real).path(), names.join(QStringLiteral(";;")));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("txt"));
-    dialog.selectFile(QFileInfo(real).fileName());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
-}
 
 // A grid fills its frame less 2 pixels on every side.
 void FitToFrame(QWidget* grid, QWidget* frame, int topOffset = 0)
@@ -81,21 +42,6 @@ COptimizeReportDlg::COptimizeReportDlg(QWidget* parent)
 }
 
 COptimizeReportDlg::~COptimizeReportDlg() = default;
-
-void COptimizeReportDlg::SetSaveFileDialog(SaveFileDialog dialog)
-{
-    SaveDialogHook() = std::move(dialog);
-}
-
-void COptimizeReportDlg::SetFileOpener(FileOpener opener)
-{
-    OpenerHook() = std::move(opener);
-}
-
-void COptimizeReportDlg::SetWindowPrinter(WindowPrinter printer)
-{
-    PrinterHook() = std::move(printer);
-}
 
 int COptimizeReportDlg::DoModal()
 {
@@ -209,26 +155,11 @@ void COptimizeReportDlg::OnLogicButtonPause()
 {
     if (!m_pSummaryGrid || m_pSummaryGrid->GetNumberRows() == 0)
         return;
-    const QString filter = QStringLiteral(
-        "Text Files(*.txt)|*.txt|Excel Files(*.xls)|.xls|Excel Files(*.csv)|.csv|Html Files(*.html)|.html||");
-    const QString proposed = ProposedExportName();
-    const QString path = SaveDialogHook() ? SaveDialogHook()(proposed, filter) : AskDesktop(proposed, filter);
-    if (path.isEmpty() || !ExportReport(path))
-        return;
-    const QString extension = QFileInfo(path).suffix().toLower();
-    if (extension != QStringLiteral("txt") && extension != QStringLiteral("csv") && extension != QStringLiteral("xls")
-        && extension != QStringLiteral("html"))
-        return;
-    if (OpenerHook()) {
-        OpenerHook()(extension, path);
-        return;
-    }
-    if (extension == QStringLiteral("txt"))
-        RunTextFile(path);
-    else if (extension == QStringLiteral("html"))
-        RunHtmlFile(path);
-    else
-        RunExcelFile(path);
+    const QString path = optimize_output::AskSaveFile(
+        ProposedExportName(),
+        QStringLiteral("Text Files(*.txt)|*.txt|Excel Files(*.xls)|.xls|Excel Files(*.csv)|.csv|Html Files(*.html)|.html||"));
+    if (!path.isEmpty() && ExportReport(path))
+        optimize_output::OpenSavedFile(path);
 }
 
 QString COptimizeReportDlg::ProposedExportName() const
@@ -240,16 +171,7 @@ QString COptimizeReportDlg::ProposedExportName() const
 void COptimizeReportDlg::OnLogicButtonStop()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    bool printed;
-    if (PrinterHook()) {
-        printed = PrinterHook()(this, 1095, 992);
-    } else {
-        CPrntScreen printer;
-        printer.m_nCaptureWidth = 1095;
-        printer.m_nCaptureHeight = 992;
-        // A picture that cannot be taken prints nothing.
-        printed = !printer.Capture(this, 4).isNull() && printer.DoPrntScreen(this, 4, 1, false);
-    }
+    const bool printed = optimize_output::PrintWindow(this, 1095, 992);
     QApplication::restoreOverrideCursor();
     if (printed)
         AfxMessageBox(QStringLiteral("인쇄가 완료되었습니다"));

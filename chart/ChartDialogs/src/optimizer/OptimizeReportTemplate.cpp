@@ -1,4 +1,4 @@
-#include "optimizer/OptimizerTemplates.h"
+#include "optimizer/OptimizeReportTemplate.h"
 
 #include "config/TemplateControls.h"
 

@@ -140,3 +140,11 @@ constexpr UINT WM_CHART_COMPLEX_PRICE_APPLY = WM_USER + 1201; // 0x8B1
 constexpr UINT WM_CHART_INDICA_APPLY = WM_USER + 1041;        // 0x811
 constexpr UINT WM_CHART_MARKET_INDICA_APPLY = WM_USER + 1042; // 0x812
 constexpr UINT WM_CHART_BASELINE_APPLY = WM_USER + 1044;      // 0x814
+
+// The optimizer dialog to the chart window, sent: a chosen result shown as signal marks or
+// as an indicator (wParam the result's name, a zero-ended UTF-16 string; lParam its
+// tagOptimizeSymbolInd; both valid during the call), and the shown result removed (wParam
+// and lParam 0). Each answers 1.
+constexpr UINT WM_CHART_OPTIMIZE_SHOW_SYMBOL = WM_USER + 1049; // 0x819
+constexpr UINT WM_CHART_OPTIMIZE_SHOW_INDICA = WM_USER + 1050; // 0x81A
+constexpr UINT WM_CHART_OPTIMIZE_CLEAR = WM_USER + 1051;       // 0x81B

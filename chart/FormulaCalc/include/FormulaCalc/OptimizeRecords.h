@@ -8,8 +8,8 @@
 #include <cstdint>
 
 // The strategy, run-setup and exit-rule records that the optimizer dialogs and the chart's
-// strategy objects fill and hand to COptimizer. Only the fields the back test reads are
-// held here, in record order; the dialogs keep the rest (colours, alarms, orders).
+// strategy objects fill and hand to COptimizer, in record order: the fields the back test
+// reads and those the dialogs keep with them (colours, alarms, orders).
 
 // One formula of a strategy (one of its four signal entries): its text and three values the
 // dialogs keep with it (colour, mark style, position), which the back test does not read;
@@ -49,8 +49,12 @@ struct tagOptimizeLogic {
     QString strText;
 };
 
-// The run setup of a back test.
+// The run setup of a back test, with the optimizer dialogs' alarm and order settings
+// around the fields the back test reads. A plain record copied whole by value.
 struct tagOptimizeSetup {
+    int AlarmSound = 1;          // live signals sound their wave files
+    QString strReserved;         // kept empty by the dialogs
+    int AlarmPopup = 1;          // live signals show a notice
     int InvestFundType = 0;      // 0 compounding capital, 1 fixed capital, 2 fixed quantity
     int InvestFund1 = 10000000;  // starting capital for type 0
     int InvestFund2 = 10000000;  // capital for type 1
@@ -64,15 +68,31 @@ struct tagOptimizeSetup {
     int TradeSlippageType = 0;   // 0 TradeSlippage1, 1 TradeSlippage2 (both percent)
     double TradeSlippage1 = 0.003;
     double TradeSlippage2 = 0.0;
+    int OrderEvent = 0;          // order linkage of live signals
+    int OrderTime = 0;
+    int nReserved = 0;           // kept unchanged by the dialogs
+    QString AlarmBEnter;         // wave files of the four live signals
+    QString AlarmBExit;
+    QString AlarmSEnter;
+    QString AlarmSExit;
+    int OrderType = 0;
+    QString AccountPW;           // held in memory only: never read from or written to a file
+    QString Account;
+    int OrderVolume = 1;
+    int EnterPos = 0;
+    int ExitPos = 0;
 };
 
 // The five automatic exit rules. Each has an enable flag (1 on), a threshold in percent
-// (first value) and one in price units (second value), and a unit selector choosing one.
+// (first value) and one in price units (second value), a unit selector choosing one, and
+// the colour and mark style the chart draws its exits with.
 struct tagOptimizePayoff {
     int MaxStoploss = 0;
     double MaxStoploss1 = 15.0;
     double MaxStoploss2 = 0.0;
     int MaxStoplossType = 0;
+    int MaxStoplossColor = 0xff0000;
+    int MaxStoplossSignal = 7;
 
     int MaxProfit_Loss = 0;
     double MaxProfit_Loss11 = 15.0; // activation
@@ -81,17 +101,23 @@ struct tagOptimizePayoff {
     double MaxProfit_Loss21 = 5.0;  // retreat from the peak
     double MaxProfit_Loss22 = 0.0;
     int MaxProfit_LossType2 = 0;
+    int MaxProfit_LossColor = 0;
+    int MaxProfit_LossSignal = 7;
 
     int MaxTargetProfit = 0;
     double MaxTargetProfit1 = 15.0;
     double MaxTargetProfit2 = 0.0;
     int MaxTargetProfitType = 0;
+    int MaxTargetProfitColor = 0xff;
+    int MaxTargetProfitSignal = 7;
 
     int WithinData = 0;
     int WithinDataCount = 10;
     double WithinProfitLoss1 = 15.0;
     double WithinProfitLoss2 = 0.0;
     int WithinProfitLossType = 0;
+    int WithinProfitLossColor = 0x8000;
+    int WithinProfitLossSignal = 7;
 
     int TodayPayOff = 0;
     int TodayPayOffHour = 14;
@@ -99,6 +125,8 @@ struct tagOptimizePayoff {
     double TodayProfitLoss1 = 5.0;
     double TodayProfitLoss2 = 0.0;
     int TodayPayOffType = 0;
+    int TodayPayOffColor = 0x2a2aa5;
+    int TodayPayOffSignal = 7;
 };
 
 // A chosen back-test result handed to the chart: the strategy (its variables set to the

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "ChartDialogs/Dialog.h"
+
+#include "FormulaCalc/OptimizeRecords.h"
+
+#include <QString>
+#include <QStringList>
+
+class QLineEdit;
+
+// Tab "조건설정": the run settings (positions, capital, fee and tax, fill prices, alarms,
+// order handling) in one tagOptimizeSetup, kept in [OPT_SETUP].
+class KAVRA_EXPORT COptimizeSubConfig : public CDialog {
+public:
+    explicit COptimizeSubConfig(QWidget* parent = nullptr);
+    ~COptimizeSubConfig() override;
+
+    void SetPathChtSys(const QString& path) { m_strPathChtSys = path; }
+    void SetPathChtUser(const QString& path) { m_strPathChtUser = path; }
+    void SetChtTRNumber(const QString& number) { m_strChtTRNumber = number; }
+    void SetPathChtCommon(const QString& path) { m_strPathChtCommon = path; }
+    void SetAccountList(const QStringList& accounts) { m_arAccount = accounts; }
+    void SetOrderLinkage(int linkage) { m_nOrderLinkage = linkage; }
+
+    void LoadRunConfig();
+    void SaveRunConfig();
+    void SetOptimizeSetup(const tagOptimizeSetup& setup);
+    void UpdateOptimizeSetup();
+    int GetInvestFundType() const { return m_OptimizeSetup.InvestFundType; }
+    // The amount of the capital field as a whole number.
+    int GetInvestFund() const;
+    // Plays the sound file of row 1 to 4 once, without waiting; FALSE for an empty field.
+    BOOL PlayAlarm(int row) const;
+
+    tagOptimizeSetup m_OptimizeSetup;
+
+protected:
+    BOOL OnInitDialog() override;
+    void OnCommand(UINT id) override;
+
+private:
+    void ShowFund();
+    void ApplyOrderRule(int orderType);
+    QString m_strPathChtSys;
+    QString m_strPathChtUser;
+    QString m_strChtTRNumber;
+    QString m_strPathChtCommon;
+    QStringList m_arAccount;
+    int m_nOrderLinkage = 0;
+};
+
+// Tab "청산설정": the five forced exits in one tagOptimizePayoff, kept in [STOP_LOSS].
+class KAVRA_EXPORT COptimizeSubStoploss : public CDialog {
+public:
+    explicit COptimizeSubStoploss(QWidget* parent = nullptr);
+    ~COptimizeSubStoploss() override;
+
+    void SetPathChtSys(const QString& path) { m_strPathChtSys = path; }
+    void SetPathChtUser(const QString& path) { m_strPathChtUser = path; }
+    void SetChtTRNumber(const QString& number) { m_strChtTRNumber = number; }
+
+    void LoadStopLossConfig();
+    void SaveStopLossConfig();
+    void SetOptimizePayoff(const tagOptimizePayoff& payoff);
+    void UpdateOptimizePayoff();
+
+    tagOptimizePayoff m_OptimizePayoff;
+
+protected:
+    BOOL OnInitDialog() override;
+    void OnCommand(UINT id) override;
+
+private:
+    QString m_strPathChtSys;
+    QString m_strPathChtUser;
+    QString m_strChtTRNumber;
+};

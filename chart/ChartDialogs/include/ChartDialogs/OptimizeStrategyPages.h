@@ -1,0 +1,137 @@
+#pragma once
+
+#include "ChartDialogs/Dialog.h"
+
+#include "FormulaCalc/OptimizeRecords.h"
+
+#include <QList>
+#include <QString>
+
+class COptimizeMainDlg;
+class CListCtrlEx;
+class QTreeWidget;
+class QListWidget;
+class QComboBox;
+class QLineEdit;
+
+// What the optimizer's three strategy pages share: the folders, the chart window that gets
+// their notices, the strategy tree of the item libraries, the working record and the
+// variable list.
+class KAVRA_EXPORT COptimizeStrategyPageBase : public CDialog {
+public:
+    COptimizeStrategyPageBase(UINT templateId, QWidget* parent);
+    ~COptimizeStrategyPageBase() override;
+
+    void SetParentWnd(HWND chartWindow) { m_hChartWnd = chartWindow; }
+    void SetOptmizeMainWnd(COptimizeMainDlg* dialog) { m_pMainDlg = dialog; }
+    void SetPathChtSys(const QString& path) { m_strPathChtSys = path; }
+    void SetPathChtUser(const QString& path) { m_strPathChtUser = path; }
+    void SetChtTRNumber(const QString& number) { m_strChtTRNumber = number; }
+
+    // Loads the strategy's file into the working record: the user's "New_" copy first, then
+    // the user (kind 1) or system (kind 0) folder. FALSE after telling the chart window that
+    // the file is missing, or when it cannot be read.
+    BOOL LoadLogicPropertyDB(const QString& name, int kind);
+    // The strategy tree's items, roots included.
+    int GetTreeItemCount() const;
+
+    tagOptimizeLogic m_OptimizeLogic; // the working record
+
+protected:
+    BOOL OnInitDialog() override;
+    // Fills the tree from both item libraries; the number of strategies put in.
+    int FillTree();
+    // Shows the working record's variables; withRange adds start, end and step.
+    void ShowVariables(bool withRange);
+    // Sends a timed notice to the chart window.
+    void Notify(const QString& text) const;
+    QString ConfigFile() const;
+
+    HWND m_hChartWnd = 0;
+    COptimizeMainDlg* m_pMainDlg = nullptr;
+    QString m_strPathChtSys;
+    QString m_strPathChtUser;
+    QString m_strChtTRNumber;
+    QTreeWidget* m_pTree = nullptr;
+    CListCtrlEx* m_pVarList = nullptr;
+    QString m_strCurName;
+};
+
+// Tab 0: one strategy whose stepped variables a run tries in every combination, or in the
+// variable-setting use the strategy object's variable values.
+class KAVRA_EXPORT COptimizeSubVariable : public COptimizeStrategyPageBase {
+public:
+    explicit COptimizeSubVariable(QWidget* parent = nullptr);
+    ~COptimizeSubVariable() override;
+
+    // Shows the working record (signalOnly 1: its current signal only).
+    void LoadLogicPropertyDlg(const QString& name, int signalOnly);
+    // Checks the variable list and stores it in the working record; 0 after telling why.
+    int SaveLogicPropertyDlg();
+    QString GetSelectedItemName() const { return m_strSelectedName; }
+    CListCtrlEx* VariableList() const { return m_pVarList; }
+
+    int m_nUse = 0; // 0 variable optimization, 1 variable setting
+    QString m_strSelectedName;
+
+protected:
+    BOOL OnInitDialog() override;
+};
+
+// Tab 1: the ticked strategies of a strategy run, each with its own values; the list is kept
+// in [OPT_STRATEGY].
+class KAVRA_EXPORT COptimizeSubStrategy : public COptimizeStrategyPageBase {
+public:
+    explicit COptimizeSubStrategy(QWidget* parent = nullptr);
+    ~COptimizeSubStrategy() override;
+
+    void InitLogicProperty();
+    // checkedOnly 1: the ticked rows; otherwise all rows.
+    int GetSelListCount(int checkedOnly) const;
+    // The row's record; an empty record for a row outside the list.
+    tagOptimizeLogic GetLogicStrategyDB(int row) const;
+    bool IsRowChecked(int row) const;
+    int SaveLogicPropertyDlg();
+    // Appends a row (its strategy loaded) and keeps the list; FALSE for a listed name.
+    BOOL AddStrategy(const QString& name, int kind);
+    void RemoveRow(int row);
+    void SetRowCheck(int row, bool check);
+
+protected:
+    BOOL OnInitDialog() override;
+
+private:
+    void LoadSavedLogicList();
+    void SaveSelectedLogicList();
+    QListWidget* m_pSelList = nullptr;
+    QList<tagOptimizeLogic> m_arLogic;
+    int m_nCurRow = -1;
+    bool m_bFilled = false;
+};
+
+// Tab 2: named trading lists whose strategies a trading run joins into one result; kept in
+// [OPT_TRADING].
+class KAVRA_EXPORT COptimizeSubTrading : public COptimizeStrategyPageBase {
+public:
+    explicit COptimizeSubTrading(QWidget* parent = nullptr);
+    ~COptimizeSubTrading() override;
+
+    void InitLogicProperty();
+    int GetSelListCount(int checkedOnly) const;
+    QString GetTradingName() const;
+    // The row's record with its use flag set to the row's check (AND 1, OR 0).
+    tagOptimizeLogic GetLogicTradingDB(int row) const;
+    int SaveLogicPropertyDlg();
+    // Chooses the list of that index (the lists in section order).
+    void SelectList(int index);
+
+protected:
+    BOOL OnInitDialog() override;
+
+private:
+    void LoadSavedLogicList();
+    QComboBox* m_pListNames = nullptr;
+    QListWidget* m_pSelList = nullptr;
+    QList<tagOptimizeLogic> m_arLogic;
+    bool m_bFilled = false;
+};

@@ -1,0 +1,161 @@
+#include "optimizer/OptimizeRun.h"
+
+#include "ChartDialogs/OptimizeCombinations.h"
+#include "ChartDialogs/OptimizeMainDlg.h"
+
+#include <QMetaObject>
+#include <QThread>
+
+OptimizeRun::OptimizeRun(COptimizeMainDlg& dialog, IOptimizeEngine& engine, RunGate& gate)
+    : m_pDialog(&dialog), m_engine(engine), m_gate(gate)
+{
+}
+
+OptimizeRun::~OptimizeRun()
+{
+    if (m_pThread)
+        m_pThread->wait();
+}
+
+template <class Call> void OptimizeRun::Post(Call call)
+{
+    // The dialog outlives its worker (closing waits for it); the call runs on the dialog's
+    // thread, after the calls posted before it.
+    QMetaObject::invokeMethod(m_pDialog, std::move(call), Qt::QueuedConnection);
+}
+
+void OptimizeRun::Start(const OptimizeRunPlan& plan)
+{
+    m_nProgress = 0;
+    m_pThread.reset(QThread::create([this, plan] { Work(plan); }));
+    m_pThread->start(QThread::NormalPriority);
+}
+
+bool OptimizeRun::IsRunning() const
+{
+    return m_pThread && !m_pThread->isFinished();
+}
+
+bool OptimizeRun::Wait(int ms)
+{
+    if (!m_pThread)
+        return true;
+    return ms < 0 ? m_pThread->wait() : m_pThread->wait(QDeadlineTimer(ms));
+}
+
+void OptimizeRun::Work(const OptimizeRunPlan& plan)
+{
+    switch (plan.nMode) {
+    case 0:
+        RunVariables(plan);
+        break;
+    case 1:
+        RunStrategies(plan);
+        break;
+    default:
+        RunTrading(plan);
+        break;
+    }
+}
+
+void OptimizeRun::Finish(bool restore)
+{
+    Post([dialog = m_pDialog, restore] { dialog->OnRunFinished(restore); });
+}
+
+void OptimizeRun::Advance()
+{
+    if (m_gate.State() == RunGate::RUNNING) {
+        const int position = ++m_nProgress;
+        Post([dialog = m_pDialog, position] {
+            dialog->SetProgressPos(position);
+        });
+    }
+}
+
+void OptimizeRun::Report(const QString& name, const QString& label, const tagVarParam1& values)
+{
+    m_engine.WriteResults(name, label);
+    QStringList cells;
+    for (int column = ORCI_NET_PROFIT; column <= ORCI_OPEN_PROFIT; ++column)
+        cells.append(m_engine.GetOptimizeResultInfo(ENOptResultColInfo(column)));
+    Post([dialog = m_pDialog, label, cells, values] {
+        dialog->OnRowReady(label, cells, values);
+    });
+}
+
+void OptimizeRun::RunVariables(const OptimizeRunPlan& plan)
+{
+    tagOptimizeLogic logic = plan.logics.value(0);
+    const QList<int> counts = optimize_combos::SteppedCounts(logic);
+    const qint64 total = optimize_combos::CombinationTotal(counts);
+    Post([dialog = m_pDialog, total] {
+        dialog->SetProgressRange(int(total));
+            dialog->InitOptVariable();
+    });
+    PrepareResultFolder(plan.strPathChtUser, plan.strChtTRNumber, logic.strLogicName, plan.setup, plan.payoff);
+    const bool hasParams = logic.nParamCount > 0;
+    for (qint64 k = 0; k < total; ++k) {
+        optimize_combos::ApplyCombination(logic, k);
+        const QString label = hasParams ? u'(' + optimize_combos::ValuesText(logic) + u')' : logic.strLogicName;
+        Advance();
+        m_engine.SetLogic(logic);
+        if (m_engine.CalcOptimize(0, 0) == 1) {
+            m_engine.CalcPreResults(1);
+            Report(logic.strLogicName, label, optimize_combos::ValueSet(logic));
+        }
+        if (m_gate.Checkpoint())
+            return Finish(false);
+    }
+    m_gate.Set(RunGate::IDLE);
+    Finish(true);
+}
+
+void OptimizeRun::RunStrategies(const OptimizeRunPlan& plan)
+{
+    const int n = int(plan.logics.size());
+    Post([dialog = m_pDialog, n] {
+        dialog->InitOptVariable();
+            dialog->SetProgressRange(n);
+    });
+    for (const tagOptimizeLogic& logic : plan.logics) {
+        PrepareResultFolder(plan.strPathChtUser, plan.strChtTRNumber, logic.strLogicName, plan.setup, plan.payoff);
+        const QString values = optimize_combos::ValuesText(logic);
+        const QString label = logic.nParamCount > 0 ? logic.strLogicName + u'(' + values + u')' : logic.strLogicName;
+        Advance();
+        m_engine.SetLogic(logic);
+        if (m_engine.CalcOptimize(0, 0) == 1) {
+            m_engine.CalcPreResults(1);
+            Report(logic.strLogicName, label, optimize_combos::ValueSet(logic));
+        }
+        if (m_gate.Checkpoint())
+            return Finish(false);
+    }
+    m_gate.Set(RunGate::STOP);
+    Finish(true);
+}
+
+void OptimizeRun::RunTrading(const OptimizeRunPlan& plan)
+{
+    const int n = int(plan.logics.size());
+    Post([dialog = m_pDialog, n] {
+        dialog->InitOptVariable();
+            dialog->SetProgressRange(n);
+    });
+    for (int i = 0; i < n; ++i) {
+        const tagOptimizeLogic& logic = plan.logics.at(i);
+        PrepareResultFolder(plan.strPathChtUser, plan.strChtTRNumber, plan.strTradingName, plan.setup, plan.payoff);
+        Advance();
+        m_engine.SetLogic(logic);
+        if (m_engine.CalcOptimize(1, i == 0 ? 1 : 0) == 0)
+            break;
+        if (i == n - 1) {
+            m_engine.CalcPreResults(1);
+            Report(plan.strTradingName, plan.strTradingName, optimize_combos::ValueSet(logic));
+        }
+        if (m_gate.Checkpoint())
+            return Finish(false);
+    }
+    m_gate.Set(RunGate::STOP);
+    Finish(true);
+}

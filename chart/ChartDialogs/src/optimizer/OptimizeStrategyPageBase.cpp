@@ -1,0 +1,216 @@
+#include "ChartDialogs/OptimizeStrategyPages.h"
+
+#include "optimizer/OptimizeRunConfig.h"
+
+#include "ChartDialogs/ItemFiles.h"
+#include "ChartDialogs/OptimizeCombinations.h"
+#include "ChartDialogs/OptimizeIds.h"
+
+#include "ChartKernel/ChartMessages.h"
+#include "ChartKernel/ChartPaths.h"
+#include "ChartKernel/DBSubOPTIMIZE.h"
+
+#include "ChartWidgets/ListCtrlEx.h"
+
+#include "platform/Paths.h"
+#include "platform/Profile.h"
+#include "platform/Window.h"
+
+#include <QFileInfo>
+#include <QTreeWidget>
+
+using namespace optimize_ids;
+
+namespace {
+
+// The variable list of the strategy pages.
+class OptimizeVarList : public CListCtrlEx {
+public:
+    explicit OptimizeVarList(QWidget* parent) : CListCtrlEx(QStringLiteral("Name"), parent) {}
+};
+
+constexpr int kMaxEntries = 4;
+constexpr int kMaxVariables = 10;
+
+} // namespace
+
+COptimizeStrategyPageBase::COptimizeStrategyPageBase(UINT templateId, QWidget* parent) : CDialog(templateId, parent) {}
+
+COptimizeStrategyPageBase::~COptimizeStrategyPageBase() = default;
+
+BOOL COptimizeStrategyPageBase::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    m_pTree = BindDlgItem<QTreeWidget>(IDC_OPT_TREE);
+    if (m_pTree)
+        m_pTree->setHeaderHidden(true);
+    m_pVarList = BindDlgItem<OptimizeVarList>(IDC_OPT_VAR_LIST);
+    if (m_pVarList) {
+        m_pVarList->m_saMAType = CListCtrlEx::MovingAverageNames();
+        m_pVarList->m_saPriceType = CListCtrlEx::PriceNames();
+    }
+    return TRUE;
+}
+
+QString COptimizeStrategyPageBase::ConfigFile() const
+{
+    return optimize_config::RunConfigFile(m_strPathChtUser, m_strChtTRNumber);
+}
+
+void COptimizeStrategyPageBase::Notify(const QString& text) const
+{
+    if (!m_hChartWnd)
+        return;
+    std::u16string wide = text.toStdU16String();
+    SendMessage(m_hChartWnd, WM_CHART_USER_MESSAGE, 1, reinterpret_cast<LPARAM>(wide.c_str()));
+}
+
+int COptimizeStrategyPageBase::FillTree()
+{
+    if (!m_pTree)
+        return 0;
+    m_pTree->clear();
+    int inserted = 0;
+    const QString roots[] = {QStringLiteral("System"), QStringLiteral("User")};
+    const QString folders[] = {m_strPathChtSys, m_strPathChtUser};
+    QTreeWidgetItem* firstRoot = nullptr;
+    for (int kind = 0; kind < 2; ++kind) {
+        auto* root = new QTreeWidgetItem(m_pTree, QStringList{roots[kind]});
+        root->setData(0, Qt::UserRole, -1);
+        if (!firstRoot)
+            firstRoot = root;
+        const QString library = GetPath_Logic_Optimize(folders[kind]) + QStringLiteral("New_Optimize.dat");
+        const int count = GetPrivateProfileInt(roots[kind], QStringLiteral("Count"), 0, library);
+        for (int i = 0; i < count; ++i) {
+            const QString name =
+                GetPrivateProfileString(roots[kind], QStringLiteral("Name%1").arg(i), QString(), library);
+            if (name.isEmpty())
+                break;
+            auto* item = new QTreeWidgetItem(root, QStringList{name});
+            item->setData(0, Qt::UserRole, kind);
+            if (m_strCurName.isEmpty())
+                m_strCurName = name;
+            ++inserted;
+        }
+        root->sortChildren(0, Qt::AscendingOrder);
+    }
+    if (inserted > 0 && firstRoot)
+        firstRoot->setExpanded(true);
+    return inserted;
+}
+
+int COptimizeStrategyPageBase::GetTreeItemCount() const
+{
+    if (!m_pTree)
+        return 0;
+    int count = 0;
+    for (int i = 0; i < m_pTree->topLevelItemCount(); ++i)
+        count += 1 + m_pTree->topLevelItem(i)->childCount();
+    return count;
+}
+
+BOOL COptimizeStrategyPageBase::LoadLogicPropertyDB(const QString& name, int kind)
+{
+    tagOptimizeLogic& logic = m_OptimizeLogic;
+    logic.nThirdOption = 0;
+    logic.nReserved = 0;
+    logic.nUseAndOr = 1;
+    logic.nShowSignalName = 0;
+    logic.nShowTitle = 1;
+    logic.strLogicName.clear();
+    logic.strText.clear();
+
+    const QString userFolder = GetPath_Logic_Optimize(m_strPathChtUser);
+    QString path = userFolder + QStringLiteral("New_") + name + QStringLiteral(".opt");
+    if (!IsLogicFileName(name) || !QFileInfo::exists(ResolvePath(path))) {
+        path = GetPath_Logic_Optimize(kind == 1 ? m_strPathChtUser : m_strPathChtSys) + name + QStringLiteral(".opt");
+        if (!IsLogicFileName(name) || !QFileInfo::exists(ResolvePath(path))) {
+            Notify(QStringLiteral("%1파일이 존재하지 않습니다").arg(path));
+            return FALSE;
+        }
+    }
+    CDBSubOPTIMIZE record;
+    if (LoadItemRecord(ResolvePath(path), record) != ItemFileStatus::Ok) {
+        Notify(QStringLiteral("%1파일을 읽을 수 없습니다").arg(path));
+        return FALSE;
+    }
+    logic.strLogicName = name;
+    logic.nShowTitle = record.m_showTitle;
+    logic.nShowSignalName = record.m_showSignalNames;
+    logic.nShowEnterExit = record.m_entryExitLines;
+    logic.crRiseColor = int(record.m_riseColor);
+    logic.crFallColor = int(record.m_fallColor);
+    logic.nLineStyle = record.m_lineStyle;
+    logic.nLineWidth = record.m_lineThickness;
+    logic.nShowOpenProfit = record.m_showOpenProfit;
+    logic.strText = record.m_description;
+    logic.nThirdOption = kMaxEntries;
+    // A record of more than four entries or ten variables is cut to what a strategy holds,
+    // and the chart window is told.
+    if (record.m_rules.size() > kMaxEntries || record.m_variables.size() > kMaxVariables)
+        Notify(QStringLiteral("%1: 신호 %2개, 변수 %3개까지만 사용합니다").arg(name).arg(kMaxEntries).arg(kMaxVariables));
+    for (int i = 0; i < kMaxEntries && i < record.m_rules.size(); ++i) {
+        const CDBSubOPTIMIZE_ELM& rule = record.m_rules.at(i);
+        tagOptimizeFormula& entry = logic.Formula[i];
+        entry.strFormula = rule.m_formula;
+        if (!rule.m_formula.isEmpty()) {
+            entry.nSubInfo1 = int(rule.m_color);
+            entry.nSubInfo2 = rule.m_signalType;
+            entry.nSubInfo3 = rule.m_position;
+        }
+    }
+    for (int i = int(record.m_rules.size()); i < kMaxEntries; ++i)
+        logic.Formula[i].strFormula.clear();
+    logic.nParamCount = int(std::min<qsizetype>(record.m_variables.size(), kMaxVariables));
+    for (int i = 0; i < logic.nParamCount; ++i) {
+        const CDBSubOPTIMIZE_VAR& variable = record.m_variables.at(i);
+        tagFuctionParam& param = logic.FuncParam[i];
+        param.strName = variable.m_name;
+        param.nType = variable.m_type;
+        param.dValue = variable.m_value;
+        param.dStart = variable.m_startValue;
+        param.dEnd = variable.m_endValue;
+        param.dIncrement = variable.m_increment;
+    }
+    return TRUE;
+}
+
+void COptimizeStrategyPageBase::ShowVariables(bool withRange)
+{
+    if (!m_pVarList)
+        return;
+    m_pVarList->DeleteAllItems();
+    m_pVarList->InitCellMA_PRCCombo();
+    const tagOptimizeLogic& logic = m_OptimizeLogic;
+    const int count = qBound(0, logic.nParamCount, kMaxVariables);
+    for (int row = 0; row < count; ++row) {
+        const tagFuctionParam& param = logic.FuncParam[row];
+        QString value;
+        switch (param.nType) {
+        case 2:
+            value = optimize_combos::MovingAverageName(int(param.dValue));
+            m_pVarList->SetCellMA_PRCCombo(row, 1, 1);
+            break;
+        case 3:
+            value = optimize_combos::PriceFieldName(int(param.dValue));
+            m_pVarList->SetCellMA_PRCCombo(row, 1, 0);
+            break;
+        case 1:
+        case 5:
+            value = QString::asprintf("%.2f", param.dValue);
+            break;
+        default:
+            value = QString::asprintf("%.f", param.dValue);
+            break;
+        }
+        m_pVarList->InsertItem(row, param.strName);
+        m_pVarList->SetItemText(row, 0, param.strName);
+        m_pVarList->SetItemText(row, 1, value);
+        if (withRange && optimize_combos::IsStepped(param.nType)) {
+            const char* format = param.nType == 4 ? "%.f" : "%.2f";
+            m_pVarList->SetItemText(row, 2, QString::asprintf(format, param.dStart));
+            m_pVarList->SetItemText(row, 3, QString::asprintf(format, param.dEnd));
+            m_pVarList->SetItemText(row, 4, QString::asprintf(format, param.dIncrement));
+        }
+    }
+}
