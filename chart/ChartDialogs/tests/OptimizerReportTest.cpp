@@ -257,8 +257,9 @@ TEST_F(OptimizerReport, TheTradePositionChoosesSectionsAndSides)
         auto report = Open(QString::fromLatin1(c.key), c.position);
         MyCug* grid = report->SummaryGrid();
         EXPECT_EQ(grid->GetNumberRows(), c.summaryRows) << c.name;
-        if (c.firstTitle)
+        if (c.firstTitle) {
             EXPECT_EQ(grid->QuickGetText(0, 0), QString::fromUtf8(c.firstTitle)) << c.name;
+        }
         EXPECT_EQ(report->HistoryGrid()->GetNumberRows(), c.historyRows) << c.name;
         EXPECT_EQ(report->HistoryGrid()->QuickGetText(0, 0), QString::fromUtf8(c.firstPosition)) << c.name;
     }

@@ -1,23 +1,100 @@
-// The optimizer's result list: cells, sorting, the saved files and the printout.
+// The optimizer's result list: cells, sorting, the saved files and the printout; the
+// dialog's result area with its buttons over real rows; the run's "OptResultConfig.otc"
+// read back by Python's struct.
 #include "ExternalTool.h"
+#include "RecordingWindow.h"
 
+#include "ChartDialogs/OptimizeIds.h"
+#include "ChartDialogs/OptimizeMainDlg.h"
+#include "ChartDialogs/OptimizeOutput.h"
+#include "ChartDialogs/OptimizeReportDlg.h"
+#include "ChartDialogs/OptimizeResultArea.h"
 #include "ChartDialogs/OptimizeResultGrid.h"
+#include "ChartDialogs/OptimizeSettingPages.h"
+#include "ChartDialogs/OptimizeStrategyPages.h"
 
+#include "ChartKernel/ChartMessages.h"
+#include "ChartKernel/PacketMemory.h"
 #include "ChartWidgets/MyCug.h"
 
+#include "platform/MessageBox.h"
+#include "platform/Paths.h"
+
+#include <QDir>
 #include <QFile>
-#include <QRegularExpression>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPushButton>
 #include <QTemporaryDir>
-#include <QWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
+using namespace optimize_ids;
+
 namespace {
+
+// The chart window: keeps what the result messages carried during the call.
+class ChartWindow : public RecordingWindow {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_CHART_OPTIMIZE_SHOW_SYMBOL) {
+            name = QString::fromUtf16(reinterpret_cast<const char16_t*>(wParam));
+            shown = *reinterpret_cast<const tagOptimizeSymbolInd*>(lParam);
+        }
+        return RecordingWindow::WindowProc(message, wParam, lParam);
+    }
+    QString name;
+    tagOptimizeSymbolInd shown;
+};
 
 class OptimizerResults : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_grid.Create(&m_parent, QRect(0, 0, 800, 300))); }
+    void SetUp() override
+    {
+        SetMessageBoxHook([this](QWidget*, const QString& text, const QString&, UINT) {
+            boxes << text;
+            return IDOK;
+        });
+        m_store.SetPacketStructType(PST_OHLCV);
+        for (int day = 1; day <= 5; ++day) {
+            tagPacketCoreData bar;
+            bar.dDateTime = 20130100 + day;
+            bar.dOpen = bar.dHigh = bar.dLow = bar.dClose = 1000;
+            bar.dVolume = 1;
+            m_store.AddBasic(bar);
+        }
+        m_dialog.SetPathChtUser(m_root.path());
+        m_dialog.SetChtTRNumber(QStringLiteral("0501"));
+        m_dialog.SetParentWnd(m_chart.hwnd);
+        m_dialog.m_pPacketMemory[0] = &m_store;
+        m_dialog.m_nDataCount = 5;
+        m_dialog.m_strItemName = QStringLiteral("삼성전자");
+        m_dialog.m_strPeriodText = QStringLiteral("1일");
+        ASSERT_TRUE(m_dialog.Create(IDD_OPTIMIZE_MAIN, nullptr));
+        ASSERT_TRUE(m_grid.Create(&m_parent, QRect(0, 0, 800, 300)));
+    }
+    void TearDown() override
+    {
+        SetMessageBoxHook({});
+        optimize_output::SetSaveFileDialog({});
+        optimize_output::SetFileOpener({});
+        optimize_output::SetListPrintFile({});
+        optimize_output::SetReportRunner({});
+    }
 
+    void AddAreaRows(const QList<std::pair<QString, double>>& rows)
+    {
+        for (const auto& [label, profit] : rows) {
+            tagVarParam1 values;
+            values.dValue[0] = profit;
+            values.dValue[1] = profit * 2;
+            m_dialog.ResultArea().AddResultRow(label, {QString::number(profit), "1(1/0)"}, values);
+        }
+    }
     void AddRows(const QList<QStringList>& rows)
     {
         double id = 0;
@@ -46,6 +123,15 @@ protected:
         return QString::fromUtf8(run.out);
     }
 
+    void Press(UINT id) { m_dialog.OnCommand(id); }
+    void ClickRow(int row) { m_dialog.WindowProc(WM_MYCUG_READONLY_PRESSED, 1, MAKELONG(0, row)); }
+    void ClickHeading(int col) { m_dialog.WindowProc(WM_MYCUG_HEAD_RELEASED, WPARAM(col), -1); }
+
+    QTemporaryDir m_root;
+    ChartWindow m_chart;
+    CPacketMemory m_store;
+    COptimizeMainDlg m_dialog;
+    QStringList boxes;
     QWidget m_parent;
     COptimizeResultGrid m_grid;
     QTemporaryDir m_dir;
@@ -201,4 +287,203 @@ TEST_F(OptimizerResults, PrintsThirtyEightRowsAPage)
     EXPECT_TRUE(second.contains(QStringLiteral("3900")));
     EXPECT_FALSE(second.contains(QStringLiteral("(38)")));
     EXPECT_TRUE(second.contains(QRegularExpression(QStringLiteral("-\\s*2\\s*-"))));
+}
+
+
+TEST_F(OptimizerResults, SignalSendsTheHighlightedRowsOwnValuesAfterSorting)
+{
+    tagOptimizeLogic& logic = m_dialog.VariablePage()->m_OptimizeLogic;
+    logic.strLogicName = QStringLiteral("RSI2");
+    logic.nParamCount = 2;
+    logic.crRiseColor = 0x123456;
+    m_dialog.ConfigPage()->m_OptimizeSetup.TradePosition = 2;
+    m_dialog.StoplossPage()->m_OptimizePayoff.MaxStoploss = 1;
+    AddAreaRows({{"(5,20)", 100}, {"(10,30)", 300}, {"(7,25)", 200}});
+    ClickHeading(1); // descending: (10,30), (7,25), (5,20)
+    EXPECT_EQ(m_dialog.ResultArea().CellText(0, 0), QStringLiteral("(10,30)"));
+    ClickRow(1);
+    EXPECT_EQ(m_dialog.ResultArea().HighlightedRow(), 1);
+    Press(IDC_OPT_SYMBOL);
+    ASSERT_EQ(m_chart.Count(WM_CHART_OPTIMIZE_SHOW_SYMBOL), 1);
+    EXPECT_EQ(m_chart.name, QStringLiteral("(7,25)"));
+    EXPECT_EQ(m_chart.shown.strLogicName, QStringLiteral("RSI2"));
+    EXPECT_EQ(m_chart.shown.crRiseColor, 0x123456);
+    EXPECT_EQ(m_chart.shown.FuncParam[0].dValue, 200);
+    EXPECT_EQ(m_chart.shown.FuncParam[1].dValue, 400);
+    EXPECT_EQ(m_chart.shown.Setup.TradePosition, 2);
+    EXPECT_EQ(m_chart.shown.Payoff.MaxStoploss, 1);
+    EXPECT_TRUE(boxes.isEmpty());
+
+    Press(IDC_OPT_CLEAR);
+    const RecordingWindow::Message* clear = m_chart.Last(WM_CHART_OPTIMIZE_CLEAR);
+    ASSERT_NE(clear, nullptr);
+    EXPECT_EQ(clear->wParam, 0u);
+    EXPECT_EQ(clear->lParam, 0);
+    EXPECT_EQ(m_dialog.ResultArea().RowCount(), 0);
+}
+
+TEST_F(OptimizerResults, ButtonsWithoutARowSayWhatIsMissing)
+{
+    QStringList saved;
+    optimize_output::SetSaveFileDialog([&](const QString& proposed, const QString&) {
+        saved << proposed;
+        return QString();
+    });
+    struct Case {
+        UINT button;
+        bool withRows;
+        const char* box; // null: none
+    };
+    const Case cases[] = {
+        {IDC_OPT_SYMBOL, false, "결과 목록이 존재 하지 않습니다"},
+        {IDC_OPT_REPORT, false, "결과 목록이 존재 하지 않습니다"},
+        {IDC_OPT_SYMBOL, true, "결과 행을 먼저 선택하세요"},
+        {IDC_OPT_REPORT, true, "결과 행을 먼저 선택하세요"},
+        {IDC_OPT_SAVE, false, nullptr},
+        {IDC_OPT_PRINT, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        m_dialog.ResultArea().Clear();
+        if (c.withRows)
+            AddAreaRows({{"(5)", 1}});
+        boxes.clear();
+        Press(c.button);
+        EXPECT_EQ(boxes, c.box ? QStringList{QString::fromUtf8(c.box)} : QStringList()) << c.button;
+    }
+    EXPECT_TRUE(saved.isEmpty());
+    EXPECT_EQ(m_chart.Count(WM_CHART_OPTIMIZE_SHOW_SYMBOL), 0);
+    EXPECT_FALSE(m_dialog.ResultArea().OnLogicButtonPrint());
+}
+
+TEST_F(OptimizerResults, TheReportIsOpenedForTheRowsResult)
+{
+    m_dialog.m_strStrategyName = QStringLiteral("MACD");
+    m_dialog.m_nPeriodType = 0;
+    tagOptimizeSetup& setup = m_dialog.ConfigPage()->m_OptimizeSetup;
+    setup.TradePosition = 1;
+    setup.TradeFee1 = 0.015;
+    setup.TradeSlippage1 = 0.3;
+    struct Seen {
+        QString strategy, key, item, range, fee, tax;
+        int period = -1, position = -1;
+    } seen;
+    optimize_output::SetReportRunner([&](COptimizeReportDlg& report) {
+        seen = {report.m_strStrategyName, report.m_strResultKey, report.m_strItemName, report.m_strDateRange,
+                report.m_strFeeText, report.m_strTaxText, report.m_nPeriodType, report.m_nTradePosition};
+        return IDCANCEL;
+    });
+    struct Case {
+        const char* label;
+        const char* strategy;
+    };
+    const Case cases[] = {{"(5,20)", "MACD"}, {"RSI2(5,20)", "RSI2"}};
+    for (const Case& c : cases) {
+        m_dialog.ResultArea().Clear();
+        AddAreaRows({{QString::fromLatin1(c.label), 5}});
+        ClickRow(0);
+        Press(IDC_OPT_REPORT);
+        EXPECT_EQ(seen.strategy, QString::fromLatin1(c.strategy)) << c.label;
+        EXPECT_EQ(seen.key, QString::fromLatin1(c.label));
+    }
+    EXPECT_EQ(seen.item, QStringLiteral("삼성전자"));
+    EXPECT_EQ(seen.range, QStringLiteral("2013/01/01~2013/01/05"));
+    EXPECT_EQ(seen.fee, QStringLiteral("0.015%"));
+    EXPECT_EQ(seen.tax, QStringLiteral("0.3%"));
+    EXPECT_EQ(seen.period, 1);
+    EXPECT_EQ(seen.position, 1);
+    EXPECT_TRUE(boxes.isEmpty());
+}
+
+TEST_F(OptimizerResults, SavePrintAndFoldWorkFromTheButtons)
+{
+    AddAreaRows({{"(5,20)", 1234}, {"(6,20)", -5}});
+    QString proposed;
+    const QString path = m_root.filePath(QStringLiteral("list.csv"));
+    optimize_output::SetSaveFileDialog([&](const QString& name, const QString&) {
+        proposed = name;
+        return path;
+    });
+    QStringList opened;
+    optimize_output::SetFileOpener([&](const QString& kind, const QString&) { opened << kind; });
+    Press(IDC_OPT_SAVE);
+    EXPECT_TRUE(proposed.endsWith(QStringLiteral("Result\\OptResultList"))) << proposed.toStdString();
+    EXPECT_EQ(opened, QStringList{QStringLiteral("csv")});
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("(5/20),1234,1(1/0),"));
+
+    const QString pdf = m_root.filePath(QStringLiteral("list.pdf"));
+    optimize_output::SetListPrintFile(pdf);
+    EXPECT_TRUE(m_dialog.ResultArea().OnLogicButtonPrint());
+    const ToolRun text = runExternalTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.ok()) << text.err.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(text.out).contains(QStringLiteral("다중 전략 시뮬레이션 결과")));
+
+    // The dialog opens folded; the toggle unfolds it by the result area's height.
+    auto* detail = qobject_cast<QPushButton*>(m_dialog.GetDlgItem(IDC_OPT_DETAIL));
+    ASSERT_NE(detail, nullptr);
+    EXPECT_FALSE(m_dialog.ResultArea().IsExpanded());
+    const int folded = m_dialog.height();
+    Press(IDC_OPT_DETAIL);
+    EXPECT_TRUE(m_dialog.ResultArea().IsExpanded());
+    EXPECT_EQ(detail->text(), QStringLiteral("간단히△"));
+    EXPECT_GT(m_dialog.height(), folded);
+    Press(IDC_OPT_DETAIL);
+    EXPECT_EQ(detail->text(), QStringLiteral("자세히▽"));
+    EXPECT_EQ(m_dialog.height(), folded);
+}
+
+TEST_F(OptimizerResults, TheRunConfigurationIsAFixedLittleEndianImage)
+{
+    tagOptimizeSetup setup;
+    setup.AlarmSound = 0;
+    setup.InvestFundType = 2;
+    setup.InvestFund3 = 250;
+    setup.TradePosition = 2;
+    setup.TradeFee1 = 0.00015;
+    setup.TradeSlippage2 = 0.25;
+    setup.OrderVolume = 7;
+    setup.ExitPos = 3;
+    setup.AccountPW = QStringLiteral("secret");
+    setup.Account = QStringLiteral("12345678");
+    tagOptimizePayoff payoff;
+    payoff.MaxStoploss = 1;
+    payoff.MaxStoploss1 = 2.5;
+    payoff.MaxProfit_Loss21 = 4.5;
+    payoff.WithinDataCount = 12;
+    payoff.TodayPayOffMin = 55;
+    payoff.TodayPayOffSignal = 3;
+    const QString folder = m_root.filePath(QStringLiteral("run"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(WriteOptResultConfig(folder, setup, payoff));
+    const QString script = QStringLiteral(
+        "import json, struct, sys\n"
+        "b = open(sys.argv[1], 'rb').read()\n"
+        "u = lambda f, o: struct.unpack_from('<' + f, b, o)[0]\n"
+        "print(json.dumps({'size': len(b), 'AlarmSound': u('i', 0), 'AlarmPopup': u('i', 8),\n"
+        "  'InvestFundType': u('i', 12), 'InvestFund3': u('i', 24), 'TradePosition': u('i', 36),\n"
+        "  'TradeFee1': u('d', 48), 'TradeSlippage2': u('d', 80), 'OrderVolume': u('i', 128), 'ExitPos': u('i', 136),\n"
+        "  'texts': list(struct.unpack_from('<7i', b, 100)) + [u('i', 4)],\n"
+        "  'MaxStoploss': u('i', 144), 'MaxStoploss1': u('d', 152), 'MaxStoplossColor': u('i', 172),\n"
+        "  'MaxProfit_Loss21': u('d', 208), 'WithinDataCount': u('i', 272), 'TodayPayOffMin': u('i', 316),\n"
+        "  'TodayPayOffColor': u('i', 340), 'TodayPayOffSignal': u('i', 344)}))\n");
+    const ToolRun run = runExternalTool(QStringLiteral(KAVRA_PYTHON3),
+                                        {QStringLiteral("-c"), script, ResolvePath(folder + "\\OptResultConfig.otc")});
+    ASSERT_TRUE(run.ok()) << run.err.toStdString();
+    const QJsonObject read = QJsonDocument::fromJson(run.out).object();
+    EXPECT_EQ(read["size"].toInt(), 352);
+    const std::pair<const char*, double> fields[] = {
+        {"AlarmSound", 0},   {"AlarmPopup", 1},      {"InvestFundType", 2},   {"InvestFund3", 250},
+        {"TradePosition", 2}, {"TradeFee1", 0.00015}, {"TradeSlippage2", 0.25}, {"OrderVolume", 7},
+        {"ExitPos", 3},      {"MaxStoploss", 1},      {"MaxStoploss1", 2.5},   {"MaxStoplossColor", 0xff0000},
+        {"MaxProfit_Loss21", 4.5}, {"WithinDataCount", 12}, {"TodayPayOffMin", 55}, {"TodayPayOffColor", 0x2a2aa5},
+        {"TodayPayOffSignal", 3},
+    };
+    for (const auto& [name, value] : fields)
+        EXPECT_EQ(read[QLatin1String(name)].toDouble(), value) << name;
+    // No text slot carries anything: the password never reaches the file.
+    EXPECT_EQ(read["texts"].toVariant().toList(), QVariantList(8, 0));
+    QFile file(ResolvePath(folder + "\\OptResultConfig.otc"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("secret"));
 }

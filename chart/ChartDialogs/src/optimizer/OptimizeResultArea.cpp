@@ -201,7 +201,9 @@ void COptimizeResultArea::OnLogicButtonSymbol()
         name = label;
         static_cast<tagOptimizeLogic&>(record) = m_dialog.VariablePage()->m_OptimizeLogic;
     } else if (tab == COptimizeMainDlg::TAB_STRATEGY && m_dialog.StrategyPage()) {
-        m_dialog.StrategyPage()->LoadLogicPropertyDB(name, 0);
+        // A strategy whose file cannot be read is not shown (the page has said why).
+        if (!m_dialog.StrategyPage()->LoadLogicPropertyDB(name, 0))
+            return;
         static_cast<tagOptimizeLogic&>(record) = m_dialog.StrategyPage()->m_OptimizeLogic;
     }
     // The row's own value set, wherever sorting has put the row.
