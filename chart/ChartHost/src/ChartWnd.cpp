@@ -30,6 +30,7 @@ namespace {
 constexpr UINT kContinueMode = WM_USER + 1005;
 constexpr UINT kTextNotice = WM_USER + 1160;
 constexpr UINT kMarketMapApply = WM_USER + 1054;
+constexpr UINT kOptimizeCommand = 32911; // "최적화전략"
 
 // The main pane's packets: kind and the columns each holds, in the order they are made.
 constexpr struct {
@@ -295,6 +296,13 @@ LRESULT CChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CHART_ANAL_SIGNAL_APPLY:
     case WM_CHART_ANAL_FREEPOINT_APPLY:
         return OnANALToolApply(message, lParam);
+    case WM_COMMAND:
+        // The optimizer's menu command; the window's other commands come with its table.
+        if ((wParam & 0xFFFF) == kOptimizeCommand) {
+            RunOptimizeDlg();
+            return 1;
+        }
+        return 0;
     case kMarketMapApply:
         if (m_pBasicBlock)
             m_pBasicBlock->ChangeMMConfigProperty(reinterpret_cast<const tagMarketMapConfigInfo*>(lParam));

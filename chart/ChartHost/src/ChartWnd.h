@@ -440,6 +440,9 @@ public:
     // The strategy optimizer for a strategy's name: 1 on OK with trade filled, 0 cancelled.
     // It comes with the command table; until then no dialog opens and it counts as cancelled.
     int DoOptimizeDlg(const QString& name, tagOptimizeTradeInfo* trade, int useTrade);
+    // The strategy optimizer over the frame's item and bars ("최적화전략", command 32911),
+    // modal; nothing for a graph frame or without bars (ChartWndOptimize.cpp).
+    void RunOptimizeDlg();
     // The replay's state, which the replay keeps; an indicator add is refused while it runs
     // or is paused. Until the replay lands its state is handed in here.
     void SetDataRepeatState(int running, int paused)

@@ -35,9 +35,10 @@ public:
 
     tagOptimizeSetup m_OptimizeSetup;
 
+    void OnCommand(UINT id) override;
+
 protected:
     BOOL OnInitDialog() override;
-    void OnCommand(UINT id) override;
 
 private:
     void ShowFund();
@@ -67,9 +68,10 @@ public:
 
     tagOptimizePayoff m_OptimizePayoff;
 
+    void OnCommand(UINT id) override;
+
 protected:
     BOOL OnInitDialog() override;
-    void OnCommand(UINT id) override;
 
 private:
     QString m_strPathChtSys;

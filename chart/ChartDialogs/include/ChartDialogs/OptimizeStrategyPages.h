@@ -34,6 +34,9 @@ public:
     BOOL LoadLogicPropertyDB(const QString& name, int kind);
     // The strategy tree's items, roots included.
     int GetTreeItemCount() const;
+    // Rows of the selection list: checkedOnly 1 the checked ones, otherwise all.
+    int GetSelListCount(int checkedOnly) const;
+    bool IsRowChecked(int row) const;
 
     tagOptimizeLogic m_OptimizeLogic; // the working record
 
@@ -46,6 +49,12 @@ protected:
     // Sends a timed notice to the chart window.
     void Notify(const QString& text) const;
     QString ConfigFile() const;
+    // Appends a row with a check box to the selection list.
+    void AppendRow(const QString& name, bool check, int kind);
+    // Takes a value cell into the variable: a moving-average or price name by its index (an
+    // unknown name keeps the value), otherwise the cell as a decimal number; false for an
+    // empty number cell, which leaves the value as it was.
+    static bool ReadValueCell(tagFuctionParam& param, const QString& text);
 
     HWND m_hChartWnd = 0;
     COptimizeMainDlg* m_pMainDlg = nullptr;
@@ -54,6 +63,7 @@ protected:
     QString m_strChtTRNumber;
     QTreeWidget* m_pTree = nullptr;
     CListCtrlEx* m_pVarList = nullptr;
+    QListWidget* m_pSelList = nullptr;
     QString m_strCurName;
 };
 
@@ -86,11 +96,8 @@ public:
     ~COptimizeSubStrategy() override;
 
     void InitLogicProperty();
-    // checkedOnly 1: the ticked rows; otherwise all rows.
-    int GetSelListCount(int checkedOnly) const;
     // The row's record; an empty record for a row outside the list.
     tagOptimizeLogic GetLogicStrategyDB(int row) const;
-    bool IsRowChecked(int row) const;
     int SaveLogicPropertyDlg();
     // Appends a row (its strategy loaded) and keeps the list; FALSE for a listed name.
     BOOL AddStrategy(const QString& name, int kind);
@@ -103,7 +110,6 @@ protected:
 private:
     void LoadSavedLogicList();
     void SaveSelectedLogicList();
-    QListWidget* m_pSelList = nullptr;
     QList<tagOptimizeLogic> m_arLogic;
     int m_nCurRow = -1;
     bool m_bFilled = false;
@@ -117,7 +123,6 @@ public:
     ~COptimizeSubTrading() override;
 
     void InitLogicProperty();
-    int GetSelListCount(int checkedOnly) const;
     QString GetTradingName() const;
     // The row's record with its use flag set to the row's check (AND 1, OR 0).
     tagOptimizeLogic GetLogicTradingDB(int row) const;
@@ -131,7 +136,6 @@ protected:
 private:
     void LoadSavedLogicList();
     QComboBox* m_pListNames = nullptr;
-    QListWidget* m_pSelList = nullptr;
     QList<tagOptimizeLogic> m_arLogic;
     bool m_bFilled = false;
 };

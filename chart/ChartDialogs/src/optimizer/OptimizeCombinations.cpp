@@ -54,7 +54,7 @@ int ValueCount(double start, double end, double step)
     if (step == 0 || (start > 0 && start >= end) || (step < 0 && end >= start))
         return 1;
     const double count = (end - start) / step + 1.0001;
-    if (!std::isfinite(count) || count < 1)
+    if (std::isnan(count) || count < 1)
         return 1;
     if (count >= double(INT_MAX))
         return INT_MAX;

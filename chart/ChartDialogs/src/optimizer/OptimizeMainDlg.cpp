@@ -339,9 +339,10 @@ void COptimizeMainDlg::WaitForWorker()
     if (!m_pRun)
         return;
     // A paused worker is woken by the stop request and ends after at most one combination;
-    // meanwhile the dialog's events keep flowing (the worker's queued calls among them).
+    // meanwhile the dialog's events keep flowing (the worker's queued calls among them, its
+    // end too, which lets the worker go).
     m_pGate->Set(RunGate::STOP);
-    while (!m_pRun->Wait(100))
+    while (m_pRun && !m_pRun->Wait(100))
         QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
     m_pRun.reset();
     if (m_nTimerId) {

@@ -26,7 +26,6 @@ template <class Call> void OptimizeRun::Post(Call call)
 
 void OptimizeRun::Start(const OptimizeRunPlan& plan)
 {
-    m_nProgress = 0;
     m_pThread.reset(QThread::create([this, plan] { Work(plan); }));
     m_pThread->start(QThread::NormalPriority);
 }
@@ -63,46 +62,51 @@ void OptimizeRun::Finish(bool restore)
     Post([dialog = m_pDialog, restore] { dialog->OnRunFinished(restore); });
 }
 
+void OptimizeRun::Begin(int total)
+{
+    m_nProgress = 0;
+    Post([dialog = m_pDialog, total] {
+        dialog->InitOptVariable();
+        dialog->SetProgressRange(total);
+    });
+}
+
 void OptimizeRun::Advance()
 {
     if (m_gate.State() == RunGate::RUNNING) {
         const int position = ++m_nProgress;
-        Post([dialog = m_pDialog, position] {
-            dialog->SetProgressPos(position);
-        });
+        Post([dialog = m_pDialog, position] { dialog->SetProgressPos(position); });
     }
 }
 
-void OptimizeRun::Report(const QString& name, const QString& label, const tagVarParam1& values)
+void OptimizeRun::Report(const QString& folder, const QString& name, const QString& label,
+                         const tagVarParam1& values)
 {
-    m_engine.WriteResults(name, label);
+    // A name that makes no result folder gets its row but no files.
+    if (!folder.isEmpty())
+        m_engine.WriteResults(name, label);
     QStringList cells;
     for (int column = ORCI_NET_PROFIT; column <= ORCI_OPEN_PROFIT; ++column)
         cells.append(m_engine.GetOptimizeResultInfo(ENOptResultColInfo(column)));
-    Post([dialog = m_pDialog, label, cells, values] {
-        dialog->OnRowReady(label, cells, values);
-    });
+    Post([dialog = m_pDialog, label, cells, values] { dialog->OnRowReady(label, cells, values); });
 }
 
 void OptimizeRun::RunVariables(const OptimizeRunPlan& plan)
 {
     tagOptimizeLogic logic = plan.logics.value(0);
-    const QList<int> counts = optimize_combos::SteppedCounts(logic);
-    const qint64 total = optimize_combos::CombinationTotal(counts);
-    Post([dialog = m_pDialog, total] {
-        dialog->SetProgressRange(int(total));
-            dialog->InitOptVariable();
-    });
-    PrepareResultFolder(plan.strPathChtUser, plan.strChtTRNumber, logic.strLogicName, plan.setup, plan.payoff);
-    const bool hasParams = logic.nParamCount > 0;
+    const qint64 total = optimize_combos::CombinationTotal(optimize_combos::SteppedCounts(logic));
+    Begin(int(total));
+    const QString folder =
+        PrepareResultFolder(plan.strPathChtUser, plan.strChtTRNumber, logic.strLogicName, plan.setup, plan.payoff);
     for (qint64 k = 0; k < total; ++k) {
         optimize_combos::ApplyCombination(logic, k);
-        const QString label = hasParams ? u'(' + optimize_combos::ValuesText(logic) + u')' : logic.strLogicName;
+        const QString label =
+            logic.nParamCount > 0 ? u'(' + optimize_combos::ValuesText(logic) + u')' : logic.strLogicName;
         Advance();
         m_engine.SetLogic(logic);
         if (m_engine.CalcOptimize(0, 0) == 1) {
             m_engine.CalcPreResults(1);
-            Report(logic.strLogicName, label, optimize_combos::ValueSet(logic));
+            Report(folder, logic.strLogicName, label, optimize_combos::ValueSet(logic));
         }
         if (m_gate.Checkpoint())
             return Finish(false);
@@ -113,20 +117,18 @@ void OptimizeRun::RunVariables(const OptimizeRunPlan& plan)
 
 void OptimizeRun::RunStrategies(const OptimizeRunPlan& plan)
 {
-    const int n = int(plan.logics.size());
-    Post([dialog = m_pDialog, n] {
-        dialog->InitOptVariable();
-            dialog->SetProgressRange(n);
-    });
+    Begin(int(plan.logics.size()));
     for (const tagOptimizeLogic& logic : plan.logics) {
-        PrepareResultFolder(plan.strPathChtUser, plan.strChtTRNumber, logic.strLogicName, plan.setup, plan.payoff);
-        const QString values = optimize_combos::ValuesText(logic);
-        const QString label = logic.nParamCount > 0 ? logic.strLogicName + u'(' + values + u')' : logic.strLogicName;
+        const QString folder =
+            PrepareResultFolder(plan.strPathChtUser, plan.strChtTRNumber, logic.strLogicName, plan.setup, plan.payoff);
+        const QString label = logic.nParamCount > 0
+                                  ? logic.strLogicName + u'(' + optimize_combos::ValuesText(logic) + u')'
+                                  : logic.strLogicName;
         Advance();
         m_engine.SetLogic(logic);
         if (m_engine.CalcOptimize(0, 0) == 1) {
             m_engine.CalcPreResults(1);
-            Report(logic.strLogicName, label, optimize_combos::ValueSet(logic));
+            Report(folder, logic.strLogicName, label, optimize_combos::ValueSet(logic));
         }
         if (m_gate.Checkpoint())
             return Finish(false);
@@ -138,20 +140,19 @@ void OptimizeRun::RunStrategies(const OptimizeRunPlan& plan)
 void OptimizeRun::RunTrading(const OptimizeRunPlan& plan)
 {
     const int n = int(plan.logics.size());
-    Post([dialog = m_pDialog, n] {
-        dialog->InitOptVariable();
-            dialog->SetProgressRange(n);
-    });
+    Begin(n);
     for (int i = 0; i < n; ++i) {
         const tagOptimizeLogic& logic = plan.logics.at(i);
-        PrepareResultFolder(plan.strPathChtUser, plan.strChtTRNumber, plan.strTradingName, plan.setup, plan.payoff);
+        const QString folder = PrepareResultFolder(plan.strPathChtUser, plan.strChtTRNumber, plan.strTradingName,
+                                                   plan.setup, plan.payoff);
         Advance();
         m_engine.SetLogic(logic);
+        // The first strategy starts the joined trades afresh, the others add to them.
         if (m_engine.CalcOptimize(1, i == 0 ? 1 : 0) == 0)
             break;
         if (i == n - 1) {
             m_engine.CalcPreResults(1);
-            Report(plan.strTradingName, plan.strTradingName, optimize_combos::ValueSet(logic));
+            Report(folder, plan.strTradingName, plan.strTradingName, optimize_combos::ValueSet(logic));
         }
         if (m_gate.Checkpoint())
             return Finish(false);

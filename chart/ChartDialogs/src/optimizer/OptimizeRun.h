@@ -55,8 +55,10 @@ private:
     void RunVariables(const OptimizeRunPlan& plan);
     void RunStrategies(const OptimizeRunPlan& plan);
     void RunTrading(const OptimizeRunPlan& plan);
-    // The current result into the files and, as a row, to the dialog.
-    void Report(const QString& name, const QString& label, const tagVarParam1& values);
+    // The current result into the files of the prepared folder and, as a row, to the dialog.
+    void Report(const QString& folder, const QString& name, const QString& label, const tagVarParam1& values);
+    // Empties the dialog's value sets and sets the progress range.
+    void Begin(int total);
     void Advance();
     // Tells the dialog that the worker ends; restore: the run ended by itself.
     void Finish(bool restore);

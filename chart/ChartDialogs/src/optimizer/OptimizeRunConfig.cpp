@@ -1,4 +1,4 @@
-#include "optimizer/OptimizeRunConfig.h"
+#include "ChartDialogs/OptimizeRunConfig.h"
 
 #include "ChartKernel/ChartPaths.h"
 
@@ -59,10 +59,10 @@ template <class Record> Key<Record> Text(const char* name, QString Record::*fiel
     return key;
 }
 
-// The decimal number at the start of a text, 0 when there is none.
-double ReadDecimal(const QString& text)
+// A text as a value to write: a null text would delete the key.
+QString Value(const QString& text)
 {
-    return std::strtod(text.trimmed().toLatin1().constData(), nullptr);
+    return text.isNull() ? QStringLiteral("") : text;
 }
 
 template <class Record> void ReadKeys(const QString& file, const QString& section, const QList<Key<Record>>& keys,
@@ -77,7 +77,7 @@ template <class Record> void ReadKeys(const QString& file, const QString& sectio
                 qBound(key.lower, GetPrivateProfileInt(section, name, key.intDefault, file), key.upper);
         else if (key.real)
             record.*key.real =
-                ReadDecimal(GetPrivateProfileString(section, name, QString::fromLatin1(key.realDefault), file));
+                DecimalOf(GetPrivateProfileString(section, name, QString::fromLatin1(key.realDefault), file));
         else
             record.*key.text = GetPrivateProfileString(section, name, QString(), file);
     }
@@ -94,7 +94,7 @@ template <class Record> bool WriteKeys(const QString& file, const QString& secti
         else if (key.real)
             value = NumberText(record.*key.real);
         else
-            value = record.*key.text;
+            value = Value(record.*key.text);
         written = WritePrivateProfileString(section, QString::fromLatin1(key.name), value, file) && written;
     }
     return written;
@@ -201,6 +201,27 @@ QString RunConfigFile(const QString& userPath, const QString& trNumber)
     return GetPath_Local(userPath, trNumber) + QStringLiteral("OptimizeRunConfig.inf");
 }
 
+double DecimalOf(const QString& text)
+{
+    return std::strtod(text.trimmed().toLatin1().constData(), nullptr);
+}
+
+void TakeNumber(const QString& text, double& value)
+{
+    bool ok = false;
+    const double number = text.trimmed().toDouble(&ok);
+    if (ok)
+        value = number;
+}
+
+void TakeNumber(const QString& text, int& value)
+{
+    bool ok = false;
+    const int number = text.trimmed().toInt(&ok);
+    if (ok)
+        value = number;
+}
+
 QString NumberText(double value)
 {
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
@@ -245,7 +266,7 @@ bool WriteStrategyList(const QString& file, const QList<ListedStrategy>& rows)
     WritePrivateProfileString(kStrategy, QString(), QString(), file);
     bool written = WritePrivateProfileString(kStrategy, QStringLiteral("Count"), QString::number(rows.size()), file);
     for (int i = 0; i < rows.size(); ++i) {
-        written = WritePrivateProfileString(kStrategy, Numbered("ListName", i + 1), rows[i].strName, file) && written;
+        written = WritePrivateProfileString(kStrategy, Numbered("ListName", i + 1), Value(rows[i].strName), file) && written;
         written = WritePrivateProfileString(kStrategy, Numbered("ListCheck", i + 1), QString::number(rows[i].nCheck),
                                             file)
                   && written;
@@ -280,13 +301,13 @@ bool WriteTradingLists(const QString& file, const QList<TradingList>& lists)
     bool written = WritePrivateProfileString(kTrading, QStringLiteral("Count"), QString::number(lists.size()), file);
     for (int n = 1; n <= lists.size(); ++n) {
         const TradingList& list = lists[n - 1];
-        written = WritePrivateProfileString(kTrading, Numbered("ListName", n), list.strName, file) && written;
+        written = WritePrivateProfileString(kTrading, Numbered("ListName", n), Value(list.strName), file) && written;
         written = WritePrivateProfileString(kTrading, Numbered("ListCount", n), QString::number(list.items.size()),
                                             file)
                   && written;
         for (int i = 1; i <= list.items.size(); ++i) {
             const ListedStrategy& item = list.items[i - 1];
-            written = WritePrivateProfileString(kTrading, Numbered("ItemName", n, i), item.strName, file) && written;
+            written = WritePrivateProfileString(kTrading, Numbered("ItemName", n, i), Value(item.strName), file) && written;
             written = WritePrivateProfileString(kTrading, Numbered("ItemCheck", n, i), QString::number(item.nCheck),
                                                 file)
                       && written;

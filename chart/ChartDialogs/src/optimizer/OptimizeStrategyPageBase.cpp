@@ -1,6 +1,6 @@
 #include "ChartDialogs/OptimizeStrategyPages.h"
 
-#include "optimizer/OptimizeRunConfig.h"
+#include "ChartDialogs/OptimizeRunConfig.h"
 
 #include "ChartDialogs/ItemFiles.h"
 #include "ChartDialogs/OptimizeCombinations.h"
@@ -17,6 +17,7 @@
 #include "platform/Window.h"
 
 #include <QFileInfo>
+#include <QListWidget>
 #include <QTreeWidget>
 
 using namespace optimize_ids;
@@ -213,4 +214,47 @@ void COptimizeStrategyPageBase::ShowVariables(bool withRange)
             m_pVarList->SetItemText(row, 4, QString::asprintf(format, param.dIncrement));
         }
     }
+}
+
+int COptimizeStrategyPageBase::GetSelListCount(int checkedOnly) const
+{
+    if (!m_pSelList)
+        return 0;
+    if (checkedOnly != 1)
+        return m_pSelList->count();
+    int count = 0;
+    for (int row = 0; row < m_pSelList->count(); ++row)
+        count += IsRowChecked(row) ? 1 : 0;
+    return count;
+}
+
+bool COptimizeStrategyPageBase::IsRowChecked(int row) const
+{
+    return m_pSelList && row >= 0 && row < m_pSelList->count() && m_pSelList->item(row)->checkState() == Qt::Checked;
+}
+
+void COptimizeStrategyPageBase::AppendRow(const QString& name, bool check, int kind)
+{
+    if (!m_pSelList)
+        return;
+    const QSignalBlocker blocker(m_pSelList);
+    auto* item = new QListWidgetItem(name, m_pSelList);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(check ? Qt::Checked : Qt::Unchecked);
+    item->setData(Qt::UserRole, kind);
+}
+
+bool COptimizeStrategyPageBase::ReadValueCell(tagFuctionParam& param, const QString& text)
+{
+    if (param.nType == 2 || param.nType == 3) {
+        const int index = param.nType == 2 ? optimize_combos::MovingAverageIndex(text)
+                                           : optimize_combos::PriceFieldIndex(text);
+        if (index >= 0)
+            param.dValue = index;
+        return true;
+    }
+    if (text.trimmed().isEmpty())
+        return false;
+    param.dValue = optimize_config::DecimalOf(text);
+    return true;
 }

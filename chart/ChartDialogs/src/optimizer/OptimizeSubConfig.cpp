@@ -1,6 +1,6 @@
 #include "ChartDialogs/OptimizeSettingPages.h"
 
-#include "optimizer/OptimizeRunConfig.h"
+#include "ChartDialogs/OptimizeRunConfig.h"
 
 #include "ChartDialogs/OptimizeIds.h"
 
@@ -132,8 +132,11 @@ void COptimizeSubConfig::ShowFund()
 
 int COptimizeSubConfig::GetInvestFund() const
 {
-    const auto* fund = qobject_cast<const QLineEdit*>(GetDlgItem(IDC_CFG_FUND));
-    return fund ? fund->text().toInt() : 0;
+    const int funds[] = {m_OptimizeSetup.InvestFund1, m_OptimizeSetup.InvestFund2, m_OptimizeSetup.InvestFund3};
+    int amount = funds[qBound(0, m_OptimizeSetup.InvestFundType, 2)];
+    if (const auto* fund = qobject_cast<const QLineEdit*>(GetDlgItem(IDC_CFG_FUND)))
+        optimize_config::TakeNumber(fund->text(), amount);
+    return amount;
 }
 
 void COptimizeSubConfig::ApplyOrderRule(int orderType)
@@ -228,9 +231,8 @@ void COptimizeSubConfig::UpdateOptimizeSetup()
         const auto* edit = qobject_cast<const QLineEdit*>(GetDlgItem(id));
         return edit ? edit->text() : QString();
     };
-    const int amount = GetInvestFund();
     int* const funds[] = {&s.InvestFund1, &s.InvestFund2, &s.InvestFund3};
-    *funds[qBound(0, s.InvestFundType, 2)] = amount;
+    *funds[qBound(0, s.InvestFundType, 2)] = GetInvestFund();
     for (int side = 0; side < 3; ++side)
         if (checked(kPositionButtons[side]))
             s.TradePosition = side;
@@ -239,9 +241,9 @@ void COptimizeSubConfig::UpdateOptimizeSetup()
     s.EnterTime = index(IDC_CFG_ENTER_TIME, s.EnterTime);
     s.ExitTime = index(IDC_CFG_EXIT_TIME, s.ExitTime);
     s.TradeFeeType = index(IDC_CFG_FEE_UNIT, s.TradeFeeType);
-    (s.TradeFeeType == 1 ? s.TradeFee2 : s.TradeFee1) = text(IDC_CFG_FEE).toDouble();
+    optimize_config::TakeNumber(text(IDC_CFG_FEE), s.TradeFeeType == 1 ? s.TradeFee2 : s.TradeFee1);
     s.TradeSlippageType = index(IDC_CFG_TAX_UNIT, 0);
-    (s.TradeSlippageType == 1 ? s.TradeSlippage2 : s.TradeSlippage1) = text(IDC_CFG_TAX).toDouble();
+    optimize_config::TakeNumber(text(IDC_CFG_TAX), s.TradeSlippageType == 1 ? s.TradeSlippage2 : s.TradeSlippage1);
     if (const auto* account = qobject_cast<const QComboBox*>(GetDlgItem(IDC_CFG_ACCOUNT));
         account && account->currentIndex() >= 0)
         s.Account = account->currentText();
@@ -249,7 +251,7 @@ void COptimizeSubConfig::UpdateOptimizeSetup()
     s.OrderType = index(IDC_CFG_ORDER_TYPE, s.OrderType);
     s.EnterPos = index(IDC_CFG_ENTER_POS, s.EnterPos);
     s.ExitPos = index(IDC_CFG_EXIT_POS, s.ExitPos);
-    s.OrderVolume = text(IDC_CFG_VOLUME).toInt();
+    optimize_config::TakeNumber(text(IDC_CFG_VOLUME), s.OrderVolume);
     s.OrderEvent = index(IDC_CFG_ORDER_EVENT, s.OrderEvent);
     s.OrderTime = index(IDC_CFG_ORDER_TIME, s.OrderTime);
     QString* const sounds[] = {&s.AlarmBEnter, &s.AlarmBExit, &s.AlarmSEnter, &s.AlarmSExit};

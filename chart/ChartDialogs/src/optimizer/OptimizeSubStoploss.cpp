@@ -1,6 +1,6 @@
 #include "ChartDialogs/OptimizeSettingPages.h"
 
-#include "optimizer/OptimizeRunConfig.h"
+#include "ChartDialogs/OptimizeRunConfig.h"
 
 #include "ChartDialogs/OptimizeIds.h"
 
@@ -158,10 +158,10 @@ void COptimizeSubStoploss::UpdateOptimizePayoff()
     for (const ValueField& field : kFields) {
         p.*field.unit = qBound(0, index(field.unitList, p.*field.unit), 1);
         if (const auto* edit = qobject_cast<const QLineEdit*>(GetDlgItem(field.edit)))
-            (p.*field.unit == 1 ? p.*field.second : p.*field.first) = edit->text().toDouble();
+            optimize_config::TakeNumber(edit->text(), p.*field.unit == 1 ? p.*field.second : p.*field.first);
     }
     if (const auto* bars = qobject_cast<const QLineEdit*>(GetDlgItem(IDC_STOP_WITHIN_BARS)))
-        p.WithinDataCount = bars->text().toInt();
+        optimize_config::TakeNumber(bars->text(), p.WithinDataCount);
     p.TodayPayOffHour = index(IDC_STOP_TODAY_HOUR, p.TodayPayOffHour);
     p.TodayPayOffMin = index(IDC_STOP_TODAY_MIN, p.TodayPayOffMin);
 }

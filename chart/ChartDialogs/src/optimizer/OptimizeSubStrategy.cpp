@@ -1,6 +1,6 @@
 #include "ChartDialogs/OptimizeStrategyPages.h"
 
-#include "optimizer/OptimizeRunConfig.h"
+#include "ChartDialogs/OptimizeRunConfig.h"
 
 #include "ChartDialogs/OptimizeIds.h"
 #include "ChartDialogs/OptimizeMainDlg.h"
@@ -76,10 +76,7 @@ void COptimizeSubStrategy::LoadSavedLogicList()
         const bool user = IsLogicFileName(row.strName)
                           && QFileInfo::exists(ResolvePath(GetPath_Logic_Optimize(m_strPathChtUser) + row.strName
                                                            + QStringLiteral(".opt")));
-        auto* item = new QListWidgetItem(row.strName, m_pSelList);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(row.nCheck ? Qt::Checked : Qt::Unchecked);
-        item->setData(Qt::UserRole, user ? 1 : 0);
+        AppendRow(row.strName, row.nCheck != 0, user ? 1 : 0);
         LoadLogicPropertyDB(row.strName, user ? 1 : 0);
         m_OptimizeLogic.nUseAndOr = row.nCheck;
         m_arLogic.append(m_OptimizeLogic);
@@ -110,13 +107,7 @@ BOOL COptimizeSubStrategy::AddStrategy(const QString& name, int kind)
             return FALSE;
         }
     }
-    {
-        const QSignalBlocker blocker(m_pSelList);
-        auto* item = new QListWidgetItem(name, m_pSelList);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Checked);
-        item->setData(Qt::UserRole, 0);
-    }
+    AppendRow(name, true, 0);
     LoadLogicPropertyDB(name, kind);
     m_arLogic.append(m_OptimizeLogic);
     m_nCurRow = int(m_arLogic.size()) - 1;
@@ -153,23 +144,6 @@ void COptimizeSubStrategy::SetRowCheck(int row, bool check)
         m_pSelList->item(row)->setCheckState(check ? Qt::Checked : Qt::Unchecked);
 }
 
-int COptimizeSubStrategy::GetSelListCount(int checkedOnly) const
-{
-    if (!m_pSelList)
-        return 0;
-    if (checkedOnly != 1)
-        return m_pSelList->count();
-    int count = 0;
-    for (int row = 0; row < m_pSelList->count(); ++row)
-        count += IsRowChecked(row) ? 1 : 0;
-    return count;
-}
-
-bool COptimizeSubStrategy::IsRowChecked(int row) const
-{
-    return m_pSelList && row >= 0 && row < m_pSelList->count() && m_pSelList->item(row)->checkState() == Qt::Checked;
-}
-
 tagOptimizeLogic COptimizeSubStrategy::GetLogicStrategyDB(int row) const
 {
     return m_arLogic.value(row);
@@ -181,16 +155,10 @@ int COptimizeSubStrategy::SaveLogicPropertyDlg()
         || m_arLogic.at(m_nCurRow).strLogicName != m_OptimizeLogic.strLogicName)
         return 0;
     for (int row = 0; m_pVarList && row < m_OptimizeLogic.nParamCount && row < m_pVarList->GetItemCount(); ++row) {
+        // An empty value cell counts as 0.
         tagFuctionParam& param = m_OptimizeLogic.FuncParam[row];
-        const QString text = m_pVarList->GetItemText(row, 1);
-        if (param.nType == 2 || param.nType == 3) {
-            const int index = int((param.nType == 2 ? CListCtrlEx::MovingAverageNames() : CListCtrlEx::PriceNames())
-                                      .indexOf(text));
-            if (index >= 0)
-                param.dValue = index;
-        } else {
-            param.dValue = std::strtod(text.trimmed().toLatin1().constData(), nullptr);
-        }
+        if (!ReadValueCell(param, m_pVarList->GetItemText(row, 1)))
+            param.dValue = 0;
     }
     m_arLogic[m_nCurRow] = m_OptimizeLogic;
     return 1;

@@ -1,6 +1,6 @@
 #include "ChartDialogs/OptimizeStrategyPages.h"
 
-#include "optimizer/OptimizeRunConfig.h"
+#include "ChartDialogs/OptimizeRunConfig.h"
 
 #include "ChartDialogs/OptimizeIds.h"
 #include "ChartDialogs/OptimizeMainDlg.h"
@@ -66,9 +66,7 @@ void COptimizeSubTrading::LoadSavedLogicList()
     if (index < 0 || index >= lists.size())
         return;
     for (const optimize_config::ListedStrategy& entry : lists.at(index).items) {
-        auto* item = new QListWidgetItem(entry.strName, m_pSelList);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(entry.nCheck ? Qt::Checked : Qt::Unchecked);
+        AppendRow(entry.strName, entry.nCheck != 0, 0);
         LoadLogicPropertyDB(entry.strName, 0);
         m_OptimizeLogic.nUseAndOr = 0;
         m_OptimizeLogic.strText.clear();
@@ -81,18 +79,6 @@ void COptimizeSubTrading::LoadSavedLogicList()
     }
 }
 
-int COptimizeSubTrading::GetSelListCount(int checkedOnly) const
-{
-    if (!m_pSelList)
-        return 0;
-    if (checkedOnly != 1)
-        return m_pSelList->count();
-    int count = 0;
-    for (int row = 0; row < m_pSelList->count(); ++row)
-        count += m_pSelList->item(row)->checkState() == Qt::Checked ? 1 : 0;
-    return count;
-}
-
 QString COptimizeSubTrading::GetTradingName() const
 {
     return m_pListNames && m_pListNames->currentIndex() >= 0 ? m_pListNames->currentText() : QString();
@@ -101,8 +87,7 @@ QString COptimizeSubTrading::GetTradingName() const
 tagOptimizeLogic COptimizeSubTrading::GetLogicTradingDB(int row) const
 {
     tagOptimizeLogic logic = m_arLogic.value(row);
-    if (m_pSelList && row >= 0 && row < m_pSelList->count())
-        logic.nUseAndOr = m_pSelList->item(row)->checkState() == Qt::Checked ? 1 : 0;
+    logic.nUseAndOr = IsRowChecked(row) ? 1 : 0;
     return logic;
 }
 

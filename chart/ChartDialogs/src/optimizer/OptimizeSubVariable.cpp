@@ -2,6 +2,7 @@
 
 #include "ChartDialogs/OptimizeCombinations.h"
 #include "ChartDialogs/OptimizeIds.h"
+#include "ChartDialogs/OptimizeRunConfig.h"
 
 #include "ChartKernel/ChartPaths.h"
 
@@ -23,7 +24,7 @@ namespace {
 double CellNumber(const QString& text, bool& ok)
 {
     ok = !text.trimmed().isEmpty();
-    return ok ? std::strtod(text.trimmed().toLatin1().constData(), nullptr) : 0.0;
+    return ok ? optimize_config::DecimalOf(text) : 0.0;
 }
 
 } // namespace
@@ -97,19 +98,8 @@ int COptimizeSubVariable::SaveLogicPropertyDlg()
     for (int row = 0; m_pVarList && row < count && row < m_pVarList->GetItemCount(); ++row) {
         tagFuctionParam& param = logic.FuncParam[row];
         const QString name = m_pVarList->GetItemText(row, 0);
-        const QString value = m_pVarList->GetItemText(row, 1);
-        if (param.nType == 2 || param.nType == 3) {
-            const int index = param.nType == 2 ? optimize_combos::MovingAverageIndex(value)
-                                               : optimize_combos::PriceFieldIndex(value);
-            if (index >= 0)
-                param.dValue = index;
-        } else {
-            bool ok = false;
-            const double number = CellNumber(value, ok);
-            if (!ok)
-                return refuse(QStringLiteral("변수%1의 값을 입력하세요"), name);
-            param.dValue = number;
-        }
+        if (!ReadValueCell(param, m_pVarList->GetItemText(row, 1)))
+            return refuse(QStringLiteral("변수%1의 값을 입력하세요"), name);
         if (m_nUse != 0)
             continue;
         double* const range[] = {&param.dStart, &param.dEnd, &param.dIncrement};
