@@ -490,6 +490,16 @@ TEST_F(OptimizerReport, ExportsBothGridsInTheFormOfTheExtension)
                                              "color='red'>13,345</font></td>")));
     EXPECT_TRUE(page.endsWith(QStringLiteral("</Div>\r\n\t\t\t\t\t </Body>\r\n\t\t\t\t\t </Html>\r\n")));
 
+    opened.clear();
+    answer = m_root.filePath(QStringLiteral("sheet.xls"));
+    report->OnLogicButtonPause();
+    QFile sheet(answer);
+    ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
+    const QByteArray cells = sheet.readAll();
+    for (const char* cell : {"◁ 결과요약 ▷", "◁ 매매이력 ▷", "매매총손익", "12,345     ", "진입가격"})
+        EXPECT_TRUE(cells.contains(ToAnsi(QString::fromUtf8(cell), CP_KOREAN))) << cell;
+    EXPECT_EQ(opened, QStringList{QStringLiteral("xls")});
+
     // A file that cannot be made opens nothing.
     opened.clear();
     answer = m_root.filePath(QStringLiteral("no/such/folder/r.txt"));

@@ -17,6 +17,7 @@
 #include "ChartKernel/PacketMemory.h"
 #include "ChartWidgets/MyCug.h"
 
+#include "platform/CodePage.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 
@@ -252,6 +253,15 @@ TEST_F(OptimizerResults, SavedFilesFollowTheExtensionInAnyCase)
     EXPECT_TRUE(html.contains(QStringLiteral("<td width=100 valign='middle' align='center'><font face='맑은 고딕'>"
                                              "RSI2(7,9)</font></td>")));
     EXPECT_TRUE(html.endsWith(QStringLiteral("</table>\r\n</Div>\r\n\t\t\t\t\t </Body>\r\n\t\t\t\t\t </Html>\r\n")));
+    // The spreadsheet holds the cells as CP949 text (numbers as numbers).
+    const QString sheet = m_dir.filePath(QStringLiteral("list.Xls"));
+    ASSERT_TRUE(m_grid.ExportList(sheet, QStringLiteral("RSI2")));
+    QFile xls(sheet);
+    ASSERT_TRUE(xls.open(QIODevice::ReadOnly));
+    const QByteArray bytes = xls.readAll();
+    EXPECT_TRUE(bytes.startsWith(QByteArray::fromHex("0908"))) << bytes.left(4).toHex().toStdString();
+    for (const char* cell : {"전략명(변수)", "RSI2(7,9)", "3(2/1)"})
+        EXPECT_TRUE(bytes.contains(ToAnsi(QString::fromUtf8(cell), CP_KOREAN))) << cell;
     EXPECT_FALSE(m_grid.ExportList(m_dir.filePath(QStringLiteral("missing/folder/list.txt")), QString()));
 }
 
