@@ -1,6 +1,7 @@
 // The optimizer's report: result files from an independent writer, the grids, the analysis
 // chart and the exports.
 #include "OptimizerReportSupport.h"
+#include "PageTestSupport.h"
 
 #include "ChartDialogs/OptimizeReportDlg.h"
 #include "ChartDialogs/OptimizeOutput.h"
@@ -31,12 +32,14 @@ using namespace optimizer_report_tests;
 namespace {
 
 // A chart that keeps what the report hands it.
-class RecordingChart : public IPreviewChart {
+class RecordingChart : public dialog_tests::RecordingPreview<int> {
 public:
     struct Packet {
         int block, object;
         double value;
     };
+    RecordingChart() : RecordingPreview<int>([](const CProperty_BASE&) { return 0; }) {}
+
     QWidget* GetWindow() const override { return m_window.get(); }
     BOOL Create(DWORD, const QRect& rect, QWidget* parent, UINT) override
     {
@@ -49,29 +52,12 @@ public:
         frame = frameType;
         return 1;
     }
-    void SetPacketPeriodType(int) override {}
-    void SetPacketFloatingPoint(int) override {}
-    void SetPathChtSys(const QString&) override {}
-    void SetPathChtUser(const QString&) override {}
-    void SetChtTRNumber(const QString&) override {}
-    void SetMarketCateType(int) override {}
-    void SetGraphBindingType(int) override {}
-    void SetFXBuySell(int) override {}
-    void SetChartDesignMode(int) override {}
-    int LoadTempData(int) override { return 0; }
-    void InitPreviewWnd() override {}
-    void SetChartGlobalProperty(CProperty_BASE*, int, int) override {}
-    int GetChartGlobalProperty(CProperty_BASE*, int) override { return 0; }
-    void InitChartGlobalProperty() override {}
-    int ChangePriceKindType(int) override { return 0; }
     int GetObjPriceType() override { return kind; }
     int SetObjPriceType(int priceKind) override
     {
         kind = priceKind;
         return 0;
     }
-    void RedrawChart() override {}
-    void ResizeChartBlock(int) override {}
 
     int FindFmChartObj(const QString& name, int& block, int& object) override
     {

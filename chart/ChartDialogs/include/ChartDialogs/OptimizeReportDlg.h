@@ -102,6 +102,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // A grid over the frame, with its heading rows and columns and no rows; null when it
+    // cannot be made.
+    MyCug* MakeReportGrid(UINT frameId, UINT gridId, int headingRows, int columns);
     // A cell of the summary.
     void SetSectionTitle(long row, const QString& text);
     void SetBlockTitle(long row, const QString& text);

@@ -186,22 +186,30 @@ QString COptimizeReportDlg::DateText(double value) const
 
 // ---- summary
 
-void COptimizeReportDlg::InitUGridSummary()
+MyCug* COptimizeReportDlg::MakeReportGrid(UINT frameId, UINT gridId, int headingRows, int columns)
 {
-    QWidget* frame = GetDlgItem(IDC_REPORT_SUMMARY_FRAME);
+    QWidget* frame = GetDlgItem(frameId);
     auto* grid = new MyCug;
-    if (!grid->CreateGrid(0x50010200, QRect(QPoint(2, 2), frame ? frame->size() - QSize(4, 4) : QSize(300, 300)),
-                          frame ? frame : this, IDC_REPORT_SUMMARY_GRID)) {
+    // A visible child with a tab stop, inside its frame.
+    if (!frame || !grid->CreateGrid(0x50010200, QRect(QPoint(2, 2), frame->size() - QSize(4, 4)), frame, gridId)) {
         delete grid;
-        return;
+        return nullptr;
     }
-    m_pSummaryGrid = grid;
-    grid->SetTH_NumberRows(1);
-    grid->SetTH_Height(30);
+    grid->SetTH_NumberRows(headingRows);
     grid->SetHeadTextEdit(0);
     grid->SetMultiCTToolTipState(1);
-    grid->SetNumberCols(4);
+    grid->SetNumberCols(columns);
     grid->SetNumberRows(0);
+    return grid;
+}
+
+void COptimizeReportDlg::InitUGridSummary()
+{
+    MyCug* grid = MakeReportGrid(IDC_REPORT_SUMMARY_FRAME, IDC_REPORT_SUMMARY_GRID, 1, 4);
+    if (!grid)
+        return;
+    m_pSummaryGrid = grid;
+    grid->SetTH_Height(30);
     CUGCell heading;
     grid->GetHeadingDefault(&heading);
     heading.SetReadOnly(true);
@@ -405,20 +413,11 @@ void COptimizeReportDlg::AddSummaryData2Grid(tagOptimizeSummary summary)
 
 void COptimizeReportDlg::InitUGridHistory()
 {
-    QWidget* frame = GetDlgItem(IDC_REPORT_HISTORY_FRAME);
-    auto* grid = new MyCug;
-    if (!grid->CreateGrid(0x50010200, QRect(QPoint(2, 2), frame ? frame->size() - QSize(4, 4) : QSize(600, 280)),
-                          frame ? frame : this, IDC_REPORT_HISTORY_GRID)) {
-        delete grid;
+    MyCug* grid = MakeReportGrid(IDC_REPORT_HISTORY_FRAME, IDC_REPORT_HISTORY_GRID, 2, 16);
+    if (!grid)
         return;
-    }
     m_pHistoryGrid = grid;
-    grid->SetTH_NumberRows(2);
     grid->SetTH_Height(25);
-    grid->SetHeadTextEdit(0);
-    grid->SetMultiCTToolTipState(1);
-    grid->SetNumberCols(16);
-    grid->SetNumberRows(0);
     grid->SetGridBackColor(RGB(236, 236, 236));
     CUGCell heading;
     grid->GetHeadingDefault(&heading);

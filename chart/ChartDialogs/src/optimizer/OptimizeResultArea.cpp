@@ -50,9 +50,12 @@ struct COptimizeResultArea::Impl {
         AfxMessageBox(kBusy);
         return true;
     }
-    // No highlighted row: the message; -1.
-    int SelectedRow() const
+    // The highlighted row of an operation on one result; -1 after the message that refuses
+    // it (a run active, no rows, no highlight).
+    int ChosenRow(const COptimizeMainDlg& dialog) const
     {
+        if (RefusedWhileRunning(dialog))
+            return -1;
         const int row = grid.HighlightedRow();
         if (row >= 0 && row < grid.RowCount())
             return row;
@@ -186,9 +189,7 @@ COptimizeResultGrid& COptimizeResultArea::Grid()
 
 void COptimizeResultArea::OnLogicButtonSymbol()
 {
-    if (Impl::RefusedWhileRunning(m_dialog))
-        return;
-    const int row = m_pImpl->SelectedRow();
+    const int row = m_pImpl->ChosenRow(m_dialog);
     if (row < 0)
         return;
     const QString label = CellText(row, 0);
@@ -229,9 +230,7 @@ void COptimizeResultArea::OnLogicButtonClear()
 
 void COptimizeResultArea::OnLogicButtonReport()
 {
-    if (Impl::RefusedWhileRunning(m_dialog))
-        return;
-    const int row = m_pImpl->SelectedRow();
+    const int row = m_pImpl->ChosenRow(m_dialog);
     if (row < 0)
         return;
     const QString label = CellText(row, 0);
