@@ -315,58 +315,54 @@ void COptimizeReportDlg::AddSummarySection(long first, int side, const tagOptimi
     static const char* const kTitles[3] = {"◎ 매수거래 요약 ◎", "◎ 매도거래 요약 ◎", "◎ 전체거래 요약 ◎"};
     const long r = first;
     SetSectionTitle(r, QString::fromUtf8(kTitles[side]));
-    SetBlockTitle(r + 1, QStringLiteral("⊙ 손익결과요약"));
+    // The figures: a label (with its description as the tip) and the value right of it.
+    struct Figure {
+        long offset;
+        int col;
+        const char* label;
+        QString description;
+        QString value;
+    };
+    const auto same = [](const char* text) { return QString::fromUtf8(text); };
+    const Figure figures[] = {
+        {2, 2, "미청산포함총손익", same("미청산포함총손익"), money(f.totalPLWithOpen)},
+        {3, 0, "매매총수익", same("총매매중 수익의 합"), money(f.grossProfit)},
+        {3, 2, "매매총손실", same("총매매중 손실의 합"), money(f.grossLoss)},
+        {4, 0, "ProwfitFactor", same("총수익/총손실"),
+         HasValue(f.profitFactor) ? QString::asprintf("%.2f%%      ", f.profitFactor) : QString()},
+        {4, 2, "거래세포함 총수수료", QStringLiteral("매매수수료:%1, 거래세:%2").arg(m_strFeeText, m_strTaxText),
+         money(f.totalFee)},
+        {7, 0, "총매매횟수", same("총매매횟수"), CountText(f.tradeCount)},
+        {8, 0, "수익매매횟수", same("수익매매횟수"), CountText(f.winCount)},
+        {8, 2, "손실매매횟수", same("손실매매횟수"), CountText(f.tradeCount - f.winCount)},
+        {9, 0, "수익매매평균데이터수", same("수익매매 기간 평균데이터수"), CountText(f.winAvgBars)},
+        {9, 2, "손실매매평균데이터수", same("손실매매기간 평균데이터수"), CountText(f.lossAvgBars)},
+        {13, 0, "매매평균수익", same("총수익거래가격합/총수익거래횟수"), money(f.avgProfit)},
+        {13, 2, "매매평균손실", same("총손실거래가격합/총손실거래횟수"), money(f.avgLoss)},
+        {16, 0, "최대수익진입시점", same("최대수익이 발생한 거래의 진입시점"), date(f.maxProfitEntry)},
+        {16, 2, "최대수익청산시점", same("최대수익이 발생한 거래의 청산시점"), date(f.maxProfitExit)},
+        {17, 0, "최대수익값", same("최대수익이 발생한 거래의 수익값"), money(f.maxProfit)},
+        {17, 2, "최대수익데이터수", same("최대수익이 발생한 거래의 데이터기간수"), money(double(f.maxProfitBars))},
+        {18, 0, "최대손실진입시점", same("최대손실이 발생한 거래의 진입시점"), date(f.maxLossEntry)},
+        {18, 2, "최대손실청산시점", same("최대손실이 발생한 거래의 청산시점"), date(f.maxLossExit)},
+        {19, 0, "최대손실값", same("최대손실이 발생한 거래의 손실값"), money(f.maxLoss)},
+        {19, 2, "최대손실데이터수", same("최대손실이 발생한 거래의 데이터 기간수"), money(double(f.maxLossBars))},
+    };
+    for (const Figure& figure : figures) {
+        SetLabel(figure.col, r + figure.offset, QString::fromUtf8(figure.label), figure.description);
+        SetPlain(figure.col + 1, r + figure.offset, figure.value);
+    }
+    // The two figures with a sign.
     SetLabel(0, r + 2, QStringLiteral("매매총손익"), QStringLiteral("매매총수익 + 매매총손실"));
     SetSigned(1, r + 2, f.totalPL, signedMoney(f.totalPL));
-    SetLabel(2, r + 2, QStringLiteral("미청산포함총손익"), QStringLiteral("미청산포함총손익"));
-    SetPlain(3, r + 2, money(f.totalPLWithOpen));
-    SetLabel(0, r + 3, QStringLiteral("매매총수익"), QStringLiteral("총매매중 수익의 합"));
-    SetPlain(1, r + 3, money(f.grossProfit));
-    SetLabel(2, r + 3, QStringLiteral("매매총손실"), QStringLiteral("총매매중 손실의 합"));
-    SetPlain(3, r + 3, money(f.grossLoss));
-    SetLabel(0, r + 4, QStringLiteral("ProwfitFactor"), QStringLiteral("총수익/총손실"));
-    SetPlain(1, r + 4, HasValue(f.profitFactor) ? QString::asprintf("%.2f%%      ", f.profitFactor) : QString());
-    SetLabel(2, r + 4, QStringLiteral("거래세포함 총수수료"),
-             QStringLiteral("매매수수료:%1, 거래세:%2").arg(m_strFeeText, m_strTaxText));
-    SetPlain(3, r + 4, money(f.totalFee));
-    JoinEmpty(r + 5);
-    SetBlockTitle(r + 6, QStringLiteral("⊙ 매매정보요약"));
-    SetLabel(0, r + 7, QStringLiteral("총매매횟수"), QStringLiteral("총매매횟수"));
-    SetPlain(1, r + 7, CountText(f.tradeCount));
-    SetLabel(0, r + 8, QStringLiteral("수익매매횟수"), QStringLiteral("수익매매횟수"));
-    SetPlain(1, r + 8, CountText(f.winCount));
-    SetLabel(2, r + 8, QStringLiteral("손실매매횟수"), QStringLiteral("손실매매횟수"));
-    SetPlain(3, r + 8, CountText(f.tradeCount - f.winCount));
-    SetLabel(0, r + 9, QStringLiteral("수익매매평균데이터수"), QStringLiteral("수익매매 기간 평균데이터수"));
-    SetPlain(1, r + 9, CountText(f.winAvgBars));
-    SetLabel(2, r + 9, QStringLiteral("손실매매평균데이터수"), QStringLiteral("손실매매기간 평균데이터수"));
-    SetPlain(3, r + 9, CountText(f.lossAvgBars));
-    JoinEmpty(r + 10);
-    SetBlockTitle(r + 11, QStringLiteral("⊙ 평균손익요약"));
     SetLabel(0, r + 12, QStringLiteral("매매평균손익"), QStringLiteral("매매평균수익+매매평균손실"));
     SetSigned(1, r + 12, f.avgPL, signedMoney(f.avgPL));
-    SetLabel(0, r + 13, QStringLiteral("매매평균수익"), QStringLiteral("총수익거래가격합/총수익거래횟수"));
-    SetPlain(1, r + 13, money(f.avgProfit));
-    SetLabel(2, r + 13, QStringLiteral("매매평균손실"), QStringLiteral("총손실거래가격합/총손실거래횟수"));
-    SetPlain(3, r + 13, money(f.avgLoss));
-    JoinEmpty(r + 14);
+    SetBlockTitle(r + 1, QStringLiteral("⊙ 손익결과요약"));
+    SetBlockTitle(r + 6, QStringLiteral("⊙ 매매정보요약"));
+    SetBlockTitle(r + 11, QStringLiteral("⊙ 평균손익요약"));
     SetBlockTitle(r + 15, QStringLiteral("⊙ 최대매매요약"));
-    SetLabel(0, r + 16, QStringLiteral("최대수익진입시점"), QStringLiteral("최대수익이 발생한 거래의 진입시점"));
-    SetPlain(1, r + 16, date(f.maxProfitEntry));
-    SetLabel(2, r + 16, QStringLiteral("최대수익청산시점"), QStringLiteral("최대수익이 발생한 거래의 청산시점"));
-    SetPlain(3, r + 16, date(f.maxProfitExit));
-    SetLabel(0, r + 17, QStringLiteral("최대수익값"), QStringLiteral("최대수익이 발생한 거래의 수익값"));
-    SetPlain(1, r + 17, money(f.maxProfit));
-    SetLabel(2, r + 17, QStringLiteral("최대수익데이터수"), QStringLiteral("최대수익이 발생한 거래의 데이터기간수"));
-    SetPlain(3, r + 17, money(double(f.maxProfitBars)));
-    SetLabel(0, r + 18, QStringLiteral("최대손실진입시점"), QStringLiteral("최대손실이 발생한 거래의 진입시점"));
-    SetPlain(1, r + 18, date(f.maxLossEntry));
-    SetLabel(2, r + 18, QStringLiteral("최대손실청산시점"), QStringLiteral("최대손실이 발생한 거래의 청산시점"));
-    SetPlain(3, r + 18, date(f.maxLossExit));
-    SetLabel(0, r + 19, QStringLiteral("최대손실값"), QStringLiteral("최대손실이 발생한 거래의 손실값"));
-    SetPlain(1, r + 19, money(f.maxLoss));
-    SetLabel(2, r + 19, QStringLiteral("최대손실데이터수"), QStringLiteral("최대손실이 발생한 거래의 데이터 기간수"));
-    SetPlain(3, r + 19, money(double(f.maxLossBars)));
+    for (long empty : {r + 5, r + 10, r + 14})
+        JoinEmpty(empty);
     for (long row : {r + 4, r + 9, r + 13, r + 19})
         for (int c = 0; c < 4; ++c) {
             CUGCell cell;
