@@ -16,7 +16,9 @@
 #include "platform/CodePage.h"
 #include "platform/MessageBox.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QFile>
 #include <QLabel>
 #include <QTest>
@@ -271,6 +273,38 @@ TEST_F(OptimizerReport, TheTradePositionChoosesSectionsAndSides)
     grid->GetCell(1, 44, &profit);
     EXPECT_EQ(profit.GetProperty(MULTICT_ARROWTYPE, -1), MULTICT_ARROW_RISE);
     EXPECT_EQ(COLORREF(profit.GetTextColor()), RGB(255, 0, 0));
+}
+
+TEST_F(OptimizerReport, SignedFiguresDrawARisingOrFallingTriangle)
+{
+    const QJsonObject summary{{"key", "(1)"}, {"d", QJsonObject{{"totalPL", Pairs(500, 0)}, {"avgPL", Pairs(-20, 0)}}}};
+    Write({{"summary", QJsonArray{summary}}});
+    auto report = Open(QStringLiteral("(1)"), 0);
+    report->resize(1200, 1100);
+    report->show();
+    MyCug* grid = report->SummaryGrid();
+    grid->SetColWidth(1, 150);
+    QApplication::processEvents();
+    struct Case {
+        long row;
+        QColor colour;
+        bool pointsUp;
+    };
+    const Case cases[] = {{2, QColor(255, 0, 0), true}, {12, QColor(0, 0, 255), false}};
+    const QImage image = grid->GetDataWindow()->grab().toImage();
+    for (const Case& c : cases) {
+        QRect cell;
+        ASSERT_EQ(grid->GetCellRect(1, c.row, &cell), UG_SUCCESS);
+        // The triangle's widest line is at its base: the bottom for a rising sign.
+        int topWidth = 0, bottomWidth = 0;
+        const int middle = cell.center().y();
+        for (int x = cell.left(); x < cell.left() + 14; ++x) {
+            topWidth += image.pixelColor(x, middle - 2) == c.colour;
+            bottomWidth += image.pixelColor(x, middle + 2) == c.colour;
+        }
+        EXPECT_GT(topWidth + bottomWidth, 0) << c.row;
+        EXPECT_EQ(bottomWidth > topWidth, c.pointsUp) << c.row << " " << topWidth << "/" << bottomWidth;
+    }
 }
 
 TEST_F(OptimizerReport, TradeRowsShowCodesDatesAndOutcomes)
