@@ -408,6 +408,38 @@ TEST_F(OptimizerReport, TheProfitChartMergesBothSidesByExitTime)
     EXPECT_EQ(longOnly->RunningCumProfit(), DBL_MAX);
 }
 
+TEST_F(OptimizerReport, EveryGraphTypeDrawsOnTheChartWindow)
+{
+    const QJsonArray history{QJsonObject{
+        {"key", "(1)"},
+        {"long", QJsonArray{Trade(1, 20130102090000, 20130102100000, 100, 110, 10, 10),
+                            Trade(1, 20130102101000, 20130102103000, 100, 95, -5, 5)}},
+        {"short", QJsonArray{Trade(3, 20130102090500, 20130102101500, 100, 80, 20, 20)}}}};
+    Write({{"history", history}});
+    InstallChartOverlay();
+    auto report = Open(QStringLiteral("(1)"), 2);
+    ASSERT_NE(report->Chart(), nullptr);
+    report->resize(1200, 1100);
+    report->show();
+    for (int type = 0; type < 7; ++type) {
+        report->GraphTypeList()->setCurrentIndex(type);
+        report->OnSelchangeComboGraphType();
+        QApplication::processEvents();
+        const QImage picture = report->Chart()->GetWindow()->grab().toImage();
+        int red = 0, blue = 0;
+        for (int y = 0; y < picture.height(); y += 2)
+            for (int x = 0; x < picture.width(); x += 2) {
+                red += picture.pixelColor(x, y) == QColor(255, 0, 0);
+                blue += picture.pixelColor(x, y) == QColor(0, 0, 255);
+            }
+        // The profit chart and the profit prices show the profits red and the loss blue.
+        if (type == 0 || type == 5) {
+            EXPECT_GT(red, 50) << type;
+            EXPECT_GT(blue, 20) << type;
+        }
+    }
+}
+
 TEST_F(OptimizerReport, GraphTypesTakeTheirFieldsInArrayOrder)
 {
     QJsonObject a = Trade(1, 20130102, 20130103, 100, 110, 10);
