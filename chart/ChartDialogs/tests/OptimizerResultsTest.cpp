@@ -2,6 +2,7 @@
 // dialog's result area with its buttons over real rows; the run's "OptResultConfig.otc"
 // read back by Python's struct.
 #include "ExternalTool.h"
+#include "OptimizerTestSupport.h"
 #include "RecordingWindow.h"
 
 #include "ChartDialogs/OptimizeIds.h"
@@ -28,6 +29,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "TestMain/QtTry.h"
 
 #include <gtest/gtest.h>
 
@@ -363,6 +366,38 @@ TEST_F(OptimizerResults, ButtonsWithoutARowSayWhatIsMissing)
     EXPECT_TRUE(saved.isEmpty());
     EXPECT_EQ(m_chart.Count(WM_CHART_OPTIMIZE_SHOW_SYMBOL), 0);
     EXPECT_FALSE(m_dialog.ResultArea().OnLogicButtonPrint());
+}
+
+TEST_F(OptimizerResults, ResultButtonsWaitWhileARunIsActiveAndWorkWhilePaused)
+{
+    optimizer_tests::OptimizerDialog fixture;
+    fixture.dialog->SetParentWnd(m_chart.hwnd);
+    COptimizeMainDlg& dialog = fixture.Open();
+    fixture.ShowOnVariablePage(optimizer_tests::Strategy("RSI2", {optimizer_tests::Variable("n", 4, 1, 1, 3, 1)}));
+    fixture.engine->Close();
+    dialog.OnLogicButtonRun();
+    ASSERT_TRUE(fixture.engine->WaitEntered(1));
+    boxes.clear();
+    for (UINT id : {IDC_OPT_SYMBOL, IDC_OPT_CLEAR, IDC_OPT_REPORT, IDC_OPT_SAVE, IDC_OPT_PRINT})
+        dialog.OnCommand(id);
+    EXPECT_EQ(boxes, QStringList(5, QStringLiteral("작업 진행중입니다 잠시만 기다리세요")));
+    EXPECT_EQ(m_chart.Count(WM_CHART_OPTIMIZE_CLEAR), 0);
+
+    // Paused between two combinations, the rows so far can be used.
+    dialog.OnLogicButtonPause();
+    fixture.engine->Release();
+    QTRY_COMPARE(dialog.ResultArea().RowCount(), 1);
+    dialog.WindowProc(WM_MYCUG_READONLY_PRESSED, 1, MAKELONG(0, 0));
+    boxes.clear();
+    dialog.OnCommand(IDC_OPT_SYMBOL);
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_EQ(m_chart.name, QStringLiteral("(1)"));
+    EXPECT_EQ(m_chart.shown.FuncParam[0].dValue, 1);
+
+    fixture.engine->Open();
+    dialog.OnLogicButtonPause();
+    QTRY_VERIFY(!dialog.IsWorkerAlive());
+    EXPECT_EQ(dialog.ResultArea().RowCount(), 3);
 }
 
 TEST_F(OptimizerResults, TheReportIsOpenedForTheRowsResult)
