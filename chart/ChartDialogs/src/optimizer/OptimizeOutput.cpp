@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QPrinterInfo>
 
 namespace optimize_output {
 
@@ -91,8 +92,10 @@ bool PrintWindow(QWidget* window, int width, int height)
     CPrntScreen printer;
     printer.m_nCaptureWidth = width;
     printer.m_nCaptureHeight = height;
-    // A picture that cannot be taken prints nothing.
-    return !printer.Capture(window, 4).isNull() && printer.DoPrntScreen(window, 4, 1, false);
+    // The printer object answers success also after its own error box (no printer at all);
+    // a picture that cannot be taken prints nothing.
+    const bool printerThere = !QPrinterInfo::defaultPrinter().isNull();
+    return printer.DoPrntScreen(window, 4, 1, false) && printerThere && !printer.Capture(window, 4).isNull();
 }
 
 void SetListPrintFile(const QString& pdfPath)
