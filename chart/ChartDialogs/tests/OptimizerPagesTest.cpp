@@ -1,6 +1,7 @@
 // The optimizer's setting pages: their sections of "OptimizeRunConfig.inf" as Python's
 // configparser reads them, the defaults and ranges of what they read back, the variable
 // page's checks, the strategy list, the alarm sounds and the variable-setting use.
+#include "ObjectDialogTestSupport.h"
 #include "OptimizerTestSupport.h"
 #include "PageTestSupport.h"
 
@@ -9,7 +10,10 @@
 
 #include "ChartKernel/ChartMessages.h"
 
+#include "ChartWidgets/ColourPicker.h"
 #include "ChartWidgets/ListCtrlEx.h"
+#include "ChartWidgets/SignalTypeComboBox.h"
+#include "ChartWidgets/WidgetMessages.h"
 #include "ChartWidgets/XTabCtrl.h"
 
 #include "RecordingWindow.h"
@@ -26,6 +30,7 @@
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QTimer>
+#include <QTreeWidget>
 
 using namespace optimizer_tests;
 using namespace optimize_ids;
@@ -327,6 +332,15 @@ TEST(OptimizerPages, StrategyListIsKeptInItsSection)
                            {"ListCheck2", "0"}}));
     EXPECT_EQ(ini[QStringLiteral("OPT_SETUP")].toObject()[QStringLiteral("TradePosition")], QStringLiteral("2"));
 
+    // A strategy chosen in the tree is shown, but the run takes the rows' records.
+    auto* tree = page->findChild<QTreeWidget*>();
+    ASSERT_NE(tree, nullptr);
+    const QList<QTreeWidgetItem*> found = tree->findItems(QStringLiteral("RSI2"), Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1);
+    tree->setCurrentItem(found.first());
+    EXPECT_EQ(page->m_OptimizeLogic.strLogicName, QStringLiteral("RSI2"));
+    EXPECT_EQ(page->SaveLogicPropertyDlg(), 0) << "the current row is MACD's";
+
     // The ticked strategy runs with its own values, labelled with its name.
     dialog.OnLogicButtonRun();
     QTRY_VERIFY(!dialog.IsWorkerAlive());
@@ -408,6 +422,8 @@ TEST(OptimizerPages, VariableSettingUseReturnsTheEditedRecords)
     dialog.m_nRecordsHandedIn = 1;
     dialog.m_strStrategyName = QStringLiteral("RSI2");
     dialog.m_OptimizeLogic = Strategy("RSI2", {Variable("len", 4, 14, 5, 20, 5)});
+    dialog.m_OptimizeLogic.nShowTitle = 0;
+    dialog.m_OptimizeLogic.nShowSignalName = 1;
     dialog.m_OptimizeSetup.InvestFund1 = 777777;
     dialog.m_OptimizePayoff.MaxStoploss = 1;
     fixture.Open();
@@ -418,14 +434,154 @@ TEST(OptimizerPages, VariableSettingUseReturnsTheEditedRecords)
     EXPECT_EQ(qobject_cast<QPushButton*>(dialog.GetDlgItem(IDC_OPT_CLOSE))->text(), QStringLiteral("확인"));
     EXPECT_EQ(Text(dialog.ConfigPage(), IDC_CFG_FUND), QStringLiteral("777777"));
 
-    // Only the value is read; start, end and step keep the record's.
+    // Only the value is read; start, end and step keep the record's. "제목" is ticked.
     dialog.VariablePage()->VariableList()->SetItemText(0, 1, QStringLiteral("21"));
+    qobject_cast<QAbstractButton*>(dialog.VariablePage()->GetDlgItem(IDC_OPT_TITLE))->setChecked(true);
     int result = 0;
     QTimer::singleShot(0, &dialog, [&] { dialog.OnCommand(IDC_OPT_CLOSE); });
     result = dialog.exec();
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(dialog.m_OptimizeLogic.FuncParam[0].dValue, 21);
     EXPECT_EQ(dialog.m_OptimizeLogic.FuncParam[0].dEnd, 20);
+    EXPECT_EQ(dialog.m_OptimizeLogic.nShowTitle, 1);
+    EXPECT_EQ(dialog.m_OptimizeLogic.nShowSignalName, 1);
     EXPECT_EQ(dialog.m_OptimizeSetup.InvestFund1, 777777);
     EXPECT_EQ(dialog.m_OptimizePayoff.MaxStoploss, 1);
+}
+
+TEST(OptimizerPages, TradingListsAreComposedKeptAndDeleted)
+{
+    dialog_tests::MessageLog log;
+    OptimizerDialog fixture;
+    const QString user = fixture.dialog->GetPathChtUser();
+    const QString longName = QString(60, u'가');
+    for (const char* name : {"A1", "B2", "C3"})
+        ASSERT_TRUE(WriteUserStrategy(user, Strategy(name, {})));
+    WriteConfig(*fixture.dialog, "[STOP_LOSS]\nMaxStoploss=1\n");
+    COptimizeMainDlg& dialog = fixture.Open();
+    COptimizeSubTrading* page = dialog.TradingPage();
+    dialog.OnTabChange(2);
+    auto section = [&] {
+        return dialog_tests::ReadIniWithPython(RunConfigPath(dialog))[QStringLiteral("OPT_TRADING")].toObject();
+    };
+
+    // Without a list the first strategy starts one.
+    EXPECT_FALSE(page->AddStrategy(QStringLiteral("A1"), 1));
+    EXPECT_EQ(log.texts.value(0), QStringLiteral("먼저 새 전략을 추가하세요"));
+    ASSERT_TRUE(page->IsComposing());
+    ASSERT_TRUE(page->AddStrategy(QStringLiteral("A1"), 1));
+    ASSERT_TRUE(page->AddStrategy(QStringLiteral("B2"), 1));
+    EXPECT_TRUE(section().isEmpty()) << "nothing is written before the list is saved";
+    struct Refusal {
+        const char* name;
+        const char* message;
+    } const refusals[] = {{"", "전략명을 입력하세요"}, {"..\\up", "사용할 수 없는 전략명입니다"}};
+    for (const Refusal& r : refusals) {
+        log.texts.clear();
+        qobject_cast<QLineEdit*>(page->GetDlgItem(IDC_OPT_LIST_NEW_NAME))->setText(QString::fromUtf8(r.name));
+        EXPECT_FALSE(page->SaveNewList()) << r.name;
+        EXPECT_EQ(log.texts.value(0), QString::fromUtf8(r.message));
+        EXPECT_TRUE(page->IsComposing());
+    }
+    qobject_cast<QLineEdit*>(page->GetDlgItem(IDC_OPT_LIST_NEW_NAME))->setText(longName);
+    ASSERT_TRUE(page->SaveNewList());
+    EXPECT_EQ(section(), (QJsonObject{{"Count", "1"}, {"ListName1", longName}, {"ListCount1", "2"},
+                                      {"ItemName1_1", "A1"}, {"ItemCheck1_1", "1"}, {"ItemName1_2", "B2"},
+                                      {"ItemCheck1_2", "1"}}));
+
+    // A chosen list takes each change at once.
+    page->SetRowCheck(1, false);
+    EXPECT_EQ(section()[QStringLiteral("ItemCheck1_2")], QStringLiteral("0"));
+    page->StartNewList();
+    ASSERT_TRUE(page->AddStrategy(QStringLiteral("C3"), 1));
+    ASSERT_TRUE(page->AddStrategy(QStringLiteral("A1"), 1));
+    qobject_cast<QLineEdit*>(page->GetDlgItem(IDC_OPT_LIST_NEW_NAME))->setText(QStringLiteral("Trio"));
+    ASSERT_TRUE(page->SaveNewList());
+    page->RemoveRow(0);
+    EXPECT_EQ(section()[QStringLiteral("ListCount2")], QStringLiteral("1"));
+    EXPECT_EQ(section()[QStringLiteral("ItemName2_1")], QStringLiteral("A1"));
+
+    // Deleting the first list moves the second down whole.
+    page->SelectList(0);
+    ASSERT_TRUE(page->DeleteList());
+    EXPECT_EQ(section(), (QJsonObject{{"Count", "1"}, {"ListName1", "Trio"}, {"ListCount1", "1"},
+                                      {"ItemName1_1", "A1"}, {"ItemCheck1_1", "1"}}));
+    EXPECT_EQ(page->GetTradingName(), QStringLiteral("Trio"));
+    ASSERT_TRUE(page->DeleteList());
+    log.texts.clear();
+    EXPECT_FALSE(page->DeleteList());
+    EXPECT_EQ(log.texts.value(0), QStringLiteral("더이상 삭제할수 없습니다"));
+    EXPECT_EQ(dialog_tests::ReadIniWithPython(RunConfigPath(dialog))[QStringLiteral("STOP_LOSS")]
+                  .toObject()[QStringLiteral("MaxStoploss")],
+              QStringLiteral("1"));
+}
+
+TEST(OptimizerPages, EachSignalKindKeepsItsOwnLook)
+{
+    OptimizerDialog fixture;
+    COptimizeMainDlg& dialog = fixture.Open();
+    COptimizeSubVariable* page = dialog.VariablePage();
+    tagOptimizeLogic logic = Strategy("S", {});
+    logic.Formula[2].nSubInfo1 = 0x00FF00;
+    logic.Formula[2].nSubInfo3 = 2;
+    fixture.ShowOnVariablePage(logic);
+
+    // "매도진입" shows the sell entry's look; changes go into that entry at once.
+    page->OnCommand(IDC_OPT_SIGNAL_BASE + 2);
+    EXPECT_EQ(page->GetSignalKind(), 2);
+    EXPECT_EQ(dynamic_cast<CColourPicker*>(page->GetDlgItem(IDC_OPT_SIGNAL_COLOUR))->GetColour(), COLORREF(0x00FF00));
+    EXPECT_EQ(qobject_cast<QComboBox*>(page->GetDlgItem(IDC_OPT_SIGNAL_POS))->currentText(), QStringLiteral("Bottom"));
+    Choose(page, IDC_OPT_SIGNAL_POS, 0);
+    Choose(page, IDC_OPT_SIGNAL_SHAPE, 3);
+    SendMessage(page->GetSafeHwnd(), WM_COLOURPICKER_CLOSEUP, 0x123456, IDC_OPT_SIGNAL_COLOUR);
+    const tagOptimizeFormula& sell = page->m_OptimizeLogic.Formula[2];
+    EXPECT_EQ(sell.nSubInfo3, 0);
+    EXPECT_EQ(sell.nSubInfo2, int(dynamic_cast<CSignalTypeComboBox*>(page->GetDlgItem(IDC_OPT_SIGNAL_SHAPE))
+                                      ->GetCurSignalStyle()));
+    EXPECT_EQ(sell.nSubInfo1, 0x123456);
+    const tagOptimizeFormula& buy = page->m_OptimizeLogic.Formula[0];
+    EXPECT_EQ(buy.nSubInfo1, 0x0000FF);
+    EXPECT_EQ(buy.nSubInfo3, 1);
+    // Showing another strategy starts again at the buy entry.
+    fixture.ShowOnVariablePage(Strategy("T", {}));
+    EXPECT_EQ(page->GetSignalKind(), 0);
+}
+
+TEST(OptimizerPages, OversizedStrategyFilesAreCutAndTold)
+{
+    object_dialog_tests::ChartWindowOf<int> chart(0);
+    OptimizerDialog fixture;
+    fixture.dialog->SetParentWnd(chart.hwnd);
+    COptimizeMainDlg& dialog = fixture.Open();
+    COptimizeSubStrategy* page = dialog.StrategyPage();
+    // Twelve variables and six rules, as no formula page writes them.
+    const QString folder = GetPath_Logic_Optimize(dialog.GetPathChtUser());
+    QDir().mkpath(ResolvePath(folder));
+    CDBSubOPTIMIZE record;
+    for (int i = 0; i < 6; ++i) {
+        CDBSubOPTIMIZE_ELM rule;
+        rule.m_kind = i % 4;
+        rule.m_formula = QStringLiteral("c > %1").arg(i);
+        record.m_rules.append(rule);
+    }
+    for (int i = 0; i < 12; ++i) {
+        CDBSubOPTIMIZE_VAR variable;
+        variable.m_name = QStringLiteral("v%1").arg(i);
+        variable.m_value = i;
+        record.m_variables.append(variable);
+    }
+    ASSERT_EQ(SaveItemRecord(ResolvePath(folder + QStringLiteral("BIG.opt")), record), ItemFileStatus::Ok);
+    ASSERT_TRUE(page->AddStrategy(QStringLiteral("BIG"), 1));
+    const tagOptimizeLogic logic = page->GetLogicStrategyDB(0);
+    EXPECT_EQ(logic.nParamCount, 10);
+    EXPECT_EQ(logic.FuncParam[9].strName, QStringLiteral("v9"));
+    EXPECT_EQ(logic.Formula[3].strFormula, QStringLiteral("c > 3"));
+    ASSERT_EQ(chart.notices.size(), 1);
+    EXPECT_EQ(chart.notices[0], QStringLiteral("BIG: 신호 4개, 변수 10개까지만 사용합니다"));
+    EXPECT_EQ(chart.noticeTimes[0], 1);
+
+    // A missing strategy file is told with the path tried last.
+    EXPECT_FALSE(page->LoadLogicPropertyDB(QStringLiteral("NONE"), 0));
+    ASSERT_EQ(chart.notices.size(), 2);
+    EXPECT_EQ(chart.notices[1], GetPath_Logic_Optimize(dialog.GetPathChtSys()) + QStringLiteral("NONE.opt파일이 존재하지 않습니다"));
 }

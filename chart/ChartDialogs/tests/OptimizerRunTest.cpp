@@ -57,6 +57,26 @@ tagOptimizeLogic TwoByThree()
     return Strategy("RSI2", {Variable("A", 4, 5, 5, 10, 5), Variable("B", 5, 12.5, 12.5, 14.5, 1)});
 }
 
+// Opens the dialog and starts a run over TwoByThree with the latch closed; true once the
+// worker is inside the first back test.
+bool StartHeld(OptimizerDialog& fixture)
+{
+    fixture.Open();
+    fixture.ShowOnVariablePage(TwoByThree());
+    fixture.engine->Close();
+    fixture.dialog->OnLogicButtonRun();
+    return fixture.engine->WaitEntered(1);
+}
+
+// Pauses the held run and lets its first back test finish: the worker then waits at the
+// gate with one row made.
+void PauseAfterFirst(OptimizerDialog& fixture)
+{
+    fixture.dialog->OnLogicButtonPause();
+    fixture.engine->Release();
+    QTRY_COMPARE(fixture.dialog->ResultArea().RowCount(), 1);
+}
+
 } // namespace
 
 TEST(OptimizerRun, SteppedValueCounts)
@@ -176,12 +196,8 @@ TEST(OptimizerRun, StrategyWithoutVariablesRunsOnceUnderItsName)
 TEST(OptimizerRun, PauseHoldsTheWorkerBetweenCombinations)
 {
     OptimizerDialog fixture;
-    COptimizeMainDlg& dialog = fixture.Open();
-    fixture.ShowOnVariablePage(TwoByThree());
-    fixture.engine->Close();
-
-    dialog.OnLogicButtonRun();
-    ASSERT_TRUE(fixture.engine->WaitEntered(1));
+    COptimizeMainDlg& dialog = *fixture.dialog;
+    ASSERT_TRUE(StartHeld(fixture));
     EXPECT_FALSE(Enabled(dialog, IDC_OPT_RUN));
     EXPECT_FALSE(Enabled(dialog, IDC_OPT_CLOSE));
     EXPECT_TRUE(dialog.GetDlgItem(IDC_OPT_PROGRESS)->isVisibleTo(&dialog));
@@ -210,15 +226,9 @@ TEST(OptimizerRun, PauseHoldsTheWorkerBetweenCombinations)
 TEST(OptimizerRun, StopWhilePausedEndsAfterOneMoreCombination)
 {
     OptimizerDialog fixture;
-    COptimizeMainDlg& dialog = fixture.Open();
-    fixture.ShowOnVariablePage(TwoByThree());
-    fixture.engine->Close();
-
-    dialog.OnLogicButtonRun();
-    ASSERT_TRUE(fixture.engine->WaitEntered(1));
-    dialog.OnLogicButtonPause();
-    fixture.engine->Release();
-    QTRY_COMPARE(dialog.ResultArea().RowCount(), 1);
+    COptimizeMainDlg& dialog = *fixture.dialog;
+    ASSERT_TRUE(StartHeld(fixture));
+    PauseAfterFirst(fixture);
 
     dialog.OnLogicButtonStop();
     // The stop wakes the paused worker: it finishes one more combination and ends.
@@ -243,12 +253,9 @@ TEST(OptimizerRun, StopWhilePausedEndsAfterOneMoreCombination)
 TEST(OptimizerRun, CloseWhileRunningWaitsForTheCurrentCombination)
 {
     OptimizerDialog fixture;
-    COptimizeMainDlg& dialog = fixture.Open();
-    fixture.ShowOnVariablePage(TwoByThree());
-    fixture.engine->Close();
+    COptimizeMainDlg& dialog = *fixture.dialog;
+    ASSERT_TRUE(StartHeld(fixture));
     dialog.show();
-    dialog.OnLogicButtonRun();
-    ASSERT_TRUE(fixture.engine->WaitEntered(1));
 
     // The release comes as an event while the dialog waits: events keep flowing.
     bool released = false;
@@ -264,14 +271,10 @@ TEST(OptimizerRun, CloseWhileRunningWaitsForTheCurrentCombination)
 
     // The same when the dialog is paused at the close.
     OptimizerDialog paused;
-    COptimizeMainDlg& second = paused.Open();
-    paused.ShowOnVariablePage(TwoByThree());
-    paused.engine->Close();
-    second.OnLogicButtonRun();
-    ASSERT_TRUE(paused.engine->WaitEntered(1));
-    second.OnLogicButtonPause();
-    paused.engine->Release(2);
-    QTRY_COMPARE(second.ResultArea().RowCount(), 1);
+    COptimizeMainDlg& second = *paused.dialog;
+    ASSERT_TRUE(StartHeld(paused));
+    PauseAfterFirst(paused);
+    paused.engine->Release();
     second.DestroyWindow();
     EXPECT_FALSE(second.IsWorkerAlive());
     EXPECT_EQ(paused.engine->Entered(), 2);

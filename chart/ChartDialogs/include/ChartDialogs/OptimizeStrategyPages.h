@@ -38,17 +38,41 @@ public:
     int GetSelListCount(int checkedOnly) const;
     bool IsRowChecked(int row) const;
 
+    // The signal kind shown (0 buy entry, 1 buy exit, 2 sell entry, 3 sell exit).
+    int GetSignalKind() const { return m_nSignalKind; }
+    // The kind radio buttons; any other command goes to the dialog.
+    void OnCommand(UINT id) override;
+    // A colour button's close-up stores its colour into the shown signal at once.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
     tagOptimizeLogic m_OptimizeLogic; // the working record
 
 protected:
     BOOL OnInitDialog() override;
+    // Shows the signal of that kind: its radio button, colour, shape and position.
+    void ShowSignal(int kind);
+    // A strategy chosen in the tree is loaded and shown; it is no row's record.
+    virtual void OnTreeStrategy(const QString& name, int kind);
     // Fills the tree from both item libraries; the number of strategies put in.
     int FillTree();
-    // Shows the working record's variables; withRange adds start, end and step.
+    // Shows the working record: its name, flags and variables; withRange adds start, end
+    // and step.
     void ShowVariables(bool withRange);
+    // The name box and the "신호명" and "제목" boxes from the working record, and back (a
+    // page without the boxes reads 0).
+    void ShowFlags();
+    void ReadFlags();
     // Sends a timed notice to the chart window.
     void Notify(const QString& text) const;
     QString ConfigFile() const;
+    // The tree's chosen strategy and its kind (0 system, 1 user); false for none or a root.
+    bool TreeSelection(QString& name, int& kind) const;
+    // The first selected row of the selection list, -1 for none.
+    int SelectedRow() const;
+    // Whether the selection list holds the name (case counts), after telling the user so.
+    bool IsListed(const QString& name);
+    // Takes a row out of the selection list; false for a row outside it.
+    bool TakeRow(int row);
     // Appends a row with a check box to the selection list.
     void AppendRow(const QString& name, bool check, int kind);
     // Takes a value cell into the variable: a moving-average or price name by its index (an
@@ -65,6 +89,7 @@ protected:
     CListCtrlEx* m_pVarList = nullptr;
     QListWidget* m_pSelList = nullptr;
     QString m_strCurName;
+    int m_nSignalKind = 0;
 };
 
 // Tab 0: one strategy whose stepped variables a run tries in every combination, or in the
@@ -86,6 +111,8 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    // The tree's strategy becomes the one the next run tests.
+    void OnTreeStrategy(const QString& name, int kind) override;
 };
 
 // Tab 1: the ticked strategies of a strategy run, each with its own values; the list is kept
@@ -102,7 +129,9 @@ public:
     // Appends a row (its strategy loaded) and keeps the list; FALSE for a listed name.
     BOOL AddStrategy(const QString& name, int kind);
     void RemoveRow(int row);
+    void RemoveAllRows();
     void SetRowCheck(int row, bool check);
+    void OnCommand(UINT id) override;
 
 protected:
     BOOL OnInitDialog() override;
@@ -129,13 +158,31 @@ public:
     int SaveLogicPropertyDlg();
     // Chooses the list of that index (the lists in section order).
     void SelectList(int index);
+    // The list buttons: "추가" starts a new list, "저장" keeps it under the typed name,
+    // "삭제" deletes the chosen list, "취소" gives the new list up; FALSE after the message.
+    void StartNewList();
+    BOOL SaveNewList();
+    BOOL DeleteList();
+    void CancelNewList();
+    // The strategies of the shown list; a list that is not being composed is written at once.
+    BOOL AddStrategy(const QString& name, int kind);
+    void RemoveRow(int row);
+    void RemoveAllRows();
+    void SetRowCheck(int row, bool check);
+    bool IsComposing() const { return m_nEditMode == 0; }
+    void OnCommand(UINT id) override;
 
 protected:
     BOOL OnInitDialog() override;
 
 private:
     void LoadSavedLogicList();
+    // Writes the shown list's strategies into its entry of the section.
+    void WriteShownList();
+    void ShowListButtons();
     QComboBox* m_pListNames = nullptr;
+    QLineEdit* m_pNewName = nullptr;
     QList<tagOptimizeLogic> m_arLogic;
+    int m_nEditMode = -1; // 0 while a new list is composed
     bool m_bFilled = false;
 };

@@ -91,6 +91,17 @@ void OptimizeRun::Report(const QString& folder, const QString& name, const QStri
     Post([dialog = m_pDialog, label, cells, values] { dialog->OnRowReady(label, cells, values); });
 }
 
+bool OptimizeRun::TestOne(const QString& folder, const tagOptimizeLogic& logic, const QString& label)
+{
+    Advance();
+    m_engine.SetLogic(logic);
+    if (m_engine.CalcOptimize(0, 0) == 1) {
+        m_engine.CalcPreResults(1);
+        Report(folder, logic.strLogicName, label, optimize_combos::ValueSet(logic));
+    }
+    return !m_gate.Checkpoint();
+}
+
 void OptimizeRun::RunVariables(const OptimizeRunPlan& plan)
 {
     tagOptimizeLogic logic = plan.logics.value(0);
@@ -102,13 +113,7 @@ void OptimizeRun::RunVariables(const OptimizeRunPlan& plan)
         optimize_combos::ApplyCombination(logic, k);
         const QString label =
             logic.nParamCount > 0 ? u'(' + optimize_combos::ValuesText(logic) + u')' : logic.strLogicName;
-        Advance();
-        m_engine.SetLogic(logic);
-        if (m_engine.CalcOptimize(0, 0) == 1) {
-            m_engine.CalcPreResults(1);
-            Report(folder, logic.strLogicName, label, optimize_combos::ValueSet(logic));
-        }
-        if (m_gate.Checkpoint())
+        if (!TestOne(folder, logic, label))
             return Finish(false);
     }
     m_gate.Set(RunGate::IDLE);
@@ -124,13 +129,7 @@ void OptimizeRun::RunStrategies(const OptimizeRunPlan& plan)
         const QString label = logic.nParamCount > 0
                                   ? logic.strLogicName + u'(' + optimize_combos::ValuesText(logic) + u')'
                                   : logic.strLogicName;
-        Advance();
-        m_engine.SetLogic(logic);
-        if (m_engine.CalcOptimize(0, 0) == 1) {
-            m_engine.CalcPreResults(1);
-            Report(folder, logic.strLogicName, label, optimize_combos::ValueSet(logic));
-        }
-        if (m_gate.Checkpoint())
+        if (!TestOne(folder, logic, label))
             return Finish(false);
     }
     m_gate.Set(RunGate::STOP);

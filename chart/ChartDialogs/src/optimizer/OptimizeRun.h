@@ -57,6 +57,9 @@ private:
     void RunTrading(const OptimizeRunPlan& plan);
     // The current result into the files of the prepared folder and, as a row, to the dialog.
     void Report(const QString& folder, const QString& name, const QString& label, const tagVarParam1& values);
+    // One back test of a combination or strategy on its own, its row when it calculated;
+    // false when a stop request ends the run.
+    bool TestOne(const QString& folder, const tagOptimizeLogic& logic, const QString& label);
     // Empties the dialog's value sets and sets the progress range.
     void Begin(int total);
     void Advance();

@@ -10,13 +10,20 @@
 #include "ChartKernel/ChartPaths.h"
 #include "ChartKernel/DBSubOPTIMIZE.h"
 
+#include "ChartWidgets/ColourPicker.h"
 #include "ChartWidgets/ListCtrlEx.h"
+#include "ChartWidgets/SignalTypeComboBox.h"
+#include "ChartWidgets/WidgetMessages.h"
 
+#include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/Profile.h"
 #include "platform/Window.h"
 
+#include <QAbstractButton>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QComboBox>
 #include <QListWidget>
 #include <QTreeWidget>
 
@@ -43,14 +50,73 @@ BOOL COptimizeStrategyPageBase::OnInitDialog()
 {
     CDialog::OnInitDialog();
     m_pTree = BindDlgItem<QTreeWidget>(IDC_OPT_TREE);
-    if (m_pTree)
+    if (m_pTree) {
         m_pTree->setHeaderHidden(true);
+        connect(m_pTree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+            if (item && item->data(0, Qt::UserRole).toInt() >= 0)
+                OnTreeStrategy(item->text(0), item->data(0, Qt::UserRole).toInt());
+        });
+    }
     m_pVarList = BindDlgItem<OptimizeVarList>(IDC_OPT_VAR_LIST);
     if (m_pVarList) {
         m_pVarList->m_saMAType = CListCtrlEx::MovingAverageNames();
         m_pVarList->m_saPriceType = CListCtrlEx::PriceNames();
     }
+    BindDlgItem<CColourPicker>(IDC_OPT_SIGNAL_COLOUR);
+    if (auto* shape = BindDlgItem<CSignalTypeComboBox>(IDC_OPT_SIGNAL_SHAPE)) {
+        shape->SetDefaultSignalStyles(14);
+        connect(shape, &QComboBox::activated, this, [this, shape] {
+            m_OptimizeLogic.Formula[m_nSignalKind].nSubInfo2 = int(shape->GetCurSignalStyle());
+        });
+    }
+    if (auto* position = BindDlgItem<QComboBox>(IDC_OPT_SIGNAL_POS)) {
+        position->addItems({QStringLiteral("Up"), QStringLiteral("Down"), QStringLiteral("Bottom")});
+        connect(position, &QComboBox::activated, this,
+                [this](int index) { m_OptimizeLogic.Formula[m_nSignalKind].nSubInfo3 = index; });
+    }
+    ShowSignal(0);
     return TRUE;
+}
+
+void COptimizeStrategyPageBase::OnTreeStrategy(const QString& name, int kind)
+{
+    m_strCurName = name;
+    LoadLogicPropertyDB(name, kind);
+    ShowVariables(false);
+}
+
+void COptimizeStrategyPageBase::OnCommand(UINT id)
+{
+    if (id >= IDC_OPT_SIGNAL_BASE && id < IDC_OPT_SIGNAL_BASE + 4) {
+        ShowSignal(int(id - IDC_OPT_SIGNAL_BASE));
+        return;
+    }
+    CDialog::OnCommand(id);
+}
+
+LRESULT COptimizeStrategyPageBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_COLOURPICKER_CLOSEUP) {
+        if (UINT(lParam) == IDC_OPT_SIGNAL_COLOUR)
+            m_OptimizeLogic.Formula[m_nSignalKind].nSubInfo1 = int(wParam);
+        return 0;
+    }
+    return CDialog::WindowProc(message, wParam, lParam);
+}
+
+void COptimizeStrategyPageBase::ShowSignal(int kind)
+{
+    m_nSignalKind = qBound(0, kind, 3);
+    const tagOptimizeFormula& entry = m_OptimizeLogic.Formula[m_nSignalKind];
+    for (int i = 0; i < 4; ++i)
+        if (auto* radio = qobject_cast<QAbstractButton*>(GetDlgItem(IDC_OPT_SIGNAL_BASE + UINT(i))))
+            radio->setChecked(i == m_nSignalKind);
+    if (auto* colour = dynamic_cast<CColourPicker*>(GetDlgItem(IDC_OPT_SIGNAL_COLOUR)))
+        colour->SetColour(COLORREF(entry.nSubInfo1));
+    if (auto* shape = dynamic_cast<CSignalTypeComboBox*>(GetDlgItem(IDC_OPT_SIGNAL_SHAPE)))
+        shape->SetCurSignalStyle(DWORD(entry.nSubInfo2));
+    if (auto* position = qobject_cast<QComboBox*>(GetDlgItem(IDC_OPT_SIGNAL_POS)))
+        position->setCurrentIndex(qBound(0, entry.nSubInfo3, 2));
 }
 
 QString COptimizeStrategyPageBase::ConfigFile() const
@@ -176,8 +242,28 @@ BOOL COptimizeStrategyPageBase::LoadLogicPropertyDB(const QString& name, int kin
     return TRUE;
 }
 
+void COptimizeStrategyPageBase::ShowFlags()
+{
+    if (auto* name = qobject_cast<QLineEdit*>(GetDlgItem(IDC_OPT_NAME)))
+        name->setText(m_OptimizeLogic.strLogicName);
+    if (auto* signalName = qobject_cast<QAbstractButton*>(GetDlgItem(IDC_OPT_SIGNAL_NAME)))
+        signalName->setChecked(m_OptimizeLogic.nShowSignalName != 0);
+    if (auto* title = qobject_cast<QAbstractButton*>(GetDlgItem(IDC_OPT_TITLE)))
+        title->setChecked(m_OptimizeLogic.nShowTitle != 0);
+}
+
+void COptimizeStrategyPageBase::ReadFlags()
+{
+    const auto* signalName = qobject_cast<const QAbstractButton*>(GetDlgItem(IDC_OPT_SIGNAL_NAME));
+    const auto* title = qobject_cast<const QAbstractButton*>(GetDlgItem(IDC_OPT_TITLE));
+    m_OptimizeLogic.nShowSignalName = signalName && signalName->isChecked() ? 1 : 0;
+    m_OptimizeLogic.nShowTitle = title && title->isChecked() ? 1 : 0;
+}
+
 void COptimizeStrategyPageBase::ShowVariables(bool withRange)
 {
+    ShowFlags();
+    ShowSignal(0);
     if (!m_pVarList)
         return;
     m_pVarList->DeleteAllItems();
@@ -256,5 +342,43 @@ bool COptimizeStrategyPageBase::ReadValueCell(tagFuctionParam& param, const QStr
     if (text.trimmed().isEmpty())
         return false;
     param.dValue = optimize_config::DecimalOf(text);
+    return true;
+}
+
+bool COptimizeStrategyPageBase::TreeSelection(QString& name, int& kind) const
+{
+    const QTreeWidgetItem* item = m_pTree ? m_pTree->currentItem() : nullptr;
+    if (!item || item->data(0, Qt::UserRole).toInt() < 0)
+        return false;
+    name = item->text(0);
+    kind = item->data(0, Qt::UserRole).toInt();
+    return true;
+}
+
+int COptimizeStrategyPageBase::SelectedRow() const
+{
+    if (!m_pSelList)
+        return -1;
+    const QList<QListWidgetItem*> selected = m_pSelList->selectedItems();
+    return selected.isEmpty() ? m_pSelList->currentRow() : m_pSelList->row(selected.first());
+}
+
+bool COptimizeStrategyPageBase::IsListed(const QString& name)
+{
+    for (int row = 0; m_pSelList && row < m_pSelList->count(); ++row) {
+        if (m_pSelList->item(row)->text() == name) {
+            MessageBox(this, QStringLiteral("이미 존재하는 전략식입니다"), QString(), MB_OK);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool COptimizeStrategyPageBase::TakeRow(int row)
+{
+    if (!m_pSelList || row < 0 || row >= m_pSelList->count())
+        return false;
+    const QSignalBlocker blocker(m_pSelList);
+    delete m_pSelList->takeItem(row);
     return true;
 }

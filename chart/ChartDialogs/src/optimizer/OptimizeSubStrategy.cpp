@@ -99,14 +99,8 @@ void COptimizeSubStrategy::SaveSelectedLogicList()
 
 BOOL COptimizeSubStrategy::AddStrategy(const QString& name, int kind)
 {
-    if (!m_pSelList)
+    if (!m_pSelList || IsListed(name))
         return FALSE;
-    for (int row = 0; row < m_pSelList->count(); ++row) {
-        if (m_pSelList->item(row)->text() == name) {
-            MessageBox(this, QStringLiteral("이미 존재하는 전략식입니다"), QString(), MB_OK);
-            return FALSE;
-        }
-    }
     AppendRow(name, true, 0);
     LoadLogicPropertyDB(name, kind);
     m_arLogic.append(m_OptimizeLogic);
@@ -119,12 +113,8 @@ BOOL COptimizeSubStrategy::AddStrategy(const QString& name, int kind)
 
 void COptimizeSubStrategy::RemoveRow(int row)
 {
-    if (!m_pSelList || row < 0 || row >= m_pSelList->count())
+    if (!TakeRow(row))
         return;
-    {
-        const QSignalBlocker blocker(m_pSelList);
-        delete m_pSelList->takeItem(row);
-    }
     m_arLogic.removeAt(row);
     SaveSelectedLogicList();
     if (m_arLogic.isEmpty()) {
@@ -136,6 +126,37 @@ void COptimizeSubStrategy::RemoveRow(int row)
     m_nCurRow = 0;
     m_OptimizeLogic = m_arLogic.at(0);
     ShowVariables(false);
+}
+
+void COptimizeSubStrategy::RemoveAllRows()
+{
+    if (m_pSelList) {
+        const QSignalBlocker blocker(m_pSelList);
+        m_pSelList->clear();
+    }
+    m_arLogic.clear();
+    m_nCurRow = -1;
+    SaveSelectedLogicList();
+    m_OptimizeLogic = tagOptimizeLogic();
+    ShowVariables(false);
+    if (m_pMainDlg)
+        m_pMainDlg->EnableRunButton(0);
+}
+
+void COptimizeSubStrategy::OnCommand(UINT id)
+{
+    QString name;
+    int kind = 0;
+    if (id == IDC_OPT_ADD) {
+        if (TreeSelection(name, kind))
+            AddStrategy(name, kind);
+    } else if (id == IDC_OPT_REMOVE) {
+        RemoveRow(SelectedRow());
+    } else if (id == IDC_OPT_REMOVE_ALL) {
+        RemoveAllRows();
+    } else {
+        COptimizeStrategyPageBase::OnCommand(id);
+    }
 }
 
 void COptimizeSubStrategy::SetRowCheck(int row, bool check)
@@ -154,6 +175,7 @@ int COptimizeSubStrategy::SaveLogicPropertyDlg()
     if (m_nCurRow < 0 || m_nCurRow >= m_arLogic.size()
         || m_arLogic.at(m_nCurRow).strLogicName != m_OptimizeLogic.strLogicName)
         return 0;
+    ReadFlags();
     for (int row = 0; m_pVarList && row < m_OptimizeLogic.nParamCount && row < m_pVarList->GetItemCount(); ++row) {
         // An empty value cell counts as 0.
         tagFuctionParam& param = m_OptimizeLogic.FuncParam[row];

@@ -7,7 +7,12 @@
 
 #include "ChartWidgets/ListCtrlEx.h"
 
+#include "ChartKernel/ChartPaths.h"
+
+#include "platform/MessageBox.h"
+
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 
 using namespace optimize_ids;
@@ -23,6 +28,7 @@ BOOL COptimizeSubTrading::OnInitDialog()
     COptimizeStrategyPageBase::OnInitDialog();
     m_pSelList = BindDlgItem<QListWidget>(IDC_OPT_SEL_LIST);
     m_pListNames = BindDlgItem<QComboBox>(IDC_OPT_LIST_NAMES);
+    m_pNewName = qobject_cast<QLineEdit*>(GetDlgItem(IDC_OPT_LIST_NEW_NAME));
     if (m_pVarList) {
         const int w = std::max(100, m_pVarList->width());
         m_pVarList->InsertColumn(0, QStringLiteral("변수명"), 0, w / 2 - 6);
@@ -31,6 +37,11 @@ BOOL COptimizeSubTrading::OnInitDialog()
     }
     if (m_pListNames)
         connect(m_pListNames, &QComboBox::activated, this, [this](int index) { SelectList(index); });
+    if (m_pSelList)
+        connect(m_pSelList, &QListWidget::itemChanged, this, [this] {
+            if (!IsComposing())
+                WriteShownList();
+        });
     return TRUE;
 }
 
@@ -47,6 +58,219 @@ void COptimizeSubTrading::InitLogicProperty()
         m_pListNames->addItem(list.strName);
     if (m_pListNames->count() > 0)
         SelectList(0);
+    ShowListButtons();
+}
+
+void COptimizeSubTrading::ShowListButtons()
+{
+    const bool composing = IsComposing();
+    const bool lists = m_pListNames && m_pListNames->count() > 0;
+    auto enable = [this](UINT id, bool on) {
+        if (QWidget* button = GetDlgItem(id))
+            button->setEnabled(on);
+    };
+    enable(IDC_OPT_LIST_ADD, !composing);
+    enable(IDC_OPT_LIST_DELETE, !composing && lists);
+    enable(IDC_OPT_LIST_SAVE, composing || !lists);
+    enable(IDC_OPT_LIST_CANCEL, composing || !lists);
+    if (m_pNewName)
+        m_pNewName->setVisible(composing);
+    if (m_pListNames)
+        m_pListNames->setVisible(!composing);
+}
+
+void COptimizeSubTrading::OnCommand(UINT id)
+{
+    QString name;
+    int kind = 0;
+    switch (id) {
+    case IDC_OPT_LIST_ADD:
+        StartNewList();
+        return;
+    case IDC_OPT_LIST_SAVE:
+        SaveNewList();
+        return;
+    case IDC_OPT_LIST_DELETE:
+        DeleteList();
+        return;
+    case IDC_OPT_LIST_CANCEL:
+        CancelNewList();
+        return;
+    case IDC_OPT_ADD:
+        if (TreeSelection(name, kind))
+            AddStrategy(name, kind);
+        return;
+    case IDC_OPT_REMOVE:
+        RemoveRow(SelectedRow());
+        return;
+    case IDC_OPT_REMOVE_ALL:
+        RemoveAllRows();
+        return;
+    default:
+        COptimizeStrategyPageBase::OnCommand(id);
+    }
+}
+
+void COptimizeSubTrading::StartNewList()
+{
+    m_nEditMode = 0;
+    if (m_pNewName) {
+        m_pNewName->clear();
+        m_pNewName->setFocus();
+    }
+    if (m_pSelList) {
+        const QSignalBlocker blocker(m_pSelList);
+        m_pSelList->clear();
+    }
+    m_arLogic.clear();
+    ShowListButtons();
+    if (m_pMainDlg)
+        m_pMainDlg->EnableRunButton(0);
+}
+
+BOOL COptimizeSubTrading::SaveNewList()
+{
+    if (GetSelListCount(0) <= 0) {
+        MessageBox(this, QStringLiteral("저장할 전략 목록이 없습니다"), QString(), MB_OK);
+        return FALSE;
+    }
+    QList<optimize_config::TradingList> lists = optimize_config::ReadTradingLists(ConfigFile());
+    if (IsComposing()) {
+        const QString name = m_pNewName ? m_pNewName->text().trimmed() : QString();
+        if (name.isEmpty()) {
+            MessageBox(this, QStringLiteral("전략명을 입력하세요"), QString(), MB_OK);
+            return FALSE;
+        }
+        if (m_pListNames && m_pListNames->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0) {
+            MessageBox(this, QStringLiteral("같은 전략명이 이미 존재합니다"), QString(), MB_OK);
+            if (m_pNewName)
+                m_pNewName->setFocus();
+            return FALSE;
+        }
+        // A list's name becomes its result folder.
+        if (!IsLogicFileName(name)) {
+            MessageBox(this, QStringLiteral("사용할 수 없는 전략명입니다"), QString(), MB_OK);
+            return FALSE;
+        }
+        lists.append({name, {}});
+        m_pListNames->addItem(name);
+        m_pListNames->setCurrentIndex(m_pListNames->count() - 1);
+        optimize_config::WriteTradingLists(ConfigFile(), lists);
+        m_nEditMode = -1;
+    }
+    WriteShownList();
+    ShowListButtons();
+    if (m_pMainDlg && m_pListNames->count() > 0)
+        m_pMainDlg->EnableRunButton(1);
+    return TRUE;
+}
+
+void COptimizeSubTrading::CancelNewList()
+{
+    m_nEditMode = -1;
+    if (m_pNewName)
+        m_pNewName->clear();
+    if (m_pSelList) {
+        const QSignalBlocker blocker(m_pSelList);
+        m_pSelList->clear();
+    }
+    m_arLogic.clear();
+    ShowListButtons();
+    if (m_pMainDlg && m_pListNames && m_pListNames->count() > 0)
+        m_pMainDlg->EnableRunButton(1);
+}
+
+BOOL COptimizeSubTrading::DeleteList()
+{
+    if (!m_pListNames || m_pListNames->count() <= 0) {
+        MessageBox(this, QStringLiteral("더이상 삭제할수 없습니다"), QStringLiteral("오류"), MB_OK | MB_ICONSTOP);
+        return FALSE;
+    }
+    const int index = m_pListNames->currentIndex();
+    QList<optimize_config::TradingList> lists = optimize_config::ReadTradingLists(ConfigFile());
+    if (index >= 0 && index < lists.size())
+        lists.removeAt(index);
+    // The later lists move down whole, names and all.
+    optimize_config::WriteTradingLists(ConfigFile(), lists);
+    if (m_pSelList) {
+        const QSignalBlocker blocker(m_pSelList);
+        m_pSelList->clear();
+    }
+    m_arLogic.clear();
+    m_pListNames->removeItem(index);
+    if (m_pListNames->count() > 0) {
+        SelectList(0);
+    } else {
+        m_pListNames->setCurrentIndex(-1);
+        if (m_pMainDlg)
+            m_pMainDlg->EnableRunButton(0);
+    }
+    ShowListButtons();
+    return TRUE;
+}
+
+BOOL COptimizeSubTrading::AddStrategy(const QString& name, int kind)
+{
+    if (!m_pSelList || !m_pListNames)
+        return FALSE;
+    if (!IsComposing() && m_pListNames->currentIndex() < 0 && m_pSelList->count() == 0) {
+        MessageBox(this, QStringLiteral("먼저 새 전략을 추가하세요"), QString(), MB_OK);
+        StartNewList();
+        return FALSE;
+    }
+    if (IsListed(name))
+        return FALSE;
+    AppendRow(name, true, 0);
+    LoadLogicPropertyDB(name, kind);
+    m_OptimizeLogic.nUseAndOr = 0;
+    m_OptimizeLogic.strText.clear();
+    m_arLogic.append(m_OptimizeLogic);
+    if (!IsComposing())
+        WriteShownList();
+    return TRUE;
+}
+
+void COptimizeSubTrading::RemoveRow(int row)
+{
+    if (!TakeRow(row))
+        return;
+    m_arLogic.removeAt(row);
+    if (!IsComposing())
+        WriteShownList();
+}
+
+void COptimizeSubTrading::RemoveAllRows()
+{
+    if (m_pSelList) {
+        const QSignalBlocker blocker(m_pSelList);
+        m_pSelList->clear();
+    }
+    m_arLogic.clear();
+    m_OptimizeLogic = tagOptimizeLogic();
+    m_OptimizeLogic.nUseAndOr = 0;
+    ShowVariables(false);
+    if (!IsComposing())
+        WriteShownList();
+    if (m_pMainDlg)
+        m_pMainDlg->EnableRunButton(0);
+}
+
+void COptimizeSubTrading::SetRowCheck(int row, bool check)
+{
+    if (m_pSelList && row >= 0 && row < m_pSelList->count())
+        m_pSelList->item(row)->setCheckState(check ? Qt::Checked : Qt::Unchecked);
+}
+
+void COptimizeSubTrading::WriteShownList()
+{
+    const int index = m_pListNames ? m_pListNames->currentIndex() : -1;
+    QList<optimize_config::TradingList> lists = optimize_config::ReadTradingLists(ConfigFile());
+    if (index < 0 || index >= lists.size())
+        return;
+    lists[index].items.clear();
+    for (int row = 0; row < GetSelListCount(0); ++row)
+        lists[index].items.append({m_pSelList->item(row)->text(), IsRowChecked(row) ? 1 : 0});
+    optimize_config::WriteTradingLists(ConfigFile(), lists);
 }
 
 void COptimizeSubTrading::SelectList(int index)
@@ -59,6 +283,7 @@ void COptimizeSubTrading::SelectList(int index)
 
 void COptimizeSubTrading::LoadSavedLogicList()
 {
+    const QSignalBlocker blocker(m_pSelList);
     m_pSelList->clear();
     m_arLogic.clear();
     const QList<optimize_config::TradingList> lists = optimize_config::ReadTradingLists(ConfigFile());
@@ -93,8 +318,7 @@ tagOptimizeLogic COptimizeSubTrading::GetLogicTradingDB(int row) const
 
 int COptimizeSubTrading::SaveLogicPropertyDlg()
 {
-    // This page has no signal-name or title boxes.
-    m_OptimizeLogic.nShowSignalName = 0;
-    m_OptimizeLogic.nShowTitle = 0;
+    // This page has no signal-name or title boxes: both read 0.
+    ReadFlags();
     return 1;
 }

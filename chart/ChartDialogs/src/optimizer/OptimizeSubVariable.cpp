@@ -58,16 +58,8 @@ BOOL COptimizeSubVariable::OnInitDialog()
     const int inserted = FillTree();
     if (m_strSelectedName.isEmpty())
         m_strSelectedName = m_strCurName;
-    if (m_pTree) {
+    if (m_pTree)
         m_pTree->setEnabled(m_nUse == 0);
-        connect(m_pTree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
-            if (!item || item->data(0, Qt::UserRole).toInt() < 0)
-                return;
-            m_strSelectedName = item->text(0);
-            LoadLogicPropertyDB(m_strSelectedName, item->data(0, Qt::UserRole).toInt());
-            LoadLogicPropertyDlg(m_strSelectedName, 0);
-        });
-    }
     if (inserted > 0) {
         const bool user = QFileInfo::exists(
             ResolvePath(GetPath_Logic_Optimize(m_strPathChtUser) + m_strSelectedName + QStringLiteral(".opt")));
@@ -77,17 +69,24 @@ BOOL COptimizeSubVariable::OnInitDialog()
     return TRUE;
 }
 
+void COptimizeSubVariable::OnTreeStrategy(const QString& name, int kind)
+{
+    m_strSelectedName = name;
+    LoadLogicPropertyDB(name, kind);
+    LoadLogicPropertyDlg(name, 0);
+}
+
 void COptimizeSubVariable::LoadLogicPropertyDlg(const QString&, int signalOnly)
 {
-    if (auto* name = qobject_cast<QLineEdit*>(GetDlgItem(IDC_OPT_NAME)))
-        name->setText(m_OptimizeLogic.strLogicName);
     if (signalOnly)
-        return;
-    ShowVariables(m_nUse == 0);
+        ShowSignal(m_nSignalKind);
+    else
+        ShowVariables(m_nUse == 0);
 }
 
 int COptimizeSubVariable::SaveLogicPropertyDlg()
 {
+    ReadFlags();
     tagOptimizeLogic& logic = m_OptimizeLogic;
     const int count = qBound(0, logic.nParamCount, 10);
     auto refuse = [this](const QString& format, const QString& name) {
