@@ -71,6 +71,7 @@ protected:
             bar.dVolume = 1;
             m_store.AddBasic(bar);
         }
+        m_dialog.SetPathChtSys(m_root.filePath(QStringLiteral("sys")));
         m_dialog.SetPathChtUser(m_root.path());
         m_dialog.SetChtTRNumber(QStringLiteral("0501"));
         m_dialog.SetParentWnd(m_chart.hwnd);
@@ -333,6 +334,29 @@ TEST_F(OptimizerResults, SignalSendsTheHighlightedRowsOwnValuesAfterSorting)
     EXPECT_EQ(clear->wParam, 0u);
     EXPECT_EQ(clear->lParam, 0);
     EXPECT_EQ(m_dialog.ResultArea().RowCount(), 0);
+}
+
+TEST_F(OptimizerResults, StrategyRunsShowTheStrategyNamedBeforeTheBracket)
+{
+    tagOptimizeLogic logic = optimizer_tests::Strategy(
+        "RSI2", {optimizer_tests::Variable("n", 0, 9), optimizer_tests::Variable("level", 1, 30)});
+    ASSERT_TRUE(optimizer_tests::WriteUserStrategy(m_dialog.GetPathChtSys(), logic));
+    m_dialog.OnTabChange(1);
+    ASSERT_EQ(m_dialog.GetSelectedTab(), COptimizeMainDlg::TAB_STRATEGY);
+    AddAreaRows({{"RSI2(5,12.5)", 5}, {"MACD(3)", 3}});
+    ClickRow(0);
+    Press(IDC_OPT_SYMBOL);
+    ASSERT_EQ(m_chart.Count(WM_CHART_OPTIMIZE_SHOW_SYMBOL), 1);
+    EXPECT_EQ(m_chart.name, QStringLiteral("RSI2"));
+    EXPECT_EQ(m_chart.shown.strLogicName, QStringLiteral("RSI2"));
+    EXPECT_EQ(m_chart.shown.nParamCount, 2);
+    EXPECT_EQ(m_chart.shown.FuncParam[0].dValue, 5);
+    EXPECT_EQ(m_chart.shown.FuncParam[1].dValue, 10);
+    // A strategy whose file is gone is not shown; the page tells the chart window why.
+    ClickRow(1);
+    Press(IDC_OPT_SYMBOL);
+    EXPECT_EQ(m_chart.Count(WM_CHART_OPTIMIZE_SHOW_SYMBOL), 1);
+    EXPECT_EQ(m_chart.Count(WM_CHART_USER_MESSAGE), 1);
 }
 
 TEST_F(OptimizerResults, ButtonsWithoutARowSayWhatIsMissing)
