@@ -23,7 +23,7 @@ namespace optimizer_report_tests {
 //           "ret", "cret", "pl", "cpl", "fee"}.
 inline const char* kWriterScript = R"PY(
 import json, struct, sys
-spec = json.load(sys.stdin)
+files = json.load(sys.stdin)
 folder = sys.argv[1]
 def key(text):
     raw = text.encode('utf-16-le')[:198]
@@ -39,20 +39,20 @@ def pairs(group, names, kind):
         out += struct.pack('<2' + kind, *v)
     return out
 with open(folder + '/OptimizeSummary.ors', 'wb') as f:
-    for s in spec.get('summary', []):
+    for s in files.get('summary', []):
         v = dict(s.get('d', {}), **s.get('i', {}))
         block = key(s['key']) + pairs(v, doubles, 'd') + pairs(v, ints, 'i') + pairs(v, doubles2, 'd') \
             + pairs(v, ['maxProfitBars'], 'i') + pairs(v, doubles3, 'd') + pairs(v, ['maxLossBars'], 'i')
         assert len(block) == 488
         f.write(block)
-    f.write(spec.get('summaryTail', '').encode('latin-1'))
+    f.write(files.get('summaryTail', '').encode('latin-1'))
 def trade(t):
     return struct.pack('<i4xdddd', t.get('code', 1), t.get('enter', 0), t.get('exit', 0), t.get('ep', 0), t.get('xp', 0)) \
         + struct.pack('<i4x', t.get('qty', 1)) \
         + struct.pack('<10d', t.get('runup', 0), t.get('dd', 0), t.get('ee', 0), t.get('xe', 0), t.get('te', 0),
                       t.get('ret', 0), t.get('cret', 0), t.get('pl', 0), t.get('cpl', 0), t.get('fee', 0))
 with open(folder + '/OptimizeHistory.oth', 'wb') as f:
-    for g in spec.get('history', []):
+    for g in files.get('history', []):
         f.write(key(g['key']))
         longs, shorts = g.get('long', []), g.get('short', [])
         f.write(struct.pack('<i', g.get('longCount', len(longs))))
@@ -71,12 +71,12 @@ inline QString RunFolder(const QTemporaryDir& root, const QString& strategy)
     return folder;
 }
 
-// Writes the result files of the spec into folder; empty on success, else Python's error.
-inline QString WriteResultFiles(const QString& folder, const QJsonObject& spec)
+// Writes the result files of the files into folder; empty on success, else Python's error.
+inline QString WriteResultFiles(const QString& folder, const QJsonObject& files)
 {
     const ToolRun run = runExternalTool(QStringLiteral(KAVRA_PYTHON3),
                                         {QStringLiteral("-c"), QString::fromUtf8(kWriterScript), folder},
-                                        QJsonDocument(spec).toJson());
+                                        QJsonDocument(files).toJson());
     return run.ok() ? QString() : QString::fromUtf8(run.err + run.out);
 }
 

@@ -140,9 +140,9 @@ protected:
         g_lastChart = nullptr;
     }
 
-    void Write(const QJsonObject& spec, const QString& strategy = QStringLiteral("RSI2"))
+    void Write(const QJsonObject& files, const QString& strategy = QStringLiteral("RSI2"))
     {
-        ASSERT_EQ(WriteResultFiles(RunFolder(m_root, strategy), spec), QString());
+        ASSERT_EQ(WriteResultFiles(RunFolder(m_root, strategy), files), QString());
     }
 
     std::unique_ptr<COptimizeReportDlg> Open(const QString& key, int position, int periodType = 4,
