@@ -71,7 +71,7 @@ inline QString RunFolder(const QTemporaryDir& root, const QString& strategy)
     return folder;
 }
 
-// Writes the result files of the files into folder; empty on success, else Python's error.
+// Writes the result files the JSON describes into folder; empty on success, else Python's error.
 inline QString WriteResultFiles(const QString& folder, const QJsonObject& files)
 {
     const ToolRun run = runExternalTool(QStringLiteral(KAVRA_PYTHON3),
