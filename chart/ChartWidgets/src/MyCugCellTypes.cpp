@@ -33,6 +33,16 @@ void UGCTMulti::OnDraw(QPainter* dc, const QRect& rect, int col, long row, CUGCe
                                   QPoint(rect.left() + 3, middle + 4)}));
         offset += 9;
     }
+    const long long arrow = cell->GetProperty(MULTICT_ARROWTYPE, -1);
+    if (arrow == MULTICT_ARROW_RISE || arrow == MULTICT_ARROW_FALL) {
+        dc->setBrush(text);
+        const int x = rect.left() + 3;
+        if (arrow == MULTICT_ARROW_RISE)
+            dc->drawPolygon(QPolygon({QPoint(x, middle + 3), QPoint(x + 8, middle + 3), QPoint(x + 4, middle - 3)}));
+        else
+            dc->drawPolygon(QPolygon({QPoint(x, middle - 3), QPoint(x + 8, middle - 3), QPoint(x + 4, middle + 3)}));
+        offset += 11;
+    }
     const long long mark = cell->GetProperty(MULTICT_MARKTYPE, -1);
     if (mark >= MULTICT_MARK_FIRST && mark <= MULTICT_MARK_THIRD) {
         dc->setBrush(PropertyColour(cell, MULTICT_MARKCOLOR, 0x0000FF));

@@ -5,11 +5,13 @@
 #include "platform/Export.h"
 #include "platform/WinTypes.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 class COptimizeMainDlg;
+class COptimizeResultGrid;
 class QWidget;
 
 // The variable values of one tested combination, in variable order; the slots beyond the
@@ -57,6 +59,17 @@ public:
     // The grid's click (0xBB9) and heading click (0xBBA) messages.
     LRESULT OnGridMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
+    // The buttons. "신호" shows the highlighted row's strategy with the row's values on the
+    // chart, "지우기" empties the list and takes the marks off the chart, "보고서" opens the
+    // row's report, "저장" saves the list, "인쇄" prints it (true when it was printed). Each
+    // is refused while a run is active; "신호" and "보고서" also without a highlighted row.
+    void OnLogicButtonSymbol();
+    void OnLogicButtonClear();
+    void OnLogicButtonReport();
+    void OnLogicButtonSave();
+    bool OnLogicButtonPrint();
+    COptimizeResultGrid& Grid();
+
 private:
     struct Impl;
     COptimizeMainDlg& m_dialog;
@@ -67,3 +80,5 @@ private:
 // folder; false when the file cannot be created, and the run goes on.
 KAVRA_EXPORT bool WriteOptResultConfig(const QString& folder, const tagOptimizeSetup& setup,
                                        const tagOptimizePayoff& payoff);
+// The file's bytes.
+KAVRA_EXPORT QByteArray OptResultConfigImage(const tagOptimizeSetup& setup, const tagOptimizePayoff& payoff);

@@ -31,6 +31,7 @@
 #include "tools/AnalysisManagerTemplate.h"
 #include "formula/FormulaPageTemplates.h"
 #include "optimizer/OptimizeTemplates.h"
+#include "optimizer/OptimizeReportTemplate.h"
 
 #include "ChartDialogs/ConfigFrameIds.h"
 #include "ChartDialogs/DialogIds.h"
@@ -145,6 +146,7 @@ void AddChartDialogsTemplates(ResourceModule& module)
     module.AddDialog(object_dialog_ids::IDD_NOTICE_LINE, NoticeLineTemplate());
     formula_manager::AddFormulaManagerTemplates(module);
     AddOptimizeTemplates(module);
+    AddOptimizeReportTemplate(module);
 }
 
 } // namespace chart_dialogs

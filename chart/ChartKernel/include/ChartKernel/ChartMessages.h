@@ -145,3 +145,11 @@ constexpr UINT WM_CHART_BASELINE_APPLY = WM_USER + 1044;      // 0x814
 // whose list changed (wParam 0 indicators, 1 strategies, 2 signals, 3 patterns, 4 regions,
 // 5 fills; lParam 0): the control reloads its lists of that kind.
 constexpr UINT WM_CHART_TASKLIST_RELOAD = WM_USER + 1155; // 0x883
+
+// The optimizer dialog to the chart window, sent: a chosen result shown as signal marks or
+// as an indicator (wParam the result's name, a zero-ended UTF-16 string; lParam its
+// tagOptimizeSymbolInd; both valid during the call), and the shown result removed (wParam
+// and lParam 0). Each answers 1.
+constexpr UINT WM_CHART_OPTIMIZE_SHOW_SYMBOL = WM_USER + 1049; // 0x819
+constexpr UINT WM_CHART_OPTIMIZE_SHOW_INDICA = WM_USER + 1050; // 0x81A
+constexpr UINT WM_CHART_OPTIMIZE_CLEAR = WM_USER + 1051;       // 0x81B

@@ -24,13 +24,15 @@ enum : int {
     MULTICT_MARK_FIRST = 101,
     MULTICT_MARK_SECOND = 102,
     MULTICT_MARK_THIRD = 103,
+    MULTICT_ARROW_RISE = 201,  // a filled triangle pointing up, in the text colour
+    MULTICT_ARROW_FALL = 202,  // pointing down
     MULTICT_ARROW_SELECTED = 205,
     MULTICT_SORT_DESCENDING = 301,
     MULTICT_SORT_ASCENDING = 302,
 };
 
 // A cell with marks: one of three marks at its left in the mark colour, the selected-row
-// arrow, a sort triangle at its right (pointing down for descending, up for ascending) and
+// arrow or a rising or falling sign, a sort triangle at its right (pointing down for descending, up for ascending) and
 // an alarm frame in the compare colour, around its text.
 class KAVRA_EXPORT UGCTMulti : public CUGCellType {
 public:
