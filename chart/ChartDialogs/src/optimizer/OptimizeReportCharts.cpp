@@ -7,6 +7,7 @@
 
 #include "ChartKernel/PacketMemory.h"
 #include "ChartKernel/ValueFormat.h"
+#include "platform/WinStyles.h"
 
 #include <QComboBox>
 #include <QLabel>
