@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class CGlobalMemDC;
@@ -21,6 +22,7 @@ class CProperty_ANAL;
 class CProperty_BASE;
 class CProperty_YLAYER;
 class CTitleTipEx;
+class QImage;
 class QPainter;
 class QScrollBar;
 
@@ -213,9 +215,57 @@ public:
     // A table file's bytes as text: the system's code page, up to the first 0 byte.
     static QString DecodeImportText(QByteArray bytes);
 
-    // ===== Live spreadsheet feed (comes with the live sheet).
-    // Closes the live sheet and its objects.
-    void CloseAllExcel();
+    // ===== Live spreadsheet feed (BlockChainRealExcel.cpp). The chart's series as a
+    // workbook file "<item>-<period>.xlsx" in the user's local data folder (sheet of the
+    // same name), opened once in the user's spreadsheet program and kept current: real-time
+    // records are queued (0x892 a new bar, 0x893 a changed bar), replayed into the sheet by
+    // ExcelDisplay, and the file is rewritten at most once a second. Every write of every
+    // chart of the user is serialised by the named lock "RealExcel", taken with a bounded
+    // wait: a write that cannot get it in time is dropped and the feed stops.
+    // The menu command: an open feed closed, then OpenRealExcel and RunRealExcel.
+    int DoRealExcel();
+    // 1; 0 (with a message box) when a sheet is still being made.
+    int OpenRealExcel();
+    // Writes the sheet: 1; 0 when the chart has no data or the file cannot be written.
+    int RunRealExcel();
+    // A new bar: a row inserted and filled (row 2 when the newest is on top); 0 when no
+    // feed is open. A changed bar: its row rewritten.
+    int ExcelAddRecordDisplay(UINT nIndex, long nTotal);
+    int ExcelUpdateRecordDisplay(UINT nIndex, long nTotal);
+    // The newest record into row nRow (1 the header); 0 when the sheet is gone.
+    int ExcelUpdateItem(int bNew, int nRow);
+    // Queue an add (data index T - 1) or an update with the total T; only for nKind 0; 0
+    // when T < 1, nIndex > T - 1 or nKind is not 0.
+    int ExcelAddRecord(int nKind);
+    int ExcelUpdateRecord(int nKind, int nIndex);
+    // Replays the queue into the sheet; 0 (the queue emptied) when no feed is open.
+    int ExcelDisplay();
+    // Closes the live sheet and its objects; 1.
+    int CloseAllExcel();
+    // Lets the sheet go (bClearOpen 1 also clears the open flag); the file stays.
+    void DeleteRealExcelAPP(int bClearOpen);
+    // The live sheet's file; empty while none is open.
+    QString GetRealExcelFile() const;
+    QString GetRealExcelItemName() const { return m_strRealExcelItemName; }
+    QStringList GetRealExcelKeys() const { return m_arRealExcelKeys; }
+    int GetExcelQueueSize() const { return int(m_arExcelDisplayMsg.size()); }
+    // How a written workbook is shown; the desktop's opener (RunExcelFile) when empty.
+    // Returns the one replaced.
+    using SheetOpener = std::function<void(const QString& file)>;
+    static SheetOpener SetSheetOpener(SheetOpener opener);
+
+    // ===== Spreadsheet chart export (BlockChainExcelChart.cpp). The last 2000 bars at most
+    // (date, volume, open, high, low, close, oldest first) as "<item>-<period>_chart.xlsx" in
+    // the user's local data folder, with a price chart and a volume chart, shown by the
+    // sheet opener. 1 when written; 0 without data or when the file cannot be written.
+    int SaveDataToExcelChart();
+
+    // ===== PDF export (BlockChainPdf.cpp). The window's picture as a one-page PDF of the
+    // window's client size in points (one point a pixel). The user names the file in the
+    // pane's save dialog (CBasicBlock::SetImageSaveDialog); ".pdf" is added to the chosen
+    // name. The saved file's name; empty when cancelled or when the file cannot be written
+    // (the user is told why).
+    QString PrintAsPDF(HWND window, const QImage& picture);
 
     // ===== Chart property synchronisation (BlockChainProperty.cpp).
     // The chart's settings record applied to the pane, in full (change -1, or 10 which also
@@ -291,6 +341,19 @@ private:
     void SetDefaults();
     // The parent window's client rectangle; empty without a widget.
     CRect ParentClientRect() const;
+
+    // The live sheet's rows, file and write pacing (BlockChainRealExcel.cpp).
+    struct RealSheet;
+    std::shared_ptr<RealSheet> m_pRealSheet;
+    // The live sheet's file written now or, within a second of the last write, once that
+    // second is over; false when the write failed (the feed is stopped then).
+    bool WriteRealSheet(bool now);
+    // Stops the feed after a failed write: beep, "[Error]Real Excel Stop", closed.
+    void StopRealSheet(const QString& reason);
+    // The item's sheet caption "<code name>-<interval><unit>".
+    QString SheetCaption() const;
+    // The live sheet's values of a data index, by its column keys.
+    QList<double> RealSheetRow(int index) const;
 
     int m_bRealExcelTopDown = 1;
     int m_bExcelOpened = 0;
