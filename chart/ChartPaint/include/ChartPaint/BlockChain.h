@@ -266,6 +266,9 @@ public:
     // name. The saved file's name; empty when cancelled or when the file cannot be written
     // (the user is told why).
     QString PrintAsPDF(HWND window, const QImage& picture);
+    // Sets the pane's save dialog (CBasicBlock::SetImageSaveDialog) for the exports of this
+    // library; returns the one replaced. For hosts and tests that link a copy of the pane.
+    static CBasicBlock::ImageSaveDialog SetExportSaveDialog(CBasicBlock::ImageSaveDialog dialog);
 
     // ===== Chart property synchronisation (BlockChainProperty.cpp).
     // The chart's settings record applied to the pane, in full (change -1, or 10 which also

@@ -19,6 +19,8 @@
 #include <QSaveFile>
 #include <QWidget>
 
+#include <utility>
+
 namespace {
 
 const QString kPdfFilter = QStringLiteral("supported Formats (*.pdf)|*.pdf|");
@@ -64,6 +66,11 @@ bool WritePdfPage(const QString& path, const QImage& picture, QSize size, QStrin
 }
 
 } // namespace
+
+CBasicBlock::ImageSaveDialog CBlockChain::SetExportSaveDialog(CBasicBlock::ImageSaveDialog dialog)
+{
+    return CBasicBlock::SetImageSaveDialog(std::move(dialog));
+}
 
 QString CBlockChain::PrintAsPDF(HWND window, const QImage& picture)
 {
