@@ -140,3 +140,9 @@ constexpr UINT WM_CHART_COMPLEX_PRICE_APPLY = WM_USER + 1201; // 0x8B1
 constexpr UINT WM_CHART_INDICA_APPLY = WM_USER + 1041;        // 0x811
 constexpr UINT WM_CHART_MARKET_INDICA_APPLY = WM_USER + 1042; // 0x812
 constexpr UINT WM_CHART_BASELINE_APPLY = WM_USER + 1044;      // 0x814
+
+// The chart control's data events, to the control itself or from its chart window: wParam
+// (event << 16) | code. Event 21, code 11 (lParam 0): the frame's real-time feed stops
+// (sent by the chart area before a user table replaces the chart's own data).
+constexpr UINT WM_CHART_DATA_EVENT = WM_USER + 1064; // 0x828
+constexpr WPARAM CHART_DATA_EVENT_STOP_REAL = 21 * 65536 + 11;

@@ -204,12 +204,21 @@ public:
 
     // ===== User data import (BlockChainUserImport.cpp). A user's table as the chart's main
     // series, a rebuilt chart, an indicator or a compared series, by the pane's import
-    // event type: from a comma-separated (0) or tab-separated (2) file named by path, or
-    // from the text itself (1, 3). Without the import wizard the separator is the first of
-    // tab, ",", ";", ":", "@" and space that the header holds. The pane parser's result
-    // (1 done); 0 for a missing or unreadable file, a table without a line, and while the
-    // pane asks for the wizard, which the chart area does not show yet.
+    // event type: from a comma-separated (0) or tab-separated (2) file named by path (in
+    // the system's code page), or from the text itself (1, 3); rows end with CR LF. Without
+    // the import wizard the separator is the first of tab, ",", ";", ":", "@" and space that
+    // the header holds. With it (the pane's import-select flag, through the chart dialog
+    // factory) the user maps the columns and picks the kind; a kind that replaces the
+    // chart's own data (0, 1) stops the real-time feed first (WM_CHART_DATA_EVENT
+    // CHART_DATA_EVENT_STOP_REAL to the parent control). A file whose whole read fails is
+    // read again line by line ("Data Loading Failure!!"). The pane parser's result (1
+    // done); 0 for a missing or unreadable file, a table without a line, and a wizard
+    // cancelled or left incomplete.
     int MakeUserDataChart(const QString& strPath, const QString& strData, int eType);
+    // How a table file is read whole: (path, text, error) -> false when it cannot be. Tests
+    // set one that fails to reach the line-by-line read.
+    using TableReader = bool (*)(const QString& path, QString& text, QString& error);
+    static TableReader& ImportTableReader();
     // The first of the separators above the header line holds; fallback when it holds none.
     static QString ImportSeparator(const QString& header, const QString& fallback);
     // A table file's bytes as text: the system's code page, up to the first 0 byte.
@@ -353,6 +362,10 @@ private:
     bool WriteRealSheet(bool now);
     // Stops the feed after a failed write: beep, "[Error]Real Excel Stop", closed.
     void StopRealSheet(const QString& reason);
+    // The import wizard through the dialog factory: false when cancelled or incomplete;
+    // else the user's choices, with the feed stopped for a kind that replaces the data.
+    bool RunImportWizard(const QStringList& head, const QString& path, QString& separator, QString& name,
+                         QString& close, QString& date, QString& time, int& newestFirst);
     // The item's sheet caption "<code name>-<interval><unit>".
     QString SheetCaption() const;
     // The live sheet's values of a data index, by its column keys.
