@@ -2,6 +2,8 @@
 #include "SheetFixture.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QJsonArray>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -34,6 +36,25 @@ struct PdfFixture : SheetFixture {
     QStringList asked;
     CBasicBlock::ImageSaveDialog previousDialog;
 };
+
+// The page as the reader script gives it: its box, its images (with a digest of their
+// pixels) and whether it shows text.
+QJsonObject PdfPage(const QString& file)
+{
+    const ToolRun run = runExternalTool(QStringLiteral("python3"), {SourceFile(QStringLiteral("pdf_page_image.py")), file});
+    EXPECT_TRUE(run.ok()) << run.err.toStdString();
+    return QJsonDocument::fromJson(run.out).object();
+}
+
+// The SHA-256 of the picture's pixels as 8-bit RGB rows.
+QString RgbDigest(const QImage& picture)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (int y = 0; y < rgb.height(); ++y)
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(rgb.constScanLine(y)), qsizetype(rgb.width()) * 3));
+    return QString::fromLatin1(hash.result().toHex());
+}
 
 QString PopplerOutput(const QString& program, const QStringList& args)
 {
@@ -76,26 +97,32 @@ TEST(PdfExport, OnePageOfTheWindowSizeHoldsThePicture)
         const QString info = PopplerOutput(QStringLiteral("pdfinfo"), {result});
         EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
         EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+1000 x 600 pts")))) << info.toStdString();
-        // No text on the page: no font at all.
-        const QStringList fonts = PopplerOutput(QStringLiteral("pdffonts"), {result}).trimmed().split(u'\n');
-        EXPECT_EQ(fonts.size(), 2) << fonts.join(u'\n').toStdString();
+        EXPECT_EQ(PopplerOutput(QStringLiteral("pdffonts"), {result}).trimmed().split(u'\n').size(), 2) << "no font";
 
-        // Drawn at one point a pixel, the page is the window's picture.
+        // The page holds the picture whole, without loss, over the whole page, and no text.
+        const QJsonObject pdf = PdfPage(result);
+        EXPECT_EQ(pdf["mediabox"].toArray(), (QJsonArray{0, 0, 1000, 600}));
+        EXPECT_FALSE(pdf["text"].toBool());
+        ASSERT_EQ(pdf["images"].toArray().size(), 1);
+        const QJsonObject image = pdf["images"].toArray()[0].toObject();
+        EXPECT_EQ(image["width"].toInt(), 1000);
+        EXPECT_EQ(image["height"].toInt(), 600);
+        EXPECT_EQ(image["filter"].toString(), QStringLiteral("FlateDecode"));
+        EXPECT_EQ(image["sha256"].toString(), RgbDigest(picture));
+
+        // A viewer shows it at one point a pixel: the window's size, the chart's colours.
         const QString png = f.folder.path() + QStringLiteral("/page");
         PopplerOutput(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
-                                         QStringLiteral("-singlefile"), result, png});
+                                                   QStringLiteral("-singlefile"), result, png});
         const QImage page = QImage(png + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(page.size(), QSize(1000, 600));
-        long long difference = 0;
-        int distinct = 0;
-        for (int y = 0; y < 600; ++y)
-            for (int x = 0; x < 1000; ++x) {
-                const QRgb a = page.pixel(x, y), b = picture.pixel(x, y);
-                difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
-                distinct += b != picture.pixel(0, 0);
-            }
-        EXPECT_GT(distinct, 1000) << "the chart drew something";
-        EXPECT_LT(double(difference) / (1000 * 600 * 3), 2.0);
+        EXPECT_EQ(page.pixel(0, 0), picture.pixel(0, 0));
+        EXPECT_EQ(page.pixel(999, 599), picture.pixel(999, 599));
+        int drawn = 0;
+        for (int y = 0; y < 600; y += 3)
+            for (int x = 0; x < 1000; x += 3)
+                drawn += picture.pixel(x, y) != picture.pixel(0, 0) && page.pixel(x, y) != page.pixel(0, 0);
+        EXPECT_GT(drawn, 300) << "the chart drew something, and the page shows it";
     }
 }
 

@@ -54,6 +54,9 @@ bool WritePdfPage(const QString& path, const QImage& picture, QSize size, QStrin
             file.cancelWriting();
             return false;
         }
+        // The chart's lines and texts stay sharp: the picture goes in without loss (Flate,
+        // not JPEG).
+        painter.setRenderHint(QPainter::LosslessImageRendering);
         painter.drawImage(QRectF(0, 0, size.width(), size.height()), picture,
                           QRectF(0, 0, std::min(size.width(), picture.width()), std::min(size.height(), picture.height())));
         painter.end();
