@@ -100,7 +100,11 @@ int CBlockChain::OpenRealExcel()
     }
     m_pRealSheet = std::make_shared<RealSheet>();
     m_pRealSheet->pending.setSingleShot(true);
-    QObject::connect(&m_pRealSheet->pending, &QTimer::timeout, [this] { WriteRealSheet(true); });
+    QObject::connect(&m_pRealSheet->pending, &QTimer::timeout, [this] {
+        // A failed write lets the sheet go: keep it (and this timer) until the call returns.
+        const std::shared_ptr<RealSheet> keep = m_pRealSheet;
+        WriteRealSheet(true);
+    });
     return 1;
 }
 
@@ -146,6 +150,12 @@ int CBlockChain::RunRealExcel()
     if (!m_pRealSheet || !m_pBasicBlock)
         return 0;
     CBasicBlock& pane = *m_pBasicBlock;
+    const int total = pane.GetPacketTotSize();
+    if (total < 1) {
+        DeleteRealExcelAPP(1);
+        AfxMessageBox(QStringLiteral("해당 종목에 데이터가 없습니다"));
+        return 0;
+    }
     CNamedLockGuard hold(SheetLock(), kSheetLockWaitMs);
     if (!hold.Locked()) {
         StopRealSheet(QStringLiteral("the sheet lock is held elsewhere"));
@@ -171,12 +181,6 @@ int CBlockChain::RunRealExcel()
     keys.first() = kDateKey + pane.GetBaseCodeName();
     m_arRealExcelKeys = keys;
 
-    const int total = pane.GetPacketTotSize();
-    if (total < 1) {
-        DeleteRealExcelAPP(1);
-        AfxMessageBox(QStringLiteral("해당 종목에 데이터가 없습니다"));
-        return 0;
-    }
     m_nRealExcelRow = total + 1;
     SheetTable& table = m_pRealSheet->table;
     table.sheetName = caption;
