@@ -215,6 +215,11 @@ public:
     virtual void UpdateUserPrcValue(double value, ENPacketDataType column, int a) {}
     virtual double GetUserPrcValue(ENPacketDataType column, int a, int b) { return DBL_MAX; }
     virtual tagPacketCoreData GetUserPrcBasic(int a, int b) { return tagPacketCoreData(); }
+
+    // ===== Function tools.
+    // Runs a function tool of the chart window (103: the formula manager, modal); 0 for a
+    // tool the window does not run.
+    virtual int RunFunctionTool(int tool) { return 0; }
 };
 
 // One chart frame: a child window of the control holding one chart window and optionally

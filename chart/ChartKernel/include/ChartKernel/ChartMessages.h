@@ -141,6 +141,11 @@ constexpr UINT WM_CHART_INDICA_APPLY = WM_USER + 1041;        // 0x811
 constexpr UINT WM_CHART_MARKET_INDICA_APPLY = WM_USER + 1042; // 0x812
 constexpr UINT WM_CHART_BASELINE_APPLY = WM_USER + 1044;      // 0x814
 
+// The formula manager's changes to the chart window's owning control, sent once per item kind
+// whose list changed (wParam 0 indicators, 1 strategies, 2 signals, 3 patterns, 4 regions,
+// 5 fills; lParam 0): the control reloads its lists of that kind.
+constexpr UINT WM_CHART_TASKLIST_RELOAD = WM_USER + 1155; // 0x883
+
 // The chart control's data events, to the control itself or from its chart window: wParam
 // (event << 16) | code. Event 21, code 11 (lParam 0): the frame's real-time feed stops
 // (sent by the chart area before a user table replaces the chart's own data).
