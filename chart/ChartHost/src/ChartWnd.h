@@ -47,6 +47,8 @@ public:
     HWND GetSafeHwnd() const { return m_hWnd.Get(); }
     CBlockChain* GetBlockChain() const { return m_pBlockChain.get(); }
     CChartManager* GetParentMger() const { return m_pParentMger; }
+    // The chart area's PDF export of the picture the window shows (ChartWndExports.cpp).
+    QString ExportChartPdf() override;
 
     // Registers (1) or revokes (0) the drop target; only the first frame revokes it. The
     // registration's result: -1 not registered, 0 failed, 1 registered.

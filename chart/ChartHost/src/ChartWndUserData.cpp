@@ -41,8 +41,8 @@ void CChartWnd::LoadChartUserData(const QString& source, const QString& text, in
     if (!pane || !m_pBlockChain)
         return;
     const HWND control = WindowFromObject(m_pOwnerCtrl);
-    const int eventType = pane->GetImportEventType();
-    const bool ownData = eventType != 2 && eventType != 3;
+    int eventType = pane->GetImportEventType();
+    bool ownData = eventType != 2 && eventType != 3;
     if (pane->IsDataImportSelect() != 1) {
         // Without the import wizard, which does this itself, the chart leaves the market.
         MessageBeep(0xFFFFFFFF);
@@ -63,7 +63,11 @@ void CChartWnd::LoadChartUserData(const QString& source, const QString& text, in
     }
 
     const int view = pane->GetPacketViewSize();
-    if (m_pBlockChain->MakeUserDataChart(source, text, importType) == 1) {
+    const int imported = m_pBlockChain->MakeUserDataChart(source, text, importType);
+    // The import wizard lets the user choose the kind: what follows is the chosen one's.
+    eventType = pane->GetImportEventType();
+    ownData = eventType != 2 && eventType != 3;
+    if (imported == 1) {
         if (eventType == 1 || eventType == 2)
             m_pBlockChain->ResizeBlockChain(1);
         if (ownData) {

@@ -6,6 +6,8 @@
 
 #include "ChartPaint/BlockChain.h"
 
+#include "ChartDialogs/ChartDialogFactory.h"
+
 #include "platform/TextFile.h"
 
 
@@ -14,6 +16,26 @@ namespace {
 const QString kTable = QStringLiteral("일시,시가,고가,저가,종가,거래량\r\n"
                                       "20240102,1000,1100,900,1050,500\r\n"
                                       "20240103,1050,1200,1000,1150,600\r\n");
+
+// The import wizard answered for the test's scope: the result and the kind chosen.
+struct ImportWizardAnswer : IChartDialogFactory {
+    ImportWizardAnswer(int result, int kind) : result(result), kind(kind), previous(GetChartDialogFactory())
+    {
+        SetChartDialogFactory(this);
+    }
+    ~ImportWizardAnswer() override { SetChartDialogFactory(previous); }
+    int RunOrderDialog(const ChartOrderDialogRequest&) override { return 0; }
+    int RunOrderPayoffDialog(const ChartOrderDialogRequest&) override { return 0; }
+    void RunObjectDialog(const ChartObjectDialogRequest&) override {}
+    int RunDataWizardDialog(const ChartDataWizardRequest&, ChartDataWizardAnswer& answer) override
+    {
+        answer = {QStringLiteral("종가"), QStringLiteral(","), QStringLiteral("UserData"), QStringLiteral("일시"), {}, 0, kind};
+        return result;
+    }
+    int result;
+    int kind;
+    IChartDialogFactory* previous;
+};
 
 class UserDataChart : public ChartWndFixture {
 protected:
@@ -83,15 +105,29 @@ TEST_F(UserDataChart, AFailedImportLeavesTheClearedChart)
     EXPECT_EQ(StopFeedEvents(), 1);
     EXPECT_EQ(Main().GetPacketSize(), 0);
     EXPECT_TRUE(control.ctrlTexts.isEmpty());
-    // While the import wizard is asked for, the chart stays as it is (the wizard, not yet
-    // there, would stop the feed itself).
+    // The import wizard cancelled: the chart stays as it is, the feed runs on.
     MakeFrame();
     SetUp();
     control.messages.clear();
     pane->SetDataImportSelect(1);
+    ImportWizardAnswer wizard(IDCANCEL, 0);
     wnd->LoadChartUserData(File(QStringLiteral("price.csv"), kTable), QString(), 0);
     EXPECT_EQ(StopFeedEvents(), 0);
     EXPECT_EQ(Main().GetPacketSize(), 3);
+}
+
+TEST_F(UserDataChart, TheKindChosenInTheWizardDecidesWhatFollows)
+{
+    // Asked for an indicator, the user takes the table as the chart's prices: the chart area
+    // stops the feed (once), and the frame titles the chart as its own data.
+    pane->SetDataImportSelect(1);
+    pane->SetImportEventType(2);
+    ImportWizardAnswer wizard(IDOK, 0);
+    wnd->LoadChartUserData(File(QStringLiteral("price.csv"), kTable), QString(), 0);
+    EXPECT_EQ(StopFeedEvents(), 1);
+    ASSERT_EQ(Main().GetPacketSize(), 2);
+    EXPECT_EQ(Main().GetLastValue(PDT_CLOSE), 1150);
+    EXPECT_EQ(control.ctrlTexts, QStringList{QStringLiteral(" - UserData(price)")});
 }
 
 TEST(UserDataChartTitle, FileNameWithoutFolderAndTableEndings)

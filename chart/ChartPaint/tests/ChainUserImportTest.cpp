@@ -86,7 +86,7 @@ TEST(ChainUserImport, MissingFilesAndTheWizardImportNothing)
 {
     ImportArea area;
     EXPECT_EQ(area.host.Chain().MakeUserDataChart(area.folder.path() + QStringLiteral("/none.csv"), QString(), 0), 0);
-    // With the import wizard asked for, nothing is imported until it can be shown.
+    // With the import wizard asked for and no dialog factory to show it, nothing is imported.
     area.host.Pane().SetDataImportSelect(1);
     const QString path = area.File(QStringLiteral("price.txt"), Table(QStringLiteral("\t")));
     EXPECT_EQ(area.host.Chain().MakeUserDataChart(path, QString(), 2), 0);

@@ -74,6 +74,34 @@ struct ChartAdjustDialogRequest {
     QString trNumber;
 };
 
+// The data import wizard's request: the head of the user's table and what the chart knows
+// of it. kindSelectable is the pane's import-select flag, importKind its import event type
+// (0 the table replaces the prices, 1 rebuilds the chart, 2 adds an indicator, 3 a compared
+// series), dataName the trimmed source path.
+struct ChartDataWizardRequest {
+    HWND parent = 0;
+    int kindSelectable = 1;
+    int priceKind = 0;
+    QString lines[3];
+    int columnCount = 0;
+    int importKind = 0;
+    QString dataName;
+    QString userFolder;
+    QString trNumber;
+};
+
+// What the user chose in the wizard: the value (close) column, the separator, the data
+// name, the date and time columns, whether the newest row comes first, the import kind.
+struct ChartDataWizardAnswer {
+    QString closeField;
+    QString separator;
+    QString dataName;
+    QString dateField;
+    QString timeField;
+    int newestFirst = 0;
+    int importKind = 0;
+};
+
 class KAVRA_EXPORT IChartDialogFactory {
 public:
     virtual ~IChartDialogFactory() = default;
@@ -88,6 +116,9 @@ public:
     // Modal; 1 when the user applied the tool's settings at least once. Unless a factory
     // answers otherwise, the dialog of the tool's family runs (ChartDialogs/ToolDialogs.h).
     virtual int RunToolDialog(const ChartToolDialogRequest& request);
+    // Modal; IDOK when the user confirmed, the answer then holding the choices. Unless a
+    // factory answers otherwise, ChartDialogs' own CDataWizardDlg runs.
+    virtual int RunDataWizardDialog(const ChartDataWizardRequest& request, ChartDataWizardAnswer& answer);
 };
 
 // The factory the panes use (null: none); the caller keeps it alive while it is set.

@@ -1,6 +1,7 @@
 #include "ChartDialogs/ChartDialogFactory.h"
 
 #include "ChartDialogs/AnalysisAdjustDlg.h"
+#include "ChartDialogs/DataWizardDlg.h"
 #include "ChartDialogs/ToolDialogs.h"
 
 namespace {
@@ -35,4 +36,31 @@ int IChartDialogFactory::RunAdjustRatioDialog(const ChartAdjustDialogRequest& re
 int IChartDialogFactory::RunToolDialog(const ChartToolDialogRequest& request)
 {
     return RunChartToolDialog(request);
+}
+
+int IChartDialogFactory::RunDataWizardDialog(const ChartDataWizardRequest& request, ChartDataWizardAnswer& answer)
+{
+    // The chart area opens it without a parent window.
+    CDataWizardDlg dialog;
+    dialog.m_strLine1 = request.lines[0];
+    dialog.m_strLine2 = request.lines[1];
+    dialog.m_strLine3 = request.lines[2];
+    dialog.m_nColumnCount = request.columnCount;
+    dialog.m_nImportKind = request.importKind;
+    dialog.m_bKindSelectable = request.kindSelectable;
+    dialog.m_nPriceKind = request.priceKind;
+    dialog.m_strDataName = request.dataName;
+    dialog.m_strPathChtInfo = request.userFolder;
+    dialog.m_strChtTRNumber = request.trNumber;
+    const int result = dialog.DoModal();
+    if (result == IDOK) {
+        answer.closeField = dialog.m_strInputField;
+        answer.separator = dialog.m_strDelimiter;
+        answer.dataName = dialog.m_strDataName;
+        answer.dateField = dialog.m_strDateField;
+        answer.timeField = dialog.m_strTimeField;
+        answer.newestFirst = dialog.m_bRecentOnTop;
+        answer.importKind = dialog.m_nImportKind;
+    }
+    return result;
 }

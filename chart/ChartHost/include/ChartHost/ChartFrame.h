@@ -50,6 +50,9 @@ public:
     virtual void SaveCommProperty() = 0;
     // The number of records in view.
     virtual int GetPacketViewSize() = 0;
+    // The window's menu command "PDF": its picture as a one-page PDF file the user names in
+    // the chart area's save dialog; the saved file, empty when none was saved.
+    virtual QString ExportChartPdf() { return {}; }
 
     // ===== Requests. The bodies below stand until the frame window brings its own.
     // The frame's request record, refreshed from the frame's state first (the flags: fill

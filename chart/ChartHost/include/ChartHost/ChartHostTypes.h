@@ -2,6 +2,8 @@
 
 #include "ChartDialogs/ToolKinds.h"
 
+#include "ChartKernel/ChartMessages.h"
+
 #include "platform/WinMessages.h"
 #include "platform/WinTypes.h"
 
@@ -50,12 +52,9 @@ constexpr WORD CHART_HOST_FRAME_RELEASE = 8;
 // A market object of a frame to be fed: lParam its tagMarketObjInfo, valid during the call.
 constexpr WORD CHART_HOST_MARKET_OBJECT = 37;
 
-// The control's chart data events to itself: wParam (event << 16) | 3, lParam a
-// tagCommRequest*.
-constexpr UINT WM_CHART_DATA_EVENT = 0x828;
+// The control's chart data events (WM_CHART_DATA_EVENT, ChartKernel/ChartMessages.h) to
+// itself: wParam (event << 16) | 3, lParam a tagCommRequest*.
 constexpr WORD CHART_DATA_EVENT_REQUEST = 3;
-// Data event 21, sub-code 11 (lParam 0): the control stops the frame's real-time feed.
-constexpr WPARAM CHART_DATA_EVENT_STOP_REAL = 0x15000B;
 
 constexpr WPARAM ChartHostWParam(int frameId, WORD code)
 {

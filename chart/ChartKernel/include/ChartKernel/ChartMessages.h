@@ -153,3 +153,9 @@ constexpr UINT WM_CHART_TASKLIST_RELOAD = WM_USER + 1155; // 0x883
 constexpr UINT WM_CHART_OPTIMIZE_SHOW_SYMBOL = WM_USER + 1049; // 0x819
 constexpr UINT WM_CHART_OPTIMIZE_SHOW_INDICA = WM_USER + 1050; // 0x81A
 constexpr UINT WM_CHART_OPTIMIZE_CLEAR = WM_USER + 1051;       // 0x81B
+
+// The chart control's data events, to the control itself or from its chart window: wParam
+// (event << 16) | code. Event 21, code 11 (lParam 0): the frame's real-time feed stops
+// (sent by the chart area before a user table replaces the chart's own data).
+constexpr UINT WM_CHART_DATA_EVENT = WM_USER + 1064; // 0x828
+constexpr WPARAM CHART_DATA_EVENT_STOP_REAL = 21 * 65536 + 11;

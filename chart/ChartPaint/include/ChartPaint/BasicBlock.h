@@ -947,6 +947,9 @@ public:
     using ImageSaveDialog = std::function<QString(const QString& initialName, const QString& filter,
                                                   const QString& defaultExtension)>;
     static ImageSaveDialog SetImageSaveDialog(ImageSaveDialog dialog);
+    // Asks for a file name through the save dialog set above (the desktop's when none);
+    // the filter in the "name|pattern|" form. Empty when cancelled.
+    static QString AskSaveFileName(const QString& initialName, const QString& filter, const QString& defaultExtension);
     // What shows a saved picture; the desktop's opener when empty.
     using ImageViewer = std::function<void(const QString& path)>;
     static ImageViewer SetImageViewer(ImageViewer viewer);

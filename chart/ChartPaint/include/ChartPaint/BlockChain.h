@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class CGlobalMemDC;
@@ -21,6 +22,7 @@ class CProperty_ANAL;
 class CProperty_BASE;
 class CProperty_YLAYER;
 class CTitleTipEx;
+class QImage;
 class QPainter;
 class QScrollBar;
 
@@ -202,12 +204,21 @@ public:
 
     // ===== User data import (BlockChainUserImport.cpp). A user's table as the chart's main
     // series, a rebuilt chart, an indicator or a compared series, by the pane's import
-    // event type: from a comma-separated (0) or tab-separated (2) file named by path, or
-    // from the text itself (1, 3). Without the import wizard the separator is the first of
-    // tab, ",", ";", ":", "@" and space that the header holds. The pane parser's result
-    // (1 done); 0 for a missing or unreadable file, a table without a line, and while the
-    // pane asks for the wizard, which the chart area does not show yet.
+    // event type: from a comma-separated (0) or tab-separated (2) file named by path (in
+    // the system's code page), or from the text itself (1, 3); rows end with CR LF. Without
+    // the import wizard the separator is the first of tab, ",", ";", ":", "@" and space that
+    // the header holds. With it (the pane's import-select flag, through the chart dialog
+    // factory) the user maps the columns and picks the kind; a kind that replaces the
+    // chart's own data (0, 1) stops the real-time feed first (WM_CHART_DATA_EVENT
+    // CHART_DATA_EVENT_STOP_REAL to the parent control). A file whose whole read fails is
+    // read again line by line ("Data Loading Failure!!"). The pane parser's result (1
+    // done); 0 for a missing or unreadable file, a table without a line, and a wizard
+    // cancelled or left incomplete.
     int MakeUserDataChart(const QString& strPath, const QString& strData, int eType);
+    // How a table file is read whole: (path, text, error) -> false when it cannot be. Tests
+    // set one that fails to reach the line-by-line read.
+    using TableReader = bool (*)(const QString& path, QString& text, QString& error);
+    static TableReader& ImportTableReader();
     // The first of the separators above the header line holds; fallback when it holds none.
     static QString ImportSeparator(const QString& header, const QString& fallback);
     // A table file's bytes as text: the system's code page, up to the first 0 byte.
@@ -278,9 +289,60 @@ public:
     void ChangeLogicRegionInfo(const tagRegionInfo* record, int save);
     void ChangeLogicSignalInfo(const tagSignalInfo* record, int save);
 
-    // ===== Live spreadsheet feed (comes with the live sheet).
-    // Closes the live sheet and its objects.
-    void CloseAllExcel();
+    // ===== Live spreadsheet feed (BlockChainRealExcel.cpp). The chart's series as a
+    // workbook file "<item>-<period>.xlsx" in the user's local data folder (sheet of the
+    // same name), opened once in the user's spreadsheet program and kept current: real-time
+    // records are queued (0x892 a new bar, 0x893 a changed bar), replayed into the sheet by
+    // ExcelDisplay, and the file is rewritten at most once a second. Every write of every
+    // chart of the user is serialised by the named lock "RealExcel", taken with a bounded
+    // wait: a write that cannot get it in time is dropped and the feed stops.
+    // The menu command: an open feed closed, then OpenRealExcel and RunRealExcel.
+    int DoRealExcel();
+    // 1; 0 (with a message box) when a sheet is still being made.
+    int OpenRealExcel();
+    // Writes the sheet: 1; 0 when the chart has no data or the file cannot be written.
+    int RunRealExcel();
+    // A new bar: a row inserted and filled (row 2 when the newest is on top); 0 when no
+    // feed is open. A changed bar: its row rewritten.
+    int ExcelAddRecordDisplay(UINT nIndex, long nTotal);
+    int ExcelUpdateRecordDisplay(UINT nIndex, long nTotal);
+    // The newest record into row nRow (1 the header); 0 when the sheet is gone.
+    int ExcelUpdateItem(int bNew, int nRow);
+    // Queue an add (data index T - 1) or an update with the total T; only for nKind 0; 0
+    // when T < 1, nIndex > T - 1 or nKind is not 0.
+    int ExcelAddRecord(int nKind);
+    int ExcelUpdateRecord(int nKind, int nIndex);
+    // Replays the queue into the sheet; 0 (the queue emptied) when no feed is open.
+    int ExcelDisplay();
+    // Closes the live sheet and its objects; 1.
+    int CloseAllExcel();
+    // Lets the sheet go (bClearOpen 1 also clears the open flag); the file stays.
+    void DeleteRealExcelAPP(int bClearOpen);
+    // The live sheet's file; empty while none is open.
+    QString GetRealExcelFile() const;
+    QString GetRealExcelItemName() const { return m_strRealExcelItemName; }
+    QStringList GetRealExcelKeys() const { return m_arRealExcelKeys; }
+    int GetExcelQueueSize() const { return int(m_arExcelDisplayMsg.size()); }
+    // How a written workbook is shown; the desktop's opener (RunExcelFile) when empty.
+    // Returns the one replaced.
+    using SheetOpener = std::function<void(const QString& file)>;
+    static SheetOpener SetSheetOpener(SheetOpener opener);
+
+    // ===== Spreadsheet chart export (BlockChainExcelChart.cpp). The last 2000 bars at most
+    // (date, volume, open, high, low, close, oldest first) as "<item>-<period>_chart.xlsx" in
+    // the user's local data folder, with a price chart and a volume chart, shown by the
+    // sheet opener. 1 when written; 0 without data or when the file cannot be written.
+    int SaveDataToExcelChart();
+
+    // ===== PDF export (BlockChainPdf.cpp). The window's picture as a one-page PDF of the
+    // window's client size in points (one point a pixel). The user names the file in the
+    // pane's save dialog (CBasicBlock::SetImageSaveDialog); ".pdf" is added to the chosen
+    // name. The saved file's name; empty when cancelled or when the file cannot be written
+    // (the user is told why).
+    QString PrintAsPDF(HWND window, const QImage& picture);
+    // Sets the pane's save dialog (CBasicBlock::SetImageSaveDialog) for the exports of this
+    // library; returns the one replaced. For hosts and tests that link a copy of the pane.
+    static CBasicBlock::ImageSaveDialog SetExportSaveDialog(CBasicBlock::ImageSaveDialog dialog);
 
     // ===== Chart property synchronisation (BlockChainProperty.cpp).
     // The chart's settings record applied to the pane, in full (change -1, or 10 which also
@@ -356,6 +418,23 @@ private:
     void SetDefaults();
     // The parent window's client rectangle; empty without a widget.
     CRect ParentClientRect() const;
+
+    // The live sheet's rows, file and write pacing (BlockChainRealExcel.cpp).
+    struct RealSheet;
+    std::shared_ptr<RealSheet> m_pRealSheet;
+    // The live sheet's file written now or, within a second of the last write, once that
+    // second is over; false when the write failed (the feed is stopped then).
+    bool WriteRealSheet(bool now);
+    // Stops the feed after a failed write: beep, "[Error]Real Excel Stop", closed.
+    void StopRealSheet(const QString& reason);
+    // The import wizard through the dialog factory: false when cancelled or incomplete;
+    // else the user's choices, with the feed stopped for a kind that replaces the data.
+    bool RunImportWizard(const QStringList& head, const QString& path, QString& separator, QString& name,
+                         QString& close, QString& date, QString& time, int& newestFirst);
+    // The item's sheet caption "<code name>-<interval><unit>".
+    QString SheetCaption() const;
+    // The live sheet's values of a data index, by its column keys.
+    QList<double> RealSheetRow(int index) const;
 
     int m_bRealExcelTopDown = 1;
     int m_bExcelOpened = 0;

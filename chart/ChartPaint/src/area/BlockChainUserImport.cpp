@@ -1,19 +1,29 @@
 // A user's own table loaded into the chart: the chart area reads the file (or takes the
-// text), settles the separator and hands the rows to the pane's parser of the import kind.
+// text), settles the separator (the import wizard lets the user map the columns), stops the
+// real-time feed when the chart's own data is replaced, and hands the rows to the pane's
+// parser of the import kind.
 #include "ChartPaint/BlockChain.h"
 
 #include "ChartPaint/BasicBlock.h"
 #include "pane/PaneLog.h"
 
+#include "ChartDialogs/ChartDialogFactory.h"
+#include "ChartDialogs/ImportColumns.h"
+
+#include "ChartKernel/ChartMessages.h"
+
 #include "platform/CodePage.h"
+#include "platform/MessageBox.h"
 #include "platform/Paths.h"
+#include "platform/Sound.h"
+#include "platform/Window.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 namespace {
 
-const QString kLineEnd = QStringLiteral("\r\n");
+const QString kImportLineEnd = QStringLiteral("\r\n");
 
 // The file's text; false with the reason when it cannot be read.
 bool ReadTableFile(const QString& path, QString& text, QString& error)
@@ -32,15 +42,38 @@ bool ReadTableFile(const QString& path, QString& text, QString& error)
     return true;
 }
 
+// The file read again line by line after a failed whole read: every line that could be
+// read, without its line break; false with the reason when it cannot be opened.
+bool ReadTableLines(const QString& path, QStringList& lines, QString& error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
+        return false;
+    }
+    while (!file.atEnd()) {
+        QByteArray line = file.readLine();
+        if (line.isEmpty() && file.error() != QFileDevice::NoError)
+            break;
+        while (line.endsWith('\n') || line.endsWith('\r'))
+            line.chop(1);
+        lines << CBlockChain::DecodeImportText(line);
+    }
+    return true;
+}
+
 } // namespace
+
+CBlockChain::TableReader& CBlockChain::ImportTableReader()
+{
+    static TableReader reader = ReadTableFile;
+    return reader;
+}
 
 QString CBlockChain::ImportSeparator(const QString& header, const QString& fallback)
 {
-    for (const QString& separator : {QStringLiteral("\t"), QStringLiteral(","), QStringLiteral(";"),
-                                     QStringLiteral(":"), QStringLiteral("@"), QStringLiteral(" ")})
-        if (header.contains(separator))
-            return separator;
-    return fallback;
+    const QString separator = import_columns::FindDelimiter(header);
+    return separator.isEmpty() ? fallback : separator;
 }
 
 QString CBlockChain::DecodeImportText(QByteArray bytes)
@@ -58,48 +91,118 @@ int CBlockChain::MakeUserDataChart(const QString& strPath, const QString& strDat
         return 0;
     QString separator = QStringLiteral("\t");
     QString text;
+    QStringList lines;
     QString path = strPath;
-    int lines = 0;
+    int lineCount = 0;
     if (eType == 0 || eType == 2) {
         const QString file = ResolvePath(strPath);
         if (!QFileInfo(file).isFile())
             return 0;
-        QString error;
-        if (!ReadTableFile(file, text, error)) {
-            pane->MessageDisplay(error, 0);
+        QFile probe(file);
+        if (!probe.open(QIODevice::ReadOnly)) {
+            AfxMessageBox(QStringLiteral("%1\n%2").arg(strPath, probe.errorString()), MB_ICONEXCLAMATION);
             return 0;
+        }
+        probe.close();
+        QString error;
+        if (!ImportTableReader()(file, text, error)) {
+            // The whole read failed: told, then every line that can be read is taken.
+            MessageBeep(UINT(-1));
+            pane->MessageDisplay(QStringLiteral("Data Loading Failure!!"), 0);
+            qCWarning(lcChartPane) << "user table read line by line after:" << error;
+            text.clear();
+            if (!ReadTableLines(file, lines, error)) {
+                AfxMessageBox(QStringLiteral("%1\n%2").arg(strPath, error), MB_ICONEXCLAMATION);
+                return 0;
+            }
         }
         for (const QString& suffix : {QStringLiteral(".txt"), QStringLiteral(".csv")})
             if (path.endsWith(suffix))
                 path.chop(suffix.size());
-        lines = int(text.count(kLineEnd));
-        if (lines <= 0)
+        lineCount = text.isEmpty() ? int(lines.size()) : int(text.count(kImportLineEnd));
+        if (lineCount <= 0)
             return 0;
         if (eType == 0)
             separator = QStringLiteral(",");
     } else if (eType == 1 || eType == 3) {
         text = strData;
-        lines = int(text.count(kLineEnd));
+        lineCount = int(text.count(kImportLineEnd));
     }
 
+    const QStringList head = text.isEmpty() ? lines.mid(0, 3) : text.split(kImportLineEnd).mid(0, 3);
+    const QString header = head.value(0);
+    int newestFirst = 0;
+    QString name = QStringLiteral("UserData");
+    QString close = QStringLiteral("종가"), date = QStringLiteral("일시"), time = QStringLiteral("시간");
     if (pane->IsDataImportSelect() == 1) {
-        // The columns are mapped in the import wizard, which the chart area cannot show yet.
-        qCWarning(lcChartPane) << "MakeUserDataChart: the import wizard is not available; nothing imported";
-        return 0;
+        if (!RunImportWizard(head, path, separator, name, close, date, time, newestFirst))
+            return 0;
+    } else if (eType >= 0 && eType <= 3) {
+        separator = ImportSeparator(header, separator);
     }
-    if (eType >= 0 && eType <= 3)
-        separator = ImportSeparator(text.left(text.indexOf(kLineEnd)), separator);
 
-    const int firstLine = 0;
-    const QString name = QStringLiteral("UserData");
-    const QString close = QStringLiteral("종가"), date = QStringLiteral("일시"), time = QStringLiteral("시간");
     switch (pane->GetImportEventType()) {
     case 2:
-        return pane->MakeUserDataIndica(path, text, eType, lines, firstLine, name, close, separator, date, time);
+        return text.isEmpty() ? pane->MakeUserDataIndica(path, lines, eType, lineCount, newestFirst, name, close, separator, date, time)
+                              : pane->MakeUserDataIndica(path, text, eType, lineCount, newestFirst, name, close, separator, date, time);
     case 3:
-        return pane->MakeUserDataCompare(path, text, eType, lines, firstLine, name, close, separator, date, time);
+        return text.isEmpty() ? pane->MakeUserDataCompare(path, lines, eType, lineCount, newestFirst, name, close, separator, date, time)
+                              : pane->MakeUserDataCompare(path, text, eType, lineCount, newestFirst, name, close, separator, date, time);
     default:
-        return text.isEmpty() ? pane->MakeUserDataChart(QStringList(), eType, lines, separator)
-                              : pane->MakeUserDataChart(text, eType, lines, separator);
+        return text.isEmpty() ? pane->MakeUserDataChart(lines, eType, lineCount, separator)
+                              : pane->MakeUserDataChart(text, eType, lineCount, separator);
     }
+}
+
+bool CBlockChain::RunImportWizard(const QStringList& head, const QString& path, QString& separator, QString& name,
+                                  QString& close, QString& date, QString& time, int& newestFirst)
+{
+    CBasicBlock& pane = *m_pBasicBlock;
+    // Without a dialog factory no wizard opens, which counts as cancelled.
+    IChartDialogFactory* factory = GetChartDialogFactory();
+    if (!factory)
+        return false;
+    ChartDataWizardRequest request;
+    request.parent = m_hParentWnd;
+    request.kindSelectable = pane.IsDataImportSelect();
+    request.priceKind = pane.GetObjPriceType();
+    for (int i = 0; i < 3; ++i)
+        request.lines[i] = head.value(i);
+    const QString found = import_columns::FindDelimiter(head.value(0));
+    request.columnCount = found.isEmpty() ? 1 : int(head.value(0).count(found)) + 1;
+    request.importKind = pane.GetImportEventType();
+    request.dataName = path.trimmed();
+    request.userFolder = m_strPathChtUser;
+    request.trNumber = m_strChtTRNumber;
+    ChartDataWizardAnswer answer;
+    if (factory->RunDataWizardDialog(request, answer) != IDOK)
+        return false;
+    const int kind = answer.importKind;
+    if ((answer.closeField.isEmpty() && (kind == 2 || kind == 3)) || (answer.separator.isEmpty() && request.columnCount > 1))
+        return false;
+    separator = answer.separator.isEmpty() ? separator : answer.separator;
+    name = answer.dataName;
+    close = answer.closeField;
+    date = answer.dateField;
+    time = answer.timeField;
+    newestFirst = answer.newestFirst;
+
+    pane.SetImportEventType(kind);
+    MessageBeep(UINT(-1));
+    if (kind == 0 || kind == 1) {
+        // The chart's own data is replaced: the frame's real-time feed stops first.
+        pane.MessageDisplay(QStringLiteral("[주의]리얼 타임 수신 멈춤"), 0);
+        SendMessage(m_hParentCtrl, WM_CHART_DATA_EVENT, CHART_DATA_EVENT_STOP_REAL, 0);
+        pane.ClearHeadQueryData();
+        if (kind == 1)
+            pane.ClearAllBlockData(1, -1);
+        else
+            pane.ClearAllMainData(1);
+    }
+    if (kind == 1) {
+        pane.DeleteBasicBlockAll(0, 0);
+        for (const UINT update : {WM_CHART_DATAGRID_UPDATE, WM_CHART_DATATRACE_UPDATE, WM_CHART_DATAWATCH_UPDATE})
+            SendMessage(m_hParentWnd, update, 1, 1);
+    }
+    return true;
 }

@@ -68,15 +68,19 @@ CBasicBlock::ImageViewer CBasicBlock::SetImageViewer(ImageViewer viewer)
     return std::exchange(ViewerHook(), std::move(viewer));
 }
 
+QString CBasicBlock::AskSaveFileName(const QString& initialName, const QString& filter, const QString& defaultExtension)
+{
+    const ImageSaveDialog& ask = SaveDialogHook();
+    return ask ? ask(initialName, filter, defaultExtension) : AskWithDesktopDialog(initialName, filter, defaultExtension);
+}
+
 int CBasicBlock::SaveChartToImageFile(const QString& source)
 {
     const QImage image = QImageReader(ResolvePath(source)).read();
     if (image.isNull())
         return 0;
     const QString initialName = GetPath_Local_Image(m_PathChtUser, m_ChtTRNumber) + QStringLiteral("*.bmp");
-    const ImageSaveDialog& ask = SaveDialogHook();
-    const QString chosen = ask ? ask(initialName, kImageFilter, QStringLiteral("bmp"))
-                               : AskWithDesktopDialog(initialName, kImageFilter, QStringLiteral("bmp"));
+    const QString chosen = AskSaveFileName(initialName, kImageFilter, QStringLiteral("bmp"));
     if (chosen.isEmpty())
         return 0;
     if (!SaveImageToFile(image, chosen, kJpegQuality)) {

@@ -1,0 +1,123 @@
+// Any bytes as a user's table file, imported by a chart area through its file layer: read
+// whole in code page 949, the separator from the header, with and without the import
+// wizard (answered from the wizard's own analysis of the file's head), as the chart's
+// prices, a rebuilt chart, an indicator and a compared series. A table is refused with the
+// chart as it was when it holds no CR LF line, else the chart holds no more bars than the
+// table's lines beside the bars it had (none when the table replaced them); a second chart
+// area importing the same bytes ends with the same bars.
+// Seeds: the sample charts' CSV files and code page 949 texts.
+#include "FuzzPathFiles.h"
+
+#include "ChartDialogs/ChartDialogFactory.h"
+#include "ChartDialogs/ImportColumns.h"
+#include "ChartKernel/PacketMemory.h"
+#include "ChartPaint/BasicBlock.h"
+#include "ChartPaint/BlockChain.h"
+
+#include "platform/MessageBox.h"
+
+#include <QApplication>
+
+#include <memory>
+
+namespace {
+
+const QString kUserImportFile = QStringLiteral("C:\\Temp\\FuzzChartUserImport\\table.csv");
+
+// The wizard as a user who takes what it found: the separator and the date and time
+// columns of the header, the last other column as the value, the kind asked for.
+struct UserImportWizard : IChartDialogFactory {
+    int RunOrderDialog(const ChartOrderDialogRequest&) override { return 0; }
+    int RunOrderPayoffDialog(const ChartOrderDialogRequest&) override { return 0; }
+    void RunObjectDialog(const ChartObjectDialogRequest&) override {}
+    int RunDataWizardDialog(const ChartDataWizardRequest& request, ChartDataWizardAnswer& answer) override
+    {
+        using namespace import_columns;
+        answer.separator = FindDelimiter(request.lines[0]);
+        for (const QString& name : ColumnNames(request.lines[0], answer.separator)) {
+            const ColumnClass kind = ClassifyColumn(name);
+            if (kind == DateColumn && answer.dateField.isEmpty())
+                answer.dateField = name;
+            else if (kind == TimeColumn && answer.timeField.isEmpty())
+                answer.timeField = name;
+            else if (kind == OtherColumn)
+                answer.closeField = name;
+        }
+        answer.dataName = QStringLiteral("UserData");
+        answer.importKind = kind;
+        answer.newestFirst = kind % 2;
+        return IDOK;
+    }
+    int kind = 0;
+};
+
+// The chart's bars and blocks, as bytes, to compare two charts.
+QByteArray UserImportBars(CBasicBlock& pane)
+{
+    QByteArray out = QByteArray::number(pane.GetBlockCount()) + '|';
+    if (const CPacketMemory* rows = pane.GetPacket(ENPacketMemoryType(0)))
+        for (int i = 0; i < rows->GetPacketSize(); ++i) {
+            const tagPacketCoreData row = rows->GetBasic(i);
+            out.append(reinterpret_cast<const char*>(&row), sizeof row);
+        }
+    return out;
+}
+
+struct UserImportRun {
+    explicit UserImportRun(int variant) : chain(0, CRect(0, 0, 300, 200))
+    {
+        // The pane's stores as a chart window declares them.
+        CBasicBlock& pane = *chain.GetBasicBlock();
+        pane.CreatePacketAllList();
+        pane.CreatePacketType(ENPacketMemoryType(0), PST_OHLCV_EXTRA);
+        chain.InitBlockChain(nullptr);
+        // A chart with bars of its own before the import.
+        pane.SetDataImportSelect(0);
+        pane.SetImportEventType(0);
+        chain.MakeUserDataChart(QString(), QStringLiteral("일시\t종가\r\n20240102\t10\r\n20240103\t11\r\n"), 1);
+        wizard.kind = variant % 4;
+        pane.SetDataImportSelect(variant >= 2 ? 1 : 0);
+        pane.SetImportEventType(variant >= 2 ? 2 : variant % 2 * 2);
+        before = UserImportBars(pane);
+        barsBefore = pane.GetPacket(ENPacketMemoryType(0))->GetPacketSize();
+    }
+    int Import(int variant) { return chain.MakeUserDataChart(kUserImportFile, QString(), variant % 2 ? 2 : 0); }
+
+    CBlockChain chain;
+    UserImportWizard wizard;
+    QByteArray before;
+    int barsBefore = 0;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FuzzApplication<QApplication>();
+    SetMessageBoxHook([](QWidget*, const QString&, const QString&, UINT) { return IDOK; });
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    FuzzWriteInput(kUserImportFile, bytes);
+    const int lines = int(CBlockChain::DecodeImportText(bytes).count(QStringLiteral("\r\n")));
+    for (int variant = 0; variant < 6; ++variant) {
+        QByteArray bars[2];
+        for (int pass = 0; pass < 2; ++pass) {
+            auto run = std::make_unique<UserImportRun>(variant);
+            SetChartDialogFactory(&run->wizard);
+            const int result = run->Import(variant);
+            SetChartDialogFactory(nullptr);
+            CBasicBlock& pane = *run->chain.GetBasicBlock();
+            bars[pass] = UserImportBars(pane);
+            if (lines == 0) {
+                FUZZ_CHECK(result == 0);
+                FUZZ_CHECK(bars[pass] == run->before);
+            }
+            // The wizard's kinds 0 and 1 replace the chart's bars; the others add to them.
+            const bool replaced = variant >= 2 && variant % 4 < 2;
+            const CPacketMemory* main = pane.GetPacket(ENPacketMemoryType(0));
+            FUZZ_CHECK(main && (lines == 0 || main->GetPacketSize() <= lines + (replaced ? 0 : run->barsBefore)));
+        }
+        FUZZ_CHECK(bars[0] == bars[1]);
+    }
+    SetMessageBoxHook({});
+    return 0;
+}
