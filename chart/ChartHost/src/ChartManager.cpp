@@ -121,6 +121,13 @@ void CChartManager::CreateGraphDlgBars(QWidget* owner, int)
 void CChartManager::MakeTitleBar()
 {
     m_pTitleBar = new CChartTitleBar(this);
+    m_pTitleBar->SetParentCtrl(m_pOwner);
+    m_pTitleBar->SetParentMger(this);
+    m_pTitleBar->SetParentWnd(m_pChartWnd);
+    m_pTitleBar->SetPathChtSys(m_strPathChtSys);
+    m_pTitleBar->SetPathChtUser(m_strPathChtUser);
+    m_pTitleBar->SetFrameCount(m_nFrameCount < 1 ? 1 : m_nFrameCount);
+    m_pTitleBar->ChangeTitleSkin(-1);
     m_pTitleBar->show();
 }
 
@@ -137,6 +144,11 @@ void CChartManager::InitChartManager(const QString& system, const QString& user,
     if (!m_pChartWnd)
         return;
     m_pChartWnd->SetFramePaths(system, user, number, m_pOwner, m_eOwner);
+    if (m_pTitleBar) {
+        m_pTitleBar->SetPathChtSys(system);
+        m_pTitleBar->SetPathChtUser(user);
+        m_pTitleBar->ChangeTitleSkin(-1);
+    }
     m_pChartWnd->InitChartWnd(nullptr, nullptr);
     // The start-up property: a mini chart waits for its workspace (1), an added frame takes
     // the screen's last status (0 and above), a control's first frames the defaults.
