@@ -9,23 +9,14 @@
 #include "ChartHost/ChartCtrlBase.h"
 
 #include "ChartHostLog.h"
-
-namespace chart_host_mouse {
-
-// The point of a packed (x low, y high) pair, each half sign-extended.
-inline CPoint UnpackScreenPoint(DWORD packed)
-{
-    return CPoint(short(LOWORD(packed)), short(HIWORD(packed)));
-}
-
-} // namespace chart_host_mouse
+#include "ChartScreenPoint.h"
 
 template <class Interface> LRESULT CChartCtrlBase<Interface>::OnUserLButtonUp(WPARAM wParam, LPARAM lParam)
 {
     m_nToolTipOwnerID = 0;
     if (!IsGraph && (m_bChartFrameMax || m_nChartFrameSize < 2))
         return -1;
-    const int index = FrameIndexAtScreenPoint(chart_host_mouse::UnpackScreenPoint(DWORD(lParam)));
+    const int index = FrameIndexAtScreenPoint(chart_host::UnpackScreenPoint(DWORD(lParam)));
     if (index >= 0 && index != m_nCurrentChartIndex) {
         m_nCurrentChartIndex = index;
         if constexpr (IsGraph)
@@ -41,7 +32,7 @@ template <class Interface> LRESULT CChartCtrlBase<Interface>::OnDataDropEvent(WP
     const QString text = lParam ? QString::fromUtf16(reinterpret_cast<const char16_t*>(lParam)) : QString();
     if (text.isEmpty())
         return -1;
-    const int found = FrameIndexAtScreenPoint(chart_host_mouse::UnpackScreenPoint(DWORD(wParam)));
+    const int found = FrameIndexAtScreenPoint(chart_host::UnpackScreenPoint(DWORD(wParam)));
     if (found < 0)
         return -1;
     const QString frameWord = IsGraph ? QStringLiteral("Frame") : QStringLiteral("[Frame");

@@ -1,5 +1,7 @@
 #include "ChartTitleBar.h"
 
+#include "ChartScreenPoint.h"
+
 #include "ChartKernel/ChartMessages.h"
 #include "ChartKernel/ColorUtil.h"
 
@@ -22,12 +24,6 @@ constexpr COLORREF kPressedBorder = 0xA9A9A9;
 constexpr COLORREF kNoteRed = 0x0000FF;
 constexpr COLORREF kUpRed = 0x0000FF;
 constexpr COLORREF kDownBlue = 0xFF0000;
-
-// A screen point in two 16-bit halves, as the control's messages carry it.
-LPARAM PackPoint(const QPoint& p)
-{
-    return LPARAM(DWORD(WORD(short(p.x()))) | (DWORD(WORD(short(p.y()))) << 16));
-}
 
 QPushButton* MakeButton(QWidget* parent, int id, const QString& text, const QString& tip)
 {
@@ -390,7 +386,7 @@ void CChartTitleBar::mousePressEvent(QMouseEvent* event)
     const QPoint screen = event->globalPosition().toPoint();
     if (SeveralFrames()) {
         if (const HWND owner = OwnerHwnd())
-            ::SendMessage(owner, WM_CHART_USER_LBUTTONUP, 100, PackPoint(screen));
+            ::SendMessage(owner, WM_CHART_USER_LBUTTONUP, 100, chart_host::PackScreenPoint(screen));
         m_ptPress = screen;
         m_bDragging = 0;
         m_strDropText.clear();
@@ -458,7 +454,7 @@ void CChartTitleBar::DragLBtnUpEvent(const QPoint& screen)
     update();
     const QString text = m_strDropText;
     if (const HWND owner = OwnerHwnd())
-        ::SendMessage(owner, WM_CHART_DATA_DROP, WPARAM(DWORD(PackPoint(screen))),
+        ::SendMessage(owner, WM_CHART_DATA_DROP, WPARAM(DWORD(chart_host::PackScreenPoint(screen))),
                       reinterpret_cast<LPARAM>(text.utf16()));
 }
 
@@ -485,7 +481,7 @@ void CChartTitleBar::OnSync()
     ::SendMessage(owner, WM_CHART_FRAME_SYNC, 100, m_pSync->isChecked() ? 1 : 0);
     const QPoint cursor = QCursor::pos();
     if (FrameScreenRect().PtInRect(CPoint(cursor.x(), cursor.y())))
-        ::SendMessage(owner, WM_CHART_USER_LBUTTONUP, 0, PackPoint(cursor));
+        ::SendMessage(owner, WM_CHART_USER_LBUTTONUP, 0, chart_host::PackScreenPoint(cursor));
 }
 
 void CChartTitleBar::OnStop()
