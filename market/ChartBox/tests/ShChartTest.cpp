@@ -179,8 +179,8 @@ TEST_F(ShChartHost, TheFramesFillTheBoxAndFollowItsSize)
         {"one frame", 1, {640, 400}, {{0, 0, 640, 400}}},
         {"one frame in a box made larger", 1, {900, 500}, {{0, 0, 900, 500}}},
         {"two frames side by side", 2, {900, 500}, {{0, 0, 450, 500}, {450, 0, 450, 500}}},
-        {"three frames in a grid of two by two", 3, {901, 501},
-         {{0, 0, 450, 250}, {450, 0, 451, 250}, {0, 250, 450, 251}}},
+        {"three frames: one on the left, two stacked on the right", 3, {901, 501},
+         {{0, 0, 450, 501}, {450, 0, 451, 250}, {450, 250, 451, 251}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
