@@ -24,16 +24,23 @@ QList<CChartTitleBar*> TitleBars(QWidget* box)
     return bars;
 }
 
+// Opens screen 0504 and waits for its first frame's bars; its chart has four frames.
+void OpenChartFrames(SampleTerminal& terminal, ChartScreen& s)
+{
+    OpenChartScreen(terminal, s, QStringLiteral("0504"), QStringLiteral("Chart Frames"));
+    if (!::testing::Test::HasFatalFailure())
+        ASSERT_EQ(s.chart->GetChartFrameSize(), 4);
+}
+
 } // namespace
 
 TEST(ChartFrames, FourCaptionedFramesTiledTwoByTwoAndACloseBoxLeavesThree)
 {
     SampleTerminal terminal;
     ChartScreen s;
-    OpenChartScreen(terminal, s, QStringLiteral("0504"), QStringLiteral("Chart Frames"));
+    OpenChartFrames(terminal, s);
     if (HasFatalFailure())
         return;
-    ASSERT_EQ(s.chart->GetChartFrameSize(), 4);
     EXPECT_EQ(s.chart->GetChartFrameStatus(), 26);
     // Every frame asked for VIC's bars and holds them.
     for (int i = 0; i < 4; ++i) {
@@ -78,10 +85,9 @@ TEST(ChartFrames, ClosingTheLastFrameClosesTheScreen)
 {
     SampleTerminal terminal;
     ChartScreen s;
-    OpenChartScreen(terminal, s, QStringLiteral("0504"), QStringLiteral("Chart Frames"));
+    OpenChartFrames(terminal, s);
     if (HasFatalFailure())
         return;
-    ASSERT_EQ(s.chart->GetChartFrameSize(), 4);
     ASSERT_TRUE(ScreenNo(*terminal.frame, QStringLiteral("0504")));
     const HWND chart = s.chart->GetChartHandle();
     // The tab menu's close of frame 0, three times, as the tab bar posts it.
