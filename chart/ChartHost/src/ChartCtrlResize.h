@@ -37,10 +37,10 @@ template <class Interface> int CChartCtrlBase<Interface>::FocusedIndexInRange() 
     return index < m_nChartFrameSize && index < m_arChartManager.size() ? index : 0;
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::RefillTabBar()
+template <class Interface> void CChartCtrlBase<Interface>::RenumberFrameTitles()
 {
-    // The tab bar's window comes with the tab bar; until then the tab texts are the frames'
-    // titles, renumbered so that each tells its place.
+    // After a close in maximised mode every title tells its frame's new place ("%d - %s");
+    // the tab bar that lists them comes with the tab bar itself.
     for (int i = 0; i < m_arChartManager.size(); ++i) {
         ChartFrame* frame = m_arChartManager[i];
         if (!frame || !frame->GetSafeHwnd())
@@ -188,8 +188,8 @@ template <class Interface> int CChartCtrlBase<Interface>::OnImpFrameResize(ENRes
         m_nCurrentChartIndex = param;
         m_bChartFrameMax = TRUE;
         ResetFrameRatio();
+        // The tab bar, which lists the frames' titles here, comes with the tab bar itself.
         m_bShowTabBar = TRUE;
-        RefillTabBar();
         SendSize(0);
         if (previous != m_nCurrentChartIndex)
             ChangeFrameFocus(1, 0);
@@ -238,7 +238,7 @@ template <class Interface> int CChartCtrlBase<Interface>::OnImpFrameResize(ENRes
         }
         if (m_bChartFrameMax) {
             m_bShowTabBar = TRUE;
-            RefillTabBar();
+            RenumberFrameTitles();
         }
         update();
         break;
@@ -265,7 +265,6 @@ template <class Interface> int CChartCtrlBase<Interface>::OnImpFrameResize(ENRes
         added->SetCodePeriodValue(request.strCode, titleOf(request), p, value);
         if (m_bChartFrameMax) {
             m_bShowTabBar = TRUE;
-            RefillTabBar();
             ResetFrameRatio();
             SendSize(0);
         }

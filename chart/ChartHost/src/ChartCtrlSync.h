@@ -164,8 +164,7 @@ template <class Interface> void CChartCtrlBase<Interface>::ChangeSync(int bCode,
             window->SetCommRequest(target, 8);
         if (bCode == 1)
             window->SetCommRequest(target, 5);
-        if (m_bShowTabBar)
-            RefillTabBar();
+        // The tab of G takes G's title once the tab bar is built.
         DeleteTimerID(frame->GetDlgCtrlID());
         NotifyHost(frame->GetDlgCtrlID(), CHART_HOST_FRAME_RELEASE,
                    reinterpret_cast<LPARAM>(chart_host_sync::kReleaseAll));

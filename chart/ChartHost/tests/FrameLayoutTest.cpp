@@ -302,6 +302,39 @@ TEST_F(FrameResize, CloseAllLeavesOneFrameAndTheLastCloseAsksTheHostToCloseTheSc
     EXPECT_EQ(host.Of(CHART_HOST_CLOSE_SCREEN)[0].frameId, 0xFFFF);
 }
 
+TEST_F(FrameResize, MaximiseRestoreAndAClosedFrameRenumbersTheTitles)
+{
+    CChartCtrl* chart = MakeFrames(3);
+    SendMessage(chart->GetChartHandle(), WM_SIZE, 0, 0);
+    host.notices.clear();
+    // The focused frame maximised: no focus change to report.
+    chart->OnImpFrameResize(12, 0);
+    EXPECT_TRUE(chart->m_bChartFrameMax);
+    EXPECT_TRUE(chart->m_bShowTabBar);
+    EXPECT_TRUE(host.Of(CHART_HOST_FRAME_FOCUS).isEmpty());
+    EXPECT_EQ(Frame(100)->GetFrameRect(), CRect(0, 0, 1000, 700));
+    EXPECT_TRUE(Frame(101)->GetFrameRect().IsRectEmpty());
+    // Another frame maximised takes the focus.
+    chart->OnImpFrameResize(12, 2);
+    ASSERT_EQ(host.Of(CHART_HOST_FRAME_FOCUS).size(), 1);
+    EXPECT_EQ(host.Of(CHART_HOST_FRAME_FOCUS)[0].frameId, 102);
+    EXPECT_EQ(Frame(102)->GetFrameRect(), CRect(0, 0, 1000, 700));
+
+    // A close while maximised renumbers the titles that hold "-".
+    Frame(100)->chartTitle = QStringLiteral("1 - Alpha[1일]");
+    Frame(101)->chartTitle = QStringLiteral("2 - Beta[1일]");
+    Frame(102)->chartTitle = QStringLiteral("Gamma");
+    chart->OnImpFrameResize(14, 0);
+    EXPECT_EQ(Frame(101)->chartTitle, QStringLiteral("1 - Beta[1일]"));
+    EXPECT_EQ(Frame(102)->chartTitle, QStringLiteral("Gamma"));
+
+    // Restore: tiled again, the tab bar no longer wanted.
+    chart->OnImpFrameResize(13, 1);
+    EXPECT_FALSE(chart->m_bChartFrameMax);
+    EXPECT_FALSE(chart->m_bShowTabBar);
+    EXPECT_EQ(Frame(102)->GetFrameRect(), CRect(500, 0, 1000, 700));
+}
+
 TEST_F(FrameResize, AnIndexOutsideTheFramesIsIgnoredWithALogLine)
 {
     CChartCtrl* chart = MakeFrames(3);

@@ -356,7 +356,7 @@ protected:
     int FrameIndexAtScreenPoint(const CPoint& point) const;
     // max(m_nCurrentChartIndex, 0), or 0 when that is not a frame in use.
     int FocusedIndexInRange() const;
-    void RefillTabBar();
+    void RenumberFrameTitles();
     int ResizeCommonEnd();
     void RedrawAllFrameBars();
     static bool IsSyncFrame(ChartFrame* frame);
