@@ -5,6 +5,7 @@
 #include "ChartScreenPoint.h"
 
 #include "ChartKernel/ChartMessages.h"
+#include "ChartPaint/BlockChain.h"
 
 #include "platform/DlgCtrlId.h"
 #include "platform/MessageBox.h"
@@ -328,13 +329,13 @@ void CChartScrollBar::OnSliderMoved()
     }
     if (m_nEditSlot >= 0)
         m_pEdit->setText(QString::number(v));
-    SendToChart(WM_CHART_SCROLL_BAR_ZOOM, 5, v);
+    SendToChart(WM_CHART_ZOOM, 5, v);
     TellControlOfFocus(true);
 }
 
 void CChartScrollBar::OnScrolled(int code, int position)
 {
-    SendToChart(WM_CHART_SCROLL_BAR_HSCROLL, WPARAM(code), LPARAM(position));
+    SendToChart(WM_CHART_HSCROLL, WPARAM(code), LPARAM(position));
     TellControlOfFocus(true);
 }
 
@@ -366,7 +367,7 @@ void CChartScrollBar::ApplyTypedViewCount()
     TellControlOfFocus(false);
     m_nScrollViewCount = n;
     m_pEdit->setText(QString::number(n));
-    SendToChart(WM_CHART_SCROLL_BAR_ZOOM, 2, n);
+    SendToChart(WM_CHART_ZOOM, 2, n);
     m_pEdit->clearFocus();
     if (m_pParentWnd)
         m_pParentWnd->setFocus();
@@ -380,15 +381,15 @@ void CChartScrollBar::OnToolButton(int code)
             m_bShowAll = 0;
             SetShowAllSkin(kShowAllOff);
         }
-        SendToChart(WM_CHART_SCROLL_BAR_ZOOM, 1, 0);
+        SendToChart(WM_CHART_ZOOM, 1, 0);
         break;
     case 4:
-        SendToChart(WM_CHART_SCROLL_BAR_ZOOM, WPARAM(-1), 0);
+        SendToChart(WM_CHART_ZOOM, WPARAM(-1), 0);
         break;
     case 5:
         m_bShowAll = m_bShowAll == 1 ? 0 : 1;
         SetShowAllSkin(m_bShowAll == 1 ? kShowAllOn : kShowAllOff);
-        SendToChart(WM_CHART_SCROLL_BAR_ZOOM, 0, m_bShowAll);
+        SendToChart(WM_CHART_ZOOM, 0, m_bShowAll);
         break;
     case 6:
     case 7:

@@ -19,16 +19,14 @@ constexpr int SCROLL_BAR_SCROLL_ID = 9102;
 constexpr int SCROLL_BAR_SLIDER_ID = 28002;
 constexpr int SCROLL_BAR_EDIT_ID = 23073;
 constexpr int SCROLL_TOOL_ID_BASE = 1400;
-// The chart window's scroll (wParam the scroll code, lParam the position) and zoom (wParam
-// 1 in, -1 out, 0 show all with lParam the state, 2 a typed and 5 a slider view count).
-constexpr UINT WM_CHART_SCROLL_BAR_HSCROLL = 0x7EA;
-constexpr UINT WM_CHART_SCROLL_BAR_ZOOM = 0x7EB;
 
 // The 19-pixel bar at the bottom of a chart frame: a row of controls read from the user's
 // "UserToolLists.utl" (or the built-in rows): the scroll bar, a slider and a box for the
 // number of bars in view, and tool buttons (zoom, show all, trend-line tools, export,
 // settings, more data). It scrolls and zooms nothing itself: it tells the frame's chart
-// window, and the owning control for the tools that are the control's.
+// window (WM_CHART_HSCROLL: the scroll code and position; WM_CHART_ZOOM: 1 in, -1 out, 0
+// show all with the state, 2 a typed and 5 a slider view count), and the owning control
+// for the tools that are the control's.
 class KAVRA_EXPORT CChartScrollBar : public QWidget {
 public:
     explicit CChartScrollBar(QWidget* frame);

@@ -6,6 +6,7 @@
 #include "ChartToolLists.h"
 
 #include "ChartKernel/ChartMessages.h"
+#include "ChartPaint/BlockChain.h"
 
 #include "platform/MessageBox.h"
 
@@ -164,9 +165,9 @@ TEST_F(ScrollBar, ATypedViewCountIsCutToTheRecordsAndANonPositiveOneIsRefused)
     edit->clear();
     QTest::keyClicks(edit, QStringLiteral("500"));
     QTest::keyClick(edit, Qt::Key_Return);
-    ASSERT_EQ(chartWindow.Count(WM_CHART_SCROLL_BAR_ZOOM), 1);
-    EXPECT_EQ(chartWindow.Last(WM_CHART_SCROLL_BAR_ZOOM)->wParam, WPARAM(2));
-    EXPECT_EQ(chartWindow.Last(WM_CHART_SCROLL_BAR_ZOOM)->lParam, LPARAM(100));
+    ASSERT_EQ(chartWindow.Count(WM_CHART_ZOOM), 1);
+    EXPECT_EQ(chartWindow.Last(WM_CHART_ZOOM)->wParam, WPARAM(2));
+    EXPECT_EQ(chartWindow.Last(WM_CHART_ZOOM)->lParam, LPARAM(100));
     EXPECT_EQ(bar->IsShowAll(), 1);
     // With two frames the control hears that this frame is in use.
     EXPECT_EQ(control.Count(WM_CHART_USER_LBUTTONUP), 1);
@@ -175,7 +176,7 @@ TEST_F(ScrollBar, ATypedViewCountIsCutToTheRecordsAndANonPositiveOneIsRefused)
     QTest::keyClicks(edit, QStringLiteral("0"));
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(boxes, QStringList({QString::fromUtf16(u"ViewSize는 0보다 적을수 없습니다|오류")}));
-    EXPECT_EQ(chartWindow.Count(WM_CHART_SCROLL_BAR_ZOOM), 1);
+    EXPECT_EQ(chartWindow.Count(WM_CHART_ZOOM), 1);
     SetMessageBoxHook(previous);
 }
 
@@ -184,13 +185,13 @@ TEST_F(ScrollBar, TheSliderNeverAsksForLessThanOneBarAndNotTwiceForTheSame)
     Reload();
     bar->SetScrollBoundary(4, 100, 40);
     bar->GetSlider()->setValue(0);
-    ASSERT_EQ(chartWindow.Count(WM_CHART_SCROLL_BAR_ZOOM), 1);
-    EXPECT_EQ(chartWindow.Last(WM_CHART_SCROLL_BAR_ZOOM)->wParam, WPARAM(5));
-    EXPECT_EQ(chartWindow.Last(WM_CHART_SCROLL_BAR_ZOOM)->lParam, LPARAM(1));
+    ASSERT_EQ(chartWindow.Count(WM_CHART_ZOOM), 1);
+    EXPECT_EQ(chartWindow.Last(WM_CHART_ZOOM)->wParam, WPARAM(5));
+    EXPECT_EQ(chartWindow.Last(WM_CHART_ZOOM)->lParam, LPARAM(1));
     bar->GetSlider()->setValue(1);
-    EXPECT_EQ(chartWindow.Count(WM_CHART_SCROLL_BAR_ZOOM), 1);
+    EXPECT_EQ(chartWindow.Count(WM_CHART_ZOOM), 1);
     bar->GetSlider()->setValue(100);
-    EXPECT_EQ(chartWindow.Last(WM_CHART_SCROLL_BAR_ZOOM)->lParam, LPARAM(100));
+    EXPECT_EQ(chartWindow.Last(WM_CHART_ZOOM)->lParam, LPARAM(100));
     EXPECT_EQ(bar->IsShowAll(), 1);
 }
 
@@ -206,12 +207,12 @@ TEST_F(ScrollBar, ButtonsZoomShowAllAndToggleTheTrendLineTool)
     bar->onControlFuncTool = [&](int tool) { funcTools << tool; };
 
     QTest::mouseClick(bar->GetButton(3), Qt::LeftButton);
-    EXPECT_EQ(chartWindow.Last(WM_CHART_SCROLL_BAR_ZOOM)->wParam, WPARAM(1));
+    EXPECT_EQ(chartWindow.Last(WM_CHART_ZOOM)->wParam, WPARAM(1));
     QTest::mouseClick(bar->GetButton(4), Qt::LeftButton);
-    EXPECT_EQ(chartWindow.Last(WM_CHART_SCROLL_BAR_ZOOM)->wParam, WPARAM(-1));
+    EXPECT_EQ(chartWindow.Last(WM_CHART_ZOOM)->wParam, WPARAM(-1));
     QTest::mouseClick(bar->GetButton(5), Qt::LeftButton);
-    EXPECT_EQ(chartWindow.Last(WM_CHART_SCROLL_BAR_ZOOM)->wParam, WPARAM(0));
-    EXPECT_EQ(chartWindow.Last(WM_CHART_SCROLL_BAR_ZOOM)->lParam, LPARAM(1));
+    EXPECT_EQ(chartWindow.Last(WM_CHART_ZOOM)->wParam, WPARAM(0));
+    EXPECT_EQ(chartWindow.Last(WM_CHART_ZOOM)->lParam, LPARAM(1));
     EXPECT_EQ(bar->GetShowAllSkin(), 28601);
     // The trend-line button arms tool 4, and disarms it while it is the chart's tool.
     QTest::mouseClick(bar->GetButton(6), Qt::LeftButton);
