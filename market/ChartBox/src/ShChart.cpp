@@ -179,9 +179,10 @@ int CShChart::StartItem()
     record.nQueryType = 0;
     m_pChart->SetCommRequestByID(frameId, record, 0);
     m_pChart->RequestAllChart(frameId);
-    // Several frames: each further frame shows the same item in the same period.
+    // Several frames: each further frame starts as the first one looks (its chart saved
+    // first) and shows the same item in the same period.
     if (m_nFrameLayout >= 0 && !m_bMiniChart) {
-        m_pChart->ChangeFrameSize(m_nFrameLayout, 0, 0);
+        m_pChart->ChangeFrameSize(m_nFrameLayout, 0, 1);
         for (int i = 1; i < m_pChart->GetChartFrameSize(); ++i) {
             const int id = m_pChart->GetChartID(i);
             if (id < 0)
