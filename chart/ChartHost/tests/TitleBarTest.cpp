@@ -146,6 +146,22 @@ TEST_F(TitleBar, ATitleDraggedOutDropsItsFrameAndComingBackCancels)
     EXPECT_EQ(control.dropText, QStringLiteral("[Frame]1"));
 }
 
+TEST_F(TitleBar, TheStopButtonEndsTheEventWatchOfTheChartWindow)
+{
+    RecordingWindow chartWindow;
+    bar->SetParentWnd(&chartWindow);
+    EXPECT_EQ(bar->SetEventObserveStatus(-1), 0) << "the state it starts with";
+    EXPECT_TRUE(bar->StopButton()->isHidden());
+    EXPECT_EQ(bar->SetEventObserveStatus(1), 1);
+    EXPECT_FALSE(bar->StopButton()->isHidden());
+    EXPECT_EQ(bar->SetEventObserveStatus(1), 0);
+    QTest::mouseClick(bar->StopButton(), Qt::LeftButton);
+    EXPECT_TRUE(bar->StopButton()->isHidden());
+    ASSERT_EQ(chartWindow.Count(WM_CHART_OBS_EVENT), 1);
+    EXPECT_EQ(chartWindow.Last(WM_CHART_OBS_EVENT)->wParam, WPARAM(6));
+    EXPECT_EQ(chartWindow.Last(WM_CHART_OBS_EVENT)->lParam, LPARAM(0));
+}
+
 TEST_F(TitleBar, TheSkinsGradientRunsDownAndTheArrowsKeepTheirColours)
 {
     // Blue at the top, red at the bottom (COLORREF is 0x00BBGGRR): a swap of the channels
