@@ -285,3 +285,40 @@ template <class Interface> void CChartCtrlBase<Interface>::ResizeChart(const CRe
     if constexpr (!IsGraph)
         SendSize(0x10001);
 }
+
+template <class Interface> void CChartCtrlBase<Interface>::ChangeShowXLayer(short frameId, int show)
+{
+    if (ChartFrameWindow* window = FrameWindow(frameId))
+        window->ChangeShowXLayer(show);
+}
+
+template <class Interface> void CChartCtrlBase<Interface>::DeleteBasicBlockAll(short frameId, int type)
+{
+    if (ChartFrameWindow* window = FrameWindow(frameId))
+        window->DeleteBasicBlockAll(type);
+}
+
+template <class Interface> void CChartCtrlBase<Interface>::ResizeChartBlock(int frameId, int value)
+{
+    if (ChartFrameWindow* window = FrameWindow(frameId))
+        window->ResizeBlockChain(value);
+}
+
+template <class Interface>
+void CChartCtrlBase<Interface>::SetChartBlockRatio(int frameId, int block, double first, double second, int resize)
+{
+    if (ChartFrameWindow* window = FrameWindow(frameId))
+        window->SetChartBlockRatio(block, first, second, resize);
+}
+
+template <class Interface> void CChartCtrlBase<Interface>::SetChartYScaleRatio(int frameId, int block, double ratio)
+{
+    if (ChartFrameWindow* window = FrameWindow(frameId))
+        window->SetChartYScaleRatio(block, ratio);
+}
+
+template <class Interface> void CChartCtrlBase<Interface>::SetShowBlockExBtn(int frameId, int show, int redraw)
+{
+    if (ChartFrameWindow* window = FrameWindow(frameId))
+        window->SetShowBlockExBtn(show, redraw);
+}

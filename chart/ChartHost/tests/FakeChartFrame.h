@@ -185,6 +185,21 @@ public:
     int IsANALItemLink() override { return itemLink; }
     void ClearAllANALData(int, int) override { calls.append(QStringLiteral("clear drawings")); }
     void SaveANALToolsOfCode(int) override { calls.append(QStringLiteral("save drawings")); }
+    void ChangeShowXLayer(int show) override { calls.append(QStringLiteral("pane xlayer %1").arg(show)); }
+    void DeleteBasicBlockAll(int type) override { calls.append(QStringLiteral("pane delete %1").arg(type)); }
+    void ResizeBlockChain(int value) override { calls.append(QStringLiteral("pane resize %1").arg(value)); }
+    void SetChartBlockRatio(int block, double first, double second, int resize) override
+    {
+        calls.append(QStringLiteral("pane ratio %1 %2 %3 %4").arg(block).arg(first).arg(second).arg(resize));
+    }
+    void SetChartYScaleRatio(int block, double ratio) override
+    {
+        calls.append(QStringLiteral("pane yscale %1 %2").arg(block).arg(ratio));
+    }
+    void SetShowBlockExBtn(int show, int redraw) override
+    {
+        calls.append(QStringLiteral("pane buttons %1 %2").arg(show).arg(redraw));
+    }
 
     int fxOrder = -2;
     int frameType = -1;

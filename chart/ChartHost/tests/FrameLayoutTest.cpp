@@ -514,3 +514,23 @@ TEST_F(FrameSync, LinkedFrameIdsAndTheHostsNoticeOfACheckBox)
     ASSERT_EQ(host.Of(CHART_HOST_FRAME_SYNC).size(), 1);
     EXPECT_EQ(host.Of(CHART_HOST_FRAME_SYNC)[0].frameId, 26);
 }
+
+TEST_F(FrameLayout, PaneOperationsReachTheNamedFramesWindowOnly)
+{
+    CChartCtrl* chart = MakeFrames(2);
+    // A frame id that no frame has changes nothing; the named frame's window hears each.
+    chart->ChangeShowXLayer(555, 0);
+    chart->ResizeChartBlock(555, 1);
+    EXPECT_TRUE(Frame(100)->window.calls.filter(QStringLiteral("pane")).isEmpty());
+    chart->ChangeShowXLayer(101, 0);
+    chart->DeleteBasicBlockAll(101, 3);
+    chart->ResizeChartBlock(101, 1);
+    chart->SetChartBlockRatio(101, 2, 0.25, 0.5, 1);
+    chart->SetChartYScaleRatio(101, 1, 1.5);
+    chart->SetShowBlockExBtn(101, 1, 0);
+    EXPECT_EQ(Frame(101)->window.calls.filter(QStringLiteral("pane")),
+              QStringList({QStringLiteral("pane xlayer 0"), QStringLiteral("pane delete 3"),
+                           QStringLiteral("pane resize 1"), QStringLiteral("pane ratio 2 0.25 0.5 1"),
+                           QStringLiteral("pane yscale 1 1.5"), QStringLiteral("pane buttons 1 0")}));
+    EXPECT_TRUE(Frame(100)->window.calls.filter(QStringLiteral("pane")).isEmpty());
+}

@@ -291,6 +291,13 @@ public:
     CRect GetGraphCtrlWndRect() { return GetChartCtrlWndRect(); }
     void SetGraphCtrlWndRect(CRect rect) { m_rcChartArea = rect; }
     void ResizeChart(const CRect& rect);
+    // Handed to the chart window of the frame with that id; nothing without the frame.
+    void ChangeShowXLayer(short frameId, int show);
+    void DeleteBasicBlockAll(short frameId, int type);
+    void ResizeChartBlock(int frameId, int value);
+    void SetChartBlockRatio(int frameId, int block, double first, double second, int resize);
+    void SetChartYScaleRatio(int frameId, int block, double ratio);
+    void SetShowBlockExBtn(int frameId, int show, int redraw);
     // Focus, layout, several periods, maximise, restore, close, add (see ENResizeObjectList):
     // the focused frame's id afterwards, -1 when refused.
     int OnImpFrameResize(ENResizeObjectList kind, int param);

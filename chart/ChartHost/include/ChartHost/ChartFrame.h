@@ -237,6 +237,15 @@ public:
     virtual void LoadAutoAnalList(const QString& name, int mode) {}
     // Ends the mouse trace and hides the quote window.
     virtual void InitTraceToolTip() {}
+    // The panes: the X-axis layer shown or hidden, the panes a delete type names removed,
+    // the panes laid out again, a pane's two size ratios and its Y-scale ratio, the panes'
+    // extra buttons.
+    virtual void ChangeShowXLayer(int show) {}
+    virtual void DeleteBasicBlockAll(int type) {}
+    virtual void ResizeBlockChain(int value) {}
+    virtual void SetChartBlockRatio(int block, double first, double second, int resize) {}
+    virtual void SetChartYScaleRatio(int block, double ratio) {}
+    virtual void SetShowBlockExBtn(int show, int redraw) {}
 };
 
 // One chart frame: a child window of the control holding one chart window and optionally
