@@ -9,9 +9,21 @@
 #include "ChartFrameTiling.h"
 #include "ChartHostLog.h"
 
+#include "ChartDialogs/PropertyBASE.h"
+
 namespace chart_host_layout {
 
 inline const char16_t kReleaseAll[] = u"ALL";
+
+// The most objects of one kind a host may ask a layer of a settings record to hold.
+constexpr int kMostLayerObjects = 1000;
+
+template <class Record> void ResetList(CPropertyList<Record>& list, int count)
+{
+    list.clear();
+    for (int i = 0; i < count; ++i)
+        list.append();
+}
 
 } // namespace chart_host_layout
 
@@ -321,4 +333,57 @@ template <class Interface> void CChartCtrlBase<Interface>::SetShowBlockExBtn(int
 {
     if (ChartFrameWindow* window = FrameWindow(frameId))
         window->SetShowBlockExBtn(show, redraw);
+}
+
+template <class Interface> void CChartCtrlBase<Interface>::SetChartBlockSize(CProperty_BASE* record, int blockCount)
+{
+    if (!record)
+        return;
+    if (blockCount > CProperty_BASE::kMostYLayers + 1) {
+        qCWarning(lcChartHost) << "SetChartBlockSize:" << blockCount << "panes are more than a record holds";
+        return;
+    }
+    chart_host_layout::ResetList(record->m_yLayers, qMax(0, blockCount - 1));
+}
+
+template <class Interface>
+void CChartCtrlBase<Interface>::SetChartBlockObjSize(CProperty_BASE* record, int block, int kind, int count)
+{
+    if (!record)
+        return;
+    if (block >= record->m_yLayers.size()) {
+        qCWarning(lcChartHost) << "SetChartBlockObjSize: the record has no pane" << block;
+        return;
+    }
+    if (count < 0 || count > chart_host_layout::kMostLayerObjects) {
+        qCWarning(lcChartHost) << "SetChartBlockObjSize:" << count << "objects refused";
+        return;
+    }
+    CProperty_YLAYER& layer = block < 0 ? static_cast<CProperty_YLAYER&>(record->m_price) : record->m_yLayers[block];
+    layer.m_layerId = block < 0 ? 0 : block + 1;
+    switch (kind) {
+    case 2:
+    case 3:
+    case 4:
+        chart_host_layout::ResetList(layer.m_indicators, count);
+        break;
+    case 8:
+        chart_host_layout::ResetList(layer.m_strategies, count);
+        break;
+    case 9:
+        chart_host_layout::ResetList(layer.m_signals, count);
+        break;
+    case 10:
+        chart_host_layout::ResetList(layer.m_patterns, count);
+        break;
+    case 11:
+        chart_host_layout::ResetList(layer.m_regions, count);
+        break;
+    case 12:
+        if constexpr (!IsGraph)
+            chart_host_layout::ResetList(layer.m_fills, count);
+        break;
+    default:
+        break;
+    }
 }

@@ -2,6 +2,8 @@
 
 #include "ChartControlBarLayout.h"
 
+#include "ChartDialogs/PropertyBASE.h"
+
 #include "ChartKernel/ChartMessages.h"
 
 #include "platform/Sound.h"
@@ -533,4 +535,35 @@ TEST_F(FrameLayout, PaneOperationsReachTheNamedFramesWindowOnly)
                            QStringLiteral("pane resize 1"), QStringLiteral("pane ratio 2 0.25 0.5 1"),
                            QStringLiteral("pane yscale 1 1.5"), QStringLiteral("pane buttons 1 0")}));
     EXPECT_TRUE(Frame(100)->window.calls.filter(QStringLiteral("pane")).isEmpty());
+}
+
+TEST_F(FrameLayout, ASettingsRecordIsSizedPaneByPaneAndKindByKind)
+{
+    CChartCtrl* chart = MakeFrames(1);
+    CProperty_BASE record;
+    chart->SetChartBlockSize(&record, 3);
+    ASSERT_EQ(record.m_yLayers.size(), 2);
+    chart->SetChartBlockObjSize(&record, -1, 2, 3);
+    EXPECT_EQ(record.m_price.m_indicators.size(), 3);
+    EXPECT_EQ(record.m_price.m_layerId, 0);
+    chart->SetChartBlockObjSize(&record, 1, 9, 2);
+    chart->SetChartBlockObjSize(&record, 1, 12, 1);
+    chart->SetChartBlockObjSize(&record, 0, 1, 4);
+    EXPECT_EQ(record.m_yLayers[1].m_signals.size(), 2);
+    EXPECT_EQ(record.m_yLayers[1].m_fills.size(), 1);
+    EXPECT_EQ(record.m_yLayers[1].m_layerId, 2);
+    EXPECT_EQ(record.m_yLayers[0].m_layerId, 1);
+    EXPECT_TRUE(record.m_yLayers[0].m_indicators.isEmpty());
+
+    // A pane the record lacks, a count past what it holds: refused and logged.
+    WarningCapture warnings;
+    chart->SetChartBlockObjSize(&record, 2, 2, 1);
+    chart->SetChartBlockObjSize(&record, 0, 2, 1 << 30);
+    chart->SetChartBlockSize(&record, 1 << 30);
+    EXPECT_EQ(warnings.texts.size(), 3);
+    EXPECT_EQ(record.m_yLayers.size(), 2);
+    EXPECT_TRUE(record.m_yLayers[0].m_indicators.isEmpty());
+    // One pane: the price layer alone.
+    chart->SetChartBlockSize(&record, 1);
+    EXPECT_TRUE(record.m_yLayers.isEmpty());
 }

@@ -291,6 +291,12 @@ public:
     CRect GetGraphCtrlWndRect() { return GetChartCtrlWndRect(); }
     void SetGraphCtrlWndRect(CRect rect) { m_rcChartArea = rect; }
     void ResizeChart(const CRect& rect);
+    // Sizes a settings record the host builds: blockCount - 1 default Y layers besides the
+    // price layer; the layer of a pane (the price layer for a negative block) with count
+    // default objects of a kind. Counts beyond what a record holds and panes the record
+    // does not have are refused with a log line.
+    void SetChartBlockSize(CProperty_BASE* record, int blockCount);
+    void SetChartBlockObjSize(CProperty_BASE* record, int block, int kind, int count);
     // Handed to the chart window of the frame with that id; nothing without the frame.
     void ChangeShowXLayer(short frameId, int show);
     void DeleteBasicBlockAll(short frameId, int type);
