@@ -12,6 +12,15 @@
 #include "ChartDialogs/ConfigSubFunctionIds.h"
 #include "ChartDialogs/ConfigSubIndicate.h"
 #include "ChartDialogs/ConfigSubObjPanes.h"
+#include "ChartDialogs/FormulaManagerIds.h"
+#include "ChartDialogs/IBEditorMainDlg.h"
+#include "ChartDialogs/IBEditorMainFrameDlg.h"
+#include "ChartDialogs/IBEditorSubPage.h"
+#include "ChartDialogs/MessageDlg.h"
+#include "ChartKernel/ScriptEdit.h"
+#include "ChartWidgets/NEWXTButton.h"
+#include "ChartWidgets/TreeListCtrl.h"
+#include "platform/Profile.h"
 #include "ChartDialogs/ObjectPickers.h"
 #include "ChartDialogs/PropertyBASE.h"
 #include "ChartDialogs/RecordFields.h"
@@ -27,6 +36,7 @@
 #include "platform/Window.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabBar>
@@ -261,6 +271,68 @@ TEST(ChartConfig, ChangeIndicatorPeriodSetsTheMacdsFirstVariable)
     ASSERT_TRUE(applied) << "the chart has no MACD with variables";
     EXPECT_EQ(*applied, 10.0);
     EXPECT_EQ(firstVariable(*s.window->GetChartGlobalProperty(0, 0)), 10.0);
+}
+
+} // namespace
+
+// ===== The formula manager (function tool 103).
+namespace {
+
+// The user writes a new indicator "MyMA" in the formula manager that the chart window opens
+// as its function tool 103, saves it and closes the manager; the objects page's picker of the
+// user's own items then lists it under "지표".
+TEST(FormulaManager, NewIndicator)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    const QString userLibrary = s.chart->GetPathChtUser() + QStringLiteral("/Logic/Indica/New_indica.dat");
+    QStringList folders;
+    QString message = QStringLiteral("(no save)");
+    QTimer::singleShot(0, s.widget, [&] {
+        auto* frame = dynamic_cast<CIBEditorMainFrameDlg*>(QApplication::activeModalWidget());
+        CIBEditorMainDlg* main = frame ? frame->GetMainDlg() : nullptr;
+        if (!main) {
+            ADD_FAILURE() << "tool 103 opened no formula manager";
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+            return;
+        }
+        for (int folder = 0; folder < main->GetItemTree()->GetFolderCount(); ++folder)
+            folders.append(main->GetItemTree()->GetFolderButton(folder)->text());
+        QTest::mouseClick(main->CommandButton(formula_manager::IDC_IBEDITOR_NEW), Qt::LeftButton);
+        CIBEditorSubPage* page = main->GetCurSubPage();
+        if (page && page->NameEdit() && page->Editor()) {
+            QTest::keyClicks(page->NameEdit(), QStringLiteral("MyMA"));
+            page->Editor()->SetEditText(QStringLiteral("ma(c,5,단순이평)"));
+            QTest::mouseClick(main->CommandButton(formula_manager::IDC_IBEDITOR_SAVE), Qt::LeftButton);
+            message = main->GetMessageWnd()->isVisible() ? main->GetMessageWnd()->GetMessage() : QString();
+        }
+        QTest::mouseClick(main->CommandButton(formula_manager::IDC_IBEDITOR_EXIT), Qt::LeftButton);
+    });
+    EXPECT_EQ(s.window->RunFunctionTool(103), 1);
+    EXPECT_EQ(folders, (QStringList{"지표", "시스템트레이딩", "시그널", "캔들패턴", "강세/약세", "채움", "기본함수"}));
+    EXPECT_EQ(message, QString());
+    EXPECT_EQ(GetPrivateProfileString(QStringLiteral("User"), QStringLiteral("Name0"), QString(), userLibrary),
+              QStringLiteral("MyMA"));
+
+    CConfigMainFrameDlg config(s.control->GetCtrlWindow());
+    OpenAsTheChartControl(config, terminal, s);
+    bool listed = false;
+    RunOnTab(config, 5, 25606, [&](TStackedPage& page) {
+        auto* objects = dynamic_cast<CConfigSubIndicate*>(&page);
+        ASSERT_TRUE(objects);
+        CConfigSubObjUser* own = objects->GetPickers().GetUserPane();
+        ASSERT_TRUE(own && own->GetTreeCtrl());
+        // The user opens the picker's folder of his own items ("사용자분석"), which fills it.
+        own->FillPane(1);
+        for (QTreeWidgetItem* item :
+             own->GetTreeCtrl()->findItems(QStringLiteral("MyMA"), Qt::MatchExactly | Qt::MatchRecursive))
+            listed = listed || (item->parent() && item->parent()->text(0) == QStringLiteral("지표"));
+    });
+    EXPECT_TRUE(listed) << "the objects picker does not list the new indicator";
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 
 #include "ChartKernel/ChartMessages.h"
 #include "ChartKernel/MarkSymbols.h"
+#include "platform/MessageBox.h"
 
 #include "ChartWidgets/ColourPicker.h"
 #include "ChartWidgets/HotStatic.h"

@@ -294,7 +294,7 @@ LRESULT CChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CHART_ANAL_POINTS_APPLY:
     case WM_CHART_ANAL_SIGNAL_APPLY:
     case WM_CHART_ANAL_FREEPOINT_APPLY:
-        return OnANALToolApply(message, lParam);
+        return OnANALToolApply(message, wParam, lParam);
     case kMarketMapApply:
         if (m_pBasicBlock)
             m_pBasicBlock->ChangeMMConfigProperty(reinterpret_cast<const tagMarketMapConfigInfo*>(lParam));

@@ -97,6 +97,7 @@ public:
 
     // ChartFrameWindow
     void SetFX_Order_Chart(int mode) override { m_nFXOrderChart = mode; }
+    int RunFunctionTool(int tool) override;
     void SetChartFrameType(ENChartFrameType type) override { m_nFrameType = type; }
     void SetChartDesignMode(BOOL design) override { m_bChartDesignMode = design; }
     void LoadDesignSampleData(int kind) override;
@@ -778,9 +779,10 @@ public:
     // (tool << 16) | block. The main pane opens the tool's dialog with this window as its
     // receiver; 1 when the user applied it.
     LRESULT OnANALPropertyCall(WPARAM wParam, LPARAM lParam);
-    // The one-point, N-point and difference dialogs' apply: the main pane's selected tool
-    // takes the record and is drawn again; 1.
-    LRESULT OnANALToolApply(UINT message, LPARAM record);
+    // The tool dialogs' apply (result 0) and OK (1): the chart area gives the record to the
+    // main pane's selected tool, which is drawn again, and with 1 keeps it as the kind's
+    // defaults in the user's tool settings file; 1.
+    LRESULT OnANALToolApply(UINT message, WPARAM result, LPARAM record);
 
     // The chart objects' property dialogs (ChartWndObjectDialogs.cpp).
 public:

@@ -20,41 +20,46 @@ LRESULT CChartWnd::OnANALPropertyCall(WPARAM wParam, LPARAM lParam)
                                                 m_strPathChtUser, m_nFXOrderChart);
 }
 
-LRESULT CChartWnd::OnANALToolApply(UINT message, LPARAM record)
+LRESULT CChartWnd::OnANALToolApply(UINT message, WPARAM result, LPARAM record)
 {
-    if (!m_pBasicBlock || !record)
+    if (!m_pBlockChain || !record)
         return 0;
+    // The chart area applies the record to the selected tool and, for the dialog's OK
+    // (result 1), keeps it as the kind's defaults.
+    CBlockChain& chain = *m_pBlockChain;
+    const int save = int(result);
     switch (message) {
     case WM_CHART_ANAL_ONEPOINT_APPLY:
-        m_pBasicBlock->ChangeANALOnePointInfo(reinterpret_cast<const tagANALOnePointInfo*>(record));
+        chain.ChangeANALInfo_One(reinterpret_cast<const tagANALOnePointInfo*>(record), save);
         break;
     case WM_CHART_ANAL_NPOINT_APPLY:
-        m_pBasicBlock->ChangeANALNPointInfo(reinterpret_cast<const tagANALNPointInfo*>(record));
+        chain.ChangeANALInfo_N(reinterpret_cast<const tagANALNPointInfo*>(record), save);
         break;
     case WM_CHART_ANAL_NEXPOINT_APPLY:
-        m_pBasicBlock->ChangeANALNExPointInfo(reinterpret_cast<const tagANALNExPointInfo*>(record));
+        chain.ChangeANALInfo_NEX(reinterpret_cast<const tagANALNExPointInfo*>(record), save);
         break;
     // The marks' dialogs.
     case WM_CHART_ANAL_ARROW_APPLY:
-        m_pBasicBlock->ChangeANALArrowInfo(reinterpret_cast<const tagANALArrowInfo*>(record));
+        chain.ChangeANALInfo_Arrow(reinterpret_cast<const tagANALArrowInfo*>(record), save);
         break;
     case WM_CHART_ANAL_VALUE_APPLY:
-        m_pBasicBlock->ChangeANALValueInfo(reinterpret_cast<const tagANALValueInfo*>(record));
+        chain.ChangeANALInfo_Value(reinterpret_cast<const tagANALValueInfo*>(record), save);
         break;
     case WM_CHART_ANAL_TEXT_APPLY:
-        m_pBasicBlock->ChangeANALTextInfo(reinterpret_cast<const tagANALTextInfo*>(record));
+        chain.ChangeANALInfo_Text(reinterpret_cast<const tagANALTextInfo*>(record), save);
         break;
     case WM_CHART_ANAL_SYMBOL_APPLY:
-        m_pBasicBlock->ChangeANALSymbolInfo(reinterpret_cast<const tagANALSymbolInfo*>(record), 1);
+        // A cancelled dialog's symbol only becomes the next symbol's settings.
+        chain.ChangeANALInfo_Symbol(reinterpret_cast<const tagANALSymbolInfo*>(record), save, save < 0 ? 0 : 1);
         break;
     case WM_CHART_ANAL_POINTS_APPLY:
-        m_pBasicBlock->ChangeANALPointsInfo(reinterpret_cast<const tagANALPointsInfo*>(record));
+        chain.ChangeANALInfo_Points(reinterpret_cast<const tagANALPointsInfo*>(record), save);
         break;
     case WM_CHART_ANAL_SIGNAL_APPLY:
-        m_pBasicBlock->ChangeANALSignalInfo(reinterpret_cast<const tagANALSignalInfo*>(record));
+        chain.ChangeANALInfo_Signal(reinterpret_cast<const tagANALSignalInfo*>(record), save);
         break;
     case WM_CHART_ANAL_FREEPOINT_APPLY:
-        m_pBasicBlock->ChangeANALMPointInfo(reinterpret_cast<const tagANALFreePointInfo*>(record));
+        chain.ChangeANALInfo_M(reinterpret_cast<const tagANALFreePointInfo*>(record), save);
         break;
     default:
         return 0;

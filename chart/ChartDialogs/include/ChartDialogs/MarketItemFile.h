@@ -101,6 +101,10 @@ public:
     // A real number as the files hold it ("%f", six decimals); a reader takes the leading
     // number of the text (GetLeadingNumber).
     static QString FormatNumber(double value);
+    // A copy of source under a new temporary name beside target (a real path), with source's
+    // modification time and ordinary permissions, for writing and renaming over target;
+    // empty when it cannot be made.
+    static QString TemporaryCopy(const QString& source, const QString& target);
 
 private:
     QString m_sysFolder;

@@ -94,6 +94,8 @@ KAVRA_OBJECT_FIELD(CDBSubINDICA, FillBand, m_option3)
 KAVRA_OBJECT_FIELD(CDBSubINDICA, BandUp, m_optionColor1)
 KAVRA_OBJECT_FIELD(CDBSubINDICA, BandDown, m_optionColor2)
 KAVRA_OBJECT_FIELD(CDBSubINDICA, PeriodSignal, m_option4)
+// The N moving averages' price ratio, after the period signal.
+KAVRA_OBJECT_FIELD(CDBSubINDICA, MARatio, m_option5)
 KAVRA_OBJECT_FIELD(CDBSubINDICA, SignalPeriod, m_lineSettings[0])
 KAVRA_OBJECT_FIELD(CDBSubINDICA, SignalColor, m_lineSettings[1])
 KAVRA_OBJECT_FIELD(CDBSubINDICA, SignalStyle, m_lineSettings[2])

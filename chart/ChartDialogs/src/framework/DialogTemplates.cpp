@@ -29,6 +29,7 @@
 #include "objects/pickers/PickerTemplates.h"
 #include "styles/ChartStyleDlgTemplate.h"
 #include "tools/AnalysisManagerTemplate.h"
+#include "formula/FormulaPageTemplates.h"
 
 #include "ChartDialogs/ConfigFrameIds.h"
 #include "ChartDialogs/DialogIds.h"
@@ -141,6 +142,7 @@ void AddChartDialogsTemplates(ResourceModule& module)
     module.AddDialog(object_dialog_ids::IDD_OBJECT_INDICA_COM, ObjectIndicaCOMTemplate());
     module.AddDialog(object_dialog_ids::IDD_OBJECT_INDICA_OVERLAP, ObjectIndicaOverlapTemplate());
     module.AddDialog(object_dialog_ids::IDD_NOTICE_LINE, NoticeLineTemplate());
+    formula_manager::AddFormulaManagerTemplates(module);
 }
 
 } // namespace chart_dialogs

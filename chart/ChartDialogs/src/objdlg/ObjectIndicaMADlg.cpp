@@ -8,6 +8,7 @@
 
 #include "ChartWidgets/ColourPicker.h"
 #include "ChartWidgets/ListCtrlEx.h"
+#include "ChartWidgets/ListNotify.h"
 #include "ChartWidgets/ReportListCtrl.h"
 
 #include "platform/MessageBox.h"

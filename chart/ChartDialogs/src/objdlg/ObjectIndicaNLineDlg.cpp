@@ -6,6 +6,7 @@
 #include "ChartKernel/DBSubINDICA.h"
 
 #include "ChartWidgets/ColourPicker.h"
+#include "ChartWidgets/ListNotify.h"
 #include "ChartWidgets/ReportListCtrl.h"
 
 #include <QComboBox>

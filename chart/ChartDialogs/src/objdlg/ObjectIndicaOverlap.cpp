@@ -5,6 +5,7 @@
 #include "ChartDialogs/ObjectDialogIds.h"
 #include "compact/CompactControls.h"
 
+#include "ChartWidgets/ListNotify.h"
 #include "ChartWidgets/ReportListCtrl.h"
 
 #include "platform/MessageBox.h"

@@ -308,3 +308,8 @@ QString CMarketItemFile::FormatNumber(double value)
 {
     return QString::number(value, 'f', 6);
 }
+
+QString CMarketItemFile::TemporaryCopy(const QString& source, const QString& target)
+{
+    return ::TemporaryCopy(source, target);
+}

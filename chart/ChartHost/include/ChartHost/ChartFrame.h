@@ -246,6 +246,11 @@ public:
     virtual void SetChartBlockRatio(int block, double first, double second, int resize) {}
     virtual void SetChartYScaleRatio(int block, double ratio) {}
     virtual void SetShowBlockExBtn(int show, int redraw) {}
+
+    // ===== Function tools.
+    // Runs a function tool of the chart window (103: the formula manager, modal); 0 for a
+    // tool the window does not run.
+    virtual int RunFunctionTool(int tool) { return 0; }
 };
 
 // One chart frame: a child window of the control holding one chart window and optionally

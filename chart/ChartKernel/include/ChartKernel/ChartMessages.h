@@ -166,3 +166,8 @@ constexpr UINT WM_CHART_SPLITTER_MOVED = WM_USER + 1200; // 0x8B0
 constexpr WPARAM CHART_CTRL_TITLE_DRAG_BACK = 23;
 // The bars' states changed: refresh the tool bar and the task bar.
 constexpr WPARAM CHART_CTRL_BARS_CHANGED = 26;
+
+// The formula manager's changes to the chart window's owning control, sent once per item kind
+// whose list changed (wParam 0 indicators, 1 strategies, 2 signals, 3 patterns, 4 regions,
+// 5 fills; lParam 0): the control reloads its lists of that kind.
+constexpr UINT WM_CHART_TASKLIST_RELOAD = WM_USER + 1155; // 0x883

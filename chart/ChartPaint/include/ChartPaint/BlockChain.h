@@ -213,6 +213,71 @@ public:
     // A table file's bytes as text: the system's code page, up to the first 0 byte.
     static QString DecodeImportText(QByteArray bytes);
 
+    // ===== Drawing-tool defaults (BlockChainToolDefaults.cpp). A tool dialog's record applied
+    // to the pane's selected tool; with save exactly 1 (the dialog's OK) it also becomes the
+    // kind's defaults in the user's "ANALToolProperty.atp", which new tools read. The symbol
+    // with toSelected 0 only becomes the next symbol's settings.
+    void ChangeANALInfo_Arrow(const tagANALArrowInfo* record, int save);
+    void ChangeANALInfo_M(const tagANALFreePointInfo* record, int save);
+    void ChangeANALInfo_N(const tagANALNPointInfo* record, int save);
+    void ChangeANALInfo_NEX(const tagANALNExPointInfo* record, int save);
+    void ChangeANALInfo_One(const tagANALOnePointInfo* record, int save);
+    void ChangeANALInfo_Points(const tagANALPointsInfo* record, int save);
+    void ChangeANALInfo_Signal(const tagANALSignalInfo* record, int save);
+    void ChangeANALInfo_Symbol(const tagANALSymbolInfo* record, int save, int toSelected);
+    void ChangeANALInfo_Text(const tagANALTextInfo* record, int save);
+    void ChangeANALInfo_Value(const tagANALValueInfo* record, int save);
+    // The writers: the record's keys set one by one in the kind's section of the settings
+    // file path, other keys and sections kept. A record of no tool kind (an arrow kind
+    // outside 0-4, a command kind) writes nothing. False, logged, when a key could not be
+    // written; the keys after it are not tried.
+    static bool SetANALToolInfo_Arrow(const QString& path, const tagANALArrowInfo* record);
+    static bool SetANALToolInfo_M(const QString& path, const tagANALFreePointInfo* record);
+    static bool SetANALToolInfo_N(const QString& path, const tagANALNPointInfo* record);
+    static bool SetANALToolInfo_NEX(const QString& path, const tagANALNExPointInfo* record);
+    static bool SetANALToolInfo_One(const QString& path, const tagANALOnePointInfo* record);
+    static bool SetANALToolInfo_Points(const QString& path, const tagANALPointsInfo* record);
+    static bool SetANALToolInfo_Signal(const QString& path, const tagANALSignalInfo* record);
+    static bool SetANALToolInfo_Symbol(const QString& path, const tagANALSymbolInfo* record);
+    static bool SetANALToolInfo_Text(const QString& path, const tagANALTextInfo* record);
+    static bool SetANALToolInfo_Value(const QString& path, const tagANALValueInfo* record);
+    // GetPath(user chart folder) + "ANALToolProperty.atp"; empty without a user folder.
+    QString ANALToolSettingsPath() const;
+
+    // ===== Logic settings files (BlockChainLogicFiles.cpp). The object dialogs' records
+    // applied to the pane; with save exactly 1 their settings are kept in files first.
+    // An indicator's definition ("New_<name>.ind" of the user chart folder, else the shipped
+    // "<name>.ind") loaded, its display settings taken from the record and saved as the
+    // user's "New_" copy (a temporary file renamed over it); the shipped file is never
+    // written. 0 with "File Open Error" or "파일 저장 오류" shown, the pane unchanged; else the
+    // record is applied and 1. A name with a separator or ".." names no file.
+    int ChangeLogicIndicaDB(const tagLogicIndicaDB* record, int save);
+    // A market (scale 6) or comparison (9-15) indicator's keys kept in its user copy
+    // "New_<name>.ind" (made from the copy or else the shipped file, the keys written, then
+    // renamed over it); other scales are only applied. Then the record goes to the pane.
+    void ChangeLogicMarketDB(const tagLogicIndicaMarketDB* record, int save);
+    // The record's keys in the section of its scale of the profile file path. False, logged,
+    // when a key could not be written.
+    static bool SaveLogicMarketDB(const QString& path, const tagLogicIndicaMarketDB* record);
+    // The news notice's keys ("NEWSNOTICE_YSCALE") kept in its user copy as above; the pane
+    // is not touched.
+    void ChangeLogicNewsInfo(const tagNewsNoticeInfo* record, int save);
+    // "IssueInfos.inf" [ISSUEINFO] and "SwingPoints.inf" [SWINGPOINT] of the chart's local
+    // folder, then the price block's marks and (issues) a redraw.
+    void ChangeLogicIssueInfo(const tagIssueInfo* record, int save);
+    void ChangeLogicSwingPoint(const tagSwingPointInfo* record, int save);
+    static bool SaveIssueInfo(const QString& path, const tagIssueInfo* record);
+    static bool SaveSwingPoint(const QString& path, const tagSwingPointInfo* record);
+    // The chart's local folder (user chart folder and TR number); empty without a user folder.
+    QString MarkSettingsFolder() const;
+    // The compare base kept by the pane (save 1), then applied.
+    void ChangeCompareBaseInfo(const tagCOMPAREBaseInfo* record, int save);
+    // These dialogs' records change nothing here.
+    void ChangeLogicOptimizeInfo(const tagOptimizeLogic* record, int save);
+    void ChangeLogicPatternInfo(const tagPatternInfo* record, int save);
+    void ChangeLogicRegionInfo(const tagRegionInfo* record, int save);
+    void ChangeLogicSignalInfo(const tagSignalInfo* record, int save);
+
     // ===== Live spreadsheet feed (comes with the live sheet).
     // Closes the live sheet and its objects.
     void CloseAllExcel();
