@@ -567,3 +567,32 @@ TEST_F(FrameLayout, ASettingsRecordIsSizedPaneByPaneAndKindByKind)
     chart->SetChartBlockSize(&record, 1);
     EXPECT_TRUE(record.m_yLayers.isEmpty());
 }
+
+TEST_F(FrameLayout, TheScrollBarFollowsTheFrameUnderTheMouseWhileAutoScrollIsOn)
+{
+    CChartCtrl* chart = MakeFrames(3);
+    SendMessage(chart->GetChartHandle(), WM_SIZE, 0, 0);
+    chart->ChangeAutoScrollBar(1, 1);
+    EXPECT_EQ(Frame(102)->autoScroll, 1);
+    chart->ChangeScrollBarWnd(2, 0);
+    EXPECT_EQ(Frame(100)->holder, 0);
+    EXPECT_EQ(Frame(102)->holder, 1);
+    EXPECT_EQ(chart->m_nScrollBarFrameIndex, 2);
+    // 100 as the old holder stands for every frame.
+    Frame(101)->holder = 1;
+    chart->ChangeScrollBarWnd(0, 100);
+    EXPECT_EQ(Frame(101)->holder, 0);
+    EXPECT_EQ(Frame(102)->holder, 0);
+    EXPECT_EQ(Frame(100)->holder, 1);
+    // The mouse over the right-hand frame moves the bar there; outside every frame nothing moves.
+    const QPoint origin = static_cast<QWidget*>(chart)->mapToGlobal(QPoint(0, 0));
+    chart->ChangeScrollBarPos(CPoint(origin.x() + 700, origin.y() + 100));
+    EXPECT_EQ(chart->m_nScrollBarFrameIndex, 1);
+    EXPECT_EQ(Frame(101)->holder, 1);
+    chart->ChangeScrollBarPos(CPoint(origin.x() - 50, origin.y() - 50));
+    EXPECT_EQ(chart->m_nScrollBarFrameIndex, 1);
+    // Without auto scroll the bar stays where it is.
+    chart->ChangeAutoScrollBar(0, 0);
+    chart->ChangeScrollBarWnd(2, 1);
+    EXPECT_EQ(chart->m_nScrollBarFrameIndex, 1);
+}
