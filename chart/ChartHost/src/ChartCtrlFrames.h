@@ -193,13 +193,7 @@ template <class Interface> int CChartCtrlBase<Interface>::AddChartFrame(int copy
         ResetFrameRatio();
         SendSize(0);
     }
-    if (source && source->GetChartWnd() && frame->GetChartWnd()) {
-        const int viewSize = source->GetChartWnd()->GetPacketViewSize();
-        // The request record that carries the view size to the new frame (event 13)
-        // comes with the data requests.
-        if (viewSize != frame->GetChartWnd()->GetPacketViewSize())
-            ChangeViewSize(frame->GetDlgCtrlID(), viewSize);
-    }
+    CopyViewSize(source, frame);
     return frame->GetDlgCtrlID();
 }
 

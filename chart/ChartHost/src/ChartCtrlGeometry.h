@@ -1,42 +1,16 @@
 #pragma once
 
-// The control's geometry pass: the frames share the client area. The control bars and the
-// tiling by layout code come with their own concerns; until then the frames take the whole
-// client, one frame alone filling it and several sharing it as a grid filled row by row
-// (the maximised mode comes with the layout engine too).
+// The control's geometry pass: the bars first, then the frames in what is left (tiled by
+// the layout code, or the focused frame alone while maximised); the bar messages and the
+// splitter between frames. Bars the control has not made are simply not placed.
 // Compiled once for both controls by ChartCtrlInstances.cpp.
 
 #include "ChartHost/ChartCtrlBase.h"
 
-#include <cmath>
+#include "ChartControlBarLayout.h"
+#include "ChartHostLog.h"
 
-namespace chart_host_geometry {
-
-// Moves the frame's window onto the rectangle (client coordinates of the control) and lets
-// it lay out its bars and chart window for the new size.
-inline void PlaceFrame(ChartFrame* frame, const CRect& rect)
-{
-    if (!frame || !frame->GetSafeHwnd())
-        return;
-    if (auto* widget = qobject_cast<QWidget*>(WindowOwner(frame->GetSafeHwnd())))
-        widget->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
-    ::SendMessage(frame->GetSafeHwnd(), WM_SIZE, 0, MAKELPARAM(WORD(rect.Width()), WORD(rect.Height())));
-}
-
-// The tile of frame `index` of `count` in the area: a grid of ceil(sqrt(count)) columns,
-// filled row by row; edges at L + k * (R - L) / n, so that neighbours share them exactly.
-inline CRect GridTile(const CRect& area, int index, int count)
-{
-    const int columns = qMax(1, int(std::ceil(std::sqrt(double(count)))));
-    const int rows = (count + columns - 1) / columns;
-    const int row = index / columns;
-    const int column = index % columns;
-    auto x = [&](int k) { return area.left + k * area.Width() / columns; };
-    auto y = [&](int k) { return area.top + k * area.Height() / rows; };
-    return CRect(x(column), y(row), x(column + 1), y(row + 1));
-}
-
-} // namespace chart_host_geometry
+#include "ChartKernel/ChartMessages.h"
 
 template <class Interface> void CChartCtrlBase<Interface>::OnSize(UINT, int, int)
 {
@@ -45,8 +19,251 @@ template <class Interface> void CChartCtrlBase<Interface>::OnSize(UINT, int, int
     const CRect client(0, 0, width(), height());
     if (client.IsRectEmpty() || client.Width() < 20)
         return;
-    m_rcChartArea = client;
-    const int count = int(m_arChartManager.size());
-    for (int i = 0; i < count; ++i)
-        chart_host_geometry::PlaceFrame(m_arChartManager[i], chart_host_geometry::GridTile(m_rcChartArea, i, count));
+    if constexpr (IsGraph)
+        OnGraphCtrlReSize(client);
+    else
+        OnChartCtrlReSize(client);
+}
+
+namespace chart_host_geometry {
+
+template <class Control> chart_host::ControlBarState BarStateOf(const Control& c)
+{
+    chart_host::ControlBarState s;
+    s.hasToolBar = c.m_pToolBar != nullptr;
+    s.hasTaskBar = c.m_pTaskBar != nullptr;
+    s.hasTabBar = c.m_pTabBar != nullptr;
+    s.hasEventBar = c.m_pEventBar != nullptr;
+    s.toolBarStatus = c.m_nToolBarStatus;
+    s.taskBarStatus = c.m_nTaskBarStatus;
+    s.topBarStatus = c.m_nTopBarStatus;
+    s.taskBarWidth = c.m_nTaskBarWidth;
+    s.eventBarHeight = c.m_nEventBarHeight;
+    s.showTabBar = c.m_bShowTabBar;
+    s.frameMax = c.m_bChartFrameMax;
+    s.frameCount = c.m_nChartFrameSize;
+    s.showEventBar = c.m_nShowEventBar;
+    s.graph = Control::IsGraph;
+    return s;
+}
+
+} // namespace chart_host_geometry
+
+template <class Interface> void CChartCtrlBase<Interface>::OnChartCtrlReSize(CRect rcClient)
+{
+    // The bars' own windows come with the bars; their places are computed all the same.
+    const chart_host::ControlBarPlaces places = chart_host::PlaceControlBars(rcClient, chart_host_geometry::BarStateOf(*this));
+    m_rcChartArea = places.chartArea;
+    const CRect r = places.chartArea;
+    if (m_nChartFrameSize <= 1) {
+        if (!m_arChartManager.isEmpty() && m_arChartManager[0])
+            m_arChartManager[0]->MoveFrame(r);
+        return;
+    }
+    if (m_bChartFrameMax) {
+        const int focused = m_nCurrentChartIndex >= 0 && m_nCurrentChartIndex < m_arChartManager.size()
+            ? m_nCurrentChartIndex
+            : 0;
+        for (int i = 0; i < m_arChartManager.size(); ++i) {
+            ChartFrame* frame = m_arChartManager[i];
+            if (!frame || i == focused)
+                continue;
+            frame->SetFrameMaxStatus(0);
+            frame->HideBars();
+            frame->MoveFrame(CRect());
+        }
+        if (ChartFrame* frame = m_arChartManager[focused]) {
+            frame->SetFrameMaxStatus(1);
+            frame->MoveFrame(r);
+        }
+        return;
+    }
+    ChangeRePosition(r);
+}
+
+template <class Interface> void CChartCtrlBase<Interface>::OnGraphCtrlReSize(CRect rcClient)
+{
+    OnChartCtrlReSize(rcClient);
+}
+
+template <class Interface> void CChartCtrlBase<Interface>::RedrawAllFrameBars()
+{
+    for (ChartFrame* frame : std::as_const(m_arChartManager)) {
+        if (!frame)
+            continue;
+        frame->RedrawBars(1, 1);
+        if (auto* widget = qobject_cast<QWidget*>(WindowOwner(frame->GetSafeHwnd())))
+            widget->update();
+    }
+}
+
+template <class Interface> LRESULT CChartCtrlBase<Interface>::OnMsgBarResize(WPARAM wParam, LPARAM lParam)
+{
+    if (m_arChartManager.isEmpty())
+        return -1;
+    if (m_nCurrentChartIndex < 0 || m_nCurrentChartIndex >= m_arChartManager.size())
+        m_nCurrentChartIndex = 0;
+    ChartFrame* focused = m_arChartManager[m_nCurrentChartIndex];
+    const int value = int(lParam);
+    switch (int(wParam)) {
+    case 1: // task bar: 0 left, 1 right, 2 hidden, 3 the last place, 4 its new width
+        if (value == m_nTaskBarStatus)
+            return 1;
+        if (value == 4) {
+            // The width comes from the task bar's window, which comes with the bar.
+        } else if (value == 3) {
+            m_nTaskBarStatus = m_nTaskBarPrevStatus;
+        } else {
+            m_nTaskBarStatus = value;
+            if (value != 2)
+                m_nTaskBarPrevStatus = value;
+        }
+        SendSize(0);
+        if (value != 2 && value != 4)
+            RedrawAllFrameBars();
+        return 1;
+    case 2: { // tool bar: 0 left, 1 right, 2 hidden
+        int place = value;
+        if (!m_pToolBar)
+            place = 1;
+        if (place == m_nToolBarStatus)
+            return 1;
+        if ((m_nToolBarStatus == 0 && place == 1) || (m_nToolBarStatus == 1 && place == 0))
+            m_nToolBarPrevStatus = place;
+        m_nToolBarStatus = place;
+        SendSize(0);
+        if constexpr (IsGraph) {
+            if (place == 2 && focused)
+                focused->RedrawBars(1, 0);
+        } else if (place != 2) {
+            RedrawAllFrameBars();
+        }
+        return 1;
+    }
+    case 3: // the focused frame's scroll bar
+    case 6: // the focused frame's title bar
+        if (focused) {
+            const bool scroll = wParam == 3;
+            const int current = scroll ? focused->GetShowScrollBar() : focused->GetShowTitleBar();
+            if (current != value) {
+                if (scroll)
+                    focused->SetShowBars(value, focused->GetShowTitleBar());
+                else
+                    focused->SetShowBars(focused->GetShowScrollBar(), value);
+                SendSize(0);
+                ::SendMessage(m_hWnd.Get(), WM_CHART_CTRL_EVENT, 26, 0);
+            }
+        }
+        return 1;
+    case 4: // event bar: 0 hide, 1 show, 2 its new height
+        if (value == 2) {
+            SendSize(0);
+            return 1;
+        }
+        if (value == m_nShowEventBar) {
+            SendSize(0);
+            if (value == 1)
+                RedrawAllFrameBars();
+            return 1;
+        }
+        m_nShowEventBar = value;
+        if (value == 0)
+            for (ChartFrame* frame : std::as_const(m_arChartManager))
+                if (frame) {
+                    frame->SetEventObserveStatus(0);
+                    if (frame->GetChartWnd())
+                        frame->GetChartWnd()->InitEventHistoryData();
+                }
+        SendSize(0);
+        SendSize(0);
+        if (value == 1)
+            RedrawAllFrameBars();
+        return 1;
+    case 5: // tab bar
+        if (m_bShowTabBar == value)
+            return 1;
+        m_bShowTabBar = value;
+        SendSize(0);
+        return 1;
+    case 7: // hide (1) or restore the side bars
+        if (value == 1) {
+            m_nSavedTopBarStatus = m_nTopBarStatus;
+            m_nSavedTaskBarStatus = m_nTaskBarStatus;
+            m_nSavedToolBarStatus = m_nToolBarStatus;
+            m_nTaskBarStatus = 2;
+            m_nToolBarStatus = 2;
+        } else {
+            m_nTaskBarStatus = m_nSavedTaskBarStatus;
+            m_nToolBarStatus = m_nSavedToolBarStatus;
+        }
+        SendSize(0);
+        return 1;
+    default:
+        return 1;
+    }
+}
+
+template <class Interface> LRESULT CChartCtrlBase<Interface>::OnSplitterMoved(WPARAM wParam, LPARAM lParam)
+{
+    const int distance = int(lParam);
+    ChartFrame* own = GetChartManger(long(HIWORD(DWORD(wParam))));
+    if (distance == 0 || !own)
+        return -1;
+    const bool vertical = LOWORD(DWORD(wParam)) == 0;
+    const CRect area = m_rcChartArea;
+    const CRect s = own->GetFrameRect();
+    auto clampX = [&](int x) { return qBound(area.left + 20, x, area.right - 20); };
+    auto clampY = [&](int y) { return qBound(area.top + 20, y, area.bottom - 20); };
+    auto ratioX = [&](int x) { return area.Width() ? double(x - area.left) / area.Width() : 0.0; };
+    auto ratioY = [&](int y) { return area.Height() ? double(y - area.top) / area.Height() : 0.0; };
+    bool ownMoved = false;
+    for (ChartFrame* other : std::as_const(m_arChartManager)) {
+        if (!other || other == own)
+            continue;
+        CRect r = other->GetFrameRect();
+        const double* ratio = other->GetFrameRatio();
+        double rl = ratio[0], rt = ratio[1], rr = ratio[2], rb = ratio[3];
+        int edge = 0;
+        if (vertical) {
+            if (r.left == s.right) {
+                edge = r.left = clampX(r.left + distance);
+                rl = ratioX(edge);
+            } else if (r.left == s.left && r.right == s.right) {
+                edge = r.right = clampX(r.right + distance);
+                rr = ratioX(edge);
+            } else {
+                continue;
+            }
+        } else {
+            if (r.top == s.bottom) {
+                edge = r.top = clampY(r.top + distance);
+                rt = ratioY(edge);
+            } else if (r.top == s.top && r.bottom == s.bottom) {
+                edge = r.bottom = clampY(r.bottom + distance);
+                rb = ratioY(edge);
+            } else {
+                continue;
+            }
+        }
+        other->MoveFrame(r);
+        other->SetFrameRatio(rl, rt, rr, rb);
+        if (!ownMoved) {
+            // The splitter's own frame follows the clamped edge of its first neighbour.
+            ownMoved = true;
+            CRect mine = s;
+            const double* own_ratio = own->GetFrameRatio();
+            double ol = own_ratio[0], ot = own_ratio[1], orr = own_ratio[2], ob = own_ratio[3];
+            if (vertical) {
+                mine.right = edge;
+                orr = ratioX(edge);
+            } else {
+                mine.bottom = edge;
+                ob = ratioY(edge);
+            }
+            own->MoveFrame(mine);
+            own->SetFrameRatio(ol, ot, orr, ob);
+        }
+    }
+    SendSize(0);
+    return 1;
 }

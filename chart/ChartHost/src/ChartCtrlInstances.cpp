@@ -4,14 +4,18 @@
 #include "ChartCtrlDataEvents.h"
 #include "ChartCtrlFrameData.h"
 #include "ChartCtrlFrameValues.h"
+#include "ChartCtrlFrameMouse.h"
 #include "ChartCtrlFrames.h"
 #include "ChartCtrlGeometry.h"
+#include "ChartCtrlLayout.h"
 #include "ChartCtrlLife.h"
 #include "ChartCtrlPaths.h"
 #include "ChartCtrlPending.h"
 #include "ChartCtrlRealTime.h"
 #include "ChartCtrlReceive.h"
 #include "ChartCtrlRequests.h"
+#include "ChartCtrlResize.h"
+#include "ChartCtrlSync.h"
 
 Q_LOGGING_CATEGORY(lcChartHost, "kavra.chart.host")
 

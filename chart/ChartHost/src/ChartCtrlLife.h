@@ -83,8 +83,12 @@ template <class Interface> LRESULT CChartCtrlBase<Interface>::WindowProc(UINT me
         return 0;
     case WM_CHART_DATA_EVENT:
         return OnChartDataEvent(wParam, lParam);
-    default:
+    default: {
+        LRESULT result = 0;
+        if (OnFrameLayoutMessage(message, wParam, lParam, result))
+            return result;
         return DefWindowProc(m_hWnd.Get(), message, wParam, lParam);
+    }
     }
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
 // Operations of concerns still to come, with empty bodies until they land: the control
-// bars (CreateDlgBars, CreateDlgTabBar, DestroyChtCtrlBar), the frame layout
-// (ResetFrameRatio, ChangeFrameSize), workspaces
-// (LoadTotChartProperty), drawing tools (ChangeANALToolType)
-// view sizes (ChangeViewSize) and the timed message window (DisplayUserMessage).
+// bars (CreateDlgBars, CreateDlgTabBar, DestroyChtCtrlBar), workspaces
+// (LoadTotChartProperty), drawing tools (ChangeANALToolType) and the timed message window
+// (DisplayUserMessage).
 // The owner of each builds it here and deletes its stub lines.
 
 #include "ChartHost/ChartCtrlBase.h"
@@ -14,18 +13,12 @@
 template <class Interface> void CChartCtrlBase<Interface>::CreateDlgBars(ENTopBarStatus, ENTaskBarPos, ENToolBarPos) {}
 template <class Interface> void CChartCtrlBase<Interface>::CreateDlgTabBar(int, int) {}
 template <class Interface> void CChartCtrlBase<Interface>::DestroyChtCtrlBar() {}
-template <class Interface> void CChartCtrlBase<Interface>::ResetFrameRatio() {}
-template <class Interface> void CChartCtrlBase<Interface>::ChangeFrameSize(int, int, int) {}
 // The loader starts with no frame in use; a workspace brings its frames.
 template <class Interface> void CChartCtrlBase<Interface>::LoadTotChartProperty(const QString&, int)
 {
     m_nChartFrameSize = 0;
 }
 template <class Interface> void CChartCtrlBase<Interface>::ChangeANALToolType(ENANALToolType, int, int) {}
-template <class Interface> int CChartCtrlBase<Interface>::ChangeViewSize(int, int)
-{
-    return 0;
-}
 template <class Interface> void CChartCtrlBase<Interface>::DisplayUserMessage(const QString& text, int)
 {
     qCWarning(lcChartHost).noquote() << text;

@@ -121,13 +121,29 @@ void CChartManager::CreateGraphDlgBars(QWidget* owner, int)
 void CChartManager::MakeTitleBar()
 {
     m_pTitleBar = new CChartTitleBar(this);
+    m_pTitleBar->SetParentCtrl(m_pOwner);
+    m_pTitleBar->SetParentMger(this);
+    m_pTitleBar->SetParentWnd(m_pChartWnd);
+    m_pTitleBar->SetPathChtSys(m_strPathChtSys);
+    m_pTitleBar->SetPathChtUser(m_strPathChtUser);
+    m_pTitleBar->SetFrameCount(m_nFrameCount < 1 ? 1 : m_nFrameCount);
+    m_pTitleBar->ChangeTitleSkin(-1);
     m_pTitleBar->show();
 }
 
 void CChartManager::MakeScrollBar()
 {
-    // The quote window of the scroll bar comes with the scroll bar itself.
     m_pScrollBar = new CChartScrollBar(this);
+    m_pScrollBar->SetParentCtrl(m_pOwner);
+    m_pScrollBar->SetParentWnd(m_pChartWnd);
+    m_pScrollBar->SetPathChtSys(m_strPathChtSys);
+    m_pScrollBar->SetPathChtUser(m_strPathChtUser);
+    m_pScrollBar->SetChtTRNumber(m_strChtTRNumber);
+    m_pScrollBar->frameCount = [this] { return m_nFrameCount < 1 ? 1 : m_nFrameCount; };
+    m_pScrollBar->frameType = [this] { return m_pChartWnd ? int(m_pChartWnd->GetChartFrameType()) : 0; };
+    // The control's drawing and function tools come with the control's tool operations.
+    m_pScrollBar->onControlFuncTool = [](int tool) { qCInfo(lcChartHost) << "scroll bar function tool" << tool; };
+    m_pScrollBar->ReloadBtnList();
     m_pScrollBar->ChangeShowQuoteWnd(m_bShowQuoteWnd);
     m_pScrollBar->show();
 }
@@ -137,6 +153,17 @@ void CChartManager::InitChartManager(const QString& system, const QString& user,
     if (!m_pChartWnd)
         return;
     m_pChartWnd->SetFramePaths(system, user, number, m_pOwner, m_eOwner);
+    if (m_pScrollBar) {
+        m_pScrollBar->SetPathChtSys(system);
+        m_pScrollBar->SetPathChtUser(user);
+        m_pScrollBar->UnLoadBtnList_ToolTip();
+        m_pScrollBar->ReloadBtnList();
+    }
+    if (m_pTitleBar) {
+        m_pTitleBar->SetPathChtSys(system);
+        m_pTitleBar->SetPathChtUser(user);
+        m_pTitleBar->ChangeTitleSkin(-1);
+    }
     m_pChartWnd->InitChartWnd(nullptr, nullptr);
     // The start-up property: a mini chart waits for its workspace (1), an added frame takes
     // the screen's last status (0 and above), a control's first frames the defaults.

@@ -4,6 +4,8 @@
 
 #include "ChartHost/ChartFrame.h"
 
+#include "ChartKernel/ChartMessages.h"
+
 #include "platform/Export.h"
 #include "platform/Window.h"
 
@@ -14,11 +16,6 @@
 
 class CChartWnd;
 
-// Message of the bars to their frame: wParam 6 the title bar, 3 the scroll bar; lParam the
-// state asked for.
-constexpr UINT WM_CHART_BAR_RESIZE = 0x7E8;
-// The title bar's sync check box: lParam the new state.
-constexpr UINT WM_CHART_FRAME_SYNC = 0x82A;
 // The quote window's state asked for (wParam).
 constexpr UINT WM_CHART_QUOTE_INFO = 0x82D;
 // The chart window's control id inside its frame.
@@ -71,15 +68,15 @@ public:
     QWidget* GetOwnerCtrl() const { return m_pOwner; }
     void ReShowScrollBar(int state, int recalc);
     void ReShowTitleBar(int state, int recalc);
-    void HideBars();
+    void HideBars() override;
     // Title bar at the top, scroll bar at the bottom (19 pixels each), the chart window between.
     void PlaceChildWindows(const CRect& rect);
     int GetScrollBarWidth() const;
     // Tells the scroll bar (and, as asked, the host with code 12) the records in all and in view.
-    void SetScrollBoundary(int type, int total, int view, int unused, int notify);
-    int IsFrameSync();
-    void SetChartTitle(const QString& title);
-    QString GetChartTitle() const;
+    void SetScrollBoundary(int type, int total, int view, int unused, int notify) override;
+    int IsFrameSync() override;
+    void SetChartTitle(const QString& title) override;
+    QString GetChartTitle() const override;
     // The title bar's item and period ("%d%s", the unit alone for a negative value).
     void SetCodePeriodValue(const QString& code, const QString& name, int periodType, int periodValue);
     void ShowWarningStatus(const QString& text);
@@ -111,14 +108,12 @@ private:
     ChartFrameOwner m_eOwner = ChartFrameOwner::Chart;
     QString m_strChtTRNumber, m_strPathChtUser, m_strPathChtSys;
     int m_bFrameSync = 0;
-    CRect m_rcFrame;
     int m_bShowQuoteWnd = 0;
     int m_bQuoteWndSwitch = 0;
     int m_nShowTitleBar = 1;
     int m_nShowScrollBar = 1;
     int m_nFrameCount = -1;
     CChartWnd* m_pChartWnd = nullptr;
-    double m_dRatioLeft = DBL_MAX, m_dRatioTop = DBL_MAX, m_dRatioRight = DBL_MAX, m_dRatioBottom = DBL_MAX;
 };
 
 // Makes frames with chart windows for every control (the library does it when loaded).

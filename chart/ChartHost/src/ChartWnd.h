@@ -430,7 +430,12 @@ public:
     int DelCompareChartIndex(int block, int ordinal);
     void DelFMChartObjectIndex(const QString& name, ENObjectKindType kind, int key, int unused);
     void DeleteChartObjKind(ENBlockDeleteType type);
-    void DeleteBasicBlockAll(ENBlockDeleteType type);
+    void DeleteBasicBlockAll(ENBlockDeleteType type) override;
+    // The control's pane operations by frame: the X-axis layer, a new layout of the panes,
+    // the panes' extra buttons (redrawn when asked).
+    void ChangeShowXLayer(int show) override;
+    void ResizeBlockChain(int value) override;
+    void SetShowBlockExBtn(int show, int redraw) override;
     void ClearChartObjData(int blockFlag, int block, int position, int redraw);
     // The chart window's timed message: every refusal and notice goes through it. Shown only
     // while the window can be seen and no other message is up; an empty text hides it.

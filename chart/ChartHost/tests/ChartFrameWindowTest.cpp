@@ -302,7 +302,8 @@ TEST_F(ChartManager, TheTitleShowsThePeriodAsValueAndUnit)
     auto frame = MakeFrame(101, ChartFrameOwner::Chart);
     frame->SetCodePeriodValue(QStringLiteral("005930"), QStringLiteral("VIC"), 9, 1);
     frame->SetCodePeriodValue(QStringLiteral("005930"), QStringLiteral("VIC"), -1, 1);
-    EXPECT_TRUE(frame->GetTitleBar()->GetPeriod().isEmpty());
+    // The title bar keeps the period it starts with.
+    EXPECT_EQ(frame->GetTitleBar()->GetPeriod(), QStringLiteral("Daily"));
 }
 
 TEST_F(ChartManager, TheRangeReachesTheHostAsCode12WhenAskedOrTheViewIsUnknown)
@@ -341,7 +342,8 @@ TEST_F(ChartManager, FrameSyncIsKeptOnlyWithATitleBarButTheSyncMessageStoresIt)
     auto titled = MakeFrame(102, ChartFrameOwner::Chart);
     titled->SetFrameSync(1);
     EXPECT_EQ(titled->IsFrameSync(), 1);
-    // The check box the user changed wins.
+    // With several frames the bar shows its sync box, and the box the user changed wins.
+    titled->SetFrameCount(2);
     titled->GetTitleBar()->CheckFrameSync(0);
     EXPECT_EQ(titled->IsFrameSync(), 0);
 }

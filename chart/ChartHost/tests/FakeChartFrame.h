@@ -174,6 +174,32 @@ public:
         return record;
     }
     void CancelRequest(int mode) override { calls.append(QStringLiteral("cancel %1").arg(mode)); }
+    void DoZoomChange(int kind, int count, int) override { calls.append(QStringLiteral("zoom %1 %2").arg(kind).arg(count)); }
+    double GetPacketStartDateTime(int, int) override { return viewStart; }
+    double GetPacketEndDateTime(int, int) override { return viewEnd; }
+    void DoMatchViewDateTime(double start, double end, int code, int position) override
+    {
+        calls.append(QStringLiteral("match %1 %2 %3 %4").arg(start, 0, 'f', 0).arg(end, 0, 'f', 0).arg(code).arg(position));
+    }
+    void LoadChartStatus(int, int, int, int) override { calls.append(QStringLiteral("load status")); }
+    int IsANALItemLink() override { return itemLink; }
+    void ClearAllANALData(int, int) override { calls.append(QStringLiteral("clear drawings")); }
+    void SaveANALToolsOfCode(int) override { calls.append(QStringLiteral("save drawings")); }
+    void ChangeShowXLayer(int show) override { calls.append(QStringLiteral("pane xlayer %1").arg(show)); }
+    void DeleteBasicBlockAll(int type) override { calls.append(QStringLiteral("pane delete %1").arg(type)); }
+    void ResizeBlockChain(int value) override { calls.append(QStringLiteral("pane resize %1").arg(value)); }
+    void SetChartBlockRatio(int block, double first, double second, int resize) override
+    {
+        calls.append(QStringLiteral("pane ratio %1 %2 %3 %4").arg(block).arg(first).arg(second).arg(resize));
+    }
+    void SetChartYScaleRatio(int block, double ratio) override
+    {
+        calls.append(QStringLiteral("pane yscale %1 %2").arg(block).arg(ratio));
+    }
+    void SetShowBlockExBtn(int show, int redraw) override
+    {
+        calls.append(QStringLiteral("pane buttons %1 %2").arg(show).arg(redraw));
+    }
 
     int fxOrder = -2;
     int frameType = -1;
@@ -198,6 +224,10 @@ public:
     // The records of the last answer part handed in (-1 for none).
     int lastRows = -1;
     int totSize = 0;
+    // The view's first and last date key (for the scroll synchronisation).
+    double viewStart = DBL_MAX;
+    double viewEnd = DBL_MAX;
+    int itemLink = 0;
     // The items "code/market" the frame shows already, and its comparison items.
     QStringList overlapCodes;
     int compareCount = 0;
@@ -264,6 +294,14 @@ public:
         title = QStringLiteral("%1|%2|%3|%4").arg(text, code).arg(period).arg(value);
     }
     void SetEventObserveStatus(int status) override { observe = status; }
+    int IsFrameSync() override { return sync == 1 ? 1 : 0; }
+    QString GetChartTitle() const override { return chartTitle; }
+    void SetChartTitle(const QString& text) override { chartTitle = text; }
+    void HideBars() override { ++barsHidden; }
+    void SetScrollBoundary(int type, int total, int view, int, int notify) override
+    {
+        boundary = QStringLiteral("%1 %2 %3 %4").arg(type).arg(total).arg(view).arg(notify);
+    }
 
     LRESULT WindowProc(UINT message, WPARAM, LPARAM lParam) override
     {
@@ -295,6 +333,9 @@ public:
     QList<LPARAM> sizes;
     QString title;
     int observe = -1;
+    QString chartTitle;
+    int barsHidden = 0;
+    QString boundary;
     // The frame has its window but no chart window.
     bool noChartWnd = false;
 

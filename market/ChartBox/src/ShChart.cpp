@@ -15,6 +15,7 @@
 #include "LogService/Log.h"
 #include "RuntimeInterfaces/IApplication.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
+#include "RuntimeInterfaces/IFormFrame.h"
 
 #include <QDate>
 #include <QResizeEvent>
@@ -71,6 +72,8 @@ void CShChart::InitTypeLibrary()
                 "Units of the period per bar");
     AddProperty("MiniChart", "Combo", "i", 3, QStringLiteral("0.Full chart\n1.Mini chart"), QString(),
                 &CShChart::getMiniChart, &CShChart::setMiniChart, "Full chart or mini chart");
+    AddProperty("FrameLayout", "Chart", "i", 1, &CShChart::getFrameLayout, &CShChart::setFrameLayout,
+                "Layout code of the chart frames (-1 one frame, 26 four frames in two rows)");
 }
 
 int CShChart::Create(HWND parent, IFormCtrl* form, int id)
@@ -176,6 +179,18 @@ int CShChart::StartItem()
     record.nQueryType = 0;
     m_pChart->SetCommRequestByID(frameId, record, 0);
     m_pChart->RequestAllChart(frameId);
+    // Several frames: each further frame starts as the first one looks (its chart saved
+    // first) and shows the same item in the same period.
+    if (m_nFrameLayout >= 0 && !m_bMiniChart) {
+        m_pChart->ChangeFrameSize(m_nFrameLayout, 0, 1);
+        for (int i = 1; i < m_pChart->GetChartFrameSize(); ++i) {
+            const int id = m_pChart->GetChartID(i);
+            if (id < 0)
+                continue;
+            m_pChart->SetCommRequestByID(id, record, 0);
+            m_pChart->RequestAllChart(id);
+        }
+    }
     return 1;
 }
 
@@ -228,6 +243,10 @@ LRESULT CShChart::OnChartNotify(WPARAM wParam, LPARAM lParam)
     // Posted without a frame id or record.
     if (code == chartbox::kHostMoreData && m_pQuery) {
         chartbox::RequestOlderData(*m_pChart, *m_pQuery);
+        return 1;
+    }
+    if (code == CHART_HOST_CLOSE_SCREEN) {
+        CloseScreen();
         return 1;
     }
     if (!m_pQuery || !lParam)
@@ -320,6 +339,35 @@ int CShChart::setPeriodValue(const QString& text)
 {
     m_nPeriodValue = qMax(1, text.trimmed().toInt());
     return 1;
+}
+
+int CShChart::getFrameLayout(QString& out)
+{
+    return ReturnInt(out, m_nFrameLayout);
+}
+
+int CShChart::setFrameLayout(const QString& text)
+{
+    bool number = false;
+    const int code = text.trimmed().toInt(&number);
+    // The chart's layout codes: -1, 0 and 1, then 10 to 109 (three to twelve frames).
+    if (!number || code < -1 || code > 109 || (code > 1 && code < 10)) {
+        CLog::SetInfo(__LINE__, kChartBoxLogSource, CLog::LOG_WARNING);
+        CLog::Log("ShChart %s: FrameLayout \"%s\" is no layout code; %d stays", GetName(), text, m_nFrameLayout);
+        return 0;
+    }
+    m_nFrameLayout = code;
+    return 1;
+}
+
+void CShChart::CloseScreen()
+{
+    IFormFrame* frame = nullptr;
+    if (m_pFormCtrl)
+        m_pFormCtrl->GetTopMostParent(&frame);
+    // Posted: the chart control that asked is still on the stack.
+    if (frame && frame->GetHwnd())
+        PostMessage(frame->GetHwnd(), WM_CLOSE);
 }
 
 int CShChart::getMiniChart(QString& out)

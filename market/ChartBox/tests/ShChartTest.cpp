@@ -7,6 +7,8 @@
 #include "ChartQuery.h"
 
 #include "FakeChartFrame.h"
+#include "FakeFrames.h"
+#include "TestMain/QtTry.h"
 
 #include "CommonKit/ITypeImpl.h"
 #include "platform/DlgCtrlId.h"
@@ -100,6 +102,42 @@ TEST_F(ShChartHost, TheMiniChartPropertyMakesAMiniChartThatStillShowsTheItem)
     EXPECT_EQ(box.sent.first().code, QStringLiteral("VIC"));
 }
 
+// The frame layout property: every frame of the layout shows the box's item and asks for it;
+// codes the chart does not know are refused. Closing the chart's last frame closes the
+// screen through the screen's frame (a posted WM_CLOSE), never through the chart itself.
+TEST_F(ShChartHost, TheFrameLayoutShowsTheItemInEveryFrameAndTheLastCloseClosesTheScreen)
+{
+    QString value;
+    for (const char* refused : {"5", "-2", "110", "grid"}) {
+        SCOPED_TRACE(refused);
+        EXPECT_EQ(box.setFrameLayout(QString::fromLatin1(refused)), 0);
+        box.getFrameLayout(value);
+        EXPECT_EQ(value.toInt(), -1);
+    }
+    ASSERT_EQ(box.setFrameLayout(QStringLiteral("26")), 1);
+    RecordingWindow screen;
+    FakeFormFrame frame;
+    frame.hwnd = screen.hwnd;
+    form.frame = &frame;
+    Place(800, 600);
+    IChartCtrl* chart = box.GetChart();
+    ASSERT_EQ(chart->GetChartFrameSize(), 4);
+    EXPECT_EQ(chart->GetChartFrameStatus(), 26);
+    ASSERT_EQ(box.sent.size(), 4);
+    for (const chartbox::ChartTrRequest& sent : box.sent)
+        EXPECT_EQ(sent.code, QStringLiteral("VIC"));
+
+    const HWND control = chart->GetChartHandle();
+    for (int left = 3; left >= 1; --left)
+        SendMessage(control, 0x7F8, 14, 0);
+    ASSERT_EQ(chart->GetChartFrameSize(), 1);
+    EXPECT_EQ(screen.Count(WM_CLOSE), 0);
+    SendMessage(control, 0x7F8, 14, 0);
+    EXPECT_EQ(chart->GetChartFrameSize(), 1);
+    QTRY_COMPARE(screen.Count(WM_CLOSE), 1);
+    form.frame = nullptr;
+}
+
 // At run time the loaded form starts the properties' item in the first frame, which asks
 // for it: the box sends the chart TR for the item, its market code on the wire and the
 // frame's period and count. A period type outside 0-8 is refused and the one before stays.
@@ -179,8 +217,8 @@ TEST_F(ShChartHost, TheFramesFillTheBoxAndFollowItsSize)
         {"one frame", 1, {640, 400}, {{0, 0, 640, 400}}},
         {"one frame in a box made larger", 1, {900, 500}, {{0, 0, 900, 500}}},
         {"two frames side by side", 2, {900, 500}, {{0, 0, 450, 500}, {450, 0, 450, 500}}},
-        {"three frames in a grid of two by two", 3, {901, 501},
-         {{0, 0, 450, 250}, {450, 0, 451, 250}, {0, 250, 450, 251}}},
+        {"three frames: one on the left, two stacked on the right", 3, {901, 501},
+         {{0, 0, 450, 501}, {450, 0, 451, 250}, {450, 250, 451, 251}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

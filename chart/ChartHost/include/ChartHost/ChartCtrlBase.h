@@ -265,14 +265,71 @@ public:
     void CreateDlgBars(ENTopBarStatus top, ENTaskBarPos task, ENToolBarPos tool);
     void CreateDlgTabBar(int show, int relayout);
     void DestroyChtCtrlBar();
-    void ResetFrameRatio();
-    void ChangeFrameSize(int layoutCode, int mode, int arg);
     void LoadTotChartProperty(const QString& path, int mode);
     void ChangeANALToolType(ENANALToolType kind, int param, int arg);
-    int ChangeViewSize(int frameId, int viewSize);
-    void OnSize(UINT type, int cx, int cy);
     // The timed message window; until it lands the text goes to the log.
     void DisplayUserMessage(const QString& text, int milliseconds);
+
+    // ===== Frame layout, resize engine, synchronisation and the geometry pass
+    // The number of frames of a layout code (the frames in use for a code outside them).
+    int GetChartFrameSize(int layoutCode);
+    // Tiles the frames in use over the area by the count and the layout code alone.
+    void ChangeRePosition(CRect area);
+    // The frames' tiles in the client area as fractions of it.
+    void ResetFrameRatio();
+    // Fits the frame set to a layout code: mode 0 new frames start from the last chart
+    // status and the frames are re-laid out, 1 from the workspace, -1 from the basic chart.
+    void ChangeFrameSize(int layoutCode, int mode, int bSaveCurrent);
+    // The frame shows count records (a negative count: all); -1 without the frame.
+    int ChangeViewSize(int frameId, int viewSize);
+    void ChangeAutoScrollBar(int bFollow, int bRelayout);
+    void ChangeScrollBarPos(CPoint screenPoint);
+    void ChangeScrollBarWnd(int newIndex, int oldIndex);
+    CRect GetOnlyChartRect() const { return m_rcChartArea; }
+    CRect GetChartCtrlWndRect();
+    void SetChartCtrlWndRect(CRect rect) { m_rcChartArea = rect; }
+    CRect GetGraphCtrlWndRect() { return GetChartCtrlWndRect(); }
+    void SetGraphCtrlWndRect(CRect rect) { m_rcChartArea = rect; }
+    void ResizeChart(const CRect& rect);
+    // Sizes a settings record the host builds: blockCount - 1 default Y layers besides the
+    // price layer; the layer of a pane (the price layer for a negative block) with count
+    // default objects of a kind. Counts beyond what a record holds and panes the record
+    // does not have are refused with a log line.
+    void SetChartBlockSize(CProperty_BASE* record, int blockCount);
+    void SetChartBlockObjSize(CProperty_BASE* record, int block, int kind, int count);
+    // Handed to the chart window of the frame with that id; nothing without the frame.
+    void ChangeShowXLayer(short frameId, int show);
+    void DeleteBasicBlockAll(short frameId, int type);
+    void ResizeChartBlock(int frameId, int value);
+    void SetChartBlockRatio(int frameId, int block, double first, double second, int resize);
+    void SetChartYScaleRatio(int frameId, int block, double ratio);
+    void SetShowBlockExBtn(int frameId, int show, int redraw);
+    // Focus, layout, several periods, maximise, restore, close, add (see ENResizeObjectList):
+    // the focused frame's id afterwards, -1 when refused.
+    int OnImpFrameResize(ENResizeObjectList kind, int param);
+    LRESULT OnMsgFrameResize(WPARAM wParam, LPARAM lParam);
+    // The linked frames take the focused frame's item (bCode 1) and period (bPeriod 1).
+    void ChangeSync(int bCode, int bPeriod);
+    void SetFrameSyncEvent(int bSync);
+    int GetSyncFrameSize();
+    int GetIsSyncFrame(int index);
+    int GetSyncAvailFrameSize(int index);
+    // The id of linked frame n (of any frame n with bAll 1); -1 when there are fewer.
+    int GetSyncChartID(int n, int bAll);
+    void SetScrollSync(int sync) { m_bScrollSync = sync; }
+    LRESULT OnScrollSync(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFrameSync(WPARAM wParam, LPARAM lParam);
+    void OnSize(UINT type, int cx, int cy);
+    void OnChartCtrlReSize(CRect rcClient);
+    void OnGraphCtrlReSize(CRect rcClient);
+    LRESULT OnMsgBarResize(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSplitterMoved(WPARAM wParam, LPARAM lParam);
+    // A frame's release (0x843): the frame under the screen point takes the focus.
+    LRESULT OnUserLButtonUp(WPARAM wParam, LPARAM lParam);
+    // A drop (0x82F): a title "[Frame]n" dropped on another frame swaps the two.
+    LRESULT OnDataDropEvent(WPARAM wParam, LPARAM lParam);
+    // The layout's messages of the window procedure; false for any other message.
+    bool OnFrameLayoutMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
 protected:
     // The initialisations of both controls: the start-up switches, the workspace and, when
@@ -302,6 +359,20 @@ protected:
     // The focused frame's chart window when an answer for it is a main answer on a price
     // chart (its record count is then the answer's result); else null.
     ChartFrameWindow* FocusedPriceAnswerWindow(int frameId, short kind);
+    // ----- Frame layout helpers.
+    // Tells the host, stops the timers and ends the frame at that list index.
+    void ReleaseFrameAt(int index);
+    // The new frame takes the source's view size (and the view counts of its period).
+    void CopyViewSize(ChartFrame* source, ChartFrame* frame);
+    CRect FrameScreenRect(ChartFrame* frame) const;
+    // The first frame in use whose rectangle holds the screen point; -1 for none.
+    int FrameIndexAtScreenPoint(const CPoint& point) const;
+    // max(m_nCurrentChartIndex, 0), or 0 when that is not a frame in use.
+    int FocusedIndexInRange() const;
+    void RenumberFrameTitles();
+    int ResizeCommonEnd();
+    void RedrawAllFrameBars();
+    static bool IsSyncFrame(ChartFrame* frame);
     // The path of "MainProperty.inf" and of the workspace of this control.
     QString MainPropertyPath() const;
     QString WorkspacePath(bool controlFolder) const;

@@ -216,6 +216,40 @@ public:
     virtual double GetUserPrcValue(ENPacketDataType column, int a, int b) { return DBL_MAX; }
     virtual tagPacketCoreData GetUserPrcBasic(int a, int b) { return tagPacketCoreData(); }
 
+    // ===== What the frame layout, the resize engine and the synchronisation ask of the
+    // window. The bodies below stand until the frame window brings its own.
+    // Zooms to count records (kind 2: a record count).
+    virtual void DoZoomChange(int kind, int count, int redraw) {}
+    // The bar width for that many records in view (-1: the records in view).
+    virtual void CalcEquiXWidthSize(int viewSize) {}
+    // The date key of the first (last) record, of the view when the flag is 1; DBL_MAX without data.
+    virtual double GetPacketStartDateTime(int kind, int viewStart) { return DBL_MAX; }
+    virtual double GetPacketEndDateTime(int kind, int viewEnd) { return DBL_MAX; }
+    // Scrolls so that the range from start to end is in view.
+    virtual void DoMatchViewDateTime(double start, double end, int scrollCode, int position) {}
+    // Applies the kept or saved chart status.
+    virtual void LoadChartStatus(int reRequest, int useDefaults, int lastOnly, int initial) {}
+    virtual void ChangeDesignSampleData(int period, int redraw) {}
+    // Drawings follow the item (item link) and the period (period change).
+    virtual int IsANALItemLink() { return 0; }
+    virtual void SetANALItemLink(int link) {}
+    virtual int IsANALPeriodChange() { return 0; }
+    virtual void SetANALPeriodChange(int change) {}
+    // Saves the drawings under the current item; loads those saved for the item.
+    virtual void SaveANALToolsOfCode(int mode) {}
+    virtual void LoadAutoAnalList(const QString& name, int mode) {}
+    // Ends the mouse trace and hides the quote window.
+    virtual void InitTraceToolTip() {}
+    // The panes: the X-axis layer shown or hidden, the panes a delete type names removed,
+    // the panes laid out again, a pane's two size ratios and its Y-scale ratio, the panes'
+    // extra buttons.
+    virtual void ChangeShowXLayer(int show) {}
+    virtual void DeleteBasicBlockAll(int type) {}
+    virtual void ResizeBlockChain(int value) {}
+    virtual void SetChartBlockRatio(int block, double first, double second, int resize) {}
+    virtual void SetChartYScaleRatio(int block, double ratio) {}
+    virtual void SetShowBlockExBtn(int show, int redraw) {}
+
     // ===== Function tools.
     // Runs a function tool of the chart window (103: the formula manager, modal); 0 for a
     // tool the window does not run.
@@ -266,6 +300,34 @@ public:
     // alone for a negative value).
     virtual void SetCodePeriodValue(const QString& code, const QString& title, int period, int value) {}
     virtual void SetEventObserveStatus(int status) {}
+
+    // ===== Layout. The frame keeps the tile the control last gave it (client coordinates
+    // of the control) and its place as fractions of the control's client area.
+    void SetFrameRect(const CRect& rect) { m_rcFrame = rect; }
+    CRect GetFrameRect() const { return m_rcFrame; }
+    void SetFrameRatio(double left, double top, double right, double bottom)
+    {
+        m_dRatio[0] = left;
+        m_dRatio[1] = top;
+        m_dRatio[2] = right;
+        m_dRatio[3] = bottom;
+    }
+    // left, top, right, bottom; DBL_MAX until the control computes them.
+    const double* GetFrameRatio() const { return m_dRatio; }
+    // Moves the frame's window onto the rectangle (client coordinates of the control), keeps
+    // it as the frame rectangle and lets the frame lay out its bars for the new size.
+    void MoveFrame(const CRect& rect);
+    // 1 while the frame is linked to the others (its title bar's sync box is ticked).
+    virtual int IsFrameSync() { return 0; }
+    virtual QString GetChartTitle() const { return QString(); }
+    virtual void SetChartTitle(const QString& title) {}
+    virtual void HideBars() {}
+    // The scroll bar's range and view; notify 1 also tells the host (code 12).
+    virtual void SetScrollBoundary(int type, int total, int view, int unused, int notify) {}
+
+private:
+    CRect m_rcFrame;
+    double m_dRatio[4] = {DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX};
 };
 
 // Makes a new frame object (no window yet); null when none can be made.

@@ -51,6 +51,20 @@ constexpr WORD CHART_HOST_FRAME_DELETED = 7;
 constexpr WORD CHART_HOST_FRAME_RELEASE = 8;
 // A market object of a frame to be fed: lParam its tagMarketObjInfo, valid during the call.
 constexpr WORD CHART_HOST_MARKET_OBJECT = 37;
+// ----- Frame layout, resize engine and synchronisation.
+// A frame must be requested again: lParam a tagCommRequest*, valid during the call.
+constexpr WORD CHART_HOST_REQUEST_AGAIN = 1;
+// A frame's sync box changed; sent with the fixed high word 26.
+constexpr WORD CHART_HOST_FRAME_SYNC = 41;
+constexpr int CHART_HOST_FRAME_SYNC_HIGH = 26;
+// An intraday frame that shows today only was requested (lParam 0x10006).
+constexpr WORD CHART_HOST_TODAY_ONLY = 43;
+// The user closed the last frame: the host closes the screen that holds the control
+// (high word 0xFFFF, lParam 0). The control itself never closes a window of its host.
+constexpr WORD CHART_HOST_CLOSE_SCREEN = 60;
+// What the resize engine is asked to do (OnImpFrameResize): 5 focus, 8 layout, 9-11
+// several periods, 12 maximise, 13 restore, 14 close, 16 add.
+using ENResizeObjectList = int;
 
 // The control's chart data events (WM_CHART_DATA_EVENT, ChartKernel/ChartMessages.h) to
 // itself: wParam (event << 16) | 3, lParam a tagCommRequest*.

@@ -141,6 +141,32 @@ constexpr UINT WM_CHART_INDICA_APPLY = WM_USER + 1041;        // 0x811
 constexpr UINT WM_CHART_MARKET_INDICA_APPLY = WM_USER + 1042; // 0x812
 constexpr UINT WM_CHART_BASELINE_APPLY = WM_USER + 1044;      // 0x814
 
+// ----- The chart control's frames: layout, resize engine, synchronisation, bars.
+// A title bar or the tab bar to the control: wParam what to do (5 focus, 12 maximise, 13
+// restore, 14 close), lParam the frame index (14 with 100: all frames but one).
+constexpr UINT WM_CHART_FRAME_RESIZE = WM_USER + 1016; // 0x7F8
+// A bar or a chart window to the control (and a bar to its frame): wParam the bar code
+// 1-7 (3 the scroll bar, 6 the title bar), lParam the state asked for.
+constexpr UINT WM_CHART_BAR_RESIZE = WM_USER + 1000; // 0x7E8
+// A title bar's sync box was clicked: wParam 100, lParam its new check state.
+constexpr UINT WM_CHART_FRAME_SYNC = WM_USER + 1066; // 0x82A
+// A linked chart window scrolled: wParam its frame index, lParam the scroll code (low
+// word) and position (high word).
+constexpr UINT WM_CHART_SCROLL_SYNC = WM_USER + 1067; // 0x82B
+// Something was dropped on the control: wParam the screen point (x low, y high word, each
+// a signed 16-bit value), lParam the drop text ("[Frame]%d" for a frame's title).
+constexpr UINT WM_CHART_DATA_DROP = WM_USER + 1071; // 0x82F
+// A frame's bar was pressed or used: lParam the screen point (as above); wParam 100 asks
+// the control to report the focus change with the value 1.
+constexpr UINT WM_CHART_USER_LBUTTONUP = WM_USER + 1091; // 0x843
+// The edge between two frames was dragged: wParam (frame id << 16) | orientation (0 a
+// vertical splitter), lParam the distance in pixels.
+constexpr UINT WM_CHART_SPLITTER_MOVED = WM_USER + 1200; // 0x8B0
+// A chart frame's control event: a title drag came back into its own frame.
+constexpr WPARAM CHART_CTRL_TITLE_DRAG_BACK = 23;
+// The bars' states changed: refresh the tool bar and the task bar.
+constexpr WPARAM CHART_CTRL_BARS_CHANGED = 26;
+
 // The formula manager's changes to the chart window's owning control, sent once per item kind
 // whose list changed (wParam 0 indicators, 1 strategies, 2 signals, 3 patterns, 4 regions,
 // 5 fills; lParam 0): the control reloads its lists of that kind.

@@ -55,6 +55,11 @@ public:
     // makes its chart control; other values are refused and logged.
     virtual int getMiniChart(QString& out);
     virtual int setMiniChart(const QString& text);
+    // The layout code of the frames (-1 one frame, the default; 26 four frames in a 2 x 2
+    // grid ...): every frame shows the box's item. Codes the chart does not know are refused
+    // and logged.
+    virtual int getFrameLayout(QString& out);
+    virtual int setFrameLayout(const QString& text);
 
     // ---- the data road
     // The hosted chart control; null without the library.
@@ -88,7 +93,8 @@ private:
     // The chart control over the whole box, told its new size.
     void FitChart();
     // The control's notification 0x827: code 3 asks for data, 5 and 40 follow a frame's
-    // answer, 8 lets a frame go, 48 asks for older data.
+    // answer, 8 lets a frame go, 48 asks for older data, 60 closes the screen (the user
+    // closed the chart's last frame).
     LRESULT OnChartNotify(WPARAM wParam, LPARAM lParam);
 
     IChartCtrl* m_pChart = nullptr;
@@ -100,10 +106,13 @@ private:
     int m_nPeriodType = 4;
     int m_nPeriodValue = 1;
     int m_bMiniChart = 0;
+    int m_nFrameLayout = -1;
     bool m_bLoaded = false;
     // The code whose trades the box registered with the data hub, and their real type.
     QString m_strRealCode;
     QString m_strRealType;
     std::unique_ptr<chartbox::ChartClock> m_pClock;
     void UnregisterReal();
+    // Closes the screen that holds the box, through the screen's frame.
+    void CloseScreen();
 };

@@ -1,0 +1,101 @@
+// The chart frames' screen of the sample, end to end: screen 0504's chart box shows four
+// frames of VIC's day bars tiled two by two, each with its title bar, and a frame's close
+// box leaves the other three.
+#include "ChartScreenSupport.h"
+#include "SampleRunSupport.h"
+
+#include "ChartTitleBar.h"
+
+#include <QPushButton>
+#include <QSet>
+#include <QTest>
+
+namespace {
+
+// The title bars of the chart box's frames, in the frames' order of the control.
+QList<CChartTitleBar*> TitleBars(QWidget* box)
+{
+    QList<CChartTitleBar*> bars;
+    for (QWidget* child : box->findChildren<QWidget*>())
+        if (auto* bar = dynamic_cast<CChartTitleBar*>(child); bar && bar->isVisible())
+            bars.append(bar);
+    std::sort(bars.begin(), bars.end(),
+              [](CChartTitleBar* a, CChartTitleBar* b) { return a->GetFrameIndex() < b->GetFrameIndex(); });
+    return bars;
+}
+
+// Opens screen 0504 and waits for its first frame's bars; its chart has four frames.
+void OpenChartFrames(SampleTerminal& terminal, ChartScreen& s)
+{
+    OpenChartScreen(terminal, s, QStringLiteral("0504"), QStringLiteral("Chart Frames"));
+    if (!::testing::Test::HasFatalFailure())
+        ASSERT_EQ(s.chart->GetChartFrameSize(), 4);
+}
+
+} // namespace
+
+TEST(ChartFrames, FourCaptionedFramesTiledTwoByTwoAndACloseBoxLeavesThree)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartFrames(terminal, s);
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(s.chart->GetChartFrameStatus(), 26);
+    // Every frame asked for VIC's bars and holds them.
+    for (int i = 0; i < 4; ++i) {
+        const int id = s.chart->GetChartID(i);
+        EXPECT_TRUE(WaitUntil([&] { return s.chart->GetPacketTotSize(id) > 0; }, 15000)) << "frame " << id;
+    }
+    QWidget* box = s.control->GetCtrlWindow();
+    QList<CChartTitleBar*> bars;
+    ASSERT_TRUE(WaitUntil([&] { return (bars = TitleBars(box)).size() == 4; }, 5000));
+
+    // Two columns and two rows that share their edges; each title names the item, its period
+    // and the frame's place.
+    QSet<int> lefts, tops;
+    for (int i = 0; i < 4; ++i) {
+        QWidget* frame = bars[i]->parentWidget();
+        lefts.insert(frame->x());
+        tops.insert(frame->y());
+        EXPECT_EQ(bars[i]->GetFrameIndex(), i);
+        EXPECT_EQ(bars[i]->GetCode(), QStringLiteral("VIC"));
+        EXPECT_FALSE(bars[i]->GetName().isEmpty());
+        EXPECT_EQ(bars[i]->GetPeriod(), QString::fromUtf16(u"1일"));
+        EXPECT_FALSE(bars[i]->CloseButton()->isHidden());
+    }
+    EXPECT_EQ(lefts.size(), 2);
+    EXPECT_EQ(tops.size(), 2);
+    QWidget* first = bars[0]->parentWidget();
+    QWidget* fourth = bars[3]->parentWidget();
+    EXPECT_EQ(fourth->x(), first->x() + first->width());
+    EXPECT_EQ(fourth->y(), first->y() + first->height());
+
+    // The second frame's close box: three frames stay, renumbered.
+    const int closed = s.chart->GetChartID(1);
+    QTest::mouseClick(bars[1]->CloseButton(), Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&] { return s.chart->GetChartFrameSize() == 3; }, 5000));
+    EXPECT_EQ(s.chart->GetChartIndex(closed), -1);
+    ASSERT_TRUE(WaitUntil([&] { return (bars = TitleBars(box)).size() == 3; }, 5000));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(bars[i]->GetFrameIndex(), i);
+}
+
+TEST(ChartFrames, ClosingTheLastFrameClosesTheScreen)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartFrames(terminal, s);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(ScreenNo(*terminal.frame, QStringLiteral("0504")));
+    const HWND chart = s.chart->GetChartHandle();
+    // The tab menu's close of frame 0, three times, as the tab bar posts it.
+    for (int left = 3; left >= 1; --left) {
+        PostMessage(chart, 0x7F8, 14, 0);
+        ASSERT_TRUE(WaitUntil([&] { return s.chart->GetChartFrameSize() == left; }, 5000)) << left;
+    }
+    // The last frame stays; the screen that holds it closes.
+    PostMessage(chart, 0x7F8, 14, 0);
+    EXPECT_TRUE(WaitUntil([&] { return !ScreenNo(*terminal.frame, QStringLiteral("0504")); }, 5000));
+}
