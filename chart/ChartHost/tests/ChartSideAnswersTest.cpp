@@ -1,0 +1,100 @@
+// The side series of query answers: daily reference records, market data for market
+// indicators and currency rates.
+#include "ChartWndIntakeFixture.h"
+
+namespace side_answer_tests {
+
+using namespace intake_fixture;
+
+constexpr double kD1 = 20240103, kD2 = 20240104, kD3 = 20240105;
+
+class SideAnswer : public ChartWndIntake {
+protected:
+    // Minute bars over the three days (their day changes noted), newest first.
+    void MinuteBarsOverThreeDays()
+    {
+        Period(PPT_MINUTE, 1);
+        Receive({Bar(At(kD3, 100000), 30), Bar(At(kD2, 100000), 20), Bar(At(kD1, 100000), 10)}, 0);
+    }
+    int ReceiveSide(const std::vector<tagPacketCoreData>& newestFirst, int type)
+    {
+        auto records = Records(newestFirst);
+        return wnd->ReceiveQuery(QStringLiteral("005930"), QStringLiteral("Samsung"), QString(), 1001, records.get(),
+                                 nullptr, nullptr, nullptr, type, 0, 0);
+    }
+};
+
+TEST_F(SideAnswer, DailyReferenceRowsTakeThePreviousRecordsDate)
+{
+    MinuteBarsOverThreeDays();
+    const std::pair<int, int> typeAndKind[] = {{9, 6}, {21, 8}};
+    for (const auto& [type, kind] : typeAndKind) {
+        SCOPED_TRACE(type);
+        EXPECT_EQ(ReceiveSide({Bar(kD3, 3), Bar(kD2, 2), Bar(kD1, 1)}, type), 0);
+        EXPECT_EQ(Column(kind, PDT_DATETIME), (std::vector<double>{DBL_MAX, kD1, kD2}));
+        EXPECT_EQ(Column(kind, PDT_CLOSE), (std::vector<double>{1, 2, 3}));
+        EXPECT_EQ(Column(kind, PDT_EXTRA), (std::vector<double>{kD1, kD2, kD3}));
+        // A second answer replaces the first.
+        ReceiveSide({Bar(kD3, 3)}, type);
+        EXPECT_EQ(Column(kind, PDT_CLOSE), (std::vector<double>{3}));
+    }
+}
+
+TEST_F(SideAnswer, AnEmptyDailyAnswerLeavesOneEmptyRecord)
+{
+    MinuteBarsOverThreeDays();
+    ReceiveSide({Bar(kD3, 3), Bar(kD2, 2)}, 9);
+    ReceiveSide({}, 9);
+    EXPECT_EQ(Column(6, PDT_DATETIME), (std::vector<double>{DBL_MAX}));
+    EXPECT_EQ(Column(6, PDT_CLOSE), (std::vector<double>{DBL_MAX}));
+    EXPECT_EQ(Column(6, PDT_EXTRA), (std::vector<double>{1.0}));
+}
+
+TEST_F(SideAnswer, AFillerRowOfASkippedDayCarriesThatDaysKey)
+{
+    Item(QStringLiteral("XAU"), 1193);
+    MinuteBarsOverThreeDays();
+    ASSERT_EQ(pane->GetDateChangeSize(), 3);
+    ASSERT_EQ(pane->GetDateChangeInfo(1).dDateTime, kD2);
+    // The daily records skip the second day: a row of the third day's values goes in
+    // front, dated with the skipped day.
+    ReceiveSide({Bar(kD3, 3), Bar(kD1, 1)}, 9);
+    EXPECT_EQ(Column(6, PDT_DATETIME), (std::vector<double>{kD2, DBL_MAX, kD1}));
+    EXPECT_EQ(Column(6, PDT_CLOSE), (std::vector<double>{3, 1, 3}));
+}
+
+TEST_F(SideAnswer, CurrencyRatesAlreadyHeldAreNotTakenTwice)
+{
+    Period(PPT_DAY, 1);
+    Receive({Bar(kD3, 30), Bar(kD2, 20), Bar(kD1, 10)}, 0);
+    EXPECT_EQ(ReceiveSide({Bar(kD3, 1300)}, 24), 1);
+    EXPECT_EQ(ReceiveSide({Bar(kD3, 1300), Bar(kD2, 1290), Bar(kD1, 1280)}, 25), 1);
+    EXPECT_EQ(Column(9, PDT_DATETIME), (std::vector<double>{kD1, kD2, kD3}));
+    EXPECT_EQ(Column(9, PDT_CLOSE), (std::vector<double>{1280, 1290, 1300}));
+}
+
+class MarketObjectAnswer : public SideAnswer {};
+
+TEST_F(MarketObjectAnswer, RecordsOutsideTheMainRangeAreLeftOutAndTheFrontIsPadded)
+{
+    Period(PPT_DAY, 1);
+    Receive({Bar(kD3, 30), Bar(kD2, 20), Bar(kD1, 10)}, 0);
+    // Newest first: one after the main series (ends the walk), D3, D2, one before (skipped).
+    auto records = Records({Bar(20240106, 99), Bar(kD3, 3), Bar(kD2, 2), Bar(20240102, 98)});
+    const int taken = wnd->ReceiveQuery(QStringLiteral("MK"), QStringLiteral("MK"), QString(), 1001, records.get(),
+                                        nullptr, nullptr, nullptr, 4, 0, 0);
+    EXPECT_EQ(taken, 2);
+    EXPECT_EQ(Column(3, PDT_DATETIME), (std::vector<double>{kD1, kD2, kD3}));
+    EXPECT_EQ(Column(3, PDT_CLOSE), (std::vector<double>{DBL_MAX, 2, 3}));
+}
+
+TEST_F(MarketObjectAnswer, WithoutAMainSeriesNothingIsStored)
+{
+    auto records = Records({Bar(kD3, 3), Bar(kD2, 2)});
+    EXPECT_EQ(wnd->ReceiveQuery(QStringLiteral("MK"), QStringLiteral("MK"), QString(), 1001, records.get(), nullptr,
+                                nullptr, nullptr, 4, 0, 0),
+              0);
+    EXPECT_TRUE(Column(3, PDT_CLOSE).empty());
+}
+
+} // namespace side_answer_tests
