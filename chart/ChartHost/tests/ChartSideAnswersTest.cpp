@@ -2,6 +2,8 @@
 // indicators and currency rates.
 #include "ChartWndIntakeFixture.h"
 
+#include <algorithm>
+
 namespace side_answer_tests {
 
 using namespace intake_fixture;
@@ -95,6 +97,44 @@ TEST_F(MarketObjectAnswer, WithoutAMainSeriesNothingIsStored)
                                 nullptr, nullptr, 4, 0, 0),
               0);
     EXPECT_TRUE(Column(3, PDT_CLOSE).empty());
+}
+
+class CompareAnswer : public SideAnswer {
+protected:
+    std::vector<double> CompareCloses()
+    {
+        int b = -1, o = -1;
+        std::vector<double> closes;
+        if (pane->FindChartObj(QStringLiteral("000660"), 0, b, o) == -1)
+            return closes;
+        for (int i = 0; i < pane->GetObjPacketTotSize(b, o, 0, PDT_CLOSE); ++i)
+            closes.push_back(wnd->GetUserDataValue(b, o, 0, PDT_CLOSE, i, 0));
+        return closes;
+    }
+    int ReceiveCompare(const std::vector<tagPacketCoreData>& newestFirst, int type)
+    {
+        auto records = Records(newestFirst);
+        return wnd->ReceiveQuery(QStringLiteral("000660"), QStringLiteral("Hynix"), QStringLiteral("000660"), 1001,
+                                 records.get(), nullptr, nullptr, nullptr, type, 0, 0);
+    }
+};
+
+TEST_F(CompareAnswer, TheComparedItemsRecordsFillItsObjectFromTheMainSeriesOn)
+{
+    Period(PPT_DAY, 1);
+    Receive({Bar(kD3, 30), Bar(kD2, 20), Bar(kD1, 10)}, 0);
+    // Not on the chart yet: no object takes the answer.
+    EXPECT_EQ(ReceiveCompare({Bar(kD3, 3)}, 2), -1);
+    ASSERT_EQ(wnd->AddChartCompareObject(QStringLiteral("000660"), QStringLiteral("Hynix"), QStringLiteral("1"),
+                                         QString(), QString(), 0, -1),
+              1);
+    // A record older than the main series is left out.
+    ReceiveCompare({Bar(kD3, 3), Bar(kD2, 2), Bar(20240102, 9)}, 2);
+    const std::vector<double> closes = CompareCloses();
+    ASSERT_FALSE(closes.empty());
+    EXPECT_EQ(closes.back(), 3);
+    EXPECT_EQ(std::count(closes.begin(), closes.end(), 9.0), 0);
+    EXPECT_EQ(std::count(closes.begin(), closes.end(), 2.0), 1);
 }
 
 } // namespace side_answer_tests
