@@ -26,6 +26,19 @@ void LogObjectQuery(int line, CLog::Level level, const QString& text)
     CLog::Log("%s", text);
 }
 
+// One page of the code's bars in the record's period p (its unit, end date and count).
+ChartTrRequest OnePage(const QString& marketCode, const QString& code, int p, const tagCommRequest& record)
+{
+    ChartTrRequest tr;
+    tr.marketCode = marketCode;
+    tr.code = code;
+    tr.periodType = p;
+    tr.periodValue = std::max(1, record.nPrdValue[p]);
+    tr.endDate = TrEndDate(record.dEndDate[p]);
+    tr.count = std::clamp(record.nTot[p] > 0 ? record.nTot[p] : kChartTrMaxRows, 1, kChartTrMaxRows);
+    return tr;
+}
+
 } // namespace
 
 ChartObjectQuery::ChartObjectQuery(IChartCtrl& chart, Send send) : m_chart(chart), m_send(std::move(send)) {}
@@ -48,12 +61,7 @@ bool ChartObjectQuery::OnCompareRequest(int frameId, const tagCommRequest& reque
     pending.code = request.strCode;
     pending.name = request.strName;
     pending.market = request.nMarket;
-    pending.tr.marketCode = marketCode;
-    pending.tr.code = request.strCode;
-    pending.tr.periodType = p;
-    pending.tr.periodValue = std::max(1, request.nPrdValue[p]);
-    pending.tr.endDate = TrEndDate(request.dEndDate[p]);
-    pending.tr.count = std::clamp(request.nTot[p] > 0 ? request.nTot[p] : kChartTrMaxRows, 1, kChartTrMaxRows);
+    pending.tr = OnePage(marketCode, request.strCode, p, request);
     SendPending(pending);
     return true;
 }
@@ -73,12 +81,7 @@ void ChartObjectQuery::OnMarketObject(int frameId, const tagMarketObjInfo& objec
     pending.code = object.strName;
     pending.name = object.strName;
     pending.market = frame.nMarket;
-    pending.tr.marketCode = marketCode;
-    pending.tr.code = object.strName;
-    pending.tr.periodType = p;
-    pending.tr.periodValue = std::max(1, frame.nPrdValue[p]);
-    pending.tr.endDate = TrEndDate(frame.dEndDate[p]);
-    pending.tr.count = std::clamp(frame.nTot[p] > 0 ? frame.nTot[p] : kChartTrMaxRows, 1, kChartTrMaxRows);
+    pending.tr = OnePage(marketCode, object.strName, p, frame);
     SendPending(pending);
 }
 
@@ -106,22 +109,14 @@ bool ChartObjectQuery::OnAnswer(int seq, const char* bytes, long length)
         return false;
     const Pending pending = *found;
     m_pending.erase(found);
-    ChartTrAnswer answer = DecodeChartAnswer(bytes, length);
-    RefuseOtherSeries(answer, pending.tr);
-    if (!answer.ok) {
+    const QString refused = HandSidePage(m_chart, pending.frameId, pending.kind, pending.code, pending.name,
+                                         pending.market, pending.tr, bytes, length);
+    if (!refused.isEmpty())
         LogObjectQuery(__LINE__, CLog::LOG_WARNING,
                        QStringLiteral("the answer of %1 for frame %2 is refused: %3")
                            .arg(pending.code)
                            .arg(pending.frameId)
-                           .arg(answer.error));
-        answer = ChartTrAnswer();
-    }
-    CPacketMemory records;
-    FillPacketMemory(answer, records);
-    const std::u16string code = pending.code.toStdU16String();
-    const std::u16string name = pending.name.toStdU16String();
-    m_chart.ReceiveQuery(pending.frameId, code.c_str(), name.c_str(), code.c_str(), pending.market, pending.kind,
-                         &records, nullptr, nullptr, nullptr, 0, 0);
+                           .arg(refused));
     return true;
 }
 
