@@ -16,19 +16,15 @@
 // comparison answers behind the byte of their type.
 #include "FuzzSupport.h"
 
-#include "ChartManager.h"
-#include "ChartWnd.h"
-#include "RecordingWindow.h"
+#include "ChartFrameFuzzSupport.h"
 
 #include "ChartHost/AdjustGapTable.h"
 #include "ChartKernel/PacketMemory.h"
 #include "ChartPaint/BasicBlock.h"
-#include "platform/WinStyles.h"
 
 #include <QApplication>
 
 #include <cfloat>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -39,36 +35,11 @@ constexpr int kSidePeriods[][2] = {{PPT_MINUTE, 1}, {PPT_DAY, 1}, {PPT_TICK, 1},
 const QString kCompareCode = QStringLiteral("000660");
 const QString kMarketName = QStringLiteral("KOSPI200");
 
-// A chart frame (id 101) and its window inside a control stand-in of a host, made once.
-struct SideRun {
-    SideRun()
-        : control(&host)
-    {
-        host.resize(400, 300);
-        control.resize(400, 300);
-        frame = std::make_unique<CChartManager>();
-        frame->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), &control, 101, ChartFrameOwner::Chart);
-        frame->SetShowBars(1, 1);
-        frame->CreateDlgBars(&control, 0);
-        frame->InitChartManager({}, {}, QStringLiteral("0501"), -1);
-        frame->resize(400, 300);
-        wnd = frame->GetChartWindow();
-    }
-    RecordingWindow host;
-    RecordingWindow control;
-    std::unique_ptr<CChartManager> frame;
-    CChartWnd* wnd = nullptr;
-};
-
-SideRun& SideDataRun()
+FuzzChartFrame& SideDataRun()
 {
-    static int argc = 1;
-    static char name[] = "FuzzChartSideData";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = QApplication::instance() ? nullptr : new QApplication(argc, argv);
-    (void)app;
-    static SideRun run;
-    return run;
+    FuzzApplication<QApplication>();
+    static FuzzChartFrame* run = new FuzzChartFrame;
+    return *run;
 }
 
 qint32 SideInt32At(const char* bytes)
@@ -139,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         records.AddBasic(SideRecord(rest.constData() + i * kSideRecordBytes));
     FUZZ_CHECK(records.GetPacketSize(PDT_CLOSE) == n);
 
-    SideRun& run = SideDataRun();
+    FuzzChartFrame& run = SideDataRun();
     CChartWnd* wnd = run.wnd;
     wnd->SetRealItem(QStringLiteral("005930"), QStringLiteral("Samsung"), QString::number(market), QStringLiteral("0"));
     wnd->SetPeriodTypeValue(period[0], period[1]);
