@@ -71,12 +71,7 @@ void ChartFollowUps::OnRequest(int frameId, unsigned short hostCode, const tagCo
     followUp.tr.count = std::clamp(request.nTot[PPT_DAY], 1, kChartTrMaxRows);
     followUp.tr.endDate = TrEndDate(request.dEndDate[PPT_DAY]);
     // The newer request replaces the one on its way.
-    for (auto it = m_pending.begin(); it != m_pending.end();) {
-        if (it->frameId == frameId && it->kind == followUp.kind)
-            it = m_pending.erase(it);
-        else
-            ++it;
-    }
+    DropPending(m_pending, [&](const FollowUp& p) { return p.frameId == frameId && p.kind == followUp.kind; });
     const int seq = m_send ? m_send(followUp.tr) : -1;
     if (seq < 0) {
         Log(__LINE__, CLog::LOG_WARNING,
@@ -123,12 +118,7 @@ bool ChartFollowUps::OnAnswer(int seq, const char* bytes, long length)
 
 void ChartFollowUps::OnFrameRelease(int frameId)
 {
-    for (auto it = m_pending.begin(); it != m_pending.end();) {
-        if (it->frameId == frameId)
-            it = m_pending.erase(it);
-        else
-            ++it;
-    }
+    DropPending(m_pending, [frameId](const auto& p) { return p.frameId == frameId; });
 }
 
 } // namespace chartbox

@@ -87,12 +87,9 @@ void ChartObjectQuery::OnMarketObject(int frameId, const tagMarketObjInfo& objec
 
 void ChartObjectQuery::SendPending(Pending pending)
 {
-    for (auto it = m_pending.begin(); it != m_pending.end();) {
-        if (it->frameId == pending.frameId && it->code == pending.code && it->kind == pending.kind)
-            it = m_pending.erase(it);
-        else
-            ++it;
-    }
+    DropPending(m_pending, [&](const Pending& p) {
+        return p.frameId == pending.frameId && p.code == pending.code && p.kind == pending.kind;
+    });
     const int seq = m_send ? m_send(pending.tr) : -1;
     if (seq < 0) {
         LogObjectQuery(__LINE__, CLog::LOG_WARNING,
@@ -122,12 +119,7 @@ bool ChartObjectQuery::OnAnswer(int seq, const char* bytes, long length)
 
 void ChartObjectQuery::OnFrameRelease(int frameId)
 {
-    for (auto it = m_pending.begin(); it != m_pending.end();) {
-        if (it->frameId == frameId)
-            it = m_pending.erase(it);
-        else
-            ++it;
-    }
+    DropPending(m_pending, [frameId](const auto& p) { return p.frameId == frameId; });
 }
 
 } // namespace chartbox
