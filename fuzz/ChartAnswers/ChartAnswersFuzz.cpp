@@ -26,9 +26,7 @@
 #include "ChartRealFeed.h"
 #include "ChartTr.h"
 
-#include "ChartManager.h"
-#include "ChartWnd.h"
-#include "RecordingWindow.h"
+#include "ChartFrameFuzzSupport.h"
 
 #include "ChartHost/HeadRecord.h"
 #include "ChartHost/RealRecord.h"
@@ -51,22 +49,8 @@ constexpr int kRowBytes = 28;
 constexpr int kNewQuery = 0;
 constexpr int kOlderPage = 1;
 
-// A chart frame (id 101) and its window inside a control stand-in of a host, made once.
-struct ChartRun {
-    ChartRun()
-        : control(&host)
-    {
-        host.resize(400, 300);
-        control.resize(400, 300);
-        frame = std::make_unique<CChartManager>();
-        frame->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), &control, 101, ChartFrameOwner::Chart);
-        frame->SetShowBars(1, 1);
-        frame->CreateDlgBars(&control, 0);
-        frame->InitChartManager({}, {}, QStringLiteral("0501"), -1);
-        frame->resize(400, 300);
-        wnd = frame->GetChartWindow();
-    }
-
+// The chart frame that takes the answers, made once.
+struct ChartRun : FuzzChartFrame {
     // The pages handed over as the form control hands them to a chart of the period (the
     // frame's own, whatever the answer says); the main series' bars after.
     std::vector<tagPacketCoreData> Receive(const chartbox::ChartTrAnswer& answer, int periodType, int periodValue,
@@ -90,11 +74,6 @@ struct ChartRun {
             bars.push_back(series->GetBasic(i));
         return bars;
     }
-
-    RecordingWindow host;
-    RecordingWindow control;
-    std::unique_ptr<CChartManager> frame;
-    CChartWnd* wnd = nullptr;
 };
 
 ChartRun& Run()

@@ -1,6 +1,7 @@
 // The member definitions of CChartCtrlBase, one header per concern, compiled once for the
 // chart control and once for the graph control.
 
+#include "ChartCtrlAdjustGaps.h"
 #include "ChartCtrlDataEvents.h"
 #include "ChartCtrlFrameData.h"
 #include "ChartCtrlFrameValues.h"

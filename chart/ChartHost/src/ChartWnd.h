@@ -25,7 +25,9 @@
 class CChartManager;
 struct RealTick;
 struct RealBatchMarks;
+class CAdjustGapTable;
 class CBasicBlock;
+struct tagMarketObjInfo;
 class CMessageDlg;
 class CPacket;
 class CPacketMemory;
@@ -682,7 +684,8 @@ private:
     LRESULT SendHostEvent(int code, LPARAM lParam);
     // The current slot of the view sizes (the period type).
     int ViewSlot() const { return m_nPeriodType >= 0 && m_nPeriodType < 9 ? m_nPeriodType : 0; }
-    // Side series and price adjustments of an answer: seams that take nothing yet.
+    // Side series of an answer (ChartWndSideAnswers.cpp) and its price adjustments
+    // (ChartWndAnswerAdjust.cpp).
     int ReceiveMarketData(int market, CPacketMemory* records, int type, int finish);
     int ReceiveCurrencyRates(CPacketMemory* records, int type, int more);
     int ReceiveSideSeries(CPacketMemory* records, int type, int finish);
@@ -788,6 +791,49 @@ public:
     // main pane's selected tool, which is drawn again, and with 1 keeps it as the kind's
     // defaults in the user's tool settings file; 1.
     LRESULT OnANALToolApply(UINT message, WPARAM result, LPARAM record);
+
+    // ===== Side data: answer adjustments, market and program-trading records, object
+    // changes by the host and the FX price side.
+public:
+    // The names of the adjustment kinds whose decimal digit of code is 1 (units digit
+    // first), each followed by a blank; modifyType 31 with a name, else -1.
+    static QString GetModifyRateName(int code, int& modifyType);
+    // The roll-over gaps the answers use; without one set, the owning chart control's.
+    void SetAdjustGapTable(const CAdjustGapTable* table) { m_pAdjustGaps = table; }
+    // The first record of a call updates a market object found by name and kind (objKind,
+    // the control's third argument), or program-trading series index (0-2): 0 done, -1
+    // refused (real time off, or no such object).
+    int ProcessRealMarket(const QString& key, const tagRealRecvData_NUM* records, int objKind, int market) override;
+    int ProcessRealProgramTrade(int index, const tagRealRecvData_NUM* records, int objKind) override;
+    // Renaming (mode 0 the item itself) and recoding an object; market objects changed by
+    // name, the host told with code 37 when notify is 1.
+    void ChangeTitleName(long mode, long block, long object, const QString& name);
+    void ChangeObjectCode(long mode, long block, long object, const QString& code, const QString& name, int market,
+                          int division);
+    void ChangeMarketPriceObject(ENObjectYScaleType type, const QString& name, int block, ENObjectIndicaType drawType,
+                                 COLORREF colour, int style, int weight, int notify, int force);
+    void ChangeMarketChartObject(const QString& name, const QString& division, int value, int notify);
+    // The price side of a one-tick FX chart; the request's classification follows it
+    // (side 0, 1, 2 -> 2, 0, 1; other sides keep it). 1.
+    int Change_FX_Buy_Sell(EnFXBuySellType side, int notify, int redraw);
+    static int FXSideGubun(int side, int current);
+
+private:
+    const CAdjustGapTable* AdjustGaps() const;
+    double RealSideKey(const tagRealRecvData_NUM& record);
+    bool IsOneTickChart() const;
+    void AppendSideRecord(int block, int object, const tagPacketCoreData& record);
+    void SendMarketObjectEvent(const tagMarketObjInfo& info);
+    // The roll-over state of one answer.
+    struct AnswerGapState {
+        QString code;
+        bool on = false;
+        double next = DBL_MAX;
+        double sum = 0.0;
+        int firstDay = -1, lastDay = -1;
+    };
+    AnswerGapState m_AnswerGap;
+    const CAdjustGapTable* m_pAdjustGaps = nullptr;
 
     // The chart objects' property dialogs (ChartWndObjectDialogs.cpp).
 public:

@@ -49,6 +49,9 @@ struct ChartWndIntakeProbe {
     static void SetLogFile(CChartWnd& w, const QString& file) { w.m_strLogFile = file; }
     static int& HoldChartPaint(CChartWnd& w) { return w.m_bHoldChartPaint; }
     static int& ContinueState(CChartWnd& w) { return w.m_CommRequest.nContinueState; }
+    // Side data: roll-over gaps on, and the day's extra value of an index chart.
+    static int& AdjustGap(CChartWnd& w) { return w.m_bAdjustGap; }
+    static double TodayExtra(const CChartWnd& w) { return w.m_dTodayExtra; }
 };
 
 namespace intake_fixture {

@@ -71,12 +71,7 @@ void ChartFollowUps::OnRequest(int frameId, unsigned short hostCode, const tagCo
     followUp.tr.count = std::clamp(request.nTot[PPT_DAY], 1, kChartTrMaxRows);
     followUp.tr.endDate = TrEndDate(request.dEndDate[PPT_DAY]);
     // The newer request replaces the one on its way.
-    for (auto it = m_pending.begin(); it != m_pending.end();) {
-        if (it->frameId == frameId && it->kind == followUp.kind)
-            it = m_pending.erase(it);
-        else
-            ++it;
-    }
+    DropPending(m_pending, [&](const FollowUp& p) { return p.frameId == frameId && p.kind == followUp.kind; });
     const int seq = m_send ? m_send(followUp.tr) : -1;
     if (seq < 0) {
         Log(__LINE__, CLog::LOG_WARNING,
@@ -86,6 +81,23 @@ void ChartFollowUps::OnRequest(int frameId, unsigned short hostCode, const tagCo
     m_pending.insert(seq, followUp);
 }
 
+QString HandSidePage(IChartCtrl& chart, int frameId, short kind, const QString& code, const QString& name, int market,
+                     const ChartTrRequest& asked, const char* bytes, long length)
+{
+    ChartTrAnswer answer = DecodeChartAnswer(bytes, length);
+    RefuseOtherSeries(answer, asked);
+    const QString refused = answer.ok ? QString() : answer.error;
+    if (!answer.ok)
+        answer = ChartTrAnswer();
+    CPacketMemory records;
+    FillPacketMemory(answer, records);
+    const std::u16string code16 = code.toStdU16String();
+    const std::u16string name16 = name.toStdU16String();
+    chart.ReceiveQuery(frameId, code16.c_str(), name16.c_str(), code16.c_str(), market, kind, &records, nullptr, nullptr,
+                       nullptr, 0, 0);
+    return refused;
+}
+
 bool ChartFollowUps::OnAnswer(int seq, const char* bytes, long length)
 {
     const auto found = m_pending.find(seq);
@@ -93,33 +105,20 @@ bool ChartFollowUps::OnAnswer(int seq, const char* bytes, long length)
         return false;
     const FollowUp followUp = *found;
     m_pending.erase(found);
-    ChartTrAnswer answer = DecodeChartAnswer(bytes, length);
-    RefuseOtherSeries(answer, followUp.tr);
-    if (!answer.ok) {
+    // No rows is an answer too: the frame then notes that it has no reference day.
+    const QString refused = HandSidePage(m_chart, followUp.frameId, short(followUp.kind), followUp.code, followUp.name,
+                                         followUp.market, followUp.tr, bytes, length);
+    if (!refused.isEmpty())
         Log(__LINE__, CLog::LOG_WARNING,
             QStringLiteral("the daily reference answer for frame %1 (%2) is refused: %3")
                 .arg(followUp.frameId)
-                .arg(followUp.code, answer.error));
-        answer = ChartTrAnswer();
-    }
-    // No rows is an answer too: the frame then notes that it has no reference day.
-    CPacketMemory records;
-    FillPacketMemory(answer, records);
-    const std::u16string code = followUp.code.toStdU16String();
-    const std::u16string name = followUp.name.toStdU16String();
-    m_chart.ReceiveQuery(followUp.frameId, code.c_str(), name.c_str(), code.c_str(), followUp.market,
-                         short(followUp.kind), &records, nullptr, nullptr, nullptr, 0, 0);
+                .arg(followUp.code, refused));
     return true;
 }
 
 void ChartFollowUps::OnFrameRelease(int frameId)
 {
-    for (auto it = m_pending.begin(); it != m_pending.end();) {
-        if (it->frameId == frameId)
-            it = m_pending.erase(it);
-        else
-            ++it;
-    }
+    DropPending(m_pending, [frameId](const auto& p) { return p.frameId == frameId; });
 }
 
 } // namespace chartbox

@@ -62,4 +62,21 @@ private:
 // it would fill the chart with a series nobody asked for.
 void RefuseOtherSeries(ChartTrAnswer& answer, const ChartTrRequest& asked);
 
+// Drops the requests on their way that the test names (a frame let go, a newer request).
+template <class Pending, class Test> void DropPending(QMap<int, Pending>& pending, Test test)
+{
+    for (auto it = pending.begin(); it != pending.end();) {
+        if (test(*it))
+            it = pending.erase(it);
+        else
+            ++it;
+    }
+}
+
+// One page of a frame's side data (daily reference bars, a comparison item, a market object)
+// handed to the frame as one whole answer of that kind; an answer the codec refuses or of
+// another series than asked hands no rows. The reason it was refused, empty when taken.
+QString HandSidePage(IChartCtrl& chart, int frameId, short kind, const QString& code, const QString& name, int market,
+                     const ChartTrRequest& asked, const char* bytes, long length);
+
 } // namespace chartbox

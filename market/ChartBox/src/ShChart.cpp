@@ -6,10 +6,13 @@
 #include "ChartContinuation.h"
 #include "ChartFollowUps.h"
 #include "ChartFolders.h"
+#include "ChartObjectQuery.h"
 #include "ChartHostLibrary.h"
 #include "ChartQuery.h"
 
 #include "ChartHost/ChartCtrlInterface.h"
+#include "ChartHost/ChartHostTypes.h"
+#include "ChartPaint/PaneRecords.h"
 
 #include "LiveDataHub/OpenDataWnd.h"
 #include "LogService/Log.h"
@@ -50,6 +53,7 @@ CShChart::~CShChart()
     // The control may still tell the box of its frames while it goes.
     m_pQuery.reset();
     m_pFollowUps.reset();
+    m_pObjects.reset();
     if (m_pChart) {
         chartbox::ChartHostLibrary().destroy(m_pChart);
         m_pChart = nullptr;
@@ -138,6 +142,8 @@ int CShChart::Create(HWND parent, IFormCtrl* form, int id)
     });
     m_pFollowUps = std::make_unique<chartbox::ChartFollowUps>(
         *m_pChart, [this](const chartbox::ChartTrRequest& request) { return SendTr(request); });
+    m_pObjects = std::make_unique<chartbox::ChartObjectQuery>(
+        *m_pChart, [this](const chartbox::ChartTrRequest& request) { return SendTr(request); });
     m_pQuery->SetCompleted([this](int frameId, const QString& code, const QString& name, int market) {
         RegisterReal(frameId, code, name, market);
     });
@@ -209,6 +215,8 @@ void CShChart::OnTrAnswer(const QString& trCode, int seq, const QByteArray& reco
         return;
     if (m_pFollowUps->OnAnswer(seq, record.constData(), long(record.size())))
         return;
+    if (m_pObjects->OnAnswer(seq, record.constData(), long(record.size())))
+        return;
     m_pQuery->OnAnswer(seq, record.constData(), long(record.size()));
 }
 
@@ -254,7 +262,15 @@ LRESULT CShChart::OnChartNotify(WPARAM wParam, LPARAM lParam)
     if (code == CHART_HOST_REQUEST) {
         const auto& request = *reinterpret_cast<const tagCommRequest*>(lParam);
         IApplication* app = ApplicationOf(m_pFormCtrl);
-        m_pQuery->OnFrameRequest(frameId, request, app ? app->GetMarketCode(request.strCode) : QString());
+        const QString marketCode = app ? app->GetMarketCode(request.strCode) : QString();
+        if (!m_pObjects->OnCompareRequest(frameId, request, marketCode))
+            m_pQuery->OnFrameRequest(frameId, request, marketCode);
+        return 1;
+    }
+    if (code == CHART_HOST_MARKET_OBJECT) {
+        const auto& object = *reinterpret_cast<const tagMarketObjInfo*>(lParam);
+        IApplication* app = ApplicationOf(m_pFormCtrl);
+        m_pObjects->OnMarketObject(frameId, object, app ? app->GetMarketCode(object.strName) : QString());
         return 1;
     }
     if (code == chartbox::kHostSideRequest || code == chartbox::kHostRequestKind23) {
@@ -267,6 +283,7 @@ LRESULT CShChart::OnChartNotify(WPARAM wParam, LPARAM lParam)
         UnregisterReal();
         m_pQuery->OnFrameRelease(frameId);
         m_pFollowUps->OnFrameRelease(frameId);
+        m_pObjects->OnFrameRelease(frameId);
         return 1;
     }
     return 0;

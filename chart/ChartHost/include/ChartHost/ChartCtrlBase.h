@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChartHost/AdjustGapTable.h"
 #include "ChartHost/ChartCtrlInterface.h"
 #include "ChartHost/ChartFrame.h"
 #include "ChartHost/GraphCtrlInterface.h"
@@ -179,6 +180,26 @@ public:
     int GetEventTotChart() const { return m_bEventTotChart; }
     double GetCurrentDateTime() const { return m_dCurrentDateTime; }
     double GetOrgCurrentDateTime() const { return m_dOrgCurrentDateTime; }
+    // ===== Roll-over gaps of continuous contracts (the chart control only; the graph
+    // control's table stays empty). The host loads the user's gap file once the screen and
+    // folders are set.
+    void LoadAdjustDataInfo();
+    const CAdjustGapTable& GetAdjustGapTable() const { return m_AdjustGaps; }
+    int IsEnableAdjustGap(const QString& code) const { return m_AdjustGaps.IsEnableAdjustGap(code); }
+    double GetAdjustDataSumRate(const QString& code, double date) const
+    {
+        return m_AdjustGaps.GetAdjustDataSumRate(code, date);
+    }
+    double GetAdjustDataNextSumRate(const QString& code, double date, int from, int to) const
+    {
+        return m_AdjustGaps.GetAdjustDataNextSumRate(code, date, from, to);
+    }
+    double GetAdjustNextDate(const QString& code, double date) const { return m_AdjustGaps.GetAdjustNextDate(code, date); }
+    double GetAdjustPrevDate(const QString& code, double date) const { return m_AdjustGaps.GetAdjustPrevDate(code, date); }
+    double GetAdjustPrevDataRate(const QString& code, double date) const
+    {
+        return m_AdjustGaps.GetAdjustPrevDataRate(code, date);
+    }
     // Empty bars of the timer frames whose next bar began; the result counts the focused one.
     int MakeLocalTimerData(int value);
     void SetTimerLogicMode(int frameId, int market);
@@ -424,6 +445,7 @@ public:
     BOOL m_bFirstDateTimeMatch = TRUE;
     QList<WORD> m_arTimerID;
     double m_dCurrentDateTime = DBL_MAX;
+    CAdjustGapTable m_AdjustGaps;
     double m_dOrgCurrentDateTime = DBL_MAX;
     int m_nChartNavigate = 1;
     int m_nChartNavigateNow = 1;

@@ -15,6 +15,7 @@ class IChartCtrl;
 namespace chartbox {
 class ChartClock;
 class ChartFollowUps;
+class ChartObjectQuery;
 class ChartQuery;
 struct ChartTrRequest;
 }
@@ -67,6 +68,8 @@ public:
     COpenDataWnd* DataWnd() const { return m_pDataWnd; }
     chartbox::ChartQuery* Query() const { return m_pQuery.get(); }
     chartbox::ChartFollowUps* FollowUps() const { return m_pFollowUps.get(); }
+    // Comparison items and market objects of the frames.
+    chartbox::ChartObjectQuery* ObjectQuery() const { return m_pObjects.get(); }
     // Shows the properties' item in the first frame and asks for its data; 0 without a
     // chart control, a frame or a code.
     int StartItem();
@@ -92,15 +95,17 @@ protected:
 private:
     // The chart control over the whole box, told its new size.
     void FitChart();
-    // The control's notification 0x827: code 3 asks for data, 5 and 40 follow a frame's
-    // answer, 8 lets a frame go, 48 asks for older data, 60 closes the screen (the user
-    // closed the chart's last frame).
+    // The control's notification 0x827: code 3 asks for data (of the main item or of a
+    // comparison item), 5 and 40 follow a frame's answer, 8 lets a frame go, 37 asks for a
+    // market object's data, 48 asks for older data, 60 closes the screen (the user closed
+    // the chart's last frame).
     LRESULT OnChartNotify(WPARAM wParam, LPARAM lParam);
 
     IChartCtrl* m_pChart = nullptr;
     COpenDataWnd* m_pDataWnd = nullptr;
     std::unique_ptr<chartbox::ChartQuery> m_pQuery;
     std::unique_ptr<chartbox::ChartFollowUps> m_pFollowUps;
+    std::unique_ptr<chartbox::ChartObjectQuery> m_pObjects;
     QString m_strCode;
     int m_nMarket = 1001;
     int m_nPeriodType = 4;

@@ -1,0 +1,34 @@
+#pragma once
+
+// A chart frame (id 101) of screen "0501" and its chart window inside a control stand-in of
+// a host, as the chart control makes them: the fuzz targets that hand outside bytes to a
+// real chart window make one and keep it for every input.
+
+#include "ChartManager.h"
+#include "ChartWnd.h"
+#include "RecordingWindow.h"
+
+#include "platform/WinStyles.h"
+
+#include <memory>
+
+struct FuzzChartFrame {
+    FuzzChartFrame()
+        : control(&host)
+    {
+        host.resize(400, 300);
+        control.resize(400, 300);
+        frame = std::make_unique<CChartManager>();
+        frame->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), &control, 101, ChartFrameOwner::Chart);
+        frame->SetShowBars(1, 1);
+        frame->CreateDlgBars(&control, 0);
+        frame->InitChartManager({}, {}, QStringLiteral("0501"), -1);
+        frame->resize(400, 300);
+        wnd = frame->GetChartWindow();
+    }
+
+    RecordingWindow host;
+    RecordingWindow control;
+    std::unique_ptr<CChartManager> frame;
+    CChartWnd* wnd = nullptr;
+};
