@@ -7,6 +7,7 @@
 #include "ChartCtrlFrames.h"
 #include "ChartCtrlGeometry.h"
 #include "ChartCtrlLife.h"
+#include "ChartCtrlMessages.h"
 #include "ChartCtrlPaths.h"
 #include "ChartCtrlPending.h"
 #include "ChartCtrlRealTime.h"

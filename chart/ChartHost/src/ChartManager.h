@@ -14,11 +14,9 @@
 
 class CChartWnd;
 
-// Message of the bars to their frame: wParam 6 the title bar, 3 the scroll bar; lParam the
-// state asked for.
-constexpr UINT WM_CHART_BAR_RESIZE = 0x7E8;
-// The title bar's sync check box: lParam the new state.
-constexpr UINT WM_CHART_FRAME_SYNC = 0x82A;
+// The bars to their frame (WM_CHART_BAR_RESIZE, ChartMessages.h): wParam 6 the title bar, 3
+// the scroll bar; lParam the state asked for. The title bar's sync check box sends
+// WM_CHART_FRAME_SYNC with the new state.
 // The quote window's state asked for (wParam).
 constexpr UINT WM_CHART_QUOTE_INFO = 0x82D;
 // The chart window's control id inside its frame.

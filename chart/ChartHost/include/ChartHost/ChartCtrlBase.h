@@ -24,6 +24,9 @@
 #include <type_traits>
 
 class CMessageDlg;
+namespace chart_host {
+enum class CtrlHandler;
+}
 class QMenu;
 
 // The window classes of the control's bars and dialogs; they come with the bars.
@@ -138,6 +141,14 @@ public:
     // host code, lParam a request record or a value): -1 when nothing was done or a limit
     // refused it, else 1.
     LRESULT OnChartDataEvent(WPARAM wParam, LPARAM lParam);
+
+    // ===== Private messages (the control's message table)
+    // The handler of a table entry: -1 when it did nothing.
+    LRESULT OnCtrlMessage(chart_host::CtrlHandler handler, WPARAM wParam, LPARAM lParam);
+    // A timed message for the user: wParam how long in ms, lParam the wide text.
+    LRESULT OnUserMessageDlg(WPARAM wParam, LPARAM lParam);
+    // The chart control's workspace menu item "등록및삭제".
+    LRESULT OnTopbarPopupWorksSl();
 
     // ===== Answers. The frame named by id takes them; without the frame nothing happens.
     // 0 without the frame or its chart window.
@@ -258,6 +269,38 @@ public:
     ENTopBarStatus GetTopBarStatus() const { return m_nTopBarStatus; }
     ENTaskBarPos GetTaskBarStatus() const { return m_nTaskBarStatus; }
     ENToolBarPos GetToolBarStatus() const { return m_nToolBarStatus; }
+
+    // ===== Plain settings for the host: a setter stores its value and does nothing else (no
+    // bar is made, moved or hidden and nothing is laid out; the next WM_SIZE uses it).
+    void SetTopBarStatus(ENTopBarStatus status) { m_nTopBarStatus = status; }
+    void SetTaskBarStatus(ENTaskBarPos status) { m_nTaskBarStatus = status; }
+    void SetToolBarStatus(ENToolBarPos status) { m_nToolBarStatus = status; }
+    ENTaskBarPos GetTaskBarPrevStatus() const { return m_nTaskBarPrevStatus; }
+    ENToolBarPos GetToolBarPrevStatus() const { return m_nToolBarPrevStatus; }
+    void SetShowEventBar(int show) { m_nShowEventBar = show; }
+    // Whether the form menu offers the event bar; the bar's own state is apart.
+    void SetExistEventBar(int exist) { m_bExistEventBar = exist; }
+    CChartTaskAllBar* GetTaskBar() { return m_pTaskBar; }
+    void SetTaskBarFormResize(int resize) { m_bTaskBarFormResize = resize; }
+    void SetShowCompareTopBar(int show) { m_bShowCompareTopBar = show; }
+    int IsShowCompareTopBar() { return m_bShowCompareTopBar; }
+    // The part of the client left to the frames after the bars.
+    CRect GetOnlyChartRect() const { return m_rcChartArea; }
+    void SetScrollSync(int sync) { m_bScrollSync = sync; }
+    int IsChangedChartProperty(int) { return m_bChangedChartProperty; }
+    void SetChangedChartProperty(int changed) { m_bChangedChartProperty = changed; }
+    void SetLinkFormMenu(int link) { m_bLinkFormMenu = link; }
+    int IsLinkFormMenu() const { return m_bLinkFormMenu; }
+    void SetEachPeriodProperty(int each) { m_bEachPeriodProperty = each; }
+    int IsEachPeriodProperty() const { return m_bEachPeriodProperty; }
+    int GetChartNavigate() { return m_nChartNavigate; }
+    // The mode in force and the one it replaced.
+    void SetChartNavigate(int mode)
+    {
+        m_nChartNavigateNow = m_nChartNavigate;
+        m_nChartNavigate = mode;
+    }
+    void SetFxItemList(QString list) { m_strFxItemList = list; }
 
     // ===== Operations of later concerns: control bars, frame layout, the geometry pass,
     // workspaces, drawing tools and view sizes. Their bodies are empty until those land

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChartDialogs/ToolKinds.h"
+#include "ChartKernel/ChartMessages.h"
 
 #include "platform/WinMessages.h"
 #include "platform/WinTypes.h"
@@ -33,9 +34,7 @@ constexpr int CHART_FRAME_MAX = 12;
 // Who owns a frame: the frame draws and routes its bars by it.
 enum class ChartFrameOwner { Chart, Graph };
 
-// The control to its host window (the pane's WM_CHART_HOST_EVENT): wParam (frame id << 16) |
-// code, lParam by code.
-constexpr UINT WM_CHART_HOST_NOTIFY = 0x827;
+// The control to its host window: WM_CHART_HOST_NOTIFY (ChartMessages.h), lParam by code.
 // The focused frame changed (lParam the caller's value).
 constexpr WORD CHART_HOST_FRAME_FOCUS = 2;
 // The frames were rebuilt for a layout code (the high word).
@@ -50,9 +49,8 @@ constexpr WORD CHART_HOST_FRAME_RELEASE = 8;
 // A market object of a frame to be fed: lParam its tagMarketObjInfo, valid during the call.
 constexpr WORD CHART_HOST_MARKET_OBJECT = 37;
 
-// The control's chart data events to itself: wParam (event << 16) | 3, lParam a
-// tagCommRequest*.
-constexpr UINT WM_CHART_DATA_EVENT = 0x828;
+// The control's chart data events to itself (WM_CHART_DATA_EVENT): wParam (event << 16) | 3,
+// lParam a tagCommRequest*.
 constexpr WORD CHART_DATA_EVENT_REQUEST = 3;
 // Data event 21, sub-code 11 (lParam 0): the control stops the frame's real-time feed.
 constexpr WPARAM CHART_DATA_EVENT_STOP_REAL = 0x15000B;

@@ -140,3 +140,33 @@ constexpr UINT WM_CHART_COMPLEX_PRICE_APPLY = WM_USER + 1201; // 0x8B1
 constexpr UINT WM_CHART_INDICA_APPLY = WM_USER + 1041;        // 0x811
 constexpr UINT WM_CHART_MARKET_INDICA_APPLY = WM_USER + 1042; // 0x812
 constexpr UINT WM_CHART_BASELINE_APPLY = WM_USER + 1044;      // 0x814
+
+// ===== The chart and graph controls: the messages their frames, bars, task pages and
+// dialogs send them, and the two they send their host. The numbers are shared with every
+// chart library and never change; a message already named above keeps its name.
+constexpr UINT WM_CHART_BAR_RESIZE = WM_USER + 1000;           // 0x7E8 show, hide or re-lay out a bar
+constexpr UINT WM_CHART_FRAME_RESIZE = WM_USER + 1016;         // 0x7F8 close, maximise or restore a frame
+constexpr UINT WM_CHART_WORKSPACE_SAVE = WM_USER + 1033;       // 0x809 save a named workspace
+constexpr UINT WM_CHART_WORKSPACE_APPLY = WM_USER + 1034;      // 0x80A load a named workspace
+constexpr UINT WM_CHART_DATA_EVENT = WM_USER + 1064;           // 0x828 (event << 16) | frame id or code
+constexpr UINT WM_CHART_FRAME_SYNC = WM_USER + 1066;           // 0x82A a title bar's sync check box
+constexpr UINT WM_CHART_SCROLL_SYNC = WM_USER + 1067;          // 0x82B a frame scrolled, sync on
+constexpr UINT WM_CHART_DATA_DROP = WM_USER + 1071;            // 0x82F an item, indicator or frame dropped
+constexpr UINT WM_CHART_INIT_EVENT = WM_USER + 1075;           // 0x833 posted by a frame's context menu
+constexpr UINT WM_CHART_USER_LBUTTONDOWN = WM_USER + 1090;     // 0x842
+constexpr UINT WM_CHART_USER_LBUTTONUP = WM_USER + 1091;       // 0x843
+constexpr UINT WM_CHART_USER_MOUSEMOVE = WM_USER + 1092;       // 0x844 answered 0, nothing done
+constexpr UINT WM_CHART_TASKBAR_RELOAD = WM_USER + 1155;       // 0x883 reload a list of the task bar
+constexpr UINT WM_CHART_SKIN_TOOLTIP = WM_USER + 1156;         // 0x884 a skinned button's tool tip
+constexpr UINT WM_CHART_TREELIST_NOTIFY = WM_USER + 1160;      // 0x888 a task page's tree list
+constexpr UINT WM_CHART_OUTLOOK_NOTIFY = WM_OUTLOOK_FOLDER_CHANGED; // 0x89C the task bar's outlook bar
+constexpr UINT WM_CHART_SPLITTER_MOVED = WM_SPLITTER_MOVED;    // 0x8B0 a splitter between frames moved
+
+// The control to its host window, sent (codes 48 and 51 posted): wParam (frame id << 16) |
+// code with the id's low 16 bits (some codes put 0xFFFF or another value in the high word),
+// lParam by code, valid only during the call. The panes know it by its other name.
+constexpr UINT WM_CHART_HOST_NOTIFY = WM_USER + 1063; // 0x827
+constexpr UINT WM_CHART_HOST_EVENT = WM_CHART_HOST_NOTIFY;
+// The navigation mode of loaded settings to the host: wParam 22, lParam a tagCommRequest*.
+constexpr UINT WM_CHART_HOST_NAVIGATE = WM_USER + 410; // 0x59A
+constexpr WPARAM CHART_HOST_NAVIGATE_CODE = 22;
