@@ -132,6 +132,16 @@ public:
     // ChartFrameWindow: the control's form of the same (the stores as the host hands them).
     int ReceiveQuery(const QString& code, const QString& name, const QString& realKey, int market, void* data,
                      void* series1, void* series2, void* series3, short kind, int more, int last) override;
+    // A graph frame's answer, records oldest first: the main series (0 new, 1 and -1 older
+    // records in front, -100 a reset; keepObjects 0 clears the chart's objects with a new
+    // answer, else only the main data), a comparison item by code (2) or an object by name
+    // (3). Other types store nothing and give the record count. Every answer that found its
+    // target is calculated and drawn. The records taken, -1 when the object is not found.
+    int ReceiveQueryGraph(const QString& code, const QString& name, int reserved, int type, CPacketMemory* records,
+                          int keepObjects);
+    // ChartFrameWindow: the graph control's form of the same.
+    int ReceiveGraphQuery(const QString& code, const QString& name, short reserved, short kind, void* data,
+                          int keepObjects) override;
     // ChartFrameWindow: the period of the frame's data (the control's timer list follows it)
     // and the host's mark that the main answer has arrived.
     int GetPacketPeriodType() override { return m_nPeriodType; }
@@ -666,6 +676,14 @@ private:
     double AlignNewestBar(double dateTime, int market);
     int FinishMainQuery(tagQueryIntake& intake);
     int FinishObjectQuery(const tagQueryIntake& intake);
+    // A compared item's answer brings the time axis in line with it (finish 0 only).
+    void RealignCompareAxis(const tagQueryIntake& intake);
+    // A graph frame's answer, in the order of ReceiveQueryGraph.
+    void ReceiveGraphMainEntry(int type, int keepObjects);
+    double AlignNewestGraphBar(double dateTime, int market);
+    void StoreGraphRecords(CPacketMemory* records, tagQueryIntake& intake);
+    int FinishGraphMainQuery(tagQueryIntake& intake);
+    int FinishGraphObjectQuery(tagQueryIntake& intake);
     void ResetDateChangeLog();
     // The host window's notice (0x827) with the frame id in the high word.
     LRESULT SendHostEvent(int code, LPARAM lParam);

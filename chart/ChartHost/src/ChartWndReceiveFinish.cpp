@@ -202,6 +202,28 @@ int CChartWnd::FinishObjectQuery(const tagQueryIntake& intake)
     const CPacketMemory* series = m_pBasicBlock->GetPacket(ENPacketMemoryType(0));
     const int count = series ? series->GetPacketSize() : 0;
     if (intake.kind == OBJECT_KIND_COMPARE) {
+        RealignCompareAxis(intake);
+        m_pBlockChain->DrawBlockChain(ENDataParsingType(0));
+    } else if (intake.kind == OBJECT_KIND_MARKET) {
+        m_pBasicBlock->AdjustDTList(intake.index1, intake.index2, 1);
+        m_pBlockChain->DrawBlockChain(ENDataParsingType(0));
+    } else if (type == 18 || type == 19 || type == 20) {
+        m_pBlockChain->DrawBlockChain(ENDataParsingType(0));
+    }
+    if (m_bShowDataGrid == 1)
+        RefreshDataGrid();
+    if (m_bShowDataWatch == 1)
+        RefreshDataWatch();
+    return intake.taken;
+}
+
+void CChartWnd::RealignCompareAxis(const tagQueryIntake& intake)
+{
+    const int type = intake.type;
+    const int period = m_nPeriodType;
+    const CPacketMemory* series = m_pBasicBlock->GetPacket(ENPacketMemoryType(0));
+    const int count = series ? series->GetPacketSize() : 0;
+    {
         chart_host::WaitCursor wait;
         if (type == 2 && period >= PPT_SECOND && period <= PPT_HOUR) {
             const double reference =
@@ -223,16 +245,5 @@ int CChartWnd::FinishObjectQuery(const tagQueryIntake& intake)
         }
         if (m_pBasicBlock->GetChartKindObjCount(OBJECT_KIND_COMPARE_ANALYSIS, 0) > 0)
             m_pBasicBlock->ReloadCompareANAL(intake.index1, intake.index2);
-        m_pBlockChain->DrawBlockChain(ENDataParsingType(0));
-    } else if (intake.kind == OBJECT_KIND_MARKET) {
-        m_pBasicBlock->AdjustDTList(intake.index1, intake.index2, 1);
-        m_pBlockChain->DrawBlockChain(ENDataParsingType(0));
-    } else if (type == 18 || type == 19 || type == 20) {
-        m_pBlockChain->DrawBlockChain(ENDataParsingType(0));
     }
-    if (m_bShowDataGrid == 1)
-        RefreshDataGrid();
-    if (m_bShowDataWatch == 1)
-        RefreshDataWatch();
-    return intake.taken;
 }
