@@ -8,6 +8,7 @@
 #include "ChartCtrlGeometry.h"
 #include "ChartCtrlLife.h"
 #include "ChartCtrlMessages.h"
+#include "ChartCtrlPaneSettings.h"
 #include "ChartCtrlPaths.h"
 #include "ChartCtrlPending.h"
 #include "ChartCtrlRealTime.h"

@@ -132,6 +132,8 @@ public:
     // ChartFrameWindow: the control's form of the same (the stores as the host hands them).
     int ReceiveQuery(const QString& code, const QString& name, const QString& realKey, int market, void* data,
                      void* series1, void* series2, void* series3, short kind, int more, int last) override;
+    // The state a tool bar shows for a function tool (104-139); -1 for a tool without one.
+    int GetFUNCToolStatus(int tool);
     // A graph frame's answer, records oldest first: the main series (0 new, 1 and -1 older
     // records in front, -100 a reset; keepObjects 0 clears the chart's objects with a new
     // answer, else only the main data), a comparison item by code (2) or an object by name
@@ -401,7 +403,9 @@ public:
     void SetChartWorkspacePropMode(int mode);
     int IsChartWorkspacePropMode() const { return m_bWorkspacePropMode; }
     // Whether a reset to the defaults adds the two moving averages.
-    void SetInitMAIndExist(int exist) { m_bInitMAIndExist = exist; }
+    void SetInitMAIndExist(int exist) override { m_bInitMAIndExist = exist; }
+    void SetMainDecimalScale(int scale) override { m_nMainDecimalScale = scale; }
+    int GetMainDecimalScale() override { return m_nMainDecimalScale; }
     int GetDataOption() const { return m_nDataOption; }
     int GetLastViewSize() const { return m_nLastViewSize; }
     int GetReqTotCount() const { return m_nReqTotCount; }
@@ -745,6 +749,8 @@ private:
     int m_bWorkspacePropMode = 0;
     int m_nDataOption = 0;
     int m_bInitMAIndExist = 1;
+    // The main data's decimal scale the host gives.
+    int m_nMainDecimalScale = 10;
     int m_nStatusValue = 0;
     int m_nToolOption = 1;
     int m_bTodayOnly = 0;

@@ -24,6 +24,7 @@
 #include <type_traits>
 
 class CMessageDlg;
+class CBasicBlock;
 namespace chart_host {
 enum class CtrlHandler;
 }
@@ -257,6 +258,109 @@ public:
     double GetUserPrcValue(int frameId, ENPacketDataType column, int a, int b);
     tagPacketCoreData GetUserPrcBasic(int frameId, int a, int b);
 
+    // ===== Display settings of a frame's main pane, by frame id (ChartCtrlPaneSettings.h).
+    // Without the frame nothing changes; getters give -1 (DBL_MAX for a value, 10 for the
+    // decimal scale). Nothing is redrawn unless a redraw argument asks for it. A group index
+    // outside 0-9 and a block the pane does not hold are ignored with a log line.
+    void Set3DGraphDraw(int frameId, int value);
+    void Set3DDepthRatio(int frameId, double value);
+    void Set3DDepthRatio_Pixel(int frameId, int value);
+    void Set3DDepthXAxisPixel(int frameId, int value);
+    void Set3DDepthYAxisPixel(int frameId, int value);
+    void Set3DHorzDepthUpDn(int frameId, int value);
+    void Set3DXAxisBkColor(int frameId, unsigned long value);
+    void Set3DXAxisBkFill(int frameId, int value);
+    void Set3DYAxisBkColor(int frameId, unsigned long value);
+    void Set3DYAxisBkFill(int frameId, int value);
+    void SetBlockBGColor(int frameId, unsigned long value);
+    void SetBlockTextColor(int frameId, unsigned long value);
+    void SetBlockDivLine(int frameId, int value);
+    void SetBlockFontName(int frameId, QString value);
+    void SetBlockFontSize(int frameId, int value);
+    void SetBlockFontWeight(int frameId, int value);
+    void SetBlockFontItalic(int frameId, int value);
+    void SetBongMargin(int frameId, int value);
+    void SetGradientType(int frameId, int value);
+    void SetGroupDataCount(int frameId, long value);
+    void SetLineDotDraw(int frameId, int value);
+    void SetPieSliceIndex(int frameId, int value);
+    void SetPieSliceRadius(int frameId, int value);
+    void SetPieRadarFixCircle(int frameId, int value);
+    void SetPieTextFix(int frameId, int value);
+    void SetShowCircleRadar(int frameId, int value);
+    void SetShowRatioRadar(int frameId, int value);
+    void SetShowLabelText(int frameId, int value);
+    void SetShowSubLabelText(int frameId, int value);
+    void SetShowScatterLastPos(int frameId, int value);
+    void SetShowScatterLinearLine(int frameId, int value);
+    void SetPriceDependYScale(int frameId, int value);
+    void SetPriceTopMost(int frameId, int value);
+    void SetFirstYScaleObj(int frameId, int value);
+    void SetLastYScaleObj(int frameId, int value);
+    void SetRiseFallBaseType(int frameId, int value);
+    void SetZeroPosCenter(int frameId, int value);
+    void SetZeroPosBottom(int frameId, int value);
+    void SetMainFloatPoint(int frameId, long value);
+    void SetXLayerFloatPoint(int frameId, long value);
+    void SetPriceGradation(int frameId, int value);
+    void SetShowPriceMaxMin(int frameId, int value);
+    void SetVerticalXLayer(int frameId, int value);
+    void SetXLayerGridShow(int frameId, int value);
+    void SetXAxisDataFormat(int frameId, int value);
+    void SetBongSubMarginRatio(int frameId, double value);
+    void SetPriceSelectEvent(int frameId, int value);
+    void SetXGridDspPos(int frameId, int value);
+    void SetMAPriceBoxHighLow(int frameId, int value);
+    void SetMultiPeriodHighLow(int frameId, int value);
+    void SetGradient_To(int frameId, int group, unsigned long value);
+    void SetGradient_ToPos(int frameId, int group, int value);
+    void SetGroupBodyColor(int frameId, int group, unsigned long value);
+    void SetGroupBodyFill(int frameId, int group, int value);
+    void SetGroupLineColor(int frameId, int group, unsigned long value);
+    void SetGroupTextColor(int frameId, int group, unsigned long value);
+    void SetPriceMaxMinValue(int frameId, double maximum, double minimum);
+    void SetPriceXMaxMinValue(int frameId, double maximum, double minimum);
+    // The second value is not used.
+    void SetYAxisDataFormat(int frameId, int format, int unused);
+    void SetToolTipTitle(int frameId, QString first, QString second);
+    void SetBaseLineValue(int frameId, int type, double value, int side);
+    double GetBaseLineValue(int frameId, int type, int head);
+    void SetHorzBaseLine(int frameId, double value, long colour, long style, long weight);
+    void SetVertBaseLine(int frameId, double value, long colour, long style, long weight, short extend);
+    void SetLineHideProperty(int frameId, long object, long block, long line, int hide);
+    void SetObjLabelTextPos(int frameId, QString name, int position);
+    void SetObject_PropertyInfo(int frameId, int block, int object, int element, int code, int value);
+    void SetObject_PropertyInfo(int frameId, QString name, int element, int code, int value);
+    void SetPrice_PropertyInfo(int frameId, int code, int value);
+    void SetShowMaxMin(int frameId, long kind, long block, long object, short show);
+    void SetXAxisDspType(int frameId, int vertical, int stacked, int maxLength);
+    void SetYLastDataInfo(int frameId, int value, int percent, int change);
+    void SetYLayer_PropertyInfo(int frameId, int block, int code, double value);
+    int GetSubPriceType(int frameId);
+    int GetMainFloatPoint(int frameId);
+    void SetShowTitleName(int frameId, int show, int redraw);
+    void SetTitleBlockLines(int frameId, int lines, int redraw);
+    void SetTitlePriceLines(int frameId, int lines, int redraw);
+    void SetTitleDirectType(int frameId, int type, int redraw);
+    void SetTitleDspType(int frameId, int type, int redraw);
+    // A changed volume flag re-lays out the frame's panes; the same value changes nothing.
+    void SetSubVOLExist(int frameId, int exist);
+    // The previous type.
+    int SetYLayerExist(int frameId, int type, int resize, int redraw);
+    // A negative width keeps its side; 1.
+    int SetYLayerWidth(int frameId, int left, int right, int resize, int redraw);
+    // Type 0 the bars kept free right of the newest, 1 the pixels; negative values change
+    // nothing.
+    void SetXSpaceSizeInfo(int frameId, int type, int bars, int pixels);
+    int SetForceSpaceSize(int frameId, int size);
+    void SetObjectFloatPoint(int frameId, long selector, long block, long object, long decimals);
+    // The previous kind; a kind without a time axis (24, 25, and 39 on a chart control)
+    // hides the frames' scroll bars, leaving it shows them again.
+    int SetObjPriceType(int frameId, int kind);
+    void SetInitMAIndExist(int frameId, int exist);
+    void SetMainDecimalScale(int frameId, int scale);
+    int GetMainDecimalScale(int frameId);
+
     // ===== Drawing-tool links (read from "MainProperty.inf" [ANAL])
     void SetANALItemLink(BOOL link) { m_bANALItemLink = link; }
     BOOL IsANALItemLink() const { return m_bANALItemLink; }
@@ -339,6 +443,12 @@ protected:
     void SetFrameTitle(ChartFrame* frame, const tagCommRequest& req, int periodValue);
     // The chart window of the frame with that id, or null.
     ChartFrameWindow* FrameWindow(int frameId);
+    // The main pane of the frame with that id, or null.
+    CBasicBlock* FramePane(int frameId);
+    // Whether a group index names one of the pane's ten entries (else logged).
+    static bool IsPaneGroup(const char* operation, int group);
+    // Redraws the frame's chart when asked (redraw 1).
+    void RedrawFrame(int frameId, int redraw);
     // The chart window of the frame an answer names; null without the frame, and with the
     // beep and the message for a frame without its chart window.
     ChartFrameWindow* AnsweringWindow(int frameId);

@@ -212,6 +212,10 @@ public:
     virtual void UpdateUserPrcValue(double value, ENPacketDataType column, int a) {}
     virtual double GetUserPrcValue(ENPacketDataType column, int a, int b) { return DBL_MAX; }
     virtual tagPacketCoreData GetUserPrcBasic(int a, int b) { return tagPacketCoreData(); }
+    // The initial moving-average flag and the main decimal scale the window keeps itself.
+    virtual void SetInitMAIndExist(int exist) {}
+    virtual void SetMainDecimalScale(int scale) {}
+    virtual int GetMainDecimalScale() { return 10; }
 };
 
 // One chart frame: a child window of the control holding one chart window and optionally
