@@ -75,7 +75,8 @@ TEST(SampleMenu, TheMenuAndTheShortKeyOpenTheQuoteScreen)
                                QStringLiteral("[1530] Watch List"),
                                QStringLiteral("[1540] Quote Board"), QStringLiteral("[1550] Mini Chart"),
                                QStringLiteral("[1560] Futures Board"), QStringLiteral("[1570] Options Board"),
-                               QStringLiteral("[0501] Chart"), QStringLiteral("[0502] Special Chart"),
+                               QStringLiteral("[0501] Chart"), QStringLiteral("[0510] Graph"),
+                               QStringLiteral("[0502] Special Chart"),
                                QStringLiteral("[0503] Compact Chart")}));
         ExpectTheQuote(*frame, 1);
 
