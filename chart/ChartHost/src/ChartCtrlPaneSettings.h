@@ -29,199 +29,199 @@ template <class Interface> bool CChartCtrlBase<Interface>::IsPaneGroup(const cha
     return false;
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::Set3DGraphDraw(int frameId, int value)
+template <class Interface> void CChartCtrlBase<Interface>::Set3DGraphDraw(short frameId, int value)
 {
     if (CBasicBlock* pane = FramePane(frameId))
         pane->Set3DGraphDraw(value);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::Set3DDepthRatio(int frameId, double value)
+template <class Interface> void CChartCtrlBase<Interface>::Set3DDepthRatio(short frameId, double value)
 {
     if (CBasicBlock* pane = FramePane(frameId))
         pane->Set3DDepthRatio(value);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::Set3DDepthRatio_Pixel(int frameId, int value)
+template <class Interface> void CChartCtrlBase<Interface>::Set3DDepthRatio_Pixel(short frameId, int value)
 {
     if (CBasicBlock* pane = FramePane(frameId))
         pane->Set3DDepthRatio_Pixel(value);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::Set3DDepthXAxisPixel(int frameId, int value)
+template <class Interface> void CChartCtrlBase<Interface>::Set3DDepthXAxisPixel(short frameId, int value)
 {
     if (CBasicBlock* pane = FramePane(frameId))
         pane->Set3DDepthXAxisPixel(value);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::Set3DDepthYAxisPixel(int frameId, int value)
+template <class Interface> void CChartCtrlBase<Interface>::Set3DDepthYAxisPixel(short frameId, int value)
 {
     if (CBasicBlock* pane = FramePane(frameId))
         pane->Set3DDepthYAxisPixel(value);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::Set3DHorzDepthUpDn(int frameId, int value)
+template <class Interface> void CChartCtrlBase<Interface>::Set3DHorzDepthUpDn(short frameId, int value)
 {
     if (CBasicBlock* pane = FramePane(frameId))
         pane->Set3DHorzDepthUpDn(value);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::Set3DXAxisBkColor(int frameId, unsigned long value)
+template <class Interface> void CChartCtrlBase<Interface>::Set3DXAxisBkColor(short frameId, unsigned long value)
 {
     if (CBasicBlock* pane = FramePane(frameId))
         pane->Set3DXAxisBkColor(value);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::Set3DXAxisBkFill(int frameId, int value)
+template <class Interface> void CChartCtrlBase<Interface>::Set3DXAxisBkFill(short frameId, int value)
 {
     if (CBasicBlock* pane = FramePane(frameId))
         pane->Set3DXAxisBkFill(value);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::Set3DYAxisBkColor(int frameId, unsigned long value)
+template <class Interface> void CChartCtrlBase<Interface>::Set3DYAxisBkColor(short frameId, unsigned long value)
 {
     if (CBasicBlock* pane = FramePane(frameId))
         pane->Set3DYAxisBkColor(value);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::Set3DYAxisBkFill(int frameId, int value)
+template <class Interface> void CChartCtrlBase<Interface>::Set3DYAxisBkFill(short frameId, int value)
 {
     if (CBasicBlock* pane = FramePane(frameId))
         pane->Set3DYAxisBkFill(value);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::SetBlockBGColor(int frameId, unsigned long value)
+template <class Interface> void CChartCtrlBase<Interface>::SetBlockBGColor(short frameId, unsigned long value)
 {
     if (CBasicBlock* pane = FramePane(frameId))
         pane->SetBlockBGColor(value);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::SetBlockTextColor(int frameId, unsigned long value)
+template <class Interface> void CChartCtrlBase<Interface>::SetBlockTextColor(short frameId, unsigned long value)
 {
     if (CBasicBlock* pane = FramePane(frameId))
         pane->SetBlockTextColor(value);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::SetBlockDivLine(int frameId, int value)
+template <class Interface> void CChartCtrlBase<Interface>::SetBlockDivLine(short frameId, int value)
 {
     if (CBasicBlock* pane = FramePane(frameId))
         pane->SetBlockDivLine(value);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::SetBlockFontName(int frameId, QString value)
+template <class Interface> void CChartCtrlBase<Interface>::SetBlockFontName(short frameId, QString value)
 {
     if (CBasicBlock* pane = FramePane(frameId))
         pane->SetBlockFontName(value);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::SetBlockFontSize(int frameId, int value)
+template <class Interface> void CChartCtrlBase<Interface>::SetBlockFontSize(short frameId, int value)
 {
     if (CBasicBlock* pane = FramePane(frameId))
         pane->SetBlockFontSize(value);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::SetBlockFontWeight(int frameId, int value)
+template <class Interface> void CChartCtrlBase<Interface>::SetBlockFontWeight(short frameId, int value)
 {
     if (CBasicBlock* pane = FramePane(frameId))
         pane->SetBlockFontWeight(value);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::SetBlockFontItalic(int frameId, int value)
+template <class Interface> void CChartCtrlBase<Interface>::SetBlockFontItalic(short frameId, int value)
 {
     if (CBasicBlock* pane = FramePane(frameId))
         pane->SetBlockFontItalic(value);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::SetBongMargin(int frameId, int value)
+template <class Interface> void CChartCtrlBase<Interface>::SetBongMargin(short frameId, int value)
 {
     if (CBasicBlock* pane = FramePane(frameId))
         pane->SetBongMargin(value);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::SetGradientType(int frameId, int value)
+template <class Interface> void CChartCtrlBase<Interface>::SetGradientType(short frameId, int value)
 {
     if (CBasicBlock* pane = FramePane(frameId))
         pane->SetGradientType(value);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::SetGroupDataCount(int frameId, long value)
+template <class Interface> void CChartCtrlBase<Interface>::SetGroupDataCount(short frameId, long value)
 {
     if (CBasicBlock* pane = FramePane(frameId))
         pane->SetGroupDataCount(value);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::SetLineDotDraw(int frameId, int value)
+template <class Interface> void CChartCtrlBase<Interface>::SetLineDotDraw(short frameId, int value)
 {
     if (CBasicBlock* pane = FramePane(frameId))
         pane->SetLineDotDraw(value);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::SetPieSliceIndex(int frameId, int value)
+template <class Interface> void CChartCtrlBase<Interface>::SetPieSliceIndex(short frameId, int value)
 {
     if (CBasicBlock* pane = FramePane(frameId))
         pane->SetPieSliceIndex(value);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::SetPieSliceRadius(int frameId, int value)
+template <class Interface> void CChartCtrlBase<Interface>::SetPieSliceRadius(short frameId, int value)
 {
     if (CBasicBlock* pane = FramePane(frameId))
         pane->SetPieSliceRadius(value);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::SetPieRadarFixCircle(int frameId, int value)
+template <class Interface> void CChartCtrlBase<Interface>::SetPieRadarFixCircle(short frameId, int value)
 {
     if (CBasicBlock* pane = FramePane(frameId))
         pane->SetPieRadarFixCircle(value);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::SetPieTextFix(int frameId, int value)
+template <class Interface> void CChartCtrlBase<Interface>::SetPieTextFix(short frameId, int value)
 {
     if (CBasicBlock* pane = FramePane(frameId))
         pane->SetPieTextFix(value);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::SetShowCircleRadar(int frameId, int value)
+template <class Interface> void CChartCtrlBase<Interface>::SetShowCircleRadar(short frameId, int value)
 {
     if (CBasicBlock* pane = FramePane(frameId))
         pane->SetShowCircleRadar(value);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::SetShowRatioRadar(int frameId, int value)
+template <class Interface> void CChartCtrlBase<Interface>::SetShowRatioRadar(short frameId, int value)
 {
     if (CBasicBlock* pane = FramePane(frameId))
         pane->SetShowRatioRadar(value);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::SetShowLabelText(int frameId, int value)
+template <class Interface> void CChartCtrlBase<Interface>::SetShowLabelText(short frameId, int value)
 {
     if (CBasicBlock* pane = FramePane(frameId))
         pane->SetShowLabelText(value);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::SetShowSubLabelText(int frameId, int value)
+template <class Interface> void CChartCtrlBase<Interface>::SetShowSubLabelText(short frameId, int value)
 {
     if (CBasicBlock* pane = FramePane(frameId))
         pane->SetShowSubLabelText(value);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::SetShowScatterLastPos(int frameId, int value)
+template <class Interface> void CChartCtrlBase<Interface>::SetShowScatterLastPos(short frameId, int value)
 {
     if (CBasicBlock* pane = FramePane(frameId))
         pane->SetShowScatterLastPos(value);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::SetShowScatterLinearLine(int frameId, int value)
+template <class Interface> void CChartCtrlBase<Interface>::SetShowScatterLinearLine(short frameId, int value)
 {
     if (CBasicBlock* pane = FramePane(frameId))
         pane->SetShowScatterLinearLine(value);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::SetPriceDependYScale(int frameId, int value)
+template <class Interface> void CChartCtrlBase<Interface>::SetPriceDependYScale(short frameId, int value)
 {
     if (CBasicBlock* pane = FramePane(frameId))
         pane->SetPriceDependYScale(value);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::SetPriceTopMost(int frameId, int value)
+template <class Interface> void CChartCtrlBase<Interface>::SetPriceTopMost(short frameId, int value)
 {
     if (CBasicBlock* pane = FramePane(frameId))
         pane->SetPriceTopMost(value);
@@ -257,37 +257,37 @@ template <class Interface> void CChartCtrlBase<Interface>::SetZeroPosBottom(int 
         pane->SetZeroPosBottom(value);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::SetMainFloatPoint(int frameId, long value)
+template <class Interface> void CChartCtrlBase<Interface>::SetMainFloatPoint(long frameId, long value)
 {
     if (CBasicBlock* pane = FramePane(frameId))
         pane->SetPacketFloatingPoint(value);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::SetXLayerFloatPoint(int frameId, long value)
+template <class Interface> void CChartCtrlBase<Interface>::SetXLayerFloatPoint(long frameId, long value)
 {
     if (CBasicBlock* pane = FramePane(frameId))
         pane->SetXLayerFloatingPoint(value);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::SetPriceGradation(int frameId, int value)
+template <class Interface> void CChartCtrlBase<Interface>::SetPriceGradation(short frameId, int value)
 {
     if (CBasicBlock* pane = FramePane(frameId))
         pane->SetPriceGradation(value);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::SetShowPriceMaxMin(int frameId, int value)
+template <class Interface> void CChartCtrlBase<Interface>::SetShowPriceMaxMin(short frameId, int value)
 {
     if (CBasicBlock* pane = FramePane(frameId))
         pane->SetShowPriceMaxMin(value);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::SetVerticalXLayer(int frameId, int value)
+template <class Interface> void CChartCtrlBase<Interface>::SetVerticalXLayer(short frameId, int value)
 {
     if (CBasicBlock* pane = FramePane(frameId))
         pane->SetVerticalXLayer(value);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::SetXLayerGridShow(int frameId, int value)
+template <class Interface> void CChartCtrlBase<Interface>::SetXLayerGridShow(short frameId, int value)
 {
     if (CBasicBlock* pane = FramePane(frameId))
         pane->SetXLayerGridShow(value);
@@ -299,7 +299,7 @@ template <class Interface> void CChartCtrlBase<Interface>::SetXAxisDataFormat(in
         pane->SetXAxisDataFormat(value);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::SetBongSubMarginRatio(int frameId, double value)
+template <class Interface> void CChartCtrlBase<Interface>::SetBongSubMarginRatio(short frameId, double value)
 {
     if (CBasicBlock* pane = FramePane(frameId))
         pane->SetBongSubMarginRatio(value);
@@ -311,7 +311,7 @@ template <class Interface> void CChartCtrlBase<Interface>::SetPriceSelectEvent(i
         pane->SetPriceSelectEvent(value);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::SetXGridDspPos(int frameId, int value)
+template <class Interface> void CChartCtrlBase<Interface>::SetXGridDspPos(short frameId, int value)
 {
     if (CBasicBlock* pane = FramePane(frameId))
         pane->SetXGridDspPos(value);
@@ -329,76 +329,76 @@ template <class Interface> void CChartCtrlBase<Interface>::SetMultiPeriodHighLow
         pane->SetMultiPeriodHighLow(value);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::SetGradient_To(int frameId, int group, unsigned long value)
+template <class Interface> void CChartCtrlBase<Interface>::SetGradient_To(short frameId, int group, unsigned long value)
 {
     if (CBasicBlock* pane = FramePane(frameId); pane && IsPaneGroup("SetGradient_To", group))
         pane->SetGradient_To(value, group);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::SetGradient_ToPos(int frameId, int group, int value)
+template <class Interface> void CChartCtrlBase<Interface>::SetGradient_ToPos(short frameId, int group, int value)
 {
     if (CBasicBlock* pane = FramePane(frameId); pane && IsPaneGroup("SetGradient_ToPos", group))
         pane->SetGradient_ToPos(value, group);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::SetGroupBodyColor(int frameId, int group, unsigned long value)
+template <class Interface> void CChartCtrlBase<Interface>::SetGroupBodyColor(short frameId, int group, unsigned long value)
 {
     if (CBasicBlock* pane = FramePane(frameId); pane && IsPaneGroup("SetGroupBodyColor", group))
         pane->SetGroupBodyColor(value, group);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::SetGroupBodyFill(int frameId, int group, int value)
+template <class Interface> void CChartCtrlBase<Interface>::SetGroupBodyFill(short frameId, int group, int value)
 {
     if (CBasicBlock* pane = FramePane(frameId); pane && IsPaneGroup("SetGroupBodyFill", group))
         pane->SetGroupBodyFill(value, group);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::SetGroupLineColor(int frameId, int group, unsigned long value)
+template <class Interface> void CChartCtrlBase<Interface>::SetGroupLineColor(short frameId, int group, unsigned long value)
 {
     if (CBasicBlock* pane = FramePane(frameId); pane && IsPaneGroup("SetGroupLineColor", group))
         pane->SetGroupLineColor(value, group);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::SetGroupTextColor(int frameId, int group, unsigned long value)
+template <class Interface> void CChartCtrlBase<Interface>::SetGroupTextColor(short frameId, int group, unsigned long value)
 {
     if (CBasicBlock* pane = FramePane(frameId); pane && IsPaneGroup("SetGroupTextColor", group))
         pane->SetGroupTextColor(value, group);
 }
 
 template <class Interface>
-void CChartCtrlBase<Interface>::SetPriceMaxMinValue(int frameId, double maximum, double minimum)
+void CChartCtrlBase<Interface>::SetPriceMaxMinValue(short frameId, double maximum, double minimum)
 {
     if (CBasicBlock* pane = FramePane(frameId))
         pane->SetPriceMaxMinValue(maximum, minimum);
 }
 
 template <class Interface>
-void CChartCtrlBase<Interface>::SetPriceXMaxMinValue(int frameId, double maximum, double minimum)
+void CChartCtrlBase<Interface>::SetPriceXMaxMinValue(short frameId, double maximum, double minimum)
 {
     if (CBasicBlock* pane = FramePane(frameId))
         pane->SetPriceXMaxMinValue(maximum, minimum);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::SetYAxisDataFormat(int frameId, int format, int)
+template <class Interface> void CChartCtrlBase<Interface>::SetYAxisDataFormat(short frameId, int format, int)
 {
     if (CBasicBlock* pane = FramePane(frameId))
         pane->SetYAxisDataFormat(format);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::SetToolTipTitle(int frameId, QString first, QString second)
+template <class Interface> void CChartCtrlBase<Interface>::SetToolTipTitle(long frameId, QString first, QString second)
 {
     if (CBasicBlock* pane = FramePane(frameId))
         pane->SetToolTipTitle(first, second);
 }
 
 template <class Interface>
-void CChartCtrlBase<Interface>::SetBaseLineValue(int frameId, int type, double value, int side)
+void CChartCtrlBase<Interface>::SetBaseLineValue(short frameId, int type, double value, int side)
 {
     if (CBasicBlock* pane = FramePane(frameId))
         pane->SetBaseLineValue(type, value, side);
 }
 
-template <class Interface> double CChartCtrlBase<Interface>::GetBaseLineValue(int frameId, int type, int head)
+template <class Interface> double CChartCtrlBase<Interface>::GetBaseLineValue(long frameId, int type, int head)
 {
     // Without the frame: no value, as the other value getters.
     CBasicBlock* pane = FramePane(frameId);
@@ -421,7 +421,7 @@ void CChartCtrlBase<Interface>::SetVertBaseLine(int frameId, double value, long 
 }
 
 template <class Interface>
-void CChartCtrlBase<Interface>::SetLineHideProperty(int frameId, long object, long block, long line, int hide)
+void CChartCtrlBase<Interface>::SetLineHideProperty(long frameId, long object, long block, long line, int hide)
 {
     CBasicBlock* pane = FramePane(frameId);
     if (!pane)
@@ -440,7 +440,7 @@ template <class Interface> void CChartCtrlBase<Interface>::SetObjLabelTextPos(in
 }
 
 template <class Interface>
-void CChartCtrlBase<Interface>::SetObject_PropertyInfo(int frameId, int block, int object, int element, int code,
+void CChartCtrlBase<Interface>::SetObject_PropertyInfo(short frameId, int block, int object, int element, int code,
                                                        int value)
 {
     if (CBasicBlock* pane = FramePane(frameId))
@@ -448,13 +448,13 @@ void CChartCtrlBase<Interface>::SetObject_PropertyInfo(int frameId, int block, i
 }
 
 template <class Interface>
-void CChartCtrlBase<Interface>::SetObject_PropertyInfo(int frameId, QString name, int element, int code, int value)
+void CChartCtrlBase<Interface>::SetObject_PropertyInfo(short frameId, QString name, int element, int code, int value)
 {
     if (CBasicBlock* pane = FramePane(frameId))
         pane->SetObject_PropertyInfo(name, element, code, value);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::SetPrice_PropertyInfo(int frameId, int code, int value)
+template <class Interface> void CChartCtrlBase<Interface>::SetPrice_PropertyInfo(short frameId, int code, int value)
 {
     if (CBasicBlock* pane = FramePane(frameId))
         pane->SetPrice_PropertyInfo(code, value);
@@ -474,26 +474,26 @@ void CChartCtrlBase<Interface>::SetXAxisDspType(int frameId, int vertical, int s
         pane->SetXAxisDspType(vertical, stacked, maxLength);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::SetYLastDataInfo(int frameId, int value, int percent, int change)
+template <class Interface> void CChartCtrlBase<Interface>::SetYLastDataInfo(long frameId, int value, int percent, int change)
 {
     if (CBasicBlock* pane = FramePane(frameId))
         pane->SetYLastDataInfo(value, percent, change);
 }
 
 template <class Interface>
-void CChartCtrlBase<Interface>::SetYLayer_PropertyInfo(int frameId, int block, int code, double value)
+void CChartCtrlBase<Interface>::SetYLayer_PropertyInfo(short frameId, int block, int code, double value)
 {
     if (CBasicBlock* pane = FramePane(frameId))
         pane->SetYLayer_PropertyInfo(block, code, value);
 }
 
-template <class Interface> int CChartCtrlBase<Interface>::GetSubPriceType(int frameId)
+template <class Interface> int CChartCtrlBase<Interface>::GetSubPriceType(long frameId)
 {
     CBasicBlock* pane = FramePane(frameId);
     return pane ? pane->GetObjPriceType() : -1;
 }
 
-template <class Interface> int CChartCtrlBase<Interface>::GetMainFloatPoint(int frameId)
+template <class Interface> int CChartCtrlBase<Interface>::GetMainFloatPoint(long frameId)
 {
     CBasicBlock* pane = FramePane(frameId);
     return pane ? pane->GetPacketFloatingPoint() : -1;
@@ -548,7 +548,7 @@ template <class Interface> void CChartCtrlBase<Interface>::SetTitleDspType(int f
     }
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::SetSubVOLExist(int frameId, int exist)
+template <class Interface> void CChartCtrlBase<Interface>::SetSubVOLExist(long frameId, int exist)
 {
     CBasicBlock* pane = FramePane(frameId);
     if (!pane || pane->IsExistVolumeData() == exist)
@@ -559,7 +559,7 @@ template <class Interface> void CChartCtrlBase<Interface>::SetSubVOLExist(int fr
 }
 
 template <class Interface>
-int CChartCtrlBase<Interface>::SetYLayerExist(int frameId, int type, int resize, int redraw)
+int CChartCtrlBase<Interface>::SetYLayerExist(long frameId, int type, int resize, int redraw)
 {
     CBasicBlock* pane = FramePane(frameId);
     if (!pane)
@@ -577,7 +577,7 @@ int CChartCtrlBase<Interface>::SetYLayerExist(int frameId, int type, int resize,
     return previous;
 }
 
-template <class Interface> int CChartCtrlBase<Interface>::SetYLayerWidth(int frameId, int left, int right, int resize,
+template <class Interface> int CChartCtrlBase<Interface>::SetYLayerWidth(long frameId, int left, int right, int resize,
                                                                          int redraw)
 {
     CBasicBlock* pane = FramePane(frameId);
@@ -616,7 +616,7 @@ template <class Interface> int CChartCtrlBase<Interface>::SetForceSpaceSize(int 
 }
 
 template <class Interface>
-void CChartCtrlBase<Interface>::SetObjectFloatPoint(int frameId, long selector, long block, long object, long decimals)
+void CChartCtrlBase<Interface>::SetObjectFloatPoint(long frameId, long selector, long block, long object, long decimals)
 {
     CBasicBlock* pane = FramePane(frameId);
     if (!pane)
@@ -627,7 +627,7 @@ void CChartCtrlBase<Interface>::SetObjectFloatPoint(int frameId, long selector, 
         pane->SetPacketFloatingPoint(int(block), int(object), int(decimals));
 }
 
-template <class Interface> int CChartCtrlBase<Interface>::SetObjPriceType(int frameId, int kind)
+template <class Interface> int CChartCtrlBase<Interface>::SetObjPriceType(long frameId, int kind)
 {
     ChartFrameWindow* wnd = FrameWindow(frameId);
     CBasicBlock* pane = wnd ? wnd->GetBasicBlock() : nullptr;
