@@ -375,7 +375,12 @@ public:
     // ===== The configuration put into force
     // The frame's chart setting, with what the chart area shows now when refresh is 1 (the
     // configuration dialogs edit this record and then send WM_CHART_PROPERTY_CHANGE).
-    CProperty_BASE* GetChartGlobalProperty(int refresh, int withHistory) override;
+    // The window's settings record; refresh 1 brings it up to date from the live chart (the
+    // item, dates, counts, periods and options of the window, the frame's bars, then the
+    // chart area's panes and objects); full 1 also takes the view and total counts.
+    CProperty_BASE* GetChartGlobalProperty(int refresh, int full) override;
+    // The window's own items of a settings record (item, options, periods, data windows).
+    void FillRecordFromWindow(CProperty_BASE& record);
     // WM_CHART_PROPERTY_CHANGE (wParam the dialog's code, lParam what to redo): 0 when the
     // message is ignored (a full chart told there is nothing to redo), else 1.
     LRESULT OnChartPropertyChange(WPARAM source, LPARAM afterType);
