@@ -698,6 +698,12 @@ private:
     LRESULT SendHostEvent(int code, LPARAM lParam);
     // The current slot of the view sizes (the period type).
     int ViewSlot() const { return m_nPeriodType >= 0 && m_nPeriodType < 9 ? m_nPeriodType : 0; }
+    // The view size the current slot asks for, else the one it saved.
+    int RequestedViewSize() const
+    {
+        const int slot = ViewSlot();
+        return m_arViewSize[slot] > 0 ? m_arViewSize[slot] : m_arSavedViewSize[slot];
+    }
     // Side series and price adjustments of an answer: seams that take nothing yet.
     int ReceiveMarketData(int market, CPacketMemory* records, int type, int finish);
     int ReceiveCurrencyRates(CPacketMemory* records, int type, int more);

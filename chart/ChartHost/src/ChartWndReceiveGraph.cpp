@@ -4,6 +4,7 @@
 // for objects, and every answer that found its target is calculated and drawn at once.
 
 #include "ChartWnd.h"
+#include "ChartWndAnswerKinds.h"
 
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/BlockChain.h"
@@ -14,20 +15,9 @@
 
 namespace {
 
-bool IsGraphMainQuery(int type)
-{
-    return type == -100 || type == -1 || type == 0 || type == 1;
-}
-
-bool IsGraphContinuation(int type)
-{
-    return type == -1 || type == 1;
-}
-
-bool HasGraphVolume(double volume)
-{
-    return volume != 0.0 && volume != DBL_MAX;
-}
+using chart_answer::HasVolume;
+using chart_answer::IsContinuation;
+using chart_answer::IsMainQuery;
 
 } // namespace
 
@@ -48,7 +38,7 @@ int CChartWnd::ReceiveQueryGraph(const QString& code, const QString& name, int, 
     intake.type = type;
     intake.market = m_strMarketCode.toInt();
     intake.code = code;
-    const bool main = IsGraphMainQuery(type);
+    const bool main = IsMainQuery(type);
     if (main) {
         ReceiveGraphMainEntry(type, keepObjects);
     } else if (type == 2 || type == 3) {
@@ -126,7 +116,7 @@ void CChartWnd::StoreGraphRecords(CPacketMemory* records, tagQueryIntake& intake
 {
     const int n = intake.taken;
     const int type = intake.type;
-    const bool main = IsGraphMainQuery(type);
+    const bool main = IsMainQuery(type);
     const int period = m_nPeriodType;
     const bool intraday = IsIntradayPeriod(period);
     const CPacketMemory* series = m_pBasicBlock->GetPacket(ENPacketMemoryType(0));
@@ -153,16 +143,16 @@ void CChartWnd::StoreGraphRecords(CPacketMemory* records, tagQueryIntake& intake
                 m_pBasicBlock->AddDateChangeInfo(-1, dayKey);
             }
             previousKey = dayKey;
-            if (HasGraphVolume(record.dVolume))
+            if (HasVolume(record.dVolume))
                 intake.hasVolume = 1;
-            if (dropZeroVolume && !HasGraphVolume(record.dVolume))
+            if (dropZeroVolume && !HasVolume(record.dVolume))
                 continue;
         }
         if (type == 0) {
             if (m_nEmptyChartKind == 0 || !m_pBasicBlock->UpdatePacket(ENPacketMemoryType(0), record, i + 1))
                 m_pBasicBlock->AddPacket(ENPacketMemoryType(0), record);
             m_pBasicBlock->AddPacket(ENPacketMemoryType(1), PDT_CLOSE, record.dExtra, 1);
-        } else if (IsGraphContinuation(type)) {
+        } else if (IsContinuation(type)) {
             m_pBasicBlock->InsertPacket(ENPacketMemoryType(0), inserted, record);
             tagPacketCoreData extra;
             extra.dClose = record.dExtra;
@@ -194,7 +184,6 @@ int CChartWnd::FinishGraphMainQuery(tagQueryIntake& intake)
     const CPacketMemory* series = m_pBasicBlock->GetPacket(ENPacketMemoryType(0));
     const int count = series ? series->GetPacketSize() : 0;
     const bool showAll = m_pBlockChain->IsShowAllStatus() == 1;
-    const auto requestedView = [&] { return m_arViewSize[slot] > 0 ? m_arViewSize[slot] : m_arSavedViewSize[slot]; };
 
     if (type == 0) {
         if (period == PPT_MINUTE && intake.newest != DBL_MAX)
@@ -203,14 +192,14 @@ int CChartWnd::FinishGraphMainQuery(tagQueryIntake& intake)
         if (intake.taken > 0 && count > 0)
             m_dLastBarTime = series->GetValue(PDT_DATETIME, count - 1);
     }
-    if (IsGraphContinuation(type))
+    if (IsContinuation(type))
         intake.taken += intake.inserted;
 
     int view = m_pBasicBlock->GetPacketViewSize();
     if (showAll) {
         if (type == 0 && m_arViewSize[slot] > 0 && view > 0) {
             view = m_arViewSize[slot];
-        } else if (IsGraphContinuation(type)) {
+        } else if (IsContinuation(type)) {
             view += intake.inserted;
             m_pBasicBlock->SetPacketViewSize(intake.taken);
         }
@@ -221,11 +210,11 @@ int CChartWnd::FinishGraphMainQuery(tagQueryIntake& intake)
         if (view <= 0 || m_arSavedViewSize[slot] < 0)
             view = GetDefViewCount(slot);
         if (view == m_pBasicBlock->GetPacketViewSize())
-            view = requestedView();
+            view = RequestedViewSize();
     }
     m_pBasicBlock->SetExistVolumeData(intake.hasVolume);
     if (type == 0)
-        m_nViewSize = requestedView();
+        m_nViewSize = RequestedViewSize();
 
     InitCalcChart(0, view, view, 0);
     if (m_bMatchGap && IsIntradayPeriod(period))

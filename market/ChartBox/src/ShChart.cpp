@@ -361,14 +361,19 @@ int CShChart::getMiniChart(QString& out)
 
 int CShChart::setMiniChart(const QString& text)
 {
+    return SetSwitch("MiniChart", text, m_bMiniChart);
+}
+
+int CShChart::SetSwitch(const char* property, const QString& text, int& value)
+{
     bool number = false;
-    const int mini = text.trimmed().toInt(&number);
-    if (!number || (mini != 0 && mini != 1)) {
+    const int given = text.trimmed().toInt(&number);
+    if (!number || (given != 0 && given != 1)) {
         CLog::SetInfo(__LINE__, kChartBoxLogSource, CLog::LOG_WARNING);
-        CLog::Log("ShChart %s: MiniChart \"%s\" is not 0 or 1; %d stays", GetName(), text, m_bMiniChart);
+        CLog::Log("ShChart %s: %s \"%s\" is not 0 or 1; %d stays", GetName(), QString::fromLatin1(property), text, value);
         return 0;
     }
-    m_bMiniChart = mini;
+    value = given;
     return 1;
 }
 
@@ -424,15 +429,7 @@ int CShChart::getGraphCtrl(QString& out)
 
 int CShChart::setGraphCtrl(const QString& text)
 {
-    bool number = false;
-    const int graph = text.trimmed().toInt(&number);
-    if (!number || (graph != 0 && graph != 1)) {
-        CLog::SetInfo(__LINE__, kChartBoxLogSource, CLog::LOG_WARNING);
-        CLog::Log("ShChart %s: GraphCtrl \"%s\" is not 0 or 1; %d stays", GetName(), text, m_bGraphCtrl);
-        return 0;
-    }
-    m_bGraphCtrl = graph;
-    return 1;
+    return SetSwitch("GraphCtrl", text, m_bGraphCtrl);
 }
 
 void CShChart::CreateGraph(IFormCtrl* form)

@@ -108,6 +108,8 @@ private:
     // initialisation.
     void CreateGraph(IFormCtrl* form);
     int StartGraphItem();
+    // A property of 0 or 1: anything else is refused and logged, the value stays.
+    int SetSwitch(const char* property, const QString& text, int& value);
     // The hosted control's window (chart or graph control), null without one.
     QWidget* ControlWindow() const;
     COpenDataWnd* m_pDataWnd = nullptr;
