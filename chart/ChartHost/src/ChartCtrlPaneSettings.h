@@ -9,6 +9,7 @@
 
 #include "ChartHostLog.h"
 
+#include "ChartDialogs/PropertyBASE.h"
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/BlockChain.h"
 
@@ -565,6 +566,9 @@ int CChartCtrlBase<Interface>::SetYLayerExist(long frameId, int type, int resize
     if (!pane)
         return -1;
     const int previous = pane->GetYLayerExist();
+    // The frame's settings copy keeps the axes for its next save.
+    if (CProperty_BASE* record = FrameWindow(frameId)->GetChartGlobalProperty(0, 0))
+        record->m_frame.m_yAxisPresence = type;
     CBlockChain* chain = pane->GetBlockChain();
     if (chain) {
         chain->SetYLayerExist(type);
@@ -583,11 +587,18 @@ template <class Interface> int CChartCtrlBase<Interface>::SetYLayerWidth(long fr
     CBasicBlock* pane = FramePane(frameId);
     if (!pane)
         return -1;
-    // A negative width leaves its side as it is.
-    if (left >= 0)
+    // A negative width leaves its side as it is; the settings copy takes what the pane takes.
+    CProperty_BASE* record = FrameWindow(frameId)->GetChartGlobalProperty(0, 0);
+    if (left >= 0) {
         pane->SetYLayerLeftWidth(left);
-    if (right >= 0)
+        if (record)
+            record->m_frame.m_leftYAxisWidth = left;
+    }
+    if (right >= 0) {
         pane->SetYLayerRightWidth(right);
+        if (record)
+            record->m_frame.m_rightYAxisWidth = right;
+    }
     if (resize == 1)
         if (CBlockChain* chain = pane->GetBlockChain())
             chain->ResizeBlockChain(0);

@@ -4,6 +4,7 @@
 #include "ChartWnd.h"
 #include "ControlFixture.h"
 
+#include "ChartDialogs/PropertyBASE.h"
 #include "ChartPaint/BasicBlock.h"
 
 #include <cfloat>
@@ -165,6 +166,14 @@ TEST_F(ChartPaneSettings, SpaceDecimalsAndAxisWidthsTakeOnlyWhatTheyName)
     EXPECT_EQ(graph->SetYLayerWidth(kGraphFrame, -1, 40, 1, 0), 1);
     EXPECT_EQ(graphPane->GetYLayerWidth(0), left);
     EXPECT_EQ(graphPane->GetYLayerWidth(1), 40);
+    CProperty_BASE* record = graphWnd->GetChartGlobalProperty(0, 0);
+    EXPECT_EQ(record->m_frame.m_rightYAxisWidth, 40);
+    EXPECT_EQ(record->m_frame.m_leftYAxisWidth, 58);
+    // The previous axes come back; the pane and the settings copy take the new ones.
+    const int axesBefore = ChartPane()->GetYLayerExist();
+    EXPECT_EQ(chart->SetYLayerExist(kChartFrame, 1, 0, 0), axesBefore);
+    EXPECT_EQ(ChartPane()->GetYLayerExist(), 1);
+    EXPECT_EQ(chartWnd->GetChartGlobalProperty(0, 0)->m_frame.m_yAxisPresence, 1);
 
     // The volume flag: the same value changes nothing, another is stored.
     const int volume = pane->IsExistVolumeData();
