@@ -75,8 +75,9 @@ TEST(SampleMenu, TheMenuAndTheShortKeyOpenTheQuoteScreen)
                                QStringLiteral("[1530] Watch List"),
                                QStringLiteral("[1540] Quote Board"), QStringLiteral("[1550] Mini Chart"),
                                QStringLiteral("[1560] Futures Board"), QStringLiteral("[1570] Options Board"),
-                               QStringLiteral("[0501] Chart"), QStringLiteral("[0502] Special Chart"),
-                               QStringLiteral("[0503] Compact Chart"), QStringLiteral("[0504] Chart Frames")}));
+                               QStringLiteral("[0501] Chart"), QStringLiteral("[0510] Graph"),
+                               QStringLiteral("[0502] Special Chart"), QStringLiteral("[0503] Compact Chart"),
+                               QStringLiteral("[0504] Chart Frames")}));
         ExpectTheQuote(*frame, 1);
 
         // The short key of the user's file opens the screen again (the key goes to the widget

@@ -10,6 +10,8 @@
 #include "ChartCtrlGeometry.h"
 #include "ChartCtrlLayout.h"
 #include "ChartCtrlLife.h"
+#include "ChartCtrlMessages.h"
+#include "ChartCtrlPaneSettings.h"
 #include "ChartCtrlPaths.h"
 #include "ChartCtrlPending.h"
 #include "ChartCtrlRealTime.h"

@@ -6,6 +6,7 @@
 #include "ChartHost/ChartCtrlBase.h"
 #include "ChartHost/ChartHostResources.h"
 
+#include "ChartCtrlMessageMap.h"
 #include "ChartHostLog.h"
 #include "MenuImages.h"
 
@@ -81,12 +82,18 @@ template <class Interface> LRESULT CChartCtrlBase<Interface>::WindowProc(UINT me
     case WM_SIZE:
         OnSize(UINT(wParam), LOWORD(DWORD_PTR(lParam)), HIWORD(DWORD_PTR(lParam)));
         return 0;
-    case WM_CHART_DATA_EVENT:
-        return OnChartDataEvent(wParam, lParam);
+    case WM_COMMAND:
+        // The chart control's workspace menu item; every other command goes on.
+        if constexpr (!IsGraph)
+            if (LOWORD(wParam) == chart_host::CMD_TOPBAR_POPUP_WORKS_SL && HIWORD(wParam) == 0)
+                return OnTopbarPopupWorksSl();
+        return DefWindowProc(m_hWnd.Get(), message, wParam, lParam);
     default: {
         LRESULT result = 0;
         if (OnFrameLayoutMessage(message, wParam, lParam, result))
             return result;
+        if (const chart_host::CtrlMessageEntry* entry = chart_host::FindCtrlMessage<IsGraph>(message))
+            return OnCtrlMessage(entry->handler, wParam, lParam);
         return DefWindowProc(m_hWnd.Get(), message, wParam, lParam);
     }
     }

@@ -137,6 +137,18 @@ public:
     // ChartFrameWindow: the control's form of the same (the stores as the host hands them).
     int ReceiveQuery(const QString& code, const QString& name, const QString& realKey, int market, void* data,
                      void* series1, void* series2, void* series3, short kind, int more, int last) override;
+    // The state a tool bar shows for a function tool (104-139); -1 for a tool without one.
+    int GetFUNCToolStatus(int tool);
+    // A graph frame's answer, records oldest first: the main series (0 new, 1 and -1 older
+    // records in front, -100 a reset; keepObjects 0 clears the chart's objects with a new
+    // answer, else only the main data), a comparison item by code (2) or an object by name
+    // (3). Other types store nothing and give the record count. Every answer that found its
+    // target is calculated and drawn. The records taken, -1 when the object is not found.
+    int ReceiveQueryGraph(const QString& code, const QString& name, int reserved, int type, CPacketMemory* records,
+                          int keepObjects);
+    // ChartFrameWindow: the graph control's form of the same.
+    int ReceiveGraphQuery(const QString& code, const QString& name, short reserved, short kind, void* data,
+                          int keepObjects) override;
     // ChartFrameWindow: the period of the frame's data (the control's timer list follows it)
     // and the host's mark that the main answer has arrived.
     int GetPacketPeriodType() override { return m_nPeriodType; }
@@ -368,7 +380,12 @@ public:
     // ===== The configuration put into force
     // The frame's chart setting, with what the chart area shows now when refresh is 1 (the
     // configuration dialogs edit this record and then send WM_CHART_PROPERTY_CHANGE).
-    CProperty_BASE* GetChartGlobalProperty(int refresh, int withHistory) override;
+    // The window's settings record; refresh 1 brings it up to date from the live chart (the
+    // item, dates, counts, periods and options of the window, the frame's bars, then the
+    // chart area's panes and objects); full 1 also takes the view and total counts.
+    CProperty_BASE* GetChartGlobalProperty(int refresh, int full) override;
+    // The window's own items of a settings record (item, options, periods, data windows).
+    void FillRecordFromWindow(CProperty_BASE& record);
     // WM_CHART_PROPERTY_CHANGE (wParam the dialog's code, lParam what to redo): 0 when the
     // message is ignored (a full chart told there is nothing to redo), else 1.
     LRESULT OnChartPropertyChange(WPARAM source, LPARAM afterType);
@@ -396,7 +413,9 @@ public:
     void SetChartWorkspacePropMode(int mode);
     int IsChartWorkspacePropMode() const { return m_bWorkspacePropMode; }
     // Whether a reset to the defaults adds the two moving averages.
-    void SetInitMAIndExist(int exist) { m_bInitMAIndExist = exist; }
+    void SetInitMAIndExist(int exist) override { m_bInitMAIndExist = exist; }
+    void SetMainDecimalScale(int scale) override { m_nMainDecimalScale = scale; }
+    int GetMainDecimalScale() override { return m_nMainDecimalScale; }
     int GetDataOption() const { return m_nDataOption; }
     int GetLastViewSize() const { return m_nLastViewSize; }
     int GetReqTotCount() const { return m_nReqTotCount; }
@@ -679,11 +698,25 @@ private:
     double AlignNewestBar(double dateTime, int market);
     int FinishMainQuery(tagQueryIntake& intake);
     int FinishObjectQuery(const tagQueryIntake& intake);
+    // A compared item's answer brings the time axis in line with it (finish 0 only).
+    void RealignCompareAxis(const tagQueryIntake& intake);
+    // A graph frame's answer, in the order of ReceiveQueryGraph.
+    void ReceiveGraphMainEntry(int type, int keepObjects);
+    double AlignNewestGraphBar(double dateTime, int market);
+    void StoreGraphRecords(CPacketMemory* records, tagQueryIntake& intake);
+    int FinishGraphMainQuery(tagQueryIntake& intake);
+    int FinishGraphObjectQuery(tagQueryIntake& intake);
     void ResetDateChangeLog();
     // The host window's notice (0x827) with the frame id in the high word.
     LRESULT SendHostEvent(int code, LPARAM lParam);
     // The current slot of the view sizes (the period type).
     int ViewSlot() const { return m_nPeriodType >= 0 && m_nPeriodType < 9 ? m_nPeriodType : 0; }
+    // The view size the current slot asks for, else the one it saved.
+    int RequestedViewSize() const
+    {
+        const int slot = ViewSlot();
+        return m_arViewSize[slot] > 0 ? m_arViewSize[slot] : m_arSavedViewSize[slot];
+    }
     // Side series of an answer (ChartWndSideAnswers.cpp) and its price adjustments
     // (ChartWndAnswerAdjust.cpp).
     int ReceiveMarketData(int market, CPacketMemory* records, int type, int finish);
@@ -741,6 +774,8 @@ private:
     int m_bWorkspacePropMode = 0;
     int m_nDataOption = 0;
     int m_bInitMAIndExist = 1;
+    // The main data's decimal scale the host gives.
+    int m_nMainDecimalScale = 10;
     int m_nStatusValue = 0;
     int m_nToolOption = 1;
     int m_bTodayOnly = 0;

@@ -18,13 +18,41 @@ constexpr int kAreaReRequest = 5;
 
 } // namespace
 
-CProperty_BASE* CChartWnd::GetChartGlobalProperty(int refresh, int)
+CProperty_BASE* CChartWnd::GetChartGlobalProperty(int refresh, int full)
 {
+    // The copy exists from the window's start on; callers that only read it rely on that.
     if (!m_pGlobalProperty)
         m_pGlobalProperty.reset(new CProperty_BASE);
-    if (refresh == 1 && m_pBlockChain)
-        m_pBlockChain->GetChtGlobalProperty(m_pGlobalProperty.get(), -1, 1);
-    return m_pGlobalProperty.get();
+    CProperty_BASE& record = *m_pGlobalProperty;
+    if (refresh != 1)
+        return &record;
+    FillRecordFromWindow(record);
+    // The main series' first and last moments, as whole numbers.
+    const auto whole = [](double value) { return QString::asprintf("%.f", value); };
+    record.m_data.m_firstDate = whole(GetPacketStartDateTime(-1, 0));
+    record.m_data.m_lastDate = whole(GetPacketEndDateTime(-1, 0));
+    const int p = IsValidPeriodType(m_nPeriodType) ? m_nPeriodType : -1;
+    if (full == 1 && m_pBasicBlock && p >= 0) {
+        if (m_pBasicBlock->IsFullSizeStatus() == 1) {
+            m_CommRequest.nViewUser[p] = -1;
+            record.m_data.m_viewCount = -1;
+        } else {
+            record.m_data.m_viewCount =
+                m_CommRequest.nViewUser[p] >= 1 ? m_CommRequest.nViewUser[p] : m_pBasicBlock->GetPacketViewSize();
+        }
+        record.m_data.m_totalCount =
+            m_CommRequest.nTotUser[p] >= 1 ? m_CommRequest.nTotUser[p] : m_pBasicBlock->GetPacketTotSize();
+    }
+    if (m_pBasicBlock)
+        record.m_data.m_cyclePeriodCount = m_pBasicBlock->GetCyclePeriodCount();
+    if (m_pParentMger) {
+        record.m_frame.m_titleBarShown = m_pParentMger->GetShowTitleBar() > 0 ? 1 : 0;
+        record.m_frame.m_scrollBarShown = m_pParentMger->GetShowScrollBar() > 0 ? 1 : 0;
+        record.m_frame.m_frameSync = m_pParentMger->IsFrameSync();
+    }
+    if (m_pBlockChain)
+        m_pBlockChain->GetChtGlobalProperty(&record, -1, full);
+    return &record;
 }
 
 LRESULT CChartWnd::OnChartPropertyChange(WPARAM source, LPARAM afterType)

@@ -3,6 +3,7 @@
 // intraday bar onto its grid and noting the day boundaries on the way.
 
 #include "ChartWnd.h"
+#include "ChartWndAnswerKinds.h"
 
 #include "ChartManager.h"
 
@@ -15,15 +16,9 @@
 
 namespace {
 
-bool IsMainQuery(int type)
-{
-    return type == -100 || type == -1 || type == 0 || type == 1;
-}
-
-bool IsContinuation(int type)
-{
-    return type == -1 || type == 1;
-}
+using chart_answer::HasVolume;
+using chart_answer::IsContinuation;
+using chart_answer::IsMainQuery;
 
 // The answer types that store into an object found by code or name.
 bool IsObjectQuery(int type)
@@ -41,11 +36,6 @@ bool IsObjectQuery(int type)
     default:
         return false;
     }
-}
-
-bool HasVolume(double volume)
-{
-    return volume != 0.0 && volume != DBL_MAX;
 }
 
 tagPacketCoreData CloseOnly(double value)

@@ -59,7 +59,6 @@ int CChartWnd::FinishMainQuery(tagQueryIntake& intake)
     const CPacketMemory* series = m_pBasicBlock->GetPacket(ENPacketMemoryType(0));
     const int count = series ? series->GetPacketSize() : 0;
     const bool showAll = m_pBlockChain->IsShowAllStatus() == 1;
-    const auto requestedView = [&] { return m_arViewSize[slot] > 0 ? m_arViewSize[slot] : m_arSavedViewSize[slot]; };
 
     if (type == 0) {
         if (period == PPT_MINUTE && intake.newest != DBL_MAX)
@@ -90,7 +89,7 @@ int CChartWnd::FinishMainQuery(tagQueryIntake& intake)
         intake.taken += intake.inserted;
     if (type == 0) {
         if (!showAll) {
-            view = requestedView();
+            view = RequestedViewSize();
             if (view <= 0 || m_arSavedViewSize[slot] < 0)
                 view = GetDefViewCount(slot);
         } else if (m_arViewSize[slot] > 0 && view > 0) {
@@ -112,12 +111,12 @@ int CChartWnd::FinishMainQuery(tagQueryIntake& intake)
             if (view <= 0 || m_arSavedViewSize[slot] < 0)
                 view = GetDefViewCount(slot);
             if (view == m_pBasicBlock->GetPacketViewSize())
-                view = requestedView();
+                view = RequestedViewSize();
         }
     }
     m_pBasicBlock->SetExistVolumeData(intake.hasVolume);
     if (type == 0) {
-        m_nViewSize = requestedView();
+        m_nViewSize = RequestedViewSize();
         m_bFullSize = m_pBasicBlock->IsFullSizeStatus();
         if (view == 0)
             view = m_nViewSize;
@@ -202,6 +201,28 @@ int CChartWnd::FinishObjectQuery(const tagQueryIntake& intake)
     const CPacketMemory* series = m_pBasicBlock->GetPacket(ENPacketMemoryType(0));
     const int count = series ? series->GetPacketSize() : 0;
     if (intake.kind == OBJECT_KIND_COMPARE) {
+        RealignCompareAxis(intake);
+        m_pBlockChain->DrawBlockChain(ENDataParsingType(0));
+    } else if (intake.kind == OBJECT_KIND_MARKET) {
+        m_pBasicBlock->AdjustDTList(intake.index1, intake.index2, 1);
+        m_pBlockChain->DrawBlockChain(ENDataParsingType(0));
+    } else if (type == 18 || type == 19 || type == 20) {
+        m_pBlockChain->DrawBlockChain(ENDataParsingType(0));
+    }
+    if (m_bShowDataGrid == 1)
+        RefreshDataGrid();
+    if (m_bShowDataWatch == 1)
+        RefreshDataWatch();
+    return intake.taken;
+}
+
+void CChartWnd::RealignCompareAxis(const tagQueryIntake& intake)
+{
+    const int type = intake.type;
+    const int period = m_nPeriodType;
+    const CPacketMemory* series = m_pBasicBlock->GetPacket(ENPacketMemoryType(0));
+    const int count = series ? series->GetPacketSize() : 0;
+    {
         chart_host::WaitCursor wait;
         if (type == 2 && period >= PPT_SECOND && period <= PPT_HOUR) {
             const double reference =
@@ -223,16 +244,5 @@ int CChartWnd::FinishObjectQuery(const tagQueryIntake& intake)
         }
         if (m_pBasicBlock->GetChartKindObjCount(OBJECT_KIND_COMPARE_ANALYSIS, 0) > 0)
             m_pBasicBlock->ReloadCompareANAL(intake.index1, intake.index2);
-        m_pBlockChain->DrawBlockChain(ENDataParsingType(0));
-    } else if (intake.kind == OBJECT_KIND_MARKET) {
-        m_pBasicBlock->AdjustDTList(intake.index1, intake.index2, 1);
-        m_pBlockChain->DrawBlockChain(ENDataParsingType(0));
-    } else if (type == 18 || type == 19 || type == 20) {
-        m_pBlockChain->DrawBlockChain(ENDataParsingType(0));
     }
-    if (m_bShowDataGrid == 1)
-        RefreshDataGrid();
-    if (m_bShowDataWatch == 1)
-        RefreshDataWatch();
-    return intake.taken;
 }

@@ -183,6 +183,20 @@ bool CChartWnd::WriteChartStatus(const QString& file)
         }
         record.m_frame.m_scrollBarShown = m_pParentMger->GetShowScrollBar() > 0 ? 1 : 0;
     }
+    FillRecordFromWindow(record);
+    // The full form: the data part and the price layer's tools are written.
+    record.m_dataLeftOut = 0;
+    record.m_objectsOnly = 0;
+    QString error;
+    if (!StoreChartFile(GetChartStatusFile(file), record, &error)) {
+        qCWarning(lcChartHost).noquote() << "chart status not saved:" << error;
+        return false;
+    }
+    return true;
+}
+
+void CChartWnd::FillRecordFromWindow(CProperty_BASE& record)
+{
     record.m_event.m_dataTraceWindow = m_bShowDataTrace;
     record.m_event.m_dataGridWindow = m_bShowDataGrid;
     record.m_event.m_dataWatchWindow = m_bShowDataWatch;
@@ -209,15 +223,6 @@ bool CChartWnd::WriteChartStatus(const QString& file)
     RecordDataOption(record) = m_nDataOption;
     for (int i = 0; i < PERIOD_COUNT; ++i)
         record.m_data.m_periodValues[size_t(i)] = m_arPeriodValue[i];
-    // The full form: the data part and the price layer's tools are written.
-    record.m_dataLeftOut = 0;
-    record.m_objectsOnly = 0;
-    QString error;
-    if (!StoreChartFile(GetChartStatusFile(file), record, &error)) {
-        qCWarning(lcChartHost).noquote() << "chart status not saved:" << error;
-        return false;
-    }
-    return true;
 }
 
 void CChartWnd::DoNewChartStatus()

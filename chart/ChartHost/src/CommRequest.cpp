@@ -6,12 +6,9 @@
 
 namespace {
 
-// Records to ask for and bars in view per period; frame type 0 and the other frame types
-// hold the same sizes.
-constexpr int kDefaultTot[PERIOD_COUNT] = {300, 300, 300, 300, 300, 52, 12, 12, 10};
-constexpr int kDefaultView[PERIOD_COUNT] = {120, 120, 120, 120, 120, 24, 6, 6, 4};
-// One tick, thirty seconds, one minute, one hour; no multiple from the day on.
-constexpr int kDefaultPeriodValue[PERIOD_COUNT] = {1, 30, 1, 1, -1, -1, -1, -1, -1};
+using comm_request_defaults::kDefaultPeriodValue;
+using comm_request_defaults::kDefaultTot;
+using comm_request_defaults::kDefaultView;
 
 void OpenDateRange(tagCommRequest& own, int p)
 {
@@ -20,18 +17,6 @@ void OpenDateRange(tagCommRequest& own, int p)
 }
 
 } // namespace
-
-tagCommRequest::tagCommRequest()
-{
-    std::fill(std::begin(dStartDate), std::end(dStartDate), COMM_DATE_OPEN_START);
-    std::fill(std::begin(dEndDate), std::end(dEndDate), COMM_DATE_OPEN_END);
-    std::fill(std::begin(nTotUser), std::end(nTotUser), -1);
-    std::copy(std::begin(kDefaultTot), std::end(kDefaultTot), nTot);
-    std::fill(std::begin(nViewUser), std::end(nViewUser), -1);
-    std::copy(std::begin(kDefaultView), std::end(kDefaultView), nView);
-    std::copy(std::begin(kDefaultPeriodValue), std::end(kDefaultPeriodValue), nPrdValue);
-    std::fill(std::begin(nToday), std::end(nToday), 0);
-}
 
 QString PeriodTypeName(int period)
 {

@@ -19,6 +19,9 @@ ChartHostExports LoadChartHost()
     if (module) {
         exports.make = reinterpret_cast<IChartCtrl* (*)(QWidget*)>(GetProcAddress(module, "MakeChartCtrl"));
         exports.destroy = reinterpret_cast<void (*)(IChartCtrl*)>(GetProcAddress(module, "DeleteChartCtrl"));
+        exports.makeGraph = reinterpret_cast<IGraphCtrl* (*)(QWidget*)>(GetProcAddress(module, "MakeGraphCtrl"));
+        exports.destroyGraph =
+            reinterpret_cast<void (*)(IGraphCtrl*)>(GetProcAddress(module, "DeleteGraphCtrl"));
         if (!exports.IsLoaded())
             error = QStringLiteral("%1 has no MakeChartCtrl or DeleteChartCtrl").arg(QString::fromLatin1(kChartHostModule));
     }

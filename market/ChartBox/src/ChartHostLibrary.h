@@ -1,6 +1,7 @@
 #pragma once
 
 class IChartCtrl;
+class IGraphCtrl;
 class QWidget;
 
 namespace chartbox {
@@ -12,7 +13,12 @@ struct ChartHostExports {
     IChartCtrl* (*make)(QWidget* parent) = nullptr;
     void (*destroy)(IChartCtrl* control) = nullptr;
 
+    // The graph control's exports (MakeGraphCtrl, DeleteGraphCtrl); null when missing.
+    IGraphCtrl* (*makeGraph)(QWidget* parent) = nullptr;
+    void (*destroyGraph)(IGraphCtrl* control) = nullptr;
+
     bool IsLoaded() const { return make && destroy; }
+    bool IsGraphLoaded() const { return makeGraph && destroyGraph; }
 };
 
 // Empty exports when the library or one of its exports is missing (logged once).

@@ -7,14 +7,17 @@
 #include "ChartFollowUps.h"
 #include "ChartFolders.h"
 #include "ChartObjectQuery.h"
+#include "GraphFeed.h"
 #include "ChartHostLibrary.h"
 #include "ChartQuery.h"
 
 #include "ChartHost/ChartCtrlInterface.h"
 #include "ChartHost/ChartHostTypes.h"
 #include "ChartPaint/PaneRecords.h"
+#include "ChartHost/GraphCtrlInterface.h"
 
 #include "LiveDataHub/OpenDataWnd.h"
+#include "platform/DlgCtrlId.h"
 #include "LogService/Log.h"
 #include "RuntimeInterfaces/IApplication.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
@@ -58,6 +61,11 @@ CShChart::~CShChart()
         chartbox::ChartHostLibrary().destroy(m_pChart);
         m_pChart = nullptr;
     }
+    m_pGraphFeed.reset();
+    if (m_pGraph) {
+        chartbox::ChartHostLibrary().destroyGraph(m_pGraph);
+        m_pGraph = nullptr;
+    }
     delete m_pDataWnd;
     m_pDataWnd = nullptr;
     DetachWindow();
@@ -78,6 +86,8 @@ void CShChart::InitTypeLibrary()
                 &CShChart::getMiniChart, &CShChart::setMiniChart, "Full chart or mini chart");
     AddProperty("FrameLayout", "Chart", "i", 1, &CShChart::getFrameLayout, &CShChart::setFrameLayout,
                 "Layout code of the chart frames (-1 one frame, 26 four frames in two rows)");
+    AddProperty("GraphCtrl", "Combo", "i", 3, QStringLiteral("0.Chart control\n1.Graph control"), QString(),
+                &CShChart::getGraphCtrl, &CShChart::setGraphCtrl, "Chart control or graph control");
 }
 
 int CShChart::Create(HWND parent, IFormCtrl* form, int id)
@@ -101,8 +111,13 @@ int CShChart::Create(HWND parent, IFormCtrl* form, int id)
                 m_rcReal.Height());
     AttachWindow(this, this, GetClassNameW());
     setVisible(m_bShow || !IsRunMode());
-    if (m_pChart)
+    if (m_pChart || m_pGraph)
         return 1;
+    if (m_bGraphCtrl) {
+        CreateGraph(form);
+        FitChart();
+        return 1;
+    }
 
     // The host's order: the control, its folders and screen number, its folders made, its
     // initialisation; the data road starts with the item.
@@ -161,6 +176,8 @@ void CShChart::AfterLoad()
 
 int CShChart::StartItem()
 {
+    if (m_pGraph)
+        return StartGraphItem();
     if (!m_pChart || m_strCode.trimmed().isEmpty())
         return 0;
     const int firstId = m_pChart->GetChartID(0);
@@ -211,7 +228,11 @@ int CShChart::SendTr(const chartbox::ChartTrRequest& request)
 
 void CShChart::OnTrAnswer(const QString& trCode, int seq, const QByteArray& record)
 {
-    if (trCode != QLatin1String(chartbox::kChartTrCode) || !m_pQuery)
+    if (trCode != QLatin1String(chartbox::kChartTrCode))
+        return;
+    if (m_pGraphFeed && m_pGraphFeed->OnAnswer(seq, record.constData(), long(record.size())))
+        return;
+    if (!m_pQuery)
         return;
     if (m_pFollowUps->OnAnswer(seq, record.constData(), long(record.size())))
         return;
@@ -289,14 +310,25 @@ LRESULT CShChart::OnChartNotify(WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
+QWidget* CShChart::ControlWindow() const
+{
+    if (m_pChart)
+        return WidgetOf(m_pChart->GetChartHandle());
+    // The graph control's interface names no window: it is the box's child of its id.
+    if (m_pGraph)
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (GetDlgCtrlID(child) == int(GRAPH_CTRL_ID))
+                return child;
+    return nullptr;
+}
+
 void CShChart::FitChart()
 {
-    if (!m_pChart)
+    QWidget* window = ControlWindow();
+    if (!window)
         return;
-    const HWND chart = m_pChart->GetChartHandle();
-    if (QWidget* window = WidgetOf(chart))
-        window->setGeometry(0, 0, width(), height());
-    ::SendMessage(chart, WM_SIZE, 0, MAKELPARAM(WORD(width()), WORD(height())));
+    window->setGeometry(0, 0, width(), height());
+    ::SendMessage(WindowFromObject(window), WM_SIZE, 0, MAKELPARAM(WORD(width()), WORD(height())));
 }
 
 void CShChart::resizeEvent(QResizeEvent* event)
@@ -394,14 +426,19 @@ int CShChart::getMiniChart(QString& out)
 
 int CShChart::setMiniChart(const QString& text)
 {
+    return SetSwitch("MiniChart", text, m_bMiniChart);
+}
+
+int CShChart::SetSwitch(const char* property, const QString& text, int& value)
+{
     bool number = false;
-    const int mini = text.trimmed().toInt(&number);
-    if (!number || (mini != 0 && mini != 1)) {
+    const int given = text.trimmed().toInt(&number);
+    if (!number || (given != 0 && given != 1)) {
         CLog::SetInfo(__LINE__, kChartBoxLogSource, CLog::LOG_WARNING);
-        CLog::Log("ShChart %s: MiniChart \"%s\" is not 0 or 1; %d stays", GetName(), text, m_bMiniChart);
+        CLog::Log("ShChart %s: %s \"%s\" is not 0 or 1; %d stays", GetName(), QString::fromLatin1(property), text, value);
         return 0;
     }
-    m_bMiniChart = mini;
+    value = given;
     return 1;
 }
 
@@ -448,4 +485,67 @@ void CShChart::OnRealRecord(const QString& realType, const char* bytes, int leng
     m_pChart->ReceiveReal(key.c_str(), &record, 1, 0, u"");
     if (m_pClock)
         m_pClock->OnRecord(today, int(RealTextNumber(record.szTime)));
+}
+
+int CShChart::getGraphCtrl(QString& out)
+{
+    return ReturnInt(out, m_bGraphCtrl);
+}
+
+int CShChart::setGraphCtrl(const QString& text)
+{
+    return SetSwitch("GraphCtrl", text, m_bGraphCtrl);
+}
+
+void CShChart::CreateGraph(IFormCtrl* form)
+{
+    const chartbox::ChartHostExports& host = chartbox::ChartHostLibrary();
+    m_pGraph = host.IsGraphLoaded() ? host.makeGraph(this) : nullptr;
+    if (!m_pGraph) {
+        CLog::SetInfo(__LINE__, kChartBoxLogSource, CLog::LOG_ERROR);
+        CLog::Log("ShChart %s has no graph control", GetName());
+        return;
+    }
+    const chartbox::ChartFolders folders = chartbox::ChartFoldersFromMemory();
+    m_pGraph->SetPathChtSys(folders.system);
+    m_pGraph->SetPathChtCommon(folders.common);
+    m_pGraph->SetPathChtUserRoot(folders.userRoot);
+    m_pGraph->SetPathChtUser(folders.user);
+    m_pGraph->SetPathMainExe(folders.mainExe);
+    m_pGraph->SetChartTRNumber(form ? form->GetTrCode() : QString());
+    m_pGraph->CreateDirectoryW();
+    m_pGraph->InitGraphCtrl(0);
+    if (!IsRunMode()) {
+        m_pGraph->SetChartDesignMode(1);
+        return;
+    }
+    m_pDataWnd = new COpenDataWnd;
+    m_pDataWnd->Create(m_hWnd, form, kDataWndId);
+    m_pGraphFeed = std::make_unique<chartbox::GraphFeed>(
+        *m_pGraph, [this](const chartbox::ChartTrRequest& request) { return SendTr(request); });
+}
+
+int CShChart::StartGraphItem()
+{
+    const QString code = m_strCode.trimmed();
+    const int frameId = m_pGraph->GetChartID(0);
+    if (!m_pGraphFeed || code.isEmpty() || frameId < 0)
+        return 0;
+    IApplication* app = ApplicationOf(m_pFormCtrl);
+    const QString name = app ? app->GetCodeName(code, 0) : code;
+    // The frame takes the item and period of the properties; the box then feeds it.
+    tagCommRequest record;
+    record.strCode = code;
+    record.strName = name;
+    record.nMarket = m_nMarket;
+    record.nPeriodType = m_nPeriodType;
+    record.nPrdValue[m_nPeriodType] = m_nPeriodValue;
+    record.nContinueState = 0;
+    record.nQueryType = 0;
+    m_pGraph->SetCommRequestByID(frameId, record, 0);
+    const int count = record.nTot[m_nPeriodType] > 0 ? record.nTot[m_nPeriodType] : chartbox::kChartTrMaxRows;
+    return m_pGraphFeed->Start(frameId, code, name, app ? app->GetMarketCode(code) : QString(), m_nPeriodType,
+                               m_nPeriodValue, count)
+               ? 1
+               : 0;
 }

@@ -25,6 +25,10 @@
 #include <type_traits>
 
 class CMessageDlg;
+class CBasicBlock;
+namespace chart_host {
+enum class CtrlHandler;
+}
 class QMenu;
 
 // The window classes of the control's bars and dialogs; they come with the bars.
@@ -139,6 +143,14 @@ public:
     // host code, lParam a request record or a value): -1 when nothing was done or a limit
     // refused it, else 1.
     LRESULT OnChartDataEvent(WPARAM wParam, LPARAM lParam);
+
+    // ===== Private messages (the control's message table)
+    // The handler of a table entry: -1 when it did nothing.
+    LRESULT OnCtrlMessage(chart_host::CtrlHandler handler, WPARAM wParam, LPARAM lParam);
+    // A timed message for the user: wParam how long in ms, lParam the wide text.
+    LRESULT OnUserMessageDlg(WPARAM wParam, LPARAM lParam);
+    // The chart control's workspace menu item "등록및삭제".
+    LRESULT OnTopbarPopupWorksSl();
 
     // ===== Answers. The frame named by id takes them; without the frame nothing happens.
     // 0 without the frame or its chart window.
@@ -267,6 +279,109 @@ public:
     double GetUserPrcValue(int frameId, ENPacketDataType column, int a, int b);
     tagPacketCoreData GetUserPrcBasic(int frameId, int a, int b);
 
+    // ===== Display settings of a frame's main pane, by frame id (ChartCtrlPaneSettings.h).
+    // Without the frame nothing changes; getters give -1 (DBL_MAX for a value, 10 for the
+    // decimal scale). Nothing is redrawn unless a redraw argument asks for it. A group index
+    // outside 0-9 and a block the pane does not hold are ignored with a log line.
+    void Set3DGraphDraw(short frameId, int value);
+    void Set3DDepthRatio(short frameId, double value);
+    void Set3DDepthRatio_Pixel(short frameId, int value);
+    void Set3DDepthXAxisPixel(short frameId, int value);
+    void Set3DDepthYAxisPixel(short frameId, int value);
+    void Set3DHorzDepthUpDn(short frameId, int value);
+    void Set3DXAxisBkColor(short frameId, unsigned long value);
+    void Set3DXAxisBkFill(short frameId, int value);
+    void Set3DYAxisBkColor(short frameId, unsigned long value);
+    void Set3DYAxisBkFill(short frameId, int value);
+    void SetBlockBGColor(short frameId, unsigned long value);
+    void SetBlockTextColor(short frameId, unsigned long value);
+    void SetBlockDivLine(short frameId, int value);
+    void SetBlockFontName(short frameId, QString value);
+    void SetBlockFontSize(short frameId, int value);
+    void SetBlockFontWeight(short frameId, int value);
+    void SetBlockFontItalic(short frameId, int value);
+    void SetBongMargin(short frameId, int value);
+    void SetGradientType(short frameId, int value);
+    void SetGroupDataCount(short frameId, long value);
+    void SetLineDotDraw(short frameId, int value);
+    void SetPieSliceIndex(short frameId, int value);
+    void SetPieSliceRadius(short frameId, int value);
+    void SetPieRadarFixCircle(short frameId, int value);
+    void SetPieTextFix(short frameId, int value);
+    void SetShowCircleRadar(short frameId, int value);
+    void SetShowRatioRadar(short frameId, int value);
+    void SetShowLabelText(short frameId, int value);
+    void SetShowSubLabelText(short frameId, int value);
+    void SetShowScatterLastPos(short frameId, int value);
+    void SetShowScatterLinearLine(short frameId, int value);
+    void SetPriceDependYScale(short frameId, int value);
+    void SetPriceTopMost(short frameId, int value);
+    void SetFirstYScaleObj(int frameId, int value);
+    void SetLastYScaleObj(int frameId, int value);
+    void SetRiseFallBaseType(int frameId, int value);
+    void SetZeroPosCenter(int frameId, int value);
+    void SetZeroPosBottom(int frameId, int value);
+    void SetMainFloatPoint(long frameId, long value);
+    void SetXLayerFloatPoint(long frameId, long value);
+    void SetPriceGradation(short frameId, int value);
+    void SetShowPriceMaxMin(short frameId, int value);
+    void SetVerticalXLayer(short frameId, int value);
+    void SetXLayerGridShow(short frameId, int value);
+    void SetXAxisDataFormat(int frameId, int value);
+    void SetBongSubMarginRatio(short frameId, double value);
+    void SetPriceSelectEvent(int frameId, int value);
+    void SetXGridDspPos(short frameId, int value);
+    void SetMAPriceBoxHighLow(int frameId, int value);
+    void SetMultiPeriodHighLow(int frameId, int value);
+    void SetGradient_To(short frameId, int group, unsigned long value);
+    void SetGradient_ToPos(short frameId, int group, int value);
+    void SetGroupBodyColor(short frameId, int group, unsigned long value);
+    void SetGroupBodyFill(short frameId, int group, int value);
+    void SetGroupLineColor(short frameId, int group, unsigned long value);
+    void SetGroupTextColor(short frameId, int group, unsigned long value);
+    void SetPriceMaxMinValue(short frameId, double maximum, double minimum);
+    void SetPriceXMaxMinValue(short frameId, double maximum, double minimum);
+    // The second value is not used.
+    void SetYAxisDataFormat(short frameId, int format, int unused);
+    void SetToolTipTitle(long frameId, QString first, QString second);
+    void SetBaseLineValue(short frameId, int type, double value, int side);
+    double GetBaseLineValue(long frameId, int type, int head);
+    void SetHorzBaseLine(int frameId, double value, long colour, long style, long weight);
+    void SetVertBaseLine(int frameId, double value, long colour, long style, long weight, short extend);
+    void SetLineHideProperty(long frameId, long object, long block, long line, int hide);
+    void SetObjLabelTextPos(int frameId, QString name, int position);
+    void SetObject_PropertyInfo(short frameId, int block, int object, int element, int code, int value);
+    void SetObject_PropertyInfo(short frameId, QString name, int element, int code, int value);
+    void SetPrice_PropertyInfo(short frameId, int code, int value);
+    void SetShowMaxMin(int frameId, long kind, long block, long object, short show);
+    void SetXAxisDspType(int frameId, int vertical, int stacked, int maxLength);
+    void SetYLastDataInfo(long frameId, int value, int percent, int change);
+    void SetYLayer_PropertyInfo(short frameId, int block, int code, double value);
+    int GetSubPriceType(long frameId);
+    int GetMainFloatPoint(long frameId);
+    void SetShowTitleName(int frameId, int show, int redraw);
+    void SetTitleBlockLines(int frameId, int lines, int redraw);
+    void SetTitlePriceLines(int frameId, int lines, int redraw);
+    void SetTitleDirectType(int frameId, int type, int redraw);
+    void SetTitleDspType(int frameId, int type, int redraw);
+    // A changed volume flag re-lays out the frame's panes; the same value changes nothing.
+    void SetSubVOLExist(long frameId, int exist);
+    // The previous type.
+    int SetYLayerExist(long frameId, int type, int resize, int redraw);
+    // A negative width keeps its side; 1.
+    int SetYLayerWidth(long frameId, int left, int right, int resize, int redraw);
+    // Type 0 the bars kept free right of the newest, 1 the pixels; negative values change
+    // nothing.
+    void SetXSpaceSizeInfo(int frameId, int type, int bars, int pixels);
+    int SetForceSpaceSize(int frameId, int size);
+    void SetObjectFloatPoint(long frameId, long selector, long block, long object, long decimals);
+    // The previous kind; a kind without a time axis (24, 25, and 39 on a chart control)
+    // hides the frames' scroll bars, leaving it shows them again.
+    int SetObjPriceType(long frameId, int kind);
+    void SetInitMAIndExist(int frameId, int exist);
+    void SetMainDecimalScale(int frameId, int scale);
+    int GetMainDecimalScale(int frameId);
+
     // ===== Drawing-tool links (read from "MainProperty.inf" [ANAL])
     void SetANALItemLink(BOOL link) { m_bANALItemLink = link; }
     BOOL IsANALItemLink() const { return m_bANALItemLink; }
@@ -274,11 +389,43 @@ public:
     BOOL IsANALPeriodChange() const { return m_bANALPeriodChange; }
     BOOL IsFocusAutoScroll() const { return m_bAutoScroll; }
     BOOL IsScrollSync() const { return m_bScrollSync; }
-    BOOL IsFrameSyncEvent() const { return m_bFrameSyncEvent; }
-    int IsShowEventBar() const { return m_nShowEventBar; }
-    ENTopBarStatus GetTopBarStatus() const { return m_nTopBarStatus; }
-    ENTaskBarPos GetTaskBarStatus() const { return m_nTaskBarStatus; }
-    ENToolBarPos GetToolBarStatus() const { return m_nToolBarStatus; }
+    int IsFrameSyncEvent() { return m_bFrameSyncEvent; }
+    int IsShowEventBar() { return m_nShowEventBar; }
+    ENTopBarStatus GetTopBarStatus() { return m_nTopBarStatus; }
+    ENTaskBarPos GetTaskBarStatus() { return m_nTaskBarStatus; }
+    ENToolBarPos GetToolBarStatus() { return m_nToolBarStatus; }
+
+    // ===== Plain settings for the host: a setter stores its value and does nothing else (no
+    // bar is made, moved or hidden and nothing is laid out; the next WM_SIZE uses it).
+    void SetTopBarStatus(ENTopBarStatus status) { m_nTopBarStatus = status; }
+    void SetTaskBarStatus(ENTaskBarPos status) { m_nTaskBarStatus = status; }
+    void SetToolBarStatus(ENToolBarPos status) { m_nToolBarStatus = status; }
+    ENTaskBarPos GetTaskBarPrevStatus() { return m_nTaskBarPrevStatus; }
+    ENToolBarPos GetToolBarPrevStatus() { return m_nToolBarPrevStatus; }
+    void SetShowEventBar(int show) { m_nShowEventBar = show; }
+    // Whether the form menu offers the event bar; the bar's own state is apart.
+    void SetExistEventBar(int exist) { m_bExistEventBar = exist; }
+    CChartTaskAllBar* GetTaskBar() { return m_pTaskBar; }
+    void SetTaskBarFormResize(int resize) { m_bTaskBarFormResize = resize; }
+    void SetShowCompareTopBar(int show) { m_bShowCompareTopBar = show; }
+    int IsShowCompareTopBar() { return m_bShowCompareTopBar; }
+    // The part of the client left to the frames after the bars.
+    CRect GetOnlyChartRect() const { return m_rcChartArea; }
+    void SetScrollSync(int sync) { m_bScrollSync = sync; }
+    int IsChangedChartProperty(int) { return m_bChangedChartProperty; }
+    void SetChangedChartProperty(int changed) { m_bChangedChartProperty = changed; }
+    void SetLinkFormMenu(int link) { m_bLinkFormMenu = link; }
+    int IsLinkFormMenu() const { return m_bLinkFormMenu; }
+    void SetEachPeriodProperty(int each) { m_bEachPeriodProperty = each; }
+    int IsEachPeriodProperty() const { return m_bEachPeriodProperty; }
+    int GetChartNavigate() { return m_nChartNavigate; }
+    // The mode in force and the one it replaced.
+    void SetChartNavigate(int mode)
+    {
+        m_nChartNavigateNow = m_nChartNavigate;
+        m_nChartNavigate = mode;
+    }
+    void SetFxItemList(QString list) { m_strFxItemList = list; }
 
     // ===== Operations of later concerns: control bars, frame layout, the geometry pass,
     // workspaces, drawing tools and view sizes. Their bodies are empty until those land
@@ -374,6 +521,12 @@ protected:
     void SetFrameTitle(ChartFrame* frame, const tagCommRequest& req, int periodValue);
     // The chart window of the frame with that id, or null.
     ChartFrameWindow* FrameWindow(int frameId);
+    // The main pane of the frame with that id, or null.
+    CBasicBlock* FramePane(int frameId);
+    // Whether a group index names one of the pane's ten entries (else logged).
+    static bool IsPaneGroup(const char* operation, int group);
+    // Redraws the frame's chart when asked (redraw 1).
+    void RedrawFrame(int frameId, int redraw);
     // The chart window of the frame an answer names; null without the frame, and with the
     // beep and the message for a frame without its chart window.
     ChartFrameWindow* AnsweringWindow(int frameId);

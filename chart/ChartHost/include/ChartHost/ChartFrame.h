@@ -254,6 +254,11 @@ public:
     // Runs a function tool of the chart window (103: the formula manager, modal); 0 for a
     // tool the window does not run.
     virtual int RunFunctionTool(int tool) { return 0; }
+
+    // The initial moving-average flag and the main decimal scale the window keeps itself.
+    virtual void SetInitMAIndExist(int exist) {}
+    virtual void SetMainDecimalScale(int scale) {}
+    virtual int GetMainDecimalScale() { return 10; }
 };
 
 // One chart frame: a child window of the control holding one chart window and optionally

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ChartDialogs/ToolKinds.h"
-
 #include "ChartKernel/ChartMessages.h"
 
 #include "platform/WinMessages.h"
@@ -35,9 +34,7 @@ constexpr int CHART_FRAME_MAX = 12;
 // Who owns a frame: the frame draws and routes its bars by it.
 enum class ChartFrameOwner { Chart, Graph };
 
-// The control to its host window (the pane's WM_CHART_HOST_EVENT): wParam (frame id << 16) |
-// code, lParam by code.
-constexpr UINT WM_CHART_HOST_NOTIFY = 0x827;
+// The control to its host window: WM_CHART_HOST_NOTIFY (ChartMessages.h), lParam by code.
 // The focused frame changed (lParam the caller's value).
 constexpr WORD CHART_HOST_FRAME_FOCUS = 2;
 // The frames were rebuilt for a layout code (the high word).

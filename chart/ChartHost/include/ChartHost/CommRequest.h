@@ -24,8 +24,32 @@ using EnRequestQueryType = int;
 constexpr double COMM_DATE_OPEN_START = 0.0;
 constexpr double COMM_DATE_OPEN_END = 99999999.0;
 
+namespace comm_request_defaults {
+// Records to ask for and bars in view per period; frame type 0 and the other frame types
+// hold the same sizes.
+inline constexpr int kDefaultTot[PERIOD_COUNT] = {300, 300, 300, 300, 300, 52, 12, 12, 10};
+inline constexpr int kDefaultView[PERIOD_COUNT] = {120, 120, 120, 120, 120, 24, 6, 6, 4};
+// One tick, thirty seconds, one minute, one hour; no multiple from the day on.
+inline constexpr int kDefaultPeriodValue[PERIOD_COUNT] = {1, 30, 1, 1, -1, -1, -1, -1, -1};
+} // namespace comm_request_defaults
+
 struct KAVRA_EXPORT tagCommRequest {
-    tagCommRequest();
+    // Defined here: hosts that load the control by name make records without linking it.
+    tagCommRequest()
+    {
+        using namespace comm_request_defaults;
+        for (int p = 0; p < PERIOD_COUNT; ++p) {
+            dStartDate[p] = COMM_DATE_OPEN_START;
+            dEndDate[p] = COMM_DATE_OPEN_END;
+            nTotUser[p] = -1;
+            nTot[p] = kDefaultTot[p];
+            nViewUser[p] = -1;
+            nView[p] = kDefaultView[p];
+            nPrdValue[p] = kDefaultPeriodValue[p];
+        }
+        for (int p = 0; p < PERIOD_INTRADAY_COUNT; ++p)
+            nToday[p] = 0;
+    }
 
     QString strCode;
     QString strName;

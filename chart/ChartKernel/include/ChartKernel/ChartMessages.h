@@ -170,7 +170,7 @@ constexpr WPARAM CHART_CTRL_BARS_CHANGED = 26;
 // The formula manager's changes to the chart window's owning control, sent once per item kind
 // whose list changed (wParam 0 indicators, 1 strategies, 2 signals, 3 patterns, 4 regions,
 // 5 fills; lParam 0): the control reloads its lists of that kind.
-constexpr UINT WM_CHART_TASKLIST_RELOAD = WM_USER + 1155; // 0x883
+constexpr UINT WM_CHART_TASKLIST_RELOAD = WM_USER + 1155; // 0x883, also WM_CHART_TASKBAR_RELOAD
 
 // The optimizer dialog to the chart window, sent: a chosen result shown as signal marks or
 // as an indicator (wParam the result's name, a zero-ended UTF-16 string; lParam its
@@ -185,3 +185,25 @@ constexpr UINT WM_CHART_OPTIMIZE_CLEAR = WM_USER + 1051;       // 0x81B
 // (sent by the chart area before a user table replaces the chart's own data).
 constexpr UINT WM_CHART_DATA_EVENT = WM_USER + 1064; // 0x828
 constexpr WPARAM CHART_DATA_EVENT_STOP_REAL = 21 * 65536 + 11;
+
+// ===== The chart and graph controls: the messages their frames, bars, task pages and
+// dialogs send them, and the two they send their host. The numbers are shared with every
+// chart library and never change; a message already named above keeps its name.
+constexpr UINT WM_CHART_WORKSPACE_SAVE = WM_USER + 1033;       // 0x809 save a named workspace
+constexpr UINT WM_CHART_WORKSPACE_APPLY = WM_USER + 1034;      // 0x80A load a named workspace
+constexpr UINT WM_CHART_INIT_EVENT = WM_USER + 1075;           // 0x833 posted by a frame's context menu
+constexpr UINT WM_CHART_USER_LBUTTONDOWN = WM_USER + 1090;     // 0x842
+constexpr UINT WM_CHART_USER_MOUSEMOVE = WM_USER + 1092;       // 0x844 answered 0, nothing done
+constexpr UINT WM_CHART_TASKBAR_RELOAD = WM_USER + 1155;       // 0x883 reload a list of the task bar
+constexpr UINT WM_CHART_SKIN_TOOLTIP = WM_USER + 1156;         // 0x884 a skinned button's tool tip
+constexpr UINT WM_CHART_TREELIST_NOTIFY = WM_USER + 1160;      // 0x888 a task page's tree list
+constexpr UINT WM_CHART_OUTLOOK_NOTIFY = WM_OUTLOOK_FOLDER_CHANGED; // 0x89C the task bar's outlook bar
+
+// The control to its host window, sent (codes 48 and 51 posted): wParam (frame id << 16) |
+// code with the id's low 16 bits (some codes put 0xFFFF or another value in the high word),
+// lParam by code, valid only during the call. The panes know it by its other name.
+constexpr UINT WM_CHART_HOST_NOTIFY = WM_USER + 1063; // 0x827
+constexpr UINT WM_CHART_HOST_EVENT = WM_CHART_HOST_NOTIFY;
+// The navigation mode of loaded settings to the host: wParam 22, lParam a tagCommRequest*.
+constexpr UINT WM_CHART_HOST_NAVIGATE = WM_USER + 410; // 0x59A
+constexpr WPARAM CHART_HOST_NAVIGATE_CODE = 22;

@@ -64,7 +64,7 @@ constexpr int MAX_DRAW_BLOCK_COUNT = 100;
 
 // Messages of a pane to its parent windows.
 // WM_CHART_USER_MESSAGE (ChartMessages.h): wParam the duration in ms, lParam the wide text.
-constexpr UINT WM_CHART_HOST_EVENT = 0x827;    // wParam (control id << 16) | code, lParam a wide text
+// WM_CHART_HOST_EVENT (ChartMessages.h): wParam (control id << 16) | code, lParam a wide text.
 constexpr UINT WM_CHART_DATATIP_EVENT = 0x880; // wParam 11 a compared item deleted, lParam "ALL"
 // The data-grid, data-trace and data-watch windows refresh after the object list changed:
 // WM_CHART_DATAGRID_UPDATE, WM_CHART_DATATRACE_UPDATE, WM_CHART_DATAWATCH_UPDATE

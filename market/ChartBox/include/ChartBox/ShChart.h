@@ -11,11 +11,13 @@
 
 class COpenDataWnd;
 class IChartCtrl;
+class IGraphCtrl;
 
 namespace chartbox {
 class ChartClock;
 class ChartFollowUps;
 class ChartObjectQuery;
+class GraphFeed;
 class ChartQuery;
 struct ChartTrRequest;
 }
@@ -61,10 +63,17 @@ public:
     // and logged.
     virtual int getFrameLayout(QString& out);
     virtual int setFrameLayout(const QString& text);
+    // 0 a chart control (the default), 1 a graph control for general graphs: one graph frame
+    // fed with the item's bars by the box. Read when the box makes its control; other
+    // values are refused and logged.
+    virtual int getGraphCtrl(QString& out);
+    virtual int setGraphCtrl(const QString& text);
 
     // ---- the data road
     // The hosted chart control; null without the library.
     IChartCtrl* GetChart() const { return m_pChart; }
+    // The hosted graph control (GraphCtrl 1); null otherwise or without the library.
+    IGraphCtrl* GetGraph() const { return m_pGraph; }
     COpenDataWnd* DataWnd() const { return m_pDataWnd; }
     chartbox::ChartQuery* Query() const { return m_pQuery.get(); }
     chartbox::ChartFollowUps* FollowUps() const { return m_pFollowUps.get(); }
@@ -102,6 +111,17 @@ private:
     LRESULT OnChartNotify(WPARAM wParam, LPARAM lParam);
 
     IChartCtrl* m_pChart = nullptr;
+    IGraphCtrl* m_pGraph = nullptr;
+    std::unique_ptr<chartbox::GraphFeed> m_pGraphFeed;
+    int m_bGraphCtrl = 0;
+    // The graph control in the host's order: folders, screen number, its folders made, its
+    // initialisation.
+    void CreateGraph(IFormCtrl* form);
+    int StartGraphItem();
+    // A property of 0 or 1: anything else is refused and logged, the value stays.
+    int SetSwitch(const char* property, const QString& text, int& value);
+    // The hosted control's window (chart or graph control), null without one.
+    QWidget* ControlWindow() const;
     COpenDataWnd* m_pDataWnd = nullptr;
     std::unique_ptr<chartbox::ChartQuery> m_pQuery;
     std::unique_ptr<chartbox::ChartFollowUps> m_pFollowUps;

@@ -1,0 +1,81 @@
+// The sample's graph screen, end to end: screen 0510's chart box hosts a graph control
+// instead of a chart control, fetches VIC's day bars from the double with the chart TR
+// 420010 and hands them to the graph's one frame, which draws them.
+#include "ChartScreenSupport.h"
+#include "SampleRunSupport.h"
+
+#include "ChartBox/ShChart.h"
+#include "ChartHost/GraphCtrlInterface.h"
+
+#include "RuntimeInterfaces/IFormCtrl.h"
+#include "ScreenShell/ShellChildFrame.h"
+
+#include <QImage>
+
+#include <optional>
+
+namespace {
+
+// Pixels of the picture's band of rows (fractions of its height, left of the price axis)
+// within 40 of the colour in each channel.
+int GraphPixelsNear(const QImage& picture, double top, double bottom, QRgb colour)
+{
+    int n = 0;
+    const int right = picture.width() * 85 / 100;
+    for (int y = int(picture.height() * top); y < int(picture.height() * bottom); ++y)
+        for (int x = 0; x < right; ++x) {
+            const QRgb p = picture.pixel(x, y);
+            n += qAbs(qRed(p) - qRed(colour)) <= 40 && qAbs(qGreen(p) - qGreen(colour)) <= 40
+                && qAbs(qBlue(p) - qBlue(colour)) <= 40;
+        }
+    return n;
+}
+
+TEST(ChartFrames, GraphScreenShowsTheDoublesDayBarsInItsGraphFrame)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    CShellChildFrame* screen =
+        terminal.OpenFromMenu(QStringLiteral("Market"), QStringLiteral("0510"), QStringLiteral("Graph"));
+    ASSERT_TRUE(screen) << "the graph screen did not open";
+    IFormCtrl* form = screen->GetActiveForm();
+    ASSERT_TRUE(form);
+    CCtrlBase* control = form->FindControl(QStringLiteral("chart"));
+    ASSERT_TRUE(control && control->GetClassNameW() == u"ChartBox.ShChart.1") << "not the graph screen";
+    auto* box = static_cast<CShChart*>(control);
+    IGraphCtrl* graph = box->GetGraph();
+    ASSERT_TRUE(graph) << "the chart box has no graph control";
+    EXPECT_EQ(box->GetChart(), nullptr);
+    const int frame = graph->GetChartID(0);
+    EXPECT_EQ(frame, 1000);
+    SampleServer& sample = terminal.sample;
+
+    // The frame holds the bars the double sent, from the oldest to the newest.
+    std::optional<ChartLine> sent;
+    EXPECT_TRUE(WaitUntil([&] {
+        sent = DoublesChartLine(sample);
+        return sent && graph->GetPacketTotSize(frame) == sent->rows;
+    }, 15000)) << sample.serverLines.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(sent);
+    EXPECT_GT(sent->rows, 100);
+    EXPECT_EQ(graph->GetStartDateTime(frame, 0, 0), sent->oldest);
+    EXPECT_EQ(graph->GetEndDateTime(frame, 0, 0), sent->newest);
+
+    // The picture: rising and falling candle bodies over the frame's price pane.
+    QWidget* window = ChartWindowOf(control->GetCtrlWindow());
+    ASSERT_TRUE(window);
+    QImage picture;
+    const auto drawn = [&] {
+        return GraphPixelsNear(picture, 0.05, 0.55, qRgb(255, 0, 0)) >= 300
+            && GraphPixelsNear(picture, 0.05, 0.55, qRgb(0, 0, 255)) >= 300;
+    };
+    EXPECT_TRUE(WaitUntil([&] {
+        picture = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return drawn();
+    }, 10000)) << "rising " << GraphPixelsNear(picture, 0.05, 0.55, qRgb(255, 0, 0)) << ", falling "
+               << GraphPixelsNear(picture, 0.05, 0.55, qRgb(0, 0, 255));
+    if (!drawn())
+        picture.save(QStringLiteral("/tmp/graph-screen.png"));
+}
+
+} // namespace
