@@ -8,6 +8,7 @@
 
 #include "ChartHost/ChartCtrl.h"
 #include "ChartHost/ChartHostExports.h"
+#include "ChartKernel/ChartMessages.h"
 
 #include "ChartPaint/BlockChain.h"
 
@@ -25,7 +26,6 @@ tagEventHistoryInfo Rule(int kind, double value = DBL_MAX, double second = DBL_M
     return rule;
 }
 
-constexpr UINT WM_CHART_OBS_EVENT = 0x82C;
 
 class RealAlerts : public ChartWndFixture {
 protected:

@@ -8,6 +8,7 @@
 #include "ChartKernel/ChartMessages.h"
 #include "ChartPaint/BlockChain.h"
 
+#include "platform/DlgCtrlId.h"
 #include "platform/MessageBox.h"
 
 #include <gtest/gtest.h>

@@ -409,9 +409,6 @@ public:
     void SetTaskBarFormResize(int resize) { m_bTaskBarFormResize = resize; }
     void SetShowCompareTopBar(int show) { m_bShowCompareTopBar = show; }
     int IsShowCompareTopBar() { return m_bShowCompareTopBar; }
-    // The part of the client left to the frames after the bars.
-    CRect GetOnlyChartRect() const { return m_rcChartArea; }
-    void SetScrollSync(int sync) { m_bScrollSync = sync; }
     int IsChangedChartProperty(int) { return m_bChangedChartProperty; }
     void SetChangedChartProperty(int changed) { m_bChangedChartProperty = changed; }
     void SetLinkFormMenu(int link) { m_bLinkFormMenu = link; }
