@@ -879,4 +879,48 @@ public:
     // A double click that hit an indicator object opens the object's own dialog through the
     // chart dialog factory.
     void OnObjectDoubleClicked();
+
+    // Chart templates, per-period settings files, trend-line files and portfolio marks
+    // (ChartWndTemplates.cpp, ChartWndPeriodFiles.cpp, ChartWndTrendLines.cpp,
+    // ChartWndPortfolio.cpp).
+public:
+    // Writes the live chart as the user's template strName ("<name>.tmp" in the user's
+    // template folder); false for a name that is not a plain file name or a failed write.
+    bool SaveChartTempl(const QString& strName, const QString& strComment);
+    // Reads a template (the user's, else the shared one) and applies it. bFullPath 1 takes
+    // strName as the file itself (internal callers only); a plain name holding separators
+    // or ".." is refused and nothing is applied.
+    bool LoadChartTemplEvent(const QString& strName, int nChangeType, int bFullPath);
+    // Applies a template record: the chart's look and options, the item and period kept.
+    void ChangeChartTemplProperty(CProperty_BASE* record, int nChangeType);
+    // 1 when the user's template of that name was deleted, 0 otherwise.
+    int DeleteChartTempl(const QString& strName);
+    // Applies the user's basic template of the item's market ("BASIC__<market>").
+    void InitIndustryTempl();
+    // The template file of a plain name in the user's or the shared folder.
+    QString TemplatePath(const QString& strName, int shared) const;
+
+    // The live setting written to / read from a per-period settings file (full path).
+    bool SaveChartPropertyFile(const QString& strPath);
+    void LoadChartPropertyFile(const QString& strPath, int nReserved, int nFXBuySellType);
+
+    // The trend-line key of the current item: "<market>_<code>_<name>[_<unit>_<count>]";
+    // the short item form when itemKey is 1, or with -1 when the pane keeps its tools
+    // across period changes.
+    QString TrendLineKey(int nPeriodSel, int itemKey = -1) const;
+    // The trend-line file of a key in the save folder.
+    QString TrendLinePath(const QString& strKey) const;
+    void SaveANALToolsOfCode(int nPeriodSel) override;
+    void SaveAutoAnalTools(const QString& strKey);
+    void LoadAutoAnalList(const QString& strKey, int bKeepTools) override;
+    // False when the file is missing, oversized or damaged (the chart keeps its tools).
+    bool LoadAutoAnalTools(const QString& strKey);
+    void DeleteANALFilesOfCode(const QString& strCode);
+    void SaveFXOrderANALInfo();
+    void LoadFXOrderANALInfo();
+
+    // The buy and sell marks of the shown item from the user's "Portfolio.dat".
+    void LoadConcernPortfolio();
+    // The price moving average's property dialog, modal.
+    void LoadFMIndicaDlg(int nUnused);
 };
