@@ -923,4 +923,7 @@ public:
     void LoadConcernPortfolio();
     // The price moving average's property dialog, modal.
     void LoadFMIndicaDlg(int nUnused);
+
+    // The main pane switched to chart kind `kind` (mode 0); the pane's previous kind.
+    int ChangePriceKindType(int kind, int mode);
 };

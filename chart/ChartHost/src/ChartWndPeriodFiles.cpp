@@ -4,6 +4,8 @@
 // the data part; the drawing tools are kept by the trend-line files.
 #include "ChartWnd.h"
 
+#include "ChartWndCtrlNotices.h"
+
 #include "ChartHostLog.h"
 #include "ChartManager.h"
 #include "ChartWndStatusFields.h"
@@ -21,14 +23,12 @@
 
 using namespace chart_status;
 
+using namespace chart_notices;
+
 namespace {
 
 // The market code an FX order chart's setting always carries.
 const QString kFXOrderMarket = QStringLiteral("1193");
-// The control's notices (WM_CHART_CTRL_EVENT wParam, lParam).
-constexpr WPARAM kCtrlEventCompare = 12;
-constexpr WPARAM kCtrlEventFocus = 26;
-constexpr LPARAM kFocusTemplate = 23;
 // The packet of the currency rates.
 constexpr int kCurrencyRatePacket = 9;
 
@@ -95,7 +95,7 @@ void CChartWnd::LoadChartPropertyFile(const QString& strPath, int nReserved, int
     const bool toCompare = RecordPriceKind(p) == kPriceKindCompare;
     const HWND owner = WindowFromObject(m_pOwnerCtrl);
     if (wasCompare != toCompare && owner)
-        SendMessage(owner, WM_CHART_CTRL_EVENT, kCtrlEventCompare, toCompare ? 1 : 0);
+        SendMessage(owner, WM_CHART_CTRL_EVENT, kCompareChart, toCompare ? 1 : 0);
 
     const int currencyScale = pane.GetCurrencyScaleType();
     const int scrollQuote = pane.IsExistScrollQuote();
@@ -113,5 +113,5 @@ void CChartWnd::LoadChartPropertyFile(const QString& strPath, int nReserved, int
         pane.ClearPacketType(ENPacketMemoryType(kCurrencyRatePacket));
     }
     if (m_bFrameFocus == 1 && owner)
-        SendMessage(owner, WM_CHART_CTRL_EVENT, kCtrlEventFocus, kFocusTemplate);
+        SendMessage(owner, WM_CHART_CTRL_EVENT, kFrameFocus, kFocusSetting);
 }

@@ -3,6 +3,8 @@
 // fallback on reading). A template applied to a window keeps the window's item and period.
 #include "ChartWnd.h"
 
+#include "ChartWndCtrlNotices.h"
+
 #include "ChartHostLog.h"
 #include "ChartManager.h"
 #include "ChartWndStatusFields.h"
@@ -24,16 +26,12 @@
 
 using namespace chart_status;
 
+using namespace chart_notices;
+
 namespace {
 
 const QString kExtension = QStringLiteral(".tmp");
 
-// The control's notices (WM_CHART_CTRL_EVENT wParam, lParam).
-constexpr WPARAM kCtrlEventCompare = 12;
-constexpr WPARAM kCtrlEventFocus = 26;
-constexpr LPARAM kFocusTemplate = 23;
-// What the chart area answers after taking a record.
-constexpr int kAreaReRequest = 5;
 
 // A template name from a caller outside the window must stay inside the template folder.
 bool IsPlainName(const QString& name)
@@ -107,7 +105,7 @@ bool CChartWnd::LoadChartTemplEvent(const QString& strName, int nChangeType, int
     ChangeChartTemplProperty(&record, nChangeType);
     if (m_bFrameFocus == 1)
         if (HWND owner = WindowFromObject(m_pOwnerCtrl))
-            SendMessage(owner, WM_CHART_CTRL_EVENT, kCtrlEventFocus, kFocusTemplate);
+            SendMessage(owner, WM_CHART_CTRL_EVENT, kFrameFocus, kFocusSetting);
     return true;
 }
 
@@ -139,7 +137,7 @@ void CChartWnd::ChangeChartTemplProperty(CProperty_BASE* record, int nChangeType
     if (wasCompare && pane.GetCompareObjCount(0) > 0)
         reRequest = 1;
     if (wasCompare != toCompare && owner)
-        SendMessage(owner, WM_CHART_CTRL_EVENT, kCtrlEventCompare, toCompare ? 1 : 0);
+        SendMessage(owner, WM_CHART_CTRL_EVENT, kCompareChart, toCompare ? 1 : 0);
 
     const int scrollQuote = pane.IsExistScrollQuote();
     const int answer = int(m_pBlockChain->ChangeChtGlobalProperty(&p, 1, 1, -1));
