@@ -889,7 +889,7 @@ public:
     bool SaveChartTempl(const QString& strName, const QString& strComment);
     // Reads a template (the user's, else the shared one) and applies it. bFullPath 1 takes
     // strName as the file itself (internal callers only); a plain name holding separators
-    // or ".." is refused and nothing is applied.
+    // or ".." is refused, and so is a damaged file: nothing is applied (false).
     bool LoadChartTemplEvent(const QString& strName, int nChangeType, int bFullPath);
     // Applies a template record: the chart's look and options, the item and period kept.
     void ChangeChartTemplProperty(CProperty_BASE* record, int nChangeType);
@@ -900,9 +900,10 @@ public:
     // The template file of a plain name in the user's or the shared folder.
     QString TemplatePath(const QString& strName, int shared) const;
 
-    // The live setting written to / read from a per-period settings file (full path).
+    // The live setting written to / read from a per-period settings file (full path). A
+    // missing file applies the default setting; a damaged one is refused (false).
     bool SaveChartPropertyFile(const QString& strPath);
-    void LoadChartPropertyFile(const QString& strPath, int nReserved, int nFXBuySellType);
+    bool LoadChartPropertyFile(const QString& strPath, int nReserved, int nFXBuySellType);
 
     // The trend-line key of the current item: "<market>_<code>_<name>[_<unit>_<count>]";
     // the short item form when itemKey is 1, or with -1 when the pane keeps its tools

@@ -65,18 +65,22 @@ bool CChartWnd::SaveChartPropertyFile(const QString& strPath)
     return true;
 }
 
-void CChartWnd::LoadChartPropertyFile(const QString& strPath, int nReserved, int nFXBuySellType)
+bool CChartWnd::LoadChartPropertyFile(const QString& strPath, int nReserved, int nFXBuySellType)
 {
     Q_UNUSED(nReserved);
     if (!m_pBasicBlock || !m_pBlockChain)
-        return;
+        return false;
     CProperty_BASE record;
     QString error;
     bool opened = false;
+    // A missing file gives the default setting; a damaged one is refused and the chart
+    // keeps its setting.
     if (QFileInfo(ResolvePath(strPath)).isFile()) {
-        opened = LoadChartFile(strPath, record, &error);
-        if (!opened)
+        if (!LoadChartFile(strPath, record, &error)) {
             qCWarning(lcChartHost).noquote() << "period setting not read:" << error;
+            return false;
+        }
+        opened = true;
     }
     CProperty_BASE& p = record;
     if (m_nFXOrderChart == 0 || m_nFXOrderChart == 1)
@@ -114,4 +118,5 @@ void CChartWnd::LoadChartPropertyFile(const QString& strPath, int nReserved, int
     }
     if (m_bFrameFocus == 1 && owner)
         SendMessage(owner, WM_CHART_CTRL_EVENT, kFrameFocus, kFocusSetting);
+    return true;
 }

@@ -97,11 +97,14 @@ bool CChartWnd::LoadChartTemplEvent(const QString& strName, int nChangeType, int
         if (!QFileInfo(ResolvePath(path)).isFile())
             path = TemplatePath(strName, 1);
     }
-    // A template missing or damaged applies the default setting.
+    // A missing template applies the default setting; a damaged one is refused and the
+    // chart keeps its setting.
     CProperty_BASE record;
     QString error;
-    if (QFileInfo(ResolvePath(path)).isFile() && !LoadChartFile(path, record, &error))
+    if (QFileInfo(ResolvePath(path)).isFile() && !LoadChartFile(path, record, &error)) {
         qCWarning(lcChartHost).noquote() << "template not read:" << error;
+        return false;
+    }
     ChangeChartTemplProperty(&record, nChangeType);
     if (m_bFrameFocus == 1)
         if (HWND owner = WindowFromObject(m_pOwnerCtrl))
