@@ -34,7 +34,7 @@ protected:
     }
 };
 
-TEST_F(ChartTemplates, ANameOpensTheUsersFileThenTheSharedOneAndAMissingOneGivesTheDefaults)
+TEST_F(ChartTemplates, ANameOpensTheUsersFileThenTheSharedOneAMissingOneGivesTheDefaultsADamagedOneNothing)
 {
     QDir().mkpath(sys.path() + "/Templ");
     WriteTemplate(UserTempl("Look.tmp"), 31);
@@ -55,6 +55,14 @@ TEST_F(ChartTemplates, ANameOpensTheUsersFileThenTheSharedOneAndAMissingOneGives
         EXPECT_TRUE(window.LoadChartTemplEvent(QString::fromUtf8(c.name), -1, 0));
         EXPECT_EQ(window.GetBasicBlock()->GetXLayerSize(), c.height);
     }
+    // A damaged template is refused: the chart keeps its setting.
+    QFile broken(UserTempl("Broken.tmp"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write(QByteArray("\xff\xff\xff\xff\x7f", 5));
+    broken.close();
+    window.GetBasicBlock()->SetXLayerSize(12);
+    EXPECT_FALSE(window.LoadChartTemplEvent(QStringLiteral("Broken"), -1, 0));
+    EXPECT_EQ(window.GetBasicBlock()->GetXLayerSize(), 12);
     // An internal caller names the file itself.
     EXPECT_TRUE(window.LoadChartTemplEvent(SharedTempl("Look.tmp"), -1, 1));
     EXPECT_EQ(window.GetBasicBlock()->GetXLayerSize(), 35);

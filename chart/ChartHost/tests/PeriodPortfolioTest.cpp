@@ -48,6 +48,14 @@ TEST_F(PeriodSettingsFiles, EachPeriodKeepsItsOwnLookAndAMissingFileGivesTheDefa
         int height;
     };
     const Case cases[] = {{2, 1, 31}, {4, 2, 24}, {6, 1, CProperty_BASE().m_frame.m_xAxisHeight}};
+    // A damaged file is refused with the chart as it was.
+    QFile broken(PeriodFile(5));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write(QByteArray(7, '\xff'));
+    broken.close();
+    pane.SetXLayerSize(17);
+    EXPECT_FALSE(window.LoadChartPropertyFile(PeriodFile(5), 0, 1));
+    EXPECT_EQ(pane.GetXLayerSize(), 17);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.period);
         pane.SetXLayerSize(12);
