@@ -7,11 +7,8 @@
 // Seeds: two chart settings written by a chart window and one cut short (the ChartStatus
 // seeds), two short-form tool files of the chart record's writer (the ChartPropertyFiles
 // seeds), and a small portfolio of the shapes the portfolio tests use.
+#include "ChartFrameFuzzSupport.h"
 #include "FuzzSupport.h"
-
-#include "ChartManager.h"
-#include "ChartWnd.h"
-#include "RecordingWindow.h"
 
 #include "ChartDialogs/ChartFiles.h"
 #include "ChartDialogs/PropertyBASE.h"
@@ -21,7 +18,6 @@
 #include "platform/Archive.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
-#include "platform/WinStyles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,23 +29,16 @@
 // Named: the replay program compiles this target with others of its group.
 namespace chart_period_fuzz {
 
-// A chart frame of screen "0501" on an item with bars, over a temporary user folder.
+// A chart frame of screen "0501" on an item with bars, over a temporary user folder, made once.
 struct PeriodRun {
     PeriodRun()
-        : control(&host)
     {
         // A damaged record's layer count says so in a box; nobody is there to close it.
         SetMessageBoxHook([](QWidget*, const QString&, const QString&, UINT) { return IDOK; });
         QDir().mkpath(user.path() + "/Local0501/Save");
         QDir().mkpath(user.path() + "/Templ");
-        host.resize(400, 300);
-        control.resize(400, 300);
-        frame = std::make_unique<CChartManager>();
-        frame->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), &control, 101, ChartFrameOwner::Chart);
-        frame->SetShowBars(1, 1);
-        frame->CreateDlgBars(&control, 0);
-        frame->InitChartManager({}, user.path(), QStringLiteral("0501"), -1);
-        wnd = frame->GetChartWindow();
+        chart = std::make_unique<FuzzChartFrame>(user.path());
+        wnd = chart->wnd;
         wnd->SetRealItem(QStringLiteral("005930"), QStringLiteral("AAA"), QStringLiteral("1"), QStringLiteral("0"));
         for (int i = 0; i < 20; ++i) {
             tagPacketCoreData bar;
@@ -64,9 +53,7 @@ struct PeriodRun {
     QString Templ(const QString& name) const { return user.path() + "/Templ/" + name; }
 
     QTemporaryDir user;
-    RecordingWindow host;
-    RecordingWindow control;
-    std::unique_ptr<CChartManager> frame;
+    std::unique_ptr<FuzzChartFrame> chart;
     CChartWnd* wnd = nullptr;
 };
 
@@ -218,7 +205,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     chart_period_fuzz::CheckTrendLines(run, bytes);
     chart_period_fuzz::CheckOrderLines(run, bytes);
     chart_period_fuzz::CheckPortfolio(run, bytes);
-    run.host.messages.clear();
-    run.control.messages.clear();
+    run.chart->host.messages.clear();
+    run.chart->control.messages.clear();
     return 0;
 }

@@ -386,6 +386,9 @@ public:
     CProperty_BASE* GetChartGlobalProperty(int refresh, int full) override;
     // The window's own items of a settings record (item, options, periods, data windows).
     void FillRecordFromWindow(CProperty_BASE& record);
+    // A settings record filled from the live chart (the chart area's part, `full` as the
+    // area takes it), the frame's bars and the window's own items.
+    void FillRecordFromChart(CProperty_BASE& record, int full);
     // WM_CHART_PROPERTY_CHANGE (wParam the dialog's code, lParam what to redo): 0 when the
     // message is ignored (a full chart told there is nothing to redo), else 1.
     LRESULT OnChartPropertyChange(WPARAM source, LPARAM afterType);

@@ -37,16 +37,7 @@ constexpr int kCurrencyRatePacket = 9;
 bool CChartWnd::SaveChartPropertyFile(const QString& strPath)
 {
     CProperty_BASE record;
-    if (m_pBlockChain)
-        m_pBlockChain->GetChtGlobalProperty(&record, -1, 1);
-    if (m_pParentMger) {
-        if (m_nFrameType == 0) {
-            record.m_frame.m_titleBarShown = m_pParentMger->GetShowTitleBar() > 0 ? 1 : 0;
-            record.m_frame.m_frameSync = m_pParentMger->IsFrameSync();
-        }
-        record.m_frame.m_scrollBarShown = m_pParentMger->GetShowScrollBar() > 0 ? 1 : 0;
-    }
-    FillRecordFromWindow(record);
+    FillRecordFromChart(record, 1);
     const int p = m_nPeriodType;
     if (IsValidPeriodType(p)) {
         record.m_data.m_viewCount = m_CommRequest.nViewUser[p] >= 1 ? m_CommRequest.nViewUser[p] : m_CommRequest.nView[p];

@@ -60,16 +60,7 @@ bool CChartWnd::SaveChartTempl(const QString& strName, const QString& strComment
         return false;
     }
     CProperty_BASE record;
-    if (m_pBlockChain)
-        m_pBlockChain->GetChtGlobalProperty(&record, -1, 0);
-    if (m_pParentMger) {
-        if (m_nFrameType == 0) {
-            record.m_frame.m_titleBarShown = m_pParentMger->GetShowTitleBar() > 0 ? 1 : 0;
-            record.m_frame.m_frameSync = m_pParentMger->IsFrameSync();
-        }
-        record.m_frame.m_scrollBarShown = m_pParentMger->GetShowScrollBar() > 0 ? 1 : 0;
-    }
-    FillRecordFromWindow(record);
+    FillRecordFromChart(record, 0);
     // The template form: no data part, no tools of the price layer.
     record.m_objectsOnly = 0;
     record.m_dataLeftOut = 1;
