@@ -928,6 +928,9 @@ public:
     // The price moving average's property dialog, modal.
     void LoadFMIndicaDlg(int nUnused);
 
+    // The request options, data-window switches and buy/sell types of a settings record
+    // taken by the window and its main pane.
+    void TakeRecordOptions(CProperty_BASE& p);
     // The main pane switched to chart kind `kind` (mode 0); the pane's previous kind.
     int ChangePriceKindType(int kind, int mode);
 };

@@ -70,6 +70,22 @@ CProperty_BASE* CChartWnd::GetChartGlobalProperty(int refresh, int full)
     return &record;
 }
 
+void CChartWnd::TakeRecordOptions(CProperty_BASE& p)
+{
+    m_bKeepZeroVolume = RecordKeepZeroVolume(p);
+    m_nDataOption = RecordDataOption(p);
+    m_bAdjustGap = RecordAdjustGap(p);
+    m_bMatchGap = RecordMatchGap(p);
+    m_bGridNewestFirst = RecordGridNewestFirst(p);
+    m_bShowDataTrace = p.m_event.m_dataTraceWindow;
+    m_bShowDataWatch = p.m_event.m_dataWatchWindow;
+    m_bShowDataGrid = p.m_event.m_dataGridWindow;
+    if (m_pBasicBlock) {
+        m_pBasicBlock->SetFXBuySellType(EnFXBuySellType(p.m_data.m_buySellType));
+        m_pBasicBlock->Set1TickBSImpType(EnFXBuySellType(p.m_data.m_tickBuySellType));
+    }
+}
+
 LRESULT CChartWnd::OnChartPropertyChange(WPARAM source, LPARAM afterType)
 {
     int after = int(afterType);
@@ -105,17 +121,8 @@ void CChartWnd::ChangeChartProperty(int source, int after)
     // Bars without volume change what intraday data the server sends.
     const bool forced = KeepZeroVolumeNeedsRequest(RecordMarket(p), m_bKeepZeroVolume, RecordKeepZeroVolume(p), period);
     bool resize = m_nDataOption != RecordDataOption(p) || m_bAdjustGap != RecordAdjustGap(p);
-    m_bKeepZeroVolume = RecordKeepZeroVolume(p);
-    m_nDataOption = RecordDataOption(p);
-    m_bAdjustGap = RecordAdjustGap(p);
     const int oldMatch = m_bMatchGap;
-    m_bMatchGap = RecordMatchGap(p);
-    m_bGridNewestFirst = RecordGridNewestFirst(p);
-    m_bShowDataTrace = p.m_event.m_dataTraceWindow;
-    m_bShowDataWatch = p.m_event.m_dataWatchWindow;
-    m_bShowDataGrid = p.m_event.m_dataGridWindow;
-    pane.SetFXBuySellType(EnFXBuySellType(p.m_data.m_buySellType));
-    pane.Set1TickBSImpType(EnFXBuySellType(p.m_data.m_tickBuySellType));
+    TakeRecordOptions(p);
 
     const int oldKind = pane.GetObjPriceType();
     const bool kindChanged = oldKind != RecordPriceKind(p);

@@ -113,17 +113,8 @@ void CChartWnd::ChangeChartTemplProperty(CProperty_BASE* record, int nChangeType
     // Bars without volume change what intraday data the server sends.
     int reRequest = !IsF_O_DomesticMarket(m_strMarketCode.toInt(), 0, 0, 0) &&
                     m_bKeepZeroVolume != RecordKeepZeroVolume(p) && period >= 1 && period <= 3;
-    m_bKeepZeroVolume = RecordKeepZeroVolume(p);
-    m_nDataOption = RecordDataOption(p);
-    m_bAdjustGap = RecordAdjustGap(p);
     const int oldMatch = m_bMatchGap;
-    m_bMatchGap = RecordMatchGap(p);
-    m_bShowDataTrace = p.m_event.m_dataTraceWindow;
-    m_bShowDataWatch = p.m_event.m_dataWatchWindow;
-    m_bShowDataGrid = p.m_event.m_dataGridWindow;
-    pane.SetFXBuySellType(EnFXBuySellType(p.m_data.m_buySellType));
-    pane.Set1TickBSImpType(EnFXBuySellType(p.m_data.m_tickBuySellType));
-    m_bGridNewestFirst = RecordGridNewestFirst(p);
+    TakeRecordOptions(p);
 
     const HWND owner = WindowFromObject(m_pOwnerCtrl);
     const bool wasCompare = pane.GetPriceKind() == kPriceKindCompare;
