@@ -386,6 +386,9 @@ public:
     CProperty_BASE* GetChartGlobalProperty(int refresh, int full) override;
     // The window's own items of a settings record (item, options, periods, data windows).
     void FillRecordFromWindow(CProperty_BASE& record);
+    // A settings record filled from the live chart (the chart area's part, `full` as the
+    // area takes it), the frame's bars and the window's own items.
+    void FillRecordFromChart(CProperty_BASE& record, int full);
     // WM_CHART_PROPERTY_CHANGE (wParam the dialog's code, lParam what to redo): 0 when the
     // message is ignored (a full chart told there is nothing to redo), else 1.
     LRESULT OnChartPropertyChange(WPARAM source, LPARAM afterType);
@@ -879,4 +882,55 @@ public:
     // A double click that hit an indicator object opens the object's own dialog through the
     // chart dialog factory.
     void OnObjectDoubleClicked();
+
+    // Chart templates, per-period settings files, trend-line files and portfolio marks
+    // (ChartWndTemplates.cpp, ChartWndPeriodFiles.cpp, ChartWndTrendLines.cpp,
+    // ChartWndPortfolio.cpp).
+public:
+    // Writes the live chart as the user's template strName ("<name>.tmp" in the user's
+    // template folder); false for a name that is not a plain file name or a failed write.
+    bool SaveChartTempl(const QString& strName, const QString& strComment);
+    // Reads a template (the user's, else the shared one) and applies it. bFullPath 1 takes
+    // strName as the file itself (internal callers only); a plain name holding separators
+    // or ".." is refused, and so is a damaged file: nothing is applied (false).
+    bool LoadChartTemplEvent(const QString& strName, int nChangeType, int bFullPath);
+    // Applies a template record: the chart's look and options, the item and period kept.
+    void ChangeChartTemplProperty(CProperty_BASE* record, int nChangeType);
+    // 1 when the user's template of that name was deleted, 0 otherwise.
+    int DeleteChartTempl(const QString& strName);
+    // Applies the user's basic template of the item's market ("BASIC__<market>").
+    void InitIndustryTempl();
+    // The template file of a plain name in the user's or the shared folder.
+    QString TemplatePath(const QString& strName, int shared) const;
+
+    // The live setting written to / read from a per-period settings file (full path). A
+    // missing file applies the default setting; a damaged one is refused (false).
+    bool SaveChartPropertyFile(const QString& strPath);
+    bool LoadChartPropertyFile(const QString& strPath, int nReserved, int nFXBuySellType);
+
+    // The trend-line key of the current item: "<market>_<code>_<name>[_<unit>_<count>]";
+    // the short item form when itemKey is 1, or with -1 when the pane keeps its tools
+    // across period changes.
+    QString TrendLineKey(int nPeriodSel, int itemKey = -1) const;
+    // The trend-line file of a key in the save folder.
+    QString TrendLinePath(const QString& strKey) const;
+    void SaveANALToolsOfCode(int nPeriodSel) override;
+    void SaveAutoAnalTools(const QString& strKey);
+    void LoadAutoAnalList(const QString& strKey, int bKeepTools) override;
+    // False when the file is missing, oversized or damaged (the chart keeps its tools).
+    bool LoadAutoAnalTools(const QString& strKey);
+    void DeleteANALFilesOfCode(const QString& strCode);
+    void SaveFXOrderANALInfo();
+    void LoadFXOrderANALInfo();
+
+    // The buy and sell marks of the shown item from the user's "Portfolio.dat".
+    void LoadConcernPortfolio();
+    // The price moving average's property dialog, modal.
+    void LoadFMIndicaDlg(int nUnused);
+
+    // The request options, data-window switches and buy/sell types of a settings record
+    // taken by the window and its main pane.
+    void TakeRecordOptions(CProperty_BASE& p);
+    // The main pane switched to chart kind `kind` (mode 0); the pane's previous kind.
+    int ChangePriceKindType(int kind, int mode);
 };
