@@ -29,6 +29,7 @@ class CAdjustGapTable;
 class CBasicBlock;
 struct tagMarketObjInfo;
 class CMessageDlg;
+class CDataRepeatDlg;
 class CPacket;
 class CPacketMemory;
 class CProperty_BASE;
@@ -784,6 +785,35 @@ private:
     CMessageDlg* m_pMessageDlg = nullptr;
     QStringList m_arFormMenuAdd, m_arFormMenuDel;
     int m_bReplayRunning = 0, m_bReplayPaused = 0;
+    // ===== Replay, alerts and user messages (ChartWndReplay.cpp, ChartWndAlerts.cpp)
+public:
+    static constexpr UINT_PTR kReplayStepTimer = 10, kReplayPauseTimer = 11;
+    // Shows (1) or hides (0) the replay panel; hiding stops a replay.
+    void ChangeShowDataRepeatDlg(int show);
+    // The replay panel's requests: lParam 0 start, 1 pause, 2 stop, 3 resume, 4 hide.
+    LRESULT OnDataRepeatEvent(WPARAM wParam, LPARAM lParam);
+    void StartDataRepeat(int interval);
+    void PauseDataRepeat(int pause, int interval);
+    void StopDataRepeat(int withMessage);
+    // A window timer: 10 a replay step; 1 when handled without default processing.
+    int OnChartTimer(UINT_PTR id);
+    int GetReplayPos() const { return m_nReplayPos; }
+    int GetReplayEnd() const { return m_nReplayEnd; }
+    int GetReplayInterval() const { return m_nReplayInterval; }
+    int IsReplayRunning() const { return m_bReplayRunning; }
+    int IsReplayPaused() const { return m_bReplayPaused; }
+    CDataRepeatDlg* GetDataRepeatDlg() const { return m_pDataRepeatDlg; }
+    // An alert line crossed: kind 0 up, 1 down, 2 reached; value the line's value x 100000
+    // in the full pointer-sized parameter.
+    LRESULT OnSignalAlert(WPARAM kind, LPARAM value);
+    // A timed message: wParam the time in ms (1 or less: 1500), lParam a UTF-16 text.
+    LRESULT OnUserMessageDlg(WPARAM time, LPARAM text);
+
+private:
+    int MainDataCount() const;
+    int m_nReplayPos = -1, m_nReplayEnd = -1, m_nReplayInterval = -1;
+    CDataRepeatDlg* m_pDataRepeatDlg = nullptr;
+
     // ===== Real-time alert rules and user-data charts
 public:
     // 1 when the main pane holds a rule other than the clock's (kinds 70 and 71) and every
