@@ -1,14 +1,10 @@
 // The event bar's window, its list and its buttons, and the drag of its top edge.
 
 #include "ChartEventBar.h"
-
-#include "ChartHostLog.h"
+#include "EventNoticeRows.h"
 
 #include "ChartDialogs/EventObserveDlg.h"
 #include "ChartKernel/ChartMessages.h"
-#include "ChartKernel/EventNoticeText.h"
-#include "ChartWidgets/ListNotify.h"
-#include "ChartWidgets/OddColorListCtrl.h"
 
 #include "platform/DlgCtrlId.h"
 #include "platform/Window.h"
@@ -107,10 +103,7 @@ void CChartEventBar::AddEventText(const QString& text)
 {
     if (m_bObserveRun == 0 || !m_pList)
         return;
-    const EventNoticeColumns columns = SplitEventNoticeText(text);
-    m_pList->InsertItem(0, columns.when);
-    m_pList->SetItemText(0, 1, columns.what);
-    m_pList->SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    InsertNoticeRow(*m_pList, text);
 }
 
 void CChartEventBar::ClearEventList(int)

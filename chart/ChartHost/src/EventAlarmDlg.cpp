@@ -1,9 +1,7 @@
 #include "EventAlarmDlg.h"
+#include "EventNoticeRows.h"
 
 #include "ChartKernel/ColorUtil.h"
-#include "ChartKernel/EventNoticeText.h"
-#include "ChartWidgets/ListNotify.h"
-#include "ChartWidgets/OddColorListCtrl.h"
 
 #include "platform/DlgCtrlId.h"
 #include "platform/Window.h"
@@ -107,10 +105,7 @@ void CEventAlaramDlg::AddAlarmMessage(const QString& text)
 {
     if (!m_pList)
         return;
-    const EventNoticeColumns columns = SplitEventNoticeText(text);
-    m_pList->InsertItem(0, columns.when);
-    m_pList->SetItemText(0, 1, columns.what);
-    m_pList->SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    InsertNoticeRow(*m_pList, text);
 }
 
 void CEventAlaramDlg::OnButtonApply()
