@@ -164,6 +164,8 @@ template <class Interface> void CChartCtrlBase<Interface>::DisplayEventAlarm(con
 
 template <class Interface> void CChartCtrlBase<Interface>::DisplayUserMessage(const QString& text, int milliseconds)
 {
+    // Every message also goes to the log, shown or not.
+    qCWarning(lcChartHost).noquote() << text;
     // A control nobody can see shows nothing.
     if (!isVisible() || visibleRegion().isEmpty() || width() <= 0 || height() <= 0)
         return;
