@@ -11,8 +11,8 @@
 #include "ChartEventBar.h"
 #include "ChartHostLog.h"
 #include "EventAlarmDlg.h"
+#include "TimedMessageWindow.h"
 
-#include "ChartDialogs/MessageDlg.h"
 #include "ChartKernel/EventHistoryInfo.h"
 #include "ChartKernel/EventNoticeText.h"
 #include "ChartPaint/BasicBlock.h"
@@ -169,26 +169,12 @@ template <class Interface> void CChartCtrlBase<Interface>::DisplayUserMessage(co
     // A control nobody can see shows nothing.
     if (!isVisible() || visibleRegion().isEmpty() || width() <= 0 || height() <= 0)
         return;
-    if (!m_pMessageDlg) {
-        auto* dialog = new CMessageDlg(this);
-        if (!dialog->CreateMessageDlg(this)) {
-            delete dialog;
-            return;
-        }
-        m_pMessageDlg = dialog;
-    }
-    if (text.isEmpty()) {
-        if (m_pMessageDlg->isVisible()) {
-            m_pMessageDlg->StopMessageDlg(1);
-            m_pMessageDlg->hide();
-        }
+    if (!EnsureTimedMessageWindow(m_pMessageDlg, this))
         return;
-    }
-    // A new message replaces the one up.
-    if (m_pMessageDlg->isVisible()) {
-        m_pMessageDlg->StopMessageDlg(1);
-        m_pMessageDlg->hide();
-    }
+    // An empty text only takes the message down; a new one replaces the one up.
+    HideTimedMessageWindow(*m_pMessageDlg);
+    if (text.isEmpty())
+        return;
     CRect area = m_rcChartArea;
     if (area.IsRectEmpty())
         area = CRect(0, 0, width(), height());
