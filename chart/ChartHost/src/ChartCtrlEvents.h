@@ -97,6 +97,8 @@ template <class Interface> LRESULT CChartCtrlBase<Interface>::OnChartObsEvent(WP
             if (!pane)
                 continue;
             frame->SetEventObserveStatus(1);
+            // The pane names its frame in the notices it sends.
+            pane->SetChartFrameName(frame->GetChartTitle());
             pane->SetEventHistoryOrder(set->nEventOrder);
             pane->AddEventHistoryData(rule);
             if (auto* widget = dynamic_cast<QWidget*>(window))
