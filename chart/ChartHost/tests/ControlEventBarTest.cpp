@@ -111,10 +111,31 @@ TEST_F(ControlEventBar, RulesForAMissingFrameAreIgnoredWithALogLine)
         rule.nChartIndex = index;
         set.arEventHistory.append(rule);
     }
+    FakeChartFrame* first = Frame(chart->GetChartID(0));
+    ASSERT_NE(first, nullptr);
+    first->observe = 1;
+    first->window.calls.clear();
     WarningCapture warnings;
     EXPECT_EQ(SendMessage(chart->GetSafeHwnd(), WM_CHART_OBS_EVENT, 4, LPARAM(&set)), 0);
     ASSERT_EQ(warnings.texts.size(), 2);
     EXPECT_TRUE(warnings.texts[1].contains(QStringLiteral("frame 5"))) << warnings.texts[1].toStdString();
+    // Every frame's watch ends and its rules go before the new ones are handed out.
+    EXPECT_EQ(first->observe, 0);
+    EXPECT_EQ(first->window.calls, QStringList{QStringLiteral("history")});
+}
+
+TEST_F(ControlEventBar, AHiddenControlShowsNoTimedMessage)
+{
+    chart->hide();
+    chart->DisplayUserMessage(QStringLiteral("안 보임"), 1500);
+    EXPECT_TRUE(chart->GetMessageDlg() == nullptr || !chart->GetMessageDlg()->isVisible());
+    chart->show();
+    chart->DisplayUserMessage(QStringLiteral("보임"), 1500);
+    ASSERT_NE(chart->GetMessageDlg(), nullptr);
+    EXPECT_TRUE(chart->GetMessageDlg()->isVisible());
+    // An empty text takes it down.
+    chart->DisplayUserMessage(QString(), 1500);
+    EXPECT_FALSE(chart->GetMessageDlg()->isVisible());
 }
 
 } // namespace
