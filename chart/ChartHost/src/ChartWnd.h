@@ -819,8 +819,10 @@ public:
     // 1 when the main pane holds a rule other than the clock's (kinds 70 and 71) and every
     // such rule has fired; 0 otherwise.
     int IsAllEventFired();
-    // The composite event check once the rules of a record were stored (check 1), and its
-    // notice after a record's rules were checked; their own concern, neutral until it lands.
+    // Once the rules of a record were stored (check 1): when every rule other than the
+    // clock's fired, the pane's time-window state is brought up to date and those rules are
+    // armed again; 1 when all counted. Without check 1 only IsAllEventFired's answer.
+    // The notice after a record's rules were checked stays neutral.
     int CheckCompositeEvent(int check);
     void NotifyCompositeEvent(int allFired, int check);
     // The last step of every user-data import (0 csv file, 2 txt file, 1 and 3 text): the
