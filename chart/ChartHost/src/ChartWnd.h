@@ -473,8 +473,8 @@ public:
     // The strategy optimizer over the frame's item and bars ("최적화전략", command 32911),
     // modal; nothing for a graph frame or without bars (ChartWndOptimize.cpp).
     void RunOptimizeDlg();
-    // The replay's state, which the replay keeps; an indicator add is refused while it runs
-    // or is paused. Until the replay lands its state is handed in here.
+    // The replay's state, which the replay keeps (ChartWndReplay.cpp); an indicator add is
+    // refused while it runs or is paused. Set directly, it changes no timer.
     void SetDataRepeatState(int running, int paused)
     {
         m_bReplayRunning = running;
