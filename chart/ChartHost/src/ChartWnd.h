@@ -29,6 +29,7 @@ class CAdjustGapTable;
 class CBasicBlock;
 struct tagMarketObjInfo;
 class CMessageDlg;
+class CDataRepeatDlg;
 class CPacket;
 class CPacketMemory;
 class CProperty_BASE;
@@ -475,8 +476,8 @@ public:
     // The strategy optimizer over the frame's item and bars ("최적화전략", command 32911),
     // modal; nothing for a graph frame or without bars (ChartWndOptimize.cpp).
     void RunOptimizeDlg();
-    // The replay's state, which the replay keeps; an indicator add is refused while it runs
-    // or is paused. Until the replay lands its state is handed in here.
+    // The replay's state, which the replay keeps (ChartWndReplay.cpp); an indicator add is
+    // refused while it runs or is paused. Set directly, it changes no timer.
     void SetDataRepeatState(int running, int paused)
     {
         m_bReplayRunning = running;
@@ -787,13 +788,44 @@ private:
     CMessageDlg* m_pMessageDlg = nullptr;
     QStringList m_arFormMenuAdd, m_arFormMenuDel;
     int m_bReplayRunning = 0, m_bReplayPaused = 0;
+    // ===== Replay, alerts and user messages (ChartWndReplay.cpp, ChartWndAlerts.cpp)
+public:
+    static constexpr UINT_PTR kReplayStepTimer = 10, kReplayPauseTimer = 11;
+    // Shows (1) or hides (0) the replay panel; hiding stops a replay.
+    void ChangeShowDataRepeatDlg(int show);
+    // The replay panel's requests: lParam 0 start, 1 pause, 2 stop, 3 resume, 4 hide.
+    LRESULT OnDataRepeatEvent(WPARAM wParam, LPARAM lParam);
+    void StartDataRepeat(int interval);
+    void PauseDataRepeat(int pause, int interval);
+    void StopDataRepeat(int withMessage);
+    // A window timer: 10 a replay step; 1 when handled without default processing.
+    int OnChartTimer(UINT_PTR id);
+    int GetReplayPos() const { return m_nReplayPos; }
+    int GetReplayEnd() const { return m_nReplayEnd; }
+    int GetReplayInterval() const { return m_nReplayInterval; }
+    int IsReplayRunning() const { return m_bReplayRunning; }
+    int IsReplayPaused() const { return m_bReplayPaused; }
+    CDataRepeatDlg* GetDataRepeatDlg() const { return m_pDataRepeatDlg; }
+    // An alert line crossed: kind 0 up, 1 down, 2 reached; value the line's value x 100000
+    // in the full pointer-sized parameter.
+    LRESULT OnSignalAlert(WPARAM kind, LPARAM value);
+    // A timed message: wParam the time in ms (1 or less: 1500), lParam a UTF-16 text.
+    LRESULT OnUserMessageDlg(WPARAM time, LPARAM text);
+
+private:
+    int MainDataCount() const;
+    int m_nReplayPos = -1, m_nReplayEnd = -1, m_nReplayInterval = -1;
+    CDataRepeatDlg* m_pDataRepeatDlg = nullptr;
+
     // ===== Real-time alert rules and user-data charts
 public:
     // 1 when the main pane holds a rule other than the clock's (kinds 70 and 71) and every
     // such rule has fired; 0 otherwise.
     int IsAllEventFired();
-    // The composite event check once the rules of a record were stored (check 1), and its
-    // notice after a record's rules were checked; their own concern, neutral until it lands.
+    // Once the rules of a record were stored (check 1): when every rule other than the
+    // clock's fired, the pane's time-window state is brought up to date and those rules are
+    // armed again; 1 when all counted. Without check 1 only IsAllEventFired's answer.
+    // The notice after a record's rules were checked stays neutral.
     int CheckCompositeEvent(int check);
     void NotifyCompositeEvent(int allFired, int check);
     // The last step of every user-data import (0 csv file, 2 txt file, 1 and 3 text): the
