@@ -1,0 +1,236 @@
+#include "ChartWndFixture.h"
+
+#include "ChartHost/ChartCtrl.h"
+#include "ChartHost/ChartHostExports.h"
+
+#include "ChartPaint/BlockChain.h"
+
+#include "platform/WinMessages.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "TestMain/QtTry.h"
+
+namespace {
+
+// A chart window with 300 bars, 50 in view, the view moved off the newest bar.
+class BarsInView : public ChartWndFixture {
+protected:
+    void SetUp() override
+    {
+        ChartWndFixture::SetUp();
+        ASSERT_NE(pane, nullptr);
+        Fill(wnd, pane);
+    }
+    static void Fill(CChartWnd* window, CBasicBlock* basic)
+    {
+        CPacketMemory* price = basic->GetPacket(ENPacketMemoryType(0));
+        for (int i = 0; i < 300; ++i) {
+            tagPacketCoreData bar;
+            bar.dDateTime = 20200101 + i;
+            bar.dOpen = bar.dHigh = bar.dLow = bar.dClose = 100 + i % 7;
+            bar.dVolume = 10;
+            price->AddBasic(bar);
+        }
+        window->InitCalcChart(0, 50, 0, 0);
+        for (int i = 0; i < 10; ++i)
+            window->GetBlockChain()->MoveToLeft1Step(0);
+    }
+    int Start() const { return pane->GetStartIndex(); }
+};
+
+} // namespace
+
+using ChartWheel = BarsInView;
+
+TEST_F(ChartWheel, OneStepPerMessageWhateverTheDelta)
+{
+    const struct {
+        short delta;
+        int disabled; // -1 none
+        int moved;
+    } cases[] = {
+        {-120, -1, -1}, {-1, -1, -1}, {0, -1, -1}, {1, -1, 1}, {120, -1, 1}, {960, -1, 1},
+        // The host switched the wheel (9) or every reaction (0) off.
+        {120, 9, 0}, {-120, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "delta " << c.delta << " disabled " << c.disabled);
+        MakeFrame();
+        pane = wnd->GetBasicBlock();
+        Fill(wnd, pane);
+        if (c.disabled >= 0)
+            pane->AddDisableChartEvent(c.disabled);
+        const int before = Start();
+        wnd->DoMouseWheel(0, c.delta, CPoint(0, 0));
+        EXPECT_EQ(Start() - before, c.moved);
+    }
+}
+
+TEST_F(ChartWheel, AWheelEventOnTheWindowMovesOneBar)
+{
+    const int before = Start();
+    const QPointF at(100, 100);
+    QWheelEvent back(at, wnd->mapToGlobal(at), QPoint(), QPoint(0, -240), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(wnd, &back);
+    EXPECT_EQ(Start(), before - 1);
+}
+
+using ChartWindowKeys = BarsInView;
+
+TEST_F(ChartWindowKeys, TheKeyTableOfTheWindow)
+{
+    const auto key = [this](UINT virtualKey) {
+        MSG message;
+        message.message = WM_KEYDOWN;
+        message.wParam = virtualKey;
+        return wnd->PreTranslateKeyMessage(&message);
+    };
+    int before = Start();
+    EXPECT_EQ(key(VK_PRIOR), 1);
+    EXPECT_LT(Start(), before);
+    before = Start();
+    EXPECT_EQ(key(VK_NEXT), 1);
+    EXPECT_GT(Start(), before);
+    // Home, a letter and Esc outside continuous drawing are not the window's keys.
+    before = Start();
+    for (UINT other : {UINT(0x24), UINT('A'), UINT(0x1B)})
+        EXPECT_EQ(key(other), 0) << other;
+    EXPECT_EQ(Start(), before);
+    // The numeric pad's * toggles the whole data in view.
+    EXPECT_EQ(key(0x6A), 1);
+    EXPECT_EQ(wnd->GetBlockChain()->IsShowAllStatus(), 1);
+    EXPECT_EQ(key(0x6A), 1);
+    EXPECT_EQ(wnd->GetBlockChain()->IsShowAllStatus(), 0);
+    // Only key-down messages are looked at.
+    MSG up;
+    up.message = WM_KEYUP;
+    up.wParam = VK_PRIOR;
+    EXPECT_EQ(wnd->PreTranslateKeyMessage(&up), 0);
+}
+
+using ChartMouseDisabled = ChartWndFixture;
+
+TEST_F(ChartMouseDisabled, SwitchedOffReactionsTellTheControlOnlyWhatMovesTheFocus)
+{
+    enum Input { Move, Press };
+    const struct {
+        int disabled; // -1 none
+        Input input;
+        UINT flags;
+        int focused;
+        UINT message;
+        int sent;
+    } cases[] = {
+        {-1, Move, 0, 1, WM_CHART_USER_MOUSEMOVE, 1},
+        {6, Move, 0, 1, WM_CHART_USER_MOUSEMOVE, 0},
+        {0, Move, 0, 1, WM_CHART_USER_MOUSEMOVE, 0},
+        {8, Move, MK_RBUTTON, 1, WM_CHART_USER_MOUSEMOVE, 0},
+        {8, Move, 0, 1, WM_CHART_USER_MOUSEMOVE, 1},
+        {7, Move, MK_LBUTTON, 1, WM_CHART_USER_MOUSEMOVE, 0},
+        // Left drags are the chart's own.
+        {-1, Move, MK_LBUTTON, 1, WM_CHART_USER_MOUSEMOVE, 0},
+        // A press on a frame without the focus reaches the control even when switched off.
+        {2, Press, MK_LBUTTON, 0, WM_CHART_USER_LBUTTONDOWN, 1},
+        {0, Press, MK_LBUTTON, 0, WM_CHART_USER_LBUTTONDOWN, 1},
+        {-1, Press, MK_LBUTTON, 0, WM_CHART_USER_LBUTTONDOWN, 1},
+        {-1, Press, MK_LBUTTON, 1, WM_CHART_USER_LBUTTONDOWN, 0},
+        {2, Press, MK_LBUTTON, 1, WM_CHART_USER_LBUTTONDOWN, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "disabled " << c.disabled << " input " << c.input << " flags " << c.flags);
+        MakeFrame();
+        pane = wnd->GetBasicBlock();
+        wnd->SetFrameCount(2);
+        wnd->SetFrameFocus(c.focused);
+        if (c.disabled >= 0)
+            pane->AddDisableChartEvent(c.disabled);
+        control.messages.clear();
+        if (c.input == Move)
+            wnd->OnMouseMove(c.flags, CPoint(50, 50));
+        else
+            QTest::mousePress(wnd, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+        EXPECT_EQ(control.Count(c.message), c.sent);
+        if (c.input == Press)
+            QTest::mouseRelease(wnd, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+    }
+}
+
+TEST_F(ChartMouseDisabled, AReleaseOnAnotherFrameReportsItsScreenPoint)
+{
+    wnd->SetFrameCount(3);
+    wnd->SetFrameFocus(1);
+    control.messages.clear();
+    QTest::mousePress(wnd, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    QTest::mouseRelease(wnd, Qt::LeftButton, Qt::NoModifier, QPoint(250, 150));
+    ASSERT_EQ(control.Count(WM_CHART_USER_LBUTTONUP), 1);
+    const DWORD packed = DWORD(control.Last(WM_CHART_USER_LBUTTONUP)->lParam);
+    EXPECT_EQ(QPoint(short(LOWORD(packed)), short(HIWORD(packed))), wnd->mapToGlobal(QPoint(250, 150)));
+    // A single frame has no focus to move.
+    wnd->SetFrameCount(1);
+    control.messages.clear();
+    QTest::mouseClick(wnd, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    EXPECT_EQ(control.Count(WM_CHART_USER_LBUTTONUP), 0);
+}
+
+namespace {
+
+// A real chart control with its first frame's chart window holding the keyboard focus; the
+// window's own look at key presses counts those that reach it.
+class KeyCounter : public QObject {
+public:
+    QList<int> keys;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            keys.append(static_cast<QKeyEvent*>(event)->key());
+        return false;
+    }
+};
+
+} // namespace
+
+TEST(ChartKeyRouting, PageDownIsConsumedAfterTheChartWindowAndALetterPassesOn)
+{
+    RecordingWindow host;
+    host.resize(600, 400);
+    IChartCtrl* control = MakeChartCtrl(&host);
+    auto* chart = static_cast<CChartCtrl*>(control);
+    static_cast<QWidget*>(chart)->resize(600, 400);
+    chart->InitChartCtrl(0);
+    host.show();
+    auto* frame = dynamic_cast<CChartManager*>(chart->GetChartManger(100));
+    ASSERT_NE(frame, nullptr);
+    CChartWnd* window = frame->GetChartWindow();
+    CBasicBlock* pane = window->GetBasicBlock();
+    CPacketMemory* price = pane->GetPacket(ENPacketMemoryType(0));
+    for (int i = 0; i < 300; ++i) {
+        tagPacketCoreData bar;
+        bar.dDateTime = 20200101 + i;
+        bar.dOpen = bar.dHigh = bar.dLow = bar.dClose = 100;
+        price->AddBasic(bar);
+    }
+    window->InitCalcChart(0, 50, 0, 0);
+    for (int i = 0; i < 120; ++i)
+        window->GetBlockChain()->MoveToLeft1Step(0);
+    host.activateWindow();
+    window->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window));
+
+    KeyCounter seen;
+    window->installEventFilter(&seen);
+    const int before = pane->GetStartIndex();
+    QTest::keyClick(window, Qt::Key_PageDown);
+    EXPECT_GT(pane->GetStartIndex(), before) << "the chart window had the key";
+    EXPECT_TRUE(seen.keys.isEmpty()) << "and the control consumed it";
+    const int after = pane->GetStartIndex();
+    QTest::keyClick(window, Qt::Key_A);
+    QTest::keyClick(window, Qt::Key_Home);
+    EXPECT_EQ(seen.keys, QList<int>({Qt::Key_A, Qt::Key_Home}));
+    EXPECT_EQ(pane->GetStartIndex(), after) << "Home is not the chart's key";
+    window->removeEventFilter(&seen);
+    DeleteChartCtrl(control);
+}
