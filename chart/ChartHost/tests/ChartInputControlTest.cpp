@@ -2,6 +2,8 @@
 
 #include "ChartKernel/ChartMessages.h"
 
+#include <QCursor>
+
 namespace {
 
 // A chart control of 1000 x 700 pixels with three recorded frames: 100 on the left half,
@@ -166,4 +168,39 @@ TEST_F(ChartDrop, AnItemIsRequestedAsAComparisonOnceAndForeignFramesAreIgnored)
     // A frame named inside the list swaps.
     EXPECT_EQ(Drop(101, u"[Frame]2"), 1);
     EXPECT_EQ(chart->GetChartID(1), 102);
+}
+
+using ChartMouseTips = ThreeFrames;
+
+TEST_F(ChartMouseTips, OneTipPerButtonAndASecondButtonFirstHidesIt)
+{
+    auto* widget = static_cast<QWidget*>(chart);
+    QCursor::setPos(widget->mapToGlobal(QPoint(300, 300)));
+    ASSERT_TRUE(widget->rect().contains(widget->mapFromGlobal(QCursor::pos()))) << "the cursor cannot be placed";
+    RecordingWindow first, second;
+    const struct {
+        HWND hWnd;
+        int nCode;
+    } fromFirst{first.hwnd, 0}, fromSecond{second.hwnd, 0};
+    const auto ask = [&](const void* record) {
+        return Send(WM_CHART_SKIN_TOOLTIP, WPARAM(u"확대"), LPARAM(record));
+    };
+    EXPECT_EQ(ask(&fromFirst), 1);
+    EXPECT_TRUE(chart->GetTitleTip().IsShown());
+    EXPECT_EQ(chart->m_strToolTipText, QStringLiteral("확대\n"));
+    EXPECT_EQ(ask(&fromFirst), -1);
+    EXPECT_TRUE(chart->GetTitleTip().IsShown());
+    // The second button's first request only hides the first tip; its next one shows.
+    EXPECT_EQ(ask(&fromSecond), -1);
+    EXPECT_FALSE(chart->GetTitleTip().IsShown());
+    EXPECT_EQ(ask(&fromSecond), 1);
+    EXPECT_TRUE(chart->GetTitleTip().IsShown());
+    // A press on a frame ends it.
+    EXPECT_EQ(Send(WM_CHART_USER_LBUTTONDOWN, 0, On(100)), 0);
+    EXPECT_FALSE(chart->GetTitleTip().IsShown());
+    EXPECT_EQ(chart->m_nToolTipOwnerID, 0);
+    EXPECT_EQ(ask(&fromSecond), 1);
+    chart->ShowToolTipWnd(0);
+    EXPECT_FALSE(chart->GetTitleTip().IsShown());
+    EXPECT_EQ(Send(WM_CHART_SKIN_TOOLTIP, 0, 0), -1);
 }
