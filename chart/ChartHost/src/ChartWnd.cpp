@@ -274,10 +274,8 @@ LRESULT CChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CHART_PROPERTY_CHANGE:
         return OnChartPropertyChange(wParam, lParam);
     case WM_CHART_HSCROLL:
-        // The chart area's own keys ask for one step.
-        if (m_pBlockChain)
-            m_pBlockChain->OnHScroll(wParam == 0 ? SB_LINELEFT : SB_LINERIGHT, 0, 0);
-        return 0;
+        // The scroll bar's codes, and the chart area's own keys asking for one step.
+        return OnChartHScroll(wParam, lParam);
     case WM_CHART_ZOOM:
         if (m_pBlockChain)
             m_pBlockChain->OnZoomChange(int(wParam) == 1 ? 1 : -1, 0, -1, 1, 0);

@@ -893,6 +893,12 @@ public:
     int PreTranslateKeyMessage(MSG* message);
     // ChartFrameWindow: the focused frame's key from the control.
     void DoTranslateMessage(MSG* message) override;
+    // A scroll code and position for the chart area; a linked frame of a synchronised
+    // control tells the control (ChartWndViewSync.cpp). 0.
+    LRESULT OnChartHScroll(WPARAM code, LPARAM position);
+    // ChartFrameWindow: the range between two date-times in view, as another frame's scroll
+    // (its scroll code as mode) asks.
+    void DoMatchViewDateTime(double start, double end, int mode, int position) override;
 
 private:
     int TranslateChartKey(UINT key);

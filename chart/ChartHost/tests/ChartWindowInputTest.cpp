@@ -234,3 +234,20 @@ TEST(ChartKeyRouting, PageDownIsConsumedAfterTheChartWindowAndALetterPassesOn)
     window->removeEventFilter(&seen);
     DeleteChartCtrl(control);
 }
+
+using ChartWheelSync = BarsInView;
+
+TEST_F(ChartWheelSync, ARangeFromAnotherFrameSetsTheViewBetweenItsDates)
+{
+    // 300 bars keyed 20200101 + i, compared as date-times; the range of bars 100 to 139.
+    const auto at = [](int bar) { return (20200101.0 + bar) * 1000000.0; };
+    wnd->DoMatchViewDateTime(at(100), at(139), 1, 0);
+    EXPECT_EQ(pane->GetPacketViewSize(), 40);
+    const int view = pane->GetPacketViewSize();
+    // A range from the first bar with mode 0, and one that ends before it starts, change
+    // nothing.
+    wnd->DoMatchViewDateTime(at(0), at(10), 0, 0);
+    EXPECT_EQ(pane->GetPacketViewSize(), view);
+    wnd->DoMatchViewDateTime(at(10), at(5), 1, 0);
+    EXPECT_EQ(pane->GetPacketViewSize(), view);
+}
