@@ -907,6 +907,17 @@ private:
     void NotifyUnfocusedPress(UINT flags, const QPoint& screen);
     void SendNewsLink();
     int m_nTranslatedKey = 0;
+    // Object drags (ChartWndObjectDrag.cpp): the drag text of the selection (empty for an
+    // object that stays), the frame's screen rectangle, the drag's steps, and the delete of
+    // a release out of the frames area (false: the release ends at once).
+    QString ObjectDragText() const;
+    QRect FrameScreenRect() const;
+    void TrackObjectDrag(CPoint point);
+    void EndObjectDrag(CPoint point);
+    bool DeleteDraggedOut();
+    int m_bDragActive = 0, m_bCursorReplaced = 0;
+    QString m_strDragText;
+    friend struct ChartWndDragProbe;
 
     // The chart objects' property dialogs (ChartWndObjectDialogs.cpp).
 public:

@@ -19,6 +19,7 @@
 #include "platform/WinStyles.h"
 #include "platform/Window.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -80,6 +81,7 @@ void CChartWnd::OnLButtonDown(UINT flags, CPoint point)
     if (!m_pBlockChain || !m_pBasicBlock || m_pBasicBlock->IsHighLowestDrawing(point))
         return;
     m_ptDrop = screen;
+    m_bDragActive = m_bCursorReplaced = 0;
     const int tool = m_pBasicBlock->GetANALToolType();
     if (tool == kSymbolTool)
         SendToControl(WM_CHART_ANAL_SYMBOL_APPLY, 100, 0);
@@ -102,8 +104,15 @@ void CChartWnd::OnLButtonUp(UINT flags, CPoint point)
         SendToControl(WM_CHART_USER_LBUTTONUP, flags, PackScreenPoint(screen));
         return;
     }
-    if (m_pBlockChain)
+    const int draggedOut = m_bCursorReplaced;
+    if (draggedOut && !DeleteDraggedOut())
+        return;
+    const bool dropElsewhere = m_nFrameCount > 1 && m_bDragActive && QApplication::widgetAt(screen) != this;
+    if (m_pBlockChain && !dropElsewhere)
         m_pBlockChain->OnLButtonUp(flags, point);
+    if (!draggedOut)
+        EndObjectDrag(point);
+    m_bCursorReplaced = 0;
     // The press keeps the mouse, so a release over another frame comes here: the control
     // finds the frame under the point itself.
     if (m_nFrameCount > 1)
@@ -174,6 +183,8 @@ void CChartWnd::OnMouseMove(UINT flags, CPoint point)
     m_ptMouse = QPoint(point.x, point.y);
     if (m_pBlockChain)
         m_pBlockChain->OnMouseMove(flags, point);
+    if (flags == MK_LBUTTON && m_pBasicBlock && (m_nSelObjKind != -1 || m_pBasicBlock->IsANALSelected()))
+        TrackObjectDrag(point);
 }
 
 int CChartWnd::DoMouseWheel(UINT, short delta, CPoint)

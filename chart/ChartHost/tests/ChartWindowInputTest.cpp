@@ -251,3 +251,117 @@ TEST_F(ChartWheelSync, ARangeFromAnotherFrameSetsTheViewBetweenItsDates)
     wnd->DoMatchViewDateTime(at(10), at(5), 1, 0);
     EXPECT_EQ(pane->GetPacketViewSize(), view);
 }
+
+// The drag state the tests set and read.
+struct ChartWndDragProbe {
+    static void Select(CChartWnd* window, int kind, int yScale)
+    {
+        window->m_nSelObjKind = kind;
+        window->m_nSelObjYScale = yScale;
+    }
+    static QString DragText(CChartWnd* window) { return window->ObjectDragText(); }
+    static int DragActive(CChartWnd* window) { return window->m_bDragActive; }
+    static int CursorReplaced(CChartWnd* window) { return window->m_bCursorReplaced; }
+    // A move with the left button held over a selection, as the window tracks it.
+    static void Drag(CChartWnd* window, CPoint point) { window->TrackObjectDrag(point); }
+};
+
+namespace {
+
+// A real chart control of two frames side by side (100 left, 101 right) in a larger host.
+class TwoRealFrames : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        host.resize(800, 500);
+        control = MakeChartCtrl(&host);
+        chart = static_cast<CChartCtrl*>(control);
+        static_cast<QWidget*>(chart)->resize(600, 400);
+        chart->InitChartCtrl(0);
+        chart->AddChartFrame(0);
+        host.show();
+        SendMessage(chart->GetChartHandle(), WM_SIZE, 0, 0);
+        left = Window(100);
+        right = Window(101);
+        ASSERT_TRUE(left && right);
+        chart->SetCurrentChartIndex(0);
+        chart->ChangeFrameFocus(0, 0);
+    }
+    void TearDown() override { DeleteChartCtrl(control); }
+    CChartWnd* Window(int id)
+    {
+        auto* frame = dynamic_cast<CChartManager*>(chart->GetChartManger(id));
+        return frame ? frame->GetChartWindow() : nullptr;
+    }
+    // A point of the host in the left window's client coordinates.
+    CPoint InLeft(int x, int y) const
+    {
+        const QPoint p = left->mapFromGlobal(host.mapToGlobal(QPoint(x, y)));
+        return CPoint(p.x(), p.y());
+    }
+
+    RecordingWindow host;
+    IChartCtrl* control = nullptr;
+    CChartCtrl* chart = nullptr;
+    CChartWnd* left = nullptr;
+    CChartWnd* right = nullptr;
+};
+
+} // namespace
+
+using ChartMouseDrag = TwoRealFrames;
+
+TEST_F(ChartMouseDrag, TheDragTextNamesTheSelectedObject)
+{
+    const struct {
+        int kind, yScale;
+        const char* prefix; // empty: not draggable
+    } cases[] = {
+        {1, -1, "[Volume]@"}, {2, 2, "[Indica]"}, {2, 6, ""}, {4, -1, "[Market]"}, {9, -1, "[Signal]"},
+        {10, -1, "[Pattern]"}, {11, -1, "[Region]"}, {12, -1, "[Fill]"}, {0, -1, "[Chart]"}, {5, -1, ""},
+    };
+    for (const auto& c : cases) {
+        ChartWndDragProbe::Select(left, c.kind, c.yScale);
+        const QString text = ChartWndDragProbe::DragText(left);
+        if (*c.prefix == 0)
+            EXPECT_TRUE(text.isEmpty()) << c.kind << " " << text.toStdString();
+        else
+            EXPECT_TRUE(text.startsWith(QString::fromLatin1(c.prefix))) << c.kind << " " << text.toStdString();
+    }
+}
+
+TEST_F(ChartMouseDrag, TheVolumeDraggedOntoTheOtherFrameShowsItsPaneThere)
+{
+    right->GetBlockChain()->ChangeVolumeShow(0);
+    const int blocks = right->GetBasicBlock()->GetBlockCount();
+    left->OnLButtonDown(0, InLeft(100, 100));
+    ChartWndDragProbe::Select(left, 1, -1);
+    ChartWndDragProbe::Drag(left, InLeft(450, 200));
+    EXPECT_EQ(ChartWndDragProbe::DragActive(left), 1);
+    left->OnLButtonUp(0, InLeft(450, 200));
+    EXPECT_EQ(ChartWndDragProbe::DragActive(left), 0);
+    EXPECT_EQ(right->GetBasicBlock()->GetBlockCount(), blocks + 1);
+}
+
+TEST_F(ChartMouseDrag, ADragBackIntoItsFrameDropsNothingAndOneOutOfTheFramesDeletes)
+{
+    right->GetBlockChain()->ChangeVolumeShow(0);
+    const int blocks = right->GetBasicBlock()->GetBlockCount();
+    left->OnLButtonDown(0, InLeft(100, 100));
+    ChartWndDragProbe::Select(left, 1, -1);
+    ChartWndDragProbe::Drag(left, InLeft(450, 200));
+    ChartWndDragProbe::Drag(left, InLeft(120, 120));
+    EXPECT_EQ(ChartWndDragProbe::DragActive(left), 0);
+    left->OnLButtonUp(0, InLeft(120, 120));
+    EXPECT_EQ(right->GetBasicBlock()->GetBlockCount(), blocks);
+
+    // Out of the control's frames: the cursor says the release deletes.
+    left->OnLButtonDown(0, InLeft(100, 100));
+    ChartWndDragProbe::Select(left, 1, -1);
+    ChartWndDragProbe::Drag(left, InLeft(700, 450));
+    EXPECT_EQ(ChartWndDragProbe::CursorReplaced(left), 1);
+    EXPECT_EQ(left->cursor().shape(), Qt::ForbiddenCursor);
+    left->OnLButtonUp(0, InLeft(700, 450));
+    EXPECT_EQ(ChartWndDragProbe::CursorReplaced(left), 0);
+    EXPECT_EQ(right->GetBasicBlock()->GetBlockCount(), blocks) << "nothing dropped";
+}
