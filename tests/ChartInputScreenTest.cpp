@@ -41,7 +41,7 @@ TEST(ChartInput, PageDownScrollsTheScreensChart)
     ASSERT_TRUE(WaitUntil([&] { return QApplication::focusWidget() == s.widget; }, 5000));
 
     // Zoomed in (the numeric pad's +) until the view is a part of the bars.
-    const int total = s.pane->GetPacketTotSize() > 0 ? s.pane->GetPacketTotSize() : s.chart->GetPacketTotSize(s.chart->GetChartID(0));
+    const int total = s.pane->GetPacketTotSize();
     for (int i = 0; i < 20 && s.pane->GetPacketViewSize() * 3 > total; ++i)
         QTest::keyClick(s.widget, Qt::Key_Plus, Qt::KeypadModifier);
     ASSERT_LT(s.pane->GetPacketViewSize() * 2, total) << "view " << s.pane->GetPacketViewSize() << " of " << total;

@@ -1,8 +1,8 @@
 #include "ChartDropText.h"
 
-#include <QStringList>
+#include "CommonKit/UtilFunc.h"
 
-#include <climits>
+#include <QStringList>
 
 namespace chart_host {
 
@@ -50,35 +50,12 @@ void ReadItem(QString body, DropText& drop)
     if (fields > 1)
         drop.itemName = parts[1];
     if (fields > 2)
-        drop.market = LenientInt(parts[2]);
+        drop.market = CUtilFunc::ToInt(parts[2]);
     if (fields > 3)
-        drop.group = LenientInt(parts[3]);
+        drop.group = CUtilFunc::ToInt(parts[3]);
 }
 
 } // namespace
-
-int LenientInt(const QString& text)
-{
-    int i = 0;
-    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
-        negative = text[i++] == u'-';
-    long long value = 0;
-    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
-        value = value * 10 + (text[i].unicode() - u'0');
-        if (value > static_cast<long long>(INT_MAX) + 1)
-            value = static_cast<long long>(INT_MAX) + 1;
-    }
-    if (negative)
-        value = -value;
-    if (value > INT_MAX)
-        return INT_MAX;
-    if (value < INT_MIN)
-        return INT_MIN;
-    return int(value);
-}
 
 DropText ParseDropText(const QString& text, bool graph)
 {
@@ -101,7 +78,7 @@ DropText ParseDropText(const QString& text, bool graph)
         // is read as the scale.
         const int at = int(body.indexOf(u'@'));
         drop.name = at >= 0 ? body.left(at) : QString();
-        drop.yScale = LenientInt(at >= 0 ? body.mid(at + 1) : body);
+        drop.yScale = CUtilFunc::ToInt(at >= 0 ? body.mid(at + 1) : body);
         break;
     }
     case DropKind::Market:
@@ -113,7 +90,7 @@ DropText ParseDropText(const QString& text, bool graph)
         break;
     case DropKind::Frame:
         drop.name = body;
-        drop.frameIndex = body.isEmpty() ? -1 : LenientInt(body);
+        drop.frameIndex = body.isEmpty() ? -1 : CUtilFunc::ToInt(body);
         break;
     default:
         drop.name = body;

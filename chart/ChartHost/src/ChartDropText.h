@@ -29,14 +29,12 @@ struct DropText {
 
 // A drop text as the chart control (graph false) or the graph control reads it: the first
 // section word the text holds decides, in the control's order; a text without one is an
-// item. An empty text is DropKind::None.
+// item. An empty text is DropKind::None. Numbers are read leniently: the digits at the
+// start (after blanks and a sign), 0 without any, values beyond an int stopped at its
+// limits.
 KAVRA_EXPORT DropText ParseDropText(const QString& text, bool graph);
 
 // The source frame of a frame drop when it is one of count frames, else -1.
 KAVRA_EXPORT int DroppedFrameIndex(const DropText& drop, int count);
-
-// Decimal digits at the start of a text (after blanks and a sign), as a lenient reader
-// takes a number: anything else reads 0, values beyond an int stop at its limits.
-KAVRA_EXPORT int LenientInt(const QString& text);
 
 } // namespace chart_host

@@ -8,6 +8,7 @@
 #include "ChartHostLog.h"
 #include "ChartKeys.h"
 #include "ChartManager.h"
+#include "ChartScreenPoint.h"
 
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/PaneRecords.h"
@@ -38,10 +39,6 @@ constexpr int kMarketMapPrice = 42;
 constexpr WORD kHostNewsLink = 19;
 constexpr double kNoNewsDateTime = 99999999;
 
-LPARAM PackScreenPoint(const QPoint& point)
-{
-    return LPARAM(DWORD(WORD(short(point.x()))) | (DWORD(WORD(short(point.y()))) << 16));
-}
 
 } // namespace
 
@@ -65,7 +62,7 @@ void CChartWnd::NotifyUnfocusedPress(UINT flags, const QPoint& screen)
 {
     if (m_bFrameFocus)
         return;
-    SendToControl(WM_CHART_USER_LBUTTONDOWN, flags, PackScreenPoint(screen));
+    SendToControl(WM_CHART_USER_LBUTTONDOWN, flags, chart_host::PackScreenPoint(screen));
     // Without a title bar the focus mark is the frame's border, drawn by the control.
     if (m_nFrameCount > 1 && (!m_pParentMger || m_pParentMger->GetShowTitleBar() <= 0) && m_pOwnerCtrl)
         m_pOwnerCtrl->update();
@@ -101,7 +98,7 @@ void CChartWnd::OnLButtonUp(UINT flags, CPoint point)
 {
     const QPoint screen = mapToGlobal(QPoint(point.x, point.y));
     if (IsEventDisabled(2)) {
-        SendToControl(WM_CHART_USER_LBUTTONUP, flags, PackScreenPoint(screen));
+        SendToControl(WM_CHART_USER_LBUTTONUP, flags, chart_host::PackScreenPoint(screen));
         return;
     }
     const int draggedOut = m_bCursorReplaced;
@@ -116,7 +113,7 @@ void CChartWnd::OnLButtonUp(UINT flags, CPoint point)
     // The press keeps the mouse, so a release over another frame comes here: the control
     // finds the frame under the point itself.
     if (m_nFrameCount > 1)
-        SendToControl(WM_CHART_USER_LBUTTONUP, flags, PackScreenPoint(screen));
+        SendToControl(WM_CHART_USER_LBUTTONUP, flags, chart_host::PackScreenPoint(screen));
 }
 
 void CChartWnd::OnLButtonDblClk(UINT flags, CPoint point)
@@ -179,7 +176,8 @@ void CChartWnd::OnMouseMove(UINT flags, CPoint point)
         || (flags == MK_RBUTTON && IsEventDisabled(8)))
         return;
     if (m_nFrameCount > 1 && flags != MK_LBUTTON)
-        SendToControl(WM_CHART_USER_MOUSEMOVE, flags, PackScreenPoint(mapToGlobal(QPoint(point.x, point.y))));
+        SendToControl(WM_CHART_USER_MOUSEMOVE, flags,
+                      chart_host::PackScreenPoint(mapToGlobal(QPoint(point.x, point.y))));
     m_ptMouse = QPoint(point.x, point.y);
     if (m_pBlockChain)
         m_pBlockChain->OnMouseMove(flags, point);

@@ -7,6 +7,7 @@
 
 #include "ChartHostLog.h"
 #include "ChartManager.h"
+#include "ChartScreenPoint.h"
 
 #include "ChartHost/ChartCtrl.h"
 
@@ -30,10 +31,6 @@ constexpr int kCompareObject = 3;
 constexpr int kDraggedBackEvent = 23;
 constexpr int kExecutedOrderError = 7;
 
-LPARAM PackPoint(const QPoint& point)
-{
-    return LPARAM(DWORD(WORD(short(point.x()))) | (DWORD(WORD(short(point.y()))) << 16));
-}
 
 } // namespace
 
@@ -120,7 +117,8 @@ void CChartWnd::EndObjectDrag(CPoint point)
         return;
     const QPoint screen = mapToGlobal(QPoint(point.x, point.y));
     // The control owns no copy: the text lives in the window for the call.
-    SendToControl(WM_CHART_DATA_DROP, WPARAM(PackPoint(screen)), reinterpret_cast<LPARAM>(m_strDragText.utf16()));
+    SendToControl(WM_CHART_DATA_DROP, WPARAM(chart_host::PackScreenPoint(screen)),
+                  reinterpret_cast<LPARAM>(m_strDragText.utf16()));
 }
 
 bool CChartWnd::DeleteDraggedOut()

@@ -19,7 +19,8 @@ LRESULT CChartWnd::OnChartHScroll(WPARAM code, LPARAM position)
         return 0;
     m_pBlockChain->OnHScroll(UINT(code), UINT(position), 0);
     // The other linked frames of the control follow the view.
-    const auto* control = m_eOwnerType == ChartFrameOwner::Chart ? dynamic_cast<const CChartCtrl*>(m_pOwnerCtrl) : nullptr;
+    const auto* control =
+        m_eOwnerType == ChartFrameOwner::Chart ? dynamic_cast<const CChartCtrl*>(m_pOwnerCtrl) : nullptr;
     if (control && control->IsScrollSync() && m_pParentMger && m_pParentMger->IsFrameSync())
         SendToControl(WM_CHART_SCROLL_SYNC, WPARAM(m_nFrameIndex),
                       LPARAM(DWORD(WORD(code)) | (DWORD(WORD(position)) << 16)));

@@ -74,12 +74,13 @@ TEST(ChartDropText, TextsReadAsTheControlsReadThem)
 TEST(ChartDropText, NumbersReadLenientlyAndFramesOnlyInsideTheList)
 {
     const struct {
-        const char* text;
-        int value;
-    } numbers[] = {{"42", 42}, {" -7x", -7}, {"abc", 0}, {"", 0}, {"+3@", 3}, {"99999999999", INT_MAX},
-                   {"-99999999999", INT_MIN}};
+        const char16_t* text;
+        int yScale;
+    } numbers[] = {{u"[Indica]A@42", 42}, {u"[Indica]A@ -7x", -7}, {u"[Indica]A@abc", 0}, {u"[Indica]A@", 0},
+                   {u"[Indica]A@+3@", 3}, {u"[Indica]A@99999999999", INT_MAX}, {u"[Indica]A@-99999999999", INT_MIN}};
     for (const auto& n : numbers)
-        EXPECT_EQ(chart_host::LenientInt(QString::fromLatin1(n.text)), n.value) << n.text;
+        EXPECT_EQ(ParseDropText(QString::fromUtf16(n.text), false).yScale, n.yScale)
+            << QString::fromUtf16(n.text).toStdString();
 
     const struct {
         const char16_t* text;

@@ -34,7 +34,10 @@ protected:
     {
         return SendMessage(chart->GetChartHandle(), message, wParam, lParam);
     }
-    LRESULT Drop(int frameId, const char16_t* text) { return Send(WM_CHART_DATA_DROP, WPARAM(On(frameId)), LPARAM(text)); }
+    LRESULT Drop(int frameId, const char16_t* text)
+    {
+        return Send(WM_CHART_DATA_DROP, WPARAM(On(frameId)), LPARAM(text));
+    }
 
     CChartCtrl* chart = nullptr;
 };
