@@ -21,6 +21,9 @@
 #include "ChartCtrlRequests.h"
 #include "ChartCtrlResize.h"
 #include "ChartCtrlSync.h"
+// Mouse focus, keys, tips and drops.
+#include "ChartCtrlDrop.h"
+#include "ChartCtrlInput.h"
 
 Q_LOGGING_CATEGORY(lcChartHost, "kavra.chart.host")
 

@@ -17,6 +17,7 @@
 #include "ChartPaint/BasicBlock.h"
 
 #include "platform/DlgCtrlId.h"
+#include "platform/PreTranslateChain.h"
 #include "platform/WinStyles.h"
 
 #include <QImage>
@@ -64,6 +65,11 @@ BOOL CChartCtrlBase<Interface>::CreateEx(DWORD exStyle, DWORD style, const CRect
 
     m_menuConfig = std::make_unique<QMenu>();
     m_menuConfig->setObjectName(QString::number(chart_host::kChartConfigMenuId));
+
+    // Keys for the focused frame's chart window and the end of a button's tip.
+    CPreTranslateChain::Register(this, [this](QWidget* receiver, QEvent* event, CPreTranslateChain::Pass pass) {
+        return pass == CPreTranslateChain::Pass::Input && PreTranslateInput(receiver, event);
+    });
 
     m_imgMenu = chart_host::SplitMaskedImages(QImage(chart_host::MenuImagesResource()),
                                               IsGraph ? QSize(16, 15) : QSize(16, 16), chart_host::kMenuImagesMask);

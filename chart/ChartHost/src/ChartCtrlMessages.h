@@ -23,6 +23,13 @@ LRESULT CChartCtrlBase<Interface>::OnCtrlMessage(chart_host::CtrlHandler handler
     case CtrlHandler::UserMouseMove:
         // The frames report their mouse moves; the control has nothing to do with them.
         return 0;
+    // Mouse focus, control events and button tips.
+    case CtrlHandler::UserLButtonDown:
+        return OnUserLButtonDown(wParam, lParam);
+    case CtrlHandler::CtrlEvent:
+        return OnMsgCtrlEvent(wParam, lParam);
+    case CtrlHandler::XSkinToolTip:
+        return OnXSkinToolTip(wParam, lParam);
     default:
         // The handler comes with the concern that owns it; until then the message does
         // nothing.

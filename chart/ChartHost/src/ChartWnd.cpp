@@ -274,10 +274,8 @@ LRESULT CChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CHART_PROPERTY_CHANGE:
         return OnChartPropertyChange(wParam, lParam);
     case WM_CHART_HSCROLL:
-        // The chart area's own keys ask for one step.
-        if (m_pBlockChain)
-            m_pBlockChain->OnHScroll(wParam == 0 ? SB_LINELEFT : SB_LINERIGHT, 0, 0);
-        return 0;
+        // The scroll bar's codes, and the chart area's own keys asking for one step.
+        return OnChartHScroll(wParam, lParam);
     case WM_CHART_ZOOM:
         if (m_pBlockChain)
             m_pBlockChain->OnZoomChange(int(wParam) == 1 ? 1 : -1, 0, -1, 1, 0);
@@ -352,62 +350,4 @@ void CChartWnd::resizeEvent(QResizeEvent* event)
         m_pBasicBlock->ResizeEquiViewSize(1);
     }
     m_pBlockChain->DrawBlockChain(ENDataParsingType(0));
-}
-
-namespace {
-
-// The window message's key state (MK_* bits) and client point of a mouse event.
-UINT MouseFlags(const QMouseEvent* event)
-{
-    return MouseKeyState(event);
-}
-
-CPoint MousePoint(const QMouseEvent* event)
-{
-    return CPoint(int(event->position().x()), int(event->position().y()));
-}
-
-} // namespace
-
-void CChartWnd::mousePressEvent(QMouseEvent* event)
-{
-    if (!m_pBlockChain)
-        return;
-    if (event->button() == Qt::LeftButton)
-        m_pBlockChain->OnLButtonDown(MouseFlags(event), MousePoint(event));
-    else if (event->button() == Qt::RightButton)
-        m_pBlockChain->OnRButtonDown(MouseFlags(event), MousePoint(event));
-}
-
-void CChartWnd::mouseMoveEvent(QMouseEvent* event)
-{
-    if (m_pBlockChain)
-        m_pBlockChain->OnMouseMove(MouseFlags(event), MousePoint(event));
-}
-
-void CChartWnd::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (m_pBlockChain && event->button() == Qt::LeftButton)
-        m_pBlockChain->OnLButtonUp(MouseFlags(event), MousePoint(event));
-}
-
-void CChartWnd::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    if (!m_pBlockChain)
-        return;
-    if (event->button() == Qt::LeftButton) {
-        if (m_pBlockChain->OnLButtonDblClk(MouseFlags(event), MousePoint(event)) == 1)
-            OnObjectDoubleClicked();
-    } else if (event->button() == Qt::RightButton)
-        m_pBlockChain->OnRButtonDblClk(MouseFlags(event), MousePoint(event));
-}
-
-void CChartWnd::keyPressEvent(QKeyEvent* event)
-{
-    if (!m_pBlockChain)
-        return;
-    // + and - zoom from the main keys as from the keypad.
-    const int key = event->key() == Qt::Key_Plus ? 107 : event->key() == Qt::Key_Minus ? 109 : int(VirtualKeyOf(event->key()));
-    if (key != 0)
-        m_pBlockChain->TranslateKeyMessage(key);
 }

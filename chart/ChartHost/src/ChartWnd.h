@@ -560,13 +560,13 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    // Until the chart window's own input handling lands its mouse and keys go to the chart
-    // area as a host's window hands them on.
+    // The mouse, the wheel and the keys as the window's input handlers (ChartWndInput.cpp).
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     CWindowHandle m_hWnd;
@@ -904,6 +904,55 @@ private:
     };
     AnswerGapState m_AnswerGap;
     const CAdjustGapTable* m_pAdjustGaps = nullptr;
+
+    // ===== Mouse, wheel and keys (ChartWndInput.cpp)
+public:
+    // A news mark's link to the host (code 19), in the field order the host reads.
+    struct tagNewsLinkInfo {
+        int nKind = 3;
+        QString strText1, strText2;
+        double dValue = 99999999;
+        int nExtra = -1;
+    };
+    // 1 when the main pane switched that reaction off, or every reaction (type 0).
+    int IsEventDisabled(int type) const;
+    void OnLButtonDown(UINT flags, CPoint point);
+    void OnLButtonUp(UINT flags, CPoint point);
+    void OnLButtonDblClk(UINT flags, CPoint point);
+    void OnRButtonDblClk(UINT flags, CPoint point);
+    void OnMouseMove(UINT flags, CPoint point);
+    // One view step per wheel message: right for a positive delta, else left; 1 when the
+    // view moved.
+    int DoMouseWheel(UINT flags, short delta, CPoint screenPoint);
+    // The key table for a key-down message given directly: 1 when the window used the key.
+    int PreTranslateKeyMessage(MSG* message);
+    // ChartFrameWindow: the focused frame's key from the control.
+    void DoTranslateMessage(MSG* message) override;
+    // A scroll code and position for the chart area; a linked frame of a synchronised
+    // control tells the control (ChartWndViewSync.cpp). 0.
+    LRESULT OnChartHScroll(WPARAM code, LPARAM position);
+    // ChartFrameWindow: the range between two date-times in view, as another frame's scroll
+    // (its scroll code as mode) asks.
+    void DoMatchViewDateTime(double start, double end, int mode, int position) override;
+
+private:
+    int TranslateChartKey(UINT key);
+    LRESULT SendToControl(UINT message, WPARAM wParam, LPARAM lParam);
+    // The press of a frame without the focus goes to the control, which moves the focus.
+    void NotifyUnfocusedPress(UINT flags, const QPoint& screen);
+    void SendNewsLink();
+    int m_nTranslatedKey = 0;
+    // Object drags (ChartWndObjectDrag.cpp): the drag text of the selection (empty for an
+    // object that stays), the frame's screen rectangle, the drag's steps, and the delete of
+    // a release out of the frames area (false: the release ends at once).
+    QString ObjectDragText() const;
+    QRect FrameScreenRect() const;
+    void TrackObjectDrag(CPoint point);
+    void EndObjectDrag(CPoint point);
+    bool DeleteDraggedOut();
+    int m_bDragActive = 0, m_bCursorReplaced = 0;
+    QString m_strDragText;
+    friend struct ChartWndDragProbe;
 
     // The chart objects' property dialogs (ChartWndObjectDialogs.cpp).
 public:

@@ -3,6 +3,7 @@
 #include "ChartHost/ChartFrame.h"
 
 #include "platform/DlgCtrlId.h"
+#include "platform/WinMessages.h"
 #include "platform/Window.h"
 
 #include <QList>
@@ -174,6 +175,14 @@ public:
         return record;
     }
     void CancelRequest(int mode) override { calls.append(QStringLiteral("cancel %1").arg(mode)); }
+    // Drops and keys handed on by the control.
+    void AddFMChartObject(int kind, int yScale, const QString& name, int option) override
+    {
+        calls.append(QStringLiteral("add %1 %2 %3 %4").arg(kind).arg(yScale).arg(name).arg(option));
+    }
+    int GetSystemChartObj(int, const QString& name) override { return systemLogic.contains(name) ? 1 : 0; }
+    void DoTranslateMessage(MSG* message) override { calls.append(QStringLiteral("key %1").arg(message->wParam)); }
+    QStringList systemLogic;
     void DoZoomChange(int kind, int count, int) override { calls.append(QStringLiteral("zoom %1 %2").arg(kind).arg(count)); }
     double GetPacketStartDateTime(int, int) override { return viewStart; }
     double GetPacketEndDateTime(int, int) override { return viewEnd; }

@@ -508,6 +508,25 @@ public:
     // The layout's messages of the window procedure; false for any other message.
     bool OnFrameLayoutMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
+    // ===== Mouse focus, keys, tool tips and drops (ChartCtrlInput.h, ChartCtrlDrop.h)
+    // A frame's press (0x842): the scroll bar follows the frame under the screen point and
+    // the focus moves there without telling the host; the release completes it. -1 while a
+    // frame is maximised or with fewer than two frames (chart control).
+    LRESULT OnUserLButtonDown(WPARAM wParam, LPARAM lParam);
+    // The frames' and bars' control events (0x826); always 1.
+    LRESULT OnMsgCtrlEvent(WPARAM wParam, LPARAM lParam);
+    // A skinned button's tip (0x884): 1 when shown, -1 otherwise.
+    LRESULT OnXSkinToolTip(WPARAM wParam, LPARAM lParam);
+    // Show 0 hides the title tip; other values do nothing.
+    void ShowToolTipWnd(int show);
+    // The key message goes to the chart window of the frame with that id.
+    void DoTranslateMessage(int frameId, MSG* message);
+    // The control's look at input before its children: key presses for the focused frame's
+    // chart window (true when consumed) and mouse moves that end a button's tip.
+    bool PreTranslateInput(QWidget* receiver, QEvent* event);
+    // Clears and hides the title tip when it shows; the tip's owner is forgotten.
+    void HideTitleTip();
+
 protected:
     // The initialisations of both controls: the start-up switches, the workspace and, when
     // that brings no frame, the first frame (mini: of a mini chart or mini graph).

@@ -18,6 +18,7 @@
 class CBasicBlock;
 class CProperty_BASE;
 class QWidget;
+struct MSG;
 
 // What the chart control asks of a chart frame and of the frame's chart window. The frame
 // window itself (its bars, its chart window and their drawing) is made elsewhere: it
@@ -254,6 +255,16 @@ public:
     // Runs a function tool of the chart window (103: the formula manager, modal); 0 for a
     // tool the window does not run.
     virtual int RunFunctionTool(int tool) { return 0; }
+
+    // ===== Drops and keys the control hands on. The bodies below stand until the frame
+    // window brings its own.
+    // Adds a chart object by its logic's name (an ENObjectKindType, its Y scale); the window
+    // decides whether it can take it.
+    virtual void AddFMChartObject(int kind, int yScale, const QString& name, int option) {}
+    // 1 when the object's logic file is one of the system's.
+    virtual int GetSystemChartObj(int kind, const QString& name) { return 0; }
+    // A key-down message the control hands to the focused frame's window: its key table.
+    virtual void DoTranslateMessage(MSG* message) {}
 
     // The initial moving-average flag and the main decimal scale the window keeps itself.
     virtual void SetInitMAIndExist(int exist) {}

@@ -1,0 +1,109 @@
+#include "ChartDropText.h"
+
+#include "CommonKit/UtilFunc.h"
+
+#include <QStringList>
+
+namespace chart_host {
+
+namespace {
+
+// The news list among the market indicators goes on its own Y scale.
+const QString kNewsList = QStringLiteral("뉴스_목록");
+constexpr int kNewsScale = 7;
+constexpr int kMarketScale = 6;
+
+struct Section {
+    const char16_t* word;
+    DropKind kind;
+    int objectKind;
+};
+
+// The chart control's order; the graph control drops the brackets and has no fill.
+constexpr Section kChartSections[] = {
+    {u"[Indica", DropKind::Indicator, 2}, {u"[Signal", DropKind::Signal, 9},   {u"[Region", DropKind::Region, 11},
+    {u"[Fill", DropKind::Fill, 12},       {u"[Pattern", DropKind::Pattern, 10}, {u"[Market", DropKind::Market, 2},
+    {u"[Volume", DropKind::Volume, 1},    {u"[Frame", DropKind::Frame, -1},
+};
+constexpr Section kGraphSections[] = {
+    {u"Indica", DropKind::Indicator, 2}, {u"Signal", DropKind::Signal, 9}, {u"Region", DropKind::Region, 11},
+    {u"Pattern", DropKind::Pattern, 10}, {u"Market", DropKind::Market, 2}, {u"Volume", DropKind::Volume, 1},
+    {u"Frame", DropKind::Frame, -1},
+};
+
+template <std::size_t N> const Section* FindSection(const QString& text, const Section (&sections)[N])
+{
+    for (const Section& section : sections)
+        if (text.contains(QString::fromUtf16(section.word)))
+            return &section;
+    return nullptr;
+}
+
+void ReadItem(QString body, DropText& drop)
+{
+    body.remove(QStringLiteral("[Chart]"));
+    // Only a field ended by an at sign is taken.
+    const QStringList parts = body.split(u'@');
+    const int fields = int(parts.size()) - 1;
+    if (fields > 0)
+        drop.code = parts[0];
+    if (fields > 1)
+        drop.itemName = parts[1];
+    if (fields > 2)
+        drop.market = CUtilFunc::ToInt(parts[2]);
+    if (fields > 3)
+        drop.group = CUtilFunc::ToInt(parts[3]);
+}
+
+} // namespace
+
+DropText ParseDropText(const QString& text, bool graph)
+{
+    DropText drop;
+    if (text.isEmpty())
+        return drop;
+    const int close = int(text.indexOf(u']'));
+    const QString body = close >= 0 ? text.mid(close + 1) : QString();
+    const Section* section = graph ? FindSection(text, kGraphSections) : FindSection(text, kChartSections);
+    if (!section) {
+        drop.kind = DropKind::Item;
+        ReadItem(body, drop);
+        return drop;
+    }
+    drop.kind = section->kind;
+    drop.objectKind = section->objectKind;
+    switch (section->kind) {
+    case DropKind::Indicator: {
+        // Name before the first at sign, the Y scale after it; without one the whole body
+        // is read as the scale.
+        const int at = int(body.indexOf(u'@'));
+        drop.name = at >= 0 ? body.left(at) : QString();
+        drop.yScale = CUtilFunc::ToInt(at >= 0 ? body.mid(at + 1) : body);
+        break;
+    }
+    case DropKind::Market:
+        drop.name = body;
+        drop.yScale = body == kNewsList ? kNewsScale : kMarketScale;
+        break;
+    case DropKind::Volume:
+        drop.name = QStringLiteral("거래량");
+        break;
+    case DropKind::Frame:
+        drop.name = body;
+        drop.frameIndex = body.isEmpty() ? -1 : CUtilFunc::ToInt(body);
+        break;
+    default:
+        drop.name = body;
+        break;
+    }
+    return drop;
+}
+
+int DroppedFrameIndex(const DropText& drop, int count)
+{
+    if (drop.kind != DropKind::Frame || drop.frameIndex < 0 || drop.frameIndex >= count)
+        return -1;
+    return drop.frameIndex;
+}
+
+} // namespace chart_host

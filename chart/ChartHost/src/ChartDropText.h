@@ -1,0 +1,40 @@
+#pragma once
+
+// The texts a drag hands the chart control when it is dropped on a frame: an object taken
+// out of a frame ("[Indica]name@scale", "[Volume]@", "[Signal]name" ...), a frame's title
+// ("[Frame]index") or an item ("[Chart]code@name@market@group@"). Any program can send the
+// message, so the reader takes any text and never yields a frame index outside the list.
+
+#include "platform/Export.h"
+
+#include <QString>
+
+namespace chart_host {
+
+enum class DropKind { None, Indicator, Signal, Region, Fill, Pattern, Market, Volume, Frame, Item };
+
+struct DropText {
+    DropKind kind = DropKind::None;
+    // Objects: the kind and Y scale the frame's object add takes, and the name.
+    int objectKind = -1;
+    int yScale = -1;
+    QString name;
+    // Frames: the source frame's index (name holds the text after the bracket); -1 when
+    // the text names none.
+    int frameIndex = -1;
+    // Items: code, name, market and group.
+    QString code, itemName;
+    int market = 0, group = 0;
+};
+
+// A drop text as the chart control (graph false) or the graph control reads it: the first
+// section word the text holds decides, in the control's order; a text without one is an
+// item. An empty text is DropKind::None. Numbers are read leniently: the digits at the
+// start (after blanks and a sign), 0 without any, values beyond an int stopped at its
+// limits.
+KAVRA_EXPORT DropText ParseDropText(const QString& text, bool graph);
+
+// The source frame of a frame drop when it is one of count frames, else -1.
+KAVRA_EXPORT int DroppedFrameIndex(const DropText& drop, int count);
+
+} // namespace chart_host

@@ -1,0 +1,147 @@
+// A selected object or drawing dragged with the left button: out of the control's frames
+// area it is deleted on release (an executed order line is refused); onto another frame
+// the frame hands the control a drop text that names it; back into its own frame the drag
+// ends with control event 23.
+
+#include "ChartWnd.h"
+
+#include "ChartHostLog.h"
+#include "ChartManager.h"
+#include "ChartScreenPoint.h"
+
+#include "ChartHost/ChartCtrl.h"
+
+#include "ChartPaint/ANALDraw.h"
+#include "ChartPaint/BasicBlock.h"
+
+#include "ChartKernel/ChartMessages.h"
+
+#include "platform/WinStyles.h"
+#include "platform/Window.h"
+
+#include <QApplication>
+#include <QCursor>
+
+namespace {
+
+constexpr int kGraphFrameType = 6;
+constexpr int kOrderLine = 69;
+constexpr int kPriceObject = 0;
+constexpr int kCompareObject = 3;
+constexpr int kDraggedBackEvent = 23;
+constexpr int kExecutedOrderError = 7;
+
+
+} // namespace
+
+QString CChartWnd::ObjectDragText() const
+{
+    if (!m_pBasicBlock)
+        return {};
+    const QString name = m_pBasicBlock->GetObjectSelectedName();
+    switch (m_nSelObjKind) {
+    case kPriceObject:
+        if (m_nFXOrderChart == 1)
+            return {};
+        return QStringLiteral("[Chart]%1@%2@%3@%4@").arg(m_strItemCode, m_strItemName, m_strMarketCode, m_strCodeGubun);
+    case kCompareObject:
+        return QStringLiteral("[Chart]%1@%2@%3@%4@")
+            .arg(m_pBasicBlock->GetObjectSelectedCode(), name, m_pBasicBlock->GetObjectSelectedMarket(),
+                 m_pBasicBlock->GetObjectSelectedGubun());
+    case 1:
+        return QStringLiteral("[Volume]@");
+    case 2:
+        // Indicators on their own scales (news, market data and beyond) stay where they are.
+        return m_nSelObjYScale <= 4 ? QStringLiteral("[Indica]%1@%2").arg(name).arg(m_nSelObjYScale) : QString();
+    case 4:
+        return QStringLiteral("[Market]%1").arg(name);
+    case 9:
+        return QStringLiteral("[Signal]%1").arg(name);
+    case 10:
+        return QStringLiteral("[Pattern]%1").arg(name);
+    case 11:
+        return QStringLiteral("[Region]%1").arg(name);
+    case 12:
+        return QStringLiteral("[Fill]%1").arg(name);
+    default:
+        return {};
+    }
+}
+
+QRect CChartWnd::FrameScreenRect() const
+{
+    const QWidget* frame = m_pParentMger ? static_cast<const QWidget*>(m_pParentMger) : this;
+    return QRect(frame->mapToGlobal(QPoint(0, 0)), frame->size());
+}
+
+void CChartWnd::TrackObjectDrag(CPoint point)
+{
+    const auto* control = dynamic_cast<const CChartCtrl*>(m_pOwnerCtrl);
+    if (!control || m_nFrameType == kGraphFrameType || !m_pBasicBlock)
+        return;
+    const QPoint screen = mapToGlobal(QPoint(point.x, point.y));
+    const QPoint inControl = m_pOwnerCtrl->mapFromGlobal(screen);
+    const CRect area = control->GetOnlyChartRect();
+    const bool drawing = m_pBasicBlock->IsANALSelected() != 0;
+    if (!area.PtInRect(CPoint(inControl.x(), inControl.y())) && (m_nSelObjKind != kPriceObject || drawing)) {
+        // Out of every frame: releasing here deletes the object.
+        if (!m_bCursorReplaced) {
+            m_bCursorReplaced = 1;
+            m_bDragActive = 0;
+            setCursor(Qt::ForbiddenCursor);
+        }
+        return;
+    }
+    if (m_bCursorReplaced) {
+        unsetCursor();
+        m_bCursorReplaced = 0;
+    }
+    if (drawing)
+        return;
+    const QRect frame = FrameScreenRect();
+    if (!frame.contains(screen)) {
+        if (!m_bDragActive && m_nFrameCount > 1) {
+            m_strDragText = ObjectDragText();
+            m_bDragActive = m_strDragText.isEmpty() ? 0 : 1;
+        }
+    } else if (m_bDragActive && frame.contains(m_ptDrop)) {
+        // Back in its own frame: nothing to drop.
+        m_bDragActive = 0;
+        SendToControl(WM_CHART_CTRL_EVENT, kDraggedBackEvent, 0);
+    }
+}
+
+void CChartWnd::EndObjectDrag(CPoint point)
+{
+    if (!std::exchange(m_bDragActive, 0) || m_strDragText.isEmpty())
+        return;
+    const QPoint screen = mapToGlobal(QPoint(point.x, point.y));
+    // The control owns no copy: the text lives in the window for the call.
+    SendToControl(WM_CHART_DATA_DROP, WPARAM(chart_host::PackScreenPoint(screen)),
+                  reinterpret_cast<LPARAM>(m_strDragText.utf16()));
+}
+
+bool CChartWnd::DeleteDraggedOut()
+{
+    unsetCursor();
+    if (!m_pBasicBlock || !m_pBlockChain)
+        return true;
+    // A hidden order signal stays, and the release ends there.
+    if (m_pBasicBlock->IsOrderSignalHideSelected())
+        return false;
+    const CANALDraw* selected = m_pBasicBlock->GetSelectedAnalysis();
+    if (selected && selected->m_eANALToolType == kOrderLine && !selected->m_strOrderKey.isEmpty()) {
+        // An executed order can only be closed.
+        ShowChartMessage(QStringLiteral("[오류]체결이 완료된 주문은 청산만 가능합니다"), 1500);
+        m_pBasicBlock->DoOrderErrorEvent(kExecutedOrderError);
+        return true;
+    }
+    const bool drawing = m_pBasicBlock->IsANALSelected() != 0;
+    m_pBlockChain->TranslateKeyMessage(int(VK_DELETE));
+    if (drawing && m_pBasicBlock->GetANALToolCount() <= 0) {
+        // The item's saved drawings go with the last one; their file belongs to the saved
+        // drawing sets.
+        qCInfo(lcChartHost) << "the last drawing of" << m_strItemCode << "was removed; its drawing file stays";
+    }
+    return true;
+}

@@ -1,0 +1,76 @@
+// A drop text from any program, as the wide text the drop message carries (the bytes as
+// UTF-16 and, for short inputs, as UTF-8): read as the chart control and the graph control
+// read it. A frame drop never names a frame outside the list, every object has the kind
+// and scale of its section, an item's fields hold no separator, and the same text reads
+// the same twice. Seeds: the drop texts of the reader's table as the drag sources write
+// them, and damaged ones (made with Python).
+#include "FuzzSupport.h"
+
+#include "ChartDropText.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace {
+
+bool Same(const chart_host::DropText& a, const chart_host::DropText& b)
+{
+    return a.kind == b.kind && a.objectKind == b.objectKind && a.yScale == b.yScale && a.name == b.name
+        && a.frameIndex == b.frameIndex && a.code == b.code && a.itemName == b.itemName && a.market == b.market
+        && a.group == b.group;
+}
+
+void CheckText(const QString& text)
+{
+    using chart_host::DropKind;
+    for (bool graph : {false, true}) {
+        const chart_host::DropText drop = chart_host::ParseDropText(text, graph);
+        FUZZ_CHECK(Same(drop, chart_host::ParseDropText(text, graph)));
+        FUZZ_CHECK((drop.kind == DropKind::None) == text.isEmpty());
+        for (int count = 0; count <= 12; ++count) {
+            const int index = chart_host::DroppedFrameIndex(drop, count);
+            FUZZ_CHECK(index == -1 || (index >= 0 && index < count));
+            FUZZ_CHECK(index == -1 || drop.kind == DropKind::Frame);
+        }
+        switch (drop.kind) {
+        case DropKind::Indicator:
+        case DropKind::Market:
+            FUZZ_CHECK(drop.objectKind == 2);
+            if (drop.kind == DropKind::Market)
+                FUZZ_CHECK(drop.yScale == 6 || drop.yScale == 7);
+            break;
+        case DropKind::Volume:
+            FUZZ_CHECK(drop.objectKind == 1 && drop.yScale == -1);
+            break;
+        case DropKind::Fill:
+            FUZZ_CHECK(!graph);
+            [[fallthrough]];
+        case DropKind::Signal:
+        case DropKind::Region:
+        case DropKind::Pattern:
+            FUZZ_CHECK(drop.yScale == -1 && drop.objectKind >= 9 && drop.objectKind <= 12);
+            break;
+        case DropKind::Item:
+            FUZZ_CHECK(!drop.code.contains(u'@') && !drop.itemName.contains(u'@'));
+            FUZZ_CHECK(drop.objectKind == -1);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    // The message's text ends at its first zero character.
+    QString wide = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+    if (const qsizetype zero = wide.indexOf(QChar(0)); zero >= 0)
+        wide.truncate(zero);
+    CheckText(wide);
+    if (size <= 4096)
+        CheckText(QString::fromUtf8(bytes));
+    return 0;
+}
