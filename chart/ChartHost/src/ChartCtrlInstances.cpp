@@ -19,6 +19,7 @@
 #include "ChartCtrlRequests.h"
 #include "ChartCtrlResize.h"
 #include "ChartCtrlSync.h"
+#include "ChartCtrlTools.h"
 
 Q_LOGGING_CATEGORY(lcChartHost, "kavra.chart.host")
 

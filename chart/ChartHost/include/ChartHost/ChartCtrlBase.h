@@ -435,6 +435,27 @@ public:
     // The timed message window; until it lands the text goes to the log.
     void DisplayUserMessage(const QString& text, int milliseconds);
 
+    // ===== Objects and tools through the control (ChartCtrlTools.h)
+    // An object added to the focused frame, or to every linked frame while the focused one
+    // is linked (the task pages', tool bars' and indicator dialogs' entry).
+    void AddFMChartObj(ENObjectKindType kind, int yScale, const QString& name, int option);
+    void AddMKChartObj(ENObjectYScaleType yScale, const QString& name, int notify, int option);
+    void AddFMChartObject(int frameId, ENObjectKindType kind, int yScale, const QString& name, int option);
+    int GetANALToolType(int frameId);
+    // The control's own function tools (frame sets, scroll bar, data wanted ...); every
+    // other tool goes to the frames' chart windows (only the focused one when asked).
+    void ChangeFUNCToolType(int tool, int value, int onlyCurrent);
+    int GetFuncToolType(int unused, int tool);
+    // The main pane's object by pane and object index or by name; 0 without the frame or
+    // for a pane index past the panes.
+    int ChangeObjectProperty(int frameId, int kind, int block, int object, unsigned long colour, int style,
+                             int width);
+    int ChangeObjectProperty(int frameId, int kind, const QString& name, unsigned long colour, int style, int width);
+    void ChangeTitleName(int frameId, long mode, long block, long object, const QString& name);
+    void ChangeObjectCode(int frameId, long mode, long block, long object, const QString& code, const QString& name,
+                          int market, int division);
+    int Change_FX_Buy_Sell(int frameId, EnFXBuySellType side, int notify, int redraw);
+
     // ===== Frame layout, resize engine, synchronisation and the geometry pass
     // The number of frames of a layout code (the frames in use for a code outside them).
     int GetChartFrameSize(int layoutCode);

@@ -4,6 +4,7 @@
 #include "ChartHost/CommRequest.h"
 #include "ChartHost/RealRecord.h"
 
+#include "ChartDataStore/ObjectTypes.h"
 #include "ChartKernel/PacketMemory.h"
 
 #include "platform/Export.h"
@@ -254,6 +255,27 @@ public:
     // Runs a function tool of the chart window (103: the formula manager, modal); 0 for a
     // tool the window does not run.
     virtual int RunFunctionTool(int tool) { return 0; }
+
+    // ===== Objects and tools through the control. The bodies below stand until the frame
+    // window brings its own.
+    // A formula object (an indicator, strategy ...) of that name, or a market-data object.
+    virtual void AddFMChartObject(ENObjectKindType kind, int yScale, const QString& name, int option) {}
+    virtual void AddMKChartObj(ENObjectYScaleType yScale, const QString& name, int notify, int option) {}
+    // Arms a drawing tool (or runs a management entry: undo, delete, continuous drawing);
+    // the tool kind in force before, -1 without an owning control.
+    virtual int ChangeANALToolType(ENANALToolType kind, int param) { return -1; }
+    virtual int GetANALToolType() { return -1; }
+    // Carries out a function tool (100-159); number DBL_MAX when the tool takes none.
+    virtual void ChangeFUNCToolType(int tool, int value, double number) {}
+    virtual void SetShowTitleBar(int show) {}
+    virtual int GetCompareScaleType() { return -1; }
+    // Renaming and recoding an object (mode 0 the item itself); the FX chart's price side.
+    virtual void ChangeTitleName(long mode, long block, long object, const QString& name) {}
+    virtual void ChangeObjectCode(long mode, long block, long object, const QString& code, const QString& name,
+                                  int market, int division)
+    {
+    }
+    virtual int Change_FX_Buy_Sell(EnFXBuySellType side, int notify, int redraw) { return 0; }
 
     // The initial moving-average flag and the main decimal scale the window keeps itself.
     virtual void SetInitMAIndExist(int exist) {}

@@ -1,0 +1,243 @@
+#pragma once
+
+// Objects, drawing tools and function tools through the control: which frames a request
+// reaches, and the function tools the control carries out itself. Compiled once for both
+// controls by ChartCtrlInstances.cpp.
+
+#include "ChartHost/ChartCtrlBase.h"
+
+#include "ChartPaint/BasicBlock.h"
+
+#include "ChartHostLog.h"
+#include "ChartToolKinds.h"
+
+#include <cfloat>
+
+template <class Interface>
+void CChartCtrlBase<Interface>::AddFMChartObj(ENObjectKindType kind, int yScale, const QString& name, int option)
+{
+    ChartFrame* current = GetChartIndexManger(GetCurrentChartIndex());
+    if (!current || !current->GetSafeHwnd())
+        return;
+    const bool linked = current->IsFrameSync() == 1;
+    for (ChartFrame* frame : m_arChartManager) {
+        if (!frame || !frame->GetSafeHwnd() || !frame->GetChartWnd())
+            continue;
+        if (frame == current || (linked && frame->IsFrameSync() == 1))
+            frame->GetChartWnd()->AddFMChartObject(kind, yScale, name, option);
+    }
+}
+
+template <class Interface>
+void CChartCtrlBase<Interface>::AddMKChartObj(ENObjectYScaleType yScale, const QString& name, int notify, int option)
+{
+    ChartFrame* current = GetChartIndexManger(GetCurrentChartIndex());
+    if (!current || !current->GetSafeHwnd())
+        return;
+    const bool linked = current->IsFrameSync() == 1;
+    for (ChartFrame* frame : m_arChartManager) {
+        if (!frame || !frame->GetSafeHwnd() || !frame->GetChartWnd())
+            continue;
+        if (frame == current || (linked && frame->IsFrameSync() == 1))
+            frame->GetChartWnd()->AddMKChartObj(yScale, name, notify, option);
+    }
+}
+
+template <class Interface>
+void CChartCtrlBase<Interface>::AddFMChartObject(int frameId, ENObjectKindType kind, int yScale, const QString& name,
+                                                 int option)
+{
+    if (ChartFrameWindow* wnd = FrameWindow(frameId))
+        wnd->AddFMChartObject(kind, yScale, name, option);
+}
+
+template <class Interface> int CChartCtrlBase<Interface>::GetANALToolType(int frameId)
+{
+    ChartFrameWindow* wnd = FrameWindow(frameId);
+    return wnd ? wnd->GetANALToolType() : -1;
+}
+
+template <class Interface> void CChartCtrlBase<Interface>::ChangeANALToolType(ENANALToolType kind, int param, int keepToolBar)
+{
+    if (m_wndTitleTip.IsShown())
+        m_wndTitleTip.Hide();
+    // With several frames the control tells the user once; a single frame's chart window
+    // tells it itself.
+    if (m_arChartManager.size() > 1 && m_nChartFrameSize > 1 && chart_tools::IsThreePointTool(kind))
+        DisplayUserMessage(QString::fromUtf16(chart_tools::ThreePointText()), chart_tools::kThreePointMs);
+    if (kind == chart_tools::kToolSymbol)
+        qCInfo(lcChartHost) << "the control's symbol dialog is not available yet";
+    for (ChartFrame* frame : m_arChartManager) {
+        if (frame && frame->GetChartWnd())
+            frame->GetChartWnd()->ChangeANALToolType(kind, param);
+    }
+    if (keepToolBar != 0 || !m_pToolBar)
+        return;
+    // The buttons follow the tool the frames now hold; without a frame there is none to read.
+    if (m_arChartManager.isEmpty() || !m_arChartManager.last() || !m_arChartManager.last()->GetChartWnd()) {
+        qCWarning(lcChartHost) << "tool-bar reset without a frame ignored";
+        return;
+    }
+    qCInfo(lcChartHost) << "the control's tool bar is not available yet";
+}
+
+namespace chart_ctrl_tools {
+
+// Function tools the control carries out itself.
+enum : int {
+    kConfig = 101,
+    kIndicaConfig = 102,
+    kChartSaveLoad = 111,
+    kLocationLine = 127,
+    kTitleBar = 128,
+    kScrollBar = 129,
+    kAutoScroll = 130,
+    kScrollSync = 131,
+    kScrollSetup = 132,
+    kEventWatch = 133,
+    kDayWeekMonthMinute = 136,
+    kDayWeekMonth = 137,
+    kMinuteSecondTick = 138,
+    kOrderSetup = 141,
+    kCompareScale = 142,
+    kMoreData = 144,
+    kIndicaAdd = 145,
+    kTemplates = 158,
+};
+
+// The host's code for "more data wanted".
+constexpr WORD kHostMoreData = 48;
+
+} // namespace chart_ctrl_tools
+
+template <class Interface> void CChartCtrlBase<Interface>::ChangeFUNCToolType(int tool, int value, int onlyCurrent)
+{
+    using namespace chart_ctrl_tools;
+    if (m_wndTitleTip.IsShown())
+        m_wndTitleTip.Hide();
+    const int on = value == 1 ? 1 : 0;
+    switch (tool) {
+    case kDayWeekMonthMinute:
+        OnImpFrameResize(9, 26);
+        return;
+    case kDayWeekMonth:
+        OnImpFrameResize(10, 12);
+        return;
+    case kMinuteSecondTick:
+        OnImpFrameResize(11, 0);
+        return;
+    case kMoreData:
+        if (const HWND host = WindowFromObject(m_pParentWnd))
+            ::PostMessage(host, WM_CHART_HOST_NOTIFY, kHostMoreData, 0);
+        return;
+    case kChartSaveLoad:
+        OnTopbarPopupWorksSl();
+        return;
+    case kAutoScroll:
+        ChangeAutoScrollBar(on, 1);
+        if (value == 1)
+            ChangeScrollBarWnd(m_nCurrentChartIndex, 100);
+        return;
+    case kScrollSync:
+        m_bScrollSync = on;
+        return;
+    case kTemplates:
+        m_bShowChartTempl = FALSE;
+        qCInfo(lcChartHost) << "function tool" << tool << "waits for the chart templates";
+        return;
+    case kOrderSetup:
+    case kScrollSetup:
+    case kIndicaAdd:
+    case kEventWatch:
+    case kConfig:
+    case kIndicaConfig:
+    case kLocationLine:
+        // Their dialogs and bars come with their own concerns.
+        qCInfo(lcChartHost) << "function tool" << tool << "is not available yet";
+        return;
+    default:
+        break;
+    }
+    for (int i = 0; i < m_arChartManager.size(); ++i) {
+        ChartFrame* frame = m_arChartManager[i];
+        if (onlyCurrent == 1 && i != m_nCurrentChartIndex)
+            continue;
+        if (!frame || !frame->GetChartWnd())
+            continue;
+        if (tool == kTitleBar || tool == kScrollBar) {
+            const bool title = tool == kTitleBar;
+            if (value == (title ? frame->GetShowTitleBar() : frame->GetShowScrollBar()))
+                continue;
+            if (title) {
+                frame->SetShowBars(frame->GetShowScrollBar(), value);
+                frame->GetChartWnd()->SetShowTitleBar(on);
+            } else {
+                frame->SetShowBars(value, frame->GetShowTitleBar());
+            }
+            if (const HWND hwnd = frame->GetSafeHwnd())
+                ::SendMessage(hwnd, WM_SIZE, 0, 0x10001);
+            continue;
+        }
+        frame->GetChartWnd()->ChangeFUNCToolType(tool, value, DBL_MAX);
+    }
+}
+
+template <class Interface> int CChartCtrlBase<Interface>::GetFuncToolType(int, int tool)
+{
+    using namespace chart_ctrl_tools;
+    if (tool == kAutoScroll)
+        return m_bAutoScroll;
+    if (tool == kScrollSync)
+        return m_bScrollSync;
+    if (tool == kCompareScale) {
+        ChartFrame* frame = GetChartIndexManger(m_nCurrentChartIndex);
+        return frame && frame->GetChartWnd() ? frame->GetChartWnd()->GetCompareScaleType() : -1;
+    }
+    return -1;
+}
+
+template <class Interface>
+int CChartCtrlBase<Interface>::ChangeObjectProperty(int frameId, int kind, int block, int object, unsigned long colour,
+                                                    int style, int width)
+{
+    CBasicBlock* pane = FramePane(frameId);
+    if (!pane)
+        return 0;
+    // A pane the chart does not have is refused here rather than read past the panes.
+    if (block < 0 || block >= pane->GetBlockCount()) {
+        qCWarning(lcChartHost) << "ChangeObjectProperty: pane" << block << "outside the" << pane->GetBlockCount()
+                               << "panes ignored";
+        return 0;
+    }
+    return pane->ChangeObjectProperty(kind, block, object, colour, style, width);
+}
+
+template <class Interface>
+int CChartCtrlBase<Interface>::ChangeObjectProperty(int frameId, int kind, const QString& name, unsigned long colour,
+                                                    int style, int width)
+{
+    CBasicBlock* pane = FramePane(frameId);
+    return pane ? pane->ChangeObjectProperty(kind, name, colour, style, width) : 0;
+}
+
+template <class Interface>
+void CChartCtrlBase<Interface>::ChangeTitleName(int frameId, long mode, long block, long object, const QString& name)
+{
+    if (ChartFrameWindow* wnd = FrameWindow(frameId))
+        wnd->ChangeTitleName(mode, block, object, name);
+}
+
+template <class Interface>
+void CChartCtrlBase<Interface>::ChangeObjectCode(int frameId, long mode, long block, long object, const QString& code,
+                                                 const QString& name, int market, int division)
+{
+    if (ChartFrameWindow* wnd = FrameWindow(frameId))
+        wnd->ChangeObjectCode(mode, block, object, code, name, market, division);
+}
+
+template <class Interface>
+int CChartCtrlBase<Interface>::Change_FX_Buy_Sell(int frameId, EnFXBuySellType side, int notify, int redraw)
+{
+    ChartFrameWindow* wnd = FrameWindow(frameId);
+    return wnd ? wnd->Change_FX_Buy_Sell(side, notify, redraw) : 0;
+}

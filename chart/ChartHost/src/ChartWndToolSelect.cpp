@@ -1,0 +1,99 @@
+// Which drawing tool the mouse draws next, and the tool bar's management entries: undo,
+// delete all, delete the selected drawing, continuous drawing and the tool-set manager.
+#include "ChartWnd.h"
+
+#include "ChartToolKinds.h"
+#include "ChartHostLog.h"
+
+#include "ChartHost/CommRequest.h"
+
+#include "ChartPaint/BasicBlock.h"
+
+#include "ChartKernel/ChartPaths.h"
+
+#include <QFile>
+
+namespace {
+
+constexpr int kDrawCursor = 14;
+constexpr int kContinueOffMs = 500;
+
+} // namespace
+
+int CChartWnd::GetANALToolType()
+{
+    return m_pBasicBlock ? m_pBasicBlock->GetANALToolType() : -1;
+}
+
+int CChartWnd::ChangeANALToolType(ENANALToolType kind, int flag)
+{
+    using namespace chart_tools;
+    if (!m_pOwnerCtrl || !m_pBasicBlock)
+        return -1;
+    CBasicBlock& pane = *m_pBasicBlock;
+    const auto arm = [&pane] {
+        pane.InitANALToolDraw();
+        pane.SetANALNewDraw(1);
+        pane.SetANALContinue(1);
+    };
+    if (kind == kToolUndo) {
+        arm();
+        pane.EventANALTool(4, nullptr, -1);
+        RedrawChart();
+        return 1;
+    }
+    if (kind == kToolSetManager) {
+        // The tool-set manager comes with the saved analysis sets.
+        qCInfo(lcChartHost) << "the tool-set manager is not available yet";
+        return 0;
+    }
+    const int before = pane.GetANALToolType();
+    // With several frames the control tells the user once for all of them.
+    if (IsThreePointTool(kind) && m_nFrameCount == 1)
+        ShowChartMessage(QString::fromUtf16(ThreePointText()), kThreePointMs);
+    const int selected = pane.IsANALSelected();
+    if (kind == kToolDeleteAll || kind == kToolDelete) {
+        if (kind == kToolDelete && selected)
+            pane.DeleteANALList(0, 0);
+        else
+            pane.DeleteANALList(kind == kToolDeleteAll ? 1 : 0, 1);
+        RedrawChart();
+        // The item's trend-line file goes with its last drawing.
+        if (pane.GetANALToolCount() == 0) {
+            QString name = m_strItemName;
+            name.remove(QLatin1Char(' '));
+            const QString key = ChangeVariableFileName(
+                QStringLiteral("%1_%2_%3_%4_%5")
+                    .arg(m_strMarketCode, m_strItemCode, name, PeriodTypeName(m_nPeriodType))
+                    .arg(GetPeriodValue(m_nPeriodType)),
+                QStringLiteral("_"));
+            QFile::remove(GetPath_Local_Save(m_strPathChtUser, m_strChtTRNumber) + key + QStringLiteral(".sap"));
+        }
+        return before;
+    }
+    if (kind != ANAL_TOOL_NONE && kind != kToolContinuous)
+        arm();
+    if (kind == kToolSymbol) {
+        pane.SetRBlockCursor(kDrawCursor);
+        pane.SetANALToolType(kToolSymbol);
+    } else if (kind == kToolContinuous) {
+        const int wasContinuous = pane.IsANALContinue();
+        pane.SetANALContinue(flag);
+        if (flag == 0 && wasContinuous) {
+            if (m_pBlockChain)
+                m_pBlockChain->OnRbtnReleaseContinue();
+            pane.InitANALToolDraw();
+            pane.SetANALNewDraw(0);
+            pane.SetANALToolType(ANAL_TOOL_NONE);
+            if (m_nFrameCount == 1)
+                ShowChartMessage(QStringLiteral("[추세선]연속그리기 해제"), kContinueOffMs);
+        }
+    } else if (kind == ANAL_TOOL_NONE) {
+        pane.SetANALContinue(0);
+        pane.SetANALToolType(ANAL_TOOL_NONE);
+    } else {
+        pane.SetRBlockCursor(kDrawCursor);
+        pane.SetANALToolType(flag != 0 ? int(kind) : ANAL_TOOL_NONE);
+    }
+    return before;
+}
