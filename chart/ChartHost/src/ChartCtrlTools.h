@@ -241,3 +241,40 @@ int CChartCtrlBase<Interface>::Change_FX_Buy_Sell(int frameId, EnFXBuySellType s
     ChartFrameWindow* wnd = FrameWindow(frameId);
     return wnd ? wnd->Change_FX_Buy_Sell(side, notify, redraw) : 0;
 }
+
+template <class Interface>
+int CChartCtrlBase<Interface>::AddChartCompareObject(int frameId, const QString& name, int block, const QString& code,
+                                                     int market, int division)
+{
+    CBasicBlock* pane = FramePane(frameId);
+    if (!pane)
+        return 0;
+    // The host names the item before its code; the pane takes the code first, the market
+    // and division as texts, no task, and the block last.
+    return pane->AddCompareChartObj(code, name, QString::number(market), QString(), QString::number(division), -1,
+                                    block);
+}
+
+template <class Interface> int CChartCtrlBase<Interface>::IsCompareAutoRotate(int frameId)
+{
+    ChartFrameWindow* wnd = FrameWindow(frameId);
+    return wnd ? wnd->IsCompareAutoRotate() : 0;
+}
+
+template <class Interface> void CChartCtrlBase<Interface>::StopCompareAutoRotate(int frameId)
+{
+    if (ChartFrameWindow* wnd = FrameWindow(frameId))
+        wnd->KillCompareAutoRotate();
+}
+
+template <class Interface> void CChartCtrlBase<Interface>::RestartCompareAutoRotate(int frameId)
+{
+    if (ChartFrameWindow* wnd = FrameWindow(frameId))
+        wnd->RestartCompareAutoRotate();
+}
+
+template <class Interface> int CChartCtrlBase<Interface>::ReposCompareLists(int frameId, int split, int resize)
+{
+    ChartFrameWindow* wnd = FrameWindow(frameId);
+    return wnd ? wnd->ReposCompareLists(split, resize) : -1;
+}

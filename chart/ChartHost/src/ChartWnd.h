@@ -896,13 +896,13 @@ public:
     // The item rotation of a comparison chart (timer 12) and its region split; the two
     // exclude each other. The toggle: 1 done, 0 refused; the split: s, or -1 refused.
     int DoCompareAutoRotate();
-    void RestartCompareAutoRotate();
-    void KillCompareAutoRotate();
+    void RestartCompareAutoRotate() override;
+    void KillCompareAutoRotate() override;
     void ChangeSpeedAutoRotate(int milliseconds);
     void InitRotateLineStyle();
-    int ReposCompareLists(int split, int resize);
+    int ReposCompareLists(int split, int resize) override;
     void RotateCompareItem();
-    int IsCompareAutoRotate() const { return m_bBlink; }
+    int IsCompareAutoRotate() const override { return m_bBlink; }
     int IsCompareSplit() const { return m_bCompareSplit; }
     int GetCompareRotateTime() const { return m_nBlinkTime; }
     int GetCompareRotateIndex() const { return m_nBlinkCount; }

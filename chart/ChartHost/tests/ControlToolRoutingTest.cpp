@@ -23,7 +23,7 @@ protected:
     void Clear()
     {
         for (FakeChartFrame* frame : frames.alive) {
-            frame->window.calls.clear();
+            frame->window.toolCalls.clear();
             frame->sizes.clear();
         }
         host.notices.clear();
@@ -34,7 +34,7 @@ protected:
     {
         QStringList result;
         for (FakeChartFrame* frame : frames.alive)
-            for (const QString& call : frame->window.calls)
+            for (const QString& call : frame->window.toolCalls)
                 if (call.startsWith(prefix))
                     result.append(QStringLiteral("%1: %2").arg(frame->id).arg(call));
         return result;

@@ -201,27 +201,28 @@ public:
         calls.append(QStringLiteral("pane buttons %1 %2").arg(show).arg(redraw));
     }
 
-    // Objects and tools through the control.
+    // Objects and tools through the control, recorded apart from the other calls.
     void AddFMChartObject(ENObjectKindType kind, int yScale, const QString& name, int option) override
     {
-        calls.append(QStringLiteral("fm %1 %2 %3 %4").arg(kind).arg(yScale).arg(name).arg(option));
+        toolCalls.append(QStringLiteral("fm %1 %2 %3 %4").arg(kind).arg(yScale).arg(name).arg(option));
     }
     void AddMKChartObj(ENObjectYScaleType yScale, const QString& name, int notify, int option) override
     {
-        calls.append(QStringLiteral("mk %1 %2 %3 %4").arg(int(yScale)).arg(name).arg(notify).arg(option));
+        toolCalls.append(QStringLiteral("mk %1 %2 %3 %4").arg(int(yScale)).arg(name).arg(notify).arg(option));
     }
     int ChangeANALToolType(ENANALToolType kind, int param) override
     {
-        calls.append(QStringLiteral("tool %1 %2").arg(int(kind)).arg(param));
+        toolCalls.append(QStringLiteral("tool %1 %2").arg(int(kind)).arg(param));
         return std::exchange(toolKind, int(kind));
     }
     int GetANALToolType() override { return toolKind; }
     void ChangeFUNCToolType(int tool, int value, double number) override
     {
-        calls.append(QStringLiteral("func %1 %2%3").arg(tool).arg(value).arg(number == DBL_MAX ? "" : " number"));
+        toolCalls.append(QStringLiteral("func %1 %2%3").arg(tool).arg(value).arg(number == DBL_MAX ? "" : " number"));
     }
-    void SetShowTitleBar(int show) override { calls.append(QStringLiteral("titlebar %1").arg(show)); }
+    void SetShowTitleBar(int show) override { toolCalls.append(QStringLiteral("titlebar %1").arg(show)); }
     int toolKind = -1;
+    QStringList toolCalls;
 
     int fxOrder = -2;
     int frameType = -1;

@@ -455,6 +455,14 @@ public:
     void ChangeObjectCode(int frameId, long mode, long block, long object, const QString& code, const QString& name,
                           int market, int division);
     int Change_FX_Buy_Sell(int frameId, EnFXBuySellType side, int notify, int redraw);
+    // Comparison items: added to the frame's main pane; the rotation and the split go to the
+    // frame's chart window, which keeps them apart.
+    int AddChartCompareObject(int frameId, const QString& name, int block, const QString& code, int market,
+                              int division);
+    int IsCompareAutoRotate(int frameId);
+    void StopCompareAutoRotate(int frameId);
+    void RestartCompareAutoRotate(int frameId);
+    int ReposCompareLists(int frameId, int split, int resize);
 
     // ===== Frame layout, resize engine, synchronisation and the geometry pass
     // The number of frames of a layout code (the frames in use for a code outside them).

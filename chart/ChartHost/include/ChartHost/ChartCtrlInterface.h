@@ -157,6 +157,8 @@ public:
     virtual ENChartFrameType GetChartFrameType() = 0;
     virtual void ChangeFUNCToolType(int tool, int value, int onlyCurrent) = 0;
     virtual int GetChartBlockCount(int frameId) = 0;
+    virtual int AddChartCompareObject(int frameId, const QString& name, int block, const QString& code, int market,
+                                      int division) = 0;
     virtual int ChangeObjectProperty(int frameId, int kind, int block, int object, unsigned long colour, int style,
                                      int width) = 0;
     virtual int ChangeObjectProperty(int frameId, int kind, const QString& name, unsigned long colour, int style,
@@ -174,6 +176,10 @@ public:
     virtual void UpdateUserPrcValue(int frameId, double value, ENPacketDataType column, int a) = 0;
     virtual double GetUserPrcValue(int frameId, ENPacketDataType column, int a, int b) = 0;
     virtual tagPacketCoreData GetUserPrcBasic(int frameId, int a, int b) = 0;
+    virtual int IsCompareAutoRotate(int frameId) = 0;
+    virtual void StopCompareAutoRotate(int frameId) = 0;
+    virtual void RestartCompareAutoRotate(int frameId) = 0;
+    virtual int ReposCompareLists(int frameId, int split, int resize) = 0;
     virtual void SetShowTitleName(int frameId, int show, int redraw) = 0;
     virtual void SetShowMaxMin(int frameId, long kind, long block, long object, short show) = 0;
     virtual void SetTitleDspType(int frameId, int type, int redraw) = 0;

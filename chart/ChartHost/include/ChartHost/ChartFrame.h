@@ -276,6 +276,11 @@ public:
     {
     }
     virtual int Change_FX_Buy_Sell(EnFXBuySellType side, int notify, int redraw) { return 0; }
+    // The item rotation of a comparison chart and its region split.
+    virtual void RestartCompareAutoRotate() {}
+    virtual void KillCompareAutoRotate() {}
+    virtual int IsCompareAutoRotate() const { return 0; }
+    virtual int ReposCompareLists(int split, int resize) { return -1; }
 
     // The initial moving-average flag and the main decimal scale the window keeps itself.
     virtual void SetInitMAIndExist(int exist) {}
