@@ -13,34 +13,37 @@
 
 #include <cfloat>
 
-template <class Interface>
-void CChartCtrlBase<Interface>::AddFMChartObj(ENObjectKindType kind, int yScale, const QString& name, int option)
+namespace chart_ctrl_tools {
+
+// The focused frame's chart window, and every linked frame's while the focused frame is
+// linked; nothing when the focused frame has no window.
+template <class Each> void ForFocusedOrLinked(const QList<ChartFrame*>& frames, ChartFrame* current, Each each)
 {
-    ChartFrame* current = GetChartIndexManger(GetCurrentChartIndex());
     if (!current || !current->GetSafeHwnd())
         return;
     const bool linked = current->IsFrameSync() == 1;
-    for (ChartFrame* frame : m_arChartManager) {
+    for (ChartFrame* frame : frames) {
         if (!frame || !frame->GetSafeHwnd() || !frame->GetChartWnd())
             continue;
         if (frame == current || (linked && frame->IsFrameSync() == 1))
-            frame->GetChartWnd()->AddFMChartObject(kind, yScale, name, option);
+            each(*frame->GetChartWnd());
     }
+}
+
+} // namespace chart_ctrl_tools
+
+template <class Interface>
+void CChartCtrlBase<Interface>::AddFMChartObj(ENObjectKindType kind, int yScale, const QString& name, int option)
+{
+    chart_ctrl_tools::ForFocusedOrLinked(m_arChartManager, GetChartIndexManger(GetCurrentChartIndex()),
+                                         [&](ChartFrameWindow& wnd) { wnd.AddFMChartObject(kind, yScale, name, option); });
 }
 
 template <class Interface>
 void CChartCtrlBase<Interface>::AddMKChartObj(ENObjectYScaleType yScale, const QString& name, int notify, int option)
 {
-    ChartFrame* current = GetChartIndexManger(GetCurrentChartIndex());
-    if (!current || !current->GetSafeHwnd())
-        return;
-    const bool linked = current->IsFrameSync() == 1;
-    for (ChartFrame* frame : m_arChartManager) {
-        if (!frame || !frame->GetSafeHwnd() || !frame->GetChartWnd())
-            continue;
-        if (frame == current || (linked && frame->IsFrameSync() == 1))
-            frame->GetChartWnd()->AddMKChartObj(yScale, name, notify, option);
-    }
+    chart_ctrl_tools::ForFocusedOrLinked(m_arChartManager, GetChartIndexManger(GetCurrentChartIndex()),
+                                         [&](ChartFrameWindow& wnd) { wnd.AddMKChartObj(yScale, name, notify, option); });
 }
 
 template <class Interface>

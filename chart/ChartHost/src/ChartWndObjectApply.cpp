@@ -30,6 +30,15 @@ template <class Record> const Record* RecordOf(LPARAM lParam)
     return reinterpret_cast<const Record*>(lParam);
 }
 
+// A dialog's record handed to the chart area, which applies it and saves it on OK.
+template <class Record>
+bool ToChain(CBlockChain* chain, void (CBlockChain::*change)(const Record*, int), LPARAM lParam, int save)
+{
+    if (chain && lParam)
+        (chain->*change)(RecordOf<Record>(lParam), save);
+    return true;
+}
+
 } // namespace
 
 bool CChartWnd::OnToolObjectMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
@@ -54,37 +63,21 @@ bool CChartWnd::OnToolObjectMessage(UINT message, WPARAM wParam, LPARAM lParam, 
         pane->SetANALTextKillFocus(RecordOf<tagANALTextKillFocus>(lParam));
         return true;
     case WM_CHART_COMPARE_BASE_APPLY:
-        if (chain && lParam)
-            chain->ChangeCompareBaseInfo(RecordOf<tagCOMPAREBaseInfo>(lParam), save);
-        return true;
+        return ToChain(chain, &CBlockChain::ChangeCompareBaseInfo, lParam, save);
     case WM_CHART_SWING_APPLY:
-        if (chain && lParam)
-            chain->ChangeLogicSwingPoint(RecordOf<tagSwingPointInfo>(lParam), save);
-        return true;
+        return ToChain(chain, &CBlockChain::ChangeLogicSwingPoint, lParam, save);
     case WM_CHART_PATTERN_APPLY:
-        if (chain && lParam)
-            chain->ChangeLogicPatternInfo(RecordOf<tagPatternInfo>(lParam), save);
-        return true;
+        return ToChain(chain, &CBlockChain::ChangeLogicPatternInfo, lParam, save);
     case WM_CHART_SIGNAL_APPLY:
-        if (chain && lParam)
-            chain->ChangeLogicSignalInfo(RecordOf<tagSignalInfo>(lParam), save);
-        return true;
+        return ToChain(chain, &CBlockChain::ChangeLogicSignalInfo, lParam, save);
     case WM_CHART_REGION_APPLY:
-        if (chain && lParam)
-            chain->ChangeLogicRegionInfo(RecordOf<tagRegionInfo>(lParam), save);
-        return true;
+        return ToChain(chain, &CBlockChain::ChangeLogicRegionInfo, lParam, save);
     case WM_CHART_OPTIMIZE_APPLY:
-        if (chain && lParam)
-            chain->ChangeLogicOptimizeInfo(RecordOf<tagOptimizeLogic>(lParam), save);
-        return true;
+        return ToChain(chain, &CBlockChain::ChangeLogicOptimizeInfo, lParam, save);
     case WM_CHART_NEWS_APPLY:
-        if (chain && lParam)
-            chain->ChangeLogicNewsInfo(RecordOf<tagNewsNoticeInfo>(lParam), save);
-        return true;
+        return ToChain(chain, &CBlockChain::ChangeLogicNewsInfo, lParam, save);
     case WM_CHART_ISSUE_APPLY:
-        if (chain && lParam)
-            chain->ChangeLogicIssueInfo(RecordOf<tagIssueInfo>(lParam), save);
-        return true;
+        return ToChain(chain, &CBlockChain::ChangeLogicIssueInfo, lParam, save);
     case WM_CHART_BASELINE_APPLY: {
         if (!pane || !lParam)
             return true;
