@@ -6,6 +6,7 @@
 
 #include "ChartHost/ChartCtrlBase.h"
 
+#include "ChartDialogs/PropertyBASE.h"
 #include "ChartPaint/BasicBlock.h"
 
 #include "ChartHostLog.h"
@@ -280,4 +281,101 @@ template <class Interface> int CChartCtrlBase<Interface>::ReposCompareLists(int 
 {
     ChartFrameWindow* wnd = FrameWindow(frameId);
     return wnd ? wnd->ReposCompareLists(split, resize) : -1;
+}
+
+namespace chart_ctrl_tools {
+
+constexpr int kNewsListScale = 7;
+
+// The record at the slot the host sized, or null (logged) for a slot outside the list.
+template <class List> auto* SlotOf(List& list, int slot, int kind)
+{
+    if (slot < 0 || slot >= list.size()) {
+        qCWarning(lcChartHost) << "AddChartBlockObj: slot" << slot << "of kind" << kind << "outside the"
+                               << list.size() << "records ignored";
+        return static_cast<decltype(&list[0])>(nullptr);
+    }
+    return &list[slot];
+}
+
+} // namespace chart_ctrl_tools
+
+template <class Interface>
+void CChartCtrlBase<Interface>::AddChartBlockObj(CProperty_BASE* record, int layerIndex, int kind, const QString& name,
+                                                 const QString& second, int value, int slot)
+{
+    using chart_ctrl_tools::SlotOf;
+    if (!record)
+        return;
+    if (layerIndex >= record->m_yLayers.size()) {
+        qCWarning(lcChartHost) << "AddChartBlockObj: the record has no layer" << layerIndex << "- ignored";
+        return;
+    }
+    CProperty_YLAYER& layer =
+        layerIndex < 0 ? static_cast<CProperty_YLAYER&>(record->m_price) : record->m_yLayers[layerIndex];
+    switch (kind) {
+    case 1:
+        layer.m_hasVolume = 1;
+        layer.m_volume.make();
+        return;
+    case 2:
+    case 3:
+    case 4:
+        if (CProperty_INDICA* object = SlotOf(layer.m_indicators, slot, kind)) {
+            object->m_objectKind = kind;
+            object->m_logicName = name;
+            if (kind == 3) {
+                object->m_compareCode = second;
+                object->m_compareMarket = QString::number(value);
+            } else if (name == QStringLiteral("뉴스_목록")) {
+                object->m_yScaleType = chart_ctrl_tools::kNewsListScale;
+            }
+        }
+        return;
+    case 8:
+        if (auto* object = SlotOf(layer.m_strategies, slot, kind))
+            object->m_logicName = name;
+        return;
+    case 9:
+        if (auto* object = SlotOf(layer.m_signals, slot, kind))
+            object->m_logicName = name;
+        return;
+    case 10:
+        if (auto* object = SlotOf(layer.m_patterns, slot, kind))
+            object->m_logicName = name;
+        return;
+    case 11:
+        if (auto* object = SlotOf(layer.m_regions, slot, kind))
+            object->m_logicName = name;
+        return;
+    case 12:
+        // The graph control keeps no fills.
+        if constexpr (!IsGraph) {
+            if (auto* object = SlotOf(layer.m_fills, slot, kind))
+                object->m_logicName = name;
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+template <class Interface>
+int CChartCtrlBase<Interface>::AddNewsContents(int frameId, double dateTime, const QString& text)
+{
+    CBasicBlock* pane = FramePane(frameId);
+    return pane ? pane->AddNewsContentData(dateTime, text) : -1;
+}
+
+template <class Interface>
+int CChartCtrlBase<Interface>::AddNewsContents(const QString& code, double dateTime, const QString& text)
+{
+    int result = -1;
+    for (ChartFrame* frame : m_arChartManager) {
+        if (!frame || !frame->GetSafeHwnd() || !frame->GetChartWnd() || frame->GetChartWnd()->GetBaseCode() != code)
+            continue;
+        if (CBasicBlock* pane = frame->GetChartWnd()->GetBasicBlock())
+            result = pane->AddNewsContentData(dateTime, text);
+    }
+    return result;
 }

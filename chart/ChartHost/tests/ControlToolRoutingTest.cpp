@@ -4,6 +4,8 @@
 
 #include "TestMain/QtTry.h"
 
+#include "ChartDialogs/PropertyBASE.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -44,6 +46,7 @@ protected:
 using ControlObjectRouting = ControlTools;
 using ControlFunctionTools = ControlTools;
 using ControlDrawingTools = ControlTools;
+using ControlObjectRecords = ControlTools;
 
 TEST_F(ControlObjectRouting, AnObjectReachesTheLinkedFramesOnlyWhileTheFocusedFrameIsLinked)
 {
@@ -206,6 +209,44 @@ TEST_F(ControlDrawingTools, AThreePointToolIsAnnouncedOnceByTheControlOfSeveralF
         DeleteChartCtrl(m_chart);
         m_chart = nullptr;
     }
+}
+
+TEST_F(ControlObjectRecords, ASettingsRecordTakesObjectsAtTheSlotsTheHostSizedAndNowhereElse)
+{
+    CChartCtrl* chart = MakeChart();
+    CProperty_BASE record;
+    chart->SetChartBlockSize(&record, 2);
+    ASSERT_EQ(record.m_yLayers.size(), 1);
+    chart->SetChartBlockObjSize(&record, 0, 2, 2);
+    chart->SetChartBlockObjSize(&record, -1, 9, 1);
+    const int scaleBefore = record.m_yLayers[0].m_indicators[0].m_yScaleType;
+
+    chart->AddChartBlockObj(&record, 0, 2, QStringLiteral("MACD"), {}, 0, 0);
+    chart->AddChartBlockObj(&record, 0, 4, QStringLiteral("뉴스_목록"), {}, 0, 1);
+    EXPECT_EQ(record.m_yLayers[0].m_indicators[0].m_logicName, QStringLiteral("MACD"));
+    EXPECT_EQ(record.m_yLayers[0].m_indicators[0].m_yScaleType, scaleBefore);
+    EXPECT_EQ(record.m_yLayers[0].m_indicators[1].m_objectKind, 4);
+    EXPECT_EQ(record.m_yLayers[0].m_indicators[1].m_yScaleType, 7) << "the news list has its own scale";
+
+    // A comparison item keeps its code and market; a negative layer is the price layer.
+    chart->AddChartBlockObj(&record, 0, 3, QStringLiteral("VNM"), QStringLiteral("VNM"), 1001, 1);
+    EXPECT_EQ(record.m_yLayers[0].m_indicators[1].m_objectKind, 3);
+    EXPECT_EQ(record.m_yLayers[0].m_indicators[1].m_compareCode, QStringLiteral("VNM"));
+    EXPECT_EQ(record.m_yLayers[0].m_indicators[1].m_compareMarket, QStringLiteral("1001"));
+    chart->AddChartBlockObj(&record, -1, 9, QStringLiteral("Cross"), {}, 0, 0);
+    EXPECT_EQ(record.m_price.m_signals[0].m_logicName, QStringLiteral("Cross"));
+    chart->AddChartBlockObj(&record, -1, 1, {}, {}, 0, 0);
+    EXPECT_EQ(record.m_price.m_hasVolume, 1);
+    EXPECT_TRUE(record.m_price.m_volume);
+
+    // A slot or layer the record does not hold is refused with a log line.
+    WarningCapture warnings;
+    chart->AddChartBlockObj(&record, 0, 2, QStringLiteral("RSI"), {}, 0, 2);
+    chart->AddChartBlockObj(&record, 0, 8, QStringLiteral("Trend"), {}, 0, 0);
+    chart->AddChartBlockObj(&record, 3, 2, QStringLiteral("RSI"), {}, 0, 0);
+    EXPECT_EQ(warnings.texts.size(), 3) << warnings.texts.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(record.m_yLayers[0].m_indicators.size(), 2);
+    EXPECT_EQ(record.m_yLayers.size(), 1);
 }
 
 } // namespace

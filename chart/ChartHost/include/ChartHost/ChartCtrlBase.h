@@ -463,6 +463,16 @@ public:
     void StopCompareAutoRotate(int frameId);
     void RestartCompareAutoRotate(int frameId);
     int ReposCompareLists(int frameId, int split, int resize);
+    // Fills a settings record the host builds before a frame takes it: the layer's volume
+    // (kind 1), an indicator, comparison or market object (2-4; "뉴스_목록" on the news
+    // scale), a strategy, signal, pattern, region or fill (8-12) at the slot the host sized
+    // with SetChartBlockObjSize. A layer or slot outside the record is ignored with a log line.
+    void AddChartBlockObj(CProperty_BASE* record, int layer, int kind, const QString& name, const QString& second,
+                          int value, int slot);
+    // News items: to the frame by id, or by item code to every frame showing that item
+    // (exactly, with case); the result of the last frame that took it, -1 when none did.
+    int AddNewsContents(int frameId, double dateTime, const QString& text);
+    int AddNewsContents(const QString& code, double dateTime, const QString& text);
 
     // ===== Frame layout, resize engine, synchronisation and the geometry pass
     // The number of frames of a layout code (the frames in use for a code outside them).
