@@ -379,3 +379,19 @@ int CChartCtrlBase<Interface>::AddNewsContents(const QString& code, double dateT
     }
     return result;
 }
+
+template <class Interface> LRESULT CChartCtrlBase<Interface>::OnChartANALApply(WPARAM wParam, LPARAM lParam)
+{
+    ChartFrame* frame = GetChartIndexManger(GetCurrentChartIndex());
+    if (!frame || !frame->GetSafeHwnd() || !frame->GetChartWnd())
+        return -1;
+    if (lParam == 0) {
+        const auto* name = reinterpret_cast<const char16_t*>(wParam);
+        if (!name)
+            return -1;
+        frame->GetChartWnd()->MakeChartANALApply(QString::fromUtf16(name), 1);
+    } else {
+        frame->GetChartWnd()->SaveANALToolsOfCode(0);
+    }
+    return 1;
+}

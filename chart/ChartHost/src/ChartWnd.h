@@ -893,6 +893,11 @@ public:
     void ChangeFUNCToolType(int tool, int value, double number) override;
     void SetShowTitleBar(int show) override { m_bShowTitleBar = show; }
     int GetCompareScaleType() override;
+    // A saved tool set named by its trend-line file key ("market_code_name_period_unit"):
+    // the main pane's drawings are replaced by the set's; with apply 1 the chart also
+    // switches to the set's item and period and the host is asked for them (code 1). A key
+    // without market and code changes nothing.
+    void MakeChartANALApply(const QString& key, int apply) override;
     // The item rotation of a comparison chart (timer 12) and its region split; the two
     // exclude each other. The toggle: 1 done, 0 refused; the split: s, or -1 refused.
     int DoCompareAutoRotate();

@@ -7,6 +7,8 @@
 
 #include "ChartHost/CommRequest.h"
 
+#include "ChartManager.h"
+
 #include "ChartPaint/BasicBlock.h"
 
 #include "ChartKernel/ChartPaths.h"
@@ -96,4 +98,69 @@ int CChartWnd::ChangeANALToolType(ENANALToolType kind, int flag)
         pane.SetANALToolType(flag != 0 ? int(kind) : ANAL_TOOL_NONE);
     }
     return before;
+}
+
+void CChartWnd::MakeChartANALApply(const QString& key, int apply)
+{
+    if (!m_pBasicBlock)
+        return;
+    const qsizetype first = key.indexOf(QLatin1Char('_'));
+    const qsizetype second = first < 0 ? -1 : key.indexOf(QLatin1Char('_'), first + 1);
+    if (second < 0) {
+        qCWarning(lcChartHost) << "tool set key" << key << "without market and code ignored";
+        return;
+    }
+    m_pBasicBlock->DeleteANALList(1, 1);
+    // The set's drawings come with the trend-line files.
+    qCInfo(lcChartHost) << "loading the drawings of" << key << "is not available yet";
+    if (apply != 1)
+        return;
+    const QString market = key.left(first);
+    const QString code = key.mid(first + 1, second - first - 1);
+    QString name;
+    int period = -1, unit = -1;
+    const qsizetype third = key.indexOf(QLatin1Char('_'), second + 1);
+    if (third < 0) {
+        name = key.mid(second + 1);
+    } else {
+        name = key.mid(second + 1, third - second - 1);
+        const qsizetype fourth = key.indexOf(QLatin1Char('_'), third + 1);
+        const QString periodName = fourth < 0 ? key.mid(third + 1) : key.mid(third + 1, fourth - third - 1);
+        for (int p = 0; p < PERIOD_COUNT; ++p)
+            if (PeriodTypeName(p) == periodName)
+                period = p;
+        if (fourth >= 0) {
+            bool ok = false;
+            const int value = key.mid(fourth + 1).toInt(&ok);
+            unit = ok ? value : -1;
+        }
+    }
+    m_strMarketCode = market;
+    m_strItemCode = code;
+    m_strItemName = name;
+    m_CommRequest.strCode = code;
+    m_CommRequest.strName = name;
+    if (!market.isEmpty())
+        m_CommRequest.nMarket = market.toInt();
+    // A continuous contract's set asks for the continuous contract again.
+    m_CommRequest.nGubun = name.contains(QStringLiteral("(연결)")) ? 1 : 0;
+    if (IsValidPeriodType(period)) {
+        m_CommRequest.nPeriodType = period;
+        if (unit != -1)
+            m_CommRequest.nPrdValue[period] = unit;
+        m_CommRequest.dStartDate[period] = 0.0;
+        m_CommRequest.dEndDate[period] = 99999999.0;
+        m_CommRequest.nTot[period] = GetDefTotCount(period);
+        m_CommRequest.nTotUser[period] = -1;
+        m_CommRequest.nView[period] = GetDefViewCount(period);
+        m_CommRequest.nViewUser[period] = -1;
+        m_pBasicBlock->SetPacketViewSize(GetDefViewCount(period));
+    }
+    if (m_pParentMger) {
+        m_pParentMger->SetEventObserveStatus(0);
+        m_pParentMger->SetChartTitleHighLowest(0, 0);
+    }
+    if (m_pBlockChain)
+        m_pBlockChain->ClearAllBlockData(1, -1, 3);
+    SendHostEvent(1, reinterpret_cast<LPARAM>(&m_CommRequest));
 }

@@ -208,6 +208,53 @@ TEST_F(DrawingToolSelection, DeletingTheLastDrawingRemovesTheItemsTrendLineFile)
     }
 }
 
+TEST_F(DrawingToolSelection, ASavedSetSwitchesTheChartToItsItemAndPeriod)
+{
+    struct Case {
+        const char* what;
+        QString key;
+        int apply;
+        bool asked;  // the host is asked for the set's item
+        QString code, name;
+        int market, gubun, period, unit;
+    };
+    const tagCommRequest start = window->CommRequest();
+    const Case cases[] = {
+        {"a daily set", QStringLiteral("1001_VNM_Vinamilk_일_1"), 1, true, "VNM", "Vinamilk", 1001, 0, 4, 1},
+        {"a continuous contract's set", QStringLiteral("1014_101S3_KOSPI200(연결)_분_5"), 1, true, "101S3",
+         "KOSPI200(연결)", 1014, 1, 2, 5},
+        {"market, code and name only: the period stays", QStringLiteral("1001_VIC_Vingroup"), 1, true, "VIC",
+         "Vingroup", 1001, 0, start.nPeriodType, -1},
+        {"a set only loaded", QStringLiteral("1001_VNM_Vinamilk_일_1"), 0, false, {}, {}, 0, 0, 0, 0},
+        {"a key without code", QStringLiteral("broken"), 1, false, {}, {}, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeFrame();
+        host.messages.clear();
+
+        window->MakeChartANALApply(c.key, c.apply);
+
+        int asked = 0;
+        for (const RecordingWindow::Message& m : host.messages)
+            asked += m.message == WM_CHART_HOST_NOTIFY && LOWORD(DWORD(m.wParam)) == 1 ? 1 : 0;
+        EXPECT_EQ(asked, c.asked ? 1 : 0);
+        if (!c.asked)
+            continue;
+        const tagCommRequest& r = window->CommRequest();
+        EXPECT_EQ(r.strCode, c.code);
+        EXPECT_EQ(r.strName, c.name);
+        EXPECT_EQ(r.nMarket, c.market);
+        EXPECT_EQ(r.nGubun, c.gubun);
+        EXPECT_EQ(r.nPeriodType, c.period);
+        if (c.unit != -1) {
+            EXPECT_EQ(r.nPrdValue[c.period], c.unit);
+            EXPECT_EQ(r.dEndDate[c.period], 99999999.0);
+            EXPECT_EQ(r.nTotUser[c.period], -1);
+        }
+    }
+}
+
 TEST_F(FunctionToolWindow, TheClipboardImageToolSaysSavedOnlyWhenThePictureIsThere)
 {
     QApplication::clipboard()->clear();

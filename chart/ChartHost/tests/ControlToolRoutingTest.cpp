@@ -211,6 +211,28 @@ TEST_F(ControlDrawingTools, AThreePointToolIsAnnouncedOnceByTheControlOfSeveralF
     }
 }
 
+TEST_F(ControlDrawingTools, TheToolSetManagerAppliesASetToTheFocusedFrameOrSavesItsDrawings)
+{
+    CChartCtrl* chart = MakeThreeFrames();
+    chart->m_nCurrentChartIndex = 1;
+    const QString key = QStringLiteral("1001_VNM_Vinamilk_일_1");
+    const HWND control = chart->GetSafeHwnd();
+    ASSERT_TRUE(control);
+
+    EXPECT_EQ(SendMessage(control, WM_CHART_ANAL_SET_APPLY, WPARAM(key.utf16()), 0), 1);
+    EXPECT_EQ(Calls(QStringLiteral("set ")), QStringList{"101: set 1001_VNM_Vinamilk_일_1 1"});
+    EXPECT_EQ(SendMessage(control, WM_CHART_ANAL_SET_APPLY, 0, 1), 1);
+    EXPECT_EQ(Frame(101)->window.calls.count(QStringLiteral("save drawings")), 1);
+
+    // Without a usable focused frame nothing happens.
+    Frame(100)->LoseWindow();
+    Frame(101)->LoseWindow();
+    Frame(102)->LoseWindow();
+    Clear();
+    EXPECT_EQ(SendMessage(control, WM_CHART_ANAL_SET_APPLY, WPARAM(key.utf16()), 0), -1);
+    EXPECT_TRUE(Calls(QStringLiteral("set ")).isEmpty());
+}
+
 TEST_F(ControlObjectRecords, ASettingsRecordTakesObjectsAtTheSlotsTheHostSizedAndNowhereElse)
 {
     CChartCtrl* chart = MakeChart();

@@ -221,6 +221,10 @@ public:
         toolCalls.append(QStringLiteral("func %1 %2%3").arg(tool).arg(value).arg(number == DBL_MAX ? "" : " number"));
     }
     void SetShowTitleBar(int show) override { toolCalls.append(QStringLiteral("titlebar %1").arg(show)); }
+    void MakeChartANALApply(const QString& key, int apply) override
+    {
+        toolCalls.append(QStringLiteral("set %1 %2").arg(key).arg(apply));
+    }
     int toolKind = -1;
     QStringList toolCalls;
 

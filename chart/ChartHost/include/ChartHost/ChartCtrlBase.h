@@ -473,6 +473,10 @@ public:
     // (exactly, with case); the result of the last frame that took it, -1 when none did.
     int AddNewsContents(int frameId, double dateTime, const QString& text);
     int AddNewsContents(const QString& code, double dateTime, const QString& text);
+    // The tool-set manager's message: lParam 0 applies the set wParam names (UTF-16, valid
+    // during the call) to the focused frame, else the frame's drawings are saved; -1
+    // without a usable focused frame.
+    LRESULT OnChartANALApply(WPARAM wParam, LPARAM lParam);
 
     // ===== Frame layout, resize engine, synchronisation and the geometry pass
     // The number of frames of a layout code (the frames in use for a code outside them).

@@ -276,6 +276,8 @@ public:
     {
     }
     virtual int Change_FX_Buy_Sell(EnFXBuySellType side, int notify, int redraw) { return 0; }
+    // Applies a saved tool set (apply 1 also switches to its item and period).
+    virtual void MakeChartANALApply(const QString& key, int apply) {}
     // The item rotation of a comparison chart and its region split.
     virtual void RestartCompareAutoRotate() {}
     virtual void KillCompareAutoRotate() {}
