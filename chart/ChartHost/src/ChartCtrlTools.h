@@ -6,11 +6,18 @@
 
 #include "ChartHost/ChartCtrlBase.h"
 
+#include "ChartHost/ChartCtrl.h"
+
 #include "ChartDialogs/PropertyBASE.h"
+#include "ChartKernel/ChartPaths.h"
+#include "platform/Paths.h"
+#include "platform/Profile.h"
 #include "ChartPaint/BasicBlock.h"
 
 #include "ChartHostLog.h"
 #include "ChartToolKinds.h"
+
+#include <QFile>
 
 #include <cfloat>
 
@@ -61,6 +68,42 @@ template <class Interface> int CChartCtrlBase<Interface>::GetANALToolType(int fr
     return wnd ? wnd->GetANALToolType() : -1;
 }
 
+namespace chart_ctrl_tools {
+
+// The symbol settings the user saved, read while the symbol window is hidden so that the
+// edits of a shown window stay as they are.
+inline void ReadSymbolSettings(const QString& file, tagANALSymbolInfo& info)
+{
+    const QString section = QStringLiteral("SYMBOL");
+    info.nSymbolIndex = GetPrivateProfileInt(section, QStringLiteral("SymbolIndex"), 9, file);
+    info.font.strFontName = GetPrivateProfileString(section, QStringLiteral("FontName"), QStringLiteral("굴림"), file).left(30);
+    info.font.nFontSize = GetPrivateProfileInt(section, QStringLiteral("FontSize"), 9, file);
+    info.font.nFontWeight = GetPrivateProfileInt(section, QStringLiteral("FontWeight"), 400, file);
+    info.font.nFontItalic = GetPrivateProfileInt(section, QStringLiteral("FontItalic"), 0, file);
+    info.crTextColor = COLORREF(GetPrivateProfileInt(section, QStringLiteral("TextColor"), 0, file));
+    info.crBackColor = COLORREF(GetPrivateProfileInt(section, QStringLiteral("BackColor"), 0xFFFFFF, file));
+    info.nFillBack = GetPrivateProfileInt(section, QStringLiteral("FillBack"), 0, file);
+}
+
+// The symbol tool shows the symbol window (kind 39); no tool (-1) hides the one it showed.
+inline void FollowSymbolTool(CChartCtrl& chart, int kind)
+{
+    if (kind == chart_tools::kToolSymbol) {
+        if (!chart.m_bShowSymbolDlg) {
+            const QString file = GetPath(chart.GetPathChtUser()) + QStringLiteral("ANALToolProperty.atp");
+            if (QFile::exists(ResolvePath(file)))
+                ReadSymbolSettings(file, chart.m_symbolInfo);
+            // The symbol window itself comes with the control's dialogs.
+            qCInfo(lcChartHost) << "the control's symbol window is not available yet";
+        }
+        chart.m_bShowSymbolDlg = TRUE;
+    } else if (kind == ANAL_TOOL_NONE) {
+        chart.m_bShowSymbolDlg = FALSE;
+    }
+}
+
+} // namespace chart_ctrl_tools
+
 template <class Interface> void CChartCtrlBase<Interface>::ChangeANALToolType(ENANALToolType kind, int param, int keepToolBar)
 {
     if (m_wndTitleTip.IsShown())
@@ -69,8 +112,8 @@ template <class Interface> void CChartCtrlBase<Interface>::ChangeANALToolType(EN
     // tells it itself.
     if (m_arChartManager.size() > 1 && m_nChartFrameSize > 1 && chart_tools::IsThreePointTool(kind))
         DisplayUserMessage(QString::fromUtf16(chart_tools::ThreePointText()), chart_tools::kThreePointMs);
-    if (kind == chart_tools::kToolSymbol)
-        qCInfo(lcChartHost) << "the control's symbol dialog is not available yet";
+    if constexpr (!IsGraph)
+        chart_ctrl_tools::FollowSymbolTool(static_cast<CChartCtrl&>(*this), kind);
     for (ChartFrame* frame : m_arChartManager) {
         if (frame && frame->GetChartWnd())
             frame->GetChartWnd()->ChangeANALToolType(kind, param);

@@ -5,6 +5,10 @@
 #include "TestMain/QtTry.h"
 
 #include "ChartDialogs/PropertyBASE.h"
+#include "ChartKernel/ChartPaths.h"
+#include "platform/Profile.h"
+
+#include <QTemporaryDir>
 
 #include <QCoreApplication>
 
@@ -231,6 +235,34 @@ TEST_F(ControlDrawingTools, TheToolSetManagerAppliesASetToTheFocusedFrameOrSaves
     Clear();
     EXPECT_EQ(SendMessage(control, WM_CHART_ANAL_SET_APPLY, WPARAM(key.utf16()), 0), -1);
     EXPECT_TRUE(Calls(QStringLiteral("set ")).isEmpty());
+}
+
+TEST_F(ControlDrawingTools, TheSymbolToolReadsTheSavedSettingsOnlyWhileItsWindowIsHidden)
+{
+    QTemporaryDir folder;
+    CChartCtrl* chart = MakeChart();
+    chart->InitChartCtrl(0);
+    chart->SetPathChtUser(folder.path());
+    const QString file = GetPath(folder.path()) + QStringLiteral("ANALToolProperty.atp");
+    WritePrivateProfileString(QStringLiteral("SYMBOL"), QStringLiteral("SymbolIndex"), QStringLiteral("4"), file);
+    WritePrivateProfileString(QStringLiteral("SYMBOL"), QStringLiteral("FontName"), QStringLiteral("돋움"), file);
+
+    chart->ChangeANALToolType(ENANALToolType(39), 1, 0);
+    EXPECT_EQ(chart->m_symbolInfo.nSymbolIndex, 4);
+    EXPECT_EQ(chart->m_symbolInfo.font.strFontName, QStringLiteral("돋움"));
+    EXPECT_EQ(chart->m_symbolInfo.font.nFontWeight, 400) << "a key the file lacks takes its default";
+    EXPECT_EQ(chart->m_bShowSymbolDlg, TRUE);
+
+    // The user's unsaved choice stays while the window is up.
+    chart->m_symbolInfo.nSymbolIndex = 12;
+    chart->ChangeANALToolType(ENANALToolType(39), 1, 0);
+    EXPECT_EQ(chart->m_symbolInfo.nSymbolIndex, 12);
+
+    // No tool hides the window; the next symbol tool reads the file again.
+    chart->ChangeANALToolType(ANAL_TOOL_NONE, 0, 0);
+    EXPECT_EQ(chart->m_bShowSymbolDlg, FALSE);
+    chart->ChangeANALToolType(ENANALToolType(39), 1, 0);
+    EXPECT_EQ(chart->m_symbolInfo.nSymbolIndex, 4);
 }
 
 TEST_F(ControlObjectRecords, ASettingsRecordTakesObjectsAtTheSlotsTheHostSizedAndNowhereElse)
