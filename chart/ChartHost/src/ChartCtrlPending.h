@@ -2,7 +2,7 @@
 
 // Operations of concerns still to come, with empty bodies until they land: the control
 // bars (CreateDlgBars, CreateDlgTabBar, DestroyChtCtrlBar), workspaces
-// (LoadTotChartProperty) and the timed message window (DisplayUserMessage).
+// (LoadTotChartProperty).
 // The owner of each builds it here and deletes its stub lines.
 
 #include "ChartHost/ChartCtrlBase.h"
@@ -16,8 +16,4 @@ template <class Interface> void CChartCtrlBase<Interface>::DestroyChtCtrlBar() {
 template <class Interface> void CChartCtrlBase<Interface>::LoadTotChartProperty(const QString&, int)
 {
     m_nChartFrameSize = 0;
-}
-template <class Interface> void CChartCtrlBase<Interface>::DisplayUserMessage(const QString& text, int)
-{
-    qCWarning(lcChartHost).noquote() << text;
 }

@@ -11,7 +11,7 @@
 
 #include "ChartPaint/BasicBlock.h"
 
-#include "ChartKernel/ChartPaths.h"
+#include "platform/Paths.h"
 
 #include <QFile>
 
@@ -55,22 +55,17 @@ int CChartWnd::ChangeANALToolType(ENANALToolType kind, int flag)
         ShowChartMessage(QString::fromUtf16(ThreePointText()), kThreePointMs);
     const int selected = pane.IsANALSelected();
     if (kind == kToolDeleteAll || kind == kToolDelete) {
+        // Drawings kept across periods live in every period's file of the item.
+        if (pane.GetANALPeriodChange() == 1)
+            DeleteANALFilesOfCode(m_strItemCode);
         if (kind == kToolDelete && selected)
             pane.DeleteANALList(0, 0);
         else
             pane.DeleteANALList(kind == kToolDeleteAll ? 1 : 0, 1);
         RedrawChart();
-        // The item's trend-line file goes with its last drawing.
-        if (pane.GetANALToolCount() == 0) {
-            QString name = m_strItemName;
-            name.remove(QLatin1Char(' '));
-            const QString key = ChangeVariableFileName(
-                QStringLiteral("%1_%2_%3_%4_%5")
-                    .arg(m_strMarketCode, m_strItemCode, name, PeriodTypeName(m_nPeriodType))
-                    .arg(GetPeriodValue(m_nPeriodType)),
-                QStringLiteral("_"));
-            QFile::remove(GetPath_Local_Save(m_strPathChtUser, m_strChtTRNumber) + key + QStringLiteral(".sap"));
-        }
+        // The item's trend-line file of this period goes with its last drawing.
+        if (pane.GetANALToolCount() == 0)
+            QFile::remove(ResolvePath(TrendLinePath(TrendLineKey(-1, 0))));
         return before;
     }
     if (kind != ANAL_TOOL_NONE && kind != kToolContinuous)
@@ -111,8 +106,7 @@ void CChartWnd::MakeChartANALApply(const QString& key, int apply)
         return;
     }
     m_pBasicBlock->DeleteANALList(1, 1);
-    // The set's drawings come with the trend-line files.
-    qCInfo(lcChartHost) << "loading the drawings of" << key << "is not available yet";
+    LoadAutoAnalTools(key);
     if (apply != 1)
         return;
     const QString market = key.left(first);

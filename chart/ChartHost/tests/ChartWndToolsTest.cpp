@@ -14,6 +14,7 @@
 #include "FormulaCalc/OptimizeRecords.h"
 
 #include "ChartKernel/ChartPaths.h"
+#include "platform/Paths.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -191,12 +192,7 @@ TEST_F(DrawingToolSelection, AToolIsArmedAndOnlyASingleFrameTellsOfThreePoints)
 TEST_F(DrawingToolSelection, DeletingTheLastDrawingRemovesTheItemsTrendLineFile)
 {
     window->SetPeriodTypeValue(4, 1);
-    const QString key = ChangeVariableFileName(
-        QStringLiteral("%1_%2_%3_%4_%5")
-            .arg(window->GetMarketCode(), window->GetItemCode(), QString(), PeriodTypeName(4))
-            .arg(window->GetPeriodValue(4)),
-        QStringLiteral("_"));
-    const QString file = GetPath_Local_Save(user.path(), QStringLiteral("0501")) + key + QStringLiteral(".sap");
+    const QString file = ResolvePath(window->TrendLinePath(window->TrendLineKey(-1, 0)));
     QDir().mkpath(QFileInfo(file).path());
     for (int tool : {2, 3}) {
         SCOPED_TRACE(tool);
