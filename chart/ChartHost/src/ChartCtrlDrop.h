@@ -52,7 +52,7 @@ template <class Interface> LRESULT CChartCtrlBase<Interface>::OnDataDropEvent(WP
         // volume objects are not logic files.
         const bool logic = drop.kind != DropKind::Market && drop.kind != DropKind::Volume;
         const int system = logic ? window->GetSystemChartObj(drop.objectKind, drop.name) : 0;
-        window->AddFMChartObject(drop.objectKind, drop.yScale, drop.name, system);
+        window->AddFMChartObject(ENObjectKindType(drop.objectKind), drop.yScale, drop.name, system);
         return 1;
     }
 

@@ -24,6 +24,7 @@
 // Mouse focus, keys, tips and drops.
 #include "ChartCtrlDrop.h"
 #include "ChartCtrlInput.h"
+#include "ChartCtrlTools.h"
 
 Q_LOGGING_CATEGORY(lcChartHost, "kavra.chart.host")
 

@@ -20,6 +20,9 @@ LRESULT CChartCtrlBase<Interface>::OnCtrlMessage(chart_host::CtrlHandler handler
     // Chart-event observation.
     case CtrlHandler::ChartObsEvent:
         return OnChartObsEvent(wParam, lParam);
+    // The tool-set manager.
+    case CtrlHandler::ChartANALApply:
+        return OnChartANALApply(wParam, lParam);
     case CtrlHandler::UserMouseMove:
         // The frames report their mouse moves; the control has nothing to do with them.
         return 0;

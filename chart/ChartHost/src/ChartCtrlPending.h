@@ -2,7 +2,7 @@
 
 // Operations of concerns still to come, with empty bodies until they land: the control
 // bars (CreateDlgBars, CreateDlgTabBar, DestroyChtCtrlBar), workspaces
-// (LoadTotChartProperty) and drawing tools (ChangeANALToolType).
+// (LoadTotChartProperty).
 // The owner of each builds it here and deletes its stub lines.
 
 #include "ChartHost/ChartCtrlBase.h"
@@ -17,4 +17,3 @@ template <class Interface> void CChartCtrlBase<Interface>::LoadTotChartProperty(
 {
     m_nChartFrameSize = 0;
 }
-template <class Interface> void CChartCtrlBase<Interface>::ChangeANALToolType(ENANALToolType, int, int) {}

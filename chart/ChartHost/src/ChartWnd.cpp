@@ -255,6 +255,9 @@ int CChartWnd::GetPacketViewSize()
 
 LRESULT CChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // Drawing tools: the object dialogs' apply messages and the item rotation's timer.
+    if (LRESULT handled = 0; OnToolObjectMessage(message, wParam, lParam, handled))
+        return handled;
     switch (message) {
     case WM_ERASEBKGND:
         return 0;

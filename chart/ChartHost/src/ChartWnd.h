@@ -964,6 +964,57 @@ public:
     // chart dialog factory.
     void OnObjectDoubleClicked();
 
+    // ===== Drawing tools, function tools, item rotation and the dialogs' apply messages
+    // (ChartWndToolSelect.cpp, ChartWndFunctionTools.cpp, ChartWndCompareRotate.cpp,
+    // ChartWndObjectApply.cpp).
+public:
+    // Arms a drawing tool or runs a management entry (0 the tool-set manager, 1 undo, 2
+    // delete all, 3 delete, 100 continuous drawing): the kind in force before, 1 for undo,
+    // 0 for the manager, -1 without an owning control.
+    int ChangeANALToolType(ENANALToolType kind, int flag) override;
+    int GetANALToolType() override;
+    // One function tool (100-159); number DBL_MAX when the tool takes none.
+    void ChangeFUNCToolType(int tool, int value, double number) override;
+    void SetShowTitleBar(int show) override { m_bShowTitleBar = show; }
+    int GetCompareScaleType() override;
+    // A saved tool set named by its trend-line file key ("market_code_name_period_unit"):
+    // the main pane's drawings are replaced by the set's; with apply 1 the chart also
+    // switches to the set's item and period and the host is asked for them (code 1). A key
+    // without market and code changes nothing.
+    void MakeChartANALApply(const QString& key, int apply) override;
+    // The item rotation of a comparison chart (timer 12) and its region split; the two
+    // exclude each other. The toggle: 1 done, 0 refused; the split: s, or -1 refused.
+    int DoCompareAutoRotate();
+    void RestartCompareAutoRotate() override;
+    void KillCompareAutoRotate() override;
+    void ChangeSpeedAutoRotate(int milliseconds);
+    void InitRotateLineStyle();
+    int ReposCompareLists(int split, int resize) override;
+    void RotateCompareItem();
+    int IsCompareAutoRotate() const override { return m_bBlink; }
+    int IsCompareSplit() const { return m_bCompareSplit; }
+    int GetCompareRotateTime() const { return m_nBlinkTime; }
+    int GetCompareRotateIndex() const { return m_nBlinkCount; }
+    // Starts (elapse > 0) or kills (0) the rotation timer of a window; tests install their
+    // own clock, an empty function restores the window timer.
+    using RotateTimer = std::function<void(CChartWnd*, int elapse)>;
+    static void SetCompareRotateTimer(RotateTimer timer);
+    // The apply messages of the tool and object dialogs this file set handles; false for
+    // any other message.
+    bool OnToolObjectMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
+private:
+    void NoticeOptionChange();
+    int m_bShowTitleBar = 1;
+    int m_bBlink = 0;
+    QString m_strBlinkCode;
+    int m_nBlinkCount = -1;
+    int m_nBlinkTime = 2000;
+    int m_nBlinkScaleType = -1;
+    int m_bCompareSplit = 0;
+    int m_bTimeFractal = 0;
+    int m_nSavedYLayer = -1;
+
     // Chart templates, per-period settings files, trend-line files and portfolio marks
     // (ChartWndTemplates.cpp, ChartWndPeriodFiles.cpp, ChartWndTrendLines.cpp,
     // ChartWndPortfolio.cpp).

@@ -17,6 +17,8 @@
 
 #include "TestMain/QtTry.h"
 
+#include <QPushButton>
+
 #include <string>
 
 namespace {

@@ -210,6 +210,33 @@ public:
         calls.append(QStringLiteral("pane buttons %1 %2").arg(show).arg(redraw));
     }
 
+    // Objects and tools through the control, recorded apart from the other calls.
+    void AddFMChartObject(ENObjectKindType kind, int yScale, const QString& name, int option) override
+    {
+        toolCalls.append(QStringLiteral("fm %1 %2 %3 %4").arg(kind).arg(yScale).arg(name).arg(option));
+    }
+    void AddMKChartObj(ENObjectYScaleType yScale, const QString& name, int notify, int option) override
+    {
+        toolCalls.append(QStringLiteral("mk %1 %2 %3 %4").arg(int(yScale)).arg(name).arg(notify).arg(option));
+    }
+    int ChangeANALToolType(ENANALToolType kind, int param) override
+    {
+        toolCalls.append(QStringLiteral("tool %1 %2").arg(int(kind)).arg(param));
+        return std::exchange(toolKind, int(kind));
+    }
+    int GetANALToolType() override { return toolKind; }
+    void ChangeFUNCToolType(int tool, int value, double number) override
+    {
+        toolCalls.append(QStringLiteral("func %1 %2%3").arg(tool).arg(value).arg(number == DBL_MAX ? "" : " number"));
+    }
+    void SetShowTitleBar(int show) override { toolCalls.append(QStringLiteral("titlebar %1").arg(show)); }
+    void MakeChartANALApply(const QString& key, int apply) override
+    {
+        toolCalls.append(QStringLiteral("set %1 %2").arg(key).arg(apply));
+    }
+    int toolKind = -1;
+    QStringList toolCalls;
+
     int fxOrder = -2;
     int frameType = -1;
     int designMode = -1;

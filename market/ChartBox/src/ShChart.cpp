@@ -88,6 +88,12 @@ void CShChart::InitTypeLibrary()
                 "Layout code of the chart frames (-1 one frame, 26 four frames in two rows)");
     AddProperty("GraphCtrl", "Combo", "i", 3, QStringLiteral("0.Chart control\n1.Graph control"), QString(),
                 &CShChart::getGraphCtrl, &CShChart::setGraphCtrl, "Chart control or graph control");
+    // Objects and tools for form scripts.
+    AddMethod("AddIndicator", "(strName, nYScale)", "s|b", &CShChart::fnAddIndicator,
+              "Adds an indicator to the focused chart frame");
+    AddMethod("AddCompareItem", "(strCode, strName, nMarket)", "ss|b", &CShChart::fnAddCompareItem,
+              "Overlays an item on the focused chart frame for comparison");
+    AddMethod("AddTrendLine", "()", "", &CShChart::fnAddTrendLine, "Arms the trend-line tool");
 }
 
 int CShChart::Create(HWND parent, IFormCtrl* form, int id)

@@ -435,6 +435,49 @@ public:
     // The timed message window over the chart area; nothing while the control is hidden.
     void DisplayUserMessage(const QString& text, int milliseconds);
 
+    // ===== Objects and tools through the control (ChartCtrlTools.h)
+    // An object added to the focused frame, or to every linked frame while the focused one
+    // is linked (the task pages', tool bars' and indicator dialogs' entry).
+    void AddFMChartObj(ENObjectKindType kind, int yScale, const QString& name, int option);
+    void AddMKChartObj(ENObjectYScaleType yScale, const QString& name, int notify, int option);
+    void AddFMChartObject(int frameId, ENObjectKindType kind, int yScale, const QString& name, int option);
+    int GetANALToolType(int frameId);
+    // The control's own function tools (frame sets, scroll bar, data wanted ...); every
+    // other tool goes to the frames' chart windows (only the focused one when asked).
+    void ChangeFUNCToolType(int tool, int value, int onlyCurrent);
+    int GetFuncToolType(int unused, int tool);
+    // The main pane's object by pane and object index or by name; 0 without the frame or
+    // for a pane index past the panes.
+    int ChangeObjectProperty(int frameId, int kind, int block, int object, unsigned long colour, int style,
+                             int width);
+    int ChangeObjectProperty(int frameId, int kind, const QString& name, unsigned long colour, int style, int width);
+    void ChangeTitleName(int frameId, long mode, long block, long object, const QString& name);
+    void ChangeObjectCode(int frameId, long mode, long block, long object, const QString& code, const QString& name,
+                          int market, int division);
+    int Change_FX_Buy_Sell(int frameId, EnFXBuySellType side, int notify, int redraw);
+    // Comparison items: added to the frame's main pane; the rotation and the split go to the
+    // frame's chart window, which keeps them apart.
+    int AddChartCompareObject(int frameId, const QString& name, int block, const QString& code, int market,
+                              int division);
+    int IsCompareAutoRotate(int frameId);
+    void StopCompareAutoRotate(int frameId);
+    void RestartCompareAutoRotate(int frameId);
+    int ReposCompareLists(int frameId, int split, int resize);
+    // Fills a settings record the host builds before a frame takes it: the layer's volume
+    // (kind 1), an indicator, comparison or market object (2-4; "뉴스_목록" on the news
+    // scale), a strategy, signal, pattern, region or fill (8-12) at the slot the host sized
+    // with SetChartBlockObjSize. A layer or slot outside the record is ignored with a log line.
+    void AddChartBlockObj(CProperty_BASE* record, int layer, int kind, const QString& name, const QString& second,
+                          int value, int slot);
+    // News items: to the frame by id, or by item code to every frame showing that item
+    // (exactly, with case); the result of the last frame that took it, -1 when none did.
+    int AddNewsContents(int frameId, double dateTime, const QString& text);
+    int AddNewsContents(const QString& code, double dateTime, const QString& text);
+    // The tool-set manager's message: lParam 0 applies the set wParam names (UTF-16, valid
+    // during the call) to the focused frame, else the frame's drawings are saved; -1
+    // without a usable focused frame.
+    LRESULT OnChartANALApply(WPARAM wParam, LPARAM lParam);
+
     // ===== Chart-event observation, the event bar, alarms and timed messages (ChartCtrlEvents.h)
     // The event bar's window, made on first need and laid out in its area of the control.
     CChartEventBar* CreateEventBar();

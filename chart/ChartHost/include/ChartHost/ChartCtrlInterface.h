@@ -84,6 +84,9 @@ public:
     virtual void SetMainFloatPoint(long frameId, long value) = 0;
     virtual int GetMainFloatPoint(long frameId) = 0;
     virtual void SetXLayerFloatPoint(long frameId, long value) = 0;
+    virtual void ChangeTitleName(int frameId, long mode, long block, long object, const QString& name) = 0;
+    virtual void ChangeObjectCode(int frameId, long mode, long block, long object, const QString& code,
+                                  const QString& name, int market, int division) = 0;
     virtual void SetObjectFloatPoint(long frameId, long selector, long block, long object, long decimals) = 0;
     virtual int IsModifiedPrcData(int frameId) = 0;
     virtual void SetToolTipTitle(long frameId, QString first, QString second) = 0;
@@ -145,13 +148,23 @@ public:
     virtual void ClearAllChartData(int frameId, int redraw) = 0;
     virtual void ClearAllANALData(int frameId, int a, int b) = 0;
     virtual void ChangeANALToolType(ENANALToolType kind, int param, int arg) = 0;
+    virtual int GetANALToolType(int frameId) = 0;
     virtual int IsDataShowAll(int frameId) = 0;
     virtual void SetEmptyChartKind(int frameId, int kind) = 0;
     virtual void SetEmptyDateTime(int frameId, double start, double end) = 0;
     virtual void SetEmptyFillCount(int frameId, int before, int after) = 0;
     virtual void SetChartFrameType(int frameId, ENChartFrameType type) = 0;
     virtual ENChartFrameType GetChartFrameType() = 0;
+    virtual void ChangeFUNCToolType(int tool, int value, int onlyCurrent) = 0;
     virtual int GetChartBlockCount(int frameId) = 0;
+    virtual int AddChartCompareObject(int frameId, const QString& name, int block, const QString& code, int market,
+                                      int division) = 0;
+    virtual int ChangeObjectProperty(int frameId, int kind, int block, int object, unsigned long colour, int style,
+                                     int width) = 0;
+    virtual int ChangeObjectProperty(int frameId, int kind, const QString& name, unsigned long colour, int style,
+                                     int width) = 0;
+    virtual void AddFMChartObject(int frameId, int kind, int yScale, const QString& name,
+                                  int option) = 0;
     virtual void SetXAxisDataFormat(int frameId, int value) = 0;
     virtual void SetXAxisDspType(int frameId, int vertical, int stacked, int maxLength) = 0;
     virtual int AddUserSameDataPrcBasic(int frameId, int a, int b, int c, int d) = 0;
@@ -163,6 +176,10 @@ public:
     virtual void UpdateUserPrcValue(int frameId, double value, ENPacketDataType column, int a) = 0;
     virtual double GetUserPrcValue(int frameId, ENPacketDataType column, int a, int b) = 0;
     virtual tagPacketCoreData GetUserPrcBasic(int frameId, int a, int b) = 0;
+    virtual int IsCompareAutoRotate(int frameId) = 0;
+    virtual void StopCompareAutoRotate(int frameId) = 0;
+    virtual void RestartCompareAutoRotate(int frameId) = 0;
+    virtual int ReposCompareLists(int frameId, int split, int resize) = 0;
     virtual void SetShowTitleName(int frameId, int show, int redraw) = 0;
     virtual void SetShowMaxMin(int frameId, long kind, long block, long object, short show) = 0;
     virtual void SetTitleDspType(int frameId, int type, int redraw) = 0;
@@ -170,6 +187,7 @@ public:
     virtual void SetShowCompareTopBar(int show) = 0;
     virtual int IsShowCompareTopBar() = 0;
     virtual void SetLastViewSize(int frameId, int count) = 0;
+    virtual int Change_FX_Buy_Sell(int frameId, EnFXBuySellType side, int notify, int redraw) = 0;
     virtual void SetMultiChart(int layoutCode) = 0;
     virtual HWND GetChartHandle() = 0;
     virtual void SetFxItemList(QString list) = 0;
@@ -185,6 +203,7 @@ public:
     virtual void SetCurrentPriceIndex(int frameId, int index) = 0;
     virtual void SetHorzBaseLine(int frameId, double value, long colour, long style, long weight) = 0;
     virtual void SetVertBaseLine(int frameId, double value, long colour, long style, long weight, short extend) = 0;
+    virtual int GetFuncToolType(int unused, int tool) = 0;
     virtual void SetMAPriceBoxHighLow(int frameId, int value) = 0;
     virtual void SetMultiPeriodHighLow(int frameId, int value) = 0;
     virtual double GetBaseLineValue(long frameId, int type, int head) = 0;

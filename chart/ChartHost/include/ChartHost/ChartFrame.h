@@ -4,6 +4,7 @@
 #include "ChartHost/CommRequest.h"
 #include "ChartHost/RealRecord.h"
 
+#include "ChartDataStore/ObjectTypes.h"
 #include "ChartKernel/PacketMemory.h"
 
 #include "platform/Export.h"
@@ -258,13 +259,38 @@ public:
 
     // ===== Drops and keys the control hands on. The bodies below stand until the frame
     // window brings its own.
-    // Adds a chart object by its logic's name (an ENObjectKindType, its Y scale); the window
-    // decides whether it can take it.
-    virtual void AddFMChartObject(int kind, int yScale, const QString& name, int option) {}
     // 1 when the object's logic file is one of the system's.
     virtual int GetSystemChartObj(int kind, const QString& name) { return 0; }
     // A key-down message the control hands to the focused frame's window: its key table.
     virtual void DoTranslateMessage(MSG* message) {}
+
+    // ===== Objects and tools through the control. The bodies below stand until the frame
+    // window brings its own.
+    // A formula object (an indicator, strategy ...) of that name, or a market-data object.
+    virtual void AddFMChartObject(ENObjectKindType kind, int yScale, const QString& name, int option) {}
+    virtual void AddMKChartObj(ENObjectYScaleType yScale, const QString& name, int notify, int option) {}
+    // Arms a drawing tool (or runs a management entry: undo, delete, continuous drawing);
+    // the tool kind in force before, -1 without an owning control.
+    virtual int ChangeANALToolType(ENANALToolType kind, int param) { return -1; }
+    virtual int GetANALToolType() { return -1; }
+    // Carries out a function tool (100-159); number DBL_MAX when the tool takes none.
+    virtual void ChangeFUNCToolType(int tool, int value, double number) {}
+    virtual void SetShowTitleBar(int show) {}
+    virtual int GetCompareScaleType() { return -1; }
+    // Renaming and recoding an object (mode 0 the item itself); the FX chart's price side.
+    virtual void ChangeTitleName(long mode, long block, long object, const QString& name) {}
+    virtual void ChangeObjectCode(long mode, long block, long object, const QString& code, const QString& name,
+                                  int market, int division)
+    {
+    }
+    virtual int Change_FX_Buy_Sell(EnFXBuySellType side, int notify, int redraw) { return 0; }
+    // Applies a saved tool set (apply 1 also switches to its item and period).
+    virtual void MakeChartANALApply(const QString& key, int apply) {}
+    // The item rotation of a comparison chart and its region split.
+    virtual void RestartCompareAutoRotate() {}
+    virtual void KillCompareAutoRotate() {}
+    virtual int IsCompareAutoRotate() const { return 0; }
+    virtual int ReposCompareLists(int split, int resize) { return -1; }
 
     // The initial moving-average flag and the main decimal scale the window keeps itself.
     virtual void SetInitMAIndExist(int exist) {}

@@ -132,6 +132,9 @@ constexpr UINT WM_CHART_NEWS_APPLY = WM_USER + 1052;          // 0x81C
 constexpr UINT WM_CHART_ISSUE_APPLY = WM_USER + 1053;         // 0x81D
 constexpr UINT WM_CHART_MARKETMAP_APPLY = WM_USER + 1054;     // 0x81E
 constexpr UINT WM_CHART_COMPLEX_PRICE_APPLY = WM_USER + 1201; // 0x8B1
+// Comparison-chart base settings to the chart window: wParam 0 Apply, 1 OK; lParam the
+// tagCOMPAREBaseInfo, valid during the call.
+constexpr UINT WM_CHART_COMPARE_BASE_APPLY = WM_USER + 1030; // 0x806
 
 // The chart objects' property dialogs to the chart window, all sent: wParam 0 Apply, 1 OK;
 // lParam the dialog's record, valid during the call (tagLogicIndicaDB of the indicator,

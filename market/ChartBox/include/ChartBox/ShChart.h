@@ -98,6 +98,16 @@ public:
     // The market clock between trade records (null in the designer).
     chartbox::ChartClock* Clock() const { return m_pClock.get(); }
 
+    // ---- form-script operations on the focused frame (ShChartScriptOps.cpp)
+    // AddIndicator(name [, value scale]): an indicator by its logic's name, in every linked
+    // frame while the focused one is linked.
+    int fnAddIndicator(void* args, const QString& format, void*& result);
+    // AddCompareItem(code, name [, market]): the item drawn over the main item, its bars
+    // asked for at once in the frame's period.
+    int fnAddCompareItem(void* args, const QString& format, void*& result);
+    // AddTrendLine(): the next two clicks draw a trend line.
+    int fnAddTrendLine(void* args, const QString& format, void*& result);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

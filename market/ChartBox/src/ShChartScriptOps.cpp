@@ -1,0 +1,74 @@
+// What a form script can do to the chart of the box: add an indicator, overlay an item for
+// comparison, arm the trend-line tool. Each acts on the chart control's focused frame.
+#include "ChartBox/ShChart.h"
+
+#include "ChartBoxLog.h"
+#include "ChartObjectQuery.h"
+
+#include "ChartHost/ChartCtrlInterface.h"
+
+#include "LogService/Log.h"
+#include "RuntimeInterfaces/IApplication.h"
+#include "RuntimeInterfaces/IFormCtrl.h"
+
+#include <QVariantList>
+
+namespace {
+
+constexpr int kIndicatorKind = 2;   // a formula object
+constexpr int kOwnPaneScale = 4;    // an indicator in a pane of its own, on any market
+constexpr int kCompareQuery = 2;    // the bars of a compared item
+constexpr int kTrendLineTool = 4;
+
+} // namespace
+
+int CShChart::fnAddIndicator(void* args, const QString& format, void*& result)
+{
+    QVariantList values;
+    if (!ParseArgs(args, format, values, kChartBoxLogSource) || !m_pChart)
+        return 0;
+    const QString name = values.value(0).toString().trimmed();
+    if (name.isEmpty()) {
+        CLog::SetInfo(__LINE__, kChartBoxLogSource, CLog::LOG_ERROR);
+        CLog::Log("AddIndicator without a name");
+        return 0;
+    }
+    const int yScale = values.size() > 1 ? values.value(1).toInt() : kOwnPaneScale;
+    m_pChart->AddFMChartObject(m_pChart->GetCurrentChartID(), kIndicatorKind, yScale, name, 0);
+    return 1;
+}
+
+int CShChart::fnAddCompareItem(void* args, const QString& format, void*& result)
+{
+    QVariantList values;
+    if (!ParseArgs(args, format, values, kChartBoxLogSource) || !m_pChart || !m_pObjects)
+        return 0;
+    const QString code = values.value(0).toString().trimmed();
+    const QString name = values.value(1).toString().trimmed();
+    const int market = values.size() > 2 ? values.value(2).toInt() : m_nMarket;
+    const int frameId = m_pChart->GetCurrentChartID();
+    if (code.isEmpty() || frameId < 0) {
+        CLog::SetInfo(__LINE__, kChartBoxLogSource, CLog::LOG_ERROR);
+        CLog::Log("AddCompareItem without a code or a chart frame");
+        return 0;
+    }
+    if (m_pChart->AddChartCompareObject(frameId, name.isEmpty() ? code : name, -1, code, market, 0) != 1)
+        return 0;
+    // The compared item's bars in the frame's period, asked for as the frame would.
+    tagCommRequest request = m_pChart->GetChartCommInfoByID(frameId);
+    request.strCode = code;
+    request.strName = name.isEmpty() ? code : name;
+    request.nMarket = market;
+    request.nQueryType = kCompareQuery;
+    IApplication* app = m_pFormCtrl ? m_pFormCtrl->GetApplication() : nullptr;
+    m_pObjects->OnCompareRequest(frameId, request, app ? app->GetMarketCode(code) : QString());
+    return 1;
+}
+
+int CShChart::fnAddTrendLine(void* args, const QString& format, void*& result)
+{
+    if (!m_pChart)
+        return 0;
+    m_pChart->ChangeANALToolType(ENANALToolType(kTrendLineTool), 1, 0);
+    return 1;
+}

@@ -1,0 +1,86 @@
+// The buttons of the sample's chart screen (0501) in the running terminal: their script
+// calls the chart box, which adds MACD in a pane of its own, draws VNM over VIC with the
+// double's bars for VNM, and arms the trend-line tool.
+#include "ChartScreenSupport.h"
+#include "SampleRunSupport.h"
+
+#include "ChartBox/ShChart.h"
+#include "ChartHost/ChartCtrlInterface.h"
+#include "ChartHost/ChartFrame.h"
+#include "ChartPaint/BasicBlock.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTest>
+
+namespace {
+
+void Click(IFormCtrl* form, const char* name)
+{
+    CCtrlBase* button = form->FindControl(QString::fromLatin1(name));
+    ASSERT_TRUE(button && button->GetCtrlWindow()) << name;
+    QTest::mouseClick(button->GetCtrlWindow(), Qt::LeftButton, {}, QPoint(20, 12));
+}
+
+// Pixels that differ between two pictures of the same size.
+int ChangedPixels(const QImage& before, const QImage& after)
+{
+    if (before.size() != after.size())
+        return before.width() * before.height();
+    int changed = 0;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            changed += before.pixel(x, y) != after.pixel(x, y) ? 1 : 0;
+    return changed;
+}
+
+QImage Grab(const ChartScreen& s)
+{
+    return s.widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+TEST(ChartAddItems, TheButtonsAddAComparedItemAndAnIndicatorPane)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    IFormCtrl* form = s.control->GetFormCtrl();
+    ASSERT_TRUE(form);
+    const int frameId = s.chart->GetChartID(0);
+    const int panesBefore = s.pane->GetBlockCount();
+    const QImage before = Grab(s);
+
+    // MACD: a new pane.
+    Click(form, "addIndicator");
+    ASSERT_TRUE(WaitUntil([&] { return s.pane->GetBlockCount() == panesBefore + 1; }))
+        << "panes: " << s.pane->GetBlockCount();
+    EXPECT_EQ(s.pane->GetChartKindObjCount(OBJECT_KIND_INDICATOR, 0) > 0, true);
+
+    // VNM over VIC: the comparison object, and the double's bars for it.
+    Click(form, "addCompare");
+    ASSERT_TRUE(WaitUntil([&] { return s.pane->GetCompareObjCount(0) == 1; }));
+    EXPECT_EQ(s.pane->GetCompareSubCode(0), QStringLiteral("VNM"));
+    ASSERT_TRUE(WaitUntil([&] {
+        terminal.sample.TakeServerLines();
+        return terminal.sample.serverLines.join(QLatin1Char('\n')).contains(QStringLiteral("code=VNM"));
+    })) << "the double was not asked for VNM's bars";
+    s.chart->RedrawChart();
+
+    // The picture shows more than before: the second line and the new pane.
+    QImage after;
+    ASSERT_TRUE(WaitUntil([&] {
+        after = Grab(s);
+        return ChangedPixels(before, after) > after.width() * 4;
+    })) << "the chart's picture did not change";
+    const QString folder = QDir::tempPath();
+    before.save(folder + QStringLiteral("/chart-add-items-before.png"));
+    after.save(folder + QStringLiteral("/chart-add-items-after.png"));
+
+    // The trend-line tool is armed for the next clicks.
+    Click(form, "addTrendLine");
+    EXPECT_TRUE(WaitUntil([&] { return s.chart->GetANALToolType(frameId) == 4; }));
+}
+
+} // namespace
