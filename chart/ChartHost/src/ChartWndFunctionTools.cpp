@@ -24,7 +24,6 @@ namespace {
 
 constexpr int kFormulaManagerTool = 103;
 constexpr int kOptionNoticeCode = 26;
-constexpr int kOrderLineTool = 69;
 constexpr int kMessageMs = 1500;
 
 // The chart's picture on the clipboard; false when there was nothing to put there.
@@ -133,7 +132,7 @@ void CChartWnd::ChangeFUNCToolType(int tool, int value, double number)
         NoticeOptionChange();
         return;
     case 140:
-        ChangeANALToolType(ENANALToolType(kOrderLineTool), value);
+        ChangeANALToolType(ANAL_TOOL_ORDER_LINE, value);
         return;
     case 142:
         pane.SetCompareBaseScale(value, 1);

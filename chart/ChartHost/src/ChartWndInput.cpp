@@ -30,7 +30,6 @@ namespace {
 // Drawing tools the mouse and the keys treat apart.
 constexpr int kTextBoxTool = 38;
 constexpr int kSymbolTool = 39;
-constexpr int kOrderLineTool = 69;
 // The news marks' Y scale and the strategy results' object kind.
 constexpr int kNewsScale = 7;
 constexpr int kStrategyKind = 8;
@@ -121,7 +120,7 @@ void CChartWnd::OnLButtonDblClk(UINT flags, CPoint point)
     if (IsEventDisabled(4) || !m_pBlockChain || !m_pBasicBlock)
         return;
     const bool orderLineSelected =
-        m_pBasicBlock->IsANALSelected() && m_pBasicBlock->GetANALSelectedType() == kOrderLineTool;
+        m_pBasicBlock->IsANALSelected() && m_pBasicBlock->GetANALSelectedType() == ANAL_TOOL_ORDER_LINE;
     if (m_nFXOrderChart == 1 && !orderLineSelected) {
         // An order chart places an order signal unless the user switched it off.
         if (GetPrivateProfileInt(QStringLiteral("ORDER"), QStringLiteral("LBtnDBClk"), 1, MainPropertyPath()) == 1) {

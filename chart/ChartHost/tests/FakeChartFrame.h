@@ -176,10 +176,6 @@ public:
     }
     void CancelRequest(int mode) override { calls.append(QStringLiteral("cancel %1").arg(mode)); }
     // Drops and keys handed on by the control.
-    void AddFMChartObject(int kind, int yScale, const QString& name, int option) override
-    {
-        calls.append(QStringLiteral("add %1 %2 %3 %4").arg(kind).arg(yScale).arg(name).arg(option));
-    }
     int GetSystemChartObj(int, const QString& name) override { return systemLogic.contains(name) ? 1 : 0; }
     void DoTranslateMessage(MSG* message) override { calls.append(QStringLiteral("key %1").arg(message->wParam)); }
     QStringList systemLogic;
@@ -211,8 +207,10 @@ public:
     }
 
     // Objects and tools through the control, recorded apart from the other calls.
+    // Recorded twice: with the window's other calls (as drops hand it on) and with the tool calls.
     void AddFMChartObject(ENObjectKindType kind, int yScale, const QString& name, int option) override
     {
+        calls.append(QStringLiteral("add %1 %2 %3 %4").arg(int(kind)).arg(yScale).arg(name).arg(option));
         toolCalls.append(QStringLiteral("fm %1 %2 %3 %4").arg(kind).arg(yScale).arg(name).arg(option));
     }
     void AddMKChartObj(ENObjectYScaleType yScale, const QString& name, int notify, int option) override
