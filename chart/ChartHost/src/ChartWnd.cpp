@@ -227,11 +227,6 @@ void CChartWnd::CalcEquiXWidthSize(int)
         m_pBasicBlock->RecalcEquiXWidthSize();
 }
 
-void CChartWnd::LoadDesignSampleData(int)
-{
-    // The design-time sample data comes with its own concern.
-}
-
 int CChartWnd::GetChartBlockCount()
 {
     return m_pBasicBlock ? m_pBasicBlock->GetBlockCount() : 0;
@@ -240,12 +235,6 @@ int CChartWnd::GetChartBlockCount()
 void CChartWnd::SetFocus()
 {
     setFocus(Qt::OtherFocusReason);
-}
-
-void CChartWnd::ChangeShowDataGridDlg(int show)
-{
-    // The data grid window comes with its own concern; the state is kept.
-    m_bShowDataGrid = show;
 }
 
 int CChartWnd::GetPacketViewSize()
@@ -303,6 +292,11 @@ LRESULT CChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             return 1;
         }
         return 0;
+    // The data grid's messages.
+    case WM_CHART_DATAGRID_UPDATE:
+        return OnDataGridChange(wParam, lParam);
+    case WM_CHART_DATAGRID_EDIT:
+        return OnDataGridEvent(wParam, lParam);
     case kMarketMapApply:
         if (m_pBasicBlock)
             m_pBasicBlock->ChangeMMConfigProperty(reinterpret_cast<const tagMarketMapConfigInfo*>(lParam));

@@ -23,6 +23,7 @@
 #include <memory>
 
 class CChartManager;
+class CDataGridDlg;
 struct RealTick;
 struct RealBatchMarks;
 class CAdjustGapTable;
@@ -185,6 +186,33 @@ public:
     QPoint GetDataMousePoint() const { return m_ptMouse; }
     // The period text of the window: the period value and the period's name ("5분").
     QString GetPeriodText() const;
+
+    // Design-time sample data and the data windows' exports
+    // The period type set; on the sample screen "5001" with show 1 the chart shows the
+    // sample file of the period type from the user's chart folder.
+    void ChangeDesignSampleData(int periodType, int show);
+    // The sample file's records appended to the main series: the count, -1 without a file.
+    int ReadSampleItem();
+    // The data grid's messages: show, hide, close and refill (-1 without a grid window, or
+    // for a refill while it is hidden), and its edits (a clicked row, an added, changed or
+    // deleted bar, an html export's picture).
+    LRESULT OnDataGridChange(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDataGridEvent(WPARAM wParam, LPARAM lParam);
+    CDataGridDlg* GetDataGridDlg() const { return m_pDataGridDlg; }
+    // The main pane's data written by the data grid's writers: nMode -1 asks for the file,
+    // 0 csv, 1 txt, 2 html, 3 the clipboard; nOption 1 opens the written file.
+    void SaveChartData(int nMode, int nOption);
+    // The chart window's picture as a JPEG beside an html export (".html" becomes ".jpg").
+    void SaveImageForHtml(const QString& strHtmlPath);
+    // The clipboard's text imported as a user-data chart; the clipboard keeps it.
+    void LoadClipUserData();
+    // Where the export's save dialog comes from (the desktop's by default): the proposed
+    // path, the filter ("name|pattern|...||") and the default extension; the chosen path or
+    // empty for a cancel. The former source is returned.
+    using ExportFileDialog = std::function<QString(const QString& proposed, const QString& filter, const QString& ext)>;
+    static ExportFileDialog SetExportFileDialog(ExportFileDialog dialog);
+    // The data folder's file named by the item and period: "...\\삼성전자(5분)".
+    QString DefaultExportFileName() const;
 
     // The frame's data operations the control hands on: they work on the main pane and the
     // chart area. The main record count: the pane's, or for a special chart (whose pane counts
@@ -746,6 +774,11 @@ private:
     // t9-family
     DataGridFill m_DataGridFill;
     DataWatchFill m_DataWatchFill;
+    // Design-time sample data and the data windows' exports
+    // A child of the chart window: it goes with the window.
+    CDataGridDlg* m_pDataGridDlg = nullptr;
+    int CreateDataGridDlg();
+    void FillDataGrid(CDataGridDlg& grid);
     int m_nMarketStatus = 0;
     double m_dDSHogaTime = DBL_MAX;
     // The day key of the price record the host fed last (YYYYMMDD, the year on daily and
