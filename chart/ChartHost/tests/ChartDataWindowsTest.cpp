@@ -1,0 +1,256 @@
+// The chart window's data grid, magnifier, exports, html picture and design sample data.
+#include "ChartDataWindows.h"
+#include "ChartSampleData.h"
+#include "ChartWndFixture.h"
+#include "ExternalTool.h"
+
+#include "ChartDialogs/DataGridDlg.h"
+
+#include <QFile>
+
+#include <cfloat>
+
+namespace {
+
+using namespace chart_data_windows;
+
+TEST(DataGridRows, RowsMapToDataIndexes)
+{
+    struct Case {
+        int row, count, shift;
+        bool newestFirst;
+        int index;
+    } cases[] = {
+        {0, 500, 0, true, 499},   // the first row is the newest bar
+        {499, 500, 0, true, 0},   // the last row the oldest
+        {0, 500, 3, true, 502},   // shifted slots beyond the newest bar come first
+        {0, 500, 0, false, 0},    // data order
+        {42, 500, 3, false, 42},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GridRowDataIndex(c.row, c.count, c.shift, c.newestFirst), c.index) << c.row << " " << c.count;
+}
+
+TEST(MagnifierGridRange, BarsAroundTheSelectedBar)
+{
+    struct Case {
+        int selected, count, periodType, first, last, mark;
+    } cases[] = {
+        {495, 500, 2, 480, 499, 15}, // near the newest bar of a minute chart
+        {5, 500, 0, 0, 39, 5},       // near the first bar of a tick chart
+        {250, 500, 2, 240, 259, 10}, // in the middle
+        {250, 500, 0, 230, 269, 20}, // a tick chart's window is twice as wide
+        {15, 500, 0, 0, 39, 15},     // its mark follows the bar past the tenth
+        {3, 5, 2, 0, 4, 3},          // fewer bars than the window
+    };
+    for (const Case& c : cases) {
+        const MagnifierRange range = MagnifierRangeOf(c.selected, c.count, c.periodType);
+        EXPECT_EQ(range.first, c.first) << c.selected;
+        EXPECT_EQ(range.last, c.last) << c.selected;
+        EXPECT_EQ(range.mark, c.mark) << c.selected;
+    }
+}
+
+TEST(DesignSampleData, SampleLinesGiveRecords)
+{
+    const double E = CHART_EMPTY_VALUE;
+    struct Case {
+        const char* line;
+        double date, open, high, low, close, volume;
+    } cases[] = {
+        {"20090101,100,99,101,98,500", 20090101, 99, 101, 98, 100, 500},
+        {"20090101,100,99,101,98,500,7,8,9,10,11,12", 20090101, 99, 101, 98, 100, 500}, // extra fields dropped
+        {"20090101,100", 20090101, E, E, E, 100, E},                                     // missing fields empty
+        {"", 0, E, E, E, E, E},
+    };
+    for (const Case& c : cases) {
+        const tagPacketCoreData r =
+            chart_sample::SampleLineRecord(chart_sample::SplitSampleLine(QString::fromLatin1(c.line)), nullptr);
+        EXPECT_EQ(r.dDateTime, c.date) << c.line;
+        EXPECT_EQ(r.dOpen, c.open) << c.line;
+        EXPECT_EQ(r.dHigh, c.high) << c.line;
+        EXPECT_EQ(r.dLow, c.low) << c.line;
+        EXPECT_EQ(r.dClose, c.close) << c.line;
+        EXPECT_EQ(r.dVolume, c.volume) << c.line;
+    }
+    EXPECT_LE(chart_sample::SplitSampleLine(QString(5000, QLatin1Char(','))).size(), chart_sample::kMaxSampleValues);
+}
+
+TEST(DesignSampleData, FileSkipsHeaderAndMarksDirection)
+{
+    const QByteArray file = "date,close,open,high,low,volume\r\n"
+                            "20090101,100,99,101,98,500\r\n"
+                            "20090102,105,99,106,98,500\r\n"
+                            "20090103,101,99,106,98,500\r\n"
+                            "20090104,101,99,106,98,500\r\n" +
+                            QByteArray("20090105,102,") + QByteArray(1000, '9') + "\r\n";
+    const QList<tagPacketCoreData> records = chart_sample::ParseSampleFile(file);
+    ASSERT_EQ(records.size(), 5);
+    const double directions[] = {0.0, 1.0, -1.0, 0.0, 1.0};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(records[i].dExtra, directions[i]) << i;
+    // A line longer than a record's line is read up to its limit.
+    EXPECT_EQ(records[4].dOpen, QByteArray(chart_sample::kMaxSampleLineChars - 13, '9').toDouble());
+}
+
+TEST(DesignSampleData, BuiltInTablesKeepTheirBoundsAndOrders)
+{
+    struct Case {
+        int periodType, size;
+        const char* first;
+        const char* last;
+    } cases[] = {
+        {4, 152, "20090909 1622.25 1622.81 1602.69 1607.77 516610", "20090206"},
+        {2, 170, "20080212124000 26750 26800 26750 26750 1760", "20080213092900"},
+        {0, 170, "20080212090615 26450 26450 26450 26450 800", "20080212094456"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(chart_sample::BuiltInTableSize(c.periodType), c.size);
+        EXPECT_EQ(chart_sample::BuiltInEntry(c.periodType, 0), QString::fromUtf8(c.first));
+        EXPECT_TRUE(chart_sample::BuiltInEntry(c.periodType, c.size - 1).startsWith(QString::fromLatin1(c.last)));
+        EXPECT_TRUE(chart_sample::BuiltInEntry(c.periodType, c.size).isEmpty());
+    }
+}
+
+using DesignSampleChart = ChartWndFixture;
+
+TEST_F(DesignSampleChart, DailyTableLoadsOldestFirst)
+{
+    wnd->SetPacketPeriodType(4);
+    wnd->LoadDesignSampleData(151);
+    const CPacketMemory* main = pane->GetPacket(ENPacketMemoryType(0));
+    ASSERT_EQ(main->GetPacketSize(), 152);
+    EXPECT_EQ(main->GetBasic(0).dDateTime, 20090206);
+    EXPECT_EQ(main->GetBasic(151).dDateTime, 20090909);
+    EXPECT_EQ(wnd->GetItemCode(), QStringLiteral("K101L9000"));
+}
+
+class ChartExport : public ChartWndFixture {
+protected:
+    void SetUp() override
+    {
+        ChartWndFixture::SetUp();
+        wnd->SetRealItem(QStringLiteral("005930"), QStringLiteral("삼성전자"), QStringLiteral("1"), QString());
+        AddBars({20240102, 20240103, 20240104});
+        wnd->InitCalcChart(0, -1, 0, 0);
+        out = folders.path() + QStringLiteral("/out");
+        QDir().mkpath(out);
+    }
+    void TearDown() override { CChartWnd::SetExportFileDialog(saved); }
+    void Answer(const QString& path)
+    {
+        CChartWnd::ExportFileDialog answer = [path, this](const QString& proposed, const QString&, const QString&) {
+            proposedNames.append(proposed);
+            return path;
+        };
+        const CChartWnd::ExportFileDialog old = CChartWnd::SetExportFileDialog(answer);
+        if (!saved)
+            saved = old;
+    }
+    CChartWnd::ExportFileDialog saved;
+    QStringList proposedNames;
+    QString out;
+};
+
+TEST_F(ChartExport, CsvAndTextDecodeAsCp949)
+{
+    for (const char* name : {"data.csv", "data.txt"}) {
+        const QString path = out + QLatin1Char('/') + QLatin1String(name);
+        Answer(path);
+        wnd->SaveChartData(-1, 0);
+        ASSERT_TRUE(QFile::exists(path)) << name;
+        // Python's cp949 codec reads the file; the first column of each line, the title
+        // line first and then the bars newest first.
+        const QString script = QStringLiteral(
+            "import sys\nraw = open(sys.argv[1], 'rb').read()\ntext = raw.decode('cp949')\n"
+            "sep = ',' if sys.argv[1].endswith('.csv') else '\\t'\n"
+            "assert text.endswith('\\r\\n')\n"
+            "print('|'.join(line.split(sep)[0] + ':' + line.split(sep)[4] for line in text.split('\\r\\n') if line))\n");
+        const ToolRun run = runExternalTool(QStringLiteral(KAVRA_PYTHON3), {QStringLiteral("-c"), script, path});
+        ASSERT_TRUE(run.ok()) << run.err.toStdString();
+        EXPECT_EQ(QString::fromUtf8(run.out.trimmed()),
+                  QStringLiteral("[일시]:종가|2024/01/04:100|2024/01/03:100|2024/01/02:100"))
+            << name;
+    }
+    ASSERT_FALSE(proposedNames.isEmpty());
+    EXPECT_TRUE(proposedNames[0].endsWith(QStringLiteral("삼성전자(%1)").arg(wnd->GetPeriodText())))
+        << proposedNames[0].toStdString();
+}
+
+TEST_F(ChartExport, ExtensionsCompareInExactCase)
+{
+    Answer(out + QStringLiteral("/upper.HTML"));
+    wnd->SaveChartData(-1, 0);
+    EXPECT_FALSE(QFile::exists(out + QStringLiteral("/upper.HTML")));
+    Answer(QString());
+    wnd->SaveChartData(0, 0);
+    EXPECT_TRUE(QDir(out).isEmpty());
+}
+
+TEST_F(ChartExport, NoDataShowsNothingWritten)
+{
+    pane->GetPacket(ENPacketMemoryType(0))->ClearPacket();
+    wnd->InitCalcChart(0, -1, 0, 0);
+    Answer(out + QStringLiteral("/empty.csv"));
+    wnd->SaveChartData(0, 0);
+    EXPECT_TRUE(proposedNames.isEmpty());
+    EXPECT_FALSE(QFile::exists(out + QStringLiteral("/empty.csv")));
+}
+
+using ChartImage = ChartExport;
+
+TEST_F(ChartImage, HtmlPictureIsJpegBeside)
+{
+    frame->show();
+    wnd->SaveImageForHtml(out + QStringLiteral("/data.html"));
+    const QString jpg = out + QStringLiteral("/data.jpg");
+    ASSERT_TRUE(QFile::exists(jpg));
+    const QString script =
+        QStringLiteral("import sys\nfrom PIL import Image\nim = Image.open(sys.argv[1])\nim.load()\n"
+                       "print(im.format, im.size[0], im.size[1])\n");
+    const ToolRun run = runExternalTool(QStringLiteral(KAVRA_PYTHON3), {QStringLiteral("-c"), script, jpg});
+    ASSERT_TRUE(run.ok()) << run.err.toStdString();
+    const QList<QByteArray> fields = run.out.trimmed().split(' ');
+    ASSERT_EQ(fields.size(), 3);
+    EXPECT_EQ(fields[0], "JPEG");
+    EXPECT_EQ(fields[1].toInt(), wnd->width());
+    EXPECT_EQ(fields[2].toInt(), wnd->height());
+}
+
+using DataGridMessages = ChartExport;
+
+TEST_F(DataGridMessages, ChangeAndDeleteFollowTheRowOrder)
+{
+    EXPECT_EQ(wnd->WindowProc(WM_CHART_DATAGRID_UPDATE, 1, 1), -1); // no grid window yet
+    double change[7] = {DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX, 150, DBL_MAX, 0};
+    EXPECT_EQ(wnd->WindowProc(WM_CHART_DATAGRID_EDIT, 2, LPARAM(change)), 1);
+    const CPacketMemory* main = pane->GetPacket(ENPacketMemoryType(0));
+    // Newest first: row 0 is the newest bar; the other values stay.
+    EXPECT_EQ(main->GetBasic(2).dClose, 150);
+    EXPECT_EQ(main->GetBasic(2).dOpen, 100);
+    EXPECT_EQ(main->GetBasic(0).dClose, 100);
+    double remove[7] = {DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX, 2};
+    wnd->WindowProc(WM_CHART_DATAGRID_EDIT, 3, LPARAM(remove));
+    ASSERT_EQ(main->GetPacketSize(), 2);
+    EXPECT_EQ(main->GetBasic(0).dDateTime, 20240103);
+    // A row outside the data changes nothing.
+    double outside[7] = {DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX, 1, DBL_MAX, 50};
+    wnd->WindowProc(WM_CHART_DATAGRID_EDIT, 2, LPARAM(outside));
+    EXPECT_EQ(main->GetBasic(0).dClose, 100);
+}
+
+TEST_F(DataGridMessages, AddingABarStopsTheRealTimeFeed)
+{
+    double add[7] = {20240105, 101, 102, 100, 101, 7, -1};
+    control.ctrlEvents.clear();
+    EXPECT_EQ(wnd->WindowProc(WM_CHART_DATAGRID_EDIT, 1, LPARAM(add)), 1);
+    const CPacketMemory* main = pane->GetPacket(ENPacketMemoryType(0));
+    ASSERT_EQ(main->GetPacketSize(), 4);
+    EXPECT_EQ(main->GetBasic(3).dDateTime, 20240105);
+    bool stopped = false;
+    for (const RecordingWindow::Message& m : control.messages)
+        stopped |= m.message == WM_CHART_DATA_EVENT && m.wParam == CHART_DATA_EVENT_STOP_REAL;
+    EXPECT_TRUE(stopped);
+}
+
+} // namespace
