@@ -104,7 +104,8 @@ public:
     void SetFX_Order_Chart(int mode) override { m_nFXOrderChart = mode; }
     int RunFunctionTool(int tool) override;
     void SetChartFrameType(ENChartFrameType type) override { m_nFrameType = type; }
-    void SetChartDesignMode(BOOL design) override { m_bChartDesignMode = design; }
+    // A chart on a screen being designed shows the sample file of its period type.
+    void SetChartDesignMode(BOOL design) override;
     void LoadDesignSampleData(int kind) override;
     void SetShowTopBar(int show) override { m_nShowTopBar = show; }
     void SetLoginToDate(int date) override { m_nLoginDate = date; }
@@ -188,8 +189,8 @@ public:
     QString GetPeriodText() const;
 
     // Design-time sample data and the data windows' exports
-    // The period type set; on the sample screen "5001" with show 1 the chart shows the
-    // sample file of the period type from the user's chart folder.
+    // The period type set; with show 1, in design mode or on the sample screen "5001", the
+    // chart shows the sample file of the period type from the user's chart folder.
     void ChangeDesignSampleData(int periodType, int show);
     // The sample file's records appended to the main series: the count, -1 without a file.
     int ReadSampleItem();

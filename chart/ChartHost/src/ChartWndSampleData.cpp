@@ -10,10 +10,17 @@ namespace {
 const QString kSampleScreen = QStringLiteral("5001");
 }
 
+void CChartWnd::SetChartDesignMode(BOOL design)
+{
+    m_bChartDesignMode = design;
+    if (design)
+        ChangeDesignSampleData(m_nPeriodType, 1);
+}
+
 void CChartWnd::ChangeDesignSampleData(int periodType, int show)
 {
     SetPacketPeriodType(periodType);
-    if (show != 1 || m_strChtTRNumber != kSampleScreen || !m_pBlockChain || !m_pBasicBlock)
+    if (show != 1 || (!m_bChartDesignMode && m_strChtTRNumber != kSampleScreen) || !m_pBlockChain || !m_pBasicBlock)
         return;
     m_pBlockChain->ClearAllBlockData(1, -1, -1);
     if (m_nFrameType != 6) {

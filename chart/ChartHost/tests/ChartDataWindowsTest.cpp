@@ -254,3 +254,27 @@ TEST_F(DataGridMessages, AddingABarStopsTheRealTimeFeed)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DesignSampleChart, DesignModeShowsTheUsersSampleFile)
+{
+    QFile file(folders.path() + QStringLiteral("/User/n05930day"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("date,close,open,high,low,volume\r\n20090302,100,99,101,98,500\r\n20090303,102,100,103,99,600\r\n");
+    file.close();
+    // Another screen's chart outside design mode only takes the period.
+    wnd->ChangeDesignSampleData(4, 1);
+    EXPECT_EQ(pane->GetPacket(ENPacketMemoryType(0))->GetPacketSize(), 0);
+    wnd->SetChartDesignMode(1);
+    const CPacketMemory* main = pane->GetPacket(ENPacketMemoryType(0));
+    ASSERT_EQ(main->GetPacketSize(), 2);
+    EXPECT_EQ(main->GetBasic(1).dClose, 102);
+    EXPECT_EQ(main->GetBasic(1).dExtra, 1.0);
+    EXPECT_EQ(wnd->GetItemName(), QStringLiteral("삼성전자"));
+    // A period without a sample file leaves the chart empty.
+    wnd->ChangeDesignSampleData(1, 1);
+    EXPECT_EQ(main->GetPacketSize(), 0);
+}
+
+} // namespace
