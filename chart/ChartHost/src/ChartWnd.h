@@ -205,6 +205,16 @@ public:
     void SaveChartData(int nMode, int nOption);
     // The chart window's picture as a JPEG beside an html export (".html" becomes ".jpg").
     void SaveImageForHtml(const QString& strHtmlPath);
+    // The picture of a window by scope (0 the control's host window, 1 the control, 2 the
+    // frame, 3 the chart window; -1 the setting "MainProperty.inf" [IMAGE] Size, default 0):
+    // to the clipboard, to the pane's image saver, or into strPath (format by extension;
+    // scope 3 captures a frame larger than 400 x 300 at that size). SaveChartPDF prints the
+    // chart area as a PDF document and opens it.
+    void SaveClipboardImage(int nScope);
+    void SaveChartImage(int nScope);
+    void SaveImageToFile(const QString& strPath, int nScope, int bDeleteTemp);
+    void SaveChartPDF(int nReserved);
+    int ResolveCaptureScope(int nScope) const;
     // The clipboard's text imported as a user-data chart; the clipboard keeps it.
     void LoadClipUserData();
     // Where the export's save dialog comes from (the desktop's by default): the proposed
@@ -780,6 +790,12 @@ private:
     CDataGridDlg* m_pDataGridDlg = nullptr;
     int CreateDataGridDlg();
     void FillDataGrid(CDataGridDlg& grid);
+    QWidget* CaptureWidget(int nScope);
+    QString CaptureTempFile() const;
+    void RefreshCapturePicture();
+    // The window captured into the temporary bitmap ("Capture Error", "Cannot To Save
+    // ImageFile" when it fails); relayout 1 lays a frame made smaller for it out again.
+    int CaptureToTemp(QWidget* window, int relayout);
     int m_nMarketStatus = 0;
     double m_dDSHogaTime = DBL_MAX;
     // The day key of the price record the host fed last (YYYYMMDD, the year on daily and

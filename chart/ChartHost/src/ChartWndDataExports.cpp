@@ -1,5 +1,4 @@
-// The chart window's data exports (through the data grid's writers), user-data imports and
-// the picture beside an html export.
+// The chart window's data exports (through the data grid's writers) and user-data imports.
 #include "ChartHostLog.h"
 #include "ChartWnd.h"
 #include "ChartWndWaitCursor.h"
@@ -9,9 +8,7 @@
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/BlockChain.h"
 
-#include "ChartKernel/CaptureWndToFile.h"
 #include "ChartKernel/ChartPaths.h"
-#include "ChartKernel/OutsidePrograms.h"
 
 #include "platform/Paths.h"
 
@@ -126,36 +123,11 @@ void CChartWnd::SaveChartData(int nMode, int nOption)
     }
 }
 
-void CChartWnd::SaveImageForHtml(const QString& strHtmlPath)
-{
-    if (strHtmlPath.isEmpty() || !m_pBlockChain)
-        return;
-    const QString folder = GetPath_Local_Image(m_strPathChtUser, m_strChtTRNumber);
-    QDir().mkpath(ResolvePath(folder));
-    const QString temp = ResolvePath(folder + QStringLiteral("SaveImage.bmp"));
-    QFile::remove(temp);
-    m_pBlockChain->CopyToMemDC();
-    CCaptureWndToFile capture;
-    if (!capture.Capture(GetSafeHwnd(), 0)) {
-        ShowChartMessage(QStringLiteral("Capture Error"), 1500);
-        return;
-    }
-    if (!capture.SaveFile(temp, CCaptureWndToFile::TypeBmp)) {
-        ShowChartMessage(QStringLiteral("Cannot To Save ImageFile"), 1500);
-        return;
-    }
-    QString image = strHtmlPath;
-    image.replace(QStringLiteral(".html"), QStringLiteral(".jpg"));
-    if (!SaveImageFileToNewFile(temp, image))
-        qCWarning(lcChartHost) << "the chart picture could not be written to" << image;
-    QFile::remove(temp);
-}
-
 void CChartWnd::LoadClipUserData()
 {
     // The clipboard's text is read, not taken: what the user copied stays on the clipboard.
     const QString text = QApplication::clipboard()->text();
     if (text.isEmpty())
         return;
-    LoadChartUserData(text, QString(), 3);
+    LoadChartUserData(QString(), text, 3);
 }

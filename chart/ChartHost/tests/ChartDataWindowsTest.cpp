@@ -6,6 +6,12 @@
 
 #include "ChartDialogs/DataGridDlg.h"
 
+#include "ChartKernel/ChartPaths.h"
+
+#include "platform/Paths.h"
+
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
 
 #include <cfloat>
@@ -275,6 +281,120 @@ TEST_F(DesignSampleChart, DesignModeShowsTheUsersSampleFile)
     // A period without a sample file leaves the chart empty.
     wnd->ChangeDesignSampleData(1, 1);
     EXPECT_EQ(main->GetPacketSize(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The format and size of an image file as PIL reads it ("PNG 400 300").
+QString DecodedImage(const QString& path)
+{
+    const QString script =
+        QStringLiteral("import sys\nfrom PIL import Image\nim = Image.open(sys.argv[1])\nim.load()\n"
+                       "print(im.format, im.size[0], im.size[1])\n");
+    const ToolRun run = runExternalTool(QStringLiteral(KAVRA_PYTHON3), {QStringLiteral("-c"), script, path});
+    return run.ok() ? QString::fromUtf8(run.out.trimmed()) : QString::fromUtf8(run.err);
+}
+
+TEST_F(ChartImage, FilesTakeTheFormatOfTheirExtension)
+{
+    frame->show();
+    const QString size = QStringLiteral("%1 %2").arg(wnd->width()).arg(wnd->height());
+    struct Case {
+        const char* name;
+        const char* format;
+    } cases[] = {{"chart.png", "PNG"}, {"chart.gif", "GIF"}, {"chart.bmp", "BMP"}, {"chart.jpg", "JPEG"}};
+    for (const Case& c : cases) {
+        const QString path = out + QLatin1Char('/') + QLatin1String(c.name);
+        wnd->SaveImageToFile(path, 3, 1);
+        EXPECT_EQ(DecodedImage(path), QLatin1String(c.format) + QLatin1Char(' ') + size) << c.name;
+    }
+    // An unknown scope captures nothing.
+    wnd->SaveImageToFile(out + QStringLiteral("/none.png"), 7, 1);
+    EXPECT_FALSE(QFile::exists(out + QStringLiteral("/none.png")));
+    // The temporary bitmap is removed unless asked to stay.
+    EXPECT_FALSE(QFile::exists(ResolvePath(GetPath_Local_Image(user, QStringLiteral("0501")) + "SaveImage.bmp")));
+}
+
+TEST_F(ChartImage, LargeFrameIsCapturedSmallerAndLaidOutAgain)
+{
+    struct Case {
+        int width, height;
+        bool resized;
+    } cases[] = {{1000, 700, true}, {300, 200, false}};
+    for (const Case& c : cases) {
+        control.resize(1100, 800);
+        frame->resize(c.width, c.height);
+        frame->show();
+        control.messages.clear();
+        const QString path = out + QStringLiteral("/frame%1.png").arg(c.width);
+        const QSize before = wnd->size();
+        wnd->SaveImageToFile(path, 3, 1);
+        const QStringList decoded = DecodedImage(path).split(QLatin1Char(' '));
+        ASSERT_EQ(decoded.size(), 3) << decoded.join(' ').toStdString();
+        bool laidOut = false;
+        for (const RecordingWindow::Message& m : control.messages)
+            laidOut |= m.message == WM_SIZE && m.wParam == 1 && m.lParam == 1;
+        EXPECT_EQ(laidOut, c.resized) << c.width;
+        if (c.resized) {
+            EXPECT_LE(decoded[1].toInt(), 400);
+            EXPECT_LE(decoded[2].toInt(), 300);
+        } else {
+            EXPECT_EQ(decoded[1].toInt(), before.width());
+            EXPECT_EQ(decoded[2].toInt(), before.height());
+        }
+    }
+}
+
+TEST_F(ChartImage, ScopeFromTheSettingsFile)
+{
+    EXPECT_EQ(wnd->ResolveCaptureScope(-1), 0); // no file
+    for (int size : {2, 3}) {
+        const QString script = QStringLiteral(
+            "import configparser, sys\nc = configparser.ConfigParser()\nc.optionxform = str\n"
+            "c['IMAGE'] = {'Size': sys.argv[2]}\nwith open(sys.argv[1], 'w', encoding='cp949') as f:\n"
+            "    c.write(f)\n");
+        const ToolRun run = runExternalTool(QStringLiteral(KAVRA_PYTHON3),
+                                            {QStringLiteral("-c"), script, LocalFile(QStringLiteral("MainProperty.inf")),
+                                             QString::number(size)});
+        ASSERT_TRUE(run.ok()) << run.err.toStdString();
+        EXPECT_EQ(wnd->ResolveCaptureScope(-1), size);
+        EXPECT_EQ(wnd->ResolveCaptureScope(1), 1);
+    }
+}
+
+TEST_F(ChartImage, ClipboardTakesTheChosenWindow)
+{
+    frame->show();
+    QApplication::clipboard()->clear();
+    wnd->SaveClipboardImage(3);
+    EXPECT_EQ(QApplication::clipboard()->image().size(), wnd->size());
+    wnd->SaveClipboardImage(1);
+    EXPECT_EQ(QApplication::clipboard()->image().size(), control.size());
+    // No window for the scope: the clipboard keeps what it had.
+    wnd->SaveClipboardImage(9);
+    EXPECT_EQ(QApplication::clipboard()->image().size(), control.size());
+}
+
+TEST_F(ChartExport, HtmlExportWritesThePageAndItsPicture)
+{
+    frame->show();
+    Answer(out + QStringLiteral("/page.html"));
+    wnd->SaveChartData(-1, 0);
+    EXPECT_TRUE(QFile::exists(out + QStringLiteral("/page.html")));
+    EXPECT_TRUE(DecodedImage(out + QStringLiteral("/page.jpg")).startsWith(QStringLiteral("JPEG ")));
+}
+
+TEST_F(ChartExport, ClipboardImportLeavesTheClipboard)
+{
+    const QString table = QStringLiteral("일시,종가\r\n20240105,10\r\n20240108,11\r\n");
+    QApplication::clipboard()->setText(table);
+    // The table taken as it stands, without the import wizard.
+    pane->SetDataImportSelect(0);
+    wnd->LoadClipUserData();
+    EXPECT_EQ(QApplication::clipboard()->text(), table);
+    EXPECT_EQ(pane->GetPacket(ENPacketMemoryType(0))->GetPacketSize(), 2);
 }
 
 } // namespace
