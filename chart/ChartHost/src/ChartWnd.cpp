@@ -297,6 +297,14 @@ LRESULT CChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return OnDataGridChange(wParam, lParam);
     case WM_CHART_DATAGRID_EDIT:
         return OnDataGridEvent(wParam, lParam);
+    case WM_CHART_DATAWATCH_UPDATE:
+        return OnDataWatchChange(wParam, lParam);
+    case WM_CHART_DATATRACE_UPDATE:
+        return OnDataTraceChange(wParam, lParam);
+    case WM_CHART_DATATRACE_SHOW:
+        return OnDataTraceShow(wParam, lParam);
+    case WM_CHART_DATATIP_EVENT:
+        return OnChartPaneRequest(wParam, lParam);
     case kMarketMapApply:
         if (m_pBasicBlock)
             m_pBasicBlock->ChangeMMConfigProperty(reinterpret_cast<const tagMarketMapConfigInfo*>(lParam));

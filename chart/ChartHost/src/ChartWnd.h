@@ -24,6 +24,10 @@
 
 class CChartManager;
 class CDataGridDlg;
+class CDataToolTipDlg;
+class CDataTraceDlg;
+class CDataWatchDlg;
+class QTimer;
 struct RealTick;
 struct RealBatchMarks;
 class CAdjustGapTable;
@@ -215,6 +219,29 @@ public:
     void SaveImageToFile(const QString& strPath, int nScope, int bDeleteTemp);
     void SaveChartPDF(int nReserved);
     int ResolveCaptureScope(int nScope) const;
+    // The data watch, trace and tool-tip windows, made on first use: shown (1) or hidden (0),
+    // the watch and trace placed by (x, y) in screen pixels (trace: hidden 1 fills it
+    // without showing it). The control hears codes 19 (watch) and 18 (trace) and, with the
+    // focus, 26.
+    void ChangeShowDataWatchDlg(int show, int x, int y);
+    void ChangeShowDataTraceDlg(int show, int x, int y, int hidden);
+    void ChangeShowDataToolTipDlg(int show);
+    LRESULT OnDataWatchChange(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDataTraceChange(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDataTraceShow(WPARAM wParam, LPARAM lParam);
+    // The trace window, the cross-hair and the tool tips hidden (the mouse left the chart).
+    void InitTraceToolTip();
+    // The chart area's requests: 10 a bar for the data tool tip (its period detail asked for
+    // 300 ms later), 6 a period detail, 0 and others data again, 11 a text for the host.
+    LRESULT OnChartPaneRequest(WPARAM code, LPARAM value);
+    // The tool tip's bars: mode 0 all, 1 the newest changed, 2 one appended, 3 appended
+    // with shift; delta the new records (-1 from a request).
+    void RefreshDataToolTip(int mode, int delta);
+    int IsReRequestPending() const;
+    CDataWatchDlg* GetDataWatchDlg() const { return m_pDataWatchDlg; }
+    CDataTraceDlg* GetDataTraceDlg() const { return m_pDataTraceDlg; }
+    CDataToolTipDlg* GetDataToolTipDlg() const { return m_pDataToolTipDlg; }
+    void SetToolTipPoint(const QPoint& screen) { m_ptToolTip = screen; }
     // The clipboard's text imported as a user-data chart; the clipboard keeps it.
     void LoadClipUserData();
     // Where the export's save dialog comes from (the desktop's by default): the proposed
@@ -796,6 +823,20 @@ private:
     // The window captured into the temporary bitmap ("Capture Error", "Cannot To Save
     // ImageFile" when it fails); relayout 1 lays a frame made smaller for it out again.
     int CaptureToTemp(QWidget* window, int relayout);
+    CDataWatchDlg* m_pDataWatchDlg = nullptr;
+    CDataTraceDlg* m_pDataTraceDlg = nullptr;
+    CDataToolTipDlg* m_pDataToolTipDlg = nullptr;
+    QTimer* m_pReRequestTimer = nullptr;
+    int m_bReRequestPending = 0;
+    int m_nDetailIndex = -1;
+    QPoint m_ptToolTip{-1, -1};
+    void CreateDataToolTipDlg();
+    void StartReRequestTimer();
+    void StopReRequestTimer();
+    void NotifyDataWindowShown(int code, int show);
+    void NotifyToolBarState();
+    QString DataWindowValues(QPoint point) const;
+    QPoint ScreenCentre() const;
     int m_nMarketStatus = 0;
     double m_dDSHogaTime = DBL_MAX;
     // The day key of the price record the host fed last (YYYYMMDD, the year on daily and

@@ -5,6 +5,11 @@
 #include "ExternalTool.h"
 
 #include "ChartDialogs/DataGridDlg.h"
+#include "ChartDialogs/DataToolTipDlg.h"
+#include "ChartDialogs/DataTraceDlg.h"
+#include "ChartDialogs/DataWatchDlg.h"
+
+#include "TestMain/QtTry.h"
 
 #include "ChartKernel/ChartPaths.h"
 
@@ -13,6 +18,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QTest>
 
 #include <cfloat>
 
@@ -395,6 +401,95 @@ TEST_F(ChartExport, ClipboardImportLeavesTheClipboard)
     wnd->LoadClipUserData();
     EXPECT_EQ(QApplication::clipboard()->text(), table);
     EXPECT_EQ(pane->GetPacket(ENPacketMemoryType(0))->GetPacketSize(), 2);
+}
+
+} // namespace
+
+namespace {
+
+using DataWatchTrace = ChartExport;
+
+// The control events (code and state) the window sent since the last clear.
+QList<QPair<int, int>> CtrlEvents(const ControlStandIn& control)
+{
+    QList<QPair<int, int>> out;
+    for (const RecordingWindow::Message& m : control.messages)
+        if (m.message == WM_CHART_CTRL_EVENT)
+            out.append({int(m.wParam), int(m.lParam)});
+    return out;
+}
+
+TEST_F(DataWatchTrace, WatchShowsClosesAndTellsTheControl)
+{
+    frame->show();
+    // Before the window exists a refresh or a close changes nothing.
+    control.messages.clear();
+    wnd->WindowProc(WM_CHART_DATAWATCH_UPDATE, 1, 1);
+    wnd->WindowProc(WM_CHART_DATAWATCH_UPDATE, WPARAM(-1), 0);
+    EXPECT_TRUE(CtrlEvents(control).isEmpty());
+    EXPECT_EQ(wnd->GetDataWatchDlg(), nullptr);
+
+    wnd->SetFrameFocus(1);
+    control.messages.clear();
+    // The menu opens it; the chart area's show message needs the window made.
+    EXPECT_EQ(wnd->WindowProc(WM_CHART_DATAWATCH_UPDATE, 1, MAKELONG(0, 1)), 0);
+    EXPECT_EQ(wnd->GetDataWatchDlg(), nullptr);
+    wnd->ChangeShowDataWatchDlg(1, 100, 100);
+    ASSERT_NE(wnd->GetDataWatchDlg(), nullptr);
+    EXPECT_TRUE(wnd->GetDataWatchDlg()->isVisible());
+    EXPECT_EQ(CtrlEvents(control), (QList<QPair<int, int>>{{19, 1}, {26, 0}}));
+    // The user's close button: the state goes and the control hears it.
+    control.messages.clear();
+    wnd->WindowProc(WM_CHART_DATAWATCH_UPDATE, WPARAM(-1), 0);
+    EXPECT_EQ(CtrlEvents(control), (QList<QPair<int, int>>{{19, 0}, {26, 0}}));
+}
+
+TEST_F(DataWatchTrace, TraceWithoutABarStaysHidden)
+{
+    frame->show();
+    pane->GetPacket(ENPacketMemoryType(0))->ClearPacket();
+    wnd->InitCalcChart(0, -1, 0, 0);
+    control.messages.clear();
+    wnd->ChangeShowDataTraceDlg(1, 0, 0, 0);
+    ASSERT_NE(wnd->GetDataTraceDlg(), nullptr);
+    EXPECT_FALSE(wnd->GetDataTraceDlg()->isVisible());
+    // The state is told; the tool bar is not refreshed for a list that was not shown.
+    EXPECT_EQ(CtrlEvents(control), (QList<QPair<int, int>>{{18, 1}}));
+    wnd->ChangeShowDataTraceDlg(0, 0, 0, 0);
+    EXPECT_EQ(CtrlEvents(control).last(), qMakePair(18, 0));
+}
+
+using DataToolTipRequests = ChartExport;
+
+TEST_F(DataToolTipRequests, ABarAsksForItsDetailLater)
+{
+    pane->SetToolTipEx(1);
+    control.events.clear();
+    EXPECT_EQ(wnd->WindowProc(WM_CHART_DATATIP_EVENT, 10, 1), -1);
+    EXPECT_TRUE(wnd->IsReRequestPending());
+    EXPECT_TRUE(control.events.isEmpty());
+    // The same bar again asks for nothing more.
+    EXPECT_EQ(wnd->WindowProc(WM_CHART_DATATIP_EVENT, 10, 1), -1);
+    QTRY_VERIFY_WITH_TIMEOUT(!wnd->IsReRequestPending(), 2000);
+    EXPECT_FALSE(control.events.isEmpty());
+
+    // A negative bar drops the pending request.
+    control.events.clear();
+    wnd->WindowProc(WM_CHART_DATATIP_EVENT, 10, 2);
+    EXPECT_TRUE(wnd->IsReRequestPending());
+    wnd->WindowProc(WM_CHART_DATATIP_EVENT, 10, LPARAM(-1));
+    EXPECT_FALSE(wnd->IsReRequestPending());
+    QTest::qWait(400);
+    EXPECT_TRUE(control.events.isEmpty());
+}
+
+TEST_F(DataToolTipRequests, MagnifierFillsAtOnceWithoutARequest)
+{
+    frame->show();
+    pane->SetToolTipEx(3);
+    EXPECT_EQ(wnd->WindowProc(WM_CHART_DATATIP_EVENT, 10, 1), 0);
+    ASSERT_NE(wnd->GetDataToolTipDlg(), nullptr);
+    EXPECT_FALSE(wnd->IsReRequestPending());
 }
 
 } // namespace
