@@ -48,6 +48,7 @@ int CChartWnd::ReadSampleItem()
     }
     for (const tagPacketCoreData& record : records)
         m_pBasicBlock->AddPacket(ENPacketMemoryType(0), record);
+    qCInfo(lcChartHost) << "design sample" << name << "records" << read;
     if (m_nPeriodType == 0)
         m_pBasicBlock->SetPrevClose(10730.0);
     return read;
