@@ -44,15 +44,13 @@ int CChartWnd::CreateDataGridDlg()
 
 void CChartWnd::FillDataGrid(CDataGridDlg& grid)
 {
-    CBasicBlock& pane = *m_pBasicBlock;
-    pane.CalcShiftXSize();
-    const int first = qMax(0, pane.GetShiftXSize() - 1);
-    const int rows = pane.GetPacketTotSize() + first;
-    grid.SetShiftXSize(first);
+    // The rows as the data windows' refresh takes them from the main pane.
+    RefreshDataGrid();
+    grid.SetShiftXSize(m_DataGridFill.nStart);
     grid.ClearViewData_List();
-    grid.SetBlockObjTitles(pane.GetBlockObjNameList());
-    for (int i = rows - 1; i >= 0; --i)
-        grid.AddBlockObjValueList(pane.GetBlockObjValueList(i), 0);
+    grid.SetBlockObjTitles(m_DataGridFill.strTitles);
+    for (const QString& row : std::as_const(m_DataGridFill.arRows))
+        grid.AddBlockObjValueList(row, 0);
     grid.SetBlockObjValues();
 }
 

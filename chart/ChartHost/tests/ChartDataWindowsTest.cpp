@@ -26,6 +26,16 @@ namespace {
 
 using namespace chart_data_windows;
 
+// The format and size of an image file as PIL reads it ("PNG 400 300").
+QString DecodedImage(const QString& path)
+{
+    const QString script =
+        QStringLiteral("import sys\nfrom PIL import Image\nim = Image.open(sys.argv[1])\nim.load()\n"
+                       "print(im.format, im.size[0], im.size[1])\n");
+    const ToolRun run = runExternalTool(QStringLiteral(KAVRA_PYTHON3), {QStringLiteral("-c"), script, path});
+    return run.ok() ? QString::fromUtf8(run.out.trimmed()) : QString::fromUtf8(run.err);
+}
+
 TEST(DataGridRows, RowsMapToDataIndexes)
 {
     struct Case {
@@ -215,18 +225,8 @@ TEST_F(ChartImage, HtmlPictureIsJpegBeside)
 {
     frame->show();
     wnd->SaveImageForHtml(out + QStringLiteral("/data.html"));
-    const QString jpg = out + QStringLiteral("/data.jpg");
-    ASSERT_TRUE(QFile::exists(jpg));
-    const QString script =
-        QStringLiteral("import sys\nfrom PIL import Image\nim = Image.open(sys.argv[1])\nim.load()\n"
-                       "print(im.format, im.size[0], im.size[1])\n");
-    const ToolRun run = runExternalTool(QStringLiteral(KAVRA_PYTHON3), {QStringLiteral("-c"), script, jpg});
-    ASSERT_TRUE(run.ok()) << run.err.toStdString();
-    const QList<QByteArray> fields = run.out.trimmed().split(' ');
-    ASSERT_EQ(fields.size(), 3);
-    EXPECT_EQ(fields[0], "JPEG");
-    EXPECT_EQ(fields[1].toInt(), wnd->width());
-    EXPECT_EQ(fields[2].toInt(), wnd->height());
+    EXPECT_EQ(DecodedImage(out + QStringLiteral("/data.jpg")),
+              QStringLiteral("JPEG %1 %2").arg(wnd->width()).arg(wnd->height()));
 }
 
 using DataGridMessages = ChartExport;
@@ -292,16 +292,6 @@ TEST_F(DesignSampleChart, DesignModeShowsTheUsersSampleFile)
 } // namespace
 
 namespace {
-
-// The format and size of an image file as PIL reads it ("PNG 400 300").
-QString DecodedImage(const QString& path)
-{
-    const QString script =
-        QStringLiteral("import sys\nfrom PIL import Image\nim = Image.open(sys.argv[1])\nim.load()\n"
-                       "print(im.format, im.size[0], im.size[1])\n");
-    const ToolRun run = runExternalTool(QStringLiteral(KAVRA_PYTHON3), {QStringLiteral("-c"), script, path});
-    return run.ok() ? QString::fromUtf8(run.out.trimmed()) : QString::fromUtf8(run.err);
-}
 
 TEST_F(ChartImage, FilesTakeTheFormatOfTheirExtension)
 {
