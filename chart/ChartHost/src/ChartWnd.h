@@ -244,11 +244,15 @@ public:
     void SetToolTipPoint(const QPoint& screen) { m_ptToolTip = screen; }
     // The clipboard's text imported as a user-data chart; the clipboard keeps it.
     void LoadClipUserData();
-    // Where the export's save dialog comes from (the desktop's by default): the proposed
-    // path, the filter ("name|pattern|...||") and the default extension; the chosen path or
+    // A csv or txt file chosen through the file dialog below (nMode -1 either, 0 csv, 2 txt)
+    // imported as a user-data chart.
+    void LoadFileUserData(int nMode);
+    // Where the export's save dialog and the import's open dialog come from (the desktop's
+    // by default): the proposed path, the filter ("name|pattern|...||") and the default extension; the chosen path or
     // empty for a cancel. The former source is returned.
     using ExportFileDialog = std::function<QString(const QString& proposed, const QString& filter, const QString& ext)>;
     static ExportFileDialog SetExportFileDialog(ExportFileDialog dialog);
+    static ExportFileDialog SetImportFileDialog(ExportFileDialog dialog);
     // The data folder's file named by the item and period: "...\\삼성전자(5분)".
     QString DefaultExportFileName() const;
 

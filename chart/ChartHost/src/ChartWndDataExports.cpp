@@ -21,16 +21,28 @@
 
 namespace {
 
+// "name|pattern|...||" as the desktop dialog's "name (pattern);;..." list.
+QString DesktopFilter(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        filters.append(parts[i]);
+    return filters.join(QStringLiteral(";;"));
+}
+
 CChartWnd::ExportFileDialog& ExportDialog()
 {
     static CChartWnd::ExportFileDialog dialog = [](const QString& proposed, const QString& filter, const QString&) {
-        QString qtFilter = filter;
-        // "name|pattern|...||" as the desktop dialog's "name (pattern);;..." list.
-        QStringList parts = qtFilter.split(QLatin1Char('|'), Qt::SkipEmptyParts);
-        QStringList filters;
-        for (int i = 0; i + 1 < parts.size(); i += 2)
-            filters.append(parts[i]);
-        return QFileDialog::getSaveFileName(nullptr, QString(), proposed, filters.join(QStringLiteral(";;")));
+        return QFileDialog::getSaveFileName(nullptr, QString(), proposed, DesktopFilter(filter));
+    };
+    return dialog;
+}
+
+CChartWnd::ExportFileDialog& ImportDialog()
+{
+    static CChartWnd::ExportFileDialog dialog = [](const QString& proposed, const QString& filter, const QString&) {
+        return QFileDialog::getOpenFileName(nullptr, QString(), proposed, DesktopFilter(filter));
     };
     return dialog;
 }
@@ -41,6 +53,13 @@ CChartWnd::ExportFileDialog CChartWnd::SetExportFileDialog(ExportFileDialog dial
 {
     ExportFileDialog old = ExportDialog();
     ExportDialog() = std::move(dialog);
+    return old;
+}
+
+CChartWnd::ExportFileDialog CChartWnd::SetImportFileDialog(ExportFileDialog dialog)
+{
+    ExportFileDialog old = ImportDialog();
+    ImportDialog() = std::move(dialog);
     return old;
 }
 
@@ -130,4 +149,24 @@ void CChartWnd::LoadClipUserData()
     if (text.isEmpty())
         return;
     LoadChartUserData(QString(), text, 3);
+}
+
+void CChartWnd::LoadFileUserData(int nMode)
+{
+    static const char* const filters[] = {"Excel Files(*.csv)|*.csv|Text Files(*.txt)|*.txt||",
+                                          "Excel Files(*.csv)|*.csv||", "Text Files(*.txt)|*.txt||"};
+    const int slot = nMode == -1 ? 0 : nMode == 0 ? 1 : nMode == 2 ? 2 : -1;
+    if (slot < 0)
+        return;
+    const QString path = ImportDialog()(DefaultExportFileName(), QString::fromLatin1(filters[slot]),
+                                        QString::fromLatin1(slot == 2 ? "txt" : "csv"));
+    setFocus(Qt::OtherFocusReason);
+    if (path.isEmpty())
+        return;
+    // Extensions are compared as they are written: "data.CSV" is not imported.
+    const QString ext = QFileInfo(path).suffix();
+    if (ext == QLatin1String("csv"))
+        LoadChartUserData(path, QString(), 0);
+    else if (ext == QLatin1String("txt"))
+        LoadChartUserData(path, QString(), 2);
 }

@@ -27,6 +27,9 @@ struct GridEditRecord {
 
 int CChartWnd::CreateDataGridDlg()
 {
+    // Only a chart frame (type 0) or a market map has a grid.
+    if (m_nFrameType != 0 && !(m_pBasicBlock && m_pBasicBlock->GetPriceKind() == 42))
+        return 0;
     if (m_pDataGridDlg)
         return 1;
     m_pDataGridDlg = new CDataGridDlg(this);

@@ -483,3 +483,61 @@ TEST_F(DataToolTipRequests, MagnifierFillsAtOnceWithoutARequest)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ChartExport, FileImportTakesCsvAndTxtInExactCase)
+{
+    pane->SetDataImportSelect(0);
+    pane->SetImportEventType(0);
+    // The table in code page 949, as Python's codec writes it.
+    const QString script = QStringLiteral(
+        "import sys\nopen(sys.argv[1], 'wb').write('일시,종가\\r\\n20240105,10\\r\\n20240108,11\\r\\n'.encode('cp949'))\n");
+    struct Case {
+        const char* name;
+        int mode;
+        int bars;
+    } cases[] = {{"user.CSV", 0, 3}, {"user.csv", 7, 3}, {"user.csv", 0, 2}};
+    for (const Case& c : cases) {
+        const QString path = out + QLatin1Char('/') + QLatin1String(c.name);
+        const ToolRun run = runExternalTool(QStringLiteral(KAVRA_PYTHON3), {QStringLiteral("-c"), script, path});
+        ASSERT_TRUE(run.ok()) << run.err.toStdString();
+        const CChartWnd::ExportFileDialog old =
+            CChartWnd::SetImportFileDialog([path](const QString&, const QString&, const QString&) { return path; });
+        wnd->LoadFileUserData(c.mode);
+        CChartWnd::SetImportFileDialog(old);
+        EXPECT_EQ(pane->GetPacket(ENPacketMemoryType(0))->GetPacketSize(), c.bars) << c.name << " " << c.mode;
+    }
+}
+
+TEST_F(ChartExport, AFrameWithoutAGridExportsNothing)
+{
+    wnd->SetChartFrameType(ENChartFrameType(1));
+    Answer(out + QStringLiteral("/other.csv"));
+    wnd->SaveChartData(0, 0);
+    EXPECT_FALSE(QFile::exists(out + QStringLiteral("/other.csv")));
+    EXPECT_EQ(wnd->GetDataGridDlg(), nullptr);
+}
+
+TEST_F(DataGridMessages, AddingOnDomesticFuturesKeepsTheSideSeriesAlong)
+{
+    wnd->SetRealItem(QStringLiteral("101S3000"), QStringLiteral("F 2403"), QStringLiteral("14"), QString());
+    for (int kind : {1, 2}) {
+        CPacketMemory* side = pane->GetPacket(ENPacketMemoryType(kind));
+        ASSERT_NE(side, nullptr) << kind;
+        for (int i = 0; i < 3; ++i)
+            side->AddBasic(tagPacketCoreData());
+    }
+    double add[7] = {20240105, 101, 102, 100, 101, 7, -1};
+    wnd->WindowProc(WM_CHART_DATAGRID_EDIT, 1, LPARAM(add));
+    const int main = pane->GetPacket(ENPacketMemoryType(0))->GetPacketSize();
+    EXPECT_EQ(main, 4);
+    EXPECT_EQ(pane->GetPacket(ENPacketMemoryType(1))->GetPacketSize(), main);
+    EXPECT_EQ(pane->GetPacket(ENPacketMemoryType(2))->GetPacketSize(), main);
+    double remove[7] = {DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX, 0};
+    wnd->WindowProc(WM_CHART_DATAGRID_EDIT, 3, LPARAM(remove));
+    for (int kind : {0, 1, 2})
+        EXPECT_EQ(pane->GetPacket(ENPacketMemoryType(kind))->GetPacketSize(), 3) << kind;
+}
+
+} // namespace
