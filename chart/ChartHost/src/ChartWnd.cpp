@@ -292,7 +292,7 @@ LRESULT CChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             return 1;
         }
         return 0;
-    // The data grid's messages.
+    // The data windows' messages.
     case WM_CHART_DATAGRID_UPDATE:
         return OnDataGridChange(wParam, lParam);
     case WM_CHART_DATAGRID_EDIT:
