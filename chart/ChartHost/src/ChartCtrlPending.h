@@ -2,8 +2,7 @@
 
 // Operations of concerns still to come, with empty bodies until they land: the control
 // bars (CreateDlgBars, CreateDlgTabBar, DestroyChtCtrlBar), workspaces
-// (LoadTotChartProperty), drawing tools (ChangeANALToolType) and the timed message window
-// (DisplayUserMessage).
+// (LoadTotChartProperty) and drawing tools (ChangeANALToolType).
 // The owner of each builds it here and deletes its stub lines.
 
 #include "ChartHost/ChartCtrlBase.h"
@@ -19,7 +18,3 @@ template <class Interface> void CChartCtrlBase<Interface>::LoadTotChartProperty(
     m_nChartFrameSize = 0;
 }
 template <class Interface> void CChartCtrlBase<Interface>::ChangeANALToolType(ENANALToolType, int, int) {}
-template <class Interface> void CChartCtrlBase<Interface>::DisplayUserMessage(const QString& text, int)
-{
-    qCWarning(lcChartHost).noquote() << text;
-}
