@@ -88,6 +88,10 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     LRESULT OnMsgBarResize(WPARAM wParam, LPARAM lParam);
 
+    // Chart pictures: the frame was made smaller for a capture and is to be laid out again.
+    int IsCaptureResized() const { return m_bCaptureResized; }
+    void SetCaptureResized(int resized) { m_bCaptureResized = resized; }
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

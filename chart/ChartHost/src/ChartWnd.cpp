@@ -227,11 +227,6 @@ void CChartWnd::CalcEquiXWidthSize(int)
         m_pBasicBlock->RecalcEquiXWidthSize();
 }
 
-void CChartWnd::LoadDesignSampleData(int)
-{
-    // The design-time sample data comes with its own concern.
-}
-
 int CChartWnd::GetChartBlockCount()
 {
     return m_pBasicBlock ? m_pBasicBlock->GetBlockCount() : 0;
@@ -240,12 +235,6 @@ int CChartWnd::GetChartBlockCount()
 void CChartWnd::SetFocus()
 {
     setFocus(Qt::OtherFocusReason);
-}
-
-void CChartWnd::ChangeShowDataGridDlg(int show)
-{
-    // The data grid window comes with its own concern; the state is kept.
-    m_bShowDataGrid = show;
 }
 
 int CChartWnd::GetPacketViewSize()
@@ -313,6 +302,19 @@ LRESULT CChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return OnSignalAlert(wParam, lParam);
     case WM_CHART_USER_MESSAGE:
         return OnUserMessageDlg(wParam, lParam);
+    // The data windows' messages.
+    case WM_CHART_DATAGRID_UPDATE:
+        return OnDataGridChange(wParam, lParam);
+    case WM_CHART_DATAGRID_EDIT:
+        return OnDataGridEvent(wParam, lParam);
+    case WM_CHART_DATAWATCH_UPDATE:
+        return OnDataWatchChange(wParam, lParam);
+    case WM_CHART_DATATRACE_UPDATE:
+        return OnDataTraceChange(wParam, lParam);
+    case WM_CHART_DATATRACE_SHOW:
+        return OnDataTraceShow(wParam, lParam);
+    case WM_CHART_DATATIP_EVENT:
+        return OnChartPaneRequest(wParam, lParam);
     case kMarketMapApply:
         if (m_pBasicBlock)
             m_pBasicBlock->ChangeMMConfigProperty(reinterpret_cast<const tagMarketMapConfigInfo*>(lParam));

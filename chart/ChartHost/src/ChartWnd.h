@@ -23,6 +23,11 @@
 #include <memory>
 
 class CChartManager;
+class CDataGridDlg;
+class CDataToolTipDlg;
+class CDataTraceDlg;
+class CDataWatchDlg;
+class QTimer;
 struct RealTick;
 struct RealBatchMarks;
 class CAdjustGapTable;
@@ -104,7 +109,8 @@ public:
     void SetFX_Order_Chart(int mode) override { m_nFXOrderChart = mode; }
     int RunFunctionTool(int tool) override;
     void SetChartFrameType(ENChartFrameType type) override { m_nFrameType = type; }
-    void SetChartDesignMode(BOOL design) override { m_bChartDesignMode = design; }
+    // A chart on a screen being designed shows the sample file of its period type.
+    void SetChartDesignMode(BOOL design) override;
     void LoadDesignSampleData(int kind) override;
     void SetShowTopBar(int show) override { m_nShowTopBar = show; }
     void SetLoginToDate(int date) override { m_nLoginDate = date; }
@@ -186,6 +192,70 @@ public:
     QPoint GetDataMousePoint() const { return m_ptMouse; }
     // The period text of the window: the period value and the period's name ("5분").
     QString GetPeriodText() const;
+
+    // Design-time sample data and the data windows' exports
+    // The period type set; with show 1, in design mode or on the sample screen "5001", the
+    // chart shows the sample file of the period type from the user's chart folder.
+    void ChangeDesignSampleData(int periodType, int show);
+    // The sample file's records appended to the main series: the count, -1 without a file.
+    int ReadSampleItem();
+    // The data grid's messages: show, hide, close and refill (-1 without a grid window, or
+    // for a refill while it is hidden), and its edits (a clicked row, an added, changed or
+    // deleted bar, an html export's picture).
+    LRESULT OnDataGridChange(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDataGridEvent(WPARAM wParam, LPARAM lParam);
+    CDataGridDlg* GetDataGridDlg() const { return m_pDataGridDlg; }
+    // The main pane's data written by the data grid's writers: nMode -1 asks for the file,
+    // 0 csv, 1 txt, 2 html, 3 the clipboard; nOption 1 opens the written file.
+    void SaveChartData(int nMode, int nOption);
+    // The chart window's picture as a JPEG beside an html export (".html" becomes ".jpg").
+    void SaveImageForHtml(const QString& strHtmlPath);
+    // The picture of a window by scope (0 the control's host window, 1 the control, 2 the
+    // frame, 3 the chart window; -1 the setting "MainProperty.inf" [IMAGE] Size, default 0):
+    // to the clipboard, to the pane's image saver, or into strPath (format by extension;
+    // scope 3 captures a frame larger than 400 x 300 at that size). SaveChartPDF prints the
+    // chart area as a PDF document and opens it.
+    void SaveClipboardImage(int nScope);
+    void SaveChartImage(int nScope);
+    void SaveImageToFile(const QString& strPath, int nScope, int bDeleteTemp);
+    void SaveChartPDF(int nReserved);
+    int ResolveCaptureScope(int nScope) const;
+    // The data watch, trace and tool-tip windows, made on first use: shown (1) or hidden (0),
+    // the watch and trace placed by (x, y) in screen pixels (trace: hidden 1 fills it
+    // without showing it). The control hears codes 19 (watch) and 18 (trace) and, with the
+    // focus, 26.
+    void ChangeShowDataWatchDlg(int show, int x, int y);
+    void ChangeShowDataTraceDlg(int show, int x, int y, int hidden);
+    void ChangeShowDataToolTipDlg(int show);
+    LRESULT OnDataWatchChange(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDataTraceChange(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDataTraceShow(WPARAM wParam, LPARAM lParam);
+    // The trace window, the cross-hair and the tool tips hidden (the mouse left the chart).
+    void InitTraceToolTip();
+    // The chart area's requests: 10 a bar for the data tool tip (its period detail asked for
+    // 300 ms later), 6 a period detail, 0 and others data again, 11 a text for the host.
+    LRESULT OnChartPaneRequest(WPARAM code, LPARAM value);
+    // The tool tip's bars: mode 0 all, 1 the newest changed, 2 one appended, 3 appended
+    // with shift; delta the new records (-1 from a request).
+    void RefreshDataToolTip(int mode, int delta);
+    int IsReRequestPending() const;
+    CDataWatchDlg* GetDataWatchDlg() const { return m_pDataWatchDlg; }
+    CDataTraceDlg* GetDataTraceDlg() const { return m_pDataTraceDlg; }
+    CDataToolTipDlg* GetDataToolTipDlg() const { return m_pDataToolTipDlg; }
+    void SetToolTipPoint(const QPoint& screen) { m_ptToolTip = screen; }
+    // The clipboard's text imported as a user-data chart; the clipboard keeps it.
+    void LoadClipUserData();
+    // A csv or txt file chosen through the file dialog below (nMode -1 either, 0 csv, 2 txt)
+    // imported as a user-data chart.
+    void LoadFileUserData(int nMode);
+    // Where the export's save dialog and the import's open dialog come from (the desktop's
+    // by default): the proposed path, the filter ("name|pattern|...||") and the default extension; the chosen path or
+    // empty for a cancel. The former source is returned.
+    using ExportFileDialog = std::function<QString(const QString& proposed, const QString& filter, const QString& ext)>;
+    static ExportFileDialog SetExportFileDialog(ExportFileDialog dialog);
+    static ExportFileDialog SetImportFileDialog(ExportFileDialog dialog);
+    // The data folder's file named by the item and period: "...\\삼성전자(5분)".
+    QString DefaultExportFileName() const;
 
     // The frame's data operations the control hands on: they work on the main pane and the
     // chart area. The main record count: the pane's, or for a special chart (whose pane counts
@@ -750,6 +820,31 @@ private:
     // t9-family
     DataGridFill m_DataGridFill;
     DataWatchFill m_DataWatchFill;
+    // Design-time sample data and the data windows' exports
+    // A child of the chart window: it goes with the window.
+    CDataGridDlg* m_pDataGridDlg = nullptr;
+    int CreateDataGridDlg();
+    void FillDataGrid(CDataGridDlg& grid);
+    QWidget* CaptureWidget(int nScope);
+    QString CaptureTempFile() const;
+    void RefreshCapturePicture();
+    // The window captured into the temporary bitmap ("Capture Error", "Cannot To Save
+    // ImageFile" when it fails); relayout 1 lays a frame made smaller for it out again.
+    int CaptureToTemp(QWidget* window, int relayout);
+    CDataWatchDlg* m_pDataWatchDlg = nullptr;
+    CDataTraceDlg* m_pDataTraceDlg = nullptr;
+    CDataToolTipDlg* m_pDataToolTipDlg = nullptr;
+    QTimer* m_pReRequestTimer = nullptr;
+    int m_bReRequestPending = 0;
+    int m_nDetailIndex = -1;
+    QPoint m_ptToolTip{-1, -1};
+    void CreateDataToolTipDlg();
+    void StartReRequestTimer();
+    void StopReRequestTimer();
+    void NotifyDataWindowShown(int code, int show);
+    void NotifyToolBarState();
+    QString DataWindowValues(QPoint point) const;
+    QPoint ScreenCentre() const;
     int m_nMarketStatus = 0;
     double m_dDSHogaTime = DBL_MAX;
     // The day key of the price record the host fed last (YYYYMMDD, the year on daily and

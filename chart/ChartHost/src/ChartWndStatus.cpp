@@ -213,7 +213,3 @@ void CChartWnd::ChangeToolTipSkin()
     // the chart window has none until the data windows come.
 }
 
-void CChartWnd::CreateDataTraceDlg()
-{
-    // The data-trace window comes with the data windows; until then the state is kept.
-}
