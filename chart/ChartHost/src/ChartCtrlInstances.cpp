@@ -19,6 +19,8 @@
 #include "ChartCtrlRequests.h"
 #include "ChartCtrlResize.h"
 #include "ChartCtrlSync.h"
+// Workspaces
+#include "ChartCtrlWorkspace.h"
 
 Q_LOGGING_CATEGORY(lcChartHost, "kavra.chart.host")
 

@@ -17,6 +17,11 @@ LRESULT CChartCtrlBase<Interface>::OnCtrlMessage(chart_host::CtrlHandler handler
         return OnChartDataEvent(wParam, lParam);
     case CtrlHandler::UserMessageDlg:
         return OnUserMessageDlg(wParam, lParam);
+    // Workspaces
+    case CtrlHandler::ChartWorkspaceSave:
+        return OnChartWorkspaceSave(wParam, lParam);
+    case CtrlHandler::ChartWorkspaceApply:
+        return OnChartWorkspaceApply(wParam, lParam);
     case CtrlHandler::UserMouseMove:
         // The frames report their mouse moves; the control has nothing to do with them.
         return 0;

@@ -259,6 +259,10 @@ public:
     virtual void SetInitMAIndExist(int exist) {}
     virtual void SetMainDecimalScale(int scale) {}
     virtual int GetMainDecimalScale() { return 10; }
+
+    // ===== Workspaces
+    // Takes a workspace's chart setting (item, period, panes and objects) as its own.
+    virtual void ApplyWorkspaceProperty(const CProperty_BASE& record) {}
 };
 
 // One chart frame: a child window of the control holding one chart window and optionally
