@@ -41,9 +41,4 @@ template <class Interface> LRESULT CChartCtrlBase<Interface>::OnUserMessageDlg(W
     return 1;
 }
 
-template <class Interface> LRESULT CChartCtrlBase<Interface>::OnTopbarPopupWorksSl()
-{
-    // The workspace manager comes with the workspaces.
-    qCInfo(lcChartHost) << "the workspace manager is not available yet";
-    return 0;
-}
+// OnTopbarPopupWorksSl: ChartCtrlWorkspace.h.

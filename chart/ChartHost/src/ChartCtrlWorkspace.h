@@ -9,6 +9,7 @@
 
 #include "ChartHostLog.h"
 
+#include "ChartDialogs/FrameWorkSpaceDlg.h"
 #include "ChartKernel/ChartMessages.h"
 #include "ChartKernel/ChartPaths.h"
 #include "ChartKernel/OutsidePrograms.h"
@@ -433,4 +434,29 @@ template <class Interface> void CChartCtrlBase<Interface>::LoadBasicWorkspace()
 {
     const QString path = m_strPathChtSys + QStringLiteral("\\Screen\\") + m_strChtTRNumber + QStringLiteral(".lcw");
     ApplyNamedWorkspace(path);
+}
+
+template <class Interface> LRESULT CChartCtrlBase<Interface>::OnTopbarPopupWorksSl()
+{
+    if constexpr (IsGraph)
+        return 0;
+    if (m_nChartFrameSize <= 0 || m_arChartManager.isEmpty() || !m_arChartManager[0])
+        return 0;
+    // The picture of the first frame as the chart stands, the preview of a workspace saved now.
+    const QString temporary
+        = GetPath_Local_Image(m_strPathChtUser, m_strChtTRNumber) + QStringLiteral("TempWorkspace.jpg");
+    QFile::remove(ResolvePath(temporary));
+    const CRect tile = m_arChartManager[0]->GetFrameRect();
+    const QRect area = tile.Width() > 0 && tile.Height() > 0 ? QRect(tile.left, tile.top, tile.Width(), tile.Height())
+                                                             : rect();
+    if (!SaveImageToFile(grab(area).toImage(), temporary, -1))
+        qCWarning(lcChartHost).noquote() << "no picture of the chart for the workspace window:" << temporary;
+
+    CFrameWorkSpaceDlg dialog(this);
+    dialog.SetOwnerChart(this);
+    dialog.SetPathChtSys(m_strPathChtSys);
+    dialog.SetPathChtUser(m_strPathChtUser);
+    dialog.SetChtTRNumber(m_strChtTRNumber);
+    dialog.DoModal();
+    return 0;
 }
