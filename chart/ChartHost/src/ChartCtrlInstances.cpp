@@ -20,6 +20,7 @@
 #include "ChartCtrlResize.h"
 #include "ChartCtrlSync.h"
 // Workspaces
+#include "ChartCtrlSameConfig.h"
 #include "ChartCtrlWorkspace.h"
 
 Q_LOGGING_CATEGORY(lcChartHost, "kavra.chart.host")

@@ -296,6 +296,8 @@ TEST(ChartCtrlInterface, EveryDeclaredOperationKeepsThePublishedOrder)
         {"SetCommRequestByID", 1, SlotOf(&IChartCtrl::SetCommRequestByID)},
         {"AddChartFrame", 1, SlotOf(&IChartCtrl::AddChartFrame)},
         {"ChangeFrameSize", 1, SlotOf(&IChartCtrl::ChangeFrameSize)},
+        // Workspaces
+        {"MakeSameAllConfig", 1, SlotOf(&IChartCtrl::MakeSameAllConfig)},
         {"GetPacketViewSize", 1, SlotOf(&IChartCtrl::GetPacketViewSize)},
         {"SetPacketViewSize", 1, SlotOf(&IChartCtrl::SetPacketViewSize)},
         {"GetPacketTotSize", 1, SlotOf(&IChartCtrl::GetPacketTotSize)},

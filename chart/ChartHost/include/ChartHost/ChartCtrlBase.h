@@ -182,6 +182,9 @@ public:
     bool OnWorkspaceMenuCommand(UINT id);
     // "기본차트": the screen's basic workspace of the system folder.
     void LoadBasicWorkspace();
+    // The tied frames follow the focused one: item 28, period 29, configuration 30, dates
+    // 31, drawings 32 (ChartCtrlSameConfig.h). 0 when there was nothing to tie.
+    int MakeSameAllConfig(ENChartDataEventType kind);
 
     // ===== Answers. The frame named by id takes them; without the frame nothing happens.
     // 0 without the frame or its chart window.

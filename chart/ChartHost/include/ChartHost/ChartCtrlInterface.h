@@ -116,6 +116,8 @@ public:
     virtual void SetCommRequestByID(int frameId, tagCommRequest request, ENChartDataEventType event) = 0;
     virtual int AddChartFrame(int copyCurrent) = 0;
     virtual void ChangeFrameSize(int layoutCode, int mode, int arg) = 0;
+    // Workspaces: the tied frames follow the focused one (kinds 28-32); 1 when it ran.
+    virtual int MakeSameAllConfig(ENChartDataEventType kind) = 0;
     virtual int GetPacketViewSize(int frameId) = 0;
     virtual int SetPacketViewSize(int frameId, int count) = 0;
     virtual int GetPacketTotSize(int frameId) = 0;
