@@ -22,6 +22,12 @@ LRESULT CChartCtrlBase<Interface>::OnCtrlMessage(chart_host::CtrlHandler handler
         return OnChartWorkspaceSave(wParam, lParam);
     case CtrlHandler::ChartWorkspaceApply:
         return OnChartWorkspaceApply(wParam, lParam);
+    case CtrlHandler::TemplViewDlg:
+        return OnTemplViewDlg(wParam, lParam);
+    case CtrlHandler::ChartTemplSave:
+        return OnChartTemplSave(wParam, lParam);
+    case CtrlHandler::ChartTemplApply:
+        return OnChartTemplApply(wParam, lParam);
     case CtrlHandler::UserMouseMove:
         // The frames report their mouse moves; the control has nothing to do with them.
         return 0;

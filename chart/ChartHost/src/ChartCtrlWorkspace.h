@@ -9,6 +9,7 @@
 
 #include "ChartHostLog.h"
 
+#include "ChartDialogs/ChartStyleDlg.h"
 #include "ChartDialogs/FrameWorkSpaceDlg.h"
 #include "ChartKernel/ChartMessages.h"
 #include "ChartKernel/ChartPaths.h"
@@ -459,4 +460,56 @@ template <class Interface> LRESULT CChartCtrlBase<Interface>::OnTopbarPopupWorks
     dialog.SetChtTRNumber(m_strChtTRNumber);
     dialog.DoModal();
     return 0;
+}
+
+template <class Interface> void CChartCtrlBase<Interface>::DoChartTemplEvent()
+{
+    if (!m_pChartStyleDlg) {
+        // A child of the control's window: it goes with the control.
+        auto* dialog = new CChartStyleDlg(this);
+        if (!dialog->CreateStyleDlg(this)) {
+            delete dialog;
+            qCWarning(lcChartHost) << "the template window could not be made";
+            return;
+        }
+        m_pChartStyleDlg = dialog;
+    }
+    m_bShowChartTempl = m_bShowChartTempl ? 0 : 1;
+    if (m_bShowChartTempl) {
+        m_pChartStyleDlg->SetPathChtSys(m_strPathChtSys);
+        m_pChartStyleDlg->SetPathChtUser(m_strPathChtUser);
+        m_pChartStyleDlg->SetChtTRNumber(m_strChtTRNumber);
+        m_pChartStyleDlg->InitStyleInfo();
+        m_pChartStyleDlg->show();
+    } else {
+        m_pChartStyleDlg->hide();
+    }
+}
+
+template <class Interface> LRESULT CChartCtrlBase<Interface>::OnTemplViewDlg(WPARAM code, LPARAM)
+{
+    if (int(code) == -1) {
+        m_bShowChartTempl = 0;
+        return 1;
+    }
+    m_bShowChartTempl = 1;
+    DoChartTemplEvent();
+    return 1;
+}
+
+template <class Interface> LRESULT CChartCtrlBase<Interface>::OnChartTemplSave(WPARAM wParam, LPARAM)
+{
+    const auto* name = reinterpret_cast<const char16_t*>(wParam);
+    // The frames' template files come with the frame's settings files.
+    qCInfo(lcChartHost).noquote() << "template save waits for the frames' template files:"
+                                  << (name ? QString::fromUtf16(name) : QString());
+    return 1;
+}
+
+template <class Interface> LRESULT CChartCtrlBase<Interface>::OnChartTemplApply(WPARAM, LPARAM lParam)
+{
+    const auto* name = reinterpret_cast<const char16_t*>(lParam);
+    qCInfo(lcChartHost).noquote() << "template apply waits for the frames' template files:"
+                                  << (name ? QString::fromUtf16(name) : QString());
+    return 1;
 }

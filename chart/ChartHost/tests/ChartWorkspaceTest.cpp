@@ -6,6 +6,7 @@
 #include "ExternalTool.h"
 #include "TestMain/FileSizeLimit.h"
 
+#include "ChartDialogs/ChartStyleDlg.h"
 #include "ChartKernel/ChartPaths.h"
 
 #include "platform/Archive.h"
@@ -403,4 +404,24 @@ TEST_F(ChartWorkspace, NamedWorkspacesAreSavedAppliedAndListed)
     EXPECT_EQ(host.Of(CHART_HOST_MULTI_CHART).size(), 1);
     EXPECT_TRUE(other->OnWorkspaceMenuCommand(3350));
     EXPECT_FALSE(other->OnWorkspaceMenuCommand(3299));
+}
+
+TEST_F(ChartWorkspace, TheTemplateWindowShowsHidesAndHearsItsOwnClosing)
+{
+    CChartCtrl* chart = OpenChart();
+    const HWND hwnd = chart->GetSafeHwnd();
+    chart->DoChartTemplEvent();
+    ASSERT_TRUE(chart->m_pChartStyleDlg);
+    EXPECT_TRUE(chart->IsShowChartTempl());
+    EXPECT_TRUE(chart->m_pChartStyleDlg->isVisible());
+    // The window closed itself: only the flag follows.
+    EXPECT_EQ(::SendMessage(hwnd, WM_CHART_TEMPL_DLG_CLOSED, WPARAM(-1), 0), 1);
+    EXPECT_FALSE(chart->IsShowChartTempl());
+    EXPECT_TRUE(chart->m_pChartStyleDlg->isVisible());
+    chart->DoChartTemplEvent();
+    EXPECT_TRUE(chart->IsShowChartTempl());
+    // Any other code hides it.
+    EXPECT_EQ(::SendMessage(hwnd, WM_CHART_TEMPL_DLG_CLOSED, 0, 0), 1);
+    EXPECT_FALSE(chart->IsShowChartTempl());
+    EXPECT_FALSE(chart->m_pChartStyleDlg->isVisible());
 }

@@ -185,6 +185,14 @@ public:
     // The tied frames follow the focused one: item 28, period 29, configuration 30, dates
     // 31, drawings 32 (ChartCtrlSameConfig.h). 0 when there was nothing to tie.
     int MakeSameAllConfig(ENChartDataEventType kind);
+    // The template window (made once, owned by the control's window): shown or hidden.
+    void DoChartTemplEvent();
+    BOOL IsShowChartTempl() const { return m_bShowChartTempl; }
+    // 0x7F5: -1 when the window closed itself (only the flag is cleared), else it is hidden.
+    LRESULT OnTemplViewDlg(WPARAM code, LPARAM);
+    // 0x807 / 0x808: the focused frame saves or applies the named template; 1.
+    LRESULT OnChartTemplSave(WPARAM wParam, LPARAM lParam);
+    LRESULT OnChartTemplApply(WPARAM wParam, LPARAM lParam);
 
     // ===== Answers. The frame named by id takes them; without the frame nothing happens.
     // 0 without the frame or its chart window.
