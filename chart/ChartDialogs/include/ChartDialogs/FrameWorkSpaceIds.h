@@ -5,7 +5,8 @@
 // The workspace dialog's template and controls.
 namespace frame_workspace {
 
-constexpr UINT IDD_FRAME_WORKSPACE_DLG = 25089;
+// The chart style dialog holds 25089 in this module: the workspace dialog takes 25188.
+constexpr UINT IDD_FRAME_WORKSPACE_DLG = 25188;
 constexpr UINT IDC_WORKSPACE_LIST = 17138;
 constexpr UINT IDC_WORKSPACE_NAME = 25135;
 constexpr UINT IDC_WORKSPACE_COMMENT = 25129;
