@@ -64,19 +64,6 @@ inline bool ReplaceFile(const QString& from, const QString& to)
     return true;
 }
 
-// The workspace files of a folder by their real names, in the folder's order, without the
-// screen's last workspace.
-inline QStringList NamedWorkspaceFiles(const QString& folder)
-{
-    QStringList names;
-    const QDir dir(ResolvePath(folder));
-    const QStringList entries = dir.entryList({QStringLiteral("*.lcw")}, QDir::Files, QDir::Unsorted);
-    for (const QString& entry : entries)
-        if (!entry.isEmpty() && entry != kLastWorkspace)
-            names.append(entry);
-    return names;
-}
-
 } // namespace chart_host_workspace
 
 template <class Interface> QString CChartCtrlBase<Interface>::GetLinkPath_Local_Save()
@@ -155,26 +142,10 @@ int CChartCtrlBase<Interface>::SerializeChart(const char16_t* name, short mode, 
 
 template <class Interface> bool CChartCtrlBase<Interface>::MakeDefaultWorkspaceFrame()
 {
-    ChartFrame* frame = MakeFirstFrame(false);
-    if (!frame)
+    if (!AddFirstFrame(false, m_nTopBarStatus, m_nTaskBarStatus, m_nToolBarStatus))
         return false;
-    CreateDlgBars(m_nTopBarStatus, m_nTaskBarStatus, m_nToolBarStatus);
-    frame->SetAutoScroll(m_bAutoScroll);
-    frame->SetFrameSync(m_bFrameSyncEvent);
-    if (ChartFrameWindow* window = frame->GetChartWnd())
+    if (ChartFrameWindow* window = m_arChartManager[0]->GetChartWnd())
         window->SetChartFrameType(m_nChartFrameType);
-    if (m_bAutoScroll == 1)
-        frame->SetScrollBarHolder(0);
-    if (ChartFrameWindow* window = frame->GetChartWnd()) {
-        window->SetLoginToDate(m_nLoginDate);
-        if constexpr (!IsGraph) {
-            window->SetLogoWallPaper(m_bLogoWallPaper);
-            window->SetLogoPathWallPaper(m_strLogoPathWallPaper);
-        }
-    }
-    m_arChartManager.append(frame);
-    m_nChartFrameSize = 1;
-    ChangeFrameFocus(1, 0);
     ResetFrameRatio();
     SendSize(0x10001);
     return true;
@@ -406,7 +377,7 @@ template <class Interface> void CChartCtrlBase<Interface>::ResetWorkSpaceMenu(QM
     using namespace chart_host_workspace;
     if (!menu)
         return;
-    const QStringList files = NamedWorkspaceFiles(GetPath_Local_Save(m_strPathChtUser, m_strChtTRNumber));
+    const QStringList files = ListWorkspaceFiles(GetPath_Local_Save(m_strPathChtUser, m_strChtTRNumber));
     for (const QString& file : files) {
         if (m_arFormMenuItem.size() > int(kLastMenuCommand - kFirstMenuCommand))
             break;

@@ -3,8 +3,14 @@
 #include "ChartDialogs/Dialog.h"
 
 #include <QString>
+#include <QStringList>
 
 class CReportListCtrl;
+
+// The named workspaces of a save folder: every "*.lcw" file (extension without regard to
+// case) by its real name, in the folder's order, without the screen's own
+// "LastChartWorkSpace.lcw".
+KAVRA_EXPORT QStringList ListWorkspaceFiles(const QString& folder);
 class QLabel;
 class QLineEdit;
 class QTreeWidgetItem;

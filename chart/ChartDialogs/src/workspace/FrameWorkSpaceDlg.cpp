@@ -45,19 +45,6 @@ constexpr Option kOptions[] = {
     {IDC_WORKSPACE_SAVE_ANAL, "SaveANAL"},
 };
 
-// The workspace files of the folder by their real names, in the folder's order, without
-// the screen's own last workspace.
-QStringList NamedWorkspaceFiles(const QString& folder)
-{
-    QStringList names;
-    const QStringList entries
-        = QDir(ResolvePath(folder)).entryList({QStringLiteral("*.lcw")}, QDir::Files, QDir::Unsorted);
-    for (const QString& entry : entries)
-        if (!entry.isEmpty() && entry != kLastWorkspace)
-            names.append(entry);
-    return names;
-}
-
 // Characters a file name cannot hold become "_".
 QString FileNameOf(QString name)
 {
@@ -78,6 +65,17 @@ QString LeftTrimmed(const QString& text)
 } // namespace workspace_dialog
 
 using namespace workspace_dialog;
+
+QStringList ListWorkspaceFiles(const QString& folder)
+{
+    QStringList names;
+    const QStringList entries
+        = QDir(ResolvePath(folder)).entryList({QStringLiteral("*.lcw")}, QDir::Files, QDir::Unsorted);
+    for (const QString& entry : entries)
+        if (!entry.isEmpty() && entry != kLastWorkspace)
+            names.append(entry);
+    return names;
+}
 
 CFrameWorkSpaceDlg::CFrameWorkSpaceDlg(QWidget* parent) : CDialog(IDD_FRAME_WORKSPACE_DLG, parent) {}
 
@@ -175,7 +173,7 @@ void CFrameWorkSpaceDlg::LoadWorkSpaceList()
     if (m_pCommentEdit)
         m_pCommentEdit->clear();
     int rows = 0;
-    for (QString name : NamedWorkspaceFiles(saveFolder())) {
+    for (QString name : ListWorkspaceFiles(saveFolder())) {
         name.remove(kExtension, Qt::CaseInsensitive);
         if (m_pList)
             setRow(m_pList->InsertItem(rows, name.toLower()), name);
@@ -454,7 +452,7 @@ void CFrameWorkSpaceDlg::OnButtonDeleteAll()
         != IDOK)
         return;
     bool removed = true;
-    for (const QString& file : NamedWorkspaceFiles(saveFolder())) {
+    for (const QString& file : ListWorkspaceFiles(saveFolder())) {
         QString name = file;
         name.remove(kExtension, Qt::CaseInsensitive);
         removed = chart_styles::RemoveFile(saveFolder() + file) && removed;

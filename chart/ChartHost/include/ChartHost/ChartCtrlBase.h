@@ -541,6 +541,9 @@ protected:
     // The initialisations of both controls: the start-up switches, the workspace and, when
     // that brings no frame, the first frame (mini: of a mini chart or mini graph).
     void InitControl(bool mini, ENTopBarStatus top, ENTaskBarPos task, ENToolBarPos tool, int load);
+    // The first frame made, given the control's settings and put in the list; false when it
+    // cannot be made (used by the initialisation and by a restore that brought no frame).
+    bool AddFirstFrame(bool mini, ENTopBarStatus top, ENTaskBarPos task, ENToolBarPos tool);
     // A new frame with the show flags and initialisation mode, its window made; null when
     // no window could be made (the counter has risen all the same).
     ChartFrame* MakeChartFrame(int showScrollBar, int showTitleBar, int mode);
