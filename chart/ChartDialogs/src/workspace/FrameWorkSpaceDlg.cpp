@@ -360,10 +360,10 @@ void CFrameWorkSpaceDlg::OnButtonSave()
     m_bTempPreview = 0;
     enable(IDC_WORKSPACE_SAVE, false);
     enable(IDC_WORKSPACE_DELETE_ALL, true);
-    hide();
+    // The dialog stays shown: hiding a modal dialog would end it, and the chart's picture
+    // was taken before it opened.
     const QString comment = composedComment();
     sendToOwner(WM_CHART_WORKSPACE_SAVE, WPARAM(name.utf16()), LPARAM(comment.utf16()));
-    show();
     update();
     const QString temp = previewFile(kTempPreview);
     if (existing && takeTempPreview && chart_styles::FileExists(temp)) {
