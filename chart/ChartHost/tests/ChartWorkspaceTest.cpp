@@ -7,6 +7,7 @@
 #include "TestMain/FileSizeLimit.h"
 
 #include "ChartDialogs/ChartStyleDlg.h"
+#include "ChartDialogs/FrameWorkSpaceDlg.h"
 #include "ChartKernel/ChartPaths.h"
 
 #include "platform/Archive.h"
@@ -14,6 +15,8 @@
 #include "platform/Window.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QImage>
@@ -424,4 +427,42 @@ TEST_F(ChartWorkspace, TheTemplateWindowShowsHidesAndHearsItsOwnClosing)
     EXPECT_EQ(::SendMessage(hwnd, WM_CHART_TEMPL_DLG_CLOSED, 0, 0), 1);
     EXPECT_FALSE(chart->IsShowChartTempl());
     EXPECT_FALSE(chart->m_pChartStyleDlg->isVisible());
+}
+
+TEST_F(ChartWorkspace, TheWorkspaceWindowOpensOverAPictureOfTheFirstFrame)
+{
+    CChartCtrl* chart = ChartWithFrames(0);
+    chart->resize(400, 300);
+    chart->ResetFrameRatio();
+    QStringList shown;
+    // The modal window is closed from inside its own loop once it shows.
+    QTimer::singleShot(0, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* dialog = dynamic_cast<CFrameWorkSpaceDlg*>(window); dialog && dialog->isVisible()) {
+                shown << dialog->windowTitle();
+                dialog->OnCancel();
+            }
+    });
+    EXPECT_EQ(::SendMessage(chart->GetSafeHwnd(), WM_COMMAND, 32808, 0), 0);
+    EXPECT_EQ(shown, QStringList({QStringLiteral("차트틀 관리 마법사")}));
+    const QString picture = ResolvePath(GetPath_Local_Image(chart->GetPathChtUser(), QStringLiteral("0501")))
+        + QStringLiteral("TempWorkspace.jpg");
+    // Read by Python's imaging library: a JPEG of the first frame's tile.
+    const ToolRun run = runExternalTool(
+        QStringLiteral(KAVRA_PYTHON3),
+        {QStringLiteral("-c"),
+         QStringLiteral("import sys\nfrom PIL import Image\nim = Image.open(sys.argv[1])\nim.load()\n"
+                        "print(im.format, im.width, im.height)"),
+         picture});
+    ASSERT_TRUE(run.ok()) << run.err.toStdString();
+    const CRect tile = chart->m_arChartManager[0]->GetFrameRect();
+    const QByteArray expected = QStringLiteral("JPEG %1 %2").arg(tile.Width() > 0 ? tile.Width() : 400)
+                                    .arg(tile.Height() > 0 ? tile.Height() : 300).toLatin1();
+    EXPECT_EQ(run.out.trimmed(), expected);
+
+    // Without a frame the window is not offered.
+    QFile::remove(picture);
+    CChartCtrl* empty = NewChart();
+    EXPECT_EQ(::SendMessage(empty->GetSafeHwnd(), WM_COMMAND, 32808, 0), 0);
+    EXPECT_FALSE(QFileInfo::exists(picture));
 }
