@@ -13,7 +13,8 @@
 #include <memory>
 
 struct FuzzChartFrame {
-    FuzzChartFrame()
+    // userFolder: the user chart folder the frame's files go to (none by default).
+    explicit FuzzChartFrame(const QString& userFolder = QString())
         : control(&host)
     {
         host.resize(400, 300);
@@ -22,7 +23,7 @@ struct FuzzChartFrame {
         frame->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), &control, 101, ChartFrameOwner::Chart);
         frame->SetShowBars(1, 1);
         frame->CreateDlgBars(&control, 0);
-        frame->InitChartManager({}, {}, QStringLiteral("0501"), -1);
+        frame->InitChartManager({}, userFolder, QStringLiteral("0501"), -1);
         frame->resize(400, 300);
         wnd = frame->GetChartWindow();
     }

@@ -96,7 +96,8 @@ int GetPrivateProfileInt(const QString& section, const QString& key, int default
             break;
         result = result * base + digit;
     }
-    return negative ? -int(result) : int(result);
+    // Negated in unsigned arithmetic: -2147483648 reads as itself, never a signed overflow.
+    return int(negative ? 0u - result : result);
 }
 
 QStringList GetPrivateProfileSection(const QString& section, const QString& fileName)

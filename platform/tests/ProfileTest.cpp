@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QTemporaryDir>
 
+#include <climits>
 #include <thread>
 
 using platform_test::runPython;
@@ -35,6 +36,7 @@ const char* const kFixture =
     "\r\n"
     "[Numbers]\r\n"
     "neg=-15\r\n"
+    "lowest=-2147483648\r\n"
     "hex=0x1F\r\n"
     "lead=  42abc\r\n"
     "text=abc\r\n"
@@ -144,7 +146,7 @@ TEST_P(Profile, ReadsStringsWithWindowsRules)
 TEST_P(Profile, ReadsIntegersSectionsAndNames)
 {
     const std::pair<const char*, int> ints[] = {
-        {"neg", -15}, {"hex", 31}, {"lead", 42}, {"text", 0}, {"big", -1}, {"missing", 77},
+        {"neg", -15}, {"lowest", INT_MIN}, {"hex", 31}, {"lead", 42}, {"text", 0}, {"big", -1}, {"missing", 77},
     };
     for (const auto& [key, expected] : ints)
         EXPECT_EQ(GetPrivateProfileInt(QStringLiteral("Numbers"), QString::fromLatin1(key), 77, m_file), expected)

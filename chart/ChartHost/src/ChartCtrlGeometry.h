@@ -8,6 +8,8 @@
 #include "ChartHost/ChartCtrlBase.h"
 
 #include "ChartControlBarLayout.h"
+// The event bar's window.
+#include "ChartEventBar.h"
 #include "ChartHostLog.h"
 
 #include "ChartKernel/ChartMessages.h"
@@ -51,9 +53,14 @@ template <class Control> chart_host::ControlBarState BarStateOf(const Control& c
 
 template <class Interface> void CChartCtrlBase<Interface>::OnChartCtrlReSize(CRect rcClient)
 {
+    // The event bar's window is made the first time the bar is to be shown.
+    if (m_nShowEventBar == 1)
+        CreateEventBar();
     // The bars' own windows come with the bars; their places are computed all the same.
     const chart_host::ControlBarPlaces places = chart_host::PlaceControlBars(rcClient, chart_host_geometry::BarStateOf(*this));
     m_rcChartArea = places.chartArea;
+    // The event bar's window in its area.
+    PlaceEventBar(places.eventBar);
     const CRect r = places.chartArea;
     if (m_nChartFrameSize <= 1) {
         if (!m_arChartManager.isEmpty() && m_arChartManager[0])
@@ -157,6 +164,9 @@ template <class Interface> LRESULT CChartCtrlBase<Interface>::OnMsgBarResize(WPA
         return 1;
     case 4: // event bar: 0 hide, 1 show, 2 its new height
         if (value == 2) {
+            // The height the bar was dragged to, with the gap above it.
+            if (m_pEventBar)
+                m_nEventBarHeight = m_pEventBar->height() + 3;
             SendSize(0);
             return 1;
         }

@@ -3,6 +3,8 @@
 
 #include "ChartCtrlAdjustGaps.h"
 #include "ChartCtrlDataEvents.h"
+// Chart-event observation, the event bar, alarms and timed messages.
+#include "ChartCtrlEvents.h"
 #include "ChartCtrlFrameData.h"
 #include "ChartCtrlFrameValues.h"
 #include "ChartCtrlFrameMouse.h"

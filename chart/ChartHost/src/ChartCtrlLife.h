@@ -8,6 +8,9 @@
 
 #include "ChartCtrlMessageMap.h"
 #include "ChartHostLog.h"
+// The event bar and the alarm list.
+#include "ChartEventBar.h"
+#include "EventAlarmDlg.h"
 #include "MenuImages.h"
 
 #include "ChartDialogs/MessageDlg.h"
@@ -128,7 +131,11 @@ template <class Interface> void CChartCtrlBase<Interface>::OnDestroy()
         delete m_pMessageDlg;
         m_pMessageDlg = nullptr;
     }
-    // The event alarm window comes with the chart-event observation.
+    // The event alarm window and the event bar go with the control.
+    delete m_pEventAlarmDlg;
+    m_pEventAlarmDlg = nullptr;
+    delete m_pEventBar;
+    m_pEventBar = nullptr;
     m_imgMenu.clear();
 }
 

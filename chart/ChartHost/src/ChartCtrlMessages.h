@@ -28,6 +28,9 @@ LRESULT CChartCtrlBase<Interface>::OnCtrlMessage(chart_host::CtrlHandler handler
         return OnChartTemplSave(wParam, lParam);
     case CtrlHandler::ChartTemplApply:
         return OnChartTemplApply(wParam, lParam);
+    // Chart-event observation.
+    case CtrlHandler::ChartObsEvent:
+        return OnChartObsEvent(wParam, lParam);
     case CtrlHandler::UserMouseMove:
         // The frames report their mouse moves; the control has nothing to do with them.
         return 0;
@@ -43,7 +46,10 @@ template <class Interface> LRESULT CChartCtrlBase<Interface>::OnUserMessageDlg(W
     const auto* text = reinterpret_cast<const char16_t*>(lParam);
     if (!text)
         return -1;
-    DisplayUserMessage(QString::fromUtf16(text), int(wParam));
+    // The chart control takes 1 as well as 0 for the usual 1500 ms; the graph control only 0.
+    const qint64 asked = qint64(wParam);
+    const int time = asked <= (IsGraph ? 0 : 1) ? 1500 : int(std::min<qint64>(asked, INT_MAX));
+    DisplayUserMessage(QString::fromUtf16(text), time);
     return 1;
 }
 

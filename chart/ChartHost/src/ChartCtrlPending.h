@@ -1,8 +1,7 @@
 #pragma once
 
 // Operations of concerns still to come, with empty bodies until they land: the control
-// bars (CreateDlgBars, CreateDlgTabBar, DestroyChtCtrlBar), drawing tools (ChangeANALToolType) and the timed message window
-// (DisplayUserMessage).
+// bars (CreateDlgBars, CreateDlgTabBar, DestroyChtCtrlBar) and drawing tools (ChangeANALToolType).
 // The owner of each builds it here and deletes its stub lines.
 
 #include "ChartHost/ChartCtrlBase.h"
@@ -13,7 +12,3 @@ template <class Interface> void CChartCtrlBase<Interface>::CreateDlgBars(ENTopBa
 template <class Interface> void CChartCtrlBase<Interface>::CreateDlgTabBar(int, int) {}
 template <class Interface> void CChartCtrlBase<Interface>::DestroyChtCtrlBar() {}
 template <class Interface> void CChartCtrlBase<Interface>::ChangeANALToolType(ENANALToolType, int, int) {}
-template <class Interface> void CChartCtrlBase<Interface>::DisplayUserMessage(const QString& text, int)
-{
-    qCWarning(lcChartHost).noquote() << text;
-}

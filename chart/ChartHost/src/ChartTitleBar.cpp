@@ -265,7 +265,9 @@ void CChartTitleBar::paintEvent(QPaintEvent*)
     const QFontMetrics metrics(font);
     CRect r = k;
     r.left = k.left + (m_pSync->isVisible() ? 15 : 1);
-    r.top = k.top + 4;
+    // Four pixels above the caption where its font fits; a taller substitute font (where
+    // "굴림" is not installed) moves up so that its last line of pixels stays in the bar.
+    r.top = k.top + qBound(0, k.Height() - metrics.height(), 4);
 
     QString caption = QStringLiteral(" %1 (%2)").arg(m_strName, m_strPeriod);
     if (caption.count(u'&') == 1)

@@ -303,6 +303,15 @@ LRESULT CChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             return 1;
         }
         return 0;
+    // Replay, alerts and user messages.
+    case WM_TIMER:
+        return OnChartTimer(UINT_PTR(wParam));
+    case WM_CHART_REPLAY_CONTROL:
+        return OnDataRepeatEvent(wParam, lParam);
+    case WM_CHART_ORDER_LINE_ALERT:
+        return OnSignalAlert(wParam, lParam);
+    case WM_CHART_USER_MESSAGE:
+        return OnUserMessageDlg(wParam, lParam);
     case kMarketMapApply:
         if (m_pBasicBlock)
             m_pBasicBlock->ChangeMMConfigProperty(reinterpret_cast<const tagMarketMapConfigInfo*>(lParam));

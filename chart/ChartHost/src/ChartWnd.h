@@ -29,6 +29,7 @@ class CAdjustGapTable;
 class CBasicBlock;
 struct tagMarketObjInfo;
 class CMessageDlg;
+class CDataRepeatDlg;
 class CPacket;
 class CPacketMemory;
 class CProperty_BASE;
@@ -386,6 +387,9 @@ public:
     CProperty_BASE* GetChartGlobalProperty(int refresh, int full) override;
     // The window's own items of a settings record (item, options, periods, data windows).
     void FillRecordFromWindow(CProperty_BASE& record);
+    // A settings record filled from the live chart (the chart area's part, `full` as the
+    // area takes it), the frame's bars and the window's own items.
+    void FillRecordFromChart(CProperty_BASE& record, int full);
     // WM_CHART_PROPERTY_CHANGE (wParam the dialog's code, lParam what to redo): 0 when the
     // message is ignored (a full chart told there is nothing to redo), else 1.
     LRESULT OnChartPropertyChange(WPARAM source, LPARAM afterType);
@@ -476,8 +480,8 @@ public:
     // The strategy optimizer over the frame's item and bars ("최적화전략", command 32911),
     // modal; nothing for a graph frame or without bars (ChartWndOptimize.cpp).
     void RunOptimizeDlg();
-    // The replay's state, which the replay keeps; an indicator add is refused while it runs
-    // or is paused. Until the replay lands its state is handed in here.
+    // The replay's state, which the replay keeps (ChartWndReplay.cpp); an indicator add is
+    // refused while it runs or is paused. Set directly, it changes no timer.
     void SetDataRepeatState(int running, int paused)
     {
         m_bReplayRunning = running;
@@ -788,13 +792,44 @@ private:
     CMessageDlg* m_pMessageDlg = nullptr;
     QStringList m_arFormMenuAdd, m_arFormMenuDel;
     int m_bReplayRunning = 0, m_bReplayPaused = 0;
+    // ===== Replay, alerts and user messages (ChartWndReplay.cpp, ChartWndAlerts.cpp)
+public:
+    static constexpr UINT_PTR kReplayStepTimer = 10, kReplayPauseTimer = 11;
+    // Shows (1) or hides (0) the replay panel; hiding stops a replay.
+    void ChangeShowDataRepeatDlg(int show);
+    // The replay panel's requests: lParam 0 start, 1 pause, 2 stop, 3 resume, 4 hide.
+    LRESULT OnDataRepeatEvent(WPARAM wParam, LPARAM lParam);
+    void StartDataRepeat(int interval);
+    void PauseDataRepeat(int pause, int interval);
+    void StopDataRepeat(int withMessage);
+    // A window timer: 10 a replay step; 1 when handled without default processing.
+    int OnChartTimer(UINT_PTR id);
+    int GetReplayPos() const { return m_nReplayPos; }
+    int GetReplayEnd() const { return m_nReplayEnd; }
+    int GetReplayInterval() const { return m_nReplayInterval; }
+    int IsReplayRunning() const { return m_bReplayRunning; }
+    int IsReplayPaused() const { return m_bReplayPaused; }
+    CDataRepeatDlg* GetDataRepeatDlg() const { return m_pDataRepeatDlg; }
+    // An alert line crossed: kind 0 up, 1 down, 2 reached; value the line's value x 100000
+    // in the full pointer-sized parameter.
+    LRESULT OnSignalAlert(WPARAM kind, LPARAM value);
+    // A timed message: wParam the time in ms (1 or less: 1500), lParam a UTF-16 text.
+    LRESULT OnUserMessageDlg(WPARAM time, LPARAM text);
+
+private:
+    int MainDataCount() const;
+    int m_nReplayPos = -1, m_nReplayEnd = -1, m_nReplayInterval = -1;
+    CDataRepeatDlg* m_pDataRepeatDlg = nullptr;
+
     // ===== Real-time alert rules and user-data charts
 public:
     // 1 when the main pane holds a rule other than the clock's (kinds 70 and 71) and every
     // such rule has fired; 0 otherwise.
     int IsAllEventFired();
-    // The composite event check once the rules of a record were stored (check 1), and its
-    // notice after a record's rules were checked; their own concern, neutral until it lands.
+    // Once the rules of a record were stored (check 1): when every rule other than the
+    // clock's fired, the pane's time-window state is brought up to date and those rules are
+    // armed again; 1 when all counted. Without check 1 only IsAllEventFired's answer.
+    // The notice after a record's rules were checked stays neutral.
     int CheckCompositeEvent(int check);
     void NotifyCompositeEvent(int allFired, int check);
     // The last step of every user-data import (0 csv file, 2 txt file, 1 and 3 text): the
@@ -883,4 +918,55 @@ public:
     // A double click that hit an indicator object opens the object's own dialog through the
     // chart dialog factory.
     void OnObjectDoubleClicked();
+
+    // Chart templates, per-period settings files, trend-line files and portfolio marks
+    // (ChartWndTemplates.cpp, ChartWndPeriodFiles.cpp, ChartWndTrendLines.cpp,
+    // ChartWndPortfolio.cpp).
+public:
+    // Writes the live chart as the user's template strName ("<name>.tmp" in the user's
+    // template folder); false for a name that is not a plain file name or a failed write.
+    bool SaveChartTempl(const QString& strName, const QString& strComment);
+    // Reads a template (the user's, else the shared one) and applies it. bFullPath 1 takes
+    // strName as the file itself (internal callers only); a plain name holding separators
+    // or ".." is refused, and so is a damaged file: nothing is applied (false).
+    bool LoadChartTemplEvent(const QString& strName, int nChangeType, int bFullPath);
+    // Applies a template record: the chart's look and options, the item and period kept.
+    void ChangeChartTemplProperty(CProperty_BASE* record, int nChangeType);
+    // 1 when the user's template of that name was deleted, 0 otherwise.
+    int DeleteChartTempl(const QString& strName);
+    // Applies the user's basic template of the item's market ("BASIC__<market>").
+    void InitIndustryTempl();
+    // The template file of a plain name in the user's or the shared folder.
+    QString TemplatePath(const QString& strName, int shared) const;
+
+    // The live setting written to / read from a per-period settings file (full path). A
+    // missing file applies the default setting; a damaged one is refused (false).
+    bool SaveChartPropertyFile(const QString& strPath);
+    bool LoadChartPropertyFile(const QString& strPath, int nReserved, int nFXBuySellType);
+
+    // The trend-line key of the current item: "<market>_<code>_<name>[_<unit>_<count>]";
+    // the short item form when itemKey is 1, or with -1 when the pane keeps its tools
+    // across period changes.
+    QString TrendLineKey(int nPeriodSel, int itemKey = -1) const;
+    // The trend-line file of a key in the save folder.
+    QString TrendLinePath(const QString& strKey) const;
+    void SaveANALToolsOfCode(int nPeriodSel) override;
+    void SaveAutoAnalTools(const QString& strKey);
+    void LoadAutoAnalList(const QString& strKey, int bKeepTools) override;
+    // False when the file is missing, oversized or damaged (the chart keeps its tools).
+    bool LoadAutoAnalTools(const QString& strKey);
+    void DeleteANALFilesOfCode(const QString& strCode);
+    void SaveFXOrderANALInfo();
+    void LoadFXOrderANALInfo();
+
+    // The buy and sell marks of the shown item from the user's "Portfolio.dat".
+    void LoadConcernPortfolio();
+    // The price moving average's property dialog, modal.
+    void LoadFMIndicaDlg(int nUnused);
+
+    // The request options, data-window switches and buy/sell types of a settings record
+    // taken by the window and its main pane.
+    void TakeRecordOptions(CProperty_BASE& p);
+    // The main pane switched to chart kind `kind` (mode 0); the pane's previous kind.
+    int ChangePriceKindType(int kind, int mode);
 };

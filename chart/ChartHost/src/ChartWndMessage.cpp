@@ -2,6 +2,7 @@
 // message is shown and only shown and hidden afterwards.
 
 #include "ChartWnd.h"
+#include "TimedMessageWindow.h"
 
 #include "ChartDialogs/MessageDlg.h"
 
@@ -13,14 +14,8 @@ void CChartWnd::ShowChartMessage(const QString& text, int milliseconds)
     // A chart nobody can see (hidden, or covered by its parents' edges) tells nothing.
     if (!isVisible() || visibleRegion().isEmpty())
         return;
-    if (!m_pMessageDlg) {
-        auto* dialog = new CMessageDlg(this);
-        if (!dialog->CreateMessageDlg(this)) {
-            delete dialog;
-            return;
-        }
-        m_pMessageDlg = dialog;
-    }
+    if (!EnsureTimedMessageWindow(m_pMessageDlg, this))
+        return;
     if (text.isEmpty()) {
         m_pMessageDlg->StopMessageDlg(1);
         m_pMessageDlg->hide();

@@ -4,17 +4,32 @@
 // what else to redo.
 #include "ChartWnd.h"
 
+#include "ChartManager.h"
+#include "ChartWndCtrlNotices.h"
+#include "ChartWndStatusFields.h"
+
+#include "ChartHost/ChartCtrl.h"
+#include "ChartKernel/PacketMemory.h"
+
 #include "ChartDialogs/PropertyBASE.h"
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/BlockChain.h"
 
 #include "ChartKernel/ChartMessages.h"
 
+#include <algorithm>
+
+using namespace chart_notices;
+using namespace chart_status;
+
 namespace {
 
-// What the chart area answers after taking a record.
-constexpr int kAreaRecalculate = 2;
-constexpr int kAreaReRequest = 5;
+// The parts of a record a mini chart's user-data indicator and bind page apply.
+constexpr int kApplyBindPart = 11;
+constexpr int kApplyUserDataPart = 12;
+// The host's notice (low word) and value that a trade-alert screen's compact setting changed.
+constexpr WORD kHostTradeAlertSetting = 9;
+constexpr LPARAM kTradeAlertSettingValue = 100;
 
 } // namespace
 
@@ -55,12 +70,42 @@ CProperty_BASE* CChartWnd::GetChartGlobalProperty(int refresh, int full)
     return &record;
 }
 
+void CChartWnd::TakeRecordOptions(CProperty_BASE& p)
+{
+    m_bKeepZeroVolume = RecordKeepZeroVolume(p);
+    m_nDataOption = RecordDataOption(p);
+    m_bAdjustGap = RecordAdjustGap(p);
+    m_bMatchGap = RecordMatchGap(p);
+    m_bGridNewestFirst = RecordGridNewestFirst(p);
+    m_bShowDataTrace = p.m_event.m_dataTraceWindow;
+    m_bShowDataWatch = p.m_event.m_dataWatchWindow;
+    m_bShowDataGrid = p.m_event.m_dataGridWindow;
+    if (m_pBasicBlock) {
+        m_pBasicBlock->SetFXBuySellType(EnFXBuySellType(p.m_data.m_buySellType));
+        m_pBasicBlock->Set1TickBSImpType(EnFXBuySellType(p.m_data.m_tickBuySellType));
+    }
+}
+
 LRESULT CChartWnd::OnChartPropertyChange(WPARAM source, LPARAM afterType)
 {
-    const int after = int(afterType);
+    int after = int(afterType);
     if (m_nFrameType == 0 && after == -1)
         return 0;
+    auto* control = m_eOwnerType == ChartFrameOwner::Chart ? dynamic_cast<CChartCtrl*>(m_pOwnerCtrl) : nullptr;
+    if (m_nFrameType != 0 && control)
+        control->SetChangedChartProperty(1);
+    // These screens' charts are built from the data: any edit asks for it again.
+    static const int kReRequestScreens[] = {5301, 5302, 5304, 5305, 5306, 5307, 5308, 5141, 5803};
+    if (std::find(std::begin(kReRequestScreens), std::end(kReRequestScreens), m_strChtTRNumber.toInt()) !=
+        std::end(kReRequestScreens))
+        after = 5;
     ChangeChartProperty(int(source), after);
+    // A trade-alert screen hears of a changed compact setting.
+    if (source == 8 && control && control->m_bTradeAlert && after >= 1 && after <= 4) {
+        const int frameId = m_pParentMger ? m_pParentMger->GetDlgCtrlID() : 0;
+        if (HWND host = WindowFromObject(control->parentWidget()))
+            SendMessage(host, WM_CHART_HOST_EVENT, (WPARAM(frameId) << 16) | kHostTradeAlertSetting, kTradeAlertSettingValue);
+    }
     return 1;
 }
 
@@ -68,32 +113,92 @@ void CChartWnd::ChangeChartProperty(int source, int after)
 {
     if (!m_pBlockChain || !m_pBasicBlock || !m_pGlobalProperty)
         return;
-    CProperty_BASE* record = m_pGlobalProperty.get();
+    CProperty_BASE& p = *m_pGlobalProperty;
+    CBasicBlock& pane = *m_pBasicBlock;
+    CBlockChain& area = *m_pBlockChain;
+    const int period = p.m_data.m_periodType;
+
+    // Bars without volume change what intraday data the server sends.
+    const bool forced = KeepZeroVolumeNeedsRequest(RecordMarket(p), m_bKeepZeroVolume, RecordKeepZeroVolume(p), period);
+    bool resize = m_nDataOption != RecordDataOption(p) || m_bAdjustGap != RecordAdjustGap(p);
+    const int oldMatch = m_bMatchGap;
+    TakeRecordOptions(p);
+
+    const int oldKind = pane.GetObjPriceType();
+    const bool kindChanged = oldKind != RecordPriceKind(p);
+    if (kindChanged) {
+        if (RecordPriceKind(p) == -1)
+            RecordPriceKind(p) = 0;
+        ChangePriceKindType(RecordPriceKind(p), 0);
+    }
+    const int kind = RecordPriceKind(p);
+
     // A display-only change keeps the drawing tools; an object change from a solo or compact
     // dialog rebuilds them; everything else rebuilds the objects from the record.
     int result;
+    if (after == -1 && m_nFrameType == 1 && pane.IsExistUserDataIndica() == 1) {
+        area.ChangeChtGlobalProperty(&p, 1, 0, kApplyUserDataPart);
+        area.DrawBlockChain(ENDataParsingType(0));
+        return;
+    }
+    if (after == 0 && (m_nFrameType == 7 || m_nFrameType == 8) && source == 10) {
+        area.ChangeChtGlobalProperty(&p, 1, 0, kApplyBindPart);
+        area.DrawBlockChain(ENDataParsingType(0));
+        return;
+    }
     if (after == 0)
-        result = m_pBlockChain->ChangeChtGlobalProperty(record, 1, 0, -1);
+        result = int(area.ChangeChtGlobalProperty(&p, 1, 0, -1));
     else if (source == 8 && after == 4)
-        result = m_pBlockChain->ChangeChtGlobalProperty(record, 1, 1, -1);
+        result = int(area.ChangeChtGlobalProperty(&p, 1, 1, -1));
     else
-        result = m_pBlockChain->ChangeChtGlobalProperty(record, 0, 1, -1);
+        result = int(area.ChangeChtGlobalProperty(&p, 0, 1, -1));
     if (source == 1)
         LoadAnalFrameSetting();
 
+    if (kind == kPriceKindCycle) {
+        const int cycles = p.m_data.m_cyclePeriodCount < 1 ? 2 : p.m_data.m_cyclePeriodCount;
+        if (period < 4)
+            SetIntradayCycleCount(cycles);
+        else
+            SetDailyCycleCount(cycles);
+    }
+    if (m_pParentMger)
+        m_pParentMger->SetFrameSync(p.m_frame.m_frameSync);
+    if (m_bShowDataTrace == 1)
+        CreateDataTraceDlg();
+    LoadStatusEventRules();
+
     if (m_bChartDesignMode) {
-        m_pBlockChain->InitPacketSize(-1, 1);
-        m_pBlockChain->DrawBlockChain(ENDataParsingType(0));
+        area.InitPacketSize(-1, 1);
+        area.DrawBlockChain(ENDataParsingType(0));
         return;
     }
+    const auto dataBuilt = [](int k) { return k == kPriceKindCycle || k == kPriceKindCompare; };
+    if (kindChanged ? (dataBuilt(oldKind) || kind == kPriceKindCycle) : (m_nFrameType != 0 && dataBuilt(kind)))
+        result = kAreaReRequest;
     // The answer to a new request redraws the chart.
-    if (result == kAreaReRequest || after == 5 || after == 6) {
+    if (forced || result == kAreaReRequest || after == 5 || after == 6 ||
+        ((m_nFrameType == 1 || m_nFrameType == 2) && resize)) {
         ReRequestCommData(0, 19, -1, -1);
         return;
     }
-    if (result == kAreaRecalculate || after == 2 || after == 3 || after == 4)
-        m_pBasicBlock->Calculate();
+    if (oldMatch != m_bMatchGap && m_nPeriodType < 4)
+        pane.MatchGapDatas(m_bMatchGap, 1, -1);
+    if (result == kAreaRecalculate || after == 2 || after == 3 || after == 4) {
+        pane.Calculate();
+        if (pane.IsAnalysisChart())
+            resize = true;
+    }
     if (after == 1)
-        m_pBasicBlock->ResizeBasicBlock(CRect(), 4);
-    m_pBlockChain->DrawBlockChain(ENDataParsingType(0));
+        pane.ResizeBasicBlock(CRect(), 4);
+    if (resize) {
+        const CPacketMemory* packet = pane.GetPacket(ENPacketMemoryType(pane.IsAnalysisChart() ? 7 : 0));
+        area.InitPacketSize(packet ? packet->GetPacketSize() : 0, 1);
+        const int count = pane.GetPacketTotSize();
+        const int view = pane.GetPacketViewSize() > 0 ? pane.GetPacketViewSize() : count;
+        if (m_pParentMger)
+            m_pParentMger->SetScrollBoundary(4, count, view, 0, 1);
+        area.OnZoomChange(ENZoomEventType(2), count, view, 0, 1);
+    }
+    area.DrawBlockChain(ENDataParsingType(0));
 }

@@ -63,9 +63,50 @@ int CChartWnd::IsAllEventFired()
     return rules > 0 ? 1 : 0;
 }
 
-int CChartWnd::CheckCompositeEvent(int)
+int CChartWnd::CheckCompositeEvent(int check)
 {
-    return 0;
+    const int allFired = IsAllEventFired();
+    if (allFired != 1 || check != 1)
+        return allFired;
+    CBasicBlock* pane = m_pBasicBlock;
+    const int n = pane->GetEventHistorySize();
+    bool hasClockRule = false;
+    for (int i = 0; i < n && !hasClockRule; ++i)
+        hasClockRule = IsClockRule(pane->GetEventHistoryData(i).nEventKind);
+    const int start = pane->GetEventHistoryTimeS(), end = pane->GetEventHistoryTimeE();
+    if (hasClockRule && m_dServerTime != DBL_MAX && (start != -1 || end != -1)) {
+        const int t = GetHour(m_dServerTime) * 100 + GetMinute(m_dServerTime);
+        int state = -1;
+        if (start == -1)
+            state = t < end ? 1 : -1;
+        else if (end == -1)
+            state = t >= start ? 0 : -1;
+        else
+            state = start <= t && t < end ? 2 : -1;
+        pane->SetEventTimeStatus(state);
+    }
+    const int state = pane->GetEventTimeStatus();
+    int counted = 0;
+    bool firedFound = false;
+    for (int i = 0; i < n; ++i) {
+        tagEventHistoryInfo rule = pane->GetEventHistoryData(i);
+        if (rule.nEventKind == kClockStartRule) {
+            counted += state == 0 || state == 2 ? 1 : 0;
+            continue;
+        }
+        if (rule.nEventKind == kClockEndRule) {
+            counted += state == 1 || state == 2 ? 1 : 0;
+            continue;
+        }
+        if (rule.nExtra == 1) {
+            ++counted;
+            firedFound = true;
+        }
+        // Every rule fired once: all are armed again for the next round.
+        rule.nExtra = 0;
+        pane->SetEventHistoryData(i, rule);
+    }
+    return counted >= n && firedFound ? 1 : 0;
 }
 
 void CChartWnd::NotifyCompositeEvent(int, int) {}

@@ -174,16 +174,7 @@ bool CChartWnd::WriteChartStatus(const QString& file)
     CProperty_BASE record;
     if (m_pGlobalProperty)
         record.CopyProperty(m_pGlobalProperty.get(), 0, 1);
-    if (m_pBlockChain)
-        m_pBlockChain->GetChtGlobalProperty(&record, -1, 0);
-    if (m_pParentMger) {
-        if (m_nFrameType == 0) {
-            record.m_frame.m_titleBarShown = m_pParentMger->GetShowTitleBar() > 0 ? 1 : 0;
-            record.m_frame.m_frameSync = m_pParentMger->IsFrameSync();
-        }
-        record.m_frame.m_scrollBarShown = m_pParentMger->GetShowScrollBar() > 0 ? 1 : 0;
-    }
-    FillRecordFromWindow(record);
+    FillRecordFromChart(record, 0);
     // The full form: the data part and the price layer's tools are written.
     record.m_dataLeftOut = 0;
     record.m_objectsOnly = 0;
@@ -193,6 +184,21 @@ bool CChartWnd::WriteChartStatus(const QString& file)
         return false;
     }
     return true;
+}
+
+void CChartWnd::FillRecordFromChart(CProperty_BASE& record, int full)
+{
+    if (m_pBlockChain)
+        m_pBlockChain->GetChtGlobalProperty(&record, -1, full);
+    if (m_pParentMger) {
+        // The title bar and frame sync are a full chart frame's own.
+        if (m_nFrameType == 0) {
+            record.m_frame.m_titleBarShown = m_pParentMger->GetShowTitleBar() > 0 ? 1 : 0;
+            record.m_frame.m_frameSync = m_pParentMger->IsFrameSync();
+        }
+        record.m_frame.m_scrollBarShown = m_pParentMger->GetShowScrollBar() > 0 ? 1 : 0;
+    }
+    FillRecordFromWindow(record);
 }
 
 void CChartWnd::FillRecordFromWindow(CProperty_BASE& record)

@@ -69,6 +69,8 @@ protected:
         window->GetBlockChain()->ChangeVolumeShow(0);
         ASSERT_EQ(pane->GetBlockCount(), 1);
         host.marketObjects.clear();
+        // The new pane's notice of its missing moving-average file ends at once.
+        EndMessage();
     }
 
     // An indicator of one line, the close, on that value scale.

@@ -473,8 +473,20 @@ public:
     void CreateDlgTabBar(int show, int relayout);
     void DestroyChtCtrlBar();
     void ChangeANALToolType(ENANALToolType kind, int param, int arg);
-    // The timed message window; until it lands the text goes to the log.
+    // The timed message window over the chart area; nothing while the control is hidden.
     void DisplayUserMessage(const QString& text, int milliseconds);
+
+    // ===== Chart-event observation, the event bar, alarms and timed messages (ChartCtrlEvents.h)
+    // The event bar's window, made on first need and laid out in its area of the control.
+    CChartEventBar* CreateEventBar();
+    CChartEventBar* GetEventBar() const { return m_pEventBar; }
+    // WM_CHART_OBS_EVENT: -1 for every code while the control has no event bar.
+    LRESULT OnChartObsEvent(WPARAM code, LPARAM lParam);
+    // Adds the text to the alarm list and shows it; show 0 hides the list instead.
+    void DisplayEventAlarm(const QString& text, int show);
+    CEventAlaramDlg* GetEventAlarmDlg() const { return m_pEventAlarmDlg; }
+    CMessageDlg* GetMessageDlg() const { return m_pMessageDlg; }
+    void PlaceEventBar(const CRect& area);
 
     // ===== Frame layout, resize engine, synchronisation and the geometry pass
     // The number of frames of a layout code (the frames in use for a code outside them).

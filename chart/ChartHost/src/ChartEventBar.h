@@ -1,0 +1,93 @@
+#pragma once
+
+// The event bar: a strip along the control's bottom edge listing the chart-event notices of
+// its charts, newest on top, with buttons for the rule dialog, save, print, clear, pause and
+// close, two radio buttons for the watched scope and a top edge that drags its height.
+
+#include "platform/Export.h"
+
+#include "ChartKernel/EventHistoryInfo.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QStringList>
+#include <QWidget>
+
+class COddColorListCtrl;
+class QPrinter;
+class QPushButton;
+class QRadioButton;
+
+namespace event_bar {
+constexpr int IDC_EVENT_LIST = 23062;
+constexpr int IDC_ALL_CHART = 23064, IDC_SELECT_CHART = 23065, IDC_CLOSE = 23066, IDC_SETTING = 23067,
+              IDC_SAVE = 23068, IDC_PRINT = 23069, IDC_CLEAR = 23070, IDC_RUN_STOP = 23071;
+constexpr int kMinHeight = 20;
+constexpr int kRowsPerPage = 38;
+} // namespace event_bar
+
+class KAVRA_EXPORT CChartEventBar : public QWidget {
+public:
+    explicit CChartEventBar(QWidget* parentCtrl);
+    ~CChartEventBar() override;
+
+    bool CreateEventDlg(QWidget* parent);
+    void AddEventText(const QString& text);
+    void ClearEventList(int key);
+    void InitObserveStatus();
+    void ClearFrameNames() { m_arFrameName.clear(); }
+    void AddFrameName(const QString& title) { m_arFrameName.append(title); }
+    void RedrawControls();
+
+    // The buttons' and radios' actions.
+    void OnButtonRunStop();
+    void OnButtonClose();
+    void OnButtonClear() { ClearEventList(-1); }
+    void OnButtonSetting();
+    void OnButtonSave();
+    void OnButtonPrint();
+    void OnRadioAllChart();
+    void OnRadioSelectChart();
+
+    // The list printed on that printer, 38 rows a page; the pages printed, -1 with no rows.
+    int PrintEventList(QPrinter& printer);
+    // The list written to path in code page 949 with CR LF: "csv" (exact case) drops the
+    // content's commas, any other extension turns them into tabs. False when not written.
+    bool SaveEventList(const QString& path) const;
+
+    COddColorListCtrl* GetList() const { return m_pList; }
+    QPushButton* GetButton(int id) const;
+    QRadioButton* GetRadio(int id) const;
+    int IsObserveRun() const { return m_bObserveRun; }
+    int GetBarHeight() const { return m_nBarHeight; }
+    QRect GetResizeBand() const { return m_rcResizeBand; }
+
+    QString m_strPathChtSys, m_strPathChtUser, m_strChtTRNumber;
+    int m_nFXOrderChart = -1;
+    QStringList m_arFrameName;
+    tagEventHistoryCate m_EventCate;
+    QWidget* m_pChartWnd = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void LayoutControls();
+    long SendToControl(unsigned message, quintptr wParam, quintptr lParam, bool post) const;
+
+    QWidget* m_pParentCtrl = nullptr;
+    COddColorListCtrl* m_pList = nullptr;
+    QList<QPushButton*> m_buttons;
+    QRadioButton* m_pAllChart = nullptr;
+    QRadioButton* m_pSelectChart = nullptr;
+    int m_bObserveRun = 1;
+    int m_nBarHeight = -1;
+    int m_bTrackResize = 0;
+    QRect m_rcResizeBand;
+    QPoint m_ptLButtonDown{-1, -1};
+};

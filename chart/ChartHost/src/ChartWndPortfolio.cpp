@@ -1,0 +1,99 @@
+// The user's own data on the chart: the buy and sell positions of the user's portfolio
+// ("Portfolio.dat" of the user folder) marked on the shown item, and the price moving
+// average's dialog opened from the chart window.
+#include "ChartWnd.h"
+
+#include "ChartDialogs/ChartDialogFactory.h"
+#include "ChartPaint/BasicBlock.h"
+
+#include "ChartDataStore/ObjectIndex.h"
+#include "ChartKernel/ChartPaths.h"
+
+#include "platform/Paths.h"
+#include "platform/Profile.h"
+
+#include <QFileInfo>
+
+#include <cfloat>
+
+namespace {
+
+constexpr int kGroups = 100;
+constexpr int kEntries = 100;
+// A value is read to at most this many characters.
+constexpr int kMostValueChars = 99;
+
+// The price and quantity after the marker, empty when the entry is not whole.
+bool ReadEntry(const QString& value, const QString& marker, QString* price, int* quantity)
+{
+    const int at = value.indexOf(marker);
+    if (at < 0)
+        return false;
+    const QString rest = value.mid(at + marker.size());
+    const int separator = rest.indexOf(QLatin1Char('@'));
+    if (separator < 0)
+        return false;
+    *price = rest.left(separator);
+    const QString count = rest.mid(separator + 1);
+    if (price->isEmpty() || count.isEmpty())
+        return false;
+    // The quantity is its leading digits.
+    int digits = 0;
+    while (digits < count.size() && count.at(digits).isDigit())
+        ++digits;
+    *quantity = count.left(digits).toInt();
+    return *quantity > 0;
+}
+
+} // namespace
+
+void CChartWnd::LoadConcernPortfolio()
+{
+    const QString file = GetPath(m_strPathChtUser) + QStringLiteral("Portfolio.dat");
+    if (!m_pBasicBlock || !QFileInfo(ResolvePath(file)).isFile())
+        return;
+    const QString buy = m_strItemName + QStringLiteral("@매수@");
+    const QString sell = m_strItemName + QStringLiteral("@매도@");
+    for (int group = 0; group < kGroups; ++group) {
+        const QString section = QString::asprintf("Group%03d", group);
+        for (int entry = 0; entry < kEntries; ++entry) {
+            const QString value =
+                GetPrivateProfileString(section, QString::asprintf("%03d", entry), QString(), file).left(kMostValueChars);
+            // The first missing or empty entry ends the group.
+            if (value.isEmpty())
+                break;
+            QString price;
+            int quantity = 0;
+            if (ReadEntry(value, buy, &price, &quantity))
+                m_pBasicBlock->AddConcernBuySell(1, DBL_MAX, price.toDouble(), quantity);
+            if (ReadEntry(value, sell, &price, &quantity))
+                m_pBasicBlock->AddConcernBuySell(unsigned(-1), DBL_MAX, price.toDouble(), quantity);
+        }
+    }
+}
+
+void CChartWnd::LoadFMIndicaDlg(int nUnused)
+{
+    Q_UNUSED(nUnused);
+    IChartDialogFactory* factory = GetChartDialogFactory();
+    if (!factory || !m_pBasicBlock)
+        return;
+    int block = -1, object = -1;
+    const QString name = QStringLiteral("가격이동평균");
+    m_pBasicBlock->FindFmChartObj(name, block, object);
+    const CObjectIndex* average = block >= 0 && object >= 0 ? m_pBasicBlock->GetObjectIndex(block, object) : nullptr;
+    if (!average)
+        return;
+    ChartObjectDialogRequest request;
+    request.dialog = ChartObjectDialog::IndicaMA;
+    request.parent = GetSafeHwnd();
+    request.object = average;
+    request.userFolder = m_strPathChtUser;
+    request.systemFolder = m_strPathChtSys;
+    request.withPriceRatio = 1;
+    request.trNumber = m_strChtTRNumber;
+    request.itemCode = m_strItemCode;
+    request.itemName = m_strItemName;
+    factory->RunObjectDialog(request);
+    setFocus();
+}

@@ -1,0 +1,144 @@
+// The chart control's event observation: its event bar as a window in the bar's area, the
+// panes' notices (listed, a timed message, an alarm row), the scope switch, the rebuild
+// and rule records naming a frame the control does not have.
+
+#include "ControlFixture.h"
+
+#include "ChartEventBar.h"
+#include "EventAlarmDlg.h"
+
+#include "ChartDialogs/MessageDlg.h"
+#include "ChartKernel/ChartMessages.h"
+#include "ChartKernel/EventHistoryInfo.h"
+#include "ChartWidgets/OddColorListCtrl.h"
+
+#include "platform/Sound.h"
+#include "platform/Window.h"
+
+#include "TestMain/QtTry.h"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <string>
+
+namespace {
+
+class ControlEventBar : public ChartControlTest {
+protected:
+    void SetUp() override
+    {
+        host.resize(800, 600);
+        host.show();
+        chart = MakeChart();
+        chart->setGeometry(0, 0, 800, 600);
+        chart->InitChartCtrl(0);
+    }
+    LRESULT Obs(WPARAM code, const std::u16string& text)
+    {
+        return SendMessage(chart->GetSafeHwnd(), WM_CHART_OBS_EVENT, code, LPARAM(text.c_str()));
+    }
+    void ShowBar() { SendMessage(chart->GetSafeHwnd(), WM_CHART_BAR_RESIZE, 4, 1); }
+
+    CChartCtrl* chart = nullptr;
+};
+
+TEST_F(ControlEventBar, WithoutTheBarEveryCodeAnswersMinusOne)
+{
+    for (WPARAM code : {3, 4, 5, 7, 8, 9, 42})
+        EXPECT_EQ(Obs(code, u"09:00@x"), -1) << code;
+    EXPECT_EQ(chart->GetEventBar(), nullptr);
+    EXPECT_EQ(chart->GetEventAlarmDlg(), nullptr);
+}
+
+TEST_F(ControlEventBar, TheBarIsAWindowAlongTheBottom)
+{
+    ShowBar();
+    CChartEventBar* bar = chart->GetEventBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->parentWidget(), chart);
+    // The 120-pixel area, the bar 3 pixels below its top edge.
+    EXPECT_EQ(bar->geometry(), QRect(0, 600 - 117, 800, 117));
+    EXPECT_EQ(chart->GetOnlyChartRect().bottom, 600 - 120);
+
+    EXPECT_EQ(Obs(5, u"09:30@가격 돌파@1"), 0);
+    EXPECT_EQ(bar->GetList()->GetItemCount(), 1);
+    EXPECT_EQ(bar->GetList()->GetItemText(0, 1), QStringLiteral("가격 돌파"));
+    EXPECT_EQ(Obs(7, u""), 0);
+    SendMessage(chart->GetSafeHwnd(), WM_CHART_OBS_EVENT, 7, 1);
+    EXPECT_EQ(chart->GetEventTotChart(), 1);
+
+    // The bar's close asks the control to hide it.
+    QTest::mouseClick(bar->GetButton(event_bar::IDC_CLOSE), Qt::LeftButton);
+    QTRY_VERIFY(!bar->isVisible());
+    EXPECT_EQ(chart->IsShowEventBar(), 0);
+    EXPECT_EQ(chart->GetOnlyChartRect().bottom, 600);
+}
+
+TEST_F(ControlEventBar, MessagesAndAlarmsOfFiredRules)
+{
+    ShowBar();
+    CSoundRecorder sounds;
+    // Code 8: cut before the last "@", the other "@" a blank, 1500 ms and the beep.
+    EXPECT_EQ(Obs(8, u"10:00@종가 돌파@3"), 0);
+    ASSERT_NE(chart->GetMessageDlg(), nullptr);
+    EXPECT_TRUE(chart->GetMessageDlg()->isVisible());
+    EXPECT_EQ(chart->GetMessageDlg()->GetMessage(), QStringLiteral("10:00 종가 돌파"));
+    EXPECT_EQ(chart->GetMessageDlg()->GetDisplayTime(), 1500);
+    EXPECT_EQ(sounds.BeepCount(), 1);
+    // A second message replaces the first at once.
+    chart->DisplayUserMessage(QStringLiteral("둘째"), 3000);
+    EXPECT_EQ(chart->GetMessageDlg()->GetMessage(), QStringLiteral("둘째"));
+
+    // Code 9: a row in the alarm list, which shows.
+    EXPECT_EQ(Obs(9, u"10:01@거래량 급증@2"), 0);
+    CEventAlaramDlg* alarm = chart->GetEventAlarmDlg();
+    ASSERT_NE(alarm, nullptr);
+    EXPECT_TRUE(alarm->isVisible());
+    EXPECT_EQ(alarm->GetList()->GetItemText(0, 0), QStringLiteral("10:01"));
+    // A rebuild hides the list and refills the bar's frame titles.
+    EXPECT_EQ(Obs(3, u""), 1);
+    EXPECT_FALSE(alarm->isVisible());
+    EXPECT_EQ(chart->GetEventBar()->m_arFrameName.size(), chart->GetChartFrameSize());
+}
+
+TEST_F(ControlEventBar, RulesForAMissingFrameAreIgnoredWithALogLine)
+{
+    ShowBar();
+    tagEventHistoryCate set;
+    set.nEventOrder = 1;
+    tagEventHistoryInfo rule;
+    rule.nEventKind = 26;
+    for (int index : {-1, 5}) {
+        rule.nChartIndex = index;
+        set.arEventHistory.append(rule);
+    }
+    FakeChartFrame* first = Frame(chart->GetChartID(0));
+    ASSERT_NE(first, nullptr);
+    first->observe = 1;
+    first->window.calls.clear();
+    WarningCapture warnings;
+    EXPECT_EQ(SendMessage(chart->GetSafeHwnd(), WM_CHART_OBS_EVENT, 4, LPARAM(&set)), 0);
+    ASSERT_EQ(warnings.texts.size(), 2);
+    EXPECT_TRUE(warnings.texts[1].contains(QStringLiteral("frame 5"))) << warnings.texts[1].toStdString();
+    // Every frame's watch ends and its rules go before the new ones are handed out.
+    EXPECT_EQ(first->observe, 0);
+    EXPECT_EQ(first->window.calls, QStringList{QStringLiteral("history")});
+}
+
+TEST_F(ControlEventBar, AHiddenControlShowsNoTimedMessage)
+{
+    chart->hide();
+    chart->DisplayUserMessage(QStringLiteral("안 보임"), 1500);
+    EXPECT_TRUE(chart->GetMessageDlg() == nullptr || !chart->GetMessageDlg()->isVisible());
+    chart->show();
+    chart->DisplayUserMessage(QStringLiteral("보임"), 1500);
+    ASSERT_NE(chart->GetMessageDlg(), nullptr);
+    EXPECT_TRUE(chart->GetMessageDlg()->isVisible());
+    // An empty text takes it down.
+    chart->DisplayUserMessage(QString(), 1500);
+    EXPECT_FALSE(chart->GetMessageDlg()->isVisible());
+}
+
+} // namespace

@@ -1,0 +1,158 @@
+// A frame's settings file of one period type (written and applied back, the defaults for a
+// missing file, comparison-chart notices, a failed save) and the portfolio's buy and sell
+// marks of the shown item.
+#include "ControlFixture.h"
+#include "StatusHost.h"
+
+#include "ChartKernel/ChartMessages.h"
+
+#include "platform/Profile.h"
+
+#include "TestMain/FileSizeLimit.h"
+
+#include <QFileInfo>
+
+namespace period_portfolio_tests {
+
+class PeriodSettingsFiles : public StatusHost {
+protected:
+    QString PeriodFile(int period) const { return SaveFolder() + QStringLiteral("/%1_LastChartPeriod.lcp").arg(period); }
+    int CompareNotice() const
+    {
+        int notice = -1;
+        for (const auto& m : control.messages)
+            if (m.message == WM_CHART_CTRL_EVENT && m.wParam == 12)
+                notice = int(m.lParam);
+        return notice;
+    }
+};
+
+TEST_F(PeriodSettingsFiles, EachPeriodKeepsItsOwnLookAndAMissingFileGivesTheDefaults)
+{
+    auto frame = Start(0);
+    CChartWnd& window = *frame->GetChartWindow();
+    CBasicBlock& pane = *window.GetBasicBlock();
+    pane.SetXLayerSize(31);
+    ASSERT_TRUE(window.SaveChartPropertyFile(PeriodFile(2)));
+    pane.SetXLayerSize(24);
+    ASSERT_TRUE(window.SaveChartPropertyFile(PeriodFile(4)));
+
+    CProperty_BASE saved;
+    ASSERT_TRUE(LoadChartFile(PeriodFile(2), saved));
+    EXPECT_EQ(saved.m_dataLeftOut, 0);
+    EXPECT_EQ(saved.m_frame.m_xAxisHeight, 31);
+
+    struct Case {
+        int period;
+        int buySell;
+        int height;
+    };
+    const Case cases[] = {{2, 1, 31}, {4, 2, 24}, {6, 1, CProperty_BASE().m_frame.m_xAxisHeight}};
+    // A damaged file is refused with the chart as it was.
+    QFile broken(PeriodFile(5));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write(QByteArray(7, '\xff'));
+    broken.close();
+    pane.SetXLayerSize(17);
+    EXPECT_FALSE(window.LoadChartPropertyFile(PeriodFile(5), 0, 1));
+    EXPECT_EQ(pane.GetXLayerSize(), 17);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.period);
+        pane.SetXLayerSize(12);
+        window.LoadChartPropertyFile(PeriodFile(c.period), 0, c.buySell);
+        EXPECT_EQ(pane.GetXLayerSize(), c.height);
+        EXPECT_EQ(int(pane.GetFXBuySellType()), c.buySell);
+    }
+}
+
+TEST_F(PeriodSettingsFiles, AComparisonChartsFileTellsTheControlAndAFailedSaveKeepsTheOldFile)
+{
+    CProperty_BASE compare;
+    compare.m_dataLeftOut = 0;
+    compare.m_price.m_priceOption1 = 3;
+    ASSERT_TRUE(StoreChartFile(PeriodFile(4), compare));
+    auto frame = Start(0);
+    CChartWnd& window = *frame->GetChartWindow();
+    control.messages.clear();
+    window.LoadChartPropertyFile(PeriodFile(4), 0, 0);
+    EXPECT_EQ(CompareNotice(), 1);
+    control.messages.clear();
+    window.LoadChartPropertyFile(PeriodFile(2), 0, 0);
+    EXPECT_EQ(CompareNotice(), 0);
+
+    QFile before(PeriodFile(4));
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray old = before.readAll();
+    before.close();
+    {
+        FileSizeLimit limit(16);
+        ASSERT_TRUE(limit.IsSet());
+        EXPECT_FALSE(window.SaveChartPropertyFile(PeriodFile(4)));
+    }
+    QFile after(PeriodFile(4));
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), old);
+}
+
+using PortfolioMarks = StatusHost;
+
+TEST_F(PortfolioMarks, TheShownItemsWholeEntriesBecomeMarksUntilAGroupEnds)
+{
+    const QString file = user.path() + "/Portfolio.dat";
+    const struct {
+        const char* section;
+        const char* key;
+        const char* value;
+    } entries[] = {
+        {"Group000", "000", "AAA@매수@15000@10 AAA@매도@16000@5"},
+        {"Group000", "001", "AAA@매수@15500@0"},
+        {"Group000", "002", "AAA@매수@99999@1"},
+        {"Group001", "000", "BBB@매수@100@1"},
+        {"Group001", "001", "AAA@매도@17000"},
+        {"Group001", "002", "AAA@매도@17500@3x"},
+        {"Group099", "000", "AAA@매수@12000@2"},
+    };
+    for (const auto& e : entries)
+        ASSERT_NE(WritePrivateProfileString(QString::fromUtf8(e.section), QString::fromUtf8(e.key),
+                                            QString::fromUtf8(e.value), file),
+                  0);
+    auto frame = Start(0);
+    CChartWnd& window = *frame->GetChartWindow();
+    window.SetRealItem(QStringLiteral("005930"), QStringLiteral("AAA"), QStringLiteral("1"), QStringLiteral("0"));
+    CBasicBlock& pane = *window.GetBasicBlock();
+    pane.InitConcernBuySell();
+    window.LoadConcernPortfolio();
+    // A zero quantity gives no mark but the group goes on; an entry without the quantity's
+    // separator gives none; a quantity is read by its leading digits; another item's entry
+    // is passed over.
+    const struct {
+        int kind;
+        double price;
+        int quantity;
+    } expected[] = {{1, 15000, 10}, {-1, 16000, 5}, {1, 99999, 1}, {-1, 17500, 3}, {1, 12000, 2}};
+    ASSERT_EQ(pane.GetConcernBuySellCount(), int(std::size(expected)));
+    for (int i = 0; i < pane.GetConcernBuySellCount(); ++i) {
+        SCOPED_TRACE(i);
+        const tagConcernBuySell mark = pane.GetConcernBuySell(i);
+        EXPECT_EQ(mark.nKind, expected[i].kind);
+        EXPECT_EQ(mark.dPrice1, DBL_MAX);
+        EXPECT_EQ(mark.dPrice2, expected[i].price);
+        EXPECT_EQ(mark.nIndex, expected[i].quantity);
+    }
+}
+
+TEST_F(PortfolioMarks, AMissingKeyEndsTheGroup)
+{
+    const QString file = user.path() + "/Portfolio.dat";
+    WritePrivateProfileString(QStringLiteral("Group000"), QStringLiteral("000"), QStringLiteral("AAA@매수@10@1"), file);
+    WritePrivateProfileString(QStringLiteral("Group000"), QStringLiteral("002"), QStringLiteral("AAA@매수@20@1"), file);
+    auto frame = Start(0);
+    CChartWnd& window = *frame->GetChartWindow();
+    window.SetRealItem(QStringLiteral("005930"), QStringLiteral("AAA"), QStringLiteral("1"), QStringLiteral("0"));
+    window.GetBasicBlock()->InitConcernBuySell();
+    window.LoadConcernPortfolio();
+    ASSERT_EQ(window.GetBasicBlock()->GetConcernBuySellCount(), 1);
+    EXPECT_EQ(window.GetBasicBlock()->GetConcernBuySell(0).dPrice2, 10.0);
+}
+
+} // namespace period_portfolio_tests

@@ -1,0 +1,164 @@
+// The configuration's notice by sender, follow-up kind, frame type and screen: whether the
+// window takes the edited setting and whether it asks for the data again; and the switch
+// of the main pane's chart kind with its notices, refusals and re-requests.
+#include "ChartDataFixture.h"
+#include "RequestRecords.h"
+
+#include "ChartWndStatusFields.h"
+
+#include "ChartDialogs/MessageDlg.h"
+#include "ChartDialogs/PropertyBASE.h"
+
+#include "ChartKernel/ChartMessages.h"
+
+#include "platform/Window.h"
+
+namespace apply_table_tests {
+
+class PropertyApply : public ChartDataFixture {
+protected:
+    // The frame again on another screen.
+    void MakeFrameOf(const QString& screen)
+    {
+        frame.reset();
+        frame = std::make_unique<CChartManager>();
+        ASSERT_TRUE(frame->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 640, 400), &control, 100, ChartFrameOwner::Chart));
+        frame->CreateDlgBars(&control, 0);
+        frame->InitChartManager(system, user, screen, -1);
+        wnd = frame->GetChartWindow();
+        pane = wnd->GetBasicBlock();
+    }
+    void OnDailyItem(int period = PPT_DAY)
+    {
+        wnd->SetCommRequest(ItemRecord(QStringLiteral("005930"), 1, period), 0);
+        wnd->SetPeriodTypeValue(period, 1);
+        AddDailyBars(40);
+        pane->InitPacketSize(40);
+    }
+    // The comparison-chart notices the control heard (lParam each).
+    QList<int> CompareNotices() const
+    {
+        QList<int> notices;
+        for (const auto& m : control.messages)
+            if (m.message == WM_CHART_CTRL_EVENT && m.wParam == 12)
+                notices.append(int(m.lParam));
+        return notices;
+    }
+};
+
+TEST_F(PropertyApply, SenderFollowUpFrameTypeAndScreenDecideTheApplyAndTheRequest)
+{
+    struct Case {
+        const char* name;
+        const char* screen;
+        int frameType;
+        int source;
+        int after;
+        bool flipKeepZeroVolume;  // the edited setting turns bars without volume over
+        LRESULT result;
+        bool applied;
+        bool requested;
+    };
+    const Case cases[] = {
+        {"cancel of a full chart's configuration", "0501", 0, 0, -1, false, 0, false, false},
+        {"display change", "0501", 0, 1, 0, false, 1, true, false},
+        {"mini chart's cancel re-applies", "0501", 1, 0, -1, false, 1, true, false},
+        {"recalculation", "0501", 0, 8, 2, false, 1, true, false},
+        {"compact recalculation", "0501", 2, 8, 4, false, 1, true, false},
+        {"pane re-layout", "0501", 0, 1, 1, false, 1, true, false},
+        {"data option", "0501", 0, 1, 5, false, 1, true, true},
+        {"data option and re-layout", "0501", 0, 8, 6, false, 1, true, true},
+        {"a screen built from the data", "5301", 0, 1, 0, false, 1, true, true},
+        {"another such screen", "5803", 0, 8, 2, false, 1, true, true},
+        {"such a screen's cancel is still ignored", "5141", 0, 0, -1, false, 0, false, false},
+        {"bars without volume on a minute chart", "0501", 0, 1, 0, true, 1, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeFrameOf(QString::fromLatin1(c.screen));
+        wnd->SetChartFrameType(ENChartFrameType(c.frameType));
+        OnDailyItem(c.flipKeepZeroVolume ? PPT_MINUTE : PPT_DAY);
+        CProperty_BASE* record = wnd->GetChartGlobalProperty(1, 1);
+        ASSERT_NE(record, nullptr);
+        record->m_event.m_crossHairKind = 2;
+        if (c.flipKeepZeroVolume) {
+            record->m_data.m_periodType = PPT_MINUTE;
+            chart_status::RecordMarket(*record) = QStringLiteral("1");
+            chart_status::RecordKeepZeroVolume(*record) = !chart_status::RecordKeepZeroVolume(*record);
+        }
+        ASSERT_NE(pane->GetMouseTraceType(), 2);
+        control.events.clear();
+        EXPECT_EQ(SendMessage(wnd->GetSafeHwnd(), WM_CHART_PROPERTY_CHANGE, WPARAM(c.source), LPARAM(c.after)), c.result);
+        EXPECT_EQ(pane->GetMouseTraceType() == 2, c.applied);
+        EXPECT_EQ(!control.events.isEmpty(), c.requested);
+    }
+}
+
+TEST_F(PropertyApply, AChangedKindInTheSettingSwitchesThePaneAndTellsOfComparisonCharts)
+{
+    OnDailyItem();
+    CProperty_BASE* record = wnd->GetChartGlobalProperty(1, 1);
+    record->m_price.m_priceOption1 = 3;
+    control.messages.clear();
+    SendMessage(wnd->GetSafeHwnd(), WM_CHART_PROPERTY_CHANGE, 1, 0);
+    EXPECT_EQ(pane->GetObjPriceType(), 3);
+    EXPECT_EQ(CompareNotices(), QList<int>{1});
+
+    // Leaving the comparison chart asks for the data again; an unset kind is a candle chart.
+    record->m_price.m_priceOption1 = -1;
+    control.messages.clear();
+    control.events.clear();
+    SendMessage(wnd->GetSafeHwnd(), WM_CHART_PROPERTY_CHANGE, 1, 0);
+    EXPECT_EQ(pane->GetObjPriceType(), 0);
+    EXPECT_EQ(record->m_price.m_priceOption1, 0);
+    EXPECT_EQ(CompareNotices(), QList<int>{0});
+    EXPECT_FALSE(control.events.isEmpty());
+}
+
+using PriceKindChange = PropertyApply;
+
+TEST_F(PriceKindChange, TheCycleChartAsksForOtherDataOnlyAboveTickCharts)
+{
+    struct Case {
+        int period;
+        bool requested;
+    };
+    for (const Case& c : {Case{PPT_DAY, true}, Case{PPT_TICK, false}}) {
+        SCOPED_TRACE(c.period);
+        MakeFrame();
+        OnDailyItem(c.period);
+        pane->SetPacketViewSize(25);
+        control.events.clear();
+        EXPECT_EQ(wnd->ChangePriceKindType(17, 0), 0);
+        EXPECT_EQ(pane->GetObjPriceType(), 17);
+        EXPECT_EQ(!control.events.isEmpty(), c.requested);
+        if (!c.requested)
+            continue;
+        EXPECT_EQ(wnd->GetLastViewSize(), 25);
+        // Back to candles the remembered view size is the request's again.
+        control.events.clear();
+        EXPECT_EQ(wnd->ChangePriceKindType(0, 0), 17);
+        ASSERT_FALSE(control.events.isEmpty());
+        EXPECT_EQ(control.events.last().request.nViewUser[PPT_DAY], 25);
+    }
+}
+
+TEST_F(PriceKindChange, RefusedSameAndOverlayKindsChangeNothing)
+{
+    OnDailyItem();
+    control.events.clear();
+    EXPECT_EQ(wnd->ChangePriceKindType(21, 0), 0);
+    EXPECT_EQ(pane->GetObjPriceType(), 0);
+    CMessageDlg* message = wnd->findChild<CMessageDlg*>();
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->GetMessage(), QStringLiteral("작업중~~"));
+    for (const auto& [kind, mode] : {std::pair{0, 0}, std::pair{-1, 0}, std::pair{-1, 1}}) {
+        SCOPED_TRACE(kind);
+        EXPECT_EQ(wnd->ChangePriceKindType(kind, mode), 0);
+        EXPECT_EQ(pane->GetObjPriceType(), 0);
+    }
+    EXPECT_TRUE(control.events.isEmpty());
+    EXPECT_TRUE(CompareNotices().isEmpty());
+}
+
+} // namespace apply_table_tests
