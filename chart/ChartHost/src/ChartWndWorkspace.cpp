@@ -40,3 +40,13 @@ void CChartWnd::ApplyWorkspaceProperty(const CProperty_BASE& record)
     LoadChartStatus(0, 0, 1, 0);
     m_bWorkspacePropMode = workspaceMode;
 }
+
+bool CChartWnd::SaveWorkspaceTemplate(const QString& name, const QString& text)
+{
+    return SaveChartTempl(name, text);
+}
+
+bool CChartWnd::ApplyWorkspaceTemplate(const QString& name)
+{
+    return LoadChartTemplEvent(name, -1, 0);
+}

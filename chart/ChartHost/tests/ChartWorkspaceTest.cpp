@@ -427,6 +427,19 @@ TEST_F(ChartWorkspace, TheTemplateWindowShowsHidesAndHearsItsOwnClosing)
     EXPECT_EQ(::SendMessage(hwnd, WM_CHART_TEMPL_DLG_CLOSED, 0, 0), 1);
     EXPECT_FALSE(chart->IsShowChartTempl());
     EXPECT_FALSE(chart->m_pChartStyleDlg->isVisible());
+
+    // The template window's save and apply go to the focused frame's chart window.
+    CChartCtrl* two = ChartWithFrames(0);
+    two->SetCurrentChartIndex(1);
+    FakeChartFrame* focused = FrameAt(two, 1);
+    focused->window.calls.clear();
+    EXPECT_EQ(::SendMessage(two->GetSafeHwnd(), WM_CHART_TEMPL_SAVE, reinterpret_cast<WPARAM>(u"Blue"),
+                            reinterpret_cast<LPARAM>(u"my look")),
+              1);
+    EXPECT_EQ(::SendMessage(two->GetSafeHwnd(), WM_CHART_TEMPL_APPLY, 1, reinterpret_cast<LPARAM>(u"Blue")), 1);
+    EXPECT_EQ(focused->window.calls, QStringList({QStringLiteral("template save Blue my look"),
+                                                  QStringLiteral("template apply Blue")}));
+    EXPECT_TRUE(FrameAt(two, 0)->window.calls.filter(QStringLiteral("template")).isEmpty());
 }
 
 TEST_F(ChartWorkspace, TheWorkspaceWindowOpensOverAPictureOfTheFirstFrame)

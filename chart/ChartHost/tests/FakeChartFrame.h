@@ -245,6 +245,16 @@ public:
         setting.CopyProperty(&record, 0, 1);
         ++workspaceApplied;
     }
+    bool SaveWorkspaceTemplate(const QString& name, const QString& text) override
+    {
+        calls.append(QStringLiteral("template save %1 %2").arg(name, text));
+        return true;
+    }
+    bool ApplyWorkspaceTemplate(const QString& name) override
+    {
+        calls.append(QStringLiteral("template apply %1").arg(name));
+        return true;
+    }
     CProperty_BASE setting;
     int refreshes = 0;
     int workspaceApplied = 0;

@@ -556,6 +556,8 @@ protected:
     // The first frame made, given the control's settings and put in the list; false when it
     // cannot be made (used by the initialisation and by a restore that brought no frame).
     bool AddFirstFrame(bool mini, ENTopBarStatus top, ENTaskBarPos task, ENToolBarPos tool);
+    // The chart window of the focused frame (index 0 when negative), or null.
+    ChartFrameWindow* FocusedTemplateWindow();
     // A new frame with the show flags and initialisation mode, its window made; null when
     // no window could be made (the counter has risen all the same).
     ChartFrame* MakeChartFrame(int showScrollBar, int showTitleBar, int mode);

@@ -263,6 +263,10 @@ public:
     // ===== Workspaces
     // Takes a workspace's chart setting (item, period, panes and objects) as its own.
     virtual void ApplyWorkspaceProperty(const CProperty_BASE& record) {}
+    // The window's setting saved as the named template, or the named template applied; false
+    // when refused or not done.
+    virtual bool SaveWorkspaceTemplate(const QString& name, const QString& text) { return false; }
+    virtual bool ApplyWorkspaceTemplate(const QString& name) { return false; }
 };
 
 // One chart frame: a child window of the control holding one chart window and optionally
