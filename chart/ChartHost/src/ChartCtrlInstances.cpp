@@ -25,6 +25,9 @@
 #include "ChartCtrlDrop.h"
 #include "ChartCtrlInput.h"
 #include "ChartCtrlTools.h"
+// Workspaces
+#include "ChartCtrlSameConfig.h"
+#include "ChartCtrlWorkspace.h"
 
 Q_LOGGING_CATEGORY(lcChartHost, "kavra.chart.host")
 

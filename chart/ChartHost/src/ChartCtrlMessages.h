@@ -17,6 +17,17 @@ LRESULT CChartCtrlBase<Interface>::OnCtrlMessage(chart_host::CtrlHandler handler
         return OnChartDataEvent(wParam, lParam);
     case CtrlHandler::UserMessageDlg:
         return OnUserMessageDlg(wParam, lParam);
+    // Workspaces
+    case CtrlHandler::ChartWorkspaceSave:
+        return OnChartWorkspaceSave(wParam, lParam);
+    case CtrlHandler::ChartWorkspaceApply:
+        return OnChartWorkspaceApply(wParam, lParam);
+    case CtrlHandler::TemplViewDlg:
+        return OnTemplViewDlg(wParam, lParam);
+    case CtrlHandler::ChartTemplSave:
+        return OnChartTemplSave(wParam, lParam);
+    case CtrlHandler::ChartTemplApply:
+        return OnChartTemplApply(wParam, lParam);
     // Chart-event observation.
     case CtrlHandler::ChartObsEvent:
         return OnChartObsEvent(wParam, lParam);
@@ -52,9 +63,4 @@ template <class Interface> LRESULT CChartCtrlBase<Interface>::OnUserMessageDlg(W
     return 1;
 }
 
-template <class Interface> LRESULT CChartCtrlBase<Interface>::OnTopbarPopupWorksSl()
-{
-    // The workspace manager comes with the workspaces.
-    qCInfo(lcChartHost) << "the workspace manager is not available yet";
-    return 0;
-}
+// OnTopbarPopupWorksSl: ChartCtrlWorkspace.h.

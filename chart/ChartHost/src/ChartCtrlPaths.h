@@ -109,9 +109,15 @@ void CChartCtrlBase<Interface>::InitControl(bool mini, ENTopBarStatus top, ENTas
         m_nChartFrameSize = 0;
     }
 
+    AddFirstFrame(mini, top, task, tool);
+}
+
+template <class Interface>
+bool CChartCtrlBase<Interface>::AddFirstFrame(bool mini, ENTopBarStatus top, ENTaskBarPos task, ENToolBarPos tool)
+{
     ChartFrame* frame = MakeFirstFrame(mini);
     if (!frame)
-        return;
+        return false;
     if (mini)
         CreateDlgBars(top, task, tool);
     else
@@ -133,6 +139,7 @@ void CChartCtrlBase<Interface>::InitControl(bool mini, ENTopBarStatus top, ENTas
     m_arChartManager.append(frame);
     m_nChartFrameSize = 1;
     ChangeFrameFocus(1, 0);
+    return true;
 }
 
 template <class Interface> ChartFrame* CChartCtrlBase<Interface>::MakeFirstFrame(bool mini)

@@ -486,6 +486,13 @@ public:
     // In workspace-property mode the setting comes from the workspace: no status file is read.
     void SetChartWorkspacePropMode(int mode);
     int IsChartWorkspacePropMode() const { return m_bWorkspacePropMode; }
+    // ----- Workspaces (ChartWndWorkspace.cpp)
+    // The workspace's record becomes the window's setting and is applied to the chart area;
+    // the request then follows its item and period.
+    void ApplyWorkspaceProperty(const CProperty_BASE& record) override;
+    // The template window's save and apply: SaveChartTempl and LoadChartTemplEvent.
+    bool SaveWorkspaceTemplate(const QString& name, const QString& text) override;
+    bool ApplyWorkspaceTemplate(const QString& name) override;
     // Whether a reset to the defaults adds the two moving averages.
     void SetInitMAIndExist(int exist) override { m_bInitMAIndExist = exist; }
     void SetMainDecimalScale(int scale) override { m_nMainDecimalScale = scale; }

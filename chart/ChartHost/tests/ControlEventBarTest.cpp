@@ -18,6 +18,7 @@
 #include "TestMain/QtTry.h"
 
 #include <QPushButton>
+#include <QTest>
 
 #include <string>
 

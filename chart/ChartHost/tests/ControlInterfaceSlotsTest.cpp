@@ -215,6 +215,8 @@ TEST(ChartCtrlInterface, EveryDeclaredOperationKeepsThePublishedOrder)
         {"SetForm_NeedSaveLoad", 1, SlotOf(&IChartCtrl::SetForm_NeedSaveLoad)},
         {"IsChangedChartProperty", 1, SlotOf(&IChartCtrl::IsChangedChartProperty)},
         {"SetChangedChartProperty", 1, SlotOf(&IChartCtrl::SetChangedChartProperty)},
+        // Workspaces
+        {"SerializeChart", 1, SlotOf(&IChartCtrl::SerializeChart)},
         {"CreateDlgBars", 1, SlotOf(&IChartCtrl::CreateDlgBars)},
         {"SetPathChtUserRoot", 1, SlotOf(&IChartCtrl::SetPathChtUserRoot)},
         {"GetPathChtUser", 1, SlotOf(&IChartCtrl::GetPathChtUser)},
@@ -224,6 +226,8 @@ TEST(ChartCtrlInterface, EveryDeclaredOperationKeepsThePublishedOrder)
         {"SetPathChtSys", 1, SlotOf(&IChartCtrl::SetPathChtSys)},
         {"SetPathChtCommon", 1, SlotOf(&IChartCtrl::SetPathChtCommon)},
         {"SetControlName", 1, SlotOf(&IChartCtrl::SetControlName)},
+        // Workspaces
+        {"GetLinkPath_Local_Save", 1, SlotOf(&IChartCtrl::GetLinkPath_Local_Save)},
         {"GetCurrentChartID", 1, SlotOf(&IChartCtrl::GetCurrentChartID)},
         {"DoCurrentChartFocus", 1, SlotOf(&IChartCtrl::DoCurrentChartFocus)},
         {"GetCurrentChartIndex", 1, SlotOf(&IChartCtrl::GetCurrentChartIndex)},
@@ -294,6 +298,8 @@ TEST(ChartCtrlInterface, EveryDeclaredOperationKeepsThePublishedOrder)
         {"SetCommRequestByID", 1, SlotOf(&IChartCtrl::SetCommRequestByID)},
         {"AddChartFrame", 1, SlotOf(&IChartCtrl::AddChartFrame)},
         {"ChangeFrameSize", 1, SlotOf(&IChartCtrl::ChangeFrameSize)},
+        // Workspaces
+        {"MakeSameAllConfig", 1, SlotOf(&IChartCtrl::MakeSameAllConfig)},
         {"GetPacketViewSize", 1, SlotOf(&IChartCtrl::GetPacketViewSize)},
         {"SetPacketViewSize", 1, SlotOf(&IChartCtrl::SetPacketViewSize)},
         {"GetPacketTotSize", 1, SlotOf(&IChartCtrl::GetPacketTotSize)},
@@ -312,6 +318,9 @@ TEST(ChartCtrlInterface, EveryDeclaredOperationKeepsThePublishedOrder)
         {"RedrawChart", 1, SlotOf(&IChartCtrl::RedrawChart)},
         {"CalculateChart", 1, SlotOf(&IChartCtrl::CalculateChart)},
         {"InvalidateChart", 1, SlotOf(&IChartCtrl::InvalidateChart)},
+        // Workspaces
+        {"GetChartTotProperty", 1, SlotOf(&IChartCtrl::GetChartTotProperty)},
+        {"ChangeChartTotProperty", 1, SlotOf(&IChartCtrl::ChangeChartTotProperty)},
         {"SetTopBarStatus", 1, SlotOf(&IChartCtrl::SetTopBarStatus)},
         {"SetTaskBarStatus", 1, SlotOf(&IChartCtrl::SetTaskBarStatus)},
         {"SetToolBarStatus", 1, SlotOf(&IChartCtrl::SetToolBarStatus)},

@@ -2,6 +2,8 @@
 
 #include "ChartHost/ChartFrame.h"
 
+#include "ChartDialogs/PropertyBASE.h"
+
 #include "platform/DlgCtrlId.h"
 #include "platform/WinMessages.h"
 #include "platform/Window.h"
@@ -265,6 +267,31 @@ public:
     // The items "code/market" the frame shows already, and its comparison items.
     QStringList overlapCodes;
     int compareCount = 0;
+
+    // Workspaces: the window's kept setting (a save copies it, a restore replaces it).
+    CProperty_BASE* GetChartGlobalProperty(int refresh, int) override
+    {
+        refreshes += refresh;
+        return &setting;
+    }
+    void ApplyWorkspaceProperty(const CProperty_BASE& record) override
+    {
+        setting.CopyProperty(&record, 0, 1);
+        ++workspaceApplied;
+    }
+    bool SaveWorkspaceTemplate(const QString& name, const QString& text) override
+    {
+        calls.append(QStringLiteral("template save %1 %2").arg(name, text));
+        return true;
+    }
+    bool ApplyWorkspaceTemplate(const QString& name) override
+    {
+        calls.append(QStringLiteral("template apply %1").arg(name));
+        return true;
+    }
+    CProperty_BASE setting;
+    int refreshes = 0;
+    int workspaceApplied = 0;
 
 private:
     FakeChartFrame* m_frame;

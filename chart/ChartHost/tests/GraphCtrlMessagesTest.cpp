@@ -89,8 +89,9 @@ TEST_F(GraphCtrlMessages, TheGraphControlAnswersZeroToWhatOnlyTheChartControlHan
         LRESULT chartAnswer; // the chart control's handler (nothing built behind it: -1)
     };
     const Case cases[] = {
-        {"workspace save", 0x809, 0, -1},
-        {"workspace apply", 0x80A, 0, -1},
+        // Workspaces: a save or apply without a name is refused and answers 1.
+        {"workspace save", 0x809, 0, 1},
+        {"workspace apply", 0x80A, 0, 1},
         {"observation event", 0x82C, 4, -1},
         {"initialisation event", 0x833, 0, -1},
         {"symbol tool applied", 0x7FC, 0, -1},

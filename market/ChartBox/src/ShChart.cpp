@@ -58,6 +58,10 @@ CShChart::~CShChart()
     m_pFollowUps.reset();
     m_pObjects.reset();
     if (m_pChart) {
+        // Workspaces: a running full chart (only a running one has its data window) keeps its
+        // arrangement for the screen's next opening.
+        if (m_pDataWnd && !m_bMiniChart)
+            m_pChart->SerializeChart(u"", 0, -1, 0);
         chartbox::ChartHostLibrary().destroy(m_pChart);
         m_pChart = nullptr;
     }

@@ -28,6 +28,11 @@
 #include <QRect>
 #include <QStringList>
 #include <QTemporaryDir>
+// Workspaces
+#include "ChartKernel/ChartPaths.h"
+#include "platform/Paths.h"
+
+#include <QFile>
 
 #include <ostream>
 
@@ -196,6 +201,10 @@ protected:
     {
         host.SetScript(&script);
         host.m_rcReal = CRealRect(0, 0, 400, 300);
+        // Workspaces: a box closed before kept its frames; each box here starts without them.
+        QFile::remove(ResolvePath(GetPath_Local_Save(CMemoryImpl::GetPrivateUserDataDir() + QStringLiteral("/Chart"),
+                                                     QStringLiteral("0501"))
+                                  + QStringLiteral("LastChartWorkSpace.lcw")));
         if (host.Create(holder.hwnd, &form, 100) != 1 || !host.GetChart() || frames.alive.size() != 1) {
             ADD_FAILURE() << "the box has no chart control with one recording frame";
             return nullptr;

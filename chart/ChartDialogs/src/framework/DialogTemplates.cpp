@@ -1,4 +1,6 @@
 #include "framework/DialogTemplates.h"
+// Workspaces
+#include "workspace/FrameWorkSpaceTemplate.h"
 
 #include "compact/CompactTemplates.h"
 #include "compact/MiniChartTypeTemplates.h"
@@ -119,6 +121,8 @@ void AddChartDialogsTemplates(ResourceModule& module)
     module.AddDialog(mini_ids::IDD_CONFIG_MINI_CHART_FONT, ConfigMiniChartFontTemplate());
     module.AddDialog(mini_ids::IDD_TOT_FRAME_CONFIG, TotFrameConfigTemplate());
     AddChartStyleDlgTemplate(module);
+    // Workspaces
+    AddFrameWorkSpaceTemplate(module);
     AddChartTypePageTemplates(module);
     AddChartTypePaneTemplates(module);
     module.AddDialog(chart_region_page::IDD_CHART_REGION_PAGE, ChartRegionPageTemplate());

@@ -152,6 +152,48 @@ public:
     // The chart control's workspace menu item "등록및삭제".
     LRESULT OnTopbarPopupWorksSl();
 
+    // ===== Workspaces (ChartCtrlWorkspace.h)
+    // Restores (mode 1) or saves (mode 0) a workspace: place -1 names a file of the save
+    // folder ("" or " " the screen's last workspace), any other place a full path. 1 when
+    // done (any other mode: nothing, 1); 0 when must-exist found no file or the restore read
+    // nothing and left the default frame.
+    int SerializeChart(const char16_t* name, short mode, int place, int mustExist);
+    // Writes the frames (refreshed first with refresh 1) as a workspace; false when it could
+    // not be written (the old file then stays, logged).
+    bool SaveTotChartProperty(const QString& path, const QString& comment, int refresh);
+    bool SaveTotChartProperty(const QString& path, int count, const CProperty_BASE* records, const QString& comment);
+    // Reads the workspace first; only a clean read with frame records tears the frames down
+    // and builds the workspace's. False (the frames left as they were) otherwise.
+    bool LoadTotChartProperty(const QString& path, int resize);
+    // The workspace as a new record the caller deletes.
+    CCharTotProperty* GetChartTotProperty(int refresh);
+    // The frames rebuilt from a copy of the record; a null record or one without frames
+    // changes nothing.
+    void ChangeChartTotProperty(CCharTotProperty* record, int resize);
+    // The folder of this control's workspaces (the control's own when it has a name).
+    QString GetLinkPath_Local_Save();
+    // Named workspaces (0x809 / 0x80A): 1; a name that is not a plain file name is refused.
+    LRESULT OnChartWorkspaceSave(WPARAM wParam, LPARAM lParam);
+    LRESULT OnChartWorkspaceApply(WPARAM wParam, LPARAM lParam);
+    // The named workspaces of the save folder appended to the menu (ids 3300 up, in folder
+    // order) and kept in m_arFormMenuItem.
+    void ResetWorkSpaceMenu(QMenu* menu);
+    // A command of the workspace menu (3300-3400): true when it was one.
+    bool OnWorkspaceMenuCommand(UINT id);
+    // "기본차트": the screen's basic workspace of the system folder.
+    void LoadBasicWorkspace();
+    // The tied frames follow the focused one: item 28, period 29, configuration 30, dates
+    // 31, drawings 32 (ChartCtrlSameConfig.h). 0 when there was nothing to tie.
+    int MakeSameAllConfig(ENChartDataEventType kind);
+    // The template window (made once, owned by the control's window): shown or hidden.
+    void DoChartTemplEvent();
+    BOOL IsShowChartTempl() const { return m_bShowChartTempl; }
+    // 0x7F5: -1 when the window closed itself (only the flag is cleared), else it is hidden.
+    LRESULT OnTemplViewDlg(WPARAM code, LPARAM);
+    // 0x807 / 0x808: the focused frame saves or applies the named template; 1.
+    LRESULT OnChartTemplSave(WPARAM wParam, LPARAM lParam);
+    LRESULT OnChartTemplApply(WPARAM wParam, LPARAM lParam);
+
     // ===== Answers. The frame named by id takes them; without the frame nothing happens.
     // 0 without the frame or its chart window.
     int ReceiveHeadQuery(int frameId, const char16_t* a, int b, const char16_t* c);
@@ -430,7 +472,6 @@ public:
     void CreateDlgBars(ENTopBarStatus top, ENTaskBarPos task, ENToolBarPos tool);
     void CreateDlgTabBar(int show, int relayout);
     void DestroyChtCtrlBar();
-    void LoadTotChartProperty(const QString& path, int mode);
     void ChangeANALToolType(ENANALToolType kind, int param, int arg);
     // The timed message window over the chart area; nothing while the control is hidden.
     void DisplayUserMessage(const QString& text, int milliseconds);
@@ -574,6 +615,11 @@ protected:
     // The initialisations of both controls: the start-up switches, the workspace and, when
     // that brings no frame, the first frame (mini: of a mini chart or mini graph).
     void InitControl(bool mini, ENTopBarStatus top, ENTaskBarPos task, ENToolBarPos tool, int load);
+    // The first frame made, given the control's settings and put in the list; false when it
+    // cannot be made (used by the initialisation and by a restore that brought no frame).
+    bool AddFirstFrame(bool mini, ENTopBarStatus top, ENTaskBarPos task, ENToolBarPos tool);
+    // The chart window of the focused frame (index 0 when negative), or null.
+    ChartFrameWindow* FocusedTemplateWindow();
     // A new frame with the show flags and initialisation mode, its window made; null when
     // no window could be made (the counter has risen all the same).
     ChartFrame* MakeChartFrame(int showScrollBar, int showTitleBar, int mode);
@@ -621,6 +667,15 @@ protected:
     // The path of "MainProperty.inf" and of the workspace of this control.
     QString MainPropertyPath() const;
     QString WorkspacePath(bool controlFolder) const;
+    // ----- Workspace helpers (ChartCtrlWorkspace.h).
+    // The header and one record per frame, as a save writes them.
+    void FillTotProperty(CCharTotProperty& tot, const QString& comment, int refresh);
+    // The frames rebuilt from m_totProperty's header and records (which are freed).
+    void ApplyTotProperty();
+    // The default frame of a restore that brought none; false when it cannot be made.
+    bool MakeDefaultWorkspaceFrame();
+    // Applies a named workspace and tells the host as the workspace window expects.
+    bool ApplyNamedWorkspace(const QString& path);
 
 public:
     // Members, in the order every concern names them.

@@ -10,6 +10,8 @@
 
 #include <QString>
 
+class CCharTotProperty;
+
 // The one contract through which a host drives a chart control. Hosts call the operations
 // by their place, so the order below is the interface: an operation is never moved, and
 // the operations that are still to come are added in their places between these. There is
@@ -28,6 +30,8 @@ public:
     virtual void SetForm_NeedSaveLoad(int need) = 0;
     virtual int IsChangedChartProperty(int) = 0;
     virtual void SetChangedChartProperty(int changed) = 0;
+    // Workspaces: restore (mode 1) or save (mode 0).
+    virtual int SerializeChart(const char16_t* name, short mode, int place, int mustExist) = 0;
     virtual void CreateDlgBars(ENTopBarStatus top, ENTaskBarPos task, ENToolBarPos tool) = 0;
     virtual void SetPathChtUserRoot(QString path) = 0;
     virtual QString GetPathChtUser() = 0;
@@ -37,6 +41,8 @@ public:
     virtual void SetPathChtSys(QString path) = 0;
     virtual void SetPathChtCommon(QString path) = 0;
     virtual void SetControlName(QString name) = 0;
+    // Workspaces: the folder of this control's workspaces.
+    virtual QString GetLinkPath_Local_Save() = 0;
     virtual int GetCurrentChartID() = 0;
     virtual void DoCurrentChartFocus(int frameId) = 0;
     virtual int GetCurrentChartIndex() = 0;
@@ -113,6 +119,8 @@ public:
     virtual void SetCommRequestByID(int frameId, tagCommRequest request, ENChartDataEventType event) = 0;
     virtual int AddChartFrame(int copyCurrent) = 0;
     virtual void ChangeFrameSize(int layoutCode, int mode, int arg) = 0;
+    // Workspaces: the tied frames follow the focused one (kinds 28-32); 1 when it ran.
+    virtual int MakeSameAllConfig(ENChartDataEventType kind) = 0;
     virtual int GetPacketViewSize(int frameId) = 0;
     virtual int SetPacketViewSize(int frameId, int count) = 0;
     virtual int GetPacketTotSize(int frameId) = 0;
@@ -131,6 +139,9 @@ public:
     virtual void RedrawChart() = 0;
     virtual void CalculateChart() = 0;
     virtual void InvalidateChart() = 0;
+    // Workspaces: a new record the host deletes; the frames rebuilt from a record.
+    virtual CCharTotProperty* GetChartTotProperty(int refresh) = 0;
+    virtual void ChangeChartTotProperty(CCharTotProperty* record, int resize) = 0;
     virtual void SetTopBarStatus(ENTopBarStatus status) = 0;
     virtual void SetTaskBarStatus(ENTaskBarPos status) = 0;
     virtual void SetToolBarStatus(ENToolBarPos status) = 0;

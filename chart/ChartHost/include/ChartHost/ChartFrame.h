@@ -296,6 +296,14 @@ public:
     virtual void SetInitMAIndExist(int exist) {}
     virtual void SetMainDecimalScale(int scale) {}
     virtual int GetMainDecimalScale() { return 10; }
+
+    // ===== Workspaces
+    // Takes a workspace's chart setting (item, period, panes and objects) as its own.
+    virtual void ApplyWorkspaceProperty(const CProperty_BASE& record) {}
+    // The window's setting saved as the named template, or the named template applied; false
+    // when refused or not done.
+    virtual bool SaveWorkspaceTemplate(const QString& name, const QString& text) { return false; }
+    virtual bool ApplyWorkspaceTemplate(const QString& name) { return false; }
 };
 
 // One chart frame: a child window of the control holding one chart window and optionally

@@ -1,0 +1,161 @@
+#pragma once
+
+// The tied frames (their title bars' sync box checked) follow the focused frame in one
+// respect: its item (28), its period (29), its whole configuration (30), its visible dates
+// (31) or its drawings (32). Every changed frame is released and asked for its data again
+// through the host.
+
+#include "ChartHost/ChartCtrl.h"
+#include "ChartHost/ChartCtrlBase.h"
+
+#include "ChartHostLog.h"
+
+#include "platform/Sound.h"
+
+namespace chart_host_same {
+
+constexpr int kItem = 28;
+constexpr int kPeriod = 29;
+constexpr int kConfig = 30;
+constexpr int kDates = 31;
+constexpr int kDrawings = 32;
+// A market whose items show intraday periods only when the host listed them.
+constexpr int kListedIntradayMarket = 1013;
+constexpr WORD kTodayChanged = 43;
+inline const char16_t kReleaseAll[] = u"ALL";
+
+} // namespace chart_host_same
+
+template <class Interface> int CChartCtrlBase<Interface>::MakeSameAllConfig(ENChartDataEventType kind)
+{
+    using namespace chart_host_same;
+    const int frames = int(m_arChartManager.size());
+    if (m_nChartFrameSize <= 1 || frames <= 1)
+        return 0;
+    const int sourceIndex = m_nCurrentChartIndex < 0 || m_nCurrentChartIndex >= frames ? 0 : m_nCurrentChartIndex;
+    ChartFrame* source = m_arChartManager[sourceIndex];
+    ChartFrameWindow* sourceWindow = source ? source->GetChartWnd() : nullptr;
+    if (!sourceWindow)
+        return 0;
+    const bool tied = source->IsFrameSync() == 1;
+    int taking = 0;
+    for (ChartFrame* frame : std::as_const(m_arChartManager))
+        if (frame && frame->GetSafeHwnd() && (frame == source || (tied && frame->IsFrameSync() == 1)))
+            ++taking;
+    if (taking <= 1) {
+        MessageBeep(0xFFFFFFFF);
+        return 0;
+    }
+    const tagCommRequest s = sourceWindow->GetCommRequest(1, 0, kind == kDates ? 1 : 0);
+    const int sp = s.nPeriodType;
+    if (!IsValidPeriodType(sp))
+        return 0;
+    const int v = sp >= 4 ? 1 : s.nPrdValue[sp];
+    if (kind == kConfig || kind == kDrawings)
+        qCInfo(lcChartHost) << "MakeSameAllConfig: kind" << kind << "waits for the frames' templates and drawings files";
+
+    bool told = false;
+    const auto tellOnce = [&](const char* text) {
+        if (told)
+            return;
+        told = true;
+        MessageBeep(0xFFFFFFFF);
+        DisplayUserMessage(QString::fromUtf8(text), 1000);
+    };
+    const auto reset = [&](ChartFrame* frame, ChartFrameWindow* window, tagCommRequest& t, bool trading) {
+        const int id = frame->GetDlgCtrlID();
+        DeleteTimerID(id);
+        NotifyHost(id, CHART_HOST_FRAME_RELEASE, reinterpret_cast<LPARAM>(kReleaseAll));
+        frame->SetEventObserveStatus(0);
+        window->InitEventHistoryData();
+        if (trading)
+            window->InitSystemTrading();
+        window->ReInitChartData(0, -1, 0);
+        NotifyHost(id, CHART_HOST_REQUEST, reinterpret_cast<LPARAM>(&t));
+    };
+    const auto defaultCount = [&](ChartFrameWindow* window, tagCommRequest& t, int p) {
+        if (t.nTotUser[p] < 0 && t.nTot[p] != comm_request_defaults::kDefaultTot[p]) {
+            t.nTot[p] = comm_request_defaults::kDefaultTot[p];
+            window->SetCommRequest(t, 11);
+        }
+    };
+
+    for (int i = 0; i < frames; ++i) {
+        ChartFrame* frame = m_arChartManager[i];
+        if (!frame || frame == source || frame->IsFrameSync() != 1)
+            continue;
+        ChartFrameWindow* window = frame->GetChartWnd();
+        if (!window)
+            continue;
+        tagCommRequest t = window->GetCommRequest(1, 0, 0);
+        int p = t.nPeriodType;
+        if (!IsValidPeriodType(p))
+            continue;
+        if (kind == kItem) {
+            if (window->CheckOverlapCode(s.strCode, s.nMarket) == 1)
+                continue;
+            t.strCode = s.strCode;
+            t.strName = s.strName;
+            t.nMarket = s.nMarket;
+            t.nGubun = s.nGubun;
+            t.nContinueState = 0;
+            t.dStartDate[p] = t.dEndDate[p] = 0;
+            SetFrameTitle(frame, t, t.nPrdValue[p]);
+            window->SetCommRequest(t, 5);
+            defaultCount(window, t, p);
+            reset(frame, window, t, true);
+        } else if (kind == kPeriod) {
+            if (p == sp && t.nPrdValue[p] == v && (p >= 4 || t.nToday[p] == s.nToday[sp]))
+                continue;
+            bool listed = true;
+            if constexpr (!IsGraph)
+                listed = static_cast<CChartCtrl*>(this)->m_arEnableMinTickCode.contains(t.strCode);
+            if (t.nMarket == kListedIntradayMarket && sp < 4 && t.strCode != s.strCode && !listed) {
+                tellOnce("해당 주기를 지원히지 않는 종목 입니다");
+                continue;
+            }
+            t.nPeriodType = p = sp;
+            t.nPrdValue[p] = v;
+            bool todayChanged = false;
+            if (p < 4 && t.nToday[p] != s.nToday[sp]) {
+                t.nToday[p] = s.nToday[sp];
+                todayChanged = true;
+            }
+            t.nContinueState = 0;
+            t.dStartDate[p] = t.dEndDate[p] = 0;
+            SetFrameTitle(frame, t, v);
+            window->SetCommRequest(t, 8);
+            if (todayChanged)
+                window->SetCommRequest(t, 17);
+            defaultCount(window, t, p);
+            reset(frame, window, t, true);
+            if (todayChanged)
+                NotifyHost(frame->GetDlgCtrlID(), kTodayChanged, LPARAM((t.nToday[p] << 16) | 6));
+        } else if (kind == kDates) {
+            if (p != sp || t.nPrdValue[p] != v) {
+                tellOnce("기간동기화는 동일 주기 & 주기값에서만 동작합니다");
+                continue;
+            }
+            t.nContinueState = 0;
+            if (t.nTot[p] == s.nTot[sp])
+                continue;
+            t.dStartDate[p] = s.dStartDate[sp];
+            t.dEndDate[p] = s.dEndDate[sp];
+            t.nTot[p] = s.nTot[sp];
+            t.nTotUser[p] = -1;
+            window->SetCommRequest(t, 9);
+            reset(frame, window, t, false);
+        }
+    }
+
+    // Tabs of a maximised control: one per frame, so that a tab always names its own frame.
+    if (m_bChartFrameMax && kind != kDrawings) {
+        m_bShowTabBar = 1;
+        CreateDlgTabBar(1, 0);
+        if (!m_pTabBar)
+            qCInfo(lcChartHost) << "MakeSameAllConfig: the tabs wait for the tab bar";
+    }
+    if (kind == kConfig)
+        update();
+    return 1;
+}

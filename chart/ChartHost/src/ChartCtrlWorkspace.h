@@ -1,0 +1,501 @@
+#pragma once
+
+// Workspaces: the control's whole arrangement (frames, layout, focus, maximised state, bars
+// and every frame's chart setting) written to and read from a ".lcw" archive, the named
+// workspaces of the workspace window and the workspace menu. A restore reads the whole file
+// before it touches a frame, so a missing or damaged file leaves the chart as it was.
+
+#include "ChartHost/ChartCtrlBase.h"
+
+#include "ChartHostLog.h"
+
+#include "ChartDialogs/ChartStyleDlg.h"
+#include "ChartDialogs/FrameWorkSpaceDlg.h"
+#include "ChartKernel/ChartMessages.h"
+#include "ChartKernel/ChartPaths.h"
+#include "ChartKernel/OutsidePrograms.h"
+
+#include "platform/Archive.h"
+#include "platform/Paths.h"
+#include "platform/Profile.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+
+#include <algorithm>
+
+namespace chart_host_workspace {
+
+inline const QString kLastWorkspace = QStringLiteral("LastChartWorkSpace.lcw");
+inline const QString kExtension = QStringLiteral(".lcw");
+// The workspace menu's commands.
+constexpr UINT kFirstMenuCommand = 3300;
+constexpr UINT kLastMenuCommand = 3400;
+// The navigation-mode change told to the host (WM_CHART_HOST_NAVIGATE).
+constexpr WPARAM kNavigateChanged = 22;
+
+// A name a caller gives for a file of a chart folder: no folder part and no way up.
+inline bool IsPlainFileName(const QString& name)
+{
+    return !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1Char('/')) && !name.contains(QStringLiteral(".."));
+}
+
+inline bool FileThere(const QString& path)
+{
+    return QFileInfo(ResolvePath(path)).isFile();
+}
+
+// Moves a file over another; false (logged) when it could not.
+inline bool ReplaceFile(const QString& from, const QString& to)
+{
+    const QString source = ResolvePath(from);
+    const QString target = ResolvePath(to);
+    if (QFileInfo(target).exists() && !QFile::remove(target)) {
+        qCWarning(lcChartHost).noquote() << "could not remove" << to;
+        return false;
+    }
+    if (!QFile::rename(source, target)) {
+        qCWarning(lcChartHost).noquote() << "could not move" << from << "to" << to;
+        return false;
+    }
+    return true;
+}
+
+} // namespace chart_host_workspace
+
+template <class Interface> QString CChartCtrlBase<Interface>::GetLinkPath_Local_Save()
+{
+    if constexpr (!IsGraph)
+        if (!m_strControlName.isEmpty())
+            return GetPath_Local_Control(m_strPathChtUser, m_strChtTRNumber, m_strControlName);
+    return GetPath_Local_Save(m_strPathChtUser, m_strChtTRNumber);
+}
+
+template <class Interface>
+int CChartCtrlBase<Interface>::SerializeChart(const char16_t* name, short mode, int place, int mustExist)
+{
+    using namespace chart_host_workspace;
+    if (mode != 0 && mode != 1)
+        return 1;
+    QString file = name ? QString::fromUtf16(name) : QString();
+    QString path;
+    const QString folder = GetLinkPath_Local_Save();
+    if (place == -1) {
+        if (file.isEmpty() || file == QStringLiteral(" "))
+            file = kLastWorkspace;
+        if (!IsPlainFileName(file)) {
+            qCWarning(lcChartHost).noquote() << "workspace name refused:" << file;
+            return 0;
+        }
+        path = folder + file;
+    } else {
+        path = file;
+    }
+
+    // A copy of the same name in the save folder is the newer one: it replaces the file.
+    if (place != -1 && place != 0 && mode == 1) {
+        const int slash = path.lastIndexOf(QLatin1Char('\\'));
+        if (slash > 0) {
+            const QString copy = folder + path.mid(slash + 1);
+            if (FileThere(copy) && ResolvePath(copy) != ResolvePath(path))
+                ReplaceFile(copy, path);
+        }
+    }
+
+    int result = 1;
+    if (mode == 1) {
+        m_bFormLinkSerialize = file.compare(QStringLiteral("FormLink"), Qt::CaseInsensitive) == 0;
+        if (mustExist == 1 && !FileThere(path))
+            return 0;
+        const QString settings = MainPropertyPath();
+        const QString frameSection = QStringLiteral("FRAME");
+        m_bAutoScroll = GetPrivateProfileInt(frameSection, QStringLiteral("AutoScroll"), 0, settings);
+        m_bScrollSync = GetPrivateProfileInt(frameSection, QStringLiteral("ScrollSync"), 0, settings);
+        m_bFrameSyncEvent = GetPrivateProfileInt(frameSection, QStringLiteral("FrameSync"), 0, settings);
+        if (GetPrivateProfileInt(frameSection, QStringLiteral("TaskBar"), 1, settings) == 0)
+            m_nTaskBarStatus = CHART_BAR_HIDDEN;
+        if (GetPrivateProfileInt(frameSection, QStringLiteral("ToolBar"), 1, settings) == 0)
+            m_nToolBarStatus = CHART_BAR_HIDDEN;
+        m_nShowEventBar = GetPrivateProfileInt(frameSection, QStringLiteral("EventBar"), 0, settings);
+
+        const int before = m_nChartFrameSize;
+        if (!LoadTotChartProperty(path, 1))
+            result = 0;
+        if (m_nChartFrameSize == 0) {
+            if (!MakeDefaultWorkspaceFrame())
+                return 0;
+            result = 0;
+        }
+        const QString anal = QStringLiteral("ANAL");
+        SetANALItemLink(GetPrivateProfileInt(anal, QStringLiteral("ItemLink"), 1, settings));
+        SetANALPeriodChange(GetPrivateProfileInt(anal, QStringLiteral("PeriodChange"), 0, settings));
+        if (m_nChartFrameSize != before)
+            NotifyHost(-1, CHART_HOST_MULTI_CHART, 1);
+    } else if (!m_bFormLinkSerialize) {
+        SaveTotChartProperty(path, QString(), 1);
+    }
+    return result;
+}
+
+template <class Interface> bool CChartCtrlBase<Interface>::MakeDefaultWorkspaceFrame()
+{
+    if (!AddFirstFrame(false, m_nTopBarStatus, m_nTaskBarStatus, m_nToolBarStatus))
+        return false;
+    if (ChartFrameWindow* window = m_arChartManager[0]->GetChartWnd())
+        window->SetChartFrameType(m_nChartFrameType);
+    ResetFrameRatio();
+    SendSize(0x10001);
+    return true;
+}
+
+template <class Interface>
+void CChartCtrlBase<Interface>::FillTotProperty(CCharTotProperty& tot, const QString& comment, int refresh)
+{
+    tot.m_navigateType = m_nChartNavigate;
+    tot.m_frameStatus = m_nChartFrameStatus;
+    tot.m_currentChart = m_nCurrentChartIndex;
+    tot.m_frameMaximized = m_bChartFrameMax;
+    tot.m_eachPeriodProperty = m_bEachPeriodProperty;
+    tot.m_spareLayoutValue1 = m_nConfigOption;
+    tot.m_topBarStatus = m_nTopBarStatus;
+    tot.m_taskBarPos = m_nTaskBarStatus;
+    tot.m_taskBarWidth = m_nTaskBarWidth;
+    tot.m_toolBarPos = m_nToolBarStatus;
+    tot.m_eventBarShown = m_nShowEventBar;
+    tot.m_eventBarHeight = m_nEventBarHeight;
+    const QPoint corner = mapToGlobal(QPoint(0, 0));
+    tot.m_windowRect = CRect(corner.x(), corner.y(), corner.x() + width(), corner.y() + height());
+    tot.m_comment = comment;
+    tot.m_charts.clear();
+    for (int i = 0; i < m_nChartFrameSize && i < m_arChartManager.size(); ++i) {
+        ChartFrame* frame = m_arChartManager[i];
+        CProperty_BASE& record = tot.m_charts.append();
+        if (!frame)
+            continue;
+        if (ChartFrameWindow* window = frame->GetChartWnd())
+            if (const CProperty_BASE* kept = window->GetChartGlobalProperty(refresh, 1))
+                record.CopyProperty(kept, 0, 1);
+        record.m_frame.m_frameSync = frame->IsFrameSync();
+    }
+}
+
+template <class Interface>
+bool CChartCtrlBase<Interface>::SaveTotChartProperty(const QString& path, const QString& comment, int refresh)
+{
+    CCharTotProperty tot;
+    FillTotProperty(tot, comment, refresh);
+    QString error;
+    const bool written = WriteArchiveFile(path, tot, &error);
+    if (!written)
+        qCWarning(lcChartHost).noquote() << "workspace not written:" << path << error;
+    WritePrivateProfileString(QStringLiteral("FRAME"), QStringLiteral("FrameSync"),
+                              QString::number(m_bFrameSyncEvent), MainPropertyPath());
+    return written;
+}
+
+template <class Interface>
+bool CChartCtrlBase<Interface>::SaveTotChartProperty(const QString& path, int count, const CProperty_BASE* records,
+                                                     const QString& comment)
+{
+    CCharTotProperty tot;
+    FillTotProperty(tot, comment, 0);
+    tot.m_charts.clear();
+    for (int i = 0; records && i < count; ++i)
+        tot.m_charts.append(records[i]);
+    QString error;
+    const bool written = WriteArchiveFile(path, tot, &error);
+    if (!written)
+        qCWarning(lcChartHost).noquote() << "workspace not written:" << path << error;
+    return written;
+}
+
+template <class Interface> bool CChartCtrlBase<Interface>::LoadTotChartProperty(const QString& path, int)
+{
+    CCharTotProperty read;
+    QString error;
+    if (!ReadArchiveFile(path, read, &error) || read.GetChartCount() == 0) {
+        if (chart_host_workspace::FileThere(path))
+            qCWarning(lcChartHost).noquote() << "workspace not restored:" << path
+                                             << (error.isEmpty() ? QStringLiteral("it holds no frame") : error);
+        // The chart stays as it was; a control without frames counts none.
+        m_nChartFrameSize = int(m_arChartManager.size());
+        return false;
+    }
+    m_totProperty.CopyProperty(&read);
+    ApplyTotProperty();
+    return true;
+}
+
+template <class Interface> void CChartCtrlBase<Interface>::ApplyTotProperty()
+{
+    using namespace chart_host_workspace;
+    CCharTotProperty& tot = m_totProperty;
+    DeleteTimerID(-1);
+    ReleaseAllFrames();
+    m_nChartFrameSize = 0;
+    m_nChartFrameStatus = -1;
+    m_nFrameCreateCount = 0;
+
+    m_nTopBarStatus = tot.m_topBarStatus;
+    m_nCurrentChartIndex = std::max(0, int(tot.m_currentChart));
+    if (tot.m_navigateType != m_nChartNavigate) {
+        m_nChartNavigate = m_nChartNavigateNow = tot.m_navigateType;
+        tagCommRequest request;
+        request.nContinueState = tot.m_navigateType;
+        if (HWND host = WindowFromObject(m_pParentWnd))
+            ::SendMessage(host, WM_CHART_HOST_NAVIGATE, kNavigateChanged, reinterpret_cast<LPARAM>(&request));
+    }
+    m_bChartFrameMax = tot.m_frameMaximized;
+    m_bEachPeriodProperty = tot.m_eachPeriodProperty;
+    m_nTaskBarWidth = tot.m_taskBarWidth;
+    m_nShowEventBar = tot.m_eventBarShown;
+    m_nEventBarHeight = tot.m_eventBarHeight;
+    m_nToolBarStatus = tot.m_toolBarPos;
+    m_nTaskBarStatus = tot.m_taskBarPos;
+    CreateDlgBars(m_nTopBarStatus, m_nTaskBarStatus, m_nToolBarStatus);
+
+    ChangeFrameSize(tot.m_frameStatus, 1, 0);
+    // A layout code wanting more frames than the workspace holds keeps only those it has.
+    const int records = tot.GetChartCount();
+    for (int i = int(m_arChartManager.size()) - 1; i >= records; --i)
+        ReleaseFrameAt(i);
+    m_nChartFrameSize = int(m_arChartManager.size());
+    for (int i = 0; i < m_nChartFrameSize; ++i) {
+        ChartFrame* frame = m_arChartManager[i];
+        if (!frame)
+            continue;
+        frame->SetFrameIndex(i);
+        frame->SetFrameCount(m_nChartFrameSize);
+        const CProperty_BASE& record = tot.m_charts[i];
+        if (ChartFrameWindow* window = frame->GetChartWnd())
+            window->ApplyWorkspaceProperty(record);
+        frame->SetFrameSync(record.m_frame.m_frameSync);
+    }
+    if (m_nCurrentChartIndex >= m_nChartFrameSize)
+        m_nCurrentChartIndex = 0;
+    tot.m_charts.clear();
+    ChangeFrameFocus(1, 0);
+
+    // A maximised workspace of several frames shows one tab per frame, titled by its item.
+    if (m_bChartFrameMax && m_nChartFrameSize > 1) {
+        m_bShowTabBar = 1;
+        CreateDlgTabBar(1, 0);
+        for (ChartFrame* frame : std::as_const(m_arChartManager)) {
+            ChartFrameWindow* window = frame ? frame->GetChartWnd() : nullptr;
+            if (!window)
+                continue;
+            const tagCommRequest request = window->GetCommRequest(1, 0, 0);
+            const int period = request.nPeriodType;
+            const int value = IsValidPeriodType(period) ? request.nPrdValue[period] : 0;
+            SetFrameTitle(frame, request, value);
+        }
+        if (!m_pTabBar)
+            qCInfo(lcChartHost) << "the workspace's tabs wait for the tab bar";
+    }
+    ResetFrameRatio();
+    SendSize(0x10001);
+}
+
+template <class Interface> CCharTotProperty* CChartCtrlBase<Interface>::GetChartTotProperty(int refresh)
+{
+    auto* tot = new CCharTotProperty;
+    FillTotProperty(*tot, QString(), refresh);
+    return tot;
+}
+
+template <class Interface> void CChartCtrlBase<Interface>::ChangeChartTotProperty(CCharTotProperty* record, int)
+{
+    if (!record || record->GetChartCount() == 0) {
+        qCWarning(lcChartHost) << "ChangeChartTotProperty: no workspace record to apply";
+        return;
+    }
+    m_totProperty.CopyProperty(record);
+    ApplyTotProperty();
+}
+
+template <class Interface> bool CChartCtrlBase<Interface>::ApplyNamedWorkspace(const QString& path)
+{
+    if (!LoadTotChartProperty(path, 1)) {
+        DisplayUserMessage(QStringLiteral("차트틀이 존재 하지 않습니다"), 1000);
+        return false;
+    }
+    const QString settings = MainPropertyPath();
+    const QString anal = QStringLiteral("ANAL");
+    SetANALItemLink(GetPrivateProfileInt(anal, QStringLiteral("ItemLink"), 1, settings));
+    SetANALPeriodChange(GetPrivateProfileInt(anal, QStringLiteral("PeriodChange"), 0, settings));
+    NotifyHost(-1, CHART_HOST_MULTI_CHART, 1);
+    return true;
+}
+
+template <class Interface> LRESULT CChartCtrlBase<Interface>::OnChartWorkspaceSave(WPARAM wParam, LPARAM lParam)
+{
+    using namespace chart_host_workspace;
+    const auto* nameText = reinterpret_cast<const char16_t*>(wParam);
+    const auto* commentText = reinterpret_cast<const char16_t*>(lParam);
+    const QString name = nameText ? QString::fromUtf16(nameText) : QString();
+    if (name.isEmpty() || !IsPlainFileName(name)) {
+        qCWarning(lcChartHost).noquote() << "workspace name refused:" << name;
+        return 1;
+    }
+    const QString path = GetPath_Local_Save(m_strPathChtUser, m_strChtTRNumber) + name + kExtension;
+    if (!SaveTotChartProperty(path, commentText ? QString::fromUtf16(commentText) : QString(), 1))
+        return 1;
+    const QString images = GetPath_Local_Image(m_strPathChtUser, m_strChtTRNumber);
+    const QString picture = images + name + QStringLiteral(".jpg");
+    const QString temporary = images + QStringLiteral("TempWorkspace.jpg");
+    if (FileThere(temporary))
+        ReplaceFile(temporary, picture);
+    const QString bitmap = images + QStringLiteral("SaveImage.bmp");
+    if (FileThere(bitmap)) {
+        SaveImageFileToNewFile(bitmap, picture);
+        QFile::remove(ResolvePath(bitmap));
+    }
+    return 1;
+}
+
+template <class Interface> LRESULT CChartCtrlBase<Interface>::OnChartWorkspaceApply(WPARAM wParam, LPARAM)
+{
+    using namespace chart_host_workspace;
+    const auto* nameText = reinterpret_cast<const char16_t*>(wParam);
+    const QString name = nameText ? QString::fromUtf16(nameText) : QString();
+    if (name.isEmpty() || !IsPlainFileName(name)) {
+        qCWarning(lcChartHost).noquote() << "workspace name refused:" << name;
+        return 1;
+    }
+    if (ApplyNamedWorkspace(GetPath_Local_Save(m_strPathChtUser, m_strChtTRNumber) + name + kExtension)) {
+        NotifyHost(-1, 0, 1);
+        RequestAllChart(-1);
+    }
+    return 1;
+}
+
+template <class Interface> void CChartCtrlBase<Interface>::ResetWorkSpaceMenu(QMenu* menu)
+{
+    using namespace chart_host_workspace;
+    if (!menu)
+        return;
+    const QStringList files = ListWorkspaceFiles(GetPath_Local_Save(m_strPathChtUser, m_strChtTRNumber));
+    for (const QString& file : files) {
+        if (m_arFormMenuItem.size() > int(kLastMenuCommand - kFirstMenuCommand))
+            break;
+        QString name = file;
+        name.remove(kExtension, Qt::CaseInsensitive);
+        QAction* action = menu->addAction(name);
+        action->setData(int(kFirstMenuCommand) + int(m_arFormMenuItem.size()));
+        m_arFormMenuItem.append(name);
+    }
+}
+
+template <class Interface> bool CChartCtrlBase<Interface>::OnWorkspaceMenuCommand(UINT id)
+{
+    using namespace chart_host_workspace;
+    if (id < kFirstMenuCommand || id > kLastMenuCommand)
+        return false;
+    const int index = int(id - kFirstMenuCommand);
+    if (index >= m_arFormMenuItem.size() || m_arFormMenuItem[index].isEmpty())
+        return true;
+    const QString name = m_arFormMenuItem[index];
+    OnChartWorkspaceApply(reinterpret_cast<WPARAM>(name.utf16()), 0);
+    return true;
+}
+
+template <class Interface> void CChartCtrlBase<Interface>::LoadBasicWorkspace()
+{
+    const QString path = m_strPathChtSys + QStringLiteral("\\Screen\\") + m_strChtTRNumber + QStringLiteral(".lcw");
+    ApplyNamedWorkspace(path);
+}
+
+template <class Interface> LRESULT CChartCtrlBase<Interface>::OnTopbarPopupWorksSl()
+{
+    if constexpr (IsGraph)
+        return 0;
+    if (m_nChartFrameSize <= 0 || m_arChartManager.isEmpty() || !m_arChartManager[0])
+        return 0;
+    // The picture of the first frame as the chart stands, the preview of a workspace saved now.
+    const QString temporary
+        = GetPath_Local_Image(m_strPathChtUser, m_strChtTRNumber) + QStringLiteral("TempWorkspace.jpg");
+    QFile::remove(ResolvePath(temporary));
+    const CRect tile = m_arChartManager[0]->GetFrameRect();
+    const QRect area = tile.Width() > 0 && tile.Height() > 0 ? QRect(tile.left, tile.top, tile.Width(), tile.Height())
+                                                             : rect();
+    if (!SaveImageToFile(grab(area).toImage(), temporary, -1))
+        qCWarning(lcChartHost).noquote() << "no picture of the chart for the workspace window:" << temporary;
+
+    CFrameWorkSpaceDlg dialog(this);
+    dialog.SetOwnerChart(this);
+    dialog.SetPathChtSys(m_strPathChtSys);
+    dialog.SetPathChtUser(m_strPathChtUser);
+    dialog.SetChtTRNumber(m_strChtTRNumber);
+    dialog.DoModal();
+    return 0;
+}
+
+template <class Interface> void CChartCtrlBase<Interface>::DoChartTemplEvent()
+{
+    if (!m_pChartStyleDlg) {
+        // A child of the control's window: it goes with the control.
+        auto* dialog = new CChartStyleDlg(this);
+        if (!dialog->CreateStyleDlg(this)) {
+            delete dialog;
+            qCWarning(lcChartHost) << "the template window could not be made";
+            return;
+        }
+        m_pChartStyleDlg = dialog;
+    }
+    m_bShowChartTempl = m_bShowChartTempl ? 0 : 1;
+    if (m_bShowChartTempl) {
+        m_pChartStyleDlg->SetPathChtSys(m_strPathChtSys);
+        m_pChartStyleDlg->SetPathChtUser(m_strPathChtUser);
+        m_pChartStyleDlg->SetChtTRNumber(m_strChtTRNumber);
+        m_pChartStyleDlg->InitStyleInfo();
+        m_pChartStyleDlg->show();
+    } else {
+        m_pChartStyleDlg->hide();
+    }
+}
+
+template <class Interface> LRESULT CChartCtrlBase<Interface>::OnTemplViewDlg(WPARAM code, LPARAM)
+{
+    if (int(code) == -1) {
+        m_bShowChartTempl = 0;
+        return 1;
+    }
+    m_bShowChartTempl = 1;
+    DoChartTemplEvent();
+    return 1;
+}
+
+template <class Interface> ChartFrameWindow* CChartCtrlBase<Interface>::FocusedTemplateWindow()
+{
+    const int index = m_nCurrentChartIndex < 0 ? 0 : m_nCurrentChartIndex;
+    ChartFrame* frame = m_arChartManager.value(index);
+    return frame ? frame->GetChartWnd() : nullptr;
+}
+
+template <class Interface> LRESULT CChartCtrlBase<Interface>::OnChartTemplSave(WPARAM wParam, LPARAM lParam)
+{
+    const auto* name = reinterpret_cast<const char16_t*>(wParam);
+    const auto* text = reinterpret_cast<const char16_t*>(lParam);
+    ChartFrameWindow* window = FocusedTemplateWindow();
+    if (!window || !name)
+        return 1;
+    const QString file = QString::fromUtf16(name);
+    if (!window->SaveWorkspaceTemplate(file, text ? QString::fromUtf16(text) : QString()))
+        qCWarning(lcChartHost).noquote() << "template not saved:" << file;
+    return 1;
+}
+
+template <class Interface> LRESULT CChartCtrlBase<Interface>::OnChartTemplApply(WPARAM, LPARAM lParam)
+{
+    const auto* name = reinterpret_cast<const char16_t*>(lParam);
+    ChartFrameWindow* window = FocusedTemplateWindow();
+    if (!window || !name)
+        return 1;
+    const QString file = QString::fromUtf16(name);
+    if (!window->ApplyWorkspaceTemplate(file))
+        qCWarning(lcChartHost).noquote() << "template not applied:" << file;
+    return 1;
+}

@@ -1,0 +1,141 @@
+// Tied frames take the focused frame's item, period or visible dates: which frames change,
+// what each is told and what the host hears, and the one message a refused call shows.
+#include "ControlFixture.h"
+
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace {
+
+class ChartWorkspaceSameConfig : public ChartControlTest {
+public:
+    // Three frames: the focused frame 0 shows 005930 on 5 minutes, frame 1 000660 and
+    // frame 2 035420 by day; frames 0 and 1 are tied.
+    CChartCtrl* ThreeFrames()
+    {
+        CChartCtrl* chart = MakeChart();
+        chart->SetPathChtUserRoot(dir.path());
+        chart->SetPathChtUser(dir.path() + QStringLiteral("/kim"));
+        chart->SetChartTRNumber(QStringLiteral("0501"));
+        chart->InitChartCtrl(0);
+        chart->ChangeFrameSize(10, 0, 0);
+        const char* codes[] = {"005930", "000660", "035420"};
+        for (int i = 0; i < 3; ++i) {
+            FakeChartFrame* frame = At(chart, i);
+            tagCommRequest& r = frame->window.request;
+            r.strCode = QString::fromLatin1(codes[i]);
+            r.strName = QStringLiteral("item %1").arg(i);
+            r.nMarket = 1;
+            r.nPeriodType = i == 0 ? 2 : 4;
+            r.nPrdValue[2] = 5;
+            frame->sync = i < 2 ? 1 : 0;
+        }
+        chart->SetCurrentChartIndex(0);
+        return chart;
+    }
+    static FakeChartFrame* At(CChartCtrl* chart, int index)
+    {
+        return static_cast<FakeChartFrame*>(chart->m_arChartManager.value(index));
+    }
+    // The host's notices for a frame, as "code" or "code text".
+    QStringList NoticesOf(int frameId) const
+    {
+        QStringList out;
+        for (const HostWindow::Notice& n : host.notices)
+            if (n.frameId == frameId && n.code != CHART_HOST_FRAME_FOCUS)
+                out << (n.text.isEmpty() ? QString::number(n.code) : QStringLiteral("%1 %2").arg(n.code).arg(n.text));
+        return out;
+    }
+
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(ChartWorkspaceSameConfig, TiedFramesFollowTheFocusedFrame)
+{
+    struct Case {
+        const char* what;
+        int kind;
+        std::function<void(CChartCtrl*)> setUp;
+        int result;
+        QStringList frame1Calls;   // the "set"/"reinit" calls frame 1 received
+        QStringList frame1Notices; // what the host heard of frame 1
+        QString frame1Code;
+        int frame1Period;
+        int messages; // timed messages shown
+    };
+    const auto none = [](CChartCtrl*) {};
+    const Case cases[] = {
+        {"item", 28, none, 1, {"set 5", "reinit 0 -1 0"}, {"8 ALL", "3"}, "005930", 4, 0},
+        {"item shown already", 28, [](CChartCtrl* c) { At(c, 1)->window.overlapCodes << "005930/1"; }, 1, {}, {},
+         "000660", 4, 0},
+        {"period", 29, none, 1, {"set 8", "reinit 0 -1 0"}, {"8 ALL", "3"}, "000660", 2, 0},
+        {"period of a listed-intraday market refused once",
+         29,
+         [](CChartCtrl* c) {
+             for (int i = 1; i < 3; ++i) {
+                 At(c, i)->window.request.nMarket = 1013;
+                 At(c, i)->sync = 1;
+             }
+         },
+         1, {}, {}, "000660", 4, 1},
+        {"a listed item takes the minute period",
+         29,
+         [](CChartCtrl* c) {
+             At(c, 1)->window.request.nMarket = 1013;
+             c->m_arEnableMinTickCode << QStringLiteral("000660");
+         },
+         1, {"set 8", "reinit 0 -1 0"}, {"8 ALL", "3"}, "000660", 2, 0},
+        {"dates between different periods refused once",
+         31,
+         [](CChartCtrl* c) { At(c, 2)->sync = 1; },
+         1, {}, {}, "000660", 4, 1},
+        {"dates with equal counts change nothing",
+         31,
+         [](CChartCtrl* c) { At(c, 1)->window.request.nPeriodType = 2; },
+         1, {}, {}, "000660", 2, 0},
+        {"the focused frame not tied", 28, [](CChartCtrl* c) { At(c, 0)->sync = 0; }, 0, {}, {}, "000660", 4, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CChartCtrl* chart = ThreeFrames();
+        c.setUp(chart);
+        FakeChartFrame* frame1 = At(chart, 1);
+        frame1->window.calls.clear();
+        host.notices.clear();
+        WarningCapture warnings;
+        EXPECT_EQ(chart->MakeSameAllConfig(ENChartDataEventType(c.kind)), c.result);
+        QStringList calls;
+        for (const QString& call : std::as_const(frame1->window.calls))
+            if (call.startsWith(QStringLiteral("set")) || call.startsWith(QStringLiteral("reinit")))
+                calls << call;
+        EXPECT_EQ(calls, c.frame1Calls);
+        EXPECT_EQ(NoticesOf(frame1->id), c.frame1Notices);
+        EXPECT_EQ(frame1->window.request.strCode, c.frame1Code);
+        EXPECT_EQ(frame1->window.request.nPeriodType, c.frame1Period);
+        // The untied frame 2 is never asked for data unless it was tied.
+        EXPECT_TRUE(host.Of(CHART_HOST_REQUEST).size() <= 1);
+        EXPECT_EQ(warnings.texts.size(), c.messages) << warnings.texts.join(QLatin1Char('|')).toStdString();
+        DeleteChartCtrl(m_chart);
+        m_chart = nullptr;
+    }
+}
+
+TEST_F(ChartWorkspaceSameConfig, ATodayFlagTakenIsToldToTheHost)
+{
+    CChartCtrl* chart = ThreeFrames();
+    At(chart, 0)->window.request.nToday[2] = 1;
+    At(chart, 1)->window.request.nPeriodType = 2;
+    host.notices.clear();
+    EXPECT_EQ(chart->MakeSameAllConfig(ENChartDataEventType(29)), 1);
+    const auto today = host.Of(43);
+    ASSERT_EQ(today.size(), 1);
+    EXPECT_EQ(today[0].frameId, At(chart, 1)->id);
+    EXPECT_EQ(today[0].lParam, LPARAM((1 << 16) | 6));
+    // The release comes before the request that carries the new record.
+    const QStringList order = NoticesOf(At(chart, 1)->id);
+    EXPECT_EQ(order, QStringList({QStringLiteral("8 ALL"), QStringLiteral("3"), QStringLiteral("43")}));
+    EXPECT_EQ(host.Of(CHART_HOST_REQUEST).value(0).request.nToday[2], 1);
+}

@@ -1,0 +1,481 @@
+// Workspaces of the chart control: a saved ".lcw" brings back the frames, their layout, the
+// focus, the maximised state, the bars and every frame's setting; damaged or missing files
+// leave the chart as it was; named workspaces and their menu.
+#include "ControlFixture.h"
+
+#include "ExternalTool.h"
+#include "TestMain/FileSizeLimit.h"
+
+#include "ChartDialogs/ChartStyleDlg.h"
+#include "ChartDialogs/FrameWorkSpaceDlg.h"
+#include "ChartKernel/ChartPaths.h"
+
+#include "platform/Archive.h"
+#include "platform/Paths.h"
+#include "platform/Window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTimer>
+#include <QDir>
+#include <QDirIterator>
+#include <QImage>
+#include <QFile>
+#include <QMenu>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+class ChartWorkspace : public ChartControlTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    void TearDown() override
+    {
+        CloseAll();
+        ChartControlTest::TearDown();
+    }
+    void CloseAll()
+    {
+        for (IChartCtrl* control : std::as_const(others))
+            DeleteChartCtrl(control);
+        others.clear();
+    }
+
+    void SetFolders(CChartCtrl* control)
+    {
+        control->SetPathChtUserRoot(dir.path() + QStringLiteral("/Users"));
+        control->SetPathChtUser(dir.path() + QStringLiteral("/Users/kim"));
+        control->SetPathChtSys(dir.path() + QStringLiteral("/System"));
+        control->SetChartTRNumber(QStringLiteral("0501"));
+        control->CreateDirectoryW();
+    }
+    // A control with its folders and no frame yet.
+    CChartCtrl* NewChart()
+    {
+        auto* chart = static_cast<CChartCtrl*>(MakeChartCtrl(&host));
+        others.append(chart);
+        SetFolders(chart);
+        return chart;
+    }
+    // A control initialised from whatever workspace its folder holds.
+    CChartCtrl* OpenChart()
+    {
+        CChartCtrl* chart = NewChart();
+        chart->InitChartCtrl(0);
+        return chart;
+    }
+    // A chart of that layout whose frame i shows the item "00000i", frame 1 linked.
+    CChartCtrl* ChartWithFrames(int layoutCode)
+    {
+        CChartCtrl* chart = OpenChart();
+        chart->ChangeFrameSize(layoutCode, 0, 0);
+        for (int i = 0; i < chart->m_arChartManager.size(); ++i) {
+            auto* frame = static_cast<FakeChartFrame*>(chart->m_arChartManager[i]);
+            frame->window.setting.m_data.m_itemCode = QStringLiteral("00000%1").arg(i);
+            frame->window.setting.m_data.m_periodType = i % 2 ? 2 : 4;
+            frame->sync = i == 1 ? 1 : 0;
+        }
+        return chart;
+    }
+    static FakeChartFrame* FrameAt(CChartCtrl* chart, int index)
+    {
+        return static_cast<FakeChartFrame*>(chart->m_arChartManager.value(index));
+    }
+    QString LastWorkspace(CChartCtrl* chart) const
+    {
+        return ResolvePath(chart->GetLinkPath_Local_Save() + QStringLiteral("LastChartWorkSpace.lcw"));
+    }
+    static QByteArray Bytes(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static void Write(const QString& path, const QByteArray& bytes)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+
+    QTemporaryDir dir;
+    QList<IChartCtrl*> others;
+};
+
+} // namespace
+
+TEST_F(ChartWorkspace, ASavedWorkspaceComesBackWithItsFramesLayoutAndBars)
+{
+    struct Case {
+        const char* what;
+        int layout;
+        int frames;
+        int maximised;
+        int focus;
+    };
+    for (const Case& c : {Case{"one frame", -1, 1, 0, 0}, Case{"two frames", 0, 2, 0, 1},
+                          Case{"maximised with three tabs", 10, 3, 1, 2}, Case{"four frames", 20, 4, 0, 3}}) {
+        SCOPED_TRACE(c.what);
+        CChartCtrl* saved = ChartWithFrames(c.layout);
+        ASSERT_EQ(saved->GetChartFrameSize(), c.frames);
+        saved->m_bChartFrameMax = c.maximised;
+        saved->m_nCurrentChartIndex = c.focus;
+        saved->m_nTaskBarWidth = 233;
+        saved->m_nEventBarHeight = 91;
+        saved->m_nToolBarStatus = 0;
+        saved->m_nTaskBarStatus = 1;
+        saved->m_bEachPeriodProperty = 1;
+        ASSERT_EQ(saved->SerializeChart(u"", 0, -1, 0), 1);
+
+        CChartCtrl* chart = OpenChart();
+        ASSERT_EQ(chart->GetChartFrameSize(), c.frames);
+        EXPECT_EQ(chart->GetChartFrameStatus(), c.layout);
+        EXPECT_EQ(chart->IsChartFrameMax(), c.maximised);
+        EXPECT_EQ(chart->GetCurrentChartIndex(), c.focus);
+        EXPECT_EQ(chart->m_nTaskBarWidth, 233);
+        EXPECT_EQ(chart->m_nEventBarHeight, 91);
+        EXPECT_EQ(chart->GetToolBarStatus(), 0);
+        EXPECT_EQ(chart->GetTaskBarStatus(), 1);
+        EXPECT_EQ(chart->IsEachPeriodProperty(), 1);
+        EXPECT_EQ(chart->m_bShowTabBar, c.maximised == 1 && c.frames > 1 ? 1 : 0);
+        for (int i = 0; i < c.frames; ++i) {
+            SCOPED_TRACE(i);
+            FakeChartFrame* frame = FrameAt(chart, i);
+            EXPECT_EQ(frame->window.workspaceApplied, 1);
+            EXPECT_EQ(frame->window.setting.m_data.m_itemCode, QStringLiteral("00000%1").arg(i));
+            EXPECT_EQ(frame->window.setting.m_data.m_periodType, i % 2 ? 2 : 4);
+            EXPECT_EQ(frame->sync, i == 1 ? 1 : 0);
+            EXPECT_EQ(frame->index, i);
+            EXPECT_EQ(frame->count, c.frames);
+            // Every frame of a maximised workspace gets its title for its tab.
+            EXPECT_EQ(frame->title.isEmpty(), !(c.maximised == 1 && c.frames > 1));
+        }
+        // Saved again, the file holds what the first one holds once read and written.
+        CCharTotProperty read;
+        ASSERT_TRUE(ReadArchiveFile(LastWorkspace(chart), read));
+        const QString copy = dir.path() + QStringLiteral("/copy.lcw");
+        ASSERT_TRUE(WriteArchiveFile(copy, read));
+        ASSERT_EQ(chart->SerializeChart(u" ", 0, -1, 0), 1);
+        EXPECT_EQ(Bytes(LastWorkspace(chart)), Bytes(copy));
+        const QString path = LastWorkspace(chart);
+        CloseAll();
+        QFile::remove(path);
+    }
+}
+
+TEST_F(ChartWorkspace, FewerFrameRecordsThanTheLayoutWantsBuildOnlyThoseRecords)
+{
+    CChartCtrl* saved = ChartWithFrames(0);
+    CCharTotProperty* tot = saved->GetChartTotProperty(1);
+    ASSERT_EQ(tot->GetChartCount(), 2);
+    // A four-frame layout code with two records.
+    tot->m_frameStatus = 20;
+    CChartCtrl* chart = OpenChart();
+    chart->ChangeChartTotProperty(tot, 1);
+    delete tot;
+    EXPECT_EQ(chart->GetChartFrameSize(), 2);
+    EXPECT_EQ(chart->m_arChartManager.size(), 2);
+    EXPECT_EQ(FrameAt(chart, 1)->window.setting.m_data.m_itemCode, QStringLiteral("000001"));
+    EXPECT_EQ(FrameAt(chart, 1)->count, 2);
+}
+
+TEST_F(ChartWorkspace, ADamagedWorkspaceLeavesTheChartAsItWas)
+{
+    CChartCtrl* saved = ChartWithFrames(10);
+    ASSERT_EQ(saved->SerializeChart(u"", 0, -1, 0), 1);
+    const QByteArray whole = Bytes(LastWorkspace(saved));
+    ASSERT_GT(whole.size(), 40);
+
+    CChartCtrl* chart = ChartWithFrames(0);
+    const QList<ChartFrame*> before = chart->m_arChartManager;
+    for (const qsizetype length : {qsizetype(0), qsizetype(7), whole.size() / 2, whole.size() - 1}) {
+        SCOPED_TRACE(length);
+        Write(LastWorkspace(chart), whole.left(length));
+        WarningCapture warnings;
+        host.notices.clear();
+        EXPECT_EQ(chart->SerializeChart(u"", 1, -1, 0), 0);
+        EXPECT_EQ(chart->m_arChartManager, before);
+        EXPECT_EQ(chart->GetChartFrameSize(), 2);
+        EXPECT_TRUE(host.Of(CHART_HOST_FRAME_RELEASE).isEmpty());
+        EXPECT_TRUE(host.Of(CHART_HOST_MULTI_CHART).isEmpty());
+        EXPECT_FALSE(warnings.texts.filter(QStringLiteral("workspace not restored")).isEmpty());
+    }
+    // A control without frames gets its default frame from a damaged file.
+    Write(LastWorkspace(chart), whole.left(whole.size() / 2));
+    CChartCtrl* fresh = OpenChart();
+    EXPECT_EQ(fresh->GetChartFrameSize(), 1);
+}
+
+
+TEST_F(ChartWorkspace, AFailingWriteKeepsTheOldFile)
+{
+    CChartCtrl* chart = ChartWithFrames(0);
+    ASSERT_EQ(chart->SerializeChart(u"", 0, -1, 0), 1);
+    const QByteArray old = Bytes(LastWorkspace(chart));
+    ASSERT_FALSE(old.isEmpty());
+    chart->ChangeFrameSize(20, 0, 0);
+    WarningCapture warnings;
+    {
+        FileSizeLimit limit(16);
+        ASSERT_TRUE(limit.IsSet());
+        EXPECT_FALSE(chart->SaveTotChartProperty(chart->GetLinkPath_Local_Save() + QStringLiteral("LastChartWorkSpace.lcw"),
+                                                 QString(), 1));
+    }
+    EXPECT_EQ(Bytes(LastWorkspace(chart)), old);
+    EXPECT_FALSE(warnings.texts.filter(QStringLiteral("workspace not written")).isEmpty());
+}
+
+namespace {
+
+class SerializeChart : public ChartWorkspace {};
+
+} // namespace
+
+TEST_F(SerializeChart, MustExistAndFailedRestores)
+{
+    // Must-exist without the file: 0 and nothing touched.
+    CChartCtrl* chart = ChartWithFrames(0);
+    const QList<ChartFrame*> frames = chart->m_arChartManager;
+    host.notices.clear();
+    EXPECT_EQ(chart->SerializeChart(u"Missing.lcw", 1, -1, 1), 0);
+    EXPECT_EQ(chart->m_arChartManager, frames);
+    EXPECT_TRUE(host.notices.isEmpty());
+
+    // Without must-exist a control with no frame gets the default frame, result 0, and the
+    // host hears of the changed count.
+    CChartCtrl* empty = NewChart();
+    ASSERT_EQ(empty->GetChartFrameSize(), 0);
+    host.notices.clear();
+    EXPECT_EQ(empty->SerializeChart(u"Missing.lcw", 1, -1, 0), 0);
+    ASSERT_EQ(empty->GetChartFrameSize(), 1);
+    EXPECT_EQ(empty->m_arChartManager[0]->GetDlgCtrlID(), 100);
+    const auto changed = host.Of(CHART_HOST_MULTI_CHART);
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed[0].frameId, 0xFFFF);
+    EXPECT_EQ(changed[0].lParam, 1);
+
+    // Restoring three frames into two: code 6 once.
+    CChartCtrl* three = ChartWithFrames(10);
+    ASSERT_EQ(three->SerializeChart(u"Three.lcw", 0, -1, 0), 1);
+    host.notices.clear();
+    EXPECT_EQ(chart->SerializeChart(u"Three.lcw", 1, -1, 1), 1);
+    EXPECT_EQ(chart->GetChartFrameSize(), 3);
+    EXPECT_EQ(host.Of(CHART_HOST_MULTI_CHART).size(), 1);
+    // The old frames were released ("ALL") before the new ones came.
+    const auto released = host.Of(CHART_HOST_FRAME_RELEASE);
+    ASSERT_EQ(released.size(), 2);
+    EXPECT_EQ(released[0].text, QStringLiteral("ALL"));
+}
+
+TEST_F(SerializeChart, FormLinkIsNeverSavedAndNamesStayInTheFolder)
+{
+    struct Case {
+        const char16_t* restored; // the entry the control was restored from
+        const char16_t* saved;    // then saved as
+        const char* file;         // the file the save leaves in the save folder, "" none
+    };
+    for (const Case& c : {Case{u"FormLink", u"FormLink", ""}, Case{u"formLINK", u"Other.lcw", ""},
+                          Case{u"Plain.lcw", u"Other.lcw", "Other.lcw"}, Case{u"Plain.lcw", u"", "LastChartWorkSpace.lcw"}}) {
+        SCOPED_TRACE(QString::fromUtf16(c.restored).toStdString());
+        CChartCtrl* chart = ChartWithFrames(0);
+        chart->SerializeChart(c.restored, 1, -1, 0);
+        EXPECT_EQ(chart->SerializeChart(c.saved, 0, -1, 0), 1);
+        QStringList files = QDir(ResolvePath(chart->GetLinkPath_Local_Save())).entryList(QDir::Files);
+        EXPECT_EQ(files, c.file[0] ? QStringList{QString::fromLatin1(c.file)} : QStringList{});
+        for (const QString& file : std::as_const(files))
+            QFile::remove(ResolvePath(chart->GetLinkPath_Local_Save()) + file);
+        CloseAll();
+    }
+
+    // Names with a folder part or a way up are refused, both ways.
+    CChartCtrl* chart = ChartWithFrames(0);
+    for (const char16_t* name : {u"..\\Up.lcw", u"a/b.lcw", u"sub\\b.lcw", u"..", u"x..y.lcw"}) {
+        SCOPED_TRACE(QString::fromUtf16(name).toStdString());
+        EXPECT_EQ(chart->SerializeChart(name, 0, -1, 0), 0);
+        EXPECT_EQ(chart->SerializeChart(name, 1, -1, 0), 0);
+    }
+    EXPECT_EQ(chart->GetChartFrameSize(), 2);
+    QDirIterator it(dir.path(), {QStringLiteral("*.lcw")}, QDir::Files, QDirIterator::Subdirectories);
+    EXPECT_FALSE(it.hasNext()) << it.next().toStdString();
+}
+
+TEST_F(SerializeChart, AFullPathTakesTheNewerCopyOfTheSaveFolder)
+{
+    CChartCtrl* three = ChartWithFrames(10);
+    ASSERT_EQ(three->SerializeChart(u"Work.lcw", 0, -1, 0), 1);
+    const QString elsewhere = dir.path() + QStringLiteral("/Elsewhere/Work.lcw");
+    QDir().mkpath(dir.path() + QStringLiteral("/Elsewhere"));
+    const QString windowsPath = QString(elsewhere).replace(QLatin1Char('/'), QLatin1Char('\\'));
+    const auto* path = reinterpret_cast<const char16_t*>(windowsPath.utf16());
+    // An older workspace of two frames at the full path.
+    CChartCtrl* two = ChartWithFrames(0);
+    ASSERT_EQ(two->SerializeChart(path, 0, 1, 0), 1);
+    ASSERT_TRUE(QFileInfo::exists(elsewhere));
+
+    CChartCtrl* chart = ChartWithFrames(-1);
+    EXPECT_EQ(chart->SerializeChart(path, 1, 2, 1), 1);
+    EXPECT_EQ(chart->GetChartFrameSize(), 3);
+    EXPECT_FALSE(QFileInfo::exists(ResolvePath(three->GetLinkPath_Local_Save() + QStringLiteral("Work.lcw"))));
+    // Place 0 reads the path as it stands.
+    CChartCtrl* plain = ChartWithFrames(-1);
+    EXPECT_EQ(plain->SerializeChart(path, 1, 0, 1), 1);
+    EXPECT_EQ(plain->GetChartFrameSize(), 3);
+}
+
+TEST_F(ChartWorkspace, NamedWorkspacesAreSavedAppliedAndListed)
+{
+    CChartCtrl* chart = ChartWithFrames(10);
+    chart->m_bFrameSyncEvent = 1;
+    const QString save = ResolvePath(GetPath_Local_Save(chart->GetPathChtUser(), QStringLiteral("0501")));
+    const QString images = ResolvePath(GetPath_Local_Image(chart->GetPathChtUser(), QStringLiteral("0501")));
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QDir().mkpath(images);
+    ASSERT_TRUE(picture.save(images + QStringLiteral("TempWorkspace.jpg"), "JPG"));
+
+    const HWND hwnd = chart->GetSafeHwnd();
+    EXPECT_EQ(::SendMessage(hwnd, WM_CHART_WORKSPACE_SAVE, reinterpret_cast<WPARAM>(u"Alpha"),
+                            reinterpret_cast<LPARAM>(u"my charts@1@0@1")),
+              1);
+    ASSERT_TRUE(QFileInfo::exists(save + QStringLiteral("Alpha.lcw")));
+    EXPECT_TRUE(QFileInfo::exists(images + QStringLiteral("Alpha.jpg")));
+    EXPECT_FALSE(QFileInfo::exists(images + QStringLiteral("TempWorkspace.jpg")));
+    CCharTotProperty header;
+    {
+        QFile file(save + QStringLiteral("Alpha.lcw"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        CArchive ar(file.readAll());
+        ASSERT_TRUE(header.GetLCWComment(ar));
+    }
+    EXPECT_EQ(header.m_comment, QStringLiteral("my charts@1@0@1"));
+    // The frame-sync switch is written with every save; read back by Python.
+    const ToolRun ini = runExternalTool(
+        QStringLiteral("python3"),
+        {QStringLiteral("-c"),
+         QStringLiteral("import configparser,sys\nc=configparser.ConfigParser()\n"
+                        "c.read(sys.argv[1], encoding='cp949')\nprint(c['FRAME']['FrameSync'])"),
+         ResolvePath(GetPath_Local(chart->GetPathChtUser(), QStringLiteral("0501")) + QStringLiteral("MainProperty.inf"))});
+    ASSERT_TRUE(ini.ok()) << ini.err.toStdString();
+    EXPECT_EQ(ini.out.trimmed(), QByteArray("1"));
+
+    // A name with a folder part is refused: no file, no notice.
+    host.notices.clear();
+    for (const char16_t* name : {u"..\\Beta", u"x/y"})
+        EXPECT_EQ(::SendMessage(hwnd, WM_CHART_WORKSPACE_SAVE, reinterpret_cast<WPARAM>(name), 0), 1);
+    EXPECT_EQ(QDir(save).entryList({QStringLiteral("*.lcw")}, QDir::Files),
+              QStringList({QStringLiteral("Alpha.lcw"), QStringLiteral("LastChartWorkSpace.lcw")}).mid(0, 1));
+
+    // Applying tells the host 6 then 0 (both 0xFFFF, 1) and then asks every frame for data.
+    CChartCtrl* other = ChartWithFrames(-1);
+    host.notices.clear();
+    EXPECT_EQ(::SendMessage(other->GetSafeHwnd(), WM_CHART_WORKSPACE_APPLY, reinterpret_cast<WPARAM>(u"Alpha"), 0), 1);
+    EXPECT_EQ(other->GetChartFrameSize(), 3);
+    QList<int> codes;
+    for (const HostWindow::Notice& notice : std::as_const(host.notices))
+        if (notice.code == CHART_HOST_MULTI_CHART || notice.code == 0 || notice.code == CHART_HOST_REQUEST)
+            codes.append(notice.code);
+    EXPECT_EQ(codes, QList<int>({CHART_HOST_MULTI_CHART, 0, CHART_HOST_REQUEST, CHART_HOST_REQUEST, CHART_HOST_REQUEST}));
+    EXPECT_EQ(host.Of(0).value(0).frameId, 0xFFFF);
+    EXPECT_EQ(host.Of(0).value(0).lParam, 1);
+
+    // A missing workspace leaves the frames and tells nobody.
+    host.notices.clear();
+    ::SendMessage(other->GetSafeHwnd(), WM_CHART_WORKSPACE_APPLY, reinterpret_cast<WPARAM>(u"Gone"), 0);
+    EXPECT_EQ(other->GetChartFrameSize(), 3);
+    EXPECT_TRUE(host.notices.isEmpty());
+
+    // The menu lists the named workspaces, without the screen's last one, from 3300 on.
+    ASSERT_TRUE(QFile::copy(save + QStringLiteral("Alpha.lcw"), save + QStringLiteral("Beta.LCW")));
+    ASSERT_EQ(other->SerializeChart(u"", 0, -1, 0), 1);
+    QMenu menu;
+    menu.addAction(QStringLiteral("등록및삭제"));
+    menu.addSeparator();
+    other->m_arFormMenuItem.clear();
+    other->ResetWorkSpaceMenu(&menu);
+    QStringList names = other->m_arFormMenuItem;
+    names.sort();
+    EXPECT_EQ(names, QStringList({QStringLiteral("Alpha"), QStringLiteral("Beta")}));
+    const QList<QAction*> actions = menu.actions();
+    ASSERT_EQ(actions.size(), 4);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(actions[2 + i]->text(), other->m_arFormMenuItem[i]);
+        EXPECT_EQ(actions[2 + i]->data().toInt(), 3300 + i);
+    }
+    host.notices.clear();
+    EXPECT_TRUE(other->OnWorkspaceMenuCommand(3301));
+    EXPECT_EQ(host.Of(CHART_HOST_MULTI_CHART).size(), 1);
+    EXPECT_TRUE(other->OnWorkspaceMenuCommand(3350));
+    EXPECT_FALSE(other->OnWorkspaceMenuCommand(3299));
+}
+
+TEST_F(ChartWorkspace, TheTemplateWindowShowsHidesAndHearsItsOwnClosing)
+{
+    CChartCtrl* chart = OpenChart();
+    const HWND hwnd = chart->GetSafeHwnd();
+    chart->DoChartTemplEvent();
+    ASSERT_TRUE(chart->m_pChartStyleDlg);
+    EXPECT_TRUE(chart->IsShowChartTempl());
+    EXPECT_TRUE(chart->m_pChartStyleDlg->isVisible());
+    // The window closed itself: only the flag follows.
+    EXPECT_EQ(::SendMessage(hwnd, WM_CHART_TEMPL_DLG_CLOSED, WPARAM(-1), 0), 1);
+    EXPECT_FALSE(chart->IsShowChartTempl());
+    EXPECT_TRUE(chart->m_pChartStyleDlg->isVisible());
+    chart->DoChartTemplEvent();
+    EXPECT_TRUE(chart->IsShowChartTempl());
+    // Any other code hides it.
+    EXPECT_EQ(::SendMessage(hwnd, WM_CHART_TEMPL_DLG_CLOSED, 0, 0), 1);
+    EXPECT_FALSE(chart->IsShowChartTempl());
+    EXPECT_FALSE(chart->m_pChartStyleDlg->isVisible());
+
+    // The template window's save and apply go to the focused frame's chart window.
+    CChartCtrl* two = ChartWithFrames(0);
+    two->SetCurrentChartIndex(1);
+    FakeChartFrame* focused = FrameAt(two, 1);
+    focused->window.calls.clear();
+    EXPECT_EQ(::SendMessage(two->GetSafeHwnd(), WM_CHART_TEMPL_SAVE, reinterpret_cast<WPARAM>(u"Blue"),
+                            reinterpret_cast<LPARAM>(u"my look")),
+              1);
+    EXPECT_EQ(::SendMessage(two->GetSafeHwnd(), WM_CHART_TEMPL_APPLY, 1, reinterpret_cast<LPARAM>(u"Blue")), 1);
+    EXPECT_EQ(focused->window.calls, QStringList({QStringLiteral("template save Blue my look"),
+                                                  QStringLiteral("template apply Blue")}));
+    EXPECT_TRUE(FrameAt(two, 0)->window.calls.filter(QStringLiteral("template")).isEmpty());
+}
+
+TEST_F(ChartWorkspace, TheWorkspaceWindowOpensOverAPictureOfTheFirstFrame)
+{
+    CChartCtrl* chart = ChartWithFrames(0);
+    chart->resize(400, 300);
+    chart->ResetFrameRatio();
+    QStringList shown;
+    // The modal window is closed from inside its own loop once it shows.
+    QTimer::singleShot(0, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* dialog = dynamic_cast<CFrameWorkSpaceDlg*>(window); dialog && dialog->isVisible()) {
+                shown << dialog->windowTitle();
+                dialog->OnCancel();
+            }
+    });
+    EXPECT_EQ(::SendMessage(chart->GetSafeHwnd(), WM_COMMAND, 32808, 0), 0);
+    EXPECT_EQ(shown, QStringList({QStringLiteral("차트틀 관리 마법사")}));
+    const QString picture = ResolvePath(GetPath_Local_Image(chart->GetPathChtUser(), QStringLiteral("0501")))
+        + QStringLiteral("TempWorkspace.jpg");
+    // Read by Python's imaging library: a JPEG of the first frame's tile.
+    const ToolRun run = runExternalTool(
+        QStringLiteral(KAVRA_PYTHON3),
+        {QStringLiteral("-c"),
+         QStringLiteral("import sys\nfrom PIL import Image\nim = Image.open(sys.argv[1])\nim.load()\n"
+                        "print(im.format, im.width, im.height)"),
+         picture});
+    ASSERT_TRUE(run.ok()) << run.err.toStdString();
+    const CRect tile = chart->m_arChartManager[0]->GetFrameRect();
+    const QByteArray expected = QStringLiteral("JPEG %1 %2").arg(tile.Width() > 0 ? tile.Width() : 400)
+                                    .arg(tile.Height() > 0 ? tile.Height() : 300).toLatin1();
+    EXPECT_EQ(run.out.trimmed(), expected);
+
+    // Without a frame the window is not offered.
+    QFile::remove(picture);
+    CChartCtrl* empty = NewChart();
+    EXPECT_EQ(::SendMessage(empty->GetSafeHwnd(), WM_COMMAND, 32808, 0), 0);
+    EXPECT_FALSE(QFileInfo::exists(picture));
+}

@@ -1,0 +1,101 @@
+// "LastChartWorkSpace.lcw" as another program, version or a broken disk left it: any bytes
+// restored by a real chart control. A file the workspace record refuses (or one without
+// frames) leaves the control's frames as they were; a file it takes is loaded, saved, loaded
+// and saved again, and both saves hold the same bytes. The workspace window's comment
+// reader takes the same bytes without harm.
+// Seeds: workspaces of one, two (one linked), three maximised and four frames written by
+// the chart control, one cut short and one holding its header alone.
+#include "FuzzSupport.h"
+
+#include "RecordingWindow.h"
+
+#include "ChartHost/ChartCtrl.h"
+#include "ChartHost/ChartHostExports.h"
+
+#include "ChartDialogs/CharTotProperty.h"
+#include "ChartKernel/ChartPaths.h"
+#include "platform/Archive.h"
+#include "platform/MessageBox.h"
+#include "platform/Paths.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+struct WorkspaceRun {
+    WorkspaceRun()
+    {
+        SetMessageBoxHook([](QWidget*, const QString&, const QString&, UINT) { return IDOK; });
+        host.resize(600, 400);
+        chart = static_cast<CChartCtrl*>(MakeChartCtrl(&host));
+        chart->SetPathChtUserRoot(user.path());
+        chart->SetPathChtUser(user.path() + QStringLiteral("/kim"));
+        chart->SetPathChtSys(user.path() + QStringLiteral("/System"));
+        chart->SetChartTRNumber(QStringLiteral("0501"));
+        chart->CreateDirectoryW();
+        chart->resize(600, 400);
+        chart->InitChartCtrl(0);
+    }
+    QString Folder() const { return ResolvePath(chart->GetLinkPath_Local_Save()); }
+    QString Last() const { return Folder() + QStringLiteral("LastChartWorkSpace.lcw"); }
+
+    QTemporaryDir user;
+    RecordingWindow host;
+    CChartCtrl* chart = nullptr;
+};
+
+WorkspaceRun& TheRun()
+{
+    FuzzApplication<QApplication>();
+    static WorkspaceRun* run = new WorkspaceRun;
+    return *run;
+}
+
+bool WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    WorkspaceRun& run = TheRun();
+    const QByteArray bytes = FuzzBytes(data, size);
+
+    // The workspace window reads the comment alone.
+    {
+        CArchive ar(bytes);
+        CCharTotProperty header;
+        header.GetLCWComment(ar);
+    }
+
+    CCharTotProperty record;
+    CArchive ar(bytes);
+    record.Serialize(ar);
+    const bool taken = ar.IsOk() && record.GetChartCount() > 0;
+
+    FUZZ_CHECK(WriteBytes(run.Last(), bytes));
+    const QList<ChartFrame*> before = run.chart->m_arChartManager;
+    const int status = run.chart->GetChartFrameStatus();
+    run.chart->SerializeChart(u"", 1, -1, 0);
+    if (!taken) {
+        FUZZ_CHECK(run.chart->m_arChartManager == before);
+        FUZZ_CHECK(run.chart->GetChartFrameStatus() == status);
+        return 0;
+    }
+    FUZZ_CHECK(run.chart->GetChartFrameSize() >= 1);
+    FUZZ_CHECK(run.chart->GetChartFrameSize() <= record.GetChartCount());
+
+    FUZZ_CHECK(run.chart->SerializeChart(u"", 0, -1, 0) == 1);
+    const QByteArray first = FuzzFileBytes(run.Last());
+    FUZZ_CHECK(!first.isEmpty());
+    run.chart->SerializeChart(u"", 1, -1, 1);
+    FUZZ_CHECK(run.chart->SerializeChart(u"", 0, -1, 0) == 1);
+    FUZZ_CHECK(FuzzFileBytes(run.Last()) == first);
+    return 0;
+}
