@@ -2,6 +2,7 @@
 // chart control and once for the graph control.
 
 #include "ChartCtrlAdjustGaps.h"
+#include "ChartCtrlCommands.h"
 #include "ChartCtrlDataEvents.h"
 #include "ChartCtrlFrameData.h"
 #include "ChartCtrlFrameValues.h"

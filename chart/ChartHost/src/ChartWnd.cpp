@@ -30,7 +30,6 @@ namespace {
 constexpr UINT kContinueMode = WM_USER + 1005;
 constexpr UINT kTextNotice = WM_USER + 1160;
 constexpr UINT kMarketMapApply = WM_USER + 1054;
-constexpr UINT kOptimizeCommand = 32911; // "최적화전략"
 
 // The main pane's packets: kind and the columns each holds, in the order they are made.
 constexpr struct {
@@ -297,12 +296,8 @@ LRESULT CChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CHART_ANAL_FREEPOINT_APPLY:
         return OnANALToolApply(message, wParam, lParam);
     case WM_COMMAND:
-        // The optimizer's menu command; the window's other commands come with its table.
-        if ((wParam & 0xFFFF) == kOptimizeCommand) {
-            RunOptimizeDlg();
-            return 1;
-        }
-        return 0;
+        // Menu commands and tool buttons go through the command table.
+        return OnCmdMsg(UINT(wParam & 0xFFFF), 0) ? 1 : 0;
     case kMarketMapApply:
         if (m_pBasicBlock)
             m_pBasicBlock->ChangeMMConfigProperty(reinterpret_cast<const tagMarketMapConfigInfo*>(lParam));
@@ -366,8 +361,11 @@ void CChartWnd::mousePressEvent(QMouseEvent* event)
         return;
     if (event->button() == Qt::LeftButton)
         m_pBlockChain->OnLButtonDown(MouseFlags(event), MousePoint(event));
-    else if (event->button() == Qt::RightButton)
+    else if (event->button() == Qt::RightButton) {
         m_pBlockChain->OnRButtonDown(MouseFlags(event), MousePoint(event));
+        // Context menus: the menu for the chart's state at this press.
+        OnContextMenuPress(event->position().toPoint(), 1);
+    }
 }
 
 void CChartWnd::mouseMoveEvent(QMouseEvent* event)

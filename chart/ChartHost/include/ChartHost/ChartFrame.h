@@ -44,6 +44,8 @@ public:
     // The main pane; null while the window has none.
     virtual CBasicBlock* GetBasicBlock() = 0;
     virtual void ChangeShowDataGridDlg(int show) = 0;
+    // Commands: whether the data grid window is shown.
+    virtual int IsShowDataGridDlg() { return 0; }
     // Writes the chart settings, drawings included, to that file of the screen's save folder.
     virtual void SaveChartProperty(const QString& file) = 0;
     // Writes the communication settings of the frame.
