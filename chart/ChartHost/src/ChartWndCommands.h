@@ -3,6 +3,7 @@
 // The chart window's command table: what each menu command of the window does. The table
 // is data so that the dispatch and its tests read the same rows.
 
+#include "platform/Export.h"
 #include "platform/WinTypes.h"
 
 namespace chart_host {
@@ -52,7 +53,7 @@ struct WndCommandRow {
 };
 
 // The main table's row of an identifier from 32799 to 32925; None outside it.
-WndCommandRow FindWndCommand(UINT id);
+KAVRA_EXPORT WndCommandRow FindWndCommand(UINT id);
 
 // The identifier ranges of the routing.
 constexpr UINT kCmdUiHandled = 32783;
@@ -71,6 +72,6 @@ class QMenu;
 namespace chart_host {
 
 // The item of a menu or of its popups whose command id (the action's data) is id; null.
-QAction* FindMenuCommand(const QMenu* menu, int id);
+KAVRA_EXPORT QAction* FindMenuCommand(const QMenu* menu, int id);
 
 } // namespace chart_host

@@ -15,6 +15,7 @@
 #include "ChartKernel/ChartPaths.h"
 #include "ChartKernel/TextUtil.h"
 
+#include "platform/Paths.h"
 #include "platform/Window.h"
 
 #include <QAction>
@@ -197,7 +198,7 @@ QMenu* CChartWnd::PrepareGeneralMenu()
     if (QAction* initial = chart_host::FindMenuCommand(menu, chart_host::kCmdComposite);
         initial && initial->parent() == menu) {
         const bool exists =
-            QFileInfo::exists(GetPath_Local_Save(m_strPathChtUser, m_strChtTRNumber) + QStringLiteral("NewChartStatus.lcs"));
+            QFileInfo::exists(ResolvePath(GetPath_Local_Save(m_strPathChtUser, m_strChtTRNumber) + QStringLiteral("NewChartStatus.lcs")));
         const QString label = exists ? QStringLiteral("초기차트해제") : QStringLiteral("초기차트지정");
         atEnd = false;
         if (initial->text() != label) {
@@ -228,7 +229,7 @@ QMenu* CChartWnd::PrepareGeneralMenu()
     if (QAction* favourites = FindText(menu, QStringLiteral("즐겨찾기표")); favourites && favourites->menu()) {
         QMenu* popup = favourites->menu();
         popup->clear();
-        QFile file(GetPath_Local(m_strPathChtUser, QString()) + QStringLiteral("ConcernIndica.inf"));
+        QFile file(ResolvePath(GetPath_Local(m_strPathChtUser, QString()) + QStringLiteral("ConcernIndica.inf")));
         if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
             QTextStream in(&file);
             int id = int(chart_host::kCmdFavouriteFirst);
