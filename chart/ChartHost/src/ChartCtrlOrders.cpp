@@ -1,4 +1,23 @@
 #include "ChartHost/ChartCtrl.h"
+#include "ChartHost/CycleSetDlg.h"
+
+#include "platform/MessageBox.h"
+
+#include <algorithm>
+
+int CChartCtrl::DoCycleSetDlg(int* minutes, int* ticks)
+{
+    if (!minutes || !ticks)
+        return 0;
+    CCycleSetDlgEX dialog(this);
+    std::copy(minutes, minutes + 8, dialog.m_arMinValue);
+    std::copy(ticks, ticks + 8, dialog.m_arTickValue);
+    if (dialog.DoModal() != IDOK)
+        return 0;
+    std::copy(std::begin(dialog.m_arMinValue), std::end(dialog.m_arMinValue), minutes);
+    std::copy(std::begin(dialog.m_arTickValue), std::end(dialog.m_arTickValue), ticks);
+    return 1;
+}
 
 int CChartCtrl::Add_I_F_EnableMinTickList(QString code)
 {

@@ -327,6 +327,7 @@ TEST(ChartCtrlInterface, EveryDeclaredOperationKeepsThePublishedOrder)
         {"AddFormLinkInfo", 1, SlotOf(&IChartCtrl::AddFormLinkInfo)},
         {"DelFormLinkInfo", 1, SlotOf(&IChartCtrl::DelFormLinkInfo)},
         {"ChangeFormLinkInfo", 1, SlotOf(&IChartCtrl::ChangeFormLinkInfo)},
+        {"DoCycleSetDlg", 1, SlotOf(&IChartCtrl::DoCycleSetDlg)},
         {"IsFrameSyncEvent", 1, SlotOf(&IChartCtrl::IsFrameSyncEvent)},
         {"SetEachPeriodProperty", 1, SlotOf(&IChartCtrl::SetEachPeriodProperty)},
         {"ClearAllChartData", 1, SlotOf(&IChartCtrl::ClearAllChartData)},

@@ -34,6 +34,9 @@ public:
     int IsOrderStatus() const { return m_bOrderStatus; }
     void SetTradeAlert(int alert) { m_bTradeAlert = alert; }
     int IsTradeAlert() const { return m_bTradeAlert; }
+    // The data-period dialog over the eight minute and eight tick periods: 1 and both arrays
+    // written back on OK, 0 and both untouched otherwise.
+    int DoCycleSetDlg(int* minutes, int* ticks);
     // The codes for which tick and minute periods may be applied; Add gives the position.
     void Init_I_F_EnableMinTickList() { m_arEnableMinTickCode.clear(); }
     int Add_I_F_EnableMinTickList(QString code);

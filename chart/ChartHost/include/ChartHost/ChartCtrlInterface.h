@@ -145,6 +145,7 @@ public:
     virtual int AddFormLinkInfo(tagFormLinkInfo info) = 0;
     virtual int DelFormLinkInfo(int commandId) = 0;
     virtual int ChangeFormLinkInfo(int commandId, QString text) = 0;
+    virtual int DoCycleSetDlg(int* minutes, int* ticks) = 0;
     virtual int IsFrameSyncEvent() = 0;
     virtual void SetEachPeriodProperty(int each) = 0;
     virtual void ClearAllChartData(int frameId, int redraw) = 0;
