@@ -66,6 +66,8 @@ constexpr UINT kCmdCurrency = 32833, kCmdQuote = 32847, kCmdComposite = 32848;
 
 } // namespace chart_host
 
+#include <QStringList>
+
 class QAction;
 class QMenu;
 
@@ -73,5 +75,10 @@ namespace chart_host {
 
 // The item of a menu or of its popups whose command id (the action's data) is id; null.
 KAVRA_EXPORT QAction* FindMenuCommand(const QMenu* menu, int id);
+
+// The favourite indicators of "ConcernIndica.inf" (one name a line, blank lines skipped),
+// at most as many as command ids from 32930 up to 0xFFFF; empty for a missing file.
+constexpr int kMaxFavourites = 0xFFFF - 32930 + 1;
+KAVRA_EXPORT QStringList ReadFavouriteIndicators(const QString& path);
 
 } // namespace chart_host

@@ -132,6 +132,21 @@ QAction* FindMenuCommand(const QMenu* menu, int id)
     return nullptr;
 }
 
+QStringList ReadFavouriteIndicators(const QString& path)
+{
+    QStringList names;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return names;
+    QTextStream in(&file);
+    while (!in.atEnd() && names.size() < kMaxFavourites) {
+        const QString line = in.readLine().trimmed();
+        if (!line.isEmpty())
+            names.append(line);
+    }
+    return names;
+}
+
 } // namespace chart_host
 
 int CChartWnd::IsFormMenuItem(const QString& text) const
@@ -229,16 +244,10 @@ QMenu* CChartWnd::PrepareGeneralMenu()
     if (QAction* favourites = FindText(menu, QStringLiteral("즐겨찾기표")); favourites && favourites->menu()) {
         QMenu* popup = favourites->menu();
         popup->clear();
-        QFile file(ResolvePath(GetPath_Local(m_strPathChtUser, QString()) + QStringLiteral("ConcernIndica.inf")));
-        if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            QTextStream in(&file);
-            int id = int(chart_host::kCmdFavouriteFirst);
-            while (!in.atEnd()) {
-                const QString line = in.readLine().trimmed();
-                if (!line.isEmpty())
-                    popup->addAction(line)->setData(id++);
-            }
-        }
+        int id = int(chart_host::kCmdFavouriteFirst);
+        for (const QString& name : chart_host::ReadFavouriteIndicators(
+                 ResolvePath(GetPath_Local(m_strPathChtUser, QString()) + QStringLiteral("ConcernIndica.inf"))))
+            popup->addAction(name)->setData(id++);
     }
     // Mini charts: the trend-line popup once, the save item, the host's removals.
     if (m_nFrameType == 1 || m_nFrameType == 7) {
