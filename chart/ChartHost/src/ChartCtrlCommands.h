@@ -184,3 +184,19 @@ template <class Interface> BOOL CChartCtrlBase<Interface>::OnCmdMsg(UINT id, int
         return FALSE;
     }
 }
+
+template <class Interface> void CChartCtrlBase<Interface>::RunOptimizeDlg(int frameId, int, CPoint)
+{
+    ChartFrame* frame = GetChartManger(frameId);
+    if (ChartFrameWindow* window = frame ? frame->GetChartWnd() : nullptr)
+        window->RunOptimizeDlg();
+}
+
+template <class Interface> void CChartCtrlBase<Interface>::RunIBEditorDlg(int, int, CPoint)
+{
+    // The formula manager is the same dialog the frames open, with the same folders; it
+    // tells the control which task lists to reload.
+    ChartFrame* frame = m_arChartManager.isEmpty() ? nullptr : m_arChartManager.value(FocusedIndexInRange());
+    if (ChartFrameWindow* window = frame ? frame->GetChartWnd() : nullptr)
+        window->RunFunctionTool(103);
+}

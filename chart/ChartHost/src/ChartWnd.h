@@ -472,7 +472,7 @@ public:
     int DoOptimizeDlg(const QString& name, tagOptimizeTradeInfo* trade, int useTrade);
     // The strategy optimizer over the frame's item and bars ("최적화전략", command 32911),
     // modal; nothing for a graph frame or without bars (ChartWndOptimize.cpp).
-    void RunOptimizeDlg();
+    void RunOptimizeDlg() override;
     // The replay's state, which the replay keeps; an indicator add is refused while it runs
     // or is paused. Until the replay lands its state is handed in here.
     void SetDataRepeatState(int running, int paused)

@@ -109,6 +109,18 @@ TEST_F(ChartCtrlCommand, DataGridsHiddenTogetherComeBackAsTheyWere)
     EXPECT_EQ(Frame(101)->window.dataGridShown, 0);
 }
 
+TEST_F(ChartCtrlCommand, TheOptimizerRunsInTheFrameOfTheId)
+{
+    CChartCtrl* chart = MakeChart();
+    chart->InitChartCtrl(0);
+    chart->AddChartFrame(0);
+    IChartCtrl& host = *chart;
+    host.RunOptimizeDlg(101, 0, CPoint(0, 0));
+    host.RunOptimizeDlg(555, 0, CPoint(0, 0));
+    EXPECT_EQ(Frame(101)->window.optimizerRuns, 1);
+    EXPECT_EQ(Frame(100)->window.optimizerRuns, 0);
+}
+
 TEST_F(ChartCtrlCommand, StateRequestsAndTheToolBarToggle)
 {
     CChartCtrl* chart = MakeChart();

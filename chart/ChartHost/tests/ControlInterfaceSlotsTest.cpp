@@ -337,6 +337,8 @@ TEST(ChartCtrlInterface, EveryDeclaredOperationKeepsThePublishedOrder)
         {"SetEmptyChartKind", 1, SlotOf(&IChartCtrl::SetEmptyChartKind)},
         {"SetEmptyDateTime", 1, SlotOf(&IChartCtrl::SetEmptyDateTime)},
         {"SetEmptyFillCount", 1, SlotOf(&IChartCtrl::SetEmptyFillCount)},
+        {"RunOptimizeDlg", 1, SlotOf(&IChartCtrl::RunOptimizeDlg)},
+        {"RunIBEditorDlg", 1, SlotOf(&IChartCtrl::RunIBEditorDlg)},
         {"SetChartFrameType", 1, SlotOf(&IChartCtrl::SetChartFrameType)},
         {"GetChartFrameType", 1, SlotOf(&IChartCtrl::GetChartFrameType)},
         {"DoHideChartFuncion", 1, SlotOf(&IChartCtrl::DoHideChartFuncion)},

@@ -453,6 +453,11 @@ public:
     void SetOrderPosition(int frameId, unsigned char position);
     void SetSysTrdUserAccept(int accept) { m_bSysTrdUserAccept = accept; }
     int IsSysTrdUserAccept() { return m_bSysTrdUserAccept; }
+    // The strategy optimizer of the frame by id (nothing without it); the formula manager,
+    // opened through the focused frame, which the control reloads its lists after. The
+    // other arguments are not used.
+    void RunOptimizeDlg(int frameId, int, CPoint);
+    void RunIBEditorDlg(int, int, CPoint);
     // 0 hides every frame's data grid, 1 shows again those that were shown.
     void ShowDataGridDlgs(int show);
     // The control's command routing: code -1 answers TRUE (every command is enabled); 0

@@ -7,6 +7,7 @@
 #include "ChartKernel/PacketMemory.h"
 
 #include "platform/Export.h"
+#include "platform/WinGeometry.h"
 
 #include <QString>
 
@@ -155,6 +156,8 @@ public:
     virtual void SetEmptyChartKind(int frameId, int kind) = 0;
     virtual void SetEmptyDateTime(int frameId, double start, double end) = 0;
     virtual void SetEmptyFillCount(int frameId, int before, int after) = 0;
+    virtual void RunOptimizeDlg(int frameId, int unused, CPoint point) = 0;
+    virtual void RunIBEditorDlg(int unused1, int unused2, CPoint point) = 0;
     virtual void SetChartFrameType(int frameId, ENChartFrameType type) = 0;
     virtual ENChartFrameType GetChartFrameType() = 0;
     virtual void DoHideChartFuncion(int id) = 0;

@@ -256,6 +256,8 @@ public:
     // Runs a function tool of the chart window (103: the formula manager, modal); 0 for a
     // tool the window does not run.
     virtual int RunFunctionTool(int tool) { return 0; }
+    // Commands: the strategy optimizer over the frame's item and bars (modal).
+    virtual void RunOptimizeDlg() {}
 
     // The initial moving-average flag and the main decimal scale the window keeps itself.
     virtual void SetInitMAIndExist(int exist) {}
