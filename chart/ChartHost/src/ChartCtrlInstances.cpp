@@ -2,6 +2,7 @@
 // chart control and once for the graph control.
 
 #include "ChartCtrlAdjustGaps.h"
+#include "ChartCtrlCommands.h"
 #include "ChartCtrlDataEvents.h"
 // Chart-event observation, the event bar, alarms and timed messages.
 #include "ChartCtrlEvents.h"

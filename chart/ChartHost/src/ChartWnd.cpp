@@ -30,7 +30,6 @@ namespace {
 constexpr UINT kContinueMode = WM_USER + 1005;
 constexpr UINT kTextNotice = WM_USER + 1160;
 constexpr UINT kMarketMapApply = WM_USER + 1054;
-constexpr UINT kOptimizeCommand = 32911; // "최적화전략"
 
 // The main pane's packets: kind and the columns each holds, in the order they are made.
 constexpr struct {
@@ -287,12 +286,8 @@ LRESULT CChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CHART_ANAL_FREEPOINT_APPLY:
         return OnANALToolApply(message, wParam, lParam);
     case WM_COMMAND:
-        // The optimizer's menu command; the window's other commands come with its table.
-        if ((wParam & 0xFFFF) == kOptimizeCommand) {
-            RunOptimizeDlg();
-            return 1;
-        }
-        return 0;
+        // Menu commands and tool buttons go through the command table.
+        return OnCmdMsg(UINT(wParam & 0xFFFF), 0) ? 1 : 0;
     // Replay, alerts and user messages.
     case WM_TIMER:
         return OnChartTimer(UINT_PTR(wParam));

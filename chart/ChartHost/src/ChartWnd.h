@@ -28,6 +28,7 @@ class CDataToolTipDlg;
 class CDataTraceDlg;
 class CDataWatchDlg;
 class QTimer;
+class CChartCtrl;
 struct RealTick;
 struct RealBatchMarks;
 class CAdjustGapTable;
@@ -552,7 +553,7 @@ public:
     int DoOptimizeDlg(const QString& name, tagOptimizeTradeInfo* trade, int useTrade);
     // The strategy optimizer over the frame's item and bars ("최적화전략", command 32911),
     // modal; nothing for a graph frame or without bars (ChartWndOptimize.cpp).
-    void RunOptimizeDlg();
+    void RunOptimizeDlg() override;
     // The replay's state, which the replay keeps (ChartWndReplay.cpp); an indicator add is
     // refused while it runs or is paused. Set directly, it changes no timer.
     void SetDataRepeatState(int running, int paused)
@@ -1055,6 +1056,36 @@ private:
     int m_bDragActive = 0, m_bCursorReplaced = 0;
     QString m_strDragText;
     friend struct ChartWndDragProbe;
+
+    // ===== Commands and context menus (ChartWndCommands.cpp, ChartWndContextMenu.cpp).
+public:
+    int IsShowDataGridDlg() override { return m_bShowDataGrid; }
+    // The command routing: code -1 asks whether the window handles a command's state (only
+    // 32783), 0 runs a command. Drawing-tool ids 10001-10079 select their tool with any
+    // other code too. Nonzero when handled.
+    BOOL OnCmdMsg(UINT id, int code);
+    // The right press at a client point: the menu for the chart's state is built and, when
+    // exec is 1, shown. The menu built (null for none); it stays valid until the next press.
+    QMenu* OnContextMenuPress(const QPoint& point, int exec);
+    // The general context menu edited for this press (the edits of earlier presses kept).
+    QMenu* PrepareGeneralMenu();
+    // 1 when the host asked for that text in a mini chart's menu (in any letter case).
+    int IsFormMenuItem(const QString& text) const;
+    // 1 for the screens that offer no "현재차트저장".
+    static int IsUnsaveTRNumber(int number);
+
+private:
+    CChartCtrl* OwnerChartCtrl() const;
+    void EndContinuousDrawing();
+    BOOL RunCommand(UINT id);
+    BOOL RunObjectCommand(UINT id);
+    void RunMainCommand(UINT id);
+    void AddFavouriteIndicator(UINT id);
+    void ToggleCurrencyScale();
+    void RunBasicChart();
+    void FillMenuResources();
+    std::unique_ptr<QMenu> m_menuObject;
+    int m_bMenusFilled = 0;
 
     // The chart objects' property dialogs (ChartWndObjectDialogs.cpp).
 public:

@@ -245,8 +245,11 @@ void CChartWnd::mousePressEvent(QMouseEvent* event)
     const UINT flags = MouseKeyState(event);
     if (event->button() == Qt::LeftButton)
         OnLButtonDown(flags, point);
-    else if (event->button() == Qt::RightButton && !IsEventDisabled(1))
+    else if (event->button() == Qt::RightButton && !IsEventDisabled(1)) {
         m_pBlockChain->OnRButtonDown(flags, point);
+        // The context menu for the chart's state at this press.
+        OnContextMenuPress(event->position().toPoint(), 1);
+    }
 }
 
 void CChartWnd::mouseMoveEvent(QMouseEvent* event)

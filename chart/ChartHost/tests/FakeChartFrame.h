@@ -60,6 +60,10 @@ public:
     void SetFocus() override { ++focusTaken; }
     CBasicBlock* GetBasicBlock() override;
     void ChangeShowDataGridDlg(int show) override { dataGridShown = show; }
+    // Commands: the data-grid round trip reads the flag back.
+    int IsShowDataGridDlg() override { return dataGridShown == 1; }
+    void RunOptimizeDlg() override { ++optimizerRuns; }
+    int optimizerRuns = 0;
     void SaveChartProperty(const QString& file) override { saved.append(file); }
     void SaveCommProperty() override { saved.append(QStringLiteral("comm")); }
     int GetPacketViewSize() override { return viewSize; }

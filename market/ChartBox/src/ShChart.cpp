@@ -29,6 +29,12 @@
 
 #include <cmath>
 
+#include "ChartFormLinks.h"
+
+#include "DataKeeper/UserFormLinks.h"
+
+#include <QMenu>
+
 namespace {
 
 constexpr const char16_t kReleaseAll[] = u"ALL";
@@ -155,6 +161,10 @@ int CShChart::Create(HWND parent, IFormCtrl* form, int id)
     if (!IsRunMode()) {
         m_pChart->SetChartDesignMode(1);
     } else {
+        // Screen links: the user's linked screens of this TR in the frames' context menus.
+        if (IApplication* app = ApplicationOf(m_pFormCtrl); app && app->GetUserFormLinks() && form)
+            m_formLinks = app->GetUserFormLinks()->GetLinks(form->GetTrCode());
+        chartbox::RegisterFormLinks(*m_pChart, m_formLinks);
         m_pDataWnd = new COpenDataWnd;
         m_pDataWnd->Create(m_hWnd, form, kDataWndId);
         m_pClock = std::make_unique<chartbox::ChartClock>([this](double dateTime) {
@@ -288,6 +298,20 @@ LRESULT CShChart::OnChartNotify(WPARAM wParam, LPARAM lParam)
         CloseScreen();
         return 1;
     }
+    // Screen links: a context menu about to open, a picked link, a news mark's screen.
+    if (code == CHART_HOST_CONTEXT_MENU && lParam) {
+        chartbox::AppendFormLinkItems(*reinterpret_cast<QMenu*>(lParam), m_formLinks);
+        return 1;
+    }
+    if (code == CHART_HOST_FORM_LINK && lParam) {
+        const QString screen = chartbox::LinkedScreenOf(*reinterpret_cast<const tagFormLinkInfo*>(lParam));
+        IApplication* app = ApplicationOf(m_pFormCtrl);
+        if (!screen.isEmpty() && app)
+            app->OpenScreen(0, screen, QString(), 0);
+        return 1;
+    }
+    if (code == CHART_HOST_NEWS_SCREEN)
+        return 1;
     if (!m_pQuery || !lParam)
         return 0;
     if (code == CHART_HOST_REQUEST) {

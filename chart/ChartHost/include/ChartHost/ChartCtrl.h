@@ -29,6 +29,22 @@ public:
     int OnDeleteChartGDIs();
     static void DeleteAllStaticGDI();
 
+    // ===== Orders and intraday codes (ChartCtrlOrders.cpp).
+    void ChangeOrderStatus(int status) { m_bOrderStatus = status; }
+    int IsOrderStatus() const { return m_bOrderStatus; }
+    void SetTradeAlert(int alert) { m_bTradeAlert = alert; }
+    int IsTradeAlert() const { return m_bTradeAlert; }
+    // The data-period dialog over the eight minute and eight tick periods: 1 and both arrays
+    // written back on OK, 0 and both untouched otherwise.
+    int DoCycleSetDlg(int* minutes, int* ticks);
+    // The codes for which tick and minute periods may be applied; Add gives the position.
+    void Init_I_F_EnableMinTickList() { m_arEnableMinTickCode.clear(); }
+    int Add_I_F_EnableMinTickList(QString code);
+    QString Get_I_F_EnableMinTickCode(int position) const;
+    int Get_I_F_EnableMinTickCount() const { return int(m_arEnableMinTickCode.size()); }
+    // The code cut at its first comma matches an entry in any letter case: 1, else 0.
+    int Is_I_F_EnableMinTickCode(QString code) const;
+
     // The buy and sell marks' values (GetTradeBuySelInfo, SetTradeBuySelInfo).
     struct TradeBuySelInfo {
         double values[6] = {0, 0, 0, 0, 0, 0};

@@ -466,6 +466,49 @@ public:
     }
     void SetFxItemList(QString list) { m_strFxItemList = list; }
 
+    // ===== Commands, screen links, accounts, hidden functions and the control's dialogs
+    // (ChartCtrlCommands.h).
+    // Screen links: the record goes to the end (the new count); the first entry with that
+    // command id, else the default record; DelFormLinkInfo removes it (1) or finds none (0).
+    int AddFormLinkInfo(tagFormLinkInfo info);
+    int DelFormLinkInfo(int commandId);
+    int ChangeFormLinkInfo(int, QString) { return 1; }
+    void InitFormLinkInfo() { m_arFormLinkInfo.clear(); }
+    tagFormLinkInfo GetFormLinkInfo(int commandId) const;
+    int GetFormLinkInfoCount() const { return int(m_arFormLinkInfo.size()); }
+    // Accounts: list 0 for kind 0, list 1 for kinds 1 and 2.
+    void AddAccountList(QString account, int kind);
+    QString GetAccountList(int kind, int position);
+    void GetAccountList(int kind, QStringList& accounts);
+    int GetAccountSize(int kind);
+    // The first entry of list 1 holding the text with its dashes removed; empty for none.
+    QString GetAccountInfoList(QString text);
+    // Hidden chart functions: each id once, in the order of first hiding.
+    void DoHideChartFuncion(int id);
+    int IsHideChartFuncion(int id);
+    int GetHideFunctionCount() const { return int(m_arHideFunctionID.size()); }
+    int GetHideFunctionID(int position) const;
+    // The order credentials and position reach the main pane of the frame by id (a negative
+    // id: every frame for the position); they stay in the pane's memory only.
+    void SetOrderAccount(int frameId, QString account);
+    void SetOrderPassword(int frameId, QString password);
+    void SetOrderPosition(int frameId, unsigned char position);
+    void SetSysTrdUserAccept(int accept) { m_bSysTrdUserAccept = accept; }
+    int IsSysTrdUserAccept() { return m_bSysTrdUserAccept; }
+    // The strategy optimizer of the frame by id (nothing without it); the formula manager,
+    // opened through the focused frame, which the control reloads its lists after. The
+    // other arguments are not used.
+    void RunOptimizeDlg(int frameId, int, CPoint);
+    void RunIBEditorDlg(int, int, CPoint);
+    // 0 hides every frame's data grid, 1 shows again those that were shown.
+    void ShowDataGridDlgs(int show);
+    // The control's command routing: code -1 answers TRUE (every command is enabled); 0
+    // runs the settings menu's commands, loads a saved workspace (3300-3400) and selects
+    // drawing tools (10001-10079, any code but -1).
+    BOOL OnCmdMsg(UINT id, int code);
+    // The tool bar's place after the "우측툴바보기" toggle.
+    static ENToolBarPos ToolBarPlaceAfterToggle(ENToolBarPos status, ENToolBarPos previous);
+
     // ===== Operations of later concerns: control bars, frame layout, the geometry pass,
     // workspaces, drawing tools and view sizes. Their bodies are empty until those land
     // (ChartCtrlPending.h).
@@ -770,6 +813,11 @@ public:
     // Chart control only (the graph control has no logo).
     BOOL m_bLogoWallPaper = FALSE;
     QString m_strLogoPathWallPaper;
+
+    // Commands and screen links.
+    QList<tagFormLinkInfo> m_arFormLinkInfo;
+    // The frames whose data grid ShowDataGridDlgs(0) hid, by frame id.
+    QList<int> m_arHiddenDataGrid;
 
 private:
     CWindowHandle m_hWnd;

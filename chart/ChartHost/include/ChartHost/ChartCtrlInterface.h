@@ -7,6 +7,7 @@
 #include "ChartKernel/PacketMemory.h"
 
 #include "platform/Export.h"
+#include "platform/WinGeometry.h"
 
 #include <QString>
 
@@ -23,6 +24,7 @@ class KAVRA_EXPORT IChartCtrl {
 public:
     virtual void InitChartCtrl(int unused) = 0;
     virtual void InitMiniChartCtrl(ENTopBarStatus top, ENTaskBarPos task, ENToolBarPos tool, int load) = 0;
+    virtual void ShowDataGridDlgs(int show) = 0;
     virtual void SetChartDesignMode(int design) = 0;
     virtual int LoadDesignSampleData(int kind) = 0;
     virtual int IsUseFormChartInit() = 0;
@@ -154,6 +156,11 @@ public:
     virtual ENToolBarPos GetToolBarPrevStatus() = 0;
     virtual int IsShowEventBar() = 0;
     virtual void SetLinkFormMenu(int link) = 0;
+    virtual void InitFormLinkInfo() = 0;
+    virtual int AddFormLinkInfo(tagFormLinkInfo info) = 0;
+    virtual int DelFormLinkInfo(int commandId) = 0;
+    virtual int ChangeFormLinkInfo(int commandId, QString text) = 0;
+    virtual int DoCycleSetDlg(int* minutes, int* ticks) = 0;
     virtual int IsFrameSyncEvent() = 0;
     virtual void SetEachPeriodProperty(int each) = 0;
     virtual void ClearAllChartData(int frameId, int redraw) = 0;
@@ -164,9 +171,13 @@ public:
     virtual void SetEmptyChartKind(int frameId, int kind) = 0;
     virtual void SetEmptyDateTime(int frameId, double start, double end) = 0;
     virtual void SetEmptyFillCount(int frameId, int before, int after) = 0;
+    virtual void RunOptimizeDlg(int frameId, int unused, CPoint point) = 0;
+    virtual void RunIBEditorDlg(int unused1, int unused2, CPoint point) = 0;
     virtual void SetChartFrameType(int frameId, ENChartFrameType type) = 0;
     virtual ENChartFrameType GetChartFrameType() = 0;
     virtual void ChangeFUNCToolType(int tool, int value, int onlyCurrent) = 0;
+    virtual void DoHideChartFuncion(int id) = 0;
+    virtual int IsHideChartFuncion(int id) = 0;
     virtual int GetChartBlockCount(int frameId) = 0;
     virtual int AddChartCompareObject(int frameId, const QString& name, int block, const QString& code, int market,
                                       int division) = 0;
@@ -197,9 +208,19 @@ public:
     virtual void SetTitleDirectType(int frameId, int type, int redraw) = 0;
     virtual void SetShowCompareTopBar(int show) = 0;
     virtual int IsShowCompareTopBar() = 0;
+    virtual void Init_I_F_EnableMinTickList() = 0;
+    virtual int Add_I_F_EnableMinTickList(QString code) = 0;
     virtual void SetLastViewSize(int frameId, int count) = 0;
     virtual int Change_FX_Buy_Sell(int frameId, EnFXBuySellType side, int notify, int redraw) = 0;
     virtual void SetMultiChart(int layoutCode) = 0;
+    virtual void AddAccountList(QString account, int kind) = 0;
+    virtual int GetAccountSize(int kind) = 0;
+    virtual QString GetAccountList(int kind, int position) = 0;
+    virtual QString GetAccountInfoList(QString text) = 0;
+    virtual void SetOrderAccount(int frameId, QString account) = 0;
+    virtual void SetOrderPassword(int frameId, QString password) = 0;
+    virtual void SetOrderPosition(int frameId, unsigned char position) = 0;
+    virtual void ChangeOrderStatus(int status) = 0;
     virtual HWND GetChartHandle() = 0;
     virtual void SetFxItemList(QString list) = 0;
     virtual void CreateDirectoryW() = 0;
@@ -214,10 +235,13 @@ public:
     virtual void SetCurrentPriceIndex(int frameId, int index) = 0;
     virtual void SetHorzBaseLine(int frameId, double value, long colour, long style, long weight) = 0;
     virtual void SetVertBaseLine(int frameId, double value, long colour, long style, long weight, short extend) = 0;
+    virtual void SetSysTrdUserAccept(int accept) = 0;
+    virtual int IsSysTrdUserAccept() = 0;
     virtual int GetFuncToolType(int unused, int tool) = 0;
     virtual void SetMAPriceBoxHighLow(int frameId, int value) = 0;
     virtual void SetMultiPeriodHighLow(int frameId, int value) = 0;
     virtual double GetBaseLineValue(long frameId, int type, int head) = 0;
+    virtual void SetTradeAlert(int alert) = 0;
     virtual void SetTimerLogicMode(int frameId, int market) = 0;
 
 protected:

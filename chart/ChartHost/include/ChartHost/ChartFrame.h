@@ -46,6 +46,8 @@ public:
     // The main pane; null while the window has none.
     virtual CBasicBlock* GetBasicBlock() = 0;
     virtual void ChangeShowDataGridDlg(int show) = 0;
+    // Commands: whether the data grid window is shown.
+    virtual int IsShowDataGridDlg() { return 0; }
     // Writes the chart settings, drawings included, to that file of the screen's save folder.
     virtual void SaveChartProperty(const QString& file) = 0;
     // Writes the communication settings of the frame.
@@ -256,6 +258,8 @@ public:
     // Runs a function tool of the chart window (103: the formula manager, modal); 0 for a
     // tool the window does not run.
     virtual int RunFunctionTool(int tool) { return 0; }
+    // Commands: the strategy optimizer over the frame's item and bars (modal).
+    virtual void RunOptimizeDlg() {}
 
     // ===== Drops and keys the control hands on. The bodies below stand until the frame
     // window brings its own.

@@ -6,6 +6,10 @@
 #include "platform/WinMessages.h"
 #include "platform/WinTypes.h"
 
+#include <QString>
+
+#include <cfloat>
+
 // The values the chart control and its host share: the enumerations of the interfaces'
 // signatures, the control and frame ids and the notifications to the host window.
 
@@ -66,6 +70,24 @@ using ENResizeObjectList = int;
 // The control's chart data events (WM_CHART_DATA_EVENT, ChartKernel/ChartMessages.h) to
 // itself: wParam (event << 16) | 3, lParam a tagCommRequest*.
 constexpr WORD CHART_DATA_EVENT_REQUEST = 3;
+
+// ----- Commands, menus, screen links and orders.
+// A screen link the host registers for the frames' context menus; handed over by value.
+struct tagFormLinkInfo {
+    int nKind = -1;
+    QString strText1, strText2;
+    double dValue = DBL_MAX;
+    // The menu command of the link, 32400 to 32500; -1 = no entry.
+    int nCommandID = -1;
+};
+constexpr int CHART_FORM_LINK_FIRST = 32400;
+constexpr int CHART_FORM_LINK_LAST = 32500;
+// A news mark's screen (lParam a tagFormLinkInfo*), a picked screen link (lParam the
+// link's tagFormLinkInfo*) and a context menu about to open (lParam the QMenu*), each valid
+// during the call.
+constexpr WORD CHART_HOST_NEWS_SCREEN = 19;
+constexpr WORD CHART_HOST_FORM_LINK = 22;
+constexpr WORD CHART_HOST_CONTEXT_MENU = 23;
 
 constexpr WPARAM ChartHostWParam(int frameId, WORD code)
 {

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -121,6 +122,8 @@ private:
     LRESULT OnChartNotify(WPARAM wParam, LPARAM lParam);
 
     IChartCtrl* m_pChart = nullptr;
+    // Screen links: the TR codes the user linked to this screen, in the user's order.
+    QStringList m_formLinks;
     IGraphCtrl* m_pGraph = nullptr;
     std::unique_ptr<chartbox::GraphFeed> m_pGraphFeed;
     int m_bGraphCtrl = 0;

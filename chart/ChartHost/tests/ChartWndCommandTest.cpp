@@ -1,0 +1,129 @@
+// The chart window's command routing: the table's rows, the routing order and what the
+// commands send to the host.
+#include "ChartCommandFixture.h"
+
+#include "ChartWndCommands.h"
+
+#include "platform/WinMessages.h"
+
+using chart_host::FindWndCommand;
+using chart_host::WndCommand;
+
+TEST(ChartWndCommandTable, IdentifiersFindTheirRowsAndValues)
+{
+    struct Case {
+        UINT id;
+        WndCommand action;
+        int value;
+    };
+    const Case cases[] = {
+        {32798, WndCommand::None, -1},         {32799, WndCommand::NormalPrice, -1},
+        {32800, WndCommand::SpecialPrice, 10}, {32805, WndCommand::SpecialPrice, 15},
+        {32806, WndCommand::CalcPriceDlg, -1}, {32831, WndCommand::CalcPriceDlg, -1},
+        {32812, WndCommand::Arrange, 0},       {32814, WndCommand::Arrange, 2},
+        {32829, WndCommand::OrderSignal, 1},   {32830, WndCommand::OrderSignal, 2},
+        {32906, WndCommand::ToolTipMode, 0},   {32909, WndCommand::ToolTipMode, 3},
+        {32916, WndCommand::ExportData, 3},    {32917, WndCommand::ExportData, 1},
+        {32918, WndCommand::ExportData, 0},    {32919, WndCommand::ExportData, 2},
+        {32921, WndCommand::ImportFile, 2},    {32922, WndCommand::ImportFile, 0},
+        {32910, WndCommand::FormulaManager, -1}, {32911, WndCommand::Optimizer, -1},
+        {32846, WndCommand::Pdf, -1},          {32844, WndCommand::None, -1},
+        {32913, WndCommand::None, -1},         {32926, WndCommand::None, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const auto row = FindWndCommand(c.id);
+        EXPECT_EQ(row.action, c.action);
+        EXPECT_EQ(row.value, c.value);
+    }
+}
+
+class ChartWndCommand : public ChartCommandFixture {};
+
+TEST_F(ChartWndCommand, StateRequestsAnswerOnlyTheWindowsOwnCommand)
+{
+    EXPECT_TRUE(wnd->OnCmdMsg(32783, -1));
+    for (UINT id : {32771u, 32812u, 32910u, 10001u})
+        EXPECT_FALSE(wnd->OnCmdMsg(id, -1)) << id;
+    EXPECT_EQ(pane->GetANALToolType(), -1) << "a state request selects no tool";
+}
+
+TEST_F(ChartWndCommand, ToolIdentifiersSelectTheirToolEvenInAGraphFrame)
+{
+    struct Case {
+        UINT id;
+        int frameType;
+        int code;
+        int tool;
+    };
+    for (const Case c : {Case{10001, 0, 0, 0}, Case{10079, 0, 0, 78}, Case{10005, 6, 0, 4}, Case{10010, 0, 1, 9},
+                         Case{10000, 0, 0, -1}, Case{10080, 0, 0, -1}}) {
+        SCOPED_TRACE(c.id);
+        pane->SetANALToolType(-1);
+        wnd->SetChartFrameType(c.frameType);
+        wnd->OnCmdMsg(c.id, c.code);
+        EXPECT_EQ(pane->GetANALToolType(), c.tool);
+    }
+    // A graph frame runs no command of the main table.
+    wnd->SetChartFrameType(6);
+    pane->SetBlockArrange(0);
+    wnd->OnCmdMsg(32813, 0);
+    EXPECT_EQ(pane->GetBlockArrange(), 0);
+}
+
+TEST_F(ChartWndCommand, MainTableRowsChangeTheChartAndTellTheHost)
+{
+    // Menu commands arrive as WM_COMMAND.
+    SendMessage(WindowFromObject(wnd), WM_COMMAND, 32814, 0);
+    EXPECT_EQ(pane->GetBlockArrange(), 2);
+    wnd->OnCmdMsg(32818, 0);
+    EXPECT_EQ(wnd->IsShowDataGridDlg(), 1);
+    wnd->OnCmdMsg(32818, 0);
+    EXPECT_EQ(wnd->IsShowDataGridDlg(), 0);
+    // The currency scale flips and the host hears code 46 then 3.
+    const int first = pane->GetCurrencyScaleType();
+    wnd->OnCmdMsg(32833, 0);
+    wnd->OnCmdMsg(32833, 0);
+    EXPECT_EQ(pane->GetCurrencyScaleType(), first);
+    EXPECT_EQ(host.codes, QList<int>({46, 3}));
+    // The compare top bar: nothing in a full frame, code 42 in a compare frame.
+    host.codes.clear();
+    wnd->OnCmdMsg(32898, 0);
+    wnd->SetChartFrameType(2);
+    wnd->OnCmdMsg(32898, 0);
+    EXPECT_EQ(host.codes, QList<int>({42}));
+}
+
+TEST_F(ChartWndCommand, FormLinksReachTheHostOnlyWhenRegistered)
+{
+    tagFormLinkInfo quote;
+    quote.nKind = 7;
+    quote.strText1 = QStringLiteral("3201");
+    quote.strText2 = QStringLiteral("현재가");
+    quote.nCommandID = 32401;
+    control.AddFormLinkInfo(quote);
+    wnd->OnCmdMsg(32400, 0);
+    EXPECT_TRUE(host.links.isEmpty()) << "no link has 32400";
+    wnd->OnCmdMsg(32401, 0);
+    ASSERT_EQ(host.links.size(), 1);
+    EXPECT_EQ(host.codes, QList<int>({22}));
+    EXPECT_EQ(host.links[0].nKind, 7);
+    EXPECT_EQ(host.links[0].strText1, QStringLiteral("3201"));
+    EXPECT_EQ(host.links[0].nCommandID, 32401);
+}
+
+TEST_F(ChartWndCommand, ASelectedDrawingKeepsTheMainTableOut)
+{
+    // While a drawing waits for its release only its end is taken.
+    pane->SetANALToolType(4);
+    SendMessage(WindowFromObject(wnd), WM_USER + 1005, 0, 0);
+    pane->SetBlockArrange(0);
+    EXPECT_FALSE(wnd->OnCmdMsg(32813, 0));
+    EXPECT_EQ(pane->GetBlockArrange(), 0);
+    EXPECT_TRUE(wnd->OnCmdMsg(32771, 0));
+    EXPECT_EQ(pane->GetANALToolType(), -1);
+    // Tool buttons still select their tool.
+    pane->SetANALToolType(4);
+    wnd->OnCmdMsg(10006, 0);
+    EXPECT_EQ(pane->GetANALToolType(), 5);
+}
