@@ -146,6 +146,10 @@ TEST_F(PriceKindChange, TheCycleChartAsksForOtherDataOnlyAboveTickCharts)
 TEST_F(PriceKindChange, RefusedSameAndOverlayKindsChangeNothing)
 {
     OnDailyItem();
+    // The new pane's notice of its missing moving-average file runs out first: a message
+    // that is up keeps the window until its time ends.
+    if (CMessageDlg* notice = wnd->findChild<CMessageDlg*>())
+        SendMessage(notice->GetSafeHwnd(), WM_TIMER, CMessageDlg::kTimerId, 0);
     control.events.clear();
     EXPECT_EQ(wnd->ChangePriceKindType(21, 0), 0);
     EXPECT_EQ(pane->GetObjPriceType(), 0);

@@ -8,6 +8,7 @@
 
 #include "ChartDialogs/ChartDialogFactory.h"
 
+#include "platform/MessageBox.h"
 #include "platform/TextFile.h"
 
 
