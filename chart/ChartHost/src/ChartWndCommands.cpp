@@ -19,6 +19,7 @@
 #include "platform/Window.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QMenu>
 
 namespace chart_host {
@@ -292,6 +293,40 @@ void CChartWnd::RunMainCommand(UINT id)
         break;
     case WndCommand::Optimizer:
         RunOptimizeDlg();
+        break;
+    // The data windows, replay, exports, imports and pictures of the chart window; the data
+    // windows open beside the pointer.
+    case WndCommand::DataTrace:
+        ChangeShowDataTraceDlg(m_bShowDataTrace ? 0 : 1, QCursor::pos().x(), QCursor::pos().y(), 0);
+        break;
+    case WndCommand::DataWatch:
+        ChangeShowDataWatchDlg(m_bShowDataWatch ? 0 : 1, QCursor::pos().x(), QCursor::pos().y());
+        break;
+    case WndCommand::Replay:
+        ChangeShowDataRepeatDlg(1);
+        break;
+    case WndCommand::ExportData:
+        SaveChartData(row.value, 1);
+        break;
+    case WndCommand::ImportClipboard:
+        LoadClipUserData();
+        break;
+    case WndCommand::ImportFile:
+        LoadFileUserData(row.value);
+        break;
+    case WndCommand::ImageClipboard:
+        SaveClipboardImage(-1);
+        break;
+    case WndCommand::ImageFile:
+        SaveChartImage(-1);
+        break;
+    case WndCommand::ExcelChart:
+        if (m_pBlockChain)
+            m_pBlockChain->SaveDataToExcelChart();
+        break;
+    case WndCommand::RealExcel:
+        if (m_pBlockChain)
+            m_pBlockChain->DoRealExcel();
         break;
     case WndCommand::None:
         break;

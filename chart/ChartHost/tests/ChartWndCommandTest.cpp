@@ -4,6 +4,10 @@
 
 #include "ChartWndCommands.h"
 
+#include "ChartDialogs/DataRepeatDlg.h"
+#include "ChartDialogs/DataTraceDlg.h"
+#include "ChartDialogs/DataWatchDlg.h"
+
 #include "platform/WinMessages.h"
 
 using chart_host::FindWndCommand;
@@ -126,4 +130,24 @@ TEST_F(ChartWndCommand, ASelectedDrawingKeepsTheMainTableOut)
     pane->SetANALToolType(4);
     wnd->OnCmdMsg(10006, 0);
     EXPECT_EQ(pane->GetANALToolType(), 5);
+}
+
+// The menu's data windows and replay open the chart window's own windows, and a second
+// command closes a data window again.
+TEST_F(ChartWndCommand, DataWindowAndReplayCommandsOpenTheChartWindowsWindows)
+{
+    ASSERT_EQ(wnd->GetDataWatchDlg(), nullptr);
+    wnd->OnCmdMsg(32905, 0);
+    ASSERT_NE(wnd->GetDataWatchDlg(), nullptr);
+    EXPECT_TRUE(wnd->GetDataWatchDlg()->isVisible());
+    wnd->OnCmdMsg(32905, 0);
+    EXPECT_FALSE(wnd->GetDataWatchDlg()->isVisible());
+
+    // The trace is made; without bars under it its empty list is not shown.
+    wnd->OnCmdMsg(32904, 0);
+    EXPECT_NE(wnd->GetDataTraceDlg(), nullptr);
+
+    wnd->OnCmdMsg(32901, 0);
+    ASSERT_NE(wnd->GetDataRepeatDlg(), nullptr);
+    EXPECT_TRUE(wnd->GetDataRepeatDlg()->isVisible());
 }
