@@ -20,6 +20,11 @@ LRESULT CChartCtrlBase<Interface>::OnCtrlMessage(chart_host::CtrlHandler handler
     case CtrlHandler::UserMouseMove:
         // The frames report their mouse moves; the control has nothing to do with them.
         return 0;
+    // The template window's save and apply.
+    case CtrlHandler::ChartTemplSave:
+        return OnChartTemplSave(wParam, lParam);
+    case CtrlHandler::ChartTemplApply:
+        return OnChartTemplApply(wParam, lParam);
     default:
         // The handler comes with the concern that owns it; until then the message does
         // nothing.

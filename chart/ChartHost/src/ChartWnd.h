@@ -413,7 +413,7 @@ public:
     void ChangeToolTipSkin();
     void CreateDataTraceDlg();
     // In workspace-property mode the setting comes from the workspace: no status file is read.
-    void SetChartWorkspacePropMode(int mode);
+    void SetChartWorkspacePropMode(int mode) override;
     int IsChartWorkspacePropMode() const { return m_bWorkspacePropMode; }
     // Whether a reset to the defaults adds the two moving averages.
     void SetInitMAIndExist(int exist) override { m_bInitMAIndExist = exist; }
@@ -883,17 +883,31 @@ public:
     // chart dialog factory.
     void OnObjectDoubleClicked();
 
+    // The configuration: the setting a host hands in and the dialog the frame asks its
+    // control for (ChartWndConfig.cpp).
+public:
+    // The window keeps a copy of the record as its setting.
+    void SetChartGlobalProperty(const CProperty_BASE& record) override;
+    // what 0: the chart's configuration, 1: the indicators', other values: the selected
+    // object's (the selection's kind, pane, index and name).
+    void ConfigChartProperty(int what);
+    // Trend lines kept across a restart: the item's drawings saved while the item link is
+    // on; those of a new item loaded with its first main answer (finish 0 or 100).
+    void SaveToolsOfItemLink();
+    void LoadToolsAfterFirstAnswer(int finish);
+    int m_bLoadToolsAfterAnswer = 0;
+
     // Chart templates, per-period settings files, trend-line files and portfolio marks
     // (ChartWndTemplates.cpp, ChartWndPeriodFiles.cpp, ChartWndTrendLines.cpp,
     // ChartWndPortfolio.cpp).
 public:
     // Writes the live chart as the user's template strName ("<name>.tmp" in the user's
     // template folder); false for a name that is not a plain file name or a failed write.
-    bool SaveChartTempl(const QString& strName, const QString& strComment);
+    bool SaveChartTempl(const QString& strName, const QString& strComment) override;
     // Reads a template (the user's, else the shared one) and applies it. bFullPath 1 takes
     // strName as the file itself (internal callers only); a plain name holding separators
     // or ".." is refused, and so is a damaged file: nothing is applied (false).
-    bool LoadChartTemplEvent(const QString& strName, int nChangeType, int bFullPath);
+    bool LoadChartTemplEvent(const QString& strName, int nChangeType, int bFullPath) override;
     // Applies a template record: the chart's look and options, the item and period kept.
     void ChangeChartTemplProperty(CProperty_BASE* record, int nChangeType);
     // 1 when the user's template of that name was deleted, 0 otherwise.

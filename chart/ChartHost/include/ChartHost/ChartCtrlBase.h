@@ -5,8 +5,10 @@
 #include "ChartHost/ChartFrame.h"
 #include "ChartHost/GraphCtrlInterface.h"
 #include "ChartHost/ChartHostTypes.h"
+#include "ChartHost/ConfigDialogChoice.h"
 
 #include "ChartDialogs/CharTotProperty.h"
+#include "ChartDialogs/MarkRecords.h"
 #include "ChartWidgets/TitleTipEx.h"
 
 #include "platform/Export.h"
@@ -24,6 +26,8 @@
 #include <memory>
 #include <type_traits>
 
+class CConfigMainFrameDlg;
+class CProperty_YLAYER;
 class CMessageDlg;
 class CBasicBlock;
 namespace chart_host {
@@ -496,6 +500,38 @@ public:
     // The layout's messages of the window procedure; false for any other message.
     bool OnFrameLayoutMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
+    // ===== Chart settings and the configuration dialogs (ChartCtrlProperty.h)
+    // One chart-wide switch (ENMainPropertyType) for the control and every frame; resize 1
+    // lays the control out again.
+    void ChangeMainPropertyType(ENMainPropertyType type, int value, int resize);
+    // A negative frame id: a new default setting the caller deletes. Otherwise the frame's
+    // own setting (refreshed from the chart on refresh 1), null without the frame.
+    CProperty_BASE* GetChartGlobalProperty(int frameId, int refresh, int withHistory);
+    CProperty_YLAYER* GetChartGlobalProperty_YLayer(int frameId, int layer);
+    // The frame applies a copy of the record; nothing without the frame or the record.
+    void ChangeChartGlobalProperty(int frameId, CProperty_BASE* record);
+    // The frames' title bars repaint in the current colours.
+    void ChangeColorTbl(int index);
+    // The market-map settings of the frame's main pane; the defaults without the frame.
+    tagMarketMapConfigInfo GetMMConfigProperty(int frameId);
+    void ChangeMMConfigProperty(int frameId, tagMarketMapConfigInfo* record);
+    // Opens the configuration dialog that fits the control's mode and the selection, for
+    // the focused frame; nothing without that frame's setting. The graph control's form
+    // has no element.
+    void DoConfigPropertyEvent(ENConfigProperty what, int frameIndex, QString name, ENSelectObjKindType kind,
+                               int pane, int object, int element);
+    void DoConfigPropertyEvent(ENConfigProperty what, int frameIndex, QString name, ENSelectObjKindType kind,
+                               int pane, int object);
+    // The configuration frame with the host's binding items (none: as DoConfigPropertyEvent).
+    void DoConfigPropertyBinding(ENConfigProperty what, QStringList& items);
+    int GetConfigOption() const { return m_nConfigOption; }
+    // The dialog the last property event chose.
+    ConfigDialog GetLastConfigDialog() const { return m_eLastConfigDialog; }
+    // The template window's save (wParam the name, lParam its text) and apply (lParam the
+    // name) for the focused frame; both answer 1.
+    LRESULT OnChartTemplSave(WPARAM wParam, LPARAM lParam);
+    LRESULT OnChartTemplApply(WPARAM wParam, LPARAM lParam);
+
 protected:
     // The initialisations of both controls: the start-up switches, the workspace and, when
     // that brings no frame, the first frame (mini: of a mini chart or mini graph).
@@ -507,6 +543,13 @@ protected:
     ChartFrame* MakeFirstFrame(bool mini);
     // Message 0x827 to the host window.
     LRESULT NotifyHost(int frameId, WORD code, LPARAM lParam);
+    // ----- The configuration frame's set-up and run (ChartCtrlProperty.h).
+    void PrepareConfigMainFrame(CConfigMainFrameDlg& dialog, ENConfigProperty what, ChartFrameWindow* window,
+                                CProperty_BASE* chart);
+    void FinishConfigMainFrame(CConfigMainFrameDlg& dialog, ChartFrameWindow* window, CProperty_BASE* chart);
+    void RunConfigMainFrame(CConfigMainFrameDlg& dialog);
+    // The chart control's trade-alert flag (0 for the graph control).
+    int IsTradeAlertOn();
     static constexpr int FirstFrameId() { return IsGraph ? GRAPH_FRAME_FIRST_ID : CHART_FRAME_FIRST_ID; }
     void SendSize(LPARAM lParam);
     static void DestroyFrame(ChartFrame* frame);
@@ -641,6 +684,8 @@ public:
     // Chart control only (the graph control has no logo).
     BOOL m_bLogoWallPaper = FALSE;
     QString m_strLogoPathWallPaper;
+    // Chart settings and the configuration dialogs.
+    ConfigDialog m_eLastConfigDialog = ConfigDialog::None;
 
 private:
     CWindowHandle m_hWnd;

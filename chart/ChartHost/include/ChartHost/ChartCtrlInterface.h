@@ -9,6 +9,10 @@
 #include "platform/Export.h"
 
 #include <QString>
+#include <QStringList>
+
+class CProperty_BASE;
+class CProperty_YLAYER;
 
 // The one contract through which a host drives a chart control. Hosts call the operations
 // by their place, so the order below is the interface: an operation is never moved, and
@@ -121,6 +125,8 @@ public:
     virtual int GetChartFrameStatus() = 0;
     virtual void SetDataPeriodValue(int period, int value) = 0;
     virtual int GetDataPeriodValue(int period) = 0;
+    // Chart settings and the configuration dialogs.
+    virtual void ChangeMainPropertyType(ENMainPropertyType type, int value, int resize) = 0;
     virtual int AdjustAllDTList(int frameId, int a, int b) = 0;
     virtual int GetChartNavigate() = 0;
     virtual void SetChartNavigate(int mode) = 0;
@@ -128,6 +134,11 @@ public:
     virtual void RedrawChart() = 0;
     virtual void CalculateChart() = 0;
     virtual void InvalidateChart() = 0;
+    // Chart settings and the configuration dialogs: a negative frame id gives a new default
+    // setting the caller deletes; otherwise the frame's own (null without the frame).
+    virtual CProperty_BASE* GetChartGlobalProperty(int frameId, int refresh, int withHistory) = 0;
+    virtual CProperty_YLAYER* GetChartGlobalProperty_YLayer(int frameId, int layer) = 0;
+    virtual void ChangeChartGlobalProperty(int frameId, CProperty_BASE* record) = 0;
     virtual void SetTopBarStatus(ENTopBarStatus status) = 0;
     virtual void SetTaskBarStatus(ENTaskBarPos status) = 0;
     virtual void SetToolBarStatus(ENToolBarPos status) = 0;
@@ -170,11 +181,17 @@ public:
     virtual void SetShowCompareTopBar(int show) = 0;
     virtual int IsShowCompareTopBar() = 0;
     virtual void SetLastViewSize(int frameId, int count) = 0;
+    // Chart settings and the configuration dialogs.
+    virtual void ChangeColorTbl(int index) = 0;
     virtual void SetMultiChart(int layoutCode) = 0;
     virtual HWND GetChartHandle() = 0;
     virtual void SetFxItemList(QString list) = 0;
     virtual void CreateDirectoryW() = 0;
     virtual void SetRiseFallBaseType(int frameId, int value) = 0;
+    // Chart settings and the configuration dialogs.
+    virtual void DoConfigPropertyEvent(ENConfigProperty what, int frameIndex, QString name, ENSelectObjKindType kind,
+                                       int pane, int object, int element) = 0;
+    virtual void DoConfigPropertyBinding(ENConfigProperty what, QStringList& items) = 0;
     virtual void DoQueryEventComplete(int frameId, int a, int b, int c, int d, ENDataParsingType parsing, int e) = 0;
     virtual void DoQueryEventPrepare(int frameId, int a, int b, int c, int d) = 0;
     virtual void SetMaxDataSize(int frameId, int count) = 0;

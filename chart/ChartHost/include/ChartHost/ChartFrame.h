@@ -255,6 +255,22 @@ public:
     // tool the window does not run.
     virtual int RunFunctionTool(int tool) { return 0; }
 
+    // ===== Chart settings, templates and the configuration dialogs. The bodies below stand
+    // until the frame window brings its own.
+    // The live chart saved as the user's template of that name; the template read and
+    // applied (false when refused or not found).
+    virtual bool SaveChartTempl(const QString& name, const QString& comment) { return false; }
+    virtual bool LoadChartTemplEvent(const QString& name, int changeType, int fullPath) { return false; }
+    // In workspace-property mode the window applies the setting it was given.
+    virtual void SetChartWorkspacePropMode(int mode) {}
+    // The window keeps a copy of the record as its setting.
+    virtual void SetChartGlobalProperty(const CProperty_BASE& record) {}
+    virtual void SetFastModeViewSize(int size) {}
+    // The comparison items the window takes at most.
+    virtual void SetMaxCompareCount(int count) {}
+    // 1 when the main data is the user's own.
+    virtual int IsUserPriceData() { return 0; }
+
     // The initial moving-average flag and the main decimal scale the window keeps itself.
     virtual void SetInitMAIndExist(int exist) {}
     virtual void SetMainDecimalScale(int scale) {}
