@@ -201,6 +201,29 @@ public:
         calls.append(QStringLiteral("pane buttons %1 %2").arg(show).arg(redraw));
     }
 
+    // ----- Chart settings, templates and the configuration dialogs.
+    CProperty_BASE* GetChartGlobalProperty(int, int) override { return globalProperty; }
+    bool SaveChartTempl(const QString& name, const QString& comment) override
+    {
+        calls.append(QStringLiteral("templ save %1|%2").arg(name, comment));
+        return templResult;
+    }
+    bool LoadChartTemplEvent(const QString& name, int type, int fullPath) override
+    {
+        calls.append(QStringLiteral("templ load %1 %2 %3").arg(name).arg(type).arg(fullPath));
+        return templResult;
+    }
+    void SetChartWorkspacePropMode(int mode) override { calls.append(QStringLiteral("workspace mode %1").arg(mode)); }
+    void SetChartGlobalProperty(const CProperty_BASE&) override { calls.append(QStringLiteral("take property")); }
+    void SetFastModeViewSize(int size) override { fastModeSize = size; }
+    void SetMaxCompareCount(int count) override { maxCompare = count; }
+    void SetMaxDataSize(int count) override { maxData = count; }
+    CProperty_BASE* globalProperty = nullptr;
+    bool templResult = true;
+    int fastModeSize = -1;
+    int maxCompare = -1;
+    int maxData = -1;
+
     int fxOrder = -2;
     int frameType = -1;
     int designMode = -1;
