@@ -23,13 +23,6 @@ LRESULT CChartWnd::OnObjectDialogApply(UINT message, LPARAM record)
 
 void CChartWnd::OnObjectDoubleClicked()
 {
-    // Configuration: a full chart asks its control for the selected indicator's dialog.
-    if (m_nFrameType == CHART_FRAME_TYPE_FULL && m_pBasicBlock
-        && m_pBasicBlock->GetChartSELKind() == OBJECT_KIND_INDICATOR && m_pOwnerCtrl) {
-        m_nSelObjKind = OBJECT_KIND_INDICATOR;
-        ConfigChartProperty(-1);
-        return;
-    }
     if (m_pBasicBlock && m_pBasicBlock->GetChartSELKind() == OBJECT_KIND_INDICATOR)
         m_pBasicBlock->CallLogicProperty();
 }
