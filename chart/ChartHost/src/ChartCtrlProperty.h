@@ -177,6 +177,21 @@ void CChartCtrlBase<Interface>::ChangeMMConfigProperty(int frameId, tagMarketMap
 
 // ===== The configuration dialogs
 
+template <class Interface> ChartFrameWindow* CChartCtrlBase<Interface>::ConfigTargetWindow()
+{
+    // The focused frame, the first when the index is outside the list.
+    if (m_nCurrentChartIndex < 0 || m_nCurrentChartIndex >= m_arChartManager.size())
+        m_nCurrentChartIndex = 0;
+    ChartFrame* frame = m_arChartManager.value(m_nCurrentChartIndex, nullptr);
+    return frame && frame->GetSafeHwnd() ? frame->GetChartWnd() : nullptr;
+}
+
+template <class Interface> ChartFrameWindow* CChartCtrlBase<Interface>::TemplTargetWindow()
+{
+    ChartFrame* frame = m_arChartManager.value(m_nCurrentChartIndex < 0 ? 0 : m_nCurrentChartIndex, nullptr);
+    return frame ? frame->GetChartWnd() : nullptr;
+}
+
 template <class Interface> int CChartCtrlBase<Interface>::IsTradeAlertOn()
 {
     if constexpr (IsGraph)
@@ -192,10 +207,7 @@ void CChartCtrlBase<Interface>::DoConfigPropertyEvent(ENConfigProperty what, int
                                                       ENSelectObjKindType kind, int pane, int object, int element)
 {
     using namespace chart_host_property;
-    if (m_nCurrentChartIndex < 0 || m_nCurrentChartIndex >= m_arChartManager.size())
-        m_nCurrentChartIndex = 0;
-    ChartFrame* frame = m_arChartManager.value(m_nCurrentChartIndex, nullptr);
-    ChartFrameWindow* window = frame && frame->GetSafeHwnd() ? frame->GetChartWnd() : nullptr;
+    ChartFrameWindow* window = ConfigTargetWindow();
     CProperty_BASE* chart = window ? window->GetChartGlobalProperty(1, 1) : nullptr;
     if (!chart) {
         m_eLastConfigDialog = ConfigDialog::None;
@@ -275,10 +287,7 @@ void CChartCtrlBase<Interface>::DoConfigPropertyBinding(ENConfigProperty what, Q
         DoConfigPropertyEvent(what, -1, QString(), -1, -1, -1, 0);
         return;
     }
-    if (m_nCurrentChartIndex < 0 || m_nCurrentChartIndex >= m_arChartManager.size())
-        m_nCurrentChartIndex = 0;
-    ChartFrame* frame = m_arChartManager.value(m_nCurrentChartIndex, nullptr);
-    ChartFrameWindow* window = frame && frame->GetSafeHwnd() ? frame->GetChartWnd() : nullptr;
+    ChartFrameWindow* window = ConfigTargetWindow();
     CProperty_BASE* chart = window ? window->GetChartGlobalProperty(1, 1) : nullptr;
     if (!chart) {
         m_eLastConfigDialog = ConfigDialog::None;
@@ -339,8 +348,7 @@ template <class Interface> void CChartCtrlBase<Interface>::RunConfigMainFrame(CC
 template <class Interface> LRESULT CChartCtrlBase<Interface>::OnChartTemplSave(WPARAM wParam, LPARAM lParam)
 {
     using namespace chart_host_property;
-    ChartFrame* frame = m_arChartManager.value(m_nCurrentChartIndex < 0 ? 0 : m_nCurrentChartIndex, nullptr);
-    ChartFrameWindow* window = frame ? frame->GetChartWnd() : nullptr;
+    ChartFrameWindow* window = TemplTargetWindow();
     if (window && !window->SaveChartTempl(WideText(LPARAM(wParam)), WideText(lParam)))
         qCWarning(lcChartHost) << "the template was not saved:" << WideText(LPARAM(wParam));
     return 1;
@@ -349,8 +357,7 @@ template <class Interface> LRESULT CChartCtrlBase<Interface>::OnChartTemplSave(W
 template <class Interface> LRESULT CChartCtrlBase<Interface>::OnChartTemplApply(WPARAM, LPARAM lParam)
 {
     using namespace chart_host_property;
-    ChartFrame* frame = m_arChartManager.value(m_nCurrentChartIndex < 0 ? 0 : m_nCurrentChartIndex, nullptr);
-    ChartFrameWindow* window = frame ? frame->GetChartWnd() : nullptr;
+    ChartFrameWindow* window = TemplTargetWindow();
     if (window && !window->LoadChartTemplEvent(WideText(lParam), -1, 0))
         qCWarning(lcChartHost) << "the template was not applied:" << WideText(lParam);
     return 1;

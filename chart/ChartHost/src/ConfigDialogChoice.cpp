@@ -87,7 +87,12 @@ ConfigDialog RunCompactConfigDialog(ConfigDialog dialog, const MiniChartObjectRe
         return dialog;
     }
     case ConfigDialog::Binding: {
-        // The binding dialog takes the selection as it came (a bound object's own index).
+        // A bound indicator of a pane goes by its place in the pane's layer.
+        if (request.kind == 2) {
+            RunMiniChartObjectDialog(request);
+            return dialog;
+        }
+        // Otherwise the binding dialog takes the selection as it came.
         CConfigMiniChartBind bind(request.control);
         bind.SetChart(request.chart);
         bind.SetParentWnd(request.chartWindow);

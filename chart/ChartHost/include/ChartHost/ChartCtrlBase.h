@@ -548,6 +548,10 @@ protected:
                                 CProperty_BASE* chart);
     void FinishConfigMainFrame(CConfigMainFrameDlg& dialog, ChartFrameWindow* window, CProperty_BASE* chart);
     void RunConfigMainFrame(CConfigMainFrameDlg& dialog);
+    // The focused frame's chart window for a configuration (the first frame for an index
+    // outside the list), and for the template window (the first for a negative index).
+    ChartFrameWindow* ConfigTargetWindow();
+    ChartFrameWindow* TemplTargetWindow();
     // The chart control's trade-alert flag (0 for the graph control).
     int IsTradeAlertOn();
     static constexpr int FirstFrameId() { return IsGraph ? GRAPH_FRAME_FIRST_ID : CHART_FRAME_FIRST_ID; }
