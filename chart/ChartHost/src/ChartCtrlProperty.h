@@ -12,9 +12,12 @@
 #include "ChartDialogs/ConfigMainFrameDlg.h"
 #include "ChartDialogs/PropertyBASE.h"
 #include "ChartKernel/ChartMessages.h"
+#include "ChartKernel/ChartPaths.h"
 #include "ChartPaint/BasicBlock.h"
 
 #include "platform/Window.h"
+
+#include <QFileInfo>
 
 #include "ChartHostLog.h"
 
@@ -341,6 +344,47 @@ template <class Interface> void CChartCtrlBase<Interface>::RunConfigMainFrame(CC
     // The user's two choices count however the dialog closed.
     m_nConfigOption = dialog.IsAllFrameApply();
     m_bEachPeriodProperty = dialog.IsPeriodProperty();
+}
+
+// ===== Period changes with a setting per period
+
+template <class Interface> QString CChartCtrlBase<Interface>::PeriodPropertyFile(int period) const
+{
+    return GetPath_Local_Save(m_strPathChtUser, m_strChtTRNumber) + QStringLiteral("%1_LastChartPeriod.lcp").arg(period);
+}
+
+template <class Interface>
+void CChartCtrlBase<Interface>::ChangeDataPeriodInfo(int frameId, int period, int value, int keep, int fxBuySell)
+{
+    ChartFrameWindow* window = FrameWindow(frameId);
+    if (!window)
+        return;
+    const int old = window->GetPacketPeriodType();
+    const bool perPeriod = keep == 1 && m_bEachPeriodProperty == 1 && period != old && m_bForm_NeedSaveLoad == 1;
+    QString key;
+    if (perPeriod) {
+        window->SaveChartPropertyFile(PeriodPropertyFile(old));
+        if (m_bANALItemLink == 1) {
+            key = window->TrendLineKey(-1);
+            window->SaveANALToolsOfCode(-1);
+        }
+        if (m_nFXOrderChart == 1)
+            qCInfo(lcChartHost) << "the order lines of an FX order chart are not carried across a period change";
+    }
+    window->SetPacketPeriodType(period);
+    window->SetPeriodTypeValue(period, value);
+    if (!perPeriod)
+        return;
+    const QString file = PeriodPropertyFile(period);
+    // A full chart applies its defaults without the file; other charts keep what they show.
+    if (m_nChartFrameType != CHART_FRAME_TYPE_FULL && !QFileInfo::exists(file))
+        return;
+    window->LoadChartPropertyFile(file, 0, fxBuySell);
+    if (m_bANALItemLink == 1) {
+        if (m_bANALPeriodChange == 0)
+            key.clear();
+        window->LoadAutoAnalList(key, 1);
+    }
 }
 
 // ===== The template window's messages

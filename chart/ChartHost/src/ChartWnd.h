@@ -70,7 +70,7 @@ public:
     int GetFrameCount() const { return m_nFrameCount; }
     void SetFrameFocus(int focus);
     int GetFrameFocus() const { return m_bFrameFocus; }
-    void SetPeriodTypeValue(int type, int value);
+    void SetPeriodTypeValue(int type, int value) override;
     int GetPeriodType() const { return m_nPeriodType; }
     int GetPeriodValue(int type) const { return type >= 0 && type < 9 ? m_arPeriodValue[type] : -1; }
     // While 1 a window of frame type 0 paints nothing.
@@ -325,7 +325,7 @@ public:
     // The price kind of the cycle chart.
     static constexpr int kCyclePriceKind = 17;
     // The period type 0-8 of the frame and its chart area; other values are ignored.
-    void SetPacketPeriodType(int type);
+    void SetPacketPeriodType(int type) override;
     QString GetItemCode() const { return m_strItemCode; }
     QString GetItemName() const { return m_strItemName; }
     QString GetMarketCode() const { return m_strMarketCode; }
@@ -919,13 +919,13 @@ public:
 
     // The live setting written to / read from a per-period settings file (full path). A
     // missing file applies the default setting; a damaged one is refused (false).
-    bool SaveChartPropertyFile(const QString& strPath);
-    bool LoadChartPropertyFile(const QString& strPath, int nReserved, int nFXBuySellType);
+    bool SaveChartPropertyFile(const QString& strPath) override;
+    bool LoadChartPropertyFile(const QString& strPath, int nReserved, int nFXBuySellType) override;
 
     // The trend-line key of the current item: "<market>_<code>_<name>[_<unit>_<count>]";
     // the short item form when itemKey is 1, or with -1 when the pane keeps its tools
     // across period changes.
-    QString TrendLineKey(int nPeriodSel, int itemKey = -1) const;
+    QString TrendLineKey(int nPeriodSel, int itemKey = -1) const override;
     // The trend-line file of a key in the save folder.
     QString TrendLinePath(const QString& strKey) const;
     void SaveANALToolsOfCode(int nPeriodSel) override;

@@ -8,10 +8,14 @@
 #include "ChartDialogs/ConfigMainFrameDlg.h"
 #include "ChartDialogs/PropertyBASE.h"
 #include "ChartKernel/ChartMessages.h"
+#include "ChartKernel/ChartPaths.h"
 
 #include "platform/MessageBox.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <memory>
@@ -329,4 +333,74 @@ TEST_F(CtrlTemplMessages, SaveAndApplyGoToTheFocusedFrame)
     chart->m_nCurrentChartIndex = 0;
     EXPECT_EQ(::SendMessage(chart->GetSafeHwnd(), WM_CHART_TEMPL_APPLY, 1, LPARAM(u"../x")), 1);
     EXPECT_EQ(Frame(100)->window.calls.last(), QStringLiteral("templ load ../x -1 0"));
+}
+
+namespace {
+using PeriodChangeApply = ChartControlTest;
+} // namespace
+
+TEST_F(PeriodChangeApply, ASettingPerPeriodIsSavedAndTheNewPeriodsFileApplied)
+{
+    struct Case {
+        const char* what;
+        int keep, each, needSaveLoad, newPeriod, frameType, itemLink, periodChange;
+        bool fileExists;
+        QStringList calls;
+    };
+    const QString oldFile = QStringLiteral("save period file {save}4_LastChartPeriod.lcp");
+    const QString newFile = QStringLiteral("load period file {save}2_LastChartPeriod.lcp 0 7");
+    const QStringList setOnly{QStringLiteral("period 2"), QStringLiteral("period value 2 5")};
+    const Case cases[] = {
+        {"full chart, no drawings link", 1, 1, 1, 2, 0, 0, 0, false, {oldFile, setOnly[0], setOnly[1], newFile}},
+        {"drawings follow the item", 1, 1, 1, 2, 0, 1, 0, false,
+         {oldFile, QStringLiteral("save drawings"), setOnly[0], setOnly[1], newFile, QStringLiteral("load drawings [] 1")}},
+        {"drawings follow the period too", 1, 1, 1, 2, 0, 1, 1, false,
+         {oldFile, QStringLiteral("save drawings"), setOnly[0], setOnly[1], newFile,
+          QStringLiteral("load drawings [KEY] 1")}},
+        {"a mini chart without the file loads nothing", 1, 1, 1, 2, 1, 1, 0, false,
+         {oldFile, QStringLiteral("save drawings"), setOnly[0], setOnly[1]}},
+        {"a mini chart with the file", 1, 1, 1, 2, 1, 0, 0, true, {oldFile, setOnly[0], setOnly[1], newFile}},
+        {"the same period only sets it", 1, 1, 1, 4, 0, 1, 0, false,
+         {QStringLiteral("period 4"), QStringLiteral("period value 4 5")}},
+        {"keep off", 0, 1, 1, 2, 0, 1, 0, false, setOnly},
+        {"each-period flag off", 1, 0, 1, 2, 0, 1, 0, false, setOnly},
+        {"the form does not save", 1, 1, 0, 2, 0, 1, 0, false, setOnly},
+    };
+    QTemporaryDir user;
+    ASSERT_TRUE(user.isValid());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FrameRecorder recorder;
+        HostWindow owner;
+        IChartCtrl* made = MakeChartCtrl(&owner);
+        auto* chart = static_cast<CChartCtrl*>(made);
+        chart->SetPathChtUser(user.path() + QLatin1Char('/'));
+        chart->SetChartTRNumber(QStringLiteral("0501"));
+        chart->InitChartCtrl(0);
+        chart->m_nChartFrameType = c.frameType;
+        chart->m_bEachPeriodProperty = c.each;
+        chart->m_bForm_NeedSaveLoad = c.needSaveLoad;
+        chart->m_bANALItemLink = c.itemLink;
+        chart->m_bANALPeriodChange = c.periodChange;
+        const QString save = GetPath_Local_Save(user.path() + QLatin1Char('/'), QStringLiteral("0501"));
+        QDir().mkpath(save);
+        QFile::remove(save + QStringLiteral("2_LastChartPeriod.lcp"));
+        if (c.fileExists) {
+            QFile file(save + QStringLiteral("2_LastChartPeriod.lcp"));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        ASSERT_FALSE(recorder.alive.isEmpty());
+        FakeChartFrame* frame = recorder.alive.front();
+        frame->window.request.nPeriodType = 4;
+        frame->window.calls.clear();
+        chart->ChangeDataPeriodInfo(frame->id, c.newPeriod, 5, c.keep, 7);
+        QStringList expected;
+        for (const QString& call : c.calls)
+            expected.append(QString(call).replace(QStringLiteral("{save}"), save));
+        EXPECT_EQ(frame->window.calls, expected);
+        // A frame the control does not have changes nothing.
+        chart->ChangeDataPeriodInfo(4242, c.newPeriod, 5, c.keep, 7);
+        EXPECT_EQ(frame->window.calls, expected);
+        DeleteChartCtrl(made);
+    }
 }

@@ -218,6 +218,30 @@ public:
     void SetFastModeViewSize(int size) override { fastModeSize = size; }
     void SetMaxCompareCount(int count) override { maxCompare = count; }
     void SetMaxDataSize(int count) override { maxData = count; }
+    void SetPacketPeriodType(int type) override
+    {
+        calls.append(QStringLiteral("period %1").arg(type));
+        request.nPeriodType = type;
+    }
+    void SetPeriodTypeValue(int type, int value) override
+    {
+        calls.append(QStringLiteral("period value %1 %2").arg(type).arg(value));
+    }
+    bool SaveChartPropertyFile(const QString& path) override
+    {
+        calls.append(QStringLiteral("save period file ") + path);
+        return true;
+    }
+    bool LoadChartPropertyFile(const QString& path, int reserved, int fxBuySell) override
+    {
+        calls.append(QStringLiteral("load period file %1 %2 %3").arg(path).arg(reserved).arg(fxBuySell));
+        return true;
+    }
+    QString TrendLineKey(int, int) const override { return QStringLiteral("KEY"); }
+    void LoadAutoAnalList(const QString& key, int keep) override
+    {
+        calls.append(QStringLiteral("load drawings [%1] %2").arg(key).arg(keep));
+    }
     CProperty_BASE* globalProperty = nullptr;
     bool templResult = true;
     int fastModeSize = -1;

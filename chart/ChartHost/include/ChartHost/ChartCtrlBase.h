@@ -527,6 +527,12 @@ public:
     int GetConfigOption() const { return m_nConfigOption; }
     // The dialog the last property event chose.
     ConfigDialog GetLastConfigDialog() const { return m_eLastConfigDialog; }
+    // A frame's new period (frame id, period type, unit count). With keep 1, the each-period
+    // flag and a real change, the old period's setting is saved to its settings file and the
+    // new period's file applied, with the item's trend lines kept across.
+    void ChangeDataPeriodInfo(int frameId, int period, int value, int keep, int fxBuySell);
+    // The settings file of a period type in the screen's save folder.
+    QString PeriodPropertyFile(int period) const;
     // The template window's save (wParam the name, lParam its text) and apply (lParam the
     // name) for the focused frame; both answer 1.
     LRESULT OnChartTemplSave(WPARAM wParam, LPARAM lParam);

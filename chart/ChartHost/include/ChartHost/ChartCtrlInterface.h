@@ -123,6 +123,8 @@ public:
     virtual int ChangeViewSize(int frameId, int viewSize) = 0;
     virtual int SetForceSpaceSize(int frameId, int size) = 0;
     virtual int GetChartFrameStatus() = 0;
+    // Chart settings and the configuration dialogs.
+    virtual void ChangeDataPeriodInfo(int frameId, int period, int value, int keep, int fxBuySell) = 0;
     virtual void SetDataPeriodValue(int period, int value) = 0;
     virtual int GetDataPeriodValue(int period) = 0;
     // Chart settings and the configuration dialogs.

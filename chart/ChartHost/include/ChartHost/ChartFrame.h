@@ -270,6 +270,14 @@ public:
     virtual void SetMaxCompareCount(int count) {}
     // 1 when the main data is the user's own.
     virtual int IsUserPriceData() { return 0; }
+    // The period of the frame's data and the unit count of a period type.
+    virtual void SetPacketPeriodType(int type) {}
+    virtual void SetPeriodTypeValue(int type, int value) {}
+    // The chart's setting written to / read from one period's settings file (full path).
+    virtual bool SaveChartPropertyFile(const QString& path) { return false; }
+    virtual bool LoadChartPropertyFile(const QString& path, int reserved, int fxBuySell) { return false; }
+    // The trend-line key of the current item (see SaveANALToolsOfCode).
+    virtual QString TrendLineKey(int periodSel, int itemKey = -1) const { return QString(); }
 
     // The initial moving-average flag and the main decimal scale the window keeps itself.
     virtual void SetInitMAIndExist(int exist) {}

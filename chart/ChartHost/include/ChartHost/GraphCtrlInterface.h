@@ -134,6 +134,7 @@ public:
     virtual int ChangeViewSize(int frameId, int viewSize) = 0;
     virtual int SetForceSpaceSize(int frameId, int size) = 0;
     // Chart settings and the configuration dialogs.
+    virtual void ChangeDataPeriodInfo(int frameId, int period, int value, int keep, int fxBuySell) = 0;
     virtual void ChangeMainPropertyType(ENMainPropertyType type, int value, int resize) = 0;
     virtual int AdjustAllDTList(int frameId, int a, int b) = 0;
     // Chart settings and the configuration dialogs (as the chart control's).
