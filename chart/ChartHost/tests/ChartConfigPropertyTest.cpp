@@ -137,6 +137,22 @@ TEST_F(PropertyTypeApply, HiddenBarsComeBackInTheirPreviousState)
     EXPECT_EQ(Frame(101)->window.showTopBar, 1);
 }
 
+TEST_F(PropertyTypeApply, AColourTableRepaintsEveryTitleBarAndKeepsTheSwitches)
+{
+    CChartCtrl* chart = ThreeFrames(MakeChart());
+    const int top = chart->m_nTopBarStatus;
+    const int scrollSync = chart->m_bScrollSync;
+    for (int index : {0, 5, -3}) {
+        for (FakeChartFrame* frame : frames.alive)
+            frame->titleRedraws = 0;
+        chart->ChangeColorTbl(index);
+        for (FakeChartFrame* frame : frames.alive)
+            EXPECT_EQ(frame->titleRedraws, 1) << frame->id << " index " << index;
+    }
+    EXPECT_EQ(chart->m_nTopBarStatus, top);
+    EXPECT_EQ(chart->m_bScrollSync, scrollSync);
+}
+
 TEST_F(PropertyTypeApply, FrameSettingsAreTheFramesOrANewDefaultTheCallerOwns)
 {
     CChartCtrl* chart = ThreeFrames(MakeChart());
