@@ -20,6 +20,9 @@ LRESULT CChartCtrlBase<Interface>::OnCtrlMessage(chart_host::CtrlHandler handler
     case CtrlHandler::UserMouseMove:
         // The frames report their mouse moves; the control has nothing to do with them.
         return 0;
+    // The frame skin the configuration chose.
+    case CtrlHandler::FrameSkinChange:
+        return OnFrameSkinChange(wParam, lParam);
     // The template window's save and apply.
     case CtrlHandler::ChartTemplSave:
         return OnChartTemplSave(wParam, lParam);

@@ -164,6 +164,21 @@ template <class Interface> void CChartCtrlBase<Interface>::ChangeColorTbl(int)
         qCInfo(lcChartHost) << "the task bar repaints with its own theme";
 }
 
+template <class Interface> void CChartCtrlBase<Interface>::ChangeFrameSkinType()
+{
+    if (m_pTaskBar)
+        qCInfo(lcChartHost) << "the task bar keeps its skin until it reads the frame skin itself";
+    for (ChartFrame* frame : m_arChartManager)
+        if (frame)
+            frame->ChangeTitleSkin(1);
+}
+
+template <class Interface> LRESULT CChartCtrlBase<Interface>::OnFrameSkinChange(WPARAM, LPARAM)
+{
+    ChangeFrameSkinType();
+    return 1;
+}
+
 template <class Interface> tagMarketMapConfigInfo CChartCtrlBase<Interface>::GetMMConfigProperty(int frameId)
 {
     CBasicBlock* pane = frameId < 0 ? nullptr : FramePane(frameId);

@@ -153,6 +153,14 @@ TEST_F(PropertyTypeApply, AColourTableRepaintsEveryTitleBarAndKeepsTheSwitches)
     EXPECT_EQ(chart->m_bScrollSync, scrollSync);
 }
 
+TEST_F(PropertyTypeApply, AChosenFrameSkinReachesEveryTitleBar)
+{
+    CChartCtrl* chart = ThreeFrames(MakeChart());
+    EXPECT_EQ(::SendMessage(chart->GetSafeHwnd(), WM_CHART_FRAME_SKIN_CHANGE, 0, 0), 1);
+    for (FakeChartFrame* frame : frames.alive)
+        EXPECT_EQ(frame->skinReloads, 1) << frame->id;
+}
+
 TEST_F(PropertyTypeApply, FrameSettingsAreTheFramesOrANewDefaultTheCallerOwns)
 {
     CChartCtrl* chart = ThreeFrames(MakeChart());

@@ -378,6 +378,7 @@ TEST(ChartCtrlInterface, EveryDeclaredOperationKeepsThePublishedOrder)
         {"SetMAPriceBoxHighLow", 1, SlotOf(&IChartCtrl::SetMAPriceBoxHighLow)},
         {"SetMultiPeriodHighLow", 1, SlotOf(&IChartCtrl::SetMultiPeriodHighLow)},
         {"GetBaseLineValue", 1, SlotOf(&IChartCtrl::GetBaseLineValue)},
+        {"ChangeFrameSkinType", 1, SlotOf(&IChartCtrl::ChangeFrameSkinType)},
         {"SetTimerLogicMode", 1, SlotOf(&IChartCtrl::SetTimerLogicMode)},
     };
     ExpectListOrder(kChartCtrlPart, std::size(kChartCtrlPart), declared);

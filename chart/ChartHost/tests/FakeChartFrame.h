@@ -345,6 +345,7 @@ public:
     QString GetChartTitle() const override { return chartTitle; }
     void SetChartTitle(const QString& text) override { chartTitle = text; }
     void HideBars() override { ++barsHidden; }
+    void ChangeTitleSkin(int redraw) override { skinReloads += redraw; }
     void SetScrollBoundary(int type, int total, int view, int, int notify) override
     {
         boundary = QStringLiteral("%1 %2 %3 %4").arg(type).arg(total).arg(view).arg(notify);
@@ -382,6 +383,7 @@ public:
     int observe = -1;
     QString chartTitle;
     int barsHidden = 0;
+    int skinReloads = 0;
     QString boundary;
     // The frame has its window but no chart window.
     bool noChartWnd = false;

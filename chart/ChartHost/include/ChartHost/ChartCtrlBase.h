@@ -512,6 +512,10 @@ public:
     void ChangeChartGlobalProperty(int frameId, CProperty_BASE* record);
     // The frames' title bars repaint in the current colours.
     void ChangeColorTbl(int index);
+    // The frame skin the configuration chose ("FrameSkins.inf" [FRAMESKIN] Select): the
+    // title bars read it again; message 0x885 does the same and answers 1.
+    void ChangeFrameSkinType();
+    LRESULT OnFrameSkinChange(WPARAM wParam, LPARAM lParam);
     // The market-map settings of the frame's main pane; the defaults without the frame.
     tagMarketMapConfigInfo GetMMConfigProperty(int frameId);
     void ChangeMMConfigProperty(int frameId, tagMarketMapConfigInfo* record);

@@ -207,6 +207,8 @@ public:
     virtual void SetMAPriceBoxHighLow(int frameId, int value) = 0;
     virtual void SetMultiPeriodHighLow(int frameId, int value) = 0;
     virtual double GetBaseLineValue(long frameId, int type, int head) = 0;
+    // Chart settings and the configuration dialogs.
+    virtual void ChangeFrameSkinType() = 0;
     virtual void SetTimerLogicMode(int frameId, int market) = 0;
 
 protected:

@@ -353,6 +353,9 @@ public:
     virtual void HideBars() {}
     // The scroll bar's range and view; notify 1 also tells the host (code 12).
     virtual void SetScrollBoundary(int type, int total, int view, int unused, int notify) {}
+    // Frame skins: the title bar reads its skin again (the one "FrameSkins.inf" selects) and
+    // repaints.
+    virtual void ChangeTitleSkin(int redraw) {}
 
 private:
     CRect m_rcFrame;
