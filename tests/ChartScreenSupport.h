@@ -62,11 +62,13 @@ struct ChartScreen {
 };
 
 // Opens a chart screen of the sample's "Market" menu (0501 by default; 0503 "Compact Chart" is
-// the same chart box as a mini chart) and waits for the double's bars in its chart.
+// the same chart box as a mini chart) and waits for the double's bars in its chart. start
+// false opens it in a terminal that runs already.
 inline void OpenChartScreen(SampleTerminal& terminal, ChartScreen& s, const QString& number = QStringLiteral("0501"),
-                            const QString& title = QStringLiteral("Chart"))
+                            const QString& title = QStringLiteral("Chart"), bool start = true)
 {
-    ASSERT_TRUE(terminal.Start());
+    if (start)
+        ASSERT_TRUE(terminal.Start());
     CShellChildFrame* screen = terminal.OpenFromMenu(QStringLiteral("Market"), number, title);
     ASSERT_TRUE(screen) << "the chart screen did not open";
     IFormCtrl* form = screen->GetActiveForm();

@@ -17,6 +17,7 @@
 #include "ChartCtrlPaneSettings.h"
 #include "ChartCtrlPaths.h"
 #include "ChartCtrlPending.h"
+#include "ChartCtrlProperty.h"
 #include "ChartCtrlRealTime.h"
 #include "ChartCtrlReceive.h"
 #include "ChartCtrlRequests.h"

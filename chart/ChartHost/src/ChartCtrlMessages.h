@@ -24,10 +24,6 @@ LRESULT CChartCtrlBase<Interface>::OnCtrlMessage(chart_host::CtrlHandler handler
         return OnChartWorkspaceApply(wParam, lParam);
     case CtrlHandler::TemplViewDlg:
         return OnTemplViewDlg(wParam, lParam);
-    case CtrlHandler::ChartTemplSave:
-        return OnChartTemplSave(wParam, lParam);
-    case CtrlHandler::ChartTemplApply:
-        return OnChartTemplApply(wParam, lParam);
     // Chart-event observation.
     case CtrlHandler::ChartObsEvent:
         return OnChartObsEvent(wParam, lParam);
@@ -44,6 +40,15 @@ LRESULT CChartCtrlBase<Interface>::OnCtrlMessage(chart_host::CtrlHandler handler
         return OnMsgCtrlEvent(wParam, lParam);
     case CtrlHandler::XSkinToolTip:
         return OnXSkinToolTip(wParam, lParam);
+
+    // The frame skin the configuration chose.
+    case CtrlHandler::FrameSkinChange:
+        return OnFrameSkinChange(wParam, lParam);
+    // The template window's save and apply.
+    case CtrlHandler::ChartTemplSave:
+        return OnChartTemplSave(wParam, lParam);
+    case CtrlHandler::ChartTemplApply:
+        return OnChartTemplApply(wParam, lParam);
     default:
         // The handler comes with the concern that owns it; until then the message does
         // nothing.

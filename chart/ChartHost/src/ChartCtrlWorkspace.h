@@ -468,34 +468,3 @@ template <class Interface> LRESULT CChartCtrlBase<Interface>::OnTemplViewDlg(WPA
     return 1;
 }
 
-template <class Interface> ChartFrameWindow* CChartCtrlBase<Interface>::FocusedTemplateWindow()
-{
-    const int index = m_nCurrentChartIndex < 0 ? 0 : m_nCurrentChartIndex;
-    ChartFrame* frame = m_arChartManager.value(index);
-    return frame ? frame->GetChartWnd() : nullptr;
-}
-
-template <class Interface> LRESULT CChartCtrlBase<Interface>::OnChartTemplSave(WPARAM wParam, LPARAM lParam)
-{
-    const auto* name = reinterpret_cast<const char16_t*>(wParam);
-    const auto* text = reinterpret_cast<const char16_t*>(lParam);
-    ChartFrameWindow* window = FocusedTemplateWindow();
-    if (!window || !name)
-        return 1;
-    const QString file = QString::fromUtf16(name);
-    if (!window->SaveWorkspaceTemplate(file, text ? QString::fromUtf16(text) : QString()))
-        qCWarning(lcChartHost).noquote() << "template not saved:" << file;
-    return 1;
-}
-
-template <class Interface> LRESULT CChartCtrlBase<Interface>::OnChartTemplApply(WPARAM, LPARAM lParam)
-{
-    const auto* name = reinterpret_cast<const char16_t*>(lParam);
-    ChartFrameWindow* window = FocusedTemplateWindow();
-    if (!window || !name)
-        return 1;
-    const QString file = QString::fromUtf16(name);
-    if (!window->ApplyWorkspaceTemplate(file))
-        qCWarning(lcChartHost).noquote() << "template not applied:" << file;
-    return 1;
-}

@@ -440,3 +440,10 @@ int CChartManager::SetRealCommStatus(int status)
         m_pTitleBar->update();
     return result;
 }
+
+void CChartManager::ChangeTitleSkin(int)
+{
+    // The title bar repaints with the skin it reads.
+    if (m_pTitleBar)
+        m_pTitleBar->ChangeTitleSkin(-1);
+}

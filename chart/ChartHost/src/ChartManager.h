@@ -39,6 +39,8 @@ public:
     ChartFrameWindow* GetChartWnd() override;
     void SetShowBars(int scrollBar, int titleBar) override;
     int GetShowScrollBar() const override { return m_nShowScrollBar; }
+    // Frame skins: the title bar reads its skin again.
+    void ChangeTitleSkin(int redraw) override;
     int GetShowTitleBar() const override { return m_nShowTitleBar; }
     void SetPathChtSys(const QString& path) override { m_strPathChtSys = path; }
     void SetPathChtUser(const QString& path) override { m_strPathChtUser = path; }

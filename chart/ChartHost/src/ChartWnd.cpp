@@ -72,6 +72,8 @@ CChartWnd::CChartWnd()
 CChartWnd::~CChartWnd()
 {
     DragDropRegister(0);
+    // Trend lines kept across a restart.
+    SaveToolsOfItemLink();
     m_pBasicBlock = nullptr;
     m_pBlockChain.reset();
     m_hWnd.Reset();

@@ -77,7 +77,7 @@ public:
     int GetFrameCount() const { return m_nFrameCount; }
     void SetFrameFocus(int focus);
     int GetFrameFocus() const { return m_bFrameFocus; }
-    void SetPeriodTypeValue(int type, int value);
+    void SetPeriodTypeValue(int type, int value) override;
     int GetPeriodType() const { return m_nPeriodType; }
     int GetPeriodValue(int type) const { return type >= 0 && type < 9 ? m_arPeriodValue[type] : -1; }
     // While 1 a window of frame type 0 paints nothing.
@@ -397,7 +397,7 @@ public:
     // The price kind of the cycle chart.
     static constexpr int kCyclePriceKind = 17;
     // The period type 0-8 of the frame and its chart area; other values are ignored.
-    void SetPacketPeriodType(int type);
+    void SetPacketPeriodType(int type) override;
     QString GetItemCode() const { return m_strItemCode; }
     QString GetItemName() const { return m_strItemName; }
     QString GetMarketCode() const { return m_strMarketCode; }
@@ -485,15 +485,12 @@ public:
     void ChangeToolTipSkin();
     void CreateDataTraceDlg();
     // In workspace-property mode the setting comes from the workspace: no status file is read.
-    void SetChartWorkspacePropMode(int mode);
+    void SetChartWorkspacePropMode(int mode) override;
     int IsChartWorkspacePropMode() const { return m_bWorkspacePropMode; }
     // ----- Workspaces (ChartWndWorkspace.cpp)
     // The workspace's record becomes the window's setting and is applied to the chart area;
     // the request then follows its item and period.
     void ApplyWorkspaceProperty(const CProperty_BASE& record) override;
-    // The template window's save and apply: SaveChartTempl and LoadChartTemplEvent.
-    bool SaveWorkspaceTemplate(const QString& name, const QString& text) override;
-    bool ApplyWorkspaceTemplate(const QString& name) override;
     // Whether a reset to the defaults adds the two moving averages.
     void SetInitMAIndExist(int exist) override { m_bInitMAIndExist = exist; }
     void SetMainDecimalScale(int scale) override { m_nMainDecimalScale = scale; }
@@ -1148,17 +1145,31 @@ private:
     int m_bTimeFractal = 0;
     int m_nSavedYLayer = -1;
 
+    // The configuration: the setting a host hands in and the dialog the frame asks its
+    // control for (ChartWndConfig.cpp).
+public:
+    // The window keeps a copy of the record as its setting.
+    void SetChartGlobalProperty(const CProperty_BASE& record) override;
+    // what 0: the chart's configuration, 1: the indicators', other values: the selected
+    // object's (the selection's kind, pane, index and name).
+    void ConfigChartProperty(int what);
+    // Trend lines kept across a restart: the item's drawings saved while the item link is
+    // on; those of a new item loaded with its first main answer (finish 0 or 100).
+    void SaveToolsOfItemLink();
+    void LoadToolsAfterFirstAnswer(int finish);
+    int m_bLoadToolsAfterAnswer = 0;
+
     // Chart templates, per-period settings files, trend-line files and portfolio marks
     // (ChartWndTemplates.cpp, ChartWndPeriodFiles.cpp, ChartWndTrendLines.cpp,
     // ChartWndPortfolio.cpp).
 public:
     // Writes the live chart as the user's template strName ("<name>.tmp" in the user's
     // template folder); false for a name that is not a plain file name or a failed write.
-    bool SaveChartTempl(const QString& strName, const QString& strComment);
+    bool SaveChartTempl(const QString& strName, const QString& strComment) override;
     // Reads a template (the user's, else the shared one) and applies it. bFullPath 1 takes
     // strName as the file itself (internal callers only); a plain name holding separators
     // or ".." is refused, and so is a damaged file: nothing is applied (false).
-    bool LoadChartTemplEvent(const QString& strName, int nChangeType, int bFullPath);
+    bool LoadChartTemplEvent(const QString& strName, int nChangeType, int bFullPath) override;
     // Applies a template record: the chart's look and options, the item and period kept.
     void ChangeChartTemplProperty(CProperty_BASE* record, int nChangeType);
     // 1 when the user's template of that name was deleted, 0 otherwise.
@@ -1170,13 +1181,13 @@ public:
 
     // The live setting written to / read from a per-period settings file (full path). A
     // missing file applies the default setting; a damaged one is refused (false).
-    bool SaveChartPropertyFile(const QString& strPath);
-    bool LoadChartPropertyFile(const QString& strPath, int nReserved, int nFXBuySellType);
+    bool SaveChartPropertyFile(const QString& strPath) override;
+    bool LoadChartPropertyFile(const QString& strPath, int nReserved, int nFXBuySellType) override;
 
     // The trend-line key of the current item: "<market>_<code>_<name>[_<unit>_<count>]";
     // the short item form when itemKey is 1, or with -1 when the pane keeps its tools
     // across period changes.
-    QString TrendLineKey(int nPeriodSel, int itemKey = -1) const;
+    QString TrendLineKey(int nPeriodSel, int itemKey = -1) const override;
     // The trend-line file of a key in the save folder.
     QString TrendLinePath(const QString& strKey) const;
     void SaveANALToolsOfCode(int nPeriodSel) override;

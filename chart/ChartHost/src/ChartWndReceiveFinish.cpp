@@ -187,6 +187,9 @@ int CChartWnd::FinishMainQuery(tagQueryIntake& intake)
             SendHostEvent(39, LPARAM(&request));
         }
     }
+    // Trend lines kept across a restart.
+    if (type == 0)
+        LoadToolsAfterFirstAnswer(intake.finish);
     if (m_bShowDataGrid == 1)
         RefreshDataGrid();
     if (m_bShowDataWatch == 1)

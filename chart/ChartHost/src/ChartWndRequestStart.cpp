@@ -68,7 +68,12 @@ void CChartWnd::StartRequestCode(const QString& strCode, const QString& strName,
     bool bChanged = !(strCode == m_strItemCode && nMarket == frameMarket && nGubun == m_strCodeGubun.toInt());
     const bool bMarketChanged = !(nMarket == frameMarket && nGubun == m_strCodeGubun.toInt());
     const bool bSpecial = m_strChtTRNumber.toInt() == kNoItemDrawingsScreen;
-    // The outgoing item's drawings are kept with the trend-line files, which save them.
+    // Trend lines kept across a restart: the outgoing item's saved, the new item's loaded
+    // with its first answer.
+    if (bChanged && !bSpecial && nEvent != 100 && m_bItemLink == 1 && bAnalLink == 1) {
+        SaveANALToolsOfCode(-1);
+        m_bLoadToolsAfterAnswer = 1;
+    }
 
     const int P = m_CommRequest.nPeriodType;
     if (bChanged && IsValidPeriodType(P) && m_CommRequest.nViewUser[P] > 0) {

@@ -165,6 +165,8 @@ void CChartWnd::LoadChartStatus(int bReRequest, int bUseDefaults, int bLastOnly,
 
 void CChartWnd::SaveChartProperty(const QString& file)
 {
+    // Trend lines kept across a restart.
+    SaveToolsOfItemLink();
     // A status that cannot be written is skipped: the frame keeps working with its setting.
     WriteChartStatus(file);
 }

@@ -41,12 +41,3 @@ void CChartWnd::ApplyWorkspaceProperty(const CProperty_BASE& record)
     m_bWorkspacePropMode = workspaceMode;
 }
 
-bool CChartWnd::SaveWorkspaceTemplate(const QString& name, const QString& text)
-{
-    return SaveChartTempl(name, text);
-}
-
-bool CChartWnd::ApplyWorkspaceTemplate(const QString& name)
-{
-    return LoadChartTemplEvent(name, -1, 0);
-}

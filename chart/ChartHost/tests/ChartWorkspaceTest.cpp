@@ -437,9 +437,9 @@ TEST_F(ChartWorkspace, TheTemplateWindowShowsHidesAndHearsItsOwnClosing)
                             reinterpret_cast<LPARAM>(u"my look")),
               1);
     EXPECT_EQ(::SendMessage(two->GetSafeHwnd(), WM_CHART_TEMPL_APPLY, 1, reinterpret_cast<LPARAM>(u"Blue")), 1);
-    EXPECT_EQ(focused->window.calls, QStringList({QStringLiteral("template save Blue my look"),
-                                                  QStringLiteral("template apply Blue")}));
-    EXPECT_TRUE(FrameAt(two, 0)->window.calls.filter(QStringLiteral("template")).isEmpty());
+    EXPECT_EQ(focused->window.calls, QStringList({QStringLiteral("templ save Blue|my look"),
+                                                  QStringLiteral("templ load Blue -1 0")}));
+    EXPECT_TRUE(FrameAt(two, 0)->window.calls.filter(QStringLiteral("templ")).isEmpty());
 }
 
 TEST_F(ChartWorkspace, TheWorkspaceWindowOpensOverAPictureOfTheFirstFrame)

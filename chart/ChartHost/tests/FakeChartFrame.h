@@ -241,6 +241,53 @@ public:
     int toolKind = -1;
     QStringList toolCalls;
 
+    // ----- Chart settings, templates and the configuration dialogs.
+    CProperty_BASE* GetChartGlobalProperty(int, int) override { return globalProperty; }
+    bool SaveChartTempl(const QString& name, const QString& comment) override
+    {
+        calls.append(QStringLiteral("templ save %1|%2").arg(name, comment));
+        return templResult;
+    }
+    bool LoadChartTemplEvent(const QString& name, int type, int fullPath) override
+    {
+        calls.append(QStringLiteral("templ load %1 %2 %3").arg(name).arg(type).arg(fullPath));
+        return templResult;
+    }
+    void SetChartWorkspacePropMode(int mode) override { calls.append(QStringLiteral("workspace mode %1").arg(mode)); }
+    void SetChartGlobalProperty(const CProperty_BASE&) override { calls.append(QStringLiteral("take property")); }
+    void SetFastModeViewSize(int size) override { fastModeSize = size; }
+    void SetMaxCompareCount(int count) override { maxCompare = count; }
+    void SetMaxDataSize(int count) override { maxData = count; }
+    void SetPacketPeriodType(int type) override
+    {
+        calls.append(QStringLiteral("period %1").arg(type));
+        request.nPeriodType = type;
+    }
+    void SetPeriodTypeValue(int type, int value) override
+    {
+        calls.append(QStringLiteral("period value %1 %2").arg(type).arg(value));
+    }
+    bool SaveChartPropertyFile(const QString& path) override
+    {
+        calls.append(QStringLiteral("save period file ") + path);
+        return true;
+    }
+    bool LoadChartPropertyFile(const QString& path, int reserved, int fxBuySell) override
+    {
+        calls.append(QStringLiteral("load period file %1 %2 %3").arg(path).arg(reserved).arg(fxBuySell));
+        return true;
+    }
+    QString TrendLineKey(int, int) const override { return QStringLiteral("KEY"); }
+    void LoadAutoAnalList(const QString& key, int keep) override
+    {
+        calls.append(QStringLiteral("load drawings [%1] %2").arg(key).arg(keep));
+    }
+    CProperty_BASE* globalProperty = nullptr;
+    bool templResult = true;
+    int fastModeSize = -1;
+    int maxCompare = -1;
+    int maxData = -1;
+
     int fxOrder = -2;
     int frameType = -1;
     int designMode = -1;
@@ -282,16 +329,6 @@ public:
     {
         setting.CopyProperty(&record, 0, 1);
         ++workspaceApplied;
-    }
-    bool SaveWorkspaceTemplate(const QString& name, const QString& text) override
-    {
-        calls.append(QStringLiteral("template save %1 %2").arg(name, text));
-        return true;
-    }
-    bool ApplyWorkspaceTemplate(const QString& name) override
-    {
-        calls.append(QStringLiteral("template apply %1").arg(name));
-        return true;
     }
     CProperty_BASE setting;
     int refreshes = 0;
@@ -363,6 +400,7 @@ public:
     QString GetChartTitle() const override { return chartTitle; }
     void SetChartTitle(const QString& text) override { chartTitle = text; }
     void HideBars() override { ++barsHidden; }
+    void ChangeTitleSkin(int redraw) override { skinReloads += redraw; }
     void SetScrollBoundary(int type, int total, int view, int, int notify) override
     {
         boundary = QStringLiteral("%1 %2 %3 %4").arg(type).arg(total).arg(view).arg(notify);
@@ -400,6 +438,7 @@ public:
     int observe = -1;
     QString chartTitle;
     int barsHidden = 0;
+    int skinReloads = 0;
     QString boundary;
     // The frame has its window but no chart window.
     bool noChartWnd = false;

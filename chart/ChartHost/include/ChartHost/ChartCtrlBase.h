@@ -5,8 +5,10 @@
 #include "ChartHost/ChartFrame.h"
 #include "ChartHost/GraphCtrlInterface.h"
 #include "ChartHost/ChartHostTypes.h"
+#include "ChartHost/ConfigDialogChoice.h"
 
 #include "ChartDialogs/CharTotProperty.h"
+#include "ChartDialogs/MarkRecords.h"
 #include "ChartWidgets/TitleTipEx.h"
 
 #include "platform/Export.h"
@@ -24,6 +26,8 @@
 #include <memory>
 #include <type_traits>
 
+class CConfigMainFrameDlg;
+class CProperty_YLAYER;
 class CMessageDlg;
 class CBasicBlock;
 namespace chart_host {
@@ -190,9 +194,6 @@ public:
     BOOL IsShowChartTempl() const { return m_bShowChartTempl; }
     // 0x7F5: -1 when the window closed itself (only the flag is cleared), else it is hidden.
     LRESULT OnTemplViewDlg(WPARAM code, LPARAM);
-    // 0x807 / 0x808: the focused frame saves or applies the named template; 1.
-    LRESULT OnChartTemplSave(WPARAM wParam, LPARAM lParam);
-    LRESULT OnChartTemplApply(WPARAM wParam, LPARAM lParam);
 
     // ===== Answers. The frame named by id takes them; without the frame nothing happens.
     // 0 without the frame or its chart window.
@@ -654,6 +655,48 @@ public:
     // Clears and hides the title tip when it shows; the tip's owner is forgotten.
     void HideTitleTip();
 
+    // ===== Chart settings and the configuration dialogs (ChartCtrlProperty.h)
+    // One chart-wide switch (ENMainPropertyType) for the control and every frame; resize 1
+    // lays the control out again.
+    void ChangeMainPropertyType(ENMainPropertyType type, int value, int resize);
+    // A negative frame id: a new default setting the caller deletes. Otherwise the frame's
+    // own setting (refreshed from the chart on refresh 1), null without the frame.
+    CProperty_BASE* GetChartGlobalProperty(int frameId, int refresh, int withHistory);
+    CProperty_YLAYER* GetChartGlobalProperty_YLayer(int frameId, int layer);
+    // The frame applies a copy of the record; nothing without the frame or the record.
+    void ChangeChartGlobalProperty(int frameId, CProperty_BASE* record);
+    // The frames' title bars repaint in the current colours.
+    void ChangeColorTbl(int index);
+    // The frame skin the configuration chose ("FrameSkins.inf" [FRAMESKIN] Select): the
+    // title bars read it again; message 0x885 does the same and answers 1.
+    void ChangeFrameSkinType();
+    LRESULT OnFrameSkinChange(WPARAM wParam, LPARAM lParam);
+    // The market-map settings of the frame's main pane; the defaults without the frame.
+    tagMarketMapConfigInfo GetMMConfigProperty(int frameId);
+    void ChangeMMConfigProperty(int frameId, tagMarketMapConfigInfo* record);
+    // Opens the configuration dialog that fits the control's mode and the selection, for
+    // the focused frame; nothing without that frame's setting. The graph control's form
+    // has no element.
+    void DoConfigPropertyEvent(ENConfigProperty what, int frameIndex, QString name, ENSelectObjKindType kind,
+                               int pane, int object, int element);
+    void DoConfigPropertyEvent(ENConfigProperty what, int frameIndex, QString name, ENSelectObjKindType kind,
+                               int pane, int object);
+    // The configuration frame with the host's binding items (none: as DoConfigPropertyEvent).
+    void DoConfigPropertyBinding(ENConfigProperty what, QStringList& items);
+    int GetConfigOption() const { return m_nConfigOption; }
+    // The dialog the last property event chose.
+    ConfigDialog GetLastConfigDialog() const { return m_eLastConfigDialog; }
+    // A frame's new period (frame id, period type, unit count). With keep 1, the each-period
+    // flag and a real change, the old period's setting is saved to its settings file and the
+    // new period's file applied, with the item's trend lines kept across.
+    void ChangeDataPeriodInfo(int frameId, int period, int value, int keep, int fxBuySell);
+    // The settings file of a period type in the screen's save folder.
+    QString PeriodPropertyFile(int period) const;
+    // The template window's save (wParam the name, lParam its text) and apply (lParam the
+    // name) for the focused frame; both answer 1.
+    LRESULT OnChartTemplSave(WPARAM wParam, LPARAM lParam);
+    LRESULT OnChartTemplApply(WPARAM wParam, LPARAM lParam);
+
 protected:
     // The initialisations of both controls: the start-up switches, the workspace and, when
     // that brings no frame, the first frame (mini: of a mini chart or mini graph).
@@ -662,7 +705,6 @@ protected:
     // cannot be made (used by the initialisation and by a restore that brought no frame).
     bool AddFirstFrame(bool mini, ENTopBarStatus top, ENTaskBarPos task, ENToolBarPos tool);
     // The chart window of the focused frame (index 0 when negative), or null.
-    ChartFrameWindow* FocusedTemplateWindow();
     // A new frame with the show flags and initialisation mode, its window made; null when
     // no window could be made (the counter has risen all the same).
     ChartFrame* MakeChartFrame(int showScrollBar, int showTitleBar, int mode);
@@ -670,6 +712,17 @@ protected:
     ChartFrame* MakeFirstFrame(bool mini);
     // Message 0x827 to the host window.
     LRESULT NotifyHost(int frameId, WORD code, LPARAM lParam);
+    // ----- The configuration frame's set-up and run (ChartCtrlProperty.h).
+    void PrepareConfigMainFrame(CConfigMainFrameDlg& dialog, ENConfigProperty what, ChartFrameWindow* window,
+                                CProperty_BASE* chart);
+    void FinishConfigMainFrame(CConfigMainFrameDlg& dialog, ChartFrameWindow* window, CProperty_BASE* chart);
+    void RunConfigMainFrame(CConfigMainFrameDlg& dialog);
+    // The focused frame's chart window for a configuration (the first frame for an index
+    // outside the list), and for the template window (the first for a negative index).
+    ChartFrameWindow* ConfigTargetWindow();
+    ChartFrameWindow* TemplTargetWindow();
+    // The chart control's trade-alert flag (0 for the graph control).
+    int IsTradeAlertOn();
     static constexpr int FirstFrameId() { return IsGraph ? GRAPH_FRAME_FIRST_ID : CHART_FRAME_FIRST_ID; }
     void SendSize(LPARAM lParam);
     static void DestroyFrame(ChartFrame* frame);
@@ -813,6 +866,8 @@ public:
     // Chart control only (the graph control has no logo).
     BOOL m_bLogoWallPaper = FALSE;
     QString m_strLogoPathWallPaper;
+    // Chart settings and the configuration dialogs.
+    ConfigDialog m_eLastConfigDialog = ConfigDialog::None;
 
     // Commands and screen links.
     QList<tagFormLinkInfo> m_arFormLinkInfo;

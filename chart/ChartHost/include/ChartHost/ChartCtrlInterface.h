@@ -10,6 +10,10 @@
 #include "platform/WinGeometry.h"
 
 #include <QString>
+#include <QStringList>
+
+class CProperty_BASE;
+class CProperty_YLAYER;
 
 class CCharTotProperty;
 
@@ -132,8 +136,12 @@ public:
     virtual int ChangeViewSize(int frameId, int viewSize) = 0;
     virtual int SetForceSpaceSize(int frameId, int size) = 0;
     virtual int GetChartFrameStatus() = 0;
+    // Chart settings and the configuration dialogs.
+    virtual void ChangeDataPeriodInfo(int frameId, int period, int value, int keep, int fxBuySell) = 0;
     virtual void SetDataPeriodValue(int period, int value) = 0;
     virtual int GetDataPeriodValue(int period) = 0;
+    // Chart settings and the configuration dialogs.
+    virtual void ChangeMainPropertyType(ENMainPropertyType type, int value, int resize) = 0;
     virtual int AdjustAllDTList(int frameId, int a, int b) = 0;
     virtual int GetChartNavigate() = 0;
     virtual void SetChartNavigate(int mode) = 0;
@@ -144,6 +152,11 @@ public:
     // Workspaces: a new record the host deletes; the frames rebuilt from a record.
     virtual CCharTotProperty* GetChartTotProperty(int refresh) = 0;
     virtual void ChangeChartTotProperty(CCharTotProperty* record, int resize) = 0;
+    // Chart settings and the configuration dialogs: a negative frame id gives a new default
+    // setting the caller deletes; otherwise the frame's own (null without the frame).
+    virtual CProperty_BASE* GetChartGlobalProperty(int frameId, int refresh, int withHistory) = 0;
+    virtual CProperty_YLAYER* GetChartGlobalProperty_YLayer(int frameId, int layer) = 0;
+    virtual void ChangeChartGlobalProperty(int frameId, CProperty_BASE* record) = 0;
     virtual void SetTopBarStatus(ENTopBarStatus status) = 0;
     virtual void SetTaskBarStatus(ENTaskBarPos status) = 0;
     virtual void SetToolBarStatus(ENToolBarPos status) = 0;
@@ -211,6 +224,8 @@ public:
     virtual void Init_I_F_EnableMinTickList() = 0;
     virtual int Add_I_F_EnableMinTickList(QString code) = 0;
     virtual void SetLastViewSize(int frameId, int count) = 0;
+    // Chart settings and the configuration dialogs.
+    virtual void ChangeColorTbl(int index) = 0;
     virtual int Change_FX_Buy_Sell(int frameId, EnFXBuySellType side, int notify, int redraw) = 0;
     virtual void SetMultiChart(int layoutCode) = 0;
     virtual void AddAccountList(QString account, int kind) = 0;
@@ -225,6 +240,10 @@ public:
     virtual void SetFxItemList(QString list) = 0;
     virtual void CreateDirectoryW() = 0;
     virtual void SetRiseFallBaseType(int frameId, int value) = 0;
+    // Chart settings and the configuration dialogs.
+    virtual void DoConfigPropertyEvent(ENConfigProperty what, int frameIndex, QString name, ENSelectObjKindType kind,
+                                       int pane, int object, int element) = 0;
+    virtual void DoConfigPropertyBinding(ENConfigProperty what, QStringList& items) = 0;
     virtual void DoQueryEventComplete(int frameId, int a, int b, int c, int d, ENDataParsingType parsing, int e) = 0;
     virtual void DoQueryEventPrepare(int frameId, int a, int b, int c, int d) = 0;
     virtual void SetMaxDataSize(int frameId, int count) = 0;
@@ -242,6 +261,8 @@ public:
     virtual void SetMultiPeriodHighLow(int frameId, int value) = 0;
     virtual double GetBaseLineValue(long frameId, int type, int head) = 0;
     virtual void SetTradeAlert(int alert) = 0;
+    // Chart settings and the configuration dialogs.
+    virtual void ChangeFrameSkinType() = 0;
     virtual void SetTimerLogicMode(int frameId, int market) = 0;
 
 protected:

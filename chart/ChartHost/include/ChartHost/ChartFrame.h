@@ -296,6 +296,30 @@ public:
     virtual int IsCompareAutoRotate() const { return 0; }
     virtual int ReposCompareLists(int split, int resize) { return -1; }
 
+    // ===== Chart settings, templates and the configuration dialogs. The bodies below stand
+    // until the frame window brings its own.
+    // The live chart saved as the user's template of that name; the template read and
+    // applied (false when refused or not found).
+    virtual bool SaveChartTempl(const QString& name, const QString& comment) { return false; }
+    virtual bool LoadChartTemplEvent(const QString& name, int changeType, int fullPath) { return false; }
+    // In workspace-property mode the window applies the setting it was given.
+    virtual void SetChartWorkspacePropMode(int mode) {}
+    // The window keeps a copy of the record as its setting.
+    virtual void SetChartGlobalProperty(const CProperty_BASE& record) {}
+    virtual void SetFastModeViewSize(int size) {}
+    // The comparison items the window takes at most.
+    virtual void SetMaxCompareCount(int count) {}
+    // 1 when the main data is the user's own.
+    virtual int IsUserPriceData() { return 0; }
+    // The period of the frame's data and the unit count of a period type.
+    virtual void SetPacketPeriodType(int type) {}
+    virtual void SetPeriodTypeValue(int type, int value) {}
+    // The chart's setting written to / read from one period's settings file (full path).
+    virtual bool SaveChartPropertyFile(const QString& path) { return false; }
+    virtual bool LoadChartPropertyFile(const QString& path, int reserved, int fxBuySell) { return false; }
+    // The trend-line key of the current item (see SaveANALToolsOfCode).
+    virtual QString TrendLineKey(int periodSel, int itemKey = -1) const { return QString(); }
+
     // The initial moving-average flag and the main decimal scale the window keeps itself.
     virtual void SetInitMAIndExist(int exist) {}
     virtual void SetMainDecimalScale(int scale) {}
@@ -304,10 +328,6 @@ public:
     // ===== Workspaces
     // Takes a workspace's chart setting (item, period, panes and objects) as its own.
     virtual void ApplyWorkspaceProperty(const CProperty_BASE& record) {}
-    // The window's setting saved as the named template, or the named template applied; false
-    // when refused or not done.
-    virtual bool SaveWorkspaceTemplate(const QString& name, const QString& text) { return false; }
-    virtual bool ApplyWorkspaceTemplate(const QString& name) { return false; }
 };
 
 // One chart frame: a child window of the control holding one chart window and optionally
@@ -378,6 +398,9 @@ public:
     virtual void HideBars() {}
     // The scroll bar's range and view; notify 1 also tells the host (code 12).
     virtual void SetScrollBoundary(int type, int total, int view, int unused, int notify) {}
+    // Frame skins: the title bar reads its skin again (the one "FrameSkins.inf" selects) and
+    // repaints.
+    virtual void ChangeTitleSkin(int redraw) {}
 
 private:
     CRect m_rcFrame;

@@ -93,3 +93,16 @@ constexpr WPARAM ChartHostWParam(int frameId, WORD code)
 {
     return (WPARAM(DWORD(frameId) & 0xFFFF) << 16) | code;
 }
+
+// ----- Chart settings and the configuration dialogs.
+// The switch ChangeMainPropertyType sets: 0 the frames' top bars, 1 their title bars, 2
+// their scroll bars, 3 the task bar, 4 the tool bar, 5 the event bar, 6 the scroll bar
+// following the focus, 7 the frame link, 8 the scroll link, 11 the fast-mode view size,
+// 12 the comparison items a frame holds at most, 13 the records a frame holds at most.
+using ENMainPropertyType = int;
+// What the configuration dialog shows: 0 all pages, 1 all pages with the selected object,
+// 8 the object page alone, 9 the base-line page alone, 10 all pages in binding mode.
+using ENConfigProperty = int;
+// The selected object's kind: -1 none, 0 the chart kind, 1 an indicator, 2 an object of a
+// pane, 3 a bound object.
+using ENSelectObjKindType = int;

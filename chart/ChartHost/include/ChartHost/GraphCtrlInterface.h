@@ -4,9 +4,15 @@
 #include "ChartHost/CommRequest.h"
 #include "ChartHost/RealRecord.h"
 
+#include "ChartDialogs/MarkRecords.h"
+
 #include "platform/Export.h"
 
 #include <QString>
+#include <QStringList>
+
+class CProperty_BASE;
+class CProperty_YLAYER;
 
 // The graph control's contract, in its own order (the operations that are still to come
 // are added in their places between these). Operations of the same name behave as the
@@ -127,7 +133,14 @@ public:
     virtual int IsDataShowAll(int frameId) = 0;
     virtual int ChangeViewSize(int frameId, int viewSize) = 0;
     virtual int SetForceSpaceSize(int frameId, int size) = 0;
+    // Chart settings and the configuration dialogs.
+    virtual void ChangeDataPeriodInfo(int frameId, int period, int value, int keep, int fxBuySell) = 0;
+    virtual void ChangeMainPropertyType(ENMainPropertyType type, int value, int resize) = 0;
     virtual int AdjustAllDTList(int frameId, int a, int b) = 0;
+    // Chart settings and the configuration dialogs (as the chart control's).
+    virtual CProperty_BASE* GetChartGlobalProperty(int frameId, int refresh, int withHistory) = 0;
+    virtual CProperty_YLAYER* GetChartGlobalProperty_YLayer(int frameId, int layer) = 0;
+    virtual void ChangeChartGlobalProperty(int frameId, CProperty_BASE* record) = 0;
     virtual void SetTopBarStatus(ENTopBarStatus status) = 0;
     virtual void SetTaskBarStatus(ENTaskBarPos status) = 0;
     virtual void SetToolBarStatus(ENToolBarPos status) = 0;
@@ -159,9 +172,17 @@ public:
     virtual double GetUserPrcValue(int frameId, ENPacketDataType column, int a, int b) = 0;
     virtual tagPacketCoreData GetUserPrcBasic(int frameId, int a, int b) = 0;
     virtual void CreateDirectoryW() = 0;
+    // Chart settings and the configuration dialogs.
+    virtual void DoConfigPropertyEvent(ENConfigProperty what, int frameIndex, QString name, ENSelectObjKindType kind,
+                                       int pane, int object) = 0;
+    virtual void DoConfigPropertyBinding(ENConfigProperty what, QStringList& items) = 0;
     virtual void DoQueryEventComplete(int frameId, int a, int b, int c, int d, ENDataParsingType parsing, int e) = 0;
     virtual void DoQueryEventPrepare(int frameId, int a, int b, int c, int d) = 0;
     virtual void SetPriceSelectEvent(int frameId, int value) = 0;
+    // Chart settings: the market-map settings of the frame's main pane (the defaults
+    // without the frame).
+    virtual tagMarketMapConfigInfo GetMMConfigProperty(int frameId) = 0;
+    virtual void ChangeMMConfigProperty(int frameId, tagMarketMapConfigInfo* record) = 0;
 
 protected:
     ~IGraphCtrl() = default;

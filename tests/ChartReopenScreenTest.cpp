@@ -1,0 +1,71 @@
+// The user's drawings survive a restart of the chart screen: on the sample's chart screen
+// 0501, opened from the menu against the double, the real mouse draws a trend line; the
+// screen closes and opens again, and the line is back where it was drawn.
+#include "ChartScreenSupport.h"
+
+#include "ChartDialogs/ToolKinds.h"
+#include "ChartDialogs/ToolRecords.h"
+
+#include "pane/DrawBlock.h"
+
+#include <QPointer>
+#include <QTest>
+
+namespace {
+
+// The screen window that holds the chart box.
+CShellChildFrame* ScreenOf(QWidget* widget)
+{
+    for (QWidget* w = widget; w; w = w->parentWidget())
+        if (auto* screen = dynamic_cast<CShellChildFrame*>(w))
+            return screen;
+    return nullptr;
+}
+
+TEST(ChartReopen, TrendLineIsBackAfterTheScreenReopens)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    CDrawBlock* price = s.pane->GetDrawBlock(0);
+    ASSERT_TRUE(price);
+    s.pane->DrawBasicBlock(ENDataParsingType(0));
+    ASSERT_EQ(price->m_arrTool.size(), 0) << "a fresh installation has no drawings";
+
+    s.pane->SetANALContinue(0);
+    s.pane->SetANALToolType(ANAL_TOOL_TREND_LINE);
+    s.pane->SetANALNewDraw(1);
+    const CRect& r = price->m_rcBlock;
+    const QPoint from(r.left + r.Width() / 4, r.top + r.Height() / 3);
+    const QPoint to(r.left + 3 * r.Width() / 4, r.top + 2 * r.Height() / 3);
+    QTest::mousePress(s.widget, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(s.widget, to);
+    QTest::mouseRelease(s.widget, Qt::LeftButton, Qt::NoModifier, to);
+    ASSERT_EQ(price->m_arrTool.size(), 1) << "one trend line drawn";
+    const tagANALNPointInfo drawn = s.pane->GetANALNPointInfo(0, 0);
+    ASSERT_EQ(drawn.nKind, ANAL_TOOL_TREND_LINE);
+
+    QPointer<CShellChildFrame> screen(ScreenOf(s.control->GetCtrlWindow()));
+    ASSERT_TRUE(screen);
+    screen->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.isNull(); }, 10000)) << "the chart screen did not close";
+
+    ChartScreen again;
+    OpenChartScreen(terminal, again, QStringLiteral("0501"), QStringLiteral("Chart"), false);
+    if (HasFatalFailure())
+        return;
+    CDrawBlock* reopened = again.pane->GetDrawBlock(0);
+    ASSERT_TRUE(reopened);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reopened->m_arrTool.size() == 1; }, 10000))
+        << "the trend line did not come back";
+    const tagANALNPointInfo back = again.pane->GetANALNPointInfo(0, 0);
+    EXPECT_EQ(back.nKind, ANAL_TOOL_TREND_LINE);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_DOUBLE_EQ(back.points.dXValue[i], drawn.points.dXValue[i]) << "point " << i << " keeps its date";
+        EXPECT_DOUBLE_EQ(back.points.dYValue[i], drawn.points.dYValue[i]) << "point " << i << " keeps its value";
+    }
+}
+
+} // namespace
