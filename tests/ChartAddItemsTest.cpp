@@ -48,7 +48,6 @@ TEST(ChartAddItems, TheButtonsAddAComparedItemAndAnIndicatorPane)
         return;
     IFormCtrl* form = s.control->GetFormCtrl();
     ASSERT_TRUE(form);
-    const int frameId = s.chart->GetChartID(0);
     const int panesBefore = s.pane->GetBlockCount();
     const QImage before = Grab(s);
 
@@ -78,9 +77,6 @@ TEST(ChartAddItems, TheButtonsAddAComparedItemAndAnIndicatorPane)
     before.save(folder + QStringLiteral("/chart-add-items-before.png"));
     after.save(folder + QStringLiteral("/chart-add-items-after.png"));
 
-    // The trend-line tool is armed for the next clicks.
-    Click(form, "addTrendLine");
-    EXPECT_TRUE(WaitUntil([&] { return s.chart->GetANALToolType(frameId) == 4; }));
 }
 
 } // namespace

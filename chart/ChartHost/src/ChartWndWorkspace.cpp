@@ -32,6 +32,10 @@ void CChartWnd::ApplyWorkspaceProperty(const CProperty_BASE& record)
     }
     if (p.m_data.m_viewCount > 0)
         m_nLastViewSize = p.m_data.m_viewCount;
+    // The item came with the workspace, not through a start of a new item: its trend lines
+    // are loaded with its first answer as a new item's are.
+    if (!m_strItemCode.isEmpty() && m_bItemLink == 1)
+        m_bLoadToolsAfterAnswer = 1;
     if (m_pBlockChain)
         m_pBlockChain->ChangeChtGlobalProperty(&p, 0, 1, -1);
     // In workspace mode the status load takes the request from the item set above.

@@ -27,7 +27,7 @@ using ConfigDialogApply = ChartControlTest;
 using CtrlTemplMessages = ChartControlTest;
 
 // A chart control with three frames (100, 101, 102).
-CChartCtrl* ThreeFrames(CChartCtrl* chart)
+CChartCtrl* WithThreeFrames(CChartCtrl* chart)
 {
     chart->InitChartCtrl(0);
     chart->AddChartFrame(0);
@@ -79,7 +79,7 @@ TEST_F(PropertyTypeApply, EachSwitchReachesTheControlAndTheFramesItNames)
         FrameRecorder recorder;
         HostWindow owner;
         IChartCtrl* made = MakeChartCtrl(&owner);
-        auto* chart = ThreeFrames(static_cast<CChartCtrl*>(made));
+        auto* chart = WithThreeFrames(static_cast<CChartCtrl*>(made));
         chart->m_nTopBarStatus = chart->m_nTopBarPrevStatus = 0;
         chart->m_nTaskBarStatus = chart->m_nTaskBarPrevStatus = 0;
         chart->m_nToolBarStatus = chart->m_nToolBarPrevStatus = 1;
@@ -123,7 +123,7 @@ TEST_F(PropertyTypeApply, EachSwitchReachesTheControlAndTheFramesItNames)
 
 TEST_F(PropertyTypeApply, HiddenBarsComeBackInTheirPreviousState)
 {
-    CChartCtrl* chart = ThreeFrames(MakeChart());
+    CChartCtrl* chart = WithThreeFrames(MakeChart());
     chart->m_nTopBarPrevStatus = 1;
     chart->m_nTaskBarPrevStatus = 1;
     chart->ChangeMainPropertyType(0, 0, 1);
@@ -139,7 +139,7 @@ TEST_F(PropertyTypeApply, HiddenBarsComeBackInTheirPreviousState)
 
 TEST_F(PropertyTypeApply, AColourTableRepaintsEveryTitleBarAndKeepsTheSwitches)
 {
-    CChartCtrl* chart = ThreeFrames(MakeChart());
+    CChartCtrl* chart = WithThreeFrames(MakeChart());
     const int top = chart->m_nTopBarStatus;
     const int scrollSync = chart->m_bScrollSync;
     for (int index : {0, 5, -3}) {
@@ -155,7 +155,7 @@ TEST_F(PropertyTypeApply, AColourTableRepaintsEveryTitleBarAndKeepsTheSwitches)
 
 TEST_F(PropertyTypeApply, AChosenFrameSkinReachesEveryTitleBar)
 {
-    CChartCtrl* chart = ThreeFrames(MakeChart());
+    CChartCtrl* chart = WithThreeFrames(MakeChart());
     EXPECT_EQ(::SendMessage(chart->GetSafeHwnd(), WM_CHART_FRAME_SKIN_CHANGE, 0, 0), 1);
     for (FakeChartFrame* frame : frames.alive)
         EXPECT_EQ(frame->skinReloads, 1) << frame->id;
@@ -163,7 +163,7 @@ TEST_F(PropertyTypeApply, AChosenFrameSkinReachesEveryTitleBar)
 
 TEST_F(PropertyTypeApply, FrameSettingsAreTheFramesOrANewDefaultTheCallerOwns)
 {
-    CChartCtrl* chart = ThreeFrames(MakeChart());
+    CChartCtrl* chart = WithThreeFrames(MakeChart());
     CProperty_BASE kept;
     Frame(101)->window.globalProperty = &kept;
     EXPECT_EQ(chart->GetChartGlobalProperty(101, 1, 1), &kept);
@@ -285,7 +285,7 @@ TEST_F(ConfigDialogApply, TheModeTheFrameTypeAndTheSelectionChooseTheDialog)
 
 TEST_F(ConfigDialogApply, CancellingTheConfigurationStillReadsBothChoicesBack)
 {
-    CChartCtrl* chart = ThreeFrames(MakeChart());
+    CChartCtrl* chart = WithThreeFrames(MakeChart());
     CProperty_BASE kept;
     for (FakeChartFrame* frame : frames.alive)
         frame->window.globalProperty = &kept;
@@ -328,7 +328,7 @@ TEST_F(ConfigDialogApply, CancellingTheConfigurationStillReadsBothChoicesBack)
 
 TEST_F(CtrlTemplMessages, SaveAndApplyGoToTheFocusedFrame)
 {
-    CChartCtrl* chart = ThreeFrames(MakeChart());
+    CChartCtrl* chart = WithThreeFrames(MakeChart());
     const std::u16string name = u"MyStyle";
     const std::u16string text = u"second";
     struct Case {

@@ -242,7 +242,6 @@ public:
     QStringList toolCalls;
 
     // ----- Chart settings, templates and the configuration dialogs.
-    CProperty_BASE* GetChartGlobalProperty(int, int) override { return globalProperty; }
     bool SaveChartTempl(const QString& name, const QString& comment) override
     {
         calls.append(QStringLiteral("templ save %1|%2").arg(name, comment));
@@ -282,7 +281,8 @@ public:
     {
         calls.append(QStringLiteral("load drawings [%1] %2").arg(key).arg(keep));
     }
-    CProperty_BASE* globalProperty = nullptr;
+    // The setting handed out: the window's own kept one unless a test names another (or none).
+    CProperty_BASE* globalProperty = &setting;
     bool templResult = true;
     int fastModeSize = -1;
     int maxCompare = -1;
@@ -323,7 +323,7 @@ public:
     CProperty_BASE* GetChartGlobalProperty(int refresh, int) override
     {
         refreshes += refresh;
-        return &setting;
+        return globalProperty;
     }
     void ApplyWorkspaceProperty(const CProperty_BASE& record) override
     {
