@@ -265,9 +265,9 @@ void CChartTitleBar::paintEvent(QPaintEvent*)
     const QFontMetrics metrics(font);
     CRect r = k;
     r.left = k.left + (m_pSync->isVisible() ? 15 : 1);
-    // Four pixels above the caption where its font fits; a taller substitute font (where
-    // "굴림" is not installed) moves up so that its last line of pixels stays in the bar.
-    r.top = k.top + qBound(0, k.Height() - metrics.height(), 4);
+    // The caption is centred in the bar's height, so that a taller substitute font (where
+    // "굴림" is not installed) stays inside the bar as the narrow one does.
+    r.top = k.top;
 
     QString caption = QStringLiteral(" %1 (%2)").arg(m_strName, m_strPeriod);
     if (caption.count(u'&') == 1)
@@ -291,7 +291,7 @@ void CChartTitleBar::paintEvent(QPaintEvent*)
     }
     const COLORREF text = m_bFocus == 1 ? m_skin.hotText : m_skin.normalText;
     auto drawAt = [&](const CRect& where, const QString& s) {
-        dc.drawText(where.ToQRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic, s);
+        dc.drawText(where.ToQRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, s);
     };
     dc.setPen(ColorFromRef(text));
     drawAt(r, caption);
