@@ -218,6 +218,20 @@ TEST(CrossHair, RegionRectangleAcrossTheAnchor)
     EXPECT_EQ(f.Dib(), right);
 }
 
+// The memory DC resized after the last draw (a frame resized with no paint since): the
+// rectangle is drawn on the resized surface, not through the painter of the old one.
+TEST(CrossHair, RegionRectangleAfterTheSurfaceIsResized)
+{
+    CrossHairPane f;
+    const CRect plotting = f.pane.GetBasicBlockRegion();
+    const int anchor = plotting.left + 200;
+    f.pane.SetMouseRegionAnchorX(anchor);
+    f.host.Chain().GetMemDC()->ResizeMemDC(700, 450);
+    const QImage before = f.Dib();
+    f.pane.DrawMouseRegionBlock(CPoint(anchor + 50, 100));
+    EXPECT_GT(CrossHairPane::ChangedInRow(before, f.Dib(), 100), 40);
+}
+
 TEST(CrossHair, ResizeBarsFollowTheDragWithinReach)
 {
     CrossHairPane f;

@@ -235,8 +235,9 @@ void CBasicBlock::DrawMouseRegionBlock(CPoint point)
         m_MouseRegionHold = 1;
         return;
     }
-    if (!m_pDibDC)
-        RefreshDibDC();
+    // The memory DC makes a new painter when it is resized: the one kept from the last draw
+    // may be gone, so the current one is asked for.
+    RefreshDibDC();
     QPainter* dc = m_pDibDC;
     if (!dc)
         return;
@@ -269,8 +270,9 @@ void CBasicBlock::DrawMouseRegionBlock(CPoint point)
         SetMouseRegionDrawStart(1);
         m_MouseRegionHold = 1;
     }
-    if (!m_pDibDC)
-        RefreshDibDC();
+    // The memory DC makes a new painter when it is resized: the one kept from the last draw
+    // may be gone, so the current one is asked for.
+    RefreshDibDC();
     dc = m_pDibDC;
     if (!dc)
         return;
