@@ -6,6 +6,7 @@
 #include "ChartDialogs/DataWindowIds.h"
 #include "data/DataGridExport.h"
 #include "data/DataGridList.h"
+#include "framework/DesktopSaveDialog.h"
 #include "framework/SkinFrame.h"
 
 #include "ChartKernel/ChartMessages.h"
@@ -20,8 +21,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMap>
 #include <QMenu>
@@ -68,23 +67,6 @@ QMap<int, QPixmap*>& BitmapCache()
 {
     static QMap<int, QPixmap*> cache;
     return cache;
-}
-
-// The desktop's save dialog; it asks before it overwrites a file.
-QString AskDesktop(const QString& proposed, const QString& filter, const QString& extension)
-{
-    const QStringList parts = filter.split(u'|', Qt::SkipEmptyParts);
-    QStringList names;
-    for (qsizetype i = 0; i < parts.size(); i += 2)
-        names << parts.at(i);
-    const QString real = ResolvePath(proposed);
-    QFileDialog dialog(nullptr, QString(), QFileInfo(real).path(), names.join(QStringLiteral(";;")));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(extension);
-    dialog.selectFile(QFileInfo(real).fileName());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
 }
 
 // The button pictures, 16 x 15: the second form of a button on a red ground.
@@ -343,7 +325,7 @@ QString CDataGridDlg::AskSavePath(const QString& extension, const QString& filte
 {
     const QString proposed = ProposedName(extension);
     const SaveFileDialog& ask = SaveDialogHook();
-    return ask ? ask(proposed, filter, extension) : AskDesktop(proposed, filter, extension);
+    return ask ? ask(proposed, filter, extension) : chart_dialogs::AskDesktopSavePath(proposed, filter, extension);
 }
 
 void CDataGridDlg::OpenWritten(int kind, const QString& path) const

@@ -2,6 +2,7 @@
 
 #include "ChartDialogs/OptimizeReportDlg.h"
 
+#include "framework/DesktopSaveDialog.h"
 #include "optimizer/OptimizeExports.h"
 
 #include "ChartKernel/OutsidePrograms.h"
@@ -9,8 +10,6 @@
 
 #include "platform/Paths.h"
 
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QImage>
 #include <QPrinterInfo>
 
@@ -43,18 +42,7 @@ QString AskSaveFile(const QString& proposed, const QString& filter)
 {
     if (TheHooks().save)
         return TheHooks().save(proposed, filter);
-    const QStringList parts = filter.split(u'|', Qt::SkipEmptyParts);
-    QStringList names;
-    for (qsizetype i = 0; i < parts.size(); i += 2)
-        names << parts.at(i);
-    const QString real = ResolvePath(proposed);
-    QFileDialog dialog(nullptr, QString(), QFileInfo(real).path(), names.join(QStringLiteral(";;")));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("txt"));
-    dialog.selectFile(QFileInfo(real).fileName());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return chart_dialogs::AskDesktopSavePath(proposed, filter, QStringLiteral("txt"));
 }
 
 void SetFileOpener(FileOpener opener)
