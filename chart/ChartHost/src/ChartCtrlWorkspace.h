@@ -134,8 +134,9 @@ int CChartCtrlBase<Interface>::SerializeChart(const char16_t* name, short mode, 
         SetANALPeriodChange(GetPrivateProfileInt(anal, QStringLiteral("PeriodChange"), 0, settings));
         if (m_nChartFrameSize != before)
             NotifyHost(-1, CHART_HOST_MULTI_CHART, 1);
-    } else if (!m_bFormLinkSerialize) {
-        SaveTotChartProperty(path, QString(), 1);
+    } else if (!m_bFormLinkSerialize && !SaveTotChartProperty(path, QString(), 1)) {
+        // The old file stays (logged by the writer); the caller must not report a save.
+        result = 0;
     }
     return result;
 }

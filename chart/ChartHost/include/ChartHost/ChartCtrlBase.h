@@ -161,7 +161,7 @@ public:
     // Restores (mode 1) or saves (mode 0) a workspace: place -1 names a file of the save
     // folder ("" or " " the screen's last workspace), any other place a full path. 1 when
     // done (any other mode: nothing, 1); 0 when must-exist found no file or the restore read
-    // nothing and left the default frame.
+    // nothing and left the default frame, or when a save could not be written.
     int SerializeChart(const char16_t* name, short mode, int place, int mustExist);
     // Writes the frames (refreshed first with refresh 1) as a workspace; false when it could
     // not be written (the old file then stays, logged).
