@@ -137,17 +137,16 @@ template <class Interface> BOOL CChartCtrlBase<Interface>::RunCtrlCommand(const 
             RunIBEditorDlg(focused->GetDlgCtrlID(), 0, CPoint(0, 0));
         return TRUE;
     case CtrlCommand::TitleBarToggle:
+    case CtrlCommand::ScrollBarToggle: {
+        // Every frame takes the opposite of the focused frame's bar.
         if (!focused)
             return TRUE;
-        m_bShowTitleBar = focused->GetShowTitleBar() ? 0 : 1;
-        ChangeMainPropertyType(1, m_bShowTitleBar, 1);
+        const bool title = row.action == CtrlCommand::TitleBarToggle;
+        BOOL& shown = title ? m_bShowTitleBar : m_bShowScrollBar;
+        shown = (title ? focused->GetShowTitleBar() : focused->GetShowScrollBar()) ? 0 : 1;
+        ChangeMainPropertyType(title ? 1 : 2, shown, 1);
         return TRUE;
-    case CtrlCommand::ScrollBarToggle:
-        if (!focused)
-            return TRUE;
-        m_bShowScrollBar = focused->GetShowScrollBar() ? 0 : 1;
-        ChangeMainPropertyType(2, m_bShowScrollBar, 1);
-        return TRUE;
+    }
     case CtrlCommand::WorkspaceWindow:
         // The graph control has no workspace window.
         if constexpr (!IsGraph)
