@@ -58,10 +58,13 @@ TEST_F(FunctionToolStates, EachOptionIsReadBackAndTheControlHearsOfItOnce)
         int tool, value;
         Read read;
         int state;
-        int notices;
+        int notices;  // -1: not counted
         int focus = 1;
     };
     const Case cases[] = {
+        // The data windows tell the control of themselves: their notices are not counted.
+        {"the data trace window", 104, 1, status, 1, -1},
+        {"the data watch window", 105, 1, status, 1, -1},
         {"cross-hair values always", 112, 1, crossHair, 10, 1},
         {"cross-hair values while dragging", 113, 1, crossHair, 1, 1},
         {"cross-hair values off", 112, 0, crossHair, 0, 1},
@@ -94,7 +97,9 @@ TEST_F(FunctionToolStates, EachOptionIsReadBackAndTheControlHearsOfItOnce)
         Run(c.tool, c.value);
 
         EXPECT_EQ(c.read ? c.read(*window, *pane) : window->GetFUNCToolStatus(c.tool), c.state);
-        EXPECT_EQ(Notices(), c.notices);
+        if (c.notices >= 0) {
+            EXPECT_EQ(Notices(), c.notices);
+        }
     }
 }
 
@@ -142,6 +147,15 @@ TEST_F(FunctionToolStates, AHiddenYAxisComesBackInTheLayoutItHadFirst)
     EXPECT_EQ(pane->GetYLayerExist(), 1);
     EXPECT_EQ(window->GetFUNCToolStatus(135), 1);
     EXPECT_EQ(Notices(), 2);
+
+    // A chart whose setting came with the axis hidden has no layout to go back to: the
+    // axis comes back in the default one rather than staying hidden.
+    MakeFrame();
+    window->GetChartProperty()->m_frame.m_yAxisPresence = -1;
+    window->GetBlockChain()->SetYLayerExist(-1);
+    Run(135, 1);
+    EXPECT_EQ(pane->GetYLayerExist(), CProperty_FRAME().m_yAxisPresence);
+    EXPECT_EQ(window->GetFUNCToolStatus(135), 1);
 }
 
 TEST_F(FunctionToolStates, TheAdjustedPriceAsksForTheDataOnlyWhenItChanges)
