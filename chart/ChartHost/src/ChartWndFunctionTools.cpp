@@ -124,16 +124,14 @@ void CChartWnd::ChangeFUNCToolType(int tool, int value, double number)
         NoticeOptionChange();
         return;
     case 114:
-        pane.SetPriceTopMost(value);
-        if (m_pGlobalProperty)
-            m_pGlobalProperty->m_draw.m_priceOnTop = value;
-        RedrawChart();
-        NoticeOptionChange();
-        return;
     case 115:
-        pane.SetPriceDependYScale(value);
+        // The price chart in front, or its scale first; the setting saved with the chart too.
+        if (tool == 114)
+            pane.SetPriceTopMost(value);
+        else
+            pane.SetPriceDependYScale(value);
         if (m_pGlobalProperty)
-            m_pGlobalProperty->m_draw.m_priceLedScale = value;
+            (tool == 114 ? m_pGlobalProperty->m_draw.m_priceOnTop : m_pGlobalProperty->m_draw.m_priceLedScale) = value;
         RedrawChart();
         NoticeOptionChange();
         return;
