@@ -289,7 +289,8 @@ template <class Interface> int CChartCtrlBase<Interface>::GetFuncToolType(int, i
         return m_bAutoScroll;
     if (tool == kScrollSync)
         return m_bScrollSync;
-    if (tool == kCompareScale) {
+    // The graph control keeps no comparison scale of its own.
+    if (tool == kCompareScale && !IsGraph) {
         ChartFrame* frame = GetChartIndexManger(m_nCurrentChartIndex);
         return frame && frame->GetChartWnd() ? frame->GetChartWnd()->GetCompareScaleType() : -1;
     }

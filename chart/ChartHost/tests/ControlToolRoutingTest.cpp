@@ -195,6 +195,7 @@ TEST_F(ControlFunctionTools, TheGraphControlTakesTheValueAndLeavesTheOrderToolsT
     EXPECT_TRUE(closer.opened.isEmpty());
     graph->ChangeFUNCToolType(131, 5, 0);
     EXPECT_EQ(graph->GetFuncToolType(0, 131), 5);
+    EXPECT_EQ(graph->GetFuncToolType(0, 142), -1);
 }
 
 TEST_F(ControlFunctionTools, TitleAndScrollBarsChangeOnlyTheFramesWhoseFlagDiffers)
