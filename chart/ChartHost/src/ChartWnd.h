@@ -1136,8 +1136,21 @@ public:
     // any other message.
     bool OnToolObjectMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
+    // The swing-point and issue dialogs of the main pane's price marks, modal; nothing on a
+    // special chart (ChartWndFunctionOptions.cpp).
+    void ShowSwingDlg();
+    void ShowIssueDlg();
+    int IsTimeFractal() const { return m_bTimeFractal; }
+
 private:
     void NoticeOptionChange();
+    // Function tools with rules of their own (ChartWndFunctionOptions.cpp): each answers
+    // whether it changed something the tool bars show.
+    void ChangeCrossHairTool(int tool, int value);
+    bool ChangeYAxisTool(int value);
+    bool ChangeAdjustedPriceTool(int value);
+    void ChangeSwingTool(int value);
+    void ResetChartTool();
     int m_bShowTitleBar = 1;
     int m_bBlink = 0;
     QString m_strBlinkCode;

@@ -549,6 +549,9 @@ public:
     // other tool goes to the frames' chart windows (only the focused one when asked).
     void ChangeFUNCToolType(int tool, int value, int onlyCurrent);
     int GetFuncToolType(int unused, int tool);
+    // Function tool 133: the event bar shown (1) or hidden (0); the state in force with a
+    // bar already made changes nothing.
+    void ShowEventBarByTool(int state);
     // The main pane's object by pane and object index or by name; 0 without the frame or
     // for a pane index past the panes.
     int ChangeObjectProperty(int frameId, int kind, int block, int object, unsigned long colour, int style,
