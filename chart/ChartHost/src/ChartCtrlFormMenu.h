@@ -11,10 +11,10 @@
 #include "ChartHost/ChartCtrlBase.h"
 
 #include "ChartCtrlCommandTable.h"
+#include "ChartCtrlTools.h"
 #include "ChartHostLog.h"
 
 #include "ChartDialogs/AnalysisManagerDlg.h"
-#include "ChartDialogs/AnalysisOrderDlgs.h"
 
 #include <QAction>
 #include <QCursor>
@@ -183,10 +183,7 @@ template <class Interface> BOOL CChartCtrlBase<Interface>::LoadFormMenuWorkspace
 template <class Interface> void CChartCtrlBase<Interface>::CallOrderConfigInfo()
 {
     // The order defaults of the screen's "MainProperty.inf"; the dialog writes them itself.
-    CAnalysisOrderConfigDlg dialog(this);
-    dialog.SetPathChtInfo(m_strPathChtUser);
-    dialog.SetChtTRNumber(m_strChtTRNumber);
-    dialog.DoModal();
+    chart_ctrl_tools::RunOrderSettings(this, m_strPathChtUser, m_strChtTRNumber);
 }
 
 template <class Interface> void CChartCtrlBase<Interface>::RunTrendManager()

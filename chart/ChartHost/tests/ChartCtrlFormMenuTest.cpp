@@ -2,6 +2,7 @@
 // lists, and the commands they lead to: the command table, the dialogs each opens, the
 // frames' bar switches, the saved workspaces of the menu and the basic chart.
 #include "ControlFixture.h"
+#include "ModalCloser.h"
 
 #include "ChartCtrlCommandTable.h"
 
@@ -44,36 +45,20 @@ QStringList Rows(const QMenu* menu)
     return rows;
 }
 
-// Ends every modal dialog of the control's commands as it shows and notes which it was.
-class ModalCloser {
-public:
-    ModalCloser()
-    {
-        m_poll.setInterval(10);
-        QObject::connect(&m_poll, &QTimer::timeout, [this] {
-            for (QWidget* widget : QApplication::topLevelWidgets()) {
-                auto* dialog = dynamic_cast<CDialog*>(widget);
-                if (!dialog || !dialog->isVisible())
-                    continue;
-                if (auto* config = dynamic_cast<CConfigMainFrameDlg*>(widget))
-                    seen << (config->GetConfigMainDlg() ? QStringLiteral("configuration")
-                                                        : QStringLiteral("configuration page"));
-                else if (dynamic_cast<CAnalysisOrderConfigDlg*>(widget))
-                    seen << QStringLiteral("order settings");
-                else if (dynamic_cast<CAnalysisManagerDlg*>(widget))
-                    seen << QStringLiteral("trend-line manager");
-                else
-                    seen << QStringLiteral("other");
-                dialog->EndDialog(IDCANCEL);
-            }
-        });
-        m_poll.start();
+// The name of a command's dialog, for the closer.
+QString DialogKind(QDialog* dialog)
+{
+    if (auto* config = dynamic_cast<CConfigMainFrameDlg*>(dialog))
+        return config->GetConfigMainDlg() ? QStringLiteral("configuration") : QStringLiteral("configuration page");
+    if (dynamic_cast<CAnalysisOrderConfigDlg*>(dialog))
+        return QStringLiteral("order settings");
+    if (auto* manager = dynamic_cast<CAnalysisManagerDlg*>(dialog)) {
+        // The manager closes by its own close button only: ended here.
+        manager->EndDialog(IDCANCEL);
+        return QStringLiteral("trend-line manager");
     }
-    QStringList seen;
-
-private:
-    QTimer m_poll;
-};
+    return QStringLiteral("other");
+}
 
 class FormMenuTest : public ChartControlTest {
 protected:
@@ -192,7 +177,7 @@ TEST_F(ChartCtrlFormMenu, ScreenFiveOneTwoTwoGetsTheControlsThreeItemPopup)
               QStringList({QStringLiteral("환경설정=32902"), QStringLiteral("지표설정=32810"),
                            QStringLiteral("기본차트=32899")}));
     // Picking "지표설정" in the popup the frame's message opens runs the indicator page.
-    ModalCloser closer;
+    ModalCloser closer(DialogKind);
     QTimer::singleShot(0, [] {
         auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!popup)
@@ -201,7 +186,7 @@ TEST_F(ChartCtrlFormMenu, ScreenFiveOneTwoTwoGetsTheControlsThreeItemPopup)
         QTest::keyClick(popup, Qt::Key_Return);
     });
     EXPECT_EQ(::SendMessage(chart->GetSafeHwnd(), WM_CHART_INIT_EVENT, 0, 0), 1);
-    EXPECT_EQ(closer.seen, QStringList({QStringLiteral("configuration page")}));
+    EXPECT_EQ(closer.opened, QStringList({QStringLiteral("configuration page")}));
     // The graph control has no such popup.
     CGraphCtrl* graph = Folders(MakeGraph());
     EXPECT_EQ(::SendMessage(graph->GetSafeHwnd(), WM_CHART_INIT_EVENT, 0, 0), 0);
@@ -251,22 +236,22 @@ TEST_F(ChartCtrlSettingsCommands, EachDialogCommandOpensItsDialog)
                          Case{32809, "configuration page"}, Case{32828, "order settings"},
                          Case{32811, "trend-line manager"}}) {
         SCOPED_TRACE(c.id);
-        ModalCloser closer;
+        ModalCloser closer(DialogKind);
         EXPECT_TRUE(chart->OnCmdMsg(c.id, 0));
-        EXPECT_EQ(closer.seen, QStringList({QString::fromUtf8(c.dialog)}));
+        EXPECT_EQ(closer.opened, QStringList({QString::fromUtf8(c.dialog)}));
     }
     // A state request opens nothing and answers TRUE.
-    ModalCloser idle;
+    ModalCloser idle(DialogKind);
     EXPECT_TRUE(chart->OnCmdMsg(32902, -1));
     QTest::qWait(30);
-    EXPECT_TRUE(idle.seen.isEmpty());
+    EXPECT_TRUE(idle.opened.isEmpty());
 
     // The graph control has no order settings.
     CGraphCtrl* graph = Folders(MakeGraph());
-    ModalCloser graphs;
+    ModalCloser graphs(DialogKind);
     EXPECT_TRUE(graph->OnCmdMsg(32828, 0));
     QTest::qWait(30);
-    EXPECT_TRUE(graphs.seen.isEmpty());
+    EXPECT_TRUE(graphs.opened.isEmpty());
 }
 
 TEST_F(ChartCtrlSettingsCommands, TheBarSwitchesFollowTheFocusedFrame)

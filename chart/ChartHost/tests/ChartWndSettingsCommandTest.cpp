@@ -1,6 +1,7 @@
 // The chart window's rows that lead to the owning control: the indicator page, the frame's
 // configuration and "현재차트저장".
 #include "ChartCommandFixture.h"
+#include "ModalCloser.h"
 
 #include "ChartDialogs/ConfigMainFrameDlg.h"
 #include "ChartDialogs/MessageDlg.h"
@@ -31,19 +32,13 @@ protected:
     // The configuration dialogs that opened while the command ran, each cancelled.
     QStringList RunClosingDialogs(UINT id)
     {
-        QStringList seen;
-        QTimer poll;
-        poll.setInterval(10);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            for (QWidget* widget : QApplication::topLevelWidgets())
-                if (auto* dialog = dynamic_cast<CConfigMainFrameDlg*>(widget); dialog && dialog->isVisible()) {
-                    seen << (dialog->GetConfigMainDlg() ? QStringLiteral("all pages") : QStringLiteral("one page"));
-                    dialog->EndDialog(IDCANCEL);
-                }
+        ModalCloser closer([](QDialog* dialog) {
+            auto* config = dynamic_cast<CConfigMainFrameDlg*>(dialog);
+            return !config ? QStringLiteral("other")
+                           : config->GetConfigMainDlg() ? QStringLiteral("all pages") : QStringLiteral("one page");
         });
-        poll.start();
         wnd->OnCmdMsg(id, 0);
-        return seen;
+        return closer.opened;
     }
     QString Shown() const
     {
