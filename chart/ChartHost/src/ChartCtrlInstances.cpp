@@ -30,6 +30,8 @@
 // Workspaces
 #include "ChartCtrlSameConfig.h"
 #include "ChartCtrlWorkspace.h"
+// Form menus and the commands they lead to.
+#include "ChartCtrlFormMenu.h"
 
 Q_LOGGING_CATEGORY(lcChartHost, "kavra.chart.host")
 

@@ -1081,6 +1081,9 @@ private:
     void ToggleCurrencyScale();
     void RunBasicChart();
     void FillMenuResources();
+    // The window's rows that open the configuration or save the chart
+    // (ChartWndSettingsCommands.cpp): true when the row was one of them.
+    bool RunSettingsCommand(UINT id);
     std::unique_ptr<QMenu> m_menuObject;
     int m_bMenusFilled = 0;
 

@@ -343,6 +343,7 @@ TEST(ChartCtrlInterface, EveryDeclaredOperationKeepsThePublishedOrder)
         {"AddFormLinkInfo", 1, SlotOf(&IChartCtrl::AddFormLinkInfo)},
         {"DelFormLinkInfo", 1, SlotOf(&IChartCtrl::DelFormLinkInfo)},
         {"ChangeFormLinkInfo", 1, SlotOf(&IChartCtrl::ChangeFormLinkInfo)},
+        {"ShowFormMenu", 1, SlotOf(&IChartCtrl::ShowFormMenu)},
         {"DoCycleSetDlg", 1, SlotOf(&IChartCtrl::DoCycleSetDlg)},
         {"IsFrameSyncEvent", 1, SlotOf(&IChartCtrl::IsFrameSyncEvent)},
         {"SetEachPeriodProperty", 1, SlotOf(&IChartCtrl::SetEachPeriodProperty)},

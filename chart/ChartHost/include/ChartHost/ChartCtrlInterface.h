@@ -173,6 +173,8 @@ public:
     virtual int AddFormLinkInfo(tagFormLinkInfo info) = 0;
     virtual int DelFormLinkInfo(int commandId) = 0;
     virtual int ChangeFormLinkInfo(int commandId, QString text) = 0;
+    // Form menus: the settings menu (0) or the workspace menu (1) at a host client point.
+    virtual void ShowFormMenu(int kind, CPoint point) = 0;
     virtual int DoCycleSetDlg(int* minutes, int* ticks) = 0;
     virtual int IsFrameSyncEvent() = 0;
     virtual void SetEachPeriodProperty(int each) = 0;
