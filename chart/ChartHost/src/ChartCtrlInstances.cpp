@@ -29,6 +29,7 @@
 #include "ChartCtrlTools.h"
 // Workspaces
 #include "ChartCtrlSameConfig.h"
+#include "ChartCtrlSaveFolder.h"
 #include "ChartCtrlWorkspace.h"
 
 Q_LOGGING_CATEGORY(lcChartHost, "kavra.chart.host")
