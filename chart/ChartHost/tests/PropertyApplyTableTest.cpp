@@ -56,6 +56,42 @@ protected:
     }
 };
 
+// A real control of either kind on the fixture's folders, with its first frame.
+struct RealControl {
+    RealControl(bool graphControl, const QString& system, const QString& user)
+    {
+        if (graphControl) {
+            auto* made = static_cast<CGraphCtrl*>(MakeGraphCtrl(&owner));
+            graph = made;
+            made->SetPathChtSys(system);
+            made->SetPathChtUser(user);
+            made->SetChartTRNumber(QStringLiteral("0501"));
+            made->InitGraphCtrl(0);
+            frame = dynamic_cast<CChartManager*>(made->GetChartManger(GRAPH_FRAME_FIRST_ID));
+        } else {
+            auto* made = static_cast<CChartCtrl*>(MakeChartCtrl(&owner));
+            chart = made;
+            made->SetPathChtSys(system);
+            made->SetPathChtUser(user);
+            made->SetChartTRNumber(QStringLiteral("0501"));
+            made->InitChartCtrl(0);
+            frame = dynamic_cast<CChartManager*>(made->GetChartManger(CHART_FRAME_FIRST_ID));
+        }
+    }
+    ~RealControl()
+    {
+        DeleteChartCtrl(chart);
+        DeleteGraphCtrl(graph);
+    }
+    RealControl(const RealControl&) = delete;
+    RealControl& operator=(const RealControl&) = delete;
+
+    HostStandIn owner;
+    IChartCtrl* chart = nullptr;
+    IGraphCtrl* graph = nullptr;
+    CChartManager* frame = nullptr;
+};
+
 TEST_F(PropertyApply, SenderFollowUpFrameTypeAndScreenDecideTheApplyAndTheRequest)
 {
     struct Case {
@@ -148,14 +184,8 @@ TEST_F(PropertyApply, AFullChartsNewKindReachesTheHostAndTheTitleAndRotationFoll
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        HostStandIn owner;
-        IChartCtrl* made = MakeChartCtrl(&owner);
-        auto* chart = static_cast<CChartCtrl*>(made);
-        chart->SetPathChtSys(system);
-        chart->SetPathChtUser(user);
-        chart->SetChartTRNumber(QStringLiteral("0501"));
-        chart->InitChartCtrl(0);
-        auto* manager = dynamic_cast<CChartManager*>(chart->GetChartManger(100));
+        RealControl real(false, system, user);
+        CChartManager* manager = real.frame;
         ASSERT_NE(manager, nullptr);
         CChartWnd& window = *manager->GetChartWindow();
         window.SetChartFrameType(ENChartFrameType(c.frameType));
@@ -172,9 +202,9 @@ TEST_F(PropertyApply, AFullChartsNewKindReachesTheHostAndTheTitleAndRotationFoll
         record->m_draw.m_titleValueUpdate = c.titleMode;
         record->m_draw.m_titleValue2 = c.rotationSec;
         QList<LPARAM> told;
-        owner.messages.clear();
+        real.owner.messages.clear();
         SendMessage(window.GetSafeHwnd(), WM_CHART_PROPERTY_CHANGE, 1, 0);
-        for (const auto& m : owner.messages)
+        for (const auto& m : real.owner.messages)
             if (m.message == WM_CHART_HOST_NOTIFY && LOWORD(DWORD(m.wParam)) == 13) {
                 EXPECT_EQ(int(HIWORD(DWORD(m.wParam))), 100);
                 told.append(m.lParam);
@@ -183,7 +213,6 @@ TEST_F(PropertyApply, AFullChartsNewKindReachesTheHostAndTheTitleAndRotationFoll
         ASSERT_NE(manager->GetTitleBar(), nullptr);
         EXPECT_EQ(!manager->GetTitleBar()->GetPriceInfos().isEmpty(), c.priceText);
         EXPECT_EQ(window.GetCompareRotateTime(), c.rotationMs);
-        DeleteChartCtrl(made);
     }
 }
 
@@ -205,22 +234,8 @@ TEST_F(PropertyApply, TheConfigurationEntryOpensTheCompactAndTheMarketMapDialogs
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        HostStandIn owner;
-        IChartCtrl* chart = nullptr;
-        IGraphCtrl* graph = nullptr;
-        ChartFrame* made = nullptr;
-        if (c.graph) {
-            graph = MakeGraphCtrl(&owner);
-            static_cast<CGraphCtrl*>(graph)->SetPathChtUser(user);
-            graph->InitGraphCtrl(0);
-            made = static_cast<CGraphCtrl*>(graph)->GetChartManger(1000);
-        } else {
-            chart = MakeChartCtrl(&owner);
-            static_cast<CChartCtrl*>(chart)->SetPathChtUser(user);
-            chart->InitChartCtrl(0);
-            made = static_cast<CChartCtrl*>(chart)->GetChartManger(100);
-        }
-        auto* manager = dynamic_cast<CChartManager*>(made);
+        RealControl real(c.graph, system, user);
+        CChartManager* manager = real.frame;
         ASSERT_NE(manager, nullptr);
         CChartWnd& window = *manager->GetChartWindow();
         window.SetChartFrameType(ENChartFrameType(c.frameType));
@@ -257,8 +272,6 @@ TEST_F(PropertyApply, TheConfigurationEntryOpensTheCompactAndTheMarketMapDialogs
         EXPECT_EQ(opened, QStringList{QString::fromLatin1(c.opened)});
         if (opened == QStringList{QStringLiteral("market map")})
             EXPECT_EQ(mapEllipse, 1);
-        DeleteChartCtrl(chart);
-        DeleteGraphCtrl(graph);
     }
 }
 
