@@ -58,8 +58,11 @@ template <class Interface> int CChartCtrlBase<Interface>::MakeSameAllConfig(ENCh
     QList<tagEventHistoryInfo> rules;
     int rulesOrder = -1;
     if (kind == kConfig) {
-        if (!sourceWindow->SaveChartTempl(QString::fromUtf16(kSameConfig), QString()))
-            qCWarning(lcChartHost) << "MakeSameAllConfig: the source's look was not saved";
+        // Without the template the tied frames would take the default look: none changes.
+        if (!sourceWindow->SaveChartTempl(QString::fromUtf16(kSameConfig), QString())) {
+            qCWarning(lcChartHost) << "MakeSameAllConfig: the source's look was not saved; no frame changed";
+            return 0;
+        }
         const int n = sourceWindow->GetEventHistorySize();
         rulesOrder = sourceWindow->GetEventHistoryOrder();
         for (int i = 0; i < n; ++i)

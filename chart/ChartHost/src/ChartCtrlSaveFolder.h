@@ -45,6 +45,6 @@ template <class Interface> void CChartCtrlBase<Interface>::ChangePriceKindTopInf
 {
     using namespace chart_host_save_folder;
     if ((a == 1 || b == 1) && m_pTaskBar)
-        qCInfo(lcChartHost) << "ChangePriceKindTopInfo: the task bar's refresh for the focused frame waits for the task bar";
+        qCInfo(lcChartHost) << "ChangePriceKindTopInfo: the task bar's refresh waits for the task bar";
     NotifyHost(GetCurrentChartID(), kPriceKindNotice, LPARAM(kind));
 }

@@ -169,12 +169,19 @@ TEST_F(ChartWorkspaceSameConfig, TheLookAndTheDrawingsReachTheTiedFramesOnly)
         QStringList frame1Notices;
         QList<int> frame1Rules; // the event kinds it watches afterwards
         int frame1Observe;
+        int result = 1;
     };
     const QStringList lookOut{"templ save SameConfig|", "templ delete SameConfig"};
     const QStringList lookIn{"history", "trading", "templ load SameConfig 30 0"};
     const Case cases[] = {
         {"the look with the event rules", 30, twoRules, lookOut, lookIn, {"8 ALL"}, {26, 30}, 1},
         {"the look without rules leaves watching off", 30, [](CChartCtrl*) {}, lookOut, lookIn, {"8 ALL"}, {}, 0},
+        {"a look that could not be saved changes no frame", 30,
+         [&](CChartCtrl* c) {
+             twoRules(c);
+             At(c, 0)->window.templResult = false;
+         },
+         {"templ save SameConfig|"}, {}, {}, {}, -1, 0},
         {"drawings to a daily frame of the same item", 32, sameItem(4), {"drawings save SameANAL"},
          {"drawings load SameANAL", "drawings reset 0 1"}, {}, {}, -1},
         {"drawings to a tick frame of the same item", 32, sameItem(0), {"drawings save SameANAL"},
@@ -199,7 +206,7 @@ TEST_F(ChartWorkspaceSameConfig, TheLookAndTheDrawingsReachTheTiedFramesOnly)
         for (int i = 0; i < 3; ++i)
             At(chart, i)->window.calls.clear();
         host.notices.clear();
-        EXPECT_EQ(chart->MakeSameAllConfig(ENChartDataEventType(c.kind)), 1);
+        EXPECT_EQ(chart->MakeSameAllConfig(ENChartDataEventType(c.kind)), c.result);
         EXPECT_EQ(persistence(At(chart, 0)->window.calls), c.sourceCalls);
         EXPECT_EQ(persistence(frame1->window.calls), c.frame1Calls);
         EXPECT_EQ(NoticesOf(frame1->id), c.frame1Notices);

@@ -238,8 +238,8 @@ TEST_F(ChartWorkspace, ARestoreRestartsTheEventBarAndAResetEmptiesTheSaveFolderO
     Write(save + QStringLiteral("Trend.lcw"), "x");
     Write(save + QStringLiteral("1_005930_x_일_1.sap"), "x");
     Write(save + QStringLiteral("kept/inside.lcw"), "x");
-    const QString settings =
-        ResolvePath(GetPath_Local(chart->m_strPathChtUser, chart->m_strChtTRNumber) + QStringLiteral("MainProperty.inf"));
+    const QString local = GetPath_Local(chart->m_strPathChtUser, chart->m_strChtTRNumber);
+    const QString settings = ResolvePath(local + QStringLiteral("MainProperty.inf"));
     Write(settings, "[FRAME]\r\n");
     chart->SetChangedChartProperty(1);
     chart->InitChartGlobalProperty();
