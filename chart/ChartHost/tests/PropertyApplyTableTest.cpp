@@ -60,22 +60,22 @@ protected:
 struct RealControl {
     RealControl(bool graphControl, const QString& system, const QString& user)
     {
+        // Both controls take the folders alike; each makes its own first frame.
+        const auto open = [&](auto* made, auto init, int firstId) {
+            made->SetPathChtSys(system);
+            made->SetPathChtUser(user);
+            made->SetChartTRNumber(QStringLiteral("0501"));
+            (made->*init)(0);
+            frame = dynamic_cast<CChartManager*>(made->GetChartManger(firstId));
+        };
         if (graphControl) {
             auto* made = static_cast<CGraphCtrl*>(MakeGraphCtrl(&owner));
             graph = made;
-            made->SetPathChtSys(system);
-            made->SetPathChtUser(user);
-            made->SetChartTRNumber(QStringLiteral("0501"));
-            made->InitGraphCtrl(0);
-            frame = dynamic_cast<CChartManager*>(made->GetChartManger(GRAPH_FRAME_FIRST_ID));
+            open(made, &CGraphCtrl::InitGraphCtrl, GRAPH_FRAME_FIRST_ID);
         } else {
             auto* made = static_cast<CChartCtrl*>(MakeChartCtrl(&owner));
             chart = made;
-            made->SetPathChtSys(system);
-            made->SetPathChtUser(user);
-            made->SetChartTRNumber(QStringLiteral("0501"));
-            made->InitChartCtrl(0);
-            frame = dynamic_cast<CChartManager*>(made->GetChartManger(CHART_FRAME_FIRST_ID));
+            open(made, &CChartCtrl::InitChartCtrl, CHART_FRAME_FIRST_ID);
         }
     }
     ~RealControl()
