@@ -29,6 +29,7 @@
 #include "ChartCtrlTools.h"
 // Workspaces
 #include "ChartCtrlSameConfig.h"
+#include "ChartCtrlSaveFolder.h"
 #include "ChartCtrlWorkspace.h"
 // Form menus and the commands they lead to.
 #include "ChartCtrlFormMenu.h"

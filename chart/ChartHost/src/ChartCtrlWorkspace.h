@@ -7,6 +7,7 @@
 
 #include "ChartHost/ChartCtrlBase.h"
 
+#include "ChartEventBar.h"
 #include "ChartHostLog.h"
 
 #include "ChartDialogs/ChartStyleDlg.h"
@@ -277,6 +278,11 @@ template <class Interface> void CChartCtrlBase<Interface>::ApplyTotProperty()
     }
     if (m_nCurrentChartIndex >= m_nChartFrameSize)
         m_nCurrentChartIndex = 0;
+    // The event bar watches the new frames' rules from the start, with an empty list.
+    if (m_pEventBar) {
+        m_pEventBar->InitObserveStatus();
+        m_pEventBar->ClearEventList(-1);
+    }
     tot.m_charts.clear();
     ChangeFrameFocus(1, 0);
 

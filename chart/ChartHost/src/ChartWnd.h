@@ -1189,7 +1189,7 @@ public:
     // Applies a template record: the chart's look and options, the item and period kept.
     void ChangeChartTemplProperty(CProperty_BASE* record, int nChangeType);
     // 1 when the user's template of that name was deleted, 0 otherwise.
-    int DeleteChartTempl(const QString& strName);
+    int DeleteChartTempl(const QString& strName) override;
     // Applies the user's basic template of the item's market ("BASIC__<market>").
     void InitIndustryTempl();
     // The template file of a plain name in the user's or the shared folder.
@@ -1207,7 +1207,8 @@ public:
     // The trend-line file of a key in the save folder.
     QString TrendLinePath(const QString& strKey) const;
     void SaveANALToolsOfCode(int nPeriodSel) override;
-    void SaveAutoAnalTools(const QString& strKey);
+    // False when the chart had no data or the file could not be written.
+    bool SaveAutoAnalTools(const QString& strKey);
     void LoadAutoAnalList(const QString& strKey, int bKeepTools) override;
     // False when the file is missing, oversized or damaged (the chart keeps its tools).
     bool LoadAutoAnalTools(const QString& strKey);
@@ -1223,6 +1224,30 @@ public:
     // The request options, data-window switches and buy/sell types of a settings record
     // taken by the window and its main pane.
     void TakeRecordOptions(CProperty_BASE& p);
-    // The main pane switched to chart kind `kind` (mode 0); the pane's previous kind.
+    // The main pane switched to chart kind `kind` (mode 0), or its overlay of a special
+    // chart set (mode 1, -1 none); the pane's previous kind.
     int ChangePriceKindType(int kind, int mode);
+
+    // Same-configuration propagation and period changes (ChartWndSameConfig.cpp).
+    int GetEventHistorySize() override;
+    int GetEventHistoryOrder() override;
+    tagEventHistoryInfo GetEventHistoryData(int index) override;
+    void SetEventHistoryOrder(int order) override;
+    void AddEventHistoryData(const tagEventHistoryInfo& rule) override;
+    // "<name>.sap" of the save folder: a chart without drawings leaves none; a read
+    // replaces the drawings (a missing file leaves the chart without any).
+    void SaveANALToolsFile(const QString& strName) override;
+    void LoadANALToolsFile(const QString& strName) override;
+    void ResetANALLists(int nearest, int redraw) override;
+    QList<CANALDraw*>* GetANALNewObjectList() override;
+    void SetANALObjectLists(QList<CANALDraw*>* list, int freeList) override;
+    void DeleteANALObjectLists(QList<CANALDraw*>* list) override;
+    // Reads a drawing-tool file that is there: false when it is oversized (with the
+    // message) or damaged.
+    bool ReadTrendLineFile(const QString& path, CProperty_BASE& record);
+
+    // Configuration entry: the compact dialog of a mini chart (bind mode for frame type 7)
+    // and the market-map settings of a special chart (ChartWndConfig.cpp).
+    void RunCompactConfigDialog();
+    void ShowMarketMapDlg();
 };

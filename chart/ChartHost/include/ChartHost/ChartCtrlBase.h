@@ -190,6 +190,15 @@ public:
     // The tied frames follow the focused one: item 28, period 29, configuration 30, dates
     // 31, drawings 32 (ChartCtrlSameConfig.h). 0 when there was nothing to tie.
     int MakeSameAllConfig(ENChartDataEventType kind);
+    // The save folder emptied of its files (the frames shown stay); the changed flag cleared
+    // (ChartCtrlSaveFolder.h).
+    void InitChartGlobalProperty();
+    // The frame's drawings saved under its item and period: the key, empty without the frame.
+    QString SaveAutoAnalList(int frameId);
+    // The frame reloads the drawings of its current item (the name and flag are not read).
+    void LoadAutoAnalList(int frameId, QString name, int flag);
+    // A frame's chart kind for the host (code 13 with the focused frame's id).
+    void ChangePriceKindTopInfo(int kind, int a, int b);
     // The template window (made once, owned by the control's window): shown or hidden.
     void DoChartTemplEvent();
     BOOL IsShowChartTempl() const { return m_bShowChartTempl; }
