@@ -8,6 +8,7 @@
 #include "ChartWndStatusFields.h"
 
 #include "ChartHost/ChartCtrl.h"
+#include "ChartHost/ChartHostExports.h"
 #include "ChartHost/GraphCtrl.h"
 
 #include "ChartDialogs/ConfigMiniFrameDlg.h"
