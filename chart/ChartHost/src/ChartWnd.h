@@ -839,7 +839,6 @@ private:
     CDataWatchDlg* m_pDataWatchDlg = nullptr;
     CDataTraceDlg* m_pDataTraceDlg = nullptr;
     CDataToolTipDlg* m_pDataToolTipDlg = nullptr;
-    QTimer* m_pReRequestTimer = nullptr;
     int m_bReRequestPending = 0;
     int m_nDetailIndex = -1;
     QPoint m_ptToolTip{-1, -1};
@@ -888,9 +887,13 @@ private:
     CMessageDlg* m_pMessageDlg = nullptr;
     QStringList m_arFormMenuAdd, m_arFormMenuDel;
     int m_bReplayRunning = 0, m_bReplayPaused = 0;
+    // One step of the replay timer; 1 when the replay completed (no default processing).
+    int OnReplayStep();
     // ===== Replay, alerts and user messages (ChartWndReplay.cpp, ChartWndAlerts.cpp)
 public:
     static constexpr UINT_PTR kReplayStepTimer = 10, kReplayPauseTimer = 11;
+    // The tool tip's delayed detail request, once after 300 ms.
+    static constexpr UINT_PTR kReRequestTimer = 100;
     // Shows (1) or hides (0) the replay panel; hiding stops a replay.
     void ChangeShowDataRepeatDlg(int show);
     // The replay panel's requests: lParam 0 start, 1 pause, 2 stop, 3 resume, 4 hide.
@@ -898,8 +901,15 @@ public:
     void StartDataRepeat(int interval);
     void PauseDataRepeat(int pause, int interval);
     void StopDataRepeat(int withMessage);
-    // A window timer: 10 a replay step; 1 when handled without default processing.
+    // A window timer: 10 a replay step, 12 a rotation step, 100 the delayed detail request;
+    // 1 when handled without default processing.
     int OnChartTimer(UINT_PTR id);
+    // Starts (elapse > 0) or kills (0 or below) one of the window's timers.
+    void ArmChartTimer(UINT_PTR id, int elapse);
+    // A test's clock for every chart window's timers: it answers true for a timer it takes
+    // over; an empty function restores the window timers.
+    using ChartTimerClock = std::function<bool(CChartWnd*, UINT_PTR id, int elapse)>;
+    static void SetChartTimerClock(ChartTimerClock clock);
     int GetReplayPos() const { return m_nReplayPos; }
     int GetReplayEnd() const { return m_nReplayEnd; }
     int GetReplayInterval() const { return m_nReplayInterval; }

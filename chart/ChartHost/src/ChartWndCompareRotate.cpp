@@ -31,13 +31,7 @@ void RunRotateTimer(CChartWnd* wnd, int elapse)
         hook(wnd, elapse);
         return;
     }
-    const HWND hwnd = wnd->GetSafeHwnd();
-    if (!hwnd)
-        return;
-    if (elapse > 0)
-        SetTimer(hwnd, chart_tools::kRotateTimerId, UINT(elapse));
-    else
-        KillTimer(hwnd, chart_tools::kRotateTimerId);
+    wnd->ArmChartTimer(chart_tools::kRotateTimerId, elapse);
 }
 
 } // namespace

@@ -17,7 +17,6 @@
 #include "ChartKernel/PacketMemory.h"
 
 #include <QCursor>
-#include <QTimer>
 
 namespace {
 
@@ -259,29 +258,19 @@ void CChartWnd::InitTraceToolTip()
 
 void CChartWnd::StartReRequestTimer()
 {
-    if (!m_pReRequestTimer) {
-        m_pReRequestTimer = new QTimer(this);
-        m_pReRequestTimer->setSingleShot(true);
-        connect(m_pReRequestTimer, &QTimer::timeout, this, [this] {
-            // The tool tip's bar stayed: its period detail is asked for now.
-            m_bReRequestPending = 0;
-            ReRequestCommData(10, 19, GetPacketViewSize(), -1);
-        });
-    }
     m_bReRequestPending = 1;
-    m_pReRequestTimer->start(kReRequestDelayMs);
+    ArmChartTimer(kReRequestTimer, kReRequestDelayMs);
 }
 
 void CChartWnd::StopReRequestTimer()
 {
     m_bReRequestPending = 0;
-    if (m_pReRequestTimer)
-        m_pReRequestTimer->stop();
+    ArmChartTimer(kReRequestTimer, 0);
 }
 
 int CChartWnd::IsReRequestPending() const
 {
-    return m_bReRequestPending && m_pReRequestTimer && m_pReRequestTimer->isActive();
+    return m_bReRequestPending;
 }
 
 LRESULT CChartWnd::OnChartPaneRequest(WPARAM code, LPARAM value)
