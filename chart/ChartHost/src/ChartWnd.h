@@ -39,6 +39,10 @@ class CDataRepeatDlg;
 class CPacket;
 class CPacketMemory;
 class CProperty_BASE;
+class CProperty_EVENT;
+namespace chart_data_windows {
+struct DetailToolTipBars;
+}
 
 // The chart window of one frame: it owns the chart area (a CBlockChain whose first pane is
 // the main pane), keeps the frame's item, period and display state and shows the chart
@@ -846,6 +850,15 @@ private:
     void StartReRequestTimer();
     void StopReRequestTimer();
     void NotifyDataWindowShown(int code, int show);
+    // Data tool tip and data-window flags (ChartWndToolTip.cpp)
+    // The setting's tool-tip transparency (80 without a setting).
+    int ToolTipTransparency() const;
+    // A data window's open flag in the setting, which travels with the saved chart.
+    void SetDataWindowFlag(BOOL CProperty_EVENT::*flag, int value);
+    // The comparison's drawing list after a grid edit, on a comparison chart only.
+    void ReloadGridCompareList(int rebuild);
+    // The detail view's daily bars around the selected bar of the main series.
+    chart_data_windows::DetailToolTipBars DetailToolTipBars(const CPacketMemory& main) const;
     void NotifyToolBarState();
     QString DataWindowValues(QPoint point) const;
     QPoint ScreenCentre() const;
