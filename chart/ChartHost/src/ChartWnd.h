@@ -855,6 +855,9 @@ private:
     int ToolTipTransparency() const;
     // A data window's open flag in the setting, which travels with the saved chart.
     void SetDataWindowFlag(BOOL CProperty_EVENT::*flag, int value);
+    // The end of a tool tip answer (query type 10): the tip shown with the pane's decimals
+    // and the setting's transparency, its bars handed to its chart.
+    void FinishToolTipAnswer();
     // The comparison's drawing list after a grid edit, on a comparison chart only.
     void ReloadGridCompareList(int rebuild);
     // The detail view's daily bars around the selected bar of the main series.

@@ -13,6 +13,7 @@ namespace {
 constexpr int kDefaultToolTipTransparency = 80;
 // The Y-layer colour of a setting without a Y layer.
 constexpr COLORREF kNoLayerColor = 0x7F7F7F;
+constexpr int kNoVolumeMarket = 1193;
 
 } // namespace
 
@@ -39,6 +40,19 @@ chart_data_windows::DetailToolTipBars CChartWnd::DetailToolTipBars(const CPacket
     }
     const CPacketMemory* daily = m_pBasicBlock ? m_pBasicBlock->GetPacket(ENPacketMemoryType(6)) : nullptr;
     return chart_data_windows::DetailToolTipBarsOf(main, daily, m_nSelBarIndex, today);
+}
+
+void CChartWnd::FinishToolTipAnswer()
+{
+    if (!m_pDataToolTipDlg || !m_pBasicBlock)
+        return;
+    ChangeShowDataToolTipDlg(1);
+    m_pDataToolTipDlg->SetPacketFloatingPoint(m_pBasicBlock->GetPacketFloatingPoint());
+    m_pDataToolTipDlg->SetTransParent(ToolTipTransparency());
+    // The market whose daily answers carry no volume.
+    if (m_strMarketCode.toInt() == kNoVolumeMarket)
+        m_pDataToolTipDlg->SetExistVolumeData(0);
+    m_pDataToolTipDlg->CompleteReceiveData(4, 1);
 }
 
 void CChartWnd::ChangeToolTipSkin()
