@@ -76,6 +76,22 @@ TEST_F(ControlEventBar, TheBarIsAWindowAlongTheBottom)
     EXPECT_EQ(chart->GetOnlyChartRect().bottom, 600);
 }
 
+TEST_F(ControlEventBar, AWholeSettingResetsTheBar)
+{
+    ShowBar();
+    CChartEventBar* bar = chart->GetEventBar();
+    ASSERT_NE(bar, nullptr);
+
+    // Paused with rows: a whole-control setting lists again from an empty list.
+    EXPECT_EQ(Obs(5, u"09:30@가격 돌파"), 0);
+    QTest::mouseClick(bar->GetButton(event_bar::IDC_RUN_STOP), Qt::LeftButton);
+    EXPECT_EQ(bar->IsObserveRun(), 0);
+    chart->ResetEventBar();
+    EXPECT_EQ(bar->IsObserveRun(), 1);
+    EXPECT_EQ(bar->GetButton(event_bar::IDC_RUN_STOP)->text(), QStringLiteral("멈춤"));
+    EXPECT_EQ(bar->GetList()->GetItemCount(), 0);
+}
+
 TEST_F(ControlEventBar, MessagesAndAlarmsOfFiredRules)
 {
     ShowBar();
@@ -139,6 +155,45 @@ TEST_F(ControlEventBar, AHiddenControlShowsNoTimedMessage)
     // An empty text takes it down.
     chart->DisplayUserMessage(QString(), 1500);
     EXPECT_FALSE(chart->GetMessageDlg()->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// A control with its real frames and chart windows.
+class ControlEventBarFrames : public ::testing::Test {
+protected:
+    ControlEventBarFrames()
+    {
+        host.resize(800, 600);
+        host.show();
+        chart = static_cast<CChartCtrl*>(MakeChartCtrl(&host));
+        chart->setGeometry(0, 0, 800, 600);
+        chart->InitChartCtrl(0);
+    }
+    ~ControlEventBarFrames() override { DeleteChartCtrl(chart); }
+    QWidget* ChartWindowOf(long frameId) const
+    {
+        ChartFrame* frame = chart->GetChartManger(frameId);
+        return frame ? dynamic_cast<QWidget*>(frame->GetChartWnd()) : nullptr;
+    }
+    HostWindow host;
+    CChartCtrl* chart = nullptr;
+};
+
+TEST_F(ControlEventBarFrames, TheRuleDialogsChartWindowFollowsTheFocusedFrame)
+{
+    chart->AddChartFrame(0);
+    SendMessage(chart->GetSafeHwnd(), WM_CHART_BAR_RESIZE, 4, 1);
+    CChartEventBar* bar = chart->GetEventBar();
+    ASSERT_NE(bar, nullptr);
+    chart->SetCurrentChartIndex(0);
+    ASSERT_NE(ChartWindowOf(100), nullptr);
+    EXPECT_EQ(bar->m_pChartWnd, ChartWindowOf(100));
+    chart->SetCurrentChartIndex(1);
+    ASSERT_NE(ChartWindowOf(101), nullptr);
+    EXPECT_EQ(bar->m_pChartWnd, ChartWindowOf(101));
 }
 
 } // namespace

@@ -574,6 +574,10 @@ public:
     CEventAlaramDlg* GetEventAlarmDlg() const { return m_pEventAlarmDlg; }
     CMessageDlg* GetMessageDlg() const { return m_pMessageDlg; }
     void PlaceEventBar(const CRect& area);
+    // The event bar's chart window follows the focused frame.
+    void FollowEventBarFrame();
+    // Listing on again and the rows gone, as a whole-control property is applied or loaded.
+    void ResetEventBar();
 
     // ===== Frame layout, resize engine, synchronisation and the geometry pass
     // The number of frames of a layout code (the frames in use for a code outside them).
