@@ -1151,10 +1151,6 @@ public:
     int IsCompareSplit() const { return m_bCompareSplit; }
     int GetCompareRotateTime() const { return m_nBlinkTime; }
     int GetCompareRotateIndex() const { return m_nBlinkCount; }
-    // Starts (elapse > 0) or kills (0) the rotation timer of a window; tests install their
-    // own clock, an empty function restores the window timer.
-    using RotateTimer = std::function<void(CChartWnd*, int elapse)>;
-    static void SetCompareRotateTimer(RotateTimer timer);
     // The apply messages of the tool and object dialogs this file set handles; false for
     // any other message.
     bool OnToolObjectMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
