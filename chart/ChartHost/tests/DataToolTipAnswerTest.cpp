@@ -53,4 +53,26 @@ TEST_F(DataToolTipAnswer, TheRecordsFillTheTipNotTheDailySeries)
     EXPECT_TRUE(miniChart.record().keys.isEmpty());
 }
 
+TEST_F(DataToolTipAnswer, TheDetailViewShowsTheDailyBarsAndToday)
+{
+    // Minute bars of three days, the daily answer ending the day before today.
+    Period(PPT_MINUTE, 1);
+    Receive({Bar(At(kD3, 100000), 30), Bar(At(kD2, 100000), 20), Bar(At(kD1, 100000), 10)}, 0);
+    auto daily = Records({Bar(kD2, 2), Bar(kD1, 1)});
+    wnd->ReceiveQuery(QStringLiteral("005930"), QStringLiteral("Samsung"), QString(), 1001, daily.get(), nullptr,
+                      nullptr, nullptr, 9, 0, 0);
+    wnd->SetTodayDate(int(kD3));
+    pane->SetTodayOpen(29);
+    pane->SetTodayHigh(31);
+    pane->SetTodayLow(28);
+    pane->SetToolTipEx(2);
+    // The newest bar is today's: the today bar is added and selected.
+    EXPECT_EQ(wnd->WindowProc(WM_CHART_DATATIP_EVENT, 10, 2), 0);
+    EXPECT_EQ(miniChart.record().keys, (QList<double>{kD1, kD2, kD3}));
+    EXPECT_EQ(miniChart.record().selection, 2);
+    // The first bar's day.
+    EXPECT_EQ(wnd->WindowProc(WM_CHART_DATATIP_EVENT, 10, 0), 0);
+    EXPECT_EQ(miniChart.record().selection, 0);
+}
+
 } // namespace tool_tip_answer_tests

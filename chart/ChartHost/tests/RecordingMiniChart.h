@@ -15,6 +15,7 @@ struct MiniChartRecord {
     QList<double> keys;  // the bars' date-times in the chart's order
     QList<int> completions; // the frame types of CompleteReceiveData
     int clears = 0;
+    int selection = -1; // SetCurrentToolTipIdx's last index
 };
 
 class RecordingMiniChart : public IMiniChart {
@@ -57,7 +58,7 @@ public:
     void RedrawChart() override {}
     void SetBaseCodeName(const QString&) override {}
     void SetChartGlobalProperty(const CProperty_BASE*) override {}
-    void SetCurrentToolTipIdx(int) override {}
+    void SetCurrentToolTipIdx(int index) override { Record().selection = index; }
     void SetSkinColor(COLORREF, COLORREF, COLORREF, COLORREF, COLORREF, COLORREF, COLORREF, COLORREF,
                       COLORREF) override
     {
