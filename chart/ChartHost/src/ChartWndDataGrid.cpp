@@ -78,6 +78,11 @@ void CChartWnd::ChangeShowDataGridDlg(int show)
             m_pDataGridDlg->SetBaseCodeName(m_strItemName, GetPeriodText());
             m_pDataGridDlg->SetPacketPeriod(m_nPeriodType);
             m_pDataGridDlg->SetPacketFreqValue(GetPeriodValue(m_nPeriodType));
+            // The setting's two display values: editing in the grid, a fixed place.
+            if (m_pGlobalProperty) {
+                m_pDataGridDlg->SetEditDataViewMode(m_pGlobalProperty->m_event.m_gridEditMode);
+                m_pDataGridDlg->SetFixDataViewPos(m_pGlobalProperty->m_event.m_gridFixedPosition);
+            }
             FillDataGrid(*m_pDataGridDlg);
             SetDataWindowFlag(&CProperty_EVENT::m_dataGridWindow, 1);
             if (m_pDataGridDlg->InitMousePosition() == 1)

@@ -178,9 +178,14 @@ using DataWindowGridFlags = DataToolTipWindow;
 
 TEST_F(DataWindowGridFlags, TheSettingFollowsTheGridTraceAndWatchWindows)
 {
+    Setting().m_gridEditMode = 1;
+    Setting().m_gridFixedPosition = 1;
     wnd->ChangeShowDataGridDlg(1);
     ASSERT_NE(wnd->GetDataGridDlg(), nullptr);
     EXPECT_EQ(Setting().m_dataGridWindow, 1);
+    // The grid shows as the setting says.
+    EXPECT_EQ(wnd->GetDataGridDlg()->IsEditDataViewMode(), 1);
+    EXPECT_EQ(wnd->GetDataGridDlg()->IsFixDataViewPos(), 1);
     wnd->ChangeShowDataGridDlg(0);
     EXPECT_EQ(Setting().m_dataGridWindow, 0);
     wnd->ChangeShowDataGridDlg(1);
