@@ -64,13 +64,6 @@ template <class Interface> void CChartCtrlBase<Interface>::FollowEventBarFrame()
                                         : nullptr);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::ResetEventBar()
-{
-    if (!m_pEventBar)
-        return;
-    m_pEventBar->InitObserveStatus();
-    m_pEventBar->ClearEventList(-1);
-}
 
 template <class Interface> void CChartCtrlBase<Interface>::PlaceEventBar(const CRect& area)
 {

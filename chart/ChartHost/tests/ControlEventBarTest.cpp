@@ -76,22 +76,6 @@ TEST_F(ControlEventBar, TheBarIsAWindowAlongTheBottom)
     EXPECT_EQ(chart->GetOnlyChartRect().bottom, 600);
 }
 
-TEST_F(ControlEventBar, AWholeSettingResetsTheBar)
-{
-    ShowBar();
-    CChartEventBar* bar = chart->GetEventBar();
-    ASSERT_NE(bar, nullptr);
-
-    // Paused with rows: a whole-control setting lists again from an empty list.
-    EXPECT_EQ(Obs(5, u"09:30@가격 돌파"), 0);
-    QTest::mouseClick(bar->GetButton(event_bar::IDC_RUN_STOP), Qt::LeftButton);
-    EXPECT_EQ(bar->IsObserveRun(), 0);
-    chart->ResetEventBar();
-    EXPECT_EQ(bar->IsObserveRun(), 1);
-    EXPECT_EQ(bar->GetButton(event_bar::IDC_RUN_STOP)->text(), QStringLiteral("멈춤"));
-    EXPECT_EQ(bar->GetList()->GetItemCount(), 0);
-}
-
 TEST_F(ControlEventBar, MessagesAndAlarmsOfFiredRules)
 {
     ShowBar();

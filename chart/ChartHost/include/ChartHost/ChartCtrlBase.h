@@ -576,8 +576,6 @@ public:
     void PlaceEventBar(const CRect& area);
     // The event bar's chart window follows the focused frame.
     void FollowEventBarFrame();
-    // Listing on again and the rows gone, as a whole-control property is applied or loaded.
-    void ResetEventBar();
 
     // ===== Frame layout, resize engine, synchronisation and the geometry pass
     // The number of frames of a layout code (the frames in use for a code outside them).
