@@ -67,6 +67,9 @@ TEST(DataToolTipDetail, DailyBarsFromTheChartsFirstDayWithToday)
         {"a bar of today", 3, today, {20240103, 20240104}, 1, 11},
         // Without today's open the today bar has no values.
         {"no open yet", 3, noOpen, {20240103, 20240104}, 1, E},
+        // A bar index past the data is taken as the newest bar, not read beyond it.
+        {"past the data", 99, today, {20240103, 20240104}, 1, 11},
+        {"before the data", -5, today, {20240103, 20240104}, 0, 11},
         // Today unknown: the daily records only.
         {"no today", 0, TodayBar{}, {20240103}, 0, E},
     };
