@@ -49,11 +49,21 @@ template <class Interface> CChartEventBar* CChartCtrlBase<Interface>::CreateEven
         delete bar;
         return nullptr;
     }
-    if (m_nCurrentChartIndex >= 0 && m_nCurrentChartIndex < m_arChartManager.size() && m_arChartManager[m_nCurrentChartIndex])
-        bar->m_pChartWnd = dynamic_cast<QWidget*>(m_arChartManager[m_nCurrentChartIndex]->GetChartWnd());
     m_pEventBar = bar;
+    FollowEventBarFrame();
     return bar;
 }
+
+template <class Interface> void CChartCtrlBase<Interface>::FollowEventBarFrame()
+{
+    if (!m_pEventBar)
+        return;
+    const bool focused = m_nCurrentChartIndex >= 0 && m_nCurrentChartIndex < m_arChartManager.size()
+                         && m_arChartManager[m_nCurrentChartIndex];
+    m_pEventBar->ChangeFrameWnd(focused ? dynamic_cast<QWidget*>(m_arChartManager[m_nCurrentChartIndex]->GetChartWnd())
+                                        : nullptr);
+}
+
 
 template <class Interface> void CChartCtrlBase<Interface>::PlaceEventBar(const CRect& area)
 {

@@ -267,6 +267,8 @@ template <class Interface> void CChartCtrlBase<Interface>::ChangeFrameFocus(int 
         frame->RedrawBars(1, 0);
     }
     m_nScrollBarFrameIndex = m_nCurrentChartIndex;
+    // Event bar
+    FollowEventBarFrame();
 }
 
 template <class Interface> void CChartCtrlBase<Interface>::ChangeFrameFocusDrag(long frameId, int bNotify)
@@ -291,6 +293,8 @@ template <class Interface> void CChartCtrlBase<Interface>::ChangeFrameFocusDrag(
     }
     m_nCurrentChartIndex = found;
     m_nScrollBarFrameIndex = m_nCurrentChartIndex;
+    // Event bar
+    FollowEventBarFrame();
 }
 
 template <class Interface> void CChartCtrlBase<Interface>::SetCurrentChartIndex(int index)

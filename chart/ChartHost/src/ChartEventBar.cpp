@@ -44,7 +44,10 @@ int DluX(int units)
 
 CChartEventBar::CChartEventBar(QWidget* parentCtrl) : QWidget(nullptr), m_pParentCtrl(parentCtrl) {}
 
-CChartEventBar::~CChartEventBar() = default;
+CChartEventBar::~CChartEventBar()
+{
+    delete m_pTracker;
+}
 
 bool CChartEventBar::CreateEventDlg(QWidget* parent)
 {
@@ -53,6 +56,8 @@ bool CChartEventBar::CreateEventDlg(QWidget* parent)
     m_pParentCtrl = parent;
     setParent(parent);
     setFont(QFont(QStringLiteral("굴림"), 9));
+    // Moves without a button reach the bar too: the grip band shows its cursor.
+    setMouseTracking(true);
     for (const ButtonSpec& spec : kButtons) {
         auto* button = new QPushButton(QString::fromUtf8(spec.caption), this);
         SetDlgCtrlID(button, spec.id);
@@ -213,10 +218,11 @@ void CChartEventBar::mousePressEvent(QMouseEvent* event)
     const QPoint point = event->position().toPoint();
     m_ptLButtonDown = point;
     if (event->button() == Qt::LeftButton && m_rcResizeBand.contains(point)) {
-        setCursor(Qt::SizeVerCursor);
+        setCursor(GripCursor());
         m_bTrackResize = 1;
         grabMouse();
         setFocus();
+        DrawResizeTracker(m_rcResizeBand);
     }
     QWidget::mousePressEvent(event);
 }
@@ -224,12 +230,18 @@ void CChartEventBar::mousePressEvent(QMouseEvent* event)
 void CChartEventBar::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint point = event->position().toPoint();
-    if (m_bTrackResize && event->buttons() == Qt::LeftButton)
-        m_rcResizeBand = QRect(QPoint(0, point.y() - 5), QPoint(width(), point.y()));
-    else if (m_rcResizeBand.contains(point))
-        setCursor(Qt::SizeVerCursor);
-    else
+    if (m_rcResizeBand.contains(point))
+        setCursor(GripCursor());
+    else if (!m_bTrackResize)
         unsetCursor();
+    if (m_bTrackResize && event->buttons() == Qt::LeftButton) {
+        const QRect moved(QPoint(m_rcResizeBand.left(), point.y() - 5), QPoint(m_rcResizeBand.right(), point.y()));
+        if (moved != m_rcResizeBand) {
+            DrawResizeTracker(m_rcResizeBand);
+            m_rcResizeBand = moved;
+            DrawResizeTracker(m_rcResizeBand);
+        }
+    }
     QWidget::mouseMoveEvent(event);
 }
 
@@ -237,6 +249,7 @@ void CChartEventBar::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint point = event->position().toPoint();
     if (m_bTrackResize == 1) {
+        DrawResizeTracker(m_rcResizeBand);
         releaseMouse();
         unsetCursor();
         if (point.y() != m_ptLButtonDown.y()) {

@@ -8,7 +8,9 @@
 
 #include "ChartKernel/EventHistoryInfo.h"
 
+#include <QCursor>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QStringList>
 #include <QWidget>
@@ -61,6 +63,17 @@ public:
     int IsObserveRun() const { return m_bObserveRun; }
     int GetBarHeight() const { return m_nBarHeight; }
     QRect GetResizeBand() const { return m_rcResizeBand; }
+    // The drag's tracker on the control's window (its client coordinates); empty when none
+    // is drawn.
+    QRect TrackerRect() const;
+    // The cursor over the grip band and during the drag.
+    static QCursor GripCursor();
+    // The chart window of the control's selected frame, handed to the rule dialog.
+    QWidget* ChangeFrameWnd(QWidget* chartWnd)
+    {
+        m_pChartWnd = chartWnd;
+        return chartWnd;
+    }
 
     QString m_strPathChtSys, m_strPathChtUser, m_strChtTRNumber;
     int m_nFXOrderChart = -1;
@@ -78,6 +91,8 @@ protected:
 
 private:
     void LayoutControls();
+    // Inverts rect (bar coordinates) on the control's window: drawn twice it is gone.
+    void DrawResizeTracker(const QRect& rect);
     long SendToControl(unsigned message, quintptr wParam, quintptr lParam, bool post) const;
 
     QWidget* m_pParentCtrl = nullptr;
@@ -90,4 +105,6 @@ private:
     int m_bTrackResize = 0;
     QRect m_rcResizeBand;
     QPoint m_ptLButtonDown{-1, -1};
+    // A child of the control's window, which may go first.
+    QPointer<QWidget> m_pTracker;
 };

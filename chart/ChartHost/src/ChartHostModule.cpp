@@ -6,6 +6,7 @@
 #include "ChartHost/GraphCtrl.h"
 
 #include "ChartManager.h"
+#include "EventAlarmDlg.h"
 #include "LiveCount.h"
 
 #include "ChartDialogs/ChartDialogFactory.h"
@@ -35,6 +36,8 @@ const bool g_joined = [] {
     InstallChartOverlay();
     // The panes' settings dialogs: the drawn tools', the order lines' and the objects'.
     InstallChartDialogFactory();
+    // The event alarm list's template.
+    event_alarm::AddEventAlarmTemplate(ChartHostResources());
     return true;
 }();
 

@@ -39,6 +39,10 @@ class CDataRepeatDlg;
 class CPacket;
 class CPacketMemory;
 class CProperty_BASE;
+class CProperty_EVENT;
+namespace chart_data_windows {
+struct DetailToolTipBars;
+}
 
 // The chart window of one frame: it owns the chart area (a CBlockChain whose first pane is
 // the main pane), keeps the frame's item, period and display state and shows the chart
@@ -839,7 +843,6 @@ private:
     CDataWatchDlg* m_pDataWatchDlg = nullptr;
     CDataTraceDlg* m_pDataTraceDlg = nullptr;
     CDataToolTipDlg* m_pDataToolTipDlg = nullptr;
-    QTimer* m_pReRequestTimer = nullptr;
     int m_bReRequestPending = 0;
     int m_nDetailIndex = -1;
     QPoint m_ptToolTip{-1, -1};
@@ -847,6 +850,18 @@ private:
     void StartReRequestTimer();
     void StopReRequestTimer();
     void NotifyDataWindowShown(int code, int show);
+    // Data tool tip and data-window flags (ChartWndToolTip.cpp)
+    // The setting's tool-tip transparency (80 without a setting).
+    int ToolTipTransparency() const;
+    // A data window's open flag in the setting, which travels with the saved chart.
+    void SetDataWindowFlag(BOOL CProperty_EVENT::*flag, int value);
+    // The end of a tool tip answer (query type 10): the tip shown with the pane's decimals
+    // and the setting's transparency, its bars handed to its chart.
+    void FinishToolTipAnswer();
+    // The comparison's drawing list after a grid edit, on a comparison chart only.
+    void ReloadGridCompareList(int rebuild);
+    // The detail view's daily bars around the selected bar of the main series.
+    chart_data_windows::DetailToolTipBars DetailToolTipBars(const CPacketMemory& main) const;
     void NotifyToolBarState();
     QString DataWindowValues(QPoint point) const;
     QPoint ScreenCentre() const;
@@ -888,9 +903,13 @@ private:
     CMessageDlg* m_pMessageDlg = nullptr;
     QStringList m_arFormMenuAdd, m_arFormMenuDel;
     int m_bReplayRunning = 0, m_bReplayPaused = 0;
+    // One step of the replay timer; 1 when the replay completed (no default processing).
+    int OnReplayStep();
     // ===== Replay, alerts and user messages (ChartWndReplay.cpp, ChartWndAlerts.cpp)
 public:
     static constexpr UINT_PTR kReplayStepTimer = 10, kReplayPauseTimer = 11;
+    // The tool tip's delayed detail request, once after 300 ms.
+    static constexpr UINT_PTR kReRequestTimer = 100;
     // Shows (1) or hides (0) the replay panel; hiding stops a replay.
     void ChangeShowDataRepeatDlg(int show);
     // The replay panel's requests: lParam 0 start, 1 pause, 2 stop, 3 resume, 4 hide.
@@ -898,8 +917,15 @@ public:
     void StartDataRepeat(int interval);
     void PauseDataRepeat(int pause, int interval);
     void StopDataRepeat(int withMessage);
-    // A window timer: 10 a replay step; 1 when handled without default processing.
+    // A window timer: 10 a replay step, 12 a rotation step, 100 the delayed detail request;
+    // 1 when handled without default processing.
     int OnChartTimer(UINT_PTR id);
+    // Starts (elapse > 0) or kills (0 or below) one of the window's timers.
+    void ArmChartTimer(UINT_PTR id, int elapse);
+    // A test's clock for every chart window's timers: it answers true for a timer it takes
+    // over; an empty function restores the window timers.
+    using ChartTimerClock = std::function<bool(CChartWnd*, UINT_PTR id, int elapse)>;
+    static void SetChartTimerClock(ChartTimerClock clock);
     int GetReplayPos() const { return m_nReplayPos; }
     int GetReplayEnd() const { return m_nReplayEnd; }
     int GetReplayInterval() const { return m_nReplayInterval; }
@@ -1128,10 +1154,6 @@ public:
     int IsCompareSplit() const { return m_bCompareSplit; }
     int GetCompareRotateTime() const { return m_nBlinkTime; }
     int GetCompareRotateIndex() const { return m_nBlinkCount; }
-    // Starts (elapse > 0) or kills (0) the rotation timer of a window; tests install their
-    // own clock, an empty function restores the window timer.
-    using RotateTimer = std::function<void(CChartWnd*, int elapse)>;
-    static void SetCompareRotateTimer(RotateTimer timer);
     // The apply messages of the tool and object dialogs this file set handles; false for
     // any other message.
     bool OnToolObjectMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);

@@ -7,10 +7,6 @@
 
 #include "ChartPaint/BasicBlock.h"
 
-#include "platform/Window.h"
-
-#include <utility>
-
 namespace {
 
 constexpr int kRotateMinimumMs = 1000;
@@ -19,33 +15,12 @@ constexpr int kRefusalMs = 1000;
 constexpr int kHighlightStyle = 5;
 constexpr int kNormalStyle = 0;
 
-CChartWnd::RotateTimer& RotateTimerHook()
-{
-    static CChartWnd::RotateTimer hook;
-    return hook;
-}
-
 void RunRotateTimer(CChartWnd* wnd, int elapse)
 {
-    if (const CChartWnd::RotateTimer& hook = RotateTimerHook()) {
-        hook(wnd, elapse);
-        return;
-    }
-    const HWND hwnd = wnd->GetSafeHwnd();
-    if (!hwnd)
-        return;
-    if (elapse > 0)
-        SetTimer(hwnd, chart_tools::kRotateTimerId, UINT(elapse));
-    else
-        KillTimer(hwnd, chart_tools::kRotateTimerId);
+    wnd->ArmChartTimer(chart_tools::kRotateTimerId, elapse);
 }
 
 } // namespace
-
-void CChartWnd::SetCompareRotateTimer(RotateTimer timer)
-{
-    RotateTimerHook() = std::move(timer);
-}
 
 int CChartWnd::GetCompareScaleType()
 {

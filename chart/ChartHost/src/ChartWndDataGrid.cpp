@@ -5,6 +5,7 @@
 #include "ChartWnd.h"
 
 #include "ChartDialogs/DataGridDlg.h"
+#include "ChartDialogs/PropertyBASE.h"
 
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/BlockChain.h"
@@ -22,6 +23,8 @@ namespace {
 struct GridEditRecord {
     double values[7];
 };
+
+constexpr int kComparePriceKind = 3;
 
 } // namespace
 
@@ -75,15 +78,29 @@ void CChartWnd::ChangeShowDataGridDlg(int show)
             m_pDataGridDlg->SetBaseCodeName(m_strItemName, GetPeriodText());
             m_pDataGridDlg->SetPacketPeriod(m_nPeriodType);
             m_pDataGridDlg->SetPacketFreqValue(GetPeriodValue(m_nPeriodType));
+            // The setting's two display values: editing in the grid, a fixed place.
+            if (m_pGlobalProperty) {
+                m_pDataGridDlg->SetEditDataViewMode(m_pGlobalProperty->m_event.m_gridEditMode);
+                m_pDataGridDlg->SetFixDataViewPos(m_pGlobalProperty->m_event.m_gridFixedPosition);
+            }
             FillDataGrid(*m_pDataGridDlg);
+            SetDataWindowFlag(&CProperty_EVENT::m_dataGridWindow, 1);
             if (m_pDataGridDlg->InitMousePosition() == 1)
                 m_pDataGridDlg->show();
         } else {
             m_pDataGridDlg->hide();
+            SetDataWindowFlag(&CProperty_EVENT::m_dataGridWindow, 0);
         }
     }
     if (m_bFrameFocus && control)
         ::SendMessage(control, WM_CHART_CTRL_EVENT, 26, 0);
+}
+
+void CChartWnd::ReloadGridCompareList(int rebuild)
+{
+    // A comparison chart with a compared item redraws the comparison from the edited data.
+    if (m_pBasicBlock && m_pBasicBlock->GetPriceKind() == kComparePriceKind && m_pBasicBlock->GetCompareObjCount(0) > 0)
+        m_pBasicBlock->ReloadCompareANALList(ENObjectYScaleType(9), rebuild);
 }
 
 LRESULT CChartWnd::OnDataGridChange(WPARAM wParam, LPARAM lParam)
@@ -93,6 +110,7 @@ LRESULT CChartWnd::OnDataGridChange(WPARAM wParam, LPARAM lParam)
         return -1;
     if (int(wParam) == -1) {
         m_bShowDataGrid = 0;
+        SetDataWindowFlag(&CProperty_EVENT::m_dataGridWindow, 0);
         if (const HWND control = WindowFromObject(m_pOwnerCtrl)) {
             ::SendMessage(control, WM_CHART_CTRL_EVENT, 19, 0);
             if (m_bFrameFocus)
@@ -159,6 +177,7 @@ LRESULT CChartWnd::OnDataGridEvent(WPARAM wParam, LPARAM lParam)
         pane.CalculateReal(ENDataParsingType(2), 1, 0);
         m_pBlockChain->DrawBlockChain(ENDataParsingType(0));
         if (gridShown) {
+            ReloadGridCompareList(1);
             m_pDataGridDlg->AddBlockObjValueList(pane.GetBlockObjValueList(pane.GetPacketTotSize() - 1), 1);
             m_pDataGridDlg->SetCurrentPosIndex(0);
         }
@@ -199,6 +218,8 @@ LRESULT CChartWnd::OnDataGridEvent(WPARAM wParam, LPARAM lParam)
         }
         m_pBlockChain->DrawBlockChain(ENDataParsingType(0));
         if (gridShown) {
+            // A change keeps the comparison's drawing list, a deletion rebuilds it.
+            ReloadGridCompareList(wParam == 3 ? 1 : 0);
             m_pDataGridDlg->ClearBlockObjDataList(0, 1);
             FillDataGrid(*m_pDataGridDlg);
             m_pDataGridDlg->SetCurrentPosIndex(row);

@@ -3,6 +3,8 @@
 // maximum data count) shifts its oldest record out for a new one.
 #include "ChartWnd.h"
 
+#include "ChartDialogs/DataToolTipDlg.h"
+
 #include "ChartHostLog.h"
 
 #include "ChartPaint/BasicBlock.h"
@@ -139,7 +141,11 @@ tagPacketCoreData CChartWnd::GetUserPrcBasic(int position, int last)
 
 int CChartWnd::AddUserDataRQType(int query, tagPacketCoreData record, int, int, int)
 {
-    // The data tooltip takes its records with its own window.
+    // The data tool tip takes its records at its front.
+    if (query == 10 && m_pDataToolTipDlg) {
+        m_pDataToolTipDlg->InsertBasicPacket(0, record);
+        return 0;
+    }
     if ((query == 9 || query == 21) && m_pBasicBlock) {
         record.dDateTime = m_dLastDateKey != DBL_MAX ? m_dLastDateKey : double(m_nTodayDate);
         m_pBasicBlock->InsertPacket(kDailyReference, 0, record);

@@ -2,6 +2,7 @@
 // tool tip (its mini chart of the bars around the selected bar), and the chart area's
 // requests that show the tool tip or ask for data again.
 #include "ChartDataWindows.h"
+#include "ChartDetailToolTip.h"
 #include "ChartHostLog.h"
 #include "ChartManager.h"
 #include "ChartWnd.h"
@@ -9,6 +10,7 @@
 #include "ChartDialogs/DataToolTipDlg.h"
 #include "ChartDialogs/DataTraceDlg.h"
 #include "ChartDialogs/DataWatchDlg.h"
+#include "ChartDialogs/PropertyBASE.h"
 
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/BlockChain.h"
@@ -17,7 +19,6 @@
 #include "ChartKernel/PacketMemory.h"
 
 #include <QCursor>
-#include <QTimer>
 
 namespace {
 
@@ -119,6 +120,7 @@ void CChartWnd::ChangeShowDataTraceDlg(int show, int x, int y, int hidden)
             point = mapFromGlobal(point);
         }
         const QString values = DataWindowValues(RectCentre(reference));
+        SetDataWindowFlag(&CProperty_EVENT::m_dataTraceWindow, 1);
         if (values.isEmpty()) {
             // No bar there: an empty list is not shown.
             m_pDataTraceDlg->hide();
@@ -132,6 +134,7 @@ void CChartWnd::ChangeShowDataTraceDlg(int show, int x, int y, int hidden)
         m_pDataTraceDlg->DrawCurrentDataList();
     } else {
         m_pDataTraceDlg->hide();
+        SetDataWindowFlag(&CProperty_EVENT::m_dataTraceWindow, 0);
     }
     NotifyToolBarState();
 }
@@ -145,6 +148,7 @@ void CChartWnd::CreateDataToolTipDlg()
     m_pDataToolTipDlg->SetPathChtUser(m_strPathChtUser);
     m_pDataToolTipDlg->SetChtTRNumber(m_strChtTRNumber);
     m_pDataToolTipDlg->SetPacketPeriodType(m_nPeriodType);
+    m_pDataToolTipDlg->SetTransParent(ToolTipTransparency());
     m_pDataToolTipDlg->CreateDataToolTipDlg(this);
     m_pDataToolTipDlg->InitDataToolTipDlg();
 }
@@ -163,18 +167,20 @@ void CChartWnd::ChangeShowDataToolTipDlg(int show)
             return;
         if (type == 3)
             point = QCursor::pos();
-        const QRect region(mapToGlobal(ToQRect(m_pBasicBlock->GetBasicBlockRegion()).topLeft()),
-                           ToQRect(m_pBasicBlock->GetBasicBlockRegion()).size());
-        if (!region.contains(point))
+        const QRect region = ToQRect(m_pBasicBlock->GetBasicBlockRegion());
+        if (!QRect(mapToGlobal(region.topLeft()), region.size()).contains(point))
             return;
-        m_pDataToolTipDlg->move(point);
+        m_pDataToolTipDlg->InitMousePosition(region, point);
         m_pDataToolTipDlg->SetBaseCodeName(m_strItemName);
         m_pDataToolTipDlg->show();
+        // The tip hides itself after its time.
+        m_pDataToolTipDlg->StartTTTimer(-1);
         if (m_pBlockChain)
             m_pBlockChain->SetShowToolTipDlg(1);
     } else {
         if (!m_pDataToolTipDlg || !m_pDataToolTipDlg->isVisible())
             return;
+        m_pDataToolTipDlg->StopTTTimer();
         m_pDataToolTipDlg->hide();
         m_nSelBarIndex = -1;
         if (m_pBlockChain)
@@ -190,6 +196,7 @@ LRESULT CChartWnd::OnDataWatchChange(WPARAM wParam, LPARAM lParam)
     const int low = LOWORD(DWORD(lParam)), high = HIWORD(DWORD(lParam));
     if (int(wParam) == -1) {
         m_bShowDataWatch = 0;
+        SetDataWindowFlag(&CProperty_EVENT::m_dataWatchWindow, 0);
         NotifyDataWindowShown(19, 0);
         NotifyToolBarState();
     } else if (high == 1) {
@@ -259,29 +266,19 @@ void CChartWnd::InitTraceToolTip()
 
 void CChartWnd::StartReRequestTimer()
 {
-    if (!m_pReRequestTimer) {
-        m_pReRequestTimer = new QTimer(this);
-        m_pReRequestTimer->setSingleShot(true);
-        connect(m_pReRequestTimer, &QTimer::timeout, this, [this] {
-            // The tool tip's bar stayed: its period detail is asked for now.
-            m_bReRequestPending = 0;
-            ReRequestCommData(10, 19, GetPacketViewSize(), -1);
-        });
-    }
     m_bReRequestPending = 1;
-    m_pReRequestTimer->start(kReRequestDelayMs);
+    ArmChartTimer(kReRequestTimer, kReRequestDelayMs);
 }
 
 void CChartWnd::StopReRequestTimer()
 {
     m_bReRequestPending = 0;
-    if (m_pReRequestTimer)
-        m_pReRequestTimer->stop();
+    ArmChartTimer(kReRequestTimer, 0);
 }
 
 int CChartWnd::IsReRequestPending() const
 {
-    return m_bReRequestPending && m_pReRequestTimer && m_pReRequestTimer->isActive();
+    return m_bReRequestPending;
 }
 
 LRESULT CChartWnd::OnChartPaneRequest(WPARAM code, LPARAM value)
@@ -358,9 +355,15 @@ void CChartWnd::RefreshDataToolTip(int mode, int delta)
     CDataToolTipDlg& tip = *m_pDataToolTipDlg;
     if (mode == 0) {
         tip.ClearAllBasicPacket();
-        if (type == 3)
+        chart_data_windows::DetailToolTipBars detail;
+        if (type == 3) {
             for (int i = range.first; i <= range.last; ++i)
                 tip.AddBasicPacket(main->GetBasic(i));
+        } else if (type == 2) {
+            detail = DetailToolTipBars(*main);
+            for (const tagPacketCoreData& bar : std::as_const(detail.bars))
+                tip.AddBasicPacket(bar);
+        }
         tip.SetExistOnlyClose(m_bOnlyCloseExist);
         tip.SetExistVolumeData(pane.IsExistVolumeData());
         tip.SetPrevCloseValue(pane.GetPrevCloseValue(-1));
@@ -369,6 +372,9 @@ void CChartWnd::RefreshDataToolTip(int mode, int delta)
         tip.SetPacketFloatingPoint(pane.GetPacketFloatingPoint());
         if (type == 3)
             tip.SetCurrentToolTipIdx(range.mark);
+        else if (type == 2)
+            tip.SetCurrentToolTipIdx(detail.selection);
+        tip.SetTransParent(ToolTipTransparency());
         tip.CompleteReceiveData(5, delta == -1);
     } else if (mode == 2) {
         tip.AddBasicPacket(main->GetLastBasic());

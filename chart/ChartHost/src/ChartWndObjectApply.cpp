@@ -43,13 +43,6 @@ bool ToChain(CBlockChain* chain, void (CBlockChain::*change)(const Record*, int)
 
 bool CChartWnd::OnToolObjectMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
 {
-    if (message == WM_TIMER) {
-        if (wParam != chart_tools::kRotateTimerId)
-            return false;
-        RotateCompareItem();
-        result = 0;
-        return true;
-    }
     CBlockChain* chain = m_pBlockChain.get();
     CBasicBlock* pane = m_pBasicBlock;
     const int save = int(wParam);

@@ -5,6 +5,8 @@
 
 #include "ChartWnd.h"
 
+#include "ChartDialogs/DataToolTipDlg.h"
+
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/BlockChain.h"
 
@@ -32,6 +34,8 @@ void CChartWnd::DoQueryEventPrepare(int type, int, int, int)
     if (!m_pBasicBlock || (type != 10 && type != 9 && type != 21))
         return;
     m_dLastDateKey = DBL_MAX;
+    if (type == 10 && m_pDataToolTipDlg)
+        m_pDataToolTipDlg->ClearAllBasicPacket();
     if (type == 21)
         m_pBasicBlock->ClearBasicData(ENPacketMemoryType(kAlternateReferenceSeries), 0);
     else
@@ -48,7 +52,11 @@ void CChartWnd::DoQueryEventComplete(int type, int viewSize, int index1, int ind
     const bool intraday = IsIntradayPeriod(m_nPeriodType);
     auto redraw = [this] { m_pBlockChain->DrawBlockChain(ENDataParsingType(0)); };
 
-    // Daily reference data (the data tool tip has no window of its own yet).
+    // The data tool tip's bars; without its window a daily reference completion.
+    if (type == 10 && m_pDataToolTipDlg) {
+        FinishToolTipAnswer();
+        return;
+    }
     if (type == 10 || type == 9 || type == 21) {
         if (m_nPeriodType == 4 && IsStockCodeMarket(market) && pane->GetCurrencyScaleType() > 0
             && SeriesSize(*pane, kCurrencyRateSeries) > 0)

@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int kReplayMessageTime = 1500;
-constexpr UINT kPauseMarkInterval = 1000;
+constexpr int kPauseMarkInterval = 1000;
 constexpr WPARAM kShowReplayCode = 22, kReplayStartCode = 4;
 
 } // namespace
@@ -84,7 +84,7 @@ void CChartWnd::StartDataRepeat(int interval)
     m_nReplayEnd = std::max(m_nReplayEnd, MainDataCount());
     if (m_bReplayPaused) {
         m_bReplayPaused = 0;
-        KillTimer(GetSafeHwnd(), kReplayPauseTimer);
+        ArmChartTimer(kReplayPauseTimer, 0);
         return;
     }
     m_nReplayPos = 0;
@@ -103,7 +103,7 @@ void CChartWnd::StartDataRepeat(int interval)
     m_pBlockChain->DrawBlockChain(ENDataParsingType(0));
     m_bReplayRunning = 1;
     m_nReplayInterval = interval;
-    SetTimer(GetSafeHwnd(), kReplayStepTimer, UINT(interval));
+    ArmChartTimer(kReplayStepTimer, interval);
 }
 
 void CChartWnd::PauseDataRepeat(int pause, int interval)
@@ -111,20 +111,20 @@ void CChartWnd::PauseDataRepeat(int pause, int interval)
     if (pause == 1) {
         ShowChartMessage(QStringLiteral("차트 복기가 일시 중지됩니다"), kReplayMessageTime);
         m_bReplayPaused = 1;
-        SetTimer(GetSafeHwnd(), kReplayPauseTimer, kPauseMarkInterval);
+        ArmChartTimer(kReplayPauseTimer, kPauseMarkInterval);
         m_bReplayRunning = 0;
-        KillTimer(GetSafeHwnd(), kReplayStepTimer);
+        ArmChartTimer(kReplayStepTimer, 0);
         return;
     }
     m_bReplayPaused = 0;
-    KillTimer(GetSafeHwnd(), kReplayPauseTimer);
+    ArmChartTimer(kReplayPauseTimer, 0);
     // A resume without a usable interval keeps the one before.
     if (interval > 0)
         m_nReplayInterval = interval;
     if (m_nReplayInterval <= 0)
         return;
     m_bReplayRunning = 1;
-    SetTimer(GetSafeHwnd(), kReplayStepTimer, UINT(m_nReplayInterval));
+    ArmChartTimer(kReplayStepTimer, m_nReplayInterval);
 }
 
 void CChartWnd::StopDataRepeat(int withMessage)
@@ -132,23 +132,21 @@ void CChartWnd::StopDataRepeat(int withMessage)
     if (withMessage == 1)
         ShowChartMessage(QStringLiteral("차트 복기가 강제 중지됩니다"), kReplayMessageTime);
     m_bReplayPaused = 0;
-    KillTimer(GetSafeHwnd(), kReplayPauseTimer);
+    ArmChartTimer(kReplayPauseTimer, 0);
     if (m_bReplayRunning == 1) {
         m_bReplayRunning = 0;
-        KillTimer(GetSafeHwnd(), kReplayStepTimer);
+        ArmChartTimer(kReplayStepTimer, 0);
     }
 }
 
-int CChartWnd::OnChartTimer(UINT_PTR id)
+int CChartWnd::OnReplayStep()
 {
-    if (id != kReplayStepTimer)
-        return 0;
     // A tick that was queued before the timer went is not a step.
     if (!m_bReplayRunning)
         return 1;
     if (m_nReplayEnd <= m_nReplayPos) {
         m_bReplayRunning = 0;
-        KillTimer(GetSafeHwnd(), kReplayStepTimer);
+        ArmChartTimer(kReplayStepTimer, 0);
         if (m_pDataRepeatDlg && m_bShowDataRepeat)
             m_pDataRepeatDlg->SetCompleteRepeat();
         MessageBeep(0xFFFFFFFF);

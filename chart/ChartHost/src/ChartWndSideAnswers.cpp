@@ -4,6 +4,8 @@
 
 #include "ChartWnd.h"
 
+#include "ChartDialogs/DataToolTipDlg.h"
+
 #include "ChartPaint/BasicBlock.h"
 
 #include "ChartKernel/MarketCodes.h"
@@ -40,9 +42,11 @@ using namespace wnd_side;
 int CChartWnd::ReceiveSideSeries(CPacketMemory* records, int type, int)
 {
     const ENPacketMemoryType target = type == 21 ? kSideAltDailyReference : kSideDailyReference;
-    // The data tool tip window comes with its own concern; without it a tool tip answer
-    // stores nothing and ends like a daily reference answer.
+    // A tool tip answer fills the data tool tip; without its window it stores nothing and
+    // ends like a daily reference answer.
     m_pBasicBlock->ClearBasicData(target, 0);
+    if (type == 10 && m_pDataToolTipDlg)
+        m_pDataToolTipDlg->ClearAllBasicPacket();
     const int n = SideRecordCount(records);
     const bool industryIntraday = IsIndustryMarket(m_strMarketCode.toInt()) && m_nPeriodType < PPT_DAY;
     const bool fillers = m_strMarketCode.toInt() == kFillerMarket;
@@ -56,8 +60,11 @@ int CChartWnd::ReceiveSideSeries(CPacketMemory* records, int type, int)
         if (industryIntraday && GetYearMonthDay(ownDate) == m_nTodayDate)
             m_dTodayExtra = record.dExtra;
         ++stored;
-        if (type == 10)
+        if (type == 10) {
+            if (m_pDataToolTipDlg)
+                m_pDataToolTipDlg->AddBasicPacket(record);
             continue;
+        }
         record.dDateTime = previousDate;
         record.dExtra = ownDate;
         if (fillers) {
@@ -75,9 +82,11 @@ int CChartWnd::ReceiveSideSeries(CPacketMemory* records, int type, int)
         m_pBasicBlock->AddPacket(target, record);
         previousDate = ownDate;
     }
-    if (type == 10)
+    if (type == 10 && m_pDataToolTipDlg) {
+        FinishToolTipAnswer();
         return 0;
-    if (n == 0)
+    }
+    if (type != 10 && n == 0)
         m_pBasicBlock->AddPacket(target, EmptySideRecord());
 
     const int market = m_strMarketCode.toInt();

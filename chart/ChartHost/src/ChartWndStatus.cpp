@@ -207,9 +207,4 @@ void CChartWnd::InitRequestChart(int nKind)
     ReRequestCommData(0, -1, -1, -1);
 }
 
-void CChartWnd::ChangeToolTipSkin()
-{
-    // The data tool-tip window is rebuilt with the setting's colours only while it exists;
-    // the chart window has none until the data windows come.
-}
 

@@ -1,95 +1,81 @@
 #include "EventAlarmDlg.h"
 #include "EventNoticeRows.h"
 
+#include "ChartHost/ChartHostResources.h"
+
 #include "ChartKernel/ColorUtil.h"
 
-#include "platform/DlgCtrlId.h"
 #include "platform/Window.h"
 
 #include <QKeyEvent>
-#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 
 using namespace event_alarm;
 
-namespace {
+CEventAlaramDlg::CEventAlaramDlg(QWidget* parent) : CKDialog(IDD_EVENT_ALARM, nullptr), m_pParent(parent) {}
 
-// Dialog units of the 9-point font to pixels.
-QRect Dlu(int x, int y, int cx, int cy)
-{
-    return QRect(x * 3 / 2, y * 15 / 8, cx * 3 / 2, cy * 15 / 8);
-}
-
-} // namespace
-
-CEventAlaramDlg::CEventAlaramDlg(QWidget* parent) : QDialog(nullptr), m_pParent(parent) {}
-
-CEventAlaramDlg::~CEventAlaramDlg()
-{
-    if (m_hWnd)
-        UnregisterWindow(m_hWnd);
-}
-
-LRESULT CEventAlaramDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return DefWindowProc(m_hWnd, message, wParam, lParam);
-}
+CEventAlaramDlg::~CEventAlaramDlg() = default;
 
 bool CEventAlaramDlg::CreateAlarmDlg(QWidget* parent)
 {
     m_pParent = parent;
-    // Owned by the control's window but a window of its own, shown without a system menu.
-    setParent(parent ? parent->window() : nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowTitle(QStringLiteral("차트 이벤트 결과 목록"));
-    setFont(QFont(QStringLiteral("굴림"), 9));
-    setFixedSize(Dlu(0, 0, 331, 234).size());
-    m_pList = new COddColorListCtrl(this);
-    SetDlgCtrlID(m_pList, IDC_LIST);
-    m_pList->setGeometry(Dlu(5, 6, 319, 207));
-    m_pList->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_pList->SetShowSelAlways(true);
-    const int w = m_pList->viewport()->width();
-    m_pList->InsertColumn(0, QStringLiteral("일시"), 0, std::max(1, w / 2 - 142));
-    m_pList->InsertColumn(1, QStringLiteral("이벤트 내용"), 0, std::max(1, w / 2 + 120));
-    auto* label = new QLabel(QStringLiteral("투명도설정"), this);
-    label->setGeometry(Dlu(151, 219, 35, 8));
-    m_pSpin = new QSpinBox(this);
-    SetDlgCtrlID(m_pSpin, IDC_OPACITY);
-    m_pSpin->setGeometry(Dlu(189, 216, 26, 13));
-    m_pSpin->setRange(50, 100);
-    m_pSpin->setValue(100);
-    m_pSpin->setGroupSeparatorShown(false);
-    const struct {
-        int id;
-        const char* caption;
-        QRect place;
-    } buttons[] = {{IDC_APPLY, "적용", Dlu(254, 215, 32, 13)},
-                   {IDC_CLEAR, "지움", Dlu(219, 215, 32, 13)},
-                   {IDC_CLOSE, "종료", Dlu(292, 215, 32, 13)}};
-    for (const auto& spec : buttons) {
-        auto* button = new QPushButton(QString::fromUtf8(spec.caption), this);
-        SetDlgCtrlID(button, spec.id);
-        button->setGeometry(spec.place);
-        button->setAutoDefault(false);
-        m_buttons.append(button);
+    // The template is ChartHost's own; the previous resource handle comes back afterwards.
+    chart_host::DllInstanceSwitcher resources;
+    return Create(IDD_EVENT_ALARM, parent) == TRUE;
+}
+
+BOOL CEventAlaramDlg::OnInitDialog()
+{
+    m_pList = BindDlgItem<COddColorListCtrl>(IDC_LIST);
+    // The read-only field and its up-down control make one spin box in the field's place.
+    m_pSpin = BindDlgItem<QSpinBox>(IDC_OPACITY);
+    if (QWidget* arrows = GetDlgItem(IDC_OPACITY_SPIN); arrows && m_pSpin) {
+        m_pSpin->setGeometry(m_pSpin->geometry().united(arrows->geometry()));
+        arrows->hide();
     }
-    connect(GetButton(IDC_APPLY), &QPushButton::clicked, this, [this] { OnButtonApply(); });
-    connect(GetButton(IDC_CLEAR), &QPushButton::clicked, this, [this] { OnButtonClear(); });
-    connect(GetButton(IDC_CLOSE), &QPushButton::clicked, this, [this] { OnButtonClose(); });
-    if (!m_hWnd)
-        m_hWnd = RegisterWindow(this, this);
-    SetTransparentWnd(m_hWnd, 100);
+    CKDialog::OnInitDialog();
+    SetTransparentWnd(GetSafeHwnd(), 100);
+    if (m_pSpin) {
+        m_pSpin->setRange(50, 100);
+        m_pSpin->setValue(100);
+        m_pSpin->setGroupSeparatorShown(false);
+        if (QLineEdit* field = m_pSpin->findChild<QLineEdit*>())
+            field->setReadOnly(true);
+    }
+    if (m_pList) {
+        m_pList->setSelectionMode(QAbstractItemView::SingleSelection);
+        m_pList->SetShowSelAlways(true);
+        // The list's client width (its viewport is not laid out before the first show).
+        const int w = m_pList->width() - 2 * m_pList->frameWidth();
+        m_pList->InsertColumn(0, QStringLiteral("일시"), 0, std::max(1, w / 2 - 142));
+        m_pList->InsertColumn(1, QStringLiteral("이벤트 내용"), 0, std::max(1, w / 2 + 120));
+    }
     hide();
-    return true;
+    return TRUE;
+}
+
+void CEventAlaramDlg::OnCommand(UINT id)
+{
+    switch (id) {
+    case IDC_APPLY:
+        OnButtonApply();
+        return;
+    case IDC_CLEAR:
+        OnButtonClear();
+        return;
+    case IDC_CLOSE:
+        OnButtonClose();
+        return;
+    default:
+        CKDialog::OnCommand(id);
+    }
 }
 
 QPushButton* CEventAlaramDlg::GetButton(int id) const
 {
-    for (QPushButton* button : m_buttons)
-        if (GetDlgCtrlID(button) == id)
-            return button;
-    return nullptr;
+    return qobject_cast<QPushButton*>(GetDlgItem(UINT(id)));
 }
 
 void CEventAlaramDlg::SetAlarmPos()
@@ -103,39 +89,39 @@ void CEventAlaramDlg::SetAlarmPos()
 
 void CEventAlaramDlg::AddAlarmMessage(const QString& text)
 {
-    if (!m_pList)
-        return;
-    InsertNoticeRow(*m_pList, text);
+    if (m_pList)
+        InsertNoticeRow(*m_pList, text);
 }
 
 void CEventAlaramDlg::OnButtonApply()
 {
     // The field's leading digits; the spin keeps them within 50-100.
-    const QString field = m_pSpin->text();
+    const QString field = m_pSpin ? m_pSpin->text() : QString();
     qsizetype digits = 0;
     while (digits < field.size() && field.at(digits).isDigit())
         ++digits;
-    SetTransparentWnd(m_hWnd, field.left(digits).toInt());
+    SetTransparentWnd(GetSafeHwnd(), field.left(digits).toInt());
 }
 
 void CEventAlaramDlg::OnButtonClear()
 {
-    m_pList->DeleteAllItems();
+    if (m_pList)
+        m_pList->DeleteAllItems();
 }
 
 void CEventAlaramDlg::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Escape:
+    if (event->key() == Qt::Key_Escape) {
         // The list stays up on Escape.
         event->accept();
         return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        hide();
-        event->accept();
-        return;
-    default:
-        QDialog::keyPressEvent(event);
     }
+    // Enter is the dialog's OK unless a push button takes it.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !qobject_cast<QPushButton*>(focusWidget())) {
+        event->accept();
+        OnOK();
+        return;
+    }
+    CKDialog::keyPressEvent(event);
 }

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QMouseEvent>
 #include <QTest>
 
 namespace {
@@ -102,6 +103,30 @@ TEST_F(ChartEventBar, NoticesListNewestFirstAndSelected)
     EXPECT_EQ(Rows(), 6);
     QTest::mouseClick(bar.GetButton(event_bar::IDC_CLEAR), Qt::LeftButton);
     EXPECT_EQ(Rows(), 0);
+}
+
+TEST_F(ChartEventBar, TheDragShowsAnInvertedTrackerOnTheControl)
+{
+    // The grip band shows the split cursor.
+    QMouseEvent hover(QEvent::MouseMove, QPointF(50, 1), bar.mapToGlobal(QPointF(50, 1)), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(&bar, &hover);
+    EXPECT_EQ(bar.cursor().shape(), CChartEventBar::GripCursor().shape());
+    EXPECT_EQ(CChartEventBar::GripCursor().shape(), Qt::SplitVCursor);
+    EXPECT_TRUE(bar.TrackerRect().isEmpty());
+    // Pressed: the tracker covers the band, in the control's coordinates.
+    QTest::mousePress(&bar, Qt::LeftButton, {}, QPoint(50, 1));
+    EXPECT_EQ(bar.TrackerRect(), QRect(0, 280, 500, 3));
+    // Moved: it follows the cursor, five pixels high ending at it.
+    QMouseEvent move(QEvent::MouseMove, QPointF(50, -30), bar.mapToGlobal(QPointF(50, -30)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&bar, &move);
+    EXPECT_EQ(bar.TrackerRect(), QRect(QPoint(0, 280 - 35), QPoint(499, 280 - 30)));
+    EXPECT_EQ(bar.cursor().shape(), Qt::SplitVCursor);
+    // Released: drawn once more, it is gone.
+    QTest::mouseRelease(&bar, Qt::LeftButton, {}, QPoint(50, -30));
+    EXPECT_TRUE(bar.TrackerRect().isEmpty());
+    EXPECT_EQ(bar.height(), 150);
 }
 
 TEST_F(ChartEventBar, LayoutScopeCloseAndHeightDrag)

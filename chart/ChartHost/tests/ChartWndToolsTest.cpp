@@ -1,6 +1,7 @@
 // A real chart window's drawing tools, function tools, item rotation and region split, and
 // what the tool and object dialogs send it back.
 #include "ChartWindowFixture.h"
+#include "FakeChartClock.h"
 
 #include "ChartDialogs/BaseLineInfo.h"
 #include "ChartDialogs/ChartDialogFactory.h"
@@ -24,39 +25,15 @@
 
 namespace {
 
-// The rotation timer of the windows under test: the test moves the time on, and every
-// period that passes is one timer tick.
-class FakeRotateClock {
-public:
-    FakeRotateClock()
-    {
-        CChartWnd::SetCompareRotateTimer([this](CChartWnd* wnd, int elapse) {
-            m_wnd = wnd;
-            m_period = elapse;
-            m_sinceTick = 0;
-            periods.append(elapse);
-        });
-    }
-    ~FakeRotateClock() { CChartWnd::SetCompareRotateTimer({}); }
-    void Advance(int milliseconds)
-    {
-        for (int t = 0; t < milliseconds; ++t) {
-            if (m_period <= 0 || !m_wnd)
-                return;
-            if (++m_sinceTick == m_period) {
-                m_sinceTick = 0;
-                SendMessage(m_wnd->GetSafeHwnd(), WM_TIMER, 12, 0);
-            }
-        }
-    }
-    // Every start (the period) and stop (0) in order.
+// The rotation timer's starts (the period) and stops (0), in order.
+QList<int> RotatePeriods(const FakeChartClock& clock)
+{
     QList<int> periods;
-
-private:
-    CChartWnd* m_wnd = nullptr;
-    int m_period = 0;
-    int m_sinceTick = 0;
-};
+    for (const QPair<int, int>& armed : clock.armed)
+        if (armed.first == 12)
+            periods.append(armed.second);
+    return periods;
+}
 
 class ChartWndTools : public ChartWindowFixture {
 protected:
@@ -88,7 +65,7 @@ const QString kRotateRefused = QStringLiteral("[오류]종목순환중에는 영
 
 TEST_F(CompareRotation, RotationAndSplitExcludeEachOtherUnderAFakeClock)
 {
-    FakeRotateClock clock;
+    FakeChartClock clock;
     ComparisonChart(2);
     const int items = pane->GetBlockObjectCount(-1, -1);
     ASSERT_GT(items, 1);
@@ -98,16 +75,16 @@ TEST_F(CompareRotation, RotationAndSplitExcludeEachOtherUnderAFakeClock)
     EXPECT_EQ(window->DoCompareAutoRotate(), 1);
     EXPECT_EQ(window->IsCompareAutoRotate(), 0);
     EXPECT_EQ(RotateNotices(), QList<LPARAM>{0});
-    EXPECT_TRUE(clock.periods.isEmpty());
+    EXPECT_TRUE(RotatePeriods(clock).isEmpty());
 
     // Re-timing starts it; the same interval again keeps the timer; 0 keeps the interval
     // and starts the rotation anew.
     window->ChangeSpeedAutoRotate(1500);
     EXPECT_EQ(window->IsCompareAutoRotate(), 1);
     window->ChangeSpeedAutoRotate(1500);
-    EXPECT_EQ(clock.periods, QList<int>{1500});
+    EXPECT_EQ(RotatePeriods(clock), QList<int>{1500});
     window->ChangeSpeedAutoRotate(0);
-    EXPECT_EQ(clock.periods, (QList<int>{1500, 0, 1500}));
+    EXPECT_EQ(RotatePeriods(clock), (QList<int>{1500, 0, 1500}));
     EXPECT_EQ(window->GetCompareRotateTime(), 1500);
 
     // Each period highlights the next item; after the last one all are shown again.
@@ -133,7 +110,7 @@ TEST_F(CompareRotation, RotationAndSplitExcludeEachOtherUnderAFakeClock)
     host.messages.clear();
     EXPECT_EQ(window->DoCompareAutoRotate(), 1);
     EXPECT_EQ(window->IsCompareAutoRotate(), 0);
-    EXPECT_EQ(clock.periods.last(), 0);
+    EXPECT_EQ(RotatePeriods(clock).last(), 0);
     EXPECT_EQ(RotateNotices(), QList<LPARAM>{0});
     clock.Advance(5000);
     EXPECT_EQ(window->GetCompareRotateIndex(), -1) << "no tick after the stop";
@@ -150,7 +127,7 @@ TEST_F(CompareRotation, RotationAndSplitExcludeEachOtherUnderAFakeClock)
     window->ReposCompareLists(0, 0);
     EXPECT_EQ(window->DoCompareAutoRotate(), 1);
     EXPECT_EQ(RotateNotices(), QList<LPARAM>{1});
-    EXPECT_EQ(clock.periods.last(), 1500);
+    EXPECT_EQ(RotatePeriods(clock).last(), 1500);
 }
 
 TEST_F(DrawingToolSelection, AToolIsArmedAndOnlyASingleFrameTellsOfThreePoints)

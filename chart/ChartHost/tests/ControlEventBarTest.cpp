@@ -142,3 +142,42 @@ TEST_F(ControlEventBar, AHiddenControlShowsNoTimedMessage)
 }
 
 } // namespace
+
+namespace {
+
+// A control with its real frames and chart windows.
+class ControlEventBarFrames : public ::testing::Test {
+protected:
+    ControlEventBarFrames()
+    {
+        host.resize(800, 600);
+        host.show();
+        chart = static_cast<CChartCtrl*>(MakeChartCtrl(&host));
+        chart->setGeometry(0, 0, 800, 600);
+        chart->InitChartCtrl(0);
+    }
+    ~ControlEventBarFrames() override { DeleteChartCtrl(chart); }
+    QWidget* ChartWindowOf(long frameId) const
+    {
+        ChartFrame* frame = chart->GetChartManger(frameId);
+        return frame ? dynamic_cast<QWidget*>(frame->GetChartWnd()) : nullptr;
+    }
+    HostWindow host;
+    CChartCtrl* chart = nullptr;
+};
+
+TEST_F(ControlEventBarFrames, TheRuleDialogsChartWindowFollowsTheFocusedFrame)
+{
+    chart->AddChartFrame(0);
+    SendMessage(chart->GetSafeHwnd(), WM_CHART_BAR_RESIZE, 4, 1);
+    CChartEventBar* bar = chart->GetEventBar();
+    ASSERT_NE(bar, nullptr);
+    chart->SetCurrentChartIndex(0);
+    ASSERT_NE(ChartWindowOf(100), nullptr);
+    EXPECT_EQ(bar->m_pChartWnd, ChartWindowOf(100));
+    chart->SetCurrentChartIndex(1);
+    ASSERT_NE(ChartWindowOf(101), nullptr);
+    EXPECT_EQ(bar->m_pChartWnd, ChartWindowOf(101));
+}
+
+} // namespace

@@ -4,6 +4,8 @@
 #include "EventAlarmDlg.h"
 #include "RecordingWindow.h"
 
+#include "ChartDialogs/DialogResources.h"
+
 #include "ChartWidgets/ListNotify.h"
 #include "ChartWidgets/OddColorListCtrl.h"
 
@@ -103,6 +105,31 @@ TEST_F(EventAlarm, ApplySetsTheWindowsAlpha)
     // Below the range the spin keeps its least value.
     alarm.GetOpacitySpin()->setValue(10);
     EXPECT_EQ(alarm.GetOpacitySpin()->value(), 50);
+}
+
+TEST(EventAlarmTemplate, BuiltFromChartHostsTemplateWithTheHandleRestored)
+{
+    RecordingWindow control;
+    CEventAlaramDlg alarm(&control);
+    // Another module's handle in force: ChartHost's own template is used all the same.
+    chart_dialogs::AfxSetResourceHandle(&chart_dialogs::ProgramResources());
+    ASSERT_TRUE(alarm.CreateAlarmDlg(&control));
+    EXPECT_EQ(chart_dialogs::AfxGetResourceHandle(), &chart_dialogs::ProgramResources());
+    EXPECT_EQ(alarm.GetTemplateId(), UINT(event_alarm::IDD_EVENT_ALARM));
+    EXPECT_TRUE(alarm.HasSkinFrame());
+    EXPECT_EQ(alarm.Caption(), QStringLiteral("차트 이벤트 결과 목록"));
+    EXPECT_EQ(alarm.GetDlgItem(event_alarm::IDC_LIST), alarm.GetList());
+    EXPECT_EQ(alarm.GetDlgItem(event_alarm::IDC_OPACITY), alarm.GetOpacitySpin());
+    EXPECT_EQ(alarm.GetOpacitySpin()->text(), QStringLiteral("100"));
+    for (int id : {event_alarm::IDC_APPLY, event_alarm::IDC_CLEAR, event_alarm::IDC_CLOSE})
+        EXPECT_NE(alarm.GetButton(id), nullptr) << id;
+    EXPECT_EQ(alarm.GetButton(event_alarm::IDC_CLOSE)->text(), QStringLiteral("종료"));
+    // The list's columns fall short of its width by 22 or 23 pixels.
+    const int w = alarm.GetList()->width() - 2 * alarm.GetList()->frameWidth();
+    ASSERT_GT(w / 2 - 142, 0);
+    EXPECT_EQ(alarm.GetList()->columnWidth(0), w / 2 - 142);
+    EXPECT_EQ(alarm.GetList()->columnWidth(1), w / 2 + 120);
+    EXPECT_FALSE(alarm.isVisible());
 }
 
 } // namespace

@@ -604,6 +604,8 @@ public:
     CEventAlaramDlg* GetEventAlarmDlg() const { return m_pEventAlarmDlg; }
     CMessageDlg* GetMessageDlg() const { return m_pMessageDlg; }
     void PlaceEventBar(const CRect& area);
+    // The event bar's chart window follows the focused frame.
+    void FollowEventBarFrame();
 
     // ===== Frame layout, resize engine, synchronisation and the geometry pass
     // The number of frames of a layout code (the frames in use for a code outside them).
