@@ -8,6 +8,7 @@
 
 #include "ChartHost/ChartCtrl.h"
 
+#include "ChartDialogs/AnalysisMarkDlgs.h"
 #include "ChartDialogs/PropertyBASE.h"
 #include "ChartKernel/ChartPaths.h"
 #include "platform/Paths.h"
@@ -89,15 +90,21 @@ inline void ReadSymbolSettings(const QString& file, tagANALSymbolInfo& info)
 inline void FollowSymbolTool(CChartCtrl& chart, int kind)
 {
     if (kind == chart_tools::kToolSymbol) {
-        if (!chart.m_bShowSymbolDlg) {
-            const QString file = GetPath(chart.GetPathChtUser()) + QStringLiteral("ANALToolProperty.atp");
-            if (QFile::exists(ResolvePath(file)))
-                ReadSymbolSettings(file, chart.m_symbolInfo);
-            // The symbol window itself comes with the control's dialogs.
-            qCInfo(lcChartHost) << "the control's symbol window is not available yet";
+        CAnalysisSymbolDlg* palette = chart.SymbolDlg();
+        if (palette && palette->isVisible())
+            return;
+        const QString file = GetPath(chart.GetPathChtUser()) + QStringLiteral("ANALToolProperty.atp");
+        if (QFile::exists(ResolvePath(file))) {
+            ReadSymbolSettings(file, chart.m_symbolInfo);
+            if (palette)
+                palette->InitSymbolDlg(0);
         }
         chart.m_bShowSymbolDlg = TRUE;
-    } else if (kind == ANAL_TOOL_NONE) {
+        if (palette)
+            palette->show();
+    } else if (kind == ANAL_TOOL_NONE && chart.m_bShowSymbolDlg) {
+        if (chart.m_pSymbolDlg && chart.m_pSymbolDlg->isVisible())
+            chart.m_pSymbolDlg->hide();
         chart.m_bShowSymbolDlg = FALSE;
     }
 }
