@@ -41,15 +41,7 @@ protected:
             frame->window.toolCalls.clear();
     }
     // What the frames' chart windows were asked, "id: call" in frame order.
-    QStringList Calls(const QString& prefix) const
-    {
-        QStringList result;
-        for (FakeChartFrame* frame : frames.alive)
-            for (const QString& call : frame->window.toolCalls)
-                if (call.startsWith(prefix))
-                    result.append(QStringLiteral("%1: %2").arg(frame->id).arg(call));
-        return result;
-    }
+    QStringList Calls(const QString& prefix) const { return ToolCallsOf(frames, prefix); }
     // [ANAL] of the screen's "MainProperty.inf" as Python's configparser reads it.
     QString ReadLinks() const
     {

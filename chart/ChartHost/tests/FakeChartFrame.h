@@ -488,3 +488,15 @@ inline int FakeChartWindow::id() const
 {
     return m_frame->id;
 }
+
+// What the frames' chart windows were asked through the control's tool and object calls,
+// "id: call" in frame order, for the calls that start with prefix.
+inline QStringList ToolCallsOf(const FrameRecorder& frames, const QString& prefix)
+{
+    QStringList result;
+    for (FakeChartFrame* frame : frames.alive)
+        for (const QString& call : frame->window.toolCalls)
+            if (call.startsWith(prefix))
+                result.append(QStringLiteral("%1: %2").arg(frame->id).arg(call));
+    return result;
+}

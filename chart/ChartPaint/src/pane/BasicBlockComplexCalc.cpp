@@ -16,24 +16,7 @@ void CBasicBlock::AddComplexCalcObject(ENPriceKindType kind, int reload)
     special->ClearCalcPacket();
     if (!price)
         return;
-    switch (int(kind)) {
-    case 10:
-        special->CalcThreeLineBreakData(price, DPT_WHOLE, 0);
-        break;
-    case 11:
-        special->CalcPNFData(price, DPT_WHOLE, 0);
-        break;
-    case 12:
-        special->CalcCounterClockwiseData(price, DPT_WHOLE, 0);
-        break;
-    case 13:
-        special->CalcRenkoData(price, DPT_WHOLE, 0);
-        break;
-    case 14:
-        special->CalcKagiSwingData(price, DPT_WHOLE, 0);
-        break;
-    default:
-        // Other kinds (the scatter chart among them) have no series of their own.
-        break;
-    }
+    // Kinds 10 to 14 have a series; the others (the scatter chart among them) none.
+    if (kind >= 10 && kind <= 14)
+        special->CalcSpecialSeries(price, kind);
 }
