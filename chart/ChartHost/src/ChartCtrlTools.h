@@ -121,6 +121,14 @@ template <class Interface> void CChartCtrlBase<Interface>::ChangeANALToolType(EN
         DisplayUserMessage(QString::fromUtf16(chart_tools::ThreePointText()), chart_tools::kThreePointMs);
     if constexpr (!IsGraph)
         chart_ctrl_tools::FollowSymbolTool(static_cast<CChartCtrl&>(*this), kind);
+    // The tool-set manager is one modal dialog for the whole control: the focused frame's
+    // window opens it once (each frame would open it again in turn).
+    if (kind == chart_tools::kToolSetManager) {
+        ChartFrame* focused = GetChartIndexManger(GetCurrentChartIndex());
+        if (focused && focused->GetChartWnd())
+            focused->GetChartWnd()->ChangeANALToolType(kind, param);
+        return;
+    }
     for (ChartFrame* frame : m_arChartManager) {
         if (frame && frame->GetChartWnd())
             frame->GetChartWnd()->ChangeANALToolType(kind, param);

@@ -156,6 +156,24 @@ TEST_F(DrawingToolLinks, WithoutAUserFolderTheLinksAreOnlyKept)
     EXPECT_FALSE(QFile::exists(ResolvePath(GetPath_Local(QString(), QStringLiteral("0501")) + "MainProperty.inf")));
 }
 
+using ControlToolSetManager = ControlObjects;
+
+TEST_F(ControlToolSetManager, ToolZeroGoesToTheFocusedFrameOnly)
+{
+    CChartCtrl* chart = MakeThreeFrames();
+    for (int focused : {0, 2}) {
+        SCOPED_TRACE(focused);
+        chart->m_nCurrentChartIndex = focused;
+        Clear();
+        chart->ChangeANALToolType(ENANALToolType(0), 1, 0);
+        EXPECT_EQ(Calls(QStringLiteral("tool ")), QStringList{QStringLiteral("%1: tool 0 1").arg(100 + focused)});
+    }
+    // Every other tool goes to every frame.
+    Clear();
+    chart->ChangeANALToolType(ENANALToolType(1), 1, 0);
+    EXPECT_EQ(Calls(QStringLiteral("tool ")), (QStringList{"100: tool 1 1", "101: tool 1 1", "102: tool 1 1"}));
+}
+
 TEST_F(SymbolToolWindow, ThePaletteShowsWithTheSymbolToolAndHidesWithNoTool)
 {
     CChartCtrl* chart = MakeThreeFrames();
