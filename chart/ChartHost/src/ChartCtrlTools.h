@@ -122,8 +122,9 @@ template <class Interface> void CChartCtrlBase<Interface>::ChangeANALToolType(EN
     if constexpr (!IsGraph)
         chart_ctrl_tools::FollowSymbolTool(static_cast<CChartCtrl&>(*this), kind);
     // The tool-set manager is one modal dialog for the whole control: the focused frame's
-    // window opens it once (each frame would open it again in turn).
-    if (kind == chart_tools::kToolSetManager) {
+    // window opens it once (each frame would open it again in turn). The graph control has
+    // no symbol palette: its symbol tool is the focused frame's alone.
+    if (kind == chart_tools::kToolSetManager || (IsGraph && kind == chart_tools::kToolSymbol)) {
         ChartFrame* focused = GetChartIndexManger(GetCurrentChartIndex());
         if (focused && focused->GetChartWnd())
             focused->GetChartWnd()->ChangeANALToolType(kind, param);

@@ -174,6 +174,21 @@ TEST_F(ControlToolSetManager, ToolZeroGoesToTheFocusedFrameOnly)
     EXPECT_EQ(Calls(QStringLiteral("tool ")), (QStringList{"100: tool 1 1", "101: tool 1 1", "102: tool 1 1"}));
 }
 
+TEST_F(ControlToolSetManager, TheGraphControlsSymbolToolIsTheFocusedFramesAlone)
+{
+    CGraphCtrl* graph = MakeGraph();
+    graph->InitGraphCtrl(0);
+    graph->AddChartFrame(0);
+    graph->m_nCurrentChartIndex = 1;
+    Clear();
+
+    graph->ChangeANALToolType(ENANALToolType(39), 1, 0);
+    EXPECT_EQ(Calls(QStringLiteral("tool ")), QStringList{"1001: tool 39 1"});
+    Clear();
+    graph->ChangeANALToolType(ENANALToolType(4), 1, 0);
+    EXPECT_EQ(Calls(QStringLiteral("tool ")), (QStringList{"1000: tool 4 1", "1001: tool 4 1"}));
+}
+
 TEST_F(SymbolToolWindow, ThePaletteShowsWithTheSymbolToolAndHidesWithNoTool)
 {
     CChartCtrl* chart = MakeThreeFrames();
