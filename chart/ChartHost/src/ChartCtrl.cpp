@@ -1,5 +1,7 @@
 #include "ChartHost/ChartCtrl.h"
 
+#include "ChartDialogs/AnalysisMarkDlgs.h"
+
 #include "LiveCount.h"
 
 int CChartCtrl::m_nChartRefCount = 0;
@@ -11,6 +13,7 @@ CChartCtrl::CChartCtrl()
 
 CChartCtrl::~CChartCtrl()
 {
+    delete m_pSymbolDlg.data();
     if (chart_host::LowerLiveCount(m_nChartRefCount))
         DeleteAllStaticGDI();
 }

@@ -27,6 +27,8 @@
 #include "ChartCtrlDrop.h"
 #include "ChartCtrlInput.h"
 #include "ChartCtrlTools.h"
+// Market objects, news and the drawing-tool links.
+#include "ChartCtrlMarketObjects.h"
 // Workspaces
 #include "ChartCtrlSameConfig.h"
 #include "ChartCtrlSaveFolder.h"

@@ -4,6 +4,7 @@
 // Compiled once for both controls by ChartCtrlInstances.cpp.
 
 #include "ChartHost/ChartCtrlBase.h"
+#include "ChartHost/ChartCtrl.h"
 
 #include "ChartCtrlMessageMap.h"
 #include "ChartHostLog.h"
@@ -30,6 +31,11 @@ LRESULT CChartCtrlBase<Interface>::OnCtrlMessage(chart_host::CtrlHandler handler
     // The tool-set manager.
     case CtrlHandler::ChartANALApply:
         return OnChartANALApply(wParam, lParam);
+    // The symbol tool's palette (the chart control only).
+    case CtrlHandler::ANALSymbolChange:
+        if constexpr (!IsGraph)
+            return static_cast<CChartCtrl*>(this)->OnANALSymbolChange(wParam, lParam);
+        return -1;
     case CtrlHandler::UserMouseMove:
         // The frames report their mouse moves; the control has nothing to do with them.
         return 0;

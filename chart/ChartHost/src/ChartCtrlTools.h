@@ -9,6 +9,7 @@
 #include "ChartHost/ChartCtrl.h"
 
 #include "ChartDialogs/AnalysisOrderDlgs.h"
+#include "ChartDialogs/AnalysisMarkDlgs.h"
 #include "ChartDialogs/PropertyBASE.h"
 #include "ChartKernel/ChartPaths.h"
 #include "platform/Paths.h"
@@ -90,15 +91,21 @@ inline void ReadSymbolSettings(const QString& file, tagANALSymbolInfo& info)
 inline void FollowSymbolTool(CChartCtrl& chart, int kind)
 {
     if (kind == chart_tools::kToolSymbol) {
-        if (!chart.m_bShowSymbolDlg) {
-            const QString file = GetPath(chart.GetPathChtUser()) + QStringLiteral("ANALToolProperty.atp");
-            if (QFile::exists(ResolvePath(file)))
-                ReadSymbolSettings(file, chart.m_symbolInfo);
-            // The symbol window itself comes with the control's dialogs.
-            qCInfo(lcChartHost) << "the control's symbol window is not available yet";
+        CAnalysisSymbolDlg* palette = chart.SymbolDlg();
+        if (palette && palette->isVisible())
+            return;
+        const QString file = GetPath(chart.GetPathChtUser()) + QStringLiteral("ANALToolProperty.atp");
+        if (QFile::exists(ResolvePath(file))) {
+            ReadSymbolSettings(file, chart.m_symbolInfo);
+            if (palette)
+                palette->InitSymbolDlg(0);
         }
         chart.m_bShowSymbolDlg = TRUE;
-    } else if (kind == ANAL_TOOL_NONE) {
+        if (palette)
+            palette->show();
+    } else if (kind == ANAL_TOOL_NONE && chart.m_bShowSymbolDlg) {
+        if (chart.m_pSymbolDlg && chart.m_pSymbolDlg->isVisible())
+            chart.m_pSymbolDlg->hide();
         chart.m_bShowSymbolDlg = FALSE;
     }
 }
@@ -115,6 +122,15 @@ template <class Interface> void CChartCtrlBase<Interface>::ChangeANALToolType(EN
         DisplayUserMessage(QString::fromUtf16(chart_tools::ThreePointText()), chart_tools::kThreePointMs);
     if constexpr (!IsGraph)
         chart_ctrl_tools::FollowSymbolTool(static_cast<CChartCtrl&>(*this), kind);
+    // The tool-set manager is one modal dialog for the whole control: the focused frame's
+    // window opens it once (each frame would open it again in turn). The graph control has
+    // no symbol palette: its symbol tool is the focused frame's alone.
+    if (kind == chart_tools::kToolSetManager || (IsGraph && kind == chart_tools::kToolSymbol)) {
+        ChartFrame* focused = GetChartIndexManger(GetCurrentChartIndex());
+        if (focused && focused->GetChartWnd())
+            focused->GetChartWnd()->ChangeANALToolType(kind, param);
+        return;
+    }
     for (ChartFrame* frame : m_arChartManager) {
         if (frame && frame->GetChartWnd())
             frame->GetChartWnd()->ChangeANALToolType(kind, param);

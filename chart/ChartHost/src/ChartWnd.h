@@ -528,7 +528,7 @@ public:
     // 1 when the item (code, market number) is the main item or a compared one.
     int CheckOverlapCode(const QString& code, int market) override;
     // Removals: by name or "All" (any case), by kind, by index; resize 1 lays the blocks out.
-    void DelMarKetChartObject(ENObjectYScaleType unused, const QString& name, int resize);
+    void DelMarKetChartObject(ENObjectYScaleType unused, const QString& name, int resize) override;
     void DelUserChartObject(const QString& name, ENObjectKindType kind, int resize);
     int DelChartCompareObject(const QString& code, int market);
     int DelCompareChartIndex(int block, int ordinal);
@@ -1272,4 +1272,18 @@ public:
     // and the market-map settings of a special chart (ChartWndConfig.cpp).
     void RunCompactConfigDialog();
     void ShowMarketMapDlg();
+
+    // ===== Objects, tool links and special charts asked for by the control (ChartWndCtrlObjects.cpp)
+    // The main pane's market object of that name; the default record when there is none.
+    tagMarketObjInfo GetMarketChartObject(const QString& name) override;
+    // The control's symbol palette settings for the chart area (mode as the palette sent it).
+    void ChangeANALInfo_Symbol(const tagANALSymbolInfo* record, int mode, int toSelected) override;
+    // Drawings saved and loaded per item (item link) and kept across periods (period change).
+    int IsANALItemLink() override { return m_bItemLink; }
+    void SetANALItemLink(int link) override { m_bItemLink = link; }
+    int IsANALPeriodChange() override;
+    void SetANALPeriodChange(int change) override;
+    // The special-chart overlay of the normal chart (10-15) computed anew; -1 (none) and
+    // kinds without an overlay compute nothing.
+    void AddComplexCalcObject(int kind);
 };

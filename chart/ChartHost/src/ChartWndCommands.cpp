@@ -245,6 +245,7 @@ void CChartWnd::RunMainCommand(UINT id)
     case WndCommand::NormalPrice:
     case WndCommand::SpecialPrice:
         m_pBasicBlock->SetCalcPriceKind(ENPriceKindType(row.value));
+        AddComplexCalcObject(row.value);
         RedrawChart();
         break;
     case WndCommand::Arrange:

@@ -119,10 +119,10 @@ bool CChartWnd::OnToolObjectMessage(UINT message, WPARAM wParam, LPARAM lParam, 
             pane->SetCalcObj_KagiSwing(info.CalcObj_KagiSwing);
         if (kind == kScatterKind || kind == kScatterGraphKind)
             pane->SetCalcObj_Scatter(info.CalcObj_Scatter);
-        // The calculated price object is rebuilt from the new settings, except on a scatter
-        // chart, which only keeps them.
+        // The calculated price object is rebuilt from the new settings (not read again from
+        // the file), except on a scatter chart, which only keeps them.
         if (kind != kScatterKind)
-            pane->ChangePriceKindType(ENPriceKindType(kind));
+            pane->AddComplexCalcObject(ENPriceKindType(kind), 0);
         if (wParam == 1)
             pane->SaveObjBasicInfo_PriceRatio();
         RedrawChart();

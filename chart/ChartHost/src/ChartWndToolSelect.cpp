@@ -5,11 +5,14 @@
 #include "ChartToolKinds.h"
 #include "ChartHostLog.h"
 
+#include "ChartHost/ChartCtrl.h"
 #include "ChartHost/CommRequest.h"
 
 #include "ChartManager.h"
 
 #include "ChartPaint/BasicBlock.h"
+
+#include "ChartDialogs/AnalysisManagerDlg.h"
 
 #include "platform/Paths.h"
 
@@ -45,8 +48,13 @@ int CChartWnd::ChangeANALToolType(ENANALToolType kind, int flag)
         return 1;
     }
     if (kind == kToolSetManager) {
-        // The tool-set manager comes with the saved analysis sets.
-        qCInfo(lcChartHost) << "the tool-set manager is not available yet";
+        // The manager lists the screen's saved sets; applying or saving one comes back to
+        // the control as WM_CHART_ANAL_SET_APPLY while the dialog is up.
+        CAnalysisManagerDlg manager(this);
+        manager.SetParentCtrl(m_pOwnerCtrl);
+        manager.SetPathChtInfo(m_strPathChtUser);
+        manager.SetChtTRNumber(m_strChtTRNumber);
+        manager.DoModal();
         return 0;
     }
     const int before = pane.GetANALToolType();
@@ -82,6 +90,9 @@ int CChartWnd::ChangeANALToolType(ENANALToolType kind, int flag)
             pane.InitANALToolDraw();
             pane.SetANALNewDraw(0);
             pane.SetANALToolType(ANAL_TOOL_NONE);
+            // The symbol palette closes with the continuous drawing it served.
+            if (auto* control = dynamic_cast<CChartCtrl*>(m_pOwnerCtrl); control && control->IsShowSymbolDlg() == 1)
+                control->SetShowSymbolDlg(0);
             if (m_nFrameCount == 1)
                 ShowChartMessage(QStringLiteral("[추세선]연속그리기 해제"), kContinueOffMs);
         }

@@ -161,9 +161,8 @@ TEST_F(DrawingToolSelection, AToolIsArmedAndOnlyASingleFrameTellsOfThreePoints)
             EXPECT_EQ(Message()->GetDisplayTime(), 1500);
         }
     }
-    // Undo answers 1, the manager 0.
+    // Undo answers 1 (the manager, which opens a dialog, is tested with its dialog).
     EXPECT_EQ(window->ChangeANALToolType(ENANALToolType(1), 1), 1);
-    EXPECT_EQ(window->ChangeANALToolType(ENANALToolType(0), 1), 0);
 }
 
 TEST_F(DrawingToolSelection, DeletingTheLastDrawingRemovesTheItemsTrendLineFile)

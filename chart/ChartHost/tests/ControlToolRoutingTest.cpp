@@ -42,15 +42,7 @@ protected:
         host.messages.clear();
     }
     // What the frames' chart windows were asked, "id: call" in frame order.
-    QStringList Calls(const QString& prefix) const
-    {
-        QStringList result;
-        for (FakeChartFrame* frame : frames.alive)
-            for (const QString& call : frame->window.toolCalls)
-                if (call.startsWith(prefix))
-                    result.append(QStringLiteral("%1: %2").arg(frame->id).arg(call));
-        return result;
-    }
+    QStringList Calls(const QString& prefix) const { return ToolCallsOf(frames, prefix); }
 };
 
 // The dialogs the tools under test open.

@@ -239,6 +239,26 @@ public:
     }
     int toolKind = -1;
     QStringList toolCalls;
+    // Market objects, the tool links and the symbol palette at control level.
+    tagMarketObjInfo GetMarketChartObject(const QString& name) override
+    {
+        toolCalls.append(QStringLiteral("get market %1").arg(name));
+        tagMarketObjInfo info;
+        info.strName = name;
+        info.nIndex1 = id();
+        return info;
+    }
+    void DelMarKetChartObject(ENObjectYScaleType yScale, const QString& name, int resize) override
+    {
+        toolCalls.append(QStringLiteral("del market %1 %2 %3").arg(int(yScale)).arg(name).arg(resize));
+    }
+    void SetANALItemLink(int link) override { toolCalls.append(QStringLiteral("item link %1").arg(link)); }
+    void SetANALPeriodChange(int change) override { toolCalls.append(QStringLiteral("period change %1").arg(change)); }
+    void ChangeANALInfo_Symbol(const tagANALSymbolInfo* record, int mode, int toSelected) override
+    {
+        toolCalls.append(QStringLiteral("symbol %1 %2 %3").arg(record ? record->nSymbolIndex : -1).arg(mode).arg(toSelected));
+    }
+    int id() const;
 
     // ----- Chart settings, templates and the configuration dialogs.
     bool SaveChartTempl(const QString& name, const QString& comment) override
@@ -485,4 +505,21 @@ inline CBasicBlock* FakeChartWindow::GetBasicBlock()
 {
     m_frame->Recorder()->log.append(QStringLiteral("pane %1").arg(m_frame->id));
     return nullptr;
+}
+
+inline int FakeChartWindow::id() const
+{
+    return m_frame->id;
+}
+
+// What the frames' chart windows were asked through the control's tool and object calls,
+// "id: call" in frame order, for the calls that start with prefix.
+inline QStringList ToolCallsOf(const FrameRecorder& frames, const QString& prefix)
+{
+    QStringList result;
+    for (FakeChartFrame* frame : frames.alive)
+        for (const QString& call : frame->window.toolCalls)
+            if (call.startsWith(prefix))
+                result.append(QStringLiteral("%1: %2").arg(frame->id).arg(call));
+    return result;
 }

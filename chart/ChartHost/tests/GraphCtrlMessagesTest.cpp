@@ -98,7 +98,7 @@ TEST_F(GraphCtrlMessages, TheGraphControlAnswersZeroToWhatOnlyTheChartControlHan
         {"observation event", 0x82C, 4, -1},
         // The popup of screen 5122, closed unpicked.
         {"initialisation event", 0x833, 0, 1},
-        {"symbol tool applied", 0x7FC, 0, -1},
+        {"symbol tool applied without its record", 0x7FC, 0, 1},
         {"the workspace menu's command", WM_COMMAND, chart_host::CMD_TOPBAR_POPUP_WORKS_SL, 0},
     };
     QTimer closePopups;

@@ -7,6 +7,7 @@
 
 #include "platform/Export.h"
 
+#include <QPointer>
 #include <QStringList>
 
 class CAnalysisSymbolDlg;
@@ -45,6 +46,19 @@ public:
     // The code cut at its first comma matches an entry in any letter case: 1, else 0.
     int Is_I_F_EnableMinTickCode(QString code) const;
 
+    // ===== The symbol tool's palette (ChartCtrlSymbolWindow.cpp), a modeless window over
+    // m_symbolInfo that the control owns.
+    // WM_CHART_ANAL_SYMBOL_APPLY from the palette: wParam 0 apply, 1 save (the focused
+    // frame's selected symbol too), 100 with lParam 0 the control's own settings, negative
+    // cancels the symbol tool; lParam the record. Always 1.
+    LRESULT OnANALSymbolChange(WPARAM wParam, LPARAM lParam);
+    // A host moved into another window gets a new palette owned by the control.
+    void ChangeSymbolParent();
+    void SetShowSymbolDlg(int show);
+    int IsShowSymbolDlg() const { return m_bShowSymbolDlg; }
+    // The palette, made on first need.
+    CAnalysisSymbolDlg* SymbolDlg();
+
     // The buy and sell marks' values (GetTradeBuySelInfo, SetTradeBuySelInfo).
     struct TradeBuySelInfo {
         double values[6] = {0, 0, 0, 0, 0, 0};
@@ -57,7 +71,7 @@ public:
     BOOL m_bShowSymbolDlg = FALSE;
     // The host's window when the symbol window was made; another one makes it anew.
     QWidget* m_pSymbolDlgOwner = nullptr;
-    CAnalysisSymbolDlg* m_pSymbolDlg = nullptr; // owned
+    QPointer<CAnalysisSymbolDlg> m_pSymbolDlg; // owned
     tagANALSymbolInfo m_symbolInfo;
     BOOL m_bTradeAlert = FALSE;
 };

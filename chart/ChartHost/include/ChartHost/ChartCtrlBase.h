@@ -435,10 +435,12 @@ public:
     void SetMainDecimalScale(int frameId, int scale);
     int GetMainDecimalScale(int frameId);
 
-    // ===== Drawing-tool links (read from "MainProperty.inf" [ANAL])
-    void SetANALItemLink(BOOL link) { m_bANALItemLink = link; }
+    // ===== Drawing-tool links ("MainProperty.inf" [ANAL], ChartCtrlMarketObjects.h)
+    // Written as "ItemLink" / "PeriodChange", kept, and handed to every shown frame: the
+    // item link to its chart window, the period change to its main pane.
+    void SetANALItemLink(BOOL link);
     BOOL IsANALItemLink() const { return m_bANALItemLink; }
-    void SetANALPeriodChange(BOOL change) { m_bANALPeriodChange = change; }
+    void SetANALPeriodChange(BOOL change);
     BOOL IsANALPeriodChange() const { return m_bANALPeriodChange; }
     BOOL IsFocusAutoScroll() const { return m_bAutoScroll; }
     BOOL IsScrollSync() const { return m_bScrollSync; }
@@ -588,6 +590,12 @@ public:
     // (exactly, with case); the result of the last frame that took it, -1 when none did.
     int AddNewsContents(int frameId, double dateTime, const QString& text);
     int AddNewsContents(const QString& code, double dateTime, const QString& text);
+    // Market objects and news by frame id (ChartCtrlMarketObjects.h): the record of the
+    // object of that name (the default record, Y-scale 6, without the frame or the object),
+    // the object or every market object ("All" in any case) removed, the news emptied.
+    tagMarketObjInfo GetMarketChartObject(int frameId, const QString& name);
+    void DelMarKetChartObject(int frameId, const QString& name, int resize);
+    void InitNewsContents(int frameId);
     // The tool-set manager's message: lParam 0 applies the set wParam names (UTF-16, valid
     // during the call) to the focused frame, else the frame's drawings are saved; -1
     // without a usable focused frame.

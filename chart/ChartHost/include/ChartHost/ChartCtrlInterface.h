@@ -16,6 +16,7 @@ class CProperty_BASE;
 class CProperty_YLAYER;
 
 class CCharTotProperty;
+struct tagMarketObjInfo;
 
 // The one contract through which a host drives a chart control. Hosts call the operations
 // by their place, so the order below is the interface: an operation is never moved, and
@@ -87,6 +88,8 @@ public:
     virtual void SetMainGMTBaseTime(int frameId, int base) = 0;
     virtual void SetMainDecimalScale(int frameId, int scale) = 0;
     virtual int GetMainDecimalScale(int frameId) = 0;
+    // News marks: the frame's news emptied.
+    virtual void InitNewsContents(int frameId) = 0;
     virtual void SetRealCommStatus(int frameId, int state) = 0;
     virtual void SetYLastDataInfo(long frameId, int value, int percent, int change) = 0;
     virtual int SetYLayerExist(long frameId, int type, int resize, int redraw) = 0;
@@ -207,6 +210,10 @@ public:
                                      int width) = 0;
     virtual void AddFMChartObject(int frameId, int kind, int yScale, const QString& name,
                                   int option) = 0;
+    // Market objects: the record of one by name (ChartPaint/PaneRecords.h), and removal by
+    // name or "All".
+    virtual tagMarketObjInfo GetMarketChartObject(int frameId, const QString& name) = 0;
+    virtual void DelMarKetChartObject(int frameId, const QString& name, int resize) = 0;
     virtual void SetXAxisDataFormat(int frameId, int value) = 0;
     virtual void SetXAxisDspType(int frameId, int vertical, int stacked, int maxLength) = 0;
     virtual int AddUserSameDataPrcBasic(int frameId, int a, int b, int c, int d) = 0;

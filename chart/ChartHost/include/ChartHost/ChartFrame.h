@@ -6,6 +6,8 @@
 
 #include "ChartDataStore/ObjectTypes.h"
 #include "ChartKernel/EventHistoryInfo.h"
+#include "ChartDialogs/ToolRecords.h"
+#include "ChartPaint/PaneRecords.h"
 #include "ChartKernel/PacketMemory.h"
 
 #include "platform/Export.h"
@@ -298,6 +300,12 @@ public:
     virtual void KillCompareAutoRotate() {}
     virtual int IsCompareAutoRotate() const { return 0; }
     virtual int ReposCompareLists(int split, int resize) { return -1; }
+    // Market objects, news and the symbol palette at control level: the market object of
+    // that name (the default record when there is none), market objects removed by name or
+    // "All", and the palette's symbol settings handed to the chart area.
+    virtual tagMarketObjInfo GetMarketChartObject(const QString& name) { return tagMarketObjInfo(); }
+    virtual void DelMarKetChartObject(ENObjectYScaleType unused, const QString& name, int resize) {}
+    virtual void ChangeANALInfo_Symbol(const tagANALSymbolInfo* record, int mode, int toSelected) {}
 
     // ===== Chart settings, templates and the configuration dialogs. The bodies below stand
     // until the frame window brings its own.

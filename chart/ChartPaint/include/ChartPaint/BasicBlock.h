@@ -277,6 +277,10 @@ public:
     ENPriceKindType GetPriceKind() const { return m_PriceKind; }
     // Switches the chart type (BasicBlockPropertyChanges.cpp).
     void ChangePriceKindType(ENPriceKindType kind);
+    // The special series of kind 10-14 computed anew from the prices, after the kind's
+    // settings are read again when reload is 1; other kinds only read their settings
+    // (BasicBlockComplexCalc.cpp).
+    void AddComplexCalcObject(ENPriceKindType kind, int reload);
     tagBaseLineInfo GetBaseLineInfo() const { return m_BaseLineInfo; }
     void SetBaseLineInfo(const tagBaseLineInfo& info, int count);
     int GetBaseLineCount() const { return m_BaseLineCount; }

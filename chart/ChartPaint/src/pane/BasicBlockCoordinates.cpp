@@ -213,6 +213,9 @@ void CBasicBlock::Calculate()
     }
     for (CDrawBlock* block : std::as_const(m_DrawBlocks))
         block->Calculate();
+    // A special-chart overlay follows the prices it is computed from.
+    if (m_CalcPriceKind != -1)
+        AddComplexCalcObject(m_CalcPriceKind, 1);
 }
 
 void CBasicBlock::CalculateReal(ENDataParsingType type, int first, int second)

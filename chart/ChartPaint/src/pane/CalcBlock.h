@@ -288,6 +288,9 @@ public:
     int CalcCounterClockwiseData(CObjectIndex* price, ENDataParsingType type, int flag);
     // Packet 7 emptied and the last real-time value forgotten.
     void ClearCalcPacket();
+    // The series of a line-break, point-and-figure, curve, Renko or Kagi/swing kind over
+    // the whole price object; false (nothing computed) for any other kind.
+    bool CalcSpecialSeries(CObjectIndex* price, int kind);
     // One price object's series built in full by the block's kind.
     void CalculateKindData(CObjectIndex* price);
     // One price object's real-time step by the kind in force (the pane's calculation kind

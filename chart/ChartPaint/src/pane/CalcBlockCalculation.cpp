@@ -119,29 +119,39 @@ void CCalcBlock::ClearCalcPacket()
         series->ClearPacket();
 }
 
+bool CCalcBlock::CalcSpecialSeries(CObjectIndex* price, int kind)
+{
+    switch (kind) {
+    case 10:
+        CalcThreeLineBreakData(price, DPT_WHOLE, 0);
+        return true;
+    case 11:
+        CalcPNFData(price, DPT_WHOLE, 0);
+        return true;
+    case 12:
+        CalcCounterClockwiseData(price, DPT_WHOLE, 0);
+        return true;
+    case 13:
+        CalcRenkoData(price, DPT_WHOLE, 0);
+        return true;
+    case 14:
+    case 16:
+        CalcKagiSwingData(price, DPT_WHOLE, 0);
+        return true;
+    default:
+        return false;
+    }
+}
+
 void CCalcBlock::CalculateKindData(CObjectIndex* price)
 {
     ClearCalcPacket();
     const CPacketMemory* prices = m_pBasicBlock->GetPacket(0);
     if (!prices || prices->GetPacketSize() <= 0)
         return;
+    if (CalcSpecialSeries(price, m_nPriceKind))
+        return;
     switch (m_nPriceKind) {
-    case 10:
-        CalcThreeLineBreakData(price, DPT_WHOLE, 0);
-        break;
-    case 11:
-        CalcPNFData(price, DPT_WHOLE, 0);
-        break;
-    case 12:
-        CalcCounterClockwiseData(price, DPT_WHOLE, 0);
-        break;
-    case 13:
-        CalcRenkoData(price, DPT_WHOLE, 0);
-        break;
-    case 14:
-    case 16:
-        CalcKagiSwingData(price, DPT_WHOLE, 0);
-        break;
     case kCycleKind:
         CalcCycleData();
         break;
