@@ -173,6 +173,13 @@ template <class Interface> BOOL CChartCtrlBase<Interface>::OnCmdMsg(UINT id, int
     case 32829:
         m_nShowEventBar = m_nShowEventBar != 1 ? 1 : 0;
         return TRUE;
+    // The user tool-bar and bottom-bar wizards.
+    case 32830:
+        RunUserToolWizard();
+        return TRUE;
+    case 32819:
+        RunUserScrollWizard();
+        return TRUE;
     default:
         if (id >= 3300 && id <= 3400) {
             const int index = int(id) - 3300;

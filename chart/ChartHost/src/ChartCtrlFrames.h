@@ -259,6 +259,8 @@ template <class Interface> void CChartCtrlBase<Interface>::ChangeFrameFocus(int 
             // The task bar and the tool bar learn of the chart window with the bars.
             if (frame->GetChartWnd())
                 frame->GetChartWnd()->SetFocus();
+            // The tool bar follows the focused frame.
+            ToolBarFollowFrame(frame);
         }
         frame->SetFrameFocus(focused);
         frame->SetScrollBarHolder(focused);

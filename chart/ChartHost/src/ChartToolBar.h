@@ -25,8 +25,8 @@ constexpr int ID_SWAP_MENU = 32770;
 constexpr int kStripTop = 23;
 constexpr int kUserStripTop = 43;
 // The strip button's face (bitmap) by strip kind, and the wizard button's.
-int StripFaceBmp(int kind);
-QString StripFaceTip(int kind);
+KAVRA_EXPORT int StripFaceBmp(int kind);
+KAVRA_EXPORT QString StripFaceTip(int kind);
 constexpr int kWizardBmp = 28481;
 // The kind after this one: 1 -> 0 -> 2 -> 1.
 constexpr int NextKind(int kind) { return kind == 1 ? 0 : kind == 0 ? 2 : 1; }
