@@ -97,7 +97,7 @@ template <class Interface> void CChartCtrlBase<Interface>::CreateDlgToolBar(ENTo
         m_pToolBar = bar;
         bar->setGeometry(0, 0, 0, 0);
         const int focused = FocusedIndexInRange();
-        ToolBarFollowFrame(focused >= 0 ? m_arChartManager[focused] : nullptr);
+        ToolBarFollowFrame(focused < m_arChartManager.size() ? m_arChartManager[focused] : nullptr);
     }
     if (relayout == 1)
         SendSize(0);
@@ -149,7 +149,7 @@ template <class Interface> void CChartCtrlBase<Interface>::ResetToolBarStatus(lo
         return;
     if (frameWndId < 0) {
         const int focused = FocusedIndexInRange();
-        if (focused >= 0)
+        if (focused < m_arChartManager.size())
             ToolBarFollowFrame(m_arChartManager[focused]);
         return;
     }

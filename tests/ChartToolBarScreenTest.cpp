@@ -1,0 +1,86 @@
+// The chart tool bar on the sample's chart screen (0501) in the running terminal: its
+// straight trend-line button arms the tool on the chart, and a press and a release of the
+// real mouse on the chart window draw the line into the chart's object list.
+#include "ChartScreenSupport.h"
+#include "SampleRunSupport.h"
+
+#include "ChartBox/ShChart.h"
+#include "ChartDialogs/ToolKinds.h"
+#include "ChartHost/ChartCtrlInterface.h"
+#include "ChartHost/ChartFrame.h"
+#include "ChartHost/ToolBarBase.h"
+#include "ChartPaint/BasicBlock.h"
+#include "pane/CalcBlock.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// The shown trend-line strip of the control's tool bar.
+CToolBarBase* TrendLineStrip(QWidget* control)
+{
+    for (CToolBarBase* strip : control->findChildren<CToolBarBase*>())
+        if (strip->GetToolBarKindType() == 1 && strip->isVisible() && strip->GetBtnListSize() > 0)
+            return strip;
+    return nullptr;
+}
+
+TEST(ChartToolBar, TheTrendLineButtonThenTwoClicksDrawALine)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    QWidget* control = s.control->GetCtrlWindow();
+    ASSERT_TRUE(control);
+    CToolBarBase* strip = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (strip = TrendLineStrip(control)) != nullptr; })) << "no tool bar on the chart";
+    QPushButton* straight = strip->GetButton(1100 + ANAL_TOOL_TREND_LINE);
+    ASSERT_TRUE(straight && straight->isVisible());
+    EXPECT_EQ(straight->toolTip(), QStringLiteral("직선추세선"));
+    // The bar stands right of the chart window, not over it.
+    const QPoint barLeft = straight->mapTo(control->window(), QPoint(0, 0));
+    const QPoint chartRight = s.widget->mapTo(control->window(), QPoint(s.widget->width(), 0));
+    EXPECT_GE(barLeft.x(), chartRight.x());
+
+    QTest::mouseClick(straight, Qt::LeftButton, {}, QPoint(10, 10));
+    ASSERT_TRUE(WaitUntil([&] { return s.pane->GetANALToolType() == ANAL_TOOL_TREND_LINE; }))
+        << "the tool is not armed: " << s.pane->GetANALToolType();
+    EXPECT_TRUE(straight->isChecked());
+
+    // Paint once so that the price pane has its scale, then draw.
+    s.pane->DrawBasicBlock(ENDataParsingType(0));
+    CCalcBlock* block = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        s.chart->RedrawChart();
+        s.widget->grab();
+        for (int i = 0; i < s.pane->GetBlockCount() && !block; ++i)
+            if (CCalcBlock* b = s.pane->GetCalcBlock(i); b && !b->m_rcBlock.IsRectEmpty())
+                block = b;
+        return block != nullptr;
+    })) << "no laid-out pane";
+    const int before = int(block->m_arrTool.size());
+    const CRect& r = block->m_rcBlock;
+    const QPoint from(r.left + r.Width() / 4, r.top + r.Height() / 3);
+    const QPoint to(r.left + 3 * r.Width() / 4, r.top + 2 * r.Height() / 3);
+    QTest::mousePress(s.widget, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(s.widget, to);
+    QTest::mouseRelease(s.widget, Qt::LeftButton, Qt::NoModifier, to);
+    ASSERT_TRUE(WaitUntil([&] { return int(block->m_arrTool.size()) == before + 1; }))
+        << "no line drawn: " << block->m_arrTool.size() << " tools " << s.pane->GetANALToolCount() << " kind "
+        << s.pane->GetANALToolType() << " new " << s.pane->IsANALNewDraw() << " blocks " << s.pane->GetBlockCount()
+        << " rect " << r.left << "," << r.top << "," << r.right << "," << r.bottom << " widget " << s.widget->width()
+        << "x" << s.widget->height();
+    const tagANALNPointInfo record = s.pane->GetANALNPointInfo(0, before);
+    EXPECT_EQ(record.nKind, ANAL_TOOL_TREND_LINE);
+    // The drawing ended: the chart holds no tool, and the button shows released.
+    ASSERT_TRUE(WaitUntil([&] { return !straight->isChecked(); }));
+    EXPECT_EQ(s.pane->GetANALToolType(), ANAL_TOOL_NONE);
+    control->window()->grab().save(QDir::tempPath() + QStringLiteral("/chart-tool-bar-line.png"));
+}
+
+} // namespace
