@@ -77,4 +77,36 @@ TEST(ChartToolBar, TheTrendLineButtonThenTwoClicksDrawALine)
     control->window()->grab().save(QDir::tempPath() + QStringLiteral("/chart-tool-bar-line.png"));
 }
 
+// The screen's own "Trend line" button arms the tool through the chart box; the tool bar
+// shows the armed tool pressed, and two clicks on the chart draw the line.
+TEST(ChartToolBar, TheFormsTrendLineButtonShowsOnTheToolBar)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    QWidget* control = s.control->GetCtrlWindow();
+    CToolBarBase* strip = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (strip = TrendLineStrip(control)) != nullptr; }));
+    QPushButton* straight = strip->GetButton(1100 + ANAL_TOOL_TREND_LINE);
+    ASSERT_TRUE(straight);
+    IFormCtrl* form = s.control->GetFormCtrl();
+    ASSERT_TRUE(form);
+    CCtrlBase* button = form->FindControl(QStringLiteral("addTrendLine"));
+    ASSERT_TRUE(button && button->GetCtrlWindow());
+    QTest::mouseClick(button->GetCtrlWindow(), Qt::LeftButton, {}, QPoint(20, 12));
+    ASSERT_TRUE(WaitUntil([&] { return s.pane->GetANALToolType() == ANAL_TOOL_TREND_LINE; }))
+        << "the form's button left no tool armed: " << s.pane->GetANALToolType();
+    EXPECT_TRUE(straight->isChecked());
+    s.widget->grab();
+    const int before = s.pane->GetANALToolCount();
+    const QPoint from(s.widget->width() / 4, s.widget->height() / 4);
+    const QPoint to(s.widget->width() / 2, s.widget->height() / 3);
+    QTest::mousePress(s.widget, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(s.widget, to);
+    QTest::mouseRelease(s.widget, Qt::LeftButton, Qt::NoModifier, to);
+    ASSERT_TRUE(WaitUntil([&] { return s.pane->GetANALToolCount() == before + 1; }));
+}
+
 } // namespace
