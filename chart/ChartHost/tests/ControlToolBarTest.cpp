@@ -1,12 +1,17 @@
 #include "ControlFixture.h"
 
 #include "ChartToolBar.h"
+#include "ChartToolLists.h"
+#include "UserToolWizardDlg.h"
 
 #include "ChartHost/ToolBarBase.h"
 
 #include "ChartKernel/ChartMessages.h"
 
+#include <QApplication>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 namespace {
@@ -14,9 +19,11 @@ namespace {
 // A chart control of 800 x 600 pixels with one recorded frame (id 100).
 class ControlToolBar : public ChartControlTest {
 protected:
-    CChartCtrl* Make(int toolBar)
+    CChartCtrl* Make(int toolBar, const QString& userPath = QString())
     {
         CChartCtrl* chart = MakeChart();
+        if (!userPath.isEmpty())
+            chart->SetPathChtUser(userPath);
         static_cast<QWidget*>(chart)->resize(800, 600);
         chart->SetToolBarStatus(toolBar);
         chart->InitChartCtrl(0);
@@ -103,4 +110,52 @@ TEST_F(ControlToolBar, ResetWithoutAFrameIsIgnoredWithALogLine)
     WarningCapture warnings;
     chart->ChangeANALToolType(ENANALToolType(4), 1, 0);
     EXPECT_TRUE(warnings.texts.join(' ').contains(QStringLiteral("tool-bar reset without a frame ignored")));
+}
+
+namespace {
+
+// The settings menu's wizard commands on a chart control with its tool bar.
+class ControlWizard : public ControlToolBar {
+protected:
+    // Runs the command; while its dialog is up, check looks at it and ends it.
+    template <class Dialog> void RunCommand(CChartCtrl* chart, UINT command, const std::function<void(Dialog&)>& check)
+    {
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            seen = true;
+            check(*dialog);
+        });
+        EXPECT_TRUE(chart->OnCmdMsg(command, 0));
+        EXPECT_TRUE(seen);
+    }
+    QTemporaryDir user;
+};
+
+} // namespace
+
+TEST_F(ControlWizard, TheMenuCommandsOpenTheWizardsAndTheirSavesReload)
+{
+    CChartCtrl* chart = Make(1, user.path() + '/');
+    chart->DoHideChartFuncion(120);
+    CToolBarBase* userStrip = chart->GetToolBar()->GetStrip(2);
+    RunCommand<CUserToolWizardDlg>(chart, 32830, [&](CUserToolWizardDlg& dialog) {
+        EXPECT_EQ(dialog.Lists().hidden, QList<int>{120});
+        EXPECT_EQ(dialog.m_pOwnerWnd, chart->GetToolBar());
+        QTest::mouseClick(dialog.Button(user_tool_wizard::IDC_DEFAULT), Qt::LeftButton);
+        QTest::mouseClick(dialog.Button(user_tool_wizard::IDC_OK), Qt::LeftButton);
+    });
+    // The tool bar's user strip took the saved list at once.
+    EXPECT_EQ(userStrip->GetBtnListSize(), 13);
+    EXPECT_EQ(userStrip->GetButton(1220), nullptr);
+
+    chart->SetChartDesignMode(1);
+    RunCommand<CUserScrollWizardDlg>(chart, 32819, [&](CUserScrollWizardDlg& dialog) {
+        EXPECT_EQ(dialog.m_pOwnerWnd, static_cast<QWidget*>(chart));
+        EXPECT_TRUE(dialog.Lists().Offered().contains(14));
+        QTest::mouseClick(dialog.Button(user_tool_wizard::IDC_CLOSE), Qt::LeftButton);
+    });
+    // Closed without saving: the file holds only the tool list.
+    EXPECT_EQ(chart_host::ReadScrollToolRow(user.path(), 0, false), chart_host::ReadScrollToolRow(QString(), 0, false));
 }
