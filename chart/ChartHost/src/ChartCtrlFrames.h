@@ -216,6 +216,8 @@ template <class Interface> void CChartCtrlBase<Interface>::DeleteChartFrame(int 
     if (m_nCurrentChartIndex >= m_nChartFrameSize)
         m_nCurrentChartIndex = 0;
 
+    // The tool bar lets go of the frame's chart window first.
+    ToolBarForgetFrame(frame);
     DestroyFrame(frame);
     m_arChartManager.removeAt(index);
     for (ChartFrame* each : std::as_const(m_arChartManager))
@@ -340,6 +342,8 @@ template <class Interface> void CChartCtrlBase<Interface>::ReleaseAllFrames()
         try {
             NotifyHost(frame ? frame->GetDlgCtrlID() : -1, CHART_HOST_FRAME_RELEASE,
                        reinterpret_cast<LPARAM>(chart_host_frames::kReleaseAll));
+            // The tool bar lets go of the frame's chart window first.
+            ToolBarForgetFrame(frame);
             DestroyFrame(frame);
         } catch (...) {
             qCWarning(lcChartHost) << "a frame failed while it was destroyed";

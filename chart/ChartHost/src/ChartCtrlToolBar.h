@@ -174,6 +174,16 @@ template <class Interface> void CChartCtrlBase<Interface>::ToolBarFollowFrame(Ch
     m_pToolBar->ChangeFrameWnd(m_pToolBarWindow.get());
 }
 
+template <class Interface> void CChartCtrlBase<Interface>::ToolBarForgetFrame(ChartFrame* frame)
+{
+    auto* current = static_cast<chart_ctrl_toolbar::FrameToolBarWindow*>(m_pToolBarWindow.get());
+    if (!current || !frame || current->Window() != frame->GetChartWnd())
+        return;
+    if (m_pToolBar)
+        m_pToolBar->ChangeFrameWnd(nullptr);
+    m_pToolBarWindow.reset();
+}
+
 template <class Interface> void CChartCtrlBase<Interface>::ResetToolBarButtons()
 {
     if (!m_pToolBar)

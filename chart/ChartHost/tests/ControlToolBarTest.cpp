@@ -112,6 +112,29 @@ TEST_F(ControlToolBar, ResetWithoutAFrameIsIgnoredWithALogLine)
     EXPECT_TRUE(warnings.texts.join(' ').contains(QStringLiteral("tool-bar reset without a frame ignored")));
 }
 
+TEST_F(ControlToolBar, AClosedFrameLeavesTheBarNoLinkToItsWindow)
+{
+    CChartCtrl* chart = Make(1);
+    chart->AddChartFrame(0);
+    SendMessage(chart->GetChartHandle(), WM_SIZE, 0, 0);
+    chart->SetCurrentChartIndex(1);
+    chart->ResetToolBarStatus(-1);
+    CToolBarBase* strip = chart->GetToolBar()->GetStrip(1);
+    ASSERT_NE(strip->m_pChartWnd, nullptr);
+    Frame(101)->window.toolKind = 9;
+    EXPECT_EQ(strip->m_pChartWnd->GetANALToolType(), 9);
+    chart->OnImpFrameResize(14, 1);
+    ASSERT_EQ(Frame(101), nullptr);
+    // Either no window or the one left; never the closed one.
+    Frame(100)->window.toolKind = 7;
+    if (strip->m_pChartWnd)
+        EXPECT_EQ(strip->m_pChartWnd->GetANALToolType(), 7);
+    // A tool change afterwards reads only living windows.
+    chart->ChangeANALToolType(ENANALToolType(5), 1, 0);
+    if (strip->m_pChartWnd)
+        EXPECT_EQ(strip->m_pChartWnd->GetANALToolType(), 5);
+}
+
 namespace {
 
 // The settings menu's wizard commands on a chart control with its tool bar.

@@ -595,6 +595,8 @@ public:
     void PlaceToolBar(const CRect& area);
     // The focused frame's chart window handed to the tool bar.
     void ToolBarFollowFrame(ChartFrame* frame);
+    // A frame about to go: the tool bar keeps no link to its chart window.
+    void ToolBarForgetFrame(ChartFrame* frame);
     // After a tool change on the frames: release or refresh the tool bar's buttons.
     void ResetToolBarButtons();
     // WM_CHART_USER_TOOLBAR_RELOAD: every frame's bottom bar reads its list again.
