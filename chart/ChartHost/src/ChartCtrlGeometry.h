@@ -61,6 +61,8 @@ template <class Interface> void CChartCtrlBase<Interface>::OnChartCtrlReSize(CRe
     m_rcChartArea = places.chartArea;
     // The event bar's window in its area.
     PlaceEventBar(places.eventBar);
+    // The tool bar's window in its area.
+    PlaceToolBar(places.toolBar);
     const CRect r = places.chartArea;
     if (m_nChartFrameSize <= 1) {
         if (!m_arChartManager.isEmpty() && m_arChartManager[0])

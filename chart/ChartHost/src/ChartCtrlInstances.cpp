@@ -23,6 +23,8 @@
 #include "ChartCtrlRequests.h"
 #include "ChartCtrlResize.h"
 #include "ChartCtrlSync.h"
+// The tool bar and the bar states.
+#include "ChartCtrlToolBar.h"
 // Mouse focus, keys, tips and drops.
 #include "ChartCtrlDrop.h"
 #include "ChartCtrlInput.h"

@@ -137,12 +137,8 @@ template <class Interface> void CChartCtrlBase<Interface>::ChangeANALToolType(EN
     }
     if (keepToolBar != 0 || !m_pToolBar)
         return;
-    // The buttons follow the tool the frames now hold; without a frame there is none to read.
-    if (m_arChartManager.isEmpty() || !m_arChartManager.last() || !m_arChartManager.last()->GetChartWnd()) {
-        qCWarning(lcChartHost) << "tool-bar reset without a frame ignored";
-        return;
-    }
-    qCInfo(lcChartHost) << "the control's tool bar is not available yet";
+    // The tool bar's buttons follow the tool the frames now hold.
+    ResetToolBarButtons();
 }
 
 namespace chart_ctrl_tools {

@@ -32,6 +32,8 @@ protected:
         host.show();
         chart = MakeChart();
         chart->setGeometry(0, 0, 800, 600);
+        // Without a tool bar the frames fill the control.
+        chart->SetToolBarStatus(-1);
         chart->InitChartCtrl(0);
     }
     LRESULT Obs(WPARAM code, const std::u16string& text)

@@ -20,6 +20,8 @@ protected:
     {
         CChartCtrl* chart = MakeChart();
         static_cast<QWidget*>(chart)->resize(1000, 700);
+        // Without a tool bar the frames fill the control.
+        chart->SetToolBarStatus(-1);
         chart->InitChartCtrl(0);
         for (int i = 1; i < count; ++i)
             chart->AddChartFrame(0);

@@ -4,6 +4,8 @@
 #include "ChartHost/ChartCtrlInterface.h"
 #include "ChartHost/ChartFrame.h"
 #include "ChartHost/GraphCtrlInterface.h"
+// The tool bar's links to its control and to the focused chart window.
+#include "ChartHost/ToolBarLinks.h"
 #include "ChartHost/ChartHostTypes.h"
 #include "ChartHost/ConfigDialogChoice.h"
 
@@ -615,6 +617,34 @@ public:
     // The event bar's chart window follows the focused frame.
     void FollowEventBarFrame();
 
+    // ===== The tool bar and the bar states (ChartCtrlToolBar.h)
+    // Sets the state (and previous state); makes the tool bar unless the state is -1 or 2
+    // and hands it the focused chart window; relayout 1 lays the control out again.
+    void CreateDlgToolBar(ENToolBarPos state, int relayout);
+    // The task bar's states (its window comes with the task bar).
+    void CreateDlgTaskBar(ENTaskBarPos state, int relayout);
+    // Moves, hides or shows the bar; the state it already has changes nothing.
+    void ResizeToolBar(ENToolBarPos state);
+    void ResizeTaskBar(ENTaskBarPos state);
+    // The task bar's width while it stands on the left, else 0.
+    int GetTaskBarSize() const;
+    // The tool bar follows the frame of that window id (the focused frame for a negative id).
+    void ResetToolBarStatus(long frameWndId);
+    CChartToolBar* GetToolBar() const { return m_pToolBar; }
+    // The tool bar's window in its area of the control.
+    void PlaceToolBar(const CRect& area);
+    // The focused frame's chart window handed to the tool bar.
+    void ToolBarFollowFrame(ChartFrame* frame);
+    // A frame about to go: the tool bar keeps no link to its chart window.
+    void ToolBarForgetFrame(ChartFrame* frame);
+    // After a tool change on the frames: release or refresh the tool bar's buttons.
+    void ResetToolBarButtons();
+    // WM_CHART_USER_TOOLBAR_RELOAD: every frame's bottom bar reads its list again.
+    LRESULT OnUserToolBarReload(WPARAM wParam, LPARAM lParam);
+    // Commands 32830 (user tool-bar wizard) and 32819 (bottom-bar wizard).
+    void RunUserToolWizard();
+    void RunUserScrollWizard();
+
     // ===== Frame layout, resize engine, synchronisation and the geometry pass
     // The number of frames of a layout code (the frames in use for a code outside them).
     int GetChartFrameSize(int layoutCode);
@@ -850,6 +880,9 @@ public:
     int m_nScrollBarFrameIndex = 0;
     int m_nTaskBarWidth = 160;
     int m_nEventBarHeight = 120;
+    // The tool bar's links to this control and to the focused chart window.
+    std::unique_ptr<ToolBarOwner> m_pToolBarOwner;
+    std::unique_ptr<ToolBarWindow> m_pToolBarWindow;
     QString m_strPathChtSys;
     QString m_strChtTRNumber;
     QString m_strPathChtUserRoot;
