@@ -39,6 +39,7 @@ class CDataRepeatDlg;
 class CPacket;
 class CPacketMemory;
 class CProperty_BASE;
+class COptimizeMainDlg;
 
 // The chart window of one frame: it owns the chart area (a CBlockChain whose first pane is
 // the main pane), keeps the frame's item, period and display state and shows the chart
@@ -545,8 +546,8 @@ public:
     void DelFormMenuItem(const QString& text) { m_arFormMenuDel.append(text); }
     const QStringList& GetFormMenuAdd() const { return m_arFormMenuAdd; }
     const QStringList& GetFormMenuDel() const { return m_arFormMenuDel; }
-    // The strategy optimizer for a strategy's name: 1 on OK with trade filled, 0 cancelled.
-    // It comes with the command table; until then no dialog opens and it counts as cancelled.
+    // The strategy optimizer in its variable-setting use for a strategy's name, the trade
+    // records handed in with useTrade 1: 1 on OK with trade filled, 0 cancelled.
     int DoOptimizeDlg(const QString& name, tagOptimizeTradeInfo* trade, int useTrade);
     // The strategy optimizer over the frame's item and bars ("최적화전략", command 32911),
     // modal; nothing for a graph frame or without bars (ChartWndOptimize.cpp).
@@ -1076,11 +1077,26 @@ private:
     void EndContinuousDrawing();
     BOOL RunCommand(UINT id);
     BOOL RunObjectCommand(UINT id);
-    void RunMainCommand(UINT id);
+    // FALSE only when the row refused (an item rotation that cannot start).
+    BOOL RunMainCommand(UINT id);
     void AddFavouriteIndicator(UINT id);
     void ToggleCurrencyScale();
     void RunBasicChart();
     void FillMenuResources();
+    // Command rows' dialogs and print (ChartWndCommandRows.cpp, ChartWndOptimize.cpp).
+public:
+    // The special price chart's calculation dialog over the main pane: 1.
+    int CallCalcPriceDlg();
+    // The owning control's window printed as a picture, landscape, with the print dialog.
+    void PrintChart();
+    // The selected drawing's property dialog (command 32772).
+    void CallDrawingProperty();
+    // The selected strategy's own settings in the optimizer; the pane takes them on OK.
+    void OptimizeSelectedStrategy();
+
+private:
+    // The optimizer's inputs from the frame's item, bars and control; false without bars.
+    bool FillOptimizeDlg(COptimizeMainDlg& dialog);
     std::unique_ptr<QMenu> m_menuObject;
     int m_bMenusFilled = 0;
 

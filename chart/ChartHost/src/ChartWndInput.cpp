@@ -137,10 +137,7 @@ void CChartWnd::OnLButtonDblClk(UINT flags, CPoint point)
     if (m_nSelObjYScale == kNewsScale) {
         SendNewsLink();
     } else if (m_nSelObjKind == kStrategyKind) {
-        tagOptimizeTradeInfo trade;
-        const QString name = m_pBasicBlock->GetObjectSelectedName();
-        if (DoOptimizeDlg(name, &trade, 1) == 1 && m_pBasicBlock->ChangeFMOptimiObj(name, &trade) == 1)
-            RedrawChart();
+        OptimizeSelectedStrategy();
     } else if (m_nSelObjKind != -1 && !IsEventDisabled(17) && GetObjPriceType() != kMarketMapPrice) {
         OnObjectDoubleClicked();
     }

@@ -16,6 +16,9 @@ class CProperty_BASE;
 class CProperty_YLAYER;
 
 class CCharTotProperty;
+// Order notices and trade marks (the pane's records).
+struct CTradeItem;
+struct tagOrderLinkInfo;
 
 // The one contract through which a host drives a chart control. Hosts call the operations
 // by their place, so the order below is the interface: an operation is never moved, and
@@ -235,7 +238,15 @@ public:
     virtual void SetOrderAccount(int frameId, QString account) = 0;
     virtual void SetOrderPassword(int frameId, QString password) = 0;
     virtual void SetOrderPosition(int frameId, unsigned char position) = 0;
+    // Order notices from the trading side.
+    virtual void DoOrderErrorEvent(int frameId, int code) = 0;
+    virtual void DoOrderAcceptEvent(int frameId, int code, QString key) = 0;
     virtual void ChangeOrderStatus(int status) = 0;
+    // Order notices from the trading side.
+    virtual void DoOrderDeleteEvent(int frameId, int mode) = 0;
+    virtual int DoOrderAddEvent(QString code, tagOrderLinkInfo info) = 0;
+    virtual void DoOrderAcceptReal(tagOrderLinkInfo info) = 0;
+    virtual void SetHogaOrderPrice(int frameId, int which, double price, double unit) = 0;
     virtual HWND GetChartHandle() = 0;
     virtual void SetFxItemList(QString list) = 0;
     virtual void CreateDirectoryW() = 0;
@@ -254,6 +265,14 @@ public:
     virtual void SetCurrentPriceIndex(int frameId, int index) = 0;
     virtual void SetHorzBaseLine(int frameId, double value, long colour, long style, long weight) = 0;
     virtual void SetVertBaseLine(int frameId, double value, long colour, long style, long weight, short extend) = 0;
+    // Trade marks.
+    virtual void InitTradeListInfo(int frameId, int list, int redraw) = 0;
+    virtual void SetTradeArray(int frameId, QList<CTradeItem>& list0, QList<CTradeItem>& list1) = 0;
+    virtual void SetTradeArray(int frameId, QList<CTradeItem>& list, double from, int mode, int which) = 0;
+    virtual void AddTradeItem(int frameId, CTradeItem item, int list) = 0;
+    virtual void SetTradeBuySelInfo(double a, double b, double c, double d, double e, double f) = 0;
+    virtual int GetTradeBuySelInfo(double& a, double& b, double& c, double& d, double& e, double& f) = 0;
+    virtual int GetTradeArray(int frameId, int list, QList<CTradeItem>& out) = 0;
     virtual void SetSysTrdUserAccept(int accept) = 0;
     virtual int IsSysTrdUserAccept() = 0;
     virtual int GetFuncToolType(int unused, int tool) = 0;
