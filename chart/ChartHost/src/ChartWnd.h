@@ -1055,6 +1055,26 @@ private:
     QString m_strDragText;
     friend struct ChartWndDragProbe;
 
+    // Zoom events, title following and the mouse leave (ChartWndZoom.cpp,
+    // ChartWndMouseTrack.cpp).
+public:
+    // WM_CHART_ZOOM: the zoom event (-1 out, 0 all data on/off, 1 in, 2 and 5 a view count,
+    // 4 re-check all data in view) with its value; 1.
+    LRESULT OnChartZoomChange(int event, int value);
+    void DoZoomChange(int kind, int count, int redraw) override;
+    // The mouse left the window while something followed it: all of that is hidden; 0.
+    LRESULT OnMouseLeave();
+    int IsMouseTracking() const { return m_bMouseTracking; }
+
+protected:
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void FollowTitle(int mode, CPoint point);
+    void FollowTitleOnPress(CPoint point);
+    void FollowTitleOnMove(CPoint point);
+    void RequestMouseTracking();
+
     // ===== Commands and context menus (ChartWndCommands.cpp, ChartWndContextMenu.cpp).
 public:
     int IsShowDataGridDlg() override { return m_bShowDataGrid; }

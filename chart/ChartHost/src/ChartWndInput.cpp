@@ -76,6 +76,9 @@ void CChartWnd::OnLButtonDown(UINT flags, CPoint point)
     }
     if (!m_pBlockChain || !m_pBasicBlock || m_pBasicBlock->IsHighLowestDrawing(point))
         return;
+    FollowTitleOnPress(point);
+    if (m_bShowDataToolTip)
+        ChangeShowDataToolTipDlg(0);
     m_ptDrop = screen;
     m_bDragActive = m_bCursorReplaced = 0;
     const int tool = m_pBasicBlock->GetANALToolType();
@@ -177,8 +180,10 @@ void CChartWnd::OnMouseMove(UINT flags, CPoint point)
     m_ptMouse = QPoint(point.x, point.y);
     if (m_pBlockChain)
         m_pBlockChain->OnMouseMove(flags, point);
+    FollowTitleOnMove(point);
     if (flags == MK_LBUTTON && m_pBasicBlock && (m_nSelObjKind != -1 || m_pBasicBlock->IsANALSelected()))
         TrackObjectDrag(point);
+    RequestMouseTracking();
 }
 
 int CChartWnd::DoMouseWheel(UINT, short delta, CPoint)
@@ -205,7 +210,7 @@ int CChartWnd::TranslateChartKey(UINT key)
     }
     if (key == chart_host::VK_CHART_MULTIPLY) {
         const int showAll = m_pBlockChain->IsShowAllStatus() ? 0 : 1;
-        m_pBlockChain->OnZoomChange(0, showAll, -1, 1, 1);
+        OnChartZoomChange(0, showAll);
         SetShowAllStatus(showAll);
         return 1;
     }
