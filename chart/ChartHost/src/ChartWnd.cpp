@@ -72,6 +72,7 @@ CChartWnd::CChartWnd()
 CChartWnd::~CChartWnd()
 {
     DragDropRegister(0);
+    FreeDragImage();
     // Trend lines kept across a restart.
     SaveToolsOfItemLink();
     m_pBasicBlock = nullptr;
@@ -271,6 +272,8 @@ LRESULT CChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return OnChartHScroll(wParam, lParam);
     case WM_CHART_ZOOM:
         return OnChartZoomChange(int(wParam), int(lParam));
+    case WM_CHART_DATA_DROP:
+        return OnDataDropEvent(wParam, lParam);
     case WM_CHART_ANAL_PROPERTY:
         return OnANALPropertyCall(wParam, lParam);
     case WM_CHART_ANAL_ONEPOINT_APPLY:

@@ -1053,6 +1053,27 @@ private:
     bool DeleteDraggedOut();
     int m_bDragActive = 0, m_bCursorReplaced = 0;
     QString m_strDragText;
+    // Drops handed to the window (ChartWndDropEvent.cpp).
+public:
+    void DoDropEvent(const QString& text, const QPoint& screen) override;
+    // WM_CHART_DATA_DROP on the window: lParam the dropped file's wide path, loaded as user
+    // data; 1.
+    LRESULT OnDataDropEvent(WPARAM wParam, LPARAM lParam);
+
+private:
+    // The drag image (ChartWndDragImage.cpp): the item's name over the object's, white on
+    // black, a small window under the cursor while the object is outside its frame.
+public:
+    // 1 when the image was made, 0 for two empty texts.
+    int CreateDragImage(const QString& objectText, const QString& itemText);
+    void FreeDragImage();
+    const QWidget* GetDragImage() const { return m_pDragImage; }
+
+private:
+    void MoveDragImage(const QPoint& screen);
+    QString DragItemText() const;
+    QString DragObjectText() const;
+    QWidget* m_pDragImage = nullptr; // owned, a top-level window
     friend struct ChartWndDragProbe;
 
     // Zoom events, title following and the mouse leave (ChartWndZoom.cpp,

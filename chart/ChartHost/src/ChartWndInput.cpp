@@ -92,8 +92,10 @@ void CChartWnd::OnLButtonDown(UINT flags, CPoint point)
     // The text box keeps the keyboard for its edit.
     if (tool != kTextBoxTool)
         QWidget::setFocus(Qt::MouseFocusReason);
+    m_strDragText.clear();
     m_nSelObjKind = m_pBasicBlock->GetObjectSelectedKind();
     m_nSelObjYScale = m_pBasicBlock->GetObjectSelectedYScale();
+    FreeDragImage();
 }
 
 void CChartWnd::OnLButtonUp(UINT flags, CPoint point)

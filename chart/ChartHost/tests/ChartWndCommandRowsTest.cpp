@@ -7,6 +7,7 @@
 #include "ChartDialogs/OptimizeMainDlg.h"
 #include "ChartDialogs/OptimizeSettingPages.h"
 
+#include "ChartPaint/BlockChain.h"
 #include "ChartPaint/PaneRecords.h"
 
 #include <QApplication>
@@ -144,4 +145,30 @@ TEST_F(ChartWndCommandRows, StrategyOptimizerHandsTheRecordsInAndBackOnlyOnOk)
     EXPECT_EQ(seen, 2);
     EXPECT_EQ(trade.setup.InvestFund1, 777);
     EXPECT_EQ(trade.payoff.MaxStoploss, 1);
+}
+
+using ChartWndDrop = ChartCommandFixture;
+
+// A drop text the host hands to the control reaches the current frame's window, which adds
+// the object when the point lies on it.
+TEST_F(ChartWndDrop, AHandedDropTextAddsItsObjectOnlyOverTheWindow)
+{
+    wnd->GetBlockChain()->ChangeVolumeShow(0);
+    ASSERT_EQ(pane->IsExistVolumeChart(), 0);
+    const QPoint inside = wnd->mapToGlobal(QPoint(20, 20));
+    const QPoint outside = wnd->mapToGlobal(QPoint(-5, 20));
+    wnd->DoDropEvent(QStringLiteral("[Volume]@"), outside);
+    EXPECT_EQ(pane->IsExistVolumeChart(), 0);
+    wnd->DoDropEvent(QStringLiteral("[Frame]0"), inside);
+    wnd->DoDropEvent(QStringLiteral("[Indica]NoScale"), inside);
+    EXPECT_EQ(pane->IsExistVolumeChart(), 0);
+
+    control.m_arChartManager = {frame.get()};
+    control.SetCurrentChartIndex(0);
+    control.DoDropEvent(QStringLiteral("[Volume]@"), CPoint(inside.x(), inside.y()));
+    EXPECT_EQ(pane->IsExistVolumeChart(), 1);
+    // A current index outside the list reaches no frame.
+    control.SetCurrentChartIndex(5);
+    control.DoDropEvent(QStringLiteral("[Volume]@"), CPoint(inside.x(), inside.y()));
+    control.m_arChartManager.clear();
 }

@@ -328,6 +328,11 @@ public:
     // ===== Workspaces
     // Takes a workspace's chart setting (item, period, panes and objects) as its own.
     virtual void ApplyWorkspaceProperty(const CProperty_BASE& record) {}
+
+    // ===== Drops handed to the window directly
+    // A drop text at a screen point: the object it names is added when the point lies on
+    // the window.
+    virtual void DoDropEvent(const QString& text, const QPoint& screen) {}
 };
 
 // One chart frame: a child window of the control holding one chart window and optionally
