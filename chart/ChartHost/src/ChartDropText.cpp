@@ -39,6 +39,13 @@ template <std::size_t N> const Section* FindSection(const QString& text, const S
     return nullptr;
 }
 
+// A market indicator's name; the news list goes on its own scale.
+void ReadMarket(const QString& body, DropText& drop)
+{
+    drop.name = body;
+    drop.yScale = body == kNewsList ? kNewsScale : kMarketScale;
+}
+
 void ReadItem(QString body, DropText& drop)
 {
     body.remove(QStringLiteral("[Chart]"));
@@ -82,8 +89,7 @@ DropText ParseDropText(const QString& text, bool graph)
         break;
     }
     case DropKind::Market:
-        drop.name = body;
-        drop.yScale = body == kNewsList ? kNewsScale : kMarketScale;
+        ReadMarket(body, drop);
         break;
     case DropKind::Volume:
         drop.name = QStringLiteral("거래량");
@@ -138,8 +144,7 @@ DropText ParseWindowDropText(const QString& text)
             drop.name = QStringLiteral("거래량");
             break;
         case DropKind::Market:
-            drop.name = body;
-            drop.yScale = body == kNewsList ? kNewsScale : kMarketScale;
+            ReadMarket(body, drop);
             break;
         default:
             drop.name = body;

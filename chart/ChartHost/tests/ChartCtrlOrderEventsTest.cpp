@@ -1,13 +1,11 @@
 // Order notices and trade marks through the control: which frames' panes receive them, and
 // the order password kept out of every file the chart writes and out of the log.
 #include "ChartCommandFixture.h"
+#include "SecretScan.h"
 
 #include "ChartDialogs/ToolKinds.h"
 #include "ChartPaint/PaneRecords.h"
 
-#include <QDirIterator>
-#include <QFileInfo>
-#include <QLoggingCategory>
 
 namespace {
 
@@ -131,12 +129,7 @@ TEST_F(ChartCtrlOrderEvents, TradeMarksGoToTheFrameOfTheIdAndTheFiguresStayWithT
 TEST_F(ChartCtrlOrderFiles, ThePasswordReachesNoDrawingPeriodOrWorkspaceFileNorTheLog)
 {
     const QString password = QStringLiteral("Pw9!x7Q");
-    QStringList logged;
-    static QStringList* sink = nullptr;
-    sink = &logged;
-    const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext&, const QString& text) { sink->append(text); });
-    QLoggingCategory::setFilterRules(QStringLiteral("kavra.*=true"));
+    LogCapture log;
 
     IChartCtrl& host = control;
     host.SetOrderAccount(100, QStringLiteral("111-22-333"));
@@ -157,21 +150,7 @@ TEST_F(ChartCtrlOrderFiles, ThePasswordReachesNoDrawingPeriodOrWorkspaceFileNorT
     wnd->SaveCommProperty();
     wnd->OnCmdMsg(32848, 0);
 
-    qInstallMessageHandler(previous);
-    QLoggingCategory::setFilterRules(QString());
-    QStringList suffixes;
-    QDirIterator it(folders.path(), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
-        suffixes.append(QFileInfo(file).suffix().toLower());
-        for (const QByteArray& form : {password.toUtf8(), QByteArray(reinterpret_cast<const char*>(password.utf16()),
-                                                                     password.size() * 2)})
-            EXPECT_FALSE(bytes.contains(form)) << file.fileName().toStdString();
-    }
+    const QStringList suffixes = ExpectSecretNowhere(password, folders.path(), log.Stop());
     for (const char* written : {"sap", "lcp", "lcw"})
         EXPECT_TRUE(suffixes.contains(QString::fromLatin1(written))) << written << " was not written";
-    for (const QString& text : logged)
-        EXPECT_FALSE(text.contains(password)) << text.toStdString();
 }
