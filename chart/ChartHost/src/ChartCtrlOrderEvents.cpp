@@ -119,3 +119,9 @@ int CChartCtrl::GetTradeArray(int frameId, int list, QList<CTradeItem>& out)
     pane->GetTradeArray(list, out);
     return 1;
 }
+
+void CChartCtrl::SetAmount1PointValue(int frameId, double value)
+{
+    if (ChartFrameWindow* window = WindowOf(GetChartManger(frameId)))
+        window->SetAmount1PointValue(value);
+}

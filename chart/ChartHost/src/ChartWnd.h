@@ -1056,6 +1056,8 @@ private:
     // Drops handed to the window (ChartWndDropEvent.cpp).
 public:
     void DoDropEvent(const QString& text, const QPoint& screen) override;
+    void SetAmount1PointValue(double value) override { m_dAmount1PointValue = value; }
+    double GetAmount1PointValue() const { return m_dAmount1PointValue; }
     // WM_CHART_DATA_DROP on the window: lParam the dropped file's wide path, loaded as user
     // data; 1.
     LRESULT OnDataDropEvent(WPARAM wParam, LPARAM lParam);
@@ -1074,6 +1076,7 @@ private:
     QString DragItemText() const;
     QString DragObjectText() const;
     QWidget* m_pDragImage = nullptr; // owned, a top-level window
+    double m_dAmount1PointValue = DBL_MAX;
     friend struct ChartWndDragProbe;
 
     // Zoom events, title following and the mouse leave (ChartWndZoom.cpp,

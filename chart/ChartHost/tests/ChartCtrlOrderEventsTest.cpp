@@ -87,6 +87,11 @@ TEST_F(ChartCtrlOrderEvents, NoticesReachTheFramesOfTheirCodeOrId)
     host.DoOrderErrorEvent(555, 7);
     host.DoOrderAcceptEvent(555, 1, QStringLiteral("K1"));
     host.SetHogaOrderPrice(555, 1, 100, 0.5);
+    // The value of one price point stays with the frame of the id.
+    host.SetAmount1PointValue(101, 250000);
+    host.SetAmount1PointValue(555, 1);
+    EXPECT_EQ(other.GetAmount1PointValue(), 250000);
+    EXPECT_EQ(wnd->GetAmount1PointValue(), DBL_MAX);
 }
 
 TEST_F(ChartCtrlOrderEvents, TradeMarksGoToTheFrameOfTheIdAndTheFiguresStayWithTheControl)

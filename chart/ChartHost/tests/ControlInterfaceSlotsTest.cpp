@@ -441,6 +441,7 @@ TEST(ChartCtrlInterface, EveryDeclaredOperationKeepsThePublishedOrder)
         {"SetTradeAlert", 1, SlotOf(&IChartCtrl::SetTradeAlert)},
         {"ChangeFrameSkinType", 1, SlotOf(&IChartCtrl::ChangeFrameSkinType)},
         {"SetTimerLogicMode", 1, SlotOf(&IChartCtrl::SetTimerLogicMode)},
+        {"SetAmount1PointValue", 1, SlotOf(&IChartCtrl::SetAmount1PointValue)},
     };
     ExpectListOrder(kChartCtrlPart, std::size(kChartCtrlPart), declared);
 }

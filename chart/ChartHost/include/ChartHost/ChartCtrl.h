@@ -54,6 +54,7 @@ public:
     int GetTradeBuySelInfo(double& a, double& b, double& c, double& d, double& e, double& f) override;
     // 1 and the pane's list copied when the frame exists, 0 without it.
     int GetTradeArray(int frameId, int list, QList<CTradeItem>& out) override;
+    void SetAmount1PointValue(int frameId, double value) override;
 
     // The codes for which tick and minute periods may be applied; Add gives the position.
     void Init_I_F_EnableMinTickList() { m_arEnableMinTickCode.clear(); }

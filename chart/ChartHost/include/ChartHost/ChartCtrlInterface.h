@@ -283,6 +283,8 @@ public:
     // Chart settings and the configuration dialogs.
     virtual void ChangeFrameSkinType() = 0;
     virtual void SetTimerLogicMode(int frameId, int market) = 0;
+    // The value of one price point of the frame's item, for orders from the chart.
+    virtual void SetAmount1PointValue(int frameId, double value) = 0;
 
 protected:
     ~IChartCtrl() = default;
