@@ -2,6 +2,7 @@
 // what each dialog is handed, what comes back on OK and Cancel, and the refused rotation.
 #include "ChartCommandFixture.h"
 
+#include "ChartDialogs/ConfigMainFrameDlg.h"
 #include "ChartDialogs/ObjectPriceDlg.h"
 #include "ChartDialogs/OptimizeIds.h"
 #include "ChartDialogs/OptimizeMainDlg.h"
@@ -82,6 +83,17 @@ TEST_F(ChartWndCommandRows, PrintOffersThePrintDialogAndCancellingPrintsNothing)
     AnswerNext<QPrintDialog>([](QPrintDialog&) {}, Reject<QPrintDialog>, &seen);
     EXPECT_TRUE(wnd->OnCmdMsg(32915, 0));
     EXPECT_EQ(seen, 1);
+}
+
+TEST_F(ChartWndCommandRows, IndicatorSettingsOpenTheControlsConfigurationOverTheFrame)
+{
+    control.m_arChartManager = {frame.get()};
+    int seen = 0;
+    AnswerNext<CConfigMainFrameDlg>([](CConfigMainFrameDlg&) {}, Reject<CConfigMainFrameDlg>, &seen);
+    EXPECT_TRUE(wnd->OnCmdMsg(32810, 0));
+    control.m_arChartManager.clear();
+    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(control.GetLastConfigDialog(), ConfigDialog::MainFrame);
 }
 
 TEST_F(ChartWndCommandRows, TemplateRowTogglesTheControlsTemplateWindow)
