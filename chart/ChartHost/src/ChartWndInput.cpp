@@ -8,6 +8,7 @@
 #include "ChartHostLog.h"
 #include "ChartKeys.h"
 #include "ChartManager.h"
+#include "ChartScrollBar.h"
 #include "ChartScreenPoint.h"
 
 #include "ChartPaint/BasicBlock.h"
@@ -214,6 +215,9 @@ int CChartWnd::TranslateChartKey(UINT key)
         const int showAll = m_pBlockChain->IsShowAllStatus() ? 0 : 1;
         OnChartZoomChange(0, showAll);
         SetShowAllStatus(showAll);
+        // The frame's scroll bar shows the state too.
+        if (CChartScrollBar* bar = m_pParentMger ? m_pParentMger->GetScrollBar() : nullptr)
+            bar->SetShowAllStatus(showAll);
         return 1;
     }
     // Home is not one of the chart's keys.
