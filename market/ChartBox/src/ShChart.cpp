@@ -186,6 +186,13 @@ int CShChart::Create(HWND parent, IFormCtrl* form, int id)
     return 1;
 }
 
+int CShChart::IsIgnoreRMenu(const CPoint* point)
+{
+    if (m_pChart || m_pGraph)
+        return 1;
+    return CCtrlBase::IsIgnoreRMenu(point);
+}
+
 void CShChart::AfterLoad()
 {
     CCtrlBase::AfterLoad();

@@ -703,6 +703,8 @@ public:
     LRESULT OnUserLButtonUp(WPARAM wParam, LPARAM lParam);
     // A drop (0x82F): a title "[Frame]n" dropped on another frame swaps the two.
     LRESULT OnDataDropEvent(WPARAM wParam, LPARAM lParam);
+    // A drop text the host hands to the current frame's window (ChartCtrlDrop.h).
+    void DoDropEvent(QString text, CPoint screen);
     // The layout's messages of the window procedure; false for any other message.
     bool OnFrameLayoutMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 

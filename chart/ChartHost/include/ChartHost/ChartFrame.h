@@ -362,6 +362,13 @@ public:
     virtual void SetANALObjectLists(QList<CANALDraw*>* list, int freeList) {}
     // Such a list deleted unused.
     virtual void DeleteANALObjectLists(QList<CANALDraw*>* list) {}
+
+    // ===== Drops handed to the window directly
+    // A drop text at a screen point: the object it names is added when the point lies on
+    // the window.
+    virtual void DoDropEvent(const QString& text, const QPoint& screen) {}
+    // The value of one price point of the item, kept for orders placed from the chart.
+    virtual void SetAmount1PointValue(double value) {}
 };
 
 // One chart frame: a child window of the control holding one chart window and optionally

@@ -38,6 +38,9 @@ public:
     // At run time the item of the properties is started once the form is loaded.
     void AfterLoad() override;
     void InitTypeLibrary() override;
+    // The hosted chart shows its own context menus on its frames and consumes the right
+    // button there: the screen's menu stays away from the box while a chart is hosted.
+    int IsIgnoreRMenu(const CPoint* point) override;
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
