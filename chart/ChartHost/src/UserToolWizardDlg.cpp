@@ -8,6 +8,7 @@
 
 #include "platform/Profile.h"
 #include "platform/Window.h"
+#include "platform/MessageBox.h"
 
 #include <QApplication>
 #include <QGridLayout>
