@@ -30,6 +30,8 @@
 // Workspaces
 #include "ChartCtrlSameConfig.h"
 #include "ChartCtrlWorkspace.h"
+// The tab bar of a maximised frame set.
+#include "ChartCtrlTabBar.h"
 
 Q_LOGGING_CATEGORY(lcChartHost, "kavra.chart.host")
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // Operations of concerns still to come, with empty bodies until they land: the control
-// bars (CreateDlgBars, CreateDlgTabBar, DestroyChtCtrlBar).
+// bars (CreateDlgBars, DestroyChtCtrlBar).
 // The owner of each builds it here and deletes its stub lines.
 
 #include "ChartHost/ChartCtrlBase.h"
@@ -9,5 +9,4 @@
 #include "ChartHostLog.h"
 
 template <class Interface> void CChartCtrlBase<Interface>::CreateDlgBars(ENTopBarStatus, ENTaskBarPos, ENToolBarPos) {}
-template <class Interface> void CChartCtrlBase<Interface>::CreateDlgTabBar(int, int) {}
 template <class Interface> void CChartCtrlBase<Interface>::DestroyChtCtrlBar() {}
