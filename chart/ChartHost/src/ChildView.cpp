@@ -10,12 +10,12 @@ using namespace child_view;
 
 namespace {
 
-constexpr int kSpecialFirst = 10;
-constexpr int kCycleChart = 17;
-constexpr int kTickPeriod = 0, kYearPeriod = 8;
-constexpr int kIndicator = 2;
+constexpr int kChildViewSpecialFirst = 10;
+constexpr int kChildViewCycleChart = 17;
+constexpr int kChildViewTick = 0, kChildViewYear = 8;
+constexpr int kChildViewIndicator = 2;
 
-int OverlapOf(UINT id)
+int ChildViewOverlapOf(UINT id)
 {
     return id == kOverlapNone ? -1 : int(id) - 32790;
 }
@@ -32,7 +32,7 @@ BOOL CChildView::OnCmdMsg(UINT nID, int nCode, QAction* update)
             checked = int(nID - kPriceFirst) == m_nPriceKind;
         } else if (nID >= kOverlapNone && nID <= kOverlapLast) {
             marks = true;
-            checked = OverlapOf(nID) == m_nOverlapKind;
+            checked = ChildViewOverlapOf(nID) == m_nOverlapKind;
         }
         // Every query counts as answered; an item outside the ranges keeps its state.
         if (update && marks) {
@@ -78,14 +78,14 @@ void CChildView::OnPriceKind(int kind)
     if (!m_pChartWnd || kind == m_nPriceKind)
         return;
     const int period = m_pChartWnd->GetPacketPeriodType();
-    if (m_pChartWnd->GetCalcPriceKind() != -1 && kind >= kSpecialFirst) {
+    if (m_pChartWnd->GetCalcPriceKind() != -1 && kind >= kChildViewSpecialFirst) {
         // A special chart cannot lie under an overlap: the overlap goes, the kind stays.
         Refuse("해당차트와 중첩은 지원하지 않습니다");
         m_nOverlapKind = -1;
         m_pChartWnd->ChangePriceKind(-1, 1);
-    } else if (kind == kCycleChart && period == kTickPeriod) {
+    } else if (kind == kChildViewCycleChart && period == kChildViewTick) {
         Refuse("주기차트는 틱을 지원하지 않습니다");
-    } else if (kind == kCycleChart && period == kYearPeriod) {
+    } else if (kind == kChildViewCycleChart && period == kChildViewYear) {
         Refuse("주기차트는 년을 지원하지 않습니다");
     } else {
         m_nPriceKind = kind;
@@ -99,8 +99,8 @@ void CChildView::OnOverlapKind(UINT id)
 {
     if (!m_pChartWnd)
         return;
-    int kind = OverlapOf(id);
-    if (m_pChartWnd->GetObjPriceType() >= kSpecialFirst && kind != -1) {
+    int kind = ChildViewOverlapOf(id);
+    if (m_pChartWnd->GetObjPriceType() >= kChildViewSpecialFirst && kind != -1) {
         Refuse("해당차트와 중첩은 지원하지 않습니다");
         kind = -1;
     }
@@ -113,7 +113,7 @@ void CChildView::OnOverlapKind(UINT id)
 
 void CChildView::OnAddObject()
 {
-    if (m_nObjKind != kIndicator || !m_pChartCtrl || !m_pChartWnd)
+    if (m_nObjKind != kChildViewIndicator || !m_pChartCtrl || !m_pChartWnd)
         return;
     if (m_pChartCtrl->IsFrameSyncEvent() == 1)
         m_pChartCtrl->AddFMChartObj(m_nObjKind, m_nObjNumber, m_strObjName, 0);
