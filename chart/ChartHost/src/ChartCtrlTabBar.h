@@ -49,15 +49,9 @@ template <class Interface> bool CChartCtrlBase<Interface>::RefillTabBar()
 
 template <class Interface> bool CChartCtrlBase<Interface>::RenameFrameTab(int index)
 {
-    if (!m_pTabBar) {
-        const BOOL show = m_bShowTabBar;
-        CreateDlgTabBar(1, 0);
-        m_bShowTabBar = show;
-        if (!m_pTabBar)
-            return false;
-        RefillTabBar();
-        return true;
-    }
+    // A bar made now is filled with every frame's title.
+    if (!m_pTabBar)
+        return RefillTabBar();
     ChartFrame* frame = m_arChartManager.value(index);
     if (frame)
         m_pTabBar->SetTabText(index, frame->GetChartTitle());

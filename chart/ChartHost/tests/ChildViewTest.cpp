@@ -2,7 +2,7 @@
 // and the update queries it answers.
 #include "ChildView.h"
 
-#include "ChartHost/ChartFrame.h"
+#include "StubChartWindow.h"
 
 #include "platform/Sound.h"
 
@@ -14,23 +14,8 @@
 namespace {
 
 // A chart window that logs what the child view asks of it.
-class ChartDouble : public ChartFrameWindow {
+class ChartDouble : public StubChartWindow {
 public:
-    void SetFX_Order_Chart(int) override {}
-    void SetChartFrameType(ENChartFrameType) override {}
-    void SetChartDesignMode(BOOL) override {}
-    void LoadDesignSampleData(int) override {}
-    void SetShowTopBar(int) override {}
-    void SetLoginToDate(int) override {}
-    void SetLogoWallPaper(BOOL) override {}
-    void SetLogoPathWallPaper(const QString&) override {}
-    int GetChartBlockCount() override { return 1; }
-    void SetFocus() override {}
-    CBasicBlock* GetBasicBlock() override { return nullptr; }
-    void ChangeShowDataGridDlg(int) override {}
-    void SaveChartProperty(const QString&) override {}
-    void SaveCommProperty() override {}
-    int GetPacketViewSize() override { return 0; }
 
     int GetObjPriceType() override { return price; }
     int GetCalcPriceKind() override { return overlap; }

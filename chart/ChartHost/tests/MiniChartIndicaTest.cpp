@@ -5,7 +5,7 @@
 
 #include "ExternalTool.h"
 
-#include "ChartHost/ChartFrame.h"
+#include "StubChartWindow.h"
 
 #include "ChartKernel/DBSubINDICA.h"
 
@@ -131,23 +131,8 @@ TEST(MiniChartIndicaCatalog, TheTypeNumberComesFromTheIndicatorsFile)
 
 namespace {
 
-class AddTarget : public ChartFrameWindow, public ChartAddOwner {
+class AddTarget : public StubChartWindow, public ChartAddOwner {
 public:
-    void SetFX_Order_Chart(int) override {}
-    void SetChartFrameType(ENChartFrameType) override {}
-    void SetChartDesignMode(BOOL) override {}
-    void LoadDesignSampleData(int) override {}
-    void SetShowTopBar(int) override {}
-    void SetLoginToDate(int) override {}
-    void SetLogoWallPaper(BOOL) override {}
-    void SetLogoPathWallPaper(const QString&) override {}
-    int GetChartBlockCount() override { return 1; }
-    void SetFocus() override {}
-    CBasicBlock* GetBasicBlock() override { return nullptr; }
-    void ChangeShowDataGridDlg(int) override {}
-    void SaveChartProperty(const QString&) override {}
-    void SaveCommProperty() override {}
-    int GetPacketViewSize() override { return 0; }
     int IsFrameSync() override { return windowSync; }
     void AddFMChartObject(ENObjectKindType kind, int number, const QString& name, int flag) override
     {
