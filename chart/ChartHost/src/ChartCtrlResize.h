@@ -199,7 +199,9 @@ template <class Interface> int CChartCtrlBase<Interface>::OnImpFrameResize(ENRes
     case 13: {
         const int previous = m_nCurrentChartIndex;
         m_bChartFrameMax = FALSE;
-        m_nCurrentChartIndex = param;
+        // "기본크기" beside the tabs names no frame (-1): the focused frame stays focused.
+        if (param >= 0 && param < m_arChartManager.size())
+            m_nCurrentChartIndex = param;
         ResetFrameRatio();
         m_bShowTabBar = FALSE;
         SendSize(0);

@@ -267,11 +267,21 @@ TEST_F(ControlTabBar, AMaximisedSetListsEveryFrameAndItsTabsDriveTheFrames)
     EXPECT_EQ(Tabs(bar), QStringList({"1 - B", "2 - C"}));
     EXPECT_EQ(bar->GetTabCtrl()->currentIndex(), chart->GetCurrentChartIndex());
 
-    // "기본크기" beside the tabs: tiled again and the bar put away.
+    // "기본크기" beside the tabs: tiled again, the bar put away, the focused frame kept.
+    const int focused = chart->GetCurrentChartIndex();
     pick.pick = QStringLiteral("기본크기");
     bar->OnContextMenu(bar->mapToGlobal(QPoint(990, 9)));
     EXPECT_FALSE(chart->m_bChartFrameMax);
     EXPECT_TRUE(bar->geometry().isEmpty());
+    EXPECT_EQ(chart->GetCurrentChartIndex(), focused);
+    EXPECT_EQ(Frame(chart->GetChartID(focused))->focus, 1);
+
+    // The bar wanted again through the bar message: made when it is missing.
+    chart->DestroyTabBar();
+    chart->m_bShowTabBar = FALSE;
+    EXPECT_EQ(SendMessage(chart->GetChartHandle(), WM_CHART_BAR_RESIZE, 5, 1), 1);
+    EXPECT_NE(chart->m_pTabBar, nullptr);
+    EXPECT_TRUE(chart->m_bShowTabBar);
 }
 
 TEST_F(ControlTabBar, AddingAFrameWhileMaximisedSelectsItsTabAndDeleteAllEmptiesTheBar)
