@@ -5,6 +5,7 @@
 
 #include "ChartHost/ChartCtrlBase.h"
 
+#include "ChartCtrlCommandTable.h"
 #include "ChartHostLog.h"
 
 #include "ChartPaint/BasicBlock.h"
@@ -156,32 +157,32 @@ template <class Interface> BOOL CChartCtrlBase<Interface>::OnCmdMsg(UINT id, int
 {
     if (code == -1)
         return TRUE;
-    if (id >= 10001 && id <= 10079) {
-        ChangeANALToolType(ENANALToolType(id - 10001), 1, 1);
+    const chart_host::CtrlCommandRow row = chart_host::FindCtrlCommand(id);
+    if (row.action == chart_host::CtrlCommand::DrawingTool) {
+        ChangeANALToolType(ENANALToolType(row.value), 1, 1);
         return TRUE;
     }
     if (code != 0)
         return FALSE;
-    switch (id) {
-    case 32816: {
+    switch (row.action) {
+    case chart_host::CtrlCommand::ToolBarToggle: {
         // The bar is laid out again with the next geometry pass.
         const ENToolBarPos next = ToolBarPlaceAfterToggle(m_nToolBarStatus, m_nToolBarPrevStatus);
         m_nToolBarPrevStatus = m_nToolBarStatus;
         m_nToolBarStatus = next;
         return TRUE;
     }
-    case 32829:
+    case chart_host::CtrlCommand::EventBarToggle:
         m_nShowEventBar = m_nShowEventBar != 1 ? 1 : 0;
         return TRUE;
-    default:
-        if (id >= 3300 && id <= 3400) {
-            const int index = int(id) - 3300;
-            if (index >= m_arFormMenuItem.size() || m_arFormMenuItem[index].isEmpty())
-                return FALSE;
-        }
-        // The settings dialogs, wizards and workspaces come with their own concerns.
+    case chart_host::CtrlCommand::ToolBarWizard:
+    case chart_host::CtrlCommand::ScrollBarWizard:
+        // The bar wizards come with the tool bar's concern.
         qCInfo(lcChartHost) << "control command not available yet:" << id;
         return FALSE;
+    default:
+        // The settings dialogs, the bars of the frames, the workspaces (ChartCtrlFormMenu.h).
+        return RunCtrlCommand(row);
     }
 }
 

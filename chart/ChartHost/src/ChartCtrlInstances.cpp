@@ -29,7 +29,10 @@
 #include "ChartCtrlTools.h"
 // Workspaces
 #include "ChartCtrlSameConfig.h"
+#include "ChartCtrlSaveFolder.h"
 #include "ChartCtrlWorkspace.h"
+// Form menus and the commands they lead to.
+#include "ChartCtrlFormMenu.h"
 // The tab bar of a maximised frame set.
 #include "ChartCtrlTabBar.h"
 

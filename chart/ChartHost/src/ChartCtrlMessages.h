@@ -49,6 +49,9 @@ LRESULT CChartCtrlBase<Interface>::OnCtrlMessage(chart_host::CtrlHandler handler
         return OnChartTemplSave(wParam, lParam);
     case CtrlHandler::ChartTemplApply:
         return OnChartTemplApply(wParam, lParam);
+    // The popup of screen 5122.
+    case CtrlHandler::ChartInitEvent:
+        return OnChartInitEvent(wParam, lParam);
     default:
         // The handler comes with the concern that owns it; until then the message does
         // nothing.

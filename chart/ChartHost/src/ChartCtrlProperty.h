@@ -376,30 +376,39 @@ void CChartCtrlBase<Interface>::ChangeDataPeriodInfo(int frameId, int period, in
         return;
     const int old = window->GetPacketPeriodType();
     const bool perPeriod = keep == 1 && m_bEachPeriodProperty == 1 && period != old && m_bForm_NeedSaveLoad == 1;
+    const QString file = PeriodPropertyFile(period);
+    // A full chart applies its defaults without the file; other charts keep what they show.
+    const bool loads = perPeriod && (m_nChartFrameType == CHART_FRAME_TYPE_FULL || QFileInfo::exists(file));
     QString key;
+    QList<CANALDraw*>* orderLines = nullptr;
     if (perPeriod) {
         window->SaveChartPropertyFile(PeriodPropertyFile(old));
         if (m_bANALItemLink == 1) {
             key = window->TrendLineKey(-1);
             window->SaveANALToolsOfCode(-1);
         }
-        if (m_nFXOrderChart == 1)
-            qCInfo(lcChartHost) << "the order lines of an FX order chart are not carried across a period change";
+        // An FX order chart's lines stay across the new period's setting; they are taken
+        // only when that setting is applied, which hands them back.
+        if (m_nFXOrderChart == 1 && loads)
+            orderLines = window->GetANALNewObjectList();
     }
     window->SetPacketPeriodType(period);
     window->SetPeriodTypeValue(period, value);
-    if (!perPeriod)
+    if (!loads)
         return;
-    const QString file = PeriodPropertyFile(period);
-    // A full chart applies its defaults without the file; other charts keep what they show.
-    if (m_nChartFrameType != CHART_FRAME_TYPE_FULL && !QFileInfo::exists(file))
-        return;
-    window->LoadChartPropertyFile(file, 0, fxBuySell);
+    if (!window->LoadChartPropertyFile(file, 0, fxBuySell)) {
+        // A refused file left the chart, its drawings included, as it was.
+        if (orderLines)
+            window->DeleteANALObjectLists(orderLines);
+        orderLines = nullptr;
+    }
     if (m_bANALItemLink == 1) {
         if (m_bANALPeriodChange == 0)
             key.clear();
         window->LoadAutoAnalList(key, 1);
     }
+    if (orderLines)
+        window->SetANALObjectLists(orderLines, 1);
 }
 
 // ===== The template window's messages

@@ -23,6 +23,9 @@ constexpr int kDrawings = 32;
 constexpr int kListedIntradayMarket = 1013;
 constexpr WORD kTodayChanged = 43;
 inline const char16_t kReleaseAll[] = u"ALL";
+// The passing template of kind 30 (removed at the end) and the drawings file of kind 32.
+inline const char16_t kSameConfig[] = u"SameConfig";
+inline const char16_t kSameDrawings[] = u"SameANAL";
 
 } // namespace chart_host_same
 
@@ -51,8 +54,22 @@ template <class Interface> int CChartCtrlBase<Interface>::MakeSameAllConfig(ENCh
     if (!IsValidPeriodType(sp))
         return 0;
     const int v = sp >= 4 ? 1 : s.nPrdValue[sp];
-    if (kind == kConfig || kind == kDrawings)
-        qCInfo(lcChartHost) << "MakeSameAllConfig: kind" << kind << "waits for the frames' templates and drawings files";
+    // The source's look as a passing template with its event rules, or its drawings.
+    QList<tagEventHistoryInfo> rules;
+    int rulesOrder = -1;
+    if (kind == kConfig) {
+        // Without the template the tied frames would take the default look: none changes.
+        if (!sourceWindow->SaveChartTempl(QString::fromUtf16(kSameConfig), QString())) {
+            qCWarning(lcChartHost) << "MakeSameAllConfig: the source's look was not saved; no frame changed";
+            return 0;
+        }
+        const int n = sourceWindow->GetEventHistorySize();
+        rulesOrder = sourceWindow->GetEventHistoryOrder();
+        for (int i = 0; i < n; ++i)
+            rules.append(sourceWindow->GetEventHistoryData(i));
+    } else if (kind == kDrawings) {
+        sourceWindow->SaveANALToolsFile(QString::fromUtf16(kSameDrawings));
+    }
 
     bool told = false;
     const auto tellOnce = [&](const char* text) {
@@ -145,6 +162,26 @@ template <class Interface> int CChartCtrlBase<Interface>::MakeSameAllConfig(ENCh
             t.nTotUser[p] = -1;
             window->SetCommRequest(t, 9);
             reset(frame, window, t, false);
+        } else if (kind == kConfig) {
+            const int id = frame->GetDlgCtrlID();
+            frame->SetEventObserveStatus(0);
+            window->InitEventHistoryData();
+            window->InitSystemTrading();
+            NotifyHost(id, CHART_HOST_FRAME_RELEASE, reinterpret_cast<LPARAM>(kReleaseAll));
+            window->LoadChartTemplEvent(QString::fromUtf16(kSameConfig), kConfig, 0);
+            if (!rules.isEmpty()) {
+                window->SetEventHistoryOrder(rulesOrder);
+                for (tagEventHistoryInfo rule : std::as_const(rules)) {
+                    rule.nChartIndex = i;
+                    window->AddEventHistoryData(rule);
+                }
+                frame->SetEventObserveStatus(1);
+            }
+        } else if (kind == kDrawings) {
+            if (t.strCode != s.strCode)
+                continue;
+            window->LoadANALToolsFile(QString::fromUtf16(kSameDrawings));
+            window->ResetANALLists(sp > p ? 1 : 0, 1);
         }
     }
 
@@ -155,7 +192,9 @@ template <class Interface> int CChartCtrlBase<Interface>::MakeSameAllConfig(ENCh
         if (!RefillTabBar())
             return 0;
     }
-    if (kind == kConfig)
+    if (kind == kConfig) {
+        sourceWindow->DeleteChartTempl(QString::fromUtf16(kSameConfig));
         update();
+    }
     return 1;
 }

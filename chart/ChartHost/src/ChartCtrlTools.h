@@ -8,6 +8,7 @@
 
 #include "ChartHost/ChartCtrl.h"
 
+#include "ChartDialogs/AnalysisOrderDlgs.h"
 #include "ChartDialogs/PropertyBASE.h"
 #include "ChartKernel/ChartPaths.h"
 #include "platform/Paths.h"
@@ -157,12 +158,42 @@ constexpr WORD kHostMoreData = 48;
 
 } // namespace chart_ctrl_tools
 
+namespace chart_ctrl_tools {
+
+// The configuration pages the settings tools open.
+constexpr int kConfigPage = 0;
+constexpr int kIndicaConfigPage = 8;
+constexpr int kLocationLinePage = 9;
+
+// The order-line defaults ("주문 기본 설정") over the screen's settings file, modal.
+inline void RunOrderSettings(QWidget* parent, const QString& userFolder, const QString& trNumber)
+{
+    CAnalysisOrderConfigDlg dialog(parent);
+    dialog.SetPathChtInfo(userFolder);
+    dialog.SetChtTRNumber(trNumber);
+    dialog.DoModal();
+}
+
+} // namespace chart_ctrl_tools
+
+template <class Interface> void CChartCtrlBase<Interface>::ShowEventBarByTool(int state)
+{
+    // The bar is made with the next layout when it is to be shown.
+    if (m_pEventBar && m_nShowEventBar == state)
+        return;
+    m_nShowEventBar = state;
+    SendSize(0);
+    if (state == 1)
+        RedrawAllFrameBars();
+}
+
 template <class Interface> void CChartCtrlBase<Interface>::ChangeFUNCToolType(int tool, int value, int onlyCurrent)
 {
     using namespace chart_ctrl_tools;
     if (m_wndTitleTip.IsShown())
         m_wndTitleTip.Hide();
-    const int on = value == 1 ? 1 : 0;
+    // The graph control takes the value itself where the chart control takes "value is 1".
+    const int on = IsGraph ? value : value == 1 ? 1 : 0;
     switch (tool) {
     case kDayWeekMonthMinute:
         OnImpFrameResize(9, 26);
@@ -171,14 +202,11 @@ template <class Interface> void CChartCtrlBase<Interface>::ChangeFUNCToolType(in
         OnImpFrameResize(10, 12);
         return;
     case kMinuteSecondTick:
-        OnImpFrameResize(11, 0);
+        OnImpFrameResize(11, IsGraph ? 15 : 0);
         return;
     case kMoreData:
         if (const HWND host = WindowFromObject(m_pParentWnd))
             ::PostMessage(host, WM_CHART_HOST_NOTIFY, kHostMoreData, 0);
-        return;
-    case kChartSaveLoad:
-        OnTopbarPopupWorksSl();
         return;
     case kAutoScroll:
         ChangeAutoScrollBar(on, 1);
@@ -188,22 +216,47 @@ template <class Interface> void CChartCtrlBase<Interface>::ChangeFUNCToolType(in
     case kScrollSync:
         m_bScrollSync = on;
         return;
-    case kTemplates:
-        m_bShowChartTempl = FALSE;
-        qCInfo(lcChartHost) << "function tool" << tool << "waits for the chart templates";
-        return;
-    case kOrderSetup:
-    case kScrollSetup:
-    case kIndicaAdd:
     case kEventWatch:
+        ShowEventBarByTool(IsGraph ? (value != 0 ? 1 : 0) : on);
+        return;
     case kConfig:
     case kIndicaConfig:
-    case kLocationLine:
-        // Their dialogs and bars come with their own concerns.
-        qCInfo(lcChartHost) << "function tool" << tool << "is not available yet";
+    case kLocationLine: {
+        const int page = tool == kConfig ? kConfigPage : tool == kIndicaConfig ? kIndicaConfigPage : kLocationLinePage;
+        if constexpr (IsGraph)
+            DoConfigPropertyEvent(page, -1, QString(), -1, -1, -1);
+        else
+            DoConfigPropertyEvent(page, -1, QString(), -1, -1, -1, 0);
+        return;
+    }
+    case kScrollSetup:
+        // The scroll-bar wizard comes with the scroll bar's tool lists.
+        qCInfo(lcChartHost) << "function tool 132: the scroll-bar settings dialog is not available yet";
+        return;
+    case kIndicaAdd:
+        // The indicator-add dialog of the focused frame comes with the task pages.
+        if (ChartFrame* frame = GetChartIndexManger(GetCurrentChartIndex()); frame && frame->GetChartWnd())
+            qCInfo(lcChartHost) << "function tool 145: the indicator-add dialog is not available yet";
         return;
     default:
         break;
+    }
+    // The graph control has none of these three; they reach its frames, which do nothing.
+    if constexpr (!IsGraph) {
+        switch (tool) {
+        case kChartSaveLoad:
+            OnTopbarPopupWorksSl();
+            return;
+        case kOrderSetup:
+            RunOrderSettings(this, m_strPathChtUser, m_strChtTRNumber);
+            return;
+        case kTemplates:
+            m_bShowChartTempl = FALSE;
+            qCInfo(lcChartHost) << "function tool" << tool << "waits for the chart templates";
+            return;
+        default:
+            break;
+        }
     }
     for (int i = 0; i < m_arChartManager.size(); ++i) {
         ChartFrame* frame = m_arChartManager[i];
@@ -236,7 +289,8 @@ template <class Interface> int CChartCtrlBase<Interface>::GetFuncToolType(int, i
         return m_bAutoScroll;
     if (tool == kScrollSync)
         return m_bScrollSync;
-    if (tool == kCompareScale) {
+    // The graph control keeps no comparison scale of its own.
+    if (tool == kCompareScale && !IsGraph) {
         ChartFrame* frame = GetChartIndexManger(m_nCurrentChartIndex);
         return frame && frame->GetChartWnd() ? frame->GetChartWnd()->GetCompareScaleType() : -1;
     }

@@ -7,6 +7,7 @@
 
 #include "ChartHost/ChartCtrlBase.h"
 
+#include "ChartEventBar.h"
 #include "ChartHostLog.h"
 
 #include "ChartDialogs/ChartStyleDlg.h"
@@ -134,8 +135,9 @@ int CChartCtrlBase<Interface>::SerializeChart(const char16_t* name, short mode, 
         SetANALPeriodChange(GetPrivateProfileInt(anal, QStringLiteral("PeriodChange"), 0, settings));
         if (m_nChartFrameSize != before)
             NotifyHost(-1, CHART_HOST_MULTI_CHART, 1);
-    } else if (!m_bFormLinkSerialize) {
-        SaveTotChartProperty(path, QString(), 1);
+    } else if (!m_bFormLinkSerialize && !SaveTotChartProperty(path, QString(), 1)) {
+        // The old file stays (logged by the writer); the caller must not report a save.
+        result = 0;
     }
     return result;
 }
@@ -276,6 +278,11 @@ template <class Interface> void CChartCtrlBase<Interface>::ApplyTotProperty()
     }
     if (m_nCurrentChartIndex >= m_nChartFrameSize)
         m_nCurrentChartIndex = 0;
+    // The event bar watches the new frames' rules from the start, with an empty list.
+    if (m_pEventBar) {
+        m_pEventBar->InitObserveStatus();
+        m_pEventBar->ClearEventList(-1);
+    }
     tot.m_charts.clear();
     ChangeFrameFocus(1, 0);
 
@@ -381,8 +388,8 @@ template <class Interface> void CChartCtrlBase<Interface>::ResetWorkSpaceMenu(QM
     for (const QString& file : files) {
         if (m_arFormMenuItem.size() > int(kLastMenuCommand - kFirstMenuCommand))
             break;
-        QString name = file;
-        name.remove(kExtension, Qt::CaseInsensitive);
+        // Only the last ".lcw" goes: "x.lcw.lcw" is the workspace "x.lcw".
+        const QString name = file.left(file.size() - kExtension.size());
         QAction* action = menu->addAction(name);
         action->setData(int(kFirstMenuCommand) + int(m_arFormMenuItem.size()));
         m_arFormMenuItem.append(name);
@@ -394,18 +401,14 @@ template <class Interface> bool CChartCtrlBase<Interface>::OnWorkspaceMenuComman
     using namespace chart_host_workspace;
     if (id < kFirstMenuCommand || id > kLastMenuCommand)
         return false;
-    const int index = int(id - kFirstMenuCommand);
-    if (index >= m_arFormMenuItem.size() || m_arFormMenuItem[index].isEmpty())
-        return true;
-    const QString name = m_arFormMenuItem[index];
-    OnChartWorkspaceApply(reinterpret_cast<WPARAM>(name.utf16()), 0);
+    LoadFormMenuWorkspace(int(id - kFirstMenuCommand));
     return true;
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::LoadBasicWorkspace()
+template <class Interface> bool CChartCtrlBase<Interface>::LoadBasicWorkspace()
 {
     const QString path = m_strPathChtSys + QStringLiteral("\\Screen\\") + m_strChtTRNumber + QStringLiteral(".lcw");
-    ApplyNamedWorkspace(path);
+    return ApplyNamedWorkspace(path);
 }
 
 template <class Interface> LRESULT CChartCtrlBase<Interface>::OnTopbarPopupWorksSl()

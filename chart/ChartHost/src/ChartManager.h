@@ -85,6 +85,9 @@ public:
     // The quote window shown (1) or hidden (0); nothing while the quote function is off.
     void ChangeShowQuoteWnd(int show);
     void SetQuoteWndSwitch(int on) { m_bQuoteWndSwitch = on; }
+    // Property apply: the price text at the title bar's right end (empty: none), repainted;
+    // nothing without a title bar (ChartWndPropertyApply.cpp).
+    void SetTitlePriceText(const QString& text);
     int IsShowQuoteWnd() const { return m_bShowQuoteWnd; }
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -1088,6 +1088,9 @@ private:
     void ToggleCurrencyScale();
     void RunBasicChart();
     void FillMenuResources();
+    // The window's rows that open the configuration or save the chart
+    // (ChartWndSettingsCommands.cpp): true when the row was one of them.
+    bool RunSettingsCommand(UINT id);
     std::unique_ptr<QMenu> m_menuObject;
     int m_bMenusFilled = 0;
 
@@ -1140,8 +1143,21 @@ public:
     // any other message.
     bool OnToolObjectMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
+    // The swing-point and issue dialogs of the main pane's price marks, modal; nothing on a
+    // special chart (ChartWndFunctionOptions.cpp).
+    void ShowSwingDlg();
+    void ShowIssueDlg();
+    int IsTimeFractal() const { return m_bTimeFractal; }
+
 private:
     void NoticeOptionChange();
+    // Function tools with rules of their own (ChartWndFunctionOptions.cpp): each answers
+    // whether it changed something the tool bars show.
+    void ChangeCrossHairTool(int tool, int value);
+    bool ChangeYAxisTool(int value);
+    bool ChangeAdjustedPriceTool(int value);
+    void ChangeSwingTool(int value);
+    void ResetChartTool();
     int m_bShowTitleBar = 1;
     int m_bBlink = 0;
     QString m_strBlinkCode;
@@ -1180,7 +1196,7 @@ public:
     // Applies a template record: the chart's look and options, the item and period kept.
     void ChangeChartTemplProperty(CProperty_BASE* record, int nChangeType);
     // 1 when the user's template of that name was deleted, 0 otherwise.
-    int DeleteChartTempl(const QString& strName);
+    int DeleteChartTempl(const QString& strName) override;
     // Applies the user's basic template of the item's market ("BASIC__<market>").
     void InitIndustryTempl();
     // The template file of a plain name in the user's or the shared folder.
@@ -1198,7 +1214,8 @@ public:
     // The trend-line file of a key in the save folder.
     QString TrendLinePath(const QString& strKey) const;
     void SaveANALToolsOfCode(int nPeriodSel) override;
-    void SaveAutoAnalTools(const QString& strKey);
+    // False when the chart had no data or the file could not be written.
+    bool SaveAutoAnalTools(const QString& strKey);
     void LoadAutoAnalList(const QString& strKey, int bKeepTools) override;
     // False when the file is missing, oversized or damaged (the chart keeps its tools).
     bool LoadAutoAnalTools(const QString& strKey);
@@ -1214,6 +1231,30 @@ public:
     // The request options, data-window switches and buy/sell types of a settings record
     // taken by the window and its main pane.
     void TakeRecordOptions(CProperty_BASE& p);
-    // The main pane switched to chart kind `kind` (mode 0); the pane's previous kind.
+    // The main pane switched to chart kind `kind` (mode 0), or its overlay of a special
+    // chart set (mode 1, -1 none); the pane's previous kind.
     int ChangePriceKindType(int kind, int mode);
+
+    // Same-configuration propagation and period changes (ChartWndSameConfig.cpp).
+    int GetEventHistorySize() override;
+    int GetEventHistoryOrder() override;
+    tagEventHistoryInfo GetEventHistoryData(int index) override;
+    void SetEventHistoryOrder(int order) override;
+    void AddEventHistoryData(const tagEventHistoryInfo& rule) override;
+    // "<name>.sap" of the save folder: a chart without drawings leaves none; a read
+    // replaces the drawings (a missing file leaves the chart without any).
+    void SaveANALToolsFile(const QString& strName) override;
+    void LoadANALToolsFile(const QString& strName) override;
+    void ResetANALLists(int nearest, int redraw) override;
+    QList<CANALDraw*>* GetANALNewObjectList() override;
+    void SetANALObjectLists(QList<CANALDraw*>* list, int freeList) override;
+    void DeleteANALObjectLists(QList<CANALDraw*>* list) override;
+    // Reads a drawing-tool file that is there: false when it is oversized (with the
+    // message) or damaged.
+    bool ReadTrendLineFile(const QString& path, CProperty_BASE& record);
+
+    // Configuration entry: the compact dialog of a mini chart (bind mode for frame type 7)
+    // and the market-map settings of a special chart (ChartWndConfig.cpp).
+    void RunCompactConfigDialog();
+    void ShowMarketMapDlg();
 };

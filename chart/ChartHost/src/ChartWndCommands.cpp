@@ -330,6 +330,12 @@ void CChartWnd::RunMainCommand(UINT id)
         break;
     case WndCommand::None:
         break;
+    // The configuration pages and the chart's save.
+    case WndCommand::IndicatorConfig:
+    case WndCommand::Config:
+    case WndCommand::SaveChart:
+        RunSettingsCommand(id);
+        break;
     default:
         NotYetAvailable(qPrintable(QString::number(id)));
         break;

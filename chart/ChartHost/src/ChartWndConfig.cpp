@@ -5,6 +5,8 @@
 #include "ChartHost/ChartCtrl.h"
 #include "ChartHost/GraphCtrl.h"
 
+#include "ChartDialogs/ConfigMiniFrameDlg.h"
+#include "ChartDialogs/ObjectMarketMapDlg.h"
 #include "ChartDialogs/PropertyBASE.h"
 #include "ChartPaint/BasicBlock.h"
 
@@ -20,6 +22,8 @@ bool IsWholeChartSelection(int kind)
 
 constexpr int kMarketMapPriceKind = 42;
 constexpr int kComparePriceKind = 3;
+// The compact dialog's mode for a bound chart.
+constexpr int kCompactBindMode = 11;
 
 } // namespace wnd_config
 
@@ -77,7 +81,7 @@ void CChartWnd::ConfigChartProperty(int what)
         return;
     case 6:
         if (pane && pane->GetObjPriceType() == kMarketMapPriceKind) {
-            qCInfo(lcChartHost) << "the market-map settings open from the market-map chart itself";
+            ShowMarketMapDlg();
             return;
         }
         ask(0, QString(), -1, -1, -1, 0);
@@ -93,7 +97,36 @@ void CChartWnd::ConfigChartProperty(int what)
         break;
     }
     // Frame types 2, 7 and 8 without a selection use the window's own compact dialog.
-    qCInfo(lcChartHost) << "the compact configuration of frame type" << m_nFrameType << "is not available here";
+    if (m_nFrameType == 2 || m_nFrameType == 7 || m_nFrameType == 8)
+        RunCompactConfigDialog();
+}
+
+void CChartWnd::RunCompactConfigDialog()
+{
+    CConfigMiniFrameDlg dialog(this);
+    dialog.SetPathChtSys(m_strPathChtSys);
+    dialog.SetPathChtUser(m_strPathChtUser);
+    dialog.SetChtTRNumber(m_strChtTRNumber);
+    dialog.SetParentCtrl(m_pOwnerCtrl);
+    dialog.SetParentWnd(this);
+    if (m_nFrameType == 7)
+        dialog.SetPropertyBaseType(wnd_config::kCompactBindMode);
+    // The dialog edits the chart's setting as it stands and sends its results back.
+    dialog.SetChart(GetChartGlobalProperty(1, 0));
+    dialog.DoModal();
+}
+
+void CChartWnd::ShowMarketMapDlg()
+{
+    if (!m_pBasicBlock || !m_pBasicBlock->IsAnalysisChart())
+        return;
+    CObjectMarketMapDlg dialog(this);
+    dialog.m_Config = m_pBasicBlock->GetMMConfigProperty();
+    dialog.SetPathChtSys(m_strPathChtSys);
+    dialog.SetPathChtUser(m_strPathChtUser);
+    dialog.SetChtTRNumber(m_strChtTRNumber);
+    dialog.SetParentWnd(GetSafeHwnd());
+    dialog.DoModal();
 }
 
 void CChartWnd::SaveToolsOfItemLink()

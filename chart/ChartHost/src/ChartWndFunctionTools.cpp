@@ -3,13 +3,17 @@
 #include "ChartWnd.h"
 
 #include "ChartHostLog.h"
+#include "ChartManager.h"
+#include "ChartTitleBar.h"
 #include "ChartToolKinds.h"
 
 #include "ChartPaint/BasicBlock.h"
+#include "ChartPaint/BlockChain.h"
 
 #include "ChartHost/ChartCtrl.h"
 
 #include "ChartDialogs/IBEditorMainFrameDlg.h"
+#include "ChartDialogs/PropertyBASE.h"
 #include "ChartKernel/ChartMessages.h"
 
 #include "platform/Window.h"
@@ -80,10 +84,27 @@ void CChartWnd::ChangeFUNCToolType(int tool, int value, double number)
         return;
     CBasicBlock& pane = *m_pBasicBlock;
     CBlockChain& chain = *m_pBlockChain;
+    // The control's tool tip goes before any tool runs (a frame of type 6 keeps it).
+    if (m_nFrameType != 6)
+        if (CChartCtrl* control = OwnerChartCtrl())
+            control->ShowToolTipWnd(0);
     switch (tool) {
+    case 100:
+        ResetChartTool();
+        return;
     case kFormulaManagerTool:
         RunFunctionTool(tool);
         return;
+    case 104:
+    case 105: {
+        // The data windows open at the middle of the chart.
+        const QPoint centre = mapToGlobal(rect().center());
+        if (tool == 104)
+            ChangeShowDataTraceDlg(value, centre.x(), centre.y(), 1);
+        else
+            ChangeShowDataWatchDlg(value, centre.x(), centre.y());
+        return;
+    }
     case 106:
         ChangeShowDataGridDlg(value);
         return;
@@ -95,6 +116,30 @@ void CChartWnd::ChangeFUNCToolType(int tool, int value, double number)
         return;
     case 110:
         pane.DoMouseRegionExpand(value);
+        NoticeOptionChange();
+        return;
+    case 112:
+    case 113:
+        ChangeCrossHairTool(tool, value);
+        NoticeOptionChange();
+        return;
+    case 114:
+    case 115:
+        // The price chart in front, or its scale first; the setting saved with the chart too.
+        if (tool == 114)
+            pane.SetPriceTopMost(value);
+        else
+            pane.SetPriceDependYScale(value);
+        if (m_pGlobalProperty)
+            (tool == 114 ? m_pGlobalProperty->m_draw.m_priceOnTop : m_pGlobalProperty->m_draw.m_priceLedScale) = value;
+        RedrawChart();
+        NoticeOptionChange();
+        return;
+    case 116:
+        pane.SetBlockOverlap(value);
+        if (value == 0 && m_nFrameType == 0)
+            ResizeBlockChain(1);
+        RedrawChart();
         NoticeOptionChange();
         return;
     case 117:
@@ -109,6 +154,9 @@ void CChartWnd::ChangeFUNCToolType(int tool, int value, double number)
         RedrawChart();
         NoticeOptionChange();
         return;
+    case 120:
+        SaveChartImage(-1);
+        return;
     case 121:
         // The user is told to paste only when the picture is on the clipboard.
         if (CopyChartImage(*this))
@@ -117,19 +165,52 @@ void CChartWnd::ChangeFUNCToolType(int tool, int value, double number)
         else
             ShowChartMessage(QStringLiteral("이미지를 클립보드에 저장하지 못했습니다"), kMessageMs);
         return;
+    case 122:
+    case 123:
+        SaveChartData(tool == 122 ? -1 : 3, 1);
+        return;
+    case 124:
+        LoadFileUserData(-1);
+        return;
+    case 125:
+        LoadClipUserData();
+        return;
+    case 126:
+        ChangeSwingTool(value);
+        return;
     case 128:
-        if (value == m_bShowTitleBar)
+        if (value == pane.IsShowTitleBar() && value == m_bShowTitleBar)
             return;
         m_bShowTitleBar = value;
+        pane.SetShowTitleBar(value);
+        if (m_pGlobalProperty)
+            m_pGlobalProperty->m_frame.m_titleBarShown = value;
+        NoticeOptionChange();
+        return;
+    case 129:
+        if (const HWND owner = WindowFromObject(m_pOwnerCtrl))
+            SendMessage(owner, WM_CHART_BAR_RESIZE, 3, value);
+        if (m_pGlobalProperty)
+            m_pGlobalProperty->m_frame.m_scrollBarShown = value;
         NoticeOptionChange();
         return;
     case 134:
         if (value == pane.IsShowXLayer())
             return;
         ChangeShowXLayer(value);
+        if (m_pGlobalProperty)
+            m_pGlobalProperty->m_frame.m_xAxisShown = value;
         ResizeBlockChain(0);
         RedrawChart();
         NoticeOptionChange();
+        return;
+    case 135:
+        if (ChangeYAxisTool(value))
+            NoticeOptionChange();
+        return;
+    case 139:
+        if (ChangeAdjustedPriceTool(value))
+            NoticeOptionChange();
         return;
     case 140:
         ChangeANALToolType(ANAL_TOOL_ORDER_LINE, value);
@@ -146,20 +227,52 @@ void CChartWnd::ChangeFUNCToolType(int tool, int value, double number)
         pane.SetCompareBasePos(value, DBL_MAX);
         RedrawChart();
         return;
+    case 146:
+        pane.SetShowBlockExBtn(value);
+        return;
+    case 147:
+        pane.SetRatioScaleType(value);
+        RedrawChart();
+        return;
+    case 148:
+        if (m_pParentMger)
+            m_pParentMger->SetQuoteWndSwitch(value);
+        pane.SetExistScrollQuote(value);
+        return;
+    case 149:
+        pane.SetYLayer_PropertyInfo(-1, 9, double(value));
+        return;
+    case 151:
+        pane.SetFormNightMarket(value);
+        return;
+    case 152:
+        m_bTimeFractal = value;
+        pane.SetChartTimeFractal(value);
+        if (CChartTitleBar* title = m_pParentMger ? m_pParentMger->GetTitleBar() : nullptr)
+            title->ShowHideCloseBtn(0);
+        return;
+    case 153:
+        // The price box of the moving average comes with the objects' price-box switch.
+        qCInfo(lcChartHost) << "function tool 153: the moving-average price box is not available yet";
+        RedrawChart();
+        return;
     case 154:
         pane.ChangeMultiPeriodInfo(0);
         RedrawChart();
+        return;
+    case 155:
+        ShowIssueDlg();
         return;
     case 156:
     case 157:
         SendMessage(m_hWnd.Get(), WM_CHART_ZOOM, WPARAM(tool == 156 ? 1 : -1), 0);
         return;
-    // The control's own tools: nothing here.
-    case 101: case 102: case 111: case 127: case 130: case 131: case 132: case 133:
-    case 136: case 137: case 138: case 141: case 144: case 145: case 150: case 158:
+    case 159:
+        pane.SetShowSTVolume(value);
         return;
     default:
-        qCInfo(lcChartHost) << "function tool" << tool << "is not available in the chart window yet";
+        // The control's own tools (101, 102, 111, 127, 130-133, 136-138, 141, 144, 145, 150,
+        // 158) and kinds outside the table: nothing here.
         return;
     }
 }

@@ -22,6 +22,8 @@ using namespace chart_status;
 namespace {
 
 constexpr int kRefusedKind = 21;
+// Kinds from here on are special charts.
+constexpr int kFirstSpecialKind = 10;
 // Analysis charts that keep the time chart's data size.
 bool KeepsTimeSize(int kind)
 {
@@ -47,8 +49,10 @@ int CChartWnd::ChangePriceKindType(int kind, int mode)
     CBlockChain& area = *m_pBlockChain;
     const int old = pane.GetObjPriceType();
     if (mode == 1) {
-        // The pane has no overlay of special charts yet: only the redraw stands.
-        qCInfo(lcChartHost) << "special-chart overlay not supported by the pane:" << kind;
+        // The price pane draws and calculates by this kind over its own (-1: none).
+        pane.SetCalcPriceKind(ENPriceKindType(kind));
+        if (kind >= kFirstSpecialKind)
+            qCInfo(lcChartHost) << "the pane has no object of its own for the special-chart overlay" << kind;
         area.DrawBlockChain(ENDataParsingType(0));
         return old;
     }
@@ -113,9 +117,12 @@ int CChartWnd::ChangePriceKindType(int kind, int mode)
             pane.DeleteANALList_PriceBlock(1, 0);
             pane.SetANALObjectLists(newTools, ENANALToolType(-1), 1);
             pane.ReSetANALLists(1);
+            newTools = nullptr;
         }
         area.DrawBlockChain(ENDataParsingType(0));
     }
+    // Copies of the tools that were not put back are this call's to delete.
+    DeleteANALObjectLists(newTools);
     if (m_bShowDataGrid == 1 && !SameGridGroup(old, kind))
         RefreshDataGrid();
     return old;

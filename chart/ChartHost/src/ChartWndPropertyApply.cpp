@@ -5,6 +5,7 @@
 #include "ChartWnd.h"
 
 #include "ChartManager.h"
+#include "ChartTitleBar.h"
 #include "ChartWndCtrlNotices.h"
 #include "ChartWndStatusFields.h"
 
@@ -30,6 +31,13 @@ constexpr int kApplyUserDataPart = 12;
 // The host's notice (low word) and value that a trade-alert screen's compact setting changed.
 constexpr WORD kHostTradeAlertSetting = 9;
 constexpr LPARAM kTradeAlertSettingValue = 100;
+// Title change types above this show the newest prices in the frame's title bar.
+constexpr int kTitleShowsPrices = 2;
+// The seconds between two items of a compact chart's item rotation.
+qint32 RotationSeconds(const CProperty_BASE& p)
+{
+    return p.m_draw.m_titleValue2;
+}
 
 } // namespace
 
@@ -117,6 +125,7 @@ void CChartWnd::ChangeChartProperty(int source, int after)
     CBasicBlock& pane = *m_pBasicBlock;
     CBlockChain& area = *m_pBlockChain;
     const int period = p.m_data.m_periodType;
+    const int titleMode = pane.GetTitleChgType();
 
     // Bars without volume change what intraday data the server sends.
     const bool forced = KeepZeroVolumeNeedsRequest(RecordMarket(p), m_bKeepZeroVolume, RecordKeepZeroVolume(p), period);
@@ -155,6 +164,11 @@ void CChartWnd::ChangeChartProperty(int source, int after)
     if (source == 1)
         LoadAnalFrameSetting();
 
+    // The control's top information shows a full chart's new kind.
+    auto* control = m_eOwnerType == ChartFrameOwner::Chart ? dynamic_cast<CChartCtrl*>(m_pOwnerCtrl) : nullptr;
+    if (kindChanged && control && m_nFrameType != 6 && m_nFrameType != 8 && m_nFrameType != 1 && m_nFrameType != 2 &&
+        m_nFrameType != 7)
+        control->ChangePriceKindTopInfo(kind, 1, 0);
     if (kind == kPriceKindCycle) {
         const int cycles = p.m_data.m_cyclePeriodCount < 1 ? 2 : p.m_data.m_cyclePeriodCount;
         if (period < 4)
@@ -164,6 +178,15 @@ void CChartWnd::ChangeChartProperty(int source, int after)
     }
     if (m_pParentMger)
         m_pParentMger->SetFrameSync(p.m_frame.m_frameSync);
+    if (m_pParentMger && pane.GetTitleChgType() != titleMode)
+        m_pParentMger->SetTitlePriceText(pane.GetTitleChgType() > kTitleShowsPrices
+                                             ? pane.GetMousePosPrcDatas(CPoint(-1, -1), 1)
+                                             : QString());
+    // A compact chart's item rotation takes the setting's interval and moves on once.
+    if (m_nFrameType == 2 && GetCompareRotateTime() != RotationSeconds(p) * 1000) {
+        ChangeSpeedAutoRotate(RotationSeconds(p) * 1000);
+        RotateCompareItem();
+    }
     if (m_bShowDataTrace == 1)
         CreateDataTraceDlg();
     LoadStatusEventRules();
@@ -201,4 +224,12 @@ void CChartWnd::ChangeChartProperty(int source, int after)
         area.OnZoomChange(ENZoomEventType(2), count, view, 0, 1);
     }
     area.DrawBlockChain(ENDataParsingType(0));
+}
+
+void CChartManager::SetTitlePriceText(const QString& text)
+{
+    if (!m_pTitleBar)
+        return;
+    m_pTitleBar->SetPriceInfos(text);
+    m_pTitleBar->update();
 }

@@ -59,3 +59,33 @@ void CChartWnd::LoadStatusEventRules()
     for (const CProperty_BASE::CProperty_EVENT_ELEMENT& kept : p.m_eventHistory)
         m_pBasicBlock->AddEventHistoryData(PaneRule(kept, m_nFrameIndex));
 }
+
+// The main pane's rules as the control copies them from one frame to the tied ones.
+int CChartWnd::GetEventHistorySize()
+{
+    return m_pBasicBlock ? m_pBasicBlock->GetEventHistorySize() : 0;
+}
+
+int CChartWnd::GetEventHistoryOrder()
+{
+    return m_pBasicBlock ? m_pBasicBlock->GetEventHistoryOrder() : -1;
+}
+
+tagEventHistoryInfo CChartWnd::GetEventHistoryData(int index)
+{
+    return m_pBasicBlock && index >= 0 && index < m_pBasicBlock->GetEventHistorySize()
+               ? m_pBasicBlock->GetEventHistoryData(index)
+               : tagEventHistoryInfo();
+}
+
+void CChartWnd::SetEventHistoryOrder(int order)
+{
+    if (m_pBasicBlock)
+        m_pBasicBlock->SetEventHistoryOrder(order);
+}
+
+void CChartWnd::AddEventHistoryData(const tagEventHistoryInfo& rule)
+{
+    if (m_pBasicBlock)
+        m_pBasicBlock->AddEventHistoryData(rule);
+}

@@ -10,6 +10,7 @@
 #include "ChartDialogs/ChartFiles.h"
 #include "ChartDialogs/PropertyBASE.h"
 #include "ChartDialogs/ToolKinds.h"
+#include "ChartPaint/ANALDraw.h"
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/BlockChain.h"
 
@@ -100,10 +101,10 @@ void FillToolRecord(CProperty_BASE& record, int todayDate)
 
 } // namespace
 
-void CChartWnd::SaveAutoAnalTools(const QString& strKey)
+bool CChartWnd::SaveAutoAnalTools(const QString& strKey)
 {
     if (!m_pBasicBlock || !m_pBlockChain || GetPacketTotSize(0) <= 0)
-        return;
+        return false;
     if (m_nFrameType != 0) {
         QString local = GetPath_Local(m_strPathChtUser, m_strChtTRNumber);
         QString save = GetPath_Local_Save(m_strPathChtUser, m_strChtTRNumber);
@@ -113,15 +114,18 @@ void CChartWnd::SaveAutoAnalTools(const QString& strKey)
     const QString path = TrendLinePath(strKey);
     if (m_pBasicBlock->GetANALToolCount() <= 0) {
         RemoveFile(path);
-        return;
+        return true;
     }
     CProperty_BASE record;
     FillToolRecord(record, m_nTodayDate);
     m_pBlockChain->GetChtGlobalProperty(&record, kFillTools, 0);
     FillToolRecord(record, m_nTodayDate);
     QString error;
-    if (!StoreChartFile(path, record, &error))
+    if (!StoreChartFile(path, record, &error)) {
         qCWarning(lcChartHost).noquote() << "trend lines not saved:" << error;
+        return false;
+    }
+    return true;
 }
 
 void CChartWnd::LoadAutoAnalList(const QString& strKey, int bKeepTools)
@@ -138,17 +142,12 @@ void CChartWnd::LoadAutoAnalList(const QString& strKey, int bKeepTools)
     LoadAutoAnalTools(key);
 }
 
-bool CChartWnd::LoadAutoAnalTools(const QString& strKey)
+bool CChartWnd::ReadTrendLineFile(const QString& path, CProperty_BASE& record)
 {
-    const QString path = TrendLinePath(strKey);
-    const QFileInfo info(ResolvePath(path));
-    if (!info.isFile() || !m_pBlockChain)
-        return false;
-    if (info.size() > kMostTrendLineBytes) {
+    if (QFileInfo(ResolvePath(path)).size() > kMostTrendLineBytes) {
         ShowChartMessage(QStringLiteral("[오류]%1 비정상적인 추세선 파일입니다").arg(path), 1500);
         return false;
     }
-    CProperty_BASE record;
     record.m_objectsOnly = 1;
     record.m_dataLeftOut = 0;
     QString error;
@@ -156,8 +155,73 @@ bool CChartWnd::LoadAutoAnalTools(const QString& strKey)
         qCWarning(lcChartHost).noquote() << "trend lines not read:" << error;
         return false;
     }
+    return true;
+}
+
+bool CChartWnd::LoadAutoAnalTools(const QString& strKey)
+{
+    const QString path = TrendLinePath(strKey);
+    if (!Exists(path) || !m_pBlockChain)
+        return false;
+    CProperty_BASE record;
+    if (!ReadTrendLineFile(path, record))
+        return false;
     m_pBlockChain->ChangeChartProperty_ANAL(&record, kFillTools);
     return true;
+}
+
+void CChartWnd::SaveANALToolsFile(const QString& strName)
+{
+    // Drawings that could not be written leave no file either, so that no older drawings
+    // are read in their place.
+    if (!SaveAutoAnalTools(strName))
+        RemoveFile(TrendLinePath(strName));
+}
+
+void CChartWnd::LoadANALToolsFile(const QString& strName)
+{
+    if (!m_pBasicBlock || !m_pBlockChain)
+        return;
+    const QString path = TrendLinePath(strName);
+    CProperty_BASE record;
+    // The drawings go only once the file was read; a refused file keeps them.
+    const bool there = Exists(path);
+    if (there && !ReadTrendLineFile(path, record))
+        return;
+    m_pBasicBlock->DeleteANALList(1, 1);
+    if (there)
+        m_pBlockChain->ChangeChartProperty_ANAL(&record, kFillTools);
+}
+
+void CChartWnd::ResetANALLists(int nearest, int redraw)
+{
+    if (!m_pBasicBlock)
+        return;
+    m_pBasicBlock->ReSetANALLists(nearest);
+    if (redraw == 1 && m_pBlockChain)
+        m_pBlockChain->DrawBlockChain(ENDataParsingType(0));
+}
+
+QList<CANALDraw*>* CChartWnd::GetANALNewObjectList()
+{
+    return m_pBasicBlock ? m_pBasicBlock->GetANALNewObjectList() : nullptr;
+}
+
+void CChartWnd::DeleteANALObjectLists(QList<CANALDraw*>* list)
+{
+    if (!list)
+        return;
+    qDeleteAll(*list);
+    delete list;
+}
+
+void CChartWnd::SetANALObjectLists(QList<CANALDraw*>* list, int freeList)
+{
+    if (!m_pBasicBlock)
+        return;
+    m_pBasicBlock->SetANALObjectLists(list, ENANALToolType(-1), freeList);
+    if (m_pBlockChain)
+        m_pBlockChain->DrawBlockChain(ENDataParsingType(0));
 }
 
 void CChartWnd::DeleteANALFilesOfCode(const QString& strCode)

@@ -139,3 +139,91 @@ TEST_F(ChartWorkspaceSameConfig, ATodayFlagTakenIsToldToTheHost)
     EXPECT_EQ(order, QStringList({QStringLiteral("8 ALL"), QStringLiteral("3"), QStringLiteral("43")}));
     EXPECT_EQ(host.Of(CHART_HOST_REQUEST).value(0).request.nToday[2], 1);
 }
+
+TEST_F(ChartWorkspaceSameConfig, TheLookAndTheDrawingsReachTheTiedFramesOnly)
+{
+    // The source's two rules; the tied frame 1 takes them as its own (its index, 1).
+    const auto twoRules = [](CChartCtrl* c) {
+        FakeChartWindow& source = At(c, 0)->window;
+        source.rulesOrder = 2;
+        for (int kind : {26, 30}) {
+            tagEventHistoryInfo rule;
+            rule.nChartIndex = 0;
+            rule.nEventKind = kind;
+            source.rules.append(rule);
+        }
+    };
+    const auto sameItem = [](int period) {
+        return [period](CChartCtrl* c) {
+            for (int i = 1; i < 3; ++i)
+                At(c, i)->window.request.strCode = QStringLiteral("005930");
+            At(c, 1)->window.request.nPeriodType = period;
+        };
+    };
+    struct Case {
+        const char* what;
+        int kind;
+        std::function<void(CChartCtrl*)> setUp;
+        QStringList sourceCalls; // the source's template and drawings calls
+        QStringList frame1Calls; // the tied frame's
+        QStringList frame1Notices;
+        QList<int> frame1Rules; // the event kinds it watches afterwards
+        int frame1Observe;
+        int result = 1;
+    };
+    const QStringList lookOut{"templ save SameConfig|", "templ delete SameConfig"};
+    const QStringList lookIn{"history", "trading", "templ load SameConfig 30 0"};
+    const Case cases[] = {
+        {"the look with the event rules", 30, twoRules, lookOut, lookIn, {"8 ALL"}, {26, 30}, 1},
+        {"the look without rules leaves watching off", 30, [](CChartCtrl*) {}, lookOut, lookIn, {"8 ALL"}, {}, 0},
+        {"a look that could not be saved changes no frame", 30,
+         [&](CChartCtrl* c) {
+             twoRules(c);
+             At(c, 0)->window.templResult = false;
+         },
+         {"templ save SameConfig|"}, {}, {}, {}, -1, 0},
+        {"drawings to a daily frame of the same item", 32, sameItem(4), {"drawings save SameANAL"},
+         {"drawings load SameANAL", "drawings reset 0 1"}, {}, {}, -1},
+        {"drawings to a tick frame of the same item", 32, sameItem(0), {"drawings save SameANAL"},
+         {"drawings load SameANAL", "drawings reset 1 1"}, {}, {}, -1},
+        {"drawings never reach another item", 32, [](CChartCtrl*) {}, {"drawings save SameANAL"}, {}, {}, {}, -1},
+    };
+    const auto persistence = [](const QStringList& calls) {
+        QStringList out;
+        for (const QString& call : calls)
+            if (call.startsWith(QStringLiteral("templ")) || call.startsWith(QStringLiteral("drawings")) ||
+                call == QStringLiteral("history") || call == QStringLiteral("trading"))
+                out << call;
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CChartCtrl* chart = ThreeFrames();
+        c.setUp(chart);
+        FakeChartFrame* frame1 = At(chart, 1);
+        FakeChartFrame* frame2 = At(chart, 2);
+        frame1->observe = -1;
+        for (int i = 0; i < 3; ++i)
+            At(chart, i)->window.calls.clear();
+        host.notices.clear();
+        EXPECT_EQ(chart->MakeSameAllConfig(ENChartDataEventType(c.kind)), c.result);
+        EXPECT_EQ(persistence(At(chart, 0)->window.calls), c.sourceCalls);
+        EXPECT_EQ(persistence(frame1->window.calls), c.frame1Calls);
+        EXPECT_EQ(NoticesOf(frame1->id), c.frame1Notices);
+        QList<int> kinds;
+        for (const tagEventHistoryInfo& rule : std::as_const(frame1->window.rules)) {
+            kinds << rule.nEventKind;
+            EXPECT_EQ(rule.nChartIndex, 1);
+        }
+        EXPECT_EQ(kinds, c.frame1Rules);
+        if (!c.frame1Rules.isEmpty())
+            EXPECT_EQ(frame1->window.rulesOrder, 2);
+        EXPECT_EQ(frame1->observe, c.frame1Observe);
+        // Neither the look nor the drawings nor a request reach the untied frame.
+        EXPECT_TRUE(persistence(frame2->window.calls).isEmpty());
+        EXPECT_TRUE(NoticesOf(frame2->id).isEmpty());
+        EXPECT_TRUE(host.Of(CHART_HOST_REQUEST).isEmpty());
+        DeleteChartCtrl(m_chart);
+        m_chart = nullptr;
+    }
+}

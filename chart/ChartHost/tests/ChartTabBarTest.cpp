@@ -9,6 +9,8 @@
 #include "ChartKernel/ChartMessages.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QTabBar>
 #include <QTest>

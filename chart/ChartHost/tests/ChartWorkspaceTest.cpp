@@ -3,11 +3,13 @@
 // leave the chart as it was; named workspaces and their menu.
 #include "ControlFixture.h"
 
+#include "ChartEventBar.h"
 #include "ChartTabBar.h"
 #include "ExternalTool.h"
 #include "TestMain/FileSizeLimit.h"
 
 #include "ChartDialogs/ChartStyleDlg.h"
+#include "ChartWidgets/OddColorListCtrl.h"
 #include "ChartDialogs/FrameWorkSpaceDlg.h"
 #include "ChartKernel/ChartPaths.h"
 
@@ -216,6 +218,46 @@ TEST_F(ChartWorkspace, ADamagedWorkspaceLeavesTheChartAsItWas)
     EXPECT_EQ(fresh->GetChartFrameSize(), 1);
 }
 
+
+TEST_F(ChartWorkspace, ARestoreRestartsTheEventBarAndAResetEmptiesTheSaveFolderOnly)
+{
+    CChartCtrl* chart = ChartWithFrames(0);
+    ASSERT_EQ(chart->SerializeChart(u"", 0, -1, 0), 1);
+    CChartEventBar* bar = chart->CreateEventBar();
+    ASSERT_NE(bar, nullptr);
+    bar->AddEventText(QStringLiteral("an earlier notice"));
+    bar->OnButtonRunStop();
+    ASSERT_EQ(bar->IsObserveRun(), 0);
+    ASSERT_EQ(bar->GetList()->GetItemCount(), 1);
+    // The restored frames' rules are watched from the start, with an empty list.
+    ASSERT_EQ(chart->SerializeChart(u"", 1, -1, 0), 1);
+    EXPECT_EQ(bar->IsObserveRun(), 1);
+    EXPECT_EQ(bar->GetList()->GetItemCount(), 0);
+
+    // The host saves and reloads one frame's drawings through the control.
+    FakeChartFrame* second = FrameAt(chart, 1);
+    second->window.calls.clear();
+    EXPECT_EQ(chart->SaveAutoAnalList(second->id), QStringLiteral("KEY"));
+    chart->LoadAutoAnalList(second->id, QStringLiteral("ignored"), 7);
+    EXPECT_EQ(second->window.calls, QStringList({"save drawings", "load drawings [] 0"}));
+    EXPECT_EQ(chart->SaveAutoAnalList(4242), QString());
+
+    // The reset takes every file of the save folder and nothing else; the frames stay.
+    const QString save = ResolvePath(chart->GetLinkPath_Local_Save());
+    Write(save + QStringLiteral("Trend.lcw"), "x");
+    Write(save + QStringLiteral("1_005930_x_일_1.sap"), "x");
+    Write(save + QStringLiteral("kept/inside.lcw"), "x");
+    const QString local = GetPath_Local(chart->m_strPathChtUser, chart->m_strChtTRNumber);
+    const QString settings = ResolvePath(local + QStringLiteral("MainProperty.inf"));
+    Write(settings, "[FRAME]\r\n");
+    chart->SetChangedChartProperty(1);
+    chart->InitChartGlobalProperty();
+    EXPECT_EQ(QDir(save).entryList(QDir::Files), QStringList());
+    EXPECT_TRUE(QFileInfo::exists(save + QStringLiteral("kept/inside.lcw")));
+    EXPECT_TRUE(QFileInfo::exists(settings));
+    EXPECT_EQ(chart->IsChangedChartProperty(0), 0);
+    EXPECT_EQ(chart->GetChartFrameSize(), 2);
+}
 
 TEST_F(ChartWorkspace, AFailingWriteKeepsTheOldFile)
 {

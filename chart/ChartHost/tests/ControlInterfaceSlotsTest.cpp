@@ -216,6 +216,7 @@ TEST(ChartCtrlInterface, EveryDeclaredOperationKeepsThePublishedOrder)
         {"SetForm_NeedSaveLoad", 1, SlotOf(&IChartCtrl::SetForm_NeedSaveLoad)},
         {"IsChangedChartProperty", 1, SlotOf(&IChartCtrl::IsChangedChartProperty)},
         {"SetChangedChartProperty", 1, SlotOf(&IChartCtrl::SetChangedChartProperty)},
+        {"InitChartGlobalProperty", 1, SlotOf(&IChartCtrl::InitChartGlobalProperty)},
         // Workspaces
         {"SerializeChart", 1, SlotOf(&IChartCtrl::SerializeChart)},
         {"CreateDlgBars", 1, SlotOf(&IChartCtrl::CreateDlgBars)},
@@ -321,6 +322,8 @@ TEST(ChartCtrlInterface, EveryDeclaredOperationKeepsThePublishedOrder)
         {"RedrawChart", 1, SlotOf(&IChartCtrl::RedrawChart)},
         {"CalculateChart", 1, SlotOf(&IChartCtrl::CalculateChart)},
         {"InvalidateChart", 1, SlotOf(&IChartCtrl::InvalidateChart)},
+        {"SaveAutoAnalList", 1, SlotOf(&IChartCtrl::SaveAutoAnalList)},
+        {"LoadAutoAnalList", 1, SlotOf(&IChartCtrl::LoadAutoAnalList)},
         // Workspaces
         {"GetChartTotProperty", 1, SlotOf(&IChartCtrl::GetChartTotProperty)},
         {"ChangeChartTotProperty", 1, SlotOf(&IChartCtrl::ChangeChartTotProperty)},
@@ -343,6 +346,7 @@ TEST(ChartCtrlInterface, EveryDeclaredOperationKeepsThePublishedOrder)
         {"AddFormLinkInfo", 1, SlotOf(&IChartCtrl::AddFormLinkInfo)},
         {"DelFormLinkInfo", 1, SlotOf(&IChartCtrl::DelFormLinkInfo)},
         {"ChangeFormLinkInfo", 1, SlotOf(&IChartCtrl::ChangeFormLinkInfo)},
+        {"ShowFormMenu", 1, SlotOf(&IChartCtrl::ShowFormMenu)},
         {"DoCycleSetDlg", 1, SlotOf(&IChartCtrl::DoCycleSetDlg)},
         {"IsFrameSyncEvent", 1, SlotOf(&IChartCtrl::IsFrameSyncEvent)},
         {"SetEachPeriodProperty", 1, SlotOf(&IChartCtrl::SetEachPeriodProperty)},

@@ -1,16 +1,22 @@
 // Objects, drawing tools and function tools through the chart control: which frames a
 // request reaches, the tools the control carries out itself and the three-point message.
 #include "ControlFixture.h"
+#include "ModalCloser.h"
 
 #include "TestMain/QtTry.h"
 
+#include "ChartDialogs/AnalysisOrderDlgs.h"
+#include "ChartDialogs/ConfigMainFrameDlg.h"
 #include "ChartDialogs/PropertyBASE.h"
 #include "ChartKernel/ChartPaths.h"
 #include "platform/Profile.h"
 
 #include <QTemporaryDir>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QTimer>
 
 namespace {
 
@@ -46,6 +52,16 @@ protected:
         return result;
     }
 };
+
+// The dialogs the tools under test open.
+QString ControlDialogKind(QDialog* dialog)
+{
+    if (dynamic_cast<CConfigMainFrameDlg*>(dialog))
+        return QStringLiteral("config");
+    if (dynamic_cast<CAnalysisOrderConfigDlg*>(dialog))
+        return QStringLiteral("order");
+    return QStringLiteral("other");
+}
 
 using ControlObjectRouting = ControlTools;
 using ControlFunctionTools = ControlTools;
@@ -108,26 +124,36 @@ TEST_F(ControlFunctionTools, EachToolGoesToTheControlOrToTheFramesItNames)
         const char* what;
         int tool, value, onlyCurrent;
         QStringList frameCalls;  // "id: func ..." handed to the chart windows
+        QStringList dialogs;     // the modal dialogs the control opened
     };
     const Case cases[] = {
         {"a chart-window tool reaches every frame, without a number", 107, 1, 0,
-         {"100: func 107 1", "101: func 107 1", "102: func 107 1"}},
-        {"only the focused frame when asked", 134, 0, 1, {"101: func 134 0"}},
-        {"the image tool likewise", 121, 1, 0, {"100: func 121 1", "101: func 121 1", "102: func 121 1"}},
-        {"scroll synchronisation is the control's", 131, 5, 0, {}},
-        {"automatic scroll bar is the control's", 130, 1, 0, {}},
-        {"more data is the control's", 144, 0, 0, {}},
-        {"the settings dialogs are the control's", 101, 0, 0, {}},
-        {"the order settings are the control's", 141, 0, 0, {}},
-        {"the frame sets are the control's", 138, 0, 0, {}},
+         {"100: func 107 1", "101: func 107 1", "102: func 107 1"}, {}},
+        {"only the focused frame when asked", 134, 0, 1, {"101: func 134 0"}, {}},
+        {"the image tool likewise", 121, 1, 0, {"100: func 121 1", "101: func 121 1", "102: func 121 1"}, {}},
+        {"the reset and the window's options likewise", 139, 1, 1, {"101: func 139 1"}, {}},
+        {"scroll synchronisation is the control's", 131, 5, 0, {}, {}},
+        {"automatic scroll bar is the control's", 130, 1, 0, {}, {}},
+        {"more data is the control's", 144, 0, 0, {}, {}},
+        {"the chart's settings open the configuration", 101, 0, 0, {}, {"config"}},
+        {"the indicators' settings too", 102, 0, 0, {}, {"config"}},
+        {"the location lines' settings too", 127, 0, 0, {}, {"config"}},
+        {"the order settings are the control's dialog", 141, 0, 0, {}, {"order"}},
+        {"the scroll-bar settings are the control's", 132, 0, 0, {}, {}},
+        {"the indicator add is the control's", 145, 0, 0, {}, {}},
+        {"the event bar is the control's", 133, 1, 0, {}, {}},
+        {"the frame sets are the control's", 138, 0, 0, {}, {}},
     };
     CChartCtrl* chart = MakeThreeFrames();
+    ModalCloser closer(ControlDialogKind);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         chart->m_nCurrentChartIndex = 1;
         Clear();
+        closer.opened.clear();
         chart->ChangeFUNCToolType(c.tool, c.value, c.onlyCurrent);
         EXPECT_EQ(Calls(QStringLiteral("func ")), c.frameCalls);
+        EXPECT_EQ(closer.opened, c.dialogs);
     }
 
     // The control's own state: the boolean is "value equal to 1".
@@ -139,12 +165,37 @@ TEST_F(ControlFunctionTools, EachToolGoesToTheControlOrToTheFramesItNames)
     EXPECT_EQ(chart->GetFuncToolType(0, 130), 1);
     EXPECT_EQ(chart->GetFuncToolType(0, 107), -1);
 
+    // The event bar follows "value is 1"; the state in force changes nothing.
+    chart->ChangeFUNCToolType(133, 1, 0);
+    EXPECT_EQ(chart->IsShowEventBar(), 1);
+    chart->ChangeFUNCToolType(133, 5, 0);
+    EXPECT_EQ(chart->IsShowEventBar(), 0);
+
     // More data wanted: posted to the host with code 48.
     Clear();
     chart->ChangeFUNCToolType(144, 0, 0);
     QTRY_VERIFY(host.Last(WM_CHART_HOST_NOTIFY) != nullptr);
     EXPECT_EQ(host.Last(WM_CHART_HOST_NOTIFY)->wParam, WPARAM(48));
     EXPECT_EQ(host.Last(WM_CHART_HOST_NOTIFY)->lParam, 0);
+}
+
+TEST_F(ControlFunctionTools, TheGraphControlTakesTheValueAndLeavesTheOrderToolsToItsFrames)
+{
+    CGraphCtrl* graph = MakeGraph();
+    graph->InitGraphCtrl(0);
+    ASSERT_FALSE(frames.alive.isEmpty());
+    const int id = frames.alive.first()->id;
+    Clear();
+    ModalCloser closer(ControlDialogKind);
+    for (int tool : {111, 141, 158})
+        graph->ChangeFUNCToolType(tool, 1, 0);
+    EXPECT_EQ(Calls(QStringLiteral("func ")),
+              (QStringList{QStringLiteral("%1: func 111 1").arg(id), QStringLiteral("%1: func 141 1").arg(id),
+                           QStringLiteral("%1: func 158 1").arg(id)}));
+    EXPECT_TRUE(closer.opened.isEmpty());
+    graph->ChangeFUNCToolType(131, 5, 0);
+    EXPECT_EQ(graph->GetFuncToolType(0, 131), 5);
+    EXPECT_EQ(graph->GetFuncToolType(0, 142), -1);
 }
 
 TEST_F(ControlFunctionTools, TitleAndScrollBarsChangeOnlyTheFramesWhoseFlagDiffers)

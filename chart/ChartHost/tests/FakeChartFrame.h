@@ -90,7 +90,6 @@ public:
     int GetIntradayCycleCount() override { return intradayCycle; }
     void SetIntradayCycleCount(int count) override { intradayCycle = count; }
     int GetDailyCycleCount() override { return dailyCycle; }
-    void InitEventHistoryData() override { calls.append(QStringLiteral("history")); }
     void ReRequestCommData(int query, int event, int unused, int value) override
     {
         calls.append(QStringLiteral("rerequest %1 %2 %3 %4").arg(query).arg(event).arg(unused).arg(value));
@@ -281,6 +280,30 @@ public:
     {
         calls.append(QStringLiteral("load drawings [%1] %2").arg(key).arg(keep));
     }
+    // Same-configuration propagation: the kept rules, the passing files and the drawings.
+    int GetEventHistorySize() override { return int(rules.size()); }
+    int GetEventHistoryOrder() override { return rulesOrder; }
+    tagEventHistoryInfo GetEventHistoryData(int i) override { return rules.value(i); }
+    void SetEventHistoryOrder(int order) override { rulesOrder = order; }
+    void AddEventHistoryData(const tagEventHistoryInfo& rule) override { rules.append(rule); }
+    void InitEventHistoryData() override
+    {
+        calls.append(QStringLiteral("history"));
+        rules.clear();
+    }
+    int DeleteChartTempl(const QString& name) override
+    {
+        calls.append(QStringLiteral("templ delete ") + name);
+        return 1;
+    }
+    void SaveANALToolsFile(const QString& name) override { calls.append(QStringLiteral("drawings save ") + name); }
+    void LoadANALToolsFile(const QString& name) override { calls.append(QStringLiteral("drawings load ") + name); }
+    void ResetANALLists(int nearest, int redraw) override
+    {
+        calls.append(QStringLiteral("drawings reset %1 %2").arg(nearest).arg(redraw));
+    }
+    QList<tagEventHistoryInfo> rules;
+    int rulesOrder = -1;
     // The setting handed out: the window's own kept one unless a test names another (or none).
     CProperty_BASE* globalProperty = &setting;
     bool templResult = true;

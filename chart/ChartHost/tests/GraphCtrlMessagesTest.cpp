@@ -6,6 +6,9 @@
 
 #include "platform/WinMessages.h"
 
+#include <QApplication>
+#include <QTimer>
+
 #include <vector>
 
 namespace {
@@ -93,10 +96,17 @@ TEST_F(GraphCtrlMessages, TheGraphControlAnswersZeroToWhatOnlyTheChartControlHan
         {"workspace save", 0x809, 0, 1},
         {"workspace apply", 0x80A, 0, 1},
         {"observation event", 0x82C, 4, -1},
-        {"initialisation event", 0x833, 0, -1},
+        // The popup of screen 5122, closed unpicked.
+        {"initialisation event", 0x833, 0, 1},
         {"symbol tool applied", 0x7FC, 0, -1},
         {"the workspace menu's command", WM_COMMAND, chart_host::CMD_TOPBAR_POPUP_WORKS_SL, 0},
     };
+    QTimer closePopups;
+    QObject::connect(&closePopups, &QTimer::timeout, [] {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+    });
+    closePopups.start(10);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(::SendMessage(graphWnd, c.message, c.wParam, 0), 0);

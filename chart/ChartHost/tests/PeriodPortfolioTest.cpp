@@ -4,6 +4,9 @@
 #include "ControlFixture.h"
 #include "StatusHost.h"
 
+#include "ChartDialogs/ToolKinds.h"
+#include "ChartDialogs/ToolRecords.h"
+#include "ChartHost/ChartCtrl.h"
 #include "ChartKernel/ChartMessages.h"
 
 #include "platform/Profile.h"
@@ -95,6 +98,72 @@ TEST_F(PeriodSettingsFiles, AComparisonChartsFileTellsTheControlAndAFailedSaveKe
 }
 
 using PortfolioMarks = StatusHost;
+
+TEST_F(PeriodSettingsFiles, AnFXOrderChartsOrderLinesStayAcrossAPeriodChange)
+{
+    const auto orderLines = [](CChartWnd& window) {
+        return window.GetBasicBlock()->GetANALTypeCount(-1, ENANALToolType(ANAL_TOOL_ORDER_LINE));
+    };
+    for (const int fxOrder : {1, 0}) {
+        SCOPED_TRACE(fxOrder);
+        QFile::remove(PeriodFile(2));
+        QFile::remove(PeriodFile(4));
+        IChartCtrl* made = MakeChartCtrl(&host);
+        auto* chart = static_cast<CChartCtrl*>(made);
+        chart->SetPathChtSys(sys.path());
+        chart->SetPathChtUser(user.path());
+        chart->SetChartTRNumber(kScreen);
+        chart->m_nFXOrderChart = fxOrder;
+        chart->InitChartCtrl(0);
+        chart->SetEachPeriodProperty(1);
+        auto* frame = dynamic_cast<CChartManager*>(chart->GetChartManger(100));
+        ASSERT_NE(frame, nullptr);
+        CChartWnd& window = *frame->GetChartWindow();
+        window.SetPeriodTypeValue(4, 1);
+        for (int i = 0; i < 20; ++i) {
+            tagPacketCoreData bar;
+            bar.dDateTime = 20250101.0 + i;
+            bar.dOpen = bar.dHigh = bar.dLow = bar.dClose = 100.0 + i;
+            bar.dVolume = 10;
+            window.AddPacket(ENPacketMemoryType(0), bar);
+        }
+        // An order line stands on a drawn price block and needs the account it orders for.
+        chart->resize(640, 400);
+        frame->resize(640, 400);
+        window.GetBasicBlock()->InitPacketSize(20);
+        window.RedrawChart();
+        chart->SetOrderAccount(100, QStringLiteral("12345"));
+        chart->SetOrderPassword(100, QStringLiteral("0000"));
+        tagANALOrderInfo line;
+        line.nKind = ANAL_TOOL_ORDER_LINE;
+        line.nBlock = 0;
+        window.GetBasicBlock()->AddANALToolOrderInfo(line, 1);
+        ASSERT_EQ(orderLines(window), 1);
+
+        chart->ChangeDataPeriodInfo(100, 2, 5, 1, 0);
+        EXPECT_EQ(window.GetPacketPeriodType(), 2);
+        EXPECT_TRUE(QFileInfo::exists(PeriodFile(4)));
+        // The order chart keeps its one line (no copy twice); another chart has the new
+        // period's setting alone.
+        EXPECT_EQ(orderLines(window), fxOrder == 1 ? 1 : 0);
+
+        // Written and read back, the order-line file holds what the chart shows.
+        window.SaveFXOrderANALInfo();
+        const QString orders = SaveFolder() + "/FXOrderANALInfo.foa";
+        EXPECT_EQ(QFileInfo::exists(orders), fxOrder == 1);
+        if (fxOrder == 1) {
+            CProperty_BASE read;
+            read.m_objectsOnly = 1;
+            read.m_dataLeftOut = 0;
+            EXPECT_TRUE(LoadChartFile(orders, read));
+            // The file's line comes on top of the one shown.
+            window.LoadFXOrderANALInfo();
+            EXPECT_EQ(orderLines(window), 2);
+            QFile::remove(orders);
+        }
+        DeleteChartCtrl(made);
+    }
+}
 
 TEST_F(PortfolioMarks, TheShownItemsWholeEntriesBecomeMarksUntilAGroupEnds)
 {

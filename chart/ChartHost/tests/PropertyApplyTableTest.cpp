@@ -4,7 +4,17 @@
 #include "ChartDataFixture.h"
 #include "RequestRecords.h"
 
+#include "ChartTitleBar.h"
 #include "ChartWndStatusFields.h"
+
+#include "ChartHost/ChartCtrl.h"
+#include "ChartHost/GraphCtrl.h"
+
+#include "ChartDialogs/ConfigMiniFrameDlg.h"
+#include "ChartDialogs/ObjectMarketMapDlg.h"
+
+#include <QApplication>
+#include <QTimer>
 
 #include "ChartDialogs/MessageDlg.h"
 #include "ChartDialogs/PropertyBASE.h"
@@ -44,6 +54,42 @@ protected:
                 notices.append(int(m.lParam));
         return notices;
     }
+};
+
+// A real control of either kind on the fixture's folders, with its first frame.
+struct RealControl {
+    RealControl(bool graphControl, const QString& system, const QString& user)
+    {
+        // Both controls take the folders alike; each makes its own first frame.
+        const auto open = [&](auto* made, auto init, int firstId) {
+            made->SetPathChtSys(system);
+            made->SetPathChtUser(user);
+            made->SetChartTRNumber(QStringLiteral("0501"));
+            (made->*init)(0);
+            frame = dynamic_cast<CChartManager*>(made->GetChartManger(firstId));
+        };
+        if (graphControl) {
+            auto* made = static_cast<CGraphCtrl*>(MakeGraphCtrl(&owner));
+            graph = made;
+            open(made, &CGraphCtrl::InitGraphCtrl, GRAPH_FRAME_FIRST_ID);
+        } else {
+            auto* made = static_cast<CChartCtrl*>(MakeChartCtrl(&owner));
+            chart = made;
+            open(made, &CChartCtrl::InitChartCtrl, CHART_FRAME_FIRST_ID);
+        }
+    }
+    ~RealControl()
+    {
+        DeleteChartCtrl(chart);
+        DeleteGraphCtrl(graph);
+    }
+    RealControl(const RealControl&) = delete;
+    RealControl& operator=(const RealControl&) = delete;
+
+    HostStandIn owner;
+    IChartCtrl* chart = nullptr;
+    IGraphCtrl* graph = nullptr;
+    CChartManager* frame = nullptr;
 };
 
 TEST_F(PropertyApply, SenderFollowUpFrameTypeAndScreenDecideTheApplyAndTheRequest)
@@ -115,6 +161,120 @@ TEST_F(PropertyApply, AChangedKindInTheSettingSwitchesThePaneAndTellsOfCompariso
     EXPECT_FALSE(control.events.isEmpty());
 }
 
+TEST_F(PropertyApply, AFullChartsNewKindReachesTheHostAndTheTitleAndRotationFollowTheSetting)
+{
+    struct Case {
+        const char* what;
+        int frameType;
+        int kind;        // the setting's chart kind (the pane shows candles, 0)
+        int titleMode;   // the setting's title change type (the pane's is 2)
+        int rotationSec; // the setting's rotation interval
+        bool kindTold;   // the host hears code 13 with the new kind
+        bool priceText;  // the title bar shows the newest prices
+        int rotationMs;  // the window's rotation interval afterwards
+    };
+    const Case cases[] = {
+        {"a full chart's new kind", 0, 2, 2, 2, true, false, 2000},
+        {"a full chart keeping its kind", 0, 0, 2, 2, false, false, 2000},
+        {"a mini chart's new kind stays quiet", 1, 2, 2, 2, false, false, 2000},
+        {"a bound chart's too", 7, 2, 2, 2, false, false, 2000},
+        {"prices in the title", 0, 0, 3, 2, false, true, 2000},
+        {"a compact chart's rotation", 2, 0, 2, 5, false, false, 5000},
+        {"a full chart keeps its rotation", 0, 0, 2, 5, false, false, 2000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RealControl real(false, system, user);
+        CChartManager* manager = real.frame;
+        ASSERT_NE(manager, nullptr);
+        CChartWnd& window = *manager->GetChartWindow();
+        window.SetChartFrameType(ENChartFrameType(c.frameType));
+        window.ChangeSpeedAutoRotate(2000);
+        window.KillCompareAutoRotate();
+        CPacketMemory* price = window.GetBasicBlock()->GetPacket(ENPacketMemoryType(0));
+        for (int i = 0; i < 10; ++i)
+            price->AddBasic(Bar(20250101.0 + i, 100.0 + i));
+        window.GetBasicBlock()->InitPacketSize(10);
+        CProperty_BASE* record = window.GetChartGlobalProperty(1, 1);
+        ASSERT_NE(record, nullptr);
+        ASSERT_EQ(window.GetBasicBlock()->GetTitleChgType(), 2);
+        record->m_price.m_priceOption1 = c.kind;
+        record->m_draw.m_titleValueUpdate = c.titleMode;
+        record->m_draw.m_titleValue2 = c.rotationSec;
+        QList<LPARAM> told;
+        real.owner.messages.clear();
+        SendMessage(window.GetSafeHwnd(), WM_CHART_PROPERTY_CHANGE, 1, 0);
+        for (const auto& m : real.owner.messages)
+            if (m.message == WM_CHART_HOST_NOTIFY && LOWORD(DWORD(m.wParam)) == 13) {
+                EXPECT_EQ(int(HIWORD(DWORD(m.wParam))), 100);
+                told.append(m.lParam);
+            }
+        EXPECT_EQ(told, c.kindTold ? QList<LPARAM>{LPARAM(c.kind)} : QList<LPARAM>{});
+        ASSERT_NE(manager->GetTitleBar(), nullptr);
+        EXPECT_EQ(!manager->GetTitleBar()->GetPriceInfos().isEmpty(), c.priceText);
+        EXPECT_EQ(window.GetCompareRotateTime(), c.rotationMs);
+    }
+}
+
+TEST_F(PropertyApply, TheConfigurationEntryOpensTheCompactAndTheMarketMapDialogsItself)
+{
+    struct Case {
+        const char* what;
+        bool graph;
+        int frameType;
+        int kind;           // the pane's chart kind
+        const char* opened; // the dialog that came up ("" none of these two)
+    };
+    const Case cases[] = {
+        {"a compact chart", false, 2, 0, "compact"},
+        {"a bound chart without a selection", false, 7, 0, "compact"},
+        {"a bound graph without a selection", true, 8, 0, "compact"},
+        {"a market map", true, 6, 42, "market map"},
+        {"another graph chart asks the control", true, 6, 0, "other"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RealControl real(c.graph, system, user);
+        CChartManager* manager = real.frame;
+        ASSERT_NE(manager, nullptr);
+        CChartWnd& window = *manager->GetChartWindow();
+        window.SetChartFrameType(ENChartFrameType(c.frameType));
+        CBasicBlock& mapPane = *window.GetBasicBlock();
+        if (c.kind != 0)
+            mapPane.ChangePriceKindType(ENPriceKindType(c.kind));
+        tagMarketMapConfigInfo look;
+        look.nEllipse = 1;
+        mapPane.ChangeMMConfigProperty(&look);
+
+        QStringList opened;
+        int mapEllipse = -1;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* dialog = dynamic_cast<CKDialog*>(widget);
+                if (!dialog || !dialog->isVisible())
+                    continue;
+                if (dynamic_cast<CConfigMiniFrameDlg*>(widget)) {
+                    opened << QStringLiteral("compact");
+                } else if (auto* map = dynamic_cast<CObjectMarketMapDlg*>(widget)) {
+                    opened << QStringLiteral("market map");
+                    mapEllipse = map->m_Config.nEllipse;
+                } else {
+                    opened << QStringLiteral("other");
+                }
+                dialog->EndDialog(IDCANCEL);
+            }
+        });
+        poll.start();
+        window.ConfigChartProperty(-1);
+        poll.stop();
+        EXPECT_EQ(opened, QStringList{QString::fromLatin1(c.opened)});
+        if (opened == QStringList{QStringLiteral("market map")})
+            EXPECT_EQ(mapEllipse, 1);
+    }
+}
+
 using PriceKindChange = PropertyApply;
 
 TEST_F(PriceKindChange, TheCycleChartAsksForOtherDataOnlyAboveTickCharts)
@@ -143,7 +303,7 @@ TEST_F(PriceKindChange, TheCycleChartAsksForOtherDataOnlyAboveTickCharts)
     }
 }
 
-TEST_F(PriceKindChange, RefusedSameAndOverlayKindsChangeNothing)
+TEST_F(PriceKindChange, RefusedAndSameKindsChangeNothingAndTheOverlayKindLiesOverTheChart)
 {
     OnDailyItem();
     // The new pane's notice of its missing moving-average file runs out first: a message
@@ -163,6 +323,16 @@ TEST_F(PriceKindChange, RefusedSameAndOverlayKindsChangeNothing)
     }
     EXPECT_TRUE(control.events.isEmpty());
     EXPECT_TRUE(CompareNotices().isEmpty());
+
+    // The overlay mode sets the pane's overlay kind over the chart's own, -1 takes it off;
+    // the chart's kind stays and nothing is asked for.
+    for (const int overlay : {12, 4, -1}) {
+        SCOPED_TRACE(overlay);
+        EXPECT_EQ(wnd->ChangePriceKindType(overlay, 1), 0);
+        EXPECT_EQ(int(pane->GetCalcPriceKind()), overlay);
+        EXPECT_EQ(pane->GetObjPriceType(), 0);
+    }
+    EXPECT_TRUE(control.events.isEmpty());
 }
 
 } // namespace apply_table_tests

@@ -100,6 +100,42 @@ TEST_F(TrendLineFiles, ToolsComeBackOnTheItemAndAChartWithoutToolsLeavesNoFile)
     EXPECT_FALSE(QFileInfo::exists(file));
 }
 
+TEST_F(TrendLineFiles, TheTiedFramesDrawingsFileReplacesTheDrawingsOnlyWhenRead)
+{
+    const QString file = SapPath(QStringLiteral("SameANAL"));
+    auto source = StartOnItem();
+    CChartWnd& from = *source->GetChartWindow();
+    AddTool(from, ANAL_TOOL_TREND_LINE);
+    AddTool(from, ANAL_TOOL_HORZ_LINE);
+    from.SaveANALToolsFile(QStringLiteral("SameANAL"));
+    ASSERT_TRUE(QFileInfo::exists(file));
+
+    auto tied = StartOnItem();
+    CChartWnd& to = *tied->GetChartWindow();
+    CBasicBlock& pane = *to.GetBasicBlock();
+    AddTool(to, ANAL_TOOL_HORZ_LINE);
+    AddTool(to, ANAL_TOOL_HORZ_LINE);
+    AddTool(to, ANAL_TOOL_HORZ_LINE);
+    to.LoadANALToolsFile(QStringLiteral("SameANAL"));
+    ASSERT_EQ(pane.GetANALToolCount(0, 0), 2);
+    EXPECT_EQ(pane.GetANALToolType(0, 0), int(ANAL_TOOL_TREND_LINE));
+
+    // A damaged file keeps the drawings on the chart.
+    QFile broken(file);
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write(QByteArray(9, '\xff'));
+    broken.close();
+    to.LoadANALToolsFile(QStringLiteral("SameANAL"));
+    EXPECT_EQ(pane.GetANALToolCount(0, 0), 2);
+
+    // A source without drawings leaves no file, and the tied chart none either.
+    from.GetBasicBlock()->DeleteANALList(1, 1);
+    from.SaveANALToolsFile(QStringLiteral("SameANAL"));
+    EXPECT_FALSE(QFileInfo::exists(file));
+    to.LoadANALToolsFile(QStringLiteral("SameANAL"));
+    EXPECT_EQ(pane.GetANALToolCount(0, 0), 0);
+}
+
 TEST_F(TrendLineFiles, AFileOverAMillionBytesIsRefusedWithTheMessage)
 {
     QByteArray image;

@@ -32,6 +32,7 @@ class CMessageDlg;
 class CBasicBlock;
 namespace chart_host {
 enum class CtrlHandler;
+struct CtrlCommandRow;
 }
 class QMenu;
 
@@ -160,7 +161,7 @@ public:
     // Restores (mode 1) or saves (mode 0) a workspace: place -1 names a file of the save
     // folder ("" or " " the screen's last workspace), any other place a full path. 1 when
     // done (any other mode: nothing, 1); 0 when must-exist found no file or the restore read
-    // nothing and left the default frame.
+    // nothing and left the default frame, or when a save could not be written.
     int SerializeChart(const char16_t* name, short mode, int place, int mustExist);
     // Writes the frames (refreshed first with refresh 1) as a workspace; false when it could
     // not be written (the old file then stays, logged).
@@ -184,11 +185,20 @@ public:
     void ResetWorkSpaceMenu(QMenu* menu);
     // A command of the workspace menu (3300-3400): true when it was one.
     bool OnWorkspaceMenuCommand(UINT id);
-    // "기본차트": the screen's basic workspace of the system folder.
-    void LoadBasicWorkspace();
+    // "기본차트": the screen's basic workspace of the system folder; false when it was not read.
+    bool LoadBasicWorkspace();
     // The tied frames follow the focused one: item 28, period 29, configuration 30, dates
     // 31, drawings 32 (ChartCtrlSameConfig.h). 0 when there was nothing to tie.
     int MakeSameAllConfig(ENChartDataEventType kind);
+    // The save folder emptied of its files (the frames shown stay); the changed flag cleared
+    // (ChartCtrlSaveFolder.h).
+    void InitChartGlobalProperty();
+    // The frame's drawings saved under its item and period: the key, empty without the frame.
+    QString SaveAutoAnalList(int frameId);
+    // The frame reloads the drawings of its current item (the name and flag are not read).
+    void LoadAutoAnalList(int frameId, QString name, int flag);
+    // A frame's chart kind for the host (code 13 with the focused frame's id).
+    void ChangePriceKindTopInfo(int kind, int a, int b);
     // The template window (made once, owned by the control's window): shown or hidden.
     void DoChartTemplEvent();
     BOOL IsShowChartTempl() const { return m_bShowChartTempl; }
@@ -509,6 +519,23 @@ public:
     BOOL OnCmdMsg(UINT id, int code);
     // The tool bar's place after the "우측툴바보기" toggle.
     static ENToolBarPos ToolBarPlaceAfterToggle(ENToolBarPos status, ENToolBarPos previous);
+    // ----- Form menus and their commands (ChartCtrlFormMenu.h)
+    // Opens the settings menu (kind 0) or the workspace menu (1) at a point of the host
+    // window's client area and runs the command picked; other kinds do nothing.
+    void ShowFormMenu(int kind, CPoint point);
+    // The menu ShowFormMenu would open, built anew from the flags and the workspace folder
+    // (null for another kind); it lives until the next build.
+    QMenu* PrepareFormMenu(int kind);
+    // 0x833 from a frame of screen 5122: "환경설정", "지표설정", "기본차트" at the pointer.
+    LRESULT OnChartInitEvent(WPARAM, LPARAM);
+    QMenu* PrepareInitEventMenu();
+    // A row of the control's command table run: TRUE when the command was the control's.
+    BOOL RunCtrlCommand(const chart_host::CtrlCommandRow& row);
+    // The saved workspace of the workspace menu's entry; FALSE for no such entry.
+    BOOL LoadFormMenuWorkspace(int index);
+    // The order defaults dialog ("주문설정") and the trend-line manager, modal.
+    void CallOrderConfigInfo();
+    void RunTrendManager();
 
     // ===== Operations of later concerns: control bars, frame layout, the geometry pass,
     // workspaces, drawing tools and view sizes. Their bodies are empty until those land
@@ -531,6 +558,9 @@ public:
     // other tool goes to the frames' chart windows (only the focused one when asked).
     void ChangeFUNCToolType(int tool, int value, int onlyCurrent);
     int GetFuncToolType(int unused, int tool);
+    // Function tool 133: the event bar shown (1) or hidden (0); the state in force with a
+    // bar already made changes nothing.
+    void ShowEventBarByTool(int state);
     // The main pane's object by pane and object index or by name; 0 without the frame or
     // for a pane index past the panes.
     int ChangeObjectProperty(int frameId, int kind, int block, int object, unsigned long colour, int style,
@@ -882,6 +912,9 @@ public:
 
     // Commands and screen links.
     QList<tagFormLinkInfo> m_arFormLinkInfo;
+    // Form menus: the workspace menu and the popup of screen 5122 as built last.
+    std::unique_ptr<QMenu> m_menuWorkSpace;
+    std::unique_ptr<QMenu> m_menuInitEvent;
     // The frames whose data grid ShowDataGridDlgs(0) hid, by frame id.
     QList<int> m_arHiddenDataGrid;
 

@@ -36,6 +36,8 @@ public:
     virtual void SetForm_NeedSaveLoad(int need) = 0;
     virtual int IsChangedChartProperty(int) = 0;
     virtual void SetChangedChartProperty(int changed) = 0;
+    // Workspaces: the save folder emptied of its files.
+    virtual void InitChartGlobalProperty() = 0;
     // Workspaces: restore (mode 1) or save (mode 0).
     virtual int SerializeChart(const char16_t* name, short mode, int place, int mustExist) = 0;
     virtual void CreateDlgBars(ENTopBarStatus top, ENTaskBarPos task, ENToolBarPos tool) = 0;
@@ -149,6 +151,9 @@ public:
     virtual void RedrawChart() = 0;
     virtual void CalculateChart() = 0;
     virtual void InvalidateChart() = 0;
+    // Workspaces: a frame's drawings saved (the key) and reloaded.
+    virtual QString SaveAutoAnalList(int frameId) = 0;
+    virtual void LoadAutoAnalList(int frameId, QString name, int flag) = 0;
     // Workspaces: a new record the host deletes; the frames rebuilt from a record.
     virtual CCharTotProperty* GetChartTotProperty(int refresh) = 0;
     virtual void ChangeChartTotProperty(CCharTotProperty* record, int resize) = 0;
@@ -173,6 +178,8 @@ public:
     virtual int AddFormLinkInfo(tagFormLinkInfo info) = 0;
     virtual int DelFormLinkInfo(int commandId) = 0;
     virtual int ChangeFormLinkInfo(int commandId, QString text) = 0;
+    // Form menus: the settings menu (0) or the workspace menu (1) at a host client point.
+    virtual void ShowFormMenu(int kind, CPoint point) = 0;
     virtual int DoCycleSetDlg(int* minutes, int* ticks) = 0;
     virtual int IsFrameSyncEvent() = 0;
     virtual void SetEachPeriodProperty(int each) = 0;

@@ -5,17 +5,20 @@
 #include "ChartHost/RealRecord.h"
 
 #include "ChartDataStore/ObjectTypes.h"
+#include "ChartKernel/EventHistoryInfo.h"
 #include "ChartKernel/PacketMemory.h"
 
 #include "platform/Export.h"
 #include "platform/WinGeometry.h"
 #include "platform/WinTypes.h"
 
+#include <QList>
 #include <QString>
 
 #include <cfloat>
 #include <functional>
 
+class CANALDraw;
 class CBasicBlock;
 class CProperty_BASE;
 class QWidget;
@@ -328,6 +331,29 @@ public:
     // ===== Workspaces
     // Takes a workspace's chart setting (item, period, panes and objects) as its own.
     virtual void ApplyWorkspaceProperty(const CProperty_BASE& record) {}
+
+    // ===== Same-configuration propagation and period changes. The bodies below stand
+    // until the frame window brings its own.
+    // The main pane's chart-event rules: their number, the order flag, one rule; a rule
+    // added and the order flag set.
+    virtual int GetEventHistorySize() { return 0; }
+    virtual int GetEventHistoryOrder() { return -1; }
+    virtual tagEventHistoryInfo GetEventHistoryData(int index) { return tagEventHistoryInfo(); }
+    virtual void SetEventHistoryOrder(int order) {}
+    virtual void AddEventHistoryData(const tagEventHistoryInfo& rule) {}
+    // Removes the user's template of that name; 1 when it was removed.
+    virtual int DeleteChartTempl(const QString& name) { return 0; }
+    // The drawings written to / read from the save folder's "<name>.sap" (a read replaces
+    // the drawings on the chart); the drawings placed on the bars again by their dates.
+    virtual void SaveANALToolsFile(const QString& name) {}
+    virtual void LoadANALToolsFile(const QString& name) {}
+    virtual void ResetANALLists(int nearest, int redraw) {}
+    // Copies of the price pane's drawings (the caller owns them; null without any), and
+    // such copies added to the pane (freeList 1: the pane deletes the list afterwards).
+    virtual QList<CANALDraw*>* GetANALNewObjectList() { return nullptr; }
+    virtual void SetANALObjectLists(QList<CANALDraw*>* list, int freeList) {}
+    // Such a list deleted unused.
+    virtual void DeleteANALObjectLists(QList<CANALDraw*>* list) {}
 
     // ===== Chart kinds and indicators for the bars' child view and the mini-chart dialog.
     // The main pane's overlap kind (10-15), -1 for none.

@@ -1,0 +1,50 @@
+#pragma once
+
+// The save folder's reset, a frame's drawings saved and reloaded for the host, and the
+// chart kind a frame shows told to the host. Compiled once for both controls by
+// ChartCtrlInstances.cpp.
+
+#include "ChartHost/ChartCtrlBase.h"
+
+#include "ChartHostLog.h"
+
+#include "ChartKernel/ChartPaths.h"
+
+namespace chart_host_save_folder {
+
+// The host hears the chart kind of the focused frame under this code.
+constexpr WORD kPriceKindNotice = 13;
+
+} // namespace chart_host_save_folder
+
+template <class Interface> void CChartCtrlBase<Interface>::InitChartGlobalProperty()
+{
+    // Every kept file goes (workspaces, settings, drawings); the frames shown stay.
+    DeleteFiles(GetPath_Local_Save(m_strPathChtUser, m_strChtTRNumber), QStringLiteral("*"), 0);
+    m_bChangedChartProperty = 0;
+}
+
+template <class Interface> QString CChartCtrlBase<Interface>::SaveAutoAnalList(int frameId)
+{
+    ChartFrameWindow* window = FrameWindow(frameId);
+    if (!window)
+        return QString();
+    const QString key = window->TrendLineKey(-1);
+    window->SaveANALToolsOfCode(-1);
+    return key;
+}
+
+template <class Interface> void CChartCtrlBase<Interface>::LoadAutoAnalList(int frameId, QString, int)
+{
+    // The frame reloads its current item's drawings; the name and the flag change nothing.
+    if (ChartFrameWindow* window = FrameWindow(frameId))
+        window->LoadAutoAnalList(QString(), 0);
+}
+
+template <class Interface> void CChartCtrlBase<Interface>::ChangePriceKindTopInfo(int kind, int a, int b)
+{
+    using namespace chart_host_save_folder;
+    if ((a == 1 || b == 1) && m_pTaskBar)
+        qCInfo(lcChartHost) << "ChangePriceKindTopInfo: the task bar's refresh waits for the task bar";
+    NotifyHost(GetCurrentChartID(), kPriceKindNotice, LPARAM(kind));
+}
