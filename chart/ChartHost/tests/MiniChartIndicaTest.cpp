@@ -1,6 +1,9 @@
 // The mini-chart indicator dialog: how the system indicators are filed into the folders,
 // what the search finds, and what a double click or Enter adds where.
+#include "ChartCommandFixture.h"
+#include "ControlFixture.h"
 #include "MiniChartIndicaAdd.h"
+#include "ModalCloser.h"
 #include "MiniIndicaCatalog.h"
 
 #include "ExternalTool.h"
@@ -257,4 +260,42 @@ TEST_F(MiniChartIndicaDialog, ATreeDoubleClickAddsToTheTiedFramesOrThisChart)
     target.calls.clear();
     dialog.OnDblclkTree(dialog.Tree()->topLevelItem(1));
     EXPECT_TRUE(target.calls.isEmpty());
+}
+
+namespace {
+
+class MiniChartIndicaOpening : public ChartCommandFixture {};
+
+} // namespace
+
+TEST_F(MiniChartIndicaOpening, TheChartsMenuRowOpensTheDialogOverTheChart)
+{
+    QString caption;
+    QWidget* parent = nullptr;
+    ModalCloser closer([&](QDialog* dialog) {
+        auto* mini = dynamic_cast<CMiniChartIndicaAdd*>(dialog);
+        if (mini) {
+            caption = mini->Caption();
+            parent = mini->parentWidget();
+        }
+        return mini ? QStringLiteral("mini") : QStringLiteral("other");
+    });
+    wnd->OnCmdMsg(32826, 0);
+    EXPECT_EQ(closer.opened, QStringList({QStringLiteral("mini")}));
+    EXPECT_EQ(caption, QStringLiteral("지표 추가"));
+    EXPECT_EQ(parent, static_cast<QWidget*>(wnd));
+    EXPECT_EQ(wnd->CallMiniChartIndicaAdd(), 1);
+}
+
+using MiniChartIndicaTool = ChartControlTest;
+
+TEST_F(MiniChartIndicaTool, TheIndicatorAddToolOpensTheDialogOfTheFocusedFrame)
+{
+    CChartCtrl* chart = MakeChart();
+    chart->InitChartCtrl(0);
+    chart->AddChartFrame(0);
+    chart->SetCurrentChartIndex(1);
+    chart->ChangeFUNCToolType(145, 1, 0);
+    EXPECT_EQ(Frame(chart->GetChartID(0))->window.indicaAddRuns, 0);
+    EXPECT_EQ(Frame(chart->GetChartID(1))->window.indicaAddRuns, 1);
 }
