@@ -147,8 +147,7 @@ void CTabCtrlSSL::ShowPage(int index)
 
 void CTabCtrlSSL::OnUserChange(int index)
 {
-    if (m_bProgrammatic)
-        return;
+    // Only the user's changes arrive here: the control's own ones block the signal.
     // The change the user made: the old page is deactivated first, as before the tab moved.
     const int old = m_nSelected;
     if (InRange(old)) {

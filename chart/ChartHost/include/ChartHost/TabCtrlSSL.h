@@ -100,6 +100,5 @@ private:
     QList<QPointer<QWidget>> m_focus;
     QList<int> m_ids;
     int m_nSelected = -1;
-    bool m_bProgrammatic = false;
     QWidget* m_pNotifyWnd = nullptr;
 };
