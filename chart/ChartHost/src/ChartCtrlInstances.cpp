@@ -16,7 +16,6 @@
 #include "ChartCtrlMessages.h"
 #include "ChartCtrlPaneSettings.h"
 #include "ChartCtrlPaths.h"
-#include "ChartCtrlPending.h"
 #include "ChartCtrlProperty.h"
 #include "ChartCtrlRealTime.h"
 #include "ChartCtrlReceive.h"
@@ -37,6 +36,8 @@
 #include "ChartCtrlWorkspace.h"
 // Form menus and the commands they lead to.
 #include "ChartCtrlFormMenu.h"
+// The tab bar of a maximised frame set.
+#include "ChartCtrlTabBar.h"
 
 Q_LOGGING_CATEGORY(lcChartHost, "kavra.chart.host")
 

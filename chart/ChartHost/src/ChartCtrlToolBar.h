@@ -73,9 +73,12 @@ template <class Interface> void CChartCtrlBase<Interface>::CreateDlgBars(ENTopBa
     // The task bar is made here once the task bar's window exists.
     if (m_nShowEventBar == 1 && !m_pEventBar && m_nChartFrameType == 0 && !CreateEventBar())
         return;
-    // The tab bar is made here (CreateDlgTabBar).
-    if (m_bShowTabBar == 1)
+    // The tab bar of a maximised set: no further bars without it.
+    if (m_bShowTabBar == 1 && !m_pTabBar) {
         CreateDlgTabBar(1, 0);
+        if (!m_pTabBar)
+            return;
+    }
 }
 
 template <class Interface> void CChartCtrlBase<Interface>::CreateDlgToolBar(ENToolBarPos state, int relayout)
@@ -255,7 +258,7 @@ template <class Interface> void CChartCtrlBase<Interface>::DestroyChtCtrlBar()
     m_pToolBarOwner.reset();
     delete m_pEventBar;
     m_pEventBar = nullptr;
-    // The tab bar goes here.
+    DestroyTabBar();
     if (m_wndTitleTip.IsShown())
         m_wndTitleTip.Hide();
 }

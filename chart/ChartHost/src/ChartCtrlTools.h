@@ -246,9 +246,9 @@ template <class Interface> void CChartCtrlBase<Interface>::ChangeFUNCToolType(in
         qCInfo(lcChartHost) << "function tool 132: the scroll-bar settings dialog is not available yet";
         return;
     case kIndicaAdd:
-        // The indicator-add dialog of the focused frame comes with the task pages.
+        // The indicator-add dialog over the focused frame's chart.
         if (ChartFrame* frame = GetChartIndexManger(GetCurrentChartIndex()); frame && frame->GetChartWnd())
-            qCInfo(lcChartHost) << "function tool 145: the indicator-add dialog is not available yet";
+            frame->GetChartWnd()->CallMiniChartIndicaAdd();
         return;
     default:
         break;

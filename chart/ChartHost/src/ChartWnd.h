@@ -113,6 +113,13 @@ public:
 
     // ChartFrameWindow
     void SetFX_Order_Chart(int mode) override { m_nFXOrderChart = mode; }
+    // ChartFrameWindow: chart kinds and indicators for the child view and the mini-chart
+    // dialog (ChartWndChildView.cpp).
+    int GetCalcPriceKind() override;
+    int ChangePriceKind(int kind, int overlap) override;
+    void ShowUserMessage(const QString& text, int milliseconds) override;
+    int IsFrameSync() override;
+    int CallMiniChartIndicaAdd() override;
     int RunFunctionTool(int tool) override;
     void SetChartFrameType(ENChartFrameType type) override { m_nFrameType = type; }
     // A chart on a screen being designed shows the sample file of its period type.

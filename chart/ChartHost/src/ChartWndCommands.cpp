@@ -349,6 +349,10 @@ BOOL CChartWnd::RunMainCommand(UINT id)
         break;
     case WndCommand::None:
         break;
+    // The mini-chart indicator dialog over this chart.
+    case WndCommand::MiniIndicaAdd:
+        CallMiniChartIndicaAdd();
+        break;
     // The configuration pages and the chart's save.
     case WndCommand::IndicatorConfig:
     case WndCommand::Config:

@@ -541,9 +541,8 @@ public:
     void CallOrderConfigInfo();
     void RunTrendManager();
 
-    // ===== Operations of later concerns: control bars, frame layout, the geometry pass,
-    // workspaces, drawing tools and view sizes. Their bodies are empty until those land
-    // (ChartCtrlPending.h).
+    // ===== Control bars, frame layout, the geometry pass, workspaces, drawing tools and
+    // view sizes.
     void CreateDlgBars(ENTopBarStatus top, ENTaskBarPos task, ENToolBarPos tool);
     void CreateDlgTabBar(int show, int relayout);
     void DestroyChtCtrlBar();
@@ -683,6 +682,17 @@ public:
     // the focused frame's id afterwards, -1 when refused.
     int OnImpFrameResize(ENResizeObjectList kind, int param);
     LRESULT OnMsgFrameResize(WPARAM wParam, LPARAM lParam);
+    // The tab bar (ChartCtrlTabBar.h): made when missing (false when it cannot be), emptied and
+    // given one tab per frame, frame order, every frame counted so that a tab's index is
+    // always its frame's; the focused frame's tab selected.
+    bool RefillTabBar();
+    // The tab of the frame at index takes the frame's title (the bar made when missing);
+    // false when no bar could be made.
+    bool RenameFrameTab(int index);
+    // The bar in its place of the layout (the empty rectangle hides it).
+    void PlaceTabBar(const CRect& place);
+    // Destroys and deletes the tab bar; nothing without one.
+    void DestroyTabBar();
     // The linked frames take the focused frame's item (bCode 1) and period (bPeriod 1).
     void ChangeSync(int bCode, int bPeriod);
     void SetFrameSyncEvent(int bSync);
