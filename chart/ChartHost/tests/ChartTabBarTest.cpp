@@ -252,7 +252,8 @@ TEST_F(ControlTabBar, AMaximisedSetListsEveryFrameAndItsTabsDriveTheFrames)
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(Tabs(bar), QStringList({"1 - A", "2 - B", "3 - C"}));
     EXPECT_EQ(bar->GetTabCtrl()->currentIndex(), 1);
-    EXPECT_EQ(bar->geometry(), QRect(0, 681, 1000, 19));
+    // Under the frames, left of the tool bar (28 pixels on the right).
+    EXPECT_EQ(bar->geometry(), QRect(0, 681, 1000 - 28, 19));
     EXPECT_TRUE(bar->isVisibleTo(chart));
 
     // A click on a tab focuses its frame.
