@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QComboBox>
+#include "ChartSetup/PickerComboBase.h"
 
 // A drop-down list of the five pen styles ("0 type" .. "4 type": solid, dash, dot,
 // dash-dot, dash-dot-dot), each drawn as a sample line. The host reads and sets the style
 // as the current index, which equals the item data.
-class CComboBoxLineStyle : public QComboBox {
+class CComboBoxLineStyle : public CPickerComboBase {
 public:
     explicit CComboBoxLineStyle(QWidget* parent = nullptr);
     ~CComboBoxLineStyle() override;
@@ -14,7 +14,7 @@ public:
     void PreSubclassWindow();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void DrawContent(QPainter& painter, const Item& item, const QColor& text) const override;
 
 private:
     void Initialize();

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ChartSetup/PickerComboBase.h"
 #include "platform/Export.h"
 #include "platform/WinTypes.h"
 
-#include <QComboBox>
 #include <QString>
 
 // A drop-down list of the theme palette's colours, then "Others..." (any colour through
@@ -14,7 +14,7 @@
 // and the first entry is selected. Item data: the palette number, -1 for "Others...".
 // Choosing "Others..." (the `activated` signal) opens the chooser before any handler the
 // host connects afterwards, so the host reads the colour just chosen.
-class KAVRA_EXPORT CComboBoxColor : public QComboBox {
+class KAVRA_EXPORT CComboBoxColor : public CPickerComboBase {
 public:
     explicit CComboBoxColor(QWidget* parent = nullptr);
     ~CComboBoxColor() override;
@@ -32,7 +32,7 @@ public:
 protected:
     // Asks the user for a colour, starting at `color`; false when cancelled.
     virtual bool ChooseCustomColor(QColor& color);
-    void paintEvent(QPaintEvent* event) override;
+    void DrawContent(QPainter& painter, const Item& item, const QColor& text) const override;
 
 private:
     void Initialize();
