@@ -4,6 +4,7 @@
 #include "CommonKit/XmlParser.h"
 #include "Memory/MemoryImpl.h"
 #include "ResourceStore/BitmapRes.h"
+#include "platform/MessageBox.h"
 #include "platform/Paths.h"
 
 #include <QDir>
@@ -214,6 +215,19 @@ bool CStrategyLibrary::DeleteSystem(const QString& name, QString* message)
     if (message)
         *message = text;
     return text.isEmpty();
+}
+
+bool CStrategyLibrary::AskAndDelete(QWidget* parent, const QString& name)
+{
+    if (MessageBox(parent, QStringLiteral("Delete ") + name + QStringLiteral("?"), QStringLiteral("Confirm"),
+                   MB_YESNO | MB_ICONQUESTION)
+        != IDYES)
+        return false;
+    QString message;
+    if (DeleteSystem(name, &message))
+        return true;
+    MessageBox(parent, message, QStringLiteral("Confirm"), MB_OK | MB_ICONWARNING);
+    return false;
 }
 
 CStrategyLibrary::Switch CStrategyLibrary::SwitchTo(const QTreeWidgetItem* item, const QString& recordName,

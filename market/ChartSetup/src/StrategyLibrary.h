@@ -5,6 +5,7 @@
 
 class CSysTradeProp;
 class QTreeWidget;
+class QWidget;
 class QTreeWidgetItem;
 
 // The strategy files of the system-trading editor: shipped strategies under the data
@@ -68,6 +69,9 @@ public:
     static void RenameItem(QTreeWidgetItem* item, const QString& newName);
     // Removes the user strategy file; false with the message to show.
     static bool DeleteSystem(const QString& name, QString* message);
+    // The editor's "Del": asks "Delete <name>?" (yes or no, titled "Confirm") and on yes
+    // removes the user strategy, showing a failure. Whether the file was removed.
+    static bool AskAndDelete(QWidget* parent, const QString& name);
 
     // What selecting a strategy item does to the editor's record.
     struct Switch {
