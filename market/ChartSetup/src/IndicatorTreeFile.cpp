@@ -74,6 +74,8 @@ bool CIndicatorTreeFile::Load(QTreeWidget* tree, const QString& path)
     tree->clear();
     m_images.clear();
     m_mapImageIndex.clear();
+    m_strSelNode.clear();
+    m_nSelSeq = 0;
     if (!m_xmlTree.Open(path, 1))
         return false;
     const CXmlNode root = m_xmlTree.GetRoot();
