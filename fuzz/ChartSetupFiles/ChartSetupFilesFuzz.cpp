@@ -93,8 +93,9 @@ void CheckTree(const SetupFilesInstall& install, const QByteArray& bytes)
     CIndicatorTreeFile reopened;
     FUZZ_CHECK(reopened.Load(&again, path));
     FUZZ_CHECK(SetupTreeShapeOf(again, reopened.ImageCount()) == shape);
-    if (tree.currentItem() && again.currentItem())
-        FUZZ_CHECK(again.currentItem()->text(0) == chosen);
+    // Where the file keeps the chosen entry, it is chosen again.
+    if (tree.currentItem() && reopened.SelNode() == chosen && reopened.SelSeq() == file.SelSeq())
+        FUZZ_CHECK(again.currentItem() && again.currentItem()->text(0) == chosen);
 }
 
 void CheckWizard(const SetupFilesInstall& install, const QByteArray& bytes)
