@@ -217,17 +217,28 @@ bool CStrategyLibrary::DeleteSystem(const QString& name, QString* message)
     return text.isEmpty();
 }
 
-bool CStrategyLibrary::AskAndDelete(QWidget* parent, const QString& name)
+CStrategyLibrary::DeleteAnswer CStrategyLibrary::AskAndDelete(QWidget* parent, const QString& name)
 {
     if (MessageBox(parent, QStringLiteral("Delete ") + name + QStringLiteral("?"), QStringLiteral("Confirm"),
                    MB_YESNO | MB_ICONQUESTION)
         != IDYES)
-        return false;
+        return DeleteAnswer::Declined;
     QString message;
     if (DeleteSystem(name, &message))
-        return true;
+        return DeleteAnswer::Removed;
     MessageBox(parent, message, QStringLiteral("Confirm"), MB_OK | MB_ICONWARNING);
-    return false;
+    return DeleteAnswer::Failed;
+}
+
+QTreeWidgetItem* CStrategyLibrary::SaveAndSelect(QTreeWidget* tree, const QString& name, CSysTradeProp& record,
+                                                 QString* message)
+{
+    if (!SaveSystem(name, record, message))
+        return nullptr;
+    record.m_strName = name;
+    record.m_bSystem = 0;
+    AddToTree(tree);
+    return SelectSystemRec(tree, name, false);
 }
 
 CStrategyLibrary::Switch CStrategyLibrary::SwitchTo(const QTreeWidgetItem* item, const QString& recordName,

@@ -104,7 +104,7 @@ TEST_F(StrategyTree, OnlyUserStrategiesEditAndNeverDuringADrag)
     EXPECT_TRUE(m_tree.BeginLabelEdit(User(0))) << "as the editor's message asks, once the drag is over";
 }
 
-TEST_F(StrategyTree, DoubleClickTakesTheStrategyAndDeleteAsksFirst)
+TEST_F(StrategyTree, DoubleClickTakesTheStrategyDeleteAsksFirstSaveSelects)
 {
     QTreeWidgetItem* taken = nullptr;
     m_tree.onTake = [&](QTreeWidgetItem* item) { taken = item; };
@@ -114,16 +114,32 @@ TEST_F(StrategyTree, DoubleClickTakesTheStrategyAndDeleteAsksFirst)
     QTest::qWait(QApplication::doubleClickInterval() + 50);
     EXPECT_FALSE(Editing());
 
+    using Answer = CStrategyLibrary::DeleteAnswer;
     m_answer = IDNO;
-    EXPECT_FALSE(CStrategyLibrary::AskAndDelete(&m_tree, "Alpha"));
+    EXPECT_EQ(CStrategyLibrary::AskAndDelete(&m_tree, "Alpha"), Answer::Declined);
     m_answer = IDYES;
-    EXPECT_TRUE(CStrategyLibrary::AskAndDelete(&m_tree, "Beta"));
-    EXPECT_FALSE(CStrategyLibrary::AskAndDelete(&m_tree, "Beta"));
+    EXPECT_EQ(CStrategyLibrary::AskAndDelete(&m_tree, "Beta"), Answer::Removed);
+    EXPECT_EQ(CStrategyLibrary::AskAndDelete(&m_tree, "Beta"), Answer::Failed);
     ASSERT_EQ(m_messages.size(), 4);
     EXPECT_EQ(m_messages.at(0), "Confirm: Delete Alpha?");
     EXPECT_EQ(m_messages.at(1), "Confirm: Delete Beta?");
     EXPECT_TRUE(m_messages.at(3).startsWith("Confirm: Cannot delete Beta")) << m_messages.at(3).toStdString();
     EXPECT_EQ(CStrategyLibrary::ListStrategies(false), QStringList({"Alpha"}));
+
+    // "Save": the record becomes the user strategy of the name, selected in the rebuilt tree.
+    CSysTradeProp record;
+    record.m_strName = "Shipped";
+    record.m_bSystem = 1;
+    QString message;
+    QTreeWidgetItem* saved = CStrategyLibrary::SaveAndSelect(&m_tree, "Mine", record, &message);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->parent()->text(0), "User");
+    EXPECT_EQ(m_tree.currentItem(), saved);
+    EXPECT_EQ(record.m_strName, "Mine");
+    EXPECT_EQ(record.m_bSystem, 0);
+    EXPECT_EQ(CStrategyLibrary::SaveAndSelect(&m_tree, "", record, &message), nullptr);
+    EXPECT_EQ(message, "File name is empty");
+    EXPECT_EQ(record.m_strName, "Mine") << "a refused save changes nothing";
 }
 
 } // namespace
