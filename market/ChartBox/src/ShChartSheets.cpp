@@ -33,6 +33,10 @@ void CShChart::InitSheetModel()
     SetPropW(QStringLiteral("FONT"), QStringLiteral("Arial,9"), kPropFont);
     m_pLayoutMgr = std::make_unique<CLayoutMgr>();
     AppendProperty(m_pLayoutMgr.get(), 1);
+    m_pToolBarObj = std::make_unique<CPropertyObject>(QStringLiteral("TOOLBAR"));
+    m_pToolBarObj->SetPropW(QStringLiteral("BACKCOLOR"), QStringLiteral("#ececec"), kPropColor);
+    m_pPagerObj = std::make_unique<CPropertyObject>(QStringLiteral("SHEETPAGER"));
+    m_pPagerObj->SetPropW(QStringLiteral("BACKCOLOR"), QStringLiteral("#ececec"), kPropColor);
 }
 
 CSheet* CShChart::GetSheet(int index) const
@@ -106,7 +110,7 @@ void CShChart::ShowToolBar()
 {
     InitSheetModel();
     m_bToolBar = true;
-    SetPropW(QStringLiteral("TOOLBAR"), 1);
+    AppendProperty(m_pToolBarObj.get(), 1);
     for (const auto& sheet : m_sheets)
         sheet->UpdateThis();
     Invalidate();
@@ -115,7 +119,7 @@ void CShChart::ShowToolBar()
 void CShChart::HideToolBar()
 {
     m_bToolBar = false;
-    RemoveProperty(QStringLiteral("TOOLBAR"));
+    RemoveProperty(m_pToolBarObj.get());
     for (const auto& sheet : m_sheets)
         sheet->UpdateThis();
     Invalidate();
@@ -125,7 +129,7 @@ void CShChart::ShowPager()
 {
     InitSheetModel();
     m_bPager = true;
-    SetPropW(QStringLiteral("SHEETPAGER"), 1);
+    AppendProperty(m_pPagerObj.get(), 1);
     for (const auto& sheet : m_sheets)
         sheet->UpdateThis();
     Invalidate();
@@ -134,7 +138,7 @@ void CShChart::ShowPager()
 void CShChart::HidePager()
 {
     m_bPager = false;
-    RemoveProperty(QStringLiteral("SHEETPAGER"));
+    RemoveProperty(m_pPagerObj.get());
     for (const auto& sheet : m_sheets)
         sheet->UpdateThis();
     Invalidate();

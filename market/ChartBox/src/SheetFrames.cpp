@@ -252,9 +252,16 @@ void CSubFrame::IncRightSpan(CXAxis* axis, int difference)
 {
     if (!axis)
         return;
-    axis->SetRightSpan(axis->GetRightSpan() + difference);
+    // An axis that showed its last position keeps showing the last one, margin included.
+    auto grow = [difference](CXAxis& x, int span) {
+        const bool atEnd = x.GetLastShown() >= x.GetItemCount() - 1;
+        x.SetRightSpan(span < 0 ? x.GetRightSpan() + difference : span);
+        if (atEnd)
+            x.SetLastShown(x.GetItemCount() - 1);
+    };
+    grow(*axis, -1);
     if (axis != m_pXAxis.get() && m_pXAxis)
-        m_pXAxis->SetRightSpan(axis->GetRightSpan());
+        grow(*m_pXAxis, axis->GetRightSpan());
 }
 
 int CSubFrame::GetMinHeight() const
@@ -291,6 +298,7 @@ CSheet::CSheet(CShChart* chart) : CPropertyObject(QStringLiteral("SHEET")), m_pC
 {
     SetPropW(QStringLiteral("RECT"), RECT{0, 0, 0, 0});
     SetPropW(QStringLiteral("BACKCOLOR"), QStringLiteral("#ffffff"), kPropColor);
+    SetPropW(QStringLiteral("BORDERCOLOR"), QStringLiteral("#808080"), kPropColor);
     SetPropW(QStringLiteral("DISABLEFLAG"), QStringLiteral("0x0"));
     SetPropW(QStringLiteral("DEFDATA"), 0);
     m_xAxes.push_back(std::make_unique<CXAxis>());
@@ -362,16 +370,18 @@ CSubFrame* CSheet::AppendFrame()
         if (GetPropertyAt(i)->GetName() == QLatin1String("SUBFRAME"))
             position = i + 1;
     InsertProperty(position, frame);
-    frame->GetXAxis()->SetItemCount(m_data.GetCount());
+    frame->GetXAxis()->SetDataCount(m_data.GetCount());
     UpdateThis();
     return frame;
 }
 
 CXAxis* CSheet::AppendXAxis(const QString& kind)
 {
-    m_xAxes.push_back(std::make_unique<CXAxis>(QStringLiteral("XAXIS") + kind.toUpper()));
+    const QString upper = kind.trimmed().toUpper();
+    m_xAxes.push_back(std::make_unique<CXAxis>(upper.startsWith(QLatin1String("XAXIS")) ? upper
+                                                                                       : QStringLiteral("XAXIS") + upper));
     CXAxis* axis = m_xAxes.back().get();
-    axis->SetItemCount(m_data.GetCount());
+    axis->SetDataCount(m_data.GetCount());
     AppendProperty(axis, 1);
     return axis;
 }
@@ -482,7 +492,7 @@ void CSheet::UpdateAxis(CXAxis* axis)
     const int count = m_data.GetCount();
     auto update = [&](CXAxis* x) {
         if (x)
-            x->SetItemCount(count);
+            x->SetDataCount(count);
     };
     if (axis) {
         update(axis);

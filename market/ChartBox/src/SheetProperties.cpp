@@ -29,6 +29,17 @@ void Write(QString& out, const QString& section, const CPropertyObject& object)
         out += line + QLatin1Char('\n');
 }
 
+// Names of child objects: a value of such a name would stand beside the object's item.
+bool IsObjectName(const QString& key)
+{
+    static const QStringList names{QStringLiteral("TOOLBAR"),    QStringLiteral("SHEETPAGER"),
+                                   QStringLiteral("LAYOUTMGR"),  QStringLiteral("SHEET"),
+                                   QStringLiteral("SUBFRAME"),   QStringLiteral("GRAPH"),
+                                   QStringLiteral("REQUEST"),    QStringLiteral("SCROLLBAREX"),
+                                   QStringLiteral("SCALINGBAR"), QStringLiteral("SCALINGINFO")};
+    return names.contains(key) || key.startsWith(QLatin1String("XAXIS")) || key.startsWith(QLatin1String("YAXIS"));
+}
+
 bool ParseSections(const QString& text, std::vector<Section>& sections)
 {
     static const QRegularExpression keyLine(QStringLiteral("^([A-Z][A-Z0-9_]*)=(.*)$"));
@@ -48,7 +59,8 @@ bool ParseSections(const QString& text, std::vector<Section>& sections)
             sections.push_back({h.captured(1), {}});
             continue;
         }
-        if (sections.empty() || !keyLine.match(line).hasMatch())
+        const QRegularExpressionMatch k = keyLine.match(line);
+        if (sections.empty() || !k.hasMatch() || IsObjectName(k.captured(1)))
             return false;
         sections.back().lines << line;
     }
@@ -100,6 +112,10 @@ QString SaveSheetText(const CShChart& chart)
 {
     QString out;
     Write(out, QStringLiteral("SHCHART"), chart);
+    // The tool bar and pager, while shown, as sections of their own.
+    for (const char* name : {"TOOLBAR", "SHEETPAGER"})
+        if (const CPropertyNode* node = chart.FindProperty(QLatin1String(name)); node && node->IsObject())
+            Write(out, QLatin1String(name), *node->GetObject());
     for (int s = 0; s < chart.GetSheetCnt(); ++s) {
         const CSheet* sheet = chart.GetSheet(s);
         const QString sheetName = QStringLiteral("SHEET%1").arg(s);
@@ -140,7 +156,17 @@ int LoadSheetText(CShChart& chart, const QString& text)
         std::vector<int> frames, xAxes, yAxes, requests;
         std::vector<std::vector<int>> graphs, frameYAxes;
     } counts;
+    bool toolBar = false, pager = false;
     for (size_t i = 1; i < sections.size(); ++i) {
+        // The chart's tool bar and pager come before the sheets, once each.
+        if (counts.sheets == 0 && sections[i].name == QLatin1String("TOOLBAR") && !toolBar && !pager) {
+            toolBar = true;
+            continue;
+        }
+        if (counts.sheets == 0 && sections[i].name == QLatin1String("SHEETPAGER") && !pager) {
+            pager = true;
+            continue;
+        }
         std::vector<Step> path;
         if (!ParsePath(sections[i].name, path) || path.empty() || path[0].kind != QLatin1String("SHEET"))
             return 0;
@@ -217,17 +243,22 @@ int LoadSheetText(CShChart& chart, const QString& text)
     while (chart.GetSheetCnt() > 0)
         chart.DeleteSheet(chart.GetSheet(chart.GetSheetCnt() - 1));
     Apply(chart, sections.front().lines);
-    if (Value(sections.front().lines, "TOOLBAR") == QLatin1String("1"))
+    if (toolBar)
         chart.ShowToolBar();
     else
         chart.HideToolBar();
-    if (Value(sections.front().lines, "SHEETPAGER") == QLatin1String("1"))
+    if (pager)
         chart.ShowPager();
     else
         chart.HidePager();
     CSheet* sheet = nullptr;
     CSubFrame* frame = nullptr;
     for (size_t i = 1; i < sections.size(); ++i) {
+        if (sections[i].name == QLatin1String("TOOLBAR") || sections[i].name == QLatin1String("SHEETPAGER")) {
+            if (CPropertyNode* node = chart.FindProperty(sections[i].name); node && node->IsObject())
+                Apply(*node->GetObject(), sections[i].lines);
+            continue;
+        }
         std::vector<Step> path;
         ParsePath(sections[i].name, path);
         const QStringList& lines = sections[i].lines;

@@ -38,8 +38,9 @@ struct ChartTrRequest;
 // Sheet mode: created with the control id 1000 (as the setting dialogs make their
 // previews), or with the property SheetMode 1, the box makes no chart control: it holds
 // its own object model (sheets, panes, graphs, axes; SheetObjects.h) and draws it itself.
-// The chart is the model's root object ("SHCHART"); its own properties are "FONT",
-// "TOOLBAR", "SHEETPAGER" and "LAYOUTMGR".
+// The chart is the model's root object ("SHCHART"): its value properties ("FONT", "RECT"),
+// its sheets, its layout manager ("LAYOUTMGR") and, while shown, the objects "TOOLBAR"
+// and "SHEETPAGER".
 class CShChart : public QWidget, public CCtrlBase, public IWindowProc, public CPropertyObject {
 public:
     CShChart();
@@ -140,7 +141,9 @@ public:
     CSheet* AppendEmptySheet();
     // A new pane at the bottom of the sheet; null for a sheet of another chart.
     CSubFrame* AppendEmptyFrame(CSheet* sheet);
-    // A new X axis named "XAXIS" and the kind; null for a sheet of another chart.
+    // A new X axis of the sheet named by its kind in upper case ("XAxisCandleVolume" gives
+    // "XAXISCANDLEVOLUME", "" gives "XAXIS", another word "XAXIS" and the word); null for a
+    // sheet of another chart.
     CXAxis* AppendEmptyXAxis(CSheet* sheet, const QString& kind = QString());
     CYAxis* AppendEmptyYAxis(CSheet* sheet);
     CSheetScrollBar* AppendEmptyScrollBar(CSheet* sheet);
@@ -218,6 +221,9 @@ private:
     std::unique_ptr<CLayoutMgr> m_pLayoutMgr;
     bool m_bToolBar = false;
     bool m_bPager = false;
+    // The tool bar and the sheet pager as the chart's child objects while shown.
+    std::unique_ptr<CPropertyObject> m_pToolBarObj;
+    std::unique_ptr<CPropertyObject> m_pPagerObj;
     // Makes the model's root properties once.
     void InitSheetModel();
     // Sheet mode's data road: the properties' item asked for as one chart TR page.

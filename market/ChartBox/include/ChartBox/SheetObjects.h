@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVector>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
@@ -60,22 +61,27 @@ public:
     // Takes the source's shown range, item count and right span (and its scale settings),
     // so both axes show the same bars.
     virtual void FollowXAxis(const CXAxis* source);
-    // Empty positions kept after the last bar.
+    // The axis's positions: the bars, then the right span (empty positions kept after the
+    // last bar). The shown range is a range of positions.
     int GetRightSpan() const { return m_nRightSpan; }
+    // A negative span is taken as 0; the shown range stays within the positions.
     void SetRightSpan(int span);
-    int GetItemCount() const { return m_nItemCount; }
-    void SetItemCount(int count);
+    int GetDataCount() const { return m_nDataCount; }
+    // The bars changed: an axis that showed the last position shows the new last one.
+    void SetDataCount(int bars);
+    // Bars and right span.
+    int GetItemCount() const { return m_nDataCount + m_nRightSpan; }
     int GetFirstShown() const { return m_nFirstShown; }
     int GetLastShown() const { return m_nLastShown; }
+    void SetLastShown(int last);
     void SetShownRange(int first, int last);
-    // The shown slots: the shown bars and the right span.
-    int GetShownSlots() const { return m_nLastShown - m_nFirstShown + 1 + m_nRightSpan; }
+    int GetShownSlots() const { return std::max(1, m_nLastShown - m_nFirstShown + 1); }
     // Scale texts of the shown bars for the dates (one per slot that starts a unit).
     QStringList ScaleTexts(const QVector<ChartBar>& bars) const;
 
 private:
     int m_nRightSpan = 0;
-    int m_nItemCount = 0;
+    int m_nDataCount = 0;
     int m_nFirstShown = 0;
     int m_nLastShown = -1;
 };
@@ -92,7 +98,8 @@ public:
     int SetManualRange(double minimum, double maximum);
     double GetManualMin() const { return m_dManualMin; }
     double GetManualMax() const { return m_dManualMax; }
-    bool IsManual() const { return GetPropInt(QStringLiteral("RANGETYPE")) == 1; }
+    // "RANGETYPE" 0 automatic, any other value manual.
+    bool IsManual() const { return GetPropInt(QStringLiteral("RANGETYPE")) != 0; }
     // The drawn range: the manual bounds, else what the graphs set (SetAutoRange).
     double GetMin() const;
     double GetMax() const;
