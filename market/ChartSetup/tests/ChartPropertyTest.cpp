@@ -53,8 +53,7 @@ protected:
     ChartPropertyDialog()
     {
         AddFrame();
-        CChartPropData record = Record();
-        dialog.SetValuePtr(QStringLiteral("CHARTPROPDATA"), &record);
+        dialog.SetValuePtr(QStringLiteral("CHARTPROPDATA"), &hostRecord);
         dialog.SetValuePtr(QStringLiteral("SHEET"), sheet);
         dialog.SetValuePtr(QStringLiteral("DATASET"), &sheet->GetDataSet());
     }
@@ -80,6 +79,8 @@ protected:
         return result;
     }
 
+    // The host keeps its record while the dialog lives.
+    CChartPropData hostRecord = Record();
     CChartProperty dialog;
 };
 
