@@ -297,11 +297,12 @@ void CShChart::AddDefaultSheet()
     sheet->UpdateThis();
 }
 
-void CShChart::FitSheets(const QSize& oldSize)
+void CShChart::FitSheets(const QSize&)
 {
     RECT now;
     GetRect(&now);
-    const RECT before{now.left, now.top, now.left + oldSize.width(), now.top + oldSize.height()};
+    RECT before{0, 0, 0, 0};
+    GetPropRect(QStringLiteral("RECT"), before);
     for (const auto& sheet : m_sheets) {
         const CRect r = sheet->GetRect();
         if (r.IsRectEmpty() || (r.left == before.left && r.top == before.top && r.right == before.right &&

@@ -167,6 +167,12 @@ public:
     // changed) for a text that is not such a file.
     QString SaveSheetProperties() const;
     int LoadSheetProperties(const QString& text);
+    // What the right-click menu of a running sheet chart does for one of its entries: opens
+    // the setting dialog of that type id through the application object as a host does
+    // (created, given the live objects, run modally, its results taken on OK, destroyed);
+    // without the dialog plug-in it logs and does nothing. Answers the dialog's end code, 0
+    // without a dialog.
+    int OpenSetupDialog(const QString& typeId);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -233,8 +239,10 @@ private:
     void OnSheetAnswer(int seq, const QByteArray& record);
     void FitSheets(const QSize& oldSize);
     void AddDefaultSheet();
+    // The pane the right-click menu was opened over (pane 0 of sheet 0 when none).
+    CSubFrame* m_pMenuFrame = nullptr;
+    CSubFrame* MenuFrame() const;
     // The saved properties set before the window existed.
     QString m_strSheetLayout;
-    // The right-click menu of a running sheet chart: the setting dialogs by type id.
-    void OpenSetupDialog(const QString& typeId);
+
 };
