@@ -287,7 +287,10 @@ public:
     IScript* GetOwnScriptAnal() const { return m_pScriptAnal; }
     // The "BACKCOLOR" text ("#ffffff" when unset).
     QString GetBgColorName() const;
+    // "DISABLEFLAG" as a number (decimal, or hexadecimal after "0x"); its bit kDisableMenu
+    // keeps the chart's right-click menu closed (previews set it).
     unsigned GetDisableFlag() const;
+    static constexpr unsigned kDisableMenu = 0x0002;
 
     CSubFrame* AppendFrame();
     CXAxis* AppendXAxis(const QString& kind);
