@@ -213,6 +213,19 @@ int CChartSetDlg::PositionAfterLast(QTreeWidgetItem* owner, const std::function<
 
 // ---- adding objects
 
+CSheet* CChartSetDlg::CaretSheet(QTreeWidgetItem*& sheetItem, const char* noSheet)
+{
+    sheetItem = nullptr;
+    QTreeWidgetItem* caret = m_pTree->currentItem();
+    if (!caret)
+        return nullptr;
+    sheetItem = SheetItemOf(caret);
+    CSheet* sheet = sheetItem ? CPropertyObject::ItemObject(sheetItem)->AsSheet() : nullptr;
+    if (!sheet)
+        Say(noSheet);
+    return sheet;
+}
+
 void CChartSetDlg::Say(const char* text)
 {
     MessageBox(this, QLatin1String(text), windowTitle(), MB_OK);
@@ -238,13 +251,10 @@ void CChartSetDlg::FinishAdd(QTreeWidgetItem* owner, CPropertyNode* node, int po
 
 void CChartSetDlg::AddRequest()
 {
-    QTreeWidgetItem* caret = m_pTree->currentItem();
-    if (!caret)
-        return;
-    QTreeWidgetItem* sheetItem = SheetItemOf(caret);
-    CSheet* sheet = sheetItem ? CPropertyObject::ItemObject(sheetItem)->AsSheet() : nullptr;
+    QTreeWidgetItem* sheetItem = nullptr;
+    CSheet* sheet = CaretSheet(sheetItem, "Invalid sheet selection");
     if (!sheet)
-        return Say("Invalid sheet selection");
+        return;
     CChartRequest* request = sheet->AppendEmptyInterface();
     if (!request)
         return Say("Can not create Request");
@@ -280,13 +290,10 @@ void CChartSetDlg::AddScalingInfo()
 
 void CChartSetDlg::AddScrollBar()
 {
-    QTreeWidgetItem* caret = m_pTree->currentItem();
-    if (!caret)
-        return;
-    QTreeWidgetItem* sheetItem = SheetItemOf(caret);
-    CSheet* sheet = sheetItem ? CPropertyObject::ItemObject(sheetItem)->AsSheet() : nullptr;
+    QTreeWidgetItem* sheetItem = nullptr;
+    CSheet* sheet = CaretSheet(sheetItem, "Invalid sheet selection");
     if (!sheet)
-        return Say("Invalid sheet selection");
+        return;
     CSheetScrollBar* bar = m_pChart->AppendEmptyScrollBar(sheet);
     if (!bar)
         return Say("Can not create scroll bar");
@@ -309,13 +316,10 @@ void CChartSetDlg::AddSheet()
 
 void CChartSetDlg::AddSubFrame()
 {
-    QTreeWidgetItem* caret = m_pTree->currentItem();
-    if (!caret)
-        return;
-    QTreeWidgetItem* sheetItem = SheetItemOf(caret);
-    CSheet* sheet = sheetItem ? CPropertyObject::ItemObject(sheetItem)->AsSheet() : nullptr;
+    QTreeWidgetItem* sheetItem = nullptr;
+    CSheet* sheet = CaretSheet(sheetItem, "Invalid Sheet Selection");
     if (!sheet)
-        return Say("Invalid Sheet Selection");
+        return;
     CSubFrame* frame = m_pChart->AppendEmptyFrame(sheet);
     if (!frame)
         return Say("can not create FRAME");
@@ -326,13 +330,12 @@ void CChartSetDlg::AddSubFrame()
 
 void CChartSetDlg::AddXAxis()
 {
-    QTreeWidgetItem* caret = m_pTree->currentItem();
-    if (!caret || !m_cmbXAxisKind)
+    if (!m_cmbXAxisKind)
         return;
-    QTreeWidgetItem* sheetItem = SheetItemOf(caret);
-    CSheet* sheet = sheetItem ? CPropertyObject::ItemObject(sheetItem)->AsSheet() : nullptr;
+    QTreeWidgetItem* sheetItem = nullptr;
+    CSheet* sheet = CaretSheet(sheetItem, "Invalid Sheet Selection");
     if (!sheet)
-        return Say("Invalid Sheet Selection");
+        return;
     CXAxis* axis = m_pChart->AppendEmptyXAxis(sheet, m_cmbXAxisKind->currentText());
     if (!axis)
         return Say("Cannot Create X AXIS");
@@ -342,13 +345,10 @@ void CChartSetDlg::AddXAxis()
 
 void CChartSetDlg::AddYAxis()
 {
-    QTreeWidgetItem* caret = m_pTree->currentItem();
-    if (!caret)
-        return;
-    QTreeWidgetItem* sheetItem = SheetItemOf(caret);
-    CSheet* sheet = sheetItem ? CPropertyObject::ItemObject(sheetItem)->AsSheet() : nullptr;
+    QTreeWidgetItem* sheetItem = nullptr;
+    CSheet* sheet = CaretSheet(sheetItem, "Can not find SHEET.");
     if (!sheet)
-        return Say("Can not find SHEET.");
+        return;
     CYAxis* axis = m_pChart->AppendEmptyYAxis(sheet);
     if (!axis)
         return Say("Can not Y-AXIS");

@@ -3,6 +3,7 @@
 #include "FormDialogs/ComDialogBase.h"
 
 class CShChart;
+class CSheet;
 class CPropertyObject;
 class CPropertyNode;
 class CChartPropertyTree;
@@ -63,6 +64,9 @@ private:
     static int PositionAfterLast(QTreeWidgetItem* owner, const std::function<bool(const QString&)>& test);
     void Toggle(bool pager);
     void Say(const char* text);
+    // The sheet of the caret item's sheet item, with that item; null (after the message
+    // when there is a caret item) without one.
+    CSheet* CaretSheet(QTreeWidgetItem*& sheetItem, const char* noSheet);
 
     CChartPropertyTree* m_pTree = nullptr;
     QCheckBox* m_chkPager = nullptr;
