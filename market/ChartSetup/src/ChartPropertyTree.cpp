@@ -164,6 +164,7 @@ void CChartPropertyTree::ShowColorPicker(QTreeWidgetItem* item, const QString& v
     m_pPicker->show();
     m_pPicker->setFocus();
     m_bPickerOpen = true;
+    m_pPicker->showPopup();
 }
 
 void CChartPropertyTree::ClosePicker()
