@@ -151,6 +151,28 @@ TEST_F(ChartPropertyDialog, FormulaBoxShowsTheSelectedLineWithItsArguments)
     EXPECT_EQ(result.m_arrLines[2].m_strTitle, "Floor");
 }
 
+TEST_F(ChartPropertyDialog, DrawTypeShowsOrHidesTheSecondColour)
+{
+    ASSERT_TRUE(Open());
+    auto* type = Item<QComboBox>(21117);
+    QWidget* colour2 = dialog.GetDlgItem(21118);
+    ASSERT_EQ(type->count(), 6);
+    const struct {
+        int index;
+        bool shown;
+        int fill;
+    } steps[] = {{2, true, 1}, {0, true, 1}, {1, false, 0}, {0, false, 0}, {5, true, 1}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.index);
+        type->setCurrentIndex(step.index);
+        emit type->activated(step.index);
+        EXPECT_EQ(colour2->isVisibleTo(&dialog), step.shown);
+        const CGraphLineProp line = Result().m_arrLines[0];
+        EXPECT_EQ(line.m_nDrawType, step.index);
+        EXPECT_EQ(line.m_bFill, step.fill);
+    }
+}
+
 TEST_F(ChartPropertyDialog, BaseLinesAreAddedDeletedAndKeepTheirValues)
 {
     ASSERT_TRUE(Open());
