@@ -40,9 +40,20 @@ CGraphBase* EditedGraph(CSubFrame* frame)
 
 void CShChart::contextMenuEvent(QContextMenuEvent* event)
 {
-    if (!m_bSheetMode || !IsRunMode()) {
+    CSheet* sheet = GetSheet(0);
+    if (!m_bSheetMode || !IsRunMode() || !sheet || (sheet->GetDisableFlag() & CSheet::kDisableMenu)) {
         QWidget::contextMenuEvent(event);
         return;
+    }
+    // The pane under the mouse, in the model's coordinates (the chart's parent's).
+    RECT own;
+    GetRect(&own);
+    const QPoint at = event->pos() + QPoint(own.left, own.top);
+    m_pMenuFrame = nullptr;
+    for (int i = 0; i < sheet->GetFrameCnt(); ++i) {
+        const CRect r = sheet->GetFrame(i)->GetRect();
+        if (at.x() >= r.left && at.x() < r.right && at.y() >= r.top && at.y() < r.bottom)
+            m_pMenuFrame = sheet->GetFrame(i);
     }
     QMenu menu(this);
     for (const SetupEntry& entry : kSetupEntries) {
@@ -52,16 +63,25 @@ void CShChart::contextMenuEvent(QContextMenuEvent* event)
     menu.exec(event->globalPos());
 }
 
-void CShChart::OpenSetupDialog(const QString& typeId)
+CSubFrame* CShChart::MenuFrame() const
+{
+    CSheet* sheet = GetSheet(0);
+    if (!sheet)
+        return nullptr;
+    // The pane may have gone since the menu opened.
+    return sheet->IndexOfFrame(m_pMenuFrame) >= 0 ? m_pMenuFrame : sheet->GetFrame(0);
+}
+
+int CShChart::OpenSetupDialog(const QString& typeId)
 {
     IApplication* app = GetApplication();
     CSheet* sheet = GetSheet(0);
-    CSubFrame* frame = sheet ? sheet->GetFrame(sheet->GetFrameCnt() > 1 ? 1 : 0) : nullptr;
+    CSubFrame* frame = MenuFrame();
     IComDialog* dialog = app && sheet ? app->CreateDialogByType(typeId, 0, this) : nullptr;
     if (!dialog) {
         CLog::SetInfo(__LINE__, kChartBoxLogSource, CLog::LOG_WARNING);
         CLog::Log("ShChart %s: the dialog %s is not available", qUtf8Printable(GetName()), qUtf8Printable(typeId));
-        return;
+        return 0;
     }
     // As a host does: the live objects in, a modal run, the results back on OK, destroyed.
     CGraphBase* graph = EditedGraph(frame);
@@ -88,4 +108,5 @@ void CShChart::OpenSetupDialog(const QString& typeId)
     }
     app->DestroyDialogByType(typeId, dialog, 0);
     Invalidate();
+    return result;
 }
