@@ -429,10 +429,7 @@ TEST_F(GraphKinds, LinesAreComputedFromTheirFormulasOverTheBars)
 {
     MakePreview();
     CSheet* sheet = SheetWithPanes(1);
-    CDataSet data;
-    for (int i = 1; i <= 10; ++i)
-        data.m_bars << ChartBar{20240100 + i, double(i), double(i), double(i), double(i), 10.0 * i};
-    sheet->SetData(data);
+    sheet->SetData(CountingBars(10));
     CGraphBase* ma = AddGraph(sheet->GetFrame(0), "MA");
     ASSERT_NE(ma, nullptr);
     ASSERT_EQ(ma->Values().size(), 2);

@@ -43,10 +43,7 @@ TEST_F(GraphScript, FormulasRunInTheSheetsOwnEngine)
 {
     MakePreview();
     CSheet* sheet = SheetWithPanes(1);
-    CDataSet data;
-    for (int i = 1; i <= 10; ++i)
-        data.m_bars << ChartBar{20240100 + i, double(i), double(i), double(i), double(i), 10.0 * i};
-    sheet->SetData(data);
+    sheet->SetData(CountingBars(10));
     sheet->SetScriptAnal(engine);
     EXPECT_EQ(sheet->GetScriptAnal(), engine);
 
