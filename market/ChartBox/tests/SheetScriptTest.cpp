@@ -80,6 +80,7 @@ TEST_F(GraphScript, FormulasRunInTheSheetsOwnEngine)
     prop.m_arrLines[0].m_strFormula = QStringLiteral("ma(close, 2)");
     user->SetPropData(prop);
     EXPECT_DOUBLE_EQ(user->Values()[0][1], 1.5);
+    EXPECT_TRUE(script.text.isEmpty()) << "a formula reached the form's engine";
 }
 
 } // namespace
