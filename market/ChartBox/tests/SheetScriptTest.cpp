@@ -43,10 +43,7 @@ TEST_F(GraphScript, FormulasRunInTheSheetsOwnEngine)
 {
     MakePreview();
     CSheet* sheet = SheetWithPanes(1);
-    CDataSet data;
-    for (int i = 1; i <= 10; ++i)
-        data.m_bars << ChartBar{20240100 + i, double(i), double(i), double(i), double(i), 10.0 * i};
-    sheet->SetData(data);
+    sheet->SetData(CountingBars(10));
     sheet->SetScriptAnal(engine);
     EXPECT_EQ(sheet->GetScriptAnal(), engine);
 
@@ -83,6 +80,7 @@ TEST_F(GraphScript, FormulasRunInTheSheetsOwnEngine)
     prop.m_arrLines[0].m_strFormula = QStringLiteral("ma(close, 2)");
     user->SetPropData(prop);
     EXPECT_DOUBLE_EQ(user->Values()[0][1], 1.5);
+    EXPECT_TRUE(script.text.isEmpty()) << "a formula reached the form's engine";
 }
 
 } // namespace
