@@ -64,7 +64,9 @@ bool WriteEntries(const QString& path, const QStringList& entries, bool utf16, Q
 QStringList ParseEntries(const QByteArray& bytes)
 {
     QStringList entries;
-    const QString text = Decode(bytes);
+    // CR LF, LF or a lone CR ends a line.
+    QString text = Decode(bytes);
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     for (const QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
         const QString entry = line.trimmed().toString();
         if (!entry.isEmpty())
