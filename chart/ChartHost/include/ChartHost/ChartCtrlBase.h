@@ -553,6 +553,9 @@ public:
     int RegisterConcIndica(const QString& name);
     int UnRegisterConcIndica(const QString& name);
     QString ConcernIndicaFile() const;
+    // Task pages: the folders and the screen the control hands to its bar's pages.
+    QString GetPathChtSys() const { return m_strPathChtSys; }
+    QString GetChartTRNumber() const { return m_strChtTRNumber; }
 
     // ===== Objects and tools through the control (ChartCtrlTools.h)
     // An object added to the focused frame, or to every linked frame while the focused one
