@@ -9,6 +9,7 @@
 #include "platform/Sound.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <unistd.h>
@@ -84,21 +85,37 @@ TEST(ConcernFavourites, EntriesAreReadInTheirEncodingAndKeepIt)
     EXPECT_FALSE(missing.isEmpty());
 }
 
+// Makes a folder unwritable (for a root user too, through the immutable flag); false
+// when that cannot be done here.
+bool LockFolder(const QString& folder, bool lock)
+{
+    if (geteuid() != 0) {
+        return QFile::setPermissions(folder, lock ? QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                                  : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                        QFileDevice::ExeOwner);
+    }
+    QProcess chattr;
+    chattr.start(QStringLiteral("chattr"), {lock ? QStringLiteral("+i") : QStringLiteral("-i"), folder});
+    return chattr.waitForFinished() && chattr.exitStatus() == QProcess::NormalExit && chattr.exitCode() == 0;
+}
+
 TEST(ConcernFavourites, AFailedRewriteKeepsTheOldFile)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "a root user writes into a read-only folder";
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("ConcernIndica.inf"));
     WriteBytes(path, "MACD\r\nRSI\r\n");
-    const QByteArray before = Bytes(path);
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (!LockFolder(dir.path(), true))
+        GTEST_SKIP() << "the folder cannot be made unwritable here";
     QString error;
-    EXPECT_EQ(concern_registry::Unregister(path, QStringLiteral("RSI"), &error), 0);
+    const int removed = concern_registry::Unregister(path, QStringLiteral("RSI"), &error);
+    const int lastRemoved = concern_registry::Unregister(path, QStringLiteral("all"));
+    const int added = concern_registry::Register(path, QStringLiteral("ADX"));
+    LockFolder(dir.path(), false);
+    EXPECT_EQ(removed, 0);
     EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(concern_registry::Register(path, QStringLiteral("ADX")), 0);
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(Bytes(path), before);
+    EXPECT_EQ(added, 0);
+    EXPECT_EQ(lastRemoved, 0);
+    EXPECT_EQ(Bytes(path), QByteArray("MACD\r\nRSI\r\n"));
 }
 
 using ConcernControlEvents = ChartControlTest;

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -166,6 +167,58 @@ TEST_F(TaskPageDrag, AFolderNeverLeavesThePageAndADragShowsTheLabel)
     QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, from + QPoint(20, 0));
     EXPECT_FALSE(page.IsDragging());
     EXPECT_TRUE(chart.calls.isEmpty());
+}
+
+// A list page: rows of codes whose first column the drag label shows.
+class ListPage : public CTaskPage {
+    KAVRA_TASK_PAGE_MARGINS
+
+public:
+    ListPage()
+    {
+        list = new QTableWidget(3, 2, this);
+        for (int row = 0; row < 3; ++row)
+            list->setItem(row, 0, new QTableWidgetItem(QStringLiteral("00%1").arg(row)));
+        list->setSelectionBehavior(QAbstractItemView::SelectRows);
+        SetMainControl(list, QSize(116, 87), QRect(0, 0, 116, 87));
+    }
+    void OnDropRow(int row, ChartFrameWindow* target) override
+    {
+        target->AddFMChartObject(0, row, RowDragText(row), 0);
+    }
+    QTableWidget* list;
+};
+
+TEST(TaskPageFrame, AListRowDragsOnlyWithASelection)
+{
+    ListPage page;
+    DropChartWindow chart;
+    page.setGeometry(20, 20, 300, 300);
+    chart.setGeometry(400, 20, 200, 200);
+    page.show();
+    chart.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+    QWidget* viewport = page.list->viewport();
+    const auto drag = [&](int row) {
+        const QPoint start = page.list->visualItemRect(page.list->item(row, 0)).center();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, start);
+        page.list->clearSelection(); // as a press that selects nothing
+        QTest::mouseMove(viewport, start + QPoint(0, QApplication::startDragDistance() + 4));
+        const bool dragging = page.IsDragging();
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, viewport->mapFromGlobal(chart.mapToGlobal(QPoint(50, 50))));
+        return dragging;
+    };
+    EXPECT_FALSE(drag(1));
+    EXPECT_TRUE(chart.calls.isEmpty());
+    // With the row selected the drag goes, labelled by the first column.
+    const QPoint start = page.list->visualItemRect(page.list->item(2, 0)).center();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, start);
+    ASSERT_TRUE(page.list->selectionModel()->hasSelection());
+    QTest::mouseMove(viewport, start + QPoint(0, QApplication::startDragDistance() + 4));
+    EXPECT_EQ(page.DragImage().size(), CTaskPage::MakeDragImage(QStringLiteral("002"), page.list->font()).size());
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, viewport->mapFromGlobal(chart.mapToGlobal(QPoint(50, 50))));
+    EXPECT_EQ(chart.calls, QStringList{QStringLiteral("add 0 2 002 0")});
 }
 
 TEST(TaskPageFrame, EntriesReachTheControlOnlyWhenItsFramesAreSynchronised)
