@@ -312,6 +312,16 @@ TEST(TaskMarketPage, AClickAddsTheCategoryAndSeriesName)
                                   page.Tree()->topLevelItem(1)->child(0)})
         QTest::mouseClick(page.Tree()->viewport(), Qt::LeftButton, {}, page.Tree()->visualItemRect(item).center());
     EXPECT_EQ(chart.calls, (QStringList{"add 2 6 투자자_외국인 0", "add 2 7 뉴스 0"}));
+
+    // An empty category name ends the list; a filled tree stays until it is reloaded.
+    WriteFixture(folders.SysFile(QStringLiteral("Logic/Market/New_Markets.dat")),
+                 {"[Category]", "Count=3", "Cate0=A", "Cate1=", "Cate2=C", "[A]", "Count=1", "Name0=a1"},
+                 FixtureEncoding::Cp949);
+    page.InitTaskPage();
+    EXPECT_EQ(page.Categories(), (QStringList{"투자자", "뉴스"}));
+    page.ReloadTaskPage();
+    EXPECT_EQ(page.Categories(), QStringList{"A"});
+    EXPECT_EQ(page.Tree()->topLevelItemCount(), 1);
 }
 
 // A control window that keeps the control events' texts while they are valid.
