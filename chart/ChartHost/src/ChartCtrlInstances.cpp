@@ -8,6 +8,8 @@
 #include "ChartCtrlEvents.h"
 // The event bar's shown state.
 #include "ChartCtrlEventBarState.h"
+// The frame title a host sets.
+#include "ChartCtrlTitle.h"
 #include "ChartCtrlFrameData.h"
 #include "ChartCtrlFrameValues.h"
 #include "ChartCtrlFrameMouse.h"

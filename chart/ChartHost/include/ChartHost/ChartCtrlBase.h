@@ -480,6 +480,9 @@ public:
         m_nChartNavigate = mode;
     }
     void SetFxItemList(QString list) { m_strFxItemList = list; }
+    // The frame title a host sets itself: item name, code and period in the frame's title
+    // bar; nothing when no frame has the id (ChartCtrlTitle.h).
+    void ChangeChartTitle(int frameId, QString title, QString code, int periodType, int periodValue);
 
     // ===== Commands, screen links, accounts, hidden functions and the control's dialogs
     // (ChartCtrlCommands.h).
