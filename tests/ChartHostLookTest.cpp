@@ -1,0 +1,237 @@
+// The chart control's own windows as the trader sees them in the running terminal: the
+// tool-bar and bottom-bar wizards, the mini-chart indicator dialog, the alarm list, the
+// settings and workspace menus on screen 0501 and the tab bar of a maximised frame on 0504.
+// Each window must hold its controls inside itself, show its texts unclipped and stand over
+// the chart. The pictures go to the temporary folder (chart-look-<name>.png).
+#include "ChartScreenSupport.h"
+#include "SampleRunSupport.h"
+
+#include "ChartHost/ChartCtrl.h"
+#include "ChartTabBar.h"
+#include "EventAlarmDlg.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QScreen>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+
+namespace chart_host_look {
+
+// What a window showed: its caption, place on the screen and the faults found in it.
+struct Look {
+    QString caption;
+    QRect place;
+    QStringList faults;
+    bool seen = false;
+};
+
+// The text a label or button shows, without its mnemonic marks.
+QString ShownText(QWidget* w)
+{
+    QString text;
+    if (auto* label = qobject_cast<QLabel*>(w))
+        text = label->text();
+    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+        text = button->text();
+    else if (auto* group = qobject_cast<QGroupBox*>(w))
+        text = group->title();
+    return text.remove(QLatin1Char('&'));
+}
+
+// Controls outside the window, texts wider than their control, controls that lie over
+// each other (a group box and what it frames excepted).
+QStringList FaultsOf(QWidget* window)
+{
+    QStringList faults;
+    const QRect inside = window->rect();
+    QList<QWidget*> controls;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window) || w->width() <= 0 || w->height() <= 0)
+            continue;
+        const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+        const QString name = QStringLiteral("%1 '%2' %3,%4 %5x%6")
+                                 .arg(QString::fromLatin1(w->metaObject()->className()), ShownText(w))
+                                 .arg(r.x())
+                                 .arg(r.y())
+                                 .arg(r.width())
+                                 .arg(r.height());
+        if (!inside.contains(r))
+            faults << QStringLiteral("outside: ") + name;
+        const QString text = ShownText(w);
+        if (!text.isEmpty() && !text.contains(QLatin1Char('\n'))
+            && w->fontMetrics().horizontalAdvance(text) > w->width() - (qobject_cast<QAbstractButton*>(w) ? 4 : 0)
+            && !(qobject_cast<QLabel*>(w) && qobject_cast<QLabel*>(w)->wordWrap()))
+            faults << QStringLiteral("clipped: ") + name;
+        if (w->parentWidget() == window || qobject_cast<QGroupBox*>(w->parentWidget()))
+            controls << w;
+    }
+    for (int i = 0; i < controls.size(); ++i)
+        for (int j = i + 1; j < controls.size(); ++j) {
+            QWidget* a = controls[i];
+            QWidget* b = controls[j];
+            if (qobject_cast<QGroupBox*>(a) || qobject_cast<QGroupBox*>(b) || a->parentWidget() != b->parentWidget())
+                continue;
+            if (a->geometry().intersects(b->geometry()))
+                faults << QStringLiteral("overlap: %1 '%2' / %3 '%4'")
+                              .arg(QString::fromLatin1(a->metaObject()->className()), ShownText(a),
+                                   QString::fromLatin1(b->metaObject()->className()), ShownText(b));
+        }
+    return faults;
+}
+
+// Saves the window's picture and, under a real screen, the screen's around it.
+void Keep(QWidget* window, const QString& name)
+{
+    const QString folder = QDir::tempPath();
+    window->grab().save(folder + QStringLiteral("/chart-look-%1.png").arg(name));
+    if (QScreen* screen = QGuiApplication::primaryScreen(); screen && QGuiApplication::platformName() != u"offscreen")
+        screen->grabWindow(0).save(folder + QStringLiteral("/chart-look-%1-screen.png").arg(name));
+}
+
+Look LookAt(QWidget* window, const QString& name)
+{
+    Look look;
+    look.seen = true;
+    look.caption = window->windowTitle();
+    look.place = window->frameGeometry();
+    look.faults = FaultsOf(window);
+    Keep(window, name);
+    return look;
+}
+
+// Looks at the next modal window once it shows and closes it.
+void LookAtNextModal(const QString& name, Look& look)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(50);
+    QObject::connect(poll, &QTimer::timeout, [poll, name, &look] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        // A paint first, so that the picture shows what the trader sees.
+        QTimer::singleShot(300, dialog, [dialog, name, &look] {
+            look = LookAt(dialog, name);
+            dialog->reject();
+        });
+    });
+    poll->start();
+}
+
+// The centre of the window lies over the chart control.
+void ExpectOverTheChart(const Look& look, QWidget* control)
+{
+    const QRect chart(control->mapToGlobal(QPoint(0, 0)), control->size());
+    EXPECT_TRUE(chart.contains(look.place.center())) << "window at " << look.place.x() << "," << look.place.y() << " "
+                                                     << look.place.width() << "x" << look.place.height()
+                                                     << ", chart at " << chart.x() << "," << chart.y() << " "
+                                                     << chart.width() << "x" << chart.height();
+}
+
+struct WizardCase {
+    const char* name;
+    UINT command;
+    const char16_t* caption;
+};
+
+TEST(ChartHostLook, TheWizardsAndTheIndicatorDialogFitTheirContentOverTheChart)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    auto* chart = dynamic_cast<CChartCtrl*>(s.chart);
+    ASSERT_TRUE(chart);
+    QWidget* control = s.control->GetCtrlWindow();
+    for (const WizardCase& c : {WizardCase{"toolwizard", 32830, u"툴바설정"}, WizardCase{"scrollwizard", 32819, u"하단바설정"}}) {
+        SCOPED_TRACE(c.name);
+        Look look;
+        LookAtNextModal(QString::fromLatin1(c.name), look);
+        chart->OnCmdMsg(c.command, 0);
+        ASSERT_TRUE(look.seen);
+        EXPECT_TRUE(look.faults.isEmpty()) << look.faults.join(u'\n').toStdString();
+        EXPECT_FALSE(look.caption.isEmpty());
+        ExpectOverTheChart(look, control);
+    }
+    Look look;
+    LookAtNextModal(QStringLiteral("miniindica"), look);
+    s.window->CallMiniChartIndicaAdd();
+    ASSERT_TRUE(look.seen);
+    EXPECT_TRUE(look.faults.isEmpty()) << look.faults.join(u'\n').toStdString();
+    ExpectOverTheChart(look, control);
+}
+
+TEST(ChartHostLook, TheAlarmListAndTheFormMenusShowTheirTexts)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    auto* chart = dynamic_cast<CChartCtrl*>(s.chart);
+    ASSERT_TRUE(chart);
+    QWidget* control = s.control->GetCtrlWindow();
+    chart->DisplayEventAlarm(QStringLiteral("2026/12/18 09:30:15@[VIC] 이동평균 골든크로스"), 1);
+    chart->DisplayEventAlarm(QStringLiteral("2026/12/18 10:02:41@[VIC] 거래량 급증@3"), 1);
+    ASSERT_TRUE(chart->m_pEventAlarmDlg && chart->m_pEventAlarmDlg->isVisible());
+    QTest::qWait(300);
+    const Look alarms = LookAt(chart->m_pEventAlarmDlg, QStringLiteral("alarms"));
+    EXPECT_TRUE(alarms.faults.isEmpty()) << alarms.faults.join(u'\n').toStdString();
+    EXPECT_EQ(alarms.caption, QStringLiteral("차트 이벤트 결과 목록"));
+    ExpectOverTheChart(alarms, control);
+    chart->DisplayEventAlarm(QString(), 0);
+
+    for (int kind : {0, 1}) {
+        SCOPED_TRACE(kind);
+        QStringList texts;
+        QTimer::singleShot(300, [&texts, kind] {
+            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!popup)
+                return;
+            for (QAction* action : popup->actions())
+                texts << action->text();
+            Keep(popup, QStringLiteral("formmenu%1").arg(kind));
+            popup->close();
+        });
+        chart->ShowFormMenu(kind, CPoint(20, 20));
+        ASSERT_FALSE(texts.isEmpty()) << "no menu opened";
+        for (const QString& text : std::as_const(texts))
+            EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("^(IDS?_|\\d{4,})")))) << text.toStdString();
+    }
+}
+
+TEST(ChartHostLook, TheTabBarOfAMaximisedFrameShowsEveryFramesTitle)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s, QStringLiteral("0504"), QStringLiteral("Chart Frames"));
+    if (HasFatalFailure())
+        return;
+    auto* chart = dynamic_cast<CChartCtrl*>(s.chart);
+    ASSERT_TRUE(chart);
+    ASSERT_GE(chart->OnImpFrameResize(12, 0), 0);
+    ASSERT_TRUE(WaitUntil([&] { return chart->m_pTabBar && chart->m_pTabBar->isVisible(); }, 5000));
+    QTest::qWait(500);
+    const Look look = LookAt(chart->m_pTabBar, QStringLiteral("tabbar"));
+    EXPECT_TRUE(look.faults.isEmpty()) << look.faults.join(u'\n').toStdString();
+    // Four whole tabs, each titled, none cut off by the bar's height.
+    QTabBar* tabs = chart->m_pTabBar->GetTabCtrl();
+    ASSERT_EQ(tabs->count(), 4);
+    for (int i = 0; i < tabs->count(); ++i) {
+        EXPECT_FALSE(tabs->tabText(i).isEmpty());
+        EXPECT_LE(tabs->tabRect(i).bottom(), chart->m_pTabBar->height() - 1) << "tab " << i;
+    }
+    Keep(s.control->GetCtrlWindow(), QStringLiteral("tabbar-chart"));
+}
+
+} // namespace chart_host_look
