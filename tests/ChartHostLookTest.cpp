@@ -8,20 +8,27 @@
 
 #include "ChartHost/ChartCtrl.h"
 #include "ChartTabBar.h"
+#include "ChartEventBar.h"
 #include "EventAlarmDlg.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 namespace chart_host_look {
 
@@ -63,11 +70,15 @@ QStringList FaultsOf(QWidget* window)
                                  .arg(r.y())
                                  .arg(r.width())
                                  .arg(r.height());
-        if (!inside.contains(r))
+        // A list one pixel left of the window hides its left border there (the event bar's).
+        if (!inside.contains(r.x() == -1 ? r.adjusted(1, 0, 0, 0) : r))
             faults << QStringLiteral("outside: ") + name;
         const QString text = ShownText(w);
+        // A radio or check box needs its mark beside the text: its size hint holds both.
+        const bool marked = qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w);
+        const int needed = marked ? w->sizeHint().width() : w->fontMetrics().horizontalAdvance(text);
         if (!text.isEmpty() && !text.contains(QLatin1Char('\n'))
-            && w->fontMetrics().horizontalAdvance(text) > w->width() - (qobject_cast<QAbstractButton*>(w) ? 4 : 0)
+            && needed > w->width() - (qobject_cast<QPushButton*>(w) ? 4 : 0)
             && !(qobject_cast<QLabel*>(w) && qobject_cast<QLabel*>(w)->wordWrap()))
             faults << QStringLiteral("clipped: ") + name;
         if (w->parentWidget() == window || qobject_cast<QGroupBox*>(w->parentWidget()))
@@ -107,17 +118,20 @@ Look LookAt(QWidget* window, const QString& name)
     return look;
 }
 
-// Looks at the next modal window once it shows and closes it.
-void LookAtNextModal(const QString& name, Look& look)
+// Looks at the next modal window once it shows (after the step, when there is one) and
+// closes it.
+void LookAtNextModal(const QString& name, Look& look, std::function<void(QDialog*)> step = {})
 {
     auto* poll = new QTimer;
     poll->setInterval(50);
-    QObject::connect(poll, &QTimer::timeout, [poll, name, &look] {
+    QObject::connect(poll, &QTimer::timeout, [poll, name, &look, step] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!dialog || !dialog->isVisible())
             return;
         poll->stop();
         poll->deleteLater();
+        if (step)
+            step(dialog);
         // A paint first, so that the picture shows what the trader sees.
         QTimer::singleShot(300, dialog, [dialog, name, &look] {
             look = LookAt(dialog, name);
@@ -163,12 +177,32 @@ TEST(ChartHostLook, TheWizardsAndTheIndicatorDialogFitTheirContentOverTheChart)
         EXPECT_FALSE(look.caption.isEmpty());
         ExpectOverTheChart(look, control);
     }
-    Look look;
-    LookAtNextModal(QStringLiteral("miniindica"), look);
-    s.window->CallMiniChartIndicaAdd();
-    ASSERT_TRUE(look.seen);
-    EXPECT_TRUE(look.faults.isEmpty()) << look.faults.join(u'\n').toStdString();
-    ExpectOverTheChart(look, control);
+    // The tool wizard offering the function tools.
+    Look functions;
+    LookAtNextModal(QStringLiteral("toolwizard-functions"), functions, [](QDialog* dialog) {
+        for (QRadioButton* radio : dialog->findChildren<QRadioButton*>())
+            if (radio->text() == QStringLiteral("기능"))
+                radio->click();
+    });
+    chart->OnCmdMsg(32830, 0);
+    ASSERT_TRUE(functions.seen);
+    EXPECT_TRUE(functions.faults.isEmpty()) << functions.faults.join(u'\n').toStdString();
+
+    // The indicator dialog, also with the search's results between the field and the tree.
+    for (const char* search : {"", "MA"}) {
+        SCOPED_TRACE(search);
+        Look look;
+        LookAtNextModal(QStringLiteral("miniindica%1").arg(QString::fromLatin1(search)), look,
+                        [search](QDialog* dialog) {
+                            if (auto* field = dialog->findChild<QLineEdit*>())
+                                field->setText(QString::fromLatin1(search));
+                        });
+        s.window->CallMiniChartIndicaAdd();
+        ASSERT_TRUE(look.seen);
+        EXPECT_TRUE(look.faults.isEmpty()) << look.faults.join(u'\n').toStdString();
+        EXPECT_EQ(look.caption, QStringLiteral("지표 추가"));
+        ExpectOverTheChart(look, control);
+    }
 }
 
 TEST(ChartHostLook, TheAlarmListAndTheFormMenusShowTheirTexts)
@@ -190,6 +224,21 @@ TEST(ChartHostLook, TheAlarmListAndTheFormMenusShowTheirTexts)
     EXPECT_EQ(alarms.caption, QStringLiteral("차트 이벤트 결과 목록"));
     ExpectOverTheChart(alarms, control);
     chart->DisplayEventAlarm(QString(), 0);
+
+    // The event bar along the bottom, shown by its menu command, with two notices.
+    chart->OnCmdMsg(32829, 0);
+    const QSize size = control->size();
+    control->resize(size + QSize(0, 1));
+    control->resize(size);
+    ASSERT_TRUE(WaitUntil([&] { return chart->GetEventBar() && chart->GetEventBar()->isVisible(); }, 5000))
+        << "no event bar";
+    chart->GetEventBar()->AddEventText(QStringLiteral("2026/12/18 09:30:15@[VIC] 이동평균 골든크로스"));
+    chart->GetEventBar()->AddEventText(QStringLiteral("2026/12/18 10:02:41@[VIC] 거래량 급증@3"));
+    QTest::qWait(300);
+    const Look bar = LookAt(chart->GetEventBar(), QStringLiteral("eventbar"));
+    EXPECT_TRUE(bar.faults.isEmpty()) << bar.faults.join(u'\n').toStdString();
+    Keep(control, QStringLiteral("eventbar-chart"));
+    chart->OnCmdMsg(32829, 0);
 
     for (int kind : {0, 1}) {
         SCOPED_TRACE(kind);
