@@ -151,6 +151,31 @@ void ExpectOverTheChart(const Look& look, QWidget* control)
                                                      << chart.width() << "x" << chart.height();
 }
 
+// Shows the menu at the point, keeps its picture, closes it: its item texts, sub-menus' too.
+QStringList LookAtMenu(QMenu& menu, const QPoint& screen, const QString& name)
+{
+    menu.popup(screen);
+    QTest::qWait(300);
+    Keep(&menu, name);
+    QStringList texts;
+    for (QAction* action : menu.actions()) {
+        texts << action->text();
+        if (action->menu())
+            for (QAction* sub : action->menu()->actions())
+                texts << sub->text();
+    }
+    menu.close();
+    return texts;
+}
+
+// No item shows a resource key or a bare number where a caption belongs.
+void ExpectCaptions(const QStringList& texts)
+{
+    ASSERT_FALSE(texts.isEmpty()) << "no menu";
+    for (const QString& text : texts)
+        EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("^(IDS?_|IDM_|\\d{4,}$)")))) << text.toStdString();
+}
+
 struct WizardCase {
     const char* name;
     UINT command;
@@ -227,9 +252,6 @@ TEST(ChartHostLook, TheAlarmListAndTheFormMenusShowTheirTexts)
 
     // The event bar along the bottom, shown by its menu command, with two notices.
     chart->OnCmdMsg(32829, 0);
-    const QSize size = control->size();
-    control->resize(size + QSize(0, 1));
-    control->resize(size);
     ASSERT_TRUE(WaitUntil([&] { return chart->GetEventBar() && chart->GetEventBar()->isVisible(); }, 5000))
         << "no event bar";
     chart->GetEventBar()->AddEventText(QStringLiteral("2026/12/18 09:30:15@[VIC] 이동평균 골든크로스"));
@@ -238,7 +260,11 @@ TEST(ChartHostLook, TheAlarmListAndTheFormMenusShowTheirTexts)
     const Look bar = LookAt(chart->GetEventBar(), QStringLiteral("eventbar"));
     EXPECT_TRUE(bar.faults.isEmpty()) << bar.faults.join(u'\n').toStdString();
     Keep(control, QStringLiteral("eventbar-chart"));
+    // The same command puts it away, the chart taking its place again.
+    const int chartBottom = s.widget->mapTo(control, QPoint(0, s.widget->height())).y();
     chart->OnCmdMsg(32829, 0);
+    EXPECT_TRUE(WaitUntil([&] { return !chart->GetEventBar()->isVisible(); }, 5000)) << "the event bar stays";
+    EXPECT_TRUE(WaitUntil([&] { return s.widget->mapTo(control, QPoint(0, s.widget->height())).y() > chartBottom; }, 5000));
 
     for (int kind : {0, 1}) {
         SCOPED_TRACE(kind);
@@ -253,10 +279,22 @@ TEST(ChartHostLook, TheAlarmListAndTheFormMenusShowTheirTexts)
             popup->close();
         });
         chart->ShowFormMenu(kind, CPoint(20, 20));
-        ASSERT_FALSE(texts.isEmpty()) << "no menu opened";
-        for (const QString& text : std::as_const(texts))
-            EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("^(IDS?_|\\d{4,})")))) << text.toStdString();
+        ExpectCaptions(texts);
     }
+
+    // The chart window's own menu, from a right click on the chart.
+    QStringList texts;
+    QTimer::singleShot(300, [&texts] {
+        if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            texts = LookAtMenu(*popup, popup->pos(), QStringLiteral("windowmenu"));
+            popup->close();
+        }
+    });
+    const QPoint inside(s.widget->width() / 3, s.widget->height() / 3);
+    QTest::mousePress(s.widget, Qt::RightButton, Qt::NoModifier, inside);
+    QTest::mouseRelease(s.widget, Qt::RightButton, Qt::NoModifier, inside);
+    ExpectCaptions(texts);
+    EXPECT_TRUE(texts.contains(QStringLiteral("환경설정"))) << texts.join(u',').toStdString();
 }
 
 TEST(ChartHostLook, TheTabBarOfAMaximisedFrameShowsEveryFramesTitle)
@@ -281,6 +319,17 @@ TEST(ChartHostLook, TheTabBarOfAMaximisedFrameShowsEveryFramesTitle)
         EXPECT_LE(tabs->tabRect(i).bottom(), chart->m_pTabBar->height() - 1) << "tab " << i;
     }
     Keep(s.control->GetCtrlWindow(), QStringLiteral("tabbar-chart"));
+
+    // The bar's menu over a tab that is not selected.
+    QStringList texts;
+    chart->m_pTabBar->SetMenuRunner([&texts](QMenu& menu, const QPoint& screen) -> QAction* {
+        texts = LookAtMenu(menu, screen, QStringLiteral("tabbar-menu"));
+        return nullptr;
+    });
+    const int other = tabs->currentIndex() == 0 ? 1 : 0;
+    chart->m_pTabBar->OnContextMenu(tabs->mapToGlobal(tabs->tabRect(other).center()));
+    ExpectCaptions(texts);
+    EXPECT_EQ(texts, QStringList({"선택", "기본크기", "삭제", "모두삭제"}));
 }
 
 } // namespace chart_host_look

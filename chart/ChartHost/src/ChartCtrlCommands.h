@@ -172,6 +172,8 @@ template <class Interface> BOOL CChartCtrlBase<Interface>::OnCmdMsg(UINT id, int
     }
     case chart_host::CtrlCommand::EventBarToggle:
         m_nShowEventBar = m_nShowEventBar != 1 ? 1 : 0;
+        // The event bar toggled: laid out at once (the layout makes the bar on first show).
+        SendSize(0);
         return TRUE;
     // The user tool-bar and bottom-bar wizards.
     case chart_host::CtrlCommand::ToolBarWizard:
