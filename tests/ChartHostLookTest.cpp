@@ -332,4 +332,46 @@ TEST(ChartHostLook, TheTabBarOfAMaximisedFrameShowsEveryFramesTitle)
     EXPECT_EQ(texts, QStringList({"선택", "기본크기", "삭제", "모두삭제"}));
 }
 
+
+// The compact chart's menu offers "지표추가", which opens the indicator dialog over it.
+TEST(ChartHostLook, TheCompactChartsMenuOpensTheIndicatorDialogOverIt)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s, QStringLiteral("0503"), QStringLiteral("Compact Chart"));
+    if (HasFatalFailure())
+        return;
+    Look look;
+    LookAtNextModal(QStringLiteral("compact-miniindica"), look);
+    QStringList texts;
+    QTimer::singleShot(300, [&texts] {
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!popup)
+            return;
+        Keep(popup, QStringLiteral("compact-menu"));
+        QAction* pick = nullptr;
+        for (QAction* action : popup->actions()) {
+            texts << action->text();
+            if (action->text() == QStringLiteral("지표추가"))
+                pick = action;
+        }
+        if (pick)
+            popup->setActiveAction(pick);
+        QTest::keyClick(popup, pick ? Qt::Key_Return : Qt::Key_Escape);
+    });
+    const QPoint inside(s.widget->width() / 3, s.widget->height() / 3);
+    QTest::mousePress(s.widget, Qt::RightButton, Qt::NoModifier, inside);
+    QTest::mouseRelease(s.widget, Qt::RightButton, Qt::NoModifier, inside);
+    ExpectCaptions(texts);
+    ASSERT_TRUE(texts.contains(QStringLiteral("지표추가"))) << texts.join(u',').toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return look.seen; }, 5000)) << "no indicator dialog";
+    EXPECT_TRUE(look.faults.isEmpty()) << look.faults.join(u'\n').toStdString();
+    EXPECT_EQ(look.caption, QStringLiteral("지표 추가"));
+    ExpectOverTheChart(look, s.control->GetCtrlWindow());
+    // Centred on the chart window it adds to.
+    const QPoint centre = s.widget->mapToGlobal(s.widget->rect().center());
+    EXPECT_LE((look.place.center() - centre).manhattanLength(), 4)
+        << look.place.center().x() << "," << look.place.center().y() << " / " << centre.x() << "," << centre.y();
+}
+
 } // namespace chart_host_look

@@ -50,6 +50,11 @@ int CMiniChartIndicaAdd::DoModal()
 {
     if (!IsCreated() && !Create(IDD, parentWidget()))
         return -1;
+    // Over the middle of the chart it adds to, not of the terminal's window.
+    if (QWidget* chart = parentWidget()) {
+        const QPoint centre = chart->mapToGlobal(chart->rect().center());
+        move(centre - QPoint(width() / 2, height() / 2));
+    }
     return CKDialog::DoModal();
 }
 
