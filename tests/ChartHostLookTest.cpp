@@ -176,30 +176,39 @@ void ExpectCaptions(const QStringList& texts)
         EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("^(IDS?_|IDM_|\\d{4,}$)")))) << text.toStdString();
 }
 
+void ExpectNoFaults(const Look& look)
+{
+    EXPECT_TRUE(look.faults.isEmpty()) << look.faults.join(u'\n').toStdString();
+}
+
+// Opens the chart screen and gives the chart control behind its chart box; null when not.
+CChartCtrl* OpenChartControl(SampleTerminal& terminal, ChartScreen& s, const QString& number = QStringLiteral("0501"),
+                             const QString& title = QStringLiteral("Chart"))
+{
+    OpenChartScreen(terminal, s, number, title);
+    return ::testing::Test::HasFatalFailure() ? nullptr : dynamic_cast<CChartCtrl*>(s.chart);
+}
+
 struct WizardCase {
     const char* name;
     UINT command;
-    const char16_t* caption;
 };
 
 TEST(ChartHostLook, TheWizardsAndTheIndicatorDialogFitTheirContentOverTheChart)
 {
     SampleTerminal terminal;
     ChartScreen s;
-    OpenChartScreen(terminal, s);
-    if (HasFatalFailure())
-        return;
-    auto* chart = dynamic_cast<CChartCtrl*>(s.chart);
+    CChartCtrl* chart = OpenChartControl(terminal, s);
     ASSERT_TRUE(chart);
     QWidget* control = s.control->GetCtrlWindow();
-    for (const WizardCase& c : {WizardCase{"toolwizard", 32830, u"툴바설정"}, WizardCase{"scrollwizard", 32819, u"하단바설정"}}) {
+    for (const WizardCase& c : {WizardCase{"toolwizard", 32830}, WizardCase{"scrollwizard", 32819}}) {
         SCOPED_TRACE(c.name);
         Look look;
         LookAtNextModal(QString::fromLatin1(c.name), look);
         chart->OnCmdMsg(c.command, 0);
         ASSERT_TRUE(look.seen);
-        EXPECT_TRUE(look.faults.isEmpty()) << look.faults.join(u'\n').toStdString();
-        EXPECT_FALSE(look.caption.isEmpty());
+        ExpectNoFaults(look);
+        EXPECT_EQ(look.caption, QStringLiteral("사용자 툴바 편집"));
         ExpectOverTheChart(look, control);
     }
     // The tool wizard offering the function tools.
@@ -211,7 +220,7 @@ TEST(ChartHostLook, TheWizardsAndTheIndicatorDialogFitTheirContentOverTheChart)
     });
     chart->OnCmdMsg(32830, 0);
     ASSERT_TRUE(functions.seen);
-    EXPECT_TRUE(functions.faults.isEmpty()) << functions.faults.join(u'\n').toStdString();
+    ExpectNoFaults(functions);
 
     // The indicator dialog, also with the search's results between the field and the tree.
     for (const char* search : {"", "MA"}) {
@@ -224,7 +233,7 @@ TEST(ChartHostLook, TheWizardsAndTheIndicatorDialogFitTheirContentOverTheChart)
                         });
         s.window->CallMiniChartIndicaAdd();
         ASSERT_TRUE(look.seen);
-        EXPECT_TRUE(look.faults.isEmpty()) << look.faults.join(u'\n').toStdString();
+        ExpectNoFaults(look);
         EXPECT_EQ(look.caption, QStringLiteral("지표 추가"));
         ExpectOverTheChart(look, control);
     }
@@ -234,10 +243,7 @@ TEST(ChartHostLook, TheAlarmListAndTheFormMenusShowTheirTexts)
 {
     SampleTerminal terminal;
     ChartScreen s;
-    OpenChartScreen(terminal, s);
-    if (HasFatalFailure())
-        return;
-    auto* chart = dynamic_cast<CChartCtrl*>(s.chart);
+    CChartCtrl* chart = OpenChartControl(terminal, s);
     ASSERT_TRUE(chart);
     QWidget* control = s.control->GetCtrlWindow();
     chart->DisplayEventAlarm(QStringLiteral("2026/12/18 09:30:15@[VIC] 이동평균 골든크로스"), 1);
@@ -245,7 +251,7 @@ TEST(ChartHostLook, TheAlarmListAndTheFormMenusShowTheirTexts)
     ASSERT_TRUE(chart->m_pEventAlarmDlg && chart->m_pEventAlarmDlg->isVisible());
     QTest::qWait(300);
     const Look alarms = LookAt(chart->m_pEventAlarmDlg, QStringLiteral("alarms"));
-    EXPECT_TRUE(alarms.faults.isEmpty()) << alarms.faults.join(u'\n').toStdString();
+    ExpectNoFaults(alarms);
     EXPECT_EQ(alarms.caption, QStringLiteral("차트 이벤트 결과 목록"));
     ExpectOverTheChart(alarms, control);
     chart->DisplayEventAlarm(QString(), 0);
@@ -258,7 +264,7 @@ TEST(ChartHostLook, TheAlarmListAndTheFormMenusShowTheirTexts)
     chart->GetEventBar()->AddEventText(QStringLiteral("2026/12/18 10:02:41@[VIC] 거래량 급증@3"));
     QTest::qWait(300);
     const Look bar = LookAt(chart->GetEventBar(), QStringLiteral("eventbar"));
-    EXPECT_TRUE(bar.faults.isEmpty()) << bar.faults.join(u'\n').toStdString();
+    ExpectNoFaults(bar);
     Keep(control, QStringLiteral("eventbar-chart"));
     // The same command puts it away, the chart taking its place again.
     const int chartBottom = s.widget->mapTo(control, QPoint(0, s.widget->height())).y();
@@ -301,16 +307,13 @@ TEST(ChartHostLook, TheTabBarOfAMaximisedFrameShowsEveryFramesTitle)
 {
     SampleTerminal terminal;
     ChartScreen s;
-    OpenChartScreen(terminal, s, QStringLiteral("0504"), QStringLiteral("Chart Frames"));
-    if (HasFatalFailure())
-        return;
-    auto* chart = dynamic_cast<CChartCtrl*>(s.chart);
+    CChartCtrl* chart = OpenChartControl(terminal, s, QStringLiteral("0504"), QStringLiteral("Chart Frames"));
     ASSERT_TRUE(chart);
     ASSERT_GE(chart->OnImpFrameResize(12, 0), 0);
     ASSERT_TRUE(WaitUntil([&] { return chart->m_pTabBar && chart->m_pTabBar->isVisible(); }, 5000));
     QTest::qWait(500);
     const Look look = LookAt(chart->m_pTabBar, QStringLiteral("tabbar"));
-    EXPECT_TRUE(look.faults.isEmpty()) << look.faults.join(u'\n').toStdString();
+    ExpectNoFaults(look);
     // Four whole tabs, each titled, none cut off by the bar's height.
     QTabBar* tabs = chart->m_pTabBar->GetTabCtrl();
     ASSERT_EQ(tabs->count(), 4);
@@ -365,7 +368,7 @@ TEST(ChartHostLook, TheCompactChartsMenuOpensTheIndicatorDialogOverIt)
     ExpectCaptions(texts);
     ASSERT_TRUE(texts.contains(QStringLiteral("지표추가"))) << texts.join(u',').toStdString();
     ASSERT_TRUE(WaitUntil([&] { return look.seen; }, 5000)) << "no indicator dialog";
-    EXPECT_TRUE(look.faults.isEmpty()) << look.faults.join(u'\n').toStdString();
+    ExpectNoFaults(look);
     EXPECT_EQ(look.caption, QStringLiteral("지표 추가"));
     ExpectOverTheChart(look, s.control->GetCtrlWindow());
     // Centred on the chart window it adds to.
