@@ -25,6 +25,41 @@ bool DrawArrow(icon::IconPen& g, int id)
     return true;
 }
 
+// The bar's own buttons: a column of tool squares beside what the strip holds.
+bool DrawBarFace(icon::IconPen& g, int face)
+{
+    if (face < kTrendStripFace || face > kWizardFace)
+        return false;
+    g.Color(icon::kGray);
+    for (int y : {1, 6, 11})
+        g.Rect(0, y, 4, 4);
+    switch (face) {
+    case kTrendStripFace:
+        g.Color(icon::kInk);
+        g.Line(6, 13, 14, 3);
+        g.Color(icon::kBlue);
+        g.Dot(7, 12);
+        g.Dot(13, 4);
+        break;
+    case kFuncStripFace:
+        g.Color(icon::kInk);
+        g.Gear(10, 8, 5);
+        break;
+    case kUserStripFace:
+        g.Color(icon::kBlue);
+        g.Ellipse(8, 2, 5, 5);
+        g.Arc(6, 8, 9, 11, 0, 180);
+        break;
+    default:
+        g.Color(icon::kInk);
+        g.Polyline({{9, 15}, {6, 15}, {6, 12}, {12, 6}, {15, 9}, {9, 15}});
+        g.Color(icon::kBlue);
+        g.Ellipse(9, 0, 5, 5);
+        break;
+    }
+    return true;
+}
+
 bool Draw(QPainter& painter, int tool)
 {
     icon::IconPen g(painter);
@@ -32,7 +67,7 @@ bool Draw(QPainter& painter, int tool)
         return icon::DrawAnalTool(g, tool);
     if (tool >= kFuncFirst && tool <= kFuncLast)
         return icon::DrawFuncTool(g, tool);
-    return DrawArrow(g, tool);
+    return DrawArrow(g, tool) || DrawBarFace(g, tool);
 }
 
 } // namespace
@@ -40,7 +75,7 @@ bool Draw(QPainter& painter, int tool)
 bool HasToolPicture(int tool)
 {
     return (tool >= 0 && tool < kAnalCount) || (tool >= kFuncFirst && tool <= kFuncLast) || tool == kNextArrowId
-        || tool == kPrevArrowId;
+        || tool == kPrevArrowId || (tool >= kTrendStripFace && tool <= kWizardFace);
 }
 
 QPixmap ToolPicture(int tool, bool pressed, qreal devicePixelRatio)

@@ -2,7 +2,8 @@
 
 // The pictures of the chart tool strips' buttons, drawn in code as 16 x 16 line icons: one
 // per drawing tool (0-69), per function tool (100-155) and for the two paging arrows
-// (kNextArrowId, kPrevArrowId). The pressed picture is the same drawing on a pressed face.
+// (kNextArrowId, kPrevArrowId), and the faces of the bar's own buttons by their bitmap numbers
+// (kTrendStripFace .. kWizardFace). The pressed picture is the same drawing on a pressed face.
 
 #include "platform/Export.h"
 
@@ -14,8 +15,13 @@ class QPainter;
 namespace tool_strip {
 
 constexpr int kIconSize = 16;
+// The strip switch's face for the trend-line, function and user strips, and the wizard's.
+constexpr int kTrendStripFace = 28478;
+constexpr int kFuncStripFace = 28479;
+constexpr int kUserStripFace = 28480;
+constexpr int kWizardFace = 28481;
 
-// Whether a picture is drawn for that tool (or arrow id).
+// Whether a picture is drawn for that tool (or arrow id, or bar face).
 KAVRA_EXPORT bool HasToolPicture(int tool);
 // The picture at that device pixel ratio (a 16 x 16 logical pixmap); null when none.
 KAVRA_EXPORT QPixmap ToolPicture(int tool, bool pressed, qreal devicePixelRatio = 1.0);

@@ -1,3 +1,4 @@
+#include "ChartToolBar.h"
 #include "ToolBarIcons.h"
 #include "ToolStripTables.h"
 
@@ -6,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QImage>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 
@@ -53,6 +56,19 @@ int ToolOf(const QPushButton* button)
     return id >= ts::kNextArrowId ? id : id - ts::kButtonIdBase;
 }
 
+// An owner that hides nothing; the faces tests need no calls recorded.
+class QuietOwner : public ToolBarOwner {
+public:
+    QWidget* OwnerWindow() override { return &window; }
+    void ChangeANALToolType(int, int, int) override {}
+    void ChangeFUNCToolType(int, int, int) override {}
+    int IsHideChartFuncion(int) override { return 0; }
+    int GetFuncToolType(int, int) override { return 0; }
+    int GetHideFunctionCount() override { return 0; }
+    int GetHideFunctionID(int) override { return -1; }
+    QWidget window;
+};
+
 class ToolBarIcons : public ::testing::Test {
 protected:
     std::unique_ptr<CToolBarBase> Strip(int kind)
@@ -81,6 +97,7 @@ TEST_F(ToolBarIcons, EveryStripButtonHasItsOwnPictureAndAPressedFace)
     const auto func = Strip(0);
     QList<QPushButton*> buttons = anal->GetButtons() + func->GetButtons();
     buttons << anal->GetNextArrow() << anal->GetPrevArrow();
+    QList<int> faces = {ts::kTrendStripFace, ts::kFuncStripFace, ts::kUserStripFace, ts::kWizardFace};
     ASSERT_EQ(anal->GetButtons().size(), 69);
     ASSERT_EQ(func->GetButtons().size(), 42);
 
@@ -100,6 +117,34 @@ TEST_F(ToolBarIcons, EveryStripButtonHasItsOwnPictureAndAPressedFace)
         const QImage pressed = Pixels(ts::ToolPicture(tool, true));
         EXPECT_NE(pressed, normal) << what.toStdString();
         EXPECT_NE(HashOf(pressed), hash) << what.toStdString();
+    }
+    // The bar's own buttons look like none of the tools either.
+    for (int face : faces) {
+        const QImage picture = Pixels(ts::ToolPicture(face, false));
+        EXPECT_GE(InkedPixels(picture), 12) << face;
+        EXPECT_FALSE(seen.contains(HashOf(picture))) << face << " looks like " << seen.value(HashOf(picture)).toStdString();
+        seen.insert(HashOf(picture), QString::number(face));
+    }
+}
+
+// The strip switch shows the picture of the strip in view as it turns through the three,
+// and the wizard button has its own; neither shows a letter.
+TEST_F(ToolBarIcons, BarButtonsShowTheStripInView)
+{
+    QuietOwner owner;
+    ASSERT_TRUE(QDir(user.path()).mkpath(QStringLiteral("Local0501")));
+    CChartToolBar bar(&owner, &owner.window);
+    bar.m_strPathChtUser = user.path() + '/';
+    bar.m_strChtTRNumber = QStringLiteral("0501");
+    bar.setGeometry(0, 0, 27, 400);
+    ASSERT_TRUE(bar.CreateToolDlg(&owner.window));
+    EXPECT_TRUE(bar.GetWizardButton()->text().isEmpty());
+    EXPECT_EQ(Face(bar.GetWizardButton()), Pixels(ts::ToolPicture(ts::kWizardFace, false)));
+    for (int kind : {1, 0, 2, 1}) {
+        EXPECT_EQ(bar.GetStripKind(), kind);
+        EXPECT_TRUE(bar.GetStripButton()->text().isEmpty()) << kind;
+        EXPECT_EQ(Face(bar.GetStripButton()), Pixels(ts::ToolPicture(tool_bar::StripFaceBmp(kind), false))) << kind;
+        QTest::mouseClick(bar.GetStripButton(), Qt::LeftButton);
     }
 }
 
