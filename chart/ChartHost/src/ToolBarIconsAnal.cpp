@@ -17,6 +17,19 @@ void Fan(IconPen& g, std::initializer_list<QPoint> ends, const QColor& color)
         g.Line(1, 14, end.x(), end.y());
 }
 
+// A shaded range between two lines across (rows) and/or two lines down (columns).
+void Band(IconPen& g, bool rows, bool columns)
+{
+    g.Fill(columns ? 5 : 0, rows ? 5 : 0, columns ? 6 : 16, rows ? 6 : 16, QColor(0xCF, 0xE0, 0xF7));
+    g.Color(kInk);
+    for (int at : {4, 11}) {
+        if (rows)
+            g.Line(0, at, 15, at);
+        if (columns)
+            g.Line(at, 0, at, 15);
+    }
+}
+
 void Arrow(IconPen& g, int direction)
 {
     g.Color(kInk);
@@ -125,29 +138,9 @@ bool DrawAnalTool(IconPen& g, int tool)
         g.Line(1, 10, 10, 1);
         g.Line(5, 14, 14, 5);
         return true;
-    case 14:
-        g.Color(QColor(0xCF, 0xE0, 0xF7));
-        g.Fill(0, 5, 16, 6);
-        g.Color(kInk);
-        g.Line(0, 4, 15, 4);
-        g.Line(0, 11, 15, 11);
-        return true;
-    case 15:
-        g.Color(QColor(0xCF, 0xE0, 0xF7));
-        g.Fill(5, 0, 6, 16);
-        g.Color(kInk);
-        g.Line(4, 0, 4, 15);
-        g.Line(11, 0, 11, 15);
-        return true;
-    case 16:
-        g.Color(QColor(0xCF, 0xE0, 0xF7));
-        g.Fill(5, 5, 6, 6);
-        g.Color(kInk);
-        g.Line(0, 4, 15, 4);
-        g.Line(0, 11, 15, 11);
-        g.Line(4, 0, 4, 15);
-        g.Line(11, 0, 11, 15);
-        return true;
+    case 14: Band(g, true, false); return true;
+    case 15: Band(g, false, true); return true;
+    case 16: Band(g, true, true); return true;
     case 17: // price range: two levels and the span between
         g.Color(kInk);
         g.Line(2, 2, 13, 2);
