@@ -104,6 +104,11 @@ void CShChart::InitTypeLibrary()
     AddMethod("AddCompareItem", "(strCode, strName, nMarket)", "ss|b", &CShChart::fnAddCompareItem,
               "Overlays an item on the focused chart frame for comparison");
     AddMethod("AddTrendLine", "()", "", &CShChart::fnAddTrendLine, "Arms the trend-line tool");
+    // Sheet mode: the box's own sheets instead of a chart control.
+    AddProperty("SheetMode", "Combo", "i", 3, QStringLiteral("0.Chart control\n1.Sheets"), QString(),
+                &CShChart::getSheetMode, &CShChart::setSheetMode, "Chart control or the box's own sheets");
+    AddProperty("SheetLayout", "Chart", "s", 1, &CShChart::getSheetLayout, &CShChart::setSheetLayout,
+                "Sheets, panes and graphs of a sheet chart (saved properties)");
 }
 
 int CShChart::Create(HWND parent, IFormCtrl* form, int id)
@@ -129,6 +134,9 @@ int CShChart::Create(HWND parent, IFormCtrl* form, int id)
     setVisible(m_bShow || !IsRunMode());
     if (m_pChart || m_pGraph)
         return 1;
+    // Sheet mode: the box's own model, no chart control library.
+    if (id == kSheetChartId || m_bSheetMode)
+        return CreateSheetChart(form);
     if (m_bGraphCtrl) {
         CreateGraph(form);
         FitChart();
@@ -205,6 +213,9 @@ int CShChart::StartItem()
 {
     if (m_pGraph)
         return StartGraphItem();
+    // Sheet mode's data road.
+    if (m_bSheetMode)
+        return StartSheetItem();
     if (!m_pChart || m_strCode.trimmed().isEmpty())
         return 0;
     const int firstId = m_pChart->GetChartID(0);
@@ -259,6 +270,11 @@ void CShChart::OnTrAnswer(const QString& trCode, int seq, const QByteArray& reco
         return;
     if (m_pGraphFeed && m_pGraphFeed->OnAnswer(seq, record.constData(), long(record.size())))
         return;
+    // Sheet mode's answer.
+    if (m_bSheetMode) {
+        OnSheetAnswer(seq, record);
+        return;
+    }
     if (!m_pQuery)
         return;
     if (m_pFollowUps->OnAnswer(seq, record.constData(), long(record.size())))
@@ -376,6 +392,9 @@ void CShChart::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     FitChart();
+    // Sheet mode: sheets that covered the chart keep covering it.
+    if (m_bSheetMode)
+        FitSheets(event->oldSize());
 }
 
 int CShChart::getCode(QString& out)

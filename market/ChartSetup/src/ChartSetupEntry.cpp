@@ -1,0 +1,47 @@
+#include "ChartSetup/ChartSetupEntry.h"
+
+#include "AppendGraphDlg.h"
+#include "CandlePatternDlg.h"
+#include "ChartProperty.h"
+#include "ChartSetDlg.h"
+#include "ChartSetup/SysTradeSetDlg.h"
+#include "MiscSetChartDlg.h"
+#include "SysTradeWizard.h"
+#include "UserIndicator.h"
+#include "XAxisPropertyDlg.h"
+#include "YAxisPropertyDlg.h"
+
+#include "FormDialogs/DialogTypeTable.h"
+
+namespace {
+
+// In the order CreateComDialog tests the ids.
+const CDialogTypeRow kRows[] = {
+    {u"ChartBox.AppendGraph.1", &MakeTableDialog<CAppendGraphDlg>},
+    {u"ChartBox.ChartProperty.1", &MakeTableDialog<CChartProperty>},
+    {u"ChartBox.XAxisPropertyDlg.1", &MakeTableDialog<CXAxisPropertyDlg>},
+    {u"ChartBox.YAxisPropertyDlg.1", &MakeTableDialog<CYAxisPropertyDlg>},
+    {u"ChartBox.MiscSetChartDlg.1", &MakeTableDialog<CMiscSetChartDlg>},
+    {u"ChartBox.CandlePatternDlg.1", &MakeTableDialog<CCandlePatternDlg>},
+    {u"ChartBox.SysTradeSetDlg.1", &MakeTableDialog<CSysTradeSetDlg>},
+    {u"ChartBox.SysTradeWizardDlg.1", &MakeTableDialog<CSysTradeWizard>},
+    {u"ChartBox.ChartSet.1", &MakeTableDialog<CChartSetDlg>},
+    {u"ChartBox.UserIndicator.1", &MakeTableDialog<CUserIndicator>},
+};
+
+} // namespace
+
+IComDialog* CreateComDialog(const char16_t* typeId, QWidget* parent)
+{
+    const CDialogTypeRow* row = FindDialogType(kRows, typeId);
+    return row && row->create ? row->create(parent) : nullptr;
+}
+
+void DestroyComDialog(const char16_t* typeId, IComDialog* dialog)
+{
+    if (!dialog || !FindDialogType(kRows, typeId))
+        return;
+    // Every dialog of this library is a CComDialogBase, deleted through its destructor
+    // (which closes a window still open).
+    delete static_cast<CComDialogBase*>(dialog);
+}
