@@ -223,10 +223,11 @@ CStrategyLibrary::Switch CStrategyLibrary::SwitchTo(const QTreeWidgetItem* item,
     if (!item || !item->parent())
         return change;
     change.name = StrategyName(item);
-    if (change.name == recordName)
+    change.system = IsSystemItem(item);
+    // A shipped and a user strategy may share a name: the branch tells them apart.
+    if (change.name == recordName && change.system == recordSystem)
         return change;
     change.load = true;
     change.saveFirst = !nameField.isEmpty() && !recordSystem;
-    change.system = IsSystemItem(item);
     return change;
 }

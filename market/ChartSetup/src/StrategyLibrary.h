@@ -71,7 +71,8 @@ public:
 
     // What selecting a strategy item does to the editor's record.
     struct Switch {
-        // False: the item is no strategy, or the record already is this strategy.
+        // False: the item is no strategy, or the record already is this strategy (same
+        // name and branch).
         bool load = false;
         // The current user strategy is saved under the name field first.
         bool saveFirst = false;
