@@ -14,6 +14,21 @@ constexpr int kPagerHeight = 18;
 constexpr int kMaxRequests = 8;
 constexpr int kMaxBars = 16;
 
+// Rectangles come from texts: kept within a range where their sums cannot overflow.
+constexpr int kMaxCoordinate = 1000000;
+
+RECT Clamped(const RECT& rect)
+{
+    auto c = [](long v) { return int(std::clamp<long>(v, -kMaxCoordinate, kMaxCoordinate)); };
+    return RECT{c(rect.left), c(rect.top), c(rect.right), c(rect.bottom)};
+}
+
+// A margin in pixels: negative texts count as 0 (margins are clamped at 0).
+int Gap(const CPropertyObject& frame, const char* name)
+{
+    return std::clamp(frame.GetPropInt(QLatin1String(name)), 0, kMaxCoordinate);
+}
+
 std::array<int, 4> ParseSides(const QString& text, bool* ok)
 {
     std::array<int, 4> flags{0, 0, 0, 0};
@@ -65,8 +80,9 @@ CShChart* CSubFrame::GetChart() const
     return m_pSheet ? m_pSheet->GetChart() : nullptr;
 }
 
-void CSubFrame::SetRect(const RECT& rect)
+void CSubFrame::SetRect(const RECT& given)
 {
+    const RECT rect = Clamped(given);
     m_rect = CRect(rect);
     // The property follows without coming back here.
     CPropertyNode* node = FindProperty(QStringLiteral("RECT"));
@@ -79,9 +95,9 @@ CRect CSubFrame::GraphRect() const
     const std::array<int, 4> sides = GetAxisVisiblity();
     CRect area = m_rect;
     area.left += sides[0] ? kYAxisWidth : 0;
-    area.top += (sides[1] ? kXAxisHeight : 0) + std::max(0, GetPropInt(QStringLiteral("TOPGAP")));
+    area.top += (sides[1] ? kXAxisHeight : 0) + Gap(*this, "TOPGAP");
     area.right -= sides[2] ? kYAxisWidth : 0;
-    area.bottom -= (sides[3] ? kXAxisHeight : 0) + std::max(0, GetPropInt(QStringLiteral("BOTTOMGAP")));
+    area.bottom -= (sides[3] ? kXAxisHeight : 0) + Gap(*this, "BOTTOMGAP");
     if (area.right < area.left)
         area.right = area.left;
     if (area.bottom < area.top)
@@ -267,7 +283,7 @@ void CSubFrame::IncRightSpan(CXAxis* axis, int difference)
 int CSubFrame::GetMinHeight() const
 {
     const std::array<int, 4> sides = GetAxisVisiblity();
-    return std::max(0, GetPropInt(QStringLiteral("TOPGAP"))) + std::max(0, GetPropInt(QStringLiteral("BOTTOMGAP"))) +
+    return Gap(*this, "TOPGAP") + Gap(*this, "BOTTOMGAP") +
            (sides[1] ? kXAxisHeight : 0) + (sides[3] ? kXAxisHeight : 0) + 10;
 }
 
@@ -286,9 +302,9 @@ void CSubFrame::Invalidate()
 void CSubFrame::OnPropertyChanged(const QString& name)
 {
     if (name == QLatin1String("RECT")) {
+        // A text that is no rectangle gives way to the pane's own.
         RECT rect;
-        if (GetPropRect(name, rect))
-            m_rect = CRect(rect);
+        SetRect(GetPropRect(name, rect) ? rect : RECT(m_rect));
     }
 }
 
@@ -307,8 +323,9 @@ CSheet::CSheet(CShChart* chart) : CPropertyObject(QStringLiteral("SHEET")), m_pC
 
 CSheet::~CSheet() = default;
 
-void CSheet::SetRect(const RECT& rect)
+void CSheet::SetRect(const RECT& given)
 {
+    const RECT rect = Clamped(given);
     m_rect = CRect(rect);
     if (CPropertyNode* node = FindProperty(QStringLiteral("RECT")))
         node->SetValue(QStringLiteral("%1,%2,%3,%4").arg(rect.left).arg(rect.top).arg(rect.right).arg(rect.bottom));
@@ -641,11 +658,9 @@ void CSheet::SetXAxisSpan(CXAxis* axis, int, int span)
 void CSheet::OnPropertyChanged(const QString& name)
 {
     if (name == QLatin1String("RECT")) {
+        // A text that is no rectangle gives way to the sheet's own.
         RECT rect;
-        if (GetPropRect(name, rect)) {
-            m_rect = CRect(rect);
-            UpdateThis();
-        }
+        SetRect(GetPropRect(name, rect) ? rect : RECT(m_rect));
     }
 }
 

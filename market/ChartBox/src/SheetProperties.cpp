@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -253,6 +254,9 @@ int LoadSheetText(CShChart& chart, const QString& text)
         chart.HidePager();
     CSheet* sheet = nullptr;
     CSubFrame* frame = nullptr;
+    // Each new pane lays the sheet out anew: the panes' own rectangles are given again once
+    // all are there, so that the sheet shares its height as the text says.
+    std::vector<std::pair<CSubFrame*, QString>> frameRects;
     for (size_t i = 1; i < sections.size(); ++i) {
         if (sections[i].name == QLatin1String("TOOLBAR") || sections[i].name == QLatin1String("SHEETPAGER")) {
             if (CPropertyNode* node = chart.FindProperty(sections[i].name); node && node->IsObject())
@@ -290,6 +294,9 @@ int LoadSheetText(CShChart& chart, const QString& text)
         } else if (path.size() == 2) {
             frame = chart.AppendEmptyFrame(sheet);
             Apply(*frame, lines);
+            if (std::any_of(lines.begin(), lines.end(),
+                            [](const QString& line) { return line.startsWith(QLatin1String("RECT=")); }))
+                frameRects.emplace_back(frame, Value(lines, "RECT"));
         } else if (path[2].kind == QLatin1String("XAXIS")) {
             Apply(*frame->GetXAxis(), lines);
         } else if (path[2].kind == QLatin1String("YAXIS")) {
@@ -308,6 +315,8 @@ int LoadSheetText(CShChart& chart, const QString& text)
                 Apply(*graph, lines);
         }
     }
+    for (const auto& [pane, rect] : frameRects)
+        pane->SetPropW(QStringLiteral("RECT"), rect);
     for (int s = 0; s < chart.GetSheetCnt(); ++s)
         chart.GetSheet(s)->UpdateThis();
     return 1;

@@ -3,6 +3,7 @@
 #include "ChartBox/PropertyObject.h"
 #include "ChartBox/SheetObjects.h"
 #include "FormControls/CtrlBase.h"
+#include "platform/Export.h"
 #include "platform/Window.h"
 
 #include <QByteArray>
@@ -41,7 +42,7 @@ struct ChartTrRequest;
 // The chart is the model's root object ("SHCHART"): its value properties ("FONT", "RECT"),
 // its sheets, its layout manager ("LAYOUTMGR") and, while shown, the objects "TOOLBAR"
 // and "SHEETPAGER".
-class CShChart : public QWidget, public CCtrlBase, public IWindowProc, public CPropertyObject {
+class KAVRA_EXPORT CShChart : public QWidget, public CCtrlBase, public IWindowProc, public CPropertyObject {
 public:
     CShChart();
     ~CShChart() override;
