@@ -17,28 +17,18 @@ constexpr int kOthers = -1;
 CComboBoxColor::CComboBoxColor(QWidget* parent) : CPickerComboBase(parent)
 {
     Initialize();
-    setCurrentIndex(0);
     // Connected before any handler of the host, so that the host reads the new colour.
     connect(this, &QComboBox::activated, this, [this](int index) { OnActivated(index); });
 }
 
 CComboBoxColor::~CComboBoxColor() = default;
 
-void CComboBoxColor::Initialize()
+void CComboBoxColor::AddEntries()
 {
-    if (m_bInitialized)
-        return;
     const CColorPalette& palette = CResourceFactory::GetCachedColor();
     for (const int id : palette.GetIDs())
         addItem(palette.GetName(id), id);
     addItem(QStringLiteral("Others..."), kOthers);
-    m_bInitialized = true;
-}
-
-void CComboBoxColor::PreSubclassWindow()
-{
-    Initialize();
-    setCurrentIndex(0);
 }
 
 QString CComboBoxColor::GetSelectedColor() const

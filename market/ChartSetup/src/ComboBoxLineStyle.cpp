@@ -12,24 +12,14 @@ constexpr Qt::PenStyle kStyles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt
 CComboBoxLineStyle::CComboBoxLineStyle(QWidget* parent) : CPickerComboBase(parent)
 {
     Initialize();
-    setCurrentIndex(0);
 }
 
 CComboBoxLineStyle::~CComboBoxLineStyle() = default;
 
-void CComboBoxLineStyle::Initialize()
+void CComboBoxLineStyle::AddEntries()
 {
-    if (m_bInitialized)
-        return;
     for (int style = 0; style < int(std::size(kStyles)); ++style)
         addItem(QStringLiteral("%1 type").arg(style), style);
-    m_bInitialized = true;
-}
-
-void CComboBoxLineStyle::PreSubclassWindow()
-{
-    Initialize();
-    setCurrentIndex(0);
 }
 
 void CComboBoxLineStyle::DrawContent(QPainter& painter, const Item& item, const QColor&) const

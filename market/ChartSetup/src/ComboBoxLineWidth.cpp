@@ -13,24 +13,14 @@ constexpr int kWidths = 5;
 CComboBoxLineWidth::CComboBoxLineWidth(QWidget* parent) : CPickerComboBase(parent)
 {
     Initialize();
-    setCurrentIndex(0);
 }
 
 CComboBoxLineWidth::~CComboBoxLineWidth() = default;
 
-void CComboBoxLineWidth::Initialize()
+void CComboBoxLineWidth::AddEntries()
 {
-    if (m_bInitialized)
-        return;
     for (int width = 0; width < kWidths; ++width)
         addItem(QStringLiteral("%1 pt").arg(width), width);
-    m_bInitialized = true;
-}
-
-void CComboBoxLineWidth::PreSubclassWindow()
-{
-    Initialize();
-    setCurrentIndex(0);
 }
 
 void CComboBoxLineWidth::DrawContent(QPainter& painter, const Item& item, const QColor& text) const

@@ -10,14 +10,7 @@ public:
     explicit CComboBoxLineWidth(QWidget* parent = nullptr);
     ~CComboBoxLineWidth() override;
 
-    // Takes over a picker placed by a dialog: entries (once) and the first entry selected.
-    void PreSubclassWindow();
-
 protected:
     void DrawContent(QPainter& painter, const Item& item, const QColor& text) const override;
-
-private:
-    void Initialize();
-
-    bool m_bInitialized = false;
+    void AddEntries() override;
 };

@@ -40,6 +40,20 @@ CPickerComboBase::CPickerComboBase(QWidget* parent) : QComboBox(parent)
 
 CPickerComboBase::~CPickerComboBase() = default;
 
+void CPickerComboBase::Initialize()
+{
+    if (!m_bInitialized) {
+        AddEntries();
+        m_bInitialized = true;
+    }
+    setCurrentIndex(0);
+}
+
+void CPickerComboBase::PreSubclassWindow()
+{
+    Initialize();
+}
+
 void CPickerComboBase::DrawItem(QPainter& painter, const Item& item) const
 {
     QColor back;

@@ -1,6 +1,7 @@
 // The library's entry: the ten ids compared exactly, in table order.
 #include "ChartSetup/ChartSetupEntry.h"
 #include "FormDialogs/ComDialogBase.h"
+#include "platform/Modules.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,26 @@ private:
     const char16_t* m_typeId;
     IComDialog* m_dialog;
 };
+
+// The application object finds the library by the name "ChartSetup.dll" and its two
+// exports by name.
+TEST(ChartSetupEntry, LoadsByNameWithBothExports)
+{
+    QString error;
+    HMODULE library = LoadLibrary(QStringLiteral("ChartSetup.dll"), 0, &error);
+    ASSERT_TRUE(library) << error.toStdString();
+    auto create = reinterpret_cast<PFN_CreateComDialog>(GetProcAddress(library, "CreateComDialog"));
+    auto destroy = reinterpret_cast<PFN_DestroyComDialog>(GetProcAddress(library, "DestroyComDialog"));
+    ASSERT_TRUE(create && destroy);
+    IComDialog* editor = create(u"ChartBox.SysTradeSetDlg.1", nullptr);
+    ASSERT_TRUE(editor);
+    QPointer<QDialog> object = editor->AsCDialog();
+    EXPECT_EQ(editor->SetValuePtr(QStringLiteral("ANY"), nullptr), 1);
+    destroy(u"ChartBox.SysTradeSetDlg.1", editor);
+    EXPECT_TRUE(object.isNull());
+    EXPECT_EQ(create(u"chartbox.systradesetdlg.1", nullptr), nullptr);
+    FreeLibrary(library);
+}
 
 TEST(ChartSetupEntry, DestroyIgnoresOtherIdsAndNull)
 {

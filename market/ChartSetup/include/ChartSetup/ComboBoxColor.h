@@ -25,19 +25,16 @@ public:
     // A "#" text becomes the custom colour and selects "Others..."; otherwise the number
     // from the fifth character on selects its palette entry (none: selection unchanged).
     void SetSelectedColor(const QString& text);
-    // Takes over a picker placed by a dialog: entries (once) and the first entry selected.
-    void PreSubclassWindow();
     COLORREF GetCustomColor() const { return m_crCustom; }
 
 protected:
     // Asks the user for a colour, starting at `color`; false when cancelled.
     virtual bool ChooseCustomColor(QColor& color);
     void DrawContent(QPainter& painter, const Item& item, const QColor& text) const override;
+    void AddEntries() override;
 
 private:
-    void Initialize();
     void OnActivated(int index);
 
-    bool m_bInitialized = false;
     COLORREF m_crCustom = 0;
 };

@@ -28,10 +28,20 @@ public:
     static constexpr int kDisabledColour = 19;
     // Draws an entry: background, focus frame, then the picker's own content.
     void DrawItem(QPainter& painter, const Item& item) const;
+    // Takes over a picker placed by a dialog: entries (once) and the first entry selected.
+    void PreSubclassWindow();
 
 protected:
+    // Adds the entries once (the first call) and selects the first: what the derived
+    // pickers' constructors call.
+    void Initialize();
+    // The picker's entries, each with its item data.
+    virtual void AddEntries() = 0;
     // The picker's content of an entry (index >= 0), over its background; `text` is the
     // text colour the background asks for.
     virtual void DrawContent(QPainter& painter, const Item& item, const QColor& text) const = 0;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool m_bInitialized = false;
 };
