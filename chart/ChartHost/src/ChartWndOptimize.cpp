@@ -11,6 +11,7 @@
 #include "ChartPaint/PaneRecords.h"
 
 #include "ChartKernel/PacketMemory.h"
+#include "platform/MessageBox.h"
 
 bool CChartWnd::FillOptimizeDlg(COptimizeMainDlg& dialog)
 {
