@@ -1,0 +1,195 @@
+// The strategy editor: its order form through the application object, its compile step in
+// the real Python engine and what OK does to the pane.
+#include "ColorRichEdit.h"
+#include "SetupEditFixture.h"
+
+#include "ChartBox/ChartPropRecords.h"
+#include "ChartSetup/SysTradeSetDlg.h"
+#include "FakeComDialog.h"
+#include "RuntimeInterfaces/IComDialog.h"
+#include "platform/MessageBox.h"
+
+#include <QLineEdit>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+class SysTradeEditor : public SetupEditFixture {
+protected:
+    void SetUp() override
+    {
+        SetupEditFixture::SetUp();
+        m_previousHook = SetMessageBoxHook([this](QWidget*, const QString& text, const QString&, UINT) {
+            messages << text;
+            return IDOK;
+        });
+    }
+    void TearDown() override
+    {
+        SetMessageBoxHook(m_previousHook);
+        SetupEditFixture::TearDown();
+    }
+    // Runs the editor on the pane; `steps` drive it, then it is cancelled.
+    void Run(CSysTradeSetDlg& dialog, const std::function<void()>& steps)
+    {
+        dialog.SetValuePtr(QStringLiteral("SUBFRAME"), frame);
+        QTimer::singleShot(0, &dialog, [&] {
+            steps();
+            dialog.EndDialog(IDCANCEL);
+        });
+        QTimer::singleShot(5000, &dialog, [&dialog] { dialog.EndDialog(-99); });
+        ASSERT_EQ(dialog.DoModalDlg(nullptr), IDCANCEL);
+    }
+    static QLineEdit* Field(CSysTradeSetDlg& dialog, int id)
+    {
+        return qobject_cast<QLineEdit*>(dialog.GetDlgItem(id));
+    }
+    static CColorRichEdit* TextBox(CSysTradeSetDlg& dialog)
+    {
+        return dynamic_cast<CColorRichEdit*>(dialog.GetDlgItem(21194));
+    }
+    CGraphSysTrade* TradeGraph() const
+    {
+        for (int i = 0; i < frame->GetGraphCnt(); ++i)
+            if (frame->GetGraph(i)->GetKind() == CGraphBase::kSysTrade)
+                return static_cast<CGraphSysTrade*>(frame->GetGraph(i));
+        return nullptr;
+    }
+
+    QStringList messages;
+    MessageBoxHook m_previousHook;
+};
+
+TEST_F(SysTradeEditor, OrderFormAnswerSetsTheOrderFields)
+{
+    FakeComDialog form;
+    form.strings.insert(QStringLiteral("ReturnValue"), QStringLiteral("x,y,5,1,0,2,1,1"));
+    app.fileDialog = &form;
+    CSysTradeSetDlg dialog;
+    Run(dialog, [&] {
+        dialog.GetOrderInfo().m_strAccount = QStringLiteral("acc");
+        dialog.GetOrderInfo().m_nVolume = 3;
+        EXPECT_TRUE(dialog.OrderSet());
+        EXPECT_EQ(form.strings.value(QStringLiteral("Args")), QStringLiteral("acc,,3,0,0,0,0,0"));
+        EXPECT_EQ(form.strings.value(QStringLiteral("Title")), QStringLiteral("System Trading Order Config"));
+        const QStringList shown{QStringLiteral("x"),          QStringLiteral("y"),          QStringLiteral("5"),
+                                QStringLiteral("Best Bid"),   QStringLiteral("Spot Price"), QStringLiteral("sell/exit"),
+                                QStringLiteral("Next Candle")};
+        for (int i = 0; i < shown.size(); ++i)
+            EXPECT_EQ(Field(dialog, 21163 + i)->text(), shown[i]) << i;
+        EXPECT_EQ(Field(dialog, 21171)->text(), QStringLiteral("Apply"));
+    });
+    ASSERT_EQ(app.dialogFiles.size(), 1);
+    EXPECT_TRUE(app.dialogFiles[0].endsWith(QStringLiteral("/SystemOrderSet.xml")));
+    EXPECT_EQ(app.destroyedDialogs, QList<IComDialog*>{&form});
+    EXPECT_EQ(form.modalRuns, 1);
+}
+
+TEST_F(SysTradeEditor, OrderFormCancelShortAnswerOrNoFormChangeNothing)
+{
+    struct Case {
+        int result;
+        const char* answer;
+        bool form;
+    };
+    const Case cases[] = {{2, "x,y,5,1,0,2,1,1", true}, {1, "x,y,5,1,0,2,1", true}, {1, "", false}};
+    for (const Case& c : cases) {
+        FakeComDialog form;
+        form.modalResult = c.result;
+        form.strings.insert(QStringLiteral("ReturnValue"), QString::fromLatin1(c.answer));
+        app.fileDialog = c.form ? &form : nullptr;
+        app.destroyedDialogs.clear();
+        CSysTradeSetDlg dialog;
+        Run(dialog, [&] {
+            dialog.GetOrderInfo().m_nVolume = 3;
+            EXPECT_FALSE(dialog.OrderSet()) << c.answer;
+            EXPECT_EQ(dialog.GetOrderInfo().m_nVolume, 3);
+        });
+        EXPECT_EQ(app.destroyedDialogs.size(), c.form ? 1 : 0);
+    }
+}
+
+TEST_F(SysTradeEditor, CompileFailsAtTheFirstBadTextInTheRealEngine)
+{
+    UsePython();
+    struct Case {
+        const char* texts[4];
+        bool passes;
+        const char* info;
+        int tab;
+    };
+    // Argument 2 is 4: the placeholder is replaced before the text runs.
+    const Case cases[] = {
+        {{"a = 1", "b = __nArg2 * 2\nassert b == 8", "", "c = 3"}, true, "No Syntax Error", 0},
+        {{"a = 1", "raise RuntimeError('x')", "", ""}, false, "BuySett : Correct Error Please", 1},
+        {{"a = 1", "", "if True\n    pass", ""}, false, "Sell : Correct Error Please", 2},
+    };
+    for (const Case& c : cases) {
+        CSysTradeSetDlg dialog;
+        CSysTradeProp given;
+        for (int i = 0; i < 4; ++i)
+            given.m_strTexts[i] = QString::fromLatin1(c.texts[i]);
+        given.m_nArgValues[2] = 4;
+        dialog.SetValuePtr(QStringLiteral("SYSTRADEPROP"), &given);
+        Run(dialog, [&] {
+            EXPECT_EQ(dialog.Compile(), c.passes) << c.info;
+            EXPECT_EQ(dialog.GetInfoText(), QLatin1String(c.info));
+            EXPECT_EQ(dialog.GetCurrentTab(), c.tab);
+            // The stored text keeps its placeholder.
+            EXPECT_EQ(dialog.GetStrategy().m_strTexts[1], QString::fromLatin1(c.texts[1]));
+        });
+    }
+}
+
+TEST_F(SysTradeEditor, ApplyCreatesTheGraphOnceAndThenKeepsItsOrders)
+{
+    CSysTradeSetDlg first;
+    Run(first, [&] {
+        auto* name = Field(first, 21199);
+        ASSERT_TRUE(name);
+        // No name: nothing is saved or applied.
+        name->setText(QString());
+        EXPECT_FALSE(first.Apply());
+        EXPECT_FALSE(TradeGraph());
+
+        first.GetOrderInfo().m_nVolume = 5;
+        TextBox(first)->SetWindowText(QStringLiteral("buy = 1"));
+        name->setText(QStringLiteral("Mine"));
+        EXPECT_TRUE(first.Apply());
+    });
+    ASSERT_TRUE(TradeGraph());
+    EXPECT_EQ(TradeGraph()->GetOrderInfo().m_nVolume, 5);
+    EXPECT_EQ(TradeGraph()->GetSysTradeProp().m_strName, QStringLiteral("Mine"));
+    EXPECT_TRUE(QFile::exists(Folder("UserData") + "/Chart/SystemTrading/Strategy/Mine.xml"));
+
+    CSysTradeSetDlg second;
+    Run(second, [&] {
+        // The editor starts from the pane's graph.
+        EXPECT_EQ(second.GetStrategy().m_strName, QStringLiteral("Mine"));
+        EXPECT_EQ(second.GetOrderInfo().m_nVolume, 5);
+        second.GetOrderInfo().m_nVolume = 9;
+        EXPECT_EQ(TextBox(second)->GetWindowText(), QStringLiteral("buy = 1"));
+        TextBox(second)->SetWindowText(QStringLiteral("buy = 2"));
+        EXPECT_TRUE(second.Apply());
+    });
+    EXPECT_EQ(frame->GetGraphCnt(), 1);
+    EXPECT_EQ(TradeGraph()->GetOrderInfo().m_nVolume, 5);
+    EXPECT_EQ(TradeGraph()->GetSysTradeProp().m_strTexts[0], QStringLiteral("buy = 2"));
+}
+
+TEST(SysTradeCodeTexts, EveryCodeAndOutOfRange)
+{
+    EXPECT_EQ(CSysTradeSetDlg::GetBuyTypeString(2), QStringLiteral("Best Offer"));
+    EXPECT_EQ(CSysTradeSetDlg::GetSellTypeString(0), QStringLiteral("Spot Price"));
+    EXPECT_EQ(CSysTradeSetDlg::GetOrderPosString(0), QStringLiteral("all position"));
+    EXPECT_EQ(CSysTradeSetDlg::GetTimeTypeString(0), QStringLiteral("On Time"));
+    EXPECT_EQ(CSysTradeSetDlg::GetApplyString(0), QStringLiteral("Just Test"));
+    for (int bad : {-1, 3})
+        EXPECT_TRUE(CSysTradeSetDlg::GetBuyTypeString(bad).isEmpty());
+    EXPECT_TRUE(CSysTradeSetDlg::GetTimeTypeString(2).isEmpty());
+    EXPECT_TRUE(CSysTradeSetDlg::GetApplyString(2).isEmpty());
+}
+
+} // namespace
