@@ -64,14 +64,6 @@ QList<QString> CFunctionCatalogue::LoadFunctionList(const QString& path, QHash<Q
     return ReadCatalogueNodes(parser.GetRoot(), map);
 }
 
-QList<QString> CFunctionCatalogue::ParseFunctionList(const QString& text, QHash<QString, CFuncInfo>& map)
-{
-    CXmlParser parser;
-    if (!parser.loadXML(text, 1))
-        return {};
-    return ReadCatalogueNodes(parser.GetRoot(), map);
-}
-
 void CFunctionCatalogue::AddIndicator(QTreeWidget* tree)
 {
     tree->clear();

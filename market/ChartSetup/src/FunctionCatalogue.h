@@ -33,8 +33,6 @@ public:
     // Reads a catalogue file's NODE entries into the map; the names in document order
     // (duplicates included), empty when the file cannot be read.
     static QList<QString> LoadFunctionList(const QString& path, QHash<QString, CFuncInfo>& map);
-    // The same from a text.
-    static QList<QString> ParseFunctionList(const QString& text, QHash<QString, CFuncInfo>& map);
 
     // Empties the tree and fills it from the language folder: one top-level item per
     // category, one child per entry.

@@ -74,6 +74,8 @@ bool CIndicatorTreeFile::Load(QTreeWidget* tree, const QString& path)
     tree->clear();
     m_images.clear();
     m_mapImageIndex.clear();
+    m_strSelNode.clear();
+    m_nSelSeq = 0;
     if (!m_xmlTree.Open(path, 1))
         return false;
     const CXmlNode root = m_xmlTree.GetRoot();
@@ -135,9 +137,8 @@ QTreeWidgetItem* CIndicatorTreeFile::InsertTreeItem(QTreeWidget* tree, QTreeWidg
 
 void CIndicatorTreeFile::LoadImages(const CXmlNode& element)
 {
-    // A new picture list replaces the one before, with its keys.
-    m_images.clear();
-    m_mapImageIndex.clear();
+    // A further IMG adds its pictures after those before, so that the nodes made in
+    // between keep theirs.
     const int cx = CUtilFunc::ToInt(setupxml::Attr(element, "CX"));
     const int cy = CUtilFunc::ToInt(setupxml::Attr(element, "CY"));
     if (cx <= 0 || cy <= 0 || cx > 256 || cy > 256)

@@ -41,12 +41,3 @@ bool LoadStockMatrix(const QString& path, QList<CMatrix>& templates)
     ReadMatrixTemplates(parser.GetRoot(), templates);
     return true;
 }
-
-bool ParseStockMatrix(const QString& text, QList<CMatrix>& templates)
-{
-    CXmlParser parser;
-    if (!parser.loadXML(text, 1))
-        return false;
-    ReadMatrixTemplates(parser.GetRoot(), templates);
-    return true;
-}

@@ -22,5 +22,3 @@ QString StockMatrixPath();
 // caller decides which one a name finds). Element and attribute names are compared without
 // regard to case; only COND children of the root count. False when the file cannot be read.
 bool LoadStockMatrix(const QString& path, QList<CMatrix>& templates);
-// The same from a text (the fuzz target reads bytes this way too).
-bool ParseStockMatrix(const QString& text, QList<CMatrix>& templates);

@@ -4,6 +4,7 @@
 #include "CommonKit/XmlParser.h"
 #include "Memory/MemoryImpl.h"
 #include "ResourceStore/BitmapRes.h"
+#include "platform/MessageBox.h"
 #include "platform/Paths.h"
 
 #include <QDir>
@@ -214,6 +215,30 @@ bool CStrategyLibrary::DeleteSystem(const QString& name, QString* message)
     if (message)
         *message = text;
     return text.isEmpty();
+}
+
+CStrategyLibrary::DeleteAnswer CStrategyLibrary::AskAndDelete(QWidget* parent, const QString& name)
+{
+    if (MessageBox(parent, QStringLiteral("Delete ") + name + QStringLiteral("?"), QStringLiteral("Confirm"),
+                   MB_YESNO | MB_ICONQUESTION)
+        != IDYES)
+        return DeleteAnswer::Declined;
+    QString message;
+    if (DeleteSystem(name, &message))
+        return DeleteAnswer::Removed;
+    MessageBox(parent, message, QStringLiteral("Confirm"), MB_OK | MB_ICONWARNING);
+    return DeleteAnswer::Failed;
+}
+
+QTreeWidgetItem* CStrategyLibrary::SaveAndSelect(QTreeWidget* tree, const QString& name, CSysTradeProp& record,
+                                                 QString* message)
+{
+    if (!SaveSystem(name, record, message))
+        return nullptr;
+    record.m_strName = name;
+    record.m_bSystem = 0;
+    AddToTree(tree);
+    return SelectSystemRec(tree, name, false);
 }
 
 CStrategyLibrary::Switch CStrategyLibrary::SwitchTo(const QTreeWidgetItem* item, const QString& recordName,

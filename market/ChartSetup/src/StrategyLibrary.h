@@ -5,6 +5,7 @@
 
 class CSysTradeProp;
 class QTreeWidget;
+class QWidget;
 class QTreeWidgetItem;
 
 // The strategy files of the system-trading editor: shipped strategies under the data
@@ -68,6 +69,16 @@ public:
     static void RenameItem(QTreeWidgetItem* item, const QString& newName);
     // Removes the user strategy file; false with the message to show.
     static bool DeleteSystem(const QString& name, QString* message);
+    // The editor's "Del": asks "Delete <name>?" (yes or no, titled "Confirm") and on yes
+    // removes the user strategy, showing a failure. The editor then empties its name field
+    // and rebuilds the tree, unless the removal failed.
+    enum class DeleteAnswer { Removed, Declined, Failed };
+    static DeleteAnswer AskAndDelete(QWidget* parent, const QString& name);
+    // The editor's "Save" once its fields are in the record: writes the user strategy of
+    // that name; on success the record takes the name as a user strategy and the tree is
+    // rebuilt with it selected (returned). Null with the message to show otherwise.
+    static QTreeWidgetItem* SaveAndSelect(QTreeWidget* tree, const QString& name, CSysTradeProp& record,
+                                          QString* message);
 
     // What selecting a strategy item does to the editor's record.
     struct Switch {

@@ -144,6 +144,20 @@ TEST_F(IndicatorTree, ImagesFollowTheirKeys)
                                           "<CHARTINDEXTREE>" + groups + images + "</CHARTINDEXTREE>")));
     EXPECT_EQ(after.topLevelItem(0)->data(0, CIndicatorTreeFile::ImageRole).toInt(), 0)
         << "an IMG after the groups leaves every node with picture 0";
+
+    // A later IMG adds its pictures: the nodes made before keep theirs.
+    const QByteArray later = "<IMG CX=\"16\" CY=\"16\" BASEDIR=\"" + pictures.toUtf8()
+        + "\"><ITEM TYPE=\"D\">a.bmp</ITEM></IMG>";
+    QTreeWidget nested;
+    CIndicatorTreeFile third;
+    ASSERT_TRUE(third.Load(&nested, Write(Folder("I18N") + "/nested.xml",
+                                          "<CHARTINDEXTREE>" + images + "<GROUP TEXT=\"g\" TYPE=\"C\">" + later
+                                              + "<INDEX ANAL=\"x\" TYPE=\"D\">x</INDEX></GROUP></CHARTINDEXTREE>")));
+    EXPECT_EQ(third.ImageCount(), 3);
+    const QImage group = nested.topLevelItem(0)->icon(0).pixmap(16, 16).toImage();
+    const QImage leaf = nested.topLevelItem(0)->child(0)->icon(0).pixmap(16, 16).toImage();
+    EXPECT_EQ(QColor(group.pixel(8, 8)), QColor(Qt::blue));
+    EXPECT_EQ(QColor(leaf.pixel(8, 8)), QColor(Qt::red));
 }
 
 TEST_F(IndicatorTree, MissingOrForeignFilesLeaveAnEmptyTree)
