@@ -134,9 +134,11 @@ int CShChart::Create(HWND parent, IFormCtrl* form, int id)
     setVisible(m_bShow || !IsRunMode());
     if (m_pChart || m_pGraph)
         return 1;
-    // Sheet mode: the box's own model, no chart control library.
-    if (id == kSheetChartId || m_bSheetMode)
-        return CreateSheetChart(form);
+    // Sheet mode: the box's own model, no chart control library. Id 1000 asks for it only
+    // from code (a dialog's preview): a form container numbers its controls from 1000 and
+    // places them under itself.
+    if (m_bSheetMode || (id == kSheetChartId && !GetParentControl()))
+        return CreateSheetChart(form, !m_bSheetMode);
     if (m_bGraphCtrl) {
         CreateGraph(form);
         FitChart();

@@ -227,7 +227,7 @@ namespace {
 constexpr int kSheetDataWndId = 9998;
 } // namespace
 
-int CShChart::CreateSheetChart(IFormCtrl* form)
+int CShChart::CreateSheetChart(IFormCtrl* form, bool preview)
 {
     m_bSheetMode = 1;
     InitSheetModel();
@@ -238,11 +238,11 @@ int CShChart::CreateSheetChart(IFormCtrl* form)
         m_strSheetLayout.clear();
     // A screen's sheet chart without saved sheets starts with prices and volume; previews
     // (id 1000) start empty, the dialogs build them.
-    if (m_sheets.empty() && GetControlId() != kSheetChartId)
+    if (m_sheets.empty() && !preview)
         AddDefaultSheet();
     // A running screen's chart asks for its item's bars; previews (id 1000) are fed by the
     // dialogs that make them.
-    if (IsRunMode() && form && GetControlId() != kSheetChartId) {
+    if (IsRunMode() && form && !preview) {
         m_pDataWnd = new COpenDataWnd;
         m_pDataWnd->Create(m_hWnd, form, kSheetDataWndId);
     }

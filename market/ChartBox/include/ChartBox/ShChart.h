@@ -36,8 +36,9 @@ struct ChartTrRequest;
 // the control's first frame and answers the frames' data requests with the chart TR
 // "420010" through a data hub of its own. Without the library the box stays empty.
 //
-// Sheet mode: created with the control id 1000 (as the setting dialogs make their
-// previews), or with the property SheetMode 1, the box makes no chart control: it holds
+// Sheet mode: created from code with the control id 1000 (as the setting dialogs make
+// their previews; a form's own controls, numbered from 1000 by their container, are not
+// taken for previews), or with the property SheetMode 1, the box makes no chart control: it holds
 // its own object model (sheets, panes, graphs, axes; SheetObjects.h) and draws it itself.
 // The chart is the model's root object ("SHCHART"): its value properties ("FONT", "RECT"),
 // its sheets, its layout manager ("LAYOUTMGR") and, while shown, the objects "TOOLBAR"
@@ -48,7 +49,7 @@ public:
     ~CShChart() override;
     // The control's name (the form's), not the model object's "SHCHART".
     using CCtrlBase::GetName;
-    // The control id that makes a sheet chart.
+    // The control id that makes a sheet chart of a chart made from code.
     static constexpr int kSheetChartId = 1000;
 
     // ---- control base operations replaced
@@ -239,7 +240,8 @@ private:
     // Sheet mode's data road: the properties' item asked for as one chart TR page.
     int StartSheetItem();
     int m_nSheetSeq = -1;
-    int CreateSheetChart(IFormCtrl* form);
+    // A preview starts empty and asks the server for nothing.
+    int CreateSheetChart(IFormCtrl* form, bool preview);
     void OnSheetAnswer(int seq, const QByteArray& record);
     void FitSheets(const QSize& oldSize);
     void AddDefaultSheet();
