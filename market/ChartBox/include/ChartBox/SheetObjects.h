@@ -225,6 +225,8 @@ public:
     CYAxis* GetYAxis(int index) const;
     int GetCurYAxis() const { return m_nCurYAxis; }
     void SetCurYAxis(int index);
+    // More value scales in one pane: a new Y axis of the pane's own, after the others.
+    CYAxis* AppendYAxis();
     // Removes graphs' axis links to axes not shown any more and gives every graph an axis.
     void AxisCleaning();
 
