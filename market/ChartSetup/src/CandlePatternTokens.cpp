@@ -6,12 +6,12 @@
 
 namespace {
 
-struct GroupEntry {
+struct CandleGroupEntry {
     int imageIndex;
     int groupIndex;
 };
 // By group digit 1 to 4: the picture and the highlight number.
-constexpr GroupEntry kGroups[4] = {{0, 0}, {1, 2}, {2, 1}, {3, 3}};
+constexpr CandleGroupEntry kCandleGroups[4] = {{0, 0}, {1, 2}, {2, 1}, {3, 3}};
 
 } // namespace
 
@@ -25,8 +25,8 @@ QList<CandlePatternToken> ParseCandlePatterns(const QString& text)
         const QChar group = word.back();
         const int digit = group.isDigit() ? group.digitValue() : 0;
         if (digit >= 1 && digit <= 4 && group.unicode() < 0x80) {
-            token.imageIndex = kGroups[digit - 1].imageIndex;
-            token.groupIndex = kGroups[digit - 1].groupIndex;
+            token.imageIndex = kCandleGroups[digit - 1].imageIndex;
+            token.groupIndex = kCandleGroups[digit - 1].groupIndex;
             token.fileNumber = digit;
         } else {
             token.imageIndex = token.groupIndex = (group.unicode() < 0x80 ? digit : 0) - 1;

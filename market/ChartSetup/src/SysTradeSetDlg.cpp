@@ -28,11 +28,11 @@
 
 namespace {
 
-constexpr const char* kTabNames[5] = {"Buy", "Sell", "BuyExit", "SellExit", "StopLoss"};
+constexpr const char* kSysTradeTabNames[5] = {"Buy", "Sell", "BuyExit", "SellExit", "StopLoss"};
 // The names the compile step reports the first four texts under.
-constexpr const char* kTestNames[4] = {"Buy", "BuySett", "Sell", "SellSett"};
+constexpr const char* kSysTradeTestNames[4] = {"Buy", "BuySett", "Sell", "SellSett"};
 
-QString CodeText(int value, std::initializer_list<const char*> texts)
+QString SysTradeCodeText(int value, std::initializer_list<const char*> texts)
 {
     if (value < 0 || value >= int(texts.size()))
         return {};
@@ -40,7 +40,7 @@ QString CodeText(int value, std::initializer_list<const char*> texts)
 }
 
 // The pane's sheet's first system-trading graph, looking through its panes in order.
-CGraphSysTrade* FindSysTradeGraph(CSubFrame* frame)
+CGraphSysTrade* FindPaneSysTradeGraph(CSubFrame* frame)
 {
     CSheet* sheet = frame ? frame->GetSheet() : nullptr;
     for (int f = 0; sheet && f < sheet->GetFrameCnt(); ++f) {
@@ -65,7 +65,7 @@ CSysTradeSetDlg::~CSysTradeSetDlg() = default;
 
 QString CSysTradeSetDlg::GetBuyTypeString(int type)
 {
-    return CodeText(type, {"Spot Price", "Best Bid", "Best Offer"});
+    return SysTradeCodeText(type, {"Spot Price", "Best Bid", "Best Offer"});
 }
 
 QString CSysTradeSetDlg::GetSellTypeString(int type)
@@ -75,17 +75,17 @@ QString CSysTradeSetDlg::GetSellTypeString(int type)
 
 QString CSysTradeSetDlg::GetOrderPosString(int position)
 {
-    return CodeText(position, {"all position", "buy/exit", "sell/exit"});
+    return SysTradeCodeText(position, {"all position", "buy/exit", "sell/exit"});
 }
 
 QString CSysTradeSetDlg::GetTimeTypeString(int type)
 {
-    return CodeText(type, {"On Time", "Next Candle"});
+    return SysTradeCodeText(type, {"On Time", "Next Candle"});
 }
 
 QString CSysTradeSetDlg::GetApplyString(int apply)
 {
-    return CodeText(apply, {"Just Test", "Apply"});
+    return SysTradeCodeText(apply, {"Just Test", "Apply"});
 }
 
 int CSysTradeSetDlg::SetValuePtr(const QString& key, void* value)
@@ -108,7 +108,7 @@ BOOL CSysTradeSetDlg::OnInitDialog()
     BuildControls();
     LoadI18NResource(QStringLiteral("CSysTradeSetDlg"));
     // The pane's graph holds the strategy and orders in use.
-    if (CGraphSysTrade* graph = FindSysTradeGraph(m_pSubFrame)) {
+    if (CGraphSysTrade* graph = FindPaneSysTradeGraph(m_pSubFrame)) {
         *m_pProp = graph->GetSysTradeProp();
         *m_pOrder = graph->GetOrderInfo();
     }
@@ -144,7 +144,7 @@ void CSysTradeSetDlg::BuildControls()
     auto* middle = new QVBoxLayout;
     m_pTabs = new QTabBar(this);
     SetDlgCtrlID(m_pTabs, 21191);
-    for (const char* name : kTabNames)
+    for (const char* name : kSysTradeTabNames)
         m_pTabs->addTab(QLatin1String(name));
     m_pText = new CColorRichEdit(this);
     m_pText->InitEditorFormat();
@@ -386,7 +386,7 @@ bool CSysTradeSetDlg::Compile()
         const QString text = PrepareFormula(m_pProp->m_strTexts[i], args, 5);
         if (!CheckFormula(engine, GetHwnd(), text)) {
             if (m_pInfo)
-                m_pInfo->setPlainText(QLatin1String(kTestNames[i]) + QStringLiteral(" : Correct Error Please"));
+                m_pInfo->setPlainText(QLatin1String(kSysTradeTestNames[i]) + QStringLiteral(" : Correct Error Please"));
             ShowTab(i);
             return false;
         }
@@ -414,7 +414,7 @@ bool CSysTradeSetDlg::Apply()
         return true;
     CSheet* sheet = m_pSubFrame->GetSheet();
     const bool noXAxis = !sheet || sheet->GetXAxisCnt() == 0;
-    if (CGraphSysTrade* graph = FindSysTradeGraph(m_pSubFrame)) {
+    if (CGraphSysTrade* graph = FindPaneSysTradeGraph(m_pSubFrame)) {
         // The graph in use keeps its order settings.
         graph->LoadSystem(*m_pProp);
         graph->Refresh();

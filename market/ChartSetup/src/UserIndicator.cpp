@@ -24,17 +24,17 @@
 
 namespace {
 
-constexpr const char* kDrawTypes[6] = {"Line", "Dotted", "ZeroBar", "BottomBar", "ZeroFill", "BottomFill"};
-constexpr int kLabelLength = 59;
+constexpr const char* kUserDrawTypes[6] = {"Line", "Dotted", "ZeroBar", "BottomBar", "ZeroFill", "BottomFill"};
+constexpr int kUserLabelLength = 59;
 // The indicator's whole name on a file item (the label may be cut).
-constexpr int kNameRole = Qt::UserRole;
+constexpr int kUserNameRole = Qt::UserRole;
 
-int Selection(const QComboBox* combo)
+int UserPickerSelection(const QComboBox* combo)
 {
     return combo->currentIndex() < 0 ? 0 : combo->currentIndex();
 }
 
-void SelectIndex(QComboBox* combo, int index)
+void UserPickerSelect(QComboBox* combo, int index)
 {
     combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
 }
@@ -164,13 +164,13 @@ void CUserIndicator::BuildControls()
     grid->addWidget(ok, 10, 2);
     grid->addWidget(cancel, 10, 3);
 
-    for (const char* text : kDrawTypes)
+    for (const char* text : kUserDrawTypes)
         m_pDrawType->addItem(QLatin1String(text));
     m_pDrawType->setCurrentIndex(0);
 
     connect(m_pTree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (item && item->parent())
-            LoadIndicator(item->data(0, kNameRole).toString());
+            LoadIndicator(item->data(0, kUserNameRole).toString());
     });
     connect(m_pTabs, &QTabBar::currentChanged, this, [this](int tab) {
         StoreLine(m_nTab);
@@ -200,8 +200,8 @@ void CUserIndicator::BuildTree()
         QDir(userindicator::Folder()).entryInfoList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
     for (const QFileInfo& file : files) {
         const QString name = file.completeBaseName();
-        auto* item = new QTreeWidgetItem(root, {name.left(kLabelLength)});
-        item->setData(0, kNameRole, name);
+        auto* item = new QTreeWidgetItem(root, {name.left(kUserLabelLength)});
+        item->setData(0, kUserNameRole, name);
     }
     root->setExpanded(true);
 }
@@ -282,11 +282,11 @@ void CUserIndicator::ShowLine(int tab)
         return;
     const CGraphLineProp line = tab >= 0 && tab < m_pRecord->m_arrLines.size() ? m_pRecord->m_arrLines[tab]
                                                                                : CGraphLineProp();
-    SelectIndex(m_pLineStyle, line.m_nLineType);
-    SelectIndex(m_pLineWidth, line.m_nLineWidth);
+    UserPickerSelect(m_pLineStyle, line.m_nLineType);
+    UserPickerSelect(m_pLineWidth, line.m_nLineWidth);
     {
         const QSignalBlocker block(m_pDrawType);
-        SelectIndex(m_pDrawType, line.m_nDrawType);
+        UserPickerSelect(m_pDrawType, line.m_nDrawType);
     }
     m_pColor1->SetSelectedColor(line.m_clrColor1.ToPropertyString());
     m_pColor2->SetSelectedColor(line.m_clrColor2.ToPropertyString());
@@ -304,8 +304,8 @@ void CUserIndicator::StoreLine(int tab)
     CGraphLineProp& line = m_pRecord->m_arrLines[tab];
     line.m_strFormula = m_pFormula->GetWindowText();
     line.m_strTitle = m_pTitle->text();
-    line.m_nLineType = Selection(m_pLineStyle);
-    line.m_nLineWidth = Selection(m_pLineWidth);
+    line.m_nLineType = UserPickerSelection(m_pLineStyle);
+    line.m_nLineWidth = UserPickerSelection(m_pLineWidth);
     const int drawType = m_pDrawType->currentIndex();
     if (drawType >= 1) {
         line.m_nDrawType = drawType;
@@ -332,8 +332,8 @@ void CUserIndicator::ShowBaseLine()
     const CBaseLineProp line =
         row >= 0 && row < m_pRecord->m_arrBaseLines.size() ? m_pRecord->m_arrBaseLines[row] : CBaseLineProp();
     m_pBaseValue->setText(QString::asprintf("%.4f", line.m_dValue));
-    SelectIndex(m_pBaseStyle, line.m_nLineType);
-    SelectIndex(m_pBaseWidth, line.m_nLineWidth);
+    UserPickerSelect(m_pBaseStyle, line.m_nLineType);
+    UserPickerSelect(m_pBaseWidth, line.m_nLineWidth);
     m_pBaseColor->SetSelectedColor(line.m_clrColor.ToPropertyString());
     m_pBaseTitle->setText(line.m_strTitle);
 }
