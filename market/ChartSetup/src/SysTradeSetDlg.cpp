@@ -90,14 +90,11 @@ QString CSysTradeSetDlg::GetApplyString(int apply)
 
 int CSysTradeSetDlg::SetValuePtr(const QString& key, void* value)
 {
-    if (key == u"SUBFRAME") {
+    // Kept here and used when the window is made: hosts pass the objects in before.
+    if (key == u"SUBFRAME")
         m_pSubFrame = static_cast<CSubFrame*>(value);
-        CShChart* chart = m_pSubFrame ? m_pSubFrame->GetChart() : nullptr;
-        m_pScript = chart ? chart->GetScript() : nullptr;
-        m_pApplication = chart ? chart->GetApplication() : nullptr;
-    } else if (key == u"SYSTRADEPROP" && value) {
-        *m_pProp = *static_cast<CSysTradeProp*>(value);
-    }
+    else if (key == u"SYSTRADEPROP")
+        m_pGivenProp = static_cast<CSysTradeProp*>(value);
     return 1;
 }
 
@@ -107,6 +104,11 @@ BOOL CSysTradeSetDlg::OnInitDialog()
     setWindowTitle(QStringLiteral("System Trading"));
     BuildControls();
     LoadI18NResource(QStringLiteral("CSysTradeSetDlg"));
+    CShChart* chart = m_pSubFrame ? m_pSubFrame->GetChart() : nullptr;
+    m_pScript = chart ? chart->GetScript() : nullptr;
+    m_pApplication = chart ? chart->GetApplication() : nullptr;
+    if (m_pGivenProp)
+        *m_pProp = *m_pGivenProp;
     // The pane's graph holds the strategy and orders in use.
     if (CGraphSysTrade* graph = FindPaneSysTradeGraph(m_pSubFrame)) {
         *m_pProp = graph->GetSysTradeProp();

@@ -69,6 +69,7 @@ private:
     void OnConfirm();
 
     CSubFrame* m_pSubFrame = nullptr;
+    CSysTradeProp* m_pGivenProp = nullptr;
     IScript* m_pScript = nullptr;
     IApplication* m_pApplication = nullptr;
     std::unique_ptr<CSysTradeProp> m_pProp;
