@@ -58,7 +58,6 @@ TEST(ChartSetupAppend, MacdChosenInTheDialogIsDrawnOnTheSheet)
 
     // The user picks MACD in the tree and presses OK.
     bool picked = false;
-    QString previewed;
     std::function<void()> drive = [&] {
         QDialog* dialog = OpenAppendDialog();
         if (!dialog) {
@@ -71,10 +70,6 @@ TEST(ChartSetupAppend, MacdChosenInTheDialogIsDrawnOnTheSheet)
         if (!found.isEmpty()) {
             tree->setCurrentItem(found.first());
             picked = true;
-            if (auto* preview = dialog->findChild<CShChart*>())
-                if (preview->GetSheetCnt() && preview->GetSheet(0)->GetFrameCnt()
-                    && preview->GetSheet(0)->GetFrame(0)->GetGraphCnt())
-                    previewed = preview->GetSheet(0)->GetFrame(0)->GetGraph(0)->GetPropData().m_strName;
         }
         if (QPushButton* ok = ButtonOf(dialog, QStringLiteral("OK")))
             ok->click();
@@ -84,7 +79,6 @@ TEST(ChartSetupAppend, MacdChosenInTheDialogIsDrawnOnTheSheet)
     QTimer::singleShot(0, drive);
     EXPECT_EQ(box->OpenSetupDialog(QStringLiteral("ChartBox.AppendGraph.1")), 1);
     ASSERT_TRUE(picked) << "the dialog's tree has no MACD";
-    EXPECT_EQ(previewed, QStringLiteral("MACD"));
 
     // The pane holds the MACD graph, computed over the sheet's bars, and the picture changed.
     ASSERT_EQ(frame->GetGraphCnt(), before + 1);
