@@ -2,6 +2,7 @@
 
 #include "ColorRichEdit.h"
 #include "FormulaCheck.h"
+#include "FunctionCatalogue.h"
 #include "StrategyLibrary.h"
 
 #include "ChartBox/ChartPropRecords.h"
@@ -56,7 +57,7 @@ CGraphSysTrade* FindPaneSysTradeGraph(CSubFrame* frame)
 
 CSysTradeSetDlg::CSysTradeSetDlg(QWidget* parent)
     : CComDialogBase(21006, parent), m_pProp(std::make_unique<CSysTradeProp>()),
-      m_pOrder(std::make_unique<CChartOrderInfo>())
+      m_pOrder(std::make_unique<CChartOrderInfo>()), m_pCatalogue(std::make_unique<CFunctionCatalogue>())
 {
     CStrategyLibrary::MakeFolders();
 }
@@ -119,6 +120,7 @@ BOOL CSysTradeSetDlg::OnInitDialog()
     CStrategyLibrary::SelectSystemRec(m_pStrategyTree, m_pProp->m_strName, m_pProp->m_bSystem != 0);
     m_pName->setText(m_pProp->m_strName);
     ShowTab(0);
+    m_pCatalogue->AddIndicator(m_pFunctionTree);
     return TRUE;
 }
 
@@ -141,6 +143,10 @@ void CSysTradeSetDlg::BuildControls()
     fileButtons->addWidget(save);
     fileButtons->addWidget(del);
     left->addLayout(fileButtons);
+    m_pFunctionTree = new QTreeWidget(this);
+    m_pFunctionTree->setHeaderHidden(true);
+    SetDlgCtrlID(m_pFunctionTree, 21193);
+    left->addWidget(m_pFunctionTree);
     layout->addLayout(left);
 
     auto* middle = new QVBoxLayout;
@@ -161,6 +167,8 @@ void CSysTradeSetDlg::BuildControls()
     SetDlgCtrlID(clear, 21279);
     auto* clearAll = new QPushButton(QStringLiteral("Clear All"), this);
     SetDlgCtrlID(clearAll, 21202);
+    auto* wizard = new QPushButton(QStringLiteral("Wizard..."), this);
+    SetDlgCtrlID(wizard, 21206);
     middle->addWidget(m_pTabs);
     middle->addWidget(m_pText);
     middle->addWidget(m_pInfo);
@@ -168,6 +176,7 @@ void CSysTradeSetDlg::BuildControls()
     textButtons->addWidget(clear);
     textButtons->addWidget(clearAll);
     textButtons->addWidget(compile);
+    textButtons->addWidget(wizard);
     middle->addLayout(textButtons);
     layout->addLayout(middle, 1);
 
@@ -209,6 +218,11 @@ void CSysTradeSetDlg::BuildControls()
             text.clear();
     });
     connect(orderSet, &QPushButton::clicked, this, [this] { OrderSet(); });
+    connect(wizard, &QPushButton::clicked, this, [this] { RunWizard(); });
+    connect(m_pFunctionTree, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* item) { OnFunctionSelected(item); });
+    connect(m_pFunctionTree, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* item) { OnFunctionInserted(item); });
     connect(ok, &QPushButton::clicked, this, [this] { OnConfirm(); });
     connect(cancel, &QPushButton::clicked, this, [this] { OnCancel(); });
     connect(save, &QPushButton::clicked, this, [this] { OnSave(); });
@@ -440,6 +454,42 @@ bool CSysTradeSetDlg::Apply()
     }
     m_pSubFrame->Invalidate();
     return true;
+}
+
+void CSysTradeSetDlg::OnFunctionSelected(QTreeWidgetItem* item)
+{
+    const CFuncInfo* info = item && item->parent() ? m_pCatalogue->Find(item->text(0)) : nullptr;
+    if (info && m_pInfo)
+        m_pInfo->setPlainText(CFunctionCatalogue::Describe(*info));
+}
+
+void CSysTradeSetDlg::OnFunctionInserted(QTreeWidgetItem* item)
+{
+    const CFuncInfo* info = item && item->parent() ? m_pCatalogue->Find(item->text(0)) : nullptr;
+    // The example takes the place of the selection, as one undoable edit.
+    if (info && m_pText)
+        m_pText->textCursor().insertText(info->example);
+}
+
+bool CSysTradeSetDlg::RunWizard()
+{
+    if (!m_pScript || !m_pApplication)
+        return false;
+    const QString type = QStringLiteral("ChartBox.SysTradeWizardDlg.1");
+    IComDialog* wizard = m_pApplication->CreateDialogByType(type, 0, this);
+    if (!wizard)
+        return false;
+    bool taken = false;
+    if (wizard->DoModalDlg(nullptr) == 1) {
+        QString text;
+        if (wizard->GetValueString(QStringLiteral("python"), text) && !text.isEmpty() && m_pText) {
+            // It reaches the tab's text at the next tab change, compile or save.
+            m_pText->SetWindowText(text);
+            taken = true;
+        }
+    }
+    m_pApplication->DestroyDialogByType(type, wizard, 0);
+    return taken;
 }
 
 QString CSysTradeSetDlg::GetInfoText() const

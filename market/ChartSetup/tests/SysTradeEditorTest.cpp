@@ -179,6 +179,31 @@ TEST_F(SysTradeEditor, ApplyCreatesTheGraphOnceAndThenKeepsItsOrders)
     EXPECT_EQ(TradeGraph()->GetSysTradeProp().m_strTexts[0], QStringLiteral("buy = 2"));
 }
 
+TEST_F(SysTradeEditor, WizardTextReplacesTheTextBoxOnOkOnly)
+{
+    for (const int result : {1, 2}) {
+        FakeComDialog wizard;
+        wizard.modalResult = result;
+        wizard.strings.insert(QStringLiteral("python"), QStringLiteral("Cond1 = crossup(close, 5)"));
+        app.dialogs.insert(QStringLiteral("ChartBox.SysTradeWizardDlg.1"), &wizard);
+        app.destroyedDialogs.clear();
+        CSysTradeSetDlg dialog;
+        Run(dialog, [&] {
+            TextBox(dialog)->SetWindowText(QStringLiteral("old"));
+            EXPECT_EQ(dialog.RunWizard(), result == 1);
+            EXPECT_EQ(TextBox(dialog)->GetWindowText(),
+                      result == 1 ? QStringLiteral("Cond1 = crossup(close, 5)") : QStringLiteral("old"));
+        });
+        EXPECT_EQ(app.destroyedDialogs, QList<IComDialog*>{&wizard});
+    }
+    // Without a script engine on the chart there is no wizard.
+    chart.SetScript(nullptr);
+    app.createdDialogs.clear();
+    CSysTradeSetDlg dialog;
+    Run(dialog, [&] { EXPECT_FALSE(dialog.RunWizard()); });
+    EXPECT_TRUE(app.createdDialogs.isEmpty());
+}
+
 TEST(SysTradeCodeTexts, EveryCodeAndOutOfRange)
 {
     EXPECT_EQ(CSysTradeSetDlg::GetBuyTypeString(2), QStringLiteral("Best Offer"));

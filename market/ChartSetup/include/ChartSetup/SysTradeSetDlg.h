@@ -9,6 +9,7 @@ class CSubFrame;
 class CSysTradeProp;
 class CChartOrderInfo;
 class CColorRichEdit;
+class CFunctionCatalogue;
 class IApplication;
 class IScript;
 class QLineEdit;
@@ -46,6 +47,8 @@ public:
     // the pane's system-trading graph (made when the pane has none). False: the dialog
     // stays open.
     bool Apply();
+    // "Wizard...": the wizard's strategy text into the text box (only with a script engine).
+    bool RunWizard();
 
     CSysTradeProp& GetStrategy() { return *m_pProp; }
     CChartOrderInfo& GetOrderInfo() { return *m_pOrder; }
@@ -67,6 +70,8 @@ private:
     void OnSave();
     void OnDelete();
     void OnConfirm();
+    void OnFunctionSelected(QTreeWidgetItem* item);
+    void OnFunctionInserted(QTreeWidgetItem* item);
 
     CSubFrame* m_pSubFrame = nullptr;
     CSysTradeProp* m_pGivenProp = nullptr;
@@ -77,7 +82,9 @@ private:
     int m_nCompiled = 0;
     int m_nTab = 0;
 
+    std::unique_ptr<CFunctionCatalogue> m_pCatalogue;
     QTreeWidget* m_pStrategyTree = nullptr;
+    QTreeWidget* m_pFunctionTree = nullptr;
     QLineEdit* m_pName = nullptr;
     QTabBar* m_pTabs = nullptr;
     CColorRichEdit* m_pText = nullptr;
