@@ -3,12 +3,14 @@
 #include "ColorRichEdit.h"
 #include "FormulaCheck.h"
 #include "FunctionCatalogue.h"
+#include "StopLossGrid.h"
 #include "StrategyLibrary.h"
 
 #include "ChartBox/ChartPropRecords.h"
 #include "ChartBox/ShChart.h"
 #include "ChartBox/SheetObjects.h"
 #include "CommonKit/UtilFunc.h"
+#include "GridKit/UGCtrl.h"
 #include "Memory/MemoryImpl.h"
 #include "RuntimeInterfaces/IApplication.h"
 #include "RuntimeInterfaces/IComDialog.h"
@@ -18,6 +20,7 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -116,6 +119,7 @@ BOOL CSysTradeSetDlg::OnInitDialog()
         *m_pOrder = graph->GetOrderInfo();
     }
     ShowOrderFields();
+    stoploss::Show(m_pStopLoss, *m_pProp);
     CStrategyLibrary::AddToTree(m_pStrategyTree);
     CStrategyLibrary::SelectSystemRec(m_pStrategyTree, m_pProp->m_strName, m_pProp->m_bSystem != 0);
     m_pName->setText(m_pProp->m_strName);
@@ -172,6 +176,11 @@ void CSysTradeSetDlg::BuildControls()
     middle->addWidget(m_pTabs);
     middle->addWidget(m_pText);
     middle->addWidget(m_pInfo);
+    auto* stopLoss = new QGroupBox(QStringLiteral("Stop Loss"), this);
+    SetDlgCtrlID(stopLoss, 20000);
+    stopLoss->setMinimumSize(430, 120);
+    middle->addWidget(stopLoss);
+    m_pStopLoss = stoploss::MakeGrid(stopLoss, QRect(QPoint(4, 15), QPoint(425, 115)));
     auto* textButtons = new QHBoxLayout;
     textButtons->addWidget(clear);
     textButtons->addWidget(clearAll);
@@ -281,6 +290,7 @@ void CSysTradeSetDlg::ShowOrderFields()
 
 void CSysTradeSetDlg::StoreCurrentText()
 {
+    stoploss::Read(m_pStopLoss, *m_pProp);
     if (m_pText && m_nTab >= 0 && m_nTab < 5)
         m_pProp->m_strTexts[m_nTab] = m_pText->GetWindowText();
 }
@@ -317,6 +327,7 @@ void CSysTradeSetDlg::OnStrategySelected(QTreeWidgetItem* item)
     if (CStrategyLibrary::LoadSystem(change.name, change.system, *m_pProp)) {
         m_pProp->m_bSystem = change.system ? 1 : 0;
         m_pName->setText(m_pProp->m_strName);
+        stoploss::Show(m_pStopLoss, *m_pProp);
         ShowTab(m_nTab);
     }
 }

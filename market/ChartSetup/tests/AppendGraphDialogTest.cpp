@@ -30,17 +30,7 @@ protected:
     void SetUp() override
     {
         SetupEditFixture::SetUp();
-        CDataSet bars;
-        for (int i = 0; i < 120; ++i) {
-            ChartBar bar;
-            bar.date = 20240102 + i;
-            bar.open = bar.low = 1000 + i;
-            bar.close = bar.high = 1010 + i;
-            bar.volume = 100;
-            bars.m_bars << bar;
-        }
-        sheet->SetData(bars);
-        chart.AppendEmptyXAxis(sheet);
+        FillBars();
         Write(Folder("I18N") + "/ChartIndexTree.xml", kAppendTree);
         Write(Folder("I18N") + "/ChartIndexTreeFD.xml", kAppendTree);
     }
@@ -49,13 +39,7 @@ protected:
     {
         dialog.SetValuePtr(QStringLiteral("SHEET"), sheet);
         dialog.SetValuePtr(QStringLiteral("DATASET"), &sheet->GetDataSet());
-        QTimer::singleShot(0, &dialog, [&] {
-            steps();
-            if (dialog.isVisible())
-                dialog.EndDialog(IDCANCEL);
-        });
-        QTimer::singleShot(5000, &dialog, [&dialog] { dialog.EndDialog(-99); });
-        return dialog.DoModalDlg(nullptr);
+        return RunModal(dialog, steps, IDCANCEL);
     }
     static QString Selected(CAppendGraphDlg& dialog)
     {

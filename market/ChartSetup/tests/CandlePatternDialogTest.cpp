@@ -16,16 +16,7 @@ protected:
     void SetUp() override
     {
         SetupEditFixture::SetUp();
-        CDataSet bars;
-        for (int i = 0; i < 120; ++i) {
-            ChartBar bar;
-            bar.date = 20240102 + i;
-            bar.open = bar.low = 1000 + i;
-            bar.close = bar.high = 1010 + i;
-            bars.m_bars << bar;
-        }
-        sheet->SetData(bars);
-        chart.AppendEmptyXAxis(sheet);
+        FillBars();
         frame->AppendGraph(frame->CreateGraphByProp(*CChartBoxData::GetPropData(QStringLiteral("Price")), 0, 0));
         sheet->UpdateThis();
         for (int n = 1; n <= 3; ++n)
@@ -43,12 +34,7 @@ protected:
         dialog.SetValuePtr(QStringLiteral("PATTERNSTRING"), const_cast<QString*>(&patterns));
         dialog.SetValueLong(QStringLiteral("ARROWIDX"), arrow);
         dialog.SetValueLong(QStringLiteral("PATTERNIDX"), group);
-        QTimer::singleShot(0, &dialog, [&] {
-            steps();
-            dialog.EndDialog(IDOK);
-        });
-        QTimer::singleShot(5000, &dialog, [&dialog] { dialog.EndDialog(-99); });
-        ASSERT_EQ(dialog.DoModalDlg(nullptr), IDOK);
+        ASSERT_EQ(RunModal(dialog, steps, IDOK), IDOK);
     }
     static QStringList Rows(CCandlePatternDlg& dialog)
     {

@@ -6,6 +6,7 @@
 #include "ChartBox/ChartPropRecords.h"
 #include "ChartSetup/SysTradeSetDlg.h"
 #include "FakeComDialog.h"
+#include "GridKit/UGCtrl.h"
 #include "RuntimeInterfaces/IComDialog.h"
 #include "platform/MessageBox.h"
 
@@ -18,29 +19,11 @@ namespace {
 
 class SysTradeEditor : public SetupEditFixture {
 protected:
-    void SetUp() override
-    {
-        SetupEditFixture::SetUp();
-        m_previousHook = SetMessageBoxHook([this](QWidget*, const QString& text, const QString&, UINT) {
-            messages << text;
-            return IDOK;
-        });
-    }
-    void TearDown() override
-    {
-        SetMessageBoxHook(m_previousHook);
-        SetupEditFixture::TearDown();
-    }
     // Runs the editor on the pane; `steps` drive it, then it is cancelled.
     void Run(CSysTradeSetDlg& dialog, const std::function<void()>& steps)
     {
         dialog.SetValuePtr(QStringLiteral("SUBFRAME"), frame);
-        QTimer::singleShot(0, &dialog, [&] {
-            steps();
-            dialog.EndDialog(IDCANCEL);
-        });
-        QTimer::singleShot(5000, &dialog, [&dialog] { dialog.EndDialog(-99); });
-        ASSERT_EQ(dialog.DoModalDlg(nullptr), IDCANCEL);
+        ASSERT_EQ(RunModal(dialog, steps, IDCANCEL), IDCANCEL);
     }
     static QLineEdit* Field(CSysTradeSetDlg& dialog, int id)
     {
@@ -57,9 +40,6 @@ protected:
                 return static_cast<CGraphSysTrade*>(frame->GetGraph(i));
         return nullptr;
     }
-
-    QStringList messages;
-    MessageBoxHook m_previousHook;
 };
 
 TEST_F(SysTradeEditor, OrderFormAnswerSetsTheOrderFields)
@@ -202,6 +182,39 @@ TEST_F(SysTradeEditor, WizardTextReplacesTheTextBoxOnOkOnly)
     CSysTradeSetDlg dialog;
     Run(dialog, [&] { EXPECT_FALSE(dialog.RunWizard()); });
     EXPECT_TRUE(app.createdDialogs.isEmpty());
+}
+
+TEST_F(SysTradeEditor, StopLossGridShowsAndReadsBackTheRules)
+{
+    CSysTradeProp given;
+    given.m_nStopUse[1] = 1;
+    given.m_dStopAmount[1] = 2.5;
+    given.m_nStopUnit[1] = 1;
+    given.m_nStopInt[0] = 7;
+    CSysTradeSetDlg dialog;
+    dialog.SetValuePtr(QStringLiteral("SYSTRADEPROP"), &given);
+    Run(dialog, [&] {
+        CUGCtrl* grid = dialog.StopLossGrid();
+        ASSERT_TRUE(grid);
+        EXPECT_EQ(grid->GetNumberRows(), 4);
+        EXPECT_EQ(grid->GetNumberCols(), 7);
+        const QStringList row1{"1", "Maxium", "Max Loss", "2.50", "pt"};
+        for (int col = 0; col < 5; ++col)
+            EXPECT_EQ(grid->QuickGetText(col, 1), row1[col]) << col;
+        EXPECT_EQ(grid->QuickGetText(4, 0), QStringLiteral("%"));
+        EXPECT_EQ(grid->QuickGetText(6, 0), QStringLiteral("7"));
+        // A text that is no number counts as 0; the unit goes by its text.
+        grid->QuickSetText(3, 1, QStringLiteral("lots"));
+        grid->QuickSetText(4, 1, QStringLiteral("%"));
+        grid->QuickSetText(0, 3, QStringLiteral("1"));
+        grid->QuickSetText(3, 3, QStringLiteral("4.25"));
+        dialog.Compile();
+        EXPECT_EQ(dialog.GetStrategy().m_dStopAmount[1], 0.0);
+        EXPECT_EQ(dialog.GetStrategy().m_nStopUnit[1], 0);
+        EXPECT_EQ(dialog.GetStrategy().m_nStopUse[3], 1);
+        EXPECT_EQ(dialog.GetStrategy().m_dStopAmount[3], 4.25);
+        EXPECT_EQ(dialog.GetStrategy().m_nStopInt[0], 7);
+    });
 }
 
 TEST(SysTradeCodeTexts, EveryCodeAndOutOfRange)

@@ -84,29 +84,11 @@ TEST_F(UserIndicatorFile, RefusedNamesMissingFilesAndFilesWithoutRecord)
 // and recorded.
 class UserIndicatorEditor : public SetupEditFixture {
 protected:
-    void SetUp() override
-    {
-        SetupEditFixture::SetUp();
-        m_previousHook = SetMessageBoxHook([this](QWidget*, const QString& text, const QString&, UINT) {
-            messages << text;
-            return IDOK;
-        });
-    }
-    void TearDown() override
-    {
-        SetMessageBoxHook(m_previousHook);
-        SetupEditFixture::TearDown();
-    }
     // Runs the editor modally; `steps` drive it, then it ends.
     void Run(CUserIndicator& dialog, const std::function<void()>& steps)
     {
         dialog.SetValuePtr(QStringLiteral("SUBFRAME"), frame);
-        QTimer::singleShot(0, &dialog, [&] {
-            steps();
-            dialog.EndDialog(IDCANCEL);
-        });
-        QTimer::singleShot(5000, &dialog, [&dialog] { dialog.EndDialog(-99); });
-        ASSERT_EQ(dialog.DoModalDlg(nullptr), IDCANCEL);
+        ASSERT_EQ(RunModal(dialog, steps, IDCANCEL), IDCANCEL);
     }
     template <class T> static T* Find(CUserIndicator& dialog, int index)
     {
@@ -120,9 +102,6 @@ protected:
         QDir().mkpath(userindicator::Folder());
         ASSERT_TRUE(userindicator::Write(userindicator::PathOf(name), record));
     }
-
-    QStringList messages;
-    MessageBoxHook m_previousHook;
 };
 
 TEST_F(UserIndicatorEditor, CompileRunsOnlyWhatCompilesInTheRealEngine)

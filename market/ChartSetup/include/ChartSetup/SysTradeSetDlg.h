@@ -6,6 +6,7 @@
 #include <memory>
 
 class CSubFrame;
+class CUGCtrl;
 class CSysTradeProp;
 class CChartOrderInfo;
 class CColorRichEdit;
@@ -54,6 +55,7 @@ public:
     CChartOrderInfo& GetOrderInfo() { return *m_pOrder; }
     QString GetInfoText() const;
     int GetCurrentTab() const;
+    CUGCtrl* StopLossGrid() const { return m_pStopLoss; }
 
 protected:
     BOOL OnInitDialog() override;
@@ -89,5 +91,6 @@ private:
     QTabBar* m_pTabs = nullptr;
     CColorRichEdit* m_pText = nullptr;
     QTextEdit* m_pInfo = nullptr;
+    CUGCtrl* m_pStopLoss = nullptr;
     QLineEdit* m_pOrderFields[9] = {};
 };
