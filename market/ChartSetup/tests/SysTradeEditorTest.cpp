@@ -11,6 +11,7 @@
 #include "platform/MessageBox.h"
 
 #include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -214,6 +215,21 @@ TEST_F(SysTradeEditor, StopLossGridShowsAndReadsBackTheRules)
         EXPECT_EQ(dialog.GetStrategy().m_nStopUse[3], 1);
         EXPECT_EQ(dialog.GetStrategy().m_dStopAmount[3], 4.25);
         EXPECT_EQ(dialog.GetStrategy().m_nStopInt[0], 7);
+    });
+}
+
+TEST_F(SysTradeEditor, EscapeNeverClosesTheEditor)
+{
+    CSysTradeSetDlg dialog;
+    Run(dialog, [&] {
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        for (QWidget* target : {dialog.GetDlgItem(21199), dialog.GetDlgItem(21194), static_cast<QWidget*>(&dialog)}) {
+            ASSERT_TRUE(target);
+            target->setFocus();
+            QTest::keyClick(target, Qt::Key_Escape);
+            EXPECT_TRUE(dialog.isVisible());
+        }
     });
 }
 
