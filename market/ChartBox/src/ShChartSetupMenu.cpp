@@ -23,6 +23,9 @@ constexpr SetupEntry kSetupEntries[] = {
     {"X Axis...", "ChartBox.XAxisPropertyDlg.1"},
     {"Y Axis...", "ChartBox.YAxisPropertyDlg.1"},
     {"Layout...", "ChartBox.ChartSet.1"},
+    // The user's own indicators and trading strategies.
+    {"User Indicator...", "ChartBox.UserIndicator.1"},
+    {"System Trading...", "ChartBox.SysTradeSetDlg.1"},
 };
 
 // The graph the property dialog edits: the pane's first line indicator, else its first graph.
@@ -113,6 +116,11 @@ int CShChart::OpenSetupDialog(const QString& typeId)
                 into->AppendGraph(into->CreateGraphByProp(*static_cast<CChartPropData*>(chosen), 0, 0));
             if (into && into != frame)
                 sheet->UpdateThis();
+        } else if (typeId == QLatin1String("ChartBox.UserIndicator.1") && frame) {
+            // The editor copies its indicator into the record the reference names.
+            CChartPropData made;
+            if (dialog->GetValuePtr(QStringLiteral("CHARTPROPDATA"), reinterpret_cast<void*&>(made)))
+                frame->AppendGraph(frame->CreateGraphByProp(made, 0, 0));
         }
         sheet->UpdateAxis(nullptr);
     }
