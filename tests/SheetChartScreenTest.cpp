@@ -15,21 +15,6 @@
 
 namespace {
 
-// Pixels of the picture's band of rows (fractions of its height, left of the price axis)
-// within 40 of the colour in each channel.
-int SheetPixelsNear(const QImage& picture, double top, double bottom, QRgb colour)
-{
-    int n = 0;
-    const int right = picture.width() * 85 / 100;
-    for (int y = int(picture.height() * top); y < int(picture.height() * bottom); ++y)
-        for (int x = 0; x < right; ++x) {
-            const QRgb p = picture.pixel(x, y);
-            n += qAbs(qRed(p) - qRed(colour)) <= 40 && qAbs(qGreen(p) - qGreen(colour)) <= 40
-                && qAbs(qBlue(p) - qBlue(colour)) <= 40;
-        }
-    return n;
-}
-
 TEST(SheetChartScreen, ShowsTheDoublesDayBarsInItsOwnSheet)
 {
     SampleTerminal terminal;
@@ -62,14 +47,14 @@ TEST(SheetChartScreen, ShowsTheDoublesDayBarsInItsOwnSheet)
     // The picture: rising and falling candle bodies in the price pane.
     QImage picture;
     const auto drawn = [&] {
-        return SheetPixelsNear(picture, 0.05, 0.7, qRgb(255, 0, 0)) >= 300
-            && SheetPixelsNear(picture, 0.05, 0.7, qRgb(0, 0, 255)) >= 300;
+        return PixelsNearColour(picture, 0.05, 0.7, qRgb(255, 0, 0)) >= 300
+            && PixelsNearColour(picture, 0.05, 0.7, qRgb(0, 0, 255)) >= 300;
     };
     EXPECT_TRUE(WaitUntil([&] {
         picture = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
         return drawn();
-    }, 10000)) << "rising " << SheetPixelsNear(picture, 0.05, 0.7, qRgb(255, 0, 0)) << ", falling "
-               << SheetPixelsNear(picture, 0.05, 0.7, qRgb(0, 0, 255));
+    }, 10000)) << "rising " << PixelsNearColour(picture, 0.05, 0.7, qRgb(255, 0, 0)) << ", falling "
+               << PixelsNearColour(picture, 0.05, 0.7, qRgb(0, 0, 255));
     if (!drawn())
         picture.save(QStringLiteral("/tmp/sheet-chart-screen.png"));
 }

@@ -44,7 +44,7 @@ CGraphBase* EditedGraph(CSubFrame* frame)
 void CShChart::contextMenuEvent(QContextMenuEvent* event)
 {
     CSheet* sheet = GetSheet(0);
-    if (!m_bSheetMode || !IsRunMode() || !sheet || (sheet->GetDisableFlag() & CSheet::kDisableMenu)) {
+    if (!m_bSheetMode || m_bPreview || !IsRunMode() || !sheet || (sheet->GetDisableFlag() & CSheet::kDisableMenu)) {
         QWidget::contextMenuEvent(event);
         return;
     }

@@ -230,6 +230,7 @@ constexpr int kSheetDataWndId = 9998;
 int CShChart::CreateSheetChart(IFormCtrl* form, bool preview)
 {
     m_bSheetMode = 1;
+    m_bPreview = preview;
     InitSheetModel();
     RECT rect;
     GetRect(&rect);

@@ -6,8 +6,14 @@
 #include "ChartTr.h"
 #include "FakeComDialog.h"
 
+#include <QTest>
+
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QImage>
+#include <QMenu>
 #include <QPixmap>
+#include <QTimer>
 
 namespace {
 
@@ -242,6 +248,57 @@ TEST_F(SheetChart, TheMenuOpensTheSettingDialogsAsAHostDoes)
     EXPECT_DOUBLE_EQ(ma->Values()[0][2], 1800.0);
     EXPECT_EQ(app.destroyedDialogs.size(), 2);
     EXPECT_EQ(dialog.modalRuns, 2);
+}
+
+// Right-clicks the chart at the point; the captions of the menu that opened (none when no
+// menu opened), after picking the entry of that caption when one is given.
+QStringList RightClick(CShChart& chart, const QPoint& at, const QString& pick = QString())
+{
+    QStringList captions;
+    QTimer::singleShot(50, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* action : menu->actions()) {
+            captions << action->text();
+            if (action->text() == pick)
+                action->trigger();
+        }
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, chart.mapToGlobal(at));
+    QApplication::sendEvent(&chart, &event);
+    // No menu: let the timer pass.
+    QTest::qWait(80);
+    return captions;
+}
+
+TEST_F(SheetChart, TheRightClickMenuOpensTheDialogsForThePaneUnderTheMouse)
+{
+    FakeComDialog dialog;
+    app.dialogs.insert(QStringLiteral("ChartBox.MiscSetChartDlg.1"), &dialog);
+    CShChart screen;
+    screen.SetScript(&script);
+    screen.setSheetMode(QStringLiteral("1"));
+    RECT rect{0, 0, 400, 300};
+    screen.SetRect(&rect);
+    ASSERT_EQ(screen.Create(holder.hwnd, &form, 100), 1);
+    ASSERT_EQ(screen.GetSheetCnt(), 1);
+    CSubFrame* volume = screen.GetSheet(0)->GetFrame(1);
+    const QStringList captions = RightClick(screen, QPoint(100, volume->GetRect().top + 10),
+                                            QStringLiteral("Chart Setting..."));
+    EXPECT_EQ(captions, (QStringList{"Chart Property...", "Append Indicator...", "Chart Setting...", "X Axis...",
+                                     "Y Axis...", "Layout..."}));
+    EXPECT_EQ(app.createdDialogs, QStringList{QStringLiteral("ChartBox.MiscSetChartDlg.1")});
+    EXPECT_EQ(dialog.pointers.value(QStringLiteral("SUBFRAME")), volume);
+    EXPECT_EQ(dialog.modalRuns, 1);
+
+    // A sheet that disables the menu, and a preview, open none.
+    screen.GetSheet(0)->SetPropW(QStringLiteral("DISABLEFLAG"), QStringLiteral("0x3b32"));
+    EXPECT_TRUE(RightClick(screen, QPoint(100, 50)).isEmpty());
+    MakePreview();
+    SheetWithPanes(1);
+    EXPECT_TRUE(RightClick(chart, QPoint(100, 50)).isEmpty());
 }
 
 TEST_F(SheetPropertiesText, SavedPropertiesReadBackToTheSameText)

@@ -33,6 +33,15 @@ inline CDataSet RisingBars(int count, bool rising = true)
     return data;
 }
 
+// Day bars 1 .. count: every price of bar i is i, its volume 10 i.
+inline CDataSet CountingBars(int count)
+{
+    CDataSet data;
+    for (int i = 1; i <= count; ++i)
+        data.m_bars << ChartBar{20240100 + i, double(i), double(i), double(i), double(i), 10.0 * i};
+    return data;
+}
+
 class SheetModelFixture : public ::testing::Test {
 protected:
     SheetModelFixture()

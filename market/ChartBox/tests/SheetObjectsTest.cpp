@@ -351,6 +351,15 @@ TEST_F(SheetLayout, PanesShareTheSheetInProportion)
     EXPECT_EQ(area.left, pane->GetRect().left + 52);
     EXPECT_EQ(area.top, pane->GetRect().top + 15);
     EXPECT_EQ(area.bottom, pane->GetRect().bottom - 5 - 18);
+    // Margins are clamped at 0; a rectangle text that is none gives way to the pane's own.
+    pane->SetPropW(QStringLiteral("TOPGAP"), -40);
+    pane->SetPropW(QStringLiteral("BOTTOMGAP"), QStringLiteral("-1"));
+    EXPECT_EQ(pane->GraphRect().top, pane->GetRect().top);
+    EXPECT_EQ(pane->GetMinHeight(), 18 + 10);
+    const CRect before = pane->GetRect();
+    pane->SetPropW(QStringLiteral("RECT"), QStringLiteral("1,2,3"));
+    EXPECT_EQ(pane->GetPropText(QStringLiteral("RECT")),
+              QStringLiteral("%1,%2,%3,%4").arg(before.left).arg(before.top).arg(before.right).arg(before.bottom));
 }
 
 TEST_F(SheetLayout, RightSpanAddsEmptyPositionsAfterTheLastBar)
@@ -429,10 +438,7 @@ TEST_F(GraphKinds, LinesAreComputedFromTheirFormulasOverTheBars)
 {
     MakePreview();
     CSheet* sheet = SheetWithPanes(1);
-    CDataSet data;
-    for (int i = 1; i <= 10; ++i)
-        data.m_bars << ChartBar{20240100 + i, double(i), double(i), double(i), double(i), 10.0 * i};
-    sheet->SetData(data);
+    sheet->SetData(CountingBars(10));
     CGraphBase* ma = AddGraph(sheet->GetFrame(0), "MA");
     ASSERT_NE(ma, nullptr);
     ASSERT_EQ(ma->Values().size(), 2);

@@ -73,11 +73,8 @@ int CChartProperty::SetValuePtr(const QString& key, void* value)
     } else if (key == u"DATASET") {
         m_pDataSet = static_cast<CDataSet*>(value);
     } else if (key == u"CHARTPROPDATA") {
-        if (value) {
-            m_record = *static_cast<const CChartPropData*>(value);
-            m_strCpMethod = m_record.m_strCpMethod;
-            m_strCpData = m_record.m_strCpData;
-        }
+        // Copied when first needed: the host keeps its record alive until the dialog goes.
+        m_pHostRecord = static_cast<const CChartPropData*>(value);
     } else {
         return CComDialogBase::SetValuePtr(key, value);
     }
@@ -88,6 +85,7 @@ int CChartProperty::GetValuePtr(const QString& key, void*& value)
 {
     if (key == u"CHARTPROPDATA") {
         // The reference names the caller's own record, which receives the collected one.
+        TakeHostRecord();
         CollectRecord();
         *reinterpret_cast<CChartPropData*>(&value) = m_record;
         return 1;
@@ -114,6 +112,16 @@ int CChartProperty::SetValueLong(const QString& key, LONG value)
         return CComDialogBase::SetValueLong(key, value);
     m_nSelectedRemark = value;
     return 1;
+}
+
+void CChartProperty::TakeHostRecord()
+{
+    if (!m_pHostRecord)
+        return;
+    m_record = *m_pHostRecord;
+    m_pHostRecord = nullptr;
+    m_strCpMethod = m_record.m_strCpMethod;
+    m_strCpData = m_record.m_strCpData;
 }
 
 // ---- the controls
@@ -304,6 +312,7 @@ BOOL CChartProperty::OnInitDialog()
         EndDialog(IDCANCEL);
         return TRUE;
     }
+    TakeHostRecord();
     const CChartPropData* found = CChartBoxData::GetPropData(m_record.m_strName);
     m_pTemplate = found ? found : &m_record;
     FillControls();

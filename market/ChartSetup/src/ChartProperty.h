@@ -55,6 +55,8 @@ protected:
     IApplication* m_pApplication = nullptr;
     LONG m_nSelectedRemark = 0;
     CChartPropData m_record;
+    // The host's record set with "CHARTPROPDATA", not yet copied into m_record.
+    const CChartPropData* m_pHostRecord = nullptr;
     // The kind's template record, or the own record when the chart library has none.
     const CChartPropData* m_pTemplate = nullptr;
     QString m_strCpMethod;
@@ -62,6 +64,7 @@ protected:
     std::unique_ptr<CShChart> m_pPreview;
 
 private:
+    void TakeHostRecord();
     void BuildControls();
     void FillControls();
     void ShowChartLine();

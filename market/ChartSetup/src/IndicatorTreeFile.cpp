@@ -2,8 +2,8 @@
 
 #include "CommonKit/UtilFunc.h"
 #include "Memory/MemoryImpl.h"
-#include "SetupXml.h"
 #include "ResourceStore/BitmapRes.h"
+#include "SetupXml.h"
 
 #include <QIcon>
 #include <QTreeWidget>

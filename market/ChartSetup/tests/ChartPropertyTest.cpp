@@ -53,8 +53,7 @@ protected:
     ChartPropertyDialog()
     {
         AddFrame();
-        CChartPropData record = Record();
-        dialog.SetValuePtr(QStringLiteral("CHARTPROPDATA"), &record);
+        dialog.SetValuePtr(QStringLiteral("CHARTPROPDATA"), &hostRecord);
         dialog.SetValuePtr(QStringLiteral("SHEET"), sheet);
         dialog.SetValuePtr(QStringLiteral("DATASET"), &sheet->GetDataSet());
     }
@@ -80,6 +79,8 @@ protected:
         return result;
     }
 
+    // The host keeps its record while the dialog lives.
+    CChartPropData hostRecord = Record();
     CChartProperty dialog;
 };
 
@@ -148,6 +149,28 @@ TEST_F(ChartPropertyDialog, FormulaBoxShowsTheSelectedLineWithItsArguments)
     EXPECT_EQ(result.m_arrLines[0].m_strTitle, "Upper");
     EXPECT_EQ(result.m_arrLines[1].m_strTitle, "Hidden");
     EXPECT_EQ(result.m_arrLines[2].m_strTitle, "Floor");
+}
+
+TEST_F(ChartPropertyDialog, DrawTypeShowsOrHidesTheSecondColour)
+{
+    ASSERT_TRUE(Open());
+    auto* type = Item<QComboBox>(21117);
+    QWidget* colour2 = dialog.GetDlgItem(21118);
+    ASSERT_EQ(type->count(), 6);
+    const struct {
+        int index;
+        bool shown;
+        int fill;
+    } steps[] = {{2, true, 1}, {0, true, 1}, {1, false, 0}, {0, false, 0}, {5, true, 1}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.index);
+        type->setCurrentIndex(step.index);
+        emit type->activated(step.index);
+        EXPECT_EQ(colour2->isVisibleTo(&dialog), step.shown);
+        const CGraphLineProp line = Result().m_arrLines[0];
+        EXPECT_EQ(line.m_nDrawType, step.index);
+        EXPECT_EQ(line.m_bFill, step.fill);
+    }
 }
 
 TEST_F(ChartPropertyDialog, BaseLinesAreAddedDeletedAndKeepTheirValues)

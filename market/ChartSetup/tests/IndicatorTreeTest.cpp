@@ -185,6 +185,11 @@ TEST_F(IndicatorTree, MissingOrForeignFilesLeaveAnEmptyTree)
                      path),
               "Y")
         << "saved unchanged";
+
+    // Reopened on a missing file, the object keeps no earlier document to write there.
+    EXPECT_FALSE(other.Load(&tree, missing));
+    EXPECT_FALSE(other.SaveTreeState(&tree, missing));
+    EXPECT_FALSE(QFile::exists(missing));
 }
 
 } // namespace

@@ -294,6 +294,18 @@ TEST_F(XAxisDialog, UnitSwitchesWriteThePreviewAndOkTheSource)
     EXPECT_EQ(source->GetXAxis()->GetPropInt(QStringLiteral("LINEWIDTHYEAR")), 3);
 }
 
+TEST_F(XAxisDialog, FixedScaleHidesTheMarginLabelButKeepsItsEditWithoutAScript)
+{
+    CSubFrame* source = AddFrame();
+    source->GetXAxis()->SetPropW(QStringLiteral("FIXEDSCALECNT"), 5);
+    CXAxisPropertyDlg dialog;
+    dialog.SetValuePtr(QStringLiteral("SUBFRAME"), source);
+    ASSERT_TRUE(dialog.Create(CXAxisPropertyDlg::IDD, nullptr));
+    EXPECT_FALSE(dialog.GetDlgItem(21365)->isVisibleTo(&dialog));
+    EXPECT_TRUE(dialog.GetDlgItem(21366)->isVisibleTo(&dialog));
+    EXPECT_TRUE(dialog.GetDlgItem(21367)->isVisibleTo(&dialog));
+}
+
 using YAxisDialog = SheetHostFixture;
 
 TEST_F(YAxisDialog, OkWritesTheAxesTheApplyTableNames)

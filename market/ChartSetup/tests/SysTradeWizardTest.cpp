@@ -1,6 +1,7 @@
 // The system-trading wizard: the catalogue's templates, the script keys, the substituted
 // snippets and the joined strategy text.
 #include "SetupFilesFixture.h"
+#include "ChartSetup/ChartSetupEntry.h"
 #include "SysTradeWizard.h"
 
 #include "ColorRichEdit.h"
@@ -161,6 +162,27 @@ TEST_F(SysTradeWizard, TenParametersReplaceN10BeforeN1)
         // so it is N1 followed by "1".
         EXPECT_EQ(wizard.ResultEdit()->GetWindowText(), "a+N1+a1+X");
     });
+}
+
+TEST_F(SysTradeWizard, WithoutTheCatalogueOnlyTheRootShows)
+{
+    QFile::remove(Folder("I18N") + "/StockMatrix.xml");
+    IComDialog* dialog = CreateComDialog(u"ChartBox.SysTradeWizardDlg.1", nullptr);
+    auto* wizard = dynamic_cast<CSysTradeWizard*>(dialog);
+    ASSERT_TRUE(wizard);
+    Run(*wizard, [&] {
+        ASSERT_EQ(wizard->Tree()->topLevelItemCount(), 1);
+        EXPECT_EQ(wizard->Tree()->topLevelItem(0)->childCount(), 0);
+        wizard->Tree()->setCurrentItem(wizard->Tree()->topLevelItem(0));
+        EXPECT_EQ(wizard->CurrentTemplate(), nullptr);
+        wizard->AddCondition();
+        EXPECT_EQ(wizard->ConditionGrid()->GetNumberRows(), 0);
+    });
+    QString python = "kept";
+    EXPECT_EQ(wizard->GetValueString("python", python), 1);
+    EXPECT_EQ(python, "") << "OK with no condition gives an empty text";
+    DestroyComDialog(u"ChartBox.SysTradeWizardDlg.1", dialog);
+    EXPECT_TRUE(m_messages.isEmpty());
 }
 
 TEST(SysTradeWizardScript, RowDescriptorsKeysAndJoins)

@@ -240,8 +240,9 @@ private:
     // Sheet mode's data road: the properties' item asked for as one chart TR page.
     int StartSheetItem();
     int m_nSheetSeq = -1;
-    // A preview starts empty and asks the server for nothing.
+    // A preview starts empty, asks the server for nothing and has no right-click menu.
     int CreateSheetChart(IFormCtrl* form, bool preview);
+    bool m_bPreview = false;
     void OnSheetAnswer(int seq, const QByteArray& record);
     void FitSheets(const QSize& oldSize);
     void AddDefaultSheet();
