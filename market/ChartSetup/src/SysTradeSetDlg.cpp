@@ -5,6 +5,7 @@
 #include "FunctionCatalogue.h"
 #include "StopLossGrid.h"
 #include "StrategyLibrary.h"
+#include "StrategyTree.h"
 
 #include "ChartBox/ChartPropRecords.h"
 #include "ChartBox/ShChart.h"
@@ -132,7 +133,8 @@ void CSysTradeSetDlg::BuildControls()
 {
     auto* layout = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
-    m_pStrategyTree = new QTreeWidget(this);
+    auto* strategies = new CStrategyTree(this);
+    m_pStrategyTree = strategies;
     m_pStrategyTree->setHeaderHidden(true);
     SetDlgCtrlID(m_pStrategyTree, 21192);
     m_pName = new QLineEdit(this);
@@ -238,12 +240,10 @@ void CSysTradeSetDlg::BuildControls()
     connect(del, &QPushButton::clicked, this, [this] { OnDelete(); });
     connect(m_pStrategyTree, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* item) { OnStrategySelected(item); });
-    connect(m_pStrategyTree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
-        if (CStrategyLibrary::StrategyName(item).isEmpty())
-            return;
-        if (Apply())
+    strategies->onTake = [this](QTreeWidgetItem* item) {
+        if (!CStrategyLibrary::StrategyName(item).isEmpty() && Apply())
             CComDialogBase::OnOK();
-    });
+    };
 }
 
 BOOL CSysTradeSetDlg::PreTranslateMessage(MSG* message)
@@ -336,15 +336,8 @@ void CSysTradeSetDlg::OnSave()
 {
     StoreCurrentText();
     QString message;
-    const QString name = m_pName->text();
-    if (!CStrategyLibrary::SaveSystem(name, *m_pProp, &message)) {
+    if (!CStrategyLibrary::SaveAndSelect(m_pStrategyTree, m_pName->text(), *m_pProp, &message))
         AfxMessageBox(message);
-        return;
-    }
-    m_pProp->m_strName = name;
-    m_pProp->m_bSystem = 0;
-    CStrategyLibrary::AddToTree(m_pStrategyTree);
-    CStrategyLibrary::SelectSystemRec(m_pStrategyTree, name, false);
 }
 
 void CSysTradeSetDlg::OnDelete()
@@ -353,12 +346,20 @@ void CSysTradeSetDlg::OnDelete()
     const QString name = CStrategyLibrary::StrategyName(item);
     if (name.isEmpty() || CStrategyLibrary::IsSystemItem(item))
         return;
-    if (AfxMessageBox(QStringLiteral("Delete %1?").arg(name), MB_YESNO) != IDYES)
+    if (CStrategyLibrary::AskAndDelete(this, name) != CStrategyLibrary::DeleteAnswer::Removed)
         return;
-    QString message;
-    if (!CStrategyLibrary::DeleteSystem(name, &message))
-        AfxMessageBox(message);
+    m_pName->clear();
     CStrategyLibrary::AddToTree(m_pStrategyTree);
+}
+
+LRESULT CSysTradeSetDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // The editor's request to edit a strategy's label (the item in lParam).
+    if (message == CStrategyTree::kBeginLabelEdit) {
+        auto* tree = static_cast<CStrategyTree*>(m_pStrategyTree);
+        return tree->BeginLabelEdit(reinterpret_cast<QTreeWidgetItem*>(lParam)) ? 1 : 0;
+    }
+    return CComDialogBase::OnMessage(message, wParam, lParam);
 }
 
 bool CSysTradeSetDlg::OrderSet()

@@ -9,6 +9,11 @@
 #include "GridKit/UGCtrl.h"
 #include "RuntimeInterfaces/IComDialog.h"
 #include "platform/MessageBox.h"
+#include "platform/Window.h"
+#include "StrategyLibrary.h"
+#include "StrategyTree.h"
+
+#include <QTreeWidget>
 
 #include <QLineEdit>
 #include <QTest>
@@ -230,6 +235,27 @@ TEST_F(SysTradeEditor, EscapeNeverClosesTheEditor)
             QTest::keyClick(target, Qt::Key_Escape);
             EXPECT_TRUE(dialog.isVisible());
         }
+    });
+}
+
+TEST_F(SysTradeEditor, ItsMessageStartsTheLabelEditOfAUserStrategyOnly)
+{
+    CSysTradeProp strategy;
+    strategy.m_strTexts[0] = QStringLiteral("buy = 1");
+    QString message;
+    ASSERT_TRUE(CStrategyLibrary::SaveSystem(QStringLiteral("Mine"), strategy, &message)) << message.toStdString();
+    CSysTradeSetDlg dialog;
+    Run(dialog, [&] {
+        auto* tree = dynamic_cast<CStrategyTree*>(dialog.GetDlgItem(21192));
+        ASSERT_TRUE(tree);
+        const QList<QTreeWidgetItem*> mine =
+            tree->findItems(QStringLiteral("Mine"), Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(mine.size(), 1);
+        // A branch is no strategy; the user's own one may be renamed.
+        EXPECT_EQ(SendMessage(dialog.GetHwnd(), CStrategyTree::kBeginLabelEdit, 0,
+                              reinterpret_cast<LPARAM>(tree->topLevelItem(0))), 0);
+        EXPECT_EQ(SendMessage(dialog.GetHwnd(), CStrategyTree::kBeginLabelEdit, 0, reinterpret_cast<LPARAM>(mine[0])), 1);
+        EXPECT_TRUE(tree->IsEditing());
     });
 }
 
