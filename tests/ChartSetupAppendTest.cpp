@@ -1,13 +1,9 @@
 // The sample's sheet chart, end to end: its menu's "Append Indicator..." opens the chart
 // setup library's append dialog, and the indicator chosen there is drawn on the pane.
 #include "ChartScreenSupport.h"
-#include "SampleRunSupport.h"
+#include "SheetChartSupport.h"
 
-#include "ChartBox/ShChart.h"
 #include "ChartBox/SheetObjects.h"
-
-#include "RuntimeInterfaces/IFormCtrl.h"
-#include "ScreenShell/ShellChildFrame.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -40,14 +36,8 @@ TEST(ChartSetupAppend, MacdChosenInTheDialogIsDrawnOnTheSheet)
 {
     SampleTerminal terminal;
     ASSERT_TRUE(terminal.Start());
-    CShellChildFrame* screen =
-        terminal.OpenFromMenu(QStringLiteral("Market"), QStringLiteral("0511"), QStringLiteral("Sheet Chart"));
-    ASSERT_TRUE(screen) << "the sheet chart screen did not open";
-    IFormCtrl* form = screen->GetActiveForm();
-    ASSERT_TRUE(form);
-    CCtrlBase* control = form->FindControl(QStringLiteral("chart"));
-    ASSERT_TRUE(control && control->GetClassNameW() == u"ChartBox.ShChart.1") << "not the sheet chart screen";
-    auto* box = static_cast<CShChart*>(control);
+    CShChart* box = OpenSampleSheetChart(terminal);
+    ASSERT_TRUE(box);
     ASSERT_EQ(box->GetSheetCnt(), 1);
     CSheet* sheet = box->GetSheet(0);
     ASSERT_TRUE(WaitUntil([&] { return sheet->GetDataSet().GetCount() > 50; }, 15000));
