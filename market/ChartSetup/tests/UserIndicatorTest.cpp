@@ -160,6 +160,25 @@ TEST_F(UserIndicatorEditor, SaveRefusesAnEmptyNameAndWritesANamedFile)
     EXPECT_EQ(read.m_arrLines.value(0).m_strFormula, QStringLiteral("y = 2"));
 }
 
+TEST_F(UserIndicatorEditor, ALongNameIsListedCutAndStillLoads)
+{
+    const QString name = QString(70, QLatin1Char('n'));
+    WriteIndicator(name, QStringLiteral("long = 1"));
+    CUserIndicator dialog;
+    Run(dialog, [&] {
+        auto* tree = Find<QTreeWidget>(dialog, 0);
+        ASSERT_TRUE(tree && tree->topLevelItemCount() == 1);
+        QTreeWidgetItem* root = tree->topLevelItem(0);
+        EXPECT_EQ(root->text(0), QStringLiteral("User Indicator"));
+        ASSERT_EQ(root->childCount(), 1);
+        EXPECT_EQ(root->child(0)->text(0), name.left(59));
+        tree->setCurrentItem(root->child(0));
+        ASSERT_TRUE(dialog.GetRecord());
+        EXPECT_EQ(dialog.GetRecord()->m_strFileName, name + QStringLiteral(".xml"));
+        EXPECT_EQ(Find<QLineEdit>(dialog, 0)->text(), name);
+    });
+}
+
 TEST_F(UserIndicatorEditor, HandsOutTheEditedRecordWithRealArgumentsAndRemarks)
 {
     WriteIndicator(QStringLiteral("Args"), QStringLiteral("z = 1"));
