@@ -151,6 +151,40 @@ TEST_F(AppendGraphDialog, AddTargetAndYAxisListsFollowEachOther)
     });
 }
 
+// An application object that hands out one script engine and counts what it gets back.
+struct EngineApplication : FakeApplication {
+    FakeScript engine;
+    int made = 0;
+    int released = 0;
+    IScript* CreateScriptEngine(const QString& language) override
+    {
+        made += language == QLatin1String("Python");
+        return &engine;
+    }
+    int DestroyScriptEngine(IScript* script, const QString& language) override
+    {
+        released += script == &engine && language == QLatin1String("Python");
+        return 1;
+    }
+};
+
+TEST_F(AppendGraphDialog, PreviewHasAnEngineOfItsOwnGivenBackOnClose)
+{
+    EngineApplication engines;
+    {
+        CAppendGraphDlg dialog;
+        dialog.SetValuePtr(QStringLiteral("APPPLICATION"), &engines);
+        Run(dialog, [&] {
+            EXPECT_EQ(engines.made, 1);
+            EXPECT_EQ(dialog.PreviewChart()->GetScript(), &engines.engine);
+            EXPECT_EQ(engines.released, 0);
+        });
+        EXPECT_EQ(engines.released, 1);
+    }
+    // Given back once only, whatever follows the close.
+    EXPECT_EQ(engines.released, 1);
+}
+
 TEST_F(AppendGraphDialog, GroupsAndAttributeAndAMissingTreeFile)
 {
     {
