@@ -380,8 +380,9 @@ void CUserIndicator::DeleteBaseLine()
         return;
     m_pRecord->m_arrBaseLines.removeAt(row);
     delete m_pBaseLines->takeItem(row);
-    // The neighbour before the deleted line, or the first when it was the first.
-    m_pBaseLines->setCurrentRow(m_pBaseLines->count() ? std::max(0, row - 1) : -1);
+    // With two or more left, the neighbour before the deleted line (the first when it was
+    // the first); with one, none.
+    m_pBaseLines->setCurrentRow(m_pBaseLines->count() >= 2 ? std::max(0, row - 1) : -1);
     ShowBaseLine();
 }
 

@@ -7,6 +7,8 @@
 #include "platform/MessageBox.h"
 
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -176,6 +178,47 @@ TEST_F(UserIndicatorEditor, ALongNameIsListedCutAndStillLoads)
         ASSERT_TRUE(dialog.GetRecord());
         EXPECT_EQ(dialog.GetRecord()->m_strFileName, name + QStringLiteral(".xml"));
         EXPECT_EQ(Find<QLineEdit>(dialog, 0)->text(), name);
+    });
+}
+
+TEST_F(UserIndicatorEditor, BaseLinesAreAddedBeforeTheSelectionAndDeleted)
+{
+    WriteIndicator(QStringLiteral("Base"), QStringLiteral("b = 1"));
+    CUserIndicator dialog;
+    Run(dialog, [&] {
+        ASSERT_TRUE(dialog.LoadIndicator(QStringLiteral("Base")));
+        auto* list = Find<QListWidget>(dialog, 0);
+        QPushButton* add = nullptr;
+        QPushButton* del = nullptr;
+        for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+            add = button->text() == QLatin1String("Add+") ? button : add;
+            del = button->text() == QLatin1String("Del-") ? button : del;
+        }
+        ASSERT_TRUE(list && add && del);
+        ASSERT_EQ(list->count(), 1);
+        // Nothing selected: appended and selected.
+        list->setCurrentRow(-1);
+        add->click();
+        ASSERT_EQ(list->count(), 2);
+        EXPECT_EQ(list->currentRow(), 1);
+        EXPECT_EQ(list->item(1)->text(), QStringLiteral("BaseLine"));
+        // With the first selected: a new one before it, with its keys.
+        dialog.GetRecord()->m_arrBaseLines[0].m_strKeys[0] = QStringLiteral("Key");
+        list->setCurrentRow(0);
+        add->click();
+        ASSERT_EQ(dialog.GetRecord()->m_arrBaseLines.size(), 3);
+        EXPECT_EQ(list->currentRow(), 0);
+        EXPECT_EQ(dialog.GetRecord()->m_arrBaseLines[0].m_strKeys[0], QStringLiteral("Key"));
+        EXPECT_EQ(dialog.GetRecord()->m_arrBaseLines[1].m_strTitle, QStringLiteral("Zero"));
+        // Deleting the last: its neighbour before it; with one left, none.
+        list->setCurrentRow(2);
+        del->click();
+        EXPECT_EQ(list->count(), 2);
+        EXPECT_EQ(list->currentRow(), 1);
+        del->click();
+        EXPECT_EQ(list->count(), 1);
+        EXPECT_EQ(list->currentRow(), -1);
+        EXPECT_EQ(dialog.GetRecord()->m_arrBaseLines.size(), 1);
     });
 }
 
