@@ -237,6 +237,16 @@ void CAppendGraphDlg::OnSelchangedTree()
     CGraphBase* graph = frame->AppendGraph(frame->CreateGraphByProp(*m_pSelectedProp, 0, 0));
     sheet->UpdateThis();
     sheet->UpdateAxis(nullptr);
+    // The new time axis lines up with the one the graph draws on.
+    CXAxis* graphAxis = graph ? graph->GetXAxis() : nullptr;
+    if (m_pSheet && m_pSheet->GetXAxisCnt() > 0 && axis && graphAxis && graphAxis != axis) {
+        if (graphAxis->GetName() != axis->GetName()) {
+            axis->CopyScaleProp(graphAxis);
+            axis->SetPropScaleType(graphAxis->GetPropScaleType());
+        } else {
+            axis->FollowXAxis(graphAxis);
+        }
+    }
     // The first points only: a preview, not the whole history.
     for (CXAxis* shown : {axis, frame->GetXAxis()})
         if (shown && shown->GetItemCount() > kAppendPreviewLastPoint)
