@@ -47,6 +47,8 @@ public:
     void SetPriceInfos(const QString& text) { m_strPriceInfo = text; }
     QString GetPriceInfos() const { return m_strPriceInfo; }
     void SetMainGMTBaseName(const QString& name) { m_strGMTName = name; }
+    // Time zones: the zone name shown.
+    const QString& GetMainGMTBaseName() const { return m_strGMTName; }
     void SetWarningText(const QString& text) { m_strWarning = text; }
     QString GetWarningText() const { return m_strWarning; }
     // 1 new high (red arrow up), -1 new low (blue arrow down), 0 none.
