@@ -288,3 +288,55 @@ ChartFrameWindow* CTaskPage::ChartWindowAt(const QPoint& globalPos)
     }
     return nullptr;
 }
+
+namespace task_page {
+
+QTreeWidget* MakeTree(QWidget* page)
+{
+    auto* tree = new QTreeWidget(page);
+    tree->setHeaderHidden(true);
+    tree->setColumnCount(1);
+    tree->setRootIsDecorated(true);
+    tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    return tree;
+}
+
+QTreeWidgetItem* AddFolder(QTreeWidget* tree, const QString& text, int data)
+{
+    auto* item = new QTreeWidgetItem(tree, QStringList{text});
+    item->setData(0, Qt::UserRole, data);
+    return item;
+}
+
+QTreeWidgetItem* AddEntry(QTreeWidgetItem* folder, const QString& text, int data)
+{
+    auto* item = new QTreeWidgetItem(folder, QStringList{text});
+    item->setData(0, Qt::UserRole, data);
+    return item;
+}
+
+int ItemData(const QTreeWidgetItem* item)
+{
+    return item ? item->data(0, Qt::UserRole).toInt() : 0;
+}
+
+void SortChildren(QTreeWidgetItem* folder)
+{
+    if (!folder)
+        return;
+    QList<QTreeWidgetItem*> children = folder->takeChildren();
+    std::stable_sort(children.begin(), children.end(), [](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
+        return a->text(0).compare(b->text(0), Qt::CaseInsensitive) < 0;
+    });
+    folder->addChildren(children);
+}
+
+QTreeWidgetItem* FindFolder(const QTreeWidget* tree, const QString& text)
+{
+    for (int i = 0; tree && i < tree->topLevelItemCount(); ++i)
+        if (tree->topLevelItem(i)->text(0) == text)
+            return tree->topLevelItem(i);
+    return nullptr;
+}
+
+} // namespace task_page

@@ -8,6 +8,7 @@
 #include "ChartDataStore/ObjectTypes.h"
 
 #include "platform/Export.h"
+#include "platform/WinTypes.h"
 
 #include <QPixmap>
 #include <QPoint>
@@ -34,7 +35,7 @@ public:
     // Adds an object to the focused frame (and its synchronised frames).
     virtual void AddFMChartObj(ENObjectKindType kind, int number, const QString& name, int user) = 0;
     // The control's window, to which the pages send their control events (0x826).
-    virtual QWidget* ControlWindow() = 0;
+    virtual HWND ControlHwnd() = 0;
 };
 
 template <class Ctrl> class TaskPageControlOf final : public ITaskPageControl {
@@ -45,7 +46,7 @@ public:
     {
         m_ctrl->AddFMChartObj(kind, number, name, user);
     }
-    QWidget* ControlWindow() override { return m_ctrl; }
+    HWND ControlHwnd() override { return m_ctrl->GetSafeHwnd(); }
 
 private:
     Ctrl* m_ctrl;
@@ -156,3 +157,17 @@ protected:                                                                      
     }                                                                                                        \
                                                                                                              \
 private:
+
+// The trees of the tree pages: no header, entries carrying their number as item data.
+namespace task_page {
+// A tree for a page (the page places it with SetMainControl).
+KAVRA_EXPORT QTreeWidget* MakeTree(QWidget* page);
+// A folder at the end of the tree's root, or an entry at the end of a folder.
+KAVRA_EXPORT QTreeWidgetItem* AddFolder(QTreeWidget* tree, const QString& text, int data = 0);
+KAVRA_EXPORT QTreeWidgetItem* AddEntry(QTreeWidgetItem* folder, const QString& text, int data);
+KAVRA_EXPORT int ItemData(const QTreeWidgetItem* item);
+// Sorts a folder's entries by their text without regard to case (one level).
+KAVRA_EXPORT void SortChildren(QTreeWidgetItem* folder);
+// The first top-level item of that text; null for none.
+KAVRA_EXPORT QTreeWidgetItem* FindFolder(const QTreeWidget* tree, const QString& text);
+} // namespace task_page

@@ -549,6 +549,13 @@ public:
     // The timed message window over the chart area; nothing while the control is hidden.
     void DisplayUserMessage(const QString& text, int milliseconds);
 
+    // ===== Favourite (concern) indicators of "ConcernIndica.inf" (ChartCtrlConcern.h); the
+    // graph control keeps none (0).
+    int IsRegisteredIndica(const QString& name);
+    int RegisterConcIndica(const QString& name);
+    int UnRegisterConcIndica(const QString& name);
+    QString ConcernIndicaFile() const;
+
     // ===== Objects and tools through the control (ChartCtrlTools.h)
     // An object added to the focused frame, or to every linked frame while the focused one
     // is linked (the task pages', tool bars' and indicator dialogs' entry).
