@@ -1,6 +1,6 @@
 #include "TaskSearch.h"
 
-#include "TaskFilterLists.h"
+#include "TaskPageFilters.h"
 
 #include "ChartDialogs/ItemLibrary.h"
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-using task_filters::Lists;
+namespace filters = task_page_filters;
 
 // The comparison indicators of the search, in their order, with their numbers.
 const QList<QPair<QString, int>>& BuiltInIndicators()
@@ -70,9 +70,9 @@ private:
     // Whether a "System" entry stays in the search.
     bool Kept(const QString& name, const QString& scale, ENObjectKindType kind) const
     {
-        if (Lists(task_filters::SearchAlwaysLeftOut(), name))
+        if (filters::Contains(filters::kSearchAlwaysSkipped, name))
             return false;
-        if (m_global && Lists(task_filters::SearchGlobalLeftOut(), name))
+        if (m_global && filters::Contains(filters::kSearchGlobalSkipped, name))
             return false;
         const bool fx = m_scope.fxOrder == 0 || m_scope.fxOrder == 1;
         if (kind == OBJECT_KIND_INDICATOR) {
@@ -84,14 +84,14 @@ private:
                 if (derive && (m_scope.derive != 1 || m_global))
                     return false;
             } else if (industry || derive || scale.contains(QLatin1Char('8')) ||
-                       Lists(task_filters::SearchFxVolumeIndicators(), name)) {
+                       filters::Contains(filters::kSearchFxIndicators, name)) {
                 return false;
             }
         }
         if (fx && kind >= OBJECT_KIND_SIGNAL && kind <= OBJECT_KIND_PATTERN &&
-            Lists(task_filters::SearchFxVolumeSignals(), name))
+            filters::Contains(filters::kSearchFxSignals, name))
             return false;
-        if (fx && kind == OBJECT_KIND_STRATEGY && Lists(task_filters::FxVolumeStrategies(), name))
+        if (fx && kind == OBJECT_KIND_STRATEGY && filters::Contains(filters::kFxStrategies, name))
             return false;
         return true;
     }
