@@ -35,6 +35,8 @@
 #include "ChartCtrlWorkspace.h"
 // Form menus and the commands they lead to.
 #include "ChartCtrlFormMenu.h"
+// Task bar folders and lists.
+#include "ChartCtrlTaskBar.h"
 
 Q_LOGGING_CATEGORY(lcChartHost, "kavra.chart.host")
 
