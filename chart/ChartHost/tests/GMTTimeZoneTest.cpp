@@ -172,3 +172,24 @@ TEST_F(GMTTimeZoneFrame, DailyChartsAndBaseWithoutListKeepTheirTimes)
     // No zone is picked, so no time moves.
     EXPECT_EQ(wnd->GetConvertGMTDateTime(20261201100000), 20261201100000);
 }
+
+TEST_F(GMTTimeZoneFrame, RealTimeShiftIgnoresTheMachinesSummerTime)
+{
+    // The machine in New York on the night its clocks go forward: 02:30 does not exist there,
+    // but the chart's times are the exchange's, moved by whole hours only.
+    const char* old = std::getenv("TZ");
+    const std::string saved = old ? old : "";
+    setenv("TZ", "America/New_York", 1);
+    tzset();
+    wnd->SetMainGMTBaseTime(9);
+    wnd->SetMainGMTTime(1, 1);
+    const double before = wnd->GetConvertGMTDateTime(20260308103000);
+    const double across = wnd->GetConvertGMTDateTime(20260309023000);
+    if (old)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+    EXPECT_EQ(before, 20260308023000);
+    EXPECT_EQ(across, 20260308183000);
+}
