@@ -2,7 +2,7 @@
 // a click or a drop hands the chart (or the host).
 
 #include "FakeChartFrame.h"
-#include "RecordingWindow.h"
+#include "TaskPageControlDouble.h"
 #include "TaskListFiles.h"
 #include "TaskSubAnaly.h"
 #include "TaskSubZones.h"
@@ -34,40 +34,6 @@ public:
     {
         calls.append(QStringLiteral("gmt %1 %2").arg(index).arg(offset));
     }
-};
-
-// The control as the pages see it, with a host window that records item requests.
-class ZonePageControl : public ITaskPageControl {
-public:
-    int IsFrameSyncEvent() override { return sync; }
-    void AddFMChartObj(ENObjectKindType kind, int number, const QString& name, int user) override
-    {
-        added.append(QStringLiteral("sync %1 %2 %3 %4").arg(kind).arg(number).arg(name).arg(user));
-    }
-    HWND ControlHwnd() override { return control.hwnd; }
-    int GetCurrentChartID() override { return 102; }
-    HWND HostHwnd() override { return host.hwnd; }
-
-    int sync = 0;
-    QStringList added;
-    RecordingWindow control;
-    // The host copies each request during the call.
-    class Host : public RecordingWindow {
-    public:
-        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-        {
-            if (message == WM_CHART_HOST_NOTIFY && LOWORD(wParam) == CHART_HOST_LOAD_ITEM) {
-                const auto* r = reinterpret_cast<const tagCommRequest*>(lParam);
-                requests.append(QStringLiteral("%1 %2 %3 %4 %5")
-                                    .arg(HIWORD(wParam))
-                                    .arg(r->strCode, r->strName)
-                                    .arg(r->nMarket)
-                                    .arg(r->nEventValue));
-            }
-            return RecordingWindow::WindowProc(message, wParam, lParam);
-        }
-        QStringList requests;
-    } host;
 };
 
 // The tree as "folder: entry entry | folder: ..." in tree order.
@@ -122,7 +88,7 @@ protected:
     }
     QTemporaryDir dir;
     QString sys;
-    ZonePageControl control;
+    TaskPageControlDouble control{102};
     ZoneChartWindow chart;
 };
 
@@ -274,7 +240,7 @@ TEST_F(TaskAnalysisPages, FxItemsAreSevenCharactersAndRequestTheCurrentFrame)
     ASSERT_EQ(ListRows(page.List()), (QStringList{"EUR/USD", "USD/JPY"}));
     // Without the control nothing is asked for.
     page.RequestFXItem(QStringLiteral("EUR/USD"));
-    EXPECT_TRUE(control.host.requests.isEmpty());
+    EXPECT_TRUE(control.host.notices.isEmpty());
 
     page.m_pChartCtrl = &control;
     page.resize(200, 200);
@@ -283,5 +249,5 @@ TEST_F(TaskAnalysisPages, FxItemsAreSevenCharactersAndRequestTheCurrentFrame)
     QTest::mouseClick(page.List()->viewport(), Qt::LeftButton, {},
                       page.List()->visualItemRect(page.List()->item(1)).center());
     // High word the current frame's id, low word event 4; market 1193.
-    EXPECT_EQ(control.host.requests, QStringList{"102 USD/JPY USD/JPY 1193 -1"});
+    EXPECT_EQ(control.host.notices, QStringList{"102 load USD/JPY USD/JPY 1193 -1"});
 }

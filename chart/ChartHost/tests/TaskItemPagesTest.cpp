@@ -3,6 +3,7 @@
 // page's market.
 
 #include "ChartWndFixture.h"
+#include "TaskPageControlDouble.h"
 #include "TaskSubItems.h"
 
 #include "ChartHost/CommRequest.h"
@@ -14,45 +15,9 @@
 
 namespace {
 
-// The control as the item pages see it: a focused frame id, a recorded focus change, a
-// host that copies each request and notice during the call.
-class ItemPageControl : public ITaskPageControl {
-public:
-    int IsFrameSyncEvent() override { return 0; }
-    void AddFMChartObj(ENObjectKindType, int, const QString&, int) override {}
-    HWND ControlHwnd() override { return control.hwnd; }
-    int GetCurrentChartID() override { return 101; }
-    void ChangeFrameFocus(int frameId) override { focused.append(frameId); }
-    HWND HostHwnd() override { return host.hwnd; }
-
-    class Host : public RecordingWindow {
-    public:
-        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-        {
-            if (message == WM_CHART_HOST_NOTIFY && LOWORD(wParam) == CHART_HOST_LOAD_ITEM) {
-                const auto* r = reinterpret_cast<const tagCommRequest*>(lParam);
-                notices.append(QStringLiteral("%1 load %2 %3 %4 %5")
-                                   .arg(HIWORD(wParam))
-                                   .arg(r->strCode, r->strName)
-                                   .arg(r->nMarket)
-                                   .arg(r->nEventValue));
-            } else if (message == WM_CHART_HOST_NOTIFY) {
-                notices.append(QStringLiteral("%1 code %2 %3")
-                                   .arg(HIWORD(wParam))
-                                   .arg(LOWORD(wParam))
-                                   .arg(QString::fromUtf16(reinterpret_cast<const char16_t*>(lParam))));
-            }
-            return RecordingWindow::WindowProc(message, wParam, lParam);
-        }
-        QStringList notices;
-    } host;
-    RecordingWindow control;
-    QList<int> focused;
-};
-
 template <class Page> class ShownPage {
 public:
-    explicit ShownPage(ItemPageControl& control)
+    explicit ShownPage(TaskPageControlDouble& control)
     {
         page.m_pChartCtrl = &control;
         page.setGeometry(20, 20, 260, 400);
@@ -89,7 +54,7 @@ public:
 
 TEST(TaskItemPages, EmptyCodesAreRefusedAndChoicesRequestWithThePagesMarket)
 {
-    ItemPageControl control;
+    TaskPageControlDouble control{101};
     ShownPage<CTaskSubItemConc> watch(control);
     QTreeWidgetItem* group = watch.page.AddGroup(QStringLiteral("관심1"), 7);
     EXPECT_EQ(watch.page.AddItem(group, QString(), QStringLiteral("코드없음")), -1);
@@ -127,7 +92,7 @@ TEST(TaskItemPages, EmptyCodesAreRefusedAndChoicesRequestWithThePagesMarket)
 
 TEST(TaskItemPages, QuoteRootsTakeTheirCategorysCodesAndRefillOnDoubleClick)
 {
-    ItemPageControl control;
+    TaskPageControlDouble control{101};
     ShownPage<CTaskSubItemSise> quotes(control);
     ASSERT_EQ(quotes.page.Tree()->topLevelItemCount(), 30);
     EXPECT_EQ(quotes.page.Tree()->topLevelItem(19)->text(0), QStringLiteral("외국인 매수/매도 상위"));
@@ -155,7 +120,7 @@ class TaskItemPageDrop : public ChartWndFixture {};
 
 TEST_F(TaskItemPageDrop, ADropOnAnotherFrameFocusesItFirst)
 {
-    ItemPageControl control;
+    TaskPageControlDouble control{101};
     ShownPage<CTaskSubItemConcF> overseas(control);
     // The user's chart folder two levels below the folder of the shared group files.
     overseas.page.m_strUserPath = user + QStringLiteral("\\Chart");
