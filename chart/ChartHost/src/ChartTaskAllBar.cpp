@@ -103,6 +103,7 @@ bool CChartTaskAllBar::CreateTaskDlg()
     m_pFolderCtrl->ShowFolderAnimation(0);
     m_pFolderCtrl->SetSkinOverMode(1);
     BuildTaskFolders(true);
+    ChangeFrameSkinType(0, -1);
     Layout();
     return true;
 }
@@ -348,6 +349,24 @@ void CChartTaskAllBar::ChangeTaskAutoMarket(const QString& market)
 {
     if (market != m_strAutoMarket)
         m_strAutoMarket = market;
+}
+
+void CChartTaskAllBar::ChangeFrameSkinType(int redraw, int skin)
+{
+    m_skin = chart_host::ReadTaskSkin(m_strSysPath, m_strUserPath, skin);
+    const auto colour = [](COLORREF c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); };
+    for (CTaskPage* page : m_arPages) {
+        if (!page)
+            continue;
+        for (QAbstractItemView* view : page->findChildren<QAbstractItemView*>()) {
+            QPalette palette = view->palette();
+            palette.setColor(QPalette::Base, colour(m_skin.back));
+            palette.setColor(QPalette::Text, colour(m_skin.text));
+            view->setPalette(palette);
+        }
+    }
+    if (redraw == 1 && m_pFolderCtrl)
+        m_pFolderCtrl->update();
 }
 
 int CChartTaskAllBar::AddGroupTo(CTaskPage* page, const QString& name, int data)

@@ -6,6 +6,7 @@
 // user items, FX items). The control makes it, tells it the folders to show and the focused
 // frame's chart window; the bar turns clicks into chart commands and folder changes.
 
+#include "ChartToolLists.h"
 #include "TaskPage.h"
 #include "TaskSearch.h"
 
@@ -74,6 +75,10 @@ public:
     // 4 regions, 100 every folder.
     void ReloadTaskList(int kind);
     void ChangeTaskAutoMarket(const QString& market);
+    // The colours of "FrameSkins.inf" ("TASK...%d"; skin -1 the selected one): the pages'
+    // background and text take TASKBack and TASKText.
+    void ChangeFrameSkinType(int redraw, int skin);
+    const chart_host::TaskSkinColors& GetTaskSkin() const { return m_skin; }
     const QString& GetTaskAutoMarket() const { return m_strAutoMarket; }
 
     // The host's lists through the control: -1 without the page's window.
@@ -148,6 +153,7 @@ private:
     int m_nCurFolderIndex = 0;
     int m_nCurFolderKind = -1;
     QString m_strAutoMarket;
+    chart_host::TaskSkinColors m_skin;
     QRect m_rcSplitter;
     bool m_bDragging = false;
     int m_nDragOffset = 0;

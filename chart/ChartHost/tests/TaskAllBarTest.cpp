@@ -231,3 +231,25 @@ TEST_F(TaskFolderPages, HeldUntilTheTaskBarExistsListsAnswerMinusOneWithout)
     QTRY_COMPARE(host.Of(51).size(), 2);
     EXPECT_EQ(bar->GetCurFolderKind(), 8);
 }
+
+TEST_F(TaskAllBar, SkinKeysOfTheChosenOrSelectedSkin)
+{
+    WriteTaskListFile(dir.path() + QStringLiteral("/Sys/FrameSkins.inf"),
+                      QStringLiteral("[FRAMESKIN]\nSelect=1\nTASKBack1=255\nTASKText1=65280\nTASKBack2=16711680\n"
+                                     "TASKHotEnd2=305419896\n"));
+    WriteTaskListFile(dir.path() + QStringLiteral("/User/FrameSkins.inf"), QStringLiteral("[FRAMESKIN]\nSelect=2\n"));
+    Make({9});
+    // The user's "Select" names skin 2; its colours come from the system's file, masked to 24 bits.
+    EXPECT_EQ(bar->GetTaskSkin().index, 2);
+    EXPECT_EQ(bar->GetTaskSkin().back, COLORREF(0xFF0000));
+    EXPECT_EQ(bar->GetTaskSkin().hotEnd, COLORREF(0x345678));
+    EXPECT_EQ(bar->GetTaskSkin().text, COLORREF(0x000000));
+    auto* list = static_cast<CTaskSubGMT*>(bar->PageOf(9))->List();
+    EXPECT_EQ(list->palette().color(QPalette::Base), QColor(0, 0, 255));
+    // Skin 1 asked for by number, whatever "Select" says; a missing key keeps its default.
+    bar->ChangeFrameSkinType(0, 1);
+    EXPECT_EQ(bar->GetTaskSkin().back, COLORREF(0x0000FF));
+    EXPECT_EQ(bar->GetTaskSkin().text, COLORREF(0x00FF00));
+    EXPECT_EQ(bar->GetTaskSkin().sect, COLORREF(0xF7E8D6));
+    EXPECT_EQ(list->palette().color(QPalette::Text), QColor(0, 255, 0));
+}
