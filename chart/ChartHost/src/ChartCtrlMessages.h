@@ -63,6 +63,8 @@ LRESULT CChartCtrlBase<Interface>::OnCtrlMessage(chart_host::CtrlHandler handler
         return OnOutLookNotify(wParam, lParam);
     case CtrlHandler::TaskBarListReload:
         return OnTaskBarListReload(wParam, lParam);
+    case CtrlHandler::TreeListNotify:
+        return OnTreeListNotify(wParam, lParam);
     default:
         // The handler comes with the concern that owns it; until then the message does
         // nothing.

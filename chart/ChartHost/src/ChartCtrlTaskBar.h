@@ -14,6 +14,9 @@
 #include "ChartKernel/ChartMessages.h"
 #include "ChartKernel/PostedText.h"
 
+#include "ChartWidgets/TreeListCtrl.h"
+#include "ChartWidgets/TreeListMessages.h"
+
 #include "platform/Window.h"
 
 template <class Interface> HWND CChartCtrlBase<Interface>::GetTaskHostHwnd() { return WindowFromObject(m_pParentWnd); }
@@ -151,4 +154,19 @@ template <class Interface> LRESULT CChartCtrlBase<Interface>::OnTaskBarListReloa
     if (m_pTaskBar)
         m_pTaskBar->ReloadTaskList(int(wParam));
     return 1;
+}
+
+template <class Interface> LRESULT CChartCtrlBase<Interface>::OnTreeListNotify(WPARAM wParam, LPARAM lParam)
+{
+    const auto* node = reinterpret_cast<const tagOUTBARTREEINFO*>(lParam);
+    if (wParam != TREELIST_NOTIFY_DBLCLICK || !node || node->nKind == 0)
+        return 0;
+    const int count = std::min(m_nChartFrameSize, int(m_arChartManager.size()));
+    for (int i = 0; i < count; ++i) {
+        ChartFrame* frame = m_arChartManager[i];
+        ChartFrameWindow* window = frame ? frame->GetChartWnd() : nullptr;
+        if (window && (frame->IsFrameSync() == 1 || m_nChartFrameSize == 1))
+            window->AddFMChartObject(node->nKind, node->nScale, node->strName, 0);
+    }
+    return 0;
 }

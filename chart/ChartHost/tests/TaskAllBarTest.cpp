@@ -16,6 +16,9 @@
 #include "ChartKernel/OutlookTLCtrl.h"
 #include "ChartKernel/PostedText.h"
 
+#include "ChartWidgets/TreeListCtrl.h"
+#include "ChartWidgets/TreeListMessages.h"
+
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -252,4 +255,28 @@ TEST_F(TaskAllBar, SkinKeysOfTheChosenOrSelectedSkin)
     EXPECT_EQ(bar->GetTaskSkin().text, COLORREF(0x00FF00));
     EXPECT_EQ(bar->GetTaskSkin().sect, COLORREF(0xF7E8D6));
     EXPECT_EQ(list->palette().color(QPalette::Text), QColor(0, 255, 0));
+}
+
+TEST_F(TaskFolderPages, ADoubleClickedTreeListIndicatorGoesToTheFollowingFramesOnly)
+{
+    CChartCtrl* chart = MakeChart();
+    chart->InitChartCtrl(0);
+    chart->AddChartFrame(0);
+    chart->AddChartFrame(0);
+    ASSERT_EQ(frames.alive.size(), 3);
+    for (FakeChartFrame* frame : frames.alive)
+        frame->window.calls.clear();
+    Frame(101)->sync = 1;
+    tagOUTBARTREEINFO node;
+    node.nKind = 2;
+    node.nScale = 4;
+    node.strName = QStringLiteral("MACD");
+    ::SendMessage(chart->GetSafeHwnd(), WM_CHART_TREELIST_NOTIFY, TREELIST_NOTIFY_DBLCLICK, LPARAM(&node));
+    // Another notice, or a node without a kind, adds nothing.
+    ::SendMessage(chart->GetSafeHwnd(), WM_CHART_TREELIST_NOTIFY, TREELIST_NOTIFY_SELCHANGE, LPARAM(&node));
+    node.nKind = 0;
+    ::SendMessage(chart->GetSafeHwnd(), WM_CHART_TREELIST_NOTIFY, TREELIST_NOTIFY_DBLCLICK, LPARAM(&node));
+    EXPECT_EQ(Frame(101)->window.calls, QStringList{"add 2 4 MACD 0"});
+    EXPECT_TRUE(Frame(100)->window.calls.isEmpty());
+    EXPECT_TRUE(Frame(102)->window.calls.isEmpty());
 }

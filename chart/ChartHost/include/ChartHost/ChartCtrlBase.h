@@ -571,6 +571,9 @@ public:
     // The folder control's notice (0x89C) and a definition list's reload (0x883).
     LRESULT OnOutLookNotify(WPARAM wParam, LPARAM lParam);
     LRESULT OnTaskBarListReload(WPARAM wParam, LPARAM lParam);
+    // A task page's tree list (0x888): a double-clicked indicator (0x88B) goes to every
+    // synchronised frame, or to the only one.
+    LRESULT OnTreeListNotify(WPARAM wParam, LPARAM lParam);
     // The window that takes the task pages' item requests.
     HWND GetTaskHostHwnd();
 
