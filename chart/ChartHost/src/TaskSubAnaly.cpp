@@ -6,8 +6,13 @@
 
 #include "ChartDialogs/ItemLibrary.h"
 
+#include "ChartKernel/ChartMessages.h"
+
 #include "CommonKit/UtilFunc.h"
 
+#include "platform/Window.h"
+
+#include <QEvent>
 #include <QListWidget>
 #include <QTreeWidget>
 
@@ -60,7 +65,12 @@ int FillScaleFolder(const QString& scale)
     return number == 0 || number == 1 || number == 4 ? number : -1;
 }
 
-CTaskSubAnalyTree::CTaskSubAnalyTree(QWidget* parent) : CTaskPage(parent) { m_pTree = task_page::MakeTree(this); }
+CTaskSubAnalyTree::CTaskSubAnalyTree(QWidget* parent) : CTaskPage(parent)
+{
+    m_pTree = task_page::MakeTree(this);
+    // Moves without a button count too: the chart hides its trace while the mouse is here.
+    m_pTree->viewport()->setMouseTracking(true);
+}
 
 void CTaskSubAnalyTree::PlaceTree() { SetMainControl(m_pTree, QSize(155, 87), QRect(0, 0, 155, 87)); }
 
@@ -115,6 +125,15 @@ void CTaskSubAnalyTree::OnClickItem(QTreeWidgetItem* item)
 void CTaskSubAnalyTree::OnDropItem(QTreeWidgetItem* item, ChartFrameWindow* target)
 {
     target->AddFMChartObject(task_page::ItemData(item), EntryNumber(item), item->text(0), 0);
+}
+
+bool CTaskSubAnalyTree::eventFilter(QObject* watched, QEvent* event)
+{
+    constexpr WPARAM kHideTraceOverPage = 6;
+    if (event->type() == QEvent::MouseMove && watched == m_pTree->viewport())
+        if (HWND chart = WindowFromObject(dynamic_cast<QWidget*>(m_pChartWnd)))
+            ::PostMessage(chart, WM_CHART_HIDE_TRACE, kHideTraceOverPage, 0);
+    return CTaskPage::eventFilter(watched, event);
 }
 
 void CTaskSubAnalySignal::FillTree()

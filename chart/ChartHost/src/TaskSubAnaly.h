@@ -41,6 +41,8 @@ protected:
     static int EntryNumber(const QTreeWidgetItem* item);
     void OnClickItem(QTreeWidgetItem* item) override;
     void OnDropItem(QTreeWidgetItem* item, ChartFrameWindow* target) override;
+    // Every mouse move over the tree asks the focused chart window to hide its trace.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     QTreeWidget* m_pTree = nullptr;
 };

@@ -7,6 +7,8 @@
 #include "TaskSubAnaly.h"
 #include "TaskSubZones.h"
 
+#include "TestMain/QtTry.h"
+
 #include "ChartHost/ChartFrame.h"
 #include "ChartHost/ChartHostTypes.h"
 #include "ChartHost/CommRequest.h"
@@ -250,4 +252,25 @@ TEST_F(TaskAnalysisPages, FxItemsAreSevenCharactersAndRequestTheCurrentFrame)
                       page.List()->visualItemRect(page.List()->item(1)).center());
     // High word the current frame's id, low word event 4; market 1193.
     EXPECT_EQ(control.host.notices, QStringList{"102 load USD/JPY USD/JPY 1193 -1"});
+}
+
+TEST_F(TaskAnalysisPages, MouseOverATreePageHidesTheChartsTrace)
+{
+    // A chart window with a handle that records what is posted to it.
+    class TracedChart : public RecordingWindow, public FakeChartWindow {
+    public:
+        TracedChart() : FakeChartWindow(nullptr) {}
+    } traced;
+    CTaskSubAnalySignal signal;
+    Prepare(signal, -1);
+    signal.m_pChartWnd = &traced;
+    signal.InitTaskPage(true);
+    signal.resize(200, 200);
+    signal.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&signal));
+    QTest::mouseMove(signal.Tree()->viewport(), QPoint(20, 20));
+    QTest::mouseMove(signal.Tree()->viewport(), QPoint(30, 25));
+    QTRY_VERIFY(traced.Count(WM_CHART_HIDE_TRACE) >= 1);
+    EXPECT_EQ(traced.Last(WM_CHART_HIDE_TRACE)->wParam, WPARAM(6));
+    EXPECT_EQ(traced.Last(WM_CHART_HIDE_TRACE)->lParam, LPARAM(0));
 }
