@@ -114,10 +114,15 @@ template <class Interface> bool CChartCtrlBase<Interface>::MakeTaskBar(int withF
     }
     m_pTaskBar = bar;
     bar->setGeometry(0, 0, 0, 0);
-    const int focused = FocusedIndexInRange();
-    if (focused >= 0 && focused < m_arChartManager.size() && m_arChartManager[focused])
-        bar->ChangeFrameWnd(m_arChartManager[focused]->GetChartWnd(), 1);
+    TaskBarFollowFrame();
     return true;
+}
+
+template <class Interface> void CChartCtrlBase<Interface>::TaskBarFollowFrame()
+{
+    const int focused = FocusedIndexInRange();
+    if (m_pTaskBar && focused >= 0 && focused < m_arChartManager.size() && m_arChartManager[focused])
+        m_pTaskBar->ChangeFrameWnd(m_arChartManager[focused]->GetChartWnd(), 1);
 }
 
 template <class Interface> LRESULT CChartCtrlBase<Interface>::OnOutLookNotify(WPARAM wParam, LPARAM lParam)

@@ -280,3 +280,17 @@ TEST_F(TaskFolderPages, ADoubleClickedTreeListIndicatorGoesToTheFollowingFramesO
     EXPECT_TRUE(Frame(100)->window.calls.isEmpty());
     EXPECT_TRUE(Frame(102)->window.calls.isEmpty());
 }
+
+TEST_F(TaskFolderPages, ThePagesFollowTheFocusedFrame)
+{
+    CChartCtrl* chart = MakeChart();
+    chart->InitChartCtrl(0);
+    chart->AddChartFrame(0);
+    chart->AddTaskFolderPage(9);
+    ASSERT_TRUE(chart->MakeTaskBar(1));
+    CTaskPage* gmt = chart->GetTaskBar()->PageOf(9);
+    ASSERT_NE(gmt, nullptr);
+    EXPECT_EQ(gmt->m_pChartWnd, Frame(100)->GetChartWnd());
+    chart->SetCurrentChartIndex(1);
+    EXPECT_EQ(gmt->m_pChartWnd, Frame(101)->GetChartWnd());
+}

@@ -576,6 +576,8 @@ public:
     LRESULT OnTreeListNotify(WPARAM wParam, LPARAM lParam);
     // The window that takes the task pages' item requests.
     HWND GetTaskHostHwnd();
+    // Hands the task bar the focused frame's chart window (nothing without a bar).
+    void TaskBarFollowFrame();
 
     // ===== Favourite (concern) indicators of "ConcernIndica.inf" (ChartCtrlConcern.h); the
     // graph control keeps none (0).
