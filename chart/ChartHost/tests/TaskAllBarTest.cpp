@@ -186,6 +186,12 @@ TEST_F(TaskAllBar, LowBarHidesTheSearchAndTheSplitterKeepsTenPixels)
     EXPECT_EQ(bar->m_nSide, 1);
     EXPECT_EQ(control.window.Last(WM_CHART_BAR_RESIZE)->lParam, LPARAM(1));
     EXPECT_EQ(bar->SplitterRect().left(), 0);
+    // A right-side bar dragged past its right edge keeps 10 pixels, its right edge in place.
+    bar->setGeometry(300, 0, 160, 300);
+    QTest::mousePress(bar.get(), Qt::LeftButton, {}, QPoint(1, 100));
+    QTest::mouseRelease(bar.get(), Qt::LeftButton, {}, QPoint(400, 100));
+    EXPECT_EQ(bar->geometry(), QRect(450, 0, 10, 300));
+    QTRY_COMPARE(control.window.Count(WM_CHART_BAR_RESIZE), 3);
 }
 
 class TaskFolderPages : public ChartControlTest {};
