@@ -14,6 +14,8 @@ set(kavra_terminal_loaded FormDialogs QuorixNetDataSource QuorixNetChannel LiveU
 # libraries that work beside the terminal from its program folder: the log viewer, the
 # request layout converter, the spreadsheet server, the option and passbook libraries.
 list(APPEND kavra_terminal_loaded ZoneClock LogBrowser XmlBuilder SheetRtd OptionMath PassbookDriver)
+# The chart setup dialogs, loaded by the application object for the group word "ChartBox".
+list(APPEND kavra_terminal_loaded ChartSetup)
 
 file(GLOB_RECURSE kavra_sample_files CONFIGURE_DEPENDS
   "${CMAKE_SOURCE_DIR}/sample/*.xml" "${CMAKE_SOURCE_DIR}/sample/*.ini" "${CMAKE_SOURCE_DIR}/sample/*.cfg")

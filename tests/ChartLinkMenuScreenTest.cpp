@@ -52,3 +52,32 @@ TEST(ChartInput, ContextMenuLinkOpensTheQuoteScreen)
     EXPECT_TRUE(WaitUntil([&] { return ScreenNo(*terminal.frame, QStringLiteral("0101")) != nullptr; }, 10000))
         << "the link did not open the quote screen";
 }
+
+// A right click on the chart shows the chart's own menu only: the release after it does not
+// open the screen's menu as well.
+TEST(ChartInput, ARightClickOnTheChartShowsOnlyTheChartsMenu)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    // Every popup that opens is noted by its first item and closed.
+    QStringList popups;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            popups.append(menu->actions().isEmpty() ? QString() : menu->actions().first()->text());
+            menu->close();
+        }
+    });
+    watch.start();
+    const QPoint point(s.widget->width() / 3, s.widget->height() / 3);
+    QTest::mousePress(s.widget, Qt::RightButton, {}, point);
+    QTest::mouseRelease(s.widget, Qt::RightButton, {}, point);
+    QTest::qWait(300);
+    watch.stop();
+    ASSERT_EQ(popups.size(), 1) << popups.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(popups[0], QStringLiteral("기본차트")) << "the chart's general menu";
+}

@@ -1,8 +1,8 @@
 // A drop text from any program, as the wide text the drop message carries (the bytes as
-// UTF-16 and, for short inputs, as UTF-8): read as the chart control and the graph control
-// read it. A frame drop never names a frame outside the list, every object has the kind
-// and scale of its section, an item's fields hold no separator, and the same text reads
-// the same twice. Seeds: the drop texts of the reader's table as the drag sources write
+// UTF-16 and, for short inputs, as UTF-8): read as the chart control, the graph control and
+// the chart window read it. A frame drop never names a frame outside the list, every
+// object has the kind and scale of its section, an item's fields hold no separator, and
+// the same text reads the same twice. Seeds: the drop texts of the reader's table as the drag sources write
 // them, and damaged ones (made with Python).
 #include "FuzzSupport.h"
 
@@ -60,6 +60,24 @@ void CheckText(const QString& text)
     }
 }
 
+// The chart window's own reading: the same text reads the same, a kind without a marker
+// in the text is impossible, object kinds stay in their section's, and an item's fields
+// hold no separator.
+void CheckWindowText(const QString& text)
+{
+    using chart_host::DropKind;
+    const chart_host::DropText drop = chart_host::ParseWindowDropText(text);
+    FUZZ_CHECK(Same(drop, chart_host::ParseWindowDropText(text)));
+    FUZZ_CHECK(drop.kind == DropKind::None || text.contains(u'['));
+    FUZZ_CHECK(drop.kind != DropKind::Frame);
+    if (drop.kind == DropKind::Item)
+        FUZZ_CHECK(!drop.code.contains(u'@') && !drop.itemName.contains(u'@'));
+    if (drop.kind == DropKind::Indicator)
+        FUZZ_CHECK(drop.objectKind == 2 && !drop.name.contains(u'@'));
+    if (drop.kind == DropKind::Market)
+        FUZZ_CHECK(drop.yScale == 6 || drop.yScale == 7);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -70,7 +88,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const qsizetype zero = wide.indexOf(QChar(0)); zero >= 0)
         wide.truncate(zero);
     CheckText(wide);
-    if (size <= 4096)
+    CheckWindowText(wide);
+    if (size <= 4096) {
         CheckText(QString::fromUtf8(bytes));
+        CheckWindowText(QString::fromUtf8(bytes));
+    }
     return 0;
 }

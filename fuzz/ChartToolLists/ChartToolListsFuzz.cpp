@@ -3,13 +3,29 @@
 // of the scroll bar's row holds a known tool code or nothing, the row never has more places
 // than the bar reads, the view-count box never shows in frame type 0, the rows of frame
 // types 1 and 2 are the built-in ones whatever the file says, and every colour is a colour.
-// Seeds: tool lists and skin files as the settings dialogs write them, and damaged ones
-// (made with Python).
+// The same bytes are also the user tool strip's list ([UserTool]), the two wizards' lists
+// and the tool bar's "MainProperty.inf" [CHARTTOOL]: the strip makes a button only for ids
+// of the tool tables' id range, every button id a click can reach, the wizards keep only
+// ids of their tables (no hidden one, no duplicate scroll item needed), the scroll wizard's
+// list is the default set or a list of known items, and the strip kind is 0, 1 or 2.
+// Seeds: tool lists and skin files as the settings dialogs write them, the wizards' own
+// outputs, and damaged ones (made with Python).
 #include "FuzzSupport.h"
 
+#include "ChartToolBar.h"
 #include "ChartToolLists.h"
+#include "ToolStripTables.h"
+#include "UserToolLists.h"
 
+#include "ChartHost/ToolBarBase.h"
+
+#include "ChartKernel/ChartPaths.h"
+
+#include "platform/Paths.h"
+
+#include <QApplication>
 #include <QByteArray>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -26,6 +42,42 @@ void WriteToolListsInput(const QString& path, const QByteArray& bytes)
 bool IsColour(COLORREF colour)
 {
     return (colour & ~COLORREF(0xFFFFFF)) == 0;
+}
+
+void ReadUserToolLists(const QString& path, const QByteArray& bytes)
+{
+    FuzzApplication<QApplication>();
+    const QString user = path + QLatin1Char('/');
+    const QString file = user + QStringLiteral("UserToolLists.utl");
+
+    static CToolBarBase* strip = new CToolBarBase;
+    strip->SetToolBarKindType(2);
+    strip->SetPathChtInfo(user);
+    strip->resize(20, 400);
+    strip->ReloadToolList();
+    for (QPushButton* button : strip->GetButtons()) {
+        const int id = button->property("toolId").toInt();
+        FUZZ_CHECK(id >= 1100 && id <= 1299);
+    }
+
+    user_tools::ToolWizardLists tools;
+    tools.hidden = {4, 120};
+    tools.Load(file);
+    for (int id : std::as_const(tools.chosen)) {
+        FUZZ_CHECK(!tools.IsHidden(id));
+        FUZZ_CHECK(!tool_strip::ToolName(id).isEmpty());
+    }
+    user_tools::ScrollWizardLists scroll;
+    scroll.Load(file);
+    for (int item : std::as_const(scroll.chosen))
+        FUZZ_CHECK(item >= 0 && item <= 14 && item != 2);
+
+    // The tool bar's strip kind from the screen's "MainProperty.inf".
+    const QString local = ResolvePath(GetPath_Local(user, QStringLiteral("0501")));
+    QDir().mkpath(local);
+    WriteToolListsInput(local + QStringLiteral("/MainProperty.inf"), bytes);
+    const int kind = tool_bar::ReadStripKind(user, QStringLiteral("0501"));
+    FUZZ_CHECK(kind == 0 || kind == 1 || kind == 2);
 }
 
 } // namespace
@@ -60,5 +112,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                 colours.hotEnd, colours.hotText, colours.hotPressStart, colours.hotPressEnd})
             FUZZ_CHECK(IsColour(colour));
     }
+    ReadUserToolLists(path, bytes);
     return 0;
 }

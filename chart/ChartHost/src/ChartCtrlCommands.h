@@ -166,20 +166,20 @@ template <class Interface> BOOL CChartCtrlBase<Interface>::OnCmdMsg(UINT id, int
         return FALSE;
     switch (row.action) {
     case chart_host::CtrlCommand::ToolBarToggle: {
-        // The bar is laid out again with the next geometry pass.
-        const ENToolBarPos next = ToolBarPlaceAfterToggle(m_nToolBarStatus, m_nToolBarPrevStatus);
-        m_nToolBarPrevStatus = m_nToolBarStatus;
-        m_nToolBarStatus = next;
+        // Shown: hidden; hidden: back at its previous place (the bar is made when missing).
+        ResizeToolBar(ToolBarPlaceAfterToggle(m_nToolBarStatus, m_nToolBarPrevStatus));
         return TRUE;
     }
     case chart_host::CtrlCommand::EventBarToggle:
-        m_nShowEventBar = m_nShowEventBar != 1 ? 1 : 0;
+        ResizeEventBar(m_nShowEventBar != 1 ? 1 : 0);
         return TRUE;
+    // The user tool-bar and bottom-bar wizards.
     case chart_host::CtrlCommand::ToolBarWizard:
+        RunUserToolWizard();
+        return TRUE;
     case chart_host::CtrlCommand::ScrollBarWizard:
-        // The bar wizards come with the tool bar's concern.
-        qCInfo(lcChartHost) << "control command not available yet:" << id;
-        return FALSE;
+        RunUserScrollWizard();
+        return TRUE;
     default:
         // The settings dialogs, the bars of the frames, the workspaces (ChartCtrlFormMenu.h).
         return RunCtrlCommand(row);

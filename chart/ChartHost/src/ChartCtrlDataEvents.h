@@ -63,9 +63,11 @@ int CChartCtrlBase<Interface>::StartRequestCtrl(int frameId, const QString& code
         if (m_bChartFrameMax) {
             ResetFrameRatio();
             m_bShowTabBar = TRUE;
-            // The frames' tabs come with the tab bar; until it can be made the start fails here.
-            if (!m_pTabBar)
+            // The new frame's tab, selected; without a tab bar the start fails here.
+            if (!RefillTabBar())
                 return -1;
+            SendSize(0x10001);
+            ChangeFrameFocus(1, 0);
         }
         update();
         return newId;
@@ -82,8 +84,12 @@ int CChartCtrlBase<Interface>::StartRequestCtrl(int frameId, const QString& code
     wnd->StartRequestCode(code, name, market, kind, 1, startKind, -1);
     if (titled) {
         SetFrameTitle(frame, cur, IsValidPeriodType(cur.nPeriodType) ? cur.nPrdValue[cur.nPeriodType] : -1);
-        if (m_bShowTabBar && !m_pTabBar)
-            return -1;
+        // The frame's tab takes the new title.
+        if (m_bShowTabBar) {
+            const int index = GetChartIndex(frameId);
+            if (!RenameFrameTab(index >= 0 ? index : m_nCurrentChartIndex))
+                return -1;
+        }
     }
     return frameId;
 }
@@ -166,13 +172,15 @@ template <class Interface> LRESULT CChartCtrlBase<Interface>::OnChartDataEvent(W
     auto notify = [this](int id, WORD code, const void* data) {
         NotifyHost(id, code, reinterpret_cast<LPARAM>(data));
     };
-    auto title = [this](ChartFrame* target, const tagCommRequest& record) {
+    auto title = [this, &focusedIndex](ChartFrame* target, const tagCommRequest& record) {
         if (!target)
             return 1;
         const int period = record.nPeriodType;
         SetFrameTitle(target, record, IsValidPeriodType(period) ? record.nPrdValue[period] : -1);
-        // The tab of the frame takes the title once the tab bar can be made.
-        return m_bShowTabBar && !m_pTabBar ? -1 : 1;
+        // The tab of the frame takes the title.
+        if (m_bShowTabBar && !RenameFrameTab(focusedIndex()))
+            return -1;
+        return 1;
     };
     auto takeAndRequest = [&](int takeEvent, int requestEvent, int value) {
         wnd->SetCommRequest(cur, takeEvent);

@@ -75,3 +75,10 @@ template <class Interface> LRESULT CChartCtrlBase<Interface>::OnDataDropEvent(WP
     NotifyHost(frame->GetDlgCtrlID(), 3, reinterpret_cast<LPARAM>(&request));
     return 1;
 }
+
+template <class Interface> void CChartCtrlBase<Interface>::DoDropEvent(QString text, CPoint screen)
+{
+    ChartFrame* frame = GetChartIndexManger(m_nCurrentChartIndex);
+    if (ChartFrameWindow* window = frame && frame->GetSafeHwnd() ? frame->GetChartWnd() : nullptr)
+        window->DoDropEvent(text, QPoint(screen.x, screen.y));
+}

@@ -216,6 +216,8 @@ template <class Interface> void CChartCtrlBase<Interface>::DeleteChartFrame(int 
     if (m_nCurrentChartIndex >= m_nChartFrameSize)
         m_nCurrentChartIndex = 0;
 
+    // The tool bar lets go of the frame's chart window first.
+    ToolBarForgetFrame(frame);
     DestroyFrame(frame);
     m_arChartManager.removeAt(index);
     for (ChartFrame* each : std::as_const(m_arChartManager))
@@ -259,6 +261,8 @@ template <class Interface> void CChartCtrlBase<Interface>::ChangeFrameFocus(int 
             // The task bar and the tool bar learn of the chart window with the bars.
             if (frame->GetChartWnd())
                 frame->GetChartWnd()->SetFocus();
+            // The tool bar follows the focused frame.
+            ToolBarFollowFrame(frame);
         }
         frame->SetFrameFocus(focused);
         frame->SetScrollBarHolder(focused);
@@ -346,6 +350,8 @@ template <class Interface> void CChartCtrlBase<Interface>::ReleaseAllFrames()
         try {
             NotifyHost(frame ? frame->GetDlgCtrlID() : -1, CHART_HOST_FRAME_RELEASE,
                        reinterpret_cast<LPARAM>(chart_host_frames::kReleaseAll));
+            // The tool bar lets go of the frame's chart window first.
+            ToolBarForgetFrame(frame);
             DestroyFrame(frame);
         } catch (...) {
             qCWarning(lcChartHost) << "a frame failed while it was destroyed";

@@ -61,6 +61,11 @@ template <class Interface> void CChartCtrlBase<Interface>::OnChartCtrlReSize(CRe
     m_rcChartArea = places.chartArea;
     // The event bar's window in its area.
     PlaceEventBar(places.eventBar);
+    // The tool bar's window in its area.
+    PlaceToolBar(places.toolBar);
+
+    // The tab bar below the frames of a maximised set.
+    PlaceTabBar(places.tabBar);
     const CRect r = places.chartArea;
     if (m_nChartFrameSize <= 1) {
         if (!m_arChartManager.isEmpty() && m_arChartManager[0])
@@ -192,7 +197,11 @@ template <class Interface> LRESULT CChartCtrlBase<Interface>::OnMsgBarResize(WPA
     case 5: // tab bar
         if (m_bShowTabBar == value)
             return 1;
-        m_bShowTabBar = value;
+        // A missing bar is made (and wanted) first.
+        if (!m_pTabBar)
+            CreateDlgTabBar(1, 0);
+        else
+            m_bShowTabBar = value;
         SendSize(0);
         return 1;
     case 7: // hide (1) or restore the side bars

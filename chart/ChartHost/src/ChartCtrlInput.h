@@ -101,7 +101,9 @@ template <class Interface> LRESULT CChartCtrlBase<Interface>::OnMsgCtrlEvent(WPA
         break;
     }
     case 26:
-        // The tool bar and the task bar repaint their buttons; they come with the bars.
+        // The tool bar's buttons follow the focused frame; the task bar repaints with its own bar.
+        if (m_pToolBar)
+            m_pToolBar->ResetBtnStatus(-1);
         update();
         break;
     default:

@@ -6,6 +6,10 @@
 #include "ChartCtrlDataEvents.h"
 // Chart-event observation, the event bar, alarms and timed messages.
 #include "ChartCtrlEvents.h"
+// The event bar's shown state.
+#include "ChartCtrlEventBarState.h"
+// The frame title a host sets.
+#include "ChartCtrlTitle.h"
 #include "ChartCtrlFrameData.h"
 #include "ChartCtrlFrameValues.h"
 #include "ChartCtrlFrameMouse.h"
@@ -16,13 +20,14 @@
 #include "ChartCtrlMessages.h"
 #include "ChartCtrlPaneSettings.h"
 #include "ChartCtrlPaths.h"
-#include "ChartCtrlPending.h"
 #include "ChartCtrlProperty.h"
 #include "ChartCtrlRealTime.h"
 #include "ChartCtrlReceive.h"
 #include "ChartCtrlRequests.h"
 #include "ChartCtrlResize.h"
 #include "ChartCtrlSync.h"
+// The tool bar and the bar states.
+#include "ChartCtrlToolBar.h"
 // Mouse focus, keys, tips and drops.
 #include "ChartCtrlDrop.h"
 #include "ChartCtrlInput.h"
@@ -35,6 +40,8 @@
 #include "ChartCtrlWorkspace.h"
 // Form menus and the commands they lead to.
 #include "ChartCtrlFormMenu.h"
+// The tab bar of a maximised frame set.
+#include "ChartCtrlTabBar.h"
 // Task bar folders and lists.
 #include "ChartCtrlTaskBar.h"
 

@@ -70,6 +70,8 @@ template <class Interface> void CChartCtrlBase<Interface>::ReleaseFrameAt(int in
     const int frameId = frame ? frame->GetDlgCtrlID() : -1;
     NotifyHost(frameId, CHART_HOST_FRAME_RELEASE, reinterpret_cast<LPARAM>(chart_host_layout::kReleaseAll));
     DeleteTimerID(frameId);
+    // The tool bar lets go of the frame's chart window first.
+    ToolBarForgetFrame(frame);
     DestroyFrame(frame);
     m_arChartManager.removeAt(index);
 }

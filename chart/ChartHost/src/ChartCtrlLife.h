@@ -132,6 +132,8 @@ template <class Interface> void CChartCtrlBase<Interface>::OnDestroy()
     m_arChartManager.squeeze();
 
     DestroyChtCtrlBar();
+    // The tab bar, when the bars' teardown left it.
+    DestroyTabBar();
     if (m_pMessageDlg) {
         m_pMessageDlg->DestroyWindow();
         delete m_pMessageDlg;

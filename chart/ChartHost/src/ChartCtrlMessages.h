@@ -44,6 +44,9 @@ LRESULT CChartCtrlBase<Interface>::OnCtrlMessage(chart_host::CtrlHandler handler
         return OnUserLButtonDown(wParam, lParam);
     case CtrlHandler::CtrlEvent:
         return OnMsgCtrlEvent(wParam, lParam);
+    // The bottom bars' lists.
+    case CtrlHandler::UserToolBarReload:
+        return OnUserToolBarReload(wParam, lParam);
     case CtrlHandler::XSkinToolTip:
         return OnXSkinToolTip(wParam, lParam);
 

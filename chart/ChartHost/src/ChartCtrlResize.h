@@ -8,6 +8,7 @@
 #include "ChartHost/ChartCtrlBase.h"
 
 #include "ChartHostLog.h"
+#include "ChartTabBar.h"
 
 #include "ChartKernel/ChartMessages.h"
 
@@ -39,8 +40,7 @@ template <class Interface> int CChartCtrlBase<Interface>::FocusedIndexInRange() 
 
 template <class Interface> void CChartCtrlBase<Interface>::RenumberFrameTitles()
 {
-    // After a close in maximised mode every title tells its frame's new place ("%d - %s");
-    // the tab bar that lists them comes with the tab bar itself.
+    // After a close in maximised mode every title tells its frame's new place ("%d - %s").
     for (int i = 0; i < m_arChartManager.size(); ++i) {
         ChartFrame* frame = m_arChartManager[i];
         if (!frame || !frame->GetSafeHwnd())
@@ -188,8 +188,10 @@ template <class Interface> int CChartCtrlBase<Interface>::OnImpFrameResize(ENRes
         m_nCurrentChartIndex = param;
         m_bChartFrameMax = TRUE;
         ResetFrameRatio();
-        // The tab bar, which lists the frames' titles here, comes with the tab bar itself.
         m_bShowTabBar = TRUE;
+        // The tab bar lists every frame's title.
+        if (!RefillTabBar())
+            return -1;
         SendSize(0);
         if (previous != m_nCurrentChartIndex)
             ChangeFrameFocus(1, 0);
@@ -198,7 +200,9 @@ template <class Interface> int CChartCtrlBase<Interface>::OnImpFrameResize(ENRes
     case 13: {
         const int previous = m_nCurrentChartIndex;
         m_bChartFrameMax = FALSE;
-        m_nCurrentChartIndex = param;
+        // "기본크기" beside the tabs names no frame (-1): the focused frame stays focused.
+        if (param >= 0 && param < m_arChartManager.size())
+            m_nCurrentChartIndex = param;
         ResetFrameRatio();
         m_bShowTabBar = FALSE;
         SendSize(0);
@@ -216,6 +220,14 @@ template <class Interface> int CChartCtrlBase<Interface>::OnImpFrameResize(ENRes
         if (param == 100) {
             m_bChartFrameMax = FALSE;
             m_bShowTabBar = FALSE;
+            // The tab bar empties with the frames.
+            if (!m_pTabBar) {
+                CreateDlgTabBar(1, 0);
+                m_bShowTabBar = FALSE;
+            }
+            if (!m_pTabBar)
+                return -1;
+            m_pTabBar->InitTabItems();
             ChangeFrameSize(-1, 0, 0);
             NotifyHost(0xFFFF, CHART_HOST_MULTI_CHART, 0);
             update();
@@ -239,6 +251,9 @@ template <class Interface> int CChartCtrlBase<Interface>::OnImpFrameResize(ENRes
         if (m_bChartFrameMax) {
             m_bShowTabBar = TRUE;
             RenumberFrameTitles();
+            // The tabs follow the renumbered titles.
+            if (!RefillTabBar())
+                return -1;
         }
         update();
         break;
@@ -265,6 +280,9 @@ template <class Interface> int CChartCtrlBase<Interface>::OnImpFrameResize(ENRes
         added->SetCodePeriodValue(request.strCode, titleOf(request), p, value);
         if (m_bChartFrameMax) {
             m_bShowTabBar = TRUE;
+            // The new frame's tab, selected.
+            if (!RefillTabBar())
+                return -1;
             ResetFrameRatio();
             SendSize(0);
         }

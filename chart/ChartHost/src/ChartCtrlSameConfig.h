@@ -185,12 +185,12 @@ template <class Interface> int CChartCtrlBase<Interface>::MakeSameAllConfig(ENCh
         }
     }
 
-    // Tabs of a maximised control: one per frame, so that a tab always names its own frame.
+    // Tabs of a maximised control: one per frame, tied or not, so that a tab always names its
+    // own frame.
     if (m_bChartFrameMax && kind != kDrawings) {
         m_bShowTabBar = 1;
-        CreateDlgTabBar(1, 0);
-        if (!m_pTabBar)
-            qCInfo(lcChartHost) << "MakeSameAllConfig: the tabs wait for the tab bar";
+        if (!RefillTabBar())
+            return 0;
     }
     if (kind == kConfig) {
         sourceWindow->DeleteChartTempl(QString::fromUtf16(kSameConfig));

@@ -164,7 +164,9 @@ template <class Interface> void CChartCtrlBase<Interface>::ChangeSync(int bCode,
             window->SetCommRequest(target, 8);
         if (bCode == 1)
             window->SetCommRequest(target, 5);
-        // The tab of G takes G's title once the tab bar is built.
+        // The frame's tab takes its new title; without a tab bar the linking ends here.
+        if (m_bShowTabBar && !RenameFrameTab(i))
+            return;
         DeleteTimerID(frame->GetDlgCtrlID());
         NotifyHost(frame->GetDlgCtrlID(), CHART_HOST_FRAME_RELEASE,
                    reinterpret_cast<LPARAM>(chart_host_sync::kReleaseAll));

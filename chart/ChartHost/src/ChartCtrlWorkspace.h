@@ -299,8 +299,8 @@ template <class Interface> void CChartCtrlBase<Interface>::ApplyTotProperty()
             const int value = IsValidPeriodType(period) ? request.nPrdValue[period] : 0;
             SetFrameTitle(frame, request, value);
         }
-        if (!m_pTabBar)
-            qCInfo(lcChartHost) << "the workspace's tabs wait for the tab bar";
+        if (!RefillTabBar())
+            qCWarning(lcChartHost) << "the workspace's tab bar could not be made";
     }
     ResetFrameRatio();
     SendSize(0x10001);

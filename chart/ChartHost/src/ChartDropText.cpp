@@ -39,6 +39,13 @@ template <std::size_t N> const Section* FindSection(const QString& text, const S
     return nullptr;
 }
 
+// A market indicator's name; the news list goes on its own scale.
+void ReadMarket(const QString& body, DropText& drop)
+{
+    drop.name = body;
+    drop.yScale = body == kNewsList ? kNewsScale : kMarketScale;
+}
+
 void ReadItem(QString body, DropText& drop)
 {
     body.remove(QStringLiteral("[Chart]"));
@@ -82,8 +89,7 @@ DropText ParseDropText(const QString& text, bool graph)
         break;
     }
     case DropKind::Market:
-        drop.name = body;
-        drop.yScale = body == kNewsList ? kNewsScale : kMarketScale;
+        ReadMarket(body, drop);
         break;
     case DropKind::Volume:
         drop.name = QStringLiteral("거래량");
@@ -95,6 +101,56 @@ DropText ParseDropText(const QString& text, bool graph)
     default:
         drop.name = body;
         break;
+    }
+    return drop;
+}
+
+DropText ParseWindowDropText(const QString& text)
+{
+    struct Marker {
+        const char16_t* word;
+        DropKind kind;
+        int objectKind;
+    };
+    static constexpr Marker kMarkers[] = {
+        {u"[Chart]", DropKind::Item, -1},         {u"[Indica]", DropKind::Indicator, 2},
+        {u"[Volume]", DropKind::Volume, 1},       {u"[Signal]", DropKind::Signal, 9},
+        {u"[Region]", DropKind::Region, 11},      {u"[Fill]", DropKind::Fill, 12},
+        {u"[Pattern]", DropKind::Pattern, 10},    {u"[Market]", DropKind::Market, 2},
+    };
+    DropText drop;
+    for (const Marker& marker : kMarkers) {
+        const QString word = QString::fromUtf16(marker.word);
+        if (!text.contains(word))
+            continue;
+        QString body = text;
+        body.remove(word);
+        drop.kind = marker.kind;
+        drop.objectKind = marker.objectKind;
+        switch (marker.kind) {
+        case DropKind::Item:
+            ReadItem(body, drop);
+            break;
+        case DropKind::Indicator: {
+            const int at = int(body.indexOf(u'@'));
+            if (at < 0)
+                break;
+            drop.name = body.left(at);
+            const QString scale = body.mid(at + 1).section(u'@', 0, 0);
+            drop.yScale = scale.isEmpty() ? -1 : CUtilFunc::ToInt(scale);
+            break;
+        }
+        case DropKind::Volume:
+            drop.name = QStringLiteral("거래량");
+            break;
+        case DropKind::Market:
+            ReadMarket(body, drop);
+            break;
+        default:
+            drop.name = body;
+            break;
+        }
+        return drop;
     }
     return drop;
 }

@@ -37,4 +37,12 @@ KAVRA_EXPORT DropText ParseDropText(const QString& text, bool graph);
 // The source frame of a frame drop when it is one of count frames, else -1.
 KAVRA_EXPORT int DroppedFrameIndex(const DropText& drop, int count);
 
+// A drop text as a chart window reads the texts it is handed directly: the first of
+// "[Chart]", "[Indica]", "[Volume]", "[Signal]", "[Region]", "[Fill]", "[Pattern]",
+// "[Market]" found anywhere decides, every occurrence of it is removed. An indicator's
+// name is the text before the first "@" and its Y scale the number after it up to a
+// further "@" (-1 when empty); a text without "@" names no indicator. "[Frame]" texts and
+// texts without a marker are DropKind::None here.
+KAVRA_EXPORT DropText ParseWindowDropText(const QString& text);
+
 } // namespace chart_host

@@ -45,6 +45,7 @@ public:
     void SetChartTitle(const QString& title) { m_strTitle = title; }
     QString GetChartTitle() const { return m_strTitle; }
     void SetPriceInfos(const QString& text) { m_strPriceInfo = text; }
+    // The price text the title follows clicks or the mouse with.
     QString GetPriceInfos() const { return m_strPriceInfo; }
     void SetMainGMTBaseName(const QString& name) { m_strGMTName = name; }
     // Time zones: the zone name shown.

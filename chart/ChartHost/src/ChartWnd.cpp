@@ -72,6 +72,7 @@ CChartWnd::CChartWnd()
 CChartWnd::~CChartWnd()
 {
     DragDropRegister(0);
+    FreeDragImage();
     // Trend lines kept across a restart.
     SaveToolsOfItemLink();
     m_pBasicBlock = nullptr;
@@ -270,9 +271,9 @@ LRESULT CChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         // The scroll bar's codes, and the chart area's own keys asking for one step.
         return OnChartHScroll(wParam, lParam);
     case WM_CHART_ZOOM:
-        if (m_pBlockChain)
-            m_pBlockChain->OnZoomChange(int(wParam) == 1 ? 1 : -1, 0, -1, 1, 0);
-        return 0;
+        return OnChartZoomChange(int(wParam), int(lParam));
+    case WM_CHART_DATA_DROP:
+        return OnDataDropEvent(wParam, lParam);
     case WM_CHART_ANAL_PROPERTY:
         return OnANALPropertyCall(wParam, lParam);
     case WM_CHART_ANAL_ONEPOINT_APPLY:

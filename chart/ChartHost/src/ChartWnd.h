@@ -43,6 +43,7 @@ class CProperty_EVENT;
 namespace chart_data_windows {
 struct DetailToolTipBars;
 }
+class COptimizeMainDlg;
 
 // The chart window of one frame: it owns the chart area (a CBlockChain whose first pane is
 // the main pane), keeps the frame's item, period and display state and shows the chart
@@ -112,6 +113,13 @@ public:
 
     // ChartFrameWindow
     void SetFX_Order_Chart(int mode) override { m_nFXOrderChart = mode; }
+    // ChartFrameWindow: chart kinds and indicators for the child view and the mini-chart
+    // dialog (ChartWndChildView.cpp).
+    int GetCalcPriceKind() override;
+    int ChangePriceKind(int kind, int overlap) override;
+    void ShowUserMessage(const QString& text, int milliseconds) override;
+    int IsFrameSync() override;
+    int CallMiniChartIndicaAdd() override;
     int RunFunctionTool(int tool) override;
     void SetChartFrameType(ENChartFrameType type) override { m_nFrameType = type; }
     // A chart on a screen being designed shows the sample file of its period type.
@@ -549,8 +557,8 @@ public:
     void DelFormMenuItem(const QString& text) { m_arFormMenuDel.append(text); }
     const QStringList& GetFormMenuAdd() const { return m_arFormMenuAdd; }
     const QStringList& GetFormMenuDel() const { return m_arFormMenuDel; }
-    // The strategy optimizer for a strategy's name: 1 on OK with trade filled, 0 cancelled.
-    // It comes with the command table; until then no dialog opens and it counts as cancelled.
+    // The strategy optimizer in its variable-setting use for a strategy's name, the trade
+    // records handed in with useTrade 1: 1 on OK with trade filled, 0 cancelled.
     int DoOptimizeDlg(const QString& name, tagOptimizeTradeInfo* trade, int useTrade);
     // The strategy optimizer over the frame's item and bars ("최적화전략", command 32911),
     // modal; nothing for a graph frame or without bars (ChartWndOptimize.cpp).
@@ -1088,7 +1096,51 @@ private:
     bool DeleteDraggedOut();
     int m_bDragActive = 0, m_bCursorReplaced = 0;
     QString m_strDragText;
+    // Drops handed to the window (ChartWndDropEvent.cpp).
+public:
+    void DoDropEvent(const QString& text, const QPoint& screen) override;
+    void SetAmount1PointValue(double value) override { m_dAmount1PointValue = value; }
+    double GetAmount1PointValue() const { return m_dAmount1PointValue; }
+    // WM_CHART_DATA_DROP on the window: lParam the dropped file's wide path, loaded as user
+    // data; 1.
+    LRESULT OnDataDropEvent(WPARAM wParam, LPARAM lParam);
+
+private:
+    // The drag image (ChartWndDragImage.cpp): the item's name over the object's, white on
+    // black, a small window under the cursor while the object is outside its frame.
+public:
+    // 1 when the image was made, 0 for two empty texts.
+    int CreateDragImage(const QString& objectText, const QString& itemText);
+    void FreeDragImage();
+    const QWidget* GetDragImage() const { return m_pDragImage; }
+
+private:
+    void MoveDragImage(const QPoint& screen);
+    QString DragItemText() const;
+    QString DragObjectText() const;
+    QWidget* m_pDragImage = nullptr; // owned, a top-level window
+    double m_dAmount1PointValue = DBL_MAX;
     friend struct ChartWndDragProbe;
+
+    // Zoom events, title following and the mouse leave (ChartWndZoom.cpp,
+    // ChartWndMouseTrack.cpp).
+public:
+    // WM_CHART_ZOOM: the zoom event (-1 out, 0 all data on/off, 1 in, 2 and 5 a view count,
+    // 4 re-check all data in view) with its value; 1.
+    LRESULT OnChartZoomChange(int event, int value);
+    void DoZoomChange(int kind, int count, int redraw) override;
+    // The mouse left the window while something followed it: all of that is hidden; 0.
+    LRESULT OnMouseLeave();
+    int IsMouseTracking() const { return m_bMouseTracking; }
+
+protected:
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void FollowTitle(int mode, CPoint point);
+    void FollowTitleOnPress(CPoint point);
+    void FollowTitleOnMove(CPoint point);
+    void RequestMouseTracking();
 
     // ===== Commands and context menus (ChartWndCommands.cpp, ChartWndContextMenu.cpp).
 public:
@@ -1112,7 +1164,8 @@ private:
     void EndContinuousDrawing();
     BOOL RunCommand(UINT id);
     BOOL RunObjectCommand(UINT id);
-    void RunMainCommand(UINT id);
+    // FALSE only when the row refused (an item rotation that cannot start).
+    BOOL RunMainCommand(UINT id);
     void AddFavouriteIndicator(UINT id);
     void ToggleCurrencyScale();
     void RunBasicChart();
@@ -1120,6 +1173,21 @@ private:
     // The window's rows that open the configuration or save the chart
     // (ChartWndSettingsCommands.cpp): true when the row was one of them.
     bool RunSettingsCommand(UINT id);
+
+    // Command rows' dialogs and print (ChartWndCommandRows.cpp, ChartWndOptimize.cpp).
+public:
+    // The special price chart's calculation dialog over the main pane: 1.
+    int CallCalcPriceDlg();
+    // The owning control's window printed as a picture, landscape, with the print dialog.
+    void PrintChart();
+    // The selected drawing's property dialog (command 32772).
+    void CallDrawingProperty();
+    // The selected strategy's own settings in the optimizer; the pane takes them on OK.
+    void OptimizeSelectedStrategy();
+
+private:
+    // The optimizer's inputs from the frame's item, bars and control; false without bars.
+    bool FillOptimizeDlg(COptimizeMainDlg& dialog);
     std::unique_ptr<QMenu> m_menuObject;
     int m_bMenusFilled = 0;
 

@@ -160,7 +160,7 @@ BOOL CChartWnd::RunCommand(UINT id)
             else
                 RedrawChart();
         } else if (id == kCmdProperty) {
-            NotYetAvailable("drawing property dialog");
+            CallDrawingProperty();
         } else {
             return FALSE;
         }
@@ -181,10 +181,8 @@ BOOL CChartWnd::RunCommand(UINT id)
         AddFavouriteIndicator(id);
         return TRUE;
     }
-    if (id >= kCmdMainFirst && id <= kCmdMainLast) {
-        RunMainCommand(id);
-        return TRUE;
-    }
+    if (id >= kCmdMainFirst && id <= kCmdMainLast)
+        return RunMainCommand(id);
     return FALSE;
 }
 
@@ -198,11 +196,15 @@ BOOL CChartWnd::RunObjectCommand(UINT id)
             m_pBlockChain->DeleteSelectedChartObj();
         return TRUE;
     case kCmdProperty:
-        OnObjectDoubleClicked();
+        // A logic object has the pane's own dialog; the others the chart's object dialog.
+        if (m_nSelObjKind == 7)
+            m_pBasicBlock->CallLogicProperty();
+        else
+            OnObjectDoubleClicked();
         return TRUE;
     case kCmdThird:
         if (m_nSelObjKind == 8) {
-            NotYetAvailable("strategy optimizer of an object");
+            OptimizeSelectedStrategy();
         } else if (m_nSelObjYScale == 7) {
             // A news mark opens the host's news screen for the item.
             tagFormLinkInfo news;
@@ -236,7 +238,7 @@ void CChartWnd::AddFavouriteIndicator(UINT id)
                      m_pBasicBlock->GetSystemChartObj(ENObjectKindType(2), text));
 }
 
-void CChartWnd::RunMainCommand(UINT id)
+BOOL CChartWnd::RunMainCommand(UINT id)
 {
     using namespace chart_host;
     CChartCtrl* control = OwnerChartCtrl();
@@ -329,7 +331,27 @@ void CChartWnd::RunMainCommand(UINT id)
         if (m_pBlockChain)
             m_pBlockChain->DoRealExcel();
         break;
+    // Dialogs and print of the chart window and its control.
+    case WndCommand::CalcPriceDlg:
+        CallCalcPriceDlg();
+        break;
+    case WndCommand::AutoRotate:
+        // A refused toggle ends the routing at once.
+        if (DoCompareAutoRotate() == 0)
+            return FALSE;
+        break;
+    case WndCommand::Template:
+        if (control)
+            control->DoChartTemplEvent();
+        break;
+    case WndCommand::Print:
+        PrintChart();
+        break;
     case WndCommand::None:
+        break;
+    // The mini-chart indicator dialog over this chart.
+    case WndCommand::MiniIndicaAdd:
+        CallMiniChartIndicaAdd();
         break;
     // The configuration pages and the chart's save.
     case WndCommand::IndicatorConfig:
@@ -348,6 +370,7 @@ void CChartWnd::RunMainCommand(UINT id)
         cell.strKey = id == kCmdQuote ? QStringLiteral("3201") : QStringLiteral("5201");
         SendHostEvent(16, reinterpret_cast<LPARAM>(&cell));
     }
+    return TRUE;
 }
 
 void CChartWnd::ToggleCurrencyScale()

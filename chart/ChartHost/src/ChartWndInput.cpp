@@ -8,6 +8,7 @@
 #include "ChartHostLog.h"
 #include "ChartKeys.h"
 #include "ChartManager.h"
+#include "ChartScrollBar.h"
 #include "ChartScreenPoint.h"
 
 #include "ChartPaint/BasicBlock.h"
@@ -76,6 +77,9 @@ void CChartWnd::OnLButtonDown(UINT flags, CPoint point)
     }
     if (!m_pBlockChain || !m_pBasicBlock || m_pBasicBlock->IsHighLowestDrawing(point))
         return;
+    FollowTitleOnPress(point);
+    if (m_bShowDataToolTip)
+        ChangeShowDataToolTipDlg(0);
     m_ptDrop = screen;
     m_bDragActive = m_bCursorReplaced = 0;
     const int tool = m_pBasicBlock->GetANALToolType();
@@ -89,8 +93,10 @@ void CChartWnd::OnLButtonDown(UINT flags, CPoint point)
     // The text box keeps the keyboard for its edit.
     if (tool != kTextBoxTool)
         QWidget::setFocus(Qt::MouseFocusReason);
+    m_strDragText.clear();
     m_nSelObjKind = m_pBasicBlock->GetObjectSelectedKind();
     m_nSelObjYScale = m_pBasicBlock->GetObjectSelectedYScale();
+    FreeDragImage();
 }
 
 void CChartWnd::OnLButtonUp(UINT flags, CPoint point)
@@ -137,10 +143,7 @@ void CChartWnd::OnLButtonDblClk(UINT flags, CPoint point)
     if (m_nSelObjYScale == kNewsScale) {
         SendNewsLink();
     } else if (m_nSelObjKind == kStrategyKind) {
-        tagOptimizeTradeInfo trade;
-        const QString name = m_pBasicBlock->GetObjectSelectedName();
-        if (DoOptimizeDlg(name, &trade, 1) == 1 && m_pBasicBlock->ChangeFMOptimiObj(name, &trade) == 1)
-            RedrawChart();
+        OptimizeSelectedStrategy();
     } else if (m_nSelObjKind != -1 && !IsEventDisabled(17) && GetObjPriceType() != kMarketMapPrice) {
         OnObjectDoubleClicked();
     }
@@ -180,8 +183,10 @@ void CChartWnd::OnMouseMove(UINT flags, CPoint point)
     m_ptMouse = QPoint(point.x, point.y);
     if (m_pBlockChain)
         m_pBlockChain->OnMouseMove(flags, point);
+    FollowTitleOnMove(point);
     if (flags == MK_LBUTTON && m_pBasicBlock && (m_nSelObjKind != -1 || m_pBasicBlock->IsANALSelected()))
         TrackObjectDrag(point);
+    RequestMouseTracking();
 }
 
 int CChartWnd::DoMouseWheel(UINT, short delta, CPoint)
@@ -208,8 +213,11 @@ int CChartWnd::TranslateChartKey(UINT key)
     }
     if (key == chart_host::VK_CHART_MULTIPLY) {
         const int showAll = m_pBlockChain->IsShowAllStatus() ? 0 : 1;
-        m_pBlockChain->OnZoomChange(0, showAll, -1, 1, 1);
+        OnChartZoomChange(0, showAll);
         SetShowAllStatus(showAll);
+        // The frame's scroll bar shows the state too.
+        if (CChartScrollBar* bar = m_pParentMger ? m_pParentMger->GetScrollBar() : nullptr)
+            bar->SetShowAllStatus(showAll);
         return 1;
     }
     // Home is not one of the chart's keys.

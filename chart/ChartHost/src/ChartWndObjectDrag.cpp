@@ -88,6 +88,7 @@ void CChartWnd::TrackObjectDrag(CPoint point)
         if (!m_bCursorReplaced) {
             m_bCursorReplaced = 1;
             m_bDragActive = 0;
+            FreeDragImage();
             setCursor(Qt::ForbiddenCursor);
         }
         return;
@@ -100,21 +101,49 @@ void CChartWnd::TrackObjectDrag(CPoint point)
         return;
     const QRect frame = FrameScreenRect();
     if (!frame.contains(screen)) {
-        if (!m_bDragActive && m_nFrameCount > 1) {
+        if (m_pDragImage) {
+            MoveDragImage(screen);
+        } else if (!m_bDragActive) {
             m_strDragText = ObjectDragText();
-            m_bDragActive = m_strDragText.isEmpty() ? 0 : 1;
+            // Only a control of several frames has another frame to drop on.
+            if (!m_strDragText.isEmpty() && m_nFrameCount > 1 && CreateDragImage(DragObjectText(), DragItemText())) {
+                m_bDragActive = 1;
+                setCursor(Qt::ArrowCursor);
+                MoveDragImage(screen);
+                m_pDragImage->show();
+            }
         }
     } else if (m_bDragActive && frame.contains(m_ptDrop)) {
         // Back in its own frame: nothing to drop.
         m_bDragActive = 0;
+        FreeDragImage();
         SendToControl(WM_CHART_CTRL_EVENT, kDraggedBackEvent, 0);
     }
 }
 
+QString CChartWnd::DragItemText() const
+{
+    return m_nSelObjKind == kCompareObject ? m_pBasicBlock->GetObjectSelectedName() : m_strItemName;
+}
+
+QString CChartWnd::DragObjectText() const
+{
+    if (m_nSelObjKind == kPriceObject)
+        return m_strItemCode;
+    if (m_nSelObjKind == kCompareObject)
+        return m_pBasicBlock->GetObjectSelectedCode();
+    if (m_nSelObjKind == 1)
+        return QStringLiteral("거래량");
+    return m_pBasicBlock->GetObjectSelectedName();
+}
+
 void CChartWnd::EndObjectDrag(CPoint point)
 {
-    if (!std::exchange(m_bDragActive, 0) || m_strDragText.isEmpty())
+    const bool image = m_pDragImage != nullptr;
+    FreeDragImage();
+    if (!std::exchange(m_bDragActive, 0) || !image || m_strDragText.isEmpty())
         return;
+    update();
     const QPoint screen = mapToGlobal(QPoint(point.x, point.y));
     // The control owns no copy: the text lives in the window for the call.
     SendToControl(WM_CHART_DATA_DROP, WPARAM(chart_host::PackScreenPoint(screen)),

@@ -58,7 +58,7 @@ bool WriteEntries(const QString& path, const QStringList& entries, bool utf16, Q
     const QString real = ResolvePath(path);
     if (utf16)
         return WriteUtf16File(real, text, error);
-    return WriteFileAtomically(real, text.toUtf8(), error);
+    return WriteTextFile(real, text, CP_UTF8, error);
 }
 
 } // namespace
@@ -66,7 +66,9 @@ bool WriteEntries(const QString& path, const QStringList& entries, bool utf16, Q
 QStringList ParseEntries(const QByteArray& bytes)
 {
     QStringList entries;
-    const QString text = Decode(bytes);
+    // CR LF, LF or a lone CR ends a line.
+    QString text = Decode(bytes);
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     for (const QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
         const QString entry = line.trimmed().toString();
         if (!entry.isEmpty())
@@ -131,7 +133,13 @@ int Unregister(const QString& path, const QString& entry, QString* error)
         return 0;
     const QString real = ResolvePath(path);
     if (wanted.compare(QStringLiteral("all"), Qt::CaseInsensitive) == 0) {
-        QFile::remove(real);
+        // Without a file there is nothing left to remove; a file that stays is no removal.
+        if (QFile::exists(real) && !QFile::remove(real)) {
+            qCWarning(lcChartHost).noquote() << "favourites file not removed:" << real;
+            if (error)
+                *error = QStringLiteral("cannot remove %1").arg(real);
+            return 0;
+        }
         return 1;
     }
     QByteArray bytes;

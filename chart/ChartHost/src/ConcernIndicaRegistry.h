@@ -37,8 +37,8 @@ KAVRA_EXPORT int Register(const QString& path, const QString& entry, QString* no
                           QString* error = nullptr);
 
 // Removes the lines equal to the entry (any case), or the whole file for "all" (any case);
-// 1 when something was removed (always for "all"). With no line left the file goes. A file
-// that cannot be replaced stays as it was (0, *error).
+// 1 when something was removed (for "all" also without a file). With no line left the file
+// goes. A file that cannot be replaced or removed stays as it was (0, *error).
 KAVRA_EXPORT int Unregister(const QString& path, const QString& entry, QString* error = nullptr);
 
 } // namespace concern_registry

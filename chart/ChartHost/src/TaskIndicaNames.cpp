@@ -31,12 +31,12 @@ struct FolderRow {
     const char16_t* text;
     int category; // the scale number filed under the folder; -1 for none
 };
-constexpr FolderRow kFolders[] = {
+constexpr FolderRow kTaskFolders[] = {
     {u"즐겨찾기", -1},  {u"가격지표", 0},   {u"비교분석지표", -1}, {u"모멘텀지표", 4},
     {u"변동성지표", 5}, {u"채널지표", 6},   {u"추세지표", 7},      {u"시장강도지표", 8},
     {u"거래량지표", 1}, {u"기타지표", 9},   {u"업종분석지표", 2},  {u"파생분석지표", 3},
 };
-constexpr int kFolderCount = int(std::size(kFolders));
+constexpr int kTaskFolderCount = int(std::size(kTaskFolders));
 
 bool IsFxChart(const IndicaNamesOptions& options)
 {
@@ -55,15 +55,15 @@ bool IsShown(int folder, const IndicaNamesOptions& options)
     case 11:
         return options.derive == 1 && IsGlobalDUVScreen(options.trNumber) != 1 && !fx;
     default:
-        return folder >= 0 && folder < kFolderCount;
+        return folder >= 0 && folder < kTaskFolderCount;
     }
 }
 
 // The folder that files a scale number; -1 for a number no folder takes (10 among them).
 int FolderOfCategory(int category)
 {
-    for (int i = 0; i < kFolderCount; ++i)
-        if (kFolders[i].category >= 0 && kFolders[i].category == category)
+    for (int i = 0; i < kTaskFolderCount; ++i)
+        if (kTaskFolders[i].category >= 0 && kTaskFolders[i].category == category)
             return i;
     return -1;
 }
@@ -82,12 +82,12 @@ bool IsSkipped(const QString& name, const IndicaNamesOptions& options)
 QList<IndicaNamesFolder> FileIndicaNames(const QList<ItemLibraryEntry>& system, const IndicaNamesOptions& options)
 {
     QList<IndicaNamesFolder> shown;
-    int slotOf[kFolderCount];
-    for (int i = 0; i < kFolderCount; ++i) {
+    int slotOf[kTaskFolderCount];
+    for (int i = 0; i < kTaskFolderCount; ++i) {
         slotOf[i] = -1;
         if (IsShown(i, options)) {
             slotOf[i] = int(shown.size());
-            shown.append({i, QString::fromUtf16(kFolders[i].text), {}});
+            shown.append({i, QString::fromUtf16(kTaskFolders[i].text), {}});
         }
     }
     if (system.isEmpty())
@@ -232,7 +232,7 @@ void CTaskIndicaNames::OnDropItem(QTreeWidgetItem* item, ChartFrameWindow* targe
 QMenu* CTaskIndicaNames::MakeItemMenu(QTreeWidgetItem* item)
 {
     QTreeWidgetItem* folder = item ? item->parent() : nullptr;
-    if (!folder || folder->text(0) == QString::fromUtf16(kFolders[kCompare].text))
+    if (!folder || folder->text(0) == QString::fromUtf16(kTaskFolders[kCompare].text))
         return nullptr;
     m_pMenuTarget = item;
     auto* menu = new QMenu(this);

@@ -2,14 +2,13 @@
 // and the data-grid round trip.
 #include "ChartCommandFixture.h"
 #include "ControlFixture.h"
+#include "SecretScan.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QDirIterator>
 #include <QTimer>
 
 #include <functional>
-#include <QFile>
 
 TEST(ChartCtrlAccount, AccountListsByKind)
 {
@@ -139,12 +138,7 @@ class ChartCtrlOrder : public ChartCommandFixture {};
 TEST_F(ChartCtrlOrder, ThePasswordStaysInThePanesMemory)
 {
     const QString password = QStringLiteral("Pw9!x7Q");
-    QStringList logged;
-    static QStringList* sink = nullptr;
-    sink = &logged;
-    const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext&, const QString& text) { sink->append(text); });
-    QLoggingCategory::setFilterRules(QStringLiteral("kavra.*=true"));
+    LogCapture log;
 
     // The control hands the credentials to the frame's main pane.
     control.m_arChartManager.append(frame.get());
@@ -171,20 +165,5 @@ TEST_F(ChartCtrlOrder, ThePasswordStaysInThePanesMemory)
     wnd->OnCmdMsg(32848, 0);
     control.m_arChartManager.clear();
 
-    qInstallMessageHandler(previous);
-    QLoggingCategory::setFilterRules(QString());
-    int files = 0;
-    QDirIterator it(folders.path(), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
-        ++files;
-        for (const QByteArray& form : {password.toUtf8(), QByteArray(reinterpret_cast<const char*>(password.utf16()),
-                                                                     password.size() * 2)})
-            EXPECT_FALSE(bytes.contains(form)) << file.fileName().toStdString();
-    }
-    EXPECT_GT(files, 0) << "the writers ran";
-    for (const QString& line : logged)
-        EXPECT_FALSE(line.contains(password)) << line.toStdString();
+    EXPECT_FALSE(ExpectSecretNowhere(password, folders.path(), log.Stop()).isEmpty()) << "the writers ran";
 }

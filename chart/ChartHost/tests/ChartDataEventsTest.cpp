@@ -1,6 +1,8 @@
 #include "ControlFixture.h"
 #include "RequestRecords.h"
 
+#include "ChartTabBar.h"
+
 #include <QDate>
 
 namespace {
@@ -301,11 +303,15 @@ TEST_F(ChartDataEvents, AnItemStartThatEndsWithoutAFrameRequestsNothing)
     CChartCtrl* chart = MakeTwoFrames();
     chart->m_nChartNavigate = 0;
     chart->m_bChartFrameMax = TRUE;
+    chart->DestroyTabBar();
+    CChartTabBar::FailNextCreates(1);
     WarningCapture warnings;
     tagCommRequest req = Record(QStringLiteral("NEW"), PPT_DAY);
     EXPECT_EQ(Send(chart, 5, 3, &req), -1);
+    CChartTabBar::FailNextCreates(0);
     for (const HostWindow::Notice& notice : host.Of(CHART_HOST_REQUEST))
         EXPECT_NE(notice.frameId, 0xFFFF);
     EXPECT_TRUE(host.Of(CHART_HOST_REQUEST).isEmpty());
-    EXPECT_EQ(warnings.texts.size(), 1);
+    // The bar that could not be made, then the start that ended.
+    EXPECT_EQ(warnings.texts.size(), 2);
 }

@@ -92,3 +92,49 @@ TEST(ChartDropText, NumbersReadLenientlyAndFramesOnlyInsideTheList)
         EXPECT_EQ(chart_host::DroppedFrameIndex(ParseDropText(QString::fromUtf16(f.text), false), f.count), f.index)
             << QString::fromUtf16(f.text).toStdString();
 }
+
+// The chart window's own reading of a text handed to it: its marker order, an indicator
+// needs its "@", the scale ends at a further "@" and is -1 when empty.
+TEST(ChartDropText, TextsReadAsTheChartWindowReadsThem)
+{
+    struct Case {
+        const char16_t* text;
+        DropKind kind;
+        int objectKind;
+        int yScale;
+        const char16_t* name;
+    };
+    const Case cases[] = {
+        {u"[Indica]RSI@3", DropKind::Indicator, 2, 3, u"RSI"},
+        {u"[Indica]RSI@", DropKind::Indicator, 2, -1, u"RSI"},
+        {u"[Indica]RSI@2@junk", DropKind::Indicator, 2, 2, u"RSI"},
+        {u"[Indica]RSI", DropKind::Indicator, 2, -1, u""},
+        {u"[Volume]@", DropKind::Volume, 1, -1, u"거래량"},
+        {u"[Signal]Golden", DropKind::Signal, 9, -1, u"Golden"},
+        {u"[Fill]Band", DropKind::Fill, 12, -1, u"Band"},
+        {u"[Pattern]Hammer", DropKind::Pattern, 10, -1, u"Hammer"},
+        {u"[Region]Box", DropKind::Region, 11, -1, u"Box"},
+        {u"[Market]뉴스_목록", DropKind::Market, 2, 7, u"뉴스_목록"},
+        {u"[Market]외국인", DropKind::Market, 2, 6, u"외국인"},
+        // Markers anywhere; the first of the window's order wins and every copy goes.
+        {u"x[Signal]A[Indica]B@1", DropKind::Indicator, 2, 1, u"x[Signal]AB"},
+        {u"[Signal]A[Signal]B", DropKind::Signal, 9, -1, u"AB"},
+        {u"[Frame]1", DropKind::None, -1, -1, u""},
+        {u"plain", DropKind::None, -1, -1, u""},
+        {u"", DropKind::None, -1, -1, u""},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        SCOPED_TRACE(text.toStdString());
+        const auto drop = chart_host::ParseWindowDropText(text);
+        EXPECT_EQ(drop.kind, c.kind);
+        EXPECT_EQ(drop.objectKind, c.objectKind);
+        EXPECT_EQ(drop.yScale, c.yScale);
+        EXPECT_EQ(drop.name, QString::fromUtf16(c.name));
+    }
+    const auto item = chart_host::ParseWindowDropText(QStringLiteral("[Chart]005930@AB@1@2@"));
+    EXPECT_EQ(item.kind, DropKind::Item);
+    EXPECT_EQ(item.code, QStringLiteral("005930"));
+    EXPECT_EQ(item.market, 1);
+    EXPECT_EQ(item.group, 2);
+}

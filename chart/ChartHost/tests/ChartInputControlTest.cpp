@@ -14,6 +14,8 @@ protected:
     {
         chart = MakeChart();
         static_cast<QWidget*>(chart)->resize(1000, 700);
+        // Without a tool bar the frames fill the control.
+        chart->SetToolBarStatus(-1);
         chart->InitChartCtrl(0);
         chart->AddChartFrame(0);
         chart->AddChartFrame(0);

@@ -5,6 +5,11 @@
 
 #include "platform/Sound.h"
 
+#include "ChartDialogs/OptimizeMainDlg.h"
+
+#include <QApplication>
+#include <QTimer>
+
 #include <functional>
 
 namespace {
@@ -48,6 +53,17 @@ TEST_F(ChartObjects, AnIndicatorAddStopsAtTheFirstRuleThatApplies)
         };
     };
     const auto none = [] {};
+    // The strategy's settings open in the optimizer, which the user cancels.
+    const auto cancelOptimizer = [] {
+        static std::function<void()> poll;
+        poll = [] {
+            if (auto* dialog = dynamic_cast<COptimizeMainDlg*>(QApplication::activeModalWidget()))
+                static_cast<QDialog*>(dialog)->reject();
+            else
+                QTimer::singleShot(10, poll);
+        };
+        QTimer::singleShot(0, poll);
+    };
     const Case cases[] = {
         {"an ordinary indicator is added", none, OBJECT_KIND_INDICATOR, 4, "Close", 0, {}, 1, 0, 0},
         {"frame type 2 adds nothing and says nothing, even in a replay",
@@ -73,7 +89,8 @@ TEST_F(ChartObjects, AnIndicatorAddStopsAtTheFirstRuleThatApplies)
          0, kCompareItemsOnly, 0, 0, 0},
         {"a compare analysis with one compared item", compared(1), OBJECT_KIND_INDICATOR, 9, "Spread", 0, {}, 0, 0,
          1},
-        {"a strategy whose optimizer is not confirmed", none, OBJECT_KIND_STRATEGY, 0, "Trend", 0, {}, 0, 0, 0},
+        {"a strategy whose optimizer is not confirmed", cancelOptimizer, OBJECT_KIND_STRATEGY, 0, "Trend", 0, {}, 0,
+         0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

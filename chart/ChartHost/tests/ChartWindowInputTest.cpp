@@ -365,3 +365,29 @@ TEST_F(ChartMouseDrag, ADragBackIntoItsFrameDropsNothingAndOneOutOfTheFramesDele
     EXPECT_EQ(ChartWndDragProbe::CursorReplaced(left), 0);
     EXPECT_EQ(right->GetBasicBlock()->GetBlockCount(), blocks) << "nothing dropped";
 }
+
+TEST_F(ChartMouseDrag, TheDragImageFollowsTheCursorOutOfItsFrameAndGoesOnRelease)
+{
+    left->OnLButtonDown(0, InLeft(100, 100));
+    ChartWndDragProbe::Select(left, 1, -1);
+    ChartWndDragProbe::Drag(left, InLeft(450, 200));
+    const QWidget* image = left->GetDragImage();
+    ASSERT_NE(image, nullptr);
+    EXPECT_TRUE(image->isVisible());
+    // Its centre is under the cursor, and it follows the cursor.
+    EXPECT_LE((image->geometry().center() - host.mapToGlobal(QPoint(450, 200))).manhattanLength(), 2);
+    ChartWndDragProbe::Drag(left, InLeft(470, 230));
+    EXPECT_LE((image->geometry().center() - host.mapToGlobal(QPoint(470, 230))).manhattanLength(), 2);
+    // Two lines, the item's name over the object's.
+    const int line = QFontMetrics(left->font()).height() + 4;
+    EXPECT_EQ(image->height(), 2 * line);
+    left->OnLButtonUp(0, InLeft(470, 230));
+    EXPECT_EQ(left->GetDragImage(), nullptr);
+
+    // An order chart's image has the item's name only; two empty texts make none.
+    left->SetFX_Order_Chart(1);
+    ASSERT_EQ(left->CreateDragImage(QStringLiteral("거래량"), QStringLiteral("AB")), 1);
+    EXPECT_EQ(left->GetDragImage()->height(), line);
+    EXPECT_EQ(left->CreateDragImage(QString(), QString()), 0);
+    EXPECT_EQ(left->GetDragImage(), nullptr);
+}

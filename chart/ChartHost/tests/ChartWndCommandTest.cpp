@@ -32,6 +32,10 @@ TEST(ChartWndCommandTable, IdentifiersFindTheirRowsAndValues)
         {32921, WndCommand::ImportFile, 2},    {32922, WndCommand::ImportFile, 0},
         {32910, WndCommand::FormulaManager, -1}, {32911, WndCommand::Optimizer, -1},
         {32846, WndCommand::Pdf, -1},          {32844, WndCommand::None, -1},
+        {32810, WndCommand::IndicatorConfig, -1},
+        {32824, WndCommand::AutoRotate, -1},   {32826, WndCommand::MiniIndicaAdd, -1},
+        {32902, WndCommand::Config, -1},       {32912, WndCommand::Template, -1},
+        {32915, WndCommand::Print, -1},
         {32913, WndCommand::None, -1},         {32926, WndCommand::None, -1},
     };
     for (const Case& c : cases) {

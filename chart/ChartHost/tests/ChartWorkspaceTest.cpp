@@ -4,6 +4,7 @@
 #include "ControlFixture.h"
 
 #include "ChartEventBar.h"
+#include "ChartTabBar.h"
 #include "ExternalTool.h"
 #include "TestMain/FileSizeLimit.h"
 
@@ -18,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QTabBar>
 #include <QTimer>
 #include <QDir>
 #include <QDirIterator>
@@ -140,7 +142,14 @@ TEST_F(ChartWorkspace, ASavedWorkspaceComesBackWithItsFramesLayoutAndBars)
         EXPECT_EQ(chart->GetToolBarStatus(), 0);
         EXPECT_EQ(chart->GetTaskBarStatus(), 1);
         EXPECT_EQ(chart->IsEachPeriodProperty(), 1);
-        EXPECT_EQ(chart->m_bShowTabBar, c.maximised == 1 && c.frames > 1 ? 1 : 0);
+        // The control wants its tab bar from the start; a maximised set of several frames has
+        // one tab per frame, the focused one selected.
+        EXPECT_EQ(chart->m_bShowTabBar, 1);
+        ASSERT_NE(chart->m_pTabBar, nullptr);
+        if (c.maximised == 1 && c.frames > 1) {
+            EXPECT_EQ(chart->m_pTabBar->GetTabTexts().size(), c.frames);
+            EXPECT_EQ(chart->m_pTabBar->GetTabCtrl()->currentIndex(), c.focus);
+        }
         for (int i = 0; i < c.frames; ++i) {
             SCOPED_TRACE(i);
             FakeChartFrame* frame = FrameAt(chart, i);

@@ -32,6 +32,8 @@ protected:
         host.show();
         chart = MakeChart();
         chart->setGeometry(0, 0, 800, 600);
+        // Without a tool bar the frames fill the control.
+        chart->SetToolBarStatus(-1);
         chart->InitChartCtrl(0);
     }
     LRESULT Obs(WPARAM code, const std::u16string& text)
@@ -74,6 +76,31 @@ TEST_F(ControlEventBar, TheBarIsAWindowAlongTheBottom)
     QTRY_VERIFY(!bar->isVisible());
     EXPECT_EQ(chart->IsShowEventBar(), 0);
     EXPECT_EQ(chart->GetOnlyChartRect().bottom, 600);
+}
+
+TEST_F(ControlEventBar, TheEventToolAndTheMenuRowMakeShowAndHideTheBar)
+{
+    // Hidden asked without a bar makes none.
+    chart->ResizeEventBar(0);
+    EXPECT_EQ(chart->GetEventBar(), nullptr);
+
+    // The tool makes the bar and lays it out at once.
+    chart->ChangeFUNCToolType(133, 1, 0);
+    CChartEventBar* bar = chart->GetEventBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(chart->GetOnlyChartRect().bottom, 600 - 120);
+
+    // The settings menu's row toggles it; the bar is kept while hidden.
+    EXPECT_TRUE(chart->OnCmdMsg(32829, 0));
+    EXPECT_EQ(chart->IsShowEventBar(), 0);
+    EXPECT_EQ(chart->GetEventBar(), bar);
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(chart->GetOnlyChartRect().bottom, 600);
+    EXPECT_TRUE(chart->OnCmdMsg(32829, 0));
+    EXPECT_EQ(chart->IsShowEventBar(), 1);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(chart->GetOnlyChartRect().bottom, 600 - 120);
 }
 
 TEST_F(ControlEventBar, MessagesAndAlarmsOfFiredRules)

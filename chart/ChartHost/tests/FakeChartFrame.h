@@ -63,6 +63,9 @@ public:
     // Commands: the data-grid round trip reads the flag back.
     int IsShowDataGridDlg() override { return dataGridShown == 1; }
     void RunOptimizeDlg() override { ++optimizerRuns; }
+    // The mini-chart indicator dialog.
+    int CallMiniChartIndicaAdd() override { return ++indicaAddRuns; }
+    int indicaAddRuns = 0;
     int optimizerRuns = 0;
     void SaveChartProperty(const QString& file) override { saved.append(file); }
     void SaveCommProperty() override { saved.append(QStringLiteral("comm")); }

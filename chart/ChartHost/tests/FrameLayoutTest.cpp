@@ -20,6 +20,8 @@ protected:
     {
         CChartCtrl* chart = MakeChart();
         static_cast<QWidget*>(chart)->resize(1000, 700);
+        // Without a tool bar the frames fill the control.
+        chart->SetToolBarStatus(-1);
         chart->InitChartCtrl(0);
         for (int i = 1; i < count; ++i)
             chart->AddChartFrame(0);
@@ -59,7 +61,8 @@ TEST_F(FrameLayout, TheGeometryPassTilesTheFramesByTheLayoutCode)
     chart->m_nCurrentChartIndex = 1;
     chart->m_bChartFrameMax = TRUE;
     SendMessage(chart->GetChartHandle(), WM_SIZE, 0, 0);
-    EXPECT_EQ(Frame(101)->GetFrameRect(), CRect(0, 0, 1000, 700));
+    // Above the tab bar's 19 pixels.
+    EXPECT_EQ(Frame(101)->GetFrameRect(), CRect(0, 0, 1000, 681));
     EXPECT_EQ(Frame(101)->maxStatus, 1);
     EXPECT_TRUE(Frame(100)->GetFrameRect().IsRectEmpty());
     EXPECT_EQ(Frame(102)->barsHidden, 1);
@@ -314,13 +317,14 @@ TEST_F(FrameResize, MaximiseRestoreAndAClosedFrameRenumbersTheTitles)
     EXPECT_TRUE(chart->m_bChartFrameMax);
     EXPECT_TRUE(chart->m_bShowTabBar);
     EXPECT_TRUE(host.Of(CHART_HOST_FRAME_FOCUS).isEmpty());
-    EXPECT_EQ(Frame(100)->GetFrameRect(), CRect(0, 0, 1000, 700));
+    // Above the tab bar's 19 pixels.
+    EXPECT_EQ(Frame(100)->GetFrameRect(), CRect(0, 0, 1000, 681));
     EXPECT_TRUE(Frame(101)->GetFrameRect().IsRectEmpty());
     // Another frame maximised takes the focus.
     chart->OnImpFrameResize(12, 2);
     ASSERT_EQ(host.Of(CHART_HOST_FRAME_FOCUS).size(), 1);
     EXPECT_EQ(host.Of(CHART_HOST_FRAME_FOCUS)[0].frameId, 102);
-    EXPECT_EQ(Frame(102)->GetFrameRect(), CRect(0, 0, 1000, 700));
+    EXPECT_EQ(Frame(102)->GetFrameRect(), CRect(0, 0, 1000, 681));
 
     // A close while maximised renumbers the titles that hold "-".
     Frame(100)->chartTitle = QStringLiteral("1 - Alpha[1일]");

@@ -151,3 +151,22 @@ TEST(UserDataChartTitle, FileNameWithoutFolderAndTableEndings)
 }
 
 } // namespace
+
+using ChartWndFileDrop = UserDataChart;
+
+// A data file dropped on the window is imported by its kind; other files change nothing.
+TEST_F(ChartWndFileDrop, ADroppedTableFileBecomesTheUserDataChart)
+{
+    const HWND window = WindowFromObject(wnd);
+    const std::u16string notes = File(QStringLiteral("notes.doc"), kTable).toStdU16String();
+    EXPECT_EQ(SendMessage(window, WM_CHART_DATA_DROP, 0, reinterpret_cast<LPARAM>(notes.c_str())), 1);
+    EXPECT_EQ(Main().GetPacketSize(), 3);
+    EXPECT_EQ(SendMessage(window, WM_CHART_DATA_DROP, 0, 0), 1);
+    EXPECT_EQ(Main().GetPacketSize(), 3);
+
+    const std::u16string table = File(QStringLiteral("price.CSV"), kTable).toStdU16String();
+    EXPECT_EQ(SendMessage(window, WM_CHART_DATA_DROP, 0, reinterpret_cast<LPARAM>(table.c_str())), 1);
+    ASSERT_EQ(Main().GetPacketSize(), 2);
+    EXPECT_EQ(Main().GetLastValue(PDT_CLOSE), 1150);
+    EXPECT_EQ(StopFeedEvents(), 1);
+}

@@ -205,3 +205,18 @@ TEST(PropertyDialog, WithoutAFactoryNoDialogOpensAndNoOrderIsPlaced)
 }
 
 } // namespace
+
+// The pane opens the dialog of the drawing its blocks have selected, none without one.
+TEST(PropertyDialog, ThePaneOpensTheSelectedDrawingsDialog)
+{
+    OrderLineFixture f;
+    f.AddTrendLine();
+    f.chartWindow.answer = 1;
+    f.Price().m_nSelTool = -1;
+    EXPECT_EQ(f.pane.CallANALProperty(), 0);
+    EXPECT_EQ(f.chartWindow.Count(WM_CHART_ANAL_PROPERTY), 0);
+    f.Price().m_nSelTool = 0;
+    f.Price().m_nSelToolPart = 0;
+    EXPECT_EQ(f.pane.CallANALProperty(), 1);
+    EXPECT_EQ(f.chartWindow.Count(WM_CHART_ANAL_PROPERTY), 1);
+}

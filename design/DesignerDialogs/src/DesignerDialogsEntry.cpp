@@ -33,14 +33,10 @@ const CDialogTypeRow kRows[] = {
 
 IComDialog* CreateComDialog(const char16_t* typeId, QWidget* parent)
 {
-    const CDialogTypeRow* row = FindDialogType(kRows, typeId);
-    return row && row->create ? row->create(parent) : nullptr;
+    return CreateTableDialog(kRows, typeId, parent);
 }
 
 void DestroyComDialog(const char16_t* typeId, IComDialog* dialog)
 {
-    if (!dialog || !FindDialogType(kRows, typeId))
-        return;
-    // Every dialog of this library is a CComDialogBase, deleted through its destructor.
-    delete static_cast<CComDialogBase*>(dialog);
+    DestroyTableDialog(kRows, typeId, dialog);
 }

@@ -104,6 +104,11 @@ void CShChart::InitTypeLibrary()
     AddMethod("AddCompareItem", "(strCode, strName, nMarket)", "ss|b", &CShChart::fnAddCompareItem,
               "Overlays an item on the focused chart frame for comparison");
     AddMethod("AddTrendLine", "()", "", &CShChart::fnAddTrendLine, "Arms the trend-line tool");
+    // Sheet mode: the box's own sheets instead of a chart control.
+    AddProperty("SheetMode", "Combo", "i", 3, QStringLiteral("0.Chart control\n1.Sheets"), QString(),
+                &CShChart::getSheetMode, &CShChart::setSheetMode, "Chart control or the box's own sheets");
+    AddProperty("SheetLayout", "Chart", "s", 1, &CShChart::getSheetLayout, &CShChart::setSheetLayout,
+                "Sheets, panes and graphs of a sheet chart (saved properties)");
 }
 
 int CShChart::Create(HWND parent, IFormCtrl* form, int id)
@@ -129,6 +134,11 @@ int CShChart::Create(HWND parent, IFormCtrl* form, int id)
     setVisible(m_bShow || !IsRunMode());
     if (m_pChart || m_pGraph)
         return 1;
+    // Sheet mode: the box's own model, no chart control library. Id 1000 asks for it only
+    // from code (a dialog's preview): a form container numbers its controls from 1000 and
+    // places them under itself.
+    if (m_bSheetMode || (id == kSheetChartId && !GetParentControl()))
+        return CreateSheetChart(form, !m_bSheetMode);
     if (m_bGraphCtrl) {
         CreateGraph(form);
         FitChart();
@@ -186,6 +196,13 @@ int CShChart::Create(HWND parent, IFormCtrl* form, int id)
     return 1;
 }
 
+int CShChart::IsIgnoreRMenu(const CPoint* point)
+{
+    if (m_pChart || m_pGraph)
+        return 1;
+    return CCtrlBase::IsIgnoreRMenu(point);
+}
+
 void CShChart::AfterLoad()
 {
     CCtrlBase::AfterLoad();
@@ -198,6 +215,9 @@ int CShChart::StartItem()
 {
     if (m_pGraph)
         return StartGraphItem();
+    // Sheet mode's data road.
+    if (m_bSheetMode)
+        return StartSheetItem();
     if (!m_pChart || m_strCode.trimmed().isEmpty())
         return 0;
     const int firstId = m_pChart->GetChartID(0);
@@ -252,6 +272,11 @@ void CShChart::OnTrAnswer(const QString& trCode, int seq, const QByteArray& reco
         return;
     if (m_pGraphFeed && m_pGraphFeed->OnAnswer(seq, record.constData(), long(record.size())))
         return;
+    // Sheet mode's answer.
+    if (m_bSheetMode) {
+        OnSheetAnswer(seq, record);
+        return;
+    }
     if (!m_pQuery)
         return;
     if (m_pFollowUps->OnAnswer(seq, record.constData(), long(record.size())))
@@ -369,6 +394,9 @@ void CShChart::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     FitChart();
+    // Sheet mode: sheets that covered the chart keep covering it.
+    if (m_bSheetMode)
+        FitSheets(event->oldSize());
 }
 
 int CShChart::getCode(QString& out)
@@ -577,6 +605,10 @@ int CShChart::StartGraphItem()
     record.nContinueState = 0;
     record.nQueryType = 0;
     m_pGraph->SetCommRequestByID(frameId, record, 0);
+    // Fed by the box, the frame asks for nothing and so sets no title of its own.
+    if (const auto changeTitle = chartbox::ChartHostLibrary().changeGraphTitle)
+        changeTitle(m_pGraph, frameId, reinterpret_cast<const char16_t*>(name.utf16()),
+                    reinterpret_cast<const char16_t*>(code.utf16()), m_nPeriodType, m_nPeriodValue);
     const int count = record.nTot[m_nPeriodType] > 0 ? record.nTot[m_nPeriodType] : chartbox::kChartTrMaxRows;
     return m_pGraphFeed->Start(frameId, code, name, app ? app->GetMarketCode(code) : QString(), m_nPeriodType,
                                m_nPeriodValue, count)

@@ -213,12 +213,13 @@ TEST_F(ShChartHost, TheFramesFillTheBoxAndFollowItsSize)
         QSize box;
         QList<QRect> tiles;
     };
+    // The chart's tool bar takes the right 28 pixels.
     const Case cases[] = {
-        {"one frame", 1, {640, 400}, {{0, 0, 640, 400}}},
-        {"one frame in a box made larger", 1, {900, 500}, {{0, 0, 900, 500}}},
-        {"two frames side by side", 2, {900, 500}, {{0, 0, 450, 500}, {450, 0, 450, 500}}},
+        {"one frame", 1, {640, 400}, {{0, 0, 612, 400}}},
+        {"one frame in a box made larger", 1, {900, 500}, {{0, 0, 872, 500}}},
+        {"two frames side by side", 2, {900, 500}, {{0, 0, 436, 500}, {436, 0, 436, 500}}},
         {"three frames: one on the left, two stacked on the right", 3, {901, 501},
-         {{0, 0, 450, 501}, {450, 0, 451, 250}, {450, 250, 451, 251}}},
+         {{0, 0, 436, 501}, {436, 0, 437, 250}, {436, 250, 437, 251}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -37,8 +37,5 @@ IComDialog* CreateComDialog(const char16_t* typeId, QWidget* parent)
 
 void DestroyComDialog(const char16_t* typeId, IComDialog* dialog)
 {
-    if (!dialog || !FindDialogType(kRows, typeId))
-        return;
-    // Every dialog of this library is a CComDialogBase.
-    delete static_cast<CComDialogBase*>(dialog);
+    DestroyTableDialog(kRows, typeId, dialog);
 }

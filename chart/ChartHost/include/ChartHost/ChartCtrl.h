@@ -38,6 +38,25 @@ public:
     // The data-period dialog over the eight minute and eight tick periods: 1 and both arrays
     // written back on OK, 0 and both untouched otherwise.
     int DoCycleSetDlg(int* minutes, int* ticks);
+    // ===== Order notices and trade marks for the frames' main panes (ChartCtrlOrderEvents.cpp).
+    // By frame id (nothing without that frame); by item code to every frame showing it; a
+    // negative id deletes on every frame.
+    void DoOrderErrorEvent(int frameId, int code) override;
+    void DoOrderAcceptEvent(int frameId, int code, QString key) override;
+    void DoOrderDeleteEvent(int frameId, int mode) override;
+    int DoOrderAddEvent(QString code, tagOrderLinkInfo info) override;
+    void DoOrderAcceptReal(tagOrderLinkInfo info) override;
+    void SetHogaOrderPrice(int frameId, int which, double price, double unit) override;
+    void InitTradeListInfo(int frameId, int list, int redraw) override;
+    void SetTradeArray(int frameId, QList<CTradeItem>& list0, QList<CTradeItem>& list1) override;
+    void SetTradeArray(int frameId, QList<CTradeItem>& list, double from, int mode, int which) override;
+    void AddTradeItem(int frameId, CTradeItem item, int list) override;
+    void SetTradeBuySelInfo(double a, double b, double c, double d, double e, double f) override;
+    int GetTradeBuySelInfo(double& a, double& b, double& c, double& d, double& e, double& f) override;
+    // 1 and the pane's list copied when the frame exists, 0 without it.
+    int GetTradeArray(int frameId, int list, QList<CTradeItem>& out) override;
+    void SetAmount1PointValue(int frameId, double value) override;
+
     // The codes for which tick and minute periods may be applied; Add gives the position.
     void Init_I_F_EnableMinTickList() { m_arEnableMinTickCode.clear(); }
     int Add_I_F_EnableMinTickList(QString code);

@@ -4,6 +4,8 @@
 #include "ChartHost/ChartCtrlInterface.h"
 #include "ChartHost/ChartFrame.h"
 #include "ChartHost/GraphCtrlInterface.h"
+// The tool bar's links to its control and to the focused chart window.
+#include "ChartHost/ToolBarLinks.h"
 #include "ChartHost/ChartHostTypes.h"
 #include "ChartHost/ConfigDialogChoice.h"
 
@@ -479,6 +481,9 @@ public:
         m_nChartNavigate = mode;
     }
     void SetFxItemList(QString list) { m_strFxItemList = list; }
+    // The frame title a host sets itself: item name, code and period in the frame's title
+    // bar; nothing when no frame has the id (ChartCtrlTitle.h).
+    void ChangeChartTitle(int frameId, QString title, QString code, int periodType, int periodValue);
 
     // ===== Commands, screen links, accounts, hidden functions and the control's dialogs
     // (ChartCtrlCommands.h).
@@ -540,9 +545,8 @@ public:
     void CallOrderConfigInfo();
     void RunTrendManager();
 
-    // ===== Operations of later concerns: control bars, frame layout, the geometry pass,
-    // workspaces, drawing tools and view sizes. Their bodies are empty until those land
-    // (ChartCtrlPending.h).
+    // ===== Control bars, frame layout, the geometry pass, workspaces, drawing tools and
+    // view sizes.
     void CreateDlgBars(ENTopBarStatus top, ENTaskBarPos task, ENToolBarPos tool);
     void CreateDlgTabBar(int show, int relayout);
     void DestroyChtCtrlBar();
@@ -585,6 +589,9 @@ public:
     int RegisterConcIndica(const QString& name);
     int UnRegisterConcIndica(const QString& name);
     QString ConcernIndicaFile() const;
+    // Task pages: the folders and the screen the control hands to its bar's pages.
+    QString GetPathChtSys() const { return m_strPathChtSys; }
+    QString GetChartTRNumber() const { return m_strChtTRNumber; }
 
     // ===== Objects and tools through the control (ChartCtrlTools.h)
     // An object added to the focused frame, or to every linked frame while the focused one
@@ -597,9 +604,12 @@ public:
     // other tool goes to the frames' chart windows (only the focused one when asked).
     void ChangeFUNCToolType(int tool, int value, int onlyCurrent);
     int GetFuncToolType(int unused, int tool);
-    // Function tool 133: the event bar shown (1) or hidden (0); the state in force with a
-    // bar already made changes nothing.
-    void ShowEventBarByTool(int state);
+    // The event bar shown (1) or hidden (0), made when missing; the state in force with a
+    // bar already made changes nothing (function tool 133, command 32829).
+    void ResizeEventBar(int state);
+    // Sets the event bar's state and makes the bar when it is to be shown (whatever the
+    // frame type); re-lays out when asked.
+    void CreateDlgEventBar(int show, int relayout);
     // The main pane's object by pane and object index or by name; 0 without the frame or
     // for a pane index past the panes.
     int ChangeObjectProperty(int frameId, int kind, int block, int object, unsigned long colour, int style,
@@ -652,6 +662,34 @@ public:
     // The event bar's chart window follows the focused frame.
     void FollowEventBarFrame();
 
+    // ===== The tool bar and the bar states (ChartCtrlToolBar.h)
+    // Sets the state (and previous state); makes the tool bar unless the state is -1 or 2
+    // and hands it the focused chart window; relayout 1 lays the control out again.
+    void CreateDlgToolBar(ENToolBarPos state, int relayout);
+    // The task bar's states (its window comes with the task bar).
+    void CreateDlgTaskBar(ENTaskBarPos state, int relayout);
+    // Moves, hides or shows the bar; the state it already has changes nothing.
+    void ResizeToolBar(ENToolBarPos state);
+    void ResizeTaskBar(ENTaskBarPos state);
+    // The task bar's width while it stands on the left, else 0.
+    int GetTaskBarSize() const;
+    // The tool bar follows the frame of that window id (the focused frame for a negative id).
+    void ResetToolBarStatus(long frameWndId);
+    CChartToolBar* GetToolBar() const { return m_pToolBar; }
+    // The tool bar's window in its area of the control.
+    void PlaceToolBar(const CRect& area);
+    // The focused frame's chart window handed to the tool bar.
+    void ToolBarFollowFrame(ChartFrame* frame);
+    // A frame about to go: the tool bar keeps no link to its chart window.
+    void ToolBarForgetFrame(ChartFrame* frame);
+    // After a tool change on the frames: release or refresh the tool bar's buttons.
+    void ResetToolBarButtons();
+    // WM_CHART_USER_TOOLBAR_RELOAD: every frame's bottom bar reads its list again.
+    LRESULT OnUserToolBarReload(WPARAM wParam, LPARAM lParam);
+    // Commands 32830 (user tool-bar wizard) and 32819 (bottom-bar wizard).
+    void RunUserToolWizard();
+    void RunUserScrollWizard();
+
     // ===== Frame layout, resize engine, synchronisation and the geometry pass
     // The number of frames of a layout code (the frames in use for a code outside them).
     int GetChartFrameSize(int layoutCode);
@@ -690,6 +728,17 @@ public:
     // the focused frame's id afterwards, -1 when refused.
     int OnImpFrameResize(ENResizeObjectList kind, int param);
     LRESULT OnMsgFrameResize(WPARAM wParam, LPARAM lParam);
+    // The tab bar (ChartCtrlTabBar.h): made when missing (false when it cannot be), emptied and
+    // given one tab per frame, frame order, every frame counted so that a tab's index is
+    // always its frame's; the focused frame's tab selected.
+    bool RefillTabBar();
+    // The tab of the frame at index takes the frame's title (the bar made when missing);
+    // false when no bar could be made.
+    bool RenameFrameTab(int index);
+    // The bar in its place of the layout (the empty rectangle hides it).
+    void PlaceTabBar(const CRect& place);
+    // Destroys and deletes the tab bar; nothing without one.
+    void DestroyTabBar();
     // The linked frames take the focused frame's item (bCode 1) and period (bPeriod 1).
     void ChangeSync(int bCode, int bPeriod);
     void SetFrameSyncEvent(int bSync);
@@ -710,6 +759,8 @@ public:
     LRESULT OnUserLButtonUp(WPARAM wParam, LPARAM lParam);
     // A drop (0x82F): a title "[Frame]n" dropped on another frame swaps the two.
     LRESULT OnDataDropEvent(WPARAM wParam, LPARAM lParam);
+    // A drop text the host hands to the current frame's window (ChartCtrlDrop.h).
+    void DoDropEvent(QString text, CPoint screen);
     // The layout's messages of the window procedure; false for any other message.
     bool OnFrameLayoutMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
@@ -887,6 +938,9 @@ public:
     int m_nScrollBarFrameIndex = 0;
     int m_nTaskBarWidth = 160;
     int m_nEventBarHeight = 120;
+    // The tool bar's links to this control and to the focused chart window.
+    std::unique_ptr<ToolBarOwner> m_pToolBarOwner;
+    std::unique_ptr<ToolBarWindow> m_pToolBarWindow;
     QString m_strPathChtSys;
     QString m_strChtTRNumber;
     QString m_strPathChtUserRoot;

@@ -17,6 +17,9 @@ class CProperty_YLAYER;
 
 class CCharTotProperty;
 struct tagMarketObjInfo;
+// Order notices and trade marks (the pane's records).
+struct CTradeItem;
+struct tagOrderLinkInfo;
 
 // The one contract through which a host drives a chart control. Hosts call the operations
 // by their place, so the order below is the interface: an operation is never moved, and
@@ -249,10 +252,19 @@ public:
     virtual void SetOrderAccount(int frameId, QString account) = 0;
     virtual void SetOrderPassword(int frameId, QString password) = 0;
     virtual void SetOrderPosition(int frameId, unsigned char position) = 0;
+    // Order notices from the trading side.
+    virtual void DoOrderErrorEvent(int frameId, int code) = 0;
+    virtual void DoOrderAcceptEvent(int frameId, int code, QString key) = 0;
     virtual void ChangeOrderStatus(int status) = 0;
+    // Order notices from the trading side.
+    virtual void DoOrderDeleteEvent(int frameId, int mode) = 0;
+    virtual int DoOrderAddEvent(QString code, tagOrderLinkInfo info) = 0;
+    virtual void DoOrderAcceptReal(tagOrderLinkInfo info) = 0;
+    virtual void SetHogaOrderPrice(int frameId, int which, double price, double unit) = 0;
     virtual HWND GetChartHandle() = 0;
     virtual void SetFxItemList(QString list) = 0;
     virtual void CreateDirectoryW() = 0;
+    virtual void ChangeChartTitle(int frameId, QString title, QString code, int periodType, int periodValue) = 0;
     virtual void SetRiseFallBaseType(int frameId, int value) = 0;
     // Chart settings and the configuration dialogs.
     virtual void DoConfigPropertyEvent(ENConfigProperty what, int frameIndex, QString name, ENSelectObjKindType kind,
@@ -268,6 +280,14 @@ public:
     virtual void SetCurrentPriceIndex(int frameId, int index) = 0;
     virtual void SetHorzBaseLine(int frameId, double value, long colour, long style, long weight) = 0;
     virtual void SetVertBaseLine(int frameId, double value, long colour, long style, long weight, short extend) = 0;
+    // Trade marks.
+    virtual void InitTradeListInfo(int frameId, int list, int redraw) = 0;
+    virtual void SetTradeArray(int frameId, QList<CTradeItem>& list0, QList<CTradeItem>& list1) = 0;
+    virtual void SetTradeArray(int frameId, QList<CTradeItem>& list, double from, int mode, int which) = 0;
+    virtual void AddTradeItem(int frameId, CTradeItem item, int list) = 0;
+    virtual void SetTradeBuySelInfo(double a, double b, double c, double d, double e, double f) = 0;
+    virtual int GetTradeBuySelInfo(double& a, double& b, double& c, double& d, double& e, double& f) = 0;
+    virtual int GetTradeArray(int frameId, int list, QList<CTradeItem>& out) = 0;
     virtual void SetSysTrdUserAccept(int accept) = 0;
     virtual int IsSysTrdUserAccept() = 0;
     virtual int GetFuncToolType(int unused, int tool) = 0;
@@ -278,6 +298,8 @@ public:
     // Chart settings and the configuration dialogs.
     virtual void ChangeFrameSkinType() = 0;
     virtual void SetTimerLogicMode(int frameId, int market) = 0;
+    // The value of one price point of the frame's item, for orders from the chart.
+    virtual void SetAmount1PointValue(int frameId, double value) = 0;
 
 protected:
     ~IChartCtrl() = default;

@@ -364,6 +364,26 @@ public:
     virtual void SetANALObjectLists(QList<CANALDraw*>* list, int freeList) {}
     // Such a list deleted unused.
     virtual void DeleteANALObjectLists(QList<CANALDraw*>* list) {}
+
+    // ===== Drops handed to the window directly
+    // A drop text at a screen point: the object it names is added when the point lies on
+    // the window.
+    virtual void DoDropEvent(const QString& text, const QPoint& screen) {}
+    // The value of one price point of the item, kept for orders placed from the chart.
+    virtual void SetAmount1PointValue(double value) {}
+
+    // ===== Chart kinds and indicators for the bars' child view and the mini-chart dialog.
+    // The main pane's overlap kind (10-15), -1 for none.
+    virtual int GetCalcPriceKind() { return -1; }
+    // Overlap 1: kind becomes the overlap kind (-1 none); overlap 0: the main price kind
+    // changes (nothing for -1 or the kind in force). The main price kind before.
+    virtual int ChangePriceKind(int kind, int overlap) { return GetObjPriceType(); }
+    // A text in the chart's timed message window for that long.
+    virtual void ShowUserMessage(const QString& text, int milliseconds) {}
+    // 1 when the window's frame is tied to the other frames.
+    virtual int IsFrameSync() { return 0; }
+    // The mini-chart indicator dialog over this window, run modally; 1.
+    virtual int CallMiniChartIndicaAdd() { return 0; }
 };
 
 // One chart frame: a child window of the control holding one chart window and optionally

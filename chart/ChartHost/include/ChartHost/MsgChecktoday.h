@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Export.h"
+#include "platform/WinTypes.h"
 
 #include <QDate>
 #include <QDialog>

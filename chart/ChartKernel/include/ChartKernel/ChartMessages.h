@@ -213,3 +213,7 @@ constexpr UINT WM_CHART_HOST_EVENT = WM_CHART_HOST_NOTIFY;
 // The navigation mode of loaded settings to the host: wParam 22, lParam a tagCommRequest*.
 constexpr UINT WM_CHART_HOST_NAVIGATE = WM_USER + 410; // 0x59A
 constexpr WPARAM CHART_HOST_NAVIGATE_CODE = 22;
+
+// The tab control with dialog pages to its notify window, posted after the user chose a
+// tab: wParam the new page's index, lParam 0.
+constexpr UINT WM_CHART_TASK_TAB_CHANGED = WM_USER + 1153; // 0x881

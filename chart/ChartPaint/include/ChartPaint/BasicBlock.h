@@ -966,6 +966,9 @@ public:
     // The property dialog of the selected chart object, opened by the block that holds it
     // (through the chart dialog factory); the block's result, 0 when nothing is selected.
     int CallLogicProperty();
+    // The selected drawing's property dialog (the chart window's "속성설정"), opened by the
+    // block that holds it; the block's result, 0 when no drawing is selected.
+    int CallANALProperty();
     int ChangeLogicNewsDB(const tagNewsNoticeInfo* record);
     int ChangeLogicPatternDB(const tagPatternInfo* record);
     int ChangeLogicSignalDB(const tagSignalInfo* record);

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "ChartBox/PropertyObject.h"
+#include "ChartBox/SheetObjects.h"
 #include "FormControls/CtrlBase.h"
+#include "platform/Export.h"
 #include "platform/Window.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QSize>
 #include <QWidget>
 
 #include <memory>
@@ -13,6 +17,9 @@
 class COpenDataWnd;
 class IChartCtrl;
 class IGraphCtrl;
+class IApplication;
+class QPaintEvent;
+class QContextMenuEvent;
 
 namespace chartbox {
 class ChartClock;
@@ -28,16 +35,31 @@ struct ChartTrRequest;
 // the installation's memory and the screen's number, starts the item of its properties in
 // the control's first frame and answers the frames' data requests with the chart TR
 // "420010" through a data hub of its own. Without the library the box stays empty.
-class CShChart : public QWidget, public CCtrlBase, public IWindowProc {
+//
+// Sheet mode: created from code with the control id 1000 (as the setting dialogs make
+// their previews; a form's own controls, numbered from 1000 by their container, are not
+// taken for previews), or with the property SheetMode 1, the box makes no chart control: it holds
+// its own object model (sheets, panes, graphs, axes; SheetObjects.h) and draws it itself.
+// The chart is the model's root object ("SHCHART"): its value properties ("FONT", "RECT"),
+// its sheets, its layout manager ("LAYOUTMGR") and, while shown, the objects "TOOLBAR"
+// and "SHEETPAGER".
+class KAVRA_EXPORT CShChart : public QWidget, public CCtrlBase, public IWindowProc, public CPropertyObject {
 public:
     CShChart();
     ~CShChart() override;
+    // The control's name (the form's), not the model object's "SHCHART".
+    using CCtrlBase::GetName;
+    // The control id that makes a sheet chart of a chart made from code.
+    static constexpr int kSheetChartId = 1000;
 
     // ---- control base operations replaced
     int Create(HWND parent, IFormCtrl* form, int id) override;
     // At run time the item of the properties is started once the form is loaded.
     void AfterLoad() override;
     void InitTypeLibrary() override;
+    // The hosted chart shows its own context menus on its frames and consumes the right
+    // button there: the screen's menu stays away from the box while a chart is hosted.
+    int IsIgnoreRMenu(const CPoint* point) override;
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -109,8 +131,58 @@ public:
     // AddTrendLine(): the next two clicks draw a trend line.
     int fnAddTrendLine(void* args, const QString& format, void*& result);
 
+    // ---- sheet mode (ShChartSheets.cpp)
+    // 0 a chart control (the default), 1 the box's own sheets. Read when the box is created.
+    virtual int getSheetMode(QString& out);
+    virtual int setSheetMode(const QString& text);
+    // The sheets' saved properties (SaveSheetProperties); set, they rebuild the sheets.
+    virtual int getSheetLayout(QString& out);
+    virtual int setSheetLayout(const QString& text);
+    bool IsSheetMode() const { return m_bSheetMode != 0; }
+    CShChart* AsShChart() override { return this; }
+    int GetSheetCnt() const { return int(m_sheets.size()); }
+    CSheet* GetSheet(int index) const;
+    // A new sheet over the chart's rectangle (with no pane yet), its property appended.
+    CSheet* AppendEmptySheet();
+    // A new pane at the bottom of the sheet; null for a sheet of another chart.
+    CSubFrame* AppendEmptyFrame(CSheet* sheet);
+    // A new X axis of the sheet named by its kind in upper case ("XAxisCandleVolume" gives
+    // "XAXISCANDLEVOLUME", "" gives "XAXIS", another word "XAXIS" and the word); null for a
+    // sheet of another chart.
+    CXAxis* AppendEmptyXAxis(CSheet* sheet, const QString& kind = QString());
+    CYAxis* AppendEmptyYAxis(CSheet* sheet);
+    CSheetScrollBar* AppendEmptyScrollBar(CSheet* sheet);
+    // Removes the sheet; 0 when it is not this chart's.
+    int DeleteSheet(CSheet* sheet);
+    CLayoutMgr* GetLayoutMgr() const { return m_pLayoutMgr.get(); }
+    // Redraws the chart (and, in sheet mode, lays nothing out anew).
+    void Invalidate();
+    void ShowToolBar();
+    void HideToolBar();
+    void ShowPager();
+    void HidePager();
+    bool IsToolBarShown() const { return m_bToolBar; }
+    bool IsPagerShown() const { return m_bPager; }
+    // The application object of the chart's form, null without one.
+    IApplication* GetApplication() const;
+    // The chart's bars as its sheets' data (the sample's chart TR answers, oldest first).
+    void SetSheetData(const CDataSet& data);
+    // The chart's property texts as a form file's text ("[SHCHART]" section with one line per
+    // property, then a section per sheet and pane), and read back from one: 0 (nothing
+    // changed) for a text that is not such a file.
+    QString SaveSheetProperties() const;
+    int LoadSheetProperties(const QString& text);
+    // What the right-click menu of a running sheet chart does for one of its entries: opens
+    // the setting dialog of that type id through the application object as a host does
+    // (created, given the live objects, run modally, its results taken on OK, destroyed);
+    // without the dialog plug-in it logs and does nothing. Answers the dialog's end code, 0
+    // without a dialog.
+    int OpenSetupDialog(const QString& typeId);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     // The chart control over the whole box, told its new size.
@@ -153,4 +225,31 @@ private:
     void UnregisterReal();
     // Closes the screen that holds the box, through the screen's frame.
     void CloseScreen();
+
+    // ---- sheet mode
+    int m_bSheetMode = 0;
+    std::vector<std::unique_ptr<CSheet>> m_sheets;
+    std::unique_ptr<CLayoutMgr> m_pLayoutMgr;
+    bool m_bToolBar = false;
+    bool m_bPager = false;
+    // The tool bar and the sheet pager as the chart's child objects while shown.
+    std::unique_ptr<CPropertyObject> m_pToolBarObj;
+    std::unique_ptr<CPropertyObject> m_pPagerObj;
+    // Makes the model's root properties once.
+    void InitSheetModel();
+    // Sheet mode's data road: the properties' item asked for as one chart TR page.
+    int StartSheetItem();
+    int m_nSheetSeq = -1;
+    // A preview starts empty, asks the server for nothing and has no right-click menu.
+    int CreateSheetChart(IFormCtrl* form, bool preview);
+    bool m_bPreview = false;
+    void OnSheetAnswer(int seq, const QByteArray& record);
+    void FitSheets(const QSize& oldSize);
+    void AddDefaultSheet();
+    // The pane the right-click menu was opened over (pane 0 of sheet 0 when none).
+    CSubFrame* m_pMenuFrame = nullptr;
+    CSubFrame* MenuFrame() const;
+    // The saved properties set before the window existed.
+    QString m_strSheetLayout;
+
 };

@@ -33,3 +33,23 @@ const CDialogTypeRow* FindDialogType(const CDialogTypeRow (&rows)[N], const char
     }
     return nullptr;
 }
+
+// The dialog of the id made by its row's factory; null for an unknown id or a row
+// without a factory.
+template <size_t N>
+IComDialog* CreateTableDialog(const CDialogTypeRow (&rows)[N], const char16_t* typeId, QWidget* parent)
+{
+    const CDialogTypeRow* row = FindDialogType(rows, typeId);
+    return row && row->create ? row->create(parent) : nullptr;
+}
+
+// Deletes a dialog made by the table (through its virtual destructor, which closes a
+// window still open); an id not in the table or a null dialog does nothing.
+template <size_t N>
+void DestroyTableDialog(const CDialogTypeRow (&rows)[N], const char16_t* typeId, IComDialog* dialog)
+{
+    if (!dialog || !FindDialogType(rows, typeId))
+        return;
+    // Every dialog a table makes is a CComDialogBase.
+    delete static_cast<CComDialogBase*>(dialog);
+}

@@ -1,0 +1,112 @@
+#include "ChartBox/ShChart.h"
+
+#include "ChartBoxLog.h"
+
+#include "LogService/Log.h"
+#include "RuntimeInterfaces/IApplication.h"
+#include "RuntimeInterfaces/IComDialog.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+
+namespace {
+
+// The setting dialogs the menu opens, by the plug-in's type ids.
+struct SetupEntry {
+    const char* caption;
+    const char* typeId;
+};
+constexpr SetupEntry kSetupEntries[] = {
+    {"Chart Property...", "ChartBox.ChartProperty.1"},
+    {"Append Indicator...", "ChartBox.AppendGraph.1"},
+    {"Chart Setting...", "ChartBox.MiscSetChartDlg.1"},
+    {"X Axis...", "ChartBox.XAxisPropertyDlg.1"},
+    {"Y Axis...", "ChartBox.YAxisPropertyDlg.1"},
+    {"Layout...", "ChartBox.ChartSet.1"},
+};
+
+// The graph the property dialog edits: the pane's first line indicator, else its first graph.
+CGraphBase* EditedGraph(CSubFrame* frame)
+{
+    if (!frame)
+        return nullptr;
+    for (int i = 0; i < frame->GetGraphCnt(); ++i)
+        if (frame->GetGraph(i)->GetKind() == CGraphBase::kLine)
+            return frame->GetGraph(i);
+    return frame->GetGraph(0);
+}
+
+} // namespace
+
+void CShChart::contextMenuEvent(QContextMenuEvent* event)
+{
+    CSheet* sheet = GetSheet(0);
+    if (!m_bSheetMode || m_bPreview || !IsRunMode() || !sheet || (sheet->GetDisableFlag() & CSheet::kDisableMenu)) {
+        QWidget::contextMenuEvent(event);
+        return;
+    }
+    // The pane under the mouse, in the model's coordinates (the chart's parent's).
+    RECT own;
+    GetRect(&own);
+    const QPoint at = event->pos() + QPoint(own.left, own.top);
+    m_pMenuFrame = nullptr;
+    for (int i = 0; i < sheet->GetFrameCnt(); ++i) {
+        const CRect r = sheet->GetFrame(i)->GetRect();
+        if (at.x() >= r.left && at.x() < r.right && at.y() >= r.top && at.y() < r.bottom)
+            m_pMenuFrame = sheet->GetFrame(i);
+    }
+    QMenu menu(this);
+    for (const SetupEntry& entry : kSetupEntries) {
+        const QString typeId = QLatin1String(entry.typeId);
+        menu.addAction(QLatin1String(entry.caption), this, [this, typeId] { OpenSetupDialog(typeId); });
+    }
+    menu.exec(event->globalPos());
+}
+
+CSubFrame* CShChart::MenuFrame() const
+{
+    CSheet* sheet = GetSheet(0);
+    if (!sheet)
+        return nullptr;
+    // The pane may have gone since the menu opened.
+    return sheet->IndexOfFrame(m_pMenuFrame) >= 0 ? m_pMenuFrame : sheet->GetFrame(0);
+}
+
+int CShChart::OpenSetupDialog(const QString& typeId)
+{
+    IApplication* app = GetApplication();
+    CSheet* sheet = GetSheet(0);
+    CSubFrame* frame = MenuFrame();
+    IComDialog* dialog = app && sheet ? app->CreateDialogByType(typeId, 0, this) : nullptr;
+    if (!dialog) {
+        CLog::SetInfo(__LINE__, kChartBoxLogSource, CLog::LOG_WARNING);
+        CLog::Log("ShChart %s: the dialog %s is not available", qUtf8Printable(GetName()), qUtf8Printable(typeId));
+        return 0;
+    }
+    // As a host does: the live objects in, a modal run, the results back on OK, destroyed.
+    CGraphBase* graph = EditedGraph(frame);
+    CChartPropData record = graph ? graph->GetPropData() : CChartPropData();
+    dialog->SetValuePtr(QStringLiteral("APPLICATION"), app);
+    dialog->SetValuePtr(QStringLiteral("SHEET"), sheet);
+    dialog->SetValuePtr(QStringLiteral("SUBFRAME"), frame);
+    dialog->SetValuePtr(QStringLiteral("CHART"), this);
+    dialog->SetValuePtr(QStringLiteral("DATASET"), &sheet->GetDataSet());
+    if (graph)
+        dialog->SetValuePtr(QStringLiteral("CHARTPROPDATA"), &record);
+    const int result = dialog->DoModalDlg(GetFormCtrl());
+    if (result == 1) {
+        if (typeId == QLatin1String("ChartBox.ChartProperty.1") && graph) {
+            // The dialog writes into the record the reference names (not into a pointer).
+            if (dialog->GetValuePtr(QStringLiteral("CHARTPROPDATA"), reinterpret_cast<void*&>(record)))
+                graph->SetPropData(record);
+        } else if (typeId == QLatin1String("ChartBox.AppendGraph.1") && frame) {
+            void* chosen = nullptr;
+            if (dialog->GetValuePtr(QStringLiteral("SELECTEDPROP"), chosen) && chosen)
+                frame->AppendGraph(frame->CreateGraphByProp(*static_cast<CChartPropData*>(chosen), 0, 0));
+        }
+        sheet->UpdateAxis(nullptr);
+    }
+    app->DestroyDialogByType(typeId, dialog, 0);
+    Invalidate();
+    return result;
+}

@@ -1,0 +1,218 @@
+#include "ChartBox/SheetObjects.h"
+#include "ChartBox/ShChart.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QColor ColorOf(const QString& text, const QColor& fallback)
+{
+    CColorRes color;
+    if (text.isEmpty() || !color.FromPropertyString(text))
+        return fallback;
+    return color.GetQColor();
+}
+
+Qt::PenStyle PenStyleOf(int index)
+{
+    static const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
+                                          Qt::DashDotDotLine};
+    return styles[std::clamp(index, 0, 4)];
+}
+
+// A pen of width index w: 0 and 1 draw one pixel.
+QPen PenOf(const QColor& color, int width, int style)
+{
+    QPen pen(color, std::max(1, width), PenStyleOf(style));
+    pen.setCosmetic(true);
+    return pen;
+}
+
+// The geometry of a pane's shown bars: slot centres on x, values on y.
+struct Mapping {
+    CRect area;
+    int first = 0;
+    int slotCount = 1;
+    double low = 0, high = 1;
+
+    double SlotWidth() const { return double(area.Width()) / std::max(1, slotCount); }
+    double X(int index) const { return area.left + (index - first + 0.5) * SlotWidth(); }
+    double Y(double value) const
+    {
+        const double span = high - low;
+        if (span <= 0)
+            return area.top + area.Height() / 2.0;
+        return area.bottom - (value - low) / span * area.Height();
+    }
+};
+
+Mapping MappingOf(const CGraphBase& graph, const CRect& area)
+{
+    Mapping map;
+    map.area = area;
+    if (const CXAxis* x = graph.GetXAxis()) {
+        map.first = x->GetFirstShown();
+        map.slotCount = std::max(1, x->GetShownSlots());
+    }
+    if (const CYAxis* y = graph.GetYAxis()) {
+        map.low = y->GetMin();
+        map.high = y->GetMax();
+    }
+    return map;
+}
+
+} // namespace
+
+void CGraphBase::Draw(QPainter& painter, const CRect& area) const
+{
+    const CXAxis* xAxis = GetXAxis();
+    if (!xAxis || area.Width() <= 0 || area.Height() <= 0)
+        return;
+    const Mapping map = MappingOf(*this, area);
+    const int first = xAxis->GetFirstShown();
+    const int last = xAxis->GetLastShown();
+    painter.save();
+    painter.setClipRect(QRect(area.left, area.top, area.Width(), area.Height()));
+    const CGraphLineProp line0 = m_prop.m_arrLines.value(0);
+    const QColor up = line0.m_clrColor1.IsEmpty() ? QColor(255, 0, 0) : line0.m_clrColor1.GetQColor();
+    const QColor down = line0.m_clrColor2.IsEmpty() ? QColor(0, 0, 255) : line0.m_clrColor2.GetQColor();
+    const double body = std::max(1.0, map.SlotWidth() * 0.6);
+
+    if (m_nKind == kCandle && m_values.size() == 4) {
+        for (int i = std::max(0, first); i <= last && i < m_values[0].size(); ++i) {
+            const double o = m_values[0][i], h = m_values[1][i], l = m_values[2][i], c = m_values[3][i];
+            const QColor color = c >= o ? up : down;
+            const double x = map.X(i);
+            painter.setPen(QPen(color, 1));
+            painter.drawLine(QPointF(x, map.Y(h)), QPointF(x, map.Y(l)));
+            const double top = map.Y(std::max(o, c)), bottom = map.Y(std::min(o, c));
+            painter.fillRect(QRectF(x - body / 2, top, body, std::max(1.0, bottom - top)), color);
+        }
+    } else {
+        for (int s = 0; s < m_values.size(); ++s) {
+            const CGraphLineProp line = m_prop.m_arrLines.value(s);
+            const QVector<double>& series = m_values[s];
+            const QColor color = line.m_clrColor1.IsEmpty() ? QColor(255, 0, 0) : line.m_clrColor1.GetQColor();
+            const int drawType = m_nKind == kBar && m_prop.m_arrLines.isEmpty() ? 3 : line.m_nDrawType;
+            if (drawType >= 2) {
+                // Bars from zero (2, 4) or from the pane's bottom (3, 5); fills as wide bars.
+                const double base = drawType == 2 || drawType == 4 ? map.Y(0) : double(area.bottom);
+                const double width = drawType >= 4 ? map.SlotWidth() : body;
+                for (int i = std::max(0, first); i <= last && i < series.size(); ++i) {
+                    if (!std::isfinite(series[i]))
+                        continue;
+                    const double y = map.Y(series[i]);
+                    const QColor fill = line.m_bTwoColor && series[i] < 0 ? line.m_clrColor2.GetQColor() : color;
+                    painter.fillRect(QRectF(map.X(i) - width / 2, std::min(y, base), width,
+                                            std::max(1.0, std::abs(base - y))),
+                                     fill);
+                }
+                continue;
+            }
+            QPen pen = PenOf(color, line.m_nLineWidth, drawType == 1 ? 2 : line.m_nLineType);
+            painter.setPen(pen);
+            QPainterPath path;
+            bool open = false;
+            for (int i = std::max(0, first); i <= last && i < series.size(); ++i) {
+                if (!std::isfinite(series[i])) {
+                    open = false;
+                    continue;
+                }
+                const QPointF p(map.X(i), map.Y(series[i]));
+                if (open)
+                    path.lineTo(p);
+                else
+                    path.moveTo(p);
+                open = true;
+            }
+            painter.drawPath(path);
+        }
+    }
+    for (const CBaseLineProp& base : m_prop.m_arrBaseLines) {
+        painter.setPen(PenOf(base.m_clrColor.GetQColor(), base.m_nLineWidth, base.m_nLineType));
+        const double y = map.Y(base.m_dValue);
+        painter.drawLine(QPointF(area.left, y), QPointF(area.right, y));
+    }
+    painter.restore();
+}
+
+void CSubFrame::Draw(QPainter& painter) const
+{
+    const CRect frame = m_rect;
+    if (frame.Width() <= 0 || frame.Height() <= 0)
+        return;
+    const CRect area = GraphRect();
+    painter.fillRect(QRect(area.left, area.top, area.Width(), area.Height()),
+                     ColorOf(GetPropText(QStringLiteral("GRAPHBGCOLOR")), Qt::white));
+    const std::array<int, 4> sides = GetAxisVisiblity();
+    const CYAxis* y = GetYAxis();
+    // Value grid and labels.
+    if (y && area.Height() > 0) {
+        const QColor lineColor = ColorOf(y->GetPropText(QStringLiteral("LINECOLOR")), QColor(192, 192, 192));
+        const QColor textColor = ColorOf(y->GetPropText(QStringLiteral("TEXTCOLOR")), Qt::black);
+        const double low = y->GetMin(), high = y->GetMax();
+        for (int k = 1; k < 4 && high > low; ++k) {
+            const double value = low + (high - low) * k / 4;
+            const int yy = area.bottom - int(area.Height() * k / 4);
+            if (y->GetPropInt(QStringLiteral("GRID"), 1)) {
+                painter.setPen(PenOf(lineColor, y->GetPropInt(QStringLiteral("LINEWIDTH"), 1),
+                                     y->GetPropInt(QStringLiteral("LINETYPE"), 2)));
+                painter.drawLine(area.left, yy, area.right, yy);
+            }
+            painter.setPen(textColor);
+            if (sides[2])
+                painter.drawText(QRect(area.right + 3, yy - 8, 48, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                                 y->ScaleText(value));
+            if (sides[0])
+                painter.drawText(QRect(frame.left, yy - 8, 48, 16), Qt::AlignRight | Qt::AlignVCenter,
+                                 y->ScaleText(value));
+        }
+    }
+    // Time grid and labels (month starts), one unit's settings: MONTH.
+    const CXAxis* x = GetXAxis();
+    const CSheet* sheet = m_pSheet;
+    if (x && sheet && area.Width() > 0) {
+        const QStringList texts = x->ScaleTexts(sheet->GetDataSet().m_bars);
+        const double slot = double(area.Width()) / std::max(1, x->GetShownSlots());
+        const QColor lineColor = ColorOf(x->GetPropText(QStringLiteral("LINECOLORMONTH")), QColor(192, 192, 192));
+        const QColor textColor = ColorOf(x->GetPropText(QStringLiteral("TEXTCOLORMONTH")), Qt::black);
+        for (int i = 1; i < texts.size(); ++i) {
+            if (texts[i].isEmpty())
+                continue;
+            const int xx = area.left + int((i + 0.5) * slot);
+            if (x->GetPropInt(QStringLiteral("GRIDMONTH"), 1)) {
+                painter.setPen(PenOf(lineColor, x->GetPropInt(QStringLiteral("LINEWIDTHMONTH"), 1),
+                                     x->GetPropInt(QStringLiteral("LINETYPEMONTH"), 2)));
+                painter.drawLine(xx, area.top, xx, area.bottom);
+            }
+            if (sides[3]) {
+                painter.setPen(textColor);
+                painter.drawText(QRect(xx - 30, area.bottom + 2, 60, 16), Qt::AlignCenter, texts[i]);
+            }
+        }
+    }
+    for (const auto& graph : m_graphs)
+        graph->Draw(painter, area);
+    if (GetPropInt(QStringLiteral("DRAWGRAPHBORDER"), 1)) {
+        painter.setPen(QPen(ColorOf(GetPropText(QStringLiteral("BORDERCOLOR")), Qt::gray), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRect(area.left, area.top, area.Width() - 1, area.Height() - 1));
+    }
+}
+
+void CSheet::Draw(QPainter& painter) const
+{
+    painter.fillRect(QRect(m_rect.left, m_rect.top, m_rect.Width(), m_rect.Height()),
+                     ColorOf(GetBgColorName(), Qt::white));
+    for (const auto& frame : m_frames)
+        frame->Draw(painter);
+    if (m_rect.Width() > 1 && m_rect.Height() > 1) {
+        painter.setPen(QPen(ColorOf(GetPropText(QStringLiteral("BORDERCOLOR")), Qt::gray), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRect(m_rect.left, m_rect.top, m_rect.Width() - 1, m_rect.Height() - 1));
+    }
+}

@@ -1,0 +1,94 @@
+#include "ChartSetup/PickerComboBase.h"
+
+#include "platform/GdiColor.h"
+
+#include <QPainter>
+#include <QStyleOptionComboBox>
+#include <QStyledItemDelegate>
+#include <QStylePainter>
+
+namespace {
+
+// Hands the list's entries to the picker's own drawing.
+class PickerDelegate : public QStyledItemDelegate {
+public:
+    explicit PickerDelegate(const CPickerComboBase* picker) : QStyledItemDelegate(const_cast<CPickerComboBase*>(picker)), m_picker(picker) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        CPickerComboBase::Item item;
+        item.rect = option.rect;
+        item.index = index.row();
+        item.selected = option.state & QStyle::State_Selected;
+        item.focus = option.state & QStyle::State_HasFocus;
+        item.enabled = (index.flags() & Qt::ItemIsEnabled) && (option.state & QStyle::State_Enabled);
+        painter->save();
+        m_picker->DrawItem(*painter, item);
+        painter->restore();
+    }
+
+private:
+    const CPickerComboBase* m_picker;
+};
+
+} // namespace
+
+CPickerComboBase::CPickerComboBase(QWidget* parent) : QComboBox(parent)
+{
+    setItemDelegate(new PickerDelegate(this));
+}
+
+CPickerComboBase::~CPickerComboBase() = default;
+
+void CPickerComboBase::Initialize()
+{
+    if (!m_bInitialized) {
+        AddEntries();
+        m_bInitialized = true;
+    }
+    setCurrentIndex(0);
+}
+
+void CPickerComboBase::PreSubclassWindow()
+{
+    Initialize();
+}
+
+void CPickerComboBase::DrawItem(QPainter& painter, const Item& item) const
+{
+    QColor back;
+    QColor text;
+    if (item.selected) {
+        back = QColor(0x80, 0x80, 0xFF);
+        text = ColorFromRef(~GetSysColor(COLOR_WINDOWTEXT) & 0xFFFFFF);
+    } else {
+        back = ColorFromRef(GetSysColor(COLOR_WINDOW));
+        text = ColorFromRef(GetSysColor(COLOR_WINDOWTEXT));
+    }
+    painter.fillRect(item.rect, back);
+    if (item.focus) {
+        painter.setPen(QPen(text, 0, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(item.rect.adjusted(0, 0, -1, -1));
+    }
+    if (item.index < 0)
+        return;
+    painter.setPen(text);
+    DrawContent(painter, item, text);
+}
+
+void CPickerComboBase::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.currentText.clear();
+    option.currentIcon = QIcon();
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    Item item;
+    item.rect = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    item.index = currentIndex();
+    item.focus = hasFocus();
+    item.enabled = isEnabled();
+    DrawItem(painter, item);
+}
