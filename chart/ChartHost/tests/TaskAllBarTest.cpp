@@ -290,10 +290,11 @@ TEST_F(TaskFolderPages, ADoubleClickedTreeListIndicatorGoesToTheFollowingFramesO
 TEST_F(TaskFolderPages, ThePagesFollowTheFocusedFrame)
 {
     CChartCtrl* chart = MakeChart();
+    // The control makes its task bar with its first frame, with the pages asked for before.
+    chart->AddTaskFolderPage(9);
     chart->InitChartCtrl(0);
     chart->AddChartFrame(0);
-    chart->AddTaskFolderPage(9);
-    ASSERT_TRUE(chart->MakeTaskBar(1));
+    ASSERT_NE(chart->GetTaskBar(), nullptr);
     CTaskPage* gmt = chart->GetTaskBar()->PageOf(9);
     ASSERT_NE(gmt, nullptr);
     EXPECT_EQ(gmt->m_pChartWnd, Frame(100)->GetChartWnd());
