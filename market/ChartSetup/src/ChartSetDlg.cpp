@@ -76,6 +76,11 @@ void CChartSetDlg::BuildControls()
     m_cmbXAxisKind->setEditable(true);
     PlaceControl(m_cmbXAxisKind, 6244, 12, 137, 32, 12);
     WidenButtonColumn();
+    // Tab goes from "+" to the kind it adds, then on to "+ YAxis".
+    if (QWidget* plus = GetDlgItem(6216); plus && GetDlgItem(6219)) {
+        setTabOrder(plus, m_cmbXAxisKind);
+        setTabOrder(m_cmbXAxisKind, GetDlgItem(6219));
+    }
     connect(m_chkPager, &QCheckBox::clicked, this, &CChartSetDlg::TogglePager);
     connect(m_chkToolBar, &QCheckBox::clicked, this, &CChartSetDlg::ToggleToolBar);
 }
