@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -54,6 +55,22 @@ TEST(ChartTaskBar, AnIndicatorDraggedFromThePageAppearsOnTheChart)
     ASSERT_TRUE(WaitUntil([&] { return CTaskPage::ChartWindowAt(onChart) == s.window; }))
         << "the chart window is not under its centre";
 
+    // A modal dialog or popup opened on the way would hold the test in its own loop until
+    // the run's time-out: it is closed and named, so the test fails with its name instead.
+    QStringList interruptions;
+    QTimer watchdog;
+    watchdog.setInterval(100);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        for (QWidget* w : {QApplication::activeModalWidget(), QApplication::activePopupWidget()}) {
+            if (!w)
+                continue;
+            interruptions.append(QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(w->metaObject()->className()),
+                                                                   w->windowTitle()));
+            w->close();
+        }
+    });
+    watchdog.start();
+
     QWidget* viewport = page.Tree()->viewport();
     const auto drag = [&](const QPoint& globalDrop) {
         const QPoint start = page.Tree()->visualItemRect(macd).center();
@@ -74,6 +91,7 @@ TEST(ChartTaskBar, AnIndicatorDraggedFromThePageAppearsOnTheChart)
         << "panes: " << s.pane->GetBlockCount() << " of " << panes;
     EXPECT_GT(s.pane->GetChartKindObjCount(OBJECT_KIND_INDICATOR, 0), indicators);
     EXPECT_FALSE(page.IsDragging());
+    EXPECT_TRUE(interruptions.isEmpty()) << interruptions.join(QStringLiteral(", ")).toStdString();
     s.chart->RedrawChart();
     QTest::qWait(200);
     s.widget->grab().save(QDir::tempPath() + QStringLiteral("/chart-task-bar-drop.png"));

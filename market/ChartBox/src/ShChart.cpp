@@ -605,6 +605,10 @@ int CShChart::StartGraphItem()
     record.nContinueState = 0;
     record.nQueryType = 0;
     m_pGraph->SetCommRequestByID(frameId, record, 0);
+    // Fed by the box, the frame asks for nothing and so sets no title of its own.
+    if (const auto changeTitle = chartbox::ChartHostLibrary().changeGraphTitle)
+        changeTitle(m_pGraph, frameId, reinterpret_cast<const char16_t*>(name.utf16()),
+                    reinterpret_cast<const char16_t*>(code.utf16()), m_nPeriodType, m_nPeriodValue);
     const int count = record.nTot[m_nPeriodType] > 0 ? record.nTot[m_nPeriodType] : chartbox::kChartTrMaxRows;
     return m_pGraphFeed->Start(frameId, code, name, app ? app->GetMarketCode(code) : QString(), m_nPeriodType,
                                m_nPeriodValue, count)

@@ -23,6 +23,9 @@ constexpr SetupEntry kSetupEntries[] = {
     {"X Axis...", "ChartBox.XAxisPropertyDlg.1"},
     {"Y Axis...", "ChartBox.YAxisPropertyDlg.1"},
     {"Layout...", "ChartBox.ChartSet.1"},
+    // The user's own indicators and trading strategies.
+    {"User Indicator...", "ChartBox.UserIndicator.1"},
+    {"System Trading...", "ChartBox.SysTradeSetDlg.1"},
 };
 
 // The graph the property dialog edits: the pane's first line indicator, else its first graph.
@@ -87,6 +90,8 @@ int CShChart::OpenSetupDialog(const QString& typeId)
     CGraphBase* graph = EditedGraph(frame);
     CChartPropData record = graph ? graph->GetPropData() : CChartPropData();
     dialog->SetValuePtr(QStringLiteral("APPLICATION"), app);
+    // The append dialog spells its key with three P.
+    dialog->SetValuePtr(QStringLiteral("APPPLICATION"), app);
     dialog->SetValuePtr(QStringLiteral("SHEET"), sheet);
     dialog->SetValuePtr(QStringLiteral("SUBFRAME"), frame);
     dialog->SetValuePtr(QStringLiteral("CHART"), this);
@@ -100,9 +105,22 @@ int CShChart::OpenSetupDialog(const QString& typeId)
             if (dialog->GetValuePtr(QStringLiteral("CHARTPROPDATA"), reinterpret_cast<void*&>(record)))
                 graph->SetPropData(record);
         } else if (typeId == QLatin1String("ChartBox.AppendGraph.1") && frame) {
+            // The append dialog answers 0 to its pointer keys even when it gives one.
             void* chosen = nullptr;
-            if (dialog->GetValuePtr(QStringLiteral("SELECTEDPROP"), chosen) && chosen)
-                frame->AppendGraph(frame->CreateGraphByProp(*static_cast<CChartPropData*>(chosen), 0, 0));
+            dialog->GetValuePtr(QStringLiteral("SELECTEDPROP"), chosen);
+            LONG target = 0;
+            dialog->GetValueLong(QStringLiteral("ADDTARGET"), target);
+            // Overlapped on the pane, else on a pane of its own below.
+            CSubFrame* into = !chosen ? nullptr : target == 0 ? frame : AppendEmptyFrame(sheet);
+            if (into)
+                into->AppendGraph(into->CreateGraphByProp(*static_cast<CChartPropData*>(chosen), 0, 0));
+            if (into && into != frame)
+                sheet->UpdateThis();
+        } else if (typeId == QLatin1String("ChartBox.UserIndicator.1") && frame) {
+            // The editor copies its indicator into the record the reference names.
+            CChartPropData made;
+            if (dialog->GetValuePtr(QStringLiteral("CHARTPROPDATA"), reinterpret_cast<void*&>(made)))
+                frame->AppendGraph(frame->CreateGraphByProp(made, 0, 0));
         }
         sheet->UpdateAxis(nullptr);
     }

@@ -288,7 +288,7 @@ TEST_F(SheetChart, TheRightClickMenuOpensTheDialogsForThePaneUnderTheMouse)
     const QStringList captions = RightClick(screen, QPoint(100, volume->GetRect().top + 10),
                                             QStringLiteral("Chart Setting..."));
     EXPECT_EQ(captions, (QStringList{"Chart Property...", "Append Indicator...", "Chart Setting...", "X Axis...",
-                                     "Y Axis...", "Layout..."}));
+                                     "Y Axis...", "Layout...", "User Indicator...", "System Trading..."}));
     EXPECT_EQ(app.createdDialogs, QStringList{QStringLiteral("ChartBox.MiscSetChartDlg.1")});
     EXPECT_EQ(dialog.pointers.value(QStringLiteral("SUBFRAME")), volume);
     EXPECT_EQ(dialog.modalRuns, 1);
