@@ -1,6 +1,8 @@
 #include "ChartBox/SheetObjects.h"
 #include "ChartBox/ShChart.h"
 
+#include "AxisLabels.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -164,12 +166,17 @@ void CSubFrame::Draw(QPainter& painter) const
                 painter.drawLine(area.left, yy, area.right, yy);
             }
             painter.setPen(textColor);
-            if (sides[2])
-                painter.drawText(QRect(area.right + 3, yy - 8, 48, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                                 y->ScaleText(value));
-            if (sides[0])
-                painter.drawText(QRect(frame.left, yy - 8, 48, 16), Qt::AlignRight | Qt::AlignVCenter,
-                                 y->ScaleText(value));
+            const QString text = y->ScaleText(value);
+            if (sides[2]) {
+                const int band = std::max(0, frame.right - area.right - 3);
+                painter.drawText(QRect(area.right + 3, yy - 8, band, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                                 chartbox::FitScaleText(text, value, band, painter.fontMetrics()));
+            }
+            if (sides[0]) {
+                const int band = std::max(0, area.left - frame.left - 3);
+                painter.drawText(QRect(frame.left, yy - 8, band, 16), Qt::AlignRight | Qt::AlignVCenter,
+                                 chartbox::FitScaleText(text, value, band, painter.fontMetrics()));
+            }
         }
     }
     // Time grid and labels (month starts), one unit's settings: MONTH.
@@ -180,19 +187,27 @@ void CSubFrame::Draw(QPainter& painter) const
         const double slot = double(area.Width()) / std::max(1, x->GetShownSlots());
         const QColor lineColor = ColorOf(x->GetPropText(QStringLiteral("LINECOLORMONTH")), QColor(192, 192, 192));
         const QColor textColor = ColorOf(x->GetPropText(QStringLiteral("TEXTCOLORMONTH")), Qt::black);
+        QVector<int> centres(texts.size()), widths(texts.size());
         for (int i = 1; i < texts.size(); ++i) {
             if (texts[i].isEmpty())
                 continue;
             const int xx = area.left + int((i + 0.5) * slot);
+            centres[i] = xx;
+            widths[i] = painter.fontMetrics().horizontalAdvance(texts[i]);
             if (x->GetPropInt(QStringLiteral("GRIDMONTH"), 1)) {
                 painter.setPen(PenOf(lineColor, x->GetPropInt(QStringLiteral("LINEWIDTHMONTH"), 1),
                                      x->GetPropInt(QStringLiteral("LINETYPEMONTH"), 2)));
                 painter.drawLine(xx, area.top, xx, area.bottom);
             }
-            if (sides[3]) {
-                painter.setPen(textColor);
-                painter.drawText(QRect(xx - 30, area.bottom + 2, 60, 16), Qt::AlignCenter, texts[i]);
-            }
+        }
+        if (sides[3]) {
+            // Every month keeps its grid line; its label only where it has room.
+            painter.setPen(textColor);
+            const QVector<QRect> places =
+                chartbox::PlaceTimeLabels(centres, widths, frame.left, frame.right, area.bottom + 2, 16);
+            for (int i = 1; i < texts.size(); ++i)
+                if (!places[i].isEmpty())
+                    painter.drawText(places[i], Qt::AlignCenter, texts[i]);
         }
     }
     for (const auto& graph : m_graphs)

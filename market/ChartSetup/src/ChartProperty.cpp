@@ -338,6 +338,9 @@ void CChartProperty::FillControls()
     m_lblCpData->setText(OrDefault(tmpl.m_strCpDataCaption, "cp data"));
     FillChoice(m_cmbCpMethod, m_record.m_arrCpMethods, m_strCpMethod);
     FillChoice(m_cmbCpData, m_record.m_arrCpData, m_strCpData);
+    // A caption without its picker or edit would name a field that is not there.
+    m_lblCpMethod->setVisible(!m_record.m_arrCpMethods.isEmpty());
+    m_lblCpData->setVisible(!m_record.m_arrCpData.isEmpty());
 
     m_grpFill->setTitle(OrDefault(tmpl.m_strGroupCaptions[2], kGroupDefaults[2]));
     m_lblUpper->setText(OrDefault(tmpl.m_strUpperCaption, "uplimit"));
@@ -346,6 +349,8 @@ void CChartProperty::FillControls()
     m_editLower->setText(QString::number(m_record.m_lLower));
     m_editUpper->setVisible(!m_record.m_strUpperCaption.isEmpty());
     m_editLower->setVisible(!m_record.m_strLowerCaption.isEmpty());
+    m_lblUpper->setVisible(m_editUpper->isVisibleTo(this));
+    m_lblLower->setVisible(m_editLower->isVisibleTo(this));
     for (int k = 0; k < 3; ++k) {
         const bool has = k < m_record.m_arrFills.size();
         const CFillProp* fill = has ? &m_record.m_arrFills[k] : nullptr;

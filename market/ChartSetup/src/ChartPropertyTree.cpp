@@ -159,7 +159,9 @@ void CChartPropertyTree::ShowColorPicker(QTreeWidgetItem* item, const QString& v
         m_pPicker->installEventFilter(this);
         SetDlgCtrlID(m_pPicker, kPickerId);
     }
-    m_pPicker->setGeometry(text.left(), text.top(), 170, std::max(text.height(), 20));
+    // Moved left where a deep item would put its arrow past the tree's edge.
+    const int left = std::max(0, std::min(text.left(), viewport()->width() - kPickerWidth));
+    m_pPicker->setGeometry(left, text.top(), kPickerWidth, std::max(text.height(), 20));
     m_pPicker->SetSelectedColor(value);
     m_pPicker->show();
     m_pPicker->setFocus();

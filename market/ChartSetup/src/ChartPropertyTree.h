@@ -36,6 +36,7 @@ public:
     virtual QString EditSides(const QString& text);
 
     static constexpr int kPickerId = 1234;
+    static constexpr int kPickerWidth = 170;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -75,8 +75,41 @@ void CChartSetDlg::BuildControls()
     m_cmbXAxisKind = new QComboBox(this);
     m_cmbXAxisKind->setEditable(true);
     PlaceControl(m_cmbXAxisKind, 6244, 12, 137, 32, 12);
+    WidenButtonColumn();
+    // Tab goes from "+" to the kind it adds, then on to "+ YAxis".
+    if (QWidget* plus = GetDlgItem(6216); plus && GetDlgItem(6219)) {
+        setTabOrder(plus, m_cmbXAxisKind);
+        setTabOrder(m_cmbXAxisKind, GetDlgItem(6219));
+    }
     connect(m_chkPager, &QCheckBox::clicked, this, &CChartSetDlg::TogglePager);
     connect(m_chkToolBar, &QCheckBox::clicked, this, &CChartSetDlg::ToggleToolBar);
+}
+
+void CChartSetDlg::WidenButtonColumn()
+{
+    // The column's buttons and the X-axis kind box as wide as their texts need (the
+    // dialog's font can be wider than the one the layout was drawn with); the tree and the
+    // dialog move over by the same amount.
+    const QFontMetrics metrics(font());
+    QList<QPushButton*> wide;
+    int needed = 0;
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        if (button->width() < DialogUnits(0, 0, 40, 12).width())
+            continue;
+        wide << button;
+        needed = std::max(needed, metrics.horizontalAdvance(button->text()) + 12);
+    }
+    QWidget* plus = GetDlgItem(6216);
+    if (plus)
+        needed = std::max(needed, plus->width() + 2 + metrics.horizontalAdvance(QStringLiteral("XAxis")) + 30);
+    const int grow = wide.isEmpty() ? 0 : needed - wide.first()->width();
+    if (grow <= 0)
+        return;
+    for (QPushButton* button : wide)
+        button->resize(button->width() + grow, button->height());
+    m_cmbXAxisKind->resize(m_cmbXAxisKind->width() + grow, m_cmbXAxisKind->height());
+    m_pTree->move(m_pTree->x() + grow, m_pTree->y());
+    resize(width() + grow, height());
 }
 
 BOOL CChartSetDlg::OnInitDialog()

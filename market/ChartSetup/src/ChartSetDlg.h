@@ -55,6 +55,7 @@ protected:
 
 private:
     void BuildControls();
+    void WidenButtonColumn();
     void Refresh();
     QTreeWidgetItem* Root() const;
     // The end of every add: the node's item at the position (-1: at the end), filled by its

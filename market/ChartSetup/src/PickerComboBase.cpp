@@ -3,6 +3,8 @@
 #include "platform/GdiColor.h"
 
 #include <QPainter>
+#include <QAbstractItemView>
+#include <QProxyStyle>
 #include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 #include <QStylePainter>
@@ -31,11 +33,32 @@ private:
     const CPickerComboBase* m_picker;
 };
 
+// The list drops down below the picker, a limited number of rows high, as a drop-down
+// list does; the style's own pop-up would stand over the whole screen for a long palette.
+class DropDownListStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+constexpr int kVisibleRows = 16;
+
 } // namespace
 
 CPickerComboBase::CPickerComboBase(QWidget* parent) : QComboBox(parent)
 {
     setItemDelegate(new PickerDelegate(this));
+    auto* style = new DropDownListStyle;
+    style->setParent(this);
+    setStyle(style);
+    setMaxVisibleItems(kVisibleRows);
+    // The list was made under the former style, which scrolls without a bar.
+    view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 CPickerComboBase::~CPickerComboBase() = default;

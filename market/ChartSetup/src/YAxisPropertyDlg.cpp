@@ -49,7 +49,8 @@ void CYAxisPropertyDlg::BuildControls()
     setFixedSize(DialogUnits(0, 0, 251, 237).size());
     m_pBox = new CPreviewBox(this);
     PlaceControl(m_pBox, 21285, 4, 0, 243, 109);
-    AddGroup(this, 20001, QStringLiteral("Property"), 4, 112, 130, 100);
+    // Tall enough to hold both apply switches under the four pickers.
+    AddGroup(this, 20001, QStringLiteral("Property"), 4, 112, 130, 116);
     m_chkUse = AddCheck(this, 21180, QStringLiteral("Use"), 96, 112, 34, 10);
     AddLabel(this, 21148, QStringLiteral("LineType"), 10, 128, 44, 10);
     AddLabel(this, 21149, QStringLiteral("LineWidth"), 10, 146, 44, 10);

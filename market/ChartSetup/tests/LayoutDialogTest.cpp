@@ -265,7 +265,9 @@ TEST_F(PropertyTree, EditsApplyOnCommitAndEscapeCancels)
     EditWith(ValueItem(sheet, QStringLiteral("DEFDATA")), QStringLiteral("1"), Qt::Key_Return);
     EXPECT_EQ(sheet->GetDataSet().GetCount(), 120);
 
-    // A colour value opens the picker instead of the text editor; Enter applies it.
+    // A colour value opens the picker instead of the text editor; Enter applies it. In a
+    // narrow tree the picker keeps its width and stays inside the tree, arrow included.
+    dialog.resize(dialog.width() - 60, dialog.height());
     QTreeWidgetItem* colour = ValueItem(frame, QStringLiteral("GRAPHBGCOLOR"));
     tree->setCurrentItem(colour);
     tree->setFocus();
@@ -275,6 +277,10 @@ TEST_F(PropertyTree, EditsApplyOnCommitAndEscapeCancels)
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(GetDlgCtrlID(picker), CChartPropertyTree::kPickerId);
     EXPECT_TRUE(picker->isVisible());
+    EXPECT_EQ(picker->width(), CChartPropertyTree::kPickerWidth);
+    EXPECT_GE(picker->x(), 0);
+    EXPECT_LE(picker->x() + picker->width(), tree->viewport()->width())
+        << "item at " << tree->visualItemRect(colour).left() << " in a tree of " << tree->viewport()->width();
     picker->setCurrentIndex(1);
     const QString chosen = picker->GetSelectedColor();
     QTest::keyClick(picker, Qt::Key_Return);

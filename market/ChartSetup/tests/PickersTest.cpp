@@ -11,6 +11,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QAbstractItemView>
+#include <QScrollBar>
 #include <QTest>
 
 #include <optional>
@@ -203,3 +205,27 @@ TEST(LinePickers, WidthsDrawTheirPenAndZeroDrawsOnePixel)
 }
 
 } // namespace
+
+TEST(ColourPicker, TheListDropsDownBelowThePickerAFewRowsHighWithAScrollBar)
+{
+    QWidget window;
+    window.resize(300, 400);
+    CComboBoxColor picker(&window);
+    picker.PreSubclassWindow();
+    picker.setGeometry(10, 10, 170, 22);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    picker.setCurrentIndex(picker.count() - 1);
+    picker.showPopup();
+    QWidget* list = picker.view()->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+    // The whole palette does not stand over the screen: a drop-down of at most 16 rows,
+    // the rest reached with its scroll bar, the chosen entry in sight.
+    const int row = picker.view()->sizeHintForRow(0);
+    EXPECT_LE(list->height(), 17 * row + 12) << "rows " << picker.count();
+    EXPECT_TRUE(picker.view()->verticalScrollBar()->isVisible());
+    EXPECT_GT(picker.view()->verticalScrollBar()->maximum(), 0);
+    const QRect chosen = picker.view()->visualRect(picker.model()->index(picker.count() - 1, 0));
+    EXPECT_TRUE(picker.view()->viewport()->rect().intersects(chosen));
+    picker.hidePopup();
+}
