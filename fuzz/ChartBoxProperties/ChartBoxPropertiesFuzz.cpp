@@ -10,6 +10,7 @@
 
 #include "ChartBox/ShChart.h"
 #include "RecordingWindow.h"
+#include "RectSidesText.h"
 
 #include <QApplication>
 #include <QStringDecoder>
@@ -59,6 +60,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         SheetFuzzMakeChart(other, otherHolder);
         FUZZ_CHECK(other.LoadSheetProperties(saved) == 1);
         FUZZ_CHECK(other.SaveSheetProperties() == saved);
+    }
+
+    // The sides dialog's own reader of the same text: flags only, and what it writes reads back
+    // to the same text.
+    {
+        RectSides sides;
+        ReadRectSides(text.section(QLatin1Char('\n'), 0, 0), sides);
+        for (int flag : {sides.left, sides.top, sides.right, sides.bottom})
+            FUZZ_CHECK(flag == 0 || flag == 1);
+        const QString written = WriteRectSides(sides);
+        RectSides again;
+        FUZZ_CHECK(ReadRectSides(written, again) == 4);
+        FUZZ_CHECK(WriteRectSides(again) == written);
     }
 
     if (CSubFrame* pane = chart.GetSheetCnt() ? chart.GetSheet(0)->GetFrame(0) : nullptr) {
