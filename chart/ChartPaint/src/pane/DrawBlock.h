@@ -1416,6 +1416,16 @@ private:
                              int lineHeight, bool& lastBold);
 
 public:
+    // Texts that share the block's top line with the title row (DrawBlockTitleExtent.cpp):
+    // the bar the title row shows, and where the row's first line ends (the block's left edge
+    // when no title is shown), measured from the same pieces the row draws.
+    int TitleRowIndex() const;
+    int TitleFirstLineRight(QPainter* dc);
+
+private:
+    int DrawnTitleWidth(QPainter* dc, const CObjectIndex& object, int index);
+
+public:
     // Changing chart objects from records (DrawBlockChangeObjects.cpp). The record's settings
     // go to an object the block holds: the n-th (from 0) of the kinds the record is for, which
     // must carry the record's logic name (case counts), or for a compare chart the first with

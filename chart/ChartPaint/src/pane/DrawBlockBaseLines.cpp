@@ -81,6 +81,8 @@ void CDrawBlock::DrawHighLowRatio(CObjectIndex* price)
         if (close == DBL_MAX && m_pBasicBlock->IsDrawEmptyData() == 1)
             close = store->GetLastAvailValue(PDT_CLOSE);
     }
+    // At the block's top the row must stay clear of the title line drawn there later.
+    const int titleRight = HighLowRatioRowAtTop(high, low, close) ? TitleFirstLineRight(m_pDC) : INT_MIN;
     DrawHighLowRatioRow(*this, m_pDC, m_rcBlock, high, low, close, {m_bShowHL1, m_bShowHL2, m_bShowHL3},
-                        m_pBasicBlock->GetBlockTextColor());
+                        m_pBasicBlock->GetBlockTextColor(), titleRight);
 }
