@@ -31,10 +31,11 @@ int CDrawBlock::DrawnTitleWidth(QPainter* dc, const CObjectIndex& object, int in
     return width;
 }
 
-int CDrawBlock::TitleFirstLineRight(QPainter* dc)
+std::vector<CRect> CDrawBlock::TitleLines(QPainter* dc)
 {
+    std::vector<CRect> lines;
     if (!dc || !m_pBasicBlock || m_pBasicBlock->GetTitleDspType() == -1)
-        return m_rcBlock.left;
+        return lines;
     CBasicBlock& pane = *m_pBasicBlock;
     // Measuring switches fonts as the row does; the caller's font stays.
     const QFont callerFont = dc->font();
@@ -42,13 +43,19 @@ int CDrawBlock::TitleFirstLineRight(QPainter* dc)
     const int index = shown < 0 ? pane.GetEndIndex() : std::max(shown, pane.GetStartIndex());
     if (m_nSelObject < 0)
         SetTitleFont(dc, false);
+    const int lineHeight = GetTextHeight(dc, QStringLiteral("차트"));
     const int frame = pane.GetChartFrameType();
     const int direction = pane.GetTitleDirectType();
     const bool oneTickMarket = LeadingNumber(pane.GetBaseCodeMarket()) == TITLE_ONE_TICK_MARKET;
     const int count = int(m_arrObject.size());
-    int x = m_rcBlock.left + 2;
-    int right = m_rcBlock.left;
-    for (int i = 0; i < count; ++i) {
+    const int left = m_rcBlock.left + 2;
+    CRect line(left, m_rcBlock.top + (pane.IsBlockOverlap() ? 2 : 3), left, 0);
+    line.bottom = line.top + lineHeight;
+    const auto newLine = [&] {
+        lines.push_back(line);
+        line = CRect(left, line.bottom, left, line.bottom + lineHeight);
+    };
+    for (int i = 0; i < count && line.bottom < m_rcBlock.bottom; ++i) {
         const CObjectIndex* object = m_arrObject.at(i);
         if (!object || !(object->IsShowTitleName() != 0 || m_bFX1Tick == 1 || frame == 6))
             continue;
@@ -57,19 +64,27 @@ int CDrawBlock::TitleFirstLineRight(QPainter* dc)
             continue;
         if (price && oneTickMarket && m_bFX1Tick == 1) {
             // The buy and the sell side: a marker and a word each.
-            x += 2 * (8 + GetTextWidth(dc, QStringLiteral("매수")) + 2);
-            right = x;
+            line.right += 2 * (8 + GetTextWidth(dc, QStringLiteral("매수")) + 2);
         }
         if (!(object->IsShowTitleName() != 0 || frame == 6))
             continue;
-        x += DrawnTitleWidth(dc, *object, index);
-        right = x;
+        line.right += DrawnTitleWidth(dc, *object, index);
         if (direction != 0 && direction != 2)
-            break;
-        if (direction == 0 && count > 1 && i < count - 1
-            && x >= m_rcBlock.right - GetObjTitleWidth(dc, i + 1, index) - 2)
-            break;
+            newLine();
+        else if (direction == 0 && count > 1 && i < count - 1
+                 && line.right >= m_rcBlock.right - GetObjTitleWidth(dc, i + 1, index) - 2)
+            newLine();
     }
+    if (line.right > line.left)
+        lines.push_back(line);
+    for (CRect& each : lines)
+        each.right = std::min(each.right, m_rcBlock.right);
     dc->setFont(callerFont);
-    return std::min(right, int(m_rcBlock.right));
+    return lines;
+}
+
+int CDrawBlock::TitleFirstLineRight(QPainter* dc)
+{
+    const std::vector<CRect> lines = TitleLines(dc);
+    return lines.empty() ? int(m_rcBlock.left) : int(lines.front().right);
 }

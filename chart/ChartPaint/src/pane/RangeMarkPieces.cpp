@@ -31,8 +31,8 @@ bool HighLowRatioRowAtTop(double high, double low, double close)
     return close != DBL_MAX && (high + low) * 0.5 > close;
 }
 
-void DrawHighLowRatioRow(CDrawing& drawing, QPainter* dc, const CRect& block, double high, double low,
-                         double close, const std::array<int, 3>& shown, COLORREF textColour, int titleRight)
+CRect DrawHighLowRatioRow(CDrawing& drawing, QPainter* dc, const CRect& block, double high, double low,
+                          double close, const std::array<int, 3>& shown, COLORREF textColour, int titleRight)
 {
     const QStringList texts = HighLowRatioLabelTexts(high, low, close);
     const int h = drawing.GetTextHeight(dc, QStringLiteral("텍스트"));
@@ -55,6 +55,7 @@ void DrawHighLowRatioRow(CDrawing& drawing, QPainter* dc, const CRect& block, do
                              {shown[1], texts.at(1), kRatioRed},
                              {shown[2], texts.at(0), kRatioBlue}};
     int right = block.right - 1;
+    CRect drawn;
     for (const Label& label : labels) {
         if (label.shown != 1)
             continue;
@@ -64,9 +65,11 @@ void DrawHighLowRatioRow(CDrawing& drawing, QPainter* dc, const CRect& block, do
         RECT box{left, top, right, bottom};
         drawing.SetTextColor(dc, label.color);
         drawing.DrawTextW(dc, label.text, &box, 0);
+        drawn = drawn.IsRectEmpty() ? CRect(box) : CRect(left, top, drawn.right, bottom);
         right = left - 1;
     }
     drawing.SetTextColor(dc, oldText);
+    return drawn;
 }
 
 void DrawMarkerArrowHead(CDrawing& drawing, QPainter* dc, int x, int y, int toward)

@@ -27,9 +27,10 @@ bool HighLowRatioRowAtTop(double high, double low, double close);
 // that would run out of the block's left edge is left out, and so are the ones after it; at
 // the top the row shares its line with the block's title line, which ends at titleRight, and
 // a label that would reach into the title is left out the same way.
-void DrawHighLowRatioRow(CDrawing& drawing, QPainter* dc, const CRect& block, double high, double low,
-                         double close, const std::array<int, 3>& shown, COLORREF textColour,
-                         int titleRight = INT_MIN);
+// Returns the rectangle the drawn labels take (empty when none is drawn).
+CRect DrawHighLowRatioRow(CDrawing& drawing, QPainter* dc, const CRect& block, double high, double low,
+                          double close, const std::array<int, 3>& shown, COLORREF textColour,
+                          int titleRight = INT_MIN);
 
 // A marker's arrowhead: three rows narrowing toward the value at (x, y), above it (toward -1)
 // or below it (toward 1).
