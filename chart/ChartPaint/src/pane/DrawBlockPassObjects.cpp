@@ -165,7 +165,7 @@ void CDrawBlock::DrawPriceExtras(CObjectIndex* price, int withLimits)
         TraceDraw("DrawTodayRangeBar");
         DrawTodayRangeBar();
     }
-    // What the range labels take at the block's top: this pass's only.
+    // What the range labels take (at the block's top or bottom): this pass's only.
     m_rcRatioRow = CRect();
     if (m_bShowHL1 || m_bShowHL2 || m_bShowHL3) {
         TraceDraw("DrawHighLowRatio", [&] { return TraceObject(price); });
