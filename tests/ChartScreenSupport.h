@@ -13,12 +13,28 @@
 #include "platform/DlgCtrlId.h"
 #include "platform/Window.h"
 
+#include <QImage>
 #include <QRegularExpression>
 #include <QWidget>
 
 #include <optional>
 
 namespace {
+
+// How many pixels of the picture's band of rows (fractions of its height, left of the price
+// axis) lie near the colour, each channel within 40.
+int PixelsNearColour(const QImage& picture, double top, double bottom, QRgb colour)
+{
+    int n = 0;
+    const int right = picture.width() * 85 / 100;
+    for (int y = int(picture.height() * top); y < int(picture.height() * bottom); ++y)
+        for (int x = 0; x < right; ++x) {
+            const QRgb p = picture.pixel(x, y);
+            n += qAbs(qRed(p) - qRed(colour)) <= 40 && qAbs(qGreen(p) - qGreen(colour)) <= 40
+                && qAbs(qBlue(p) - qBlue(colour)) <= 40;
+        }
+    return n;
+}
 
 // The chart window of the control's first frame: the frame's child of id 32772.
 QWidget* ChartWindowOf(QWidget* box)

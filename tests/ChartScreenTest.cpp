@@ -22,21 +22,6 @@
 
 namespace {
 
-// How many pixels of the picture's band of rows (fractions of its height, left of the price
-// axis) lie near the colour, each channel within 40.
-int CountNear(const QImage& picture, double top, double bottom, QRgb colour)
-{
-    int n = 0;
-    const int right = picture.width() * 85 / 100;
-    for (int y = int(picture.height() * top); y < int(picture.height() * bottom); ++y)
-        for (int x = 0; x < right; ++x) {
-            const QRgb p = picture.pixel(x, y);
-            n += qAbs(qRed(p) - qRed(colour)) <= 40 && qAbs(qGreen(p) - qGreen(colour)) <= 40
-                && qAbs(qBlue(p) - qBlue(colour)) <= 40;
-        }
-    return n;
-}
-
 TEST(ChartScreen, TheChartDrawsTheDoublesDayBarsWithVolumeAndMovingAverages)
 {
     SampleTerminal terminal;
@@ -85,14 +70,14 @@ TEST(ChartScreen, TheChartDrawsTheDoublesDayBarsWithVolumeAndMovingAverages)
         {"the 20-bar volume average", 0.72, 0.92, qRgb(255, 128, 0), 150},
     };
     QImage picture;
-    const auto found = [&](const Probe& probe) { return CountNear(picture, probe.top, probe.bottom, probe.colour) >= probe.least; };
+    const auto found = [&](const Probe& probe) { return PixelsNearColour(picture, probe.top, probe.bottom, probe.colour) >= probe.least; };
     EXPECT_TRUE(WaitUntil([&] {
         picture = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
         return std::all_of(std::begin(probes), std::end(probes), found);
     }, 10000));
     for (const Probe& probe : probes)
         EXPECT_TRUE(found(probe)) << probe.what << ": "
-                                  << CountNear(picture, probe.top, probe.bottom, probe.colour) << " pixels";
+                                  << PixelsNearColour(picture, probe.top, probe.bottom, probe.colour) << " pixels";
 }
 
 // The double's market moves VIC by itself; every trade it pushes reaches the chart's newest

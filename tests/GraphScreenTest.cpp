@@ -16,21 +16,6 @@
 
 namespace {
 
-// Pixels of the picture's band of rows (fractions of its height, left of the price axis)
-// within 40 of the colour in each channel.
-int GraphPixelsNear(const QImage& picture, double top, double bottom, QRgb colour)
-{
-    int n = 0;
-    const int right = picture.width() * 85 / 100;
-    for (int y = int(picture.height() * top); y < int(picture.height() * bottom); ++y)
-        for (int x = 0; x < right; ++x) {
-            const QRgb p = picture.pixel(x, y);
-            n += qAbs(qRed(p) - qRed(colour)) <= 40 && qAbs(qGreen(p) - qGreen(colour)) <= 40
-                && qAbs(qBlue(p) - qBlue(colour)) <= 40;
-        }
-    return n;
-}
-
 TEST(ChartFrames, GraphScreenShowsTheDoublesDayBarsInItsGraphFrame)
 {
     SampleTerminal terminal;
@@ -66,14 +51,14 @@ TEST(ChartFrames, GraphScreenShowsTheDoublesDayBarsInItsGraphFrame)
     ASSERT_TRUE(window);
     QImage picture;
     const auto drawn = [&] {
-        return GraphPixelsNear(picture, 0.05, 0.55, qRgb(255, 0, 0)) >= 300
-            && GraphPixelsNear(picture, 0.05, 0.55, qRgb(0, 0, 255)) >= 300;
+        return PixelsNearColour(picture, 0.05, 0.55, qRgb(255, 0, 0)) >= 300
+            && PixelsNearColour(picture, 0.05, 0.55, qRgb(0, 0, 255)) >= 300;
     };
     EXPECT_TRUE(WaitUntil([&] {
         picture = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
         return drawn();
-    }, 10000)) << "rising " << GraphPixelsNear(picture, 0.05, 0.55, qRgb(255, 0, 0)) << ", falling "
-               << GraphPixelsNear(picture, 0.05, 0.55, qRgb(0, 0, 255));
+    }, 10000)) << "rising " << PixelsNearColour(picture, 0.05, 0.55, qRgb(255, 0, 0)) << ", falling "
+               << PixelsNearColour(picture, 0.05, 0.55, qRgb(0, 0, 255));
     if (!drawn())
         picture.save(QStringLiteral("/tmp/graph-screen.png"));
 }

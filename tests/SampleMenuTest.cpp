@@ -76,6 +76,7 @@ TEST(SampleMenu, TheMenuAndTheShortKeyOpenTheQuoteScreen)
                                QStringLiteral("[1540] Quote Board"), QStringLiteral("[1550] Mini Chart"),
                                QStringLiteral("[1560] Futures Board"), QStringLiteral("[1570] Options Board"),
                                QStringLiteral("[0501] Chart"), QStringLiteral("[0510] Graph"),
+                               QStringLiteral("[0511] Sheet Chart"),
                                QStringLiteral("[0502] Special Chart"), QStringLiteral("[0503] Compact Chart"),
                                QStringLiteral("[0504] Chart Frames")}));
         ExpectTheQuote(*frame, 1);

@@ -52,6 +52,7 @@ const SampleScreenRow kRows[] = {
     {"Market", "1570", "Options Board", {"pibo1001d : Successfully processed"}, {}},
     {"Market", "0501", "Chart", {"420010 : Successfully processed"}, {}},
     {"Market", "0510", "Graph", {"420010 : Successfully processed"}, {}},
+    {"Market", "0511", "Sheet Chart", {"420010 : Successfully processed"}, {}},
     {"Market", "0502", "Special Chart", {"420010 : Successfully processed"}, {}},
     {"Market", "0503", "Compact Chart", {"420010 : Successfully processed"}, {}},
     {"Market", "0504", "Chart Frames", {"420010 : Successfully processed"}, {}},

@@ -4,17 +4,21 @@
 // number names a picture, and the state written back reopens as the same tree with the
 // same entry chosen; the wizard's rows keep within their tokens and its snippets take their
 // values; a catalogue read twice keeps its first entries, each with a syntax; a strategy
-// read is saved and read back to the same body; a name becomes a path only inside the user folder.
+// read is saved and read back to the same body; a name becomes a path only inside the user folder;
+// candle pattern lists and descriptions; a user indicator file written again as UTF-16.
 // Seeds: the sample installation's files.
 #include "FuzzSupport.h"
 
+#include "CandlePatternTokens.h"
 #include "FunctionCatalogue.h"
 #include "IndicatorTreeFile.h"
 #include "StockMatrix.h"
 #include "StrategyLibrary.h"
+#include "UserIndicatorFile.h"
 #include "WizardScript.h"
 
 #include "ChartBox/ChartPropRecords.h"
+#include "CommonKit/XmlParser.h"
 #include "Memory/MemoryImpl.h"
 #include "platform/Paths.h"
 
@@ -184,6 +188,44 @@ void CheckStrategy(const SetupFilesInstall& install, const QByteArray& bytes)
     }
 }
 
+// Candle patterns: the bytes as the pattern list (each token a name and a group within
+// the table) and as a description file (a description only for a name it holds).
+void CheckCandlePatterns(const SetupFilesInstall& install, const QByteArray& bytes)
+{
+    const QString text = QString::fromUtf8(bytes);
+    for (const CandlePatternToken& token : ParseCandlePatterns(text)) {
+        FUZZ_CHECK(!token.name.contains(QLatin1Char(',')) && !token.name.contains(QLatin1Char('\n')));
+        FUZZ_CHECK(token.fileNumber >= 0 && token.fileNumber <= 4);
+        FUZZ_CHECK(token.imageIndex >= -1 && token.imageIndex <= 8);
+    }
+    CXmlParser parser;
+    if (!parser.Open(install.Write(CMemoryImpl::GetI18NDir() + QStringLiteral("/CandlePattern1.xml"), bytes), 1))
+        return;
+    const CXmlNode root = parser.GetRoot();
+    const CXmlNode first = root ? root.GetFirstChild() : CXmlNode();
+    const QString name = first ? first.GetAttribute(QStringLiteral("NAME"), QString(), Qt::CaseInsensitive) : QString();
+    const QString description = FindCandleDescription(root, name);
+    if (!description.isEmpty())
+        FUZZ_CHECK(root.GetNodeName().compare(QLatin1String("INDICATORS"), Qt::CaseInsensitive) == 0);
+    FUZZ_CHECK(FindCandleDescription(root, name + QStringLiteral("\x01none")).isEmpty());
+}
+
+// A user indicator file: what is read is written as UTF-16 and reads back with its lines.
+void CheckUserIndicator(const SetupFilesInstall& install, const QByteArray& bytes)
+{
+    QDir().mkpath(userindicator::Folder());
+    CChartPropData record;
+    if (!userindicator::Read(install.Write(userindicator::Folder() + QStringLiteral("/Fuzz.xml"), bytes), record))
+        return;
+    const QByteArray written = userindicator::Serialise(record);
+    FUZZ_CHECK(written.startsWith("\xff\xfe"));
+    CChartPropData back;
+    FUZZ_CHECK(userindicator::Parse(written, back));
+    FUZZ_CHECK(back.m_arrLines.size() == record.m_arrLines.size());
+    FUZZ_CHECK(back.m_arrBaseLines.size() == record.m_arrBaseLines.size());
+    FUZZ_CHECK(back.m_strAnalName == QStringLiteral("UserIndicator"));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -195,5 +237,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CheckWizard(install, bytes);
     CheckCatalogue(install, bytes);
     CheckStrategy(install, bytes);
+    CheckCandlePatterns(install, bytes);
+    CheckUserIndicator(install, bytes);
     return 0;
 }

@@ -3,7 +3,6 @@
 // Either control as a ChartAddOwner.
 
 #include "ChartAddOwner.h"
-#include "ChartHostLog.h"
 
 #include "ChartHost/ChartCtrlBase.h"
 
@@ -16,10 +15,10 @@ public:
         if (m_pControl)
             m_pControl->AddFMChartObj(kind, number, name, userFlag);
     }
-    void ChangePriceKindTopInfo(int kind, int, int) override
+    void ChangePriceKindTopInfo(int kind, int refreshA, int refreshB) override
     {
-        // The control's own notice of the price kind comes with the property apply.
-        qCInfo(lcChartHost) << "price kind" << kind << "not yet told to the host";
+        if (m_pControl)
+            m_pControl->ChangePriceKindTopInfo(kind, refreshA, refreshB);
     }
 
 private:

@@ -171,7 +171,7 @@ template <class Interface> BOOL CChartCtrlBase<Interface>::OnCmdMsg(UINT id, int
         return TRUE;
     }
     case chart_host::CtrlCommand::EventBarToggle:
-        m_nShowEventBar = m_nShowEventBar != 1 ? 1 : 0;
+        ResizeEventBar(m_nShowEventBar != 1 ? 1 : 0);
         return TRUE;
     // The user tool-bar and bottom-bar wizards.
     case chart_host::CtrlCommand::ToolBarWizard:

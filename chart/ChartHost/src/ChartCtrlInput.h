@@ -7,6 +7,7 @@
 
 #include "ChartHost/ChartCtrlBase.h"
 
+#include "ChartCtrlConcern.h"
 #include "ChartHostLog.h"
 #include "ChartKeys.h"
 #include "ChartScreenPoint.h"
@@ -76,9 +77,10 @@ template <class Interface> LRESULT CChartCtrlBase<Interface>::OnMsgCtrlEvent(WPA
     case 7:
     case 8:
         if constexpr (!IsGraph) {
-            // The concern-indicator registry comes with the task bar's pages.
-            qCInfo(lcChartHost) << (code == 7 ? "concern indicator to register:" : "concern indicator to remove:")
-                                << text();
+            // The registry first; the task bar's favourites follow only a change.
+            const QString entry = text();
+            if (code == 7 ? RegisterConcIndica(entry) == 1 : UnRegisterConcIndica(entry) == 1)
+                chart_host::TaskBarFavouriteChanged(m_pTaskBar, entry, code == 7);
         }
         break;
     case 11:

@@ -6,6 +6,10 @@
 #include "ChartCtrlDataEvents.h"
 // Chart-event observation, the event bar, alarms and timed messages.
 #include "ChartCtrlEvents.h"
+// The event bar's shown state.
+#include "ChartCtrlEventBarState.h"
+// The frame title a host sets.
+#include "ChartCtrlTitle.h"
 #include "ChartCtrlFrameData.h"
 #include "ChartCtrlFrameValues.h"
 #include "ChartCtrlFrameMouse.h"

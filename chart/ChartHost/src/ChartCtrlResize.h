@@ -8,6 +8,7 @@
 #include "ChartHost/ChartCtrlBase.h"
 
 #include "ChartHostLog.h"
+#include "ChartTabBar.h"
 
 #include "ChartKernel/ChartMessages.h"
 

@@ -188,17 +188,6 @@ inline void RunOrderSettings(QWidget* parent, const QString& userFolder, const Q
 
 } // namespace chart_ctrl_tools
 
-template <class Interface> void CChartCtrlBase<Interface>::ShowEventBarByTool(int state)
-{
-    // The bar is made with the next layout when it is to be shown.
-    if (m_pEventBar && m_nShowEventBar == state)
-        return;
-    m_nShowEventBar = state;
-    SendSize(0);
-    if (state == 1)
-        RedrawAllFrameBars();
-}
-
 template <class Interface> void CChartCtrlBase<Interface>::ChangeFUNCToolType(int tool, int value, int onlyCurrent)
 {
     using namespace chart_ctrl_tools;
@@ -229,7 +218,7 @@ template <class Interface> void CChartCtrlBase<Interface>::ChangeFUNCToolType(in
         m_bScrollSync = on;
         return;
     case kEventWatch:
-        ShowEventBarByTool(IsGraph ? (value != 0 ? 1 : 0) : on);
+        ResizeEventBar(IsGraph ? (value != 0 ? 1 : 0) : on);
         return;
     case kConfig:
     case kIndicaConfig:
@@ -242,8 +231,8 @@ template <class Interface> void CChartCtrlBase<Interface>::ChangeFUNCToolType(in
         return;
     }
     case kScrollSetup:
-        // The scroll-bar wizard comes with the scroll bar's tool lists.
-        qCInfo(lcChartHost) << "function tool 132: the scroll-bar settings dialog is not available yet";
+        // The frames' scroll-bar buttons, the same wizard as the settings menu's row.
+        RunUserScrollWizard();
         return;
     case kIndicaAdd:
         // The indicator-add dialog over the focused frame's chart.
@@ -263,8 +252,9 @@ template <class Interface> void CChartCtrlBase<Interface>::ChangeFUNCToolType(in
             RunOrderSettings(this, m_strPathChtUser, m_strChtTRNumber);
             return;
         case kTemplates:
+            // Cleared first, so the template window is always shown, never toggled away.
             m_bShowChartTempl = FALSE;
-            qCInfo(lcChartHost) << "function tool" << tool << "waits for the chart templates";
+            DoChartTemplEvent();
             return;
         default:
             break;

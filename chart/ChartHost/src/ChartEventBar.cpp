@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 using namespace event_bar;
 
 namespace {
@@ -75,8 +77,9 @@ bool CChartEventBar::CreateEventDlg(QWidget* parent)
     m_pSelectChart = new QRadioButton(QStringLiteral("선택차트"), this);
     SetDlgCtrlID(m_pAllChart, IDC_ALL_CHART);
     SetDlgCtrlID(m_pSelectChart, IDC_SELECT_CHART);
-    m_pAllChart->resize(DluX(39), 15);
-    m_pSelectChart->resize(DluX(39), 15);
+    // The template's width, or the width the caption needs when the font is wider.
+    for (QRadioButton* radio : {m_pAllChart, m_pSelectChart})
+        radio->resize(std::max(DluX(39), radio->sizeHint().width()), 15);
     m_pAllChart->setChecked(true);
     connect(m_pAllChart, &QRadioButton::clicked, this, [this] { OnRadioAllChart(); });
     connect(m_pSelectChart, &QRadioButton::clicked, this, [this] { OnRadioSelectChart(); });

@@ -143,4 +143,13 @@ int GetGraphRefCount()
     return CGraphCtrl::m_nGraphRefCount;
 }
 
+void ChangeGraphCtrlTitle(IGraphCtrl* control, int frameId, const char16_t* title, const char16_t* code, int periodType,
+                          int periodValue)
+{
+    if (!control)
+        return;
+    const auto text = [](const char16_t* s) { return s ? QString::fromUtf16(s) : QString(); };
+    static_cast<CGraphCtrl*>(control)->ChangeChartTitle(frameId, text(title), text(code), periodType, periodValue);
+}
+
 } // extern "C"

@@ -15,6 +15,22 @@ using namespace tab_bar;
 
 namespace {
 int g_failCreates = 0;
+
+// Tabs no taller than the bar: the layout gives the bar 19 pixels, and the style's own tab
+// height would cut the titles' lower half off.
+class BarHighTabs : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        QSize size = QTabBar::tabSizeHint(index);
+        if (height() > 0)
+            size.setHeight(qMin(size.height(), height()));
+        return size;
+    }
+};
 } // namespace
 
 void CChartTabBar::FailNextCreates(int count)
@@ -41,7 +57,7 @@ bool CChartTabBar::CreateTabDlg(QWidget* parent)
     }
     setParent(parent);
     setFont(QFont(QStringLiteral("굴림"), 9));
-    m_pTabCtrl = new QTabBar(this);
+    m_pTabCtrl = new BarHighTabs(this);
     SetDlgCtrlID(m_pTabCtrl, IDC_TAB_CTRL);
     // Button-like tabs with their texts as tips, as wide as their texts.
     m_pTabCtrl->setDrawBase(false);

@@ -78,6 +78,8 @@ void CChartTitleBar::SetCodePeriodValue(const QString& code, const QString& name
 QString CChartTitleBar::MakeChartTitle()
 {
     m_strTitle = QStringLiteral("%1 - %2[%3]").arg(m_nFrameIndex + 1).arg(m_strName, m_strPeriod);
+    // Read by screen readers and by hosts' tests, which see only the control's widgets.
+    setAccessibleName(m_strTitle);
     return m_strTitle;
 }
 

@@ -1,6 +1,7 @@
 #include "ChartToolBar.h"
 
 #include "ChartHostLog.h"
+#include "ToolBarIcons.h"
 #include "UserToolWizardDlg.h"
 
 #include "ChartKernel/ChartMessages.h"
@@ -74,7 +75,8 @@ bool CChartToolBar::CreateToolDlg(QWidget* owner)
     m_pStripBtn = makeButton(tb::IDC_STRIP, tb::StripFaceTip(1));
     m_pWizardBtn = makeButton(tb::IDC_WIZARD, QStringLiteral("사용자툴바편집"));
     m_pWizardBtn->setProperty("skin", tb::kWizardBmp);
-    m_pWizardBtn->setText(QStringLiteral("W"));
+    m_pWizardBtn->setIconSize(QSize(tool_strip::kIconSize, tool_strip::kIconSize));
+    m_pWizardBtn->setIcon(tool_strip::ToolIcon(tool_strip::kWizardFace, false));
     connect(m_pSwapBtn, &QPushButton::clicked, this, &CChartToolBar::OnPositionSwap);
     connect(m_pStripBtn, &QPushButton::clicked, this, &CChartToolBar::OnStripSwitch);
     connect(m_pWizardBtn, &QPushButton::clicked, this, &CChartToolBar::OnUserToolWizard);
@@ -95,7 +97,8 @@ void CChartToolBar::SetStripFace(int kind)
     m_pStripBtn->setProperty("skin", tb::StripFaceBmp(kind));
     m_pStripBtn->setToolTip(tb::StripFaceTip(kind));
     m_pStripBtn->setAccessibleName(tb::StripFaceTip(kind));
-    m_pStripBtn->setText(kind == 0 ? QStringLiteral("F") : kind == 2 ? QStringLiteral("U") : QStringLiteral("T"));
+    m_pStripBtn->setIconSize(QSize(tool_strip::kIconSize, tool_strip::kIconSize));
+    m_pStripBtn->setIcon(tool_strip::ToolIcon(tb::StripFaceBmp(kind), false));
 }
 
 void CChartToolBar::LoadStrip(CToolBarBase& strip)

@@ -2,6 +2,7 @@
 // the chart's state at that moment. The menus persist between presses, so each edit is made
 // against what the previous press left.
 #include "ChartWndCommands.h"
+#include "ConcernIndicaRegistry.h"
 
 #include "ChartManager.h"
 #include "ChartWnd.h"
@@ -134,16 +135,10 @@ QAction* FindMenuCommand(const QMenu* menu, int id)
 
 QStringList ReadFavouriteIndicators(const QString& path)
 {
-    QStringList names;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return names;
-    QTextStream in(&file);
-    while (!in.atEnd() && names.size() < kMaxFavourites) {
-        const QString line = in.readLine().trimmed();
-        if (!line.isEmpty())
-            names.append(line);
-    }
+    // The registry's own reading, cut to the command ids there are.
+    QStringList names = concern_registry::ReadEntries(path);
+    if (names.size() > kMaxFavourites)
+        names.resize(kMaxFavourites);
     return names;
 }
 

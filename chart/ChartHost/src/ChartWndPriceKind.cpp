@@ -52,7 +52,7 @@ int CChartWnd::ChangePriceKindType(int kind, int mode)
         // The price pane draws and calculates by this kind over its own (-1: none).
         pane.SetCalcPriceKind(ENPriceKindType(kind));
         if (kind >= kFirstSpecialKind)
-            qCInfo(lcChartHost) << "the pane has no object of its own for the special-chart overlay" << kind;
+            pane.AddComplexCalcObject(ENPriceKindType(kind), 1);
         area.DrawBlockChain(ENDataParsingType(0));
         return old;
     }

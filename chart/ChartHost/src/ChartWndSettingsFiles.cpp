@@ -126,6 +126,8 @@ void CChartWnd::LoadAnalFrameSetting()
     const QString main = MainPropertyPath();
     // The auto-scroll state reaches the control with its scroll-bar switch.
     chart->m_bScrollSync = GetPrivateProfileInt(QStringLiteral("FRAME"), QStringLiteral("ScrollSync"), 0, main);
+    // The tool bar takes the focused frame's window again.
+    chart->ResetToolBarStatus(-1);
     m_bItemLink = GetPrivateProfileInt(QStringLiteral("ANAL"), QStringLiteral("ItemLink"), 1, main);
     chart->SetANALItemLink(m_bItemLink);
     chart->SetANALPeriodChange(GetPrivateProfileInt(QStringLiteral("ANAL"), QStringLiteral("PeriodChange"), 0, main));

@@ -41,6 +41,11 @@ void CGraphCtrl::DeleteAllStaticGDI()
     chart_host::ReleaseStaticGdiIfNoControl();
 }
 
+void CGraphCtrl::ChangeChartTitle(int frameId, QString title, QString code, int periodType, int periodValue)
+{
+    CChartCtrlBase<IGraphCtrl>::ChangeChartTitle(frameId, title, code, periodType, periodValue);
+}
+
 int CGraphCtrl::ReceiveQuery(int frameId, const char16_t* code, const char16_t* name, short market, short kind,
                              void* data, int last)
 {

@@ -50,6 +50,11 @@ int CMiniChartIndicaAdd::DoModal()
 {
     if (!IsCreated() && !Create(IDD, parentWidget()))
         return -1;
+    // Over the middle of the chart it adds to, not of the terminal's window.
+    if (QWidget* chart = parentWidget()) {
+        const QPoint centre = chart->mapToGlobal(chart->rect().center());
+        move(centre - QPoint(width() / 2, height() / 2));
+    }
     return CKDialog::DoModal();
 }
 
@@ -228,7 +233,13 @@ void CMiniChartIndicaAdd::Layout()
         return;
     const QRect client = ClientRect();
     const int left = client.left() + 2, right = client.right() + 1 - 2, bottom = client.bottom() + 1 - 2;
-    int top = m_pSearch->geometry().bottom() + 1 + 4;
+    // The edit keeps its template place but ends inside the client area: the skinned frame
+    // takes the border the template's right margin was drawn for.
+    QRect search = m_pSearch->geometry();
+    if (search.right() > right - 1)
+        search.setRight(right - 1);
+    m_pSearch->setGeometry(search);
+    int top = search.bottom() + 1 + 4;
     if (m_bResultShown && m_pResults->isVisibleTo(this)) {
         m_pResults->setGeometry(left, top, right - left, m_nResultHeight);
         top += m_nResultHeight;

@@ -1,6 +1,7 @@
 #include "ChartHost/ToolBarBase.h"
 
 #include "ChartHostLog.h"
+#include "ToolBarIcons.h"
 #include "ToolStripPager.h"
 #include "ToolStripTables.h"
 
@@ -25,10 +26,16 @@ constexpr const char* kStripIdProperty = "toolId";
 // The host is told that the chart's period kind changed (event code 6 of the strip).
 constexpr int kHostPeriodChanged = 6;
 
-// The tool bitmaps are not among the resources: the buttons show their tool's first letter.
-QString GlyphOf(const QString& tip)
+// A button id's picture: the tool id of a tool button, the arrow's own id for an arrow.
+int PictureOf(int id)
 {
-    return tip.isEmpty() ? QString() : tip.left(1);
+    return id >= ts::kNextArrowId ? id : id - ts::kButtonIdBase;
+}
+
+// A tool the pictures do not know (an unknown id on a user strip) shows its first letter.
+QString GlyphOf(int id, const QString& tip)
+{
+    return ts::HasToolPicture(PictureOf(id)) || tip.isEmpty() ? QString() : tip.left(1);
 }
 
 } // namespace
@@ -42,8 +49,6 @@ CToolBarBase::CToolBarBase(QWidget* parent) : QWidget(parent), m_pPager(std::mak
     // The arrows: next first, then previous, hidden until the strip pages.
     m_pNextArrow = MakeButton(ts::kNextArrowId, 0, ts::kNextArrowBmp, ts::kNextArrowBmp, QStringLiteral("다음"));
     m_pPrevArrow = MakeButton(ts::kPrevArrowId, 0, ts::kPrevArrowBmp, ts::kPrevArrowBmp, QStringLiteral("이전"));
-    m_pNextArrow->setText(QStringLiteral("▼"));
-    m_pPrevArrow->setText(QStringLiteral("▲"));
     m_pNextArrow->hide();
     m_pPrevArrow->hide();
     confirm = [this](const QString& text, const QString& caption) {
@@ -58,8 +63,9 @@ CToolBarBase::~CToolBarBase()
 
 QPushButton* CToolBarBase::MakeButton(int id, int slot, int normal, int pressed, const QString& tip)
 {
-    auto* button = new QPushButton(GlyphOf(tip), this);
+    auto* button = new QPushButton(GlyphOf(id, tip), this);
     button->setProperty(kStripIdProperty, id);
+    button->setIconSize(QSize(ts::kIconSize, ts::kIconSize));
     button->setToolTip(tip);
     button->setAccessibleName(tip);
     button->setFocusPolicy(Qt::NoFocus);
@@ -83,6 +89,9 @@ void CToolBarBase::SetSkin(QPushButton* button, int bitmap, bool down)
     button->setProperty(kStripSkinProperty, bitmap);
     button->setProperty("down", down);
     button->setChecked(down);
+    const int picture = PictureOf(button->property(kStripIdProperty).toInt());
+    if (ts::HasToolPicture(picture))
+        button->setIcon(ts::ToolIcon(picture, down));
     button->update();
 }
 

@@ -6,6 +6,7 @@
 #include "ChartKernel/ChartMessages.h"
 #include "ChartKernel/ChartPaths.h"
 
+#include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "platform/Window.h"
 #include "platform/MessageBox.h"

@@ -216,3 +216,28 @@ TEST_F(ChartRequests, AnEmptyCodeListKeepsTheFramesAndSaysSo)
     EXPECT_EQ(chart->GetChartFrameSize(), 3);
     EXPECT_TRUE(host.notices.isEmpty());
 }
+
+TEST_F(ChartRequests, AHostSetsAFramesTitleWithoutARequestOnEitherControl)
+{
+    // Through the interface of the chart control: that frame only, nothing is sent.
+    CChartCtrl* chart = MakeThreeFrames();
+    IChartCtrl* face = chart;
+    face->ChangeChartTitle(101, QStringLiteral("Vingroup"), QStringLiteral("VIC"), PPT_DAY, 1);
+    face->ChangeChartTitle(999, QStringLiteral("nobody"), QStringLiteral("X"), PPT_DAY, 1);
+    EXPECT_EQ(Frame(101)->title, QStringLiteral("Vingroup|VIC|4|1"));
+    EXPECT_TRUE(Frame(100)->title.isEmpty());
+    EXPECT_TRUE(Frame(102)->title.isEmpty());
+    EXPECT_TRUE(host.Of(CHART_HOST_REQUEST).isEmpty());
+
+    // The graph control's class operation and the library's export for hosts that load it
+    // by name; the market name is never added.
+    CGraphCtrl* graph = MakeGraph();
+    graph->InitGraphCtrl(0);
+    const int id = graph->GetChartID(0);
+    graph->ChangeChartTitle(id, QStringLiteral("Vingroup"), QStringLiteral("VIC"), PPT_WEEK, 2);
+    EXPECT_EQ(Frame(id)->title, QStringLiteral("Vingroup|VIC|5|2"));
+    ChangeGraphCtrlTitle(graph, id, u"Hoa Phat", nullptr, PPT_DAY, 1);
+    EXPECT_EQ(Frame(id)->title, QStringLiteral("Hoa Phat||4|1"));
+    ChangeGraphCtrlTitle(nullptr, id, u"x", u"y", PPT_DAY, 1);
+    EXPECT_EQ(Frame(id)->title, QStringLiteral("Hoa Phat||4|1"));
+}

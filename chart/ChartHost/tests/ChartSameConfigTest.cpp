@@ -1,7 +1,9 @@
 // Tied frames take the focused frame's item, period or visible dates: which frames change,
 // what each is told and what the host hears, and the one message a refused call shows.
+#include "ChartTabBar.h"
 #include "ControlFixture.h"
 
+#include <QTabBar>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -226,4 +228,35 @@ TEST_F(ChartWorkspaceSameConfig, TheLookAndTheDrawingsReachTheTiedFramesOnly)
         DeleteChartCtrl(m_chart);
         m_chart = nullptr;
     }
+}
+
+TEST_F(ChartWorkspaceSameConfig, AMaximisedControlRefillsItsTabsOrEndsWithZeroWithoutATabBar)
+{
+    CChartCtrl* chart = ThreeFrames();
+    chart->m_bChartFrameMax = TRUE;
+    chart->m_bShowTabBar = 0;
+    chart->DestroyTabBar();
+
+    // No tab bar can be made: the frames changed already, the look's template stays.
+    CChartTabBar::FailNextCreates(1);
+    EXPECT_EQ(chart->MakeSameAllConfig(ENChartDataEventType(30)), 0);
+    CChartTabBar::FailNextCreates(0);
+    EXPECT_EQ(chart->m_pTabBar, nullptr);
+    EXPECT_TRUE(At(chart, 1)->window.calls.contains(QStringLiteral("templ load SameConfig 30 0")));
+    EXPECT_FALSE(At(chart, 0)->window.calls.contains(QStringLiteral("templ delete SameConfig")));
+
+    // With the bar: shown, a tab per frame, the focused frame's selected.
+    for (int i = 0; i < 3; ++i)
+        At(chart, i)->chartTitle = QStringLiteral("title %1").arg(i);
+    chart->SetCurrentChartIndex(1);
+    EXPECT_EQ(chart->MakeSameAllConfig(ENChartDataEventType(30)), 1);
+    ASSERT_NE(chart->m_pTabBar, nullptr);
+    EXPECT_EQ(chart->m_bShowTabBar, 1);
+    EXPECT_EQ(chart->m_pTabBar->GetTabTexts(), (QStringList{"title 0", "title 1", "title 2"}));
+    EXPECT_EQ(chart->m_pTabBar->GetTabCtrl()->currentIndex(), 1);
+
+    // The drawings leave the tabs alone.
+    At(chart, 0)->chartTitle = QStringLiteral("renamed");
+    chart->MakeSameAllConfig(ENChartDataEventType(32));
+    EXPECT_EQ(chart->m_pTabBar->GetTabTexts().value(0), QStringLiteral("title 0"));
 }

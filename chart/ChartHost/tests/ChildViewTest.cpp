@@ -2,6 +2,8 @@
 // and the update queries it answers.
 #include "ChildView.h"
 
+#include "ChartAddOwnerOf.h"
+#include "ControlFixture.h"
 #include "StubChartWindow.h"
 
 #include "platform/Sound.h"
@@ -168,4 +170,24 @@ TEST(ChildView, UpdateQueriesAreAnsweredAndMarkTheKindsInForce)
     EXPECT_TRUE(other.isEnabled());
     EXPECT_FALSE(other.isCheckable());
     EXPECT_EQ(view.OnCmdMsg(40000, child_view::kUpdateQuery), TRUE);
+}
+
+using ChildViewOnTheControl = ChartControlTest;
+
+TEST_F(ChildViewOnTheControl, AChangedPriceKindIsToldToTheHostByTheControl)
+{
+    CChartCtrl* chart = MakeChart();
+    chart->InitChartCtrl(0);
+    host.notices.clear();
+    ChartAddOwnerOf<CChartCtrl> owner(chart);
+    ChartDouble window;
+    CChildView view;
+    view.m_pChartWnd = &window;
+    view.m_pChartCtrl = &owner;
+    view.RefreshPriceKind();
+    view.OnCmdMsg(502, child_view::kCommand);
+    const QList<HostWindow::Notice> told = host.Of(13);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].lParam, 2);
+    EXPECT_EQ(told[0].frameId, chart->GetCurrentChartID());
 }

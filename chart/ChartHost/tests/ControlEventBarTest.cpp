@@ -78,6 +78,31 @@ TEST_F(ControlEventBar, TheBarIsAWindowAlongTheBottom)
     EXPECT_EQ(chart->GetOnlyChartRect().bottom, 600);
 }
 
+TEST_F(ControlEventBar, TheEventToolAndTheMenuRowMakeShowAndHideTheBar)
+{
+    // Hidden asked without a bar makes none.
+    chart->ResizeEventBar(0);
+    EXPECT_EQ(chart->GetEventBar(), nullptr);
+
+    // The tool makes the bar and lays it out at once.
+    chart->ChangeFUNCToolType(133, 1, 0);
+    CChartEventBar* bar = chart->GetEventBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(chart->GetOnlyChartRect().bottom, 600 - 120);
+
+    // The settings menu's row toggles it; the bar is kept while hidden.
+    EXPECT_TRUE(chart->OnCmdMsg(32829, 0));
+    EXPECT_EQ(chart->IsShowEventBar(), 0);
+    EXPECT_EQ(chart->GetEventBar(), bar);
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(chart->GetOnlyChartRect().bottom, 600);
+    EXPECT_TRUE(chart->OnCmdMsg(32829, 0));
+    EXPECT_EQ(chart->IsShowEventBar(), 1);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(chart->GetOnlyChartRect().bottom, 600 - 120);
+}
+
 TEST_F(ControlEventBar, MessagesAndAlarmsOfFiredRules)
 {
     ShowBar();

@@ -417,6 +417,7 @@ TEST(ChartCtrlInterface, EveryDeclaredOperationKeepsThePublishedOrder)
         {"GetChartHandle", 1, SlotOf(&IChartCtrl::GetChartHandle)},
         {"SetFxItemList", 1, SlotOf(&IChartCtrl::SetFxItemList)},
         {"CreateDirectoryW", 1, SlotOf(&IChartCtrl::CreateDirectoryW)},
+        {"ChangeChartTitle", 1, SlotOf(&IChartCtrl::ChangeChartTitle)},
         {"SetRiseFallBaseType", 1, SlotOf(&IChartCtrl::SetRiseFallBaseType)},
         {"DoConfigPropertyEvent", 1, SlotOf(&IChartCtrl::DoConfigPropertyEvent)},
         {"DoConfigPropertyBinding", 1, SlotOf(&IChartCtrl::DoConfigPropertyBinding)},

@@ -2,10 +2,12 @@
 // request reaches, the tools the control carries out itself and the three-point message.
 #include "ControlFixture.h"
 #include "ModalCloser.h"
+#include "UserToolWizardDlg.h"
 
 #include "TestMain/QtTry.h"
 
 #include "ChartDialogs/AnalysisOrderDlgs.h"
+#include "ChartDialogs/ChartStyleDlg.h"
 #include "ChartDialogs/ConfigMainFrameDlg.h"
 #include "ChartDialogs/PropertyBASE.h"
 #include "ChartKernel/ChartPaths.h"
@@ -52,6 +54,8 @@ QString ControlDialogKind(QDialog* dialog)
         return QStringLiteral("config");
     if (dynamic_cast<CAnalysisOrderConfigDlg*>(dialog))
         return QStringLiteral("order");
+    if (dynamic_cast<CUserScrollWizardDlg*>(dialog))
+        return QStringLiteral("scroll");
     return QStringLiteral("other");
 }
 
@@ -131,7 +135,7 @@ TEST_F(ControlFunctionTools, EachToolGoesToTheControlOrToTheFramesItNames)
         {"the indicators' settings too", 102, 0, 0, {}, {"config"}},
         {"the location lines' settings too", 127, 0, 0, {}, {"config"}},
         {"the order settings are the control's dialog", 141, 0, 0, {}, {"order"}},
-        {"the scroll-bar settings are the control's", 132, 0, 0, {}, {}},
+        {"the scroll-bar settings open the control's scroll wizard", 132, 0, 0, {}, {"scroll"}},
         {"the indicator add is the control's", 145, 0, 0, {}, {}},
         {"the event bar is the control's", 133, 1, 0, {}, {}},
         {"the frame sets are the control's", 138, 0, 0, {}, {}},
@@ -162,6 +166,15 @@ TEST_F(ControlFunctionTools, EachToolGoesToTheControlOrToTheFramesItNames)
     EXPECT_EQ(chart->IsShowEventBar(), 1);
     chart->ChangeFUNCToolType(133, 5, 0);
     EXPECT_EQ(chart->IsShowEventBar(), 0);
+
+    // The templates tool shows the template window every time, it never hides it.
+    for (int round = 0; round < 2; ++round) {
+        chart->ChangeFUNCToolType(158, 1, 0);
+        ASSERT_TRUE(chart->m_pChartStyleDlg);
+        EXPECT_TRUE(chart->IsShowChartTempl()) << round;
+        EXPECT_TRUE(chart->m_pChartStyleDlg->isVisible()) << round;
+    }
+    EXPECT_TRUE(Calls(QStringLiteral("func 158")).isEmpty());
 
     // More data wanted: posted to the host with code 48.
     Clear();

@@ -326,12 +326,20 @@ TEST_F(PriceKindChange, RefusedAndSameKindsChangeNothingAndTheOverlayKindLiesOve
     EXPECT_TRUE(CompareNotices().isEmpty());
 
     // The overlay mode sets the pane's overlay kind over the chart's own, -1 takes it off;
-    // the chart's kind stays and nothing is asked for.
+    // the chart's kind stays and nothing is asked for. A special kind also computes its
+    // series (store 7) over the chart's bars for the overlay to draw.
+    const auto specialPoints = [&] {
+        const CPacketMemory* points = pane->GetPacket(ENPacketMemoryType(7));
+        return points ? points->GetPacketSize() : 0;
+    };
+    EXPECT_EQ(specialPoints(), 0);
     for (const int overlay : {12, 4, -1}) {
         SCOPED_TRACE(overlay);
         EXPECT_EQ(wnd->ChangePriceKindType(overlay, 1), 0);
         EXPECT_EQ(int(pane->GetCalcPriceKind()), overlay);
         EXPECT_EQ(pane->GetObjPriceType(), 0);
+        if (overlay == 12)
+            EXPECT_GT(specialPoints(), 0);
     }
     EXPECT_TRUE(control.events.isEmpty());
 }

@@ -1,9 +1,11 @@
+#include "ChartToolBar.h"
 #include "ChartWndFixture.h"
 
 #include "ChartHost/CommPropertyFile.h"
 
 #include "ChartHost/ChartCtrl.h"
 #include "ChartHost/ChartHostExports.h"
+#include "ChartHost/ToolBarBase.h"
 
 #include "platform/Profile.h"
 
@@ -195,14 +197,18 @@ TEST_F(SettingsFiles, AFrameOfAChartControlReadsItsRequestSizesOnlyWhenTheFormSa
         chart->SetPathChtUser(user);
         chart->SetChartTRNumber(QStringLiteral("0501"));
         chart->SetForm_NeedSaveLoad(formSaves);
+        chart->SetToolBarStatus(1);
         chart->InitChartCtrl(0);
         auto* manager = dynamic_cast<CChartManager*>(chart->GetChartManger(100));
         ASSERT_NE(manager, nullptr);
         CChartWnd* window = manager->GetChartWindow();
         EXPECT_EQ(window->CommRequest().nTot[PPT_SECOND], formSaves ? 22 : 300);
         EXPECT_EQ(window->CommRequest().nTot[PPT_YEAR], formSaves ? 33 : 10);
-        // The frame options reach the control.
+        // The frame options reach the control, and the tool bar takes the focused window again.
+        ASSERT_NE(chart->GetToolBar(), nullptr);
+        chart->GetToolBar()->ChangeFrameWnd(nullptr);
         window->LoadAnalFrameSetting();
+        EXPECT_NE(chart->GetToolBar()->GetStrip(1)->m_pChartWnd, nullptr);
         EXPECT_EQ(window->IsItemLink(), 0);
         EXPECT_EQ(chart->IsANALItemLink(), FALSE);
         EXPECT_EQ(chart->IsANALPeriodChange(), TRUE);

@@ -22,6 +22,8 @@ ChartHostExports LoadChartHost()
         exports.makeGraph = reinterpret_cast<IGraphCtrl* (*)(QWidget*)>(GetProcAddress(module, "MakeGraphCtrl"));
         exports.destroyGraph =
             reinterpret_cast<void (*)(IGraphCtrl*)>(GetProcAddress(module, "DeleteGraphCtrl"));
+        exports.changeGraphTitle = reinterpret_cast<decltype(exports.changeGraphTitle)>(
+            GetProcAddress(module, "ChangeGraphCtrlTitle"));
         if (!exports.IsLoaded())
             error = QStringLiteral("%1 has no MakeChartCtrl or DeleteChartCtrl").arg(QString::fromLatin1(kChartHostModule));
     }

@@ -16,6 +16,9 @@ struct ChartHostExports {
     // The graph control's exports (MakeGraphCtrl, DeleteGraphCtrl); null when missing.
     IGraphCtrl* (*makeGraph)(QWidget* parent) = nullptr;
     void (*destroyGraph)(IGraphCtrl* control) = nullptr;
+    // The graph frame's title (ChangeGraphCtrlTitle); null when missing.
+    void (*changeGraphTitle)(IGraphCtrl* control, int frameId, const char16_t* title, const char16_t* code,
+                             int periodType, int periodValue) = nullptr;
 
     bool IsLoaded() const { return make && destroy; }
     bool IsGraphLoaded() const { return makeGraph && destroyGraph; }

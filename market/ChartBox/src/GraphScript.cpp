@@ -68,6 +68,11 @@ bool EvaluateWithScript(IScript& script, const QString& formula, const CDataSet&
                 QLatin1Char('\n');
     text += QStringLiteral("def __cb_formula():\n    return ','.join(repr(float(v)) for v in (") + formula +
             QStringLiteral("))\n");
+    // The engine keeps what a text that does not compile could not replace: the function is
+    // cleared first, so that such a text computes nothing rather than the formula before it.
+    if (!script.SetScriptText(QStringLiteral("__cb_formula = None\n")) ||
+        !script.Run(0, QStringLiteral("ChartFormula")))
+        return false;
     if (!script.SetScriptText(text) || !script.Run(0, QStringLiteral("ChartFormula")))
         return false;
     void* result = nullptr;

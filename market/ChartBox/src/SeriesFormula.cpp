@@ -105,15 +105,26 @@ private:
         do {
             const int start = m_pos;
             QVector<double> arg;
-            if (!Expr(arg, depth + 1))
-                return false;
+            if (!Expr(arg, depth + 1)) {
+                // A bare word that is no column (an average's type, "Simple") is taken as
+                // a word; it is no series.
+                m_pos = start;
+                const QString bare = Word();
+                Skip();
+                const bool followedByCall = m_pos < m_text.size() && m_text[m_pos] == QLatin1Char('(');
+                if (bare.isEmpty() || followedByCall)
+                    return false;
+                arg.clear();
+            }
             args << arg;
             words << m_text.mid(start, m_pos - start).trimmed();
         } while (Take(QLatin1Char(',')));
         if (!Take(QLatin1Char(')')))
             return false;
         auto period = [&](int i) { return i < words.size() ? int(words[i].toDouble()) : 0; };
-        if ((name == QLatin1String("ma") || name == QLatin1String("ema")) && args.size() >= 2) {
+        if (!args.isEmpty() && args[0].size() != m_data.GetCount())
+            return false;
+        if ((name == QLatin1String("ma") || name == QLatin1String("ema")) && args.size() >= 2 && args.size() <= 3) {
             const QString type = words.value(2).toLower();
             const bool exponential = name == QLatin1String("ema") || type == QLatin1String("1") ||
                                      type.startsWith(QLatin1String("exp"));

@@ -134,9 +134,11 @@ int CShChart::Create(HWND parent, IFormCtrl* form, int id)
     setVisible(m_bShow || !IsRunMode());
     if (m_pChart || m_pGraph)
         return 1;
-    // Sheet mode: the box's own model, no chart control library.
-    if (id == kSheetChartId || m_bSheetMode)
-        return CreateSheetChart(form);
+    // Sheet mode: the box's own model, no chart control library. Id 1000 asks for it only
+    // from code (a dialog's preview): a form container numbers its controls from 1000 and
+    // places them under itself.
+    if (m_bSheetMode || (id == kSheetChartId && !GetParentControl()))
+        return CreateSheetChart(form, !m_bSheetMode);
     if (m_bGraphCtrl) {
         CreateGraph(form);
         FitChart();
@@ -603,6 +605,10 @@ int CShChart::StartGraphItem()
     record.nContinueState = 0;
     record.nQueryType = 0;
     m_pGraph->SetCommRequestByID(frameId, record, 0);
+    // Fed by the box, the frame asks for nothing and so sets no title of its own.
+    if (const auto changeTitle = chartbox::ChartHostLibrary().changeGraphTitle)
+        changeTitle(m_pGraph, frameId, reinterpret_cast<const char16_t*>(name.utf16()),
+                    reinterpret_cast<const char16_t*>(code.utf16()), m_nPeriodType, m_nPeriodValue);
     const int count = record.nTot[m_nPeriodType] > 0 ? record.nTot[m_nPeriodType] : chartbox::kChartTrMaxRows;
     return m_pGraphFeed->Start(frameId, code, name, app ? app->GetMarketCode(code) : QString(), m_nPeriodType,
                                m_nPeriodValue, count)

@@ -23,6 +23,9 @@ constexpr SetupEntry kSetupEntries[] = {
     {"X Axis...", "ChartBox.XAxisPropertyDlg.1"},
     {"Y Axis...", "ChartBox.YAxisPropertyDlg.1"},
     {"Layout...", "ChartBox.ChartSet.1"},
+    // The user's own indicators and trading strategies.
+    {"User Indicator...", "ChartBox.UserIndicator.1"},
+    {"System Trading...", "ChartBox.SysTradeSetDlg.1"},
 };
 
 // The graph the property dialog edits: the pane's first line indicator, else its first graph.
@@ -40,9 +43,20 @@ CGraphBase* EditedGraph(CSubFrame* frame)
 
 void CShChart::contextMenuEvent(QContextMenuEvent* event)
 {
-    if (!m_bSheetMode || !IsRunMode()) {
+    CSheet* sheet = GetSheet(0);
+    if (!m_bSheetMode || m_bPreview || !IsRunMode() || !sheet || (sheet->GetDisableFlag() & CSheet::kDisableMenu)) {
         QWidget::contextMenuEvent(event);
         return;
+    }
+    // The pane under the mouse, in the model's coordinates (the chart's parent's).
+    RECT own;
+    GetRect(&own);
+    const QPoint at = event->pos() + QPoint(own.left, own.top);
+    m_pMenuFrame = nullptr;
+    for (int i = 0; i < sheet->GetFrameCnt(); ++i) {
+        const CRect r = sheet->GetFrame(i)->GetRect();
+        if (at.x() >= r.left && at.x() < r.right && at.y() >= r.top && at.y() < r.bottom)
+            m_pMenuFrame = sheet->GetFrame(i);
     }
     QMenu menu(this);
     for (const SetupEntry& entry : kSetupEntries) {
@@ -52,21 +66,32 @@ void CShChart::contextMenuEvent(QContextMenuEvent* event)
     menu.exec(event->globalPos());
 }
 
-void CShChart::OpenSetupDialog(const QString& typeId)
+CSubFrame* CShChart::MenuFrame() const
+{
+    CSheet* sheet = GetSheet(0);
+    if (!sheet)
+        return nullptr;
+    // The pane may have gone since the menu opened.
+    return sheet->IndexOfFrame(m_pMenuFrame) >= 0 ? m_pMenuFrame : sheet->GetFrame(0);
+}
+
+int CShChart::OpenSetupDialog(const QString& typeId)
 {
     IApplication* app = GetApplication();
     CSheet* sheet = GetSheet(0);
-    CSubFrame* frame = sheet ? sheet->GetFrame(sheet->GetFrameCnt() > 1 ? 1 : 0) : nullptr;
+    CSubFrame* frame = MenuFrame();
     IComDialog* dialog = app && sheet ? app->CreateDialogByType(typeId, 0, this) : nullptr;
     if (!dialog) {
         CLog::SetInfo(__LINE__, kChartBoxLogSource, CLog::LOG_WARNING);
         CLog::Log("ShChart %s: the dialog %s is not available", qUtf8Printable(GetName()), qUtf8Printable(typeId));
-        return;
+        return 0;
     }
     // As a host does: the live objects in, a modal run, the results back on OK, destroyed.
     CGraphBase* graph = EditedGraph(frame);
     CChartPropData record = graph ? graph->GetPropData() : CChartPropData();
     dialog->SetValuePtr(QStringLiteral("APPLICATION"), app);
+    // The append dialog spells its key with three P.
+    dialog->SetValuePtr(QStringLiteral("APPPLICATION"), app);
     dialog->SetValuePtr(QStringLiteral("SHEET"), sheet);
     dialog->SetValuePtr(QStringLiteral("SUBFRAME"), frame);
     dialog->SetValuePtr(QStringLiteral("CHART"), this);
@@ -80,12 +105,26 @@ void CShChart::OpenSetupDialog(const QString& typeId)
             if (dialog->GetValuePtr(QStringLiteral("CHARTPROPDATA"), reinterpret_cast<void*&>(record)))
                 graph->SetPropData(record);
         } else if (typeId == QLatin1String("ChartBox.AppendGraph.1") && frame) {
+            // The append dialog answers 0 to its pointer keys even when it gives one.
             void* chosen = nullptr;
-            if (dialog->GetValuePtr(QStringLiteral("SELECTEDPROP"), chosen) && chosen)
-                frame->AppendGraph(frame->CreateGraphByProp(*static_cast<CChartPropData*>(chosen), 0, 0));
+            dialog->GetValuePtr(QStringLiteral("SELECTEDPROP"), chosen);
+            LONG target = 0;
+            dialog->GetValueLong(QStringLiteral("ADDTARGET"), target);
+            // Overlapped on the pane, else on a pane of its own below.
+            CSubFrame* into = !chosen ? nullptr : target == 0 ? frame : AppendEmptyFrame(sheet);
+            if (into)
+                into->AppendGraph(into->CreateGraphByProp(*static_cast<CChartPropData*>(chosen), 0, 0));
+            if (into && into != frame)
+                sheet->UpdateThis();
+        } else if (typeId == QLatin1String("ChartBox.UserIndicator.1") && frame) {
+            // The editor copies its indicator into the record the reference names.
+            CChartPropData made;
+            if (dialog->GetValuePtr(QStringLiteral("CHARTPROPDATA"), reinterpret_cast<void*&>(made)))
+                frame->AppendGraph(frame->CreateGraphByProp(made, 0, 0));
         }
         sheet->UpdateAxis(nullptr);
     }
     app->DestroyDialogByType(typeId, dialog, 0);
     Invalidate();
+    return result;
 }

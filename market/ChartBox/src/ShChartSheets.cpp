@@ -33,6 +33,10 @@ void CShChart::InitSheetModel()
     SetPropW(QStringLiteral("FONT"), QStringLiteral("Arial,9"), kPropFont);
     m_pLayoutMgr = std::make_unique<CLayoutMgr>();
     AppendProperty(m_pLayoutMgr.get(), 1);
+    m_pToolBarObj = std::make_unique<CPropertyObject>(QStringLiteral("TOOLBAR"));
+    m_pToolBarObj->SetPropW(QStringLiteral("BACKCOLOR"), QStringLiteral("#ececec"), kPropColor);
+    m_pPagerObj = std::make_unique<CPropertyObject>(QStringLiteral("SHEETPAGER"));
+    m_pPagerObj->SetPropW(QStringLiteral("BACKCOLOR"), QStringLiteral("#ececec"), kPropColor);
 }
 
 CSheet* CShChart::GetSheet(int index) const
@@ -106,7 +110,7 @@ void CShChart::ShowToolBar()
 {
     InitSheetModel();
     m_bToolBar = true;
-    SetPropW(QStringLiteral("TOOLBAR"), 1);
+    AppendProperty(m_pToolBarObj.get(), 1);
     for (const auto& sheet : m_sheets)
         sheet->UpdateThis();
     Invalidate();
@@ -115,7 +119,7 @@ void CShChart::ShowToolBar()
 void CShChart::HideToolBar()
 {
     m_bToolBar = false;
-    RemoveProperty(QStringLiteral("TOOLBAR"));
+    RemoveProperty(m_pToolBarObj.get());
     for (const auto& sheet : m_sheets)
         sheet->UpdateThis();
     Invalidate();
@@ -125,7 +129,7 @@ void CShChart::ShowPager()
 {
     InitSheetModel();
     m_bPager = true;
-    SetPropW(QStringLiteral("SHEETPAGER"), 1);
+    AppendProperty(m_pPagerObj.get(), 1);
     for (const auto& sheet : m_sheets)
         sheet->UpdateThis();
     Invalidate();
@@ -134,7 +138,7 @@ void CShChart::ShowPager()
 void CShChart::HidePager()
 {
     m_bPager = false;
-    RemoveProperty(QStringLiteral("SHEETPAGER"));
+    RemoveProperty(m_pPagerObj.get());
     for (const auto& sheet : m_sheets)
         sheet->UpdateThis();
     Invalidate();
@@ -223,9 +227,10 @@ namespace {
 constexpr int kSheetDataWndId = 9998;
 } // namespace
 
-int CShChart::CreateSheetChart(IFormCtrl* form)
+int CShChart::CreateSheetChart(IFormCtrl* form, bool preview)
 {
     m_bSheetMode = 1;
+    m_bPreview = preview;
     InitSheetModel();
     RECT rect;
     GetRect(&rect);
@@ -234,11 +239,11 @@ int CShChart::CreateSheetChart(IFormCtrl* form)
         m_strSheetLayout.clear();
     // A screen's sheet chart without saved sheets starts with prices and volume; previews
     // (id 1000) start empty, the dialogs build them.
-    if (m_sheets.empty() && GetControlId() != kSheetChartId)
+    if (m_sheets.empty() && !preview)
         AddDefaultSheet();
     // A running screen's chart asks for its item's bars; previews (id 1000) are fed by the
     // dialogs that make them.
-    if (IsRunMode() && form && GetControlId() != kSheetChartId) {
+    if (IsRunMode() && form && !preview) {
         m_pDataWnd = new COpenDataWnd;
         m_pDataWnd->Create(m_hWnd, form, kSheetDataWndId);
     }
@@ -293,11 +298,12 @@ void CShChart::AddDefaultSheet()
     sheet->UpdateThis();
 }
 
-void CShChart::FitSheets(const QSize& oldSize)
+void CShChart::FitSheets(const QSize&)
 {
     RECT now;
     GetRect(&now);
-    const RECT before{now.left, now.top, now.left + oldSize.width(), now.top + oldSize.height()};
+    RECT before{0, 0, 0, 0};
+    GetPropRect(QStringLiteral("RECT"), before);
     for (const auto& sheet : m_sheets) {
         const CRect r = sheet->GetRect();
         if (r.IsRectEmpty() || (r.left == before.left && r.top == before.top && r.right == before.right &&

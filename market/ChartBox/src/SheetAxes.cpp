@@ -59,7 +59,7 @@ void CXAxis::FollowXAxis(const CXAxis* source)
     if (!source || source == this)
         return;
     CopyScaleProp(source);
-    m_nItemCount = source->m_nItemCount;
+    m_nDataCount = source->m_nDataCount;
     m_nRightSpan = source->m_nRightSpan;
     m_nFirstShown = source->m_nFirstShown;
     m_nLastShown = source->m_nLastShown;
@@ -68,23 +68,24 @@ void CXAxis::FollowXAxis(const CXAxis* source)
 void CXAxis::SetRightSpan(int span)
 {
     m_nRightSpan = std::max(0, span);
+    SetShownRange(m_nFirstShown, m_nLastShown);
 }
 
-void CXAxis::SetItemCount(int count)
+void CXAxis::SetDataCount(int bars)
 {
-    const bool showedNewest = m_nLastShown < 0 || m_nLastShown >= m_nItemCount - 1;
-    m_nItemCount = std::max(0, count);
-    // An axis that showed the newest bar keeps showing it; otherwise the range is kept
-    // within the bars.
-    if (showedNewest)
-        m_nLastShown = m_nItemCount - 1;
-    m_nLastShown = std::min(m_nLastShown, m_nItemCount - 1);
-    m_nFirstShown = std::clamp(m_nFirstShown, 0, std::max(0, m_nLastShown));
+    const bool showedLast = m_nLastShown < 0 || m_nLastShown >= GetItemCount() - 1;
+    m_nDataCount = std::max(0, bars);
+    SetShownRange(m_nFirstShown, showedLast ? GetItemCount() - 1 : m_nLastShown);
+}
+
+void CXAxis::SetLastShown(int last)
+{
+    SetShownRange(m_nFirstShown, last);
 }
 
 void CXAxis::SetShownRange(int first, int last)
 {
-    m_nLastShown = std::clamp(last, -1, m_nItemCount - 1);
+    m_nLastShown = std::clamp(last, -1, GetItemCount() - 1);
     m_nFirstShown = std::clamp(first, 0, std::max(0, m_nLastShown));
 }
 

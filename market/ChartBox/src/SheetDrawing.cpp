@@ -210,4 +210,9 @@ void CSheet::Draw(QPainter& painter) const
                      ColorOf(GetBgColorName(), Qt::white));
     for (const auto& frame : m_frames)
         frame->Draw(painter);
+    if (m_rect.Width() > 1 && m_rect.Height() > 1) {
+        painter.setPen(QPen(ColorOf(GetPropText(QStringLiteral("BORDERCOLOR")), Qt::gray), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRect(m_rect.left, m_rect.top, m_rect.Width() - 1, m_rect.Height() - 1));
+    }
 }

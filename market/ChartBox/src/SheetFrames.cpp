@@ -14,6 +14,21 @@ constexpr int kPagerHeight = 18;
 constexpr int kMaxRequests = 8;
 constexpr int kMaxBars = 16;
 
+// Rectangles come from texts: kept within a range where their sums cannot overflow.
+constexpr int kMaxCoordinate = 1000000;
+
+RECT Clamped(const RECT& rect)
+{
+    auto c = [](long v) { return int(std::clamp<long>(v, -kMaxCoordinate, kMaxCoordinate)); };
+    return RECT{c(rect.left), c(rect.top), c(rect.right), c(rect.bottom)};
+}
+
+// A margin in pixels: negative texts count as 0 (margins are clamped at 0).
+int Gap(const CPropertyObject& frame, const char* name)
+{
+    return std::clamp(frame.GetPropInt(QLatin1String(name)), 0, kMaxCoordinate);
+}
+
 std::array<int, 4> ParseSides(const QString& text, bool* ok)
 {
     std::array<int, 4> flags{0, 0, 0, 0};
@@ -65,8 +80,9 @@ CShChart* CSubFrame::GetChart() const
     return m_pSheet ? m_pSheet->GetChart() : nullptr;
 }
 
-void CSubFrame::SetRect(const RECT& rect)
+void CSubFrame::SetRect(const RECT& given)
 {
+    const RECT rect = Clamped(given);
     m_rect = CRect(rect);
     // The property follows without coming back here.
     CPropertyNode* node = FindProperty(QStringLiteral("RECT"));
@@ -79,9 +95,9 @@ CRect CSubFrame::GraphRect() const
     const std::array<int, 4> sides = GetAxisVisiblity();
     CRect area = m_rect;
     area.left += sides[0] ? kYAxisWidth : 0;
-    area.top += (sides[1] ? kXAxisHeight : 0) + std::max(0, GetPropInt(QStringLiteral("TOPGAP")));
+    area.top += (sides[1] ? kXAxisHeight : 0) + Gap(*this, "TOPGAP");
     area.right -= sides[2] ? kYAxisWidth : 0;
-    area.bottom -= (sides[3] ? kXAxisHeight : 0) + std::max(0, GetPropInt(QStringLiteral("BOTTOMGAP")));
+    area.bottom -= (sides[3] ? kXAxisHeight : 0) + Gap(*this, "BOTTOMGAP");
     if (area.right < area.left)
         area.right = area.left;
     if (area.bottom < area.top)
@@ -252,15 +268,22 @@ void CSubFrame::IncRightSpan(CXAxis* axis, int difference)
 {
     if (!axis)
         return;
-    axis->SetRightSpan(axis->GetRightSpan() + difference);
+    // An axis that showed its last position keeps showing the last one, margin included.
+    auto grow = [difference](CXAxis& x, int span) {
+        const bool atEnd = x.GetLastShown() >= x.GetItemCount() - 1;
+        x.SetRightSpan(span < 0 ? x.GetRightSpan() + difference : span);
+        if (atEnd)
+            x.SetLastShown(x.GetItemCount() - 1);
+    };
+    grow(*axis, -1);
     if (axis != m_pXAxis.get() && m_pXAxis)
-        m_pXAxis->SetRightSpan(axis->GetRightSpan());
+        grow(*m_pXAxis, axis->GetRightSpan());
 }
 
 int CSubFrame::GetMinHeight() const
 {
     const std::array<int, 4> sides = GetAxisVisiblity();
-    return std::max(0, GetPropInt(QStringLiteral("TOPGAP"))) + std::max(0, GetPropInt(QStringLiteral("BOTTOMGAP"))) +
+    return Gap(*this, "TOPGAP") + Gap(*this, "BOTTOMGAP") +
            (sides[1] ? kXAxisHeight : 0) + (sides[3] ? kXAxisHeight : 0) + 10;
 }
 
@@ -279,9 +302,9 @@ void CSubFrame::Invalidate()
 void CSubFrame::OnPropertyChanged(const QString& name)
 {
     if (name == QLatin1String("RECT")) {
+        // A text that is no rectangle gives way to the pane's own.
         RECT rect;
-        if (GetPropRect(name, rect))
-            m_rect = CRect(rect);
+        SetRect(GetPropRect(name, rect) ? rect : RECT(m_rect));
     }
 }
 
@@ -291,6 +314,7 @@ CSheet::CSheet(CShChart* chart) : CPropertyObject(QStringLiteral("SHEET")), m_pC
 {
     SetPropW(QStringLiteral("RECT"), RECT{0, 0, 0, 0});
     SetPropW(QStringLiteral("BACKCOLOR"), QStringLiteral("#ffffff"), kPropColor);
+    SetPropW(QStringLiteral("BORDERCOLOR"), QStringLiteral("#808080"), kPropColor);
     SetPropW(QStringLiteral("DISABLEFLAG"), QStringLiteral("0x0"));
     SetPropW(QStringLiteral("DEFDATA"), 0);
     m_xAxes.push_back(std::make_unique<CXAxis>());
@@ -299,8 +323,9 @@ CSheet::CSheet(CShChart* chart) : CPropertyObject(QStringLiteral("SHEET")), m_pC
 
 CSheet::~CSheet() = default;
 
-void CSheet::SetRect(const RECT& rect)
+void CSheet::SetRect(const RECT& given)
 {
+    const RECT rect = Clamped(given);
     m_rect = CRect(rect);
     if (CPropertyNode* node = FindProperty(QStringLiteral("RECT")))
         node->SetValue(QStringLiteral("%1,%2,%3,%4").arg(rect.left).arg(rect.top).arg(rect.right).arg(rect.bottom));
@@ -362,16 +387,18 @@ CSubFrame* CSheet::AppendFrame()
         if (GetPropertyAt(i)->GetName() == QLatin1String("SUBFRAME"))
             position = i + 1;
     InsertProperty(position, frame);
-    frame->GetXAxis()->SetItemCount(m_data.GetCount());
+    frame->GetXAxis()->SetDataCount(m_data.GetCount());
     UpdateThis();
     return frame;
 }
 
 CXAxis* CSheet::AppendXAxis(const QString& kind)
 {
-    m_xAxes.push_back(std::make_unique<CXAxis>(QStringLiteral("XAXIS") + kind.toUpper()));
+    const QString upper = kind.trimmed().toUpper();
+    m_xAxes.push_back(std::make_unique<CXAxis>(upper.startsWith(QLatin1String("XAXIS")) ? upper
+                                                                                       : QStringLiteral("XAXIS") + upper));
     CXAxis* axis = m_xAxes.back().get();
-    axis->SetItemCount(m_data.GetCount());
+    axis->SetDataCount(m_data.GetCount());
     AppendProperty(axis, 1);
     return axis;
 }
@@ -482,7 +509,7 @@ void CSheet::UpdateAxis(CXAxis* axis)
     const int count = m_data.GetCount();
     auto update = [&](CXAxis* x) {
         if (x)
-            x->SetItemCount(count);
+            x->SetDataCount(count);
     };
     if (axis) {
         update(axis);
@@ -631,11 +658,9 @@ void CSheet::SetXAxisSpan(CXAxis* axis, int, int span)
 void CSheet::OnPropertyChanged(const QString& name)
 {
     if (name == QLatin1String("RECT")) {
+        // A text that is no rectangle gives way to the sheet's own.
         RECT rect;
-        if (GetPropRect(name, rect)) {
-            m_rect = CRect(rect);
-            UpdateThis();
-        }
+        SetRect(GetPropRect(name, rect) ? rect : RECT(m_rect));
     }
 }
 

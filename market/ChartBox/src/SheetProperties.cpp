@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,17 @@ void Write(QString& out, const QString& section, const CPropertyObject& object)
         out += line + QLatin1Char('\n');
 }
 
+// Names of child objects: a value of such a name would stand beside the object's item.
+bool IsObjectName(const QString& key)
+{
+    static const QStringList names{QStringLiteral("TOOLBAR"),    QStringLiteral("SHEETPAGER"),
+                                   QStringLiteral("LAYOUTMGR"),  QStringLiteral("SHEET"),
+                                   QStringLiteral("SUBFRAME"),   QStringLiteral("GRAPH"),
+                                   QStringLiteral("REQUEST"),    QStringLiteral("SCROLLBAREX"),
+                                   QStringLiteral("SCALINGBAR"), QStringLiteral("SCALINGINFO")};
+    return names.contains(key) || key.startsWith(QLatin1String("XAXIS")) || key.startsWith(QLatin1String("YAXIS"));
+}
+
 bool ParseSections(const QString& text, std::vector<Section>& sections)
 {
     static const QRegularExpression keyLine(QStringLiteral("^([A-Z][A-Z0-9_]*)=(.*)$"));
@@ -48,7 +60,8 @@ bool ParseSections(const QString& text, std::vector<Section>& sections)
             sections.push_back({h.captured(1), {}});
             continue;
         }
-        if (sections.empty() || !keyLine.match(line).hasMatch())
+        const QRegularExpressionMatch k = keyLine.match(line);
+        if (sections.empty() || !k.hasMatch() || IsObjectName(k.captured(1)))
             return false;
         sections.back().lines << line;
     }
@@ -100,6 +113,10 @@ QString SaveSheetText(const CShChart& chart)
 {
     QString out;
     Write(out, QStringLiteral("SHCHART"), chart);
+    // The tool bar and pager, while shown, as sections of their own.
+    for (const char* name : {"TOOLBAR", "SHEETPAGER"})
+        if (const CPropertyNode* node = chart.FindProperty(QLatin1String(name)); node && node->IsObject())
+            Write(out, QLatin1String(name), *node->GetObject());
     for (int s = 0; s < chart.GetSheetCnt(); ++s) {
         const CSheet* sheet = chart.GetSheet(s);
         const QString sheetName = QStringLiteral("SHEET%1").arg(s);
@@ -140,7 +157,17 @@ int LoadSheetText(CShChart& chart, const QString& text)
         std::vector<int> frames, xAxes, yAxes, requests;
         std::vector<std::vector<int>> graphs, frameYAxes;
     } counts;
+    bool toolBar = false, pager = false;
     for (size_t i = 1; i < sections.size(); ++i) {
+        // The chart's tool bar and pager come before the sheets, once each.
+        if (counts.sheets == 0 && sections[i].name == QLatin1String("TOOLBAR") && !toolBar && !pager) {
+            toolBar = true;
+            continue;
+        }
+        if (counts.sheets == 0 && sections[i].name == QLatin1String("SHEETPAGER") && !pager) {
+            pager = true;
+            continue;
+        }
         std::vector<Step> path;
         if (!ParsePath(sections[i].name, path) || path.empty() || path[0].kind != QLatin1String("SHEET"))
             return 0;
@@ -217,17 +244,25 @@ int LoadSheetText(CShChart& chart, const QString& text)
     while (chart.GetSheetCnt() > 0)
         chart.DeleteSheet(chart.GetSheet(chart.GetSheetCnt() - 1));
     Apply(chart, sections.front().lines);
-    if (Value(sections.front().lines, "TOOLBAR") == QLatin1String("1"))
+    if (toolBar)
         chart.ShowToolBar();
     else
         chart.HideToolBar();
-    if (Value(sections.front().lines, "SHEETPAGER") == QLatin1String("1"))
+    if (pager)
         chart.ShowPager();
     else
         chart.HidePager();
     CSheet* sheet = nullptr;
     CSubFrame* frame = nullptr;
+    // Each new pane lays the sheet out anew: the panes' own rectangles are given again once
+    // all are there, so that the sheet shares its height as the text says.
+    std::vector<std::pair<CSubFrame*, QString>> frameRects;
     for (size_t i = 1; i < sections.size(); ++i) {
+        if (sections[i].name == QLatin1String("TOOLBAR") || sections[i].name == QLatin1String("SHEETPAGER")) {
+            if (CPropertyNode* node = chart.FindProperty(sections[i].name); node && node->IsObject())
+                Apply(*node->GetObject(), sections[i].lines);
+            continue;
+        }
         std::vector<Step> path;
         ParsePath(sections[i].name, path);
         const QStringList& lines = sections[i].lines;
@@ -259,6 +294,9 @@ int LoadSheetText(CShChart& chart, const QString& text)
         } else if (path.size() == 2) {
             frame = chart.AppendEmptyFrame(sheet);
             Apply(*frame, lines);
+            if (std::any_of(lines.begin(), lines.end(),
+                            [](const QString& line) { return line.startsWith(QLatin1String("RECT=")); }))
+                frameRects.emplace_back(frame, Value(lines, "RECT"));
         } else if (path[2].kind == QLatin1String("XAXIS")) {
             Apply(*frame->GetXAxis(), lines);
         } else if (path[2].kind == QLatin1String("YAXIS")) {
@@ -277,6 +315,8 @@ int LoadSheetText(CShChart& chart, const QString& text)
                 Apply(*graph, lines);
         }
     }
+    for (const auto& [pane, rect] : frameRects)
+        pane->SetPropW(QStringLiteral("RECT"), rect);
     for (int s = 0; s < chart.GetSheetCnt(); ++s)
         chart.GetSheet(s)->UpdateThis();
     return 1;

@@ -6,6 +6,8 @@
 
 #include "platform/DlgCtrlId.h"
 
+#include <QStringList>
+
 namespace {
 
 using ShChartGraph = ShChartFixture;
@@ -36,6 +38,14 @@ TEST_F(ShChartGraph, TheGraphPropertyMakesAGraphControlThatTheBoxFeeds)
     EXPECT_EQ(box.sent.first().periodType, 4);
     EXPECT_GE(box.sent.first().count, 1);
     EXPECT_LE(box.sent.first().count, 500);
+
+    // The box names the item in the frame's title: fed by the box, the frame asks for nothing
+    // and so sets no title of its own.
+    QStringList titles;
+    for (QWidget* child : box.findChildren<QWidget*>())
+        if (!child->accessibleName().isEmpty())
+            titles.append(child->accessibleName());
+    EXPECT_TRUE(titles.join(u'\n').contains(QStringLiteral("Vingroup["))) << titles.join(u'\n').toStdString();
 
     // The answer comes newest first; the graph frame holds it from its oldest bar.
     box.OnTrAnswer(QStringLiteral("420010"), box.LastSeq(), DayAnswer(3, QString()));

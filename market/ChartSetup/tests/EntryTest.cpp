@@ -1,4 +1,5 @@
 // The library's entry: the ten ids compared exactly, in table order.
+#include "ChartBox/ChartPropRecords.h"
 #include "ChartSetup/ChartSetupEntry.h"
 #include "FormDialogs/ComDialogBase.h"
 #include "platform/Modules.h"
@@ -163,12 +164,13 @@ TEST(ChartSetupKeys, GetCallsAnswerPerDialogAndLeaveUnknownOutsAlone)
         EXPECT_EQ(in, &application) << "an input: the caller's variable is not written";
         EXPECT_EQ(property->SetValueLong(QStringLiteral("ARROWIDX"), 1), 0);
     }
-    // The user indicator editor has no record to give until one is loaded.
+    // The user indicator editor starts from the chart's default user indicator record and
+    // copies it into the caller's record (the out-argument names the record itself).
     {
         SetupDialog user(u"ChartBox.UserIndicator.1");
-        int record = 0;
-        void* out = &record;
-        EXPECT_EQ(user->GetValuePtr(QStringLiteral("CHARTPROPDATA"), out), 0);
+        CChartPropData record;
+        EXPECT_EQ(user->GetValuePtr(QStringLiteral("CHARTPROPDATA"), reinterpret_cast<void*&>(record)), 1);
+        EXPECT_EQ(record.m_strAnalName, QStringLiteral("UserIndicator"));
     }
     // The candle dialog takes its two numbers and its pattern text.
     {

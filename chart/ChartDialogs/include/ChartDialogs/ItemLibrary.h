@@ -57,6 +57,9 @@ public:
     // The categories of "Category" up to the first empty name, at most kMarketCategoryRoom, each
     // with the names of its own section (an empty name is an item; a missing key is none).
     QList<MarketCategory> ReadMarkets() const;
+    // Task pages: the same from another markets library of the system chart folder's Market
+    // folder ("New_Global_Markets.dat"), with room for that many categories (negative: all).
+    QList<MarketCategory> ReadMarkets(const QString& libraryName, int room) const;
 
     // The item file's name of a shipped item: its "FName%d" when not empty, else the name (also
     // for a kind without a library and for a name "System" does not list).

@@ -90,14 +90,19 @@ QList<ItemLibraryEntry> CItemLibrary::ReadUser(int kind) const
 
 QList<MarketCategory> CItemLibrary::ReadMarkets() const
 {
-    const QString path = GetPath_Logic_Market(m_sysFolder) + QStringLiteral("New_Markets.dat");
+    return ReadMarkets(QStringLiteral("New_Markets.dat"), kMarketCategoryRoom);
+}
+
+QList<MarketCategory> CItemLibrary::ReadMarkets(const QString& libraryName, int room) const
+{
+    const QString path = GetPath_Logic_Market(m_sysFolder) + libraryName;
     NameListOptions categories;
     categories.sections = {QStringLiteral("Category")};
     categories.nameKey = QStringLiteral("Cate%d");
     categories.furtherKeys = {QStringLiteral("FCate%d")};
     QList<MarketCategory> result;
     for (const NameListEntry& category : ReadNameListFile(path, categories)) {
-        if (result.size() == kMarketCategoryRoom)
+        if (room >= 0 && result.size() >= room)
             break;
         NameListOptions items;
         items.sections = {category.name};

@@ -480,6 +480,9 @@ public:
         m_nChartNavigate = mode;
     }
     void SetFxItemList(QString list) { m_strFxItemList = list; }
+    // The frame title a host sets itself: item name, code and period in the frame's title
+    // bar; nothing when no frame has the id (ChartCtrlTitle.h).
+    void ChangeChartTitle(int frameId, QString title, QString code, int periodType, int periodValue);
 
     // ===== Commands, screen links, accounts, hidden functions and the control's dialogs
     // (ChartCtrlCommands.h).
@@ -550,6 +553,16 @@ public:
     // The timed message window over the chart area; nothing while the control is hidden.
     void DisplayUserMessage(const QString& text, int milliseconds);
 
+    // ===== Favourite (concern) indicators of "ConcernIndica.inf" (ChartCtrlConcern.h); the
+    // graph control keeps none (0).
+    int IsRegisteredIndica(const QString& name);
+    int RegisterConcIndica(const QString& name);
+    int UnRegisterConcIndica(const QString& name);
+    QString ConcernIndicaFile() const;
+    // Task pages: the folders and the screen the control hands to its bar's pages.
+    QString GetPathChtSys() const { return m_strPathChtSys; }
+    QString GetChartTRNumber() const { return m_strChtTRNumber; }
+
     // ===== Objects and tools through the control (ChartCtrlTools.h)
     // An object added to the focused frame, or to every linked frame while the focused one
     // is linked (the task pages', tool bars' and indicator dialogs' entry).
@@ -561,9 +574,12 @@ public:
     // other tool goes to the frames' chart windows (only the focused one when asked).
     void ChangeFUNCToolType(int tool, int value, int onlyCurrent);
     int GetFuncToolType(int unused, int tool);
-    // Function tool 133: the event bar shown (1) or hidden (0); the state in force with a
-    // bar already made changes nothing.
-    void ShowEventBarByTool(int state);
+    // The event bar shown (1) or hidden (0), made when missing; the state in force with a
+    // bar already made changes nothing (function tool 133, command 32829).
+    void ResizeEventBar(int state);
+    // Sets the event bar's state and makes the bar when it is to be shown (whatever the
+    // frame type); re-lays out when asked.
+    void CreateDlgEventBar(int show, int relayout);
     // The main pane's object by pane and object index or by name; 0 without the frame or
     // for a pane index past the panes.
     int ChangeObjectProperty(int frameId, int kind, int block, int object, unsigned long colour, int style,

@@ -264,6 +264,7 @@ public:
     virtual HWND GetChartHandle() = 0;
     virtual void SetFxItemList(QString list) = 0;
     virtual void CreateDirectoryW() = 0;
+    virtual void ChangeChartTitle(int frameId, QString title, QString code, int periodType, int periodValue) = 0;
     virtual void SetRiseFallBaseType(int frameId, int value) = 0;
     // Chart settings and the configuration dialogs.
     virtual void DoConfigPropertyEvent(ENConfigProperty what, int frameIndex, QString name, ENSelectObjKindType kind,

@@ -18,4 +18,8 @@ KAVRA_EXPORT int GetChartRefCount();
 KAVRA_EXPORT IGraphCtrl* MakeGraphCtrl(QWidget* parent);
 KAVRA_EXPORT void DeleteGraphCtrl(IGraphCtrl* control);
 KAVRA_EXPORT int GetGraphRefCount();
+// The graph control's frame title (its class's ChangeChartTitle, which IGraphCtrl has not);
+// null texts are empty.
+KAVRA_EXPORT void ChangeGraphCtrlTitle(IGraphCtrl* control, int frameId, const char16_t* title, const char16_t* code,
+                                       int periodType, int periodValue);
 }

@@ -23,6 +23,10 @@ public:
     int ReceiveQuery(int frameId, const char16_t* code, const char16_t* name, short market, short kind, void* data,
                      int last) override;
 
+    // The frame title a host sets itself: an operation of the class, not of IGraphCtrl
+    // (hosts that load the library by name reach it through ChangeGraphCtrlTitle).
+    virtual void ChangeChartTitle(int frameId, QString title, QString code, int periodType, int periodValue);
+
     int OnDeleteChartGDIs();
     static void DeleteAllStaticGDI();
 };

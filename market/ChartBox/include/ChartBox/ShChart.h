@@ -3,6 +3,7 @@
 #include "ChartBox/PropertyObject.h"
 #include "ChartBox/SheetObjects.h"
 #include "FormControls/CtrlBase.h"
+#include "platform/Export.h"
 #include "platform/Window.h"
 
 #include <QByteArray>
@@ -35,18 +36,20 @@ struct ChartTrRequest;
 // the control's first frame and answers the frames' data requests with the chart TR
 // "420010" through a data hub of its own. Without the library the box stays empty.
 //
-// Sheet mode: created with the control id 1000 (as the setting dialogs make their
-// previews), or with the property SheetMode 1, the box makes no chart control: it holds
+// Sheet mode: created from code with the control id 1000 (as the setting dialogs make
+// their previews; a form's own controls, numbered from 1000 by their container, are not
+// taken for previews), or with the property SheetMode 1, the box makes no chart control: it holds
 // its own object model (sheets, panes, graphs, axes; SheetObjects.h) and draws it itself.
-// The chart is the model's root object ("SHCHART"); its own properties are "FONT",
-// "TOOLBAR", "SHEETPAGER" and "LAYOUTMGR".
-class CShChart : public QWidget, public CCtrlBase, public IWindowProc, public CPropertyObject {
+// The chart is the model's root object ("SHCHART"): its value properties ("FONT", "RECT"),
+// its sheets, its layout manager ("LAYOUTMGR") and, while shown, the objects "TOOLBAR"
+// and "SHEETPAGER".
+class KAVRA_EXPORT CShChart : public QWidget, public CCtrlBase, public IWindowProc, public CPropertyObject {
 public:
     CShChart();
     ~CShChart() override;
     // The control's name (the form's), not the model object's "SHCHART".
     using CCtrlBase::GetName;
-    // The control id that makes a sheet chart.
+    // The control id that makes a sheet chart of a chart made from code.
     static constexpr int kSheetChartId = 1000;
 
     // ---- control base operations replaced
@@ -143,7 +146,9 @@ public:
     CSheet* AppendEmptySheet();
     // A new pane at the bottom of the sheet; null for a sheet of another chart.
     CSubFrame* AppendEmptyFrame(CSheet* sheet);
-    // A new X axis named "XAXIS" and the kind; null for a sheet of another chart.
+    // A new X axis of the sheet named by its kind in upper case ("XAxisCandleVolume" gives
+    // "XAXISCANDLEVOLUME", "" gives "XAXIS", another word "XAXIS" and the word); null for a
+    // sheet of another chart.
     CXAxis* AppendEmptyXAxis(CSheet* sheet, const QString& kind = QString());
     CYAxis* AppendEmptyYAxis(CSheet* sheet);
     CSheetScrollBar* AppendEmptyScrollBar(CSheet* sheet);
@@ -167,6 +172,12 @@ public:
     // changed) for a text that is not such a file.
     QString SaveSheetProperties() const;
     int LoadSheetProperties(const QString& text);
+    // What the right-click menu of a running sheet chart does for one of its entries: opens
+    // the setting dialog of that type id through the application object as a host does
+    // (created, given the live objects, run modally, its results taken on OK, destroyed);
+    // without the dialog plug-in it logs and does nothing. Answers the dialog's end code, 0
+    // without a dialog.
+    int OpenSetupDialog(const QString& typeId);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -221,17 +232,24 @@ private:
     std::unique_ptr<CLayoutMgr> m_pLayoutMgr;
     bool m_bToolBar = false;
     bool m_bPager = false;
+    // The tool bar and the sheet pager as the chart's child objects while shown.
+    std::unique_ptr<CPropertyObject> m_pToolBarObj;
+    std::unique_ptr<CPropertyObject> m_pPagerObj;
     // Makes the model's root properties once.
     void InitSheetModel();
     // Sheet mode's data road: the properties' item asked for as one chart TR page.
     int StartSheetItem();
     int m_nSheetSeq = -1;
-    int CreateSheetChart(IFormCtrl* form);
+    // A preview starts empty, asks the server for nothing and has no right-click menu.
+    int CreateSheetChart(IFormCtrl* form, bool preview);
+    bool m_bPreview = false;
     void OnSheetAnswer(int seq, const QByteArray& record);
     void FitSheets(const QSize& oldSize);
     void AddDefaultSheet();
+    // The pane the right-click menu was opened over (pane 0 of sheet 0 when none).
+    CSubFrame* m_pMenuFrame = nullptr;
+    CSubFrame* MenuFrame() const;
     // The saved properties set before the window existed.
     QString m_strSheetLayout;
-    // The right-click menu of a running sheet chart: the setting dialogs by type id.
-    void OpenSetupDialog(const QString& typeId);
+
 };

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVector>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
@@ -60,22 +61,27 @@ public:
     // Takes the source's shown range, item count and right span (and its scale settings),
     // so both axes show the same bars.
     virtual void FollowXAxis(const CXAxis* source);
-    // Empty positions kept after the last bar.
+    // The axis's positions: the bars, then the right span (empty positions kept after the
+    // last bar). The shown range is a range of positions.
     int GetRightSpan() const { return m_nRightSpan; }
+    // A negative span is taken as 0; the shown range stays within the positions.
     void SetRightSpan(int span);
-    int GetItemCount() const { return m_nItemCount; }
-    void SetItemCount(int count);
+    int GetDataCount() const { return m_nDataCount; }
+    // The bars changed: an axis that showed the last position shows the new last one.
+    void SetDataCount(int bars);
+    // Bars and right span.
+    int GetItemCount() const { return m_nDataCount + m_nRightSpan; }
     int GetFirstShown() const { return m_nFirstShown; }
     int GetLastShown() const { return m_nLastShown; }
+    void SetLastShown(int last);
     void SetShownRange(int first, int last);
-    // The shown slots: the shown bars and the right span.
-    int GetShownSlots() const { return m_nLastShown - m_nFirstShown + 1 + m_nRightSpan; }
+    int GetShownSlots() const { return std::max(1, m_nLastShown - m_nFirstShown + 1); }
     // Scale texts of the shown bars for the dates (one per slot that starts a unit).
     QStringList ScaleTexts(const QVector<ChartBar>& bars) const;
 
 private:
     int m_nRightSpan = 0;
-    int m_nItemCount = 0;
+    int m_nDataCount = 0;
     int m_nFirstShown = 0;
     int m_nLastShown = -1;
 };
@@ -92,7 +98,8 @@ public:
     int SetManualRange(double minimum, double maximum);
     double GetManualMin() const { return m_dManualMin; }
     double GetManualMax() const { return m_dManualMax; }
-    bool IsManual() const { return GetPropInt(QStringLiteral("RANGETYPE")) == 1; }
+    // "RANGETYPE" 0 automatic, any other value manual.
+    bool IsManual() const { return GetPropInt(QStringLiteral("RANGETYPE")) != 0; }
     // The drawn range: the manual bounds, else what the graphs set (SetAutoRange).
     double GetMin() const;
     double GetMax() const;
@@ -218,6 +225,8 @@ public:
     CYAxis* GetYAxis(int index) const;
     int GetCurYAxis() const { return m_nCurYAxis; }
     void SetCurYAxis(int index);
+    // More value scales in one pane: a new Y axis of the pane's own, after the others.
+    CYAxis* AppendYAxis();
     // Removes graphs' axis links to axes not shown any more and gives every graph an axis.
     void AxisCleaning();
 
@@ -278,7 +287,10 @@ public:
     IScript* GetOwnScriptAnal() const { return m_pScriptAnal; }
     // The "BACKCOLOR" text ("#ffffff" when unset).
     QString GetBgColorName() const;
+    // "DISABLEFLAG" as a number (decimal, or hexadecimal after "0x"); its bit kDisableMenu
+    // keeps the chart's right-click menu closed (previews set it).
     unsigned GetDisableFlag() const;
+    static constexpr unsigned kDisableMenu = 0x0002;
 
     CSubFrame* AppendFrame();
     CXAxis* AppendXAxis(const QString& kind);

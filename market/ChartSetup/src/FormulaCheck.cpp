@@ -1,0 +1,26 @@
+#include "FormulaCheck.h"
+
+#include "RuntimeInterfaces/IScript.h"
+
+QString PrepareFormula(const QString& text, const long* args, int count)
+{
+    QString prepared = text.trimmed();
+    prepared.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    // Highest number first, so that a lower placeholder never eats into a longer one.
+    for (int i = count - 1; i >= 0; --i)
+        prepared.replace(QStringLiteral("__nArg%1").arg(i), QString::number(args[i]));
+    return prepared;
+}
+
+bool CheckFormula(IScript* engine, HWND owner, const QString& text)
+{
+    if (!engine)
+        return false;
+    // The text travels as hexadecimal UTF-8, so no quote or backslash in it can break the
+    // compile statement around it.
+    const QString compile = QStringLiteral("compile(bytes.fromhex('%1').decode('utf-8'), '<formula>', 'exec')\n")
+                                .arg(QString::fromLatin1(text.toUtf8().toHex()));
+    if (!engine->SetScriptText(compile) || !engine->Run(owner, QString()))
+        return false;
+    return engine->SetScriptText(text) && engine->Run(owner, QString()) == 1;
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+// A sheet chart with one pane on a fake form inside a throw-away installation, and the
+// real Python engine as the sheet's analysis engine.
+
+#include "SetupFilesFixture.h"
+
+#include "ChartBox/ShChart.h"
+#include "ChartBox/SheetObjects.h"
+#include "RuntimeInterfaces/IScript.h"
+#include "platform/MessageBox.h"
+#include "platform/Modules.h"
+
+#include "FakeApplication.h"
+#include "FakeFormCtrl.h"
+#include "FakeScript.h"
+#include "RecordingWindow.h"
+
+#include <QTimer>
+
+#include <functional>
+
+// The embedded interpreter, loaded once for the test program.
+inline IScript* NewPythonEngine()
+{
+    static HMODULE module = LoadLibrary(QStringLiteral("PyEngine.dll"), LOAD_WITH_GLOBAL_SYMBOLS);
+    static auto create = module ? reinterpret_cast<PFN_CreateScript>(GetProcAddress(module, "CreateScript")) : nullptr;
+    return create ? create(u"Python") : nullptr;
+}
+
+inline void DeletePythonEngine(IScript* engine)
+{
+    static HMODULE module = LoadLibrary(QStringLiteral("PyEngine.dll"), LOAD_WITH_GLOBAL_SYMBOLS);
+    if (auto destroy = module ? reinterpret_cast<PFN_DestroyScript>(GetProcAddress(module, "DestroyScript")) : nullptr)
+        destroy(engine);
+}
+
+class SetupEditFixture : public SetupFilesFixture {
+protected:
+    void SetUp() override
+    {
+        SetupFilesFixture::SetUp();
+        form.script = &script;
+        form.application = &app;
+        form.formHwnd = holder.hwnd;
+        holder.resize(600, 400);
+        chart.SetName(QStringLiteral("sheets"));
+        chart.SetScript(&script);
+        RECT rect{0, 0, 400, 300};
+        chart.SetRect(&rect);
+        ASSERT_EQ(chart.Create(holder.hwnd, &form, CShChart::kSheetChartId), 1);
+        sheet = chart.AppendEmptySheet();
+        frame = chart.AppendEmptyFrame(sheet);
+        ASSERT_TRUE(frame);
+        m_previousHook = SetMessageBoxHook([this](QWidget*, const QString& text, const QString&, UINT) {
+            messages << text;
+            return IDOK;
+        });
+    }
+    void TearDown() override
+    {
+        SetMessageBoxHook(m_previousHook);
+        if (python)
+            DeletePythonEngine(python);
+        SetupFilesFixture::TearDown();
+    }
+    // 120 rising day bars on the sheet, with its time axis.
+    void FillBars()
+    {
+        CDataSet bars;
+        for (int i = 0; i < 120; ++i) {
+            ChartBar bar;
+            bar.date = 20240102 + i;
+            bar.open = bar.low = 1000 + i;
+            bar.close = bar.high = 1010 + i;
+            bar.volume = 100;
+            bars.m_bars << bar;
+        }
+        sheet->SetData(bars);
+        chart.AppendEmptyXAxis(sheet);
+    }
+    // Runs the dialog modally: `steps` drive it, then it ends with `end` unless they ended
+    // it; the dialog's end code.
+    template <class Dialog> int RunModal(Dialog& dialog, const std::function<void()>& steps, int end)
+    {
+        QTimer::singleShot(0, &dialog, [&] {
+            steps();
+            if (dialog.isVisible())
+                dialog.EndDialog(end);
+        });
+        QTimer::singleShot(5000, &dialog, [&dialog] { dialog.EndDialog(-99); });
+        return dialog.DoModalDlg(nullptr);
+    }
+    // The real engine as the sheet's analysis engine.
+    IScript* UsePython()
+    {
+        python = NewPythonEngine();
+        EXPECT_TRUE(python);
+        sheet->SetScriptAnal(python);
+        return python;
+    }
+
+    FakeScript script;
+    FakeApplication app;
+    FakeFormCtrl form;
+    RecordingWindow holder;
+    CShChart chart;
+    CSheet* sheet = nullptr;
+    CSubFrame* frame = nullptr;
+    IScript* python = nullptr;
+    // The texts of the message boxes shown, answered with OK.
+    QStringList messages;
+    MessageBoxHook m_previousHook;
+};

@@ -1,0 +1,275 @@
+// The strategy editor: its order form through the application object, its compile step in
+// the real Python engine and what OK does to the pane.
+#include "ColorRichEdit.h"
+#include "SetupEditFixture.h"
+
+#include "ChartBox/ChartPropRecords.h"
+#include "ChartSetup/SysTradeSetDlg.h"
+#include "FakeComDialog.h"
+#include "GridKit/UGCtrl.h"
+#include "RuntimeInterfaces/IComDialog.h"
+#include "platform/MessageBox.h"
+#include "platform/Window.h"
+#include "StrategyLibrary.h"
+#include "StrategyTree.h"
+
+#include <QTreeWidget>
+
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+class SysTradeEditor : public SetupEditFixture {
+protected:
+    // Runs the editor on the pane; `steps` drive it, then it is cancelled.
+    void Run(CSysTradeSetDlg& dialog, const std::function<void()>& steps)
+    {
+        dialog.SetValuePtr(QStringLiteral("SUBFRAME"), frame);
+        ASSERT_EQ(RunModal(dialog, steps, IDCANCEL), IDCANCEL);
+    }
+    static QLineEdit* Field(CSysTradeSetDlg& dialog, int id)
+    {
+        return qobject_cast<QLineEdit*>(dialog.GetDlgItem(id));
+    }
+    static CColorRichEdit* TextBox(CSysTradeSetDlg& dialog)
+    {
+        return dynamic_cast<CColorRichEdit*>(dialog.GetDlgItem(21194));
+    }
+    CGraphSysTrade* TradeGraph() const
+    {
+        for (int i = 0; i < frame->GetGraphCnt(); ++i)
+            if (frame->GetGraph(i)->GetKind() == CGraphBase::kSysTrade)
+                return static_cast<CGraphSysTrade*>(frame->GetGraph(i));
+        return nullptr;
+    }
+};
+
+TEST_F(SysTradeEditor, OrderFormAnswerSetsTheOrderFields)
+{
+    FakeComDialog form;
+    form.strings.insert(QStringLiteral("ReturnValue"), QStringLiteral("x,y,5,1,0,2,1,1"));
+    app.fileDialog = &form;
+    CSysTradeSetDlg dialog;
+    Run(dialog, [&] {
+        dialog.GetOrderInfo().m_strAccount = QStringLiteral("acc");
+        dialog.GetOrderInfo().m_nVolume = 3;
+        EXPECT_TRUE(dialog.OrderSet());
+        EXPECT_EQ(form.strings.value(QStringLiteral("Args")), QStringLiteral("acc,,3,0,0,0,0,0"));
+        EXPECT_EQ(form.strings.value(QStringLiteral("Title")), QStringLiteral("System Trading Order Config"));
+        const QStringList shown{QStringLiteral("x"),          QStringLiteral("y"),          QStringLiteral("5"),
+                                QStringLiteral("Best Bid"),   QStringLiteral("Spot Price"), QStringLiteral("sell/exit"),
+                                QStringLiteral("Next Candle")};
+        for (int i = 0; i < shown.size(); ++i)
+            EXPECT_EQ(Field(dialog, 21163 + i)->text(), shown[i]) << i;
+        EXPECT_EQ(Field(dialog, 21171)->text(), QStringLiteral("Apply"));
+    });
+    ASSERT_EQ(app.dialogFiles.size(), 1);
+    EXPECT_TRUE(app.dialogFiles[0].endsWith(QStringLiteral("/SystemOrderSet.xml")));
+    EXPECT_EQ(app.destroyedDialogs, QList<IComDialog*>{&form});
+    EXPECT_EQ(form.modalRuns, 1);
+}
+
+TEST_F(SysTradeEditor, OrderFormCancelShortAnswerOrNoFormChangeNothing)
+{
+    struct Case {
+        int result;
+        const char* answer;
+        bool form;
+    };
+    const Case cases[] = {{2, "x,y,5,1,0,2,1,1", true}, {1, "x,y,5,1,0,2,1", true}, {1, "", false}};
+    for (const Case& c : cases) {
+        FakeComDialog form;
+        form.modalResult = c.result;
+        form.strings.insert(QStringLiteral("ReturnValue"), QString::fromLatin1(c.answer));
+        app.fileDialog = c.form ? &form : nullptr;
+        app.destroyedDialogs.clear();
+        CSysTradeSetDlg dialog;
+        Run(dialog, [&] {
+            dialog.GetOrderInfo().m_nVolume = 3;
+            EXPECT_FALSE(dialog.OrderSet()) << c.answer;
+            EXPECT_EQ(dialog.GetOrderInfo().m_nVolume, 3);
+        });
+        EXPECT_EQ(app.destroyedDialogs.size(), c.form ? 1 : 0);
+    }
+}
+
+TEST_F(SysTradeEditor, CompileFailsAtTheFirstBadTextInTheRealEngine)
+{
+    UsePython();
+    struct Case {
+        const char* texts[4];
+        bool passes;
+        const char* info;
+        int tab;
+    };
+    // Argument 2 is 4: the placeholder is replaced before the text runs.
+    const Case cases[] = {
+        {{"a = 1", "b = __nArg2 * 2\nassert b == 8", "", "c = 3"}, true, "No Syntax Error", 0},
+        {{"a = 1", "raise RuntimeError('x')", "", ""}, false, "BuySett : Correct Error Please", 1},
+        {{"a = 1", "", "if True\n    pass", ""}, false, "Sell : Correct Error Please", 2},
+    };
+    for (const Case& c : cases) {
+        CSysTradeSetDlg dialog;
+        CSysTradeProp given;
+        for (int i = 0; i < 4; ++i)
+            given.m_strTexts[i] = QString::fromLatin1(c.texts[i]);
+        given.m_nArgValues[2] = 4;
+        dialog.SetValuePtr(QStringLiteral("SYSTRADEPROP"), &given);
+        Run(dialog, [&] {
+            EXPECT_EQ(dialog.Compile(), c.passes) << c.info;
+            EXPECT_EQ(dialog.GetInfoText(), QLatin1String(c.info));
+            EXPECT_EQ(dialog.GetCurrentTab(), c.tab);
+            // The stored text keeps its placeholder.
+            EXPECT_EQ(dialog.GetStrategy().m_strTexts[1], QString::fromLatin1(c.texts[1]));
+        });
+    }
+}
+
+TEST_F(SysTradeEditor, ApplyCreatesTheGraphOnceAndThenKeepsItsOrders)
+{
+    CSysTradeSetDlg first;
+    Run(first, [&] {
+        auto* name = Field(first, 21199);
+        ASSERT_TRUE(name);
+        // No name: nothing is saved or applied.
+        name->setText(QString());
+        EXPECT_FALSE(first.Apply());
+        EXPECT_FALSE(TradeGraph());
+
+        first.GetOrderInfo().m_nVolume = 5;
+        TextBox(first)->SetWindowText(QStringLiteral("buy = 1"));
+        name->setText(QStringLiteral("Mine"));
+        EXPECT_TRUE(first.Apply());
+    });
+    ASSERT_TRUE(TradeGraph());
+    EXPECT_EQ(TradeGraph()->GetOrderInfo().m_nVolume, 5);
+    EXPECT_EQ(TradeGraph()->GetSysTradeProp().m_strName, QStringLiteral("Mine"));
+    EXPECT_TRUE(QFile::exists(Folder("UserData") + "/Chart/SystemTrading/Strategy/Mine.xml"));
+
+    CSysTradeSetDlg second;
+    Run(second, [&] {
+        // The editor starts from the pane's graph.
+        EXPECT_EQ(second.GetStrategy().m_strName, QStringLiteral("Mine"));
+        EXPECT_EQ(second.GetOrderInfo().m_nVolume, 5);
+        second.GetOrderInfo().m_nVolume = 9;
+        EXPECT_EQ(TextBox(second)->GetWindowText(), QStringLiteral("buy = 1"));
+        TextBox(second)->SetWindowText(QStringLiteral("buy = 2"));
+        EXPECT_TRUE(second.Apply());
+    });
+    EXPECT_EQ(frame->GetGraphCnt(), 1);
+    EXPECT_EQ(TradeGraph()->GetOrderInfo().m_nVolume, 5);
+    EXPECT_EQ(TradeGraph()->GetSysTradeProp().m_strTexts[0], QStringLiteral("buy = 2"));
+}
+
+TEST_F(SysTradeEditor, WizardTextReplacesTheTextBoxOnOkOnly)
+{
+    for (const int result : {1, 2}) {
+        FakeComDialog wizard;
+        wizard.modalResult = result;
+        wizard.strings.insert(QStringLiteral("python"), QStringLiteral("Cond1 = crossup(close, 5)"));
+        app.dialogs.insert(QStringLiteral("ChartBox.SysTradeWizardDlg.1"), &wizard);
+        app.destroyedDialogs.clear();
+        CSysTradeSetDlg dialog;
+        Run(dialog, [&] {
+            TextBox(dialog)->SetWindowText(QStringLiteral("old"));
+            EXPECT_EQ(dialog.RunWizard(), result == 1);
+            EXPECT_EQ(TextBox(dialog)->GetWindowText(),
+                      result == 1 ? QStringLiteral("Cond1 = crossup(close, 5)") : QStringLiteral("old"));
+        });
+        EXPECT_EQ(app.destroyedDialogs, QList<IComDialog*>{&wizard});
+    }
+    // Without a script engine on the chart there is no wizard.
+    chart.SetScript(nullptr);
+    app.createdDialogs.clear();
+    CSysTradeSetDlg dialog;
+    Run(dialog, [&] { EXPECT_FALSE(dialog.RunWizard()); });
+    EXPECT_TRUE(app.createdDialogs.isEmpty());
+}
+
+TEST_F(SysTradeEditor, StopLossGridShowsAndReadsBackTheRules)
+{
+    CSysTradeProp given;
+    given.m_nStopUse[1] = 1;
+    given.m_dStopAmount[1] = 2.5;
+    given.m_nStopUnit[1] = 1;
+    given.m_nStopInt[0] = 7;
+    CSysTradeSetDlg dialog;
+    dialog.SetValuePtr(QStringLiteral("SYSTRADEPROP"), &given);
+    Run(dialog, [&] {
+        CUGCtrl* grid = dialog.StopLossGrid();
+        ASSERT_TRUE(grid);
+        EXPECT_EQ(grid->GetNumberRows(), 4);
+        EXPECT_EQ(grid->GetNumberCols(), 7);
+        const QStringList row1{"1", "Maxium", "Max Loss", "2.50", "pt"};
+        for (int col = 0; col < 5; ++col)
+            EXPECT_EQ(grid->QuickGetText(col, 1), row1[col]) << col;
+        EXPECT_EQ(grid->QuickGetText(4, 0), QStringLiteral("%"));
+        EXPECT_EQ(grid->QuickGetText(6, 0), QStringLiteral("7"));
+        // A text that is no number counts as 0; the unit goes by its text.
+        grid->QuickSetText(3, 1, QStringLiteral("lots"));
+        grid->QuickSetText(4, 1, QStringLiteral("%"));
+        grid->QuickSetText(0, 3, QStringLiteral("1"));
+        grid->QuickSetText(3, 3, QStringLiteral("4.25"));
+        dialog.Compile();
+        EXPECT_EQ(dialog.GetStrategy().m_dStopAmount[1], 0.0);
+        EXPECT_EQ(dialog.GetStrategy().m_nStopUnit[1], 0);
+        EXPECT_EQ(dialog.GetStrategy().m_nStopUse[3], 1);
+        EXPECT_EQ(dialog.GetStrategy().m_dStopAmount[3], 4.25);
+        EXPECT_EQ(dialog.GetStrategy().m_nStopInt[0], 7);
+    });
+}
+
+TEST_F(SysTradeEditor, EscapeNeverClosesTheEditor)
+{
+    CSysTradeSetDlg dialog;
+    Run(dialog, [&] {
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        for (QWidget* target : {dialog.GetDlgItem(21199), dialog.GetDlgItem(21194), static_cast<QWidget*>(&dialog)}) {
+            ASSERT_TRUE(target);
+            target->setFocus();
+            QTest::keyClick(target, Qt::Key_Escape);
+            EXPECT_TRUE(dialog.isVisible());
+        }
+    });
+}
+
+TEST_F(SysTradeEditor, ItsMessageStartsTheLabelEditOfAUserStrategyOnly)
+{
+    CSysTradeProp strategy;
+    strategy.m_strTexts[0] = QStringLiteral("buy = 1");
+    QString message;
+    ASSERT_TRUE(CStrategyLibrary::SaveSystem(QStringLiteral("Mine"), strategy, &message)) << message.toStdString();
+    CSysTradeSetDlg dialog;
+    Run(dialog, [&] {
+        auto* tree = dynamic_cast<CStrategyTree*>(dialog.GetDlgItem(21192));
+        ASSERT_TRUE(tree);
+        const QList<QTreeWidgetItem*> mine =
+            tree->findItems(QStringLiteral("Mine"), Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(mine.size(), 1);
+        // A branch is no strategy; the user's own one may be renamed.
+        EXPECT_EQ(SendMessage(dialog.GetHwnd(), CStrategyTree::kBeginLabelEdit, 0,
+                              reinterpret_cast<LPARAM>(tree->topLevelItem(0))), 0);
+        EXPECT_EQ(SendMessage(dialog.GetHwnd(), CStrategyTree::kBeginLabelEdit, 0, reinterpret_cast<LPARAM>(mine[0])), 1);
+        EXPECT_TRUE(tree->IsEditing());
+    });
+}
+
+TEST(SysTradeCodeTexts, EveryCodeAndOutOfRange)
+{
+    EXPECT_EQ(CSysTradeSetDlg::GetBuyTypeString(2), QStringLiteral("Best Offer"));
+    EXPECT_EQ(CSysTradeSetDlg::GetSellTypeString(0), QStringLiteral("Spot Price"));
+    EXPECT_EQ(CSysTradeSetDlg::GetOrderPosString(0), QStringLiteral("all position"));
+    EXPECT_EQ(CSysTradeSetDlg::GetTimeTypeString(0), QStringLiteral("On Time"));
+    EXPECT_EQ(CSysTradeSetDlg::GetApplyString(0), QStringLiteral("Just Test"));
+    for (int bad : {-1, 3})
+        EXPECT_TRUE(CSysTradeSetDlg::GetBuyTypeString(bad).isEmpty());
+    EXPECT_TRUE(CSysTradeSetDlg::GetTimeTypeString(2).isEmpty());
+    EXPECT_TRUE(CSysTradeSetDlg::GetApplyString(2).isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,259 @@
+// The user indicator files and the user indicator editor, with the real Python engine.
+#include "SetupEditFixture.h"
+#include "UserIndicator.h"
+#include "UserIndicatorFile.h"
+
+#include "ChartBox/ChartPropRecords.h"
+#include "platform/MessageBox.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <functional>
+
+namespace {
+
+CChartPropData SampleRecord()
+{
+    CChartPropData record;
+    record.m_strName = QStringLiteral("Mine");
+    record.m_nArgCnt = 2;
+    record.m_nRealMask = 0x1;
+    record.m_dArgs[0] = 1.5;
+    record.m_lArgs[1] = 7;
+    CGraphLineProp line;
+    line.m_strTitle = QStringLiteral("Fast é");
+    line.m_strFormula = QStringLiteral("x = __nArg1 + 1\nassert x == 8");
+    line.m_nDrawType = 4;
+    line.m_bTwoColor = true;
+    record.m_arrLines << line;
+    CBaseLineProp base;
+    base.m_strTitle = QStringLiteral("Zero");
+    base.m_dValue = 0.25;
+    record.m_arrBaseLines << base;
+    return record;
+}
+
+class UserIndicatorFile : public SetupFilesFixture {};
+
+TEST_F(UserIndicatorFile, RoundTripWritesUtf16ThatPythonReads)
+{
+    const CChartPropData record = SampleRecord();
+    const QString path = userindicator::PathOf(QStringLiteral("Mine"));
+    ASSERT_EQ(path, Folder("UserData") + "/Chart/UserIndicator/Mine.xml");
+    QDir().mkpath(userindicator::Folder());
+    ASSERT_TRUE(userindicator::Write(path, record));
+
+    const QString answer = Python(QStringLiteral(
+        "import sys, xml.etree.ElementTree as ET\n"
+        "b = open(sys.argv[1], 'rb').read()\n"
+        "assert b[:2] == b'\\xff\\xfe', b[:4]\n"
+        "t = b[2:].decode('utf-16-le')\n"
+        "assert t.startswith('<?xml version=\"1.0\" encoding=\"UTF-16\"?>\\r\\n'), t[:60]\n"
+        "r = ET.fromstring(t.split('\\r\\n', 1)[1])\n"
+        "print(r.tag, r.find('FUNC').get('TEXT'), r.findtext('GRPTYPE'), r.findtext('ANALTYPE'),\n"
+        "      r.find('CHARTDATA').get('ANAL'), r.find('CHARTDATA/LINE').get('TITLE'))\n"), path);
+    EXPECT_EQ(answer, QStringLiteral("ANALFUNC UserIndicator GraphMultiLine Anal_UserIndicator UserIndicator Fast é"));
+
+    CChartPropData read;
+    ASSERT_TRUE(userindicator::Read(path, read));
+    CChartPropData expected = record;
+    expected.m_strAnalName = QStringLiteral("UserIndicator");
+    EXPECT_TRUE(read == expected);
+}
+
+TEST_F(UserIndicatorFile, RefusedNamesMissingFilesAndFilesWithoutRecord)
+{
+    for (const char* name : {"", "../x", "a/b", "a\\b", ".."})
+        EXPECT_TRUE(userindicator::PathOf(QString::fromLatin1(name)).isEmpty()) << name;
+    EXPECT_FALSE(userindicator::Write(QString(), SampleRecord()));
+
+    CChartPropData record = SampleRecord();
+    EXPECT_FALSE(userindicator::Read(Folder("UserData") + "/none.xml", record));
+    EXPECT_EQ(record.m_strName, QStringLiteral("Mine"));
+
+    // A file without CHARTDATA gives a default record; one that does not parse, none.
+    EXPECT_TRUE(userindicator::Parse("<ANALFUNC><FUNC TEXT='UserIndicator'/></ANALFUNC>", record));
+    EXPECT_TRUE(record == CChartPropData());
+    EXPECT_FALSE(userindicator::Parse("<ANALFUNC><CHARTDATA", record));
+    EXPECT_FALSE(userindicator::Parse(QByteArray("\xff\xfe<\0A", 5), record));
+}
+
+// The editor on a pane whose sheet computes with the real engine; message boxes answered
+// and recorded.
+class UserIndicatorEditor : public SetupEditFixture {
+protected:
+    // Runs the editor modally; `steps` drive it, then it ends.
+    void Run(CUserIndicator& dialog, const std::function<void()>& steps)
+    {
+        dialog.SetValuePtr(QStringLiteral("SUBFRAME"), frame);
+        ASSERT_EQ(RunModal(dialog, steps, IDCANCEL), IDCANCEL);
+    }
+    template <class T> static T* Find(CUserIndicator& dialog, int index)
+    {
+        const QList<T*> all = dialog.findChildren<T*>();
+        return index < all.size() ? all[index] : nullptr;
+    }
+    void WriteIndicator(const QString& name, const QString& formula)
+    {
+        CChartPropData record = SampleRecord();
+        record.m_arrLines[0].m_strFormula = formula;
+        QDir().mkpath(userindicator::Folder());
+        ASSERT_TRUE(userindicator::Write(userindicator::PathOf(name), record));
+    }
+};
+
+TEST_F(UserIndicatorEditor, CompileRunsOnlyWhatCompilesInTheRealEngine)
+{
+    UsePython();
+    struct Case {
+        const char* formula;
+        bool passes;
+    };
+    // The placeholder takes argument 1 (7) before the check.
+    const Case cases[] = {{"x = __nArg1 + 1\nassert x == 8", true},
+                          {"def broken(:\n    pass", false},
+                          {"raise ValueError('no')", false},
+                          {"x = 1\r\ny = x + 1\r\n", true}};
+    for (const Case& c : cases) {
+        WriteIndicator(QStringLiteral("Check"), QString::fromUtf8(c.formula));
+        CUserIndicator dialog;
+        Run(dialog, [&] {
+            ASSERT_TRUE(dialog.LoadIndicator(QStringLiteral("Check")));
+            EXPECT_EQ(dialog.Compile(), c.passes) << c.formula;
+            EXPECT_EQ(dialog.GetStatusText(), c.passes ? QStringLiteral("No Syntax Error")
+                                                        : QStringLiteral("Correct Error Please"))
+                << c.formula;
+        });
+    }
+    // Without an engine nothing passes, and nothing fails hard.
+    sheet->SetScriptAnal(nullptr);
+    chart.SetScript(nullptr);
+    CUserIndicator dialog;
+    Run(dialog, [&] { EXPECT_FALSE(dialog.Compile()); });
+}
+
+TEST_F(UserIndicatorEditor, SaveRefusesAnEmptyNameAndWritesANamedFile)
+{
+    UsePython();
+    WriteIndicator(QStringLiteral("Source"), QStringLiteral("y = 2"));
+    CUserIndicator dialog;
+    Run(dialog, [&] {
+        ASSERT_TRUE(dialog.LoadIndicator(QStringLiteral("Source")));
+        auto* name = Find<QLineEdit>(dialog, 0);
+        ASSERT_TRUE(name);
+        EXPECT_EQ(name->text(), QStringLiteral("Source"));
+        name->setText(QString());
+        EXPECT_FALSE(dialog.Save());
+        EXPECT_EQ(messages, QStringList{QStringLiteral("File name is empty")});
+        EXPECT_FALSE(QFile::exists(userindicator::Folder() + "/.xml"));
+
+        name->setText(QStringLiteral("Copy"));
+        EXPECT_TRUE(dialog.Save());
+        const QList<QTreeWidgetItem*> listed =
+            Find<QTreeWidget>(dialog, 0)->findItems(QStringLiteral("Copy"), Qt::MatchExactly | Qt::MatchRecursive);
+        EXPECT_EQ(listed.size(), 1);
+    });
+    CChartPropData read;
+    ASSERT_TRUE(userindicator::Read(userindicator::PathOf(QStringLiteral("Copy")), read));
+    EXPECT_EQ(read.m_arrLines.value(0).m_strFormula, QStringLiteral("y = 2"));
+}
+
+TEST_F(UserIndicatorEditor, ALongNameIsListedCutAndStillLoads)
+{
+    const QString name = QString(70, QLatin1Char('n'));
+    WriteIndicator(name, QStringLiteral("long = 1"));
+    CUserIndicator dialog;
+    Run(dialog, [&] {
+        auto* tree = Find<QTreeWidget>(dialog, 0);
+        ASSERT_TRUE(tree && tree->topLevelItemCount() == 1);
+        QTreeWidgetItem* root = tree->topLevelItem(0);
+        EXPECT_EQ(root->text(0), QStringLiteral("User Indicator"));
+        ASSERT_EQ(root->childCount(), 1);
+        EXPECT_EQ(root->child(0)->text(0), name.left(59));
+        tree->setCurrentItem(root->child(0));
+        ASSERT_TRUE(dialog.GetRecord());
+        EXPECT_EQ(dialog.GetRecord()->m_strFileName, name + QStringLiteral(".xml"));
+        EXPECT_EQ(Find<QLineEdit>(dialog, 0)->text(), name);
+    });
+}
+
+TEST_F(UserIndicatorEditor, BaseLinesAreAddedBeforeTheSelectionAndDeleted)
+{
+    WriteIndicator(QStringLiteral("Base"), QStringLiteral("b = 1"));
+    CUserIndicator dialog;
+    Run(dialog, [&] {
+        ASSERT_TRUE(dialog.LoadIndicator(QStringLiteral("Base")));
+        auto* list = Find<QListWidget>(dialog, 0);
+        QPushButton* add = nullptr;
+        QPushButton* del = nullptr;
+        for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+            add = button->text() == QLatin1String("Add+") ? button : add;
+            del = button->text() == QLatin1String("Del-") ? button : del;
+        }
+        ASSERT_TRUE(list && add && del);
+        ASSERT_EQ(list->count(), 1);
+        // Nothing selected: appended and selected.
+        list->setCurrentRow(-1);
+        add->click();
+        ASSERT_EQ(list->count(), 2);
+        EXPECT_EQ(list->currentRow(), 1);
+        EXPECT_EQ(list->item(1)->text(), QStringLiteral("BaseLine"));
+        // With the first selected: a new one before it, with its keys.
+        dialog.GetRecord()->m_arrBaseLines[0].m_strKeys[0] = QStringLiteral("Key");
+        list->setCurrentRow(0);
+        add->click();
+        ASSERT_EQ(dialog.GetRecord()->m_arrBaseLines.size(), 3);
+        EXPECT_EQ(list->currentRow(), 0);
+        EXPECT_EQ(dialog.GetRecord()->m_arrBaseLines[0].m_strKeys[0], QStringLiteral("Key"));
+        EXPECT_EQ(dialog.GetRecord()->m_arrBaseLines[1].m_strTitle, QStringLiteral("Zero"));
+        // Deleting the last: its neighbour before it; with one left, none.
+        list->setCurrentRow(2);
+        del->click();
+        EXPECT_EQ(list->count(), 2);
+        EXPECT_EQ(list->currentRow(), 1);
+        del->click();
+        EXPECT_EQ(list->count(), 1);
+        EXPECT_EQ(list->currentRow(), -1);
+        EXPECT_EQ(dialog.GetRecord()->m_arrBaseLines.size(), 1);
+    });
+}
+
+TEST_F(UserIndicatorEditor, HandsOutTheEditedRecordWithRealArgumentsAndRemarks)
+{
+    WriteIndicator(QStringLiteral("Args"), QStringLiteral("z = 1"));
+    CUserIndicator dialog;
+    CChartPropData out;
+    Run(dialog, [&] {
+        ASSERT_TRUE(dialog.LoadIndicator(QStringLiteral("Args")));
+        // The argument edits follow the name edit and the title edit.
+        auto* real = Find<QLineEdit>(dialog, 2);
+        auto* whole = Find<QLineEdit>(dialog, 3);
+        ASSERT_TRUE(real && whole);
+        EXPECT_EQ(real->text(), QStringLiteral("1.50"));
+        EXPECT_EQ(whole->text(), QStringLiteral("7"));
+        real->setText(QStringLiteral("2.75"));
+        whole->setText(QStringLiteral("9"));
+        EXPECT_EQ(dialog.GetValuePtr(QStringLiteral("CHARTPROPDATA"), reinterpret_cast<void*&>(out)), 1);
+    });
+    EXPECT_DOUBLE_EQ(out.m_dArgs[0], 2.75);
+    EXPECT_EQ(out.m_lArgs[0], 2);
+    EXPECT_EQ(out.m_lArgs[1], 9);
+    EXPECT_EQ(out.m_strAnalName, QStringLiteral("UserIndicator"));
+    ASSERT_EQ(out.m_arrRemarks.size(), 1);
+    EXPECT_EQ(out.m_arrRemarks[0].m_strText, QStringLiteral("Fast é"));
+    EXPECT_EQ(out.m_arrRemarks[0].m_nFlag, 1);
+
+    // A file that cannot be read leaves the editor without a record to give.
+    CUserIndicator missing;
+    Run(missing, [&] {
+        EXPECT_FALSE(missing.LoadIndicator(QStringLiteral("Nothing")));
+        EXPECT_EQ(missing.GetValuePtr(QStringLiteral("CHARTPROPDATA"), reinterpret_cast<void*&>(out)), 0);
+        EXPECT_FALSE(missing.Save());
+    });
+}
+
+} // namespace

@@ -1,0 +1,114 @@
+// The chart setup dialogs on the sample's sheet chart, end to end: the chart's right-click
+// menu opens the property dialog of the pane under the mouse through the application
+// object, and OK gives the pane's graph the edited record.
+#include "ChartScreenSupport.h"
+#include "SampleRunSupport.h"
+
+#include "ChartBox/ShChart.h"
+
+#include "RuntimeInterfaces/IFormCtrl.h"
+#include "ScreenShell/ShellChildFrame.h"
+#include "platform/DlgCtrlId.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+
+namespace {
+
+QWidget* ChildById(QWidget* window, int id)
+{
+    for (QWidget* child : window->findChildren<QWidget*>())
+        if (GetDlgCtrlID(child) == id)
+            return child;
+    return nullptr;
+}
+
+// Runs `step` on the event loop until it answers true (at most about ten seconds).
+void Poll(std::function<bool()> step, int left = 500)
+{
+    QTimer::singleShot(20, [step, left] {
+        if (!step() && left > 0)
+            Poll(step, left - 1);
+    });
+}
+
+TEST(ChartSetup, OkInThePropertyDialogChangesTheSamplesGraph)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    CShellChildFrame* screen =
+        terminal.OpenFromMenu(QStringLiteral("Market"), QStringLiteral("0511"), QStringLiteral("Sheet Chart"));
+    ASSERT_TRUE(screen) << "the sheet chart screen did not open";
+    IFormCtrl* form = screen->GetActiveForm();
+    ASSERT_TRUE(form);
+    CCtrlBase* control = form->FindControl(QStringLiteral("chart"));
+    ASSERT_TRUE(control && control->GetClassNameW() == u"ChartBox.ShChart.1") << "not the sheet chart screen";
+    auto* box = static_cast<CShChart*>(control);
+    ASSERT_TRUE(box->IsSheetMode());
+    CSheet* sheet = box->GetSheet(0);
+    ASSERT_TRUE(sheet && sheet->GetFrameCnt() > 0);
+    ASSERT_TRUE(WaitUntil([&] { return sheet->GetDataSet().GetCount() > 20; }, 15000)) << "no bars arrived";
+
+    // The moving average of the price pane.
+    CSubFrame* price = sheet->GetFrame(0);
+    CGraphBase* average = nullptr;
+    for (int i = 0; i < price->GetGraphCnt(); ++i)
+        if (price->GetGraph(i)->GetKind() == CGraphBase::kLine)
+            average = price->GetGraph(i);
+    ASSERT_TRUE(average) << "the price pane has no line indicator";
+    const long before = average->GetPropData().m_lArgs[0];
+    const QVector<QVector<double>> valuesBefore = average->Values();
+    const int changed = before == 10 ? 12 : 10;
+
+    // The menu's first entry, then the dialog: a new first argument and OK.
+    bool chose = false, edited = false;
+    QString dialogTitle;
+    Poll([&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return false;
+        for (QAction* action : menu->actions())
+            if (action->text() == u"Chart Property...") {
+                chose = true;
+                menu->setActiveAction(action);
+                QTimer::singleShot(0, action, [action, menu] {
+                    menu->hide();
+                    action->trigger();
+                });
+            }
+        return true;
+    });
+    Poll([&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* argument = qobject_cast<QLineEdit*>(ChildById(window, 21102));
+            auto* ok = qobject_cast<QAbstractButton*>(ChildById(window, 1));
+            if (!window->isVisible() || !argument || !ok)
+                continue;
+            dialogTitle = window->windowTitle();
+            argument->setText(QString::number(changed));
+            edited = true;
+            ok->click();
+            return true;
+        }
+        return false;
+    });
+    RECT own;
+    box->GetRect(&own);
+    const CRect pane = price->GetRect();
+    const QPoint inside(pane.left - own.left + pane.Width() / 3, pane.top - own.top + pane.Height() / 3);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, inside, box->mapToGlobal(inside));
+    QApplication::sendEvent(box, &click);
+    ASSERT_TRUE(WaitUntil([&] { return edited; }, 12000)) << "chose the entry: " << chose;
+    EXPECT_EQ(dialogTitle, "Chart Properties");
+
+    EXPECT_TRUE(WaitUntil([&] { return average->GetPropData().m_lArgs[0] == changed; }, 5000))
+        << "the graph kept " << average->GetPropData().m_lArgs[0];
+    EXPECT_NE(average->Values(), valuesBefore) << "the average was not computed anew";
+    EXPECT_EQ(sheet->GetFrameCnt() > 0 ? sheet->GetFrame(0) : nullptr, price);
+}
+
+} // namespace

@@ -1,0 +1,98 @@
+// The technical-indicator task page end to end: on the sample's chart screen 0501, opened
+// from the menu against the double, the page over the chart control's own folders lists
+// the sample's MACD; dragged with the mouse and dropped on the chart window, MACD is drawn
+// in a pane of its own. A drop beside the chart adds nothing.
+#include "ChartScreenSupport.h"
+#include "SampleRunSupport.h"
+#include "TaskIndicaNames.h"
+
+#include "ChartHost/ChartCtrl.h"
+#include "ChartPaint/BasicBlock.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+TEST(ChartTaskBar, AnIndicatorDraggedFromThePageAppearsOnTheChart)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    auto* control = static_cast<CChartCtrl*>(s.chart);
+    TaskPageControlOf<CChartCtrl> pageControl(control);
+
+    CTaskIndicaNames page;
+    page.m_strSysPath = control->GetPathChtSys();
+    page.m_strUserPath = control->GetPathChtUser();
+    page.m_strTRNumber = control->GetChartTRNumber();
+    page.m_pChartCtrl = &pageControl;
+    page.m_pChartWnd = s.window;
+    page.InitTaskPage(true);
+    // (The sample user's favourites list MACD too; the drag takes the momentum folder's.)
+    QTreeWidgetItem* momentum = task_page::FindFolder(page.Tree(), QStringLiteral("모멘텀지표"));
+    ASSERT_TRUE(momentum);
+    ASSERT_GT(momentum->childCount(), 0);
+    QTreeWidgetItem* macd = momentum->child(0);
+    ASSERT_EQ(macd->text(0), QStringLiteral("MACD")) << "the page does not list the sample's MACD";
+
+    // The page beside the terminal's window, where it covers nothing of the chart.
+    QWidget* main = s.widget->window();
+    page.setGeometry(main->frameGeometry().right() + 40, main->frameGeometry().top(), 260, 360);
+    page.show();
+    page.Tree()->expandAll();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    const QPoint onChart = s.widget->mapToGlobal(s.widget->rect().center());
+    // The sample's emergency notice opens over the chart with the terminal: the user closes it.
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->windowTitle() == QStringLiteral("Emergency Notice"))
+            top->close();
+    ASSERT_TRUE(WaitUntil([&] { return CTaskPage::ChartWindowAt(onChart) == s.window; }))
+        << "the chart window is not under its centre";
+
+    // A modal dialog or popup opened on the way would hold the test in its own loop until
+    // the run's time-out: it is closed and named, so the test fails with its name instead.
+    QStringList interruptions;
+    QTimer watchdog;
+    watchdog.setInterval(100);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        for (QWidget* w : {QApplication::activeModalWidget(), QApplication::activePopupWidget()}) {
+            if (!w)
+                continue;
+            interruptions.append(QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(w->metaObject()->className()),
+                                                                   w->windowTitle()));
+            w->close();
+        }
+    });
+    watchdog.start();
+
+    QWidget* viewport = page.Tree()->viewport();
+    const auto drag = [&](const QPoint& globalDrop) {
+        const QPoint start = page.Tree()->visualItemRect(macd).center();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, start);
+        QTest::mouseMove(viewport, start + QPoint(QApplication::startDragDistance() + 8, 4));
+        QTest::mouseMove(viewport, viewport->mapFromGlobal(globalDrop));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, viewport->mapFromGlobal(globalDrop));
+    };
+    const int panes = s.pane->GetBlockCount();
+    const int indicators = s.pane->GetChartKindObjCount(OBJECT_KIND_INDICATOR, 0);
+    // Dropped back on the page: nothing.
+    drag(page.mapToGlobal(QPoint(20, 300)));
+    QTest::qWait(100);
+    EXPECT_EQ(s.pane->GetBlockCount(), panes);
+
+    drag(onChart);
+    ASSERT_TRUE(WaitUntil([&] { return s.pane->GetBlockCount() == panes + 1; }))
+        << "panes: " << s.pane->GetBlockCount() << " of " << panes;
+    EXPECT_GT(s.pane->GetChartKindObjCount(OBJECT_KIND_INDICATOR, 0), indicators);
+    EXPECT_FALSE(page.IsDragging());
+    EXPECT_TRUE(interruptions.isEmpty()) << interruptions.join(QStringLiteral(", ")).toStdString();
+    s.chart->RedrawChart();
+    QTest::qWait(200);
+    s.widget->grab().save(QDir::tempPath() + QStringLiteral("/chart-task-bar-drop.png"));
+}
