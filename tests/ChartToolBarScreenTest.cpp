@@ -22,9 +22,13 @@ namespace {
 // The shown trend-line strip of the control's tool bar.
 CToolBarBase* TrendLineStrip(QWidget* control)
 {
-    for (CToolBarBase* strip : control->findChildren<CToolBarBase*>())
-        if (strip->GetToolBarKindType() == 1 && strip->isVisible() && strip->GetBtnListSize() > 0)
+    // The strip class has no meta-object of its own: findChildren<CToolBarBase*> would take
+    // every widget for one (the task bar's widgets among them).
+    for (QWidget* child : control->findChildren<QWidget*>()) {
+        auto* strip = dynamic_cast<CToolBarBase*>(child);
+        if (strip && strip->GetToolBarKindType() == 1 && strip->isVisible() && strip->GetBtnListSize() > 0)
             return strip;
+    }
     return nullptr;
 }
 

@@ -46,21 +46,30 @@ TEST(SpecialChart, SelectBricks)
     int x = (r.left + r.right) / 2;
     int top = -1;
     int bottom = -1;
+    int columnBottom = -1;
     for (int step = 0; step < 40 && top < 0; ++step) {
         const int at = (r.left + r.right) / 2 + (step % 2 ? -(step + 1) / 2 : step / 2);
-        for (int y = r.top; y < r.bottom; ++y)
+        // The first brick of the column (a narrow chart stacks several with gaps between)
+        // and the column's last brick pixel.
+        bool firstRun = true;
+        for (int y = r.top; y < r.bottom; ++y) {
             if (brickPixel(at, y)) {
                 if (top < 0)
                     top = y;
-                bottom = y;
+                if (firstRun)
+                    bottom = y;
+                columnBottom = y;
+            } else if (top >= 0) {
+                firstRun = false;
             }
+        }
         if (top >= 0)
             x = at;
     }
     ASSERT_GE(top, 0) << "no brick near the middle column";
     const QPoint body(x, (top + bottom) / 2);
     ASSERT_TRUE(brickPixel(body.x(), body.y()));
-    const QPoint empty(x, top - 8 > r.top + 30 ? top - 8 : bottom + 8);
+    const QPoint empty(x, top - 8 > r.top + 30 ? top - 8 : columnBottom + 8);
 
     // A click there selects nothing; the picture it leaves (the title at that bar) is the
     // one the selection is compared with.

@@ -3,12 +3,14 @@
 // as the pages and the favourites registry read them. No market series the page leaves
 // out is listed and each carries 6, or 7 under the news categories; no indicator the
 // screen leaves out is filed and no folder is listed twice; every favourite is one trimmed
-// line that the registry finds, refuses a second time and removes alone.
+// line that the registry finds, refuses a second time and removes alone; every time zone
+// the page lists is the chart window's entry of the same index.
 // Seeds: lists in CP949 and UTF-16LE (encoded by iconv) as the formula manager and the
 // registry write them.
 #include "FuzzSupport.h"
 
 #include "ConcernIndicaRegistry.h"
+#include "GMTTimeChecks.h"
 #include "TaskIndicaMarks.h"
 #include "TaskIndicaNames.h"
 #include "TaskPageFilters.h"
@@ -72,8 +74,8 @@ void CheckIndicators(const QString& sysPath)
     }
 }
 
-// The time-zone page's reading of "GMTTime.ini" goes here with that page.
-void CheckTimeZones(const QString&) {}
+// The time zones as the GMT page and the chart window read them (GMTTimeChecks.h).
+void CheckTimeZones(const QString& sysPath) { CheckGMTTimeFile(GMTTimeFile(sysPath)); }
 
 void CheckFavourites(const QString& path)
 {
@@ -106,12 +108,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WriteTaskListInput(sys + QStringLiteral("/Logic/Market/New_Markets.dat"), bytes);
     WriteTaskListInput(sys + QStringLiteral("/Logic/Market/New_Global_Markets.dat"), bytes);
     WriteTaskListInput(sys + QStringLiteral("/Logic/Indica/New_indica.dat"), bytes);
-    WriteTaskListInput(sys + QStringLiteral("/GMTTime.ini"), bytes);
+    WriteTaskListInput(sys + QStringLiteral("/Logic/GMTTime.ini"), bytes);
     const QString favourites = sys + QStringLiteral("/ConcernIndica.inf");
     WriteTaskListInput(favourites, bytes);
     CheckMarkets(sys);
     CheckIndicators(sys);
-    CheckTimeZones(sys + QStringLiteral("/GMTTime.ini"));
+    CheckTimeZones(sys);
     CheckFavourites(favourites);
     return 0;
 }

@@ -273,6 +273,8 @@ template <class Interface> void CChartCtrlBase<Interface>::ChangeFrameFocus(int 
     m_nScrollBarFrameIndex = m_nCurrentChartIndex;
     // Event bar
     FollowEventBarFrame();
+    // The task bar's pages follow the focused frame.
+    TaskBarFollowFrame();
 }
 
 template <class Interface> void CChartCtrlBase<Interface>::ChangeFrameFocusDrag(long frameId, int bNotify)
@@ -299,6 +301,8 @@ template <class Interface> void CChartCtrlBase<Interface>::ChangeFrameFocusDrag(
     m_nScrollBarFrameIndex = m_nCurrentChartIndex;
     // Event bar
     FollowEventBarFrame();
+    // The task bar's pages follow the focused frame.
+    TaskBarFollowFrame();
 }
 
 template <class Interface> void CChartCtrlBase<Interface>::SetCurrentChartIndex(int index)

@@ -42,6 +42,8 @@
 #include "ChartCtrlFormMenu.h"
 // The tab bar of a maximised frame set.
 #include "ChartCtrlTabBar.h"
+// Task bar folders and lists.
+#include "ChartCtrlTaskBar.h"
 
 Q_LOGGING_CATEGORY(lcChartHost, "kavra.chart.host")
 

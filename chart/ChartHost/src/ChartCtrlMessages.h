@@ -61,6 +61,13 @@ LRESULT CChartCtrlBase<Interface>::OnCtrlMessage(chart_host::CtrlHandler handler
     // The popup of screen 5122.
     case CtrlHandler::ChartInitEvent:
         return OnChartInitEvent(wParam, lParam);
+    // The task bar's folders and lists.
+    case CtrlHandler::OutLookNotify:
+        return OnOutLookNotify(wParam, lParam);
+    case CtrlHandler::TaskBarListReload:
+        return OnTaskBarListReload(wParam, lParam);
+    case CtrlHandler::TreeListNotify:
+        return OnTreeListNotify(wParam, lParam);
     default:
         // The handler comes with the concern that owns it; until then the message does
         // nothing.

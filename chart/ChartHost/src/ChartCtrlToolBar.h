@@ -10,6 +10,7 @@
 #include "ChartHostLog.h"
 #include "ChartManager.h"
 #include "ChartScrollBar.h"
+#include "ChartTaskAllBar.h"
 #include "ChartToolBar.h"
 #include "ChartWnd.h"
 #include "UserToolWizardDlg.h"
@@ -70,7 +71,14 @@ template <class Interface> void CChartCtrlBase<Interface>::CreateDlgBars(ENTopBa
         if (!m_pToolBar)
             return;
     }
-    // The task bar is made here once the task bar's window exists.
+    // The task bar, with the FX item list; an existing bar stands on the side asked for (the
+    // graph control sets the side only of a bar it makes).
+    if (task != -1 && task != CHART_BAR_HIDDEN && !m_pTaskBar) {
+        if (!MakeTaskBar(1))
+            return;
+    } else if (m_pTaskBar && !IsGraph) {
+        m_pTaskBar->m_nSide = task == 0 ? 0 : 1;
+    }
     if (m_nShowEventBar == 1 && !m_pEventBar && m_nChartFrameType == 0 && !CreateEventBar())
         return;
     // The tab bar of a maximised set: no further bars without it.
@@ -109,6 +117,9 @@ template <class Interface> void CChartCtrlBase<Interface>::CreateDlgToolBar(ENTo
 template <class Interface> void CChartCtrlBase<Interface>::CreateDlgTaskBar(ENTaskBarPos state, int relayout)
 {
     m_nTaskBarStatus = m_nTaskBarPrevStatus = state;
+    // The task bar without the FX item list; it takes the focused frame's chart window.
+    if (!m_pTaskBar && state != -1 && state != CHART_BAR_HIDDEN)
+        MakeTaskBar(0);
     if (relayout == 1)
         SendSize(0);
 }
@@ -136,6 +147,8 @@ template <class Interface> void CChartCtrlBase<Interface>::ResizeTaskBar(ENTaskB
     m_nTaskBarStatus = state;
     if (state != CHART_BAR_HIDDEN)
         m_nTaskBarPrevStatus = state;
+    if (m_pTaskBar && !IsGraph)
+        m_pTaskBar->m_nSide = state == 0 ? 0 : 1;
     SendSize(0);
     if (state != CHART_BAR_HIDDEN)
         RedrawAllFrameBars();
@@ -251,7 +264,10 @@ template <class Interface> void CChartCtrlBase<Interface>::RunUserScrollWizard()
 
 template <class Interface> void CChartCtrlBase<Interface>::DestroyChtCtrlBar()
 {
-    // The task bar goes first once it exists.
+    // The task bar goes first, before the control its pages call.
+    delete m_pTaskBar;
+    m_pTaskBar = nullptr;
+    m_pTaskPageCtrl.reset();
     m_pToolBarWindow.reset();
     delete m_pToolBar;
     m_pToolBar = nullptr;

@@ -48,6 +48,8 @@ public:
     // The price text the title follows clicks or the mouse with.
     QString GetPriceInfos() const { return m_strPriceInfo; }
     void SetMainGMTBaseName(const QString& name) { m_strGMTName = name; }
+    // Time zones: the zone name shown.
+    const QString& GetMainGMTBaseName() const { return m_strGMTName; }
     void SetWarningText(const QString& text) { m_strWarning = text; }
     QString GetWarningText() const { return m_strWarning; }
     // 1 new high (red arrow up), -1 new low (blue arrow down), 0 none.

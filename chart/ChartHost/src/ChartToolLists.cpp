@@ -24,19 +24,24 @@ COLORREF ReadColour(const QString& file, const QString& key, int index, COLORREF
     return COLORREF(value) & 0xFFFFFF;
 }
 
+// The skin index: skin, or for -1 the "Select" of the user's file when it exists, else the system's.
+int SkinIndex(const QString& systemFile, const QString& userFile, int skin)
+{
+    if (skin != -1)
+        return skin;
+    const QString selectFrom = FileExists(userFile) ? userFile : systemFile;
+    return GetPrivateProfileInt(QStringLiteral("FRAMESKIN"), QStringLiteral("Select"), -1, selectFrom);
+}
+
+QString SkinFile(const QString& folder) { return QStringLiteral("%1\\%2").arg(folder, QStringLiteral("FrameSkins.inf")); }
+
 } // namespace
 
 TitleSkinColors ReadTitleSkin(const QString& systemFolder, const QString& userFolder, int skin)
 {
-    const QString systemFile = QStringLiteral("%1\\%2").arg(systemFolder, QStringLiteral("FrameSkins.inf"));
-    const QString userFile = QStringLiteral("%1\\%2").arg(userFolder, QStringLiteral("FrameSkins.inf"));
+    const QString systemFile = SkinFile(systemFolder);
     TitleSkinColors colours;
-    if (skin == -1) {
-        const QString selectFrom = FileExists(userFile) ? userFile : systemFile;
-        colours.index = GetPrivateProfileInt(QStringLiteral("FRAMESKIN"), QStringLiteral("Select"), -1, selectFrom);
-    } else {
-        colours.index = skin;
-    }
+    colours.index = SkinIndex(systemFile, SkinFile(userFolder), skin);
     const int s = colours.index;
     colours.normalStart = ReadColour(systemFile, QStringLiteral("TITLENormalStart"), s, colours.normalStart);
     colours.normalEnd = ReadColour(systemFile, QStringLiteral("TITLENormalEnd"), s, colours.normalEnd);
@@ -47,6 +52,27 @@ TitleSkinColors ReadTitleSkin(const QString& systemFolder, const QString& userFo
     colours.hotPressStart = ReadColour(systemFile, QStringLiteral("TITLEHotPressStart"), s, colours.hotPressStart);
     colours.hotPressEnd = ReadColour(systemFile, QStringLiteral("TITLEHotPressEnd"), s, colours.hotPressEnd);
     return colours;
+}
+
+TaskSkinColors ReadTaskSkin(const QString& systemFolder, const QString& userFolder, int skin)
+{
+    const QString file = SkinFile(systemFolder);
+    TaskSkinColors c;
+    c.index = SkinIndex(file, SkinFile(userFolder), skin);
+    const int s = c.index;
+    struct Key {
+        const char* name;
+        COLORREF* colour;
+    };
+    const Key keys[] = {{"TASKNormalStart", &c.normalStart}, {"TASKNormalEnd", &c.normalEnd},
+                        {"TASKNormalText", &c.normalText},   {"TASKHotStart", &c.hotStart},
+                        {"TASKHotEnd", &c.hotEnd},           {"TASKHotText", &c.hotText},
+                        {"TASKSect", &c.sect},               {"TASKSectText", &c.sectText},
+                        {"TASKNormalBorder", &c.normalBorder}, {"TASKHotBorder", &c.hotBorder},
+                        {"TASKText", &c.text},               {"TASKBack", &c.back}};
+    for (const Key& key : keys)
+        *key.colour = ReadColour(file, QString::fromLatin1(key.name), s, *key.colour);
+    return c;
 }
 
 QList<int> ReadScrollToolRow(const QString& userFolder, int frameType, bool moreDataButton)

@@ -31,6 +31,24 @@ struct TitleSkinColors {
 // default when missing.
 KAVRA_EXPORT TitleSkinColors ReadTitleSkin(const QString& systemFolder, const QString& userFolder, int skin);
 
+// Task bar: its folder control's colours ("TASK...%d" keys), chosen as the title bar's are.
+struct TaskSkinColors {
+    int index = -1;
+    COLORREF normalStart = 0xCE966D;
+    COLORREF normalEnd = 0xCE966D;
+    COLORREF normalText = 0xFFFFFF;
+    COLORREF hotStart = 0xCB7D69;
+    COLORREF hotEnd = 0x915140;
+    COLORREF hotText = 0xFFFFFF;
+    COLORREF sect = 0xF7E8D6;
+    COLORREF sectText = 0x000000;
+    COLORREF normalBorder = 0xD3D3D3;
+    COLORREF hotBorder = 0x000000;
+    COLORREF text = 0x000000;
+    COLORREF back = 0xFFFFFF;
+};
+KAVRA_EXPORT TaskSkinColors ReadTaskSkin(const QString& systemFolder, const QString& userFolder, int skin);
+
 // The scroll bar's tool codes: 0 the scroll bar, 1 the slider, 2 the view-count box, 3-14
 // the buttons (control id 1400 + code).
 constexpr int SCROLL_TOOL_LAST = 14;

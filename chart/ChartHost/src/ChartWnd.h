@@ -600,6 +600,16 @@ public:
     const QString& GetDateChangeLogFile() const { return m_strLogFile; }
     void SetDateChangeLogFile(const QString& file) { m_strLogFile = file; }
     void SetGMTShift(int index, int hours) { m_nGMTIndex = index, m_nGMTDiff = hours; }
+    // Time zones of the frame (ChartWndTimeZones.cpp): the host's base zone, the GMT page's
+    // pick (the same entry twice does nothing; 99 returns to the base zone) and their reads.
+    void SetMainGMTBaseTime(int base) override;
+    void SetMainGMTTime(int index, int offset) override;
+    QString GetGMTName(int index);
+    int GetGMTTimeDiff(int index);
+    int GetGMTIndex() const { return m_nGMTIndex; }
+    int GetGMTDiff() const { return m_nGMTDiff; }
+    int GetGMTBase() const { return m_nGMTBase; }
+    int GetGMTCurrent() const { return m_nGMTCurrent; }
     // Timer bars: -1 when the trade belongs to the newest bar, else a bar was opened (100:
     // the closing bar at the trade's own time).
     int MakeRealTimerData(double dReal, double dClose, double dOpenInt, double dTradeAmount, double dVolume,

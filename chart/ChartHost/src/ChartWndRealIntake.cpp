@@ -17,6 +17,7 @@
 
 #include <QDateTime>
 #include <QTime>
+#include <QTimeZone>
 
 #include <cmath>
 
@@ -304,6 +305,8 @@ double CChartWnd::GetConvertGMTDateTime(double dateTime)
     const QTime time(GetHour(dateTime), GetMinute(dateTime), GetSecond(dateTime));
     if (!date.isValid() || !time.isValid())
         return dateTime;
-    const QDateTime shifted = QDateTime(date, time, Qt::LocalTime).addSecs(qint64(m_nGMTDiff) * 3600);
+    // Civil arithmetic in UTC, as the pane shifts its records: a summer-time change of the
+    // machine's zone neither skips nor repeats an hour of the chart's times.
+    const QDateTime shifted = QDateTime(date, time, QTimeZone::utc()).addSecs(qint64(m_nGMTDiff) * 3600);
     return shifted.toString(QStringLiteral("yyyyMMddHHmmss")).toDouble();
 }

@@ -1,5 +1,7 @@
 #include "ConcernIndicaRegistry.h"
 
+#include "ChartTaskAllBar.h"
+
 #include "ChartHostLog.h"
 
 class CChartTaskAllBar;
@@ -178,9 +180,12 @@ namespace chart_host {
 
 void TaskBarFavouriteChanged(CChartTaskAllBar* bar, const QString& entry, bool added)
 {
-    // The task-all bar's AddFavoriteIndica / RemoveFavoriteIndica take it from here.
-    qCInfo(lcChartHost) << (added ? "favourite registered:" : "favourite removed:") << entry
-                        << (bar ? "(task bar)" : "(no task bar)");
+    if (!bar)
+        return;
+    if (added)
+        bar->AddFavoriteIndica(entry);
+    else
+        bar->RemoveFavoriteIndica(entry);
 }
 
 } // namespace chart_host

@@ -36,6 +36,11 @@ public:
     virtual void AddFMChartObj(ENObjectKindType kind, int number, const QString& name, int user) = 0;
     // The control's window, to which the pages send their control events (0x826).
     virtual HWND ControlHwnd() = 0;
+    // Item, FX and GMT pages: the focused frame's window id (-1 none), the focus moved to the
+    // frame of an id without a notice, and the host window that takes item requests (0x827).
+    virtual int GetCurrentChartID() { return -1; }
+    virtual void ChangeFrameFocus(int frameId) {}
+    virtual HWND HostHwnd() { return 0; }
 };
 
 template <class Ctrl> class TaskPageControlOf final : public ITaskPageControl {
@@ -47,6 +52,10 @@ public:
         m_ctrl->AddFMChartObj(kind, number, name, user);
     }
     HWND ControlHwnd() override { return m_ctrl->GetSafeHwnd(); }
+    // Item, FX and GMT pages.
+    int GetCurrentChartID() override { return m_ctrl->GetCurrentChartID(); }
+    void ChangeFrameFocus(int frameId) override { m_ctrl->ChangeFrameFocusDrag(frameId, 0); }
+    HWND HostHwnd() override { return m_ctrl->GetTaskHostHwnd(); }
 
 private:
     Ctrl* m_ctrl;

@@ -16,6 +16,7 @@ protected:
         static_cast<QWidget*>(chart)->resize(1000, 700);
         // Without a tool bar the frames fill the control.
         chart->SetToolBarStatus(-1);
+        chart->SetTaskBarStatus(-1);
         chart->InitChartCtrl(0);
         chart->AddChartFrame(0);
         chart->AddChartFrame(0);

@@ -199,6 +199,8 @@ protected:
     CChartCtrl* ThreeFrames()
     {
         CChartCtrl* chart = MakeChart();
+        // The tab bar's place beside the tool bar only: no task bar.
+        chart->SetTaskBarStatus(-1);
         chart->InitChartCtrl(0);
         chart->AddChartFrame(0);
         chart->AddChartFrame(0);

@@ -34,6 +34,7 @@ protected:
         chart->setGeometry(0, 0, 800, 600);
         // Without a tool bar the frames fill the control.
         chart->SetToolBarStatus(-1);
+        chart->SetTaskBarStatus(-1);
         chart->InitChartCtrl(0);
     }
     LRESULT Obs(WPARAM code, const std::u16string& text)

@@ -26,6 +26,8 @@ protected:
             chart->SetPathChtUser(userPath);
         static_cast<QWidget*>(chart)->resize(800, 600);
         chart->SetToolBarStatus(toolBar);
+        // The tool bar's own places: no task bar beside it.
+        chart->SetTaskBarStatus(-1);
         chart->InitChartCtrl(0);
         host.show();
         SendMessage(chart->GetChartHandle(), WM_SIZE, 0, 0);

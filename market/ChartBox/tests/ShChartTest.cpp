@@ -213,13 +213,13 @@ TEST_F(ShChartHost, TheFramesFillTheBoxAndFollowItsSize)
         QSize box;
         QList<QRect> tiles;
     };
-    // The chart's tool bar takes the right 28 pixels.
+    // The chart's task bar takes the left 160 pixels, its tool bar the right 28.
     const Case cases[] = {
-        {"one frame", 1, {640, 400}, {{0, 0, 612, 400}}},
-        {"one frame in a box made larger", 1, {900, 500}, {{0, 0, 872, 500}}},
-        {"two frames side by side", 2, {900, 500}, {{0, 0, 436, 500}, {436, 0, 436, 500}}},
+        {"one frame", 1, {640, 400}, {{160, 0, 452, 400}}},
+        {"one frame in a box made larger", 1, {900, 500}, {{160, 0, 712, 500}}},
+        {"two frames side by side", 2, {900, 500}, {{160, 0, 356, 500}, {516, 0, 356, 500}}},
         {"three frames: one on the left, two stacked on the right", 3, {901, 501},
-         {{0, 0, 436, 501}, {436, 0, 437, 250}, {436, 250, 437, 251}}},
+         {{160, 0, 356, 501}, {516, 0, 357, 250}, {516, 250, 357, 251}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -40,6 +40,7 @@ class QMenu;
 
 // The window classes of the control's bars and dialogs; they come with the bars.
 class CChartTaskAllBar;
+class ITaskPageControl;
 class CChartToolBar;
 class CChartEventBar;
 class CChartTabBar;
@@ -553,6 +554,35 @@ public:
     // The timed message window over the chart area; nothing while the control is hidden.
     void DisplayUserMessage(const QString& text, int milliseconds);
 
+    // ===== Task bar folders and lists (ChartCtrlTaskBar.h): the folder pages asked for are
+    // held until the task bar exists (then they are the bar's); the host's lists answer -1
+    // without the bar or its page.
+    void InitTaskFolderPage();
+    int AddTaskFolderPage(int page);
+    int GetTaskFolderSize() const { return int(m_arTaskFolderPage.size()); }
+    void DoFolderChange(int page);
+    int AddConcernGroup(const QString& name, int data);
+    int AddConcernSubItem(int group, const QString& code, const QString& name);
+    int AddSearchGroup(const QString& name, int data);
+    int AddSearchSubItem(int group, const QString& code, const QString& name);
+    int AddSiseCodeList(int category, const QString& code, const QString& name);
+    void AddIndicaCateIndustry() { m_bIndicaCateIndustry = TRUE; }
+    void AddIndicaCateDerive() { m_bIndicaCateDerive = TRUE; }
+    void ChangeTaskAutoMarket(const QString& market);
+    // Makes the task bar with the control's settings and its held folder pages (the FX item
+    // list too with withFxList); false, and no bar, when its window cannot be made.
+    bool MakeTaskBar(int withFxList);
+    // The folder control's notice (0x89C) and a definition list's reload (0x883).
+    LRESULT OnOutLookNotify(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTaskBarListReload(WPARAM wParam, LPARAM lParam);
+    // A task page's tree list (0x888): a double-clicked indicator (0x88B) goes to every
+    // synchronised frame, or to the only one.
+    LRESULT OnTreeListNotify(WPARAM wParam, LPARAM lParam);
+    // The window that takes the task pages' item requests.
+    HWND GetTaskHostHwnd();
+    // Hands the task bar the focused frame's chart window (nothing without a bar).
+    void TaskBarFollowFrame();
+
     // ===== Favourite (concern) indicators of "ConcernIndica.inf" (ChartCtrlConcern.h); the
     // graph control keeps none (0).
     int IsRegisteredIndica(const QString& name);
@@ -950,6 +980,8 @@ public:
     int m_nFXOrderChart = -1;
     BOOL m_bGlobalDUVChart = FALSE;
     QString m_strFxItemList;
+    // Task bar: the control as its pages see it.
+    std::unique_ptr<ITaskPageControl> m_pTaskPageCtrl;
     QString m_strLogInfoPath;
     CEventAlaramDlg* m_pEventAlarmDlg = nullptr;
     // The menus' check-mark images, 16 x 16 (graph control: 16 x 15).

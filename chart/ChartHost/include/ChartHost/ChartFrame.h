@@ -187,6 +187,8 @@ public:
     virtual void ClearHeadQueryData() {}
     virtual void ClearCurrencyQueryData() {}
     virtual void SetMainGMTBaseTime(int base) {}
+    // Time zones: the GMT page's pick of a "GMTTime.ini" entry (0-based) and its offset.
+    virtual void SetMainGMTTime(int index, int offset) {}
     // Whether the frame's price data was changed.
     virtual int IsModifiedPrcData() { return 0; }
     // The size of the main store (of the given store).

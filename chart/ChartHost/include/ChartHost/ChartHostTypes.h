@@ -88,6 +88,12 @@ constexpr int CHART_FORM_LINK_LAST = 32500;
 constexpr WORD CHART_HOST_NEWS_SCREEN = 19;
 constexpr WORD CHART_HOST_FORM_LINK = 22;
 constexpr WORD CHART_HOST_CONTEXT_MENU = 23;
+// Task pages: an item to load into the frame (lParam a tagCommRequest*, valid during the
+// call), the watch list and the item search wanted anew (lParam 0, or the search
+// condition's UTF-16 text).
+constexpr WORD CHART_HOST_LOAD_ITEM = 4;
+constexpr WORD CHART_HOST_WATCH_LIST = 50;
+constexpr WORD CHART_HOST_ITEM_SEARCH = 51;
 
 constexpr WPARAM ChartHostWParam(int frameId, WORD code)
 {

@@ -201,6 +201,9 @@ constexpr UINT WM_CHART_TASKBAR_RELOAD = WM_CHART_TASKLIST_RELOAD; // 0x883 relo
 constexpr UINT WM_CHART_SKIN_TOOLTIP = WM_USER + 1156;         // 0x884 a skinned button's tool tip
 constexpr UINT WM_CHART_TREELIST_NOTIFY = WM_USER + 1160;      // 0x888 a task page's tree list
 constexpr UINT WM_CHART_OUTLOOK_NOTIFY = WM_OUTLOOK_FOLDER_CHANGED; // 0x89C the task bar's outlook bar
+// Task pages: the mouse is over a signal or region page (posted, wParam 6, lParam 0): the
+// chart window hides its quote tip and ends its mouse tracing.
+constexpr UINT WM_CHART_HIDE_TRACE = WM_USER + 1004; // 0x7EC
 
 // The control to its host window, sent (codes 48 and 51 posted): wParam (frame id << 16) |
 // code with the id's low 16 bits (some codes put 0xFFFF or another value in the high word),

@@ -1,0 +1,167 @@
+#pragma once
+
+// The chart control's side bar: a search edit with its result list over an outlook-style
+// folder control whose folders are the task pages (chart types, indicators, signals,
+// regions, strategies, market indicators, watch lists, quotes, item search, time zones,
+// user items, FX items). The control makes it, tells it the folders to show and the focused
+// frame's chart window; the bar turns clicks into chart commands and folder changes.
+
+#include "ChartToolLists.h"
+#include "TaskPage.h"
+#include "TaskSearch.h"
+
+#include "platform/Window.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class COutlookTLCtrl;
+class CTaskIndicaMarks;
+class CTaskIndicaNames;
+class CTaskIndicaUser;
+class CTaskSubAnalyOptimize;
+class CTaskSubAnalyRegion;
+class CTaskSubAnalySignal;
+class CTaskSubFX;
+class CTaskSubGMT;
+class CTaskSubItemConc;
+class CTaskSubItemConcF;
+class CTaskSubItemFind;
+class CTaskSubItemSise;
+class CTaskPage;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The folder ids of the bar (0 chart types ... 13 auto query) and their fixed names.
+using ENTaskFoldPageInfo = int;
+KAVRA_EXPORT QString TaskFolderName(ENTaskFoldPageInfo id);
+
+class KAVRA_EXPORT CChartTaskAllBar : public QWidget, public IWindowProc {
+public:
+    CChartTaskAllBar(ITaskPageControl* control, QWidget* parent);
+    ~CChartTaskAllBar() override;
+
+    // Settings the control copies in before the window is made.
+    QString m_strSysPath, m_strUserPath, m_strMainExePath, m_strCommonPath, m_strTRNumber;
+    int m_bGlobalDUVChart = 0;
+    int m_nFXOrderChart = -1;
+    int m_bIndustryCate = 0, m_bDeriveCate = 0;
+    QString m_strFxItemList;
+    // 0: the bar stands left of the charts (splitter at its right edge), 1: right.
+    int m_nSide = 0;
+
+    HWND GetSafeHwnd() const { return m_hWnd; }
+    // Builds the search, the folders and the page windows of the listed folders.
+    bool CreateTaskDlg();
+    // Appends a folder id (no check for duplicates) and returns its position.
+    int AddTaskFolderPage(ENTaskFoldPageInfo id);
+    // Empties the folder list and removes every folder.
+    void InitTaskFolderPage();
+    const QList<ENTaskFoldPageInfo>& GetTaskFolderList() const { return m_arFolders; }
+    void SetCurFolder(int index);
+    // The folder that opened (by its name): its page's initialiser runs; 1.
+    int DoFolderChange(int index, const QString& name);
+    int GetCurFolderKind() const { return m_nCurFolderKind; }
+    // The focused frame's chart window for the bar and its pages (null keeps them).
+    void ChangeFrameWnd(ChartFrameWindow* wnd, int redraw);
+    // After definition files changed: 0 indicators, 1 strategies, 2 and 3 signals,
+    // 4 regions, 100 every folder.
+    void ReloadTaskList(int kind);
+    void ChangeTaskAutoMarket(const QString& market);
+    // The colours of "FrameSkins.inf" ("TASK...%d"; skin -1 the selected one): the pages'
+    // background and text take TASKBack and TASKText.
+    void ChangeFrameSkinType(int redraw, int skin);
+    const chart_host::TaskSkinColors& GetTaskSkin() const { return m_skin; }
+    const QString& GetTaskAutoMarket() const { return m_strAutoMarket; }
+
+    // The host's lists through the control: -1 without the page's window.
+    int AddConcernGroup(const QString& name, int data);
+    int AddConcernSubItem(int group, const QString& code, const QString& name);
+    int AddSearchGroup(const QString& name, int data);
+    int AddSearchSubItem(int group, const QString& code, const QString& name);
+    int AddSiseCodeList(int category, const QString& code, const QString& name);
+    // The watch-list page's state: its number of items, -1 without its window.
+    int GetConcPageState() const;
+    void ResetConcernPage();
+    void AddFavoriteIndica(const QString& entry);
+    void RemoveFavoriteIndica(const QString& entry);
+
+    // The chart-type rows' commands (500-518 price kinds, 32799-32805 overlap kinds) go to
+    // the command sink of the rows; without one they are logged.
+    void SetChartTypeSink(std::function<void(int command)> sink) { m_fnChartType = std::move(sink); }
+
+    // The search (the edit's text changes it): its rows, the selected row's location and
+    // its add to the chart.
+    void SearchTaskItems(const QString& text);
+    QListWidget* ResultList() const { return m_pResultList; }
+    QLineEdit* SearchEdit() const { return m_pSearchEdit; }
+    bool IsListShown() const { return m_bListShown; }
+    void LocateSelectedItem();
+    void OnApplyItems();
+    // The favourites command of a selected indicator row: (7, "name@number") to the control.
+    bool AddSelectedToFavourites();
+    void OnSideButton();
+    void OnDetailButton();
+
+    COutlookTLCtrl* FolderControl() const { return m_pFolderCtrl; }
+    // A page window by folder id (null when its folder was not listed at creation).
+    CTaskPage* PageOf(ENTaskFoldPageInfo id) const;
+    QRect SplitterRect() const { return m_rcSplitter; }
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildTaskFolders(bool first);
+    void MakePage(ENTaskFoldPageInfo id);
+    void FillFirstPage(ENTaskFoldPageInfo id);
+    void RunPageInit(ENTaskFoldPageInfo kind);
+    void Layout();
+    void OnChangeSearchEdit();
+    void MoveListCursor(int step);
+    TaskSearchScope Scope() const;
+    static bool SelectInTree(QTreeWidget* tree, const QString& name, bool marketName);
+    int AddGroupTo(CTaskPage* page, const QString& name, int data);
+    int AddItemTo(CTaskPage* page, int group, const QString& code, const QString& name);
+
+    ITaskPageControl* m_pCtrl;
+    HWND m_hWnd = 0;
+    QList<ENTaskFoldPageInfo> m_arFolders;
+    ChartFrameWindow* m_pChartWnd = nullptr;
+    COutlookTLCtrl* m_pFolderCtrl = nullptr;
+    QLineEdit* m_pSearchEdit = nullptr;
+    QListWidget* m_pResultList = nullptr;
+    QPushButton* m_pSideButton = nullptr;
+    QPushButton* m_pDetailButton = nullptr;
+    bool m_bListShown = false;
+    int m_nListCursor = -1;
+    int m_nListHeight = 0;
+    int m_nCurFolderIndex = 0;
+    int m_nCurFolderKind = -1;
+    QString m_strAutoMarket;
+    chart_host::TaskSkinColors m_skin;
+    QRect m_rcSplitter;
+    bool m_bDragging = false;
+    int m_nDragOffset = 0;
+    QPoint m_ptDragStart{-1, -1};
+    std::function<void(int)> m_fnChartType;
+    // The page windows by folder id 1-12 (children of the folder control).
+    CTaskPage* m_arPages[13] = {};
+    // The groups handed to the host (the host keeps their numbers to add items).
+    QHash<int, QTreeWidgetItem*> m_mapGroups;
+    int m_nNextGroup = 1;
+};
