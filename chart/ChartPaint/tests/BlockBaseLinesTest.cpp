@@ -123,7 +123,11 @@ TEST(DrawPassHighLowRatio, OrderAndPlaceOfTheLabels)
     };
     for (const auto& c : cases) {
         RangedPriceBlock f;
-        RecordingPaintDevice device(QSize(200, 260));
+        // No title row: the labels have the block's top line to themselves, in a block wide
+        // enough for all three.
+        f.pane.SetTitleDspType(-1);
+        f.Block(0).m_rcBlock.right = 350;
+        RecordingPaintDevice device(QSize(400, 260));
         QPainter painter(&device);
         CDrawBlock& block = f.Block(0);
         block.m_pDC = &painter;
@@ -141,7 +145,7 @@ TEST(DrawPassHighLowRatio, OrderAndPlaceOfTheLabels)
         EXPECT_EQ(texts[2].pen.color(), QColor(0, 0, 255)) << c.name;
         EXPECT_LT(texts[1].rect.right(), texts[0].rect.left()) << c.name;
         EXPECT_LT(texts[2].rect.right(), texts[1].rect.left()) << c.name;
-        EXPECT_LE(texts[0].rect.right(), 150) << c.name;
+        EXPECT_LE(texts[0].rect.right(), 350) << c.name;
         if (c.top)
             EXPECT_LT(texts[0].rect.top(), 20 + 30) << c.name;
         else

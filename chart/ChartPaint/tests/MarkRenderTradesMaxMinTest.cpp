@@ -37,6 +37,8 @@ QString Expected(TradeMarksBlock& f, double v, int bar)
 TEST(MarkRenderTradesMaxMin, LabelsBesideTheBarsWithLeadersAndArrowheads)
 {
     TradeMarksBlock f;
+    // No title row over the block: nothing for the highest-value label to keep clear of.
+    f.pane.SetTitleDspType(-1);
     f.block().m_dYZoomRatio = 0.5;
     f.block().DrawMaxMinData(100, 0, 80, 20, 2, 7, f.price);
     const QList<PaintRecord>& records = f.Records();
@@ -51,12 +53,14 @@ TEST(MarkRenderTradesMaxMin, LabelsBesideTheBarsWithLeadersAndArrowheads)
     // The highest value (row 30) at bar 2, in the left half: the label right of the bar,
     // its box from 12 (max(30 - 12, 10 + 2)) to 24 high, a leader at its middle - 1, a stem
     // down to the value and an arrowhead of three rows over it.
+    // A text that would run past the block's right edge (110) moves in to end there.
     const int xh = f.X(2);
-    EXPECT_EQ(texts[0].rect.left(), xh + int(1.5 * g) + 2 * g);
+    const int highLeft = std::min(xh + int(1.5 * g) + 2 * g, 110 - 6 * int(texts[0].text.size()));
+    EXPECT_EQ(texts[0].rect.left(), highLeft);
     EXPECT_EQ(texts[0].rect.top(), 30 - h);
     const QList<PaintRecord> red = LinesIn(records, kTradeRed);
     const int midHigh = (30 - h + 30) / 2;
-    EXPECT_TRUE(HasLine(red, {xh, midHigh - 1}, {xh + int(1.5 * g) + 2 * g, midHigh - 1})) << f.Described();
+    EXPECT_TRUE(HasLine(red, {xh, midHigh - 1}, {highLeft, midHigh - 1})) << f.Described();
     EXPECT_TRUE(HasLine(red, {xh, midHigh}, {xh, 29}));
     EXPECT_TRUE(HasLine(red, {xh - 2, 26}, {xh + 3, 26}));
     EXPECT_TRUE(HasLine(red, {xh, 28}, {xh + 1, 28}));
@@ -64,9 +68,10 @@ TEST(MarkRenderTradesMaxMin, LabelsBesideTheBarsWithLeadersAndArrowheads)
         EXPECT_EQ(r.pen.style(), Qt::SolidLine);
 
     // The lowest value (row 90) at bar 7, in the right half: the label left of the bar, under
-    // the value, the arrowhead under the value.
+    // the value, the arrowhead under the value; a label that would start left of the block
+    // starts at its left edge + 1.
     const int xl = f.X(7);
-    const int left = xl + int(1.5 * g) - g - 4 * g - tw;
+    const int left = std::max(xl + int(1.5 * g) - g - 4 * g - tw, 11);
     EXPECT_EQ(texts[1].rect.left(), left);
     EXPECT_EQ(texts[1].rect.top(), std::min(90 + h / 2, 110 - h));
     const QList<PaintRecord> blue = LinesIn(records, kTradeBlue);

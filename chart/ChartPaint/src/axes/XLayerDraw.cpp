@@ -460,7 +460,12 @@ void CXLayer::DrawDateScale(CRect r, Routine routine, bool special)
                 previousLabel = dt;
                 previousLabelX = x;
                 const int at = m_bVertical ? (x > r.left ? x - width / 2 + 1 : x) : x;
-                overlap = i == p.start ? width : at + width;
+                // A horizontal first label is drawn from the layer's left edge, which is not
+                // always at 0: its end is where the next label may start.
+                if (i != p.start)
+                    overlap = at + width;
+                else
+                    overlap = m_bVertical ? width : int(r.left) + 1 + width;
             }
             if (routine == Minute && i == p.start && !firstLabelDone && p.region.left > r.left &&
                 overlap < p.region.left) {

@@ -1,5 +1,6 @@
 // The value axis's paint: unit caption, labels with their collision rule, grid lines,
 // ticks and bands.
+#include "AxisLabelFit.h"
 #include "AxisPane.h"
 #include "YLayer.h"
 
@@ -185,7 +186,8 @@ void CYLayer::DrawLabels(YScale& s, int gridOnly)
         if (s.inverted && std::abs(y - s.top) < 2)
             break;
 
-        const QString label = LabelText(s, v, k, exponent);
+        const QString label = FitValueLabel(LabelText(s, v, k, exponent), labelRect.Width(),
+                                            [&](const QString& t) { return GetTextWidth(dc, t); });
         const int labelTop = TruncateToInt32(y - h * 0.5) + 1;
         bool placeable;
         if (!s.inverted) {

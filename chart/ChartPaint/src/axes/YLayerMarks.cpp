@@ -1,4 +1,5 @@
 // The value axis's marks of the last values, the forecast close and its frame.
+#include "AxisLabelFit.h"
 #include "AxisPane.h"
 #include "YLayer.h"
 
@@ -220,7 +221,9 @@ void CYLayer::DrawLastValueMark(const QString& value, const QString& percent, co
     SetBkMode(dc, TRANSPARENT);
     for (int row = 0; row < texts.size(); ++row) {
         CRect line(left, top + row * h, right, top + (row + 1) * h);
-        DrawTextW(dc, texts[row], line, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
+        const QString text =
+            FitValueLabel(texts[row], right - left, [&](const QString& t) { return GetTextWidth(dc, t); });
+        DrawTextW(dc, text, line, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
     }
 }
 

@@ -1416,6 +1416,24 @@ private:
                              int lineHeight, bool& lastBold);
 
 public:
+    // Texts that share the block's top line with the title row (DrawBlockTitleExtent.cpp):
+    // the bar the title row shows, and where the row's first line ends (the block's left edge
+    // when no title is shown), measured from the same pieces the row draws.
+    int TitleRowIndex() const;
+    int TitleFirstLineRight(QPainter* dc);
+    // The lines of the title row, each from the first title's left to the last one's end.
+    std::vector<CRect> TitleLines(QPainter* dc);
+    // What the range labels took in this pass, at the block's top or bottom (empty: none).
+    CRect m_rcRatioRow;
+    // A highest- or lowest-value label (its text textWidth wide) kept inside the block, and
+    // clear of the range labels: a highest-value label (high) moves down below them and the
+    // title lines, a lowest-value one up above range labels at the bottom (DrawMaxMinMarks.cpp).
+    void KeepMarkLabelInBlock(CRect& label, int textWidth, bool high);
+
+private:
+    int DrawnTitleWidth(QPainter* dc, const CObjectIndex& object, int index);
+
+public:
     // Changing chart objects from records (DrawBlockChangeObjects.cpp). The record's settings
     // go to an object the block holds: the n-th (from 0) of the kinds the record is for, which
     // must carry the record's logic name (case counts), or for a compare chart the first with

@@ -81,6 +81,11 @@ void CDrawBlock::DrawHighLowRatio(CObjectIndex* price)
         if (close == DBL_MAX && m_pBasicBlock->IsDrawEmptyData() == 1)
             close = store->GetLastAvailValue(PDT_CLOSE);
     }
-    DrawHighLowRatioRow(*this, m_pDC, m_rcBlock, high, low, close, {m_bShowHL1, m_bShowHL2, m_bShowHL3},
-                        m_pBasicBlock->GetBlockTextColor());
+    // At the block's top the row must stay clear of the title line drawn there later.
+    const bool atTop = HighLowRatioRowAtTop(high, low, close);
+    const CRect row = DrawHighLowRatioRow(*this, m_pDC, m_rcBlock, high, low, close,
+                                          {m_bShowHL1, m_bShowHL2, m_bShowHL3}, m_pBasicBlock->GetBlockTextColor(),
+                                          atTop ? TitleFirstLineRight(m_pDC) : INT_MIN);
+    // The highest- and lowest-value labels drawn after the row keep clear of it.
+    m_rcRatioRow = row;
 }

@@ -227,12 +227,7 @@ void CDrawBlock::DrawTitleRow()
 {
     const CBasicBlock& pane = *m_pBasicBlock;
     if (pane.GetTitleDspType() != -1) {
-        int index = pane.GetCurrentDataIndex();
-        const int change = pane.GetTitleChgType();
-        if (change == 2 || ((change == 0 || change == 3) && pane.IsRealPacketTitleChg() == 1))
-            index = LastTitleIndex();
-        if (pane.GetChartFrameType() == CHART_FRAME_TOOLTIP && pane.GetCurrentToolTipIdx() >= 0)
-            index = pane.GetCurrentToolTipIdx();
+        const int index = TitleRowIndex();
         TraceDraw("DrawBlockTitle", [&] { return QString::number(index); });
         DrawBlockTitle(m_pDC, index);
         return;

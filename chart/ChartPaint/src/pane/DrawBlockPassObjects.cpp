@@ -165,6 +165,8 @@ void CDrawBlock::DrawPriceExtras(CObjectIndex* price, int withLimits)
         TraceDraw("DrawTodayRangeBar");
         DrawTodayRangeBar();
     }
+    // What the range labels take (at the block's top or bottom): this pass's only.
+    m_rcRatioRow = CRect();
     if (m_bShowHL1 || m_bShowHL2 || m_bShowHL3) {
         TraceDraw("DrawHighLowRatio", [&] { return TraceObject(price); });
         DrawHighLowRatio(price);

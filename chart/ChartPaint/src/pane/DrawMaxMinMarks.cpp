@@ -69,6 +69,52 @@ void CDrawBlock::DrawMaxMinPointer(int xc, int y, int toward, bool labelLeft, bo
     DrawMarkerArrowHead(*this, m_pDC, xc, y, toward);
 }
 
+namespace {
+
+bool Crosses(const CRect& a, const CRect& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+} // namespace
+
+void CDrawBlock::KeepMarkLabelInBlock(CRect& label, int textWidth, bool high)
+{
+    // A text that would run out of the block at either side moves in as far as it must.
+    const bool toEdge = label.right >= m_rcBlock.right;
+    if (label.left + textWidth > m_rcBlock.right)
+        label.left = m_rcBlock.right - textWidth;
+    if (label.left <= m_rcBlock.left)
+        label.left = m_rcBlock.left + 1;
+    label.right = toEdge ? int(m_rcBlock.right) : std::min(int(label.left) + textWidth, int(m_rcBlock.right));
+    const int height = label.bottom - label.top;
+    const int middle = (m_rcBlock.top + m_rcBlock.bottom) / 2;
+    const bool rowAtTop = !m_rcRatioRow.IsRectEmpty() && m_rcRatioRow.top < middle;
+    if (!high) {
+        // Above range labels at the bottom, never above the block's top.
+        if (!m_rcRatioRow.IsRectEmpty() && !rowAtTop && Crosses(label, m_rcRatioRow)) {
+            label.top = std::max(int(m_rcRatioRow.top) - 1 - height, int(m_rcBlock.top) + 2);
+            label.bottom = label.top + height;
+        }
+        return;
+    }
+    // Below every title line and range labels at the top it would cross; never out of the block.
+    std::vector<CRect> taken = TitleLines(m_pDC);
+    if (rowAtTop)
+        taken.push_back(m_rcRatioRow);
+    const int lowest = m_rcBlock.bottom - height;
+    for (bool moved = true; moved && label.top < lowest;) {
+        moved = false;
+        for (const CRect& line : taken) {
+            if (Crosses(label, line)) {
+                label.top = std::min(int(line.bottom) + 1, lowest);
+                label.bottom = label.top + height;
+                moved = true;
+            }
+        }
+    }
+}
+
 void CDrawBlock::DrawMaxMinData(double dMax, double dMin, double dHigh, double dLow, int nHighIndex, int nLowIndex,
                                 CObjectIndex* pObj)
 {
@@ -113,10 +159,12 @@ void CDrawBlock::DrawMaxMinData(double dMax, double dMin, double dHigh, double d
             CRect label;
             label.top = reversed ? std::min(y + h / 2, int(m_rcBlock.bottom) - h) : std::max(y - h, int(m_rcBlock.top) + 2);
             label.bottom = label.top + h;
-            const int mid = (label.top + label.bottom) / 2;
             dc.Select(dc.MakePen(fullHeight ? PS_DOT : PS_SOLID, 1, kHighestColour));
             const int xc = CalcXCenter(nHighIndex);
-            const bool left = place(label, xc, xc + int(1.5 * g), GetTextWidth(m_pDC, text));
+            const int tw = GetTextWidth(m_pDC, text);
+            const bool left = place(label, xc, xc + int(1.5 * g), tw);
+            KeepMarkLabelInBlock(label, tw, !reversed);
+            const int mid = (label.top + label.bottom) / 2;
             const int near = left ? label.right : label.left;
             if (reversed)
                 Line(m_pDC, xc, y, near, y);
@@ -137,12 +185,14 @@ void CDrawBlock::DrawMaxMinData(double dMax, double dMin, double dHigh, double d
             label.top = reversed && !volume ? std::max(y - h / 3, int(m_rcBlock.top) + 2)
                                             : std::min(y + h / 2, int(m_rcBlock.bottom) - h);
             label.bottom = label.top + h;
-            const int mid = (label.top + label.bottom) / 2;
             // The volume's lowest value sits on the block's bottom: a dotted line through it.
             const bool lowFullHeight = fullHeight || volume;
             dc.Select(dc.MakePen(lowFullHeight ? PS_DOT : PS_SOLID, 1, kLowestColour));
             const int xc = CalcXCenter(nLowIndex);
-            const bool left = place(label, xc, xc + int(1.5 * g) - g, GetTextWidth(m_pDC, text));
+            const int tw = GetTextWidth(m_pDC, text);
+            const bool left = place(label, xc, xc + int(1.5 * g) - g, tw);
+            KeepMarkLabelInBlock(label, tw, false);
+            const int mid = (label.top + label.bottom) / 2;
             const int near = left ? label.right : label.left;
             if (reversed)
                 Line(m_pDC, xc, y, near, y);

@@ -3,6 +3,7 @@
 
 #include "ChartPaint/Drawing.h"
 
+#include <algorithm>
 #include <cfloat>
 
 namespace {
@@ -25,16 +26,24 @@ QStringList HighLowRatioLabelTexts(double high, double low, double close)
     return {hc, lc, lh};
 }
 
-void DrawHighLowRatioRow(CDrawing& drawing, QPainter* dc, const CRect& block, double high, double low,
-                         double close, const std::array<int, 3>& shown, COLORREF textColour)
+bool HighLowRatioRowAtTop(double high, double low, double close)
+{
+    return close != DBL_MAX && (high + low) * 0.5 > close;
+}
+
+CRect DrawHighLowRatioRow(CDrawing& drawing, QPainter* dc, const CRect& block, double high, double low,
+                          double close, const std::array<int, 3>& shown, COLORREF textColour, int titleRight)
 {
     const QStringList texts = HighLowRatioLabelTexts(high, low, close);
     const int h = drawing.GetTextHeight(dc, QStringLiteral("텍스트"));
     int top = block.bottom - 1 - h;
     int bottom = block.bottom - 1;
-    if (close != DBL_MAX && (high + low) * 0.5 > close) {
+    // Labels stay inside the block, and at its top right of the title line.
+    int leftLimit = block.left - 1;
+    if (HighLowRatioRowAtTop(high, low, close)) {
         top = block.top + 2;
         bottom = top + h;
+        leftLimit = std::max(leftLimit, titleRight);
     }
     const COLORREF oldText = drawing.SetTextColor(dc, 0);
     struct Label {
@@ -46,16 +55,21 @@ void DrawHighLowRatioRow(CDrawing& drawing, QPainter* dc, const CRect& block, do
                              {shown[1], texts.at(1), kRatioRed},
                              {shown[2], texts.at(0), kRatioBlue}};
     int right = block.right - 1;
+    CRect drawn;
     for (const Label& label : labels) {
         if (label.shown != 1)
             continue;
         const int left = right - drawing.GetTextWidth(dc, label.text) - 5;
+        if (left <= leftLimit)
+            break;
         RECT box{left, top, right, bottom};
         drawing.SetTextColor(dc, label.color);
         drawing.DrawTextW(dc, label.text, &box, 0);
+        drawn = drawn.IsRectEmpty() ? CRect(box) : CRect(left, top, drawn.right, bottom);
         right = left - 1;
     }
     drawing.SetTextColor(dc, oldText);
+    return drawn;
 }
 
 void DrawMarkerArrowHead(CDrawing& drawing, QPainter* dc, int x, int y, int toward)

@@ -1,0 +1,90 @@
+// Where the block's title row lies, for the texts that share the block's top line with it:
+// the first line is laid out exactly as the title row lays it out, without drawing.
+#include "DrawBlock.h"
+#include "LeadingNumber.h"
+
+#include "ChartDataStore/ObjectIndex.h"
+#include "ChartKernel/MarketCodes.h"
+
+#include <algorithm>
+
+int CDrawBlock::TitleRowIndex() const
+{
+    const CBasicBlock& pane = *m_pBasicBlock;
+    int index = pane.GetCurrentDataIndex();
+    const int change = pane.GetTitleChgType();
+    if (change == 2 || ((change == 0 || change == 3) && pane.IsRealPacketTitleChg() == 1))
+        index = LastTitleIndex();
+    if (pane.GetChartFrameType() == CHART_FRAME_TOOLTIP && pane.GetCurrentToolTipIdx() >= 0)
+        index = pane.GetCurrentToolTipIdx();
+    return index;
+}
+
+// The cursor's advance over one title: the marker and every piece one pixel apart.
+int CDrawBlock::DrawnTitleWidth(QPainter* dc, const CObjectIndex& object, int index)
+{
+    int width = 8;
+    for (const TitlePiece& piece : MakeObjectTitle(object, index, nullptr)) {
+        ApplyTitleFont(dc, piece.font);
+        width += GetTextWidth(dc, piece.text) + 1;
+    }
+    return width;
+}
+
+std::vector<CRect> CDrawBlock::TitleLines(QPainter* dc)
+{
+    std::vector<CRect> lines;
+    if (!dc || !m_pBasicBlock || m_pBasicBlock->GetTitleDspType() == -1)
+        return lines;
+    CBasicBlock& pane = *m_pBasicBlock;
+    // Measuring switches fonts as the row does; the caller's font stays.
+    const QFont callerFont = dc->font();
+    const int shown = TitleRowIndex();
+    const int index = shown < 0 ? pane.GetEndIndex() : std::max(shown, pane.GetStartIndex());
+    if (m_nSelObject < 0)
+        SetTitleFont(dc, false);
+    const int lineHeight = GetTextHeight(dc, QStringLiteral("차트"));
+    const int frame = pane.GetChartFrameType();
+    const int direction = pane.GetTitleDirectType();
+    const bool oneTickMarket = LeadingNumber(pane.GetBaseCodeMarket()) == TITLE_ONE_TICK_MARKET;
+    const int count = int(m_arrObject.size());
+    const int left = m_rcBlock.left + 2;
+    CRect line(left, m_rcBlock.top + (pane.IsBlockOverlap() ? 2 : 3), left, 0);
+    line.bottom = line.top + lineHeight;
+    const auto newLine = [&] {
+        lines.push_back(line);
+        line = CRect(left, line.bottom, left, line.bottom + lineHeight);
+    };
+    for (int i = 0; i < count && line.bottom < m_rcBlock.bottom; ++i) {
+        const CObjectIndex* object = m_arrObject.at(i);
+        if (!object || !(object->IsShowTitleName() != 0 || m_bFX1Tick == 1 || frame == 6))
+            continue;
+        const bool price = object->GetObjectKindType() == OBJECT_KIND_PRICE;
+        if (price && pane.IsShowTitleBar() == 1 && pane.GetTitleChgType() > 2)
+            continue;
+        if (price && oneTickMarket && m_bFX1Tick == 1) {
+            // The buy and the sell side: a marker and a word each.
+            line.right += 2 * (8 + GetTextWidth(dc, QStringLiteral("매수")) + 2);
+        }
+        if (!(object->IsShowTitleName() != 0 || frame == 6))
+            continue;
+        line.right += DrawnTitleWidth(dc, *object, index);
+        if (direction != 0 && direction != 2)
+            newLine();
+        else if (direction == 0 && count > 1 && i < count - 1
+                 && line.right >= m_rcBlock.right - GetObjTitleWidth(dc, i + 1, index) - 2)
+            newLine();
+    }
+    if (line.right > line.left)
+        lines.push_back(line);
+    for (CRect& each : lines)
+        each.right = std::min(each.right, m_rcBlock.right);
+    dc->setFont(callerFont);
+    return lines;
+}
+
+int CDrawBlock::TitleFirstLineRight(QPainter* dc)
+{
+    const std::vector<CRect> lines = TitleLines(dc);
+    return lines.empty() ? int(m_rcBlock.left) : int(lines.front().right);
+}
