@@ -3,6 +3,7 @@
 // object, and OK gives the pane's graph the edited record.
 #include "ChartScreenSupport.h"
 #include "SampleRunSupport.h"
+#include "SheetChartSupport.h"
 
 #include "ChartBox/ShChart.h"
 
@@ -18,14 +19,6 @@
 #include <QTimer>
 
 namespace {
-
-QWidget* ChildById(QWidget* window, int id)
-{
-    for (QWidget* child : window->findChildren<QWidget*>())
-        if (GetDlgCtrlID(child) == id)
-            return child;
-    return nullptr;
-}
 
 // Runs `step` on the event loop until it answers true (at most about ten seconds).
 void Poll(std::function<bool()> step, int left = 500)

@@ -9,6 +9,7 @@
 
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "ScreenShell/ShellChildFrame.h"
+#include "platform/DlgCtrlId.h"
 
 #include <gtest/gtest.h>
 
@@ -30,4 +31,13 @@ inline CShChart* OpenSampleSheetChart(SampleTerminal& terminal)
         return nullptr;
     }
     return box;
+}
+
+// The child of a dialog window with that control id; null when it has none.
+inline QWidget* ChildById(QWidget* window, int id)
+{
+    for (QWidget* child : window->findChildren<QWidget*>())
+        if (GetDlgCtrlID(child) == id)
+            return child;
+    return nullptr;
 }
