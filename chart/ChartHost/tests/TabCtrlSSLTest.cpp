@@ -9,6 +9,8 @@
 
 #include "ChartKernel/ChartMessages.h"
 
+#include "platform/WinStyles.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
