@@ -11,6 +11,7 @@
 #include "ChartTabBar.h"
 
 #include "ChartKernel/ChartMessages.h"
+#include "ChartKernel/MarketCodes.h"
 
 #include "platform/Sound.h"
 

@@ -19,7 +19,12 @@ constexpr WORD kPriceKindNotice = 13;
 
 template <class Interface> void CChartCtrlBase<Interface>::InitChartGlobalProperty()
 {
-    // Every kept file goes (workspaces, settings, drawings); the frames shown stay.
+    // Every kept file goes (workspaces, settings, drawings); the frames shown stay. Without
+    // its user folder the control's save folder would lie outside the user's files.
+    if (m_strPathChtUser.isEmpty()) {
+        qCWarning(lcChartHost) << "the save folder is not reset before the control knows its user folder";
+        return;
+    }
     DeleteFiles(GetPath_Local_Save(m_strPathChtUser, m_strChtTRNumber), QStringLiteral("*"), 0);
     m_bChangedChartProperty = 0;
 }

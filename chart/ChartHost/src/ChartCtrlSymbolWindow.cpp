@@ -10,6 +10,8 @@
 #include "platform/WinMessages.h"
 #include "platform/Window.h"
 
+#include <utility>
+
 namespace {
 
 // Control event: the drawing mode ends (lParam 1: continuous drawing too).
@@ -45,7 +47,11 @@ void CChartCtrl::ChangeSymbolParent()
     if (owner == m_pSymbolDlgOwner)
         return;
     const bool shown = m_pSymbolDlg->isVisible();
-    delete m_pSymbolDlg.data();
+    // The palette's own apply or close may be what brought us here: the old one goes once
+    // its handler has returned.
+    CAnalysisSymbolDlg* old = std::exchange(m_pSymbolDlg, nullptr);
+    old->hide();
+    old->deleteLater();
     if (CAnalysisSymbolDlg* palette = SymbolDlg()) {
         if (shown)
             palette->show();

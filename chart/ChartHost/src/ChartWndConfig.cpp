@@ -1,5 +1,6 @@
 // The chart window's part of the configuration: the setting a host hands in, and the
 // configuration dialog the window asks its control for.
+#include "ChartManager.h"
 #include "ChartWnd.h"
 
 #include "ChartHost/ChartCtrl.h"

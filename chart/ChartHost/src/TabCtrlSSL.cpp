@@ -76,7 +76,7 @@ void CTabCtrlSSL::ReleasePage(const TabDelete& entry)
         return;
     if (entry.owned) {
         entry.page->DestroyWindow();
-        delete entry.page;
+        delete entry.page.data();
         return;
     }
     // The caller's page keeps its object; its place in the control goes.

@@ -259,6 +259,27 @@ TEST_F(ChartWorkspace, ARestoreRestartsTheEventBarAndAResetEmptiesTheSaveFolderO
     EXPECT_EQ(chart->GetChartFrameSize(), 2);
 }
 
+TEST_F(ChartWorkspace, TheResetWithoutAUserFolderDeletesNothing)
+{
+    // Without its user folder the save folder's path has no root: it would name a folder
+    // outside every user's files.
+    auto* chart = static_cast<CChartCtrl*>(MakeChartCtrl(&host));
+    others.append(chart);
+    const QString tr = QStringLiteral("Rvw%1").arg(QCoreApplication::applicationPid());
+    chart->SetChartTRNumber(tr);
+    const QString save = ResolvePath(GetPath_Local_Save(QString(), tr));
+    const QString local = ResolvePath(GetPath_Local(QString(), tr));
+    ASSERT_TRUE(QDir().mkpath(save));
+    struct Cleanup {
+        QString folder;
+        ~Cleanup() { QDir(folder).removeRecursively(); }
+    } cleanup{local};
+    Write(save + QStringLiteral("Someone.lcw"), "x");
+    chart->SetChangedChartProperty(1);
+    chart->InitChartGlobalProperty();
+    EXPECT_TRUE(QFileInfo::exists(save + QStringLiteral("Someone.lcw")));
+}
+
 TEST_F(ChartWorkspace, AFailingWriteKeepsTheOldFile)
 {
     CChartCtrl* chart = ChartWithFrames(0);

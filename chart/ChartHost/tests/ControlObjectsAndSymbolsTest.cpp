@@ -260,10 +260,35 @@ TEST_F(SymbolToolWindow, AHostMovedIntoAnotherWindowGetsANewPalette)
     QWidget container;
     host.setParent(&container);
     chart->SetShowSymbolDlg(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(first.isNull()) << "the old palette is gone";
     ASSERT_TRUE(chart->m_pSymbolDlg);
     EXPECT_TRUE(chart->m_pSymbolDlg->isVisible());
     EXPECT_EQ(chart->m_pSymbolDlg->m_pSymbolInfo, &chart->m_symbolInfo);
+    EXPECT_EQ(chart->m_pSymbolDlgOwner, &container);
+    host.setParent(nullptr);
+}
+
+TEST_F(SymbolToolWindow, ThePalettesOwnCloseAfterAMoveLeavesThePaletteAliveUntilItReturns)
+{
+    CChartCtrl* chart = MakeThreeFrames();
+    chart->ChangeANALToolType(ENANALToolType(39), 1, 0);
+    QPointer<CAnalysisSymbolDlg> first = chart->m_pSymbolDlg.data();
+    ASSERT_TRUE(first);
+    QWidget container;
+    host.setParent(&container);
+
+    // The palette's close reaches the control while the palette's own handler runs: the
+    // control makes its new palette then, but the old one may only go once that returns.
+    bool inClose = true;
+    bool goneInClose = false;
+    QObject::connect(first.data(), &QObject::destroyed, [&] { goneInClose = inClose; });
+    first->OnCancel();
+    inClose = false;
+    EXPECT_FALSE(goneInClose) << "the palette was deleted inside its own close";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull()) << "the old palette goes afterwards";
+    ASSERT_TRUE(chart->m_pSymbolDlg);
     EXPECT_EQ(chart->m_pSymbolDlgOwner, &container);
     host.setParent(nullptr);
 }

@@ -9,6 +9,8 @@
 
 #include "ChartKernel/ChartMessages.h"
 
+#include "platform/WinStyles.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -208,6 +210,25 @@ TEST_F(TabCtrl, ACallersPageOutlivesItsTabAndTheControl)
     ASSERT_FALSE(alive.isNull());
     EXPECT_FALSE(mine->isVisible());
     delete mine;
+}
+
+TEST_F(TabCtrl, ACallersPageDeletedByItsCallerIsNoLongerReached)
+{
+    auto* mine = new CTabPageSSL;
+    ASSERT_EQ(tabs->AddSSLPage(QStringLiteral("Mine"), 3, mine), 0);
+    ASSERT_EQ(tabs->AddSSLPage(QStringLiteral("Owned"), 4, int(kPageTemplate)), 1);
+    delete mine;
+    EXPECT_EQ(tabs->GetSSLPage(0), nullptr);
+    // Moving between the tabs, removing the tab and closing the control pass the gone page.
+    ClickTab(1);
+    EXPECT_EQ(tabs->GetSSLActivePage(), 1);
+    ClickTab(0);
+    EXPECT_EQ(tabs->GetSSLActivePage(), 0);
+    EXPECT_TRUE(tabs->ActivateSSLPage(1));
+    EXPECT_TRUE(tabs->RemoveSSLPage(0));
+    EXPECT_EQ(tabs->GetSSLPageCount(), 1);
+    delete tabs;
+    tabs = nullptr;
 }
 
 TEST_F(TabCtrl, APageWhoseTabOrWindowCannotBeMadeIsNotAdded)

@@ -9,6 +9,8 @@
 
 #include "ChartKernel/ChartMessages.h"
 
+#include "platform/MessageBox.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>

@@ -82,7 +82,8 @@ protected:
 
 private:
     struct TabDelete {
-        CTabPageSSL* page = nullptr;
+        // A caller's page may be deleted by its caller while it has its tab.
+        QPointer<CTabPageSSL> page;
         bool owned = false;
     };
     int AddPage(const QString& title, int pageId, TabDelete entry);
