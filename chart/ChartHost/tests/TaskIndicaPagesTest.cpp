@@ -13,6 +13,7 @@
 #include "RecordingWindow.h"
 
 #include <QMenu>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <unistd.h>
