@@ -1,5 +1,7 @@
 #include "AxisLabels.h"
 
+#include "ChartKernel/ValueFormat.h"
+
 #include <QFontMetrics>
 
 #include <algorithm>
@@ -34,6 +36,52 @@ QString FitScaleText(const QString& text, double value, int width, const QFontMe
         if (metrics.horizontalAdvance(shorter) <= width)
             return shorter;
     }
+    return text;
+}
+
+namespace {
+
+// Multiples of the smallest round step that gives at most `room` labels over the range.
+QVector<double> TicksForRoom(double low, double high, int room, double smallest)
+{
+    QVector<double> ticks;
+    const double wanted = std::max((high - low) / std::max(1, room), smallest > 0 ? smallest : 0.0);
+    double power = std::pow(10.0, std::floor(std::log10(wanted)));
+    double step = 0;
+    for (int round = 0; round < 2 && step == 0; ++round, power *= 10)
+        for (const double factor : {1.0, 2.0, 2.5, 5.0})
+            if (factor * power >= wanted * (1 - 1e-9)) {
+                step = factor * power;
+                break;
+            }
+    if (!(step > 0) || (high - low) / step > 1000)
+        return ticks;
+    for (double n = std::ceil(low / step - 1e-9); n * step <= high + step * 1e-9; n += 1)
+        ticks << n * step;
+    return ticks;
+}
+
+} // namespace
+
+QVector<double> ValueTicks(double low, double high, int height, int labelHeight, double smallest)
+{
+    if (!std::isfinite(low) || !std::isfinite(high) || !(high > low) || height <= 0)
+        return {};
+    const int label = std::max(1, labelHeight);
+    // Two label heights apart; a short pane (a volume pane) whose range holds no multiple of
+    // that step takes labels one label height apart rather than none.
+    QVector<double> ticks = TicksForRoom(low, high, std::max(1, height / (2 * label)), smallest);
+    if (ticks.isEmpty() && height >= label)
+        ticks = TicksForRoom(low, high, height / label, smallest);
+    return ticks;
+}
+
+QString ValueText(double value, bool twoDecimals)
+{
+    if (twoDecimals)
+        return QString::asprintf("%.2f", value);
+    QString text = QString::number(qint64(std::llround(value)));
+    InsertComma(text, 3);
     return text;
 }
 

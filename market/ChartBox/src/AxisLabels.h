@@ -20,4 +20,18 @@ QVector<QRect> PlaceTimeLabels(const QVector<int>& centres, const QVector<int>& 
 // or millions ("M"), else as it is (clipped by the caller's band).
 QString FitScaleText(const QString& text, double value, int width, const QFontMetrics& metrics);
 
+// The values that get a grid line and a label on a value axis from low to high drawn over
+// `height` pixels: multiples of a round step (1, 2, 2.5 or 5 times a power of ten, never
+// below `smallest`) with labels two label heights apart, or one label height apart where a
+// short range would get none. Empty for an empty or unusable range.
+QVector<double> ValueTicks(double low, double high, int height, int labelHeight, double smallest = 1);
+
+// A value label in the number format of the terminal's charts: whole numbers with thousands
+// separators, or two decimals (as they stand) when `twoDecimals`.
+QString ValueText(double value, bool twoDecimals);
+
+// The pixels a value axis keeps free inside its area above the highest and below the lowest
+// value, so that the extremes are drawn inside the pane's border and not on it.
+inline constexpr int kValueInset = 3;
+
 } // namespace chartbox

@@ -1,5 +1,7 @@
 #include "ChartBox/SheetObjects.h"
 
+#include "AxisLabels.h"
+
 #include <algorithm>
 
 namespace {
@@ -157,6 +159,5 @@ void CYAxis::SetAutoRange(double minimum, double maximum)
 
 QString CYAxis::ScaleText(double value) const
 {
-    return GetPropInt(QStringLiteral("SCALETYPE")) == 3 ? QString::asprintf("%.2f", value)
-                                                        : QString::number(qint64(value));
+    return chartbox::ValueText(value, GetPropInt(QStringLiteral("SCALETYPE")) == 3);
 }

@@ -48,7 +48,9 @@ struct Mapping {
         const double span = high - low;
         if (span <= 0)
             return area.top + area.Height() / 2.0;
-        return area.bottom - (value - low) / span * area.Height();
+        // Kept a few pixels inside the area, so the highest and lowest bars stay off its border.
+        const int inset = area.Height() > 4 * chartbox::kValueInset ? chartbox::kValueInset : 0;
+        return area.bottom - inset - (value - low) / span * (area.Height() - 2 * inset);
     }
 };
 
@@ -156,10 +158,15 @@ void CSubFrame::Draw(QPainter& painter) const
     if (y && area.Height() > 0) {
         const QColor lineColor = ColorOf(y->GetPropText(QStringLiteral("LINECOLOR")), QColor(192, 192, 192));
         const QColor textColor = ColorOf(y->GetPropText(QStringLiteral("TEXTCOLOR")), Qt::black);
-        const double low = y->GetMin(), high = y->GetMax();
-        for (int k = 1; k < 4 && high > low; ++k) {
-            const double value = low + (high - low) * k / 4;
-            const int yy = area.bottom - int(area.Height() * k / 4);
+        Mapping map;
+        map.area = area;
+        map.low = y->GetMin();
+        map.high = y->GetMax();
+        const bool twoDecimals = y->GetPropInt(QStringLiteral("SCALETYPE")) == 3;
+        const QVector<double> ticks = chartbox::ValueTicks(map.low, map.high, area.Height(),
+                                                           painter.fontMetrics().height(), twoDecimals ? 0.01 : 1);
+        for (const double value : ticks) {
+            const int yy = int(std::lround(map.Y(value)));
             if (y->GetPropInt(QStringLiteral("GRID"), 1)) {
                 painter.setPen(PenOf(lineColor, y->GetPropInt(QStringLiteral("LINEWIDTH"), 1),
                                      y->GetPropInt(QStringLiteral("LINETYPE"), 2)));

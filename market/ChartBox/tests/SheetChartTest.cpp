@@ -3,6 +3,7 @@
 // properties.
 #include "SheetModelFixture.h"
 
+#include "AxisLabels.h"
 #include "ChartTr.h"
 #include "FakeComDialog.h"
 
@@ -129,6 +130,62 @@ TEST_F(SheetPreview, AxesGapsAndColoursFollowTheirProperties)
     EXPECT_NE(image.pixel(300 - 30, 100) & 0xffffff, qRgb(0, 255, 0) & 0xffffff);
     EXPECT_NE(image.pixel(100, 200 - 10) & 0xffffff, qRgb(0, 255, 0) & 0xffffff);
     EXPECT_EQ(pane->GraphRect().right, 300 - 52);
+}
+
+TEST_F(SheetPreview, BothPanesLabelTheirValueAxesAndKeepTheHighestCandleOffTheBorder)
+{
+    MakePreview(400, 300);
+    CSheet* sheet = SheetWithPanes(2);
+    sheet->SetPropW(QStringLiteral("BACKCOLOR"), QStringLiteral("#ffffff"));
+    CSubFrame* price = sheet->GetFrame(0);
+    CSubFrame* volume = sheet->GetFrame(1);
+    price->SetRect(RECT{0, 0, 400, 220});
+    volume->SetRect(RECT{0, 220, 400, 300});
+    for (CSubFrame* pane : {price, volume}) {
+        pane->SetPropAxisVisiblity(QStringLiteral("0,0,1,1"));
+        pane->SetPropW(QStringLiteral("TOPGAP"), 0);
+        pane->SetPropW(QStringLiteral("GRAPHBGCOLOR"), QStringLiteral("#00ff00"));
+        pane->GetYAxis()->SetPropW(QStringLiteral("TEXTCOLOR"), QStringLiteral("#ff00ff"));
+        pane->GetXAxis()->SetPropW(QStringLiteral("GRIDMONTH"), 0);
+    }
+    // Volumes of millions, as a traded share has them.
+    CDataSet data = RisingBars(10);
+    for (int i = 0; i < data.m_bars.size(); ++i)
+        data.m_bars[i].volume = 3500000.0 * (i + 1);
+    sheet->SetData(data);
+    ASSERT_NE(AddGraph(price, "Price"), nullptr);
+    ASSERT_NE(AddGraph(volume, "Volume"), nullptr);
+    sheet->UpdateAxis(nullptr);
+    const QImage image = Picture(chart);
+
+    // Labels in the text colour (smoothed text: magenta-ish pixels) in each pane's value axis
+    // band, right of its area.
+    for (CSubFrame* pane : {price, volume}) {
+        SCOPED_TRACE(pane == price ? "price" : "volume");
+        const CRect area = pane->GraphRect();
+        int inked = 0;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.right + 1; x < 400; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                inked += c.red() - c.green() > 60 && c.blue() - c.green() > 60;
+            }
+        EXPECT_GT(inked, 15);
+    }
+    // The volume labels are round and fit the band: shortened, never cut ("35,000,000" is too wide).
+    const int band = 400 - volume->GraphRect().right - 3;
+    EXPECT_LE(chart.fontMetrics().horizontalAdvance(
+                  chartbox::FitScaleText(volume->GetYAxis()->ScaleText(20000000), 20000000, band, chart.fontMetrics())),
+              band);
+
+    // Every candle reaches the highest high: its wick starts below the area's top border.
+    const CRect area = price->GraphRect();
+    const QRgb red = qRgb(255, 0, 0);
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        const int centre = area.left + int((i + 0.5) * area.Width() / 10.0);
+        EXPECT_NE(image.pixel(centre, area.top + 1) & 0xffffff, red & 0xffffff) << "the wick runs into the border";
+        EXPECT_EQ(image.pixel(centre, area.top + 5) & 0xffffff, red & 0xffffff) << "the wick";
+    }
 }
 
 TEST_F(SheetChart, AScreensSheetChartShowsTheChartTrAnswer)
