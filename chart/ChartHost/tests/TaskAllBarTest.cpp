@@ -302,6 +302,29 @@ TEST_F(TaskFolderPages, HeldUntilTheTaskBarExistsListsAnswerMinusOneWithout)
     EXPECT_EQ(bar->GetCurFolderKind(), 8);
 }
 
+// The control lays its task bar out beside the frames, at the bar's width, and hides it with
+// the bar hidden.
+TEST_F(TaskFolderPages, TheControlPlacesItsTaskBarBesideTheFrames)
+{
+    CChartCtrl* chart = MakeChart();
+    chart->AddTaskFolderPage(0);
+    chart->InitChartCtrl(0);
+    chart->AddChartFrame(0);
+    if (!chart->GetTaskBar())
+        ASSERT_TRUE(chart->MakeTaskBar(1));
+    CChartTaskAllBar* bar = chart->GetTaskBar();
+    chart->resize(800, 500);
+    chart->SetTaskBarStatus(ENTaskBarPos(0));
+    ::SendMessage(chart->GetSafeHwnd(), WM_SIZE, 0, 0);
+    const int width = chart->GetTaskBarSize();
+    ASSERT_GT(width, 0);
+    QTRY_COMPARE(bar->width(), width + 1);
+    EXPECT_TRUE(bar->isVisibleTo(chart));
+    EXPECT_EQ(bar->x(), -1);
+    chart->ResizeTaskBar(ENTaskBarPos(2));
+    QTRY_VERIFY(!bar->isVisibleTo(chart));
+}
+
 TEST_F(TaskAllBar, SkinKeysOfTheChosenOrSelectedSkin)
 {
     WriteTaskListFile(dir.path() + QStringLiteral("/Sys/FrameSkins.inf"),
