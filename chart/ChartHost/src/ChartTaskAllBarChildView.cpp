@@ -1,6 +1,7 @@
 // The task-all bar's folder rows through the child view: a clicked row's command (price
 // kind, overlap kind or the row's indicator) and the check marks of the kind rows.
 
+#include "ChartAddOwnerOf.h"
 #include "ChartTaskAllBar.h"
 
 #include "ChartKernel/OutlookRecords.h"
@@ -8,34 +9,10 @@
 
 #include <QAction>
 
-namespace {
-
-// The owning control as the child view uses it.
-class TaskBarAddOwner final : public ChartAddOwner {
-public:
-    explicit TaskBarAddOwner(ITaskPageControl* control) : m_pCtrl(control) {}
-    int IsFrameSyncEvent() override { return m_pCtrl ? m_pCtrl->IsFrameSyncEvent() : 0; }
-    void AddFMChartObj(ENObjectKindType kind, int number, const QString& name, int userFlag) override
-    {
-        if (m_pCtrl)
-            m_pCtrl->AddFMChartObj(kind, number, name, userFlag);
-    }
-    void ChangePriceKindTopInfo(int kind, int refreshA, int refreshB) override
-    {
-        if (m_pCtrl)
-            m_pCtrl->ChangePriceKindTopInfo(kind, refreshA, refreshB);
-    }
-
-private:
-    ITaskPageControl* m_pCtrl;
-};
-
-} // namespace
-
 void CChartTaskAllBar::JoinChildView()
 {
     if (!m_pAddOwner) {
-        m_pAddOwner = std::make_unique<TaskBarAddOwner>(m_pCtrl);
+        m_pAddOwner = std::make_unique<ChartAddOwnerOf<ITaskPageControl>>(m_pCtrl);
         m_childView.m_pChartCtrl = m_pAddOwner.get();
     }
     m_pFolderCtrl->SetParentTask(m_hWnd, [this](COLTLCCmdUI& ui) { OnRowUpdate(ui); });
