@@ -63,6 +63,8 @@ template <class Interface> void CChartCtrlBase<Interface>::OnChartCtrlReSize(CRe
     PlaceEventBar(places.eventBar);
     // The tool bar's window in its area.
     PlaceToolBar(places.toolBar);
+    // The task bar's window in its area.
+    PlaceTaskBar(places.taskBar);
 
     // The tab bar below the frames of a maximised set.
     PlaceTabBar(places.tabBar);

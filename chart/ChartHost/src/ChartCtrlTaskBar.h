@@ -118,6 +118,18 @@ template <class Interface> bool CChartCtrlBase<Interface>::MakeTaskBar(int withF
     return true;
 }
 
+template <class Interface> void CChartCtrlBase<Interface>::PlaceTaskBar(const CRect& area)
+{
+    if (!m_pTaskBar)
+        return;
+    if (area.IsRectEmpty()) {
+        m_pTaskBar->hide();
+        return;
+    }
+    m_pTaskBar->setGeometry(area.left, area.top, area.Width(), area.Height());
+    m_pTaskBar->show();
+}
+
 template <class Interface> void CChartCtrlBase<Interface>::TaskBarFollowFrame()
 {
     const int focused = FocusedIndexInRange();

@@ -204,7 +204,7 @@ void CChartTaskAllBar::BuildTaskFolders(bool first)
 {
     if (!m_pFolderCtrl)
         return;
-    m_pFolderCtrl->SetParentTask(m_hWnd);
+    JoinChildView();
     for (int p = 0; p < m_arFolders.size(); ++p) {
         const ENTaskFoldPageInfo id = m_arFolders.at(p);
         if (id < 0 || id > 12)
@@ -301,12 +301,17 @@ void CChartTaskAllBar::ChangeFrameWnd(ChartFrameWindow* wnd, int redraw)
 {
     if (wnd) {
         m_pChartWnd = wnd;
+        m_childView.m_pChartWnd = wnd;
         for (int id = 1; id <= 12; ++id)
             if (m_arPages[id] && (id != 12 || m_nFXOrderChart == 0 || m_nFXOrderChart == 1))
                 m_arPages[id]->m_pChartWnd = wnd;
     }
-    if (redraw == 1 && m_pFolderCtrl)
-        m_pFolderCtrl->update();
+    if (redraw == 1) {
+        // The chart-type rows' check marks follow the focused frame.
+        m_childView.RefreshPriceKind();
+        if (m_pFolderCtrl)
+            m_pFolderCtrl->update();
+    }
 }
 
 void CChartTaskAllBar::ReloadTaskList(int kind)
@@ -365,8 +370,12 @@ void CChartTaskAllBar::ChangeFrameSkinType(int redraw, int skin)
             view->setPalette(palette);
         }
     }
-    if (redraw == 1 && m_pFolderCtrl)
-        m_pFolderCtrl->update();
+    if (redraw == 1) {
+        // The chart-type rows' check marks follow the focused frame.
+        m_childView.RefreshPriceKind();
+        if (m_pFolderCtrl)
+            m_pFolderCtrl->update();
+    }
 }
 
 int CChartTaskAllBar::AddGroupTo(CTaskPage* page, const QString& name, int data)
@@ -710,11 +719,7 @@ LRESULT CChartTaskAllBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         const int id = LOWORD(DWORD(wParam));
         if (id == int(kFavouriteCommand))
             return AddSelectedToFavourites() ? 1 : 0;
-        if (m_fnChartType)
-            m_fnChartType(id);
-        else
-            qCInfo(lcChartHost) << "chart-type command without a command sink:" << id;
-        return 1;
+        return OnRowCommand(id);
     }
     if (message == WM_CHART_BAR_RESIZE) {
         if (wParam == kBarSideToggle)

@@ -7,6 +7,7 @@
 // frame's chart window; the bar turns clicks into chart commands and folder changes.
 
 #include "ChartToolLists.h"
+#include "ChildView.h"
 #include "TaskPage.h"
 #include "TaskSearch.h"
 
@@ -18,7 +19,9 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
+class COLTLCCmdUI;
 class COutlookTLCtrl;
 class CTaskIndicaMarks;
 class CTaskIndicaNames;
@@ -93,9 +96,9 @@ public:
     void AddFavoriteIndica(const QString& entry);
     void RemoveFavoriteIndica(const QString& entry);
 
-    // The chart-type rows' commands (500-518 price kinds, 32799-32805 overlap kinds) go to
-    // the command sink of the rows; without one they are logged.
-    void SetChartTypeSink(std::function<void(int command)> sink) { m_fnChartType = std::move(sink); }
+    // The command sink of the folder rows (500-518 price kinds, 32799-32805 overlap kinds,
+    // 600 and above the row's indicator); its kinds give the rows' check marks.
+    const CChildView& ChildView() const { return m_childView; }
 
     // The search (the edit's text changes it): its rows, the selected row's location and
     // its add to the chart.
@@ -158,7 +161,12 @@ private:
     bool m_bDragging = false;
     int m_nDragOffset = 0;
     QPoint m_ptDragStart{-1, -1};
-    std::function<void(int)> m_fnChartType;
+    // The child view as the rows' command sink (ChartTaskAllBarChildView.cpp).
+    void JoinChildView();
+    LRESULT OnRowCommand(int id);
+    void OnRowUpdate(COLTLCCmdUI& ui);
+    CChildView m_childView;
+    std::unique_ptr<ChartAddOwner> m_pAddOwner;
     // The page windows by folder id 1-12 (children of the folder control).
     CTaskPage* m_arPages[13] = {};
     // The groups handed to the host (the host keeps their numbers to add items).

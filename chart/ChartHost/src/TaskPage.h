@@ -41,6 +41,8 @@ public:
     virtual int GetCurrentChartID() { return -1; }
     virtual void ChangeFrameFocus(int frameId) {}
     virtual HWND HostHwnd() { return 0; }
+    // The chart-type rows: the host hears of the focused frame's new price kind.
+    virtual void ChangePriceKindTopInfo(int kind, int refreshA, int refreshB) {}
 };
 
 template <class Ctrl> class TaskPageControlOf final : public ITaskPageControl {
@@ -56,6 +58,11 @@ public:
     int GetCurrentChartID() override { return m_ctrl->GetCurrentChartID(); }
     void ChangeFrameFocus(int frameId) override { m_ctrl->ChangeFrameFocusDrag(frameId, 0); }
     HWND HostHwnd() override { return m_ctrl->GetTaskHostHwnd(); }
+    // The chart-type rows.
+    void ChangePriceKindTopInfo(int kind, int refreshA, int refreshB) override
+    {
+        m_ctrl->ChangePriceKindTopInfo(kind, refreshA, refreshB);
+    }
 
 private:
     Ctrl* m_ctrl;

@@ -35,6 +35,11 @@ public:
     int IsFrameSyncEvent() override { return 0; }
     void AddFMChartObj(ENObjectKindType, int, const QString&, int) override {}
     HWND ControlHwnd() override { return window.hwnd; }
+    void ChangePriceKindTopInfo(int kind, int a, int b) override
+    {
+        topInfo.append(QStringLiteral("top %1 %2 %3").arg(kind).arg(a).arg(b));
+    }
+    QStringList topInfo;
 
     class Window : public RecordingWindow {
     public:
@@ -51,6 +56,15 @@ public:
 class BarChartWindow : public FakeChartWindow {
 public:
     BarChartWindow() : FakeChartWindow(nullptr) {}
+    int GetCalcPriceKind() override { return overlap; }
+    int ChangePriceKind(int kind, int isOverlap) override
+    {
+        kinds.append(QStringLiteral("kind %1 %2").arg(kind).arg(isOverlap));
+        (isOverlap == 1 ? overlap : priceType) = kind;
+        return priceType;
+    }
+    int overlap = -1;
+    QStringList kinds;
 };
 
 class TaskAllBar : public ::testing::Test {
@@ -152,11 +166,58 @@ TEST_F(TaskAllBar, SearchEnterAddsAndFavouritesGoToTheControl)
     EXPECT_TRUE(bar->AddSelectedToFavourites());
     EXPECT_EQ(control.window.texts, QStringList{"Spread@9"});
     EXPECT_EQ(control.window.Last(WM_CHART_CTRL_EVENT)->wParam, WPARAM(7));
-    // The chart-type rows' commands reach the sink.
-    QList<int> commands;
-    bar->SetChartTypeSink([&](int id) { commands.append(id); });
-    ::SendMessage(bar->GetSafeHwnd(), WM_COMMAND, 503, 0);
-    EXPECT_EQ(commands, QList<int>{503});
+}
+
+// The chart-type rows drive the focused frame's kinds through the child view, whose kinds
+// give the rows their check marks; a row's text and values name the indicator it adds.
+TEST_F(TaskAllBar, ChartTypeRowsChangeTheKindsAndCarryTheirMarks)
+{
+    chart.priceType = 0;
+    Make({0});
+    bar->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(bar.get()));
+    COutlookTLCtrl* folders = bar->FolderControl();
+    auto rowOf = [&](const QString& text) -> COLTLSubItem* {
+        for (COLTLItem* item : folders->GetFolder(0)->m_arItems)
+            for (COLTLSubItem* sub : item->m_arSubItems)
+                if (sub->m_strName == text)
+                    return sub;
+        return nullptr;
+    };
+    auto click = [&](COLTLSubItem* row) {
+        folders->RecalcLayout();
+        ASSERT_FALSE(row->m_rcRect.IsRectEmpty());
+        QTest::mouseClick(folders, Qt::LeftButton, {}, row->m_rcRect.ToQRect().center());
+    };
+    COLTLSubItem* candle = rowOf(QStringLiteral("캔들차트"));
+    COLTLSubItem* line = rowOf(QStringLiteral("종가선차트"));
+    COLTLSubItem* renko = rowOf(QStringLiteral("기본차트+렌꼬"));
+    ASSERT_TRUE(candle && line && renko);
+
+    // The frame's kind in force is marked; clicking the marked row sends nothing.
+    EXPECT_EQ(bar->ChildView().m_nPriceKind, 0);
+    click(candle);
+    EXPECT_TRUE(chart.kinds.isEmpty());
+    click(line);
+    click(renko);
+    EXPECT_EQ(chart.kinds, (QStringList{"kind 1 0", "kind 13 1"}));
+    EXPECT_EQ(control.topInfo, QStringList{"top 1 0 0"});
+    EXPECT_EQ(bar->ChildView().m_nPriceKind, 1);
+    EXPECT_EQ(bar->ChildView().m_nOverlapKind, 13);
+
+    // Another frame's kinds come in with it and move the marks.
+    BarChartWindow other;
+    other.priceType = 4;
+    bar->ChangeFrameWnd(&other, 1);
+    EXPECT_EQ(bar->ChildView().m_nPriceKind, 4);
+    EXPECT_EQ(bar->ChildView().m_nOverlapKind, -1);
+    click(line);
+    EXPECT_EQ(other.kinds, QStringList{"kind 1 0"});
+
+    // A row of an indicator (kind 2, its number) adds it to the focused window.
+    folders->AddSubItem(QStringLiteral("MACD"), UINT(0), 1, 99, 2, 7, 600, 0, 0);
+    click(rowOf(QStringLiteral("MACD")));
+    EXPECT_EQ(other.calls.filter(QStringLiteral("add ")), QStringList{"add 2 7 MACD 0"});
 }
 
 TEST_F(TaskAllBar, LowBarHidesTheSearchAndTheSplitterKeepsTenPixels)
@@ -239,6 +300,29 @@ TEST_F(TaskFolderPages, HeldUntilTheTaskBarExistsListsAnswerMinusOneWithout)
     open(3, QStringLiteral("종목검색"));
     QTRY_COMPARE(host.Of(51).size(), 2);
     EXPECT_EQ(bar->GetCurFolderKind(), 8);
+}
+
+// The control lays its task bar out beside the frames, at the bar's width, and hides it with
+// the bar hidden.
+TEST_F(TaskFolderPages, TheControlPlacesItsTaskBarBesideTheFrames)
+{
+    CChartCtrl* chart = MakeChart();
+    chart->AddTaskFolderPage(0);
+    chart->InitChartCtrl(0);
+    chart->AddChartFrame(0);
+    if (!chart->GetTaskBar())
+        ASSERT_TRUE(chart->MakeTaskBar(1));
+    CChartTaskAllBar* bar = chart->GetTaskBar();
+    chart->resize(800, 500);
+    chart->SetTaskBarStatus(ENTaskBarPos(0));
+    ::SendMessage(chart->GetSafeHwnd(), WM_SIZE, 0, 0);
+    const int width = chart->GetTaskBarSize();
+    ASSERT_GT(width, 0);
+    QTRY_COMPARE(bar->width(), width + 1);
+    EXPECT_TRUE(bar->isVisibleTo(chart));
+    EXPECT_EQ(bar->x(), -1);
+    chart->ResizeTaskBar(ENTaskBarPos(2));
+    QTRY_VERIFY(!bar->isVisibleTo(chart));
 }
 
 TEST_F(TaskAllBar, SkinKeysOfTheChosenOrSelectedSkin)

@@ -678,6 +678,8 @@ public:
     CChartToolBar* GetToolBar() const { return m_pToolBar; }
     // The tool bar's window in its area of the control.
     void PlaceToolBar(const CRect& area);
+    // The task bar's window in its area (hidden when the area is empty).
+    void PlaceTaskBar(const CRect& area);
     // The focused frame's chart window handed to the tool bar.
     void ToolBarFollowFrame(ChartFrame* frame);
     // A frame about to go: the tool bar keeps no link to its chart window.

@@ -93,6 +93,8 @@ public:
     virtual int GetMainDecimalScale(int frameId) = 0;
     // News marks: the frame's news emptied.
     virtual void InitNewsContents(int frameId) = 0;
+    // Task bar lists: a row of the quote page (-1 without the bar or its page).
+    virtual int AddSiseCodeList(int category, const QString& code, const QString& name) = 0;
     virtual void SetRealCommStatus(int frameId, int state) = 0;
     virtual void SetYLastDataInfo(long frameId, int value, int percent, int change) = 0;
     virtual int SetYLayerExist(long frameId, int type, int resize, int redraw) = 0;
@@ -189,6 +191,13 @@ public:
     virtual int DoCycleSetDlg(int* minutes, int* ticks) = 0;
     virtual int IsFrameSyncEvent() = 0;
     virtual void SetEachPeriodProperty(int each) = 0;
+    // Task bar folders: the pages asked for are held until the task bar exists.
+    virtual void InitTaskFolderPage() = 0;
+    virtual int AddTaskFolderPage(int page) = 0;
+    virtual int GetTaskFolderSize() const = 0;
+    virtual int GetTaskBarSize() const = 0;
+    virtual void DoFolderChange(int page) = 0;
+    virtual void ChangeTaskAutoMarket(const QString& market) = 0;
     virtual void ClearAllChartData(int frameId, int redraw) = 0;
     virtual void ClearAllANALData(int frameId, int a, int b) = 0;
     virtual void ChangeANALToolType(ENANALToolType kind, int param, int arg) = 0;
@@ -274,6 +283,11 @@ public:
     virtual void DoQueryEventPrepare(int frameId, int a, int b, int c, int d) = 0;
     virtual void SetMaxDataSize(int frameId, int count) = 0;
     virtual int GetMaxDataSize(int frameId) = 0;
+    // Task bar lists: the watch-list and search groups and their items.
+    virtual int AddSearchGroup(const QString& name, int data) = 0;
+    virtual int AddSearchSubItem(int group, const QString& code, const QString& name) = 0;
+    virtual int AddConcernGroup(const QString& name, int data) = 0;
+    virtual int AddConcernSubItem(int group, const QString& code, const QString& name) = 0;
     virtual void SetLineHideProperty(long frameId, long object, long block, long line, int hide) = 0;
     virtual void SetFirstYScaleObj(int frameId, int value) = 0;
     virtual void SetLastYScaleObj(int frameId, int value) = 0;
