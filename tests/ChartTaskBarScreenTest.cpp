@@ -1,12 +1,16 @@
 // The technical-indicator task page end to end: on the sample's chart screen 0501, opened
 // from the menu against the double, the page over the chart control's own folders lists
 // the sample's MACD; dragged with the mouse and dropped on the chart window, MACD is drawn
-// in a pane of its own. A drop beside the chart adds nothing.
+// in a pane of its own. A drop beside the chart adds nothing. The same from the screen's own
+// task bar: its indicator folder opened with a click, MACD dragged from it onto the chart.
 #include "ChartScreenSupport.h"
 #include "SampleRunSupport.h"
 #include "TaskIndicaNames.h"
 
+#include "ChartTaskAllBar.h"
+
 #include "ChartHost/ChartCtrl.h"
+#include "ChartKernel/OutlookTLCtrl.h"
 #include "ChartPaint/BasicBlock.h"
 
 #include <QApplication>
@@ -16,6 +20,53 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+namespace {
+
+// The sample's emergency notice opens over the chart with the terminal: the user closes it.
+void CloseEmergencyNotice()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->windowTitle() == QStringLiteral("Emergency Notice"))
+            top->close();
+}
+
+// A modal dialog or popup opened on the way would hold the test in its own loop until the
+// run's time-out: it is closed and named, so the test fails with its name instead.
+class InterruptionWatch {
+public:
+    InterruptionWatch()
+    {
+        m_timer.setInterval(100);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            for (QWidget* w : {QApplication::activeModalWidget(), QApplication::activePopupWidget()}) {
+                if (!w)
+                    continue;
+                names.append(QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(w->metaObject()->className()),
+                                                              w->windowTitle()));
+                w->close();
+            }
+        });
+        m_timer.start();
+    }
+    QStringList names;
+
+private:
+    QTimer m_timer;
+};
+
+// The mouse drags a tree's item to a global point.
+void DragTreeItem(QTreeWidget* tree, QTreeWidgetItem* item, const QPoint& globalDrop)
+{
+    QWidget* viewport = tree->viewport();
+    const QPoint start = tree->visualItemRect(item).center();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, start);
+    QTest::mouseMove(viewport, start + QPoint(QApplication::startDragDistance() + 8, 4));
+    QTest::mouseMove(viewport, viewport->mapFromGlobal(globalDrop));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, viewport->mapFromGlobal(globalDrop));
+}
+
+} // namespace
 
 TEST(ChartTaskBar, AnIndicatorDraggedFromThePageAppearsOnTheChart)
 {
@@ -48,37 +99,12 @@ TEST(ChartTaskBar, AnIndicatorDraggedFromThePageAppearsOnTheChart)
     page.Tree()->expandAll();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     const QPoint onChart = s.widget->mapToGlobal(s.widget->rect().center());
-    // The sample's emergency notice opens over the chart with the terminal: the user closes it.
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->isVisible() && top->windowTitle() == QStringLiteral("Emergency Notice"))
-            top->close();
+    CloseEmergencyNotice();
     ASSERT_TRUE(WaitUntil([&] { return CTaskPage::ChartWindowAt(onChart) == s.window; }))
         << "the chart window is not under its centre";
 
-    // A modal dialog or popup opened on the way would hold the test in its own loop until
-    // the run's time-out: it is closed and named, so the test fails with its name instead.
-    QStringList interruptions;
-    QTimer watchdog;
-    watchdog.setInterval(100);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        for (QWidget* w : {QApplication::activeModalWidget(), QApplication::activePopupWidget()}) {
-            if (!w)
-                continue;
-            interruptions.append(QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(w->metaObject()->className()),
-                                                                   w->windowTitle()));
-            w->close();
-        }
-    });
-    watchdog.start();
-
-    QWidget* viewport = page.Tree()->viewport();
-    const auto drag = [&](const QPoint& globalDrop) {
-        const QPoint start = page.Tree()->visualItemRect(macd).center();
-        QTest::mousePress(viewport, Qt::LeftButton, {}, start);
-        QTest::mouseMove(viewport, start + QPoint(QApplication::startDragDistance() + 8, 4));
-        QTest::mouseMove(viewport, viewport->mapFromGlobal(globalDrop));
-        QTest::mouseRelease(viewport, Qt::LeftButton, {}, viewport->mapFromGlobal(globalDrop));
-    };
+    InterruptionWatch interruptions;
+    const auto drag = [&](const QPoint& globalDrop) { DragTreeItem(page.Tree(), macd, globalDrop); };
     const int panes = s.pane->GetBlockCount();
     const int indicators = s.pane->GetChartKindObjCount(OBJECT_KIND_INDICATOR, 0);
     // Dropped back on the page: nothing.
@@ -91,8 +117,60 @@ TEST(ChartTaskBar, AnIndicatorDraggedFromThePageAppearsOnTheChart)
         << "panes: " << s.pane->GetBlockCount() << " of " << panes;
     EXPECT_GT(s.pane->GetChartKindObjCount(OBJECT_KIND_INDICATOR, 0), indicators);
     EXPECT_FALSE(page.IsDragging());
-    EXPECT_TRUE(interruptions.isEmpty()) << interruptions.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(interruptions.names.isEmpty()) << interruptions.names.join(QStringLiteral(", ")).toStdString();
     s.chart->RedrawChart();
     QTest::qWait(200);
     s.widget->grab().save(QDir::tempPath() + QStringLiteral("/chart-task-bar-drop.png"));
+}
+
+TEST(ChartTaskBar, MacdDraggedFromTheScreensTaskBarAddsItsPane)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    auto* control = static_cast<CChartCtrl*>(s.chart);
+    CChartTaskAllBar* bar = control->GetTaskBar();
+    ASSERT_TRUE(bar) << "the chart screen shows no task bar";
+    CloseEmergencyNotice();
+    ASSERT_TRUE(WaitUntil([&] { return bar->isVisible() && bar->width() > 20; })) << "the task bar is not shown: visible " << bar->isVisible() << " width " << bar->width() << " status "
+        << int(control->GetTaskBarStatus()) << " size " << control->GetTaskBarSize() << " folders "
+        << bar->GetTaskFolderList().size();
+
+    QTest::qWait(300);
+    s.widget->window()->grab().save(QDir::tempPath() + QStringLiteral("/chart-task-bar-0501-open.png"));
+
+    // The user opens the indicator folder with a click on its button.
+    const int folder = int(bar->GetTaskFolderList().indexOf(1));
+    ASSERT_GE(folder, 0) << "the task bar has no indicator folder";
+    COutlookTLCtrl* folders = bar->FolderControl();
+    folders->RecalcLayout();
+    QTest::mouseClick(folders, Qt::LeftButton, {}, folders->GetFolder(folder)->m_rcButton.ToQRect().center());
+    auto* page = static_cast<CTaskIndicaNames*>(bar->PageOf(1));
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(WaitUntil([&] { return page->isVisible() && bar->GetCurFolderKind() == 1; }))
+        << "the indicator folder did not open";
+    QTreeWidgetItem* momentum = task_page::FindFolder(page->Tree(), QStringLiteral("모멘텀지표"));
+    ASSERT_TRUE(momentum && momentum->childCount() > 0);
+    QTreeWidgetItem* macd = momentum->child(0);
+    ASSERT_EQ(macd->text(0), QStringLiteral("MACD"));
+    momentum->setExpanded(true);
+    page->Tree()->scrollToItem(macd);
+    QTest::qWait(100);
+    ASSERT_FALSE(page->Tree()->visualItemRect(macd).isEmpty()) << "MACD is not shown in the bar";
+
+    const QPoint onChart = s.widget->mapToGlobal(s.widget->rect().center());
+    ASSERT_TRUE(WaitUntil([&] { return CTaskPage::ChartWindowAt(onChart) == s.window; }))
+        << "the chart window is not under its centre";
+    InterruptionWatch interruptions;
+    const int panes = s.pane->GetBlockCount();
+    DragTreeItem(page->Tree(), macd, onChart);
+    ASSERT_TRUE(WaitUntil([&] { return s.pane->GetBlockCount() == panes + 1; }))
+        << "panes: " << s.pane->GetBlockCount() << " of " << panes;
+    EXPECT_FALSE(page->IsDragging());
+    EXPECT_TRUE(interruptions.names.isEmpty()) << interruptions.names.join(QStringLiteral(", ")).toStdString();
+    s.chart->RedrawChart();
+    QTest::qWait(200);
+    s.widget->window()->grab().save(QDir::tempPath() + QStringLiteral("/chart-task-bar-0501.png"));
 }

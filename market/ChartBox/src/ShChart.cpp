@@ -164,10 +164,18 @@ int CShChart::Create(HWND parent, IFormCtrl* form, int id)
     m_pChart->CreateDirectoryW();
     // A mini chart shows its one frame alone: no top bar (2), task bar or tool bar (2,
     // hidden), and no workspace of its own to load.
-    if (m_bMiniChart)
+    if (m_bMiniChart) {
         m_pChart->InitMiniChartCtrl(2, 2, 2, 0);
-    else
+    } else {
+        // The task bar's folders, named before the control makes its bars (a folder added
+        // later gets no page): chart types, indicators, signals, regions, strategies,
+        // market indicators, time zones and the user's items. The watch, search and quote
+        // lists are left out: the box has no lists to give them.
+        m_pChart->InitTaskFolderPage();
+        for (int folder : {0, 1, 2, 3, 4, 5, 9, 10})
+            m_pChart->AddTaskFolderPage(folder);
         m_pChart->InitChartCtrl(0);
+    }
     if (!IsRunMode()) {
         m_pChart->SetChartDesignMode(1);
     } else {
