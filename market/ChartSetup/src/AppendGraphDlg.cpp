@@ -206,11 +206,7 @@ void CAppendGraphDlg::OnSelchangedTree()
     CSubFrame* frame = PreviewFrame(m_pPreviewChart.get());
     if (!sheet || !frame)
         return;
-    if (frame->GetGraphCnt() > 0) {
-        frame->RemoveGraphAt(0);
-        frame->AxisCleaning();
-        sheet->AxisCleaning();
-    }
+    ClearPreviewGraph(sheet, frame);
     CXAxis* axis = m_pPreviewChart->AppendEmptyXAxis(sheet, QStringLiteral("XAxis") + m_pSelectedProp->m_strXAxisKind);
     if (m_pSheet) {
         CXAxis* callers = m_pSheet->GetXAxisCnt() > 0 ? m_pSheet->GetXAxis(0) : nullptr;

@@ -598,11 +598,6 @@ void CChartProperty::BuildPreview()
     frame->SetGraphBorderVisiblity(1);
     if (m_pDataSet)
         sheet->CopyData(m_pDataSet);
-    if (frame->GetGraphCnt() > 0) {
-        frame->RemoveGraphAt(0);
-        frame->AxisCleaning();
-        sheet->AxisCleaning();
-    }
     m_pPreview = std::move(chart);
     RefreshPreview();
     QString font;
@@ -616,11 +611,7 @@ void CChartProperty::RefreshPreview()
     CSubFrame* frame = PreviewFrame(m_pPreview.get());
     if (!sheet || !frame)
         return;
-    if (frame->GetGraphCnt() > 0) {
-        frame->RemoveGraphAt(0);
-        frame->AxisCleaning();
-        sheet->AxisCleaning();
-    }
+    ClearPreviewGraph(sheet, frame);
     CollectRecord();
     const CChartPropData copy = m_record;
     if (CXAxis* axis = m_pPreview->AppendEmptyXAxis(sheet, QStringLiteral("XAxis") + copy.m_strXAxisKind)) {

@@ -48,6 +48,15 @@ CSubFrame* PreviewFrame(const CShChart* chart)
     return sheet && sheet->GetFrameCnt() > 0 ? sheet->GetFrame(0) : nullptr;
 }
 
+void ClearPreviewGraph(CSheet* sheet, CSubFrame* frame)
+{
+    if (frame->GetGraphCnt() > 0) {
+        frame->RemoveGraphAt(0);
+        frame->AxisCleaning();
+        sheet->AxisCleaning();
+    }
+}
+
 std::unique_ptr<CShChart> BuildFramePreview(CPreviewBox* box, CSubFrame* source, const FramePreviewStyle& style)
 {
     if (!box || !source || !source->GetSheet())

@@ -47,3 +47,5 @@ std::unique_ptr<CShChart> BuildFramePreview(CPreviewBox* box, CSubFrame* source,
 // Sheet 0 and its frame 0 of a preview chart; null where missing.
 CSheet* PreviewSheet(const CShChart* chart);
 CSubFrame* PreviewFrame(const CShChart* chart);
+// The preview pane's graph removed, with the axes it leaves unused, before another is shown.
+void ClearPreviewGraph(CSheet* sheet, CSubFrame* frame);
