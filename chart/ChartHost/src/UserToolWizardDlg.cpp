@@ -3,13 +3,13 @@
 #include "ChartHostLog.h"
 #include "ToolStripTables.h"
 
+#include "ChartDialogs/UserOpacity.h"
+
 #include "ChartKernel/ChartMessages.h"
 #include "ChartKernel/ChartPaths.h"
 
 #include "platform/MessageBox.h"
-#include "platform/Profile.h"
 #include "platform/Window.h"
-#include "platform/MessageBox.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -21,19 +21,16 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
 
 namespace uw = user_tool_wizard;
 
 namespace {
 constexpr const char* kWizardIdProperty = "controlId";
 
-// The user's [Transparent] Ratio of the screen's "MainProperty.inf", 30-100.
+// The user's [Transparent] Ratio of the screen's "MainProperty.inf", as the chart dialogs read it.
 double UserOpacity(const QString& userPath, const QString& trNumber)
 {
-    const int ratio = GetPrivateProfileInt(QStringLiteral("Transparent"), QStringLiteral("Ratio"), 100,
-                                           GetPath_Local(userPath, trNumber) + QStringLiteral("MainProperty.inf"));
-    return std::clamp(ratio, 30, 100) / 100.0;
+    return chart_dialogs::UserOpacityRatio(chart_dialogs::UserMainPropertyFile(userPath, trNumber)) / 100.0;
 }
 } // namespace
 
