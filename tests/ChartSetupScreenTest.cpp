@@ -33,15 +33,8 @@ TEST(ChartSetup, OkInThePropertyDialogChangesTheSamplesGraph)
 {
     SampleTerminal terminal;
     ASSERT_TRUE(terminal.Start());
-    CShellChildFrame* screen =
-        terminal.OpenFromMenu(QStringLiteral("Market"), QStringLiteral("0511"), QStringLiteral("Sheet Chart"));
-    ASSERT_TRUE(screen) << "the sheet chart screen did not open";
-    IFormCtrl* form = screen->GetActiveForm();
-    ASSERT_TRUE(form);
-    CCtrlBase* control = form->FindControl(QStringLiteral("chart"));
-    ASSERT_TRUE(control && control->GetClassNameW() == u"ChartBox.ShChart.1") << "not the sheet chart screen";
-    auto* box = static_cast<CShChart*>(control);
-    ASSERT_TRUE(box->IsSheetMode());
+    CShChart* box = OpenSampleSheetChart(terminal);
+    ASSERT_TRUE(box);
     CSheet* sheet = box->GetSheet(0);
     ASSERT_TRUE(sheet && sheet->GetFrameCnt() > 0);
     ASSERT_TRUE(WaitUntil([&] { return sheet->GetDataSet().GetCount() > 20; }, 15000)) << "no bars arrived";

@@ -3,6 +3,7 @@
 // sheet and draws them itself; its setting dialogs are asked of the application by type id.
 #include "ChartScreenSupport.h"
 #include "SampleRunSupport.h"
+#include "SheetChartSupport.h"
 
 #include "ChartBox/ShChart.h"
 
@@ -19,15 +20,8 @@ TEST(SheetChartScreen, ShowsTheDoublesDayBarsInItsOwnSheet)
 {
     SampleTerminal terminal;
     ASSERT_TRUE(terminal.Start());
-    CShellChildFrame* screen =
-        terminal.OpenFromMenu(QStringLiteral("Market"), QStringLiteral("0511"), QStringLiteral("Sheet Chart"));
-    ASSERT_TRUE(screen) << "the sheet chart screen did not open";
-    IFormCtrl* form = screen->GetActiveForm();
-    ASSERT_TRUE(form);
-    CCtrlBase* control = form->FindControl(QStringLiteral("chart"));
-    ASSERT_TRUE(control && control->GetClassNameW() == u"ChartBox.ShChart.1") << "not the sheet chart screen";
-    auto* box = static_cast<CShChart*>(control);
-    ASSERT_TRUE(box->IsSheetMode());
+    CShChart* box = OpenSampleSheetChart(terminal);
+    ASSERT_TRUE(box);
     EXPECT_EQ(box->GetChart(), nullptr);
     ASSERT_EQ(box->GetSheetCnt(), 1);
     CSheet* sheet = box->GetSheet(0);
