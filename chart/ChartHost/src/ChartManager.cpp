@@ -30,6 +30,9 @@ CChartManager::~CChartManager()
 {
     delete m_pTitleBar;
     m_pTitleBar = nullptr;
+    // The pane forgets the quote window before the scroll bar that owns it goes.
+    if (m_pScrollBar && m_pScrollBar->GetQuoteWndCtrl() && m_pChartWnd)
+        m_pChartWnd->SetQuoteWnd(nullptr);
     delete m_pScrollBar;
     m_pScrollBar = nullptr;
     OnDestroy();
@@ -360,9 +363,33 @@ void CChartManager::ChangeShowQuoteWnd(int show)
     if (m_bQuoteWndSwitch == 0)
         return;
     m_bShowQuoteWnd = show;
-    // Handing a newly made quote window to the chart window comes with the scroll bar.
+    if (!m_pScrollBar)
+        return;
+    // A quote window made by this show is handed to the chart window, whose pane writes the
+    // values under the mouse into it.
+    const bool had = m_pScrollBar->GetQuoteWndCtrl() != nullptr;
+    m_pScrollBar->ChangeShowQuoteWnd(show);
+    if (!had && m_pScrollBar->GetQuoteWndCtrl() && m_pChartWnd)
+        m_pChartWnd->SetQuoteWnd(m_pScrollBar->GetQuoteWndCtrl());
+}
+
+int CChartManager::GetScrollBtnLayout() const
+{
+    return m_pScrollBar ? m_pScrollBar->IsMoreDataBtn() : -1;
+}
+
+void CChartManager::SetScrollBtnLayout(int moreData)
+{
     if (m_pScrollBar)
-        m_pScrollBar->ChangeShowQuoteWnd(show);
+        m_pScrollBar->SetMoreDataBtn(moreData);
+}
+
+void CChartManager::ReloadBtnList()
+{
+    if (!m_pScrollBar)
+        return;
+    m_pScrollBar->UnLoadBtnList_ToolTip();
+    m_pScrollBar->ReloadBtnList();
 }
 
 LRESULT CChartManager::OnMsgBarResize(WPARAM wParam, LPARAM lParam)

@@ -87,6 +87,13 @@ public:
     // The quote window shown (1) or hidden (0); nothing while the quote function is off.
     void ChangeShowQuoteWnd(int show);
     void SetQuoteWndSwitch(int on) { m_bQuoteWndSwitch = on; }
+    int GetQuoteWndSwitch() const { return m_bQuoteWndSwitch; }
+    // The scroll bar's button layout: 1 when its default rows start with the more-data
+    // button; -1 without a scroll bar. Setting it needs a scroll bar; ReloadBtnList makes
+    // the row again from the tool list (nothing without a scroll bar).
+    int GetScrollBtnLayout() const;
+    void SetScrollBtnLayout(int moreData);
+    void ReloadBtnList();
     // Property apply: the price text at the title bar's right end (empty: none), repainted;
     // nothing without a title bar (ChartWndPropertyApply.cpp).
     void SetTitlePriceText(const QString& text);

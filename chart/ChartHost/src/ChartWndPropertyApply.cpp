@@ -75,6 +75,9 @@ CProperty_BASE* CChartWnd::GetChartGlobalProperty(int refresh, int full)
     }
     if (m_pBlockChain)
         m_pBlockChain->GetChtGlobalProperty(&record, -1, full);
+    // The event rules the pane watches now, however they got there (the event bar gives them
+    // to the pane directly): the dialogs, the workspace and the status file see them.
+    FillRecordEventRules(record);
     return &record;
 }
 
@@ -176,8 +179,11 @@ void CChartWnd::ChangeChartProperty(int source, int after)
         else
             SetDailyCycleCount(cycles);
     }
-    if (m_pParentMger)
+    if (m_pParentMger) {
         m_pParentMger->SetFrameSync(p.m_frame.m_frameSync);
+        // The value display while scrolling turns the frame's quote window on or off.
+        m_pParentMger->SetQuoteWndSwitch(RecordQuoteWndFlag(p));
+    }
     if (m_pParentMger && pane.GetTitleChgType() != titleMode)
         m_pParentMger->SetTitlePriceText(pane.GetTitleChgType() > kTitleShowsPrices
                                              ? pane.GetMousePosPrcDatas(CPoint(-1, -1), 1)
@@ -190,6 +196,16 @@ void CChartWnd::ChangeChartProperty(int source, int after)
     if (m_bShowDataTrace == 1)
         CreateDataTraceDlg();
     LoadStatusEventRules();
+    // A mini chart's scroll bar and record ceiling follow the setting.
+    if (m_nFrameType != 0) {
+        if (m_pParentMger && m_pParentMger->GetScrollBar()
+            && RecordMoreDataButton(p) != m_pParentMger->GetScrollBtnLayout()) {
+            m_pParentMger->SetScrollBtnLayout(RecordMoreDataButton(p));
+            m_pParentMger->ReloadBtnList();
+        }
+        if (RecordMaxDataCount(p) > 0 && RecordMaxDataCount(p) != m_nMaxPacketCount)
+            m_nMaxPacketCount = RecordMaxDataCount(p);
+    }
 
     if (m_bChartDesignMode) {
         area.InitPacketSize(-1, 1);
