@@ -487,6 +487,11 @@ void CChartManager::SetChartTitleHighLowest(int state, int redraw)
         m_pTitleBar->update();
 }
 
+int CChartManager::GetChartTitleHighLowest() const
+{
+    return m_pTitleBar ? m_pTitleBar->GetChartTitleHighLowest() : 0;
+}
+
 int CChartManager::SetRealCommStatus(int status)
 {
     if (!m_pTitleBar)

@@ -64,6 +64,7 @@ public:
     CChartTitleBar* GetTitleBar() const { return m_pTitleBar; }
     // The title's price-limit mark (1 upper, -1 lower, 0 none); nothing without a title bar.
     void SetChartTitleHighLowest(int state, int redraw);
+    int GetChartTitleHighLowest() const;
     // Time zones: the zone name the title bar shows, repainted; nothing without a title bar.
     void SetGMTTimeName(const QString& name);
     // The title bar's real-time state: 1 when it changed, -1 without a title bar.
