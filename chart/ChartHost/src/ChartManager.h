@@ -55,6 +55,7 @@ public:
     void SetFrameMaxStatus(int maximised) override;
     void RedrawBars(int titleBar, int scrollBar) override;
     void SetAutoScroll(int autoScroll) override { m_bOneScrollBar = autoScroll; }
+    int GetAutoScroll() const override { return m_bOneScrollBar; }
     void SetScrollBarHolder(int holder) override { m_bScrollBarOwner = holder; }
     int IsScrollBarHolder() const override { return m_bScrollBarOwner; }
 
@@ -69,6 +70,10 @@ public:
     // The title bar's real-time state: 1 when it changed, -1 without a title bar.
     int SetRealCommStatus(int status);
     CChartScrollBar* GetScrollBar() const { return m_pScrollBar; }
+    void ChangeMainTheme(int) override;
+    void SetControlTools(ToolBarOwner* control) override { m_pControlTools = control; }
+    int GetScrollBtnLayout() const override;
+    void SetScrollBtnLayout(int moreData) override;
     ChartFrameOwner GetOwnerType() const { return m_eOwner; }
     QWidget* GetOwnerCtrl() const { return m_pOwner; }
     void ReShowScrollBar(int state, int recalc);
@@ -89,12 +94,7 @@ public:
     void ChangeShowQuoteWnd(int show);
     void SetQuoteWndSwitch(int on) { m_bQuoteWndSwitch = on; }
     int GetQuoteWndSwitch() const { return m_bQuoteWndSwitch; }
-    // The scroll bar's button layout: 1 when its default rows start with the more-data
-    // button; -1 without a scroll bar. Setting it needs a scroll bar; ReloadBtnList makes
-    // the row again from the tool list (nothing without a scroll bar).
-    int GetScrollBtnLayout() const;
-    void SetScrollBtnLayout(int moreData);
-    void ReloadBtnList();
+
     // Property apply: the price text at the title bar's right end (empty: none), repainted;
     // nothing without a title bar (ChartWndPropertyApply.cpp).
     void SetTitlePriceText(const QString& text);
@@ -124,6 +124,7 @@ private:
     int m_bCaptureResized = 0;
     // The owning control and whether it is a chart or a graph control.
     QWidget* m_pOwner = nullptr;
+    ToolBarOwner* m_pControlTools = nullptr;
     ChartFrameOwner m_eOwner = ChartFrameOwner::Chart;
     QString m_strChtTRNumber, m_strPathChtUser, m_strPathChtSys;
     int m_bFrameSync = 0;

@@ -184,6 +184,10 @@ void CChartWnd::ChangeChartProperty(int source, int after)
         // The value display while scrolling turns the frame's quote window on or off.
         m_pParentMger->SetQuoteWndSwitch(RecordQuoteWndFlag(p));
     }
+    // "하단 영역 추가데이터 버튼": the scroll bar's default row starts with the more-data button.
+    if (m_pParentMger && m_nFrameType != 0 && m_pParentMger->GetScrollBtnLayout() >= 0 &&
+        m_pParentMger->GetScrollBtnLayout() != (RecordMoreDataButton(p) ? 1 : 0))
+        m_pParentMger->SetScrollBtnLayout(RecordMoreDataButton(p) ? 1 : 0);
     if (m_pParentMger && pane.GetTitleChgType() != titleMode)
         m_pParentMger->SetTitlePriceText(pane.GetTitleChgType() > kTitleShowsPrices
                                              ? pane.GetMousePosPrcDatas(CPoint(-1, -1), 1)
@@ -196,16 +200,9 @@ void CChartWnd::ChangeChartProperty(int source, int after)
     if (m_bShowDataTrace == 1)
         CreateDataTraceDlg();
     LoadStatusEventRules();
-    // A mini chart's scroll bar and record ceiling follow the setting.
-    if (m_nFrameType != 0) {
-        if (m_pParentMger && m_pParentMger->GetScrollBar()
-            && RecordMoreDataButton(p) != m_pParentMger->GetScrollBtnLayout()) {
-            m_pParentMger->SetScrollBtnLayout(RecordMoreDataButton(p));
-            m_pParentMger->ReloadBtnList();
-        }
-        if (RecordMaxDataCount(p) > 0 && RecordMaxDataCount(p) != m_nMaxPacketCount)
-            m_nMaxPacketCount = RecordMaxDataCount(p);
-    }
+    // A mini chart keeps at most the setting's number of records.
+    if (m_nFrameType != 0 && RecordMaxDataCount(p) > 0 && RecordMaxDataCount(p) != m_nMaxPacketCount)
+        m_nMaxPacketCount = RecordMaxDataCount(p);
 
     if (m_bChartDesignMode) {
         area.InitPacketSize(-1, 1);
