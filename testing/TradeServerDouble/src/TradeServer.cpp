@@ -42,6 +42,8 @@ TradeServer::TradeServer(const Settings& settings, Fixtures fixtures)
     , m_desk(m_fixtures, settings.seed, DeskOutbox())
 {
     m_desk.SetCrossFills(settings.crossFills);
+    m_session.Set(settings.marketClock);
+    m_desk.SetSessionClock(&m_session);
     for (const auto& [code, ms] : m_desk.MovingCodes()) {
         auto* timer = new QTimer(this);
         const QString moving = code;
@@ -387,7 +389,7 @@ void TradeServer::Answer(Connection* connection, const QByteArray& header, const
         return;
     if (ChartService::Answer(
             KindName(connection->kind), tr, body, [this](const QString& code) { return m_desk.Book(code); },
-            m_settings.seed, send, [](const QString& line) { Emit(line); }))
+            m_settings.seed, m_session, send, [](const QString& line) { Emit(line); }))
         return;
     if (const std::optional<QByteArray> answer = m_desk.Answer(KindName(connection->kind), tr, body)) {
         FixtureFrame reply;
@@ -541,6 +543,9 @@ bool TradeServer::Command(const QString& line)
     } else if (command == QLatin1String("clock") && (words.size() == 3 || words.size() == 4)
                && m_desk.SetClock(words[1], words[2], words.value(3))) {
         Emit(QStringLiteral("OK ") + words.join(QLatin1Char(' ')));
+    } else if (command == QLatin1String("market-clock") && words.size() == 2 && m_session.Set(words[1])) {
+        // The moment it was set to, so that a script knows the session day without a clock of its own.
+        Emit(QStringLiteral("OK market-clock %1").arg(m_session.Describe()));
     } else if (command == QLatin1String("raw") && words.size() == 3 && kindOf(1, &kind) && Latest(kind)) {
         Latest(kind)->socket->write(QByteArray::fromHex(words[2].toLatin1()));
         Latest(kind)->socket->flush();
