@@ -55,6 +55,7 @@ public:
     void SetFrameMaxStatus(int maximised) override;
     void RedrawBars(int titleBar, int scrollBar) override;
     void SetAutoScroll(int autoScroll) override { m_bOneScrollBar = autoScroll; }
+    int GetAutoScroll() const override { return m_bOneScrollBar; }
     void SetScrollBarHolder(int holder) override { m_bScrollBarOwner = holder; }
     int IsScrollBarHolder() const override { return m_bScrollBarOwner; }
 
@@ -69,6 +70,10 @@ public:
     // The title bar's real-time state: 1 when it changed, -1 without a title bar.
     int SetRealCommStatus(int status);
     CChartScrollBar* GetScrollBar() const { return m_pScrollBar; }
+    void ChangeMainTheme(int) override;
+    void SetControlTools(ToolBarOwner* control) override { m_pControlTools = control; }
+    int GetScrollBtnLayout() const override;
+    void SetScrollBtnLayout(int moreData) override;
     ChartFrameOwner GetOwnerType() const { return m_eOwner; }
     QWidget* GetOwnerCtrl() const { return m_pOwner; }
     void ReShowScrollBar(int state, int recalc);
@@ -117,6 +122,7 @@ private:
     int m_bCaptureResized = 0;
     // The owning control and whether it is a chart or a graph control.
     QWidget* m_pOwner = nullptr;
+    ToolBarOwner* m_pControlTools = nullptr;
     ChartFrameOwner m_eOwner = ChartFrameOwner::Chart;
     QString m_strChtTRNumber, m_strPathChtUser, m_strPathChtSys;
     int m_bFrameSync = 0;

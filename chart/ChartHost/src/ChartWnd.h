@@ -492,6 +492,9 @@ public:
     void InitChartStatus(int bReRequest, int nReserved, int bCalculate, int bRedraw);
     // Sets (saves) or clears (deletes) the user's initial chart.
     void DoNewChartStatus();
+    // "초기차트": the user's initial chart (else the last status) at the period's default
+    // view, a comparison chart ended.
+    void ShowInitialChart();
     void InitRequestChart(int nKind);
     // The data tool tip and the data-trace window follow the setting once they exist.
     void ChangeToolTipSkin();

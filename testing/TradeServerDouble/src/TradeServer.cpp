@@ -266,6 +266,10 @@ void TradeServer::Frame(Connection* connection, const QByteArray& frame)
              .arg(h.window)
              .arg(h.codeByte)
              .arg(hex(*plain)));
+    // A held socket reads its requests and leaves them unanswered (requests in flight when
+    // the connection is then cut).
+    if (m_held.contains(connection->kind))
+        return;
     if (!FileRequest(connection, header, *plain))
         Answer(connection, header, tr, *plain);
 }
@@ -526,6 +530,21 @@ bool TradeServer::Command(const QString& line)
         Emit(QStringLiteral("OK session-keys"));
     } else if (command == QLatin1String("forced-close") && kindOf(1, &kind)) {
         ForcedClose(Latest(kind));
+    } else if (command == QLatin1String("hold") && words.size() == 3 && kindOf(1, &kind)
+               && (words[2] == QLatin1String("on") || words[2] == QLatin1String("off"))) {
+        if (words[2] == QLatin1String("on"))
+            m_held.insert(kind);
+        else
+            m_held.remove(kind);
+        Emit(QStringLiteral("OK ") + words.join(QLatin1Char(' ')));
+    } else if (command == QLatin1String("cut") && kindOf(1, &kind)) {
+        // The connection goes without a word, as when a network fails.
+        if (Connection* latest = Latest(kind); latest && latest->socket) {
+            Emit(QStringLiteral("CUT %1").arg(KindName(kind)));
+            latest->socket->abort();
+        } else {
+            Emit(QStringLiteral("ERROR no %1 connection to cut").arg(KindName(kind)));
+        }
     } else if (command == QLatin1String("dup-connect") && kindOf(1, &kind) && Latest(kind)) {
         FixtureFrame notice;
         notice.messageCode = WIRE_MSG_DUP_CONNECT;

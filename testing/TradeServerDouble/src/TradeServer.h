@@ -9,6 +9,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -99,6 +100,7 @@ private:
     QTcpServer m_bulkServer;
     QList<Connection*> m_connections;
     bool m_answerHeartbeats = true;
+    QSet<Kind> m_held; // sockets whose requests are read and not answered
 };
 
 // One line to standard output, flushed at once.
