@@ -26,6 +26,10 @@ LRESULT CChartWnd::OnObjectDialogApply(UINT message, WPARAM save, LPARAM record)
 
 void CChartWnd::OnObjectDoubleClicked()
 {
-    if (m_pBasicBlock && m_pBasicBlock->GetChartSELKind() == OBJECT_KIND_INDICATOR)
+    if (!m_pBasicBlock)
+        return;
+    // Indicators, market items and compare analyses have their property dialogs.
+    const int kind = m_pBasicBlock->GetChartSELKind();
+    if (kind == OBJECT_KIND_INDICATOR || kind == OBJECT_KIND_MARKET || kind == OBJECT_KIND_COMPARE_ANALYSIS)
         m_pBasicBlock->CallLogicProperty();
 }
