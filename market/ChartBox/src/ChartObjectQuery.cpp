@@ -114,6 +114,8 @@ bool ChartObjectQuery::OnAnswer(int seq, const char* bytes, long length)
                            .arg(pending.code)
                            .arg(pending.frameId)
                            .arg(refused));
+    else if (pending.kind == kCompareNew && m_compareAnswered)
+        m_compareAnswered(pending.frameId, pending.code, pending.name, pending.market);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "ChartBox/ShChart.h"
 #include "ChartClock.h"
+#include "ChartCompareFeed.h"
 #include "ChartRealFeed.h"
 
 #include "ChartBoxLog.h"
@@ -58,6 +59,7 @@ CShChart::CShChart()
 CShChart::~CShChart()
 {
     UnregisterReal();
+    ReleaseCompareReal(-1);
     m_pClock.reset();
     // The control may still tell the box of its frames while it goes.
     m_pQuery.reset();
@@ -201,6 +203,9 @@ int CShChart::Create(HWND parent, IFormCtrl* form, int id)
         *m_pChart, [this](const chartbox::ChartTrRequest& request) { return SendTr(request); });
     m_pQuery->SetCompleted([this](int frameId, const QString& code, const QString& name, int market) {
         RegisterReal(frameId, code, name, market);
+    });
+    m_pObjects->SetCompareAnswered([this](int frameId, const QString& code, const QString& name, int market) {
+        RegisterCompareReal(frameId, code, name, market);
     });
     FitChart();
     return 1;
@@ -369,8 +374,14 @@ LRESULT CShChart::OnChartNotify(WPARAM wParam, LPARAM lParam)
         m_pFollowUps->OnRequest(frameId, code, request, app ? app->GetMarketCode(request.strCode) : QString());
         return 1;
     }
+    if (code == CHART_HOST_FRAME_RELEASE && QStringView(reinterpret_cast<const char16_t*>(lParam)) != kReleaseAll) {
+        // One item of the frame let go: a compared item's trades, when it was one.
+        ReleaseCompareReal(frameId, QString::fromUtf16(reinterpret_cast<const char16_t*>(lParam)).trimmed());
+        return 1;
+    }
     if (code == CHART_HOST_FRAME_RELEASE && QStringView(reinterpret_cast<const char16_t*>(lParam)) == kReleaseAll) {
         UnregisterReal();
+        ReleaseCompareReal(frameId);
         m_pQuery->OnFrameRelease(frameId);
         m_pFollowUps->OnFrameRelease(frameId);
         m_pObjects->OnFrameRelease(frameId);
@@ -528,9 +539,7 @@ void CShChart::RegisterReal(int frameId, const QString& code, const QString& nam
         return;
     const std::u16string key = code.toStdU16String();
     m_pChart->RegisterRealKey(frameId, key.c_str(), name.toStdU16String().c_str(), key.c_str(), market, 0);
-    IApplication* app = ApplicationOf(m_pFormCtrl);
-    const QString type = QLatin1String(app && app->IsFuturesCode(code) ? chartbox::kDerivativeTradeType
-                                                                        : chartbox::kStockTradeType);
+    const QString type = TradeTypeOf(code);
     if ((code == m_strRealCode && type == m_strRealType) || !m_pDataWnd)
         return;
     UnregisterReal();
@@ -554,16 +563,21 @@ void CShChart::UnregisterReal()
 
 void CShChart::OnRealRecord(const QString& realType, const char* bytes, int length)
 {
-    if (!m_pChart || m_strRealCode.isEmpty() || realType != m_strRealType)
+    const bool compared = m_pCompareFeed && !m_pCompareFeed->IsEmpty();
+    if (!m_pChart || (m_strRealCode.isEmpty() && !compared))
         return;
     tagRealRecvData_NUM record;
     QString code;
     const QDate today = QDate::currentDate();
-    if (!chartbox::RealRecordFromTrade(realType, bytes, length, today, record, code) || code != m_strRealCode)
+    if (!chartbox::RealRecordFromTrade(realType, bytes, length, today, record, code))
         return;
+    const bool main = code == m_strRealCode && realType == m_strRealType;
+    if (!main && !(compared && m_pCompareFeed->Follows(code, realType)))
+        return;
+    // Every frame takes the record of its main item or of a compared item.
     const std::u16string key = code.toStdU16String();
     m_pChart->ReceiveReal(key.c_str(), &record, 1, 0, u"");
-    if (m_pClock)
+    if (main && m_pClock)
         m_pClock->OnRecord(today, int(RealTextNumber(record.szTime)));
 }
 

@@ -23,6 +23,7 @@ class QContextMenuEvent;
 
 namespace chartbox {
 class ChartClock;
+class ChartCompareFeed;
 class ChartFollowUps;
 class ChartObjectQuery;
 class GraphFeed;
@@ -118,6 +119,12 @@ public:
     void OnRealRecord(const QString& realType, const char* bytes, int length);
     QString RealCode() const { return m_strRealCode; }
     QString RealType() const { return m_strRealType; }
+    // A frame's compared item has its bars: the frame's real-time key of the item (kind 2)
+    // and the item's trades from the data hub (ShChartCompareFeed.cpp); ReleaseCompareReal
+    // lets them go (empty code: every compared item of the frame).
+    void RegisterCompareReal(int frameId, const QString& code, const QString& name, int market);
+    void ReleaseCompareReal(int frameId, const QString& code = QString());
+    chartbox::ChartCompareFeed* CompareFeed() const { return m_pCompareFeed.get(); }
     // The market clock between trade records (null in the designer).
     chartbox::ChartClock* Clock() const { return m_pClock.get(); }
 
@@ -228,6 +235,9 @@ private:
     QString m_strRealCode;
     QString m_strRealType;
     std::unique_ptr<chartbox::ChartClock> m_pClock;
+    std::unique_ptr<chartbox::ChartCompareFeed> m_pCompareFeed;
+    // The real type of a code's trade records: 17 for a stock, 40 for a futures code.
+    QString TradeTypeOf(const QString& code) const;
     void UnregisterReal();
     // Closes the screen that holds the box, through the screen's frame.
     void CloseScreen();
