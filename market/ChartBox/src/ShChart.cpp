@@ -1,6 +1,7 @@
 #include "ChartBox/ShChart.h"
 #include "ChartClock.h"
 #include "ChartCompareFeed.h"
+#include "ChartMenuItems.h"
 #include "ChartRealFeed.h"
 
 #include "ChartBoxLog.h"
@@ -187,6 +188,8 @@ int CShChart::Create(HWND parent, IFormCtrl* form, int id)
         if (IApplication* app = ApplicationOf(m_pFormCtrl); app && app->GetUserFormLinks() && form)
             m_formLinks = app->GetUserFormLinks()->GetLinks(form->GetTrCode());
         chartbox::RegisterFormLinks(*m_pChart, m_formLinks);
+        // The box edits every right-click menu (the live sheet is its item), links or not.
+        m_pChart->SetLinkFormMenu(1);
         m_pDataWnd = new COpenDataWnd;
         m_pDataWnd->Create(m_hWnd, form, kDataWndId);
         m_pClock = std::make_unique<chartbox::ChartClock>([this](double dateTime) {
@@ -198,7 +201,8 @@ int CShChart::Create(HWND parent, IFormCtrl* form, int id)
         return SendTr(request);
     });
     m_pFollowUps = std::make_unique<chartbox::ChartFollowUps>(
-        *m_pChart, [this](const chartbox::ChartTrRequest& request) { return SendTr(request); });
+        *m_pChart, [this](const chartbox::ChartTrRequest& request) { return SendTr(request); },
+        [this](const chartbox::ChartSideRequest& request) { return SendSideTr(request); });
     m_pObjects = std::make_unique<chartbox::ChartObjectQuery>(
         *m_pChart, [this](const chartbox::ChartTrRequest& request) { return SendTr(request); });
     m_pQuery->SetCompleted([this](int frameId, const QString& code, const QString& name, int market) {
@@ -281,8 +285,21 @@ int CShChart::SendTr(const chartbox::ChartTrRequest& request)
                                  nullptr);
 }
 
+int CShChart::SendSideTr(const chartbox::ChartSideRequest& request)
+{
+    if (!m_pDataWnd || !m_hWnd)
+        return -1;
+    const QByteArray record = chartbox::EncodeSideRequest(request);
+    return m_pDataWnd->DoRequest(m_hWnd, 1, chartbox::kChartSideTrCode, record.constData(), int(record.size()), nullptr,
+                                 nullptr);
+}
+
 void CShChart::OnTrAnswer(const QString& trCode, int seq, const QByteArray& record)
 {
+    if (trCode == QLatin1String(chartbox::kChartSideTrCode) && m_pFollowUps) {
+        m_pFollowUps->OnSideAnswer(seq, record.constData(), long(record.size()));
+        return;
+    }
     if (trCode != QLatin1String(chartbox::kChartTrCode))
         return;
     if (m_pGraphFeed && m_pGraphFeed->OnAnswer(seq, record.constData(), long(record.size())))
@@ -340,6 +357,7 @@ LRESULT CShChart::OnChartNotify(WPARAM wParam, LPARAM lParam)
     }
     // Screen links: a context menu about to open, a picked link, a news mark's screen.
     if (code == CHART_HOST_CONTEXT_MENU && lParam) {
+        chartbox::AddLiveSheetItem(*reinterpret_cast<QMenu*>(lParam));
         chartbox::AppendFormLinkItems(*reinterpret_cast<QMenu*>(lParam), m_formLinks);
         return 1;
     }
@@ -368,7 +386,8 @@ LRESULT CShChart::OnChartNotify(WPARAM wParam, LPARAM lParam)
         m_pObjects->OnMarketObject(frameId, object, app ? app->GetMarketCode(object.strName) : QString());
         return 1;
     }
-    if (code == chartbox::kHostSideRequest || code == chartbox::kHostRequestKind23) {
+    if (code == chartbox::kHostSideRequest || code == chartbox::kHostRequestKind23 || code == chartbox::kHostIndustryData
+        || code == chartbox::kHostCurrencyRates) {
         const auto& request = *reinterpret_cast<const tagCommRequest*>(lParam);
         IApplication* app = ApplicationOf(m_pFormCtrl);
         m_pFollowUps->OnRequest(frameId, code, request, app ? app->GetMarketCode(request.strCode) : QString());

@@ -29,6 +29,7 @@ class ChartObjectQuery;
 class GraphFeed;
 class ChartQuery;
 struct ChartTrRequest;
+struct ChartSideRequest;
 }
 
 // The chart of a screen ("ChartBox.ShChart.1"): it hosts a chart control of the chart
@@ -108,6 +109,8 @@ public:
     int StartItem();
     // Sends a chart TR request through the data hub; its sequence number, -1 without one.
     virtual int SendTr(const chartbox::ChartTrRequest& request);
+    // The same for the chart side data TR (a frame's follow-ups besides prices).
+    virtual int SendSideTr(const chartbox::ChartSideRequest& request);
     // A TR answer of that sequence number: the chart TR's go to the frame that asked.
     void OnTrAnswer(const QString& trCode, int seq, const QByteArray& record);
     // A frame's item takes the trades of its code from now on (one item at a time: a new
