@@ -2,6 +2,7 @@
 
 #include "AnswerHeader.h"
 #include "ChartService.h"
+#include "ChartSideService.h"
 #include "FileService.h"
 #include "PushRate.h"
 #include "SeriesService.h"
@@ -42,6 +43,8 @@ TradeServer::TradeServer(const Settings& settings, Fixtures fixtures)
     , m_desk(m_fixtures, settings.seed, DeskOutbox())
 {
     m_desk.SetCrossFills(settings.crossFills);
+    m_session.Set(settings.marketClock);
+    m_desk.SetSessionClock(&m_session);
     for (const auto& [code, ms] : m_desk.MovingCodes()) {
         auto* timer = new QTimer(this);
         const QString moving = code;
@@ -389,9 +392,11 @@ void TradeServer::Answer(Connection* connection, const QByteArray& header, const
     const auto send = [&](const FixtureFrame& f) { return SendFrame(connection, header, f); };
     if (SeriesService::Answer(tr, body, send))
         return;
-    if (ChartService::Answer(
-            KindName(connection->kind), tr, body, [this](const QString& code) { return m_desk.Book(code); },
-            m_settings.seed, send, [](const QString& line) { Emit(line); }))
+    const auto book = [this](const QString& code) { return m_desk.Book(code); };
+    const auto log = [](const QString& line) { Emit(line); };
+    if (ChartService::Answer(KindName(connection->kind), tr, body, book, m_settings.seed, m_session, send, log))
+        return;
+    if (ChartSideService::Answer(KindName(connection->kind), tr, body, book, m_settings.seed, m_session, send, log))
         return;
     if (const std::optional<QByteArray> answer = m_desk.Answer(KindName(connection->kind), tr, body)) {
         FixtureFrame reply;
@@ -560,6 +565,9 @@ bool TradeServer::Command(const QString& line)
     } else if (command == QLatin1String("clock") && (words.size() == 3 || words.size() == 4)
                && m_desk.SetClock(words[1], words[2], words.value(3))) {
         Emit(QStringLiteral("OK ") + words.join(QLatin1Char(' ')));
+    } else if (command == QLatin1String("market-clock") && words.size() == 2 && m_session.Set(words[1])) {
+        // The moment it was set to, so that a script knows the session day without a clock of its own.
+        Emit(QStringLiteral("OK market-clock %1").arg(m_session.Describe()));
     } else if (command == QLatin1String("raw") && words.size() == 3 && kindOf(1, &kind) && Latest(kind)) {
         Latest(kind)->socket->write(QByteArray::fromHex(words[2].toLatin1()));
         Latest(kind)->socket->flush();

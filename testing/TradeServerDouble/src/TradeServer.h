@@ -2,6 +2,7 @@
 
 #include "Fixtures.h"
 #include "LivePushes.h"
+#include "SessionClock.h"
 #include "TradingDesk.h"
 
 #include <QByteArray>
@@ -36,6 +37,7 @@ public:
         int spareBytes = LivePushes::kSpareBytes;
         bool crossFills = false; // resting orders fill when the market's walk reaches them
         int pushRate = 0;       // records a second of a busy market over the traded codes
+        QString marketClock = QStringLiteral("wall"); // as the command "market-clock" takes it
     };
 
     TradeServer(const Settings& settings, Fixtures fixtures);
@@ -89,6 +91,7 @@ private:
     Fixtures m_fixtures;
     LivePushes m_live;
     TradingDesk m_desk;
+    SessionClock m_session;
     QList<QTimer*> m_marketTimers;
     // The records of the busy market's moves are counted, not printed one by one.
     bool m_countPushes = false;
