@@ -76,9 +76,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     named.font.strFontName = once.font.strFontName;
     FUZZ_CHECK(SameAll(once, named));
     // (A name read from bytes its file's code page does not decode holds the replacement
-    // character, which that code page cannot write: it reads back as another character.)
-    FUZZ_CHECK(dialog.font.strFontName.contains(QChar::ReplacementCharacter)
-               || dialog.font.strFontName.contains(once.font.strFontName));
+    // character, which that code page cannot write: it reads back as another character; a
+    // carriage return inside it is written as a blank, as every profile value's.)
+    const QString flat = QString(dialog.font.strFontName).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    FUZZ_CHECK(flat.contains(QChar::ReplacementCharacter) || flat.contains(once.font.strFontName));
     FUZZ_CHECK(order_dialogs::WriteOrderDefaults(file, once));
     FUZZ_CHECK(SameAll(Read(file, OrderDefaultsReader::DefaultsDialog), once));
     return 0;
