@@ -54,6 +54,8 @@ public:
 
     // Builds the row from the tool list (after UnLoadBtnList_ToolTip) and lays it out.
     void ReloadBtnList();
+    // The window scroll code (SB_LINELEFT ...) of a slider action, -1 for none.
+    static int ScrollCodeOf(int action);
     void UnLoadBtnList_ToolTip();
     // Lays the row out from the left; the x after the last control, -1 with nothing to place.
     int RePositionBtnList();
@@ -64,6 +66,8 @@ public:
     void ChangeANALToolImage(int tool, int state);
     void ChangeShowQuoteWnd(int show);
     int IsShowQuoteWnd() const { return m_bShowQuoteWnd; }
+    // The quote window beside the controls (null until the bar shows one).
+    QWidget* GetQuoteWndCtrl() const { return m_pQuoteWnd; }
     void SetShowQuoteWnd(int show) { m_bShowQuoteWnd = show; }
     void RedrawControls();
 
