@@ -22,9 +22,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
@@ -68,10 +71,29 @@ private:
         if (special && special(modal))
             return;
         if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            // The dialog lists its folder for a moment after it shows; a name typed before
+            // that may be replaced by the proposed one.
+            if (m_settling != dialog) {
+                m_settling = dialog;
+                m_shown.start();
+                seen.removeLast();
+                return;
+            }
+            if (m_shown.elapsed() < 200) {
+                seen.removeLast();
+                return;
+            }
+            m_settling = nullptr;
             if (!file.isEmpty()) {
-                dialog->selectFile(file);
-                // What the dialog's save button does.
-                QMetaObject::invokeMethod(dialog, "accept");
+                // The user types the name and presses Return.
+                if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+                    name->setFocus();
+                    name->setText(file);
+                    QTest::keyClick(name, Qt::Key_Return);
+                } else {
+                    dialog->selectFile(file);
+                    QMetaObject::invokeMethod(dialog, "accept");
+                }
                 return;
             }
             dialog->reject();
@@ -83,6 +105,8 @@ private:
             modal->close();
     }
     QTimer m_timer;
+    QPointer<QWidget> m_settling;
+    QElapsedTimer m_shown;
 };
 
 // The visible top-level windows, to see which one a command opened.
@@ -217,8 +241,10 @@ TEST(ChartWindow, EveryScrollBarButtonDoesWhatItNames)
         {10, "[추세선]전체삭제", [](ChartScreen& c, int, const QString&) { EXPECT_EQ(c.pane->GetANALToolCount(), 0); },
          true},
         {11, "엑셀저장",
-         [](ChartScreen&, int, const QString& file) {
-             EXPECT_TRUE(WaitUntil([&] { return QFileInfo(file).size() > 0; })) << "no data file " << file.toStdString();
+         [](ChartScreen& c, int, const QString& file) {
+             EXPECT_TRUE(WaitUntil([&] { return QFileInfo(file).size() > 0; }))
+                 << "no data file " << file.toStdString() << " (" << c.chart->GetPacketTotSize(c.chart->GetChartID(0))
+                 << " bars)";
          }},
         {12, "이미지저장",
          [](ChartScreen&, int, const QString& file) {
@@ -403,7 +429,8 @@ TEST(ChartWindow, EveryRowOfTheChartMenuDoesWhatItNames)
             EXPECT_TRUE(WaitUntil([&] {
                 const QFileInfoList found = QDir(out.path()).entryInfoList({QFileInfo(base).fileName() + '*'}, QDir::Files);
                 return !found.isEmpty() && found.first().size() > 0;
-            })) << "no file " << base.toStdString() << " after " << answers.seen.join(',').toStdString();
+            })) << "no file " << base.toStdString() << " after " << answers.seen.join(',').toStdString() << " ("
+                << s.chart->GetPacketTotSize(frame) << " bars, files " << QDir(out.path()).entryList(QDir::Files).join(',').toStdString() << ")";
             break;
         }
         case Change::Clipboard:
