@@ -443,6 +443,10 @@ public:
     // EventANALTool: "Drawing tools in a pane".
     int GetANALHistoryCount(int special) const;
     int GetSpecialBlockCount() const { return m_CalcBlockCount; }
+    // The records of the special chart's own series its view takes after a build: all of
+    // them when they fit the block at the kind's least element width, else as many as fit
+    // (the newest); -1 for the kinds that keep the view of the price bars.
+    int GetSpecialFitViewSize() const;
     int IsXLayerExist() const { return m_pXLayer != nullptr; }
 
     // Coordinates and calculation entry points (BasicBlockCoordinates.cpp).
@@ -2349,6 +2353,10 @@ private:
     void SendCompareItemChange(CDrawBlock* block, int kind);
     // The first block with a tool and a selected tool index; null when none.
     CDrawBlock* FirstBlockWithSelectedTool() const;
+    // A special-chart pane's: the first special-chart block with a selected tool, and one
+    // deletion in a block (its selected tool, or with flag 1 its last tool but order lines).
+    CCalcBlock* FirstSpecialWithSelectedTool() const;
+    int DeleteOneSpecialTool(CCalcBlock* special, int flag);
     // The block at index (negative: the price block when priceFallback) with a new tool of
     // the kind appended; null when nothing was made.
     CDrawBlock* AddToolToBlock(int index, bool priceFallback, ENANALToolType kind, int loaded);
