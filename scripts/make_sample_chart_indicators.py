@@ -1,83 +1,98 @@
 #!/usr/bin/env python3
-"""Writes the definitions of the two moving averages a new chart starts with, and MACD with
-the system library that lists it for the objects page's pickers ("New_indica.dat"), into the
-sample's system chart folder: the price average (5 and 20 bars) and the volume average
-(20 bars), as the chart kernel's indicator records (".ind", format version 7: little-endian
-numbers, texts as FF FE FF, a length byte and UTF-16 code units). A moving average's line
-is named by its period and has no formula; the variable of type 2 names the averaging
-(2 simple).
+"""Writes the sample's system chart items into its system chart folder's "Logic" folder from
+the one catalogue table (scripts/sample_chart_catalogue.py): the definition of every item
+(indicators ".ind" in Indica, strategies ".opt" in Optimize, signals ".sgl" in Signal,
+regions ".rgn" in Region, patterns ".ptn" in Pattern, fills ".fll" in Fill), the item
+libraries that list them in their section "System" for the objects page, the task bar and
+the find box ("New_indica.dat", "New_Optimize.dat", "New_Signal.dat", "New_Region.dat",
+"New_Pattern.dat", "New_Fill.dat"), and the formula manager's catalogue: the built-in
+functions ("New_function.dat" and one ".fct" per function in Function) and the help of the
+language ("LogicHelp.inf").
 
-    python3 scripts/make_sample_chart_indicators.py sample/Data/Chart/Logic/Indica
+A user's own items live in the user's chart folder, never here: this folder is the shipped
+catalogue and a new release rewrites it whole. Files of these kinds that the table no longer
+names are removed.
+
+    python3 scripts/make_sample_chart_indicators.py sample/Data/Chart/Logic
 """
 import os
-import struct
 import sys
 
-DBL_MAX = sys.float_info.max
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import chart_logic_records as records  # noqa: E402
+import sample_chart_catalogue as catalogue  # noqa: E402
+
+# folder, library, extension, record writer, table of the catalogue
+KINDS = [
+    ("Indica", "New_indica.dat", ".ind", records.indicator, "indicators"),
+    ("Optimize", "New_Optimize.dat", ".opt", records.strategy, "strategies"),
+    ("Signal", "New_Signal.dat", ".sgl", records.signal, "signals"),
+    ("Region", "New_Region.dat", ".rgn", records.region, "regions"),
+    ("Pattern", "New_Pattern.dat", ".ptn", records.pattern, "patterns"),
+    ("Fill", "New_Fill.dat", ".fll", records.fill, "fills"),
+]
 
 
-def text(value):
-    units = value.encode("utf-16-le")
-    count = len(units) // 2
-    assert count < 255
-    return b"\xff\xfe\xff" + bytes([count]) + units
+def groups_of(item):
+    if isinstance(item, catalogue.Indicator):
+        return item.groups
+    if isinstance(item, (catalogue.Signal, catalogue.Pattern, catalogue.Fill)):
+        return (item.group,)
+    return None
 
 
-def i32(*values):
-    return b"".join(struct.pack("<i", v) for v in values)
+def file_name_of(item):
+    return getattr(item, "file_name", None) or item.name
 
 
-def u32(*values):
-    return b"".join(struct.pack("<I", v) for v in values)
+def reset_folder(folder, extensions):
+    os.makedirs(folder, exist_ok=True)
+    for entry in os.listdir(folder):
+        if os.path.splitext(entry)[1].lower() in extensions:
+            os.remove(os.path.join(folder, entry))
 
 
-def line(name, colour, formula):
-    # name, colour, style, thickness, draw type, two sub-types, formula, option, second and
-    # third colour, two trailing options, late option
-    return (text(name) + u32(colour) + i32(0, 1, 0, 0, 0) + text(formula) + i32(0) + u32(0x00FF0000, 0x000000FF)
-            + i32(1, 0) + i32(0))
+def write(path, data):
+    with open(path, "wb") as out:
+        out.write(data)
 
 
-def variable(name, kind, value):
-    return text(name) + i32(kind) + struct.pack("<d", value)
+def write_items(root, folder, library, extension, writer, items):
+    target = os.path.join(root, folder)
+    reset_folder(target, {extension, ".dat"})
+    for item in items:
+        write(os.path.join(target, file_name_of(item) + extension), writer(item))
+    write(os.path.join(target, library),
+          records.library([(item.name, getattr(item, "file_name", None), groups_of(item)) for item in items]))
 
 
-def indicator(name, description, lines, variables):
-    head = (i32(7) + text(name) + i32(1) + struct.pack("<d", DBL_MAX) + text("") + i32(0)
-            + i32(-1, -1, 4, -1, 1, 0) + u32(0x000000FF, 0x00FF0000) + i32(-1, 0, 0) + text(description))
-    body = i32(len(lines)) + b"".join(lines)
-    tail = (i32(5, 0, 5, 1, 2, 0, 0) + u32(0x005BADFF, 0x00C09E7D) + u32(0, 0x00FF0000, 0x000000FF, 1, 0) + i32(0)
-            + i32(len(variables)) + b"".join(variables) + i32(0) + i32(-1))
-    return head + body + tail
+def write_functions(root):
+    target = os.path.join(root, "Function")
+    reset_folder(target, {".fct", ".dat"})
+    for name, formula, description in catalogue.FUNCTIONS:
+        write(os.path.join(target, name + ".fct"), records.function(name, formula, description))
+    keys = [("Count", str(len(catalogue.FUNCTIONS)))]
+    keys += [("Name%d" % i, name) for i, (name, _, _) in enumerate(catalogue.FUNCTIONS)]
+    write(os.path.join(target, "New_function.dat"), records.ini([("System", keys)]))
 
 
-# Colours are COLORREF values (0x00BBGGRR): the short price average green, the long one
-# magenta, the volume average orange, apart from the rising red and falling blue candles.
-SIMPLE = [variable("Type", 2, 2.0)]
-DEFINITIONS = {
-    "가격이동평균": indicator("가격이동평균", "가격 이동평균", [line("5", 0x0000C000, ""), line("20", 0x00C000C0, "")], SIMPLE),
-    "거래량이동평균": indicator("거래량이동평균", "거래량 이동평균", [line("20", 0x000080FF, "")], SIMPLE),
-    # MACD in a pane of its own: the difference of the short (12) and long (26) bar
-    # exponential averages of the close, and its average over a period (9) as the signal
-    # line; the three periods are its variables, which the objects page edits.
-    "MACD": indicator("MACD", "MACD", [line("MACD", 0x000000FF, "MACD(C, Short, Long)"),
-                                       line("Signal", 0x00FF0000, "EMA(MACD(C, Short, Long), Period)")],
-                      [variable("Short", 0, 12.0), variable("Long", 0, 26.0), variable("Period", 0, 9.0)]),
-}
-
-# The system library of indicators the objects page lists: MACD, filed under the momentum
-# indicators (group 4), as an INI file in UTF-16 with its byte-order mark.
-LIBRARY = "[System]\r\nCount=1\r\nName0=MACD\r\nScale0=4\r\n"
+def write_help(root):
+    sections = []
+    for category, entries in catalogue.LANGUAGE_HELP:
+        keys = [("Count", str(len(entries)))]
+        for i, (key, sample, meaning) in enumerate(entries, start=1):
+            keys += [("key%d" % i, key), ("sample%d" % i, sample), ("Kmean%d" % i, meaning)]
+        sections.append((category, keys))
+    write(os.path.join(root, "LogicHelp.inf"), records.ini(sections))
 
 
 def main():
-    folder = sys.argv[1]
-    os.makedirs(folder, exist_ok=True)
-    for name, record in DEFINITIONS.items():
-        with open(os.path.join(folder, name + ".ind"), "wb") as out:
-            out.write(record)
-    with open(os.path.join(folder, "New_indica.dat"), "wb") as out:
-        out.write(b"\xff\xfe" + LIBRARY.encode("utf-16-le"))
+    root = sys.argv[1]
+    for folder, library, extension, writer, table in KINDS:
+        write_items(root, folder, library, extension, writer, getattr(catalogue, table.upper()))
+    write_functions(root)
+    write_help(root)
 
 
 if __name__ == "__main__":

@@ -492,6 +492,9 @@ public:
     void InitChartStatus(int bReRequest, int nReserved, int bCalculate, int bRedraw);
     // Sets (saves) or clears (deletes) the user's initial chart.
     void DoNewChartStatus();
+    // "초기차트": the user's initial chart (else the last status) at the period's default
+    // view, a comparison chart ended.
+    void ShowInitialChart();
     void InitRequestChart(int nKind);
     // The data tool tip and the data-trace window follow the setting once they exist.
     void ChangeToolTipSkin();
@@ -767,6 +770,16 @@ private:
     void RealRecordRefresh(const RealTick& tick, RealBatchMarks& marks, int count);
     void FinishRealBatch(const RealTick& last, RealBatchMarks& marks, int count);
     void DrawRealChange(const RealBatchMarks& marks);
+    // The batch's companions (ChartWndRealWindows.cpp): the title's limit mark after each
+    // main record, the live sheet's new and changed rows, the title price and the open data
+    // windows after the redraw.
+    void RealTitleLimitMark(const RealTick& tick);
+    void RealSheetAppend(const RealBatchMarks& marks);
+    void RealSheetUpdate(const RealBatchMarks& marks);
+    bool IsHiddenByMaximisedFrame() const;
+    bool IsRotationShowingOther(const QString& code) const;
+    void RefreshRealTitlePrice(const RealTick& last);
+    void RefreshRealDataWindows(const RealBatchMarks& marks);
     // The records of the main price series as they stand (the pane's own count follows
     // them only with the next recalculation).
     int MainRecordCount() { return qMax(0, GetPacketTotSize(0)); }
@@ -969,9 +982,13 @@ public:
     // Once the rules of a record were stored (check 1): when every rule other than the
     // clock's fired, the pane's time-window state is brought up to date and those rules are
     // armed again; 1 when all counted. Without check 1 only IsAllEventFired's answer.
-    // The notice after a record's rules were checked stays neutral.
+    // When every rule fired, the composite event's notice goes to the control's event bar.
     int CheckCompositeEvent(int check);
+    // After a record's rules were stored: the composite check once every rule fired.
     void NotifyCompositeEvent(int allFired, int check);
+    // "<first fired rule's text> 복합이벤트@<frame>_<code>_" ("...외 복합이벤트..." for several).
+    static QString CompositeEventText(const QString& firstText, int counted, int frameIndex, const QString& code);
+    void SendCompositeNotice(const QString& text);
     // The last step of every user-data import (0 csv file, 2 txt file, 1 and 3 text): the
     // real-time feed stops and the chart is rebuilt from the data as a user-data chart.
     void LoadChartUserData(const QString& source, const QString& text, int importType);

@@ -262,8 +262,7 @@ BOOL CChartWnd::RunMainCommand(UINT id)
             control->OnCmdMsg(32816, 0);
         break;
     case WndCommand::InitialChart:
-        LoadChartStatus(0, 0, 0, 1);
-        RedrawChart();
+        ShowInitialChart();
         break;
     case WndCommand::OrderSignal:
         m_pBasicBlock->AddOrderSignal(CPoint(m_ptRButton.x(), m_ptRButton.y()), row.value, 1);
@@ -287,6 +286,9 @@ BOOL CChartWnd::RunMainCommand(UINT id)
     case WndCommand::ToolTipMode:
         if (m_pBlockChain)
             m_pBlockChain->SetShowToolTipWnd(row.value);
+        // "해제" and "텍스트" leave no data tool tip open beside the pointer.
+        if (row.value == 0 || row.value == 1)
+            ChangeShowDataToolTipDlg(0);
         if (m_bFrameFocus)
             if (const HWND owner = WindowFromObject(m_pOwnerCtrl))
                 ::SendMessage(owner, WM_CHART_CTRL_EVENT, 26, 0);

@@ -252,8 +252,7 @@ void CChartWnd::ChangeFUNCToolType(int tool, int value, double number)
             title->ShowHideCloseBtn(0);
         return;
     case 153:
-        // The price box of the moving average comes with the objects' price-box switch.
-        qCInfo(lcChartHost) << "function tool 153: the moving-average price box is not available yet";
+        pane.ChangeMARegionBox(0);
         RedrawChart();
         return;
     case 154:

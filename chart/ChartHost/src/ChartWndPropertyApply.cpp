@@ -178,6 +178,10 @@ void CChartWnd::ChangeChartProperty(int source, int after)
     }
     if (m_pParentMger)
         m_pParentMger->SetFrameSync(p.m_frame.m_frameSync);
+    // "하단 영역 추가데이터 버튼": the scroll bar's default row starts with the more-data button.
+    if (m_pParentMger && m_nFrameType != 0 && m_pParentMger->GetScrollBtnLayout() >= 0 &&
+        m_pParentMger->GetScrollBtnLayout() != (p.m_frame.m_extraDataButton ? 1 : 0))
+        m_pParentMger->SetScrollBtnLayout(p.m_frame.m_extraDataButton ? 1 : 0);
     if (m_pParentMger && pane.GetTitleChgType() != titleMode)
         m_pParentMger->SetTitlePriceText(pane.GetTitleChgType() > kTitleShowsPrices
                                              ? pane.GetMousePosPrcDatas(CPoint(-1, -1), 1)

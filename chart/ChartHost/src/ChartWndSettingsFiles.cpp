@@ -146,6 +146,7 @@ namespace {
 
 double ReadMarketTime(const QString& system, const MarketTimeKey& key)
 {
+    // The folder in either form (the platform's paths take both separators).
     const QString file = system + QStringLiteral("\\MarketOpentime.dat");
     const QString text = GetPrivateProfileString(QStringLiteral("Plotwise_Info"), QLatin1String(key.key),
                                                  QLatin1String(key.defaultText), file);
@@ -156,7 +157,8 @@ double ReadMarketTime(const QString& system, const MarketTimeKey& key)
 
 double CChartWnd::GetMarketOpenTime(int nMarket)
 {
-    if (!m_strPathChtSys.contains(QLatin1Char('\\')))
+    // Without a system folder there is no file to read.
+    if (m_strPathChtSys.isEmpty())
         return 90000;
     MarketTimeKey key{"NormalOpenTime", "90000"};
     if (IsHugangtongMarket(nMarket, 0))
@@ -172,7 +174,7 @@ double CChartWnd::GetMarketOpenTime(int nMarket)
 
 double CChartWnd::GetMarketEndTime(int nMarket)
 {
-    if (!m_strPathChtSys.contains(QLatin1Char('\\')))
+    if (m_strPathChtSys.isEmpty())
         return 153000;
     static const int kNormalEndMarkets[] = {4, 1012, 1014};
     static const int kFuturesEndMarkets[] = {1019, 1021, 1022, 1025, 1057};

@@ -7,6 +7,7 @@
 #include "ChartHostLog.h"
 #include "ChartManager.h"
 #include "ChartWndStatusFields.h"
+#include "ChartWndCtrlNotices.h"
 
 #include "ChartPaint/BasicBlock.h"
 
@@ -161,6 +162,44 @@ void CChartWnd::LoadChartStatus(int bReRequest, int bUseDefaults, int bLastOnly,
     }
     if (bReRequest == 1 && !m_bWorkspacePropMode)
         ReRequestCommData(0, -1, -1, -1);
+}
+
+void CChartWnd::ShowInitialChart()
+{
+    if (!m_pBasicBlock || !m_pBlockChain)
+        return;
+    CBasicBlock& pane = *m_pBasicBlock;
+    // The initial chart is the user's, never a workspace's: the status file is read.
+    m_bWorkspacePropMode = 0;
+    const bool wasCompare = pane.GetPriceKind() == kPriceKindCompare;
+    LoadChartStatus(0, 0, 0, 1);
+    bool reRequest = false;
+    if (wasCompare && pane.GetPriceKind() != kPriceKindCompare) {
+        // The comparison chart ends: the control's compare bar goes, the items with it.
+        if (const HWND owner = WindowFromObject(m_pOwnerCtrl); owner && m_eOwnerType == ChartFrameOwner::Chart)
+            SendMessage(owner, WM_CHART_CTRL_EVENT, kCompareChart, 0);
+        reRequest = pane.DeleteCompareSubList() == 1;
+    }
+    if (CChartCtrl* control = OwnerChartCtrl())
+        control->ChangePriceKindTopInfo(pane.GetPriceKind(), 1, 1);
+    // The period's default view, from the newest bar.
+    if (IsValidPeriodType(m_nPeriodType)) {
+        m_nLastViewSize = GetDefViewCount(m_nPeriodType);
+        m_CommRequest.nView[m_nPeriodType] = m_nLastViewSize;
+        m_CommRequest.nViewUser[m_nPeriodType] = -1;
+    }
+    m_pBlockChain->InitPacketSize(-1, 0);
+    pane.SetPacketViewSize(m_nLastViewSize);
+    CalcEquiXWidthSize(pane.GetPacketViewSize());
+    DoZoomChange(2, m_nLastViewSize, 0);
+    if (m_pParentMger)
+        m_pParentMger->SetScrollBoundary(4, pane.GetPacketTotSize(), pane.GetPacketViewSize(), 1, 1);
+    if (reRequest) {
+        ReRequestCommData(0, -1, -1, -1);
+        return;
+    }
+    pane.Calculate();
+    RedrawChart();
 }
 
 void CChartWnd::SaveChartProperty(const QString& file)

@@ -434,6 +434,7 @@ public:
     void SetFrameSync(int value) override { sync = value; }
     void SetFrameMaxStatus(int value) override { maxStatus = value; }
     void RedrawBars(int title, int) override { titleRedraws += title; }
+    void ChangeMainTheme(int) override { ++titleRedraws; }
     void SetAutoScroll(int value) override { autoScroll = value; }
     void SetScrollBarHolder(int value) override { holder = value; }
     int IsScrollBarHolder() const override { return holder; }

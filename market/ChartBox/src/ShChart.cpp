@@ -104,6 +104,8 @@ void CShChart::InitTypeLibrary()
     AddMethod("AddCompareItem", "(strCode, strName, nMarket)", "ss|b", &CShChart::fnAddCompareItem,
               "Overlays an item on the focused chart frame for comparison");
     AddMethod("AddTrendLine", "()", "", &CShChart::fnAddTrendLine, "Arms the trend-line tool");
+    AddMethod("ShowFormMenu", "(nKind)", "b", &CShChart::fnShowFormMenu,
+              "Opens the chart's settings menu (0) or its workspace menu (1) at the pointer");
     // Sheet mode: the box's own sheets instead of a chart control.
     AddProperty("SheetMode", "Combo", "i", 3, QStringLiteral("0.Chart control\n1.Sheets"), QString(),
                 &CShChart::getSheetMode, &CShChart::setSheetMode, "Chart control or the box's own sheets");
@@ -387,6 +389,14 @@ QWidget* CShChart::ControlWindow() const
             if (GetDlgCtrlID(child) == int(GRAPH_CTRL_ID))
                 return child;
     return nullptr;
+}
+
+void CShChart::OnThemeChanged()
+{
+    CCtrlBase::OnThemeChanged();
+    // The control keeps no colour-table index: its bars read the current colours.
+    if (m_pChart)
+        m_pChart->ChangeColorTbl(0);
 }
 
 void CShChart::FitChart()

@@ -149,6 +149,11 @@ public:
     KAVRA_FIELD(COLORREF, IChimokuDnCloud, 0xC09E7D)
     KAVRA_FIELD(int, LabelTextDirect, 0)
     KAVRA_FIELD(int, MARegionBox, 0)
+    // The price box of a moving average (MARegionBox: line index * 2 + 0 for the high-low
+    // range, + 1 for the closes; -1 off). Mode 0 steps the box to the next line, off after
+    // the last; mode 1 keeps the line and takes the range from highLow (1 high-low, 0
+    // closes), an object whose box is off staying off. Other modes change nothing.
+    void ChangeMARegionBox(int highLow, int mode);
     KAVRA_FLAG(OptEnterExitLine, 1)
     KAVRA_FIELD(COLORREF, OptProfitLineColor, 0x0000FF)
     KAVRA_FIELD(COLORREF, OptLossLineColor, 0xFF0000)

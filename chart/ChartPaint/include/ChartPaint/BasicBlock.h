@@ -2183,8 +2183,10 @@ public:
     // (0); else 1. The shift does not depend on the machine's time zone.
     int ChangeMainGMTTimeDiff(int hours);
     void ChangeMMConfigProperty(const tagMarketMapConfigInfo* config);
-    // The moving-average price box switch (ChangeMARegionBox) comes with the data store's
-    // price-box switch of an object.
+    // The price box of every "가격이동평균" object: mode 0 steps it to the next line (the
+    // indicator added when the pane has none), mode 1 takes the high-low flag into the boxes
+    // shown. Other modes change nothing.
+    void ChangeMARegionBox(int mode);
 
     // Moving objects between blocks (BasicBlockObjectMoves.cpp).
     // Separate: every object of the price block (of block) but its first into a block of

@@ -439,8 +439,7 @@ void CBlockChain::ChangeChartProperty_EventMouse(CProperty_BASE& record)
     pane.SetMouseTraceType(e.m_crossHairKind);
     if (e.m_maBoxHighLow != pane.IsMAPriceBoxHighLow()) {
         pane.SetMAPriceBoxHighLow(e.m_maBoxHighLow);
-        // The price box drawn again (ChangeMARegionBox) comes with the data store's
-        // price-box switch of an object.
+        pane.ChangeMARegionBox(1);
     }
     if (e.m_multiPeriodHighLow != pane.IsMultiPeriodHighLow()) {
         pane.SetMultiPeriodHighLow(e.m_multiPeriodHighLow);

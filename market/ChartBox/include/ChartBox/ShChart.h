@@ -130,6 +130,9 @@ public:
     int fnAddCompareItem(void* args, const QString& format, void*& result);
     // AddTrendLine(): the next two clicks draw a trend line.
     int fnAddTrendLine(void* args, const QString& format, void*& result);
+    // ShowFormMenu(kind): the control's "환경설정" menu (0) or its "차트틀" menu of named
+    // workspaces (1), at the pointer; the row picked runs in the control.
+    int fnShowFormMenu(void* args, const QString& format, void*& result);
 
     // ---- sheet mode (ShChartSheets.cpp)
     // 0 a chart control (the default), 1 the box's own sheets. Read when the box is created.
@@ -178,6 +181,9 @@ public:
     // without the dialog plug-in it logs and does nothing. Answers the dialog's end code, 0
     // without a dialog.
     int OpenSetupDialog(const QString& typeId);
+    // The terminal's theme changed: the chart control repaints its title bars and task bar
+    // with the new colours (ChangeColorTbl).
+    void OnThemeChanged() override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
