@@ -1282,6 +1282,12 @@ public:
     int ChangeChartCompareObject(int block, int n, const QString& name, const QString& code, int market,
                                  int division);
     void ChangeCompareBaseInfo(const tagCOMPAREBaseInfo* info);
+    // The special-chart pane's cycle chart and market map: the first special-chart block's
+    // cycle item from a record and its cycle base, and the market-map group shown with the
+    // weighing of the items (items rebuilt when the weighing changes; redraw 1 redraws).
+    int ChangeCycleCalcObj(CProperty_INDICA* record, int position);
+    void ChangeCycleBaseInfo(const tagCOMPAREBaseInfo* info);
+    void ChangeMarketMapInfo(const QString& name, int weightRegion, int redraw);
     // Removes every compared item and compare analysis; 1 when there were any.
     int DeleteCompareSubList();
     // One analysis of the scale type (9-15) per compared item, each in a new block; 1.
@@ -1908,6 +1914,9 @@ public:
     // and patterns. Each keeps the first 100 objects of its kind; more beep and show the
     // kind's message.
     void GetChartProperty_YLayer_INDICAs(CDrawBlock* block, int index, int count, CProperty_YLAYER* layer, int full);
+    // A special-chart block's: its axis settings, and its indicator and market objects.
+    void GetCalcProperty_YLayerAxis(const CCalcBlock& block, CProperty_YLAYER& layer) const;
+    void GetCalcProperty_YLayer_INDICAs(CCalcBlock* block, int index, int count, CProperty_YLAYER* layer, int full);
     void GetChartProperty_YLayer_OPTIMIs(CDrawBlock* block, int index, int count, CProperty_YLAYER* layer, int full);
     void GetChartProperty_YLayer_REGIONs(CDrawBlock* block, int index, int count, CProperty_YLAYER* layer, int full);
     void GetChartProperty_YLayer_FILLs(CDrawBlock* block, int index, int count, CProperty_YLAYER* layer, int full);
