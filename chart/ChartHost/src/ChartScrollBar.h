@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class CQuoteWnd;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
@@ -65,6 +66,9 @@ public:
     void ChangeShowQuoteWnd(int show);
     int IsShowQuoteWnd() const { return m_bShowQuoteWnd; }
     void SetShowQuoteWnd(int show) { m_bShowQuoteWnd = show; }
+    // The quote window (made on its first show): the pane writes the values under the
+    // mouse into it; null before.
+    CQuoteWnd* GetQuoteWndCtrl() const { return m_pQuoteWnd; }
     void RedrawControls();
 
     int GetBoundaryType() const { return m_nBoundaryKind; }
@@ -118,7 +122,7 @@ private:
     QList<QPushButton*> m_arBtnList;
     int m_bMoreDataBtn = 0;
     int m_bShowQuoteWnd = 0;
-    QWidget* m_pQuoteWnd = nullptr;
+    CQuoteWnd* m_pQuoteWnd = nullptr;
     QSlider* m_pSlider = nullptr;
     QScrollBar* m_pScroll = nullptr;
     QLineEdit* m_pEdit = nullptr;

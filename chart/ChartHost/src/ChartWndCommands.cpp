@@ -221,7 +221,7 @@ BOOL CChartWnd::RunObjectCommand(UINT id)
         return TRUE;
     case kCmdFormula:
     case kCmdFormulaHelp:
-        RunFunctionTool(103);
+        CallIBEditorDlg(m_nSelObjKind, name, id == kCmdFormulaHelp ? 1 : 0);
         return TRUE;
     default:
         return FALSE;
@@ -294,7 +294,8 @@ BOOL CChartWnd::RunMainCommand(UINT id)
                 ::SendMessage(owner, WM_CHART_CTRL_EVENT, 26, 0);
         break;
     case WndCommand::FormulaManager:
-        RunFunctionTool(103);
+        // "수식관리자" opens on what is selected in the chart (nothing, from the general menu).
+        CallIBEditorDlg(m_nSelObjKind, m_pBasicBlock->GetObjectSelectedName(), 0);
         break;
     case WndCommand::Optimizer:
         RunOptimizeDlg();

@@ -3,20 +3,23 @@
 #include "ChartWnd.h"
 
 #include "ChartPaint/BasicBlock.h"
+#include "ChartPaint/BlockChain.h"
 #include "ChartPaint/PaneRecords.h"
 
 #include "ChartDataStore/ObjectTypes.h"
 #include "ChartKernel/ChartMessages.h"
 
-LRESULT CChartWnd::OnObjectDialogApply(UINT message, LPARAM record)
+LRESULT CChartWnd::OnObjectDialogApply(UINT message, WPARAM save, LPARAM record)
 {
-    if (!m_pBasicBlock || !record)
+    if (!m_pBlockChain || !record)
         return 0;
-    int result = 0;
+    // The chart area applies the record to the selected object and, on OK (save 1), writes
+    // the user's default copy of the indicator that the next chart starts from.
+    int result = 1;
     if (message == WM_CHART_INDICA_APPLY)
-        result = m_pBasicBlock->ChangeLogicIndicaDB(reinterpret_cast<const tagLogicIndicaDB*>(record));
+        result = m_pBlockChain->ChangeLogicIndicaDB(reinterpret_cast<const tagLogicIndicaDB*>(record), int(save));
     else if (message == WM_CHART_MARKET_INDICA_APPLY)
-        result = m_pBasicBlock->ChangeLogicMarketDB(reinterpret_cast<const tagLogicIndicaMarketDB*>(record));
+        m_pBlockChain->ChangeLogicMarketDB(reinterpret_cast<const tagLogicIndicaMarketDB*>(record), int(save));
     RedrawChart();
     return result;
 }

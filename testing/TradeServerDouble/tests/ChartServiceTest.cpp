@@ -40,9 +40,9 @@ Request ChartAsking(const QString& code, int periodType, int periodValue, int co
 }
 
 chartbox::ChartTrAnswer ChartPage(const Request& request, const MarketBook* traded = nullptr, quint32 seed = 1,
-                             const QDateTime& now = kFridayMorning)
+                             const QDateTime& now = kFridayMorning, std::optional<QDate> sessionDay = std::nullopt)
 {
-    const chartbox::ChartTrAnswer answer = ReadChart(ChartService::Answer(request, traded, seed, now).record);
+    const chartbox::ChartTrAnswer answer = ReadChart(ChartService::Answer(request, traded, seed, now, sessionDay).record);
     EXPECT_TRUE(answer.ok) << answer.error.toStdString();
     return answer;
 }
@@ -341,4 +341,110 @@ TEST(ChartService, TheRunningDoubleAnswersTheChartTr)
 
     // A body of another shape is the fixture's.
     EXPECT_EQ(ask("not a chart request"), QByteArray("fixture"));
+}
+
+TEST(ChartService, EachMarketsBarsFollowItsOwnSession)
+{
+    const auto book = [](bool derivative, std::optional<SessionKind> session) {
+        return MarketBook(MarketSetup{QStringLiteral("X"), derivative, QStringLiteral("1"), 1000, QString(), session}, 1);
+    };
+    const MarketBook stock = book(false, std::nullopt);
+    const MarketBook futures = book(true, std::nullopt);
+    const MarketBook overseas = book(false, SessionKind::Overseas);
+    struct Case {
+        const char* what;
+        const MarketBook* traded;
+        QDateTime now;
+        std::vector<double> dates;  // 15-minute bars, newest first
+    };
+    const QDateTime afterStocksClose(QDate(2026, 12, 18), QTime(15, 40));
+    const QDateTime beforeOverseasOpen(QDate(2026, 12, 18), QTime(9, 10));
+    const Case cases[] = {
+        {"stocks: closed at 15:30", &stock, afterStocksClose, {20261218153000, 20261218151500}},
+        {"futures: open to 15:45", &futures, afterStocksClose, {20261218154500, 20261218153000}},
+        {"an untraded code is a stock", nullptr, afterStocksClose, {20261218153000, 20261218151500}},
+        {"overseas: not yet open at 09:10, the day before's close", &overseas, beforeOverseasOpen,
+         {20261217160000, 20261217154500}},
+        {"overseas: on the grid from 09:30", &overseas, afterStocksClose, {20261218154500, 20261218153000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const chartbox::ChartTrAnswer answer = ChartPage(ChartAsking(QStringLiteral("X"), 2, 15, 4), c.traded, 1, c.now);
+        ASSERT_EQ(answer.rows.size(), 4);
+        for (size_t i = 0; i < c.dates.size(); ++i)
+            EXPECT_EQ(qint64(answer.rows[qsizetype(i)].dateTime), qint64(c.dates[i])) << i;
+    }
+}
+
+TEST(ChartService, TheMarketClocksDayIsASessionDayAndItsTimeRunsOn)
+{
+    // Saturday 19 December 2026 as the wall clock's day.
+    QDateTime wall(QDate(2026, 12, 19), QTime(23, 50));
+    SessionClock clock([&wall] { return wall; });
+    EXPECT_EQ(clock.Describe(), QStringLiteral("wall"));
+    EXPECT_EQ(clock.Now(), wall);
+    struct Case {
+        QString set;
+        QString moment;       // as the clock describes it, empty when refused
+        double newestMinute;  // the newest 1-minute bar then
+    };
+    const Case cases[] = {
+        // The bar in progress ends at the minute reached or the next.
+        {"open", "20261219-100000", 20261219100000},
+        {"closing", "20261219-152800", 20261219152800},
+        {"20261216-093010", "20261216-093010", 20261216093100},
+        {"20261316-093000", "", 0},
+        {"tomorrow", "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set.toStdString());
+        SessionClock set([&wall] { return wall; });
+        ASSERT_EQ(set.Set(c.set), !c.moment.isEmpty());
+        if (c.moment.isEmpty()) {
+            EXPECT_EQ(set.Describe(), QStringLiteral("wall"));
+            continue;
+        }
+        EXPECT_EQ(set.Describe(), c.moment);
+        const QDateTime at = set.Now();
+        EXPECT_EQ(at.toString(QStringLiteral("yyyyMMdd-HHmmss")), c.moment);
+        EXPECT_EQ(set.TimeOfDay(), at.time().toString(QStringLiteral("hh:mm:ss")));
+        // The bar in progress, on the clock's day even on a Saturday; the day before it is Friday.
+        const chartbox::ChartTrAnswer minutes =
+            ChartPage(ChartAsking(QStringLiteral("005930"), 2, 1, 400), nullptr, 1, set.Now(), set.SessionDay());
+        ASSERT_FALSE(minutes.rows.isEmpty());
+        EXPECT_EQ(qint64(minutes.rows.first().dateTime), qint64(c.newestMinute));
+        const chartbox::ChartTrAnswer days =
+            ChartPage(ChartAsking(QStringLiteral("005930"), 4, 1, 3), nullptr, 1, set.Now(), set.SessionDay());
+        ASSERT_EQ(days.rows.size(), 3);
+        EXPECT_EQ(days.rows[0].dateTime, double(set.SessionDay()->toString(QStringLiteral("yyyyMMdd")).toInt()));
+        EXPECT_LT(days.rows[1].dateTime, days.rows[0].dateTime);
+    }
+}
+
+TEST(ChartService, TheRunningDoublesMarketClockSetsItsBarsAndTrades)
+{
+    DoubleProcess process;
+    ASSERT_TRUE(process.Start({QStringLiteral("--market-clock"), QStringLiteral("20261216-100030")}));
+    FrameClient client;
+    ASSERT_TRUE(client.Connect(quint16(process.Port(QStringLiteral("request")))));
+    const auto newestMinute = [&] {
+        WireHeader header;
+        header.messageCode = 420;
+        header.secondWord = 10;
+        client.Send(header, ChartRequestBody(ChartAsking(QStringLiteral("VIC"), 2, 1, 5)));
+        const chartbox::ChartTrAnswer read = ReadChart(client.ReadFrame().mid(WirePacket::kPrefixSize).mid(3));
+        EXPECT_TRUE(read.ok) << read.error.toStdString();
+        return read.rows.isEmpty() ? 0.0 : read.rows.first().dateTime;
+    };
+    // Started at 10:00:30 on that Wednesday: the bar in progress ends at 10:01.
+    EXPECT_EQ(qint64(newestMinute()), 20261216100100);
+    // Set on standard input; the answer names the moment.
+    process.Command(QStringLiteral("market-clock 20261216-152830"));
+    ASSERT_TRUE(process.WaitForLine(QStringLiteral("OK market-clock 20261216-152830")));
+    EXPECT_EQ(qint64(newestMinute()), 20261216152900);
+    process.Command(QStringLiteral("market-clock never"));
+    ASSERT_TRUE(process.WaitForLine(QStringLiteral("ERROR unknown command: market-clock never")));
+    DoubleProcess refused;
+    EXPECT_FALSE(refused.Start({QStringLiteral("--market-clock"), QStringLiteral("later")}));
+    EXPECT_TRUE(refused.Lines().join(u'\n').contains(QStringLiteral("ERROR --market-clock")));
 }

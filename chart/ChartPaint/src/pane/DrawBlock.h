@@ -210,6 +210,9 @@ public:
     // The kind of the object at scale slot n; -1 when the list ends first.
     int GetScaleObjKindType(int n) const;
     int GetPriceObjIndex() const;
+    // The value of the block's first series at a bar (-1 the newest): the close on a price
+    // block, the volume on a volume block.
+    double FirstSeriesValue(int index) const;
     int GetVolumeObjIndex() const;
     CObjectIndex* GetVolumeObject() const;
     int GetNewsObjIndex() const;
@@ -2250,6 +2253,8 @@ private:
     int PlaceNewTool(CPoint point, int index, double xValue, double yValue, QPainter* dc);
     // The three-click kinds' clicks; the tool (or the adjustment dialog) at the third.
     void TakeToolClick(int kind, CPoint point, int index, double xValue, double yValue, QPainter* dc);
+    // The adjustment-ratio dialog of the percent-adjustment tool over three clicked values.
+    void OpenAnalysisAdjustDlg(double value1, double value2, double value3);
     // The in-place editor of a new text box at the point.
     void OpenToolTextEdit(CANALDraw* tool, CPoint point, QPainter* dc);
     // The value a level or candle line takes at a bar by its first point's snap.
