@@ -114,8 +114,8 @@ void CBasicBlock::AddFMChartObj(ENObjectKindType kind, int second, const QString
     }
     if (result != 1)
         return;
-    // The chart area's redraw (redraw 1) comes with the chart area.
-    (void)redraw;
+    if (redraw == 1)
+        RedrawBlockChain();
     for (UINT notice : {WM_CHART_DATAGRID_UPDATE, WM_CHART_DATATRACE_UPDATE, WM_CHART_DATAWATCH_UPDATE})
         PostMessage(m_ParentWnd, notice, 1, 1);
 }

@@ -6,6 +6,7 @@
 #include "pane/BlockAxisSides.h"
 #include "pane/CalcBlock.h"
 #include "pane/DrawBlock.h"
+#include "pane/IndicaNames.h"
 #include "pane/PaneLog.h"
 
 #include "ChartDataStore/ObjectElement.h"
@@ -178,7 +179,16 @@ int CBasicBlock::SetVolume_PropertyInfo(int code, int value)
             DeleteBasicBlock(index, 0);
             return 1;
         }
-        // Removing a volume that shares its block comes with the pane's delete key.
+        if (value == 0 && index >= 0) {
+            // A volume that shares its block goes as the Delete key removes a selected
+            // object; nothing else stays selected for it.
+            for (CDrawBlock* block : std::as_const(m_DrawBlocks))
+                block->SetSelectedObject(-1);
+            CDrawBlock& shared = *m_DrawBlocks.at(index);
+            shared.SetSelectedObject(shared.GetVolumeObjIndex());
+            DeleteSelectedObject(index, indica::SelectAll);
+            return 0;
+        }
         if (value == 1 && index < 0) {
             // A new last block like block 0, with the pane's value axes and a volume chart.
             CDrawBlock* block = CreateDrawBlock(int(m_DrawBlocks.size()), GetYLayerExist());

@@ -185,6 +185,17 @@ double CBasicBlock::GetBasePrevLastClose() const
     return price ? price->GetBasePrevLastClose() : DBL_MAX;
 }
 
+void CBasicBlock::SetBasePrevLastClose(double close)
+{
+    if (m_AnalysisChart) {
+        if (m_CalcBlocks[0])
+            m_CalcBlocks[0]->m_dLabelValue = close;
+        return;
+    }
+    if (CDrawBlock* price = GetPriceChtBlock(0))
+        price->m_dBasePrevLastClose = close;
+}
+
 double CBasicBlock::GetFirstFloatingValue(int block) const
 {
     if (m_AnalysisChart)

@@ -222,8 +222,11 @@ void CBasicBlock::SetShowMaxMin(long kind, long block, long obj, short show)
 
 void CBasicBlock::SetShowPriceUpperLower(int show)
 {
-    if (CDrawBlock* block = GetPriceChtBlock(0))
+    // One switch: the high/low label and the price-limit bands of the price block.
+    if (CDrawBlock* block = GetPriceChtBlock(0)) {
         block->m_bShowHighLow = show;
+        block->m_bShowUpperLower = show;
+    }
 }
 
 void CBasicBlock::SetShowTitleName(int show)
@@ -320,7 +323,8 @@ void CBasicBlock::SetHogaOrderPrice(int which, double price, double unit)
         block->SetHogaOrderPrice(which == 1 ? 1 : 0, price);
     m_OrderHogaPrice = price;
     m_HogaPriceUnit = unit;
-    // The chart area redraws the moved order line (its redraw comes with the chart area).
+    // The moved order line shows at once.
+    RedrawBlockChain();
 }
 
 int CBasicBlock::IsExistPivotDemarkBase() const
