@@ -65,7 +65,13 @@ if [ "${1:-}" = "-update" ]; then
   cmake --build "$build" --target Launcher PatchAgent UpdateServerDouble BundleMakerBuild
   release="$build/sample-release"
   rm -rf "$release"
-  "$build/bin/BundleMakerBuild" sample "$release" > "$build/BundleMakerBuild.log"
+  # A throw-away key pair for this run's release: the private half signs it and is deleted
+  # when the run ends, the public half is the installation's release key.
+  signing="$(mktemp -d)"
+  openssl genpkey -algorithm ed25519 -out "$signing/release.pem" 2>/dev/null
+  openssl pkey -in "$signing/release.pem" -pubout -out "$install_root/Data/ReleaseKey.pem"
+  "$build/bin/BundleMakerBuild" -signingkey "$signing/release.pem" sample "$release" > "$build/BundleMakerBuild.log"
+  rm -rf "$signing"
   "$build/bin/UpdateServerDouble" "$release" --http-port 8010 < /dev/null > "$build/UpdateServerDouble.log" 2>&1 &
   update_double=$!
   # The server list names the update double, which this run alone starts: it goes with it.
