@@ -1360,6 +1360,9 @@ public:
     // The main pane switched to chart kind `kind` (mode 0), or its overlay of a special
     // chart set (mode 1, -1 none); the pane's previous kind.
     int ChangePriceKindType(int kind, int mode);
+    // After a build of a special chart's own series: the view over every element when they
+    // fit the pane, else over the newest that fit, scrolled to the newest.
+    void FitSpecialView();
 
     // Same-configuration propagation and period changes (ChartWndSameConfig.cpp).
     int GetEventHistorySize() override;
