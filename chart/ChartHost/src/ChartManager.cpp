@@ -38,6 +38,9 @@ CChartManager::~CChartManager()
 {
     delete m_pTitleBar;
     m_pTitleBar = nullptr;
+    // The pane forgets the quote window before the scroll bar that owns it goes.
+    if (m_pScrollBar && m_pScrollBar->GetQuoteWndCtrl() && m_pChartWnd)
+        m_pChartWnd->SetQuoteWnd(nullptr);
     delete m_pScrollBar;
     m_pScrollBar = nullptr;
     OnDestroy();
@@ -420,9 +423,14 @@ void CChartManager::ChangeShowQuoteWnd(int show)
     if (m_bQuoteWndSwitch == 0)
         return;
     m_bShowQuoteWnd = show;
-    // Handing a newly made quote window to the chart window comes with the scroll bar.
-    if (m_pScrollBar)
-        m_pScrollBar->ChangeShowQuoteWnd(show);
+    if (!m_pScrollBar)
+        return;
+    // A quote window made by this show is handed to the chart window, whose pane writes the
+    // values under the mouse into it.
+    const bool had = m_pScrollBar->GetQuoteWndCtrl() != nullptr;
+    m_pScrollBar->ChangeShowQuoteWnd(show);
+    if (!had && m_pScrollBar->GetQuoteWndCtrl() && m_pChartWnd)
+        m_pChartWnd->SetQuoteWnd(m_pScrollBar->GetQuoteWndCtrl());
 }
 
 LRESULT CChartManager::OnMsgBarResize(WPARAM wParam, LPARAM lParam)

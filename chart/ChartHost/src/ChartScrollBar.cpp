@@ -8,6 +8,7 @@
 
 #include "ChartKernel/ChartMessages.h"
 #include "ChartPaint/BlockChain.h"
+#include "ChartWidgets/QuoteWnd.h"
 
 #include "platform/DlgCtrlId.h"
 #include "platform/MessageBox.h"
@@ -292,9 +293,9 @@ void CChartScrollBar::ChangeShowQuoteWnd(int show)
     if (show == m_bShowQuoteWnd)
         return;
     if (!m_pQuoteWnd) {
-        // The quote window's own content comes with the quote window.
-        m_pQuoteWnd = new QWidget(this);
-        m_pQuoteWnd->setAutoFillBackground(true);
+        // The quote strip: the pane writes the values under the mouse into it, and a mouse
+        // move over it asks the frame to show the bar's controls again.
+        m_pQuoteWnd = new CQuoteWnd(this);
         SetDlgCtrlID(m_pQuoteWnd, kQuoteWndId);
     }
     m_pQuoteWnd->setVisible(show == 1);

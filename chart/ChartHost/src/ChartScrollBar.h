@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class CQuoteWnd;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
@@ -69,6 +70,9 @@ public:
     // The quote window beside the controls (null until the bar shows one).
     QWidget* GetQuoteWndCtrl() const { return m_pQuoteWnd; }
     void SetShowQuoteWnd(int show) { m_bShowQuoteWnd = show; }
+    // The quote window (made on its first show): the pane writes the values under the
+    // mouse into it; null before.
+    CQuoteWnd* GetQuoteWndCtrl() const { return m_pQuoteWnd; }
     void RedrawControls();
 
     int GetBoundaryType() const { return m_nBoundaryKind; }
@@ -122,7 +126,7 @@ private:
     QList<QPushButton*> m_arBtnList;
     int m_bMoreDataBtn = 0;
     int m_bShowQuoteWnd = 0;
-    QWidget* m_pQuoteWnd = nullptr;
+    CQuoteWnd* m_pQuoteWnd = nullptr;
     QSlider* m_pSlider = nullptr;
     QScrollBar* m_pScroll = nullptr;
     QLineEdit* m_pEdit = nullptr;

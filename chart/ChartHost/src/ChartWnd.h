@@ -33,6 +33,7 @@ struct RealTick;
 struct RealBatchMarks;
 class CAdjustGapTable;
 class CBasicBlock;
+class CQuoteWnd;
 struct tagMarketObjInfo;
 class CMessageDlg;
 class CDataRepeatDlg;
@@ -121,6 +122,10 @@ public:
     int IsFrameSync() override;
     int CallMiniChartIndicaAdd() override;
     int RunFunctionTool(int tool) override;
+    // The formula manager, modal, opened on the object of that kind and name (kind -1: on
+    // nothing in particular) and with its help shown when showHelp is 1; afterwards the
+    // control reloads the task-bar lists whose items changed. 1.
+    int CallIBEditorDlg(int kind, const QString& name, int showHelp);
     void SetChartFrameType(ENChartFrameType type) override { m_nFrameType = type; }
     // A chart on a screen being designed shows the sample file of its period type.
     void SetChartDesignMode(BOOL design) override;
@@ -453,6 +458,8 @@ public:
     // else "MainProperty.inf" [COMMRQInfo]), frame options and the market times of the system
     // folder ("MarketOpentime.dat").
     void InitChartWnd(QWidget* pScroll, QWidget* pQuoteWnd);
+    // The scroll bar's quote window, handed to the main pane.
+    void SetQuoteWnd(CQuoteWnd* quote);
     void LoadCommProperty();
     void LoadAnalFrameSetting();
     void SetTimerLogicMode(int nMarket) override;
@@ -918,8 +925,13 @@ private:
     QString FindBasicTemplate(int nKind, const QString& strNumber) const;
     // Writes the current setting; false when the file could not be written.
     bool WriteChartStatus(const QString& file);
-    // The setting's chart-event rules handed to the main pane (a chart control's frame only).
+    // The setting's chart-event rules handed to the main pane, and the setting's event-bar
+    // scope to the control (a chart control's frame only).
     void LoadStatusEventRules();
+    // The other way: the rules the main pane watches now (none when they were cleared), its
+    // notice mode and the control's event-bar scope written into a settings record, so that
+    // the status file and a workspace keep what the user set while the chart was open.
+    void FillRecordEventRules(CProperty_BASE& record);
     std::unique_ptr<CProperty_BASE, GlobalPropertyDeleter> m_pGlobalProperty;
     int m_bWorkspacePropMode = 0;
     int m_nDataOption = 0;
@@ -1206,16 +1218,20 @@ private:
     // The optimizer's inputs from the frame's item, bars and control; false without bars.
     bool FillOptimizeDlg(COptimizeMainDlg& dialog);
     std::unique_ptr<QMenu> m_menuObject;
+    // The popup of a selected drawing or chart object: delete, properties, and by the
+    // object's kind copy, favourite, news screen, strategy conditions, formula and help.
+    void FillObjectMenu(QMenu& menu);
     int m_bMenusFilled = 0;
 
     // The chart objects' property dialogs (ChartWndObjectDialogs.cpp).
 public:
-    // WM_CHART_INDICA_APPLY and WM_CHART_MARKET_INDICA_APPLY from an object dialog: the main
-    // pane's selected object takes the record and the chart is drawn again; the pane's
-    // answer.
-    LRESULT OnObjectDialogApply(UINT message, LPARAM record);
-    // A double click that hit an indicator object opens the object's own dialog through the
-    // chart dialog factory.
+    // WM_CHART_INDICA_APPLY and WM_CHART_MARKET_INDICA_APPLY from an object dialog (wParam 1
+    // OK, 0 Apply): the chart area gives the record to the main pane's selected object and,
+    // on OK, writes the user's default copy; the chart is drawn again. 0 when the indicator's
+    // copy could not be written.
+    LRESULT OnObjectDialogApply(UINT message, WPARAM save, LPARAM record);
+    // A double click that hit an indicator, signal, pattern or region object opens the
+    // object's own dialog through the chart dialog factory.
     void OnObjectDoubleClicked();
 
     // ===== Drawing tools, function tools, item rotation and the dialogs' apply messages
@@ -1344,6 +1360,9 @@ public:
     // The main pane switched to chart kind `kind` (mode 0), or its overlay of a special
     // chart set (mode 1, -1 none); the pane's previous kind.
     int ChangePriceKindType(int kind, int mode);
+    // After a build of a special chart's own series: the view over every element when they
+    // fit the pane, else over the newest that fit, scrolled to the newest.
+    void FitSpecialView();
 
     // Same-configuration propagation and period changes (ChartWndSameConfig.cpp).
     int GetEventHistorySize() override;

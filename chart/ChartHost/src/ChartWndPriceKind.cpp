@@ -94,12 +94,7 @@ int CChartWnd::ChangePriceKindType(int kind, int mode)
             if (!KeepsTimeSize(kind))
                 pane.Calculate();
             if (analysis && !KeepsTimeSize(kind)) {
-                const CPacketMemory* points = pane.GetPacket(ENPacketMemoryType(7));
-                const int n = points ? points->GetPacketSize() : 0;
-                area.InitPacketSize(n, 0);
-                pane.SetPacketViewSize(n == 0 ? -1 : n);
-                area.SetShowAllStatus(1);
-                pane.SetFullSizeStatus(1);
+                FitSpecialView();
             } else {
                 if (area.IsShowAllStatus() && analysis && wasAnalysis)
                     v = GetPacketTotSize(0);

@@ -75,6 +75,9 @@ CProperty_BASE* CChartWnd::GetChartGlobalProperty(int refresh, int full)
     }
     if (m_pBlockChain)
         m_pBlockChain->GetChtGlobalProperty(&record, -1, full);
+    // The event rules the pane watches now, however they got there (the event bar gives them
+    // to the pane directly): the dialogs, the workspace and the status file see them.
+    FillRecordEventRules(record);
     return &record;
 }
 
@@ -176,12 +179,15 @@ void CChartWnd::ChangeChartProperty(int source, int after)
         else
             SetDailyCycleCount(cycles);
     }
-    if (m_pParentMger)
+    if (m_pParentMger) {
         m_pParentMger->SetFrameSync(p.m_frame.m_frameSync);
+        // The value display while scrolling turns the frame's quote window on or off.
+        m_pParentMger->SetQuoteWndSwitch(RecordQuoteWndFlag(p));
+    }
     // "하단 영역 추가데이터 버튼": the scroll bar's default row starts with the more-data button.
     if (m_pParentMger && m_nFrameType != 0 && m_pParentMger->GetScrollBtnLayout() >= 0 &&
-        m_pParentMger->GetScrollBtnLayout() != (p.m_frame.m_extraDataButton ? 1 : 0))
-        m_pParentMger->SetScrollBtnLayout(p.m_frame.m_extraDataButton ? 1 : 0);
+        m_pParentMger->GetScrollBtnLayout() != (RecordMoreDataButton(p) ? 1 : 0))
+        m_pParentMger->SetScrollBtnLayout(RecordMoreDataButton(p) ? 1 : 0);
     if (m_pParentMger && pane.GetTitleChgType() != titleMode)
         m_pParentMger->SetTitlePriceText(pane.GetTitleChgType() > kTitleShowsPrices
                                              ? pane.GetMousePosPrcDatas(CPoint(-1, -1), 1)
@@ -194,6 +200,9 @@ void CChartWnd::ChangeChartProperty(int source, int after)
     if (m_bShowDataTrace == 1)
         CreateDataTraceDlg();
     LoadStatusEventRules();
+    // A mini chart keeps at most the setting's number of records.
+    if (m_nFrameType != 0 && RecordMaxDataCount(p) > 0 && RecordMaxDataCount(p) != m_nMaxPacketCount)
+        m_nMaxPacketCount = RecordMaxDataCount(p);
 
     if (m_bChartDesignMode) {
         area.InitPacketSize(-1, 1);

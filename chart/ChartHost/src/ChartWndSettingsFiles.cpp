@@ -50,6 +50,12 @@ QString CChartWnd::MainPropertyPath() const
     return GetPath_Local(m_strPathChtUser, m_strChtTRNumber) + QStringLiteral("MainProperty.inf");
 }
 
+void CChartWnd::SetQuoteWnd(CQuoteWnd* quote)
+{
+    if (m_pBasicBlock)
+        m_pBasicBlock->SetQuoteWnd(quote);
+}
+
 void CChartWnd::InitChartWnd(QWidget* pScroll, QWidget* pQuoteWnd)
 {
     Q_UNUSED(pQuoteWnd);

@@ -105,8 +105,10 @@ void CChartWnd::LoadChartStatus(int bReRequest, int bUseDefaults, int bLastOnly,
             m_pBasicBlock->SetFXBuySellType(EnFXBuySellType(p.m_data.m_buySellType));
             m_pBasicBlock->Set1TickBSImpType(EnFXBuySellType(p.m_data.m_tickBuySellType));
         }
-        if (m_pParentMger)
+        if (m_pParentMger) {
             m_pParentMger->SetFrameSync(p.m_frame.m_frameSync);
+            m_pParentMger->SetQuoteWndSwitch(RecordQuoteWndFlag(p));
+        }
 
         if (!IsValidPeriodType(period)) {
             // A damaged record's period indexes nothing: its counts and view are not taken.
@@ -216,6 +218,7 @@ bool CChartWnd::WriteChartStatus(const QString& file)
     if (m_pGlobalProperty)
         record.CopyProperty(m_pGlobalProperty.get(), 0, 1);
     FillRecordFromChart(record, 0);
+    FillRecordEventRules(record);
     // The full form: the data part and the price layer's tools are written.
     record.m_dataLeftOut = 0;
     record.m_objectsOnly = 0;

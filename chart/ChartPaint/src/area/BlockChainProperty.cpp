@@ -307,8 +307,17 @@ int CBlockChain::ChangeChartProperty_Draw(CProperty_BASE* record, int& recalcCou
         pane.SetGridTileUnitHeight(d.m_gridUnitHeight);
         pane.SetTileGridColor(d.m_gridColor);
         break;
+    case 8:
+        pane.SetBlockHBandColor(d.m_secondBandColor);
+        break;
+    case 9:
+        pane.SetBlockVBandColor(d.m_bandColor);
+        break;
+    case 10:
+        pane.SetBlockHBandColor(d.m_secondBandColor);
+        pane.SetBlockVBandColor(d.m_bandColor);
+        break;
     default:
-        // Types 8 to 10 take the band colours, which the pane does not keep yet.
         break;
     }
 
@@ -560,6 +569,11 @@ void CBlockChain::GetChartProperty_Draw(CProperty_BASE* record)
     d.m_fontWeight = pane.GetBlockFontWeight();
     d.m_italic = pane.IsBlockFontItalic();
     d.m_backgroundType = pane.GetBackGroundType();
+    // The band colours are the pane's only while a band background shows them.
+    if (d.m_backgroundType == 8 || d.m_backgroundType == 10)
+        d.m_secondBandColor = pane.GetBlockHBandColor();
+    if (d.m_backgroundType == 9 || d.m_backgroundType == 10)
+        d.m_bandColor = pane.GetBlockVBandColor();
     d.m_gradationStartColor = pane.GetBlockSGradColor();
     d.m_gradationEndColor = pane.GetBlockEGradColor();
     d.m_gradationType = pane.GetFillGradationType();
