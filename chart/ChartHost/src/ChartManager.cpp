@@ -7,6 +7,7 @@
 
 #include "ChartHost/ChartHostResources.h"
 #include "ChartHost/ToolBarLinks.h"
+#include "ChartWidgets/QuoteWnd.h"
 
 #include "platform/DlgCtrlId.h"
 #include "platform/WinMessages.h"

@@ -67,8 +67,6 @@ public:
     void ChangeANALToolImage(int tool, int state);
     void ChangeShowQuoteWnd(int show);
     int IsShowQuoteWnd() const { return m_bShowQuoteWnd; }
-    // The quote window beside the controls (null until the bar shows one).
-    QWidget* GetQuoteWndCtrl() const { return m_pQuoteWnd; }
     void SetShowQuoteWnd(int show) { m_bShowQuoteWnd = show; }
     // The quote window (made on its first show): the pane writes the values under the
     // mouse into it; null before.
