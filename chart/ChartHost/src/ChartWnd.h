@@ -1230,8 +1230,8 @@ public:
     // on OK, writes the user's default copy; the chart is drawn again. 0 when the indicator's
     // copy could not be written.
     LRESULT OnObjectDialogApply(UINT message, WPARAM save, LPARAM record);
-    // A double click that hit an indicator object opens the object's own dialog through the
-    // chart dialog factory.
+    // A double click that hit an indicator, signal, pattern or region object opens the
+    // object's own dialog through the chart dialog factory.
     void OnObjectDoubleClicked();
 
     // ===== Drawing tools, function tools, item rotation and the dialogs' apply messages
