@@ -2,7 +2,10 @@
 # Installs the dependencies, builds the terminal and starts it against the trading-server
 # double with the sample installation: the LinkManager, the login and the quote screen.
 #   bash scripts/run.sh            the full run (KAVRA_NO_SERVER_DOUBLE=1 leaves the double out;
-#                                  KAVRA_PUSH_RATE=10000 makes it a market of 10,000 records a second)
+#                                  KAVRA_PUSH_RATE=10000 makes it a market of 10,000 records a second;
+#                                  KAVRA_MARKET_CLOCK=wall|open|closing|YYYYMMDD-HHMMSS sets the
+#                                  session the double's charts and trades follow: by default the
+#                                  wall clock during a weekday's session, else today at 10:00)
 #   bash scripts/run.sh -offline   the terminal alone, offline, without a server
 #   bash scripts/run.sh -update    the start a user makes: the Launcher, the updater bringing
 #                                  build/sample up to a release built from sample/ (served by
@@ -11,6 +14,10 @@
 #                                  opens every screen of the menu in turn on the current
 #                                  display, saves DIR/<screen>.png of each (MS milliseconds
 #                                  after it opens, 3000 by default) and ends
+#   bash scripts/run.sh -design FORM
+#                                  opens the sample's form file FORM (such as Form/Chart.xml)
+#                                  in design mode (DesignHost), with the design dialogs and the
+#                                  menu rights dialog of its Tools menu
 # Builds only what the terminal loads and starts (the target Terminal), in the build that
 # scripts/test.sh tests (scripts/build-settings.sh); a later run rebuilds what changed.
 set -euo pipefail
@@ -34,13 +41,30 @@ echo "== start $build/bin/ScreenShell with the sample installation in $install_r
 if [ "${1:-}" = "-offline" ]; then
   exec "$build/bin/ScreenShell" -main -offline
 fi
+if [ "${1:-}" = "-design" ]; then
+  form="${2:-Form/Chart.xml}"
+  echo "== design mode: $build/bin/DesignHost $install_root/$form"
+  exec "$build/bin/DesignHost" "$install_root/$form"
+fi
 
 # The double answers on this machine: login 8000 (the sample's login settings), request
 # 8001 and real-time 8002 (the ports the sample login form asks for). Its markets walk, and
 # resting orders fill when the walk reaches their price.
 if [ -z "${KAVRA_NO_SERVER_DOUBLE:-}" ]; then
+  # The charts show a session at any hour: outside a weekday's 09:00-15:30 the double's
+  # market clock starts today at 10:00 and runs on from there.
+  market_clock="${KAVRA_MARKET_CLOCK:-}"
+  if [ -z "$market_clock" ]; then
+    now=$(date +%H%M)
+    if [ "$(date +%u)" -le 5 ] && [ "$now" -ge 0900 ] && [ "$now" -lt 1530 ]; then
+      market_clock=wall
+    else
+      market_clock=open
+    fi
+  fi
   "$build/bin/TradeServerDouble" --login-port 8000 --request-port 8001 --realtime-port 8002 \
     --fixtures "$install_root/fixtures.txt" --cross-fills ${KAVRA_PUSH_RATE:+--push-rate "$KAVRA_PUSH_RATE"} \
+    --market-clock "$market_clock" \
     < /dev/null > "$build/TradeServerDouble.log" 2>&1 &
   double=$!
   trap 'kill "$double" 2>/dev/null || true' EXIT
@@ -50,7 +74,13 @@ if [ "${1:-}" = "-update" ]; then
   cmake --build "$build" --target Launcher PatchAgent UpdateServerDouble BundleMakerBuild
   release="$build/sample-release"
   rm -rf "$release"
-  "$build/bin/BundleMakerBuild" sample "$release" > "$build/BundleMakerBuild.log"
+  # A throw-away key pair for this run's release: the private half signs it and is deleted
+  # when the run ends, the public half is the installation's release key.
+  signing="$(mktemp -d)"
+  openssl genpkey -algorithm ed25519 -out "$signing/release.pem" 2>/dev/null
+  openssl pkey -in "$signing/release.pem" -pubout -out "$install_root/Data/ReleaseKey.pem"
+  "$build/bin/BundleMakerBuild" -signingkey "$signing/release.pem" sample "$release" > "$build/BundleMakerBuild.log"
+  rm -rf "$signing"
   "$build/bin/UpdateServerDouble" "$release" --http-port 8010 < /dev/null > "$build/UpdateServerDouble.log" 2>&1 &
   update_double=$!
   # The server list names the update double, which this run alone starts: it goes with it.

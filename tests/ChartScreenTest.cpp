@@ -2,7 +2,7 @@
 // control, its frame asks for VIC's day bars, the box fetches them from the double with
 // the chart TR 420010 and the frame draws them as candles with a volume layer and the
 // moving averages of its start-up setting.
-#include "ChartScreenSupport.h"
+#include "LiveChartSupport.h"
 #include "SampleRunSupport.h"
 
 #include "ChartBox/ShChart.h"
@@ -115,105 +115,29 @@ TEST(ChartScreen, TheNewestBarFollowsTheDoublesLiveTrades)
     EXPECT_EQ(chart->GetEndDateTime(frame, 0, 0), sent->newest);
 }
 
-// A date-time key of the chart (YYYYMMDDhhmmss) as a moment.
-QDateTime MomentOf(double key)
-{
-    const qint64 k = qint64(key);
-    return QDateTime(QDate(int(k / 10000000000), int(k / 100000000 % 100), int(k / 1000000 % 100)),
-                     QTime(int(k / 10000 % 100), int(k / 100 % 100), int(k % 100)));
-}
-
-// The key of today at that time.
-double TodayAt(const QTime& t)
-{
-    const QDate today = QDate::currentDate();
-    return double(today.year() * 10000 + today.month() * 100 + today.day()) * 1e6 + t.hour() * 10000 + t.minute() * 100
-           + t.second();
-}
-
-// Screen 0501 with its chart on bars of another period, loaded from the double and taking
-// VIC's trades.
-class LiveChart {
-public:
-    // False (with the failure added) when the screen or its bars do not come.
-    bool Open(const QString& periodType, const QString& periodValue)
-    {
-        if (!terminal.Start())
-            return false;
-        CShellChildFrame* screen =
-            terminal.OpenFromMenu(QStringLiteral("Market"), QStringLiteral("0501"), QStringLiteral("Chart"));
-        IFormCtrl* form = screen ? screen->GetActiveForm() : nullptr;
-        box = form ? static_cast<CShChart*>(form->FindControl(QStringLiteral("chart"))) : nullptr;
-        chart = box ? box->GetChart() : nullptr;
-        if (!chart || !WaitUntil([&] { return DoublesChartLine(terminal.sample).has_value(); }, 15000)) {
-            ADD_FAILURE() << "the chart screen did not show its day bars";
-            return false;
-        }
-        frame = chart->GetChartID(0);
-        box->setPeriodType(periodType);
-        box->setPeriodValue(periodValue);
-        box->setCode(QStringLiteral("VIC"));
-        std::optional<ChartLine> line;
-        if (!WaitUntil([&] {
-                line = DoublesChartLine(terminal.sample, periodType + u'/' + periodValue);
-                return line && Rows() >= line->rows && box->RealCode() == QStringLiteral("VIC");
-            }, 15000)) {
-            ADD_FAILURE() << "no bars of " << (periodType + u'/' + periodValue).toStdString() << ":\n"
-                          << Said().toStdString();
-            return false;
-        }
-        sent = *line;
-        return true;
-    }
-    void Command(const QString& line) { terminal.sample.server->process().write((line + u'\n').toLatin1()); }
-    int Rows() const { return chart->GetPacketTotSize(frame); }
-    double Newest() const { return chart->GetEndDateTime(frame, 0, 0); }
-    double NewestVolume() const { return chart->GetUserPrcValue(frame, PDT_VOLUME, 0, 1); }
-    // What the double said so far.
-    QString Said()
-    {
-        terminal.sample.TakeServerLines();
-        return terminal.sample.serverLines.join(QLatin1Char('\n'));
-    }
-
-    SampleTerminal terminal;
-    CShChart* box = nullptr;
-    IChartCtrl* chart = nullptr;
-    int frame = -1;
-    ChartLine sent;
-};
-
-// The double's clock scripts the ticks of VIC's market (a move a second, each trade 20
-// seconds after the one before): on the one-minute chart the first tick, ahead of the
-// newest bar, opens a bar, the next two move it, and the one a minute after the first
-// opens the next bar. The chart's daily reference bars came from the double too.
+// The double's market clock opens the session at 10:00 and its clock scripts the ticks of
+// VIC's market (a move a second, each trade 20 seconds after the one before): on the
+// one-minute chart the first tick, ahead of the newest bar, opens a bar, the next two move
+// it, and the one a minute after the first opens the next bar. The chart's daily reference
+// bars came from the double too.
 TEST(ChartScreen, TheDoublesScriptedTicksMoveTheMinuteChartsLastBarAndOpenTheNext)
 {
     LiveChart live;
     ASSERT_TRUE(live.Open(QStringLiteral("2"), QStringLiteral("1")));
-    // The double's market keeps trading on the wall clock meanwhile, and bars open within the
-    // session (09:00 to 15:30) only: the first scripted tick lies two minutes ahead of the
-    // wall clock in today's session, or at 10:00:10 before it opens and on days without one
-    // (the newest bar is then of an earlier day). After today's session no bar of today
-    // can open any more.
-    const QTime now = QTime::currentTime();
-    const bool sessionDay = QDate::currentDate().dayOfWeek() <= 5;
-    if (sessionDay && now > QTime(15, 27))
-        GTEST_SKIP() << "today's session is over: no minute bar of today can open";
-    const QTime ahead = now.addSecs(120);
-    const QTime first = sessionDay && now >= QTime(8, 58) ? QTime(ahead.hour(), ahead.minute(), 10) : QTime(10, 0, 10);
+    // The first scripted tick lies five minutes after the clock's start, ahead of the newest bar.
+    const QTime first = live.clockStart.addSecs(5 * 60 + 10);
     const double newest = live.Newest();
     EXPECT_GE(newest, live.sent.newest);
-    EXPECT_LT(newest, TodayAt(first));
+    EXPECT_LT(newest, live.At(first));
     live.Command(QStringLiteral("clock VIC %1 20").arg(first.toString(QStringLiteral("HHmmss"))));
 
-    // The first tick opens a bar of today's minute after the newest.
+    // The first tick opens a bar of the session's minute after the newest.
     const QTime minute(first.hour(), first.minute());
-    ASSERT_TRUE(WaitUntil([&] { return live.Newest() >= TodayAt(minute); }, 15000))
+    ASSERT_TRUE(WaitUntil([&] { return live.Newest() >= live.At(minute); }, 15000))
         << "no bar opened after " << qint64(live.Newest()) << "; the double said:\n" << live.Said().toStdString();
     const int rows = live.Rows();
     const double opened = live.Newest();
-    EXPECT_LE(opened, TodayAt(minute.addSecs(60)));
+    EXPECT_LE(opened, live.At(minute.addSecs(60)));
 
     // The next ticks join it: its volume grows, no bar opens.
     const double volume = live.NewestVolume();
@@ -238,21 +162,19 @@ TEST(ChartScreen, TheDoublesScriptedTicksMoveTheMinuteChartsLastBarAndOpenTheNex
 }
 
 // On three-tick bars every third trade opens a bar, whatever the time: with the double's
-// clock a second a trade, each bar opened by a scripted trade starts three seconds after
-// the one before, and the trades between move it.
+// clock a second a trade from an hour after the market clock's start, each bar opened by a
+// scripted trade starts three seconds after the one before, and the trades between move it.
 TEST(ChartScreen, TheDoublesTicksFillTheThreeTickChartsBarsAndOpenEachNextOne)
 {
     LiveChart live;
     ASSERT_TRUE(live.Open(QStringLiteral("0"), QStringLiteral("3")));
-    // The scripted trades at 23:00:00 and on, after the wall clock's.
-    if (QTime::currentTime() > QTime(22, 58))
-        GTEST_SKIP() << "too late in the day for trades scripted after the wall clock's";
-    live.Command(QStringLiteral("clock VIC 230000 1"));
-    ASSERT_TRUE(WaitUntil([&] { return live.Newest() >= TodayAt(QTime(23, 0)); }, 15000))
+    const QTime first = live.clockStart.addSecs(3600);
+    live.Command(QStringLiteral("clock VIC %1 1").arg(first.toString(QStringLiteral("HHmmss"))));
+    ASSERT_TRUE(WaitUntil([&] { return live.Newest() >= live.At(first); }, 15000))
         << qint64(live.Newest()) << "\n" << live.Said().toStdString();
     const int rows = live.Rows();
     const double opened = live.Newest();
-    EXPECT_LE(opened, TodayAt(QTime(23, 0, 2)));
+    EXPECT_LE(opened, live.At(first.addSecs(2)));
 
     const double volume = live.NewestVolume();
     ASSERT_TRUE(WaitUntil([&] { return live.NewestVolume() > volume || live.Rows() > rows; }, 15000));

@@ -2,6 +2,8 @@
 
 #include "DataStoreLog.h"
 
+#include <algorithm>
+
 Q_LOGGING_CATEGORY(lcChartDataStore, "kavra.chart.datastore")
 
 CObjectIndex::CObjectIndex() = default;
@@ -69,6 +71,21 @@ QString CObjectIndex::GetObjLogicFormular(int element) const
 {
     const CObjectElement* found = GetObjElement(element);
     return found ? found->GetLogicFormular() : QString();
+}
+
+void CObjectIndex::ChangeMARegionBox(int highLow, int mode)
+{
+    const int range = highLow == 1 ? 0 : 1;
+    const int box = GetMARegionBox();
+    if (mode == 1) {
+        if (box >= 0)
+            SetMARegionBox(box / 2 * 2 + range);
+        return;
+    }
+    if (mode != 0)
+        return;
+    const int line = box < 0 ? 0 : box / 2 + 1;
+    SetMARegionBox(line < std::max(GetObjElementCount(), 1) ? line * 2 + range : -1);
 }
 
 void CObjectIndex::DeleteObjectIndex()

@@ -131,6 +131,7 @@ template <class Interface> ChartFrame* CChartCtrlBase<Interface>::MakeChartFrame
     ChartFrameWindow* window = frame->GetChartWnd();
     if (window)
         window->SetFX_Order_Chart(m_nFXOrderChart);
+    frame->SetControlTools(FrameTools());
     if constexpr (IsGraph)
         frame->CreateGraphDlgBars(this, 0);
     else

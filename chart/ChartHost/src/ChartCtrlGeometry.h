@@ -7,6 +7,8 @@
 
 #include "ChartHost/ChartCtrlBase.h"
 
+#include "ChartTaskAllBar.h"
+
 #include "ChartControlBarLayout.h"
 // The event bar's window.
 #include "ChartEventBar.h"
@@ -124,7 +126,9 @@ template <class Interface> LRESULT CChartCtrlBase<Interface>::OnMsgBarResize(WPA
         if (value == m_nTaskBarStatus)
             return 1;
         if (value == 4) {
-            // The width comes from the task bar's window, which comes with the bar.
+            // The user dragged the bar's edge: the bar's client width is kept.
+            if (m_pTaskBar)
+                m_nTaskBarWidth = m_pTaskBar->width();
         } else if (value == 3) {
             m_nTaskBarStatus = m_nTaskBarPrevStatus;
         } else {

@@ -324,6 +324,17 @@ template <class Interface> void CChartCtrlBase<Interface>::SetMAPriceBoxHighLow(
         pane->SetMAPriceBoxHighLow(value);
 }
 
+template <class Interface> void CChartCtrlBase<Interface>::ChangeMARegionBox(int frameId, int redraw)
+{
+    CBasicBlock* pane = FramePane(frameId);
+    if (!pane)
+        return;
+    pane->ChangeMARegionBox(0);
+    if (redraw == 1)
+        if (ChartFrameWindow* window = FrameWindow(frameId))
+            window->RedrawChart();
+}
+
 template <class Interface> void CChartCtrlBase<Interface>::SetMultiPeriodHighLow(int frameId, int value)
 {
     if (CBasicBlock* pane = FramePane(frameId))

@@ -164,6 +164,7 @@ template <class Interface> ChartFrame* CChartCtrlBase<Interface>::MakeFirstFrame
             window->SetChartFrameType(CHART_FRAME_TYPE_MINI);
     }
     int mode = 0;
+    frame->SetControlTools(FrameTools());
     if constexpr (IsGraph) {
         frame->CreateGraphDlgBars(this, 1);
         mode = mini ? -1 : 0;

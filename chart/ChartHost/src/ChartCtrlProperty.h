@@ -20,6 +20,7 @@
 #include <QFileInfo>
 
 #include "ChartHostLog.h"
+#include "ChartTaskAllBar.h"
 
 namespace chart_host_property {
 
@@ -159,15 +160,15 @@ template <class Interface> void CChartCtrlBase<Interface>::ChangeColorTbl(int)
     // The bars take the current colours when they repaint; the index is not kept.
     for (ChartFrame* frame : m_arChartManager)
         if (frame)
-            frame->RedrawBars(1, 0);
+            frame->ChangeMainTheme(-1);
     if (m_pTaskBar)
-        qCInfo(lcChartHost) << "the task bar repaints with its own theme";
+        m_pTaskBar->ChangeTheme(-1);
 }
 
 template <class Interface> void CChartCtrlBase<Interface>::ChangeFrameSkinType()
 {
     if (m_pTaskBar)
-        qCInfo(lcChartHost) << "the task bar keeps its skin until it reads the frame skin itself";
+        m_pTaskBar->ChangeFrameSkinType(1, -1);
     for (ChartFrame* frame : m_arChartManager)
         if (frame)
             frame->ChangeTitleSkin(1);

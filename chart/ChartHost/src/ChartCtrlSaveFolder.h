@@ -7,6 +7,7 @@
 #include "ChartHost/ChartCtrlBase.h"
 
 #include "ChartHostLog.h"
+#include "ChartTaskAllBar.h"
 
 #include "ChartKernel/ChartPaths.h"
 
@@ -49,7 +50,23 @@ template <class Interface> void CChartCtrlBase<Interface>::LoadAutoAnalList(int 
 template <class Interface> void CChartCtrlBase<Interface>::ChangePriceKindTopInfo(int kind, int a, int b)
 {
     using namespace chart_host_save_folder;
-    if ((a == 1 || b == 1) && m_pTaskBar)
-        qCInfo(lcChartHost) << "ChangePriceKindTopInfo: the task bar's refresh waits for the task bar";
+    if (a == 1 || b == 1) {
+        // The graph control makes its task bar on the first report and then gives back the
+        // position it had (hidden stays hidden, laid out again).
+        if constexpr (IsGraph) {
+            if (!m_pTaskBar) {
+                const ENTaskBarPos before = m_nTaskBarStatus;
+                CreateDlgTaskBar(ENTaskBarPos(0), before == CHART_BAR_HIDDEN && b == 1 ? 0 : 1);
+                if (b == 1) {
+                    m_nTaskBarStatus = m_nTaskBarPrevStatus = before;
+                    if (before == CHART_BAR_HIDDEN)
+                        SendSize(0x10001);
+                }
+            }
+        }
+        // The chart-type rows' check marks follow the focused frame's kind.
+        if (m_pTaskBar)
+            m_pTaskBar->ChangeFrameWnd(nullptr, 1);
+    }
     NotifyHost(GetCurrentChartID(), kPriceKindNotice, LPARAM(kind));
 }

@@ -89,6 +89,13 @@ template <class Interface> void CChartCtrlBase<Interface>::CreateDlgBars(ENTopBa
     }
 }
 
+template <class Interface> ToolBarOwner* CChartCtrlBase<Interface>::FrameTools()
+{
+    if (!m_pFrameTools)
+        m_pFrameTools = std::make_unique<chart_ctrl_toolbar::ControlToolBarOwner<CChartCtrlBase>>(*this);
+    return m_pFrameTools.get();
+}
+
 template <class Interface> void CChartCtrlBase<Interface>::CreateDlgToolBar(ENToolBarPos state, int relayout)
 {
     m_nToolBarStatus = m_nToolBarPrevStatus = state;

@@ -275,6 +275,9 @@ template <class Interface> void CChartCtrlBase<Interface>::ChangeFUNCToolType(in
                 frame->GetChartWnd()->SetShowTitleBar(on);
             } else {
                 frame->SetShowBars(value, frame->GetShowTitleBar());
+                // With one scroll bar for all frames the frame shows the shared one or not.
+                if (frame->GetAutoScroll() == 1)
+                    frame->SetScrollBarHolder(on);
             }
             if (const HWND hwnd = frame->GetSafeHwnd())
                 ::SendMessage(hwnd, WM_SIZE, 0, 0x10001);

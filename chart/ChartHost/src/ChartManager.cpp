@@ -1,9 +1,13 @@
 #include "ChartManager.h"
 
+#include <QScrollBar>
+
 #include "ChartHostLog.h"
 #include "ChartWnd.h"
 
 #include "ChartHost/ChartHostResources.h"
+#include "ChartHost/ToolBarLinks.h"
+#include "ChartWidgets/QuoteWnd.h"
 
 #include "platform/DlgCtrlId.h"
 #include "platform/WinMessages.h"
@@ -11,7 +15,12 @@
 
 #include <QResizeEvent>
 
+#include <cfloat>
+
 namespace {
+
+// The function tool the scroll bar's "추가데이터" runs.
+constexpr int kScrollMoreDataTool = 144;
 
 // The unit names of the period types 0-8.
 const char16_t* const kPeriodUnits[] = {u"틱", u"초", u"분", u"시", u"일", u"주", u"월", u"분기", u"년"};
@@ -30,6 +39,9 @@ CChartManager::~CChartManager()
 {
     delete m_pTitleBar;
     m_pTitleBar = nullptr;
+    // The pane forgets the quote window before the scroll bar that owns it goes.
+    if (m_pScrollBar && m_pScrollBar->GetQuoteWndCtrl() && m_pChartWnd)
+        m_pChartWnd->SetQuoteWnd(nullptr);
     delete m_pScrollBar;
     m_pScrollBar = nullptr;
     OnDestroy();
@@ -141,11 +153,61 @@ void CChartManager::MakeScrollBar()
     m_pScrollBar->SetChtTRNumber(m_strChtTRNumber);
     m_pScrollBar->frameCount = [this] { return m_nFrameCount < 1 ? 1 : m_nFrameCount; };
     m_pScrollBar->frameType = [this] { return m_pChartWnd ? int(m_pChartWnd->GetChartFrameType()) : 0; };
-    // The control's drawing and function tools come with the control's tool operations.
-    m_pScrollBar->onControlFuncTool = [](int tool) { qCInfo(lcChartHost) << "scroll bar function tool" << tool; };
+    // The trend-line buttons and the settings and more-data buttons are the control's tools
+    // (every frame follows them); delete, export and image save are this chart window's.
+    m_pScrollBar->currentAnalTool = [this] { return m_pChartWnd ? m_pChartWnd->GetANALToolType() : -1; };
+    m_pScrollBar->onControlAnalTool = [this](int tool, int on) {
+        if (m_pControlTools)
+            m_pControlTools->ChangeANALToolType(tool, on, 0);
+    };
+    m_pScrollBar->onControlFuncTool = [this](int tool) {
+        // More data is the chart control's alone.
+        if (m_pControlTools && (tool != kScrollMoreDataTool || m_eOwner == ChartFrameOwner::Chart))
+            m_pControlTools->ChangeFUNCToolType(tool, 1, 0);
+    };
+    m_pScrollBar->onWindowTool = [this](int code) {
+        if (!m_pChartWnd)
+            return;
+        switch (code) {
+        case 9:
+            m_pChartWnd->ChangeANALToolType(ENANALToolType(3), 1);
+            break;
+        case 10:
+            m_pChartWnd->ChangeANALToolType(ENANALToolType(2), 1);
+            break;
+        case 11:
+            m_pChartWnd->ChangeFUNCToolType(122, 1, DBL_MAX);
+            break;
+        case 12:
+            m_pChartWnd->ChangeFUNCToolType(120, 1, DBL_MAX);
+            break;
+        default:
+            break;
+        }
+    };
     m_pScrollBar->ReloadBtnList();
     m_pScrollBar->ChangeShowQuoteWnd(m_bShowQuoteWnd);
     m_pScrollBar->show();
+}
+
+void CChartManager::ChangeMainTheme(int)
+{
+    if (m_pTitleBar)
+        m_pTitleBar->update();
+}
+
+int CChartManager::GetScrollBtnLayout() const
+{
+    return m_pScrollBar ? m_pScrollBar->IsMoreDataBtn() : -1;
+}
+
+void CChartManager::SetScrollBtnLayout(int moreData)
+{
+    if (!m_pScrollBar || m_pScrollBar->IsMoreDataBtn() == moreData)
+        return;
+    m_pScrollBar->SetMoreDataBtn(moreData);
+    m_pScrollBar->UnLoadBtnList_ToolTip();
+    m_pScrollBar->ReloadBtnList();
 }
 
 void CChartManager::InitChartManager(const QString& system, const QString& user, const QString& number, int mode)
@@ -164,7 +226,9 @@ void CChartManager::InitChartManager(const QString& system, const QString& user,
         m_pTitleBar->SetPathChtUser(user);
         m_pTitleBar->ChangeTitleSkin(-1);
     }
-    m_pChartWnd->InitChartWnd(nullptr, nullptr);
+    // The chart area scrolls through the bar's own scroll-bar control.
+    m_pChartWnd->InitChartWnd(m_pScrollBar ? m_pScrollBar->GetScrollBarCtrl() : nullptr,
+                              m_pScrollBar ? m_pScrollBar->GetQuoteWndCtrl() : nullptr);
     // The start-up property: a mini chart waits for its workspace (1), an added frame takes
     // the screen's last status (0 and above), a control's first frames the defaults.
     m_pChartWnd->SetChartWorkspacePropMode(mode == 1 ? 1 : 0);
@@ -360,9 +424,14 @@ void CChartManager::ChangeShowQuoteWnd(int show)
     if (m_bQuoteWndSwitch == 0)
         return;
     m_bShowQuoteWnd = show;
-    // Handing a newly made quote window to the chart window comes with the scroll bar.
-    if (m_pScrollBar)
-        m_pScrollBar->ChangeShowQuoteWnd(show);
+    if (!m_pScrollBar)
+        return;
+    // A quote window made by this show is handed to the chart window, whose pane writes the
+    // values under the mouse into it.
+    const bool had = m_pScrollBar->GetQuoteWndCtrl() != nullptr;
+    m_pScrollBar->ChangeShowQuoteWnd(show);
+    if (!had && m_pScrollBar->GetQuoteWndCtrl() && m_pChartWnd)
+        m_pChartWnd->SetQuoteWnd(m_pScrollBar->GetQuoteWndCtrl());
 }
 
 LRESULT CChartManager::OnMsgBarResize(WPARAM wParam, LPARAM lParam)
@@ -429,6 +498,11 @@ void CChartManager::SetChartTitleHighLowest(int state, int redraw)
     m_pTitleBar->SetChartTitleHighLowest(state);
     if (redraw == 1)
         m_pTitleBar->update();
+}
+
+int CChartManager::GetChartTitleHighLowest() const
+{
+    return m_pTitleBar ? m_pTitleBar->GetChartTitleHighLowest() : 0;
 }
 
 int CChartManager::SetRealCommStatus(int status)

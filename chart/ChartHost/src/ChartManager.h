@@ -55,6 +55,7 @@ public:
     void SetFrameMaxStatus(int maximised) override;
     void RedrawBars(int titleBar, int scrollBar) override;
     void SetAutoScroll(int autoScroll) override { m_bOneScrollBar = autoScroll; }
+    int GetAutoScroll() const override { return m_bOneScrollBar; }
     void SetScrollBarHolder(int holder) override { m_bScrollBarOwner = holder; }
     int IsScrollBarHolder() const override { return m_bScrollBarOwner; }
 
@@ -63,11 +64,16 @@ public:
     CChartTitleBar* GetTitleBar() const { return m_pTitleBar; }
     // The title's price-limit mark (1 upper, -1 lower, 0 none); nothing without a title bar.
     void SetChartTitleHighLowest(int state, int redraw);
+    int GetChartTitleHighLowest() const;
     // Time zones: the zone name the title bar shows, repainted; nothing without a title bar.
     void SetGMTTimeName(const QString& name);
     // The title bar's real-time state: 1 when it changed, -1 without a title bar.
     int SetRealCommStatus(int status);
     CChartScrollBar* GetScrollBar() const { return m_pScrollBar; }
+    void ChangeMainTheme(int) override;
+    void SetControlTools(ToolBarOwner* control) override { m_pControlTools = control; }
+    int GetScrollBtnLayout() const override;
+    void SetScrollBtnLayout(int moreData) override;
     ChartFrameOwner GetOwnerType() const { return m_eOwner; }
     QWidget* GetOwnerCtrl() const { return m_pOwner; }
     void ReShowScrollBar(int state, int recalc);
@@ -87,6 +93,8 @@ public:
     // The quote window shown (1) or hidden (0); nothing while the quote function is off.
     void ChangeShowQuoteWnd(int show);
     void SetQuoteWndSwitch(int on) { m_bQuoteWndSwitch = on; }
+    int GetQuoteWndSwitch() const { return m_bQuoteWndSwitch; }
+
     // Property apply: the price text at the title bar's right end (empty: none), repainted;
     // nothing without a title bar (ChartWndPropertyApply.cpp).
     void SetTitlePriceText(const QString& text);
@@ -116,6 +124,7 @@ private:
     int m_bCaptureResized = 0;
     // The owning control and whether it is a chart or a graph control.
     QWidget* m_pOwner = nullptr;
+    ToolBarOwner* m_pControlTools = nullptr;
     ChartFrameOwner m_eOwner = ChartFrameOwner::Chart;
     QString m_strChtTRNumber, m_strPathChtUser, m_strPathChtSys;
     int m_bFrameSync = 0;

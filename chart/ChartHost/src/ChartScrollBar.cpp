@@ -1,11 +1,14 @@
 #include "ChartScrollBar.h"
 
+#include "platform/WinScroll.h"
+
 #include "ChartToolLists.h"
 
 #include "ChartScreenPoint.h"
 
 #include "ChartKernel/ChartMessages.h"
 #include "ChartPaint/BlockChain.h"
+#include "ChartWidgets/QuoteWnd.h"
 
 #include "platform/DlgCtrlId.h"
 #include "platform/MessageBox.h"
@@ -48,9 +51,34 @@ CChartScrollBar::CChartScrollBar(QWidget* frame) : QWidget(frame), m_pFrameWnd(f
     SetDlgCtrlID(m_pEdit, SCROLL_BAR_EDIT_ID);
     connect(m_pSlider, &QSlider::valueChanged, this, [this] { OnSliderMoved(); });
     connect(m_pScroll, &QScrollBar::actionTriggered, this, [this](int action) {
-        OnScrolled(action, m_pScroll->sliderPosition());
+        // The chart takes the scroll codes of a window's scroll bar, not the widget's actions.
+        const int code = ScrollCodeOf(action);
+        if (code >= 0)
+            OnScrolled(code, m_pScroll->sliderPosition());
     });
     ReloadBtnList();
+}
+
+int CChartScrollBar::ScrollCodeOf(int action)
+{
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepSub:
+        return SB_LINELEFT;
+    case QAbstractSlider::SliderSingleStepAdd:
+        return SB_LINERIGHT;
+    case QAbstractSlider::SliderPageStepSub:
+        return SB_PAGELEFT;
+    case QAbstractSlider::SliderPageStepAdd:
+        return SB_PAGERIGHT;
+    case QAbstractSlider::SliderMove:
+        return SB_THUMBTRACK;
+    case QAbstractSlider::SliderToMinimum:
+        return SB_LEFT;
+    case QAbstractSlider::SliderToMaximum:
+        return SB_RIGHT;
+    default:
+        return -1;
+    }
 }
 
 CChartScrollBar::~CChartScrollBar()
@@ -89,7 +117,12 @@ void CChartScrollBar::UnLoadBtnList_ToolTip()
 {
     m_nScrollSlot = m_nSliderSlot = m_nEditSlot = -1;
     m_nShowAllBtn = -1;
-    qDeleteAll(m_arBtnList);
+    // The settings button's own click reloads the row (the wizard it opens saves a new
+    // one): a button goes once its click has returned.
+    for (QPushButton* button : std::as_const(m_arBtnList)) {
+        button->hide();
+        button->deleteLater();
+    }
     m_arBtnList.clear();
 }
 
@@ -260,9 +293,9 @@ void CChartScrollBar::ChangeShowQuoteWnd(int show)
     if (show == m_bShowQuoteWnd)
         return;
     if (!m_pQuoteWnd) {
-        // The quote window's own content comes with the quote window.
-        m_pQuoteWnd = new QWidget(this);
-        m_pQuoteWnd->setAutoFillBackground(true);
+        // The quote strip: the pane writes the values under the mouse into it, and a mouse
+        // move over it asks the frame to show the bar's controls again.
+        m_pQuoteWnd = new CQuoteWnd(this);
         SetDlgCtrlID(m_pQuoteWnd, kQuoteWndId);
     }
     m_pQuoteWnd->setVisible(show == 1);

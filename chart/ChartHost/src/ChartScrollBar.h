@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class CQuoteWnd;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
@@ -54,6 +55,8 @@ public:
 
     // Builds the row from the tool list (after UnLoadBtnList_ToolTip) and lays it out.
     void ReloadBtnList();
+    // The window scroll code (SB_LINELEFT ...) of a slider action, -1 for none.
+    static int ScrollCodeOf(int action);
     void UnLoadBtnList_ToolTip();
     // Lays the row out from the left; the x after the last control, -1 with nothing to place.
     int RePositionBtnList();
@@ -65,6 +68,9 @@ public:
     void ChangeShowQuoteWnd(int show);
     int IsShowQuoteWnd() const { return m_bShowQuoteWnd; }
     void SetShowQuoteWnd(int show) { m_bShowQuoteWnd = show; }
+    // The quote window (made on its first show): the pane writes the values under the
+    // mouse into it; null before.
+    CQuoteWnd* GetQuoteWndCtrl() const { return m_pQuoteWnd; }
     void RedrawControls();
 
     int GetBoundaryType() const { return m_nBoundaryKind; }
@@ -118,7 +124,7 @@ private:
     QList<QPushButton*> m_arBtnList;
     int m_bMoreDataBtn = 0;
     int m_bShowQuoteWnd = 0;
-    QWidget* m_pQuoteWnd = nullptr;
+    CQuoteWnd* m_pQuoteWnd = nullptr;
     QSlider* m_pSlider = nullptr;
     QScrollBar* m_pScroll = nullptr;
     QLineEdit* m_pEdit = nullptr;

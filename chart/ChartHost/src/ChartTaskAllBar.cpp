@@ -314,6 +314,13 @@ void CChartTaskAllBar::ChangeFrameWnd(ChartFrameWindow* wnd, int redraw)
     }
 }
 
+void CChartTaskAllBar::ChangeTheme(int)
+{
+    if (m_pFolderCtrl)
+        m_pFolderCtrl->update();
+    update();
+}
+
 void CChartTaskAllBar::ReloadTaskList(int kind)
 {
     switch (kind) {

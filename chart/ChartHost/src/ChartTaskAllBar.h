@@ -81,6 +81,8 @@ public:
     // The colours of "FrameSkins.inf" ("TASK...%d"; skin -1 the selected one): the pages'
     // background and text take TASKBack and TASKText.
     void ChangeFrameSkinType(int redraw, int skin);
+    // A new colour table: the folder control repaints (the index is not used).
+    void ChangeTheme(int);
     const chart_host::TaskSkinColors& GetTaskSkin() const { return m_skin; }
     const QString& GetTaskAutoMarket() const { return m_strAutoMarket; }
 

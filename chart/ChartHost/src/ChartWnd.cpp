@@ -262,7 +262,7 @@ LRESULT CChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_CHART_INDICA_APPLY:
     case WM_CHART_MARKET_INDICA_APPLY:
-        return OnObjectDialogApply(message, lParam);
+        return OnObjectDialogApply(message, wParam, lParam);
     case WM_CHART_MESSAGE_DLG_END:
         return OnMessageDlgEnd(wParam, lParam);
     case WM_CHART_PROPERTY_CHANGE:

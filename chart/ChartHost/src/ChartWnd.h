@@ -33,6 +33,7 @@ struct RealTick;
 struct RealBatchMarks;
 class CAdjustGapTable;
 class CBasicBlock;
+class CQuoteWnd;
 struct tagMarketObjInfo;
 class CMessageDlg;
 class CDataRepeatDlg;
@@ -121,6 +122,10 @@ public:
     int IsFrameSync() override;
     int CallMiniChartIndicaAdd() override;
     int RunFunctionTool(int tool) override;
+    // The formula manager, modal, opened on the object of that kind and name (kind -1: on
+    // nothing in particular) and with its help shown when showHelp is 1; afterwards the
+    // control reloads the task-bar lists whose items changed. 1.
+    int CallIBEditorDlg(int kind, const QString& name, int showHelp);
     void SetChartFrameType(ENChartFrameType type) override { m_nFrameType = type; }
     // A chart on a screen being designed shows the sample file of its period type.
     void SetChartDesignMode(BOOL design) override;
@@ -453,6 +458,8 @@ public:
     // else "MainProperty.inf" [COMMRQInfo]), frame options and the market times of the system
     // folder ("MarketOpentime.dat").
     void InitChartWnd(QWidget* pScroll, QWidget* pQuoteWnd);
+    // The scroll bar's quote window, handed to the main pane.
+    void SetQuoteWnd(CQuoteWnd* quote);
     void LoadCommProperty();
     void LoadAnalFrameSetting();
     void SetTimerLogicMode(int nMarket) override;
@@ -492,6 +499,9 @@ public:
     void InitChartStatus(int bReRequest, int nReserved, int bCalculate, int bRedraw);
     // Sets (saves) or clears (deletes) the user's initial chart.
     void DoNewChartStatus();
+    // "초기차트": the user's initial chart (else the last status) at the period's default
+    // view, a comparison chart ended.
+    void ShowInitialChart();
     void InitRequestChart(int nKind);
     // The data tool tip and the data-trace window follow the setting once they exist.
     void ChangeToolTipSkin();
@@ -767,6 +777,16 @@ private:
     void RealRecordRefresh(const RealTick& tick, RealBatchMarks& marks, int count);
     void FinishRealBatch(const RealTick& last, RealBatchMarks& marks, int count);
     void DrawRealChange(const RealBatchMarks& marks);
+    // The batch's companions (ChartWndRealWindows.cpp): the title's limit mark after each
+    // main record, the live sheet's new and changed rows, the title price and the open data
+    // windows after the redraw.
+    void RealTitleLimitMark(const RealTick& tick);
+    void RealSheetAppend(const RealBatchMarks& marks);
+    void RealSheetUpdate(const RealBatchMarks& marks);
+    bool IsHiddenByMaximisedFrame() const;
+    bool IsRotationShowingOther(const QString& code) const;
+    void RefreshRealTitlePrice(const RealTick& last);
+    void RefreshRealDataWindows(const RealBatchMarks& marks);
     // The records of the main price series as they stand (the pane's own count follows
     // them only with the next recalculation).
     int MainRecordCount() { return qMax(0, GetPacketTotSize(0)); }
@@ -905,8 +925,13 @@ private:
     QString FindBasicTemplate(int nKind, const QString& strNumber) const;
     // Writes the current setting; false when the file could not be written.
     bool WriteChartStatus(const QString& file);
-    // The setting's chart-event rules handed to the main pane (a chart control's frame only).
+    // The setting's chart-event rules handed to the main pane, and the setting's event-bar
+    // scope to the control (a chart control's frame only).
     void LoadStatusEventRules();
+    // The other way: the rules the main pane watches now (none when they were cleared), its
+    // notice mode and the control's event-bar scope written into a settings record, so that
+    // the status file and a workspace keep what the user set while the chart was open.
+    void FillRecordEventRules(CProperty_BASE& record);
     std::unique_ptr<CProperty_BASE, GlobalPropertyDeleter> m_pGlobalProperty;
     int m_bWorkspacePropMode = 0;
     int m_nDataOption = 0;
@@ -969,9 +994,13 @@ public:
     // Once the rules of a record were stored (check 1): when every rule other than the
     // clock's fired, the pane's time-window state is brought up to date and those rules are
     // armed again; 1 when all counted. Without check 1 only IsAllEventFired's answer.
-    // The notice after a record's rules were checked stays neutral.
+    // When every rule fired, the composite event's notice goes to the control's event bar.
     int CheckCompositeEvent(int check);
+    // After a record's rules were stored: the composite check once every rule fired.
     void NotifyCompositeEvent(int allFired, int check);
+    // "<first fired rule's text> 복합이벤트@<frame>_<code>_" ("...외 복합이벤트..." for several).
+    static QString CompositeEventText(const QString& firstText, int counted, int frameIndex, const QString& code);
+    void SendCompositeNotice(const QString& text);
     // The last step of every user-data import (0 csv file, 2 txt file, 1 and 3 text): the
     // real-time feed stops and the chart is rebuilt from the data as a user-data chart.
     void LoadChartUserData(const QString& source, const QString& text, int importType);
@@ -1189,16 +1218,20 @@ private:
     // The optimizer's inputs from the frame's item, bars and control; false without bars.
     bool FillOptimizeDlg(COptimizeMainDlg& dialog);
     std::unique_ptr<QMenu> m_menuObject;
+    // The popup of a selected drawing or chart object: delete, properties, and by the
+    // object's kind copy, favourite, news screen, strategy conditions, formula and help.
+    void FillObjectMenu(QMenu& menu);
     int m_bMenusFilled = 0;
 
     // The chart objects' property dialogs (ChartWndObjectDialogs.cpp).
 public:
-    // WM_CHART_INDICA_APPLY and WM_CHART_MARKET_INDICA_APPLY from an object dialog: the main
-    // pane's selected object takes the record and the chart is drawn again; the pane's
-    // answer.
-    LRESULT OnObjectDialogApply(UINT message, LPARAM record);
-    // A double click that hit an indicator object opens the object's own dialog through the
-    // chart dialog factory.
+    // WM_CHART_INDICA_APPLY and WM_CHART_MARKET_INDICA_APPLY from an object dialog (wParam 1
+    // OK, 0 Apply): the chart area gives the record to the main pane's selected object and,
+    // on OK, writes the user's default copy; the chart is drawn again. 0 when the indicator's
+    // copy could not be written.
+    LRESULT OnObjectDialogApply(UINT message, WPARAM save, LPARAM record);
+    // A double click that hit an indicator, signal, pattern or region object opens the
+    // object's own dialog through the chart dialog factory.
     void OnObjectDoubleClicked();
 
     // ===== Drawing tools, function tools, item rotation and the dialogs' apply messages
@@ -1327,6 +1360,9 @@ public:
     // The main pane switched to chart kind `kind` (mode 0), or its overlay of a special
     // chart set (mode 1, -1 none); the pane's previous kind.
     int ChangePriceKindType(int kind, int mode);
+    // After a build of a special chart's own series: the view over every element when they
+    // fit the pane, else over the newest that fit, scrolled to the newest.
+    void FitSpecialView();
 
     // Same-configuration propagation and period changes (ChartWndSameConfig.cpp).
     int GetEventHistorySize() override;

@@ -196,8 +196,9 @@ BOOL CChartWnd::RunObjectCommand(UINT id)
             m_pBlockChain->DeleteSelectedChartObj();
         return TRUE;
     case kCmdProperty:
-        // A logic object has the pane's own dialog; the others the chart's object dialog.
-        if (m_nSelObjKind == 7)
+        // The swing points and a strategy's display ("매매전략설정") have the pane's own
+        // dialogs; the other objects the dialog their double click opens.
+        if (m_nSelObjKind == 7 || m_nSelObjKind == 8)
             m_pBasicBlock->CallLogicProperty();
         else
             OnObjectDoubleClicked();
@@ -221,7 +222,7 @@ BOOL CChartWnd::RunObjectCommand(UINT id)
         return TRUE;
     case kCmdFormula:
     case kCmdFormulaHelp:
-        RunFunctionTool(103);
+        CallIBEditorDlg(m_nSelObjKind, name, id == kCmdFormulaHelp ? 1 : 0);
         return TRUE;
     default:
         return FALSE;
@@ -262,8 +263,7 @@ BOOL CChartWnd::RunMainCommand(UINT id)
             control->OnCmdMsg(32816, 0);
         break;
     case WndCommand::InitialChart:
-        LoadChartStatus(0, 0, 0, 1);
-        RedrawChart();
+        ShowInitialChart();
         break;
     case WndCommand::OrderSignal:
         m_pBasicBlock->AddOrderSignal(CPoint(m_ptRButton.x(), m_ptRButton.y()), row.value, 1);
@@ -287,12 +287,16 @@ BOOL CChartWnd::RunMainCommand(UINT id)
     case WndCommand::ToolTipMode:
         if (m_pBlockChain)
             m_pBlockChain->SetShowToolTipWnd(row.value);
+        // "해제" and "텍스트" leave no data tool tip open beside the pointer.
+        if (row.value == 0 || row.value == 1)
+            ChangeShowDataToolTipDlg(0);
         if (m_bFrameFocus)
             if (const HWND owner = WindowFromObject(m_pOwnerCtrl))
                 ::SendMessage(owner, WM_CHART_CTRL_EVENT, 26, 0);
         break;
     case WndCommand::FormulaManager:
-        RunFunctionTool(103);
+        // "수식관리자" opens on what is selected in the chart (nothing, from the general menu).
+        CallIBEditorDlg(m_nSelObjKind, m_pBasicBlock->GetObjectSelectedName(), 0);
         break;
     case WndCommand::Optimizer:
         RunOptimizeDlg();

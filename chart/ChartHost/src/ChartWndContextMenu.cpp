@@ -12,6 +12,8 @@
 
 #include "ChartPaint/BasicBlock.h"
 
+#include "ChartDataStore/ObjectTypes.h"
+
 #include "ChartKernel/ChartMessages.h"
 #include "ChartKernel/ChartPaths.h"
 #include "ChartKernel/TextUtil.h"
@@ -28,6 +30,23 @@
 #include <initializer_list>
 
 namespace {
+
+// The event types that take the object menu's "삭제" and "속성설정" away.
+constexpr int kObjectMenuDeleteEvent = 10;
+constexpr int kObjectMenuPropertyEvent = 17;
+// The news and notices value scale.
+constexpr int kObjectMenuNewsScale = 7;
+
+// The moving-average objects: their lines are set in their own dialog and they have no
+// formula to show.
+bool IsAverageObjectName(const QString& name)
+{
+    static const char* const kNames[] = {"가격이동평균", "거래량이동평균", "이평그물지표", "거래대금"};
+    for (const char* average : kNames)
+        if (name.compare(QString::fromUtf8(average), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
 
 // One entry of a menu resource: a command, a separator (id 0), or a popup (id -1, its
 // items follow until id -2).
@@ -288,6 +307,43 @@ QMenu* CChartWnd::PrepareGeneralMenu()
     return menu;
 }
 
+void CChartWnd::FillObjectMenu(QMenu& menu)
+{
+    using namespace chart_host;
+    const auto add = [&](const char* text, UINT id) { menu.addAction(QString::fromUtf8(text))->setData(int(id)); };
+    if (!IsEventDisabled(kObjectMenuDeleteEvent))
+        add("삭제", kCmdDelete);
+    if (!IsEventDisabled(kObjectMenuPropertyEvent))
+        add("속성설정", kCmdProperty);
+    if (m_bRBtnANALSelected) {
+        add("복사", kCmdThird);
+        return;
+    }
+    // A mini chart's object menu stops here.
+    if (m_nFrameType == 1 || m_nFrameType == 2 || m_nFrameType == 7 || m_nFrameType == 8)
+        return;
+    const int kind = m_nSelObjKind;
+    if (kind == OBJECT_KIND_VOLUME || kind == OBJECT_KIND_INDICATOR) {
+        // The value scale kept from the last press on the object: news and notices open
+        // their screen, the others become favourites.
+        if (m_nSelObjYScale == kObjectMenuNewsScale)
+            add("뉴스공시창", kCmdThird);
+        else if ((m_nSelObjYScale >= 0 && m_nSelObjYScale <= 4) || kind == OBJECT_KIND_VOLUME)
+            add("즐겨찾기등록", kCmdThird);
+    } else if (kind == OBJECT_KIND_STRATEGY && !IsEventDisabled(kObjectMenuPropertyEvent)) {
+        add("조건설정", kCmdThird);
+    }
+    // The formula and its help in the formula manager; the average families have neither.
+    if (kind == OBJECT_KIND_INDICATOR) {
+        if (!IsAverageObjectName(m_pBasicBlock->GetObjectSelectedName())) {
+            add("수식보기", kCmdFormula);
+            add("도움말", kCmdFormulaHelp);
+        }
+    } else if (kind >= OBJECT_KIND_STRATEGY && kind <= OBJECT_KIND_FILL) {
+        add("수식/도움말", kCmdFormula);
+    }
+}
+
 QMenu* CChartWnd::OnContextMenuPress(const QPoint& point, int exec)
 {
     if (!m_pBasicBlock || m_bChartDesignMode)
@@ -304,10 +360,7 @@ QMenu* CChartWnd::OnContextMenuPress(const QPoint& point, int exec)
     QMenu* menu = nullptr;
     if (m_bRBtnANALSelected || (m_nSelObjKind != -1 && m_nSelObjKind != 0)) {
         m_menuObject = std::make_unique<QMenu>();
-        m_menuObject->addAction(QStringLiteral("삭제"))->setData(int(chart_host::kCmdDelete));
-        m_menuObject->addAction(QStringLiteral("속성설정"))->setData(int(chart_host::kCmdProperty));
-        if (m_bRBtnANALSelected)
-            m_menuObject->addAction(QStringLiteral("복사"))->setData(int(chart_host::kCmdThird));
+        FillObjectMenu(*m_menuObject);
         menu = m_menuObject.get();
     } else {
         menu = PrepareGeneralMenu();

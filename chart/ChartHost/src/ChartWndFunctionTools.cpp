@@ -47,6 +47,11 @@ int CChartWnd::RunFunctionTool(int tool)
 {
     if (tool != kFormulaManagerTool)
         return 0;
+    return CallIBEditorDlg(-1, QString(), 0);
+}
+
+int CChartWnd::CallIBEditorDlg(int kind, const QString& name, int showHelp)
+{
     QApplication::setOverrideCursor(Qt::WaitCursor);
     CIBEditorMainFrameDlg frame(this);
     frame.SetPathChtSys(m_strPathChtSys);
@@ -56,6 +61,10 @@ int CChartWnd::RunFunctionTool(int tool)
     frame.SetParentCtrl(m_pOwnerCtrl);
     const auto* control = dynamic_cast<const CChartCtrl*>(m_pOwnerCtrl);
     frame.SetTradeAlert(control && control->m_bTradeAlert ? 1 : 0);
+    // The manager opens on the object the user chose in the chart, with its help when asked.
+    frame.SetSelectedInfo(kind, name);
+    if (showHelp == 1)
+        frame.SetShowObjectHelp(1);
     frame.MakeUpIBEditorMainDlg();
     QApplication::restoreOverrideCursor();
     frame.DoModal();
@@ -252,8 +261,7 @@ void CChartWnd::ChangeFUNCToolType(int tool, int value, double number)
             title->ShowHideCloseBtn(0);
         return;
     case 153:
-        // The price box of the moving average comes with the objects' price-box switch.
-        qCInfo(lcChartHost) << "function tool 153: the moving-average price box is not available yet";
+        pane.ChangeMARegionBox(0);
         RedrawChart();
         return;
     case 154:

@@ -63,8 +63,9 @@ CProperty_BASE* CChartWnd::GetChartGlobalProperty(int refresh, int full)
             record.m_data.m_viewCount =
                 m_CommRequest.nViewUser[p] >= 1 ? m_CommRequest.nViewUser[p] : m_pBasicBlock->GetPacketViewSize();
         }
-        record.m_data.m_totalCount =
-            m_CommRequest.nTotUser[p] >= 1 ? m_CommRequest.nTotUser[p] : m_pBasicBlock->GetPacketTotSize();
+        // The bars asked for: a special chart's own total counts its elements, not bars.
+        const int bars = m_pBasicBlock->IsAnalysisChart() ? GetPacketTotSize(0) : m_pBasicBlock->GetPacketTotSize();
+        record.m_data.m_totalCount = m_CommRequest.nTotUser[p] >= 1 ? m_CommRequest.nTotUser[p] : bars;
     }
     if (m_pBasicBlock)
         record.m_data.m_cyclePeriodCount = m_pBasicBlock->GetCyclePeriodCount();
@@ -75,6 +76,9 @@ CProperty_BASE* CChartWnd::GetChartGlobalProperty(int refresh, int full)
     }
     if (m_pBlockChain)
         m_pBlockChain->GetChtGlobalProperty(&record, -1, full);
+    // The event rules the pane watches now, however they got there (the event bar gives them
+    // to the pane directly): the dialogs, the workspace and the status file see them.
+    FillRecordEventRules(record);
     return &record;
 }
 
@@ -176,8 +180,15 @@ void CChartWnd::ChangeChartProperty(int source, int after)
         else
             SetDailyCycleCount(cycles);
     }
-    if (m_pParentMger)
+    if (m_pParentMger) {
         m_pParentMger->SetFrameSync(p.m_frame.m_frameSync);
+        // The value display while scrolling turns the frame's quote window on or off.
+        m_pParentMger->SetQuoteWndSwitch(RecordQuoteWndFlag(p));
+    }
+    // "하단 영역 추가데이터 버튼": the scroll bar's default row starts with the more-data button.
+    if (m_pParentMger && m_nFrameType != 0 && m_pParentMger->GetScrollBtnLayout() >= 0 &&
+        m_pParentMger->GetScrollBtnLayout() != (RecordMoreDataButton(p) ? 1 : 0))
+        m_pParentMger->SetScrollBtnLayout(RecordMoreDataButton(p) ? 1 : 0);
     if (m_pParentMger && pane.GetTitleChgType() != titleMode)
         m_pParentMger->SetTitlePriceText(pane.GetTitleChgType() > kTitleShowsPrices
                                              ? pane.GetMousePosPrcDatas(CPoint(-1, -1), 1)
@@ -190,6 +201,9 @@ void CChartWnd::ChangeChartProperty(int source, int after)
     if (m_bShowDataTrace == 1)
         CreateDataTraceDlg();
     LoadStatusEventRules();
+    // A mini chart keeps at most the setting's number of records.
+    if (m_nFrameType != 0 && RecordMaxDataCount(p) > 0 && RecordMaxDataCount(p) != m_nMaxPacketCount)
+        m_nMaxPacketCount = RecordMaxDataCount(p);
 
     if (m_bChartDesignMode) {
         area.InitPacketSize(-1, 1);

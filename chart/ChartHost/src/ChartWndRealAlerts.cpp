@@ -10,6 +10,9 @@
 
 #include "ChartPaint/BasicBlock.h"
 
+#include "platform/Window.h"
+
+#include "ChartKernel/ChartMessages.h"
 #include "ChartKernel/PacketMemory.h"
 #include "ChartKernel/TimeValues.h"
 
@@ -88,8 +91,11 @@ int CChartWnd::CheckCompositeEvent(int check)
     const int state = pane->GetEventTimeStatus();
     int counted = 0;
     bool firedFound = false;
+    QString firstText;
+    int lastFrame = -1;
     for (int i = 0; i < n; ++i) {
         tagEventHistoryInfo rule = pane->GetEventHistoryData(i);
+        lastFrame = rule.nChartIndex;
         if (rule.nEventKind == kClockStartRule) {
             counted += state == 0 || state == 2 ? 1 : 0;
             continue;
@@ -100,16 +106,49 @@ int CChartWnd::CheckCompositeEvent(int check)
         }
         if (rule.nExtra == 1) {
             ++counted;
+            if (!firedFound)
+                firstText = rule.strExtra;
             firedFound = true;
         }
         // Every rule fired once: all are armed again for the next round.
         rule.nExtra = 0;
         pane->SetEventHistoryData(i, rule);
     }
-    return counted >= n && firedFound ? 1 : 0;
+    if (counted < n || !firedFound)
+        return 0;
+    // A lone rule's own notice says it all; a set of rules that all fired gets one of its own.
+    if (n > 1)
+        SendCompositeNotice(CompositeEventText(firstText, counted, lastFrame, m_strItemCode));
+    return 1;
 }
 
-void CChartWnd::NotifyCompositeEvent(int, int) {}
+QString CChartWnd::CompositeEventText(const QString& firstText, int counted, int frameIndex, const QString& code)
+{
+    // A rule's text is "time@content@frame": the frame's part is left out.
+    QString text = firstText;
+    if (text.count(QLatin1Char('@')) >= 2)
+        text.truncate(text.lastIndexOf(QLatin1Char('@')));
+    return (counted > 1 ? QStringLiteral("%1외 복합이벤트@%2_%3_") : QStringLiteral("%1 복합이벤트@%2_%3_"))
+        .arg(text)
+        .arg(frameIndex)
+        .arg(code);
+}
+
+void CChartWnd::SendCompositeNotice(const QString& text)
+{
+    const HWND control = WindowFromObject(m_pOwnerCtrl);
+    if (!control)
+        return;
+    // The control's event bar lists it with the rules' own notices (time, content).
+    const std::u16string wide = text.toStdU16String();
+    ::SendMessage(control, WM_CHART_OBS_EVENT, 5, reinterpret_cast<LPARAM>(wide.c_str()));
+}
+
+void CChartWnd::NotifyCompositeEvent(int allFired, int check)
+{
+    if (allFired == 1)
+        CheckCompositeEvent(check);
+}
 
 void CChartWnd::StoreRuleResult(int i, tagEventHistoryInfo& rule, const QString& text)
 {

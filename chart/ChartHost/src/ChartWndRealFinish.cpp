@@ -1,7 +1,8 @@
 // What follows the bar step of a real-time record and the end of its batch: the draw type,
 // the view and scroll range, gap matching, the indicators' recalculation (at once for a
 // single record, once at the end for a batch), the program-trading series and the redraw,
-// at most one draw per 120 ms (batches in between leave their draw type to the next paint).
+// at most one draw per 120 ms (batches in between leave their draw type to the next paint),
+// then the title and the data windows (ChartWndRealWindows.cpp).
 
 #include "ChartWnd.h"
 #include "ChartWndRealTick.h"
@@ -63,6 +64,7 @@ void CChartWnd::RealRecordRefresh(const RealTick& tick, RealBatchMarks& marks, i
     if (marks.bNewBarCalc || (tickChart && marks.bAppended))
         marks.nDrawType = marks.bShifted ? 3 : 2;
     marks.nBatchDrawType = qMax(marks.nBatchDrawType, marks.nDrawType);
+    RealTitleLimitMark(tick);
 
     // The view follows the data.
     int view = pane->GetPacketViewSize();
@@ -75,7 +77,9 @@ void CChartWnd::RealRecordRefresh(const RealTick& tick, RealBatchMarks& marks, i
                 m_bForceSpace = 0;
         }
     }
-    const int records = MainRecordCount();
+    // A special chart counts the elements of its own series (the pane's total), a time
+    // chart its bars.
+    const int records = analysis ? qMax(0, pane->GetPacketTotSize()) : MainRecordCount();
     if (analysis && tickChart && marks.bAppended && !marks.bNewBarCalc) {
         // An analysis chart tells its host the new range instead.
         const HWND host = m_pOwnerCtrl ? WindowFromObject(m_pOwnerCtrl->parentWidget()) : HWND(0);
@@ -111,6 +115,7 @@ void CChartWnd::RealRecordRefresh(const RealTick& tick, RealBatchMarks& marks, i
     } else if (!analysis) {
         marks.bCalcPending = 1;
     }
+    RealSheetAppend(marks);
 
     if (tick.bMain && !analysis && pane->GetEventHistorySize() > 0 && !SkipsEventRules()) {
         pane->CalculateEventReal(ENDataParsingType(marks.nDrawType),
@@ -172,14 +177,19 @@ void CChartWnd::FinishRealBatch(const RealTick& last, RealBatchMarks& marks, int
         }
     }
     pane->SetRealPacketTitleChg(1);
+    RealSheetUpdate(marks);
 
     if (pane->GetObjPriceType() == kRealComparePriceKind && marks.bCompareBlock)
         pane->ReloadCompareANAL_Real(marks.bAppended, count, last.objIndex1, last.objIndex2, marks.bShifted);
 
     marks.nDrawType = drawType;
-    DrawRealChange(marks);
-    if (last.bMain)
-        pane->SetLastRealPrice(last.dClose);
+    // While the item rotation shows another item, the chart and its windows stay on it.
+    if (IsRotationShowingOther(marks.code))
+        return;
+    if (!IsHiddenByMaximisedFrame())
+        DrawRealChange(marks);
+    RefreshRealTitlePrice(last);
+    RefreshRealDataWindows(marks);
 }
 
 void CChartWnd::DrawRealChange(const RealBatchMarks& marks)

@@ -73,6 +73,7 @@ int CChartWnd::ProcessRealData(const QString& code, const tagRealRecvData_NUM* r
     RealBatchMarks marks;
     marks.nStartCount = MainRecordCount();
     marks.realFlag = realFlag;
+    marks.code = key;
     marks.bCompareBlock = m_pBasicBlock->GetObjBlockIndex(6, ENObjectYScaleType(-1)) >= 0 ? 1 : 0;
     // An open-interest frame shows the item's open interest as its price.
     if (base.bMain && m_nFrameType == 2 && m_strItemName.contains(QStringLiteral("미결제"))) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <cfloat>
 
 // The FX market: quotes instead of trades, no volume.
@@ -41,6 +43,7 @@ struct RealBatchMarks {
     int nStartCount = 0;   // main records when the batch began
     int bCompareBlock = 0; // a comparison block stood when the batch began
     int realFlag = 0;       // the batch's own flag (10: ticks before the open)
+    QString code;           // the batch's item, as the records name it
     int bOpenInterestFrame = 0;
     int oiIndex1 = -1, oiIndex2 = -1;
 };

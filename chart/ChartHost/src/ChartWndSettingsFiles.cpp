@@ -50,6 +50,12 @@ QString CChartWnd::MainPropertyPath() const
     return GetPath_Local(m_strPathChtUser, m_strChtTRNumber) + QStringLiteral("MainProperty.inf");
 }
 
+void CChartWnd::SetQuoteWnd(CQuoteWnd* quote)
+{
+    if (m_pBasicBlock)
+        m_pBasicBlock->SetQuoteWnd(quote);
+}
+
 void CChartWnd::InitChartWnd(QWidget* pScroll, QWidget* pQuoteWnd)
 {
     Q_UNUSED(pQuoteWnd);
@@ -146,6 +152,7 @@ namespace {
 
 double ReadMarketTime(const QString& system, const MarketTimeKey& key)
 {
+    // The folder in either form (the platform's paths take both separators).
     const QString file = system + QStringLiteral("\\MarketOpentime.dat");
     const QString text = GetPrivateProfileString(QStringLiteral("Plotwise_Info"), QLatin1String(key.key),
                                                  QLatin1String(key.defaultText), file);
@@ -156,7 +163,8 @@ double ReadMarketTime(const QString& system, const MarketTimeKey& key)
 
 double CChartWnd::GetMarketOpenTime(int nMarket)
 {
-    if (!m_strPathChtSys.contains(QLatin1Char('\\')))
+    // Without a system folder there is no file to read.
+    if (m_strPathChtSys.isEmpty())
         return 90000;
     MarketTimeKey key{"NormalOpenTime", "90000"};
     if (IsHugangtongMarket(nMarket, 0))
@@ -172,7 +180,7 @@ double CChartWnd::GetMarketOpenTime(int nMarket)
 
 double CChartWnd::GetMarketEndTime(int nMarket)
 {
-    if (!m_strPathChtSys.contains(QLatin1Char('\\')))
+    if (m_strPathChtSys.isEmpty())
         return 153000;
     static const int kNormalEndMarkets[] = {4, 1012, 1014};
     static const int kFuturesEndMarkets[] = {1019, 1021, 1022, 1025, 1057};

@@ -4,6 +4,8 @@
 
 #include "ChartManager.h"
 
+#include "ChartHost/ChartCtrl.h"
+
 #include "ChartPaint/BasicBlock.h"
 
 #include "ChartKernel/MarketCodes.h"
@@ -33,7 +35,46 @@ tagEventHistoryInfo PaneRule(const CProperty_BASE::CProperty_EVENT_ELEMENT& kept
     return rule;
 }
 
+// A rule the pane watches as the setting keeps it: the frame index first, then the rule's
+// own fields; whether it fired and its last alert are the pane's and are not kept.
+CProperty_BASE::CProperty_EVENT_ELEMENT KeptRule(const tagEventHistoryInfo& rule, int frameIndex)
+{
+    CProperty_BASE::CProperty_EVENT_ELEMENT kept;
+    kept.m_ownerValue = frameIndex;
+    kept.m_value1 = rule.nOrderCheck;
+    kept.m_value2 = rule.nEventKind;
+    kept.m_value3 = rule.nObjectKind;
+    kept.m_text1 = rule.strObjectName;
+    kept.m_value4 = rule.nElmIndex1;
+    kept.m_text2 = rule.strElmName1;
+    kept.m_value5 = rule.nElmIndex2;
+    kept.m_text3 = rule.strElmName2;
+    kept.m_value6 = rule.nLogicValueType;
+    kept.m_number1 = rule.dLogicValue;
+    kept.m_number2 = rule.dCommonValue1;
+    kept.m_number3 = rule.dCommonValue2;
+    return kept;
+}
+
 } // namespace
+
+void CChartWnd::FillRecordEventRules(CProperty_BASE& record)
+{
+    // A graph control has no event bar: its frames watch no rules and keep the record's.
+    if (!m_pBasicBlock || m_eOwnerType != ChartFrameOwner::Chart)
+        return;
+    // The pane is what the user set last (the event bar applies its rules there directly):
+    // a pane without rules clears the record's, so that cleared rules stay cleared.
+    record.m_eventHistory.clear();
+    const int count = m_pBasicBlock->GetEventHistorySize();
+    if (count <= 0)
+        return;
+    record.m_eventHistoryOrder = m_pBasicBlock->GetEventHistoryOrder();
+    if (const CChartCtrl* control = OwnerChartCtrl())
+        record.m_eventHistorySwitch = control->GetEventTotChart();
+    for (int i = 0; i < count; ++i)
+        record.m_eventHistory.append(KeptRule(m_pBasicBlock->GetEventHistoryData(i), m_nFrameIndex));
+}
 
 void CChartWnd::LoadStatusEventRules()
 {
@@ -46,8 +87,11 @@ void CChartWnd::LoadStatusEventRules()
     // A graph control has no event bar: its frames watch no rules.
     if (p.m_eventHistory.isEmpty() || m_eOwnerType != ChartFrameOwner::Chart)
         return;
-    // The control's event-bar scope (the setting's event switch) comes with the event bar.
+    // The pane's notice mode and the control's event-bar scope (0 all charts, 1 the selected
+    // chart only) come with the rules.
     m_pBasicBlock->SetEventHistoryOrder(p.m_eventHistoryOrder);
+    if (CChartCtrl* control = OwnerChartCtrl())
+        control->SetEventTotChart(p.m_eventHistorySwitch);
     if (m_pParentMger) {
         m_pParentMger->SetEventObserveStatus(1);
         const int period = p.m_data.m_periodType;

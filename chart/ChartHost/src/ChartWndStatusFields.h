@@ -67,6 +67,24 @@ inline BOOL& RecordGridNewestFirst(CProperty_BASE& p)
     return p.m_event.m_newestFirstOnSave;
 }
 
+// Frame part: the greatest number of records the chart keeps ("최대데이터수"; not
+// positive: unset) and the scroll bar's button layout ("하단 영역 추가데이터 버튼": its
+// default rows start with the more-data button).
+inline qint32& RecordMaxDataCount(CProperty_BASE& p)
+{
+    return p.m_frame.m_topAreaValue;
+}
+inline BOOL& RecordMoreDataButton(CProperty_BASE& p)
+{
+    return p.m_frame.m_extraDataButton;
+}
+
+// Draw part: "스크롤위치 수치표현", the values under the mouse in the scroll bar's quote window.
+inline BOOL& RecordQuoteWndFlag(CProperty_BASE& p)
+{
+    return p.m_draw.m_valueAtScrollPosition;
+}
+
 // Price part: the chart kind (ENPriceKindType).
 inline qint32& RecordPriceKind(CProperty_BASE& p)
 {

@@ -7,6 +7,7 @@
 #include "ChartHostLog.h"
 #include "ChartManager.h"
 #include "ChartWndStatusFields.h"
+#include "ChartWndCtrlNotices.h"
 
 #include "ChartPaint/BasicBlock.h"
 
@@ -104,8 +105,10 @@ void CChartWnd::LoadChartStatus(int bReRequest, int bUseDefaults, int bLastOnly,
             m_pBasicBlock->SetFXBuySellType(EnFXBuySellType(p.m_data.m_buySellType));
             m_pBasicBlock->Set1TickBSImpType(EnFXBuySellType(p.m_data.m_tickBuySellType));
         }
-        if (m_pParentMger)
+        if (m_pParentMger) {
             m_pParentMger->SetFrameSync(p.m_frame.m_frameSync);
+            m_pParentMger->SetQuoteWndSwitch(RecordQuoteWndFlag(p));
+        }
 
         if (!IsValidPeriodType(period)) {
             // A damaged record's period indexes nothing: its counts and view are not taken.
@@ -163,6 +166,44 @@ void CChartWnd::LoadChartStatus(int bReRequest, int bUseDefaults, int bLastOnly,
         ReRequestCommData(0, -1, -1, -1);
 }
 
+void CChartWnd::ShowInitialChart()
+{
+    if (!m_pBasicBlock || !m_pBlockChain)
+        return;
+    CBasicBlock& pane = *m_pBasicBlock;
+    // The initial chart is the user's, never a workspace's: the status file is read.
+    m_bWorkspacePropMode = 0;
+    const bool wasCompare = pane.GetPriceKind() == kPriceKindCompare;
+    LoadChartStatus(0, 0, 0, 1);
+    bool reRequest = false;
+    if (wasCompare && pane.GetPriceKind() != kPriceKindCompare) {
+        // The comparison chart ends: the control's compare bar goes, the items with it.
+        if (const HWND owner = WindowFromObject(m_pOwnerCtrl); owner && m_eOwnerType == ChartFrameOwner::Chart)
+            SendMessage(owner, WM_CHART_CTRL_EVENT, kCompareChart, 0);
+        reRequest = pane.DeleteCompareSubList() == 1;
+    }
+    if (CChartCtrl* control = OwnerChartCtrl())
+        control->ChangePriceKindTopInfo(pane.GetPriceKind(), 1, 1);
+    // The period's default view, from the newest bar.
+    if (IsValidPeriodType(m_nPeriodType)) {
+        m_nLastViewSize = GetDefViewCount(m_nPeriodType);
+        m_CommRequest.nView[m_nPeriodType] = m_nLastViewSize;
+        m_CommRequest.nViewUser[m_nPeriodType] = -1;
+    }
+    m_pBlockChain->InitPacketSize(-1, 0);
+    pane.SetPacketViewSize(m_nLastViewSize);
+    CalcEquiXWidthSize(pane.GetPacketViewSize());
+    DoZoomChange(2, m_nLastViewSize, 0);
+    if (m_pParentMger)
+        m_pParentMger->SetScrollBoundary(4, pane.GetPacketTotSize(), pane.GetPacketViewSize(), 1, 1);
+    if (reRequest) {
+        ReRequestCommData(0, -1, -1, -1);
+        return;
+    }
+    pane.Calculate();
+    RedrawChart();
+}
+
 void CChartWnd::SaveChartProperty(const QString& file)
 {
     // Trend lines kept across a restart.
@@ -177,6 +218,7 @@ bool CChartWnd::WriteChartStatus(const QString& file)
     if (m_pGlobalProperty)
         record.CopyProperty(m_pGlobalProperty.get(), 0, 1);
     FillRecordFromChart(record, 0);
+    FillRecordEventRules(record);
     // The full form: the data part and the price layer's tools are written.
     record.m_dataLeftOut = 0;
     record.m_objectsOnly = 0;

@@ -8,6 +8,8 @@
 #include "ChartKernel/MarketCodes.h"
 #include "ChartKernel/NameListFile.h"
 
+#include <optional>
+
 namespace {
 
 namespace filters = task_page_filters;
@@ -128,12 +130,14 @@ private:
     QList<TaskSearchRow> m_rows;
 };
 
-const ItemLibraryEntry* FindByName(const QList<ItemLibraryEntry>& entries, const QString& name)
+// The entry of the list named like the text, by value: the lists come from the library as
+// temporaries, and a pointer into one would outlive it.
+std::optional<ItemLibraryEntry> FindByName(const QList<ItemLibraryEntry>& entries, const QString& name)
 {
     for (const ItemLibraryEntry& entry : entries)
         if (entry.name.compare(name, Qt::CaseInsensitive) == 0)
-            return &entry;
-    return nullptr;
+            return entry;
+    return std::nullopt;
 }
 
 } // namespace
@@ -150,7 +154,7 @@ int ResolveTaskItem(const TaskSearchScope& scope, ENObjectKindType kind, const Q
     const CItemLibrary library(scope.sysPath, scope.userPath);
     int number = -1;
     *user = 1;
-    if (const ItemLibraryEntry* entry = FindByName(library.ReadSystem(kind), name)) {
+    if (const std::optional<ItemLibraryEntry> entry = FindByName(library.ReadSystem(kind), name)) {
         const QString file = entry->fileName.isEmpty() ? name : entry->fileName;
         if (kind == OBJECT_KIND_INDICATOR)
             number = library.GetIndicaClassCode(file, 0);

@@ -46,6 +46,9 @@ public:
                 e.request = *reinterpret_cast<const tagCommRequest*>(lParam);
             events.append(e);
         }
+        // The notices for the event bar.
+        if (message == WM_CHART_OBS_EVENT && wParam == 5 && lParam)
+            obsTexts.append(QString::fromUtf16(reinterpret_cast<const char16_t*>(lParam)));
         if (message == WM_CHART_CTRL_EVENT) {
             ctrlEvents.append(int(wParam));
             // The user-data chart's title.
@@ -57,6 +60,7 @@ public:
     QList<SentDataEvent> events;
     QList<int> ctrlEvents;
     QStringList ctrlTexts;
+    QStringList obsTexts;
 };
 
 class HostStandIn : public RecordingWindow {

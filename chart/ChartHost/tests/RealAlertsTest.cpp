@@ -94,7 +94,8 @@ TEST_F(RealAlerts, MarketRulesMeetTheRealRecordBeforeItJoinsTheBar)
         for (const Step& step : row.steps) {
             SCOPED_TRACE(step.price);
             Tick(step.price, step.volume);
-            EXPECT_EQ(Kept(0).nExtra, step.fired ? 1 : 0);
+            // A lone rule that fired is every rule fired: it is armed again at once, its text kept.
+            EXPECT_EQ(Kept(0).nExtra, 0);
             EXPECT_EQ(Kept(0).strExtra.isEmpty(), !step.fired);
             alerts += step.fired;
             EXPECT_EQ(Alerts(), alerts);
@@ -294,7 +295,7 @@ TEST(RealAlertsControl, RealRulesOnlyOnTheFocusedFrameWhenTheControlSaysSo)
     tagRealRecvData_NUM up = Rec(20261218, 0, 42200, 10, 1010);
     wnd->ProcessRealData(QStringLiteral("VIC"), &up, 1, 0, QString());
     wnd->SetServerTime(20261218093000.0);
-    EXPECT_EQ(pane->GetEventHistoryData(0).nExtra, 0);
+    EXPECT_TRUE(pane->GetEventHistoryData(0).strExtra.isEmpty());
     EXPECT_EQ(pane->GetEventHistoryData(1).nExtra, 0);
 
     wnd->SetFrameFocus(1);
@@ -302,14 +303,15 @@ TEST(RealAlertsControl, RealRulesOnlyOnTheFocusedFrameWhenTheControlSaysSo)
     wnd->ProcessRealData(QStringLiteral("VIC"), &down, 1, 0, QString());
     wnd->ProcessRealData(QStringLiteral("VIC"), &up, 1, 0, QString());
     wnd->SetServerTime(20261218093000.0);
-    EXPECT_EQ(pane->GetEventHistoryData(0).nExtra, 1);
+    // The price rule fired (and, the only one besides the clock's, was armed again at once).
+    EXPECT_FALSE(pane->GetEventHistoryData(0).strExtra.isEmpty());
     EXPECT_EQ(pane->GetEventHistoryData(1).nExtra, 1);
 
     // Every frame evaluates them when the control leaves it to them.
     chart->SetEventTotChart(0);
     wnd->SetFrameFocus(0);
     wnd->ProcessRealData(QStringLiteral("VIC"), &down, 1, 0, QString());
-    EXPECT_EQ(pane->GetEventHistoryData(0).nExtra, 0);
+    EXPECT_TRUE(pane->GetEventHistoryData(0).strExtra.isEmpty());
     DeleteChartCtrl(ctrl);
 }
 
@@ -344,7 +346,8 @@ TEST_F(RealAlertsFormula, AFormulaRuleFiresOnTheRealBarAndCarriesTheBarsDate)
     window->ProcessRealData(QStringLiteral("VIC"), &next, 1, 0, QString());
     ASSERT_EQ(window->GetPacketTotSize(), 3);
     const tagEventHistoryInfo kept = pane->GetEventHistoryData(0);
-    EXPECT_EQ(kept.nExtra, 1);
+    // Fired, and as the only rule armed again at once.
+    EXPECT_EQ(kept.nExtra, 0);
     // The text is dated by the new bar, not by the price of the last check.
     EXPECT_TRUE(kept.strExtra.startsWith(QStringLiteral("2026/12/19"))) << kept.strExtra.toStdString();
     EXPECT_TRUE(kept.strExtra.contains(QStringLiteral("Close지표 100값 상향돌파"))) << kept.strExtra.toStdString();

@@ -176,8 +176,14 @@ TEST_F(SettingsFiles, MarketTimesComeFromTheMarketsKeysOrTheirDefaults)
     WritePrivateProfileString(QStringLiteral("Plotwise_Info"), QStringLiteral("USAEndTime"), QStringLiteral("170000"),
                               SystemFile(QStringLiteral("MarketOpentime.dat")));
     EXPECT_EQ(wnd->GetMarketEndTime(1070), 170000);
-    // A system folder named without a backslash gives the built-in times.
-    frame->InitChartManager(QStringLiteral("nowhere"), user, QStringLiteral("0501"), -1);
+    // The same file named with the platform's own separators, and with a trailing one.
+    const QString slashed = folders.path() + QStringLiteral("/Sys");
+    for (const QString& folder : {slashed, slashed + u'/'}) {
+        frame->InitChartManager(folder, user, QStringLiteral("0501"), -1);
+        EXPECT_EQ(wnd->GetMarketEndTime(1070), 170000) << folder.toStdString();
+    }
+    // Without a system folder: the built-in times.
+    frame->InitChartManager(QString(), user, QStringLiteral("0501"), -1);
     EXPECT_EQ(wnd->GetMarketEndTime(1070), 153000);
     EXPECT_EQ(wnd->GetMarketOpenTime(44), 90000);
 }

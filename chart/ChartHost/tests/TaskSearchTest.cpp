@@ -134,6 +134,51 @@ TEST_F(TaskBarSearch, FoundNamesResolveToTheirNumbers)
     EXPECT_EQ(folder, QString());
 }
 
+// A found name whose definition lies in a file of another name ("FName%d") is resolved
+// through that file: the entry read from the library's list must stay valid after the
+// temporary list it came from is gone (the sanitizer build shows a read of the freed list).
+TEST_F(TaskBarSearch, FileNamesResolveAfterTheirTemporaryListIsFreed)
+{
+    WriteTaskListFile(scope.sysPath + QStringLiteral("/Logic/Indica/New_indica.dat"),
+                      QStringLiteral("[System]\nCount=3\nName0=가격이동평균\nFName0=PriceMovingAverage\nScale0=0\n"
+                                     "Name1=Long Name Of An Indicator Kept On The Heap\nFName1=LongNamedIndicatorFile\n"
+                                     "Scale1=0\nName2=NoFile\nFName2=\nScale2=0\n"),
+                      "utf-16-le");
+    WriteTaskListFile(scope.sysPath + QStringLiteral("/Logic/Fill/New_Fill.dat"),
+                      QStringLiteral("[System]\nCount=1\nName0=구름대\nFName0=CloudFill\nScale0=0\n"));
+    const struct {
+        QString file;
+        int category;
+    } files[] = {{QStringLiteral("/Logic/Indica/PriceMovingAverage.ind"), 4},
+                 {QStringLiteral("/Logic/Indica/LongNamedIndicatorFile.ind"), 6},
+                 {QStringLiteral("/Logic/Indica/NoFile.ind"), 7}};
+    for (const auto& f : files) {
+        CDBSubINDICA record;
+        record.m_category = f.category;
+        ASSERT_TRUE(WriteArchiveFile(scope.sysPath + f.file, record));
+    }
+    struct Case {
+        const char* name;
+        ENObjectKindType kind;
+        QString text;
+        int number, user;
+    };
+    const Case cases[] = {
+        {"a Korean name read from its own file", 2, QStringLiteral("가격이동평균"), 4, 0},
+        {"a long name, its file name longer than the short-string room", 2,
+         QStringLiteral("long name of an indicator kept on the heap"), 6, 0},
+        {"an empty file name falls back to the name", 2, QStringLiteral("NoFile"), 7, 0},
+        {"a fill whose file is missing keeps -1 but is the system's", 12, QStringLiteral("구름대"), -1, 0},
+    };
+    // Again and again: freed memory is reused by the next look-up's lists.
+    for (int round = 0; round < 3; ++round)
+        for (const Case& c : cases) {
+            int user = 7;
+            EXPECT_EQ(ResolveTaskItem(scope, c.kind, c.text, &user), c.number) << c.name;
+            EXPECT_EQ(user, c.user) << c.name;
+        }
+}
+
 TEST(TaskBarChartTypes, RowsByFxFlagAndScreen)
 {
     auto texts = [](int fx, int tr) {

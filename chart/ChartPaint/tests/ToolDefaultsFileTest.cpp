@@ -162,6 +162,37 @@ TEST(ToolDefaultsFile, EveryKindComesBackThroughTheToolsReader)
              EXPECT_EQ(s.m_textFont.nFontSize, 12);
              EXPECT_EQ(s.m_textFont.nFontItalic, 1);
          }},
+        {"a retracement with a line without a level", ANAL_TOOL_FIBO_HRETRACE,
+         [](CBlockChain& c) {
+             tagANALNPointInfo r;
+             r.nKind = ANAL_TOOL_FIBO_HRETRACE;
+             r.nLineCount = 3;
+             r.dRatio[0] = 0.0;
+             r.dRatio[1] = DBL_MAX;
+             r.dRatio[2] = 0.618;
+             c.ChangeANALInfo_N(&r, 1);
+         },
+         [](const CANALToolSettings& s) {
+             ASSERT_EQ(s.m_nElementCount, 3);
+             EXPECT_EQ(s.m_elements[0].dRatio, 0.0) << "a level at 0 stays at 0";
+             EXPECT_EQ(s.m_elements[1].dRatio, DBL_MAX) << "no level stays no level, not a level at 0";
+             EXPECT_EQ(s.m_elements[2].dRatio, 0.618);
+         }},
+        {"trend line alert", ANAL_TOOL_TREND_LINE,
+         [](CBlockChain& c) {
+             tagANALNPointInfo r;
+             r.nKind = ANAL_TOOL_TREND_LINE;
+             r.nIndexInterval = 5; // what the dialog left in the interval field
+             r.alert.nOrderType = 2;
+             r.alert.bOrderPos = 1;
+             r.alert.bOrderEvent = 0;
+             c.ChangeANALInfo_N(&r, 1);
+         },
+         [](const CANALToolSettings& s) {
+             EXPECT_EQ(s.m_nIndexInterval, 2) << "the order type the user chose";
+             EXPECT_EQ(s.m_nDrawAngleType, 1);
+             EXPECT_EQ(s.m_nFullMoving, 0);
+         }},
         {"price change line", ANAL_TOOL_PRICE_CHANGE,
          [](CBlockChain& c) {
              tagANALNExPointInfo r;
@@ -258,11 +289,13 @@ TEST(ToolDefaultsFile, EveryKindComesBackThroughTheToolsReader)
              tagANALTextInfo r;
              r.crBorderColor = 0x8800;
              r.nTextMemo = 1;
+             r.nBorderShow = 1;
              r.points.nSnapType[0] = ANAL_SNAP_AXIS_MAX;
              c.ChangeANALInfo_Text(&r, 1);
          },
          [](const CANALToolSettings& s) {
              EXPECT_EQ(s.m_crBorderColor, 0x8800u);
+             EXPECT_EQ(s.m_nBorderShow, 1) << "a framed box stays framed";
              EXPECT_EQ(s.m_nTextMemo, 1);
              EXPECT_EQ(s.m_nSnapType[0], ANAL_SNAP_AXIS_MAX);
          }},
@@ -378,10 +411,10 @@ TEST(ToolDefaultsFile, SectionsAndKeysAsPythonReadsThem)
 
     EXPECT_EQ(IniKeyNames(file.value(QStringLiteral("INFO_REGION"))),
               (QStringList{"FontName", "FontSize", "FontWeight", "FontItalic", "TextColor", "BackColor", "BorderColor",
-                           "FillBack", "DiffPeriod", "DiffValue", "Max", "Min", "Avg", "Volume"}));
+                           "BorderShow", "FillBack", "DiffPeriod", "DiffValue", "Max", "Min", "Avg", "Volume"}));
     const IniKeys& value = file.value(QStringLiteral("INFO_VALUE"));
     EXPECT_EQ(IniKeyNames(value), (QStringList{"FontName", "FontSize", "FontWeight", "FontItalic", "TextColor",
-                                               "BackColor", "BorderColor", "FillBack", "Volume"}));
+                                               "BackColor", "BorderColor", "BorderShow", "FillBack", "Volume"}));
     EXPECT_EQ(IniValue(value, QStringLiteral("FontName")), QStringLiteral("바탕"));
     EXPECT_EQ(IniValue(value, QStringLiteral("BackColor")), QStringLiteral("16777215"));
 

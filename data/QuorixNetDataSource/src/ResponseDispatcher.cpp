@@ -8,6 +8,7 @@
 #include "RecordLayout.h"
 #include "RuntimeInterfaces/IBindable.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
+#include "WireProtocol/ChannelAnswers.h"
 #include "WireProtocol/LocalPacketHeader.h"
 #include "platform/MessageBox.h"
 
@@ -157,8 +158,16 @@ void CQuorixNetDataSourceImpl::OnDsPacket(WPARAM n, BYTE* p)
 void CQuorixNetDataSourceImpl::OnServerMessage(BYTE* p, const QByteArray& utf8)
 {
     const QString text = Utf8ToText(utf8.constData()).trimmed();
-    if (!text.isEmpty() && text != kRetryMessage)
+    if (ChannelAnswers::IsConnectionAnswer(text)) {
+        // The channel's own answer for a lost connection: the terminal shows one notice for
+        // the connection (the relogin form); each request's failure goes to the status line
+        // and the log, and its owner still gets the error.
+        recordlayout::Log(__LINE__, CLog::LOG_WARNING, CurrentTrCode() + QStringLiteral(" : ") + text);
+        if (IFormCtrl* form = GetFormCtrl())
+            form->AddLogMessage(CurrentTrCode() + QStringLiteral(" : ") + text, BYTE(GetMsgType()));
+    } else if (!text.isEmpty() && text != kRetryMessage) {
         AfxMessageBox(text);
+    }
     EndServerMessage(p, text);
 }
 

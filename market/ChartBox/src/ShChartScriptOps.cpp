@@ -11,6 +11,7 @@
 #include "RuntimeInterfaces/IApplication.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
 
+#include <QCursor>
 #include <QVariantList>
 
 namespace {
@@ -70,5 +71,22 @@ int CShChart::fnAddTrendLine(void* args, const QString& format, void*& result)
     if (!m_pChart)
         return 0;
     m_pChart->ChangeANALToolType(ENANALToolType(kTrendLineTool), 1, 0);
+    return 1;
+}
+
+int CShChart::fnShowFormMenu(void* args, const QString& format, void*& result)
+{
+    QVariantList values;
+    if (!ParseArgs(args, format, values, kChartBoxLogSource) || !m_pChart)
+        return 0;
+    const int kind = values.value(0).toInt();
+    if (kind != 0 && kind != 1) {
+        CLog::SetInfo(__LINE__, kChartBoxLogSource, CLog::LOG_ERROR);
+        CLog::Log("ShowFormMenu knows the menus 0 and 1 only");
+        return 0;
+    }
+    // The control takes the point in its host's client coordinates: the box's.
+    const QPoint at = mapFromGlobal(QCursor::pos());
+    m_pChart->ShowFormMenu(kind, CPoint(at.x(), at.y()));
     return 1;
 }

@@ -337,8 +337,11 @@ void CKavraSocket::FlushSendQueue()
             ReportNotSent(frame, kNotEncipheredText);
             continue;
         }
-        if (SendFrame(frame) == SendOutcome::NotSent)
+        const SendOutcome sent = SendFrame(frame);
+        if (sent == SendOutcome::NotSent)
             ReportNotSent(frame, kConnectionClosedText);
+        else if (sent == SendOutcome::Sent)
+            AwaitAnswer(frame);
     }
     // What is left waits for a connection that is gone.
     if (Stopping() || !ConnectedMark())

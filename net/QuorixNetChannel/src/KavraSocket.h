@@ -97,8 +97,10 @@ public:
     void SendHeartBeat(int n);
 
     // --- sending ---------------------------------------------------------------------------
-    // The texts of the error answers to requests that were not sent.
+    // The texts of the error answers to requests that were not sent, and to requests that
+    // were sent but whose answer cannot come any more (the connection ended first).
     static const QString kConnectionClosedText;
+    static const QString kConnectionLostText;
     static const QString kNotEncipheredText;
 
     void AddSendQueue(ChannelRequest* request);
@@ -111,6 +113,13 @@ public:
     // Tells the window of the request frame that it was not sent: an error answer with the
     // text under the request's header. Not for heartbeats and real-time registrations.
     void ReportNotSent(QByteArrayView frame, const QString& text) const;
+    // Requests sent on this connection that wait for their answer: the next delivery to a
+    // window takes that window's oldest; those left when the connection ends are told to
+    // their windows as not answered, so that no screen waits for an answer that never comes.
+    // Not for the real-time socket, heartbeats and real-time registrations.
+    void AwaitAnswer(QByteArrayView frame);
+    void AnswerArrived(HWND window);
+    void ReportUnanswered();
     // Deciphers the session-key block and takes the four keys from it; false (keys kept)
     // when it does not decipher.
     bool SetSessionKeys(const QByteArray& block);
@@ -165,6 +174,9 @@ private:
 
     std::mutex m_sendLock;
     std::deque<ChannelRequest*> m_sendQueue;
+
+    std::mutex m_awaitLock;
+    std::deque<QByteArray> m_awaiting; // the sent requests' length and header, oldest first
 
     std::mutex m_windowLock;
     QList<HWND> m_marketWindows;

@@ -7,6 +7,7 @@
 
 #include "SocketLog.h"
 
+#include "WireProtocol/ChannelAnswers.h"
 #include "WireProtocol/LocalPacketHeader.h"
 #include "WireProtocol/WirePacket.h"
 #include "platform/Window.h"
@@ -16,6 +17,9 @@
 namespace {
 
 constexpr char kErrorKind = 5;
+// The most sent requests kept waiting for an answer: a window that never gets one (its
+// request has none) cannot make the list grow for the connection's life.
+constexpr std::size_t kAwaitedLimit = 512;
 
 QByteArray errorBody(const QString& text)
 {
@@ -28,8 +32,8 @@ QByteArray errorBody(const QString& text)
 
 } // namespace
 
-const QString CKavraSocket::kConnectionClosedText =
-    QStringLiteral("The request was not sent: the connection to the server is closed.");
+const QString CKavraSocket::kConnectionClosedText = ChannelAnswers::ConnectionClosedText();
+const QString CKavraSocket::kConnectionLostText = ChannelAnswers::ConnectionLostText();
 const QString CKavraSocket::kNotEncipheredText = QStringLiteral("The request was not sent: it could not be enciphered.");
 
 void CKavraSocket::ReportNotSent(QByteArrayView frame, const QString& text) const
@@ -50,6 +54,42 @@ void CKavraSocket::ReportNotSent(QByteArrayView frame, const QString& text) cons
     buffer.setCodeText(header.codeByte);
     COPYDATASTRUCT data = buffer.copyData();
     SendMessage(header.window, WM_COPYDATA, 0, LPARAM(&data));
+}
+
+void CKavraSocket::AwaitAnswer(QByteArrayView frame)
+{
+    if (m_options.realTime || frame.size() < WirePacket::kPrefixSize)
+        return;
+    const WireHeader header = WireHeader::read(reinterpret_cast<const BYTE*>(frame.data()) + WirePacket::kLengthSize);
+    if (header.messageCode == WIRE_MSG_HEARTBEAT || header.messageCode == WIRE_MSG_REAL || !header.window)
+        return;
+    std::lock_guard lock(m_awaitLock);
+    if (m_awaiting.size() >= kAwaitedLimit)
+        m_awaiting.pop_front();
+    m_awaiting.emplace_back(frame.first(WirePacket::kPrefixSize).toByteArray());
+}
+
+void CKavraSocket::AnswerArrived(HWND window)
+{
+    std::lock_guard lock(m_awaitLock);
+    for (auto it = m_awaiting.begin(); it != m_awaiting.end(); ++it) {
+        const WireHeader header = WireHeader::read(reinterpret_cast<const BYTE*>(it->constData()) + WirePacket::kLengthSize);
+        if (header.window == window) {
+            m_awaiting.erase(it);
+            return;
+        }
+    }
+}
+
+void CKavraSocket::ReportUnanswered()
+{
+    std::deque<QByteArray> awaiting;
+    {
+        std::lock_guard lock(m_awaitLock);
+        awaiting.swap(m_awaiting);
+    }
+    for (const QByteArray& prefix : awaiting)
+        ReportNotSent(prefix, kConnectionLostText);
 }
 
 void CKavraSocket::ReportQueuedNotSent()

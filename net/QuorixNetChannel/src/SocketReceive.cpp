@@ -88,6 +88,8 @@ void CKavraSocket::WorkProc()
             HandleFrame(frame);
     }
     SetStop(true);
+    // Every frame that arrived was delivered: what is still awaited will not come.
+    ReportUnanswered();
     ChannelLog(__LINE__, CLog::LOG_INFO, "WorkProc:return[%d]", 1);
     ChannelLog(__LINE__, CLog::LOG_INFO, "WorkThread: packet incorrect!! or Session closed. - channel(%d) port: %d",
                m_options.id, m_connection.RemotePort());
@@ -180,9 +182,13 @@ void CKavraSocket::HandleFrame(const QByteArray& frame)
         m_lastAnswerMs = QDateTime::currentMSecsSinceEpoch();
         break;
     case WIRE_MSG_FILE:
+        AnswerArrived(header.window);
         deliver(header.window, realTimeSocket ? PKT_KIND_PLAIN : PKT_KIND_FILE);
         break;
     default:
+        // Taken off the waiting list first: a request the window sends as it reads the
+        // answer waits for an answer of its own.
+        AnswerArrived(header.window);
         deliver(header.window, PKT_KIND_PLAIN);
         break;
     }

@@ -9,6 +9,7 @@
 #include "WireProtocol/LocalPacketHeader.h"
 #include "platform/MessageBox.h"
 
+#include <QTest>
 #include <QtEndian>
 
 namespace {
@@ -79,12 +80,44 @@ TEST_F(ChannelTest, RequestsQueuedOnAClosingConnectionAreReportedAsNotSent)
     EXPECT_TRUE(peer.ReadFrame(500).isEmpty()) << "nothing went out";
 }
 
-TEST_F(ChannelTest, TheDataSourceOfARequestNotSentReportsTheError)
+// Requests the server read but did not answer before it closed the connection: each
+// window that still waits gets one error answer under its request's header once the frames
+// that did arrive were delivered; a request the server answered is not told again.
+TEST_F(ChannelTest, RequestsAwaitingTheirAnswerWhenTheServerClosesAreAnsweredOnce)
 {
     RawPeer peer;
     MakeChannel();
     ConnectRawRequestSocket(peer);
-    CloseFromTheServer(peer);
+    Recorder other;
+    SendRequest(RequestBytes(1, 100, 300, m_client.hwnd(), 1, 0, "quote 005930"));
+    SendRequest(RequestBytes(1, 100, 301, other.hwnd(), 2, 0, "quote 000660"));
+    SendRequest(RequestBytes(1, 100, 302, m_client.hwnd(), 3, 0, "quote 035420"));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_FALSE(peer.ReadFrame().isEmpty());
+    // The first is answered; then the server goes.
+    peer.Send(ServerFrame(100, m_client.hwnd(), 1, 0, QByteArray(8, 'a')));
+    peer.CloseConnection();
+    ASSERT_TRUE(WaitUntil([&] { return m_client.CopyData(PKT_KIND_PLAIN).size() == 2 && other.CopyData(PKT_KIND_PLAIN).size() == 1; }));
+    QTest::qWait(300);
+    const std::vector<Recorder::Received> mine = m_client.CopyData(PKT_KIND_PLAIN);
+    ASSERT_EQ(mine.size(), 2u) << "the answer, then one error for the request left";
+    EXPECT_EQ(ErrorText(mine[0]), QString());
+    EXPECT_EQ(ErrorText(mine[1]), QStringLiteral("The request was not answered: the connection to the server was lost."));
+    EXPECT_EQ(WireHeader::read(reinterpret_cast<const BYTE*>(mine[1].data.constData()) + 572).secondWord, 302);
+    ASSERT_EQ(other.CopyData(PKT_KIND_PLAIN).size(), 1u);
+    EXPECT_EQ(ErrorText(other.CopyData(PKT_KIND_PLAIN)[0]),
+              QStringLiteral("The request was not answered: the connection to the server was lost."));
+}
+
+// The data source behind such an answer reports the error to its owner (OnError, the error
+// text) without a message box of its own: a lost connection is one notice for the whole
+// terminal, and the request's failure goes to the log (and the screen's status line). A
+// message of the server keeps its box.
+TEST_F(ChannelTest, TheDataSourceOfARequestNotSentReportsTheErrorWithoutABox)
+{
+    RawPeer peer;
+    MakeChannel();
+    ConnectRawRequestSocket(peer);
 
     QStringList boxes;
     const MessageBoxHook previous = SetMessageBoxHook([&](QWidget*, const QString& text, const QString&, UINT) {
@@ -96,10 +129,28 @@ TEST_F(ChannelTest, TheDataSourceOfARequestNotSentReportsTheError)
     int errors = 0;
     source.AddOnErrorCallBack([](IDataSource*, LPARAM user) { ++*reinterpret_cast<int*>(user); },
                               reinterpret_cast<LPARAM>(&errors));
+
+    // The server's own error answer: its box.
     SendRequest(RequestBytes(1, 100, 200, source.m_hWnd, 0, 0, "quote 005930"));
+    ASSERT_FALSE(peer.ReadFrame().isEmpty());
+    const QByteArray refusal = "Not allowed now.";
+    QByteArray body(7, '\0');
+    body[2] = 5;
+    qToBigEndian<quint16>(quint16(refusal.size()), body.data() + 5);
+    peer.Send(ServerFrame(100, source.m_hWnd, 0, 0, body + refusal));
     EXPECT_TRUE(WaitUntil([&] { return errors == 1; }));
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Not allowed now.")});
+
+    CloseFromTheServer(peer);
+    LogCapture log;
+    SendRequest(RequestBytes(1, 100, 200, source.m_hWnd, 0, 0, "quote 005930"));
+    EXPECT_TRUE(WaitUntil([&] { return errors == 2; }));
     EXPECT_EQ(source.GetErrCode(), -1);
     EXPECT_EQ(source.GetErrText(), QStringLiteral("The request was not sent: the connection to the server is closed."));
-    EXPECT_EQ(boxes, QStringList{source.GetErrText()});
+    EXPECT_EQ(boxes.size(), 1) << "no box for the channel's own answer";
+    bool logged = false;
+    for (const LogCapture::Record& record : log.Records())
+        logged = logged || record.text.contains(source.GetErrText());
+    EXPECT_TRUE(logged);
     SetMessageBoxHook(previous);
 }

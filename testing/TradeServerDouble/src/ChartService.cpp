@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr int kOpenSeconds = 9 * 3600;
-constexpr int kCloseSeconds = 15 * 3600 + 30 * 60;
-constexpr int kSessionSeconds = kCloseSeconds - kOpenSeconds;
 constexpr int kLastPeriodType = 8;
 constexpr int kLastIntraday = 3;
 constexpr int kTickSeconds = 2;  // a tick chart's ticks come this far apart
@@ -51,6 +48,19 @@ QDate PreviousWeekday(QDate day)
     while (!IsWeekday(day));
     return day;
 }
+
+// The session days: Monday to Friday, and the day the market clock was set to.
+struct SessionDays {
+    std::optional<QDate> extra;
+    bool Has(const QDate& day) const { return IsWeekday(day) || (extra && day == *extra); }
+    QDate Before(QDate day) const
+    {
+        do
+            day = day.addDays(-1);
+        while (!Has(day));
+        return day;
+    }
+};
 
 // The last weekday of a day's week, month, quarter or year.
 QDate LastWeekdayOf(const QDate& day, int periodType)
@@ -99,16 +109,20 @@ struct Slot {
 // The bars' calendar of one period: the newest place for a time and the place before any.
 class BarCalendar {
 public:
-    BarCalendar(int periodType, int periodValue)
+    BarCalendar(int periodType, int periodValue, const ChartService::Session& session, SessionDays days)
         : m_type(periodType)
         , m_value(periodValue)
+        , m_open(session.open)
+        , m_close(session.close)
+        , m_days(days)
     {
+        const int length = m_close - m_open;
         const qint64 unit = m_type == 0 ? qint64(kTickSeconds) * m_value
             : m_type == 1             ? qint64(m_value)
             : m_type == 2             ? qint64(60) * m_value
                                       : qint64(3600) * m_value;
-        m_unit = int(std::min<qint64>(unit, kSessionSeconds));
-        m_slots = kSessionSeconds / m_unit;
+        m_unit = int(std::min<qint64>(unit, length));
+        m_slots = length / m_unit;
     }
 
     bool Intraday() const { return m_type <= kLastIntraday; }
@@ -118,25 +132,25 @@ public:
     {
         const QDate today = now.date();
         const int seconds = now.time().msecsSinceStartOfDay() / 1000;
-        const bool sessionStarted = IsWeekday(today) && seconds >= kOpenSeconds;
-        const QDate day = sessionStarted ? today : PreviousWeekday(today);
+        const bool sessionStarted = m_days.Has(today) && seconds >= m_open;
+        const QDate day = sessionStarted ? today : m_days.Before(today);
         if (!Intraday())
             return {day, 0};
-        if (!sessionStarted || seconds >= kCloseSeconds)
+        if (!sessionStarted || seconds >= m_close)
             return {day, m_slots};
         // The slot that ends at or after the time: the bar in progress.
-        const int k = (seconds - kOpenSeconds + m_unit - 1) / m_unit;
+        const int k = (seconds - m_open + m_unit - 1) / m_unit;
         return {day, std::clamp(k, 1, m_slots)};
     }
 
     Slot Older(const Slot& slot) const
     {
         if (Intraday())
-            return slot.k > 1 ? Slot{slot.day, slot.k - 1} : Slot{PreviousWeekday(slot.day), m_slots};
+            return slot.k > 1 ? Slot{slot.day, slot.k - 1} : Slot{m_days.Before(slot.day), m_slots};
         if (m_type == 4) {
             QDate day = slot.day;
             for (int i = 0; i < m_value; ++i)
-                day = PreviousWeekday(day);
+                day = m_days.Before(day);
             return {day, 0};
         }
         return {LastWeekdayOf(PeriodsBefore(slot.day, m_type, m_value), m_type), 0};
@@ -148,12 +162,14 @@ public:
         const qint64 day = slot.day.year() * 10000 + slot.day.month() * 100 + slot.day.day();
         if (!Intraday())
             return day;
-        const int end = std::min(kOpenSeconds + slot.k * m_unit, kCloseSeconds);
+        const int end = std::min(m_open + slot.k * m_unit, m_close);
         return day * 1000000 + end / 3600 * 10000 + end / 60 % 60 * 100 + end % 60;
     }
 
 private:
     int m_type, m_value;
+    int m_open, m_close;
+    SessionDays m_days;
     int m_unit = 1;
     int m_slots = 1;
 };
@@ -264,7 +280,7 @@ void WriteDaySummary(RecordWriter& out, const MarketBook& book, const ChartServi
 MarketBook UntradedBook(const QString& code, quint32 seed)
 {
     const quint32 drawn = LivePushes::SeedOf(seed, QStringLiteral("chart\n") + code);
-    return MarketBook(MarketSetup{code, false, QStringLiteral("0"), double(1000 + drawn % 99000)}, seed);
+    return MarketBook(MarketSetup{code, false, QStringLiteral("0"), double(1000 + drawn % 99000), QString(), std::nullopt}, seed);
 }
 
 } // namespace
@@ -280,9 +296,23 @@ std::optional<Request> ReadRequest(const QByteArray& body)
     return std::nullopt;
 }
 
-Page Answer(const Request& request, const MarketBook* traded, quint32 seed, const QDateTime& now)
+Session SessionOf(SessionKind kind)
 {
-    const BarCalendar calendar(request.periodType, request.periodValue);
+    switch (kind) {
+    case SessionKind::Futures:
+        return {9 * 3600, 15 * 3600 + 45 * 60};
+    case SessionKind::Overseas:
+        return {9 * 3600 + 30 * 60, 16 * 3600};
+    default:
+        return {9 * 3600, 15 * 3600 + 30 * 60};
+    }
+}
+
+Series SeriesOf(const Request& request, const MarketBook* traded, quint32 seed, const QDateTime& now,
+                std::optional<QDate> sessionDay)
+{
+    const Session session = SessionOf(traded ? traded->Session() : SessionKind::Stock);
+    const BarCalendar calendar(request.periodType, request.periodValue, session, SessionDays{sessionDay});
     Slot newest = calendar.Newest(now);
     int start = 0;
     const bool continued = !request.nextKey.isEmpty();
@@ -311,17 +341,12 @@ Page Answer(const Request& request, const MarketBook* traded, quint32 seed, cons
     const QList<Bar> bars = WalkBars(book, request, seed, end);
     const bool daily = !calendar.Intraday();
 
-    Page page;
-    page.rows = int(places.size());
-    page.nextKey = page.rows > 0 && end < kHistoryBars ? PageKey(newest, end) : QString();
-    RecordWriter out;
-    out.Var(request.code).Var(book.Name()).Long(request.periodType).Long(request.periodValue);
-    const int decimals = book.Derivative() ? 2 : 0;
-    out.Long(decimals);
-    WriteDaySummary(out, book, request, seed, decimals);
-    out.Word(quint16(page.rows));
-    for (int r = 0; r < page.rows; ++r) {
-        const int i = start + r;
+    Series series;
+    series.name = book.Name();
+    series.decimals = book.Derivative() ? 2 : 0;
+    series.nextKey = !places.isEmpty() && end < kHistoryBars ? PageKey(newest, end) : QString();
+    for (qsizetype r = 0; r < places.size(); ++r) {
+        const int i = start + int(r);
         Bar bar = bars[i];
         // Today's daily bar is the market's day so far.
         if (i == 0 && daily) {
@@ -330,12 +355,34 @@ Page Answer(const Request& request, const MarketBook* traded, quint32 seed, cons
             bar.low = std::min(bar.low, book.Low());
             bar.volume = book.Volume();
         }
-        const qint64 date = calendar.Date(places[r]);
-        out.Long(daily ? date : date / 1000000).Long(daily ? 0 : date % 1000000);
+        series.bars.append({calendar.Date(places[r]), bar.open, bar.high, bar.low, bar.close, bar.volume});
+    }
+    return series;
+}
+
+Page Answer(const Request& request, const MarketBook* traded, quint32 seed, const QDateTime& now,
+            std::optional<QDate> sessionDay)
+{
+    const Series series = SeriesOf(request, traded, seed, now, sessionDay);
+    const MarketBook untraded = UntradedBook(request.code, seed);
+    const MarketBook& book = traded ? *traded : untraded;
+    const bool daily = request.periodType > kLastIntraday;
+
+    Page page;
+    page.rows = int(series.bars.size());
+    page.nextKey = series.nextKey;
+    RecordWriter out;
+    out.Var(request.code).Var(series.name).Long(request.periodType).Long(request.periodValue);
+    out.Long(series.decimals);
+    WriteDaySummary(out, book, request, seed, series.decimals);
+    out.Word(quint16(page.rows));
+    for (const DatedBar& bar : series.bars) {
+        out.Long(daily ? bar.date : bar.date / 1000000).Long(daily ? 0 : bar.date % 1000000);
         out.Long(bar.open).Long(bar.high).Long(bar.low).Long(bar.close).Long(bar.volume);
-        if (r == 0)
-            page.newest = date;
-        page.oldest = date;
+    }
+    if (page.rows > 0) {
+        page.newest = series.bars.first().date;
+        page.oldest = series.bars.last().date;
     }
     out.Var(page.nextKey);
     page.record = out.Bytes();
@@ -343,14 +390,14 @@ Page Answer(const Request& request, const MarketBook* traded, quint32 seed, cons
 }
 
 bool Answer(const QString& socket, const QString& tr, const QByteArray& body, const FindBook& traded, quint32 seed,
-            const Send& send, const Log& log)
+            const SessionClock& clock, const Send& send, const Log& log)
 {
     if (tr != QLatin1String(kTr))
         return false;
     const std::optional<Request> request = ReadRequest(body);
     if (!request)
         return false;
-    const Page page = Answer(*request, traded(request->code), seed, QDateTime::currentDateTime());
+    const Page page = Answer(*request, traded(request->code), seed, clock.Now(), clock.SessionDay());
     FixtureFrame reply;
     reply.body = AnswerHeader::Wrap(page.record);
     send(reply);

@@ -1,22 +1,24 @@
 #pragma once
 
 #include "Fixtures.h"
+#include "MarketBook.h"
+#include "SessionClock.h"
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 #include <functional>
 #include <optional>
 
-class MarketBook;
-
 // The chart data TR "420010": pages of bars made by a generator seeded with the run's seed,
 // the code and the period, so a code's bars are the same in every run with the same seed.
-// Bars follow the stock session (09:00-15:30, Monday to Friday) and are dated as the chart
-// reads them: intraday bars by the end of their slot on the period's grid from 09:00
-// (YYYYMMDDhhmmss), daily and longer bars by the last weekday of their period (YYYYMMDD),
-// the newest by the session day. A traded code's newest bar closes at its market's last
+// Bars follow the session of the code's market (stocks 09:00-15:30, futures 09:00-15:45,
+// overseas items 09:30-16:00; Monday to Friday and the market clock's day) and are dated as
+// the chart reads them: intraday bars by the end of their slot on the period's grid from the
+// opening (YYYYMMDDhhmmss), daily and longer bars by the last weekday of their period
+// (YYYYMMDD), the newest by the session day. A traded code's newest bar closes at its market's last
 // price and the bar before it at its reference price, so the market's moves continue the
 // series. Request and answer layouts: README.md, "Chart data".
 namespace ChartService {
@@ -47,9 +49,33 @@ struct Page {
     QString nextKey;
 };
 
+// A market's trading hours, in seconds of the day.
+struct Session {
+    int open = 0, close = 0;
+};
+Session SessionOf(SessionKind kind);
+
+// One bar of a series: its date (YYYYMMDD, or YYYYMMDDhhmmss intraday) and its values in the
+// prices' units (hundredths for a derivative).
+struct DatedBar {
+    qint64 date = 0;
+    qint64 open = 0, high = 0, low = 0, close = 0, volume = 0;
+};
+struct Series {
+    QString name;
+    int decimals = 0;
+    QList<DatedBar> bars;  // newest first
+    QString nextKey;       // empty when nothing older is left
+};
+// The bars the request's page holds (as Answer writes them).
+Series SeriesOf(const Request& request, const MarketBook* traded, quint32 seed, const QDateTime& now,
+                std::optional<QDate> sessionDay = std::nullopt);
+
 // The page answering the request at the time `now`; `traded` is the code's market when
-// the double trades it (or null).
-Page Answer(const Request& request, const MarketBook* traded, quint32 seed, const QDateTime& now);
+// the double trades it (or null: a stock). `sessionDay` is a session day besides Monday to
+// Friday (the market clock's).
+Page Answer(const Request& request, const MarketBook* traded, quint32 seed, const QDateTime& now,
+            std::optional<QDate> sessionDay = std::nullopt);
 
 using Send = std::function<bool(const FixtureFrame&)>;
 using FindBook = std::function<const MarketBook*(const QString& code)>;
@@ -57,6 +83,6 @@ using Log = std::function<void(const QString& line)>;
 
 // True when the request was answered here: one frame, and a CHART line.
 bool Answer(const QString& socket, const QString& tr, const QByteArray& body, const FindBook& traded, quint32 seed,
-            const Send& send, const Log& log);
+            const SessionClock& clock, const Send& send, const Log& log);
 
 } // namespace ChartService

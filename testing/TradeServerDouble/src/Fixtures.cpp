@@ -192,6 +192,12 @@ private:
             m_market->name = rest;
             return true;
         }
+        if (m_market && word == QLatin1String("session")) {
+            if (rest != QLatin1String("stock") && rest != QLatin1String("futures") && rest != QLatin1String("overseas"))
+                return Fail(error, QStringLiteral("session takes stock, futures or overseas"));
+            m_market->session = rest;
+            return true;
+        }
         if (m_market && word == QLatin1String("market-type")) {
             m_market->marketType = rest;
             return true;

@@ -55,6 +55,7 @@ struct FixtureMarket {
     double price = 0;
     int moveMs = 0; // > 0: the market moves (a trade and a quote) this often
     QString name;   // the item's name in chart answers (empty: the code)
+    QString session; // its chart session: "stock", "futures", "overseas" (empty: by its kind)
 };
 
 // An account orders may name, with its password.

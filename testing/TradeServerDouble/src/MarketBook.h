@@ -7,6 +7,9 @@
 #include <optional>
 #include <random>
 
+// The trading hours a code's chart bars follow: the stock, futures or overseas session.
+enum class SessionKind { Stock, Futures, Overseas };
+
 // What a fixture tells of one traded code.
 struct MarketSetup {
     QString code;
@@ -14,6 +17,8 @@ struct MarketSetup {
     QString marketType; // of the stock master: picks the tick bands
     double price = 0;   // the reference price
     QString name;       // the item's name (empty: the code)
+    // Its session; none: a derivative's is the futures session, a stock's the stock session.
+    std::optional<SessionKind> session;
 };
 
 // One code's market: day prices, price limits, tick bands and ten ask and ten bid levels
@@ -30,6 +35,10 @@ public:
     bool Derivative() const { return m_setup.derivative; }
     const QString& MarketType() const { return m_setup.marketType; }
     QString Name() const { return m_setup.name.isEmpty() ? m_setup.code : m_setup.name; }
+    SessionKind Session() const
+    {
+        return m_setup.session.value_or(m_setup.derivative ? SessionKind::Futures : SessionKind::Stock);
+    }
 
     // The tick of the band that holds the price (lower <= price < upper).
     qint64 TickAt(qint64 price) const;

@@ -2,11 +2,6 @@
 
 namespace {
 
-QString WallTime()
-{
-    return QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
-}
-
 QString Text(const QTime& time)
 {
     return time.toString(QStringLiteral("hh:mm:ss"));
@@ -30,18 +25,18 @@ bool MarketClock::Set(const QString& hhmmss, const QString& step)
     return true;
 }
 
-QString MarketClock::TakeTradeTime()
+QString MarketClock::TakeTradeTime(const QString& otherwise)
 {
     if (!m_next)
-        return WallTime();
+        return otherwise;
     m_last = *m_next;
     m_next = m_next->addSecs(m_step);
     return Text(*m_last);
 }
 
-QString MarketClock::QuoteTime() const
+QString MarketClock::QuoteTime(const QString& otherwise) const
 {
     if (!m_next)
-        return WallTime();
+        return otherwise;
     return Text(m_last.value_or(*m_next));
 }

@@ -5,7 +5,8 @@
 
 #include <optional>
 
-// The time of day a traded code's market records carry. By default the wall clock; set by
+// The time of day a traded code's market records carry. By default the double's market
+// clock (SessionClock: the wall clock unless set); set by
 // the command "clock CODE HHMMSS STEP", a clock of the code's own: its next trade carries
 // HHMMSS and every trade after it STEP seconds more, so that a test can open a chart's
 // next bar without waiting for the minute to pass. A quote record carries the time of the
@@ -21,11 +22,12 @@ public:
         m_last.reset();
     }
 
-    // "hh:mm:ss" of the next trade record; the clock moves on by its step (past midnight
-    // it starts the day again, as a time of day does).
-    QString TakeTradeTime();
-    // "hh:mm:ss" of a quote record or snapshot: the last trade's, before any the next one's.
-    QString QuoteTime() const;
+    // "hh:mm:ss" of the next trade record (`otherwise` when not set); the clock moves on by
+    // its step (past midnight it starts the day again, as a time of day does).
+    QString TakeTradeTime(const QString& otherwise);
+    // "hh:mm:ss" of a quote record or snapshot: the last trade's, before any the next one's
+    // (`otherwise` when not set).
+    QString QuoteTime(const QString& otherwise) const;
 
 private:
     std::optional<QTime> m_next;

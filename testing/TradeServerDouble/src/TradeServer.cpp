@@ -2,6 +2,7 @@
 
 #include "AnswerHeader.h"
 #include "ChartService.h"
+#include "ChartSideService.h"
 #include "FileService.h"
 #include "PushRate.h"
 #include "SeriesService.h"
@@ -42,6 +43,8 @@ TradeServer::TradeServer(const Settings& settings, Fixtures fixtures)
     , m_desk(m_fixtures, settings.seed, DeskOutbox())
 {
     m_desk.SetCrossFills(settings.crossFills);
+    m_session.Set(settings.marketClock);
+    m_desk.SetSessionClock(&m_session);
     for (const auto& [code, ms] : m_desk.MovingCodes()) {
         auto* timer = new QTimer(this);
         const QString moving = code;
@@ -264,6 +267,10 @@ void TradeServer::Frame(Connection* connection, const QByteArray& frame)
              .arg(h.window)
              .arg(h.codeByte)
              .arg(hex(*plain)));
+    // A held socket reads its requests and leaves them unanswered (requests in flight when
+    // the connection is then cut).
+    if (m_held.contains(connection->kind))
+        return;
     if (!FileRequest(connection, header, *plain))
         Answer(connection, header, tr, *plain);
 }
@@ -385,9 +392,11 @@ void TradeServer::Answer(Connection* connection, const QByteArray& header, const
     const auto send = [&](const FixtureFrame& f) { return SendFrame(connection, header, f); };
     if (SeriesService::Answer(tr, body, send))
         return;
-    if (ChartService::Answer(
-            KindName(connection->kind), tr, body, [this](const QString& code) { return m_desk.Book(code); },
-            m_settings.seed, send, [](const QString& line) { Emit(line); }))
+    const auto book = [this](const QString& code) { return m_desk.Book(code); };
+    const auto log = [](const QString& line) { Emit(line); };
+    if (ChartService::Answer(KindName(connection->kind), tr, body, book, m_settings.seed, m_session, send, log))
+        return;
+    if (ChartSideService::Answer(KindName(connection->kind), tr, body, book, m_settings.seed, m_session, send, log))
         return;
     if (const std::optional<QByteArray> answer = m_desk.Answer(KindName(connection->kind), tr, body)) {
         FixtureFrame reply;
@@ -524,6 +533,21 @@ bool TradeServer::Command(const QString& line)
         Emit(QStringLiteral("OK session-keys"));
     } else if (command == QLatin1String("forced-close") && kindOf(1, &kind)) {
         ForcedClose(Latest(kind));
+    } else if (command == QLatin1String("hold") && words.size() == 3 && kindOf(1, &kind)
+               && (words[2] == QLatin1String("on") || words[2] == QLatin1String("off"))) {
+        if (words[2] == QLatin1String("on"))
+            m_held.insert(kind);
+        else
+            m_held.remove(kind);
+        Emit(QStringLiteral("OK ") + words.join(QLatin1Char(' ')));
+    } else if (command == QLatin1String("cut") && kindOf(1, &kind)) {
+        // The connection goes without a word, as when a network fails.
+        if (Connection* latest = Latest(kind); latest && latest->socket) {
+            Emit(QStringLiteral("CUT %1").arg(KindName(kind)));
+            latest->socket->abort();
+        } else {
+            Emit(QStringLiteral("ERROR no %1 connection to cut").arg(KindName(kind)));
+        }
     } else if (command == QLatin1String("dup-connect") && kindOf(1, &kind) && Latest(kind)) {
         FixtureFrame notice;
         notice.messageCode = WIRE_MSG_DUP_CONNECT;
@@ -541,6 +565,9 @@ bool TradeServer::Command(const QString& line)
     } else if (command == QLatin1String("clock") && (words.size() == 3 || words.size() == 4)
                && m_desk.SetClock(words[1], words[2], words.value(3))) {
         Emit(QStringLiteral("OK ") + words.join(QLatin1Char(' ')));
+    } else if (command == QLatin1String("market-clock") && words.size() == 2 && m_session.Set(words[1])) {
+        // The moment it was set to, so that a script knows the session day without a clock of its own.
+        Emit(QStringLiteral("OK market-clock %1").arg(m_session.Describe()));
     } else if (command == QLatin1String("raw") && words.size() == 3 && kindOf(1, &kind) && Latest(kind)) {
         Latest(kind)->socket->write(QByteArray::fromHex(words[2].toLatin1()));
         Latest(kind)->socket->flush();

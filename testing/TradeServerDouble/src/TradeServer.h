@@ -2,12 +2,14 @@
 
 #include "Fixtures.h"
 #include "LivePushes.h"
+#include "SessionClock.h"
 #include "TradingDesk.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -35,6 +37,7 @@ public:
         int spareBytes = LivePushes::kSpareBytes;
         bool crossFills = false; // resting orders fill when the market's walk reaches them
         int pushRate = 0;       // records a second of a busy market over the traded codes
+        QString marketClock = QStringLiteral("wall"); // as the command "market-clock" takes it
     };
 
     TradeServer(const Settings& settings, Fixtures fixtures);
@@ -88,6 +91,7 @@ private:
     Fixtures m_fixtures;
     LivePushes m_live;
     TradingDesk m_desk;
+    SessionClock m_session;
     QList<QTimer*> m_marketTimers;
     // The records of the busy market's moves are counted, not printed one by one.
     bool m_countPushes = false;
@@ -96,6 +100,7 @@ private:
     QTcpServer m_bulkServer;
     QList<Connection*> m_connections;
     bool m_answerHeartbeats = true;
+    QSet<Kind> m_held; // sockets whose requests are read and not answered
 };
 
 // One line to standard output, flushed at once.

@@ -47,7 +47,14 @@ TradingDesk::TradingDesk(const Fixtures& fixtures, quint32 seed, Outbox outbox)
     , m_accounts(fixtures.accounts)
 {
     for (const auto& [code, market] : fixtures.markets) {
-        m_books[code] = std::make_unique<MarketBook>(MarketSetup{code, market.derivative, market.marketType, market.price, market.name}, seed);
+        MarketSetup setup{code, market.derivative, market.marketType, market.price, market.name, std::nullopt};
+        if (market.session == QLatin1String("stock"))
+            setup.session = SessionKind::Stock;
+        else if (market.session == QLatin1String("futures"))
+            setup.session = SessionKind::Futures;
+        else if (market.session == QLatin1String("overseas"))
+            setup.session = SessionKind::Overseas;
+        m_books[code] = std::make_unique<MarketBook>(setup, seed);
         if (market.moveMs > 0)
             m_moveMs[code] = market.moveMs;
     }
@@ -98,7 +105,7 @@ OrderEntry* TradingDesk::Find(int number)
 
 void TradingDesk::PushTrade(const MarketBook& book)
 {
-    const QByteArray record = BookRecords::Trade(book, m_clocks[book.Code()].TakeTradeTime());
+    const QByteArray record = BookRecords::Trade(book, m_clocks[book.Code()].TakeTradeTime(MarketTime()));
     const int type = BookRecords::TradeType(book);
     const QString code = book.Code();
     m_pending.append([this, type, code, record] { m_out.market(type, code, record); });
@@ -109,7 +116,7 @@ void TradingDesk::PushQuote(const MarketBook& book)
     const QString code = book.Code();
     const QByteArray record =
         BookRecords::Quote(book, [this, code](int side, qint64 price) { return OwnQty(code, side, price); },
-                           m_clocks[code].QuoteTime());
+                           m_clocks[code].QuoteTime(MarketTime()));
     const int type = BookRecords::QuoteType(book);
     m_pending.append([this, type, code, record] { m_out.market(type, code, record); });
 }
@@ -118,7 +125,7 @@ QByteArray TradingDesk::Snapshot(MarketBook& book)
 {
     const QString code = book.Code();
     return BookRecords::Snapshot(book, [this, code](int side, qint64 price) { return OwnQty(code, side, price); },
-                                 m_clocks[code].QuoteTime());
+                                 m_clocks[code].QuoteTime(MarketTime()));
 }
 
 std::optional<QByteArray> TradingDesk::Answer(const QString& socket, const QString& wireTr, const QByteArray& body)
@@ -346,6 +353,11 @@ bool TradingDesk::Auction(const QString& code, const QString& price, const QStri
     PushQuote(book);
     Flush();
     return true;
+}
+
+QString TradingDesk::MarketTime() const
+{
+    return m_session ? m_session->TimeOfDay() : QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
 }
 
 bool TradingDesk::SetClock(const QString& code, const QString& hhmmss, const QString& step)

@@ -3,6 +3,7 @@
 #include "Fixtures.h"
 #include "MarketBook.h"
 #include "MarketClock.h"
+#include "SessionClock.h"
 #include "OrderEntry.h"
 #include "OrderRequests.h"
 
@@ -56,6 +57,8 @@ public:
     void Move(const QString& code);
     // Resting limit orders fill when the market's walk trades at their price or through it.
     void SetCrossFills(bool on) { m_crossFills = on; }
+    // The market clock whose time of day the market records carry (the wall clock without).
+    void SetSessionClock(const SessionClock* clock) { m_session = clock; }
     // Command "auction CODE PRICE [open|close]": the projected price of the opening (the
     // default) or closing auction and its phase mark 'P' or 'A' (price 0 ends the auction),
     // sent with a quote record. False for a code not traded, a price off the grid or
@@ -103,5 +106,7 @@ private:
     std::map<int, OrderEntry> m_orders; // by number
     int m_nextNumber = 1001;
     bool m_crossFills = false;
+    const SessionClock* m_session = nullptr;
+    QString MarketTime() const;
     QList<std::function<void()>> m_pending;
 };

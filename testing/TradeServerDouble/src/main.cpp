@@ -46,8 +46,12 @@ int main(int argc, char** argv)
     const QCommandLineOption pushRate(QStringLiteral("push-rate"),
                                       QStringLiteral("A busy market: records a second over the traded codes."),
                                       QStringLiteral("records"), QStringLiteral("0"));
+    const QCommandLineOption marketClock(
+        QStringLiteral("market-clock"),
+        QStringLiteral("The session day and time the chart bars and trades follow: wall, open, closing or YYYYMMDD-HHMMSS."),
+        QStringLiteral("moment"), QStringLiteral("wall"));
     parser.addOptions({host, loginPort, requestPort, realTimePort, bulkPort, fixtures, privateKey, sessionKeys, seed, echoRaw,
-                       spareBytes, crossFills, pushRate});
+                       spareBytes, crossFills, pushRate, marketClock});
     parser.process(app);
 
     Fixtures scripts;
@@ -83,6 +87,11 @@ int main(int argc, char** argv)
     settings.pushRate = parser.value(pushRate).toInt(&rateOk);
     if (!rateOk || settings.pushRate < 0) {
         Emit(QStringLiteral("ERROR --push-rate takes a number of records a second"));
+        return 2;
+    }
+    settings.marketClock = parser.value(marketClock);
+    if (!SessionClock().Set(settings.marketClock)) {
+        Emit(QStringLiteral("ERROR --market-clock takes wall, open, closing or YYYYMMDD-HHMMSS"));
         return 2;
     }
     if (!settings.sessionKeys.isEmpty() && settings.sessionKeys.size() != 96) {

@@ -3,6 +3,7 @@
 // requests it takes; and the running double answering the chart TR over its socket, read
 // by the chart form control's own reader.
 #include "ChartService.h"
+#include "ChartSideService.h"
 #include "ChartTr.h"
 #include "DoubleProcess.h"
 #include "FrameClient.h"
@@ -11,6 +12,9 @@
 #include "CommonKit/PacketData.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -40,9 +44,9 @@ Request ChartAsking(const QString& code, int periodType, int periodValue, int co
 }
 
 chartbox::ChartTrAnswer ChartPage(const Request& request, const MarketBook* traded = nullptr, quint32 seed = 1,
-                             const QDateTime& now = kFridayMorning)
+                             const QDateTime& now = kFridayMorning, std::optional<QDate> sessionDay = std::nullopt)
 {
-    const chartbox::ChartTrAnswer answer = ReadChart(ChartService::Answer(request, traded, seed, now).record);
+    const chartbox::ChartTrAnswer answer = ReadChart(ChartService::Answer(request, traded, seed, now, sessionDay).record);
     EXPECT_TRUE(answer.ok) << answer.error.toStdString();
     return answer;
 }
@@ -341,4 +345,231 @@ TEST(ChartService, TheRunningDoubleAnswersTheChartTr)
 
     // A body of another shape is the fixture's.
     EXPECT_EQ(ask("not a chart request"), QByteArray("fixture"));
+}
+
+TEST(ChartService, EachMarketsBarsFollowItsOwnSession)
+{
+    const auto book = [](bool derivative, std::optional<SessionKind> session) {
+        return MarketBook(MarketSetup{QStringLiteral("X"), derivative, QStringLiteral("1"), 1000, QString(), session}, 1);
+    };
+    const MarketBook stock = book(false, std::nullopt);
+    const MarketBook futures = book(true, std::nullopt);
+    const MarketBook overseas = book(false, SessionKind::Overseas);
+    struct Case {
+        const char* what;
+        const MarketBook* traded;
+        QDateTime now;
+        std::vector<double> dates;  // 15-minute bars, newest first
+    };
+    const QDateTime afterStocksClose(QDate(2026, 12, 18), QTime(15, 40));
+    const QDateTime beforeOverseasOpen(QDate(2026, 12, 18), QTime(9, 10));
+    const Case cases[] = {
+        {"stocks: closed at 15:30", &stock, afterStocksClose, {20261218153000, 20261218151500}},
+        {"futures: open to 15:45", &futures, afterStocksClose, {20261218154500, 20261218153000}},
+        {"an untraded code is a stock", nullptr, afterStocksClose, {20261218153000, 20261218151500}},
+        {"overseas: not yet open at 09:10, the day before's close", &overseas, beforeOverseasOpen,
+         {20261217160000, 20261217154500}},
+        {"overseas: on the grid from 09:30", &overseas, afterStocksClose, {20261218154500, 20261218153000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const chartbox::ChartTrAnswer answer = ChartPage(ChartAsking(QStringLiteral("X"), 2, 15, 4), c.traded, 1, c.now);
+        ASSERT_EQ(answer.rows.size(), 4);
+        for (size_t i = 0; i < c.dates.size(); ++i)
+            EXPECT_EQ(qint64(answer.rows[qsizetype(i)].dateTime), qint64(c.dates[i])) << i;
+    }
+}
+
+TEST(ChartService, TheMarketClocksDayIsASessionDayAndItsTimeRunsOn)
+{
+    // Saturday 19 December 2026 as the wall clock's day.
+    QDateTime wall(QDate(2026, 12, 19), QTime(23, 50));
+    SessionClock clock([&wall] { return wall; });
+    EXPECT_EQ(clock.Describe(), QStringLiteral("wall"));
+    EXPECT_EQ(clock.Now(), wall);
+    struct Case {
+        QString set;
+        QString moment;       // as the clock describes it, empty when refused
+        double newestMinute;  // the newest 1-minute bar then
+    };
+    const Case cases[] = {
+        // The bar in progress ends at the minute reached or the next.
+        {"open", "20261219-100000", 20261219100000},
+        {"closing", "20261219-152800", 20261219152800},
+        {"20261216-093010", "20261216-093010", 20261216093100},
+        {"20261316-093000", "", 0},
+        {"tomorrow", "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set.toStdString());
+        SessionClock set([&wall] { return wall; });
+        ASSERT_EQ(set.Set(c.set), !c.moment.isEmpty());
+        if (c.moment.isEmpty()) {
+            EXPECT_EQ(set.Describe(), QStringLiteral("wall"));
+            continue;
+        }
+        EXPECT_EQ(set.Describe(), c.moment);
+        const QDateTime at = set.Now();
+        EXPECT_EQ(at.toString(QStringLiteral("yyyyMMdd-HHmmss")), c.moment);
+        EXPECT_EQ(set.TimeOfDay(), at.time().toString(QStringLiteral("hh:mm:ss")));
+        // The bar in progress, on the clock's day even on a Saturday; the day before it is Friday.
+        const chartbox::ChartTrAnswer minutes =
+            ChartPage(ChartAsking(QStringLiteral("005930"), 2, 1, 400), nullptr, 1, set.Now(), set.SessionDay());
+        ASSERT_FALSE(minutes.rows.isEmpty());
+        EXPECT_EQ(qint64(minutes.rows.first().dateTime), qint64(c.newestMinute));
+        const chartbox::ChartTrAnswer days =
+            ChartPage(ChartAsking(QStringLiteral("005930"), 4, 1, 3), nullptr, 1, set.Now(), set.SessionDay());
+        ASSERT_EQ(days.rows.size(), 3);
+        EXPECT_EQ(days.rows[0].dateTime, double(set.SessionDay()->toString(QStringLiteral("yyyyMMdd")).toInt()));
+        EXPECT_LT(days.rows[1].dateTime, days.rows[0].dateTime);
+    }
+}
+
+TEST(ChartService, TheRunningDoublesMarketClockSetsItsBarsAndTrades)
+{
+    DoubleProcess process;
+    ASSERT_TRUE(process.Start({QStringLiteral("--market-clock"), QStringLiteral("20261216-100030")}));
+    FrameClient client;
+    ASSERT_TRUE(client.Connect(quint16(process.Port(QStringLiteral("request")))));
+    const auto newestMinute = [&] {
+        WireHeader header;
+        header.messageCode = 420;
+        header.secondWord = 10;
+        client.Send(header, ChartRequestBody(ChartAsking(QStringLiteral("VIC"), 2, 1, 5)));
+        const chartbox::ChartTrAnswer read = ReadChart(client.ReadFrame().mid(WirePacket::kPrefixSize).mid(3));
+        EXPECT_TRUE(read.ok) << read.error.toStdString();
+        return read.rows.isEmpty() ? 0.0 : read.rows.first().dateTime;
+    };
+    // Started at 10:00:30 on that Wednesday: the bar in progress ends at 10:01.
+    EXPECT_EQ(qint64(newestMinute()), 20261216100100);
+    // Set on standard input; the answer names the moment.
+    process.Command(QStringLiteral("market-clock 20261216-152830"));
+    ASSERT_TRUE(process.WaitForLine(QStringLiteral("OK market-clock 20261216-152830")));
+    EXPECT_EQ(qint64(newestMinute()), 20261216152900);
+    process.Command(QStringLiteral("market-clock never"));
+    ASSERT_TRUE(process.WaitForLine(QStringLiteral("ERROR unknown command: market-clock never")));
+    DoubleProcess refused;
+    EXPECT_FALSE(refused.Start({QStringLiteral("--market-clock"), QStringLiteral("later")}));
+    EXPECT_TRUE(refused.Lines().join(u'\n').contains(QStringLiteral("ERROR --market-clock")));
+}
+
+TEST(ChartSideService, EachKindIsDatedAsTheItemsBarsAndCarriesItsOwnValues)
+{
+    const MarketBook vic(MarketSetup{QStringLiteral("VIC"), false, QStringLiteral("1"), 42000, QString(), std::nullopt}, 1);
+    const Request days = ChartAsking(QStringLiteral("VIC"), 4, 1, 10);
+    const chartbox::ChartTrAnswer bars = ChartPage(days, &vic);
+    const auto side = [&](int kind, int period, const QString& currency = QString()) {
+        ChartSideService::Request request;
+        request.marketCode = QStringLiteral("11");
+        request.code = QStringLiteral("VIC");
+        request.kind = kind;
+        request.periodType = period;
+        request.count = 10;
+        request.currency = currency;
+        const ChartSideService::Page page = ChartSideService::Answer(request, &vic, 1, kFridayMorning);
+        const chartbox::ChartSideAnswer answer = chartbox::DecodeSideAnswer(page.record.constData(), long(page.record.size()));
+        EXPECT_TRUE(answer.ok) << answer.error.toStdString();
+        EXPECT_EQ(page.rows, answer.rows.size());
+        return answer;
+    };
+    struct Row {
+        const char* what;
+        chartbox::ChartSideAnswer answer;
+        std::function<void(const chartbox::ChartTrRow& row, const chartbox::ChartTrRow& bar)> holds;
+    };
+    const Row rows[] = {
+        {"market data: issues and the index", side(4, 4),
+         [](const chartbox::ChartTrRow& row, const chartbox::ChartTrRow& bar) {
+             EXPECT_GE(row.open, 100);
+             EXPECT_LE(row.open, 400);
+             EXPECT_GE(row.low, 10);
+             EXPECT_LE(row.low, 60);
+             EXPECT_EQ(row.close, bar.close);
+             EXPECT_EQ(row.volume, bar.volume);
+         }},
+        {"the second daily list: a spread above", side(21, 4),
+         [](const chartbox::ChartTrRow& row, const chartbox::ChartTrRow& bar) {
+             EXPECT_EQ(row.close - bar.close, std::max(1.0, std::floor(bar.close / 1000)));
+             EXPECT_EQ(row.high - bar.high, row.close - bar.close);
+         }},
+        {"dollar rates near 25,400", side(24, 4, QStringLiteral("USD")),
+         [](const chartbox::ChartTrRow& row, const chartbox::ChartTrRow&) {
+             EXPECT_GE(row.close, 25250);
+             EXPECT_LE(row.close, 25550);
+             EXPECT_EQ(row.open, row.close);
+             EXPECT_EQ(row.volume, 0);
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_EQ(row.answer.rows.size(), bars.rows.size());
+        for (qsizetype i = 0; i < bars.rows.size(); ++i) {
+            EXPECT_EQ(row.answer.rows[i].dateTime, bars.rows[i].dateTime) << i;
+            row.holds(row.answer.rows[i], bars.rows[i]);
+        }
+    }
+    // The same day's rate in every answer, whatever page asks for it.
+    ChartSideService::Request older;
+    older.code = QStringLiteral("VIC");
+    older.kind = 25;
+    older.count = 3;
+    older.endDate = int(bars.rows[2].dateTime);
+    const ChartSideService::Page page = ChartSideService::Answer(older, &vic, 1, kFridayMorning);
+    const chartbox::ChartSideAnswer before = chartbox::DecodeSideAnswer(page.record.constData(), long(page.record.size()));
+    ASSERT_EQ(before.rows.size(), 3);
+    EXPECT_EQ(before.rows[0].dateTime, bars.rows[2].dateTime);
+    EXPECT_EQ(before.rows[0].close, rows[2].answer.rows[2].close);
+}
+
+TEST(ChartSideService, TakesOnlyWholeSideRequests)
+{
+    chartbox::ChartSideRequest request;
+    request.marketCode = QStringLiteral("11");
+    request.code = QStringLiteral("VIC");
+    request.kind = 24;
+    request.count = 20;
+    request.currency = QStringLiteral("USD");
+    const std::optional<ChartSideService::Request> read =
+        ChartSideService::ReadRequest(QByteArray(2, '\0') + chartbox::EncodeSideRequest(request));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->code, QStringLiteral("VIC"));
+    EXPECT_EQ(read->kind, 24);
+    EXPECT_EQ(read->count, 20);
+    EXPECT_EQ(read->currency, QStringLiteral("USD"));
+    struct Case {
+        const char* what;
+        int kind;
+        QString code;
+    };
+    const Case refused[] = {{"kind 9 is the chart TR's", 9, QStringLiteral("VIC")}, {"no code", 4, QString()}};
+    for (const Case& c : refused) {
+        chartbox::ChartSideRequest r = request;
+        r.kind = c.kind;
+        r.code = c.code;
+        EXPECT_FALSE(ChartSideService::ReadRequest(chartbox::EncodeSideRequest(r))) << c.what;
+    }
+    EXPECT_FALSE(ChartSideService::ReadRequest(chartbox::EncodeSideRequest(request).chopped(1)));
+}
+
+TEST(ChartSideService, TheRunningDoubleAnswersTheSideTr)
+{
+    DoubleProcess process;
+    ASSERT_TRUE(process.Start({QStringLiteral("--market-clock"), QStringLiteral("20261216-100030")}));
+    FrameClient client;
+    ASSERT_TRUE(client.Connect(quint16(process.Port(QStringLiteral("request")))));
+    chartbox::ChartSideRequest request;
+    request.code = QStringLiteral("VIC");
+    request.kind = 21;
+    request.count = 4;
+    WireHeader header;
+    header.messageCode = 420;
+    header.secondWord = 11;
+    client.Send(header, chartbox::EncodeSideRequest(request));
+    const QByteArray answer = client.ReadFrame().mid(WirePacket::kPrefixSize);
+    ASSERT_EQ(answer.left(3), QByteArray("\0\0\x01", 3));
+    const chartbox::ChartSideAnswer read = chartbox::DecodeSideAnswer(answer.constData() + 3, long(answer.size() - 3));
+    ASSERT_TRUE(read.ok) << read.error.toStdString();
+    ASSERT_EQ(read.rows.size(), 4);
+    EXPECT_EQ(read.rows.first().dateTime, 20261216);
+    EXPECT_TRUE(process.WaitForLine(QStringLiteral("SIDE request code=VIC kind=21 rows=4 newest=20261216 oldest=20261211")));
 }

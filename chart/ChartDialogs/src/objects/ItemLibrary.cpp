@@ -27,6 +27,8 @@ const ItemLibraryEntry* FindEntry(const QList<ItemLibraryEntry>& entries, const 
             return &entry;
     return nullptr;
 }
+// A pointer into a temporary list would dangle once the statement ends.
+const ItemLibraryEntry* FindEntry(QList<ItemLibraryEntry>&&, const QString&) = delete;
 
 // The class code of a record read from an existing file; a file that cannot be read (or is
 // short or damaged) leaves the new record as it was.

@@ -388,6 +388,8 @@ public:
     void SetPriceSelectEvent(int frameId, int value);
     void SetXGridDspPos(short frameId, int value);
     void SetMAPriceBoxHighLow(int frameId, int value);
+    // The main pane's moving-average price box steps on (the indicator added when missing).
+    void ChangeMARegionBox(int frameId, int redraw);
     void SetMultiPeriodHighLow(int frameId, int value);
     void SetGradient_To(short frameId, int group, unsigned long value);
     void SetGradient_ToPos(short frameId, int group, int value);
@@ -686,6 +688,8 @@ public:
     void ToolBarForgetFrame(ChartFrame* frame);
     // After a tool change on the frames: release or refresh the tool bar's buttons.
     void ResetToolBarButtons();
+    // This control's tools as a frame's scroll bar runs them.
+    ToolBarOwner* FrameTools();
     // WM_CHART_USER_TOOLBAR_RELOAD: every frame's bottom bar reads its list again.
     LRESULT OnUserToolBarReload(WPARAM wParam, LPARAM lParam);
     // Commands 32830 (user tool-bar wizard) and 32819 (bottom-bar wizard).
@@ -943,6 +947,8 @@ public:
     // The tool bar's links to this control and to the focused chart window.
     std::unique_ptr<ToolBarOwner> m_pToolBarOwner;
     std::unique_ptr<ToolBarWindow> m_pToolBarWindow;
+    // The frames' scroll bars reach this control's tools through it.
+    std::unique_ptr<ToolBarOwner> m_pFrameTools;
     QString m_strPathChtSys;
     QString m_strChtTRNumber;
     QString m_strPathChtUserRoot;

@@ -388,6 +388,8 @@ public:
 
 // One chart frame: a child window of the control holding one chart window and optionally
 // a title bar and a scroll bar.
+class ToolBarOwner;
+
 class KAVRA_EXPORT ChartFrame {
 public:
     virtual ~ChartFrame();
@@ -422,6 +424,7 @@ public:
     virtual void RedrawBars(int titleBar, int scrollBar) = 0;
     // The scroll bar follows the focused frame; only the holder shows it then.
     virtual void SetAutoScroll(int autoScroll) = 0;
+    virtual int GetAutoScroll() const { return 0; }
     virtual void SetScrollBarHolder(int holder) = 0;
     virtual int IsScrollBarHolder() const = 0;
 
@@ -457,6 +460,15 @@ public:
     // Frame skins: the title bar reads its skin again (the one "FrameSkins.inf" selects) and
     // repaints.
     virtual void ChangeTitleSkin(int redraw) {}
+    // A new colour table: the title bar repaints with the current colours.
+    virtual void ChangeMainTheme(int) {}
+    // The control whose tools the scroll bar's trend-line, settings and more-data buttons run;
+    // given before the bars are made.
+    virtual void SetControlTools(ToolBarOwner* control) {}
+    // The scroll bar's button-layout flag (1: its default row starts with "추가데이터"); the
+    // setter reloads the bar's buttons. -1 and nothing without a scroll bar.
+    virtual int GetScrollBtnLayout() const { return -1; }
+    virtual void SetScrollBtnLayout(int moreData) {}
 
 private:
     CRect m_rcFrame;

@@ -283,7 +283,9 @@ public:
     QString MarkSettingsFolder() const;
     // The compare base kept by the pane (save 1), then applied.
     void ChangeCompareBaseInfo(const tagCOMPAREBaseInfo* record, int save);
-    // These dialogs' records change nothing here.
+    // The strategy, pattern, region and signal dialogs' records go to the main pane's
+    // selected object, then the chart area redraws (Apply and OK alike: the chart status
+    // file keeps them).
     void ChangeLogicOptimizeInfo(const tagOptimizeLogic* record, int save);
     void ChangeLogicPatternInfo(const tagPatternInfo* record, int save);
     void ChangeLogicRegionInfo(const tagRegionInfo* record, int save);

@@ -340,10 +340,36 @@ void CBlockChain::ChangeCompareBaseInfo(const tagCOMPAREBaseInfo* record, int sa
         return;
     if (save == kDialogSaved)
         m_pBasicBlock->SaveCompareBaseInfo(record);
-    m_pBasicBlock->ChangeCompareBaseInfo(record);
+    // A cycle chart keeps its base in its special-chart block.
+    if (m_pBasicBlock->IsAnalysisChart() == 1)
+        m_pBasicBlock->ChangeCycleBaseInfo(record);
+    else
+        m_pBasicBlock->ChangeCompareBaseInfo(record);
 }
 
-void CBlockChain::ChangeLogicOptimizeInfo(const tagOptimizeLogic*, int) {}
-void CBlockChain::ChangeLogicPatternInfo(const tagPatternInfo*, int) {}
-void CBlockChain::ChangeLogicRegionInfo(const tagRegionInfo*, int) {}
-void CBlockChain::ChangeLogicSignalInfo(const tagSignalInfo*, int) {}
+// The strategy, pattern, region and signal dialogs edit the selected object of the main
+// pane; Apply and OK both show the change at once. These objects have no settings file of
+// their own: the chart status file keeps them with the pane's other objects.
+void CBlockChain::ChangeLogicOptimizeInfo(const tagOptimizeLogic* record, int)
+{
+    if (record && m_pBasicBlock && m_pBasicBlock->ChangeLogicOptimizeDB(record) == 1)
+        DrawBlockChain(ENDataParsingType(0));
+}
+
+void CBlockChain::ChangeLogicPatternInfo(const tagPatternInfo* record, int)
+{
+    if (record && m_pBasicBlock && m_pBasicBlock->ChangeLogicPatternDB(record) == 1)
+        DrawBlockChain(ENDataParsingType(0));
+}
+
+void CBlockChain::ChangeLogicRegionInfo(const tagRegionInfo* record, int)
+{
+    if (record && m_pBasicBlock && m_pBasicBlock->ChangeLogicRegionDB(record) == 1)
+        DrawBlockChain(ENDataParsingType(0));
+}
+
+void CBlockChain::ChangeLogicSignalInfo(const tagSignalInfo* record, int)
+{
+    if (record && m_pBasicBlock && m_pBasicBlock->ChangeLogicSignalDB(record) == 1)
+        DrawBlockChain(ENDataParsingType(0));
+}

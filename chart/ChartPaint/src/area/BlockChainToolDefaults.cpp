@@ -40,6 +40,7 @@ template <class Record> void WriteTextBox(ProfileKeyWriter& out, const Record& r
     out.Colour(QStringLiteral("TextColor"), record.crTextColor);
     out.Colour(QStringLiteral("BackColor"), record.crBackColor);
     out.Colour(QStringLiteral("BorderColor"), record.crBorderColor);
+    out.Int(QStringLiteral("BorderShow"), record.nBorderShow);
     out.Int(QStringLiteral("FillBack"), record.nFillBack);
 }
 
@@ -200,10 +201,17 @@ bool CBlockChain::SetANALToolInfo_N(const QString& path, const tagANALNPointInfo
     out.Int(QStringLiteral("FullExt"), record->nFullExtend);
     out.Int(QStringLiteral("LeftRatio"), record->nLeftRatio);
     out.Int(QStringLiteral("RightValue"), record->nRightValue);
-    out.Int(QStringLiteral("IndexInterval"), record->nIndexInterval);
-    out.Number(QStringLiteral("ValueInterval"), "%f", record->dValueInterval);
-    if (record->nKind == ANAL_TOOL_TREND_LINE)
+    if (record->nKind == ANAL_TOOL_TREND_LINE) {
+        // The trend line's alert fills the two interval slots, and the reader takes
+        // "IndexInterval" after "OrderType": both keys hold the alert's order type, so that
+        // neither overwrites the other with a stale value.
         WriteOrderAlert(out, record->alert);
+        out.Int(QStringLiteral("IndexInterval"), record->alert.nOrderType);
+        out.Number(QStringLiteral("ValueInterval"), "%f", double(record->alert.nOrderValue));
+    } else {
+        out.Int(QStringLiteral("IndexInterval"), record->nIndexInterval);
+        out.Number(QStringLiteral("ValueInterval"), "%f", record->dValueInterval);
+    }
     WriteSnaps(out, record->points, 4);
     return out.Ok();
 }

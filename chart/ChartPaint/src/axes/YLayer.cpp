@@ -3,6 +3,7 @@
 #include "AxisPane.h"
 
 #include "ChartKernel/GlobalMemDC.h"
+#include "ChartWidgets/MouseWnd.h"
 #include "ChartKernel/MarketCodes.h"
 #include "ChartKernel/ValueFormat.h"
 
@@ -47,6 +48,12 @@ CYLayer::CYLayer()
 {
     for (double& value : m_dLabelValues)
         value = DBL_MAX;
+    // The last-value labels that follow the ticks between full paints.
+    for (int i = 0; i < 2; ++i) {
+        m_ownLabelWnds[i] = std::make_unique<CMouseWnd>();
+        m_ownLabelWnds[i]->CreateLabelWnd(LABELWND_RIGHT, 0, 0xFFFFFF);
+        m_pLabelWnds[i] = m_ownLabelWnds[i].get();
+    }
 }
 
 CYLayer::~CYLayer() = default;

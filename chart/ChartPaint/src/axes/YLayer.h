@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class AxisBlock;
 class CMouseWnd;
 class AxisPane;
@@ -104,11 +106,13 @@ public:
     double m_dLabelValues[50];
     int m_bAutoDivisions = 1;
     int m_nDivisionCount = 10;
-    // The two floating labels of the last values (the pane's label windows; none until set).
+    // The two floating labels of the last values: the axis's own label windows, or those of
+    // the other axis of the block when it was added beside one.
     CMouseWnd* m_pLabelWnds[2] = {nullptr, nullptr};
 
     QString LabelText(const YScale& scale, double value, int k, int exponent) const;
 private:
+    std::unique_ptr<CMouseWnd> m_ownLabelWnds[2];
     AxisDC Objects() const { return AxisDC(m_pMemDC, m_pDC); }
     void DrawLabels(YScale& scale, int gridOnly);
     void DrawLastValueMarks(const YScale& scale);

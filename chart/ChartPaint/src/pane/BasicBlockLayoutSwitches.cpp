@@ -5,6 +5,7 @@
 #include "ChartPaint/BlockChain.h"
 
 #include "CalcBlock.h"
+#include "IndicaNames.h"
 #include "PaneLog.h"
 
 #include "axes/XLayer.h"
@@ -67,6 +68,25 @@ void CBasicBlock::ChangeVerticalXLayer(int vertical)
         return;
     m_pXLayer->m_bVertical = vertical;
     LayOutTimeAxis();
+}
+
+void CBasicBlock::ChangeMARegionBox(int mode)
+{
+    if (mode != 0 && mode != 1)
+        return;
+    bool found = false;
+    for (CDrawBlock* block : std::as_const(m_DrawBlocks)) {
+        if (!block)
+            continue;
+        for (CObjectIndex* object : std::as_const(block->m_arrObject)) {
+            if (!object || object->GetObjLogicName() != indica::PriceMAName)
+                continue;
+            found = true;
+            object->ChangeMARegionBox(IsMAPriceBoxHighLow(), mode);
+        }
+    }
+    if (!found)
+        AddFMChartObj(ENObjectKindType(2), 0, indica::PriceMAName, -1, 0, nullptr, 1);
 }
 
 void CBasicBlock::ChangeMultiPeriodInfo(int step)

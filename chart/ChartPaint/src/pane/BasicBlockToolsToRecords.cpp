@@ -66,16 +66,19 @@ template <class Description> void SetBox(CProperty_ANAL& r, const Description& d
 
 void CBasicBlock::FillANALRecord(CProperty_ANAL& r, int block, int tool) const
 {
-    const CDrawBlock* target = GetDrawBlock(block);
-    const CANALDraw* draw = target ? target->m_arrTool.value(tool, nullptr) : nullptr;
+    const QList<CANALDraw*>* tools = ToolsOfBlock(block);
+    const CANALDraw* draw = tools ? tools->value(tool, nullptr) : nullptr;
     if (!draw)
         return;
     const int kind = draw->m_eANALToolType;
     switch (kind) {
     case ANAL_TOOL_SYMBOL:
         if (const std::unique_ptr<tagANALSymbolInfo> d = GetANALSymbolInfo(block, tool)) {
+            // The reader takes the symbol back by its index; the text is for the eye only.
+            r.m_option10 = d->nSymbolIndex;
             r.m_text = GetANALSymbolText(d->nSymbolIndex);
             SetBox(r, *d);
+            r.m_textOption = d->nFillBack;
             AddPoints(r, d->points);
         }
         return;
@@ -87,11 +90,24 @@ void CBasicBlock::FillANALRecord(CProperty_ANAL& r, int block, int tool) const
         return;
     }
     case ANAL_TOOL_SIGNAL: {
+        // Where the reader takes each setting from: the switches in options 1-9 and 12, the
+        // signal's colour in the back colour and its width in the tool value.
         const tagANALSignalInfo d = GetANALSignalInfo(block, tool);
+        r.m_option1 = d.bDateTime;
+        r.m_option2 = d.bOrderPos;
+        r.m_option3 = d.bExtra;
+        r.m_option4 = d.nSignalStyle;
+        r.m_option5 = d.nOrderType;
+        r.m_option6 = d.nSignalType;
+        r.m_option7 = d.bValueLine;
+        r.m_option8 = d.bOrderEvent;
+        r.m_option9 = d.nExtra;
+        r.m_option11 = d.bNowXPos;
         r.m_text = d.strLabel;
         r.m_textColor = d.crTextColor;
+        r.m_backgroundColor = d.crSignalColor;
+        r.m_toolValue = d.nSignalWidth;
         SetFont(r, d.font);
-        AddPen(r, d.crSignalColor, d.nSignalStyle, d.nSignalWidth);
         AddPoints(r, d.points);
         return;
     }

@@ -295,16 +295,9 @@ int CCalcBlock::PressANALPlace(int nType, const ANALPressAt& at, QPainter* pDC)
         tool->SetDataPoint(2, CPoint(CalcXDataPos(i), CalcYPos(close)));
         break;
     }
-    case ANAL_TOOL_SYMBOL: {
-        const tagANALSymbolInfo symbol = pane.GetCurrentSymbolInfo();
-        tool->SetTextFontInfo(symbol.font.strFontName, symbol.font.nFontSize, symbol.font.nFontWeight,
-                              symbol.font.nFontItalic);
-        tool->m_crTextColor = symbol.crTextColor;
-        tool->m_crBackColor = symbol.crBackColor;
-        tool->m_nFillRegion = symbol.nFillBack;
-        tool->m_strTextString = GetANALSymbolText(symbol.nSymbolIndex);
+    case ANAL_TOOL_SYMBOL:
+        ApplySymbolSettings(*tool, pane.GetCurrentSymbolInfo());
         break;
-    }
     default:
         break;
     }

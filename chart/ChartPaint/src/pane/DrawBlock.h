@@ -210,6 +210,9 @@ public:
     // The kind of the object at scale slot n; -1 when the list ends first.
     int GetScaleObjKindType(int n) const;
     int GetPriceObjIndex() const;
+    // The value of the block's first series at a bar (-1 the newest): the close on a price
+    // block, the volume on a volume block.
+    double FirstSeriesValue(int index) const;
     int GetVolumeObjIndex() const;
     CObjectIndex* GetVolumeObject() const;
     int GetNewsObjIndex() const;
@@ -1334,6 +1337,11 @@ public:
     // Moves a descriptor the caller made into the block; with ask 1 the user may choose a
     // scale to share.
     int AddObjectIndex(CObjectIndex* object, int ask);
+    // The overlap dialog of a descriptor moved in with ask 1 (DrawBlockOverlapChoice.cpp):
+    // the names of this block's objects whose value axis it may share, and the user's
+    // choice. False when the user cancelled; the choice stays {0, "", 0} when no dialog ran.
+    QStringList OverlapCandidates(const CObjectIndex& object) const;
+    bool AskOverlapChoice(const CObjectIndex& object, int& mergeType, QString& mergeName, int& sameIndex) const;
     CObjectElement* AddLogicElement(CObjectIndex* object, const QString& name, ENPacketStructType structType);
     void AddLogicElement(const QString& logicName, const QString& elementName, ENPacketStructType structType);
     void AddLogicSigElement(ENObjectKindType kind, const QString& logicName);
@@ -2251,6 +2259,8 @@ private:
     int PlaceNewTool(CPoint point, int index, double xValue, double yValue, QPainter* dc);
     // The three-click kinds' clicks; the tool (or the adjustment dialog) at the third.
     void TakeToolClick(int kind, CPoint point, int index, double xValue, double yValue, QPainter* dc);
+    // The adjustment-ratio dialog of the percent-adjustment tool over three clicked values.
+    void OpenAnalysisAdjustDlg(double value1, double value2, double value3);
     // The in-place editor of a new text box at the point.
     void OpenToolTextEdit(CANALDraw* tool, CPoint point, QPainter* dc);
     // The value a level or candle line takes at a bar by its first point's snap.

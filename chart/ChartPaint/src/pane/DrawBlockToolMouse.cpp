@@ -22,6 +22,7 @@
 #include "platform/WinStyles.h"
 #include "platform/Window.h"
 
+#include "ChartDialogs/ChartDialogFactory.h"
 #include "ChartWidgets/ANALTextEdit.h"
 
 #include <QWidget>
@@ -223,9 +224,11 @@ void CDrawBlock::TakeToolClick(int kind, CPoint point, int index, double xValue,
 
     const bool continuous = m_pBasicBlock->IsANALContinue();
     if (kind == ANAL_TOOL_RETRACE_PERCENT) {
-        // No tool stays: the three values go to the adjustment dialog, which comes with the
-        // tool dialogs (it keeps the pane's snap choice as it found it); until then the
-        // clicks end here.
+        // No tool stays: the three values go to the adjustment dialog, which leaves the
+        // pane's snap choice as it found it.
+        const int snap = m_pBasicBlock->GetANALAjustYSnap();
+        OpenAnalysisAdjustDlg(m_arrEnteredY[0], m_arrEnteredY[1], m_arrEnteredY[2]);
+        m_pBasicBlock->SetANALAjustYSnap(snap);
         if (auto* parent = qobject_cast<QWidget*>(WindowOwner(m_pParentWnd)))
             parent->setFocus();
         m_pBasicBlock->InitOldMouseTracePos();
@@ -319,8 +322,7 @@ int CDrawBlock::PlaceNewTool(CPoint point, int index, double xValue, double yVal
         OpenToolTextEdit(tool, point, dc);
         break;
     case ANAL_TOOL_SYMBOL:
-        // The pane's current symbol settings (font, colours, fill, symbol) come with the
-        // pane's drawing-tool settings; until then a new symbol keeps its kind's defaults.
+        ApplySymbolSettings(*tool, m_pBasicBlock->GetCurrentSymbolInfo());
         break;
     case ANAL_TOOL_CANDLE_LINE:
     case ANAL_TOOL_LEVEL_LINE: {
@@ -509,4 +511,22 @@ int CDrawBlock::OnLButtonDblClk(UINT, CPoint point)
         return 1;
     }
     return 0;
+}
+
+void CDrawBlock::OpenAnalysisAdjustDlg(double value1, double value2, double value3)
+{
+    IChartDialogFactory* factory = GetChartDialogFactory();
+    if (!factory || !m_pBasicBlock)
+        return;
+    ChartAdjustDialogRequest request;
+    request.values[0] = value1;
+    request.values[1] = value2;
+    request.values[2] = value3;
+    // Prices in the pane's decimals, volumes whole, any other series in its own.
+    request.floatPoint = GetPriceObjIndex() >= 0    ? m_pBasicBlock->GetPacketFloatingPoint()
+                         : GetVolumeObjIndex() >= 0 ? 0
+                                                    : GetFirstFloatPoint();
+    request.userFolder = m_pBasicBlock->GetPathChtUser();
+    request.trNumber = m_pBasicBlock->GetChtTRNumber();
+    factory->RunAdjustRatioDialog(request);
 }

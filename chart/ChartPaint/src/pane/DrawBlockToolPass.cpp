@@ -326,19 +326,26 @@ void CDrawBlock::PlaceANALTextTool(CANALDraw* tool, int parsingType, const ANALP
 
 double CDrawBlock::FirstSeriesLastValue() const
 {
+    return FirstSeriesValue(-1);
+}
+
+double CDrawBlock::FirstSeriesValue(int index) const
+{
     const CBasicBlock& pane = *m_pBasicBlock;
-    auto lastOf = [&](int store, ENPacketDataType column) {
+    auto valueOf = [&](int store, ENPacketDataType column) {
         const CPacketMemory* packet = pane.GetPacket(ENPacketMemoryType(store));
-        return packet ? packet->GetLastValue(column) : DBL_MAX;
+        if (!packet)
+            return DBL_MAX;
+        return index < 0 ? packet->GetLastValue(column) : packet->GetValue(column, index);
     };
     if (m_nFirstYScale == YSCALE_PRICE)
-        return lastOf(0, PDT_CLOSE);
+        return valueOf(0, PDT_CLOSE);
     if (m_nFirstYScale == YSCALE_VOLUME)
-        return lastOf(0, PDT_VOLUME);
+        return valueOf(0, PDT_VOLUME);
     const QString name = GetFirstObjLogicName();
     if (name == QStringLiteral("미결제약정"))
-        return lastOf(2, PDT_CLOSE);
+        return valueOf(2, PDT_CLOSE);
     if (name == QStringLiteral("거래대금"))
-        return lastOf(1, PDT_CLOSE);
-    return m_arrObject.isEmpty() ? DBL_MAX : m_arrObject.first()->GetObjLogicData(0, -1);
+        return valueOf(1, PDT_CLOSE);
+    return m_arrObject.isEmpty() ? DBL_MAX : m_arrObject.first()->GetObjLogicData(0, index);
 }

@@ -7,6 +7,8 @@
 #include "ChartPaint/ANALDraw.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <climits>
 #include <cmath>
 
 void PaneToolLink::MessageDisplay(const QString& message, int kind)
@@ -81,9 +83,8 @@ int PaneToolLink::GetBlockFirstFloatPoint(int blockIndex) const
 
 QString PaneToolLink::GetXDateString(int index) const
 {
-    const CPacketMemory* main = m_pane.GetPacket(0);
-    const double dateTime = main ? main->GetValue(PDT_DATETIME, index) : DBL_MAX;
-    return dateTime == DBL_MAX ? QString() : QString::asprintf("%.f", dateTime);
+    // As the X axis writes it, and dated past the loaded bars.
+    return m_pane.GetXDateString(index);
 }
 
 int PaneToolLink::IsExistPriceRegion(CPoint point) const
@@ -114,6 +115,10 @@ int PaneToolLink::CalcXCenter_EquiItem(int index) const
 
 double PaneToolLink::CalcYVal(double y, int blockIndex) const
 {
+    if (m_pane.IsAnalysisChart()) {
+        const CCalcBlock* special = m_pane.GetCalcBlock(blockIndex);
+        return special ? special->CalcYVal(int(y) - special->m_rcBlock.top) : DBL_MAX;
+    }
     const CDrawBlock* block = m_pane.GetDrawBlock(blockIndex);
     return block ? block->CalcYVal(int(y) - block->m_rcBlock.top, 0) : DBL_MAX;
 }
@@ -125,14 +130,150 @@ double PaneToolLink::GetLastRealClose() const
 
 double PaneToolLink::GetLastClose() const
 {
+    // The close column of the side the pane shows (one-tick buy/sell data keeps each side
+    // in a column of its own).
     const CPacketMemory* main = m_pane.GetPacket(0);
-    return main ? main->GetLastValue(PDT_CLOSE) : DBL_MAX;
+    return main ? main->GetLastValue(m_pane.Get1TickBSPacket(PDT_CLOSE, FXBS_NONE)) : DBL_MAX;
 }
 
 QString PaneToolLink::GetTurnPointsInfo(int blockIndex, int index, int previousIndex, int date, int close,
                                         int compare, int volume) const
 {
     return m_pane.GetTurnPointsInfo(blockIndex, index, previousIndex, date, close, compare, volume);
+}
+
+int PaneToolLink::GetChtBlockIndex(CPoint point, int mode) const
+{
+    return m_pane.GetChtBlockIndex(point, mode);
+}
+
+int PaneToolLink::IsBlockScaleLog(int blockIndex) const
+{
+    if (m_pane.IsAnalysisChart()) {
+        const CCalcBlock* special = m_pane.GetCalcBlock(blockIndex);
+        return special && special->m_bLogScale ? 1 : 0;
+    }
+    const CDrawBlock* block = m_pane.GetDrawBlock(blockIndex);
+    return block && block->m_bLogScale ? 1 : 0;
+}
+
+int PaneToolLink::CalcYPos(int blockIndex, double value) const
+{
+    // The pane's own answer for a bad block or a value without a place is -1, a real row
+    // just above the pane: the tools test for INT_MIN.
+    if (!std::isfinite(value) || value == DBL_MAX)
+        return INT_MIN;
+    if (m_pane.IsAnalysisChart()) {
+        const CCalcBlock* special = m_pane.GetCalcBlock(blockIndex);
+        if (!special || special->m_arrObject.isEmpty() || (special->m_bLogScale && value <= 0.0))
+            return INT_MIN;
+        return special->CalcYPos(value);
+    }
+    const CDrawBlock* block = m_pane.GetDrawBlock(blockIndex);
+    if (!block || block->m_arrObject.isEmpty() || (block->m_bLogScale && value <= 0.0))
+        return INT_MIN;
+    return block->CalcYPos(value, nullptr);
+}
+
+double PaneToolLink::CalcXWidth(int index) const
+{
+    return m_pane.CalcXWidth(index);
+}
+
+int PaneToolLink::CalcXIdx(int x) const
+{
+    return m_pane.CalcXIdx(x);
+}
+
+int PaneToolLink::GetStartIndex() const
+{
+    return m_pane.GetStartIndex();
+}
+
+double PaneToolLink::GetYPosValue(int blockIndex, int index) const
+{
+    // Not the pane's GetYPosValue, which reads the value at a pixel row: the value of the
+    // block's first object at the bar (the close on the price block, the volume on the
+    // volume block).
+    if (index < 0 || m_pane.GetPacketTotSize() <= 0)
+        return DBL_MAX;
+    if (m_pane.IsAnalysisChart()) {
+        const CCalcBlock* special = m_pane.GetCalcBlock(blockIndex);
+        if (!special || special->m_arrObject.isEmpty())
+            return DBL_MAX;
+        if (special->GetPriceObjIndex() == 0)
+            return GetPacketValue(PDT_CLOSE, index);
+        const CObjectIndex* first = special->m_arrObject.first();
+        return first->GetObjElementCount() > 0 ? first->GetObjLogicData(0, PDT_CLOSE, index) : DBL_MAX;
+    }
+    const CDrawBlock* block = m_pane.GetDrawBlock(blockIndex);
+    return block && !block->m_arrObject.isEmpty() ? block->FirstSeriesValue(index) : DBL_MAX;
+}
+
+double PaneToolLink::GetPacketValue(int column, int index) const
+{
+    const CPacketMemory* main = m_pane.GetPacket(0);
+    if (!main || index < 0 || index >= main->GetPacketSize() || column < PDT_DATETIME || column > PDT_VOLUME)
+        return DBL_MAX;
+    return main->GetValue(ENPacketDataType(column), index);
+}
+
+double PaneToolLink::GetPacketLastValue(int column) const
+{
+    const CPacketMemory* main = m_pane.GetPacket(0);
+    if (!main || column < PDT_DATETIME || column > PDT_VOLUME)
+        return DBL_MAX;
+    return main->GetLastValue(ENPacketDataType(column));
+}
+
+QString PaneToolLink::GetBaseCodeName() const
+{
+    return m_pane.GetBaseCodeName();
+}
+
+COLORREF PaneToolLink::GetPriceCandleColor(const QString& item, int last) const
+{
+    return m_pane.GetPriceCandleColor(item, last);
+}
+
+COLORREF PaneToolLink::GetPriceCandlePosColor(const QString& item, int index) const
+{
+    return m_pane.GetPriceCandlePosColor(item, index);
+}
+
+int PaneToolLink::IsFX1TickBuySellType() const
+{
+    return m_pane.IsFX1TickBuySellType();
+}
+
+int PaneToolLink::GetFXBuySellType() const
+{
+    return int(m_pane.GetFXBuySellType());
+}
+
+int PaneToolLink::GetOrderSignalTopHide() const
+{
+    return m_pane.GetOrderSignalTopHide();
+}
+
+int PaneToolLink::GetOrderSignalBottomHide() const
+{
+    return m_pane.GetOrderSignalBottomHide();
+}
+
+void PaneToolLink::IncOrderSignalTopHide()
+{
+    m_pane.IncOrderSignalTopHide();
+}
+
+void PaneToolLink::IncOrderSignalBottomHide()
+{
+    m_pane.IncOrderSignalBottomHide();
+}
+
+int PaneToolLink::GetBlockFloatPoint(CPoint point) const
+{
+    return m_pane.GetBlockFloatPoint(point);
 }
 
 int PaneToolLink::CalcANALSwingPoints(CANALDraw& tool)

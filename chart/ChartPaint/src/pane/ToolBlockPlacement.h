@@ -2,6 +2,8 @@
 
 #include "ChartPaint/ANALDraw.h"
 
+#include "ChartDialogs/ToolRecords.h"
+
 // The pixels a new line tool takes from its block at the press p, the same in every kind of
 // block: a horizontal line (and an order line) across the block, a vertical line from its
 // top to its bottom, the parallel horizontal lines on the block's middle column and the
@@ -29,4 +31,16 @@ inline bool PlaceToolAcrossBlock(CANALDraw& tool, int type, const CRect& block, 
     default:
         return false;
     }
+}
+
+// A new symbol takes the pane's current symbol settings: the symbol, its font, colours and
+// fill, the same in every kind of block.
+inline void ApplySymbolSettings(CANALDraw& tool, const tagANALSymbolInfo& symbol)
+{
+    tool.SetTextFontInfo(symbol.font.strFontName, symbol.font.nFontSize, symbol.font.nFontWeight,
+                         symbol.font.nFontItalic);
+    tool.m_crTextColor = symbol.crTextColor;
+    tool.m_crBackColor = symbol.crBackColor;
+    tool.m_nFillRegion = symbol.nFillBack;
+    tool.m_strTextString = GetANALSymbolText(symbol.nSymbolIndex);
 }

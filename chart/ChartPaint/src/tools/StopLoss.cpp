@@ -48,8 +48,7 @@ void CANALDraw::drawStopLevels(QPainter* dc, bool target)
     const int left = m_rcANALRegion.left;
     const int right = m_rcANALRegion.right;
     const auto inBlock = [&](CPoint point) {
-        const int block = m_pParentBlock ? m_pParentBlock->GetChtBlockIndex(point, 0) : -1;
-        return block == -1 || block == m_nBlockIndex;
+        return !m_pParentBlock || m_pParentBlock->GetChtBlockIndex(point, 0) == m_nBlockIndex;
     };
     const auto horizontal = [&](CPoint point) {
         const CPoint next(point.x + kDirectionStep, point.y);

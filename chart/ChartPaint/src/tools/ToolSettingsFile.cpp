@@ -38,6 +38,9 @@ bool sectionHasText(const QString& section, const QString& path)
     return !text.isEmpty();
 }
 
+// What the defaults file holds for a line without a level.
+constexpr char kNoRatioText[] = "N/A";
+
 class SectionReader {
 public:
     SectionReader(QString section, QString path) : m_section(std::move(section)), m_path(std::move(path)) {}
@@ -58,6 +61,15 @@ public:
         return ParseANALNumber(GetPrivateProfileString(m_section, key, QLatin1String(defaultText), m_path));
     }
     double number(const char* key, const char* defaultText) const { return number(QLatin1String(key), defaultText); }
+    // A line's level: the saved "N/A" of a line without one reads back as no level (the
+    // empty value), not as a level at 0.
+    double ratio(int line) const
+    {
+        const QString key = QString::asprintf("LineRatio_%d", line);
+        const QString text = GetPrivateProfileString(m_section, key, QStringLiteral("0.0"), m_path);
+        return text.trimmed().compare(QLatin1String(kNoRatioText), Qt::CaseInsensitive) == 0 ? DBL_MAX
+                                                                                              : ParseANALNumber(text);
+    }
     int lineInteger(const char* format, int line, int defaultValue) const
     {
         return GetPrivateProfileInt(m_section, QString::asprintf(format, line), defaultValue, m_path);
@@ -289,7 +301,7 @@ void loadLineTable(CANALToolSettings& s, const SectionReader& in, int kind)
         tagANALElementProperty& element = s.m_elements[i];
         element.nShow = in.lineInteger("LineShow_%d", i, 1);
         if (readRatios)
-            element.dRatio = in.number(QString::asprintf("LineRatio_%d", i), "0.0");
+            element.dRatio = in.ratio(i);
         element.crColor = COLORREF(in.lineInteger("LineColor_%d", i, int(ANAL_TOOL_DEFAULT_COLOR)));
         element.nStyle = in.lineInteger("LineStyle_%d", i, 0);
         const bool thinTarget = kind == ANAL_TOOL_FIBO_TARGET && !countGiven && i > 0;
