@@ -23,6 +23,7 @@
 #include "platform/Profile.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QSet>
 
@@ -169,6 +170,34 @@ TEST(IndicatorCatalogue, EveryLibraryEntryHasItsDefinitionAndEveryDefinitionItsE
             EXPECT_FALSE(GetPrivateProfileString(section, QStringLiteral("Kmean%1").arg(i), {}, help).isEmpty()) << category << i;
         }
     }
+
+    // The user's own items live in the user's chart folder: the installation ships no file in
+    // any user's chart logic folders, so that a new release, which rewrites the system chart
+    // folder, never replaces them; one saved there (as the formula manager saves it) is listed
+    // beside the shipped ones, as the user's.
+    QDirIterator shipped(terminal.sample.install.path(QStringLiteral("UserData")), QDir::Files,
+                         QDirIterator::Subdirectories);
+    while (shipped.hasNext()) {
+        const QString file = shipped.next();
+        EXPECT_FALSE(file.contains(QStringLiteral("/Chart/Logic/"), Qt::CaseInsensitive)) << file.toStdString();
+    }
+    const QString userFolder = GetPath_Logic_Indica(s.pane->GetPathChtUser());
+    ASSERT_TRUE(QDir().mkpath(ResolvePath(userFolder)));
+    CDBSubINDICA mine;
+    mine.m_name = QStringLiteral("나의RSI");
+    CDBSubINDICA_ELM line;
+    line.m_lineName = QStringLiteral("RSI");
+    line.m_formula = QStringLiteral("RSI(C, 9)");
+    mine.m_lines.append(line);
+    ASSERT_TRUE(WriteArchiveFile(ResolvePath(userFolder) + QStringLiteral("/나의RSI.ind"), mine));
+    const QString userLibrary = userFolder + QStringLiteral("New_indica.dat");
+    ASSERT_TRUE(WritePrivateProfileString(QStringLiteral("User"), QStringLiteral("Count"), QStringLiteral("1"), userLibrary));
+    ASSERT_TRUE(WritePrivateProfileString(QStringLiteral("User"), QStringLiteral("Name0"), mine.m_name, userLibrary));
+    EXPECT_EQ(Names(library.ReadUser(2)), QStringList{mine.m_name});
+    EXPECT_EQ(Names(library.ReadSystem(2)), indicators) << "the shipped list changed";
+    int user = -1;
+    EXPECT_EQ(library.FindIndicaClassCode(mine.m_name, user), 4);
+    EXPECT_EQ(user, 1);
 }
 
 // The names the pickers, the task bar's search and its FX filter know the shipped items by,
