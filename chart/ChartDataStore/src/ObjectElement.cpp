@@ -66,6 +66,14 @@ void CObjectElement::AddIssueSubContent(int index, int check, double date, const
     m_mapIssueContent[index].append(tagIssueSubContent{check, date, text});
 }
 
+void CObjectElement::InsertIssueSubIndex(int index)
+{
+    QMap<int, QList<tagIssueSubContent>> moved;
+    for (auto it = m_mapIssueContent.cbegin(); it != m_mapIssueContent.cend(); ++it)
+        moved.insert(it.key() >= index ? it.key() + 1 : it.key(), it.value());
+    m_mapIssueContent = moved;
+}
+
 QStringList CObjectElement::GetIssueSubContent(int index) const
 {
     QStringList texts;

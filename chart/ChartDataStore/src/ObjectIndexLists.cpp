@@ -63,6 +63,15 @@ void CObjectIndex::AddAdjustPriceContent(const tagRATEModifyInfo& info)
     m_arrAdjustPrice.append(info);
 }
 
+void CObjectIndex::InsertAdjustIndex(int index)
+{
+    for (CObjectElement* element : std::as_const(m_arrElement))
+        element->InsertIssueSubIndex(index);
+    for (tagRATEModifyInfo& adjustment : m_arrAdjustPrice)
+        if (adjustment.nIndex >= index)
+            ++adjustment.nIndex;
+}
+
 int CObjectIndex::InsertAdjustPriceContent(int i, const tagRATEModifyInfo& info)
 {
     if (i < 0 || i > m_arrAdjustPrice.size())

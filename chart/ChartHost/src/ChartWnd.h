@@ -1237,8 +1237,8 @@ public:
     // on OK, writes the user's default copy; the chart is drawn again. 0 when the indicator's
     // copy could not be written.
     LRESULT OnObjectDialogApply(UINT message, WPARAM save, LPARAM record);
-    // A double click that hit an indicator object opens the object's own dialog through the
-    // chart dialog factory.
+    // A double click that hit an indicator, signal, pattern or region object opens the
+    // object's own dialog through the chart dialog factory.
     void OnObjectDoubleClicked();
 
     // ===== Drawing tools, function tools, item rotation and the dialogs' apply messages
@@ -1367,6 +1367,9 @@ public:
     // The main pane switched to chart kind `kind` (mode 0), or its overlay of a special
     // chart set (mode 1, -1 none); the pane's previous kind.
     int ChangePriceKindType(int kind, int mode);
+    // After a build of a special chart's own series: the view over every element when they
+    // fit the pane, else over the newest that fit, scrolled to the newest.
+    void FitSpecialView();
 
     // Same-configuration propagation and period changes (ChartWndSameConfig.cpp).
     int GetEventHistorySize() override;

@@ -77,7 +77,9 @@ void CChartWnd::RealRecordRefresh(const RealTick& tick, RealBatchMarks& marks, i
                 m_bForceSpace = 0;
         }
     }
-    const int records = MainRecordCount();
+    // A special chart counts the elements of its own series (the pane's total), a time
+    // chart its bars.
+    const int records = analysis ? qMax(0, pane->GetPacketTotSize()) : MainRecordCount();
     if (analysis && tickChart && marks.bAppended && !marks.bNewBarCalc) {
         // An analysis chart tells its host the new range instead.
         const HWND host = m_pOwnerCtrl ? WindowFromObject(m_pOwnerCtrl->parentWidget()) : HWND(0);

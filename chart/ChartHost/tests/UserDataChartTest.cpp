@@ -93,6 +93,8 @@ TEST_F(UserDataChart, AddedSeriesKeepTheFeedAndTheTitle)
         control.messages.clear();
         control.ctrlTexts.clear();
         pane->SetImportEventType(eventType);
+        // With the import setting 0 the pane shows its own wizard, which the user confirms.
+        ImportWizardAnswer wizard(IDOK, eventType);
         wnd->LoadChartUserData(QString(), QStringLiteral("일시,종가\r\n20261217,7\r\n20261218,8\r\n"), 3);
         EXPECT_EQ(StopFeedEvents(), 0);
         EXPECT_TRUE(control.ctrlTexts.isEmpty());

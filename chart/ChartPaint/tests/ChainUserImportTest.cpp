@@ -5,11 +5,20 @@
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/BlockChain.h"
 
+#include "ChartDialogs/ChartDialogFactory.h"
+#include "ChartDialogs/DataWizardDlg.h"
+#include "ChartDialogs/DataWizardIds.h"
 #include "ChartKernel/PacketMemory.h"
 
 #include "platform/TextFile.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -101,7 +110,24 @@ TEST(ChainUserImport, IndicatorImportsAddASeriesBesideThePrice)
     const int blocks = area.host.Pane().GetBlockCount();
     area.host.Pane().SetImportEventType(2);
     const QString indicator = QStringLiteral("일시\t종가\r\n20240102\t7\r\n20240103\t8\r\n");
+    // With the import setting 0 the pane asks its own wizard, which the user confirms with
+    // the close column under the name "UserData".
+    IChartDialogFactory* previous = GetChartDialogFactory();
+    SetChartDialogFactory(&ChartDialogsOwnFactory());
+    QString shownHeader;
+    QTimer::singleShot(0, [&] {
+        auto* shown = dynamic_cast<CDataWizardDlg*>(QApplication::activeModalWidget());
+        if (!shown)
+            return;
+        shownHeader = shown->m_strLine1;
+        QComboBox* column = shown->Combo(data_wizard::IDC_WIZARD_INPUT_FIELD);
+        column->setCurrentIndex(column->findText(QStringLiteral("종가")));
+        shown->Edit(data_wizard::IDC_WIZARD_NAME)->setText(QStringLiteral("UserData"));
+        QTest::mouseClick(shown->Button(data_wizard::IDC_WIZARD_OK), Qt::LeftButton);
+    });
     EXPECT_EQ(area.host.Chain().MakeUserDataChart(QString(), indicator, 1), 1);
+    SetChartDialogFactory(previous);
+    EXPECT_EQ(shownHeader, QStringLiteral("일시\t종가"));
     EXPECT_EQ(area.host.Pane().GetBlockCount(), blocks + 1);
     EXPECT_EQ(area.Main().GetPacketSize(), 2);
     int block = -1, object = -1;

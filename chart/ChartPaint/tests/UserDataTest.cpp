@@ -171,12 +171,17 @@ TEST_F(UserData, UserSeriesLinesAndTexts)
     bar.dClose = 5;
     EXPECT_EQ(f.pane.AddUserDataBasic(QStringLiteral("mine"), 0, bar, 0, 0, 0), -1) << "names are case-sensitive";
     EXPECT_GE(f.pane.AddUserDataBasic(QStringLiteral("Mine"), 0, bar, 0, 0, 0), 0);
-    EXPECT_EQ(f.pane.AddUserDataValue(QStringLiteral("Mine"), 0, 6.0, 0, 0, 1), 2) << "adjusted: the element's count";
+    const int adjusted = f.pane.AddUserDataValue(QStringLiteral("Mine"), 0, 6.0, 0, 0, 1);
+    EXPECT_EQ(adjusted, f.Block(0).GetIndexObject(1)->GetObjPacketCount(0, PDT_CLOSE)) << "adjusted: the element's count";
+    for (int bar = 0; bar < f.pane.GetPacketSize(0); ++bar)
+        EXPECT_EQ(f.Block(0).GetIndexObject(1)->GetObjLogicData(0, PDT_DATETIME, bar),
+                  f.pane.GetPacket(0)->GetValue(PDT_DATETIME, bar))
+            << "the element follows the main series' dates, row " << bar;
     EXPECT_EQ(f.pane.AddUserDataBasic(5, 0, 0, bar, 0, 0, 0), -1);
     const int priceRows = f.pane.GetPacketSize(0);
     f.pane.AddUserObjectData(0, 99.0, 0, 1);
     EXPECT_EQ(f.pane.GetPacketSize(0), priceRows) << "line 0 is the price";
-    EXPECT_EQ(f.Block(0).GetIndexObject(1)->GetObjPacketCount(0, PDT_CLOSE), 2);
+    EXPECT_EQ(f.Block(0).GetIndexObject(1)->GetObjPacketCount(0, PDT_CLOSE), adjusted);
     f.pane.AddUserObjectData(1, 7.0, 1, 1);
     const CObjectIndex* mine = f.Block(0).GetIndexObject(1);
     EXPECT_EQ(mine->GetObjLogicData(0, PDT_CLOSE, 0), 7.0) << "the front flag inserts at row 0";

@@ -112,6 +112,8 @@ public:
     // The bars that hold notes, ascending.
     QList<int> GetIssueSubIndexes() const { return m_mapIssueContent.keys(); }
     void ClearAllIssueSubContent() { m_mapIssueContent.clear(); }
+    // A row inserted at bar index: the notes of that bar and later ones move one bar on.
+    void InsertIssueSubIndex(int index);
 
 private:
     CPacketMemory* m_pPacket = nullptr;

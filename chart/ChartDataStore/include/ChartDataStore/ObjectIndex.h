@@ -258,6 +258,9 @@ public:
     int SetAdjustPriceContent(int i, const tagRATEModifyInfo& info);
     int GetAdjustPriceCount() const { return int(m_arrAdjustPrice.size()); }
     void ClearAdjustPriceContent() { m_arrAdjustPrice.clear(); }
+    // A row inserted into the series the object's marks stand on, at bar index: the issue
+    // notes and price adjustments of that bar and later ones move one bar on.
+    void InsertAdjustIndex(int index);
 
     void SetOptimizeLogic(const tagOptimizeLogic& logic) { m_OptimizeLogic = logic; }
     tagOptimizeLogic GetOptimizeLogic() const { return m_OptimizeLogic; }
@@ -281,6 +284,19 @@ public:
     tagFuctionParam LoadObjIndicaParam(int i, int loadOption);
     // The path of the logic file LoadNewObjLogicDB reads, empty when none exists.
     QString FindObjLogicFile() const;
+    // The settings of a market, news or comparison-analysis object made by name, read from
+    // the market item files (ChartDataStore/MarketItemSection.h) in the section of the
+    // object's value scale: a market or news item's "<name>.ind" in the Market folder (the
+    // user's "New_" copy first, then the system's), a comparison
+    // analysis' user copy "New_<name>.ind" in the user's Indica folder, else the system's
+    // "comp<suffix>.ind" of its scale. With load 0 only whether such settings exist. Non-zero
+    // when found; then the market and news loaders make the elements anew from the lines
+    // (at most six, the sub-series a market record carries), the comparison loader sets the
+    // lines the object has and takes the file's variables as its parameters.
+    int LoadObjLogicMarket(int load);
+    int LoadObjLogicNews(int load);
+    int LoadCompANALObjProperty(int load);
+    static constexpr int kMarketLineRoom = 6;
     // A record read from a logic file, laid into the descriptor: elements, parameters, base
     // lines, patterns and draw settings, each list cut to its room. 1 done.
     int LoadLogicRecord(const CDBSubINDICA& record);

@@ -4,6 +4,7 @@
 #include "platform/WinTypes.h"
 
 #include <QString>
+#include <QStringList>
 
 class CObjectIndex;
 class CPacketMemory;
@@ -88,6 +89,8 @@ struct ChartDataWizardRequest {
     QString dataName;
     QString userFolder;
     QString trNumber;
+    // The first state of the wizard's "most recent on top" box.
+    int newestFirst = 1;
 };
 
 // What the user chose in the wizard: the value (close) column, the separator, the data
@@ -100,6 +103,24 @@ struct ChartDataWizardAnswer {
     QString timeField;
     int newestFirst = 0;
     int importKind = 0;
+};
+
+// The overlap dialog's request, when an indicator moves into another pane: the names of the
+// pane's indicators whose value axis it may share, and the user folder and screen number the
+// dialog keeps its frame settings under.
+struct ChartOverlapDialogRequest {
+    HWND parent = 0;
+    QStringList names;
+    QString userFolder;
+    QString trNumber;
+};
+
+// How the moved indicator shows its value axis: 0 its own, 1 the axis of the indicator named
+// mergeName, the sameIndex-th of that name (counted from 0).
+struct ChartOverlapDialogAnswer {
+    int mergeType = 0;
+    QString mergeName;
+    int sameIndex = 0;
 };
 
 class KAVRA_EXPORT IChartDialogFactory {
@@ -119,6 +140,10 @@ public:
     // Modal; IDOK when the user confirmed, the answer then holding the choices. Unless a
     // factory answers otherwise, ChartDialogs' own CDataWizardDlg runs.
     virtual int RunDataWizardDialog(const ChartDataWizardRequest& request, ChartDataWizardAnswer& answer);
+    // Modal; IDOK with the answer holding the choice, IDCANCEL when the user keeps the
+    // indicator where it was. Unless a factory answers otherwise, ChartDialogs' own
+    // CObjectIndicaOverlap runs.
+    virtual int RunOverlapDialog(const ChartOverlapDialogRequest& request, ChartOverlapDialogAnswer& answer);
 };
 
 // The factory the panes use (null: none); the caller keeps it alive while it is set.

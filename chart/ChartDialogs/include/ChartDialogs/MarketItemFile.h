@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChartDialogs/ItemFiles.h"
+#include "ChartDataStore/MarketItemSection.h"
 
 #include "platform/Export.h"
 #include "platform/WinTypes.h"
@@ -15,57 +16,15 @@
 // reads and writes only the section of its own scale. Integers are written with "%d", real
 // numbers with "%f" whatever the user's locale, and read back by their leading number.
 
-// One output line ("SUBDB_...%d").
-struct MarketItemLine {
-    QString strName; // read from comparison files only
-    COLORREF crColor = 255;
-    int nStyle = 0;
-    int nWeight = 1;
-    int nDrawType = 0;
-    int nSubType = 1;
-    int nSubType2 = 0xFF0000;
-    int nSubType3 = 0xFF0000;
-    int nSubType4 = 0xFF0000;
-    int nSubType5 = 0xFF0000;
-};
-
-// One base line ("BASE_...%d").
-struct MarketItemBase {
-    int nType = 0;
-    double dValue = 0.0;
-    int nCalc = 0;
-    COLORREF crColor = 0x7F7F7F;
-    int nStyle = 2;
-    int nWeight = 1;
-};
-
-// One variable ("VAR_...%d").
-struct MarketItemVar {
-    QString strName;
-    int nData = 0;
-    double dValue = 0.0;
-};
-
-// The settings of one section.
-struct MarketItemSettings {
-    int nDataGubun = 1;
-    int nUseGubun = 0;
-    int nEtcGubun = 0;
-    QString strEtcText; // the text form of "ETCGubun", which counts for the trade history
-    int nFloatPoint = -1;
-    int bTitle = 1;
-    int nTitleObjDsp = 0;
-    QList<MarketItemLine> lines;
-    QList<MarketItemBase> bases;
-    QList<MarketItemVar> vars; // read from comparison files only
-};
+// The lines, base lines and variables of a section are ChartDataStore's records
+// (MarketItemSection.h), which the descriptors read too.
 
 class KAVRA_EXPORT CMarketItemFile {
 public:
     // The most base lines and variables a file gives (the chart's room for them); the counts
     // of a file beyond them are cut.
-    static constexpr int kBaseRoom = 20;
-    static constexpr int kVarRoom = 10;
+    static constexpr int kBaseRoom = CMarketItemSection::kBaseRoom;
+    static constexpr int kVarRoom = CMarketItemSection::kVarRoom;
 
     CMarketItemFile(QString sysFolder, QString userFolder);
 

@@ -2,6 +2,7 @@
 
 #include "ChartDialogs/AnalysisAdjustDlg.h"
 #include "ChartDialogs/DataWizardDlg.h"
+#include "ChartDialogs/ObjectIndicaOverlap.h"
 #include "ChartDialogs/ToolDialogs.h"
 
 namespace {
@@ -52,6 +53,7 @@ int IChartDialogFactory::RunDataWizardDialog(const ChartDataWizardRequest& reque
     dialog.m_strDataName = request.dataName;
     dialog.m_strPathChtInfo = request.userFolder;
     dialog.m_strChtTRNumber = request.trNumber;
+    dialog.m_bRecentOnTop = request.newestFirst;
     const int result = dialog.DoModal();
     if (result == IDOK) {
         answer.closeField = dialog.m_strInputField;
@@ -61,6 +63,23 @@ int IChartDialogFactory::RunDataWizardDialog(const ChartDataWizardRequest& reque
         answer.timeField = dialog.m_strTimeField;
         answer.newestFirst = dialog.m_bRecentOnTop;
         answer.importKind = dialog.m_nImportKind;
+    }
+    return result;
+}
+
+int IChartDialogFactory::RunOverlapDialog(const ChartOverlapDialogRequest& request, ChartOverlapDialogAnswer& answer)
+{
+    // Like the other pane dialogs it opens without a parent window.
+    CObjectIndicaOverlap dialog;
+    for (const QString& name : request.names)
+        dialog.AddObjectItem(name);
+    dialog.m_strPathChtUser = request.userFolder;
+    dialog.m_strChtTRNumber = request.trNumber;
+    const int result = dialog.DoModal();
+    if (result == IDOK) {
+        answer.mergeType = dialog.m_nShareMode;
+        answer.mergeName = dialog.m_nShareMode == 1 ? dialog.m_strShareName : QString();
+        answer.sameIndex = dialog.m_nShareMode == 1 ? dialog.m_nShareIndex : 0;
     }
     return result;
 }

@@ -21,41 +21,8 @@ namespace {
 
 const QString kExtension = QStringLiteral(".ind");
 
-// The readers' buffers: 99 characters for the reset's texts, 29 for the comparison display's.
-constexpr int kResetText = 99;
-constexpr int kCompText = 29;
-
-// Reads the keys of one section; "%d" in a key is the 1-based number of its line.
-class SectionReader {
-public:
-    SectionReader(QString file, QString section) : m_file(std::move(file)), m_section(std::move(section)) {}
-
-    int Int(const QString& key, int defaultValue) const
-    {
-        return GetPrivateProfileInt(m_section, key, defaultValue, m_file);
-    }
-    int Int(const char* key, int number, int defaultValue) const { return Int(Key(key, number), defaultValue); }
-    QString Text(const QString& key, int length) const
-    {
-        return GetPrivateProfileString(m_section, key, QString(), m_file).left(length);
-    }
-    QString Text(const char* key, int number, int length) const { return Text(Key(key, number), length); }
-    double Number(const char* key, int number, int length) const
-    {
-        return GetLeadingNumber(Text(key, number, length));
-    }
-    // A count of the file, cut to [0, room].
-    int Count(const QString& key, int room) const { return std::clamp(Int(key, 0), 0, room); }
-
-private:
-    static QString Key(const char* key, int number)
-    {
-        return QString::fromLatin1(key).replace(QLatin1String("%d"), QString::number(number));
-    }
-
-    QString m_file;
-    QString m_section;
-};
+constexpr int kResetText = CMarketItemSection::kResetText;
+constexpr int kCompText = CMarketItemSection::kCompText;
 
 // Writes keys into one section of a file, remembering whether every write succeeded.
 class SectionWriter {
@@ -88,19 +55,6 @@ private:
     QString m_section;
     bool m_ok = true;
 };
-
-// The keys of line n that every reader takes; colour is the reader's default colour.
-MarketItemLine ReadLine(const SectionReader& read, int n, COLORREF colour)
-{
-    MarketItemLine line;
-    line.crColor = COLORREF(read.Int("SUBDB_Color%d", n, int(colour)));
-    line.nStyle = read.Int("SUBDB_Style%d", n, 0);
-    line.nWeight = read.Int("SUBDB_Weight%d", n, 1);
-    line.nDrawType = read.Int("SUBDB_DrawType%d", n, 0);
-    line.nSubType = read.Int("SUBDB_SubType%d", n, 1);
-    line.nSubType2 = read.Int("SUBDB_SubType2%d", n, 0xFF0000);
-    return line;
-}
 
 bool Readable(const QString& path)
 {
@@ -170,7 +124,7 @@ ItemFileStatus CMarketItemFile::ReadItem(const QString& name, int yScale, int li
     const QString section = GetYScaleSectionName(yScale);
     if (section.isEmpty() || !Readable(path))
         return ItemFileStatus::OpenError;
-    const SectionReader read(path, section);
+    const CMarketItemSection read(path, section);
     MarketItemSettings s;
     s.nDataGubun = read.Int(QStringLiteral("DataGubun"), 1);
     s.nUseGubun = read.Int(QStringLiteral("UseGubun"), 0);
@@ -181,23 +135,11 @@ ItemFileStatus CMarketItemFile::ReadItem(const QString& name, int yScale, int li
     s.bTitle = read.Int(QStringLiteral("Title"), 1);
     s.nTitleObjDsp = read.Int(QStringLiteral("TitleObjDsp"), 0);
     for (int n = 1; n <= lineCount; ++n) {
-        MarketItemLine line = ReadLine(read, n, 255);
-        line.nSubType3 = read.Int("SUBDB_SubType3%d", n, 0xFF0000);
-        line.nSubType4 = read.Int("SUBDB_SubType4%d", n, 0xFF0000);
-        line.nSubType5 = read.Int("SUBDB_SubType5%d", n, 0xFF0000);
+        MarketItemLine line = read.Line(n, 255);
+        read.LineOptions(n, line);
         s.lines.append(line);
     }
-    const int bases = read.Count(QStringLiteral("BASE_CNT"), kBaseRoom);
-    for (int n = 1; n <= bases; ++n) {
-        MarketItemBase base;
-        base.nType = read.Int("BASE_Type%d", n, 0);
-        base.dValue = read.Number("BASE_Value%d", n, kResetText);
-        base.nCalc = read.Int("BASE_Calc%d", n, 0);
-        base.crColor = COLORREF(read.Int("BASE_Color%d", n, 0x7F7F7F));
-        base.nStyle = read.Int("BASE_Style%d", n, 2);
-        base.nWeight = read.Int("BASE_Weight%d", n, 1);
-        s.bases.append(base);
-    }
+    s.bases = read.Bases();
     out = s;
     return ItemFileStatus::Ok;
 }
@@ -210,10 +152,10 @@ ItemFileStatus CMarketItemFile::ReadComp(int yScale, int lineCount, MarketItemSe
     // A missing file reads as the defaults; one that is there must be readable.
     if (QFileInfo(ResolvePath(path)).exists() && !Readable(path))
         return ItemFileStatus::OpenError;
-    const SectionReader read(path, GetYScaleSectionName(yScale));
+    const CMarketItemSection read(path, GetYScaleSectionName(yScale));
     MarketItemSettings s;
     for (int n = 1; n <= lineCount; ++n) {
-        MarketItemLine line = ReadLine(read, n, 0);
+        MarketItemLine line = read.Line(n, 0);
         line.strName = read.Text("SUBDB_Name%d", n, kCompText);
         // The comparison files give no further settings.
         line.nSubType3 = line.nSubType4 = line.nSubType5 = 0;
@@ -222,14 +164,7 @@ ItemFileStatus CMarketItemFile::ReadComp(int yScale, int lineCount, MarketItemSe
     s.nFloatPoint = read.Int(QStringLiteral("FloatPoint"), -1);
     s.bTitle = read.Int(QStringLiteral("Title"), 1);
     s.nTitleObjDsp = read.Int(QStringLiteral("TitleObjDsp"), 0);
-    const int vars = read.Count(QStringLiteral("VAR_CNT"), kVarRoom);
-    for (int n = 1; n <= vars; ++n) {
-        MarketItemVar var;
-        var.strName = read.Text("VAR_Name%d", n, kCompText);
-        var.nData = read.Int("VAR_Data%d", n, 0);
-        var.dValue = read.Number("VAR_Value%d", n, kCompText);
-        s.vars.append(var);
-    }
+    s.vars = read.Vars();
     out = s;
     return ItemFileStatus::Ok;
 }

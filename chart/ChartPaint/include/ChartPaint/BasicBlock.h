@@ -116,6 +116,10 @@ public:
     KAVRA_READ_FIELD(int, ColumnBlockCount, 1)
     KAVRA_FIELD(COLORREF, BlockBGColor, 0xFFFFFF)
     KAVRA_FIELD(COLORREF, BlockTextColor, 0x000000)
+    // The band backgrounds' colours: horizontal bands (background types 8 and 10) behind the
+    // value axis' intervals, vertical bands (9 and 10) behind the time axis' intervals.
+    KAVRA_FIELD(COLORREF, BlockHBandColor, 0xD3D3D3)
+    KAVRA_FIELD(COLORREF, BlockVBandColor, 0x7F7F7F)
     KAVRA_FLAG(MouseTraceDrawStart, 1)
     KAVRA_READ_FIELD(CPoint, OldMouseTracePos, CPoint(-1, -1))
     KAVRA_READ_FIELD(CPoint, OldMouseRegionPos, CPoint(-1, -1))
@@ -360,6 +364,14 @@ public:
     KAVRA_FIELD(double, STVolumeRatio, DBL_MAX)
     KAVRA_FIELD(QString, PriceCloseTitle, QStringLiteral("종가"))
     KAVRA_FIELD(QString, VolumeObjTitle, QStringLiteral("거래량"))
+    // The titles of the close and of the volume, in this order.
+    void SetValueNames(const QString& close, const QString& volume)
+    {
+        m_PriceCloseTitle = close;
+        m_VolumeObjTitle = volume;
+    }
+    // Whether the time axis names the weekday of its day labels.
+    KAVRA_FLAG(ShowWeekDate, 0)
 
     // Group, scatter, pie and 3-D charts; user lines; trades. The per-series accessors
     // ignore a series outside 0-9 (a reader then answers the first entry's default).
@@ -443,6 +455,10 @@ public:
     // EventANALTool: "Drawing tools in a pane".
     int GetANALHistoryCount(int special) const;
     int GetSpecialBlockCount() const { return m_CalcBlockCount; }
+    // The records of the special chart's own series its view takes after a build: all of
+    // them when they fit the block at the kind's least element width, else as many as fit
+    // (the newest); -1 for the kinds that keep the view of the price bars.
+    int GetSpecialFitViewSize() const;
     int IsXLayerExist() const { return m_pXLayer != nullptr; }
 
     // Coordinates and calculation entry points (BasicBlockCoordinates.cpp).
@@ -487,6 +503,20 @@ public:
     int GetVolumeBlockIndex() const;
     CDrawBlock* GetVolumeChtBlock() const;
     int GetNewsBlockIndex() const;
+    // The news object of the first block that has one; null.
+    CObjectIndex* GetNewsObject() const;
+    // The first block with a selected object, or with its swing-point or issue marks shown
+    // and selected; null.
+    CDrawBlock* GetSelectedObjChtBlock() const;
+    // The query keys of the n-th market-data object (code, market, division, market task,
+    // frequency), emptied first; 0 for a negative n, else 1 (the keys stay empty when there
+    // is no such object).
+    int GetMarketQueryInfo(int n, QString& code, QString& market, QString& gubun, QString& mkTask,
+                           int& frequency) const;
+    // The special-chart block's point-and-figure box height in pixels; -1 without one.
+    int GetPNFYPixelHeight() const;
+    // Where the time axis' grid lines are drawn (the axis' grid position setting).
+    int GetXGridDspPos() const;
     CObjectIndex* GetObjectIndex(int block, int position) const;
     CObjectIndex* GetAllIndexObject(int n) const;
     int GetChartKindObjCount(ENObjectKindType kind, int priceBlockOnly) const;
@@ -508,6 +538,7 @@ public:
     int GetPacketSize(ENPacketMemoryType type) const;
     int GetDateChangeSize() const { return int(m_DateChanges.size()); }
     int GetDateChangeIndex(int i) const { return i >= 0 && i < m_DateChanges.size() ? m_DateChanges.at(i).nIndex : -1; }
+    int GetHourChangeIndex(int i) const { return i >= 0 && i < m_HourChanges.size() ? m_HourChanges.at(i).nIndex : -1; }
     void AddDateChange(int index, double dateTime) { m_DateChanges.append(tagDATEChangeInfo{index, dateTime, 0.0}); }
     tagUserLineInfo GetUserLineIndexInfo(int i) const;
     tagUserLineInfo GetUserLineInfo(int id) const;
@@ -678,6 +709,7 @@ public:
     tagSIRegionData GetSIRegionData() const;
     // The previous-last close the price block (a special chart: its block) keeps.
     double GetBasePrevLastClose() const;
+    void SetBasePrevLastClose(double close);
     // The block's smallest value step; 1.0 without the block.
     double GetFirstFloatingValue(int block) const;
     // The price block's (a special chart: its block's) last-value label options.
@@ -909,6 +941,10 @@ public:
     // Chart objects by block and position, or by name.
     void SetPacketFloatingPoint(int block, int obj, int decimals);
     void SetObjLabelTextPos(const QString& name, int position);
+    // The unchanged-bar colours of element `element` of the first object named name, when that
+    // element is drawn as a line with dots (draw type 10); other draw types are left.
+    void SetObjLineDotProperty(const QString& name, int element, unsigned long outside, unsigned long inside,
+                               int fill);
     void SetObjRealTRKey(int block, int obj, const QString& key);
     void SetMarketSubCode(int n, const QString& code);
     // Kind 0 (1): the price (volume) data bindings, the price also taking the record's name;
@@ -1278,6 +1314,12 @@ public:
     int ChangeChartCompareObject(int block, int n, const QString& name, const QString& code, int market,
                                  int division);
     void ChangeCompareBaseInfo(const tagCOMPAREBaseInfo* info);
+    // The special-chart pane's cycle chart and market map: the first special-chart block's
+    // cycle item from a record and its cycle base, and the market-map group shown with the
+    // weighing of the items (items rebuilt when the weighing changes; redraw 1 redraws).
+    int ChangeCycleCalcObj(CProperty_INDICA* record, int position);
+    void ChangeCycleBaseInfo(const tagCOMPAREBaseInfo* info);
+    void ChangeMarketMapInfo(const QString& name, int weightRegion, int redraw);
     // Removes every compared item and compare analysis; 1 when there were any.
     int DeleteCompareSubList();
     // One analysis of the scale type (9-15) per compared item, each in a new block; 1.
@@ -1772,8 +1814,14 @@ private:
     // the text form's extra header rules or not, and the single-series imports.
     static QStringList ImportRows(const QString& text);
     int ImportChartRows(const QStringList& rows, int limit, const QString& separator, bool textForm);
-    int ImportSeriesRows(const QStringList& rows, int rowCount, const QString& name, const QString& valueKey,
-                         const QString& separator, const QString& dateKey, const QString& timeKey, bool indicator);
+    // A single series: with DataImportSelect 0 the pane first shows the import wizard, whose
+    // name, value column and separator replace the caller's (source names the table, newest
+    // first is the wizard box's first state, textForm tells how the sample rows are taken).
+    int ImportSeriesRows(const QStringList& rows, int rowCount, QString name, QString valueKey, QString separator,
+                         const QString& dateKey, const QString& timeKey, bool indicator, const QString& source,
+                         int newestFirst, bool textForm);
+    bool RunPaneImportWizard(const QStringList& rows, const QString& source, int newestFirst, bool textForm,
+                             QString& name, QString& valueKey, QString& separator) const;
 
 public:
     // ===== Order lines, order events and property dialogs
@@ -1904,6 +1952,9 @@ public:
     // and patterns. Each keeps the first 100 objects of its kind; more beep and show the
     // kind's message.
     void GetChartProperty_YLayer_INDICAs(CDrawBlock* block, int index, int count, CProperty_YLAYER* layer, int full);
+    // A special-chart block's: its axis settings, and its indicator and market objects.
+    void GetCalcProperty_YLayerAxis(const CCalcBlock& block, CProperty_YLAYER& layer) const;
+    void GetCalcProperty_YLayer_INDICAs(CCalcBlock* block, int index, int count, CProperty_YLAYER* layer, int full);
     void GetChartProperty_YLayer_OPTIMIs(CDrawBlock* block, int index, int count, CProperty_YLAYER* layer, int full);
     void GetChartProperty_YLayer_REGIONs(CDrawBlock* block, int index, int count, CProperty_YLAYER* layer, int full);
     void GetChartProperty_YLayer_FILLs(CDrawBlock* block, int index, int count, CProperty_YLAYER* layer, int full);
@@ -2009,6 +2060,12 @@ public:
     // The value at the last mouse position, formatted with the pane's decimals.
     QString GetMousePosDatas() const;
     double GetMousePosValues() const;
+    // Forgets the bar the data texts reported last, so that the next report is made anew.
+    void InitMousePosDatas()
+    {
+        m_nLastTextIndex = -1;
+        m_strLastText.clear();
+    }
     // The price block's one-line price text of the bar under the point.
     QString GetMousePosPrcDatas(CPoint point, int force) const;
     // The value at pixel row y of a block (DBL_MAX none) and its text (empty none).
@@ -2351,6 +2408,10 @@ private:
     void SendCompareItemChange(CDrawBlock* block, int kind);
     // The first block with a tool and a selected tool index; null when none.
     CDrawBlock* FirstBlockWithSelectedTool() const;
+    // A special-chart pane's: the first special-chart block with a selected tool, and one
+    // deletion in a block (its selected tool, or with flag 1 its last tool but order lines).
+    CCalcBlock* FirstSpecialWithSelectedTool() const;
+    int DeleteOneSpecialTool(CCalcBlock* special, int flag);
     // The block at index (negative: the price block when priceFallback) with a new tool of
     // the kind appended; null when nothing was made.
     CDrawBlock* AddToolToBlock(int index, bool priceFallback, ENANALToolType kind, int loaded);

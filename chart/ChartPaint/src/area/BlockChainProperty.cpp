@@ -307,8 +307,17 @@ int CBlockChain::ChangeChartProperty_Draw(CProperty_BASE* record, int& recalcCou
         pane.SetGridTileUnitHeight(d.m_gridUnitHeight);
         pane.SetTileGridColor(d.m_gridColor);
         break;
+    case 8:
+        pane.SetBlockHBandColor(d.m_secondBandColor);
+        break;
+    case 9:
+        pane.SetBlockVBandColor(d.m_bandColor);
+        break;
+    case 10:
+        pane.SetBlockHBandColor(d.m_secondBandColor);
+        pane.SetBlockVBandColor(d.m_bandColor);
+        break;
     default:
-        // Types 8 to 10 take the band colours, which the pane does not keep yet.
         break;
     }
 
@@ -544,7 +553,11 @@ void CBlockChain::GetChartProperty_Frame(CProperty_BASE* record)
     f.m_paneArrangement = pane.GetBlockArrange();
     f.m_frameMargin = pane.GetFrameMargin();
     f.m_titleBarShown = pane.IsShowTitleBar();
-    const bool all = m_nShowAllStatus == 1;
+    // A special chart's view counts the elements of its own series, not bars: the record
+    // keeps no bar view for it (the chart fits its elements again after its next build).
+    const int kind = pane.GetObjPriceType();
+    const bool ownSeries = pane.IsAnalysisChart() == 1 && kind != 15 && kind != 36 && kind != 18;
+    const bool all = m_nShowAllStatus == 1 || ownSeries;
     d.m_viewCount = all ? -1 : pane.GetPacketViewSize();
     RecordViewStart(*record) = all ? -1 : pane.GetStartIndex();
 }
@@ -560,6 +573,11 @@ void CBlockChain::GetChartProperty_Draw(CProperty_BASE* record)
     d.m_fontWeight = pane.GetBlockFontWeight();
     d.m_italic = pane.IsBlockFontItalic();
     d.m_backgroundType = pane.GetBackGroundType();
+    // The band colours are the pane's only while a band background shows them.
+    if (d.m_backgroundType == 8 || d.m_backgroundType == 10)
+        d.m_secondBandColor = pane.GetBlockHBandColor();
+    if (d.m_backgroundType == 9 || d.m_backgroundType == 10)
+        d.m_bandColor = pane.GetBlockVBandColor();
     d.m_gradationStartColor = pane.GetBlockSGradColor();
     d.m_gradationEndColor = pane.GetBlockEGradColor();
     d.m_gradationType = pane.GetFillGradationType();

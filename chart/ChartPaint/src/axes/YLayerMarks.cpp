@@ -99,7 +99,9 @@ void CYLayer::DrawLastValueMarks(const YScale& s)
                     column = e == 0 ? 2 : 3;
                 }
                 const int end = pane.GetEndIndex();
-                last = pane.GetPacketValue(0, column, end);
+                // A special chart's view walks its own series: its block names the mark.
+                const double mark = block.GetLastPriceMark();
+                last = mark != DBL_MAX ? mark : pane.GetPacketValue(0, column, end);
                 for (int row = end - 1; last == DBL_MAX && pane.IsDrawEmptyData() && row >= 0; --row)
                     last = pane.GetPacketValue(0, column, row);
                 if (s.currency == 8 && last != DBL_MAX && pane.GetUserCurrencyValue() != 0.0)

@@ -172,7 +172,7 @@ int CBasicBlock::AddCompareANALObj(ENObjectYScaleType type)
     if (added) {
         m_DrawBlockCount = int(m_DrawBlocks.size());
         ResizeBasicBlock(CRect(), 2);
-        // The chart area's redraw comes with the chart area.
+        RedrawBlockChain();
     }
     return 1;
 }
@@ -231,6 +231,7 @@ int CBasicBlock::AddMarketChartObj(ENObjectYScaleType type, const QString& name,
         return 0;
     if (block >= 0 && block < m_DrawBlocks.size()) {
         m_DrawBlocks.at(block)->AddMarketChartObj(type, name);
+        RedrawBlockChain();
         return 1;
     }
     bool created = false;
@@ -239,7 +240,7 @@ int CBasicBlock::AddMarketChartObj(ENObjectYScaleType type, const QString& name,
         return 0;
     target->AddMarketChartObj(type, name);
     AppendRecordBlock(target);
-    // The chart area's redraw comes with the chart area.
+    RedrawBlockChain();
     return 1;
 }
 
@@ -268,6 +269,7 @@ int CBasicBlock::AddMarketChartObj(ENObjectYScaleType type, const QString& name,
     target->AddMarketChartObj(type, name, drawType, colour, style, weight);
     if (created)
         AppendRecordBlock(target);
+    RedrawBlockChain();
     return 1;
 }
 

@@ -1,5 +1,7 @@
 #include "ChartPaint/BasicBlock.h"
 
+#include "MarketSubSeries.h"
+
 #include "CalcBlock.h"
 #include "DrawBlock.h"
 #include "LeadingNumber.h"
@@ -187,6 +189,8 @@ int CBasicBlock::AddObjPacketData(int block, int position, const tagPacketCoreDa
     CObjectIndex* object = FeedObject(block, position, __func__);
     if (!object)
         return -1;
+    if (market_sub_series::Carries(*object))
+        return AddMarketDataBasic(block, position, -1, bar, 0, -1, 0);
     return object->AddObjLogicBasicData(0, bar);
 }
 
@@ -500,14 +504,10 @@ int CBasicBlock::AddMarketDataBasic(int block, int position, int, const tagPacke
     if (!object)
         return -1;
     int result = -1;
-    for (int element = 0; element < 6; ++element) {
-        const double value = bar.field(element + 1);
-        if (value == CHART_EMPTY_VALUE)
+    for (int element = 0; element < market_sub_series::Lines(*object); ++element) {
+        const tagPacketCoreData one = market_sub_series::Row(bar, element);
+        if (one.dClose == CHART_EMPTY_VALUE)
             continue;
-        tagPacketCoreData one;
-        one.dDateTime = bar.dDateTime;
-        one.dClose = value;
-        one.dExtra = CHART_EMPTY_VALUE;
         if (reverse) {
             CPacketMemory* rows = ElementRows(object, element);
             result = rows ? rows->AddBasicReverse(one, at) : -1;

@@ -5,8 +5,10 @@
 #include "DrawBlock.h"
 #include "PaneLog.h"
 
+#include "ChartDialogs/ChartDialogFactory.h"
 #include "ChartKernel/PacketMemory.h"
 #include "ChartKernel/TextUtil.h"
+#include "platform/MessageBox.h"
 #include "platform/Sound.h"
 
 namespace {
@@ -121,48 +123,89 @@ int CBasicBlock::ImportChartRows(const QStringList& rows, int limit, const QStri
     return handed > 0 ? 1 : 0;
 }
 
-int CBasicBlock::MakeUserDataCompare(const QString&, const QString& text, ENDataImportType, int rowCount, int,
+int CBasicBlock::MakeUserDataCompare(const QString& source, const QString& text, ENDataImportType, int rowCount,
+                                     int newestFirst,
                                      const QString& name, const QString& valueKey, const QString& separator,
                                      const QString& dateKey, const QString& timeKey)
 {
     if (!text.contains(ROW_END))
         return 0;
-    return ImportSeriesRows(ImportRows(text), rowCount, name, valueKey, separator, dateKey, timeKey, false);
+    return ImportSeriesRows(ImportRows(text), rowCount, name, valueKey, separator, dateKey, timeKey, false, source,
+                            newestFirst, true);
 }
 
-int CBasicBlock::MakeUserDataCompare(const QString&, const QStringList& rows, ENDataImportType, int rowCount, int,
+int CBasicBlock::MakeUserDataCompare(const QString& source, const QStringList& rows, ENDataImportType, int rowCount,
+                                     int newestFirst,
                                      const QString& name, const QString& valueKey, const QString& separator,
                                      const QString& dateKey, const QString& timeKey)
 {
-    return ImportSeriesRows(rows, rowCount, name, valueKey, separator, dateKey, timeKey, false);
+    return ImportSeriesRows(rows, rowCount, name, valueKey, separator, dateKey, timeKey, false, source, newestFirst,
+                            false);
 }
 
-int CBasicBlock::MakeUserDataIndica(const QString&, const QString& text, ENDataImportType, int rowCount, int,
+int CBasicBlock::MakeUserDataIndica(const QString& source, const QString& text, ENDataImportType, int rowCount,
+                                    int newestFirst,
                                     const QString& name, const QString& valueKey, const QString& separator,
                                     const QString& dateKey, const QString& timeKey)
 {
     if (!text.contains(ROW_END))
         return 0;
-    return ImportSeriesRows(ImportRows(text), rowCount, name, valueKey, separator, dateKey, timeKey, true);
+    return ImportSeriesRows(ImportRows(text), rowCount, name, valueKey, separator, dateKey, timeKey, true, source,
+                            newestFirst, true);
 }
 
-int CBasicBlock::MakeUserDataIndica(const QString&, const QStringList& rows, ENDataImportType, int rowCount, int,
+int CBasicBlock::MakeUserDataIndica(const QString& source, const QStringList& rows, ENDataImportType, int rowCount,
+                                    int newestFirst,
                                     const QString& name, const QString& valueKey, const QString& separator,
                                     const QString& dateKey, const QString& timeKey)
 {
-    return ImportSeriesRows(rows, rowCount, name, valueKey, separator, dateKey, timeKey, true);
+    return ImportSeriesRows(rows, rowCount, name, valueKey, separator, dateKey, timeKey, true, source, newestFirst,
+                            false);
 }
 
-int CBasicBlock::ImportSeriesRows(const QStringList& rows, int rowCount, const QString& name, const QString& valueKey,
-                                  const QString& separator, const QString& dateKey, const QString& timeKey,
-                                  bool indicator)
+bool CBasicBlock::RunPaneImportWizard(const QStringList& rows, const QString& source, int newestFirst, bool textForm,
+                                      QString& name, QString& valueKey, QString& separator) const
+{
+    IChartDialogFactory* factory = GetChartDialogFactory();
+    // Without a dialog factory no wizard opens, which counts as cancelled.
+    if (!factory)
+        return false;
+    ChartDataWizardRequest request;
+    request.parent = m_ParentWnd;
+    request.kindSelectable = IsDataImportSelect();
+    request.importKind = GetImportEventType();
+    request.priceKind = GetObjPriceType();
+    request.lines[0] = rows.value(0);
+    request.lines[1] = rows.value(1);
+    // A text of one data row shows it twice.
+    request.lines[2] = textForm && rows.size() < 3 ? rows.value(1) : rows.value(2);
+    request.columnCount = 1;
+    request.dataName = source;
+    request.userFolder = m_PathChtUser;
+    request.trNumber = m_ChtTRNumber;
+    request.newestFirst = newestFirst;
+    ChartDataWizardAnswer answer;
+    if (factory->RunDataWizardDialog(request, answer) != IDOK)
+        return false;
+    name = answer.dataName;
+    valueKey = answer.closeField;
+    separator = answer.separator;
+    return true;
+}
+
+int CBasicBlock::ImportSeriesRows(const QStringList& rows, int rowCount, QString name, QString valueKey,
+                                  QString separator, const QString& dateKey, const QString& timeKey, bool indicator,
+                                  const QString& source, int newestFirst, bool textForm)
 {
     if (rows.isEmpty() || rows.first().isEmpty())
         return 0;
-    // The import wizard (pane setting DataImportSelect 0) comes with the data dialogs; the
-    // caller's name, value column and separator stand as given.
-    if (!indicator && separator.isEmpty())
+    if (IsDataImportSelect() == 0) {
+        if (!RunPaneImportWizard(rows, source, newestFirst, textForm, name, valueKey, separator) || valueKey.isEmpty()
+            || (!indicator && separator.isEmpty()))
+            return 0;
+    } else if (!indicator && separator.isEmpty()) {
         return 0;
+    }
     const QString& header = rows.first();
     const int created = indicator ? CreateChartIndica(name, valueKey, separator.isEmpty() ? 0 : 1)
                                   : CreateChartCompare(name, valueKey);

@@ -29,13 +29,17 @@ int ApplyToCalcSelection(const std::array<CCalcBlock*, 2>& blocks, int (CCalcBlo
     return 0;
 }
 
+// The record goes to the first block with a selected object; the chart area redraws when
+// the block took it.
 template <class Record>
-int ApplyToSelection(const QList<CDrawBlock*>& blocks, int (CDrawBlock::*apply)(const Record*, int),
-                     const Record* record)
+int ApplyToSelection(CBasicBlock& pane, const QList<CDrawBlock*>& blocks,
+                     int (CDrawBlock::*apply)(const Record*, int), const Record* record)
 {
     CDrawBlock* block = SelectedObjectBlock(blocks);
-    // The chart area redraws after a result of 1 (its redraw comes with the chart area).
-    return block ? (block->*apply)(record, -1) : 0;
+    const int result = block ? (block->*apply)(record, -1) : 0;
+    if (result == 1)
+        pane.RedrawBlockChain();
+    return result;
 }
 
 } // namespace
@@ -47,7 +51,7 @@ int CBasicBlock::ChangeLogicIndicaDB(const tagLogicIndicaDB* record)
     if (m_AnalysisChart)
         return ApplyToCalcSelection(m_CalcBlocks, &CCalcBlock::ChangeLogicIndicaDB, record);
     if (SelectedObjectBlock(m_DrawBlocks))
-        return ApplyToSelection(m_DrawBlocks, &CDrawBlock::ChangeLogicIndicaDB, record);
+        return ApplyToSelection(*this, m_DrawBlocks, &CDrawBlock::ChangeLogicIndicaDB, record);
     // Nothing selected: the record adds its indicator, a moving average from the record's
     // own lines, any other from its saved logic.
     if (IsAverageFamily(record->strName))
@@ -62,32 +66,32 @@ int CBasicBlock::ChangeLogicMarketDB(const tagLogicIndicaMarketDB* record)
 {
     if (m_AnalysisChart)
         return record ? ApplyToCalcSelection(m_CalcBlocks, &CCalcBlock::ChangeLogicMarketDB, record) : 0;
-    return ApplyToSelection(m_DrawBlocks, &CDrawBlock::ChangeLogicMarketDB, record);
+    return ApplyToSelection(*this, m_DrawBlocks, &CDrawBlock::ChangeLogicMarketDB, record);
 }
 
 int CBasicBlock::ChangeLogicNewsDB(const tagNewsNoticeInfo* record)
 {
-    return ApplyToSelection(m_DrawBlocks, &CDrawBlock::ChangeLogicNewsDB, record);
+    return ApplyToSelection(*this, m_DrawBlocks, &CDrawBlock::ChangeLogicNewsDB, record);
 }
 
 int CBasicBlock::ChangeLogicPatternDB(const tagPatternInfo* record)
 {
-    return ApplyToSelection(m_DrawBlocks, &CDrawBlock::ChangeLogicPatternDB, record);
+    return ApplyToSelection(*this, m_DrawBlocks, &CDrawBlock::ChangeLogicPatternDB, record);
 }
 
 int CBasicBlock::ChangeLogicSignalDB(const tagSignalInfo* record)
 {
-    return ApplyToSelection(m_DrawBlocks, &CDrawBlock::ChangeLogicSignalDB, record);
+    return ApplyToSelection(*this, m_DrawBlocks, &CDrawBlock::ChangeLogicSignalDB, record);
 }
 
 int CBasicBlock::ChangeLogicRegionDB(const tagRegionInfo* record)
 {
-    return ApplyToSelection(m_DrawBlocks, &CDrawBlock::ChangeLogicRegionDB, record);
+    return ApplyToSelection(*this, m_DrawBlocks, &CDrawBlock::ChangeLogicRegionDB, record);
 }
 
 int CBasicBlock::ChangeLogicOptimizeDB(const tagOptimizeLogic* record)
 {
-    return ApplyToSelection(m_DrawBlocks, &CDrawBlock::ChangeLogicOptimizeDB, record);
+    return ApplyToSelection(*this, m_DrawBlocks, &CDrawBlock::ChangeLogicOptimizeDB, record);
 }
 
 int CBasicBlock::ChangeLogicSwingPoint(const tagSwingPointInfo* info, int show)

@@ -82,10 +82,12 @@ tagMarketObjInfo CBasicBlock::GetMarketObjInfo(int n) const
                 continue;
             if (seen++ != n)
                 continue;
-            // Whether such an object may be added again is checked by the object adds,
-            // which the pane does not have yet; until then the record carries the name
-            // only, as a refused check leaves it.
             info.strName = object->GetObjLogicName();
+            // A series the item's market or the pane's period cannot deliver is named only.
+            const int admitted = CheckEnableAddObject(object->GetObjYScaleType(), info.strName);
+            if (admitted == 0 || admitted == -1)
+                return info;
+            FillMarketObjInfo(*this, *object, info);
             return info;
         }
     return info;

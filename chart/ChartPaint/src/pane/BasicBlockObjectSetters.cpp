@@ -13,6 +13,9 @@
 
 namespace {
 
+// The element draw type of a line with dots at its values.
+constexpr int LINE_DOT_DRAW_TYPE = 10;
+
 // The first object, blocks and objects in order, that the test accepts.
 template <class Test>
 CObjectIndex* FirstObject(const QList<CDrawBlock*>& blocks, Test test)
@@ -152,6 +155,19 @@ void CBasicBlock::SetObjLabelTextPos(const QString& name, int position)
     if (CObjectIndex* object =
             FirstObject(m_DrawBlocks, [&](const CObjectIndex& o) { return o.GetObjLogicName() == name; }))
         object->SetLabelTextDirect(position);
+}
+
+void CBasicBlock::SetObjLineDotProperty(const QString& name, int element, unsigned long outside,
+                                        unsigned long inside, int fill)
+{
+    CObjectIndex* object =
+        FirstObject(m_DrawBlocks, [&](const CObjectIndex& o) { return o.GetObjLogicName() == name; });
+    CObjectElement* target = object ? object->GetObjElement(element) : nullptr;
+    if (!target || target->GetElmIndicaType() != LINE_DOT_DRAW_TYPE)
+        return;
+    target->SetOffOutSideColor(COLORREF(outside));
+    target->SetOffInSideColor(COLORREF(inside));
+    target->SetOffInSideFill(fill);
 }
 
 void CBasicBlock::SetObjRealTRKey(int block, int obj, const QString& key)

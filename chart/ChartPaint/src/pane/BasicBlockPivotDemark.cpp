@@ -48,6 +48,6 @@ void CBasicBlock::CalcBaseLinePivotDemark(int force, int redraw)
     };
     fill(QStringLiteral("Pivot"), kPivotLines, 5);
     fill(QStringLiteral("Demark"), kDemarkLines, 3);
-    // The redraw of the chart area (redraw 1) comes with the chart area.
-    (void)redraw;
+    if (redraw == 1)
+        RedrawBlockChain();
 }

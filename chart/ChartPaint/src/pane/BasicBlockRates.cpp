@@ -91,8 +91,8 @@ void CBasicBlock::MatchCurrencyRates(int recalc, int keepReferences, int, int re
     SetPacketFloatingPoint(2);
     if (recalc == 1)
         Calculate();
-    // Redrawing the chart (redraw 1) is the chart area's, which comes with it.
-    Q_UNUSED(redraw);
+    if (redraw == 1)
+        RedrawBlockChain();
 }
 
 void CBasicBlock::MatchGapDatas(int apply, int recalc, int keepLast)

@@ -3,6 +3,8 @@
 // the data (date changes, price adjustments, axis labels).
 #include "ChartPaint/BasicBlock.h"
 
+#include "MarketSubSeries.h"
+
 #include "DrawBlock.h"
 #include "PaneLog.h"
 
@@ -150,7 +152,14 @@ CPacketMemory* CBasicBlock::ObjectElementRows(int block, int obj, int element, c
 int CBasicBlock::InsertObjPacket(int block, int obj, int index, const tagPacketCoreData& bar)
 {
     CObjectIndex* object = FeedObject(block, obj, __func__);
-    return object ? object->InsertObjLogicBasicData(0, index, bar) : 0;
+    if (!object)
+        return 0;
+    if (!market_sub_series::Carries(*object))
+        return object->InsertObjLogicBasicData(0, index, bar);
+    int result = 0;
+    for (int element = 0; element < market_sub_series::Lines(*object); ++element)
+        result = object->InsertObjLogicBasicData(element, index, market_sub_series::Row(bar, element));
+    return result;
 }
 
 int CBasicBlock::InsertObjPacketData(int block, int obj, ENPacketDataType column, int index, double value, int grow)

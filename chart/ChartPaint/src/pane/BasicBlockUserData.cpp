@@ -42,11 +42,11 @@ CObjectIndex* CBasicBlock::FindUserDataObject(const QString& name, CDrawBlock** 
 
 int CBasicBlock::AfterUserData(CDrawBlock* block, CObjectIndex* object, int element, int result, int adjust)
 {
-    Q_UNUSED(block);
-    if (adjust != 1 || m_PacketTotSize < 1)
+    if (adjust != 1 || m_PacketTotSize < 1 || !block)
         return result;
-    // Matching the object's date-times to the main series comes with the alignment of
-    // compared series.
+    // The object's rows follow the main series' dates: a row of a date the main series has
+    // not is dropped, a bar without a row of the object is filled.
+    block->AdjustMarketDTList(object, 0);
     return object->GetObjPacketCount(element, PDT_CLOSE);
 }
 

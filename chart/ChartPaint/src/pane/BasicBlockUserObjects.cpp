@@ -190,7 +190,7 @@ int CBasicBlock::DelFMKindObj(ENObjectKindType kind, int block, int ordinal, int
         DeleteBasicBlock(index, 0);
         if (relayout == 1)
             ResizeBasicBlock(CRect(), 3);
-        // The chart area's redraw comes with the chart area.
+        RedrawBlockChain();
         return 1;
     }
     return 0;

@@ -59,7 +59,9 @@ int CCalcBlock::CalcPNFData(CObjectIndex* price, ENDataParsingType type, int fla
 
     const int preset = std::max(price->GetCalcObj_Type(), 0);
     int count = std::max(price->GetCalcObjI_Info(), 0);
-    double box = PresetBoxSize(highest, preset, count);
+    // The presets are those of the decade of a tenth of the highest close: boxes of a
+    // fraction of a percent of the price, not of ten percent.
+    double box = PresetBoxSize(highest / 10.0, preset, count);
     if (preset != kUserBoxPreset && (box == CHART_EMPTY_VALUE || box <= 0.0))
         return 0;
     if (preset == kUserBoxPreset)

@@ -1337,6 +1337,11 @@ public:
     // Moves a descriptor the caller made into the block; with ask 1 the user may choose a
     // scale to share.
     int AddObjectIndex(CObjectIndex* object, int ask);
+    // The overlap dialog of a descriptor moved in with ask 1 (DrawBlockOverlapChoice.cpp):
+    // the names of this block's objects whose value axis it may share, and the user's
+    // choice. False when the user cancelled; the choice stays {0, "", 0} when no dialog ran.
+    QStringList OverlapCandidates(const CObjectIndex& object) const;
+    bool AskOverlapChoice(const CObjectIndex& object, int& mergeType, QString& mergeName, int& sameIndex) const;
     CObjectElement* AddLogicElement(CObjectIndex* object, const QString& name, ENPacketStructType structType);
     void AddLogicElement(const QString& logicName, const QString& elementName, ENPacketStructType structType);
     void AddLogicSigElement(ENObjectKindType kind, const QString& logicName);

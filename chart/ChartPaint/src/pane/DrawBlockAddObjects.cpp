@@ -147,8 +147,7 @@ int CDrawBlock::AddCompareANALObj(CObjectIndex* source, ENObjectYScaleType type,
     if (m_pBasicBlock && LeadingNumber(m_pBasicBlock->GetBaseCodeMarket()) == FX_TWO_SIDED_MARKET)
         object->Set1TickBSImpType(m_pBasicBlock->Get1TickBSImpType());
     object->AddObjElement(QString(), PST_CLOSE)->SetLineColor(colour);
-    // Loading the compare-analysis settings comes with the descriptor's compare-analysis
-    // loader.
+    object->LoadCompANALObjProperty(-1);
     if (decimals != -1)
         object->SetObjFloatPoint(decimals);
     AddChartObject(object);
@@ -161,9 +160,9 @@ int CDrawBlock::AddCompareANALObj(CObjectIndex* source, ENObjectYScaleType type,
 int CDrawBlock::AddMarketChartObj(ENObjectYScaleType type, const QString& name)
 {
     auto* object = NewChartObject(OBJECT_KIND_MARKET, ChartObjectTypeName(OBJECT_KIND_INDICATOR), name, type, 2);
-    // The market settings come with the descriptor's market loader; until then the object
-    // has the one element a failed load leaves.
-    object->AddObjElement(QString(), PST_DATETIME_CLOSE);
+    // The item's lines from its settings file; without one a single line.
+    if (!object->LoadObjLogicMarket(1))
+        object->AddObjElement(QString(), PST_DATETIME_CLOSE);
     AddChartObject(object);
     return 1;
 }
@@ -184,8 +183,8 @@ int CDrawBlock::AddNewsChartObj(ENObjectYScaleType type, const QString& name)
 {
     auto* object = NewChartObject(OBJECT_KIND_MARKET, ChartObjectTypeName(OBJECT_KIND_MARKET),
                                   name, type, 3);
-    // The news settings come with the descriptor's news loader (see the market objects).
-    object->AddObjElement(QString(), PST_CLOSE);
+    if (!object->LoadObjLogicNews(1))
+        object->AddObjElement(QString(), PST_CLOSE);
     AddChartObject(object);
     return 1;
 }
@@ -326,11 +325,15 @@ int CDrawBlock::AddObjectIndex(CObjectIndex* object, int ask)
 {
     if (!object)
         return 0;
-    // The scale-sharing choice comes with the overlap dialog; until then no choice is made.
-    Q_UNUSED(ask);
-    object->SetMergyYScaleType(0);
-    object->SetMergyYScaleName(QString());
-    object->SetMergySameIndex(0);
+    int mergeType = 0;
+    QString mergeName;
+    int sameIndex = 0;
+    // A cancelled dialog leaves the descriptor with its caller.
+    if (ask == 1 && !AskOverlapChoice(*object, mergeType, mergeName, sameIndex))
+        return 0;
+    object->SetMergyYScaleType(mergeType);
+    object->SetMergyYScaleName(mergeName);
+    object->SetMergySameIndex(sameIndex);
     AddChartObject(object);
     return 1;
 }

@@ -164,8 +164,11 @@ int CDrawBlock::AdjustDTList_CompareIntoMain(CObjectIndex* obj)
             tailStores.append(store);
     }
     const int newsPosition = GetNewsObjIndex();
-    CObjectIndex* news = newsPosition >= 0 ? m_arrObject.value(newsPosition) : nullptr;
+    CObjectIndex* news = newsPosition >= 0 ? m_arrObject.value(newsPosition) : m_pBasicBlock->GetNewsObject();
     CPacketMemory* newsRows = FirstElementRows(news);
+    // The issue marks: an object on the issue scale, else the block's own marks.
+    const int issuePosition = GetIssueObjIndex();
+    CObjectIndex* issue = issuePosition >= 0 ? m_arrObject.value(issuePosition) : &m_IssueObject;
 
     int n = main->GetPacketSize();
     double prev = CHART_EMPTY_VALUE;
@@ -214,7 +217,9 @@ int CDrawBlock::AdjustDTList_CompareIntoMain(CObjectIndex* obj)
                         store->InsertBasic(w.i, copy, 0);
                         extra = copy.dExtra;
                     }
-                    // Shifting the issue marks' bar indexes (InsertAdjustIndex) comes with the issue marks.
+                    // The issue notes stand on main bars: those from here on move one bar on.
+                    if (issue)
+                        issue->InsertAdjustIndex(w.i);
                     if (newsRows)
                         newsRows->Insert(PDT_CLOSE, w.i, 0.0, 1);
                     ++n;

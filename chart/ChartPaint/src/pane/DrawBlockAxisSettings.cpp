@@ -119,9 +119,9 @@ void CDrawBlock::SetCompareBaseInfo(const tagCOMPAREBaseInfo& info, int redraw)
     m_CompareBase[0] = info.nScaleType;
     m_CompareBase[1] = info.nSecond;
     std::copy(info.nSettings.begin(), info.nSettings.end(), m_CompareBase.begin() + 2);
-    // The base index stays: it moves only with the base tool or the pane. The redraw of the
-    // chart area (redraw 1) comes with the pane's drawing.
-    (void)redraw;
+    // The base index stays: it moves only with the base tool or the pane.
+    if (redraw == 1 && m_pBasicBlock)
+        m_pBasicBlock->RedrawBlockChain();
 }
 
 void CDrawBlock::SetCompareBasePos(int dataIndex)

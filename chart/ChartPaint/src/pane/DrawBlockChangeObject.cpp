@@ -77,8 +77,8 @@ void CDrawBlock::ChangeCompareBaseInfo(const tagCOMPAREBaseInfo* record, int red
     if (m_pBasicBlock->GetChartFrameType() == 0
         && (changed || m_pBasicBlock->GetObjBlockIndex(OBJECT_KIND_COMPARE_ANALYSIS, ENObjectYScaleType(SPREAD_SCALE)) > 0))
         m_pBasicBlock->ReloadCompareANALList(ENObjectYScaleType(SPREAD_SCALE), 1);
-    // The redraw of redraw 1 comes with the pane's screen refresh (RedrawBlockChain).
-    Q_UNUSED(redraw);
+    if (redraw == 1)
+        m_pBasicBlock->RedrawBlockChain();
 }
 
 void CDrawBlock::ChangeANALSelectLast()
@@ -95,8 +95,7 @@ int CDrawBlock::MergeChartObj(CObjectIndex* object, int mustMove)
 {
     if (!object || m_arrObject.contains(object) || object->GetObjectKindType() == OBJECT_KIND_PRICE)
         return 0;
-    // The overlap dialog, which would let the user share a scale (mustMove 0), comes with the
-    // dialog factory: the object keeps a scale of its own.
-    Q_UNUSED(mustMove);
-    return AddObjectIndex(object, 0);
+    // A move the user makes (mustMove 1) may share a value axis through the overlap dialog,
+    // whose cancel refuses the move; a move the pane makes itself keeps the object's own axis.
+    return AddObjectIndex(object, mustMove == 1 ? 1 : 0);
 }

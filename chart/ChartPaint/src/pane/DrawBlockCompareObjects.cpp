@@ -113,9 +113,12 @@ int CDrawBlock::AddCompareANALObjFromRecord(CProperty_INDICA* record)
     object->SetCalcObjD_Info(r.m_calculationValue1);
     object->SetCalcObj_Value(r.m_calculationValue2);
     CopyMerge(*object, r);
-    // Loading the compare-analysis settings comes with the descriptor's compare-analysis
-    // loader.
-    StyleIndicaElement(*object->AddObjElement(r.m_lines.first().m_lineName, PST_CLOSE), r.m_lines.first());
+    CObjectElement* element = object->AddObjElement(r.m_lines.first().m_lineName, PST_CLOSE);
+    // A statistic starts from its saved settings (its variables name the parameters the
+    // record's values go into); the record's line is the one drawn.
+    if (!CarriesOwnSettings(r.m_yScaleType))
+        object->LoadCompANALObjProperty(-1);
+    StyleIndicaElement(*element, r.m_lines.first());
     if (!CarriesOwnSettings(r.m_yScaleType)) {
         const int params = std::min<int>(int(r.m_params.size()), LOGIC_PARAM_ROOM);
         for (int i = 0; i < params; ++i) {
@@ -141,9 +144,8 @@ int CDrawBlock::AddMarketChartObjFromRecord(CProperty_INDICA* record)
                                   ChartObjectTypeName(OBJECT_KIND_INDICATOR), r.m_logicName,
                                   news ? NEWS_SCALE : 6, DATA_KIND_MARKET);
     if (r.m_listPosition < 0) {
-        // The market settings come with the descriptor's market loader; until then the
-        // object has the one element a failed load leaves.
-        object->AddObjElement(QString(), PST_DATETIME_CLOSE);
+        if (!object->LoadObjLogicMarket(1))
+            object->AddObjElement(QString(), PST_DATETIME_CLOSE);
         AddChartObject(object);
         return 1;
     }

@@ -3,12 +3,29 @@
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartKernel/PacketMemory.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr double kLn10 = 2.302585092994;
 const double kLnMicro = std::log(1e-6);
+
+// A pixel position (an offset from origin) computed in double precision, brought within one
+// block extent beyond the block's edges low and high before it becomes an int: an unset value
+// (-1e30) or a value far outside a fixed scale would overflow the conversion and put the
+// point on the wrong edge.
+// Within that band a line leaves the block at its true slope, and a point beyond an edge stays
+// beyond it for the callers that skip what lies outside.
+int PixelWithin(double offset, int origin, int low, int high)
+{
+    const double extent = std::max(high - low, 1);
+    const double first = low - extent - origin;
+    const double last = high + extent - origin;
+    if (std::isnan(offset))
+        return int(last) + origin;
+    return int(std::clamp(offset, first, last)) + origin;
+}
 
 // The volume-candle table's share at a bar (close) and its left edge (volume); no entry is
 // the largest double.
@@ -193,7 +210,8 @@ int CDrawBlock::CalcValueXPos(double value, double max, double min) const
 {
     const int span = m_rcBlock.right - m_rcBlock.left;
     const double p = ScalePosition(value, max, min);
-    return int(span * (1.0 - m_dFillRatio) * 0.5 + span * p * m_dFillRatio) + m_rcBlock.left;
+    return PixelWithin(span * (1.0 - m_dFillRatio) * 0.5 + span * p * m_dFillRatio, m_rcBlock.left, m_rcBlock.left,
+                       m_rcBlock.right);
 }
 
 double CDrawBlock::CalcXVal(int x) const
@@ -223,7 +241,8 @@ int CDrawBlock::CalcYPosInRange(double value, double max, double min, int bottom
     double margin = (1.0 - m_dFillRatio) * h;
     if (bottom != 1)
         margin /= 2;
-    return int(h * p * m_dFillRatio + margin) + m_rcBlock.top + m_nTitleHeight;
+    const int top = m_rcBlock.top + m_nTitleHeight;
+    return PixelWithin(h * p * m_dFillRatio + margin, top, m_rcBlock.top, m_rcBlock.bottom);
 }
 
 int CDrawBlock::CalcYPos(double value, const CObjectIndex* object) const

@@ -162,8 +162,10 @@ int CDrawBlock::ChangeLogicMarketDB(const tagLogicIndicaMarketDB* record, int in
         object->SetCalcObjD_Info(record->dSpread1);
         object->SetCalcObj_Value(record->dSpread2);
         object->SetCalcObjI_Info(record->nMarketOption);
-        // ... the pane recomputes its compare-analysis series (ReloadCompareANALList) with
-        // the pane's feeding of compared items.
+        // The series is recomputed in place from the pane's and the compared item's closes
+        // with the new weights and operator.
+        if (m_pBasicBlock)
+            m_pBasicBlock->ReloadCompareANALList(ENObjectYScaleType(record->nYScaleType), 0);
     }
     return 1;
 }

@@ -65,6 +65,22 @@ MultiPeriodRule RuleOf(int period, int mode)
     return rule;
 }
 
+// The higher and lower of two prices where an empty price (the largest double) counts for
+// nothing: a bar without a high or low leaves the period's range as it was.
+double HigherPrice(double kept, double next)
+{
+    if (next == CHART_EMPTY_VALUE)
+        return kept;
+    return kept == CHART_EMPTY_VALUE ? next : std::max(kept, next);
+}
+
+double LowerPrice(double kept, double next)
+{
+    if (next == CHART_EMPTY_VALUE)
+        return kept;
+    return kept == CHART_EMPTY_VALUE ? next : std::min(kept, next);
+}
+
 } // namespace
 
 void CDrawBlock::CalcMultiPeriodCandles(int periodType, int setting)
@@ -93,8 +109,8 @@ void CDrawBlock::CalcMultiPeriodCandles(int periodType, int setting)
         // Walking back, a week goes on while the weekday keeps falling.
         const bool belongs = rule.byWeekday ? GetDayOfWeek(t) < GetDayOfWeek(after) : rule.key(t) == rule.key(after);
         if (belongs) {
-            candle.bar.dHigh = std::max(candle.bar.dHigh, main->GetValue(PDT_HIGH, i));
-            candle.bar.dLow = std::min(candle.bar.dLow, main->GetValue(PDT_LOW, i));
+            candle.bar.dHigh = HigherPrice(candle.bar.dHigh, main->GetValue(PDT_HIGH, i));
+            candle.bar.dLow = LowerPrice(candle.bar.dLow, main->GetValue(PDT_LOW, i));
             candle.bar.dOpen = open(i);
             continue;
         }

@@ -91,12 +91,12 @@ int PaneAxisLink::GetBackGroundType() const
 
 COLORREF PaneAxisLink::GetBlockHBandColor() const
 {
-    return m_pane.GetBlockBGColor();
+    return m_pane.GetBlockHBandColor();
 }
 
 COLORREF PaneAxisLink::GetBlockVBandColor() const
 {
-    return m_pane.GetBlockBGColor();
+    return m_pane.GetBlockVBandColor();
 }
 
 int PaneAxisLink::GetChartFrameType() const
@@ -247,7 +247,7 @@ int PaneAxisLink::IsVolumeCandle() const
 
 int PaneAxisLink::IsShowWeekDate() const
 {
-    return 0;
+    return m_pane.IsShowWeekDate();
 }
 
 int PaneAxisLink::GetXLayerFloatingPoint() const
