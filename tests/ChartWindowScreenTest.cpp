@@ -592,3 +592,69 @@ TEST(ChartWindow, TheMovingAverageBoxStepsThroughTheLines)
 }
 
 } // namespace
+
+namespace {
+
+// The control's frame operations through the host's interface on the screen's chart: each
+// reaches the frame it names, and a frame id no frame has changes nothing and answers the
+// failure value.
+TEST(ChartWindow, TheControlsFrameOperationsReachTheFrameTheyName)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    IChartCtrl* c = s.chart;
+    const int frame = c->GetChartID(0);
+    const int none = frame + 57;
+    struct Row {
+        const char* what;
+        std::function<void(int id)> run;         // the operation on a frame id
+        std::function<bool()> changed;           // what the frame shows afterwards
+        std::function<bool(int id)> failure;     // the answer for a frame id no frame has
+    };
+    const Row rows[] = {
+        {"SetShowWeekDate", [&](int id) { c->SetShowWeekDate(id, 1); }, [&] { return s.pane->IsShowWeekDate() == 1; },
+         nullptr},
+        {"SetCompareZeroLine", [&](int id) { c->SetCompareZeroLine(id, 1); },
+         [&] { return c->IsCompareZeroLine(frame) == 1; }, [&](int id) { return c->IsCompareZeroLine(id) == -1; }},
+        {"SetCompareEventType", [&](int id) { c->SetCompareEventType(id, 3); },
+         [&] { return c->GetCompareEventType(frame) == 3; }, [&](int id) { return c->GetCompareEventType(id) == -1; }},
+        {"AddDisableChartEvent", [&](int id) { c->AddDisableChartEvent(id, 7); },
+         [&] { return c->IsDisableChartEvent(frame, 7) == 1; }, [&](int id) { return c->IsDisableChartEvent(id, 7) == 0; }},
+        {"InitDisableChartEvent", [&](int id) { c->InitDisableChartEvent(id); },
+         [&] { return c->IsDisableChartEvent(frame, 7) == 0; }, nullptr},
+        {"AddUserSubLine",
+         [&](int id) { c->AddUserSubLine(id, 5, QStringLiteral("stop"), 41000.0, 0x0000FF, 0, 1, 0); },
+         [&] { return c->GetUserLineInfoCount(frame) == 1; }, [&](int id) { return c->GetUserLineInfoCount(id) == -1; }},
+        {"DelUserLineInfo", [&](int id) { c->DelUserLineInfo(id, 5); }, [&] { return c->GetUserLineInfoCount(frame) == 0; },
+         [&](int id) { return c->DelUserLineInfo(id, 5) == 0; }},
+        {"SetSI_NeedDragRegion", [&](int id) { c->SetSI_NeedDragRegion(id, 1); },
+         [&] { return s.pane->GetSI_NeedDragRegion() == 1; }, nullptr},
+        {"GetChartKindObjCount", [](int) {}, [&] { return c->GetChartKindObjCount(frame, ENObjectKindType(2), 0) >= 2; },
+         [&](int id) { return c->GetChartKindObjCount(id, ENObjectKindType(2), 0) == -1; }},
+        {"GetComparePosDateTime", [](int) {}, [&] { return c->GetComparePosIndex(frame) == s.pane->GetCompareBaseIndex(); },
+         [&](int id) { return c->GetComparePosDateTime(id) == DBL_MAX && c->GetComparePosIndex(id) == -1; }},
+        {"GetCompareSubName", [](int) {}, [&] { return c->GetChartCompareCount(frame) == 0; },
+         [&](int id) { return c->GetCompareSubName(id, 0).isEmpty() && c->GetChartCompareCount(id) == -1; }},
+        {"GetCurrencyDataType", [](int) {}, [&] { return c->GetCurrencyDataType(frame) == s.pane->GetCurrencyScaleType(); },
+         [&](int id) { return c->GetCurrencyDataType(id) == -1; }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        // An unknown frame first: nothing moves.
+        row.run(none);
+        if (row.failure)
+            EXPECT_TRUE(row.failure(none));
+        row.run(frame);
+        EXPECT_TRUE(row.changed());
+    }
+    // The two carry-over flags of the workspace.
+    c->SetCodeSync(1);
+    c->SetPeriodSync(0);
+    EXPECT_EQ(c->GetCodeSync(), 1);
+    EXPECT_EQ(c->GetPeriodSync(), 0);
+}
+
+} // namespace

@@ -11,6 +11,8 @@
 #include "platform/Window.h"
 
 #include <QList>
+
+#include <array>
 #include <QMenu>
 #include <QPixmap>
 #include <QPoint>
@@ -552,6 +554,10 @@ public:
     int DelCompareChartIndex(int block, int ordinal);
     void DelFMChartObjectIndex(const QString& name, ENObjectKindType kind, int key, int unused);
     void DeleteChartObjKind(ENBlockDeleteType type);
+    // The skin colour of one slot (0-24) of the chart's setting (ChartWndSkinColors.cpp), or
+    // the seven colours of a skin at once; applied and redrawn as asked.
+    void ChangeSkinColors(COLORREF colour, int style, int slot, int rebuild, int apply, int redraw);
+    void ChangeSkinColors(const std::array<COLORREF, 7>& colours, int redraw);
     void DeleteBasicBlockAll(ENBlockDeleteType type) override;
     // The control's pane operations by frame: the X-axis layer, a new layout of the panes,
     // the panes' extra buttons (redrawn when asked).
