@@ -658,3 +658,48 @@ TEST(ChartWindow, TheControlsFrameOperationsReachTheFrameTheyName)
 }
 
 } // namespace
+
+namespace {
+
+// A compared item fed by the host with a day the main item has no bar for: when the host
+// ends the feed, the chart's axis takes that day too, and the view still ends at the newest.
+TEST(ChartWindow, AComparedItemWithADayTheMainItemLacksRealignsTheAxis)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    IChartCtrl* c = s.chart;
+    const int frame = c->GetChartID(0);
+    IFormCtrl* form = s.control->GetFormCtrl();
+    CCtrlBase* compare = form->FindControl(QStringLiteral("addCompare"));
+    ASSERT_TRUE(compare && compare->GetCtrlWindow());
+    QTest::mouseClick(compare->GetCtrlWindow(), Qt::LeftButton, {}, QPoint(20, 12));
+    ASSERT_TRUE(WaitUntil([&] { return c->GetChartCompareCount(frame) == 1 && s.widget->isEnabled(); }, 15000));
+    int block = -1, object = -1;
+    s.pane->FindChartObj(QStringLiteral("VNM"), block, object);
+    ASSERT_GE(block, 0);
+    ASSERT_GE(object, 0);
+    const int total = c->GetPacketTotSize(frame);
+    const double newest = c->GetEndDateTime(frame, 0, 0);
+
+    // The Saturday after the newest day: the main item does not trade then.
+    const QDate last = QDate::fromString(QString::number(qint64(newest)).left(8), QStringLiteral("yyyyMMdd"));
+    ASSERT_TRUE(last.isValid()) << newest;
+    const QDate saturday = last.addDays(6 - last.dayOfWeek() + (last.dayOfWeek() == 7 ? 7 : 0));
+    tagPacketCoreData bar;
+    bar.dDateTime = saturday.toString(QStringLiteral("yyyyMMdd")).toDouble();
+    bar.dOpen = bar.dHigh = bar.dLow = bar.dClose = 100.0;
+    bar.dVolume = 10.0;
+    c->DoQueryEventPrepare(frame, 2, block, object, 0);
+    c->AddUserDataBasic(frame, block, object, 0, bar, 0, -1, 0);
+    c->DoQueryEventComplete(frame, 2, c->GetPacketViewSize(frame), block, object, ENDataParsingType(0), 1);
+
+    EXPECT_EQ(c->GetPacketTotSize(frame), total + 1) << "the axis did not take the compared item's day";
+    EXPECT_EQ(c->GetEndDateTime(frame, 0, 0), bar.dDateTime);
+    EXPECT_EQ(c->GetEndDateTime(frame, 0, 1), bar.dDateTime) << "the view does not end at the newest day";
+    s.control->GetCtrlWindow()->window()->grab().save(QDir::tempPath() + QStringLiteral("/chart-window-realigned.png"));
+}
+
+} // namespace

@@ -826,6 +826,9 @@ private:
     int FinishMainQuery(tagQueryIntake& intake);
     int FinishObjectQuery(const tagQueryIntake& intake);
     // A compared item's answer brings the time axis in line with it (finish 0 only).
+    // The axis realigned to the main series merged with the compared item's dates (the
+    // pane's AdjustDTList); true when the axis changed.
+    bool RealignToComparedItem(const QString& code);
     void RealignCompareAxis(const tagQueryIntake& intake);
     // A graph frame's answer, in the order of ReceiveQueryGraph.
     void ReceiveGraphMainEntry(int type, int keepObjects);
