@@ -14,11 +14,14 @@
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/BlockChain.h"
 #include "ChartDataStore/ObjectIndex.h"
+#include "ChartTaskAllBar.h"
+#include "ChildView.h"
 #include "UserToolLists.h"
 #include "UserToolWizardDlg.h"
 #include "platform/Paths.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -700,6 +703,43 @@ TEST(ChartWindow, AComparedItemWithADayTheMainItemLacksRealignsTheAxis)
     EXPECT_EQ(c->GetEndDateTime(frame, 0, 0), bar.dDateTime);
     EXPECT_EQ(c->GetEndDateTime(frame, 0, 1), bar.dDateTime) << "the view does not end at the newest day";
     s.control->GetCtrlWindow()->window()->grab().save(QDir::tempPath() + QStringLiteral("/chart-window-realigned.png"));
+}
+
+} // namespace
+
+namespace {
+
+// The task bar's chart-type rows show the kind the chart has, whoever changed it: after the
+// settings switch the chart to a close line, the close-line row carries the check mark and
+// the candle row no longer does.
+TEST(ChartWindow, TheTaskBarsChartTypeMarksFollowAKindChange)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    auto* control = static_cast<CChartCtrl*>(s.chart);
+    CChartTaskAllBar* bar = control->GetTaskBar();
+    ASSERT_TRUE(bar) << "the chart screen shows no task bar";
+    const auto marked = [&](int kind) {
+        QAction row;
+        const_cast<CChildView&>(bar->ChildView()).OnCmdMsg(child_view::kPriceFirst + UINT(kind), child_view::kUpdateQuery, &row);
+        return row.isChecked();
+    };
+    ASSERT_EQ(int(s.pane->GetPriceKind()), 0);
+    EXPECT_TRUE(marked(0));
+    const struct {
+        const char* what;
+        int kind;
+    } rows[] = {{"close line", 1}, {"candles again", 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        ApplyEditedSetting(s, [&](CProperty_BASE& p) { p.m_price.m_priceOption1 = row.kind; });
+        ASSERT_TRUE(WaitUntil([&] { return int(s.pane->GetPriceKind()) == row.kind; })) << int(s.pane->GetPriceKind());
+        EXPECT_TRUE(marked(row.kind));
+        EXPECT_FALSE(marked(row.kind == 0 ? 1 : 0));
+    }
 }
 
 } // namespace
