@@ -743,6 +743,10 @@ private:
     // Display and dialog state.
     int m_bHoldChartPaint = 0;
     int m_nPendingDrawType = -1;
+    // The newest real-time close while the drawing of its batch waits for the next paint:
+    // the pane takes it as its last real-time close once that paint has drawn, so that the
+    // drawings' price alerts compare the close before the batch with the batch's close.
+    double m_dPendingRealPrice = DBL_MAX;
     int m_bContinueDraw = 1;
     int m_bGridNewestFirst = 1;
     int m_bShowDataGrid = 0, m_bShowDataWatch = 0, m_bShowDataTrace = 0, m_bShowDataToolTip = 0,
@@ -1006,6 +1010,9 @@ public:
     // An alert line crossed: kind 0 up, 1 down, 2 reached; value the line's value x 100000
     // in the full pointer-sized parameter.
     LRESULT OnSignalAlert(WPARAM kind, LPARAM value);
+    // A drawing's price alert asking for an order (wParam 35, lParam its tagANALAlertOrder):
+    // the host gets event 35 with the frame's item; 1 when passed on.
+    LRESULT OnMsgSignalAlert(WPARAM kind, LPARAM order);
     // A timed message: wParam the time in ms (1 or less: 1500), lParam a UTF-16 text.
     LRESULT OnUserMessageDlg(WPARAM time, LPARAM text);
 
