@@ -1,5 +1,6 @@
-// The chart objects' property dialogs: a double click on an indicator opens its dialog, and
-// what the dialogs apply reaches the main pane's selected object.
+// The chart objects' property dialogs: a double click on an indicator, a signal, a pattern or
+// a region opens its dialog, and what the dialogs apply reaches the main pane's selected
+// object.
 #include "ChartWnd.h"
 
 #include "ChartPaint/BasicBlock.h"
@@ -26,6 +27,18 @@ LRESULT CChartWnd::OnObjectDialogApply(UINT message, WPARAM save, LPARAM record)
 
 void CChartWnd::OnObjectDoubleClicked()
 {
-    if (m_pBasicBlock && m_pBasicBlock->GetChartSELKind() == OBJECT_KIND_INDICATOR)
+    if (!m_pBasicBlock)
+        return;
+    // Indicators and the signal, pattern and region objects have their own dialogs; a
+    // strategy's double click opens its conditions (the window's optimizer) instead.
+    switch (m_pBasicBlock->GetChartSELKind()) {
+    case OBJECT_KIND_INDICATOR:
+    case OBJECT_KIND_SIGNAL:
+    case OBJECT_KIND_PATTERN:
+    case OBJECT_KIND_REGION:
         m_pBasicBlock->CallLogicProperty();
+        break;
+    default:
+        break;
+    }
 }
