@@ -33,13 +33,27 @@ TEST(SampleUpdate, LauncherUpdatesAnEmptyInstallationAndStartsTheTerminal)
 {
     QTemporaryDir releaseDir;
     const QString release = releaseDir.filePath(QStringLiteral("release"));
+    // A throw-away key pair: the release is signed with its private half, the installation
+    // holds the public half.
+    const QString privateKey = releaseDir.filePath(QStringLiteral("signing.pem"));
+    const QString publicKey = releaseDir.filePath(QStringLiteral("public.pem"));
+    ASSERT_TRUE(runExternalTool(QStringLiteral("openssl"), {QStringLiteral("genpkey"), QStringLiteral("-algorithm"),
+                                                            QStringLiteral("ed25519"), QStringLiteral("-out"), privateKey})
+                    .ok());
+    ASSERT_TRUE(runExternalTool(QStringLiteral("openssl"), {QStringLiteral("pkey"), QStringLiteral("-in"), privateKey,
+                                                            QStringLiteral("-pubout"), QStringLiteral("-out"), publicKey})
+                    .ok());
     const ToolRun built = runExternalTool(ProgramFile(QStringLiteral("BundleMakerBuild")),
-                                          {RootFile(QStringLiteral("sample")), release, QStringLiteral("2026121901")});
+                                          {QStringLiteral("-signingkey"), privateKey, RootFile(QStringLiteral("sample")),
+                                           release, QStringLiteral("2026121901")});
     ASSERT_TRUE(built.ok()) << built.err.toStdString();
+    for (const char* signedFile : {"System.xml.sha256", "System.xml.sig", "Config.xml.sig"})
+        EXPECT_TRUE(QFileInfo::exists(release + QLatin1Char('/') + QLatin1String(signedFile))) << signedFile;
     UpdateDoubleProcess server;
     ASSERT_TRUE(server.Start(release));
 
     TestInstall install;
+    ASSERT_TRUE(install.writeFile(QStringLiteral("Data/ReleaseKey.pem"), ReadAll(publicKey)));
     ASSERT_TRUE(install.writeFile(QStringLiteral("Bin10/ScreenShell"),
                                   "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$KAVRA_ROOT/shell-args.tmp\"\n"
                                   "mv \"$KAVRA_ROOT/shell-args.tmp\" \"$KAVRA_ROOT/shell-args.txt\"\n"));
@@ -55,8 +69,12 @@ TEST(SampleUpdate, LauncherUpdatesAnEmptyInstallationAndStartsTheTerminal)
     ASSERT_TRUE(launched.ok()) << launched.err.toStdString();
     const QString argsFile = install.root() + QStringLiteral("/shell-args.txt");
     QDeadlineTimer deadline(60000);
-    while (!QFileInfo::exists(argsFile) && !deadline.hasExpired())
+    // The double's request lines are read while the update runs: a full pipe would hold the
+    // double, and with it the update, once the release has a few hundred files.
+    while (!QFileInfo::exists(argsFile) && !deadline.hasExpired()) {
+        server.Lines();
         QThread::msleep(20);
+    }
     ASSERT_TRUE(QFileInfo::exists(argsFile)) << server.Lines().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(ReadAll(argsFile), QByteArray("-main\n-real\n"));
 

@@ -1,7 +1,8 @@
 // Chart TR answers of any bytes, read as the chart form control reads them
 // (DecodeChartAnswer, FillPacketMemory) and handed to a real chart window's ReceiveQuery;
 // the same bytes as a stock's and a derivative's trade record (real types 17 and 40) read
-// into the chart's real-time record (RealRecordFromTrade).
+// into the chart's real-time record (RealRecordFromTrade), and as a chart side data answer
+// (DecodeSideAnswer: rows within the bytes, read twice alike, written and read back alike).
 // The first byte sets the chart: bit 0 hands the page again as an older page after it,
 // bits 1-4 the period type (modulo 9), bits 5-7 the period value (1, 2, 3, 5, 10, 15, 30,
 // 60); the rest is the answer. An answer holds no row its bytes do not hold whole, read again it is the same,
@@ -19,7 +20,8 @@
 // record after the 3-byte answer header, each behind the setup byte of its period; two cut
 // answers; and, found by fuzzing, a next key with bytes outside the code page and a minute
 // answer whose period value no chart has; the day summaries the double writes for VIC,
-// 005930 and VN30F2503, and its trade records of VIC (17) and VN30F2503 (40).
+// 005930 and VN30F2503, and its trade records of VIC (17) and VN30F2503 (40); its side data
+// answers of VIC in the double's layout (market data, the second daily list, dollar rates).
 #include "FuzzSupport.h"
 
 #include "ChartHead.h"
@@ -100,6 +102,20 @@ FUZZ_NO_COVERAGE bool SameBars(const std::vector<tagPacketCoreData>& a, const st
     return true;
 }
 
+bool SameRows(const QList<chartbox::ChartTrRow>& a, const QList<chartbox::ChartTrRow>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const chartbox::ChartTrRow& x = a[i];
+        const chartbox::ChartTrRow& y = b[i];
+        if (x.dateTime != y.dateTime || x.open != y.open || x.high != y.high || x.low != y.low || x.close != y.close
+            || x.volume != y.volume)
+            return false;
+    }
+    return true;
+}
+
 // Two answers alike; `texts` false leaves the texts out (bytes outside the code page read
 // as a replacement character, which goes back as "?").
 bool SameAnswer(const chartbox::ChartTrAnswer& a, const chartbox::ChartTrAnswer& b, bool texts = true)
@@ -114,17 +130,8 @@ bool SameAnswer(const chartbox::ChartTrAnswer& a, const chartbox::ChartTrAnswer&
         || x.prevHigh != y.prevHigh || x.prevLow != y.prevLow || x.prevClose != y.prevClose || x.ratio != y.ratio
         || x.upperLimit != y.upperLimit || x.lowerLimit != y.lowerLimit)
         return false;
-    if (a.ok != b.ok || a.periodType != b.periodType || a.periodValue != b.periodValue || a.decimals != b.decimals
-        || a.rows.size() != b.rows.size())
-        return false;
-    for (qsizetype i = 0; i < a.rows.size(); ++i) {
-        const chartbox::ChartTrRow& x = a.rows[i];
-        const chartbox::ChartTrRow& y = b.rows[i];
-        if (x.dateTime != y.dateTime || x.open != y.open || x.high != y.high || x.low != y.low || x.close != y.close
-            || x.volume != y.volume)
-            return false;
-    }
-    return true;
+    return a.ok == b.ok && a.periodType == b.periodType && a.periodValue == b.periodValue && a.decimals == b.decimals
+        && SameRows(a.rows, b.rows);
 }
 
 // The summary's numbers field by field, as the head record holds them.
@@ -185,6 +192,29 @@ FUZZ_NO_COVERAGE void CheckTrade(const char* type, const QByteArray& bytes)
     FUZZ_CHECK(first.dPrice != 0 && std::isfinite(first.dPrice));
 }
 
+bool SameSideAnswer(const chartbox::ChartSideAnswer& a, const chartbox::ChartSideAnswer& b)
+{
+    return a.ok == b.ok && a.kind == b.kind && a.periodType == b.periodType && a.decimals == b.decimals
+        && SameRows(a.rows, b.rows);
+}
+
+// The same bytes as a side data answer: no row the bytes do not hold, read twice alike, and
+// what was read written and read again the same.
+FUZZ_NO_COVERAGE void CheckSideAnswer(const QByteArray& bytes)
+{
+    const chartbox::ChartSideAnswer side = chartbox::DecodeSideAnswer(bytes.constData(), long(bytes.size()));
+    FUZZ_CHECK(side.rows.size() <= chartbox::kChartTrMaxRows);
+    FUZZ_CHECK(side.rows.size() * kRowBytes <= bytes.size());
+    FUZZ_CHECK(side.ok || (side.rows.isEmpty() && !side.error.isEmpty()));
+    FUZZ_CHECK(SameSideAnswer(side, chartbox::DecodeSideAnswer(bytes.constData(), long(bytes.size()))));
+    if (!side.ok)
+        return;
+    const QByteArray written = chartbox::EncodeSideAnswer(side);
+    const chartbox::ChartSideAnswer again = chartbox::DecodeSideAnswer(written.constData(), long(written.size()));
+    FUZZ_CHECK(SameSideAnswer(side, again));
+    FUZZ_CHECK(chartbox::EncodeSideAnswer(again) == written);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -213,6 +243,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(chartbox::EncodeChartAnswer(again) == written);
     }
 
+    CheckSideAnswer(bytes);
     CheckTrade(chartbox::kStockTradeType, bytes);
     CheckTrade(chartbox::kDerivativeTradeType, bytes);
 

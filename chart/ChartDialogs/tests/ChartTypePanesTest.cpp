@@ -326,8 +326,8 @@ TEST(ChartTypePagePanes, PresetRowsAreTheOnesTheChartComputes)
     using namespace chart_type_panes_test;
     using namespace chart_type_pane;
     // The rows of each price level against the chart's own preset functions; the point and
-    // figure boxes follow the level itself (a level of 50 lists 0.5 to 3), the reversal steps a
-    // tenth of it.
+    // figure boxes and the reversal steps both follow a tenth of the level (a level of 50
+    // lists boxes of 0.05 to 0.3, a level of 1,000,000 those of the 100,000 decade).
     const struct {
         double level;
         int rows; // without "User"
@@ -336,13 +336,15 @@ TEST(ChartTypePagePanes, PresetRowsAreTheOnesTheChartComputes)
         const char* firstStep;
         const char* lastStep;
     } levels[] = {
-        {50, 15, "0.5x2", "3x4", "0.05", "1.0"},
-        {12345, 15, "500x2", "3000x4", "50.0", "1000.0"},
-        {0.5, 15, "0.005x2", "0.03x4", "0.0005", "0.01"},
-        {999999, 15, "5000x2", "30000x4", "500.0", "10000.0"},
-        {0.001, 15, "0.00005x2", "0.0003x4", "", ""},
+        {50, 15, "0.05x2", "0.3x4", "0.05", "1.0"},
+        {12345, 15, "50x2", "300x4", "50.0", "1000.0"},
+        {0.5, 15, "0.0005x2", "0.003x4", "0.0005", "0.01"},
+        {999999, 15, "500x2", "3000x4", "500.0", "10000.0"},
+        {0.01, 15, "0.00005x2", "0.0003x4", "", ""},
+        {0.001, 0, "", "", "", ""},
         {0, 0, "", "", "", ""},
-        {1000000, 0, "", "", "", ""},
+        {1000000, 15, "5000x2", "30000x4", "", ""},
+        {10000000, 0, "", "", "", ""},
         {-1.0e30, 0, "", "", "", ""},
     };
     for (const auto& l : levels) {
@@ -355,7 +357,7 @@ TEST(ChartTypePagePanes, PresetRowsAreTheOnesTheChartComputes)
             const QStringList parts = boxes->GetItemText(i, 0).split(QLatin1Char('x'));
             ASSERT_EQ(parts.size(), 2) << l.level << " row " << i;
             int reversal = 0;
-            EXPECT_EQ(parts[0].toDouble(), GetPNFAutoBoxSize(l.level, i, reversal)) << l.level << " row " << i;
+            EXPECT_EQ(parts[0].toDouble(), GetPNFAutoBoxSize(l.level / 10.0, i, reversal)) << l.level << " row " << i;
             EXPECT_EQ(parts[1].toInt(), reversal) << l.level << " row " << i;
         }
         if (l.rows) {
@@ -391,19 +393,19 @@ TEST(ChartTypePagePanes, PresetRowsAreTheOnesTheChartComputes)
     EXPECT_EQ(box->text(), QStringLiteral("7"));
     EXPECT_TRUE(box->isEnabled());
     ClickRow(list, 4);
-    EXPECT_EQ(box->text(), QStringLiteral("1000"));
+    EXPECT_EQ(box->text(), QStringLiteral("100"));
     EXPECT_EQ(count->text(), QStringLiteral("3"));
     EXPECT_FALSE(box->isEnabled());
     EXPECT_FALSE(count->isEnabled());
     pane->SavePropertyInfo(0);
     int reversal = 0;
-    EXPECT_EQ(chart.m_price.m_calcRatio, GetPNFAutoBoxSize(12345, 4, reversal));
+    EXPECT_EQ(chart.m_price.m_calcRatio, GetPNFAutoBoxSize(1234.5, 4, reversal));
     EXPECT_EQ(chart.m_price.m_calcSize, reversal);
     EXPECT_EQ(chart.m_price.m_calcType, 4);
     EXPECT_EQ(int(pane->GetPropertyAfterEvent()), 2);
     pane->SetPriceRange(50, 0);
-    EXPECT_EQ(list->GetItemText(4, 0), QStringLiteral("1x3"));
-    EXPECT_EQ(box->text(), QStringLiteral("1"));
+    EXPECT_EQ(list->GetItemText(4, 0), QStringLiteral("0.1x3"));
+    EXPECT_EQ(box->text(), QStringLiteral("0.1"));
 
     // A chart whose style was never read has no box, count or period yet: the fields show
     // nothing rather than the largest int.
@@ -423,7 +425,7 @@ TEST(ChartTypePagePanes, RefusedValuesKeepTheChartAndFallBacksAreTaken)
     using namespace chart_type_panes_test;
     using namespace chart_type_pane;
     int fourthReversal = 0;
-    const double fourthBoxAt50 = GetPNFAutoBoxSize(50, 3, fourthReversal);
+    const double fourthBoxAt50 = GetPNFAutoBoxSize(5, 3, fourthReversal);
     const struct {
         const char* row;
         UINT pane;

@@ -9,6 +9,7 @@
 #include "ChartDialogs/OptimizeSettingPages.h"
 
 #include "ChartKernel/ChartMessages.h"
+#include "ChartKernel/ScriptEdit.h"
 
 #include "ChartWidgets/ColourPicker.h"
 #include "ChartWidgets/ListCtrlEx.h"
@@ -202,6 +203,15 @@ TEST(OptimizerPages, StopSectionRoundTripsAsPythonReadsIt)
     payoff.MaxTargetProfitColor = 0x123456;
     page->SetOptimizePayoff(payoff);
     EXPECT_EQ(Text(page, IDC_STOP_GIVEBACK_B), QStringLiteral("123.456789"));
+    // Each row's colour button is a colour picker showing its mark's colour; the colour the
+    // user picks for the give-back row goes to that row alone.
+    auto* giveBack = dynamic_cast<CColourPicker*>(page->GetDlgItem(IDC_STOP_GIVEBACK_COLOUR));
+    ASSERT_NE(giveBack, nullptr) << "the give-back row has no colour picker";
+    EXPECT_EQ(dynamic_cast<CColourPicker*>(page->GetDlgItem(IDC_STOP_TARGET_COLOUR))->GetColour(), COLORREF(0x123456));
+    giveBack->SetColour(0x00AA00);
+    SendMessage(page->GetSafeHwnd(), WM_COLOURPICKER_CLOSEUP, 0x00AA00, IDC_STOP_GIVEBACK_COLOUR);
+    EXPECT_EQ(page->m_OptimizePayoff.MaxProfit_LossColor, 0x00AA00);
+    EXPECT_EQ(page->m_OptimizePayoff.MaxTargetProfitColor, 0x123456);
     page->SaveStopLossConfig();
 
     const QString path = RunConfigPath(dialog);
@@ -212,6 +222,7 @@ TEST(OptimizerPages, StopSectionRoundTripsAsPythonReadsIt)
         {"MaxProfit_LossType2", "1"}, {"MaxTargetProfitColor", "1193046"}, {"WithinDataCount", "25"},
         {"TodayPayOffHour", "9"},     {"TodayPayOffMin", "59"},         {"WithinProfitLossSignal", "3"},
         {"TodayPayOffSignal", "5"},   {"MaxStoplossColor", "16711680"}, {"TodayProfitLoss1", "5"},
+        {"MaxProfit_LossColor", "43520"},
     };
     for (const auto& [key, value] : expected)
         EXPECT_EQ(stop[QLatin1String(key)].toString(), QString::fromUtf8(value)) << key;
@@ -522,13 +533,26 @@ TEST(OptimizerPages, EachSignalKindKeepsItsOwnLook)
     COptimizeMainDlg& dialog = fixture.Open();
     COptimizeSubVariable* page = dialog.VariablePage();
     tagOptimizeLogic logic = Strategy("S", {});
+    logic.Formula[0].strFormula = QStringLiteral("CrossUp(Avg(C, Short), Avg(C, Long))");
+    logic.Formula[2].strFormula = QStringLiteral("CrossDown(Avg(C, Short), Avg(C, Long))");
     logic.Formula[2].nSubInfo1 = 0x00FF00;
     logic.Formula[2].nSubInfo3 = 2;
     fixture.ShowOnVariablePage(logic);
+    // The formula view shows the shown entry's formula.
+    ASSERT_NE(page->FormulaView(), nullptr);
+    EXPECT_EQ(page->FormulaView()->GetEditText(), logic.Formula[0].strFormula);
 
     // "매도진입" shows the sell entry's look; changes go into that entry at once.
     page->OnCommand(IDC_OPT_SIGNAL_BASE + 2);
     EXPECT_EQ(page->GetSignalKind(), 2);
+    EXPECT_EQ(page->FormulaView()->GetEditText(), logic.Formula[2].strFormula);
+    // The description can take the view's place, and give it back.
+    page->OnCommand(IDC_OPT_DESC_TOGGLE);
+    EXPECT_TRUE(page->FormulaView()->isHidden());
+    EXPECT_FALSE(page->GetDlgItem(IDC_OPT_DESCRIPTION)->isHidden());
+    EXPECT_EQ(qobject_cast<QAbstractButton*>(page->GetDlgItem(IDC_OPT_DESC_TOGGLE))->text(), QStringLiteral("수식창"));
+    page->OnCommand(IDC_OPT_DESC_TOGGLE);
+    EXPECT_FALSE(page->FormulaView()->isHidden());
     EXPECT_EQ(dynamic_cast<CColourPicker*>(page->GetDlgItem(IDC_OPT_SIGNAL_COLOUR))->GetColour(), COLORREF(0x00FF00));
     EXPECT_EQ(qobject_cast<QComboBox*>(page->GetDlgItem(IDC_OPT_SIGNAL_POS))->currentText(), QStringLiteral("Bottom"));
     Choose(page, IDC_OPT_SIGNAL_POS, 0);

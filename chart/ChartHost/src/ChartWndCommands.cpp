@@ -196,8 +196,9 @@ BOOL CChartWnd::RunObjectCommand(UINT id)
             m_pBlockChain->DeleteSelectedChartObj();
         return TRUE;
     case kCmdProperty:
-        // A logic object has the pane's own dialog; the others the chart's object dialog.
-        if (m_nSelObjKind == 7)
+        // The swing points and a strategy's display ("매매전략설정") have the pane's own
+        // dialogs; the other objects the dialog their double click opens.
+        if (m_nSelObjKind == 7 || m_nSelObjKind == 8)
             m_pBasicBlock->CallLogicProperty();
         else
             OnObjectDoubleClicked();

@@ -1,5 +1,6 @@
-// The chart objects' property dialogs: a double click on an indicator opens its dialog, and
-// what the dialogs apply reaches the main pane's selected object.
+// The chart objects' property dialogs: a double click on an indicator, a signal, a pattern or
+// a region opens its dialog, and what the dialogs apply reaches the main pane's selected
+// object.
 #include "ChartWnd.h"
 
 #include "ChartPaint/BasicBlock.h"
@@ -28,8 +29,19 @@ void CChartWnd::OnObjectDoubleClicked()
 {
     if (!m_pBasicBlock)
         return;
-    // Indicators, market items and compare analyses have their property dialogs.
-    const int kind = m_pBasicBlock->GetChartSELKind();
-    if (kind == OBJECT_KIND_INDICATOR || kind == OBJECT_KIND_MARKET || kind == OBJECT_KIND_COMPARE_ANALYSIS)
+    // Indicators, market items, compare analyses and the signal, pattern and region objects
+    // have their own dialogs; a strategy's double click opens its conditions (the window's
+    // optimizer) instead.
+    switch (m_pBasicBlock->GetChartSELKind()) {
+    case OBJECT_KIND_INDICATOR:
+    case OBJECT_KIND_MARKET:
+    case OBJECT_KIND_COMPARE_ANALYSIS:
+    case OBJECT_KIND_SIGNAL:
+    case OBJECT_KIND_PATTERN:
+    case OBJECT_KIND_REGION:
         m_pBasicBlock->CallLogicProperty();
+        break;
+    default:
+        break;
+    }
 }

@@ -68,6 +68,10 @@ int CChartWnd::ChangePriceKindType(int kind, int mode)
     const bool wasAnalysis = pane.IsAnalysisChart();
     QList<CANALDraw*>* newTools = pane.GetANALNewObjectList();
     pane.ChangePriceKindType(ENPriceKindType(kind));
+    // The window's record keeps the kind: the status and the workspace the screen saves
+    // open as this chart again.
+    if (m_pGlobalProperty)
+        RecordPriceKind(*m_pGlobalProperty) = kind;
     const bool analysis = pane.IsAnalysisChart();
 
     const int p = m_nPeriodType;
@@ -94,12 +98,7 @@ int CChartWnd::ChangePriceKindType(int kind, int mode)
             if (!KeepsTimeSize(kind))
                 pane.Calculate();
             if (analysis && !KeepsTimeSize(kind)) {
-                const CPacketMemory* points = pane.GetPacket(ENPacketMemoryType(7));
-                const int n = points ? points->GetPacketSize() : 0;
-                area.InitPacketSize(n, 0);
-                pane.SetPacketViewSize(n == 0 ? -1 : n);
-                area.SetShowAllStatus(1);
-                pane.SetFullSizeStatus(1);
+                FitSpecialView();
             } else {
                 if (area.IsShowAllStatus() && analysis && wasAnalysis)
                     v = GetPacketTotSize(0);

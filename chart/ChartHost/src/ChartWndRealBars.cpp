@@ -309,7 +309,8 @@ void CChartWnd::RealMainBarDaily(int market, RealTick& tick, RealBatchMarks& mar
                 RealBarSideSeries(market, tick, 0, 0, index);
             }
         }
-        if (pane->GetCalcPriceKind() != -1) {
+        // A special chart follows the updated bar as the intraday charts' do.
+        if (pane->GetCalcPriceKind() != -1 || analysis) {
             const CPacketMemory* updated = pane->GetPacket(0);
             const double volume = updated ? updated->GetLastValue(PDT_VOLUME) : tick.dTickVolume;
             const int result = pane->CalculateNPReal(ENDataParsingType(1), key, join.close, volume);
@@ -343,7 +344,7 @@ void CChartWnd::RealMainBarDaily(int market, RealTick& tick, RealBatchMarks& mar
             marks.bShifted = shift;
             marks.bAppended = 1;
         }
-        if (pane->GetCalcPriceKind() != -1) {
+        if (pane->GetCalcPriceKind() != -1 || analysis) {
             const int result = pane->CalculateNPReal(ENDataParsingType(2), key, tick.dClose, bar.dVolume);
             if (analysis && result == 1)
                 marks.bNewBarCalc = 1;

@@ -77,7 +77,9 @@ void CChartWnd::RealRecordRefresh(const RealTick& tick, RealBatchMarks& marks, i
                 m_bForceSpace = 0;
         }
     }
-    const int records = MainRecordCount();
+    // A special chart counts the elements of its own series (the pane's total), a time
+    // chart its bars.
+    const int records = analysis ? qMax(0, pane->GetPacketTotSize()) : MainRecordCount();
     if (analysis && tickChart && marks.bAppended && !marks.bNewBarCalc) {
         // An analysis chart tells its host the new range instead.
         const HWND host = m_pOwnerCtrl ? WindowFromObject(m_pOwnerCtrl->parentWidget()) : HWND(0);
@@ -135,7 +137,8 @@ void CChartWnd::FinishRealBatch(const RealTick& last, RealBatchMarks& marks, int
     CBasicBlock* pane = m_pBasicBlock;
     const bool analysis = pane->IsAnalysisChart();
     const int drawType = qMax(marks.nBatchDrawType, 1);
-    pane->CheckFastRealSameClose(count > 1 ? marks.bAllSameClose : 1);
+    // A single trade at a new price has to be drawn: it is no batch of one close.
+    pane->CheckFastRealSameClose(count > 1 ? marks.bAllSameClose : last.dClose == marks.dCloseBefore ? 1 : 0);
     if (!analysis && marks.bCalcPending) {
         pane->CalculateReal(ENDataParsingType(drawType), count, 0);
         if (last.bMain)

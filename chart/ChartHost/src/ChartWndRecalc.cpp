@@ -31,6 +31,27 @@ QString CChartWnd::GetPeriodText() const
     return QStringLiteral("%1%2").arg(GetPeriodValue(m_nPeriodType)).arg(PeriodTypeName(m_nPeriodType));
 }
 
+void CChartWnd::FitSpecialView()
+{
+    if (!m_pBasicBlock || !m_pBlockChain)
+        return;
+    CBasicBlock& pane = *m_pBasicBlock;
+    CBlockChain& chain = *m_pBlockChain;
+    const int own = qMax(0, GetPacketTotSize(7));
+    chain.InitPacketSize(own, 0);
+    const int fit = pane.GetSpecialFitViewSize();
+    const int view = own == 0 ? -1 : fit < 0 ? own : fit;
+    // The newest elements stay at the right edge.
+    pane.SetStartIndex(own == 0 ? -1 : own - view);
+    pane.SetEndIndex(own - 1);
+    pane.SetPacketViewSize(view);
+    chain.SetShowAllStatus(view == own ? 1 : 0);
+    pane.SetFullSizeStatus(view == own ? 1 : 0);
+    if (m_pParentMger)
+        m_pParentMger->SetScrollBoundary(4, own, view, 0, 1);
+    chain.OnZoomChange(2, view, own == 0 ? -1 : own - view, 0, 0);
+}
+
 void CChartWnd::InitCalcChart(int mode, int viewSize, int param, int redraw)
 {
     if (!m_pBasicBlock || !m_pBlockChain)
@@ -59,15 +80,9 @@ void CChartWnd::InitCalcChart(int mode, int viewSize, int param, int redraw)
         } else if (analysis == 1 && priceKind != 15 && priceKind != 36 && priceKind != 18) {
             if (m_nFrameType != 2)
                 pane.Calculate();
-            if (!KeepsMainView(priceKind)) {
-                // The special chart's own series decides the view.
-                const int own = qMax(0, GetPacketTotSize(7));
-                chain.InitPacketSize(own, 0);
-                pane.SetPacketViewSize(own);
-                if (m_pParentMger)
-                    m_pParentMger->SetScrollBoundary(4, own, own ? own : -1, 0, 1);
-                chain.OnZoomChange(2, own ? own : -1, -1, 0, 0);
-            }
+            // The special chart's own series decides the view.
+            if (!KeepsMainView(priceKind))
+                FitSpecialView();
         }
     } else {
         if (mode == 2) {

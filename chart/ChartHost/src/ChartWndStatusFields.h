@@ -79,7 +79,7 @@ inline BOOL& RecordMoreDataButton(CProperty_BASE& p)
     return p.m_frame.m_extraDataButton;
 }
 
-// Draw part: the values under the mouse shown in the scroll bar's quote window.
+// Draw part: "스크롤위치 수치표현", the values under the mouse in the scroll bar's quote window.
 inline BOOL& RecordQuoteWndFlag(CProperty_BASE& p)
 {
     return p.m_draw.m_valueAtScrollPosition;

@@ -81,7 +81,7 @@ TEST_F(ChartWndRecalc, SpecialChartsSizeTheViewByTheirOwnSeriesUnlessTheyKeepThe
         int priceKind;
         double brick;
         int total;
-        int view;
+        int view; // -1: the newest bricks that fit, each at least three pixels and a gap
     };
     // Closes 100 to 106 over and over: Renko bricks of 2 make 85 records, bricks of 1 212.
     const Case cases[] = {
@@ -92,7 +92,7 @@ TEST_F(ChartWndRecalc, SpecialChartsSizeTheViewByTheirOwnSeriesUnlessTheyKeepThe
         {25, 0, 150, 100},
         {39, 0, 150, 100},
         {13, 2.0, 85, 85}, // Renko: its bricks decide
-        {13, 1.0, 212, 212},
+        {13, 1.0, 212, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.priceKind << " " << c.brick);
@@ -108,7 +108,18 @@ TEST_F(ChartWndRecalc, SpecialChartsSizeTheViewByTheirOwnSeriesUnlessTheyKeepThe
         wnd->GetBlockChain()->SetShowAllStatus(0);
         wnd->InitCalcChart(0, 100, 100, 0);
         EXPECT_EQ(pane->GetPacketTotSize(), c.total);
-        EXPECT_EQ(pane->GetPacketViewSize(), c.view);
+        if (c.view >= 0) {
+            EXPECT_EQ(pane->GetPacketViewSize(), c.view);
+        } else {
+            // Too many for the pane: the newest, at the right edge, none narrower than a box.
+            const int view = pane->GetPacketViewSize();
+            const int width = pane->GetBasicBlockRegion().Width();
+            EXPECT_LT(view, c.total);
+            EXPECT_GE(width / double(view), 4.0);
+            EXPECT_GT(view, width / 8) << "the view takes as many as fit";
+            EXPECT_EQ(pane->GetEndIndex(), c.total - 1);
+            EXPECT_EQ(pane->GetStartIndex(), c.total - view);
+        }
         pane->ChangePriceKindType(ENPriceKindType(0));
     }
 }

@@ -138,6 +138,12 @@ public:
     }
     void SetQueryEvent(int hold) override { calls.append(QStringLiteral("hold %1").arg(hold)); }
     void SetMainQueryRecieved(int received) override { calls.append(QStringLiteral("received %1").arg(received)); }
+    // "realkey CODE KEY KIND".
+    int RegisterRealKey(const QString& code, const QString&, const QString& key, int, int kind) override
+    {
+        calls.append(QStringLiteral("realkey %1 %2 %3").arg(code, key).arg(kind));
+        return 1;
+    }
     // "realdata CODE TIME PRICE" per record.
     int ProcessRealData(const QString& code, const tagRealRecvData_NUM* records, int count, int, const QString&) override
     {

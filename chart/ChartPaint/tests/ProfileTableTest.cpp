@@ -163,19 +163,20 @@ constexpr double Day(int hhmmss) { return 20240105000000.0 + hhmmss; }
 TEST(ProfileTable, MarketProfileCellsPerBandAndSlot)
 {
     ProfilePane p;
-    p.Bars({{Day(90500), 10, 100},  // band 0, slot 0 (09:00-09:40), the first bar
+    // Slots of 40 minutes from 08:40, the first bar's minute of the day rounded down.
+    p.Bars({{Day(90500), 10, 100},  // band 0, slot 0 (08:40-09:20), the first bar
             {Day(91000), 25, 40},   // band 1, slot 0
-            {Day(93000), 10, 50},   // band 0, slot 0 again: the first bar's mark stays
-            {Day(94500), 10, 20},   // band 0, slot 1
+            {Day(93000), 10, 50},   // band 0, slot 1 (09:20-10:00)
+            {Day(94500), 10, 20},   // band 0, slot 1 again
             {Day(95000), 20, 4},    // on band 0's raised top: bands 0 and 1, slot 1
-            {Day(144500), 10, 10},  // band 0, slot 8 (14:20-15:00)
-            {Day(145900), 10, 5}}); // the last bar, into slot 8: its mark replaces the 2
+            {Day(144500), 10, 10},  // band 0, slot 9 (14:40-15:20)
+            {Day(145900), 10, 5}}); // the last bar, into slot 9: its mark replaces the 2
     p.AddBand(20, 10, 0.5);
     p.AddBand(30, 20, 0.5);
     p.AddBand(40, 30, 0.0);
     p.block->m_arMarketProfile[2].append({5, 5, 5});
     EXPECT_EQ(p.block->CalculateMarketProfile(p.price, 4), 1);
-    EXPECT_EQ(p.Cells(0), (std::vector<Cell>{{0, 150, 0}, {1, 24, 2}, {8, 15, 1}}));
+    EXPECT_EQ(p.Cells(0), (std::vector<Cell>{{0, 100, 0}, {1, 74, 2}, {9, 15, 1}}));
     EXPECT_EQ(p.Cells(1), (std::vector<Cell>{{0, 40, 2}, {1, 4, 2}}));
     EXPECT_TRUE(p.Cells(2).empty()) << "a band without a share of the volume has no cells";
     EXPECT_EQ(p.block->m_nMPLastColumn, 0);
@@ -200,11 +201,13 @@ TEST(ProfileTable, SlotsOfEachLengthFromTheOrigin)
         int time;
         int slot; // -1: in no slot
     };
-    // The origin 09:00; a day of 360 minutes takes one slot more than fits.
+    // The origin: the first bar's 09:00 rounded down to the slot length counted from
+    // midnight, 09:00 for 20, 30 and 60 minutes, 08:40 for 40 and 08:00 for 120; a day of
+    // 360 minutes takes one slot more than fits.
     const Case cases[] = {
         {0, 145900, 17}, {0, 150000, 18}, {0, 152000, 18}, {0, 152100, -1}, {1, 150000, 12},
-        {2, 95900, 1},   {2, 150000, 9},  {2, 154000, 9},  {2, 154100, -1}, {3, 150000, 6},
-        {4, 145900, 2},  {4, 150000, 3},  {4, 170000, 3},  {4, 170100, -1}, {2, 85900, -1},
+        {2, 95900, 1},   {2, 150000, 9},  {2, 152000, 9},  {2, 152100, -1}, {3, 150000, 6},
+        {4, 145900, 3},  {4, 150000, 3},  {4, 160000, 3},  {4, 160100, -1}, {2, 83900, -1},
     };
     for (const Case& c : cases) {
         ProfilePane p;
@@ -219,14 +222,15 @@ TEST(ProfileTable, SlotsOfEachLengthFromTheOrigin)
         EXPECT_EQ(slot, c.slot) << "unit " << c.slotIndex << " at " << c.time;
     }
 
-    // The origin takes the first bar's year and month: 31 March after a first bar in
-    // February is no date, and the first visible bar's own time, 09:20, starts the slots.
+    // The origin takes the first bar's year and month and the first visible bar's day and
+    // time of day: 09:20 starts the slots of 40 minutes (the 14th slot length of the day);
+    // 31 March after a first bar in February is no date, and the bar's own time starts them.
     struct Origin {
         double firstBar;
         std::vector<Cell> cells;
     };
     const Origin origins[] = {
-        {20240328090000.0, {{0, 1, 0}, {1, 1000, 2}}}, // from 09:00: 09:59 in 09:40-10:20
+        {20240328090000.0, {{0, 1001, 0}}},            // from 09:20: 09:59 in 09:20-10:00
         {20240228090000.0, {{0, 1001, 0}}},            // from 09:20: 09:59 in 09:20-10:00
     };
     for (const Origin& o : origins) {

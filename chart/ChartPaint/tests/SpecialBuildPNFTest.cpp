@@ -76,7 +76,7 @@ TEST(SpecialBuildPNF, PresetsTakeBoxAndCountFromTheTable)
     p.price->SetCalcObjI_Info(9); // the user's count gives way to the preset's
     p.Closes({10, 11.2, 10.8});
     p.Build();
-    EXPECT_EQ(askedLevel, 11.2);
+    EXPECT_DOUBLE_EQ(askedLevel, 1.12) << "a tenth of the highest close";
     EXPECT_EQ(askedPreset, 7);
     EXPECT_EQ(p.Series(), (Records{{2, 10.5, 11.5, 10, 11.5, 200, 1}}));
     EXPECT_EQ(p.price->GetCalcObjD_Info(), 0.5);

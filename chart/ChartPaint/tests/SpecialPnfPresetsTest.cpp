@@ -109,8 +109,8 @@ TEST(PnfPresets, PaneLookupsOverTheCloses)
     }
 }
 
-// The build takes the box and count of the row the chart-type page lists for the same price
-// level (the highest close), not the row of a tenth of it.
+// The build takes the box and count of the row of a tenth of the highest close, the row the
+// chart-type page lists for that price (a close of 50 builds boxes of 0.05 to 0.3).
 TEST(PnfPresets, TheBuildTakesTheRowItsPriceLevelLists)
 {
     struct Case {
@@ -124,7 +124,7 @@ TEST(PnfPresets, TheBuildTakesTheRowItsPriceLevelLists)
         p.Closes(c.closes);
         p.Build();
         const double level = *std::max_element(c.closes.begin(), c.closes.end());
-        const QStringList row = GetPNFPresetTexts(level).at(c.preset).split(QLatin1Char('x'));
+        const QStringList row = GetPNFPresetTexts(level / 10.0).at(c.preset).split(QLatin1Char('x'));
         EXPECT_EQ(p.price->GetCalcObjD_Info(), row.at(0).toDouble()) << c.preset;
         EXPECT_EQ(p.price->GetCalcObj_Value(), row.at(0).toDouble() * row.at(1).toInt()) << c.preset;
     }

@@ -38,16 +38,6 @@ private:
     std::map<UINT, std::unique_ptr<QTimer>> m_timers;
 };
 
-// The nearest window with a handle above the widget.
-QWidget* WindowAbove(const QWidget* widget)
-{
-    for (QWidget* w = widget ? widget->parentWidget() : nullptr; w; w = w->parentWidget()) {
-        if (WindowFromObject(w))
-            return w;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 // The text's extent in the font (the grid's own without one) on the grid's window.
@@ -176,7 +166,9 @@ LRESULT MyCug::NotifyParent(UINT message, WPARAM wParam, LPARAM lParam) const
 
 LRESULT MyCug::NotifyGrandparent(UINT message, WPARAM wParam, LPARAM lParam) const
 {
-    QWidget* parent = WindowAbove(this);
+    // The window above the grid's parent, whether or not the parent is a window itself (the
+    // optimizer's grid lies on a plain frame of its dialog).
+    const QWidget* parent = parentWidget();
     return parent ? SendToParent(parent, message, wParam, lParam) : 0;
 }
 

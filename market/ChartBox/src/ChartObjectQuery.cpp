@@ -2,6 +2,7 @@
 
 #include "ChartBoxLog.h"
 #include "ChartFollowUps.h"
+#include "ChartHead.h"
 #include "ChartQuery.h"
 
 #include "ChartHost/ChartCtrlInterface.h"
@@ -106,6 +107,17 @@ bool ChartObjectQuery::OnAnswer(int seq, const char* bytes, long length)
         return false;
     const Pending pending = *found;
     m_pending.erase(found);
+    // A compared item's day summary before its bars, as the main item's: its previous close
+    // is the comparison's base.
+    if (pending.kind == kCompareNew) {
+        ChartTrAnswer answer = DecodeChartAnswer(bytes, length);
+        RefuseOtherSeries(answer, pending.tr);
+        if (answer.ok) {
+            const std::u16string head = HeadRecordFromAnswer(answer);
+            m_chart.ReceiveHeadQuery(pending.frameId, reinterpret_cast<const char16_t*>(pending.code.utf16()),
+                                     pending.market, head.c_str());
+        }
+    }
     const QString refused = HandSidePage(m_chart, pending.frameId, pending.kind, pending.code, pending.name,
                                          pending.market, pending.tr, bytes, length);
     if (!refused.isEmpty())
@@ -114,6 +126,8 @@ bool ChartObjectQuery::OnAnswer(int seq, const char* bytes, long length)
                            .arg(pending.code)
                            .arg(pending.frameId)
                            .arg(refused));
+    else if (pending.kind == kCompareNew && m_compareAnswered)
+        m_compareAnswered(pending.frameId, pending.code, pending.name, pending.market);
     return true;
 }
 

@@ -35,6 +35,10 @@ public:
     // A chart TR answer: true when it was one of these requests' (then handed to its frame).
     bool OnAnswer(int seq, const char* bytes, long length);
     void OnFrameRelease(int frameId);
+    // Told once a comparison item's first bars (kind 2) reached its frame, so that the host
+    // follows the item's trades.
+    using CompareAnswered = std::function<void(int frameId, const QString& code, const QString& name, int market)>;
+    void SetCompareAnswered(CompareAnswered answered) { m_compareAnswered = std::move(answered); }
 
 private:
     struct Pending {
@@ -49,6 +53,7 @@ private:
     IChartCtrl& m_chart;
     Send m_send;
     QMap<int, Pending> m_pending;
+    CompareAnswered m_compareAnswered;
 };
 
 } // namespace chartbox

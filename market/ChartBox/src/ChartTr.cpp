@@ -61,6 +61,29 @@ bool IsDate(LONG yyyymmdd)
     return yyyymmdd > 0 && QDate(int(yyyymmdd / 10000), int(yyyymmdd / 100 % 100), int(yyyymmdd % 100)).isValid();
 }
 
+// A row's date and time as the answers write them: the date, then HHMMSS (0 on daily and
+// longer periods).
+void AddRowKey(CPacketData& packet, double dateTime, bool intraday)
+{
+    const qint64 key = qint64(std::llround(dateTime));
+    packet.AddLong(ULONG(intraday ? key / 1000000 : key));
+    packet.AddLong(ULONG(intraday ? key % 1000000 : 0));
+}
+
+// Reads a row's date and time into a date-time key; false when they are no date (and time).
+bool ReadRowKey(CPacketData& packet, bool intraday, double& dateTime, QString& error, int row)
+{
+    const LONG date = packet.GetLong();
+    const LONG time = packet.GetLong();
+    if (!IsDate(date) || (intraday && !IsTimeOfDay(time))) {
+        error = QStringLiteral("row %1 has no date and time (%2 %3)").arg(row).arg(date).arg(time);
+        return false;
+    }
+    // Daily and longer bars are dated by the day alone.
+    dateTime = intraday ? double(date) * 1000000 + time : double(date);
+    return true;
+}
+
 ChartTrAnswer Refused(const QString& reason)
 {
     ChartTrAnswer refused;
@@ -106,9 +129,7 @@ QByteArray EncodeChartAnswer(const ChartTrAnswer& answer)
     const bool intraday = answer.periodType <= kLastIntradayPeriod;
     for (int i = 0; i < rows; ++i) {
         const ChartTrRow& row = answer.rows[i];
-        const qint64 dateTime = qint64(std::llround(row.dateTime));
-        packet.AddLong(ULONG(intraday ? dateTime / 1000000 : dateTime));
-        packet.AddLong(ULONG(intraday ? dateTime % 1000000 : 0));
+        AddRowKey(packet, row.dateTime, intraday);
         for (const double price : {row.open, row.high, row.low, row.close})
             packet.AddLong(ULONG(LONG(std::llround(price * scale))));
         packet.AddLong(ULONG(std::llround(row.volume)));
@@ -159,13 +180,10 @@ ChartTrAnswer DecodeChartAnswer(const char* bytes, long length)
     const bool intraday = answer.periodType <= kLastIntradayPeriod;
     answer.rows.reserve(rows);
     for (int i = 0; i < rows; ++i) {
-        const LONG date = packet.GetLong();
-        const LONG time = packet.GetLong();
-        if (!IsDate(date) || (intraday && !IsTimeOfDay(time)))
-            return Refused(QStringLiteral("row %1 has no date and time (%2 %3)").arg(i).arg(date).arg(time));
         ChartTrRow row;
-        // Daily and longer bars are dated by the day alone.
-        row.dateTime = intraday ? double(date) * 1000000 + time : double(date);
+        QString error;
+        if (!ReadRowKey(packet, intraday, row.dateTime, error, i))
+            return Refused(error);
         row.open = Scaled(packet.GetLong(), answer.decimals);
         row.high = Scaled(packet.GetLong(), answer.decimals);
         row.low = Scaled(packet.GetLong(), answer.decimals);
@@ -179,11 +197,13 @@ ChartTrAnswer DecodeChartAnswer(const char* bytes, long length)
     return answer;
 }
 
-void FillPacketMemory(const ChartTrAnswer& answer, CPacketMemory& records)
+namespace {
+
+void FillRows(const QList<ChartTrRow>& rows, CPacketMemory& records)
 {
     records.ClearPacket();
     records.ResetPacket(PST_OHLCV);
-    for (const ChartTrRow& row : answer.rows) {
+    for (const ChartTrRow& row : rows) {
         tagPacketCoreData record;
         record.dDateTime = row.dateTime;
         record.dOpen = row.open;
@@ -193,6 +213,110 @@ void FillPacketMemory(const ChartTrAnswer& answer, CPacketMemory& records)
         record.dVolume = row.volume;
         records.AddBasic(record);
     }
+}
+
+bool IsSideKind(int kind)
+{
+    return kind == kSideMarketData || kind == kSideSecondDaily || kind == kSideRates || kind == kSideOlderRates;
+}
+
+ChartSideAnswer RefusedSide(const QString& reason)
+{
+    ChartSideAnswer refused;
+    refused.error = reason;
+    return refused;
+}
+
+} // namespace
+
+void FillPacketMemory(const ChartTrAnswer& answer, CPacketMemory& records)
+{
+    FillRows(answer.rows, records);
+}
+
+void FillPacketMemory(const ChartSideAnswer& answer, CPacketMemory& records)
+{
+    FillRows(answer.rows, records);
+}
+
+QByteArray EncodeSideRequest(const ChartSideRequest& request)
+{
+    CPacketData packet;
+    AddCountedText(packet, request.marketCode);
+    AddCountedText(packet, request.code);
+    packet.AddLong(ULONG(request.kind));
+    packet.AddLong(ULONG(request.periodType));
+    packet.AddLong(ULONG(std::clamp(request.count, 1, kChartTrMaxRows)));
+    packet.AddLong(ULONG(request.endDate));
+    AddCountedText(packet, request.currency);
+    return Bytes(packet);
+}
+
+QByteArray EncodeSideAnswer(const ChartSideAnswer& answer)
+{
+    CPacketData packet;
+    AddCountedText(packet, answer.code);
+    packet.AddLong(ULONG(answer.kind));
+    packet.AddLong(ULONG(answer.periodType));
+    packet.AddLong(ULONG(answer.decimals));
+    const double scale = std::pow(10.0, answer.decimals);
+    const int rows = int(std::min<qsizetype>(answer.rows.size(), kChartTrMaxRows));
+    packet.AddWord(WORD(rows));
+    const bool intraday = answer.periodType <= kLastIntradayPeriod;
+    const bool counts = answer.kind == kSideMarketData;
+    for (int i = 0; i < rows; ++i) {
+        const ChartTrRow& row = answer.rows[i];
+        AddRowKey(packet, row.dateTime, intraday);
+        for (const double value : {row.open, row.high, row.low})
+            packet.AddLong(ULONG(LONG(std::llround(counts ? value : value * scale))));
+        packet.AddLong(ULONG(LONG(std::llround(row.close * scale))));
+        packet.AddLong(ULONG(std::llround(row.volume)));
+    }
+    return Bytes(packet);
+}
+
+ChartSideAnswer DecodeSideAnswer(const char* bytes, long length)
+{
+    if (!bytes || length <= 0)
+        return RefusedSide(QStringLiteral("the answer is empty"));
+    CPacketData packet;
+    packet.SetReadBuffer(bytes, length);
+    ChartSideAnswer answer;
+    if (!ReadCountedText(packet, answer.code))
+        return RefusedSide(QStringLiteral("the answer ends inside its item code"));
+    answer.kind = int(packet.GetLong());
+    answer.periodType = int(packet.GetLong());
+    answer.decimals = int(packet.GetLong());
+    const int rows = packet.GetWord();
+    if (packet.ReadPastEnd())
+        return RefusedSide(QStringLiteral("the answer ends before its row count"));
+    if (!IsSideKind(answer.kind))
+        return RefusedSide(QStringLiteral("kind %1 is none of 4, 21, 24 and 25").arg(answer.kind));
+    if (answer.periodType < 0 || answer.periodType > kLastPeriodType)
+        return RefusedSide(QStringLiteral("period type %1 is none of 0 to 8").arg(answer.periodType));
+    if (answer.decimals < 0 || answer.decimals > kMaxDecimals)
+        return RefusedSide(QStringLiteral("%1 decimals are none of 0 to 9").arg(answer.decimals));
+    if (rows > kChartTrMaxRows)
+        return RefusedSide(QStringLiteral("%1 rows are more than a page holds").arg(rows));
+    if (long(rows) * kRowBytes > BytesLeft(packet))
+        return RefusedSide(QStringLiteral("the answer holds fewer than its %1 rows").arg(rows));
+    const bool intraday = answer.periodType <= kLastIntradayPeriod;
+    const bool counts = answer.kind == kSideMarketData;
+    answer.rows.reserve(rows);
+    for (int i = 0; i < rows; ++i) {
+        ChartTrRow row;
+        QString error;
+        if (!ReadRowKey(packet, intraday, row.dateTime, error, i))
+            return RefusedSide(error);
+        double* const values[] = {&row.open, &row.high, &row.low};
+        for (double* value : values)
+            *value = counts ? double(packet.GetLong()) : Scaled(packet.GetLong(), answer.decimals);
+        row.close = Scaled(packet.GetLong(), answer.decimals);
+        row.volume = double(packet.GetULong());
+        answer.rows.append(row);
+    }
+    answer.ok = true;
+    return answer;
 }
 
 } // namespace chartbox

@@ -83,4 +83,50 @@ ChartTrAnswer DecodeChartAnswer(const char* bytes, long length);
 // held before is dropped), newest first (the chart window's intake walks them from the last).
 void FillPacketMemory(const ChartTrAnswer& answer, CPacketMemory& records);
 
+// The chart side data TR ("420011"): what a chart asks for besides prices, in the same
+// records:
+//
+// request: text market code, text item code, long kind (4 an industry's market data, 21 the
+//   FX market's second daily list, 24 currency rates, 25 the rates before those held), long
+//   period type of the rows, long count (1-500), long end date (YYYYMMDD, 99999999 for the
+//   newest), text currency (kinds 24 and 25; "USD" when empty).
+// answer: text item code, long kind, long period type, long decimals, word row count (at
+//   most 500), then per row newest first: long date, long time (HHMMSS, 0 on daily and longer
+//   periods), four longs and a long volume: kind 4 the advancing, declining and unchanged
+//   issues (whole numbers), the index (in 10^-decimals) and its volume; kind 21 the other
+//   price side's open, high, low and close; kinds 24 and 25 the rate four times (in
+//   10^-decimals) and 0.
+constexpr const char* kChartSideTrCode = "420011";
+constexpr int kSideMarketData = 4, kSideSecondDaily = 21, kSideRates = 24, kSideOlderRates = 25;
+
+struct ChartSideRequest {
+    QString marketCode;
+    QString code;
+    int kind = kSideRates;
+    int periodType = 4;
+    int count = 0;
+    int endDate = 99999999;
+    QString currency;
+};
+
+struct ChartSideAnswer {
+    bool ok = false;
+    QString error;
+    QString code;
+    int kind = 0;
+    int periodType = 4;
+    int decimals = 0;
+    // As the chart takes them: open, high, low, close and volume in their units (kind 4's
+    // counts as they are).
+    QList<ChartTrRow> rows;
+};
+
+// A count outside 1-500 goes as the nearer end.
+QByteArray EncodeSideRequest(const ChartSideRequest& request);
+QByteArray EncodeSideAnswer(const ChartSideAnswer& answer);
+// Reads an answer as DecodeChartAnswer does (never past the bytes; refused whole with the
+// reason): also refused are a kind other than 4, 21, 24 and 25.
+ChartSideAnswer DecodeSideAnswer(const char* bytes, long length);
+void FillPacketMemory(const ChartSideAnswer& answer, CPacketMemory& records);
+
 } // namespace chartbox

@@ -1,5 +1,7 @@
 #include "ChartBox/ShChart.h"
 #include "ChartClock.h"
+#include "ChartCompareFeed.h"
+#include "ChartMenuItems.h"
 #include "ChartRealFeed.h"
 
 #include "ChartBoxLog.h"
@@ -7,12 +9,14 @@
 #include "ChartFollowUps.h"
 #include "ChartFolders.h"
 #include "ChartObjectQuery.h"
+#include "ChartOrders.h"
 #include "GraphFeed.h"
 #include "ChartHostLibrary.h"
 #include "ChartQuery.h"
 
 #include "ChartHost/ChartCtrlInterface.h"
 #include "ChartHost/ChartHostTypes.h"
+#include "ChartPaint/OrderMessages.h"
 #include "ChartPaint/PaneRecords.h"
 #include "ChartHost/GraphCtrlInterface.h"
 
@@ -58,11 +62,13 @@ CShChart::CShChart()
 CShChart::~CShChart()
 {
     UnregisterReal();
+    ReleaseCompareReal(-1);
     m_pClock.reset();
     // The control may still tell the box of its frames while it goes.
     m_pQuery.reset();
     m_pFollowUps.reset();
     m_pObjects.reset();
+    m_pOrders.reset();
     if (m_pChart) {
         // Workspaces: a running full chart (only a running one has its data window) keeps its
         // arrangement for the screen's next opening.
@@ -104,6 +110,11 @@ void CShChart::InitTypeLibrary()
     AddMethod("AddCompareItem", "(strCode, strName, nMarket)", "ss|b", &CShChart::fnAddCompareItem,
               "Overlays an item on the focused chart frame for comparison");
     AddMethod("AddTrendLine", "()", "", &CShChart::fnAddTrendLine, "Arms the trend-line tool");
+    AddMethod("AddOrderLine", "()", "", &CShChart::fnAddOrderLine, "Arms the order-line tool");
+    AddMethod("SetOrderAccount", "(strAccount, nFrameID)", "s|b", &CShChart::fnSetOrderAccount,
+              "The account of the orders placed from the chart");
+    AddMethod("SetOrderPassword", "(strPassword, nFrameID)", "s|b", &CShChart::fnSetOrderPassword,
+              "The password of the orders placed from the chart (kept in memory only)");
     AddMethod("ShowFormMenu", "(nKind)", "b", &CShChart::fnShowFormMenu,
               "Opens the chart's settings menu (0) or its workspace menu (1) at the pointer");
     // Sheet mode: the box's own sheets instead of a chart control.
@@ -185,6 +196,8 @@ int CShChart::Create(HWND parent, IFormCtrl* form, int id)
         if (IApplication* app = ApplicationOf(m_pFormCtrl); app && app->GetUserFormLinks() && form)
             m_formLinks = app->GetUserFormLinks()->GetLinks(form->GetTrCode());
         chartbox::RegisterFormLinks(*m_pChart, m_formLinks);
+        // The box edits every right-click menu (the live sheet is its item), links or not.
+        m_pChart->SetLinkFormMenu(1);
         m_pDataWnd = new COpenDataWnd;
         m_pDataWnd->Create(m_hWnd, form, kDataWndId);
         m_pClock = std::make_unique<chartbox::ChartClock>([this](double dateTime) {
@@ -196,11 +209,16 @@ int CShChart::Create(HWND parent, IFormCtrl* form, int id)
         return SendTr(request);
     });
     m_pFollowUps = std::make_unique<chartbox::ChartFollowUps>(
-        *m_pChart, [this](const chartbox::ChartTrRequest& request) { return SendTr(request); });
+        *m_pChart, [this](const chartbox::ChartTrRequest& request) { return SendTr(request); },
+        [this](const chartbox::ChartSideRequest& request) { return SendSideTr(request); });
     m_pObjects = std::make_unique<chartbox::ChartObjectQuery>(
         *m_pChart, [this](const chartbox::ChartTrRequest& request) { return SendTr(request); });
+    m_pOrders = std::make_unique<chartbox::ChartOrders>(m_pFormCtrl);
     m_pQuery->SetCompleted([this](int frameId, const QString& code, const QString& name, int market) {
         RegisterReal(frameId, code, name, market);
+    });
+    m_pObjects->SetCompareAnswered([this](int frameId, const QString& code, const QString& name, int market) {
+        RegisterCompareReal(frameId, code, name, market);
     });
     FitChart();
     return 1;
@@ -276,8 +294,21 @@ int CShChart::SendTr(const chartbox::ChartTrRequest& request)
                                  nullptr);
 }
 
+int CShChart::SendSideTr(const chartbox::ChartSideRequest& request)
+{
+    if (!m_pDataWnd || !m_hWnd)
+        return -1;
+    const QByteArray record = chartbox::EncodeSideRequest(request);
+    return m_pDataWnd->DoRequest(m_hWnd, 1, chartbox::kChartSideTrCode, record.constData(), int(record.size()), nullptr,
+                                 nullptr);
+}
+
 void CShChart::OnTrAnswer(const QString& trCode, int seq, const QByteArray& record)
 {
+    if (trCode == QLatin1String(chartbox::kChartSideTrCode) && m_pFollowUps) {
+        m_pFollowUps->OnSideAnswer(seq, record.constData(), long(record.size()));
+        return;
+    }
     if (trCode != QLatin1String(chartbox::kChartTrCode))
         return;
     if (m_pGraphFeed && m_pGraphFeed->OnAnswer(seq, record.constData(), long(record.size())))
@@ -335,6 +366,7 @@ LRESULT CShChart::OnChartNotify(WPARAM wParam, LPARAM lParam)
     }
     // Screen links: a context menu about to open, a picked link, a news mark's screen.
     if (code == CHART_HOST_CONTEXT_MENU && lParam) {
+        chartbox::AddLiveSheetItem(*reinterpret_cast<QMenu*>(lParam));
         chartbox::AppendFormLinkItems(*reinterpret_cast<QMenu*>(lParam), m_formLinks);
         return 1;
     }
@@ -347,10 +379,27 @@ LRESULT CShChart::OnChartNotify(WPARAM wParam, LPARAM lParam)
     }
     if (code == CHART_HOST_NEWS_SCREEN)
         return 1;
+    // Orders: an order line starting (34, answered with its price on the item's grid), a
+    // drawing's alert asking for an order (35 with its record; 35 alone follows 34), an
+    // order line's request (27).
+    if (code == CHART_HOST_ORDER_LINE_START && lParam && m_pOrders) {
+        m_pOrders->AnswerOrderLineStart(*m_pChart, *reinterpret_cast<const tagOrderLineStart*>(lParam));
+        return 1;
+    }
+    if (code == CHART_HOST_SIGNAL_ALERT && m_pOrders) {
+        if (lParam)
+            m_pOrders->OnSignalAlert(*reinterpret_cast<const tagChartSignalAlert*>(lParam));
+        return 1;
+    }
+    if (code == CHART_HOST_ORDER_REQUEST && lParam && m_pOrders)
+        return m_pOrders->OnOrderRequest(*reinterpret_cast<const tagOrderLinkInfo*>(lParam)) ? 1 : 0;
     if (!m_pQuery || !lParam)
         return 0;
     if (code == CHART_HOST_REQUEST) {
         const auto& request = *reinterpret_cast<const tagCommRequest*>(lParam);
+        // A frame made after the script gave the account takes it with its first data.
+        if (m_pOrders)
+            m_pOrders->ApplyTo(*m_pChart, frameId);
         IApplication* app = ApplicationOf(m_pFormCtrl);
         const QString marketCode = app ? app->GetMarketCode(request.strCode) : QString();
         if (!m_pObjects->OnCompareRequest(frameId, request, marketCode))
@@ -363,14 +412,21 @@ LRESULT CShChart::OnChartNotify(WPARAM wParam, LPARAM lParam)
         m_pObjects->OnMarketObject(frameId, object, app ? app->GetMarketCode(object.strName) : QString());
         return 1;
     }
-    if (code == chartbox::kHostSideRequest || code == chartbox::kHostRequestKind23) {
+    if (code == chartbox::kHostSideRequest || code == chartbox::kHostRequestKind23 || code == chartbox::kHostIndustryData
+        || code == chartbox::kHostCurrencyRates) {
         const auto& request = *reinterpret_cast<const tagCommRequest*>(lParam);
         IApplication* app = ApplicationOf(m_pFormCtrl);
         m_pFollowUps->OnRequest(frameId, code, request, app ? app->GetMarketCode(request.strCode) : QString());
         return 1;
     }
+    if (code == CHART_HOST_FRAME_RELEASE && QStringView(reinterpret_cast<const char16_t*>(lParam)) != kReleaseAll) {
+        // One item of the frame let go: a compared item's trades, when it was one.
+        ReleaseCompareReal(frameId, QString::fromUtf16(reinterpret_cast<const char16_t*>(lParam)).trimmed());
+        return 1;
+    }
     if (code == CHART_HOST_FRAME_RELEASE && QStringView(reinterpret_cast<const char16_t*>(lParam)) == kReleaseAll) {
         UnregisterReal();
+        ReleaseCompareReal(frameId);
         m_pQuery->OnFrameRelease(frameId);
         m_pFollowUps->OnFrameRelease(frameId);
         m_pObjects->OnFrameRelease(frameId);
@@ -528,9 +584,7 @@ void CShChart::RegisterReal(int frameId, const QString& code, const QString& nam
         return;
     const std::u16string key = code.toStdU16String();
     m_pChart->RegisterRealKey(frameId, key.c_str(), name.toStdU16String().c_str(), key.c_str(), market, 0);
-    IApplication* app = ApplicationOf(m_pFormCtrl);
-    const QString type = QLatin1String(app && app->IsFuturesCode(code) ? chartbox::kDerivativeTradeType
-                                                                        : chartbox::kStockTradeType);
+    const QString type = TradeTypeOf(code);
     if ((code == m_strRealCode && type == m_strRealType) || !m_pDataWnd)
         return;
     UnregisterReal();
@@ -554,16 +608,21 @@ void CShChart::UnregisterReal()
 
 void CShChart::OnRealRecord(const QString& realType, const char* bytes, int length)
 {
-    if (!m_pChart || m_strRealCode.isEmpty() || realType != m_strRealType)
+    const bool compared = m_pCompareFeed && !m_pCompareFeed->IsEmpty();
+    if (!m_pChart || (m_strRealCode.isEmpty() && !compared))
         return;
     tagRealRecvData_NUM record;
     QString code;
     const QDate today = QDate::currentDate();
-    if (!chartbox::RealRecordFromTrade(realType, bytes, length, today, record, code) || code != m_strRealCode)
+    if (!chartbox::RealRecordFromTrade(realType, bytes, length, today, record, code))
         return;
+    const bool main = code == m_strRealCode && realType == m_strRealType;
+    if (!main && !(compared && m_pCompareFeed->Follows(code, realType)))
+        return;
+    // Every frame takes the record of its main item or of a compared item.
     const std::u16string key = code.toStdU16String();
     m_pChart->ReceiveReal(key.c_str(), &record, 1, 0, u"");
-    if (m_pClock)
+    if (main && m_pClock)
         m_pClock->OnRecord(today, int(RealTextNumber(record.szTime)));
 }
 

@@ -5,6 +5,7 @@
 
 #include "ChartHost/ChartHostTypes.h"
 
+#include <functional>
 #include <vector>
 
 // A namespace of its own: the test files are compiled together.
@@ -150,11 +151,107 @@ TEST_F(ChartFollowUps, TheDailyReferenceBarsGoOutAsDaysAndComeBackAsOneAnswerOfK
         {"beside the frame's main data",
          {Ask(Step::Main), Ask(Step::FollowUp), Served(5, "", 4), Served(300, "K1", 2, 1)}, {kMain, kDays},
          QStringList{Query(9)} + kMainCalls, {5, 300}},
-        {"the FX market's second list and the period detail are not carried by the chart TR",
-         {Ask(Step::FollowUp, 21), Ask(Step::FollowUp, 10)}, {}, {}, {}},
     };
     for (const Case& c : cases)
         Run(c);
+}
+
+// One side answer of the kind: `rows` days newest first from 2024-06-28, each value the
+// row's number plus 100 (the rates in hundredths).
+QByteArray SideAnswer(int kind, int rows, const QString& code = QStringLiteral("VIC"), int periodType = 4)
+{
+    chartbox::ChartSideAnswer answer;
+    answer.code = code;
+    answer.kind = kind;
+    answer.periodType = periodType;
+    answer.decimals = kind == 24 || kind == 25 ? 2 : 0;
+    for (int i = 0; i < rows; ++i) {
+        const QDate day = QDate(2024, 6, 28).addDays(-i);
+        chartbox::ChartTrRow row;
+        row.dateTime = day.year() * 10000 + day.month() * 100 + day.day();
+        row.open = row.high = row.low = row.close = 100 + i;
+        row.volume = 5;
+        answer.rows.append(row);
+    }
+    return chartbox::EncodeSideAnswer(answer);
+}
+
+// The follow-ups besides the daily reference bars: the period detail (a chart TR page up to
+// its end, the days before its start left out), the FX market's second daily list, an
+// industry's market data and the currency rates (the side data TR), each back as one answer
+// of its kind.
+TEST_F(ChartFollowUps, EveryOtherFollowUpGoesOutOnItsTrAndComesBackAsOneAnswerOfItsKind)
+{
+    struct Row {
+        const char* what;
+        unsigned short hostCode;  // 5 through the control's data event, else straight to the box
+        int queryKind;
+        int period;
+        double start, end;
+        QString sent;              // "chart P/V count end" or "side kind P count end currency"
+        std::function<QByteArray()> answer;
+        int answeredKind;
+        int rows;                  // handed to the frame
+        QString refusedBy;         // a side answer of another kind or item: handed no rows
+    };
+    const Row rows[] = {
+        {"the minute bars of the day the tool tip shows", 5, 10, 2, 20240628, 20240628, "chart 2/1 500 20240628",
+         [] { return MinuteAnswer(30); }, 10, 30},
+        {"the days of a week, without the days before it", 5, 10, 4, 20240626, 20240628, "chart 4/1 500 20240628",
+         [] { return DayAnswer(5, QString()); }, 10, 3},
+        {"the FX market's second daily list", 5, 21, 4, 0, 20241220, "side 21 4 5 20241220",
+         [] { return SideAnswer(21, 5); }, 21, 5},
+        {"an industry's market data in the frame's period", 39, 4, 5, 0, 99999999, "side 4 5 5 99999999",
+         [] { return SideAnswer(4, 5, QStringLiteral("VIC"), 5); }, 4, 5},
+        {"the currency rates of a chart shown in dollars", 46, 0, 4, 0, 99999999, "side 24 4 5 99999999 USD",
+         [] { return SideAnswer(24, 5); }, 24, 5},
+        {"the rates before those held", 46, 25, 4, 0, 20240601, "side 25 4 5 20240601 USD",
+         [] { return SideAnswer(25, 2); }, 25, 2},
+        {"rates of another kind are no answer", 46, 0, 4, 0, 99999999, "side 24 4 5 99999999 USD",
+         [] { return SideAnswer(21, 5); }, 24, 0},
+        {"a list of another item is no answer", 5, 21, 4, 0, 20241220, "side 21 4 5 20241220",
+         [] { return SideAnswer(21, 5, QStringLiteral("FPT")); }, 21, 0},
+        {"bytes that are no answer", 39, 4, 4, 0, 99999999, "side 4 4 5 99999999", [] { return QByteArray("\x01"); }, 4, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        FrameRecorder frames;
+        RecordingShChart host;
+        FakeChartWindow* window = RecordedWindow(host, frames);
+        ASSERT_TRUE(window);
+        tagCommRequest followUp = window->request;
+        followUp.nPeriodType = row.period;
+        followUp.nPrdValue[row.period] = 1;
+        followUp.nTot[row.period] = 5;
+        followUp.dStartDate[row.period] = row.start;
+        followUp.dEndDate[row.period] = row.end;
+        followUp.nQueryType = row.queryKind;
+        if (row.hostCode == 5)
+            ::SendMessage(host.GetChart()->GetChartHandle(), WM_CHART_DATA_EVENT, (WPARAM(4) << 16) | 100,
+                          reinterpret_cast<LPARAM>(&followUp));
+        else
+            ::SendMessage(host.m_hWnd, WM_CHART_HOST_NOTIFY, ChartHostWParam(100, row.hostCode), reinterpret_cast<LPARAM>(&followUp));
+
+        QStringList sent;
+        for (const chartbox::ChartTrRequest& tr : std::as_const(host.sent))
+            sent << QStringLiteral("chart %1/%2 %3 %4").arg(tr.periodType).arg(tr.periodValue).arg(tr.count).arg(tr.endDate);
+        for (const chartbox::ChartSideRequest& tr : std::as_const(host.sideSent)) {
+            sent << QStringLiteral("side %1 %2 %3 %4 %5").arg(tr.kind).arg(tr.periodType).arg(tr.count).arg(tr.endDate).arg(tr.currency).trimmed();
+            EXPECT_EQ(tr.code, QStringLiteral("VIC"));
+            EXPECT_EQ(tr.marketCode, QStringLiteral("11"));
+        }
+        ASSERT_EQ(sent, QStringList{row.sent});
+        window->calls.clear();
+        host.OnTrAnswer(row.sent.startsWith(u's') ? QStringLiteral("420011") : QStringLiteral("420010"), host.LastSeq(),
+                        row.answer());
+        EXPECT_EQ(AnswerCalls(window->calls), QStringList{Query(row.answeredKind)});
+        EXPECT_EQ(window->lastRows, row.rows);
+        // Answered once: the same answer again is no one's.
+        window->calls.clear();
+        host.OnTrAnswer(QStringLiteral("420011"), host.LastSeq(), row.answer());
+        host.OnTrAnswer(QStringLiteral("420010"), host.LastSeq(), row.answer());
+        EXPECT_TRUE(window->calls.isEmpty());
+    }
 }
 
 TEST_F(ChartFollowUps, RequestKind23AsksTheServerForNothingAndLeavesTheFramesDataRoadAsItWas)

@@ -3,6 +3,7 @@
 // answer as its comparison (kind 2) or market object (kind 3).
 #include "ShChartFixture.h"
 
+#include "ChartHead.h"
 #include "ChartService.h"
 
 #include "ChartHost/ChartHostTypes.h"
@@ -54,8 +55,15 @@ TEST_F(ChartObjectQuery, TheDoublesBarsOfAComparedItemComeBackAsTheComparison)
         ASSERT_EQ(page.rows, 40);
         window->calls.clear();
         host.OnTrAnswer(QStringLiteral("420010"), host.LastSeq(), page.record);
-        ASSERT_EQ(window->calls.size(), 1);
-        EXPECT_EQ(window->calls.first(), QStringLiteral("query 005930 Samsung 005930 1001 data %1 0 0").arg(c.kind));
+        // The first bars of the item (kind 2) come after its day summary and give the frame its
+        // real-time key: its trades follow.
+        QStringList expected{QStringLiteral("query 005930 Samsung 005930 1001 data %1 0 0").arg(c.kind)};
+        if (c.kind == 2)
+            expected = QStringList{QStringLiteral("head 005930 1001 ")
+                                   + QString::fromStdU16String(chartbox::HeadRecordFromAnswer(
+                                       chartbox::DecodeChartAnswer(page.record.constData(), long(page.record.size()))))}
+                       + expected << QStringLiteral("realkey 005930 005930 2");
+        EXPECT_EQ(window->calls, expected);
         EXPECT_EQ(window->lastRows, 40);
         // A second answer of the same request is no one's.
         window->calls.clear();

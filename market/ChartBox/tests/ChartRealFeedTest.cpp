@@ -9,6 +9,7 @@
 #include "FakeChartFrame.h"
 
 #include "ChartClock.h"
+#include "ChartCompareFeed.h"
 
 #include <gtest/gtest.h>
 
@@ -20,10 +21,10 @@
 
 namespace {
 
-// VIC at 09:00:00: last 71,000, a trade of 10 in a day of 1,000.
-QByteArray StockTrade(const char* time = "09:00:00")
+// VIC (or another code) at 09:00:00: last 71,000, a trade of 10 in a day of 1,000.
+QByteArray StockTrade(const char* time = "09:00:00", const char* code = "VIC")
 {
-    QByteArray record = QByteArray("VIC").leftJustified(12, ' ');
+    QByteArray record = QByteArray(code).leftJustified(12, ' ');
     record += QByteArray(time) + "09:00:00" + "09:00:00";
     record += QByteArray::fromHex("01000128E004000101D0202000011558"
                                   "0300011558030001155803000115580300011558"
@@ -220,4 +221,85 @@ TEST_F(ChartRealFeedBox, TheItemsTradesOfItsRealTypeReachTheFrames)
         EXPECT_EQ(std::floor(host.Clock()->Now().value_or(0) / 1000000),
                   double(today.year() * 10000 + today.month() * 100 + today.day()));
     }
+}
+
+// A frame's compared item follows the market as the main item does: once its bars are in,
+// the frame holds the item's real-time key (kind 2) and the box takes the item's trades,
+// until the frame lets the item go.
+TEST_F(ChartRealFeedBox, AComparedItemsTradesReachTheFramesWhileItIsCompared)
+{
+    FrameRecorder frames;
+    RecordingShChart host;
+    PlaceOwn(host, QStringLiteral("VIC"));
+    ASSERT_EQ(frames.alive.size(), 1);
+    FakeChartWindow& window = frames.alive.first()->window;
+    window.request.strCode = QStringLiteral("VIC");
+    window.request.nMarket = 1001;
+    window.request.nPeriodType = 4;
+    window.request.nTot[4] = 10;
+    host.GetChart()->RequestAllChart(100);
+    host.OnTrAnswer(QStringLiteral("420010"), host.LastSeq(), DayAnswer(10, QString()));
+
+    // The comparison's request and its answer.
+    window.request.strCode = QStringLiteral("VNM");
+    window.request.strName = QStringLiteral("VNM");
+    window.request.nQueryType = 2;
+    host.GetChart()->RequestAllChart(100);
+    window.calls.clear();
+    host.OnTrAnswer(QStringLiteral("420010"), host.LastSeq(), DayAnswer(10, QString(), QStringLiteral("VNM")));
+    EXPECT_TRUE(window.calls.contains(QStringLiteral("realkey VNM VNM 2"))) << window.calls.join(u'\n').toStdString();
+    ASSERT_TRUE(host.CompareFeed());
+    EXPECT_TRUE(host.CompareFeed()->Follows(QStringLiteral("VNM"), QStringLiteral("17")));
+
+    const auto delivered = [&] {
+        QStringList calls;
+        for (const QString& call : std::as_const(window.calls))
+            if (call.startsWith(QLatin1String("realdata ")))
+                calls.append(call);
+        return calls;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> before;
+        const char* code;
+        QStringList expected;
+    };
+    const Step steps[] = {
+        {"the compared item's trade", {}, "VNM", {"realdata VNM 090000 71000"}},
+        {"the main item's, as before", {}, "VIC", {"realdata VIC 090000 71000"}},
+        {"a code nobody shows", {}, "FPT", {}},
+        // The control lets go of the frame's items: the compared item's trades stop too.
+        {"after the frame's release",
+         [&] { ::SendMessage(host.m_hWnd, WM_CHART_HOST_NOTIFY, (100u << 16) | CHART_HOST_FRAME_RELEASE, LPARAM(u"ALL")); },
+         "VNM",
+         {}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.before)
+            step.before();
+        window.calls.clear();
+        const QByteArray trade = StockTrade("09:00:00", step.code);
+        host.OnRealRecord(QStringLiteral("17"), trade.constData(), int(trade.size()));
+        EXPECT_EQ(delivered(), step.expected);
+    }
+    EXPECT_TRUE(host.CompareFeed()->IsEmpty());
+}
+
+TEST(ChartCompareFeed, ACodeIsAskedForByItsFirstFrameAndLetGoByItsLast)
+{
+    chartbox::ChartCompareFeed feed;
+    const chartbox::ChartCompareFeed::Key vnm{QStringLiteral("VNM"), QStringLiteral("17")};
+    const chartbox::ChartCompareFeed::Key fpt{QStringLiteral("FPT"), QStringLiteral("17")};
+    EXPECT_TRUE(feed.Follow(100, vnm));
+    EXPECT_FALSE(feed.Follow(100, vnm)) << "the same frame again";
+    EXPECT_FALSE(feed.Follow(101, vnm)) << "another frame: asked for already";
+    EXPECT_TRUE(feed.Follow(101, fpt));
+    EXPECT_FALSE(feed.Follow(102, chartbox::ChartCompareFeed::Key{QString(), QStringLiteral("17")}));
+    EXPECT_TRUE(feed.Release(100).isEmpty()) << "frame 101 still compares VNM";
+    EXPECT_TRUE(feed.Follows(QStringLiteral("VNM"), QStringLiteral("17")));
+    EXPECT_FALSE(feed.Follows(QStringLiteral("VNM"), QStringLiteral("40")));
+    EXPECT_EQ(feed.Release(101, QStringLiteral("VNM")), QList<chartbox::ChartCompareFeed::Key>{vnm});
+    EXPECT_EQ(feed.Release(101), QList<chartbox::ChartCompareFeed::Key>{fpt});
+    EXPECT_TRUE(feed.IsEmpty());
 }

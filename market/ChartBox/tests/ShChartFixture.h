@@ -68,6 +68,11 @@ public:
         sent.append(request);
         return nextSeq++;
     }
+    int SendSideTr(const chartbox::ChartSideRequest& request) override
+    {
+        sideSent.append(request);
+        return nextSeq++;
+    }
     // The control's notifications to the box: "code" or, with a request record, "code kind".
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
@@ -86,6 +91,7 @@ public:
     static constexpr WORD kRequestKind23 = 40;
     QStringList notes;
     QList<chartbox::ChartTrRequest> sent;
+    QList<chartbox::ChartSideRequest> sideSent;
     int nextSeq = 1;
     // The sequence number of the last request sent.
     int LastSeq() const { return nextSeq - 1; }

@@ -308,8 +308,8 @@ Session SessionOf(SessionKind kind)
     }
 }
 
-Page Answer(const Request& request, const MarketBook* traded, quint32 seed, const QDateTime& now,
-            std::optional<QDate> sessionDay)
+Series SeriesOf(const Request& request, const MarketBook* traded, quint32 seed, const QDateTime& now,
+                std::optional<QDate> sessionDay)
 {
     const Session session = SessionOf(traded ? traded->Session() : SessionKind::Stock);
     const BarCalendar calendar(request.periodType, request.periodValue, session, SessionDays{sessionDay});
@@ -341,17 +341,12 @@ Page Answer(const Request& request, const MarketBook* traded, quint32 seed, cons
     const QList<Bar> bars = WalkBars(book, request, seed, end);
     const bool daily = !calendar.Intraday();
 
-    Page page;
-    page.rows = int(places.size());
-    page.nextKey = page.rows > 0 && end < kHistoryBars ? PageKey(newest, end) : QString();
-    RecordWriter out;
-    out.Var(request.code).Var(book.Name()).Long(request.periodType).Long(request.periodValue);
-    const int decimals = book.Derivative() ? 2 : 0;
-    out.Long(decimals);
-    WriteDaySummary(out, book, request, seed, decimals);
-    out.Word(quint16(page.rows));
-    for (int r = 0; r < page.rows; ++r) {
-        const int i = start + r;
+    Series series;
+    series.name = book.Name();
+    series.decimals = book.Derivative() ? 2 : 0;
+    series.nextKey = !places.isEmpty() && end < kHistoryBars ? PageKey(newest, end) : QString();
+    for (qsizetype r = 0; r < places.size(); ++r) {
+        const int i = start + int(r);
         Bar bar = bars[i];
         // Today's daily bar is the market's day so far.
         if (i == 0 && daily) {
@@ -360,12 +355,34 @@ Page Answer(const Request& request, const MarketBook* traded, quint32 seed, cons
             bar.low = std::min(bar.low, book.Low());
             bar.volume = book.Volume();
         }
-        const qint64 date = calendar.Date(places[r]);
-        out.Long(daily ? date : date / 1000000).Long(daily ? 0 : date % 1000000);
+        series.bars.append({calendar.Date(places[r]), bar.open, bar.high, bar.low, bar.close, bar.volume});
+    }
+    return series;
+}
+
+Page Answer(const Request& request, const MarketBook* traded, quint32 seed, const QDateTime& now,
+            std::optional<QDate> sessionDay)
+{
+    const Series series = SeriesOf(request, traded, seed, now, sessionDay);
+    const MarketBook untraded = UntradedBook(request.code, seed);
+    const MarketBook& book = traded ? *traded : untraded;
+    const bool daily = request.periodType > kLastIntraday;
+
+    Page page;
+    page.rows = int(series.bars.size());
+    page.nextKey = series.nextKey;
+    RecordWriter out;
+    out.Var(request.code).Var(series.name).Long(request.periodType).Long(request.periodValue);
+    out.Long(series.decimals);
+    WriteDaySummary(out, book, request, seed, series.decimals);
+    out.Word(quint16(page.rows));
+    for (const DatedBar& bar : series.bars) {
+        out.Long(daily ? bar.date : bar.date / 1000000).Long(daily ? 0 : bar.date % 1000000);
         out.Long(bar.open).Long(bar.high).Long(bar.low).Long(bar.close).Long(bar.volume);
-        if (r == 0)
-            page.newest = date;
-        page.oldest = date;
+    }
+    if (page.rows > 0) {
+        page.newest = series.bars.first().date;
+        page.oldest = series.bars.last().date;
     }
     out.Var(page.nextKey);
     page.record = out.Bytes();

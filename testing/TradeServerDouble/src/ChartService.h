@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -53,6 +54,22 @@ struct Session {
     int open = 0, close = 0;
 };
 Session SessionOf(SessionKind kind);
+
+// One bar of a series: its date (YYYYMMDD, or YYYYMMDDhhmmss intraday) and its values in the
+// prices' units (hundredths for a derivative).
+struct DatedBar {
+    qint64 date = 0;
+    qint64 open = 0, high = 0, low = 0, close = 0, volume = 0;
+};
+struct Series {
+    QString name;
+    int decimals = 0;
+    QList<DatedBar> bars;  // newest first
+    QString nextKey;       // empty when nothing older is left
+};
+// The bars the request's page holds (as Answer writes them).
+Series SeriesOf(const Request& request, const MarketBook* traded, quint32 seed, const QDateTime& now,
+                std::optional<QDate> sessionDay = std::nullopt);
 
 // The page answering the request at the time `now`; `traded` is the code's market when
 // the double trades it (or null: a stock). `sessionDay` is a session day besides Monday to

@@ -2,6 +2,7 @@
 
 #include "AnswerHeader.h"
 #include "ChartService.h"
+#include "ChartSideService.h"
 #include "FileService.h"
 #include "PushRate.h"
 #include "SeriesService.h"
@@ -391,9 +392,11 @@ void TradeServer::Answer(Connection* connection, const QByteArray& header, const
     const auto send = [&](const FixtureFrame& f) { return SendFrame(connection, header, f); };
     if (SeriesService::Answer(tr, body, send))
         return;
-    if (ChartService::Answer(
-            KindName(connection->kind), tr, body, [this](const QString& code) { return m_desk.Book(code); },
-            m_settings.seed, m_session, send, [](const QString& line) { Emit(line); }))
+    const auto book = [this](const QString& code) { return m_desk.Book(code); };
+    const auto log = [](const QString& line) { Emit(line); };
+    if (ChartService::Answer(KindName(connection->kind), tr, body, book, m_settings.seed, m_session, send, log))
+        return;
+    if (ChartSideService::Answer(KindName(connection->kind), tr, body, book, m_settings.seed, m_session, send, log))
         return;
     if (const std::optional<QByteArray> answer = m_desk.Answer(KindName(connection->kind), tr, body)) {
         FixtureFrame reply;

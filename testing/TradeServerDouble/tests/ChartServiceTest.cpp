@@ -3,6 +3,7 @@
 // requests it takes; and the running double answering the chart TR over its socket, read
 // by the chart form control's own reader.
 #include "ChartService.h"
+#include "ChartSideService.h"
 #include "ChartTr.h"
 #include "DoubleProcess.h"
 #include "FrameClient.h"
@@ -11,6 +12,9 @@
 #include "CommonKit/PacketData.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -447,4 +451,125 @@ TEST(ChartService, TheRunningDoublesMarketClockSetsItsBarsAndTrades)
     DoubleProcess refused;
     EXPECT_FALSE(refused.Start({QStringLiteral("--market-clock"), QStringLiteral("later")}));
     EXPECT_TRUE(refused.Lines().join(u'\n').contains(QStringLiteral("ERROR --market-clock")));
+}
+
+TEST(ChartSideService, EachKindIsDatedAsTheItemsBarsAndCarriesItsOwnValues)
+{
+    const MarketBook vic(MarketSetup{QStringLiteral("VIC"), false, QStringLiteral("1"), 42000, QString(), std::nullopt}, 1);
+    const Request days = ChartAsking(QStringLiteral("VIC"), 4, 1, 10);
+    const chartbox::ChartTrAnswer bars = ChartPage(days, &vic);
+    const auto side = [&](int kind, int period, const QString& currency = QString()) {
+        ChartSideService::Request request;
+        request.marketCode = QStringLiteral("11");
+        request.code = QStringLiteral("VIC");
+        request.kind = kind;
+        request.periodType = period;
+        request.count = 10;
+        request.currency = currency;
+        const ChartSideService::Page page = ChartSideService::Answer(request, &vic, 1, kFridayMorning);
+        const chartbox::ChartSideAnswer answer = chartbox::DecodeSideAnswer(page.record.constData(), long(page.record.size()));
+        EXPECT_TRUE(answer.ok) << answer.error.toStdString();
+        EXPECT_EQ(page.rows, answer.rows.size());
+        return answer;
+    };
+    struct Row {
+        const char* what;
+        chartbox::ChartSideAnswer answer;
+        std::function<void(const chartbox::ChartTrRow& row, const chartbox::ChartTrRow& bar)> holds;
+    };
+    const Row rows[] = {
+        {"market data: issues and the index", side(4, 4),
+         [](const chartbox::ChartTrRow& row, const chartbox::ChartTrRow& bar) {
+             EXPECT_GE(row.open, 100);
+             EXPECT_LE(row.open, 400);
+             EXPECT_GE(row.low, 10);
+             EXPECT_LE(row.low, 60);
+             EXPECT_EQ(row.close, bar.close);
+             EXPECT_EQ(row.volume, bar.volume);
+         }},
+        {"the second daily list: a spread above", side(21, 4),
+         [](const chartbox::ChartTrRow& row, const chartbox::ChartTrRow& bar) {
+             EXPECT_EQ(row.close - bar.close, std::max(1.0, std::floor(bar.close / 1000)));
+             EXPECT_EQ(row.high - bar.high, row.close - bar.close);
+         }},
+        {"dollar rates near 25,400", side(24, 4, QStringLiteral("USD")),
+         [](const chartbox::ChartTrRow& row, const chartbox::ChartTrRow&) {
+             EXPECT_GE(row.close, 25250);
+             EXPECT_LE(row.close, 25550);
+             EXPECT_EQ(row.open, row.close);
+             EXPECT_EQ(row.volume, 0);
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_EQ(row.answer.rows.size(), bars.rows.size());
+        for (qsizetype i = 0; i < bars.rows.size(); ++i) {
+            EXPECT_EQ(row.answer.rows[i].dateTime, bars.rows[i].dateTime) << i;
+            row.holds(row.answer.rows[i], bars.rows[i]);
+        }
+    }
+    // The same day's rate in every answer, whatever page asks for it.
+    ChartSideService::Request older;
+    older.code = QStringLiteral("VIC");
+    older.kind = 25;
+    older.count = 3;
+    older.endDate = int(bars.rows[2].dateTime);
+    const ChartSideService::Page page = ChartSideService::Answer(older, &vic, 1, kFridayMorning);
+    const chartbox::ChartSideAnswer before = chartbox::DecodeSideAnswer(page.record.constData(), long(page.record.size()));
+    ASSERT_EQ(before.rows.size(), 3);
+    EXPECT_EQ(before.rows[0].dateTime, bars.rows[2].dateTime);
+    EXPECT_EQ(before.rows[0].close, rows[2].answer.rows[2].close);
+}
+
+TEST(ChartSideService, TakesOnlyWholeSideRequests)
+{
+    chartbox::ChartSideRequest request;
+    request.marketCode = QStringLiteral("11");
+    request.code = QStringLiteral("VIC");
+    request.kind = 24;
+    request.count = 20;
+    request.currency = QStringLiteral("USD");
+    const std::optional<ChartSideService::Request> read =
+        ChartSideService::ReadRequest(QByteArray(2, '\0') + chartbox::EncodeSideRequest(request));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->code, QStringLiteral("VIC"));
+    EXPECT_EQ(read->kind, 24);
+    EXPECT_EQ(read->count, 20);
+    EXPECT_EQ(read->currency, QStringLiteral("USD"));
+    struct Case {
+        const char* what;
+        int kind;
+        QString code;
+    };
+    const Case refused[] = {{"kind 9 is the chart TR's", 9, QStringLiteral("VIC")}, {"no code", 4, QString()}};
+    for (const Case& c : refused) {
+        chartbox::ChartSideRequest r = request;
+        r.kind = c.kind;
+        r.code = c.code;
+        EXPECT_FALSE(ChartSideService::ReadRequest(chartbox::EncodeSideRequest(r))) << c.what;
+    }
+    EXPECT_FALSE(ChartSideService::ReadRequest(chartbox::EncodeSideRequest(request).chopped(1)));
+}
+
+TEST(ChartSideService, TheRunningDoubleAnswersTheSideTr)
+{
+    DoubleProcess process;
+    ASSERT_TRUE(process.Start({QStringLiteral("--market-clock"), QStringLiteral("20261216-100030")}));
+    FrameClient client;
+    ASSERT_TRUE(client.Connect(quint16(process.Port(QStringLiteral("request")))));
+    chartbox::ChartSideRequest request;
+    request.code = QStringLiteral("VIC");
+    request.kind = 21;
+    request.count = 4;
+    WireHeader header;
+    header.messageCode = 420;
+    header.secondWord = 11;
+    client.Send(header, chartbox::EncodeSideRequest(request));
+    const QByteArray answer = client.ReadFrame().mid(WirePacket::kPrefixSize);
+    ASSERT_EQ(answer.left(3), QByteArray("\0\0\x01", 3));
+    const chartbox::ChartSideAnswer read = chartbox::DecodeSideAnswer(answer.constData() + 3, long(answer.size() - 3));
+    ASSERT_TRUE(read.ok) << read.error.toStdString();
+    ASSERT_EQ(read.rows.size(), 4);
+    EXPECT_EQ(read.rows.first().dateTime, 20261216);
+    EXPECT_TRUE(process.WaitForLine(QStringLiteral("SIDE request code=VIC kind=21 rows=4 newest=20261216 oldest=20261211")));
 }

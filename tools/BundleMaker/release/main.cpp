@@ -4,7 +4,11 @@
 // update double (scripts/run.sh -update) and for tests; the builder's window builds one
 // group at a time from a staged work folder.
 //
-//   BundleMakerBuild <installation folder> <release folder> [version]
+//   BundleMakerBuild -signingkey <private key file> <installation folder> <release folder> [version]
+//
+// Each group's table is signed with the Ed25519 private key of the PEM file: its manifest and
+// signature lie beside it ("<table>.sha256", "<table>.sig"). The key never goes into the
+// release; the installation that takes it holds the public key ("Data\ReleaseKey.pem").
 //
 // Files go to groups by their first folder: image and Sound to "ImageSound.xml", Form to
 // "Map.xml", Data\Request to "Request.xml", Bin folders to "Modules.xml", files of the
@@ -15,6 +19,7 @@
 
 #include "ReleaseTables/ReleaseGroups.h"
 #include "ReleaseTables/ReleasePaths.h"
+#include "ReleaseTables/ReleaseSignature.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -50,7 +55,9 @@ QString GroupOf(const QString& relative)
         return QStringLiteral("Request.xml");
     if (folder.startsWith(QLatin1String("bin")))
         return QStringLiteral("Modules.xml");
-    if (folder == QLatin1String("userdata"))
+    // The users' own files, and the key the installation checks releases with, are no
+    // part of a release.
+    if (folder == QLatin1String("userdata") || IsReleaseKeyPath(relative))
         return {};
     return QStringLiteral("Config.xml");
 }
@@ -67,9 +74,16 @@ bool CopyFile(const QString& source, const QString& target)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList arguments = app.arguments();
-    if (arguments.size() < 3) {
-        std::fprintf(stderr, "usage: BundleMakerBuild <installation folder> <release folder> [version]\n");
+    QStringList arguments = app.arguments();
+    QString signingKey;
+    const qsizetype keyWord = arguments.indexOf(QStringLiteral("-signingkey"));
+    if (keyWord > 0 && keyWord + 1 < arguments.size()) {
+        signingKey = arguments[keyWord + 1];
+        arguments.remove(keyWord, 2);
+    }
+    if (arguments.size() < 3 || signingKey.isEmpty()) {
+        std::fprintf(stderr, "usage: BundleMakerBuild -signingkey <private key file> <installation folder> <release "
+                             "folder> [version]\n");
         return 2;
     }
     const QString source = QDir(arguments[1]).absolutePath();
@@ -106,6 +120,7 @@ int main(int argc, char** argv)
             staged << work.path() + QLatin1Char('/') + relative;
         }
         CReleaseBuild build(&log);
+        build.SetSigningKey(signingKey);
         build.AddFiles(work.path(), staged);
         if (build.SetVersion(work.path(), group, version) < 0)
             return 1;
@@ -122,8 +137,10 @@ int main(int argc, char** argv)
                 return 1;
             }
         }
-        if (!CopyFile(done + QLatin1Char('/') + group, release + QLatin1Char('/') + group))
-            return 1;
+        for (const QString& name : {ReleaseManifestName(group), ReleaseSignatureName(group), group}) {
+            if (!CopyFile(done + QLatin1Char('/') + name, release + QLatin1Char('/') + name))
+                return 1;
+        }
         std::printf("%s: %lld files\n", qUtf8Printable(group), qlonglong(build.Entries().size()));
     }
     std::printf("RELEASE %s %s\n", qUtf8Printable(version.Text()), qUtf8Printable(release));

@@ -5,6 +5,7 @@
 #include "PackCodec/CCompressImpl.h"
 #include "ReleaseTables/ReleaseGroups.h"
 #include "ReleaseTables/ReleasePaths.h"
+#include "ReleaseTables/ReleaseSignature.h"
 #include "ReleaseTables/VersionTable.h"
 
 #include <QDir>
@@ -111,6 +112,17 @@ bool CReleaseBuild::LoadGroupTable(const QString& workFolder, const QString& tab
             *error = tableName + QStringLiteral(" Cannot find");
         return false;
     }
+    // The digests of the release the table came with, for the rows the next build does not
+    // build again.
+    QFile manifestFile(workFolder + QLatin1Char('/') + ReleaseManifestName(tableName));
+    ReleaseDigests digests;
+    if (manifestFile.open(QIODevice::ReadOnly)) {
+        QString why;
+        if (const std::optional<ReleaseDigests> read = ReadReleaseManifest(manifestFile.readAll(), &why))
+            digests = *read;
+        else
+            Log(1, QStringLiteral("%1 is not read: %2").arg(ReleaseManifestName(tableName), why));
+    }
     for (const CVersionRow& row : table->rows) {
         if (row.path == VersionRowPath())
             continue;
@@ -119,6 +131,7 @@ bool CReleaseBuild::LoadGroupTable(const QString& workFolder, const QString& tab
         entry.path = row.path.toLower();
         entry.rerun = row.rerun;
         entry.crc = row.crc;
+        entry.sha256 = QString::fromLatin1(digests.value(ReleaseManifestPlace(entry.path, entry.name)));
         Append(entry);
     }
     return true;
@@ -206,6 +219,7 @@ bool CReleaseBuild::BuildEntry(const QString& workFolder, const CVersionNumber& 
     CCompressImpl compress;
     const QByteArray sourceName = QFile::encodeName(source);
     built.crc = CrcText(quint32(compress.GetCRC(sourceName.constData())));
+    built.sha256 = QString::fromLatin1(Sha256HexOfFile(source));
     if (row < m_entries.size())
         m_entries[row].newCrc = built.crc;
 
@@ -268,6 +282,17 @@ int CReleaseBuild::SetVersion(const QString& workFolder, const QString& tableNam
         Log(1, QStringLiteral("The version number %1 is not usable.").arg(version.Text()));
         return -1;
     }
+    // A release nobody can check is not built: the key is tried before anything moves.
+    QString keyError;
+    if (m_signingKey.isEmpty()) {
+        Log(1, QStringLiteral("No signing key: choose the release's private key (File > Signing Key...) or give it "
+                              "with -signingkey <file>."));
+        return -1;
+    }
+    if (!SignRelease(m_signingKey, tableName, {}, {}, &keyError)) {
+        Log(1, QStringLiteral("The signing key cannot be used: %1.").arg(keyError));
+        return -1;
+    }
     QDir().mkpath(workFolder);
     QDir().mkpath(workFolder + QStringLiteral("/_DONE"));
     QDir().mkpath(workFolder + QStringLiteral("/_DEL"));
@@ -304,11 +329,28 @@ int CReleaseBuild::SetVersion(const QString& workFolder, const QString& tableNam
     const QString doneTable = done + QLatin1Char('/') + tableName;
     if (!MoveOver(table, doneTable))
         Log(1, QStringLiteral("Can't move %1 to %2\nMove manaually.").arg(table, doneTable));
+    // The manifest of every file the table names and the signature, beside the table.
+    ReleaseDigests digests;
+    for (const CMainVerInfo& entry : m_entries) {
+        if (entry.name.isEmpty() || entry.crc == QLatin1String("0"))
+            continue;
+        if (entry.sha256.isEmpty())
+            Log(1, QStringLiteral("No digest for %1: the updater refuses it until it is built again.").arg(entry.Key()));
+        else
+            digests.insert(ReleaseManifestPlace(entry.path, entry.name), entry.sha256.toLatin1());
+    }
+    QString signError;
+    const bool signedRelease = WriteReleaseSignature(done, tableName, digests, m_signingKey, &signError);
+    if (signedRelease)
+        Log(3, QStringLiteral("Signed %1 (%2 files).").arg(tableName).arg(digests.size()));
+    else
+        Log(1, QStringLiteral("Can't sign %1: %2").arg(tableName, signError));
     Log(3, QStringLiteral("Setting Main version information completed."));
 
     QFile::remove(workFolder + QLatin1Char('/') + VersionStampName());
     WriteVersionStamp(done + QLatin1Char('/') + VersionStampName(), version.Text());
     if (m_changed == 0)
         Log(1, QStringLiteral("변경된 파일이 없습니다. 버전 처리하지 않습니다."));
-    return m_changed;
+    // An unsigned release is not for upload.
+    return signedRelease ? m_changed : -1;
 }

@@ -4,6 +4,9 @@
 #include "BundleMaker/SFtpMgr.h"
 
 #include "ReleaseTables/ReleaseGroups.h"
+#include "ReleaseTables/ReleaseSignature.h"
+
+#include <QFile>
 
 void CReleaseTransfer::Log(int level, const QString& text)
 {
@@ -30,8 +33,15 @@ void CReleaseTransfer::DownloadGroupTables(const CSvrInfoSftp& server, const QSt
         return;
     for (const QString& table : ReleaseGroupTables()) {
         const QString remote = server.path + QLatin1Char('/') + table;
-        if (!m_sftp->DownloadFile(remote, workFolder + QLatin1Char('/') + table))
+        if (!m_sftp->DownloadFile(remote, workFolder + QLatin1Char('/') + table)) {
             Log(1, QStringLiteral("Error: Can't download file %1").arg(remote));
+            continue;
+        }
+        // The table's manifest gives the next build the digests of the files it keeps.
+        const QString manifest = ReleaseManifestName(table);
+        QFile::remove(workFolder + QLatin1Char('/') + manifest);
+        if (!m_sftp->DownloadFile(server.path + QLatin1Char('/') + manifest, workFolder + QLatin1Char('/') + manifest))
+            Log(1, QStringLiteral("Error: Can't download file %1").arg(server.path + QLatin1Char('/') + manifest));
     }
     m_sftp->Disconnect();
     Log(3, QStringLiteral("Downloading completed."));
@@ -55,11 +65,17 @@ bool CReleaseTransfer::UploadToServers(const QList<CSvrInfoSftp>& servers, const
             m_sftp->Disconnect();
             return false;
         }
-        // The table goes last: clients see the new release only once its files are there.
-        const QString localTable = done + QLatin1Char('/') + tableName;
-        const bool tableSent = m_sftp->UploadFile(localTable, server.path + QLatin1Char('/') + tableName);
-        if (!tableSent)
-            Log(1, QStringLiteral("Error: Can't Send CRC file %1.").arg(localTable));
+        // The table goes last, after its manifest and signature: clients see the new release
+        // only once its files are there.
+        bool tableSent = true;
+        for (const QString& name : {ReleaseManifestName(tableName), ReleaseSignatureName(tableName), tableName}) {
+            const QString local = done + QLatin1Char('/') + name;
+            if (!m_sftp->UploadFile(local, server.path + QLatin1Char('/') + name)) {
+                Log(1, QStringLiteral("Error: Can't Send CRC file %1.").arg(local));
+                tableSent = false;
+                break;
+            }
+        }
         m_sftp->Disconnect();
         if (tableSent)
             Log(3, QStringLiteral("Sent files successfully."));

@@ -1,4 +1,5 @@
 #include "RecordingBundleLog.h"
+#include "SigningKeys.h"
 
 #include "BundleMakerDlg.h"
 #include "BundleMaker/EnvironmentFile.h"
@@ -9,7 +10,10 @@
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QFile>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -62,6 +66,9 @@ protected:
         m_envFolder = m_dir.filePath(QStringLiteral("env"));
         m_work = m_dir.filePath(QStringLiteral("work"));
         m_keyFile = m_dir.filePath(QStringLiteral("BundleMaker.key"));
+        // The program's settings (the signing key among them) in a folder of the test's own.
+        m_config = qgetenv("KAVRA_CONFIG_DIR");
+        qputenv("KAVRA_CONFIG_DIR", m_dir.filePath(QStringLiteral("config")).toUtf8());
         QDir().mkpath(m_envFolder);
         QDir().mkpath(m_work + QStringLiteral("/bin10"));
         QFile staged(m_work + QStringLiteral("/bin10/a.txt"));
@@ -82,12 +89,20 @@ protected:
         CPasswordCipher cipher(m_keyFile);
         ASSERT_TRUE(WriteEnvironmentFile(EnvironmentPath(), environment, cipher));
     }
+    void TearDown() override
+    {
+        if (m_config.isEmpty())
+            qunsetenv("KAVRA_CONFIG_DIR");
+        else
+            qputenv("KAVRA_CONFIG_DIR", m_config);
+    }
     QString EnvironmentPath() const { return m_envFolder + QStringLiteral("/ReleaseBundleMakerEnv.xml"); }
 
     QTemporaryDir m_dir;
     QString m_envFolder;
     QString m_work;
     QString m_keyFile;
+    QByteArray m_config;
 };
 
 TEST_F(BundleMakerWindow, LoadsBuildsAndSavesTheEnvironmentOnClosing)
@@ -118,6 +133,38 @@ TEST_F(BundleMakerWindow, LoadsBuildsAndSavesTheEnvironmentOnClosing)
     EXPECT_EQ(dialog.FileList()->item(0, 1)->text(), QStringLiteral("bin10"));
     EXPECT_TRUE(ButtonOf(dialog, QStringLiteral("Set Version"))->isEnabled());
     EXPECT_FALSE(ButtonOf(dialog, QStringLiteral("Upload"))->isEnabled());
+
+    // Without a signing key nothing is built.
+    ButtonOf(dialog, QStringLiteral("Set Version"))->click();
+    EXPECT_TRUE(Lines(dialog.MessageList()).last().startsWith(QLatin1String("No signing key: ")));
+    EXPECT_FALSE(ButtonOf(dialog, QStringLiteral("Upload"))->isEnabled());
+    // File > Signing Key... chooses it, and the program remembers it.
+    const QString key = MakeSigningKeys(m_dir.path());
+    QAction* choose = nullptr;
+    for (QAction* menu : dialog.findChild<QMenuBar*>()->actions())
+        if (menu->text() == QLatin1String("File"))
+            for (QAction* item : menu->menu()->actions())
+                if (item->text() == QLatin1String("Signing Key..."))
+                    choose = item;
+    ASSERT_TRUE(choose);
+    QTimer picker;
+    QObject::connect(&picker, &QTimer::timeout, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* files = qobject_cast<QFileDialog*>(window);
+            if (files && files->isVisible()) {
+                // Typed into its name box, as a user does, and taken.
+                if (auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                    name->setText(key);
+                QMetaObject::invokeMethod(files, "accept");
+            }
+        }
+    });
+    picker.start(20);
+    choose->trigger();
+    picker.stop();
+    EXPECT_EQ(dialog.SigningKey().toStdString(), key.toStdString());
+    EXPECT_EQ(CBundleMakerDlg(m_envFolder, m_keyFile).SigningKey().toStdString(), key.toStdString())
+        << "kept in the program's settings";
 
     ButtonOf(dialog, QStringLiteral("Set Version"))->click();
     EXPECT_EQ(dialog.FileList()->item(0, 5)->text(), QStringLiteral("Y"));

@@ -1,7 +1,9 @@
 #include "RecordingBundleLog.h"
+#include "SigningKeys.h"
 #include "BundleMaker/ReleaseBuild.h"
 
 #include "ExternalTool.h"
+#include "ReleaseTables/ReleaseSignature.h"
 #include "ReleaseTables/VersionTable.h"
 
 #include <QDir>
@@ -36,6 +38,7 @@ protected:
         Stage(QStringLiteral("form/menu.esx"), "esx bytes");
         Stage(QStringLiteral("empty.txt"), QByteArray());
         Stage(QStringLiteral("R&D.ini"), "[x]");
+        m_key = MakeSigningKeys(m_dir.path());
     }
     void Stage(const QString& relative, const QByteArray& bytes)
     {
@@ -55,6 +58,7 @@ protected:
     QTemporaryDir m_dir;
     QString m_work;
     RecordingBundleLog m_log;
+    QString m_key;
     const CVersionNumber m_first{QStringLiteral("20261219"), QStringLiteral("01")};
     const CVersionNumber m_second{QStringLiteral("20261219"), QStringLiteral("02")};
 };
@@ -64,6 +68,7 @@ protected:
 TEST_F(ReleaseBuildFixture, BuildPacksMarksAndWritesTheTable)
 {
     CReleaseBuild build(&m_log);
+    build.SetSigningKey(m_key);
     build.AddFiles(m_work, Staged());
     build.AddFiles(m_work, {m_work + QStringLiteral("/bin10/a.DLL")}); // listed once
     build.AddFiles(m_work, {m_dir.filePath(QStringLiteral("outside.dll"))}); // not below the work folder
@@ -116,6 +121,7 @@ TEST_F(ReleaseBuildFixture, BuildPacksMarksAndWritesTheTable)
 TEST_F(ReleaseBuildFixture, RebuildOfUnchangedFilesSkipsThem)
 {
     CReleaseBuild build(&m_log);
+    build.SetSigningKey(m_key);
     build.AddFiles(m_work, Staged());
     ASSERT_EQ(build.SetVersion(m_work, QStringLiteral("Map.xml"), m_first), 4);
     // The table comes back to the work folder (as a download would bring it); the same
@@ -127,6 +133,8 @@ TEST_F(ReleaseBuildFixture, RebuildOfUnchangedFilesSkipsThem)
     Stage(QStringLiteral("R&D.ini"), "[x]");
 
     CReleaseBuild again(&m_log);
+
+    again.SetSigningKey(m_key);
     QString error;
     ASSERT_TRUE(again.LoadGroupTable(m_work, QStringLiteral("Map.xml"), &error));
     ASSERT_EQ(again.Entries().size(), 5) << "the version row is dropped";
@@ -148,6 +156,7 @@ TEST_F(ReleaseBuildFixture, RebuildOfUnchangedFilesSkipsThem)
 TEST_F(ReleaseBuildFixture, BuildWithoutChangesReportsItAndRefusesBadVersions)
 {
     CReleaseBuild build(&m_log);
+    build.SetSigningKey(m_key);
     EXPECT_EQ(build.SetVersion(m_work, QStringLiteral("Config.xml"), {QStringLiteral("20261219"), QStringLiteral("100")}), -1);
     EXPECT_EQ(build.SetVersion(m_work, QStringLiteral("Config.xml"), m_first), 0);
     EXPECT_EQ(m_log.lines.last(), QStringLiteral("1 변경된 파일이 없습니다. 버전 처리하지 않습니다."));
@@ -157,6 +166,7 @@ TEST_F(ReleaseBuildFixture, BuildWithoutChangesReportsItAndRefusesBadVersions)
 TEST_F(ReleaseBuildFixture, FolderRowsDeletionAndSaveKeepTheList)
 {
     CReleaseBuild build(&m_log);
+    build.SetSigningKey(m_key);
     build.AddFolder(m_work, m_work + QStringLiteral("/form"));
     build.AddFolder(m_work, m_work + QStringLiteral("/form")); // listed once
     QStringList keys;
@@ -173,6 +183,7 @@ TEST_F(ReleaseBuildFixture, FolderRowsDeletionAndSaveKeepTheList)
 
     ASSERT_TRUE(build.SaveGroupTable(m_work, QStringLiteral("Request.xml"), m_first));
     CReleaseBuild loaded(&m_log);
+    loaded.SetSigningKey(m_key);
     ASSERT_TRUE(loaded.LoadGroupTable(m_work, QStringLiteral("Request.xml")));
     ASSERT_EQ(loaded.Entries().size(), build.Entries().size());
     for (qsizetype i = 0; i < loaded.Entries().size(); ++i) {
@@ -180,4 +191,68 @@ TEST_F(ReleaseBuildFixture, FolderRowsDeletionAndSaveKeepTheList)
         EXPECT_EQ(loaded.Entries()[i].path, build.Entries()[i].path.toLower());
         EXPECT_EQ(loaded.Entries()[i].crc, QStringLiteral("0"));
     }
+}
+
+// Beside the built table: the manifest of every built file's SHA-256 (of what the updater
+// installs, a packed file's unpacked content, as Python's hashlib has it) and the signature
+// of both by the builder's key. A rebuild keeps the digests of the files it does not build
+// again from the manifest that came with the table. Without a usable key nothing is built.
+TEST_F(ReleaseBuildFixture, SetVersionSignsTheTableAndItsManifest)
+{
+    const QStringList sources = Staged();
+    QMap<QString, QByteArray> expected;
+    for (const char* place : {"bin10/a.DLL.bz", "form/screen.xml", "form/menu.esx", "R&D.ini.bz"}) {
+        QString source = m_work + QLatin1Char('/') + QLatin1String(place);
+        source.replace(QLatin1String(".bz"), QString()).replace(QLatin1String("screen.xml"), QLatin1String("screen.XML"));
+        const ToolRun digest = runExternalTool(QStringLiteral("python3"),
+                                               {QStringLiteral("-c"),
+                                                QStringLiteral("import hashlib, sys; print(hashlib.sha256(open(sys.argv[1], 'rb').read()).hexdigest())"),
+                                                source});
+        ASSERT_TRUE(digest.ok()) << digest.err.toStdString();
+        expected.insert(QLatin1String(place), digest.out.trimmed());
+    }
+
+    CReleaseBuild unsignedBuild(&m_log);
+    unsignedBuild.AddFiles(m_work, sources);
+    EXPECT_EQ(unsignedBuild.SetVersion(m_work, QStringLiteral("Map.xml"), m_first), -1);
+    EXPECT_TRUE(m_log.lines.last().startsWith(QLatin1String("1 No signing key: "))) << m_log.lines.last().toStdString();
+    unsignedBuild.SetSigningKey(m_dir.filePath(QStringLiteral("signing-public.pem")));
+    EXPECT_EQ(unsignedBuild.SetVersion(m_work, QStringLiteral("Map.xml"), m_first), -1);
+    EXPECT_TRUE(m_log.lines.last().startsWith(QLatin1String("1 The signing key cannot be used: "))) << m_log.lines.last().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(m_work + QStringLiteral("/bin10/a.DLL"))) << "nothing built, nothing moved";
+    EXPECT_FALSE(QFileInfo::exists(CReleaseBuild::DoneFolder(m_work, m_first)));
+
+    CReleaseBuild build(&m_log);
+    build.SetSigningKey(m_key);
+    build.AddFiles(m_work, sources);
+    ASSERT_EQ(build.SetVersion(m_work, QStringLiteral("Map.xml"), m_first), 4);
+    const QString done = CReleaseBuild::DoneFolder(m_work, m_first);
+    const auto read = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray manifest = read(done + QStringLiteral("/Map.xml.sha256"));
+    EXPECT_EQ(ReadReleaseManifest(manifest), expected) << manifest.toStdString();
+    QString error;
+    EXPECT_TRUE(VerifyRelease(m_dir.filePath(QStringLiteral("signing-public.pem")), QStringLiteral("Map.xml"),
+                              read(done + QStringLiteral("/Map.xml")), manifest, read(done + QStringLiteral("/Map.xml.sig")), &error))
+        << error.toStdString();
+    EXPECT_TRUE(m_log.lines.contains(QStringLiteral("3 Signed Map.xml (4 files).")));
+
+    // The table and its manifest back in the work folder (as the download brings them), one
+    // file staged again and changed: the manifest keeps the others' digests.
+    for (const char* name : {"Map.xml", "Map.xml.sha256"})
+        ASSERT_TRUE(QFile::copy(done + QLatin1Char('/') + QLatin1String(name), m_work + QLatin1Char('/') + QLatin1String(name)));
+    Stage(QStringLiteral("form/screen.xml"), "<Form changed/>");
+    const QByteArray changedDigest = Sha256HexOfFile(m_work + QStringLiteral("/form/screen.xml"));
+    CReleaseBuild again(&m_log);
+    again.SetSigningKey(m_key);
+    ASSERT_TRUE(again.LoadGroupTable(m_work, QStringLiteral("Map.xml")));
+    ASSERT_EQ(again.SetVersion(m_work, QStringLiteral("Map.xml"), m_second), 1);
+    const QString secondDone = CReleaseBuild::DoneFolder(m_work, m_second);
+    const std::optional<ReleaseDigests> carried = ReadReleaseManifest(read(secondDone + QStringLiteral("/Map.xml.sha256")));
+    ASSERT_TRUE(carried);
+    QMap<QString, QByteArray> now = expected;
+    now[QStringLiteral("form/screen.xml")] = changedDigest;
+    EXPECT_EQ(*carried, now);
 }

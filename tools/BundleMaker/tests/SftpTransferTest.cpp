@@ -1,5 +1,6 @@
 #include "LocalSshd.h"
 #include "RecordingBundleLog.h"
+#include "SigningKeys.h"
 
 #include "BundleMakerDlg.h"
 #include "BundleMaker/ReleaseTransfer.h"
@@ -161,6 +162,8 @@ protected:
 TEST_F(SftpUpload, SendsMarkedFilesIntoMissingFoldersAfterBackingUpTheServersCopies)
 {
     ASSERT_TRUE(PlaceFile(m_done + QStringLiteral("/Modules.xml"), "new table"));
+    ASSERT_TRUE(PlaceFile(m_done + QStringLiteral("/Modules.xml.sha256"), "the manifest"));
+    ASSERT_TRUE(PlaceFile(m_done + QStringLiteral("/Modules.xml.sig"), "the signature"));
     const CSvrInfoSftp unreachable {QStringLiteral("127.0.0.1.invalid"), m_root, s_sshd->User(), QStringLiteral("x")};
 
     EXPECT_TRUE(Upload({unreachable, Server()}));
@@ -168,6 +171,8 @@ TEST_F(SftpUpload, SendsMarkedFilesIntoMissingFoldersAfterBackingUpTheServersCop
     EXPECT_EQ(FileBytes(m_root + QStringLiteral("/bin10/a.dll.bz")), Bzip2("new module"));
     EXPECT_EQ(FileBytes(m_root + QStringLiteral("/form/new/screen.xml")), "<Form/>");
     EXPECT_EQ(FileBytes(m_root + QStringLiteral("/Modules.xml")), "new table");
+    EXPECT_EQ(FileBytes(m_root + QStringLiteral("/Modules.xml.sha256")), "the manifest");
+    EXPECT_EQ(FileBytes(m_root + QStringLiteral("/Modules.xml.sig")), "the signature");
     EXPECT_FALSE(QFileInfo::exists(m_root + QStringLiteral("/same.txt.bz")));
     EXPECT_EQ(QFileInfo(m_root + QStringLiteral("/form/new/screen.xml")).permissions() & 0x0777, QFileDevice::Permissions(0x0644));
     EXPECT_EQ(QFileInfo(m_root + QStringLiteral("/form/new")).permissions() & 0x0777, QFileDevice::Permissions(0x0755));
@@ -188,6 +193,8 @@ TEST_F(SftpUpload, SendsMarkedFilesIntoMissingFoldersAfterBackingUpTheServersCop
         QStringLiteral("0 Uploading ") + m_done + QStringLiteral("/bin10/a.dll.bz"),
         QStringLiteral("0 Uploading ") + m_done + QStringLiteral("/form/new/screen.xml"),
         QStringLiteral("0 Uploading ") + m_done + QStringLiteral("/form/new/screen.xml"),
+        QStringLiteral("0 Uploading ") + m_done + QStringLiteral("/Modules.xml.sha256"),
+        QStringLiteral("0 Uploading ") + m_done + QStringLiteral("/Modules.xml.sig"),
         QStringLiteral("0 Uploading ") + m_done + QStringLiteral("/Modules.xml"),
         QStringLiteral("3 Wating for closing connection......"),
         QStringLiteral("3 Connection closed."),
@@ -200,10 +207,13 @@ TEST_F(SftpUpload, SendsMarkedFilesIntoMissingFoldersAfterBackingUpTheServersCop
 
 TEST_F(SftpUpload, ATableThatCannotBeSentIsNoSuccess)
 {
-    // No table in the output folder: the files go, the table fails for this server.
+    // No table in the output folder: the files go, the table fails for this server (its
+    // manifest first, and the table is not sent without it).
+    ASSERT_TRUE(PlaceFile(m_done + QStringLiteral("/Modules.xml"), "new table"));
     EXPECT_TRUE(Upload({Server()}));
     EXPECT_EQ(FileBytes(m_root + QStringLiteral("/bin10/a.dll.bz")), Bzip2("new module"));
-    EXPECT_TRUE(m_log.lines.contains(QStringLiteral("1 Error: Can't Send CRC file ") + m_done + QStringLiteral("/Modules.xml.")));
+    EXPECT_TRUE(m_log.lines.contains(QStringLiteral("1 Error: Can't Send CRC file ") + m_done + QStringLiteral("/Modules.xml.sha256.")));
+    EXPECT_FALSE(QFileInfo::exists(m_root + QStringLiteral("/Modules.xml"))) << "no table without its signature";
     EXPECT_FALSE(m_log.lines.contains(QStringLiteral("3 Sent files successfully.")));
 }
 
@@ -247,6 +257,7 @@ TEST_F(SftpTransfer, TheWindowDownloadsBuildsAndUploadsOnItsWorker)
     ASSERT_TRUE(WriteEnvironmentFile(envFolder + QStringLiteral("/SftpBundleMakerEnv.xml"), environment, cipher));
 
     CBundleMakerDlg dialog(envFolder, keyFile);
+    dialog.SetSigningKey(MakeSigningKeys(s_sshd->Folder()), false);
     dialog.SFtp().SetPort(s_sshd->Port());
     dialog.SFtp().SetKnownHostsFile(s_sshd->KnownHosts());
     dialog.SFtp().SetKeyFiles(s_sshd->PublicKey(), s_sshd->PrivateKey());
@@ -296,6 +307,8 @@ TEST_F(SftpTransfer, TheWindowDownloadsBuildsAndUploadsOnItsWorker)
     EXPECT_EQ(messages().last(), QStringLiteral("Sent files successfully."));
     EXPECT_EQ(Bzip2("a staged file"), FileBytes(m_root + QStringLiteral("/up/bin10/a.txt.bz")));
     EXPECT_TRUE(QFile::exists(m_root + QStringLiteral("/up/System.xml")));
+    EXPECT_TRUE(QFile::exists(m_root + QStringLiteral("/up/System.xml.sha256")));
+    EXPECT_TRUE(QFile::exists(m_root + QStringLiteral("/up/System.xml.sig")));
 }
 
 } // namespace

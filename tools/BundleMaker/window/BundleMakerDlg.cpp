@@ -4,10 +4,14 @@
 #include "BundleMaker/XListBox.h"
 
 #include "ReleaseTables/ReleaseGroups.h"
+#include "platform/Paths.h"
+#include "platform/Profile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -68,10 +72,15 @@ CBundleMakerDlg::CBundleMakerDlg(QString environmentFolder, QString keyFile, QWi
 {
     setWindowTitle(QStringLiteral("BundleMaker"));
     setFont(QFont(QStringLiteral("Verdana"), 10));
+    // The key is never part of an environment file: it stays on the builder's machine.
+    m_build.SetSigningKey(GetPrivateProfileString(QStringLiteral("BundleMaker"), QStringLiteral("SigningKey"), QString(),
+                                                  SettingsFile()));
     m_messages->setObjectName(QStringLiteral("messages"));
 
     auto* layout = new QGridLayout(this);
     auto* menuBar = new QMenuBar(this);
+    menuBar->addMenu(QStringLiteral("File"))->addAction(QStringLiteral("Signing Key..."), this,
+                                                          &CBundleMakerDlg::OnChooseSigningKey);
     menuBar->addMenu(QStringLiteral("Help"))->addAction(QStringLiteral("BundleMaker 정보(&A)..."), this,
                                                           &CBundleMakerDlg::ShowAbout);
     layout->setMenuBar(menuBar);
@@ -465,6 +474,27 @@ void CBundleMakerDlg::reject()
         QMessageBox::warning(this, windowTitle(), error.left(255));
     m_sftp.Disconnect();
     QDialog::reject();
+}
+
+void CBundleMakerDlg::SetSigningKey(const QString& path, bool remember)
+{
+    m_build.SetSigningKey(path);
+    if (remember) {
+        QDir().mkpath(QFileInfo(SettingsFile()).path());
+        if (!WritePrivateProfileString(QStringLiteral("BundleMaker"), QStringLiteral("SigningKey"), path, SettingsFile()))
+            m_messageLog.AddLog(1, QStringLiteral("Can't keep the signing key in %1").arg(SettingsFile()));
+    }
+    m_messageLog.AddLog(3, QStringLiteral("Signing key: %1").arg(path));
+}
+
+void CBundleMakerDlg::OnChooseSigningKey()
+{
+    QFileDialog dialog(this, QStringLiteral("Signing Key"), SigningKey());
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({QStringLiteral("PEM files (*.pem)"), QStringLiteral("All files (*)")});
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().value(0).isEmpty())
+        SetSigningKey(dialog.selectedFiles().value(0), true);
 }
 
 void CBundleMakerDlg::ShowAbout()

@@ -36,6 +36,13 @@ public:
     const CBundleSettings& Settings() const { return m_settings; }
     bool JobRunning() const { return m_worker != nullptr; }
 
+    // The Ed25519 private key the builds sign with: the program setting "SigningKey" of
+    // section [BundleMaker] in the settings file, chosen with File > Signing Key... (which
+    // remembers it), or given on the command line for this run (-signingkey <file>).
+    void SetSigningKey(const QString& path, bool remember);
+    QString SigningKey() const { return m_build.SigningKey(); }
+    void OnChooseSigningKey();
+
     void OnSelectEnvironment();
     void OnBrowseWorkFolder();
     void OnDownload();

@@ -207,7 +207,8 @@ void CPatchAgentDlg::StartUpdate()
     m_engine.SetOwner(this);
     const int result = m_engine.RunUpdate();
     if (result == 1) {
-        for (const QString& item : m_servers.deleteFiles) {
+        // A refused release changed nothing: what the update would delete stays.
+        for (const QString& item : m_engine.Refused() ? QStringList() : m_servers.deleteFiles) {
             const QString path = InstalledFilePath(m_root, item);
             if (!path.isEmpty() && QFileInfo(path).isFile())
                 QFile::remove(path);

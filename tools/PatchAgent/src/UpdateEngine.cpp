@@ -6,6 +6,7 @@
 #include "CommonKit/XmlParser.h"
 #include "PackCodec/CCompressImpl.h"
 #include "ReleaseTables/ReleasePaths.h"
+#include "ReleaseTables/ReleaseSignature.h"
 #include "ReleaseTables/UpdateUrl.h"
 #include "ReleaseTables/VersionTable.h"
 #include "platform/Profile.h"
@@ -61,6 +62,12 @@ bool CopyByRename(const QString& source, const QString& target)
 bool RenameOver(const QString& source, const QString& target)
 {
     return std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0;
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -142,17 +149,29 @@ int CPatchAgentImpl::RunUpdate()
         return result;
     };
 
+    const auto setPaths = [this](const CVersionGroup& group) {
+        m_localTable = m_root + QLatin1Char('/') + group.localTable;
+        m_remoteTable = RemotePath(group.remoteTable);
+        m_downloadedTable = m_temp + QLatin1Char('/') + group.localTable;
+        m_downloadedManifest = m_temp + QLatin1Char('/') + ReleaseManifestName(group.localTable);
+        m_downloadedSignature = m_temp + QLatin1Char('/') + ReleaseSignatureName(group.localTable);
+    };
+    m_refused = false;
+    m_groupDigests.clear();
     QList<CVersionGroup> remembered;
     for (const CVersionGroup& group : VersionGroups()) {
         int fetched;
         do {
-            m_localTable = m_root + QLatin1Char('/') + group.localTable;
-            m_remoteTable = RemotePath(group.remoteTable);
-            m_downloadedTable = m_temp + QLatin1Char('/') + group.localTable;
+            setPaths(group);
             fetched = FetchVersionTable(group.alwaysCheck);
         } while (fetched == -3 && !m_cancelled);
         if (fetched == -1)
             return finish(1);
+        if (fetched == kRefused) {
+            RefuseRelease();
+            return finish(1);
+        }
+        m_groupDigests.insert(group.localTable, m_digests);
         if (fetched == 1) {
             remembered.append(group);
             Log(QStringLiteral("CRC file is diff: %1.\n").arg(group.localTable));
@@ -167,15 +186,24 @@ int CPatchAgentImpl::RunUpdate()
         const CVersionGroup& group = remembered[index];
         if (m_owner)
             m_owner->SetGroups(index + 1, int(remembered.size()));
-        m_localTable = m_root + QLatin1Char('/') + group.localTable;
-        m_remoteTable = RemotePath(group.remoteTable);
-        m_downloadedTable = m_temp + QLatin1Char('/') + group.localTable;
+        setPaths(group);
+        m_digests = m_groupDigests.value(group.localTable);
+        m_version.clear();
         const int updated = UpdateGroup(group.alwaysCheck);
+        if (updated == kRefused) {
+            RefuseRelease();
+            return finish(1);
+        }
+        QFile::remove(m_downloadedManifest);
+        QFile::remove(m_downloadedSignature);
         if (updated == 1) {
             // Only a group whose files all landed keeps its table: a later run examines
             // any other group again.
             if (!RenameOver(m_downloadedTable, m_localTable))
                 Status(QStringLiteral("Move File Error : ") + group.localTable);
+            if (!m_version.isEmpty())
+                WritePrivateProfileString(QStringLiteral("ZORA"), QStringLiteral("Version"), m_version,
+                                          m_root + QStringLiteral("/Version.ini"));
         } else if (!group.alwaysCheck) {
             for (const QString& folder : {m_root, m_temp}) {
                 for (const QString& name : QDir(folder).entryList({QStringLiteral("*.crc")}, QDir::Files))
@@ -210,6 +238,9 @@ int CPatchAgentImpl::FetchVersionTable(bool alwaysCheck)
         Status(QStringLiteral("can not get version file from server"));
         return AskRetry(error) ? -3 : -1;
     }
+    // Nothing of the table counts before its signature does.
+    if (!CheckSignature(QFileInfo(m_downloadedTable).fileName()))
+        return kRefused;
     if (alwaysCheck)
         return 1;
     const QString local = QFileInfo::exists(m_localTable) ? Crc32Text(m_localTable) : QStringLiteral("0");
@@ -218,15 +249,71 @@ int CPatchAgentImpl::FetchVersionTable(bool alwaysCheck)
 
 int CPatchAgentImpl::DownloadVersionTable()
 {
+    return FetchRemote(m_remoteTable, m_downloadedTable);
+}
+
+int CPatchAgentImpl::FetchRemote(const QString& remotePath, const QString& localPath)
+{
     if (m_ftpMode) {
         const int connected = ConnectServer();
         if (connected != 0)
             return connected;
-        const int result = m_transfer->Fetch(m_transfer->FtpUrl(m_remoteTable), m_downloadedTable);
+        const int result = m_transfer->Fetch(m_transfer->FtpUrl(remotePath), localPath);
         CloseServer();
         return result;
     }
-    return m_transfer->Fetch(EscapeUpdateUrl(m_address + m_remoteTable, CUpdateTransfer::kUrlLimit), m_downloadedTable);
+    return m_transfer->Fetch(EscapeUpdateUrl(m_address + remotePath, CUpdateTransfer::kUrlLimit), localPath);
+}
+
+bool CPatchAgentImpl::CheckSignature(const QString& tableName)
+{
+    m_digests.clear();
+    const QString key = InstalledFilePath(m_root, ReleaseKeyPath());
+    if (key.isEmpty() || !QFileInfo(key).isFile()) {
+        m_refusal = QStringLiteral("the installation holds no release key (%1)").arg(ReleaseKeyPath());
+        return false;
+    }
+    const QString remoteFolder = m_remoteTable.left(m_remoteTable.lastIndexOf(QLatin1Char('/')) + 1);
+    for (const auto& [name, local] : {std::pair{ReleaseManifestName(tableName), m_downloadedManifest},
+                                      std::pair{ReleaseSignatureName(tableName), m_downloadedSignature}}) {
+        QFile::remove(local);
+        const int error = FetchRemote(remoteFolder + name, local);
+        if (error != 0) {
+            m_refusal = QStringLiteral("%1 is not on the server (code %2)").arg(name).arg(error);
+            return false;
+        }
+    }
+    const QByteArray table = ReadAll(m_downloadedTable);
+    const QByteArray manifest = ReadAll(m_downloadedManifest);
+    QString why;
+    if (!VerifyRelease(key, tableName, table, manifest, ReadAll(m_downloadedSignature), &why)) {
+        m_refusal = QStringLiteral("%1: %2").arg(tableName, why);
+        return false;
+    }
+    const std::optional<ReleaseDigests> digests = ReadReleaseManifest(manifest, &why);
+    if (!digests) {
+        m_refusal = QStringLiteral("%1: %2").arg(ReleaseManifestName(tableName), why);
+        return false;
+    }
+    m_digests = *digests;
+    return true;
+}
+
+void CPatchAgentImpl::RefuseRelease()
+{
+    const QString text = QStringLiteral("The release on the update server is refused: %1.\nNothing of it was "
+                                        "installed; the installed version starts.")
+                             .arg(m_refusal);
+    m_refused = true;
+    Status(QStringLiteral("Release refused: ") + m_refusal);
+    Log(QStringLiteral("Release refused: %1\n").arg(m_refusal));
+    for (const CVersionGroup& group : VersionGroups()) {
+        for (const QString& name : {group.localTable, ReleaseManifestName(group.localTable),
+                                    ReleaseSignatureName(group.localTable)})
+            QFile::remove(m_temp + QLatin1Char('/') + name);
+    }
+    if (m_owner)
+        m_owner->ShowMessage(text);
 }
 
 int CPatchAgentImpl::ConnectServer()
@@ -251,8 +338,8 @@ void CPatchAgentImpl::CloseServer()
 bool CPatchAgentImpl::ReadVersionRow(const CVersionRow& row)
 {
     if (row.name.isEmpty()) {
-        WritePrivateProfileString(QStringLiteral("ZORA"), QStringLiteral("Version"), row.crc,
-                                  m_root + QStringLiteral("/Version.ini"));
+        // "Version.ini" takes it once the group's files landed.
+        m_version = row.crc;
         return true;
     }
     const QString key = row.Key();
@@ -276,8 +363,10 @@ int CPatchAgentImpl::BuildDownloadList()
     }
     QStringList refused;
     VisitVersionRows(parser.GetRoot(), [&](const CVersionRow& row) {
-        // A row may only name a file below the installation.
-        if (!row.name.isEmpty() && (!IsPlainFileName(row.name) || !IsInsideRelativePath(row.path))) {
+        // A row may only name a file below the installation, and never the key that checks
+        // the releases.
+        if (!row.name.isEmpty()
+            && (!IsPlainFileName(row.name) || !IsInsideRelativePath(row.path) || IsReleaseKeyPath(row.Key()))) {
             refused << row.Key();
             return true;
         }
@@ -309,7 +398,8 @@ int CPatchAgentImpl::BuildDownloadList()
         if (name.compare(QLatin1String("BundleMaker.exe.bz"), Qt::CaseInsensitive) == 0)
             continue; // the release builder is never installed
         Log(QStringLiteral("CRC Diff  : %1\n").arg(name));
-        m_files.append({key, it.value()});
+        const QString path = key.left(key.lastIndexOf(QLatin1Char('\\')));
+        m_files.append({key, it.value(), m_digests.value(ReleaseManifestPlace(path, name))});
         if (m_owner)
             m_owner->SetFileProgress(int(m_files.size()));
     }
@@ -335,12 +425,20 @@ int CPatchAgentImpl::UpdateGroup(bool alwaysCheck)
     if (m_owner)
         m_owner->SetFileCount(count);
     Status(QStringLiteral("start download"));
+    // Every file of the group is fetched and checked in Temp first; only then do they
+    // replace the installed files, so that a failed or changed file installs nothing of it.
+    QList<StagedFile> staged;
+    const auto fail = [&](int result) {
+        for (const StagedFile& file : std::as_const(staged))
+            QFile::remove(file.unpacked);
+        CloseServer();
+        return result;
+    };
     int done = 0;
     for (const PendingFile& file : std::as_const(m_files)) {
         if (CancelRequested()) {
             Status(QStringLiteral("User Cancel : ") + file.relativePath);
-            CloseServer();
-            return 0;
+            return fail(0);
         }
         if (m_owner)
             m_owner->SetCurrentFile(file.relativePath);
@@ -349,27 +447,31 @@ int CPatchAgentImpl::UpdateGroup(bool alwaysCheck)
         while ((error = DownloadFile(file, &downloaded)) != 0) {
             if (CancelRequested()) {
                 Status(QStringLiteral("User Cancel : ") + file.relativePath);
-                CloseServer();
-                return 0;
+                return fail(0);
             }
             Status(QStringLiteral("can not get version file from server"));
-            if (!AskRetry(error)) {
-                CloseServer();
-                return 0;
-            }
+            if (!AskRetry(error))
+                return fail(0);
         }
         ++done;
         if (m_owner)
             m_owner->SetFileProgress(done);
-        if (!InstallFile(file, downloaded)) {
-            CloseServer();
-            return 0;
-        }
+        StagedFile checked;
+        const int result = CheckFile(file, downloaded, &checked);
+        if (result != 1)
+            return fail(result);
+        staged.append(checked);
     }
     CloseServer();
-    if (m_cancelled) {
+    if (m_cancelled || CancelRequested()) {
         Status(QStringLiteral("Version processing is canceled by user."));
-        return 0;
+        return fail(0);
+    }
+    for (qsizetype index = 0; index < staged.size(); ++index) {
+        if (!InstallFile(staged[index])) {
+            staged.remove(0, index + 1);
+            return fail(0);
+        }
     }
     Status(QStringLiteral("Download completed"));
     Status(QStringLiteral("upgrade completed [%1 file(s)]").arg(count));
@@ -399,7 +501,7 @@ int CPatchAgentImpl::DownloadFile(const PendingFile& file, QString* downloaded)
     return result;
 }
 
-bool CPatchAgentImpl::InstallFile(const PendingFile& file, const QString& downloaded)
+int CPatchAgentImpl::CheckFile(const PendingFile& file, const QString& downloaded, StagedFile* staged)
 {
     QString relative = InstallationPath(file.relativePath);
     QString unpacked = downloaded;
@@ -413,33 +515,55 @@ bool CPatchAgentImpl::InstallFile(const PendingFile& file, const QString& downlo
         if (result != 1) {
             QFile::remove(unpacked);
             Status(QStringLiteral("Uncompress File Error : ") + file.relativePath);
-            return false;
+            return 0;
         }
     }
-    // What arrived must be what the table lists before it replaces anything.
+    // What arrived must be what the table lists, and what the release signed, before it
+    // replaces anything.
     if (Crc32Text(unpacked).compare(file.crc, Qt::CaseInsensitive) != 0) {
         QFile::remove(unpacked);
         Status(QStringLiteral("CRC Error : ") + file.relativePath);
-        return false;
+        return 0;
+    }
+    if (file.sha256.isEmpty() || Sha256HexOfFile(unpacked) != file.sha256) {
+        QFile::remove(unpacked);
+        Status(QStringLiteral("Digest Error : ") + file.relativePath);
+        m_refusal = file.sha256.isEmpty()
+                        ? QStringLiteral("%1 has no digest in the release's manifest").arg(file.relativePath)
+                        : QStringLiteral("%1 is not the file the release signed").arg(file.relativePath);
+        return kRefused;
     }
     const QString target = InstalledFilePath(m_root, relative);
-    if (target.isEmpty() || !QDir().mkpath(QFileInfo(target).path())) {
+    if (target.isEmpty()) {
+        QFile::remove(unpacked);
         Status(QStringLiteral("Move File Error : ") + file.relativePath);
+        return 0;
+    }
+    *staged = {file.relativePath, unpacked, target};
+    return 1;
+}
+
+bool CPatchAgentImpl::InstallFile(const StagedFile& staged)
+{
+    if (!QDir().mkpath(QFileInfo(staged.target).path())) {
+        QFile::remove(staged.unpacked);
+        Status(QStringLiteral("Move File Error : ") + staged.relativePath);
         return false;
     }
+    QString relative = InstallationPath(staged.relativePath);
+    if (EndsWith(relative, ".bz"))
+        relative.chop(3);
     const QString name = relative.mid(relative.lastIndexOf(QLatin1Char('\\')) + 1);
     if (IsProgramName(name))
-        QFile(unpacked).setPermissions(QFile(unpacked).permissions() | QFileDevice::ExeOwner | QFileDevice::ExeGroup
-                                       | QFileDevice::ExeOther);
-    if (!RenameOver(unpacked, target)) {
-        Status(QStringLiteral("Move File Error : ") + file.relativePath);
+        QFile(staged.unpacked).setPermissions(QFile(staged.unpacked).permissions() | QFileDevice::ExeOwner
+                                              | QFileDevice::ExeGroup | QFileDevice::ExeOther);
+    if (!RenameOver(staged.unpacked, staged.target)) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        QFile::remove(staged.unpacked);
+        Status(QStringLiteral("Move File Error : ") + staged.relativePath);
         if (m_owner)
-            m_owner->ShowMessage(QStringLiteral("MoveFile : %1\nSrc : %2\nDest: %3")
-                                     .arg(QString::fromLocal8Bit(std::strerror(errno)), unpacked, target));
-        return false;
-    }
-    if (m_owner && m_owner->CancelRequested()) {
-        Status(QStringLiteral("User Cancel : ") + file.relativePath);
+            m_owner->ShowMessage(
+                QStringLiteral("MoveFile : %1\nSrc : %2\nDest: %3").arg(reason, staged.unpacked, staged.target));
         return false;
     }
     return true;

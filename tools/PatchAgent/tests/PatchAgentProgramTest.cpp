@@ -107,6 +107,30 @@ TEST_F(PatchAgentProgramFixture, UpdatesOverHttpThenStartsTheTerminalWithTheServ
         EXPECT_TRUE(QFileInfo(Path(QLatin1String(folder))).isDir()) << folder;
 }
 
+// A release signed by another key: the window says so (its box, also on the error
+// output), nothing of it is installed, the delete items stay, and the installed terminal
+// starts as it is.
+TEST_F(PatchAgentProgramFixture, AReleaseSignedByAnotherKeyStartsTheInstalledTerminal)
+{
+    m_release.AddFile(QStringLiteral("Map.xml"), QStringLiteral("Data"), QStringLiteral("Hello.xml"), "<Hello/>");
+    m_release.Publish();
+    ReleaseFixture::MakeKeyPair(m_release.m_dir.filePath(QStringLiteral("other-private.pem")), Path("Data/ReleaseKey.pem"));
+    ASSERT_TRUE(m_double.Start(m_release.Server()));
+    WriteServerList(QStringLiteral("<serverhttp name=\"Real\" main=\"Bin10\\ScreenShell.exe\" delfile=\"old1.txt\">"
+                                   "http://127.0.0.1:%1/</serverhttp>")
+                        .arg(m_double.HttpPort()));
+    ASSERT_TRUE(ReleaseFixture::Write(Path("old1.txt"), "x"));
+    const QString err = Run({QStringLiteral("-main"), QStringLiteral("-run")});
+    EXPECT_EQ(m_process.exitCode(), 0) << err.toStdString();
+    EXPECT_EQ(ShellWords(), (QStringList{"-main", "-Real"}));
+    EXPECT_TRUE(err.contains(QStringLiteral("PatchAgent box: The release on the update server is refused: System.xml: the "
+                                            "signature does not match the table and its manifest.")))
+        << err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Path("Data/Hello.xml")));
+    EXPECT_TRUE(QFileInfo::exists(Path("old1.txt")));
+    EXPECT_TRUE(QString::fromLocal8Bit(ReleaseFixture::Read(Path("VerDown.log"))).contains(QStringLiteral("Release refused: ")));
+}
+
 TEST_F(PatchAgentProgramFixture, DevelopmentMachineUsesTheSecondServerOverFtp)
 {
     m_release.AddFile(QStringLiteral("Config.xml"), QStringLiteral("Data"), QStringLiteral("Site.ini"), "[site]");

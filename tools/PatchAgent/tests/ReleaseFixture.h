@@ -9,14 +9,17 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "ExternalTool.h"
 #include "PackCodec/CCompressImpl.h"
 #include "ReleaseTables/ReleaseGroups.h"
+#include "ReleaseTables/ReleaseSignature.h"
 #include "ReleaseTables/VersionTable.h"
 
 #include <zlib.h>
 
-// A release on a server folder as the builder uploads it (the six tables at the top, each
-// file at its row's path) and an installation folder beside it.
+// A release on a server folder as the builder uploads it (the six tables at the top with
+// their manifests and signatures, each file at its row's path) and an installation folder
+// beside it that holds the release key's public half. The key pair is made by openssl.
 class ReleaseFixture {
 public:
     ReleaseFixture()
@@ -24,10 +27,22 @@ public:
         QDir().mkpath(Server());
         for (const char* folder : {"Bin10", "Data", "Request", "image"})
             QDir().mkpath(Install() + QLatin1Char('/') + QLatin1String(folder));
+        MakeKeyPair(PrivateKey(), Install() + QStringLiteral("/Data/ReleaseKey.pem"));
+    }
+
+    // A new Ed25519 key pair in two PEM files.
+    static void MakeKeyPair(const QString& privateKey, const QString& publicKey)
+    {
+        runExternalTool(QStringLiteral("openssl"), {QStringLiteral("genpkey"), QStringLiteral("-algorithm"),
+                                                    QStringLiteral("ed25519"), QStringLiteral("-out"), privateKey});
+        runExternalTool(QStringLiteral("openssl"),
+                        {QStringLiteral("pkey"), QStringLiteral("-in"), privateKey, QStringLiteral("-pubout"),
+                         QStringLiteral("-out"), publicKey});
     }
 
     QString Server() const { return m_dir.filePath(QStringLiteral("server")); }
     QString Install() const { return m_dir.filePath(QStringLiteral("install")); }
+    QString PrivateKey() const { return m_dir.filePath(QStringLiteral("release-private.pem")); }
 
     static QString Crc(const QByteArray& bytes)
     {
@@ -67,16 +82,22 @@ public:
             Write(place, bytes);
         }
         AddRow(group, {stored, path, QStringLiteral("0"), crc.isEmpty() ? Crc(bytes) : crc, {}});
+        const QString plain = m_dir.filePath(QStringLiteral("plain"));
+        Write(plain, bytes);
+        m_digests[group].insert(ReleaseManifestPlace(path.toLower(), stored), Sha256HexOfFile(plain));
     }
     void AddRow(const QString& group, const CVersionRow& row) { m_rows[group].append(row); }
 
-    // Writes the six tables for the version.
+    // Writes the six tables for the version, each signed with the fixture's key.
     void Publish(const QString& version = QStringLiteral("2026121901"))
     {
-        for (const QString& group : ReleaseGroupTables())
+        for (const QString& group : ReleaseGroupTables()) {
             WriteVersionTable(Server() + QLatin1Char('/') + group, version, m_rows.value(group), false);
+            WriteReleaseSignature(Server(), group, m_digests.value(group), PrivateKey());
+        }
     }
 
     QTemporaryDir m_dir;
     QMap<QString, QList<CVersionRow>> m_rows;
+    QMap<QString, ReleaseDigests> m_digests;
 };

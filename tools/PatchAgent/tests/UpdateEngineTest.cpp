@@ -138,14 +138,16 @@ TEST_P(UpdateEngineFixture, FreshInstallThenNothingToDo)
     EXPECT_TRUE(fetched.contains(QStringLiteral("FormDialogs.dll.bz")));
     EXPECT_FALSE(fetched.contains(QStringLiteral("Unbuilt.ini.bz")));
 
-    // Nothing changed: the tables come again, no file does.
+    // Nothing changed: the tables come again with their manifests and signatures, no file does.
     RecordingOwner again;
     ASSERT_EQ(Run(again), 1);
     fetched = Fetched();
     fetched.sort();
-    QStringList tables = ReleaseGroupTables();
+    QStringList tables;
+    for (const QString& table : ReleaseGroupTables())
+        tables << table << ReleaseManifestName(table) << ReleaseSignatureName(table);
     tables.sort();
-    EXPECT_EQ(fetched, tables);
+    EXPECT_EQ(fetched.join(u' ').toStdString(), tables.join(u' ').toStdString());
     EXPECT_TRUE(again.messages.isEmpty()) << "an unchanged group without the flag is not read";
 }
 
@@ -172,8 +174,12 @@ TEST_P(UpdateEngineFixture, ChangedMissingAndBrokenFilesKeepTheOldOnes)
                                                       "please contact the call center."));
     EXPECT_FALSE(QFileInfo::exists(m_release.Install() + QStringLiteral("/Old.crc")));
     EXPECT_FALSE(QFileInfo::exists(m_release.Install() + QStringLiteral("/Temp/Old.crc")));
-    EXPECT_EQ(Installed(QStringLiteral("Request/Quote.dat")), QStringLiteral("new quote"));
+    // A group is installed whole or not at all: its other file, which arrived, waits for
+    // the next run.
+    EXPECT_EQ(Installed(QStringLiteral("Request/Quote.dat")), QStringLiteral("old quote"));
     EXPECT_EQ(Installed(QStringLiteral("Request/Zone.dat")), QStringLiteral("old zone"));
+    EXPECT_FALSE(QFileInfo::exists(m_release.Install() + QStringLiteral("/Temp/request/Quote.dat")))
+        << "nothing of a failed group is left in Temp";
     EXPECT_EQ(Installed(QStringLiteral("image/Logo.bmp")), QStringLiteral("old logo"));
     ASSERT_EQ(owner.retryCodes.size(), 2);
     if (Http()) {
@@ -196,6 +202,8 @@ TEST_P(UpdateEngineFixture, RowsOutsideTheInstallationAndCancelling)
                                                     QStringLiteral("0"), QStringLiteral("1234"), {}});
     m_release.AddRow(QStringLiteral("System.xml"), {QStringLiteral("evil.sh"), QStringLiteral("/etc"),
                                                     QStringLiteral("0"), QStringLiteral("1234"), {}});
+    // The key that checks the releases is no file a release may replace.
+    m_release.AddFile(QStringLiteral("System.xml"), QStringLiteral("Data"), QStringLiteral("ReleaseKey.pem"), "another key");
     m_release.AddFile(QStringLiteral("Modules.xml"), QStringLiteral("Bin10"), QStringLiteral("A.dll"), "a");
     m_release.AddFile(QStringLiteral("Modules.xml"), QStringLiteral("Bin10"), QStringLiteral("B.dll"), "b");
     StartServer();
@@ -206,8 +214,12 @@ TEST_P(UpdateEngineFixture, RowsOutsideTheInstallationAndCancelling)
     EXPECT_TRUE(owner.status.contains(QStringLiteral("Refused file : ..\\outside\\evil.sh")));
     EXPECT_TRUE(owner.status.contains(QStringLiteral("Refused file : bin10\\..\\evil.sh")));
     EXPECT_TRUE(owner.status.contains(QStringLiteral("Refused file : /etc\\evil.sh")));
+    EXPECT_TRUE(owner.status.contains(QStringLiteral("Refused file : data\\ReleaseKey.pem.bz")))
+        << owner.status.join(QLatin1Char('\n')).toStdString();
+    EXPECT_NE(ReleaseFixture::Read(m_release.Install() + QStringLiteral("/Data/ReleaseKey.pem")), QByteArray("another key"));
     EXPECT_FALSE(QFileInfo::exists(m_release.m_dir.filePath(QStringLiteral("outside"))));
-    EXPECT_EQ(Installed(QStringLiteral("Bin10/A.so")), QStringLiteral("a"));
+    // Cancelled during the group: nothing of it is installed, also the file fetched before.
+    EXPECT_FALSE(QFileInfo::exists(m_release.Install() + QStringLiteral("/Bin10/A.so")));
     EXPECT_FALSE(QFileInfo::exists(m_release.Install() + QStringLiteral("/Bin10/B.so"))) << "cancelled before it";
     EXPECT_FALSE(Fetched().contains(QStringLiteral("B.dll.bz")));
     EXPECT_FALSE(QFileInfo::exists(m_release.Install() + QStringLiteral("/Modules.xml")));

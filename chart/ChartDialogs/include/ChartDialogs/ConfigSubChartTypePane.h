@@ -59,6 +59,9 @@ protected:
     }
     // The price level the presets follow.
     double PriceLevel() const { return m_dUserMax; }
+    // The level the point-and-figure presets are chosen by: a tenth of the price, as the
+    // chart builds its boxes.
+    double BoxLevel() const { return m_dUserMax >= 1e300 ? m_dUserMax : m_dUserMax / 10.0; }
     // The edited chart's price kind (0 without a chart).
     int ChartKind() const;
     // A made pane was given another price level.

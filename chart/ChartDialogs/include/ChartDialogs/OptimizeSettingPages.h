@@ -69,6 +69,8 @@ public:
     tagOptimizePayoff m_OptimizePayoff;
 
     void OnCommand(UINT id) override;
+    // A row's colour button, when its palette closes, gives that row's mark its colour.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:
     BOOL OnInitDialog() override;

@@ -9,6 +9,7 @@
 
 class COptimizeMainDlg;
 class CListCtrlEx;
+class CScriptEdit;
 class QTreeWidget;
 class QListWidget;
 class QComboBox;
@@ -47,9 +48,20 @@ public:
 
     tagOptimizeLogic m_OptimizeLogic; // the working record
 
+    // The read-only formula view: the shown signal's formula in the formula language's
+    // colours; null before the page is made.
+    CScriptEdit* FormulaView() const { return m_pFormulaView; }
+    // 25397: the description in place of the formula view, or back.
+    void ToggleDescription();
+    int IsDescriptionShown() const { return m_bShowDescription; }
+
 protected:
     BOOL OnInitDialog() override;
-    // Shows the signal of that kind: its radio button, colour, shape and position.
+    // The formula view's control id on this page.
+    virtual UINT FormulaViewId() const = 0;
+    // The formula view over the variable list (OnInitDialog).
+    void MakeFormulaView();
+    // Shows the signal of that kind: its radio button, colour, shape, position and formula.
     void ShowSignal(int kind);
     // A strategy chosen in the tree is loaded and shown; it is no row's record.
     virtual void OnTreeStrategy(const QString& name, int kind);
@@ -90,6 +102,8 @@ protected:
     QListWidget* m_pSelList = nullptr;
     QString m_strCurName;
     int m_nSignalKind = 0;
+    CScriptEdit* m_pFormulaView = nullptr;
+    int m_bShowDescription = 0;
 };
 
 // Tab 0: one strategy whose stepped variables a run tries in every combination, or in the
@@ -111,6 +125,7 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    UINT FormulaViewId() const override { return 1010; }
     // The tree's strategy becomes the one the next run tests.
     void OnTreeStrategy(const QString& name, int kind) override;
 };
@@ -135,6 +150,7 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    UINT FormulaViewId() const override { return 1011; }
 
 private:
     void LoadSavedLogicList();
@@ -174,6 +190,7 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    UINT FormulaViewId() const override { return 1012; }
 
 private:
     void LoadSavedLogicList();

@@ -11,6 +11,7 @@
 #include "ChartKernel/ChartMessages.h"
 #include "ChartKernel/ChartPaths.h"
 #include "ChartKernel/DBSubOPTIMIZE.h"
+#include "ChartKernel/ScriptEdit.h"
 
 #include "ChartWidgets/ColourPicker.h"
 #include "ChartWidgets/ListCtrlEx.h"
@@ -23,6 +24,8 @@
 #include "platform/Window.h"
 
 #include <QAbstractButton>
+
+#include <algorithm>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QComboBox>
@@ -76,8 +79,43 @@ BOOL COptimizeStrategyPageBase::OnInitDialog()
         connect(position, &QComboBox::activated, this,
                 [this](int index) { m_OptimizeLogic.Formula[m_nSignalKind].nSubInfo3 = index; });
     }
+    MakeFormulaView();
     ShowSignal(0);
     return TRUE;
+}
+
+void COptimizeStrategyPageBase::MakeFormulaView()
+{
+    // Over the variable list, below the lowest control of the signal's row, in the width of
+    // the list; the formulas are shown, not edited.
+    if (!m_pVarList)
+        return;
+    int top = 0;
+    for (UINT id : {IDC_OPT_SIGNAL_BASE, IDC_OPT_SIGNAL_NAME, IDC_OPT_TITLE})
+        if (const QWidget* above = GetDlgItem(id))
+            top = std::max(top, above->geometry().bottom() + 1);
+    const QRect list = m_pVarList->geometry();
+    m_pFormulaView = new CScriptEdit(this);
+    m_pFormulaView->SetDlgCtrlID(int(FormulaViewId()));
+    m_pFormulaView->setGeometry(QRect(QPoint(list.left(), top + 2), QPoint(list.right(), list.top() - 3)));
+    m_pFormulaView->InitWindow();
+    m_pFormulaView->InitBasicFunctionList(m_strPathChtSys, m_strPathChtUser, m_strChtTRNumber, -1);
+    m_pFormulaView->SetEditable(FALSE);
+    m_pFormulaView->show();
+}
+
+void COptimizeStrategyPageBase::ToggleDescription()
+{
+    m_bShowDescription = m_bShowDescription ? 0 : 1;
+    if (auto* toggle = qobject_cast<QAbstractButton*>(GetDlgItem(IDC_OPT_DESC_TOGGLE)))
+        toggle->setText(m_bShowDescription ? QStringLiteral("수식창") : QStringLiteral("설명창"));
+    if (QWidget* description = GetDlgItem(IDC_OPT_DESCRIPTION)) {
+        description->setVisible(m_bShowDescription == 1);
+        description->raise();
+    }
+    if (m_pFormulaView)
+        m_pFormulaView->setVisible(m_bShowDescription == 0);
+    update();
 }
 
 void COptimizeStrategyPageBase::OnTreeStrategy(const QString& name, int kind)
@@ -91,6 +129,10 @@ void COptimizeStrategyPageBase::OnCommand(UINT id)
 {
     if (id >= IDC_OPT_SIGNAL_BASE && id < IDC_OPT_SIGNAL_BASE + 4) {
         ShowSignal(int(id - IDC_OPT_SIGNAL_BASE));
+        return;
+    }
+    if (id == IDC_OPT_DESC_TOGGLE) {
+        ToggleDescription();
         return;
     }
     CDialog::OnCommand(id);
@@ -119,6 +161,13 @@ void COptimizeStrategyPageBase::ShowSignal(int kind)
         shape->SetCurSignalStyle(DWORD(entry.nSubInfo2));
     if (auto* position = qobject_cast<QComboBox*>(GetDlgItem(IDC_OPT_SIGNAL_POS)))
         position->setCurrentIndex(qBound(0, entry.nSubInfo3, 2));
+    if (m_pFormulaView) {
+        // The view is read-only for the user; the page writes into it.
+        m_pFormulaView->SetEditable(TRUE);
+        m_pFormulaView->SetEditText(entry.strFormula, 1);
+        m_pFormulaView->SetEditable(FALSE);
+        m_pFormulaView->update();
+    }
 }
 
 QString COptimizeStrategyPageBase::ConfigFile() const

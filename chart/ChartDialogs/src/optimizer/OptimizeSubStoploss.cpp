@@ -4,6 +4,9 @@
 
 #include "ChartDialogs/OptimizeIds.h"
 
+#include "ChartWidgets/ColourPicker.h"
+#include "ChartWidgets/WidgetMessages.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
@@ -54,11 +57,6 @@ const StopRow kRows[] = {
      &P::TodayPayOffSignal},
 };
 
-QString ColourStyle(int colour)
-{
-    return QStringLiteral("background-color: rgb(%1,%2,%3)").arg(colour & 0xFF).arg((colour >> 8) & 0xFF).arg((colour >> 16) & 0xFF);
-}
-
 } // namespace
 
 COptimizeSubStoploss::COptimizeSubStoploss(QWidget* parent) : CDialog(IDD_OPTIMIZE_SUB_STOPLOSS, parent) {}
@@ -83,6 +81,8 @@ BOOL COptimizeSubStoploss::OnInitDialog()
         if (auto* marks = BindDlgItem<QComboBox>(row.markList))
             for (int style = 0; style <= 8; ++style)
                 marks->addItem(QString::number(style));
+        // The colour of the row's exit mark, chosen from the palette.
+        BindDlgItem<CColourPicker>(row.colourButton);
     }
     if (auto* hours = BindDlgItem<QComboBox>(IDC_STOP_TODAY_HOUR))
         for (int hour = 0; hour < 24; ++hour)
@@ -102,6 +102,18 @@ void COptimizeSubStoploss::OnCommand(UINT id)
         return;
     }
     CDialog::OnCommand(id);
+}
+
+LRESULT COptimizeSubStoploss::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_COLOURPICKER_CLOSEUP) {
+        // Confirmed or cancelled, the row takes the colour the button shows (wParam).
+        for (const StopRow& row : kRows)
+            if (UINT(lParam) == row.colourButton)
+                m_OptimizePayoff.*row.colour = int(wParam);
+        return 0;
+    }
+    return CDialog::WindowProc(message, wParam, lParam);
 }
 
 void COptimizeSubStoploss::LoadStopLossConfig()
@@ -127,8 +139,8 @@ void COptimizeSubStoploss::SetOptimizePayoff(const tagOptimizePayoff& payoff)
     for (const StopRow& row : kRows) {
         if (auto* check = qobject_cast<QAbstractButton*>(GetDlgItem(row.check)))
             check->setChecked(p.*row.flag != 0);
-        if (QWidget* colour = GetDlgItem(row.colourButton))
-            colour->setStyleSheet(ColourStyle(p.*row.colour));
+        if (auto* colour = dynamic_cast<CColourPicker*>(GetDlgItem(row.colourButton)))
+            colour->SetColour(COLORREF(p.*row.colour));
         select(row.markList, p.*row.mark);
     }
     for (const ValueField& field : kFields) {

@@ -455,6 +455,13 @@ public:
     // EventANALTool: "Drawing tools in a pane".
     int GetANALHistoryCount(int special) const;
     int GetSpecialBlockCount() const { return m_CalcBlockCount; }
+    // The records of the special chart's own series its view takes after a build: all of
+    // them when they fit the block at the kind's least element width, else as many as fit
+    // (the newest); -1 for the kinds that keep the view of the price bars.
+    int GetSpecialFitViewSize() const;
+    // 1 when the pane shows a special chart of elements of its own (three-line break, point
+    // and figure, Renko, Kagi swing, polyline): its view indexes those, not the bars.
+    int IsElementSeriesView() const;
     int IsXLayerExist() const { return m_pXLayer != nullptr; }
 
     // Coordinates and calculation entry points (BasicBlockCoordinates.cpp).
@@ -1310,6 +1317,12 @@ public:
     int ChangeChartCompareObject(int block, int n, const QString& name, const QString& code, int market,
                                  int division);
     void ChangeCompareBaseInfo(const tagCOMPAREBaseInfo* info);
+    // The special-chart pane's cycle chart and market map: the first special-chart block's
+    // cycle item from a record and its cycle base, and the market-map group shown with the
+    // weighing of the items (items rebuilt when the weighing changes; redraw 1 redraws).
+    int ChangeCycleCalcObj(CProperty_INDICA* record, int position);
+    void ChangeCycleBaseInfo(const tagCOMPAREBaseInfo* info);
+    void ChangeMarketMapInfo(const QString& name, int weightRegion, int redraw);
     // Removes every compared item and compare analysis; 1 when there were any.
     int DeleteCompareSubList();
     // One analysis of the scale type (9-15) per compared item, each in a new block; 1.
@@ -1947,6 +1960,9 @@ public:
     // and patterns. Each keeps the first 100 objects of its kind; more beep and show the
     // kind's message.
     void GetChartProperty_YLayer_INDICAs(CDrawBlock* block, int index, int count, CProperty_YLAYER* layer, int full);
+    // A special-chart block's: its axis settings, and its indicator and market objects.
+    void GetCalcProperty_YLayerAxis(const CCalcBlock& block, CProperty_YLAYER& layer) const;
+    void GetCalcProperty_YLayer_INDICAs(CCalcBlock* block, int index, int count, CProperty_YLAYER* layer, int full);
     void GetChartProperty_YLayer_OPTIMIs(CDrawBlock* block, int index, int count, CProperty_YLAYER* layer, int full);
     void GetChartProperty_YLayer_REGIONs(CDrawBlock* block, int index, int count, CProperty_YLAYER* layer, int full);
     void GetChartProperty_YLayer_FILLs(CDrawBlock* block, int index, int count, CProperty_YLAYER* layer, int full);
@@ -2405,6 +2421,12 @@ private:
     void SendCompareItemChange(CDrawBlock* block, int kind);
     // The first block with a tool and a selected tool index; null when none.
     CDrawBlock* FirstBlockWithSelectedTool() const;
+    // A special-chart pane's: the first special-chart block with a selected tool, and one
+    // deletion in a block (its selected tool, or with flag 1 its last tool but order lines).
+    CCalcBlock* FirstSpecialWithSelectedTool() const;
+    // The series the view's indexes date: a special chart's elements, else the bars.
+    const CPacketMemory* DatedSeries() const;
+    int DeleteOneSpecialTool(CCalcBlock* special, int flag);
     // The block at index (negative: the price block when priceFallback) with a new tool of
     // the kind appended; null when nothing was made.
     CDrawBlock* AddToolToBlock(int index, bool priceFallback, ENANALToolType kind, int loaded);

@@ -340,7 +340,11 @@ void CBlockChain::ChangeCompareBaseInfo(const tagCOMPAREBaseInfo* record, int sa
         return;
     if (save == kDialogSaved)
         m_pBasicBlock->SaveCompareBaseInfo(record);
-    m_pBasicBlock->ChangeCompareBaseInfo(record);
+    // A cycle chart keeps its base in its special-chart block.
+    if (m_pBasicBlock->IsAnalysisChart() == 1)
+        m_pBasicBlock->ChangeCycleBaseInfo(record);
+    else
+        m_pBasicBlock->ChangeCompareBaseInfo(record);
 }
 
 // The strategy, pattern, region and signal dialogs edit the selected object of the main

@@ -553,7 +553,9 @@ void CBlockChain::GetChartProperty_Frame(CProperty_BASE* record)
     f.m_paneArrangement = pane.GetBlockArrange();
     f.m_frameMargin = pane.GetFrameMargin();
     f.m_titleBarShown = pane.IsShowTitleBar();
-    const bool all = m_nShowAllStatus == 1;
+    // A special chart's view counts the elements of its own series, not bars: the record
+    // keeps no bar view for it (the chart fits its elements again after its next build).
+    const bool all = m_nShowAllStatus == 1 || pane.IsElementSeriesView() == 1;
     d.m_viewCount = all ? -1 : pane.GetPacketViewSize();
     RecordViewStart(*record) = all ? -1 : pane.GetStartIndex();
 }

@@ -48,6 +48,10 @@ public:
     virtual int GetObjectElementCount(int position) const = 0;
     virtual double GetObjElementValue(int position, int element, int row) const = 0;
     virtual int GetYLastDataInfo_1() const = 0;
+    // A special chart's last-price mark: its own current price or its series' close at the
+    // last visible element; DBL_MAX where the price series' close at the last visible bar
+    // is the mark.
+    virtual double GetLastPriceMark() const { return DBL_MAX; }
     // Special charts: a cycle chart's range with its base value, its rate flag (0: values
     // shown as rates on the rate range), and the market profile's row mode.
     virtual void GetCycleRange(double& max, double& min, double& base) const = 0;

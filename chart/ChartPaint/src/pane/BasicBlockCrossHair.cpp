@@ -79,7 +79,7 @@ void CBasicBlock::DrawTileVerticals(QPainter* dc, int x, int top, int bottom)
         LineSegment(dc, x + k * step, top, x + k * step, bottom);
 }
 
-void CBasicBlock::DrawMouseTraceLine(CPoint point, int /*keep*/)
+void CBasicBlock::DrawMouseTraceLine(CPoint point, int keep)
 {
     if (m_PacketTotSize < 1 || point.x < m_BlockRegion.left || point.y < m_BlockRegion.top || m_MouseRegionHold
         || (IsMouseOverTrace() && !IsMouseRegionDrawStart()))
@@ -125,20 +125,29 @@ void CBasicBlock::DrawMouseTraceLine(CPoint point, int /*keep*/)
     // mouse left, not the one it is in now.
     const CRect drawn = m_TraceRect.IsRectEmpty() ? trace : m_TraceRect;
     const bool eraseOld = drawn.PtInRect(old) && !IsMouseTraceDrawStart();
-    const int x = point.x;
-    const int y = point.y;
+    // A point-and-figure chart of boxes wide enough to aim at: the row snaps to the box
+    // grid (unless kept where it is) and the column line to the column's centre.
+    CCalcBlock* boxes = m_AnalysisChart && m_PriceKind == 11 ? m_CalcBlocks[0] : nullptr;
+    if (boxes && (boxes->m_dColumnWidth == DBL_MAX || boxes->m_dColumnWidth < 2.0))
+        boxes = nullptr;
+    int x = point.x;
+    int y = point.y;
+    int index = -1;
+    if (boxes && keep == 0 && (m_MouseOnYLayer || m_MouseTraceType == 0 || m_MouseTraceType == 2))
+        y = boxes->CalcPNFBoxYPos(point.y - boxes->m_rcBlock.top);
+    if (boxes && !m_MouseOnYLayer && IsMouseTraceDrawStart() == 0 && (m_MouseTraceType == 1 || m_MouseTraceType == 2)) {
+        index = CalcXIdx(point.x) + m_StartIndex;
+        x = CalcXCenter_EquiItem(index);
+    }
     {
         NotXorPen pen(dc, MakePen(PS_SOLID, 1, TRACE_GREEN));
         if (m_MouseOnYLayer || m_MouseTraceType == 0 || m_MouseTraceType == 2) {
-            // A point-and-figure pane's row snaps to its box grid (unless kept): that comes
-            // with the special charts' box values.
             if (trace.PtInRect(CPoint(x, y)))
                 LineSegment(dc, trace.left, y, trace.right, y);
             if (eraseOld)
                 LineSegment(dc, drawn.left, old.y, drawn.right, old.y);
         }
         if (!m_MouseOnYLayer && (m_MouseTraceType == 1 || m_MouseTraceType == 2)) {
-            // A point-and-figure pane's column centre: comes with the special charts too.
             const int top = tiles ? m_BasicBlockRegion.top : trace.top;
             const int bottom = tiles ? m_BasicBlockRegion.bottom : trace.bottom;
             if (trace.PtInRect(CPoint(x, y)))
@@ -149,7 +158,7 @@ void CBasicBlock::DrawMouseTraceLine(CPoint point, int /*keep*/)
         }
     }
     if (trace.PtInRect(CPoint(x, y)))
-        DrawMouseDataWnd(dc, CPoint(x, y), axes, -1);
+        DrawMouseDataWnd(dc, CPoint(x, y), axes, index);
     ReleaseChartWndDC(dc);
     m_OldMouseTracePos = CPoint(x, y);
     m_MouseTraceDrawStart = 0;

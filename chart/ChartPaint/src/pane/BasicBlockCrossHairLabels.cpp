@@ -35,6 +35,12 @@ bool HasValue(double v)
     return v != DBL_MAX && v != -DBL_MAX && !std::isnan(v);
 }
 
+// The special kinds whose X axis walks the price bars themselves, not a series of their own.
+bool IsBarAxisKind(int kind)
+{
+    return kind == 15 || kind == 36 || kind == 18;
+}
+
 } // namespace
 
 static void MakeLabelFont(CFont& font, const CGlobalMemDC* memDC, const QString& face, int points, int weight,
@@ -62,20 +68,27 @@ void CBasicBlock::DrawMouseDataWnd(QPainter* dc, CPoint point, ENYLayerExistType
 
 void CBasicBlock::DrawMouseValueLabels(QPainter* dc, CPoint point)
 {
-    // The value labels of a special chart come with the special charts' formats.
-    if (m_AnalysisChart)
-        return;
     const bool priceMode = m_MouseOnYLayer != 0;
-    const CDrawBlock* block = priceMode ? GetPriceChtBlock(0) : GetChartPosBlock(point);
-    if (!block)
+    // The block under the point (the price block or the first special-chart block on the
+    // value axis) and what the labels take from it.
+    const CDrawBlock* block = nullptr;
+    const CCalcBlock* special = nullptr;
+    if (m_AnalysisChart)
+        special = priceMode ? GetCalcBlock(0) : GetGraphPosBlock(point);
+    else
+        block = priceMode ? GetPriceChtBlock(0) : GetChartPosBlock(point);
+    if (!block && !special)
         return;
-    const int left = block->m_rcBlock.left;
-    const int right = block->m_rcBlock.right;
-    const int kind = block->m_nYLayerExist;
+    const CRect& area = block ? block->m_rcBlock : special->m_rcBlock;
+    const int left = area.left;
+    const int right = area.right;
+    const int kind = block ? block->m_nYLayerExist : special->m_nYLayerMode;
     if (priceMode && kind == -1)
         return;
 
-    const CYLayer* axis = (kind == 0 || kind == 1) ? block->m_pLeftYLayer : (kind == 2 || kind == 3) ? block->m_pRightYLayer : nullptr;
+    const CYLayer* leftAxis = block ? block->m_pLeftYLayer : special->m_pLeftYLayer;
+    const CYLayer* rightAxis = block ? block->m_pRightYLayer : special->m_pRightYLayer;
+    const CYLayer* axis = (kind == 0 || kind == 1) ? leftAxis : (kind == 2 || kind == 3) ? rightAxis : nullptr;
     CFont font;
     if (axis)
         MakeLabelFont(font, m_pMemDC, axis->m_strFontName, axis->m_nFontSize, axis->m_nFontWeight, m_BlockFontItalic, 0);
@@ -83,14 +96,16 @@ void CBasicBlock::DrawMouseValueLabels(QPainter* dc, CPoint point)
         MakeLabelFont(font, m_pMemDC, m_BlockFontName, m_BlockFontSize, m_BlockFontWeight, m_BlockFontItalic, 0);
     LOGFONT description{};
     font.GetLogFont(&description);
-    const int exponent = block->m_nDepressUnit;
+    // A special-chart block shows its values as they are.
+    const int exponent = block ? block->m_nDepressUnit : 0;
 
     double v = CalcYVal(point, 0);
     if (m_PriceKind == 11 && HasValue(v))
         v *= 100.0;
     const int lineHeight = std::abs(int(description.lfHeight));
     const int height = priceMode ? 2 * lineHeight : lineHeight;
-    const bool comparePrice = m_PriceKind == 3 && block->GetFirstObjKindType() == OBJECT_KIND_PRICE;
+    const bool comparePrice = block && m_PriceKind == 3 && block->GetFirstObjKindType() == OBJECT_KIND_PRICE;
+    const CObjectIndex* priceObject = block ? block->GetPriceObject() : special->GetPriceObject();
 
     QString priceText;
     COLORREF back = LABEL_GREEN;
@@ -103,8 +118,7 @@ void CBasicBlock::DrawMouseValueLabels(QPainter* dc, CPoint point)
         const QString value = comparePrice || m_PriceKind == 17 ? GetYPacketStringOfFormat(w, PERCENT_STEP, 1)
                                                                 : GetYPacketStringOfFormat(w, m_PacketFloatingPoint, 1);
         const QString percent = GetYPacketStringOfFormat(change, 2, 1);
-        const CObjectIndex* price = block->GetPriceObject();
-        const CObjectElement* first = price ? price->GetObjElement(0) : nullptr;
+        const CObjectElement* first = priceObject ? priceObject->GetObjElement(0) : nullptr;
         QString form;
         if (w > previous) {
             back = first ? first->GetUpOutSideColor() : m_BlockTextColor;
@@ -131,7 +145,10 @@ void CBasicBlock::DrawMouseValueLabels(QPainter* dc, CPoint point)
     };
     if (kind == 0 || kind == 2 || kind == 3) {
         QString text = priceText;
-        if (!priceMode) {
+        if (!priceMode && special) {
+            text = m_PriceKind == 17 ? GetYPacketStringOfFormat(v, PERCENT_STEP, 1)
+                                     : GetYPacketStringOfFormat(v, special->GetFirstFloatPoint(), 1);
+        } else if (!priceMode) {
             text = comparePrice && block->GetFirstFloatingValue() > 0.01 ? GetYPacketStringOfFormat(v, PERCENT_STEP, 1)
                                                                          : GetYPacketStringOfFormat(v, block->GetFirstFloatPoint(), 1);
         }
@@ -143,8 +160,9 @@ void CBasicBlock::DrawMouseValueLabels(QPainter* dc, CPoint point)
             double leftValue = CalcLeftYVal(point);
             if (!HasValue(leftValue))
                 leftValue = v;
+            const int decimals = block ? block->GetSelObjFloatPoint() : special->GetSelObjFloatPoint();
             text = leftValue == v && comparePrice ? GetYPacketStringOfFormat(leftValue, PERCENT_STEP, 1)
-                                                  : GetYPacketStringOfFormat(leftValue, block->GetSelObjFloatPoint(), 1);
+                                                  : GetYPacketStringOfFormat(leftValue, decimals, 1);
         }
         show(m_LeftValueLabel, text, left - m_YLayerLeftWidth, m_YLayerLeftWidth);
     }
@@ -152,9 +170,6 @@ void CBasicBlock::DrawMouseValueLabels(QPainter* dc, CPoint point)
 
 void CBasicBlock::DrawMouseTimeLabel(QPainter* dc, CPoint point, int dataIndex)
 {
-    // The time labels of a special chart come with the special charts' date-times.
-    if (m_AnalysisChart)
-        return;
     int index = dataIndex >= 0 ? dataIndex : CalcXIdx(point.x) + m_StartIndex;
     const bool noRightSpace = m_ShiftXSize == 0 && m_SpaceViewSize == 0 && m_ForceSpaceSize == 0;
     if (noRightSpace && index >= m_EndIndex)
@@ -164,7 +179,34 @@ void CBasicBlock::DrawMouseTimeLabel(QPainter* dc, CPoint point, int dataIndex)
 
     QString text;
     const int format = m_XAxisDataFormat;
-    if (format == 100 || format == 110) {
+    if (m_AnalysisChart) {
+        const CCalcBlock* special = GetCalcBlock(0);
+        if (!special)
+            return;
+        const int kind = m_PriceKind;
+        if (kind == 15 || kind == 36 || kind == 12) {
+            const double t = special->CalcXValOfPos(point.x);
+            if (!HasValue(t))
+                return;
+            text = GetYPacketStringOfFormat(t, m_PacketFloatingPoint, 1);
+        } else {
+            // The element's own date-time: a brick, line or column stands where it was
+            // completed; a point-and-figure column names the box under the point.
+            const CPacketMemory* series = GetPacket(IsBarAxisKind(kind) ? 0 : 7);
+            double t = DBL_MAX;
+            if (kind == 11)
+                t = special->CalcPNFBoxTime(index, CalcYVal(point, 0));
+            else if (index > m_EndIndex)
+                t = GetPostSpanDateTime(index);
+            else if (series)
+                t = series->GetValue(PDT_DATETIME, index);
+            if (!HasValue(t))
+                return;
+            text = GetXPacketStringOfFormat(t, 18, m_PacketPeriodType == 2, m_PacketPeriodType == 3);
+            if (index > m_EndIndex)
+                text = QStringLiteral("%1(+%2)").arg(text).arg(index - m_EndIndex);
+        }
+    } else if (format == 100 || format == 110) {
         if (m_UserXDTStrings.isEmpty())
             return;
         text = m_UserXDTStrings.value(std::min(index, int(m_UserXDTStrings.size()) - 1));

@@ -61,10 +61,21 @@ void CBasicBlock::AdjustCalcObjD_Info(const QString& first, const QString& secon
     case KIND_POINT_AND_FIGURE: {
         price->SetCalcObj_Type(file.PeriodInt(kCalcType, keyPeriod, intraday ? 3 : 9));
         price->SetCalcObjI_Info(file.PeriodInt(kCalcSize, keyPeriod, 3));
-        // Without an entry the box size comes from the first close (the special-chart
-        // block's automatic box, which comes with the special charts): until then no box
-        // size is known and the entry reads as empty.
-        const double ratio = file.Number(PeriodKey(kCalcRatio, keyPeriod), QString());
+        // Without an entry the box is the automatic one of the first close, written as the
+        // entry's default in its shortest form ("2000", "0.5"); no box, or one below 1.0,
+        // takes the small boxes' preset of the period.
+        int count = -1;
+        const double automatic = CCalcBlock::GetPNFAutoBoxSize(FirstClose(*this), price->GetCalcObj_Type(), count);
+        QString fallback;
+        if (automatic != DBL_MAX) {
+            fallback = QString::asprintf("%f", automatic);
+            while (fallback.endsWith(u'0'))
+                fallback.chop(1);
+            while (fallback.endsWith(u'.'))
+                fallback.chop(1);
+        }
+        const QString text = file.Text(PeriodKey(kCalcRatio, keyPeriod), fallback);
+        const double ratio = text.isEmpty() ? 0.0 : file.Number(PeriodKey(kCalcRatio, keyPeriod), fallback);
         price->SetCalcObjD_Info(ratio);
         if (ratio == DBL_MAX || ratio < 1.0)
             price->SetCalcObj_Type(intraday ? 2 : 6);

@@ -664,10 +664,23 @@ void CBasicBlock::ResizeYLayerWidth(ENYLayerPosType side, int)
 {
     if (side != 0 && side != 1)
         return;
-    // The special-chart blocks' axes follow with the special charts.
-    if (m_AnalysisChart)
-        return;
     const int width = GetYLayerWidth(side);
+    if (m_AnalysisChart) {
+        for (int i = 0; i < m_CalcBlockCount && i < int(m_CalcBlocks.size()); ++i) {
+            CCalcBlock* special = m_CalcBlocks[size_t(i)];
+            if (!special)
+                continue;
+            const CRect chart = special->GetChartRect();
+            const int edge = side == 0 ? chart.left + width : chart.right - width;
+            if (side == 0)
+                special->SetBlockMargins(0, -1, -1, edge, -1);
+            else
+                special->SetBlockMargins(1, edge, -1, -1, -1);
+            if (i == 0)
+                (side == 0 ? m_BasicBlockRegion.left : m_BasicBlockRegion.right) = edge;
+        }
+        return;
+    }
     for (int i = 0; i < m_DrawBlocks.size(); ++i) {
         CDrawBlock* block = m_DrawBlocks.at(i);
         CRect chart;

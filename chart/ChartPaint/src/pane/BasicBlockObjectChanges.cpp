@@ -17,8 +17,8 @@ void CBasicBlock::ChangeIndicaObjToBlock(int block, int position, CProperty_INDI
         CCalcBlock* special = GetCalcBlock(0);
         if (special && record->m_objectKind == OBJECT_KIND_INDICATOR)
             special->ChangeIndicaCalcObj(position, record);
-        else if (special && record->m_objectKind == OBJECT_KIND_CYCLE)
-            special->ChangeCycleCalcObj(position, record);
+        else if (record->m_objectKind == OBJECT_KIND_CYCLE)
+            ChangeCycleCalcObj(record, position);
         return;
     }
     if (!CheckBlockIndex(block, "ChangeIndicaObjToBlock"))
@@ -32,6 +32,33 @@ void CBasicBlock::ChangeIndicaObjToBlock(int block, int position, CProperty_INDI
         ChangeIndicaChartObj(record, block, position, change);
     else if (kind == OBJECT_KIND_COMPARE_ANALYSIS)
         ChangeCompareANALObj(record, block, position);
+}
+
+int CBasicBlock::ChangeCycleCalcObj(CProperty_INDICA* record, int position)
+{
+    CCalcBlock* special = GetCalcBlock(0);
+    return special && record ? special->ChangeCycleCalcObj(position, record) : 0;
+}
+
+void CBasicBlock::ChangeCycleBaseInfo(const tagCOMPAREBaseInfo* info)
+{
+    if (CCalcBlock* special = GetCalcBlock(0); special && info)
+        special->ChangeCompareBaseInfo(info, 1);
+}
+
+void CBasicBlock::ChangeMarketMapInfo(const QString& name, int weightRegion, int redraw)
+{
+    CCalcBlock* special = GetCalcBlock(0);
+    if (!special)
+        return;
+    special->ChangeMarketMapInfo(name);
+    if (weightRegion != m_MMWeightRegion) {
+        m_MMWeightRegion = weightRegion;
+        special->CreateMarketMapInfo(1);
+        special->CalcMarketMapLayout();
+    }
+    if (redraw == 1)
+        RedrawBlockChain();
 }
 
 int CBasicBlock::ChangeIndicaChartObj(CProperty_INDICA* record, int block, int position, ENPropertyChgType change)

@@ -33,6 +33,15 @@ void ApplyTradeInfo(CObjectIndex* object, const tagOptimizeTradeInfo* trade)
     object->SetOptimizeConfig(trade->setup);
     object->SetOptimizeLogic(trade->logic);
     object->SetOptimizeStopLoss(trade->payoff);
+    // The object keeps its trade side and variables itself too: its title shows the
+    // variables, the chart's saved records keep both, and the settings read back from the
+    // object (GetOptimizeTradeInfo) take the trade side from here; a side left unset would
+    // give the next run no trades.
+    object->SetObjFrequncy(trade->setup.TradePosition);
+    const int params = std::clamp(trade->logic.nParamCount, 0, LOGIC_PARAM_ROOM);
+    object->SetLogicVarCount(params);
+    for (int i = 0; i < params; ++i)
+        object->SetLogicFuncParam(i, trade->logic.FuncParam[i]);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // compared items, market data and compare analyses, and the strategies, regions, fills,
 // signals and candle patterns. At most 100 records of a kind are kept; past that the user is
 // told and the first 100 are saved.
+#include "CalcBlock.h"
 #include "DrawBlock.h"
 
 #include "ChartDataStore/ObjectIndex.h"
@@ -18,8 +19,8 @@ constexpr int kMostRecordsOfAKind = 100;
 
 // The records of the block's objects that qualify, in object order, the first 100 of them;
 // a count past 100 beeps and shows the kind's message.
-template <class Record, class Qualifies, class Fill>
-void SaveObjectRecords(const CDrawBlock& block, int count, CPropertyList<Record>& records, const char* message,
+template <class Block, class Record, class Qualifies, class Fill>
+void SaveObjectRecords(const Block& block, int count, CPropertyList<Record>& records, const char* message,
                        Qualifies qualifies, Fill fill)
 {
     records.clear();
@@ -258,6 +259,20 @@ void CBasicBlock::GetChartProperty_YLayer_INDICAs(CDrawBlock* block, int index, 
         default:
             return false;
         }
+    };
+    SaveObjectRecords(*block, count, layer->m_indicators, "한영역의 지표 저장 갯수는 최대 100개를 넘을수 없습니다",
+                      qualifies, IndicaRecord);
+}
+
+void CBasicBlock::GetCalcProperty_YLayer_INDICAs(CCalcBlock* block, int index, int count, CProperty_YLAYER* layer,
+                                                 int full)
+{
+    Q_UNUSED(index);
+    Q_UNUSED(full);
+    if (!block || !layer)
+        return;
+    const auto qualifies = [](const CObjectIndex& object) {
+        return object.GetObjectKindType() == OBJECT_KIND_INDICATOR || object.GetObjectKindType() == OBJECT_KIND_MARKET;
     };
     SaveObjectRecords(*block, count, layer->m_indicators, "한영역의 지표 저장 갯수는 최대 100개를 넘을수 없습니다",
                       qualifies, IndicaRecord);

@@ -234,10 +234,19 @@ void CBasicBlock::LoadObjBasicInfo_Price(ENPriceKindType kind)
             read.Line(1);
             const int type = file.PeriodInt(kCalcType, period, period < 4 ? 3 : 9);
             price->SetCalcObj_Type(type);
-            // A negative size asks for the automatic box of the first close; that box comes
-            // with the special charts' box tables, until then the size is kept as read.
             price->SetCalcObjI_Info(file.PeriodInt(kCalcSize, period, -1));
             price->SetCalcObjD_Info(ReadCalcRatio(*this, file, ratioText));
+            // A negative size asks for the automatic box of the first close: the preset's
+            // box and count (the box only when no box of the user's is stored).
+            if (price->GetCalcObjI_Info() < 0) {
+                int count = -1;
+                const double box = CCalcBlock::GetPNFAutoBoxSize(FirstClose(*this), type, count);
+                if (box != DBL_MAX && box > 0.0) {
+                    price->SetCalcObjI_Info(count);
+                    if (!file.Has(PeriodKey(kCalcRatio, period)))
+                        price->SetCalcObjD_Info(box);
+                }
+            }
             SetPNFAngleSquare(file.Int(kAngleSquare, 0));
             break;
         }
@@ -273,8 +282,13 @@ void CBasicBlock::LoadObjBasicInfo_Price(ENPriceKindType kind)
             price->SetAutoVolBand(file.Int(kAutoBand, 1));
             price->SetVolBandSize(file.Int(kBandSize, kBandSizeDefault));
             read.Bands(kBandGreen);
-            // The other market profile options belong to the special-chart block's profile,
-            // which comes with the special charts.
+            if (CCalcBlock* profile = m_CalcBlocks[0]) {
+                profile->m_bMPShowTPO = file.Int(kMkTPO, 1);
+                profile->m_bMPShowVolume = file.Int(kMkVBand, 1);
+                profile->m_nMPSlotIndex = file.Int(kMkTime, 1);
+                profile->m_nMPOption = {file.Int(kMkStartEnd, 1), file.Int(kMkTimeVRatio, 0), file.Int(kMkTPOColor, 1),
+                                        file.Int(kMkTPOLeft, 0)};
+            }
             SetMKProfie_PriceLine(file.Int(kMkTickChart, 1));
             break;
         default:

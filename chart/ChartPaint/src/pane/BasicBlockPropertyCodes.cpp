@@ -132,10 +132,47 @@ void CBasicBlock::SetPrice_PropertyInfo(int code, int value)
         price->SetPrice_ObjPropertyInfo(code, value, 1);
 }
 
+namespace {
+
+// A volume code on the block and the volume object it holds (codes 0 to 19 but 20).
+template <class Block> void SetVolumeCode(Block& block, CObjectIndex& volume, int code, int value)
+{
+    if (code == 0)
+        volume.SetObjVolumeType(value);
+    else if (code == 1)
+        volume.SetObjectVolBarType(value);
+    else if (code >= 2 && code <= 14)
+        volume.SetVolume_ObjPropertyInfo(code - 2, value);
+    else if (code == 15)
+        volume.SetShowMaxMinData(value);
+    else if (code == 16)
+        block.m_bInvertScale = value;
+    else if (code == 17)
+        block.m_bLogScale = value;
+    else if (code == 18)
+        volume.SetShowTitleName(value);
+    else if (code == 19)
+        block.SetYLastDataInfo_1(value);
+}
+
+} // namespace
+
 int CBasicBlock::SetVolume_PropertyInfo(int code, int value)
 {
-    if (m_AnalysisChart)
-        return 0; // the special-chart blocks' volume comes with the special charts
+    if (m_AnalysisChart) {
+        // The first special-chart slot holding a volume; a special chart has no volume
+        // block of its own to remove or add.
+        if (code == 20)
+            return 0;
+        for (int i = 0; i < m_CalcBlockCount && i < int(m_CalcBlocks.size()); ++i) {
+            CCalcBlock* special = m_CalcBlocks[size_t(i)];
+            if (CObjectIndex* volume = special ? special->GetVolumeObject() : nullptr) {
+                SetVolumeCode(*special, *volume, code, value);
+                return 0;
+            }
+        }
+        return 0;
+    }
     const int index = GetVolumeBlockIndex();
     if (code == 20) {
         if (value == 0 && index >= 0 && m_DrawBlocks.at(index)->m_arrObject.size() == 1) {
@@ -168,22 +205,7 @@ int CBasicBlock::SetVolume_PropertyInfo(int code, int value)
     CObjectIndex* volume = block.GetIndexObject(block.GetVolumeObjIndex());
     if (!volume)
         return 0;
-    if (code == 0)
-        volume->SetObjVolumeType(value);
-    else if (code == 1)
-        volume->SetObjectVolBarType(value);
-    else if (code >= 2 && code <= 14)
-        volume->SetVolume_ObjPropertyInfo(code - 2, value);
-    else if (code == 15)
-        volume->SetShowMaxMinData(value);
-    else if (code == 16)
-        block.m_bInvertScale = value;
-    else if (code == 17)
-        block.m_bLogScale = value;
-    else if (code == 18)
-        volume->SetShowTitleName(value);
-    else if (code == 19)
-        block.SetYLastDataInfo_1(value);
+    SetVolumeCode(block, *volume, code, value);
     return 0;
 }
 

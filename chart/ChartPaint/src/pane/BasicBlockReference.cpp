@@ -87,11 +87,14 @@ double CBasicBlock::GetPrevCloseValue(int index) const
         return m_YLastRatioType == 0 ? m_PrevClose : DBL_MAX;
     const int count = packet->GetPacketSize();
     const int lastRecord = count - 1;
-    const int at = index < 0 ? m_EndIndex : index;
+    // A special chart's view walks its own series, not the bars: its last price is the
+    // newest bar's, which the previous close is taken against.
+    const int endIndex = IsElementSeriesView() ? lastRecord : m_EndIndex;
+    const int at = index < 0 ? endIndex : index;
     const auto closeBefore = [&](int i) { return i >= 1 ? packet->GetValue(PDT_CLOSE, i - 1) : DBL_MAX; };
     double result = DBL_MAX;
     if (m_YLastRatioType == 1) {
-        const int bar = m_PriceKind == 17 ? std::min(lastRecord, m_EndIndex) : at;
+        const int bar = m_PriceKind == 17 ? std::min(lastRecord, endIndex) : at;
         result = closeBefore(bar);
     } else if (m_YLastRatioType != 0) {
         return DBL_MAX;
@@ -111,8 +114,8 @@ double CBasicBlock::GetPrevCloseValue(int index) const
     } else if (m_PriceKind == 17) {
         result = closeBefore(lastRecord);
     } else if (m_FormNightMarket || (m_ChartFrameType == 0 && IsCMEDUVScreen(m_ChartScreenNumber))) {
-        result = m_EndIndex == lastRecord ? m_PrevClose : closeBefore(at);
-    } else if (m_PacketPeriodType == 4 || m_EndIndex != lastRecord) {
+        result = endIndex == lastRecord ? m_PrevClose : closeBefore(at);
+    } else if (m_PacketPeriodType == 4 || endIndex != lastRecord) {
         result = closeBefore(at);
     } else {
         result = m_PrevClose;

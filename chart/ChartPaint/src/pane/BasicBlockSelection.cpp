@@ -166,8 +166,13 @@ void CBasicBlock::SetANALContinue(int on)
 
 void CBasicBlock::SetANALSelected(int value)
 {
-    // The special-chart block's tool selection comes with the special charts.
-    if (CDrawBlock* block = m_AnalysisChart == 1 ? nullptr : GetSelectedANALChtBlock())
+    // The selected tool is left out of full redraws while it moves.
+    if (m_AnalysisChart == 1) {
+        if (CCalcBlock* special = FirstSpecialWithSelectedTool())
+            special->m_nANALSelState[0] = value;
+        return;
+    }
+    if (CDrawBlock* block = GetSelectedANALChtBlock())
         block->m_bMovingTool = value;
 }
 
@@ -209,7 +214,7 @@ int CBasicBlock::IsANALObsExist() const
 int CBasicBlock::IsANALSelected() const
 {
     if (m_AnalysisChart == 1)
-        return 0;
+        return FirstSpecialWithSelectedTool() ? 1 : 0;
     const CDrawBlock* block = GetSelectedANALChtBlock();
     return block && !block->IsNewANALSelected() ? 1 : 0;
 }

@@ -124,8 +124,11 @@ int CBasicBlock::IsYLayerFontItalic(int block) const
 
 int CBasicBlock::IsBlockScaleLog(int block) const
 {
-    // The special-chart blocks' log scale comes with the special charts.
-    if (m_AnalysisChart || !CheckBlockIndex(block, "IsBlockScaleLog"))
+    if (m_AnalysisChart) {
+        const CCalcBlock* special = block >= 0 && block < m_CalcBlockCount ? GetCalcBlock(block) : nullptr;
+        return special ? special->m_bLogScale : 0;
+    }
+    if (!CheckBlockIndex(block, "IsBlockScaleLog"))
         return 0;
     return m_DrawBlocks.at(block)->m_bLogScale;
 }
@@ -185,7 +188,11 @@ int CBasicBlock::SetLineHideProperty(long bObject, long block, long obj, int hid
 
 void CBasicBlock::SetPriceLogYScale(int logScale)
 {
-    // The first special-chart block's log scale comes with the special charts.
+    if (m_AnalysisChart) {
+        if (CCalcBlock* special = GetCalcBlock(0))
+            special->m_bLogScale = logScale;
+        return;
+    }
     if (CDrawBlock* block = GetPriceChtBlock(0))
         block->m_bLogScale = logScale;
 }
@@ -246,7 +253,13 @@ int CBasicBlock::IsShowPriceUpperLower() const
 
 void CBasicBlock::SetYLayerExist(ENYLayerExistType type)
 {
-    // The special-chart blocks' axes come with the special charts.
+    // A special-chart block has both axes always; the mode decides which show.
+    if (m_AnalysisChart) {
+        for (CCalcBlock* special : m_CalcBlocks)
+            if (special)
+                special->m_nYLayerMode = type;
+        return;
+    }
     for (CDrawBlock* block : std::as_const(m_DrawBlocks))
         block->AddMissingYLayers(type);
 }
@@ -273,7 +286,15 @@ void CBasicBlock::SetYLastDataInfo(int value, int percent, int change)
 
 void CBasicBlock::SetYScaleUserMaxMin(double max, double min, int block)
 {
-    if (m_AnalysisChart || !CheckBlockIndex(block, "SetYScaleUserMaxMin"))
+    if (m_AnalysisChart) {
+        CCalcBlock* special = block >= 0 && block < m_CalcBlockCount ? GetCalcBlock(block) : nullptr;
+        if (special && special->m_nYScaleMode == 3) {
+            special->SetYMaxValue(max);
+            special->SetYMinValue(min);
+        }
+        return;
+    }
+    if (!CheckBlockIndex(block, "SetYScaleUserMaxMin"))
         return;
     CDrawBlock& target = *m_DrawBlocks.at(block);
     if (target.m_nYScaleMode != 3)

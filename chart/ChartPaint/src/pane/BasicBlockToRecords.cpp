@@ -1,6 +1,7 @@
 // The pane's live state written into a chart's property record: one Y-layer record per
 // block (the price block's into the price record), each with its axis settings, its volume
 // record, its analysis tools and its chart objects.
+#include "CalcBlock.h"
 #include "DrawBlock.h"
 
 #include "axes/YLayer.h"
@@ -12,7 +13,7 @@
 namespace {
 
 // The setting of the left axis, else of the right one, else the default.
-template <class T, class Read> T AxisValue(const CDrawBlock& block, T fallback, Read read)
+template <class T, class Block, class Read> T AxisValue(const Block& block, T fallback, Read read)
 {
     if (block.m_pLeftYLayer)
         return T(read(*block.m_pLeftYLayer));
@@ -49,7 +50,28 @@ void CBasicBlock::GetChartProperty_YLayer(CProperty_BASE* record, ENPropertyChgT
     record->m_yLayers.clear();
     record->m_price.m_layerId = -1;
     if (m_AnalysisChart) {
-        // ... the special-chart blocks' records come with the special charts.
+        // Each special-chart block fills the price record: its axes, its drawings (every
+        // one but the order lines) and its indicator and market objects.
+        for (int b = 0; b < m_CalcBlockCount && b < int(m_CalcBlocks.size()); ++b) {
+            CCalcBlock* special = m_CalcBlocks[size_t(b)];
+            if (!special)
+                continue;
+            CProperty_YLAYER& layer = record->m_price;
+            layer.m_layerId = 0;
+            layer.m_paneKind = OBJECT_KIND_PRICE;
+            GetCalcProperty_YLayerAxis(*special, layer);
+            int tools = 0;
+            for (const CANALDraw* tool : std::as_const(special->m_arrTool))
+                tools += SavesTool(*tool, ENPropertyChgType(7), true) ? 1 : 0;
+            layer.m_analTools.clear();
+            if (tools > 0)
+                GetChartProperty_YLayer_ANALs(b, tools, &layer, ENPropertyChgType(7));
+            const int indicators = special->GetKindObjCount(OBJECT_KIND_INDICATOR, YSCALE_ANY)
+                                   + special->GetKindObjCount(OBJECT_KIND_MARKET, YSCALE_ANY);
+            layer.m_indicators.clear();
+            if (indicators > 0)
+                GetCalcProperty_YLayer_INDICAs(special, b, indicators, &layer, full);
+        }
         return;
     }
     // One record per block written, numbered in block order; a block of compare analyses
@@ -134,15 +156,41 @@ void CBasicBlock::GetChartProperty_YLayerAxis(int index, const CDrawBlock& block
     layer.m_labelCount = block.GetYLayerDivideCount();
 }
 
+void CBasicBlock::GetCalcProperty_YLayerAxis(const CCalcBlock& block, CProperty_YLAYER& layer) const
+{
+    const CYLayer* axis = block.m_pLeftYLayer ? block.m_pLeftYLayer : block.m_pRightYLayer;
+    if (axis) {
+        layer.m_fontName = axis->m_strFontName;
+        layer.m_fontSize = axis->m_nFontSize;
+        layer.m_fontWeight = axis->m_nFontWeight;
+    }
+    layer.m_textColor = AxisValue(block, COLORREF(0), [](const CYLayer& a) { return a.m_clrText; });
+    layer.m_backColor = AxisValue(block, COLORREF(0), [](const CYLayer& a) { return a.m_clrBack; });
+    layer.m_horizontalGrid = AxisValue(block, 1, [](const CYLayer& a) { return a.m_bShowGrid; });
+    layer.m_gridColor = block.GetYLayerGridColor();
+    layer.m_gridStyle = block.GetYLayerGridStyle();
+    layer.m_gridWeight = block.GetYLayerGridWeight();
+    layer.m_valuePosition = block.m_nYLayerMode;
+    layer.m_displayRatio = block.m_dDrawRatio * 100.0;
+    layer.m_topMargin = block.m_nTopMargin;
+    layer.m_decimals = block.m_nFloatPoint;
+    layer.m_maxMinMode = block.m_nYScaleMode;
+    layer.m_userMaximum = block.m_dUserYMax;
+    layer.m_userMinimum = block.m_dUserYMin;
+    layer.m_inverted = block.m_bInvertScale;
+    layer.m_logarithmic = block.m_bLogScale;
+}
+
 void CBasicBlock::GetChartProperty_YLayer_ANALs(int block, int count, CProperty_YLAYER* layer, ENPropertyChgType mode)
 {
-    const CDrawBlock* target = GetDrawBlock(block);
-    if (!layer || !target)
+    const QList<CANALDraw*>* tools = ToolsOfBlock(block);
+    if (!layer || !tools)
         return;
     layer->m_analTools.clear();
-    const bool price = target->GetFirstObjKindType() == OBJECT_KIND_PRICE;
-    for (int i = 0; i < target->m_arrTool.size() && layer->m_analTools.size() < count; ++i) {
-        const CANALDraw& tool = *target->m_arrTool.at(i);
+    const CDrawBlock* target = m_AnalysisChart ? nullptr : GetDrawBlock(block);
+    const bool price = m_AnalysisChart || (target && target->GetFirstObjKindType() == OBJECT_KIND_PRICE);
+    for (int i = 0; i < tools->size() && layer->m_analTools.size() < count; ++i) {
+        const CANALDraw& tool = *tools->at(i);
         if (!SavesTool(tool, mode, price))
             continue;
         CProperty_ANAL& saved = layer->m_analTools.append();

@@ -166,6 +166,10 @@ CDrawBlock* CBasicBlock::GetSelectedANALChtBlock() const
 
 int CBasicBlock::GetANALSelectedType() const
 {
+    if (m_AnalysisChart == 1) {
+        const CCalcBlock* special = FirstSpecialWithSelectedTool();
+        return special ? special->GetSelectedAnalysis(special->m_nSelANAL)->m_eANALToolType : ANAL_TOOL_NONE;
+    }
     const CDrawBlock* block = GetSelectedANALChtBlock();
     // A selection at or past the end of the list is a tool still being drawn.
     if (!block || block->m_nSelTool >= block->m_arrTool.size())

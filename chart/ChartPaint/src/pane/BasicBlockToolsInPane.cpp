@@ -151,11 +151,22 @@ void CBasicBlock::AddANALToolValueInfo(tagANALValueInfo record, int loaded)
 
 CDrawBlock* CBasicBlock::FirstBlockWithSelectedTool() const
 {
+    // A special-chart pane's tools are its special-chart blocks' (FirstSpecialWithSelectedTool).
     if (m_AnalysisChart == 1)
         return nullptr;
     for (CDrawBlock* block : m_DrawBlocks) {
         if (!block->m_arrTool.isEmpty() && block->m_nSelTool >= 0)
             return block;
+    }
+    return nullptr;
+}
+
+CCalcBlock* CBasicBlock::FirstSpecialWithSelectedTool() const
+{
+    for (int i = 0; i < m_CalcBlockCount && i < int(m_CalcBlocks.size()); ++i) {
+        CCalcBlock* special = m_CalcBlocks[size_t(i)];
+        if (special && special->GetSelectedAnalysis(special->m_nSelANAL))
+            return special;
     }
     return nullptr;
 }
@@ -260,6 +271,14 @@ void CBasicBlock::ChangeANALSymbolInfo(const tagANALSymbolInfo* record, int appl
 
 int CBasicBlock::CopyANALSELTool()
 {
+    if (m_AnalysisChart == 1) {
+        // Order lines are never copied, on a special chart as on any other.
+        CCalcBlock* special = FirstSpecialWithSelectedTool();
+        const CANALDraw* selected = special ? special->GetSelectedAnalysis(special->m_nSelANAL) : nullptr;
+        if (!selected || selected->m_eANALToolType == ANAL_TOOL_ORDER_LINE)
+            return 0;
+        return special->CopyANALSELTool();
+    }
     CDrawBlock* block = FirstBlockWithSelectedTool();
     return block ? block->CopyANALSELTool() : 0;
 }
@@ -284,12 +303,38 @@ int CBasicBlock::DeleteOneANALTool(CDrawBlock* block, int flag)
     return 1;
 }
 
+int CBasicBlock::DeleteOneSpecialTool(CCalcBlock* special, int flag)
+{
+    if (!special)
+        return 0;
+    if (flag == 1) {
+        int last = -1;
+        for (int i = int(special->m_arrTool.size()) - 1; i >= 0 && last < 0; --i)
+            if (special->m_arrTool.at(i)->m_eANALToolType != ANAL_TOOL_ORDER_LINE)
+                last = i;
+        if (last < 0 || special->DeleteANALTool(last, 0) == 0)
+            return 0;
+    } else if (special->GetSelectedAnalysis(special->m_nSelANAL)) {
+        special->DeleteSelANALTool(0);
+    } else {
+        return 0;
+    }
+    // The special-chart block's last tool is the last of its list.
+    special->ChangeANALSelectLast();
+    if (special->m_arrTool.isEmpty())
+        special->m_nANALSelState = {0, 0};
+    return 1;
+}
+
 int CBasicBlock::DeleteANALList(int all, int flag)
 {
     if (m_AnalysisChart == 1) {
-        // The special-chart block's single deletions come with the special charts.
-        if (all != 1)
+        if (all != 1) {
+            for (CCalcBlock* special : m_CalcBlocks)
+                if (DeleteOneSpecialTool(special, flag) == 1)
+                    return 1;
             return 0;
+        }
         for (CCalcBlock* special : m_CalcBlocks) {
             if (special)
                 special->DeleteAllANAL(flag);
@@ -313,11 +358,12 @@ int CBasicBlock::DeleteANALList(int all, int flag)
 int CBasicBlock::DeleteANALList_PriceBlock(int all, int flag)
 {
     if (m_AnalysisChart == 1) {
-        if (all == 1) {
-            if (CCalcBlock* special = GetCalcBlock(0))
-                special->DeleteAllANAL(flag);
-            ClearToolHistory(1);
-        }
+        CCalcBlock* special = GetCalcBlock(0);
+        if (all != 1)
+            return DeleteOneSpecialTool(special, flag);
+        if (special)
+            special->DeleteAllANAL(flag);
+        ClearToolHistory(1);
         return 0;
     }
     CDrawBlock* price = GetPriceChtBlock(0);

@@ -66,8 +66,8 @@ template <class Description> void SetBox(CProperty_ANAL& r, const Description& d
 
 void CBasicBlock::FillANALRecord(CProperty_ANAL& r, int block, int tool) const
 {
-    const CDrawBlock* target = GetDrawBlock(block);
-    const CANALDraw* draw = target ? target->m_arrTool.value(tool, nullptr) : nullptr;
+    const QList<CANALDraw*>* tools = ToolsOfBlock(block);
+    const CANALDraw* draw = tools ? tools->value(tool, nullptr) : nullptr;
     if (!draw)
         return;
     const int kind = draw->m_eANALToolType;

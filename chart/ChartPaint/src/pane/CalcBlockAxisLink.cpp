@@ -156,6 +156,11 @@ double CalcBlockAxisLink::GetObjElementValue(int position, int element, int row)
     return object && element >= 0 && element < object->GetObjElementCount() ? object->GetObjLogicData(element, row) : DBL_MAX;
 }
 
+double CalcBlockAxisLink::GetLastPriceMark() const
+{
+    return m_block.GetYLastValue();
+}
+
 int CalcBlockAxisLink::GetYLastDataInfo_1() const
 {
     return m_block.GetYLastDataInfo_1();

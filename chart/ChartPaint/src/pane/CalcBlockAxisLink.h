@@ -36,6 +36,7 @@ public:
     int GetObjectElementCount(int position) const override;
     double GetObjElementValue(int position, int element, int row) const override;
     int GetYLastDataInfo_1() const override;
+    double GetLastPriceMark() const override;
     void GetCycleRange(double& max, double& min, double& base) const override;
     int GetRateFlag() const override;
     int GetProfileRowMode() const override;

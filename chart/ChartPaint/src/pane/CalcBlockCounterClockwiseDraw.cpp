@@ -73,6 +73,7 @@ void CCalcBlock::DrawCounterClockwiseChart(CObjectIndex* pObj, int bSelected)
         double v = series->GetValue(PDT_VOLUME, start);
         double sumV = v;
         double sumC = c;
+        int summed = 1;
         int x = plot.X(v);
         int y = plot.Y(c);
         series->SetValue(PDT_HIGH, start, x);
@@ -96,6 +97,7 @@ void CCalcBlock::DrawCounterClockwiseChart(CObjectIndex* pObj, int bSelected)
             }
             sumV += v;
             sumC += c;
+            ++summed;
             const int nx = plot.X(v);
             const int ny = plot.Y(c);
             series->SetValue(PDT_HIGH, i, nx);
@@ -122,14 +124,11 @@ void CCalcBlock::DrawCounterClockwiseChart(CObjectIndex* pObj, int bSelected)
             y = ny;
         }
 
-        // The means over the records in view that carry averages.
-        int n = pane.GetPacketViewSize();
-        const int period0 = pObj->GetCalcObjI_Info();
-        if (first < period0)
-            n = n - period0 + first;
-        if (n > 0) {
+        // The means over the points drawn: points missing from the view (before the
+        // averages start, or outside the ranges) count in neither the sums nor the number.
+        if (summed > 0) {
             ClipToBlock();
-            plot.DrawLeastSquaresLine(*this, *series, start, last, sumV / n, sumC / n);
+            plot.DrawLeastSquaresLine(*this, *series, start, last, sumV / summed, sumC / summed);
         }
     }
     Unclip();

@@ -262,8 +262,11 @@ void CCalcBlock::DrawSelectMark(double dMax, double dMin, int nStart, int nEnd, 
         if (bPrice != 1) {
             y = CalcYPosInRange(series->GetValue(PDT_VOLUME, i), dMax, dMin, 1);
         } else if (IsPlottedPointKind(m_nPriceKind)) {
-            const double px = series->GetValue(PDT_HIGH, i);
-            const double py = series->GetValue(PDT_LOW, i);
+            // The scatter kinds keep the pixels of the points in view from the view's first
+            // record on, the curve at the records' own rows.
+            const int row = m_nPriceKind == 12 ? i : i - nStart;
+            const double px = series->GetValue(PDT_HIGH, row);
+            const double py = series->GetValue(PDT_LOW, row);
             if (px == DBL_MAX || py == DBL_MAX)
                 continue;
             x = int(px);

@@ -72,6 +72,17 @@ void CCalcBlock::DrawKagiSwingChart(CObjectIndex* pObj, int bSelected)
         bool drewOne = false;
         double high = DBL_MAX;
         double low = DBL_MAX;
+        // The first swing, from its turning point to its extreme, in the first column: the
+        // pairs below start at its end (a one-swing chart is this swing and its step).
+        const double open0 = frame.series->GetValue(PDT_OPEN, 0);
+        const double close0 = frame.series->GetValue(PDT_CLOSE, 0);
+        if (frame.first == 0 && open0 != DBL_MAX && close0 != DBL_MAX && Y(open0) != Y(close0)) {
+            const bool up = close0 > open0;
+            pens.Select(kagiLines ? (up ? thick : thin) : (up ? rising : falling));
+            Line(dc, x1, Y(open0), x1, Y(close0));
+            if (frame.end == 0)
+                Line(dc, x1, Y(close0), x1 + frame.whole, Y(close0));
+        }
         for (int r = 0; r < frame.end; ++r) {
             const double p = frame.series->GetValue(PDT_CLOSE, r);
             const double q = frame.series->GetValue(PDT_CLOSE, r + 1);

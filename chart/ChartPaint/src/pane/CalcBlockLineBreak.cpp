@@ -29,6 +29,12 @@ int CCalcBlock::CalcThreeLineBreakData(CObjectIndex* price, ENDataParsingType ty
         return 0;
     // A count past the history would read lines it never kept.
     const int lines = std::clamp(price->GetCalcObjI_Info(), kMinLines, kMaxLines);
+    // A start bar without a close would open the first line at the empty value, above
+    // every close, and no rise could ever follow: the lines start at the first close.
+    while (pass.start <= pass.end && pass.Close(pass.start) == CHART_EMPTY_VALUE)
+        ++pass.start;
+    if (pass.start > pass.end)
+        return CloseCalcBuild(pass, 0);
     const double first = pass.Close(pass.start);
     CalcRunningValues run = CalcRunningValues::Opening(first, pass.Volume(pass.start));
     double top = first;

@@ -230,7 +230,12 @@ void CCalcBlock::DrawPriceValueTitle(QPainter* pDC, CObjectIndex& price, CRect& 
         date = pane.GetPNFLastDateTime();
         j = pane.GetEndIndex();
     } else {
-        close = CheckedValueAt(IsPointChart(K) || K == 18 ? prices : series, PDT_CLOSE, j);
+        const CPacketMemory* shown = IsPointChart(K) || K == 18 ? prices : series;
+        close = CheckedValueAt(shown, PDT_CLOSE, j);
+        // The newest element is still forming: its close is the chart's current price, the
+        // value axis' last-price mark.
+        if (shown && j == shown->GetPacketSize() - 1 && K != 12 && m_dLastRealValue != DBL_MAX)
+            close = m_dLastRealValue;
         const bool priceDate = IsPointChart(K) || (K == 18 && pane.IsMKProfie_PriceLine());
         date = CheckedValueAt(priceDate ? prices : series, PDT_DATETIME, j);
     }

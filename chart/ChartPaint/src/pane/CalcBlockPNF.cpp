@@ -59,7 +59,9 @@ int CCalcBlock::CalcPNFData(CObjectIndex* price, ENDataParsingType type, int fla
 
     const int preset = std::max(price->GetCalcObj_Type(), 0);
     int count = std::max(price->GetCalcObjI_Info(), 0);
-    double box = PresetBoxSize(highest, preset, count);
+    // The presets are those of the decade of a tenth of the highest close: boxes of a
+    // fraction of a percent of the price, not of ten percent.
+    double box = PresetBoxSize(highest / 10.0, preset, count);
     if (preset != kUserBoxPreset && (box == CHART_EMPTY_VALUE || box <= 0.0))
         return 0;
     if (preset == kUserBoxPreset)
@@ -160,7 +162,7 @@ int CCalcBlock::CalcPNFData(CObjectIndex* price, ENDataParsingType type, int fla
         }
     }
     if (bailed && !pass.IsRealTime()) {
-        m_pBasicBlock->MessageDisplay(QStringLiteral("[무한루핑]너무 적은 전환값/비율을 입력하면 시스템에 부하를 야기합니다"), 0);
+        BuildMessage(QStringLiteral("[무한루핑]너무 적은 전환값/비율을 입력하면 시스템에 부하를 야기합니다"), 0);
         return 0;
     }
     return CloseCalcBuild(pass, columns);

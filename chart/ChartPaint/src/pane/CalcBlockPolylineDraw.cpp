@@ -46,6 +46,14 @@ void CCalcBlock::DrawPolylineChart(CObjectIndex* pObj, int bSelected)
         int x1 = CalcXCenterPos(0);
         int x2 = CalcXCenterPos(1);
         const int t = std::clamp(int(frame.whole * 0.25), 1, 10);
+        // The first line, from its turning point at the first column's left edge to its end
+        // at the column's centre, where the segments below start.
+        const double open0 = frame.series->GetValue(PDT_OPEN, 0);
+        const double close0 = frame.series->GetValue(PDT_CLOSE, 0);
+        if (frame.first == 0 && open0 != DBL_MAX && close0 != DBL_MAX && Y(open0) != Y(close0)) {
+            use(close0 > open0 ? up : down);
+            Line(dc, CalcXPos(0, 0), Y(open0), x1, Y(close0));
+        }
         for (int i = 0; i < frame.end; ++i) {
             const double c0 = frame.series->GetValue(PDT_CLOSE, i);
             const double c1 = frame.series->GetValue(PDT_CLOSE, i + 1);

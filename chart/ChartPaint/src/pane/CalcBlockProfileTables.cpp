@@ -145,12 +145,14 @@ int CCalcBlock::CalculateMarketProfile(CObjectIndex*, int nCount)
     if (minutes < 1)
         return 0;
 
-    // The slots start at the first bar's year and month with the first visible bar's day,
-    // hour and minute, the minute rounded down to the slot length.
+    // The slots start at the first bar's year and month with the first visible bar's day and
+    // time of day, rounded down to the slot length counted from midnight (09:20 with slots
+    // of 40 minutes starts at 09:20, not at 09:00).
     const double firstTime = prices->GetValue(PDT_DATETIME, 0);
     const double startTime = prices->GetValue(PDT_DATETIME, start);
+    const int minuteOfDay = (GetHour(startTime) * 60 + GetMinute(startTime)) / minutes * minutes;
     const double origin = ComposeDateTime(GetYear(firstTime), GetMonth(firstTime), GetDate(startTime),
-                                          GetHour(startTime), GetMinute(startTime) / minutes * minutes);
+                                          minuteOfDay / 60, minuteOfDay % 60);
     const double t0 = origin != DBL_MAX ? origin : startTime;
     QList<double> edges;
     for (int k = 0; k <= slotCount; ++k)

@@ -62,6 +62,7 @@ void CCalcBlock::DrawScatterChart(CObjectIndex* pObj, int bSelected)
     const int weight = element->GetLineWeight();
     double sumV = 0.0;
     double sumC = 0.0;
+    int summed = 0;
     {
         RendererObjects dc(*this, m_pMemDC, m_pDC);
         CPen* risingPen = dc.MakePen(style, weight, element->GetUpOutSideColor());
@@ -105,6 +106,7 @@ void CCalcBlock::DrawScatterChart(CObjectIndex* pObj, int bSelected)
             }
             sumV += v;
             sumC += c;
+            ++summed;
             const int x = plot.X(v);
             const int y = plot.Y(c);
             at.dHigh = x;
@@ -119,9 +121,10 @@ void CCalcBlock::DrawScatterChart(CObjectIndex* pObj, int bSelected)
             DrawScatterMarkShape(*this, m_pDC, shape, x, y, h);
         }
 
-        if (pane.IsShowScatterLinearLine() == 1 && sumV != 0.0) {
+        // The means over the points drawn, not over the view with its missing points.
+        if (pane.IsShowScatterLinearLine() == 1 && sumV != 0.0 && summed > 0) {
             ClipToBlock();
-            plot.DrawLeastSquaresLine(*this, *prices, first, last, sumV / view, sumC / view);
+            plot.DrawLeastSquaresLine(*this, *prices, first, last, sumV / summed, sumC / summed);
             Unclip();
         }
         SetTextColor(m_pDC, oldText);

@@ -266,6 +266,10 @@ void CDrawBlock::AddLogicOptimizeObj(const QString& name, const tagOptimizeSymbo
     object->SetOptDSPUnpaidPL(result->nShowOpenProfit);
     object->SetOptimizeConfig(result->Setup);
     object->SetOptimizeStopLoss(result->Payoff);
+    // The back test of the shown result runs the result's own formulas and values, and
+    // the object keeps its trade side as a strategy added to the chart does.
+    object->SetOptimizeLogic(*result);
+    object->SetObjFrequncy(result->Setup.TradePosition);
 
     const int side = result->Setup.TradePosition;
     for (int i = 0; i < elements; ++i) {

@@ -3,12 +3,14 @@
 #include "pane/LeadingNumber.h"
 
 #include "ChartKernel/MarketCodes.h"
+#include "ChartKernel/PacketMemory.h"
 #include "ChartKernel/PricePropertyKeys.h"
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/ToolSettings.h"
 
 #include "platform/Profile.h"
 
+#include <cfloat>
 #include <utility>
 
 PricePropertyFile::PricePropertyFile(QString path, QString section)
@@ -94,6 +96,15 @@ QString DefaultCalcRatioText(const CBasicBlock& pane)
     if (period != 1)
         value *= pane.GetPacketFreqValues(period);
     return QString::asprintf("%f", value);
+}
+
+double FirstClose(const CBasicBlock& pane)
+{
+    const CPacketMemory* prices = pane.GetPacket(ENPacketMemoryType(0));
+    if (!prices)
+        return DBL_MAX;
+    const int first = prices->GetFirstAvailIndex(PDT_CLOSE);
+    return first < 0 ? DBL_MAX : prices->GetValue(PDT_CLOSE, first);
 }
 
 double ReadCalcRatio(const CBasicBlock& pane, const PricePropertyFile& file, const QString& defaultText)

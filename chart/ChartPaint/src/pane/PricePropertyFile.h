@@ -17,6 +17,8 @@ public:
     // The value's text, or the default text, cut to the reader's 29 characters.
     QString Text(const QString& key, const QString& defaultText) const;
     double Number(const QString& key, const QString& defaultText) const;
+    // The key is there with a text.
+    bool Has(const QString& key) const { return !Text(key, QString()).isEmpty(); }
 
     void WriteInt(const char* key, int value) const;
     void WritePeriodInt(const char* key, int period, int value) const;
@@ -41,6 +43,9 @@ PricePropertyFile OpenPricePropertySection(CBasicBlock& pane, const QString& sec
 // below a day doubled for a domestic option of type 1 and times the period's count (not for
 // seconds).
 QString DefaultCalcRatioText(const CBasicBlock& pane);
+// The close of the pane's first bar that holds one (the automatic point-and-figure box is
+// taken from it); DBL_MAX without data.
+double FirstClose(const CBasicBlock& pane);
 // The compact chart (frame type 3) takes its own table; otherwise the file's "CalcRatio_%d",
 // a ratio of 0 giving the default.
 double ReadCalcRatio(const CBasicBlock& pane, const PricePropertyFile& file, const QString& defaultText);

@@ -23,11 +23,14 @@ class QContextMenuEvent;
 
 namespace chartbox {
 class ChartClock;
+class ChartCompareFeed;
 class ChartFollowUps;
 class ChartObjectQuery;
 class GraphFeed;
 class ChartQuery;
+class ChartOrders;
 struct ChartTrRequest;
+struct ChartSideRequest;
 }
 
 // The chart of a screen ("ChartBox.ShChart.1"): it hosts a chart control of the chart
@@ -107,6 +110,8 @@ public:
     int StartItem();
     // Sends a chart TR request through the data hub; its sequence number, -1 without one.
     virtual int SendTr(const chartbox::ChartTrRequest& request);
+    // The same for the chart side data TR (a frame's follow-ups besides prices).
+    virtual int SendSideTr(const chartbox::ChartSideRequest& request);
     // A TR answer of that sequence number: the chart TR's go to the frame that asked.
     void OnTrAnswer(const QString& trCode, int seq, const QByteArray& record);
     // A frame's item takes the trades of its code from now on (one item at a time: a new
@@ -118,6 +123,12 @@ public:
     void OnRealRecord(const QString& realType, const char* bytes, int length);
     QString RealCode() const { return m_strRealCode; }
     QString RealType() const { return m_strRealType; }
+    // A frame's compared item has its bars: the frame's real-time key of the item (kind 2)
+    // and the item's trades from the data hub (ShChartCompareFeed.cpp); ReleaseCompareReal
+    // lets them go (empty code: every compared item of the frame).
+    void RegisterCompareReal(int frameId, const QString& code, const QString& name, int market);
+    void ReleaseCompareReal(int frameId, const QString& code = QString());
+    chartbox::ChartCompareFeed* CompareFeed() const { return m_pCompareFeed.get(); }
     // The market clock between trade records (null in the designer).
     chartbox::ChartClock* Clock() const { return m_pClock.get(); }
 
@@ -133,6 +144,15 @@ public:
     // ShowFormMenu(kind): the control's "환경설정" menu (0) or its "차트틀" menu of named
     // workspaces (1), at the pointer; the row picked runs in the control.
     int fnShowFormMenu(void* args, const QString& format, void*& result);
+    // AddOrderLine(): the next click in the price pane places an order line (its order dialog
+    // first).
+    int fnAddOrderLine(void* args, const QString& format, void*& result);
+    // SetOrderAccount(account [, frame id]) and SetOrderPassword(password [, frame id]): the
+    // account and password of the orders placed from the chart, in every frame (also those
+    // made later) or in the frame of the id.
+    int fnSetOrderAccount(void* args, const QString& format, void*& result);
+    int fnSetOrderPassword(void* args, const QString& format, void*& result);
+    chartbox::ChartOrders* Orders() const { return m_pOrders.get(); }
 
     // ---- sheet mode (ShChartSheets.cpp)
     // 0 a chart control (the default), 1 the box's own sheets. Read when the box is created.
@@ -217,6 +237,10 @@ private:
     std::unique_ptr<chartbox::ChartQuery> m_pQuery;
     std::unique_ptr<chartbox::ChartFollowUps> m_pFollowUps;
     std::unique_ptr<chartbox::ChartObjectQuery> m_pObjects;
+    // The orders the chart places: its account, order-line prices, confirmed new orders.
+    std::unique_ptr<chartbox::ChartOrders> m_pOrders;
+    // SetOrderAccount and SetOrderPassword: the text into the box's orders and the frames.
+    int ApplyOrderSetting(void* args, const QString& format, void (chartbox::ChartOrders::*set)(const QString&));
     QString m_strCode;
     int m_nMarket = 1001;
     int m_nPeriodType = 4;
@@ -228,6 +252,9 @@ private:
     QString m_strRealCode;
     QString m_strRealType;
     std::unique_ptr<chartbox::ChartClock> m_pClock;
+    std::unique_ptr<chartbox::ChartCompareFeed> m_pCompareFeed;
+    // The real type of a code's trade records: 17 for a stock, 40 for a futures code.
+    QString TradeTypeOf(const QString& code) const;
     void UnregisterReal();
     // Closes the screen that holds the box, through the screen's frame.
     void CloseScreen();

@@ -19,6 +19,7 @@ struct CMainVerInfo {
     QString crc;    // the row text: the CRC-32 as "%X", "0" when not built yet
     QString newCrc; // the CRC the last build computed
     bool upload = false; // new or changed in the last build: to be uploaded
+    QString sha256;      // the SHA-256 of the installed file (lower-case hex): built, or from the manifest
 
     // The row's key: path + "\" + name, or the name alone for a file of the work folder.
     QString Key() const;
@@ -30,10 +31,18 @@ struct CMainVerInfo {
 // group's current table. A build of version v packs every file but .xml and .esx (bzip2,
 // block size 9) into "_DONE/v" under its row path, moves the staged sources into "_DEL/v",
 // writes the group's new table and "MainVer.dat" into "_DONE/v", and marks every file whose
-// CRC-32 changed for upload.
+// CRC-32 changed for upload. Beside the new table it writes the release's manifest of SHA-256
+// digests and its Ed25519 signature (ReleaseSignature.h), signed with the private key the
+// builder was given (SetSigningKey): a build without a usable key is refused before it
+// starts. The digests of rows not built again come from the manifest beside the table the
+// build started from (downloaded with it).
 class CReleaseBuild {
 public:
     explicit CReleaseBuild(CBundleLog* log) : m_log(log) {}
+
+    // The PEM file of the Ed25519 private key the builds sign with.
+    void SetSigningKey(const QString& path) { m_signingKey = path; }
+    QString SigningKey() const { return m_signingKey; }
 
     const QList<CMainVerInfo>& Entries() const { return m_entries; }
     // The files the last build marked for upload.
@@ -53,7 +62,7 @@ public:
     bool SaveGroupTable(const QString& workFolder, const QString& tableName, const CVersionNumber& version,
                         QString* error = nullptr);
     // Builds the release of the group; the number of files marked for upload, or -1 when
-    // the version number is not usable.
+    // the version number is not usable or the signing key missing or unusable.
     int SetVersion(const QString& workFolder, const QString& tableName, const CVersionNumber& version);
 
     static QString DoneFolder(const QString& workFolder, const CVersionNumber& version);
@@ -70,4 +79,5 @@ private:
     QList<CMainVerInfo> m_entries;
     QHash<QString, int> m_index; // key -> row
     int m_changed = 0;
+    QString m_signingKey;
 };

@@ -17,13 +17,13 @@ class CReleaseTransfer {
 public:
     CReleaseTransfer(CSFtpMgr* sftp, CBundleLog* log) : m_sftp(sftp), m_log(log) {}
 
-    // Fetches the six group tables into the work folder; a table the server lacks is
-    // reported and the next one fetched.
+    // Fetches the six group tables, each with its manifest, into the work folder; a table
+    // the server lacks is reported and the next one fetched.
     void DownloadGroupTables(const CSvrInfoSftp& server, const QString& workFolder);
 
-    // Sends the version's marked files and then the group's table to each server in
-    // turn; a server that cannot be reached is reported and skipped. False when a file
-    // could not be sent (the upload stops after that server).
+    // Sends the version's marked files and then the group's manifest, signature and table
+    // to each server in turn; a server that cannot be reached is reported and skipped. False
+    // when a file could not be sent (the upload stops after that server).
     bool UploadToServers(const QList<CSvrInfoSftp>& servers, const QString& workFolder, const CVersionNumber& version,
                          const QString& tableName, const QList<CMainVerInfo>& entries);
 

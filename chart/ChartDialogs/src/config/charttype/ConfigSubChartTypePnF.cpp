@@ -73,7 +73,7 @@ void CConfigSubChartTypePnF::ShowChartValues()
     const CProperty_PRICE& price = chart->m_price;
     SetChecked(IDC_ANGLE_SQUARE, price.m_angleSquare != 0);
     SetChecked(IDC_SHOW_DATE, chart_type::PnFShowDate(*chart) != 0);
-    FillPresetList(m_pPresets, GetPNFPresetTexts(PriceLevel()));
+    FillPresetList(m_pPresets, GetPNFPresetTexts(BoxLevel()));
     QString box = AmountText(price.m_calcRatio, 0);
     QString count = CountText(price.m_calcSize);
     if (price.m_calcType != PNF_USER_PRESET && price.m_calcType >= 0 && price.m_calcType < m_pPresets->GetItemCount()) {
@@ -124,7 +124,7 @@ void CConfigSubChartTypePnF::SavePropertyInfo(int)
     if (box <= 0) {
         AfxMessageBox(chart_type_pnf::kZeroBoxText);
         int reversal = -1;
-        const double fallback = GetPNFAutoBoxSize(PriceLevel(), chart_type_pnf::kFallbackPreset, reversal);
+        const double fallback = GetPNFAutoBoxSize(BoxLevel(), chart_type_pnf::kFallbackPreset, reversal);
         if (fallback != DBL_MAX)
             StoreCompared(price.m_calcRatio, reference.m_price.m_calcRatio, fallback, 2);
         m_pBoxSize->setText(AmountText(price.m_calcRatio, 0));

@@ -1,0 +1,25 @@
+#include "ChartMenuItems.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace chartbox {
+
+void AddLiveSheetItem(QMenu& menu)
+{
+    const QList<QAction*> actions = menu.actions();
+    for (const QAction* action : actions)
+        if (!action->menu() && action->data().toInt() == kLiveSheetCommand)
+            return;
+    auto* item = new QAction(QStringLiteral("리얼엑셀"), &menu);
+    item->setData(kLiveSheetCommand);
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        if (actions[i]->menu() && actions[i]->text() == QStringLiteral("데이터불러오기")) {
+            menu.insertAction(i + 1 < actions.size() ? actions[i + 1] : nullptr, item);
+            return;
+        }
+    }
+    menu.addAction(item);
+}
+
+} // namespace chartbox

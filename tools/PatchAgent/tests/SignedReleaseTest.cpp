@@ -1,0 +1,276 @@
+// Releases built and signed by the release builder (BundleMakerBuild with a key pair made by
+// openssl), served by the update double, taken by the update engine: a good release
+// installs; a release changed on its way (a file whose CRC-32 was kept, a file with its row
+// changed to match, a table, a missing signature, another release's manifest) is refused
+// with nothing of the group installed and every installed file as it was, byte for byte.
+#include "PatchAgent/PatchAgentOwner.h"
+#include "PatchAgent/UpdateEngine.h"
+
+#include "ReleaseFixture.h"
+#include "UpdateDoubleProcess.h"
+
+#include "BuildPaths.h"
+#include "ReleaseTables/ReleasePaths.h"
+#include "platform/Profile.h"
+
+#include <QDirIterator>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+struct QuietOwner : IPatchAgentOwner {
+    QStringList status;
+    QStringList messages;
+    void AddStatusLine(const QString& text) override { status << text; }
+    void SetFileCount(int) override {}
+    void SetCurrentFile(const QString&) override {}
+    void SetFileProgress(int) override {}
+    void SetGroups(int, int) override {}
+    bool CancelRequested() const override { return false; }
+    bool AskRetry(int) override { return false; }
+    void ShowMessage(const QString& text) override { messages << text; }
+    void DispatchEvents() override {}
+};
+
+using Tree = QMap<QString, QByteArray>; // relative path -> bytes
+
+// Every file below the folder but the updater's own log and work folder.
+Tree ReadTree(const QString& root)
+{
+    Tree tree;
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString relative = QDir(root).relativeFilePath(it.next());
+        if (relative == QLatin1String("VerDown.log") || relative.startsWith(QLatin1String("Temp/")))
+            continue;
+        tree.insert(relative, ReleaseFixture::Read(root + QLatin1Char('/') + relative));
+    }
+    return tree;
+}
+
+void WriteTree(const QString& root, const Tree& tree)
+{
+    for (auto it = tree.cbegin(); it != tree.cend(); ++it)
+        ReleaseFixture::Write(root + QLatin1Char('/') + it.key(), it.value());
+}
+
+// Four bytes that, appended, give the bytes the CRC-32 `target`: the register is run back
+// from the end value over four unknown bytes (each step's table entry is found by its top
+// byte), then met with the register after the bytes.
+QByteArray CrcKeepingTail(const QByteArray& bytes, quint32 target)
+{
+    quint32 table[256];
+    quint8 byTopByte[256];
+    for (quint32 i = 0; i < 256; ++i) {
+        quint32 c = i;
+        for (int k = 0; k < 8; ++k)
+            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        table[i] = c;
+        byTopByte[c >> 24] = quint8(i);
+    }
+    quint32 reg = ~target;
+    for (int k = 0; k < 4; ++k) {
+        const quint8 i = byTopByte[reg >> 24];
+        reg = ((reg ^ table[i]) << 8) | i;
+    }
+    reg ^= ~quint32(crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(bytes.constData()), uInt(bytes.size())));
+    return QByteArray(reinterpret_cast<const char*>(&reg), 4); // little-endian, as the register runs
+}
+
+class SignedRelease : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ReleaseFixture::MakeKeyPair(Path("private.pem"), Path("public.pem"));
+        // The installation's files, release 1 and then release 2 (four files changed, two of
+        // them in the Map group).
+        const Tree first{{"Launcher.ini", "[Launcher]\r\nv=1\r\n"},
+                         {"image/Logo.bmp", "BM logo"},
+                         {"Form/Quote.xml", "<Form name='Quote' v='1'/>"},
+                         {"Form/Order.xml", "<Form name='Order' v='1'/>"},
+                         {"Data/Request/WATCH.xml", "<Request/>"},
+                         {"Bin10/FormDialogs.dll", QByteArray(3000, 'm')},
+                         {"Data/config.ini", "[Config]\r\nv=1\r\n"}};
+        m_second = first;
+        m_second["Launcher.ini"] = "[Launcher]\r\nv=2\r\n";
+        m_second["Form/Quote.xml"] = "<Form name='Quote' v='2'/>";
+        m_second["Form/Order.xml"] = "<Form name='Order' v='2'/>";
+        m_second["Data/config.ini"] = "[Config]\r\nv=2\r\n";
+        ASSERT_TRUE(Build(first, Path("release1"), QStringLiteral("2026121901")));
+        ASSERT_TRUE(Build(m_second, Path("release2"), QStringLiteral("2026121902")));
+
+        // Release 1 installed by the updater into an empty installation with the key.
+        ASSERT_TRUE(ReleaseFixture::Write(Path("install/Data/ReleaseKey.pem"), ReleaseFixture::Read(Path("public.pem"))));
+        QuietOwner owner;
+        ASSERT_EQ(Update(Path("release1"), Path("install"), &owner), 1) << owner.status.join(u'\n').toStdString();
+        ASSERT_TRUE(owner.messages.isEmpty()) << owner.messages.join(u'\n').toStdString();
+        m_installed = ReadTree(Path("install"));
+        ASSERT_EQ(m_installed.value(QStringLiteral("form/Quote.xml")), first["Form/Quote.xml"]);
+    }
+
+    QString Path(const char* relative) const { return m_dir.filePath(QLatin1String(relative)); }
+
+    bool Build(const Tree& files, const QString& release, const QString& version)
+    {
+        const QString source = release + QStringLiteral("-source");
+        WriteTree(source, files);
+        const ToolRun built = runExternalTool(ProgramFile(QStringLiteral("BundleMakerBuild")),
+                                              {QStringLiteral("-signingkey"), Path("private.pem"), source, release, version});
+        EXPECT_TRUE(built.ok()) << built.out.toStdString() << built.err.toStdString();
+        return built.ok();
+    }
+
+    // Runs the update engine of the installation against the release served by the double
+    // over HTTP; its result. The files the double sent are in m_fetched.
+    int Update(const QString& release, const QString& install, QuietOwner* owner)
+    {
+        UpdateDoubleProcess server;
+        if (!server.Start(release))
+            return -100;
+        CPatchAgentImpl engine(install);
+        engine.SetOwner(owner);
+        engine.SetServer(QStringLiteral("http://127.0.0.1:%1/").arg(server.HttpPort()), {}, {}, {}, 21);
+        const int result = engine.RunUpdate();
+        m_refused = engine.Refused();
+        m_fetched.clear();
+        for (const QString& request : server.TakeRequests())
+            m_fetched << request.section(QLatin1Char('/'), -1);
+        return result;
+    }
+
+    QTemporaryDir m_dir;
+    Tree m_second;
+    Tree m_installed;
+    bool m_refused = false;
+    QStringList m_fetched;
+};
+
+} // namespace
+
+TEST_F(SignedRelease, BuiltAndServedReleaseInstalls)
+{
+    QuietOwner owner;
+    ASSERT_EQ(Update(Path("release2"), Path("install"), &owner), 1) << owner.status.join(u'\n').toStdString();
+    EXPECT_FALSE(m_refused);
+    EXPECT_TRUE(owner.messages.isEmpty()) << owner.messages.join(u'\n').toStdString();
+    for (auto it = m_second.cbegin(); it != m_second.cend(); ++it) {
+        // Found as the updater places a row (folders in any case, modules under their built names).
+        const QString installed = InstalledFilePath(Path("install"), QString(it.key()).replace(u'/', u'\\'));
+        EXPECT_EQ(ReleaseFixture::Read(installed), it.value()) << it.key().toStdString();
+    }
+    EXPECT_EQ(GetPrivateProfileString(QStringLiteral("ZORA"), QStringLiteral("Version"), {}, Path("install/Version.ini")),
+              QStringLiteral("2026121902"));
+    // Only what changed came, besides the tables, manifests and signatures.
+    QStringList files = m_fetched.filter(QRegularExpression(QStringLiteral("\\.(bz|xml)$")));
+    for (const QString& table : ReleaseGroupTables())
+        files.removeAll(table);
+    files.sort();
+    EXPECT_EQ(files.join(u' ').toStdString(), "Launcher.ini.bz Order.xml Quote.xml config.ini.bz");
+}
+
+TEST_F(SignedRelease, TamperedReleasesLeaveTheInstalledFilesAsTheyWere)
+{
+    const QString release = Path("release2");
+    const auto rewriteMapTable = [&](const std::function<void(CVersionTable&)>& change) {
+        std::optional<CVersionTable> table = ReadVersionTable(release + QStringLiteral("/Map.xml"), false);
+        ASSERT_TRUE(table);
+        change(*table);
+        QList<CVersionRow> rows;
+        for (const CVersionRow& row : table->rows)
+            if (!row.IsVersionRow())
+                rows << row;
+        ASSERT_TRUE(WriteVersionTable(release + QStringLiteral("/Map.xml"), table->version, rows, false));
+    };
+    const QByteArray quote = m_second["Form/Quote.xml"];
+    const QByteArray changed = "<Form name='Quote' v='2' script='evil()'/>";
+    const struct {
+        const char* name;
+        std::function<void()> tamper;
+        bool filesFetched; // refused at a file, after the signatures checked
+    } cases[] = {
+        {"a file changed on the server with its CRC-32 kept",
+         [&] {
+             const QByteArray forged = changed + CrcKeepingTail(changed, quint32(ReleaseFixture::Crc(quote).toUInt(nullptr, 16)));
+             ASSERT_EQ(ReleaseFixture::Crc(forged), ReleaseFixture::Crc(quote));
+             ASSERT_TRUE(ReleaseFixture::Write(release + QStringLiteral("/form/Quote.xml"), forged));
+         },
+         true},
+        {"a file changed with its CRC-32 row changed to match",
+         [&] {
+             ASSERT_TRUE(ReleaseFixture::Write(release + QStringLiteral("/form/Quote.xml"), changed));
+             rewriteMapTable([&](CVersionTable& table) {
+                 for (CVersionRow& row : table.rows)
+                     if (row.name == QLatin1String("Quote.xml"))
+                         row.crc = ReleaseFixture::Crc(changed);
+             });
+         },
+         false},
+        {"a table changed",
+         [&] {
+             rewriteMapTable([](CVersionTable& table) {
+                 table.rows.append({QStringLiteral("Extra.xml"), QStringLiteral("form"), QStringLiteral("0"), QStringLiteral("1234"), {}});
+             });
+         },
+         false},
+        {"a signature removed", [&] { ASSERT_TRUE(QFile::remove(release + QStringLiteral("/Map.xml.sig"))); }, false},
+        {"a manifest swapped from another release",
+         [&] {
+             QFile::remove(release + QStringLiteral("/Map.xml.sha256"));
+             ASSERT_TRUE(QFile::copy(Path("release1/Map.xml.sha256"), release + QStringLiteral("/Map.xml.sha256")));
+         },
+         false},
+    };
+    const QString clean = Path("release2-clean");
+    ASSERT_TRUE(QDir(release).rename(release, clean));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(release).removeRecursively();
+        WriteTree(release, ReadTree(clean));
+        c.tamper();
+        QDir(Path("install")).removeRecursively();
+        WriteTree(Path("install"), m_installed);
+
+        QuietOwner owner;
+        EXPECT_EQ(Update(release, Path("install"), &owner), 1) << "the installed terminal starts";
+        EXPECT_TRUE(m_refused);
+        ASSERT_EQ(owner.messages.size(), 1) << owner.status.join(u'\n').toStdString();
+        EXPECT_TRUE(owner.messages[0].startsWith(QLatin1String("The release on the update server is refused: ")))
+            << owner.messages[0].toStdString();
+        const QString log = QString::fromLocal8Bit(ReleaseFixture::Read(Path("install/VerDown.log")));
+        EXPECT_TRUE(log.contains(QLatin1String("Release refused: "))) << log.toStdString();
+
+        const Tree after = ReadTree(Path("install"));
+        if (c.filesFetched) {
+            // The groups before it took release 2; nothing of the Map group, nor of any after it.
+            for (const char* place : {"form/Quote.xml", "form/Order.xml", "Map.xml", "Data/config.ini", "Config.xml"})
+                EXPECT_EQ(after.value(QLatin1String(place)), m_installed.value(QLatin1String(place))) << place;
+            EXPECT_EQ(after.value(QStringLiteral("Launcher.ini")), m_second["Launcher.ini"]);
+            EXPECT_TRUE(owner.status.contains(QStringLiteral("Digest Error : form\\Quote.xml")))
+                << owner.status.join(u'\n').toStdString();
+        } else {
+            // Refused before any file was fetched: the installation is as it was.
+            EXPECT_EQ(after, m_installed);
+            for (const QString& file : m_fetched.filter(QRegularExpression(QStringLiteral("\\.(bz|xml)$"))))
+                EXPECT_TRUE(ReleaseGroupTables().contains(file)) << file.toStdString() << " was fetched";
+        }
+        EXPECT_TRUE(QDir(Path("install/Temp")).entryList(QDir::Files).isEmpty())
+            << QDir(Path("install/Temp")).entryList(QDir::Files).join(u' ').toStdString();
+    }
+
+    // Without the key the installation takes no release at all.
+    QDir(release).removeRecursively();
+    WriteTree(release, ReadTree(clean));
+    QDir(Path("install")).removeRecursively();
+    Tree keyless = m_installed;
+    keyless.remove(QStringLiteral("Data/ReleaseKey.pem"));
+    WriteTree(Path("install"), keyless);
+    QuietOwner owner;
+    EXPECT_EQ(Update(release, Path("install"), &owner), 1);
+    EXPECT_TRUE(m_refused);
+    EXPECT_EQ(ReadTree(Path("install")), keyless);
+    EXPECT_TRUE(owner.messages.value(0).contains(QLatin1String("holds no release key"))) << owner.messages.value(0).toStdString();
+}
