@@ -90,7 +90,8 @@ TEST(SpecialChart, SpecialKinds)
         {14, "DrawKagiSwingChart", {{"rising swings", MarkRed, 400}, {"falling swings", MarkBlue, 400}}, ReversalByValue},
         {15, "DrawScatterChart", {{"rising points", MarkRed, 400}, {"falling points", MarkBlue, 400}}},
         {16, "DrawPolylineChart", {{"rising lines", MarkRed, 400}, {"falling lines", MarkBlue, 400}}, ReversalByValue},
-        {17, "DrawCycleChart", {{"the cycle lines", MarkBlack, 1500}}},
+        // The cycle chart's lines in its kind's style: red, two pixels wide.
+        {17, "DrawCycleChart", {{"the cycle lines", MarkRed, 1500}}},
         {18, "DrawMarketProfile", {{"the price boxes", MarkBandGreen, 1500}, {"the price line", MarkRed, 400}}},
         {42, "DrawMarketMap", {{"black tiles", MarkBlack, 50000}, {"tile outlines", MarkYellow, 10000}}},
     };

@@ -108,24 +108,6 @@ template <class Interface> void CChartCtrlBase<Interface>::SetBlockDivLine(short
         pane->SetBlockDivLine(value);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::SetShowWeekDate(int frameId, int show)
-{
-    if (CBasicBlock* pane = FramePane(frameId))
-        pane->SetShowWeekDate(show);
-}
-
-template <class Interface> void CChartCtrlBase<Interface>::SetValueNames(int frameId, QString close, QString volume)
-{
-    if (CBasicBlock* pane = FramePane(frameId))
-        pane->SetValueNames(close, volume);
-}
-
-template <class Interface> void CChartCtrlBase<Interface>::SetValueNames(QString close, QString volume)
-{
-    for (int i = 0; i < GetChartFrameSize(); ++i)
-        SetValueNames(GetChartID(i), close, volume);
-}
-
 template <class Interface> void CChartCtrlBase<Interface>::SetBlockFontName(short frameId, QString value)
 {
     if (CBasicBlock* pane = FramePane(frameId))

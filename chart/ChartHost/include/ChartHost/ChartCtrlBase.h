@@ -354,9 +354,6 @@ public:
     void SetBlockBGColor(short frameId, unsigned long value);
     void SetBlockTextColor(short frameId, unsigned long value);
     void SetBlockDivLine(short frameId, int value);
-    void SetShowWeekDate(int frameId, int show);
-    void SetValueNames(int frameId, QString close, QString volume);
-    void SetValueNames(QString close, QString volume);
     void SetBlockFontName(short frameId, QString value);
     void SetBlockFontSize(short frameId, int value);
     void SetBlockFontWeight(short frameId, int value);

@@ -516,11 +516,6 @@ public:
     virtual void SetTimerLogicMode(int frameId, int market) = 0;
     // The value of one price point of the frame's item, for orders from the chart.
     virtual void SetAmount1PointValue(int frameId, double value) = 0;
-    // The weekday in the time axis' day labels, and the titles of the close and of the
-    // volume (in every shown frame when no frame is named).
-    virtual void SetShowWeekDate(int frameId, int show) = 0;
-    virtual void SetValueNames(int frameId, QString close, QString volume) = 0;
-    virtual void SetValueNames(QString close, QString volume) = 0;
 
 protected:
     ~IChartCtrl() = default;

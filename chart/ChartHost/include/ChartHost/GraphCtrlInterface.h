@@ -311,11 +311,6 @@ public:
     // without the frame).
     virtual tagMarketMapConfigInfo GetMMConfigProperty(int frameId) = 0;
     virtual void ChangeMMConfigProperty(int frameId, tagMarketMapConfigInfo* record) = 0;
-    // The weekday in the time axis' day labels, and the titles of the close and of the
-    // volume (in every shown frame when no frame is named).
-    virtual void SetShowWeekDate(int frameId, int show) = 0;
-    virtual void SetValueNames(int frameId, QString close, QString volume) = 0;
-    virtual void SetValueNames(QString close, QString volume) = 0;
 
 protected:
     ~IGraphCtrl() = default;
