@@ -1,7 +1,7 @@
 // The live chart end to end: the sample's chart screen 0501 against the double, its market
 // clock on an open session, the windows a trader opens from the chart's right-click menu and
 // the screen's "Compare VNM" button, then the double's trades: each window shows the newest
-// trade in the batch that moves the chart; the live sheet's file takes it; rules that all fire
+// trade with the chart's own draw of it; the live sheet's file takes it; rules that all fire
 // on a trade are armed again with their composite notice; every follow-up request of the
 // chart is answered by the double.
 #include "LiveChartSupport.h"
@@ -188,7 +188,7 @@ struct LiveScreen {
     }
 };
 
-TEST(LiveChart, WithEveryWindowOpenATradeReachesEachOfThemInTheBatchThatMovesTheChart)
+TEST(LiveChart, WithEveryWindowOpenATradeReachesEachOfThemWithTheChartsDraw)
 {
     LiveScreen s;
     ASSERT_TRUE(s.Open());
@@ -234,11 +234,11 @@ TEST(LiveChart, WithEveryWindowOpenATradeReachesEachOfThemInTheBatchThatMovesThe
         SCOPED_TRACE(trade);
         const double comparedBefore = s.ComparedClose();
         ASSERT_TRUE(s.Trade()) << s.live.Said().toStdString();
-        // In the same batch as the chart's own bar: no event loop turn between.
+        // With the chart's next draw, at most 120 ms after the one before.
         const QString close = PriceText(s.live.NewestClose());
         for (const Window& window : windows)
-            EXPECT_TRUE(window.shows().contains(close)) << window.what << " without " << close.toStdString() << ": "
-                                                        << window.shows().toStdString();
+            EXPECT_TRUE(WaitUntil([&] { return window.shows().contains(close); }, 1000))
+                << window.what << " without " << close.toStdString() << ": " << window.shows().toStdString();
         // The compared item moves with its own trades.
         ASSERT_TRUE(s.Trade(QStringLiteral("VNM")));
         EXPECT_TRUE(WaitUntil([&] { return s.ComparedClose() != comparedBefore; }, 10000))
