@@ -100,7 +100,10 @@ void CChartWnd::RefreshRealTitlePrice(const RealTick& last)
 {
     if (!last.bMain)
         return;
-    m_pBasicBlock->SetLastRealPrice(last.dClose);
+    if (m_nPendingDrawType != -1)
+        m_dPendingRealPrice = last.dClose; // the paint to come draws this batch
+    else
+        m_pBasicBlock->SetLastRealPrice(last.dClose);
     // The title's text follows with the chart's draw.
     m_bRealTitleDue = 1;
 }
