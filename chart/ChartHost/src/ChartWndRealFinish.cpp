@@ -187,13 +187,16 @@ void CChartWnd::FinishRealBatch(const RealTick& last, RealBatchMarks& marks, int
     // While the item rotation shows another item, the chart and its windows stay on it.
     if (IsRotationShowingOther(marks.code))
         return;
-    RefreshRealTitlePrice(last);
-    // The data windows follow with the chart's next draw.
+    // The data windows and the title follow with the chart's next draw.
     NoteRealWindows(marks.nDrawType, qMax(0, MainRecordCount() - marks.nStartCount));
+    if (last.bMain)
+        m_bRealTitleDue = 1;
     if (!IsHiddenByMaximisedFrame())
         DrawRealChange(marks);
     else
         FlushRealWindows();
+    // After the draw: the drawing tools' alerts compare the price as of the last drawing.
+    RefreshRealTitlePrice(last);
 }
 
 void CChartWnd::DrawRealChange(const RealBatchMarks& marks)

@@ -104,8 +104,6 @@ void CChartWnd::RefreshRealTitlePrice(const RealTick& last)
         m_dPendingRealPrice = last.dClose; // the paint to come draws this batch
     else
         m_pBasicBlock->SetLastRealPrice(last.dClose);
-    // The title's text follows with the chart's draw.
-    m_bRealTitleDue = 1;
 }
 
 void CChartWnd::NoteRealWindows(int drawType, int added)
