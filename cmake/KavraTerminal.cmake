@@ -16,6 +16,11 @@ set(kavra_terminal_loaded FormDialogs QuorixNetDataSource QuorixNetChannel LiveU
 list(APPEND kavra_terminal_loaded ZoneClock LogBrowser XmlBuilder SheetRtd OptionMath PassbookDriver)
 # The chart setup dialogs, loaded by the application object for the group word "ChartBox".
 list(APPEND kavra_terminal_loaded ChartSetup)
+# Design mode: the design variant of a form and the design dialogs (menu rights among them),
+# both loaded by name by the application, and the small host that opens a screen in design
+# mode (README: "Design mode").
+list(APPEND kavra_terminal_loaded DesignerPanels DesignerDialogs)
+list(APPEND kavra_terminal_programs DesignHost)
 
 file(GLOB_RECURSE kavra_sample_files CONFIGURE_DEPENDS
   "${CMAKE_SOURCE_DIR}/sample/*.xml" "${CMAKE_SOURCE_DIR}/sample/*.ini" "${CMAKE_SOURCE_DIR}/sample/*.cfg")

@@ -14,6 +14,10 @@
 #                                  opens every screen of the menu in turn on the current
 #                                  display, saves DIR/<screen>.png of each (MS milliseconds
 #                                  after it opens, 3000 by default) and ends
+#   bash scripts/run.sh -design FORM
+#                                  opens the sample's form file FORM (such as Form/Chart.xml)
+#                                  in design mode (DesignHost), with the design dialogs and the
+#                                  menu rights dialog of its Tools menu
 # Builds only what the terminal loads and starts (the target Terminal), in the build that
 # scripts/test.sh tests (scripts/build-settings.sh); a later run rebuilds what changed.
 set -euo pipefail
@@ -36,6 +40,11 @@ export KAVRA_ROOT="$PWD/$install_root"
 echo "== start $build/bin/ScreenShell with the sample installation in $install_root"
 if [ "${1:-}" = "-offline" ]; then
   exec "$build/bin/ScreenShell" -main -offline
+fi
+if [ "${1:-}" = "-design" ]; then
+  form="${2:-Form/Chart.xml}"
+  echo "== design mode: $build/bin/DesignHost $install_root/$form"
+  exec "$build/bin/DesignHost" "$install_root/$form"
 fi
 
 # The double answers on this machine: login 8000 (the sample's login settings), request

@@ -9,6 +9,8 @@
 #include "RuntimeInterfaces/IComDialog.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
 
+#include "platform/MessageBox.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>

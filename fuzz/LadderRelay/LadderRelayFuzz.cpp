@@ -5,7 +5,7 @@
 // a length past the body and a body of one byte.
 #include "FuzzSupport.h"
 
-#include "LadderOrder/RelayAnswer.h"
+#include "MarketRecords/RelayAnswer.h"
 
 #include <cstdlib>
 

@@ -13,6 +13,7 @@
 #include "ChartCtrlFrameData.h"
 #include "ChartCtrlFrameValues.h"
 #include "ChartCtrlFrameMouse.h"
+#include "ChartCtrlFrameOps.h"
 #include "ChartCtrlFrames.h"
 #include "ChartCtrlGeometry.h"
 #include "ChartCtrlLayout.h"

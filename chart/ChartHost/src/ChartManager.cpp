@@ -1,10 +1,13 @@
 #include "ChartManager.h"
 
+#include <QScrollBar>
+
 #include "ChartHostLog.h"
 #include "ChartWnd.h"
 
 #include "ChartHost/ChartHostResources.h"
 #include "ChartHost/ToolBarLinks.h"
+#include "ChartWidgets/QuoteWnd.h"
 
 #include "platform/DlgCtrlId.h"
 #include "platform/WinMessages.h"
@@ -223,7 +226,9 @@ void CChartManager::InitChartManager(const QString& system, const QString& user,
         m_pTitleBar->SetPathChtUser(user);
         m_pTitleBar->ChangeTitleSkin(-1);
     }
-    m_pChartWnd->InitChartWnd(nullptr, nullptr);
+    // The chart area scrolls through the bar's own scroll-bar control.
+    m_pChartWnd->InitChartWnd(m_pScrollBar ? m_pScrollBar->GetScrollBarCtrl() : nullptr,
+                              m_pScrollBar ? m_pScrollBar->GetQuoteWndCtrl() : nullptr);
     // The start-up property: a mini chart waits for its workspace (1), an added frame takes
     // the screen's last status (0 and above), a control's first frames the defaults.
     m_pChartWnd->SetChartWorkspacePropMode(mode == 1 ? 1 : 0);

@@ -1,5 +1,7 @@
 #include "ChartScrollBar.h"
 
+#include "platform/WinScroll.h"
+
 #include "ChartToolLists.h"
 
 #include "ChartScreenPoint.h"
@@ -49,9 +51,34 @@ CChartScrollBar::CChartScrollBar(QWidget* frame) : QWidget(frame), m_pFrameWnd(f
     SetDlgCtrlID(m_pEdit, SCROLL_BAR_EDIT_ID);
     connect(m_pSlider, &QSlider::valueChanged, this, [this] { OnSliderMoved(); });
     connect(m_pScroll, &QScrollBar::actionTriggered, this, [this](int action) {
-        OnScrolled(action, m_pScroll->sliderPosition());
+        // The chart takes the scroll codes of a window's scroll bar, not the widget's actions.
+        const int code = ScrollCodeOf(action);
+        if (code >= 0)
+            OnScrolled(code, m_pScroll->sliderPosition());
     });
     ReloadBtnList();
+}
+
+int CChartScrollBar::ScrollCodeOf(int action)
+{
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepSub:
+        return SB_LINELEFT;
+    case QAbstractSlider::SliderSingleStepAdd:
+        return SB_LINERIGHT;
+    case QAbstractSlider::SliderPageStepSub:
+        return SB_PAGELEFT;
+    case QAbstractSlider::SliderPageStepAdd:
+        return SB_PAGERIGHT;
+    case QAbstractSlider::SliderMove:
+        return SB_THUMBTRACK;
+    case QAbstractSlider::SliderToMinimum:
+        return SB_LEFT;
+    case QAbstractSlider::SliderToMaximum:
+        return SB_RIGHT;
+    default:
+        return -1;
+    }
 }
 
 CChartScrollBar::~CChartScrollBar()
@@ -90,7 +117,12 @@ void CChartScrollBar::UnLoadBtnList_ToolTip()
 {
     m_nScrollSlot = m_nSliderSlot = m_nEditSlot = -1;
     m_nShowAllBtn = -1;
-    qDeleteAll(m_arBtnList);
+    // The settings button's own click reloads the row (the wizard it opens saves a new
+    // one): a button goes once its click has returned.
+    for (QPushButton* button : std::as_const(m_arBtnList)) {
+        button->hide();
+        button->deleteLater();
+    }
     m_arBtnList.clear();
 }
 

@@ -55,6 +55,8 @@ public:
 
     // Builds the row from the tool list (after UnLoadBtnList_ToolTip) and lays it out.
     void ReloadBtnList();
+    // The window scroll code (SB_LINELEFT ...) of a slider action, -1 for none.
+    static int ScrollCodeOf(int action);
     void UnLoadBtnList_ToolTip();
     // Lays the row out from the left; the x after the last control, -1 with nothing to place.
     int RePositionBtnList();

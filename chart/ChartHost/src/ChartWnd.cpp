@@ -298,6 +298,8 @@ LRESULT CChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return OnDataRepeatEvent(wParam, lParam);
     case WM_CHART_ORDER_LINE_ALERT:
         return OnSignalAlert(wParam, lParam);
+    case WM_CHART_ANAL_ORDER_REQUEST:
+        return OnMsgSignalAlert(wParam, lParam);
     case WM_CHART_USER_MESSAGE:
         return OnUserMessageDlg(wParam, lParam);
     // The data windows' messages.
@@ -333,6 +335,10 @@ void CChartWnd::paintEvent(QPaintEvent* event)
     m_pBlockChain->DrawBlockChain(ENDataParsingType(m_nPendingDrawType == -1 ? 0 : m_nPendingDrawType));
     surface.EndPaint();
     m_nPendingDrawType = -1;
+    if (m_dPendingRealPrice != DBL_MAX && m_pBasicBlock) {
+        m_pBasicBlock->SetLastRealPrice(m_dPendingRealPrice);
+        m_dPendingRealPrice = DBL_MAX;
+    }
     ++m_nPaintCount;
     QPainter painter(this);
     surface.Paint(painter, event->rect());

@@ -11,6 +11,8 @@
 #include "platform/Window.h"
 
 #include <QList>
+
+#include <array>
 #include <QMenu>
 #include <QPixmap>
 #include <QPoint>
@@ -552,6 +554,10 @@ public:
     int DelCompareChartIndex(int block, int ordinal);
     void DelFMChartObjectIndex(const QString& name, ENObjectKindType kind, int key, int unused);
     void DeleteChartObjKind(ENBlockDeleteType type);
+    // The skin colour of one slot (0-24) of the chart's setting (ChartWndSkinColors.cpp), or
+    // the seven colours of a skin at once; applied and redrawn as asked.
+    void ChangeSkinColors(COLORREF colour, int style, int slot, int rebuild, int apply, int redraw);
+    void ChangeSkinColors(const std::array<COLORREF, 7>& colours, int redraw);
     void DeleteBasicBlockAll(ENBlockDeleteType type) override;
     // The control's pane operations by frame: the X-axis layer, a new layout of the panes,
     // the panes' extra buttons (redrawn when asked).
@@ -724,6 +730,10 @@ private:
     // Display and dialog state.
     int m_bHoldChartPaint = 0;
     int m_nPendingDrawType = -1;
+    // The newest real-time close while the drawing of its batch waits for the next paint:
+    // the pane takes it as its last real-time close once that paint has drawn, so that the
+    // drawings' price alerts compare the close before the batch with the batch's close.
+    double m_dPendingRealPrice = DBL_MAX;
     int m_bContinueDraw = 1;
     int m_bGridNewestFirst = 1;
     int m_bShowDataGrid = 0, m_bShowDataWatch = 0, m_bShowDataTrace = 0, m_bShowDataToolTip = 0,
@@ -983,6 +993,9 @@ public:
     // An alert line crossed: kind 0 up, 1 down, 2 reached; value the line's value x 100000
     // in the full pointer-sized parameter.
     LRESULT OnSignalAlert(WPARAM kind, LPARAM value);
+    // A drawing's price alert asking for an order (wParam 35, lParam its tagANALAlertOrder):
+    // the host gets event 35 with the frame's item; 1 when passed on.
+    LRESULT OnMsgSignalAlert(WPARAM kind, LPARAM order);
     // A timed message: wParam the time in ms (1 or less: 1500), lParam a UTF-16 text.
     LRESULT OnUserMessageDlg(WPARAM time, LPARAM text);
 

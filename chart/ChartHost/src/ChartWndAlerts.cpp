@@ -1,9 +1,14 @@
-// The chart window's short notices: an alert line that the price crossed, and a timed
-// message that a dialog or the drawing engine asks for.
+// The chart window's short notices: an alert line that the price crossed, a drawing's
+// alert that asks the host for an order, and a timed message that a dialog or the drawing
+// engine asks for.
 
 #include "ChartWnd.h"
 
+#include "ChartHost/ChartHostTypes.h"
+#include "ChartKernel/ChartMessages.h"
 #include "ChartKernel/ValueFormat.h"
+#include "ChartPaint/PriceAlert.h"
+#include "platform/Window.h"
 
 namespace {
 
@@ -22,6 +27,26 @@ LRESULT CChartWnd::OnSignalAlert(WPARAM kind, LPARAM value)
     const double line = double(qint64(value)) / kAlertValueScale;
     const QString shown = GetYPacketStringOfFormat(line, m_nMainDecimalScale, 1);
     ShowChartMessage(QString::fromUtf8(texts[kind]).arg(shown), kAlertTime);
+    return 1;
+}
+
+LRESULT CChartWnd::OnMsgSignalAlert(WPARAM kind, LPARAM order)
+{
+    if (kind != ANAL_ALERT_ORDER_REQUEST || !order)
+        return 0;
+    const HWND host = WindowFromObject(m_pOwnerCtrl ? m_pOwnerCtrl->parentWidget() : nullptr);
+    if (!host)
+        return 0;
+    const auto& alert = *reinterpret_cast<const tagANALAlertOrder*>(order);
+    const QString code = m_strItemCode;
+    tagChartSignalAlert record;
+    record.pszItemCode = reinterpret_cast<const char16_t*>(code.utf16());
+    record.dPrice = alert.dPrice;
+    record.nQuantity = alert.nQuantity;
+    record.nOrderKind = alert.nOrderKind;
+    record.nValue1 = alert.nHostValue1;
+    record.nValue2 = alert.nHostValue2;
+    ::SendMessage(host, WM_CHART_HOST_EVENT, CHART_HOST_SIGNAL_ALERT, reinterpret_cast<LPARAM>(&record));
     return 1;
 }
 

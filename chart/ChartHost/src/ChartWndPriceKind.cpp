@@ -68,6 +68,10 @@ int CChartWnd::ChangePriceKindType(int kind, int mode)
     const bool wasAnalysis = pane.IsAnalysisChart();
     QList<CANALDraw*>* newTools = pane.GetANALNewObjectList();
     pane.ChangePriceKindType(ENPriceKindType(kind));
+    // The window's record keeps the kind: the status and the workspace the screen saves
+    // open as this chart again.
+    if (m_pGlobalProperty)
+        RecordPriceKind(*m_pGlobalProperty) = kind;
     const bool analysis = pane.IsAnalysisChart();
 
     const int p = m_nPeriodType;

@@ -63,8 +63,9 @@ CProperty_BASE* CChartWnd::GetChartGlobalProperty(int refresh, int full)
             record.m_data.m_viewCount =
                 m_CommRequest.nViewUser[p] >= 1 ? m_CommRequest.nViewUser[p] : m_pBasicBlock->GetPacketViewSize();
         }
-        record.m_data.m_totalCount =
-            m_CommRequest.nTotUser[p] >= 1 ? m_CommRequest.nTotUser[p] : m_pBasicBlock->GetPacketTotSize();
+        // The bars asked for: a special chart's own total counts its elements, not bars.
+        const int bars = m_pBasicBlock->IsAnalysisChart() ? GetPacketTotSize(0) : m_pBasicBlock->GetPacketTotSize();
+        record.m_data.m_totalCount = m_CommRequest.nTotUser[p] >= 1 ? m_CommRequest.nTotUser[p] : bars;
     }
     if (m_pBasicBlock)
         record.m_data.m_cyclePeriodCount = m_pBasicBlock->GetCyclePeriodCount();

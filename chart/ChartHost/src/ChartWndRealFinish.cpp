@@ -137,7 +137,8 @@ void CChartWnd::FinishRealBatch(const RealTick& last, RealBatchMarks& marks, int
     CBasicBlock* pane = m_pBasicBlock;
     const bool analysis = pane->IsAnalysisChart();
     const int drawType = qMax(marks.nBatchDrawType, 1);
-    pane->CheckFastRealSameClose(count > 1 ? marks.bAllSameClose : 1);
+    // A single trade at a new price has to be drawn: it is no batch of one close.
+    pane->CheckFastRealSameClose(count > 1 ? marks.bAllSameClose : last.dClose == marks.dCloseBefore ? 1 : 0);
     if (!analysis && marks.bCalcPending) {
         pane->CalculateReal(ENDataParsingType(drawType), count, 0);
         if (last.bMain)

@@ -72,6 +72,7 @@ int CChartWnd::ProcessRealData(const QString& code, const tagRealRecvData_NUM* r
 
     RealBatchMarks marks;
     marks.nStartCount = MainRecordCount();
+    marks.dCloseBefore = m_dLastRealPrice;
     marks.realFlag = realFlag;
     marks.code = key;
     marks.bCompareBlock = m_pBasicBlock->GetObjBlockIndex(6, ENObjectYScaleType(-1)) >= 0 ? 1 : 0;

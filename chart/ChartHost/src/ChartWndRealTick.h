@@ -40,6 +40,9 @@ struct RealBatchMarks {
     int nRedraw = 0;
     int bCalcPending = 0;
     int bAllSameClose = 1;
+    // The main item's real-time close before the batch: a one-record batch carries the same
+    // close only when its close is this one.
+    double dCloseBefore = DBL_MAX;
     int nStartCount = 0;   // main records when the batch began
     int bCompareBlock = 0; // a comparison block stood when the batch began
     int realFlag = 0;       // the batch's own flag (10: ticks before the open)

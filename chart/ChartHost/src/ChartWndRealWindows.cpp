@@ -99,7 +99,10 @@ void CChartWnd::RefreshRealTitlePrice(const RealTick& last)
 {
     if (!last.bMain)
         return;
-    m_pBasicBlock->SetLastRealPrice(last.dClose);
+    if (m_nPendingDrawType != -1)
+        m_dPendingRealPrice = last.dClose; // the paint to come draws this batch
+    else
+        m_pBasicBlock->SetLastRealPrice(last.dClose);
     if (m_pParentMger && m_pBasicBlock->GetTitleChgType() == kTitleFollowsLastBar)
         m_pParentMger->SetTitlePriceText(m_pBasicBlock->GetMousePosPrcDatas(CPoint(-1, -1), 1));
 }

@@ -18,11 +18,18 @@ void CChartWnd::HandIdentityToPane()
 {
     if (!m_pBasicBlock)
         return;
+    // The calculated kinds keep their settings per market and type code (an empty type code
+    // reads as "-1"): a pane that read them under another item reads them again.
+    const QString gubun = m_strCodeGubun.isEmpty() ? QStringLiteral("-1") : m_strCodeGubun;
+    const bool sectionChanged =
+        m_pBasicBlock->GetBaseCodeMarket() != m_strMarketCode || m_pBasicBlock->GetBaseCodeGubun() != gubun;
     m_pBasicBlock->SetBaseCode(m_strItemCode);
     m_pBasicBlock->SetBaseCodeName(m_strItemName);
     m_pBasicBlock->SetBaseCodeMarket(m_strMarketCode);
     m_pBasicBlock->SetBaseCodeMkTask(m_strMarketTask);
     m_pBasicBlock->SetBaseCodeGubun(m_strCodeGubun);
+    if (sectionChanged && m_pBasicBlock->IsAnalysisChart())
+        m_pBasicBlock->LoadObjBasicInfo_PriceRatio();
 }
 
 int CChartWnd::GetDefTotCount(int nPeriod)

@@ -240,13 +240,7 @@ void CChartWnd::ReRequestCommData(int nQuery, int nEvent, int nUnused, int nEven
             }
         }
 
-        if (m_pBasicBlock) {
-            m_pBasicBlock->SetBaseCode(m_strItemCode);
-            m_pBasicBlock->SetBaseCodeName(m_strItemName);
-            m_pBasicBlock->SetBaseCodeMarket(m_strMarketCode);
-            m_pBasicBlock->SetBaseCodeMkTask(m_strMarketTask);
-            m_pBasicBlock->SetBaseCodeGubun(m_strCodeGubun);
-        }
+        HandIdentityToPane();
         const int market = m_strMarketCode.toInt();
         if (nEvent == 30) {
             sendControl(HighLow(kEventRangeRequest, frameId), &r);

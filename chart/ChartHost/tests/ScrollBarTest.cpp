@@ -10,12 +10,14 @@
 
 #include "platform/DlgCtrlId.h"
 #include "platform/MessageBox.h"
+#include "platform/WinScroll.h"
 
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -229,4 +231,32 @@ TEST_F(ScrollBar, ButtonsZoomShowAllAndToggleTheTrendLineTool)
     EXPECT_TRUE(bar->GetButton(3)->isHidden());
     bar->ChangeShowQuoteWnd(0);
     EXPECT_FALSE(bar->GetButton(3)->isHidden());
+}
+
+// The chart window reads a window's scroll codes: each action of the bar arrives as the code
+// of the same movement (an arrow one bar, a click beside the thumb a page, a drag the thumb).
+TEST_F(ScrollBar, EachMovementReachesTheChartAsItsScrollCode)
+{
+    Reload();
+    bar->SetScrollBoundary(4, 100, 40);
+    QScrollBar* scroll = bar->GetScrollBarCtrl();
+    ASSERT_TRUE(scroll);
+    const struct {
+        QAbstractSlider::SliderAction action;
+        WPARAM code;
+    } rows[] = {
+        {QAbstractSlider::SliderSingleStepSub, WPARAM(SB_LINELEFT)},
+        {QAbstractSlider::SliderSingleStepAdd, WPARAM(SB_LINERIGHT)},
+        {QAbstractSlider::SliderPageStepSub, WPARAM(SB_PAGELEFT)},
+        {QAbstractSlider::SliderPageStepAdd, WPARAM(SB_PAGERIGHT)},
+        {QAbstractSlider::SliderMove, WPARAM(SB_THUMBTRACK)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(int(row.action));
+        const int before = chartWindow.Count(WM_CHART_HSCROLL);
+        scroll->triggerAction(row.action);
+        ASSERT_EQ(chartWindow.Count(WM_CHART_HSCROLL), before + 1);
+        EXPECT_EQ(chartWindow.Last(WM_CHART_HSCROLL)->wParam, row.code);
+        EXPECT_EQ(chartWindow.Last(WM_CHART_HSCROLL)->lParam, LPARAM(scroll->sliderPosition()));
+    }
 }

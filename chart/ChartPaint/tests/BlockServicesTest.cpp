@@ -52,12 +52,16 @@ TEST(BlockServices, SkipDrawingHideSelectionAndOrderPrice)
     EXPECT_EQ(order->GetDataYValue(0), 101.5);
     EXPECT_EQ(order->GetDataYValue(1), CHART_EMPTY_VALUE);
     EXPECT_EQ(order->GetDataYValue(2), 101.5);
+    // A selected tool of another kind keeps its values: only order lines take the price.
     block.m_nSelTool = 0;
     block.SetHogaOrderPrice(0, 99.0);
-    EXPECT_EQ(value->GetDataYValue(0), 99.0);
+    EXPECT_EQ(value->GetDataYValue(0), CHART_EMPTY_VALUE);
+    block.m_nSelTool = int(block.m_arrTool.indexOf(order));
+    block.SetHogaOrderPrice(0, 99.0);
+    EXPECT_EQ(order->GetDataYValue(0), 99.0);
     block.m_nSelTool = 5; // past the list
     block.SetHogaOrderPrice(0, 98.0);
-    EXPECT_EQ(value->GetDataYValue(0), 99.0);
+    EXPECT_EQ(order->GetDataYValue(0), 99.0);
 }
 
 TEST(BlockServices, SelectingOneTool)

@@ -256,6 +256,7 @@ TEST(PaneSetters, AxesMarkersAndThePriceBlocksSwitches)
 
     // The order line moves to the price; the pane keeps price and unit.
     auto* order = new CANALDraw();
+    order->m_eANALToolType = ANAL_TOOL_ORDER_LINE;
     order->SetDataYValue(0, 10.0);
     order->SetDataYValue(2, 10.0);
     f.Block(0).AddANALTool(order);

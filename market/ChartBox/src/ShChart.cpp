@@ -9,12 +9,14 @@
 #include "ChartFollowUps.h"
 #include "ChartFolders.h"
 #include "ChartObjectQuery.h"
+#include "ChartOrders.h"
 #include "GraphFeed.h"
 #include "ChartHostLibrary.h"
 #include "ChartQuery.h"
 
 #include "ChartHost/ChartCtrlInterface.h"
 #include "ChartHost/ChartHostTypes.h"
+#include "ChartPaint/OrderMessages.h"
 #include "ChartPaint/PaneRecords.h"
 #include "ChartHost/GraphCtrlInterface.h"
 
@@ -66,6 +68,7 @@ CShChart::~CShChart()
     m_pQuery.reset();
     m_pFollowUps.reset();
     m_pObjects.reset();
+    m_pOrders.reset();
     if (m_pChart) {
         // Workspaces: a running full chart (only a running one has its data window) keeps its
         // arrangement for the screen's next opening.
@@ -107,6 +110,11 @@ void CShChart::InitTypeLibrary()
     AddMethod("AddCompareItem", "(strCode, strName, nMarket)", "ss|b", &CShChart::fnAddCompareItem,
               "Overlays an item on the focused chart frame for comparison");
     AddMethod("AddTrendLine", "()", "", &CShChart::fnAddTrendLine, "Arms the trend-line tool");
+    AddMethod("AddOrderLine", "()", "", &CShChart::fnAddOrderLine, "Arms the order-line tool");
+    AddMethod("SetOrderAccount", "(strAccount, nFrameID)", "s|b", &CShChart::fnSetOrderAccount,
+              "The account of the orders placed from the chart");
+    AddMethod("SetOrderPassword", "(strPassword, nFrameID)", "s|b", &CShChart::fnSetOrderPassword,
+              "The password of the orders placed from the chart (kept in memory only)");
     AddMethod("ShowFormMenu", "(nKind)", "b", &CShChart::fnShowFormMenu,
               "Opens the chart's settings menu (0) or its workspace menu (1) at the pointer");
     // Sheet mode: the box's own sheets instead of a chart control.
@@ -205,6 +213,7 @@ int CShChart::Create(HWND parent, IFormCtrl* form, int id)
         [this](const chartbox::ChartSideRequest& request) { return SendSideTr(request); });
     m_pObjects = std::make_unique<chartbox::ChartObjectQuery>(
         *m_pChart, [this](const chartbox::ChartTrRequest& request) { return SendTr(request); });
+    m_pOrders = std::make_unique<chartbox::ChartOrders>(m_pFormCtrl);
     m_pQuery->SetCompleted([this](int frameId, const QString& code, const QString& name, int market) {
         RegisterReal(frameId, code, name, market);
     });
@@ -370,10 +379,27 @@ LRESULT CShChart::OnChartNotify(WPARAM wParam, LPARAM lParam)
     }
     if (code == CHART_HOST_NEWS_SCREEN)
         return 1;
+    // Orders: an order line starting (34, answered with its price on the item's grid), a
+    // drawing's alert asking for an order (35 with its record; 35 alone follows 34), an
+    // order line's request (27).
+    if (code == CHART_HOST_ORDER_LINE_START && lParam && m_pOrders) {
+        m_pOrders->AnswerOrderLineStart(*m_pChart, *reinterpret_cast<const tagOrderLineStart*>(lParam));
+        return 1;
+    }
+    if (code == CHART_HOST_SIGNAL_ALERT && m_pOrders) {
+        if (lParam)
+            m_pOrders->OnSignalAlert(*reinterpret_cast<const tagChartSignalAlert*>(lParam));
+        return 1;
+    }
+    if (code == CHART_HOST_ORDER_REQUEST && lParam && m_pOrders)
+        return m_pOrders->OnOrderRequest(*reinterpret_cast<const tagOrderLinkInfo*>(lParam)) ? 1 : 0;
     if (!m_pQuery || !lParam)
         return 0;
     if (code == CHART_HOST_REQUEST) {
         const auto& request = *reinterpret_cast<const tagCommRequest*>(lParam);
+        // A frame made after the script gave the account takes it with its first data.
+        if (m_pOrders)
+            m_pOrders->ApplyTo(*m_pChart, frameId);
         IApplication* app = ApplicationOf(m_pFormCtrl);
         const QString marketCode = app ? app->GetMarketCode(request.strCode) : QString();
         if (!m_pObjects->OnCompareRequest(frameId, request, marketCode))

@@ -1,9 +1,11 @@
 // What a form script can do to the chart of the box: add an indicator, overlay an item for
-// comparison, arm the trend-line tool. Each acts on the chart control's focused frame.
+// comparison, arm the trend-line tool (each on the chart control's focused frame), and give
+// the chart the account and password of its orders.
 #include "ChartBox/ShChart.h"
 
 #include "ChartBoxLog.h"
 #include "ChartObjectQuery.h"
+#include "ChartOrders.h"
 
 #include "ChartHost/ChartCtrlInterface.h"
 
@@ -20,6 +22,7 @@ constexpr int kIndicatorKind = 2;   // a formula object
 constexpr int kOwnPaneScale = 4;    // an indicator in a pane of its own, on any market
 constexpr int kCompareQuery = 2;    // the bars of a compared item
 constexpr int kTrendLineTool = 4;
+constexpr int kOrderLineTool = 69;
 
 } // namespace
 
@@ -89,4 +92,33 @@ int CShChart::fnShowFormMenu(void* args, const QString& format, void*& result)
     const QPoint at = mapFromGlobal(QCursor::pos());
     m_pChart->ShowFormMenu(kind, CPoint(at.x(), at.y()));
     return 1;
+}
+
+int CShChart::fnAddOrderLine(void* args, const QString& format, void*& result)
+{
+    if (!m_pChart)
+        return 0;
+    m_pChart->ChangeANALToolType(ENANALToolType(kOrderLineTool), 1, 0);
+    return 1;
+}
+
+int CShChart::ApplyOrderSetting(void* args, const QString& format, void (chartbox::ChartOrders::*set)(const QString&))
+{
+    QVariantList values;
+    if (!ParseArgs(args, format, values, kChartBoxLogSource) || !m_pChart || !m_pOrders)
+        return 0;
+    const int frameId = values.size() > 1 ? values.value(1).toInt() : -1;
+    (m_pOrders.get()->*set)(values.value(0).toString());
+    m_pOrders->ApplyTo(*m_pChart, frameId);
+    return 1;
+}
+
+int CShChart::fnSetOrderAccount(void* args, const QString& format, void*& result)
+{
+    return ApplyOrderSetting(args, format, &chartbox::ChartOrders::SetAccount);
+}
+
+int CShChart::fnSetOrderPassword(void* args, const QString& format, void*& result)
+{
+    return ApplyOrderSetting(args, format, &chartbox::ChartOrders::SetPassword);
 }

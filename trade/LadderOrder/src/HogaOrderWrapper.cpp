@@ -5,7 +5,7 @@
 #include "LadderGrid/GridManBase.h"
 #include "LadderOrder/LadderFactory.h"
 #include "LadderOrder/LadderOrderBase.h"
-#include "LadderOrder/RelayAnswer.h"
+#include "MarketRecords/RelayAnswer.h"
 #include "LiveDataHub/OpenDataWnd.h"
 #include "LogService/Log.h"
 #include "RuntimeInterfaces/IDataSource.h"

@@ -32,6 +32,7 @@ class CConfigMainFrameDlg;
 class CProperty_YLAYER;
 class CMessageDlg;
 class CBasicBlock;
+class CChartWnd;
 namespace chart_host {
 enum class CtrlHandler;
 struct CtrlCommandRow;
@@ -870,6 +871,8 @@ protected:
     ChartFrameWindow* FrameWindow(int frameId);
     // The main pane of the frame with that id, or null.
     CBasicBlock* FramePane(int frameId);
+    // The frame's chart window as the chart library's window class (null without a frame).
+    CChartWnd* FrameChartWnd(int frameId);
     // Whether a group index names one of the pane's ten entries (else logged).
     static bool IsPaneGroup(const char* operation, int group);
     // Redraws the frame's chart when asked (redraw 1).
@@ -1017,6 +1020,166 @@ public:
     std::unique_ptr<QMenu> m_menuInitEvent;
     // The frames whose data grid ShowDataGridDlgs(0) hid, by frame id.
     QList<int> m_arHiddenDataGrid;
+
+    // The graph control's own settings and its two-argument function tool.
+    void SetBaseCodeMarket(short frameId, const char16_t* market);
+    int AddUserYDTString(short frameId, const QString& text, int front);
+    void AddPacket(short frameId, int kind, tagPacketCoreData record);
+    void SetObjLineDotProperty(int frameId, const QString& name, int element, unsigned long outside, unsigned long inside,
+                               int fill);
+    void ChangeMarketMapInfo(int frameId, const QString& name, int weightRegion, int redraw);
+    void ChangeFUNCToolType(int tool, int value);
+    // ===== Frame operations by frame id (ChartCtrlFrameOps.h): objects, comparison items,
+    // user data, date lists, tool tips, selection regions, user lines, skin colours and the
+    // control's carry-over and display settings.
+    void SetValueNames(int frameId, const QString& close, const QString& volume);
+    void SetValueNames(const QString& close, const QString& volume);
+    void UpdateDeriveExtraData(tagPacketCoreDataExtra extra, int position);
+    void ChangeSkinColors(unsigned long colour, int style, int slot, int rebuild, int apply, int redraw);
+    void ChangeSkinColors(unsigned long c1, unsigned long c2, unsigned long c3, unsigned long c4, unsigned long c5,
+                          unsigned long c6, unsigned long c7, int redraw);
+    int GetCurrencyDataType(long frameId);
+    void SetBaseCodeName(short frameId, const char16_t* name);
+    int AdjustMarketDTList(int frameId, const QString& name, int redraw);
+    int AdjustDTList(int frameId, int block, int object, int element, int redraw);
+    void ChangeChartTemplProperty(int frameId, CProperty_BASE* record);
+    double GetTooltipDate(int frameId, int exact);
+    int GetTooltipIndex(int frameId, int exact);
+    int SetForceTextTooltip(int frameId);
+    void ReShowScrollBar(int index, int show);
+    void ReShowTitleBar(int index, int show);
+    void ChangeCompareScaleType(int frameId, int type, double value);
+    void ChangeComparePosType(int frameId, int type, double value);
+    double GetComparePosDateTime(int frameId);
+    int GetComparePosIndex(int frameId);
+    void SetCompareDrawCandle(int frameId, int candle);
+    int IsCompareDrawCandle(int frameId);
+    void SetCompareZeroLine(int frameId, int zeroLine);
+    int IsCompareZeroLine(int frameId);
+    void SetCompareBaseScale(int frameId, int type);
+    void DeleteChartObjKind(int frameId, int type);
+    int GetChartCompareCount(int frameId);
+    QString GetCompareSubName(int frameId, int index);
+    QString GetCompareSubCode(int frameId, int index);
+    QString SetCompareSubName(int frameId, int index, const QString& name);
+    QString SetCompareSubCode(int frameId, int index, const QString& code);
+    int GetChartKindObjCount(int frameId, ENObjectKindType kind, int priceBlockOnly);
+    QString GetChartKindObjName(int frameId, ENObjectKindType kind, int n);
+    int GetFMIndicaElmSize(int frameId, const QString& name, int byPosition);
+    QString GetFMIndicaElmName(int frameId, const QString& name, int n, int& element, int byPosition);
+    int GetFMIndicaFloatPoint(int frameId, int block, int position);
+    int GetChartObjectCount(int frameId, int block);
+    int MoveChartCompareIndex(int frameId, int kind, int source, int object, float target, int relayout);
+    void SetCompareEventType(int frameId, int type);
+    int GetCompareEventType(int frameId);
+    int ChangePrcProperty(int frameId, long kind, unsigned long colour1, unsigned long colour2, int value);
+    int ChangeElmProperty(int frameId, long kind, long block, long object, long element, long drawType,
+                          unsigned long colour, long style, long weight, long a, long b, int redraw);
+    int ChangeObjDrawType(int frameId, int block, int object, int drawType, int a, int b, int c,
+                          unsigned long colour1, unsigned long colour2);
+    int GetObjectIndexProperty(int frameId, int block, int position, unsigned long& colour, int& style, int& weight);
+    int GetObjectProperty(int frameId, int kind, const QString& name, unsigned long& colour, int& style, int& weight);
+    int DelChartCompareObject(int frameId, const QString& name, int flag);
+    int DelCompareChartIndex(int frameId, int block, int ordinal);
+    int GetObjectCommInfo(int frameId, int block, int position, QString& name, QString& code, int& market, int& gubun);
+    int ChangeChartCompareObject(int frameId, int block, int n, const QString& name, const QString& code, int market,
+                                 int redraw);
+    void AddMarketChartObject(int frameId, const QString& name, int block, ENObjectIndicaType drawType,
+                              unsigned long colour, int style, int weight, int notify, int option);
+    void AddMarketChartObject(int frameId, const QString& name, int notify, int option);
+    void ChangeMarketChartObject(int frameId, const QString& name, const QString& division, int value, int notify);
+    void ChangeMarketPriceObject(int frameId, const QString& name, int block, ENObjectIndicaType drawType,
+                                 unsigned long colour, int style, int weight, int notify, int option);
+    void DelUserChartObject(int frameId, const QString& name, ENObjectKindType kind, int resize);
+    void AddUserChartObject(int frameId, const QString& name, ENObjectKindType kind, ENObjectYScaleType yScale,
+                            int block, ENObjectIndicaType drawType, unsigned long colour, int style, int weight,
+                            int option);
+    void AddFMChartObjectIndex(int frameId, const QString& name, ENObjectKindType kind, ENObjectYScaleType yScale,
+                               int block, int key, ENObjectIndicaType drawType, unsigned long colour, int style,
+                               int weight, int a, int b, tagFuctionParam* params);
+    void DelFMChartObjectIndex(int frameId, const QString& name, ENObjectKindType kind, int key, int unused);
+    int ChangeFMObjectPropertyIndex(int frameId, int unused, const QString& name, int key, unsigned long colour,
+                                    int style, int weight, int redraw, tagFuctionParam* params);
+    int GetFMObjectPropertyIndex(int frameId, int unused, const QString& name, int calcType, unsigned long& colour,
+                                 int& style, int& weight, int& value, tagFuctionParam* params);
+    void AddUserObjectElement(int frameId, const QString& name, ENObjectKindType kind, int block, int position,
+                              int addToExisting, const QString& element, ENObjectIndicaType drawType, int a, int b,
+                              int c, int d, int e);
+    int GetObjectBlockIndex(int frameId, ENObjectKindType kind, const QString& name, int& block, int& object);
+    ENObjectKindType GetUserDataPacket(int frameId, const QString& name, int& block, int& object);
+    void ClearUserDataPacket(int frameId, const QString& name);
+    int AddUserXDTString(int frameId, const QString& text, int front);
+    int GetUserXDTString(int frameId, const QString& text);
+    int AddUserSameXDTString(int frameId);
+    int UpdateUserXDTString(int frameId, const QString& text, int index);
+    int AddUserDataRQType(int frameId, int query, tagPacketCoreData record, int a, int b, int c);
+    int AddUserSameDataBasic(int frameId, int block, int object, int element, int reverse, int position, int recalc);
+    int AddUserSameDataBasic(int frameId, const QString& name, int element, int reverse, int position, int recalc);
+    int AddUserDataBasic(int frameId, int block, int object, int element, tagPacketCoreData record, int reverse,
+                         int position, int recalc);
+    int AddUserDataBasic(int frameId, const QString& name, int element, tagPacketCoreData record, int reverse,
+                         int position, int recalc);
+    int AddMarketDataBasic(int frameId, int block, int object, int unused, tagPacketCoreData record, int reverse,
+                           int position, int recalc);
+    int AddUserDataValue(int frameId, const QString& name, int element, double value, int reverse, int position,
+                         int recalc);
+    int InsertUserDataBasic(int frameId, int block, int object, int element, int index, tagPacketCoreData record,
+                            int calc);
+    int InsertUserDataBasic(int frameId, const QString& name, int element, int index, tagPacketCoreData record,
+                            int calc);
+    int InsertMarketDataBasic(int frameId, int block, int object, int countElement, int index,
+                              tagPacketCoreData record, int calc);
+    int InsertUserDataValue(int frameId, const QString& name, int element, int index, double value, int calc);
+    void UpdateUserDataValue(int frameId, int block, int object, int element, double value, ENPacketDataType column,
+                             int index);
+    void UpdateUserDataValue(int frameId, const QString& name, int element, double value, ENPacketDataType column,
+                             int index);
+    void UpdateUserDataBasic(int frameId, const QString& name, int element, tagPacketCoreData record, int index);
+    void UpdateUserDataBasic(int frameId, int block, int object, int element, tagPacketCoreData record, int index);
+    void UpdateMarketDataBasic(int frameId, int block, int object, int unused, tagPacketCoreData record, int index);
+    int GetUserDataPacketSize(int frameId, const QString& name, int element, ENPacketDataType column);
+    int GetUserDataPacketSize(int frameId, int block, int object, int element, ENPacketDataType column);
+    double GetUserDataValue(int frameId, int block, int object, int element, ENPacketDataType column, int index,
+                            int last);
+    tagPacketCoreData GetUserDataBasic(int frameId, int block, int object, int element, int index, int last);
+    int ReposCurrencyLists(int frameId, int separate, int block, int resize);
+    void SetCodeSync(int sync);
+    void SetPeriodSync(int sync);
+    int GetCodeSync();
+    int GetPeriodSync();
+    void SetTodayOHL_Sell(int frameId, const char16_t* code, short kind, double open, double high, double low);
+    void SetPrevOHLC_Sell(int frameId, const char16_t* code, short kind, double open, double high, double low,
+                          double close);
+    void SetFX_Order_Chart(int mode);
+    void SetGlobalDUVChart(int global);
+    tagSIRegionData GetSIRegionData(int frameId);
+    void SetSI_DataRegion(int frameId, int back, int end, unsigned long colour, int style);
+    void SetSI_DataRegion(int frameId, double start, double end, unsigned long colour, int style);
+    void SetSI_DataRegionString(int frameId, const QString& start, const QString& end, unsigned long colour, int style);
+    void SetSI_DataPosition(int frameId, int bar, unsigned long colour, int style, int weight);
+    void SetSI_DataPosition(int frameId, double dateTime, unsigned long colour, int style, int weight);
+    void SetSI_NeedDragRegion(int frameId, int need);
+    void InitDisableChartEvent(int frameId);
+    int AddDisableChartEvent(int frameId, int event);
+    int IsDisableChartEvent(int frameId, int event);
+    void ClearChartObjData(int frameId, long blockFlag, int block, int position, int redraw);
+    void SetShowWeekDate(int frameId, int show);
+    void AddFormMenuItem(int frameId, const QString& text);
+    void DelFormMenuItem(int frameId, const QString& text);
+    void SetEmptyFillDataType(int frameId, EnNADataFillType type);
+    void ChangeMultiPeriodInfo(int frameId, int step);
+    void LoadChartTemplEvent(int frameId, const QString& name, ENChartDataEventType event, int value);
+    void SetLogoWallPaper(int logo);
+    void SetLogoPathWallPaper(const QString& path);
+    void InitUserLineInfo(int frameId);
+    int AddUserSubLine(int frameId, int id, const QString& name, double value, unsigned long colour, int style,
+                       int weight, int flag);
+    void SetUserLineInfo(int frameId, int id, const QString& name, double value, unsigned long colour, int style,
+                         int weight, int flag);
+    tagUserLineInfo GetUserLineInfo(int frameId, int id);
+    int DelUserLineInfo(int frameId, int id);
+    int GetUserLineInfoCount(int frameId);
+    void SetDelUserLineMode(int frameId, int mode);
 
 private:
     CWindowHandle m_hWnd;

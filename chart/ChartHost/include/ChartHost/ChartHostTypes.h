@@ -95,6 +95,19 @@ constexpr WORD CHART_HOST_LOAD_ITEM = 4;
 constexpr WORD CHART_HOST_WATCH_LIST = 50;
 constexpr WORD CHART_HOST_ITEM_SEARCH = 51;
 
+// A trend line, horizontal line or trade signal whose price alert asks for an order: code
+// 35 alone in wParam (no frame id), lParam a tagChartSignalAlert, valid during the call.
+// Code 35 with lParam 0 is an order line's start (ChartPaint/OrderMessages.h).
+constexpr WORD CHART_HOST_SIGNAL_ALERT = 35;
+struct tagChartSignalAlert {
+    const char16_t* pszItemCode = nullptr; // the frame's item
+    double dPrice = 0.0;                   // the price the alert compared
+    int nQuantity = 0;
+    int nOrderKind = -1; // 0 limit buy, 1 limit sell, 2 market buy, 3 market sell
+    int nValue1 = 0;
+    int nValue2 = -1;
+};
+
 constexpr WPARAM ChartHostWParam(int frameId, WORD code)
 {
     return (WPARAM(DWORD(frameId) & 0xFFFF) << 16) | code;

@@ -304,7 +304,13 @@ void CYLayer::ShowLastValueLabel(QPainter* window, BYTE blockIndex, int selector
     }
     if (max == DBL_MAX || min == DBL_MAX || max == -1.0000000150474662e30 || max == min)
         return;
-    const double last = pane.GetPacketValue(0, block->GetHighPacketType(), pane.GetEndIndex());
+    // The price the axis' last-value mark shows: the close, or on a one-tick buy/sell pane
+    // the buy (high) price in window 0 and the sell (low) price in window 1. A candle's upper
+    // column would show the day's high between two full paints that show the close.
+    const bool buySellPair = pane.GetBaseCodeMarket().toInt() == 1193 && pane.IsFX1TickBuySellType() == 1
+                             && pane.GetFXBuySellType() == 0;
+    const int column = selector == 1 ? 3 : buySellPair ? 2 : 4;
+    const double last = pane.GetPacketValue(0, column, pane.GetEndIndex());
     const int y = block->CalcYPosInRange(last, max, min, 0);
     const MarkTexts marks = MakeMarkTexts(last, pane.GetPrevCloseValue(-1), decimals, block->IsCommaValue(),
                                           percentFlag, changeFlag, pane.GetChartFrameType(), true);

@@ -35,7 +35,8 @@ void CDrawBlock::SetHogaOrderPrice(int last, double price)
 {
     const int index = last == 1 ? int(m_arrTool.size()) - 1 : m_nSelTool;
     CANALDraw* tool = m_arrTool.value(index);
-    if (index < 0 || !tool)
+    // Only an order line takes the host's order price: a selected trend line stays put.
+    if (index < 0 || !tool || tool->m_eANALToolType != ANAL_TOOL_ORDER_LINE)
         return;
     tool->SetDataYValue(0, price);
     tool->SetDataYValue(2, price);

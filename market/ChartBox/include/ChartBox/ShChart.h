@@ -28,6 +28,7 @@ class ChartFollowUps;
 class ChartObjectQuery;
 class GraphFeed;
 class ChartQuery;
+class ChartOrders;
 struct ChartTrRequest;
 struct ChartSideRequest;
 }
@@ -143,6 +144,15 @@ public:
     // ShowFormMenu(kind): the control's "환경설정" menu (0) or its "차트틀" menu of named
     // workspaces (1), at the pointer; the row picked runs in the control.
     int fnShowFormMenu(void* args, const QString& format, void*& result);
+    // AddOrderLine(): the next click in the price pane places an order line (its order dialog
+    // first).
+    int fnAddOrderLine(void* args, const QString& format, void*& result);
+    // SetOrderAccount(account [, frame id]) and SetOrderPassword(password [, frame id]): the
+    // account and password of the orders placed from the chart, in every frame (also those
+    // made later) or in the frame of the id.
+    int fnSetOrderAccount(void* args, const QString& format, void*& result);
+    int fnSetOrderPassword(void* args, const QString& format, void*& result);
+    chartbox::ChartOrders* Orders() const { return m_pOrders.get(); }
 
     // ---- sheet mode (ShChartSheets.cpp)
     // 0 a chart control (the default), 1 the box's own sheets. Read when the box is created.
@@ -230,6 +240,10 @@ private:
     std::unique_ptr<chartbox::ChartQuery> m_pQuery;
     std::unique_ptr<chartbox::ChartFollowUps> m_pFollowUps;
     std::unique_ptr<chartbox::ChartObjectQuery> m_pObjects;
+    // The orders the chart places: its account, order-line prices, confirmed new orders.
+    std::unique_ptr<chartbox::ChartOrders> m_pOrders;
+    // SetOrderAccount and SetOrderPassword: the text into the box's orders and the frames.
+    int ApplyOrderSetting(void* args, const QString& format, void (chartbox::ChartOrders::*set)(const QString&));
     QString m_strCode;
     int m_nMarket = 1001;
     int m_nPeriodType = 4;

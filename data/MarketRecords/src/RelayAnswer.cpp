@@ -1,4 +1,4 @@
-#include "LadderOrder/RelayAnswer.h"
+#include "MarketRecords/RelayAnswer.h"
 
 #include "CommonKit/PacketData.h"
 

@@ -1,0 +1,269 @@
+// The chart's orders on a screen: the account of the screen's script in the chart's panes,
+// order lines starting on the item's tick grid, and new orders of order lines and price
+// alerts confirmed by the script and sent through the screen's order data source.
+#include "ChartOrders.h"
+
+#include "ChartBoxLog.h"
+
+#include "ChartHost/ChartCtrlInterface.h"
+#include "ChartHost/ChartHostTypes.h"
+#include "ChartPaint/OrderMessages.h"
+#include "ChartPaint/PaneRecords.h"
+#include "LogService/Log.h"
+#include "MarketRecords/RelayAnswer.h"
+#include "MarketRecords/StockTicks.h"
+#include "Memory/MemoryImpl.h"
+#include "FormControls/CtrlBase.h"
+#include "RuntimeInterfaces/IApplication.h"
+#include "RuntimeInterfaces/IDataSource.h"
+#include "RuntimeInterfaces/IField.h"
+#include "RuntimeInterfaces/IFormCtrl.h"
+#include "platform/MessageBox.h"
+
+#include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+
+#include <cmath>
+
+namespace chartbox {
+
+namespace {
+
+const QString kOrderSourceName = QStringLiteral("dsOrder");
+const QString kOrderCaption = QStringLiteral("Order");
+
+// The live order keepers by their number: a keeper knows whether it outlived an event loop
+// (the screen may close while the user is asked). The user-interface thread alone touches it.
+QHash<qintptr, ChartOrders*>& keepers()
+{
+    static QHash<qintptr, ChartOrders*> map;
+    return map;
+}
+
+qintptr nextKeeperId()
+{
+    static qintptr last = 0;
+    return ++last;
+}
+
+QString numberText(double value)
+{
+    return QString::number(qint64(std::llround(value)));
+}
+
+// The stock order record's fields as the relay takes them (fixed-width texts).
+void WriteField(IDataSource& source, const QString& name, const QString& value)
+{
+    if (IField* field = source.GetField(source.GetDataSourceName() + QStringLiteral(".Inbound0.") + name))
+        field->SetAt(0, value);
+}
+
+} // namespace
+
+ChartOrders::ChartOrders(IFormCtrl* form) : m_pForm(form), m_id(nextKeeperId())
+{
+    keepers().insert(m_id, this);
+}
+
+ChartOrders::~ChartOrders()
+{
+    keepers().remove(m_id);
+}
+
+void ChartOrders::ApplyTo(IChartCtrl& chart, int frameId) const
+{
+    if (m_account.isEmpty())
+        return;
+    const auto apply = [&](int id) {
+        chart.SetOrderAccount(id, m_account);
+        chart.SetOrderPassword(id, m_password);
+    };
+    if (frameId >= 0) {
+        apply(frameId);
+        return;
+    }
+    for (int i = 0; i < chart.GetChartFrameSize(); ++i)
+        apply(chart.GetChartID(i));
+}
+
+void ChartOrders::AnswerOrderLineStart(IChartCtrl& chart, const tagOrderLineStart& start)
+{
+    const QString code = start.pszItemCode ? QString::fromUtf16(start.pszItemCode) : QString();
+    const QString marketType = MarketTypeOf(code);
+    const double price = NearestStockTick(marketType, start.dPrice);
+    // Only an existing line being moved is the selected tool; a new one takes the price as
+    // it is made.
+    chart.SetHogaOrderPrice(chart.GetCurrentChartID(), 0, price, StockTickSize(marketType, price));
+}
+
+bool ChartOrders::OnOrderRequest(const tagOrderLinkInfo& request)
+{
+    if (request.nRequest != ORDER_REQUEST_NEW)
+        return false;
+    Order order;
+    order.code = request.strItemCode;
+    order.buy = request.nSide == 1;
+    order.quantity = request.nQuantity;
+    order.price = request.dPrice;
+    order.account = request.strAccount.isEmpty() ? m_account : request.strAccount;
+    order.password = request.strPassword.isEmpty() ? m_password : request.strPassword;
+    if (request.nSide != 1 && request.nSide != 2) {
+        Refuse(order, QStringLiteral("The order line has no side."));
+        return false;
+    }
+    return Place(order);
+}
+
+bool ChartOrders::OnSignalAlert(const tagChartSignalAlert& alert)
+{
+    Order order;
+    order.code = alert.pszItemCode ? QString::fromUtf16(alert.pszItemCode) : QString();
+    order.buy = alert.nOrderKind == 0 || alert.nOrderKind == 2;
+    order.market = alert.nOrderKind == 2 || alert.nOrderKind == 3;
+    order.quantity = alert.nQuantity;
+    // A limit order goes at the grid price nearest to the line's value.
+    order.price = order.market ? 0.0 : NearestStockTick(MarketTypeOf(order.code), alert.dPrice);
+    order.account = m_account;
+    order.password = m_password;
+    order.source = "alert";
+    if (alert.nOrderKind < 0 || alert.nOrderKind > 3) {
+        Refuse(order, QStringLiteral("The alert names no order kind."));
+        return false;
+    }
+    return Place(order);
+}
+
+bool ChartOrders::Place(const Order& order)
+{
+    if (order.code.isEmpty() || order.quantity <= 0 || (!order.market && !(order.price > 0))) {
+        Refuse(order, QStringLiteral("It names no item, no quantity or no price."));
+        return false;
+    }
+    if (order.account.isEmpty() || order.password.isEmpty()) {
+        Refuse(order, QStringLiteral("The chart has no order account or password."));
+        return false;
+    }
+    IDataSource* source = OrderSource();
+    if (!source) {
+        Refuse(order, QStringLiteral("The screen has no order data source \"%1\".").arg(kOrderSourceName));
+        return false;
+    }
+    // The screen's script asks the user; only "OK" sends.
+    QJsonObject record{{QStringLiteral("_TYPE_"), order.buy ? QStringLiteral("0") : QStringLiteral("1")},
+                       {QStringLiteral("_CODE_"), order.code},
+                       {QStringLiteral("_ORDER_QTY_"), QString::number(order.quantity)},
+                       {QStringLiteral("_ORDER_PRICE_"), order.market ? QStringLiteral("0") : numberText(order.price)},
+                       {QStringLiteral("_PRICE_TYPE_"), order.market ? QStringLiteral("02") : QStringLiteral("01")},
+                       {QStringLiteral("_SOURCE_"), QString::fromLatin1(order.source)}};
+    const QString text = QString::fromUtf8(QJsonDocument(record).toJson(QJsonDocument::Compact));
+    const qintptr id = m_id;
+    const QString answer = m_pForm ? m_pForm->CallOnUserEvent(kConfirmEvent, text) : QString();
+    if (!keepers().contains(id))
+        return false; // the screen closed while the user was asked
+    if (answer != QLatin1String("OK")) {
+        CLog::SetInfo(__LINE__, kChartBoxLogSource, CLog::LOG_INFO);
+        CLog::Log("Chart order not confirmed: %s", Describe(order));
+        return false;
+    }
+
+    const QString marketType = MarketTypeOf(order.code);
+    const QString& account = order.account;
+    WriteField(*source, QStringLiteral("tabflag"), order.buy ? QStringLiteral("0") : QStringLiteral("1"));
+    WriteField(*source, QStringLiteral("account"), account.left(std::max<qsizetype>(0, account.size() - 2)));
+    WriteField(*source, QStringLiteral("subno"), account.right(2));
+    WriteField(*source, QStringLiteral("passwd"), order.password);
+    WriteField(*source, QStringLiteral("stkcd"), order.code);
+    WriteField(*source, QStringLiteral("ordtp"), order.market ? QStringLiteral("02") : QStringLiteral("01"));
+    WriteField(*source, QStringLiteral("ordqty"), QString::number(order.quantity));
+    WriteField(*source, QStringLiteral("ordpri"), order.market ? QStringLiteral("0") : numberText(order.price));
+    WriteField(*source, QStringLiteral("stoppri"), QStringLiteral("0"));
+    WriteField(*source, QStringLiteral("bnhcd"), CMemoryImpl::GetValue2(QStringLiteral("Login"), QStringLiteral("Branch")));
+    WriteField(*source, QStringLiteral("bnkaccount"), QStringLiteral("!!"));
+    WriteField(*source, QStringLiteral("phnordtp"), QStringLiteral("0"));
+    WriteField(*source, QStringLiteral("autopia"), QStringLiteral("N"));
+    WriteField(*source, QStringLiteral("topqty"), QStringLiteral("0"));
+    WriteField(*source, QStringLiteral("marketype"), marketType);
+    // A stock order of the day session through the relay, whose answer the box reads itself.
+    static const QString routing = QStringLiteral("DSBB000801");
+    static const QString service = QStringLiteral("SERV");
+    source->SetDSData(QStringLiteral("customparsing"), reinterpret_cast<void*>(qintptr(1)));
+    source->SetDSData(QStringLiteral("routing"), const_cast<char16_t*>(reinterpret_cast<const char16_t*>(routing.utf16())));
+    source->SetDSData(QStringLiteral("service"), const_cast<char16_t*>(reinterpret_cast<const char16_t*>(service.utf16())));
+    source->SetDSData(QStringLiteral("server"), reinterpret_cast<void*>(qintptr(1)));
+    source->SetDSData(QStringLiteral("busy"), reinterpret_cast<void*>(qintptr(0)));
+    source->SetDSData(QStringLiteral("usecomhead"), reinterpret_cast<void*>(qintptr(1)));
+    source->SetSeqNo(0);
+    const int sent = source->DoSubmit(0, 1);
+    if (!keepers().contains(id))
+        return sent > 0;
+    // The password leaves the record once it is on its way.
+    WriteField(*source, QStringLiteral("passwd"), QString());
+    if (sent <= 0) {
+        const void* error = source->GetDSData(QStringLiteral("lasterror"));
+        Refuse(order, error ? QString::fromUtf16(static_cast<const char16_t*>(error)) : QString());
+        return false;
+    }
+    CLog::SetInfo(__LINE__, kChartBoxLogSource, CLog::LOG_INFO);
+    CLog::Log("Chart order sent: %s", Describe(order));
+    return true;
+}
+
+void ChartOrders::OnRelayAnswer(IDataSource* source)
+{
+    int length = 0;
+    const char* body = source ? source->GetRecvBuffer(&length) : nullptr;
+    QString text;
+    if (!ReadRelayAnswer(body, length, &text) || !m_pForm)
+        return;
+    m_pForm->CallOnUserEvent(kRelayEvent, text);
+}
+
+IDataSource* ChartOrders::OrderSource()
+{
+    CCtrlBase* control = m_pForm ? m_pForm->FindControl(kOrderSourceName) : nullptr;
+    IDataSource* source = control ? control->AsDataSource() : nullptr;
+    if (source && source != m_pWatched) {
+        m_relay.SetDataSource(source);
+        m_pWatched = source;
+    }
+    // The screen's data source answers the box while the box's order is out.
+    if (source)
+        source->SetUpdateFuncPtr(&m_relay);
+    return source;
+}
+
+QString ChartOrders::MarketTypeOf(const QString& code) const
+{
+    IApplication* app = m_pForm ? m_pForm->GetApplication() : nullptr;
+    if (!app || code.isEmpty())
+        return {};
+    MASTER_RESULT rows;
+    QString error;
+    if (!app->ExecSqlBound(QStringLiteral("SELECT MarketType FROM RaziZadiro WHERE StockCode = ? AND ProductCode <> '9999'"),
+                           {code}, &error, &rows)
+        || !error.isEmpty() || rows.isEmpty() || rows.first().isEmpty())
+        return {};
+    return rows.first().first().trimmed();
+}
+
+QString ChartOrders::Describe(const Order& order)
+{
+    const QString price = order.market ? QStringLiteral("market")
+                                       : QLocale(QLocale::English).toString(qint64(std::llround(order.price)));
+    return QStringLiteral("%1 %2 %3 @ %4").arg(order.buy ? QStringLiteral("Buy") : QStringLiteral("Sell"), order.code,
+                                               QString::number(order.quantity), price);
+}
+
+void ChartOrders::Refuse(const Order& order, const QString& reason) const
+{
+    CLog::SetInfo(__LINE__, kChartBoxLogSource, CLog::LOG_ERROR);
+    CLog::Log("Chart order not sent: %s %s", Describe(order), reason);
+    QString text = QStringLiteral("The order %1 was not sent.").arg(Describe(order));
+    if (!reason.isEmpty())
+        text += QLatin1Char('\n') + reason;
+    MessageBox(static_cast<QWidget*>(nullptr), text, kOrderCaption, MB_OK | MB_ICONWARNING);
+}
+
+} // namespace chartbox

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "RuntimeInterfaces/IBindable.h"
+
+#include <QString>
+
+class IChartCtrl;
+class IDataSource;
+class IFormCtrl;
+struct tagChartSignalAlert;
+struct tagOrderLineStart;
+struct tagOrderLinkInfo;
+
+namespace chartbox {
+
+// The orders the chart places through the screen: the account and password the screen's
+// script gives the chart's frames, the price an order line starts at (on the item's tick
+// grid), and the new orders of order lines and of the drawings' price alerts. Each order
+// is first shown to the screen's script (user event 1, one braced record: "_TYPE_" "0"
+// buy or "1" sell, "_CODE_", "_ORDER_QTY_", "_ORDER_PRICE_", "_PRICE_TYPE_" "01" limit or
+// "02" market, "_SOURCE_" "line" or "alert"), which answers "OK" to send it; it goes out
+// through the screen's stock order data source "dsOrder", whose relay answer (the order
+// number or the refusal) the script gets as user event 300. The password is kept in
+// memory only: never logged, written or shown.
+class ChartOrders {
+public:
+    static constexpr int kConfirmEvent = 1;
+    static constexpr int kRelayEvent = 300;
+
+    explicit ChartOrders(IFormCtrl* form);
+    ~ChartOrders();
+    ChartOrders(const ChartOrders&) = delete;
+    ChartOrders& operator=(const ChartOrders&) = delete;
+
+    void SetAccount(const QString& account) { m_account = account.trimmed(); }
+    void SetPassword(const QString& password) { m_password = password; }
+    const QString& Account() const { return m_account; }
+    bool HasPassword() const { return !m_password.isEmpty(); }
+    // The account and password into a frame's pane (every frame with -1).
+    void ApplyTo(IChartCtrl& chart, int frameId) const;
+
+    // Event 34: the order price of the line starting, the clicked price on the item's grid.
+    void AnswerOrderLineStart(IChartCtrl& chart, const tagOrderLineStart& start);
+    // Event 27: an order line's request; new orders are placed, 1 then.
+    bool OnOrderRequest(const tagOrderLinkInfo& request);
+    // Event 35 with its record: a drawing's alert asks for an order.
+    bool OnSignalAlert(const tagChartSignalAlert& alert);
+
+    // What a relay answer tells the script: the order data source hands its answer to the
+    // box to read (its update target while the box's order is out).
+    void OnRelayAnswer(IDataSource* source);
+
+private:
+    struct Order {
+        QString code;
+        bool buy = true;
+        bool market = false;
+        int quantity = 0;
+        double price = 0.0;
+        QString account;
+        QString password;
+        const char* source = "line";
+    };
+    bool Place(const Order& order);
+    // "Buy VIC 10 @ 41,600 (limit)": for messages, never with the password.
+    static QString Describe(const Order& order);
+    QString MarketTypeOf(const QString& code) const;
+    IDataSource* OrderSource();
+    void Refuse(const Order& order, const QString& reason) const;
+
+    // The order data source's update target: it binds nothing, it only hears the answer.
+    class RelayListener : public IBindable {
+    public:
+        explicit RelayListener(ChartOrders& owner) : m_owner(owner) {}
+        void SetDataSource(IDataSource* source) override { m_pSource = source; }
+        int GetBindables(CBindInfo&) override { return 1; }
+        int SetBind(IDataSource*) override { return 0; }
+        int SetBind(const QString&, IField*) override { return 0; }
+        IField* GetBind(const QString&) override { return nullptr; }
+        int DeleteBind(IDataSource*) override { return 0; }
+        int DeleteBind(IField*) override { return 0; }
+        int DeleteBind(const QString&) override { return 0; }
+        void UpdateBinded() override { m_owner.OnRelayAnswer(m_pSource); }
+        void UpdateRealBinded(int, const char*, int) override {}
+        void UpdateRealTimer() override {}
+        int IsNeedUpdate() override { return 1; }
+        void BeforeUpdate() override {}
+
+    private:
+        ChartOrders& m_owner;
+        IDataSource* m_pSource = nullptr;
+    };
+
+    IFormCtrl* m_pForm = nullptr;
+    QString m_account;
+    QString m_password;
+    RelayListener m_relay{*this};
+    IDataSource* m_pWatched = nullptr;
+    qintptr m_id = 0;
+};
+
+} // namespace chartbox

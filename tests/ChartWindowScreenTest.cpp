@@ -1,0 +1,660 @@
+// The chart window of the sample's chart screen 0501 as a trader uses it, in the running
+// terminal against the double: every button of the scroll bar, every row of the chart's
+// menu and the screen's menu buttons do what they name, "초기차트" brings back the initial
+// picture after a zoom, a scroll and a comparison, and the task bar's chart-type marks follow
+// a kind change.
+#include "ChartScreenSupport.h"
+
+#include "ChartDialogs/PropertyBASE.h"
+#include "ChartDialogs/ToolKinds.h"
+#include "ChartHost/ChartCtrl.h"
+#include "ChartHost/ChartHostTypes.h"
+#include "ChartKernel/ChartMessages.h"
+#include "ChartKernel/ChartPaths.h"
+#include "ChartPaint/BasicBlock.h"
+#include "ChartPaint/BlockChain.h"
+#include "ChartDataStore/ObjectIndex.h"
+#include "UserToolLists.h"
+#include "UserToolWizardDlg.h"
+#include "platform/Paths.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <functional>
+
+namespace {
+
+// Answers the modal windows that open while it lives: a file dialog is given the file
+// named and accepted, every other modal window is noted by its
+// title and closed, as a user who only looks would.
+class ModalAnswers {
+public:
+    ModalAnswers()
+    {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { Answer(); });
+        m_timer.start();
+    }
+    QString file;     // given to the next file dialog
+    QStringList seen; // the titles (or class names) of the windows answered
+    std::function<bool(QWidget*)> special; // answers a window itself when it returns true
+
+private:
+    void Answer()
+    {
+        // A popup menu is the test's to answer.
+        if (QApplication::activePopupWidget())
+            return;
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        const QString name = modal->windowTitle().isEmpty() ? QString::fromLatin1(modal->metaObject()->className())
+                                                            : modal->windowTitle();
+        seen << name;
+        if (special && special(modal))
+            return;
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            // The dialog lists its folder for a moment after it shows; a name typed before
+            // that may be replaced by the proposed one.
+            if (m_settling != dialog) {
+                m_settling = dialog;
+                m_shown.start();
+                seen.removeLast();
+                return;
+            }
+            if (m_shown.elapsed() < 200) {
+                seen.removeLast();
+                return;
+            }
+            m_settling = nullptr;
+            if (!file.isEmpty()) {
+                // The user types the name and presses Return.
+                if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+                    name->setFocus();
+                    name->setText(file);
+                    QTest::keyClick(name, Qt::Key_Return);
+                } else {
+                    dialog->selectFile(file);
+                    QMetaObject::invokeMethod(dialog, "accept");
+                }
+                return;
+            }
+            dialog->reject();
+            return;
+        }
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    }
+    QTimer m_timer;
+    QPointer<QWidget> m_settling;
+    QElapsedTimer m_shown;
+};
+
+// The visible top-level windows, to see which one a command opened.
+QSet<QWidget*> ShownWindows()
+{
+    QSet<QWidget*> shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            shown.insert(w);
+    return shown;
+}
+
+// Closes the windows that are shown now and were not before.
+QStringList CloseNewWindows(const QSet<QWidget*>& before)
+{
+    QStringList names;
+    for (QWidget* w : ShownWindows())
+        if (!before.contains(w)) {
+            names << (w->windowTitle().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->windowTitle());
+            w->close();
+        }
+    return names;
+}
+
+// The scroll bar's button of that code in the control's first frame (control id 1400 + code).
+QAbstractButton* ScrollButton(QWidget* control, int code)
+{
+    for (QAbstractButton* button : control->findChildren<QAbstractButton*>())
+        if (GetDlgCtrlID(button) == 1400 + code && button->isVisible())
+            return button;
+    return nullptr;
+}
+
+// The frame's horizontal scroll bar (the bar's code 0).
+QScrollBar* FrameScrollBar(QWidget* control)
+{
+    for (QScrollBar* bar : control->findChildren<QScrollBar*>())
+        if (bar->orientation() == Qt::Horizontal && bar->isVisible() && bar->maximum() > 0)
+            return bar;
+    return nullptr;
+}
+
+// The scroll bar gets every tool the wizard offers, as the user picks them in "환경설정".
+void ChooseEveryScrollTool(QWidget* control, ModalAnswers& answers)
+{
+    bool chosen = false;
+    answers.special = [&chosen](QWidget* modal) {
+        auto* wizard = dynamic_cast<CUserListWizardBase*>(modal);
+        QAbstractButton* add = wizard ? wizard->Button(user_tool_wizard::IDC_ADD) : nullptr;
+        QAbstractButton* ok = wizard ? wizard->Button(user_tool_wizard::IDC_OK) : nullptr;
+        if (!add || !ok || !wizard->Offered())
+            return false;
+        // The tools the default row lacks: the trend lines, the deletes, the exports.
+        QTreeWidget* offered = wizard->Offered();
+        offered->clearSelection();
+        for (int code = 6; code <= 12; ++code)
+            for (QTreeWidgetItem* item : offered->findItems(user_tools::ScrollWizardLists::ItemName(code), Qt::MatchExactly))
+                item->setSelected(true);
+        // Pressed after the answer returns, so that a message the wizard shows is answered too.
+        QTimer::singleShot(0, [add, ok, &chosen] {
+            add->click();
+            ok->click();
+            chosen = true;
+        });
+        return true;
+    };
+    QAbstractButton* settings = ScrollButton(control, 13);
+    ASSERT_TRUE(settings) << "no \"환경설정\" on the scroll bar";
+    EXPECT_EQ(settings->toolTip(), QStringLiteral("환경설정"));
+    QTest::mouseClick(settings, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(WaitUntil([&] { return chosen; })) << "the scroll bar's wizard did not open: "
+                                                   << answers.seen.join(u',').toStdString();
+    answers.special = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return ScrollButton(control, 12) != nullptr; })) << "the chosen buttons are not on the bar";
+}
+
+// A setting edited in the frame's record and applied as the configuration's OK applies it.
+void ApplyEditedSetting(ChartScreen& s, const std::function<void(CProperty_BASE&)>& edit)
+{
+    CProperty_BASE* record = s.chart->GetChartGlobalProperty(s.chart->GetChartID(0), 1, 0);
+    ASSERT_TRUE(record);
+    edit(*record);
+    ::SendMessage(s.chartWnd, WM_CHART_PROPERTY_CHANGE, 8, 0);
+}
+
+// Two points drawn with the armed tool in the price pane.
+void DrawWithTool(ChartScreen& s)
+{
+    s.widget->grab();
+    const QPoint from(s.widget->width() / 4, s.widget->height() / 4);
+    const QPoint to(s.widget->width() / 2, s.widget->height() / 3);
+    QTest::mousePress(s.widget, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(s.widget, to);
+    QTest::mouseRelease(s.widget, Qt::LeftButton, Qt::NoModifier, to);
+}
+
+struct ScrollRow {
+    int code;
+    const char* tip;
+    // What the button must change, checked after the click.
+    std::function<void(ChartScreen&, int frame, const QString& file)> check;
+    bool drawFirst = false; // a line is drawn before the click
+};
+
+TEST(ChartWindow, EveryScrollBarButtonDoesWhatItNames)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    QWidget* control = s.control->GetCtrlWindow();
+    const int frame = s.chart->GetChartID(0);
+    ModalAnswers answers;
+    ChooseEveryScrollTool(control, answers);
+    if (HasFatalFailure())
+        return;
+    QTemporaryDir out;
+
+    int viewBefore = 0;
+    const ScrollRow rows[] = {
+        {3, "확대", [&](ChartScreen& c, int f, const QString&) { EXPECT_LT(c.chart->GetPacketViewSize(f), viewBefore); }},
+        {4, "축소", [&](ChartScreen& c, int f, const QString&) { EXPECT_GT(c.chart->GetPacketViewSize(f), viewBefore); }},
+        {5, "전체보기",
+         [&](ChartScreen& c, int f, const QString&) {
+             EXPECT_EQ(c.chart->GetPacketViewSize(f), c.chart->GetPacketTotSize(f));
+         }},
+        {6, "[추세선]직선", [](ChartScreen& c, int, const QString&) { EXPECT_EQ(c.pane->GetANALToolType(), ANAL_TOOL_TREND_LINE); }},
+        {7, "[추세선]수직", [](ChartScreen& c, int, const QString&) { EXPECT_EQ(c.pane->GetANALToolType(), 6); }},
+        {8, "[추세선]수평", [](ChartScreen& c, int, const QString&) { EXPECT_EQ(c.pane->GetANALToolType(), 5); }},
+        {9, "[추세선]삭제", [](ChartScreen& c, int, const QString&) { EXPECT_EQ(c.pane->GetANALToolCount(), 0); }, true},
+        {10, "[추세선]전체삭제", [](ChartScreen& c, int, const QString&) { EXPECT_EQ(c.pane->GetANALToolCount(), 0); },
+         true},
+        {11, "엑셀저장",
+         [](ChartScreen& c, int, const QString& file) {
+             EXPECT_TRUE(WaitUntil([&] { return QFileInfo(file).size() > 0; }))
+                 << "no data file " << file.toStdString() << " (" << c.chart->GetPacketTotSize(c.chart->GetChartID(0))
+                 << " bars)";
+         }},
+        {12, "이미지저장",
+         [](ChartScreen&, int, const QString& file) {
+             EXPECT_TRUE(WaitUntil([&] { return QFileInfo(file).size() > 0; })) << "no picture " << file.toStdString();
+         }},
+    };
+    for (const ScrollRow& row : rows) {
+        SCOPED_TRACE(row.tip);
+        if (row.drawFirst) {
+            s.chart->ChangeANALToolType(ENANALToolType(ANAL_TOOL_TREND_LINE), 1, 0);
+            DrawWithTool(s);
+            ASSERT_TRUE(WaitUntil([&] { return s.pane->GetANALToolCount() > 0; })) << "no line to delete";
+        }
+        if (row.code == 4)
+            s.chart->SetPacketViewSize(frame, 40);
+        viewBefore = s.chart->GetPacketViewSize(frame);
+        answers.file = out.filePath(QStringLiteral("scroll-%1.%2").arg(row.code).arg(row.code == 11 ? "csv" : "png"));
+        QAbstractButton* button = ScrollButton(control, row.code);
+        ASSERT_TRUE(button) << "no button " << row.code;
+        EXPECT_EQ(button->toolTip(), QString::fromUtf8(row.tip));
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::qWait(50);
+        row.check(s, frame, answers.file);
+        // A tool left armed is let go, as a second click does.
+        if (row.code >= 6 && row.code <= 8) {
+            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
+            EXPECT_TRUE(WaitUntil([&] { return s.pane->GetANALToolType() != ANAL_TOOL_TREND_LINE && s.pane->GetANALToolType() < 4; }))
+                << "the tool stays armed: " << s.pane->GetANALToolType();
+        }
+    }
+    control->window()->grab().save(QDir::tempPath() + QStringLiteral("/chart-window-scroll-bar.png"));
+}
+
+// "추가데이터" on the compact chart's scroll bar, once its setting "하단 영역 추가데이터 버튼"
+// is applied: the frame asks for the bars before its oldest and shows them.
+TEST(ChartWindow, TheMoreDataButtonLoadsOlderBars)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s, QStringLiteral("0503"), QStringLiteral("Compact Chart"));
+    if (HasFatalFailure())
+        return;
+    QWidget* control = s.control->GetCtrlWindow();
+    const int frame = s.chart->GetChartID(0);
+    ASSERT_EQ(ScrollButton(control, 14), nullptr) << "the button shows before its setting";
+    ApplyEditedSetting(s, [](CProperty_BASE& p) { p.m_frame.m_extraDataButton = 1; });
+    QAbstractButton* more = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (more = ScrollButton(control, 14)) != nullptr; })) << "no \"추가데이터\" button";
+    EXPECT_EQ(more->toolTip(), QStringLiteral("추가데이터"));
+    const int total = s.chart->GetPacketTotSize(frame);
+    const double oldest = s.chart->GetStartDateTime(frame, 0, 0);
+    QTest::mouseClick(more, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(WaitUntil([&] { return s.chart->GetPacketTotSize(frame) > total; }, 15000))
+        << "no older bars: " << s.chart->GetPacketTotSize(frame);
+    EXPECT_LT(s.chart->GetStartDateTime(frame, 0, 0), oldest) << "the new bars are not older than the first";
+}
+
+// The chart's menu row with that id: picked from the menu the right button opens. text
+// gets the row's text, or the rows offered when there is none.
+bool PickMenuRow(ChartScreen& s, int id, QString& text)
+{
+    bool picked = false;
+    QTimer look;
+    look.setInterval(20);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        look.stop();
+        QStringList offered;
+        // The row is the menu's answer: a row of a popup is reached as the user does, the
+        // popup opened from its item with the right arrow key.
+        for (QAction* top : menu->actions()) {
+            const QList<QAction*> inner = top->menu() ? top->menu()->actions() : QList<QAction*>{top};
+            for (QAction* a : inner) {
+                offered << a->text();
+                if (a->menu() || a->data().toInt() != id || (a != top && !top->menu()))
+                    continue;
+                text = a->text();
+                picked = true;
+                menu->setActiveAction(top);
+                if (a == top) {
+                    QTest::keyClick(menu, Qt::Key_Return);
+                    return;
+                }
+                QTest::keyClick(menu, Qt::Key_Right);
+                QMenu* sub = top->menu();
+                WaitUntil([&] { return sub->isVisible(); }, 2000);
+                sub->setActiveAction(a);
+                QTest::keyClick(sub, Qt::Key_Return);
+                return;
+            }
+        }
+        text = offered.join(u'|');
+        menu->close();
+    });
+    look.start();
+    const QPoint at(s.widget->width() / 3, s.widget->height() / 3);
+    QTest::mousePress(s.widget, Qt::RightButton, {}, at);
+    QTest::mouseRelease(s.widget, Qt::RightButton, {}, at);
+    QTest::qWait(50);
+    if (!picked && text.isEmpty())
+        text = QStringLiteral("no menu opened (the chart %1)").arg(s.widget->isEnabled() ? "takes input" : "is disabled");
+    return picked;
+}
+
+enum class Change { Window, Modal, File, Clipboard, ToolTipMode, InitialView, Arrangement, StatusFile, ChartSheet };
+
+struct MenuRow {
+    int id;
+    const char* text;
+    Change change;
+    int value = 0; // the tool-tip mode, or the file's extension index
+};
+
+TEST(ChartWindow, EveryRowOfTheChartMenuDoesWhatItNames)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    const int frame = s.chart->GetChartID(0);
+    ModalAnswers answers;
+    QTemporaryDir out;
+    const QString saveFolder = ResolvePath(GetPath_Local_Save(s.chart->GetPathChtUser(), QStringLiteral("0501")));
+    const MenuRow rows[] = {
+        {32899, "기본차트", Change::Modal},
+        {32827, "초기차트", Change::InitialView},
+        {32848, "초기차트지정", Change::StatusFile},
+        {32902, "환경설정", Change::Modal},
+        {32810, "지표설정", Change::Modal},
+        {32912, "차트템플릿", Change::Window},
+        {32904, "좌우수치조회창", Change::Window},
+        {32905, "기본수치조회창", Change::Window},
+        {32818, "데이터그리드", Change::Window},
+        {32907, "텍스트", Change::ToolTipMode, 1},
+        {32908, "상세조회", Change::ToolTipMode, 2},
+        {32909, "돋보기", Change::ToolTipMode, 3},
+        {32906, "해제", Change::ToolTipMode, 0},
+        {32812, "가로배열", Change::Arrangement},
+        {32813, "세로배열", Change::Arrangement, 1},
+        {32814, "바둑판식배열", Change::Arrangement, 2},
+        {32910, "수식관리자", Change::Modal},
+        {32915, "차트인쇄", Change::Modal},
+        {32924, "클립보드", Change::Clipboard},
+        {32925, "파일저장", Change::File, 1},
+        {32918, "엑셀데이터", Change::File, 2},
+        {32917, "텍스트", Change::File, 3},
+        {32916, "클립보드", Change::Clipboard},
+        {32919, "Html", Change::File, 4},
+        {32843, "엑셀차트", Change::ChartSheet},
+        {32846, "PDF", Change::File, 5},
+        {32922, "Excel", Change::Modal},
+        {32921, "Text", Change::Modal},
+    };
+    for (const MenuRow& row : rows) {
+        SCOPED_TRACE(row.text);
+        const QSet<QWidget*> before = ShownWindows();
+        answers.seen.clear();
+        static const char* const kExtensions[] = {"", "png", "csv", "txt", "html", "pdf"};
+        answers.file = row.change == Change::File
+                           ? out.filePath(QStringLiteral("row-%1.%2").arg(row.id).arg(kExtensions[row.value]))
+                           : QString();
+        QApplication::clipboard()->clear();
+        s.chart->SetPacketViewSize(frame, 30);
+        QFile::remove(saveFolder + QStringLiteral("NewChartStatus.lcs"));
+        QString text;
+        ASSERT_TRUE(PickMenuRow(s, row.id, text)) << "no row " << row.id << ": " << text.toStdString();
+        EXPECT_EQ(text, QString::fromUtf8(row.text));
+        QTest::qWait(100);
+        switch (row.change) {
+        case Change::Modal:
+            EXPECT_TRUE(WaitUntil([&] { return !answers.seen.isEmpty(); })) << "no dialog opened";
+            break;
+        case Change::Window:
+            EXPECT_TRUE(WaitUntil([&] { return ShownWindows().size() > before.size(); })) << "no window opened";
+            break;
+        case Change::File: {
+            // The dialog named the file; the writer may add its extension.
+            const QString base = answers.file;
+            EXPECT_TRUE(WaitUntil([&] {
+                const QFileInfoList found = QDir(out.path()).entryInfoList({QFileInfo(base).fileName() + '*'}, QDir::Files);
+                return !found.isEmpty() && found.first().size() > 0;
+            })) << "no file " << base.toStdString() << " after " << answers.seen.join(',').toStdString() << " ("
+                << s.chart->GetPacketTotSize(frame) << " bars, files " << QDir(out.path()).entryList(QDir::Files).join(',').toStdString() << ")";
+            break;
+        }
+        case Change::Clipboard:
+            EXPECT_TRUE(WaitUntil([] {
+                const QMimeData* data = QApplication::clipboard()->mimeData();
+                return data && (data->hasImage() || !data->text().isEmpty());
+            })) << "nothing on the clipboard";
+            break;
+        case Change::ToolTipMode:
+            EXPECT_EQ(s.pane->GetToolTipEx(), row.value);
+            break;
+        case Change::InitialView:
+            EXPECT_NE(s.chart->GetPacketViewSize(frame), 30) << "the view stayed as it was";
+            break;
+        case Change::StatusFile:
+            EXPECT_TRUE(QFile::exists(saveFolder + QStringLiteral("NewChartStatus.lcs")));
+            break;
+        case Change::ChartSheet: {
+            // The spreadsheet chart is written beside the screen's data.
+            const QDir data(ResolvePath(GetPath_Local_Data(s.chart->GetPathChtUser(), QStringLiteral("0501"))));
+            EXPECT_TRUE(WaitUntil([&] { return !data.entryList({QStringLiteral("*_chart.xlsx")}, QDir::Files).isEmpty(); }))
+                << "no spreadsheet chart in " << data.path().toStdString();
+            break;
+        }
+        case Change::Arrangement:
+            EXPECT_EQ(s.pane->GetBlockArrange(), row.value);
+            break;
+        }
+        CloseNewWindows(before);
+        QTest::qWait(50);
+    }
+}
+
+// "초기차트" after a zoom, a scroll and a comparison gives the picture the screen opened with.
+TEST(ChartWindow, TheInitialChartUndoesZoomScrollAndComparison)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    QWidget* control = s.control->GetCtrlWindow();
+    const int frame = s.chart->GetChartID(0);
+    const int view = s.chart->GetPacketViewSize(frame);
+    const double newest = s.chart->GetEndDateTime(frame, 0, 1);
+    const int kind = int(s.pane->GetPriceKind());
+
+    // Zoom in twice, scroll back, then overlay VNM with the screen's button.
+    QAbstractButton* zoomIn = ScrollButton(control, 3);
+    ASSERT_TRUE(zoomIn);
+    QTest::mouseClick(zoomIn, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(zoomIn, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_LT(s.chart->GetPacketViewSize(frame), view);
+    QScrollBar* bar = FrameScrollBar(control);
+    ASSERT_TRUE(bar) << "no scroll bar";
+    bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+    bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+    ASSERT_TRUE(WaitUntil([&] { return s.chart->GetEndDateTime(frame, 0, 1) < newest; }))
+        << "the chart did not scroll: " << s.pane->GetStartIndex() << "-" << s.pane->GetEndIndex() << " bar "
+        << bar->parentWidget()->metaObject()->className() << " " << bar->value() << "/" << bar->maximum();
+    IFormCtrl* form = s.control->GetFormCtrl();
+    CCtrlBase* compare = form->FindControl(QStringLiteral("addCompare"));
+    ASSERT_TRUE(compare && compare->GetCtrlWindow());
+    QTest::mouseClick(compare->GetCtrlWindow(), Qt::LeftButton, {}, QPoint(20, 12));
+    ASSERT_TRUE(WaitUntil([&] { return s.window->GetCompareObjCount(0) > 0; }, 15000)) << "no compared item";
+    // The chart takes input again once the compared item's bars are in.
+    ASSERT_TRUE(WaitUntil([&] { return s.widget->isEnabled(); }, 15000)) << "the chart stays disabled";
+    control->window()->grab().save(QDir::tempPath() + QStringLiteral("/chart-window-before-initial.png"));
+
+    QString text;
+    ASSERT_TRUE(PickMenuRow(s, 32827, text)) << text.toStdString();
+    EXPECT_EQ(text, QStringLiteral("초기차트"));
+    ASSERT_TRUE(WaitUntil([&] { return s.window->GetCompareObjCount(0) == 0 && s.chart->GetPacketViewSize(frame) == view; },
+                          15000))
+        << "view " << s.chart->GetPacketViewSize(frame) << " of " << view << ", compared " << s.window->GetCompareObjCount(0);
+    EXPECT_EQ(int(s.pane->GetPriceKind()), kind);
+    EXPECT_TRUE(WaitUntil([&] { return s.chart->GetEndDateTime(frame, 0, 1) == newest; }))
+        << "the view does not end at the newest bar";
+    control->window()->grab().save(QDir::tempPath() + QStringLiteral("/chart-window-initial.png"));
+}
+
+// The screen's buttons "환경설정" and "차트틀" open the control's two menus at the pointer.
+TEST(ChartWindow, TheScreensMenuButtonsOpenTheControlsMenus)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    IFormCtrl* form = s.control->GetFormCtrl();
+    struct Row {
+        const char* button;
+        const char* first;   // a row the menu must offer
+        const char* second;
+    } rows[] = {
+        {"settingsMenu", "환경설정", "타이틀바보기"},
+        {"workspaceMenu", "등록및삭제", nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.button);
+        CCtrlBase* button = form->FindControl(QString::fromUtf8(row.button));
+        ASSERT_TRUE(button && button->GetCtrlWindow());
+        QStringList offered;
+        std::function<void(int)> look;
+        look = [&](int tries) {
+            QTimer::singleShot(20, [&, tries] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!menu) {
+                    if (tries > 0)
+                        look(tries - 1);
+                    return;
+                }
+                for (QAction* a : menu->actions())
+                    offered << a->text();
+                menu->close();
+            });
+        };
+        look(250);
+        QTest::mouseClick(button->GetCtrlWindow(), Qt::LeftButton, {}, QPoint(20, 12));
+        ASSERT_TRUE(WaitUntil([&] { return !offered.isEmpty(); })) << "no menu opened";
+        const QString all = offered.join(u'|');
+        EXPECT_TRUE(all.contains(QString::fromUtf8(row.first))) << all.toStdString();
+        if (row.second)
+            EXPECT_TRUE(all.contains(QString::fromUtf8(row.second))) << all.toStdString();
+    }
+}
+
+// The function strip's "이평박스" steps the price box along the moving average's lines and
+// takes it away after the last.
+TEST(ChartWindow, TheMovingAverageBoxStepsThroughTheLines)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    CObjectIndex* average = nullptr;
+    for (int n = 0; n < s.pane->GetChartKindObjCount(ENObjectKindType(2), 0) && !average; ++n)
+        if (CObjectIndex* object = s.pane->GetChartKindObject(ENObjectKindType(2), n);
+            object && object->GetObjLogicName() == QStringLiteral("가격이동평균"))
+            average = object;
+    ASSERT_TRUE(average) << "the sample chart shows no price moving average";
+    const int lines = average->GetObjElementCount();
+    ASSERT_GE(lines, 2);
+    average->SetMARegionBox(-1);
+    std::vector<int> seen;
+    for (int i = 0; i <= lines; ++i) {
+        s.chart->ChangeFUNCToolType(153, 1, 0);
+        seen.push_back(average->GetMARegionBox());
+    }
+    // Line 0, 1, ... with the high-low range (the setting's default), then off.
+    for (int i = 0; i < lines; ++i)
+        EXPECT_EQ(seen[size_t(i)], i * 2) << "press " << i;
+    EXPECT_EQ(seen.back(), -1);
+    // The high-low switch of the settings turns a shown box to the closes.
+    s.chart->ChangeFUNCToolType(153, 1, 0);
+    ApplyEditedSetting(s, [](CProperty_BASE& p) { p.m_event.m_maBoxHighLow = 0; });
+    EXPECT_EQ(average->GetMARegionBox(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// The control's frame operations through the host's interface on the screen's chart: each
+// reaches the frame it names, and a frame id no frame has changes nothing and answers the
+// failure value.
+TEST(ChartWindow, TheControlsFrameOperationsReachTheFrameTheyName)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    IChartCtrl* c = s.chart;
+    const int frame = c->GetChartID(0);
+    const int none = frame + 57;
+    struct Row {
+        const char* what;
+        std::function<void(int id)> run;         // the operation on a frame id
+        std::function<bool()> changed;           // what the frame shows afterwards
+        std::function<bool(int id)> failure;     // the answer for a frame id no frame has
+    };
+    const Row rows[] = {
+        {"SetShowWeekDate", [&](int id) { c->SetShowWeekDate(id, 1); }, [&] { return s.pane->IsShowWeekDate() == 1; },
+         nullptr},
+        {"SetCompareZeroLine", [&](int id) { c->SetCompareZeroLine(id, 1); },
+         [&] { return c->IsCompareZeroLine(frame) == 1; }, [&](int id) { return c->IsCompareZeroLine(id) == -1; }},
+        {"SetCompareEventType", [&](int id) { c->SetCompareEventType(id, 3); },
+         [&] { return c->GetCompareEventType(frame) == 3; }, [&](int id) { return c->GetCompareEventType(id) == -1; }},
+        {"AddDisableChartEvent", [&](int id) { c->AddDisableChartEvent(id, 7); },
+         [&] { return c->IsDisableChartEvent(frame, 7) == 1; }, [&](int id) { return c->IsDisableChartEvent(id, 7) == 0; }},
+        {"InitDisableChartEvent", [&](int id) { c->InitDisableChartEvent(id); },
+         [&] { return c->IsDisableChartEvent(frame, 7) == 0; }, nullptr},
+        {"AddUserSubLine",
+         [&](int id) { c->AddUserSubLine(id, 5, QStringLiteral("stop"), 41000.0, 0x0000FF, 0, 1, 0); },
+         [&] { return c->GetUserLineInfoCount(frame) == 1; }, [&](int id) { return c->GetUserLineInfoCount(id) == -1; }},
+        {"DelUserLineInfo", [&](int id) { c->DelUserLineInfo(id, 5); }, [&] { return c->GetUserLineInfoCount(frame) == 0; },
+         [&](int id) { return c->DelUserLineInfo(id, 5) == 0; }},
+        {"SetSI_NeedDragRegion", [&](int id) { c->SetSI_NeedDragRegion(id, 1); },
+         [&] { return s.pane->GetSI_NeedDragRegion() == 1; }, nullptr},
+        {"GetChartKindObjCount", [](int) {}, [&] { return c->GetChartKindObjCount(frame, ENObjectKindType(2), 0) >= 2; },
+         [&](int id) { return c->GetChartKindObjCount(id, ENObjectKindType(2), 0) == -1; }},
+        {"GetComparePosDateTime", [](int) {}, [&] { return c->GetComparePosIndex(frame) == s.pane->GetCompareBaseIndex(); },
+         [&](int id) { return c->GetComparePosDateTime(id) == DBL_MAX && c->GetComparePosIndex(id) == -1; }},
+        {"GetCompareSubName", [](int) {}, [&] { return c->GetChartCompareCount(frame) == 0; },
+         [&](int id) { return c->GetCompareSubName(id, 0).isEmpty() && c->GetChartCompareCount(id) == -1; }},
+        {"GetCurrencyDataType", [](int) {}, [&] { return c->GetCurrencyDataType(frame) == s.pane->GetCurrencyScaleType(); },
+         [&](int id) { return c->GetCurrencyDataType(id) == -1; }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        // An unknown frame first: nothing moves.
+        row.run(none);
+        if (row.failure)
+            EXPECT_TRUE(row.failure(none));
+        row.run(frame);
+        EXPECT_TRUE(row.changed());
+    }
+    // The two carry-over flags of the workspace.
+    c->SetCodeSync(1);
+    c->SetPeriodSync(0);
+    EXPECT_EQ(c->GetCodeSync(), 1);
+    EXPECT_EQ(c->GetPeriodSync(), 0);
+}
+
+} // namespace
