@@ -14,11 +14,14 @@
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/BlockChain.h"
 #include "ChartDataStore/ObjectIndex.h"
+#include "ChartTaskAllBar.h"
+#include "ChildView.h"
 #include "UserToolLists.h"
 #include "UserToolWizardDlg.h"
 #include "platform/Paths.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -655,6 +658,88 @@ TEST(ChartWindow, TheControlsFrameOperationsReachTheFrameTheyName)
     c->SetPeriodSync(0);
     EXPECT_EQ(c->GetCodeSync(), 1);
     EXPECT_EQ(c->GetPeriodSync(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A compared item fed by the host with a day the main item has no bar for: when the host
+// ends the feed, the chart's axis takes that day too, and the view still ends at the newest.
+TEST(ChartWindow, AComparedItemWithADayTheMainItemLacksRealignsTheAxis)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    IChartCtrl* c = s.chart;
+    const int frame = c->GetChartID(0);
+    IFormCtrl* form = s.control->GetFormCtrl();
+    CCtrlBase* compare = form->FindControl(QStringLiteral("addCompare"));
+    ASSERT_TRUE(compare && compare->GetCtrlWindow());
+    QTest::mouseClick(compare->GetCtrlWindow(), Qt::LeftButton, {}, QPoint(20, 12));
+    ASSERT_TRUE(WaitUntil([&] { return c->GetChartCompareCount(frame) == 1 && s.widget->isEnabled(); }, 15000));
+    int block = -1, object = -1;
+    s.pane->FindChartObj(QStringLiteral("VNM"), block, object);
+    ASSERT_GE(block, 0);
+    ASSERT_GE(object, 0);
+    const int total = c->GetPacketTotSize(frame);
+    const double newest = c->GetEndDateTime(frame, 0, 0);
+
+    // The Saturday after the newest day: the main item does not trade then.
+    const QDate last = QDate::fromString(QString::number(qint64(newest)).left(8), QStringLiteral("yyyyMMdd"));
+    ASSERT_TRUE(last.isValid()) << newest;
+    const QDate saturday = last.addDays(6 - last.dayOfWeek() + (last.dayOfWeek() == 7 ? 7 : 0));
+    tagPacketCoreData bar;
+    bar.dDateTime = saturday.toString(QStringLiteral("yyyyMMdd")).toDouble();
+    bar.dOpen = bar.dHigh = bar.dLow = bar.dClose = 100.0;
+    bar.dVolume = 10.0;
+    c->DoQueryEventPrepare(frame, 2, block, object, 0);
+    c->AddUserDataBasic(frame, block, object, 0, bar, 0, -1, 0);
+    c->DoQueryEventComplete(frame, 2, c->GetPacketViewSize(frame), block, object, ENDataParsingType(0), 1);
+
+    EXPECT_EQ(c->GetPacketTotSize(frame), total + 1) << "the axis did not take the compared item's day";
+    EXPECT_EQ(c->GetEndDateTime(frame, 0, 0), bar.dDateTime);
+    EXPECT_EQ(c->GetEndDateTime(frame, 0, 1), bar.dDateTime) << "the view does not end at the newest day";
+    s.control->GetCtrlWindow()->window()->grab().save(QDir::tempPath() + QStringLiteral("/chart-window-realigned.png"));
+}
+
+} // namespace
+
+namespace {
+
+// The task bar's chart-type rows show the kind the chart has, whoever changed it: after the
+// settings switch the chart to a close line, the close-line row carries the check mark and
+// the candle row no longer does.
+TEST(ChartWindow, TheTaskBarsChartTypeMarksFollowAKindChange)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    auto* control = static_cast<CChartCtrl*>(s.chart);
+    CChartTaskAllBar* bar = control->GetTaskBar();
+    ASSERT_TRUE(bar) << "the chart screen shows no task bar";
+    const auto marked = [&](int kind) {
+        QAction row;
+        const_cast<CChildView&>(bar->ChildView()).OnCmdMsg(child_view::kPriceFirst + UINT(kind), child_view::kUpdateQuery, &row);
+        return row.isChecked();
+    };
+    ASSERT_EQ(int(s.pane->GetPriceKind()), 0);
+    EXPECT_TRUE(marked(0));
+    const struct {
+        const char* what;
+        int kind;
+    } rows[] = {{"close line", 1}, {"candles again", 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        ApplyEditedSetting(s, [&](CProperty_BASE& p) { p.m_price.m_priceOption1 = row.kind; });
+        ASSERT_TRUE(WaitUntil([&] { return int(s.pane->GetPriceKind()) == row.kind; })) << int(s.pane->GetPriceKind());
+        EXPECT_TRUE(marked(row.kind));
+        EXPECT_FALSE(marked(row.kind == 0 ? 1 : 0));
+    }
 }
 
 } // namespace
