@@ -6,6 +6,10 @@
   Master/FUCODE.dat   overseas futures products
   Master/OPCODE.dat   overseas option series
   Master/OPITEM.dat   overseas option products
+  ../UserData/OvsFIntr.000
+                      the chart task bar's overseas futures watch list, group 00: the overseas
+                      futures above as records of 40 bytes of key text (the exchange), 40 of
+                      code and 100 of name (UTF-8, zero-padded)
 
     python3 scripts/make_sample_series.py sample/Data
 
@@ -53,6 +57,11 @@ def quote(text):
     return "'" + text.replace("'", "''") + "'"
 
 
+def field(text, width):
+    data = text.encode("utf-8")[:width]
+    return data + b"\0" * (width - len(data))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("data", help="the installation's data folder; the files go to its Master folder")
@@ -65,6 +74,13 @@ def main():
             out.write(("=" + HEADERS[name] + "\r\n").encode("cp949"))
             for row in rows:
                 out.write((", ".join(quote(v) for v in row) + "\r\n").encode("cp949"))
+    # Two folders above a user's chart folder: UserData beside the data folder.
+    users = os.path.join(os.path.dirname(os.path.abspath(args.data)), "UserData")
+    os.makedirs(users, exist_ok=True)
+    with open(os.path.join(users, "OvsFIntr.000"), "wb") as out:
+        for row in FUCODE:
+            code, name, exchange = row[0], row[1], row[2]
+            out.write(field(exchange, 40) + field(code, 40) + field(name, 100))
 
 
 if __name__ == "__main__":

@@ -14,11 +14,16 @@
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/BlockChain.h"
 #include "ChartDataStore/ObjectIndex.h"
+#include "ChartTaskAllBar.h"
+#include "ChartTitleBar.h"
+#include "ChartHost/ToolBarBase.h"
+#include "ChildView.h"
 #include "UserToolLists.h"
 #include "UserToolWizardDlg.h"
 #include "platform/Paths.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -30,6 +35,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
 #include <QTemporaryDir>
@@ -655,6 +661,181 @@ TEST(ChartWindow, TheControlsFrameOperationsReachTheFrameTheyName)
     c->SetPeriodSync(0);
     EXPECT_EQ(c->GetCodeSync(), 1);
     EXPECT_EQ(c->GetPeriodSync(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A compared item fed by the host with a day the main item has no bar for: when the host
+// ends the feed, the chart's axis takes that day too, and the view still ends at the newest.
+TEST(ChartWindow, AComparedItemWithADayTheMainItemLacksRealignsTheAxis)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    IChartCtrl* c = s.chart;
+    const int frame = c->GetChartID(0);
+    IFormCtrl* form = s.control->GetFormCtrl();
+    CCtrlBase* compare = form->FindControl(QStringLiteral("addCompare"));
+    ASSERT_TRUE(compare && compare->GetCtrlWindow());
+    QTest::mouseClick(compare->GetCtrlWindow(), Qt::LeftButton, {}, QPoint(20, 12));
+    ASSERT_TRUE(WaitUntil([&] { return c->GetChartCompareCount(frame) == 1 && s.widget->isEnabled(); }, 15000));
+    int block = -1, object = -1;
+    s.pane->FindChartObj(QStringLiteral("VNM"), block, object);
+    ASSERT_GE(block, 0);
+    ASSERT_GE(object, 0);
+    const int total = c->GetPacketTotSize(frame);
+    const double newest = c->GetEndDateTime(frame, 0, 0);
+
+    // The Saturday after the newest day: the main item does not trade then.
+    const QDate last = QDate::fromString(QString::number(qint64(newest)).left(8), QStringLiteral("yyyyMMdd"));
+    ASSERT_TRUE(last.isValid()) << newest;
+    const QDate saturday = last.addDays(6 - last.dayOfWeek() + (last.dayOfWeek() == 7 ? 7 : 0));
+    tagPacketCoreData bar;
+    bar.dDateTime = saturday.toString(QStringLiteral("yyyyMMdd")).toDouble();
+    bar.dOpen = bar.dHigh = bar.dLow = bar.dClose = 100.0;
+    bar.dVolume = 10.0;
+    c->DoQueryEventPrepare(frame, 2, block, object, 0);
+    c->AddUserDataBasic(frame, block, object, 0, bar, 0, -1, 0);
+    c->DoQueryEventComplete(frame, 2, c->GetPacketViewSize(frame), block, object, ENDataParsingType(0), 1);
+
+    EXPECT_EQ(c->GetPacketTotSize(frame), total + 1) << "the axis did not take the compared item's day";
+    EXPECT_EQ(c->GetEndDateTime(frame, 0, 0), bar.dDateTime);
+    EXPECT_EQ(c->GetEndDateTime(frame, 0, 1), bar.dDateTime) << "the view does not end at the newest day";
+    s.control->GetCtrlWindow()->window()->grab().save(QDir::tempPath() + QStringLiteral("/chart-window-realigned.png"));
+}
+
+} // namespace
+
+namespace {
+
+// The task bar's chart-type rows show the kind the chart has, whoever changed it: after the
+// settings switch the chart to a close line, the close-line row carries the check mark and
+// the candle row no longer does.
+TEST(ChartWindow, TheTaskBarsChartTypeMarksFollowAKindChange)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    auto* control = static_cast<CChartCtrl*>(s.chart);
+    CChartTaskAllBar* bar = control->GetTaskBar();
+    ASSERT_TRUE(bar) << "the chart screen shows no task bar";
+    const auto marked = [&](int kind) {
+        QAction row;
+        const_cast<CChildView&>(bar->ChildView()).OnCmdMsg(child_view::kPriceFirst + UINT(kind), child_view::kUpdateQuery, &row);
+        return row.isChecked();
+    };
+    ASSERT_EQ(int(s.pane->GetPriceKind()), 0);
+    EXPECT_TRUE(marked(0));
+    const struct {
+        const char* what;
+        int kind;
+    } rows[] = {{"close line", 1}, {"candles again", 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        ApplyEditedSetting(s, [&](CProperty_BASE& p) { p.m_price.m_priceOption1 = row.kind; });
+        ASSERT_TRUE(WaitUntil([&] { return int(s.pane->GetPriceKind()) == row.kind; })) << int(s.pane->GetPriceKind());
+        EXPECT_TRUE(marked(row.kind));
+        EXPECT_FALSE(marked(row.kind == 0 ? 1 : 0));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The title bar's buttons of a screen with two charts: the link box ties the frame to the
+// others, "전체/기본 차트 크기" gives the frame the whole control and back, "차트 닫기" closes it.
+TEST(ChartWindow, TheTitleBarsButtonsLinkMaximiseAndCloseTheirFrame)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    auto* control = static_cast<CChartCtrl*>(s.chart);
+    s.chart->ChangeFrameSize(0, 0, 0);
+    ASSERT_EQ(s.chart->GetChartFrameSize(), 2);
+    QWidget* box = s.control->GetCtrlWindow();
+    const auto titleButton = [&](int frameIndex, int id) -> QAbstractButton* {
+        auto* frame = dynamic_cast<QWidget*>(control->GetChartIndexManger(frameIndex));
+        if (!frame)
+            return nullptr;
+        for (QAbstractButton* b : frame->findChildren<QAbstractButton*>())
+            if (GetDlgCtrlID(b) == id && b->isVisible())
+                return b;
+        return nullptr;
+    };
+    QAbstractButton* sync = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (sync = titleButton(1, TITLE_SYNC_CHECK_ID)) != nullptr; }))
+        << "the second frame's title bar shows no link box";
+    const int linkedBefore = control->GetChartIndexManger(1)->IsFrameSync();
+    sync->click();
+    EXPECT_NE(control->GetChartIndexManger(1)->IsFrameSync(), linkedBefore) << "the link box did not tie the frame";
+
+    QAbstractButton* maximise = titleButton(1, TITLE_MAX_BUTTON_ID);
+    ASSERT_TRUE(maximise);
+    maximise->click();
+    EXPECT_TRUE(WaitUntil([&] { return control->IsChartFrameMax() == TRUE; })) << "the frame did not take the control";
+    box->window()->grab().save(QDir::tempPath() + QStringLiteral("/chart-window-title-max.png"));
+    if (QAbstractButton* back = titleButton(1, TITLE_MAX_BUTTON_ID))
+        back->click();
+    EXPECT_TRUE(WaitUntil([&] { return control->IsChartFrameMax() == FALSE; })) << "the frame stayed maximised";
+
+    QAbstractButton* close = titleButton(1, TITLE_CLOSE_BUTTON_ID);
+    ASSERT_TRUE(close);
+    close->click();
+    EXPECT_TRUE(WaitUntil([&] { return s.chart->GetChartFrameSize() == 1; })) << "the frame was not closed";
+}
+
+// The tool bar's drawing strip (the screen's default tool bar): every tool button arms its
+// tool on the chart and lets it go again on a second press, and "추세선-모두삭제" takes the
+// drawings away.
+TEST(ChartWindow, TheToolBarsButtonsArmTheirToolsAndDeleteTheDrawings)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    QWidget* control = s.control->GetCtrlWindow();
+    ModalAnswers answers;
+    CToolBarBase* strip = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        for (QWidget* child : control->findChildren<QWidget*>())
+            if (auto* found = dynamic_cast<CToolBarBase*>(child); found && found->GetToolBarKindType() == 1 && found->GetBtnListSize() > 0)
+                strip = found;
+        return strip != nullptr;
+    })) << "no drawing strip on the tool bar";
+    // The strip names each button by its tool (1100 + the drawing tool).
+    int armed = 0;
+    for (QPushButton* button : strip->GetButtons()) {
+        const int tool = button->property("toolId").toInt() - 1100;
+        SCOPED_TRACE(button->toolTip().toStdString() + " " + std::to_string(tool));
+        // 0-3 are actions, 39 opens the symbol palette, 69 places an order line.
+        if (tool < 4 || tool == 39 || tool >= 69)
+            continue;
+        button->click();
+        EXPECT_TRUE(WaitUntil([&] { return s.pane->GetANALToolType() == tool; }, 3000)) << "armed " << s.pane->GetANALToolType();
+        button->click();
+        EXPECT_TRUE(WaitUntil([&] { return s.pane->GetANALToolType() != tool; }, 3000)) << "the tool stays armed";
+        ++armed;
+    }
+    EXPECT_GE(armed, 60);
+    // A line drawn, then every drawing deleted from the strip.
+    QPushButton* line = strip->GetButton(1100 + ANAL_TOOL_TREND_LINE);
+    QPushButton* deleteAll = strip->GetButton(1100 + 2);
+    ASSERT_TRUE(line && deleteAll);
+    line->click();
+    DrawWithTool(s);
+    ASSERT_TRUE(WaitUntil([&] { return s.pane->GetANALToolCount() > 0; })) << "no line drawn";
+    deleteAll->click();
+    EXPECT_TRUE(WaitUntil([&] { return s.pane->GetANALToolCount() == 0; })) << "the drawings stay";
 }
 
 } // namespace

@@ -50,22 +50,9 @@ QString trimTrailing(QString text)
     return text;
 }
 
-} // namespace
-
-QString GetPrivateProfileString(const QString& section, const QString& key, const QString& defaultValue,
-                                const QString& fileName)
+// The leading integer of a value as the Windows conversion reads it; defaultValue when empty.
+int profileInt(const QString& text, int defaultValue)
 {
-    ProfileDocument document;
-    if (!section.isNull() && !key.isNull() && loadDocument(ResolvePath(fileName), &document)) {
-        if (const auto value = document.value(section, key))
-            return stripQuotes(*value);
-    }
-    return trimTrailing(defaultValue);
-}
-
-int GetPrivateProfileInt(const QString& section, const QString& key, int defaultValue, const QString& fileName)
-{
-    const QString text = GetPrivateProfileString(section, key, QString(), fileName);
     if (text.isEmpty())
         return defaultValue;
     qsizetype i = 0;
@@ -100,12 +87,50 @@ int GetPrivateProfileInt(const QString& section, const QString& key, int default
     return int(negative ? 0u - result : result);
 }
 
+} // namespace
+
+CProfileFileReader::CProfileFileReader(const QString& fileName) : m_document(std::make_unique<ProfileDocument>())
+{
+    m_loaded = loadDocument(ResolvePath(fileName), m_document.get());
+}
+
+CProfileFileReader::~CProfileFileReader() = default;
+
+QString CProfileFileReader::GetString(const QString& section, const QString& key, const QString& defaultValue) const
+{
+    if (m_loaded && !section.isNull() && !key.isNull()) {
+        if (const auto value = m_document->value(section, key))
+            return stripQuotes(*value);
+    }
+    return trimTrailing(defaultValue);
+}
+
+int CProfileFileReader::GetInt(const QString& section, const QString& key, int defaultValue) const
+{
+    return profileInt(GetString(section, key, QString()), defaultValue);
+}
+
+QStringList CProfileFileReader::GetSection(const QString& section) const
+{
+    return m_loaded ? m_document->sectionLines(section) : QStringList();
+}
+
+QString GetPrivateProfileString(const QString& section, const QString& key, const QString& defaultValue,
+                                const QString& fileName)
+{
+    if (section.isNull() || key.isNull())
+        return trimTrailing(defaultValue);
+    return CProfileFileReader(fileName).GetString(section, key, defaultValue);
+}
+
+int GetPrivateProfileInt(const QString& section, const QString& key, int defaultValue, const QString& fileName)
+{
+    return profileInt(GetPrivateProfileString(section, key, QString(), fileName), defaultValue);
+}
+
 QStringList GetPrivateProfileSection(const QString& section, const QString& fileName)
 {
-    ProfileDocument document;
-    if (!loadDocument(ResolvePath(fileName), &document))
-        return {};
-    return document.sectionLines(section);
+    return CProfileFileReader(fileName).GetSection(section);
 }
 
 QStringList GetPrivateProfileSectionNames(const QString& fileName)

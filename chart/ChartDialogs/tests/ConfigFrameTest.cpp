@@ -4,6 +4,7 @@
 
 #include "ChartDialogs/ConfigSubFunction.h"
 #include "ChartDialogs/ConfigSubScreen.h"
+#include "ChartDialogs/RecordFields.h"
 
 #include "ChartOverlay/ChartOverlay.h"
 #include "TestMain/QtTry.h"
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <typeinfo>
 
@@ -265,6 +267,50 @@ TEST_F(ConfigFrame, OkAndEnterConfirmAndEndTheFrameCloseEndsItUntoldEscapeDoesNo
         EXPECT_EQ(screen.Record(0).m_saveFlag, c.saveFlag);
         EXPECT_EQ(frame.IsPeriodProperty(), c.eachPeriod);
         EXPECT_EQ(frame.IsAllFrameApply(), 0);
+    }
+}
+
+// "종료" ends the frame with nothing of the open edit kept: the chart-type page's pick of
+// another kind leaves the chart's record as it was; what "적용" applied before stays.
+TEST_F(ConfigFrame, CloseKeepsNoEditButWhatApplyApplied)
+{
+    const auto pick = [](CConfigMainDlg& main, const char* kind) {
+        auto* tree = qobject_cast<QTreeWidget*>(PageOf(main, IDD_CONFIG_PAGE_TYPE)->GetDlgItem(29009));
+        ASSERT_TRUE(tree) << "the chart type page has no kind tree";
+        const QList<QTreeWidgetItem*> found =
+            tree->findItems(QString::fromUtf8(kind), Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(found.size(), 1) << kind;
+        tree->setCurrentItem(found.first());
+    };
+    struct Case {
+        const char* what;
+        std::function<void(CConfigMainDlg&)> user;
+        int kind; // the record's price kind after the frame closed
+    };
+    const Case cases[] = {
+        {"Renko picked, then closed", [&](CConfigMainDlg& main) { pick(main, "렌꼬차트"); }, 0},
+        {"Renko applied, Kagi picked, then closed",
+         [&](CConfigMainDlg& main) {
+             pick(main, "렌꼬차트");
+             Press(main, IDC_CONFIG_APPLY);
+             pick(main, "카기스윙");
+         },
+         13},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Screen screen(1);
+        ASSERT_EQ(chart_record::PriceKind(screen.Record(0)), 0);
+        CConfigMainFrameDlg frame;
+        OpenAsTheChartControl(frame, screen, {});
+        const int result = RunModal(frame, [&] {
+            CConfigMainDlg* main = frame.GetConfigMainDlg();
+            ClickTab(*main, 4);
+            c.user(*main);
+            Press(*main, IDC_CONFIG_CLOSE);
+        });
+        EXPECT_EQ(result, IDCANCEL);
+        EXPECT_EQ(chart_record::PriceKind(screen.Record(0)), c.kind);
     }
 }
 

@@ -65,6 +65,7 @@ public:
     QRect GetResizeBand() const { return m_rcResizeBand; }
     // The drag's tracker on the control's window (its client coordinates); empty when none
     // is drawn.
+    // test seam
     QRect TrackerRect() const;
     // The cursor over the grip band and during the drag.
     static QCursor GripCursor();

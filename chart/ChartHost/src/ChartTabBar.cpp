@@ -33,6 +33,7 @@ protected:
 };
 } // namespace
 
+// test seam
 void CChartTabBar::FailNextCreates(int count)
 {
     g_failCreates = count;

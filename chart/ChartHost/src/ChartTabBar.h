@@ -55,6 +55,7 @@ public:
     void OnContextMenu(const QPoint& screen);
     // A menu command (32771-32774); false for another id.
     bool OnMenuCommand(int id);
+    // test seam
     void SetMenuRunner(MenuRunner runner) { m_menuRunner = std::move(runner); }
 
     QTabBar* GetTabCtrl() const { return m_pTabCtrl; }

@@ -100,12 +100,15 @@ public:
 
     // The command sink of the folder rows (500-518 price kinds, 32799-32805 overlap kinds,
     // 600 and above the row's indicator); its kinds give the rows' check marks.
+    // test seam
     const CChildView& ChildView() const { return m_childView; }
 
     // The search (the edit's text changes it): its rows, the selected row's location and
     // its add to the chart.
     void SearchTaskItems(const QString& text);
+    // test seam
     QListWidget* ResultList() const { return m_pResultList; }
+    // test seam
     QLineEdit* SearchEdit() const { return m_pSearchEdit; }
     bool IsListShown() const { return m_bListShown; }
     void LocateSelectedItem();
@@ -115,9 +118,11 @@ public:
     void OnSideButton();
     void OnDetailButton();
 
+    // test seam
     COutlookTLCtrl* FolderControl() const { return m_pFolderCtrl; }
     // A page window by folder id (null when its folder was not listed at creation).
     CTaskPage* PageOf(ENTaskFoldPageInfo id) const;
+    // test seam
     QRect SplitterRect() const { return m_rcSplitter; }
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -150,6 +150,7 @@ void CChartTitleBar::SetTitleSkinHot(COLORREF start, COLORREF end)
     m_skin.hotEnd = end;
 }
 
+// test seam
 void CChartTitleBar::SetTitleSkinNormal(COLORREF start, COLORREF end)
 {
     m_skin.normalStart = start;

@@ -90,9 +90,12 @@ public:
     QString GetDropText() const { return m_strDropText; }
     bool IsDragging() const { return m_bDragging != 0; }
 
+    // test seam
     QPushButton* CloseButton() const { return m_pClose; }
+    // test seam
     QPushButton* MaxButton() const { return m_pMax; }
     QPushButton* StopButton() const { return m_pStop; }
+    // test seam
     QCheckBox* SyncBox() const { return m_pSync; }
 
 protected:

@@ -110,6 +110,7 @@ public:
     // The bar width of the main pane follows the view (-1: the pane's own view size).
     void CalcEquiXWidthSize(int viewSize);
     // Times the chart area was drawn by a paint (for the frame's own checks).
+    // test seam
     int PaintCount() const { return m_nPaintCount; }
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -208,6 +209,7 @@ public:
     const DataGridFill& GetDataGridFill() const { return m_DataGridFill; }
     const DataWatchFill& GetDataWatchFill() const { return m_DataWatchFill; }
     // The remembered mouse point of the data windows.
+    // test seam
     void SetDataMousePoint(const QPoint& point) { m_ptMouse = point; }
     QPoint GetDataMousePoint() const { return m_ptMouse; }
     // The period text of the window: the period value and the period's name ("5분").
@@ -262,6 +264,7 @@ public:
     CDataWatchDlg* GetDataWatchDlg() const { return m_pDataWatchDlg; }
     CDataTraceDlg* GetDataTraceDlg() const { return m_pDataTraceDlg; }
     CDataToolTipDlg* GetDataToolTipDlg() const { return m_pDataToolTipDlg; }
+    // test seam
     void SetToolTipPoint(const QPoint& screen) { m_ptToolTip = screen; }
     // The clipboard's text imported as a user-data chart; the clipboard keeps it.
     void LoadClipUserData();
@@ -272,7 +275,9 @@ public:
     // by default): the proposed path, the filter ("name|pattern|...||") and the default extension; the chosen path or
     // empty for a cancel. The former source is returned.
     using ExportFileDialog = std::function<QString(const QString& proposed, const QString& filter, const QString& ext)>;
+    // test seam
     static ExportFileDialog SetExportFileDialog(ExportFileDialog dialog);
+    // test seam
     static ExportFileDialog SetImportFileDialog(ExportFileDialog dialog);
     // The data folder's file named by the item and period: "...\\삼성전자(5분)".
     QString DefaultExportFileName() const;
@@ -409,6 +414,7 @@ public:
     // Takes the parts of the record that the data event names; the item's texts go to the
     // main pane as well.
     void SetCommRequest(const tagCommRequest& req, ENChartDataEventType nEvent) override;
+    // test seam
     const tagCommRequest& CommRequest() const { return m_CommRequest; }
     // The five item texts handed to the main pane.
     void HandIdentityToPane();
@@ -427,7 +433,9 @@ public:
     int GetMaxPacketCount() const { return m_nMaxPacketCount; }
     int IsItemLink() const { return m_bItemLink; }
     int GetTimeLogicMode() const { return m_nTimeLogicMode; }
+    // test seam
     void SetTodayDate(int date) { m_nTodayDate = date; }
+    // test seam
     void SetSelBarIndex(int index) { m_nSelBarIndex = index; }
 
     // The frame shows the item (the main road) or overlays it as a comparison item.
@@ -581,6 +589,7 @@ public:
     void RunOptimizeDlg() override;
     // The replay's state, which the replay keeps (ChartWndReplay.cpp); an indicator add is
     // refused while it runs or is paused. Set directly, it changes no timer.
+    // test seam
     void SetDataRepeatState(int running, int paused)
     {
         m_bReplayRunning = running;
@@ -603,18 +612,23 @@ public:
     LRESULT OnMessageDlgEnd(WPARAM code, LPARAM text);
     int IsMainQueryRecieved() const { return m_bMainQueryRecieved; }
     // The item the frame shows (the item start sets it with its request).
+    // test seam
     void SetRealItem(const QString& code, const QString& name, const QString& market, const QString& codeGubun)
     {
         m_strItemCode = code, m_strItemName = name, m_strMarketCode = market, m_strCodeGubun = codeGubun;
     }
     int GetTickUnit() const { return m_nTickUnit; }
     int GetPendingDrawType() const { return m_nPendingDrawType; }
+    // test seam
     void SetOpenTimeLoaded(int loaded) { m_bOpenTimeLoaded = loaded; }
+    // test seam
     void SetMaxPacketCount(int count) { m_nMaxPacketCount = count; }
     int GetTodayDate() const { return m_nTodayDate; }
     int GetDateChangeCount() const { return m_nDateChangeCount; }
     const QString& GetDateChangeLogFile() const { return m_strLogFile; }
+    // test seam
     void SetDateChangeLogFile(const QString& file) { m_strLogFile = file; }
+    // test seam
     void SetGMTShift(int index, int hours) { m_nGMTIndex = index, m_nGMTDiff = hours; }
     // Time zones of the frame (ChartWndTimeZones.cpp): the host's base zone, the GMT page's
     // pick (the same entry twice does nothing; 99 returns to the base zone) and their reads.
@@ -638,7 +652,9 @@ public:
     double GetHeadRefValue() const { return m_dHeadRefValue; }
     // The currency rate of a chart shown in another currency, and the price notation
     // (10 decimal, 2-128 fractions).
+    // test seam
     void SetCurrencyRate(double rate) { m_dCurrencyRate = rate; }
+    // test seam
     void SetPriceNotation(int notation) { m_nPriceNotation = notation; }
 
     // ===== Host query events: a feed record by record, then the query's end
@@ -665,9 +681,11 @@ public:
     int IsMarketStatusPending() const { return m_bMarketStatusPending; }
     int IsEmptyTimerBar() override { return m_bEmptyTimerBar; }
     void SetEmptyTimerBar(int on) { m_bEmptyTimerBar = on; }
+    // test seam
     void SetTimerLogicModeValue(int mode) { m_nTimeLogicMode = mode; }
     double GetServerTime() const { return m_dServerTime; }
     // The clock of the real-time redraw throttle, in ms (tests hold it; null restores it).
+    // test seam
     static void SetRealDrawClock(std::function<qint64()> clock);
 
 protected:
@@ -830,6 +848,9 @@ private:
     int FinishMainQuery(tagQueryIntake& intake);
     int FinishObjectQuery(const tagQueryIntake& intake);
     // A compared item's answer brings the time axis in line with it (finish 0 only).
+    // The axis realigned to the main series merged with the compared item's dates (the
+    // pane's AdjustDTList); true when the axis changed.
+    bool RealignToComparedItem(const QString& code);
     void RealignCompareAxis(const tagQueryIntake& intake);
     // A graph frame's answer, in the order of ReceiveQueryGraph.
     void ReceiveGraphMainEntry(int type, int keepObjects);
@@ -978,6 +999,7 @@ public:
     // A test's clock for every chart window's timers: it answers true for a timer it takes
     // over; an empty function restores the window timers.
     using ChartTimerClock = std::function<bool(CChartWnd*, UINT_PTR id, int elapse)>;
+    // test seam
     static void SetChartTimerClock(ChartTimerClock clock);
     int GetReplayPos() const { return m_nReplayPos; }
     int GetReplayEnd() const { return m_nReplayEnd; }
@@ -1055,6 +1077,7 @@ public:
     // first), each followed by a blank; modifyType 31 with a name, else -1.
     static QString GetModifyRateName(int code, int& modifyType);
     // The roll-over gaps the answers use; without one set, the owning chart control's.
+    // test seam
     void SetAdjustGapTable(const CAdjustGapTable* table) { m_pAdjustGaps = table; }
     // The first record of a call updates a market object found by name and kind (objKind,
     // the control's third argument), or program-trading series index (0-2): 0 done, -1

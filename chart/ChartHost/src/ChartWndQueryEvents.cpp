@@ -109,8 +109,11 @@ void CChartWnd::DoQueryEventComplete(int type, int viewSize, int index1, int ind
                 ReRequestCommData(3, -1, -1, -1);
         }
     } else if (type == 2 || type == 14) {
-        // A compared item's code and market come with the window's operation table; without
-        // them the chart is only redrawn.
+        // A compared item fed record by record: the axis follows its dates as an answer's do.
+        QString name, code;
+        int itemMarket = 0, gubun = 0;
+        if (pane->GetObjectCommInfo(index1, index2, name, code, itemMarket, gubun) == 1)
+            RealignToComparedItem(code);
         redraw();
     } else if (type == 3 || type == 15) {
         redraw();

@@ -219,6 +219,26 @@ int CChartWnd::FinishObjectQuery(const tagQueryIntake& intake)
     return intake.taken;
 }
 
+bool CChartWnd::RealignToComparedItem(const QString& code)
+{
+    if (m_pBasicBlock->AdjustDTList(code, 0, 0) != 1)
+        return false;
+    // The compared item brought dates the main series lacked: the axis takes the merged list
+    // (the main series' records, not the pane's count, which is the old axis).
+    const int total = GetPacketTotSize(0);
+    if (total == m_pBasicBlock->GetPacketTotSize())
+        return false;
+    const bool showAll = m_pBlockChain->IsShowAllStatus() == 1;
+    m_pBlockChain->InitPacketSize(total, 1);
+    const int view = showAll ? total : m_pBasicBlock->GetPacketViewSize();
+    if (m_pParentMger)
+        m_pParentMger->SetScrollBoundary(4, total, view, 0, 1);
+    m_pBasicBlock->SetEndIndex(total - 1);
+    m_pBlockChain->OnZoomChange(2, view, total - view, 0, 1);
+    m_pBasicBlock->Calculate();
+    return true;
+}
+
 void CChartWnd::RealignCompareAxis(const tagQueryIntake& intake)
 {
     const int type = intake.type;
@@ -232,19 +252,8 @@ void CChartWnd::RealignCompareAxis(const tagQueryIntake& intake)
                 intake.taken > 1 && count > 1 ? series->GetValue(PDT_DATETIME, count - 2) : intake.newest;
             m_pBasicBlock->SetObjLogicNewTimerDT(intake.index1, intake.index2, reference);
         }
-        if (intake.finish == 0 && m_pBasicBlock->AdjustDTList(intake.code, 0, 0) == 1) {
-            const int total = GetPacketTotSize();
-            if (total != m_pBasicBlock->GetPacketTotSize()) {
-                const bool showAll = m_pBlockChain->IsShowAllStatus() == 1;
-                m_pBlockChain->InitPacketSize(total, 1);
-                const int view = showAll ? total : m_pBasicBlock->GetPacketViewSize();
-                if (m_pParentMger)
-                    m_pParentMger->SetScrollBoundary(4, total, view, 0, 1);
-                m_pBasicBlock->SetEndIndex(total - 1);
-                m_pBlockChain->OnZoomChange(2, view, total - view, 0, 1);
-                m_pBasicBlock->Calculate();
-            }
-        }
+        if (intake.finish == 0)
+            RealignToComparedItem(intake.code);
         if (m_pBasicBlock->GetChartKindObjCount(OBJECT_KIND_COMPARE_ANALYSIS, 0) > 0)
             m_pBasicBlock->ReloadCompareANAL(intake.index1, intake.index2);
     }

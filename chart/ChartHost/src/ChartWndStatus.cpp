@@ -61,8 +61,9 @@ void CChartWnd::InitChartProperty(int nKind, const QString&, const QString& strN
         return;
     }
     if (nKind == 0) {
-        // An order chart is to keep its newly drawn tools over the reset; that comes with
-        // the analysis-tool lists.
+        // An FX order chart keeps the tools drawn on it (its order lines among them) over the
+        // reset: a copy is taken before the pane is emptied and given back after.
+        QList<CANALDraw*>* kept = m_nFXOrderChart == 1 ? GetANALNewObjectList() : nullptr;
         if (m_pParentMger)
             m_pParentMger->SetEventObserveStatus(0);
         if (m_pBasicBlock) {
@@ -72,6 +73,8 @@ void CChartWnd::InitChartProperty(int nKind, const QString&, const QString& strN
         InitChartStatus(1, 0, 1, 1);
         if (m_nFrameType != 0)
             m_pGlobalProperty->m_frame.m_titleBarShown = 0;
+        if (kept)
+            SetANALObjectLists(kept, 1);
         return;
     }
     const QString chosen = nKind == 1 || nKind == 2 ? FindBasicTemplate(nKind, strNumber) : QString();

@@ -72,6 +72,7 @@ public:
     int ReadIndicaType(const QString& name) const;
 
     QTreeWidget* Tree() const { return m_pTree; }
+    // test seam
     QTreeWidgetItem* FavoriteRoot() const { return m_hFavoriteRoot; }
     // The popup of a right click on an entry, its actions carrying their command ids; null
     // for a folder or a comparison entry. The entry becomes the menu target.

@@ -331,6 +331,7 @@ void SortChildren(QTreeWidgetItem* folder)
     folder->addChildren(children);
 }
 
+// test seam
 QTreeWidgetItem* FindFolder(const QTreeWidget* tree, const QString& text)
 {
     for (int i = 0; tree && i < tree->topLevelItemCount(); ++i)

@@ -101,6 +101,7 @@ public:
     static QPixmap MakeDragImage(const QString& text, const QFont& font);
     // Whether a drag is on and the picture it shows.
     bool IsDragging() const { return m_bDragging; }
+    // test seam
     const QPixmap& DragImage() const { return m_dragImage; }
 
     // Adds an entry to a chart by the pages' rule: through the control when it is set and

@@ -1,5 +1,7 @@
 #include "TaskSubItems.h"
 
+#include "OverseasGroupFile.h"
+
 #include "ChartManager.h"
 #include "ChartWnd.h"
 
@@ -20,6 +22,7 @@
 namespace {
 
 constexpr int kOverseasGroups = 10;
+constexpr qint64 kOverseasFileBytes = 1000 * chart_host::kOverseasRecordBytes;
 
 } // namespace
 
@@ -148,8 +151,12 @@ void CTaskSubItemConcF::InitTaskPage(bool bFirst)
         m_pTree->setFrameShape(QFrame::StyledPanel);
     for (int group = 0; group < kOverseasGroups; ++group) {
         QFile file(ResolvePath(MakeGroupFileName(group)));
-        if (file.open(QIODevice::ReadOnly))
-            AddGroup(QStringLiteral("%1").arg(group, 2, 10, QLatin1Char('0')), group);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        QTreeWidgetItem* root = AddGroup(QStringLiteral("%1").arg(group, 2, 10, QLatin1Char('0')), group);
+        // A group file is small: a few hundred records at most are read.
+        for (const chart_host::OverseasGroupItem& item : chart_host::ReadOverseasGroupItems(file.read(kOverseasFileBytes)))
+            AddItem(root, item.code, item.name);
     }
 }
 

@@ -39,6 +39,7 @@ public:
 
     int DoModal();
     QTreeWidget* Offered() const { return m_pOffered; }
+    // test seam
     QTreeWidget* Chosen() const { return m_pChosen; }
     QPushButton* Button(int id) const;
 
@@ -89,6 +90,7 @@ public:
     // The offered list shows the drawing tools (true) or the function tools.
     void ShowOffered(bool anal);
     QString ListFile() const override { return m_strPathChtUser + QStringLiteral("UserToolLists.utl"); }
+    // test seam
     const user_tools::ToolWizardLists& Lists() const { return m_lists; }
 
 protected:

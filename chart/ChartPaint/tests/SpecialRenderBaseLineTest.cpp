@@ -212,12 +212,13 @@ TEST(SpecialRenderBaseLine, LabelsTheirTextsAndPlaces)
         int label;
         const char* text; // nullptr: no label
     } texts[] = {
-        {"a standard kind: its name", 3, "ignored", 0, 0, 1, "[전일 종가]50"},
-        {"a user line without a name", 21, "", 0, 0, 1, "50"},
-        {"a named percent line", 22, "반", 1, 0, 1, "[반]50%"},
-        {"a percent line without a name", 23, "", 1, 0, 1, "50%"},
+        {"a standard kind: its name", 3, "ignored", 0, 2, 1, "[전일 종가]50.00"},
+        {"a user line without a name", 21, "", 0, 2, 1, "50.00"},
+        {"a named percent line", 22, "반", 1, 2, 1, "[반]50.00%"},
+        {"a percent line without a name", 23, "", 1, 2, 1, "50.00%"},
         {"the block's decimals", 20, "", 0, 2, 1, "50.00"},
-        {"the pane's decimals when the block has none", 20, "", 0, -1, 1, "50.0"},
+        // A new block sets none (0): the prices' decimals.
+        {"the pane's decimals when the block has none", 20, "", 0, 0, 1, "50.0"},
         {"the entry's label switched off", 20, "목표", 0, 0, 0, nullptr},
     };
     for (const auto& t : texts) {

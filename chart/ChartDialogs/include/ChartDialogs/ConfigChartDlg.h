@@ -58,6 +58,9 @@ public:
     // Chart index's live record and snapshot; null for a chart not handed in.
     CProperty_BASE* GetLiveProperty(int index) const;
     CProperty_BASE* GetSnapshotProperty(int index) const;
+    // A closed dialog's edits undone: every chart's record back to what it held when the
+    // dialog opened or last applied.
+    void RevertLiveProperties();
 
     void SetAccountList(const QStringList& accounts) { m_arAccountList = accounts; }
     void SetAllFrameApply(int allFrame) { m_bAllFrameApply = allFrame; }

@@ -96,6 +96,8 @@ private:
     HWND m_hParentCtrl = 0;
     QStringList m_arAccountList;
     int m_bAllFrameApply = 0;
+    // Closed with "종료": the pages' last edits go back out of the charts' records.
+    bool m_bClosedUnsaved = false;
     int m_bEachPeriodProperty = 1;
     int m_nFXBuySellType = -1;
     int m_nConfigProperty = -1;

@@ -103,6 +103,11 @@ void CConfigChartDlg::SetCharFrameCount_Index(int count, int index)
     m_nChartCount = count;
     m_nSelectedIndex = index;
     growTo(count);
+    // The one chart edited is the record handed in: kept as it was, for a close to restore.
+    if (index >= 0 && index < count && m_pChart && !m_liveProperties[size_t(index)]) {
+        m_liveProperties[size_t(index)] = m_pChart;
+        refreshSnapshot(index);
+    }
 }
 
 CProperty_BASE* CConfigChartDlg::GetLiveProperty(int index) const
@@ -113,6 +118,13 @@ CProperty_BASE* CConfigChartDlg::GetLiveProperty(int index) const
 CProperty_BASE* CConfigChartDlg::GetSnapshotProperty(int index) const
 {
     return index >= 0 && index < int(m_snapshots.size()) ? m_snapshots[size_t(index)].get() : nullptr;
+}
+
+void CConfigChartDlg::RevertLiveProperties()
+{
+    for (int i = 0; i < int(m_liveProperties.size()); ++i)
+        if (CProperty_BASE* live = GetLiveProperty(i); live && GetSnapshotProperty(i))
+            live->CopyProperty(GetSnapshotProperty(i), 0, 1);
 }
 
 void CConfigChartDlg::refreshSnapshot(int index)
@@ -236,6 +248,8 @@ void CConfigChartDlg::notifyCharts(WPARAM code, bool refreshSnapshots)
     if (m_nChartCount <= 1) {
         if (m_hParentWnd)
             SendMessage(m_hParentWnd, WM_CHART_PROPERTY_CHANGE, code, GetPropertyAfterEvent(selectedOrFirst()));
+        if (refreshSnapshots)
+            refreshSnapshot(selectedOrFirst());
         return;
     }
     if (m_bAllFrameApply == 1)

@@ -258,8 +258,14 @@ LRESULT CConfigMainFrameDlg::OnChartPropertyChange(WPARAM wParam, LPARAM)
         m_bAllFrameApply = dialog->IsAllFrameApply();
         m_bEachPeriodProperty = dialog->IsEachPeriodProperty();
     }
-    if (wParam == 0)
+    if (wParam == 0) {
+        m_bClosedUnsaved = true;
         EndDialog(IDCANCEL);
+        // The pages wrote what they show as the frame went: the charts get their records
+        // back now, and again once the pages are gone.
+        if (CConfigChartDlg* dialog = inner())
+            dialog->RevertLiveProperties();
+    }
     else if (wParam == 1)
         EndDialog(IDOK);
     return 1;
@@ -267,13 +273,19 @@ LRESULT CConfigMainFrameDlg::OnChartPropertyChange(WPARAM wParam, LPARAM)
 
 void CConfigMainFrameDlg::destroyInner()
 {
+    // The pages write their controls into the records as they go; after "종료" the records
+    // get back what they held before.
     if (m_pConfigMainDlg) {
         m_pConfigMainDlg->DestroyWindow();
+        if (m_bClosedUnsaved)
+            m_pConfigMainDlg->RevertLiveProperties();
         delete m_pConfigMainDlg;
         m_pConfigMainDlg = nullptr;
     }
     if (m_pConfigSoloDlg) {
         m_pConfigSoloDlg->DestroyWindow();
+        if (m_bClosedUnsaved)
+            m_pConfigSoloDlg->RevertLiveProperties();
         delete m_pConfigSoloDlg;
         m_pConfigSoloDlg = nullptr;
     }

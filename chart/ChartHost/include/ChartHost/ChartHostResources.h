@@ -30,7 +30,9 @@ private:
 // controls release them when the last control of both kinds is gone; until the caches'
 // owners are linked here directly, each cache registers its release.
 using StaticGdiRelease = std::function<void()>;
+// test seam
 KAVRA_EXPORT void AddStaticGdiRelease(StaticGdiRelease release);
+// test seam
 KAVRA_EXPORT void ClearStaticGdiReleases();
 // Runs every registered release, in the order they were added.
 KAVRA_EXPORT void ReleaseStaticGdi();

@@ -26,6 +26,7 @@ public:
     int DoModal();
 
     // Where today's date comes from; the local date unless a caller sets another source.
+    // test seam
     void SetTodaySource(std::function<QDate()> today) { m_today = std::move(today); }
     // Today's date as the file keeps it, "%04d%02d%02d".
     QString TodayText() const;

@@ -68,6 +68,7 @@ public:
     QPushButton* GetPrevArrow() const { return m_pPrevArrow; }
     const tool_strip::ToolStripPager& Pager() const { return *m_pPager; }
     // The bitmap a button shows (-1 none), and whether it shows pressed.
+    // test seam
     static int SkinOf(const QPushButton* button);
 
     // The reset question ("차트 설정을 초기화하시겠습니까?"): true for Yes. Tests answer it.

@@ -459,6 +459,9 @@ public:
     // them when they fit the block at the kind's least element width, else as many as fit
     // (the newest); -1 for the kinds that keep the view of the price bars.
     int GetSpecialFitViewSize() const;
+    // 1 when the pane shows a special chart of elements of its own (three-line break, point
+    // and figure, Renko, Kagi swing, polyline): its view indexes those, not the bars.
+    int IsElementSeriesView() const;
     int IsXLayerExist() const { return m_pXLayer != nullptr; }
 
     // Coordinates and calculation entry points (BasicBlockCoordinates.cpp).
@@ -2411,6 +2414,8 @@ private:
     // A special-chart pane's: the first special-chart block with a selected tool, and one
     // deletion in a block (its selected tool, or with flag 1 its last tool but order lines).
     CCalcBlock* FirstSpecialWithSelectedTool() const;
+    // The series the view's indexes date: a special chart's elements, else the bars.
+    const CPacketMemory* DatedSeries() const;
     int DeleteOneSpecialTool(CCalcBlock* special, int flag);
     // The block at index (negative: the price block when priceFallback) with a new tool of
     // the kind appended; null when nothing was made.

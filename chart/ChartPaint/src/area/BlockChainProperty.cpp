@@ -555,9 +555,7 @@ void CBlockChain::GetChartProperty_Frame(CProperty_BASE* record)
     f.m_titleBarShown = pane.IsShowTitleBar();
     // A special chart's view counts the elements of its own series, not bars: the record
     // keeps no bar view for it (the chart fits its elements again after its next build).
-    const int kind = pane.GetObjPriceType();
-    const bool ownSeries = pane.IsAnalysisChart() == 1 && kind != 15 && kind != 36 && kind != 18;
-    const bool all = m_nShowAllStatus == 1 || ownSeries;
+    const bool all = m_nShowAllStatus == 1 || pane.IsElementSeriesView() == 1;
     d.m_viewCount = all ? -1 : pane.GetPacketViewSize();
     RecordViewStart(*record) = all ? -1 : pane.GetStartIndex();
 }

@@ -100,9 +100,15 @@ qint64 SecondsPerStep(int period, int frequency)
 
 } // namespace
 
+const CPacketMemory* CBasicBlock::DatedSeries() const
+{
+    // Bricks, lines and columns are dated by the bar that completed each of them.
+    return GetPacket(IsElementSeriesView() ? 7 : 0);
+}
+
 double CBasicBlock::GetPostSpanDateTime(int index) const
 {
-    const CPacketMemory* main = GetPacket(0);
+    const CPacketMemory* main = DatedSeries();
     const double last = main ? main->GetValue(PDT_DATETIME, m_EndIndex) : CHART_EMPTY_VALUE;
     if (last == CHART_EMPTY_VALUE || last < 1e7)
         return last;
@@ -119,7 +125,7 @@ double CBasicBlock::GetPostSpanDateTime(int index) const
 
 int CBasicBlock::GetPostSpanDateTimeIndex(double target) const
 {
-    const CPacketMemory* main = GetPacket(0);
+    const CPacketMemory* main = DatedSeries();
     const double last = main ? main->GetValue(PDT_DATETIME, m_EndIndex) : CHART_EMPTY_VALUE;
     if (last == CHART_EMPTY_VALUE || last < 10000)
         return -1;

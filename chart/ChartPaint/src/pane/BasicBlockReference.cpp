@@ -89,9 +89,7 @@ double CBasicBlock::GetPrevCloseValue(int index) const
     const int lastRecord = count - 1;
     // A special chart's view walks its own series, not the bars: its last price is the
     // newest bar's, which the previous close is taken against.
-    const bool ownSeries = m_AnalysisChart == 1 && m_PriceKind != 15 && m_PriceKind != 36 && m_PriceKind != 18
-                           && m_PriceKind != 17;
-    const int endIndex = ownSeries ? lastRecord : m_EndIndex;
+    const int endIndex = IsElementSeriesView() ? lastRecord : m_EndIndex;
     const int at = index < 0 ? endIndex : index;
     const auto closeBefore = [&](int i) { return i >= 1 ? packet->GetValue(PDT_CLOSE, i - 1) : DBL_MAX; };
     double result = DBL_MAX;

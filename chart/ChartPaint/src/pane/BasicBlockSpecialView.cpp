@@ -47,3 +47,9 @@ int CBasicBlock::GetSpecialFitViewSize() const
         return n;
     return std::min(n, std::max(1, width / least));
 }
+
+int CBasicBlock::IsElementSeriesView() const
+{
+    const int kind = m_PriceKind;
+    return m_AnalysisChart == 1 && (kind == 10 || kind == 11 || kind == 13 || kind == 14 || kind == 16) ? 1 : 0;
+}

@@ -296,6 +296,14 @@ public:
     // One price object's real-time step by the kind in force (the pane's calculation kind
     // when the pane is no analysis chart); the builder's result.
     int CalculateKindReal(CObjectIndex* price, ENDataParsingType type, double dateTime, double first, double second);
+    // A real-time pass of the charts of elements (three-line break, point and figure, Renko,
+    // Kagi swing, polyline): the series built again from the bars as they now are, so that an
+    // element a later tick undoes goes (and another one may come in its place); 1 when the
+    // number of elements changed.
+    int RebuildKindReal(CObjectIndex* price, ENDataParsingType type, int kind, int flag);
+    // A builder's message to the chart window, kept back while a real-time pass rebuilds.
+    void BuildMessage(const QString& text, int milliseconds);
+    bool m_bQuietBuild = false;
     int CalculateKindReal(CObjectIndex* price, ENDataParsingType type, const tagPacketCoreData& bar);
     // The market-map items from the price packet; keep 0 also forgets the opened group.
     void CreateMarketMapInfo(int keep);

@@ -26,7 +26,8 @@ void CCalcBlock::DrawBaseLine()
         return;
 
     const int textHeight = GetTextHeight(m_pDC, QStringLiteral("텍스트"));
-    const int decimals = m_nFloatPoint >= 0 ? m_nFloatPoint : pane.GetPacketFloatingPoint();
+    // The block's own decimals override the prices' only when set (above 0), as on its axis.
+    const int decimals = m_nFloatPoint > 0 ? m_nFloatPoint : pane.GetPacketFloatingPoint();
     const COLORREF oldBack = SetBkColor(m_pDC, pane.GetBlockBGColor());
     const auto restore = qScopeGuard([&] { SetBkColor(m_pDC, oldBack); });
 

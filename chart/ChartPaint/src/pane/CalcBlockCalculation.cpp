@@ -203,22 +203,66 @@ int CCalcBlock::CalculateKindReal(CObjectIndex* price, ENDataParsingType type, d
     m_dLastRealValue = first;
     switch (kind) {
     case 10:
-        return CalcThreeLineBreakData(price, type, flag);
     case 11:
-        return CalcPNFData(price, type, flag);
-    case 12:
-        return CalcCounterClockwiseData(price, type, flag);
     case 13:
-        return CalcRenkoData(price, type, flag);
     case 14:
     case 16:
-        return CalcKagiSwingData(price, type, flag);
+        return RebuildKindReal(price, type, kind, flag);
+    case 12:
+        return CalcCounterClockwiseData(price, type, flag);
     case kCycleKind:
         return CalcCycleRealTick(price, type, dateTime, first, second);
     default:
         // The other kinds keep no series of their own.
         return 0;
     }
+}
+
+void CCalcBlock::BuildMessage(const QString& text, int milliseconds)
+{
+    if (!m_bQuietBuild && m_pBasicBlock)
+        m_pBasicBlock->MessageDisplay(text, milliseconds);
+}
+
+int CCalcBlock::RebuildKindReal(CObjectIndex* price, ENDataParsingType type, int kind, int flag)
+{
+    CBasicBlock& pane = *m_pBasicBlock;
+    CPacketMemory* prices = pane.GetPacket(0);
+    CPacketMemory* series = pane.GetPacket(7);
+    if (!price || !prices || !series)
+        return 0;
+    // Nothing has changed since the last pass.
+    if (type == DPT_LAST_BAR && prices->GetLastValue(PDT_CLOSE) == m_dLastCalcClose)
+        return 0;
+    const int stored = series->GetPacketSize();
+    series->ClearPacket();
+    m_bQuietBuild = true;
+    switch (kind) {
+    case 10: CalcThreeLineBreakData(price, DPT_WHOLE, flag); break;
+    case 11: CalcPNFData(price, DPT_WHOLE, flag); break;
+    case 13: CalcRenkoData(price, DPT_WHOLE, flag); break;
+    default: CalcKagiSwingData(price, DPT_WHOLE, flag); break;
+    }
+    m_bQuietBuild = false;
+    const int now = series->GetPacketSize();
+    // The polyline's last line ends at the latest close, wherever the closes stand.
+    constexpr int kPolyline = 16;
+    if (kind == kPolyline && now > 0 && now == stored) {
+        const double close = prices->GetLastValue(PDT_CLOSE);
+        const double high = series->GetLastValue(PDT_HIGH);
+        const double low = series->GetLastValue(PDT_LOW);
+        series->SetLastValue(PDT_DATETIME, prices->GetLastValue(PDT_DATETIME));
+        series->SetLastValue(PDT_CLOSE, close);
+        series->SetLastValue(PDT_HIGH, high == DBL_MAX ? close : std::max(high, close));
+        series->SetLastValue(PDT_LOW, low == DBL_MAX ? close : std::min(low, close));
+    }
+    if (now == stored)
+        return 0;
+    // On an analysis chart the pane counts the elements it scrolls over; off one, a Renko
+    // overlay's bricks change no count of the pane's.
+    if (flag == 0)
+        pane.SetPacketFullSize(pane.GetPacketTotSize() + now - stored);
+    return flag == 0 || kind != 13 ? 1 : 0;
 }
 
 int CCalcBlock::CalculateKindReal(CObjectIndex* price, ENDataParsingType type, const tagPacketCoreData& bar)

@@ -22,7 +22,7 @@ int CCalcBlock::CalcKagiSwingData(CObjectIndex* price, ENDataParsingType type, i
     const double reversal = CalcReverseAmount(price, first);
     if (reversal == 0.0) {
         if (!pass.IsRealTime())
-            m_pBasicBlock->MessageDisplay(QStringLiteral("전환값이 0이 될수는 없습니다"), 0);
+            BuildMessage(QStringLiteral("전환값이 0이 될수는 없습니다"), 0);
         return 0;
     }
 

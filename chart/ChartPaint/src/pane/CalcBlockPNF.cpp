@@ -162,7 +162,7 @@ int CCalcBlock::CalcPNFData(CObjectIndex* price, ENDataParsingType type, int fla
         }
     }
     if (bailed && !pass.IsRealTime()) {
-        m_pBasicBlock->MessageDisplay(QStringLiteral("[무한루핑]너무 적은 전환값/비율을 입력하면 시스템에 부하를 야기합니다"), 0);
+        BuildMessage(QStringLiteral("[무한루핑]너무 적은 전환값/비율을 입력하면 시스템에 부하를 야기합니다"), 0);
         return 0;
     }
     return CloseCalcBuild(pass, columns);

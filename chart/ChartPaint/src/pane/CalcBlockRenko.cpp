@@ -76,7 +76,7 @@ int CCalcBlock::CalcRenkoData(CObjectIndex* price, ENDataParsingType type, int f
     const double brick = CalcReverseAmount(price, first);
     if (!(brick > 0.0)) {
         if (full)
-            pane.MessageDisplay(kZeroBrick, 0);
+            BuildMessage(kZeroBrick, 0);
         return 0;
     }
 
@@ -185,9 +185,9 @@ int CCalcBlock::CalcRenkoData(CObjectIndex* price, ENDataParsingType type, int f
 
     if (full) {
         if (bailedOut || lastBarSteps >= kMaxStepsPerBar)
-            pane.MessageDisplay(kTooManyBricks, 0);
+            BuildMessage(kTooManyBricks, 0);
         if (series->GetPacketSize(PDT_CLOSE) <= 0)
-            pane.MessageDisplay(kNoBricks, kNoBricksShowTime);
+            BuildMessage(kNoBricks, kNoBricksShowTime);
         return 1;
     }
 

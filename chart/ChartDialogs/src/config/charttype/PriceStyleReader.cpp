@@ -219,8 +219,12 @@ void ReadOtherKind(const SectionReader& read, CProperty_PRICE& price, int kind, 
 
 QString PriceStyleSection(const CProperty_BASE& chart, int priceKind)
 {
-    if (priceKind == 11)
-        return QStringLiteral("%1_%2_%3").arg(PriceProperty::KindName(11), MarketCode(chart), CodeGubun(chart));
+    // The calculated kinds are kept per market and type code, as the chart's pane writes
+    // them (an empty type code is "-1" there).
+    if (priceKind == 10 || priceKind == 11 || priceKind == 13 || priceKind == 14 || priceKind == 16) {
+        const QString gubun = CodeGubun(chart).isEmpty() ? QStringLiteral("-1") : CodeGubun(chart);
+        return QStringLiteral("%1_%2_%3").arg(PriceProperty::KindName(priceKind), MarketCode(chart), gubun);
+    }
     return priceKind >= 20 ? PriceProperty::GraphKindName(priceKind) : PriceProperty::KindName(priceKind);
 }
 
