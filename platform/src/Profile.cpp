@@ -3,10 +3,13 @@
 #include "ProfileDocument.h"
 #include "platform/Paths.h"
 
+#include <QFile>
 #include <QLoggingCategory>
 
+#include <algorithm>
 #include <cstdint>
 #include <mutex>
+#include <vector>
 
 Q_LOGGING_CATEGORY(lcProfile, "kavra.platform.profile")
 
@@ -17,14 +20,60 @@ namespace {
 // Writers of this process take turns, so that two threads never lose each other's keys.
 std::mutex g_writeMutex;
 
+// The documents of the files read last, with the bytes they were read from. Every call
+// reads its file again, as Windows does, so that a change another program made is seen at
+// once; a file whose bytes did not change is not parsed again (parsing and decoding every
+// line was most of a call's time, and screens read the same files key by key).
+class ParsedFiles {
+public:
+    bool Load(const QString& path, ProfileDocument* document)
+    {
+        QFile file(path);
+        if (!file.exists()) {
+            *document = ProfileDocument();
+            return true;
+        }
+        if (!file.open(QIODevice::ReadOnly)) {
+            qCWarning(lcProfile).noquote() << QStringLiteral("Cannot read %1: %2").arg(path, file.errorString());
+            return false;
+        }
+        const QByteArray bytes = file.readAll();
+        {
+            std::lock_guard lock(m_mutex);
+            for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
+                if (it->path == path && it->bytes == bytes) {
+                    *document = it->document;
+                    std::rotate(m_entries.begin(), it, it + 1);
+                    return true;
+                }
+            }
+        }
+        document->loadBytes(bytes, path);
+        if (bytes.size() <= kLargestKept) {
+            std::lock_guard lock(m_mutex);
+            m_entries.insert(m_entries.begin(), {path, bytes, *document});
+            if (m_entries.size() > kKept)
+                m_entries.pop_back();
+        }
+        return true;
+    }
+
+private:
+    static constexpr std::size_t kKept = 16;
+    static constexpr qsizetype kLargestKept = 1 << 20;
+    struct Entry {
+        QString path;
+        QByteArray bytes;
+        ProfileDocument document;
+    };
+    std::mutex m_mutex;
+    std::vector<Entry> m_entries; // the last read first
+};
+
 bool loadDocument(const QString& path, ProfileDocument* document)
 {
-    QString error;
-    if (!document->load(path, &error)) {
-        qCWarning(lcProfile).noquote() << error;
-        return false;
-    }
-    return true;
+    static ParsedFiles files;
+    return files.Load(path, document);
 }
 
 // One pair of equal quotes around the whole value is dropped, as the Windows reader does.

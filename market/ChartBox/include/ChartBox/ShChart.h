@@ -169,6 +169,9 @@ public:
     CSheet* AppendEmptySheet();
     // A new pane at the bottom of the sheet; null for a sheet of another chart.
     CSubFrame* AppendEmptyFrame(CSheet* sheet);
+    // A new sheet under the sheet, in the lower half of its place, with its bars ("New
+    // Sheet" of the append dialog); null for a sheet the chart does not hold.
+    CSheet* AppendSheetBelow(CSheet* sheet);
     // A new X axis of the sheet named by its kind in upper case ("XAxisCandleVolume" gives
     // "XAXISCANDLEVOLUME", "" gives "XAXIS", another word "XAXIS" and the word); null for a
     // sheet of another chart.
