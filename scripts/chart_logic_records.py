@@ -105,8 +105,7 @@ def fill(item):
 def pattern(item):
     # category, colour, title, pattern name, mark shape and place, pen, kind 1 (a formula)
     return (head(1, item.name) + i32(item.group) + u32(item.colour) + i32(1, 0, item.shape, item.position, 0, 1, 1)
-            + text(item.formula) + text(item.description) + array([]) + array([]) + variables(item.variables)
-            + i32(-1))
+            + text(item.formula) + text(item.description) + array([]) + array([]) + array([]) + i32(-1))
 
 
 def function(name, formula, description):

@@ -55,6 +55,15 @@ private:
     QTimer m_timer;
 };
 
+// A folder's item of that text, or null.
+QTreeWidgetItem* ChildNamed(QTreeWidgetItem* folder, const QString& text)
+{
+    for (int i = 0; i < folder->childCount(); ++i)
+        if (folder->child(i)->text(0) == text)
+            return folder->child(i);
+    return nullptr;
+}
+
 // The mouse drags a tree's item to a global point.
 void DragTreeItem(QTreeWidget* tree, QTreeWidgetItem* item, const QPoint& globalDrop)
 {
@@ -89,8 +98,8 @@ TEST(ChartTaskBar, AnIndicatorDraggedFromThePageAppearsOnTheChart)
     QTreeWidgetItem* momentum = task_page::FindFolder(page.Tree(), QStringLiteral("모멘텀지표"));
     ASSERT_TRUE(momentum);
     ASSERT_GT(momentum->childCount(), 0);
-    QTreeWidgetItem* macd = momentum->child(0);
-    ASSERT_EQ(macd->text(0), QStringLiteral("MACD")) << "the page does not list the sample's MACD";
+    QTreeWidgetItem* macd = ChildNamed(momentum, QStringLiteral("MACD"));
+    ASSERT_TRUE(macd) << "the page does not list the sample's MACD";
 
     // The page beside the terminal's window, where it covers nothing of the chart.
     QWidget* main = s.widget->window();
@@ -153,8 +162,8 @@ TEST(ChartTaskBar, MacdDraggedFromTheScreensTaskBarAddsItsPane)
         << "the indicator folder did not open";
     QTreeWidgetItem* momentum = task_page::FindFolder(page->Tree(), QStringLiteral("모멘텀지표"));
     ASSERT_TRUE(momentum && momentum->childCount() > 0);
-    QTreeWidgetItem* macd = momentum->child(0);
-    ASSERT_EQ(macd->text(0), QStringLiteral("MACD"));
+    QTreeWidgetItem* macd = ChildNamed(momentum, QStringLiteral("MACD"));
+    ASSERT_TRUE(macd) << "MACD is not filed under the momentum indicators";
     momentum->setExpanded(true);
     page->Tree()->scrollToItem(macd);
     QTest::qWait(100);

@@ -15,6 +15,8 @@
 #include "ChartPaint/BlockChain.h"
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartTaskAllBar.h"
+#include "ChartTitleBar.h"
+#include "ChartHost/ToolBarBase.h"
 #include "ChildView.h"
 #include "UserToolLists.h"
 #include "UserToolWizardDlg.h"
@@ -33,6 +35,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
 #include <QTemporaryDir>
@@ -740,6 +743,99 @@ TEST(ChartWindow, TheTaskBarsChartTypeMarksFollowAKindChange)
         EXPECT_TRUE(marked(row.kind));
         EXPECT_FALSE(marked(row.kind == 0 ? 1 : 0));
     }
+}
+
+} // namespace
+
+namespace {
+
+// The title bar's buttons of a screen with two charts: the link box ties the frame to the
+// others, "전체/기본 차트 크기" gives the frame the whole control and back, "차트 닫기" closes it.
+TEST(ChartWindow, TheTitleBarsButtonsLinkMaximiseAndCloseTheirFrame)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    auto* control = static_cast<CChartCtrl*>(s.chart);
+    s.chart->ChangeFrameSize(0, 0, 0);
+    ASSERT_EQ(s.chart->GetChartFrameSize(), 2);
+    QWidget* box = s.control->GetCtrlWindow();
+    const auto titleButton = [&](int frameIndex, int id) -> QAbstractButton* {
+        auto* frame = dynamic_cast<QWidget*>(control->GetChartIndexManger(frameIndex));
+        if (!frame)
+            return nullptr;
+        for (QAbstractButton* b : frame->findChildren<QAbstractButton*>())
+            if (GetDlgCtrlID(b) == id && b->isVisible())
+                return b;
+        return nullptr;
+    };
+    QAbstractButton* sync = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (sync = titleButton(1, TITLE_SYNC_CHECK_ID)) != nullptr; }))
+        << "the second frame's title bar shows no link box";
+    const int linkedBefore = control->GetChartIndexManger(1)->IsFrameSync();
+    sync->click();
+    EXPECT_NE(control->GetChartIndexManger(1)->IsFrameSync(), linkedBefore) << "the link box did not tie the frame";
+
+    QAbstractButton* maximise = titleButton(1, TITLE_MAX_BUTTON_ID);
+    ASSERT_TRUE(maximise);
+    maximise->click();
+    EXPECT_TRUE(WaitUntil([&] { return control->IsChartFrameMax() == TRUE; })) << "the frame did not take the control";
+    box->window()->grab().save(QDir::tempPath() + QStringLiteral("/chart-window-title-max.png"));
+    if (QAbstractButton* back = titleButton(1, TITLE_MAX_BUTTON_ID))
+        back->click();
+    EXPECT_TRUE(WaitUntil([&] { return control->IsChartFrameMax() == FALSE; })) << "the frame stayed maximised";
+
+    QAbstractButton* close = titleButton(1, TITLE_CLOSE_BUTTON_ID);
+    ASSERT_TRUE(close);
+    close->click();
+    EXPECT_TRUE(WaitUntil([&] { return s.chart->GetChartFrameSize() == 1; })) << "the frame was not closed";
+}
+
+// The tool bar's drawing strip (the screen's default tool bar): every tool button arms its
+// tool on the chart and lets it go again on a second press, and "추세선-모두삭제" takes the
+// drawings away.
+TEST(ChartWindow, TheToolBarsButtonsArmTheirToolsAndDeleteTheDrawings)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    QWidget* control = s.control->GetCtrlWindow();
+    ModalAnswers answers;
+    CToolBarBase* strip = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        for (QWidget* child : control->findChildren<QWidget*>())
+            if (auto* found = dynamic_cast<CToolBarBase*>(child); found && found->GetToolBarKindType() == 1 && found->GetBtnListSize() > 0)
+                strip = found;
+        return strip != nullptr;
+    })) << "no drawing strip on the tool bar";
+    // The strip names each button by its tool (1100 + the drawing tool).
+    int armed = 0;
+    for (QPushButton* button : strip->GetButtons()) {
+        const int tool = button->property("toolId").toInt() - 1100;
+        SCOPED_TRACE(button->toolTip().toStdString() + " " + std::to_string(tool));
+        // 0-3 are actions, 39 opens the symbol palette, 69 places an order line.
+        if (tool < 4 || tool == 39 || tool >= 69)
+            continue;
+        button->click();
+        EXPECT_TRUE(WaitUntil([&] { return s.pane->GetANALToolType() == tool; }, 3000)) << "armed " << s.pane->GetANALToolType();
+        button->click();
+        EXPECT_TRUE(WaitUntil([&] { return s.pane->GetANALToolType() != tool; }, 3000)) << "the tool stays armed";
+        ++armed;
+    }
+    EXPECT_GE(armed, 60);
+    // A line drawn, then every drawing deleted from the strip.
+    QPushButton* line = strip->GetButton(1100 + ANAL_TOOL_TREND_LINE);
+    QPushButton* deleteAll = strip->GetButton(1100 + 2);
+    ASSERT_TRUE(line && deleteAll);
+    line->click();
+    DrawWithTool(s);
+    ASSERT_TRUE(WaitUntil([&] { return s.pane->GetANALToolCount() > 0; })) << "no line drawn";
+    deleteAll->click();
+    EXPECT_TRUE(WaitUntil([&] { return s.pane->GetANALToolCount() == 0; })) << "the drawings stay";
 }
 
 } // namespace

@@ -69,8 +69,12 @@ TEST(SampleUpdate, LauncherUpdatesAnEmptyInstallationAndStartsTheTerminal)
     ASSERT_TRUE(launched.ok()) << launched.err.toStdString();
     const QString argsFile = install.root() + QStringLiteral("/shell-args.txt");
     QDeadlineTimer deadline(60000);
-    while (!QFileInfo::exists(argsFile) && !deadline.hasExpired())
+    // The double's request lines are read while the update runs: a full pipe would hold the
+    // double, and with it the update, once the release has a few hundred files.
+    while (!QFileInfo::exists(argsFile) && !deadline.hasExpired()) {
+        server.Lines();
         QThread::msleep(20);
+    }
     ASSERT_TRUE(QFileInfo::exists(argsFile)) << server.Lines().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(ReadAll(argsFile), QByteArray("-main\n-real\n"));
 

@@ -18,6 +18,9 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
+
+#include <sys/prctl.h>
+#include <csignal>
 #include <QString>
 #include <QTest>
 #include <QThread>
@@ -158,6 +161,10 @@ public:
         m_process.setProgram(program);
         m_process.setArguments(arguments);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // The child shares the test's error output: should the test die (a sanitizer's
+        // abort), the child goes with it instead of holding the output open, where the test
+        // runner would wait for it until the time limit.
+        m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
         m_process.start();
         m_process.waitForStarted(10000);
     }

@@ -141,7 +141,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString code = type == 2 || type == 14 ? kCompareCode : QStringLiteral("005930");
     const int taken = wnd->ReceiveQuery(code, kMarketName, code, market, &records, nullptr, nullptr, nullptr, type,
                                         finish ? 0 : 1, 0);
-    FUZZ_CHECK(taken <= n);
+    // A currency answer says it was taken (1), whatever it held; the others count what they took.
+    FUZZ_CHECK(type == 24 || type == 25 ? taken == 1 : taken <= n);
     switch (type) {
     case 4:
     case 5:

@@ -35,7 +35,9 @@ void checkWords(const CScriptSyntax& syntax, const QString& line)
     for (int start = -1; start <= int(line.size()) + 1; ++start) {
         int pos = start;
         const QString next = CScriptSyntax::GetNextWord(line, pos);
-        FUZZ_CHECK(next.isEmpty() ? pos == start : (next == line ? pos == start : line.mid(start, pos - start) == next));
+        // No word at the position answers the whole line and leaves the position; a word
+        // (which may be the whole line) is the piece the position moved over.
+        FUZZ_CHECK(next.isEmpty() ? pos == start : (pos == start ? next == line : line.mid(start, pos - start) == next));
         using Before = QString (*)(const QString&, int&);
         for (const Before before : {Before(&CScriptSyntax::GetPrevWord), Before(&CScriptSyntax::GetPrevWord1)}) {
             pos = start;

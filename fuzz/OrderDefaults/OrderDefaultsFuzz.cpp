@@ -68,14 +68,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(line.crBox2Color == 0x123456);
 
     // Written back into the same file (which keeps its encoding), the settings read again
-    // as they were written; only a face name may lose blanks or quotes around it, and only
-    // the first time.
+    // as they were written; only a face name may lose blanks or quotes around it (or bytes
+    // that were no text), and only the first time.
     FUZZ_CHECK(order_dialogs::WriteOrderDefaults(file, dialog));
     const tagANALOrderInfo once = Read(file, OrderDefaultsReader::DefaultsDialog);
     tagANALOrderInfo named = dialog;
     named.font.strFontName = once.font.strFontName;
     FUZZ_CHECK(SameAll(once, named));
-    FUZZ_CHECK(dialog.font.strFontName.contains(once.font.strFontName));
+    // (A name read from bytes its file's code page does not decode holds the replacement
+    // character, which that code page cannot write: it reads back as another character; a
+    // carriage return inside it is written as a blank, as every profile value's.)
+    const QString flat = QString(dialog.font.strFontName).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    FUZZ_CHECK(flat.contains(QChar::ReplacementCharacter) || flat.contains(once.font.strFontName));
     FUZZ_CHECK(order_dialogs::WriteOrderDefaults(file, once));
     FUZZ_CHECK(SameAll(Read(file, OrderDefaultsReader::DefaultsDialog), once));
     return 0;

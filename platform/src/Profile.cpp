@@ -3,10 +3,13 @@
 #include "ProfileDocument.h"
 #include "platform/Paths.h"
 
+#include <QFile>
 #include <QLoggingCategory>
 
+#include <algorithm>
 #include <cstdint>
 #include <mutex>
+#include <vector>
 
 Q_LOGGING_CATEGORY(lcProfile, "kavra.platform.profile")
 
@@ -17,14 +20,60 @@ namespace {
 // Writers of this process take turns, so that two threads never lose each other's keys.
 std::mutex g_writeMutex;
 
+// The documents of the files read last, with the bytes they were read from. Every call
+// reads its file again, as Windows does, so that a change another program made is seen at
+// once; a file whose bytes did not change is not parsed again (parsing and decoding every
+// line was most of a call's time, and screens read the same files key by key).
+class ParsedFiles {
+public:
+    bool Load(const QString& path, ProfileDocument* document)
+    {
+        QFile file(path);
+        if (!file.exists()) {
+            *document = ProfileDocument();
+            return true;
+        }
+        if (!file.open(QIODevice::ReadOnly)) {
+            qCWarning(lcProfile).noquote() << QStringLiteral("Cannot read %1: %2").arg(path, file.errorString());
+            return false;
+        }
+        const QByteArray bytes = file.readAll();
+        {
+            std::lock_guard lock(m_mutex);
+            for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
+                if (it->path == path && it->bytes == bytes) {
+                    *document = it->document;
+                    std::rotate(m_entries.begin(), it, it + 1);
+                    return true;
+                }
+            }
+        }
+        document->loadBytes(bytes, path);
+        if (bytes.size() <= kLargestKept) {
+            std::lock_guard lock(m_mutex);
+            m_entries.insert(m_entries.begin(), {path, bytes, *document});
+            if (m_entries.size() > kKept)
+                m_entries.pop_back();
+        }
+        return true;
+    }
+
+private:
+    static constexpr std::size_t kKept = 16;
+    static constexpr qsizetype kLargestKept = 1 << 20;
+    struct Entry {
+        QString path;
+        QByteArray bytes;
+        ProfileDocument document;
+    };
+    std::mutex m_mutex;
+    std::vector<Entry> m_entries; // the last read first
+};
+
 bool loadDocument(const QString& path, ProfileDocument* document)
 {
-    QString error;
-    if (!document->load(path, &error)) {
-        qCWarning(lcProfile).noquote() << error;
-        return false;
-    }
-    return true;
+    static ParsedFiles files;
+    return files.Load(path, document);
 }
 
 // One pair of equal quotes around the whole value is dropped, as the Windows reader does.
@@ -50,22 +99,9 @@ QString trimTrailing(QString text)
     return text;
 }
 
-} // namespace
-
-QString GetPrivateProfileString(const QString& section, const QString& key, const QString& defaultValue,
-                                const QString& fileName)
+// The leading integer of a value as the Windows conversion reads it; defaultValue when empty.
+int profileInt(const QString& text, int defaultValue)
 {
-    ProfileDocument document;
-    if (!section.isNull() && !key.isNull() && loadDocument(ResolvePath(fileName), &document)) {
-        if (const auto value = document.value(section, key))
-            return stripQuotes(*value);
-    }
-    return trimTrailing(defaultValue);
-}
-
-int GetPrivateProfileInt(const QString& section, const QString& key, int defaultValue, const QString& fileName)
-{
-    const QString text = GetPrivateProfileString(section, key, QString(), fileName);
     if (text.isEmpty())
         return defaultValue;
     qsizetype i = 0;
@@ -100,12 +136,50 @@ int GetPrivateProfileInt(const QString& section, const QString& key, int default
     return int(negative ? 0u - result : result);
 }
 
+} // namespace
+
+CProfileFileReader::CProfileFileReader(const QString& fileName) : m_document(std::make_unique<ProfileDocument>())
+{
+    m_loaded = loadDocument(ResolvePath(fileName), m_document.get());
+}
+
+CProfileFileReader::~CProfileFileReader() = default;
+
+QString CProfileFileReader::GetString(const QString& section, const QString& key, const QString& defaultValue) const
+{
+    if (m_loaded && !section.isNull() && !key.isNull()) {
+        if (const auto value = m_document->value(section, key))
+            return stripQuotes(*value);
+    }
+    return trimTrailing(defaultValue);
+}
+
+int CProfileFileReader::GetInt(const QString& section, const QString& key, int defaultValue) const
+{
+    return profileInt(GetString(section, key, QString()), defaultValue);
+}
+
+QStringList CProfileFileReader::GetSection(const QString& section) const
+{
+    return m_loaded ? m_document->sectionLines(section) : QStringList();
+}
+
+QString GetPrivateProfileString(const QString& section, const QString& key, const QString& defaultValue,
+                                const QString& fileName)
+{
+    if (section.isNull() || key.isNull())
+        return trimTrailing(defaultValue);
+    return CProfileFileReader(fileName).GetString(section, key, defaultValue);
+}
+
+int GetPrivateProfileInt(const QString& section, const QString& key, int defaultValue, const QString& fileName)
+{
+    return profileInt(GetPrivateProfileString(section, key, QString(), fileName), defaultValue);
+}
+
 QStringList GetPrivateProfileSection(const QString& section, const QString& fileName)
 {
-    ProfileDocument document;
-    if (!loadDocument(ResolvePath(fileName), &document))
-        return {};
-    return document.sectionLines(section);
+    return CProfileFileReader(fileName).GetSection(section);
 }
 
 QStringList GetPrivateProfileSectionNames(const QString& fileName)

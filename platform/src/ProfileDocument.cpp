@@ -86,7 +86,14 @@ bool ProfileDocument::load(const QString& path, QString* errorText)
             *errorText = QStringLiteral("Cannot read %1: %2").arg(path, file.errorString());
         return false;
     }
-    QByteArray bytes = file.readAll();
+    loadBytes(file.readAll(), path);
+    return true;
+}
+
+void ProfileDocument::loadBytes(QByteArray bytes, const QString& path)
+{
+    m_lines.clear();
+    m_encoding = Encoding::Ansi;
     qsizetype unit = 1;
     if (bytes.startsWith(kUtf16Mark)) {
         m_encoding = Encoding::Utf16Le;
@@ -128,7 +135,6 @@ bool ProfileDocument::load(const QString& path, QString* errorText)
         const QByteArray raw = bytes.mid(start);
         m_lines.append(parse(raw, QByteArray(), decode(raw)));
     }
-    return true;
 }
 
 bool ProfileDocument::save(const QString& path, QString* errorText) const

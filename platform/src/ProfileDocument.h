@@ -24,6 +24,8 @@ public:
 
     // A missing file loads as an empty ANSI document; false only when it cannot be read.
     bool load(const QString& path, QString* errorText = nullptr);
+    // The document of a file's bytes (the path only names it in warnings).
+    void loadBytes(QByteArray bytes, const QString& path);
     // Writes through a temporary file that replaces the old one when complete.
     bool save(const QString& path, QString* errorText = nullptr) const;
 

@@ -137,9 +137,11 @@ bool TileFractions(int count, int code, int i, bool graph, Fractions& f)
     }
 }
 
+// The k-th of n edges between low and high, in 64 bits: a frame's area comes from a saved
+// workspace and may span the whole int range.
 int Edge(int low, int high, int k, int n)
 {
-    return low + (k * (high - low)) / n;
+    return int(low + (qint64(k) * (qint64(high) - low)) / n);
 }
 
 } // namespace

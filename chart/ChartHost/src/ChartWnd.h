@@ -572,6 +572,11 @@ public:
     void ChangeShowXLayer(int show) override;
     void ResizeBlockChain(int value) override;
     void SetShowBlockExBtn(int show, int redraw) override;
+    // A pane's two size ratios (its Y-layer items 17 and 18), the panes laid out again when
+    // resize is 1; its Y-scale ratio (item 9, as a percentage). Nothing for a pane the chart
+    // does not have.
+    void SetChartBlockRatio(int block, double first, double second, int resize) override;
+    void SetChartYScaleRatio(int block, double ratio) override;
     void ClearChartObjData(int blockFlag, int block, int position, int redraw);
     // The chart window's timed message: every refusal and notice goes through it. Shown only
     // while the window can be seen and no other message is up; an empty text hides it.

@@ -295,6 +295,29 @@ TEST(DrawPassTitle, WithoutTitlesAStockVolumeBlockShowsItsSameTimeRate)
     }
 }
 
+TEST(DrawPassTitle, TheSameTimeRateStandsUnderTheVolumeBlocksLastTitle)
+{
+    // Titles side by side (0) and one a line (1): the rate goes one pixel below the last
+    // title, inside the volume block, never under the block where the next block's titles are.
+    for (const int direction : {0, 1}) {
+        PassFixture f(2);
+        f.Add(1, OBJECT_KIND_VOLUME, 1, "volume");
+        f.Add(1, OBJECT_KIND_INDICATOR, 1, "volume average");
+        f.pane.SetTitleDspType(2);
+        f.pane.SetTitleDirectType(direction);
+        f.pane.SetBaseCodeMarket("1001");
+        f.pane.SetPacketPeriodType(4);
+        f.pane.SetShowSTVolume(1);
+        f.pane.SetSTVolumeRatio(12.5);
+        const QStringList drawn = Only(f.Pass(1), {"DrawSameTimeVolumeRate"});
+        ASSERT_EQ(drawn.size(), 1) << "direction " << direction;
+        const int y = drawn.first().section(u'(', 1).chopped(1).toInt();
+        const CDrawBlock& volume = f.Block(1);
+        EXPECT_EQ(y, volume.m_arrObject.last()->GetObjTitleRect().bottom + 1) << "direction " << direction;
+        EXPECT_LT(y, volume.m_rcBlock.bottom) << "direction " << direction;
+    }
+}
+
 TEST(DrawPassTitle, TheTitleHeightComesFromTheBlockFontAndTheTopSpace)
 {
     PassFixture f(2);

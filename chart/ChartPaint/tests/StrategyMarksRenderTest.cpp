@@ -253,6 +253,23 @@ TEST(StrategyMarksRenderLabels, ExitRulesAndFormulaSignals)
     }
 }
 
+TEST(StrategyMarksRenderLabels, AnExitWithoutARuleNumberKeepsItsOwnMark)
+{
+    // An exit the strategy's own formula gave carries no rule number (the empty value): it
+    // reads no exit-rule setting and keeps the element's shape and colour, without a label.
+    StrategyBlock f;
+    CObjectElement* element = nullptr;
+    for (int e = 0; e <= 1; ++e)
+        element = StrategyBlock::Signals(f.object, {5}, 0, 1, DBL_MAX);
+    f.Record();
+    f.block().DrawOptSignal(f.object, element, 1, 0, 0);
+    EXPECT_TRUE(f.device.Texts().isEmpty()) << JoinedIndicaLines(f.device.Texts());
+    const QList<PaintRecord> heads = f.device.Of(PaintRecord::Polygon);
+    ASSERT_EQ(heads.size(), 1);
+    EXPECT_EQ(heads[0].brush.color().rgb() & 0xFFFFFF, 0xFF0000u);
+    EXPECT_FALSE(heads[0].points[1].y() > heads[0].points[0].y()) << "the element's up arrow";
+}
+
 TEST(StrategyMarksRenderLabels, KeptTwoPixelsInsideTheBlock)
 {
     // Labels of marks on the first and the last bar: the one starting left of the block begins

@@ -6,12 +6,38 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+namespace kavra::platform::detail {
+class ProfileDocument;
+}
+
 // Private-profile (INI) files with the rules of the Windows functions: section and key
 // names compared without regard to case, the first matching section and key win, no
 // escaping, values trimmed of blanks and of one pair of surrounding quotes. A file is in
 // code page 949, or UTF-16LE when it starts with the mark FF FE; writing keeps the file's
 // encoding and leaves its other lines as they were, and goes through a temporary file.
 // File names go through ResolvePath (Windows form, case differences, relative to the root).
+
+// One file read once for many lookups, by the rules of the functions below: a list of a few
+// hundred keys (an item library) read key by key would read and parse the file as often.
+// It holds what the file said when it was made; later writes are not seen.
+class KAVRA_EXPORT CProfileFileReader {
+public:
+    explicit CProfileFileReader(const QString& fileName);
+    ~CProfileFileReader();
+    CProfileFileReader(const CProfileFileReader&) = delete;
+    CProfileFileReader& operator=(const CProfileFileReader&) = delete;
+
+    // As GetPrivateProfileString, GetPrivateProfileInt and GetPrivateProfileSection.
+    QString GetString(const QString& section, const QString& key, const QString& defaultValue = QString()) const;
+    int GetInt(const QString& section, const QString& key, int defaultValue) const;
+    QStringList GetSection(const QString& section) const;
+
+private:
+    std::unique_ptr<kavra::platform::detail::ProfileDocument> m_document;
+    bool m_loaded = false;
+};
 
 // The value, or defaultValue (trailing blanks removed) when the file, section or key is missing.
 KAVRA_EXPORT QString GetPrivateProfileString(const QString& section, const QString& key,

@@ -4,6 +4,9 @@
 
 #include <QDeadlineTimer>
 
+#include <sys/prctl.h>
+#include <csignal>
+
 DoubleProcess::DoubleProcess(std::function<void()> idle)
     : m_idle(std::move(idle))
 {
@@ -26,6 +29,8 @@ bool DoubleProcess::Start(const QStringList& arguments)
     m_process->setProgram(ProgramFile(QStringLiteral("TradeServerDouble")));
     m_process->setArguments(arguments);
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The double goes with the test should the test die (no orphan holds its output open).
+    m_process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     m_process->start();
     if (!m_process->waitForStarted(10000))
         return false;

@@ -4,6 +4,9 @@
 
 #include <QDeadlineTimer>
 
+#include <sys/prctl.h>
+#include <csignal>
+
 UpdateDoubleProcess::~UpdateDoubleProcess()
 {
     if (m_process && m_process->state() != QProcess::NotRunning) {
@@ -21,6 +24,8 @@ bool UpdateDoubleProcess::Start(const QString& releaseFolder, const QStringList&
     m_process->setProgram(ProgramFile(QStringLiteral("UpdateServerDouble")));
     m_process->setArguments(QStringList{releaseFolder} + options);
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The double goes with the test should the test die (no orphan holds its output open).
+    m_process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     m_process->start();
     if (!m_process->waitForStarted(10000))
         return false;

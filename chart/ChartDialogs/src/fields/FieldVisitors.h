@@ -8,6 +8,8 @@
 #include <QString>
 #include <QtEndian>
 
+#include <cmath>
+#include <type_traits>
 #include <utility>
 
 // The visitors that turn a field table into an archive image, read one back, tell the
@@ -183,6 +185,9 @@ private:
             return true;
         } else if constexpr (IsFixedText<T>) {
             return textOf(a) == textOf(b);
+        } else if constexpr (std::is_floating_point_v<T>) {
+            // A value read as NaN (a file's bytes) is the same NaN when read again.
+            return a == b || (std::isnan(a) && std::isnan(b));
         } else {
             return a == b;
         }

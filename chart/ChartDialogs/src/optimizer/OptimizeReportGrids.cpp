@@ -12,6 +12,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <limits>
 #include <cfloat>
 #include <cmath>
 
@@ -92,8 +93,9 @@ Figures TotalFigures(const tagOptimizeSummary& s)
     f.totalFee = Sum(a.totalFee, b.totalFee);
     const int tradesA = std::max(a.tradeCount, 0), tradesB = std::max(b.tradeCount, 0);
     const int winsA = std::clamp(a.winCount, 0, tradesA), winsB = std::clamp(b.winCount, 0, tradesB);
-    f.tradeCount = tradesA + tradesB;
-    f.winCount = winsA + winsB;
+    // The counts of a report file may be anything: their sum stops at the largest count.
+    f.tradeCount = int(std::min<qint64>(qint64(tradesA) + tradesB, std::numeric_limits<int>::max()));
+    f.winCount = int(std::min<qint64>(qint64(winsA) + winsB, f.tradeCount));
     const double profit = std::fabs(f.grossProfit), loss = std::fabs(f.grossLoss);
     if (profit != 0 && loss != 0)
         f.profitFactor = profit / loss;
@@ -138,7 +140,7 @@ Figures TotalFigures(const tagOptimizeSummary& s)
     return f;
 }
 
-QString CountText(int count)
+QString CountText(qint64 count)
 {
     return QString::asprintf("%.lf      ", double(count));
 }
@@ -334,7 +336,7 @@ void COptimizeReportDlg::AddSummarySection(long first, int side, const tagOptimi
          money(f.totalFee)},
         {7, 0, "총매매횟수", same("총매매횟수"), CountText(f.tradeCount)},
         {8, 0, "수익매매횟수", same("수익매매횟수"), CountText(f.winCount)},
-        {8, 2, "손실매매횟수", same("손실매매횟수"), CountText(f.tradeCount - f.winCount)},
+        {8, 2, "손실매매횟수", same("손실매매횟수"), CountText(qint64(f.tradeCount) - f.winCount)},
         {9, 0, "수익매매평균데이터수", same("수익매매 기간 평균데이터수"), CountText(f.winAvgBars)},
         {9, 2, "손실매매평균데이터수", same("손실매매기간 평균데이터수"), CountText(f.lossAvgBars)},
         {13, 0, "매매평균수익", same("총수익거래가격합/총수익거래횟수"), money(f.avgProfit)},

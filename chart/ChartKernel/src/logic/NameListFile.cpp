@@ -12,9 +12,9 @@ QString keyOf(const QString& format, int index)
     return QString(format).replace(QLatin1String("%d"), QString::number(index));
 }
 
-QString readValue(const QString& section, const QString& key, const QString& path, int maxLength)
+QString readValue(const CProfileFileReader& file, const QString& section, const QString& key, int maxLength)
 {
-    QString value = GetPrivateProfileString(section, key, QString(), path);
+    QString value = file.GetString(section, key, QString());
     if (maxLength > 0 && value.size() > maxLength)
         value.truncate(maxLength);
     return value;
@@ -22,11 +22,11 @@ QString readValue(const QString& section, const QString& key, const QString& pat
 
 // The numbers below count that the section's name keys ("Name%d") carry, in order. A count
 // read from the file may be huge; only the keys that are there can give names.
-std::set<int> numberedKeys(const QString& section, const QString& path, int count, const QString& nameKey)
+std::set<int> numberedKeys(const CProfileFileReader& file, const QString& section, int count, const QString& nameKey)
 {
     std::set<int> numbers;
     const QString prefix = QString(nameKey).remove(QLatin1String("%d")).toLower();
-    for (const QString& line : GetPrivateProfileSection(section, path)) {
+    for (const QString& line : file.GetSection(section)) {
         const QString key = line.section(u'=', 0, 0).trimmed().toLower();
         if (!key.startsWith(prefix))
             continue;
@@ -44,17 +44,19 @@ std::set<int> numberedKeys(const QString& section, const QString& path, int coun
 QList<NameListEntry> ReadNameListFile(const QString& path, const NameListOptions& options)
 {
     QList<NameListEntry> entries;
+    // Read once: a library of a few hundred entries has three keys each.
+    const CProfileFileReader file(path);
     for (const QString& section : options.sections) {
-        const int count = GetPrivateProfileInt(section, QStringLiteral("Count"), 0, path);
+        const int count = file.GetInt(section, QStringLiteral("Count"), 0);
         if (count < 1)
             continue;
         const auto add = [&](int index, const QString& name) {
             NameListEntry entry{section, index, name, {}};
             for (const QString& format : options.furtherKeys)
-                entry.values << readValue(section, keyOf(format, index), path, options.maxLength);
+                entry.values << readValue(file, section, keyOf(format, index), options.maxLength);
             entries << entry;
         };
-        const auto nameAt = [&](int i) { return readValue(section, keyOf(options.nameKey, i), path, options.maxLength); };
+        const auto nameAt = [&](int i) { return readValue(file, section, keyOf(options.nameKey, i), options.maxLength); };
         if (options.emptyName == NameListOptions::EndsSection) {
             // An empty name ends the list; a list read to its end ends at the first missing key.
             for (int i = 0; i < count; ++i) {
@@ -65,7 +67,7 @@ QList<NameListEntry> ReadNameListFile(const QString& path, const NameListOptions
             }
             continue;
         }
-        for (const int i : numberedKeys(section, path, count, options.nameKey)) {
+        for (const int i : numberedKeys(file, section, count, options.nameKey)) {
             const QString name = nameAt(i);
             if (!name.isEmpty() || options.emptyName == NameListOptions::Kept)
                 add(i, name);

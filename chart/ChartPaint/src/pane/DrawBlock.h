@@ -1383,8 +1383,9 @@ public:
                           BOOL bIssueObj);
     int GetObjTitleWidth(QPainter* pDC, int position, int index);
     // The pieces of the object's legend at the bar; withTail (when given) 0 for a legend that
-    // ends without measuring the next one.
-    TitlePieces MakeObjectTitle(const CObjectIndex& object, int dataIndex, bool* withTail) const;
+    // ends without measuring the next one. Exported for the end-to-end tests, which read the
+    // legends of the chart they drive.
+    KAVRA_EXPORT TitlePieces MakeObjectTitle(const CObjectIndex& object, int dataIndex, bool* withTail) const;
     // The formula's parameters as a title shows them; strategyTypes prints types 4 and 5 as 0
     // and 1, shortAverages drops "이평" from the average names.
     QString MakeLogicParamText(const CObjectIndex& object, bool strategyTypes, bool shortAverages) const;

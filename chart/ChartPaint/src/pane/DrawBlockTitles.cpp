@@ -227,6 +227,7 @@ void CDrawBlock::DrawBlockTitle(QPainter* pDC, int nDataIndex)
     const int frame = pane.GetChartFrameType();
     const bool oneTickMarket = LeadingNumber(pane.GetBaseCodeMarket()) == TITLE_ONE_TICK_MARKET;
     bool lastBold = false;
+    int lastTitleBottom = layout.top;
     const int count = int(m_arrObject.size());
     for (int i = 0; i < count; ++i) {
         CObjectIndex* object = m_arrObject.at(i);
@@ -277,11 +278,17 @@ void CDrawBlock::DrawBlockTitle(QPainter* pDC, int nDataIndex)
         if (bold)
             ++returned.bottom;
         object->SetObjTitleRect(TitleRect(layout, returned));
+        lastTitleBottom = object->GetObjTitleRect().bottom;
         NextTitleRow(layout, returned, lineHeight);
     }
 
-    if (IsSameTimeVolumeShown())
-        DrawSameTimeVolumeRate(layout.bottom + 1);
+    // One pixel below the last title: the layout's bottom is the block's own when the titles
+    // go one a line, which would put the label over the next block's titles.
+    if (IsSameTimeVolumeShown()) {
+        const int y = lastTitleBottom + 1;
+        TraceDraw("DrawSameTimeVolumeRate", [&] { return QString::number(y); });
+        DrawSameTimeVolumeRate(y);
+    }
     if (m_bShowSwing == 1 && m_SwingObject.IsShowTitleName() == 1)
         DrawMarkObjectTitle(pDC, m_SwingObject, true, m_bSwingSelected, index, layout, lineHeight, lastBold);
     if (m_bShowIssue == 1 && m_IssueObject.IsShowTitleName() == 1)

@@ -276,7 +276,9 @@ void CDrawBlock::DrawOptSignal(CObjectIndex* pObj, CObjectElement* pElm, int nEl
             dc.Select(ownBrush);
         }
         int shape = pElm->GetSubInfo1();
-        if ((nElmIndex == 1 || nElmIndex == 3) && type >= kFirstExitRule) {
+        // Only a rule's number (10 to 14) names a setting; a bar without one (the empty value)
+        // keeps the element's own mark.
+        if ((nElmIndex == 1 || nElmIndex == 3) && type >= kFirstExitRule && type <= kLastExitRule) {
             // Rules 10 and 11 read settings 0 and 1, rules 12 to 14 settings 3 to 5 (11 also
             // reads 2).
             const int rule = int(type) < 12 ? int(type) - 10 : int(type) - 9;
