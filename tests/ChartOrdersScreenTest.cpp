@@ -119,8 +119,9 @@ public:
         const qsizetype done = moves();
         Command(QStringLiteral("move VIC"));
         const bool moved = WaitUntil([&] { return moves() > done; }, 5000);
-        // The trade record reaches the chart and its repaint.
-        WaitUntil([&] { return LastClose() != before; }, 1500);
+        // The trade record reaches the chart and its repaint: the chart draws a burst of
+        // trades once in 120 ms, and the pane takes the trade's price as drawn with it.
+        WaitUntil([&] { return LastClose() != before && pane->GetLastRealClose() == LastClose(); }, 1500);
         QApplication::processEvents();
         return moved;
     }
@@ -339,18 +340,23 @@ TEST(ChartLastPrice, TheAxisLabelFollowsATickOnAThousandBars)
 
     const CYLayer* axis = chart.price->m_pRightYLayer;
     ASSERT_TRUE(axis && axis->m_pLabelWnds[0]);
+    // After a trade the label stands at the newest price once the chart has drawn it (a
+    // trade may come before the drawing of the one before it, a full redraw takes the label
+    // away until the next fast one).
+    const auto labelAtNewest = [&](QString& shown) {
+        const CMouseWnd& label = *axis->m_pLabelWnds[0];
+        const CRect box = label.GetDrawnRect();
+        const double last = chart.LastClose();
+        shown = label.GetLabelText().section(QLatin1Char('@'), 0, 0);
+        return !box.IsRectEmpty() && shown == QLocale(QLocale::English).toString(qint64(last))
+               && std::abs((box.top + box.bottom) / 2 - chart.pane->CalcYPos(0, last)) <= 2;
+    };
     QStringList seen;
     for (int i = 0; i < 16 && seen.size() < 2; ++i) {
         ASSERT_TRUE(chart.Move());
-        const CMouseWnd& label = *axis->m_pLabelWnds[0];
-        const QString shown = label.GetLabelText().section(QLatin1Char('@'), 0, 0);
-        const CRect box = label.GetDrawnRect();
-        if (box.IsRectEmpty() || shown.isEmpty() || seen.contains(shown))
-            continue; // a full redraw, or the same price again
-        seen << shown;
-        const double last = chart.LastClose();
-        EXPECT_EQ(shown, QLocale(QLocale::English).toString(qint64(last))) << "the label shows the newest trade";
-        EXPECT_NEAR((box.top + box.bottom) / 2, chart.pane->CalcYPos(0, last), 2) << "at the trade's price";
+        QString shown;
+        if (WaitUntil([&] { return labelAtNewest(shown); }, 1500) && !seen.contains(shown))
+            seen << shown;
     }
     EXPECT_EQ(seen.size(), 2) << "two trades at two prices, the label at each";
 }

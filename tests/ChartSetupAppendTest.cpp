@@ -6,6 +6,7 @@
 #include "ChartBox/SheetObjects.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QImage>
 #include <QPushButton>
@@ -32,8 +33,19 @@ QPushButton* ButtonOf(QDialog* dialog, const QString& caption)
     return nullptr;
 }
 
-TEST(ChartSetupAppend, MacdChosenInTheDialogIsDrawnOnTheSheet)
+// Where the chosen MACD goes by the dialog's "Append To": the pane itself, a new pane of the
+// sheet, or a new sheet of its own under the sheet.
+struct AppendCase {
+    const char* target;
+    int sheets, framesOfFirstSheet;
+    bool onFirstPane;
+};
+
+class ChartSetupAppend : public ::testing::TestWithParam<AppendCase> {};
+
+TEST_P(ChartSetupAppend, MacdChosenInTheDialogIsDrawnWhereTheUserAsked)
 {
+    const AppendCase& c = GetParam();
     SampleTerminal terminal;
     ASSERT_TRUE(terminal.Start());
     CShChart* box = OpenSampleSheetChart(terminal);
@@ -44,10 +56,12 @@ TEST(ChartSetupAppend, MacdChosenInTheDialogIsDrawnOnTheSheet)
     CSubFrame* frame = sheet->GetFrame(0);
     ASSERT_TRUE(frame);
     const int before = frame->GetGraphCnt();
+    const int framesBefore = sheet->GetFrameCnt();
     const QImage pictureBefore = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
 
-    // The user picks MACD in the tree and presses OK.
+    // The user picks MACD in the tree, chooses where it goes and presses OK.
     bool picked = false;
+    bool targeted = false;
     std::function<void()> drive = [&] {
         QDialog* dialog = OpenAppendDialog();
         if (!dialog) {
@@ -61,6 +75,14 @@ TEST(ChartSetupAppend, MacdChosenInTheDialogIsDrawnOnTheSheet)
             tree->setCurrentItem(found.first());
             picked = true;
         }
+        for (QComboBox* list : dialog->findChildren<QComboBox*>()) {
+            const int index = list->findText(QLatin1String(c.target));
+            if (index >= 0 && list->findText(QStringLiteral("New Sheet")) >= 0) {
+                list->setCurrentIndex(index);
+                emit list->activated(index);
+                targeted = true;
+            }
+        }
         if (QPushButton* ok = ButtonOf(dialog, QStringLiteral("OK")))
             ok->click();
         else
@@ -69,18 +91,37 @@ TEST(ChartSetupAppend, MacdChosenInTheDialogIsDrawnOnTheSheet)
     QTimer::singleShot(0, drive);
     EXPECT_EQ(box->OpenSetupDialog(QStringLiteral("ChartBox.AppendGraph.1")), 1);
     ASSERT_TRUE(picked) << "the dialog's tree has no MACD";
+    ASSERT_TRUE(targeted) << "the dialog has no \"Append To\" list";
 
-    // The pane holds the MACD graph, computed over the sheet's bars, and the picture changed.
-    ASSERT_EQ(frame->GetGraphCnt(), before + 1);
-    CGraphBase* macd = frame->GetGraph(before);
+    ASSERT_EQ(box->GetSheetCnt(), c.sheets);
+    EXPECT_EQ(sheet->GetFrameCnt(), c.framesOfFirstSheet);
+    EXPECT_EQ(frame->GetGraphCnt(), before + (c.onFirstPane ? 1 : 0));
+    CSubFrame* holder = c.onFirstPane ? frame
+                        : c.sheets > 1  ? box->GetSheet(1)->GetFrame(0)
+                                        : sheet->GetFrame(framesBefore);
+    ASSERT_TRUE(holder);
+    ASSERT_GE(holder->GetGraphCnt(), 1);
+    // The pane holds the MACD graph, computed over the bars, and the picture changed.
+    CGraphBase* macd = holder->GetGraph(holder->GetGraphCnt() - 1);
     EXPECT_EQ(macd->GetPropData().m_strName, QStringLiteral("MACD"));
     ASSERT_FALSE(macd->Values().isEmpty());
     EXPECT_EQ(macd->Values().first().size(), sheet->GetDataSet().GetCount());
+    if (c.sheets > 1)
+        EXPECT_LE(sheet->GetRect().bottom, box->GetSheet(1)->GetRect().top) << "the new sheet lies under the first";
     QImage pictureAfter;
     EXPECT_TRUE(WaitUntil([&] {
         pictureAfter = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
         return pictureAfter != pictureBefore;
     }, 5000)) << "the chart's picture did not change";
 }
+
+INSTANTIATE_TEST_SUITE_P(, ChartSetupAppend,
+                         ::testing::Values(AppendCase{"Overlap", 1, 2, true}, AppendCase{"Append", 1, 3, false},
+                                           AppendCase{"New Sheet", 2, 2, false}),
+                         [](const auto& info) {
+                             std::string name = info.param.target;
+                             name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+                             return name;
+                         });
 
 } // namespace

@@ -237,6 +237,26 @@ TEST_F(DataGrid, ButtonsAndMenuExportThroughTheSaveDialog)
     grid.PressFrameButton(CDataGridDlg::BTN_HTML);
     EXPECT_EQ(owner.imagePaths.size(), 1);
 
+    // One sheet of the old spreadsheet form holds 65,535 rows: a longer table is not cut
+    // short but refused with a message that names the .csv form, and no file is written.
+    const QStringList shortRows = grid.m_arrRows;
+    while (grid.m_arrRows.size() <= 65535)
+        grid.m_arrRows.append(grid.m_arrRows.constFirst());
+    answer = folder.filePath(QStringLiteral("long.xls"));
+    opened.clear();
+    boxes.clear();
+    grid.PressFrameButton(CDataGridDlg::BTN_EXCEL);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("데이터저장 실패|"))) << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("65,535")) && boxes[0].contains(QStringLiteral(".csv")))
+        << boxes[0].toStdString();
+    EXPECT_FALSE(QFile::exists(answer));
+    EXPECT_TRUE(opened.isEmpty());
+    answer = folder.filePath(QStringLiteral("long.csv"));
+    grid.PressFrameButton(CDataGridDlg::BTN_EXCEL);
+    EXPECT_TRUE(QFile::exists(answer)) << "the .csv form takes the whole table";
+    grid.m_arrRows = shortRows;
+
     // A cancelled dialog writes nothing.
     answer.clear();
     opened.clear();

@@ -82,7 +82,7 @@ TEST(IssueNoteDialog, UserNotesRoundTripThroughTheirFileInListOrderAndAKnownDate
     const QString file = ResolvePath(IssueNoteFile(1, folders.User(), QString()));
     ASSERT_TRUE(dialog_tests::WriteTextWithPython(file,
                                                   QStringLiteral("[UserIssue]\nItemCount=2\nCheck_0=1\nDate_0=2024-01-05\n"
-                                                                 "Text_0=실적 발표\nCheck_1=0\nDate_1=2023-12-28\nText_1=배당락\n"),
+                                                                 "Text_0=실적 발표\nDate_1=2023-12-28\nText_1=배당락\n"),
                                                   "cp949"));
     dialog_tests::MessageLog boxes;
     IssueWindow chart(WM_CHART_ISSUE_APPLY);
@@ -110,7 +110,7 @@ TEST(IssueNoteDialog, UserNotesRoundTripThroughTheirFileInListOrderAndAKnownDate
     });
     const QList<Row> expectedOpen{{QStringLiteral("2024-01-05"), QStringLiteral("실적 발표"), true},
                                   {QStringLiteral("2023-12-28"), QStringLiteral("배당락"), false}};
-    EXPECT_EQ(opened, expectedOpen);
+    EXPECT_EQ(opened, expectedOpen) << "a note without its check key opens unchecked";
     EXPECT_EQ(dateAfterClick, QStringLiteral("2023-12-28"));
     EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("동일한 날짜가 이미 존재합니다.")});
     ASSERT_EQ(saved.size(), 3);

@@ -705,20 +705,36 @@ TEST(ObjectDialogFrame, HelpOpensThePageAndTellsWhenNoBrowserStarts)
     opener.close();
     opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QTemporaryDir empty;
+    // The installation's chart folder with its help page.
+    QTemporaryDir installed;
+    QDir(installed.path()).mkpath(QStringLiteral("Help"));
+    QFile page(installed.filePath(QStringLiteral("Help/ChartObjectHelp.html")));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("<html><body>help</body></html>");
+    page.close();
     IndicaWindow chart(WM_USER + 1041);
     for (const QString& folder : {withOpener.path(), empty.path()}) {
         qputenv("PATH", folder.toLocal8Bit());
         CFrameHarnessDlg dialog;
         dialog.m_pChartWnd = chart.hwnd;
+        dialog.m_strPathChtSys = installed.path();
         RunModal<CFrameHarnessDlg>(dialog, [&](CFrameHarnessDlg& d) { ClickButton(d, IDC_LOGIC_BUTTON_HELP); });
     }
+    // An installation without the page says which page it lacks.
+    qputenv("PATH", withOpener.path().toLocal8Bit());
+    CFrameHarnessDlg bare;
+    bare.m_pChartWnd = chart.hwnd;
+    bare.m_strPathChtSys = empty.path();
+    RunModal<CFrameHarnessDlg>(bare, [&](CFrameHarnessDlg& d) { ClickButton(d, IDC_LOGIC_BUTTON_HELP); });
     qputenv("PATH", path);
     SetMessageBoxHook(previous);
     QFile opened(noted);
     ASSERT_TRUE(QTest::qWaitFor([&] { return opened.exists() && opened.size() > 0; }, 5000));
     ASSERT_TRUE(opened.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(opened.readAll()), object_dialog::HelpPageAddress());
-    EXPECT_EQ(boxes, QStringList{QStringLiteral("Cannot Find Internet Explorer")}) << "only without an opener";
+    EXPECT_EQ(QString::fromUtf8(opened.readAll()), QFileInfo(page).absoluteFilePath());
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_EQ(boxes[0], QStringLiteral("Cannot Find Internet Explorer")) << "only without an opener";
+    EXPECT_TRUE(boxes[1].contains(QStringLiteral("ChartObjectHelp.html"))) << boxes[1].toStdString();
     EXPECT_TRUE(chart.messages.isEmpty());
 }
 

@@ -10,6 +10,9 @@
 #include "ChartHostLog.h"
 
 #include "ChartDialogs/PropertyBASE.h"
+#include "ChartDialogs/StatusProgressDlg.h"
+
+#include <memory>
 
 namespace chart_host_layout {
 
@@ -156,6 +159,19 @@ template <class Interface> void CChartCtrlBase<Interface>::ChangeFrameSize(int l
             }
             m_nCurrentChartIndex = keep < 0 ? 0 : keep;
         } else if (old < wanted) {
+            // Making two or more frames takes a while: a progress window over the control
+            // counts them (over a control on the screen; a screen being opened shows none).
+            std::unique_ptr<CStatusProgressDlg> progress;
+            if (wanted - old >= 2 && this->isVisible()) {
+                progress = std::make_unique<CStatusProgressDlg>();
+                progress->SetRangeMinMax(wanted - old, 0);
+                progress->SetPathChtInfo(m_strPathChtUser);
+                progress->SetChtTRNumber(m_strChtTRNumber);
+                if (progress->CreateModaless(this))
+                    progress->StartDlg();
+                else
+                    progress.reset();
+            }
             for (int i = old; i < wanted; ++i) {
                 ChartFrame* frame = MakeChartFrame(showScrollBar, showTitleBar, mode);
                 if (!frame) {
@@ -177,6 +193,8 @@ template <class Interface> void CChartCtrlBase<Interface>::ChangeFrameSize(int l
                 m_arChartManager.append(frame);
                 m_nChartFrameSize = int(m_arChartManager.size());
                 CopyViewSize(source, frame);
+                if (progress && progress->isVisible())
+                    progress->SetRangePos(i - old + 1);
             }
         }
         m_nChartFrameSize = int(m_arChartManager.size());

@@ -572,6 +572,11 @@ public:
     void ChangeShowXLayer(int show) override;
     void ResizeBlockChain(int value) override;
     void SetShowBlockExBtn(int show, int redraw) override;
+    // A pane's two size ratios (its Y-layer items 17 and 18), the panes laid out again when
+    // resize is 1; its Y-scale ratio (item 9, as a percentage). Nothing for a pane the chart
+    // does not have.
+    void SetChartBlockRatio(int block, double first, double second, int resize) override;
+    void SetChartYScaleRatio(int block, double ratio) override;
     void ClearChartObjData(int blockFlag, int block, int position, int redraw);
     // The chart window's timed message: every refusal and notice goes through it. Shown only
     // while the window can be seen and no other message is up; an empty text hides it.
@@ -814,12 +819,23 @@ private:
     bool IsHiddenByMaximisedFrame() const;
     bool IsRotationShowingOther(const QString& code) const;
     void RefreshRealTitlePrice(const RealTick& last);
-    void RefreshRealDataWindows(const RealBatchMarks& marks);
+    void RefreshRealDataWindows(int drawType, int added);
     // The records of the main price series as they stand (the pane's own count follows
     // them only with the next recalculation).
     int MainRecordCount() { return qMax(0, GetPacketTotSize(0)); }
-    // Draws at once, or leaves the draw type to the next paint within 120 ms of the last draw.
+    // Draws at once, or within 120 ms of the last draw leaves the draw type pending for the
+    // end of those 120 ms (a timer) or a paint before; the data windows follow each draw.
     void ThrottledDraw(int drawType, bool wanted);
+    void DrawPendingNow();
+    void OnRealDrawTimer();
+    static constexpr qint64 kRealDrawGapMs = 120;
+    int m_bRealDrawArmed = 0, m_bRealDrawWanted = 0;
+    // What the batches since the data windows' last refresh did: the largest draw type (0
+    // none) and the bars they added.
+    int m_nRealWindowsDrawType = 0, m_nRealWindowsAdded = 0;
+    int m_bRealTitleDue = 0;
+    void NoteRealWindows(int drawType, int added);
+    void FlushRealWindows();
     // t9-intake
     friend struct ChartWndIntakeProbe;
     // What one block of an answer left for its finish.
@@ -984,6 +1000,8 @@ public:
     static constexpr UINT_PTR kReplayStepTimer = 10, kReplayPauseTimer = 11;
     // The tool tip's delayed detail request, once after 300 ms.
     static constexpr UINT_PTR kReRequestTimer = 100;
+    // The real-time draw put off to the end of the 120 ms after the last one.
+    static constexpr UINT_PTR kRealDrawTimer = 101;
     // Shows (1) or hides (0) the replay panel; hiding stops a replay.
     void ChangeShowDataRepeatDlg(int show);
     // The replay panel's requests: lParam 0 start, 1 pause, 2 stop, 3 resume, 4 hide.

@@ -4,6 +4,8 @@
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/BlockChain.h"
 
+#include <cmath>
+
 void CChartWnd::ChangeShowXLayer(int show)
 {
     if (m_pBasicBlock)
@@ -14,6 +16,31 @@ void CChartWnd::ResizeBlockChain(int value)
 {
     if (m_pBlockChain)
         m_pBlockChain->ResizeBlockChain(value);
+}
+
+namespace {
+
+constexpr int kYLayerScaleRatio = 9;
+constexpr int kYLayerTopRatio = 17;
+constexpr int kYLayerBottomRatio = 18;
+
+} // namespace
+
+void CChartWnd::SetChartBlockRatio(int block, double first, double second, int resize)
+{
+    if (!m_pBasicBlock || block < 0 || block >= m_pBasicBlock->GetBlockCount())
+        return;
+    m_pBasicBlock->SetYLayer_PropertyInfo(block, kYLayerTopRatio, first);
+    m_pBasicBlock->SetYLayer_PropertyInfo(block, kYLayerBottomRatio, second);
+    if (resize == 1)
+        m_pBasicBlock->ResizeBasicBlock(CRect(), 4);
+}
+
+void CChartWnd::SetChartYScaleRatio(int block, double ratio)
+{
+    if (!m_pBasicBlock || block < 0 || block >= m_pBasicBlock->GetBlockCount())
+        return;
+    m_pBasicBlock->SetYLayer_PropertyInfo(block, kYLayerScaleRatio, std::round(ratio * 100.0));
 }
 
 void CChartWnd::SetShowBlockExBtn(int show, int redraw)

@@ -3,10 +3,18 @@
 // applied records go to the main pane's selected tool.
 #include "ChartWnd.h"
 
+#include "ChartHost/ChartCtrl.h"
 #include "ChartPaint/BasicBlock.h"
 
 #include "ChartDialogs/ToolRecords.h"
 #include "ChartKernel/ChartMessages.h"
+
+namespace {
+
+// The symbol tool, whose settings the symbol picker edits too.
+constexpr int kSymbolToolKind = 39;
+
+} // namespace
 
 LRESULT CChartWnd::OnANALPropertyCall(WPARAM wParam, LPARAM lParam)
 {
@@ -16,6 +24,13 @@ LRESULT CChartWnd::OnANALPropertyCall(WPARAM wParam, LPARAM lParam)
     const int pointKind = int(short((wParam >> 16) & 0xFFFF));
     const int block = int(lParam & 0xFFFF);
     const int tool = int((lParam >> 16) & 0xFFFF);
+    // A symbol's properties and the symbol picker would edit the same settings at once.
+    if (toolKind == kSymbolToolKind) {
+        if (const CChartCtrl* control = OwnerChartCtrl(); control && control->IsShowSymbolDlg() == 1) {
+            m_pBasicBlock->MessageDisplay(QStringLiteral("Symbol선택창과 속성 창을 동시에 로딩할수 없습니다"), 0);
+            return 0;
+        }
+    }
     return m_pBasicBlock->RunANALPropertyDialog(m_hWnd.Get(), toolKind, pointKind, block, tool, m_nPeriodType,
                                                 m_strPathChtUser, m_nFXOrderChart);
 }

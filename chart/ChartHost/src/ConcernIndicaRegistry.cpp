@@ -11,6 +11,7 @@ class CChartTaskAllBar;
 #include "platform/TextFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace concern_registry {
@@ -101,6 +102,22 @@ int Register(const QString& path, const QString& entry, QString* notice, QString
         return 0;
     QByteArray bytes;
     const bool exists = ReadFile(path, &bytes);
+    if (!exists && QFileInfo::exists(ResolvePath(path))) {
+        // A file that is there but cannot be read is kept beside itself before a new one
+        // takes its place, so that the user's favourites are not lost for good.
+        const QString real = ResolvePath(path);
+        const QString kept = real + QStringLiteral(".bak");
+        QFile::remove(kept);
+        if (!QFile::rename(real, kept)) {
+            qCWarning(lcChartHost).noquote() << "unreadable favourites not kept aside:" << real;
+            if (error)
+                *error = QStringLiteral("cannot keep %1").arg(real);
+            return 0;
+        }
+        if (notice)
+            *notice = QStringLiteral("즐겨찾기 파일을 읽을 수 없어 %1(으)로 옮기고 새로 만들었습니다")
+                          .arg(QFileInfo(kept).fileName());
+    }
     const QStringList entries = exists ? ParseEntries(bytes) : QStringList();
     for (const QString& line : entries) {
         if (line.compare(wanted, Qt::CaseInsensitive) == 0) {

@@ -32,7 +32,8 @@ KAVRA_EXPORT int IsRegistered(const QString& path, const QString& entry);
 // Appends the entry; 1 when it was added. 0 for an empty entry, for one already listed
 // (*notice: kAlreadyListed) or for one whose indicator is listed with another number
 // ("MACD@3" beside "MACD", *notice: kAlreadyIndicator), and when the file cannot be written
-// (*error).
+// (*error). A file that is there but cannot be read is first kept as "<file>.bak" (the
+// user is told so in *notice) and a new one holds the entry.
 KAVRA_EXPORT int Register(const QString& path, const QString& entry, QString* notice = nullptr,
                           QString* error = nullptr);
 

@@ -11,6 +11,7 @@
 #include "ChartDialogs/ChartStyleDlg.h"
 #include "ChartWidgets/OddColorListCtrl.h"
 #include "ChartDialogs/FrameWorkSpaceDlg.h"
+#include "ChartDialogs/StatusProgressDlg.h"
 #include "ChartKernel/ChartPaths.h"
 
 #include "platform/Archive.h"
@@ -189,6 +190,49 @@ TEST_F(ChartWorkspace, FewerFrameRecordsThanTheLayoutWantsBuildOnlyThoseRecords)
     EXPECT_EQ(chart->m_arChartManager.size(), 2);
     EXPECT_EQ(FrameAt(chart, 1)->window.setting.m_data.m_itemCode, QStringLiteral("000001"));
     EXPECT_EQ(FrameAt(chart, 1)->count, 2);
+}
+
+namespace {
+
+// Notes each progress window shown, with the number of frames it counts to.
+class ProgressWatch : public QObject {
+public:
+    ProgressWatch() { qApp->installEventFilter(this); }
+    ~ProgressWatch() override { qApp->removeEventFilter(this); }
+    QList<int> totals;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (const auto* progress = dynamic_cast<const CStatusProgressDlg*>(watched))
+                totals << progress->GetTotal();
+        return false;
+    }
+};
+
+} // namespace
+
+TEST_F(ChartWorkspace, MakingSeveralFramesShowsTheProgressWindowAndOneFrameDoesNot)
+{
+    CChartCtrl* chart = OpenChart();
+    ASSERT_EQ(chart->GetChartFrameSize(), 1);
+    // A control not on the screen yet (a screen being opened) shows no progress.
+    ProgressWatch watch;
+    chart->ChangeFrameSize(20, 0, 0);
+    EXPECT_TRUE(watch.totals.isEmpty());
+    chart->ChangeFrameSize(-1, 0, 0);
+    chart->window()->show();
+    chart->ChangeFrameSize(20, 0, 0); // four frames: three more to make
+    EXPECT_EQ(chart->GetChartFrameSize(), 4);
+    EXPECT_EQ(watch.totals, QList<int>{3});
+    watch.totals.clear();
+    chart->ChangeFrameSize(-1, 0, 0);
+    chart->ChangeFrameSize(0, 0, 0); // two frames: one more
+    EXPECT_EQ(chart->GetChartFrameSize(), 2);
+    EXPECT_TRUE(watch.totals.isEmpty());
+    for (QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_FALSE(dynamic_cast<CStatusProgressDlg*>(window)) << "the progress window stays";
 }
 
 TEST_F(ChartWorkspace, ADamagedWorkspaceLeavesTheChartAsItWas)

@@ -8,7 +8,9 @@
 
 #include "platform/Sound.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -116,6 +118,24 @@ TEST(ConcernFavourites, AFailedRewriteKeepsTheOldFile)
     EXPECT_EQ(added, 0);
     EXPECT_EQ(lastRemoved, 0);
     EXPECT_EQ(Bytes(path), QByteArray("MACD\r\nRSI\r\n"));
+}
+
+TEST(ConcernFavourites, AnUnreadableFileIsKeptAsideAndTheUserTold)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ConcernIndica.inf"));
+    // Something there that cannot be read as the file (it runs as any user, also as root).
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("ConcernIndica.inf/kept")));
+    QString notice;
+    EXPECT_EQ(concern_registry::Register(path, QStringLiteral("ADX"), &notice), 1);
+    EXPECT_TRUE(notice.contains(QStringLiteral("ConcernIndica.inf.bak"))) << notice.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("ConcernIndica.inf.bak/kept"))))
+        << "what was there is kept aside";
+    EXPECT_EQ(concern_registry::ReadEntries(path), QStringList{QStringLiteral("ADX")});
+    // A readable file is not touched that way.
+    notice.clear();
+    EXPECT_EQ(concern_registry::Register(path, QStringLiteral("CCI"), &notice), 1);
+    EXPECT_TRUE(notice.isEmpty());
 }
 
 using ConcernControlEvents = ChartControlTest;

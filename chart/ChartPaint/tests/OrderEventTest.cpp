@@ -368,7 +368,10 @@ TEST(OrderEvent, ThePasswordGoesOnlyToTheTradingSide)
         if (request.nRequest == ORDER_REQUEST_NEW)
             f.pane.DoOrderAcceptEvent(0, QStringLiteral("P1"));
     };
-    f.dialogs.editOrder = [](tagANALOrderInfo& record) { record.dPrice = 106.0; };
+    f.dialogs.editOrder = [](tagANALOrderInfo& record) {
+        record.dPrice = 106.0;
+        record.nExtra = 1; // "정정주문"
+    };
     ASSERT_EQ(f.Price().AddOrderSignal(CPoint(70, 90), 1, 0), 1);
     EXPECT_EQ(f.Price().CallANALProperty(), 0); // the order dialog: a modification
     f.pane.DoOrderAddEvent(f.HostOrder("P2", 2, 1, 2));

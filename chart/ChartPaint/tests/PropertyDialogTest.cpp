@@ -140,6 +140,7 @@ TEST(PropertyDialog, AnOrderLinesDialogChangesTheOrderOrPutsTheLineBack)
         int lineQuantity;
         int request;      // -1 none
         double grabbed = 101.0; // the price the last press grabbed (DBL_MAX: none)
+        bool modify = true;     // closed with "정정주문" (else with "확인")
     };
     // The host answers the line's start with its price, 104.5, which moves the selected line
     // there before the dialog opens.
@@ -147,6 +148,8 @@ TEST(PropertyDialog, AnOrderLinesDialogChangesTheOrderOrPutsTheLineBack)
         {"cancelled: back to the grabbed price", 0, 0, 106.0, 12, 1, 101.0, 4, -1},
         {"cancelled with nothing grabbed: the line stays", 0, 0, 106.0, 12, 1, 104.5, 10, -1, DBL_MAX},
         {"a new price", 0, 1, 106.0, 10, 1, 106.0, 10, ORDER_REQUEST_MODIFY},
+        // "확인" changes the line's look only: the order and the line keep their price.
+        {"a new price closed with OK", 0, 1, 106.0, 12, 1, 104.5, 10, -1, 101.0, false},
         {"a new quantity", 0, 1, 104.5, 12, 1, 104.5, 12, ORDER_REQUEST_MODIFY},
         {"nothing changed", 0, 1, 104.5, 10, 1, 104.5, 10, -1},
         {"changed, not to be ordered", 0, 1, 106.0, 10, 0, 106.0, 10, -1},
@@ -167,6 +170,8 @@ TEST(PropertyDialog, AnOrderLinesDialogChangesTheOrderOrPutsTheLineBack)
             record.dPrice = c.price;
             record.nVolume = c.quantity;
             record.bEvent = c.orderRequest;
+            if (c.modify)
+                record.nExtra = 1;
         };
         EXPECT_EQ(f.Price().CallANALProperty(), 0) << c.name;
         const CANALDraw* line = f.Tool(0);

@@ -110,12 +110,17 @@ int CShChart::OpenSetupDialog(const QString& typeId)
             dialog->GetValuePtr(QStringLiteral("SELECTEDPROP"), chosen);
             LONG target = 0;
             dialog->GetValueLong(QStringLiteral("ADDTARGET"), target);
-            // Overlapped on the pane, else on a pane of its own below.
-            CSubFrame* into = !chosen ? nullptr : target == 0 ? frame : AppendEmptyFrame(sheet);
+            // Overlapped on the pane (0), on a pane of its own below (1), or on a sheet of its
+            // own under the sheet (2).
+            CSheet* onto = target == 2 && chosen ? AppendSheetBelow(sheet) : sheet;
+            CSubFrame* into = !chosen || !onto ? nullptr : target == 0 ? frame : AppendEmptyFrame(onto);
             if (into)
                 into->AppendGraph(into->CreateGraphByProp(*static_cast<CChartPropData*>(chosen), 0, 0));
-            if (into && into != frame)
+            if (into && into != frame) {
                 sheet->UpdateThis();
+                if (onto != sheet)
+                    onto->UpdateThis();
+            }
         } else if (typeId == QLatin1String("ChartBox.UserIndicator.1") && frame) {
             // The editor copies its indicator into the record the reference names.
             CChartPropData made;

@@ -74,6 +74,21 @@ CSubFrame* CShChart::AppendEmptyFrame(CSheet* sheet)
     return Holds(m_sheets, sheet) ? sheet->AppendFrame() : nullptr;
 }
 
+CSheet* CShChart::AppendSheetBelow(CSheet* sheet)
+{
+    if (!Holds(m_sheets, sheet))
+        return nullptr;
+    // The sheet gives the lower half of its place to the new one, which shows its bars.
+    const CRect r = sheet->GetRect();
+    const int middle = r.top + r.Height() / 2;
+    CSheet* below = AppendEmptySheet();
+    sheet->SetRect(RECT{r.left, r.top, r.right, middle});
+    below->SetRect(RECT{r.left, middle, r.right, r.bottom});
+    below->SetData(sheet->GetDataSet());
+    Invalidate();
+    return below;
+}
+
 CXAxis* CShChart::AppendEmptyXAxis(CSheet* sheet, const QString& kind)
 {
     return Holds(m_sheets, sheet) ? sheet->AppendXAxis(kind) : nullptr;

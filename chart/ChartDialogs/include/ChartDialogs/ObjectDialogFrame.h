@@ -54,10 +54,13 @@ KAVRA_EXPORT bool IsSwallowingKeys(const CDialog& dialog);
 // dialog is expanded and "자세히▽" while it is collapsed.
 KAVRA_EXPORT void ChangeDlgSize(CDialog& dialog, int& collapsed, int detailHeight, UINT detailButton);
 
-// The help page: opened with the desktop's browser; "Cannot Find Internet Explorer" in a
-// message box when none starts.
-KAVRA_EXPORT QString HelpPageAddress();
-KAVRA_EXPORT void OpenHelpPage(QWidget* owner);
+// The help pages the installation ships in its chart folder ("<system folder>\Help\"):
+// "ChartObjectHelp.html" for the object dialogs, "ChartEventHelp.html" for the event rules.
+KAVRA_EXPORT QString HelpPageAddress(const QString& sysFolder);
+KAVRA_EXPORT QString EventHelpPageAddress(const QString& sysFolder);
+// Opens the page with the desktop's browser; "Cannot Find Internet Explorer" in a message
+// box when none starts.
+KAVRA_EXPORT void OpenHelpPage(QWidget* owner, const QString& page);
 
 // ---- Reset from the saved definition "<system folder>\Logic\Indica\<name>.ind".
 KAVRA_EXPORT QString IndicaDefinitionFile(const QString& sysFolder, const QString& name);
@@ -167,7 +170,10 @@ public:
     }
     // "종료": ends; nothing is sent and nothing applied is undone.
     virtual void OnLogicButtonCancel() { this->EndDialog(IDCANCEL); }
-    virtual void OnLogicButtonHelp() { object_dialog::OpenHelpPage(this); }
+    virtual void OnLogicButtonHelp()
+    {
+        object_dialog::OpenHelpPage(this, object_dialog::HelpPageAddress(this->m_strPathChtSys));
+    }
     virtual void OnLogicButtonInit() {}
     virtual void OnAlldlgButtonDetail()
     {

@@ -16,6 +16,11 @@
 
 namespace data_grid {
 
+bool IsTooLongForXls(const GridTable& table, const QString& path)
+{
+    return SpreadsheetFormOf(path) == SpreadsheetForm::Xls && qsizetype(table.rows.size()) > qsizetype(CXLSFile::kLastRow);
+}
+
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
@@ -96,7 +101,7 @@ bool WriteXlsCells(CXLSFile& xls, const GridTable& table)
 
 bool WriteXls(const GridTable& table, const QString& path, QString* error)
 {
-    if (qsizetype(table.rows.size()) > qsizetype(CXLSFile::kLastRow))
+    if (IsTooLongForXls(table, path))
         return Fail(error, QStringLiteral("more rows than a sheet holds"));
     const QString target = QFileInfo(ResolvePath(path)).absoluteFilePath();
     QTemporaryFile temp(target + QStringLiteral(".XXXXXX.part"));

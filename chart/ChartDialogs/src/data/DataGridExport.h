@@ -30,6 +30,10 @@ enum class SpreadsheetForm { Xls, Csv, Unknown };
 // By the text after the path's last ".", without regard to case.
 KAVRA_EXPORT SpreadsheetForm SpreadsheetFormOf(const QString& path);
 
+// Whether the path names the ".xls" form and the table has more rows than its one sheet
+// holds (65,535 under the titles); the ".csv" form holds any number.
+KAVRA_EXPORT bool IsTooLongForXls(const GridTable& table, const QString& path);
+
 // The ".xls" or ".csv" form by the path's extension; false (nothing touched) for another
 // extension or when the file cannot be written, with the reason in *error.
 KAVRA_EXPORT bool WriteSpreadsheet(const GridTable& table, const QString& path, QString* error = nullptr);

@@ -12,6 +12,7 @@
 #include "ChartKernel/ChartMessages.h"
 #include "ChartKernel/ChartPaths.h"
 #include "ChartKernel/OutsidePrograms.h"
+#include "ChartWidgets/XLSFile.h"
 
 #include "platform/GdiColor.h"
 #include "platform/MessageBox.h"
@@ -447,8 +448,19 @@ data_grid::GridTable CDataGridDlg::Table() const
 
 void CDataGridDlg::SaveDataToExcel(const QString& path, int open)
 {
+    const data_grid::GridTable table = Table();
+    // The old spreadsheet form is one sheet: the user is told to take the .csv form.
+    if (data_grid::IsTooLongForXls(table, path)) {
+        MessageBox(this,
+                   QStringLiteral("엑셀(.xls) 파일 한 시트에는 %L1행까지만 저장할 수 있습니다 (현재 %L2행).\n"
+                                  "모든 데이터를 저장하려면 .csv 형식으로 저장하세요.")
+                       .arg(CXLSFile::kLastRow)
+                       .arg(table.rows.size()),
+                   QStringLiteral("데이터저장 실패"), MB_OK | MB_ICONWARNING);
+        return;
+    }
     QString error;
-    if (!data_grid::WriteSpreadsheet(Table(), path, &error)) {
+    if (!data_grid::WriteSpreadsheet(table, path, &error)) {
         qCWarning(lcDataGrid) << "export to" << path << "failed:" << error;
         return;
     }

@@ -5,6 +5,7 @@
 #include "ChartDialogs/EventObserveIds.h"
 #include "ChartDialogs/EventRuleObjects.h"
 #include "ChartDialogs/EventRules.h"
+#include "ChartDialogs/ObjectDialogFrame.h"
 
 #include "ChartKernel/ChartEventTexts.h"
 #include "ChartKernel/ChartMessages.h"
@@ -22,19 +23,14 @@
 #include "platform/Window.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QUrl>
 
 
 using namespace event_observe;
 
 namespace {
-
-// The page button 1131 opens.
-const char* const kEventGuideAddress = "https://www.kavra.example/chart/event-guide";
 
 // The object tree's folders: caption, definition folder, kind and list mode.
 struct TreeFolder {
@@ -349,8 +345,8 @@ void CEventObserveDlg::OnButtonObservExit()
 
 void CEventObserveDlg::OnBnClickedButtonObscomLink()
 {
-    if (!QDesktopServices::openUrl(QUrl(QString::fromLatin1(kEventGuideAddress))))
-        MessageBox(this, QStringLiteral("Cannot Find Internet Explorer"), QString(), MB_OK);
+    // The event rules' page the installation ships.
+    object_dialog::OpenHelpPage(this, object_dialog::EventHelpPageAddress(m_strPathChtSys));
 }
 
 // ---- Controls.

@@ -26,6 +26,8 @@ int CStatusProgressDlg::CreateModaless(QWidget* owner)
         return 0;
     setWindowFlag(Qt::FramelessWindowHint, true);
     setWindowFlag(Qt::WindowDoesNotAcceptFocus, true);
+    // It only counts: the window the user works in stays the active one.
+    setAttribute(Qt::WA_ShowWithoutActivating, true);
     return 1;
 }
 

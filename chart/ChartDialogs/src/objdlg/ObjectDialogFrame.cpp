@@ -10,11 +10,14 @@
 #include "ChartKernel/OutsidePrograms.h"
 
 #include "platform/MessageBox.h"
+#include "platform/Paths.h"
 #include "platform/PreTranslateChain.h"
 #include "platform/Sound.h"
 #include "platform/Window.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 
 #include <algorithm>
@@ -85,14 +88,24 @@ void ChangeDlgSize(CDialog& dialog, int& collapsed, int detailHeight, UINT detai
         button->setText(collapsed ? QStringLiteral("자세히▽") : QStringLiteral("간단히△"));
 }
 
-QString HelpPageAddress()
+QString HelpPageAddress(const QString& sysFolder)
 {
-    return QStringLiteral("https://help.kavra.example/chart/object-properties.html");
+    return sysFolder + QStringLiteral("\\Help\\ChartObjectHelp.html");
 }
 
-void OpenHelpPage(QWidget* owner)
+QString EventHelpPageAddress(const QString& sysFolder)
 {
-    if (RunHtmlFile(HelpPageAddress()) == 0)
+    return sysFolder + QStringLiteral("\\Help\\ChartEventHelp.html");
+}
+
+void OpenHelpPage(QWidget* owner, const QString& page)
+{
+    if (!QFileInfo(ResolvePath(page)).isFile()) {
+        MessageBox(owner, QStringLiteral("도움말 파일이 없습니다: %1").arg(QDir::toNativeSeparators(ResolvePath(page))),
+                   QString(), MB_OK);
+        return;
+    }
+    if (RunHtmlFile(page) == 0)
         MessageBox(owner, QStringLiteral("Cannot Find Internet Explorer"), QString(), MB_OK);
 }
 

@@ -216,7 +216,8 @@ void CObjectIssueDlg::LoadIssueList()
     if (!m_list)
         return;
     m_list->DeleteAllItems();
-    for (const tagIssueNote& note : ReadIssueNotes(m_strIssueFile, m_strIssueSection))
+    // The dialog lists a note whose check was never saved unchecked.
+    for (const tagIssueNote& note : ReadIssueNotes(m_strIssueFile, m_strIssueSection, 0))
         InsertRow(m_list->GetItemCount(), note.strDate, note.strText, note.nCheck != 0);
     PaintRows();
     InitInputCtrl();

@@ -33,7 +33,9 @@ struct tagIssueNote {
 
 // The notes of one file in item order: only items below "ItemCount" that the file holds a
 // key of ("Date_n", "Text_n", "Check_n"), so that a count alone makes no work.
-KAVRA_EXPORT QList<tagIssueNote> ReadIssueNotes(const QString& path, const QString& section);
+// A note without its "Check_" key takes defaultCheck: the chart shows such a note (1), the
+// note dialog lists it unchecked (0).
+KAVRA_EXPORT QList<tagIssueNote> ReadIssueNotes(const QString& path, const QString& section, int defaultCheck = 1);
 // The section replaced by the notes in their order, numbered from 0 (each note's nItem is
 // not read); false when the file cannot be written. An empty path writes nothing.
 KAVRA_EXPORT bool WriteIssueNotes(const QString& path, const QString& section, const QList<tagIssueNote>& notes);

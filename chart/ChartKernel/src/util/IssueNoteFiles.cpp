@@ -64,7 +64,7 @@ QString IssueNoteSection(int kind)
     return kind >= 0 && kind < ISSUE_KIND_COUNT ? QLatin1String(sections[kind]) : QString();
 }
 
-QList<tagIssueNote> ReadIssueNotes(const QString& path, const QString& section)
+QList<tagIssueNote> ReadIssueNotes(const QString& path, const QString& section, int defaultCheck)
 {
     QList<tagIssueNote> notes;
     if (path.isEmpty())
@@ -82,7 +82,7 @@ QList<tagIssueNote> ReadIssueNotes(const QString& path, const QString& section)
         note.dDate = GetLeadingNumber(digits);
         note.strText = GetPrivateProfileString(section, QStringLiteral("Text_%1").arg(item), QString(), path)
                            .left(kNoteTextMax);
-        note.nCheck = GetPrivateProfileInt(section, QStringLiteral("Check_%1").arg(item), 1, path);
+        note.nCheck = GetPrivateProfileInt(section, QStringLiteral("Check_%1").arg(item), defaultCheck, path);
         notes.append(note);
     }
     return notes;

@@ -17,6 +17,9 @@
 
 namespace {
 
+// The order dialog's record asks for the order to be modified ("정정주문").
+constexpr int kOrderModifyAsked = 1;
+
 void GiveFocusBack(HWND window)
 {
     if (auto* widget = qobject_cast<QWidget*>(WindowOwner(window)))
@@ -193,13 +196,27 @@ int CDrawBlock::CallANALProperty()
     tagANALOrderInfo record = GetANALOrderInfo(index, -1);
     if (tool->m_nOrderChegyulKind == 0) {
         const bool samePrices = tool->GetDataYValue(0) == tool->GetDataYValue(2);
+        // The dialog's "정정주문" sets the record's modify flag; "확인" leaves it unset.
+        record.nExtra = -1;
         TellOrderLineStart(record, 1);
+        // The order as the line shows it when the dialog opens (the host may have moved it).
+        const double orderPrice = tool->GetDataYValue(0);
+        const double orderLinePrice = tool->GetDataYValue(2);
+        const int orderVolume = tool->m_nFullRegExtend;
         const int checked = DoOrderModifyInfo(&record, index);
         // The host and the dialog ran in between: the line may have gone.
         const int line = OrderLineIndex(tool);
         if (checked == 1) {
-            if (line >= 0 && tool->m_nFullMoving == 1 && record.bEvent == 1)
-                SendOrderRequest(ORDER_REQUEST_MODIFY, record, tool);
+            if (record.nExtra == kOrderModifyAsked) {
+                if (line >= 0 && tool->m_nFullMoving == 1 && record.bEvent == 1)
+                    SendOrderRequest(ORDER_REQUEST_MODIFY, record, tool);
+            } else if (line >= 0) {
+                // "확인" keeps the line's look; the order itself is changed only by "정정주문",
+                // so the line stays at the order's price and quantity.
+                tool->SetDataYValue(0, orderPrice);
+                tool->SetDataYValue(2, orderLinePrice);
+                tool->m_nFullRegExtend = orderVolume;
+            }
         } else if (checked == -1 && line >= 0 && m_dDownValue != DBL_MAX) {
             // Cancelled: back to where the last press found the line.
             tool->SetDataYValue(0, m_dDownValue);

@@ -26,11 +26,13 @@ class ChartClock;
 class ChartCompareFeed;
 class ChartFollowUps;
 class ChartObjectQuery;
+class MarketMapQuery;
 class GraphFeed;
 class ChartQuery;
 class ChartOrders;
 struct ChartTrRequest;
 struct ChartSideRequest;
+struct MarketMapRequest;
 }
 
 // The chart of a screen ("ChartBox.ShChart.1"): it hosts a chart control of the chart
@@ -112,6 +114,8 @@ public:
     virtual int SendTr(const chartbox::ChartTrRequest& request);
     // The same for the chart side data TR (a frame's follow-ups besides prices).
     virtual int SendSideTr(const chartbox::ChartSideRequest& request);
+    // The same for the market map TR (a frame shown as a market map).
+    virtual int SendMarketMapTr(const chartbox::MarketMapRequest& request);
     // A TR answer of that sequence number: the chart TR's go to the frame that asked.
     void OnTrAnswer(const QString& trCode, int seq, const QByteArray& record);
     // A frame's item takes the trades of its code from now on (one item at a time: a new
@@ -169,6 +173,9 @@ public:
     CSheet* AppendEmptySheet();
     // A new pane at the bottom of the sheet; null for a sheet of another chart.
     CSubFrame* AppendEmptyFrame(CSheet* sheet);
+    // A new sheet under the sheet, in the lower half of its place, with its bars ("New
+    // Sheet" of the append dialog); null for a sheet the chart does not hold.
+    CSheet* AppendSheetBelow(CSheet* sheet);
     // A new X axis of the sheet named by its kind in upper case ("XAxisCandleVolume" gives
     // "XAXISCANDLEVOLUME", "" gives "XAXIS", another word "XAXIS" and the word); null for a
     // sheet of another chart.
@@ -237,6 +244,7 @@ private:
     std::unique_ptr<chartbox::ChartQuery> m_pQuery;
     std::unique_ptr<chartbox::ChartFollowUps> m_pFollowUps;
     std::unique_ptr<chartbox::ChartObjectQuery> m_pObjects;
+    std::unique_ptr<chartbox::MarketMapQuery> m_pMarketMap;
     // The orders the chart places: its account, order-line prices, confirmed new orders.
     std::unique_ptr<chartbox::ChartOrders> m_pOrders;
     // SetOrderAccount and SetOrderPassword: the text into the box's orders and the frames.
