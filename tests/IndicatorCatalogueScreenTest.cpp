@@ -271,6 +271,8 @@ TEST(IndicatorCatalogue, EveryShippedItemAddsFromTheTaskBarDrawsAndGoes)
                 for (int i = 0; i < list->count() && list->currentItem() != row; ++i)
                     QTest::keyClick(edit, Qt::Key_Down);
                 ASSERT_EQ(list->currentItem(), row) << "the arrow keys do not reach the row";
+                if (name == QStringLiteral("RSI"))
+                    s.widget->window()->grab().save(pictures + QStringLiteral("/task-bar-search.png"));
                 QTest::keyClick(edit, Qt::Key_Return);
             } else {
                 int user = 0;

@@ -146,6 +146,20 @@ TEST(ValueAxis, AStepBelowTheValuesPrecisionEndsTheRun)
     EXPECT_LE(y.axis.m_nLabelCount, 2);
 }
 
+// A block whose range is not measured yet places its values at the far end of the ints: the
+// axis draws no label there and its pixel arithmetic stays within range.
+TEST(ValueAxis, FarOffPositionsDrawNothingAndOverflowNothing)
+{
+    for (const int far : {-2147483628, 2147483600}) {
+        YAxis y;
+        y.block.SetRange(43200, 38900);
+        y.block.farOffPosition = far;
+        y.axis.DrawYLayer(0, 0);
+        for (const PaintRecord& text : y.Done().Of(PaintRecord::Text))
+            EXPECT_TRUE(text.rect.bottom() < 0 || text.rect.top() > 340) << far << ": a label inside the axis";
+    }
+}
+
 TEST(ValueAxis, LabelTextsAndOrientation)
 {
     YAxis y;

@@ -4,6 +4,8 @@
 #include "AxisPane.h"
 #include "YLayer.h"
 
+#include "pane/PixelClamp.h"
+
 #include "ChartKernel/ColorUtil.h"
 #include "ChartKernel/GlobalMemDC.h"
 #include "ChartKernel/ValueFormat.h"
@@ -181,6 +183,9 @@ void CYLayer::DrawLabels(YScale& s, int gridOnly)
         } else {
             y = block.CalcYPosInRange(v, s.max, s.min, s.volumeScale);
         }
+        // A value far off the scale (a special chart's range not measured yet) maps to a
+        // position no pixel arithmetic below may overflow with.
+        y = ClampPixel(y);
         if (!s.inverted && std::abs(y - s.bottom) < 2)
             break;
         if (s.inverted && std::abs(y - s.top) < 2)
