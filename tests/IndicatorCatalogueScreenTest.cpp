@@ -30,6 +30,7 @@
 #include "ChartPaint/BasicBlock.h"
 #include "FormulaCalc/Calculator.h"
 #include "platform/Archive.h"
+#include "platform/MessageBox.h"
 #include "platform/Paths.h"
 
 #include <QApplication>
@@ -271,6 +272,8 @@ TEST(IndicatorCatalogue, EveryShippedItemAddsFromTheTaskBarDrawsAndGoes)
                 for (int i = 0; i < list->count() && list->currentItem() != row; ++i)
                     QTest::keyClick(edit, Qt::Key_Down);
                 ASSERT_EQ(list->currentItem(), row) << "the arrow keys do not reach the row";
+                if (name == QStringLiteral("RSI"))
+                    s.widget->window()->grab().save(pictures + QStringLiteral("/task-bar-search.png"));
                 QTest::keyClick(edit, Qt::Key_Return);
             } else {
                 int user = 0;

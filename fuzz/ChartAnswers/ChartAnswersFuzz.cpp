@@ -2,7 +2,8 @@
 // (DecodeChartAnswer, FillPacketMemory) and handed to a real chart window's ReceiveQuery;
 // the same bytes as a stock's and a derivative's trade record (real types 17 and 40) read
 // into the chart's real-time record (RealRecordFromTrade), and as a chart side data answer
-// (DecodeSideAnswer: rows within the bytes, read twice alike, written and read back alike).
+// (DecodeSideAnswer: rows within the bytes, read twice alike, written and read back alike)
+// and as a market map answer (DecodeMarketMapAnswer likewise, its records one an item).
 // The first byte sets the chart: bit 0 hands the page again as an older page after it,
 // bits 1-4 the period type (modulo 9), bits 5-7 the period value (1, 2, 3, 5, 10, 15, 30,
 // 60); the rest is the answer. An answer holds no row its bytes do not hold whole, read again it is the same,
@@ -21,7 +22,8 @@
 // answers; and, found by fuzzing, a next key with bytes outside the code page and a minute
 // answer whose period value no chart has; the day summaries the double writes for VIC,
 // 005930 and VN30F2503, and its trade records of VIC (17) and VN30F2503 (40); its side data
-// answers of VIC in the double's layout (market data, the second daily list, dollar rates).
+// answers of VIC in the double's layout (market data, the second daily list, dollar rates), and
+// a market map answer of three items in the double's layout.
 #include "FuzzSupport.h"
 
 #include "ChartHead.h"
@@ -215,6 +217,27 @@ FUZZ_NO_COVERAGE void CheckSideAnswer(const QByteArray& bytes)
     FUZZ_CHECK(chartbox::EncodeSideAnswer(again) == written);
 }
 
+// A market map answer of the bytes: no more items than they hold, each with a key and a
+// weight not below 0, read twice alike, written and read back alike, one record an item.
+FUZZ_NO_COVERAGE void CheckMarketMapAnswer(const QByteArray& bytes)
+{
+    const auto decode = [](const QByteArray& b) { return chartbox::DecodeMarketMapAnswer(b.constData(), long(b.size())); };
+    const chartbox::MarketMapAnswer map = decode(bytes);
+    FUZZ_CHECK(map.items.size() <= chartbox::kMarketMapMaxItems);
+    FUZZ_CHECK(map.items.size() * 24 <= bytes.size());
+    FUZZ_CHECK(map.ok || (map.items.isEmpty() && !map.error.isEmpty()));
+    for (const chartbox::MarketMapItem& item : map.items)
+        FUZZ_CHECK(!item.key.isEmpty() && item.weight >= 0);
+    const QByteArray written = chartbox::EncodeMarketMapAnswer(map);
+    FUZZ_CHECK(chartbox::EncodeMarketMapAnswer(decode(bytes)) == written);
+    if (!map.ok)
+        return;
+    FUZZ_CHECK(chartbox::EncodeMarketMapAnswer(decode(written)) == written);
+    CPacketMemory records;
+    chartbox::FillPacketMemory(map, records);
+    FUZZ_CHECK(records.GetPacketSize() == map.items.size());
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -244,6 +267,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     CheckSideAnswer(bytes);
+    CheckMarketMapAnswer(bytes);
     CheckTrade(chartbox::kStockTradeType, bytes);
     CheckTrade(chartbox::kDerivativeTradeType, bytes);
 

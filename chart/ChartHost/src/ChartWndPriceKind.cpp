@@ -88,6 +88,12 @@ int CChartWnd::ChangePriceKindType(int kind, int mode)
         ReRequestCommData(0, 11, -1, -1);
     } else if (old == kPriceKindCompare && pane.DeleteCompareSubList() == 1) {
         ReRequestCommData(0, -1, -1, -1);
+    } else if (kind == kPriceKindMarketMap || old == kPriceKindMarketMap) {
+        // A market map's data are its market's items, a chart's its item's bars; a chart
+        // frame's map names its tiles (a graph frame's label switch is its own setting).
+        if (kind == kPriceKindMarketMap && m_nFrameType != 6)
+            pane.SetShowLabelText(1);
+        ReRequestCommData(0, -1, -1, -1);
     } else {
         if (analysis || wasAnalysis) {
             if (analysis && !wasAnalysis)

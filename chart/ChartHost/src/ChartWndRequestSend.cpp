@@ -3,6 +3,7 @@
 // host window), followed by the requests of the comparison items and market objects.
 
 #include "ChartWnd.h"
+#include "ChartWndStatusFields.h"
 
 #include "ChartManager.h"
 
@@ -252,6 +253,9 @@ void CChartWnd::ReRequestCommData(int nQuery, int nEvent, int nUnused, int nEven
                 return;
             const tagMarketObjInfo info = m_pBasicBlock->GetMarketObjInfo(block, object);
             sendHost(CHART_HOST_MARKET_OBJECT, &info);
+        } else if (GetObjPriceType() == chart_status::kPriceKindMarketMap) {
+            // A market map shows the items of its item's market, not the item's bars.
+            sendHost(CHART_HOST_MARKET_MAP, &r);
         } else {
             sendControl(kMainRequest, &r);
         }

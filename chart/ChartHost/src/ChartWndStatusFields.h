@@ -95,6 +95,7 @@ constexpr int kPriceKindCandle = 0;
 constexpr int kPriceKindCloseLine = 1;
 constexpr int kPriceKindCompare = 3;
 constexpr int kPriceKindCycle = 17;
+constexpr int kPriceKindMarketMap = 42;
 
 // Whether taking the setting's bars-without-volume option asks for the data again: only
 // second, minute and hour data of markets other than the global ones (111, 112) changes.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "axes/AxisPane.h"
 
 #include <QList>
@@ -64,6 +66,8 @@ public:
     int GetSelObjYScaleType() const override { return yScaleType; }
     int CalcYPosInRange(double value, double max, double min, int) const override
     {
+        if (farOffPosition)
+            return *farOffPosition;
         if (max == min)
             return (rect.top + rect.bottom) / 2;
         const double share = inverted ? (value - min) / (max - min) : (max - value) / (max - min);
@@ -78,6 +82,8 @@ public:
         return values.value(values.size() + row, DBL_MAX);
     }
     int GetYLastDataInfo_1() const override { return lastDataInfo; }
+    // Every value placed here, as a block whose range is not measured yet places them.
+    std::optional<int> farOffPosition;
     int GetHighPacketType() const override { return 4; }
     void GetCycleRange(double& max, double& min, double& base) const override
     {

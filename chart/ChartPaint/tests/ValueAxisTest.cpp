@@ -131,8 +131,9 @@ TEST(ValueAxis, LabelsCloserThanTheTextHeightAreDroppedWithTheirGridLine)
         if (line.points[0].x() == 400 && line.points[1].x() == 404)
             ++ticks;
     }
-    // The lowest label sits on the axis's last two pixels, where no grid line is drawn.
-    EXPECT_EQ(gridLines, texts.size() - 1);
+    // The lowest value sits on the axis's last two pixels: its label would reach into the
+    // time axis below, and neither it nor its grid line is drawn.
+    EXPECT_EQ(gridLines, texts.size());
     EXPECT_EQ(ticks, gridLines);
     EXPECT_GT(y.axis.m_nLabelCount, texts.size()) << "every value is stored, drawn or not";
 }
@@ -144,6 +145,20 @@ TEST(ValueAxis, AStepBelowTheValuesPrecisionEndsTheRun)
     y.block.SetRange(1e17, 1e17 - 32);
     y.axis.DrawYLayer(0, 0);
     EXPECT_LE(y.axis.m_nLabelCount, 2);
+}
+
+// A block whose range is not measured yet places its values at the far end of the ints: the
+// axis draws no label there and its pixel arithmetic stays within range.
+TEST(ValueAxis, FarOffPositionsDrawNothingAndOverflowNothing)
+{
+    for (const int far : {-2147483628, 2147483600}) {
+        YAxis y;
+        y.block.SetRange(43200, 38900);
+        y.block.farOffPosition = far;
+        y.axis.DrawYLayer(0, 0);
+        for (const PaintRecord& text : y.Done().Of(PaintRecord::Text))
+            EXPECT_TRUE(text.rect.bottom() < 0 || text.rect.top() > 340) << far << ": a label inside the axis";
+    }
 }
 
 TEST(ValueAxis, LabelTextsAndOrientation)
@@ -442,8 +457,10 @@ TEST(ValueAxis, ZeroCentredHorizontalValueAxis)
     x.DrawXLayer(x.m_rcLayer);
     painter.end();
     const QStringList texts = device.Texts();
-    // The range is made symmetric, -400..400, and the walk goes on past the minimum.
-    EXPECT_TRUE(texts.contains("400"));
+    // The range is made symmetric, -400..400, and the walk goes on past the minimum; 400 at
+    // the right end has no room for its text.
+    EXPECT_FALSE(texts.contains("400"));
+    EXPECT_TRUE(texts.contains("200"));
     EXPECT_TRUE(texts.contains("-400"));
     int zero = -1;
     for (const PaintRecord& text : device.Of(PaintRecord::Text))

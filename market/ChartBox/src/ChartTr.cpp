@@ -319,4 +319,113 @@ ChartSideAnswer DecodeSideAnswer(const char* bytes, long length)
     return answer;
 }
 
+namespace {
+
+MarketMapAnswer RefusedMap(const QString& reason)
+{
+    MarketMapAnswer answer;
+    answer.error = reason;
+    return answer;
+}
+
+// A key, a name and five longs: at least this many bytes an item.
+constexpr long kLeastItemBytes = 2 + 2 + 5 * 4;
+
+} // namespace
+
+QByteArray EncodeMarketMapRequest(const MarketMapRequest& request)
+{
+    CPacketData packet;
+    AddCountedText(packet, request.marketCode);
+    AddCountedText(packet, request.code);
+    packet.AddLong(ULONG(std::clamp(request.count, 1, kMarketMapMaxItems)));
+    return Bytes(packet);
+}
+
+QByteArray EncodeMarketMapAnswer(const MarketMapAnswer& answer)
+{
+    CPacketData packet;
+    AddCountedText(packet, answer.code);
+    packet.AddLong(ULONG(answer.decimals));
+    const double scale = std::pow(10.0, answer.decimals);
+    const int items = int(std::min<qsizetype>(answer.items.size(), kMarketMapMaxItems));
+    packet.AddWord(WORD(items));
+    for (int i = 0; i < items; ++i) {
+        const MarketMapItem& item = answer.items[i];
+        AddCountedText(packet, item.key);
+        AddCountedText(packet, item.name);
+        packet.AddLong(ULONG(LONG(std::llround(item.weight))));
+        packet.AddLong(ULONG(LONG(std::llround(item.rate * 100.0))));
+        packet.AddLong(ULONG(LONG(std::llround(item.price * scale))));
+        packet.AddLong(ULONG(LONG(std::llround(item.change * scale))));
+        packet.AddLong(ULONG(std::llround(item.volume)));
+    }
+    return Bytes(packet);
+}
+
+MarketMapAnswer DecodeMarketMapAnswer(const char* bytes, long length)
+{
+    if (!bytes || length <= 0)
+        return RefusedMap(QStringLiteral("the answer is empty"));
+    CPacketData packet;
+    packet.SetReadBuffer(bytes, length);
+    MarketMapAnswer answer;
+    if (!ReadCountedText(packet, answer.code))
+        return RefusedMap(QStringLiteral("the answer ends inside its item code"));
+    answer.decimals = int(packet.GetLong());
+    const int items = packet.GetWord();
+    if (packet.ReadPastEnd())
+        return RefusedMap(QStringLiteral("the answer ends before its item count"));
+    if (answer.decimals < 0 || answer.decimals > kMaxDecimals)
+        return RefusedMap(QStringLiteral("%1 decimals are none of 0 to 9").arg(answer.decimals));
+    if (items > kMarketMapMaxItems)
+        return RefusedMap(QStringLiteral("%1 items are more than a map holds").arg(items));
+    if (long(items) * kLeastItemBytes > BytesLeft(packet))
+        return RefusedMap(QStringLiteral("the answer holds fewer than its %1 items").arg(items));
+    answer.items.reserve(items);
+    for (int i = 0; i < items; ++i) {
+        MarketMapItem item;
+        if (!ReadCountedText(packet, item.key) || !ReadCountedText(packet, item.name))
+            return RefusedMap(QStringLiteral("item %1 ends inside its texts").arg(i));
+        const LONG weight = LONG(packet.GetLong());
+        const LONG rate = LONG(packet.GetLong());
+        const LONG price = LONG(packet.GetLong());
+        const LONG change = LONG(packet.GetLong());
+        const ULONG volume = packet.GetULong();
+        if (packet.ReadPastEnd())
+            return RefusedMap(QStringLiteral("item %1 ends inside its numbers").arg(i));
+        if (item.key.isEmpty())
+            return RefusedMap(QStringLiteral("item %1 has no key").arg(i));
+        if (weight < 0)
+            return RefusedMap(QStringLiteral("item %1 weighs %2").arg(i).arg(weight));
+        item.weight = double(weight);
+        item.rate = double(rate) / 100.0;
+        item.price = Scaled(price, answer.decimals);
+        item.change = Scaled(change, answer.decimals);
+        item.volume = double(volume);
+        answer.items.append(item);
+    }
+    answer.ok = true;
+    return answer;
+}
+
+void FillPacketMemory(const MarketMapAnswer& answer, CPacketMemory& records)
+{
+    records.ClearPacket();
+    records.ResetPacket(PST_OHLCV);
+    // Newest first, as every answer's records: the chart's intake walks them from the last,
+    // so the first item becomes the chart's first record.
+    for (int i = int(answer.items.size()) - 1; i >= 0; --i) {
+        const MarketMapItem& item = answer.items[i];
+        tagPacketCoreData record;
+        record.dDateTime = i + 1;
+        record.dOpen = item.weight;
+        record.dHigh = item.rate;
+        record.dLow = item.change;
+        record.dClose = item.price;
+        record.dVolume = item.volume;
+        records.AddBasic(record);
+    }
+}
+
 } // namespace chartbox

@@ -123,10 +123,50 @@ struct ChartSideAnswer {
 
 // A count outside 1-500 goes as the nearer end.
 QByteArray EncodeSideRequest(const ChartSideRequest& request);
+// The answer as the server sends it (for tests and the fuzz target: the box only reads them).
 QByteArray EncodeSideAnswer(const ChartSideAnswer& answer);
 // Reads an answer as DecodeChartAnswer does (never past the bytes; refused whole with the
 // reason): also refused are a kind other than 4, 21, 24 and 25.
 ChartSideAnswer DecodeSideAnswer(const char* bytes, long length);
 void FillPacketMemory(const ChartSideAnswer& answer, CPacketMemory& records);
+
+// The market map TR ("420012"): the items of the market an item trades on, in groups, for a
+// chart shown as a market map. Same records:
+//
+// request: text market code, text item code (the item whose market is mapped), long count
+//   (items wanted, 1-500).
+// answer: text item code, long decimals, word item count (at most 500), then per item: text
+//   key (a group's name, or the group's key, "@" and the member's code), text name (a
+//   member's as "group@name"), long weight (the share of the map's area, 0 or more), long
+//   change rate in hundredths of a percent (signed), long price and long change (signed), in
+//   10^-decimals, long volume.
+constexpr const char* kMarketMapTrCode = "420012";
+constexpr int kMarketMapMaxItems = 500;
+struct MarketMapRequest {
+    QString marketCode;
+    QString code;
+    int count = kMarketMapMaxItems;
+};
+struct MarketMapItem {
+    QString key, name;
+    double weight = 0, rate = 0, price = 0, change = 0, volume = 0;
+};
+struct MarketMapAnswer {
+    bool ok = false;
+    QString error;
+    QString code;
+    int decimals = 0;
+    QList<MarketMapItem> items;
+};
+// A count outside 1-500 goes as the nearer end.
+QByteArray EncodeMarketMapRequest(const MarketMapRequest& request);
+QByteArray EncodeMarketMapAnswer(const MarketMapAnswer& answer);
+// Reads an answer as DecodeChartAnswer does (never past the bytes; refused whole with the
+// reason): also refused are decimals outside 0-9, more than 500 items, an item without a key
+// and a negative weight.
+MarketMapAnswer DecodeMarketMapAnswer(const char* bytes, long length);
+// The items as the chart's market map reads its records, the last item first as every
+// answer's records come: one record an item (date-time its position from 1, open the weight, high the rate, low the change, close the price, volume).
+void FillPacketMemory(const MarketMapAnswer& answer, CPacketMemory& records);
 
 } // namespace chartbox

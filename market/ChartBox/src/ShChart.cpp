@@ -9,6 +9,7 @@
 #include "ChartFollowUps.h"
 #include "ChartFolders.h"
 #include "ChartObjectQuery.h"
+#include "MarketMapQuery.h"
 #include "ChartOrders.h"
 #include "GraphFeed.h"
 #include "ChartHostLibrary.h"
@@ -68,6 +69,7 @@ CShChart::~CShChart()
     m_pQuery.reset();
     m_pFollowUps.reset();
     m_pObjects.reset();
+    m_pMarketMap.reset();
     m_pOrders.reset();
     if (m_pChart) {
         // Workspaces: a running full chart (only a running one has its data window) keeps its
@@ -213,6 +215,8 @@ int CShChart::Create(HWND parent, IFormCtrl* form, int id)
         [this](const chartbox::ChartSideRequest& request) { return SendSideTr(request); });
     m_pObjects = std::make_unique<chartbox::ChartObjectQuery>(
         *m_pChart, [this](const chartbox::ChartTrRequest& request) { return SendTr(request); });
+    m_pMarketMap = std::make_unique<chartbox::MarketMapQuery>(
+        *m_pChart, [this](const chartbox::MarketMapRequest& request) { return SendMarketMapTr(request); });
     m_pOrders = std::make_unique<chartbox::ChartOrders>(m_pFormCtrl);
     m_pQuery->SetCompleted([this](int frameId, const QString& code, const QString& name, int market) {
         RegisterReal(frameId, code, name, market);
@@ -303,8 +307,22 @@ int CShChart::SendSideTr(const chartbox::ChartSideRequest& request)
                                  nullptr);
 }
 
+int CShChart::SendMarketMapTr(const chartbox::MarketMapRequest& request)
+{
+    if (!m_pDataWnd || !m_hWnd)
+        return -1;
+    const QByteArray record = chartbox::EncodeMarketMapRequest(request);
+    return m_pDataWnd->DoRequest(m_hWnd, 1, chartbox::kMarketMapTrCode, record.constData(), int(record.size()),
+                                 nullptr, nullptr);
+}
+
 void CShChart::OnTrAnswer(const QString& trCode, int seq, const QByteArray& record)
 {
+    if (trCode == QLatin1String(chartbox::kMarketMapTrCode)) {
+        if (m_pMarketMap)
+            m_pMarketMap->OnAnswer(seq, record.constData(), long(record.size()));
+        return;
+    }
     if (trCode == QLatin1String(chartbox::kChartSideTrCode) && m_pFollowUps) {
         m_pFollowUps->OnSideAnswer(seq, record.constData(), long(record.size()));
         return;
@@ -406,6 +424,13 @@ LRESULT CShChart::OnChartNotify(WPARAM wParam, LPARAM lParam)
             m_pQuery->OnFrameRequest(frameId, request, marketCode);
         return 1;
     }
+    if (code == chartbox::kHostMarketMapItems) {
+        const auto& request = *reinterpret_cast<const tagCommRequest*>(lParam);
+        IApplication* app = ApplicationOf(m_pFormCtrl);
+        if (m_pMarketMap)
+            m_pMarketMap->OnRequest(frameId, request, app ? app->GetMarketCode(request.strCode) : QString());
+        return 1;
+    }
     if (code == CHART_HOST_MARKET_OBJECT) {
         const auto& object = *reinterpret_cast<const tagMarketObjInfo*>(lParam);
         IApplication* app = ApplicationOf(m_pFormCtrl);
@@ -430,6 +455,8 @@ LRESULT CShChart::OnChartNotify(WPARAM wParam, LPARAM lParam)
         m_pQuery->OnFrameRelease(frameId);
         m_pFollowUps->OnFrameRelease(frameId);
         m_pObjects->OnFrameRelease(frameId);
+        if (m_pMarketMap)
+            m_pMarketMap->OnFrameRelease(frameId);
         return 1;
     }
     return 0;

@@ -267,3 +267,79 @@ TEST(ChartTrRecords, RowsBecomeTheChartsRecordsNewestFirst)
     chartbox::FillPacketMemory(Decode(QByteArray("\x00", 1)), records);
     EXPECT_EQ(records.GetPacketSize(PDT_CLOSE), 0);
 }
+
+namespace {
+
+QByteArray WireItem(const QByteArray& key, const QByteArray& name, qint64 weight, qint64 rate, qint64 price,
+                    qint64 change, qint64 volume)
+{
+    return Counted(key) + Counted(name) + BigLong(weight) + BigLong(rate) + BigLong(price) + BigLong(change)
+           + BigLong(volume);
+}
+
+chartbox::MarketMapAnswer DecodeMap(const QByteArray& bytes)
+{
+    return chartbox::DecodeMarketMapAnswer(bytes.constData(), long(bytes.size()));
+}
+
+} // namespace
+
+// The market map's answer: a group and a member read back with the rate in percent and the
+// prices in their decimals, every refusal whole (no items), and the items as the chart's
+// records, the last item first as every answer's records come.
+TEST(MarketMapAnswer, ReadsItemsAndRefusesWhatIsNoMap)
+{
+    const QByteArray group = WireItem("Banks", "Banks", 300, -125, 0, 0, 9000);
+    const QByteArray member = WireItem("Banks@VCB", "Banks@Vietcombank", 300, -125, 976, -12, 9000);
+    const QByteArray good = Counted("VIC") + BigLong(1) + QByteArray("\x00\x02", 2) + group + member;
+    const chartbox::MarketMapAnswer map = DecodeMap(good);
+    ASSERT_TRUE(map.ok) << map.error.toStdString();
+    EXPECT_EQ(map.code, QStringLiteral("VIC"));
+    ASSERT_EQ(map.items.size(), 2);
+    EXPECT_EQ(map.items[1].key, QStringLiteral("Banks@VCB"));
+    EXPECT_EQ(map.items[1].name, QStringLiteral("Banks@Vietcombank"));
+    EXPECT_DOUBLE_EQ(map.items[1].rate, -1.25);
+    EXPECT_DOUBLE_EQ(map.items[1].price, 97.6);
+    EXPECT_DOUBLE_EQ(map.items[1].change, -1.2);
+    EXPECT_EQ(map.items[1].volume, 9000);
+    // Written and read back alike.
+    EXPECT_EQ(chartbox::EncodeMarketMapAnswer(map), good);
+
+    CPacketMemory records;
+    chartbox::FillPacketMemory(map, records);
+    ASSERT_EQ(records.GetPacketSize(), 2);
+    const tagPacketCoreData last = records.GetBasic(0), first = records.GetBasic(1);
+    EXPECT_EQ(first.dDateTime, 1);
+    EXPECT_EQ(first.dOpen, 300) << "the weight";
+    EXPECT_EQ(last.dDateTime, 2);
+    EXPECT_DOUBLE_EQ(last.dHigh, -1.25) << "the rate";
+    EXPECT_DOUBLE_EQ(last.dLow, -1.2) << "the change";
+    EXPECT_DOUBLE_EQ(last.dClose, 97.6) << "the price";
+
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char* reason;
+    } cases[] = {
+        {"no bytes", QByteArray(), "empty"},
+        {"ten decimals", Counted("VIC") + BigLong(10) + QByteArray("\x00\x01", 2) + group, "10 decimals"},
+        {"more items than a map holds", Counted("VIC") + BigLong(0) + QByteArray("\x01\xf5", 2) + group, "501 items"},
+        {"a count above the items held", Counted("VIC") + BigLong(0) + QByteArray("\x00\x03", 2) + group + member,
+         "item 2 ends"},
+        {"a count far above the bytes", Counted("VIC") + BigLong(0) + QByteArray("\x00\x40", 2) + group,
+         "fewer than its 64 items"},
+        {"an item without a key", Counted("VIC") + BigLong(0) + QByteArray("\x00\x01", 2) + WireItem("", "x", 1, 0, 0, 0, 0),
+         "no key"},
+        {"a negative weight", Counted("VIC") + BigLong(0) + QByteArray("\x00\x01", 2) + WireItem("a", "a", -1, 0, 0, 0, 0),
+         "weighs -1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const chartbox::MarketMapAnswer refused = DecodeMap(c.bytes);
+        EXPECT_FALSE(refused.ok);
+        EXPECT_TRUE(refused.items.isEmpty());
+        EXPECT_TRUE(refused.error.contains(QLatin1String(c.reason))) << refused.error.toStdString();
+    }
+    for (qsizetype cut = 0; cut < good.size(); ++cut)
+        EXPECT_FALSE(DecodeMap(good.left(cut)).ok) << cut;
+}

@@ -3,6 +3,7 @@
 #include "AnswerHeader.h"
 #include "ChartService.h"
 #include "ChartSideService.h"
+#include "MarketMapService.h"
 #include "FileService.h"
 #include "PushRate.h"
 #include "SeriesService.h"
@@ -397,6 +398,8 @@ void TradeServer::Answer(Connection* connection, const QByteArray& header, const
     if (ChartService::Answer(KindName(connection->kind), tr, body, book, m_settings.seed, m_session, send, log))
         return;
     if (ChartSideService::Answer(KindName(connection->kind), tr, body, book, m_settings.seed, m_session, send, log))
+        return;
+    if (MarketMapService::Answer(KindName(connection->kind), tr, body, m_settings.seed, m_session, send, log))
         return;
     if (const std::optional<QByteArray> answer = m_desk.Answer(KindName(connection->kind), tr, body)) {
         FixtureFrame reply;

@@ -52,6 +52,10 @@ constexpr WORD CHART_HOST_FRAME_DELETED = 7;
 constexpr WORD CHART_HOST_FRAME_RELEASE = 8;
 // A market object of a frame to be fed: lParam its tagMarketObjInfo, valid during the call.
 constexpr WORD CHART_HOST_MARKET_OBJECT = 37;
+// A frame shown as a market map asks for its items instead of its item's bars (lParam: the
+// frame's tagCommRequest; the answer is the frame's main data, one record an item, with the
+// items' keys and names as its user texts).
+constexpr WORD CHART_HOST_MARKET_MAP = 42;
 // ----- Frame layout, resize engine and synchronisation.
 // A frame must be requested again: lParam a tagCommRequest*, valid during the call.
 constexpr WORD CHART_HOST_REQUEST_AGAIN = 1;

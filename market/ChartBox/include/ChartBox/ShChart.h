@@ -26,11 +26,13 @@ class ChartClock;
 class ChartCompareFeed;
 class ChartFollowUps;
 class ChartObjectQuery;
+class MarketMapQuery;
 class GraphFeed;
 class ChartQuery;
 class ChartOrders;
 struct ChartTrRequest;
 struct ChartSideRequest;
+struct MarketMapRequest;
 }
 
 // The chart of a screen ("ChartBox.ShChart.1"): it hosts a chart control of the chart
@@ -112,6 +114,8 @@ public:
     virtual int SendTr(const chartbox::ChartTrRequest& request);
     // The same for the chart side data TR (a frame's follow-ups besides prices).
     virtual int SendSideTr(const chartbox::ChartSideRequest& request);
+    // The same for the market map TR (a frame shown as a market map).
+    virtual int SendMarketMapTr(const chartbox::MarketMapRequest& request);
     // A TR answer of that sequence number: the chart TR's go to the frame that asked.
     void OnTrAnswer(const QString& trCode, int seq, const QByteArray& record);
     // A frame's item takes the trades of its code from now on (one item at a time: a new
@@ -240,6 +244,7 @@ private:
     std::unique_ptr<chartbox::ChartQuery> m_pQuery;
     std::unique_ptr<chartbox::ChartFollowUps> m_pFollowUps;
     std::unique_ptr<chartbox::ChartObjectQuery> m_pObjects;
+    std::unique_ptr<chartbox::MarketMapQuery> m_pMarketMap;
     // The orders the chart places: its account, order-line prices, confirmed new orders.
     std::unique_ptr<chartbox::ChartOrders> m_pOrders;
     // SetOrderAccount and SetOrderPassword: the text into the box's orders and the frames.
