@@ -2,6 +2,7 @@
 
 #include "platform/GdiColor.h"
 
+#include "GdiDirectLines.h"
 #include "GdiLinePixels.h"
 
 #include <QImage>
@@ -184,24 +185,68 @@ QRect ShapeRect(const RECT& rect)
 
 } // namespace
 
-void Polyline(QPainter* dc, const POINT* points, int count)
+namespace {
+
+// One line of a one-pixel pen through the painter's fills, its dashes from `runs`' phase.
+void PaintedLine(PixelRuns& runs, const LineBounds& bounds, const POINT& from, const POINT& to)
+{
+    ForEachLinePixelWithin(
+        QPoint(from.x, from.y), QPoint(to.x, to.y), bounds, [&runs](const QPoint& pixel) { runs.Add(pixel); },
+        [&runs](long long skipped) { runs.Skip(skipped); });
+}
+
+// Lines from points[k] to points[k + 1] for k = 0, stride, 2 * stride, ... below count - 1:
+// stride 1 joins the points one after another, stride 2 takes them in pairs. With `joined`
+// the dashes run on from one line to the next; otherwise each line begins its own.
+void DrawLines(QPainter* dc, const POINT* points, int count, int stride, bool joined)
 {
     if (!Usable(dc) || !points || count < 2)
         return;
     if (DrawsPixelByPixel(*dc)) {
-        PixelRuns runs(dc);
+        DirectLines direct;
+        if (direct.Begin(*dc, points, count)) {
+            long long phase = 0;
+            for (int i = 0; i + 1 < count; i += stride) {
+                if (!joined)
+                    phase = 0;
+                direct.Line(QPoint(points[i].x, points[i].y), QPoint(points[i + 1].x, points[i + 1].y), phase);
+            }
+            return;
+        }
         const LineBounds bounds = DeviceLineBounds(*dc);
-        for (int i = 1; i < count; ++i) {
-            const QPoint from(points[i - 1].x, points[i - 1].y);
-            ForEachLinePixelWithin(
-                from, QPoint(points[i].x, points[i].y), bounds, [&runs](const QPoint& pixel) { runs.Add(pixel); },
-                [&runs](long long skipped) { runs.Skip(skipped); });
+        if (joined) {
+            PixelRuns runs(dc);
+            for (int i = 0; i + 1 < count; i += stride)
+                PaintedLine(runs, bounds, points[i], points[i + 1]);
+            return;
+        }
+        for (int i = 0; i + 1 < count; i += stride) {
+            PixelRuns runs(dc);
+            PaintedLine(runs, bounds, points[i], points[i + 1]);
         }
         return;
     }
     FlatCapPen flat(dc);
-    for (int i = 1; i < count; ++i)
-        dc->drawLine(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
+    for (int i = 0; i + 1 < count; i += stride)
+        dc->drawLine(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y);
+}
+
+} // namespace
+
+void Polyline(QPainter* dc, const POINT* points, int count)
+{
+    DrawLines(dc, points, count, 1, true);
+}
+
+void PolylineSegments(QPainter* dc, const POINT* points, int count)
+{
+    DrawLines(dc, points, count, 1, false);
+}
+
+void LineSegments(QPainter* dc, const POINT* ends, int pairs)
+{
+    if (pairs > 0)
+        DrawLines(dc, ends, 2 * pairs, 2, false);
 }
 
 void LineSegment(QPainter* dc, int x1, int y1, int x2, int y2)
