@@ -1,4 +1,4 @@
-#include "GdiDirectLines.h"
+#include "GdiDirectPixels.h"
 
 #include <QImage>
 #include <QPaintEngine>
@@ -9,9 +9,11 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace {
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
-constexpr long long kFarCoordinate = 1LL << 24;
+namespace {
 
 // n / d rounded down (d > 0).
 inline long long FloorDiv(long long n, long long d)
@@ -20,18 +22,27 @@ inline long long FloorDiv(long long n, long long d)
     return (n % d < 0) ? q - 1 : q;
 }
 
+// n pixels of one value; wide rows (a picture's background) four pixels a store.
+inline void FillRow(std::uint32_t* at, long long n, std::uint32_t value)
+{
+#ifdef __SSE2__
+    if (n >= 16) {
+        const __m128i four = _mm_set1_epi32(int(value));
+        for (; n >= 4; n -= 4, at += 4)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(at), four);
+    }
+#endif
+    std::fill_n(at, n, value);
+}
+
 } // namespace
 
-bool DirectLines::Begin(QPainter& dc, const POINT* points, int count)
+bool DirectPixels::Begin(QPainter& dc)
 {
-    const QPen& pen = dc.pen();
-    if (!pen.isSolid() || dc.testRenderHint(QPainter::Antialiasing) || dc.opacity() != 1.0)
+    if (dc.testRenderHint(QPainter::Antialiasing) || dc.opacity() != 1.0)
         return false;
     const QPainter::CompositionMode mode = dc.compositionMode();
     if (mode != QPainter::CompositionMode_SourceOver && mode != QPainter::CompositionMode_Source)
-        return false;
-    const QColor color = pen.color();
-    if (color.alpha() != 255)
         return false;
     QPaintDevice* device = dc.device();
     if (!device || device->devType() != QInternal::Image)
@@ -44,15 +55,11 @@ bool DirectLines::Begin(QPainter& dc, const POINT* points, int count)
         return false;
     const QTransform& transform = dc.transform();
     if (transform.type() > QTransform::TxTranslate || transform.dx() != std::trunc(transform.dx())
-        || transform.dy() != std::trunc(transform.dy()) || std::fabs(transform.dx()) > kFarCoordinate
-        || std::fabs(transform.dy()) > kFarCoordinate)
+        || transform.dy() != std::trunc(transform.dy()) || std::fabs(transform.dx()) > kDirectFarCoordinate
+        || std::fabs(transform.dy()) > kDirectFarCoordinate)
         return false;
-    for (int i = 0; i < count; ++i) {
-        if (std::llabs(points[i].x) > kFarCoordinate || std::llabs(points[i].y) > kFarCoordinate)
-            return false;
-    }
     const QPaintEngine* engine = dc.paintEngine();
-    if (!engine || !engine->systemClip().isEmpty())
+    if (!engine || engine->type() != QPaintEngine::Raster || !engine->systemClip().isEmpty())
         return false;
 
     m_dx = int(transform.dx());
@@ -68,13 +75,46 @@ bool DirectLines::Begin(QPainter& dc, const POINT* points, int count)
     m_top = visible.top();
     m_right = visible.isEmpty() ? m_left - 1 : visible.right();
     m_bottom = visible.isEmpty() ? m_top - 1 : visible.bottom();
-    // The same pixel value the painter's solid fills write.
-    m_color = color.rgba64().premultiplied().toArgb32();
-    if (format == QImage::Format_RGB32)
-        m_color |= 0xFF000000u;
+    m_opaqueFormat = format == QImage::Format_RGB32;
     // The image's own pixels: the painter draws into them as they are, without a copy.
     m_bits = reinterpret_cast<std::uint32_t*>(const_cast<uchar*>(image->constBits()));
     m_stride = image->bytesPerLine() / 4;
+    return true;
+}
+
+std::uint32_t DirectPixels::Value(const QColor& color) const
+{
+    std::uint32_t value = color.rgba64().premultiplied().toArgb32();
+    if (m_opaqueFormat)
+        value |= 0xFF000000u;
+    return value;
+}
+
+void DirectPixels::Fill(int left, int top, int right, int bottom, std::uint32_t value) const
+{
+    const long long l = std::max<long long>(static_cast<long long>(left) + m_dx, m_left);
+    const long long r = std::min<long long>(static_cast<long long>(right) + m_dx, m_right);
+    const long long t = std::max<long long>(static_cast<long long>(top) + m_dy, m_top);
+    const long long b = std::min<long long>(static_cast<long long>(bottom) + m_dy, m_bottom);
+    if (l > r || t > b)
+        return;
+    for (long long y = t; y <= b; ++y)
+        FillRow(m_bits + qsizetype(y) * m_stride + l, r - l + 1, value);
+}
+
+bool DirectLines::Begin(QPainter& dc, const POINT* points, int count)
+{
+    const QPen& pen = dc.pen();
+    if (!pen.isSolid() || pen.color().alpha() != 255)
+        return false;
+    for (int i = 0; i < count; ++i) {
+        if (std::llabs(points[i].x) > kDirectFarCoordinate || std::llabs(points[i].y) > kDirectFarCoordinate)
+            return false;
+    }
+    if (!DirectPixels::Begin(dc))
+        return false;
+    m_columnBottom = m_columnTop - 1;
+    m_color = Value(pen.color());
     m_on.clear();
     if (pen.style() != Qt::SolidLine) {
         const QList<qreal> pattern = pen.dashPattern();
@@ -86,7 +126,25 @@ bool DirectLines::Begin(QPainter& dc, const POINT* points, int count)
     return true;
 }
 
-void DirectLines::Line(QPoint from, QPoint to, long long& phase) const
+void DirectLines::SetColor(const QColor& color)
+{
+    const std::uint32_t value = Value(color);
+    if (value != m_color)
+        FlushColumn();
+    m_color = value;
+}
+
+void DirectLines::FlushColumn()
+{
+    if (m_columnTop > m_columnBottom)
+        return;
+    std::uint32_t* at = m_bits + qsizetype(m_columnTop) * m_stride + m_columnX;
+    for (int y = m_columnTop; y <= m_columnBottom; ++y, at += m_stride)
+        *at = m_color;
+    m_columnBottom = m_columnTop - 1;
+}
+
+void DirectLines::Line(QPoint from, QPoint to, long long& phase)
 {
     const int fx = from.x() + m_dx, fy = from.y() + m_dy;
     const int tx = to.x() + m_dx, ty = to.y() + m_dy;
@@ -115,6 +173,21 @@ void DirectLines::Line(QPoint from, QPoint to, long long& phase) const
             return;
         const int m0 = start + int(first) * step;
         const int n = int(last - first + 1);
+        if (!xMajor && m_on.empty()) {
+            const int top = step > 0 ? m0 : m0 - n + 1, bottom = top + n - 1;
+            if (m_columnTop <= m_columnBottom && c == m_columnX && top <= m_columnBottom + 1
+                && bottom >= m_columnTop - 1) {
+                m_columnTop = std::min(m_columnTop, top);
+                m_columnBottom = std::max(m_columnBottom, bottom);
+                return;
+            }
+            FlushColumn();
+            m_columnX = c;
+            m_columnTop = top;
+            m_columnBottom = bottom;
+            return;
+        }
+        FlushColumn();
         if (xMajor && m_on.empty()) {
             const int left = step > 0 ? m0 : m0 - n + 1;
             std::fill_n(m_bits + qsizetype(c) * m_stride + left, n, m_color);
@@ -128,6 +201,7 @@ void DirectLines::Line(QPoint from, QPoint to, long long& phase) const
         }
         return;
     }
+    FlushColumn();
     // The cross coordinate at major coordinate m is lowCross + floor((2 * cross * t + major - 1)
     // / (2 * major)) with t = m - lowMajor, measured from the end with the smaller major
     // coordinate (so that both directions round alike); stepped as a quotient and remainder.
