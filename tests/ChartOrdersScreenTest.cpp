@@ -119,8 +119,9 @@ public:
         const qsizetype done = moves();
         Command(QStringLiteral("move VIC"));
         const bool moved = WaitUntil([&] { return moves() > done; }, 5000);
-        // The trade record reaches the chart and its repaint.
-        WaitUntil([&] { return LastClose() != before; }, 1500);
+        // The trade record reaches the chart and its repaint: the chart draws a burst of
+        // trades once in 120 ms, and the pane takes the trade's price as drawn with it.
+        WaitUntil([&] { return LastClose() != before && pane->GetLastRealClose() == LastClose(); }, 1500);
         QApplication::processEvents();
         return moved;
     }

@@ -94,7 +94,15 @@ bool PathRun::WriteInstallation()
         && WriteFile(install + QStringLiteral("/Data/Request/real18.xml"), FileBytes(data + QStringLiteral("/Request/real18.xml")));
 }
 
-bool PathRun::StartLinkManagerPath(int controls)
+bool PathRun::StartChartPath(int charts, bool windows)
+{
+    return StartLinkManagerPath(charts, {QStringLiteral("--charts"), QStringLiteral("1"), QStringLiteral("--windows"),
+                                         windows ? QStringLiteral("1") : QStringLiteral("0"), QStringLiteral("--chart-system"),
+                                         RootFile(QStringLiteral("sample/Data/Chart")), QStringLiteral("--chart-user"),
+                                         m_folder.filePath(QStringLiteral("chartuser"))});
+}
+
+bool PathRun::StartLinkManagerPath(int controls, const QStringList& terminalOptions)
 {
     m_target = MarketPeer::Channel;
     if (!WriteInstallation())
@@ -109,7 +117,8 @@ bool PathRun::StartLinkManagerPath(int controls)
         ProgramFile(QStringLiteral("RealTimePathTerminal")),
         QStringList{QStringLiteral("--title"), kTitle, QStringLiteral("--controls"), QString::number(controls),
                     QStringLiteral("--request-port"), QString::number(m_peer->Port(MarketPeer::kRequest)),
-                    QStringLiteral("--realtime-port"), QString::number(m_peer->Port(MarketPeer::kRealTime))},
+                    QStringLiteral("--realtime-port"), QString::number(m_peer->Port(MarketPeer::kRealTime))}
+            + terminalOptions,
         m_environment);
     if (!m_middle->Started() || !m_end->Started())
         return Fail(QStringLiteral("the LinkManager or the terminal side does not start"));
@@ -186,6 +195,12 @@ PathFigures PathRun::Push(int rate, double seconds)
     figures.middleCpuUs = double(middleUsed) / 1000 / records;
     figures.endCpuUs = double(endUsed) / 1000 / records;
     figures.cellPaintsPerSecond = Field(*report, "maxcellpaints") / std::max(1e-9, elapsed);
+    figures.ticks = std::int64_t(Field(*report, "ticks"));
+    figures.stallMs = Field(*report, "stallus") / 1000;
+    figures.busyMs = Field(*report, "busyus") / 1000;
+    figures.lateMs = Field(*report, "lateus") / 1000;
+    figures.chartPaintsPerSecond = Field(*report, "maxchartpaints") / std::max(1e-9, elapsed);
+    figures.chartNewest = Field(*report, "chartnewest") == 1;
     return figures;
 }
 

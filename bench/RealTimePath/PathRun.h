@@ -4,6 +4,7 @@
 #include "MarketPeer.h"
 
 #include <QProcessEnvironment>
+#include <QStringList>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -21,6 +22,13 @@ struct PathFigures {
     double middleCpuUs = 0;     // per record: the LinkManager, or the relay's forwarder
     double endCpuUs = 0;        // per record: the terminal side, or the relay's sink
     double cellPaintsPerSecond = 0; // the most any one cell painted (terminal side)
+    // The live charts (StartChartPath): the trades the charts took, the main thread's longest
+    // event (wall and thread CPU time) and the latest a 1-ms timer came, the most any chart
+    // window painted a second, and every chart at its last trade.
+    std::int64_t ticks = 0;
+    double stallMs = 0, busyMs = 0, lateMs = 0;
+    double chartPaintsPerSecond = 0;
+    bool chartNewest = false;
     QString error;
 
     std::int64_t Lost() const { return sent - received; }
@@ -36,7 +44,10 @@ public:
     ~PathRun();
 
     // The LinkManager path with this many controls; false with the reason in Error().
-    bool StartLinkManagerPath(int controls);
+    bool StartLinkManagerPath(int controls, const QStringList& terminalOptions = {});
+    // The LinkManager path into charts of the chart library: one a code, every window of a
+    // live chart open on each when `windows`.
+    bool StartChartPath(int charts, bool windows);
     bool StartRelayPath(int receivers);
     const QString& Error() const { return m_error; }
 

@@ -3,7 +3,8 @@
 // terminal side's real-time controls; beside it the same bytes go through a plain relay
 // between two processes over a local socket. See bench/README.md.
 //
-//   RealTimePathBench [--seconds S] [benchmark options]   every case, timed
+//   RealTimePathBench [--seconds S] [benchmark options]   every case, timed (the live charts:
+//                                                         --benchmark_filter=LiveChart)
 //   RealTimePathBench --smoke                             every case of one rate once at 200
 //                                                         records a second; status 1 when a
 //                                                         record is lost, out of order or not
@@ -93,6 +94,54 @@ void PathCase(benchmark::State& state, bool relay)
     }
 }
 
+// The chart's cost of a tick (the terminal side's CPU per trade the charts took) with no
+// window open, by the charts' count, for the ratio of the cases with every window open.
+std::map<int, double> g_chartTickUs;
+
+// The live charts (range 0: charts, 1: every window open, 2: trades a second on each chart;
+// each trade comes with its quote, which the charts leave alone).
+void ChartCase(benchmark::State& state)
+{
+    const int charts = int(state.range(0));
+    const bool windows = state.range(1) != 0;
+    const int ticks = int(state.range(2));
+    for (auto _ : state) {
+        PathRun run;
+        PathFigures figures;
+        if (!run.StartChartPath(charts, windows))
+            figures.error = run.Error();
+        else
+            figures = run.Measure(Rate(2 * ticks * charts), Seconds());
+        state.SetIterationTime(Seconds());
+        if (!figures.error.isEmpty()) {
+            state.SkipWithError(figures.error.toStdString().c_str());
+            ++g_failures;
+            continue;
+        }
+        const double tickUs =
+            figures.ticks > 0 ? figures.endCpuUs * double(figures.received) / double(figures.ticks) : 0;
+        state.counters["ticks_per_s"] = double(figures.ticks) / Seconds();
+        state.counters["lost"] = double(figures.Lost());
+        state.counters["newest"] = figures.chartNewest && figures.newestShown ? 1 : 0;
+        state.counters["tick_us"] = tickUs;
+        state.counters["p99_us"] = figures.p99Us;
+        state.counters["stall_ms"] = figures.stallMs;
+        state.counters["busy_ms"] = figures.busyMs;
+        state.counters["late_ms"] = figures.lateMs;
+        state.counters["chart_paints_per_s"] = figures.chartPaintsPerSecond;
+        if (!windows)
+            g_chartTickUs[charts] = tickUs;
+        else if (const auto none = g_chartTickUs.find(charts); none != g_chartTickUs.end() && none->second > 0)
+            state.counters["x_none"] = tickUs / none->second;
+        if (figures.Lost() != 0 || !figures.chartNewest || !figures.newestShown) {
+            std::fprintf(stderr, "%d chart(s)%s: %lld of %lld records lost, the newest %s\n", charts,
+                         windows ? " with every window" : "", static_cast<long long>(figures.Lost()),
+                         static_cast<long long>(figures.sent), figures.chartNewest ? "shown" : "not shown");
+            ++g_failures;
+        }
+    }
+}
+
 void IdleCase(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -128,6 +177,18 @@ void RegisterCases()
             benchmark::RegisterBenchmark("LinkManager", PathCase, false)
                 ->ArgNames({"controls", "rate"})
                 ->Args({controls, rate})
+                ->Iterations(1)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+    // One chart at 1,000 trades a second and ten at 100 each, with no window and with every
+    // window of a live chart open (the case without first: the ratio's reference).
+    for (const auto& [charts, ticks] : {std::pair{1, 1000}, std::pair{10, 100}}) {
+        for (int windows : {0, 1}) {
+            benchmark::RegisterBenchmark("LiveChart", ChartCase)
+                ->ArgNames({"charts", "windows", "ticks"})
+                ->Args({charts, windows, ticks})
                 ->Iterations(1)
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond);

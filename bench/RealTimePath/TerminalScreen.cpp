@@ -1,5 +1,7 @@
 #include "TerminalScreen.h"
 
+#include "ChartBoard.h"
+
 #include "LiveUpdates/LiveUpdatesCtrl.h"
 #include "QuorixNetDataSource/QuorixNetDataSourceImpl.h"
 #include "RuntimeInterfaces/IBindable.h"
@@ -74,10 +76,11 @@ private:
 // cell shows the record.
 class ControlSink : public IBindable {
 public:
-    ControlSink(int receiver, DeliveryLog* log, ValueBoard* board)
+    ControlSink(int receiver, DeliveryLog* log, ValueBoard* board, ChartBoard* charts)
         : m_receiver(receiver)
         , m_log(log)
         , m_board(board)
+        , m_charts(charts)
     {
     }
 
@@ -88,8 +91,12 @@ public:
             m_log->Unknown();
             return;
         }
+        if (m_charts)
+            m_charts->Take(m_receiver, data, length);
+        else
+            m_board->Show(m_receiver, stamp->number);
+        // Noted once the record was shown: the latency covers the chart's own work.
         m_log->Arrived(m_receiver, *stamp, PathRecords::NowNs());
-        m_board->Show(m_receiver, stamp->number);
     }
 
     void SetDataSource(IDataSource*) override {}
@@ -109,17 +116,21 @@ private:
     int m_receiver;
     DeliveryLog* m_log;
     ValueBoard* m_board;
+    ChartBoard* m_charts;
 };
 
-TerminalScreen::TerminalScreen(int controls)
+TerminalScreen::TerminalScreen(int controls, ChartBoard* charts)
     : m_count(controls)
     , m_log(controls)
+    , m_charts(charts)
 {
     setWindowTitle(QStringLiteral("Real-time path"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     m_board = new ValueBoard(controls, this);
     layout->addWidget(m_board);
+    if (charts)
+        layout->addWidget(charts);
     m_handle.Create(&m_holder, this);
 }
 
@@ -145,7 +156,7 @@ bool TerminalScreen::Subscribe()
         auto control = std::make_unique<CLiveUpdatesCtrl>();
         if (!control->Create(m_handle.Get(), nullptr, i + 1))
             return false;
-        m_sinks.push_back(std::make_unique<ControlSink>(i, &m_log, m_board));
+        m_sinks.push_back(std::make_unique<ControlSink>(i, &m_log, m_board, m_charts));
         control->SetRealSource(m_source.get(), m_sinks.back().get());
         m_controls.push_back(std::move(control));
     }
@@ -168,10 +179,15 @@ QByteArray TerminalScreen::PaintReport() const
         total += m_board->Paints(cell);
         most = std::max(most, m_board->Paints(cell));
     }
-    return "paints=" + QByteArray::number(total) + " maxcellpaints=" + QByteArray::number(most);
+    QByteArray report = "paints=" + QByteArray::number(total) + " maxcellpaints=" + QByteArray::number(most);
+    if (m_charts)
+        report += ' ' + m_charts->Report();
+    return report;
 }
 
 void TerminalScreen::ResetPaints()
 {
     m_board->ResetPaints();
+    if (m_charts)
+        m_charts->Reset();
 }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class ChartBoard;
 class CLiveUpdatesCtrl;
 class CQuorixNetDataSourceImpl;
 class ControlSink;
@@ -20,10 +21,10 @@ class ValueBoard;
 // (as the data hub subscribes its codes), each handing its records to a sink that notes
 // the delivery and shows the record's number in its cell of a board, a grid as the watch
 // list and the quote board have. The controls' own windows lie in a hidden holder, as the
-// data hub's do.
+// data hub's do. With a chart board the sinks hand the trade records to its charts instead.
 class TerminalScreen : public QWidget, public IWindowProc {
 public:
-    explicit TerminalScreen(int controls);
+    explicit TerminalScreen(int controls, ChartBoard* charts = nullptr);
     ~TerminalScreen() override;
 
     // Makes the controls and subscribes every code; false when a control cannot be made.
@@ -42,6 +43,7 @@ private:
     CWindowHandle m_handle;
     DeliveryLog m_log;
     ValueBoard* m_board = nullptr;
+    ChartBoard* m_charts = nullptr;
     std::unique_ptr<CQuorixNetDataSourceImpl> m_source;
     std::vector<std::unique_ptr<CLiveUpdatesCtrl>> m_controls;
     std::vector<std::unique_ptr<ControlSink>> m_sinks;

@@ -8,6 +8,10 @@
 //   quit           ends the program
 //
 //   RealTimePathTerminal --title <LinkManager title> --controls N --request-port P --realtime-port P
+//                        [--charts 1 --windows 0|1 --chart-system DIR --chart-user DIR]
+// With --charts each control's trades go to a chart of its own (ChartBoard.h), every window
+// of a live chart open with --windows 1; the report adds the charts' figures.
+#include "ChartBoard.h"
 #include "TerminalScreen.h"
 
 #include "Memory/MemoryImpl.h"
@@ -17,6 +21,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QSocketNotifier>
 #include <QThread>
 
@@ -24,9 +29,11 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -58,13 +65,45 @@ QString Argument(int argc, char** argv, const char* name)
     return {};
 }
 
+qint64 ThreadCpuNs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// The terminal's application, timing each event its main thread handles from the loop (the
+// outermost; events sent from a handler are part of it) for the charts' stall figures.
+class TimedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        if (m_depth++ > 0) {
+            const bool handled = QApplication::notify(receiver, event);
+            --m_depth;
+            return handled;
+        }
+        QElapsedTimer wall;
+        wall.start();
+        const qint64 cpu = ThreadCpuNs();
+        const bool handled = QApplication::notify(receiver, event);
+        ChartBoard::NoteEvent(wall.nsecsElapsed(), ThreadCpuNs() - cpu);
+        --m_depth;
+        return handled;
+    }
+
+private:
+    int m_depth = 0;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     // Never outlive the benchmark that started us.
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    QApplication app(argc, argv);
+    TimedApplication app(argc, argv);
     // As the terminal does: a screen repaints at most once a display frame.
     CFramePacer pacer;
     const QString title = Argument(argc, argv, "--title");
@@ -94,8 +133,17 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    TerminalScreen screen(controls);
+    std::unique_ptr<ChartBoard> charts;
+    if (Argument(argc, argv, "--charts") == QLatin1String("1")) {
+        charts = std::make_unique<ChartBoard>(controls, Argument(argc, argv, "--windows") == QLatin1String("1"),
+                                              Argument(argc, argv, "--chart-system"), Argument(argc, argv, "--chart-user"));
+    }
+    TerminalScreen screen(controls, charts.get());
     screen.show();
+    if (charts && !charts->Load()) {
+        Say("ERROR the charts cannot be made");
+        return 1;
+    }
     if (!screen.Subscribe()) {
         Say("ERROR the controls cannot be made");
         return 1;

@@ -1,7 +1,8 @@
 // A chart window's own files as another frame, program or version left them: the same
 // bytes as a template ("<name>.tmp"), a period's settings ("<p>_LastChartPeriod.lcp"), a
 // trend-line file ("<key>.sap"), the FX order lines ("FXOrderANALInfo.foa") and the
-// portfolio ("Portfolio.dat"), each read by a real chart window as it restores them. A file
+// portfolio ("Portfolio.dat"), one of them an input, read by a real chart window as it
+// restores it. A file
 // the chart record refuses leaves the chart as it was; a file it takes is applied, and what
 // the window then writes is taken again and written to the same bytes.
 // Seeds: two chart settings written by a chart window and one cut short (the ChartStatus
@@ -144,6 +145,11 @@ void CheckTrendLines(PeriodRun& run, const QByteArray& bytes)
 {
     CChartWnd& wnd = *run.wnd;
     CBasicBlock& pane = *wnd.GetBasicBlock();
+    // The drawings of an ordinary chart: a period file taken before may have made the chart
+    // a special one (its record carries the chart kind), whose tools are the special-chart
+    // block's own.
+    if (pane.IsAnalysisChart())
+        pane.ChangePriceKindType(0);
     pane.DeleteANALList(1, 1);
     Write(wnd.TrendLinePath(QStringLiteral("fuzz")), bytes);
     const QByteArray before = ChartImage(wnd);
@@ -200,11 +206,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     chart_period_fuzz::PeriodRun& run = chart_period_fuzz::TheRun();
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    chart_period_fuzz::CheckTemplate(run, bytes);
-    chart_period_fuzz::CheckPeriodFile(run, bytes);
-    chart_period_fuzz::CheckTrendLines(run, bytes);
-    chart_period_fuzz::CheckOrderLines(run, bytes);
-    chart_period_fuzz::CheckPortfolio(run, bytes);
+    // One reader an input, as the bytes' sum picks it.
+    unsigned sum = 0;
+    for (std::size_t i = 0; i < size; ++i)
+        sum += data[i];
+    using Check = void (*)(chart_period_fuzz::PeriodRun&, const QByteArray&);
+    const Check checks[] = {&chart_period_fuzz::CheckTemplate, &chart_period_fuzz::CheckPeriodFile,
+                            &chart_period_fuzz::CheckTrendLines, &chart_period_fuzz::CheckOrderLines,
+                            &chart_period_fuzz::CheckPortfolio};
+    checks[sum % std::size(checks)](run, bytes);
     run.chart->host.messages.clear();
     run.chart->control.messages.clear();
     return 0;

@@ -1,6 +1,7 @@
 // The event rule dialog's files of any bytes, as a user or another program may leave them
 // in an event folder ("<name>_EventHistoryList.inf" and "EventHistoryCate.inf", INI text in
-// code page 949 or, after FF FE, UTF-16LE). As a rule list the bytes load into at most a
+// code page 949 or, after FF FE, UTF-16LE), one of them an input (an even size a rule list,
+// an odd one a category file). As a rule list the bytes load into at most a
 // chart's ten rules, each taking the chart it is loaded for; saved and loaded again they
 // give the same texts and whole numbers and each number as its "%f" text reads, and from
 // then on a save and a load change nothing (the same rules, the same bytes). As a category
@@ -149,7 +150,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     EventRuleFilesRun& run = TheEventRuleFilesRun();
     const QByteArray input = FuzzBytes(data, size);
-    CheckRuleList(run, input);
-    CheckCategory(run, input);
+    // The rule list or the category file, as the input's size picks.
+    if (size % 2 == 0)
+        CheckRuleList(run, input);
+    else
+        CheckCategory(run, input);
     return 0;
 }

@@ -56,9 +56,10 @@ void Show(CConfigSubIndicate& page, CProperty_YLAYER& pane, int layer, int kind)
 {
     CProperty_INDICA& object = pane.m_indicators[0];
     const QByteArray before = Image(object);
+    page.DoSelectChartObject(kind, object.m_logicName, layer, 0);
+    // What the page shows once the object is chosen: a refused file leaves it so.
     const QByteArray definitionBefore = Image(page.GetIndicaDefinition());
     const QStringList rowsBefore = Rows(page);
-    page.DoSelectChartObject(kind, object.m_logicName, layer, 0);
     const int shown = page.LoadIndicaDB_Ctrl(object.m_logicName, &object);
     FUZZ_CHECK(shown == 0 || shown == 1);
     FUZZ_CHECK(Image(object) == before);
@@ -87,15 +88,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace indicator_display_fuzz;
     FuzzApplication<QApplication>();
     const QByteArray bytes = FuzzBytes(data, size);
-    QTemporaryDir dir;
+    static QTemporaryDir dir;
     FUZZ_CHECK(dir.isValid());
     const QString sys = dir.filePath(QStringLiteral("sys"));
     const QString user = dir.filePath(QStringLiteral("user"));
     FuzzWriteInput(GetPath_Logic_Indica(sys) + QStringLiteral("Fuzzed.ind"), bytes);
     FuzzWriteInput(GetPath_Logic_Indica(sys) + QStringLiteral("comp_Spread.ind"), bytes);
 
-    // The indicator takes the lines and variables the file gives, when it gives any.
-    CProperty_BASE chart;
+    // The indicator takes the lines and variables the file gives, when it gives any. The
+    // chart record is the page's for the process; each input starts it anew.
+    static CProperty_BASE* record = nullptr;
+    delete record;
+    record = new CProperty_BASE;
+    CProperty_BASE& chart = *record;
     CProperty_YLAYER& indicatorPane = chart.m_yLayers.append();
     indicatorPane.m_layerId = 1;
     CProperty_INDICA& indicator = indicatorPane.m_indicators.append();
@@ -129,14 +134,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         spread.m_lines.append(element);
     }
 
-    QWidget host;
-    auto page = std::make_unique<CConfigSubIndicate>(&host);
-    page->SetPathChtSys(sys);
-    page->SetPathChtUser(user);
+    // The page is made once (its widgets took most of an input's time) and shown the chart
+    // of each input.
+    // (Kept for the process: widgets must not outlive the application at exit.)
+    static QWidget* host = new QWidget;
+    static CConfigSubIndicate* page = [&] {
+        auto* made = new CConfigSubIndicate(host);
+        made->SetPathChtSys(sys);
+        made->SetPathChtUser(user);
+        made->SetChart(&chart);
+        FUZZ_CHECK(made->Create(CConfigSubIndicate::kPageId, host));
+        host->show();
+        made->show();
+        return made;
+    }();
     page->SetChart(&chart);
-    FUZZ_CHECK(page->Create(CConfigSubIndicate::kPageId, &host));
-    host.show();
-    page->show();
     Show(*page, spreadPane, 2, 6);
     Show(*page, indicatorPane, 1, 2);
     Show(*page, spreadPane, 2, 6);

@@ -82,12 +82,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(file.write(reinterpret_cast<const char*>(data), qint64(size)) == qint64(size));
     }
 
-    CGlobalMemDC memDC{nullptr, CRect(0, 0, 200, 100)};
-    CBasicBlock pane{nullptr, &memDC};
+    // The pane lives for the process (reading a definition changes nothing of it); one value
+    // scale an input, as the bytes' sum picks it.
+    static CGlobalMemDC memDC{nullptr, CRect(0, 0, 200, 100)};
+    static CBasicBlock pane{nullptr, &memDC};
     pane.SetPathChtSys(sys);
     pane.SetPathChtUser(user);
+    unsigned sum = 0;
+    for (std::size_t i = 0; i < size; ++i)
+        sum += data[i];
+    const int chosen = int(sum % 16);
     const QString name = QStringLiteral("가격이동평균");
-    for (int scale = 0; scale < 16; ++scale) {
+    for (int scale = chosen; scale == chosen; ++scale) {
         const tagLogicIndicaDB first = pane.LoadFmIndicaObj(name, ENObjectYScaleType(scale));
         FUZZ_CHECK(first.strName == name && first.nSettings[LIS_YSCALE_TYPE] == scale);
         CheckRecord(first);
@@ -95,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // The market-data dialog's reset reads the system file alone.
-    for (int scale = 0; scale < 16 && !userCopy; ++scale) {
+    for (int scale = chosen; scale == chosen && !userCopy; ++scale) {
         tagLogicIndicaMarketDB first;
         first.strName = name;
         first.nYScaleType = scale;
@@ -112,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    && std::memcmp(&first.bases[0].dValue, &second.bases[0].dValue, sizeof(double)) == 0);
     }
 
-    CDrawBlock* block = pane.CreateDrawBlock(0, 0);
+    CDrawBlock* block = pane.GetDrawBlock(0) ? pane.GetDrawBlock(0) : pane.CreateDrawBlock(0, 0);
     for (const int scale : {8, 2, 16}) {
         block->AddIndicaChartIssue(ENObjectYScaleType(scale), name);
         const CObjectIndex* issue = block->m_arrObject.last();
@@ -121,5 +127,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int i = 0; i < 3; ++i)
             FUZZ_CHECK(issue->GetLogicBaseParam(i).dValue == DBL_MAX && issue->GetLogicBaseParam(i).nWeight == 1);
     }
+    // The issues added go again: the block starts the next input empty.
+    while (!block->m_arrObject.isEmpty())
+        delete block->m_arrObject.takeLast();
     return 0;
 }

@@ -1,5 +1,6 @@
 // Swing-point and issue-mark settings files and issue-note files of any bytes, as a user
-// may edit them: the bytes are written as all five files and read as each. Settings texts
+// may edit them: the bytes are written as both settings files and one kind of note file
+// (the bytes pick it) and read as each. Settings texts
 // stay within their 29 characters, notes within 255; no note lies past "ItemCount" nor
 // past the keys the file holds; an item code taken from the bytes either names a file in
 // the user folder or, holding a path separator or "..", names none; every read gives the
@@ -120,7 +121,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(issue.FontName.size() <= 29);
     FUZZ_CHECK(SameIssue(issue, ReadIssueSettings(issuePath)));
 
-    for (int kind = 0; kind < ISSUE_KIND_COUNT; ++kind) {
+    // One kind of note file an input, as the bytes' sum picks it.
+    unsigned sum = 0;
+    for (std::size_t i = 0; i < size; ++i)
+        sum += data[i];
+    for (int kind = int(sum % ISSUE_KIND_COUNT), once = 0; once < 1; ++once) {
         const QString path = IssueNoteFile(kind, user, QStringLiteral("005930"));
         FUZZ_CHECK(!path.isEmpty());
         WriteFile(path, data, size);

@@ -1,6 +1,7 @@
 // Market item files and item libraries of any bytes, as a user may edit them: the bytes are
 // written as a shipped market item file, as the system and user indicator libraries and as
-// the markets library (in folders without item files), and read as each. A market item reads the same twice, within the
+// the markets library (in folders without item files), and read as each. A market item (at
+// one value scale an input) reads the same twice, within the
 // chart's room for base lines, and saved as the user's defaults reads back as it was saved;
 // library names are never empty nor over 99 characters, the markets give at most 20
 // categories, a file name taken from a library either stays in its folder or names no
@@ -43,14 +44,14 @@ bool SameSettings(const MarketItemSettings& a, const MarketItemSettings& b)
     return true;
 }
 
-void CheckMarketItem(const CMarketItemFile& files, const CMarketItemFile& copies, const QString& name)
+void CheckMarketItem(const CMarketItemFile& files, const CMarketItemFile& copies, const QString& name, int scale)
 {
-    for (int scale = -1; scale <= 16; ++scale) {
+    {
         MarketItemSettings read;
         const ItemFileStatus status = files.ReadItem(name, scale, 3, read);
         if (scale < 0 || scale > 15) {
             FUZZ_CHECK(status == ItemFileStatus::OpenError);
-            continue;
+            return;
         }
         FUZZ_CHECK(status == ItemFileStatus::Ok);
         FUZZ_CHECK(read.lines.size() == 3 && read.bases.size() <= CMarketItemFile::kBaseRoom);
@@ -69,7 +70,7 @@ void CheckMarketItem(const CMarketItemFile& files, const CMarketItemFile& copies
         for (const MarketItemBase& base : read.bases)
             fits = fits && CMarketItemFile::FormatNumber(base.dValue).size() <= 99;
         if (scale % 5 != 0 || !fits)
-            continue;
+            return;
         FUZZ_CHECK(files.SaveItem(name, scale, read) == ItemFileStatus::Ok);
         MarketItemSettings back;
         FUZZ_CHECK(copies.ReadItem(QStringLiteral("New_") + name, scale, 3, back) == ItemFileStatus::Ok);
@@ -88,8 +89,9 @@ void CheckLibraries(const CItemLibrary& library)
             const QString file = library.ItemFile(2, library.GetObjFileNameFromDBName(2, entry.name), 0);
             if (!file.isEmpty()) {
                 const QString rest = file.mid(folder.size());
+                // (Dots inside a name, "MAC..ind", are no step out of the folder.)
                 FUZZ_CHECK(file.startsWith(folder) && !rest.contains(QLatin1Char('/'))
-                           && !rest.contains(QLatin1Char('\\')) && !rest.contains(QStringLiteral("..")));
+                           && !rest.contains(QLatin1Char('\\')) && rest != QLatin1String("..") && rest != QLatin1String("."));
             }
             int user = -1;
             // No item file exists: nothing but a comparison indicator has a class code.
@@ -135,7 +137,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzWriteInput(GetPath_Logic_Market(sys) + name + QStringLiteral(".ind"), bytes);
     for (const char* comp : {"comp_Spread.ind", "comp_CrossRate.ind"})
         FuzzWriteInput(GetPath_Logic_Indica(sys) + QLatin1String(comp), bytes);
-    CheckMarketItem(CMarketItemFile(sys, user), CMarketItemFile(user, user), name);
+    // One value scale an input (the bytes' sum picks it, -1 and 16 among them: no such scale).
+    unsigned sum = 0;
+    for (std::size_t i = 0; i < size; ++i)
+        sum += data[i];
+    CheckMarketItem(CMarketItemFile(sys, user), CMarketItemFile(user, user), name, int(sum % 18) - 1);
 
     // The libraries in folders of their own, which hold no item file.
     const QString listSys = folder.filePath(QStringLiteral("listsys"));

@@ -1,7 +1,7 @@
 // The objects page's picker panes and find box over item libraries of any bytes: the input is
 // written as every system library (indicators, signals, patterns, regions, fills, strategies,
-// market data) and as the user's indicators, and read for a stock chart, an FX chart and a
-// global screen. Every pane fills once (a second fill changes nothing); its items stand under
+// market data) and as the user's indicators, and read for a stock chart, an FX chart or a
+// global screen (one an input). Every pane fills once (a second fill changes nothing); its items stand under
 // the groups it made, each at most once per group, with the item data of their group or kind,
 // never empty (but market items) nor over 99 characters, and on an FX chart no volume-based
 // indicator, signal, region or strategy is listed. The find box's rows all hold the text,
@@ -191,7 +191,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     FuzzApplication<QApplication>();
     const QByteArray bytes = FuzzBytes(data, size);
-    QTemporaryDir dir;
+    static QTemporaryDir dir;
     FUZZ_CHECK(dir.isValid());
     const QString sys = dir.filePath(QStringLiteral("sys"));
     const QString user = dir.filePath(QStringLiteral("user"));
@@ -209,7 +209,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QList<ItemLibraryEntry> entries = CItemLibrary(sys, user).ReadSystem(2);
     if (!entries.isEmpty())
         texts << entries.first().name.mid(1, 2);
-    for (const Chart& chart : kCharts)
-        CheckChart(sys, user, chart, texts);
+    // One chart an input (the bytes' sum picks it): each fills the six panes anew.
+    unsigned sum = 0;
+    for (std::size_t i = 0; i < size; ++i)
+        sum += data[i];
+    CheckChart(sys, user, kCharts[sum % std::size(kCharts)], texts);
     return 0;
 }

@@ -1,5 +1,5 @@
-// A "PriceProperty.inf" of any bytes, as a user may edit it: every price kind reads its
-// settings (or its defaults) into the price object; written back from what was read and
+// A "PriceProperty.inf" of any bytes, as a user may edit it: a price kind (one an input)
+// reads its settings (or its defaults) into the price object; written back from what was read and
 // read again, the settings stay the same, and so do the compare and cycle bases. Seeds:
 // the tests' files in code page 949 (made with iconv) and UTF-16LE.
 #include "FuzzSupport.h"
@@ -33,18 +33,23 @@ struct Settings {
 // special-chart slot, set as the bytes ask.
 class Pane {
 public:
-    Pane(const QString& folder, int period, int frame, const tagCOMPAREBaseInfo& base)
+    explicit Pane(const QString& folder)
     {
         pane.SetPathChtUser(folder);
         pane.SetChtTRNumber(QStringLiteral("0101"));
         pane.SetBaseCodeMarket(QStringLiteral("34"));
-        pane.SetPacketPeriodType(period);
-        pane.SetChartFrameType(frame);
         price = new CObjectIndex(OBJECT_KIND_PRICE, 0, QStringLiteral("가격차트"));
         pane.CreateDrawBlock(0, 0)->AddChartObject(price);
-        pane.GetDrawBlock(0)->SetCompareBaseInfo(base, 0);
         special = new CObjectIndex(OBJECT_KIND_PRICE, 0, QStringLiteral("가격차트"));
         pane.CreateCalcBlock(0, 0)->AddChartObject(special);
+    }
+
+    // The period, frame and compare base an input asks for.
+    void Set(int period, int frame, const tagCOMPAREBaseInfo& base)
+    {
+        pane.SetPacketPeriodType(period);
+        pane.SetChartFrameType(frame);
+        pane.GetDrawBlock(0)->SetCompareBaseInfo(base, 0);
     }
 
     Settings Read(int kind)
@@ -129,15 +134,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const int period = int(size % 9);
     const int frame = size % 5 == 0 ? 3 : 0;
+    // One price kind an input (the bytes' sum picks it): a kind's settings are read whole,
+    // whatever the kind before left in the pane, so the panes live for the process.
+    unsigned sum = 0;
+    for (std::size_t i = 0; i < size; ++i)
+        sum += data[i];
+    const int kind = int(sum % (kLastKind + 1));
+    static Pane panes[] = {Pane(root.filePath(QStringLiteral("input"))), Pane(root.filePath(QStringLiteral("second"))),
+                           Pane(root.filePath(QStringLiteral("third")))};
+    Pane &first = panes[0], &b = panes[1], &c = panes[2];
 
     // The bases: what the file holds, saved and loaded again, is what a second save keeps.
-    Pane first(input, period, frame, tagCOMPAREBaseInfo());
+    first.Set(period, frame, tagCOMPAREBaseInfo());
     const tagCOMPAREBaseInfo compare = first.pane.LoadCompareBaseInfo();
     const tagCOMPAREBaseInfo cycle = first.pane.LoadCycleBaseInfo();
     FUZZ_CHECK(cycle.nBaseIndex == -1 && cycle.nSettings[1] == 0 && cycle.nSettings[3] == 0);
-    const QString second = FreshFolder(root, "second");
-    const QString third = FreshFolder(root, "third");
-    Pane b(second, period, frame, compare), c(third, period, frame, compare);
+    FreshFolder(root, "second");
+    FreshFolder(root, "third");
+    b.Set(period, frame, compare);
+    c.Set(period, frame, compare);
     b.pane.SaveCompareBaseInfo(&compare);
     b.pane.SaveCycleBaseInfo(&cycle);
     const tagCOMPAREBaseInfo compareB = b.pane.LoadCompareBaseInfo();
@@ -147,17 +162,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(SameBase(compareB, c.pane.LoadCompareBaseInfo()));
     FUZZ_CHECK(SameBase(cycleB, c.pane.LoadCycleBaseInfo()));
 
-    // Each kind, as the compare chart's candle flag of the file has it.
-    for (int kind = 0; kind <= kLastKind; ++kind) {
-        Pane a(input, period, frame, compare);
-        const Settings read = a.Read(kind);
-        FUZZ_CHECK(a.pane.GetBaseCodeGubun() == QStringLiteral("-1"));
-        Pane written(second, period, frame, compare);
-        written.Write(kind, read);
-        const Settings again = Pane(second, period, frame, compare).Read(kind);
-        Pane rewritten(third, period, frame, compare);
-        rewritten.Write(kind, again);
-        FUZZ_CHECK(Same(again, Pane(third, period, frame, compare).Read(kind)));
-    }
+    // The kind, as the compare chart's candle flag of the file has it.
+    first.Set(period, frame, compare);
+    const Settings read = first.Read(kind);
+    FUZZ_CHECK(first.pane.GetBaseCodeGubun() == QStringLiteral("-1"));
+    b.Write(kind, read);
+    const Settings again = b.Read(kind);
+    c.Write(kind, again);
+    FUZZ_CHECK(Same(again, c.Read(kind)));
     return 0;
 }

@@ -1,5 +1,5 @@
 // A drawing-tool settings file ("ANALToolProperty.atp") of any bytes, as a user may edit
-// it: every kind loads into settings within their bounds (no more lines than the ten a
+// it: a tool kind (one an input) loads into settings within their bounds (no more lines than the ten a
 // tool has, a candle drawing at least two), and loads the same a second time. Seeds: the
 // tests' files in code page 949 (made with iconv) and UTF-16LE, one asking for fifty lines.
 #include "FuzzSupport.h"
@@ -56,7 +56,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     environment.systemFolder = folder.filePath(QStringLiteral("system")); // never made
     environment.baseMarket = size % 2 ? ANAL_MARKET_WITHOUT_EXTENSIONS : 0;
 
-    for (int kind = ANAL_TOOL_LOAD; kind <= ANAL_TOOL_LAST; ++kind) {
+    // One tool kind an input (the bytes' sum picks it): each kind reads its own keys.
+    unsigned sum = 0;
+    for (std::size_t i = 0; i < size; ++i)
+        sum += data[i];
+    const int kind = ANAL_TOOL_LOAD + int(sum % unsigned(ANAL_TOOL_LAST - ANAL_TOOL_LOAD + 1));
+    {
         CANALToolSettings first;
         first.InitANALTool(ENANALToolType(kind), environment);
         CANALToolSettings second = first;

@@ -2,6 +2,7 @@
 
 #include "ProfileDocument.h"
 #include "platform/Paths.h"
+#include "platform/TextFile.h"
 
 #include <QFile>
 #include <QLoggingCategory>
@@ -49,13 +50,25 @@ public:
             }
         }
         document->loadBytes(bytes, path);
-        if (bytes.size() <= kLargestKept) {
-            std::lock_guard lock(m_mutex);
-            m_entries.insert(m_entries.begin(), {path, bytes, *document});
-            if (m_entries.size() > kKept)
-                m_entries.pop_back();
-        }
+        Store(path, bytes, *document);
         return true;
+    }
+
+    // The document this process just wrote to the file, as those bytes.
+    void Store(const QString& path, const QByteArray& bytes, const ProfileDocument& document)
+    {
+        if (bytes.size() > kLargestKept)
+            return;
+        std::lock_guard lock(m_mutex);
+        for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
+            if (it->path == path) {
+                m_entries.erase(it);
+                break;
+            }
+        }
+        m_entries.insert(m_entries.begin(), {path, bytes, document});
+        if (m_entries.size() > kKept)
+            m_entries.pop_back();
     }
 
 private:
@@ -70,10 +83,15 @@ private:
     std::vector<Entry> m_entries; // the last read first
 };
 
-bool loadDocument(const QString& path, ProfileDocument* document)
+ParsedFiles& Parsed()
 {
     static ParsedFiles files;
-    return files.Load(path, document);
+    return files;
+}
+
+bool loadDocument(const QString& path, ProfileDocument* document)
+{
+    return Parsed().Load(path, document);
 }
 
 // One pair of equal quotes around the whole value is dropped, as the Windows reader does.
@@ -215,9 +233,12 @@ BOOL WritePrivateProfileString(const QString& section, const QString& key, const
     if (!changed)
         return TRUE;
     QString error;
-    if (!document.save(path, &error)) {
+    const QByteArray bytes = document.bytes();
+    if (!WriteFileAtomically(path, bytes, &error)) {
         qCWarning(lcProfile).noquote() << error;
         return FALSE;
     }
+    // The next call reads these bytes back: it need not parse them again.
+    Parsed().Store(path, bytes, document);
     return TRUE;
 }

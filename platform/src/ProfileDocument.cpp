@@ -137,7 +137,7 @@ void ProfileDocument::loadBytes(QByteArray bytes, const QString& path)
     }
 }
 
-bool ProfileDocument::save(const QString& path, QString* errorText) const
+QByteArray ProfileDocument::bytes() const
 {
     QByteArray bytes;
     if (m_encoding == Encoding::Utf16Le)
@@ -146,7 +146,12 @@ bool ProfileDocument::save(const QString& path, QString* errorText) const
         bytes = kUtf8Mark;
     for (const Line& line : m_lines)
         bytes += line.raw + line.end;
-    return WriteFileAtomically(path, bytes, errorText);
+    return bytes;
+}
+
+bool ProfileDocument::save(const QString& path, QString* errorText) const
+{
+    return WriteFileAtomically(path, bytes(), errorText);
 }
 
 QByteArray ProfileDocument::lineEnd() const
@@ -161,7 +166,10 @@ QByteArray ProfileDocument::lineEnd() const
 
 ProfileDocument::Line ProfileDocument::makeLine(const QString& text) const
 {
-    return parse(encode(text), lineEnd(), text);
+    // The line as the file holds it: a character the file's code page cannot carry reads
+    // back as the code page wrote it, also from this document.
+    const QByteArray raw = encode(text);
+    return parse(raw, lineEnd(), decode(raw));
 }
 
 void ProfileDocument::insertLine(int index, const QString& text)

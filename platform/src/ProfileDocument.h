@@ -28,6 +28,8 @@ public:
     void loadBytes(QByteArray bytes, const QString& path);
     // Writes through a temporary file that replaces the old one when complete.
     bool save(const QString& path, QString* errorText = nullptr) const;
+    // The file's bytes as save writes them.
+    QByteArray bytes() const;
 
     // The encoding of a new file; set it before adding lines (lines keep the bytes they got).
     void setEncoding(Encoding encoding) { m_encoding = encoding; }

@@ -819,12 +819,23 @@ private:
     bool IsHiddenByMaximisedFrame() const;
     bool IsRotationShowingOther(const QString& code) const;
     void RefreshRealTitlePrice(const RealTick& last);
-    void RefreshRealDataWindows(const RealBatchMarks& marks);
+    void RefreshRealDataWindows(int drawType, int added);
     // The records of the main price series as they stand (the pane's own count follows
     // them only with the next recalculation).
     int MainRecordCount() { return qMax(0, GetPacketTotSize(0)); }
-    // Draws at once, or leaves the draw type to the next paint within 120 ms of the last draw.
+    // Draws at once, or within 120 ms of the last draw leaves the draw type pending for the
+    // end of those 120 ms (a timer) or a paint before; the data windows follow each draw.
     void ThrottledDraw(int drawType, bool wanted);
+    void DrawPendingNow();
+    void OnRealDrawTimer();
+    static constexpr qint64 kRealDrawGapMs = 120;
+    int m_bRealDrawArmed = 0, m_bRealDrawWanted = 0;
+    // What the batches since the data windows' last refresh did: the largest draw type (0
+    // none) and the bars they added.
+    int m_nRealWindowsDrawType = 0, m_nRealWindowsAdded = 0;
+    int m_bRealTitleDue = 0;
+    void NoteRealWindows(int drawType, int added);
+    void FlushRealWindows();
     // t9-intake
     friend struct ChartWndIntakeProbe;
     // What one block of an answer left for its finish.
@@ -989,6 +1000,8 @@ public:
     static constexpr UINT_PTR kReplayStepTimer = 10, kReplayPauseTimer = 11;
     // The tool tip's delayed detail request, once after 300 ms.
     static constexpr UINT_PTR kReRequestTimer = 100;
+    // The real-time draw put off to the end of the 120 ms after the last one.
+    static constexpr UINT_PTR kRealDrawTimer = 101;
     // Shows (1) or hides (0) the replay panel; hiding stops a replay.
     void ChangeShowDataRepeatDlg(int show);
     // The replay panel's requests: lParam 0 start, 1 pause, 2 stop, 3 resume, 4 hide.

@@ -187,10 +187,16 @@ void CChartWnd::FinishRealBatch(const RealTick& last, RealBatchMarks& marks, int
     // While the item rotation shows another item, the chart and its windows stay on it.
     if (IsRotationShowingOther(marks.code))
         return;
+    // The data windows and the title follow with the chart's next draw.
+    NoteRealWindows(marks.nDrawType, qMax(0, MainRecordCount() - marks.nStartCount));
+    if (last.bMain)
+        m_bRealTitleDue = 1;
     if (!IsHiddenByMaximisedFrame())
         DrawRealChange(marks);
+    else
+        FlushRealWindows();
+    // After the draw: the drawing tools' alerts compare the price as of the last drawing.
     RefreshRealTitlePrice(last);
-    RefreshRealDataWindows(marks);
 }
 
 void CChartWnd::DrawRealChange(const RealBatchMarks& marks)
@@ -203,19 +209,49 @@ void CChartWnd::ThrottledDraw(int drawType, bool wanted)
     const qint64 now = DrawClock()();
     // A pending append must not be drawn as a mere update of the newest bar.
     const int type = m_nPendingDrawType == -1 ? drawType : qMax(m_nPendingDrawType, drawType);
-    if (m_nLastDrawTick != 0 && now - m_nLastDrawTick <= 120) {
-        // Drawn a moment ago: the next paint draws with this type.
+    if (m_nLastDrawTick != 0 && now - m_nLastDrawTick <= kRealDrawGapMs) {
+        // Drawn a moment ago: the draw (and the data windows) wait for the end of the gap,
+        // or for a paint before it, with this type.
         m_nPendingDrawType = type;
-        if (wanted)
-            update();
-    } else if (wanted) {
-        m_nPendingDrawType = type;
-        if (isVisible()) {
-            repaint();
-        } else {
-            m_pBlockChain->DrawBlockChain(ENDataParsingType(type));
-            m_nPendingDrawType = -1;
+        m_bRealDrawWanted = m_bRealDrawWanted || wanted ? 1 : 0;
+        if (!m_bRealDrawArmed) {
+            m_bRealDrawArmed = 1;
+            ArmChartTimer(kRealDrawTimer, int(qMax<qint64>(1, kRealDrawGapMs - (now - m_nLastDrawTick))));
         }
+    } else {
+        if (wanted) {
+            m_nPendingDrawType = type;
+            DrawPendingNow();
+        }
+        FlushRealWindows();
     }
     m_nLastDrawTick = now;
+}
+
+void CChartWnd::DrawPendingNow()
+{
+    if (isVisible()) {
+        repaint();
+    } else {
+        m_pBlockChain->DrawBlockChain(ENDataParsingType(m_nPendingDrawType == -1 ? 0 : m_nPendingDrawType));
+        m_nPendingDrawType = -1;
+        if (m_dPendingRealPrice != DBL_MAX) {
+            m_pBasicBlock->SetLastRealPrice(m_dPendingRealPrice);
+            m_dPendingRealPrice = DBL_MAX;
+        }
+    }
+}
+
+void CChartWnd::OnRealDrawTimer()
+{
+    ArmChartTimer(kRealDrawTimer, 0);
+    m_bRealDrawArmed = 0;
+    if (m_bRealDrawWanted == 1) {
+        m_bRealDrawWanted = 0;
+        // A paint in between drew it already.
+        if (m_nPendingDrawType != -1)
+            DrawPendingNow();
+        m_nLastDrawTick = DrawClock()();
+    }
+    FlushRealWindows();
 }

@@ -172,7 +172,11 @@ int CChartWnd::ReadRealTick(const tagRealRecvData_NUM& record, int market, RealT
     if (!tick.bOwnBar && tick.bMain && m_bOpenTimeLoaded == 1) {
         if (IsStockCodeMarket(market)) {
             const double open = mainCount <= 0 ? GetMarketOpenTime(market) : m_dMarketOpenTime;
-            const double time = m_nPeriodType < 4 ? tick.dTime : CurrentTimeOfDay();
+            // A day bar's trade is before the open by its own time too: the market's clock,
+            // not this computer's (another time zone, a market clock of its own). A record
+            // without a time falls back to the computer's.
+            const double recordTime = RealTextNumber(record.szTime);
+            const double time = m_nPeriodType < 4 ? tick.dTime : recordTime > 0 ? recordTime : CurrentTimeOfDay();
             tick.nRealFlag = time < open ? 10 : 0;
         } else {
             tick.nRealFlag = 0;

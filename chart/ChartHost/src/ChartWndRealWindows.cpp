@@ -1,6 +1,7 @@
 // What a real-time batch brings along besides the chart area: the title's limit mark and
 // price, the live sheet's rows, and the open data windows (tool tip, grid, watch, trace and
-// the chart area's tool-tip window), each refreshed with the batch that changed the bars.
+// the chart area's tool-tip window), each refreshed with the chart's draw of the batches that
+// changed the bars.
 
 #include "ChartWnd.h"
 #include "ChartWndRealTick.h"
@@ -103,34 +104,50 @@ void CChartWnd::RefreshRealTitlePrice(const RealTick& last)
         m_dPendingRealPrice = last.dClose; // the paint to come draws this batch
     else
         m_pBasicBlock->SetLastRealPrice(last.dClose);
-    if (m_pParentMger && m_pBasicBlock->GetTitleChgType() == kTitleFollowsLastBar)
-        m_pParentMger->SetTitlePriceText(m_pBasicBlock->GetMousePosPrcDatas(CPoint(-1, -1), 1));
 }
 
-void CChartWnd::RefreshRealDataWindows(const RealBatchMarks& marks)
+void CChartWnd::NoteRealWindows(int drawType, int added)
+{
+    m_nRealWindowsDrawType = qMax(m_nRealWindowsDrawType, drawType);
+    m_nRealWindowsAdded += added;
+}
+
+void CChartWnd::FlushRealWindows()
+{
+    if (m_bRealTitleDue == 1) {
+        m_bRealTitleDue = 0;
+        if (m_pParentMger && m_pBasicBlock->GetTitleChgType() == kTitleFollowsLastBar)
+            m_pParentMger->SetTitlePriceText(m_pBasicBlock->GetMousePosPrcDatas(CPoint(-1, -1), 1));
+    }
+    if (m_nRealWindowsDrawType == 0)
+        return;
+    const int drawType = m_nRealWindowsDrawType, added = m_nRealWindowsAdded;
+    m_nRealWindowsDrawType = m_nRealWindowsAdded = 0;
+    RefreshRealDataWindows(drawType, added);
+}
+
+void CChartWnd::RefreshRealDataWindows(int drawType, int added)
 {
     CBasicBlock& pane = *m_pBasicBlock;
     const int n = MainRecordCount();
     if (n < 1)
         return;
-    const int drawType = marks.nDrawType;
     const int tipType = pane.GetToolTipEx();
 
-    // The data tool tip's bars around the selection follow the newest bar.
+    // The data tool tip's bars around the selection follow the newest bar: the selection
+    // moves on by the bars added.
     if (m_bShowDataToolTip == 1 && m_pDataToolTipDlg && m_pDataToolTipDlg->isVisible()
-        && (tipType == kToolTipMagnifier || (tipType == kToolTipDetail && m_nPeriodType < 4))) {
-        // The selection moves on by the bars the batch added.
-        const int added = drawType == 1 ? 0 : qMax(1, n - marks.nStartCount);
-        RefreshDataToolTip(drawType, added);
-    }
+        && (tipType == kToolTipMagnifier || (tipType == kToolTipDetail && m_nPeriodType < 4)))
+        RefreshDataToolTip(drawType, drawType == 1 ? 0 : qMax(1, added));
 
-    // The grid's newest row, newest first after the shifted slots.
+    // The grid's newest row, newest first after the shifted slots; several bars since the
+    // last refresh fill it again.
     if (m_bShowDataGrid == 1 && m_pDataGridDlg && m_pDataGridDlg->isVisible()) {
         const QString values = pane.GetBlockObjValueList(n - 1);
         const int shift = qMax(0, pane.GetShiftXSize() - 1);
         if (drawType == 1)
             m_pDataGridDlg->UpdateBlockObjValueList(values, shift, 1);
-        else if (shift > 0)
+        else if (shift > 0 || added > 1)
             FillDataGrid(*m_pDataGridDlg);
         else if (drawType == 2)
             m_pDataGridDlg->AddBlockObjValueList(values, 1);

@@ -1,5 +1,6 @@
 // The chart window's timers and their one handler: the replay step (10) and its pause mark
-// (11), the comparison rotation step (12) and the tool tip's delayed detail request (100).
+// (11), the comparison rotation step (12), the tool tip's delayed detail request (100) and
+// the real-time draw put off to the end of its 120 ms (101).
 // Every timer is started and killed through ArmChartTimer, so that a test's clock can stand
 // in for the window timers.
 
@@ -46,6 +47,9 @@ int CChartWnd::OnChartTimer(UINT_PTR id)
         return OnReplayStep();
     case chart_tools::kRotateTimerId:
         RotateCompareItem();
+        return 0;
+    case kRealDrawTimer:
+        OnRealDrawTimer();
         return 0;
     case kReRequestTimer:
         // Once only: the tool tip's bar stayed, its period detail is asked for now.

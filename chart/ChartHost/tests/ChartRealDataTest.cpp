@@ -195,20 +195,31 @@ TEST_F(ChartRealData, MultiTickChartsCountTicksIntoBars)
     EXPECT_EQ(wnd->GetTickUnit(), 1);
 }
 
-TEST_F(ChartRealData, MinuteTicksBeforeTheOpenOnlyAddVolume)
+TEST_F(ChartRealData, TicksBeforeTheOpenOnlyAddVolume)
 {
-    Load(2, 1, {RealBar(20261218085900.0, 100, 10)});
-    wnd->SetOpenTimeLoaded(1);
-    ASSERT_EQ(Feed({Rec(20261218, 85930, 105, 7, 17)}), 0);
-    EXPECT_EQ(Last().dClose, 100);
-    EXPECT_EQ(Last().dHigh, 100);
-    EXPECT_EQ(Last().dVolume, 17);
-    // At the open the flag goes and the tick moves the bar.
-    ASSERT_EQ(Feed({Rec(20261218, 90000, 106, 3, 20)}), 0);
-    EXPECT_EQ(Last().dClose, 106);
-    EXPECT_EQ(Last().dHigh, 106);
-    ASSERT_EQ(Feed({Rec(20261218, 85959, 90, 1, 21)}), 0);  // a late stamp after the open is a trade
-    EXPECT_EQ(Last().dLow, 90);
+    // A minute bar and a day bar alike go by the trade's own time, whatever this computer's
+    // clock says.
+    struct Row {
+        int period;
+        double bar;
+    };
+    for (const Row& row : {Row{2, 20261218085900.0}, Row{4, 20261218}}) {
+        SCOPED_TRACE(row.period);
+        pane->GetPacket(0)->ClearPacket();
+        Load(row.period, 1, {RealBar(row.bar, 100, 10)});
+        wnd->SetOpenTimeLoaded(1);
+        ASSERT_EQ(Feed({Rec(20261218, 85930, 105, 7, 17)}), 0);
+        EXPECT_EQ(Last().dClose, 100);
+        EXPECT_EQ(Last().dHigh, 100);
+        // The minute bar adds the trade's 7, the day bar takes the day's 17.
+        EXPECT_EQ(Last().dVolume, 17);
+        // At the open the flag goes and the tick moves the bar.
+        ASSERT_EQ(Feed({Rec(20261218, 90000, 106, 3, 20)}), 0);
+        EXPECT_EQ(Last().dClose, 106);
+        EXPECT_EQ(Last().dHigh, 106);
+        ASSERT_EQ(Feed({Rec(20261218, 85959, 90, 1, 21)}), 0);  // a late stamp after the open is a trade
+        EXPECT_EQ(Last().dLow, 90);
+    }
 }
 
 TEST_F(ChartRealData, DailyAndWeeklyBarsFollowTheDayValues)

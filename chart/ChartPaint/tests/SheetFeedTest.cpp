@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <QThread>
 
 #include "TestMain/QtTry.h"
 
@@ -249,9 +250,16 @@ TEST(SheetFeed, AWriteThatCannotBeMadeStopsTheFeed)
         f.Append(120, 3);
         chain.InitPacketSize(4, 0);
         chain.ExcelAddRecord(0);
+        // The row is taken at once; its write, a second after the first, waits for the lock a
+        // bounded time beside the user-interface thread, and its failure closes the feed.
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(chain.ExcelDisplay(), 0);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+        EXPECT_EQ(chain.ExcelDisplay(), 1);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+        while (chain.IsExcelOpened() == 1 && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+            QCoreApplication::processEvents();
+            QThread::msleep(10);
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
         EXPECT_EQ(chain.IsExcelOpened(), 0);
         EXPECT_EQ(chain.GetExcelQueueSize(), 0);
         EXPECT_EQ(f.window.Texts(WM_CHART_USER_MESSAGE), QStringList{QStringLiteral("[Error]Real Excel Stop")});

@@ -83,13 +83,16 @@ bool CConfigSubIndicate::readIndicaDefinition(const QString& name, const CProper
             MessageBeep(0xFFFFFFFF);
             return false;
         }
-        // A damaged file changes nothing: the record is read whole or not at all.
-        const ItemFileStatus status = LoadItemRecord(path, m_dbIndica);
+        // A damaged file changes nothing: the record is read whole beside the shown one and
+        // takes its place only then (a read that fails stops half way through).
+        CDBSubINDICA loaded;
+        const ItemFileStatus status = LoadItemRecord(path, loaded);
         if (status != ItemFileStatus::Ok) {
             MessageBeep(0xFFFFFFFF);
             DisplayUserMessage(ItemFileMessage(status), kMessageTime);
             return false;
         }
+        m_dbIndica.CopyDataBase(&loaded);
         return true;
     }
     if (record.m_objectKind == kCompareAnalysisKind) {

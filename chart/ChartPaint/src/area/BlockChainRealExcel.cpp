@@ -1,6 +1,8 @@
 // The live sheet: the chart's series in a workbook file that real-time records keep
 // current. The sheet is kept here row by row as the spreadsheet would hold it (a new bar
-// inserts a row, a changed bar rewrites its row) and the file is written from it.
+// inserts a row, a changed bar rewrites its row) and the file is written from it, at most
+// once a second and beside the user-interface thread, which a write of the whole workbook
+// would hold up.
 #include "ChartPaint/BlockChain.h"
 
 #include "area/SheetWorkbook.h"
@@ -19,6 +21,9 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <chrono>
+#include <future>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -54,7 +59,42 @@ struct CBlockChain::RealSheet {
     QElapsedTimer lastWrite;
     // A write put off to the end of the pacing second.
     QTimer pending;
+    // The paced writes run beside the user-interface thread, one at a time, each on a copy
+    // of the rows: the write on its way (its error text, empty when written), and rows
+    // changed meanwhile.
+    std::future<QString> writing;
+    bool changedMeanwhile = false;
+    // Where the end of a write comes back to; it outlives the sheet until its own events are
+    // through, as the end of a write may let the sheet go.
+    QObject* notifier = new QObject;
+    ~RealSheet()
+    {
+        if (writing.valid())
+            writing.wait();
+        notifier->deleteLater();
+    }
 };
+
+namespace {
+
+// Writes the workbook under the user's sheet lock; the error, empty when written.
+QString WriteSheetFile(const QString& file, const SheetTable& table)
+{
+    CNamedLockGuard hold(SheetLock(), kSheetLockWaitMs);
+    QString error;
+    if (!hold.Locked())
+        return QStringLiteral("the sheet lock is held elsewhere");
+    if (WriteSheetWorkbook(file, table, &error))
+        return QString();
+    return error.isEmpty() ? QStringLiteral("the file cannot be written") : error;
+}
+
+bool Busy(const std::future<QString>& writing)
+{
+    return writing.valid() && writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+} // namespace
 
 CBlockChain::SheetOpener CBlockChain::SetSheetOpener(SheetOpener opener)
 {
@@ -103,7 +143,7 @@ int CBlockChain::OpenRealExcel()
     QObject::connect(&m_pRealSheet->pending, &QTimer::timeout, [this] {
         // A failed write lets the sheet go: keep it (and this timer) until the call returns.
         const std::shared_ptr<RealSheet> keep = m_pRealSheet;
-        WriteRealSheet(true);
+        WriteRealSheet(false);
     });
     return 1;
 }
@@ -217,25 +257,54 @@ bool CBlockChain::WriteRealSheet(bool now)
     RealSheet* sheet = m_pRealSheet.get();
     if (!sheet)
         return false;
-    if (!now && sheet->lastWrite.isValid() && sheet->lastWrite.elapsed() < kSheetWritePaceMs) {
+    if (now) {
+        // The first rows: the file must be there before it is opened.
+        sheet->pending.stop();
+        if (sheet->writing.valid())
+            sheet->writing.wait();
+        const QString error = WriteSheetFile(sheet->file, sheet->table);
+        sheet->lastWrite.start();
+        if (!error.isEmpty()) {
+            StopRealSheet(error);
+            return false;
+        }
+        return true;
+    }
+    // One write at a time, at most one a second: later rows wait for the next.
+    if (Busy(sheet->writing)) {
+        sheet->changedMeanwhile = true;
+        return true;
+    }
+    if (sheet->lastWrite.isValid() && sheet->lastWrite.elapsed() < kSheetWritePaceMs) {
         if (!sheet->pending.isActive())
             sheet->pending.start(int(kSheetWritePaceMs - sheet->lastWrite.elapsed()));
         return true;
     }
     sheet->pending.stop();
-    CNamedLockGuard hold(SheetLock(), kSheetLockWaitMs);
-    QString error;
-    if (!hold.Locked())
-        error = QStringLiteral("the sheet lock is held elsewhere");
-    else if (WriteSheetWorkbook(sheet->file, sheet->table, &error))
-        error.clear();
-    else if (error.isEmpty())
-        error = QStringLiteral("the file cannot be written");
+    sheet->changedMeanwhile = false;
     sheet->lastWrite.start();
-    if (!error.isEmpty()) {
-        StopRealSheet(error);
-        return false;
-    }
+    const QString file = sheet->file;
+    const SheetTable rows = sheet->table;
+    QObject* context = sheet->notifier;
+    const std::weak_ptr<RealSheet> kept = m_pRealSheet;
+    sheet->writing = std::async(std::launch::async, [this, file, rows, context, kept] {
+        const QString error = WriteSheetFile(file, rows);
+        // Back on the user-interface thread; dropped once the sheet is gone.
+        QMetaObject::invokeMethod(
+            context,
+            [this, kept] {
+                const std::shared_ptr<RealSheet> alive = kept.lock();
+                if (!alive || !alive->writing.valid() || Busy(alive->writing))
+                    return;
+                const QString failed = alive->writing.get();
+                if (!failed.isEmpty())
+                    StopRealSheet(failed);
+                else if (alive->changedMeanwhile && !alive->pending.isActive())
+                    alive->pending.start(int(qMax<qint64>(1, kSheetWritePaceMs - alive->lastWrite.elapsed())));
+            },
+            Qt::QueuedConnection);
+        return error;
+    });
     return true;
 }
 
@@ -292,11 +361,7 @@ int CBlockChain::ExcelUpdateItem(int bNew, int nRow)
         m_bExcelOpened = 0;
         return 0;
     }
-    CNamedLockGuard hold(SheetLock(), kSheetLockWaitMs);
-    if (!hold.Locked()) {
-        StopRealSheet(QStringLiteral("the sheet lock is held elsewhere"));
-        return 0;
-    }
+    // The rows are this chart's own; the user's lock guards the file, which the writes take.
     const int total = m_pBasicBlock->GetPacketTotSize();
     if (total < 1 || nRow < 2)
         return 1;
@@ -331,11 +396,6 @@ int CBlockChain::ExcelDisplay()
         m_arExcelDisplayMsg.clear();
         return 0;
     }
-    CNamedLockGuard hold(SheetLock(), kSheetLockWaitMs);
-    if (!hold.Locked()) {
-        StopRealSheet(QStringLiteral("the sheet lock is held elsewhere"));
-        return 0;
-    }
     // A replayed step may stop the feed, which empties the queue: replay a copy.
     const QList<_excel_display_msg> queue = std::exchange(m_arExcelDisplayMsg, {});
     for (const _excel_display_msg& step : queue) {
@@ -362,14 +422,19 @@ void CBlockChain::DeleteRealExcelAPP(int bClearOpen)
 {
     if (bClearOpen == 1)
         m_bExcelOpened = 0;
-    // A write put off to the end of the second is made before the sheet goes, so that the
-    // file holds the last rows.
-    if (m_pRealSheet && m_pRealSheet->pending.isActive()) {
-        m_pRealSheet->pending.stop();
-        CNamedLockGuard hold(SheetLock(), kSheetLockWaitMs);
-        QString error;
-        if (!hold.Locked() || !WriteSheetWorkbook(m_pRealSheet->file, m_pRealSheet->table, &error))
-            qCWarning(lcChartPane) << "live sheet: last rows not written:" << m_pRealSheet->file << error;
+    // The write on its way ends first; one put off to the end of the second (or rows changed
+    // while it ran) is made before the sheet goes, so that the file holds the last rows.
+    if (m_pRealSheet) {
+        RealSheet& sheet = *m_pRealSheet;
+        const bool unwritten = sheet.pending.isActive() || sheet.changedMeanwhile;
+        sheet.pending.stop();
+        if (sheet.writing.valid())
+            sheet.writing.wait();
+        if (unwritten) {
+            const QString error = WriteSheetFile(sheet.file, sheet.table);
+            if (!error.isEmpty())
+                qCWarning(lcChartPane) << "live sheet: last rows not written:" << sheet.file << error;
+        }
     }
     m_pRealSheet.reset();
 }
