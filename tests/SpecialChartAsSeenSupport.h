@@ -228,15 +228,16 @@ inline bool Coloured(const QColor& c)
 // when none does.
 template <class Wanted> std::pair<int, int> Spread(const QImage& image, const QRect& area, const Wanted& wanted)
 {
+    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
     int first = -1, last = -1;
-    for (int x = std::max(area.left(), 0); x <= std::min(area.right(), image.width() - 1); ++x)
-        for (int y = std::max(area.top(), 0); y <= std::min(area.bottom(), image.height() - 1); ++y)
-            if (wanted(image.pixelColor(x, y))) {
-                if (first < 0)
-                    first = x;
-                last = x;
-                break;
+    for (int y = std::max(area.top(), 0); y <= std::min(area.bottom(), pixels.height() - 1); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        for (int x = std::max(area.left(), 0); x <= std::min(area.right(), pixels.width() - 1); ++x)
+            if (wanted(QColor::fromRgb(row[x]))) {
+                first = first < 0 ? x : std::min(first, x);
+                last = std::max(last, x);
             }
+    }
     return {first, last};
 }
 
