@@ -123,7 +123,8 @@ std::map<QString, CChartPropData*> BuildTable()
     table[QStringLiteral("MACD")] = add(macd);
 
     CChartPropData user = MakeKind(QStringLiteral("UserIndicator"), 0, QString());
-    user.m_arrLines << Line(QStringLiteral("Line1"), QStringLiteral("close"), "#ff0000");
+    // Apart from the candles' red and blue and the averages' colours.
+    user.m_arrLines << Line(QStringLiteral("Line1"), QStringLiteral("close"), "#ff8000");
     table[QStringLiteral("USERINDICATOR")] = add(user);
 
     CChartPropData sys = MakeKind(QStringLiteral("SysTrade"), 512, QString());

@@ -162,7 +162,7 @@ void CGraphSysTrade::Draw(QPainter& painter, const CRect& area) const
         return;
     const QVector<ChartBar>& bars = sheet->GetDataSet().m_bars;
     const Mapping map = MappingOf(*this, area);
-    const double size = std::clamp(map.SlotWidth() * 0.8, 5.0, 12.0);
+    const double size = std::clamp(map.SlotWidth() * 0.8, 7.0, 12.0);
     const double gap = 3;
     // Entries filled, exits hollow; buying marks red, selling marks blue, as the candles.
     struct Mark {
@@ -189,9 +189,11 @@ void CGraphSysTrade::Draw(QPainter& painter, const CRect& area) const
             if (!SignalHolds(series[i]))
                 continue;
             const double x = map.X(i);
-            // Beside the bar, kept inside the pane at the scale's ends.
-            const double tip = mark.below ? std::min(map.Y(bars[i].low) + gap, area.bottom - size - 1)
-                                          : std::max(map.Y(bars[i].high) - gap, area.top + size + 1);
+            // Beside the bar, an exit one mark further out than an entry on the same side (a
+            // strategy's exits are often the other side's entries), kept inside the pane.
+            const double away = gap + (mark.filled ? 0 : size + 1);
+            const double tip = mark.below ? std::min(map.Y(bars[i].low) + away, area.bottom - size - 1)
+                                          : std::max(map.Y(bars[i].high) - away, area.top + size + 1);
             const double base = mark.below ? tip + size : tip - size;
             const QPointF corners[3] = {{x, tip}, {x - size / 2, base}, {x + size / 2, base}};
             painter.drawPolygon(corners, 3);
