@@ -139,6 +139,7 @@ std::vector<LastValueMark> CYLayer::LayOutLastValueMarks(const YScale& s)
             MarkTexts texts;
             QString value = MarkValueText(s, last);
             if (price) {
+                m_strLastPriceMark = value;
                 texts = MakeMarkTexts(last, reference, s.decimals, s.comma, m_bLastPercentMark, m_bLastChangeMark,
                                       pane.GetChartFrameType(), false);
                 if (!valueFlag)
