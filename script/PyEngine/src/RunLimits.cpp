@@ -215,6 +215,9 @@ int TimeUp(void* generation)
 // interpreter's thread to stop the code.
 class Watchdog {
 public:
+    // Wakes the thread only when it would sleep past the new deadline: a guard that ends in
+    // time costs no switch of threads (the thread finds at its old deadline that the guard
+    // it slept for has gone).
     void Arm(std::uint64_t generation, Clock::time_point deadline)
     {
         std::lock_guard lock(m_mutex);
@@ -222,13 +225,13 @@ public:
             m_thread = std::thread([this] { Loop(); });
         m_generation = generation;
         m_deadline = deadline;
-        m_wake.notify_one();
+        if (m_idle || deadline < m_watched)
+            m_wake.notify_one();
     }
     void Disarm()
     {
         std::lock_guard lock(m_mutex);
         m_generation = 0;
-        m_wake.notify_one();
     }
     void Stop()
     {
@@ -253,11 +256,15 @@ private:
         std::unique_lock lock(m_mutex);
         while (!m_quit) {
             if (!m_generation) {
+                m_idle = true;
                 m_wake.wait(lock);
+                m_idle = false;
                 continue;
             }
             const std::uint64_t generation = m_generation;
-            if (m_wake.wait_until(lock, m_deadline) != std::cv_status::timeout || m_generation != generation)
+            m_watched = m_deadline;
+            const bool timedOut = m_wake.wait_until(lock, m_watched) == std::cv_status::timeout;
+            if (!timedOut || m_generation != generation || Clock::now() < m_deadline)
                 continue;
             m_deadline = Clock::now() + kRepeat;
             // Without the lock: the guard's end takes it while holding the interpreter's.
@@ -275,7 +282,9 @@ private:
     std::condition_variable m_wake;
     std::thread m_thread;
     std::uint64_t m_generation = 0;
-    Clock::time_point m_deadline;
+    Clock::time_point m_deadline; // of the armed guard
+    Clock::time_point m_watched;  // the thread sleeps until then
+    bool m_idle = false;          // the thread sleeps until a guard is armed
     bool m_quit = false;
 };
 
