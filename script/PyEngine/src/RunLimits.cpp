@@ -14,8 +14,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Requests up to this size come from the small-object pools, whose arenas are counted
-// instead; larger blocks are counted one by one.
+// instead; larger blocks are counted one by one. Without the pools (PYTHONMALLOC=malloc)
+// every block is counted.
 constexpr size_t kSmallRequest = 512;
+size_t g_countedAbove = kSmallRequest;
 // While the time is up, the stop is asked for again this often (a request can be refused
 // when the interpreter's queue is full).
 constexpr auto kRepeat = std::chrono::milliseconds(20);
@@ -72,7 +74,7 @@ bool g_hooksInstalled = false;
 void* HookMalloc(void* ctx, size_t size)
 {
     auto* hook = static_cast<DomainHook*>(ctx);
-    const bool counted = Counting() && size > kSmallRequest;
+    const bool counted = Counting() && size > g_countedAbove;
     if (counted && Refuse(std::int64_t(size)))
         return nullptr;
     void* block = hook->inner.malloc(hook->inner.ctx, size);
@@ -87,7 +89,7 @@ void* HookCalloc(void* ctx, size_t count, size_t size)
 {
     auto* hook = static_cast<DomainHook*>(ctx);
     const size_t total = size && count > SIZE_MAX / size ? SIZE_MAX : count * size;
-    const bool counted = Counting() && total > kSmallRequest;
+    const bool counted = Counting() && total > g_countedAbove;
     if (counted && Refuse(total == SIZE_MAX ? INT64_MAX : std::int64_t(total)))
         return nullptr;
     void* block = hook->inner.calloc(hook->inner.ctx, count, size);
@@ -106,7 +108,7 @@ void* HookRealloc(void* ctx, void* block, size_t size)
     Armed& s = State();
     const auto known = block ? s.blocks.find(block) : s.blocks.end();
     const size_t before = known != s.blocks.end() ? known->second : 0;
-    const size_t after = size > kSmallRequest ? size : 0;
+    const size_t after = size > g_countedAbove ? size : 0;
     if (Refuse(std::int64_t(after) - std::int64_t(before)))
         return nullptr; // the old block stays as it was
     void* moved = hook->inner.realloc(hook->inner.ctx, block, size);
@@ -161,6 +163,10 @@ void InstallHooks()
         PyMemAllocatorEx mine{hook, HookMalloc, HookCalloc, HookRealloc, HookFree};
         PyMem_SetAllocator(domain, &mine);
     }
+    // The object domain on the plain allocator has no pools (and no arenas to count).
+    PyMemAllocatorEx raw{};
+    PyMem_GetAllocator(PYMEM_DOMAIN_RAW, &raw);
+    g_countedAbove = g_objHook.inner.malloc == raw.malloc ? 0 : kSmallRequest;
     PyObject_GetArenaAllocator(&g_innerArena);
     PyObjectArenaAllocator arenas{nullptr, HookArenaAlloc, HookArenaFree};
     PyObject_SetArenaAllocator(&arenas);
