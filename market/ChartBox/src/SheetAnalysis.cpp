@@ -51,25 +51,33 @@ CSheetAnalysis::BarsStamp CSheetAnalysis::StampOf(const CDataSet& data)
     return stamp;
 }
 
-IScript* CSheetAnalysis::BoundEngine(const CDataSet& data)
+void CSheetAnalysis::Bind(const CDataSet& data)
 {
     const BarsStamp stamp = StampOf(data);
-    if (!(stamp == m_bound)) {
+    if (!(stamp == m_bound))
         m_bound = BindBarsToEngine(*m_pEngine, data) ? stamp : BarsStamp();
-    }
+}
+
+IScript* CSheetAnalysis::BoundEngine(const CDataSet& data)
+{
+    Bind(data);
+    // A text run as the module (the editors' check) finds every name a formula has.
+    void* none = nullptr;
+    if (m_pEngine->CallFunction(QStringLiteral("__sheet_module_names"), QString(), none, u""))
+        m_pEngine->FreeValue(none);
     return m_pEngine;
 }
 
 bool CSheetAnalysis::Evaluate(const QString& text, const CDataSet& data, QVector<double>& values)
 {
-    IScript* engine = BoundEngine(data);
+    Bind(data);
     if (m_bound.count != data.GetCount())
         return false;
     void* result = nullptr;
-    if (!engine->CallFunction(QStringLiteral("__sheet_eval"), QString(), result, u"s", &text))
+    if (!m_pEngine->CallFunction(QStringLiteral("__sheet_eval"), QString(), result, u"s", &text))
         return false;
     const bool read = ReadEngineValues(result, data.GetCount(), values);
-    engine->FreeValue(result);
+    m_pEngine->FreeValue(result);
     return read;
 }
 

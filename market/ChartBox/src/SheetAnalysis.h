@@ -28,7 +28,8 @@ public:
     CSheetAnalysis(const CSheetAnalysis&) = delete;
     CSheetAnalysis& operator=(const CSheetAnalysis&) = delete;
 
-    // The engine with the bars given to it (again when they changed since the last time).
+    // The engine with the bars given to it (again when they changed since the last time),
+    // ready to run a text as its module: with every name a formula has.
     IScript* BoundEngine(const CDataSet& data);
     // Computes one prepared text over the bars: its last expression's value, a series
     // (newest bar first) or a number, as one value per bar oldest first (NaN where the series
@@ -47,6 +48,8 @@ private:
         bool operator==(const BarsStamp& other) const = default;
     };
     static BarsStamp StampOf(const CDataSet& data);
+    // Gives the bars to the engine when they are not the ones it has.
+    void Bind(const CDataSet& data);
 
     IApplication* m_pApp;
     IScript* m_pEngine;

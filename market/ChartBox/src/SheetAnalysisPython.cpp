@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <utility>
 
 namespace chartbox {
@@ -119,31 +120,30 @@ bool BindBarsToEngine(IScript& engine, const CDataSet& data)
     }
     const QVector<ChartBar>& bars = data.m_bars;
     const int count = int(bars.size());
-    double ChartBar::*const prices[] = {&ChartBar::open, &ChartBar::high, &ChartBar::low, &ChartBar::close,
-                                        &ChartBar::volume};
     Ref columns[6];
+    std::unique_ptr<DoublesView> views[6];
+    double* out[6];
     for (int column = 0; column < 6; ++column) {
         columns[column] = Ref(PyObject_CallFunction(newSeries.get(), "i", count));
-        if (!columns[column]) {
+        views[column] = columns[column] ? std::make_unique<DoublesView>(columns[column].get(), true) : nullptr;
+        if (!views[column] || !views[column]->ok() || views[column]->count() != count) {
             LogPythonError("no room for the bars");
             return false;
         }
-        DoublesView view(columns[column].get(), true);
-        if (!view.ok() || view.count() != count) {
-            LogPythonError("a series without its values");
-            return false;
-        }
-        double* out = view.data();
-        // The series hold the newest bar first.
-        if (column < 5) {
-            double ChartBar::*const field = prices[column];
-            for (int i = 0; i < count; ++i)
-                out[i] = bars[count - 1 - i].*field;
-        } else {
-            for (int i = 0; i < count; ++i)
-                out[i] = double(bars[count - 1 - i].date);
-        }
+        out[column] = views[column]->data();
     }
+    // One pass over the bars; the series hold the newest bar first.
+    for (int i = 0; i < count; ++i) {
+        const ChartBar& bar = bars[count - 1 - i];
+        out[0][i] = bar.open;
+        out[1][i] = bar.high;
+        out[2][i] = bar.low;
+        out[3][i] = bar.close;
+        out[4][i] = bar.volume;
+        out[5][i] = double(bar.date);
+    }
+    for (auto& view : views)
+        view.reset();
     Ref done(PyObject_CallFunctionObjArgs(bind.get(), columns[0].get(), columns[1].get(), columns[2].get(),
                                           columns[3].get(), columns[4].get(), columns[5].get(), nullptr));
     if (!done) {
@@ -172,11 +172,12 @@ bool ReadEngineValues(void* value, int bars, QVector<double>& values)
     const double* in = view.data();
     const int reach = int(std::min<Py_ssize_t>(view.count(), bars));
     QVector<double> out(bars, kNoValue);
+    double* last = out.data() + (bars - 1);
     // Element j is the value j bars before the newest.
     for (int j = 0; j < reach; ++j) {
         const double v = in[j];
         if (std::isfinite(v) && std::bit_cast<std::uint64_t>(v) != kMissingBits)
-            out[bars - 1 - j] = v;
+            *(last - j) = v;
     }
     values = std::move(out);
     return true;

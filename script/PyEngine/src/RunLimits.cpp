@@ -14,8 +14,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Requests up to this size come from the small-object pools, whose arenas are counted
-// instead; larger blocks are counted one by one.
+// instead; larger blocks are counted one by one. Without the pools (PYTHONMALLOC=malloc)
+// every block is counted.
 constexpr size_t kSmallRequest = 512;
+size_t g_countedAbove = kSmallRequest;
 // While the time is up, the stop is asked for again this often (a request can be refused
 // when the interpreter's queue is full).
 constexpr auto kRepeat = std::chrono::milliseconds(20);
@@ -72,7 +74,7 @@ bool g_hooksInstalled = false;
 void* HookMalloc(void* ctx, size_t size)
 {
     auto* hook = static_cast<DomainHook*>(ctx);
-    const bool counted = Counting() && size > kSmallRequest;
+    const bool counted = Counting() && size > g_countedAbove;
     if (counted && Refuse(std::int64_t(size)))
         return nullptr;
     void* block = hook->inner.malloc(hook->inner.ctx, size);
@@ -87,7 +89,7 @@ void* HookCalloc(void* ctx, size_t count, size_t size)
 {
     auto* hook = static_cast<DomainHook*>(ctx);
     const size_t total = size && count > SIZE_MAX / size ? SIZE_MAX : count * size;
-    const bool counted = Counting() && total > kSmallRequest;
+    const bool counted = Counting() && total > g_countedAbove;
     if (counted && Refuse(total == SIZE_MAX ? INT64_MAX : std::int64_t(total)))
         return nullptr;
     void* block = hook->inner.calloc(hook->inner.ctx, count, size);
@@ -106,7 +108,7 @@ void* HookRealloc(void* ctx, void* block, size_t size)
     Armed& s = State();
     const auto known = block ? s.blocks.find(block) : s.blocks.end();
     const size_t before = known != s.blocks.end() ? known->second : 0;
-    const size_t after = size > kSmallRequest ? size : 0;
+    const size_t after = size > g_countedAbove ? size : 0;
     if (Refuse(std::int64_t(after) - std::int64_t(before)))
         return nullptr; // the old block stays as it was
     void* moved = hook->inner.realloc(hook->inner.ctx, block, size);
@@ -161,6 +163,10 @@ void InstallHooks()
         PyMemAllocatorEx mine{hook, HookMalloc, HookCalloc, HookRealloc, HookFree};
         PyMem_SetAllocator(domain, &mine);
     }
+    // The object domain on the plain allocator has no pools (and no arenas to count).
+    PyMemAllocatorEx raw{};
+    PyMem_GetAllocator(PYMEM_DOMAIN_RAW, &raw);
+    g_countedAbove = g_objHook.inner.malloc == raw.malloc ? 0 : kSmallRequest;
     PyObject_GetArenaAllocator(&g_innerArena);
     PyObjectArenaAllocator arenas{nullptr, HookArenaAlloc, HookArenaFree};
     PyObject_SetArenaAllocator(&arenas);
@@ -215,6 +221,9 @@ int TimeUp(void* generation)
 // interpreter's thread to stop the code.
 class Watchdog {
 public:
+    // Wakes the thread only when it would sleep past the new deadline: a guard that ends in
+    // time costs no switch of threads (the thread finds at its old deadline that the guard
+    // it slept for has gone).
     void Arm(std::uint64_t generation, Clock::time_point deadline)
     {
         std::lock_guard lock(m_mutex);
@@ -222,13 +231,13 @@ public:
             m_thread = std::thread([this] { Loop(); });
         m_generation = generation;
         m_deadline = deadline;
-        m_wake.notify_one();
+        if (m_idle || deadline < m_watched)
+            m_wake.notify_one();
     }
     void Disarm()
     {
         std::lock_guard lock(m_mutex);
         m_generation = 0;
-        m_wake.notify_one();
     }
     void Stop()
     {
@@ -253,11 +262,15 @@ private:
         std::unique_lock lock(m_mutex);
         while (!m_quit) {
             if (!m_generation) {
+                m_idle = true;
                 m_wake.wait(lock);
+                m_idle = false;
                 continue;
             }
             const std::uint64_t generation = m_generation;
-            if (m_wake.wait_until(lock, m_deadline) != std::cv_status::timeout || m_generation != generation)
+            m_watched = m_deadline;
+            const bool timedOut = m_wake.wait_until(lock, m_watched) == std::cv_status::timeout;
+            if (!timedOut || m_generation != generation || Clock::now() < m_deadline)
                 continue;
             m_deadline = Clock::now() + kRepeat;
             // Without the lock: the guard's end takes it while holding the interpreter's.
@@ -275,7 +288,9 @@ private:
     std::condition_variable m_wake;
     std::thread m_thread;
     std::uint64_t m_generation = 0;
-    Clock::time_point m_deadline;
+    Clock::time_point m_deadline; // of the armed guard
+    Clock::time_point m_watched;  // the thread sleeps until then
+    bool m_idle = false;          // the thread sleeps until a guard is armed
     bool m_quit = false;
 };
 
