@@ -5,9 +5,10 @@
 // Renko, Kagi, polyline and scatter marks, the counter-clockwise curve's period colours, the
 // cycle chart's lines, the market profile's boxes and price line, and the market map's tiles.
 //
-// The double sends day bars only, no market-map feed (item paths, names, weights and rates):
-// the market map then holds one top-level item per bar, its rate the bar's high, which lies
-// outside every colour band, so every tile is black with the level-0 outline around it.
+// The pane switched on its own asks for no market-map items (the chart window does, see
+// EndToEnd.SpecialChartAsSeen): the market map then holds one top-level item per day bar, its
+// rate the bar's high, which lies outside every colour band, so every tile is black with the
+// level-0 outline around it.
 #include "SpecialChartRenkoSupport.h"
 
 #include "ChartKernel/GlobalMemDC.h"

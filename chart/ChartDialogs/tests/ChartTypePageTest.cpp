@@ -447,7 +447,7 @@ TEST_F(ChartTypePage, ChoosingKindsReportsMergedAfterKindsAndShowsTheirPanes)
         EXPECT_EQ(modePage->GetDlgItem(IDC_KIND_TREE)->isEnabled(), !(m.design == 0 && m.config == 10));
     }
     auto* tree = Item<QTreeWidget>(*page, IDC_KIND_TREE);
-    EXPECT_EQ(tree->topLevelItem(11)->text(0), QStringLiteral("P&&F차트"));
+    EXPECT_EQ(tree->topLevelItem(11)->text(0), QStringLiteral("P&F차트")) << "one ampersand shown";
     EXPECT_EQ(tree->topLevelItem(13)->text(0), QStringLiteral("렌꼬차트"));
 }
 

@@ -463,6 +463,7 @@ public:
     // and figure, Renko, Kagi swing, polyline): its view indexes those, not the bars.
     int IsElementSeriesView() const;
     int IsXLayerExist() const { return m_pXLayer != nullptr; }
+    const CXLayer* GetXLayer() const { return m_pXLayer; } // test seam
 
     // Coordinates and calculation entry points (BasicBlockCoordinates.cpp).
     int CalcXPos(int relativeIndex) const;

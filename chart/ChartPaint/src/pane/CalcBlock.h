@@ -306,6 +306,8 @@ public:
     // A builder's message to the chart window, kept back while a real-time pass rebuilds.
     void BuildMessage(const QString& text, int milliseconds);
     bool m_bQuietBuild = false;
+    // The close the price title wrote last, as it wrote it. // test seam
+    QString m_strShownClose;
     int CalculateKindReal(CObjectIndex* price, ENDataParsingType type, const tagPacketCoreData& bar);
     // The market-map items from the price packet; keep 0 also forgets the opened group.
     void CreateMarketMapInfo(int keep);
