@@ -65,7 +65,6 @@ TEST(ChartAddItems, TheButtonsAddAComparedItemAndAnIndicatorPane)
         terminal.sample.TakeServerLines();
         return terminal.sample.serverLines.join(QLatin1Char('\n')).contains(QStringLiteral("code=VNM"));
     })) << "the double was not asked for VNM's bars";
-    s.chart->RedrawChart();
 
     // The picture shows more than before: the second line and the new pane.
     QImage after;

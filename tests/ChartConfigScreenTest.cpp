@@ -2,6 +2,7 @@
 // menu against the double, the configuration frame opens as the chart control opens it (the
 // focused frame's settings record, the screen's one chart), the user changes a page and
 // confirms; the chart window gets the frame's notice and puts the record into force.
+#include "ChartConfigSupport.h"
 #include "ChartScreenSupport.h"
 #include "SampleRunSupport.h"
 
@@ -50,65 +51,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The configuration as the chart control opens it for its one frame.
-void OpenAsTheChartControl(CConfigMainFrameDlg& frame, SampleTerminal& terminal, const ChartScreen& s)
-{
-    frame.SetPropertyDesignMode(0);
-    frame.SetPropertyDataBinding(0);
-    frame.SetParentCtrl(WindowFromObject(s.control->GetCtrlWindow()));
-    // The box gives its control the installation's chart folder as the system folder.
-    frame.SetPathChtSys(terminal.sample.install.path(QStringLiteral("Data/Chart")));
-    frame.SetPathChtUser(s.chart->GetPathChtUser());
-    frame.SetChtTRNumber(QStringLiteral("0501"));
-    frame.SetFX_Order_Chart(-1);
-    frame.SetChartFrameType(0);
-    frame.SetConfigProperty(0);
-    frame.SetTradeAlert(0);
-    frame.SetParentWnd(s.chartWnd);
-    frame.MakeConfigChartFrame();
-    frame.SetPacketPeriodType(s.window->GetPacketPeriodType());
-    frame.SetPacketFloatingPoint(-1);
-    frame.SetEachPeriodProperty(1);
-    frame.SetChart(s.window->GetChartGlobalProperty(1, 1));
-    tagChartCONFIGInfo info;
-    info.m_bCurrent = 1;
-    info.m_strTitle = QStringLiteral("VIC");
-    info.m_hChartWnd = s.chartWnd;
-    info.m_nPeriodType = s.window->GetPacketPeriodType();
-    frame.AddChartConfigInfo(info);
-    frame.SetCharFrameCount_Index(1, 0);
-    frame.SetAccountList({});
-}
-
-// Runs the frame modally: the user shows the tab, acts on its page and presses "확인".
-int RunOnTab(CConfigMainFrameDlg& frame, int tab, UINT pageId, const std::function<void(TStackedPage&)>& user)
-{
-    QTimer::singleShot(0, &frame, [&] {
-        CConfigMainDlg* main = frame.GetConfigMainDlg();
-        QTabBar* tabs = main ? main->GetTabCtrl() : nullptr;
-        if (!tabs) {
-            ADD_FAILURE() << "the configuration frame has no page stack";
-            frame.EndDialog(-7);
-            return;
-        }
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
-        TStackedPageHelper* entry = main->GetPage(pageId);
-        if (!entry || !entry->GetPage()) {
-            ADD_FAILURE() << "no page " << pageId;
-            frame.EndDialog(-7);
-            return;
-        }
-        user(*entry->GetPage());
-        if (auto* ok = qobject_cast<QAbstractButton*>(main->GetDlgItem(IDC_CONFIG_OK)))
-            QTest::mouseClick(ok, Qt::LeftButton);
-        if (frame.isVisible()) {
-            ADD_FAILURE() << "the frame stayed open";
-            frame.EndDialog(-7);
-        }
-    });
-    return frame.DoModal();
-}
 
 // The user double-clicks "MACD" in the objects page's indicator picker (the sample's system
 // library lists it).

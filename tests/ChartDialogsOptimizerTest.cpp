@@ -114,7 +114,7 @@ QImage PricePicture(ChartScreen& s)
     return s.widget->grab(QRect(r.left, r.top, r.Width(), r.Height())).toImage();
 }
 
-TEST(ChartDialogs, OptimizerRunsOnTheStrategyChartAndShowsTheBestRowsSignals)
+TEST(ChartDialogsOptimizer, RunsOnTheStrategyChartAndShowsTheBestRowsSignals)
 {
     SampleTerminal terminal;
     ChartScreen s;

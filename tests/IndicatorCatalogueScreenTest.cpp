@@ -30,6 +30,7 @@
 #include "ChartPaint/BasicBlock.h"
 #include "FormulaCalc/Calculator.h"
 #include "platform/Archive.h"
+#include "platform/MessageBox.h"
 #include "platform/Paths.h"
 
 #include <QApplication>

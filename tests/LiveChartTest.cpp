@@ -29,10 +29,13 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDir>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenu>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -192,6 +195,13 @@ TEST(LiveChart, WithEveryWindowOpenATradeReachesEachOfThemWithTheChartsDraw)
 {
     LiveScreen s;
     ASSERT_TRUE(s.Open());
+    // The title shows the newest bar's prices, as the configuration's "값 표시" option leaves it
+    // (applied as a change of the display: the panes laid out again).
+    CProperty_BASE* setting = s.wnd->GetChartGlobalProperty(1, 1);
+    ASSERT_TRUE(setting);
+    setting->m_draw.m_titleValueUpdate = 3;
+    ::SendMessage(WindowFromObject(s.widget), WM_CHART_PROPERTY_CHANGE, 1, 1);
+    ASSERT_EQ(s.pane->GetTitleChgType(), 3);
     ASSERT_TRUE(s.Compare()) << s.live.Said().toStdString();
     // The windows a trader opens from the chart's menu: the grid, the watch, the trace and the
     // magnifier tool tip.
@@ -200,12 +210,6 @@ TEST(LiveChart, WithEveryWindowOpenATradeReachesEachOfThemWithTheChartsDraw)
         PickFromChartMenu(s.widget, path);
     ASSERT_TRUE(s.Grid() && s.Watch() && s.Trace());
     ASSERT_EQ(s.pane->GetToolTipEx(), 3) << "the magnifier was not chosen";
-    // The title shows the newest bar's prices, as the configuration's "값 표시" option leaves it.
-    CProperty_BASE* setting = s.wnd->GetChartGlobalProperty(1, 1);
-    ASSERT_TRUE(setting);
-    setting->m_draw.m_titleValueUpdate = 3;
-    ::SendMessage(WindowFromObject(s.widget), WM_CHART_PROPERTY_CHANGE, 1, 0);
-    ASSERT_EQ(s.pane->GetTitleChgType(), 3);
     // The mouse rests on the newest bar: the watch, the trace and the magnifier show it.
     const QPoint newest = s.OverNewestBar();
     ASSERT_NE(newest.x(), -1);
@@ -245,6 +249,12 @@ TEST(LiveChart, WithEveryWindowOpenATradeReachesEachOfThemWithTheChartsDraw)
         EXPECT_TRUE(WaitUntil([&] { return s.ComparedClose() != comparedBefore; }, 10000))
             << "the compared item stayed at " << comparedBefore;
     }
+    // The picture to look at: the screen with its chart, and under a real display the
+    // windows over it.
+    QTest::qWait(200);
+    s.widget->window()->grab().save(QDir::tempPath() + QStringLiteral("/live-chart-0501.png"));
+    if (QScreen* screen = QGuiApplication::primaryScreen(); screen && QGuiApplication::platformName() != u"offscreen")
+        screen->grabWindow(0).save(QDir::tempPath() + QStringLiteral("/live-chart-0501-screen.png"));
 }
 
 TEST(LiveChart, TheLiveSheetFromTheChartsMenuTakesTheNewestTradesInItsFile)

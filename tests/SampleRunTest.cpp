@@ -123,9 +123,12 @@ TEST(SampleRun, EveryFormDrawsInTheColoursOfTheStartTheme)
                 EXPECT_TRUE(colour->GetID() < 0 || palette.HasColor(colour->GetID()))
                     << file.toStdString() << " " << names[i].toStdString() << " colour " << colour->GetID();
             }
-            // An edit the user sees shows the theme's edit background, not black.
+            // An edit the user sees shows the theme's edit background, not black. A screen
+            // that waits for its first answer (the chart's bars, which no server sends here)
+            // holds its input off: its edits show the disabled background meanwhile.
             QWidget* window = control->GetCtrlWindow();
-            if (tags[i] != QLatin1String("Standard.EditCtrl.1") || !window || window->width() < 10)
+            if (tags[i] != QLatin1String("Standard.EditCtrl.1") || !window || window->width() < 10 ||
+                !window->isEnabled())
                 continue;
             const QImage image = window->grab().toImage();
             EXPECT_EQ(image.pixelColor(window->width() - 4, window->height() / 2), editBack)

@@ -5,9 +5,10 @@
 // Renko, Kagi, polyline and scatter marks, the counter-clockwise curve's period colours, the
 // cycle chart's lines, the market profile's boxes and price line, and the market map's tiles.
 //
-// The double sends day bars only, no market-map feed (item paths, names, weights and rates):
-// the market map then holds one top-level item per bar, its rate the bar's high, which lies
-// outside every colour band, so every tile is black with the level-0 outline around it.
+// The pane switched on its own asks for no market-map items (the chart window does, see
+// EndToEnd.SpecialChartAsSeen): the market map then holds one top-level item per day bar, its
+// rate the bar's high, which lies outside every colour band, so every tile is black with the
+// level-0 outline around it.
 #include "SpecialChartRenkoSupport.h"
 
 #include "ChartKernel/GlobalMemDC.h"
@@ -42,11 +43,13 @@ bool MarkOrange(const QColor& c)
 {
     return c.red() > 200 && c.green() > 130 && c.green() < 190 && c.blue() < 40;
 }
-// The market profile's boxes.
-bool MarkGrey(const QColor& c)
+
+// The band colour of the market profile's price boxes ("OffIn" of its price style, 0x78F5C8).
+bool MarkBandGreen(const QColor& c)
 {
-    return std::abs(c.red() - 0x80) < 12 && std::abs(c.green() - 0x80) < 12 && std::abs(c.blue() - 0x80) < 12;
+    return std::abs(c.red() - 0xC8) < 12 && std::abs(c.green() - 0xF5) < 12 && std::abs(c.blue() - 0x78) < 12;
 }
+
 // The market map's level-0 outline (0x00FFFF: red and green).
 bool MarkYellow(const QColor& c)
 {
@@ -88,8 +91,9 @@ TEST(SpecialChart, SpecialKinds)
         {14, "DrawKagiSwingChart", {{"rising swings", MarkRed, 400}, {"falling swings", MarkBlue, 400}}, ReversalByValue},
         {15, "DrawScatterChart", {{"rising points", MarkRed, 400}, {"falling points", MarkBlue, 400}}},
         {16, "DrawPolylineChart", {{"rising lines", MarkRed, 400}, {"falling lines", MarkBlue, 400}}, ReversalByValue},
-        {17, "DrawCycleChart", {{"the cycle lines", MarkBlack, 1500}}},
-        {18, "DrawMarketProfile", {{"the price boxes", MarkGrey, 1500}, {"the price line", MarkRed, 400}}},
+        // The cycle chart's lines in its kind's style: red, two pixels wide.
+        {17, "DrawCycleChart", {{"the cycle lines", MarkRed, 1500}}},
+        {18, "DrawMarketProfile", {{"the price boxes", MarkBandGreen, 1500}, {"the price line", MarkRed, 400}}},
         {42, "DrawMarketMap", {{"black tiles", MarkBlack, 50000}, {"tile outlines", MarkYellow, 10000}}},
     };
 

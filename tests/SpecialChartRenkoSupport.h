@@ -134,9 +134,16 @@ inline void OpenRenkoScreen(SampleTerminal& terminal, SpecialScreen& screen)
 template <class Wanted>
 int CountPixels(const QImage& image, const QRect& area, const Wanted& wanted)
 {
+    // Read row by row as 32-bit pixels: a colour made of each pixel's value, not a lookup a
+    // pixel (the pictures are large, the sanitizers slow).
+    const QImage pixels = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
+                              ? image
+                              : image.convertToFormat(QImage::Format_RGB32);
     int n = 0;
-    for (int y = std::max(area.top(), 0); y <= std::min(area.bottom(), image.height() - 1); ++y)
-        for (int x = std::max(area.left(), 0); x <= std::min(area.right(), image.width() - 1); ++x)
-            n += wanted(image.pixelColor(x, y)) ? 1 : 0;
+    for (int y = std::max(area.top(), 0); y <= std::min(area.bottom(), pixels.height() - 1); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        for (int x = std::max(area.left(), 0); x <= std::min(area.right(), pixels.width() - 1); ++x)
+            n += wanted(QColor::fromRgb(row[x])) ? 1 : 0;
+    }
     return n;
 }

@@ -2,6 +2,7 @@
 //
 //   ChartPaintBench [benchmark options]   every case, timed
 //   ChartPaintBench --smoke               every case once over a small store
+//   ChartPaintBench --pictures=DIR        the cases' pictures written into DIR as well
 // Exit status 1 when a case found its chart not as it should be.
 #include "BenchOptions.h"
 #include "ChartFixture.h"
@@ -9,6 +10,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QImage>
 
 #include <cstring>
 #include <vector>
@@ -41,6 +44,15 @@ void SetBenchOptions(const ChartPaintBenchOptions& options)
     g_options = options;
 }
 
+void SavePicture(const QImage& picture, const QString& name)
+{
+    if (g_options.pictures.isEmpty())
+        return;
+    QDir().mkpath(g_options.pictures);
+    if (!picture.save(g_options.pictures + QLatin1Char('/') + name + QStringLiteral(".png")))
+        std::fprintf(stderr, "could not write the picture %s\n", qPrintable(name));
+}
+
 int main(int argc, char** argv)
 {
     ChartPaintBenchOptions options;
@@ -48,6 +60,8 @@ int main(int argc, char** argv)
     for (int i = 0; i < argc; ++i) {
         if (std::strcmp(argv[i], "--smoke") == 0)
             options.smoke = true;
+        else if (std::strncmp(argv[i], "--pictures=", 11) == 0)
+            options.pictures = QString::fromLocal8Bit(argv[i] + 11);
         else
             arguments.push_back(argv[i]);
     }
@@ -63,6 +77,7 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
         return 2;
     RegisterRedrawBenchmarks();
+    RegisterReferenceBenchmarks();
     RegisterScrollZoomBenchmarks();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

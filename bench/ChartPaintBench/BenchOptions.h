@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace benchmark {
 class State;
 }
@@ -8,6 +10,9 @@ class State;
 struct ChartPaintBenchOptions {
     // Every case once, over a small store: a quick check that every case runs.
     bool smoke = false;
+    // A folder the cases write their pictures into (empty: none written), to compare the
+    // pictures of two builds byte for byte.
+    QString pictures;
 };
 
 const ChartPaintBenchOptions& BenchOptions();
@@ -16,6 +21,12 @@ const ChartPaintBenchOptions& BenchOptions();
 void ReportFailure(benchmark::State& state, const char* what);
 int Failures();
 void SetBenchOptions(const ChartPaintBenchOptions& options);
+// Writes a case's picture as NAME.png into the pictures folder, when one was asked for.
+class QImage;
+void SavePicture(const QImage& picture, const QString& name);
 
 void RegisterRedrawBenchmarks();
 void RegisterScrollZoomBenchmarks();
+void RegisterReferenceBenchmarks();
+// The reference chart's full redraw of the last `view` bars of the redraw cases' store.
+void DrawReferenceFullRedraw(int view);

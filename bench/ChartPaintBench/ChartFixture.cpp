@@ -80,6 +80,22 @@ tagPacketCoreData Bar(int i, std::uint64_t& seed, double& close)
 
 } // namespace
 
+void FixtureBars(int bars, std::vector<double>& dateTime, std::vector<double>& open, std::vector<double>& high,
+                 std::vector<double>& low, std::vector<double>& close, std::vector<double>& volume)
+{
+    std::uint64_t seed = 20240101;
+    double last = 50000.0;
+    for (int i = 0; i < bars; ++i) {
+        const tagPacketCoreData bar = Bar(i, seed, last);
+        dateTime.push_back(bar.dDateTime);
+        open.push_back(bar.dOpen);
+        high.push_back(bar.dHigh);
+        low.push_back(bar.dLow);
+        close.push_back(bar.dClose);
+        volume.push_back(bar.dVolume);
+    }
+}
+
 ChartFixture::ChartFixture(int bars, int view, int width, int height)
 {
     WriteDefinitions();
@@ -155,6 +171,14 @@ ChartFixture& SharedChart(int bars)
     if (!chart)
         chart = std::make_unique<ChartFixture>(bars, std::min(bars / 2, 10000));
     return *chart;
+}
+
+ChartFixture& PaintChart(int view)
+{
+    ChartFixture& chart = SharedChart(kPaintStoreBars);
+    if (chart.Pane().GetPacketViewSize() != view || chart.Pane().GetEndIndex() != kPaintStoreBars - 1)
+        chart.ShowBars(kPaintStoreBars - view, view);
+    return chart;
 }
 
 void ReleaseCharts()

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <vector>
 
 // A chart window offscreen over seeded minute bars: candles in the price block, volume below,
 // and five indicators in four objects added by name from a system folder of their own (the
@@ -41,3 +42,11 @@ private:
 // application object goes.
 ChartFixture& SharedChart(int bars);
 void ReleaseCharts();
+
+// The redraw cases' chart: a store of 20,000 bars showing its last `view` bars.
+constexpr int kPaintStoreBars = 20000;
+ChartFixture& PaintChart(int view);
+
+// The fixture's bars (the same seeded walk), column by column.
+void FixtureBars(int bars, std::vector<double>& dateTime, std::vector<double>& open, std::vector<double>& high,
+                 std::vector<double>& low, std::vector<double>& close, std::vector<double>& volume);

@@ -4,6 +4,7 @@
 // size.
 #include "BenchOptions.h"
 #include "ChartFixture.h"
+#include "InTurn.h"
 #include "PaintReplay.h"
 
 #include "ChartPaint/BasicBlock.h"
@@ -15,24 +16,11 @@
 
 #include <QPainter>
 
-#include <algorithm>
-#include <chrono>
 #include <map>
 #include <memory>
 #include <vector>
 
 namespace {
-
-constexpr int kStoreBars = 20000;
-
-// One chart for every case: 20,000 bars, the last `view` shown.
-ChartFixture& PaintChart(int view)
-{
-    ChartFixture& chart = SharedChart(kStoreBars);
-    if (chart.Pane().GetPacketViewSize() != view)
-        chart.ShowBars(kStoreBars - view, view);
-    return chart;
-}
 
 struct Recorded {
     QList<PaintRecord> records;
@@ -87,6 +75,7 @@ void FullRedraw(benchmark::State& state)
     if (window.Count(WM_CHART_DATATRACE_SHOW) != int(state.iterations()))
         ReportFailure(state, "a redraw did not draw");
     window.messages.clear();
+    SavePicture(*chart.Chain().GetMemDC()->GetMemDCHBitmap(), QStringLiteral("FullRedraw-bars-%1").arg(state.range(0)));
     Report(state);
 }
 
@@ -116,29 +105,12 @@ void RedrawOverDirect(benchmark::State& state)
     const Recorded& recorded = Recording(int(state.range(0)));
     ChartFixture& chart = PaintChart(int(state.range(0)));
     QImage picture(recorded.picture.size(), QImage::Format_RGB32);
-    using Clock = std::chrono::steady_clock;
-    double bestRedraw = 1e30, bestDirect = 1e30;
-    std::vector<double> ratios;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        chart.Chain().DrawBlockChain(ENDataParsingType(0));
-        const auto t1 = Clock::now();
-        {
+    TimeInTurn(
+        state, "x_direct", [&] { chart.Chain().DrawBlockChain(ENDataParsingType(0)); },
+        [&] {
             QPainter painter(&picture);
             ReplayRecords(recorded.records, painter);
-        }
-        const auto t2 = Clock::now();
-        const double redraw = std::chrono::duration<double>(t1 - t0).count();
-        const double direct = std::chrono::duration<double>(t2 - t1).count();
-        bestRedraw = std::min(bestRedraw, redraw);
-        bestDirect = std::min(bestDirect, direct);
-        ratios.push_back(redraw / direct);
-    }
-    std::sort(ratios.begin(), ratios.end());
-    state.counters["redraw_ms"] = bestRedraw * 1e3;
-    state.counters["direct_ms"] = bestDirect * 1e3;
-    state.counters["x_direct"] = bestRedraw / bestDirect;
-    state.counters["median_x_direct"] = ratios.empty() ? 0.0 : ratios[ratios.size() / 2];
+        });
 }
 
 } // namespace

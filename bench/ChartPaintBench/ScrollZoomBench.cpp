@@ -9,6 +9,10 @@
 
 #include "platform/WinScroll.h"
 
+#include "ChartKernel/GlobalMemDC.h"
+
+#include <QImage>
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -59,6 +63,8 @@ void ScrollOneBar(benchmark::State& state)
     if (chart.Pane().GetPacketViewSize() != view
         || chart.Pane().GetStartIndex() != first + int(state.iterations() % 2))
         ReportFailure(state, "the scrolls did not move the view by one bar");
+    SavePicture(*chain.GetMemDC()->GetMemDCHBitmap(),
+                QStringLiteral("Scroll-view-%1-large-%2").arg(view).arg(state.range(1)));
     PerBar(state, view);
 }
 

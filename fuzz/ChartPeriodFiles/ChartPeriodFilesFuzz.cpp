@@ -145,6 +145,11 @@ void CheckTrendLines(PeriodRun& run, const QByteArray& bytes)
 {
     CChartWnd& wnd = *run.wnd;
     CBasicBlock& pane = *wnd.GetBasicBlock();
+    // The drawings of an ordinary chart: a period file taken before may have made the chart
+    // a special one (its record carries the chart kind), whose tools are the special-chart
+    // block's own.
+    if (pane.IsAnalysisChart())
+        pane.ChangePriceKindType(0);
     pane.DeleteANALList(1, 1);
     Write(wnd.TrendLinePath(QStringLiteral("fuzz")), bytes);
     const QByteArray before = ChartImage(wnd);

@@ -1,9 +1,12 @@
 #include "platform/GdiGradient.h"
 
+#include "GdiDirectPixels.h"
+
 #include <QColor>
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -28,6 +31,21 @@ void FillRectGradient(QPainter* dc, const TRIVERTEX& a, const TRIVERTEX& b, bool
     const TRIVERTEX& from = reversed ? b : a;
     const TRIVERTEX& to = reversed ? a : b;
     const int steps = horizontal ? right - left : bottom - top;
+    DirectPixels pixels;
+    if (pixels.Begin(*dc) && std::llabs(left) < kDirectFarCoordinate && std::llabs(right) < kDirectFarCoordinate
+        && std::llabs(top) < kDirectFarCoordinate && std::llabs(bottom) < kDirectFarCoordinate) {
+        // The same stripes written straight into the picture.
+        for (int i = 0; i < steps; ++i) {
+            const std::uint32_t value =
+                pixels.Value(QColor(Channel(from.Red, to.Red, i, steps), Channel(from.Green, to.Green, i, steps),
+                                    Channel(from.Blue, to.Blue, i, steps)));
+            if (horizontal)
+                pixels.Fill(left + i, top, left + i, bottom - 1, value);
+            else
+                pixels.Fill(left, top + i, right - 1, top + i, value);
+        }
+        return;
+    }
     for (int i = 0; i < steps; ++i) {
         const QColor color(Channel(from.Red, to.Red, i, steps), Channel(from.Green, to.Green, i, steps),
                            Channel(from.Blue, to.Blue, i, steps));

@@ -2,6 +2,7 @@
 
 #include "platform/GdiColor.h"
 
+#include "GdiDirectPixels.h"
 #include "GdiLinePixels.h"
 
 #include <QImage>
@@ -184,24 +185,97 @@ QRect ShapeRect(const RECT& rect)
 
 } // namespace
 
-void Polyline(QPainter* dc, const POINT* points, int count)
+namespace {
+
+// One line of a one-pixel pen through the painter's fills, its dashes from `runs`' phase.
+void PaintedLine(PixelRuns& runs, const LineBounds& bounds, const POINT& from, const POINT& to)
+{
+    ForEachLinePixelWithin(
+        QPoint(from.x, from.y), QPoint(to.x, to.y), bounds, [&runs](const QPoint& pixel) { runs.Add(pixel); },
+        [&runs](long long skipped) { runs.Skip(skipped); });
+}
+
+// Lines from points[k] to points[k + 1] for k = 0, stride, 2 * stride, ... below count - 1:
+// stride 1 joins the points one after another, stride 2 takes them in pairs. With `joined`
+// the dashes run on from one line to the next; otherwise each line begins its own. With
+// `colours` (one per line) each line is drawn as the painter's pen in that colour draws it.
+void DrawLines(QPainter* dc, const POINT* points, int count, int stride, bool joined, const QColor* colours = nullptr)
 {
     if (!Usable(dc) || !points || count < 2)
         return;
     if (DrawsPixelByPixel(*dc)) {
-        PixelRuns runs(dc);
+        DirectLines direct;
+        if (direct.Begin(*dc, points, count)) {
+            long long phase = 0;
+            for (int i = 0, k = 0; i + 1 < count; i += stride, ++k) {
+                if (!joined)
+                    phase = 0;
+                if (colours)
+                    direct.SetColor(colours[k]);
+                direct.Line(QPoint(points[i].x, points[i].y), QPoint(points[i + 1].x, points[i + 1].y), phase);
+            }
+            direct.Finish();
+            return;
+        }
+    }
+    if (colours) {
+        // Each run of one colour with a pen of that colour.
+        const QPen pen = dc->pen();
+        const int lines = (count - 1 + stride - 1) / stride;
+        for (int k = 0; k < lines;) {
+            int end = k + 1;
+            while (end < lines && colours[end] == colours[k])
+                ++end;
+            QPen coloured = pen;
+            coloured.setColor(colours[k]);
+            dc->setPen(coloured);
+            DrawLines(dc, points + k * stride, std::min(count - k * stride, (end - k - 1) * stride + 2), stride, joined);
+            k = end;
+        }
+        dc->setPen(pen);
+        return;
+    }
+    if (DrawsPixelByPixel(*dc)) {
         const LineBounds bounds = DeviceLineBounds(*dc);
-        for (int i = 1; i < count; ++i) {
-            const QPoint from(points[i - 1].x, points[i - 1].y);
-            ForEachLinePixelWithin(
-                from, QPoint(points[i].x, points[i].y), bounds, [&runs](const QPoint& pixel) { runs.Add(pixel); },
-                [&runs](long long skipped) { runs.Skip(skipped); });
+        if (joined) {
+            PixelRuns runs(dc);
+            for (int i = 0; i + 1 < count; i += stride)
+                PaintedLine(runs, bounds, points[i], points[i + 1]);
+            return;
+        }
+        for (int i = 0; i + 1 < count; i += stride) {
+            PixelRuns runs(dc);
+            PaintedLine(runs, bounds, points[i], points[i + 1]);
         }
         return;
     }
     FlatCapPen flat(dc);
-    for (int i = 1; i < count; ++i)
-        dc->drawLine(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
+    for (int i = 0; i + 1 < count; i += stride)
+        dc->drawLine(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y);
+}
+
+} // namespace
+
+void Polyline(QPainter* dc, const POINT* points, int count)
+{
+    DrawLines(dc, points, count, 1, true);
+}
+
+void PolylineSegments(QPainter* dc, const POINT* points, int count)
+{
+    DrawLines(dc, points, count, 1, false);
+}
+
+void LineSegments(QPainter* dc, const POINT* ends, int pairs)
+{
+    if (pairs > 0)
+        DrawLines(dc, ends, 2 * pairs, 2, false);
+}
+
+void LineSegments(QPainter* dc, const POINT* ends, const QColor* colours, int pairs)
+{
+    if (pairs > 0)
+        DrawLines(dc, ends, 2 * pairs, 2, false, colours);
 }
 
 void LineSegment(QPainter* dc, int x1, int y1, int x2, int y2)
@@ -210,9 +284,53 @@ void LineSegment(QPainter* dc, int x1, int y1, int x2, int y2)
     Polyline(dc, points, 2);
 }
 
+namespace {
+
+// Rectangle drawn into the picture's pixels, as the painter draws it: the brush fills the
+// shape's rectangle and a one-pixel pen draws its four edges over it (one pixel further right
+// and down than the fill); a rectangle of one pixel with a pen shows nothing. False when the
+// pen, the brush or the painter need the painter.
+bool DirectRectangle(QPainter* dc, const RECT& rect)
+{
+    const QPen& pen = dc->pen();
+    const QBrush& brush = dc->brush();
+    const bool outline = pen.style() != Qt::NoPen;
+    const bool fill = brush.style() != Qt::NoBrush;
+    if (outline
+        && (pen.style() != Qt::SolidLine || !pen.isSolid() || pen.widthF() > 1.0 || pen.color().alpha() != 255))
+        return false;
+    if (fill && (brush.style() != Qt::SolidPattern || brush.color().alpha() != 255))
+        return false;
+    if (std::llabs(rect.left) > kDirectFarCoordinate || std::llabs(rect.right) > kDirectFarCoordinate
+        || std::llabs(rect.top) > kDirectFarCoordinate || std::llabs(rect.bottom) > kDirectFarCoordinate)
+        return false;
+    DirectPixels pixels;
+    if (!pixels.Begin(*dc))
+        return false;
+    const QRect shape = ShapeRect(rect);
+    const int left = shape.x(), top = shape.y();
+    const int right = left + shape.width(), bottom = top + shape.height();
+    if (outline && right == left && bottom == top)
+        return true;
+    if (fill)
+        pixels.Fill(left, top, right - 1, bottom - 1, pixels.Value(brush.color()));
+    if (outline) {
+        const std::uint32_t value = pixels.Value(pen.color());
+        pixels.Fill(left, top, right, top, value);
+        pixels.Fill(left, bottom, right, bottom, value);
+        pixels.Fill(left, top, left, bottom, value);
+        pixels.Fill(right, top, right, bottom, value);
+    }
+    return true;
+}
+
+} // namespace
+
 void Rectangle(QPainter* dc, const RECT& rect)
 {
     if (!Usable(dc) || CRect(rect).IsRectEmpty())
+        return;
+    if (DirectRectangle(dc, rect))
         return;
     dc->drawRect(ShapeRect(rect));
 }

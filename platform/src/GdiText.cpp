@@ -2,9 +2,14 @@
 
 #include "platform/GdiColor.h"
 
+#include "GdiTextMasks.h"
+
 #include <QFontMetrics>
 #include <QPainter>
+#include <QHash>
 #include <QStringList>
+
+#include <vector>
 
 namespace {
 
@@ -12,6 +17,67 @@ QFontMetrics MetricsOf(QPainter* dc)
 {
     return QFontMetrics(dc->font(), dc->device());
 }
+
+// The widths and the height of texts in the fonts last used, on devices of one resolution:
+// measuring a text shapes it every time, and a chart's repaint measures the same axis labels
+// and titles again and again. A font is looked up by value (the painter's font equals the one
+// measured, whatever object holds it); a few fonts are kept, each with a bounded number of
+// texts. One cache per thread: painting on images may happen on any thread.
+class TextExtents {
+public:
+    CSize Of(QPainter* dc, const QString& text)
+    {
+        Font& font = FontOf(dc);
+        const auto found = font.widths.constFind(text);
+        if (found != font.widths.constEnd())
+            return CSize(*found, font.height);
+        if (font.widths.size() >= kTextsPerFont)
+            font.widths.clear();
+        const int width = QFontMetrics(font.font, dc->device()).horizontalAdvance(text);
+        font.widths.insert(text, width);
+        return CSize(width, font.height);
+    }
+
+private:
+    static constexpr int kFonts = 8;
+    static constexpr qsizetype kTextsPerFont = 4096;
+    struct Font {
+        QFont font;
+        int dpiX = 0;
+        int dpiY = 0;
+        int height = 0;
+        quint64 used = 0;
+        QHash<QString, int> widths;
+    };
+
+    Font& FontOf(QPainter* dc)
+    {
+        const QFont& wanted = dc->font();
+        const QPaintDevice* device = dc->device();
+        const int dpiX = device ? device->logicalDpiX() : 0, dpiY = device ? device->logicalDpiY() : 0;
+        ++m_clock;
+        Font* oldest = nullptr;
+        for (Font& f : m_fonts) {
+            if (f.dpiX == dpiX && f.dpiY == dpiY && f.font == wanted && f.font.resolveMask() == wanted.resolveMask()) {
+                f.used = m_clock;
+                return f;
+            }
+            if (!oldest || f.used < oldest->used)
+                oldest = &f;
+        }
+        Font& f = m_fonts.size() < kFonts ? m_fonts.emplace_back() : *oldest;
+        f.font = wanted;
+        f.dpiX = dpiX;
+        f.dpiY = dpiY;
+        f.height = QFontMetrics(wanted, dc->device()).height();
+        f.used = m_clock;
+        f.widths.clear();
+        return f;
+    }
+
+    std::vector<Font> m_fonts;
+    quint64 m_clock = 0;
+};
 
 // Text is drawn in the pen's colour even while the null pen is selected: GDI keeps the
 // text colour apart from the pen.
@@ -126,7 +192,6 @@ int DrawText(QPainter* dc, const QString& text, RECT* rect, UINT format)
 {
     if (!dc || !rect || !dc->isActive())
         return 0;
-    const QFontMetrics metrics = MetricsOf(dc);
     QString shown = text;
     shown.remove(QLatin1Char('\r'));
     const int flags = TextFlagsFromDrawText(format);
@@ -135,7 +200,7 @@ int DrawText(QPainter* dc, const QString& text, RECT* rect, UINT format)
     if (format & DT_CALCRECT) {
         // The width is kept for a wrapped text; otherwise the text sets it.
         const int width = (format & DT_WORDBREAK) ? qMax(area.Width(), 1) : 0x3FFFFFFF;
-        const QRect bounds = metrics.boundingRect(QRect(area.left, area.top, width, 0x3FFFFFFF),
+        const QRect bounds = MetricsOf(dc).boundingRect(QRect(area.left, area.top, width, 0x3FFFFFFF),
                                                   flags & ~Qt::AlignVertical_Mask & ~Qt::AlignHorizontal_Mask,
                                                   shown);
         if (!(format & DT_WORDBREAK))
@@ -144,8 +209,12 @@ int DrawText(QPainter* dc, const QString& text, RECT* rect, UINT format)
         return bounds.height();
     }
 
-    shown = ElidedText(metrics, shown, format, area.Width());
+    if (ElideModeFromDrawText(format) != Qt::ElideNone && !(format & DT_WORDBREAK))
+        shown = ElidedText(MetricsOf(dc), shown, format, area.Width());
     TextPen pen(dc);
+    int height = 0;
+    if (TextMasks().Draw(dc, area.ToQRect(), flags, shown, &height))
+        return height;
     QRect drawn;
     dc->drawText(area.ToQRect(), flags, shown, &drawn);
     return drawn.height();
@@ -155,8 +224,8 @@ CSize GetTextExtent(QPainter* dc, const QString& text)
 {
     if (!dc)
         return CSize();
-    const QFontMetrics metrics = MetricsOf(dc);
-    return CSize(metrics.horizontalAdvance(text), metrics.height());
+    thread_local TextExtents extents;
+    return extents.Of(dc, text);
 }
 
 BOOL ExtTextOut(QPainter* dc, int x, int y, UINT options, const RECT* rect, const QString& text,

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 // An application object that opens nothing: every operation answers "none" or "failed",
 // except the plain stores, which keep their values, and the calls a test may look at.
 class FakeApplication : public IApplication {
@@ -69,8 +71,20 @@ public:
     void CloseModelessDialogs() override {}
     IComDialog* RunDialog(const QString&, const QString&, const QString&, int, int, int) override { return nullptr; }
     BOOL Login(QWidget* window) override { mainWnd = window; return TRUE; }
-    IScript* CreateScriptEngine(const QString&) override { return nullptr; }
-    int DestroyScriptEngine(IScript*, const QString&) override { return 0; }
+    // No engines unless a test gives the fake a maker (RealPythonEngines.h makes real ones).
+    IScript* CreateScriptEngine(const QString& language) override
+    {
+        return createScript ? createScript(language) : nullptr;
+    }
+    int DestroyScriptEngine(IScript* script, const QString&) override
+    {
+        if (!destroyScript)
+            return 0;
+        destroyScript(script);
+        return 1;
+    }
+    std::function<IScript*(const QString&)> createScript;
+    std::function<void(IScript*)> destroyScript;
     CMenuStore* GetMenu() override { return menuStore; }
     void* GetDataObjectA() override { return nullptr; }
     CFavoriteStore* GetMenu2() override { return nullptr; }

@@ -117,15 +117,90 @@ void CObjectIndex::ClearAllObjPacket()
         m_pSigElement->ClearElementPacket();
 }
 
+namespace {
+
+// The price style slots that are the price element's own drawing settings: its colour sets
+// (outline, body, fill), the unchanged colour, the line and the gradient. Slot 14 (the
+// scatter drawing) and the slots past 20 are the object's alone.
+struct ElementSlot {
+    COLORREF (CObjectElement::*getColour)() const = nullptr;
+    void (CObjectElement::*setColour)(COLORREF) = nullptr;
+    int (CObjectElement::*getInt)() const = nullptr;
+    void (CObjectElement::*setInt)(int) = nullptr;
+};
+
+ElementSlot ColourSlot(COLORREF (CObjectElement::*get)() const, void (CObjectElement::*set)(COLORREF))
+{
+    return {get, set, nullptr, nullptr};
+}
+
+ElementSlot IntSlot(int (CObjectElement::*get)() const, void (CObjectElement::*set)(int))
+{
+    return {nullptr, nullptr, get, set};
+}
+
+ElementSlot ElementSlotOf(int slot)
+{
+    using E = CObjectElement;
+    switch (slot) {
+    case 0: return ColourSlot(&E::GetUpOutSideColor, &E::SetUpOutSideColor);
+    case 1: return ColourSlot(&E::GetUpInSideColor, &E::SetUpInSideColor);
+    case 2: return IntSlot(&E::IsUpInSideFill, &E::SetUpInSideFill);
+    case 3: return ColourSlot(&E::GetDnOutSideColor, &E::SetDnOutSideColor);
+    case 4: return ColourSlot(&E::GetDnInSideColor, &E::SetDnInSideColor);
+    case 5: return IntSlot(&E::IsDnInSideFill, &E::SetDnInSideFill);
+    case 6: return ColourSlot(&E::GetOffOutSideColor, &E::SetOffOutSideColor);
+    case 7: return ColourSlot(&E::GetOffInSideColor, &E::SetOffInSideColor);
+    case 8: return IntSlot(&E::IsOffInSideFill, &E::SetOffInSideFill);
+    case 9: return ColourSlot(&E::GetSameLineColor, &E::SetSameLineColor);
+    case 10: return ColourSlot(&E::GetLineColor, &E::SetLineColor);
+    case 11: return IntSlot(&E::GetLineStyle, &E::SetLineStyle);
+    case 12: return IntSlot(&E::GetLineWeight, &E::SetLineWeight);
+    case 13: return IntSlot(&E::IsShowGradient, &E::SetShowGradient);
+    case 15: return ColourSlot(&E::GetUpDnOutSideColor, &E::SetUpDnOutSideColor);
+    case 16: return ColourSlot(&E::GetUpDnInSideColor, &E::SetUpDnInSideColor);
+    case 17: return IntSlot(&E::IsUpDnInSideFill, &E::SetUpDnInSideFill);
+    case 18: return ColourSlot(&E::GetDnUpOutSideColor, &E::SetDnUpOutSideColor);
+    case 19: return ColourSlot(&E::GetDnUpInSideColor, &E::SetDnUpInSideColor);
+    case 20: return IntSlot(&E::IsDnUpInSideFill, &E::SetDnUpInSideFill);
+    default: return {};
+    }
+}
+
+} // namespace
+
+CObjectElement* CObjectIndex::PriceStyleElement() const
+{
+    return m_ObjectKindType == OBJECT_KIND_PRICE ? m_arrElement.value(0) : nullptr;
+}
+
 void CObjectIndex::SetPrice_ObjPropertyInfo(int slot, int value)
 {
-    if (slot >= 0 && slot < int(m_arrPriceProperty.size()))
-        m_arrPriceProperty[slot] = value;
+    if (slot < 0 || slot >= int(m_arrPriceProperty.size()))
+        return;
+    m_arrPriceProperty[slot] = value;
+    // The price chart draws with its element's settings: a style slot is that setting.
+    if (CObjectElement* element = PriceStyleElement()) {
+        const ElementSlot link = ElementSlotOf(slot);
+        if (link.setColour)
+            (element->*link.setColour)(COLORREF(value));
+        else if (link.setInt)
+            (element->*link.setInt)(value);
+    }
 }
 
 int CObjectIndex::GetPrice_ObjPropertyInfo(int slot) const
 {
-    return slot >= 0 && slot < int(m_arrPriceProperty.size()) ? m_arrPriceProperty[slot] : -1;
+    if (slot < 0 || slot >= int(m_arrPriceProperty.size()))
+        return -1;
+    if (const CObjectElement* element = PriceStyleElement()) {
+        const ElementSlot link = ElementSlotOf(slot);
+        if (link.getColour)
+            return int((element->*link.getColour)());
+        if (link.getInt)
+            return (element->*link.getInt)();
+    }
+    return m_arrPriceProperty[slot];
 }
 
 void CObjectIndex::SetPrice_ObjPropertyInfo(int slot, int value, int side)

@@ -431,7 +431,8 @@ TEST_F(ChartTypePage, ChoosingKindsReportsMergedAfterKindsAndShowsTheirPanes)
         {0, 0, 0, 1, without(price, {4, 5, 12, 15, 18})},
         {1, 0, 0, -1, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 20, 22, 23}},
         {1, 0, 1, -1, QList<int>{6, 7} + graphs},
-        {0, 10, 0, 0, without(QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9} + graphs, {4, 5})},
+        {0, 10, 0, 0, without(QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9} + graphs, {4, 5, 29, 30, 31})},
+        {0, 10, 1, -1, QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9} + graphs},
     };
     for (const auto& m : modes) {
         CProperty_BASE plain;
@@ -446,7 +447,7 @@ TEST_F(ChartTypePage, ChoosingKindsReportsMergedAfterKindsAndShowsTheirPanes)
         EXPECT_EQ(modePage->GetDlgItem(IDC_KIND_TREE)->isEnabled(), !(m.design == 0 && m.config == 10));
     }
     auto* tree = Item<QTreeWidget>(*page, IDC_KIND_TREE);
-    EXPECT_EQ(tree->topLevelItem(11)->text(0), QStringLiteral("P&&F차트"));
+    EXPECT_EQ(tree->topLevelItem(11)->text(0), QStringLiteral("P&F차트")) << "one ampersand shown";
     EXPECT_EQ(tree->topLevelItem(13)->text(0), QStringLiteral("렌꼬차트"));
 }
 

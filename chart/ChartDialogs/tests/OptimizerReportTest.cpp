@@ -429,10 +429,12 @@ TEST_F(OptimizerReport, EveryGraphTypeDrawsOnTheChartWindow)
         int red = 0, blue = 0;
         for (int y = 0; y < picture.height(); y += 2)
             for (int x = 0; x < picture.width(); x += 2) {
-                red += picture.pixelColor(x, y) == QColor(255, 0, 0);
-                blue += picture.pixelColor(x, y) == QColor(0, 0, 255);
+                const QColor c = picture.pixelColor(x, y);
+                red += c.red() > 150 && c.green() < 110 && c.blue() < 110;
+                blue += c.blue() > 150 && c.red() < 110 && c.green() < 160;
             }
-        // The profit chart and the profit prices show the profits red and the loss blue.
+        // The profit chart and the profit prices show the profits in reds and the loss in
+        // blues: the report's own colours and gradients reach its candles.
         if (type == 0 || type == 5) {
             EXPECT_GT(red, 50) << type;
             EXPECT_GT(blue, 20) << type;

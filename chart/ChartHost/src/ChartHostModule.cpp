@@ -143,6 +143,14 @@ int GetGraphRefCount()
     return CGraphCtrl::m_nGraphRefCount;
 }
 
+int AddChartCtrlUserYDTString(IChartCtrl* control, int frameId, const char16_t* text, int front)
+{
+    if (!control)
+        return -1;
+    return static_cast<CChartCtrl*>(control)->AddUserYDTString(short(frameId), text ? QString::fromUtf16(text) : QString(),
+                                                                front);
+}
+
 void ChangeGraphCtrlTitle(IGraphCtrl* control, int frameId, const char16_t* title, const char16_t* code, int periodType,
                           int periodValue)
 {

@@ -29,10 +29,13 @@ void CChartWnd::OnObjectDoubleClicked()
 {
     if (!m_pBasicBlock)
         return;
-    // Indicators and the signal, pattern and region objects have their own dialogs; a
-    // strategy's double click opens its conditions (the window's optimizer) instead.
+    // Indicators, market items, compare analyses and the signal, pattern and region objects
+    // have their own dialogs; a strategy's double click opens its conditions (the window's
+    // optimizer) instead.
     switch (m_pBasicBlock->GetChartSELKind()) {
     case OBJECT_KIND_INDICATOR:
+    case OBJECT_KIND_MARKET:
+    case OBJECT_KIND_COMPARE_ANALYSIS:
     case OBJECT_KIND_SIGNAL:
     case OBJECT_KIND_PATTERN:
     case OBJECT_KIND_REGION:

@@ -25,7 +25,11 @@ TEST(BlockOrderLine, RefusalsComeWithTheirMessageAndABeepAfterTheHostHeardOfTheL
     };
     for (const Case& c : cases) {
         OrderLineFixture f;
-        f.Price().m_bHasPrice = c.priceBlock ? 1 : 0;
+        // Before its first drawing (order lines from a saved chart) the block knows the
+        // price chart by its price object alone.
+        f.Price().m_bHasPrice = 0;
+        if (!c.priceBlock)
+            delete f.Price().m_arrObject.takeFirst();
         f.pane.SetOrderAccount(QString::fromUtf8(c.account));
         f.pane.SetOrderPassword(QString::fromUtf8(c.password));
         const int added = f.Price().AddOrderSignal(CPoint(80, 100), 1, 0);

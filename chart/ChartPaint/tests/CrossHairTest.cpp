@@ -134,6 +134,29 @@ TEST(CrossHair, LinesByTraceTypeAndTileColumns)
     EXPECT_EQ(CrossHairPane::ChangedInColumn(chart, f.Surface(), p.x + step / 2), 0);
 }
 
+// Blocks in tiles: moving from one tile into another takes the lines off the tile the mouse
+// left, so that no line stays behind there.
+TEST(CrossHair, AMoveIntoAnotherTileLeavesNoLineInTheFirst)
+{
+    CrossHairPane f(4, 2);
+    f.pane.SetMouseTraceType(2);
+    const auto centre = [](const CRect& r) { return CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2); };
+    const CRect first = f.pane.GetBasicBlockRegion(centre(f.Block(0).m_rcBlock));
+    const CRect last = f.pane.GetBasicBlockRegion(centre(f.Block(3).m_rcBlock));
+    ASSERT_NE(first, last) << "the blocks lie in tiles";
+    const QImage chart = f.Surface();
+    const CPoint a(first.left + 40, first.top + 30);
+    f.pane.DrawMouseTraceLine(a, 0);
+    ASSERT_GT(CrossHairPane::ChangedInRow(chart, f.Surface(), a.y), first.Width() / 2);
+    f.pane.DrawMouseTraceLine(CPoint(last.left + 60, last.top + 50), 0);
+    const QImage after = f.Surface();
+    int left = 0;
+    for (int x = first.left; x < first.right; ++x)
+        left += chart.pixel(x, a.y) != after.pixel(x, a.y);
+    // What differs is where the new position's verticals cross that row, one pixel a column.
+    EXPECT_LE(left, f.pane.GetTileColumnCount()) << "the first tile's horizontal line is gone";
+}
+
 TEST(CrossHair, TimeLabelBeyondTheLastBar)
 {
     CrossHairPane f;

@@ -73,9 +73,11 @@ TEST(SpecialRenderCounterClockwise, StartLabelTurnsLeftAtTheRightEdgeAndDatesLef
     f.Curve({{20261127, 40, 90}, {20261201, 50, 30}, {20261202, 60, 20}});
     f.Draw();
     const QStringList texts = f.PlacedTexts();
-    ASSERT_EQ(texts.size(), 3);
+    // The date of 2026/12/01 would write over the start label: left out; the next one, left
+    // of the middle too, reads rightwards from its point.
+    ASSERT_EQ(texts.size(), 2);
     EXPECT_TRUE(texts[0].endsWith(QLatin1String("..100"))) << "the start label ends at its point " << texts[0].toStdString();
-    EXPECT_TRUE(texts[1].startsWith(QLatin1String("2026/12/01@40.."))) << texts[1].toStdString();
+    EXPECT_TRUE(texts[1].startsWith(QLatin1String("2026/12/02@30.."))) << texts[1].toStdString();
 }
 
 // A colour a period in the table's order: the start black, then red, green and on; the

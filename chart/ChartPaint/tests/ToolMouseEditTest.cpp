@@ -354,7 +354,7 @@ TEST(ToolMouseEdit, ATextBoxOpensItsEditorWhereItWasPressed)
     f.Arm(ANAL_TOOL_TEXT, 1);
     EXPECT_EQ(f.block().OnLButtonDown(kDrag, CPoint(45, 60)), 1);
     ASSERT_EQ(f.tools().size(), 1);
-    auto* editor = dynamic_cast<CANALTextEdit*>(f.block().m_pTextEdit);
+    auto* editor = dynamic_cast<CANALTextEdit*>(f.block().m_pTextEdit.data());
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->parentWidget(), &chart);
     EXPECT_EQ(editor->pos(), QPoint(45, 60));
@@ -369,4 +369,22 @@ TEST(ToolMouseEdit, ATextBoxOpensItsEditorWhereItWasPressed)
     f.block().OnLButtonDown(kDrag, CPoint(70, 120));
     EXPECT_TRUE(first.isNull());
     EXPECT_NE(f.block().m_pTextEdit, nullptr);
+}
+
+// The chart window holding a text box's editor may go before the block: the block then holds
+// no editor and deletes nothing twice when it empties its tools or goes itself.
+TEST(ToolMouseEdit, AnEditorWhoseWindowWentFirstIsNotDeletedAgain)
+{
+    ArmedBlock f;
+    {
+        RecordingWindow chart;
+        f.block().m_pParentWnd = chart.hwnd;
+        f.Arm(ANAL_TOOL_TEXT, 1);
+        ASSERT_EQ(f.block().OnLButtonDown(kDrag, CPoint(45, 60)), 1);
+        ASSERT_NE(f.block().m_pTextEdit, nullptr);
+    }
+    EXPECT_EQ(f.block().m_pTextEdit, nullptr) << "the window took its editor along";
+    f.block().m_pParentWnd = 0;
+    f.block().DeleteAllANAL(0);
+    EXPECT_TRUE(f.tools().isEmpty());
 }

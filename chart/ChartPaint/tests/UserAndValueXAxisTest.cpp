@@ -43,7 +43,10 @@ TEST(ValueAxis, HorizontalValueAxisOfAScatterPane)
     x.axis.DrawXLayer(x.axis.m_rcLayer);
     const QStringList texts = x.Done().Texts();
     ASSERT_FALSE(texts.isEmpty());
-    EXPECT_EQ(texts.first(), "1200") << "the walk starts a step above the largest value";
+    // The walk starts a step above the largest value; the labels at the right end, where
+    // their texts would run past the axis, are left out.
+    EXPECT_EQ(texts.first(), "800");
+    EXPECT_FALSE(texts.contains("1000"));
     EXPECT_EQ(texts.last(), "0");
     EXPECT_TRUE(texts.contains("600"));
     EXPECT_TRUE(x.pane.messages.isEmpty());

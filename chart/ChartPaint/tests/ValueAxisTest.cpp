@@ -131,8 +131,9 @@ TEST(ValueAxis, LabelsCloserThanTheTextHeightAreDroppedWithTheirGridLine)
         if (line.points[0].x() == 400 && line.points[1].x() == 404)
             ++ticks;
     }
-    // The lowest label sits on the axis's last two pixels, where no grid line is drawn.
-    EXPECT_EQ(gridLines, texts.size() - 1);
+    // The lowest value sits on the axis's last two pixels: its label would reach into the
+    // time axis below, and neither it nor its grid line is drawn.
+    EXPECT_EQ(gridLines, texts.size());
     EXPECT_EQ(ticks, gridLines);
     EXPECT_GT(y.axis.m_nLabelCount, texts.size()) << "every value is stored, drawn or not";
 }
@@ -456,8 +457,10 @@ TEST(ValueAxis, ZeroCentredHorizontalValueAxis)
     x.DrawXLayer(x.m_rcLayer);
     painter.end();
     const QStringList texts = device.Texts();
-    // The range is made symmetric, -400..400, and the walk goes on past the minimum.
-    EXPECT_TRUE(texts.contains("400"));
+    // The range is made symmetric, -400..400, and the walk goes on past the minimum; 400 at
+    // the right end has no room for its text.
+    EXPECT_FALSE(texts.contains("400"));
+    EXPECT_TRUE(texts.contains("200"));
     EXPECT_TRUE(texts.contains("-400"));
     int zero = -1;
     for (const PaintRecord& text : device.Of(PaintRecord::Text))

@@ -24,6 +24,8 @@ ChartHostExports LoadChartHost()
             reinterpret_cast<void (*)(IGraphCtrl*)>(GetProcAddress(module, "DeleteGraphCtrl"));
         exports.changeGraphTitle = reinterpret_cast<decltype(exports.changeGraphTitle)>(
             GetProcAddress(module, "ChangeGraphCtrlTitle"));
+        exports.addUserYDTString = reinterpret_cast<decltype(exports.addUserYDTString)>(
+            GetProcAddress(module, "AddChartCtrlUserYDTString"));
         if (!exports.IsLoaded())
             error = QStringLiteral("%1 has no MakeChartCtrl or DeleteChartCtrl").arg(QString::fromLatin1(kChartHostModule));
     }

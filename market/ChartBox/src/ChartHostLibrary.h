@@ -20,6 +20,9 @@ struct ChartHostExports {
     void (*changeGraphTitle)(IGraphCtrl* control, int frameId, const char16_t* title, const char16_t* code,
                              int periodType, int periodValue) = nullptr;
 
+    // A chart frame's value-axis user texts (AddChartCtrlUserYDTString); null when missing.
+    int (*addUserYDTString)(IChartCtrl* control, int frameId, const char16_t* text, int front) = nullptr;
+
     bool IsLoaded() const { return make && destroy; }
     bool IsGraphLoaded() const { return makeGraph && destroyGraph; }
 };

@@ -102,8 +102,8 @@ std::map<QString, CChartPropData*> BuildTable()
                                  QStringLiteral("low")};
     ma.m_strCpData = QStringLiteral("close");
     ma.m_strCpDataCaption = QStringLiteral("Price");
-    ma.m_arrLines << Line(QStringLiteral("MA1"), QStringLiteral("ma(__pricetype, __nArg1, __matype)"), "#ff00ff")
-                  << Line(QStringLiteral("MA2"), QStringLiteral("ma(__pricetype, __nArg2, __matype)"), "#008000");
+    ma.m_arrLines << Line(QStringLiteral("MA1"), QStringLiteral("ma(__pricetype, __nArg0, __matype)"), "#ff00ff")
+                  << Line(QStringLiteral("MA2"), QStringLiteral("ma(__pricetype, __nArg1, __matype)"), "#008000");
     table[QStringLiteral("MA")] = add(ma);
 
     CChartPropData macd = MakeKind(QStringLiteral("MACD"), 0, QStringLiteral("MACD"));
@@ -114,16 +114,17 @@ std::map<QString, CChartPropData*> BuildTable()
     macd.m_strArgCaptions[0] = QStringLiteral("Short");
     macd.m_strArgCaptions[1] = QStringLiteral("Long");
     macd.m_strArgCaptions[2] = QStringLiteral("Signal");
-    macd.m_arrLines << Line(QStringLiteral("MACD"), QStringLiteral("macd(close, __nArg1, __nArg2)"), "#ff0000")
+    macd.m_arrLines << Line(QStringLiteral("MACD"), QStringLiteral("macd(close, __nArg0, __nArg1)"), "#ff0000")
                     << Line(QStringLiteral("Signal"),
-                            QStringLiteral("ma(macd(close, __nArg1, __nArg2), __nArg3, 1)"), "#0000ff");
+                            QStringLiteral("ma(macd(close, __nArg0, __nArg1), __nArg2, 1)"), "#0000ff");
     CBaseLineProp zero;
     zero.m_strTitle = QStringLiteral("Zero");
     macd.m_arrBaseLines << zero;
     table[QStringLiteral("MACD")] = add(macd);
 
     CChartPropData user = MakeKind(QStringLiteral("UserIndicator"), 0, QString());
-    user.m_arrLines << Line(QStringLiteral("Line1"), QStringLiteral("close"), "#ff0000");
+    // Apart from the candles' red and blue and the averages' colours.
+    user.m_arrLines << Line(QStringLiteral("Line1"), QStringLiteral("close"), "#ff8000");
     table[QStringLiteral("USERINDICATOR")] = add(user);
 
     CChartPropData sys = MakeKind(QStringLiteral("SysTrade"), 512, QString());

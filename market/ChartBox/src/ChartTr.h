@@ -123,6 +123,7 @@ struct ChartSideAnswer {
 
 // A count outside 1-500 goes as the nearer end.
 QByteArray EncodeSideRequest(const ChartSideRequest& request);
+// The answer as the server sends it (for tests and the fuzz target: the box only reads them).
 QByteArray EncodeSideAnswer(const ChartSideAnswer& answer);
 // Reads an answer as DecodeChartAnswer does (never past the bytes; refused whole with the
 // reason): also refused are a kind other than 4, 21, 24 and 25.

@@ -2,6 +2,7 @@
 
 #include "ChartBoxLog.h"
 #include "ChartFollowUps.h"
+#include "ChartHostLibrary.h"
 
 #include "ChartHost/ChartCtrlInterface.h"
 #include "ChartKernel/PacketMemory.h"
@@ -67,8 +68,10 @@ bool MarketMapQuery::OnAnswer(int seq, const char* bytes, long length)
                          nullptr, nullptr, nullptr, 0, 0);
     // The new data emptied the frame's texts: the items' keys and names go in now, and the
     // map is built from them.
+    const auto addKey = ChartHostLibrary().addUserYDTString;
     for (const MarketMapItem& item : std::as_const(answer.items)) {
-        m_chart.AddUserYDTString(short(asked.frameId), item.key, 0);
+        if (addKey)
+            addKey(&m_chart, asked.frameId, reinterpret_cast<const char16_t*>(item.key.utf16()), 0);
         m_chart.AddUserXDTString(asked.frameId, item.name, 0);
     }
     m_chart.SetMainQueryRecieved(asked.frameId, 1);

@@ -1,5 +1,7 @@
 #include "SeriesFormula.h"
 
+#include "ChartBox/ScriptText.h"
+
 #include <cmath>
 #include <limits>
 
@@ -151,15 +153,32 @@ private:
 
 } // namespace
 
+QString FillArgumentPlaceholders(const QString& text, const QStringList& values)
+{
+    QString filled = text;
+    // Highest first, so that a lower placeholder never eats into a longer one.
+    for (qsizetype i = values.size() - 1; i >= 0; --i)
+        filled.replace(QStringLiteral("__nArg%1").arg(i), values.at(i));
+    return filled;
+}
+
+QString PrepareScriptText(const QString& text, const long* args, int count)
+{
+    QString prepared = text.trimmed();
+    prepared.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    QStringList values;
+    for (int i = 0; i < count; ++i)
+        values << QString::number(args[i]);
+    return FillArgumentPlaceholders(prepared, values);
+}
+
 QString ExpandFormula(const QString& formula, const CChartPropData& prop)
 {
-    QString text = formula;
-    // Highest first, so "__nArg1" never eats the start of a longer name.
-    for (int i = 4; i >= 0; --i) {
-        const QString value = (prop.m_nRealMask >> i) & 1U ? QString::asprintf("%.2f", prop.m_dArgs[i])
-                                                           : QString::asprintf("%d", int(prop.m_lArgs[i]));
-        text.replace(QStringLiteral("__nArg%1").arg(i + 1), value);
-    }
+    QStringList values;
+    for (int i = 0; i < 5; ++i)
+        values << ((prop.m_nRealMask >> i) & 1U ? QString::asprintf("%.2f", prop.m_dArgs[i])
+                                                : QString::asprintf("%d", int(prop.m_lArgs[i])));
+    QString text = FillArgumentPlaceholders(formula, values);
     text.replace(QLatin1String("__matype"), prop.m_strCpMethod.isEmpty() ? QStringLiteral("0") : prop.m_strCpMethod);
     text.replace(QLatin1String("__pricetype"),
                  prop.m_strCpData.isEmpty() ? QStringLiteral("close") : prop.m_strCpData);

@@ -7,9 +7,9 @@
 
 namespace chartbox {
 
-// A line's formula with its placeholders filled in: "__nArg1".."__nArg5" by the record's
-// arguments ("%.2f" for a real one by the mask, else "%d"), "__matype" and "__pricetype"
-// by its chosen method and data.
+// A line's formula of the chart's own kinds with its placeholders filled in: "__nArg0" ..
+// "__nArg4" by the record's arguments ("%.2f" for a real one by the mask, else "%d"),
+// "__matype" and "__pricetype" by its chosen method and data.
 QString ExpandFormula(const QString& formula, const CChartPropData& prop);
 
 // Evaluates a plain series formula over the bars: a column ("open", "high", "low",

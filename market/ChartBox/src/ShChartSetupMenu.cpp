@@ -43,21 +43,26 @@ CGraphBase* EditedGraph(CSubFrame* frame)
 
 void CShChart::contextMenuEvent(QContextMenuEvent* event)
 {
+    // The sheet and pane under the mouse, in the model's coordinates (the chart's parent's):
+    // the dialogs work on them, each sheet with its own analysis engine.
+    RECT own;
+    GetRect(&own);
+    const QPoint at = event->pos() + QPoint(own.left, own.top);
+    const auto holds = [&at](const CRect& r) {
+        return at.x() >= r.left && at.x() < r.right && at.y() >= r.top && at.y() < r.bottom;
+    };
     CSheet* sheet = GetSheet(0);
+    for (const auto& each : m_sheets)
+        if (holds(each->GetRect()))
+            sheet = each.get();
     if (!m_bSheetMode || m_bPreview || !IsRunMode() || !sheet || (sheet->GetDisableFlag() & CSheet::kDisableMenu)) {
         QWidget::contextMenuEvent(event);
         return;
     }
-    // The pane under the mouse, in the model's coordinates (the chart's parent's).
-    RECT own;
-    GetRect(&own);
-    const QPoint at = event->pos() + QPoint(own.left, own.top);
-    m_pMenuFrame = nullptr;
-    for (int i = 0; i < sheet->GetFrameCnt(); ++i) {
-        const CRect r = sheet->GetFrame(i)->GetRect();
-        if (at.x() >= r.left && at.x() < r.right && at.y() >= r.top && at.y() < r.bottom)
+    m_pMenuFrame = sheet->GetFrame(0);
+    for (int i = 0; i < sheet->GetFrameCnt(); ++i)
+        if (holds(sheet->GetFrame(i)->GetRect()))
             m_pMenuFrame = sheet->GetFrame(i);
-    }
     QMenu menu(this);
     for (const SetupEntry& entry : kSetupEntries) {
         const QString typeId = QLatin1String(entry.typeId);
@@ -66,19 +71,27 @@ void CShChart::contextMenuEvent(QContextMenuEvent* event)
     menu.exec(event->globalPos());
 }
 
+CSheet* CShChart::MenuSheet() const
+{
+    // The menu's pane may have gone since the menu opened; then the first sheet's.
+    for (const auto& sheet : m_sheets)
+        if (m_pMenuFrame && sheet->IndexOfFrame(m_pMenuFrame) >= 0)
+            return sheet.get();
+    return GetSheet(0);
+}
+
 CSubFrame* CShChart::MenuFrame() const
 {
-    CSheet* sheet = GetSheet(0);
+    CSheet* sheet = MenuSheet();
     if (!sheet)
         return nullptr;
-    // The pane may have gone since the menu opened.
     return sheet->IndexOfFrame(m_pMenuFrame) >= 0 ? m_pMenuFrame : sheet->GetFrame(0);
 }
 
 int CShChart::OpenSetupDialog(const QString& typeId)
 {
     IApplication* app = GetApplication();
-    CSheet* sheet = GetSheet(0);
+    CSheet* sheet = MenuSheet();
     CSubFrame* frame = MenuFrame();
     IComDialog* dialog = app && sheet ? app->CreateDialogByType(typeId, 0, this) : nullptr;
     if (!dialog) {

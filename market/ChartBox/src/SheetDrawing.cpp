@@ -144,6 +144,64 @@ void CGraphBase::Draw(QPainter& painter, const CRect& area) const
     painter.restore();
 }
 
+namespace {
+
+// A signal holds where the integer part of its value is not 0, as PyAnalysis reads truth.
+bool SignalHolds(double value)
+{
+    return std::isfinite(value) && std::trunc(value + 1e-10) != 0.0;
+}
+
+} // namespace
+
+void CGraphSysTrade::Draw(QPainter& painter, const CRect& area) const
+{
+    const CXAxis* xAxis = GetXAxis();
+    const CSheet* sheet = m_pFrame ? m_pFrame->GetSheet() : nullptr;
+    if (!xAxis || !sheet || area.Width() <= 0 || area.Height() <= 0)
+        return;
+    const QVector<ChartBar>& bars = sheet->GetDataSet().m_bars;
+    const Mapping map = MappingOf(*this, area);
+    const double size = std::clamp(map.SlotWidth() * 0.8, 7.0, 12.0);
+    const double gap = 3;
+    // Entries filled, exits hollow; buying marks red, selling marks blue, as the candles.
+    struct Mark {
+        QColor color;
+        bool below;  // under the bar's low, pointing up; else over its high, pointing down
+        bool filled;
+    };
+    const Mark marks[kSignals] = {{QColor(255, 0, 0), true, true},
+                                  {QColor(0, 0, 255), false, true},
+                                  {QColor(255, 0, 0), false, false},
+                                  {QColor(0, 0, 255), true, false}};
+    painter.save();
+    painter.setClipRect(QRect(area.left, area.top, area.Width(), area.Height()));
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int s = 0; s < m_values.size() && s < kSignals; ++s) {
+        const QVector<double>& series = m_values[s];
+        const Mark& mark = marks[s];
+        QPen pen(mark.color, 1.5);
+        painter.setPen(pen);
+        painter.setBrush(mark.filled ? QBrush(mark.color) : Qt::NoBrush);
+        for (int i = std::max(0, xAxis->GetFirstShown()); i <= xAxis->GetLastShown() && i < series.size() &&
+                                                           i < bars.size();
+             ++i) {
+            if (!SignalHolds(series[i]))
+                continue;
+            const double x = map.X(i);
+            // Beside the bar, an exit one mark further out than an entry on the same side (a
+            // strategy's exits are often the other side's entries), kept inside the pane.
+            const double away = gap + (mark.filled ? 0 : size + 1);
+            const double tip = mark.below ? std::min(map.Y(bars[i].low) + away, area.bottom - size - 1)
+                                          : std::max(map.Y(bars[i].high) - away, area.top + size + 1);
+            const double base = mark.below ? tip + size : tip - size;
+            const QPointF corners[3] = {{x, tip}, {x - size / 2, base}, {x + size / 2, base}};
+            painter.drawPolygon(corners, 3);
+        }
+    }
+    painter.restore();
+}
+
 void CSubFrame::Draw(QPainter& painter) const
 {
     const CRect frame = m_rect;

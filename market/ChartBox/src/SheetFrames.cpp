@@ -1,6 +1,8 @@
 #include "ChartBox/SheetObjects.h"
 #include "ChartBox/ShChart.h"
 
+#include "SheetAnalysis.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -319,6 +321,7 @@ CSheet::CSheet(CShChart* chart) : CPropertyObject(QStringLiteral("SHEET")), m_pC
     SetPropW(QStringLiteral("DEFDATA"), 0);
     m_xAxes.push_back(std::make_unique<CXAxis>());
     AppendProperty(m_xAxes.front().get(), 1);
+    m_pAnalysis = chartbox::CSheetAnalysis::Create(chart ? chart->GetApplication() : nullptr);
 }
 
 CSheet::~CSheet() = default;
@@ -362,9 +365,7 @@ CChartRequest* CSheet::GetRequest(int index) const
 
 IScript* CSheet::GetScriptAnal() const
 {
-    if (m_pScriptAnal)
-        return m_pScriptAnal;
-    return m_pChart ? m_pChart->GetScript() : nullptr;
+    return m_pAnalysis ? m_pAnalysis->BoundEngine(m_data) : nullptr;
 }
 
 QString CSheet::GetBgColorName() const

@@ -1,8 +1,10 @@
 #include "ChartBox/SheetObjects.h"
 
 #include "ChartBoxLog.h"
-#include "GraphScript.h"
 #include "SeriesFormula.h"
+#include "SheetAnalysis.h"
+
+#include "ChartBox/ScriptText.h"
 
 #include "LogService/Log.h"
 #include "platform/TextFile.h"
@@ -60,22 +62,33 @@ CYAxis* CGraphBase::GetYAxis() const
     return m_pYAxis ? m_pYAxis : (m_pFrame ? m_pFrame->GetYAxis() : nullptr);
 }
 
+bool CGraphBase::IsScriptRecord(const CChartPropData& prop)
+{
+    const QString kind = QStringLiteral("UserIndicator");
+    return prop.m_strAnalName.compare(kind, Qt::CaseInsensitive) == 0 ||
+           prop.m_strName.compare(kind, Qt::CaseInsensitive) == 0;
+}
+
 QVector<double> CGraphBase::ComputeLine(const CGraphLineProp& line) const
 {
     const CSheet* sheet = m_pFrame ? m_pFrame->GetSheet() : nullptr;
     if (!sheet)
         return {};
     const CDataSet& data = sheet->GetDataSet();
+    // A user indicator's line is the Python text its editor checked, with the same
+    // arguments filled in, computed in the sheet's engine. A failing text draws nothing (the
+    // engine has reported why); without an engine the plain reader reads what it can.
+    chartbox::CSheetAnalysis* analysis = sheet->GetAnalysis();
+    if (IsScriptRecord(m_prop) && analysis) {
+        const QString text = chartbox::PrepareScriptText(line.m_strFormula, m_prop.m_lArgs, 5);
+        QVector<double> values;
+        if (text.isEmpty() || !analysis->Evaluate(text, data, values))
+            return {};
+        return values;
+    }
     const QString formula = chartbox::ExpandFormula(line.m_strFormula, m_prop);
     if (formula.trimmed().isEmpty())
         return data.Series(QStringLiteral("close"));
-    // The sheet's engine computes the formula when it has one and it can; the plain series
-    // reader is the fallback.
-    if (IScript* script = sheet->GetOwnScriptAnal()) {
-        QVector<double> values;
-        if (chartbox::EvaluateWithScript(*script, formula, data, values))
-            return values;
-    }
     QVector<double> values = chartbox::EvaluateSeries(formula, data);
     if (values.isEmpty() && data.GetCount() > 0) {
         CLog::SetInfo(__LINE__, kChartBoxLogSource, CLog::LOG_WARNING);
@@ -157,6 +170,27 @@ int CGraphSysTrade::LoadSystem(const CSysTradeProp& strategy)
     SetPropW(QStringLiteral("STRATEGY"), strategy.m_strName);
     Refresh();
     return 1;
+}
+
+void CGraphSysTrade::Refresh()
+{
+    m_values.clear();
+    const CSheet* sheet = m_pFrame ? m_pFrame->GetSheet() : nullptr;
+    chartbox::CSheetAnalysis* analysis = sheet ? sheet->GetAnalysis() : nullptr;
+    if (!analysis || m_sysTrade.m_strName.isEmpty())
+        return;
+    const CDataSet& data = sheet->GetDataSet();
+    long args[5];
+    for (int i = 0; i < 5; ++i)
+        args[i] = m_sysTrade.m_nArgValues[i];
+    for (int signal = 0; signal < kSignals; ++signal) {
+        // The texts in the order of the editor's tabs: buy, sell, buy exit, sell exit.
+        const QString text = chartbox::PrepareScriptText(m_sysTrade.m_strTexts[signal], args, 5);
+        QVector<double> values;
+        if (text.isEmpty() || !analysis->Evaluate(text, data, values))
+            values.clear();
+        m_values << values;
+    }
 }
 
 std::unique_ptr<CGraphBase> CGraphSysTrade::Clone(CSubFrame* frame) const

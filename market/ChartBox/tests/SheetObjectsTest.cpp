@@ -3,6 +3,7 @@
 #include "SheetModelFixture.h"
 
 #include "SeriesFormula.h"
+#include "ChartBox/ScriptText.h"
 
 #include "CommonKit/XmlParser.h"
 
@@ -471,8 +472,17 @@ TEST(GraphFormulas, PlaceholdersAndSeries)
     prop.m_lArgs[4] = 9;
     prop.m_strCpMethod = QStringLiteral("Exponential");
     prop.m_strCpData = QStringLiteral("high");
-    EXPECT_EQ(chartbox::ExpandFormula(QStringLiteral("f(__nArg1, __nArg2, __nArg5, __matype, __pricetype)"), prop),
+    EXPECT_EQ(chartbox::ExpandFormula(QStringLiteral("f(__nArg0, __nArg1, __nArg4, __matype, __pricetype)"), prop),
               QStringLiteral("f(5, 2.50, 9, Exponential, high)"));
+    // The Python texts are filled as their editors check them: the integer arguments in
+    // decimal, from "__nArg0"; the chart's kinds fill the same placeholders.
+    const long args[5] = {5, 20, 0, 0, 9};
+    EXPECT_EQ(chartbox::PrepareScriptText(QStringLiteral("  MA(Close, __nArg0)\r\n- __nArg1 * __nArg4 + __nArg5 \r\n"), args, 5),
+              QStringLiteral("MA(Close, 5)\n- 20 * 9 + __nArg5"));
+    prop.m_nRealMask = 0;
+    for (const char* text : {"ma(close, __nArg0)", "macd(close, __nArg0, __nArg4)"})
+        EXPECT_EQ(chartbox::ExpandFormula(QLatin1String(text), prop),
+                  chartbox::PrepareScriptText(QLatin1String(text), prop.m_lArgs, 5));
 
     CDataSet data;
     for (int i = 1; i <= 4; ++i)

@@ -7,6 +7,7 @@
 #include "SetupPreview.h"
 #include "SetupText.h"
 
+#include "ChartBox/ScriptText.h"
 #include "ChartBox/ShChart.h"
 #include "ChartSetup/ComboBoxColor.h"
 #include "LogService/Log.h"
@@ -540,9 +541,11 @@ void CChartProperty::RefreshFormula()
     const CGraphLineProp* line = SelectedLine();
     if (!line || !m_pFormula)
         return;
-    QString text = line->m_strFormula.trimmed();
+    // The same placeholders as the graphs fill: "__nArg0" is the first argument.
+    QStringList arguments;
     for (int k = 0; k < 5; ++k)
-        text.replace(QStringLiteral("__nArg%1").arg(k + 1), m_editArgs[k]->text());
+        arguments << m_editArgs[k]->text();
+    QString text = chartbox::FillArgumentPlaceholders(line->m_strFormula.trimmed(), arguments);
     text.replace(QStringLiteral("__matype"), m_strCpMethod);
     text.replace(QStringLiteral("__pricetype"), m_strCpData);
     m_pFormula->SetWindowText(text);

@@ -1,15 +1,11 @@
 #include "FormulaCheck.h"
 
+#include "ChartBox/ScriptText.h"
 #include "RuntimeInterfaces/IScript.h"
 
 QString PrepareFormula(const QString& text, const long* args, int count)
 {
-    QString prepared = text.trimmed();
-    prepared.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    // Highest number first, so that a lower placeholder never eats into a longer one.
-    for (int i = count - 1; i >= 0; --i)
-        prepared.replace(QStringLiteral("__nArg%1").arg(i), QString::number(args[i]));
-    return prepared;
+    return chartbox::PrepareScriptText(text, args, count);
 }
 
 bool CheckFormula(IScript* engine, HWND owner, const QString& text)

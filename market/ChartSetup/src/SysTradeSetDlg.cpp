@@ -443,9 +443,8 @@ bool CSysTradeSetDlg::Apply()
     CSheet* sheet = m_pSubFrame->GetSheet();
     const bool noXAxis = !sheet || sheet->GetXAxisCnt() == 0;
     if (CGraphSysTrade* graph = FindPaneSysTradeGraph(m_pSubFrame)) {
-        // The graph in use keeps its order settings.
+        // The graph in use keeps its order settings; loading computes its signals.
         graph->LoadSystem(*m_pProp);
-        graph->Refresh();
     } else {
         CChartPropData* kind = CChartBoxData::GetPropData(QStringLiteral("SysTrade"));
         std::unique_ptr<CGraphBase> made = kind ? m_pSubFrame->CreateGraphByProp(*kind, 0, 0) : nullptr;

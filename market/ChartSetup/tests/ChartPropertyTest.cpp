@@ -30,14 +30,14 @@ CChartPropData Record()
     record.m_strCpMethod = QStringLiteral("Weighted");
     CGraphLineProp line;
     line.m_strTitle = QStringLiteral("Upper");
-    line.m_strFormula = QStringLiteral("  band(close, __nArg2, __nArg1, '__matype')  ");
+    line.m_strFormula = QStringLiteral("  band(close, __nArg1, __nArg0, '__matype')  ");
     record.m_arrLines.append(line);
     line.m_bListed = 0;
     line.m_strTitle = QStringLiteral("Hidden");
     record.m_arrLines.append(line);
     line.m_bListed = 1;
     line.m_strTitle = QStringLiteral("Lower");
-    line.m_strFormula = QStringLiteral("low(__nArg2)");
+    line.m_strFormula = QStringLiteral("low(__nArg1)");
     record.m_arrLines.append(line);
     CBaseLineProp base;
     base.m_strTitle = QStringLiteral("A");

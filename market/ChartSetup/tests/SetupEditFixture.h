@@ -1,7 +1,7 @@
 #pragma once
 
-// A sheet chart with one pane on a fake form inside a throw-away installation, and the
-// real Python engine as the sheet's analysis engine.
+// A sheet chart with one pane on a fake form inside a throw-away installation, whose
+// application makes real Python engines: the sheet has its analysis engine.
 
 #include "SetupFilesFixture.h"
 
@@ -14,26 +14,12 @@
 #include "FakeApplication.h"
 #include "FakeFormCtrl.h"
 #include "FakeScript.h"
+#include "RealPythonEngines.h"
 #include "RecordingWindow.h"
 
 #include <QTimer>
 
 #include <functional>
-
-// The embedded interpreter, loaded once for the test program.
-inline IScript* NewPythonEngine()
-{
-    static HMODULE module = LoadLibrary(QStringLiteral("PyEngine.dll"), LOAD_WITH_GLOBAL_SYMBOLS);
-    static auto create = module ? reinterpret_cast<PFN_CreateScript>(GetProcAddress(module, "CreateScript")) : nullptr;
-    return create ? create(u"Python") : nullptr;
-}
-
-inline void DeletePythonEngine(IScript* engine)
-{
-    static HMODULE module = LoadLibrary(QStringLiteral("PyEngine.dll"), LOAD_WITH_GLOBAL_SYMBOLS);
-    if (auto destroy = module ? reinterpret_cast<PFN_DestroyScript>(GetProcAddress(module, "DestroyScript")) : nullptr)
-        destroy(engine);
-}
 
 class SetupEditFixture : public SetupFilesFixture {
 protected:
@@ -43,6 +29,7 @@ protected:
         form.script = &script;
         form.application = &app;
         form.formHwnd = holder.hwnd;
+        UseRealPythonEngines(app);
         holder.resize(600, 400);
         chart.SetName(QStringLiteral("sheets"));
         chart.SetScript(&script);
@@ -60,8 +47,6 @@ protected:
     void TearDown() override
     {
         SetMessageBoxHook(m_previousHook);
-        if (python)
-            DeletePythonEngine(python);
         SetupFilesFixture::TearDown();
     }
     // 120 rising day bars on the sheet, with its time axis.
@@ -91,15 +76,6 @@ protected:
         QTimer::singleShot(5000, &dialog, [&dialog] { dialog.EndDialog(-99); });
         return dialog.DoModalDlg(nullptr);
     }
-    // The real engine as the sheet's analysis engine.
-    IScript* UsePython()
-    {
-        python = NewPythonEngine();
-        EXPECT_TRUE(python);
-        sheet->SetScriptAnal(python);
-        return python;
-    }
-
     FakeScript script;
     FakeApplication app;
     FakeFormCtrl form;
@@ -107,7 +83,6 @@ protected:
     CShChart chart;
     CSheet* sheet = nullptr;
     CSubFrame* frame = nullptr;
-    IScript* python = nullptr;
     // The texts of the message boxes shown, answered with OK.
     QStringList messages;
     MessageBoxHook m_previousHook;

@@ -97,18 +97,22 @@ TEST_F(SysTradeEditor, OrderFormCancelShortAnswerOrNoFormChangeNothing)
     }
 }
 
-TEST_F(SysTradeEditor, CompileFailsAtTheFirstBadTextInTheRealEngine)
+TEST_F(SysTradeEditor, CompileFailsAtTheFirstBadTextInTheSheetsEngine)
 {
-    UsePython();
+    FillBars();
     struct Case {
         const char* texts[4];
         bool passes;
         const char* info;
         int tab;
     };
-    // Argument 2 is 4: the placeholder is replaced before the text runs.
+    // Arguments 0, 1 and 2 are 5, 20 and 4: the placeholders are replaced before the text runs,
+    // in the sheet's engine, which knows the catalogue's names and the sheet's bars.
     const Case cases[] = {
-        {{"a = 1", "b = __nArg2 * 2\nassert b == 8", "", "c = 3"}, true, "No Syntax Error", 0},
+        {{"CrossUp(MA(Close, __nArg0), MA(Close, __nArg1))", "CrossDown(MA(Close, __nArg0), MA(Close, __nArg1))",
+          "RSI(Close, 14) > 70", "assert __nArg2 == 4 and len(Close) == 120\nOBV"},
+         true, "No Syntax Error", 0},
+        {{"Crossup(Close, Open)", "", "", ""}, false, "Buy : Correct Error Please", 0},
         {{"a = 1", "raise RuntimeError('x')", "", ""}, false, "BuySett : Correct Error Please", 1},
         {{"a = 1", "", "if True\n    pass", ""}, false, "Sell : Correct Error Please", 2},
     };
@@ -117,6 +121,8 @@ TEST_F(SysTradeEditor, CompileFailsAtTheFirstBadTextInTheRealEngine)
         CSysTradeProp given;
         for (int i = 0; i < 4; ++i)
             given.m_strTexts[i] = QString::fromLatin1(c.texts[i]);
+        given.m_nArgValues[0] = 5;
+        given.m_nArgValues[1] = 20;
         given.m_nArgValues[2] = 4;
         dialog.SetValuePtr(QStringLiteral("SYSTRADEPROP"), &given);
         Run(dialog, [&] {
@@ -127,6 +133,8 @@ TEST_F(SysTradeEditor, CompileFailsAtTheFirstBadTextInTheRealEngine)
             EXPECT_EQ(dialog.GetStrategy().m_strTexts[1], QString::fromLatin1(c.texts[1]));
         });
     }
+    // The screen's engine never saw a text.
+    EXPECT_TRUE(script.text.isEmpty()) << script.text.toStdString();
 }
 
 TEST_F(SysTradeEditor, ApplyCreatesTheGraphOnceAndThenKeepsItsOrders)

@@ -106,17 +106,19 @@ protected:
     }
 };
 
-TEST_F(UserIndicatorEditor, CompileRunsOnlyWhatCompilesInTheRealEngine)
+TEST_F(UserIndicatorEditor, CompileRunsOnlyWhatPassesInTheSheetsEngine)
 {
-    UsePython();
+    FillBars();
     struct Case {
         const char* formula;
         bool passes;
     };
     // The placeholder takes argument 1 (7) before the check.
     const Case cases[] = {{"x = __nArg1 + 1\nassert x == 8", true},
+                          {"MA(Close, __nArg1) - MA(Close, 20) + OBV * 0", true},
                           {"def broken(:\n    pass", false},
                           {"raise ValueError('no')", false},
+                          {"RSI(Close)", false},
                           {"x = 1\r\ny = x + 1\r\n", true}};
     for (const Case& c : cases) {
         WriteIndicator(QStringLiteral("Check"), QString::fromUtf8(c.formula));
@@ -129,16 +131,19 @@ TEST_F(UserIndicatorEditor, CompileRunsOnlyWhatCompilesInTheRealEngine)
                 << c.formula;
         });
     }
-    // Without an engine nothing passes, and nothing fails hard.
-    sheet->SetScriptAnal(nullptr);
-    chart.SetScript(nullptr);
+    EXPECT_TRUE(script.text.isEmpty()) << "a formula reached the screen's engine";
+    // A sheet without an engine (the application has no Python): nothing passes, and
+    // nothing fails hard.
+    app.createScript = nullptr;
+    frame = chart.AppendEmptyFrame(chart.AppendEmptySheet());
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->GetSheet()->GetScriptAnal(), nullptr);
     CUserIndicator dialog;
     Run(dialog, [&] { EXPECT_FALSE(dialog.Compile()); });
 }
 
 TEST_F(UserIndicatorEditor, SaveRefusesAnEmptyNameAndWritesANamedFile)
 {
-    UsePython();
     WriteIndicator(QStringLiteral("Source"), QStringLiteral("y = 2"));
     CUserIndicator dialog;
     Run(dialog, [&] {

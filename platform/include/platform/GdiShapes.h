@@ -3,6 +3,7 @@
 #include "platform/Export.h"
 #include "platform/GdiTypes.h"
 
+#include <QColor>
 #include <QRegion>
 
 // Lines and shapes with GDI's pixel rules, drawn with the painter's pen and brush.
@@ -15,6 +16,13 @@
 // are drawn with a flat cap, which covers the same pixels in either direction.
 KAVRA_EXPORT void Polyline(QPainter* dc, const POINT* points, int count);
 KAVRA_EXPORT void LineSegment(QPainter* dc, int x1, int y1, int x2, int y2);
+// The same lines as LineSegment from each point to the next (PolylineSegments) or from each
+// pair's first point to its second (LineSegments, 2 * pairs points), each line with dashes of
+// its own, in one call: the painter's state is looked at once for all of them.
+KAVRA_EXPORT void PolylineSegments(QPainter* dc, const POINT* points, int count);
+KAVRA_EXPORT void LineSegments(QPainter* dc, const POINT* ends, int pairs);
+// LineSegments with the k-th line in colours[k], as the painter's pen in that colour draws it.
+KAVRA_EXPORT void LineSegments(QPainter* dc, const POINT* ends, const QColor* colours, int pairs);
 
 // The pen draws a one-pixel frame on the rectangle's inside edge and the brush fills the
 // inside; with the null pen the filled area is one pixel smaller on the right and at the

@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QSysInfo>
 
+#include <algorithm>
 #include <atomic>
 
 using pyengine::PyGil;
@@ -220,7 +221,7 @@ int CPyEngineImpl::Run(HWND, const QString& sourceName)
     PyObject* globals = PyModule_GetDict(m_module);
     if (!PyDict_GetItemString(globals, "__builtins__"))
         PyDict_SetItemString(globals, "__builtins__", PyEval_GetBuiltins());
-    PyRef done(PyEval_EvalCode(code.get(), globals, globals));
+    PyRef done = Guarded([&] { return PyEval_EvalCode(code.get(), globals, globals); });
     if (!done) {
         FetchModule();
         ReportError();
@@ -330,7 +331,7 @@ int CPyEngineImpl::CallWithPack(const QString& function, PyRef pack, PyObject** 
         ReportError();
         return 0;
     }
-    PyRef answer(PyObject_Call(callable.get(), pack.get(), nullptr));
+    PyRef answer = Guarded([&] { return PyObject_Call(callable.get(), pack.get(), nullptr); });
     if (!answer) {
         ReportError();
         return 0;
@@ -451,7 +452,7 @@ int CPyEngineImpl::CallEvent(ITypeImpl* object, const QString& event, const QStr
         PyErr_Clear();
         return 0;
     }
-    PyRef answer(PyObject_Call(handler.get(), pack.get(), nullptr));
+    PyRef answer = Guarded([&] { return PyObject_Call(handler.get(), pack.get(), nullptr); });
     if (!answer) {
         ReportError();
         return 0;
@@ -645,6 +646,13 @@ int CPyEngineImpl::SetValue(void*& result, void* value)
     PyGil gil;
     Py_XINCREF(static_cast<PyObject*>(value));
     result = value;
+    return 1;
+}
+
+int CPyEngineImpl::SetRunLimits(int milliseconds, qint64 bytes)
+{
+    m_limits.milliseconds = std::max(0, milliseconds);
+    m_limits.bytes = std::max<qint64>(0, bytes);
     return 1;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PyRef.h"
+#include "RunLimits.h"
 
 #include "RuntimeInterfaces/IScript.h"
 
@@ -59,6 +60,7 @@ public:
     int SetValue(void*& result, void* value) override;
     int IsTraceOn() override { return m_trace; }
     void SetTrace(int on) override;
+    int SetRunLimits(int milliseconds, qint64 bytes) override;
 
     // Deleted only through DestroyScript.
     virtual ~CPyEngineImpl();
@@ -87,6 +89,16 @@ private:
     // raised, both reported.
     int CallWithPack(const QString& function, pyengine::PyRef pack, PyObject** result);
     void FetchModule();
+    // Runs the interpreter's work (a new reference or null with the error set) under the
+    // engine's limits; the guard has ended when the error is reported.
+    template <class Work> pyengine::PyRef Guarded(Work work)
+    {
+        pyengine::RunGuard guard(m_limits);
+        pyengine::PyRef answer(work());
+        if (!answer)
+            guard.ExplainError();
+        return answer;
+    }
 
     QString m_text;
     QString m_moduleName;
@@ -97,6 +109,7 @@ private:
     int m_loaded = 0;
     int m_enabled = 1;
     int m_trace = 0;
+    pyengine::RunLimits m_limits;
     // Object name to its wrapper; one reference held besides the module attribute, so a
     // script that rebinds the name cannot leave a dangling entry.
     QHash<QString, PyObject*> m_objects;

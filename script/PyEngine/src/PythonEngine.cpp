@@ -4,6 +4,7 @@
 #include "ImplObject.h"
 #include "KavraModule.h"
 #include "ModulePath.h"
+#include "RunLimits.h"
 
 #include "LogService/Log.h"
 
@@ -90,6 +91,7 @@ CPythonEngine::~CPythonEngine()
 {
     pyengine::RemoveScriptBridge();
     const auto cleanUp = [this] {
+        pyengine::EndRunLimits();
         m_collector.Remove();
         Py_CLEAR(m_kavra);
         pyengine::ReleaseObjectTypes();

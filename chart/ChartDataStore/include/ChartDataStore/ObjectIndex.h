@@ -238,7 +238,9 @@ public:
     tagBaseParam GetLogicBaseParam(int i) const;
     void SetLogicBaseParam(int i, const tagBaseParam& base);
 
-    // Integer property slots of the price and the volume object (0-31).
+    // Integer property slots of the price and the volume object (0-31). On a price object
+    // with an element the style slots 0-13 and 15-20 are its first element's colour sets,
+    // unchanged colour, line and gradient (ObjectIndex.cpp), which its renderers draw with.
     void SetPrice_ObjPropertyInfo(int slot, int value);
     int GetPrice_ObjPropertyInfo(int slot) const;
     // By side: 0 the set above, 1 the sell side's set of a one-tick FX chart.
@@ -308,6 +310,9 @@ public:
 
 private:
     CPacketMemory* ElementPacket(int element, const char* operation) const;
+    // The element whose drawing settings a price object's style slots are; null for other
+    // objects and an object without elements.
+    CObjectElement* PriceStyleElement() const;
 
     QList<CObjectElement*> m_arrElement;
     CObjectElement* m_pSigElement = nullptr;

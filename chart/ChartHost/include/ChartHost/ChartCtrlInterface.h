@@ -340,8 +340,6 @@ public:
     virtual void SetXAxisDataFormat(int frameId, int value) = 0;
     virtual void SetXAxisDspType(int frameId, int vertical, int stacked, int maxLength) = 0;
     virtual int AddUserXDTString(int frameId, const QString& text, int front) = 0;
-    // The value axis' user texts (a market map's item keys).
-    virtual int AddUserYDTString(short frameId, const QString& text, int front) = 0;
     virtual int GetUserXDTString(int frameId, const QString& text) = 0;
     virtual int AddUserSameXDTString(int frameId) = 0;
     virtual int UpdateUserXDTString(int frameId, const QString& text, int index) = 0;

@@ -20,6 +20,9 @@ KAVRA_EXPORT void DeleteGraphCtrl(IGraphCtrl* control);
 KAVRA_EXPORT int GetGraphRefCount();
 // The graph control's frame title (its class's ChangeChartTitle, which IGraphCtrl has not);
 // null texts are empty.
+// A chart frame's value-axis user texts (a market map's item keys): the control class's
+// AddUserYDTString, which IChartCtrl has not. -1 without a control or frame.
+KAVRA_EXPORT int AddChartCtrlUserYDTString(IChartCtrl* control, int frameId, const char16_t* text, int front);
 KAVRA_EXPORT void ChangeGraphCtrlTitle(IGraphCtrl* control, int frameId, const char16_t* title, const char16_t* code,
                                        int periodType, int periodValue);
 }

@@ -463,6 +463,7 @@ public:
     // and figure, Renko, Kagi swing, polyline): its view indexes those, not the bars.
     int IsElementSeriesView() const;
     int IsXLayerExist() const { return m_pXLayer != nullptr; }
+    const CXLayer* GetXLayer() const { return m_pXLayer; } // test seam
 
     // Coordinates and calculation entry points (BasicBlockCoordinates.cpp).
     int CalcXPos(int relativeIndex) const;
@@ -1825,6 +1826,11 @@ private:
                          int newestFirst, bool textForm);
     bool RunPaneImportWizard(const QStringList& rows, const QString& source, int newestFirst, bool textForm,
                              QString& name, QString& valueKey, QString& separator) const;
+    // The price object the price section applies to: the price block's, on a special-chart
+    // pane the first special-chart block's that has one; null.
+    CObjectIndex* PriceSectionObject() const;
+    // The price section's settings of the calculated kinds, the compare and the cycle base.
+    int ChangeCalculatedPriceKind(CProperty_BASE& record, CObjectIndex* price, int result);
 
 public:
     // ===== Order lines, order events and property dialogs
@@ -2220,8 +2226,13 @@ public:
                          int gubun);
     int ChangeObjectName(int kind, int block, int object, const QString& name);
     int ChangeChtGlobalSkin(CProperty_BASE* prop);
-    // Applying the price section of a chart record (ChangeChartProperty_Price) comes with
-    // the names of the price record's options (which pane setting each carries).
+    // The price section of the chart's settings record (BasicBlockPriceSection.cpp): applied
+    // to the pane, its price block and price object (1 when a setting that needs the data
+    // calculated again changed; currencyChanged 1 when the currency settings changed), and
+    // read back from them. A section whose fields all still hold the record's first values
+    // (a record no chart filled) changes only the chart kind.
+    int ChangeChartProperty_Price(CProperty_BASE* record, int& currencyChanged, ENPropertyChgType change);
+    void GetChartProperty_Price(CProperty_BASE* record) const;
 
     // Layout and display switches (BasicBlockLayoutSwitches.cpp).
     void ChangeBlockArrange(int type);

@@ -325,8 +325,8 @@ public:
     QString GetRealExcelItemName() const { return m_strRealExcelItemName; }
     QStringList GetRealExcelKeys() const { return m_arRealExcelKeys; }
     int GetExcelQueueSize() const { return int(m_arExcelDisplayMsg.size()); }
-    // How a written workbook is shown; the desktop's opener (RunExcelFile) when empty.
-    // Returns the one replaced.
+    // Test seam: how a written workbook is shown; the desktop's opener (RunExcelFile) when
+    // empty. Returns the one replaced.
     using SheetOpener = std::function<void(const QString& file)>;
     static SheetOpener SetSheetOpener(SheetOpener opener);
 
@@ -342,8 +342,8 @@ public:
     // name. The saved file's name; empty when cancelled or when the file cannot be written
     // (the user is told why).
     QString PrintAsPDF(HWND window, const QImage& picture);
-    // Sets the pane's save dialog (CBasicBlock::SetImageSaveDialog) for the exports of this
-    // library; returns the one replaced. For hosts and tests that link a copy of the pane.
+    // Test seam: sets the pane's save dialog (CBasicBlock::SetImageSaveDialog) for the exports
+    // of this library; returns the one replaced. For tests that link a copy of the pane.
     static CBasicBlock::ImageSaveDialog SetExportSaveDialog(CBasicBlock::ImageSaveDialog dialog);
 
     // ===== Chart property synchronisation (BlockChainProperty.cpp).

@@ -195,8 +195,8 @@ EnPropertyAfterType CBlockChain::ChangeChtGlobalProperty(CProperty_BASE* record,
         ChangeChartProperty_Event(record);
     else if (mode == 12)
         ChangeChartProperty_EventMouse(*record);
-    // Mode -1, 3, 11 and 12 apply the price part (the pane's ChangeChartProperty_Price adds
-    // to recalc and sets reload); that comes with the pane's price-record changes.
+    if (ModeIn(mode, {-1, 3, 11, 12}))
+        recalc += pane.ChangeChartProperty_Price(record, reload, mode);
 
     if (pane.IsAnalysisChart()) {
         resize = 1;
@@ -525,8 +525,8 @@ int CBlockChain::GetChtGlobalProperty(CProperty_BASE* record, ENPropertyChgType 
         GetChartProperty_Draw(record);
     if (change == -1 || change == 2)
         GetChartProperty_Event(record);
-    // The price part (change -1 or 3, the pane's GetChartProperty_Price) comes with the
-    // pane's price-record changes.
+    if (change == -1 || change == 3)
+        m_pBasicBlock->GetChartProperty_Price(record);
     if (change == -1 || change == 5)
         GetChartProperty_XLayer(record);
     if (ModeIn(change, {-1, 4, 6, 7, 8}))

@@ -93,6 +93,10 @@ private:
     void Prepare(CRect r, Routine routine, Prepared& p);
     void PrepareSpecial(Prepared& p);
     void DrawLabel(const Prepared& p, CRect r, int x, QString text, int width, bool first);
+public:
+    // The rectangles of the horizontal labels the last drawing wrote. // test seam
+    QList<QRect> m_drawnLabels;
+private:
     void LabelFont(int weight);
     // The 3-D depth of the pane in pixels; 0 when it draws flat.
     int Depth3D() const;

@@ -44,6 +44,7 @@ void CXLayer::LabelFont(int weight)
 void CXLayer::DrawXLayer(CRect rect)
 {
     m_bReserved = 0;
+    m_drawnLabels.clear();
     m_pDC = AxisDC::DrawingDC(m_pMemDC, m_pDrawOverride);
     if (!m_pDC || !m_pPane)
         return;
@@ -218,6 +219,7 @@ void CXLayer::DrawLabel(const Prepared& p, CRect r, int x, QString text, int wid
     }
     CRect box(first ? r.left + 1 : x, p.textTop, r.right, r.bottom);
     DrawTextW(m_pDC, text, box, DT_SINGLELINE | DT_VCENTER);
+    m_drawnLabels.append(QRect(box.left, box.top, width, box.Height()));
 }
 
 void CXLayer::DrawDateScale(CRect r, Routine routine, bool special)
@@ -521,6 +523,7 @@ void CXLayer::DrawDateScale(CRect r, Routine routine, bool special)
                     else {
                         CRect box(x, p.textTop, r.right, r.bottom);
                         DrawTextW(m_pDC, text, box, DT_SINGLELINE | DT_VCENTER);
+                        m_drawnLabels.append(QRect(box.left, box.top, width, box.Height()));
                     }
                 }
             }

@@ -196,7 +196,8 @@ void CXLayer::DrawValueXLayer()
         const QString text = GetYPacketStringOfFormat(shown, decimals, valueFormat);
         if (!m_bVertical)
             width = GetTextWidth(m_pDC, text);
-        const bool fits = !drewLabel || previousX > x + width + factor * width;
+        // A label cut by the axis' right end is left out as one too close to the next.
+        const bool fits = (!drewLabel || previousX > x + width + factor * width) && (m_bVertical || x + 1 + width <= r.right);
         if (grid) {
             Objects().Pen(int(m_nGridStyle), int(m_nGridWeight), m_clrGrid);
             Line(m_pDC, x, graph.top + 1, x, graph.bottom);
@@ -215,6 +216,7 @@ void CXLayer::DrawValueXLayer()
             } else {
                 CRect box(x + 1, textTop, r.right, r.bottom);
                 DrawTextW(m_pDC, text, box, DT_SINGLELINE | DT_VCENTER);
+                m_drawnLabels.append(QRect(box.left, box.top, width, box.Height()));
                 previousX = x + 1;
             }
             drewLabel = true;

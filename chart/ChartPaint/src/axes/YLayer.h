@@ -104,6 +104,10 @@ public:
     int m_nSide = 1;
     int m_nLabelCount = 0;
     double m_dLabelValues[50];
+    // The rectangles of the value labels the last drawing wrote. // test seam
+    QList<QRect> m_drawnLabels;
+    // The price's last-value mark the last drawing wrote. // test seam
+    QString m_strLastPriceMark;
     int m_bAutoDivisions = 1;
     int m_nDivisionCount = 10;
     // The two floating labels of the last values: the axis's own label windows, or those of

@@ -22,6 +22,8 @@
 void CYLayer::DrawYLayer(BYTE blockIndex, int gridOnly)
 {
     m_nLabelCount = 0;
+    m_drawnLabels.clear();
+    m_strLastPriceMark.clear();
     if (m_rcLayer.IsRectEmpty() && !gridOnly)
         return;
     m_pDC = AxisDC::DrawingDC(m_pMemDC, m_pDrawOverride);
@@ -196,7 +198,8 @@ void CYLayer::DrawLabels(YScale& s, int gridOnly)
         const int labelTop = TruncateToInt32(y - h * 0.5) + 1;
         bool placeable;
         if (!s.inverted) {
-            placeable = labelTop > edge && labelTop > s.top + 2;
+            // A label reaching past the axis' bottom would lie on the time axis' first date.
+            placeable = labelTop > edge && labelTop > s.top + 2 && labelTop + h <= m_rcLayer.bottom + 1;
         } else {
             if (k == 0)
                 edge = labelTop;
@@ -206,11 +209,15 @@ void CYLayer::DrawLabels(YScale& s, int gridOnly)
         if (placeable && m_bShowLabels == 1 && !gridOnly && (!extra || !captionDrawn)) {
             placed = true;
             CRect at(labelRect.left, labelTop, labelRect.right, labelTop + h);
+            const int textWidth = GetTextWidth(dc, label);
             if (m_nSide == 1) {
-                if (labelTop >= s.top + h * 0.5)
+                if (labelTop >= s.top + h * 0.5) {
                     DrawTextW(dc, label, at, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
+                    m_drawnLabels.append(QRect(at.left, at.top, textWidth, h));
+                }
             } else if (!(s.profileRows && label == QLatin1String("0"))) {
                 DrawTextW(dc, label, at, DT_RIGHT | DT_SINGLELINE | DT_VCENTER);
+                m_drawnLabels.append(QRect(at.right - textWidth, at.top, textWidth, h));
             }
             edge = s.inverted ? labelTop - h - 1 : labelTop + h;
         }

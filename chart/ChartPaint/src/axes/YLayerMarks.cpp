@@ -122,6 +122,7 @@ void CYLayer::DrawLastValueMarks(const YScale& s)
             MarkTexts texts;
             QString value = valueText(last);
             if (price) {
+                m_strLastPriceMark = value;
                 texts = MakeMarkTexts(last, reference, s.decimals, s.comma, m_bLastPercentMark, m_bLastChangeMark,
                                       pane.GetChartFrameType(), false);
                 if (!valueFlag)

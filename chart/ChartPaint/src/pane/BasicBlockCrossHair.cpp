@@ -121,7 +121,10 @@ void CBasicBlock::DrawMouseTraceLine(CPoint point, int keep)
     }
 
     const CPoint old = m_OldMouseTracePos;
-    const bool eraseOld = trace.PtInRect(old) && !IsMouseTraceDrawStart();
+    // The old lines are taken off where they were drawn: in columns or tiles the cell the
+    // mouse left, not the one it is in now.
+    const CRect drawn = m_TraceRect.IsRectEmpty() ? trace : m_TraceRect;
+    const bool eraseOld = drawn.PtInRect(old) && !IsMouseTraceDrawStart();
     // A point-and-figure chart of boxes wide enough to aim at: the row snaps to the box
     // grid (unless kept where it is) and the column line to the column's centre.
     CCalcBlock* boxes = m_AnalysisChart && m_PriceKind == 11 ? m_CalcBlocks[0] : nullptr;
@@ -142,7 +145,7 @@ void CBasicBlock::DrawMouseTraceLine(CPoint point, int keep)
             if (trace.PtInRect(CPoint(x, y)))
                 LineSegment(dc, trace.left, y, trace.right, y);
             if (eraseOld)
-                LineSegment(dc, trace.left, old.y, trace.right, old.y);
+                LineSegment(dc, drawn.left, old.y, drawn.right, old.y);
         }
         if (!m_MouseOnYLayer && (m_MouseTraceType == 1 || m_MouseTraceType == 2)) {
             const int top = tiles ? m_BasicBlockRegion.top : trace.top;
@@ -150,7 +153,8 @@ void CBasicBlock::DrawMouseTraceLine(CPoint point, int keep)
             if (trace.PtInRect(CPoint(x, y)))
                 DrawTileVerticals(dc, x, top, bottom);
             if (eraseOld)
-                DrawTileVerticals(dc, old.x, top, bottom);
+                DrawTileVerticals(dc, old.x, tiles ? m_BasicBlockRegion.top : drawn.top,
+                                  tiles ? m_BasicBlockRegion.bottom : drawn.bottom);
         }
     }
     if (trace.PtInRect(CPoint(x, y)))

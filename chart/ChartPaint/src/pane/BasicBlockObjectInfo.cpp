@@ -26,9 +26,8 @@ int CBasicBlock::GetBlockObjectInfo(int block, int position, QString& name, ENOb
     name = object->GetObjLogicName();
     kind = object->GetObjectKindType();
     yScale = object->GetObjYScaleType();
-    // Whether the logic is one of the system's comes from the logic folders, which the
-    // pane does not read yet: a user's until then.
-    system = 0;
+    // A logic the installation's folders hold is the system's; another is the user's own.
+    system = GetSystemChartObj(kind, name);
     return 1;
 }
 

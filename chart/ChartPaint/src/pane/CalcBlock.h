@@ -5,8 +5,10 @@
 #include "ChartDialogs/ToolKinds.h"
 
 #include "ChartDataStore/ObjectIndex.h"
+#include "ChartWidgets/ANALTextEdit.h"
 
 #include <QList>
+#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -15,7 +17,6 @@
 
 class CANALDraw;
 class CalcBlockAxisLink;
-class CANALTextEdit;
 class CCalculator;
 struct CalcBuildPass;
 struct TitlePiece;
@@ -155,7 +156,8 @@ public:
     int m_nSelANAL = -1;
     int m_nANALPointStep = 0;
     int m_bANALMultiPoint = 0;
-    CANALTextEdit* m_pANALTextEdit = nullptr; // owned
+    // Owned; its parent, the chart window, may delete it first (the guard is cleared then).
+    QPointer<CANALTextEdit> m_pANALTextEdit;
     std::array<int, 3> m_nANALPtX{-1, -1, -1};
     std::array<double, 3> m_dANALPtY{DBL_MAX, DBL_MAX, DBL_MAX};
     std::array<int, 4> m_nANALDrag{-1, -1, -1, -1}; // press (x, y) and a second point of the gesture
@@ -304,6 +306,8 @@ public:
     // A builder's message to the chart window, kept back while a real-time pass rebuilds.
     void BuildMessage(const QString& text, int milliseconds);
     bool m_bQuietBuild = false;
+    // The close the price title wrote last, as it wrote it. // test seam
+    QString m_strShownClose;
     int CalculateKindReal(CObjectIndex* price, ENDataParsingType type, const tagPacketCoreData& bar);
     // The market-map items from the price packet; keep 0 also forgets the opened group.
     void CreateMarketMapInfo(int keep);

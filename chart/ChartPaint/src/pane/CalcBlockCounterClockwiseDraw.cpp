@@ -64,7 +64,15 @@ void CCalcBlock::DrawCounterClockwiseChart(CObjectIndex* pObj, int bSelected)
             dc.Select(dc.MakePen(style, weight, CycleColorTable[k]));
             dc.Select(dc.MakeBrush(CycleColorTable[k]));
         };
+        // A period's date where no date drawn before lies: where the curve crowds, the
+        // dates would write over each other.
+        QList<QRect> dates;
         const auto label = [&](const QString& text, int left, int right, int y, UINT format) {
+            const QRect taken(QPoint(left, y - h / 2), QPoint(right, y + h / 2));
+            for (const QRect& other : std::as_const(dates))
+                if (taken.intersects(other))
+                    return;
+            dates.append(taken);
             RECT box{left, y - h / 2, right, y - h / 2 + 100};
             DrawTextW(m_pDC, text, &box, format);
         };

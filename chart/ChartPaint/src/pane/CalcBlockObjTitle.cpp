@@ -247,6 +247,7 @@ void CCalcBlock::DrawPriceValueTitle(QPainter* pDC, CObjectIndex& price, CRect& 
     }
 
     const QString closeText = GetTitleValueText(close, &price);
+    m_strShownClose = closeText;
     const QString dateText = GetXPacketStringOfFormat(date, 18, 0, 0);
     QString head;
     const bool codeName = pane.IsShowTitleCodeName(), period = pane.IsShowTitlePeriod();

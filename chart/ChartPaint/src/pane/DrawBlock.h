@@ -19,6 +19,8 @@
 #include <QList>
 #include <QMap>
 #include <QPointF>
+#include <QPointer>
+#include <QWidget>
 
 #include <array>
 #include <memory>
@@ -137,7 +139,10 @@ public:
     int m_nToolReserved = -1;
     int m_nSelTool = -1;
     int m_nEnteredPoints = 0;
-    QWidget* m_pTextEdit = nullptr;
+    // The in-place editor of a new text tool, owned by the block. Its parent is the chart
+    // window, which deletes it when the window goes first: the guarded pointer is cleared then,
+    // and the block never deletes it a second time.
+    QPointer<QWidget> m_pTextEdit;
     std::array<int, 3> m_arrEnteredIndex{-1, -1, -1};
     std::array<double, 3> m_arrEnteredX{DBL_MAX, DBL_MAX, DBL_MAX};
     std::array<double, 3> m_arrEnteredY{DBL_MAX, DBL_MAX, DBL_MAX};
@@ -833,14 +838,15 @@ private:
     QString TraceObject(const CObjectIndex* object) const;
 
 public:
-    // Renderers and services of the drawing pass still to come with their own work; they
-    // draw nothing until they land (DrawBlockPendingRenderers.cpp).
+    // The formula objects' renderers the drawing pass calls by kind: regions, fills and
+    // strategies.
     void DrawFMRegion(CObjectIndex* obj, int bSelected);
     void DrawFMFill(CObjectIndex* obj, int bSelected);
     void DrawFMOptimize(CObjectIndex* obj, int bSelected, int nOrdinal);
     void DrawFMSignal(CObjectIndex* obj, int bSelected, int nOrdinal);
     void DrawFMPattern(CObjectIndex* obj, int bSelected, int nOrdinal);
     void DrawUserLines();
+    // The price-limit bands beyond the day's upper and lower limit prices (DrawUpperLowerLimit.cpp).
     void DrawUpperLowerLimit();
     void DrawMaxMinData(double dMax, double dMin, double dHigh, double dLow, int nHighIndex, int nLowIndex,
                         CObjectIndex* pObj);

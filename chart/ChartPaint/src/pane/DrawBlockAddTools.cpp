@@ -94,7 +94,9 @@ CANALDraw* CDrawBlock::AppendANALTool(ENANALToolType type, int loaded, int side,
         return nullptr;
     const bool order = type == ANAL_TOOL_ORDER_LINE;
     if (order) {
-        if (!m_bHasPrice) {
+        // Whether the block holds the price chart: the drawing pass notes it, and a block
+        // that was never drawn (order lines from a saved chart) holds the price object.
+        if (!m_bHasPrice && GetPriceObjIndex() < 0) {
             m_pBasicBlock->MessageDisplay(QStringLiteral("주문선은 가격차트에서만 동작합니다"), 0);
             MessageBeep(kRefusalBeep);
             return nullptr;

@@ -230,9 +230,11 @@ int CDrawBlock::ChangeMarketPriceObj(ENObjectYScaleType type, const QString& nam
     price->SetObjYScaleType(type);
     price->SetObjDataKindType(DATA_KIND_MARKET);
     price->DeleteObjectIndex();
-    // The market definition comes with the descriptor's market loader: the element of a
-    // failed load.
-    CObjectElement* element = price->AddObjElement(QString(), PST_DATETIME_CLOSE);
+    // The item's lines from its settings file (one line without it); the first takes the
+    // drawing settings given.
+    if (!price->LoadObjLogicMarket(1))
+        price->AddObjElement(QString(), PST_DATETIME_CLOSE);
+    CObjectElement* element = price->GetObjElement(0);
     element->SetElmIndicaType(drawType);
     element->SetLineColor(colour);
     element->SetLineStyle(style);

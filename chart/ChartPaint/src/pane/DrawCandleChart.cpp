@@ -5,6 +5,8 @@
 #include "BarColourSets.h"
 #include "DrawPassRules.h"
 
+#include "ChartPaint/LineBatch.h"
+
 #include "ChartDataStore/ObjectElement.h"
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartKernel/ColorUtil.h"
@@ -155,6 +157,7 @@ void CDrawBlock::DrawCandleChart(CObjectIndex* pObj, int bSelected)
         int x = CalcXPos(0, 0);
         int gap = 0;
         int right = 0;
+        LineBatch lines(m_pDC);
         for (int i = source.first; i <= source.last; ++i) {
             const int k = i - source.first;
             double open = value(PDT_OPEN, i);
@@ -182,12 +185,13 @@ void CDrawBlock::DrawCandleChart(CObjectIndex* pObj, int bSelected)
                     const int yTop = y(top);
                     const int yBottom = y(bottom);
                     if (yTop != yBottom || x != right) {
-                        Line(m_pDC, x, yTop, x, yBottom);
+                        lines.Line(x, yTop, x, yBottom);
                         m_nMarkFirst1 = yTop;
                         m_nMarkCount1 = yBottom;
                     }
                     bar = CRect(x, yTop, x, yBottom);
                 } else {
+                    lines.Flush();
                     right = x + int(w);
                     const int wickX = x + gap / 2 + int(w / 2);
                     auto wick = [&](double from, double to) {
@@ -226,6 +230,7 @@ void CDrawBlock::DrawCandleChart(CObjectIndex* pObj, int bSelected)
             if (drawn)
                 chooser.Passed(open, close);
         }
+        lines.Flush();
     }
     if (range.percent == 1)
         DrawCompareZeroLine(range.max, range.min);
@@ -256,6 +261,7 @@ void CDrawBlock::DrawOpenCloseBarChart(CObjectIndex* pObj, int bSelected)
         int x = CalcXPos(0, 0);
         int gap = 0;
         int right = 0;
+        LineBatch lines(m_pDC);
         for (int i = source.first; i <= source.last; ++i) {
             const int k = i - source.first;
             const double open = value(PDT_OPEN, i);
@@ -269,8 +275,9 @@ void CDrawBlock::DrawOpenCloseBarChart(CObjectIndex* pObj, int bSelected)
                     const int yTop = y(std::max(open, close));
                     const int yBottom = y(std::min(open, close));
                     if (yTop != yBottom || x != right)
-                        Line(m_pDC, x, yTop, x, yBottom);
+                        lines.Line(x, yTop, x, yBottom);
                 } else {
+                    lines.Flush();
                     right = x + int(w);
                     const bool gradient = gradientFlag == 1 && w >= 3.0 && selection.Fill() == 1;
                     DrawBarBody(*this, x + gap, right, y(open), y(close), open == close, gradient,
@@ -288,6 +295,7 @@ void CDrawBlock::DrawOpenCloseBarChart(CObjectIndex* pObj, int bSelected)
             if (int(w) > 3 && margin > 1)
                 gap += margin - 1;
         }
+        lines.Flush();
     }
     if (bSelected == 1)
         DrawSelectMarks(PDT_CLOSE, range.max, range.min, w, 1);

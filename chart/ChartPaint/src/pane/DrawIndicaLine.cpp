@@ -3,6 +3,7 @@
 #include "DrawBlock.h"
 
 #include "IndicaNames.h"
+#include "ChartPaint/LineBatch.h"
 
 #include "ChartDataStore/ObjectElement.h"
 #include "ChartDataStore/ObjectIndex.h"
@@ -83,6 +84,7 @@ void CDrawBlock::DrawIndicaLine(CObjectIndex* obj, CObjectElement* elm, int bSel
 
     RendererDC dc(*this);
     dc.Select(MakeIndicaPen(dc, *elm, bSelected));
+    LineBatch lines(m_pDC);
     const auto volumeX = [&](int i) {
         const double volume = main->GetValue(PDT_VOLUME, i);
         return volume == DBL_MAX ? INT_MIN : m_rcBlock.left + m_rcBlock.right - CalcValueRatio(volume, xMax, xMin);
@@ -96,7 +98,7 @@ void CDrawBlock::DrawIndicaLine(CObjectIndex* obj, CObjectElement* elm, int bSel
     const auto lineOn = [&](int newY) {
         const bool moves = x2 != x1 || newY != previousY;
         if (moves && (w > DENSE_BAR_WIDTH || x2 != x1 || std::abs(newY - previousY) > 1))
-            LineToLine(m_pDC, x2, newY);
+            lines.LineTo(x2, newY);
     };
     for (int i = first; i < end; ++i) {
         const double v1 = source.Value(i);
@@ -123,15 +125,15 @@ void CDrawBlock::DrawIndicaLine(CObjectIndex* obj, CObjectElement* elm, int bSel
         if (flat) {
             if (previousY == -1) {
                 previousY = newY = BlockMiddleY();
-                LineToMove(m_pDC, x1, previousY);
+                lines.MoveTo(x1, previousY);
             }
             lineOn(newY);
         } else if (previousY == -1) {
             const int y1 = yOf(v1);
-            LineToMove(m_pDC, x1, y1);
+            lines.MoveTo(x1, y1);
             newY = yOf(v2);
             if (x1 != x2 || y1 != newY)
-                LineToLine(m_pDC, x2, newY);
+                lines.LineTo(x2, newY);
         } else {
             newY = v2 == v1 ? previousY : yOf(v2);
             lineOn(newY);
@@ -142,6 +144,7 @@ void CDrawBlock::DrawIndicaLine(CObjectIndex* obj, CObjectElement* elm, int bSel
         }
         previousY = newY;
     }
+    lines.Flush();
     if (bSelected == 1)
         DrawIndicaSelectMarks(obj, elm, range.max, range.min, w, nScaleMode);
 }

@@ -3,11 +3,14 @@
 // Beyond each limit the block is shaded, light red above the upper and light blue below the
 // lower, edged by a dotted line at the limit in the rising or falling colour, so that a
 // trader sees how far the price may still move today. A limit outside the value range in
-// view, or one the pane does not know, draws nothing; the price bars draw over the bands.
+// view, or one the pane does not know, draws nothing; the shade leaves the price bars as
+// they are, whether the pass draws them before or after it.
 #include "DrawBlock.h"
 
 #include "ChartPaint/BasicBlock.h"
 #include "platform/GdiPen.h"
+
+#include <QPainter>
 
 #include <algorithm>
 
@@ -47,7 +50,12 @@ void CDrawBlock::DrawUpperLowerLimit()
         RendererDC dc(*this);
         dc.Select(dc.MakePen(PS_NULL, 0, fill));
         dc.Select(dc.MakeBrush(fill));
+        // The shade darkens what lies there and no more: the bars the pass drew before stay
+        // in their colours, the background takes the band's.
+        const QPainter::CompositionMode mode = m_pDC->compositionMode();
+        m_pDC->setCompositionMode(QPainter::CompositionMode_Darken);
         Rectangle(m_pDC, shade);
+        m_pDC->setCompositionMode(mode);
         dc.Select(dc.MakePen(PS_DOT, 1, line));
         Line(m_pDC, m_rcBlock.left, y, m_rcBlock.right, y);
     };

@@ -2,6 +2,8 @@
 // bar's volume in one of six colourings.
 #include "DrawBlock.h"
 
+#include "ChartPaint/LineBatch.h"
+
 #include "ChartDataStore/ObjectElement.h"
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartKernel/ColorUtil.h"
@@ -258,6 +260,7 @@ void CDrawBlock::DrawVolumeBarChart(CObjectIndex* pObj, int bSelected)
     int x = CalcXPos(0, 0);
     int inset = 0;
     int previousRight = INT_MIN;
+    LineBatch lines(m_pDC);
     for (int i = start; i <= end; ++i) {
         const int next = i - start + 1;
         if (colouring == COLOUR_PRICE_BAR || colouring >= COLOUR_CLOSE) {
@@ -276,12 +279,13 @@ void CDrawBlock::DrawVolumeBarChart(CObjectIndex* pObj, int bSelected)
             const int left = x + inset;
             if (w >= 2.0) {
                 if (flat) {
-                    Line(m_pDC, left, y, right, y);
+                    lines.Line(left, y, right, y);
                 } else if (std::abs(base - y) <= 1) {
                     // A bar on the base line is a line just above it.
                     const int row = y == base ? y - 1 : y;
-                    Line(m_pDC, left, row, right, row);
+                    lines.Line(left, row, right, row);
                 } else {
+                    lines.Flush();
                     CRect body(left, std::min(y, base), right, std::max(y, base));
                     if (gradients && w >= 3.0 && sets[size_t(current)].fill == 1)
                         FillGradientRect(m_pDC, 1, &body, gradient.data());
@@ -290,7 +294,7 @@ void CDrawBlock::DrawVolumeBarChart(CObjectIndex* pObj, int bSelected)
                 }
             } else if (w >= 1.0 || y != base || right != previousRight) {
                 // Below a pixel a bar on the base is not drawn again into the same column.
-                Line(m_pDC, right, y, right, base);
+                lines.Line(right, y, right, base);
             }
         }
         previousRight = right;
@@ -309,6 +313,7 @@ void CDrawBlock::DrawVolumeBarChart(CObjectIndex* pObj, int bSelected)
         if (int(w) > 3)
             inset += margin - 1;
     }
+    lines.Flush();
     if (bSelected == 1)
         DrawSelectMarks(PDT_VOLUME, max, mapMin, w, 0);
 }

@@ -257,12 +257,16 @@ int PaneAxisLink::GetXLayerFloatingPoint() const
 
 int PaneAxisLink::GetSpecialPowerScale() const
 {
-    return 0;
+    // The special-chart block's volume format: the power of ten its volumes are shown in.
+    const CCalcBlock* special = m_pane.IsAnalysisChart() ? m_pane.GetCalcBlock(0) : nullptr;
+    return special ? special->m_nVolFmtOption : 0;
 }
 
 int PaneAxisLink::GetSpecialValueFormat() const
 {
-    return 0;
+    // The special-chart block's thousands separators (a volume axis of millions is read so).
+    const CCalcBlock* special = m_pane.IsAnalysisChart() ? m_pane.GetCalcBlock(0) : nullptr;
+    return special ? special->m_nPriceFmtOption : 0;
 }
 
 double PaneAxisLink::GetPriceXMaxValue() const

@@ -287,9 +287,11 @@ private:
     void OnSheetAnswer(int seq, const QByteArray& record);
     void FitSheets(const QSize& oldSize);
     void AddDefaultSheet();
-    // The pane the right-click menu was opened over (pane 0 of sheet 0 when none).
+    // The pane the right-click menu was opened over, and its sheet (pane 0 of sheet 0 when
+    // none).
     CSubFrame* m_pMenuFrame = nullptr;
     CSubFrame* MenuFrame() const;
+    CSheet* MenuSheet() const;
     // The saved properties set before the window existed.
     QString m_strSheetLayout;
 

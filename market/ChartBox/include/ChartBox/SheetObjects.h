@@ -16,6 +16,9 @@
 
 class IScript;
 class QPainter;
+namespace chartbox {
+class CSheetAnalysis;
+}
 
 // The objects of a sheet-mode chart: a chart (CShChart) holds sheets; a sheet holds its
 // panes (sub frames) stacked from top to bottom, its X and Y axes, data requests and
@@ -116,8 +119,9 @@ class CSubFrame;
 class CSheet;
 
 // A graph in a pane: a kind code, its property record and the values it draws, one
-// series per chart line, computed from the sheet's bars (through the sheet's script
-// engine when the line has a formula and the sheet has an engine, else a plain series).
+// series per chart line, computed from the sheet's bars. The chart's own kinds read their
+// formulas themselves (columns, numbers, ma/ema/macd); a user indicator's formulas are
+// Python, computed in the sheet's analysis engine.
 class KAVRA_EXPORT CGraphBase : public CPropertyObject {
 public:
     enum Kind : int { kLine = 0, kCandle = 1, kBar = 2, kSysTrade = 512 };
@@ -141,12 +145,15 @@ public:
     virtual void Refresh();
     const QVector<QVector<double>>& Values() const { return m_values; }
     // The lowest and highest value over the shown range; false without one.
-    bool ValueRange(int first, int last, double& low, double& high) const;
+    virtual bool ValueRange(int first, int last, double& low, double& high) const;
     // Writes the record as a "CHARTDATA" element into the file; 0 when not written.
     int WriteChartProperty(const QString& path, int flag) const;
     // A copy for another pane (same kind, record and properties).
     virtual std::unique_ptr<CGraphBase> Clone(CSubFrame* frame) const;
     virtual void Draw(QPainter& painter, const CRect& area) const;
+
+    // True for a record whose formulas are Python texts of the user indicator editor.
+    static bool IsScriptRecord(const CChartPropData& prop);
 
 protected:
     QVector<double> ComputeLine(const CGraphLineProp& line) const;
@@ -158,15 +165,25 @@ protected:
     QVector<QVector<double>> m_values;
 };
 
-// The system-trading graph (kind 512): a strategy and the orders it places.
+// The system-trading graph (kind 512): a strategy and the orders it places. It computes the
+// strategy's four signal texts (buy, sell, buy exit, sell exit; their "__nArg<i>" filled with
+// the strategy's arguments) in the sheet's analysis engine: its values are one series per
+// text, 1 on the bars where the signal holds, and it draws a mark at each such bar of the
+// pane's price scale (entries as filled triangles, exits as hollow ones).
 class KAVRA_EXPORT CGraphSysTrade : public CGraphBase {
 public:
+    enum Signal : int { kBuy = 0, kSell = 1, kBuyExit = 2, kSellExit = 3, kSignals = 4 };
+
     CGraphSysTrade(CSubFrame* frame, const CChartPropData& prop);
-    // Takes the strategy and refreshes; 0 for a strategy without a name.
+    // Takes the strategy and computes its signals; 0 for a strategy without a name.
     int LoadSystem(const CSysTradeProp& strategy);
     CSysTradeProp& GetSysTradeProp() { return m_sysTrade; }
     CChartOrderInfo& GetOrderInfo() { return m_order; }
+    void Refresh() override;
+    // The marks sit on the bars' prices: they take no room of the pane's scale.
+    bool ValueRange(int, int, double&, double&) const override { return false; }
     std::unique_ptr<CGraphBase> Clone(CSubFrame* frame) const override;
+    void Draw(QPainter& painter, const CRect& area) const override;
 
 private:
     CSysTradeProp m_sysTrade;
@@ -279,12 +296,12 @@ public:
     CChartRequest* GetRequest(int index) const;
     int GetScrollBarCnt() const { return int(m_scrollBars.size()); }
 
-    // The sheet's analysis script engine (the chart's form's engine unless set).
+    // The sheet's analysis engine, with the sheet's bars as its series: a Python engine of
+    // the sheet's own, made with the sheet through the application and released with it;
+    // null when the application has none. Never the screen's engine, whose script the
+    // user's formulas must not see or replace.
     IScript* GetScriptAnal() const;
-    void SetScriptAnal(IScript* script) { m_pScriptAnal = script; }
-    // Graphs compute their formulas in the engine only when one was set for the sheet:
-    // the form's own engine runs the form's script and is not theirs to load.
-    IScript* GetOwnScriptAnal() const { return m_pScriptAnal; }
+    chartbox::CSheetAnalysis* GetAnalysis() const { return m_pAnalysis.get(); }
     // The "BACKCOLOR" text ("#ffffff" when unset).
     QString GetBgColorName() const;
     // "DISABLEFLAG" as a number (decimal, or hexadecimal after "0x"); its bit kDisableMenu
@@ -332,7 +349,7 @@ protected:
 private:
     CShChart* m_pChart;
     CRect m_rect;
-    IScript* m_pScriptAnal = nullptr;
+    std::unique_ptr<chartbox::CSheetAnalysis> m_pAnalysis;
     CDataSet m_data;
     std::vector<std::unique_ptr<CSubFrame>> m_frames;
     std::vector<std::unique_ptr<CXAxis>> m_xAxes;

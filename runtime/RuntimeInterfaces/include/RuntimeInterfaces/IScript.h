@@ -99,6 +99,17 @@ public:
     virtual int SetValue(void*& result, void* value) = 0;
     virtual int IsTraceOn() = 0;
     virtual void SetTrace(int on) = 0;
+    // Holds every later Run and call to at most that many milliseconds and that many bytes
+    // of new memory; code past a limit is stopped and fails like code that raised (0: no
+    // limit of that kind). For engines that run what a user typed, so that a loop without
+    // end cannot hold the terminal. Engines that cannot stop their code keep no limits and
+    // answer 0.
+    virtual int SetRunLimits(int milliseconds, qint64 bytes)
+    {
+        (void)milliseconds;
+        (void)bytes;
+        return 0;
+    }
 
 protected:
     ~IScript() = default;

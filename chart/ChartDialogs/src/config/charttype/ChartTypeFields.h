@@ -12,28 +12,22 @@ namespace chart_type {
 
 // Price part.
 using chart_record::PriceKind;
-// The range ratios shown: low to high, low to current, high to current.
-inline qint32& LowHighRatio(CProperty_BASE& p) { return p.m_price.m_priceOption6; }
-inline qint32& LowCloseRatio(CProperty_BASE& p) { return p.m_price.m_priceOption7; }
-inline qint32& HighCloseRatio(CProperty_BASE& p) { return p.m_price.m_priceOption8; }
-// An unchanged candle: 0 the previous candle's colour, 1 against the previous value, 2 its own.
-inline qint32& UnchangedMode(CProperty_BASE& p) { return p.m_price.m_priceOption9; }
-inline COLORREF& UnchangedColour(CProperty_BASE& p) { return p.m_price.m_priceColor1; }
-// Rise and fall against 0 the open, 1 the close.
-inline qint32& UpDnBasis(CProperty_BASE& p) { return p.m_price.m_priceOption10; }
+using chart_record::LowHighRatio;
+using chart_record::LowCloseRatio;
+using chart_record::HighCloseRatio;
+using chart_record::UnchangedMode;
+using chart_record::UnchangedColour;
+using chart_record::UpDnBasis;
 // The step of the value method of the reversal charts (DBL_MAX unset).
 inline double& UserValue(CProperty_BASE& p) { return p.m_price.m_priceValue1; }
 // The point-and-figure date flag.
 inline qint32& PnFShowDate(CProperty_BASE& p) { return p.m_price.m_changeDate; }
-// -1 no ratio chart, else 0 the current start, 1 the whole start, 2 the last position.
-inline qint32& RatioChartBasis(CProperty_BASE& p) { return p.m_price.m_priceOption32; }
+using chart_record::RatioChartBasis;
 
-// The comparison chart: 0 rate of change, 1 relative, 2 close.
-inline qint32& CompareBasis(CProperty_BASE& p) { return p.m_price.m_priceOption21; }
-// 0 the whole start, 1 the section start, 2 a given date.
-inline qint32& CompareStart(CProperty_BASE& p) { return p.m_price.m_priceOption22; }
-inline double& CompareStartDate(CProperty_BASE& p) { return p.m_price.m_priceValue3; }
-inline qint32& CompareStartPos(CProperty_BASE& p) { return p.m_price.m_priceOption23; }
+using chart_record::CompareBasis;
+using chart_record::CompareStart;
+using chart_record::CompareStartDate;
+using chart_record::CompareStartPos;
 inline qint32& CompareZeroLine(CProperty_BASE& p) { return p.m_price.m_priceOption24; }
 inline qint32& CompareDateLineExt(CProperty_BASE& p) { return p.m_price.m_priceOption25; }
 // 1: the compared series are drawn as candles.

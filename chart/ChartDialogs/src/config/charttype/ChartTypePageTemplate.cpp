@@ -170,7 +170,9 @@ void FillKindTree(QTreeWidget& tree, const QList<int>& kinds, int currentKind)
     tree.setIconSize(QSize(16, 14));
     const QIcon icon = ChartTypeKindIcon();
     for (const int kind : kinds) {
-        const QString name = kind < 20 ? PriceProperty::KindName(kind) : PriceProperty::GraphKindName(kind);
+        // The names keep the doubled ampersand of menu texts ("P&&F차트"); a tree row shows one.
+        QString name = kind < 20 ? PriceProperty::KindName(kind) : PriceProperty::GraphKindName(kind);
+        name.replace(QStringLiteral("&&"), QStringLiteral("&"));
         auto* item = new QTreeWidgetItem(&tree, QStringList{name});
         item->setData(0, Qt::UserRole, kind);
         item->setIcon(0, icon);

@@ -122,6 +122,10 @@ QList<int> TreeKinds(int designMode, int configProperty, int graphBinding, int f
                 continue;
             if (designMode == 1 && graphBinding == 0 && kind >= 24)
                 break;
+            // The line-dot, stacked-mountain and horizontal-mountain styles draw a graph's
+            // bound series: a frame of price data is not offered them.
+            if (graphBinding == 0 && kind >= 29 && kind <= 31)
+                continue;
             kinds << kind;
         }
     }

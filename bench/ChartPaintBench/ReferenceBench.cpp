@@ -1,0 +1,111 @@
+// The chart area's full redraw beside the same chart drawn the straightforward way with
+// QPainter (ReferenceChart), every bar drawn, and beside its per-pixel-column form.
+#include "BenchOptions.h"
+#include "ChartFixture.h"
+#include "InTurn.h"
+#include "ReferenceChart.h"
+
+#include "ChartPaint/BasicBlock.h"
+#include "ChartPaint/BlockChain.h"
+
+#include "ChartKernel/GlobalMemDC.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QPainter>
+
+namespace {
+
+const ReferenceSeries& Series()
+{
+    static const ReferenceSeries series = MakeReferenceSeries(kPaintStoreBars);
+    return series;
+}
+
+// The engine's picture size and its label font, from the chart's memory DC.
+struct ReferenceSetup {
+    QImage picture;
+    std::unique_ptr<ReferenceChart> chart;
+};
+
+ReferenceSetup& Setup()
+{
+    // Kept to the end of the process: fonts may not outlive the application object.
+    static ReferenceSetup* setup = nullptr;
+    if (!setup) {
+        setup = new ReferenceSetup;
+        ChartFixture& chart = PaintChart(100);
+        CGlobalMemDC* memDC = chart.Chain().GetMemDC();
+        setup->picture = QImage(memDC->GetMemDCHBitmap()->size(), QImage::Format_RGB32);
+        setup->chart = std::make_unique<ReferenceChart>(Series(), memDC->GetDibCDC()->font());
+    }
+    return *setup;
+}
+
+void DrawReference(int view, bool perColumn)
+{
+    ReferenceSetup& setup = Setup();
+    setup.chart->Draw(setup.picture, kPaintStoreBars - view, view, perColumn);
+}
+
+void Reference(benchmark::State& state, bool perColumn)
+{
+    const int view = int(state.range(0));
+    for (auto _ : state)
+        DrawReference(view, perColumn);
+    SavePicture(Setup().picture, QStringLiteral("Reference%1-bars-%2").arg(perColumn ? "PerColumn" : "").arg(view));
+    state.counters["per_bar"] = benchmark::Counter(double(view), benchmark::Counter::kIsIterationInvariantRate
+                                                                      | benchmark::Counter::kInvert);
+}
+
+void ReferenceEveryBar(benchmark::State& state)
+{
+    Reference(state, false);
+}
+
+void ReferencePerColumn(benchmark::State& state)
+{
+    Reference(state, true);
+}
+
+// The full redraw against both references in turn: x_reference against every bar drawn,
+// x_per_column against the per-column form.
+void RedrawOver(benchmark::State& state, bool perColumn)
+{
+    const int view = int(state.range(0));
+    ChartFixture& chart = PaintChart(view);
+    Setup();
+    TimeInTurn(
+        state, perColumn ? "x_per_column" : "x_reference",
+        [&] { chart.Chain().DrawBlockChain(ENDataParsingType(0)); }, [&] { DrawReference(view, perColumn); });
+}
+
+void RedrawOverReference(benchmark::State& state)
+{
+    RedrawOver(state, false);
+}
+
+void RedrawOverPerColumn(benchmark::State& state)
+{
+    RedrawOver(state, true);
+}
+
+} // namespace
+
+void DrawReferenceFullRedraw(int view)
+{
+    DrawReference(view, false);
+}
+
+void RegisterReferenceBenchmarks()
+{
+    const bool smoke = BenchOptions().smoke;
+    for (auto* b : {benchmark::RegisterBenchmark("Paint/Reference", ReferenceEveryBar),
+                    benchmark::RegisterBenchmark("Paint/ReferencePerColumn", ReferencePerColumn),
+                    benchmark::RegisterBenchmark("Paint/RedrawOverReference", RedrawOverReference),
+                    benchmark::RegisterBenchmark("Paint/RedrawOverPerColumn", RedrawOverPerColumn)}) {
+        b->ArgName("bars")->Arg(10000)->Arg(1000)->Arg(100)->Unit(benchmark::kMillisecond);
+        if (smoke)
+            b->Iterations(1);
+    }
+}

@@ -1,0 +1,79 @@
+#include "ChartPaint/LineBatch.h"
+
+#include "DcState.h"
+
+#include "platform/GdiShapes.h"
+
+#include <cstdlib>
+
+LineBatch::LineBatch(QPainter* dc)
+{
+    if (!Usable(dc))
+        return;
+    m_dc = dc;
+    m_pen = dc->pen();
+    m_position = StateOf(dc).position;
+}
+
+void LineBatch::Line(int x1, int y1, int x2, int y2)
+{
+    // A line of zero length is widened to the pixel right of its start.
+    if (std::abs(x1 - x2) < 1 && std::abs(y1 - y2) < 1)
+        x2 = x1 + 1;
+    Add(x1, y1, x2, y2);
+}
+
+void LineBatch::LineTo(int x, int y)
+{
+    Add(m_position.x, m_position.y, x, y);
+}
+
+namespace {
+
+// Pens that draw the same one-pixel solid lines but for their colour: the renderers switch
+// between such pens from bar to bar.
+bool DifferInColourOnly(const QPen& a, const QPen& b)
+{
+    return a.style() == Qt::SolidLine && b.style() == Qt::SolidLine && a.widthF() == b.widthF() && a.widthF() <= 1.0
+           && a.isCosmetic() == b.isCosmetic() && a.isSolid() && b.isSolid() && a.color().alpha() == 255
+           && b.color().alpha() == 255;
+}
+
+} // namespace
+
+void LineBatch::Add(int x1, int y1, int x2, int y2)
+{
+    m_position = CPoint(x2, y2);
+    if (!m_dc)
+        return;
+    const QPen& pen = m_dc->pen();
+    if (pen != m_pen) {
+        if (!DifferInColourOnly(pen, m_pen))
+            Flush();
+        m_pen = pen;
+    }
+    m_ends.push_back(POINT{x1, y1});
+    m_ends.push_back(POINT{x2, y2});
+    m_colours.push_back(m_pen.color());
+}
+
+void LineBatch::Flush()
+{
+    if (!m_dc)
+        return;
+    if (!m_ends.empty()) {
+        // Drawn with the pen they were gathered under, each line in its pen's colour.
+        const bool penChanged = m_dc->pen() != m_pen;
+        QPen current;
+        if (penChanged) {
+            current = m_dc->pen();
+            m_dc->setPen(m_pen);
+        }
+        LineSegments(m_dc, m_ends.data(), m_colours.data(), int(m_colours.size()));
+        if (penChanged)
+            m_dc->setPen(current);
+        m_ends.clear();
+        m_colours.clear();
+    }
+    StateOf(m_dc).position = m_position;
+}

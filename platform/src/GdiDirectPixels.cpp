@@ -1,0 +1,233 @@
+#include "GdiDirectPixels.h"
+
+#include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QRegion>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+// n / d rounded down (d > 0).
+inline long long FloorDiv(long long n, long long d)
+{
+    const long long q = n / d;
+    return (n % d < 0) ? q - 1 : q;
+}
+
+// n pixels of one value; wide rows (a picture's background) four pixels a store.
+inline void FillRow(std::uint32_t* at, long long n, std::uint32_t value)
+{
+#ifdef __SSE2__
+    if (n >= 16) {
+        const __m128i four = _mm_set1_epi32(int(value));
+        for (; n >= 4; n -= 4, at += 4)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(at), four);
+    }
+#endif
+    std::fill_n(at, n, value);
+}
+
+} // namespace
+
+bool DirectPixels::Begin(QPainter& dc)
+{
+    if (dc.testRenderHint(QPainter::Antialiasing) || dc.opacity() != 1.0)
+        return false;
+    const QPainter::CompositionMode mode = dc.compositionMode();
+    if (mode != QPainter::CompositionMode_SourceOver && mode != QPainter::CompositionMode_Source)
+        return false;
+    QPaintDevice* device = dc.device();
+    if (!device || device->devType() != QInternal::Image)
+        return false;
+    auto* image = static_cast<QImage*>(device);
+    const QImage::Format format = image->format();
+    if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32
+         && format != QImage::Format_ARGB32_Premultiplied)
+        || image->devicePixelRatio() != 1.0 || image->isNull())
+        return false;
+    const QTransform& transform = dc.transform();
+    if (transform.type() > QTransform::TxTranslate || transform.dx() != std::trunc(transform.dx())
+        || transform.dy() != std::trunc(transform.dy()) || std::fabs(transform.dx()) > kDirectFarCoordinate
+        || std::fabs(transform.dy()) > kDirectFarCoordinate)
+        return false;
+    const QPaintEngine* engine = dc.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || !engine->systemClip().isEmpty())
+        return false;
+
+    m_dx = int(transform.dx());
+    m_dy = int(transform.dy());
+    QRect visible = image->rect();
+    if (dc.hasClipping()) {
+        const QRegion clip = dc.clipRegion();
+        if (clip.rectCount() > 1)
+            return false;
+        visible &= clip.boundingRect().translated(m_dx, m_dy);
+    }
+    m_left = visible.left();
+    m_top = visible.top();
+    m_right = visible.isEmpty() ? m_left - 1 : visible.right();
+    m_bottom = visible.isEmpty() ? m_top - 1 : visible.bottom();
+    m_opaqueFormat = format == QImage::Format_RGB32;
+    // The image's own pixels: the painter draws into them as they are, without a copy.
+    m_bits = reinterpret_cast<std::uint32_t*>(const_cast<uchar*>(image->constBits()));
+    m_stride = image->bytesPerLine() / 4;
+    return true;
+}
+
+std::uint32_t DirectPixels::Value(const QColor& color) const
+{
+    std::uint32_t value = color.rgba64().premultiplied().toArgb32();
+    if (m_opaqueFormat)
+        value |= 0xFF000000u;
+    return value;
+}
+
+void DirectPixels::Fill(int left, int top, int right, int bottom, std::uint32_t value) const
+{
+    const long long l = std::max<long long>(static_cast<long long>(left) + m_dx, m_left);
+    const long long r = std::min<long long>(static_cast<long long>(right) + m_dx, m_right);
+    const long long t = std::max<long long>(static_cast<long long>(top) + m_dy, m_top);
+    const long long b = std::min<long long>(static_cast<long long>(bottom) + m_dy, m_bottom);
+    if (l > r || t > b)
+        return;
+    for (long long y = t; y <= b; ++y)
+        FillRow(m_bits + qsizetype(y) * m_stride + l, r - l + 1, value);
+}
+
+bool DirectLines::Begin(QPainter& dc, const POINT* points, int count)
+{
+    const QPen& pen = dc.pen();
+    if (!pen.isSolid() || pen.color().alpha() != 255)
+        return false;
+    for (int i = 0; i < count; ++i) {
+        if (std::llabs(points[i].x) > kDirectFarCoordinate || std::llabs(points[i].y) > kDirectFarCoordinate)
+            return false;
+    }
+    if (!DirectPixels::Begin(dc))
+        return false;
+    m_columnBottom = m_columnTop - 1;
+    m_color = Value(pen.color());
+    m_on.clear();
+    if (pen.style() != Qt::SolidLine) {
+        const QList<qreal> pattern = pen.dashPattern();
+        for (qsizetype k = 0; k < pattern.size(); ++k) {
+            const int length = std::max(1, int(std::lround(pattern[k])));
+            m_on.insert(m_on.end(), size_t(length), char(k % 2 == 0));
+        }
+    }
+    return true;
+}
+
+void DirectLines::SetColor(const QColor& color)
+{
+    const std::uint32_t value = Value(color);
+    if (value != m_color)
+        FlushColumn();
+    m_color = value;
+}
+
+void DirectLines::FlushColumn()
+{
+    if (m_columnTop > m_columnBottom)
+        return;
+    std::uint32_t* at = m_bits + qsizetype(m_columnTop) * m_stride + m_columnX;
+    for (int y = m_columnTop; y <= m_columnBottom; ++y, at += m_stride)
+        *at = m_color;
+    m_columnBottom = m_columnTop - 1;
+}
+
+void DirectLines::Line(QPoint from, QPoint to, long long& phase)
+{
+    const int fx = from.x() + m_dx, fy = from.y() + m_dy;
+    const int tx = to.x() + m_dx, ty = to.y() + m_dy;
+    const long long ddx = static_cast<long long>(tx) - fx, ddy = static_cast<long long>(ty) - fy;
+    const long long steps = std::max(std::llabs(ddx), std::llabs(ddy));
+    if (steps == 0)
+        return;
+    const long long base = phase;
+    phase += steps;
+    const bool xMajor = std::llabs(ddx) >= std::llabs(ddy);
+    const int step = (xMajor ? ddx : ddy) > 0 ? 1 : -1;
+    const int start = xMajor ? fx : fy;
+    const int low = xMajor ? m_left : m_top, high = xMajor ? m_right : m_bottom;
+    const int crossLow = xMajor ? m_top : m_left, crossHigh = xMajor ? m_bottom : m_right;
+    // The steps whose major coordinate start + i * step lies among the writable pixels.
+    long long first = step > 0 ? low - static_cast<long long>(start) : start - static_cast<long long>(high);
+    long long last = step > 0 ? high - static_cast<long long>(start) : start - static_cast<long long>(low);
+    first = std::max(first, 0LL);
+    last = std::min(last, steps - 1);
+    if (first > last)
+        return;
+    const long long crossDelta = xMajor ? ddy : ddx;
+    if (crossDelta == 0) {
+        const int c = xMajor ? fy : fx;
+        if (c < crossLow || c > crossHigh)
+            return;
+        const int m0 = start + int(first) * step;
+        const int n = int(last - first + 1);
+        if (!xMajor && m_on.empty()) {
+            const int top = step > 0 ? m0 : m0 - n + 1, bottom = top + n - 1;
+            if (m_columnTop <= m_columnBottom && c == m_columnX && top <= m_columnBottom + 1
+                && bottom >= m_columnTop - 1) {
+                m_columnTop = std::min(m_columnTop, top);
+                m_columnBottom = std::max(m_columnBottom, bottom);
+                return;
+            }
+            FlushColumn();
+            m_columnX = c;
+            m_columnTop = top;
+            m_columnBottom = bottom;
+            return;
+        }
+        FlushColumn();
+        if (xMajor && m_on.empty()) {
+            const int left = step > 0 ? m0 : m0 - n + 1;
+            std::fill_n(m_bits + qsizetype(c) * m_stride + left, n, m_color);
+            return;
+        }
+        for (int i = 0; i < n; ++i) {
+            if (!DashOn(base + first + i))
+                continue;
+            const int m = m0 + i * step;
+            xMajor ? Put(m, c) : Put(c, m);
+        }
+        return;
+    }
+    FlushColumn();
+    // The cross coordinate at major coordinate m is lowCross + floor((2 * cross * t + major - 1)
+    // / (2 * major)) with t = m - lowMajor, measured from the end with the smaller major
+    // coordinate (so that both directions round alike); stepped as a quotient and remainder.
+    const bool fromLow = step > 0;
+    const long long major = xMajor ? std::llabs(ddx) : std::llabs(ddy);
+    const long long cross = fromLow ? crossDelta : -crossDelta;
+    const long long lowMajor = fromLow ? start : static_cast<long long>(start) - major;
+    const long long lowCross = fromLow ? (xMajor ? fy : fx) : (xMajor ? ty : tx);
+    const long long d = 2 * major;
+    const int m0 = start + int(first) * step;
+    const long long n0 = 2 * cross * (m0 - lowMajor) + major - 1;
+    long long q = FloorDiv(n0, d);
+    long long r = n0 - q * d;
+    const long long dr = fromLow ? 2 * cross : -2 * cross;
+    for (long long i = first; i <= last; ++i) {
+        const int m = start + int(i) * step;
+        const long long c = lowCross + q;
+        if (c >= crossLow && c <= crossHigh && DashOn(base + i))
+            xMajor ? Put(m, int(c)) : Put(int(c), m);
+        r += dr;
+        if (r >= d) {
+            r -= d;
+            ++q;
+        } else if (r < 0) {
+            r += d;
+            --q;
+        }
+    }
+}

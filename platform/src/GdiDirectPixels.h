@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/GdiTypes.h"
+
+#include <QColor>
+#include <QPoint>
+#include <QRect>
+
+#include <cstdint>
+#include <vector>
+
+class QPainter;
+
+// A painter's 32-bit image prepared for opaque pixels written straight into it, where that
+// gives exactly what the painter's own solid fills of the same pixels give: no raster
+// operation other than copying, no antialiasing, no opacity, a translation at most and a clip
+// of one rectangle or none. A chart's repaint fills tens of thousands of small runs of pixels
+// (lines, bar bodies, gradient columns); the painter's fills cost far more per call than the
+// pixels themselves.
+class DirectPixels {
+public:
+    // Whether the painter's state allows direct writes; the target is then prepared.
+    bool Begin(QPainter& dc);
+    // The pixel value the painter's solid fills write for an opaque colour.
+    std::uint32_t Value(const QColor& color) const;
+    // Fills the pixels left..right, top..bottom (logical coordinates, both ends included) that
+    // the clip shows.
+    void Fill(int left, int top, int right, int bottom, std::uint32_t value) const;
+
+protected:
+    std::uint32_t* m_bits = nullptr;
+    qsizetype m_stride = 0; // pixels per row
+    int m_dx = 0, m_dy = 0; // logical to device
+    // The pixels that may be written, in device coordinates (both ends included); empty when
+    // the clip holds nothing.
+    int m_left = 0, m_top = 0, m_right = -1, m_bottom = -1;
+    bool m_opaqueFormat = false; // RGB32: the alpha byte always set
+};
+
+// Coordinates this far from the origin are left to the painter (the pixel walks use 64-bit
+// arithmetic on them).
+constexpr long long kDirectFarCoordinate = 1LL << 24;
+
+// One-pixel lines of a solid opaque pen written directly. The pixels are those of
+// ForEachLinePixelWithin (the first point drawn, the last left out, a tie across the line
+// going to the smaller coordinate), found by stepping instead of dividing, and the pen's
+// dashes are walked pixel by pixel from the phase given.
+class DirectLines : public DirectPixels {
+public:
+    // Whether the painter's state allows direct drawing of these points; the target is then
+    // prepared. Points far outside any picture (beyond 2^24) are left to the painter.
+    bool Begin(QPainter& dc, const POINT* points, int count);
+
+    // The line from `from` to `to`; `phase` is the dash position of its first pixel and is
+    // moved on by the line's pixel count (visible or not).
+    void Line(QPoint from, QPoint to, long long& phase);
+    // The colour of the lines that follow, as a pen of that colour would draw them.
+    void SetColor(const QColor& color);
+    // Writes what is still held back; the lines are then all in the picture.
+    void Finish() { FlushColumn(); }
+
+private:
+    // Vertical runs of a solid pen in one pixel column, one after another in one colour (the
+    // bars of a dense chart), are written once as their union: the same pixels in the same
+    // order, since nothing else is written before the union.
+    void FlushColumn();
+
+    bool DashOn(long long k) const { return m_on.empty() || m_on[size_t(k % static_cast<long long>(m_on.size()))]; }
+    void Put(int x, int y) const { m_bits[qsizetype(y) * m_stride + x] = m_color; }
+
+    std::uint32_t m_color = 0;
+    // One flag per pixel of the dash pattern (empty: a solid pen).
+    std::vector<char> m_on;
+    // The vertical run held back: column and rows (device, both included); none when the
+    // first row lies below the last.
+    int m_columnX = 0, m_columnTop = 0, m_columnBottom = -1;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class QPainter;
+class QRect;
+
+// Texts drawn again from the pixels they set the first time. A painter that draws text without
+// antialiasing sets each pixel a glyph covers to the pen's colour and leaves every other pixel
+// as it was, so the pixels of dc->drawText(rect, flags, text) relative to the rectangle depend
+// only on the font, the resolution, the hints, the flags, the rectangle's size and the text:
+// they are found once by drawing the same call on a picture of their own, kept, and written
+// into the painter's picture directly the next times. A chart repaints the same axis labels,
+// dates and titles on every draw; laying them out again costs more than the rest of a small
+// chart's picture.
+class TextMasks {
+public:
+    // Draws as dc->drawText(rect, flags, text, &drawn) does and gives drawn.height(); false
+    // (nothing drawn) when the painter must draw the text itself: antialiased or opaque text,
+    // word wrap, a painter that cannot be drawn on directly, glyphs that are not all of one
+    // colour.
+    bool Draw(QPainter* dc, const QRect& rect, int flags, const QString& text, int* height);
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "PyRef.h"
+
+#include <cstdint>
+
+// Limits on what one Run or call of an engine may spend, for engines that run text the user
+// typed (a chart sheet's indicators and strategies): wall time, and the growth of the memory
+// the interpreter hands out. Engines without limits (a screen's script) run as before.
+namespace pyengine {
+
+struct RunLimits {
+    int milliseconds = 0;   // 0: no time limit
+    std::int64_t bytes = 0; // 0: no memory limit
+    bool IsSet() const { return milliseconds > 0 || bytes > 0; }
+};
+
+// Holds the code run while it lives to the limits; made and ended with the interpreter lock
+// held, on the thread that runs the interpreter. When the time is up a TimeoutError is raised
+// in the running code, and again at every line it runs after that, so that an "except" cannot
+// keep it going; an allocation that would take the memory past the limit fails (MemoryError).
+// A guard made while another is armed adds nothing. Code that spends its time inside one call
+// of compiled code (a sleep, one multiplication of huge integers) is stopped when it comes back
+// to the interpreter; memory that numpy takes for its arrays is not the interpreter's and is
+// not counted.
+class RunGuard {
+public:
+    explicit RunGuard(const RunLimits& limits);
+    ~RunGuard();
+    RunGuard(const RunGuard&) = delete;
+    RunGuard& operator=(const RunGuard&) = delete;
+
+    // After the guarded code failed, before the error is reported: a MemoryError the limit
+    // caused gets a message that names the limit.
+    void ExplainError() const;
+
+private:
+    bool m_armed = false;
+};
+
+// Stops the watchdog thread and takes the memory hooks out; the interpreter is about to end.
+void EndRunLimits();
+
+} // namespace pyengine

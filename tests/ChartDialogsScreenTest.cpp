@@ -1,0 +1,519 @@
+// The chart's dialogs on the sample screens, end to end, one row a dialog: the user opens the
+// dialog as a trader does (a double click on the object or the drawing, the object's menu,
+// the chart's settings menu), changes one setting and presses OK; the chart shows the
+// change, and after the screen is closed and opened again it is still there. The same
+// change closed with "종료" (Close) without Apply leaves the chart, its picture and the
+// user's chart files as they were, byte for byte (compared before the screen closes, since
+// closing writes the chart's status).
+#include "ChartDialogsSupport.h"
+#include "ChartScreenSupport.h"
+
+#include "ChartDataStore/ObjectElement.h"
+#include "ChartDataStore/ObjectIndex.h"
+#include "ChartDialogs/Dialog.h"
+#include "ChartDialogs/EventObserveIds.h"
+#include "ChartDialogs/LogicObjectDialogIds.h"
+#include "ChartDialogs/ObjectDialogIds.h"
+#include "ChartDialogs/ToolDialogIds.h"
+#include "ChartDialogs/ToolKinds.h"
+#include "ChartDialogs/ToolRecords.h"
+#include "ChartKernel/ChartMessages.h"
+#include "ChartPaint/BasicBlock.h"
+#include "ChartWidgets/ColourPicker.h"
+#include "ChartWidgets/ColourPopup.h"
+
+#include "pane/DrawBlock.h"
+
+#include <QComboBox>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMap>
+#include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
+
+#include <cfloat>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// ---- What the rows share.
+
+CShellChildFrame* ScreenWindowOf(QWidget* widget)
+{
+    for (QWidget* w = widget; w; w = w->parentWidget())
+        if (auto* screen = dynamic_cast<CShellChildFrame*>(w))
+            return screen;
+    return nullptr;
+}
+
+// Every file of the user's chart folder with its bytes.
+QMap<QString, QByteArray> UserChartFiles(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(folder).relativeFilePath(path), FileText(path));
+    }
+    return files;
+}
+
+QImage Picture(const ChartScreen& s)
+{
+    return s.widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Draws the chart area again and waits until its picture stays the same for most of a
+// second (the item's first real-time record comes a moment after the bars).
+void Settle(ChartScreen& s)
+{
+    s.pane->DrawBasicBlock(ENDataParsingType(0));
+    QImage last = s.widget->grab().toImage();
+    QElapsedTimer unchanged;
+    unchanged.start();
+    QElapsedTimer overall;
+    overall.start();
+    while (unchanged.elapsed() < 800 && overall.elapsed() < 10000) {
+        QTest::qWait(100);
+        const QImage now = s.widget->grab().toImage();
+        if (now != last) {
+            last = now;
+            unchanged.restart();
+        }
+    }
+}
+
+void DoubleClickAt(QWidget* widget, QPoint point)
+{
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, point);
+}
+
+CObjectIndex* ObjectNamed(CBasicBlock& pane, int kind, const QString& name = QString())
+{
+    for (int b = 0; b < pane.GetBlockCount(); ++b)
+        if (CDrawBlock* block = pane.GetDrawBlock(b))
+            for (CObjectIndex* object : block->m_arrObject)
+                if (object->GetObjectKindType() == kind && (name.isEmpty() || object->GetObjLogicName() == name))
+                    return object;
+    return nullptr;
+}
+
+// A point on the object's first line at a bar a little before the newest.
+QPoint PointOnLine(CBasicBlock& pane, const CObjectIndex& object)
+{
+    const int index = pane.GetPacketTotSize() - 4;
+    const double value = object.GetObjLogicData(0, index);
+    if (value == DBL_MAX)
+        return QPoint();
+    const int relative = index - pane.GetStartIndex();
+    return QPoint(pane.CalcXPos(relative) + int(pane.CalcXWidth(relative) / 2), pane.CalcYPos(0, value));
+}
+
+// A click on the object's title selects it.
+bool SelectByTitleOf(ChartScreen& s, const CObjectIndex& object)
+{
+    const CRect title = object.GetObjTitleRect();
+    if (title.IsRectEmpty())
+        return false;
+    const QPoint point((title.left + title.right) / 2, (title.top + title.bottom) / 2);
+    QTest::mousePress(s.widget, Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseRelease(s.widget, Qt::LeftButton, Qt::NoModifier, point);
+    return s.pane->GetObjectSelectedKind() == object.GetObjectKindType();
+}
+
+// The trend line drawn with the mouse across the middle of the price pane.
+struct TrendPoints {
+    QPoint from, to;
+};
+TrendPoints TrendLineOf(const ChartScreen& s)
+{
+    const CRect& r = s.pane->GetDrawBlock(0)->m_rcBlock;
+    return {QPoint(r.left + r.Width() / 4, r.top + r.Height() / 3), QPoint(r.left + 3 * r.Width() / 4, r.top + 2 * r.Height() / 3)};
+}
+
+// The palette's first colour other than the one the picker shows, chosen with the mouse.
+void PickAnotherColour(CColourPicker* picker)
+{
+    if (!picker)
+        return;
+    const COLORREF now = picker->GetColour();
+    QTest::mouseClick(picker, Qt::LeftButton);
+    CColourPopup* popup = picker->GetPopup();
+    if (!popup)
+        return;
+    int cell = 0;
+    while (cell < CColourPopup::kColourCount - 1 && CColourPopup::GetColour(cell) == now)
+        ++cell;
+    const CRect box = popup->GetCellRect(cell);
+    const QPoint centre((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    QTest::mouseMove(popup, centre);
+    QTest::mouseClick(popup, Qt::LeftButton, {}, centre);
+}
+
+QString ColourText(COLORREF colour)
+{
+    return QString::number(unsigned(colour), 16);
+}
+
+// A formula object of the shipped catalogue added to the chart as the task bar adds it.
+std::function<void(ChartScreen&)> AddLogicObject(int kind, const char* name)
+{
+    return [kind, name](ChartScreen& s) {
+        s.chart->AddFMChartObject(s.chart->GetChartID(0), kind, 0, QString::fromUtf8(name), 0);
+        ASSERT_TRUE(ObjectNamed(*s.pane, kind, QString::fromUtf8(name))) << name << " was not added";
+    };
+}
+
+// A double click on the object's title opens its dialog.
+std::function<void(ChartScreen&, std::function<void()>)> DoubleClickTitleOf(int kind)
+{
+    return [kind](ChartScreen& s, std::function<void()> inside) {
+        CObjectIndex* object = ObjectNamed(*s.pane, kind);
+        ASSERT_TRUE(object);
+        const CRect title = object->GetObjTitleRect();
+        ASSERT_FALSE(title.IsRectEmpty()) << "the object shows no title";
+        QTimer::singleShot(0, s.widget, inside);
+        DoubleClickAt(s.widget, QPoint((title.left + title.right) / 2, (title.top + title.bottom) / 2));
+    };
+}
+
+// The look of the object's first line: colour, mark or draw type, position or fill.
+std::function<QString(ChartScreen&)> MarkOf(int kind)
+{
+    return [kind](ChartScreen& s) {
+        const CObjectIndex* object = ObjectNamed(*s.pane, kind);
+        if (!object || object->GetObjElementCount() < 1)
+            return QStringLiteral("none");
+        const CObjectElement* line = object->GetObjElement(0);
+        return QStringLiteral("%1 %2 %3").arg(ColourText(line->GetLineColor())).arg(line->GetSubInfo1()).arg(line->GetSubInfo2());
+    };
+}
+
+// The next entry of a drop-down, as the user picks it.
+void PickNext(CDialog& dialog, UINT id)
+{
+    auto* list = qobject_cast<QComboBox*>(dialog.GetDlgItem(id));
+    ASSERT_TRUE(list) << id;
+    const int next = (list->currentIndex() + 1) % list->count();
+    list->setCurrentIndex(next);
+    emit list->activated(next);
+}
+
+// ---- The rows.
+
+struct DialogRow {
+    const char* name;
+    const char* screen;
+    const char* title;
+    // Puts on the chart what the dialog edits (may be empty).
+    std::function<void(ChartScreen&)> prepare;
+    // Opens the dialog as the user does; `inside` runs in its modal loop.
+    std::function<void(ChartScreen&, std::function<void()> inside)> open;
+    // Changes one setting of the open dialog.
+    std::function<void(CDialog&)> change;
+    UINT ok;
+    UINT close;
+    UINT apply; // 0: the dialog has none
+    // What the chart shows of that setting.
+    std::function<QString(ChartScreen&)> state;
+    bool drawn; // the change shows in the chart's picture
+};
+
+const DialogRow kRows[] = {
+    {"MovingAverage", "0501", "Chart", {},
+     [](ChartScreen& s, std::function<void()> inside) {
+         CObjectIndex* average = ObjectNamed(*s.pane, 2, QStringLiteral("가격이동평균"));
+         ASSERT_TRUE(average);
+         QTimer::singleShot(0, s.widget, inside);
+         DoubleClickAt(s.widget, PointOnLine(*s.pane, *average));
+     },
+     [](CDialog& dialog) {
+         // A sixth line of 120 bars.
+         auto* period = qobject_cast<QLineEdit*>(dialog.GetDlgItem(object_dialog_ids::IDC_MA_EDIT_PERIOD));
+         ASSERT_TRUE(period);
+         period->clear();
+         QTest::keyClicks(period, QStringLiteral("120"));
+         QTest::mouseClick(dialog.GetDlgItem(object_dialog_ids::IDC_LOGIC_BUTTON_BASEADD), Qt::LeftButton);
+     },
+     object_dialog_ids::IDC_LOGIC_BUTTON_SAVE, object_dialog_ids::IDC_LOGIC_BUTTON_CANCEL,
+     object_dialog_ids::IDC_LOGIC_BUTTON_APPLY,
+     [](ChartScreen& s) {
+         const CObjectIndex* average = ObjectNamed(*s.pane, 2, QStringLiteral("가격이동평균"));
+         if (!average)
+             return QStringLiteral("no average");
+         QStringList lines;
+         for (int i = 0; i < average->GetObjElementCount(); ++i)
+             lines << average->GetObjElement(i)->GetElmLogicName();
+         return lines.join(u',');
+     },
+     true},
+    {"TrendLine", "0501", "Chart",
+     [](ChartScreen& s) {
+         const TrendPoints line = TrendLineOf(s);
+         s.pane->SetANALContinue(0);
+         s.pane->SetANALToolType(ANAL_TOOL_TREND_LINE);
+         s.pane->SetANALNewDraw(1);
+         QTest::mousePress(s.widget, Qt::LeftButton, Qt::NoModifier, line.from);
+         QTest::mouseMove(s.widget, line.to);
+         QTest::mouseRelease(s.widget, Qt::LeftButton, Qt::NoModifier, line.to);
+         ASSERT_EQ(s.pane->GetDrawBlock(0)->m_arrTool.size(), 1) << "no trend line drawn";
+     },
+     [](ChartScreen& s, std::function<void()> inside) {
+         const TrendPoints line = TrendLineOf(s);
+         QTimer::singleShot(0, s.widget, inside);
+         QTest::mouseDClick(s.widget, Qt::LeftButton, Qt::NoModifier, (line.from + line.to) / 2);
+     },
+     [](CDialog& dialog) {
+         PickAnotherColour(dynamic_cast<CColourPicker*>(dialog.GetDlgItem(tool_dialog_ids::IDC_TOOL_COLOUR)));
+     },
+     tool_dialog_ids::IDC_TOOL_SAVE, tool_dialog_ids::IDC_TOOL_CLOSE, tool_dialog_ids::IDC_TOOL_APPLY,
+     [](ChartScreen& s) {
+         if (s.pane->GetDrawBlock(0)->m_arrTool.isEmpty())
+             return QStringLiteral("no line");
+         return ColourText(s.pane->GetANALNPointInfo(0, 0).crColor[0]);
+     },
+     true},
+    {"StrategyMarks", "1403", "Strategy Chart", {},
+     [](ChartScreen& s, std::function<void()> inside) {
+         CObjectIndex* strategy = ObjectNamed(*s.pane, 8);
+         ASSERT_TRUE(strategy) << "the strategy chart shows no strategy";
+         ASSERT_TRUE(SelectByTitleOf(s, *strategy));
+         QStringList entries;
+         RightClickAndChoose(s.widget, QPoint(s.widget->width() / 3, s.widget->height() / 3),
+                             QStringLiteral("속성설정"), entries, inside);
+         ASSERT_TRUE(entries.contains(QStringLiteral("속성설정"))) << entries.join(u' ').toStdString();
+     },
+     [](CDialog& dialog) {
+         // The buy entries' marks go to the next place ("Up", "Down", "Bottom").
+         auto* position = qobject_cast<QComboBox*>(dialog.GetDlgItem(logic_dialog_ids::IDC_OBJECT_COMBO_POS));
+         ASSERT_TRUE(position);
+         const int next = (position->currentIndex() + 1) % 3;
+         position->setCurrentIndex(next);
+         emit position->activated(next);
+     },
+     object_dialog_ids::IDC_LOGIC_BUTTON_SAVE, object_dialog_ids::IDC_LOGIC_BUTTON_CANCEL,
+     object_dialog_ids::IDC_LOGIC_BUTTON_APPLY,
+     [](ChartScreen& s) {
+         const CObjectIndex* strategy = ObjectNamed(*s.pane, 8);
+         if (!strategy || strategy->GetObjElementCount() < 1)
+             return QStringLiteral("no strategy");
+         return QStringLiteral("position %1").arg(strategy->GetObjElement(0)->GetSubInfo2());
+     },
+     true},
+    {"SignalMarks", "0501", "Chart", AddLogicObject(9, "거래량급감"), DoubleClickTitleOf(9),
+     [](CDialog& dialog) { PickNext(dialog, logic_dialog_ids::IDC_OBJECT_COMBO_POS); },
+     object_dialog_ids::IDC_LOGIC_BUTTON_SAVE, object_dialog_ids::IDC_LOGIC_BUTTON_CANCEL,
+     object_dialog_ids::IDC_LOGIC_BUTTON_APPLY, MarkOf(9), false},
+    {"RegionColour", "0501", "Chart", AddLogicObject(11, "Chaikin'sOscillator과열구간"), DoubleClickTitleOf(11),
+     [](CDialog& dialog) {
+         PickAnotherColour(dynamic_cast<CColourPicker*>(dialog.GetDlgItem(logic_dialog_ids::IDC_OBJECT_COLOUR)));
+     },
+     object_dialog_ids::IDC_LOGIC_BUTTON_SAVE, object_dialog_ids::IDC_LOGIC_BUTTON_CANCEL,
+     object_dialog_ids::IDC_LOGIC_BUTTON_APPLY, MarkOf(11), true},
+    {"PatternMark", "0501", "Chart", AddLogicObject(10, "망치형"), DoubleClickTitleOf(10),
+     [](CDialog& dialog) { PickNext(dialog, logic_dialog_ids::IDC_OBJECT_COMBO_MARK); },
+     object_dialog_ids::IDC_LOGIC_BUTTON_SAVE, object_dialog_ids::IDC_LOGIC_BUTTON_CANCEL,
+     object_dialog_ids::IDC_LOGIC_BUTTON_APPLY, MarkOf(10), false},
+    {"EventRule", "0501", "Chart", {},
+     [](ChartScreen& s, std::function<void()> inside) {
+         // The event bar shown as the whole-chart settings show it; its "설정" opens the
+         // rule dialog.
+         const auto settingButton = [&]() -> QPushButton* {
+             for (QPushButton* button : s.control->GetCtrlWindow()->findChildren<QPushButton*>())
+                 if (button->text() == QStringLiteral("설정") && button->isVisible())
+                     return button;
+             return nullptr;
+         };
+         if (!settingButton())
+             SendMessage(s.chart->GetChartHandle(), WM_CHART_BAR_RESIZE, 4, 1);
+         QPushButton* setting = nullptr;
+         WaitUntil([&] { return (setting = settingButton()) != nullptr; }, 5000);
+         ASSERT_TRUE(setting) << "the event bar did not show";
+         QTimer::singleShot(0, s.widget, inside);
+         QTest::mouseClick(setting, Qt::LeftButton);
+     },
+     [](CDialog& dialog) {
+         // "현재가 ... 상향돌파" at a price the bars never reach.
+         auto* kind = qobject_cast<QComboBox*>(dialog.GetDlgItem(event_observe::IDC_OBS_COMMON_EVENT));
+         auto* value = qobject_cast<QLineEdit*>(dialog.GetDlgItem(event_observe::IDC_OBS_COMMON_VALUE));
+         ASSERT_TRUE(kind && value);
+         kind->setCurrentIndex(52 - 26);
+         emit kind->activated(52 - 26);
+         value->setText(QStringLiteral("99999"));
+         QTest::mouseClick(dialog.GetDlgItem(event_observe::IDC_OBS_COMMON_IN), Qt::LeftButton);
+     },
+     event_observe::IDC_OBS_APPLY, event_observe::IDC_OBS_EXIT, 0,
+     [](ChartScreen& s) {
+         QStringList rules;
+         for (int i = 0; i < s.pane->GetEventHistorySize(); ++i) {
+             const tagEventHistoryInfo rule = s.pane->GetEventHistoryData(i);
+             rules << QStringLiteral("%1 %2").arg(rule.nEventKind).arg(rule.dCommonValue1);
+         }
+         return rules.join(u',');
+     },
+     false},
+};
+
+void PrintTo(const DialogRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class ChartDialogs : public ::testing::TestWithParam<DialogRow> {
+protected:
+    // Opens the row's screen (start false: in the running terminal).
+    void Open(SampleTerminal& terminal, ChartScreen& s, bool start)
+    {
+        const DialogRow& row = GetParam();
+        // VIC's market stands still (a fixture of its own replaces the sample's, without
+        // moves): no trade moves the chart while its pictures are compared.
+        if (start) {
+            ASSERT_TRUE(terminal.sample.install.writeFile(QStringLiteral("still-market.txt"),
+                                                          "[market VIC]\nkind stock\nname Vingroup\nmarket-type 1\n"
+                                                          "price 42000\nmove 0\n"));
+            terminal.sample.doubleOptions = {QStringLiteral("--fixtures"),
+                                             terminal.sample.install.path(QStringLiteral("still-market.txt"))};
+        }
+        OpenChartScreen(terminal, s, QLatin1String(row.screen), QLatin1String(row.title), start);
+        if (HasFatalFailure())
+            return;
+        Settle(s);
+    }
+
+    // Opens the row's dialog, changes its setting (unless only looking) and presses the
+    // buttons in turn.
+    void Edit(ChartScreen& s, std::initializer_list<UINT> buttons, bool change = true)
+    {
+        const QList<UINT> pressed(buttons);
+        const DialogRow& row = GetParam();
+        bool opened = false;
+        row.open(s, [&] {
+            auto* dialog = dynamic_cast<CDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            opened = true;
+            const auto closing = qScopeGuard([dialog] {
+                if (dialog->isVisible())
+                    dialog->done(-7);
+            });
+            if (change)
+                row.change(*dialog);
+            for (UINT button : pressed)
+                if (dialog->isVisible())
+                    QTest::mouseClick(dialog->GetDlgItem(button), Qt::LeftButton);
+        });
+        ASSERT_TRUE(opened) << "the dialog did not open";
+        Settle(s);
+    }
+};
+
+TEST_P(ChartDialogs, OkChangesTheChartAndTheChangeIsThereAfterTheScreenReopens)
+{
+    const DialogRow& row = GetParam();
+    SampleTerminal terminal;
+    ChartScreen s;
+    Open(terminal, s, true);
+    if (HasFatalFailure())
+        return;
+    if (row.prepare)
+        row.prepare(s);
+    if (HasFatalFailure())
+        return;
+    Settle(s);
+    const QString before = row.state(s);
+    const QImage pictureBefore = Picture(s);
+    Edit(s, {row.ok});
+    if (HasFatalFailure())
+        return;
+    const QString after = row.state(s);
+    EXPECT_NE(after, before) << "OK changed nothing the chart shows";
+    if (row.drawn)
+        EXPECT_NE(Picture(s), pictureBefore) << "the chart's picture did not change";
+
+    QPointer<CShellChildFrame> screen(ScreenWindowOf(s.control->GetCtrlWindow()));
+    ASSERT_TRUE(screen);
+    screen->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.isNull(); }, 10000)) << "the screen did not close";
+    ChartScreen again;
+    Open(terminal, again, false);
+    if (HasFatalFailure())
+        return;
+    EXPECT_TRUE(WaitUntil([&] { return row.state(again) == after; }, 10000))
+        << "after reopening: " << row.state(again).toStdString() << ", set: " << after.toStdString();
+}
+
+TEST_P(ChartDialogs, CloseWithoutApplyLeavesTheChartAndItsFiles)
+{
+    const DialogRow& row = GetParam();
+    SampleTerminal terminal;
+    ChartScreen s;
+    Open(terminal, s, true);
+    if (HasFatalFailure())
+        return;
+    if (row.prepare)
+        row.prepare(s);
+    if (HasFatalFailure())
+        return;
+    // Opened and closed once first, so that the object is selected as after the edit.
+    Edit(s, {row.close}, false);
+    if (HasFatalFailure())
+        return;
+    const QString user = s.chart->GetPathChtUser();
+    const QString before = row.state(s);
+    const QImage pictureBefore = Picture(s);
+    const QMap<QString, QByteArray> filesBefore = UserChartFiles(user);
+    Edit(s, {row.close});
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(row.state(s), before);
+    EXPECT_EQ(Picture(s), pictureBefore) << "the picture changed";
+    const QMap<QString, QByteArray> filesAfter = UserChartFiles(user);
+    EXPECT_EQ(filesAfter.keys(), filesBefore.keys());
+    for (auto it = filesBefore.cbegin(); it != filesBefore.cend(); ++it)
+        EXPECT_EQ(filesAfter.value(it.key()), it.value()) << it.key().toStdString() << " changed";
+}
+
+// The dialogs with an Apply.
+class ChartDialogsApply : public ChartDialogs {};
+
+std::vector<DialogRow> RowsWithApply()
+{
+    std::vector<DialogRow> rows;
+    for (const DialogRow& row : kRows)
+        if (row.apply)
+            rows.push_back(row);
+    return rows;
+}
+
+TEST_P(ChartDialogsApply, CloseAfterApplyKeepsTheAppliedChange)
+{
+    const DialogRow& row = GetParam();
+    SampleTerminal terminal;
+    ChartScreen s;
+    Open(terminal, s, true);
+    if (HasFatalFailure())
+        return;
+    if (row.prepare)
+        row.prepare(s);
+    if (HasFatalFailure())
+        return;
+    Settle(s);
+    const QString before = row.state(s);
+    Edit(s, {row.apply, row.close});
+    if (HasFatalFailure())
+        return;
+    EXPECT_NE(row.state(s), before) << "the applied change went with the Close";
+}
+
+INSTANTIATE_TEST_SUITE_P(, ChartDialogs, ::testing::ValuesIn(kRows),
+                         [](const ::testing::TestParamInfo<DialogRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, ChartDialogsApply, ::testing::ValuesIn(RowsWithApply()),
+                         [](const ::testing::TestParamInfo<DialogRow>& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,223 @@
+// The chart pane's answers to a trader's changes on the sample's chart screen 0501, opened from
+// the menu against the double: the candle colours of a skin chosen on the configuration's
+// screen page show in the chart and in the record the chart writes, and a spread of the
+// compared item VNM, its weights changed in its dialog, is drawn from the new weights.
+#include "ChartConfigSupport.h"
+#include "ChartScreenSupport.h"
+#include "SampleRunSupport.h"
+
+#include "ChartBox/ShChart.h"
+#include "ChartDataStore/ObjectElement.h"
+#include "ChartDataStore/ObjectIndex.h"
+#include "ChartDialogs/ChartFiles.h"
+#include "ChartDialogs/ConfigSubScreenIds.h"
+#include "ChartDialogs/ObjectDialogIds.h"
+#include "ChartDialogs/ObjectIndicaCOMDlg.h"
+#include "ChartDialogs/RecordFields.h"
+#include "ChartKernel/PacketMemory.h"
+#include "ChartPaint/BasicBlock.h"
+#include "pane/DrawBlock.h"
+
+#include "RuntimeInterfaces/IFormCtrl.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+// Named: the batched build compiles this file with the other chart screen tests.
+namespace chart_pane_seams {
+
+constexpr COLORREF kSkinUp = 0x00A000, kSkinDown = 0xA000A0; // the sample skin "초록"
+
+QImage ScreenPicture(const ChartScreen& s)
+{
+    return s.widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void PressButton(IFormCtrl* form, const char* name)
+{
+    CCtrlBase* button = form->FindControl(QString::fromLatin1(name));
+    ASSERT_TRUE(button && button->GetCtrlWindow()) << name;
+    QTest::mouseClick(button->GetCtrlWindow(), Qt::LeftButton, {}, QPoint(20, 12));
+}
+
+// The user picks the skin "초록" on the screen page ("화면") and confirms.
+TEST(ChartPaneSeams, PriceColoursOfAChosenSkinShowInTheCandlesAndTheSavedStatus)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    const QRgb up = qRgb(0x00, 0xA0, 0x00), down = qRgb(0xA0, 0x00, 0xA0);
+    const int greenBefore = PixelsNearColour(ScreenPicture(s), 0.05, 0.6, up);
+    const int purpleBefore = PixelsNearColour(ScreenPicture(s), 0.05, 0.6, down);
+
+    CConfigMainFrameDlg frame(s.control->GetCtrlWindow());
+    OpenAsTheChartControl(frame, terminal, s);
+    QString chosen;
+    const int result = RunOnTab(frame, 0, IDD_CONFIG_PAGE_SCREEN, [&](TStackedPage& page) {
+        auto* skins = qobject_cast<QComboBox*>(page.GetDlgItem(screen_page::IDC_CHART_SKIN_LIST));
+        ASSERT_TRUE(skins) << "the screen page has no skin list";
+        const int green = skins->findText(QStringLiteral("초록"));
+        ASSERT_GT(green, 0) << "the sample's skins are not offered";
+        skins->setFocus();
+        while (skins->currentIndex() < green)
+            QTest::keyClick(skins, Qt::Key_Down);
+        chosen = skins->currentText();
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(chosen, QStringLiteral("초록"));
+
+    // The chart's price object and its candles take the skin's colours.
+    const CObjectIndex* price = s.pane->GetChartKindObject(OBJECT_KIND_PRICE, 0);
+    ASSERT_TRUE(price);
+    EXPECT_EQ(COLORREF(price->GetPrice_ObjPropertyInfo(1)), kSkinUp);
+    EXPECT_EQ(COLORREF(price->GetPrice_ObjPropertyInfo(4)), kSkinDown);
+    s.window->RedrawChart();
+    QImage after;
+    ASSERT_TRUE(WaitUntil([&] {
+        after = ScreenPicture(s);
+        return PixelsNearColour(after, 0.05, 0.6, up) > greenBefore + 300
+               && PixelsNearColour(after, 0.05, 0.6, down) > purpleBefore + 150;
+    })) << "the candles are not in the skin's colours";
+    after.save(QDir::tempPath() + QStringLiteral("/chart-skin-colours.png"));
+
+    // The record the chart writes for its status holds them, and reads them back.
+    CProperty_BASE* record = s.window->GetChartGlobalProperty(1, 1);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->m_price.m_upInColor, kSkinUp);
+    EXPECT_EQ(record->m_price.m_dnInColor, kSkinDown);
+    QTemporaryDir folder;
+    const QString file = folder.path() + QStringLiteral("/LastChartStatus.lcs");
+    ASSERT_TRUE(StoreChartFile(file, *record));
+    CProperty_BASE saved;
+    ASSERT_TRUE(LoadChartFile(file, saved));
+    EXPECT_EQ(saved.m_price.m_upOutColor, kSkinUp);
+    EXPECT_EQ(saved.m_price.m_dnOutColor, kSkinDown);
+}
+
+// The spread's block and a point on its line near the newest bar.
+struct SpreadLine {
+    int block = -1;
+    CObjectIndex* object = nullptr;
+    QPoint point;
+};
+
+SpreadLine FindSpread(CBasicBlock& pane)
+{
+    SpreadLine found;
+    for (int b = 0; b < pane.GetBlockCount() && !found.object; ++b)
+        for (CObjectIndex* object : pane.GetDrawBlock(b)->m_arrObject)
+            if (object->GetObjectKindType() == OBJECT_KIND_COMPARE_ANALYSIS) {
+                found.block = b;
+                found.object = object;
+            }
+    if (!found.object)
+        return found;
+    const int index = pane.GetPacketTotSize() - 4;
+    const double value = found.object->GetObjLogicData(0, index);
+    if (value == DBL_MAX)
+        return found;
+    const int relative = index - pane.GetStartIndex();
+    found.point = QPoint(pane.CalcXPos(relative) + int(pane.CalcXWidth(relative) / 2), pane.CalcYPos(found.block, value));
+    return found;
+}
+
+void DoubleClickAt(QWidget* widget, QPoint point)
+{
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, point);
+}
+
+// VNM compared with VIC, the chart made a comparison chart, a spread added; its dialog opened
+// by a double click on its line takes the weights 2 and 0.5: the spread is drawn from them,
+// as computed here from the two items' closes.
+TEST(ChartPaneSeams, ASpreadsNewWeightsFromItsDialogRecomputeTheSpread)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    CBasicBlock* pane = s.pane;
+    PressButton(s.control->GetFormCtrl(), "addCompare");
+    CObjectIndex* vnm = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        vnm = pane->GetCompareSubObject(0);
+        return vnm && vnm->GetObjPacketCount(0, PDT_CLOSE) >= pane->GetPacketTotSize() - 1;
+    })) << "VNM's bars did not come";
+
+    // A comparison chart, chosen on the chart-type page.
+    CConfigMainFrameDlg frame(s.control->GetCtrlWindow());
+    OpenAsTheChartControl(frame, terminal, s);
+    RunOnTab(frame, 4, IDD_CONFIG_PAGE_TYPE, [&](TStackedPage& page) {
+        auto* tree = qobject_cast<QTreeWidget*>(page.GetDlgItem(29009));
+        ASSERT_TRUE(tree);
+        const QList<QTreeWidgetItem*> found = tree->findItems(QStringLiteral("비교차트"), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        tree->scrollToItem(found.first());
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found.first()).center());
+    });
+    ASSERT_EQ(pane->GetPriceKind(), 3);
+    // The comparison chart asks the double for both items' bars again.
+    ASSERT_TRUE(WaitUntil([&] {
+        vnm = pane->GetCompareSubObject(0);
+        return pane->GetPacketTotSize() > 20 && vnm && vnm->GetObjPacketCount(0, PDT_CLOSE) >= pane->GetPacketTotSize() - 1;
+    }, 15000)) << "the bars did not come again";
+    // The spread, as the chart box's indicator call adds it (value scale 9).
+    s.chart->AddFMChartObject(s.chart->GetCurrentChartID(), 2, 9, QStringLiteral("Spread"), 0);
+    pane->DrawBasicBlock(ENDataParsingType(0));
+    const SpreadLine line = FindSpread(*pane);
+    ASSERT_TRUE(line.object) << "no spread was added";
+    ASSERT_FALSE(line.point.isNull()) << "the spread has no value to click on";
+
+    bool opened = false;
+    QTimer::singleShot(0, s.widget, [&] {
+        auto* dialog = dynamic_cast<CObjectIndicaCOMDlg*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        using namespace object_dialog_ids;
+        opened = true;
+        for (const auto& [id, text] : {std::pair{IDC_COM_EDIT_SPREAD1, "2"}, std::pair{IDC_COM_EDIT_SPREAD2, "0.5"}}) {
+            auto* edit = qobject_cast<QLineEdit*>(dialog->GetDlgItem(id));
+            if (!edit)
+                continue;
+            edit->clear();
+            QTest::keyClicks(edit, QString::fromLatin1(text));
+        }
+        QTest::mouseClick(dialog->GetDlgItem(IDC_LOGIC_BUTTON_SAVE), Qt::LeftButton);
+        if (dialog->isVisible())
+            dialog->EndDialog(-7);
+    });
+    DoubleClickAt(s.widget, line.point);
+    ASSERT_TRUE(opened) << "the double click opened no spread dialog; the selected kind " << pane->GetChartSELKind();
+    EXPECT_EQ(line.object->GetCalcObjD_Info(), 2.0);
+    EXPECT_EQ(line.object->GetCalcObj_Value(), 0.5);
+
+    // The spread in percent from the first bar both items have: 2 x VNM's change less 0.5 x
+    // VIC's (the difference operator).
+    const CPacketMemory& vic = *pane->GetPacket(ENPacketMemoryType(0));
+    int base = 0;
+    while (base < vic.GetPacketSize()
+           && (vic.GetValue(PDT_CLOSE, base) == DBL_MAX || vnm->GetObjLogicData(0, PDT_CLOSE, base) == DBL_MAX))
+        ++base;
+    const double a0 = vic.GetValue(PDT_CLOSE, base), b0 = vnm->GetObjLogicData(0, PDT_CLOSE, base);
+    int compared = 0;
+    for (int i = base; i < vic.GetPacketSize(); ++i) {
+        const double a = vic.GetValue(PDT_CLOSE, i), b = vnm->GetObjLogicData(0, PDT_CLOSE, i);
+        if (a == DBL_MAX || b == DBL_MAX)
+            continue;
+        const double expected = 2.0 * (b - b0) / std::fabs(b0) * 100.0 - 0.5 * (a - a0) / std::fabs(a0) * 100.0;
+        EXPECT_NEAR(line.object->GetObjLogicData(0, PDT_CLOSE, i), expected, 1e-6) << "bar " << i;
+        ++compared;
+    }
+    EXPECT_GT(compared, 10);
+    ScreenPicture(s).save(QDir::tempPath() + QStringLiteral("/chart-spread.png"));
+}
+
+} // namespace chart_pane_seams
