@@ -79,8 +79,11 @@ int main(int argc, char** argv)
     RegisterRedrawBenchmarks();
     RegisterReferenceBenchmarks();
     RegisterScrollZoomBenchmarks();
+    RegisterTickBenchmarks();
+    RegisterSpecialBenchmarks();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    ReleaseSpecialCharts();
     ReleaseCharts();
     if (Failures() > 0) {
         std::fprintf(stderr, "%d case(s) found their chart not as it should be\n", Failures());

@@ -28,5 +28,9 @@ void SavePicture(const QImage& picture, const QString& name);
 void RegisterRedrawBenchmarks();
 void RegisterScrollZoomBenchmarks();
 void RegisterReferenceBenchmarks();
+void RegisterTickBenchmarks();
+void RegisterSpecialBenchmarks();
+// The special charts' windows, gone before the application object goes.
+void ReleaseSpecialCharts();
 // The reference chart's full redraw of the last `view` bars of the redraw cases' store.
 void DrawReferenceFullRedraw(int view);
