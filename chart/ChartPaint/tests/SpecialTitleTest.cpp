@@ -71,9 +71,21 @@ TEST(SpecialTitle, PriceTextsByChartKind)
         SpecialTitleCanvas f(c.kind);
         f.pane.SetTitleDspType(4);
         c.setUp(f);
-        f.Item(0, c.index);
+        f.Item(0, c.index, 2000);
         EXPECT_EQ(f.Coloured(), c.texts) << c.name;
     }
+    // Where the row's edge comes before the settings, they go on a line below; the bracket
+    // that closes the change stays on the change's line.
+    SpecialTitleCanvas f(kRenko);
+    f.pane.SetTitleDspType(4);
+    f.UserAmount(5);
+    f.Item(0, 1, 300);
+    const QList<PaintRecord> texts = f.Texts();
+    ASSERT_EQ(texts.size(), 4) << f.Coloured().join(u'|').toStdString();
+    EXPECT_EQ(texts.at(2).text, QStringLiteral(")"));
+    EXPECT_EQ(texts.at(2).rect.top(), texts.at(1).rect.top());
+    EXPECT_TRUE(texts.at(3).text.startsWith(QStringLiteral("시:"))) << texts.at(3).text.toStdString();
+    EXPECT_GT(texts.at(3).rect.top(), texts.at(2).rect.top());
 }
 
 // Items that end after their names: the item's end is where the next one goes, on the same
