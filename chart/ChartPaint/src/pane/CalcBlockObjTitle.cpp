@@ -37,10 +37,29 @@ struct TitleRow {
     COLORREF colour;
 
     // Draws the text at the pen position and moves past it (by gap beyond its width); the
-    // text's x and width in the out arguments for an element rectangle.
-    void Put(const QString& text, int gap = 1, int* at = nullptr, int* width = nullptr)
+    // text's x and width in the out arguments for an element rectangle. A text that runs past
+    // the row's end keeps the words that fit before it, and nothing is drawn after it on the
+    // row: no text is cut at the end or runs under the caption buttons.
+    void Put(QString text, int gap = 1, int* at = nullptr, int* width = nullptr)
     {
-        const int w = block.GetTextWidth(dc, text);
+        int w = block.GetTextWidth(dc, text);
+        bool full = false;
+        while (row.left + w > row.right && !text.isEmpty()) {
+            full = true;
+            while (text.endsWith(u' '))
+                text.chop(1);
+            const qsizetype space = text.lastIndexOf(u' ');
+            text = space > 0 ? text.left(space) : QString();
+            w = block.GetTextWidth(dc, text);
+        }
+        if (text.isEmpty()) {
+            row.left = std::max(row.left, int(row.right));
+            if (at)
+                *at = row.left;
+            if (width)
+                *width = 0;
+            return;
+        }
         block.SetTextColor(dc, colour);
         RECT box{row.left, row.top, row.right, row.bottom};
         block.DrawTextW(dc, text, &box, 0);
@@ -48,7 +67,7 @@ struct TitleRow {
             *at = row.left;
         if (width)
             *width = w;
-        row.left += w + gap;
+        row.left = full ? std::max(row.left + w + gap, int(row.right)) : row.left + w + gap;
     }
 };
 
