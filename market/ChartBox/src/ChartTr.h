@@ -70,7 +70,8 @@ struct ChartTrAnswer {
 
 // A count outside 1-500 goes as the nearer end.
 QByteArray EncodeChartRequest(const ChartTrRequest& request);
-// The answer as the server sends it (for tests and the fuzz corpus).
+// The answer as the server sends it; the box only reads answers: tests and the fuzz
+// corpus write them (test seam).
 QByteArray EncodeChartAnswer(const ChartTrAnswer& answer);
 // Reads an answer: never past the bytes, no more rows than they hold; ok false with the
 // reason (and no rows) when they are not an answer: a text, the day summary or a row cut
@@ -123,7 +124,8 @@ struct ChartSideAnswer {
 
 // A count outside 1-500 goes as the nearer end.
 QByteArray EncodeSideRequest(const ChartSideRequest& request);
-// The answer as the server sends it (for tests and the fuzz target: the box only reads them).
+// The answer as the server sends it; the box only reads answers: tests and the fuzz
+// target write them (test seam).
 QByteArray EncodeSideAnswer(const ChartSideAnswer& answer);
 // Reads an answer as DecodeChartAnswer does (never past the bytes; refused whole with the
 // reason): also refused are a kind other than 4, 21, 24 and 25.
@@ -160,6 +162,7 @@ struct MarketMapAnswer {
 };
 // A count outside 1-500 goes as the nearer end.
 QByteArray EncodeMarketMapRequest(const MarketMapRequest& request);
+// The answer as the server sends it (test seam: tests and the fuzz target write them).
 QByteArray EncodeMarketMapAnswer(const MarketMapAnswer& answer);
 // Reads an answer as DecodeChartAnswer does (never past the bytes; refused whole with the
 // reason): also refused are decimals outside 0-9, more than 500 items, an item without a key

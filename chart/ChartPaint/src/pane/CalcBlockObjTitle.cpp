@@ -35,30 +35,21 @@ struct TitleRow {
     QPainter* dc;
     CRect row; // left: the next text's x; top, right (the wrap edge) and bottom of the row
     COLORREF colour;
+    int lineStart = -1; // where the row's texts began: a wrapped line starts there again
 
     // Draws the text at the pen position and moves past it (by gap beyond its width); the
-    // text's x and width in the out arguments for an element rectangle. A text that runs past
-    // the row's end keeps the words that fit before it, and nothing is drawn after it on the
-    // row: no text is cut at the end or runs under the caption buttons.
-    void Put(QString text, int gap = 1, int* at = nullptr, int* width = nullptr)
+    // text's x and width in the out arguments for an element rectangle. A text that would
+    // run past the wrap edge goes on a line of its own below.
+    void Put(const QString& text, int gap = 1, int* at = nullptr, int* width = nullptr)
     {
-        int w = block.GetTextWidth(dc, text);
-        bool full = false;
-        while (row.left + w > row.right && !text.isEmpty()) {
-            full = true;
-            while (text.endsWith(u' '))
-                text.chop(1);
-            const qsizetype space = text.lastIndexOf(u' ');
-            text = space > 0 ? text.left(space) : QString();
-            w = block.GetTextWidth(dc, text);
-        }
-        if (text.isEmpty()) {
-            row.left = std::max(row.left, int(row.right));
-            if (at)
-                *at = row.left;
-            if (width)
-                *width = 0;
-            return;
+        const int w = block.GetTextWidth(dc, text);
+        if (lineStart < 0)
+            lineStart = row.left;
+        if (row.left > lineStart && row.left + w > row.right) {
+            const int height = row.bottom - row.top;
+            row.top = row.bottom;
+            row.bottom = row.top + height;
+            row.left = lineStart;
         }
         block.SetTextColor(dc, colour);
         RECT box{row.left, row.top, row.right, row.bottom};
@@ -67,7 +58,7 @@ struct TitleRow {
             *at = row.left;
         if (width)
             *width = w;
-        row.left = full ? std::max(row.left + w + gap, int(row.right)) : row.left + w + gap;
+        row.left += w + gap;
     }
 };
 
@@ -148,9 +139,10 @@ CRect CCalcBlock::DrawObjTitle(QPainter* pDC, int nObj, CRect rc, int nIndex, in
         gap = GetTitleObjWidth(pDC, nObj + 1, j);
     if (pGap)
         *pGap = gap;
+    const int top = row.row.top;
     if (x >= rc.right - gap)
-        return CRect(x, rc.top + H, rc.right, rc.top + 2 * H);
-    return CRect(x, rc.top, rc.right, rc.top + H);
+        return CRect(x, top + H, rc.right, top + 2 * H);
+    return CRect(x, top, rc.right, top + H);
 }
 
 bool CCalcBlock::DrawPriceObjTitle(QPainter* pDC, CObjectIndex& price, CRect& row, int left, int j, COLORREF text)

@@ -125,6 +125,7 @@ public:
     // A real-time record of the data hub: a trade of the registered type and code goes to
     // the chart control, and its time sets the market clock.
     void OnRealRecord(const QString& realType, const char* bytes, int length);
+    // The code whose trades the box takes (test seam: tests wait on the registration).
     QString RealCode() const { return m_strRealCode; }
     QString RealType() const { return m_strRealType; }
     // A frame's compared item has its bars: the frame's real-time key of the item (kind 2)
@@ -132,6 +133,7 @@ public:
     // lets them go (empty code: every compared item of the frame).
     void RegisterCompareReal(int frameId, const QString& code, const QString& name, int market);
     void ReleaseCompareReal(int frameId, const QString& code = QString());
+    // The compared items' trades followed (test seam: tests read which keys are held).
     chartbox::ChartCompareFeed* CompareFeed() const { return m_pCompareFeed.get(); }
     // The market clock between trade records (null in the designer).
     chartbox::ChartClock* Clock() const { return m_pClock.get(); }
