@@ -34,6 +34,34 @@ CObjectIndex* IndicatorNamed(CBasicBlock& pane, const QString& name)
     return nullptr;
 }
 
+// What the formula manager shows when the chart's menu opens it: the kind and name it was
+// handed and whether it shows the help.
+struct ManagerSeen {
+    bool opened = false;
+    int kind = -2;
+    int help = -1;
+    QString shown;
+};
+
+void ReadManager(ManagerSeen& seen)
+{
+    auto* frame = OpenDialog<CIBEditorMainFrameDlg>();
+    if (!frame)
+        return;
+    const auto closing = qScopeGuard([frame] {
+        if (frame->isVisible())
+            frame->done(0);
+    });
+    seen.opened = true;
+    if (CIBEditorMainDlg* main = frame->GetMainDlg()) {
+        seen.kind = main->GetSelectedKind();
+        seen.help = main->IsShowObejctHelp();
+        if (CTreeListCtrl* tree = main->GetItemTree())
+            if (QTreeWidget* list = tree->GetTreeCtrl(tree->GetCurFolder()); list && list->currentItem())
+                seen.shown = list->currentItem()->text(0);
+    }
+}
+
 TEST(ChartObjectMenu, AnIndicatorsHelpOpensTheFormulaManagerOnIt)
 {
     SampleTerminal terminal;
@@ -53,30 +81,9 @@ TEST(ChartObjectMenu, AnIndicatorsHelpOpensTheFormulaManagerOnIt)
     QTest::mouseRelease(s.widget, Qt::LeftButton, Qt::NoModifier, onTitle);
     ASSERT_EQ(s.pane->GetObjectSelectedKind(), 2);
 
-    struct Seen {
-        bool opened = false;
-        int kind = -1;
-        int help = 0;
-        QString shown;
-    } seen;
+    ManagerSeen seen;
     QStringList entries;
-    RightClickAndChoose(s.widget, onTitle, QStringLiteral("도움말"), entries, [&] {
-        auto* frame = OpenDialog<CIBEditorMainFrameDlg>();
-        if (!frame)
-            return;
-        const auto closing = qScopeGuard([frame] {
-            if (frame->isVisible())
-                frame->done(0);
-        });
-        seen.opened = true;
-        if (CIBEditorMainDlg* main = frame->GetMainDlg()) {
-            seen.kind = main->GetSelectedKind();
-            seen.help = main->IsShowObejctHelp();
-            if (CTreeListCtrl* tree = main->GetItemTree())
-                if (QTreeWidget* list = tree->GetTreeCtrl(tree->GetCurFolder()); list && list->currentItem())
-                    seen.shown = list->currentItem()->text(0);
-        }
-    });
+    RightClickAndChoose(s.widget, onTitle, QStringLiteral("도움말"), entries, [&] { ReadManager(seen); });
     // A non-average indicator offers its formula and its help; the average offers neither.
     EXPECT_TRUE(entries.contains(QStringLiteral("수식보기")) && entries.contains(QStringLiteral("도움말")))
         << entries.join(u' ').toStdString();
@@ -84,6 +91,35 @@ TEST(ChartObjectMenu, AnIndicatorsHelpOpensTheFormulaManagerOnIt)
     EXPECT_EQ(seen.kind, 2);
     EXPECT_EQ(seen.help, 1) << "the manager shows the object's help";
     EXPECT_EQ(seen.shown, QStringLiteral("MACD"));
+}
+
+// The chart's own menu over the selected price chart (the menu of a chart without an object
+// menu): "수식관리자" opens the formula manager with the chart's selection.
+TEST(ChartObjectMenu, TheFormulaManagerOfTheChartsMenuOpensOnTheSelection)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    // The price chart selected by a click on its title.
+    s.pane->DrawBasicBlock(ENDataParsingType(0));
+    const CObjectIndex* price = s.pane->GetChartKindObject(OBJECT_KIND_PRICE, 0);
+    ASSERT_TRUE(price);
+    const CRect title = price->GetObjTitleRect();
+    ASSERT_FALSE(title.IsRectEmpty());
+    const QPoint onTitle((title.left + title.right) / 2, (title.top + title.bottom) / 2);
+    QTest::mousePress(s.widget, Qt::LeftButton, Qt::NoModifier, onTitle);
+    QTest::mouseRelease(s.widget, Qt::LeftButton, Qt::NoModifier, onTitle);
+    ASSERT_EQ(s.pane->GetObjectSelectedKind(), OBJECT_KIND_PRICE);
+    ManagerSeen seen;
+    QStringList entries;
+    RightClickAndChoose(s.widget, onTitle, QStringLiteral("수식관리자"), entries, [&] { ReadManager(seen); });
+    ASSERT_TRUE(seen.opened) << entries.join(u' ').toStdString();
+    EXPECT_EQ(seen.kind, int(OBJECT_KIND_PRICE));
+    EXPECT_EQ(seen.help, 0);
+    // The price is no formula item: the manager shows its first page without a choice.
+    EXPECT_TRUE(seen.shown.isEmpty()) << seen.shown.toStdString();
 }
 
 TEST(ChartPropertyApply, ACompactChartTakesItsRecordCeilingScrollRowAndQuoteWindow)

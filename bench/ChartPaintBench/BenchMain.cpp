@@ -81,8 +81,10 @@ int main(int argc, char** argv)
     RegisterScrollZoomBenchmarks();
     RegisterTickBenchmarks();
     RegisterSpecialBenchmarks();
+    RegisterDataGridBenchmarks();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    ReleaseDataGrid();
     ReleaseSpecialCharts();
     ReleaseCharts();
     if (Failures() > 0) {
