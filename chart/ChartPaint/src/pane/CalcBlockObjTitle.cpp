@@ -46,8 +46,8 @@ struct TitleRow {
         if (lineStart < 0)
             lineStart = row.left;
         // A closing bracket stays with the text it closes: only what follows it wraps.
-        if (row.left > lineStart && row.left + w > row.right && text.size() > 1 && text.at(0) == u')') {
-            const int close = block.GetTextWidth(dc, QStringLiteral(")"));
+        const int close = text.size() > 1 && text.at(0) == u')' ? block.GetTextWidth(dc, QStringLiteral(")")) : -1;
+        if (row.left > lineStart && row.left + w > row.right && close >= 0 && row.left + close <= row.right) {
             block.SetTextColor(dc, colour);
             RECT box{row.left, row.top, row.left + close + 1, row.bottom};
             block.DrawTextW(dc, QStringLiteral(")"), &box, 0);
