@@ -17,6 +17,7 @@
 #include "ChartDialogs/ToolDialogIds.h"
 #include "ChartDialogs/ToolKinds.h"
 #include "ChartDialogs/ToolRecords.h"
+#include "ChartHost/ChartCtrl.h"
 #include "ChartKernel/ChartMessages.h"
 #include "ChartPaint/BasicBlock.h"
 #include "ChartWidgets/ColourPicker.h"
@@ -31,6 +32,7 @@
 #include <QMap>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 
 #include <cfloat>
@@ -223,6 +225,8 @@ struct DialogRow {
     // What the chart shows of that setting.
     std::function<QString(ChartScreen&)> state;
     bool drawn; // the change shows in the chart's picture
+    // The file of the user's chart folder that OK writes (the kind's defaults), or none.
+    const char* writes = nullptr;
 };
 
 const DialogRow kRows[] = {
@@ -252,7 +256,7 @@ const DialogRow kRows[] = {
              lines << average->GetObjElement(i)->GetElmLogicName();
          return lines.join(u',');
      },
-     true},
+     true, "Logic/Indica/New_가격이동평균.ind"},
     {"TrendLine", "0501", "Chart",
      [](ChartScreen& s) {
          const TrendPoints line = TrendLineOf(s);
@@ -278,7 +282,7 @@ const DialogRow kRows[] = {
              return QStringLiteral("no line");
          return ColourText(s.pane->GetANALNPointInfo(0, 0).crColor[0]);
      },
-     true},
+     true, "ANALToolProperty.atp"},
     {"StrategyMarks", "1403", "Strategy Chart", {},
      [](ChartScreen& s, std::function<void()> inside) {
          CObjectIndex* strategy = ObjectNamed(*s.pane, 8);
@@ -320,21 +324,28 @@ const DialogRow kRows[] = {
      [](CDialog& dialog) { PickNext(dialog, logic_dialog_ids::IDC_OBJECT_COMBO_MARK); },
      object_dialog_ids::IDC_LOGIC_BUTTON_SAVE, object_dialog_ids::IDC_LOGIC_BUTTON_CANCEL,
      object_dialog_ids::IDC_LOGIC_BUTTON_APPLY, MarkOf(10), false},
-    {"EventRule", "0501", "Chart", {},
+    {"EventRule", "0501", "Chart",
+     [](ChartScreen& s) {
+         // The event bar shown as the whole-chart settings show it, watching the selected
+         // chart only ("선택차트").
+         SendMessage(s.chart->GetChartHandle(), WM_CHART_BAR_RESIZE, 4, 1);
+         QRadioButton* selected = nullptr;
+         WaitUntil([&] {
+             for (QRadioButton* radio : s.control->GetCtrlWindow()->findChildren<QRadioButton*>())
+                 if (radio->text() == QStringLiteral("선택차트") && radio->isVisible())
+                     selected = radio;
+             return selected != nullptr;
+         }, 5000);
+         ASSERT_TRUE(selected) << "the event bar did not show";
+         QTest::mouseClick(selected, Qt::LeftButton);
+     },
      [](ChartScreen& s, std::function<void()> inside) {
-         // The event bar shown as the whole-chart settings show it; its "설정" opens the
-         // rule dialog.
-         const auto settingButton = [&]() -> QPushButton* {
-             for (QPushButton* button : s.control->GetCtrlWindow()->findChildren<QPushButton*>())
-                 if (button->text() == QStringLiteral("설정") && button->isVisible())
-                     return button;
-             return nullptr;
-         };
-         if (!settingButton())
-             SendMessage(s.chart->GetChartHandle(), WM_CHART_BAR_RESIZE, 4, 1);
+         // The bar's "설정" opens the rule dialog.
          QPushButton* setting = nullptr;
-         WaitUntil([&] { return (setting = settingButton()) != nullptr; }, 5000);
-         ASSERT_TRUE(setting) << "the event bar did not show";
+         for (QPushButton* button : s.control->GetCtrlWindow()->findChildren<QPushButton*>())
+             if (button->text() == QStringLiteral("설정") && button->isVisible())
+                 setting = button;
+         ASSERT_TRUE(setting) << "the event bar has no 설정";
          QTimer::singleShot(0, s.widget, inside);
          QTest::mouseClick(setting, Qt::LeftButton);
      },
@@ -350,7 +361,9 @@ const DialogRow kRows[] = {
      },
      event_observe::IDC_OBS_APPLY, event_observe::IDC_OBS_EXIT, 0,
      [](ChartScreen& s) {
-         QStringList rules;
+         // The rules the pane watches and the event bar's scope.
+         const auto* control = dynamic_cast<const CChartCtrl*>(s.chart);
+         QStringList rules{QStringLiteral("scope %1").arg(control ? control->GetEventTotChart() : -1)};
          for (int i = 0; i < s.pane->GetEventHistorySize(); ++i) {
              const tagEventHistoryInfo rule = s.pane->GetEventHistoryData(i);
              rules << QStringLiteral("%1 %2").arg(rule.nEventKind).arg(rule.dCommonValue1);
@@ -428,11 +441,19 @@ TEST_P(ChartDialogs, OkChangesTheChartAndTheChangeIsThereAfterTheScreenReopens)
     Settle(s);
     const QString before = row.state(s);
     const QImage pictureBefore = Picture(s);
+    const QString user = s.chart->GetPathChtUser();
+    const QMap<QString, QByteArray> filesBefore = UserChartFiles(user);
     Edit(s, {row.ok});
     if (HasFatalFailure())
         return;
     const QString after = row.state(s);
     EXPECT_NE(after, before) << "OK changed nothing the chart shows";
+    if (row.writes) {
+        const QMap<QString, QByteArray> filesAfter = UserChartFiles(user);
+        const QString kept = QString::fromUtf8(row.writes);
+        EXPECT_TRUE(filesAfter.contains(kept)) << row.writes << " was not written";
+        EXPECT_NE(filesAfter.value(kept), filesBefore.value(kept)) << row.writes << " kept no change";
+    }
     if (row.drawn)
         EXPECT_NE(Picture(s), pictureBefore) << "the chart's picture did not change";
 

@@ -5,6 +5,8 @@
 #include "FormControls/MbyNForm.h"
 #include "FormControls/StdSubForm.h"
 #include "GridKit/UGCtrl.h"
+#include "LadderGrid/HOGridBase.h"
+#include "SampleScreenLadders.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -111,6 +113,10 @@ QStringList VisibleTexts(CShellChildFrame* screen)
                 for (long row = -grid->GetTH_NumberRows(); row < grid->GetNumberRows(); ++row)
                     add(grid->QuickGetText(col, row));
             }
+        } else if (auto* ladder = dynamic_cast<CHOGridBase*>(window)) {
+            // The ladders and boards draw their cells themselves: their model holds the texts.
+            for (const LadderCell& cell : ShownLadderCells(*ladder))
+                add(cell.text);
         } else if (auto* label = qobject_cast<QLabel*>(window)) {
             add(label->text());
         } else if (auto* button = qobject_cast<QAbstractButton*>(window)) {

@@ -6,10 +6,14 @@
 // needs its row.
 #include "SampleScreens.h"
 
+#include "SampleScreenCharts.h"
+#include "SampleScreenLadders.h"
+
 #include "FormControls/PushBtnCtrl.h"
 #include "FormControls/StdEditCtrl.h"
 #include "FormControls/StdSimplePrint.h"
 #include "GridKit/UGCtrl.h"
+#include "LadderGrid/HOGridBase.h"
 #include "LadderGrid/XeScrollBar.h"
 #include "ScreenShell/BarScreen.h"
 #include "ScreenShell/IndexTicker.h"
@@ -45,7 +49,7 @@ const SampleScreenRow kRows[] = {
     {"Market", "0102", "Code Lookup", {"^Vietnam Dairy Products$"}, {}},
     {"Market", "1510", "Price Watch", {"^inserted KR4101$"}, {}},
     {"Market", "1520", "Condition Watch", {"^71,\\d00$"}, {}},
-    {"Market", "1530", "Watch List", {"^Samsung$", "^SK Hynix$", "^VN30 Dec$"}, {1200, 190}},
+    {"Market", "1530", "Watch List", {"^Samsung$", "^SK Hynix$", "^VN30 Dec$"}, {}},
     {"Market", "1540", "Quote Board", {"^FPT$", "^VN30F2412$"}, {}},
     {"Market", "1550", "Mini Chart", {"42000[14] : Successfully processed"}, {}},
     {"Market", "1560", "Futures Board", {"pibo1001d : Successfully processed"}, {}},
@@ -154,9 +158,12 @@ QStringList GridFaults(CUGCtrl* grid)
                               .arg(back.name());
         }
     }
+    const QImage image = grid->grab().toImage();
+    // A grid without data rows still must not be painted black (a colour its theme lacks).
+    if (ColourShare(image, image.rect(), qRgb(0, 0, 0)) > 0.5)
+        faults << QStringLiteral("%1% of it black").arg(int(ColourShare(image, image.rect(), qRgb(0, 0, 0)) * 100));
     if (lastRow < 0)
         return faults;
-    const QImage image = grid->grab().toImage();
     // Down to the last row that holds a text: what the grid shows of its content.
     int bottom = grid->GetDataWindow()->mapTo(grid, QPoint(0, 0)).y() - 1;
     if (lastRow >= 0) {
@@ -403,6 +410,50 @@ QStringList AxisFaults(C2DLineGraph* graph)
     return faults;
 }
 
+// The first picture of each screen frame the terminal paints: whether the body of the
+// frame's form was shown in it, at its size, or the frame was painted without it.
+class FirstPictures : public QObject {
+public:
+    FirstPictures() { qApp->installEventFilter(this); }
+    ~FirstPictures() override { qApp->removeEventFilter(this); }
+    // For the frame: empty when its first picture held its body, else what was missing;
+    // "not painted" while it was never painted.
+    QString Of(CShellChildFrame* frame) const { return m_seen.value(frame, QStringLiteral("not painted")); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        auto* frame = watched->isWidgetType() ? dynamic_cast<CShellChildFrame*>(watched) : nullptr;
+        if (!frame || m_seen.contains(frame))
+            return false;
+        QWidget* body = BodyOf(frame);
+        const QSize size = frame->GetActiveForm() ? FormSize(ScreenNumberOf(frame)) : QSize();
+        if (!body)
+            m_seen.insert(frame, QStringLiteral("no body"));
+        else if (!body->isVisibleTo(frame))
+            m_seen.insert(frame, QStringLiteral("its body hidden"));
+        else if (size.isValid() && (body->width() < size.width() || body->height() < size.height()))
+            m_seen.insert(frame, QStringLiteral("its body %1 x %2 of %3 x %4")
+                                     .arg(body->width())
+                                     .arg(body->height())
+                                     .arg(size.width())
+                                     .arg(size.height()));
+        else
+            m_seen.insert(frame, QString());
+        return false;
+    }
+
+private:
+    static QString ScreenNumberOf(CShellChildFrame* frame)
+    {
+        static const QRegularExpression number(QStringLiteral("^\\[(\\d+)\\]"));
+        return number.match(frame->windowTitle()).captured(1);
+    }
+    QHash<QObject*, QString> m_seen;
+};
+
 TEST_F(SampleScreens, TheTableHoldsEveryEntryOfTheSampleMenu)
 {
     // The screens of the terminal's menu, folder by folder, as the menu bar offers them.
@@ -426,6 +477,7 @@ TEST_P(SampleScreens, OpensAsTheActiveFrameAndShowsItsAnswers)
     ASSERT_TRUE(Open(QStringLiteral("Market"), first ? QStringLiteral("0101") : QStringLiteral("0102"),
                      first ? QStringLiteral("Quote") : QStringLiteral("Code Lookup")));
     const QList<QWidget*> windowsBefore = QApplication::topLevelWidgets();
+    const FirstPictures pictures;
     CShellChildFrame* screen = Open(QString::fromLatin1(row.menu), number, QString::fromLatin1(row.name));
     ASSERT_TRUE(screen);
 
@@ -460,6 +512,10 @@ TEST_P(SampleScreens, OpensAsTheActiveFrameAndShowsItsAnswers)
     EXPECT_GE(shown->width(), body.width()) << "frame " << screen->width() << " x " << screen->height();
     EXPECT_GE(shown->height(), body.height()) << "frame " << screen->width() << " x " << screen->height();
     EXPECT_GE(screen->widget()->height(), body.height());
+    // Its first picture already held that body: no empty frame shows first.
+    EXPECT_TRUE(WaitUntil([&] { return pictures.Of(screen) != u"not painted"; }))
+        << "the frame was never painted";
+    EXPECT_TRUE(pictures.Of(screen).isEmpty()) << "its first picture showed " << pictures.Of(screen).toStdString();
 
     // Once the answers are in, no status line still waits for one.
     const auto loading = [&] {
@@ -501,6 +557,20 @@ TEST_P(SampleScreens, OpensAsTheActiveFrameAndShowsItsAnswers)
                                                 << GridFaults(grid).join(QStringLiteral("; ")).toStdString();
         EXPECT_TRUE(ClippedCells(grid).isEmpty()) << "grid " << grid->x() << "," << grid->y() << " clips "
                                                   << ClippedCells(grid).join(QStringLiteral("; ")).toStdString();
+    }
+
+    // The ladders and boards, which draw their cells themselves, as their own model and
+    // picture say.
+    for (CHOGridBase* ladder : LadderGridsIn(screen)) {
+        const QStringList faults = LadderFaults(ShownLadderCells(*ladder), ladder->grab().toImage());
+        EXPECT_TRUE(faults.isEmpty()) << "grid window " << ladder->x() << "," << ladder->y() << ": "
+                                      << faults.join(QStringLiteral("; ")).toStdString();
+    }
+
+    // The charts: what their panes draw, read through their drawing.
+    for (CBasicBlock* pane : ChartPanesIn(screen)) {
+        const QStringList faults = ChartFaults(ReadChartDrawing(*pane));
+        EXPECT_TRUE(faults.isEmpty()) << "chart: " << faults.join(QStringLiteral("; ")).toStdString();
     }
 
     // The ladders' own scroll bars show their arrows, channel and thumb (a bar without its

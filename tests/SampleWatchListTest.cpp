@@ -51,8 +51,8 @@ TEST(SampleWatchList, TheListFillsFromTheSnapshotsAndAPushedTradeFlashesItsCell)
     const QList<CUGCtrl*> grids = PageGrids(list);
     ASSERT_EQ(grids.size(), 3);
     CUGCtrl* first = grids[0];
-    EXPECT_TRUE(first->isVisible() && grids[1]->isVisible() && !grids[2]->isVisible()) << "two pages shown";
-    EXPECT_EQ(first->GetNumberRows(), 5);
+    EXPECT_TRUE(first->isVisible() && !grids[1]->isVisible() && !grids[2]->isVisible()) << "one page shown";
+    EXPECT_EQ(first->GetNumberRows(), 15);
 
     // Names, last prices and changes from the double's snapshots; the blank row stays empty.
     SampleServer& sample = terminal.sample;

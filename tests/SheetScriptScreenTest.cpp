@@ -130,18 +130,20 @@ void Press(QAbstractButton* button)
         QTest::mouseClick(button, Qt::LeftButton);
 }
 
+// Replaces the box's text by typing, as a user does.
+void TypeInto(QTextEdit* box, const QString& text)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+}
+
 // The user indicator editor: its formula box, its check text and its first argument.
 struct IndicatorEditor {
     QWidget* dialog;
     QTextEdit* Formula() const { return dialog->findChild<QTextEdit*>(); }
-    void Type(const QString& text) const
-    {
-        QTextEdit* box = Formula();
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Delete);
-        QTest::keyClicks(box, text);
-    }
+    void Type(const QString& text) const { TypeInto(Formula(), text); }
     QString Status() const
     {
         for (QLabel* label : dialog->findChildren<QLabel*>())
@@ -265,9 +267,25 @@ TEST(SheetScript, StrategyEditorCompilesTheSampleGoldenCrossAndMarksItsSignals)
     EngineErrors errors;
     CSheet* sheet = s.box->GetSheet(0);
     CSubFrame* price = sheet->GetFrame(0);
+    const QString caption = s.ScreenCaption();
     const QImage before = s.box->grab().toImage();
+    auto tradeGraphs = [price] {
+        int count = 0;
+        for (int i = 0; i < price->GetGraphCnt(); ++i)
+            count += price->GetGraph(i)->GetKind() == CGraphBase::kSysTrade;
+        return count;
+    };
 
+    // What the user's texts in the Buy tab answer: the information box after Compile, and
+    // whether OK then left the dialog open with no strategy added.
+    struct Refusal {
+        QString info;
+        bool keptOpen = false;
+        int graphsAfterOk = -1;
+    };
+    QList<Refusal> refusals;
     QString loaded, info;
+    QStringList errorsBeforeSample;
     const bool shown = UseDialogFromMenu(s.box, price, "System Trading...", "System Trading", [&](QWidget* dialog) {
         auto* tree = qobject_cast<QTreeWidget*>(ChildById(dialog, 21192));
         const QList<QTreeWidgetItem*> found =
@@ -277,16 +295,50 @@ TEST(SheetScript, StrategyEditorCompilesTheSampleGoldenCrossAndMarksItsSignals)
             tree->setCurrentItem(found.first());
         auto* text = qobject_cast<QTextEdit*>(ChildById(dialog, 21194));
         auto* infoBox = qobject_cast<QTextEdit*>(ChildById(dialog, 21200));
-        loaded = text ? text->toPlainText() : QString();
-        Press(qobject_cast<QAbstractButton*>(ChildById(dialog, 21197)));
-        info = infoBox ? infoBox->toPlainText() : QString();
-        Press(qobject_cast<QAbstractButton*>(ChildById(dialog, 32769)));
+        auto* compile = qobject_cast<QAbstractButton*>(ChildById(dialog, 21197));
+        auto* ok = qobject_cast<QAbstractButton*>(ChildById(dialog, 32769));
+        if (!text || !infoBox) {
+            Press(qobject_cast<QAbstractButton*>(ChildById(dialog, 2)));
+            return;
+        }
+        loaded = text->toPlainText();
+        // A syntax error, then a name the engine does not have (a run-time error).
+        for (const char* wrong : {"CrossUp(MA(Close, __nArg0), MA(Close, __nArg1)", "CrossUp(MA(Close, __nArg0), Average(Close))"}) {
+            TypeInto(text, QLatin1String(wrong));
+            Press(compile);
+            Refusal refusal;
+            refusal.info = infoBox->toPlainText();
+            Press(ok);
+            refusal.keptOpen = dialog->isVisible();
+            refusal.graphsAfterOk = tradeGraphs();
+            refusals << refusal;
+        }
+        errorsBeforeSample = errors.reports;
+        errors.reports.clear();
+        // The sample's own text again: it compiles, and OK adds the strategy.
+        TypeInto(text, loaded);
+        Press(compile);
+        info = infoBox->toPlainText();
+        Press(ok);
         if (dialog->isVisible())
             Press(qobject_cast<QAbstractButton*>(ChildById(dialog, 2)));
     });
     ASSERT_TRUE(shown);
     EXPECT_EQ(loaded, QStringLiteral("CrossUp(MA(Close, __nArg0), MA(Close, __nArg1))"));
+    ASSERT_EQ(refusals.size(), 2);
+    for (const Refusal& refusal : refusals) {
+        EXPECT_EQ(refusal.info, QStringLiteral("Buy : Correct Error Please"));
+        EXPECT_TRUE(refusal.keptOpen) << "OK closed the editor on a failing text";
+        EXPECT_EQ(refusal.graphsAfterOk, 0) << "a failing strategy was added";
+    }
+    const auto reported = [&](const char* words) {
+        return std::any_of(errorsBeforeSample.begin(), errorsBeforeSample.end(),
+                           [&](const QString& r) { return r.contains(QLatin1String(words)); });
+    };
+    EXPECT_TRUE(reported("SyntaxError")) << errorsBeforeSample.join('\n').toStdString();
+    EXPECT_TRUE(reported("NameError: name 'Average' is not defined")) << errorsBeforeSample.join('\n').toStdString();
     EXPECT_EQ(info, QStringLiteral("No Syntax Error")) << errors.reports.join('\n').toStdString();
+    EXPECT_EQ(tradeGraphs(), 1);
 
     // OK added the strategy graph; its buy and sell signals are numpy's crossings of the
     // 5- and 20-bar averages, and the marks are drawn.
@@ -326,6 +378,8 @@ TEST(SheetScript, StrategyEditorCompilesTheSampleGoldenCrossAndMarksItsSignals)
         return after != before;
     }, 5000)) << "no marks were drawn";
     EXPECT_FALSE(errors.Any("Error")) << errors.reports.join('\n').toStdString();
+    // The screen's own script runs as before.
+    EXPECT_EQ(s.ScreenCaption(), caption);
 }
 
 TEST(SheetScript, RunawayScriptsAreStoppedAndTheTerminalGoesOn)
@@ -418,7 +472,7 @@ TEST(SheetScript, TwoSheetsEnginesDoNotSeeEachOthersNames)
     for (const char* screens : {"Caption()", "PERIODS", "Application", "chart"})
         EXPECT_EQ(check(second, QLatin1String(screens)), u"Correct Error Please") << screens;
     // Each computes over its own sheet's bars with the catalogue's names.
-    EXPECT_EQ(check(second, QStringLiteral("assert len(Close) == len(OBV) + 1 == %1").arg(second->GetDataSet().GetCount())),
+    EXPECT_EQ(check(second, QStringLiteral("assert len(Close) == len(OBV()) + 1 == %1").arg(second->GetDataSet().GetCount())),
               u"No Syntax Error");
     EXPECT_TRUE(s.ScreenCaption().startsWith(QStringLiteral("VIC  Day bars")));
 }

@@ -79,8 +79,13 @@ int main(int argc, char** argv)
     RegisterRedrawBenchmarks();
     RegisterReferenceBenchmarks();
     RegisterScrollZoomBenchmarks();
+    RegisterTickBenchmarks();
+    RegisterSpecialBenchmarks();
+    RegisterDataGridBenchmarks();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    ReleaseDataGrid();
+    ReleaseSpecialCharts();
     ReleaseCharts();
     if (Failures() > 0) {
         std::fprintf(stderr, "%d case(s) found their chart not as it should be\n", Failures());

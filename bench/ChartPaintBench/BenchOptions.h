@@ -28,5 +28,12 @@ void SavePicture(const QImage& picture, const QString& name);
 void RegisterRedrawBenchmarks();
 void RegisterScrollZoomBenchmarks();
 void RegisterReferenceBenchmarks();
+void RegisterTickBenchmarks();
+void RegisterSpecialBenchmarks();
+// The special charts' windows, gone before the application object goes.
+void ReleaseSpecialCharts();
+void RegisterDataGridBenchmarks();
+// The data table's window, gone before the application object goes.
+void ReleaseDataGrid();
 // The reference chart's full redraw of the last `view` bars of the redraw cases' store.
 void DrawReferenceFullRedraw(int view);

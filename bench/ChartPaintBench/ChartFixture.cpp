@@ -96,7 +96,7 @@ void FixtureBars(int bars, std::vector<double>& dateTime, std::vector<double>& o
     }
 }
 
-ChartFixture::ChartFixture(int bars, int view, int width, int height)
+ChartFixture::ChartFixture(int bars, int view, int width, int height, bool indicators)
 {
     WriteDefinitions();
     m_pHost = std::make_unique<ChartAreaHost>(m_system.path(), m_user.path(), QStringLiteral("0"));
@@ -113,7 +113,7 @@ ChartFixture::ChartFixture(int bars, int view, int width, int height)
     Chain().InitPacketSize(bars, 1);
     Chain().OnZoomChange(2, view, -1, 0, 0);
 
-    for (const Definition& d : Definitions()) {
+    for (const Definition& d : indicators ? Definitions() : QList<Definition>()) {
         // As the indicator menu adds them (AddFMChartObj's path for indicators), with the
         // result that tells whether the logic was read and calculated.
         if (pane.AddFMIndicaObj(ENObjectYScaleType(d.yScale), QString::fromUtf8(d.name), -1, 0, 0, 0) > 0)

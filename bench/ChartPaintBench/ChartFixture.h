@@ -13,8 +13,9 @@
 // in blocks of their own).
 class ChartFixture {
 public:
-    // A store of `bars` bars in a window of that size, showing its last `view` bars.
-    ChartFixture(int bars, int view, int width = 1600, int height = 900);
+    // A store of `bars` bars in a window of that size, showing its last `view` bars; with
+    // `indicators` false, candles and volume alone.
+    ChartFixture(int bars, int view, int width = 1600, int height = 900, bool indicators = true);
     ~ChartFixture();
     ChartFixture(const ChartFixture&) = delete;
     ChartFixture& operator=(const ChartFixture&) = delete;

@@ -1,16 +1,9 @@
 #pragma once
 
-#include "PaintRecorder.h"
+#include "PaneRecording.h"
 
 #include <QImage>
 #include <QList>
-
-class CBlockChain;
-
-// What one full draw of the chart area's pane puts on its memory picture, recorded once:
-// the pane draws through its memory DC's painter, which is pointed at a recording device of
-// the picture's size for that one draw and then back at the picture.
-QList<PaintRecord> RecordPaneDraw(CBlockChain& chain);
 
 // The records drawn again, directly with QPainter, each in the pen, brush, font, composition
 // mode and clip it was recorded with.

@@ -35,7 +35,7 @@ const Recorded& Recording(int view)
     if (!recorded) {
         auto* r = new Recorded;
         ChartFixture& chart = PaintChart(view);
-        r->records = RecordPaneDraw(chart.Chain());
+        r->records = RecordPaneDraw(*chart.Chain().GetBasicBlock());
         chart.Pane().DrawBasicBlock(ENDataParsingType(0));
         r->picture = chart.Chain().GetMemDC()->GetMemDCHBitmap()->copy();
         recorded = r;

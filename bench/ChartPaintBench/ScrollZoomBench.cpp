@@ -3,6 +3,7 @@
 // view and not the bars in the store.
 #include "BenchOptions.h"
 #include "ChartFixture.h"
+#include "InTurn.h"
 
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/BlockChain.h"
@@ -86,6 +87,40 @@ void ZoomStep(benchmark::State& state)
     PerBar(state, view);
 }
 
+// A step over the 1e6-bar store beside the reference chart's full redraw of as many bars, in
+// turn: x_reference is the fastest step over the fastest reference drawing.
+void ScrollOverReference(benchmark::State& state)
+{
+    const int view = int(state.range(0));
+    ChartFixture& chart = ShowMiddle(LargeStore(), view);
+    CBlockChain& chain = chart.Chain();
+    bool right = true;
+    TimeInTurn(
+        state, "x_reference",
+        [&] {
+            chain.OnHScroll(right ? SB_LINERIGHT : SB_LINELEFT, 0, 0);
+            right = !right;
+        },
+        [&] { DrawReferenceFullRedraw(view); });
+}
+
+void ZoomOverReference(benchmark::State& state)
+{
+    const int view = int(state.range(0));
+    const int store = LargeStore();
+    CBlockChain& chain = SharedChart(store).Chain();
+    bool in = true;
+    TimeInTurn(
+        state, "x_reference",
+        [&] {
+            chain.OnZoomChange(in ? 1 : -1, 0, -1, 1, 0);
+            in = !in;
+        },
+        [&] { DrawReferenceFullRedraw(view); },
+        // The view set again before each step, untimed.
+        [&] { ShowMiddle(store, view); });
+}
+
 } // namespace
 
 void RegisterScrollZoomBenchmarks()
@@ -96,6 +131,12 @@ void RegisterScrollZoomBenchmarks()
         // large 1: the 1e6-bar store; large 0: 20,000 bars, to show that the store's size
         // does not weigh.
         b->ArgNames({"view", "large"})->ArgsProduct({{100, 1000, 10000}, {1, 0}})->Unit(benchmark::kMillisecond);
+        if (smoke)
+            b->Iterations(1);
+    }
+    for (auto* b : {benchmark::RegisterBenchmark("Scroll/OneBarOverReference", ScrollOverReference),
+                    benchmark::RegisterBenchmark("Zoom/OneStepOverReference", ZoomOverReference)}) {
+        b->ArgName("view")->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
         if (smoke)
             b->Iterations(1);
     }

@@ -13,7 +13,13 @@
 
 namespace {
 
-const QString kSampleFile = QStringLiteral("C:\\Temp\\FuzzChartSampleData\\n05930day");
+// In a folder of this process's own ("C:\\Temp" is every process's dump folder: two
+// fuzzing or replaying processes of the target would write each other's input).
+QString kSampleFilePath()
+{
+    static const QTemporaryDir folder;
+    return folder.path() + QStringLiteral("\\n05930day");
+}
 
 bool SameRecord(const tagPacketCoreData& a, const tagPacketCoreData& b)
 {
@@ -32,9 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const tagPacketCoreData& record : records)
         FUZZ_CHECK(record.dExtra == 0.0 || record.dExtra == 1.0 || record.dExtra == -1.0);
 
-    FuzzWriteInput(kSampleFile, bytes);
+    FuzzWriteInput(kSampleFilePath(), bytes);
     QList<tagPacketCoreData> fromFile;
-    FUZZ_CHECK(chart_sample::ReadSampleFile(kSampleFile, fromFile) == records.size());
+    FUZZ_CHECK(chart_sample::ReadSampleFile(kSampleFilePath(), fromFile) == records.size());
     FUZZ_CHECK(fromFile.size() == records.size());
     for (qsizetype i = 0; i < records.size(); ++i)
         FUZZ_CHECK(SameRecord(records[i], fromFile[i]));

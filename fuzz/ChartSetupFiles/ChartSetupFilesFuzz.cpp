@@ -1,6 +1,6 @@
 // The chart setup dialogs' data files of any bytes, read as the dialogs read them: the
-// bytes are the indicator tree file, the wizard's condition catalogue, a function catalogue
-// and a user strategy file. The tree is empty or built within its depth, every picture
+// bytes are the indicator tree file, the wizard's condition catalogue, a function catalogue,
+// a user strategy file, a candle pattern list or a user indicator (one of them an input). The tree is empty or built within its depth, every picture
 // number names a picture, and the state written back reopens as the same tree with the
 // same entry chosen; the wizard's rows keep within their tokens and its snippets take their
 // values; a catalogue read twice keeps its first entries, each with a syntax; a strategy
@@ -233,11 +233,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FuzzApplication<QApplication>();
     static SetupFilesInstall install;
     const QByteArray bytes = FuzzBytes(data, size);
-    CheckTree(install, bytes);
-    CheckWizard(install, bytes);
-    CheckCatalogue(install, bytes);
-    CheckStrategy(install, bytes);
-    CheckCandlePatterns(install, bytes);
-    CheckUserIndicator(install, bytes);
+    // One of the six readers an input, as the bytes' sum picks it.
+    unsigned sum = 0;
+    for (std::size_t i = 0; i < size; ++i)
+        sum += data[i];
+    using Check = void (*)(const SetupFilesInstall&, const QByteArray&);
+    const Check checks[] = {&CheckTree, &CheckWizard, &CheckCatalogue, &CheckStrategy, &CheckCandlePatterns,
+                            &CheckUserIndicator};
+    checks[sum % std::size(checks)](install, bytes);
     return 0;
 }

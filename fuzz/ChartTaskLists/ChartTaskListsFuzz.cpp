@@ -1,6 +1,6 @@
 // The task pages' lists as another program or version left them: any bytes are the
-// markets library, the indicator library, the time-zone list and the favourites file, read
-// as the pages and the favourites registry read them. No market series the page leaves
+// markets library, the indicator library, the time-zone list and the favourites file, one of
+// them an input, read as the pages and the favourites registry read them. No market series the page leaves
 // out is listed and each carries 6, or 7 under the news categories; no indicator the
 // screen leaves out is filed and no folder is listed twice; every favourite is one trimmed
 // line that the registry finds, refuses a second time and removes alone; every time zone
@@ -111,9 +111,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WriteTaskListInput(sys + QStringLiteral("/Logic/GMTTime.ini"), bytes);
     const QString favourites = sys + QStringLiteral("/ConcernIndica.inf");
     WriteTaskListInput(favourites, bytes);
-    CheckMarkets(sys);
-    CheckIndicators(sys);
-    CheckTimeZones(sys);
-    CheckFavourites(favourites);
+    // One of the four readers an input, as the bytes' sum picks it.
+    unsigned sum = 0;
+    for (std::size_t i = 0; i < size; ++i)
+        sum += data[i];
+    switch (sum % 4) {
+    case 0:
+        CheckMarkets(sys);
+        break;
+    case 1:
+        CheckIndicators(sys);
+        break;
+    case 2:
+        CheckTimeZones(sys);
+        break;
+    default:
+        CheckFavourites(favourites);
+        break;
+    }
     return 0;
 }

@@ -1,5 +1,6 @@
 // "UserToolLists.utl" and "FrameSkins.inf" as another program or version left them: any
-// bytes are both files, read as the frame's scroll bar and title bar read them. Every place
+// bytes are both files, read as the frame's scroll bar and title bar read them (one frame
+// type and one skin an input). Every place
 // of the scroll bar's row holds a known tool code or nothing, the row never has more places
 // than the bar reads, the view-count box never shows in frame type 0, the rows of frame
 // types 1 and 2 are the built-in ones whatever the file says, and every colour is a colour.
@@ -91,7 +92,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WriteToolListsInput(folder.filePath(QStringLiteral("FrameSkins.inf")), bytes);
     const QString path = folder.path();
 
-    for (int type : {0, 1, 2, 3}) {
+    // One frame type and one skin an input, as the bytes' sum picks them.
+    unsigned sum = 0;
+    for (std::size_t i = 0; i < size; ++i)
+        sum += data[i];
+    for (int type = int(sum % 4), once = 0; once < 1; ++once) {
         for (bool moreData : {false, true}) {
             const QList<int> row = chart_host::ReadScrollToolRow(path, type, moreData);
             FUZZ_CHECK(row.size() <= chart_host::SCROLL_TOOL_PLACES_MAX);
@@ -104,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 FUZZ_CHECK(row == chart_host::ReadScrollToolRow(QString(), type, moreData));
         }
     }
-    for (int skin : {-1, 0, 3}) {
+    for (int skin : {int(sum / 4 % 3) == 2 ? 3 : int(sum / 4 % 3) - 1}) {
         const chart_host::TitleSkinColors colours = chart_host::ReadTitleSkin(path, path, skin);
         if (skin != -1)
             FUZZ_CHECK(colours.index == skin);

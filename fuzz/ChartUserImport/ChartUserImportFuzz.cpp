@@ -22,7 +22,13 @@
 
 namespace {
 
-const QString kUserImportFile = QStringLiteral("C:\\Temp\\FuzzChartUserImport\\table.csv");
+// In a folder of this process's own ("C:\\Temp" is every process's dump folder: two
+// fuzzing or replaying processes of the target would write each other's input).
+QString kUserImportFilePath()
+{
+    static const QTemporaryDir folder;
+    return folder.path() + QStringLiteral("\\table.csv");
+}
 
 // The wizard as a user who takes what it found: the separator and the date and time
 // columns of the header, the last other column as the value, the kind asked for.
@@ -81,7 +87,7 @@ struct UserImportRun {
         before = UserImportBars(pane);
         barsBefore = pane.GetPacket(ENPacketMemoryType(0))->GetPacketSize();
     }
-    int Import(int variant) { return chain.MakeUserDataChart(kUserImportFile, QString(), variant % 2 ? 2 : 0); }
+    int Import(int variant) { return chain.MakeUserDataChart(kUserImportFilePath(), QString(), variant % 2 ? 2 : 0); }
 
     CBlockChain chain;
     UserImportWizard wizard;
@@ -96,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzApplication<QApplication>();
     SetMessageBoxHook([](QWidget*, const QString&, const QString&, UINT) { return IDOK; });
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    FuzzWriteInput(kUserImportFile, bytes);
+    FuzzWriteInput(kUserImportFilePath(), bytes);
     const int lines = int(CBlockChain::DecodeImportText(bytes).count(QStringLiteral("\r\n")));
     for (int variant = 0; variant < 6; ++variant) {
         QByteArray bars[2];

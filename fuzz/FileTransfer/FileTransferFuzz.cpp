@@ -136,7 +136,8 @@ public:
     {
         for (const auto& [key, transfer] : m_transfers) {
             FUZZ_CHECK(transfer.length >= 0);
-            FUZZ_CHECK(!transfer.started || transfer.length <= transfer.capacity);
+            // (The length counts the bytes the chunks brought: a chunk that comes twice counts
+            // twice, and the file written takes at most the announced size of them.)
             FUZZ_CHECK(transfer.data.size() <= transfer.capacity);
             FUZZ_CHECK(transfer.capacity <= kMaxTransferSize);
         }

@@ -193,8 +193,9 @@ void DirectLines::Line(QPoint from, QPoint to, long long& phase)
             std::fill_n(m_bits + qsizetype(c) * m_stride + left, n, m_color);
             return;
         }
-        for (int i = 0; i < n; ++i) {
-            if (!DashOn(base + first + i))
+        size_t dash = DashIndex(base + first);
+        for (int i = 0; i < n; ++i, NextDash(dash)) {
+            if (!DashOnAt(dash))
                 continue;
             const int m = m0 + i * step;
             xMajor ? Put(m, c) : Put(c, m);
@@ -216,10 +217,11 @@ void DirectLines::Line(QPoint from, QPoint to, long long& phase)
     long long q = FloorDiv(n0, d);
     long long r = n0 - q * d;
     const long long dr = fromLow ? 2 * cross : -2 * cross;
-    for (long long i = first; i <= last; ++i) {
+    size_t dash = DashIndex(base + first);
+    for (long long i = first; i <= last; ++i, NextDash(dash)) {
         const int m = start + int(i) * step;
         const long long c = lowCross + q;
-        if (c >= crossLow && c <= crossHigh && DashOn(base + i))
+        if (c >= crossLow && c <= crossHigh && DashOnAt(dash))
             xMajor ? Put(m, int(c)) : Put(int(c), m);
         r += dr;
         if (r >= d) {

@@ -65,7 +65,15 @@ private:
     // order, since nothing else is written before the union.
     void FlushColumn();
 
-    bool DashOn(long long k) const { return m_on.empty() || m_on[size_t(k % static_cast<long long>(m_on.size()))]; }
+    // The dash pattern's pixel k (k >= 0), as an index walked on from there one pixel at a
+    // time without a division per pixel.
+    size_t DashIndex(long long k) const { return m_on.empty() ? 0 : size_t(k % static_cast<long long>(m_on.size())); }
+    bool DashOnAt(size_t index) const { return m_on.empty() || m_on[index]; }
+    void NextDash(size_t& index) const
+    {
+        if (++index >= m_on.size())
+            index = 0;
+    }
     void Put(int x, int y) const { m_bits[qsizetype(y) * m_stride + x] = m_color; }
 
     std::uint32_t m_color = 0;

@@ -93,7 +93,6 @@ public:
     // The quote window shown (1) or hidden (0); nothing while the quote function is off.
     void ChangeShowQuoteWnd(int show);
     void SetQuoteWndSwitch(int on) { m_bQuoteWndSwitch = on; }
-    int GetQuoteWndSwitch() const { return m_bQuoteWndSwitch; }
 
     // Property apply: the price text at the title bar's right end (empty: none), repainted;
     // nothing without a title bar (ChartWndPropertyApply.cpp).

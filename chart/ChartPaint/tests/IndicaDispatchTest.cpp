@@ -227,8 +227,8 @@ TEST(IndicaDispatch, ThePassDrawsAPriceMovingAverageThroughTheDispatch)
     const QImage picture = f.memDC.GetMemDCHBitmap()->convertToFormat(QImage::Format_RGB32);
     int green = 0;
     int firstColumn = picture.width();
-    // Below the title's two lines, which name the average in its colour.
-    for (int y = 45; y < 300; ++y)
+    // Below the title's lines, which name the average in its colour.
+    for (int y = std::max(45, int(average->GetObjTitleRect().bottom) + 1); y < 300; ++y)
         for (int x = 0; x < 500; ++x)
             if (picture.pixel(x, y) == qRgb(0, 0xC0, 0)) {
                 ++green;

@@ -31,6 +31,8 @@ TEST(MaxMinMarks, TheHighestLabelKeepsClearOfTheTitleRow)
         SCOPED_TRACE(c.name);
         TradeMarksBlock f(std::vector<BarBlock::Ohlc>(c.bars, BarBlock::Ohlc{50, 60, 40, 50}));
         CDrawBlock& block = f.block();
+        // The title row on one line: no caption buttons to wrap it at.
+        f.pane.SetShowBlockExBtn(0);
         block.m_dYZoomRatio = 0.5;
         block.m_dHighValue = 100;
         block.m_dLowValue = c.lowView;
@@ -60,6 +62,56 @@ TEST(MaxMinMarks, TheHighestLabelKeepsClearOfTheTitleRow)
             for (const PaintRecord& other : others)
                 EXPECT_FALSE(mark.rect.intersects(other.rect))
                     << mark.text.toStdString() << " over " << other.text.toStdString();
+        }
+    }
+}
+
+// The highest and lowest labels stand clear of the bars under their texts: a label whose
+// place beside its bar would lie over its neighbours moves above or below them (or to the
+// bar's other side), within the block and under the titles.
+TEST(MaxMinMarks, TheLabelsStandClearOfTheBarsUnderTheirTexts)
+{
+    using Ohlc = BarBlock::Ohlc;
+    const struct {
+        const char* name;
+        std::vector<Ohlc> bars;
+        int high, low; // bar indices of the highest and the lowest value
+    } cases[] = {
+        // Neighbours as low as the low: under the low there is no room left in the block.
+        {"the low among bars as low", {{20, 30, 12, 20}, {20, 30, 11, 20}, {20, 30, 10, 20}, {20, 30, 12, 20},
+                                       {20, 30, 12, 20}, {20, 30, 13, 20}, {20, 30, 12, 20}, {20, 30, 12, 20},
+                                       {20, 30, 12, 20}, {20, 30, 12, 20}},
+         0, 2},
+        // Neighbours as high as the high, right beside the title row.
+        {"the high among bars as high", {{50, 80, 40, 50}, {50, 81, 40, 50}, {50, 82, 40, 50}, {50, 80, 40, 50},
+                                         {50, 79, 40, 50}, {50, 81, 40, 50}, {50, 80, 40, 50}, {50, 80, 40, 50},
+                                         {50, 80, 40, 50}, {50, 80, 40, 50}},
+         2, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TradeMarksBlock f(c.bars);
+        CDrawBlock& block = f.block();
+        f.pane.SetShowBlockExBtn(0);
+        block.m_dYZoomRatio = 0.5;
+        block.m_rcRatioRow = CRect();
+        double high = 0, low = 100;
+        for (const Ohlc& bar : c.bars) {
+            high = std::max(high, bar.high);
+            low = std::min(low, bar.low);
+        }
+        block.DrawMaxMinData(100, 0, high, low, c.high, c.low, f.price);
+        const QList<PaintRecord> texts = f.Of(PaintRecord::Text);
+        ASSERT_EQ(texts.size(), 2) << f.Described();
+        const CRect b = block.m_rcBlock;
+        for (const PaintRecord& text : texts) {
+            EXPECT_TRUE(QRect(b.left, b.top, b.Width(), b.Height()).contains(text.rect)) << text.text.toStdString();
+            // Each bar spans its high to its low at its centre (rows 110 - v).
+            for (int i = 0; i < int(c.bars.size()); ++i) {
+                const QRect bar(f.X(i) - 1, 110 - int(c.bars[size_t(i)].high), 3,
+                                int(c.bars[size_t(i)].high - c.bars[size_t(i)].low) + 1);
+                EXPECT_FALSE(text.rect.intersects(bar)) << text.text.toStdString() << " over bar " << i;
+            }
         }
     }
 }

@@ -48,7 +48,10 @@ protected:
 
 TEST_F(TitleWidth, TheTwinMeasuresWhatTheLegendDraws)
 {
-    // Generated indicators over every pair of codes, lines, parameters and selections.
+    // Generated indicators over every pair of codes, lines, parameters and selections, on
+    // a block wide enough that no piece wraps to a second line.
+    f.Block(0).m_rcBlock.right = f.Block(0).m_rcBlock.left + 5000;
+    f.pane.SetShowBlockExBtn(0);
     std::mt19937 random(7);
     for (int round = 0; round < 60; ++round) {
         f.Block(0).m_arrObject.clear();
@@ -92,13 +95,19 @@ TEST_F(TitleWidth, PiecesSetTheirElementsRectanglesAndTheRowWraps)
     f.pane.SetTitleDirectType(0);
     CObjectIndex* first = Indicator(QStringLiteral("FIRST"), 2, 0);
     CObjectIndex* second = Indicator(QStringLiteral("SECOND"), 2, 0);
+    // Room for the first title but not for the second beside it.
+    f.pane.SetShowBlockExBtn(0);
+    BlockFont();
+    const int firstWidth = f.Block(0).GetObjTitleWidth(dc(), 0, 9);
+    const int secondWidth = f.Block(0).GetObjTitleWidth(dc(), 1, 9);
+    f.Block(0).m_rcBlock.right = f.Block(0).m_rcBlock.left + 2 + firstWidth + secondWidth / 2;
     f.Block(0).DrawBlockTitle(dc(), -1); // the end index: bar 9
     const CRect a = first->GetObjElement(0)->GetElmTitleRect();
     const CRect b = first->GetObjElement(1)->GetElmTitleRect();
     EXPECT_EQ(a.right, b.left);
     EXPECT_EQ(a.top, f.Block(0).m_rcBlock.top + 3);
     EXPECT_GT(first->GetObjTitleRect().Width(), 0);
-    // The block is 100 pixels wide: the second title does not fit beside the first.
+    // The second title does not fit beside the first.
     const CRect wrapped = second->GetObjTitleRect();
     EXPECT_EQ(wrapped.left, f.Block(0).m_rcBlock.left + 2);
     EXPECT_GT(wrapped.top, first->GetObjTitleRect().top);

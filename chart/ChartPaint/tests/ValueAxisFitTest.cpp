@@ -1,5 +1,7 @@
-// Value labels wider than their axis: they lose their thousands separators instead of being
-// cut into another number; labels that fit keep them.
+// Value labels wider than their axis: the axis shows them in thousands (or millions), named
+// by the caption at its foot, instead of cutting them into another number or running their
+// digits together; labels that fit keep their unit. A lone mark too wide for its box loses
+// its separators.
 #include "AxisTestSupport.h"
 #include "axes/YLayer.h"
 
@@ -26,28 +28,44 @@ struct FitCase {
     QString label; // the label of 40,000,000 as drawn
 };
 
+struct UnitCase {
+    int width;
+    QString label;   // the label of 40,000,000 as drawn
+    QString caption; // the unit caption at the axis's foot, empty for none
+};
+
 } // namespace
 
-TEST(ValueAxisLabels, WideLabelsLoseTheirSeparatorsNotTheirDigits)
+TEST(ValueAxisLabels, WideLabelsAreShownInThousandsNamedByTheCaption)
 {
     // Six pixels a character; the labels start 4 pixels into the axis.
-    const FitCase cases[] = {
-        {80, "40,000,000"}, // 60 pixels in 76: as it is
-        {64, "40,000,000"}, // 60 in 60: still fits
-        {58, "40000000"},   // 60 in 54: the separators go
-        {40, "40000000"},   // too narrow even so: the digits stay, the end is cut as before
+    const UnitCase cases[] = {
+        {80, "40,000,000", ""},     // 60 pixels in 76: as it is
+        {64, "40,000,000", ""},     // 60 in 60: still fits
+        {58, "40,000", "[x1K]"},    // 60 in 54: in thousands
+        {40, "40,000", "[x1K]"},    // 36 in 36
+        {30, "40", "[x1M]"},        // too narrow for thousands: millions
     };
-    for (const FitCase& c : cases) {
+    for (const UnitCase& c : cases) {
         SCOPED_TRACE(c.width);
         NarrowYAxis y(c.width);
         y.block.SetRange(46000000, 0);
         y.block.comma = 1;
         y.axis.DrawYLayer(0, 0);
-        const QStringList texts = y.Done().Texts();
+        RecordingPaintDevice& device = y.Done();
+        const QStringList texts = device.Texts();
         EXPECT_TRUE(texts.contains(c.label)) << texts.join(" | ").toStdString();
-        if (c.width >= 54 + 4)
-            for (const PaintRecord& text : y.device.Of(PaintRecord::Text))
-                EXPECT_LE(text.rect.right(), 400 + c.width) << text.text.toStdString();
+        EXPECT_EQ(texts.contains(c.caption), !c.caption.isEmpty()) << texts.join(" | ").toStdString();
+        EXPECT_FALSE(texts.contains(QStringLiteral("40000000"))) << texts.join(" | ").toStdString();
+        // Every text whole inside the axis, none over another (the caption keeps the foot).
+        const QList<PaintRecord> drawn = device.Of(PaintRecord::Text);
+        for (qsizetype i = 0; i < drawn.size(); ++i) {
+            EXPECT_LE(drawn[i].rect.right(), 400 + c.width) << drawn[i].text.toStdString();
+            EXPECT_LE(drawn[i].rect.bottom(), 300) << drawn[i].text.toStdString();
+            for (qsizetype j = i + 1; j < drawn.size(); ++j)
+                EXPECT_FALSE(drawn[i].rect.intersects(drawn[j].rect))
+                    << drawn[i].text.toStdString() << " over " << drawn[j].text.toStdString();
+        }
     }
 }
 

@@ -277,6 +277,56 @@ TEST(ValueAxis, LastValueMarksOnTheRightAxis)
     EXPECT_EQ(one.Done().Describe(PaintRecord::Polygon), QStringList{"polygon (401,75) (408,67) (408,81)"});
 }
 
+// The marks of a price and of two averages whose last values lie a few pixels apart: the
+// boxes move apart, in the values' order, the price's drawn last and each pointer still at
+// its value; the scale's labels they would cover are left out, the others drawn whole.
+TEST(ValueAxis, MarksCloseTogetherMoveApartAndLabelsUnderThemGo)
+{
+    const struct {
+        const char* name;
+        QList<double> averages; // the two averages' last values
+    } cases[] = {
+        {"both averages above the price", {10110, 10120}},
+        {"one on each side", {10090, 10112}},
+        {"on the price itself", {10100, 10100}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        YAxis y;
+        y.block.SetRange(10200, 9800);
+        y.block.price = 1;
+        y.block.objects = {{0, {{0}}}, {2, {{c.averages[0]}}}, {2, {{c.averages[1]}}}};
+        y.pane.closes = {10000, 10100};
+        y.pane.dateTimes = {20240102, 20240103};
+        y.pane.end = 1;
+        y.pane.prevClose = 10000;
+        y.axis.m_bShowGrid = 0;
+        y.axis.DrawYLayer(0, 0);
+        RecordingPaintDevice& device = y.Done();
+        const QList<PaintRecord> texts = device.Of(PaintRecord::Text);
+        // Every text stands clear of every other.
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            for (qsizetype j = i + 1; j < texts.size(); ++j)
+                EXPECT_FALSE(texts[i].rect.intersects(texts[j].rect))
+                    << texts[i].text.toStdString() << " over " << texts[j].text.toStdString();
+        // The price's rows are drawn last, on top.
+        ASSERT_GE(texts.size(), 2);
+        EXPECT_EQ(texts.last().text, QStringLiteral("＋1.00%"));
+        EXPECT_EQ(texts[texts.size() - 2].text, QStringLiteral("10100"));
+        // Labels far from the marks stay.
+        const QStringList shown = device.Texts();
+        EXPECT_TRUE(shown.contains(QStringLiteral("9850")) || shown.contains(QStringLiteral("9900")))
+            << shown.join(u' ').toStdString();
+        // The price's mark keeps its place: its pointer's tip at the price's pixel, the
+        // averages' marks moved off it.
+        QList<int> tips;
+        for (const PaintRecord& polygon : device.Of(PaintRecord::Polygon))
+            tips << polygon.points.value(0).y();
+        ASSERT_EQ(tips.size(), 3);
+        EXPECT_EQ(tips.last(), y.block.CalcYPosInRange(10100, 10200, 9800, 0)) << "the price's pointer";
+    }
+}
+
 TEST(ValueAxis, MinorTicksBandsAndTheForecastMark)
 {
     YAxis y;

@@ -61,10 +61,6 @@ void CSheetAnalysis::Bind(const CDataSet& data)
 IScript* CSheetAnalysis::BoundEngine(const CDataSet& data)
 {
     Bind(data);
-    // A text run as the module (the editors' check) finds every name a formula has.
-    void* none = nullptr;
-    if (m_pEngine->CallFunction(QStringLiteral("__sheet_module_names"), QString(), none, u""))
-        m_pEngine->FreeValue(none);
     return m_pEngine;
 }
 

@@ -47,15 +47,21 @@ def CrossDown(a, b):
     """1 on the bar where a falls below b."""
     return PyAnalysis.crossunder(a, b)
 
-def __sheet_obv(close, volume):
-    previous = PyAnalysis.ref(close, 1)
-    moved = PyAnalysis.iff(close > previous, volume, PyAnalysis.iff(close < previous, -volume, 0))
-    return PyAnalysis.cum(moved, 0)
-
-# What a formula starts from: the names above and the bars' series. OBV is computed for
-# the bars only when a text names it.
+# What a formula starts from: the names above and the bars' series.
 __sheet_base = {}
+# The bars' on-balance volume, once computed for the bars bound now.
 __sheet_obv_of_bars = []
+
+def OBV(_base=__sheet_base, _obv=__sheet_obv_of_bars):
+    """On-balance volume of the sheet's bars: the volume added on a bar that closes higher
+    than the one before, taken away on one that closes lower (called without arguments, as
+    the catalogue's functions of no argument are)."""
+    if not _obv:
+        close, volume = _base['Close'], _base['Volume']
+        previous = PyAnalysis.ref(close, 1)
+        moved = PyAnalysis.iff(close > previous, volume, PyAnalysis.iff(close < previous, -volume, 0))
+        _obv.append(PyAnalysis.cum(moved, 0))
+    return _obv[0]
 
 def __sheet_bind(open, high, low, close, volume, date, _base=__sheet_base, _module=globals(),
                  _obv=__sheet_obv_of_bars):
@@ -64,24 +70,7 @@ def __sheet_bind(open, high, low, close, volume, date, _base=__sheet_base, _modu
              'o': open, 'h': high, 'l': low, 'c': close, 'v': volume, 'd': date}
     _base.update(names)
     _module.update(names)
-    _module.pop('OBV', None)
     del _obv[:]
-
-def __sheet_obv_now(_base=__sheet_base, _obv=__sheet_obv_of_bars):
-    if not _obv:
-        _obv.append(__sheet_obv(_base['Close'], _base['Volume']))
-    return _obv[0]
-
-def __sheet_module_names(_module=globals()):
-    """Before a text runs as the module: the names a formula has, OBV among them."""
-    _module['OBV'] = __sheet_obv_now()
-
-def __sheet_names_of(code):
-    names = set(code.co_names)
-    for constant in code.co_consts:
-        if isinstance(constant, type(code)):
-            names |= __sheet_names_of(constant)
-    return names
 
 def __sheet_eval(text, _base=__sheet_base, _codes={}, _series=type(PyAnalysis.array(0))):
     codes = _codes.get(text)
@@ -90,17 +79,13 @@ def __sheet_eval(text, _base=__sheet_base, _codes={}, _series=type(PyAnalysis.ar
         value = None
         if tree.body and isinstance(tree.body[-1], __sheet_ast.Expr):
             value = compile(__sheet_ast.Expression(tree.body.pop().value), '<formula>', 'eval')
-        statements = compile(tree, '<formula>', 'exec')
-        named = __sheet_names_of(statements) | (__sheet_names_of(value) if value else set())
-        codes = (statements, value, 'OBV' in named)
+        codes = (compile(tree, '<formula>', 'exec'), value)
         if len(_codes) >= 64:
             _codes.clear()
         _codes[text] = codes
     if codes[1] is None:
         raise ValueError('the formula has no expression to draw at its end')
     names = dict(_base)
-    if codes[2]:
-        names['OBV'] = __sheet_obv_now()
     exec(codes[0], names)
     value = eval(codes[1], names)
     # A series or a number; a list or an array of the values (newest first) becomes a series.

@@ -69,7 +69,7 @@ TEST_F(SheetScript, EachSheetOwnsAnEngineOfItsOwnWithTheCatalogue)
 
     // The catalogue's names and the sheet's own bars, newest first.
     EXPECT_EQ(RunIn(a, QStringLiteral("assert callable(MA) and callable(MACD) and callable(RSI)\n"
-                                      "assert callable(CrossUp) and callable(CrossDown) and len(OBV) == 9\n"
+                                      "assert callable(CrossUp) and callable(CrossDown) and len(OBV()) == 9\n"
                                       "assert PyAnalysis.ma is ma and len(Close) == 10 and Close.get(0) == 10\n"
                                       "assert Open.get(9) == 1 and Volume.get(0) == 100 and Date.get(0) == 20240110\n"
                                       "assert max(3, 5) == 5\n")),
@@ -83,7 +83,9 @@ TEST_F(SheetScript, EachSheetOwnsAnEngineOfItsOwnWithTheCatalogue)
 
     // New bars reach the engine; the engine goes with its sheet.
     first->SetData(CountingBars(3));
-    EXPECT_EQ(RunIn(first->GetScriptAnal(), QStringLiteral("assert len(Close) == 3 and Close.get(0) == 3\n")), 1);
+    EXPECT_EQ(RunIn(first->GetScriptAnal(),
+                    QStringLiteral("assert len(Close) == 3 and Close.get(0) == 3 and len(OBV()) == 2\n")),
+              1);
     ASSERT_EQ(chart.DeleteSheet(second), 1);
     EXPECT_EQ(*destroyed, QList<IScript*>{b});
 }
@@ -107,6 +109,8 @@ TEST_F(SheetScript, UserIndicatorLinesAreComputedInTheSheetsEngine)
         {"CrossUp(Close, 2.5)", 0, {kNone, 0, 1, 0}},
         {"Close.data[:2]", 0, {kNone, kNone, kNone, 10}},
         {"__nArg0", 7, {7, 7, 7, 7}},
+        // Every bar closes higher: its volume is added.
+        {"OBV()", 0, {kNone, 20, 50, 540}},
         // The chart's own column names read in Python too.
         {"close + open", 0, {2, 4, 6, 20}},
         // Errors draw nothing.

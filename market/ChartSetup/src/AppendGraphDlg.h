@@ -32,11 +32,11 @@ public:
     int GetValueLong(const QString& key, LONG& value) override;
 
     QTreeWidget* Tree() const { return m_pTree; }
-    QLineEdit* SearchBox() const { return m_pSearch; }
-    QComboBox* AppendToList() const { return m_pAppendTo; }
-    QComboBox* YAxisList() const { return m_pYAxis; }
-    CShChart* PreviewChart() const { return m_pPreviewChart.get(); }
-    QString TreePath() const { return m_strTreePath; }
+    QLineEdit* SearchBox() const { return m_pSearch; } // test seam
+    QComboBox* AppendToList() const { return m_pAppendTo; } // test seam
+    QComboBox* YAxisList() const { return m_pYAxis; } // test seam
+    CShChart* PreviewChart() const { return m_pPreviewChart.get(); } // test seam
+    QString TreePath() const { return m_strTreePath; } // test seam
 
 protected:
     BOOL OnInitDialog() override;

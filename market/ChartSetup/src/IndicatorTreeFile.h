@@ -52,10 +52,10 @@ public:
     // Only the first step of SaveTreeState.
     void RememberSelection(QTreeWidget* tree);
 
-    QString SelNode() const { return m_strSelNode; }
-    int SelSeq() const { return m_nSelSeq; }
+    QString SelNode() const { return m_strSelNode; } // test seam
+    int SelSeq() const { return m_nSelSeq; } // test seam
     QSize ImageSize() const { return m_imageSize; }
-    int ImageCount() const { return int(m_images.size()); }
+    int ImageCount() const { return int(m_images.size()); } // test seam
     // The picture number of a key; 0 for a key with no picture (nothing is added).
     int ImageIndex(const QString& key) const { return m_mapImageIndex.value(key, 0); }
 

@@ -20,7 +20,7 @@ public:
 
     static const QString& Keywords();
     static const QString& BuiltIns();
-    const QString& ScriptNames() const { return m_strScriptNames; }
+    const QString& ScriptNames() const { return m_strScriptNames; } // test seam
     // The colour and boldness of a token kind.
     static QColor TokenColour(Token token);
     static bool TokenBold(Token token);

@@ -56,11 +56,11 @@ public:
     void DeleteCondition();
 
     QTreeWidget* Tree() const { return m_pTree; }
-    CColorRichEdit* ResultEdit() const { return m_pResult; }
-    CUGCtrl* ParameterGrid() const { return m_pParamGrid; }
-    CUGCtrl* IndicatorGrid() const { return m_pIndicaGrid; }
-    CUGCtrl* ConditionGrid() const { return m_pCondGrid; }
-    const CMatrix* CurrentTemplate() const { return m_pCurrent; }
+    CColorRichEdit* ResultEdit() const { return m_pResult; } // test seam
+    CUGCtrl* ParameterGrid() const { return m_pParamGrid; } // test seam
+    CUGCtrl* IndicatorGrid() const { return m_pIndicaGrid; } // test seam
+    CUGCtrl* ConditionGrid() const { return m_pCondGrid; } // test seam
+    const CMatrix* CurrentTemplate() const { return m_pCurrent; } // test seam
 
 protected:
     BOOL OnInitDialog() override;

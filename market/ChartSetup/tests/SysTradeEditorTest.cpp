@@ -1,7 +1,11 @@
 // The strategy editor: its order form through the application object, its compile step in
 // the real Python engine and what OK does to the pane.
+#include "BuildPaths.h"
 #include "ColorRichEdit.h"
+#include "FunctionCatalogue.h"
 #include "SetupEditFixture.h"
+#include "StockMatrix.h"
+#include "WizardScript.h"
 
 #include "ChartBox/ChartPropRecords.h"
 #include "ChartSetup/SysTradeSetDlg.h"
@@ -110,7 +114,7 @@ TEST_F(SysTradeEditor, CompileFailsAtTheFirstBadTextInTheSheetsEngine)
     // in the sheet's engine, which knows the catalogue's names and the sheet's bars.
     const Case cases[] = {
         {{"CrossUp(MA(Close, __nArg0), MA(Close, __nArg1))", "CrossDown(MA(Close, __nArg0), MA(Close, __nArg1))",
-          "RSI(Close, 14) > 70", "assert __nArg2 == 4 and len(Close) == 120\nOBV"},
+          "RSI(Close, 14) > 70", "assert __nArg2 == 4 and len(Close) == 120\nOBV()"},
          true, "No Syntax Error", 0},
         {{"Crossup(Close, Open)", "", "", ""}, false, "Buy : Correct Error Please", 0},
         {{"a = 1", "raise RuntimeError('x')", "", ""}, false, "BuySett : Correct Error Please", 1},
@@ -135,6 +139,55 @@ TEST_F(SysTradeEditor, CompileFailsAtTheFirstBadTextInTheSheetsEngine)
     }
     // The screen's engine never saw a text.
     EXPECT_TRUE(script.text.isEmpty()) << script.text.toStdString();
+}
+
+// What a user puts into the text box from the shipped catalogues (the function tree's
+// examples of the indicators and operators, and the wizard's templates with their default
+// values, alone and joined) compiles in the sheet's engine.
+TEST_F(SysTradeEditor, ShippedCatalogueExamplesAndWizardTemplatesCompileInTheSheetsEngine)
+{
+    FillBars();
+    const QString folder = RootFile(QStringLiteral("sample/Data/I18N"));
+    QStringList texts;
+    for (const char* file : {"/Indicator.xml", "/dataop.xml"}) {
+        QHash<QString, CFuncInfo> map;
+        const QList<QString> names = CFunctionCatalogue::LoadFunctionList(folder + QLatin1String(file), map);
+        ASSERT_FALSE(names.isEmpty()) << file;
+        for (const QString& name : names)
+            texts << map.value(name).example;
+    }
+    QList<CMatrix> templates;
+    ASSERT_TRUE(LoadStockMatrix(folder + QStringLiteral("/StockMatrix.xml"), templates));
+    ASSERT_FALSE(templates.isEmpty());
+    QList<WizardCondition> joined;
+    for (const CMatrix& matrix : templates) {
+        QStringList parameters;
+        for (const QString& row : matrix.args)
+            parameters << ParseRowDescriptor(row).value(1).text;
+        QStringList cells;
+        for (const WizardCell& cell : ParseRowDescriptor(matrix.lists.value(0)))
+            cells << cell.text;
+        for (const QString& snippet : matrix.scripts) {
+            WizardCondition condition;
+            condition.python = SubstituteValues(snippet, parameters, cells);
+            condition.connective = joined.size() % 2 ? QStringLiteral("Or") : QStringLiteral("And");
+            texts << condition.python;
+            joined << condition;
+        }
+    }
+    texts << MakeWizardScript(joined);
+
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        CSysTradeSetDlg dialog;
+        CSysTradeProp given;
+        given.m_strTexts[0] = text;
+        dialog.SetValuePtr(QStringLiteral("SYSTRADEPROP"), &given);
+        Run(dialog, [&] {
+            EXPECT_TRUE(dialog.Compile());
+            EXPECT_EQ(dialog.GetInfoText().toStdString(), "No Syntax Error");
+        });
+    }
 }
 
 TEST_F(SysTradeEditor, ApplyCreatesTheGraphOnceAndThenKeepsItsOrders)

@@ -115,7 +115,7 @@ TEST_F(UserIndicatorEditor, CompileRunsOnlyWhatPassesInTheSheetsEngine)
     };
     // The placeholder takes argument 1 (7) before the check.
     const Case cases[] = {{"x = __nArg1 + 1\nassert x == 8", true},
-                          {"MA(Close, __nArg1) - MA(Close, 20) + OBV * 0", true},
+                          {"MA(Close, __nArg1) - MA(Close, 20) + OBV() * 0", true},
                           {"def broken(:\n    pass", false},
                           {"raise ValueError('no')", false},
                           {"RSI(Close)", false},

@@ -53,6 +53,12 @@ public:
 };
 
 class CRect : public RECT {
+    static constexpr int Extent(long long from, long long to)
+    {
+        const long long extent = to - from;
+        return extent > 2147483647LL ? 2147483647 : extent < -2147483647LL - 1 ? -2147483647 - 1 : int(extent);
+    }
+
 public:
     constexpr CRect() : RECT{0, 0, 0, 0} {}
     constexpr CRect(int l, int t, int r, int b) : RECT{l, t, r, b} {}
@@ -61,8 +67,10 @@ public:
     constexpr CRect(POINT p, SIZE s) : RECT{p.x, p.y, p.x + s.cx, p.y + s.cy} {}
     CRect(const QRect& r) : RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()} {}
 
-    constexpr int Width() const { return right - left; }
-    constexpr int Height() const { return bottom - top; }
+    // A rectangle read from a file may span more than an int: the extent stops at the int's
+    // ends instead of overflowing.
+    constexpr int Width() const { return Extent(left, right); }
+    constexpr int Height() const { return Extent(top, bottom); }
     CSize Size() const { return CSize(Width(), Height()); }
     CPoint TopLeft() const { return CPoint(left, top); }
     CPoint BottomRight() const { return CPoint(right, bottom); }

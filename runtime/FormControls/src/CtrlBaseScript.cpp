@@ -10,10 +10,20 @@
 
 #include <QVariantList>
 #include <QWidget>
+#include <algorithm>
+#include <limits>
 
 using namespace formcontrols;
 
 namespace {
+
+// The far edge of a side that starts at `edge` and spans `extent` pixels: a script may give
+// any number, and the edge stops at the int's ends instead of overflowing.
+int EdgeAfter(int edge, int extent)
+{
+    const qint64 far = qint64(edge) + extent;
+    return int(std::clamp<qint64>(far, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 // The designer's editor kinds of properties.
 using enum CTypeInfo::EditKind;
@@ -262,9 +272,9 @@ int CCtrlBase::getWidth(QString& out)
 int CCtrlBase::setWidth(const QString& text)
 {
     const int width = CUtilFunc::ToInt(text);
-    m_rcDesign.right = m_rcDesign.left + width;
+    m_rcDesign.right = EdgeAfter(m_rcDesign.left, width);
     CRect place = m_rcReal.GetRect();
-    place.right = place.left + Zoomed(*this, width, 'x');
+    place.right = EdgeAfter(place.left, Zoomed(*this, width, 'x'));
     ReposWindow(CRealRect(place));
     return 1;
 }
@@ -277,9 +287,9 @@ int CCtrlBase::getHeight(QString& out)
 int CCtrlBase::setHeight(const QString& text)
 {
     const int height = CUtilFunc::ToInt(text);
-    m_rcDesign.bottom = m_rcDesign.top + height;
+    m_rcDesign.bottom = EdgeAfter(m_rcDesign.top, height);
     CRect place = m_rcReal.GetRect();
-    place.bottom = place.top + Zoomed(*this, height, 'y');
+    place.bottom = EdgeAfter(place.top, Zoomed(*this, height, 'y'));
     ReposWindow(CRealRect(place));
     return 1;
 }
@@ -600,9 +610,9 @@ int CCtrlBase::fnSetDesignRect(void* args, const QString&, void*& result)
     if (a.top != -1)
         m_rcDesign.top = a.top;
     if (a.width != -1)
-        m_rcDesign.right = a.width + m_rcDesign.left;
+        m_rcDesign.right = EdgeAfter(m_rcDesign.left, a.width);
     if (a.height != -1)
-        m_rcDesign.bottom = a.height + m_rcDesign.top;
+        m_rcDesign.bottom = EdgeAfter(m_rcDesign.top, a.height);
     return 1;
 }
 

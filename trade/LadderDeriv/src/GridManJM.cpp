@@ -9,6 +9,8 @@
 #include "LogService/Log.h"
 #include "platform/CodePage.h"
 
+#include <cmath>
+
 IDerivPriceConverter::~IDerivPriceConverter() = default;
 
 CGridManJM::CGridManJM(ILadderControl* control, CInShowerMan* showerMan, CInHogaMan* hogaMan)
@@ -273,7 +275,9 @@ QString CGridManJM::FieldText(const char* data, int length, int offset, int widt
 
 int CGridManJM::RecordCount(const char* data, int length)
 {
-    return int(ReadNumber(FieldText(data, length, 0, 4)));
+    // Four bytes of any text: "2e60" or "nan" name no count of records an answer can hold.
+    const double count = ReadNumber(FieldText(data, length, 0, 4));
+    return std::isfinite(count) && std::abs(count) < 1e9 ? int(count) : 0;
 }
 
 QString CGridManJM::ConvertPrice(const QString& price, const QString& notation1, const QString& notation2) const

@@ -55,10 +55,13 @@ int CMapHogaRow::CanHold(double low, double high, double tick) const
 
 int CMapHogaRow::SlotIndex(double price) const
 {
-    if (m_dTick < kRowMapEpsilon || price < m_dLow - kRowMapEpsilon || price > m_dHigh + kRowMapEpsilon)
+    // A price read as NaN passes every comparison: it has no slot.
+    if (!std::isfinite(price) || m_dTick < kRowMapEpsilon || price < m_dLow - kRowMapEpsilon ||
+        price > m_dHigh + kRowMapEpsilon)
         return -1;
     const double halfUnit = std::pow(0.1, m_nDecimals) * 0.5;
-    return int((halfUnit + price - m_dLow) / m_dTick + kRowMapEpsilon);
+    const double slot = (halfUnit + price - m_dLow) / m_dTick + kRowMapEpsilon;
+    return std::isfinite(slot) && slot < double(MAX_ROWS) ? int(slot) : -1;
 }
 
 SHogaRowEntry* CMapHogaRow::Add(double price, const QString& plainText, const QString& displayText)

@@ -50,10 +50,9 @@ public:
 
     // The read-only formula view: the shown signal's formula in the formula language's
     // colours; null before the page is made.
-    CScriptEdit* FormulaView() const { return m_pFormulaView; }
+    CScriptEdit* FormulaView() const { return m_pFormulaView; } // test seam
     // 25397: the description in place of the formula view, or back.
     void ToggleDescription();
-    int IsDescriptionShown() const { return m_bShowDescription; }
 
 protected:
     BOOL OnInitDialog() override;

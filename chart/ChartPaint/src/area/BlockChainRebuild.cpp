@@ -20,10 +20,20 @@
 
 namespace {
 
-// A fraction of the pane's height: a band ratio a layer record may carry.
-bool IsBandRatio(double value)
+// A layer record's band ratios as the block takes them, fractions of the pane's height from
+// its top: a start in [0, 1), an end in (0, 1], and with both the start above the end;
+// what is not kept becomes DBL_MAX (not set). Without a rebuild only a whole band is kept.
+void TakeBandRatios(double& start, double& end, bool rebuild)
 {
-    return value >= 0.0 && value <= 1.0;
+    if (!(start >= 0.0 && start < 1.0))
+        start = DBL_MAX;
+    if (!(end > 0.0 && end <= 1.0))
+        end = DBL_MAX;
+    const bool both = start != DBL_MAX && end != DBL_MAX;
+    if ((both && start >= end) || (!rebuild && !both)) {
+        start = DBL_MAX;
+        end = DBL_MAX;
+    }
 }
 
 // The placing of a layer's objects gives up after this many passes (order positions that
@@ -172,13 +182,13 @@ int CBlockChain::ChangeChartProperty_YLayer(CProperty_BASE* record, int& resizeC
         pane.SetYLayer_PropertyInfo(i, 21, y.m_colorInversion);
 
         // The two doubles are the block's band ratios here, but the chart's own reading of
-        // its settings keeps the shown value range in them: only a fraction of the pane is
-        // taken as a ratio, anything else as not set (a value range taken as ratios placed
-        // bands millions of pixels away).
-        if (!IsBandRatio(y.m_scaleValue1))
-            y.m_scaleValue1 = DBL_MAX;
-        if (!IsBandRatio(y.m_scaleValue2))
-            y.m_scaleValue2 = DBL_MAX;
+        // its settings keeps the shown value range in them (its top, then its bottom, so
+        // never a start above its end): anything but a band's start or end is taken as not
+        // set. A value range taken as ratios placed bands millions of pixels away, and a
+        // volume range's bottom of 0 taken as the band's end laid the volume pane over the
+        // price pane. Blocks changed in place (a skin, a setting that needs no new layout,
+        // from a record read back from the chart) take only a whole band.
+        TakeBandRatios(y.m_scaleValue1, y.m_scaleValue2, rebuildFlag == 1);
         // Stacked blocks: a block starts where the one above it ends, in the record too.
         if (y.m_scaleValue1 != DBL_MAX && pane.IsBlockOverlap() == 0 && i > 0
             && record->m_frame.m_paneArrangement != 2 && previousEnd != DBL_MAX && previousEnd != y.m_scaleValue1)

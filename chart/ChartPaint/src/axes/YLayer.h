@@ -5,8 +5,12 @@
 #include "ChartPaint/Drawing.h"
 
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class AxisBlock;
 class CMouseWnd;
@@ -36,6 +40,22 @@ struct YScale {
     int comma = 0, exponent = 0, currency = 0;
     int showGrid = 0;
     QString format;
+    // What the labels and marks of the paint are divided by (a power of ten), and the size
+    // step of the unit caption at the axis's foot (-1 without a caption).
+    int labelExponent = 0;
+    int captionSize = -1;
+};
+
+// A mark of a last value placed on the axis: its rows of text, its box (kept clear of the
+// other marks) and the value's own height, where its pointer points.
+struct LastValueMark {
+    QStringList texts;
+    int valueY = 0;
+    int top = 0, bottom = 0;
+    int direction = 0;
+    COLORREF fill = 0;
+    int outline = 0;
+    bool price = false;
 };
 
 // One value axis of a block: works out round label values from its block's range at
@@ -113,13 +133,31 @@ public:
     // The two floating labels of the last values: the axis's own label windows, or those of
     // the other axis of the block when it was added beside one.
     CMouseWnd* m_pLabelWnds[2] = {nullptr, nullptr};
+    // Test seam: told as "DrawLabels(max,min)" when the labels of a paint's range begin and
+    // "DrawLastValueMarks()" when the marks do. Unset in the product.
+    std::function<void(const QString&)> m_fnDrawTrace;
 
     QString LabelText(const YScale& scale, double value, int k, int exponent) const;
 private:
     std::unique_ptr<CMouseWnd> m_ownLabelWnds[2];
     AxisDC Objects() const { return AxisDC(m_pMemDC, m_pDC); }
-    void DrawLabels(YScale& scale, int gridOnly);
-    void DrawLastValueMarks(const YScale& scale);
+    // The power of ten the paint's labels are shown in: the block's own unit, the automatic
+    // unit, or thousands and millions when a label with its separators does not fit.
+    void ChooseLabelUnit(YScale& scale, int gridOnly);
+    // Labels under a mark are left out: the mark covers them.
+    void DrawLabels(YScale& scale, int gridOnly, const std::vector<LastValueMark>& marks);
+    // The marks of the paint, placed so that none covers another (the price's on top).
+    std::vector<LastValueMark> LayOutLastValueMarks(const YScale& scale);
+    // A mark's box for its rows, centred on the value's height and kept inside the axis.
+    LastValueMark MakeMark(QStringList texts, int y, int firstKind);
+    // The mark of up to three rows of text (the empty ones left out); none for a price mark
+    // without a text.
+    std::optional<LastValueMark> MarkOf(const QString& value, const QString& percent, const QString& change, int y,
+                                        int direction, int firstKind, COLORREF fill, int outline);
+    void SeparateMarks(std::vector<LastValueMark>& marks, int floor) const;
+    void DrawMark(const LastValueMark& mark);
+    // The text of a value as marks write it, in the paint's unit.
+    QString MarkValueText(const YScale& scale, double value) const;
     int DrawCaption(const YScale& scale, int exponent, int sizeDelta);
     // The 3-D depth of the pane in pixels over a region's height; 0 when the pane draws flat.
     int Depth3D(const CRect& region) const;

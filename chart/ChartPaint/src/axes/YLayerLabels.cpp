@@ -39,9 +39,24 @@ void CYLayer::DrawYLayer(BYTE blockIndex, int gridOnly)
     YScale scale;
     if (!CalcScale(blockIndex, gridOnly, scale))
         return;
-    DrawLabels(scale, gridOnly);
-    if (!gridOnly && m_nSide == 1 && !pane.IsFirstRealFastDraw())
-        DrawLastValueMarks(scale);
+    ChooseLabelUnit(scale, gridOnly);
+    // The marks are placed first: the labels they would cover are left out.
+    const bool marks = !gridOnly && m_nSide == 1 && !pane.IsFirstRealFastDraw();
+    const std::vector<LastValueMark> placed = marks ? LayOutLastValueMarks(scale) : std::vector<LastValueMark>();
+    if (m_fnDrawTrace && !gridOnly)
+        m_fnDrawTrace(QStringLiteral("DrawLabels(%1,%2)").arg(scale.max, 0, 'g', 17).arg(scale.min, 0, 'g', 17));
+    DrawLabels(scale, gridOnly, placed);
+    if (marks) {
+        if (m_fnDrawTrace)
+            m_fnDrawTrace(QStringLiteral("DrawLastValueMarks()"));
+        // The price's mark last, over any other that could not be kept apart from it.
+        for (const LastValueMark& mark : placed)
+            if (!mark.price)
+                DrawMark(mark);
+        for (const LastValueMark& mark : placed)
+            if (mark.price)
+                DrawMark(mark);
+    }
 }
 
 QString CYLayer::GetUnitCaption(int currency, int exponent, int showCurrency) const
@@ -115,7 +130,53 @@ int CYLayer::DrawCaption(const YScale& s, int exponent, int sizeDelta)
     return height;
 }
 
-void CYLayer::DrawLabels(YScale& s, int gridOnly)
+void CYLayer::ChooseLabelUnit(YScale& s, int gridOnly)
+{
+    s.labelExponent = s.exponent;
+    s.captionSize = -1;
+    if (gridOnly || s.userTexts)
+        return;
+    QPainter* dc = m_pDC;
+    const int room = m_rcLayer.Width() - (m_nSide == 1 ? 4 : 5);
+    if (m_bAutoUnit == 1) {
+        // Labels shortened by powers of ten until the first one fits.
+        QString first = LabelText(s, s.first, 0, 0);
+        int taken = 0;
+        while (!first.isEmpty() && GetTextWidth(dc, first) > room) {
+            first.chop(1);
+            ++taken;
+        }
+        s.labelExponent = taken;
+        s.captionSize = 1;
+        return;
+    }
+    if ((s.currency != -1 && s.currency != 0) || s.exponent != 0) {
+        s.captionSize = 0;
+        return;
+    }
+    // A label too wide for the axis with its separators is shown in thousands or millions,
+    // named by the caption, rather than cut into another number or run together.
+    if (s.comma != 1 || s.market == 111 || s.market == 112)
+        return;
+    const auto widest = [&](int exponent) {
+        int width = 0;
+        for (double value : {s.first, s.max, s.min})
+            if (std::isfinite(value) && std::fabs(value) < 1e18)
+                width = std::max(width, GetTextWidth(dc, LabelText(s, value, 0, exponent)));
+        return width;
+    };
+    if (widest(0) <= room)
+        return;
+    for (int exponent : {3, 6}) {
+        if (widest(exponent) <= room) {
+            s.labelExponent = exponent;
+            s.captionSize = 0;
+            return;
+        }
+    }
+}
+
+void CYLayer::DrawLabels(YScale& s, int gridOnly, const std::vector<LastValueMark>& marks)
 {
     const AxisPane& pane = *m_pPane;
     const AxisBlock& block = *s.block;
@@ -135,21 +196,18 @@ void CYLayer::DrawLabels(YScale& s, int gridOnly)
     else
         labelRect.right -= 5;
 
-    int exponent = s.exponent;
-    bool captionDrawn = false;
-    if (!gridOnly && !s.userTexts && m_bAutoUnit == 1) {
-        // Labels shortened by powers of ten until the first one fits.
-        QString first = LabelText(s, s.first, 0, 0);
-        int taken = 0;
-        while (!first.isEmpty() && GetTextWidth(dc, first) > labelRect.Width()) {
-            first.chop(1);
-            ++taken;
-        }
-        exponent = taken;
-        captionDrawn = DrawCaption(s, exponent, 1) > 0;
-    } else if (!gridOnly && ((s.currency != -1 && s.currency != 0) || s.exponent != 0)) {
-        captionDrawn = DrawCaption(s, s.exponent, 0) > 0;
-    }
+    const int exponent = s.labelExponent;
+    const bool captionDrawn = s.captionSize >= 0 && DrawCaption(s, exponent, s.captionSize) > 0;
+    // The caption's line at the foot of the axis, which labels leave free.
+    const int captionTop = captionDrawn ? m_rcLayer.bottom - GetTextHeight(dc, QStringLiteral("Y축")) : m_rcLayer.bottom + 1;
+    const auto covered = [&](int top) {
+        if (top + h > captionTop + 1)
+            return true;
+        for (const LastValueMark& mark : marks)
+            if (top < mark.bottom + 2 && top + h > mark.top - 2)
+                return true;
+        return false;
+    };
 
     const CRect blockRect = block.GetBlockRect();
     const CRect region = (pane.GetBlockArrange() != 0 && !pane.IsAnalysisChart())
@@ -209,13 +267,17 @@ void CYLayer::DrawLabels(YScale& s, int gridOnly)
         if (placeable && m_bShowLabels == 1 && !gridOnly && (!extra || !captionDrawn)) {
             placed = true;
             CRect at(labelRect.left, labelTop, labelRect.right, labelTop + h);
+            // A label is drawn whole inside its axis, or not at all: one past the axis's end
+            // would be cut by the next block or stand over its labels; one under a mark or
+            // the unit caption would be covered.
+            const bool inside = labelTop >= m_rcLayer.top && !covered(labelTop);
             const int textWidth = GetTextWidth(dc, label);
             if (m_nSide == 1) {
-                if (labelTop >= s.top + h * 0.5) {
+                if (labelTop >= s.top + h * 0.5 && inside) {
                     DrawTextW(dc, label, at, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
                     m_drawnLabels.append(QRect(at.left, at.top, textWidth, h));
                 }
-            } else if (!(s.profileRows && label == QLatin1String("0"))) {
+            } else if (!(s.profileRows && label == QLatin1String("0")) && inside) {
                 DrawTextW(dc, label, at, DT_RIGHT | DT_SINGLELINE | DT_VCENTER);
                 m_drawnLabels.append(QRect(at.right - textWidth, at.top, textWidth, h));
             }

@@ -15,6 +15,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -61,8 +62,21 @@ CYLayer::MarkTexts CYLayer::MakeMarkTexts(double last, double reference, int dec
     return t;
 }
 
-void CYLayer::DrawLastValueMarks(const YScale& s)
+QString CYLayer::MarkValueText(const YScale& s, double value) const
 {
+    if (value == DBL_MAX)
+        return QStringLiteral("N/A");
+    const double shown = GetDepressedValue(value, s.labelExponent);
+    int decimals = s.decimals;
+    // In a unit the axis chose itself, a small value keeps three figures ("1.76" thousands).
+    if (s.labelExponent != s.exponent && decimals < 'A')
+        decimals = std::max(decimals, std::fabs(shown) >= 100 ? 0 : std::fabs(shown) >= 10 ? 1 : 2);
+    return GetYPacketStringOfFormat(shown, decimals, s.comma);
+}
+
+std::vector<LastValueMark> CYLayer::LayOutLastValueMarks(const YScale& s)
+{
+    std::vector<LastValueMark> marks;
     const AxisPane& pane = *m_pPane;
     const AxisBlock& block = *s.block;
     const int valueFlag = block.GetYLastDataInfo_1();
@@ -74,9 +88,12 @@ void CYLayer::DrawLastValueMarks(const YScale& s)
             return (m_rcLayer.top + m_rcLayer.bottom) / 2;
         return block.CalcYPosInRange(value, s.max, s.min, s.volumeScale);
     };
-    auto valueText = [&](double value) {
-        return value == DBL_MAX ? QStringLiteral("N/A")
-                                : GetYPacketStringOfFormat(GetDepressedValue(value, s.exponent), s.decimals, s.comma);
+    const auto add = [&](const QString& value, const QString& percent, const QString& change, int y, int direction,
+                         COLORREF fill, int outline, bool price) {
+        if (std::optional<LastValueMark> mark = MarkOf(value, percent, change, y, direction, firstKind, fill, outline)) {
+            mark->price = price;
+            marks.push_back(*mark);
+        }
     };
 
     double lastReference = DBL_MAX;
@@ -120,7 +137,7 @@ void CYLayer::DrawLastValueMarks(const YScale& s)
                 break;
             }
             MarkTexts texts;
-            QString value = valueText(last);
+            QString value = MarkValueText(s, last);
             if (price) {
                 m_strLastPriceMark = value;
                 texts = MakeMarkTexts(last, reference, s.decimals, s.comma, m_bLastPercentMark, m_bLastChangeMark,
@@ -132,37 +149,87 @@ void CYLayer::DrawLastValueMarks(const YScale& s)
                 texts.direction = last > reference ? 1 : (last < reference ? -1 : 0);
                 texts.color = texts.direction > 0 ? kUpColor : (texts.direction < 0 ? kDownColor : kNeutralColor);
             }
-            DrawLastValueMark(value, texts.percent, texts.change, y, texts.direction, firstKind, texts.color, 0);
+            add(value, texts.percent, texts.change, y, texts.direction, texts.color, 0, price);
         }
     }
-    if (outside || !s.priceObject || pane.IsDspForecastClose() != 1 || pane.GetForecastClose() == DBL_MAX)
-        return;
-    const double forecast = pane.GetForecastClose();
-    int y = yOf(forecast);
-    y = std::max(y, int(m_rcLayer.top) + h);
-    y = std::min(y, int(m_rcLayer.bottom) - h);
-    int direction = 0;
-    if (lastReference != DBL_MAX && lastReference != 0.0)
-        direction = forecast > lastReference ? 1 : (forecast < lastReference ? -1 : 0);
-    DrawLastValueMark(QStringLiteral("예:%1").arg(valueText(forecast)), QString(), QString(), y, direction, firstKind,
-                      block.GetCandleColor(direction), 1);
+    if (!outside && s.priceObject && pane.IsDspForecastClose() == 1 && pane.GetForecastClose() != DBL_MAX) {
+        const double forecast = pane.GetForecastClose();
+        int y = yOf(forecast);
+        y = std::max(y, int(m_rcLayer.top) + h);
+        y = std::min(y, int(m_rcLayer.bottom) - h);
+        int direction = 0;
+        if (lastReference != DBL_MAX && lastReference != 0.0)
+            direction = forecast > lastReference ? 1 : (forecast < lastReference ? -1 : 0);
+        add(QStringLiteral("예:%1").arg(MarkValueText(s, forecast)), QString(), QString(), y, direction,
+            block.GetCandleColor(direction), 1, false);
+    }
+    // The unit caption keeps the axis's foot.
+    const bool caption = s.captionSize >= 0 && !GetUnitCaption(s.currency, s.labelExponent, s.priceObject ? 1 : 0).isEmpty();
+    SeparateMarks(marks, caption ? int(m_rcLayer.bottom) - h - 2 : int(m_rcLayer.bottom));
+    return marks;
 }
 
-void CYLayer::DrawLastValueMark(const QString& value, const QString& percent, const QString& change, int y,
-                                int direction, int firstKind, COLORREF fill, int outline)
+void CYLayer::SeparateMarks(std::vector<LastValueMark>& marks, int floor) const
 {
-    QPainter* dc = m_pDC;
-    if (!dc)
-        return;
+    // Marks that would cover one another move apart, in the order of their values, as
+    // little as keeps each readable; none leaves the axis while there is room. A body
+    // spans top - 2 to bottom + 1, with a pixel between two bodies.
+    std::vector<LastValueMark*> order;
+    for (LastValueMark& mark : marks)
+        order.push_back(&mark);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const LastValueMark* a, const LastValueMark* b) { return a->valueY < b->valueY; });
+    const auto shift = [](LastValueMark& mark, int by) {
+        mark.top += by;
+        mark.bottom += by;
+    };
+    // The price's mark keeps its place: the others move away from it, up above it and down
+    // below it; then every mark is kept inside the axis.
+    const auto price = std::find_if(order.begin(), order.end(), [](const LastValueMark* m) { return m->price; });
+    const size_t anchor = price == order.end() ? 0 : size_t(price - order.begin());
+    for (size_t i = anchor; i-- > 0;)
+        if (const int overlap = order[i]->bottom + 4 - order[i + 1]->top; overlap > 0)
+            shift(*order[i], -overlap);
+    for (size_t i = 1; i < order.size(); ++i)
+        if (const int overlap = order[i - 1]->bottom + 4 - order[i]->top; overlap > 0)
+            shift(*order[i], overlap);
+    for (size_t i = order.size(); i-- > 0;) {
+        const int limit = i + 1 < order.size() ? order[i + 1]->top - 4 : floor;
+        if (order[i]->bottom > limit)
+            shift(*order[i], limit - order[i]->bottom);
+    }
+    // Too many marks for the axis: from its top down, over the foot if they must.
+    if (!order.empty() && order.front()->top < m_rcLayer.top + 2) {
+        shift(*order.front(), m_rcLayer.top + 2 - order.front()->top);
+        for (size_t i = 1; i < order.size(); ++i)
+            if (const int overlap = order[i - 1]->bottom + 4 - order[i]->top; overlap > 0)
+                shift(*order[i], overlap);
+    }
+}
+
+std::optional<LastValueMark> CYLayer::MarkOf(const QString& value, const QString& percent, const QString& change, int y,
+                                             int direction, int firstKind, COLORREF fill, int outline)
+{
     QStringList texts;
     for (const QString& text : {value, percent, change})
         if (!text.isEmpty())
             texts << text;
-    const int h = GetTextHeight(dc, QStringLiteral("Y축"));
+    // A price's mark shows its texts; without any it is not drawn.
+    if (firstKind == 0 && texts.isEmpty())
+        return std::nullopt;
+    LastValueMark mark = MakeMark(texts, y, firstKind);
+    mark.direction = direction;
+    mark.fill = fill;
+    mark.outline = outline;
+    return mark;
+}
+
+LastValueMark CYLayer::MakeMark(QStringList texts, int y, int firstKind)
+{
+    LastValueMark mark;
+    const int h = GetTextHeight(m_pDC, QStringLiteral("Y축"));
     int top, bottom;
     if (firstKind == 0) {
-        if (texts.isEmpty())
-            return;
         const int half = TruncateToInt32(0.5 * texts.size() * h);
         top = y - half;
         bottom = y + half;
@@ -177,10 +244,34 @@ void CYLayer::DrawLastValueMark(const QString& value, const QString& percent, co
         top -= bottom - m_rcLayer.bottom;
         bottom = m_rcLayer.bottom;
     }
+    mark.texts = std::move(texts);
+    mark.valueY = y;
+    mark.top = top;
+    mark.bottom = bottom;
+    return mark;
+}
+
+void CYLayer::DrawLastValueMark(const QString& value, const QString& percent, const QString& change, int y,
+                                int direction, int firstKind, COLORREF fill, int outline)
+{
+    if (!m_pDC)
+        return;
+    if (const std::optional<LastValueMark> mark = MarkOf(value, percent, change, y, direction, firstKind, fill, outline))
+        DrawMark(*mark);
+}
+
+void CYLayer::DrawMark(const LastValueMark& mark)
+{
+    QPainter* dc = m_pDC;
+    if (!dc)
+        return;
+    const int h = GetTextHeight(dc, QStringLiteral("Y축"));
+    const int top = mark.top, bottom = mark.bottom;
     const int left = m_rcLayer.left + 4, right = m_rcLayer.right;
+    COLORREF fill = mark.fill;
 
     COLORREF outlineColor = fill, textColor = 0xFFFFFF, gradientEnd;
-    switch (direction) {
+    switch (mark.direction) {
     case 0:
         if (fill == m_clrBack)
             fill = m_clrText;
@@ -208,7 +299,7 @@ void CYLayer::DrawLastValueMark(const QString& value, const QString& percent, co
         textColor = m_clrBack;
         break;
     }
-    Objects().Pen(PS_SOLID, 1, outline ? m_clrText : outlineColor);
+    Objects().Pen(PS_SOLID, 1, mark.outline ? m_clrText : outlineColor);
     Objects().Brush(fill);
     const CRect body(left + 4, top - 2, right, bottom + 1);
     const AxisPane* pane = m_pPane;
@@ -218,14 +309,16 @@ void CYLayer::DrawLastValueMark(const QString& value, const QString& percent, co
     } else {
         Rectangle(dc, body);
     }
-    POINT pointer[] = {{left - 3, (top + bottom) / 2}, {left + 4, top - 2}, {left + 4, bottom}};
+    // The pointer points at the value, also from a mark moved off it to stay readable.
+    const int tip = std::clamp(mark.valueY, top - 2, bottom);
+    POINT pointer[] = {{left - 3, tip}, {left + 4, top - 2}, {left + 4, bottom}};
     Polygon(dc, pointer, 3, 0);
     SetTextColor(dc, textColor);
     SetBkMode(dc, TRANSPARENT);
-    for (int row = 0; row < texts.size(); ++row) {
+    for (int row = 0; row < mark.texts.size(); ++row) {
         CRect line(left, top + row * h, right, top + (row + 1) * h);
         const QString text =
-            FitValueLabel(texts[row], right - left, [&](const QString& t) { return GetTextWidth(dc, t); });
+            FitValueLabel(mark.texts[row], right - left, [&](const QString& t) { return GetTextWidth(dc, t); });
         DrawTextW(dc, text, line, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
     }
 }

@@ -46,7 +46,8 @@ double BlockAxisLink::GetSelObjFloatingValue() const
 
 int BlockAxisLink::IsCommaValue() const
 {
-    return 1;
+    // The block's thousands-separator switch (value-axis setting 11, on by default).
+    return m_block.m_nValueFormat;
 }
 
 int BlockAxisLink::GetUnitExponent() const

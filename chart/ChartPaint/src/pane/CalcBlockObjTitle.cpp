@@ -35,12 +35,22 @@ struct TitleRow {
     QPainter* dc;
     CRect row; // left: the next text's x; top, right (the wrap edge) and bottom of the row
     COLORREF colour;
+    int lineStart = -1; // where the row's texts began: a wrapped line starts there again
 
     // Draws the text at the pen position and moves past it (by gap beyond its width); the
-    // text's x and width in the out arguments for an element rectangle.
+    // text's x and width in the out arguments for an element rectangle. A text that would
+    // run past the wrap edge goes on a line of its own below.
     void Put(const QString& text, int gap = 1, int* at = nullptr, int* width = nullptr)
     {
         const int w = block.GetTextWidth(dc, text);
+        if (lineStart < 0)
+            lineStart = row.left;
+        if (row.left > lineStart && row.left + w > row.right) {
+            const int height = row.bottom - row.top;
+            row.top = row.bottom;
+            row.bottom = row.top + height;
+            row.left = lineStart;
+        }
         block.SetTextColor(dc, colour);
         RECT box{row.left, row.top, row.right, row.bottom};
         block.DrawTextW(dc, text, &box, 0);
@@ -129,9 +139,10 @@ CRect CCalcBlock::DrawObjTitle(QPainter* pDC, int nObj, CRect rc, int nIndex, in
         gap = GetTitleObjWidth(pDC, nObj + 1, j);
     if (pGap)
         *pGap = gap;
+    const int top = row.row.top;
     if (x >= rc.right - gap)
-        return CRect(x, rc.top + H, rc.right, rc.top + 2 * H);
-    return CRect(x, rc.top, rc.right, rc.top + H);
+        return CRect(x, top + H, rc.right, top + 2 * H);
+    return CRect(x, top, rc.right, top + H);
 }
 
 bool CCalcBlock::DrawPriceObjTitle(QPainter* pDC, CObjectIndex& price, CRect& row, int left, int j, COLORREF text)

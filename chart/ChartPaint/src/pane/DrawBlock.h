@@ -1444,9 +1444,25 @@ public:
     // clear of the range labels: a highest-value label (high) moves down below them and the
     // title lines, a lowest-value one up above range labels at the bottom (DrawMaxMinMarks.cpp).
     void KeepMarkLabelInBlock(CRect& label, int textWidth, bool high);
+    // The highest (upper) or lowest pixel of the price or volume bars in view between two x;
+    // -1 without one.
+    int BarsEdgeUnder(int left, int right, const CObjectIndex* object, bool upper, double max, double min,
+                      int bottomFlag) const;
+    // Moves a highest or lowest value's label above (or below) the bars under its text, below
+    // the titles and the other label taken; false when there is no such room.
+    bool KeepMarkLabelOffBars(CRect& label, const CObjectIndex* object, bool above, double max, double min,
+                              int bottomFlag, const CRect& taken);
 
 private:
-    int DrawnTitleWidth(QPainter* dc, const CObjectIndex& object, int index);
+    // The same-time volume label as the block draws it; empty when it draws none. The rate
+    // goes to rate when one is given.
+    QString SameTimeVolumeText(double* rate = nullptr) const;
+    // Where the caption buttons at the block's top stand this paint; empty without them.
+    CRect CaptionButtonsArea() const;
+    // The right end of the room a title line from top to bottom has: the chart area's right
+    // edge, or the caption buttons' left on the line they stand on. A title piece that would
+    // run past it starts a new line.
+    int TitleRowRight(int top, int bottom) const;
 
 public:
     // Changing chart objects from records (DrawBlockChangeObjects.cpp). The record's settings

@@ -9,6 +9,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kButtonSize = 11;
@@ -53,6 +55,45 @@ static void layOutPair(const CDrawBlock& block, int shift, CRect& first, CRect& 
         first.SetRect(x - kButtonSize, top, x, bottom);
         second.SetRect(first.right + 1, top, first.right + 1 + kButtonSize, bottom);
     }
+}
+
+CRect CDrawBlock::CaptionButtonsArea() const
+{
+    const CBasicBlock& pane = *m_pBasicBlock;
+    CRect area;
+    if (!pane.IsShowBlockExBtn())
+        return area;
+    CRect first, second;
+    const auto add = [&area](const CRect& rect) {
+        if (area.IsRectEmpty()) {
+            area = rect;
+            return;
+        }
+        area.left = std::min(area.left, rect.left);
+        area.top = std::min(area.top, rect.top);
+        area.right = std::max(area.right, rect.right);
+        area.bottom = std::max(area.bottom, rect.bottom);
+    };
+    const bool window = pane.GetBlockCount() > 1;
+    if (window) {
+        layOutPair(*this, 0, first, second);
+        add(first);
+        add(second);
+    }
+    if (pane.GetChartFrameType() == 0) {
+        layOutPair(*this, window ? 24 : 0, first, second);
+        add(first);
+        add(second);
+    }
+    return area;
+}
+
+int CDrawBlock::TitleRowRight(int top, int bottom) const
+{
+    const CRect buttons = CaptionButtonsArea();
+    if (!buttons.IsRectEmpty() && top < buttons.bottom && buttons.top < bottom)
+        return buttons.left - 2;
+    return m_rcBlock.right - 1;
 }
 
 void CDrawBlock::DrawBlockBtnWindow()

@@ -145,23 +145,34 @@ void CDrawBlock::DrawTodayRangeBar()
         paint(kFallingBlue, blueStart, limited(yOf(low), false));
 }
 
-void CDrawBlock::DrawSameTimeVolumeRate(int y)
+QString CDrawBlock::SameTimeVolumeText(double* rateOut) const
 {
     const CBasicBlock& pane = *m_pBasicBlock;
     const double sameTime = pane.GetSameTimeVolume();
     const double ready = pane.GetSTVolumeRatio();
     const CPacketMemory* store = pane.GetPacket(0);
     const double volume = store ? store->GetLastValue(PDT_VOLUME) : DBL_MAX;
-    if (!m_pDC || (sameTime == DBL_MAX && ready == DBL_MAX) || volume == DBL_MAX)
-        return;
+    if ((sameTime == DBL_MAX && ready == DBL_MAX) || volume == DBL_MAX)
+        return {};
     // Without a volume of the previous day to compare with, only a ready rate can be shown.
     const double rate = sameTime != DBL_MAX && sameTime != 0.0 ? (volume - sameTime) / sameTime * 100.0 : ready;
     if (rate == DBL_MAX)
+        return {};
+    if (rateOut)
+        *rateOut = rate;
+    const QString number = GetYPacketStringOfFormat(rate, 2, m_nValueFormat);
+    return QString::asprintf(SAME_TIME_VOLUME_LABEL.toUtf8().constData(), number.toUtf8().constData());
+}
+
+void CDrawBlock::DrawSameTimeVolumeRate(int y)
+{
+    const CBasicBlock& pane = *m_pBasicBlock;
+    double rate = 0;
+    const QString label = m_pDC ? SameTimeVolumeText(&rate) : QString();
+    if (label.isEmpty())
         return;
     const COLORREF text = pane.GetBlockTextColor();
     const COLORREF colour = rate > 0 ? kRisingRed : rate < 0 ? kFallingBlue : text;
-    const QString number = GetYPacketStringOfFormat(rate, 2, m_nValueFormat);
-    const QString label = QString::asprintf(SAME_TIME_VOLUME_LABEL.toUtf8().constData(), number.toUtf8().constData());
 
     SetChtDCFont(m_pDC, pane.GetBlockFontName(), pane.GetBlockFontSize(), pane.GetBlockFontWeight(),
                  pane.IsBlockFontItalic());

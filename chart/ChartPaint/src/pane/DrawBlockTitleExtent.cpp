@@ -20,22 +20,18 @@ int CDrawBlock::TitleRowIndex() const
     return index;
 }
 
-// The cursor's advance over one title: the marker and every piece one pixel apart.
-int CDrawBlock::DrawnTitleWidth(QPainter* dc, const CObjectIndex& object, int index)
-{
-    int width = 8;
-    for (const TitlePiece& piece : MakeObjectTitle(object, index, nullptr)) {
-        ApplyTitleFont(dc, piece.font);
-        width += GetTextWidth(dc, piece.text) + 1;
-    }
-    return width;
-}
-
 std::vector<CRect> CDrawBlock::TitleLines(QPainter* dc)
 {
     std::vector<CRect> lines;
-    if (!dc || !m_pBasicBlock || m_pBasicBlock->GetTitleDspType() == -1)
+    if (!dc || !m_pBasicBlock)
         return lines;
+    if (m_pBasicBlock->GetTitleDspType() == -1) {
+        // Without titles the same-time volume line alone stands at the block's top.
+        if (const QString label = IsSameTimeVolumeShown() ? SameTimeVolumeText() : QString(); !label.isEmpty())
+            lines.emplace_back(m_rcBlock.left, m_rcBlock.top + 1, m_rcBlock.left + GetTextWidth(dc, label) + 3,
+                               m_rcBlock.top + 1 + GetTextHeight(dc, QStringLiteral("악")));
+        return lines;
+    }
     CBasicBlock& pane = *m_pBasicBlock;
     // Measuring switches fonts as the row does; the caller's font stays.
     const QFont callerFont = dc->font();
@@ -68,7 +64,20 @@ std::vector<CRect> CDrawBlock::TitleLines(QPainter* dc)
         }
         if (!(object->IsShowTitleName() != 0 || frame == 6))
             continue;
-        line.right += DrawnTitleWidth(dc, *object, index);
+        // The marker, then the pieces, wrapping as the title row wraps them.
+        const int start = line.right;
+        line.right += 8;
+        int lineStart = line.right;
+        for (const TitlePiece& piece : MakeObjectTitle(*object, index, nullptr)) {
+            ApplyTitleFont(dc, piece.font);
+            const int width = GetTextWidth(dc, piece.text);
+            if (line.right > lineStart && line.right + width > TitleRowRight(line.top, line.bottom)) {
+                lines.push_back(line);
+                line = CRect(start, line.bottom, start + 8, line.bottom + lineHeight);
+                lineStart = line.right;
+            }
+            line.right += width + 1;
+        }
         if (direction != 0 && direction != 2)
             newLine();
         else if (direction == 0 && count > 1 && i < count - 1
@@ -79,12 +88,20 @@ std::vector<CRect> CDrawBlock::TitleLines(QPainter* dc)
         lines.push_back(line);
     for (CRect& each : lines)
         each.right = std::min(each.right, m_rcBlock.right);
+    // The same-time volume line one pixel below the last title, across the block.
+    if (const QString label = IsSameTimeVolumeShown() ? SameTimeVolumeText() : QString(); !label.isEmpty()) {
+        const int top = (lines.empty() ? int(m_rcBlock.top) + (pane.IsBlockOverlap() ? 2 : 3) : int(lines.back().bottom)) + 1;
+        lines.emplace_back(m_rcBlock.left, top, m_rcBlock.left + GetTextWidth(dc, label) + 3,
+                           top + GetTextHeight(dc, QStringLiteral("악")));
+    }
     dc->setFont(callerFont);
     return lines;
 }
 
 int CDrawBlock::TitleFirstLineRight(QPainter* dc)
 {
+    if (!m_pBasicBlock || m_pBasicBlock->GetTitleDspType() == -1)
+        return m_rcBlock.left;
     const std::vector<CRect> lines = TitleLines(dc);
     return lines.empty() ? int(m_rcBlock.left) : int(lines.front().right);
 }

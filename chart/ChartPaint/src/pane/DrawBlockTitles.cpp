@@ -92,11 +92,20 @@ CRect CDrawBlock::DrawObjectTitle(QPainter* pDC, int nObj, CRect rcCursor, int n
     if (price)
         m_rcPriceTitle = CRect(rcCursor.left, rcCursor.top, rcCursor.left, rcCursor.bottom);
     const bool strategy = object->GetObjectKindType() == OBJECT_KIND_STRATEGY;
+    int lineStart = rcCursor.left;
     for (const TitlePiece& piece : pieces) {
         ApplyTitleFont(pDC, piece.font);
         SetTextColor(pDC, piece.colour);
-        const int x = rcCursor.left;
         const int width = GetTextWidth(pDC, piece.text);
+        // A piece that would run under the caption buttons or into the value axis goes on
+        // a line of its own below, after the marker's place.
+        if (rcCursor.left > lineStart && rcCursor.left + width > TitleRowRight(rcCursor.top, rcCursor.bottom)) {
+            rcCursor.top = rcCursor.bottom;
+            rcCursor.bottom = rcCursor.top + lineHeight;
+            rcCursor.left = start + 8;
+            lineStart = rcCursor.left;
+        }
+        const int x = rcCursor.left;
         RECT box{x, rcCursor.top, x + width + 1, rcCursor.bottom};
         DrawTextW(pDC, piece.text, &box, 0);
         if (CObjectElement* element = piece.element == TITLE_SIGNAL_ELEMENT ? object->GetObjSigElement()
@@ -179,9 +188,10 @@ void CDrawBlock::NextTitleRow(CRect& layout, const CRect& returned, int lineHeig
     if (direction == 0 || direction == 2) {
         layout = next;
     } else {
-        // One title per line.
-        layout.top += lineHeight;
-        layout.bottom += lineHeight;
+        // One title per line, below every line the title took.
+        const int move = std::max(lineHeight, int(returned.bottom) - int(layout.top));
+        layout.top += move;
+        layout.bottom += move;
     }
 }
 

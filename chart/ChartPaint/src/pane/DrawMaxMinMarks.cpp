@@ -115,6 +115,78 @@ void CDrawBlock::KeepMarkLabelInBlock(CRect& label, int textWidth, bool high)
     }
 }
 
+int CDrawBlock::BarsEdgeUnder(int left, int right, const CObjectIndex* object, bool upper, double max, double min,
+                              int bottomFlag) const
+{
+    const CBasicBlock& pane = *m_pBasicBlock;
+    const CPacketMemory* bars = pane.GetPacket(0);
+    const ENObjectKindType kind = object->GetObjectKindType();
+    if (!bars || (kind != OBJECT_KIND_PRICE && kind != OBJECT_KIND_VOLUME))
+        return -1;
+    // A volume bar rises from the block's bottom; a price bar spans its high and its low.
+    const int column = kind == OBJECT_KIND_VOLUME ? int(PDT_VOLUME)
+                                                  : (upper ? GetHighPacketType(0, 0) : GetLowPacketType(0));
+    if (column < 0)
+        return -1;
+    const int reach = std::max(1, int(std::ceil(CalcXWidth(0) / 2)));
+    int edge = -1;
+    for (int i = std::max(pane.GetStartIndex(), 0); i <= pane.GetEndIndex(); ++i) {
+        const int x = CalcXCenter(i);
+        if (x + reach < left || x - reach > right)
+            continue;
+        const double v = bars->GetValue(ENPacketDataType(column), i);
+        if (v == DBL_MAX)
+            continue;
+        const int y = MaxMinYPos(v, max, min, object, bottomFlag);
+        if (y < m_rcBlock.top || y > m_rcBlock.bottom)
+            continue;
+        edge = edge < 0 ? y : (upper ? std::min(edge, y) : std::max(edge, y));
+    }
+    return edge;
+}
+
+bool CDrawBlock::KeepMarkLabelOffBars(CRect& label, const CObjectIndex* object, bool above, double max, double min,
+                                      int bottomFlag, const CRect& taken)
+{
+    const int height = label.bottom - label.top;
+    const bool volume = object->GetObjectKindType() == OBJECT_KIND_VOLUME;
+    const int upper = BarsEdgeUnder(label.left, label.right, object, true, max, min, bottomFlag);
+    if (upper < 0)
+        return true;
+    // Volume bars all stand on the block's bottom.
+    const int lower = volume ? int(m_rcBlock.bottom) : BarsEdgeUnder(label.left, label.right, object, false, max, min, bottomFlag);
+    // The room between the titles (and range labels) above and the range labels below.
+    int ceiling = m_rcBlock.top + 2;
+    for (const CRect& line : TitleLines(m_pDC))
+        if (line.left < label.right && label.left < line.right)
+            ceiling = std::max(ceiling, int(line.bottom) + 1);
+    int floor = m_rcBlock.bottom;
+    if (!m_rcRatioRow.IsRectEmpty() && m_rcRatioRow.left < label.right && label.left < m_rcRatioRow.right) {
+        if (m_rcRatioRow.top < (m_rcBlock.top + m_rcBlock.bottom) / 2)
+            ceiling = std::max(ceiling, int(m_rcRatioRow.bottom) + 1);
+        else
+            floor = std::min(floor, int(m_rcRatioRow.top) - 1);
+    }
+    // The label's rows end above its bottom; the bars' edges are rows of their own.
+    const bool clear = label.bottom <= upper || label.top > lower;
+    if (clear && label.top >= ceiling && label.bottom <= floor)
+        return true;
+    int overTop = upper - 1 - height;
+    // Above the other label of the pair rather than over it.
+    if (!taken.IsRectEmpty() && taken.left < label.right && label.left < taken.right && overTop < taken.bottom
+        && taken.top < overTop + height)
+        overTop = taken.top - 1 - height;
+    const int underTop = lower + 2;
+    const bool overFits = overTop >= ceiling;
+    const bool underFits = !volume && underTop + height <= floor;
+    if (!overFits && !underFits)
+        return false;
+    const int top = (above ? overFits : !underFits) ? overTop : underTop;
+    label.top = top;
+    label.bottom = top + height;
+    return true;
+}
+
 void CDrawBlock::DrawMaxMinData(double dMax, double dMin, double dHigh, double dLow, int nHighIndex, int nLowIndex,
                                 CObjectIndex* pObj)
 {
@@ -138,9 +210,9 @@ void CDrawBlock::DrawMaxMinData(double dMax, double dMin, double dHigh, double d
     const bool reversed = m_bInvertScale == 1;
     const int centre = (m_rcBlock.left + m_rcBlock.right) / 2;
     // The label left of the bar for a bar in the block's right half, else right of it up to
-    // the block's right edge; the x where the leader meets it.
-    const auto place = [&](CRect& label, int xc, int xs, int tw) {
-        const bool left = xc >= centre;
+    // the block's right edge (the other side when asked); the x where the leader meets it.
+    const auto place = [&](CRect& label, int xc, int xs, int tw, bool flip) {
+        const bool left = (xc >= centre) != flip;
         if (left) {
             label.left = xs - 4 * g - tw;
             label.right = label.left + tw;
@@ -150,60 +222,100 @@ void CDrawBlock::DrawMaxMinData(double dMax, double dMin, double dHigh, double d
         }
         return left;
     };
+    // Where a label goes: on its side at its height, else where its text stands clear of
+    // the bars and the titles: above or below them, then on the bar's other side, then with
+    // the value alone. Without such a place a price's label keeps its first place; a volume's
+    // is left out (its bar keeps the arrow).
+    struct Placed {
+        QString text;
+        CRect label;
+        bool left = false;
+        bool shown = true;
+    };
+    const auto arrange = [&](double value, int index, int xc, int xs, bool high, int top, const CRect& taken) {
+        Placed first;
+        const bool keepHigh = high ? !reversed : false;
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            const bool flip = attempt % 2 == 1;
+            const bool shortText = narrow || attempt >= 2;
+            if (attempt >= 2 && narrow)
+                break;
+            Placed p;
+            p.text = MaxMinText(value, index, pObj, shortText);
+            const int tw = GetTextWidth(m_pDC, p.text);
+            p.label.top = top;
+            p.label.bottom = top + h;
+            p.left = place(p.label, xc, xs, tw, flip);
+            KeepMarkLabelInBlock(p.label, tw, keepHigh);
+            if (attempt == 0)
+                first = p;
+            if (reversed)
+                return p;
+            CRect text(p.label.left, p.label.top, p.label.left + tw, p.label.bottom);
+            if (KeepMarkLabelOffBars(text, pObj, high || volume, dMax, dMin, bottomFlag, taken)) {
+                p.label.top = text.top;
+                p.label.bottom = text.bottom;
+                return p;
+            }
+        }
+        first.shown = !volume;
+        return first;
+    };
 
     RendererDC dc(*this);
+    CRect highLabel;
     if (dHigh <= dMax) {
         const int y = MaxMinYPos(dHigh, dMax, dMin, pObj, bottomFlag);
         if (y >= m_rcBlock.top && y <= m_rcBlock.bottom) {
-            const QString text = MaxMinText(dHigh, nHighIndex, pObj, narrow);
-            CRect label;
-            label.top = reversed ? std::min(y + h / 2, int(m_rcBlock.bottom) - h) : std::max(y - h, int(m_rcBlock.top) + 2);
-            label.bottom = label.top + h;
             dc.Select(dc.MakePen(fullHeight ? PS_DOT : PS_SOLID, 1, kHighestColour));
             const int xc = CalcXCenter(nHighIndex);
-            const int tw = GetTextWidth(m_pDC, text);
-            const bool left = place(label, xc, xc + int(1.5 * g), tw);
-            KeepMarkLabelInBlock(label, tw, !reversed);
+            const int top = reversed ? std::min(y + h / 2, int(m_rcBlock.bottom) - h) : std::max(y - h, int(m_rcBlock.top) + 2);
+            Placed p = arrange(dHigh, nHighIndex, xc, xc + int(1.5 * g), true, top, CRect());
+            CRect& label = p.label;
+            if (p.shown)
+                highLabel = CRect(label.left, label.top, label.left + GetTextWidth(m_pDC, p.text), label.bottom);
             const int mid = (label.top + label.bottom) / 2;
-            const int near = left ? label.right : label.left;
-            if (reversed)
-                Line(m_pDC, xc, y, near, y);
-            else
-                Line(m_pDC, xc, mid - 1, near, mid - 1);
-            if (!fullHeight && !reversed)
-                Line(m_pDC, xc, mid, xc, y - 1);
-            DrawMaxMinPointer(xc, y, -1, left, fullHeight);
+            const int near = p.left ? label.right : label.left;
+            if (p.shown) {
+                if (reversed)
+                    Line(m_pDC, xc, y, near, y);
+                else
+                    Line(m_pDC, xc, mid - 1, near, mid - 1);
+                if (!fullHeight && !reversed)
+                    Line(m_pDC, xc, mid, xc, y - 1);
+            }
+            DrawMaxMinPointer(xc, y, -1, p.left, fullHeight);
             SetTextColor(m_pDC, kHighestColour);
-            DrawTextW(m_pDC, text, &label, 4);
+            if (p.shown)
+                DrawTextW(m_pDC, p.text, &label, 4);
         }
     }
     if (dLow >= dMin) {
         const int y = MaxMinYPos(dLow, dMax, dMin, pObj, bottomFlag);
         if (y >= m_rcBlock.top && y <= m_rcBlock.bottom) {
-            const QString text = MaxMinText(dLow, nLowIndex, pObj, narrow);
-            CRect label;
-            label.top = reversed && !volume ? std::max(y - h / 3, int(m_rcBlock.top) + 2)
-                                            : std::min(y + h / 2, int(m_rcBlock.bottom) - h);
-            label.bottom = label.top + h;
+            const int top = reversed && !volume ? std::max(y - h / 3, int(m_rcBlock.top) + 2)
+                                                : std::min(y + h / 2, int(m_rcBlock.bottom) - h);
             // The volume's lowest value sits on the block's bottom: a dotted line through it.
             const bool lowFullHeight = fullHeight || volume;
             dc.Select(dc.MakePen(lowFullHeight ? PS_DOT : PS_SOLID, 1, kLowestColour));
             const int xc = CalcXCenter(nLowIndex);
-            const int tw = GetTextWidth(m_pDC, text);
-            const bool left = place(label, xc, xc + int(1.5 * g) - g, tw);
-            KeepMarkLabelInBlock(label, tw, false);
+            Placed p = arrange(dLow, nLowIndex, xc, xc + int(1.5 * g) - g, false, top, highLabel);
+            CRect& label = p.label;
             const int mid = (label.top + label.bottom) / 2;
-            const int near = left ? label.right : label.left;
-            if (reversed)
-                Line(m_pDC, xc, y, near, y);
-            else
-                Line(m_pDC, xc, mid, near, mid);
-            if (!lowFullHeight && !reversed)
-                Line(m_pDC, xc, mid, xc, y + 1);
-            DrawMaxMinPointer(xc, y, 1, left, lowFullHeight);
+            const int near = p.left ? label.right : label.left;
+            if (p.shown) {
+                if (reversed)
+                    Line(m_pDC, xc, y, near, y);
+                else
+                    Line(m_pDC, xc, mid, near, mid);
+                if (!lowFullHeight && !reversed)
+                    Line(m_pDC, xc, mid, xc, y + 1);
+            }
+            DrawMaxMinPointer(xc, y, 1, p.left, lowFullHeight);
             SetTextColor(m_pDC, kLowestColour);
             label.right = m_rcBlock.right;
-            DrawTextW(m_pDC, text, &label, 4);
+            if (p.shown)
+                DrawTextW(m_pDC, p.text, &label, 4);
         }
     }
 }

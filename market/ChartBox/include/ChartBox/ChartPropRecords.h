@@ -21,7 +21,8 @@ struct KAVRA_EXPORT CGraphLineProp {
     int m_bListed = 1;
     // Captions of the line's rows: title, line type, line width, draw type, colour 1, colour 2.
     QString m_strCaptions[6];
-    // The line's formula (Python); may hold "__nArg1".."__nArg5", "__matype", "__pricetype".
+    // The line's formula (Python); may hold "__nArg0".."__nArg4" (the record's arguments 0
+    // to 4), "__matype", "__pricetype".
     QString m_strFormula;
     int m_nShowColor1 = 1;
     int m_bFill = 0;

@@ -55,7 +55,7 @@ public:
     CChartOrderInfo& GetOrderInfo() { return *m_pOrder; }
     QString GetInfoText() const;
     int GetCurrentTab() const;
-    CUGCtrl* StopLossGrid() const { return m_pStopLoss; }
+    CUGCtrl* StopLossGrid() const { return m_pStopLoss; } // test seam
 
 protected:
     BOOL OnInitDialog() override;

@@ -3,6 +3,7 @@
 #include "indicators/averages/AverageForms.h"
 #include "indicators/averages/WindowSum.h"
 #include "indicators/helpers/BlockWindowSums.h"
+#include "indicators/helpers/PlainValues.h"
 
 #include <algorithm>
 
@@ -46,11 +47,9 @@ template <typename Source> bool ComputeSMA(const Source& x, CPacket* out, int ba
 bool BlockSMA(const double* x, CPacket* out, int bars, int period, int s)
 {
     const long long first = static_cast<long long>(s) + period - 1;
-    if (!x || s < 0 || period < 1 || first > bars - 1
-        || std::any_of(x + s, x + bars, [](double v) { return IsEmptyValue(v); }))
+    if (!x || s < 0 || period < 1 || first > bars - 1 || !NoEmptyValue(x, s, bars))
         return false;
-    const double count = period;
-    BlockWindowSums(x, s, bars, period, out->GetPacket(), [count](double sum) { return sum / count; });
+    BlockWindowSums(x, s, bars, period, out->GetPacket(), DivideBy{double(period)});
     return true;
 }
 

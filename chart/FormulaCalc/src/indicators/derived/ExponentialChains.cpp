@@ -4,6 +4,8 @@
 #include "core/CoreRoutineBinder.h"
 #include "indicators/IndicatorKit.h"
 
+#include <cmath>
+
 using namespace formula::indicators;
 
 namespace {
@@ -44,7 +46,10 @@ int RunChain(CCalculator& calc, CPacket* input, CPacket* output, int period, int
         out[*s] = x(*s);
         for (long long i = *s + 1LL; i < calc.m_nDataCount; ++i) {
             chain.step(x(i));
-            out[i] = combine(chain);
+            // A factor or a chain of passes that runs past the double's range gives no value,
+            // not an infinity (or NaN) for the chart to draw.
+            const double value = combine(chain);
+            out[i] = std::isfinite(value) ? value : kEmpty;
         }
     });
     output->SetStartIndex(Bar(*s + startOffset));

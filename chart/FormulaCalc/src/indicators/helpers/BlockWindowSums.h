@@ -11,7 +11,39 @@
 #include <algorithm>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace formula::indicators {
+
+// A finish that divides every window's sum by one count (a mean).
+struct DivideBy {
+    double count;
+    double operator()(double sum) const { return sum / count; }
+};
+
+// out[t] = finish(tails[t] + heads[t]) for t < count.
+template <typename Finish>
+inline void FinishWindows(double* out, const double* tails, const double* heads, long long count, Finish finish)
+{
+    for (long long t = 0; t < count; ++t)
+        out[t] = finish(tails[t] + heads[t]);
+}
+
+// The means two windows at a time where the processor has it: a division costs as much for
+// two values as for one, and each lane rounds as the scalar division does.
+inline void FinishWindows(double* out, const double* tails, const double* heads, long long count, DivideBy divide)
+{
+    long long t = 0;
+#if defined(__SSE2__)
+    const __m128d by = _mm_set1_pd(divide.count);
+    for (; t + 1 < count; t += 2)
+        _mm_storeu_pd(out + t, _mm_div_pd(_mm_add_pd(_mm_loadu_pd(tails + t), _mm_loadu_pd(heads + t)), by));
+#endif
+    for (; t < count; ++t)
+        out[t] = divide(tails[t] + heads[t]);
+}
 
 // Writes into sums[i] finish(the sum of x[i - period + 1 .. i]) for every i from
 // first + period - 1 to bars - 1 (period >= 1; x readable on [first, bars)). Nothing else of
@@ -50,9 +82,7 @@ inline void BlockWindowSums(const double* x, long long first, long long bars, lo
             tailAt[period - 1 - t] = tail;
         }
         // The window ending at b + t starts at b + t - period + 1: the tail from index t + 1.
-        double* out = sums + b;
-        for (t = 0; t < count; ++t)
-            out[t] = finish(tailAt[t + 1] + headAt[t]);
+        FinishWindows(sums + b, tailAt + 1, headAt, count, finish);
     }
 }
 

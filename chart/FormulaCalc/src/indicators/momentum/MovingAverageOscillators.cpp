@@ -3,6 +3,7 @@
 // and in percent of the longer average.
 #include "core/CoreRoutineBinder.h"
 #include "indicators/IndicatorKit.h"
+#include "indicators/helpers/PlainValues.h"
 
 #include <algorithm>
 
@@ -23,7 +24,7 @@ bool MacdDirect(CCalculator& calc, CPacket* input, CPacket* output, int shortPer
         || !VarPeriodOk(calc, b, shortPeriod - 1LL) || !VarPeriodOk(calc, b, longPeriod - 1LL))
         return false;
     const double* x = input->GetPacket();
-    if (std::any_of(x + b, x + bars, [](double v) { return IsEmptyValue(v); }))
+    if (!NoEmptyValue(x, b, bars))
         return false;
     const int first = Bar(b + static_cast<long long>(std::max(shortPeriod, longPeriod)) - 1);
     if (first >= bars)

@@ -1,6 +1,7 @@
 // The true range and its average.
 #include "core/CoreRoutineBinder.h"
 #include "indicators/IndicatorKit.h"
+#include "indicators/helpers/PlainValues.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,10 +45,7 @@ bool AverageTrueRangeDirect(CCalculator& calc, CPacket* output, int period, int 
     const double* low = columns.low;
     const double* close = columns.close;
     // An empty price leaves the one pass: the step-by-step form gives it its own meaning.
-    const auto holdsEmpty = [&](const double* column) {
-        return std::any_of(column + start, column + bars, [](double v) { return IsEmptyValue(v); });
-    };
-    if (holdsEmpty(high) || holdsEmpty(low) || holdsEmpty(close))
+    if (!NoEmptyValue(high, start, bars) || !NoEmptyValue(low, start, bars) || !NoEmptyValue(close, start, bars))
         return false;
 
     SizeOutput(output, bars);

@@ -1,0 +1,99 @@
+// A live tick on the last bar, as the chart window takes one: the newest bar's close and
+// volume change in place, its indicators are calculated again for that bar and the chart
+// area draws by its real-time path (DrawBlockChain with the last bar's parsing type), at
+// views of 100, 1,000 and 10,000 bars, beside the full redraw of the same view.
+#include "BenchOptions.h"
+#include "ChartFixture.h"
+
+#include "ChartPaint/BasicBlock.h"
+#include "ChartPaint/BlockChain.h"
+
+#include "ChartKernel/PacketMemory.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace {
+
+// Ticks drawn after each full redraw: the first one settles the real-time path (it follows a
+// full draw), the others are timed.
+constexpr int kTicksPerRound = 8;
+
+void LastBarTick(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    const int view = int(state.range(0));
+    ChartFixture& chart = PaintChart(view);
+    CBasicBlock& pane = chart.Pane();
+    CBlockChain& chain = chart.Chain();
+    CPacketMemory* prices = pane.GetPacket(ENPacketMemoryType(0));
+    if (!prices || prices->GetPacketSize() < 2) {
+        ReportFailure(state, "the chart has no bars");
+        return;
+    }
+    const tagPacketCoreData last = prices->GetLastBasic();
+    // The ticks stay inside the bar's range, so that the value scales stay as they are.
+    const double closes[2] = {last.dHigh, last.dLow};
+    double volume = last.dVolume;
+    int tick = 0;
+    // The tick's calculation and its drawing, timed apart as well.
+    double calculation = 0, bestCalculation = 1e30;
+    auto Tick = [&] {
+        const auto t0 = Clock::now();
+        pane.UpdatePacket(ENPacketMemoryType(0), PDT_CLOSE, closes[tick++ % 2], -1);
+        volume += 1.0;
+        pane.UpdatePacket(ENPacketMemoryType(0), PDT_VOLUME, volume, -1);
+        pane.CalculateReal(DPT_LAST_BAR, 1, 0);
+        calculation = std::chrono::duration<double>(Clock::now() - t0).count();
+        chain.DrawBlockChain(DPT_LAST_BAR);
+    };
+
+    double bestTick = 1e30, bestFull = 1e30, bestDraw = 1e30;
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        chain.DrawBlockChain(DPT_WHOLE);
+        const double full = std::chrono::duration<double>(Clock::now() - t0).count();
+        Tick();
+        double ticks = 0;
+        for (int i = 1; i < kTicksPerRound; ++i) {
+            const auto t1 = Clock::now();
+            Tick();
+            const double one = std::chrono::duration<double>(Clock::now() - t1).count();
+            bestTick = std::min(bestTick, one);
+            bestCalculation = std::min(bestCalculation, calculation);
+            bestDraw = std::min(bestDraw, one - calculation);
+            ticks += one;
+        }
+        bestFull = std::min(bestFull, full);
+        ratios.push_back(ticks / (kTicksPerRound - 1) / full);
+    }
+    // The bar as it was, for the cases that follow.
+    pane.UpdatePacket(ENPacketMemoryType(0), PDT_CLOSE, last.dClose, -1);
+    pane.UpdatePacket(ENPacketMemoryType(0), PDT_VOLUME, last.dVolume, -1);
+    pane.CalculateReal(DPT_LAST_BAR, 1, 0);
+    chain.DrawBlockChain(DPT_WHOLE);
+    if (pane.GetPacketViewSize() != view || prices->GetLastBasic().dClose != last.dClose)
+        ReportFailure(state, "the ticks moved the view or the bar was not restored");
+
+    std::sort(ratios.begin(), ratios.end());
+    state.counters["tick_ms"] = bestTick * 1e3;
+    state.counters["tick_calc_ms"] = bestCalculation * 1e3;
+    state.counters["tick_draw_ms"] = bestDraw * 1e3;
+    state.counters["full_redraw_ms"] = bestFull * 1e3;
+    state.counters["x_full_redraw"] = bestTick / bestFull;
+    state.counters["median_x_full_redraw"] = ratios.empty() ? 0.0 : ratios[ratios.size() / 2];
+}
+
+} // namespace
+
+void RegisterTickBenchmarks()
+{
+    auto* b = benchmark::RegisterBenchmark("Tick/LastBar", LastBarTick);
+    b->ArgName("view")->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+    if (BenchOptions().smoke)
+        b->Iterations(1);
+}
