@@ -14,6 +14,7 @@
 #include "ChartDialogs/ToolKinds.h"
 #include "ChartKernel/ChartMessages.h"
 #include "ChartKernel/PricePropertyKeys.h"
+#include "ChartKernel/ValueFormat.h"
 #include "ChartPaint/PaneRecords.h"
 #include "platform/Window.h"
 
@@ -83,6 +84,25 @@ void ExpectSeenRight(SpecialScreen& s, int kind)
                 << "labels " << i << " and " << j << " overlap: (" << labels[i].x() << "," << labels[i].y() << ","
                 << labels[i].width() << "," << labels[i].height() << ") and (" << labels[j].x() << "," << labels[j].y()
                 << "," << labels[j].width() << "," << labels[j].height() << ")";
+
+    // The title line ends before the caption buttons: with the title hidden they and the
+    // pixel around them look the same.
+    QRect buttons;
+    for (const CRect& rc : block->m_rcCaptionBtn)
+        if (!rc.IsRectEmpty())
+            buttons |= rc.ToQRect();
+    if (kind == kinds::Renko)
+        EXPECT_FALSE(buttons.isEmpty()) << "the block shows its scale buttons";
+    if (!buttons.isEmpty()) {
+        buttons.adjust(-1, -1, 1, 1);
+        const int titles = pane.GetTitleDspType();
+        pane.SetTitleDspType(-1);
+        s.window->RedrawChart();
+        const QImage bare = Picture(pane);
+        pane.SetTitleDspType(titles);
+        s.window->RedrawChart();
+        EXPECT_EQ(Picture(pane).copy(buttons), bare.copy(buttons)) << "the title runs under the caption buttons";
+    }
 
     // The last-price mark says the title's close.
     ASSERT_TRUE(block->m_pRightYLayer);
@@ -337,8 +357,53 @@ TEST(SpecialChartAsSeen, TrendLinesOnRenkoSelectedCopiedDeletedAndBackAfterReope
     }
 }
 
-// The market map of the screen's item: the double's groups and companies as tiles, named
-// and coloured by their moves.
+// The cycle chart of the task bar's list: the current year and the year before in colours of
+// their own, both drawn, and the title with the current year's newest close, though the
+// year's days after the newest bar are still empty.
+TEST(SpecialChartAsSeen, CycleChartShowsEachYearInItsColourAndTheNewestClose)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    // Mid-December: the year's last days are still to come.
+    ASSERT_TRUE(SetMarketClock(terminal, QStringLiteral("20261215-100000")));
+    SpecialScreen s;
+    OpenSpecialScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    ClickTaskBarKind(ControlOf(s), 17);
+    if (HasFatalFailure())
+        return;
+    const CPacketMemory& year = *s.pane->GetPacket(7);
+    ASSERT_TRUE(WaitUntil([&] { return s.pane->GetObjPriceType() == 17 && year.GetLastAvailIndex(PDT_CLOSE) > 100; }, 10000));
+    ASSERT_EQ(year.GetValue(PDT_CLOSE, year.GetPacketSize() - 1), DBL_MAX) << "the year's last days are still to come";
+    s.window->RedrawChart();
+    CCalcBlock* block = s.pane->GetCalcBlock(0);
+    const double newest = year.GetValue(PDT_CLOSE, year.GetLastAvailIndex(PDT_CLOSE));
+    EXPECT_EQ(block->m_strShownClose.toStdString(), GetYPacketStringOfFormat(newest, 0, block->m_nPriceFmtOption).toStdString());
+
+    // Each year's line in its own colour, each found in the picture.
+    CObjectIndex* price = SpecialPriceObject(*block);
+    ASSERT_TRUE(price && price->GetObjElementCount() > 0);
+    QList<COLORREF> colours{price->GetObjElement(0)->GetLineColor()};
+    for (CObjectIndex* object : std::as_const(block->m_arrObject))
+        if (object->GetObjectKindType() == OBJECT_KIND_CYCLE && object->GetObjElementCount() > 0)
+            colours << object->GetObjElement(0)->GetLineColor();
+    ASSERT_GE(colours.size(), 2) << "the year before is an item of its own";
+    const QImage image = Picture(*s.pane);
+    const CRect& r = block->m_rcBlock;
+    const QRect data(r.left, r.top + 32, r.Width() - 8, r.Height() - 48);
+    for (qsizetype i = 0; i < colours.size(); ++i) {
+        for (qsizetype j = i + 1; j < colours.size(); ++j)
+            EXPECT_NE(colours[i], colours[j]) << "years " << i << " and " << j << " share a colour";
+        const QColor colour(GetRValue(colours[i]), GetGValue(colours[i]), GetBValue(colours[i]));
+        const auto [first, last] = Spread(image, data, [&](const QColor& c) { return c == colour; });
+        EXPECT_GE(last - first, data.width() / 2) << "year " << i << " drawn across the pane";
+    }
+}
+
+// The market map of the screen's item, the last row of the task bar's analysis charts,
+// clicked after the cycle chart above it: the double's groups and companies as tiles, named
+// and coloured by their moves, and the tooltip of the company under the mouse.
 TEST(SpecialChartAsSeen, MarketMapShowsTheDoublesItemsNamedAndColoured)
 {
     SampleTerminal terminal;
@@ -347,8 +412,16 @@ TEST(SpecialChartAsSeen, MarketMapShowsTheDoublesItemsNamedAndColoured)
     OpenSpecialScreen(terminal, s);
     if (HasFatalFailure())
         return;
-    // The chart window switched to the market map as its kind switches do.
-    s.window->ChangePriceKind(42, 0);
+    ClickTaskBarKind(ControlOf(s), 17);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(WaitUntil([&] { return s.pane->GetObjPriceType() == 17; }));
+    // The next click a moment later, as a trader's (not the second half of a double click).
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    ClickTaskBarKind(ControlOf(s), 42);
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(s.pane->GetObjPriceType(), 42);
     ASSERT_TRUE(WaitUntil([&] { return s.pane->GetMarketMapSize() > 0 && s.pane->GetMarketMapInfo(0).strKey == u"Banks"; }, 10000))
         << s.pane->GetMarketMapSize() << " items";
     terminal.sample.TakeServerLines();
@@ -368,6 +441,20 @@ TEST(SpecialChartAsSeen, MarketMapShowsTheDoublesItemsNamedAndColoured)
     EXPECT_GT(CountPixels(image, area, [](const QColor& c) { return Coloured(c) || c.value() < 250; }), area.width() * area.height() / 2)
         << "coloured tiles over the pane";
     EXPECT_GT(CountPixels(image, area, [](const QColor& c) { return c.value() < 60; }), 200) << "the tiles' names";
+
+    // The mouse over Vingroup's tile: its tooltip names it, its group and its price.
+    for (int i = 0; i < s.pane->GetMarketMapSize(); ++i) {
+        const tagMarketMapInfo item = s.pane->GetMarketMapInfo(i);
+        if (item.strKey != u"Real Estate@VIC")
+            continue;
+        const QPoint middle(r.left + int(item.dFurther[2] + item.dFurther[5] / 2), r.top + int(item.dFurther[3] + item.dFurther[4] / 2));
+        QTest::mouseMove(s.widget, middle);
+        ASSERT_TRUE(WaitUntil([&] { return s.pane->GetToolTipExText().startsWith(u"Vingroup"); }, 3000))
+            << "tooltip at (" << middle.x() << "," << middle.y() << "): " << s.pane->GetToolTipExText().toStdString();
+        const QString tip = s.pane->GetToolTipExText();
+        EXPECT_TRUE(tip.contains(u"현재가:") && !tip.contains(u"현재가:0\n")) << tip.toStdString();
+        EXPECT_TRUE(tip.contains(u"Parent:Real Estate")) << tip.toStdString();
+    }
 }
 
 } // namespace

@@ -71,9 +71,29 @@ TEST(SpecialTitle, PriceTextsByChartKind)
         SpecialTitleCanvas f(c.kind);
         f.pane.SetTitleDspType(4);
         c.setUp(f);
-        f.Item(0, c.index);
+        f.Item(0, c.index, 600);
         EXPECT_EQ(f.Coloured(), c.texts) << c.name;
     }
+}
+
+// A row too short for the whole item (its end before the caption buttons): the text that
+// would run past the end goes on a line of its own below, from the item's start; no text
+// runs past the end.
+TEST(SpecialTitle, TextsThatRunPastTheRowsEndGoOnALineBelow)
+{
+    SpecialTitleCanvas f(kRenko);
+    f.pane.SetTitleDspType(4);
+    f.UserAmount(5);
+    // 6 pixels a character from x 28: the date and close, the change, then the bricks' settings.
+    const int right = 28 + 6 * 17 + 1 + 6 * 11 + 1 + 6 * 24;
+    f.Item(0, 1, right);
+    const QList<PaintRecord> texts = f.Texts();
+    ASSERT_EQ(texts.size(), 3);
+    for (const PaintRecord& text : texts)
+        EXPECT_LE(text.points.value(0).x() + 6 * int(text.text.size()), right) << text.text.toStdString();
+    EXPECT_EQ(texts[1].points.value(0).y(), texts[0].points.value(0).y());
+    EXPECT_GT(texts[2].points.value(0).y(), texts[0].points.value(0).y()) << "the settings on the line below";
+    EXPECT_EQ(texts[2].points.value(0).x(), texts[0].points.value(0).x());
 }
 
 // Items that end after their names: the item's end is where the next one goes, on the same

@@ -33,8 +33,9 @@ public:
     IScript* BoundEngine(const CDataSet& data);
     // Computes one prepared text over the bars: its last expression's value, a series
     // (newest bar first) or a number, as one value per bar oldest first (NaN where the series
-    // has none). False, with the interpreter's error reported through the engine, when the
-    // text fails, runs past a limit or gives something else.
+    // has none), written into the storage `values` already has. False, with the
+    // interpreter's error reported through the engine, when the text fails, runs past a
+    // limit or gives something else.
     bool Evaluate(const QString& text, const CDataSet& data, QVector<double>& values);
 
 private:

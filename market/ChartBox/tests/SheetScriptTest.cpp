@@ -141,6 +141,22 @@ TEST_F(SheetScript, UserIndicatorLinesAreComputedInTheSheetsEngine)
         pane->RemoveGraph(graph);
     }
 
+    // A line computed again is written over its old values: bars the new value does not
+    // reach draw nothing, and a copy taken before keeps what it had.
+    CGraphBase* again = pane->AppendGraph(pane->CreateGraphByProp(UserIndicator(QStringLiteral("MA(Close, __nArg0)"), 2), 0, 0));
+    ASSERT_TRUE(again);
+    const QVector<double> shownBefore = again->Values().value(0);
+    again->SetPropData(UserIndicator(QStringLiteral("MA(Close, __nArg0)"), 5));
+    const QVector<double> longer = again->Values().value(0);
+    ASSERT_EQ(longer.size(), 10);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(std::isnan(longer[i])) << "bar " << i + 1 << ": " << longer[i];
+    EXPECT_DOUBLE_EQ(longer[4], 3.0);
+    EXPECT_DOUBLE_EQ(shownBefore.value(1), 1.5);
+    again->SetPropData(UserIndicator(QStringLiteral("__nArg0"), 4));
+    EXPECT_EQ(again->Values().value(0), QVector<double>(10, 4.0));
+    pane->RemoveGraph(again);
+
     // The chart's own kinds read their formulas themselves, with the same 0-based arguments.
     CGraphBase* ma = AddGraph(pane, "MA");
     ASSERT_TRUE(ma);
