@@ -2,6 +2,7 @@
 
 #include "ChartBox/SheetObjects.h"
 
+#include <QSet>
 #include <QString>
 #include <QVector>
 
@@ -35,7 +36,9 @@ public:
     // (newest bar first) or a number, as one value per bar oldest first (NaN where the series
     // has none), written into the storage `values` already has. False, with the
     // interpreter's error reported through the engine, when the text fails, runs past a
-    // limit or gives something else.
+    // limit or gives something else. A text that was stopped at the time limit is not run
+    // again (it fails at once), so that a line redrawn with every trade cannot hold the
+    // terminal two seconds each time; its next text (edited, or other arguments) runs.
     bool Evaluate(const QString& text, const CDataSet& data, QVector<double>& values);
 
 private:
@@ -55,6 +58,9 @@ private:
     IApplication* m_pApp;
     IScript* m_pEngine;
     BarsStamp m_bound;
+    // Texts stopped at the time limit (at most kStoppedKept; past that the list starts again).
+    static constexpr int kStoppedKept = 64;
+    QSet<QString> m_stopped;
 };
 
 } // namespace chartbox

@@ -5,11 +5,13 @@
 
 #include "RealPythonEngines.h"
 
+#include "CommonKit/MiniDumper.h"
 #include "RuntimeInterfaces/IScript.h"
 #include "platform/MessageBox.h"
 
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -165,6 +167,36 @@ TEST_F(SheetScript, UserIndicatorLinesAreComputedInTheSheetsEngine)
     EXPECT_DOUBLE_EQ(ma->Values()[0][4], 3.0);
     EXPECT_TRUE(std::isnan(ma->Values()[1][9])) << "the second average takes 20 bars";
     EXPECT_TRUE(script.text.isEmpty()) << "a formula reached the screen's engine";
+}
+
+// A line whose text the time limit stopped is not run again with every new bar or redraw
+// (each run would hold the terminal for the whole limit); other arguments make a new text.
+TEST_F(SheetScript, ALineStoppedAtTheTimeLimitRunsAgainOnlyWhenItsTextChanges)
+{
+    QStringList reports;
+    const auto previous = CMiniDumper::SetScriptErrorHandler([&](const QString& report) { reports << report; });
+    const auto stops = [&] {
+        return int(std::count_if(reports.begin(), reports.end(),
+                                 [](const QString& r) { return r.contains(QLatin1String("TimeoutError")); }));
+    };
+    CSheet* sheet = SheetWithPanes(1);
+    sheet->SetData(CountingBars(10));
+    CSubFrame* pane = sheet->GetFrame(0);
+    const QString spins = QStringLiteral("while __nArg0 >= 0:\n    pass\nClose");
+    CGraphBase* graph = pane->AppendGraph(pane->CreateGraphByProp(UserIndicator(spins, 1), 0, 0));
+    ASSERT_TRUE(graph);
+    graph->Refresh();
+    sheet->SetData(CountingBars(11));
+    EXPECT_EQ(stops(), 1);
+    EXPECT_TRUE(graph->Values().value(0).isEmpty());
+
+    graph->SetPropData(UserIndicator(spins, -1));
+    ASSERT_EQ(graph->Values().value(0).size(), 11);
+    EXPECT_DOUBLE_EQ(graph->Values()[0][10], 11.0);
+    graph->SetPropData(UserIndicator(spins, 1));
+    EXPECT_TRUE(graph->Values().value(0).isEmpty());
+    EXPECT_EQ(stops(), 1);
+    CMiniDumper::SetScriptErrorHandler(previous);
 }
 
 TEST_F(SheetScript, AStrategyGraphMarksItsSignalsOnThePrices)
