@@ -39,8 +39,11 @@ endfunction()
 function(kavra_common_options target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
-  # A reference or view that outlives its object: clang's -Wdangling family (a braced list
-  # or a temporary bound past its statement), GCC's pointer checks.
+  # A reference or view that outlives its object, the simple cases: clang's -Wdangling family
+  # (a braced list or a temporary bound to a reference or view past its statement), GCC's
+  # pointer to a local. A pointer a function returns into a temporary argument and read after
+  # the statement passes both (GCC 12, clang 14); the sanitizer build (scripts/sanitize.sh)
+  # reports it as a heap use after free when a test reaches it.
   target_compile_options(${target} PRIVATE
     $<$<COMPILE_LANG_AND_ID:CXX,Clang>:-Werror=dangling>
     $<$<COMPILE_LANG_AND_ID:CXX,GNU>:-Werror=dangling-pointer>)

@@ -1,7 +1,9 @@
 // The chart's dialogs on the sample screens, end to end, one row a dialog: the user opens the
 // dialog as a trader does (a double click on the object or the drawing, the object's menu,
 // the chart's settings menu), changes one setting and presses OK; the chart shows the
-// change, and after the screen is closed and opened again it is still there. The same
+// change, the defaults file of the item's kind is written where OK writes one (an
+// indicator's, a market item's, the drawing tools'), and after the screen is closed and
+// opened again it is still there. The same
 // change closed with "종료" (Close) without Apply leaves the chart, its picture and the
 // user's chart files as they were, byte for byte (compared before the screen closes, since
 // closing writes the chart's status).
@@ -324,6 +326,21 @@ const DialogRow kRows[] = {
      [](CDialog& dialog) { PickNext(dialog, logic_dialog_ids::IDC_OBJECT_COMBO_MARK); },
      object_dialog_ids::IDC_LOGIC_BUTTON_SAVE, object_dialog_ids::IDC_LOGIC_BUTTON_CANCEL,
      object_dialog_ids::IDC_LOGIC_BUTTON_APPLY, MarkOf(10), false},
+    {"MarketItem", "0501", "Chart",
+     [](ChartScreen& s) {
+         // The investors' item as the market task page adds it; the host is told to fetch its
+         // data.
+         s.chart->AddMarketChartObject(s.chart->GetChartID(0), QStringLiteral("투자자_외국인"), 1, 0);
+         ASSERT_TRUE(ObjectNamed(*s.pane, 4)) << "the market item was not added";
+         // Its pane and title laid out once its data has come.
+         Settle(s);
+     },
+     DoubleClickTitleOf(4),
+     [](CDialog& dialog) {
+         PickAnotherColour(dynamic_cast<CColourPicker*>(dialog.GetDlgItem(object_dialog_ids::IDC_LOGIC_COLOUR_LINE)));
+     },
+     object_dialog_ids::IDC_LOGIC_BUTTON_SAVE, object_dialog_ids::IDC_LOGIC_BUTTON_CANCEL,
+     object_dialog_ids::IDC_LOGIC_BUTTON_APPLY, MarkOf(4), false, "Logic/Market/New_투자자_외국인.ind"},
     {"EventRule", "0501", "Chart",
      [](ChartScreen& s) {
          // The event bar shown as the whole-chart settings show it, watching the selected

@@ -107,7 +107,9 @@ public:
             ADD_FAILURE() << "the sample installation cannot be copied";
             return false;
         }
-        const QByteArray fixtures = FileText(install.path(QStringLiteral("fixtures.txt")));
+        QByteArray fixtures = FileText(install.path(QStringLiteral("fixtures.txt")));
+        if (editFixtures)
+            editFixtures(fixtures);
         const QByteArray settings = FileText(install.path(QStringLiteral("UserData/qvxlogin.xml")));
         if (!fixtures.contains("0800108002")) {
             ADD_FAILURE() << "the sample's answers do not name the ports";
@@ -186,6 +188,8 @@ public:
     TestInstall install;
     // Further options of the double, set before Start (README of TradeServerDouble).
     QStringList doubleOptions;
+    // Changes a test makes to the double's answers of its copy, set before Start.
+    std::function<void(QByteArray&)> editFixtures;
     std::unique_ptr<Child> server;
     QStringList serverLines;
 };

@@ -84,6 +84,25 @@ void ExpectSeenRight(SpecialScreen& s, int kind)
                 << labels[i].width() << "," << labels[i].height() << ") and (" << labels[j].x() << "," << labels[j].y()
                 << "," << labels[j].width() << "," << labels[j].height() << ")";
 
+    // The title line ends before the caption buttons: with the title hidden they and the
+    // pixel around them look the same.
+    QRect buttons;
+    for (const CRect& rc : block->m_rcCaptionBtn)
+        if (!rc.IsRectEmpty())
+            buttons |= rc.ToQRect();
+    if (kind == kinds::Renko)
+        EXPECT_FALSE(buttons.isEmpty()) << "the block shows its scale buttons";
+    if (!buttons.isEmpty()) {
+        buttons.adjust(-1, -1, 1, 1);
+        const int titles = pane.GetTitleDspType();
+        pane.SetTitleDspType(-1);
+        s.window->RedrawChart();
+        const QImage bare = Picture(pane);
+        pane.SetTitleDspType(titles);
+        s.window->RedrawChart();
+        EXPECT_EQ(Picture(pane).copy(buttons), bare.copy(buttons)) << "the title runs under the caption buttons";
+    }
+
     // The last-price mark says the title's close.
     ASSERT_TRUE(block->m_pRightYLayer);
     EXPECT_FALSE(block->m_strShownClose.isEmpty());
@@ -337,8 +356,9 @@ TEST(SpecialChartAsSeen, TrendLinesOnRenkoSelectedCopiedDeletedAndBackAfterReope
     }
 }
 
-// The market map of the screen's item: the double's groups and companies as tiles, named
-// and coloured by their moves.
+// The market map of the screen's item, the last row of the task bar's analysis charts,
+// clicked after the cycle chart above it: the double's groups and companies as tiles, named
+// and coloured by their moves, and the tooltip of the company under the mouse.
 TEST(SpecialChartAsSeen, MarketMapShowsTheDoublesItemsNamedAndColoured)
 {
     SampleTerminal terminal;
@@ -347,8 +367,16 @@ TEST(SpecialChartAsSeen, MarketMapShowsTheDoublesItemsNamedAndColoured)
     OpenSpecialScreen(terminal, s);
     if (HasFatalFailure())
         return;
-    // The chart window switched to the market map as its kind switches do.
-    s.window->ChangePriceKind(42, 0);
+    ClickTaskBarKind(ControlOf(s), 17);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(WaitUntil([&] { return s.pane->GetObjPriceType() == 17; }));
+    // The next click a moment later, as a trader's (not the second half of a double click).
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    ClickTaskBarKind(ControlOf(s), 42);
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(s.pane->GetObjPriceType(), 42);
     ASSERT_TRUE(WaitUntil([&] { return s.pane->GetMarketMapSize() > 0 && s.pane->GetMarketMapInfo(0).strKey == u"Banks"; }, 10000))
         << s.pane->GetMarketMapSize() << " items";
     terminal.sample.TakeServerLines();
@@ -368,6 +396,20 @@ TEST(SpecialChartAsSeen, MarketMapShowsTheDoublesItemsNamedAndColoured)
     EXPECT_GT(CountPixels(image, area, [](const QColor& c) { return Coloured(c) || c.value() < 250; }), area.width() * area.height() / 2)
         << "coloured tiles over the pane";
     EXPECT_GT(CountPixels(image, area, [](const QColor& c) { return c.value() < 60; }), 200) << "the tiles' names";
+
+    // The mouse over Vingroup's tile: its tooltip names it, its group and its price.
+    for (int i = 0; i < s.pane->GetMarketMapSize(); ++i) {
+        const tagMarketMapInfo item = s.pane->GetMarketMapInfo(i);
+        if (item.strKey != u"Real Estate@VIC")
+            continue;
+        const QPoint middle(r.left + int(item.dFurther[2] + item.dFurther[5] / 2), r.top + int(item.dFurther[3] + item.dFurther[4] / 2));
+        QTest::mouseMove(s.widget, middle);
+        ASSERT_TRUE(WaitUntil([&] { return s.pane->GetToolTipExText().startsWith(u"Vingroup"); }, 3000))
+            << "tooltip at (" << middle.x() << "," << middle.y() << "): " << s.pane->GetToolTipExText().toStdString();
+        const QString tip = s.pane->GetToolTipExText();
+        EXPECT_TRUE(tip.contains(u"현재가:") && !tip.contains(u"현재가:0\n")) << tip.toStdString();
+        EXPECT_TRUE(tip.contains(u"Parent:Real Estate")) << tip.toStdString();
+    }
 }
 
 } // namespace

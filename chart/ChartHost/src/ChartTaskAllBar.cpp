@@ -213,10 +213,13 @@ void CChartTaskAllBar::BuildTaskFolders(bool first)
         if (id == 0) {
             int row = 0;
             for (const TaskChartTypeRow& type : TaskChartTypeRows(m_nFXOrderChart, CUtilFunc::ToInt(m_strTRNumber))) {
+                // The names keep the doubled ampersand of menu texts ("P&&F차트"); the folder
+                // control writes its rows as they are, so a row shows one.
+                const QString text = QString(type.text).replace(QStringLiteral("&&"), QStringLiteral("&"));
                 if (type.commandId == 0)
-                    m_pFolderCtrl->AddFolderItem(type.text, 0, 0, -1);
+                    m_pFolderCtrl->AddFolderItem(text, 0, 0, -1);
                 else
-                    m_pFolderCtrl->AddSubItem(type.text, UINT(0), 1, row++, 0, -1, DWORD(type.commandId));
+                    m_pFolderCtrl->AddSubItem(text, UINT(0), 1, row++, 0, -1, DWORD(type.commandId));
             }
             continue;
         }

@@ -74,6 +74,10 @@ int CChartWnd::ChangePriceKindType(int kind, int mode)
         RecordPriceKind(*m_pGlobalProperty) = kind;
     const bool analysis = pane.IsAnalysisChart();
 
+    // A chart frame's market map names its tiles (a graph frame's label switch is its own
+    // setting), whichever kind it comes from: the cycle chart's switch below included.
+    if (kind == kPriceKindMarketMap && m_nFrameType != 6)
+        pane.SetShowLabelText(1);
     const int p = m_nPeriodType;
     const bool valid = IsValidPeriodType(p);
     if (p > 0 && kind == kPriceKindCycle) {
@@ -89,10 +93,7 @@ int CChartWnd::ChangePriceKindType(int kind, int mode)
     } else if (old == kPriceKindCompare && pane.DeleteCompareSubList() == 1) {
         ReRequestCommData(0, -1, -1, -1);
     } else if (kind == kPriceKindMarketMap || old == kPriceKindMarketMap) {
-        // A market map's data are its market's items, a chart's its item's bars; a chart
-        // frame's map names its tiles (a graph frame's label switch is its own setting).
-        if (kind == kPriceKindMarketMap && m_nFrameType != 6)
-            pane.SetShowLabelText(1);
+        // A market map's data are its market's items, a chart's its item's bars.
         ReRequestCommData(0, -1, -1, -1);
     } else {
         if (analysis || wasAnalysis) {

@@ -15,6 +15,11 @@ constexpr int kChildViewCycleChart = 17;
 constexpr int kChildViewTick = 0, kChildViewYear = 8;
 constexpr int kChildViewIndicator = 2;
 
+bool IsPriceKindCommand(UINT id)
+{
+    return (id >= kPriceFirst && id <= kPriceLast) || id == kMarketMapCommand;
+}
+
 int ChildViewOverlapOf(UINT id)
 {
     return id == kOverlapNone ? -1 : int(id) - 32790;
@@ -27,7 +32,7 @@ BOOL CChildView::OnCmdMsg(UINT nID, int nCode, QAction* update)
     if (nCode == kUpdateQuery) {
         bool checked = false;
         bool marks = false;
-        if (nID >= kPriceFirst && nID <= kPriceLast) {
+        if (IsPriceKindCommand(nID)) {
             marks = true;
             checked = int(nID - kPriceFirst) == m_nPriceKind;
         } else if (nID >= kOverlapNone && nID <= kOverlapLast) {
@@ -42,7 +47,7 @@ BOOL CChildView::OnCmdMsg(UINT nID, int nCode, QAction* update)
         return TRUE;
     }
     if (nCode == kCommand) {
-        if (nID >= kPriceFirst && nID <= kPriceLast)
+        if (IsPriceKindCommand(nID))
             OnPriceKind(int(nID - kPriceFirst));
         else if (nID >= kOverlapNone && nID <= kOverlapLast)
             OnOverlapKind(nID);

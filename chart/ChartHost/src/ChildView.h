@@ -1,7 +1,7 @@
 #pragma once
 
 // The command sink the tool bar and the task-all bar share: their command routing offers it
-// every command first. It carries out the main price kind (500-518), the overlap kind
+// every command first. It carries out the main price kind (500-518, and 542 the market map), the overlap kind
 // (32799 none, 32800-32805 kinds 10-15) and the addition of the indicator the host last
 // pointed at (600 and above), answers every update query (check marks for the kinds), and
 // then lets the host's routing go on (a command is never reported as handled).
@@ -18,6 +18,8 @@ class QAction;
 
 namespace child_view {
 constexpr UINT kPriceFirst = 500, kPriceLast = 518;
+// The market map (kind 42) of the analysis charts' list.
+constexpr UINT kMarketMapCommand = kPriceFirst + 42;
 constexpr UINT kOverlapNone = 32799, kOverlapLast = 32805;
 constexpr UINT kAddObjectFirst = 600;
 // The routing codes: a command, and an update query.

@@ -17,6 +17,8 @@ const std::array<const char16_t*, 7> kOverlapNames = {u"중첩안함",         u
                                                       u"기본차트+분산"};
 
 constexpr int kFirstPriceCommand = 500;
+// The market map: the items of the item's market as tiles (its answer comes from the host).
+constexpr int kMarketMapKind = 42;
 constexpr int kFirstOverlapCommand = 32799;
 constexpr int kScreen5311 = 5311;
 
@@ -54,6 +56,8 @@ QList<TaskChartTypeRow> TaskChartTypeRows(int fxOrder, int trNumber)
     if (fxOrder != 1) {
         rows.append({QStringLiteral("분석차트"), 0});
         addKinds(10, 18);
+        if (!fx)
+            rows.append({QStringLiteral("마켓맵"), kFirstPriceCommand + kMarketMapKind});
     }
     if (!fx) {
         rows.append({QStringLiteral("중첩차트"), 0});

@@ -193,6 +193,12 @@ TEST_F(TaskAllBar, ChartTypeRowsChangeTheKindsAndCarryTheirMarks)
     COLTLSubItem* line = rowOf(QStringLiteral("종가선차트"));
     COLTLSubItem* renko = rowOf(QStringLiteral("기본차트+렌꼬"));
     ASSERT_TRUE(candle && line && renko);
+    // Rows show the names as a trader reads them, one ampersand; the market map ends the
+    // analysis charts.
+    ASSERT_TRUE(rowOf(QStringLiteral("P&F차트")));
+    EXPECT_FALSE(rowOf(QStringLiteral("P&&F차트")));
+    ASSERT_TRUE(rowOf(QStringLiteral("마켓맵")));
+    EXPECT_EQ(rowOf(QStringLiteral("마켓맵"))->m_nCmdID, 542u);
 
     // The frame's kind in force is marked; clicking the marked row sends nothing.
     EXPECT_EQ(bar->ChildView().m_nPriceKind, 0);

@@ -71,9 +71,28 @@ TEST(SpecialTitle, PriceTextsByChartKind)
         SpecialTitleCanvas f(c.kind);
         f.pane.SetTitleDspType(4);
         c.setUp(f);
-        f.Item(0, c.index);
+        f.Item(0, c.index, 600);
         EXPECT_EQ(f.Coloured(), c.texts) << c.name;
     }
+}
+
+// A row too short for the whole item: the texts end with the last words that fit before the
+// row's end (before the caption buttons), none cut and none past it.
+TEST(SpecialTitle, TextsEndWithTheWordsThatFit)
+{
+    const QString d2 = Day(20261202);
+    SpecialTitleCanvas f(kRenko);
+    f.pane.SetTitleDspType(4);
+    f.UserAmount(5);
+    // 6 pixels a character from x 28: the date and close, the change, then the bricks' settings.
+    const int right = 28 + 6 * 17 + 1 + 6 * 11 + 1 + 6 * 24 + 3;
+    f.Item(0, 1, right);
+    EXPECT_EQ(f.Coloured(), (QStringList{d2 + " 종:110( [text]", "▲10 ＋10.00% [red]", ") 시:105 고:112 저:104 [text]"}));
+    for (const PaintRecord& text : f.Texts())
+        EXPECT_LE(text.points.value(0).x() + 6 * int(text.text.size()), right) << text.text.toStdString();
+    // Not even the first word: nothing more on the row.
+    f.Item(0, 1, 28 + 6 * 17 + 1 + 6 * 11 + 4);
+    EXPECT_EQ(f.Coloured(), (QStringList{d2 + " 종:110( [text]", "▲10 ＋10.00% [red]"}));
 }
 
 // Items that end after their names: the item's end is where the next one goes, on the same

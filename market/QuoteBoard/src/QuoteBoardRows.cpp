@@ -2,6 +2,7 @@
 #include "QuoteBoard/QuoteBoardBase.h"
 
 #include "QuoteBoard/BoardCellText.h"
+#include "platform/FramePacer.h"
 
 namespace {
 
@@ -262,6 +263,8 @@ void CQuoteBoardBase::RestoreBackground(int col, long row)
 
 void CQuoteBoardBase::ExpireFlashes()
 {
+    // The cells put back repaint at the frame, as the records' own repaints do.
+    const CPacedRepaints paced;
     const qint64 now = m_ticks();
     for (auto it = m_mapFlash.begin(); it != m_mapFlash.end();) {
         if (now - it.value() < kFlashMilliseconds) {

@@ -11,6 +11,7 @@
 #include "LogService/Log.h"
 #include "MarketRecords/RecordDecoders.h"
 #include "platform/CodePage.h"
+#include "platform/FramePacer.h"
 
 namespace {
 
@@ -280,6 +281,8 @@ void CWatchListCtrl::OnFlashTimer()
 {
     if (m_nIsDesignTime || m_bRequestPending)
         return;
+    // The cells a flash step repaints wait for the frame, as the records' own repaints do.
+    const CPacedRepaints paced;
     int flashing = 0;
     for (int i = 0; i < m_nGridCount; ++i)
         flashing += m_pages[size_t(i)]->FlashStep();

@@ -1,6 +1,7 @@
 #include "GridKit/UGCtrl.h"
 
 #include "UGView.h"
+#include "platform/FramePacer.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -303,6 +304,9 @@ void CUGCtrl::ScheduleHints()
     m_hintsScheduled = true;
     QTimer::singleShot(0, this, [this] {
         m_hintsScheduled = false;
+        // The changed cells (a record's, a flash's) repaint at the window's next frame: the
+        // cells of many changes, and of the flash timers, are painted once a frame.
+        const CPacedRepaints paced;
         if (m_updating)
             PaintDrawHintsNow();
     });

@@ -27,6 +27,19 @@ PushRate::PushRate(int recordsPerSecond, Codes codes, Move move, QObject* parent
     m_reports.start(1000);
 }
 
+void PushRate::SetHeld(bool held)
+{
+    if (m_rate <= 0 || held == !m_ticks.isActive())
+        return;
+    if (held) {
+        m_ticks.stop();
+        return;
+    }
+    m_clock.restart();
+    m_moves = 0;
+    m_ticks.start(kTickMs);
+}
+
 void PushRate::Tick()
 {
     const qint64 due = m_clock.elapsed() * m_rate / 1000 / kRecordsPerMove;

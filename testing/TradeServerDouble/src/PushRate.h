@@ -19,6 +19,10 @@ public:
 
     PushRate(int recordsPerSecond, Codes codes, Move move, QObject* parent = nullptr);
 
+    // Held, the market sends nothing; going on again, it takes up the rate from then on
+    // without catching up on the time it stood still.
+    void SetHeld(bool held);
+
 private:
     void Tick();
     void Report();

@@ -73,7 +73,7 @@ TradeServer::TradeServer(const Settings& settings, Fixtures fixtures)
             m_countPushes = false;
             return m_counted;
         };
-        new PushRate(settings.pushRate, registered, move, this);
+        m_pushRate = new PushRate(settings.pushRate, registered, move, this);
     }
     for (int kind : {Login, Request, RealTime})
         connect(&m_servers[kind], &QTcpServer::newConnection, this, [this, kind] { Accept(Kind(kind)); });
@@ -562,6 +562,24 @@ bool TradeServer::Command(const QString& line)
     } else if (command == QLatin1String("move") && words.size() == 2 && m_desk.Trades(words[1])) {
         m_desk.Move(words[1]);
         Emit(QStringLiteral("OK move %1").arg(words[1]));
+    } else if (command == QLatin1String("market") && words.size() == 2
+               && (words[1] == QLatin1String("still") || words[1] == QLatin1String("moving"))) {
+        const bool still = words[1] == QLatin1String("still");
+        for (QTimer* timer : std::as_const(m_marketTimers))
+            still ? timer->stop() : timer->start();
+        if (m_pushRate)
+            m_pushRate->SetHeld(still);
+        // Where every traded code stands: the last records it sent say the same.
+        if (still) {
+            for (const QString& code : m_desk.TradedCodes()) {
+                const MarketBook& book = *m_desk.Book(code);
+                Emit(QStringLiteral("BOOK %1 last=%2 ask=%3 bid=%4 volume=%5")
+                         .arg(code, book.PriceText(book.Last()), book.PriceText(book.ShownAsk(0)),
+                              book.PriceText(book.ShownBid(0)))
+                         .arg(book.Volume()));
+            }
+        }
+        Emit(QStringLiteral("OK ") + words.join(QLatin1Char(' ')));
     } else if (command == QLatin1String("auction") && (words.size() == 3 || words.size() == 4)
                && m_desk.Auction(words[1], words[2], words.value(3, QStringLiteral("open")))) {
         Emit(QStringLiteral("OK ") + words.join(QLatin1Char(' ')));

@@ -20,6 +20,8 @@ class QTimer;
 
 // The double's listening ports, connections and scripted answers. Events go to standard
 // output, one line each (format in README.md).
+class PushRate;
+
 class TradeServer : public QObject {
 public:
     enum Kind { Login = 0, Request = 1, RealTime = 2 };
@@ -93,6 +95,7 @@ private:
     TradingDesk m_desk;
     SessionClock m_session;
     QList<QTimer*> m_marketTimers;
+    PushRate* m_pushRate = nullptr;
     // The records of the busy market's moves are counted, not printed one by one.
     bool m_countPushes = false;
     int m_counted = 0;

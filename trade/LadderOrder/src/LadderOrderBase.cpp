@@ -122,6 +122,7 @@ LRESULT CLadderOrderBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 void CLadderOrderBase::OnDestroy()
 {
+    DropPendingQuote();
     if (!m_pGridMan)
         return;
     CGridManBase* grid = m_pGridMan;

@@ -74,6 +74,8 @@ LRESULT CLadderOrderBase::OnRqData(const char* data, int length)
     }
     const QByteArray copy(data, length);
     const QString trCode = m_pDataPort->GetReceiveRQTrCode();
+    // A snapshot follows the quote it came after.
+    ApplyPendingQuote();
     if (trCode == QLatin1String("301010"))
         OnQuoteSnapshot(0, copy.constData(), length);
     else if (trCode == QLatin1String("360010"))
@@ -93,6 +95,8 @@ void CLadderOrderBase::RequestQuote(const QString& code, BOOL stock, const QStri
     if (code.isEmpty() || !m_pGridMan || !m_pDataPort->IsBound())
         return;
     m_pGridMan->RaiseEvent(1010, QStringLiteral("Send:%1").arg(TickCount()));
+    // A quote kept back belongs to the item before.
+    DropPendingQuote();
     SItemInfo* block = m_pGridMan->GetQuoteBlock();
     if (!block->m_strCode.isEmpty()) {
         const QByteArray old = ToAnsi(block->m_strCode);

@@ -5,13 +5,30 @@
 #include "LadderRecordText.h"
 #include "MarketRecords/RecordDecoders.h"
 
+#include "platform/FramePacer.h"
+
 #include <QByteArray>
+#include <QElapsedTimer>
+#include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 using namespace LadderRecordText;
 
 namespace {
+
+// A display frame: the ladder applies at most one quote record in each while they come in
+// a burst.
+constexpr int kLadderQuoteFrameMs = 16;
+
+qint64 LadderQuoteClockMs()
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return clock.elapsed();
+}
 
 // Levels, time, extra values by board, totals and marker of a quote record.
 template <class Record, class Price>
@@ -69,19 +86,85 @@ LRESULT CLadderOrderBase::OnRealData(const char* data, int length)
     QByteArray copy(data, length);
     copy.append('\0');
     const QString type = m_pDataPort->GetReceiveRTTrCode();
+    const bool quote = type == QLatin1String("18") || type == QLatin1String("41");
+    if (quote) {
+        ++m_nQuotesReceived;
+        const BOOL derivative = type == QLatin1String("41") ? TRUE : FALSE;
+        // Records handed on in a burst (a busy market) come faster than frames: each quote
+        // replaces the whole book, so only the newest of a frame is applied, at the frame's
+        // turn. A quote that comes alone is applied at once.
+        if (CPacedRepaints::Active() && m_pGridMan) {
+            if (!m_pendingQuote.isEmpty() && m_bPendingQuoteDerivative != derivative)
+                ApplyPendingQuote();
+            m_pendingQuote = copy;
+            m_bPendingQuoteDerivative = derivative;
+            m_bTradeAfterPendingQuote = false;
+            if (!m_pQuoteTimer) {
+                m_pQuoteTimer = new QTimer(this);
+                m_pQuoteTimer->setSingleShot(true);
+                m_pQuoteTimer->setTimerType(Qt::PreciseTimer);
+                QObject::connect(m_pQuoteTimer, &QTimer::timeout, this, [this] {
+                    // Its repaint rides the frame pacer like the records' own.
+                    const CPacedRepaints paced;
+                    ApplyPendingQuote();
+                });
+            }
+            if (!m_pQuoteTimer->isActive()) {
+                const qint64 since = m_nQuoteAppliedMs < 0 ? kLadderQuoteFrameMs : LadderQuoteClockMs() - m_nQuoteAppliedMs;
+                m_pQuoteTimer->start(int(std::max<qint64>(0, kLadderQuoteFrameMs - since)));
+            }
+            return 0;
+        }
+        ApplyPendingQuote();
+        ApplyQuoteNow(copy, derivative);
+        return 0;
+    }
+    // Trades and order notices are each applied as they come, in their order. A quote kept
+    // back writes other fields of the book than a trade, but a derivative trade's time: the
+    // trade's, newer, stays when the quote is applied.
+    if (!m_pendingQuote.isEmpty() && type == QLatin1String("40"))
+        m_bTradeAfterPendingQuote = true;
     if (type == QLatin1String("17"))
         OnRealQuote(TRUE, copy.constData(), length, FALSE);
-    else if (type == QLatin1String("18"))
-        OnRealQuote(FALSE, copy.constData(), length, FALSE);
     else if (type == QLatin1String("40"))
         OnRealQuote(TRUE, copy.constData(), length, TRUE);
-    else if (type == QLatin1String("41"))
-        OnRealQuote(FALSE, copy.constData(), length, TRUE);
     else if (type == QLatin1String("A") || type == QLatin1String("M"))
         OnOrderReal(type, copy.constData(), length);
     if (m_pSpreadParent)
         m_pSpreadParent->OnLegChanged();
     return 0;
+}
+
+void CLadderOrderBase::ApplyPendingQuote()
+{
+    if (m_pendingQuote.isEmpty())
+        return;
+    const QByteArray record = std::exchange(m_pendingQuote, QByteArray());
+    if (m_pQuoteTimer)
+        m_pQuoteTimer->stop();
+    SItemInfo* block = m_pGridMan ? m_pGridMan->GetQuoteBlock() : nullptr;
+    const QString tradeTime = block && m_bTradeAfterPendingQuote ? block->m_strText3 : QString();
+    ApplyQuoteNow(record, m_bPendingQuoteDerivative);
+    if (block && m_bTradeAfterPendingQuote && m_pGridMan)
+        block->m_strText3 = tradeTime;
+    m_bTradeAfterPendingQuote = false;
+}
+
+void CLadderOrderBase::DropPendingQuote()
+{
+    m_pendingQuote.clear();
+    if (m_pQuoteTimer)
+        m_pQuoteTimer->stop();
+}
+
+void CLadderOrderBase::ApplyQuoteNow(const QByteArray& record, BOOL derivative)
+{
+    ++m_nQuotesApplied;
+    m_nQuoteAppliedMs = LadderQuoteClockMs();
+    // The record without the NUL that ends the copy.
+    OnRealQuote(FALSE, record.constData(), int(record.size()) - 1, derivative);
+    if (m_pSpreadParent)
+        m_pSpreadParent->OnLegChanged();
 }
 
 void CLadderOrderBase::OnRealQuote(BOOL trade, const char* data, int length, BOOL derivative)

@@ -4,6 +4,10 @@
 #include "LadderGrid/GridManBase.h"
 #include "LadderGrid/ParseProperty.h"
 #include "LogCapture.h"
+#include "platform/FramePacer.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -172,4 +176,44 @@ TEST(LadderQuote, DerivativeQuotesWriteOnlyTheShownLevelsRounded)
     EXPECT_EQ(h.Grid()->GetMarketKind(), 1);
     EXPECT_TRUE(h.port->calls.contains(QStringLiteral("unreg 41 VN30F2412")));
     EXPECT_EQ(h.port->calls.last(), QStringLiteral("reg 18 VNM"));
+}
+
+// Records handed on in a burst: every trade is applied as it comes, the quotes wait for the
+// frame's turn and only the newest of them is applied.
+TEST(LadderQuote, QuotesOfABurstAreAppliedOnceAtTheFramesTurnTradesAtOnce)
+{
+    LadderHarness h;
+    h.LoadStock();
+    h.ladder->SetBoard(0);
+    SItemInfo* block = h.Grid()->GetQuoteBlock();
+    const double extraBefore = block->m_dMore[0];
+    const int received = h.ladder->GetQuotesReceived(), applied = h.ladder->GetQuotesApplied();
+    {
+        const CPacedRepaints burst;
+        h.DeliverReal(QStringLiteral("18"), LadderHarness::Reference("real18_board0"));
+        h.DeliverReal(QStringLiteral("17"), LadderHarness::Reference("real17"));
+        h.DeliverReal(QStringLiteral("18"), LadderHarness::Reference("real18_board10"));
+    }
+    EXPECT_DOUBLE_EQ(block->m_dCurPrice, 5010) << "the trade is applied at once";
+    EXPECT_DOUBLE_EQ(block->m_dMore[0], extraBefore) << "the quotes wait for the frame";
+    EXPECT_EQ(h.ladder->GetQuotesReceived(), received + 2);
+    EXPECT_EQ(h.ladder->GetQuotesApplied(), applied);
+
+    QElapsedTimer waited;
+    waited.start();
+    while (h.ladder->GetQuotesApplied() == applied && waited.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_EQ(h.ladder->GetQuotesApplied(), applied + 1) << "one quote a frame";
+    // The newest: the ten-board record's extras on board 0.
+    EXPECT_DOUBLE_EQ(block->m_dMore[0], 1);
+    EXPECT_DOUBLE_EQ(block->m_dMore[1], 1);
+    EXPECT_DOUBLE_EQ(block->m_dCurPrice, 5010);
+
+    // A snapshot, which replaces the book, applies the quote kept back first.
+    {
+        const CPacedRepaints burst;
+        h.DeliverReal(QStringLiteral("18"), LadderHarness::Reference("real18_board0"));
+        h.DeliverResponse(QStringLiteral("301010"), LadderHarness::Reference("snap_stock"));
+    }
+    EXPECT_EQ(h.ladder->GetQuotesApplied(), applied + 2);
 }

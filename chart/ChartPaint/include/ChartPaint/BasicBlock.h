@@ -2099,6 +2099,9 @@ public:
     // since the last one.
     void HoverMouseValues(CPoint point);
     void HoverObjectToolTip(CPoint point);
+    // The same over special-chart blocks: their own hit tests (the market map's tile test)
+    // compose the tooltip.
+    void HoverSpecialToolTip(CPoint point);
     // The tooltip of a trade mark: the item of the trade list of its kind (0, 1 the first
     // list, 2, 3 the second), titled by the object kind the mark belongs to.
     void ShowTradeToolTip(CPoint point, int item, int tradeKind, ENObjectKindType objectKind);

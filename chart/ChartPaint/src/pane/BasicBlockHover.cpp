@@ -109,10 +109,10 @@ bool CBasicBlock::HoverHitTest(CPoint point, CDrawBlock** block, int* position, 
 
 void CBasicBlock::HoverObjectToolTip(CPoint point)
 {
-    // The special-chart blocks and the market map answer with their own hit tests, which
-    // come with those blocks.
-    if (IsAnalysisChart() || GetObjPriceType() == MARKET_MAP)
+    if (IsAnalysisChart() || GetObjPriceType() == MARKET_MAP) {
+        HoverSpecialToolTip(point);
         return;
+    }
     CDrawBlock* block = nullptr;
     int position = -1;
     int element = -1;
@@ -142,6 +142,38 @@ void CBasicBlock::HoverObjectToolTip(CPoint point)
     if (hit && GetRBlockCursor() != PaneMouse::CURSOR_TOOL_ARMED)
         LoadRBlockCursor(PaneMouse::CURSOR_ON_OBJECT);
     ResetToolTipBar(hit && position >= 0 && element >= 0 ? block->CalcXDataIdx(point.x) : -1);
+}
+
+// The special-chart blocks under the mouse answer with their own hit tests, which compose the
+// tooltip: the market map names the tile under the mouse, the other special charts the
+// element there. The tooltip is cleared when the mouse reaches another bar (the element of a
+// chart drawn against a value axis stands for its bar).
+void CBasicBlock::HoverSpecialToolTip(CPoint point)
+{
+    const bool marketMap = GetObjPriceType() == MARKET_MAP;
+    bool hit = false;
+    int bar = -1;
+    if ((GetPacketViewSize() > 0 || marketMap) && GetNowBasicBlock().PtInRect(point)) {
+        for (int slot = 0; slot < 2; ++slot) {
+            CCalcBlock* block = GetCalcBlock(slot);
+            if (!block || block->m_rcBlock.IsRectEmpty() || !block->m_rcBlock.PtInRect(point))
+                continue;
+            if (block->m_nPriceKind == MARKET_MAP) {
+                block->CheckMarketMapPos(point.x, point.y);
+                hit = !GetToolTipExText().isEmpty();
+            } else {
+                int position = -1, element = -1;
+                block->CheckSelectObjPos(point.x, point.y, &position, &element, 0);
+                hit = position >= 0;
+                const ENPriceKindType kind = block->m_nPriceKind;
+                bar = slot == 0 && (kind == 12 || kind == 15 || kind == 36) ? element : block->CalcXDataIdx(point.x);
+            }
+            break;
+        }
+    }
+    if (hit && GetRBlockCursor() != PaneMouse::CURSOR_TOOL_ARMED)
+        LoadRBlockCursor(PaneMouse::CURSOR_ON_OBJECT);
+    ResetToolTipBar(bar);
 }
 
 void CBasicBlock::ResetToolTipBar(int bar)

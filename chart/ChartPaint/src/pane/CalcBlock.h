@@ -574,6 +574,11 @@ public:
     void DrawBlockTitle(QPainter* pDC, int nIndex);
     void DrawWindowButtons();
     void DrawScaleButtons();
+    // The caption buttons' rectangles as the draw pass lays them out, without drawing them:
+    // for each row (window buttons, scale buttons) 1 lays it out, 0 empties it, -1 keeps it
+    // as it is; the scale buttons go past the window buttons laid out. The title line keeps
+    // clear of them.
+    void LayoutCaptionButtons(int bWindowButtons, int bScaleButtons);
     // One object's title item from rc's top-left; the rectangle where the next item goes.
     CRect DrawObjTitle(QPainter* pDC, int nObj, CRect rc, int nIndex, int* pGap);
     // The chart-parameter text closing the price object's title item (opens with ")").

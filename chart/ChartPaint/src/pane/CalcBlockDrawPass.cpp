@@ -126,6 +126,9 @@ void CCalcBlock::RunDrawPass(int nBlockIndex)
     }
     TraceDraw("DrawHorzVertBaseLine");
     DrawHorzVertBaseLine();
+    // The buttons' places first: the title line ends before them.
+    const int extraButtons = pane.IsShowBlockExBtn() ? 1 : 0;
+    LayoutCaptionButtons(extraButtons && blocks > 1 ? 1 : 0, extraButtons && pane.GetChartFrameType() == 0 ? 1 : 0);
     if (pane.GetTitleDspType() != -1) {
         const int index = TitleDataIndex(true);
         TraceDraw("DrawBlockTitle", QString::number(index));
@@ -146,6 +149,8 @@ void CCalcBlock::RunDrawPass(int nBlockIndex)
 void CCalcBlock::DrawWholeAreaChart()
 {
     CBasicBlock& pane = *m_pBasicBlock;
+    // These charts draw no caption buttons: none to hit, none to keep clear of.
+    LayoutCaptionButtons(0, 0);
     if (pane.GetTitleDspType() == -1 || m_nPriceKind == 39) {
         SelectBlockFont();
     } else {

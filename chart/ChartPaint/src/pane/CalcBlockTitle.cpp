@@ -10,6 +10,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 
 constexpr int kTitleBuyItem = -100;
@@ -34,10 +37,24 @@ void CCalcBlock::DrawBlockTitle(QPainter* pDC, int nIndex)
         return;
     CBasicBlock& pane = *m_pBasicBlock;
     const int oldMode = SetBkMode(pDC, 1);
-    const int L = m_rcBlock.left, R = m_rcBlock.right;
+    int L = m_rcBlock.left, R = m_rcBlock.right;
     int y = m_rcBlock.top + (m_nSlot == 0 ? 2 : 3);
     if (pane.IsBlockOverlap())
         --y;
+    // The first line keeps clear of the caption buttons: it ends before them on the right
+    // (starts after them on the left with the left axis), so that no text runs under them.
+    int buttonsLeft = INT_MAX, buttonsRight = INT_MIN;
+    for (const CRect& rc : m_rcCaptionBtn)
+        if (!rc.IsRectEmpty()) {
+            buttonsLeft = std::min(buttonsLeft, int(rc.left));
+            buttonsRight = std::max(buttonsRight, int(rc.right));
+        }
+    if (buttonsLeft <= buttonsRight) {
+        if (buttonsLeft > (L + R) / 2)
+            R = std::min(R, buttonsLeft - 2);
+        else
+            L = std::max(L, buttonsRight);
+    }
     CRect start(L + 2, y, R, m_rcBlock.bottom);
     int gap = 5;
     if (m_nSelObject < 0)

@@ -24,49 +24,42 @@ CRect ButtonAt(int left, int top)
 
 } // namespace
 
-void CCalcBlock::DrawWindowButtons()
+void CCalcBlock::LayoutCaptionButtons(int bWindowButtons, int bScaleButtons)
 {
-    for (int i : {MaximizeRect, CloseRect, BuyRect, SellRect})
-        m_rcCaptionBtn[size_t(i)].SetRectEmpty();
     const int top = m_rcBlock.top + (m_nSlot == 0 ? 1 : 2);
-    const bool tradeButtons = m_bTitleBtnSet2 == 1;
-    if (m_nYLayerMode == 1) {
-        // Mirrored from the chart area's left edge: close (or "B", "S"), then maximise.
-        const int x = GetChartRect().left;
-        if (tradeButtons) {
-            m_rcCaptionBtn[BuyRect] = ButtonAt(x + 1, top);
-            m_rcCaptionBtn[SellRect] = ButtonAt(x + 13, top);
-            m_rcCaptionBtn[MaximizeRect] = ButtonAt(x + 25, top);
+    if (bWindowButtons >= 0)
+        for (int i : {MaximizeRect, CloseRect, BuyRect, SellRect})
+            m_rcCaptionBtn[size_t(i)].SetRectEmpty();
+    if (bWindowButtons > 0) {
+        const bool tradeButtons = m_bTitleBtnSet2 == 1;
+        if (m_nYLayerMode == 1) {
+            // Mirrored from the chart area's left edge: close (or "B", "S"), then maximise.
+            const int x = GetChartRect().left;
+            if (tradeButtons) {
+                m_rcCaptionBtn[BuyRect] = ButtonAt(x + 1, top);
+                m_rcCaptionBtn[SellRect] = ButtonAt(x + 13, top);
+                m_rcCaptionBtn[MaximizeRect] = ButtonAt(x + 25, top);
+            } else {
+                m_rcCaptionBtn[CloseRect] = ButtonAt(x + 1, top);
+                m_rcCaptionBtn[MaximizeRect] = ButtonAt(x + 13, top);
+            }
         } else {
-            m_rcCaptionBtn[CloseRect] = ButtonAt(x + 1, top);
-            m_rcCaptionBtn[MaximizeRect] = ButtonAt(x + 13, top);
-        }
-    } else {
-        const int x = m_nYLayerMode == -1 ? m_rcBlock.right : GetChartRect().right;
-        if (tradeButtons) {
-            m_rcCaptionBtn[MaximizeRect] = ButtonAt(x - 37, top);
-            m_rcCaptionBtn[BuyRect] = ButtonAt(x - 25, top);
-            m_rcCaptionBtn[SellRect] = ButtonAt(x - 13, top);
-        } else {
-            m_rcCaptionBtn[MaximizeRect] = ButtonAt(x - 25, top);
-            m_rcCaptionBtn[CloseRect] = ButtonAt(x - 13, top);
+            const int x = m_nYLayerMode == -1 ? m_rcBlock.right : GetChartRect().right;
+            if (tradeButtons) {
+                m_rcCaptionBtn[MaximizeRect] = ButtonAt(x - 37, top);
+                m_rcCaptionBtn[BuyRect] = ButtonAt(x - 25, top);
+                m_rcCaptionBtn[SellRect] = ButtonAt(x - 13, top);
+            } else {
+                m_rcCaptionBtn[MaximizeRect] = ButtonAt(x - 25, top);
+                m_rcCaptionBtn[CloseRect] = ButtonAt(x - 13, top);
+            }
         }
     }
-    DrawBlockButton(m_rcCaptionBtn[MaximizeRect], 0);
-    if (tradeButtons) {
-        DrawBlockButton(m_rcCaptionBtn[BuyRect], 4);
-        DrawBlockButton(m_rcCaptionBtn[SellRect], 5);
-    } else {
-        DrawBlockButton(m_rcCaptionBtn[CloseRect], 1);
-    }
-}
-
-void CCalcBlock::DrawScaleButtons()
-{
+    if (bScaleButtons < 0)
+        return;
     m_rcCaptionBtn[LogRect].SetRectEmpty();
     m_rcCaptionBtn[InvertScaleRect].SetRectEmpty();
-    const int top = m_rcBlock.top + (m_nSlot == 0 ? 1 : 2);
-    if (top > m_rcBlock.bottom)
+    if (bScaleButtons == 0 || top > m_rcBlock.bottom)
         return;
     // Past the window buttons when they are laid out: two of them, or three with "B" and "S".
     int shift = 0;
@@ -84,6 +77,25 @@ void CCalcBlock::DrawScaleButtons()
     }
     m_rcCaptionBtn[LogRect] = ButtonAt(log, top);
     m_rcCaptionBtn[InvertScaleRect] = ButtonAt(log + kCalcButtonSize + 1, top);
+}
+
+void CCalcBlock::DrawWindowButtons()
+{
+    LayoutCaptionButtons(1, -1);
+    DrawBlockButton(m_rcCaptionBtn[MaximizeRect], 0);
+    if (m_bTitleBtnSet2 == 1) {
+        DrawBlockButton(m_rcCaptionBtn[BuyRect], 4);
+        DrawBlockButton(m_rcCaptionBtn[SellRect], 5);
+    } else {
+        DrawBlockButton(m_rcCaptionBtn[CloseRect], 1);
+    }
+}
+
+void CCalcBlock::DrawScaleButtons()
+{
+    LayoutCaptionButtons(-1, 1);
+    if (m_rcCaptionBtn[LogRect].IsRectEmpty())
+        return;
     DrawBlockButton(m_rcCaptionBtn[LogRect], 2);
     DrawBlockButton(m_rcCaptionBtn[InvertScaleRect], 3);
 }

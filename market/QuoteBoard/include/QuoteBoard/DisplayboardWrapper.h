@@ -41,7 +41,7 @@ public:
     CQuoteBoardCommon* GetBoard() const { return m_pBoard.data(); }
     QWidget* GetWrapperWindow() const { return m_pWindow; }
     // Tests record what the board sends instead of reaching a data hub.
-    void SetDataLinkFactory(DataLinkFactory factory) { m_linkFactory = std::move(factory); }
+    void SetDataLinkFactory(DataLinkFactory factory) { m_linkFactory = std::move(factory); } // test seam
 
     // ---- script methods
     int fnSetControlType(void* args, const QString& format, void*& result);

@@ -29,7 +29,7 @@ public:
 
     // Runs a drag; the platform's drag loop unless a test puts its own.
     using DragRunner = std::function<Qt::DropAction(QDrag*)>;
-    static DragRunner SetDragRunner(DragRunner runner);
+    static DragRunner SetDragRunner(DragRunner runner); // test seam
 
     CInterestPage* GetPage() const { return m_pPage; }
     bool IsMouseOver() const { return m_bMouseOver; }

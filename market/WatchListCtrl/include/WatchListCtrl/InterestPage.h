@@ -49,7 +49,7 @@ public:
     int GetRowHeight() const;
     bool IsRowEmpty(int row) const;
     bool IsFlashing(int column, int row) const;
-    int FlashCount() const { return int(m_flash.size()); }
+    int FlashCount() const { return int(m_flash.size()); } // test seam
     QColor Background() const { return m_clrBack.GetQColor(); }
 
     // The clock of the flashes in milliseconds; tests put their own.

@@ -43,5 +43,6 @@ KAVRA_EXPORT CGridManBase* CreateLadderLayout(int controlType, int argument, ILa
 KAVRA_EXPORT void ShapeLadderLayout(CGridManBase* grid, const SLadderLayout& layout);
 
 // The rest of the building, in the order a ladder control builds: the grid's cells, the
-// column widths, the colours, the bitmaps and the properties of the bag.
-KAVRA_EXPORT void FinishLadderLayout(CGridManBase* grid, CParseProperty* bag);
+// column widths, the colours, the bitmaps and the properties of the bag. The ladder window
+// runs these steps itself (CLadderOrderBase::InitLadder); this builds a layout without one.
+KAVRA_EXPORT void FinishLadderLayout(CGridManBase* grid, CParseProperty* bag); // test seam

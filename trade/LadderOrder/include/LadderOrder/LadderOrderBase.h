@@ -7,6 +7,7 @@
 #include "platform/Export.h"
 #include "platform/Window.h"
 
+#include <QByteArray>
 #include <QFont>
 #include <QString>
 #include <QVariantList>
@@ -16,6 +17,7 @@
 #include <memory>
 
 class CFontMan;
+class QTimer;
 class CGridManBase;
 class CLadderOrderSpread;
 class CSet_Order;
@@ -152,8 +154,12 @@ public:
     const std::map<QString, std::unique_ptr<ST_ORDERDATA>>& GetOpenOrders() const { return m_mapOpenOrder; }
     const QFont* const* GetFontTable();
     // Replaces the road to the data hub (tests record what goes out).
-    void SetDataPort(std::unique_ptr<CLadderDataPort> port);
+    void SetDataPort(std::unique_ptr<CLadderDataPort> port); // test seam
     CLadderDataPort* GetDataPort() const { return m_pDataPort.get(); }
+    // The quote records (18, 41) that came and those applied: while records come in a
+    // burst, only the newest quote of each display frame is applied.
+    int GetQuotesReceived() const { return m_nQuotesReceived; } // test seam
+    int GetQuotesApplied() const { return m_nQuotesApplied; } // test seam
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -161,6 +167,11 @@ protected:
     void OnSize(int cx, int cy);
     LRESULT OnRqData(const char* data, int length);
     LRESULT OnRealData(const char* data, int length);
+    // Applies the quote record kept back for the frame, if one is; a snapshot, which
+    // replaces the book, calls it first.
+    void ApplyPendingQuote();
+    // Forgets the quote kept back (the item changes or the grid goes).
+    void DropPendingQuote();
     IApplication* GetApplication() const;
     // One query whose "?" parameters take the values bound (never pasted into the text);
     // rows flattened as SelectRows does. FALSE on failure or without rows.
@@ -207,6 +218,18 @@ protected:
     std::unique_ptr<LadderOrderSender, LadderOrderSenderDeleter> m_sender;
 
 private:
+    void ApplyQuoteNow(const QByteArray& record, BOOL derivative);
+
+    // The newest quote record of a burst not yet applied (ended by a NUL), its kind, the
+    // timer that applies it at the frame's turn and when a quote was last applied.
+    QByteArray m_pendingQuote;
+    BOOL m_bPendingQuoteDerivative = FALSE;
+    bool m_bTradeAfterPendingQuote = false;
+    QTimer* m_pQuoteTimer = nullptr;
+    qint64 m_nQuoteAppliedMs = -1;
+    int m_nQuotesReceived = 0;
+    int m_nQuotesApplied = 0;
+
     class ControlLink;
     CWindowHandle m_hWnd;
     std::unique_ptr<ControlLink> m_link;

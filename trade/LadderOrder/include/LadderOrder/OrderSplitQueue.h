@@ -29,7 +29,7 @@ public:
 
     void Enqueue(const QList<int>& quantities, SendPart send, Alive alive, Dropped dropped = {});
     // Parts not yet sent, over every queued order.
-    int PendingParts() const;
+    int PendingParts() const; // test seam
 
 private:
     struct Order {
