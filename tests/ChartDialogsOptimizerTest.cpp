@@ -21,6 +21,7 @@
 
 #include "pane/DrawBlock.h"
 
+#include <QDir>
 #include <QScopeGuard>
 #include <QTreeWidget>
 
@@ -222,6 +223,9 @@ TEST(ChartDialogsOptimizer, RunsOnTheStrategyChartAndShowsTheBestRowsSignals)
             ExpectGoldenCrosses(*s.pane, *shown, int(seen.shownShort), int(seen.shownLong));
         }
         seen.withSignals = PricePicture(s);
+        // Kept to look at: the results grid and the chart with the row's signals.
+        dialog->grab().save(QDir::tempPath() + QStringLiteral("/optimizer-results.png"));
+        s.widget->grab().save(QDir::tempPath() + QStringLiteral("/strategy-chart-signals.png"));
         QTest::mouseClick(dialog->GetDlgItem(IDC_OPT_CLEAR), Qt::LeftButton);
         seen.clearedOffChart = StrategyObject(*s.pane) == nullptr && results.RowCount() == 0;
         seen.cleared = PricePicture(s);

@@ -16,6 +16,7 @@
 #include "ChartKernel/OutlookRecords.h"
 #include "ChartKernel/OutlookTLCtrl.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
@@ -171,6 +172,18 @@ inline std::pair<double, int> DailyPnfBox(double highest)
 {
     const double decade = std::pow(10.0, std::floor(std::log10(highest / 10.0)));
     return {decade * 0.2, 2};
+}
+
+// The double's market clock set ("open": today at 10:00, or a moment YYYYMMDD-HHMMSS), as its
+// answer confirms; false when no answer came.
+inline bool SetMarketClock(SampleTerminal& terminal, const QString& clock)
+{
+    terminal.sample.server->process().write((QStringLiteral("market-clock ") + clock + u'\n').toLatin1());
+    static const QRegularExpression answer(QStringLiteral(R"(^OK market-clock \d{8}-\d{6}$)"));
+    return WaitUntil([&] {
+        terminal.sample.TakeServerLines();
+        return !terminal.sample.serverLines.filter(answer).isEmpty();
+    }, 10000);
 }
 
 // The task bar's row of the chart kind, clicked where the user sees it.

@@ -14,6 +14,7 @@
 #include "ChartDialogs/ToolKinds.h"
 #include "ChartKernel/ChartMessages.h"
 #include "ChartKernel/PricePropertyKeys.h"
+#include "ChartKernel/ValueFormat.h"
 #include "ChartPaint/PaneRecords.h"
 #include "platform/Window.h"
 
@@ -353,6 +354,50 @@ TEST(SpecialChartAsSeen, TrendLinesOnRenkoSelectedCopiedDeletedAndBackAfterReope
             EXPECT_DOUBLE_EQ(back.points.dXValue[p], drawn.points.dXValue[p]) << "line " << i << " point " << p;
             EXPECT_DOUBLE_EQ(back.points.dYValue[p], drawn.points.dYValue[p]) << "line " << i << " point " << p;
         }
+    }
+}
+
+// The cycle chart of the task bar's list: the current year and the year before in colours of
+// their own, both drawn, and the title with the current year's newest close, though the
+// year's days after the newest bar are still empty.
+TEST(SpecialChartAsSeen, CycleChartShowsEachYearInItsColourAndTheNewestClose)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    // Mid-December: the year's last days are still to come.
+    ASSERT_TRUE(SetMarketClock(terminal, QStringLiteral("20261215-100000")));
+    SpecialScreen s;
+    OpenSpecialScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    ClickTaskBarKind(ControlOf(s), 17);
+    if (HasFatalFailure())
+        return;
+    const CPacketMemory& year = *s.pane->GetPacket(7);
+    ASSERT_TRUE(WaitUntil([&] { return s.pane->GetObjPriceType() == 17 && year.GetLastAvailIndex(PDT_CLOSE) > 100; }, 10000));
+    ASSERT_EQ(year.GetValue(PDT_CLOSE, year.GetPacketSize() - 1), DBL_MAX) << "the year's last days are still to come";
+    s.window->RedrawChart();
+    CCalcBlock* block = s.pane->GetCalcBlock(0);
+    const double newest = year.GetValue(PDT_CLOSE, year.GetLastAvailIndex(PDT_CLOSE));
+    EXPECT_EQ(block->m_strShownClose.toStdString(), GetYPacketStringOfFormat(newest, 0, block->m_nPriceFmtOption).toStdString());
+
+    // Each year's line in its own colour, each found in the picture.
+    CObjectIndex* price = SpecialPriceObject(*block);
+    ASSERT_TRUE(price && price->GetObjElementCount() > 0);
+    QList<COLORREF> colours{price->GetObjElement(0)->GetLineColor()};
+    for (CObjectIndex* object : std::as_const(block->m_arrObject))
+        if (object->GetObjectKindType() == OBJECT_KIND_CYCLE && object->GetObjElementCount() > 0)
+            colours << object->GetObjElement(0)->GetLineColor();
+    ASSERT_GE(colours.size(), 2) << "the year before is an item of its own";
+    const QImage image = Picture(*s.pane);
+    const CRect& r = block->m_rcBlock;
+    const QRect data(r.left, r.top + 32, r.Width() - 8, r.Height() - 48);
+    for (qsizetype i = 0; i < colours.size(); ++i) {
+        for (qsizetype j = i + 1; j < colours.size(); ++j)
+            EXPECT_NE(colours[i], colours[j]) << "years " << i << " and " << j << " share a colour";
+        const QColor colour(GetRValue(colours[i]), GetGValue(colours[i]), GetBValue(colours[i]));
+        const auto [first, last] = Spread(image, data, [&](const QColor& c) { return c == colour; });
+        EXPECT_GE(last - first, data.width() / 2) << "year " << i << " drawn across the pane";
     }
 }
 

@@ -7,8 +7,6 @@
 
 #include "ChartKernel/ValueFormat.h"
 
-#include <QRegularExpression>
-
 namespace {
 
 using namespace special_as_seen;
@@ -18,22 +16,11 @@ void Command(SampleTerminal& terminal, const QString& line)
     terminal.sample.server->process().write((line + u'\n').toLatin1());
 }
 
-// The double's market clock set to an open session (today at 10:00).
-bool OpenTheMarket(SampleTerminal& terminal)
-{
-    Command(terminal, QStringLiteral("market-clock open"));
-    static const QRegularExpression answer(QStringLiteral(R"(^OK market-clock \d{8}-\d{6}$)"));
-    return WaitUntil([&] {
-        terminal.sample.TakeServerLines();
-        return !terminal.sample.serverLines.filter(answer).isEmpty();
-    }, 10000);
-}
-
 TEST(SpecialChartAsSeen, LiveTradeThatFallsBackTakesTheBarsNewBrickAway)
 {
     SampleTerminal terminal;
     ASSERT_TRUE(terminal.Start());
-    ASSERT_TRUE(OpenTheMarket(terminal)) << terminal.sample.serverLines.join(u'\n').toStdString();
+    ASSERT_TRUE(SetMarketClock(terminal, QStringLiteral("open"))) << terminal.sample.serverLines.join(u'\n').toStdString();
     SpecialScreen s;
     OpenSpecialScreen(terminal, s);
     if (HasFatalFailure())

@@ -309,6 +309,22 @@ TEST(SpecialRenderMarketMap, OpenedGroupAndGroupNames)
         EXPECT_EQ(records.last().kind, PaintRecord::Text) << "the names come after every tile";
         EXPECT_EQ(after, before);
     }
+    {
+        // Groups as the feed sends them, without a price: their names and rates, no "0".
+        MarketMapPaint f(200, 100);
+        MapOfTwoGroups(f);
+        for (int i : {0, 3}) {
+            tagMarketMapInfo group = f.pane.GetMarketMapInfo(i);
+            group.dValues[0] = 0.0;
+            f.pane.SetMarketMapInfo(i, group);
+        }
+        f.block->m_MMConfig.nGroupNameMode = 1;
+        QStringList texts;
+        for (const PaintRecord& r : f.Draw())
+            if (r.kind == PaintRecord::Text)
+                texts << r.text;
+        EXPECT_EQ(texts, (QStringList{"A", "+1.00%", "B", "+4.00%"}));
+    }
 }
 
 // A group of three members and a second group, without texts.

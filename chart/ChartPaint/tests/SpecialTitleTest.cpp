@@ -76,23 +76,24 @@ TEST(SpecialTitle, PriceTextsByChartKind)
     }
 }
 
-// A row too short for the whole item: the texts end with the last words that fit before the
-// row's end (before the caption buttons), none cut and none past it.
-TEST(SpecialTitle, TextsEndWithTheWordsThatFit)
+// A row too short for the whole item (its end before the caption buttons): the text that
+// would run past the end goes on a line of its own below, from the item's start; no text
+// runs past the end.
+TEST(SpecialTitle, TextsThatRunPastTheRowsEndGoOnALineBelow)
 {
-    const QString d2 = Day(20261202);
     SpecialTitleCanvas f(kRenko);
     f.pane.SetTitleDspType(4);
     f.UserAmount(5);
     // 6 pixels a character from x 28: the date and close, the change, then the bricks' settings.
-    const int right = 28 + 6 * 17 + 1 + 6 * 11 + 1 + 6 * 24 + 3;
+    const int right = 28 + 6 * 17 + 1 + 6 * 11 + 1 + 6 * 24;
     f.Item(0, 1, right);
-    EXPECT_EQ(f.Coloured(), (QStringList{d2 + " 종:110( [text]", "▲10 ＋10.00% [red]", ") 시:105 고:112 저:104 [text]"}));
-    for (const PaintRecord& text : f.Texts())
+    const QList<PaintRecord> texts = f.Texts();
+    ASSERT_EQ(texts.size(), 3);
+    for (const PaintRecord& text : texts)
         EXPECT_LE(text.points.value(0).x() + 6 * int(text.text.size()), right) << text.text.toStdString();
-    // Not even the first word: nothing more on the row.
-    f.Item(0, 1, 28 + 6 * 17 + 1 + 6 * 11 + 4);
-    EXPECT_EQ(f.Coloured(), (QStringList{d2 + " 종:110( [text]", "▲10 ＋10.00% [red]"}));
+    EXPECT_EQ(texts[1].points.value(0).y(), texts[0].points.value(0).y());
+    EXPECT_GT(texts[2].points.value(0).y(), texts[0].points.value(0).y()) << "the settings on the line below";
+    EXPECT_EQ(texts[2].points.value(0).x(), texts[0].points.value(0).x());
 }
 
 // Items that end after their names: the item's end is where the next one goes, on the same

@@ -8,6 +8,8 @@
 #include "RuntimeInterfaces/IApplication.h"
 #include "RuntimeInterfaces/IScript.h"
 
+#include <QElapsedTimer>
+
 namespace chartbox {
 
 namespace {
@@ -66,12 +68,26 @@ IScript* CSheetAnalysis::BoundEngine(const CDataSet& data)
 
 bool CSheetAnalysis::Evaluate(const QString& text, const CDataSet& data, QVector<double>& values)
 {
+    if (m_stopped.contains(text))
+        return false;
     Bind(data);
     if (m_bound.count != data.GetCount())
         return false;
     void* result = nullptr;
-    if (!m_pEngine->CallFunction(QStringLiteral("__sheet_eval"), QString(), result, u"s", &text))
+    QElapsedTimer clock;
+    clock.start();
+    if (!m_pEngine->CallFunction(QStringLiteral("__sheet_eval"), QString(), result, u"s", &text)) {
+        // A failure after the whole time allowed is the limit's stop.
+        if (clock.elapsed() >= kTimeLimitMs) {
+            if (m_stopped.size() >= kStoppedKept)
+                m_stopped.clear();
+            m_stopped.insert(text);
+            CLog::SetInfo(__LINE__, kChartBoxLogSource, CLog::LOG_WARNING);
+            CLog::Log("A sheet's formula was stopped after %d ms; it is not computed again until it changes",
+                      kTimeLimitMs);
+        }
         return false;
+    }
     const bool read = ReadEngineValues(result, data.GetCount(), values);
     m_pEngine->FreeValue(result);
     return read;

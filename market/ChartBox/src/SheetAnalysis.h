@@ -2,6 +2,7 @@
 
 #include "ChartBox/SheetObjects.h"
 
+#include <QSet>
 #include <QString>
 #include <QVector>
 
@@ -33,8 +34,11 @@ public:
     IScript* BoundEngine(const CDataSet& data);
     // Computes one prepared text over the bars: its last expression's value, a series
     // (newest bar first) or a number, as one value per bar oldest first (NaN where the series
-    // has none). False, with the interpreter's error reported through the engine, when the
-    // text fails, runs past a limit or gives something else.
+    // has none), written into the storage `values` already has. False, with the
+    // interpreter's error reported through the engine, when the text fails, runs past a
+    // limit or gives something else. A text that was stopped at the time limit is not run
+    // again (it fails at once), so that a line redrawn with every trade cannot hold the
+    // terminal two seconds each time; its next text (edited, or other arguments) runs.
     bool Evaluate(const QString& text, const CDataSet& data, QVector<double>& values);
 
 private:
@@ -54,6 +58,9 @@ private:
     IApplication* m_pApp;
     IScript* m_pEngine;
     BarsStamp m_bound;
+    // Texts stopped at the time limit (at most kStoppedKept; past that the list starts again).
+    static constexpr int kStoppedKept = 64;
+    QSet<QString> m_stopped;
 };
 
 } // namespace chartbox

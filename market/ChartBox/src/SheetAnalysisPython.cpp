@@ -159,9 +159,11 @@ bool ReadEngineValues(void* value, int bars, QVector<double>& values)
     if (!object || !Py_IsInitialized())
         return false;
     Gil gil;
+    // The values are written into the vector's own storage when it has it.
+    values.resize(bars);
     if (PyFloat_Check(object)) {
         const double number = PyFloat_AS_DOUBLE(object);
-        values = QVector<double>(bars, std::isfinite(number) ? number : kNoValue);
+        values.fill(std::isfinite(number) ? number : kNoValue);
         return true;
     }
     DoublesView view(object, false);
@@ -171,15 +173,14 @@ bool ReadEngineValues(void* value, int bars, QVector<double>& values)
     }
     const double* in = view.data();
     const int reach = int(std::min<Py_ssize_t>(view.count(), bars));
-    QVector<double> out(bars, kNoValue);
-    double* last = out.data() + (bars - 1);
+    double* out = values.data();
+    std::fill(out, out + (bars - reach), kNoValue);
+    double* last = out + (bars - 1);
     // Element j is the value j bars before the newest.
     for (int j = 0; j < reach; ++j) {
         const double v = in[j];
-        if (std::isfinite(v) && std::bit_cast<std::uint64_t>(v) != kMissingBits)
-            *(last - j) = v;
+        *(last - j) = std::isfinite(v) && std::bit_cast<std::uint64_t>(v) != kMissingBits ? v : kNoValue;
     }
-    values = std::move(out);
     return true;
 }
 

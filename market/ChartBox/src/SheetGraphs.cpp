@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 QVector<double> CDataSet::Series(const QString& column) const
 {
@@ -69,7 +70,7 @@ bool CGraphBase::IsScriptRecord(const CChartPropData& prop)
            prop.m_strName.compare(kind, Qt::CaseInsensitive) == 0;
 }
 
-QVector<double> CGraphBase::ComputeLine(const CGraphLineProp& line) const
+QVector<double> CGraphBase::ComputeLine(const CGraphLineProp& line, QVector<double> reuse) const
 {
     const CSheet* sheet = m_pFrame ? m_pFrame->GetSheet() : nullptr;
     if (!sheet)
@@ -81,10 +82,9 @@ QVector<double> CGraphBase::ComputeLine(const CGraphLineProp& line) const
     chartbox::CSheetAnalysis* analysis = sheet->GetAnalysis();
     if (IsScriptRecord(m_prop) && analysis) {
         const QString text = chartbox::PrepareScriptText(line.m_strFormula, m_prop.m_lArgs, 5);
-        QVector<double> values;
-        if (text.isEmpty() || !analysis->Evaluate(text, data, values))
+        if (text.isEmpty() || !analysis->Evaluate(text, data, reuse))
             return {};
-        return values;
+        return reuse;
     }
     const QString formula = chartbox::ExpandFormula(line.m_strFormula, m_prop);
     if (formula.trimmed().isEmpty())
@@ -100,7 +100,7 @@ QVector<double> CGraphBase::ComputeLine(const CGraphLineProp& line) const
 
 void CGraphBase::Refresh()
 {
-    m_values.clear();
+    QVector<QVector<double>> before = std::exchange(m_values, {});
     const CSheet* sheet = m_pFrame ? m_pFrame->GetSheet() : nullptr;
     if (!sheet)
         return;
@@ -115,8 +115,8 @@ void CGraphBase::Refresh()
         m_values << data.Series(QStringLiteral("volume"));
         return;
     }
-    for (const CGraphLineProp& line : m_prop.m_arrLines)
-        m_values << ComputeLine(line);
+    for (int i = 0; i < m_prop.m_arrLines.size(); ++i)
+        m_values << ComputeLine(m_prop.m_arrLines[i], i < before.size() ? std::move(before[i]) : QVector<double>());
 }
 
 bool CGraphBase::ValueRange(int first, int last, double& low, double& high) const

@@ -5,11 +5,13 @@
 
 #include "RealPythonEngines.h"
 
+#include "CommonKit/MiniDumper.h"
 #include "RuntimeInterfaces/IScript.h"
 #include "platform/MessageBox.h"
 
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -141,6 +143,22 @@ TEST_F(SheetScript, UserIndicatorLinesAreComputedInTheSheetsEngine)
         pane->RemoveGraph(graph);
     }
 
+    // A line computed again is written over its old values: bars the new value does not
+    // reach draw nothing, and a copy taken before keeps what it had.
+    CGraphBase* again = pane->AppendGraph(pane->CreateGraphByProp(UserIndicator(QStringLiteral("MA(Close, __nArg0)"), 2), 0, 0));
+    ASSERT_TRUE(again);
+    const QVector<double> shownBefore = again->Values().value(0);
+    again->SetPropData(UserIndicator(QStringLiteral("MA(Close, __nArg0)"), 5));
+    const QVector<double> longer = again->Values().value(0);
+    ASSERT_EQ(longer.size(), 10);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(std::isnan(longer[i])) << "bar " << i + 1 << ": " << longer[i];
+    EXPECT_DOUBLE_EQ(longer[4], 3.0);
+    EXPECT_DOUBLE_EQ(shownBefore.value(1), 1.5);
+    again->SetPropData(UserIndicator(QStringLiteral("__nArg0"), 4));
+    EXPECT_EQ(again->Values().value(0), QVector<double>(10, 4.0));
+    pane->RemoveGraph(again);
+
     // The chart's own kinds read their formulas themselves, with the same 0-based arguments.
     CGraphBase* ma = AddGraph(pane, "MA");
     ASSERT_TRUE(ma);
@@ -149,6 +167,36 @@ TEST_F(SheetScript, UserIndicatorLinesAreComputedInTheSheetsEngine)
     EXPECT_DOUBLE_EQ(ma->Values()[0][4], 3.0);
     EXPECT_TRUE(std::isnan(ma->Values()[1][9])) << "the second average takes 20 bars";
     EXPECT_TRUE(script.text.isEmpty()) << "a formula reached the screen's engine";
+}
+
+// A line whose text the time limit stopped is not run again with every new bar or redraw
+// (each run would hold the terminal for the whole limit); other arguments make a new text.
+TEST_F(SheetScript, ALineStoppedAtTheTimeLimitRunsAgainOnlyWhenItsTextChanges)
+{
+    QStringList reports;
+    const auto previous = CMiniDumper::SetScriptErrorHandler([&](const QString& report) { reports << report; });
+    const auto stops = [&] {
+        return int(std::count_if(reports.begin(), reports.end(),
+                                 [](const QString& r) { return r.contains(QLatin1String("TimeoutError")); }));
+    };
+    CSheet* sheet = SheetWithPanes(1);
+    sheet->SetData(CountingBars(10));
+    CSubFrame* pane = sheet->GetFrame(0);
+    const QString spins = QStringLiteral("while __nArg0 >= 0:\n    pass\nClose");
+    CGraphBase* graph = pane->AppendGraph(pane->CreateGraphByProp(UserIndicator(spins, 1), 0, 0));
+    ASSERT_TRUE(graph);
+    graph->Refresh();
+    sheet->SetData(CountingBars(11));
+    EXPECT_EQ(stops(), 1);
+    EXPECT_TRUE(graph->Values().value(0).isEmpty());
+
+    graph->SetPropData(UserIndicator(spins, -1));
+    ASSERT_EQ(graph->Values().value(0).size(), 11);
+    EXPECT_DOUBLE_EQ(graph->Values()[0][10], 11.0);
+    graph->SetPropData(UserIndicator(spins, 1));
+    EXPECT_TRUE(graph->Values().value(0).isEmpty());
+    EXPECT_EQ(stops(), 1);
+    CMiniDumper::SetScriptErrorHandler(previous);
 }
 
 TEST_F(SheetScript, AStrategyGraphMarksItsSignalsOnThePrices)

@@ -38,10 +38,16 @@ struct Armed {
     std::unordered_map<void*, size_t> blocks; // large blocks handed out while armed
 };
 
+// Made at first use and kept while the hooks may run (statics of other libraries can
+// allocate while they go); freed by EndRunLimits, after the hooks are removed, so that
+// nothing of it is left when the library is unloaded with the engine.
+Armed* g_state = nullptr;
+
 Armed& State()
 {
-    static Armed* state = new Armed; // kept to the end: the hooks may run while statics go
-    return *state;
+    if (!g_state)
+        g_state = new Armed;
+    return *g_state;
 }
 
 bool Counting()
@@ -294,10 +300,14 @@ private:
     bool m_quit = false;
 };
 
+// Made when a guard first asks for it; stopped and freed by EndRunLimits.
+Watchdog* g_watchdog = nullptr;
+
 Watchdog& TheWatchdog()
 {
-    static Watchdog* watchdog = new Watchdog; // stopped by EndRunLimits, never destroyed
-    return *watchdog;
+    if (!g_watchdog)
+        g_watchdog = new Watchdog;
+    return *g_watchdog;
 }
 
 } // namespace
@@ -352,8 +362,14 @@ void RunGuard::ExplainError() const
 
 void EndRunLimits()
 {
-    TheWatchdog().Stop();
+    if (g_watchdog) {
+        g_watchdog->Stop();
+        delete g_watchdog;
+        g_watchdog = nullptr;
+    }
     RemoveHooks();
+    delete g_state;
+    g_state = nullptr;
 }
 
 } // namespace pyengine

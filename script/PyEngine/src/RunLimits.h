@@ -38,7 +38,8 @@ private:
     bool m_armed = false;
 };
 
-// Stops the watchdog thread and takes the memory hooks out; the interpreter is about to end.
+// Stops the watchdog thread, takes the memory hooks out and frees what they kept; the
+// interpreter is about to end.
 void EndRunLimits();
 
 } // namespace pyengine

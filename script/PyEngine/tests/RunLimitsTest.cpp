@@ -64,14 +64,15 @@ TEST(RunLimits, RunawayScriptsAreStoppedAsErrorsAndTheEngineGoesOn)
         EXPECT_TRUE(reports.reports[0].contains(QLatin1String(c.reported))) << reports.reports[0].toStdString();
 
         // The same engine runs the next text in full: no stop left pending, no trace left on.
+        // (A short loop: it must end well inside the limit on a loaded, instrumented build.)
         engine->SetScriptText(QStringLiteral("import sys\n"
                                              "def f():\n"
                                              "    total = 0\n"
-                                             "    for i in range(200000):\n"
+                                             "    for i in range(2000):\n"
                                              "        total += i\n"
                                              "    return '%d %s' % (total, sys.gettrace())\n"));
         EXPECT_EQ(engine->Run(0, QStringLiteral("After")), 1);
-        EXPECT_EQ(CallF(engine.get()), QStringLiteral("19999900000 None"));
+        EXPECT_EQ(CallF(engine.get()), QStringLiteral("1999000 None"));
         EXPECT_EQ(reports.reports.size(), 1);
     }
 }
@@ -97,13 +98,16 @@ TEST(RunLimits, CallsAreLimitedAndEnginesWithoutLimitsAreNot)
     EXPECT_TRUE(reports.reports[0].contains(QLatin1String("TimeoutError"))) << reports.reports[0].toStdString();
     EXPECT_EQ(CallF(free.get()), QStringLiteral("done"));
 
-    // Memory handed out and given back within the limit is no growth.
-    limited->SetScriptText(QStringLiteral("def f():\n"
-                                          "    for i in range(20):\n"
-                                          "        block = ' ' * 10000000\n"
-                                          "    return len(block)\n"));
-    ASSERT_EQ(limited->Run(0, QStringLiteral("Churn")), 1);
-    EXPECT_EQ(CallF(limited.get()), QStringLiteral("10000000"));
+    // Memory handed out and given back within the limit is no growth (an engine whose time
+    // limit the churn cannot reach, also in instrumented builds).
+    EnginePtr churning = LimitedEngine(kLong);
+    ASSERT_TRUE(churning);
+    churning->SetScriptText(QStringLiteral("def f():\n"
+                                           "    for i in range(20):\n"
+                                           "        block = ' ' * 10000000\n"
+                                           "    return len(block)\n"));
+    ASSERT_EQ(churning->Run(0, QStringLiteral("Churn")), 1);
+    EXPECT_EQ(CallF(churning.get()), QStringLiteral("10000000"));
     EXPECT_EQ(reports.reports.size(), 1);
 }
 

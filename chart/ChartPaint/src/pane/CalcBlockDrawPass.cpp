@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QRegion>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -336,12 +337,22 @@ int CCalcBlock::TitleDataIndex(bool bCycleLast) const
 {
     const CBasicBlock& pane = *m_pBasicBlock;
     const int current = pane.GetCurrentDataIndex();
+    if (bCycleLast && m_nPriceKind == 17) {
+        // The current period runs on the calendar of the whole period: its days after the
+        // newest bar hold no close. The title then shows the newest close before them.
+        const CPacketMemory* series = pane.GetPacket(7);
+        if (!series)
+            return current;
+        const int last = series->GetLastAvailIndex(PDT_CLOSE);
+        if (current < 0)
+            return last;
+        int i = std::min(current, series->GetPacketSize() - 1);
+        while (i >= 0 && series->GetValue(PDT_CLOSE, i) == DBL_MAX)
+            --i;
+        return i >= 0 ? i : current;
+    }
     if (current >= 0)
         return current;
-    if (bCycleLast && m_nPriceKind == 17) {
-        const CPacketMemory* series = pane.GetPacket(7);
-        return series ? series->GetLastAvailIndex(PDT_CLOSE) : -1;
-    }
     return pane.GetPacketTotSize() - 1;
 }
 

@@ -79,7 +79,15 @@ public:
             Line(name, tile, c - t / 2);
             return;
         }
-        const QString value = GetYPacketStringOfFormat(item.dValues[0], m_decimals, m_block.m_nPriceFmtOption);
+        // A group carries no price of its own (its members do; the feed sends 0): its rate
+        // takes the value's line, where a "0" would read as a price.
+        const double price = item.dValues[0];
+        if (price == 0.0 || price == DBL_MAX) {
+            Line(name, tile, c - t);
+            Rate(rate, tile, c + 1);
+            return;
+        }
+        const QString value = GetYPacketStringOfFormat(price, m_decimals, m_block.m_nPriceFmtOption);
         if (h < 3 * t) {
             Line(name, tile, c - t);
             Line(value, tile, c + 1);
@@ -87,15 +95,20 @@ public:
         }
         Line(name, tile, c - int(1.5 * t));
         Line(value, tile, c - t / 2);
+        Rate(rate, tile, c + t / 2);
+    }
+
+private:
+    // The rate, "+" before a rise, in red above 0 and blue below.
+    void Rate(double rate, const CRect& tile, int top)
+    {
         const QString number = GetYPacketStringOfFormat(rate, 2, m_block.m_nPriceFmtOption);
         if (rate > 0.0)
             Colour(kMarketMapRisingRate);
         else if (rate < 0.0)
             Colour(kMarketMapFallingRate);
-        Line(rate > 0.0 ? QStringLiteral("+%1%").arg(number) : QStringLiteral("%1%").arg(number), tile, c + t / 2);
+        Line(rate > 0.0 ? QStringLiteral("+%1%").arg(number) : QStringLiteral("%1%").arg(number), tile, top);
     }
-
-private:
     void Colour(COLORREF colour)
     {
         if (colour == m_colour)

@@ -156,7 +156,9 @@ public:
     static bool IsScriptRecord(const CChartPropData& prop);
 
 protected:
-    QVector<double> ComputeLine(const CGraphLineProp& line) const;
+    // `reuse`: the line's values before, whose storage a Python line is written into again
+    // (a million bars' fresh pages cost more than an average over them).
+    QVector<double> ComputeLine(const CGraphLineProp& line, QVector<double> reuse = {}) const;
     int m_nKind;
     CSubFrame* m_pFrame;
     CChartPropData m_prop;
