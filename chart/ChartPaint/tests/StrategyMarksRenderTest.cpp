@@ -275,8 +275,8 @@ TEST(StrategyMarksRenderLabels, KeptTwoPixelsInsideTheBlock)
     // Labels of marks on the first and the last bar: the one starting left of the block begins
     // 2 pixels inside its left edge, the one ending right of it ends 2 pixels inside the right.
     StrategyBlock f;
-    // Bars of 20 pixels in a block 200 wide.
-    f.block().m_rcBlock = CRect(10, 10, 210, 110);
+    // Bars of 40 pixels in a block 400 wide (the two labels apart).
+    f.block().m_rcBlock = CRect(10, 10, 410, 110);
     f.block().m_dBarWidth = f.block().CalcXWidth(0);
     tagBaseParam target;
     target.dValue = 8;
@@ -295,6 +295,35 @@ TEST(StrategyMarksRenderLabels, KeptTwoPixelsInsideTheBlock)
     EXPECT_EQ(labels[1].rect.left() + labels[1].rect.width(), block.right - 2);
     // Below the mark: the label's top 2 pixels under the mark's bottom.
     EXPECT_EQ(labels[0].rect.top(), entries->GetSignal(0).bottom + 2);
+}
+
+TEST(StrategyMarksRenderLabels, ANameOverAnotherIsLeftOutAndItsMarkStays)
+{
+    // Entries on bars 3 and 4 and their exits on bars 4 and 5 of a narrow block: every mark is
+    // drawn, but a name that would run over one already written (this element's or an earlier
+    // element's of the pass) is left out.
+    StrategyBlock f;
+    f.object->SetIchimokuFiilBand(1);
+    // Marks on the price scale, as a chart's strategy draws them.
+    f.object->SetObjYScaleType(YSCALE_ANY);
+    f.block().m_rcBlock = CRect(10, 10, 210, 110);
+    f.block().m_dBarWidth = f.block().CalcXWidth(0);
+    CObjectElement* entries = StrategyBlock::Signals(f.object, {3, 4}, 0, 1);
+    CObjectElement* exits = StrategyBlock::Signals(f.object, {4, 5}, 0, 1);
+    f.Record();
+    f.block().DrawFMOptimize(f.object, 0, 0);
+    EXPECT_EQ(entries->GetSignalSize(), 2);
+    EXPECT_EQ(exits->GetSignalSize(), 2);
+    const QList<PaintRecord> labels = f.device.Of(PaintRecord::Text);
+    ASSERT_FALSE(labels.isEmpty());
+    for (int a = 0; a < labels.size(); ++a)
+        for (int b = a + 1; b < labels.size(); ++b)
+            EXPECT_FALSE(labels[a].rect.intersects(labels[b].rect)) << a << " runs over " << b;
+    EXPECT_LT(labels.size(), 4) << "every name was written";
+    // A new pass writes the same names again.
+    f.Record();
+    f.block().DrawFMOptimize(f.object, 0, 0);
+    EXPECT_EQ(f.device.Of(PaintRecord::Text).size(), 2 * labels.size());
 }
 
 // Lines as "from-to colour" for comparison.

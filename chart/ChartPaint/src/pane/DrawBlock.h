@@ -1717,6 +1717,9 @@ public:
     int FindNextSignalIndex(const CObjectElement* element, int index, int unused, int& mark) const;
 
 private:
+    // The strategy labels drawn in this block's pass so far (cleared with the first strategy
+    // of a pass): a label that would run over one of them is left out, its mark stays.
+    QList<CRect> m_strategyLabelBoxes;
     // The price column a strategy mark of this place stands on; -1 for the bottom edge.
     int StrategyAnchorColumn(const CObjectIndex& object, int place) const;
     // The y a strategy mark of this place is anchored at before its shape's offsets: the

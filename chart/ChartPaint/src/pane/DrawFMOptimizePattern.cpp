@@ -31,6 +31,9 @@ void CDrawBlock::DrawFMOptimize(CObjectIndex* obj, int bSelected, int nOrdinal)
 {
     if (!obj || !m_pBasicBlock || m_pBasicBlock->GetPacketTotSize() <= 0)
         return;
+    // The first strategy of the block's pass starts its labels afresh.
+    if (nOrdinal == 0)
+        m_strategyLabelBoxes.clear();
     const int frequency = obj->GetObjFrequncy();
     const bool ownScale = obj->GetObjYScaleType() != YSCALE_ANY;
     const int count = obj->GetObjElementCount();

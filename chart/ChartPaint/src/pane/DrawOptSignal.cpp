@@ -408,7 +408,18 @@ void CDrawBlock::DrawOptSignal(CObjectIndex* pObj, CObjectElement* pElm, int nEl
                 box.right = m_rcBlock.right - 2;
                 box.left = box.right - w;
             }
-            DrawTextW(m_pDC, text, &box, 0);
+            // Marks close together would write their names over each other (an entry and
+            // the exit on the next bars, two strategies on one bar): the first name stands.
+            const CRect drawn(box.left, box.top, box.right, box.bottom);
+            const bool overlaps = std::any_of(m_strategyLabelBoxes.cbegin(), m_strategyLabelBoxes.cend(),
+                                              [&](const CRect& other) {
+                                                  return other.left < drawn.right && drawn.left < other.right
+                                                         && other.top < drawn.bottom && drawn.top < other.bottom;
+                                              });
+            if (!overlaps) {
+                m_strategyLabelBoxes.append(drawn);
+                DrawTextW(m_pDC, text, &box, 0);
+            }
         }
         previousType = type;
         previousValue = value;
