@@ -70,6 +70,10 @@ QStringList ParseEntries(const QByteArray& bytes)
     // CR LF, LF or a lone CR ends a line.
     QString text = Decode(bytes);
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    // A byte-order mark inside the text (a file joined to one that began with its mark) is
+    // no part of a name: kept, it would be read as the file's own mark once the line it
+    // starts comes first, and the entry would change under the user.
+    text.remove(QChar(0xFEFF));
     for (const QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
         const QString entry = line.trimmed().toString();
         if (!entry.isEmpty())

@@ -79,6 +79,13 @@ TEST(ConcernFavourites, EntriesAreReadInTheirEncodingAndKeepIt)
     EXPECT_TRUE(Bytes(path).startsWith("\xFF\xFE"));
     EXPECT_EQ(concern_registry::ReadEntries(path), (QStringList{"이동평균", "RSI", "CCI"}));
 
+    // A byte-order mark inside the file (two files joined) belongs to no entry: removing the
+    // entry before it leaves the next as it was read.
+    WriteBytes(path, QByteArray("t\n\xEF\xBB\xBFRSI\r\n\xEF\xBB\xBF"));
+    EXPECT_EQ(concern_registry::ReadEntries(path), (QStringList{"t", "RSI"}));
+    ASSERT_EQ(concern_registry::Unregister(path, QStringLiteral("t")), 1);
+    EXPECT_EQ(concern_registry::ReadEntries(path), (QStringList{"RSI"}));
+
     // A file that cannot be written is reported, not half made.
     QString missing;
     EXPECT_EQ(concern_registry::Register(dir.filePath(QStringLiteral("gone/ConcernIndica.inf")),

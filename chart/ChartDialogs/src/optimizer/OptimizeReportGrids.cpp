@@ -106,7 +106,9 @@ Figures TotalFigures(const tagOptimizeSummary& s)
     else
         f.profitFactor = DBL_MAX;
     const auto weighted = [](qint64 avgA, int countA, qint64 avgB, int countB) {
-        const int count = countA + countB;
+        // Counts and averages within an int's range: their products and the counts' sum fit in
+        // 64 bits, and the mean lies between the two averages.
+        const qint64 count = qint64(countA) + countB;
         return count > 0 ? int((avgA * countA + avgB * countB) / count) : 0;
     };
     f.winAvgBars = weighted(std::max(a.winAvgBars, 0), winsA, std::max(b.winAvgBars, 0), winsB);
