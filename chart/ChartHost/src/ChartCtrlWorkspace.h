@@ -396,15 +396,6 @@ template <class Interface> void CChartCtrlBase<Interface>::ResetWorkSpaceMenu(QM
     }
 }
 
-template <class Interface> bool CChartCtrlBase<Interface>::OnWorkspaceMenuCommand(UINT id)
-{
-    using namespace chart_host_workspace;
-    if (id < kFirstMenuCommand || id > kLastMenuCommand)
-        return false;
-    LoadFormMenuWorkspace(int(id - kFirstMenuCommand));
-    return true;
-}
-
 template <class Interface> bool CChartCtrlBase<Interface>::LoadBasicWorkspace()
 {
     const QString path = m_strPathChtSys + QStringLiteral("\\Screen\\") + m_strChtTRNumber + QStringLiteral(".lcw");

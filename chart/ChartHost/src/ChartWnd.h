@@ -352,6 +352,7 @@ public:
     // The frame's own price series replayed as ticks: the next of its records (mode 1 the
     // last record updated, others appended and recalculated), with newTime 1 stamped one bar
     // after the newest.
+    // test seam
     void AddTickDatas(ENDataParsingType mode, int newTime);
 
 private:
@@ -1152,6 +1153,7 @@ public:
     // view moved.
     int DoMouseWheel(UINT flags, short delta, CPoint screenPoint);
     // The key table for a key-down message given directly: 1 when the window used the key.
+    // test seam
     int PreTranslateKeyMessage(MSG* message);
     // ChartFrameWindow: the focused frame's key from the control.
     void DoTranslateMessage(MSG* message) override;

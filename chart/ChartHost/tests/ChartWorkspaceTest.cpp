@@ -518,11 +518,14 @@ TEST_F(ChartWorkspace, NamedWorkspacesAreSavedAppliedAndListed)
         EXPECT_EQ(actions[2 + i]->text(), other->m_arFormMenuItem[i]);
         EXPECT_EQ(actions[2 + i]->data().toInt(), 3300 + i);
     }
+    // A row picked runs as the menu's command (ShowFormMenu hands it to OnCmdMsg).
     host.notices.clear();
-    EXPECT_TRUE(other->OnWorkspaceMenuCommand(3301));
+    EXPECT_TRUE(other->OnCmdMsg(3301, 0));
     EXPECT_EQ(host.Of(CHART_HOST_MULTI_CHART).size(), 1);
-    EXPECT_TRUE(other->OnWorkspaceMenuCommand(3350));
-    EXPECT_FALSE(other->OnWorkspaceMenuCommand(3299));
+    host.notices.clear();
+    EXPECT_FALSE(other->OnCmdMsg(3350, 0)) << "no entry of the menu built last";
+    EXPECT_FALSE(other->OnCmdMsg(3299, 0));
+    EXPECT_TRUE(host.Of(CHART_HOST_MULTI_CHART).isEmpty());
 }
 
 TEST_F(ChartWorkspace, TheTemplateWindowShowsHidesAndHearsItsOwnClosing)

@@ -44,6 +44,9 @@ CMainFrame::~CMainFrame()
     if (g_pApplication) {
         if (CMenuStore* catalogue = g_pApplication->GetMenu())
             catalogue->RemoveRefreshListener(this);
+        // The tickers' controls belong to the hidden form: they go first.
+        if (m_pTickerBar)
+            m_pTickerBar->ReleaseTickers();
         for (IFormCtrl** form : {&m_pAcntBarForm, &m_pHiddenForm, &m_pQuickOrderForm}) {
             if (*form)
                 g_pApplication->CloseForm(*form);

@@ -30,6 +30,8 @@ void CMainFrame::CreateTickerBar()
     m_pTickerBar = ticker;
     ticker->m_pHost = m_pTickerToolBar;
     ticker->m_pApp = g_pApplication;
+    // The tickers' controls belong to the hidden form, which stays open as long as the frame.
+    ticker->m_pHostForm = m_pHiddenForm;
     // The masters were loaded before the bars are made.
     ticker->m_bMasterReady = 1;
     ticker->ApplyTheme();

@@ -76,6 +76,14 @@ void CTickerBar::ApplyTheme()
     update();
 }
 
+void CTickerBar::ReleaseTickers()
+{
+    StopTimers();
+    KillTimer(m_hWnd, kRefreshTimer);
+    KillTimer(m_hWnd, kWatchReloadTimer);
+    m_dataCell.ClearLines();
+}
+
 void CTickerBar::StopTimers()
 {
     if (m_nScrollTimer != -1)

@@ -89,20 +89,33 @@ void CTickerBase::DestroyControl(HMODULE module, const char16_t* typeId, ITypeIm
         destroy(typeId, control);
 }
 
+IFormCtrl* CTickerBase::HostForm() const
+{
+    IApplication* app = GetApplication();
+    QList<IFormCtrl*>* forms = app ? app->GetForms() : nullptr;
+    if (!m_pBar || !forms || forms->isEmpty())
+        return nullptr;
+    // The controls keep the form and its engine for their whole life: the frame's hidden
+    // form lives as long as the bar, while any other form (a notice that opened before the
+    // hidden form, a screen) may close under them.
+    if (m_pBar->m_pHostForm && forms->contains(m_pBar->m_pHostForm))
+        return m_pBar->m_pHostForm;
+    return forms->first();
+}
+
 int CTickerBase::CreateControlWindow(ITypeImpl* control, int id)
 {
     auto* ctrl = dynamic_cast<CCtrlBase*>(control);
-    IApplication* app = GetApplication();
-    QList<IFormCtrl*>* forms = app ? app->GetForms() : nullptr;
-    if (!ctrl || !m_pBar || !forms || forms->isEmpty())
+    IFormCtrl* host = HostForm();
+    if (!ctrl || !host)
         return 0;
     CRect empty;
     ctrl->SetRect(empty);
     // The form's script engine puts the control in run mode: a real-time control connects
     // its key field and registers its keys only then.
-    if (IScript* script = forms->first()->GetScript())
+    if (IScript* script = host->GetScript())
         ctrl->SetScript(script);
-    return ctrl->Create(m_pBar->GetSafeHwnd(), forms->first(), id);
+    return ctrl->Create(m_pBar->GetSafeHwnd(), host, id);
 }
 
 int CTickerBase::CreateDataSource(const QString& name, ITypeImpl*& source, ITypeImpl** update, char kind, int server,
@@ -110,9 +123,7 @@ int CTickerBase::CreateDataSource(const QString& name, ITypeImpl*& source, IType
 {
     // Tickers may load before any screen is open: without a form there is no context for
     // the controls, and the ticker runs without data.
-    IApplication* app = GetApplication();
-    QList<IFormCtrl*>* forms = app ? app->GetForms() : nullptr;
-    if (!forms || forms->isEmpty() || !m_pBar) {
+    if (!HostForm()) {
         ShellLogFrom("TickerBar", __LINE__, CLog::LOG_WARNING,
                      "%s: no open form to create the ticker's data source on; the ticker runs without data.",
                      name.toUtf8().constData());

@@ -10,8 +10,10 @@
 #include "ScreenShell/WatchListTicker.h"
 
 #include "FakeFormCtrl.h"
+#include "FakeScript.h"
 #include "SqliteTestApplication.h"
 
+#include "FormControls/CtrlBase.h"
 #include "LiveUpdates/LiveUpdatesImpl.h"
 #include "Memory/MemoryImpl.h"
 #include "RuntimeInterfaces/IDataSource.h"
@@ -108,6 +110,53 @@ TEST_F(TickerOnSources, IndexRequestCarriesTheCodesAndWaitsForMasterData)
     ticker.SetDirty(1);
     ticker.DrawFrame(&dc);
     EXPECT_EQ(ticker.m_bRequested, 1) << "the first drawing after the master data asks";
+}
+
+TEST_F(TickerOnSources, ControlsBelongToTheHiddenFormNotToANoticeThatOpenedFirst)
+{
+    // An emergency notice that came during the login opened before the frame's hidden form.
+    // The tickers' controls keep their form and its engine for their whole life: they take
+    // the hidden form, which stays open as long as the frame, and not the notice, whose form
+    // and engine go when the user closes it while index records keep coming.
+    FakeScript hiddenEngine;
+    form.script = &hiddenEngine;
+    auto noticeEngine = std::make_unique<FakeScript>();
+    auto notice = std::make_unique<FakeFormCtrl>();
+    notice->script = noticeEngine.get();
+    application.forms.prepend(notice.get());
+    bar.m_pHostForm = &form;
+
+    CIndexTicker ticker(&bar.DataCell());
+    ticker.SetBar(&bar);
+    ticker.SetPlace(0, 2);
+    ticker.LoadConfig(QStringLiteral("1010,4321,001|VN-Index"));
+    ASSERT_TRUE(ticker.m_pSource1 && ticker.m_pUpdate1) << boxes.join(QLatin1Char('\n')).toStdString();
+    for (ITypeImpl* control : {ticker.m_pSource1, ticker.m_pUpdate1}) {
+        auto* ctrl = dynamic_cast<CCtrlBase*>(control);
+        ASSERT_TRUE(ctrl);
+        EXPECT_EQ(ctrl->GetFormCtrl(), &form);
+        EXPECT_EQ(ctrl->GetScript(), &hiddenEngine);
+    }
+
+    // The user closes the notice: the real-time control still runs on the hidden form's engine.
+    application.forms.removeOne(notice.get());
+    notice.reset();
+    noticeEngine.reset();
+    auto* real = dynamic_cast<CLiveUpdatesImpl*>(ticker.m_pUpdate1);
+    ASSERT_TRUE(real);
+    EXPECT_TRUE(real->IsRunMode());
+
+    // A bar without an open host form takes the first open form, as screens' tickers did.
+    FakeFormCtrl screen;
+    application.forms.prepend(&screen);
+    bar.m_pHostForm = nullptr;
+    EXPECT_EQ(ticker.HostForm(), &screen);
+    application.forms.removeOne(&form);
+    bar.m_pHostForm = &form;
+    EXPECT_EQ(ticker.HostForm(), &screen) << "a host form that has closed is not taken";
+    application.forms.removeOne(&screen);
+    EXPECT_EQ(ticker.HostForm(), nullptr);
+    application.forms.append(&form);
 }
 
 TEST_F(TickerOnSources, WatchListAsksForStocksAndFuturesApart)

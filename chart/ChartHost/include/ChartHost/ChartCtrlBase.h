@@ -188,8 +188,6 @@ public:
     // The named workspaces of the save folder appended to the menu (ids 3300 up, in folder
     // order) and kept in m_arFormMenuItem.
     void ResetWorkSpaceMenu(QMenu* menu);
-    // A command of the workspace menu (3300-3400): true when it was one.
-    bool OnWorkspaceMenuCommand(UINT id);
     // "기본차트": the screen's basic workspace of the system folder; false when it was not read.
     bool LoadBasicWorkspace();
     // The tied frames follow the focused one: item 28, period 29, configuration 30, dates

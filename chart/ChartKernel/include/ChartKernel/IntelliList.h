@@ -31,6 +31,7 @@ public:
     void Hide();
     void RestartTimer();
     bool IsTimerRunning() const { return m_timer.isActive(); }
+    // test seam
     void SetTimeout(int milliseconds) { m_nTimeout = milliseconds; }
 
     void SelectFirst();

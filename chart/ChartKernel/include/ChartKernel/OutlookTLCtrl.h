@@ -53,6 +53,7 @@ public:
     void EnableResizing(int on);
     void SetSkinOverMode(int mode) { m_nHoverMode = mode; }
     // The pause between the steps of the slide-in (30 ms); 0 runs them at once.
+    // test seam
     void SetAnimationDelay(int milliseconds) { m_nAnimationDelay = milliseconds; }
     void CalcMaxItemIndex();
 

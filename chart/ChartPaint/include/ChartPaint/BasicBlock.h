@@ -713,6 +713,7 @@ public:
     tagSIRegionData GetSIRegionData() const;
     // The previous-last close the price block (a special chart: its block) keeps.
     double GetBasePrevLastClose() const;
+    // test seam
     void SetBasePrevLastClose(double close);
     // The block's smallest value step; 1.0 without the block.
     double GetFirstFloatingValue(int block) const;
@@ -2070,6 +2071,7 @@ public:
     QString GetMousePosDatas() const;
     double GetMousePosValues() const;
     // Forgets the bar the data texts reported last, so that the next report is made anew.
+    // test seam
     void InitMousePosDatas()
     {
         m_nLastTextIndex = -1;

@@ -328,6 +328,7 @@ public:
     // Test seam: how a written workbook is shown; the desktop's opener (RunExcelFile) when
     // empty. Returns the one replaced.
     using SheetOpener = std::function<void(const QString& file)>;
+    // test seam
     static SheetOpener SetSheetOpener(SheetOpener opener);
 
     // ===== Spreadsheet chart export (BlockChainExcelChart.cpp). The last 2000 bars at most
@@ -344,6 +345,7 @@ public:
     QString PrintAsPDF(HWND window, const QImage& picture);
     // Test seam: sets the pane's save dialog (CBasicBlock::SetImageSaveDialog) for the exports
     // of this library; returns the one replaced. For tests that link a copy of the pane.
+    // test seam
     static CBasicBlock::ImageSaveDialog SetExportSaveDialog(CBasicBlock::ImageSaveDialog dialog);
 
     // ===== Chart property synchronisation (BlockChainProperty.cpp).

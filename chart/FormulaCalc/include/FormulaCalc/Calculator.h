@@ -99,6 +99,7 @@ public:
     void SetChtTRNumber(const QString& number) { m_strChtTRNumber = number; }
 
     // Every indicator routine call of this object goes to the interceptor while one is set.
+    // test seam
     void SetCoreRoutineInterceptor(CoreRoutineInterceptor interceptor);
 
     // ---- Calculation

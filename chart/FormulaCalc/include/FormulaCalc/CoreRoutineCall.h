@@ -40,4 +40,5 @@ using CoreRoutineInterceptor = std::function<int(CCalculator& calculator, const 
 // routine is not built, a routine
 // whose parameters differ from what the table passes, or a registered name that no row of
 // the table calls. Empty when everything fits.
+// test seam
 KAVRA_EXPORT QStringList CoreRoutineTableProblems();

@@ -22,6 +22,7 @@ public:
     // keeps the previous vertical scale.
     void RecalcScales(int width, int height);
     // The price at y = bottom.
+    // test seam
     float Minimum() const { return m_fMin; }
     float Maximum() const { return m_fMax; }
     float VerticalScale() const { return m_fVScale; }

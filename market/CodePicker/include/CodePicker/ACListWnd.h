@@ -26,7 +26,9 @@ public:
 
     // The matches as master indexes, in display order.
     const QVector<quint16>& Matches() const { return m_matches; }
+    // test seam
     int CurrentIndex() const { return m_nCurrent; }
+    // test seam
     int TopIndex() const { return m_nTop; }
     int VisibleRows() const;
     int ItemHeight() const { return m_nItemHeight; }

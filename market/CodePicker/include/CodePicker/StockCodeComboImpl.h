@@ -66,7 +66,9 @@ public:
 
     const QStringList& Codes() const { return m_arrCode; }
     const QStringList& Names() const { return m_arrName; }
+    // test seam
     CACListWnd* ListWnd() const { return m_pListWnd; }
+    // test seam
     CCodeFindButton* FindButton() const { return m_pFindBtn; }
     CCodeNameText* NameText() const { return m_pNameText; }
     int ItemHeightZoomed() const;

@@ -59,6 +59,7 @@ public:
     void SetCheckCell(int column, int row);
     // The header's check box: set every row's check box to it.
     void SetHeaderCheck(bool checked);
+    // test seam
     bool HeaderCheck();
     void SetHighlight(bool on) { m_bHighlight = on; }
     bool IsHighlighted(int column, int row) const { return m_highlights.IsActive(row, column); }
@@ -72,6 +73,7 @@ public:
     void ApplyTheme();
     QColor BackColor() const { return m_clrBack.GetQColor(); }
     QColor TextColor() const { return m_clrText.GetQColor(); }
+    // test seam
     QColor HighlightColor() const { return m_clrHighlight.GetQColor(); }
 
     // ---- column roles (-1: none)

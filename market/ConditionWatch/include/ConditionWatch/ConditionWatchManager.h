@@ -49,6 +49,7 @@ public:
     void SetDataLink(IConditionDataLink* link) { m_pLink = link; }
     // The condition file; set by Create, tests may point it elsewhere before.
     QString GetDictPath() const { return m_strDictPath; }
+    // test seam
     void SetDictPath(const QString& path) { m_strDictPath = path; }
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

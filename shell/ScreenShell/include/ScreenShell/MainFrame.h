@@ -126,6 +126,7 @@ public:
         int gdiObjects = 0;
         int userObjects = 0;
     };
+    // test seam
     static void SetGuiResourceSource(std::function<GuiResources()> source);
     static GuiResources CurrentGuiResources();
 
@@ -515,6 +516,7 @@ public:
     void SetConditionItemLookup(ConditionItemLookup lookup) { m_conditionLookup = std::move(lookup); }
     // The work area of the monitor nearest to a window; tests give their own.
     using WorkAreaSource = std::function<QRect(const QWidget* window)>;
+    // test seam
     static void SetWorkAreaSource(WorkAreaSource source);
     static QRect WorkAreaNear(const QWidget* window);
 
@@ -618,6 +620,7 @@ public:
     NoticeSinks m_noticeSinks;
     // The notice copies of the process not freed yet (each frame frees its own, handled or
     // not, by the time it is gone).
+    // test seam
     static int LiveNoticeCopies();
 
 private:
@@ -782,6 +785,7 @@ public:
     CWorldTime* GetWorldTimePopup() const { return m_pWorldTime; }
     // Starts ZoneClock in place of the program; tests see the program and its arguments.
     using ZoneClockStarter = std::function<bool(const QString& program, const QStringList& arguments)>;
+    // test seam
     static void SetZoneClockStarter(ZoneClockStarter starter);
     // The ZoneClock program beside this one.
     static QString ZoneClockProgram();
@@ -834,6 +838,7 @@ public:
     // Where Capture Screen saves the active screen's picture: the file the user picks (a
     // suggested name is given), empty when cancelled. Tests answer instead of the dialog.
     using CaptureFileChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
+    // test seam
     static void SetCaptureFileChooser(CaptureFileChooser chooser);
     // True while the bar of ID_VIEW_TOOLBAR or ID_VIEW_STATUS_BAR is shown.
     bool IsBarShown(UINT id) const;

@@ -77,6 +77,7 @@ public:
     // does nothing. The loader is the main frame's layout load unless one is set.
     void OnDblClick();
     using LayoutLoader = std::function<void(const QString& path)>;
+    // test seam
     void SetLayoutLoader(LayoutLoader loader) { m_loader = std::move(loader); }
     void SetImages(const CImageListRes& images);
 

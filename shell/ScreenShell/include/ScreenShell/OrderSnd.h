@@ -26,5 +26,6 @@ public:
 
     // Replaces the player for the whole process (null: the notice sound player, silent
     // without audio output); returns the one replaced.
+    // test seam
     static Player SetPlayer(Player player);
 };

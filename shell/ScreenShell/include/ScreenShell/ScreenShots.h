@@ -28,6 +28,7 @@ public:
     void Start();
     // What happens at the end, with the number of pictures saved and of screens; the
     // program ends by default.
+    // test seam
     void SetFinished(std::function<void(int saved, int screens)> finished) { m_finished = std::move(finished); }
 
 private:

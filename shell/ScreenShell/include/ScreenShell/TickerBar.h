@@ -10,6 +10,7 @@
 
 class CNewsWnd;
 class IApplication;
+class IFormCtrl;
 class QMouseEvent;
 
 // The strip of up to three ticker lines along the main frame ("TckerBar", child id 10003
@@ -70,7 +71,9 @@ public:
     // "Term" in seconds as a timer period.
     static UINT TermPeriod(const QString& term);
 
+    // test seam
     CTBDataTicker& DataCell() { return m_dataCell; }
+    // test seam
     CTBConfigTicker& ConfigCell() { return m_configCell; }
     CNewsWnd* GetPopup() const { return m_pPopup; }
     int GetHit() const { return m_nHit; }
@@ -85,12 +88,17 @@ public:
     QImage RenderBuffer();
     // A watch-list reload is waiting for a busy ticker.
     bool IsReloadPending() const { return m_bWatchReloadPending; }
+    // The tickers and their controls go now, before the frame closes the form they belong to.
+    void ReleaseTickers();
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // Written by the main frame.
     QWidget* m_pHost = nullptr;
     IApplication* m_pApp = nullptr;
+    // The form the tickers' controls belong to: the frame's hidden form (null: the
+    // application's first form).
+    IFormCtrl* m_pHostForm = nullptr;
     int m_bMasterReady = 0;
 
 protected:

@@ -17,6 +17,7 @@
 class CTickerBar;
 class IApplication;
 class IDataSource;
+class IFormCtrl;
 class ITypeImpl;
 class QPainter;
 
@@ -89,11 +90,11 @@ public:
     // ---- data-source wiring for the content tickers
     // Makes a "DataSource.QuorixNet.1" data source (and, when update is given, a
     // "LiveUpdates.Update.1" control for kind 'U' or "LiveUpdates.Insert.1" otherwise) as
-    // children of the bar window on the application's first form. 1 on success; on
-    // failure both pointers are null. Without an open form nothing is made (logged).
+    // children of the bar window on the host form (HostForm). 1 on success; on failure both
+    // pointers are null. Without an open form nothing is made (logged).
     int CreateDataSource(const QString& name, ITypeImpl*& source, ITypeImpl** update, char kind, int server,
                          const QString& trCode, const QString& defFile, int id);
-    // A "LiveOrders.Update.1" control as a child of the bar window on the first form.
+    // A "LiveOrders.Update.1" control as a child of the bar window on the host form.
     ITypeImpl* CreateOrderControl(int id);
     void DestroySourcePair(ITypeImpl*& source, ITypeImpl*& update);
     void DestroyOrderPair(ITypeImpl*& source, ITypeImpl*& order);
@@ -122,6 +123,9 @@ public:
     CTickerBar* GetBar() const { return m_pBar; }
     void SetBar(CTickerBar* bar) { m_pBar = bar; }
     IApplication* GetApplication() const;
+    // The form the ticker's controls belong to (its script engine puts them in run mode): the
+    // bar's host form while it is open, else the application's first form; null without one.
+    IFormCtrl* HostForm() const;
     void SetPlace(int line, int pos)
     {
         m_nLine = line;

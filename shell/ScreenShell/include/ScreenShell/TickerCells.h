@@ -28,6 +28,7 @@ public:
     static QString TypeWord(QChar digit);
     // The key of a ticker's own configuration: 'A' + line, position, type word.
     static QString TickerKey(int line, int pos, QChar digit);
+    // test seam
     static void SetTickerMaker(TickerMaker maker);
 
     void ApplyThemeColors() override;
@@ -79,7 +80,9 @@ public:
     int SettingsWidth() const;
     int AlarmWidth() const;
     // Image ids of the settings and alarm buttons now loaded.
+    // test seam
     int SettingsImageId() const { return m_nSettingsId; }
+    // test seam
     int AlarmImageId() const { return m_nAlarmId; }
 
     CBitmapRes m_bmpSettings;
