@@ -2,8 +2,9 @@
 // seeded random walk and checks that the values agree.
 //   LibraryBench [--bars N] [--repeat N] [--smoke] [--only NAME]
 // Prints, per case, the best time of N runs in ns per bar, the ratio of the calculator's
-// time to the faster library's and the largest relative difference of the values. Exits
-// with 1 when values differ by more than 1e-9 relative where the definitions agree.
+// time to the faster of the libraries whose values agree with it (none: no ratio) and the
+// largest relative difference of the values. Exits with 1 when values differ by more than
+// 1e-9 relative where the definitions agree.
 #include "LibraryCases.h"
 
 #include <benchmark/benchmark.h>
@@ -92,7 +93,7 @@ int main(int argc, char** argv)
     const RandomWalk walk = MakeRandomWalk(options.bars);
     std::vector<IndicatorCase> cases = MakeCases(walk);
     std::printf("%d bars, best of %d, ns per bar\n\n", options.bars, options.repeat);
-    std::printf("| indicator | TA-Lib | Tulip | this project | ratio to the faster | largest difference |\n");
+    std::printf("| indicator | TA-Lib | Tulip | this project | ratio to the faster agreeing | largest difference |\n");
     std::printf("|---|---|---|---|---|---|\n");
     bool failed = false;
     for (IndicatorCase& c : cases) {
@@ -118,7 +119,9 @@ int main(int argc, char** argv)
             }
             contender.implementation->Run();
             const double t = BestTime(*contender.implementation, options.bars, options.repeat);
-            faster = faster == 0.0 ? t : std::min(faster, t);
+            // Only a library that computes the same values is a measure of speed.
+            if (contender.agreement != Agreement::None)
+                faster = faster == 0.0 ? t : std::min(faster, t);
             char text[32];
             std::snprintf(text, sizeof text, "%.1f", t);
             times[k] = text;

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QRegion>
 
+#include <functional>
 #include <memory>
 
 class QPainter;
@@ -51,13 +52,26 @@ public:
     bool IsPainting() const { return m_bPainting; }
     void Paint(QPainter& widgetPainter, const QRect& rect) const;
 
-    const QImage& Image() const { return m_image; }
+    const QImage& Image() const;
+
+    // The chart area's finished drawing: its memory picture copied onto the window's picture
+    // over `rect` as BitBlt copies it (SRCCOPY). The copy is put off: the window shows the
+    // memory picture itself there until something needs the window's own (a DC handed out,
+    // Image(), a size change, the next copy), which then takes the copy. A full draw's copy is
+    // a pass over every pixel that the window mostly shows at once unchanged. `picture`
+    // answers the memory picture as it stands (null: none).
+    void CopyPicture(std::function<const QImage*()> picture, const CRect& rect);
 
 private:
     QWidget* widget() const;
+    // The copy put off, taken now.
+    void TakeCopy() const;
 
     HWND m_hWnd = 0;
-    QImage m_image;
+    mutable QImage m_image;
+    // The memory picture the window shows while its copy is put off (empty: none).
+    mutable std::function<const QImage*()> m_source;
+    QRect m_sourceArea;
     QRegion m_exposed;
     bool m_bPainting = false;
     // The painters handed out and not yet given back.

@@ -107,7 +107,9 @@ void CBlockChain::CopyToMemDC()
 {
     if (!m_pMemDC)
         return;
-    QPainter* dc = GetChartWndDC();
-    m_pMemDC->DrawDC(dc, m_rcBlockChain, 1);
-    ReleaseChartWndDC(dc);
+    m_WindowSurface.CopyPicture(
+        [this]() -> const QImage* {
+            return m_pMemDC && m_pMemDC->GetDibCDC() ? m_pMemDC->GetMemDCHBitmap() : nullptr;
+        },
+        m_rcBlockChain);
 }

@@ -1,5 +1,6 @@
 #include "ChartPaint/ChartWindowSurface.h"
 
+#include "platform/GdiRaster.h"
 #include "platform/Window.h"
 
 #include <QPainter>
@@ -31,6 +32,7 @@ void ChartWindowSurface::Fit(int cx, int cy)
 {
     if (m_nDCUsers > 0)
         return; // a painter is out: the picture keeps its size until it comes back
+    TakeCopy();
     if (QWidget* host = widget()) {
         cx = std::max(cx, host->width());
         cy = std::max(cy, host->height());
@@ -73,6 +75,7 @@ QPainter* ChartWindowSurface::GetDC()
 {
     if (m_nDCUsers == 0) {
         Fit(1, 1);
+        TakeCopy();
         m_pDC = std::make_unique<QPainter>(&m_image);
     }
     ++m_nDCUsers;
@@ -107,5 +110,66 @@ void ChartWindowSurface::EndPaint()
 
 void ChartWindowSurface::Paint(QPainter& widgetPainter, const QRect& rect) const
 {
+    const QImage* source = m_source ? m_source() : nullptr;
+    if (source && source->rect().contains(m_sourceArea)) {
+        // Where the copy put off would give the memory picture's pixels, they are shown.
+        const QRect inside = rect & m_sourceArea;
+        if (!inside.isEmpty())
+            widgetPainter.drawImage(inside.topLeft(), *source, inside);
+        for (const QRect& part : QRegion(rect) - QRegion(m_sourceArea))
+            widgetPainter.drawImage(part.topLeft(), m_image, part);
+        return;
+    }
+    TakeCopy();
     widgetPainter.drawImage(rect.topLeft(), m_image, rect);
+}
+
+const QImage& ChartWindowSurface::Image() const
+{
+    TakeCopy();
+    return m_image;
+}
+
+void ChartWindowSurface::CopyPicture(std::function<const QImage*()> picture, const CRect& rect)
+{
+    const QRect area(rect.left, rect.top, rect.Width(), rect.Height());
+    // A copy put off that this one covers would only be overwritten.
+    if (m_source && area.contains(m_sourceArea))
+        m_source = nullptr;
+    TakeCopy();
+    const QImage* source = picture ? picture() : nullptr;
+    if (!source || source->isNull())
+        return;
+    // Put off only a copy that gives the window's picture the memory picture's own pixels.
+    if (m_nDCUsers == 0 && !m_image.isNull() && !area.isEmpty() && m_image.rect().contains(area)
+        && source->rect().contains(area) && source->format() == m_image.format()
+        && source->devicePixelRatio() == 1.0) {
+        m_source = std::move(picture);
+        m_sourceArea = area;
+        // As a DC given back: outside the window's paint event the window is asked to show it.
+        if (!m_bPainting)
+            if (QWidget* host = widget())
+                host->update();
+        return;
+    }
+    QPainter* dc = GetDC();
+    BitBlt(dc, rect.left, rect.top, rect.Width(), rect.Height(), *source, rect.left, rect.top, SRCCOPY);
+    ReleaseDC(dc);
+}
+
+void ChartWindowSurface::TakeCopy() const
+{
+    if (!m_source)
+        return;
+    const std::function<const QImage*()> source = std::move(m_source);
+    m_source = nullptr;
+    const QImage* picture = source();
+    // A memory picture that no longer holds the area (made again at another size) has
+    // nothing of the drawing put off: the window keeps its own pixels there.
+    if (!picture || picture->isNull() || m_image.isNull() || !picture->rect().contains(m_sourceArea)
+        || !m_image.rect().contains(m_sourceArea))
+        return;
+    const QRect& r = m_sourceArea;
+    QPainter dc(&m_image);
+    BitBlt(&dc, r.left(), r.top(), r.width(), r.height(), *picture, r.left(), r.top(), SRCCOPY);
 }
