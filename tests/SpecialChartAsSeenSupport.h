@@ -212,6 +212,7 @@ inline void ClickTaskBarKind(CChartCtrl& control, int kind)
     for (int step = 0; !find() && folders->m_pScrollBar && step < 40; ++step)
         folders->OnVScroll(1, 0); // SB_LINEDOWN
     ASSERT_TRUE(row) << "no row for kind " << kind;
+    EXPECT_FALSE(row->m_strName.contains(QLatin1String("&&"))) << "the row shows " << row->m_strName.toStdString();
     ASSERT_TRUE(folders->rect().contains(row->m_rcRect.ToQRect())) << "the row of kind " << kind << " is not shown";
     QTest::mouseClick(folders, Qt::LeftButton, {}, row->m_rcRect.ToQRect().center());
 }

@@ -3,6 +3,7 @@
 
 #include "ChartDialogs/DialogIds.h"
 #include "ChartDialogs/MessageDlg.h"
+#include "ChartWidgets/HotStatic.h"
 
 #include "ChartKernel/ChartMessages.h"
 
@@ -65,6 +66,13 @@ TEST(MessageDlg, IsBuiltFromItsOwnTemplateWhateverTheHostHolds)
     EXPECT_EQ(dialog.MessageLabel()->font().pixelSize(), 13);
     EXPECT_EQ(dialog.MessageLabel()->font().weight(), QFont::Bold);
     EXPECT_EQ(dialog.GetDisplayTime(), 1500);
+    // The message is a hot label: it paints its fill and text in the colours it is given.
+    EXPECT_NE(dynamic_cast<CHotStatic*>(dialog.MessageLabel()), nullptr);
+    dialog.ChangeMessageColor(RGB(255, 255, 255), RGB(0, 0, 128));
+    EXPECT_EQ(dialog.MessageLabel()->textColor(), RGB(255, 255, 255));
+    EXPECT_EQ(dialog.MessageLabel()->BrushColor(), RGB(0, 0, 128));
+    const QImage painted = dialog.MessageLabel()->grab().toImage();
+    EXPECT_EQ(painted.pixelColor(1, 1), QColor(0, 0, 128));
     dialog.ShowStopButton(1);
     EXPECT_TRUE(dialog.StopButton()->isVisibleTo(&dialog));
     dialog.ShowStopButton(2);

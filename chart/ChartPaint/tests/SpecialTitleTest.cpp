@@ -71,9 +71,21 @@ TEST(SpecialTitle, PriceTextsByChartKind)
         SpecialTitleCanvas f(c.kind);
         f.pane.SetTitleDspType(4);
         c.setUp(f);
-        f.Item(0, c.index, 600);
+        f.Item(0, c.index, 2000);
         EXPECT_EQ(f.Coloured(), c.texts) << c.name;
     }
+    // Where the row's edge comes before the settings, they go on a line below; the bracket
+    // that closes the change stays on the change's line.
+    SpecialTitleCanvas f(kRenko);
+    f.pane.SetTitleDspType(4);
+    f.UserAmount(5);
+    f.Item(0, 1, 300);
+    const QList<PaintRecord> texts = f.Texts();
+    ASSERT_EQ(texts.size(), 4) << f.Coloured().join(u'|').toStdString();
+    EXPECT_EQ(texts.at(2).text, QStringLiteral(")"));
+    EXPECT_EQ(texts.at(2).rect.top(), texts.at(1).rect.top());
+    EXPECT_TRUE(texts.at(3).text.startsWith(QStringLiteral("시:"))) << texts.at(3).text.toStdString();
+    EXPECT_GT(texts.at(3).rect.top(), texts.at(2).rect.top());
 }
 
 // A row too short for the whole item (its end before the caption buttons): the text that
@@ -88,12 +100,15 @@ TEST(SpecialTitle, TextsThatRunPastTheRowsEndGoOnALineBelow)
     const int right = 28 + 6 * 17 + 1 + 6 * 11 + 1 + 6 * 24;
     f.Item(0, 1, right);
     const QList<PaintRecord> texts = f.Texts();
-    ASSERT_EQ(texts.size(), 3);
+    // The bracket that closes the change stays on its line, the settings after it wrap.
+    ASSERT_EQ(texts.size(), 4);
     for (const PaintRecord& text : texts)
         EXPECT_LE(text.points.value(0).x() + 6 * int(text.text.size()), right) << text.text.toStdString();
     EXPECT_EQ(texts[1].points.value(0).y(), texts[0].points.value(0).y());
-    EXPECT_GT(texts[2].points.value(0).y(), texts[0].points.value(0).y()) << "the settings on the line below";
-    EXPECT_EQ(texts[2].points.value(0).x(), texts[0].points.value(0).x());
+    EXPECT_EQ(texts[2].text, QStringLiteral(")"));
+    EXPECT_EQ(texts[2].points.value(0).y(), texts[0].points.value(0).y());
+    EXPECT_GT(texts[3].points.value(0).y(), texts[0].points.value(0).y()) << "the settings on the line below";
+    EXPECT_EQ(texts[3].points.value(0).x(), texts[0].points.value(0).x());
 }
 
 // Items that end after their names: the item's end is where the next one goes, on the same

@@ -392,6 +392,9 @@ void MyCug::OnGetCell(int col, long row, CUGCell* cell) const
 {
     if (row < 0 || col < 0)
         return;
+    // The highlighted row keeps its highlight: the stripes colour the cells it leaves.
+    if (row == m_nHighLightedRow && (m_nHighLightType == 0 || (m_nHighLightType == 1 && col < 2)))
+        return;
     const bool odd = row % 2 == 1;
     // The odd-row colour covers every row the even-row colour does not; the column colours
     // are chosen the same way and come over the row colours.

@@ -78,12 +78,10 @@ int MyCug::OnSortEvaluate(CUGCell* cell1, CUGCell* cell2, int flags)
         if (text1.isEmpty() || text2.isEmpty())
             return text1.isEmpty() ? (text2.isEmpty() ? 0 : 1) : -1;
         const int type = cell1->GetCellType();
-        // Strength and the second progress kind hold figures: compared as numbers without
-        // their separators and full stops.
-        if (type == m_nStrengthIndex || type == m_nAdvProgressIndex[1]) {
-            const QString both = QStringLiteral(",.");
-            return CompareNumbers(NumberOf(Without(text1, both)), NumberOf(Without(text2, both)));
-        }
+        // Strength and the second progress kind hold figures: compared as the decimals they
+        // read as without their thousands separators ("1.5" is below "12", not 15 above it).
+        if (type == m_nStrengthIndex || type == m_nAdvProgressIndex[1])
+            return CompareNumbers(NumberOf(Without(text1, comma)), NumberOf(Without(text2, comma)));
         return CompareTexts(Without(text1, comma), Without(text2, comma));
     }
     case UGCELLDATA_NUMBER:

@@ -138,7 +138,9 @@ BOOL CXListCtrl::SetItemText(int row, int column, const QString& text)
 {
     if (!Cell(row, column))
         return FALSE;
-    return CReportListCtrl::SetItemText(row, column, text);
+    const BOOL set = CReportListCtrl::SetItemText(row, column, text);
+    FillEmptyDropText(row, column);
+    return set;
 }
 
 BOOL CXListCtrl::SetItemText(int row, int column, const QString* text, COLORREF textColour, COLORREF background)
@@ -146,8 +148,10 @@ BOOL CXListCtrl::SetItemText(int row, int column, const QString* text, COLORREF 
     XLISTCTRLDATA* cell = Cell(row, column);
     if (!cell)
         return FALSE;
-    if (text)
+    if (text) {
         CReportListCtrl::SetItemText(row, column, *text);
+        FillEmptyDropText(row, column);
+    }
     cell->crText = textColour == kDefaultColour ? m_crWindowText : textColour;
     cell->crBackground = background == kDefaultColour ? m_crWindow : background;
     UpdateSubItem(row, column);
@@ -581,18 +585,16 @@ void CXListCtrl::DrawComboBox(QPainter* dc, int row, int column, CRect rect)
     DrawGridLines(dc, rect);
     const int height = rect.Height();
     DrawButton(dc, row, column, rect);
-    if (GetItemText(row, column).isEmpty() && cell->psa && cell->nInitialComboSel >= 0
-        && cell->nInitialComboSel < cell->psa->size())
-        CReportListCtrl::SetItemText(row, column, cell->psa->at(cell->nInitialComboSel));
-    const QString value = GetItemText(row, column);
+    // The cell's text is set where it changes (FillEmptyDropText); the picture only shows it.
+    QString value = GetItemText(row, column);
+    if (value.isEmpty() && cell->psa && cell->nInitialComboSel >= 0 && cell->nInitialComboSel < cell->psa->size())
+        value = cell->psa->at(cell->nInitialComboSel);
     if (!value.isEmpty()) {
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, GetEnabled(row) ? m_crWindowText : m_crGrayText);
         CRect area(rect.left + 2, rect.top - 1, rect.right - height - 1, rect.bottom);
         DrawText(dc, value, &area, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
     }
-    if (cell->bPressed && !m_pListBox)
-        OpenDropList(row, column, rect);
 }
 
 void CXListCtrl::DrawComboColor(QPainter* dc, int row, int column, CRect rect)
@@ -627,8 +629,6 @@ void CXListCtrl::DrawComboLineThick(QPainter* dc, int row, int column, CRect rec
     DrawThicknessLines(dc, changed.left + 5, x - 4, changed.top, changed.bottom, cell ? cell->nInitialComboSel : 0,
                        RGB(0, 0, 0));
     DrawButton(dc, row, column, rect);
-    if (cell && cell->bPressed && !m_pListBox)
-        OpenDropList(row, column, rect);
 }
 
 void CXListCtrl::paintEvent(QPaintEvent* event)
@@ -654,6 +654,24 @@ CXComboList* CXListCtrl::CreateDropList(const CRect& screenRect)
     list->setGeometry(screenRect.ToQRect());
     list->show();
     return list;
+}
+
+CRect CXListCtrl::DropCellRect(int row, int column) const
+{
+    CRect rect;
+    GetSubItemRect(row, column, LVIR_BOUNDS, rect);
+    rect.left += 1;
+    rect.right -= 2;
+    rect.bottom += 1;
+    return rect;
+}
+
+void CXListCtrl::FillEmptyDropText(int row, int column)
+{
+    const XLISTCTRLDATA* cell = Cell(row, column);
+    if (cell && cell->nKind == kTextList && cell->psa && cell->nInitialComboSel >= 0
+        && cell->nInitialComboSel < cell->psa->size() && GetItemText(row, column).isEmpty())
+        CReportListCtrl::SetItemText(row, column, cell->psa->at(cell->nInitialComboSel));
 }
 
 void CXListCtrl::OpenDropList(int row, int column, const CRect& changed)
@@ -840,9 +858,14 @@ void CXListCtrl::mousePressEvent(QMouseEvent* event)
     m_nComboSubItem = column;
     cell->bPressed = TRUE;
     m_bComboIsClicked = TRUE;
-    UpdateSubItem(row, column); // opens the drop list of kinds 1 and 3
-    if (cell->nKind == kTextList || cell->nKind == kThickness)
+    UpdateSubItem(row, column);
+    // The drop list of kinds 1 and 3 opens with the press, under the pressed cell (its
+    // painting only draws the pressed button).
+    if (cell->nKind == kTextList || cell->nKind == kThickness) {
+        if (!m_pListBox)
+            OpenDropList(row, column, DropCellRect(row, column));
         SetTimer(GetSafeHwnd(), kPressTimer, 100);
+    }
     CReportListCtrl::mousePressEvent(event);
 }
 

@@ -54,8 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
         SortCase{"NumbersDescending", UGCELLDATA_CURRENCY, -1, true, {"2.5", "10", "3"}, {"10", "3", "2.5"}},
         SortCase{"Booleans", UGCELLDATA_BOOL, -1, false, {"1", "0", "1", "0"}, {"0", "0", "1", "1"}},
         SortCase{"Percentages", UGCELLDATA_PERCENT, -1, false, {"1,000%", "12.5%", "5%"}, {"5%", "12.5%", "1,000%"}},
-        // Strength figures lose separators and full stops before they compare as numbers.
-        SortCase{"StrengthFigures", UGCELLDATA_STRING, -2, false, {"1.5", "12", "3"}, {"3", "12", "1.5"}},
+        // Strength figures lose their thousands separators and compare as the decimals they
+        // read as.
+        SortCase{"StrengthFigures", UGCELLDATA_STRING, -2, false, {"1.5", "12", "3", "1,200.5", "0.25"},
+                 {"0.25", "1.5", "3", "12", "1,200.5"}},
+        SortCase{"StrengthFiguresDescending", UGCELLDATA_STRING, -2, true, {"2.75", "10", "-1.5"}, {"10", "2.75", "-1.5"}},
         SortCase{"OtherTypesAsTexts", UGCELLDATA_TIME, -1, false, {"10:30", "", "09:15"}, {"09:15", "10:30", ""}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -172,6 +175,17 @@ TEST_F(MyCugFixture, MyCugStripesRowsAndColumnsByTheRowIndex)
     grid->SetEvenColColor(0xCC0000);
     EXPECT_EQ(BackOf(2, 3), ColorFromRef(0xCC0000));
     EXPECT_EQ(BackOf(2, 2), ColorFromRef(0x0000AA));
+    // The highlighted row shows its highlight over the stripes, and gets them back after.
+    grid->SetHighLightColor(0x90EE90);
+    grid->SetHighLightType(0);
+    grid->SetHighLightRow(1);
+    grid->DoRowHighLight(1);
+    EXPECT_EQ(BackOf(0, 1), ColorFromRef(0x90EE90));
+    EXPECT_EQ(BackOf(2, 1), ColorFromRef(0x90EE90));
+    EXPECT_EQ(BackOf(0, 3), ColorFromRef(0xCC0000));
+    grid->SetHighLightRow(-1);
+    grid->DoRowHighLight(1);
+    EXPECT_EQ(BackOf(0, 1), ColorFromRef(0xCC0000));
     // Headings are never striped; the grid's own background is white.
     EXPECT_NE(BackOf(0, -1), ColorFromRef(0x0000AA));
     EXPECT_EQ(grid->GetBackgroundColor(), QColor(Qt::white));

@@ -242,6 +242,33 @@ TEST_F(XListCtrl, TextListAndHeaderListsSetCellsAndColumns)
     }
 }
 
+// The list's painting only draws: a text drop cell gets its initial choice when its text is
+// set empty, and the press opens the drop list before any painting.
+TEST_F(XListCtrl, DropCellsChangeWhereTheyAreSetAndPressedNotWherePainted)
+{
+    const QStringList choices = {QStringLiteral("종가"), QStringLiteral("시가"), QStringLiteral("고가")};
+    list->SetComboBox(0, kValue, CXListCtrl::kTextList, &choices, 3, 2, 0);
+    EXPECT_TRUE(list->SetItemText(0, kValue, QString()));
+    EXPECT_EQ(list->GetItemText(0, kValue), QStringLiteral("고가"));
+    const QImage before = list->viewport()->grab().toImage();
+    EXPECT_EQ(list->GetItemText(0, kValue), QStringLiteral("고가"));
+    EXPECT_EQ(list->GetDropList(), nullptr) << "painting opens nothing";
+
+    QTest::mousePress(list->viewport(), Qt::LeftButton, Qt::NoModifier, CellPoint(0, kValue));
+    CXComboList* drop = list->GetDropList();
+    ASSERT_NE(drop, nullptr) << "the press opens the list";
+    EXPECT_EQ(drop->GetSelection(), 2);
+    CRect cell;
+    list->GetSubItemRect(0, kValue, LVIR_BOUNDS, cell);
+    EXPECT_EQ(drop->geometry().top(), list->viewport()->mapToGlobal(QPoint(0, cell.bottom + 1)).y());
+    list->viewport()->grab();
+    EXPECT_EQ(list->GetDropList(), drop) << "painting the pressed cell opens no second list";
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, CellPoint(0, kValue));
+    SendMessage(list->GetSafeHwnd(), x.comboEscape, 0, 0);
+    QTRY_COMPARE(list->GetDropList(), static_cast<CXComboList*>(nullptr));
+    EXPECT_EQ(list->GetItemText(0, kValue), QStringLiteral("고가"));
+}
+
 TEST_F(XListCtrl, DropListCancelsOnItsThirdFocusLoss)
 {
     RecordingWindow owner;

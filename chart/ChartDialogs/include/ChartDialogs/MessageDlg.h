@@ -5,7 +5,7 @@
 #include <QRect>
 #include <QString>
 
-class QLabel;
+class CHotStatic;
 class QPushButton;
 
 // A small popup without a title bar that shows one line of text over another window for a
@@ -18,8 +18,8 @@ class QPushButton;
 //
 // Rectangles are screen rectangles with the right and bottom edges outside, as the
 // chart windows pass them. The sizes a start gives are window sizes, the client area and a
-// dialog frame of kFrame a side around it; the window draws no frame of its own (the label
-// covers it), but a start measures the client area inside that frame, so that showing the
+// dialog frame of kFrame a side around it; the window draws no frame of its own (the label,
+// a CHotStatic in the template's stead that paints its fill and centred text, covers it), but a start measures the client area inside that frame, so that showing the
 // window again keeps its height.
 class KAVRA_EXPORT CMessageDlg : public CDialog {
 public:
@@ -58,8 +58,8 @@ public:
     int GetDisplayTime() const { return m_nDisplayTime; }
     bool IsTimerRunning() const { return m_bTimerRunning; }
     const QString& GetMessage() const { return m_strMessage; }
-    QLabel* MessageLabel() const { return m_pLabel; }
-    QPushButton* StopButton() const { return m_pStopButton; }
+    CHotStatic* MessageLabel() const { return m_pLabel; } // test seam
+    QPushButton* StopButton() const { return m_pStopButton; } // test seam
     // The window less its frame: the area a start measures.
     QRect ClientRect() const;
 
@@ -83,7 +83,7 @@ private:
     void tellOwnerTheEnd();
 
     QPushButton* m_pStopButton = nullptr;
-    QLabel* m_pLabel = nullptr;
+    CHotStatic* m_pLabel = nullptr;
     int m_nMessageMode = 0;
     int m_bShowStopButton = 0;
     int m_nDisplayTime = kDefaultDisplayTime;

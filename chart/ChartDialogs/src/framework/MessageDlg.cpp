@@ -5,6 +5,7 @@
 #include "framework/UserOpacity.h"
 
 #include "ChartKernel/ChartMessages.h"
+#include "ChartWidgets/HotStatic.h"
 
 #include "platform/GdiColor.h"
 #include "platform/MessageBox.h"
@@ -48,7 +49,12 @@ BOOL CMessageDlg::CreateMessageDlg(QWidget* parent)
 BOOL CMessageDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    m_pLabel = qobject_cast<QLabel*>(GetDlgItem(IDC_MESSAGE_LABEL));
+    // The message is a label that paints its own fill and text in the dialog's colours.
+    const auto* templateLabel = qobject_cast<QLabel*>(GetDlgItem(IDC_MESSAGE_LABEL));
+    const QString templateText = templateLabel ? templateLabel->text() : QString();
+    m_pLabel = BindDlgItem<CHotStatic>(IDC_MESSAGE_LABEL);
+    if (m_pLabel)
+        m_pLabel->setText(templateText);
     m_pStopButton = qobject_cast<QPushButton*>(GetDlgItem(IDC_MESSAGE_STOP));
     // The template's area is the client area; the window is that and the frame around it.
     resize(size() + QSize(2 * kFrame, 2 * kFrame));
@@ -59,7 +65,6 @@ BOOL CMessageDlg::OnInitDialog()
         bold.setPixelSize(13);
         bold.setWeight(QFont::Bold);
         m_pLabel->setFont(bold);
-        m_pLabel->setAutoFillBackground(true);
     }
     m_crText = 0x000000;
     m_crBack = 0xFFFFFF;
@@ -72,11 +77,10 @@ void CMessageDlg::applyLabel()
 {
     if (!m_pLabel)
         return;
-    QPalette palette = m_pLabel->palette();
-    palette.setColor(QPalette::WindowText, ColorFromRef(m_crText));
-    palette.setColor(QPalette::Window, ColorFromRef(m_crBack));
-    m_pLabel->setPalette(palette);
-    m_pLabel->update();
+    m_pLabel->textColor(m_crText);
+    m_pLabel->backColor(m_crBack);
+    // The fill's brush follows the colour.
+    m_pLabel->InitStatic();
 }
 
 void CMessageDlg::ShowStopButton(int show)

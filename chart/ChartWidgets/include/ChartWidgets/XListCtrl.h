@@ -132,6 +132,10 @@ private:
     void DrawButton(QPainter* dc, int row, int column, CRect& rect);
     void DrawGridLines(QPainter* dc, const CRect& rect);
     void OpenDropList(int row, int column, const CRect& changed);
+    // The rectangle a drop cell's drawing works in: its bounds as the button step changes them.
+    CRect DropCellRect(int row, int column) const;
+    // A text drop cell left without text shows the choice of its initial selection.
+    void FillEmptyDropText(int row, int column);
     CXComboList* CreateDropList(const CRect& screenRect);
     void DestroyDropList();
     void CancelDropList();
