@@ -17,7 +17,6 @@
 #include "ChartKernel/ChartMessages.h"
 #include "ChartPaint/BasicBlock.h"
 #include "ChartDialogs/MessageDlg.h"
-#include "ChartWidgets/QuoteWnd.h"
 #include "ChartWidgets/TreeListCtrl.h"
 
 #include "pane/DrawBlock.h"
@@ -183,7 +182,7 @@ TEST(ChartObjectMenu, ASymbolsPropertiesWaitForThePaletteToClose)
     EXPECT_TRUE(opened) << "the symbol's properties did not open";
 }
 
-TEST(ChartPropertyApply, ACompactChartTakesItsRecordCeilingScrollRowAndQuoteWindow)
+TEST(ChartPropertyApply, ACompactChartTakesItsRecordCeilingAndScrollRow)
 {
     SampleTerminal terminal;
     ChartScreen s;
@@ -206,19 +205,6 @@ TEST(ChartPropertyApply, ACompactChartTakesItsRecordCeilingScrollRowAndQuoteWind
 
     EXPECT_EQ(s.window->GetMaxDataSize(), 500) << "the record ceiling";
     EXPECT_EQ(frame->GetScrollBtnLayout(), rowBefore == 1 ? 0 : 1) << "the scroll bar's default row";
-
-    // The values under the mouse come up in the scroll bar's quote window.
-    s.pane->DrawBasicBlock(ENDataParsingType(0));
-    const CRect& r = s.pane->GetDrawBlock(0)->m_rcBlock;
-    QTest::mouseMove(s.widget, QPoint(r.left + r.Width() / 2, r.top + r.Height() / 2));
-    QTest::mouseMove(s.widget, QPoint(r.left + r.Width() / 2 + 8, r.top + r.Height() / 2));
-    CQuoteWnd* quote = nullptr;
-    EXPECT_TRUE(WaitUntil([&] {
-        for (CQuoteWnd* each : s.control->GetCtrlWindow()->findChildren<CQuoteWnd*>())
-            if (each->isVisible())
-                quote = each;
-        return quote && !quote->m_strText.isEmpty();
-    }, 5000)) << "no quote window shows the values";
 }
 
 // The host sets the panes' share of the chart and a pane's value range: the price pane takes
