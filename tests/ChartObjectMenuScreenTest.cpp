@@ -1,5 +1,7 @@
 // The chart's own menus and settings in force, end to end on the sample screens: the menu of
-// a selected indicator opens the formula manager on it with its help; a compact chart (0503)
+// a selected indicator opens the formula manager on it with its help, the chart's menu opens
+// it with the chart's selection; a symbol's properties wait for the symbol palette to close;
+// the host's pane ratios lay the panes out; a compact chart (0503)
 // put under a setting of more records, the bar's more-data row and the values shown while
 // scrolling takes them: its record ceiling, its scroll bar's row and the quote window that
 // shows the values under the mouse.
@@ -14,12 +16,15 @@
 #include "ChartHost/ChartCtrl.h"
 #include "ChartKernel/ChartMessages.h"
 #include "ChartPaint/BasicBlock.h"
+#include "ChartDialogs/MessageDlg.h"
 #include "ChartWidgets/QuoteWnd.h"
 #include "ChartWidgets/TreeListCtrl.h"
 
 #include "pane/DrawBlock.h"
 
+#include <QApplication>
 #include <QScopeGuard>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -120,6 +125,62 @@ TEST(ChartObjectMenu, TheFormulaManagerOfTheChartsMenuOpensOnTheSelection)
     EXPECT_EQ(seen.help, 0);
     // The price is no formula item: the manager shows its first page without a choice.
     EXPECT_TRUE(seen.shown.isEmpty()) << seen.shown.toStdString();
+}
+
+// A symbol placed with the symbol tool while its palette is open: a double click on it opens
+// no properties (the palette and the properties would edit the same settings) and says why;
+// with the palette closed, the double click opens them.
+TEST(ChartObjectMenu, ASymbolsPropertiesWaitForThePaletteToClose)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    auto* control = dynamic_cast<CChartCtrl*>(s.chart);
+    ASSERT_TRUE(control);
+    s.chart->ChangeANALToolType(ENANALToolType(39), 0, 0);
+    ASSERT_EQ(control->IsShowSymbolDlg(), 1) << "the symbol tool shows no palette";
+    s.pane->DrawBasicBlock(ENDataParsingType(0));
+    const CRect& r = s.pane->GetDrawBlock(0)->m_rcBlock;
+    const QPoint at(r.left + r.Width() / 2, r.top + r.Height() / 2);
+    QTest::mouseClick(s.widget, Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_EQ(s.pane->GetDrawBlock(0)->m_arrTool.size(), 1) << "no symbol placed";
+    s.pane->DrawBasicBlock(ENDataParsingType(0));
+
+    // Any properties window that opens is recorded and closed.
+    bool opened = false;
+    const auto watchForDialog = [&] {
+        QTimer::singleShot(300, s.widget, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                opened = true;
+                if (auto* dialog = dynamic_cast<CDialog*>(modal))
+                    dialog->done(0);
+                else
+                    modal->close();
+            }
+        });
+    };
+    watchForDialog();
+    QTest::mouseDClick(s.widget, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::qWait(400);
+    EXPECT_FALSE(opened) << "the properties opened beside the palette";
+    // The chart's timed message window (the dialog class has no meta-object of its own, so
+    // the children are told apart by their C++ type).
+    CMessageDlg* message = nullptr;
+    for (QWidget* each : s.widget->window()->findChildren<QWidget*>())
+        if (auto* shown = dynamic_cast<CMessageDlg*>(each); shown && shown->isVisible())
+            message = shown;
+    ASSERT_TRUE(message) << "the refusal was not shown";
+    EXPECT_EQ(message->GetMessage(), QStringLiteral("Symbol선택창과 속성 창을 동시에 로딩할수 없습니다"));
+
+    // The palette closed (no tool), the same double click opens the symbol's properties.
+    s.chart->ChangeANALToolType(ENANALToolType(-1), 0, 0);
+    ASSERT_EQ(control->IsShowSymbolDlg(), 0);
+    watchForDialog();
+    QTest::mouseDClick(s.widget, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::qWait(400);
+    EXPECT_TRUE(opened) << "the symbol's properties did not open";
 }
 
 TEST(ChartPropertyApply, ACompactChartTakesItsRecordCeilingScrollRowAndQuoteWindow)

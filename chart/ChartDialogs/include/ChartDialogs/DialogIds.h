@@ -24,6 +24,7 @@ constexpr UINT IDC_STATIC = 0xFFFF;
 // Style bits of the template controls.
 constexpr DWORD SS_CENTER = 0x00000001;
 constexpr DWORD SS_CENTERIMAGE = 0x00000200;
+constexpr DWORD SS_SUNKEN = 0x00001000;
 constexpr DWORD BS_PUSHBUTTON = 0x00000000;
 constexpr DWORD BS_DEFPUSHBUTTON = 0x00000001;
 constexpr DWORD BS_AUTOCHECKBOX = 0x00000003;

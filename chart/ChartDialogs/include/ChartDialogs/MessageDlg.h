@@ -58,8 +58,8 @@ public:
     int GetDisplayTime() const { return m_nDisplayTime; }
     bool IsTimerRunning() const { return m_bTimerRunning; }
     const QString& GetMessage() const { return m_strMessage; }
-    CHotStatic* MessageLabel() const { return m_pLabel; }
-    QPushButton* StopButton() const { return m_pStopButton; }
+    CHotStatic* MessageLabel() const { return m_pLabel; } // test seam
+    QPushButton* StopButton() const { return m_pStopButton; } // test seam
     // The window less its frame: the area a start measures.
     QRect ClientRect() const;
 

@@ -32,6 +32,22 @@ Qt::Alignment staticAlignment(DWORD style)
     return alignment | ((style & SS_CENTERIMAGE) ? Qt::AlignVCenter : Qt::AlignTop);
 }
 
+// The border a template control's style asks for: a line (WS_BORDER) or, for a static, a
+// sunken edge (SS_SUNKEN). A control that draws a frame of its own keeps it.
+void ApplyTemplateBorder(QWidget* widget, const QString& className, DWORD style)
+{
+    auto* frame = qobject_cast<QFrame*>(widget);
+    if (!frame || frame->frameShape() != QFrame::NoFrame)
+        return;
+    if (className == QLatin1String("Static") && (style & SS_SUNKEN)) {
+        frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        frame->setLineWidth(1);
+    } else if (style & WS_BORDER) {
+        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+        frame->setLineWidth(1);
+    }
+}
+
 QWidget* makeControl(const chart_dialogs::ControlTemplate& control, CDialog* dialog)
 {
     QWidget* widget = nullptr;
@@ -70,6 +86,7 @@ QWidget* makeControl(const chart_dialogs::ControlTemplate& control, CDialog* dia
     }
     widget->setProperty(kClassProperty, control.className);
     widget->setProperty(kStyleProperty, uint(control.style));
+    ApplyTemplateBorder(widget, control.className, control.style);
     SetDlgCtrlID(widget, int(control.id));
     widget->setGeometry(dialog->MapDialogRect(control.units));
     widget->setVisible(control.visible);
@@ -186,6 +203,9 @@ bool CDialog::bindDlgItem(UINT id, QWidget* control)
         return false;
     control->setProperty(kClassProperty, placeholder->property(kClassProperty));
     control->setProperty(kStyleProperty, placeholder->property(kStyleProperty));
+    // The dialog's own control gets the border the template gives its place.
+    ApplyTemplateBorder(control, placeholder->property(kClassProperty).toString(),
+                        DWORD(placeholder->property(kStyleProperty).toUInt()));
     QRect place = placeholder->geometry();
     // A combo box's template height is that of its dropped list: the box itself is one
     // line high, or it would cover the controls under it.
