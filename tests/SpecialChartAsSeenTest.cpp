@@ -448,7 +448,10 @@ TEST(SpecialChartAsSeen, MarketMapShowsTheDoublesItemsNamedAndColoured)
         if (item.strKey != u"Real Estate@VIC")
             continue;
         const QPoint middle(r.left + int(item.dFurther[2] + item.dFurther[5] / 2), r.top + int(item.dFurther[3] + item.dFurther[4] / 2));
-        QTest::mouseMove(s.widget, middle);
+        // Moved in the chart's own window: a move by the cursor's position would reach the
+        // top window there, which may be a notice the double popped up meanwhile.
+        QWidget* top = s.widget->window();
+        QTest::mouseMove(top->windowHandle(), s.widget->mapTo(top, middle));
         ASSERT_TRUE(WaitUntil([&] { return s.pane->GetToolTipExText().startsWith(u"Vingroup"); }, 3000))
             << "tooltip at (" << middle.x() << "," << middle.y() << "): " << s.pane->GetToolTipExText().toStdString();
         const QString tip = s.pane->GetToolTipExText();

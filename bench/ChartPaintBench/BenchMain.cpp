@@ -85,6 +85,8 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     ReleaseDataGrid();
+    ReleaseRecordings();
+    ReleaseReference();
     ReleaseSpecialCharts();
     ReleaseCharts();
     if (Failures() > 0) {

@@ -26,6 +26,9 @@ class QImage;
 void SavePicture(const QImage& picture, const QString& name);
 
 void RegisterRedrawBenchmarks();
+// The recorded draws and the reference chart, gone before the application object goes.
+void ReleaseRecordings();
+void ReleaseReference();
 void RegisterScrollZoomBenchmarks();
 void RegisterReferenceBenchmarks();
 void RegisterTickBenchmarks();

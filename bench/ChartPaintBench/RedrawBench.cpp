@@ -27,18 +27,24 @@ struct Recorded {
     QImage picture; // the pane's own picture of the same draw
 };
 
+// Kept to the end of the cases (ReleaseRecordings): fonts and pens may not outlive the
+// application object.
+std::map<int, std::unique_ptr<const Recorded>>& Recordings()
+{
+    static std::map<int, std::unique_ptr<const Recorded>> recordings;
+    return recordings;
+}
+
 const Recorded& Recording(int view)
 {
-    // Kept to the end of the process: fonts and pens may not outlive the application object.
-    static std::map<int, const Recorded*> recordings;
-    const Recorded*& recorded = recordings[view];
+    std::unique_ptr<const Recorded>& recorded = Recordings()[view];
     if (!recorded) {
-        auto* r = new Recorded;
+        auto r = std::make_unique<Recorded>();
         ChartFixture& chart = PaintChart(view);
         r->records = RecordPaneDraw(*chart.Chain().GetBasicBlock());
         chart.Pane().DrawBasicBlock(ENDataParsingType(0));
         r->picture = chart.Chain().GetMemDC()->GetMemDCHBitmap()->copy();
-        recorded = r;
+        recorded = std::move(r);
     }
     return *recorded;
 }
@@ -114,6 +120,11 @@ void RedrawOverDirect(benchmark::State& state)
 }
 
 } // namespace
+
+void ReleaseRecordings()
+{
+    Recordings().clear();
+}
 
 void RegisterRedrawBenchmarks()
 {

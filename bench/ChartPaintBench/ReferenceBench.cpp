@@ -14,6 +14,8 @@
 
 #include <QPainter>
 
+#include <memory>
+
 namespace {
 
 const ReferenceSeries& Series()
@@ -28,12 +30,19 @@ struct ReferenceSetup {
     std::unique_ptr<ReferenceChart> chart;
 };
 
+// Kept to the end of the cases (ReleaseReference): fonts may not outlive the application
+// object.
+std::unique_ptr<ReferenceSetup>& SetupHolder()
+{
+    static std::unique_ptr<ReferenceSetup> setup;
+    return setup;
+}
+
 ReferenceSetup& Setup()
 {
-    // Kept to the end of the process: fonts may not outlive the application object.
-    static ReferenceSetup* setup = nullptr;
+    std::unique_ptr<ReferenceSetup>& setup = SetupHolder();
     if (!setup) {
-        setup = new ReferenceSetup;
+        setup = std::make_unique<ReferenceSetup>();
         ChartFixture& chart = PaintChart(100);
         CGlobalMemDC* memDC = chart.Chain().GetMemDC();
         setup->picture = QImage(memDC->GetMemDCHBitmap()->size(), QImage::Format_RGB32);
@@ -95,6 +104,11 @@ void RedrawOverPerColumn(benchmark::State& state)
 void DrawReferenceFullRedraw(int view)
 {
     DrawReference(view, false);
+}
+
+void ReleaseReference()
+{
+    SetupHolder().reset();
 }
 
 void RegisterReferenceBenchmarks()
