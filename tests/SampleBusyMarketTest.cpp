@@ -87,6 +87,16 @@ void AddVicToTheStockSnapshots(QByteArray& fixtures)
     fixtures.replace(count, 9, "hex 0003\n");
 }
 
+// The sanitizer build's terminal handles a record many times slower: there the market runs at
+// a tenth of the rate and the records on their way get longer to come in.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kNewestRate = 1000;
+constexpr int kDrainMs = 30000;
+#else
+constexpr int kNewestRate = 10000;
+constexpr int kDrainMs = 5000;
+#endif
+
 struct BusyScreen {
     const char* menu;
     const char* number;
@@ -189,7 +199,7 @@ TEST(SampleBusyMarket, TheScreensShowEachCodesNewestValuesAndTheLadderCoalescesI
 {
     CFramePacer pacer;
     SampleTerminal terminal;
-    terminal.sample.doubleOptions = {QStringLiteral("--push-rate"), QStringLiteral("10000")};
+    terminal.sample.doubleOptions = {QStringLiteral("--push-rate"), QString::number(kNewestRate)};
     terminal.sample.editFixtures = AddVicToTheStockSnapshots;
     ASSERT_TRUE(terminal.Start());
     QHash<QString, IFormCtrl*> forms;
@@ -223,7 +233,7 @@ TEST(SampleBusyMarket, TheScreensShowEachCodesNewestValuesAndTheLadderCoalescesI
     ASSERT_TRUE(WaitUntil(
         [&] {
             sample.TakeServerLines();
-            return PushedRecords(sample.serverLines) > 10000;
+            return PushedRecords(sample.serverLines) > kNewestRate;
         },
         30000));
     const int receivedBefore = ladder->GetQuotesReceived(), appliedBefore = ladder->GetQuotesApplied();
@@ -238,7 +248,7 @@ TEST(SampleBusyMarket, TheScreensShowEachCodesNewestValuesAndTheLadderCoalescesI
     std::printf("busy market: the ladder took %d quotes in %lld ms and applied %d; %d repaints of the main frame at once\n",
                 received, static_cast<long long>(busyMs), applied, atOnce);
     // Most of the records of the busy market are VIC's (the codes move in turn).
-    EXPECT_GT(received, busyMs / 4) << "the ladder took few of VIC's quotes";
+    EXPECT_GT(received, busyMs * kNewestRate / 40000) << "the ladder took few of VIC's quotes";
     // At most one a frame, with a few more for the bursts that end between frames.
     EXPECT_LE(applied, busyMs / 16 + 10);
     // The flash timers' repaints wait for the frame like the records' own.
@@ -270,9 +280,9 @@ TEST(SampleBusyMarket, TheScreensShowEachCodesNewestValuesAndTheLadderCoalescesI
             left << QStringLiteral("quote board %1, the double %2").arg(board->QuickGetText(12, row), vnmLast);
         return left;
     };
-    // The records on their way when the market stopped come in (the pipe drains within a
-    // second); the screens show them at the latest a display frame after the last.
-    EXPECT_TRUE(WaitUntil([&] { return stale().isEmpty(); }, 5000)) << stale().join(QStringLiteral("; ")).toStdString();
+    // The records on their way when the market stopped come in (in a release build the pipe
+    // drains within a second); the screens show them at the latest a display frame after the last.
+    EXPECT_TRUE(WaitUntil([&] { return stale().isEmpty(); }, kDrainMs)) << stale().join(QStringLiteral("; ")).toStdString();
     // Nothing older comes after and takes their place.
     QTest::qWait(300);
     EXPECT_TRUE(stale().isEmpty()) << stale().join(QStringLiteral("; ")).toStdString();
