@@ -295,7 +295,7 @@ private:
     std::thread m_thread;
     std::uint64_t m_generation = 0;
     Clock::time_point m_deadline; // of the armed guard
-    Clock::time_point m_watched;  // the thread sleeps until then
+    Clock::time_point m_watched;  // the deadline the sleeping thread wakes at
     bool m_idle = false;          // the thread sleeps until a guard is armed
     bool m_quit = false;
 };

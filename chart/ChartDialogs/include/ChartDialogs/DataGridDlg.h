@@ -54,8 +54,8 @@ public:
     // What opens a written file (the desktop's program by default): kind 0 a spreadsheet,
     // 1 a page, 2 a text file.
     using FileOpener = std::function<void(int kind, const QString& path)>;
-    static SaveFileDialog SetSaveFileDialog(SaveFileDialog dialog);
-    static FileOpener SetFileOpener(FileOpener opener);
+    static SaveFileDialog SetSaveFileDialog(SaveFileDialog dialog); // test seam
+    static FileOpener SetFileOpener(FileOpener opener);             // test seam
 
     explicit CDataGridDlg(QWidget* parent = nullptr);
     ~CDataGridDlg() override;
