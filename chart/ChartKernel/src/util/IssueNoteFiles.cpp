@@ -69,20 +69,20 @@ QList<tagIssueNote> ReadIssueNotes(const QString& path, const QString& section, 
     QList<tagIssueNote> notes;
     if (path.isEmpty())
         return notes;
-    const int count = GetPrivateProfileInt(section, QStringLiteral("ItemCount"), 0, path);
+    // Read once for every note's three keys.
+    const CProfileFileReader file(path);
+    const int count = file.GetInt(section, QStringLiteral("ItemCount"), 0);
     if (count < 1)
         return notes;
-    for (const int item : HeldItems(GetPrivateProfileSection(section, path), count)) {
+    for (const int item : HeldItems(file.GetSection(section), count)) {
         tagIssueNote note;
         note.nItem = item;
-        note.strDate = GetPrivateProfileString(section, QStringLiteral("Date_%1").arg(item), QString(), path)
-                           .left(kNoteTextMax);
+        note.strDate = file.GetString(section, QStringLiteral("Date_%1").arg(item)).left(kNoteTextMax);
         QString digits = note.strDate;
         digits.remove(QLatin1Char('-'));
         note.dDate = GetLeadingNumber(digits);
-        note.strText = GetPrivateProfileString(section, QStringLiteral("Text_%1").arg(item), QString(), path)
-                           .left(kNoteTextMax);
-        note.nCheck = GetPrivateProfileInt(section, QStringLiteral("Check_%1").arg(item), defaultCheck, path);
+        note.strText = file.GetString(section, QStringLiteral("Text_%1").arg(item)).left(kNoteTextMax);
+        note.nCheck = file.GetInt(section, QStringLiteral("Check_%1").arg(item), defaultCheck);
         notes.append(note);
     }
     return notes;

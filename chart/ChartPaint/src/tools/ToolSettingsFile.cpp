@@ -32,22 +32,23 @@ bool fileExists(const QString& path)
 }
 
 // The section as one text, at most the first 1000 characters, as a section read gives it.
-bool sectionHasText(const QString& section, const QString& path)
+bool sectionHasText(const QString& section, const CProfileFileReader& file)
 {
-    const QString text = GetPrivateProfileSection(section, path).join(QChar()).left(kSectionReadMax);
+    const QString text = file.GetSection(section).join(QChar()).left(kSectionReadMax);
     return !text.isEmpty();
 }
 
 // What the defaults file holds for a line without a level.
 constexpr char kNoRatioText[] = "N/A";
 
+// One section of a file read once for all the keys a tool takes (up to about sixty).
 class SectionReader {
 public:
-    SectionReader(QString section, QString path) : m_section(std::move(section)), m_path(std::move(path)) {}
+    SectionReader(QString section, const CProfileFileReader& file) : m_section(std::move(section)), m_file(file) {}
 
     int integer(const char* key, int defaultValue) const
     {
-        return GetPrivateProfileInt(m_section, QLatin1String(key), defaultValue, m_path);
+        return m_file.GetInt(m_section, QLatin1String(key), defaultValue);
     }
     void integer(const char* key, int& slot, int defaultValue) const { slot = integer(key, defaultValue); }
     void current(const char* key, int& slot) const { slot = integer(key, slot); }
@@ -58,7 +59,7 @@ public:
     void currentColor(const char* key, COLORREF& slot) const { color(key, slot, slot); }
     double number(const QString& key, const char* defaultText) const
     {
-        return ParseANALNumber(GetPrivateProfileString(m_section, key, QLatin1String(defaultText), m_path));
+        return ParseANALNumber(m_file.GetString(m_section, key, QLatin1String(defaultText)));
     }
     double number(const char* key, const char* defaultText) const { return number(QLatin1String(key), defaultText); }
     // A line's level: the saved "N/A" of a line without one reads back as no level (the
@@ -66,20 +67,19 @@ public:
     double ratio(int line) const
     {
         const QString key = QString::asprintf("LineRatio_%d", line);
-        const QString text = GetPrivateProfileString(m_section, key, QStringLiteral("0.0"), m_path);
+        const QString text = m_file.GetString(m_section, key, QStringLiteral("0.0"));
         return text.trimmed().compare(QLatin1String(kNoRatioText), Qt::CaseInsensitive) == 0 ? DBL_MAX
                                                                                               : ParseANALNumber(text);
     }
     int lineInteger(const char* format, int line, int defaultValue) const
     {
-        return GetPrivateProfileInt(m_section, QString::asprintf(format, line), defaultValue, m_path);
+        return m_file.GetInt(m_section, QString::asprintf(format, line), defaultValue);
     }
 
     void font(tagANALFontInfo& font) const
     {
         font.strFontName =
-            GetPrivateProfileString(m_section, QStringLiteral("FontName"), QStringLiteral("굴림"), m_path)
-                .left(kFontNameMax);
+            m_file.GetString(m_section, QStringLiteral("FontName"), QStringLiteral("굴림")).left(kFontNameMax);
         integer("FontSize", font.nFontSize, 9);
         integer("FontWeight", font.nFontWeight, 400);
         integer("FontItalic", font.nFontItalic, 0);
@@ -102,7 +102,7 @@ public:
 
 private:
     QString m_section;
-    QString m_path;
+    const CProfileFileReader& m_file;
 };
 
 void raiseToZero(int& slot)
@@ -369,10 +369,16 @@ void CANALToolSettings::LoadANALTool(ENANALToolType kind, const ANALToolEnvironm
     if (kind < ANAL_TOOL_TREND_LINE || kind > ANAL_TOOL_LAST)
         return;
     const QString section = GetANALToolSection(kind);
-    QString path = settingsPath(environment.userFolder);
-    if (!fileExists(path) || !sectionHasText(section, path))
-        path = settingsPath(environment.systemFolder);
-    loadKind(*this, SectionReader(section, path), kind, environment.baseMarket);
+    const QString userPath = settingsPath(environment.userFolder);
+    if (fileExists(userPath)) {
+        const CProfileFileReader user(userPath);
+        if (sectionHasText(section, user)) {
+            loadKind(*this, SectionReader(section, user), kind, environment.baseMarket);
+            return;
+        }
+    }
+    const CProfileFileReader system(settingsPath(environment.systemFolder));
+    loadKind(*this, SectionReader(section, system), kind, environment.baseMarket);
 }
 
 double ParseANALNumber(const QString& text)
