@@ -29,6 +29,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
+#include <QTextLayout>
+#include <QtMath>
 #include <QTest>
 #include <QTimer>
 
@@ -96,6 +98,23 @@ int NeededWidth(QWidget* w, const QString& text)
     return widest + (qobject_cast<QPushButton*>(w) ? 4 : 0);
 }
 
+// The height the lines of a text take as they are laid out, in the fonts that draw their
+// letters (Korean letters come from a font taller than the control's own).
+int NeededHeight(QWidget* w, const QString& text)
+{
+    qreal high = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(line, w->font());
+        layout.beginLayout();
+        for (QTextLine laid = layout.createLine(); laid.isValid(); laid = layout.createLine()) {
+            laid.setLineWidth(w->width() * 4);
+            high += laid.height();
+        }
+        layout.endLayout();
+    }
+    return qCeil(high);
+}
+
 // Controls outside the window, texts wider or taller than their control, controls that
 // lie over each other (a group box and what it frames excepted).
 QStringList FaultsOf(QWidget* window)
@@ -118,9 +137,8 @@ QStringList FaultsOf(QWidget* window)
             const int needed = NeededWidth(w, text);
             if (needed > w->width())
                 faults << QStringLiteral("clipped: %1 needs %2").arg(name).arg(needed);
-            const int lines = int(text.count(QLatin1Char('\n'))) + 1;
-            if (lines > 1 && lines * w->fontMetrics().lineSpacing() > w->height())
-                faults << QStringLiteral("clipped: %1 needs %2 high").arg(name).arg(lines * w->fontMetrics().lineSpacing());
+            if (const int high = NeededHeight(w, text); text.contains(QLatin1Char('\n')) && high > w->height())
+                faults << QStringLiteral("clipped: %1 needs %2 high").arg(name).arg(high);
         }
         if (w->parentWidget() == window || qobject_cast<QGroupBox*>(w->parentWidget()))
             controls << w;

@@ -71,10 +71,10 @@ QList<ControlTemplate> LeftColumn()
 {
     using namespace indicate_page;
     return {
-        Text(IDC_HELP_TEXT, "추가(더블클릭/드래그드랍)\n목록내에서 삭제,이동가능", QRect(0, 0, 91, 18), true),
-        Text(IDC_STATIC, "찾기", QRect(2, 19, 14, 10), true),
-        Edit(IDC_FIND_EDIT, QRect(18, 18, 72, 14), true),
-        Control(IDC_FIND_LIST, "SysListView32", QRect(0, 33, 93, 44), true),
+        Text(IDC_HELP_TEXT, "추가(더블클릭/드래그드랍)\n목록내에서 삭제,이동가능", QRect(0, 0, 91, 21), true),
+        Text(IDC_STATIC, "찾기", QRect(2, 23, 14, 10), true),
+        Edit(IDC_FIND_EDIT, QRect(18, 22, 72, 14), true),
+        Control(IDC_FIND_LIST, "SysListView32", QRect(0, 37, 93, 44), true),
     };
 }
 
