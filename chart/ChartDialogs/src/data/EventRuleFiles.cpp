@@ -177,8 +177,9 @@ bool AppendEventListName(const QString& categoryFile, const QString& name)
         return false;
     if (!FitsAnsi(name) && !MakeUnicodeFile(categoryFile))
         return false;
-    return WritePrivateProfileString(kSection, kCount, QString::number(count + 1), categoryFile)
-        && WritePrivateProfileString(kSection, Key("Name", count), StoredValue(name), categoryFile);
+    CProfileFileWriter file(categoryFile);
+    return file.Write(kSection, kCount, QString::number(count + 1))
+        && file.Write(kSection, Key("Name", count), StoredValue(name)) && file.Commit();
 }
 
 bool RemoveEventListName(const QString& categoryFile, const QString& name)
@@ -198,15 +199,16 @@ bool RemoveEventListName(const QString& categoryFile, const QString& name)
         if (it->first > own->first)
             moved.insert(it->first - 1);
     }
+    // Written once for all the keys that move.
+    CProfileFileWriter file(categoryFile);
     for (const int n : moved) {
         if (n > count - 2)
             break;
         const auto next = keys.find(n + 1);
-        WritePrivateProfileString(kSection, Key("Name", n), next == keys.end() ? QString() : StoredValue(next->second),
-                                  categoryFile);
+        file.Write(kSection, Key("Name", n), next == keys.end() ? QString() : StoredValue(next->second));
     }
-    WritePrivateProfileString(kSection, Key("Name", count - 1), QString(), categoryFile);
-    return WritePrivateProfileString(kSection, kCount, QString::number(count - 1), categoryFile);
+    file.Write(kSection, Key("Name", count - 1), QString());
+    return file.Write(kSection, kCount, QString::number(count - 1)) && file.Commit();
 }
 
 bool ReadEventRuleList(const QString& path, int chartIndex, QList<tagEventHistoryInfo>* rules)

@@ -92,14 +92,16 @@ bool WriteIssueNotes(const QString& path, const QString& section, const QList<ta
 {
     if (path.isEmpty() || section.isEmpty())
         return false;
-    // The whole section goes first, so that no note of a longer list is left behind.
-    WritePrivateProfileString(section, QString(), QString(), path);
-    bool written = WritePrivateProfileString(section, QStringLiteral("ItemCount"), QString::number(notes.size()), path);
+    // The whole section goes first, so that no note of a longer list is left behind; the
+    // file is written once for all the keys.
+    CProfileFileWriter file(path);
+    file.Write(section, QString(), QString());
+    bool written = file.Write(section, QStringLiteral("ItemCount"), QString::number(notes.size()));
     for (qsizetype i = 0; i < notes.size() && written; ++i) {
         const tagIssueNote& note = notes[i];
-        written = WritePrivateProfileString(section, QStringLiteral("Check_%1").arg(i), QString::number(note.nCheck), path)
-                  && WritePrivateProfileString(section, QStringLiteral("Date_%1").arg(i), note.strDate, path)
-                  && WritePrivateProfileString(section, QStringLiteral("Text_%1").arg(i), note.strText, path);
+        written = file.Write(section, QStringLiteral("Check_%1").arg(i), QString::number(note.nCheck))
+                  && file.Write(section, QStringLiteral("Date_%1").arg(i), note.strDate)
+                  && file.Write(section, QStringLiteral("Text_%1").arg(i), note.strText);
     }
-    return written;
+    return file.Commit() && written;
 }
