@@ -111,7 +111,14 @@ INSTANTIATE_TEST_SUITE_P(Formulas, LastBarFormulaFollows,
                                            FollowedFormula{"Bollinger_Up(C, 2, Period, 단순이평)"},
                                            FollowedFormula{"Bollinger_Mid(C, 20, 단순이평)"},
                                            FollowedFormula{"Bollinger_Dn(L, 2.5, 20, 단순이평)"},
-                                           FollowedFormula{"Bollinger_Up(EMA(C, 3), 2, 20, 단순이평)"}));
+                                           FollowedFormula{"Bollinger_Up(EMA(C, 3), 2, 20, 단순이평)"},
+                                           FollowedFormula{"Bollinger_Dn(C, 2, Period, 2)"},
+                                           FollowedFormula{"Avg(C, 5)"}, FollowedFormula{"EAvg(RSI(C, Period), 9)"},
+                                           FollowedFormula{"MA(C, 20, 0)"}, FollowedFormula{"MovingAverage(V, 10, 2)"},
+                                           FollowedFormula{"Momentum(C, 10)"}, FollowedFormula{"ROC(C, 100, Period)"},
+                                           FollowedFormula{"EMA(ROC(C, 100, Period), Signal)"},
+                                           FollowedFormula{"ROC(C, 0, 5)"}, FollowedFormula{"Disparity(C, 20)"},
+                                           FollowedFormula{"Disparity(EMA(C, 5), 20)"}));
 
 TEST(LastBarFormula, LeavesEveryOtherFormulaToTheWholeCalculation)
 {
@@ -119,7 +126,7 @@ TEST(LastBarFormula, LeavesEveryOtherFormulaToTheWholeCalculation)
     const tagFuctionParam params[] = {{QStringLiteral("Kind"), 3, 0.0}};
     fixture.calculator.SetCalcInfoParam(1, params);
     for (const char* formula : {"C - O", "SMA(C(1), 5)", "WMA(C, 5)", "SMA(C, 2.5)", "EMA(C, Kind)", "SMA(C, 5",
-                                "SMA(C, 5) + 1", "Bollinger_Up(C, 2, 20, 지수이평)", "TRUE", "SMA(DATE, 3)", ""}) {
+                                "SMA(C, 5) + 1", "Bollinger_Up(C, 2, 20, 지수이평)", "MA(C, 5, 3)", "ROC(C, Period, 5)", "TRUE", "SMA(DATE, 3)", ""}) {
         EXPECT_FALSE(CLastBarFormula::Compile(QString::fromUtf8(formula), fixture.calculator)) << formula;
     }
 }
