@@ -261,3 +261,22 @@ TEST(ChartRecord, FindsLayersByIdThePriceLayerFirst)
     EXPECT_EQ(chart.GetYLayer(7), &chart.m_price);
     EXPECT_EQ(chart.GetYLayerSize(), 4);
 }
+
+// A price layer whose number is past every layer's (a damaged or foreign file) answers for a
+// number no layer has, as one without a number: the chart still has its price pane.
+TEST(ChartRecord, APriceLayerNumberedPastTheLayersIsStillThePriceLayer)
+{
+    CProperty_BASE alone;
+    alone.m_price.m_layerId = 687996927;
+    EXPECT_EQ(alone.GetYLayer(0), &alone.m_price);
+
+    CProperty_BASE chart;
+    chart.m_yLayers.append().m_layerId = 0;
+    chart.m_price.m_layerId = 2;
+    EXPECT_EQ(chart.GetYLayer(0), &chart.m_yLayers[0]);
+    EXPECT_EQ(chart.GetYLayer(1), &chart.m_price);
+    // Numbered within the layers, it is found by its number only.
+    chart.m_price.m_layerId = 1;
+    EXPECT_EQ(chart.GetYLayer(1), &chart.m_price);
+    EXPECT_EQ(chart.GetYLayer(5), nullptr);
+}

@@ -640,6 +640,36 @@ TEST(PropertySyncRebuild, EmptyLayersLoseTheirBlocksAndChangesInPlaceResize)
     EXPECT_EQ(sync.WindowCount(WM_CHART_DATAGRID_UPDATE), 1);
 }
 
+// A chart record whose price layer is numbered past its layers (a damaged workspace) builds
+// the price pane, and the record read back from it builds the same pane: a workspace saved,
+// loaded and saved again keeps its drawing settings (they used to come back as a blank
+// record's, then as the price pane's).
+TEST(PropertySyncRebuild, APriceLayerNumberedPastTheLayersBuildsThePricePane)
+{
+    SyncHost sync;
+    CProperty_BASE record;
+    record.m_price.m_layerId = 687996927;
+    record.m_price.m_fontSize = 12;
+    sync.Apply(record, 1, 1, ENPropertyChgType(-1));
+    ASSERT_EQ(sync.pane.GetBlockCount(), 1);
+    EXPECT_EQ(sync.pane.GetDrawBlock(0)->GetFirstObjKindType(), OBJECT_KIND_PRICE);
+    CProperty_BASE stored;
+    sync.chain.GetChtGlobalProperty(&stored, ENPropertyChgType(-1), 0);
+    EXPECT_EQ(stored.m_price.m_layerId, 0);
+    EXPECT_EQ(stored.m_price.m_fontSize, 12);
+    // The swing-point settings of a price pane whose swing points are off, not a blank record's.
+    EXPECT_NE(stored.m_draw.m_swing.SwingValue, DBL_MAX);
+
+    SyncHost again;
+    again.Apply(stored, 1, 1, ENPropertyChgType(-1));
+    ASSERT_EQ(again.pane.GetBlockCount(), 1);
+    CProperty_BASE storedAgain;
+    again.chain.GetChtGlobalProperty(&storedAgain, ENPropertyChgType(-1), 0);
+    EXPECT_EQ(storedAgain.m_price.m_layerId, 0);
+    EXPECT_EQ(storedAgain.m_draw.CompareProperty(&stored.m_draw), 0);
+    EXPECT_EQ(storedAgain.m_draw.m_swing.SwingValue, stored.m_draw.m_swing.SwingValue);
+}
+
 TEST(PropertySyncRebuild, StoredToolsComeBackWithTheirLayers)
 {
     // A chart with a trend line and a horizontal line is read into a record; a second chart

@@ -185,5 +185,8 @@ CProperty_YLAYER* CProperty_BASE::GetYLayer(int layerId)
         if (m_yLayers[i].m_layerId == layerId)
             return &m_yLayers[i];
     }
-    return m_price.m_layerId < 0 ? &m_price : nullptr;
+    // A price layer numbered past every layer (a damaged or foreign file) is still the chart's
+    // price layer: read as one without a number, it builds the price pane the chart then
+    // stores, instead of a chart without panes whose next load shows one.
+    return m_price.m_layerId < 0 || m_price.m_layerId >= GetYLayerSize() ? &m_price : nullptr;
 }
