@@ -275,6 +275,23 @@ TEST(PropertySyncApply, EqualWidthQuotientIsSinglePrecision)
     EXPECT_EQ(pane.GetEquiXWidthSize(), double(float(width) / float(barSlots)));
 }
 
+// The bars that repeat the last one to the right stay within the settings dialog's 0 to 10,
+// whatever a file says.
+TEST(PropertySyncApply, WeightBarsStayWithinTheDialogsRange)
+{
+    const struct {
+        qint32 stored;
+        int applied;
+    } cases[] = {{4, 4}, {16776959, 10}, {11, 10}, {-3, 0}, {INT_MIN, 0}};
+    for (const auto& c : cases) {
+        SyncHost sync;
+        CProperty_BASE record;
+        record.m_draw.m_weightSize = c.stored;
+        sync.Apply(record, 1, 0, 1);
+        EXPECT_EQ(sync.pane.GetWeightSize(), c.applied) << c.stored;
+    }
+}
+
 TEST(PropertySyncApply, NoticeLinesFillTheirBaseLineSlots)
 {
     SyncHost sync;
