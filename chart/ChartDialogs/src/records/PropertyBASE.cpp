@@ -107,6 +107,13 @@ void CProperty_BASE::load(CArchive& ar)
     loaded.m_price.m_leaveOutObjects = loaded.m_objectsOnly;
     loaded.m_price.m_leaveOutAnal = loaded.m_dataLeftOut;
     loaded.m_price.Serialize(ar);
+    // A chart stored without its data part (a style) holds no drawings of the price layer:
+    // the store leaves them out. A file whose price layer holds some anyway (another program
+    // wrote it) shows none either, instead of drawings that the next store loses.
+    if (ar.IsOk() && !loaded.m_objectsOnly && loaded.m_dataLeftOut) {
+        loaded.m_price.m_analTools.clear();
+        loaded.m_price.m_leaveOutAnal = 1;
+    }
     loaded.m_price.m_periodType = loaded.m_data.m_periodType;
     ar >> loaded.m_eventHistorySwitch >> loaded.m_eventHistoryOrder;
     ArchiveReader reader(ar, 0);
