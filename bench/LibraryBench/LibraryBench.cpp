@@ -1,10 +1,12 @@
 // Times the calculator's indicator routines beside TA-Lib's and Tulip Indicators' over one
 // seeded random walk and checks that the values agree.
-//   LibraryBench [--bars N] [--repeat N] [--smoke] [--only NAME]
+//   LibraryBench [--bars N] [--repeat N] [--smoke] [--only NAME] [--digest]
 // Prints, per case, the best time of N runs in ns per bar, the ratio of the calculator's
 // time to the faster of the libraries whose values agree with it (none: no ratio) and the
 // largest relative difference of the values. Exits with 1 when values differ by more than
-// 1e-9 relative where the definitions agree.
+// 1e-9 relative where the definitions agree. --digest prints instead, per case, a digest of
+// the calculator's values to the bit (FNV-1a of their bytes), so that a change to a routine
+// can be checked to leave every value as it was.
 #include "LibraryCases.h"
 
 #include <benchmark/benchmark.h>
@@ -13,6 +15,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -25,7 +28,22 @@ struct Options {
     int bars = 1000000;
     int repeat = 5;
     std::string only;
+    bool digest = false;
 };
+
+// FNV-1a over the bytes of the calculator's values of every bar (NaN where it has none).
+std::uint64_t ValueDigest(const Implementation& implementation, int bars)
+{
+    std::uint64_t hash = 0xcbf29ce484222325ull;
+    for (int i = 0; i < bars; ++i) {
+        const double v = implementation.Value(i);
+        unsigned char bytes[sizeof v];
+        std::memcpy(bytes, &v, sizeof v);
+        for (const unsigned char byte : bytes)
+            hash = (hash ^ byte) * 0x100000001b3ull;
+    }
+    return hash;
+}
 
 // The best of `repeat` runs, in ns per bar.
 double BestTime(Implementation& implementation, int bars, int repeat)
@@ -81,8 +99,10 @@ int main(int argc, char** argv)
             options.repeat = std::max(1, std::atoi(argv[++i]));
         } else if (!std::strcmp(argv[i], "--only") && i + 1 < argc) {
             options.only = argv[++i];
+        } else if (!std::strcmp(argv[i], "--digest")) {
+            options.digest = true;
         } else {
-            std::fprintf(stderr, "usage: LibraryBench [--bars N] [--repeat N] [--smoke] [--only NAME]\n");
+            std::fprintf(stderr, "usage: LibraryBench [--bars N] [--repeat N] [--smoke] [--only NAME] [--digest]\n");
             return 2;
         }
     }
@@ -106,6 +126,11 @@ int main(int argc, char** argv)
             continue;
         }
         c.project->Run();
+        if (options.digest) {
+            std::printf("%s %016llx\n", c.name.c_str(),
+                        static_cast<unsigned long long>(ValueDigest(*c.project, options.bars)));
+            continue;
+        }
         const double own = BestTime(*c.project, options.bars, options.repeat);
         double faster = 0.0;
         std::string times[2];
