@@ -294,9 +294,12 @@ QStringList ChartFaults(const ChartDrawing& drawing)
                           .arg(text.rangeMax, 0, 'g', 10);
     }
 
-    // The highest and lowest marks stand beside the bars, not on them.
+    // The highest and lowest marks, the titles and the same-time volume line stand beside
+    // or above the bars, not on them.
+    static const QStringList besideTheBars = {QStringLiteral("DrawMaxMinValue"), QStringLiteral("DrawMaxMinData"),
+                                              QStringLiteral("DrawBlockTitle"), QStringLiteral("DrawSameTimeVolumeRate")};
     for (const ChartText& text : texts) {
-        if ((text.step != u"DrawMaxMinValue" && text.step != u"DrawMaxMinData") || text.block < 0 || text.block >= drawing.bars.size())
+        if (!besideTheBars.contains(text.step) || text.block < 0 || text.block >= drawing.bars.size())
             continue;
         for (const QRect& bar : drawing.bars.at(text.block))
             if (const QRect both = bar.intersected(text.box); !both.isEmpty() && both.height() >= 3) {

@@ -7,6 +7,7 @@
 #include "platform/Window.h"
 
 #include <QJSEngine>
+#include <QThread>
 
 namespace {
 
@@ -29,6 +30,29 @@ const char* const kGlobalMembers =
     "            get() { return object[key]; }, set(value) { object[key] = value; } });\n"
     "    }\n"
     "})";
+
+// Texts checked by one syntax checker before a new one is made: what the checks declare
+// stays in it (nothing of a text runs, and no declaration changes what a later text parses
+// to), so it is renewed to keep it small.
+constexpr int kChecksPerChecker = 64;
+
+// The engine that parses loaded texts, kept for the thread that made it first (the screens'
+// thread): a new engine for every text was most of a load's time. Another thread gets none
+// and checks in an engine of its own. Never destroyed: it may outlive the application.
+QJSEngine* SharedSyntaxChecker()
+{
+    static QThread* const owner = QThread::currentThread();
+    static QJSEngine* checker = nullptr;
+    static int checks = 0;
+    if (QThread::currentThread() != owner)
+        return nullptr;
+    if (!checker || ++checks > kChecksPerChecker) {
+        delete checker;
+        checker = new QJSEngine;
+        checks = 1;
+    }
+    return checker;
+}
 
 } // namespace
 
@@ -66,12 +90,17 @@ HRESULT CScriptMFC::LoadScript(const QString& code, const QString& name, const Q
         return E_UNEXPECTED;
     m_documentName = name;
     m_fileName = fileName;
-    // Parsed in an engine of its own behind a statement that throws at once: a syntax
-    // error shows with its line, and no statement of the text runs (declarations made
-    // there stay in that engine).
-    QJSEngine checker;
+    // Parsed in an engine apart from the host's behind a statement that throws at once: a
+    // syntax error shows with its line, and no statement of the text runs (declarations
+    // made there stay in that engine).
+    std::unique_ptr<QJSEngine> ownChecker;
+    QJSEngine* checker = SharedSyntaxChecker();
+    if (!checker) {
+        ownChecker = std::make_unique<QJSEngine>();
+        checker = ownChecker.get();
+    }
     QStringList trace;
-    const QJSValue parsed = checker.evaluate(QStringLiteral("throw null;") + code, name, 1, &trace);
+    const QJSValue parsed = checker->evaluate(QStringLiteral("throw null;") + code, name, 1, &trace);
     if (parsed.isError() && parsed.errorType() == QJSValue::SyntaxError) {
         OnScriptError(parsed, true, trace);
         return JSCRIPT_E_SYNTAX;

@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QRegion>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -135,6 +136,13 @@ int CDrawBlock::CalcTitleHeight()
         height = lines * GetTextHeight(m_pDC, TITLE_SAMPLE);
         if (lines == 1 && m_bHasPrice)
             height += 2;
+    }
+    // The same-time volume line stands below the block's titles: the bars begin under it,
+    // not beneath its letters, however many title lines the block keeps.
+    if (m_pDC && IsSameTimeVolumeShown() && !SameTimeVolumeText().isEmpty()) {
+        const std::vector<CRect> taken = TitleLines(m_pDC);
+        if (!taken.empty())
+            height = std::max(height, int(taken.back().bottom - m_rcBlock.top) + 1);
     }
     return height + m_nTitleExtra;
 }
