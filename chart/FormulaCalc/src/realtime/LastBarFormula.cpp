@@ -8,6 +8,7 @@
 
 #include "ChartKernel/PacketMemory.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -169,10 +170,23 @@ private:
         if (a.empty() || !a[0].series)
             return Fail();
         Node* x = a[0].series;
-        if (is(u"SMA", 2) && Count(a[1]))
+        const auto any = [&](std::initializer_list<QStringView> names, size_t count) {
+            return std::any_of(names.begin(), names.end(), [&](QStringView n) { return is(n, count); });
+        };
+        if (any({u"SMA", u"Avg", u"SimpleMA"}, 2) && Count(a[1]))
             return Add(MakeSma(x, *Count(a[1])));
-        if (is(u"EMA", 2) && Count(a[1]))
+        if (any({u"EMA", u"EAvg", u"ExpMA"}, 2) && Count(a[1]))
             return Add(MakeEma(x, *Count(a[1]), true));
+        if (any({u"MA", u"MovingAverage"}, 3) && Count(a[1]) && Count(a[2]) == MACT_SIMPLE)
+            return Add(MakeSma(x, *Count(a[1])));
+        if (any({u"MA", u"MovingAverage"}, 3) && Count(a[1]) && Count(a[2]) == MACT_EXPONENTIAL)
+            return Add(MakeEma(x, *Count(a[1]), true));
+        if (is(u"Momentum", 2) && Count(a[1]))
+            return Add(MakeLagRatio(x, *Count(a[1]), false, 100.0));
+        if (any({u"ROC", u"RateOfChange"}, 3) && a[1].number && Count(a[2]))
+            return Add(MakeLagRatio(x, *Count(a[2]), true, *a[1].number));
+        if (is(u"Disparity", 2) && Count(a[1]))
+            return Add(MakeDisparity(x, Add(MakeSma(x, *Count(a[1])))));
         if (is(u"RSI", 2) && Count(a[1]))
             return Add(MakeRsi(x, *Count(a[1])));
         if (is(u"MACD", 3) && Count(a[1]) && Count(a[2]))

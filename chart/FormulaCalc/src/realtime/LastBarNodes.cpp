@@ -255,6 +255,56 @@ private:
     double m_up = 0.0, m_down = 0.0, m_nextUp = 0.0, m_nextDown = 0.0;
 };
 
+class LagRatio final : public Node {
+public:
+    LagRatio(Node* input, int period, bool ofChange, double scale)
+        : m_input(input), m_period(period), m_ofChange(ofChange), m_scale(scale)
+    {
+    }
+    bool Plan(int bars) override
+    {
+        first = std::max(0, m_input->start);
+        start = first + m_period;
+        return PeriodFits(bars, first, m_period);
+    }
+    double Next(const CPacketMemory&, int i) override
+    {
+        if (i < start)
+            return kEmpty;
+        // A zero base gives 0, as the guarded ratios do; a rate of change with a factor of 0
+        // is 0 throughout.
+        if (m_ofChange && m_scale == 0.0)
+            return 0.0;
+        const double now = Read(*m_input, i), then = Read(*m_input, i - m_period);
+        return (then == 0.0 ? 0.0 : (m_ofChange ? now - then : now) / then) * m_scale;
+    }
+
+private:
+    Node* m_input;
+    int m_period;
+    bool m_ofChange;
+    double m_scale;
+};
+
+class Disparity final : public Node {
+public:
+    Disparity(Node* input, Node* average) : m_input(input), m_average(average) {}
+    bool Plan(int) override
+    {
+        first = std::max({0, m_input->start, m_average->first, m_average->start});
+        start = m_average->start;
+        return true;
+    }
+    double Next(const CPacketMemory&, int i) override
+    {
+        return i < first ? kEmpty : Ratio0(Read(*m_input, i), Read(*m_average, i)) * 100.0;
+    }
+
+private:
+    Node* m_input;
+    Node* m_average;
+};
+
 bool Regular(double v)
 {
     return v < 1e150 && v > -1e150;
@@ -388,6 +438,16 @@ std::unique_ptr<Node> MakeMacd(Node* input, int shortPeriod, int longPeriod)
 std::unique_ptr<Node> MakeRsi(Node* input, int period)
 {
     return std::make_unique<Rsi>(input, period);
+}
+
+std::unique_ptr<Node> MakeLagRatio(Node* input, int period, bool ofChange, double scale)
+{
+    return std::make_unique<LagRatio>(input, period, ofChange, scale);
+}
+
+std::unique_ptr<Node> MakeDisparity(Node* input, Node* average)
+{
+    return std::make_unique<Disparity>(input, average);
 }
 
 std::unique_ptr<Node> MakeSimpleBand(Node* input, double factor, int period, double side)

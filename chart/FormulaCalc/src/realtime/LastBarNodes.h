@@ -56,6 +56,11 @@ std::unique_ptr<Node> MakeSma(Node* input, int period);
 std::unique_ptr<Node> MakeMacd(Node* input, int shortPeriod, int longPeriod);
 // The relative strength index with Wilder's smoothing.
 std::unique_ptr<Node> MakeRsi(Node* input, int period);
+// The ratio of a value to the one `period` bars before, times scale: of the value itself
+// (momentum) or of its change (the rate of change).
+std::unique_ptr<Node> MakeLagRatio(Node* input, int period, bool ofChange, double scale);
+// The value in percent of its simple average (`average`, a simple average of input).
+std::unique_ptr<Node> MakeDisparity(Node* input, Node* average);
 // A Bollinger band of the simple average (side 1 upper, -1 lower), over block moments.
 std::unique_ptr<Node> MakeSimpleBand(Node* input, double factor, int period, double side);
 
