@@ -4,7 +4,7 @@ record images of property_images.py: Y layers, the price layer, charts in the fu
 short form, and workspaces.
 
 Prints one "<case> <hex bytes>" line per case; with --write DIR it writes each case to
-DIR/<case>.bin as well (seeds of fuzz/ChartProperties).
+DIR/<case>.bin as well (seeds of the fuzz/ChartRecord* targets, each its record's cases).
 
 A Y layer is its version, its axis settings, the volume record when has volume is 1, the
 analysis tools unless left out, the six object lists unless left out, and a trailing int.
