@@ -43,13 +43,8 @@ std::uint64_t Bits(double v)
     return std::bit_cast<std::uint64_t>(v);
 }
 
-struct FollowedFormula {
-    const char* formula;
-};
-
-class LastBarFormulaFollows : public ::testing::TestWithParam<FollowedFormula> {};
-
-TEST_P(LastBarFormulaFollows, EveryTickAndNewBarEqualsTheWholeCalculation)
+// Ticks and new bars over one formula, each compared with the whole calculation.
+void FollowTicksAndBars(const char* formula)
 {
     std::uint64_t seed = 7;
     double close = 50000.0;
@@ -63,13 +58,13 @@ TEST_P(LastBarFormulaFollows, EveryTickAndNewBarEqualsTheWholeCalculation)
                                       {QStringLiteral("Signal"), 0, 9.0}};
     calc.SetCalcInfoParam(4, params);
     calc.m_nDataCount = bars;
-    std::unique_ptr<CLastBarFormula> followed = CLastBarFormula::Compile(QString::fromUtf8(GetParam().formula), calc);
+    std::unique_ptr<CLastBarFormula> followed = CLastBarFormula::Compile(QString::fromUtf8(formula), calc);
     ASSERT_TRUE(followed);
     ASSERT_TRUE(followed->Prime(*store, bars));
 
     const auto whole = [&] {
         calc.m_nDataCount = store->GetPacketSize();
-        calc.SetCalcInfoFormular(QString::fromUtf8(GetParam().formula));
+        calc.SetCalcInfoFormular(QString::fromUtf8(formula));
         return calc.Calculate(DPT_WHOLE, -1, 0);
     };
     // Ticks move the newest bar's close (and its range with it), then a new bar opens and
@@ -102,23 +97,25 @@ TEST_P(LastBarFormulaFollows, EveryTickAndNewBarEqualsTheWholeCalculation)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Formulas, LastBarFormulaFollows,
-                         ::testing::Values(FollowedFormula{"SMA(C, 20)"}, FollowedFormula{"SMA(V, 60)"},
-                                           FollowedFormula{"EMA(C, Period)"}, FollowedFormula{"RSI(C, Period)"},
-                                           FollowedFormula{"RSI(H, 3)"}, FollowedFormula{"MACD(C, Short, Long)"},
-                                           FollowedFormula{"EMA(MACD(C, Short, Long), Signal)"},
-                                           FollowedFormula{"SMA(EMA(C, 5), 7)"},
-                                           FollowedFormula{"Bollinger_Up(C, 2, Period, 단순이평)"},
-                                           FollowedFormula{"Bollinger_Mid(C, 20, 단순이평)"},
-                                           FollowedFormula{"Bollinger_Dn(L, 2.5, 20, 단순이평)"},
-                                           FollowedFormula{"Bollinger_Up(EMA(C, 3), 2, 20, 단순이평)"},
-                                           FollowedFormula{"Bollinger_Dn(C, 2, Period, 2)"},
-                                           FollowedFormula{"Avg(C, 5)"}, FollowedFormula{"EAvg(RSI(C, Period), 9)"},
-                                           FollowedFormula{"MA(C, 20, 0)"}, FollowedFormula{"MovingAverage(V, 10, 2)"},
-                                           FollowedFormula{"Momentum(C, 10)"}, FollowedFormula{"ROC(C, 100, Period)"},
-                                           FollowedFormula{"EMA(ROC(C, 100, Period), Signal)"},
-                                           FollowedFormula{"ROC(C, 0, 5)"}, FollowedFormula{"Disparity(C, 20)"},
-                                           FollowedFormula{"Disparity(EMA(C, 5), 20)"}));
+TEST(LastBarFormula, EveryTickAndNewBarEqualsTheWholeCalculation)
+{
+    const char* const formulas[] = {
+        "SMA(C, 20)", "SMA(V, 60)", "EMA(C, Period)", "RSI(C, Period)", "RSI(H, 3)",
+        "MACD(C, Short, Long)", "EMA(MACD(C, Short, Long), Signal)", "SMA(EMA(C, 5), 7)",
+        "Bollinger_Up(C, 2, Period, 단순이평)", "Bollinger_Mid(C, 20, 단순이평)",
+        "Bollinger_Dn(L, 2.5, 20, 단순이평)", "Bollinger_Up(EMA(C, 3), 2, 20, 단순이평)",
+        "Bollinger_Dn(C, 2, Period, 2)", "Avg(C, 5)", "EAvg(RSI(C, Period), 9)",
+        "MA(C, 20, 0)", "MovingAverage(V, 10, 2)", "Momentum(C, 10)",
+        "ROC(C, 100, Period)", "EMA(ROC(C, 100, Period), Signal)", "ROC(C, 0, 5)",
+        "Disparity(C, 20)", "Disparity(EMA(C, 5), 20)",
+    };
+    for (const char* formula : formulas) {
+        SCOPED_TRACE(formula);
+        FollowTicksAndBars(formula);
+        if (HasFatalFailure())
+            return;
+    }
+}
 
 TEST(LastBarFormula, LeavesEveryOtherFormulaToTheWholeCalculation)
 {
