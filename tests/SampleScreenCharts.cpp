@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -292,6 +293,19 @@ QStringList ChartFaults(const ChartDrawing& drawing)
                           .arg(Named(text))
                           .arg(text.rangeMin, 0, 'g', 10)
                           .arg(text.rangeMax, 0, 'g', 10);
+    }
+
+    // The bracket that closes a title's change stands on the change's line, not at the start
+    // of a line of its own.
+    for (const ChartText& text : texts) {
+        if (text.step != u"DrawBlockTitle" || !text.text.startsWith(u')'))
+            continue;
+        const bool afterAnother = std::any_of(texts.begin(), texts.end(), [&](const ChartText& other) {
+            return &other != &text && other.step == u"DrawBlockTitle" && other.block == text.block
+                   && other.box.top() == text.box.top() && other.box.left() < text.box.left();
+        });
+        if (!afterAnother)
+            faults << QStringLiteral("%1 opens a title line apart from the change it closes").arg(Named(text));
     }
 
     // The highest and lowest marks, the titles and the same-time volume line stand beside

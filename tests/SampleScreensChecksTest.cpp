@@ -105,6 +105,16 @@ const PlantedChartFault kChartFaults[] = {
          d.texts << t;
      },
      "drawn over the bar"},
+    {"ABracketPartedFromItsChange",
+     [](ChartDrawing& d) {
+         const auto title = [](const char* text, int left, int top) {
+             ChartText t = TextAt(QString::fromUtf8(text), QRect(left, top, 66, 17));
+             t.step = QStringLiteral("DrawBlockTitle");
+             return t;
+         };
+         d.texts << title("종가:42,100(", 10, 3) << title("▲100 ＋0.24%", 77, 3) << title(") 시:42,200", 10, 20);
+     },
+     "apart from the change it closes"},
     {"ATextUnderAButton", [](ChartDrawing& d) { d.pictures << QRect(20, 8, 16, 16); d.texts << TextAt(QStringLiteral("Price"), QRect(24, 10, 40, 14)); },
      "under the picture"},
 };
@@ -207,8 +217,11 @@ TEST_F(SampleScreens, TheChartsPanesDrawNoFaultAfterItsMacdButton)
                 where << text.block;
         return where;
     };
-    // The same-time volume line is the volume pane's, once, and no other pane's.
-    EXPECT_EQ(drawnBy("DrawSameTimeVolumeRate"), QList<int>{1});
+    // The same-time volume line is the volume pane's and no other pane's (its caption and its
+    // rate may come as pieces of their own colours once the rate is known).
+    const QList<int> sameTime = drawnBy("DrawSameTimeVolumeRate");
+    EXPECT_FALSE(sameTime.isEmpty());
+    EXPECT_EQ(QSet<int>(sameTime.begin(), sameTime.end()), QSet<int>{1});
     const QStringList faults = ChartFaults(drawing);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("; ")).toStdString();
 }

@@ -4,19 +4,21 @@
 #include "ChartPaint/ToolSettings.h"
 #include "platform/Profile.h"
 
-#include <memory>
+#include <optional>
 
 namespace {
 
 // The settings files read strings into buffers of 30 characters.
 constexpr int kSettingTextMax = 29;
 
-// One section of a settings file, read once for all its keys.
+// The file is read once for all the keys (a pane reads these settings whenever it asks for
+// its marks; a read a key resolved the path and read the file again).
 class ProfileSection {
 public:
-    ProfileSection(QString section, const QString& path)
-        : m_section(std::move(section)), m_file(path.isEmpty() ? nullptr : std::make_unique<CProfileFileReader>(path))
+    ProfileSection(QString section, const QString& path) : m_section(std::move(section))
     {
+        if (!path.isEmpty())
+            m_file.emplace(path);
     }
 
     // Without a file every key has its default.
@@ -46,7 +48,7 @@ public:
 
 private:
     QString m_section;
-    std::unique_ptr<CProfileFileReader> m_file;
+    std::optional<CProfileFileReader> m_file;
 };
 
 } // namespace

@@ -140,9 +140,8 @@ int CDrawBlock::CalcTitleHeight()
     // The same-time volume line stands below the block's titles: the bars begin under it,
     // not beneath its letters, however many title lines the block keeps.
     if (m_pDC && IsSameTimeVolumeShown() && !SameTimeVolumeText().isEmpty()) {
-        const std::vector<CRect> taken = TitleLines(m_pDC);
-        if (!taken.empty())
-            height = std::max(height, int(taken.back().bottom - m_rcBlock.top) + 1);
+        for (const CRect& line : TitleLines(m_pDC))
+            height = std::max(height, int(line.bottom - m_rcBlock.top) + 1);
     }
     return height + m_nTitleExtra;
 }
@@ -240,11 +239,8 @@ void CDrawBlock::DrawTitleRow()
         DrawBlockTitle(m_pDC, index);
         return;
     }
-    if (IsSameTimeVolumeShown()) {
-        const int y = m_rcBlock.top + 1;
-        TraceDraw("DrawSameTimeVolumeRate", [&] { return QString::number(y); });
-        DrawSameTimeVolumeRate(y);
-    }
+    if (IsSameTimeVolumeShown())
+        DrawSameTimeVolumeRate();
 }
 
 bool CDrawBlock::IsSameTimeVolumeShown() const

@@ -11,6 +11,7 @@
 #include "indicators/helpers/PlainValues.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -138,11 +139,19 @@ struct WindowMoments {
 
 // Calls visit(from, count, moments) for runs of windows, in order, until every i from
 // first + period - 1 to bars - 1 was visited (period >= 1; x readable on [first, bars)).
+// Answers whether every value of x[first .. bars - 1] is a regular number (AllRegular): the
+// values are checked as they are summed, so that the series is read once, and the visits stop
+// before the first run of windows reaching a value that is not.
 template <typename Visit>
-inline void BlockWindowMoments(const double* x, long long first, long long bars, long long period, Visit visit)
+inline bool BlockWindowMoments(const double* x, long long first, long long bars, long long period, Visit visit)
 {
     if (period < 1 || first + period > bars)
-        return;
+        return true;
+    // The largest and smallest value summed (a running extreme passes over a value that is not
+    // a number, but that one spoils the sums of its block, which are checked too).
+    double highest = -std::numeric_limits<double>::infinity();
+    double lowest = std::numeric_limits<double>::infinity();
+    const auto regular = [&](double sums) { return highest < 1e150 && lowest > -1e150 && !std::isnan(sums); };
     const size_t n = static_cast<size_t>(period);
     std::vector<double> buffer(2 * (n + 1) + 2 * n);
     double* tailOff = buffer.data(); // offsets and squares of x[b - period + t .. b - 1]
@@ -152,8 +161,13 @@ inline void BlockWindowMoments(const double* x, long long first, long long bars,
 
     // The first window: centred on its own mean.
     double sum = 0.0;
-    for (long long j = first; j < first + period; ++j)
+    for (long long j = first; j < first + period; ++j) {
         sum += x[j];
+        highest = std::max(highest, x[j]);
+        lowest = std::min(lowest, x[j]);
+    }
+    if (!regular(sum))
+        return false;
     double centre = sum / period;
     {
         double offsets = 0.0, squares = 0.0;
@@ -178,11 +192,15 @@ inline void BlockWindowMoments(const double* x, long long first, long long bars,
             tq += dl * dl;
             ho += de;
             hq += de * de;
+            highest = std::max(highest, x[b + t]);
+            lowest = std::min(lowest, x[b + t]);
             tailOff[period - 1 - t] = to;
             tailSq[period - 1 - t] = tq;
             headOff[t] = ho;
             headSq[t] = hq;
         }
+        if (!regular(ho))
+            return false;
         for (; t < period; ++t) {
             const double dl = x[b - 1 - t] - centre;
             to += dl;
@@ -194,6 +212,7 @@ inline void BlockWindowMoments(const double* x, long long first, long long bars,
         visit(b, count, WindowMoments{centre, tailOff + 1, headOff, tailSq + 1, headSq});
         centre += ho / period; // this block's mean, the centre of the next
     }
+    return true;
 }
 
 } // namespace formula::indicators
