@@ -74,7 +74,8 @@ bool CBasicBlock::FollowLastBar(CObjectIndex& object, CCalculator& calc, ENDataP
     }
     const int added = type == DPT_APPENDED ? n : 0;
     if ((type != DPT_LAST_BAR && type != DPT_APPENDED) || m_WeightSize != 0 || !store
-        || store->GetPacketSize() != dataCount || dataCount < 2 || added >= dataCount)
+        || store->GetPacketSize() != dataCount || dataCount < 2 || added >= dataCount
+        || added > CLastBarFormula::kKeptValues)
         return false;
     if (!m_LastBarLines)
         m_LastBarLines = std::make_shared<QHash<const CObjectIndex*, std::shared_ptr<LastBarLines>>>();
