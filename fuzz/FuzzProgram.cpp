@@ -7,10 +7,18 @@
 //   input made; with the larger quarantine every input allocates fresh pages (half the
 //   time of a typical target went to page faults), and the resident size climbs by the
 //   quarantine's 256 MB, hiding what the code under test keeps;
+// - no allocation stacks kept (malloc_context_size=0): the sanitizer keeps every distinct
+//   stack of an allocation and a free for the process, and Qt's libraries are built without
+//   frame pointers, so the fast unwinder's stacks through them hold whatever the stack held:
+//   nearly every input added new "distinct" stacks, and the resident size grew by hundreds
+//   of megabytes over ten minutes with the live heap flat (and a tenth of the time went to
+//   storing them). A report still shows where the fault happened; to see where its memory
+//   was allocated and freed, run the input again with ASAN_OPTIONS=malloc_context_size=30
+//   (or replay it: scripts/fuzz.sh -replay);
 // - no leak report at exit: Qt and the libraries keep objects for the process.
 extern "C" __attribute__((visibility("default"), used)) const char* __asan_default_options()
 {
-    return "quarantine_size_mb=16:detect_leaks=0";
+    return "quarantine_size_mb=16:malloc_context_size=0:detect_leaks=0";
 }
 
 namespace {

@@ -1,11 +1,15 @@
 // The chart control's own windows as the trader sees them in the running terminal: the
 // tool-bar and bottom-bar wizards, the mini-chart indicator dialog, the alarm list, the
-// settings and workspace menus on screen 0501 and the tab bar of a maximised frame on 0504.
+// settings and workspace menus on screen 0501, the pages of its configuration frame and the
+// tab bar of a maximised frame on 0504.
 // Each window must hold its controls inside itself, show its texts unclipped and stand over
 // the chart. The pictures go to the temporary folder (chart-look-<name>.png).
 #include "ChartScreenSupport.h"
 #include "SampleRunSupport.h"
 
+#include "ChartDialogs/ConfigMainDlg.h"
+#include "ChartDialogs/ConfigMainFrameDlg.h"
+#include "ChartDialogs/StackedDialog.h"
 #include "ChartHost/ChartCtrl.h"
 #include "ChartTabBar.h"
 #include "ChartEventBar.h"
@@ -25,9 +29,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
+#include <QTextLayout>
+#include <QtMath>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 namespace chart_host_look {
@@ -53,34 +60,86 @@ QString ShownText(QWidget* w)
     return text.remove(QLatin1Char('&'));
 }
 
-// Controls outside the window, texts wider than their control, controls that lie over
-// each other (a group box and what it frames excepted).
+// Where the control lies in the window, as "QLabel #id 'text' x,y wxh".
+QString Described(QWidget* w, QWidget* window)
+{
+    const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+    const int id = GetDlgCtrlID(w);
+    return QStringLiteral("%1%2 '%3' %4,%5 %6x%7")
+        .arg(QString::fromLatin1(w->metaObject()->className()), id > 0 ? QStringLiteral(" #%1").arg(id) : QString(), ShownText(w))
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height());
+}
+
+// A control that lies wholly outside one of the windows it stands in is never drawn.
+bool Seen(QWidget* w, QWidget* window)
+{
+    QRect seen(QPoint(0, 0), w->size());
+    for (QWidget* child = w; child != window && child->parentWidget(); child = child->parentWidget()) {
+        seen.translate(child->pos());
+        seen &= child->parentWidget()->rect();
+        if (seen.isEmpty())
+            return false;
+    }
+    return true;
+}
+
+// The width the control's text needs: a radio or check box its mark beside the text (its
+// size hint holds both), a label with several lines its widest line.
+int NeededWidth(QWidget* w, const QString& text)
+{
+    if (qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w))
+        return w->sizeHint().width();
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, w->fontMetrics().horizontalAdvance(line));
+    return widest + (qobject_cast<QPushButton*>(w) ? 4 : 0);
+}
+
+// The height the lines of a text take as they are laid out, in the fonts that draw their
+// letters (Korean letters come from a font taller than the control's own).
+int NeededHeight(QWidget* w, const QString& text)
+{
+    qreal high = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(line, w->font());
+        layout.beginLayout();
+        for (QTextLine laid = layout.createLine(); laid.isValid(); laid = layout.createLine()) {
+            laid.setLineWidth(w->width() * 4);
+            high += laid.height();
+        }
+        layout.endLayout();
+    }
+    return qCeil(high);
+}
+
+// Controls outside the window, texts wider or taller than their control, controls that
+// lie over each other (a group box and what it frames excepted).
 QStringList FaultsOf(QWidget* window)
 {
     QStringList faults;
     const QRect inside = window->rect();
     QList<QWidget*> controls;
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(window) || w->width() <= 0 || w->height() <= 0)
+        // A window of one pixel (a chart kept for its calculations) shows nothing.
+        if (!w->isVisibleTo(window) || w->width() <= 1 || w->height() <= 1 || !Seen(w, window))
             continue;
         const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
-        const QString name = QStringLiteral("%1 '%2' %3,%4 %5x%6")
-                                 .arg(QString::fromLatin1(w->metaObject()->className()), ShownText(w))
-                                 .arg(r.x())
-                                 .arg(r.y())
-                                 .arg(r.width())
-                                 .arg(r.height());
+        const QString name = Described(w, window);
         // A list one pixel left of the window hides its left border there (the event bar's).
         if (!inside.contains(r.x() == -1 ? r.adjusted(1, 0, 0, 0) : r))
             faults << QStringLiteral("outside: ") + name;
         const QString text = ShownText(w);
-        // A radio or check box needs its mark beside the text: its size hint holds both.
-        const bool marked = qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w);
-        const int needed = marked ? w->sizeHint().width() : w->fontMetrics().horizontalAdvance(text);
-        if (!text.isEmpty() && !text.contains(QLatin1Char('\n'))
-            && needed > w->width() - (qobject_cast<QPushButton*>(w) ? 4 : 0)
-            && !(qobject_cast<QLabel*>(w) && qobject_cast<QLabel*>(w)->wordWrap()))
-            faults << QStringLiteral("clipped: ") + name;
+        const bool wraps = qobject_cast<QLabel*>(w) && qobject_cast<QLabel*>(w)->wordWrap();
+        if (!text.isEmpty() && !wraps) {
+            const int needed = NeededWidth(w, text);
+            if (needed > w->width())
+                faults << QStringLiteral("clipped: %1 needs %2").arg(name).arg(needed);
+            if (const int high = NeededHeight(w, text); text.contains(QLatin1Char('\n')) && high > w->height())
+                faults << QStringLiteral("clipped: %1 needs %2 high").arg(name).arg(high);
+        }
         if (w->parentWidget() == window || qobject_cast<QGroupBox*>(w->parentWidget()))
             controls << w;
     }
@@ -91,9 +150,7 @@ QStringList FaultsOf(QWidget* window)
             if (qobject_cast<QGroupBox*>(a) || qobject_cast<QGroupBox*>(b) || a->parentWidget() != b->parentWidget())
                 continue;
             if (a->geometry().intersects(b->geometry()))
-                faults << QStringLiteral("overlap: %1 '%2' / %3 '%4'")
-                              .arg(QString::fromLatin1(a->metaObject()->className()), ShownText(a),
-                                   QString::fromLatin1(b->metaObject()->className()), ShownText(b));
+                faults << QStringLiteral("overlap: %1 / %2").arg(Described(a, window), Described(b, window));
         }
     return faults;
 }
@@ -375,6 +432,48 @@ TEST(ChartHostLook, TheCompactChartsMenuOpensTheIndicatorDialogOverIt)
     const QPoint centre = s.widget->mapToGlobal(s.widget->rect().center());
     EXPECT_LE((look.place.center() - centre).manhattanLength(), 4)
         << look.place.center().x() << "," << look.place.center().y() << " / " << centre.x() << "," << centre.y();
+}
+
+} // namespace chart_host_look
+
+namespace chart_host_look {
+
+// The settings menu's "환경설정" opens the configuration frame over 0501's chart: each of
+// its pages shows its controls inside the page, apart and with their whole texts.
+TEST(ChartHostLook, TheConfigurationFramesPagesHoldTheirControlsApartAndWhole)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    QStringList faults;
+    int pages = 0;
+    QTimer::singleShot(0, [&] {
+        auto* frame = dynamic_cast<CConfigMainFrameDlg*>(QApplication::activeModalWidget());
+        CConfigMainDlg* main = frame ? frame->GetConfigMainDlg() : nullptr;
+        if (!main || !main->GetTabCtrl()) {
+            ADD_FAILURE() << "the configuration frame did not open";
+            return;
+        }
+        QTabBar* tabs = main->GetTabCtrl();
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+            QTest::qWait(100);
+            TStackedPageHelper* entry = main->GetPage(CConfigMainDlg::PageOfTab(tab));
+            if (!entry || !entry->GetPage() || !entry->GetPage()->isVisible()) {
+                faults << QStringLiteral("tab %1 shows no page").arg(tabs->tabText(tab));
+                continue;
+            }
+            ++pages;
+            for (const QString& fault : LookAt(entry->GetPage(), QStringLiteral("config-%1").arg(tab)).faults)
+                faults << tabs->tabText(tab) + QStringLiteral(": ") + fault;
+        }
+        frame->EndDialog(IDCANCEL);
+    });
+    SendMessage(s.chartWnd, WM_COMMAND, 32902, 0);
+    EXPECT_EQ(pages, 7);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
 } // namespace chart_host_look

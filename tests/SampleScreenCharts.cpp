@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -294,9 +295,25 @@ QStringList ChartFaults(const ChartDrawing& drawing)
                           .arg(text.rangeMax, 0, 'g', 10);
     }
 
-    // The highest and lowest marks stand beside the bars, not on them.
+    // The bracket that closes a title's change stands on the change's line, not at the start
+    // of a line of its own.
     for (const ChartText& text : texts) {
-        if ((text.step != u"DrawMaxMinValue" && text.step != u"DrawMaxMinData") || text.block < 0 || text.block >= drawing.bars.size())
+        if (text.step != u"DrawBlockTitle" || !text.text.startsWith(u')'))
+            continue;
+        const bool afterAnother = std::any_of(texts.begin(), texts.end(), [&](const ChartText& other) {
+            return &other != &text && other.step == u"DrawBlockTitle" && other.block == text.block
+                   && other.box.top() == text.box.top() && other.box.left() < text.box.left();
+        });
+        if (!afterAnother)
+            faults << QStringLiteral("%1 opens a title line apart from the change it closes").arg(Named(text));
+    }
+
+    // The highest and lowest marks, the titles and the same-time volume line stand beside
+    // or above the bars, not on them.
+    static const QStringList besideTheBars = {QStringLiteral("DrawMaxMinValue"), QStringLiteral("DrawMaxMinData"),
+                                              QStringLiteral("DrawBlockTitle"), QStringLiteral("DrawSameTimeVolumeRate")};
+    for (const ChartText& text : texts) {
+        if (!besideTheBars.contains(text.step) || text.block < 0 || text.block >= drawing.bars.size())
             continue;
         for (const QRect& bar : drawing.bars.at(text.block))
             if (const QRect both = bar.intersected(text.box); !both.isEmpty() && both.height() >= 3) {

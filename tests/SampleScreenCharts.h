@@ -49,5 +49,6 @@ QList<CBasicBlock*> ChartPanesIn(QWidget* window);
 // What is wrong with a chart as a trader sees it: texts that look like resource keys,
 // texts over one another, texts cut by their clip or by the border of the region they
 // stand in, value-axis labels outside the range of the axis, and a block's high or low
-// label drawn over its bars.
+// label, titles or same-time volume line drawn over its bars, and a title's closing bracket
+// parted from the change it closes.
 QStringList ChartFaults(const ChartDrawing& drawing);

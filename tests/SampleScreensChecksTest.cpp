@@ -10,6 +10,11 @@
 #include "LadderGrid/GridPanelBase.h"
 #include "LadderGrid/HOGridBase.h"
 
+#include "ChartPaint/BasicBlock.h"
+#include "RuntimeInterfaces/IFormCtrl.h"
+
+#include <QTest>
+
 #include <functional>
 
 namespace {
@@ -93,6 +98,23 @@ const PlantedChartFault kChartFaults[] = {
      },
      "out of the picture"},
     {"AHighLabelOverItsBar", [](ChartDrawing& d) { d.texts[2].box.moveTo(96, 205); }, "drawn over the bar"},
+    {"ASameTimeVolumeLineOverTheBars",
+     [](ChartDrawing& d) {
+         ChartText t = TextAt(QStringLiteral("전일동시간대비증감률(0.13%)"), QRect(1, 230, 153, 17));
+         t.step = QStringLiteral("DrawSameTimeVolumeRate");
+         d.texts << t;
+     },
+     "drawn over the bar"},
+    {"ABracketPartedFromItsChange",
+     [](ChartDrawing& d) {
+         const auto title = [](const char* text, int left, int top) {
+             ChartText t = TextAt(QString::fromUtf8(text), QRect(left, top, 66, 17));
+             t.step = QStringLiteral("DrawBlockTitle");
+             return t;
+         };
+         d.texts << title("종가:42,100(", 10, 3) << title("▲100 ＋0.24%", 77, 3) << title(") 시:42,200", 10, 20);
+     },
+     "apart from the change it closes"},
     {"ATextUnderAButton", [](ChartDrawing& d) { d.pictures << QRect(20, 8, 16, 16); d.texts << TextAt(QStringLiteral("Price"), QRect(24, 10, 40, 14)); },
      "under the picture"},
 };
@@ -166,4 +188,40 @@ TEST_F(SampleScreens, TheLadderChecksFindFaultsPlantedInItsCells)
     cell->SetText(text, 0);
     ladder->update();
     EXPECT_TRUE(faults().isEmpty()) << faults().join(QStringLiteral("; ")).toStdString();
+}
+
+// 0501's "MACD" button adds a pane under the volume pane: the three panes, the volume pane
+// with its two titles and its same-time volume line over less height, draw nothing over
+// their bars nor over one another.
+TEST_F(SampleScreens, TheChartsPanesDrawNoFaultAfterItsMacdButton)
+{
+    CShellChildFrame* screen = Open(QStringLiteral("Market"), QStringLiteral("0501"), QStringLiteral("Chart"));
+    ASSERT_TRUE(screen);
+    IFormCtrl* form = screen->GetActiveForm();
+    ASSERT_TRUE(form);
+    const QList<CBasicBlock*> panes = ChartPanesIn(screen);
+    ASSERT_EQ(panes.size(), 1);
+    CBasicBlock* pane = panes.first();
+    ASSERT_TRUE(WaitUntil([&] { return pane->GetPacketTotSize() > 0; }, 15000));
+    const int blocks = pane->GetBlockCount();
+    CCtrlBase* button = form->FindControl(QStringLiteral("addIndicator"));
+    ASSERT_TRUE(button && button->GetCtrlWindow());
+    QTest::mouseClick(button->GetCtrlWindow(), Qt::LeftButton, {}, QPoint(20, 12));
+    ASSERT_TRUE(WaitUntil([&] { return pane->GetBlockCount() == blocks + 1; }));
+
+    const ChartDrawing drawing = ReadChartDrawing(*pane);
+    const auto drawnBy = [&](const char* step) {
+        QList<int> where;
+        for (const ChartText& text : drawing.texts)
+            if (text.step == QLatin1String(step))
+                where << text.block;
+        return where;
+    };
+    // The same-time volume line is the volume pane's and no other pane's (its caption and its
+    // rate may come as pieces of their own colours once the rate is known).
+    const QList<int> sameTime = drawnBy("DrawSameTimeVolumeRate");
+    EXPECT_FALSE(sameTime.isEmpty());
+    EXPECT_EQ(QSet<int>(sameTime.begin(), sameTime.end()), QSet<int>{1});
+    const QStringList faults = ChartFaults(drawing);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("; ")).toStdString();
 }

@@ -49,7 +49,7 @@ const Indicator kIndicators[] = {
 
 } // namespace
 
-std::vector<IndicatorCase> MakeCases(const RandomWalk& walk)
+std::vector<IndicatorCase> MakeCases()
 {
     std::vector<IndicatorCase> cases;
     for (const Indicator& indicator : kIndicators) {
@@ -72,13 +72,20 @@ std::vector<IndicatorCase> MakeCases(const RandomWalk& walk)
             const int slowest = macd ? MacdSlowPeriod(period) : period;
             c.settle = indicator.smoothed ? 32 * (slowest + 1) : 0;
             c.floor = indicator.floor;
-            c.project = ProjectImplementation(indicator.key, walk, period);
-            c.taLib = {TaLibImplementation(indicator.key, walk, period), indicator.taLib, indicator.note};
-            c.tulip = {TulipImplementation(indicator.key, walk, period), indicator.tulip, indicator.note};
+            c.key = indicator.key;
+            c.taLib = {nullptr, indicator.taLib, indicator.note};
+            c.tulip = {nullptr, indicator.tulip, indicator.note};
             if (macd && period == 12) // Tulip's own choice for the usual periods
-                c.tulip = {std::move(c.tulip.implementation), Agreement::None, "fixed factors 0.15 and 0.075 at 12/26"};
+                c.tulip = {nullptr, Agreement::None, "fixed factors 0.15 and 0.075 at 12/26"};
             cases.push_back(std::move(c));
         }
     }
     return cases;
+}
+
+void MakeImplementations(IndicatorCase& c, const RandomWalk& walk)
+{
+    c.project = ProjectImplementation(c.key, walk, c.period);
+    c.taLib.implementation = TaLibImplementation(c.key, walk, c.period);
+    c.tulip.implementation = TulipImplementation(c.key, walk, c.period);
 }

@@ -33,6 +33,7 @@ struct Contender {
 
 struct IndicatorCase {
     std::string name; // "SMA 20"
+    std::string key;  // "SMA"
     int period = 0;
     int settle = 0;       // bars after which a seed no longer shows (Agreement::AfterSeed)
     double floor = 0.0;   // the smallest magnitude a relative difference is taken of
@@ -41,8 +42,13 @@ struct IndicatorCase {
     Contender tulip;
 };
 
-// The cases over the walk: every indicator of the comparison at its usual period and at 200.
-std::vector<IndicatorCase> MakeCases(const RandomWalk& walk);
+// The cases: every indicator of the comparison at its usual period and at 200, each with how
+// the libraries' values compare but without its implementations yet.
+std::vector<IndicatorCase> MakeCases();
+// Makes the case's three implementations over the walk. Each case is made just before it is
+// timed and released after (LibraryBench), so that the process holds one case's stores at a
+// time and not some 3.7 GB of all of them, which crowd the machine's memory.
+void MakeImplementations(IndicatorCase& c, const RandomWalk& walk);
 
 // The implementations by indicator key ("SMA", "EMA", "RSI", "MACD", "BollingerUp",
 // "WilliamsR", "CCI", "ATR", "StochasticSlow", "ADX", "WMA", "Momentum", "ROC", "MFI",

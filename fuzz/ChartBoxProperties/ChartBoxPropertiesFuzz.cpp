@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QStringDecoder>
 
+#include <memory>
+
 namespace {
 
 // A preview-like sheet chart with one sheet of two panes and a graph.
@@ -40,24 +42,48 @@ QString SheetFuzzTextOf(const QByteArray& bytes)
     return decoder(bytes);
 }
 
+// The two charts, kept from input to input while an input leaves the first as it was (a
+// refused text), made again after one that changed it: a load of the first saved text
+// rebuilds the sheets but keeps chart values the text does not name.
+struct SheetFuzzCharts {
+    SheetFuzzCharts()
+    {
+        SheetFuzzMakeChart(chart, holder);
+        SheetFuzzMakeChart(other, otherHolder);
+        first = chart.SaveSheetProperties();
+    }
+    RecordingWindow holder;
+    RecordingWindow otherHolder;
+    CShChart chart;
+    CShChart other;
+    QString first;
+};
+
+std::unique_ptr<SheetFuzzCharts>& TheSheetFuzzCharts()
+{
+    FuzzApplication<QApplication>();
+    static auto* charts = new std::unique_ptr<SheetFuzzCharts>;
+    if (!*charts)
+        *charts = std::make_unique<SheetFuzzCharts>();
+    return *charts;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    FuzzApplication<QApplication>();
+    SheetFuzzCharts& charts = *TheSheetFuzzCharts();
     const QString text = SheetFuzzTextOf(FuzzBytes(data, size));
 
-    RecordingWindow holder;
-    CShChart chart;
-    SheetFuzzMakeChart(chart, holder);
-    const QString before = chart.SaveSheetProperties();
+    CShChart& chart = charts.chart;
+    const QString& before = charts.first;
+    bool changed = false;
     if (!chart.setSheetLayout(text)) {
         FUZZ_CHECK(chart.SaveSheetProperties() == before);
     } else {
+        changed = true;
         const QString saved = chart.SaveSheetProperties();
-        RecordingWindow otherHolder;
-        CShChart other;
-        SheetFuzzMakeChart(other, otherHolder);
+        CShChart& other = charts.other;
         FUZZ_CHECK(other.LoadSheetProperties(saved) == 1);
         FUZZ_CHECK(other.SaveSheetProperties() == saved);
     }
@@ -84,9 +110,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 FUZZ_CHECK(flag == 0 || flag == 1);
             FUZZ_CHECK(pane->GetPropText(QStringLiteral("AXISVISIBLITY")) ==
                        QStringLiteral("%1,%2,%3,%4").arg(flags[0]).arg(flags[1]).arg(flags[2]).arg(flags[3]));
+            // The first chart's pane gets its own flags again (a chart a text changed is made
+            // again below).
+            if (!changed) {
+                FUZZ_CHECK(pane->SetPropAxisVisiblity(
+                    QStringLiteral("%1,%2,%3,%4").arg(old[0]).arg(old[1]).arg(old[2]).arg(old[3])));
+                FUZZ_CHECK(pane->GetAxisVisiblity() == old);
+            }
         } else {
             FUZZ_CHECK(pane->GetAxisVisiblity() == old);
         }
     }
+    // The next input starts from new charts.
+    if (changed)
+        TheSheetFuzzCharts().reset();
     return 0;
 }

@@ -3,7 +3,7 @@
 // main series (text and line forms, basic and full imports), as a compared series and as an
 // indicator, and read line by line as a chart from text. No series holds a row that no line
 // gave it (an indicator without dates also its front padding), and a second pane reading the
-// same bytes ends with the same rows. Seeds: the import tests' tables.
+// same bytes ends with the same rows; one of the ways an input. Seeds: the import tests' tables.
 #include "FuzzSupport.h"
 
 #include "pane/DrawBlock.h"
@@ -14,6 +14,8 @@
 #include "ChartKernel/PacketMemory.h"
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/BlockChain.h"
+
+#include <QTemporaryDir>
 
 #include <cstring>
 #include <memory>
@@ -44,13 +46,25 @@ QByteArray Rows(const CBasicBlock& pane)
     return out;
 }
 
+// The drawing surface the panes are made on, one for the process: an import draws nothing,
+// and a surface's pixels cost more to make than most imports.
+CGlobalMemDC& ImportSurface()
+{
+    static CGlobalMemDC* surface = new CGlobalMemDC(nullptr, CRect(0, 0, 300, 200));
+    return *surface;
+}
+
 struct ImportRun {
-    CGlobalMemDC memDC{nullptr, CRect(0, 0, 300, 200)};
-    CBasicBlock pane{nullptr, &memDC};
+    CBasicBlock pane{nullptr, &ImportSurface()};
     int lines = 0;
 
     void Prepare(int importKind)
     {
+        // The chart folders a chart window gives its pane: the pane looks for a series' logic
+        // file there (none is found), not at the top of the disk.
+        static const QTemporaryDir folders;
+        pane.SetPathChtSys(folders.path());
+        pane.SetPathChtUser(folders.path());
         pane.CreatePacketType(0, PST_OHLCV_EXTRA);
         pane.CreateDrawBlock(0, 0)->AddBasicChartObj(OBJECT_KIND_PRICE);
         pane.SetImportEventType(importKind);
@@ -117,7 +131,11 @@ struct ImportRun {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QString text = CBlockChain::DecodeImportText(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
-    for (int variant = 0; variant < 7; ++variant) {
+    // One of the seven ways an input, as the bytes' sum picks it.
+    unsigned sum = 0;
+    for (std::size_t i = 0; i < size; ++i)
+        sum += data[i];
+    for (int variant = int(sum % 7), once = 0; once < 1; ++once) {
         auto first = std::make_unique<ImportRun>();
         first->Run(text, variant);
         first->Check();

@@ -4,7 +4,7 @@
 // prices, a rebuilt chart, an indicator and a compared series. A table is refused with the
 // chart as it was when it holds no CR LF line, else the chart holds no more bars than the
 // table's lines beside the bars it had (none when the table replaced them); a second chart
-// area importing the same bytes ends with the same bars.
+// area importing the same bytes ends with the same bars. One of the six ways an input.
 // Seeds: the sample charts' CSV files and code page 949 texts.
 #include "FuzzPathFiles.h"
 
@@ -104,7 +104,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     FuzzWriteInput(kUserImportFilePath(), bytes);
     const int lines = int(CBlockChain::DecodeImportText(bytes).count(QStringLiteral("\r\n")));
-    for (int variant = 0; variant < 6; ++variant) {
+    // One way of importing an input, as the bytes' sum picks it.
+    unsigned sum = 0;
+    for (std::size_t i = 0; i < size; ++i)
+        sum += data[i];
+    for (int variant = int(sum % 6), once = 0; once < 1; ++once) {
         QByteArray bars[2];
         for (int pass = 0; pass < 2; ++pass) {
             auto run = std::make_unique<UserImportRun>(variant);

@@ -18,9 +18,12 @@
 #include <QDir>
 #include <QtEndian>
 
+#include <dirent.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <zlib.h>
+
+#include <cstring>
 
 namespace {
 
@@ -233,11 +236,26 @@ void Bulk(Receiver& r, FuzzInput& in)
     r.DeliverFrame(in, 0x00D2, body, PKT_KIND_FILE);
 }
 
-// Every file of the run lies in the installation.
+// Every file of the run lies in the installation: the run's folder holds "root" alone. (Read
+// with readdir: a listing of QDir sorts and looks at every entry, and this runs every step.)
 void CheckFolder()
 {
-    const QStringList entries = QDir(Folder().path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    FUZZ_CHECK(entries == QStringList{QStringLiteral("root")});
+    static const QByteArray folder = QFile::encodeName(Folder().path());
+    DIR* listing = ::opendir(folder.constData());
+    FUZZ_CHECK(listing);
+    int others = 0;
+    bool root = false;
+    while (const dirent* entry = ::readdir(listing)) {
+        const char* name = entry->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+            continue;
+        if (std::strcmp(name, "root") == 0)
+            root = true;
+        else
+            ++others;
+    }
+    ::closedir(listing);
+    FUZZ_CHECK(root && others == 0);
 }
 
 } // namespace

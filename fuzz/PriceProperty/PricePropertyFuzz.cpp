@@ -111,12 +111,15 @@ bool SameBase(const tagCOMPAREBaseInfo& a, const tagCOMPAREBaseInfo& b)
            && a.nSettings == b.nSettings && std::memcmp(&a.dDateTime, &b.dDateTime, sizeof(double)) == 0;
 }
 
-// A user folder with an empty local folder of the screen.
+// A user folder whose local folder of the screen holds no price style file (made once; an
+// input's file is all it ever holds).
 QString FreshFolder(QTemporaryDir& root, const char* name)
 {
     const QString folder = root.filePath(QLatin1String(name));
-    QDir(folder).removeRecursively();
     FUZZ_CHECK(QDir().mkpath(folder + QStringLiteral("/Local0101")));
+    const QString file = folder + QStringLiteral("/Local0101/PriceProperty.inf");
+    FUZZ_CHECK(!QFile::exists(file) || QFile::remove(file));
+    FUZZ_CHECK(QDir(folder + QStringLiteral("/Local0101")).isEmpty());
     return folder;
 }
 

@@ -60,6 +60,16 @@ QString resolveComponents(const QString& absolute)
 {
     if (QFileInfo::exists(absolute))
         return absolute;
+    // Most paths that do not exist as written are a file missing from a folder that does:
+    // then only the last component can be written in another case, and the folders above it
+    // need no look-up (the walk below would find each as written).
+    const qsizetype slash = absolute.lastIndexOf(QLatin1Char('/'));
+    if (slash > 0 && QFileInfo(absolute.left(slash)).isDir()) {
+        const QString folder = absolute.left(slash);
+        const QString name = absolute.mid(slash + 1);
+        const QString match = findNoCase(folder, name);
+        return folder + QLatin1Char('/') + (match.isEmpty() ? name : match);
+    }
     const QStringList parts = absolute.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     QString current = QStringLiteral("/");
     for (qsizetype i = 0; i < parts.size(); ++i) {

@@ -208,27 +208,51 @@ QStringList GetPrivateProfileSectionNames(const QString& fileName)
     return document.sectionNames();
 }
 
-BOOL WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
-                               const QString& fileName)
+CProfileFileWriter::CProfileFileWriter(const QString& fileName) : m_fileName(fileName) {}
+
+CProfileFileWriter::~CProfileFileWriter()
+{
+    Commit();
+}
+
+BOOL CProfileFileWriter::Write(const QString& section, const QString& key, const QString& value)
 {
     if (section.isNull() || hasLineBreak(section) || hasLineBreak(key))
         return FALSE;
+    m_changes.push_back({section, key, value});
+    return TRUE;
+}
+
+BOOL CProfileFileWriter::Commit()
+{
+    if (m_changes.empty())
+        return TRUE;
+    const std::vector<Change> changes = std::move(m_changes);
+    m_changes.clear();
     std::lock_guard lock(g_writeMutex);
-    const QString path = ResolvePath(fileName);
+    const QString path = ResolvePath(m_fileName);
     ProfileDocument document;
     if (!loadDocument(path, &document))
         return FALSE;
-    bool changed;
-    if (key.isNull()) {
-        changed = document.removeSection(section);
-    } else if (value.isNull()) {
-        changed = document.removeKey(section, key);
-    } else {
-        QString flat = value;
-        flat.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-        flat.replace(QLatin1Char('\r'), QLatin1Char(' '));
-        flat.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        changed = document.setValue(section, key, flat);
+    bool changed = false;
+    for (const Change& change : changes) {
+        bool changedNow;
+        if (change.key.isNull()) {
+            changedNow = document.removeSection(change.section);
+        } else if (change.value.isNull()) {
+            changedNow = document.removeKey(change.section, change.key);
+        } else {
+            QString flat = change.value;
+            flat.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+            flat.replace(QLatin1Char('\r'), QLatin1Char(' '));
+            flat.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            changedNow = document.setValue(change.section, change.key, flat);
+        }
+        // The next change is made to the bytes this one leaves, read again, as the next call
+        // would read them (a last line without a line end runs into a line added after it).
+        if (changedNow && changes.size() > 1 && !document.readsBackAsItIs())
+            document.loadBytes(document.bytes(), path);
+        changed |= changedNow;
     }
     if (!changed)
         return TRUE;
@@ -241,4 +265,11 @@ BOOL WritePrivateProfileString(const QString& section, const QString& key, const
     // The next call reads these bytes back: it need not parse them again.
     Parsed().Store(path, bytes, document);
     return TRUE;
+}
+
+BOOL WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
+                               const QString& fileName)
+{
+    CProfileFileWriter writer(fileName);
+    return writer.Write(section, key, value) && writer.Commit();
 }

@@ -14,7 +14,8 @@ const QByteArray kUtf8Mark("\xEF\xBB\xBF", 3);
 
 bool sameName(const QString& a, const QString& b)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    // (Case folding maps code unit to code unit: names of other lengths never match.)
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -149,6 +150,15 @@ QByteArray ProfileDocument::bytes() const
     return bytes;
 }
 
+bool ProfileDocument::readsBackAsItIs() const
+{
+    for (qsizetype i = 0; i + 1 < m_lines.size(); ++i) {
+        if (m_lines[i].end.isEmpty())
+            return false;
+    }
+    return true;
+}
+
 bool ProfileDocument::save(const QString& path, QString* errorText) const
 {
     return WriteFileAtomically(path, bytes(), errorText);
@@ -201,9 +211,12 @@ int ProfileDocument::sectionEnd(int header) const
 int ProfileDocument::findKey(int header, const QString& key) const
 {
     const QString name = key.trimmed();
-    const int end = sectionEnd(header);
-    for (int i = header + 1; i < end; ++i) {
-        if (m_lines[i].kind == Kind::Entry && sameName(m_lines[i].name, name))
+    // One pass to the next section's header.
+    for (int i = header + 1; i < m_lines.size(); ++i) {
+        const Line& line = m_lines[i];
+        if (line.kind == Kind::Section)
+            break;
+        if (line.kind == Kind::Entry && sameName(line.name, name))
             return i;
     }
     return -1;

@@ -30,6 +30,9 @@ public:
     bool save(const QString& path, QString* errorText = nullptr) const;
     // The file's bytes as save writes them.
     QByteArray bytes() const;
+    // Whether those bytes read back as these lines: not when a line without a line end (a
+    // file's last) has lines after it, which then run into it.
+    bool readsBackAsItIs() const;
 
     // The encoding of a new file; set it before adding lines (lines keep the bytes they got).
     void setEncoding(Encoding encoding) { m_encoding = encoding; }

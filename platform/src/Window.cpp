@@ -13,7 +13,6 @@
 #include <QHash>
 #include <QLoggingCategory>
 #include <QMetaObject>
-#include <QSaveFile>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -21,6 +20,7 @@
 #include <dirent.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -109,18 +109,38 @@ bool isOwnHandle(HWND hWnd)
     return std::find(g_ownBlocks.begin(), g_ownBlocks.end(), block) != g_ownBlocks.end();
 }
 
-// Published windows: one small file per window, "pid start", class and title lines.
+// "pid start" of this process, read once (a window is published at its making and at every
+// change of its title).
+QByteArray ownerLine()
+{
+    static pid_t pid = 0;
+    static QByteArray line;
+    if (pid != getpid()) {
+        pid = getpid();
+        line = QByteArray::number(pid) + ' ' + QByteArray::number(processStartTime(pid)) + '\n';
+    }
+    return line;
+}
+
+// Published windows: one small file per window, "pid start", class and title lines. Written
+// whole under a name of this process's and renamed over the window's file, so that a reader
+// never sees half of one; not synced to the disk: a file left by a process that ended is
+// stale and removed by its first reader anyway.
 void publish(HWND hWnd, const LocalWindow& window)
 {
     if (runtimeDir().isEmpty())
         return;
-    QSaveFile file(windowFile(hWnd));
-    if (!file.open(QIODevice::WriteOnly))
+    const QString path = windowFile(hWnd);
+    const QString written = path + QStringLiteral(".%1.new").arg(getpid());
+    QFile file(written);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return;
-    file.write(QByteArray::number(getpid()) + ' ' + QByteArray::number(processStartTime(getpid())) + '\n');
-    file.write(window.className.toUtf8().replace('\n', ' ') + '\n');
-    file.write(window.title.toUtf8().replace('\n', ' ') + '\n');
-    file.commit();
+    const QByteArray bytes = ownerLine() + window.className.toUtf8().replace('\n', ' ') + '\n'
+        + window.title.toUtf8().replace('\n', ' ') + '\n';
+    const bool whole = file.write(bytes) == bytes.size();
+    file.close();
+    if (!whole || ::rename(QFile::encodeName(written).constData(), QFile::encodeName(path).constData()) != 0)
+        QFile::remove(written);
 }
 
 struct PublishedWindow {

@@ -199,6 +199,63 @@ TEST_P(Profile, WritesChangeOnlyTheirLinesAndKeepTheEncoding)
     }
 }
 
+// A save of many keys through one writer leaves the bytes the same calls one by one leave,
+// writes nothing before its commit, and keeps no change under a name the calls refuse.
+TEST_P(Profile, AWriterOfManyKeysLeavesTheBytesOfTheCallsOneByOne)
+{
+    struct Change {
+        const char* section;
+        const char* key;   // null: delete the section
+        const char* value; // null: delete the key
+    };
+    const Change changes[] = {
+        {"CHART", "color", "7"},         {"Chart", "Title", nullptr},       {"Other Section", "New", "새 값"},
+        {"Added", "k", "v"},             {"added", "K", "w"},               {"Numbers", "inj", "a\r\n[Evil]\r\nx=1"},
+        {"Other Section", nullptr, nullptr}, {"Numbers", "hex", "0x20"}, {"Added", "k", "v"},
+    };
+    const QString oneByOne = m_dir.filePath(QStringLiteral("calls.ini"));
+    const QString batched = m_dir.filePath(QStringLiteral("writer.ini"));
+    writeBytes(oneByOne, fixtureBytes());
+    writeBytes(batched, fixtureBytes());
+    const auto text = [](const char* t) { return t ? QString::fromUtf8(t) : QString(); };
+    for (const Change& c : changes)
+        EXPECT_TRUE(WritePrivateProfileString(text(c.section), text(c.key), text(c.value), oneByOne));
+    {
+        CProfileFileWriter writer(batched);
+        for (const Change& c : changes)
+            EXPECT_TRUE(writer.Write(text(c.section), text(c.key), text(c.value)));
+        EXPECT_FALSE(writer.Write(QStringLiteral("Bad\nName"), QStringLiteral("k"), QStringLiteral("v")));
+        EXPECT_FALSE(writer.Write(QStringLiteral("Chart"), QStringLiteral("bad\rkey"), QStringLiteral("v")));
+        EXPECT_EQ(readBytes(batched), fixtureBytes());
+        EXPECT_TRUE(writer.Commit());
+        EXPECT_EQ(readBytes(batched), readBytes(oneByOne));
+        // What the writer wrote reads back through the ordinary calls at once.
+        EXPECT_EQ(GetPrivateProfileString(QStringLiteral("Numbers"), QStringLiteral("hex"), QString(), batched),
+                  QStringLiteral("0x20"));
+        EXPECT_TRUE(writer.Commit());
+    }
+    EXPECT_EQ(readBytes(batched), readBytes(oneByOne));
+    // A last line without a line end runs into a line added after it, for the next change
+    // as for the next call.
+    const QByteArray unended("[A]\r\nx=1");
+    writeBytes(oneByOne, unended);
+    writeBytes(batched, unended);
+    EXPECT_TRUE(WritePrivateProfileString(QStringLiteral("A"), QStringLiteral("y"), QStringLiteral("2"), oneByOne));
+    EXPECT_TRUE(WritePrivateProfileString(QStringLiteral("A"), QStringLiteral("y"), QStringLiteral("5"), oneByOne));
+    {
+        CProfileFileWriter writer(batched);
+        writer.Write(QStringLiteral("A"), QStringLiteral("y"), QStringLiteral("2"));
+        writer.Write(QStringLiteral("A"), QStringLiteral("y"), QStringLiteral("5"));
+    }
+    EXPECT_EQ(readBytes(batched), readBytes(oneByOne));
+    // A writer that was never committed writes its changes when it ends.
+    {
+        CProfileFileWriter writer(batched);
+        writer.Write(QStringLiteral("Late"), QStringLiteral("key"), QStringLiteral("1"));
+    }
+    EXPECT_EQ(GetPrivateProfileInt(QStringLiteral("late"), QStringLiteral("KEY"), 0, batched), 1);
+}
+
 TEST_P(Profile, DeletesEverySectionOfAName)
 {
     EXPECT_TRUE(WritePrivateProfileString(QStringLiteral("CHART"), QString(), QString(), m_file));

@@ -4,7 +4,7 @@ field lists: every record's default, one image of an older version per version g
 images with elements, and images with narrow (code page 949) texts.
 
 Prints one "<case> <hex bytes>" line per case; with --write DIR it writes each case to
-DIR/<case>.bin as well (the seeds of fuzz/ChartProperties).
+DIR/<case>.bin as well (the seeds of the fuzz/ChartRecord* targets, each its record's cases).
 
 Encoding: 32-bit little-endian integers, IEEE doubles, texts as FF FE FF, a length
 prefix and UTF-16LE (narrow texts: the length prefix and the 949 bytes), a list as a

@@ -210,7 +210,10 @@ TEST(BlockExtrasSameTimeVolume, TheRateBetweenTheBracketsInItsColour)
         RecordingPaintDevice device(QSize(200, 240));
         QPainter painter(&device);
         f.Block(0).m_pDC = &painter;
-        f.Block(0).DrawSameTimeVolumeRate(21);
+        // Where the title row leaves the line room.
+        const std::vector<CRect> lines = f.Block(0).TitleLines(&painter);
+        const int left = lines.empty() ? -1 : int(lines.back().left);
+        f.Block(0).DrawSameTimeVolumeRate();
         painter.end();
         const QList<PaintRecord> texts = device.Of(PaintRecord::Text);
         EXPECT_EQ(device.Texts(), c.texts) << c.name;
@@ -219,11 +222,11 @@ TEST(BlockExtrasSameTimeVolume, TheRateBetweenTheBracketsInItsColour)
             colours << RefFromColor(text.pen.color());
         EXPECT_EQ(colours, c.colours) << c.name;
         if (texts.size() == 3) {
-            EXPECT_EQ(texts[0].rect.left(), 50) << c.name;
+            EXPECT_EQ(texts[0].rect.left(), left) << c.name;
             EXPECT_GT(texts[1].rect.left(), texts[0].rect.left()) << c.name;
             EXPECT_GT(texts[2].rect.left(), texts[1].rect.left()) << c.name;
         } else if (texts.size() == 1) {
-            EXPECT_EQ(texts[0].rect.left(), 51) << c.name;
+            EXPECT_EQ(texts[0].rect.left(), left + 1) << c.name;
         }
     }
 }

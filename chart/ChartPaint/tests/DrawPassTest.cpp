@@ -295,27 +295,37 @@ TEST(DrawPassTitle, WithoutTitlesAStockVolumeBlockShowsItsSameTimeRate)
     }
 }
 
-TEST(DrawPassTitle, TheSameTimeRateStandsUnderTheVolumeBlocksLastTitle)
+TEST(DrawPassTitle, TheSameTimeRateStandsOnTheTitleRowOrUnderTheVolumeBlocksLastTitle)
 {
-    // Titles side by side (0) and one a line (1): the rate goes one pixel below the last
-    // title, inside the volume block, never under the block where the next block's titles are.
-    for (const int direction : {0, 1}) {
-        PassFixture f(2);
-        f.Add(1, OBJECT_KIND_VOLUME, 1, "volume");
-        f.Add(1, OBJECT_KIND_INDICATOR, 1, "volume average");
-        f.pane.SetTitleDspType(2);
-        f.pane.SetTitleDirectType(direction);
-        f.pane.SetBaseCodeMarket("1001");
-        f.pane.SetPacketPeriodType(4);
-        f.pane.SetShowSTVolume(1);
-        f.pane.SetSTVolumeRatio(12.5);
-        const QStringList drawn = Only(f.Pass(1), {"DrawSameTimeVolumeRate"});
-        ASSERT_EQ(drawn.size(), 1) << "direction " << direction;
-        const int y = drawn.first().section(u'(', 1).chopped(1).toInt();
-        const CDrawBlock& volume = f.Block(1);
-        EXPECT_EQ(y, volume.m_arrObject.last()->GetObjTitleRect().bottom + 1) << "direction " << direction;
-        EXPECT_LT(y, volume.m_rcBlock.bottom) << "direction " << direction;
-    }
+    // Titles side by side (0) and one a line (1). In a wide block the rate stands on the title
+    // row after the first line's titles; in a narrow one it goes one pixel below the last
+    // title, inside the volume block, never under the block where the next block's titles
+    // are. Either way the block's bars begin below it.
+    for (const int width : {600, 120})
+        for (const int direction : {0, 1}) {
+            PassFixture f(2);
+            f.Add(1, OBJECT_KIND_VOLUME, 1, "volume");
+            f.Add(1, OBJECT_KIND_INDICATOR, 1, "volume average");
+            f.pane.SetTitleDspType(2);
+            f.pane.SetTitleDirectType(direction);
+            f.pane.SetBaseCodeMarket("1001");
+            f.pane.SetPacketPeriodType(4);
+            f.pane.SetShowSTVolume(1);
+            f.pane.SetSTVolumeRatio(12.5);
+            f.pane.SetShowBlockExBtn(0); // the row runs to the block's right edge
+            CDrawBlock& volume = f.Block(1);
+            volume.m_rcBlock.right = volume.m_rcBlock.left + width;
+            const QStringList drawn = Only(f.Pass(1), {"DrawSameTimeVolumeRate"});
+            ASSERT_EQ(drawn.size(), 1) << "direction " << direction << " width " << width;
+            const int y = drawn.first().section(u'(', 1).chopped(1).toInt();
+            const CRect first = volume.m_arrObject.first()->GetObjTitleRect();
+            if (width == 600)
+                EXPECT_EQ(y, first.top) << "direction " << direction;
+            else
+                EXPECT_EQ(y, volume.m_arrObject.last()->GetObjTitleRect().bottom + 1) << "direction " << direction;
+            EXPECT_LT(y, volume.m_rcBlock.bottom) << "direction " << direction << " width " << width;
+            EXPECT_GT(volume.m_rcBlock.top + volume.m_nTitleHeight, y) << "the bars begin below the rate";
+        }
 }
 
 TEST(DrawPassTitle, TheTitleHeightComesFromTheBlockFontAndTheTopSpace)

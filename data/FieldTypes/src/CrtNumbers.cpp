@@ -106,10 +106,12 @@ std::int64_t ReadLeadingInt64(QStringView text)
     bool overflow = false;
     for (; i < text.size() && isDigit(text.at(i)); ++i) {
         const int digit = text.at(i).unicode() - '0';
-        if (value < (lowest + digit) / 10)
+        if (value < (lowest + digit) / 10) {
+            // Past the range: the digits after it change nothing.
             overflow = true;
-        else
-            value = value * 10 - digit;
+            break;
+        }
+        value = value * 10 - digit;
     }
     if (overflow)
         return negative ? lowest : std::numeric_limits<std::int64_t>::max();

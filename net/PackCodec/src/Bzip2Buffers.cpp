@@ -1,5 +1,7 @@
 #include "Bzip2Buffers.h"
 
+#include "Bzip2Tables.h"
+
 #include <bzlib.h>
 
 #include <algorithm>
@@ -34,15 +36,27 @@ bool compressBuffer(const BYTE* in, UINT n, int blockSize100k, MallocBuffer& out
         auto* buffer = static_cast<char*>(std::malloc(capacity));
         if (!buffer)
             return false;
-        unsigned int length = capacity;
-        const int rc = BZ2_bzBuffToBuffCompress(buffer, &length, source, n, blockSize100k, 0, 0);
-        if (rc == BZ_OK) {
+        // As BZ2_bzBuffToBuffCompress packs, with the kept tables.
+        bz_stream stream{};
+        UseKeptTables(stream);
+        if (BZ2_bzCompressInit(&stream, blockSize100k, 0, 0) != BZ_OK) {
+            std::free(buffer);
+            return false;
+        }
+        stream.next_in = source;
+        stream.avail_in = n;
+        stream.next_out = buffer;
+        stream.avail_out = capacity;
+        const int rc = BZ2_bzCompress(&stream, BZ_FINISH);
+        const UINT length = capacity - stream.avail_out;
+        BZ2_bzCompressEnd(&stream);
+        if (rc == BZ_STREAM_END) {
             out.data = reinterpret_cast<BYTE*>(buffer);
             out.size = length;
             return true;
         }
         std::free(buffer);
-        if (rc != BZ_OUTBUFF_FULL || capacity == UINT_MAX)
+        if (rc != BZ_FINISH_OK || capacity == UINT_MAX)
             return false;
         capacity = doubled(capacity, UINT_MAX);
     }
@@ -57,6 +71,7 @@ bool decompressBuffer(const BYTE* in, UINT n, UINT maxOutput, MallocBuffer& out)
     // stream goes on, so that refusing an input that unpacks past the cap costs no more
     // than unpacking it once.
     bz_stream stream{};
+    UseKeptTables(stream);
     if (BZ2_bzDecompressInit(&stream, 0, 1) != BZ_OK)
         return false;
     stream.next_in = reinterpret_cast<char*>(const_cast<BYTE*>(in));

@@ -1,5 +1,7 @@
 #include "Bzip2Streams.h"
 
+#include "Bzip2Tables.h"
+
 #include <QIODevice>
 
 #include <bzlib.h>
@@ -23,7 +25,7 @@ struct BzStream {
     bz_stream stream {};
     int (*end)(bz_stream*) = nullptr;
 
-    BzStream() = default;
+    BzStream() { UseKeptTables(stream); }
     BzStream(const BzStream&) = delete;
     BzStream& operator=(const BzStream&) = delete;
     ~BzStream()

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -70,6 +71,34 @@ TEST_F(CompressFixture, BuffersMatchTheBzip2ToolAtBlockSize1)
         EXPECT_EQ(unpacked.size, UINT(sample.bytes.size()));
         EXPECT_EQ(unpacked.bytes(), sample.bytes);
     }
+}
+
+// The work tables a pack or unpack leaves are taken by the next one of the thread: packing
+// after unpacking streams of other block sizes, round after round and on another thread,
+// still gives the tool's bytes.
+TEST_F(CompressFixture, PacksAfterOtherStreamsOfTheThreadStillMatchTheTool)
+{
+    const QByteArray text = multiBlockText();
+    const QByteArray expected = bzip2Tool({ "-1", "-c" }, text);
+    const QByteArray ninePacked = bzip2Tool({ "-9", "-c" }, text);
+    const auto round = [&] {
+        for (int i = 0; i < 3; ++i) {
+            Buffer unpacked;
+            if (m_codec.Decompress(&unpacked.data, &unpacked.size, bytesOf(ninePacked), UINT(ninePacked.size())) != 1
+                || unpacked.bytes() != text)
+                return false;
+            Buffer packed;
+            if (m_codec.Compress(&packed.data, &packed.size, bytesOf(text), UINT(text.size())) != 1
+                || packed.bytes() != expected)
+                return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(round());
+    bool other = false;
+    std::thread([&] { other = round(); }).join();
+    EXPECT_TRUE(other);
+    EXPECT_TRUE(round());
 }
 
 TEST_F(CompressFixture, IncompressibleInputGrowsTheOutputBuffer)

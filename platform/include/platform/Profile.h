@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 namespace kavra::platform::detail {
 class ProfileDocument;
@@ -37,6 +38,36 @@ public:
 private:
     std::unique_ptr<kavra::platform::detail::ProfileDocument> m_document;
     bool m_loaded = false;
+};
+
+// One file changed key by key and written once: a save of a few dozen keys written key by
+// key would read, parse and write the whole file (through a temporary file) as often. The
+// changes are kept in order and made by Commit (or the destructor) as the same calls of
+// WritePrivateProfileString one after another would make them, in one write under the
+// writers' turn; the file is read when they are made, so a change another program made in
+// between is kept. Nothing is read back before Commit: read the file after it.
+class KAVRA_EXPORT CProfileFileWriter {
+public:
+    explicit CProfileFileWriter(const QString& fileName);
+    ~CProfileFileWriter();
+    CProfileFileWriter(const CProfileFileWriter&) = delete;
+    CProfileFileWriter& operator=(const CProfileFileWriter&) = delete;
+
+    // As WritePrivateProfileString, kept for Commit: FALSE (and nothing kept) for a name
+    // WritePrivateProfileString refuses.
+    BOOL Write(const QString& section, const QString& key, const QString& value);
+    // Makes the changes kept so far: FALSE when the file cannot be read or written (then
+    // none is made). Nothing is written when they change nothing.
+    BOOL Commit();
+
+private:
+    struct Change {
+        QString section;
+        QString key;
+        QString value;
+    };
+    QString m_fileName;
+    std::vector<Change> m_changes;
 };
 
 // The value, or defaultValue (trailing blanks removed) when the file, section or key is missing.

@@ -6,7 +6,9 @@
 #include "ScriptErrorRecord/ScriptErrorRecord.h"
 #include "platform/Window.h"
 
+#include <QCoreApplication>
 #include <QJSEngine>
+#include <QThread>
 
 namespace {
 
@@ -29,6 +31,47 @@ const char* const kGlobalMembers =
     "            get() { return object[key]; }, set(value) { object[key] = value; } });\n"
     "    }\n"
     "})";
+
+// Texts checked by one syntax checker before a new one is made: what the checks declare
+// stays in it (nothing of a text runs, and no declaration changes what a later text parses
+// to), so it is renewed to keep it small.
+constexpr int kChecksPerChecker = 64;
+
+// The engine that parses loaded texts, kept for the application's thread (the screens'; the
+// first thread that loads a text when there is no application): a new engine for every text
+// was most of a load's time. Another thread gets none and checks in an engine of its own.
+// It goes with the application, or at the end of the process.
+struct SyntaxChecker {
+    std::unique_ptr<QJSEngine> engine;
+    int checks = 0;
+    QThread* owner = nullptr;
+};
+
+SyntaxChecker& TheSyntaxChecker()
+{
+    static SyntaxChecker checker;
+    return checker;
+}
+
+QJSEngine* SharedSyntaxChecker()
+{
+    SyntaxChecker& checker = TheSyntaxChecker();
+    if (!checker.owner)
+        checker.owner = QCoreApplication::instance() ? QCoreApplication::instance()->thread() : QThread::currentThread();
+    if (QThread::currentThread() != checker.owner)
+        return nullptr;
+    if (!checker.engine || ++checker.checks > kChecksPerChecker) {
+        checker.engine = std::make_unique<QJSEngine>();
+        checker.checks = 1;
+        static const bool dropped = [] {
+            if (QCoreApplication::instance())
+                qAddPostRoutine([] { TheSyntaxChecker().engine.reset(); });
+            return true;
+        }();
+        (void)dropped;
+    }
+    return checker.engine.get();
+}
 
 } // namespace
 
@@ -66,12 +109,17 @@ HRESULT CScriptMFC::LoadScript(const QString& code, const QString& name, const Q
         return E_UNEXPECTED;
     m_documentName = name;
     m_fileName = fileName;
-    // Parsed in an engine of its own behind a statement that throws at once: a syntax
-    // error shows with its line, and no statement of the text runs (declarations made
-    // there stay in that engine).
-    QJSEngine checker;
+    // Parsed in an engine apart from the host's behind a statement that throws at once: a
+    // syntax error shows with its line, and no statement of the text runs (declarations
+    // made there stay in that engine).
+    std::unique_ptr<QJSEngine> ownChecker;
+    QJSEngine* checker = SharedSyntaxChecker();
+    if (!checker) {
+        ownChecker = std::make_unique<QJSEngine>();
+        checker = ownChecker.get();
+    }
     QStringList trace;
-    const QJSValue parsed = checker.evaluate(QStringLiteral("throw null;") + code, name, 1, &trace);
+    const QJSValue parsed = checker->evaluate(QStringLiteral("throw null;") + code, name, 1, &trace);
     if (parsed.isError() && parsed.errorType() == QJSValue::SyntaxError) {
         OnScriptError(parsed, true, trace);
         return JSCRIPT_E_SYNTAX;

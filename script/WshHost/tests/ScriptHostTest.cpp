@@ -78,6 +78,52 @@ TEST_F(ScriptHostTest, LoadKeepsTheTextWithoutRunningItAndRunConnects)
     EXPECT_FALSE(host.GetScript().isObject());
 }
 
+// Texts are checked one after another by one parser: a text declaring the names an earlier
+// one declared is kept as often as it comes, a syntax error is refused with its line whatever
+// came before, and no text's names reach a host's engine before it runs.
+TEST(ScriptHostLoads, EveryTextIsCheckedAloneWhateverWasLoadedBefore)
+{
+    ScriptErrorCatcher main;
+    struct Case {
+        const char* script;
+        HRESULT load;
+    };
+    const Case cases[] = {
+        {"let shown = 1;\nclass Quote {}\nconst rows = [];\nfunction paint() {}\n", S_OK},
+        {"var shown = 2;\nfunction Quote() {}\n", S_OK},
+        {"let shown = 1;\nclass Quote {}\nconst rows = [];\nfunction paint() {}\n", S_OK},
+        {"var a = 1;\nvar b = ;\n", JSCRIPT_E_SYNTAX},
+        {"return 1;\n", JSCRIPT_E_SYNTAX},
+    };
+    // More loads than one parser takes before it is made again.
+    for (int round = 0; round < 30; ++round) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.script);
+            CScriptMFC host;
+            ASSERT_EQ(host.Initialize(nullptr, QStringLiteral("JScript"), nullptr), S_OK);
+            main.records.clear();
+            ASSERT_EQ(host.LoadScript(QString::fromLatin1(c.script), QStringLiteral("Form"), QString()), c.load);
+            EXPECT_EQ(main.records.size(), c.load == S_OK ? 0 : 1);
+            EXPECT_TRUE(host.GetScript().property(QStringLiteral("shown")).isUndefined());
+            EXPECT_TRUE(host.GetScript().property(QStringLiteral("paint")).isUndefined());
+            if (c.load == S_OK) {
+                ASSERT_EQ(host.Run(0), S_OK);
+                // Run, its function declarations are the engine's globals.
+                EXPECT_TRUE(host.GetEngine()->evaluate(QStringLiteral("typeof paint + typeof Quote")).toString()
+                                .contains(QStringLiteral("function")));
+            }
+        }
+    }
+    // The syntax error's record names its line, as for a first load.
+    CScriptMFC host;
+    ASSERT_EQ(host.Initialize(nullptr, QStringLiteral("JScript"), nullptr), S_OK);
+    main.records.clear();
+    ASSERT_EQ(host.LoadScript(QStringLiteral("var a = 1;\nvar b = ;\n"), QStringLiteral("Form"), QString()),
+              JSCRIPT_E_SYNTAX);
+    ASSERT_EQ(main.records.size(), 1);
+    EXPECT_TRUE(RecordText(main.records[0], 120, 1028).contains(QStringLiteral("Line:2 ")));
+}
+
 TEST_F(ScriptHostTest, NamedItemsAreGlobalsAndTheGlobalFlagLiftsTheirMembers)
 {
     QJSEngine* engine = host.GetEngine();

@@ -93,8 +93,11 @@ QStringList recordLines(const QDateTime& when, const QString& level, const QStri
                              .arg(line);
     // Every line of the text becomes a line of its own with the full head, so that a
     // viewer filtering lines by source or level keeps all of a record.
-    QStringList out = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-                          .split(QRegularExpression(QStringLiteral("[\r\n]")));
+    // (Split at each line end left once CR LF is one: no pattern made for every record.)
+    QStringList out = QString(text)
+                          .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                          .replace(QLatin1Char('\r'), QLatin1Char('\n'))
+                          .split(QLatin1Char('\n'));
     for (QString& l : out)
         l.prepend(head);
     return out;

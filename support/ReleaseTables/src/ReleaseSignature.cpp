@@ -8,6 +8,7 @@
 #include <openssl/pem.h>
 
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -40,6 +41,16 @@ Key ReadKey(const QString& path, bool isPrivate, QString* error)
             *error = QStringLiteral("the key file %1 cannot be read").arg(path);
         return nullptr;
     }
+    // The public key is read from the file each time, but the same bytes are decoded once:
+    // OpenSSL's decoding of a PEM key costs far more than a check with it.
+    static std::mutex keptMutex;
+    static QByteArray keptPem;
+    static EVP_PKEY* kept = nullptr;
+    if (!isPrivate) {
+        std::lock_guard lock(keptMutex);
+        if (kept && pem == keptPem && EVP_PKEY_up_ref(kept) == 1)
+            return Key(kept);
+    }
     std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_mem_buf(pem.constData(), int(pem.size())), &BIO_free);
     Key key(bio ? (isPrivate ? PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr)
                              : PEM_read_bio_PUBKEY(bio.get(), nullptr, nullptr, nullptr))
@@ -49,6 +60,12 @@ Key ReadKey(const QString& path, bool isPrivate, QString* error)
             *error = QStringLiteral("%1 holds no Ed25519 %2 key").arg(path, isPrivate ? QStringLiteral("private")
                                                                                        : QStringLiteral("public"));
         return nullptr;
+    }
+    if (!isPrivate && EVP_PKEY_up_ref(key.get()) == 1) {
+        std::lock_guard lock(keptMutex);
+        EVP_PKEY_free(kept);
+        kept = key.get();
+        keptPem = pem;
     }
     return key;
 }

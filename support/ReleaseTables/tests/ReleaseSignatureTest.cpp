@@ -153,3 +153,32 @@ TEST_F(ReleaseSignature, TheKeyFileIsNoPlaceForARow)
     for (const char* relative : {"Data\\ReleaseKey.pem.old", "Bin10\\ReleaseKey.pem", "ReleaseKey.pem", "Data\\master\\public.pem"})
         EXPECT_FALSE(IsReleaseKeyPath(QLatin1String(relative))) << relative;
 }
+
+// The public key is the file's at every check: a key file replaced by another key's checks
+// the other key's signatures only, and the first key's again once it is back.
+TEST_F(ReleaseSignature, EveryCheckReadsTheKeyFileAsItIsNow)
+{
+    ASSERT_TRUE(runExternalTool(QStringLiteral("openssl"), {QStringLiteral("genpkey"), QStringLiteral("-algorithm"),
+                                                            QStringLiteral("ed25519"), QStringLiteral("-out"), Path("other.pem")})
+                    .ok());
+    const QByteArray manifest = Sha256Hex("a") + "  bin10/a.dll.bz\n";
+    const std::optional<QByteArray> first = SignRelease(Path("private.pem"), QStringLiteral("System.xml"), kTable, manifest);
+    const std::optional<QByteArray> second = SignRelease(Path("other.pem"), QStringLiteral("System.xml"), kTable, manifest);
+    ASSERT_TRUE(first && second);
+    QFile firstKey(Path("public.pem"));
+    ASSERT_TRUE(firstKey.open(QIODevice::ReadOnly));
+    const QByteArray firstPem = firstKey.readAll();
+    const ToolRun otherPublic = runExternalTool(QStringLiteral("openssl"), {QStringLiteral("pkey"), QStringLiteral("-in"),
+                                                                            Path("other.pem"), QStringLiteral("-pubout")});
+    ASSERT_TRUE(otherPublic.ok());
+    for (int round = 0; round < 2; ++round) {
+        Write("public.pem", firstPem);
+        EXPECT_TRUE(VerifyRelease(Path("public.pem"), QStringLiteral("System.xml"), kTable, manifest, *first));
+        EXPECT_FALSE(VerifyRelease(Path("public.pem"), QStringLiteral("System.xml"), kTable, manifest, *second));
+        Write("public.pem", otherPublic.out);
+        EXPECT_FALSE(VerifyRelease(Path("public.pem"), QStringLiteral("System.xml"), kTable, manifest, *first));
+        EXPECT_TRUE(VerifyRelease(Path("public.pem"), QStringLiteral("System.xml"), kTable, manifest, *second));
+        Write("public.pem", "no key");
+        EXPECT_FALSE(VerifyRelease(Path("public.pem"), QStringLiteral("System.xml"), kTable, manifest, *second));
+    }
+}

@@ -6,6 +6,7 @@
 #include "ChartDialogs/ConfigSubChartType.h"
 #include "ChartDialogs/ConfigSubFunction.h"
 #include "ChartDialogs/ConfigSubIndicate.h"
+#include "ChartDialogs/ConfigSubIndicateIds.h"
 #include "ChartDialogs/ConfigSubScreen.h"
 #include "ChartDialogs/ConfigSubSetting.h"
 #include "ChartDialogs/ConfigSubXYRegion.h"
@@ -22,6 +23,8 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QTabBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -366,20 +369,28 @@ void CConfigMainDlg::placeForPage(UINT id, UINT previous, TStackedPage* page)
             place(combo, page, CRect(c.left + 1 + k, c.top, c.right, c.bottom));
         break;
     }
-    case IDD_CONFIG_PAGE_OBJECTS: {
-        const int m = highDpi ? 110 : 98;
-        const int n = highDpi ? 318 : 278;
-        if (combo)
-            place(combo, page, CRect(v.left - m + 2, c.top, v.right - n - 1, c.bottom));
+    case IDD_CONFIG_PAGE_OBJECTS:
+        if (combo) {
+            // In the strip above the object tree, as wide as the tree.
+            const QWidget* tree = page ? page->GetDlgItem(indicate_page::IDC_OBJECT_TREE) : nullptr;
+            if (tree) {
+                const int height = std::min(int(c.Height()), tree->y() - 1);
+                place(combo, page, CRect(tree->x(), tree->y() - 1 - height, tree->x() + tree->width(), tree->y() - 1));
+            } else {
+                const int m = highDpi ? 110 : 98;
+                const int n = highDpi ? 318 : 278;
+                place(combo, page, CRect(v.left - m + 2, c.top, v.right - n - 1, c.bottom));
+            }
+        }
         break;
-    }
     case IDD_CONFIG_PAGE_BASELINE:
         if (preview) {
             preview->setParent(page);
             preview->hide();
         }
+        // In the strip the page keeps above its groups.
         if (combo)
-            place(combo, page, CRect(0, c.top, c.right, c.bottom));
+            place(combo, page, CRect(0, 1, c.right, 1 + c.Height()));
         break;
     case IDD_CONFIG_PAGE_COMPOSITION:
         if (preview) {

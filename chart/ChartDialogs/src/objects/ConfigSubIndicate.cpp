@@ -425,7 +425,11 @@ void CConfigSubIndicate::layoutLeftColumn()
         findList->SetColumnWidth(0, findList->width() - 21);
         y += findList->height() + 1;
     }
-    m_pOutlook->setGeometry(0, y, s.width() + 4, qMax(0, height() - y));
+    // The bar fills the column left of the object tree.
+    int width = s.width() + 4;
+    if (const QWidget* tree = GetDlgItem(IDC_OBJECT_TREE))
+        width = qMin(width, tree->x());
+    m_pOutlook->setGeometry(0, y, width, qMax(0, height() - y));
     m_pOutlook->update();
 }
 

@@ -71,10 +71,10 @@ QList<ControlTemplate> LeftColumn()
 {
     using namespace indicate_page;
     return {
-        Text(IDC_HELP_TEXT, "추가(더블클릭/드래그드랍)\n목록내에서 삭제,이동가능", QRect(0, 0, 91, 18), true),
-        Text(IDC_STATIC, "찾기", QRect(2, 19, 14, 10), true),
-        Edit(IDC_FIND_EDIT, QRect(18, 18, 72, 14), true),
-        Control(IDC_FIND_LIST, "SysListView32", QRect(0, 33, 93, 44), true),
+        Text(IDC_HELP_TEXT, "추가(더블클릭/드래그드랍)\n목록내에서 삭제,이동가능", QRect(0, 0, 91, 21), true),
+        Text(IDC_STATIC, "찾기", QRect(2, 23, 14, 10), true),
+        Edit(IDC_FIND_EDIT, QRect(18, 22, 72, 14), true),
+        Control(IDC_FIND_LIST, "SysListView32", QRect(0, 37, 93, 44), true),
     };
 }
 
@@ -85,23 +85,25 @@ QList<ControlTemplate> MiddleColumn()
     return {
         Control(IDC_OBJECT_TREE, "SysTreeView32", QRect(93, 17, 141, 126), true),
         Group(IDC_STATIC, "기준선설정", QRect(93, 145, 141, 116)),
-        Control(IDC_BASE_LIST, "SysListView32", QRect(97, 155, 62, 102), true),
-        template_controls::RadioButton(IDC_BASE_LINE, "선", QRect(163, 155, 20, 10)),
-        template_controls::RadioButton(IDC_BASE_UPPER, "과열", QRect(184, 155, 24, 10)),
-        template_controls::RadioButton(IDC_BASE_LOWER, "침체", QRect(209, 155, 24, 10)),
-        Text(IDC_BASE_VALUE_LABEL, "값", QRect(163, 169, 16, 8), true),
-        Edit(IDC_BASE_VALUE, QRect(181, 167, 50, 12), true),
-        Text(IDC_BASE_CALC_LABEL, "계산", QRect(163, 183, 16, 8), true),
-        Combo(IDC_BASE_CALC, QRect(181, 181, 50, 60), true),
-        Text(IDC_BASE_COLOUR_LABEL, "색상", QRect(163, 197, 16, 8), true),
-        Picker(IDC_BASE_COLOUR, QRect(181, 195, 50, 12), true),
-        Text(IDC_BASE_STYLE_LABEL, "유형", QRect(163, 211, 16, 8), true),
-        Combo(IDC_BASE_STYLE, QRect(181, 209, 50, 60), true),
-        Text(IDC_BASE_WEIGHT_LABEL, "굵기", QRect(163, 225, 16, 8), true),
-        Combo(IDC_BASE_WEIGHT, QRect(181, 223, 50, 60), true),
-        Button(IDC_BASE_ADD, "추가", QRect(163, 242, 22, 14), true),
-        Button(IDC_BASE_DELETE, "삭제", QRect(186, 242, 22, 14), true),
-        Button(IDC_BASE_DELETE_ALL, "모두삭제", QRect(209, 242, 23, 14), true),
+        // The list leaves the rest of the group to the kind radios and the buttons, whose
+        // texts need their whole width.
+        Control(IDC_BASE_LIST, "SysListView32", QRect(97, 155, 48, 102), true),
+        template_controls::RadioButton(IDC_BASE_LINE, "선", QRect(148, 155, 23, 10)),
+        template_controls::RadioButton(IDC_BASE_UPPER, "과열", QRect(172, 155, 29, 10)),
+        template_controls::RadioButton(IDC_BASE_LOWER, "침체", QRect(202, 155, 29, 10)),
+        Text(IDC_BASE_VALUE_LABEL, "값", QRect(148, 169, 16, 8), true),
+        Edit(IDC_BASE_VALUE, QRect(166, 167, 65, 12), true),
+        Text(IDC_BASE_CALC_LABEL, "계산", QRect(148, 183, 16, 8), true),
+        Combo(IDC_BASE_CALC, QRect(166, 181, 65, 60), true),
+        Text(IDC_BASE_COLOUR_LABEL, "색상", QRect(148, 197, 16, 8), true),
+        Picker(IDC_BASE_COLOUR, QRect(166, 195, 65, 12), true),
+        Text(IDC_BASE_STYLE_LABEL, "유형", QRect(148, 211, 16, 8), true),
+        Combo(IDC_BASE_STYLE, QRect(166, 209, 65, 60), true),
+        Text(IDC_BASE_WEIGHT_LABEL, "굵기", QRect(148, 225, 16, 8), true),
+        Combo(IDC_BASE_WEIGHT, QRect(166, 223, 65, 60), true),
+        Button(IDC_BASE_ADD, "추가", QRect(148, 242, 22, 14), true),
+        Button(IDC_BASE_DELETE, "삭제", QRect(171, 242, 22, 14), true),
+        Button(IDC_BASE_DELETE_ALL, "모두삭제", QRect(194, 242, 37, 14), true),
         Edit(IDC_DESCRIPTION, QRect(93, 145, 141, 116), false),
     };
 }

@@ -84,28 +84,31 @@ const QStringList& OrderDefaultKeys()
 void ReadOrderDefaults(const QString& file, tagANALOrderInfo& record, OrderDefaultsReader reader)
 {
     const bool newLine = reader == OrderDefaultsReader::NewOrderLine;
+    const CProfileFileReader profile(file);
     for (const OrderKey& key : kOrderKeys) {
         const QString name = QLatin1String(key.name);
         if (!key.set) {
             record.font.strFontName =
-                GetPrivateProfileString(kOrderSection, name, kOrderFontFace, file).left(kOrderFontNameRoom - 1);
+                profile.GetString(kOrderSection, name, kOrderFontFace).left(kOrderFontNameRoom - 1);
             continue;
         }
         if (newLine && !key.newLineReads)
             continue;
-        key.set(record, GetPrivateProfileInt(kOrderSection, name, newLine ? key.lineDefault : key.dialogDefault, file));
+        key.set(record, profile.GetInt(kOrderSection, name, newLine ? key.lineDefault : key.dialogDefault));
     }
 }
 
 bool WriteOrderDefaults(const QString& file, const tagANALOrderInfo& record)
 {
+    // Every key in one write of the file.
+    CProfileFileWriter profile(file);
     for (const OrderKey& key : kOrderKeys) {
         // Colours too as signed 32-bit decimals, which the readers take back bit for bit.
         const QString value = key.get ? QString::number(qint32(key.get(record))) : record.font.strFontName;
-        if (!WritePrivateProfileString(kOrderSection, QLatin1String(key.name), value, file))
+        if (!profile.Write(kOrderSection, QLatin1String(key.name), value))
             return false;
     }
-    return true;
+    return profile.Commit();
 }
 
 } // namespace order_dialogs

@@ -28,6 +28,8 @@ public:
     explicit CGlobalMemDC(QPainter* dc);
     // A DIB of r's size (1 x 1 for an empty r), a 12-point default font.
     CGlobalMemDC(QPainter* dc, CRect r);
+    // The same at a bit count of its own (a chart area's RGB32 surface), made once at that count.
+    CGlobalMemDC(QPainter* dc, CRect r, int bitCount);
     virtual ~CGlobalMemDC();
     CGlobalMemDC(const CGlobalMemDC&) = delete;
     CGlobalMemDC& operator=(const CGlobalMemDC&) = delete;

@@ -36,11 +36,13 @@ CGlobalMemDC::CGlobalMemDC(QPainter* dc) : m_rcRegion(DesktopRect()), m_pBindDC(
     m_hBindDC = dc;
 }
 
-CGlobalMemDC::CGlobalMemDC(QPainter* dc, CRect r) : m_pBindDC(dc)
+CGlobalMemDC::CGlobalMemDC(QPainter* dc, CRect r) : CGlobalMemDC(dc, r, kMemDCBitCount) {}
+
+CGlobalMemDC::CGlobalMemDC(QPainter* dc, CRect r, int bitCount) : m_pBindDC(dc)
 {
     if (r.IsRectEmpty())
         r = CRect(0, 0, 1, 1);
-    m_pDibDC = new CDibDC(r.Width(), r.Height(), kMemDCBitCount);
+    m_pDibDC = new CDibDC(r.Width(), r.Height(), bitCount >= 1 && bitCount <= 32 ? bitCount : kMemDCBitCount);
     m_rcRegion = r;
     m_sizeLast = CSize(1, 1);
     makeDefaults(12);

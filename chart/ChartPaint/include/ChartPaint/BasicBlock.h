@@ -29,6 +29,7 @@ class CANALDraw;
 class CBlockChain;
 class CCalcBlock;
 class CCalculator;
+class CLastBarFormula;
 class CPacket;
 class CDrawBlock;
 class CGlobalMemDC;
@@ -1773,6 +1774,18 @@ private:
     void FollowZigZag(CObjectIndex& object, int element, const CPacket& result, ENDataParsingType type, int n,
                       int dataCount);
     void FollowSignalLine(CObjectIndex& object, CCalculator& calc, ENDataParsingType type, int dataCount);
+    // A tick on the newest bar, or new bars after it: each line's value at the new bars from
+    // the state its formula reached at the bar before (CLastBarFormula), instead of a whole
+    // calculation. `key` names what the lines were made from (formulas, parameters) and
+    // `compile` makes line e's formula (null: the line is not calculated); false, having
+    // written nothing, when a line cannot be followed so: the caller calculates whole.
+    struct LastBarLines;
+    bool FollowLastBar(CObjectIndex& object, CCalculator& calc, ENDataParsingType type, int n, int dataCount,
+                       const QByteArray& key, const std::function<std::unique_ptr<CLastBarFormula>(int)>& compile,
+                       const std::function<bool(int)>& calculated);
+    // The followed state of an object (null: of every object), after a whole calculation.
+    void ForgetLastBarState(const CObjectIndex* object);
+    std::shared_ptr<QHash<const CObjectIndex*, std::shared_ptr<LastBarLines>>> m_LastBarLines;
     // Values a formula turned again, written backwards from the last bar to the mark that
     // opened the leg; bars at dataCount or beyond are emptied.
     void RewriteTurnedTail(CObjectIndex& object, int element, const CPacket& series, int dataCount) const;

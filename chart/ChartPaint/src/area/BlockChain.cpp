@@ -43,9 +43,9 @@ void CBlockChain::CreateWindowParts()
 {
     // The surface starts at the chart area's size; the host's first size change makes it
     // the window's.
-    m_pMemDC = new CGlobalMemDC(nullptr, m_rcBlockChain);
-    // Every colour of the pane as drawn: the window's picture is RGB32 too.
-    m_pMemDC->ResizeBitCount(32);
+    // Every colour of the pane as drawn: the window's picture is RGB32 too (made at 32 bits
+    // at once, not at the default count and made again).
+    m_pMemDC = new CGlobalMemDC(nullptr, m_rcBlockChain, 32);
     m_pBasicBlock = new CBasicBlock(this, m_pMemDC);
     m_pBasicBlock->SetParentWnd(m_hParentWnd);
     m_WindowSurface.SetWindow(m_hParentWnd);

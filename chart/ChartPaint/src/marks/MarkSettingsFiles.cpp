@@ -4,21 +4,29 @@
 #include "ChartPaint/ToolSettings.h"
 #include "platform/Profile.h"
 
+#include <optional>
+
 namespace {
 
 // The settings files read strings into buffers of 30 characters.
 constexpr int kSettingTextMax = 29;
 
+// The file is read once for all the keys (a pane reads these settings whenever it asks for
+// its marks; a read a key resolved the path and read the file again).
 class ProfileSection {
 public:
-    ProfileSection(QString section, QString path) : m_section(std::move(section)), m_path(std::move(path)) {}
+    ProfileSection(QString section, const QString& path) : m_section(std::move(section))
+    {
+        if (!path.isEmpty())
+            m_file.emplace(path);
+    }
 
     // Without a file every key has its default.
     int Int(const QString& key, int defaultValue) const
     {
-        if (m_path.isEmpty())
+        if (!m_file)
             return defaultValue;
-        return GetPrivateProfileInt(m_section, key, defaultValue, m_path);
+        return m_file->GetInt(m_section, key, defaultValue);
     }
     int Int(const char* key, int defaultValue) const { return Int(QLatin1String(key), defaultValue); }
     int Int(const char* format, int i, int defaultValue) const { return Int(QString::asprintf(format, i), defaultValue); }
@@ -29,9 +37,9 @@ public:
     }
     QString Text(const QString& key, const QString& defaultValue, int maxLength) const
     {
-        if (m_path.isEmpty())
+        if (!m_file)
             return defaultValue.left(maxLength);
-        return GetPrivateProfileString(m_section, key, defaultValue, m_path).left(maxLength);
+        return m_file->GetString(m_section, key, defaultValue).left(maxLength);
     }
     bool Has(const char* key) const
     {
@@ -40,7 +48,7 @@ public:
 
 private:
     QString m_section;
-    QString m_path;
+    std::optional<CProfileFileReader> m_file;
 };
 
 } // namespace

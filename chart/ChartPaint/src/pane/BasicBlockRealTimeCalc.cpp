@@ -6,6 +6,7 @@
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartKernel/PacketMemory.h"
 #include "FormulaCalc/Calculator.h"
+#include "FormulaCalc/LastBarFormula.h"
 
 #include <array>
 #include <vector>
@@ -48,6 +49,23 @@ void PadToStart(CObjectIndex& object, int element, int start)
         object.InsertObjLogicData(element, 0, DBL_MAX);
     object.SetObjValidStart(element, start);
 }
+
+// What an object's followed lines were made from, in bytes: numbers as they are, texts in
+// UTF-16 with their lengths.
+struct LastBarKey {
+    QByteArray bytes;
+    template <typename T> LastBarKey& operator<<(T value)
+    {
+        bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+        return *this;
+    }
+    LastBarKey& operator<<(const QString& text)
+    {
+        *this << text.size();
+        bytes.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+        return *this;
+    }
+};
 
 int StepCount(ENDataParsingType type, int count)
 {
@@ -134,6 +152,21 @@ int CBasicBlock::CalcMovingAverageReal(CObjectIndex& object, CCalculator& calc, 
         return 1;
     calc.SetCalcDataParsing(type);
     const MovingAverageSetup setup = GetMovingAverageSetup(object);
+    if (setup.selector >= -1 && setup.selector <= 3) {
+        LastBarKey key;
+        key << 1 << setup.field << setup.type;
+        for (int i = 0; i < object.GetObjElementCount(); ++i)
+            key << object.GetObjElement(i)->GetElmLogicName() << object.GetObjElement(i)->GetLineStyle();
+        const auto period = [&](int e) { return object.GetObjElement(e)->GetElmLogicName().toInt(); };
+        const auto calculated = [&](int e) {
+            return object.GetObjElement(e)->GetLineStyle() != LINE_STYLE_HIDDEN && period(e) > 0;
+        };
+        const auto compile = [&](int e) {
+            return CLastBarFormula::ColumnAverage(setup.field, period(e), ENMovingAvgCalcType(setup.type));
+        };
+        if (FollowLastBar(object, calc, type, n, dataCount, key.bytes, compile, calculated))
+            return 1;
+    }
     const int last = dataCount - 1;
     int code = -1;
     for (int i = 0; i < object.GetObjElementCount(); ++i) {
@@ -210,6 +243,24 @@ int CBasicBlock::CalcFMIndicaResultReal(CObjectIndex* object, CCalculator* calc,
 
     const int elements = std::min(object->GetObjElementCount(), kMaxFormulaElements);
     const bool signalWanted = IsSignalLineWanted(*object);
+    if (!signalWanted && !(name == QStringLiteral("일목균형지표") || object->GetSPIndicaObject() == 2)
+        && object->GetObjElementCount() <= kMaxFormulaElements) {
+        LastBarKey key;
+        key << 2;
+        for (int p = 0; p < calc->m_nParamCount && p < CCalculator::kMaxParamCount; ++p)
+            key << calc->m_FuncParam[p].strName << calc->m_FuncParam[p].nType << calc->m_FuncParam[p].dValue;
+        const auto formula = [&](int e) { return object->GetObjLogicFormular(e); };
+        for (int e = 0; e < elements; ++e)
+            key << object->GetObjElement(e)->GetLineStyle() << formula(e);
+        const auto calculated = [&](int e) {
+            return object->GetObjElement(e)->GetLineStyle() != LINE_STYLE_HIDDEN && !formula(e).isEmpty();
+        };
+        const auto compile = [&](int e) {
+            return IsZigZagFormula(formula(e)) ? nullptr : CLastBarFormula::Compile(formula(e), *calc);
+        };
+        if (FollowLastBar(*object, *calc, type, n, dataCount, key.bytes, compile, calculated))
+            return 1;
+    }
     calc->SetCalcDataParsingORG(type);
     const auto [results, constant, calculated] = CalcIndicatorLines(*object, *calc, n);
     if (calculated == 0)

@@ -46,17 +46,18 @@ struct TitleRow {
         if (lineStart < 0)
             lineStart = row.left;
         // A closing bracket stays with the text it closes: only what follows it wraps.
-        const int close = text.size() > 1 && text.at(0) == u')' ? block.GetTextWidth(dc, QStringLiteral(")")) : -1;
-        if (row.left > lineStart && row.left + w > row.right && close >= 0 && row.left + close <= row.right) {
-            block.SetTextColor(dc, colour);
-            RECT box{row.left, row.top, row.left + close + 1, row.bottom};
-            block.DrawTextW(dc, QStringLiteral(")"), &box, 0);
-            row.left += close + 1;
-            QString rest = text.mid(1);
-            while (rest.startsWith(u' '))
-                rest.remove(0, 1);
-            Put(rest, gap, at, width);
-            return;
+        if (row.left > lineStart && row.left + w > row.right) {
+            const TitleBracketSplit split = SplitClosingBracket(
+                text, row.left, row.right, [&](const QString& piece) { return block.GetTextWidth(dc, piece); });
+            if (!split.kept.isEmpty()) {
+                const int close = block.GetTextWidth(dc, split.kept);
+                block.SetTextColor(dc, colour);
+                RECT box{row.left, row.top, row.left + close + 1, row.bottom};
+                block.DrawTextW(dc, split.kept, &box, 0);
+                row.left += close + 1;
+                Put(split.rest, gap, at, width);
+                return;
+            }
         }
         if (row.left > lineStart && row.left + w > row.right) {
             const int height = row.bottom - row.top;

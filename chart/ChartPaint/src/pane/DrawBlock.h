@@ -764,7 +764,7 @@ public:
     // of the block's value axis; the area covered is kept in m_rcTodayRange.
     void DrawTodayRangeBar();
     // The change of the volume against the previous day's at the same time of day.
-    void DrawSameTimeVolumeRate(int y);
+    void DrawSameTimeVolumeRate();
     // The block's solid background regions, drawn before anything else of the pane.
     void DrawBackgroundRegions(int nBlock);
     void DrawYLayerFrames(QPainter* pDC);
@@ -1438,6 +1438,8 @@ public:
     int TitleFirstLineRight(QPainter* dc);
     // The lines of the title row, each from the first title's left to the last one's end.
     std::vector<CRect> TitleLines(QPainter* dc);
+    // Appends where the same-time volume line stands to the title lines, when it shows.
+    void AddSameTimeVolumeLine(QPainter* dc, std::vector<CRect>& lines);
     // What the range labels took in this pass, at the block's top or bottom (empty: none).
     CRect m_rcRatioRow;
     // The left edge of the region boxes over the newest bars this pass drew (INT_MAX: none).

@@ -110,6 +110,7 @@ void CDrawBlock::Calculate()
             if (!IsCalculableObject(*object, false))
                 continue;
             object->ClearAllObjPacket();
+            pane.ForgetLastBarState(object);
             if (object->GetObjElementCount() == 0)
                 continue;
             calc.InitCalc(1);
@@ -130,6 +131,7 @@ void CDrawBlock::Calculate(CObjectIndex* object)
         return;
     CBasicBlock& pane = *m_pBasicBlock;
     object->ClearAllObjPacket();
+    pane.ForgetLastBarState(object);
     if (object->GetObjElementCount() == 0)
         return;
     const int total = pane.GetPacketTotSize() + pane.GetWeightSize();

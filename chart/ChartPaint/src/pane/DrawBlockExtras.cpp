@@ -164,11 +164,16 @@ QString CDrawBlock::SameTimeVolumeText(double* rateOut) const
     return QString::asprintf(SAME_TIME_VOLUME_LABEL.toUtf8().constData(), number.toUtf8().constData());
 }
 
-void CDrawBlock::DrawSameTimeVolumeRate(int y)
+void CDrawBlock::DrawSameTimeVolumeRate()
 {
     const CBasicBlock& pane = *m_pBasicBlock;
     double rate = 0;
     const QString label = m_pDC ? SameTimeVolumeText(&rate) : QString();
+    // Where the title row leaves it room (AddSameTimeVolumeLine): the last of the lines.
+    const std::vector<CRect> lines = label.isEmpty() ? std::vector<CRect>() : TitleLines(m_pDC);
+    const CRect at = lines.empty() ? CRect(m_rcBlock.left, m_rcBlock.top + 1, m_rcBlock.left, m_rcBlock.top + 1) : lines.back();
+    const int y = at.top;
+    TraceDraw("DrawSameTimeVolumeRate", [&] { return QString::number(y); });
     if (label.isEmpty())
         return;
     const COLORREF text = pane.GetBlockTextColor();
@@ -184,7 +189,7 @@ void CDrawBlock::DrawSameTimeVolumeRate(int y)
         // The number and its per-cent sign in the rate's colour between the brackets.
         const QString pieces[3] = {label.left(open + 1), label.mid(open + 1, close - open - 1), label.mid(close)};
         const COLORREF colours[3] = {text, colour, text};
-        int left = m_rcBlock.left;
+        int left = at.left;
         for (int i = 0; i < 3; ++i) {
             RECT box{left, y, left + GetTextWidth(m_pDC, pieces[i]), y + height};
             SetTextColor(m_pDC, colours[i]);
@@ -192,7 +197,7 @@ void CDrawBlock::DrawSameTimeVolumeRate(int y)
             left = box.right + 1;
         }
     } else {
-        RECT box{m_rcBlock.left + 1, y, m_rcBlock.left + 1 + GetTextWidth(m_pDC, label), y + height};
+        RECT box{at.left + 1, y, at.left + 1 + GetTextWidth(m_pDC, label), y + height};
         DrawTextW(m_pDC, label, &box, 0);
     }
     SetTextColor(m_pDC, oldText);

@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QRegion>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -137,6 +138,12 @@ int CDrawBlock::CalcTitleHeight()
         if (lines == 1 && m_bHasPrice)
             height += 2;
     }
+    // The same-time volume line stands below the block's titles: the bars begin under it,
+    // not beneath its letters, however many title lines the block keeps.
+    if (m_pDC && IsSameTimeVolumeShown() && !SameTimeVolumeText().isEmpty()) {
+        for (const CRect& line : TitleLines(m_pDC))
+            height = std::max(height, int(line.bottom - m_rcBlock.top) + 1);
+    }
     return height + m_nTitleExtra;
 }
 
@@ -233,11 +240,8 @@ void CDrawBlock::DrawTitleRow()
         DrawBlockTitle(m_pDC, index);
         return;
     }
-    if (IsSameTimeVolumeShown()) {
-        const int y = m_rcBlock.top + 1;
-        TraceDraw("DrawSameTimeVolumeRate", [&] { return QString::number(y); });
-        DrawSameTimeVolumeRate(y);
-    }
+    if (IsSameTimeVolumeShown())
+        DrawSameTimeVolumeRate();
 }
 
 bool CDrawBlock::IsSameTimeVolumeShown() const

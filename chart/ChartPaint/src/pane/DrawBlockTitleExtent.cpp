@@ -27,9 +27,7 @@ std::vector<CRect> CDrawBlock::TitleLines(QPainter* dc)
         return lines;
     if (m_pBasicBlock->GetTitleDspType() == -1) {
         // Without titles the same-time volume line alone stands at the block's top.
-        if (const QString label = IsSameTimeVolumeShown() ? SameTimeVolumeText() : QString(); !label.isEmpty())
-            lines.emplace_back(m_rcBlock.left, m_rcBlock.top + 1, m_rcBlock.left + GetTextWidth(dc, label) + 3,
-                               m_rcBlock.top + 1 + GetTextHeight(dc, QStringLiteral("악")));
+        AddSameTimeVolumeLine(dc, lines);
         return lines;
     }
     CBasicBlock& pane = *m_pBasicBlock;
@@ -70,8 +68,15 @@ std::vector<CRect> CDrawBlock::TitleLines(QPainter* dc)
         int lineStart = line.right;
         for (const TitlePiece& piece : MakeObjectTitle(*object, index, nullptr)) {
             ApplyTitleFont(dc, piece.font);
-            const int width = GetTextWidth(dc, piece.text);
-            if (line.right > lineStart && line.right + width > TitleRowRight(line.top, line.bottom)) {
+            int width = GetTextWidth(dc, piece.text);
+            if (const int right = TitleRowRight(line.top, line.bottom); line.right > lineStart && line.right + width > right) {
+                // As the row draws it: the bracket closing a change stays on this line.
+                const TitleBracketSplit split =
+                    SplitClosingBracket(piece.text, line.right, right, [&](const QString& t) { return GetTextWidth(dc, t); });
+                if (!split.kept.isEmpty()) {
+                    line.right += GetTextWidth(dc, split.kept) + 1;
+                    width = GetTextWidth(dc, split.rest);
+                }
                 lines.push_back(line);
                 line = CRect(start, line.bottom, start + 8, line.bottom + lineHeight);
                 lineStart = line.right;
@@ -88,14 +93,37 @@ std::vector<CRect> CDrawBlock::TitleLines(QPainter* dc)
         lines.push_back(line);
     for (CRect& each : lines)
         each.right = std::min(each.right, m_rcBlock.right);
-    // The same-time volume line one pixel below the last title, across the block.
-    if (const QString label = IsSameTimeVolumeShown() ? SameTimeVolumeText() : QString(); !label.isEmpty()) {
-        const int top = (lines.empty() ? int(m_rcBlock.top) + (pane.IsBlockOverlap() ? 2 : 3) : int(lines.back().bottom)) + 1;
-        lines.emplace_back(m_rcBlock.left, top, m_rcBlock.left + GetTextWidth(dc, label) + 3,
-                           top + GetTextHeight(dc, QStringLiteral("악")));
-    }
+    AddSameTimeVolumeLine(dc, lines);
     dc->setFont(callerFont);
     return lines;
+}
+
+void CDrawBlock::AddSameTimeVolumeLine(QPainter* dc, std::vector<CRect>& lines)
+{
+    const QString label = IsSameTimeVolumeShown() ? SameTimeVolumeText() : QString();
+    if (label.isEmpty())
+        return;
+    const CBasicBlock& pane = *m_pBasicBlock;
+    const QFont callerFont = dc->font();
+    SetChtDCFont(dc, pane.GetBlockFontName(), pane.GetBlockFontSize(), pane.GetBlockFontWeight(), pane.IsBlockFontItalic());
+    const int width = GetTextWidth(dc, label) + 3;
+    const int height = GetTextHeight(dc, QStringLiteral("악"));
+    dc->setFont(callerFont);
+    if (lines.empty()) {
+        // Alone at the block's top.
+        lines.emplace_back(m_rcBlock.left, m_rcBlock.top + 1, m_rcBlock.left + width, m_rcBlock.top + 1 + height);
+        return;
+    }
+    // On the block's title row after its first line's titles, where it fits before the
+    // caption buttons and the value axis; else one pixel below the last title.
+    const CRect& first = lines.front();
+    const int left = first.right + 6;
+    if (left + width <= TitleRowRight(first.top, first.bottom)) {
+        lines.emplace_back(left, first.top, left + width, first.top + height);
+        return;
+    }
+    const int top = lines.back().bottom + 1;
+    lines.emplace_back(m_rcBlock.left, top, m_rcBlock.left + width, top + height);
 }
 
 int CDrawBlock::TitleFirstLineRight(QPainter* dc)

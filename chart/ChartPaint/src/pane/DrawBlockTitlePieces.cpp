@@ -840,3 +840,15 @@ bool CDrawBlock::AppendPriceTitle(TitlePieces& pieces, const CObjectIndex& objec
     }
     return true;
 }
+
+TitleBracketSplit SplitClosingBracket(const QString& text, int left, int right,
+                                      const std::function<int(const QString&)>& width)
+{
+    static const QString bracket = QStringLiteral(")");
+    if (text.size() < 2 || !text.startsWith(bracket) || left + width(bracket) > right)
+        return {QString(), text};
+    QString rest = text.mid(1);
+    while (rest.startsWith(u' '))
+        rest.remove(0, 1);
+    return {bracket, rest};
+}

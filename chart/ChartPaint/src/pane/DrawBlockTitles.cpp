@@ -96,10 +96,22 @@ CRect CDrawBlock::DrawObjectTitle(QPainter* pDC, int nObj, CRect rcCursor, int n
     for (const TitlePiece& piece : pieces) {
         ApplyTitleFont(pDC, piece.font);
         SetTextColor(pDC, piece.colour);
-        const int width = GetTextWidth(pDC, piece.text);
+        QString text = piece.text;
+        int width = GetTextWidth(pDC, text);
         // A piece that would run under the caption buttons or into the value axis goes on
-        // a line of its own below, after the marker's place.
-        if (rcCursor.left > lineStart && rcCursor.left + width > TitleRowRight(rcCursor.top, rcCursor.bottom)) {
+        // a line of its own below, after the marker's place; the bracket closing a change
+        // stays on the change's line.
+        if (const int right = TitleRowRight(rcCursor.top, rcCursor.bottom);
+            rcCursor.left > lineStart && rcCursor.left + width > right) {
+            const TitleBracketSplit split =
+                SplitClosingBracket(text, rcCursor.left, right, [&](const QString& t) { return GetTextWidth(pDC, t); });
+            if (!split.kept.isEmpty()) {
+                const int close = GetTextWidth(pDC, split.kept);
+                RECT kept{rcCursor.left, rcCursor.top, rcCursor.left + close + 1, rcCursor.bottom};
+                DrawTextW(pDC, split.kept, &kept, 0);
+                text = split.rest;
+                width = GetTextWidth(pDC, text);
+            }
             rcCursor.top = rcCursor.bottom;
             rcCursor.bottom = rcCursor.top + lineHeight;
             rcCursor.left = start + 8;
@@ -107,7 +119,7 @@ CRect CDrawBlock::DrawObjectTitle(QPainter* pDC, int nObj, CRect rcCursor, int n
         }
         const int x = rcCursor.left;
         RECT box{x, rcCursor.top, x + width + 1, rcCursor.bottom};
-        DrawTextW(pDC, piece.text, &box, 0);
+        DrawTextW(pDC, text, &box, 0);
         if (CObjectElement* element = piece.element == TITLE_SIGNAL_ELEMENT ? object->GetObjSigElement()
                                                                               : object->GetObjElement(piece.element)) {
             if (piece.rect == TitlePiece::SetRect)
@@ -237,7 +249,6 @@ void CDrawBlock::DrawBlockTitle(QPainter* pDC, int nDataIndex)
     const int frame = pane.GetChartFrameType();
     const bool oneTickMarket = LeadingNumber(pane.GetBaseCodeMarket()) == TITLE_ONE_TICK_MARKET;
     bool lastBold = false;
-    int lastTitleBottom = layout.top;
     const int count = int(m_arrObject.size());
     for (int i = 0; i < count; ++i) {
         CObjectIndex* object = m_arrObject.at(i);
@@ -288,17 +299,11 @@ void CDrawBlock::DrawBlockTitle(QPainter* pDC, int nDataIndex)
         if (bold)
             ++returned.bottom;
         object->SetObjTitleRect(TitleRect(layout, returned));
-        lastTitleBottom = object->GetObjTitleRect().bottom;
         NextTitleRow(layout, returned, lineHeight);
     }
 
-    // One pixel below the last title: the layout's bottom is the block's own when the titles
-    // go one a line, which would put the label over the next block's titles.
-    if (IsSameTimeVolumeShown()) {
-        const int y = lastTitleBottom + 1;
-        TraceDraw("DrawSameTimeVolumeRate", [&] { return QString::number(y); });
-        DrawSameTimeVolumeRate(y);
-    }
+    if (IsSameTimeVolumeShown())
+        DrawSameTimeVolumeRate();
     if (m_bShowSwing == 1 && m_SwingObject.IsShowTitleName() == 1)
         DrawMarkObjectTitle(pDC, m_SwingObject, true, m_bSwingSelected, index, layout, lineHeight, lastBold);
     if (m_bShowIssue == 1 && m_IssueObject.IsShowTitleName() == 1)

@@ -14,27 +14,41 @@
 #include <utility>
 
 PricePropertyFile::PricePropertyFile(QString path, QString section)
-    : m_path(std::move(path)), m_section(std::move(section))
+    : m_path(std::move(path)), m_section(std::move(section)), m_access(std::make_shared<Access>())
 {
+}
+
+PricePropertyFile::Access::~Access() = default;
+
+const CProfileFileReader& PricePropertyFile::Reader() const
+{
+    // Keys written before are in the file first, so that they read back as written.
+    if (m_access->writer) {
+        m_access->writer->Commit();
+        m_access->writer.reset();
+    }
+    if (!m_access->reader)
+        m_access->reader = std::make_unique<CProfileFileReader>(m_path);
+    return *m_access->reader;
 }
 
 int PricePropertyFile::Int(const char* key, int defaultValue) const
 {
     if (!Writable())
         return defaultValue;
-    return GetPrivateProfileInt(m_section, QLatin1String(key), defaultValue, m_path);
+    return Reader().GetInt(m_section, QLatin1String(key), defaultValue);
 }
 
 int PricePropertyFile::PeriodInt(const char* key, int period, int defaultValue) const
 {
     if (!Writable())
         return defaultValue;
-    return GetPrivateProfileInt(m_section, PriceProperty::PeriodKey(key, period), defaultValue, m_path);
+    return Reader().GetInt(m_section, PriceProperty::PeriodKey(key, period), defaultValue);
 }
 
 QString PricePropertyFile::Text(const QString& key, const QString& defaultText) const
 {
-    const QString text = Writable() ? GetPrivateProfileString(m_section, key, defaultText, m_path) : defaultText;
+    const QString text = Writable() ? Reader().GetString(m_section, key, defaultText) : defaultText;
     return text.left(PriceProperty::kTextReadMax);
 }
 
@@ -65,8 +79,12 @@ void PricePropertyFile::WriteExactNumber(const char* key, double value) const
 
 void PricePropertyFile::Write(const QString& key, const QString& value) const
 {
-    if (Writable())
-        WritePrivateProfileString(m_section, key, value, m_path);
+    if (!Writable())
+        return;
+    m_access->reader.reset();
+    if (!m_access->writer)
+        m_access->writer = std::make_unique<CProfileFileWriter>(m_path);
+    m_access->writer->Write(m_section, key, value);
 }
 
 PricePropertyFile OpenPricePropertySection(CBasicBlock& pane, const QString& section)

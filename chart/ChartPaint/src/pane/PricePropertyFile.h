@@ -2,12 +2,19 @@
 
 #include <QString>
 
-class CBasicBlock;
+#include <memory>
 
-// One section of "PriceProperty.inf", one profile call per key as the chart dialogs read
-// it too: integers are their leading digits, numbers their leading decimal text (at most
-// 29 characters read). A section without a name (the price kinds beyond the table) reads
-// every default and writes nothing. The file keeps its encoding (code page 949 or UTF-16LE).
+class CBasicBlock;
+class CProfileFileReader;
+class CProfileFileWriter;
+
+// One section of "PriceProperty.inf", by the profile rules the chart dialogs read it with:
+// integers are their leading digits, numbers their leading decimal text (at most 29
+// characters read). A section without a name (the price kinds beyond the table) reads every
+// default and writes nothing. The file keeps its encoding (code page 949 or UTF-16LE).
+// The file is read once for the keys read one after another, and the keys written one
+// after another are written in one write when the section (and every copy of it) ends or a
+// key is read again: a kind's few dozen keys cost one read or one write of the file.
 class PricePropertyFile {
 public:
     PricePropertyFile(QString path, QString section);
@@ -30,9 +37,17 @@ public:
 private:
     bool Writable() const { return !m_section.isEmpty(); }
     void Write(const QString& key, const QString& value) const;
+    const CProfileFileReader& Reader() const;
 
     QString m_path;
     QString m_section;
+    // The file as read, or the keys written since; shared by the copies of the section.
+    struct Access {
+        std::unique_ptr<CProfileFileReader> reader;
+        std::unique_ptr<CProfileFileWriter> writer;
+        ~Access();
+    };
+    std::shared_ptr<Access> m_access;
 };
 
 // The kind's section of the pane's file (the market kinds' by market and type code); an

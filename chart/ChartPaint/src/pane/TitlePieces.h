@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class CObjectIndex;
@@ -68,3 +69,14 @@ QString TitlePercentNumber(double value);
 // decimals (TitleParamNumber), moving-average methods and price fields by name; other types
 // add nothing. Strategy types 4 and 5 count as 0 and 1; short averages lose "이평".
 QString TitleLogicParamText(const CObjectIndex& object, bool strategyTypes, bool shortAverages);
+
+// A title piece that does not fit on its line and opens with the bracket closing a change
+// ("종가:42,100(" "▲100 ＋0.24%" ") 시:42,200 ..."): the bracket stays on the change's line and
+// only what follows it wraps, without its leading spaces. `kept` is empty when the piece
+// wraps whole (it opens with no bracket, or not even the bracket fits before `right`).
+struct TitleBracketSplit {
+    QString kept;
+    QString rest;
+};
+TitleBracketSplit SplitClosingBracket(const QString& text, int left, int right,
+                                      const std::function<int(const QString&)>& width);

@@ -41,13 +41,15 @@ bool sectionHasText(const QString& section, const QString& path)
 // What the defaults file holds for a line without a level.
 constexpr char kNoRatioText[] = "N/A";
 
+// The file is read once for all of a kind's keys (a pane's block reads its tool's defaults
+// whenever it is made; a read a key found and resolved the path again, letter case and all).
 class SectionReader {
 public:
-    SectionReader(QString section, QString path) : m_section(std::move(section)), m_path(std::move(path)) {}
+    SectionReader(QString section, const QString& path) : m_section(std::move(section)), m_file(path) {}
 
     int integer(const char* key, int defaultValue) const
     {
-        return GetPrivateProfileInt(m_section, QLatin1String(key), defaultValue, m_path);
+        return m_file.GetInt(m_section, QLatin1String(key), defaultValue);
     }
     void integer(const char* key, int& slot, int defaultValue) const { slot = integer(key, defaultValue); }
     void current(const char* key, int& slot) const { slot = integer(key, slot); }
@@ -58,7 +60,7 @@ public:
     void currentColor(const char* key, COLORREF& slot) const { color(key, slot, slot); }
     double number(const QString& key, const char* defaultText) const
     {
-        return ParseANALNumber(GetPrivateProfileString(m_section, key, QLatin1String(defaultText), m_path));
+        return ParseANALNumber(m_file.GetString(m_section, key, QLatin1String(defaultText)));
     }
     double number(const char* key, const char* defaultText) const { return number(QLatin1String(key), defaultText); }
     // A line's level: the saved "N/A" of a line without one reads back as no level (the
@@ -66,19 +68,19 @@ public:
     double ratio(int line) const
     {
         const QString key = QString::asprintf("LineRatio_%d", line);
-        const QString text = GetPrivateProfileString(m_section, key, QStringLiteral("0.0"), m_path);
+        const QString text = m_file.GetString(m_section, key, QStringLiteral("0.0"));
         return text.trimmed().compare(QLatin1String(kNoRatioText), Qt::CaseInsensitive) == 0 ? DBL_MAX
                                                                                               : ParseANALNumber(text);
     }
     int lineInteger(const char* format, int line, int defaultValue) const
     {
-        return GetPrivateProfileInt(m_section, QString::asprintf(format, line), defaultValue, m_path);
+        return m_file.GetInt(m_section, QString::asprintf(format, line), defaultValue);
     }
 
     void font(tagANALFontInfo& font) const
     {
         font.strFontName =
-            GetPrivateProfileString(m_section, QStringLiteral("FontName"), QStringLiteral("굴림"), m_path)
+            m_file.GetString(m_section, QStringLiteral("FontName"), QStringLiteral("굴림"))
                 .left(kFontNameMax);
         integer("FontSize", font.nFontSize, 9);
         integer("FontWeight", font.nFontWeight, 400);
@@ -102,7 +104,7 @@ public:
 
 private:
     QString m_section;
-    QString m_path;
+    CProfileFileReader m_file;
 };
 
 void raiseToZero(int& slot)

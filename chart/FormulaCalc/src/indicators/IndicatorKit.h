@@ -208,16 +208,17 @@ inline double TrueRangeOf(double high, double low, double previousClose)
     return std::max({std::fabs(high - low), std::fabs(high - previousClose), std::fabs(low - previousClose)});
 }
 
-// The per-bar price composites, from a bar's close, high and low.
-inline double MedianPriceOf(double, double high, double low)
+// The per-bar price composites, from a bar's close, high and low: of one bar (doubles) or of
+// two at once (ValuePair, whose operators act lane by lane).
+template <typename V> inline V MedianPriceOf(V, V high, V low)
 {
     return (high + low) * 0.5;
 }
-inline double TypicalPriceOf(double close, double high, double low)
+template <typename V> inline V TypicalPriceOf(V close, V high, V low)
 {
     return (close + (high + low)) / 3.0;
 }
-inline double WeightedCloseOf(double close, double high, double low)
+template <typename V> inline V WeightedCloseOf(V close, V high, V low)
 {
     return (close * 2.0 + (high + low)) * 0.25;
 }

@@ -42,15 +42,15 @@ template <typename Source> bool ComputeSMA(const Source& x, CPacket* out, int ba
 }
 
 // The same averages from block sums, where the values x[s .. bars - 1] can be read directly and
-// none is empty (then no window is empty and the start index does not move). Answers false,
-// having written nothing, otherwise.
+// none is empty (then no window is empty and the start index does not move). Answers false
+// otherwise, having written nothing or averages that ComputeSMA then writes again (both write
+// the bars from s + period - 1 on).
 bool BlockSMA(const double* x, CPacket* out, int bars, int period, int s)
 {
     const long long first = static_cast<long long>(s) + period - 1;
-    if (!x || s < 0 || period < 1 || first > bars - 1 || !NoEmptyValue(x, s, bars))
+    if (!x || s < 0 || period < 1 || first > bars - 1)
         return false;
-    BlockWindowSums(x, s, bars, period, out->GetPacket(), DivideBy{double(period)});
-    return true;
+    return BlockWindowSums(x, s, bars, period, out->GetPacket(), DivideBy{double(period)});
 }
 
 int StartIndex(int s, int period, int bars, bool moved)

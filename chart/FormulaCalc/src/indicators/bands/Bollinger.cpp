@@ -47,20 +47,20 @@ double Band(double middle, double deviation, double side, double factor)
 // Basic_StdDevMv gives there and the mean the centre of its sums plus their mean offset, or
 // the window's own mean where those sums cancel (within rounding of Basic_SMA's), without the
 // two work series.
-// Answers false, having written nothing, otherwise.
+// Answers false otherwise (having written nothing, or bands that the caller writes again).
 bool SimpleBandDirect(const CPacket* source, CPacket* output, int bars, int period, int s, double side, double factor)
 {
     if (period < 2 || s < 0 || s < source->GetStartIndex() || bars > source->GetPacketSize()
         || static_cast<long long>(s) + period > bars)
         return false;
     const double* x = source->GetPacket();
-    if (!AllRegular(x + s, bars - s))
-        return false;
     SizeOutput(output, bars);
     double* out = output->GetPacket();
     const double perValue = 1.0 / period;
     const double width = side * factor;
-    BlockWindowMoments(x, s, bars, period,
+    // The values are checked for being regular numbers as they are summed; where one is not,
+    // the bands the two work series give are written over every bar written here.
+    return BlockWindowMoments(x, s, bars, period,
                        [&](long long from, long long count, const WindowMoments& m) {
                            // Every band from the sums first; then the windows whose sums
                            // cancel, directly.
@@ -78,7 +78,6 @@ bool SimpleBandDirect(const CPacket* source, CPacket* output, int bars, int peri
                                band[t] = sum / period + width * DirectDeviation(window, period, 0);
                            }
                        });
-    return true;
 }
 
 } // namespace

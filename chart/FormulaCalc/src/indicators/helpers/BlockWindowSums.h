@@ -8,7 +8,11 @@
 // are cut into blocks of `period` bars; a window then is the tail of one block plus the head
 // of the next, and both are plain sums of at most `period` values: the error of every window
 // stays that of summing its own values, whatever came before.
+#include "indicators/helpers/PlainValues.h"
+
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -21,6 +25,11 @@ namespace formula::indicators {
 struct DivideBy {
     double count;
     double operator()(double sum) const { return sum / count; }
+};
+
+// A finish that keeps every window's sum (a moving sum).
+struct KeepSum {
+    double operator()(double sum) const { return sum; }
 };
 
 // out[t] = finish(tails[t] + heads[t]) for t < count.
@@ -45,21 +54,40 @@ inline void FinishWindows(double* out, const double* tails, const double* heads,
         out[t] = divide(tails[t] + heads[t]);
 }
 
+inline void FinishWindows(double* out, const double* tails, const double* heads, long long count, KeepSum)
+{
+    long long t = 0;
+#if defined(__SSE2__)
+    for (; t + 1 < count; t += 2)
+        _mm_storeu_pd(out + t, _mm_add_pd(_mm_loadu_pd(tails + t), _mm_loadu_pd(heads + t)));
+#endif
+    for (; t < count; ++t)
+        out[t] = tails[t] + heads[t];
+}
+
 // Writes into sums[i] finish(the sum of x[i - period + 1 .. i]) for every i from
 // first + period - 1 to bars - 1 (period >= 1; x readable on [first, bars)). Nothing else of
-// sums changes.
+// sums changes. Answers whether none of x[first .. bars - 1] is empty: the values are checked
+// as they are summed, so that the series is read once; if one is, the sums written are
+// meaningless and the caller computes the windows again by their definition.
 template <typename Finish>
-inline void BlockWindowSums(const double* x, long long first, long long bars, long long period, double* sums,
+inline bool BlockWindowSums(const double* x, long long first, long long bars, long long period, double* sums,
                             Finish finish)
 {
     if (period < 1 || first + period > bars)
-        return;
+        return NoEmptyValue(x, std::max(first, 0LL), bars);
+    // The largest value summed: the empty value is the largest finite double, so a maximum
+    // below it means none was empty (a running maximum costs one instruction per value beside
+    // the sums); only an infinite value or an empty one sends the check through every value.
+    double highest = -std::numeric_limits<double>::infinity();
     std::vector<double> tails(static_cast<size_t>(period) + 1); // tails[t]: sum of x[b - period + t .. b - 1]
     std::vector<double> heads(static_cast<size_t>(period));     // heads[t]: sum of x[b .. b + t]
     // The first block is its own first window.
     double sum = 0.0;
-    for (long long j = first; j < first + period; ++j)
+    for (long long j = first; j < first + period; ++j) {
         sum += x[j];
+        highest = std::max(highest, x[j]);
+    }
     sums[first + period - 1] = finish(sum);
     for (long long b = first + period; b < bars; b += period) {
         const long long count = std::min(period, bars - b);
@@ -74,6 +102,7 @@ inline void BlockWindowSums(const double* x, long long first, long long bars, lo
         for (; t < count; ++t) {
             tail += x[b - 1 - t];
             head += x[b + t];
+            highest = std::max(highest, x[b + t]);
             tailAt[period - 1 - t] = tail;
             headAt[t] = head;
         }
@@ -84,6 +113,7 @@ inline void BlockWindowSums(const double* x, long long first, long long bars, lo
         // The window ending at b + t starts at b + t - period + 1: the tail from index t + 1.
         FinishWindows(sums + b, tailAt + 1, headAt, count, finish);
     }
+    return highest < CHART_EMPTY_VALUE || NoEmptyValue(x, first, bars);
 }
 
 } // namespace formula::indicators
@@ -109,11 +139,19 @@ struct WindowMoments {
 
 // Calls visit(from, count, moments) for runs of windows, in order, until every i from
 // first + period - 1 to bars - 1 was visited (period >= 1; x readable on [first, bars)).
+// Answers whether every value of x[first .. bars - 1] is a regular number (AllRegular): the
+// values are checked as they are summed, so that the series is read once, and the visits stop
+// before the first run of windows reaching a value that is not.
 template <typename Visit>
-inline void BlockWindowMoments(const double* x, long long first, long long bars, long long period, Visit visit)
+inline bool BlockWindowMoments(const double* x, long long first, long long bars, long long period, Visit visit)
 {
     if (period < 1 || first + period > bars)
-        return;
+        return true;
+    // The largest and smallest value summed (a running extreme passes over a value that is not
+    // a number, but that one spoils the sums of its block, which are checked too).
+    double highest = -std::numeric_limits<double>::infinity();
+    double lowest = std::numeric_limits<double>::infinity();
+    const auto regular = [&](double sums) { return highest < 1e150 && lowest > -1e150 && !std::isnan(sums); };
     const size_t n = static_cast<size_t>(period);
     std::vector<double> buffer(2 * (n + 1) + 2 * n);
     double* tailOff = buffer.data(); // offsets and squares of x[b - period + t .. b - 1]
@@ -123,8 +161,13 @@ inline void BlockWindowMoments(const double* x, long long first, long long bars,
 
     // The first window: centred on its own mean.
     double sum = 0.0;
-    for (long long j = first; j < first + period; ++j)
+    for (long long j = first; j < first + period; ++j) {
         sum += x[j];
+        highest = std::max(highest, x[j]);
+        lowest = std::min(lowest, x[j]);
+    }
+    if (!regular(sum))
+        return false;
     double centre = sum / period;
     {
         double offsets = 0.0, squares = 0.0;
@@ -149,11 +192,15 @@ inline void BlockWindowMoments(const double* x, long long first, long long bars,
             tq += dl * dl;
             ho += de;
             hq += de * de;
+            highest = std::max(highest, x[b + t]);
+            lowest = std::min(lowest, x[b + t]);
             tailOff[period - 1 - t] = to;
             tailSq[period - 1 - t] = tq;
             headOff[t] = ho;
             headSq[t] = hq;
         }
+        if (!regular(ho))
+            return false;
         for (; t < period; ++t) {
             const double dl = x[b - 1 - t] - centre;
             to += dl;
@@ -165,6 +212,7 @@ inline void BlockWindowMoments(const double* x, long long first, long long bars,
         visit(b, count, WindowMoments{centre, tailOff + 1, headOff, tailSq + 1, headSq});
         centre += ho / period; // this block's mean, the centre of the next
     }
+    return true;
 }
 
 } // namespace formula::indicators

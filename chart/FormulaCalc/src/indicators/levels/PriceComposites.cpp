@@ -1,16 +1,17 @@
 // Per-bar price composites: the median, typical and weighted close prices.
 #include "core/CoreRoutineBinder.h"
 #include "indicators/IndicatorKit.h"
+#include "indicators/helpers/PlainValues.h"
 
 using namespace formula::indicators;
 
 namespace {
 
-using Composite = double (*)(double close, double high, double low);
-
 // Writes composite(close, high, low) of every bar from start on, reading the columns directly
-// where the store holds every bar (else bar by bar, an absent bar reading as empty).
-int WritePrices(CCalculator& calc, CPacket* output, int start, Composite composite)
+// where the store holds every bar (else bar by bar, an absent bar reading as empty). The
+// composite takes doubles or, where the processor has them, pairs of bars (ValuePair): each
+// lane is computed as the one bar is.
+template <typename Composite> int WritePrices(CCalculator& calc, CPacket* output, int start, Composite composite)
 {
     if (!calc.IsValidStartPeriod(start))
         return -1;
@@ -18,7 +19,14 @@ int WritePrices(CCalculator& calc, CPacket* output, int start, Composite composi
     const int from = std::max(start, 0);
     if (const DirectPriceColumns columns = PriceColumnsDirect(calc)) {
         double* out = output->GetPacket();
-        for (int i = from; i < calc.m_nDataCount; ++i)
+        int i = from;
+#if defined(__SSE2__)
+        for (; i + 1 < calc.m_nDataCount; i += 2) {
+            StoreValues(out + i, composite(_mm_loadu_pd(columns.close + i), _mm_loadu_pd(columns.high + i),
+                                           _mm_loadu_pd(columns.low + i)));
+        }
+#endif
+        for (; i < calc.m_nDataCount; ++i)
             out[i] = composite(columns.close[i], columns.high[i], columns.low[i]);
     } else {
         const PriceBars prices(calc);
@@ -33,18 +41,18 @@ int WritePrices(CCalculator& calc, CPacket* output, int start, Composite composi
 
 int CCalculator::Basic_MedianPrices(CPacket* output, int start)
 {
-    return WritePrices(*this, output, start, &MedianPriceOf);
+    return WritePrices(*this, output, start, [](auto c, auto h, auto l) { return MedianPriceOf(c, h, l); });
 }
 FORMULA_CORE_ROUTINE(Basic_MedianPrices);
 
 int CCalculator::Basic_TypicalPrices(CPacket* output, int start)
 {
-    return WritePrices(*this, output, start, &TypicalPriceOf);
+    return WritePrices(*this, output, start, [](auto c, auto h, auto l) { return TypicalPriceOf(c, h, l); });
 }
 FORMULA_CORE_ROUTINE(Basic_TypicalPrices);
 
 int CCalculator::Basic_WeightedCloses(CPacket* output, int start)
 {
-    return WritePrices(*this, output, start, &WeightedCloseOf);
+    return WritePrices(*this, output, start, [](auto c, auto h, auto l) { return WeightedCloseOf(c, h, l); });
 }
 FORMULA_CORE_ROUTINE(Basic_WeightedCloses);

@@ -18,11 +18,12 @@ int CCalculator::Basic_MovingSum(CPacket* input, CPacket* output, int period, in
     SizeOutput(output, m_nDataCount);
     const long long bars = m_nDataCount;
     const long long first = *b + period - 1LL;
-    // Without empty values the windows are summed in blocks, each as exact as its own sum.
+    // Without empty values the windows are summed in blocks, each as exact as its own sum (the
+    // check comes with the sums; with an empty value the windows below write every bar again).
     const CPacket* values = source.get();
     if (period >= 1 && *b >= values->GetStartIndex()
-        && PlainValues(values->GetPacket(), values->GetPacketSize(), *b, bars)) {
-        BlockWindowSums(values->GetPacket(), *b, bars, period, output->GetPacket(), [](double sum) { return sum; });
+        && ReadableValues(values->GetPacket(), values->GetPacketSize(), *b, bars)
+        && BlockWindowSums(values->GetPacket(), *b, bars, period, output->GetPacket(), KeepSum{})) {
         output->SetStartIndex(Bar(first));
         return 0;
     }

@@ -5,8 +5,50 @@
 #include "indicators/IndicatorKit.h"
 
 #include <algorithm>
+#include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 using namespace formula::indicators;
+
+namespace {
+
+// The index of the bars from..bars - 1 into out (sized to bars), from the averages up and down
+// of the bar before, over plain values: the same steps as the bar-by-bar form, without its
+// branch on the sign of the change (the sign of a random walk's change is a coin toss the
+// processor mispredicts half the time). The part of the change a side does not take is 0 and
+// enters as + 0.0 or - 0.0, which leaves the side's product as it is, so every value is the
+// same to the bit; the fall is taken away as the change itself (not added as its negation), so
+// that even a change that is not a number comes out as it did. period > 0.
+void WilderStrength(const double* x, double* out, long long from, long long bars, int momentum, int period,
+                    double up, double down)
+{
+    const double keep = period - 1;
+    const double n = period;
+#if defined(__SSE2__)
+    const __m128d zero = _mm_setzero_pd();
+    for (long long i = from; i < bars; ++i) {
+        const __m128d d = _mm_set_sd(x[i] - x[i - momentum]);
+        const __m128d rises = _mm_cmpgt_sd(d, zero);
+        const double rise = _mm_cvtsd_f64(_mm_and_pd(rises, d));
+        const double fall = _mm_cvtsd_f64(_mm_andnot_pd(rises, d));
+        up = (keep * up + rise) / n;
+        down = (keep * down - fall) / n;
+        out[i] = Ratio0(100.0 * up, up + down);
+    }
+#else
+    for (long long i = from; i < bars; ++i) {
+        const double d = x[i] - x[i - momentum];
+        up = (keep * up + (d > 0.0 ? d : 0.0)) / n;
+        down = (keep * down - (d > 0.0 ? 0.0 : d)) / n;
+        out[i] = Ratio0(100.0 * up, up + down);
+    }
+#endif
+}
+
+} // namespace
 
 int CCalculator::Basic_UpAverage(CPacket* input, CPacket* output, int period, int start)
 {
@@ -65,6 +107,12 @@ int CCalculator::Basic_RMI(CPacket* input, CPacket* output, int period, int mome
         down = Ratio0(down, period);
         const auto index = [&] { return Ratio0(100.0 * up, up + down); };
         Put(output, first, index());
+        if constexpr (std::is_same_v<std::decay_t<decltype(x)>, PlainSeriesSource>) {
+            if (period > 0) {
+                WilderStrength(x.values, output->GetPacket(), first + 1, m_nDataCount, momentum, period, up, down);
+                return;
+            }
+        }
         for (long long i = first + 1; i < m_nDataCount; ++i) {
             const double d = change(i);
             if (d > 0.0) {

@@ -1,0 +1,4 @@
+// The market record decoder of board pages of the first layout (ParseBoard1) over any bytes, as MarketRecordsFuzzSupport.h says.
+#include "MarketRecordsFuzzSupport.h"
+
+KAVRA_MARKET_RECORDS_TARGET(Board(caller, data, size, ParseBoard1))
