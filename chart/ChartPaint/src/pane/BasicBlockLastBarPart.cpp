@@ -45,6 +45,10 @@ std::vector<double> CBasicBlock::LastBarPartKey() const
                                double(b.m_nRegionBoxLeft)});
         AddRect(key, b.m_rcPriceTitle);
         AddRect(key, b.m_rcTodayRange);
+        // The highest- and lowest-value labels move off the title and ratio rows.
+        key.push_back(double(b.m_MarkLabels.size()));
+        for (const CRect& label : b.m_MarkLabels)
+            AddRect(key, label);
         // A title row may grow or shrink within its part (checked after the drawing): only its
         // place counts here.
         for (const CObjectIndex* object : b.m_arrObject)
