@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -132,8 +133,12 @@ void CDrawBlock::AddIndicaChartIssue(ENObjectYScaleType type, const QString& nam
                              : QString();
     const QString section = GetYScaleSectionName(type);
     const bool readable = !file.isEmpty() && !section.isEmpty();
+    // Read once for its twenty keys.
+    std::optional<CProfileFileReader> settings;
+    if (readable)
+        settings.emplace(file);
     const auto value = [&](const QString& key, int defaultValue) {
-        return readable ? GetPrivateProfileInt(section, key, defaultValue, file) : defaultValue;
+        return settings ? settings->GetInt(section, key, defaultValue) : defaultValue;
     };
     object->SetShowTitleName(value(QStringLiteral("Title"), 1));
     object->SetIchimokuFiilBand(value(QStringLiteral("DateTime"), 0));
@@ -143,8 +148,7 @@ void CDrawBlock::AddIndicaChartIssue(ENObjectYScaleType type, const QString& nam
     object->SetObjFrequncy(value(QStringLiteral("FontWeight"), 400));
     object->SetObjFrqValue(value(QStringLiteral("FontSize"), 9));
     const QString font = QStringLiteral("굴림");
-    object->SetObjCompCode(readable ? GetPrivateProfileString(section, QStringLiteral("FontName"), font, file).left(29)
-                                    : font);
+    object->SetObjCompCode(settings ? settings->GetString(section, QStringLiteral("FontName"), font).left(29) : font);
     object->SetLogicBaseCount(3);
     for (int i = 1; i <= 3; ++i) {
         tagBaseParam base;
