@@ -215,7 +215,14 @@ ItemFileStatus CMarketItemFile::SaveItem(const QString& name, int yScale, const 
         write.Set("SUBDB_SubType4%d", n, line.nSubType4);
         write.Set("SUBDB_SubType5%d", n, line.nSubType5);
     }
-    write.Remove(QStringLiteral("BASE_CNT"));
+    // Every count the section holds goes: a delete takes the first key of a name, and the
+    // next one of the same name would be read in its place (base lines the saved settings
+    // do not have).
+    const QString baseCount = QStringLiteral("BASE_CNT");
+    for (const QString& line : CProfileFileReader(copy).GetSection(section)) {
+        if (line.section(u'=', 0, 0).trimmed().compare(baseCount, Qt::CaseInsensitive) == 0)
+            write.Remove(baseCount);
+    }
     if (!settings.bases.isEmpty()) {
         write.Set(QStringLiteral("BASE_CNT"), int(settings.bases.size()));
         for (int i = 0; i < settings.bases.size(); ++i) {
