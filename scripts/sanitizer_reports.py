@@ -9,10 +9,10 @@ suppression file names its kind and the library of its first stack frame below t
 sanitizer's own frames. A leak report ("ERROR: LeakSanitizer") lists its leaks, each with
 its own stack: a leak is dropped when a "leak <library>" line names the library of its
 first frame and no frame of the stack lies in the build's own programs (the folder above
-the report folder); the report goes when no leak is left. The leak check's note that it
-could not read a thread's registers is no report: it is written when the thread went away
-while the check ran (a test kills a helper program it started that is still on its way
-out); leaks found all the same are reported as ever. Exits with 1 when any report is left,
+the report folder); the report goes when no leak is left. The leak check's notes that it
+could not read a thread's registers or stop a running thread are no report: they are written
+when the thread went away while the check ran (a test kills a helper program it started that
+is still on its way out); leaks found all the same are reported as ever. Exits with 1 when any report is left,
 else 0.
 """
 import pathlib
@@ -23,8 +23,9 @@ KIND = re.compile(r"ERROR: AddressSanitizer: (\S+)")
 LEAKS = re.compile(r"ERROR: LeakSanitizer:")
 LEAK = re.compile(r"^(Direct|Indirect) leak of ")
 FRAME = re.compile(r"^\s*#\d+ 0x[0-9a-f]+ ")
-# The leak check's note on a thread that went away under it ("==<program>==" with log_exe_name).
-THREAD_GONE = re.compile(r"^(==[^=]*)?==\d+==Unable to get registers from thread \d+\.$")
+# The leak check's notes on a thread that went away under it ("==<program>==" with log_exe_name).
+THREAD_GONE = re.compile(r"^(==[^=]*)?==\d+==(Unable to get registers from thread \d+\."
+                         r"|Running thread \d+ was not suspended\. False leaks are possible\.)$")
 # Frames of the sanitizer runtime itself (operator delete, the interceptors).
 SANITIZER_FRAME = re.compile(r"libsanitizer|/asan/|libasan\.so|libclang_rt\.asan")
 

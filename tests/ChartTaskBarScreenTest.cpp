@@ -10,6 +10,7 @@
 #include "ChartTaskAllBar.h"
 
 #include "ChartHost/ChartCtrl.h"
+#include "ChartKernel/OutlookRecords.h"
 #include "ChartKernel/OutlookTLCtrl.h"
 #include "ChartPaint/BasicBlock.h"
 
@@ -182,4 +183,46 @@ TEST(ChartTaskBar, MacdDraggedFromTheScreensTaskBarAddsItsPane)
     s.chart->RedrawChart();
     QTest::qWait(200);
     s.widget->window()->grab().save(QDir::tempPath() + QStringLiteral("/chart-task-bar-0501.png"));
+}
+
+// Under the search box the task bar shows its folders, the open one with its page: the pages
+// of the closed folders stay hidden instead of standing over the bar's top as an empty
+// white panel (0501, 0502 and 1403).
+TEST(ChartTaskBar, OnlyTheOpenFoldersPageShowsUnderTheSearchBox)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    CloseEmergencyNotice();
+    const struct {
+        const char* number;
+        const char* title;
+    } screens[] = {{"0501", "Chart"}, {"0502", "Special Chart"}, {"1403", "Strategy Chart"}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.number);
+        ChartScreen s;
+        OpenChartScreen(terminal, s, QString::fromLatin1(screen.number), QString::fromLatin1(screen.title), false);
+        if (HasFatalFailure())
+            return;
+        CChartTaskAllBar* bar = static_cast<CChartCtrl*>(s.chart)->GetTaskBar();
+        ASSERT_TRUE(bar);
+        ASSERT_TRUE(WaitUntil([&] { return bar->isVisible() && bar->width() > 20; }));
+        QTest::qWait(200);
+        COutlookTLCtrl* folders = bar->FolderControl();
+        ASSERT_TRUE(folders);
+        QStringList misplaced;
+        for (int k = 0; k < folders->GetFolderCount(); ++k) {
+            const COLTLFolder* folder = folders->GetFolder(k);
+            for (const COLTLItem* item : folder->m_arItems)
+                for (const COLTLSubItem* sub : item->m_arSubItems) {
+                    if (!sub->m_hWnd || !sub->m_hWnd->isVisible())
+                        continue;
+                    if (k != folders->m_nCurFolder)
+                        misplaced << QStringLiteral("the page of the closed folder \"%1\"").arg(folder->m_strName);
+                    else if (sub->m_hWnd->y() < folder->m_rcButton.bottom)
+                        misplaced << QStringLiteral("the open folder's page over its button");
+                }
+        }
+        EXPECT_TRUE(misplaced.isEmpty()) << misplaced.join(QStringLiteral(", ")).toStdString();
+        bar->grab().save(QDir::tempPath() + QStringLiteral("/chart-task-bar-%1.png").arg(QString::fromLatin1(screen.number)));
+    }
 }

@@ -13,6 +13,7 @@
 #include "ChartKernel/ChartPaths.h"
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/BlockChain.h"
+#include "ChartWidgets/QuoteWnd.h"
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartTaskAllBar.h"
 #include "ChartTitleBar.h"
@@ -306,6 +307,41 @@ TEST(ChartWindow, TheMoreDataButtonLoadsOlderBars)
     ASSERT_TRUE(WaitUntil([&] { return s.chart->GetPacketTotSize(frame) > total; }, 15000))
         << "no older bars: " << s.chart->GetPacketTotSize(frame);
     EXPECT_LT(s.chart->GetStartDateTime(frame, 0, 0), oldest) << "the new bars are not older than the first";
+}
+
+// "스크롤위치 수치표현" on the compact chart, once applied: the mouse moving over the chart
+// (moved on the main window, as the pointer moves, so that a window on top would take it)
+// shows the scroll bar's quote window with the values of the bar under it.
+TEST(ChartWindow, TheCompactChartsQuoteWindowShowsTheValuesUnderTheMouse)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s, QStringLiteral("0503"), QStringLiteral("Compact Chart"));
+    if (HasFatalFailure())
+        return;
+    // The compact chart's own settings frame does not offer it: it comes with the chart's
+    // settings record, applied as the configuration frame applies it.
+    ApplyEditedSetting(s, [](CProperty_BASE& p) { p.m_draw.m_valueAtScrollPosition = 1; });
+    ASSERT_EQ(s.pane->IsExistScrollQuote(), 1) << "the setting did not reach the pane";
+    QWidget* control = s.control->GetCtrlWindow();
+    QWidget* top = s.widget->window();
+    s.widget->grab();
+    const auto quote = [&]() -> CQuoteWnd* {
+        for (QWidget* child : control->findChildren<QWidget*>())
+            if (auto* window = dynamic_cast<CQuoteWnd*>(child))
+                return window;
+        return nullptr;
+    };
+    const QString before = quote() ? quote()->m_strText : QString();
+    for (const double x : {0.3, 0.5, 0.7}) {
+        const QPoint at(int(s.widget->width() * x), s.widget->height() / 2);
+        QTest::mouseMove(top->windowHandle(), s.widget->mapTo(top, at));
+        QTest::qWait(20);
+    }
+    ASSERT_TRUE(WaitUntil([&] { return quote() && quote()->isVisible(); }, 5000)) << "no quote window shows";
+    EXPECT_TRUE(WaitUntil([&] { return !quote()->m_strText.isEmpty() && quote()->m_strText != before; }, 5000))
+        << "the quote window shows \"" << quote()->m_strText.toStdString() << "\"";
+    top->grab().save(QDir::tempPath() + QStringLiteral("/chart-0503-quote.png"));
 }
 
 // The chart's menu row with that id: picked from the menu the right button opens. text

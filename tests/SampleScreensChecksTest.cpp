@@ -217,8 +217,11 @@ TEST_F(SampleScreens, TheChartsPanesDrawNoFaultAfterItsMacdButton)
                 where << text.block;
         return where;
     };
-    // The same-time volume line is the volume pane's, once, and no other pane's.
-    EXPECT_EQ(drawnBy("DrawSameTimeVolumeRate"), QList<int>{1});
+    // The same-time volume line is the volume pane's and no other pane's (its caption and its
+    // rate may come as pieces of their own colours once the rate is known).
+    const QList<int> sameTime = drawnBy("DrawSameTimeVolumeRate");
+    EXPECT_FALSE(sameTime.isEmpty());
+    EXPECT_EQ(QSet<int>(sameTime.begin(), sameTime.end()), QSet<int>{1});
     const QStringList faults = ChartFaults(drawing);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("; ")).toStdString();
 }

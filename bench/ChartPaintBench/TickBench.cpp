@@ -1,16 +1,20 @@
 // A live tick on the last bar, as the chart window takes one: the newest bar's close and
 // volume change in place, its indicators are calculated again for that bar and the chart
-// area draws by its real-time path (DrawBlockChain with the last bar's parsing type), at
-// views of 100, 1,000 and 10,000 bars, beside the full redraw of the same view.
+// area draws by its real-time path (DrawBlockChain with the last bar's parsing type: the part
+// a tick can change), at views of 100, 1,000 and 10,000 bars, beside the full redraw of the
+// same view; the picture a tick leaves is checked against the full redraw's.
 #include "BenchOptions.h"
 #include "ChartFixture.h"
 
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/BlockChain.h"
+#include "ChartPaint/ChartWindowSurface.h"
 
 #include "ChartKernel/PacketMemory.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QImage>
 
 #include <algorithm>
 #include <chrono>
@@ -35,8 +39,10 @@ void LastBarTick(benchmark::State& state)
         return;
     }
     const tagPacketCoreData last = prices->GetLastBasic();
-    // The ticks stay inside the bar's range, so that the value scales stay as they are.
-    const double closes[2] = {last.dHigh, last.dLow};
+    // Trades a price step (10) apart, as a live market moves, inside the bar's range so that
+    // the value scales stay as they are.
+    const double step = last.dClose + 10.0 <= last.dHigh ? 10.0 : -10.0;
+    const double closes[2] = {last.dClose + step, last.dClose};
     double volume = last.dVolume;
     int tick = 0;
     // The tick's calculation and its drawing, timed apart as well.
@@ -53,12 +59,15 @@ void LastBarTick(benchmark::State& state)
 
     double bestTick = 1e30, bestFull = 1e30, bestDraw = 1e30;
     std::vector<double> ratios;
+    const int partsBefore = chain.GetLastBarPartDraws();
+    int ticks = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         chain.DrawBlockChain(DPT_WHOLE);
         const double full = std::chrono::duration<double>(Clock::now() - t0).count();
         Tick();
-        double ticks = 0;
+        ++ticks;
+        double tickTime = 0;
         for (int i = 1; i < kTicksPerRound; ++i) {
             const auto t1 = Clock::now();
             Tick();
@@ -66,10 +75,31 @@ void LastBarTick(benchmark::State& state)
             bestTick = std::min(bestTick, one);
             bestCalculation = std::min(bestCalculation, calculation);
             bestDraw = std::min(bestDraw, one - calculation);
-            ticks += one;
+            tickTime += one;
+            ++ticks;
         }
         bestFull = std::min(bestFull, full);
-        ratios.push_back(ticks / (kTicksPerRound - 1) / full);
+        ratios.push_back(tickTime / (kTicksPerRound - 1) / full);
+    }
+    const int partDraws = chain.GetLastBarPartDraws() - partsBefore;
+    // The picture a tick leaves is the full redraw's.
+    Tick();
+    const QImage afterTick = chain.GetWindowSurface().Image().copy();
+    chain.DrawBlockChain(DPT_WHOLE);
+    const QImage& full = chain.GetWindowSurface().Image();
+    if (afterTick != full) {
+        QRect box;
+        for (int y = 0; y < full.height(); ++y)
+            for (int x = 0; x < full.width(); ++x)
+                if (afterTick.pixel(x, y) != full.pixel(x, y))
+                    box |= QRect(x, y, 1, 1);
+        ReportFailure(state, QStringLiteral("a tick's picture differs from the full redraw's in (%1,%2)-(%3,%4)")
+                                 .arg(box.left())
+                                 .arg(box.top())
+                                 .arg(box.right())
+                                 .arg(box.bottom())
+                                 .toStdString()
+                                 .c_str());
     }
     // The bar as it was, for the cases that follow.
     pane.UpdatePacket(ENPacketMemoryType(0), PDT_CLOSE, last.dClose, -1);
@@ -86,6 +116,9 @@ void LastBarTick(benchmark::State& state)
     state.counters["full_redraw_ms"] = bestFull * 1e3;
     state.counters["x_full_redraw"] = bestTick / bestFull;
     state.counters["median_x_full_redraw"] = ratios.empty() ? 0.0 : ratios[ratios.size() / 2];
+    // The share of the ticks drawn by the partial redraw (the others moved a scale or a label
+    // row and were drawn in full).
+    state.counters["part_share"] = ticks > 0 ? double(partDraws) / ticks : 0.0;
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "ChartDialogs/ItemFiles.h"
 #include "ChartDialogs/PropertyBASE.h"
 #include "ChartKernel/ChartPaths.h"
+#include "ChartKernel/DBSubINDICA.h"
 #include "ChartWidgets/ReportListCtrl.h"
 
 #include "platform/Archive.h"
@@ -43,6 +44,17 @@ QByteArray Image(const CObject& record)
     return ar.Data();
 }
 
+// The shown definition as its bytes. A password in clear text (as older files hold it) is
+// stored as a hash with a new random salt each time: the copy compared leaves it out, and
+// whether there is one stands beside it.
+QByteArray DefinitionImage(const CDBSubINDICA& definition)
+{
+    CDBSubINDICA copy;
+    copy.CopyDataBase(&definition);
+    copy.SetPassword(QString());
+    return Image(copy) + (definition.HasPassword() ? "+" : "-");
+}
+
 int VisibleSlots(const CConfigSubIndicate& page)
 {
     int shown = 0;
@@ -58,13 +70,13 @@ void Show(CConfigSubIndicate& page, CProperty_YLAYER& pane, int layer, int kind)
     const QByteArray before = Image(object);
     page.DoSelectChartObject(kind, object.m_logicName, layer, 0);
     // What the page shows once the object is chosen: a refused file leaves it so.
-    const QByteArray definitionBefore = Image(page.GetIndicaDefinition());
+    const QByteArray definitionBefore = DefinitionImage(page.GetIndicaDefinition());
     const QStringList rowsBefore = Rows(page);
     const int shown = page.LoadIndicaDB_Ctrl(object.m_logicName, &object);
     FUZZ_CHECK(shown == 0 || shown == 1);
     FUZZ_CHECK(Image(object) == before);
     if (!shown) {
-        FUZZ_CHECK(Image(page.GetIndicaDefinition()) == definitionBefore);
+        FUZZ_CHECK(DefinitionImage(page.GetIndicaDefinition()) == definitionBefore);
         FUZZ_CHECK(Rows(page) == rowsBefore);
         return;
     }

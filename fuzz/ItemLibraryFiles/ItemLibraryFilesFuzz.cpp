@@ -1,6 +1,7 @@
 // Market item files and item libraries of any bytes, as a user may edit them: the bytes are
-// written as a shipped market item file, as the system and user indicator libraries and as
-// the markets library (in folders without item files), and read as each. A market item (at
+// written as a shipped market item file (an even size) or as the system and user indicator
+// libraries and the markets library (in folders without item files; an odd size), and read
+// as such. A market item (at
 // one value scale an input) reads the same twice, within the
 // chart's room for base lines, and saved as the user's defaults reads back as it was saved;
 // library names are never empty nor over 99 characters, the markets give at most 20
@@ -128,27 +129,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(folder.isValid());
     const QString sys = folder.filePath(QStringLiteral("sys"));
     const QString user = folder.filePath(QStringLiteral("user"));
-    for (const QString& root : {sys, user})
-        for (const char* kind : {"Indica", "Market"})
-            QDir().mkpath(root + QStringLiteral("/Logic/") + QLatin1String(kind));
-    const QByteArray bytes = FuzzBytes(data, size);
-
-    const QString name = QStringLiteral("투자자별_개인");
-    FuzzWriteInput(GetPath_Logic_Market(sys) + name + QStringLiteral(".ind"), bytes);
-    for (const char* comp : {"comp_Spread.ind", "comp_CrossRate.ind"})
-        FuzzWriteInput(GetPath_Logic_Indica(sys) + QLatin1String(comp), bytes);
-    // One value scale an input (the bytes' sum picks it, -1 and 16 among them: no such scale).
-    unsigned sum = 0;
-    for (std::size_t i = 0; i < size; ++i)
-        sum += data[i];
-    CheckMarketItem(CMarketItemFile(sys, user), CMarketItemFile(user, user), name, int(sum % 18) - 1);
-
     // The libraries in folders of their own, which hold no item file.
     const QString listSys = folder.filePath(QStringLiteral("listsys"));
     const QString listUser = folder.filePath(QStringLiteral("listuser"));
-    for (const QString& root : {listSys, listUser})
-        for (const char* kind : {"Indica", "Market"})
-            QDir().mkpath(root + QStringLiteral("/Logic/") + QLatin1String(kind));
+    static const bool made = [&] {
+        for (const QString& root : {sys, user, listSys, listUser})
+            for (const char* kind : {"Indica", "Market"})
+                FUZZ_CHECK(QDir().mkpath(root + QStringLiteral("/Logic/") + QLatin1String(kind)));
+        return true;
+    }();
+    Q_UNUSED(made);
+    const QByteArray bytes = FuzzBytes(data, size);
+
+    // One reader an input, as the size picks it: an even size a market item, an odd one the
+    // libraries.
+    if (size % 2 == 0) {
+        const QString name = QStringLiteral("투자자별_개인");
+        FuzzWriteInput(GetPath_Logic_Market(sys) + name + QStringLiteral(".ind"), bytes);
+        for (const char* comp : {"comp_Spread.ind", "comp_CrossRate.ind"})
+            FuzzWriteInput(GetPath_Logic_Indica(sys) + QLatin1String(comp), bytes);
+        // One value scale an input (the bytes' sum picks it, -1 and 16 among them: no such scale).
+        unsigned sum = 0;
+        for (std::size_t i = 0; i < size; ++i)
+            sum += data[i];
+        CheckMarketItem(CMarketItemFile(sys, user), CMarketItemFile(user, user), name, int(sum % 18) - 1);
+        return 0;
+    }
     FuzzWriteInput(GetPath_Logic_Indica(listSys) + QStringLiteral("New_indica.dat"), bytes);
     FuzzWriteInput(GetPath_Logic_Indica(listUser) + QStringLiteral("New_indica.dat"), bytes);
     FuzzWriteInput(GetPath_Logic_Market(listSys) + QStringLiteral("New_Markets.dat"), bytes);

@@ -127,8 +127,16 @@ QStringList checkRecords(const CTreeListCtrl& list, int kind, int section)
 void checkLists(const QByteArray& bytes, int pick, int fxOrderChart)
 {
     const int kind = kListKinds[pick].kind;
-    TreeLists lists;
-    FUZZ_CHECK(lists.dir.isValid() && QDir().mkpath(lists.system()) && QDir().mkpath(lists.user()));
+    // The folders are the process's; each input writes its lists anew.
+    static TreeLists* const kept = new TreeLists;
+    const TreeLists& lists = *kept;
+    static const bool made = QDir().mkpath(lists.system()) && QDir().mkpath(lists.user());
+    FUZZ_CHECK(lists.dir.isValid() && made);
+    // Only this input's lists are there, as in new folders.
+    for (const ListKind& other : kListKinds) {
+        for (const QString& folder : {lists.system(), lists.user()})
+            QFile::remove(folder + CTreeListCtrl::GetIniFileName(other.kind));
+    }
     const QString file = CTreeListCtrl::GetIniFileName(kind);
     const QString userPath = lists.user() + file;
     for (const QString& path : {lists.system() + file, userPath}) {

@@ -1,8 +1,9 @@
 // The objects page's picker panes and find box over item libraries of any bytes: the input is
 // written as every system library (indicators, signals, patterns, regions, fills, strategies,
 // market data) and as the user's indicators, and read for a stock chart, an FX chart or a
-// global screen (one an input). Every pane fills once (a second fill changes nothing); its items stand under
-// the groups it made, each at most once per group, with the item data of their group or kind,
+// global screen (one an input, on the page of that chart made once for the process), by one
+// of the six panes or by the find box (one an input). Every pane fills once (a second fill
+// changes nothing); its items stand under the groups it made, each at most once per group, with the item data of their group or kind,
 // never empty (but market items) nor over 99 characters, and on an FX chart no volume-based
 // indicator, signal, region or strategy is listed. The find box's rows all hold the text,
 // ignoring case, in ascending order; clicking and adding the first row end well.
@@ -26,6 +27,8 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QTreeWidget>
+
+#include <memory>
 
 namespace {
 
@@ -121,37 +124,82 @@ void CheckTree(const QString& title, CConfigSubObjTreePane* pane, const Chart& c
     }
 }
 
-void CheckChart(const QString& sys, const QString& user, const Chart& chart, const QStringList& texts)
-{
+// The objects page of one chart kind: its picker bar with the six panes and the find box,
+// made once for the process (making the panes' windows was most of an input's time).
+struct PickerPage {
     QWidget page;
-    page.resize(300, 500);
-    auto* edit = new QLineEdit(&page);
-    auto* list = new COddColorListCtrl(&page);
-    list->InsertColumn(0, QStringLiteral("지표명"), LVCFMT_LEFT, 200);
-    auto* bar = new COutlookTLCtrl;
-    FUZZ_CHECK(bar->Create(&page, 100));
-    bar->ShowFolderAnimation(0);
-    int added = 0;
+    QLineEdit* edit = nullptr;
+    COddColorListCtrl* list = nullptr;
+    COutlookTLCtrl* bar = nullptr;
     CObjectPickers pickers;
-    pickers.SetOwnerPage(&page);
-    pickers.SetAddChartObject([&added](int, int, const QString& name, int, int, int) {
-        FUZZ_CHECK(name.size() <= 99);
-        ++added;
-    });
-    pickers.SetPathChtSys(sys);
-    pickers.SetPathChtUser(user);
-    pickers.SetChtTRNumber(QString::fromLatin1(chart.trNumber));
-    pickers.SetFX_Order_Chart(chart.fx);
-    const QString screen = QString::fromLatin1(chart.trNumber);
-    for (const ObjectPickerFolder& folder : CObjectPickers::Folders(0, 1, screen)) {
-        const int index = bar->AddFolder(folder.title, QIcon(), QIcon(), 0);
-        bar->AddFolderItem(QString(), 0, 0, index);
-        CConfigSubObjPane* pane = pickers.CreatePane(folder.title, bar);
-        FUZZ_CHECK(pane);
-        bar->AddSubItem(pane, 0, true, index);
+    std::unique_ptr<CObjectFindBox> find;
+    int firstFolder = 0;
+    int added = 0;
+
+    PickerPage(const QString& sys, const QString& user, const Chart& chart)
+    {
+        page.resize(300, 500);
+        edit = new QLineEdit(&page);
+        list = new COddColorListCtrl(&page);
+        list->InsertColumn(0, QStringLiteral("지표명"), LVCFMT_LEFT, 200);
+        bar = new COutlookTLCtrl;
+        FUZZ_CHECK(bar->Create(&page, 100));
+        bar->ShowFolderAnimation(0);
+        pickers.SetOwnerPage(&page);
+        pickers.SetAddChartObject([this](int, int, const QString& name, int, int, int) {
+            FUZZ_CHECK(name.size() <= 99);
+            ++added;
+        });
+        pickers.SetPathChtSys(sys);
+        pickers.SetPathChtUser(user);
+        pickers.SetChtTRNumber(QString::fromLatin1(chart.trNumber));
+        pickers.SetFX_Order_Chart(chart.fx);
+        const QString screen = QString::fromLatin1(chart.trNumber);
+        for (const ObjectPickerFolder& folder : CObjectPickers::Folders(0, 1, screen)) {
+            const int index = bar->AddFolder(folder.title, QIcon(), QIcon(), 0);
+            bar->AddFolderItem(QString(), 0, 0, index);
+            CConfigSubObjPane* pane = pickers.CreatePane(folder.title, bar);
+            FUZZ_CHECK(pane);
+            bar->AddSubItem(pane, 0, true, index);
+        }
+        firstFolder = bar->m_nCurFolder;
     }
-    for (const QString& title : {kIndica, kAnaly, kRegion, kMarket, kUser})
-        CheckTree(title, static_cast<CConfigSubObjTreePane*>(pickers.GetPane(title)), chart);
+
+    // The find box of an input, over the kept edit and list.
+    void MakeFindBox(const QString& sys, const QString& user, const Chart& chart)
+    {
+        const QString screen = QString::fromLatin1(chart.trNumber);
+        find.reset();
+        find = std::make_unique<CObjectFindBox>(edit, list);
+        find->SetPathChtSys(sys);
+        find->SetPathChtUser(user);
+        find->SetChtTRNumber(screen);
+        find->SetFX_Order_Chart(chart.fx);
+        find->SetDesignMode(1);
+        find->SetFolderCodes(CObjectPickers::FolderCodes(0, 1, screen));
+        find->SetPickers(&pickers);
+        find->SetOutlookBar(bar);
+        find->SetAddChartObject([this](int, int, const QString&, int, int, int) { ++added; });
+    }
+
+    // Back to the state after set-up: the panes hold no item (a pane fills while it is
+    // empty), the find edit no text and its list no row, the bar on its first folder; the
+    // find box is made anew (it keeps its cursor over a blank text).
+    void Restore()
+    {
+        find.reset();
+        for (const QString& title : {kIndica, kAnaly, kRegion, kMarket, kUser})
+            static_cast<CConfigSubObjTreePane*>(pickers.GetPane(title))->GetTreeCtrl()->clear();
+        pickers.GetOptimizePane()->GetListCtrl()->DeleteAllItems();
+        edit->clear();
+        list->DeleteAllItems();
+        if (bar->m_nCurFolder != firstFolder)
+            bar->SetCurFolder(firstFolder, false);
+    }
+};
+
+void CheckStrategies(CObjectPickers& pickers, const Chart& chart)
+{
     CConfigSubObjOptimize* strategies = pickers.GetOptimizePane();
     strategies->InitListItems();
     CKSListCtrl* rows = strategies->GetListCtrl();
@@ -160,17 +208,14 @@ void CheckChart(const QString& sys, const QString& user, const Chart& chart, con
         FUZZ_CHECK(r == 0 || rows->GetItemText(r - 1, 0).compare(rows->GetItemText(r, 0), Qt::CaseInsensitive) <= 0);
         FUZZ_CHECK(chart.fx < 0 || !VolumeStrategyNames().contains(rows->GetItemText(r, 0), Qt::CaseInsensitive));
     }
+}
 
-    CObjectFindBox find(edit, list);
-    find.SetPathChtSys(sys);
-    find.SetPathChtUser(user);
-    find.SetChtTRNumber(screen);
-    find.SetFX_Order_Chart(chart.fx);
-    find.SetDesignMode(1);
-    find.SetFolderCodes(CObjectPickers::FolderCodes(0, 1, screen));
-    find.SetPickers(&pickers);
-    find.SetOutlookBar(bar);
-    find.SetAddChartObject([&added](int, int, const QString&, int, int, int) { ++added; });
+void CheckFindBox(PickerPage& page, const QStringList& texts)
+{
+    QLineEdit* edit = page.edit;
+    COddColorListCtrl* list = page.list;
+    COutlookTLCtrl* bar = page.bar;
+    CObjectFindBox& find = *page.find;
     for (const QString& text : texts) {
         edit->setText(text);
         const QString wanted = text.toLower();
@@ -183,6 +228,29 @@ void CheckChart(const QString& sys, const QString& user, const Chart& chart, con
         FUZZ_CHECK(find.PreTranslateKey(Qt::Key_Return));
         FUZZ_CHECK(bar->m_nCurFolder >= 0 && bar->m_nCurFolder < bar->GetFolderCount());
     }
+}
+
+// The part of the page an input checks: one of the five tree panes, the strategy list, or
+// the find box.
+constexpr int kPageParts = 7;
+
+void CheckChart(const QString& sys, const QString& user, int chartIndex, int part, const QStringList& texts)
+{
+    const Chart& chart = kCharts[chartIndex];
+    // (Kept for the process: widgets must not outlive the application at exit.)
+    static PickerPage* pages[std::size(kCharts)] = {};
+    if (!pages[chartIndex])
+        pages[chartIndex] = new PickerPage(sys, user, chart);
+    PickerPage& kept = *pages[chartIndex];
+    kept.Restore();
+    kept.MakeFindBox(sys, user, chart);
+    const QString trees[] = {kIndica, kAnaly, kRegion, kMarket, kUser};
+    if (part < int(std::size(trees)))
+        CheckTree(trees[part], static_cast<CConfigSubObjTreePane*>(kept.pickers.GetPane(trees[part])), chart);
+    else if (part == int(std::size(trees)))
+        CheckStrategies(kept.pickers, chart);
+    else
+        CheckFindBox(kept, texts);
 }
 
 } // namespace
@@ -204,15 +272,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzWriteInput(GetPath_Logic_Market(sys) + QStringLiteral("New_Markets.dat"), bytes);
     FuzzWriteInput(GetPath_Logic_Indica(user) + QStringLiteral("New_indica.dat"), bytes);
 
-    // A blank text, a letter, and a piece of the first listed name.
-    QStringList texts{QStringLiteral(" "), QStringLiteral("s")};
-    const QList<ItemLibraryEntry> entries = CItemLibrary(sys, user).ReadSystem(2);
-    if (!entries.isEmpty())
-        texts << entries.first().name.mid(1, 2);
-    // One chart an input (the bytes' sum picks it): each fills the six panes anew.
+    // One chart and one part of its page an input (the bytes' sum picks them): a pane fills
+    // anew, or the find box looks for the texts.
     unsigned sum = 0;
     for (std::size_t i = 0; i < size; ++i)
         sum += data[i];
-    CheckChart(sys, user, kCharts[sum % std::size(kCharts)], texts);
+    const int chart = int(sum % std::size(kCharts));
+    const int part = int(sum / std::size(kCharts) % kPageParts);
+    // For the find box: a blank text, a letter, and a piece of the first listed name.
+    QStringList texts;
+    if (part == kPageParts - 1) {
+        texts << QStringLiteral(" ") << QStringLiteral("s");
+        const QList<ItemLibraryEntry> entries = CItemLibrary(sys, user).ReadSystem(2);
+        if (!entries.isEmpty())
+            texts << entries.first().name.mid(1, 2);
+    }
+    CheckChart(sys, user, chart, part, texts);
     return 0;
 }

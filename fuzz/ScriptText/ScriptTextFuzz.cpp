@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzApplication();
     // One host for the process (an engine a host is most of an input's time): a load runs
     // nothing in it, so each input finds it as set up, with the last kept text loaded.
-    static CScriptMFC& host = *new CScriptMFC; // never destroyed: it may outlive the application
+    static CScriptMFC host;
     static const QString before = [] {
         FUZZ_CHECK(host.Initialize(nullptr, QStringLiteral("JScript"), nullptr) == S_OK);
         return GlobalNames(host);

@@ -64,17 +64,29 @@ bool DirectPixels::Begin(QPainter& dc)
 
     m_dx = int(transform.dx());
     m_dy = int(transform.dy());
-    QRect visible = image->rect();
+    const QRect picture = image->rect();
+    m_parts = 0;
     if (dc.hasClipping()) {
         const QRegion clip = dc.clipRegion();
-        if (clip.rectCount() > 1)
+        if (clip.rectCount() > kMaxParts)
             return false;
-        visible &= clip.boundingRect().translated(m_dx, m_dy);
+        for (const QRect& rect : clip) {
+            const QRect part = rect.translated(m_dx, m_dy) & picture;
+            if (!part.isEmpty())
+                m_part[m_parts++] = part;
+        }
+    } else if (!picture.isEmpty()) {
+        m_part[m_parts++] = picture;
     }
-    m_left = visible.left();
-    m_top = visible.top();
-    m_right = visible.isEmpty() ? m_left - 1 : visible.right();
-    m_bottom = visible.isEmpty() ? m_top - 1 : visible.bottom();
+    m_bounds = QRect();
+    for (int k = 0; k < m_parts; ++k)
+        m_bounds |= m_part[k];
+    if (m_parts > 0) {
+        SelectPart(0);
+    } else {
+        m_left = m_top = 0;
+        m_right = m_bottom = -1;
+    }
     m_opaqueFormat = format == QImage::Format_RGB32;
     // The image's own pixels: the painter draws into them as they are, without a copy.
     m_bits = reinterpret_cast<std::uint32_t*>(const_cast<uchar*>(image->constBits()));
@@ -92,14 +104,31 @@ std::uint32_t DirectPixels::Value(const QColor& color) const
 
 void DirectPixels::Fill(int left, int top, int right, int bottom, std::uint32_t value) const
 {
-    const long long l = std::max<long long>(static_cast<long long>(left) + m_dx, m_left);
-    const long long r = std::min<long long>(static_cast<long long>(right) + m_dx, m_right);
-    const long long t = std::max<long long>(static_cast<long long>(top) + m_dy, m_top);
-    const long long b = std::min<long long>(static_cast<long long>(bottom) + m_dy, m_bottom);
-    if (l > r || t > b)
+    if (m_parts > 1 && (static_cast<long long>(right) + m_dx < m_bounds.left() ||
+                        static_cast<long long>(left) + m_dx > m_bounds.right() ||
+                        static_cast<long long>(bottom) + m_dy < m_bounds.top() ||
+                        static_cast<long long>(top) + m_dy > m_bounds.bottom()))
         return;
-    for (long long y = t; y <= b; ++y)
-        FillRow(m_bits + qsizetype(y) * m_stride + l, r - l + 1, value);
+    for (int k = 0; k < m_parts; ++k) {
+        const QRect& part = m_part[k];
+        const long long l = std::max<long long>(static_cast<long long>(left) + m_dx, part.left());
+        const long long r = std::min<long long>(static_cast<long long>(right) + m_dx, part.right());
+        const long long t = std::max<long long>(static_cast<long long>(top) + m_dy, part.top());
+        const long long b = std::min<long long>(static_cast<long long>(bottom) + m_dy, part.bottom());
+        if (l > r || t > b)
+            continue;
+        for (long long y = t; y <= b; ++y)
+            FillRow(m_bits + qsizetype(y) * m_stride + l, r - l + 1, value);
+    }
+}
+
+bool DirectPixels::Touches(int left, int top, int right, int bottom) const
+{
+    const QRect box(QPoint(left + m_dx, top + m_dy), QPoint(right + m_dx, bottom + m_dy));
+    for (int k = 0; k < m_parts; ++k)
+        if (m_part[k].intersects(box))
+            return true;
+    return false;
 }
 
 bool DirectLines::Begin(QPainter& dc, const POINT* points, int count)
@@ -146,6 +175,27 @@ void DirectLines::FlushColumn()
 
 void DirectLines::Line(QPoint from, QPoint to, long long& phase)
 {
+    if (m_parts == 1) {
+        LineInPart(from, to, phase);
+        return;
+    }
+    // Each part of the clip takes the line's pixels that fall in it, the dashes counted from
+    // the same first pixel.
+    const long long base = phase;
+    for (int k = 0; k < m_parts; ++k) {
+        SelectPart(k);
+        phase = base;
+        LineInPart(from, to, phase);
+    }
+    if (m_parts == 0) {
+        const long long steps = std::max(std::llabs(static_cast<long long>(to.x()) - from.x()),
+                                         std::llabs(static_cast<long long>(to.y()) - from.y()));
+        phase += steps;
+    }
+}
+
+void DirectLines::LineInPart(QPoint from, QPoint to, long long& phase)
+{
     const int fx = from.x() + m_dx, fy = from.y() + m_dy;
     const int tx = to.x() + m_dx, ty = to.y() + m_dy;
     const long long ddx = static_cast<long long>(tx) - fx, ddy = static_cast<long long>(ty) - fy;
@@ -154,6 +204,10 @@ void DirectLines::Line(QPoint from, QPoint to, long long& phase)
         return;
     const long long base = phase;
     phase += steps;
+    // A line whose box misses the part has no pixel in it.
+    if (std::max(fx, tx) < m_left || std::min(fx, tx) > m_right || std::max(fy, ty) < m_top ||
+        std::min(fy, ty) > m_bottom)
+        return;
     const bool xMajor = std::llabs(ddx) >= std::llabs(ddy);
     const int step = (xMajor ? ddx : ddy) > 0 ? 1 : -1;
     const int start = xMajor ? fx : fy;

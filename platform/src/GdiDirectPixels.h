@@ -14,7 +14,7 @@ class QPainter;
 // A painter's 32-bit image prepared for opaque pixels written straight into it, where that
 // gives exactly what the painter's own solid fills of the same pixels give: no raster
 // operation other than copying, no antialiasing, no opacity, a translation at most and a clip
-// of one rectangle or none. A chart's repaint fills tens of thousands of small runs of pixels
+// of a few rectangles or none (a partial repaint clips to the parts it draws again). A chart's repaint fills tens of thousands of small runs of pixels
 // (lines, bar bodies, gradient columns); the painter's fills cost far more per call than the
 // pixels themselves.
 class DirectPixels {
@@ -26,8 +26,23 @@ public:
     // Fills the pixels left..right, top..bottom (logical coordinates, both ends included) that
     // the clip shows.
     void Fill(int left, int top, int right, int bottom, std::uint32_t value) const;
+    // Whether any of the pixels left..right, top..bottom (logical, both ends included) is
+    // one the clip shows.
+    bool Touches(int left, int top, int right, int bottom) const;
 
 protected:
+    // The clip's rectangles that may be written, in device coordinates; SelectPart makes part
+    // k the one m_left..m_bottom describe.
+    static constexpr int kMaxParts = 24;
+    int Parts() const { return m_parts; }
+    void SelectPart(int k)
+    {
+        m_left = m_part[k].left();
+        m_top = m_part[k].top();
+        m_right = m_part[k].right();
+        m_bottom = m_part[k].bottom();
+    }
+
     std::uint32_t* m_bits = nullptr;
     qsizetype m_stride = 0; // pixels per row
     int m_dx = 0, m_dy = 0; // logical to device
@@ -35,6 +50,9 @@ protected:
     // the clip holds nothing.
     int m_left = 0, m_top = 0, m_right = -1, m_bottom = -1;
     bool m_opaqueFormat = false; // RGB32: the alpha byte always set
+    QRect m_part[kMaxParts];
+    int m_parts = 0;
+    QRect m_bounds; // of the parts
 };
 
 // Coordinates this far from the origin are left to the painter (the pixel walks use 64-bit
@@ -60,6 +78,8 @@ public:
     void Finish() { FlushColumn(); }
 
 private:
+    // The line's pixels inside the part selected.
+    void LineInPart(QPoint from, QPoint to, long long& phase);
     // Vertical runs of a solid pen in one pixel column, one after another in one colour (the
     // bars of a dense chart), are written once as their union: the same pixels in the same
     // order, since nothing else is written before the union.

@@ -1,4 +1,5 @@
 #include "platform/GdiGradient.h"
+#include "platform/GdiPaintPart.h"
 
 #include "GdiDirectPixels.h"
 
@@ -50,9 +51,9 @@ void FillRectGradient(QPainter* dc, const TRIVERTEX& a, const TRIVERTEX& b, bool
         const QColor color(Channel(from.Red, to.Red, i, steps), Channel(from.Green, to.Green, i, steps),
                            Channel(from.Blue, to.Blue, i, steps));
         if (horizontal)
-            dc->fillRect(left + i, top, 1, bottom - top, color);
+            FillRectWithinClip(dc, QRect(left + i, top, 1, bottom - top), QBrush(color));
         else
-            dc->fillRect(left, top + i, right - left, 1, color);
+            FillRectWithinClip(dc, QRect(left, top + i, right - left, 1), QBrush(color));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "platform/GdiRaster.h"
+#include "platform/GdiPaintPart.h"
 
 #include "platform/GdiColor.h"
 
@@ -73,7 +74,9 @@ BOOL BitBlt(QPainter* dc, int x, int y, int w, int h, const QImage& source, int 
     dc->setCompositionMode(mode);
     // The source's pixel ratio maps its pixels onto logical coordinates.
     const qreal ratio = source.devicePixelRatio();
-    dc->drawImage(QRect(x, y, w, h), source, QRectF(sx * ratio, sy * ratio, w * ratio, h * ratio));
+    ForEachClipRect(dc, [&] {
+        dc->drawImage(QRect(x, y, w, h), source, QRectF(sx * ratio, sy * ratio, w * ratio, h * ratio));
+    });
     dc->setCompositionMode(previous);
     return TRUE;
 }
@@ -87,23 +90,23 @@ BOOL PatBlt(QPainter* dc, int x, int y, int w, int h, DWORD rop)
     switch (rop) {
     case PATCOPY:
         dc->setCompositionMode(QPainter::CompositionMode_SourceOver);
-        dc->fillRect(area, dc->brush());
+        FillRectWithinClip(dc, area, dc->brush());
         break;
     case PATINVERT:
         dc->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-        dc->fillRect(area, dc->brush());
+        FillRectWithinClip(dc, area, dc->brush());
         break;
     case DSTINVERT:
         dc->setCompositionMode(QPainter::RasterOp_NotDestination);
-        dc->fillRect(area, Qt::black);
+        FillRectWithinClip(dc, area, QBrush(Qt::black));
         break;
     case BLACKNESS:
         dc->setCompositionMode(QPainter::CompositionMode_SourceOver);
-        dc->fillRect(area, Qt::black);
+        FillRectWithinClip(dc, area, QBrush(Qt::black));
         break;
     case WHITENESS:
         dc->setCompositionMode(QPainter::CompositionMode_SourceOver);
-        dc->fillRect(area, Qt::white);
+        FillRectWithinClip(dc, area, QBrush(Qt::white));
         break;
     default:
         return FALSE;

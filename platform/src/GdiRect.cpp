@@ -1,4 +1,5 @@
 #include "platform/GdiRect.h"
+#include "platform/GdiPaintPart.h"
 
 #include "platform/GdiColor.h"
 
@@ -88,7 +89,7 @@ void FillSolidRect(QPainter* dc, int x, int y, int cx, int cy, COLORREF color)
     // A solid fill replaces what is there, as ExtTextOut's opaque fill does.
     const QPainter::CompositionMode mode = dc->compositionMode();
     dc->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    dc->fillRect(area, ColorFromRef(color));
+    FillRectWithinClip(dc, area, QBrush(ColorFromRef(color)));
     dc->setCompositionMode(mode);
 }
 

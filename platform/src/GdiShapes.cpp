@@ -1,6 +1,7 @@
 #include "platform/GdiShapes.h"
 
 #include "platform/GdiColor.h"
+#include "platform/GdiPaintPart.h"
 
 #include "GdiDirectPixels.h"
 #include "GdiLinePixels.h"
@@ -34,6 +35,32 @@ private:
 bool Usable(QPainter* dc)
 {
     return dc && dc->isActive();
+}
+
+// Whether a shape within the box (logical, both ends included) would draw nothing of a
+// partial repaint's part: the pen's width around it counted.
+bool OutsidePart(QPainter* dc, long long left, long long top, long long right, long long bottom)
+{
+    const long long reach = static_cast<long long>(std::ceil(dc->pen().widthF())) + 1;
+    return OutsidePaintPart(dc, left - reach, top - reach, right + reach, bottom + reach);
+}
+
+bool OutsidePart(QPainter* dc, const POINT* points, int count)
+{
+    long long left = points[0].x, right = left, top = points[0].y, bottom = top;
+    for (int i = 1; i < count; ++i) {
+        left = std::min<long long>(left, points[i].x);
+        right = std::max<long long>(right, points[i].x);
+        top = std::min<long long>(top, points[i].y);
+        bottom = std::max<long long>(bottom, points[i].y);
+    }
+    return OutsidePart(dc, left, top, right, bottom);
+}
+
+bool OutsidePart(QPainter* dc, const RECT& rect)
+{
+    return OutsidePart(dc, std::min(rect.left, rect.right), std::min(rect.top, rect.bottom),
+                       std::max(rect.left, rect.right), std::max(rect.top, rect.bottom));
 }
 
 // One-pixel pens on an unscaled painter on pixels (images, pixmaps, windows) are drawn from
@@ -89,13 +116,13 @@ public:
     {
         Flush();
         if (m_runs.size() == 1) {
-            m_dc->fillRect(m_runs.first(), m_brush);
+            FillRectWithinClip(m_dc, m_runs.first(), m_brush);
         } else if (!m_runs.isEmpty()) {
             const QPen pen = m_dc->pen();
             const QBrush brush = m_dc->brush();
             m_dc->setPen(Qt::NoPen);
             m_dc->setBrush(m_brush);
-            m_dc->drawRects(m_runs.constData(), int(m_runs.size()));
+            ForEachClipRect(m_dc, [this] { m_dc->drawRects(m_runs.constData(), int(m_runs.size())); });
             m_dc->setBrush(brush);
             m_dc->setPen(pen);
         }
@@ -162,7 +189,7 @@ private:
         if (m_batch)
             m_runs.append(run);
         else
-            m_dc->fillRect(run, m_brush);
+            FillRectWithinClip(m_dc, run, m_brush);
     }
 
     QPainter* m_dc;
@@ -201,7 +228,7 @@ void PaintedLine(PixelRuns& runs, const LineBounds& bounds, const POINT& from, c
 // `colours` (one per line) each line is drawn as the painter's pen in that colour draws it.
 void DrawLines(QPainter* dc, const POINT* points, int count, int stride, bool joined, const QColor* colours = nullptr)
 {
-    if (!Usable(dc) || !points || count < 2)
+    if (!Usable(dc) || !points || count < 2 || OutsidePart(dc, points, count))
         return;
     if (DrawsPixelByPixel(*dc)) {
         DirectLines direct;
@@ -328,16 +355,16 @@ bool DirectRectangle(QPainter* dc, const RECT& rect)
 
 void Rectangle(QPainter* dc, const RECT& rect)
 {
-    if (!Usable(dc) || CRect(rect).IsRectEmpty())
+    if (!Usable(dc) || CRect(rect).IsRectEmpty() || OutsidePart(dc, rect))
         return;
     if (DirectRectangle(dc, rect))
         return;
-    dc->drawRect(ShapeRect(rect));
+    ForEachClipRect(dc, [&] { dc->drawRect(ShapeRect(rect)); });
 }
 
 void RoundRect(QPainter* dc, const RECT& rect, int ellipseWidth, int ellipseHeight)
 {
-    if (!Usable(dc) || CRect(rect).IsRectEmpty())
+    if (!Usable(dc) || CRect(rect).IsRectEmpty() || OutsidePart(dc, rect))
         return;
     const bool antialias = dc->testRenderHint(QPainter::Antialiasing);
     dc->setRenderHint(QPainter::Antialiasing, false);
@@ -347,14 +374,14 @@ void RoundRect(QPainter* dc, const RECT& rect, int ellipseWidth, int ellipseHeig
 
 void Ellipse(QPainter* dc, const RECT& rect)
 {
-    if (!Usable(dc) || CRect(rect).IsRectEmpty())
+    if (!Usable(dc) || CRect(rect).IsRectEmpty() || OutsidePart(dc, rect))
         return;
     dc->drawEllipse(ShapeRect(rect));
 }
 
 void Polygon(QPainter* dc, const POINT* points, int count)
 {
-    if (!Usable(dc) || !points || count < 2)
+    if (!Usable(dc) || !points || count < 2 || OutsidePart(dc, points, count))
         return;
     QPolygon polygon;
     polygon.reserve(count);
@@ -367,7 +394,7 @@ void SetPixel(QPainter* dc, int x, int y, COLORREF color)
 {
     if (!Usable(dc))
         return;
-    dc->fillRect(x, y, 1, 1, ColorFromRef(color));
+    FillRectWithinClip(dc, QRect(x, y, 1, 1), QBrush(ColorFromRef(color)));
 }
 
 COLORREF GetPixel(QPainter* dc, int x, int y)

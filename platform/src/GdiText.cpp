@@ -1,4 +1,5 @@
 #include "platform/GdiText.h"
+#include "platform/GdiPaintPart.h"
 
 #include "platform/GdiColor.h"
 
@@ -235,7 +236,7 @@ BOOL ExtTextOut(QPainter* dc, int x, int y, UINT options, const RECT* rect, cons
         return FALSE;
     dc->save();
     if (rect && (options & ETO_OPAQUE))
-        dc->fillRect(CRect(*rect).ToQRect(), dc->background());
+        FillRectWithinClip(dc, CRect(*rect).ToQRect(), dc->background());
     if (rect && (options & ETO_CLIPPED))
         dc->setClipRect(CRect(*rect).ToQRect(), Qt::IntersectClip);
     TextPen pen(dc);

@@ -28,6 +28,8 @@ struct Mask {
     bool usable = false;
     int height = 0; // the height of the drawn text's bounding rectangle
     std::vector<Span> spans;
+    // The box of the spans (empty: left > right).
+    int left = 0, top = 0, right = -1, bottom = -1;
 };
 
 struct Key {
@@ -105,6 +107,13 @@ Mask Find(const QPainter& dc, const QImage& target, const QRect& rect, int flags
     }
     mask.usable = true;
     mask.height = drawn.height();
+    for (const Span& span : mask.spans) {
+        const bool first = mask.left > mask.right;
+        mask.left = first ? span.left : std::min(mask.left, span.left);
+        mask.right = first ? span.right : std::max(mask.right, span.right);
+        mask.top = first ? span.y : std::min(mask.top, span.y);
+        mask.bottom = first ? span.y : std::max(mask.bottom, span.y);
+    }
     return mask;
 }
 
@@ -177,6 +186,10 @@ bool TextMasks::Draw(QPainter* dc, const QRect& rect, int flags, const QString& 
         return false;
     const std::uint32_t value = pixels.Value(pen.color());
     const int x = rect.x(), y = rect.y();
+    *height = mask.height;
+    // A text wholly outside what the clip shows (a partial redraw) writes nothing.
+    if (!pixels.Touches(x + mask.left, y + mask.top, x + mask.right, y + mask.bottom))
+        return true;
     for (const Span& span : mask.spans)
         pixels.Fill(x + span.left, y + span.y, x + span.right, y + span.y, value);
     *height = mask.height;

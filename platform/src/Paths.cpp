@@ -8,6 +8,7 @@
 #include <QLoggingCategory>
 #include <QStandardPaths>
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,16 +43,26 @@ void makePrivateFolder(const QString& path)
         ::chmod(native.constData(), 0700);
 }
 
-// The entry of folder whose name equals name without regard to case; empty when none.
+// The entry of folder whose name equals name without regard to case; empty when none. Of
+// two such entries the first in name order wins. The folder is read with readdir: listing it
+// through QDir (a file information record of every entry, then sorted) was most of the time
+// of a reader that asks for a missing file key by key.
 QString findNoCase(const QString& folder, const QString& name)
 {
-    const QStringList entries = QDir(folder).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString& entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return entry;
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return {};
+    QString found;
+    while (const dirent* entry = ::readdir(dir)) {
+        const char* raw = entry->d_name;
+        if (raw[0] == '.' && (raw[1] == 0 || (raw[1] == '.' && raw[2] == 0)))
+            continue;
+        const QString candidate = QFile::decodeName(raw);
+        if (candidate.compare(name, Qt::CaseInsensitive) == 0 && (found.isNull() || candidate < found))
+            found = candidate;
     }
-    return {};
+    ::closedir(dir);
+    return found;
 }
 
 // Walks an absolute, clean path from the top, replacing each component that does not exist
@@ -60,19 +71,22 @@ QString resolveComponents(const QString& absolute)
 {
     if (QFileInfo::exists(absolute))
         return absolute;
-    // Most paths that do not exist as written are a file missing from a folder that does:
-    // then only the last component can be written in another case, and the folders above it
-    // need no look-up (the walk below would find each as written).
-    const qsizetype slash = absolute.lastIndexOf(QLatin1Char('/'));
-    if (slash > 0 && QFileInfo(absolute.left(slash)).isDir()) {
-        const QString folder = absolute.left(slash);
-        const QString name = absolute.mid(slash + 1);
-        const QString match = findNoCase(folder, name);
-        return folder + QLatin1Char('/') + (match.isEmpty() ? name : match);
-    }
+    // The walk starts at the deepest folder above that is there as written (every folder
+    // above that one is there too): a file not made yet in a folder that is there needs one
+    // look at its folder, not one at every folder from the top.
     const QStringList parts = absolute.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    qsizetype start = parts.size() - 1;
     QString current = QStringLiteral("/");
-    for (qsizetype i = 0; i < parts.size(); ++i) {
+    for (; start > 0; --start) {
+        const QString folder = QLatin1Char('/') + parts.mid(0, start).join(QLatin1Char('/'));
+        if (QFileInfo::exists(folder)) {
+            current = folder;
+            break;
+        }
+    }
+    if (start < 0)
+        start = 0;
+    for (qsizetype i = start; i < parts.size(); ++i) {
         const QString prefix = current.endsWith(QLatin1Char('/')) ? current : current + QLatin1Char('/');
         QString candidate = prefix + parts[i];
         if (!QFileInfo::exists(candidate)) {

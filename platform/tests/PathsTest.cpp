@@ -23,7 +23,7 @@ protected:
         QDir top(m_dir.path());
         for (const char* folder : {"root/Bin", "root/Data/Sub", "root/UserData/Guest", "config", "cache"})
             ASSERT_TRUE(top.mkpath(QString::fromLatin1(folder)));
-        for (const char* file : {"root/Data/Sub/New_Fill.dat", "root/Data/config.xml"}) {
+        for (const char* file : {"root/Data/Sub/New_Fill.dat", "root/Data/config.xml", "root/Data/twin.ini", "root/Data/Twin.INI"}) {
             QFile f(top.filePath(QString::fromLatin1(file)));
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         }
@@ -43,6 +43,8 @@ TEST_F(Paths, WindowsFormPathsMapToRealFiles)
     const std::pair<QString, QString> cases[] = {
         {QStringLiteral("Data\\sub\\new_fill.DAT"), path("root/Data/Sub/New_Fill.dat")},
         {QStringLiteral("data\\Config.XML"), path("root/Data/config.xml")},
+        // Two names in other cases: the first in name order (capitals first).
+        {QStringLiteral("Data\\TWIN.ini"), path("root/Data/Twin.INI")},
         {QStringLiteral("DATA\\Sub\\"), path("root/Data/Sub/")},
         {QStringLiteral("Data\\Missing\\x.txt"), path("root/Data/Missing/x.txt")},
         // The folder as written, the file in another case, or no such file in it.

@@ -314,6 +314,59 @@ TEST(ProfileFiles, KeepsTheFilesLineEndsAndCase)
     }
 }
 
+// A file whose last line has no line end (as an editor may leave it), in each encoding: a
+// key added after that line goes on a line of its own, through one call and through a writer
+// of many keys, and reads back; every key the file held keeps its value.
+TEST(ProfileFiles, AKeyAddedAfterALastLineWithoutAnEndReadsBack)
+{
+    QTemporaryDir dir;
+    struct Case {
+        const char* text;    // the file, no line end at its end
+        const char* section; // where the keys are added
+    };
+    const Case cases[] = {
+        {"[A]\r\nx=1", "A"},
+        {"[A]\nx=1", "A"},
+        {"[A]\r\nx=1\r", "A"},
+        {"[A]\r\nx=1\r\n;note", "A"},
+        {"[A]\r\nx=1\r\n[B]\r\nz=3", "B"},
+        {"[A]\r\nx=1\r\n[B]\r\nz=3", "A"},
+        {"[A]\r\nx=1\r\n  ", "A"},
+        {"[A]", "A"},
+        {"[A]\r\nx=1", "New"},
+    };
+    const auto read = [](const QString& section, const QString& key, const QString& path) {
+        return GetPrivateProfileString(section, key, QStringLiteral("(none)"), path);
+    };
+    for (const char* encoding : {"cp949", "utf-16", "utf-8-sig"}) {
+        for (const Case& c : cases) {
+            const QString label = QStringLiteral("%1 %2").arg(QLatin1String(encoding), QString::fromUtf8(c.text));
+            const QString section = QString::fromLatin1(c.section);
+            const QString one = dir.filePath(QStringLiteral("one.ini"));
+            const QString many = dir.filePath(QStringLiteral("many.ini"));
+            pythonWrite(one, QString::fromUtf8(c.text), QLatin1String(encoding));
+            pythonWrite(many, QString::fromUtf8(c.text), QLatin1String(encoding));
+            EXPECT_TRUE(WritePrivateProfileString(section, QStringLiteral("y"), QStringLiteral("2"), one)) << qPrintable(label);
+            EXPECT_EQ(read(section, QStringLiteral("y"), one), QStringLiteral("2")) << qPrintable(label);
+            {
+                CProfileFileWriter writer(many);
+                writer.Write(section, QStringLiteral("y"), QStringLiteral("2"));
+                writer.Write(section, QStringLiteral("w"), QStringLiteral("값"));
+                EXPECT_TRUE(writer.Commit()) << qPrintable(label);
+            }
+            EXPECT_EQ(read(section, QStringLiteral("y"), many), QStringLiteral("2")) << qPrintable(label);
+            EXPECT_EQ(read(section, QStringLiteral("w"), many), QStringLiteral("값")) << qPrintable(label);
+            for (const QString& path : {one, many}) {
+                const bool hasX = QByteArray(c.text).contains("x=1");
+                EXPECT_EQ(read(QStringLiteral("A"), QStringLiteral("x"), path), hasX ? QStringLiteral("1") : QStringLiteral("(none)"))
+                    << qPrintable(label);
+                if (QByteArray(c.text).contains("z=3"))
+                    EXPECT_EQ(read(QStringLiteral("B"), QStringLiteral("z"), path), QStringLiteral("3")) << qPrintable(label);
+            }
+        }
+    }
+}
+
 TEST(ProfileFiles, BrokenFilesGiveDefaults)
 {
     QTemporaryDir dir;

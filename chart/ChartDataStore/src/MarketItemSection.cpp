@@ -6,7 +6,7 @@
 #include <algorithm>
 
 CMarketItemSection::CMarketItemSection(QString file, QString section)
-    : m_file(std::move(file)), m_section(std::move(section))
+    : m_file(std::make_shared<const CProfileFileReader>(file)), m_section(std::move(section))
 {
 }
 
@@ -17,7 +17,7 @@ QString CMarketItemSection::Key(const char* key, int number)
 
 int CMarketItemSection::Int(const QString& key, int defaultValue) const
 {
-    return GetPrivateProfileInt(m_section, key, defaultValue, m_file);
+    return m_file->GetInt(m_section, key, defaultValue);
 }
 
 int CMarketItemSection::Int(const char* key, int number, int defaultValue) const
@@ -27,7 +27,7 @@ int CMarketItemSection::Int(const char* key, int number, int defaultValue) const
 
 QString CMarketItemSection::Text(const QString& key, int length) const
 {
-    return GetPrivateProfileString(m_section, key, QString(), m_file).left(length);
+    return m_file->GetString(m_section, key, QString()).left(length);
 }
 
 QString CMarketItemSection::Text(const char* key, int number, int length) const
@@ -48,7 +48,7 @@ int CMarketItemSection::Count(const QString& key, int room) const
 bool CMarketItemSection::Has(const QString& key) const
 {
     const QString missing = QStringLiteral("\x01");
-    return GetPrivateProfileString(m_section, key, missing, m_file) != missing;
+    return m_file->GetString(m_section, key, missing) != missing;
 }
 
 MarketItemLine CMarketItemSection::Line(int n, COLORREF colour) const

@@ -166,6 +166,33 @@ TEST(ChartRecord, MoreThanAHundredLayersIsADamagedFile)
     EXPECT_EQ(boxes.Texts().size(), 1);
 }
 
+// A style (stored without its data part) never holds drawings of the price layer. One whose
+// price layer holds a trend line anyway loads without it (it showed the line, and the next
+// store lost it); the chart window's tool sets, the short form, keep theirs.
+TEST(ChartRecord, AStyleShowsNoDrawingOfThePriceLayerThatItsStoreWouldLose)
+{
+    CProperty_BASE style;
+    ASSERT_EQ(Load(style, Image("chart_style_price_tool")).status, CArchive::ok);
+    EXPECT_EQ(style.m_chartText, QStringLiteral("선 남은 스타일"));
+    EXPECT_TRUE(style.m_price.m_analTools.isEmpty());
+    const QByteArray stored = Stored(style);
+    CProperty_BASE again;
+    ASSERT_EQ(Load(again, stored).status, CArchive::ok);
+    EXPECT_EQ(again.CompareProperty(&style, 1, 1, 1), 0);
+    EXPECT_EQ(Hex(Stored(again)), Hex(stored));
+
+    CProperty_BASE toolSet;
+    toolSet.m_objectsOnly = 1;
+    toolSet.m_dataLeftOut = 0;
+    toolSet.m_price.m_analTools.append();
+    const QByteArray set = Stored(toolSet);
+    CProperty_BASE listed;
+    listed.m_objectsOnly = 1;
+    listed.m_dataLeftOut = 0;
+    ASSERT_EQ(Load(listed, set).status, CArchive::ok);
+    EXPECT_EQ(listed.m_price.m_analTools.size(), 1);
+}
+
 TEST(ChartRecord, CopiesInItsThreeLayerModes)
 {
     std::unique_ptr<CProperty_BASE> every(Loaded("chart_every_kind"));
@@ -260,4 +287,23 @@ TEST(ChartRecord, FindsLayersByIdThePriceLayerFirst)
     EXPECT_EQ(chart.GetYLayer(0), &chart.m_yLayers[1]);
     EXPECT_EQ(chart.GetYLayer(7), &chart.m_price);
     EXPECT_EQ(chart.GetYLayerSize(), 4);
+}
+
+// A price layer whose number is past every layer's (a damaged or foreign file) answers for a
+// number no layer has, as one without a number: the chart still has its price pane.
+TEST(ChartRecord, APriceLayerNumberedPastTheLayersIsStillThePriceLayer)
+{
+    CProperty_BASE alone;
+    alone.m_price.m_layerId = 687996927;
+    EXPECT_EQ(alone.GetYLayer(0), &alone.m_price);
+
+    CProperty_BASE chart;
+    chart.m_yLayers.append().m_layerId = 0;
+    chart.m_price.m_layerId = 2;
+    EXPECT_EQ(chart.GetYLayer(0), &chart.m_yLayers[0]);
+    EXPECT_EQ(chart.GetYLayer(1), &chart.m_price);
+    // Numbered within the layers, it is found by its number only.
+    chart.m_price.m_layerId = 1;
+    EXPECT_EQ(chart.GetYLayer(1), &chart.m_price);
+    EXPECT_EQ(chart.GetYLayer(5), nullptr);
 }

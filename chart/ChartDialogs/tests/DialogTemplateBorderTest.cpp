@@ -5,8 +5,11 @@
 #include "ChartDialogs/Dialog.h"
 #include "ChartDialogs/DialogIds.h"
 #include "ChartDialogs/DialogResources.h"
+#include "ChartDialogs/ObjectPickerIds.h"
 #include "ChartWidgets/HotStatic.h"
 #include "platform/WinStyles.h"
+
+#include "formulapages/FormulaPagesIds.h"
 
 #include <gtest/gtest.h>
 
@@ -39,4 +42,37 @@ TEST(DialogTemplateBorder, ControlsGetTheBorderTheirStyleAsksFor)
     CHotStatic* bound = dialog.BindDlgItem<CHotStatic>(4);
     ASSERT_TRUE(bound);
     EXPECT_EQ(bound->frameShape(), QFrame::Box);
+}
+
+// The library's own templates give a border to the controls their dialogs draw with one:
+// the picker panes' trees and list (the panes themselves have none) and the formula pages'
+// variable list.
+TEST(DialogTemplateBorder, TheLibrarysTemplatesGiveTheirFramedControlsABorder)
+{
+    struct Case {
+        const char* name;
+        UINT dialog, control;
+    };
+    using namespace object_picker;
+    const Case cases[] = {
+        {"indicator picker tree", IDD_OBJ_INDICA, IDC_PICKER_TREE},
+        {"user picker tree", IDD_OBJ_USER, IDC_PICKER_TREE},
+        {"signal picker tree", IDD_OBJ_ANALY, IDC_PICKER_TREE},
+        {"strategy picker list", IDD_OBJ_OPTIMIZE, IDC_PICKER_LIST},
+        {"market picker tree", IDD_OBJ_MARKET, IDC_PICKER_TREE},
+        {"region picker tree", IDD_OBJ_REGION, IDC_PICKER_TREE},
+        {"strategy page variables", formula_page_ids::IDD_STRATEGY_PAGE, formula_page_ids::IDC_LIST_VARIABLE},
+    };
+    const DllInstanceSwitcher library;
+    for (const Case& c : cases) {
+        const DialogTemplate* dialog = FindDialogTemplate(c.dialog);
+        ASSERT_TRUE(dialog) << c.name;
+        const ControlTemplate* control = nullptr;
+        for (const ControlTemplate& each : dialog->controls)
+            if (each.id == c.control)
+                control = &each;
+        ASSERT_TRUE(control) << c.name;
+        EXPECT_TRUE(control->style & WS_BORDER) << c.name;
+        EXPECT_FALSE(dialog->style & WS_BORDER) << c.name << ": the dialog itself has none";
+    }
 }

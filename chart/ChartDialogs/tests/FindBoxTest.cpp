@@ -252,11 +252,13 @@ TEST(FindBox, ClickEnterAndArrowsActOnTheSelectedResult)
         }
     }
 
-    // Emptied, the list goes; typed again, it comes back with its first row selected.
+    // Emptied, the list goes with its cursor; typed again, it comes back with its first row
+    // selected.
     EXPECT_EQ(host.layouts, 1);
     host.edit->setText(QString());
     EXPECT_EQ(host.find->IsFindListShown(), 0);
     EXPECT_TRUE(host.list->isHidden());
+    EXPECT_EQ(host.find->GetFindCursor(), -1);
     EXPECT_FALSE(host.find->PreTranslateKey(Qt::Key_Down));
     EXPECT_TRUE(host.find->PreTranslateKey(Qt::Key_Enter));
     EXPECT_TRUE(host.recorder.requests.empty());

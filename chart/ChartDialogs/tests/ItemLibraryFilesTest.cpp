@@ -180,6 +180,24 @@ TEST(ItemLibraryFiles, SavedCopiesKeepTheShippedFileAndWriteTheSectionInAnyLocal
     }
 }
 
+// A section holding its base-line count twice reads the first; saved without base lines,
+// no count is left behind to bring the shipped base lines back.
+TEST(ItemLibraryFiles, SavingWithoutBaseLinesLeavesNoSecondCount)
+{
+    MarketFolders f;
+    const CMarketItemFile files(f.Sys(), f.User());
+    MarketFolders::Write(f.Shipped(kInvestor),
+                         QStringLiteral("[PRICE_YSCALE]\r\nBASE_CNT=x\r\nbase_cnt=3\r\nBASE_Value1=2.5\r\n"),
+                         "utf-16-le");
+    MarketItemSettings read;
+    ASSERT_EQ(files.ReadItem(kInvestor, 0, 1, read), ItemFileStatus::Ok);
+    EXPECT_TRUE(read.bases.isEmpty());
+    ASSERT_EQ(files.SaveItem(kInvestor, 0, read), ItemFileStatus::Ok);
+    MarketItemSettings back;
+    ASSERT_EQ(CMarketItemFile(f.User(), f.User()).ReadItem("New_" + kInvestor, 0, 1, back), ItemFileStatus::Ok);
+    EXPECT_TRUE(back.bases.isEmpty());
+}
+
 TEST(ItemLibraryFiles, SavingTheShippedValuesKeepsTheFileAndTheTradeHistorySavesItsText)
 {
     MarketFolders f;

@@ -267,6 +267,48 @@ TEST(OrderLineDialog, DefaultsShowTheStoredFontAndCloseWritesNothing)
     }
 }
 
+// A face name the reader gives with blanks at its ends or between equal quotes (a hand-made
+// file; the reader's cut to the name's room) survives any number of saves: the writer quotes
+// it, and only such a name. Written bare, it lost a layer on every save.
+TEST(OrderLineDialog, DefaultsKeepAFaceNameWithBlanksOrQuotesThroughSaves)
+{
+    struct Case {
+        const char* stored; // the value of "FontName" in the file
+        const char* name;   // the name read, and read after every save
+        const char* saved;  // the value a save writes
+    };
+    const Case cases[] = {
+        {"Arial", "Arial", "Arial"},
+        {"\"  굴림  \"", "  굴림  ", "\"  굴림  \""},
+        {"\"\"Quoted\"\"", "\"Quoted\"", "\"\"Quoted\"\""},
+        {"'it'\"", "'it'\"", "'it'\""},
+        // Cut to 29 characters right after a quote: the name is then between equal quotes.
+        {"\"abcdefghijklmnopqrstuvwxyz1\"tail", "\"abcdefghijklmnopqrstuvwxyz1\"",
+         "\"\"abcdefghijklmnopqrstuvwxyz1\"\""},
+    };
+    for (const Case& c : cases) {
+        const UserFolder folder;
+        folder.set("FontName", QString::fromUtf8(c.stored));
+        folder.set("Volume", QStringLiteral("7"));
+        QByteArray firstSave;
+        for (int save = 0; save < 3; ++save) {
+            tagANALOrderInfo record;
+            order_dialogs::ReadOrderDefaults(folder.file(), record, order_dialogs::OrderDefaultsReader::DefaultsDialog);
+            EXPECT_EQ(record.font.strFontName, QString::fromUtf8(c.name)) << c.stored << ", save " << save;
+            EXPECT_EQ(record.nVolume, 7) << c.stored;
+            ASSERT_TRUE(order_dialogs::WriteOrderDefaults(folder.file(), record));
+            if (save == 0)
+                firstSave = folder.bytes();
+            EXPECT_EQ(folder.bytes(), firstSave) << c.stored << ", save " << save;
+        }
+        QString written;
+        for (const auto& [key, value] : OrderSectionByPython(folder.file()))
+            if (key == QStringLiteral("FontName"))
+                written = value;
+        EXPECT_EQ(written, QString::fromUtf8(c.saved)) << c.stored;
+    }
+}
+
 // ----- The order line
 
 // A limit order of the user's account as the pane hands it over.

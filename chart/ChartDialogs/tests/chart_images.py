@@ -176,6 +176,10 @@ def cases():
     out["chart_sap"] = chart(objects_only=True, reference_date=20240306.0,
                              layers=[ylayer(**{"layer id": 1})], mark=2, history=history)
     out["chart_101_layers"] = chart(layers=[ylayer()] * 101)
+    # A style (no data part) whose price layer says its drawings are there and holds one.
+    out["chart_style_price_tool"] = chart(
+        chart_text="선 남은 스타일",
+        price_image=price(anal=[image("anal", **{"tool kind": 1})], **{"leave out analysis tools": 0}))
     out["workspace_empty"] = workspace()
     out["workspace_charts"] = workspace(
         [chart(data_left_out=0, chart_text="첫째"), chart(data_left_out=0, chart_text="둘째", mark=1)],

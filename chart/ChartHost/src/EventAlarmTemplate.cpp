@@ -15,8 +15,8 @@ void AddEventAlarmTemplate(chart_dialogs::ResourceModule& module)
     dialog.style = WS_POPUP | WS_CAPTION;
     dialog.caption = QStringLiteral("차트 이벤트 결과 목록");
     dialog.controls = {
-        {UINT(IDC_LIST), QStringLiteral("SysListView32"), QString(), QRect(5, 6, 319, 207), 0, true},
-        {UINT(IDC_OPACITY), QStringLiteral("Edit"), QString(), QRect(189, 216, 25, 13), 0, true},
+        {UINT(IDC_LIST), QStringLiteral("SysListView32"), QString(), QRect(5, 6, 319, 207), WS_BORDER, true},
+        {UINT(IDC_OPACITY), QStringLiteral("Edit"), QString(), QRect(189, 216, 25, 13), WS_BORDER, true},
         {UINT(IDC_OPACITY_SPIN), QStringLiteral("msctls_updown32"), QStringLiteral("Spin1"), QRect(205, 215, 10, 14), 0, true},
         {UINT(-1), QString(kStaticClass), QStringLiteral("투명도설정"), QRect(151, 219, 35, 8), 0, true},
         {UINT(IDC_APPLY), QString(kButtonClass), QStringLiteral("적용"), QRect(254, 215, 32, 13), 0, true},

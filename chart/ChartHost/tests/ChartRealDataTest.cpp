@@ -242,6 +242,39 @@ TEST_F(ChartRealData, DailyAndWeeklyBarsFollowTheDayValues)
     EXPECT_EQ(Last().dOpen, 42400);
 }
 
+TEST_F(ChartRealData, ATickOnTheLastBarRedrawsOnlyItsPartAsTheFullRedrawWould)
+{
+    // Forty days of bars shown; each record updates the last one, 120 ms apart.
+    std::vector<tagPacketCoreData> bars;
+    for (int d = 0; d < 40; ++d) {
+        tagPacketCoreData bar = RealBar(20261101 + d % 28 + (d / 28) * 100, 42000 + 40 * (d % 7), 1000 + 300 * (d * 7 % 11));
+        bar.dHigh = bar.dClose + 50;
+        bar.dLow = bar.dClose - 50;
+        bars.push_back(bar);
+    }
+    bars.back().dDateTime = 20261218;
+    Load(4, 1, bars);
+    wnd->show();
+    QCoreApplication::processEvents();
+    CBlockChain& chain = *wnd->GetBlockChain();
+    chain.DrawBlockChain(ENDataParsingType(0));
+    const tagPacketCoreData last = Last();
+    const int parts = chain.GetLastBarPartDraws();
+    double volume = last.dVolume;
+    for (const double price : {last.dHigh, last.dLow, (last.dHigh + last.dLow) / 2}) {
+        now += 200;
+        volume += 10;
+        tagRealRecvData_NUM tick = Rec(20261218, 0, price, 10, volume);
+        tick.dOpen = last.dOpen, tick.dHigh = last.dHigh, tick.dLow = last.dLow;
+        ASSERT_EQ(Feed({tick}), 0);
+    }
+    EXPECT_EQ(Count(), 40);
+    EXPECT_GT(chain.GetLastBarPartDraws(), parts);
+    const QImage afterTicks = chain.GetWindowSurface().Image().copy();
+    chain.DrawBlockChain(ENDataParsingType(0));
+    EXPECT_TRUE(afterTicks == chain.GetWindowSurface().Image()) << "the window shows the full redraw's picture";
+}
+
 TEST_F(ChartRealData, WeeklyBarKeepsItsDateWithinTheWeek)
 {
     // 2026-12-14 is a Monday; the bar of that week takes Thursday's trade.

@@ -5,13 +5,18 @@
 #include "RecordingWindow.h"
 
 #include "ChartDialogs/DialogResources.h"
+#include "ChartHost/ChartHostResources.h"
+#include "platform/WinStyles.h"
 
 #include "ChartWidgets/ListNotify.h"
 #include "ChartWidgets/OddColorListCtrl.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QPushButton>
+#include <QFrame>
 #include <QSpinBox>
 #include <QTest>
 
@@ -31,6 +36,23 @@ protected:
     RecordingWindow control;
     CEventAlaramDlg alarm{&control};
 };
+
+// The list and the opacity field stand in bordered places of the template, and the list
+// shows its frame.
+TEST_F(EventAlarm, TheListAndTheOpacityFieldHaveTheirBorder)
+{
+    const chart_host::DllInstanceSwitcher resources;
+    const chart_dialogs::DialogTemplate* dialog = chart_dialogs::FindDialogTemplate(event_alarm::IDD_EVENT_ALARM);
+    ASSERT_TRUE(dialog);
+    for (const UINT id : {UINT(event_alarm::IDC_LIST), UINT(event_alarm::IDC_OPACITY)}) {
+        const auto control = std::find_if(dialog->controls.begin(), dialog->controls.end(),
+                                          [id](const chart_dialogs::ControlTemplate& c) { return c.id == id; });
+        ASSERT_NE(control, dialog->controls.end()) << id;
+        EXPECT_TRUE(control->style & WS_BORDER) << id;
+    }
+    ASSERT_TRUE(alarm.GetList());
+    EXPECT_NE(alarm.GetList()->frameShape(), QFrame::NoFrame);
+}
 
 TEST_F(EventAlarm, TextsBecomeRowsAtTheTop)
 {

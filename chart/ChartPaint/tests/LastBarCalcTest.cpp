@@ -220,6 +220,29 @@ TEST_F(LastBarCalc, TicksAndNewBarsLeaveEveryLineAsTheWholeCalculation)
         ExpectSameBits(chart.Lines(), Whole(bars), "new bar");
         chart.host.Chain().DrawBlockChain(DPT_LAST_BAR);
     }
+
+    // A full store drops its oldest bar for a new one: the lines' earlier values stay as they
+    // were written, and the ticks that follow give the newest bar the whole calculation's
+    // value of the bars as they are now.
+    bars.append(Bar(int(bars.size()), seed, close));
+    bars.removeFirst();
+    pane.GetPacket(ENPacketMemoryType(0))->AddShiftBasic(bars.last(), 1);
+    pane.CalculateReal(DPT_APPENDED_DROPPED, 1, 0);
+    for (double move : {20.0, -50.0}) {
+        tagPacketCoreData& last = bars.last();
+        last.dClose += move;
+        last.dHigh = std::max(last.dHigh, last.dClose);
+        last.dLow = std::min(last.dLow, last.dClose);
+        pane.UpdatePacket(ENPacketMemoryType(0), last, -1);
+        pane.CalculateReal(DPT_LAST_BAR, 1, 0);
+        const std::vector<std::vector<double>> live = chart.Lines(), whole = Whole(bars);
+        ASSERT_EQ(live.size(), whole.size());
+        for (size_t l = 0; l < live.size(); ++l) {
+            ASSERT_EQ(live[l].size(), whole[l].size()) << "line " << l;
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(live[l].back()), std::bit_cast<std::uint64_t>(whole[l].back()))
+                << "after the drop, line " << l << ": " << live[l].back() << " against " << whole[l].back();
+        }
+    }
 }
 
 } // namespace

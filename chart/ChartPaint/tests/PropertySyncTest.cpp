@@ -275,6 +275,23 @@ TEST(PropertySyncApply, EqualWidthQuotientIsSinglePrecision)
     EXPECT_EQ(pane.GetEquiXWidthSize(), double(float(width) / float(barSlots)));
 }
 
+// The bars that repeat the last one to the right stay within the settings dialog's 0 to 10,
+// whatever a file says.
+TEST(PropertySyncApply, WeightBarsStayWithinTheDialogsRange)
+{
+    const struct {
+        qint32 stored;
+        int applied;
+    } cases[] = {{4, 4}, {16776959, 10}, {11, 10}, {-3, 0}, {INT_MIN, 0}};
+    for (const auto& c : cases) {
+        SyncHost sync;
+        CProperty_BASE record;
+        record.m_draw.m_weightSize = c.stored;
+        sync.Apply(record, 1, 0, 1);
+        EXPECT_EQ(sync.pane.GetWeightSize(), c.applied) << c.stored;
+    }
+}
+
 TEST(PropertySyncApply, NoticeLinesFillTheirBaseLineSlots)
 {
     SyncHost sync;
@@ -638,6 +655,36 @@ TEST(PropertySyncRebuild, EmptyLayersLoseTheirBlocksAndChangesInPlaceResize)
     same.m_price.m_scaleValue2 = sync.pane.GetDrawBlock(0)->m_dEndRatio;
     sync.Apply(same, 1, 0, 4);
     EXPECT_EQ(sync.WindowCount(WM_CHART_DATAGRID_UPDATE), 1);
+}
+
+// A chart record whose price layer is numbered past its layers (a damaged workspace) builds
+// the price pane, and the record read back from it builds the same pane: a workspace saved,
+// loaded and saved again keeps its drawing settings (they used to come back as a blank
+// record's, then as the price pane's).
+TEST(PropertySyncRebuild, APriceLayerNumberedPastTheLayersBuildsThePricePane)
+{
+    SyncHost sync;
+    CProperty_BASE record;
+    record.m_price.m_layerId = 687996927;
+    record.m_price.m_fontSize = 12;
+    sync.Apply(record, 1, 1, ENPropertyChgType(-1));
+    ASSERT_EQ(sync.pane.GetBlockCount(), 1);
+    EXPECT_EQ(sync.pane.GetDrawBlock(0)->GetFirstObjKindType(), OBJECT_KIND_PRICE);
+    CProperty_BASE stored;
+    sync.chain.GetChtGlobalProperty(&stored, ENPropertyChgType(-1), 0);
+    EXPECT_EQ(stored.m_price.m_layerId, 0);
+    EXPECT_EQ(stored.m_price.m_fontSize, 12);
+    // The swing-point settings of a price pane whose swing points are off, not a blank record's.
+    EXPECT_NE(stored.m_draw.m_swing.SwingValue, DBL_MAX);
+
+    SyncHost again;
+    again.Apply(stored, 1, 1, ENPropertyChgType(-1));
+    ASSERT_EQ(again.pane.GetBlockCount(), 1);
+    CProperty_BASE storedAgain;
+    again.chain.GetChtGlobalProperty(&storedAgain, ENPropertyChgType(-1), 0);
+    EXPECT_EQ(storedAgain.m_price.m_layerId, 0);
+    EXPECT_EQ(storedAgain.m_draw.CompareProperty(&stored.m_draw), 0);
+    EXPECT_EQ(storedAgain.m_draw.m_swing.SwingValue, stored.m_draw.m_swing.SwingValue);
 }
 
 TEST(PropertySyncRebuild, StoredToolsComeBackWithTheirLayers)

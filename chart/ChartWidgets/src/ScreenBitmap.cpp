@@ -20,6 +20,9 @@ constexpr double kHimetricPerMetre = 100000.0;
 // The largest side a screen bitmap may have: a file claiming a tiny resolution would
 // otherwise ask for a bitmap of millions of pixels a side.
 constexpr double kMaxScreenSide = 32767.0;
+// The most pixels a screen bitmap may have (256 MB of 32-bit pixels, the image readers' own
+// limit for a decoded picture): two sides within the limit could still ask for gigabytes.
+constexpr double kMaxScreenPixels = 64.0 * 1024 * 1024;
 
 QString ResourcePath(const QString& name, const QString& type)
 {
@@ -105,7 +108,7 @@ BOOL CScreenBitmap::Attach(const QImage& picture, COLORREF background)
     const int logY = GetDeviceCaps(nullptr, LOGPIXELSY);
     const int width = ScreenPixels(Himetric(picture.width(), picture.dotsPerMeterX()), logX);
     const int height = ScreenPixels(Himetric(picture.height(), picture.dotsPerMeterY()), logY);
-    if (width <= 0 || height <= 0)
+    if (width <= 0 || height <= 0 || double(width) * height > kMaxScreenPixels)
         return FALSE;
     QImage bitmap(width, height, QImage::Format_ARGB32_Premultiplied);
     bitmap.fill(background == kNoBackground ? QColor(Qt::transparent) : ColorFromRef(background));

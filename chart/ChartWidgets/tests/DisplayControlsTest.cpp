@@ -172,6 +172,16 @@ TEST(ScreenBitmap, AnInchOfPictureIsNinetySixPixels)
     ASSERT_TRUE(tiny.save(&buffer, "PNG"));
     EXPECT_FALSE(bitmap.LoadFromMemory(reinterpret_cast<const BYTE*>(png.constData()), int(png.size()), 0));
     EXPECT_EQ(bitmap.GetBitmap().width(), 96);
+    // Both sides within the limit, but 19,892 x 19,892 pixels (1.5 GB): refused, the bitmap kept.
+    QImage wide(300, 300, QImage::Format_RGB32);
+    wide.fill(Qt::green);
+    wide.setDotsPerMeterX(57);
+    wide.setDotsPerMeterY(57);
+    png.clear();
+    buffer.seek(0);
+    ASSERT_TRUE(wide.save(&buffer, "PNG"));
+    EXPECT_FALSE(bitmap.LoadFromMemory(reinterpret_cast<const BYTE*>(png.constData()), int(png.size()), 0));
+    EXPECT_EQ(bitmap.GetBitmap().width(), 96);
     const QByteArray junk("not a picture");
     EXPECT_TRUE(CScreenBitmap::LoadFromBuffer(reinterpret_cast<const BYTE*>(junk.data()), int(junk.size())).isNull());
 }

@@ -84,7 +84,7 @@ void FollowTicksAndBars(const char* formula)
             ASSERT_TRUE(followed->LastValue(*store, &value));
             const int last = store->GetPacketSize() - 1;
             EXPECT_EQ(Bits(expected.GetValue(last)), Bits(value)) << "round " << round << " move " << move;
-            for (int b = expected.GetStartIndex(); b < last; ++b)
+            for (int b = std::max(expected.GetStartIndex(), last - CLastBarFormula::kKeptValues); b < last; ++b)
                 ASSERT_EQ(Bits(expected.GetValue(b)), Bits(followed->ValueAt(b))) << "bar " << b;
         }
         tagPacketCoreData next = store->GetLastBasic();

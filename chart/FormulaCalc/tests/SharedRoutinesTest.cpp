@@ -65,6 +65,28 @@ TEST(SharedRoutines, Envelopes)
     ExpectValuesFrom(run.Run("Envelope_Mid(c,2)"), 1, {13.5, 13, 13.5, 16, 16.5});
 }
 
+// A line around a series is empty where the series is: the empty value taken as a price gave
+// half the double's largest value, or an infinity for a factor of -2000000000; a line past the
+// double's range is empty too.
+TEST(SharedRoutines, EnvelopesOfEmptyBarsAreEmpty)
+{
+    IndicatorBench bench(4);
+    CPacket x = SeriesOf({100, E, 1e300, 400});
+    CPacket out;
+    bench.calc.Basic_Envelope(&x, &out, 0.5, FT_Envelope_Lo, 0);
+    ExpectValuesFrom(out, 0, {50, E, 0.5e300, 200});
+    bench.calc.Basic_Envelope(&x, &out, -2000000000, FT_Envelope_Lo, 0);
+    ExpectValuesFrom(out, 0, {200000000100, E, E, 800000000400});
+
+    // Through a formula: an average of five of the six bars from bar 2 on has no value.
+    CalculatorOnDailyBars run;
+    const CPacket lower = run.Run("Envelope_Lo(l,5,-2000000000)", 2);
+    ASSERT_EQ(lower.GetPacketSize(), 6);
+    ASSERT_LT(lower.GetStartIndex(), 6);
+    for (int i = std::max(lower.GetStartIndex(), 0); i < lower.GetPacketSize(); ++i)
+        EXPECT_TRUE(IsEmptyValue(lower.GetValue(i))) << i << ": " << lower.GetValue(i);
+}
+
 TEST(SharedRoutines, StraightLinesBetweenMarks)
 {
     IndicatorBench bench(6);

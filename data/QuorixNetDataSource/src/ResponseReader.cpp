@@ -356,6 +356,11 @@ void ResponseReader::ReadField(IField* field, int row)
             Log(__LINE__, CLog::LOG_WARNING,
                 field->GetBindingName() +
                     QStringLiteral("An error occurred while parsing the data. Definition of record seems wrong"));
+            // The field keeps its value; a row it does not hold yet is made, empty: past a
+            // fixed count each field grows as it is written, and this one would be a row
+            // short of the record's others.
+            if (row >= field->GetCount())
+                field->SetAt(row, QString());
         } else {
             const QString text = QString::fromUtf8(m_cursor.bytes(count));
             field->SetAt(row, count < 512 ? text.trimmed() : text);

@@ -110,6 +110,23 @@ TEST(CodecResponse, RowCountsByRecordKind)
     }
 }
 
+// A text whose count is beyond its field's length is refused, the field's value kept; a row
+// the field does not hold yet is made empty, so that past a fixed count (where each field
+// grows as it is written) every field of the record has as many rows.
+TEST(CodecResponse, ARefusedTextStillTakesItsRow)
+{
+    CodecSource source;
+    CRecordInfo* record = source.Add(QStringLiteral("out"), {{"a", 1, 4}, {"v", 10, 3}}, true, 2);
+    record->m_nFixedLength = 2;
+    source.Field("out", "a")->values = numbered(0, 1);
+    source.Field("out", "v")->values = numbered(0, 1);
+    CParserQuorixNet codec;
+    // Each count of 5 is beyond v's length of 3: its two bytes are taken, the text's are not.
+    ASSERT_TRUE(parse(codec, source, "aaaa" + be16(5) + "bbbb" + be16(5) + "ccccc"));
+    EXPECT_EQ(source.Values("out", "a"), numbered(0, 1) << "aaaa" << "bbbb");
+    EXPECT_EQ(source.Values("out", "v"), numbered(0, 1) << QString() << QString());
+}
+
 TEST(CodecResponse, CountFieldGivesTheRowsOfALaterRecord)
 {
     CodecSource source;

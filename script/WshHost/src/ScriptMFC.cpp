@@ -6,6 +6,7 @@
 #include "ScriptErrorRecord/ScriptErrorRecord.h"
 #include "platform/Window.h"
 
+#include <QCoreApplication>
 #include <QJSEngine>
 #include <QThread>
 
@@ -36,22 +37,40 @@ const char* const kGlobalMembers =
 // to), so it is renewed to keep it small.
 constexpr int kChecksPerChecker = 64;
 
-// The engine that parses loaded texts, kept for the thread that made it first (the screens'
-// thread): a new engine for every text was most of a load's time. Another thread gets none
-// and checks in an engine of its own. Never destroyed: it may outlive the application.
+// The engine that parses loaded texts, kept for the application's thread (the screens'; the
+// first thread that loads a text when there is no application): a new engine for every text
+// was most of a load's time. Another thread gets none and checks in an engine of its own.
+// It goes with the application, or at the end of the process.
+struct SyntaxChecker {
+    std::unique_ptr<QJSEngine> engine;
+    int checks = 0;
+    QThread* owner = nullptr;
+};
+
+SyntaxChecker& TheSyntaxChecker()
+{
+    static SyntaxChecker checker;
+    return checker;
+}
+
 QJSEngine* SharedSyntaxChecker()
 {
-    static QThread* const owner = QThread::currentThread();
-    static QJSEngine* checker = nullptr;
-    static int checks = 0;
-    if (QThread::currentThread() != owner)
+    SyntaxChecker& checker = TheSyntaxChecker();
+    if (!checker.owner)
+        checker.owner = QCoreApplication::instance() ? QCoreApplication::instance()->thread() : QThread::currentThread();
+    if (QThread::currentThread() != checker.owner)
         return nullptr;
-    if (!checker || ++checks > kChecksPerChecker) {
-        delete checker;
-        checker = new QJSEngine;
-        checks = 1;
+    if (!checker.engine || ++checker.checks > kChecksPerChecker) {
+        checker.engine = std::make_unique<QJSEngine>();
+        checker.checks = 1;
+        static const bool dropped = [] {
+            if (QCoreApplication::instance())
+                qAddPostRoutine([] { TheSyntaxChecker().engine.reset(); });
+            return true;
+        }();
+        (void)dropped;
     }
-    return checker;
+    return checker.engine.get();
 }
 
 } // namespace

@@ -69,8 +69,8 @@ QString CColorRes::GetLogicalName() const
 QColor CColorRes::GetQColor() const
 {
     if (m_id >= 0) {
-        ThemeColor color;
-        return LookupColor(m_id, &color) ? color.color : QColor(Qt::black);
+        QColor color;
+        return LookupColorValue(m_id, &color) ? color : QColor(Qt::black);
     }
     return m_free.isValid() ? m_free : QColor(Qt::black);
 }

@@ -158,6 +158,17 @@ bool LookupColor(int id, ThemeColor* color)
     return true;
 }
 
+bool LookupColorValue(int id, QColor* color)
+{
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    const auto it = s.theme.colors.constFind(id);
+    if (it == s.theme.colors.cend())
+        return false;
+    *color = it.value().color;
+    return true;
+}
+
 bool LookupFont(int id, QFont* font)
 {
     State& s = state();
@@ -311,8 +322,8 @@ bool CColorPalette::HasColor(int id) const
 
 QColor CColorPalette::GetColor(int id) const
 {
-    ThemeColor c;
-    return LookupColor(id, &c) ? c.color : QColor();
+    QColor color;
+    return LookupColorValue(id, &color) ? color : QColor();
 }
 
 QString CColorPalette::GetName(int id) const

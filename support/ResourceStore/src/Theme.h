@@ -37,6 +37,8 @@ struct Theme {
 
 // Copies of the current theme's entries (any thread).
 bool LookupColor(int id, ThemeColor* color);
+// The colour alone (no copy of its name: controls look colours up for every cell).
+bool LookupColorValue(int id, QColor* color);
 bool LookupFont(int id, QFont* font);
 // The file of a theme bitmap or image list as a real path; empty when the id is unknown.
 QString BitmapFile(int id);

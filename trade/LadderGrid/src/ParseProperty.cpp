@@ -12,10 +12,40 @@ const QChar kValueMark = QLatin1Char(',');
 
 // A text inside double quotes of the braced form, escaped by Qt's JSON writer, so that a
 // value holding a quote or a line break still reads as one string.
+// Escaped here as the writer escapes (a document made for every text was most of the
+// time); a text holding a surrogate still goes through the writer itself.
 void appendJsonString(QString& out, const QString& text)
 {
-    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    out += QString::fromUtf8(array.mid(1, array.size() - 2));
+    for (const QChar c : text) {
+        if (c.isSurrogate()) {
+            const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+            out += QString::fromUtf8(array.mid(1, array.size() - 2));
+            return;
+        }
+    }
+    static const char kHex[] = "0123456789abcdef";
+    out += QLatin1Char('"');
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        switch (u) {
+        case u'"': out += QLatin1String("\\\""); break;
+        case u'\\': out += QLatin1String("\\\\"); break;
+        case u'\b': out += QLatin1String("\\b"); break;
+        case u'\f': out += QLatin1String("\\f"); break;
+        case u'\n': out += QLatin1String("\\n"); break;
+        case u'\r': out += QLatin1String("\\r"); break;
+        case u'\t': out += QLatin1String("\\t"); break;
+        default:
+            if (u < 0x20) {
+                out += QLatin1String("\\u00");
+                out += QLatin1Char(kHex[u >> 4]);
+                out += QLatin1Char(kHex[u & 15]);
+            } else {
+                out += c;
+            }
+        }
+    }
+    out += QLatin1Char('"');
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "LadderGrid/ParseMulti.h"
 #include "LadderGrid/ParseProperty.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -113,6 +114,34 @@ TEST(PropertyText, BracedFormEscapesAsJsonAndHashFormKeepsTheText)
         EXPECT_EQ(object.value(key).toString(), value) << key.toStdString();
 
     EXPECT_EQ(bagOf({pair("q", "\"\\\n")}).GetText(), QStringLiteral("#q,\"\\\n"));
+}
+
+// The braced form escapes every text as Qt's JSON writer does: every UTF-16 code unit in
+// keys and values, surrogate pairs and lone halves among them.
+TEST(PropertyText, BracedFormOfEveryCodeUnitIsTheJsonWritersText)
+{
+    const auto written = [](const QString& text) {
+        const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+        return QString::fromUtf8(array.mid(1, array.size() - 2));
+    };
+    QStringList texts;
+    QString chunk;
+    for (char32_t u = 0; u <= 0xFFFF; ++u) {
+        chunk += QChar(char16_t(u));
+        if (chunk.size() == 512) {
+            texts << chunk;
+            chunk.clear();
+        }
+    }
+    texts << chunk << QStringLiteral("a\U0001F600b") << QString(QChar(0xD800)) << QString(QChar(0xDC00)) + QStringLiteral("x")
+          << QString();
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.isEmpty() ? 0 : int(text.front().unicode()));
+        CParseProperty bag;
+        bag.SetValue(text, text + QStringLiteral("\"\n"));
+        EXPECT_EQ(bag.GetJson(),
+                  QLatin1Char('{') + written(text) + QLatin1Char(':') + written(text + QStringLiteral("\"\n")) + QLatin1Char('}'));
+    }
 }
 
 TEST(ParseMulti, ReadsOneBagPerLine)

@@ -6,6 +6,10 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
+class CProfileFileReader;
+
 // One section of a market item file: the INI files (".ind") that hold the settings of the
 // market items, news and comparison analyses, a section per value scale ("PRICE_YSCALE" ...
 // "CROSSRATE_YSCALE"). The descriptors read their lines from it when they are made by name,
@@ -90,6 +94,7 @@ public:
     static QString Key(const char* key, int number);
 
 private:
-    QString m_file;
+    // The file, read once when the section is made for all the keys read from it.
+    std::shared_ptr<const CProfileFileReader> m_file;
     QString m_section;
 };

@@ -6,6 +6,8 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QHash>
+#include <QPointer>
 
 // The dialog every chart dialog derives from: a QDialog built from a dialog template of
 // the resource chain (DialogResources.h) with its controls at their dialog-unit places,
@@ -60,10 +62,17 @@ public:
 protected:
     void accept() override { OnOK(); }
     void reject() override { OnCancel(); }
+    void childEvent(QChildEvent* event) override;
 
 private:
     bool build(QWidget* parent);
     bool bindDlgItem(UINT id, QWidget* control);
+    QWidget* findDlgItem(UINT id) const;
+
+    // The controls by id, made at the first look-up after a control came or went; an id that
+    // more than one control carries is left out (those are found by walking the controls).
+    mutable QHash<UINT, QPointer<QWidget>> m_dlgItems;
+    mutable bool m_dlgItemsKnown = false;
 
     UINT m_templateId;
     DWORD m_style = 0;

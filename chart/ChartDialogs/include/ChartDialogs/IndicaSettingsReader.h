@@ -7,6 +7,9 @@
 #include <QString>
 
 #include <array>
+#include <memory>
+
+class CProfileFileReader;
 
 // One value scale's section of an indicator's settings file (the INI form of a ".ind" file,
 // sections named by value scale): what the pane reads when it makes an indicator and the
@@ -32,6 +35,7 @@ public:
     int ReadBases(std::array<tagBaseParam, 20>& bases) const;
 
 private:
-    QString m_file;
+    // The file, read once when the reader is made for all the keys read from it.
+    std::shared_ptr<const CProfileFileReader> m_file;
     QString m_section;
 };

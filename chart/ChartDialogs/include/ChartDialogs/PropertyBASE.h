@@ -69,7 +69,7 @@ public:
     int CompareProperty(const CProperty_BASE* other, int compareBindings, int compareAnalysisTools,
                         int withData) const;
     // The price layer when its id is layerId, else the first Y layer of that id, else the
-    // price layer when its id is negative, else null.
+    // price layer when its id is negative or past the last layer's, else null.
     CProperty_YLAYER* GetYLayer(int layerId);
     // The Y layers and the price layer.
     int GetYLayerSize() const { return int(m_yLayers.size()) + 1; }

@@ -32,9 +32,9 @@ QString Key(const char* name, int i)
     return QString::fromLatin1(name) + QString::number(i);
 }
 
-QString ReadText(const QString& key, const QString& path)
+QString ReadText(const CProfileFileReader& file, const QString& key)
 {
-    return GetPrivateProfileString(kSection, key, QString(), path).left(kMostNameLength);
+    return file.GetString(kSection, key, QString()).left(kMostNameLength);
 }
 
 // The numbers n < count of the section's keys "Name<n>" as "%d" spells them, each with the
@@ -43,14 +43,15 @@ std::map<int, QString> NamedKeys(const QString& path, int count)
 {
     std::map<int, QString> keys;
     const QString prefix = QStringLiteral("name");
-    for (const QString& line : GetPrivateProfileSection(kSection, path)) {
+    const CProfileFileReader file(path);
+    for (const QString& line : file.GetSection(kSection)) {
         const QString key = line.section(u'=', 0, 0).trimmed().toLower();
         if (!key.startsWith(prefix))
             continue;
         bool ok = false;
         const int n = key.mid(prefix.size()).toInt(&ok);
         if (ok && n >= 0 && n < count && QString::number(n) == key.mid(prefix.size()) && !keys.count(n))
-            keys[n] = ReadText(Key("Name", n), path);
+            keys[n] = ReadText(file, Key("Name", n));
     }
     return keys;
 }
@@ -176,8 +177,9 @@ bool AppendEventListName(const QString& categoryFile, const QString& name)
         return false;
     if (!FitsAnsi(name) && !MakeUnicodeFile(categoryFile))
         return false;
-    return WritePrivateProfileString(kSection, kCount, QString::number(count + 1), categoryFile)
-        && WritePrivateProfileString(kSection, Key("Name", count), StoredValue(name), categoryFile);
+    CProfileFileWriter file(categoryFile);
+    return file.Write(kSection, kCount, QString::number(count + 1))
+        && file.Write(kSection, Key("Name", count), StoredValue(name)) && file.Commit();
 }
 
 bool RemoveEventListName(const QString& categoryFile, const QString& name)
@@ -197,39 +199,41 @@ bool RemoveEventListName(const QString& categoryFile, const QString& name)
         if (it->first > own->first)
             moved.insert(it->first - 1);
     }
+    // Written once for all the keys that move.
+    CProfileFileWriter file(categoryFile);
     for (const int n : moved) {
         if (n > count - 2)
             break;
         const auto next = keys.find(n + 1);
-        WritePrivateProfileString(kSection, Key("Name", n), next == keys.end() ? QString() : StoredValue(next->second),
-                                  categoryFile);
+        file.Write(kSection, Key("Name", n), next == keys.end() ? QString() : StoredValue(next->second));
     }
-    WritePrivateProfileString(kSection, Key("Name", count - 1), QString(), categoryFile);
-    return WritePrivateProfileString(kSection, kCount, QString::number(count - 1), categoryFile);
+    file.Write(kSection, Key("Name", count - 1), QString());
+    return file.Write(kSection, kCount, QString::number(count - 1)) && file.Commit();
 }
 
 bool ReadEventRuleList(const QString& path, int chartIndex, QList<tagEventHistoryInfo>* rules)
 {
     if (path.isEmpty() || !QFileInfo(ResolvePath(path)).isFile())
         return false;
-    const int count = std::clamp(GetPrivateProfileInt(kSection, kCount, 0, path), 0, kMostRulesPerChart);
+    // The file is read once for all its keys (a list of ten rules has over a hundred).
+    const CProfileFileReader file(path);
+    const auto number = [&file](const QString& key, int defaultValue) { return file.GetInt(kSection, key, defaultValue); };
+    const int count = std::clamp(number(kCount, 0), 0, kMostRulesPerChart);
     for (int i = 0; i < count; ++i) {
         tagEventHistoryInfo rule;
         rule.nChartIndex = chartIndex;
-        rule.nOrderCheck = GetPrivateProfileInt(kSection, Key("OrderCheck", i), 0, path);
-        rule.nEventKind = GetPrivateProfileInt(kSection, Key("EventKind", i), -1, path);
-        rule.nObjectKind = GetPrivateProfileInt(kSection, Key("ObjectKind", i), -1, path);
-        rule.strObjectName = ReadText(Key("ObjectName", i), path);
-        rule.nElmIndex1 = GetPrivateProfileInt(kSection, Key("ElmIndex1", i), 0, path);
-        rule.strElmName1 = ReadText(Key("ElmName1", i), path);
-        rule.nElmIndex2 = GetPrivateProfileInt(kSection, Key("ElmIndex2", i), -1, path);
-        rule.strElmName2 = ReadText(Key("ElmName2", i), path);
-        rule.nLogicValueType = GetPrivateProfileInt(kSection, Key("LogicValueType", i), 6, path);
-        rule.dLogicValue = RuleNumberValue(GetPrivateProfileString(kSection, Key("LogicValue", i), QString(), path));
-        rule.dCommonValue1 =
-            RuleNumberValue(GetPrivateProfileString(kSection, Key("CommonValue1", i), QString(), path));
-        rule.dCommonValue2 =
-            RuleNumberValue(GetPrivateProfileString(kSection, Key("CommonValue2", i), QString(), path));
+        rule.nOrderCheck = number(Key("OrderCheck", i), 0);
+        rule.nEventKind = number(Key("EventKind", i), -1);
+        rule.nObjectKind = number(Key("ObjectKind", i), -1);
+        rule.strObjectName = ReadText(file, Key("ObjectName", i));
+        rule.nElmIndex1 = number(Key("ElmIndex1", i), 0);
+        rule.strElmName1 = ReadText(file, Key("ElmName1", i));
+        rule.nElmIndex2 = number(Key("ElmIndex2", i), -1);
+        rule.strElmName2 = ReadText(file, Key("ElmName2", i));
+        rule.nLogicValueType = number(Key("LogicValueType", i), 6);
+        rule.dLogicValue = RuleNumberValue(file.GetString(kSection, Key("LogicValue", i), QString()));
+        rule.dCommonValue1 = RuleNumberValue(file.GetString(kSection, Key("CommonValue1", i), QString()));
+        rule.dCommonValue2 = RuleNumberValue(file.GetString(kSection, Key("CommonValue2", i), QString()));
         if (rules)
             rules->append(rule);
     }

@@ -10,6 +10,7 @@
 #include "platform/WinStyles.h"
 
 #include <QCheckBox>
+#include <QChildEvent>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -18,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 
 #include <algorithm>
 
@@ -187,13 +189,51 @@ BOOL CDialog::DestroyWindow()
     return TRUE;
 }
 
-QWidget* CDialog::GetDlgItem(UINT id) const
+QWidget* CDialog::findDlgItem(UINT id) const
 {
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (GetDlgCtrlID(child) == int(id))
             return child;
     }
     return nullptr;
+}
+
+// The first control with the id. A page shows and hides its controls by id many at a time:
+// walking every control and reading its id property for each look-up was most of the time
+// of switching an indicator page's object. A control found by id is checked to carry it
+// still; anything not found so is looked up by the walk.
+QWidget* CDialog::GetDlgItem(UINT id) const
+{
+    if (!m_dlgItemsKnown) {
+        m_dlgItems.clear();
+        QSet<UINT> shared;
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const UINT childId = UINT(GetDlgCtrlID(child));
+            if (shared.contains(childId))
+                continue;
+            if (m_dlgItems.contains(childId)) {
+                m_dlgItems.remove(childId);
+                shared.insert(childId);
+                continue;
+            }
+            m_dlgItems.insert(childId, child);
+        }
+        m_dlgItemsKnown = true;
+    }
+    const auto known = m_dlgItems.constFind(id);
+    if (known != m_dlgItems.constEnd()) {
+        QWidget* control = known.value();
+        if (control && control->parent() == this && GetDlgCtrlID(control) == int(id))
+            return control;
+    }
+    return findDlgItem(id);
+}
+
+void CDialog::childEvent(QChildEvent* event)
+{
+    if (event->added() || event->removed())
+        m_dlgItemsKnown = false;
+    QDialog::childEvent(event);
 }
 
 bool CDialog::bindDlgItem(UINT id, QWidget* control)

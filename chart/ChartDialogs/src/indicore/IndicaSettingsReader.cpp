@@ -6,13 +6,13 @@
 #include <algorithm>
 
 CIndicaSettingsReader::CIndicaSettingsReader(QString file, QString section)
-    : m_file(std::move(file)), m_section(std::move(section))
+    : m_file(std::make_shared<const CProfileFileReader>(file)), m_section(std::move(section))
 {
 }
 
 int CIndicaSettingsReader::Int(const QString& key, int defaultValue) const
 {
-    return GetPrivateProfileInt(m_section, key, defaultValue, m_file);
+    return m_file->GetInt(m_section, key, defaultValue);
 }
 
 int CIndicaSettingsReader::Int(const char* key, int number, int defaultValue) const
@@ -27,7 +27,7 @@ double CIndicaSettingsReader::Number(const char* key, int number) const
 
 QString CIndicaSettingsReader::Text(const char* key, int number) const
 {
-    return GetPrivateProfileString(m_section, QString::fromLatin1(key).arg(number), QString(), m_file).left(kTextLength);
+    return m_file->GetString(m_section, QString::fromLatin1(key).arg(number), QString()).left(kTextLength);
 }
 
 int CIndicaSettingsReader::Count(const QString& key, int defaultValue, int room) const

@@ -24,15 +24,16 @@ const QString kExtension = QStringLiteral(".ind");
 constexpr int kResetText = CMarketItemSection::kResetText;
 constexpr int kCompText = CMarketItemSection::kCompText;
 
-// Writes keys into one section of a file, remembering whether every write succeeded.
+// Writes keys into one section of a file, all at once when asked whether every write
+// succeeded (a save of a few dozen keys wrote the whole file as often).
 class SectionWriter {
 public:
-    SectionWriter(QString file, QString section) : m_file(std::move(file)), m_section(std::move(section)) {}
+    SectionWriter(const QString& file, QString section) : m_file(file), m_section(std::move(section)) {}
 
     void Set(const QString& key, const QString& value)
     {
         // A null value would delete the key.
-        if (m_ok && !WritePrivateProfileString(m_section, key, value.isNull() ? QStringLiteral("") : value, m_file))
+        if (m_ok && !m_file.Write(m_section, key, value.isNull() ? QStringLiteral("") : value))
             m_ok = false;
     }
     void Set(const QString& key, int value) { Set(key, QString::number(value)); }
@@ -40,10 +41,15 @@ public:
     void Set(const char* key, int number, const QString& value) { Set(Key(key, number), value); }
     void Remove(const QString& key)
     {
-        if (m_ok && !WritePrivateProfileString(m_section, key, QString(), m_file))
+        if (m_ok && !m_file.Write(m_section, key, QString()))
             m_ok = false;
     }
-    bool Ok() const { return m_ok; }
+    // Writes the keys set so far.
+    bool Ok()
+    {
+        m_ok = m_ok && m_file.Commit();
+        return m_ok;
+    }
 
 private:
     static QString Key(const char* key, int number)
@@ -51,7 +57,7 @@ private:
         return QString::fromLatin1(key).replace(QLatin1String("%d"), QString::number(number));
     }
 
-    QString m_file;
+    CProfileFileWriter m_file;
     QString m_section;
     bool m_ok = true;
 };
@@ -209,7 +215,14 @@ ItemFileStatus CMarketItemFile::SaveItem(const QString& name, int yScale, const 
         write.Set("SUBDB_SubType4%d", n, line.nSubType4);
         write.Set("SUBDB_SubType5%d", n, line.nSubType5);
     }
-    write.Remove(QStringLiteral("BASE_CNT"));
+    // Every count the section holds goes: a delete takes the first key of a name, and the
+    // next one of the same name would be read in its place (base lines the saved settings
+    // do not have).
+    const QString baseCount = QStringLiteral("BASE_CNT");
+    for (const QString& line : CProfileFileReader(copy).GetSection(section)) {
+        if (line.section(u'=', 0, 0).trimmed().compare(baseCount, Qt::CaseInsensitive) == 0)
+            write.Remove(baseCount);
+    }
     if (!settings.bases.isEmpty()) {
         write.Set(QStringLiteral("BASE_CNT"), int(settings.bases.size()));
         for (int i = 0; i < settings.bases.size(); ++i) {

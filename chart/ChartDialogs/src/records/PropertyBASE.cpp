@@ -107,6 +107,13 @@ void CProperty_BASE::load(CArchive& ar)
     loaded.m_price.m_leaveOutObjects = loaded.m_objectsOnly;
     loaded.m_price.m_leaveOutAnal = loaded.m_dataLeftOut;
     loaded.m_price.Serialize(ar);
+    // A chart stored without its data part (a style) holds no drawings of the price layer:
+    // the store leaves them out. A file whose price layer holds some anyway (another program
+    // wrote it) shows none either, instead of drawings that the next store loses.
+    if (ar.IsOk() && !loaded.m_objectsOnly && loaded.m_dataLeftOut) {
+        loaded.m_price.m_analTools.clear();
+        loaded.m_price.m_leaveOutAnal = 1;
+    }
     loaded.m_price.m_periodType = loaded.m_data.m_periodType;
     ar >> loaded.m_eventHistorySwitch >> loaded.m_eventHistoryOrder;
     ArchiveReader reader(ar, 0);
@@ -185,5 +192,8 @@ CProperty_YLAYER* CProperty_BASE::GetYLayer(int layerId)
         if (m_yLayers[i].m_layerId == layerId)
             return &m_yLayers[i];
     }
-    return m_price.m_layerId < 0 ? &m_price : nullptr;
+    // A price layer numbered past every layer (a damaged or foreign file) is still the chart's
+    // price layer: read as one without a number, it builds the price pane the chart then
+    // stores, instead of a chart without panes whose next load shows one.
+    return m_price.m_layerId < 0 || m_price.m_layerId >= GetYLayerSize() ? &m_price : nullptr;
 }

@@ -68,6 +68,19 @@ const std::array<OrderKey, 30> kOrderKeys = {
 
 const QString kOrderFontFace = QStringLiteral("굴림");
 
+// The face name as the file holds it. The reader trims blanks around a value and drops one
+// pair of equal quotes around it: a name with blanks at an end, or between equal quotes,
+// is written inside a pair of quotes of its own, so that it reads back as it was (written
+// bare, it would lose a layer on every save). Any other name is written as it stands.
+QString FontNameValue(const QString& name)
+{
+    const bool quotedAlready = name.size() >= 2 && (name.front() == QLatin1Char('"') || name.front() == QLatin1Char('\''))
+        && name.back() == name.front();
+    if (name.isEmpty() || (name.trimmed() == name && !quotedAlready))
+        return name;
+    return QLatin1Char('"') + name + QLatin1Char('"');
+}
+
 } // namespace
 
 const QStringList& OrderDefaultKeys()
@@ -104,7 +117,7 @@ bool WriteOrderDefaults(const QString& file, const tagANALOrderInfo& record)
     CProfileFileWriter profile(file);
     for (const OrderKey& key : kOrderKeys) {
         // Colours too as signed 32-bit decimals, which the readers take back bit for bit.
-        const QString value = key.get ? QString::number(qint32(key.get(record))) : record.font.strFontName;
+        const QString value = key.get ? QString::number(qint32(key.get(record))) : FontNameValue(record.font.strFontName);
         if (!profile.Write(kOrderSection, QLatin1String(key.name), value))
             return false;
     }

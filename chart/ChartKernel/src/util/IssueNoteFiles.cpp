@@ -69,20 +69,20 @@ QList<tagIssueNote> ReadIssueNotes(const QString& path, const QString& section, 
     QList<tagIssueNote> notes;
     if (path.isEmpty())
         return notes;
-    const int count = GetPrivateProfileInt(section, QStringLiteral("ItemCount"), 0, path);
+    // Read once for every note's three keys.
+    const CProfileFileReader file(path);
+    const int count = file.GetInt(section, QStringLiteral("ItemCount"), 0);
     if (count < 1)
         return notes;
-    for (const int item : HeldItems(GetPrivateProfileSection(section, path), count)) {
+    for (const int item : HeldItems(file.GetSection(section), count)) {
         tagIssueNote note;
         note.nItem = item;
-        note.strDate = GetPrivateProfileString(section, QStringLiteral("Date_%1").arg(item), QString(), path)
-                           .left(kNoteTextMax);
+        note.strDate = file.GetString(section, QStringLiteral("Date_%1").arg(item)).left(kNoteTextMax);
         QString digits = note.strDate;
         digits.remove(QLatin1Char('-'));
         note.dDate = GetLeadingNumber(digits);
-        note.strText = GetPrivateProfileString(section, QStringLiteral("Text_%1").arg(item), QString(), path)
-                           .left(kNoteTextMax);
-        note.nCheck = GetPrivateProfileInt(section, QStringLiteral("Check_%1").arg(item), defaultCheck, path);
+        note.strText = file.GetString(section, QStringLiteral("Text_%1").arg(item)).left(kNoteTextMax);
+        note.nCheck = file.GetInt(section, QStringLiteral("Check_%1").arg(item), defaultCheck);
         notes.append(note);
     }
     return notes;
@@ -92,14 +92,16 @@ bool WriteIssueNotes(const QString& path, const QString& section, const QList<ta
 {
     if (path.isEmpty() || section.isEmpty())
         return false;
-    // The whole section goes first, so that no note of a longer list is left behind.
-    WritePrivateProfileString(section, QString(), QString(), path);
-    bool written = WritePrivateProfileString(section, QStringLiteral("ItemCount"), QString::number(notes.size()), path);
+    // The whole section goes first, so that no note of a longer list is left behind; the
+    // file is written once for all the keys.
+    CProfileFileWriter file(path);
+    file.Write(section, QString(), QString());
+    bool written = file.Write(section, QStringLiteral("ItemCount"), QString::number(notes.size()));
     for (qsizetype i = 0; i < notes.size() && written; ++i) {
         const tagIssueNote& note = notes[i];
-        written = WritePrivateProfileString(section, QStringLiteral("Check_%1").arg(i), QString::number(note.nCheck), path)
-                  && WritePrivateProfileString(section, QStringLiteral("Date_%1").arg(i), note.strDate, path)
-                  && WritePrivateProfileString(section, QStringLiteral("Text_%1").arg(i), note.strText, path);
+        written = file.Write(section, QStringLiteral("Check_%1").arg(i), QString::number(note.nCheck))
+                  && file.Write(section, QStringLiteral("Date_%1").arg(i), note.strDate)
+                  && file.Write(section, QStringLiteral("Text_%1").arg(i), note.strText);
     }
-    return written;
+    return file.Commit() && written;
 }

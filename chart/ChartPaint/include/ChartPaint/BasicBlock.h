@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QRegion>
 #include <QString>
 #include <QStringList>
 
@@ -557,6 +558,29 @@ public:
     // change was drawn straight into the chart window's picture, 0 a full redraw. Only a
     // pane of 501 visible bars or more skips its redraw.
     int GetEnableSkipDrawing();
+    // The partial redraw of a tick on the last bar (BasicBlockLastBarPart.cpp). What the
+    // picture outside the tick's part depends on: the view, the blocks' places, scales, title
+    // rows, highs and lows and the label rows they keep. Equal before and after a tick's
+    // drawing, the rest of the picture is still the full redraw's.
+    std::vector<double> LastBarPartKey() const;
+    // The pixels a tick on the last bar can change (logical coordinates of the memory DC):
+    // from the bar before the last to the pane's right edge over its whole height (the last
+    // bars, the right value axes with their last-value marks), the objects' title rows and
+    // the high-low ratio rows (the left axes show no last values).
+    QRegion LastBarPart() const;
+    // The bars whose lines can reach the part's rectangles that lie over the blocks' data
+    // (first and last index, both included, in order); a line renderer drawing the part
+    // begins afresh at each, which gives the full redraw's pixels in the part.
+    std::vector<std::pair<int, int>> LastBarPartBars(const QRegion& part) const;
+    // Whether the objects' title rows as last drawn lie within the part.
+    bool TitlesWithin(const QRegion& part) const;
+    // The bars a line renderer draws while a partial redraw runs (empty: all of them).
+    const std::vector<std::pair<int, int>>& GetPartBars() const { return m_PartBars; }
+    void SetPartBars(std::vector<std::pair<int, int>> bars) { m_PartBars = std::move(bars); }
+    // Whether the chart window's picture carries drawing of its own over the memory
+    // picture (the cross-hair, a hovered label, the mouse region), which only a full copy
+    // takes away.
+    bool HasWindowOverlay() const;
     // The flag that the last real-time tick kept the close (1).
     int CheckFastRealSameClose() const { return m_nFastRealSameClose; }
     void CheckFastRealSameClose(int same) { m_nFastRealSameClose = same; }
@@ -1571,6 +1595,7 @@ private:
     CXLayer* m_pXLayer = nullptr;
     std::array<CCalcBlock*, 2> m_CalcBlocks{nullptr, nullptr};
     QList<CDrawBlock*> m_DrawBlocks;
+    std::vector<std::pair<int, int>> m_PartBars;
     std::array<CDrawBlock*, 2> m_ParkedBlocks{nullptr, nullptr};
     int m_DrawBlockCount = 0;
     int m_CalcBlockCount = 1;

@@ -132,8 +132,12 @@ public:
 
     // Drawing (BlockChainDrawing.cpp). Nothing is drawn where the window's drawing reaches
     // nothing, or (a real-time draw) where it does not reach the last two bars; from 501
-    // bars in view a real-time draw may take the pane's fast path.
+    // bars in view a real-time draw may take the pane's fast path. A real-time draw that
+    // needs more redraws only the part a tick on the last bar can change, when the picture
+    // holds the full redraw of the same view and the rest of it stays as that redraw drew it.
     void DrawBlockChain(ENDataParsingType parsing);
+    // How many real-time draws took the partial redraw. // test seam
+    int GetLastBarPartDraws() const { return m_nLastBarPartDraws; }
     void ResizeBlockChain(int mode);
     void ResizeMemDC(int cx, int cy);
     void ResizeMemDC(int x, int y, int cx, int cy);
@@ -475,4 +479,10 @@ private:
     int m_nFastModeViewSize = 1000;
     // The picture the parent window shows.
     ChartWindowSurface m_WindowSurface;
+    // The tick's partial redraw (BlockChainDrawing.cpp): whether the memory picture holds a
+    // full redraw, and what the pane's picture outside the tick's part depended on then.
+    bool DrawLastBarPart();
+    bool m_bLastBarPartReady = false;
+    int m_nLastBarPartDraws = 0;
+    std::vector<double> m_LastBarPartKey;
 };

@@ -61,6 +61,11 @@ public:
     // a pass over every pixel that the window mostly shows at once unchanged. `picture`
     // answers the memory picture as it stands (null: none).
     void CopyPicture(std::function<const QImage*()> picture, const CRect& rect);
+    // A partial redraw's copy: only the pixels of `part` changed in the memory picture since
+    // its last copy. While that copy is still put off and covers the part, the window already
+    // shows the memory picture there and is only asked to repaint the part; otherwise the
+    // part's rectangles are copied.
+    void CopyPicturePart(const std::function<const QImage*()>& picture, const QRegion& part);
 
 private:
     QWidget* widget() const;

@@ -1,5 +1,7 @@
 #include "ChartPaint/BlockChain.h"
 
+#include "drawing/DcState.h"
+
 #include "ChartKernel/GlobalMemDC.h"
 
 #include "platform/Window.h"
@@ -54,10 +56,17 @@ void CBlockChain::DrawBlockChain(ENDataParsingType parsing)
         }
     }
     const bool fastAfter = !notify;
+    if (notify && parsing == DPT_LAST_BAR && DrawLastBarPart()) {
+        if (pane.GetChartFrameType() == 0)
+            SendMessage(m_hParentWnd, WM_CHART_DATATRACE_SHOW, 0, 0);
+        return;
+    }
     if (selection && parsing != 0 && pane.IsANALSelected() == 1)
         pane.InitANALSelected();
     pane.SetFirstRealFastDraw(0);
     pane.DrawBasicBlock(ENDataParsingType(0));
+    m_LastBarPartKey = pane.LastBarPartKey();
+    m_bLastBarPartReady = m_pMemDC && m_pMemDC->GetDibCDC();
     CopyToMemDC();
     if (!(pane.IsMouseTraceDrawStart() && pane.IsMouseRegionMoveStart()))
         pane.ReDrawScreenDC();
@@ -69,6 +78,44 @@ void CBlockChain::DrawBlockChain(ENDataParsingType parsing)
     }
     if (notify && pane.GetChartFrameType() == 0)
         SendMessage(m_hParentWnd, WM_CHART_DATATRACE_SHOW, 0, 0);
+}
+
+bool CBlockChain::DrawLastBarPart()
+{
+    CBasicBlock& pane = *m_pBasicBlock;
+    QPainter* dib = m_pMemDC ? m_pMemDC->GetDibCDC() : nullptr;
+    if (!m_bLastBarPartReady || !dib || !dib->isActive() || pane.IsAnalysisChart() || pane.IsANALSelected() == 1 ||
+        pane.HasWindowOverlay())
+        return false;
+    const std::vector<double> before = pane.LastBarPartKey();
+    if (before != m_LastBarPartKey)
+        return false;
+    const QRegion part = pane.LastBarPart();
+    if (part.isEmpty())
+        return false;
+    // The same drawing as a full redraw, clipped to the part: inside it the pixels are the
+    // full redraw's, and the renderers' fills and lines cost only what they cover of it.
+    const QRegion device = dib->transform().map(part);
+    SetPartClip(dib, device);
+    pane.SetPartBars(pane.LastBarPartBars(part));
+    pane.SetFirstRealFastDraw(0);
+    pane.DrawBasicBlock(ENDataParsingType(0));
+    pane.SetPartBars({});
+    SetPartClip(dib, QRegion());
+    pane.SetFirstRealFastDraw(1);
+    // A tick that moved a scale, a high or low, a title or a label row changed pixels
+    // outside the part: the full redraw follows.
+    m_bLastBarPartReady = false;
+    if (pane.LastBarPartKey() != before || !pane.TitlesWithin(part))
+        return false;
+    m_bLastBarPartReady = true;
+    ++m_nLastBarPartDraws;
+    m_WindowSurface.CopyPicturePart(
+        [this]() -> const QImage* {
+            return m_pMemDC && m_pMemDC->GetDibCDC() ? m_pMemDC->GetMemDCHBitmap() : nullptr;
+        },
+        device.intersected(m_rcBlockChain.ToQRect()));
+    return true;
 }
 
 void CBlockChain::ResizeBlockChain(int mode)
@@ -96,6 +143,7 @@ void CBlockChain::ResizeMemDC(int cx, int cy)
 
 void CBlockChain::ResizeMemDC(int x, int y, int cx, int cy)
 {
+    m_bLastBarPartReady = false;
     m_WindowSurface.Fit(x + cx, y + cy);
     if (!m_pMemDC)
         return;

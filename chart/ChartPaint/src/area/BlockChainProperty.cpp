@@ -14,6 +14,8 @@
 
 namespace {
 
+// The most bars repeating the last one to the right (the settings dialog's range).
+constexpr int kMostWeightBars = 10;
 // Message 2024 to the chart's manager window: show (lParam 1) or hide a bar.
 constexpr UINT WM_CHART_MANAGER_BAR = 0x7E8;
 constexpr WPARAM CHART_BAR_SCROLL = 3;
@@ -374,8 +376,11 @@ int CBlockChain::ChangeChartProperty_Draw(CProperty_BASE* record, int& recalcCou
         pane.SetExistScrollQuote(d.m_valueAtScrollPosition);
     pane.SetCompareEventType(d.m_compareEventType);
 
-    if (d.m_weightSize != pane.GetWeightSize()) {
-        pane.SetWeightSize(d.m_weightSize);
+    // Within the dialog's range: a file's 16 million made every calculation copy the last bar
+    // that many times.
+    const int weightSize = std::clamp(int(d.m_weightSize), 0, kMostWeightBars);
+    if (weightSize != pane.GetWeightSize()) {
+        pane.SetWeightSize(weightSize);
         ++recalcCount;
     }
     if (d.m_swingPointsOn == 1) {

@@ -157,6 +157,26 @@ void ChartWindowSurface::CopyPicture(std::function<const QImage*()> picture, con
     ReleaseDC(dc);
 }
 
+void ChartWindowSurface::CopyPicturePart(const std::function<const QImage*()>& picture, const QRegion& part)
+{
+    if (part.isEmpty())
+        return;
+    if (m_source && m_sourceArea.contains(part.boundingRect())) {
+        if (!m_bPainting)
+            if (QWidget* host = widget())
+                host->update(part);
+        return;
+    }
+    TakeCopy();
+    const QImage* source = picture ? picture() : nullptr;
+    if (!source || source->isNull())
+        return;
+    QPainter* dc = GetDC();
+    for (const QRect& r : part)
+        BitBlt(dc, r.left(), r.top(), r.width(), r.height(), *source, r.left(), r.top(), SRCCOPY);
+    ReleaseDC(dc);
+}
+
 void ChartWindowSurface::TakeCopy() const
 {
     if (!m_source)

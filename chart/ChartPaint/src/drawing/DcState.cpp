@@ -1,5 +1,7 @@
 #include "DcState.h"
 
+#include "platform/GdiPaintPart.h"
+
 #include <QHash>
 #include <QPainter>
 #include <QTransform>
@@ -28,6 +30,28 @@ DcState& StateOf(QPainter* dc)
         entry.state = DcState();
     }
     return entry.state;
+}
+
+void ClipWithinPart(QPainter* dc, const QRegion* region)
+{
+    const QRegion& part = StateOf(dc).partClip;
+    if (part.isEmpty()) {
+        if (region)
+            dc->setClipRegion(*region);
+        else
+            dc->setClipping(false);
+        return;
+    }
+    // The part's region is in device pixels, the drawing's in logical ones.
+    const QRegion logical = dc->transform().inverted().map(part);
+    dc->setClipRegion(region ? region->intersected(logical) : logical);
+}
+
+void SetPartClip(QPainter* dc, const QRegion& region)
+{
+    StateOf(dc).partClip = region;
+    SetPaintPart(dc, region);
+    ClipWithinPart(dc, nullptr);
 }
 
 void ApplyMapping(QPainter* dc, const DcState& state)

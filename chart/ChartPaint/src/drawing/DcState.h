@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/Export.h"
 #include "platform/GdiTypes.h"
 #include "platform/WinGeometry.h"
 
 #include <QPainter>
+#include <QRegion>
 
 // What a GDI device context keeps beyond a painter's state: the current position of
 // MoveTo/LineTo, the text alignment, a text colour apart from the pen colour, and the
@@ -22,9 +24,17 @@ struct DcState {
     CPoint viewportOrg;
     CSize windowExt{1, 1};
     CSize viewportExt{1, 1};
+    // A partial repaint's region (empty: none): the clips the drawing selects are cut to it,
+    // and taking a clip away leaves it, so nothing outside it is touched.
+    QRegion partClip;
 };
 
 DcState& StateOf(QPainter* dc);
+// Makes `region` the painter's clip within the partial repaint's region, or that region
+// alone for a null one (no clip when there is none).
+KAVRA_EXPORT void ClipWithinPart(QPainter* dc, const QRegion* region);
+// Starts (a region) or ends (empty) a partial repaint on the painter.
+KAVRA_EXPORT void SetPartClip(QPainter* dc, const QRegion& region);
 // Sets the painter's transformation from the state's origins and extents.
 void ApplyMapping(QPainter* dc, const DcState& state);
 

@@ -5,6 +5,7 @@
 #include "ChartKernel/GlobalMemDC.h"
 #include "ChartKernel/ValueRules.h"
 
+#include "platform/GdiPaintPart.h"
 #include "platform/GdiColor.h"
 #include "platform/GdiGradient.h"
 #include "platform/GdiPen.h"
@@ -47,10 +48,10 @@ void FrameWithBrush(QPainter* dc, const CRect& r, const QBrush& brush)
 {
     if (r.IsRectEmpty() || brush.style() == Qt::NoBrush)
         return;
-    dc->fillRect(QRect(r.left, r.top, r.Width(), 1), brush);
-    dc->fillRect(QRect(r.left, r.bottom - 1, r.Width(), 1), brush);
-    dc->fillRect(QRect(r.left, r.top, 1, r.Height()), brush);
-    dc->fillRect(QRect(r.right - 1, r.top, 1, r.Height()), brush);
+    FillRectWithinClip(dc, QRect(r.left, r.top, r.Width(), 1), brush);
+    FillRectWithinClip(dc, QRect(r.left, r.bottom - 1, r.Width(), 1), brush);
+    FillRectWithinClip(dc, QRect(r.left, r.top, 1, r.Height()), brush);
+    FillRectWithinClip(dc, QRect(r.right - 1, r.top, 1, r.Height()), brush);
 }
 
 // The angle of a point seen from the rectangle's centre, in Qt's sixteenths of a degree
@@ -251,7 +252,7 @@ BOOL CDrawing::DrawHalftoneRect(QPainter* dc, const RECT* rect, SIZE thickness)
     inner.DeflateRect(thickness.cx, thickness.cy);
     const QRegion frame = QRegion(outer.ToQRect()).xored(QRegion(inner.ToQRect().intersected(outer.ToQRect())));
     dc->save();
-    dc->setClipRegion(frame);
+    ClipWithinPart(dc, &frame);
     // Every other pixel inverted: the same frame drawn again inverts them back.
     dc->setBrush(QBrush(Qt::white, Qt::Dense4Pattern));
     const QRect box = frame.boundingRect();

@@ -186,11 +186,9 @@ int CDrawing::SelectClipRgn(QPainter* dc, const QRegion* region)
 {
     if (!dc)
         return 0;
-    if (!region) {
-        dc->setClipping(false);
+    ClipWithinPart(dc, region);
+    if (!region)
         return 1;
-    }
-    dc->setClipRegion(*region);
     return region->isEmpty() ? 1 : (region->rectCount() == 1 ? 2 : 3);
 }
 

@@ -2,8 +2,10 @@
 
 #include "DcState.h"
 
+#include "platform/GdiPaintPart.h"
 #include "platform/GdiShapes.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 LineBatch::LineBatch(QPainter* dc)
@@ -47,6 +49,11 @@ void LineBatch::Add(int x1, int y1, int x2, int y2)
     if (!m_dc)
         return;
     const QPen& pen = m_dc->pen();
+    // Nothing of a partial repaint's part: the line is left out, the position moves on.
+    const int reach = int(pen.widthF()) + 2;
+    if (OutsidePaintPart(m_dc, std::min(x1, x2) - reach, std::min(y1, y2) - reach, std::max(x1, x2) + reach,
+                         std::max(y1, y2) + reach))
+        return;
     if (pen != m_pen) {
         if (!DifferInColourOnly(pen, m_pen))
             Flush();

@@ -15,6 +15,10 @@ struct CBasicBlock::LastBarLines {
     QByteArray key;
     bool followed = false;
     std::vector<std::unique_ptr<CLastBarFormula>> lines;
+    // Per line, a value the element held that a fresh reading of the bars did not give (bars
+    // before the newest that a front drop or a correction changed after they were written):
+    // the bar and the value, so that the bars are not read again at every tick for it.
+    std::vector<std::pair<int, double>> accepted;
 };
 
 namespace {
@@ -30,23 +34,29 @@ bool SameBits(double a, double b)
 }
 
 // Brings a line's state to the bar count: the bars that arrived since are taken as final,
-// any other change reads the bars again. Then the last bar the element holds from before
-// must be the one the state gives, or the bars before changed: read again.
-bool Settle(CLastBarFormula& line, const CObjectIndex& object, int element, const CPacketMemory& store, int dataCount,
-            int added)
+// any other change reads the bars again. Then the newest final bar the element holds must
+// be the one the state gives, or the bars before changed: they are read again, and the
+// element's value there is remembered as accepted.
+bool Settle(CLastBarFormula& line, std::pair<int, double>& accepted, const CObjectIndex& object, int element,
+            const CPacketMemory& store, int dataCount, int added)
 {
     const int held = dataCount - added; // the values the element holds
+    if (object.GetObjPacketCount(element, PDT_CLOSE) != held)
+        return false;
     const int before = line.Bars();
-    bool ok = before < dataCount && before >= held - 1 && before >= 1 ? line.Advance(store, dataCount - before)
-                                                                        : before == dataCount;
-    const int check = held - (added == 0 ? 2 : 1); // the newest final bar the element holds
-    const auto agrees = [&] {
-        return object.GetObjPacketCount(element, PDT_CLOSE) == held
-            && (check < 0 || SameBits(object.GetObjLogicData(element, check), Masked(line, check, line.ValueAt(check))));
-    };
-    if (ok && agrees())
+    const bool ok = before < dataCount && before >= held - 1 && before >= 1 ? line.Advance(store, dataCount - before)
+                                                                            : before == dataCount;
+    const int check = held - (added == 0 ? 2 : 1);
+    if (check < 0)
+        return ok || line.Prime(store, dataCount);
+    const double stored = object.GetObjLogicData(element, check);
+    if (ok && (SameBits(stored, Masked(line, check, line.ValueAt(check)))
+               || (accepted.first == check && SameBits(stored, accepted.second))))
         return true;
-    return line.Prime(store, dataCount) && agrees();
+    if (!line.Prime(store, dataCount))
+        return false;
+    accepted = {check, stored};
+    return true;
 }
 
 } // namespace
@@ -67,14 +77,10 @@ bool CBasicBlock::FollowLastBar(CObjectIndex& object, CCalculator& calc, ENDataP
                                 const std::function<bool(int)>& calculated)
 {
     const CPacketMemory* store = calc.m_pPacketMemory;
-    if (type == DPT_APPENDED_DROPPED) {
-        // Every bar moved one place: what was followed is of no use any more.
-        ForgetLastBarState(&object);
-        return false;
-    }
     const int added = type == DPT_APPENDED ? n : 0;
     if ((type != DPT_LAST_BAR && type != DPT_APPENDED) || m_WeightSize != 0 || !store
-        || store->GetPacketSize() != dataCount || dataCount < 2 || added >= dataCount)
+        || store->GetPacketSize() != dataCount || dataCount < 2 || added >= dataCount
+        || added > CLastBarFormula::kKeptValues)
         return false;
     if (!m_LastBarLines)
         m_LastBarLines = std::make_shared<QHash<const CObjectIndex*, std::shared_ptr<LastBarLines>>>();
@@ -89,6 +95,7 @@ bool CBasicBlock::FollowLastBar(CObjectIndex& object, CCalculator& calc, ENDataP
                 entry->followed = false;
             entry->lines.push_back(std::move(line));
         }
+        entry->accepted.assign(entry->lines.size(), {-1, 0.0});
     }
     if (!entry->followed)
         return false;
@@ -101,7 +108,7 @@ bool CBasicBlock::FollowLastBar(CObjectIndex& object, CCalculator& calc, ENDataP
         if (!line)
             continue;
         double last = 0.0;
-        if (!Settle(*line, object, int(e), *store, dataCount, added) || !line->LastValue(*store, &last))
+        if (!Settle(*line, entry->accepted[e], object, int(e), *store, dataCount, added) || !line->LastValue(*store, &last))
             return false;
         for (int b = dataCount - count; b < dataCount - 1; ++b)
             values[e].push_back(Masked(*line, b, line->ValueAt(b)));

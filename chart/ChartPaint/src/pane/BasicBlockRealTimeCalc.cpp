@@ -221,6 +221,10 @@ int CBasicBlock::CalcFMIndicaResultReal(CObjectIndex* object, CCalculator* calc,
                                         int dataCount, int flag)
 {
     dataCount = RealDataCount(dataCount);
+    // A bar dropped at the front moves every bar: a followed state is of no use after it,
+    // whichever way the object is calculated now.
+    if (object && type == DPT_APPENDED_DROPPED)
+        ForgetLastBarState(object);
     if (!object || !calc || dataCount < 0 || type == DPT_WHOLE)
         return 0;
     const int n = StepCount(type, count);

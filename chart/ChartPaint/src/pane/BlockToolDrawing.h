@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drawing/DcState.h"
+
 #include "platform/WinGeometry.h"
 
 class CANALDraw;
@@ -19,7 +21,8 @@ public:
         m_hadClip = m_painter->hasClipping();
         if (m_hadClip)
             m_clip = m_painter->clipRegion();
-        m_painter->setClipRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()));
+        const QRegion clip(QRect(rect.left, rect.top, rect.Width(), rect.Height()));
+        ClipWithinPart(m_painter, &clip);
     }
     ~ToolClip()
     {

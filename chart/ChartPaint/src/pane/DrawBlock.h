@@ -1442,6 +1442,10 @@ public:
     void AddSameTimeVolumeLine(QPainter* dc, std::vector<CRect>& lines);
     // What the range labels took in this pass, at the block's top or bottom (empty: none).
     CRect m_rcRatioRow;
+    // The left edge of the region boxes over the newest bars this pass drew (INT_MAX: none).
+    int m_nRegionBoxLeft = INT_MAX;
+    // The highest- and lowest-value labels this pass drew, where they were placed.
+    std::vector<CRect> m_MarkLabels;
     // A highest- or lowest-value label (its text textWidth wide) kept inside the block, and
     // clear of the range labels: a highest-value label (high) moves down below them and the
     // title lines, a lowest-value one up above range labels at the bottom (DrawMaxMinMarks.cpp).

@@ -54,6 +54,8 @@ void CDrawBlock::RunDrawPass(BYTE blockIndex)
         return;
     CBasicBlock& pane = *m_pBasicBlock;
     m_pDC = m_pMemDC ? m_pMemDC->GetDibCDC() : nullptr;
+    m_nRegionBoxLeft = INT_MAX;
+    m_MarkLabels.clear();
     m_bFX1Tick = pane.IsOneTickChart();
     m_bPivotDemarkBase = 0;
     if (!IsKeptScaleMode(m_nYScaleMode)) {

@@ -100,7 +100,23 @@ void CDrawBlock::DrawIndicaLine(CObjectIndex* obj, CObjectElement* elm, int bSel
         if (moves && (w > DENSE_BAR_WIDTH || x2 != x1 || std::abs(newY - previousY) > 1))
             lines.LineTo(x2, newY);
     };
+    // A partial redraw draws the bars that reach its part, each run of them begun afresh.
+    const std::vector<std::pair<int, int>>& window = xy ? std::vector<std::pair<int, int>>() : pane.GetPartBars();
+    size_t run = 0;
     for (int i = first; i < end; ++i) {
+        if (!window.empty()) {
+            while (run < window.size() && window[run].second < i)
+                ++run;
+            if (run == window.size())
+                break;
+            if (i < window[run].first) {
+                i = window[run].first;
+                if (i >= end)
+                    break;
+                previousY = -1;
+                placeX = true;
+            }
+        }
         const double v1 = source.Value(i);
         const double v2 = source.Value(i + 1);
         if (v1 == DBL_MAX || v2 == DBL_MAX) {

@@ -218,6 +218,7 @@ void CDrawBlock::DrawMARegionBox(CObjectIndex* pObj)
     const auto leftEdge = [&](int rel) { return m_bWideBar == 1 ? x0 + (iw + 1) * rel : CalcXPos(rel, 0); };
     const int left = first < start ? -1 : leftEdge(first - start);
     const int right = leftEdge(last - start + 1);
+    m_nRegionBoxLeft = std::min(m_nRegionBoxLeft, left < 0 ? int(m_rcBlock.left) : left);
     DrawRegionBoxFrame(*this, dc, m_pDC, m_rcBlock, *element, left, right, hi, lo, max, min,
                        [&](double v) { return CalcYPosInRange(v, max, min, 0); });
 }

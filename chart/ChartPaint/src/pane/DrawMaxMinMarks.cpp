@@ -288,6 +288,7 @@ void CDrawBlock::DrawMaxMinData(double dMax, double dMin, double dHigh, double d
             SetTextColor(m_pDC, kHighestColour);
             if (p.shown)
                 DrawTextW(m_pDC, p.text, &label, 4);
+                m_MarkLabels.push_back(label);
         }
     }
     if (dLow >= dMin) {
@@ -316,6 +317,7 @@ void CDrawBlock::DrawMaxMinData(double dMax, double dMin, double dHigh, double d
             label.right = m_rcBlock.right;
             if (p.shown)
                 DrawTextW(m_pDC, p.text, &label, 4);
+                m_MarkLabels.push_back(label);
         }
     }
 }

@@ -32,20 +32,19 @@ bool fileExists(const QString& path)
 }
 
 // The section as one text, at most the first 1000 characters, as a section read gives it.
-bool sectionHasText(const QString& section, const QString& path)
+bool sectionHasText(const QString& section, const CProfileFileReader& file)
 {
-    const QString text = GetPrivateProfileSection(section, path).join(QChar()).left(kSectionReadMax);
+    const QString text = file.GetSection(section).join(QChar()).left(kSectionReadMax);
     return !text.isEmpty();
 }
 
 // What the defaults file holds for a line without a level.
 constexpr char kNoRatioText[] = "N/A";
 
-// The file is read once for all of a kind's keys (a pane's block reads its tool's defaults
-// whenever it is made; a read a key found and resolved the path again, letter case and all).
+// One section of a file read once for all the keys a tool takes (up to about sixty).
 class SectionReader {
 public:
-    SectionReader(QString section, const QString& path) : m_section(std::move(section)), m_file(path) {}
+    SectionReader(QString section, const CProfileFileReader& file) : m_section(std::move(section)), m_file(file) {}
 
     int integer(const char* key, int defaultValue) const
     {
@@ -80,8 +79,7 @@ public:
     void font(tagANALFontInfo& font) const
     {
         font.strFontName =
-            m_file.GetString(m_section, QStringLiteral("FontName"), QStringLiteral("굴림"))
-                .left(kFontNameMax);
+            m_file.GetString(m_section, QStringLiteral("FontName"), QStringLiteral("굴림")).left(kFontNameMax);
         integer("FontSize", font.nFontSize, 9);
         integer("FontWeight", font.nFontWeight, 400);
         integer("FontItalic", font.nFontItalic, 0);
@@ -104,7 +102,7 @@ public:
 
 private:
     QString m_section;
-    CProfileFileReader m_file;
+    const CProfileFileReader& m_file;
 };
 
 void raiseToZero(int& slot)
@@ -371,10 +369,16 @@ void CANALToolSettings::LoadANALTool(ENANALToolType kind, const ANALToolEnvironm
     if (kind < ANAL_TOOL_TREND_LINE || kind > ANAL_TOOL_LAST)
         return;
     const QString section = GetANALToolSection(kind);
-    QString path = settingsPath(environment.userFolder);
-    if (!fileExists(path) || !sectionHasText(section, path))
-        path = settingsPath(environment.systemFolder);
-    loadKind(*this, SectionReader(section, path), kind, environment.baseMarket);
+    const QString userPath = settingsPath(environment.userFolder);
+    if (fileExists(userPath)) {
+        const CProfileFileReader user(userPath);
+        if (sectionHasText(section, user)) {
+            loadKind(*this, SectionReader(section, user), kind, environment.baseMarket);
+            return;
+        }
+    }
+    const CProfileFileReader system(settingsPath(environment.systemFolder));
+    loadKind(*this, SectionReader(section, system), kind, environment.baseMarket);
 }
 
 double ParseANALNumber(const QString& text)

@@ -47,7 +47,9 @@ public:
     // (the raw value; the result's start index tells where values begin). False when the
     // newest bar's values take the whole form off the steps followed here.
     bool LastValue(const CPacketMemory& store, double* value);
-    // The value a whole calculation gave a bar before the newest (as read by Prime).
+    // The value a whole calculation gives a bar before the newest, for the last kKeptValues
+    // bars before it (the empty value for the others).
+    static constexpr int kKeptValues = 64;
     double ValueAt(int bar) const;
     // The start index of the whole result.
     int StartIndex() const;

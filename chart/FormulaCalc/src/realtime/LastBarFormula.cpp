@@ -219,6 +219,7 @@ std::unique_ptr<CLastBarFormula> CLastBarFormula::Compile(const QString& formula
     FormulaReader reader(formula, calc, compiled->m_nodes);
     if (!reader.ReadWhole())
         return nullptr;
+    compiled->m_nodes.back()->KeepBack(kKeptValues);
     return compiled;
 }
 
@@ -230,6 +231,7 @@ std::unique_ptr<CLastBarFormula> CLastBarFormula::ColumnAverage(int column, int 
     compiled->m_nodes.push_back(MakeColumn(column));
     Node* x = compiled->m_nodes.back().get();
     compiled->m_nodes.push_back(kind == MACT_SIMPLE ? MakeSma(x, period) : MakeEma(x, period, false));
+    compiled->m_nodes.back()->KeepBack(kKeptValues);
     return compiled;
 }
 
@@ -238,7 +240,7 @@ bool CLastBarFormula::Step(const CPacketMemory& store, int bar, bool commit)
     for (const std::unique_ptr<Node>& node : m_nodes) {
         const double v = node->Next(store, bar);
         node->SetPending(v);
-        if (node->failed)
+        if (node->failed || node->lost)
             return false;
         if (commit)
             node->Commit(bar, v);
@@ -275,7 +277,10 @@ bool CLastBarFormula::LastValue(const CPacketMemory& store, double* value)
 
 double CLastBarFormula::ValueAt(int bar) const
 {
-    return bar >= 0 && bar + 1 < m_bars ? m_nodes.back()->At(bar) : CHART_EMPTY_VALUE;
+    const Node& result = *m_nodes.back();
+    if (bar < 0 || bar + 1 >= m_bars || bar + 1 + kKeptValues < m_bars)
+        return CHART_EMPTY_VALUE;
+    return result.At(bar);
 }
 
 int CLastBarFormula::StartIndex() const

@@ -64,7 +64,10 @@ private:
 
 class Ema final : public Node {
 public:
-    Ema(Node* input, int period, bool restart) : m_input(input), m_period(period), m_restart(restart), m_k(SmoothingFactor(period)) {}
+    Ema(Node* input, int period, bool restart) : m_input(input), m_period(period), m_restart(restart), m_k(SmoothingFactor(period))
+    {
+        KeepBack(1);
+    }
     bool Plan(int bars) override
     {
         first = std::max(0, m_restart ? m_input->start : 0);
@@ -78,7 +81,7 @@ public:
         const double v = m_restart ? Read(*m_input, i) : m_input->At(i);
         if (i == first)
             return v;
-        const double previous = m_values[i - 1];
+        const double previous = At(i - 1);
         if (IsEmptyValue(v))
             return kEmpty;
         if (m_restart && IsEmptyValue(previous))
@@ -105,7 +108,11 @@ struct Blocks {
 
 class Sma final : public Node {
 public:
-    Sma(Node* input, int period) : m_input(input) { m_blocks.period = period; }
+    Sma(Node* input, int period) : m_input(input)
+    {
+        m_blocks.period = period;
+        input->KeepBack(2 * period);
+    }
     bool Plan(int bars) override
     {
         first = std::max(0, m_input->start);
@@ -199,7 +206,7 @@ private:
 
 class Rsi final : public Node {
 public:
-    Rsi(Node* input, int period) : m_input(input), m_period(period) {}
+    Rsi(Node* input, int period) : m_input(input), m_period(period) { input->KeepBack(1); }
     bool Plan(int bars) override
     {
         first = std::max(0, m_input->start);
@@ -260,6 +267,7 @@ public:
     LagRatio(Node* input, int period, bool ofChange, double scale)
         : m_input(input), m_period(period), m_ofChange(ofChange), m_scale(scale)
     {
+        input->KeepBack(period);
     }
     bool Plan(int bars) override
     {
@@ -316,6 +324,7 @@ public:
         : m_input(input), m_width(side * factor), m_perValue(1.0 / period)
     {
         m_blocks.period = period;
+        input->KeepBack(2 * period);
     }
     bool Plan(int bars) override
     {

@@ -8,6 +8,7 @@
 #include "ChartKernel/ChartTypes.h"
 #include "FormulaCalc/CalculatorTypes.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -25,24 +26,49 @@ public:
     // The value at bar i (one past the bars taken as final) from the store as it is now.
     // Sets failed when the values there take the whole routine off the form followed.
     virtual double Next(const CPacketMemory& store, int i) = 0;
-    // Takes v (what Next answered for bar i) as the final value of bar i.
-    virtual void Commit(int i, double v) { m_values.push_back(v); }
-    // The value at a bar up to the one Next was last asked for.
-    virtual double At(int i) const { return i < int(m_values.size()) ? m_values[i] : m_pending; }
+    // Takes v (what Next answered for bar i) as the final value of bar i. Only the last
+    // values the node's readers look back to are kept, so that a long store costs no more.
+    virtual void Commit(int, double v)
+    {
+        m_values.push_back(v);
+        if (m_values.size() > 2 * m_keep + 64) {
+            const size_t dropped = m_values.size() - m_keep;
+            m_values.erase(m_values.begin(), m_values.begin() + dropped);
+            m_base += int(dropped);
+        }
+    }
+    // The value at a bar up to the one Next was last asked for; a bar no longer kept reads
+    // as empty and marks the node failed (a reader that looks back further than it said).
+    virtual double At(int i) const
+    {
+        if (i >= m_base + int(m_values.size()))
+            return m_pending;
+        if (i < m_base) {
+            lost = true;
+            return CHART_EMPTY_VALUE;
+        }
+        return m_values[size_t(i - m_base)];
+    }
+    // A reader looks back up to `bars` bars before the one it computes.
+    void KeepBack(int bars) { m_keep = std::max(m_keep, size_t(std::max(bars, 1))); }
     void SetPending(double v) { m_pending = v; }
     void ResetValues()
     {
         m_values.clear();
+        m_base = 0;
         m_pending = CHART_EMPTY_VALUE;
-        failed = false;
+        failed = lost = false;
     }
 
     int first = 0; // the first bar read
     int start = 0; // the result's start index
     bool failed = false;
+    mutable bool lost = false;
 
 protected:
-    std::vector<double> m_values; // the final values, bar 0 on
+    std::vector<double> m_values; // the final values kept, bar m_base on
+    int m_base = 0;
+    size_t m_keep = 1;
     double m_pending = CHART_EMPTY_VALUE;
 };
 

@@ -90,12 +90,13 @@ void CObjectFindBox::OnChangeFindEdit()
         return;
     m_strFindText = m_pEdit->text();
     m_pList->DeleteAllItems();
+    // The rows are gone: no row is the cursor's, also when the text is blank.
+    m_nFindCursor = -1;
     if (QString(m_strFindText).remove(QLatin1Char(' ')).isEmpty()) {
         if (m_bFindListShown)
             ShowList(false);
         return;
     }
-    m_nFindCursor = -1;
     FindObjectItemList(m_strFindText);
     if (!m_bFindListShown)
         ShowList(true);

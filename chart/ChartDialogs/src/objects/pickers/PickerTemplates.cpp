@@ -18,7 +18,8 @@ DialogTemplate PaneTemplate(QSize units, UINT control, const char* className, QR
     dialog.fontFace = QStringLiteral("MS Shell Dlg");
     dialog.pointSize = 8;
     dialog.style = WS_CHILD;
-    dialog.controls = {{control, QString::fromLatin1(className), QString(), rect, 0, true}};
+    // The pane has no border; its tree or list has one.
+    dialog.controls = {{control, QString::fromLatin1(className), QString(), rect, WS_BORDER, true}};
     return dialog;
 }
 

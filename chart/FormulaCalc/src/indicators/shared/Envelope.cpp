@@ -2,6 +2,8 @@
 #include "core/CoreRoutineBinder.h"
 #include "indicators/IndicatorKit.h"
 
+#include <cmath>
+
 using namespace formula::indicators;
 
 int CCalculator::Basic_Envelope(CPacket* input, CPacket* output, double factor, ENFormularType line, int start)
@@ -14,7 +16,10 @@ int CCalculator::Basic_Envelope(CPacket* input, CPacket* output, double factor, 
     const double side = line == FT_Envelope_Hi ? 1.0 : line == FT_Envelope_Lo ? -1.0 : 0.0;
     for (long long i = *s; i < m_nDataCount; ++i) {
         const double x = At(source.get(), i);
-        Put(output, i, side == 0.0 ? kEmpty : x + side * x * factor);
+        const double value = x + side * x * factor;
+        // A bar the series has no value at has no line either (an average of more bars than
+        // the chart holds is empty throughout), nor one past the double's range.
+        Put(output, i, side == 0.0 || IsEmptyValue(x) || !std::isfinite(value) ? kEmpty : value);
     }
     output->SetStartIndex(*s);
     return 0;

@@ -1,0 +1,170 @@
+// What a tick on the last bar can change in the pane's picture, and what the rest of the
+// picture depends on.
+#include "ChartPaint/BasicBlock.h"
+
+#include "DrawBlock.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+// Pixels left of the bar before the last that its line segments and marks may reach (a
+// selected line is a pixel wider, a wide pen two).
+constexpr int LAST_BAR_PART_MARGIN = 3;
+
+void AddRect(std::vector<double>& key, const CRect& rect)
+{
+    key.insert(key.end(), {double(rect.left), double(rect.top), double(rect.right), double(rect.bottom)});
+}
+
+// The part of a title row: its rectangle and the room its values may grow into.
+QRect TitlePart(const CDrawBlock& block, const CRect& title)
+{
+    const int room = 4 * std::max(1, int(title.Height()));
+    return title.ToQRect().adjusted(-1, -1, 1 + room, 1).intersected(block.m_rcBlock.ToQRect().adjusted(0, -1, 0, 1));
+}
+
+} // namespace
+
+std::vector<double> CBasicBlock::LastBarPartKey() const
+{
+    std::vector<double> key{double(m_StartIndex),     double(m_EndIndex),       double(m_PacketTotSize),
+                            double(m_PacketViewSize), double(m_ExtrDataSize),   double(m_ShiftXSize),
+                            double(m_WeightDataSize), double(m_PriceKind),      double(m_DrawBlocks.size()),
+                            double(m_AnalysisChart),  double(m_BackGroundType), double(m_FrameMargin)};
+    AddRect(key, m_BlockRegion);
+    AddRect(key, m_BasicBlockRegion);
+    for (const CDrawBlock* block : m_DrawBlocks) {
+        const CDrawBlock& b = *block;
+        AddRect(key, b.m_rcBlock);
+        AddRect(key, b.m_rcHighLow);
+        // The ratio row moves between the block's top and bottom with the close: both places
+        // are in the part; only its size counts here.
+        key.insert(key.end(), {double(b.m_rcRatioRow.Width()), double(b.m_rcRatioRow.Height()),
+                               double(b.m_nRegionBoxLeft)});
+        AddRect(key, b.m_rcPriceTitle);
+        AddRect(key, b.m_rcTodayRange);
+        // The highest- and lowest-value labels move off the title and ratio rows.
+        key.push_back(double(b.m_MarkLabels.size()));
+        for (const CRect& label : b.m_MarkLabels)
+            AddRect(key, label);
+        // A title row may grow or shrink within its part (checked after the drawing): only its
+        // place counts here.
+        for (const CObjectIndex* object : b.m_arrObject)
+            if (object) {
+                const CRect& title = object->GetObjTitleRect();
+                key.insert(key.end(), {double(title.left), double(title.top), double(title.bottom)});
+            }
+        key.insert(key.end(),
+                   {double(b.m_nTitleHeight), double(b.m_nYLayerExist), b.m_dUserYMax, b.m_dUserYMin, b.m_dPriceYMax,
+                    b.m_dPriceYMin, b.m_dPriceVolMax, b.m_dPriceVolMin, b.m_dHighValue, b.m_dLowValue,
+                    double(b.m_nHighIndex), double(b.m_nLowIndex), b.m_dHighValue2, b.m_dLowValue2,
+                    double(b.m_nHighIndex2), double(b.m_nLowIndex2), b.m_dVolYMax, b.m_dVolYMin, b.m_dVolHigh,
+                    b.m_dVolLow, double(b.m_nVolHighIndex), double(b.m_nVolLowIndex), b.m_dLeftYMax, b.m_dLeftYMin,
+                    b.m_dEtcYMax, b.m_dEtcYMin, b.m_dEtcHigh, b.m_dEtcLow, double(b.m_nEtcHighIndex),
+                    double(b.m_nEtcLowIndex), b.m_dLeftValMax, b.m_dLeftValMin, b.m_dUnitPixelValue, b.m_dBarWidth,
+                    b.GetYMaxValue(), b.GetYMinValue()});
+    }
+    return key;
+}
+
+QRegion CBasicBlock::LastBarPart() const
+{
+    const CRect& area = m_BlockRegion;
+    if (area.IsRectEmpty() || m_PacketViewSize < 2 || m_DrawBlocks.isEmpty())
+        return {};
+    // The region boxes over the newest bars follow their highs and lows.
+    int x = CalcXPos(m_PacketViewSize - 2);
+    for (const CDrawBlock* block : m_DrawBlocks)
+        if (block->m_nRegionBoxLeft != INT_MAX)
+            x = std::min(x, block->m_nRegionBoxLeft);
+    x = std::max(int(area.left), x - LAST_BAR_PART_MARGIN);
+    QRegion part(QRect(QPoint(x, area.top), QPoint(area.right - 1, area.bottom - 1)));
+    for (const CDrawBlock* block : m_DrawBlocks) {
+        const CRect& r = block->m_rcBlock;
+        if (r.IsRectEmpty())
+            continue;
+        // The objects' title rows, with their last values.
+        for (const CObjectIndex* object : block->m_arrObject)
+            if (object && !object->GetObjTitleRect().IsRectEmpty())
+                part += TitlePart(*block, object->GetObjTitleRect());
+        const CRect& row = block->m_rcRatioRow;
+        if (!row.IsRectEmpty()) {
+            // The row at the block's top and at its bottom, a pixel around.
+            const int h = row.Height();
+            part += QRect(QPoint(row.left - 1, r.top + 1), QPoint(r.right, r.top + 3 + h));
+            part += QRect(QPoint(row.left - 1, r.bottom - 2 - h), QPoint(r.right, r.bottom));
+        }
+    }
+    return part.intersected(area.ToQRect());
+}
+
+std::vector<std::pair<int, int>> CBasicBlock::LastBarPartBars(const QRegion& part) const
+{
+    std::vector<std::pair<int, int>> bars;
+    const int view = m_PacketViewSize;
+    if (view < 2 || m_StartIndex < 0)
+        return bars;
+    // The pixel columns of the part that lie over a block's data, not just over its title
+    // band (which no value reaches) or beside the blocks.
+    std::vector<std::pair<int, int>> columns;
+    for (const QRect& rect : part) {
+        bool overData = false;
+        for (const CDrawBlock* block : m_DrawBlocks) {
+            const CRect& r = block->m_rcBlock;
+            if (r.IsRectEmpty() || rect.left() >= r.right || rect.right() < r.left)
+                continue;
+            const int dataTop = r.top + block->m_nTitleHeight - 1;
+            if (rect.bottom() >= dataTop && rect.top() < r.bottom)
+                overData = true;
+        }
+        if (overData)
+            columns.emplace_back(rect.left() - LAST_BAR_PART_MARGIN, rect.right() + LAST_BAR_PART_MARGIN);
+    }
+    std::sort(columns.begin(), columns.end());
+    // The first relative bar whose slot starts at or right of x, by halving (slots are in order).
+    const auto firstAtOrRight = [&](int x) {
+        int low = 0, high = view;
+        while (low < high) {
+            const int mid = (low + high) / 2;
+            if (CalcXPos(mid) >= x)
+                high = mid;
+            else
+                low = mid + 1;
+        }
+        return low;
+    };
+    for (const auto& [left, right] : columns) {
+        // The first line that can reach the columns runs from bar a to a + 1, whose slots end
+        // before them; a line drawn afresh from a bar differs from the full redraw's only up
+        // to the next pixel column, so the drawing begins a few pixels further left.
+        int a = std::max(0, firstAtOrRight(left) - 2);
+        a = std::max(0, firstAtOrRight(CalcXPos(a) - LAST_BAR_PART_MARGIN) - 1);
+        const int b = right >= m_BlockRegion.right - 1 ? INT_MAX - 2 : firstAtOrRight(right + 1);
+        const int first = m_StartIndex + a;
+        const int last = b >= INT_MAX - 2 ? INT_MAX - 2 : m_StartIndex + b;
+        if (!bars.empty() && first <= bars.back().second + 1)
+            bars.back().second = std::max(bars.back().second, last);
+        else
+            bars.emplace_back(first, last);
+    }
+    return bars;
+}
+
+bool CBasicBlock::TitlesWithin(const QRegion& part) const
+{
+    for (const CDrawBlock* block : m_DrawBlocks)
+        for (const CObjectIndex* object : block->m_arrObject)
+            if (object && !object->GetObjTitleRect().IsRectEmpty() &&
+                !QRegion(object->GetObjTitleRect().ToQRect()).subtracted(part).isEmpty())
+                return false;
+    return true;
+}
+
+bool CBasicBlock::HasWindowOverlay() const
+{
+    return m_HighLowLabelHover == 1 || m_MouseStartTracing == 1 || m_MouseRegionDrawn == 1 ||
+           m_MouseRegionDrawStart != 1;
+}
+

@@ -1,0 +1,167 @@
+// A tick on the last bar drawn by the chart area's partial redraw: the picture after it is
+// the full redraw's of the same state, pixel for pixel, tick after tick; a tick that moves a
+// scale, a high or low or a title falls back to the full redraw.
+#include "BuildPaths.h"
+#include "ChartAreaHost.h"
+
+#include "ChartPaint/BasicBlock.h"
+#include "ChartPaint/BlockChain.h"
+
+#include "ChartKernel/GlobalMemDC.h"
+#include "ChartKernel/PacketMemory.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace {
+
+// Where two pictures differ: the count of pixels and the box around them (empty: nowhere).
+QString Differences(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return QStringLiteral("sizes differ");
+    int count = 0;
+    QRect box;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                ++count;
+                box |= QRect(x, y, 1, 1);
+            }
+    return count == 0 ? QString()
+                      : QStringLiteral("%1 pixels in (%2,%3)-(%4,%5)")
+                            .arg(count)
+                            .arg(box.left())
+                            .arg(box.top())
+                            .arg(box.right())
+                            .arg(box.bottom());
+}
+
+// The sample's minute bars in a chart window with candles and volume, the moving averages and
+// Bollinger's bands over the price, MACD and RSI in blocks of their own, as the indicator
+// menu adds them from the sample's system folder.
+struct TickChart {
+    explicit TickChart(int view)
+        : host(RootFile(QStringLiteral("sample/Data/Chart")), user.path(), QStringLiteral("0"))
+    {
+        host.resize(1000, 640);
+        host.show();
+        QApplication::processEvents();
+        loaded = host.LoadUserData(RootFile(QStringLiteral("sample/Data/ChartSamples/Sample_1Min.csv")), view,
+                                   ENPacketPeriodType(2));
+        const struct {
+            int scale;
+            const char* name;
+        } indicators[] = {{0, "가격이동평균"}, {0, "Bollinger Band"}, {4, "MACD"}, {4, "RSI"}};
+        for (const auto& indicator : indicators)
+            added += Pane().AddFMIndicaObj(ENObjectYScaleType(indicator.scale), QString::fromUtf8(indicator.name), -1,
+                                           0, 0, 0) > 0
+                         ? 1
+                         : 0;
+        Chain().DrawBlockChain(DPT_WHOLE);
+    }
+    CBlockChain& Chain() { return host.Chain(); }
+    CBasicBlock& Pane() { return host.Pane(); }
+    const CPacketMemory& Prices() { return *Pane().GetPacket(ENPacketMemoryType(0)); }
+    tagPacketCoreData Last() { return Prices().GetLastBasic(); }
+    // What the window shows.
+    QImage Shown() { return Chain().GetWindowSurface().Image().copy(); }
+    // The newest bar changed in place as a real-time record changes it, calculated and drawn
+    // by the real-time path.
+    void Tick(const std::function<void(tagPacketCoreData&)>& change)
+    {
+        tagPacketCoreData bar = Last();
+        change(bar);
+        Pane().UpdatePacket(ENPacketMemoryType(0), bar, -1);
+        Pane().CalculateReal(DPT_LAST_BAR, 1, 0);
+        Chain().DrawBlockChain(DPT_LAST_BAR);
+    }
+    // The picture a full redraw gives of the same state.
+    QImage FullRedraw()
+    {
+        Chain().DrawBlockChain(DPT_WHOLE);
+        return Shown();
+    }
+
+    QTemporaryDir user;
+    ChartAreaHost host;
+    bool loaded = false;
+    int added = 0;
+};
+
+// How a tick is drawn: by the partial redraw, by the full one (a scale, a high or a low
+// moved), or either (the indicators' ranges may follow the bar).
+enum class Drawing { Part, Full, Either };
+
+struct TickCase {
+    const char* name;
+    std::function<void(tagPacketCoreData&)> change;
+    Drawing drawing;
+};
+
+// Each tick on the bar as the previous one left it: up and down inside its range, the volume
+// up, then past the view's highest high and lowest low.
+std::vector<TickCase> Ticks()
+{
+    return {
+        {"close up inside the range", [](tagPacketCoreData& b) { b.dClose = b.dHigh; }, Drawing::Part},
+        {"close down inside the range", [](tagPacketCoreData& b) { b.dClose = b.dLow; }, Drawing::Part},
+        {"volume up", [](tagPacketCoreData& b) { b.dVolume += 700; }, Drawing::Part},
+        {"close back to the middle", [](tagPacketCoreData& b) { b.dClose = (b.dHigh + b.dLow) / 2; }, Drawing::Part},
+        {"new high of the view", [](tagPacketCoreData& b) { b.dClose = b.dHigh = b.dHigh + 900; }, Drawing::Full},
+        {"close down inside the new range", [](tagPacketCoreData& b) { b.dClose = b.dHigh - 100; }, Drawing::Either},
+        {"new low of the view", [](tagPacketCoreData& b) { b.dClose = b.dLow = b.dLow - 1800; }, Drawing::Full},
+        {"volume up again", [](tagPacketCoreData& b) { b.dVolume += 300; }, Drawing::Either},
+    };
+}
+
+class LastBarPart : public ::testing::TestWithParam<int> {};
+
+TEST_P(LastBarPart, EveryTickGivesTheFullRedrawsPicture)
+{
+    TickChart chart(GetParam());
+    ASSERT_TRUE(chart.loaded);
+    ASSERT_EQ(chart.added, 4);
+    ASSERT_GE(chart.Pane().GetBlockCount(), 4);
+    int partial = 0;
+    for (const TickCase& tick : Ticks()) {
+        const int before = chart.Chain().GetLastBarPartDraws();
+        chart.Tick(tick.change);
+        const bool drawnInPart = chart.Chain().GetLastBarPartDraws() > before;
+        const QImage afterTick = chart.Shown();
+        EXPECT_EQ(Differences(afterTick, chart.FullRedraw()), QString()) << tick.name;
+        if (tick.drawing == Drawing::Part)
+            EXPECT_TRUE(drawnInPart) << tick.name;
+        else if (tick.drawing == Drawing::Full)
+            EXPECT_FALSE(drawnInPart) << tick.name;
+        partial += drawnInPart ? 1 : 0;
+    }
+    EXPECT_GE(partial, 4);
+}
+
+TEST_P(LastBarPart, TicksInARowStayTheFullRedrawsPicture)
+{
+    TickChart chart(GetParam());
+    ASSERT_TRUE(chart.loaded);
+    const double high = chart.Last().dHigh, low = chart.Last().dLow;
+    const int before = chart.Chain().GetLastBarPartDraws();
+    // Ten ticks, each drawn after the last one's partial redraw, none of them redrawn in full.
+    for (int i = 0; i < 10; ++i)
+        chart.Tick([&](tagPacketCoreData& b) {
+            b.dClose = i % 2 ? high : low;
+            b.dVolume += 50;
+        });
+    EXPECT_EQ(chart.Chain().GetLastBarPartDraws(), before + 10);
+    const QImage afterTicks = chart.Shown();
+    EXPECT_EQ(Differences(afterTicks, chart.FullRedraw()), QString());
+}
+
+// A hundred bars in view (wide candles, the pane's own redraw) and all 780 (a bar a pixel).
+INSTANTIATE_TEST_SUITE_P(Views, LastBarPart, ::testing::Values(100, 780));
+
+} // namespace
