@@ -13,8 +13,10 @@
 #include <memory>
 
 struct FuzzChartFrame {
-    // userFolder: the user chart folder the frame's files go to (none by default).
-    explicit FuzzChartFrame(const QString& userFolder = QString())
+    // userFolder: the user chart folder the frame's files go to (none by default);
+    // systemFolder: the system chart folder (none by default: then every look-up of a
+    // system file, an indicator's logic file say, walks the disk from its top).
+    explicit FuzzChartFrame(const QString& userFolder = QString(), const QString& systemFolder = QString())
         : control(&host)
     {
         host.resize(400, 300);
@@ -23,7 +25,7 @@ struct FuzzChartFrame {
         frame->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), &control, 101, ChartFrameOwner::Chart);
         frame->SetShowBars(1, 1);
         frame->CreateDlgBars(&control, 0);
-        frame->InitChartManager({}, userFolder, QStringLiteral("0501"), -1);
+        frame->InitChartManager(systemFolder, userFolder, QStringLiteral("0501"), -1);
         frame->resize(400, 300);
         wnd = frame->GetChartWindow();
     }

@@ -38,7 +38,10 @@ struct PeriodRun {
         SetMessageBoxHook([](QWidget*, const QString&, const QString&, UINT) { return IDOK; });
         QDir().mkpath(user.path() + "/Local0501/Save");
         QDir().mkpath(user.path() + "/Templ");
-        chart = std::make_unique<FuzzChartFrame>(user.path());
+        // A system chart folder of its own, as an installation gives every chart: its files
+        // are looked up there (none is found), not from the top of the disk.
+        QDir().mkpath(user.path() + "/System");
+        chart = std::make_unique<FuzzChartFrame>(user.path(), user.path() + "/System");
         wnd = chart->wnd;
         wnd->SetRealItem(QStringLiteral("005930"), QStringLiteral("AAA"), QStringLiteral("1"), QStringLiteral("0"));
         for (int i = 0; i < 20; ++i) {

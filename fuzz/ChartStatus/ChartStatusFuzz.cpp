@@ -42,7 +42,10 @@ struct StatusRun {
         frame->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), &control, 101, ChartFrameOwner::Chart);
         frame->SetShowBars(1, 1);
         frame->CreateDlgBars(&control, 0);
-        frame->InitChartManager({}, user.path(), QStringLiteral("0501"), -1);
+        // A system chart folder of its own, as an installation gives every chart: its files
+        // are looked up there (none is found), not from the top of the disk.
+        QDir().mkpath(user.path() + "/System");
+        frame->InitChartManager(user.path() + "/System", user.path(), QStringLiteral("0501"), -1);
         wnd = frame->GetChartWindow();
     }
 

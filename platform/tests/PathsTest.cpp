@@ -47,6 +47,9 @@ TEST_F(Paths, WindowsFormPathsMapToRealFiles)
         {QStringLiteral("Data\\TWIN.ini"), path("root/Data/Twin.INI")},
         {QStringLiteral("DATA\\Sub\\"), path("root/Data/Sub/")},
         {QStringLiteral("Data\\Missing\\x.txt"), path("root/Data/Missing/x.txt")},
+        // The folder as written, the file in another case, or no such file in it.
+        {QStringLiteral("Data\\Sub\\NEW_FILL.DAT"), path("root/Data/Sub/New_Fill.dat")},
+        {QStringLiteral("Data\\Sub\\Absent.dat"), path("root/Data/Sub/Absent.dat")},
         {QStringLiteral("bin10\\ScreenShell"), path("root/bin10/ScreenShell")},
         {QStringLiteral("Data\\..\\bin"), path("root/Bin")},
         {QStringLiteral("userdata/guest/Board.cfg"), path("root/UserData/Guest/Board.cfg")},

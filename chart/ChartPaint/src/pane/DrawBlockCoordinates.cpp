@@ -4,6 +4,7 @@
 #include "ChartKernel/PacketMemory.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -194,8 +195,13 @@ int CDrawBlock::CalcXIdx(int x) const
     int rel = -1;
     if (m_bVolumeCandle)
         rel = pane.LookupVolumeCandle(CPoint(probe, -1), 1);
-    if (rel < 0)
-        rel = int((probe - m_rcBlock.left) / (extent / n));
+    if (rel < 0) {
+        // A block of no width (or one narrower than its right margin) has no bar under any
+        // x, and a quotient past the int's range names none either.
+        const double at = (probe - m_rcBlock.left) / (extent / n);
+        if (std::isfinite(at) && at > double(INT_MIN) && at < double(INT_MAX))
+            rel = int(at);
+    }
     return valueAxis && rel < 0 ? 0 : rel;
 }
 
