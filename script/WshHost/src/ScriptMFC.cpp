@@ -41,16 +41,33 @@ constexpr int kChecksPerChecker = 64;
 // first thread that loads a text when there is no application): a new engine for every text
 // was most of a load's time. Another thread gets none and checks in an engine of its own.
 // It goes with the application, or at the end of the process.
+// The post routine lives in this library: when the library is unloaded before the
+// application ends, its checker goes then and takes the routine off the application's list.
+void DropSyntaxChecker();
+
 struct SyntaxChecker {
     std::unique_ptr<QJSEngine> engine;
     int checks = 0;
     QThread* owner = nullptr;
+    bool dropsWithApplication = false;
+    ~SyntaxChecker()
+    {
+        if (dropsWithApplication)
+            qRemovePostRoutine(DropSyntaxChecker);
+    }
 };
 
 SyntaxChecker& TheSyntaxChecker()
 {
     static SyntaxChecker checker;
     return checker;
+}
+
+void DropSyntaxChecker()
+{
+    SyntaxChecker& checker = TheSyntaxChecker();
+    checker.dropsWithApplication = false;
+    checker.engine.reset();
 }
 
 QJSEngine* SharedSyntaxChecker()
@@ -63,12 +80,10 @@ QJSEngine* SharedSyntaxChecker()
     if (!checker.engine || ++checker.checks > kChecksPerChecker) {
         checker.engine = std::make_unique<QJSEngine>();
         checker.checks = 1;
-        static const bool dropped = [] {
-            if (QCoreApplication::instance())
-                qAddPostRoutine([] { TheSyntaxChecker().engine.reset(); });
-            return true;
-        }();
-        (void)dropped;
+        if (!checker.dropsWithApplication && QCoreApplication::instance()) {
+            qAddPostRoutine(DropSyntaxChecker);
+            checker.dropsWithApplication = true;
+        }
     }
     return checker.engine.get();
 }
