@@ -11,6 +11,7 @@
 
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartDialogs/ChartFiles.h"
+#include "ChartDialogs/PriceStyleFields.h"
 #include "ChartDialogs/PropertyBASE.h"
 #include "ChartDialogs/RecordFields.h"
 #include "ChartKernel/PacketMemory.h"
@@ -27,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -199,6 +201,47 @@ TEST(PriceSection, ARecordNoChartFilledLeavesTheCandlesAsTheyAre)
     chart_record::PriceKind(saved) = 0; // its kind aside, the chart's own
     chart.host.Chain().ChangeChtGlobalProperty(&saved, 0, 0, 3);
     EXPECT_EQ(StyleOf(chart.host.Pane()), before);
+}
+
+// A chart whose price section came to hold exactly the record's first values (here from a
+// stored record with a data type the chart does not know, which it takes as its first one)
+// is saved and reopened, then saved and reopened again: both charts draw those colours (the
+// candles', the off candles' and the line's), not the style the chart reads for its kind.
+TEST(PriceSection, ColoursAtTheRecordsFirstValuesSurviveTwoSavesAndReopens)
+{
+    const CProperty_PRICE first;
+    std::vector<PriceStyle::Field> colours(PriceStyle::kCandleFields.begin(), PriceStyle::kCandleFields.end());
+    colours.insert(colours.end(), {PriceStyle::OffOut, PriceStyle::OffIn, PriceStyle::OffFill, PriceStyle::LineColor});
+
+    CandleChart chart;
+    CProperty_BASE own;
+    chart.host.Chain().GetChtGlobalProperty(&own, -1, 1);
+    ASSERT_NE(own.m_price.m_offOutColor, first.m_offOutColor) << "the kind's style differs from the first values";
+    CProperty_BASE stored;
+    chart_record::PriceKind(stored) = chart_record::PriceKind(own);
+    stored.m_price.m_dataType = 10;
+    chart.host.Chain().ChangeChtGlobalProperty(&stored, 0, 0, 3);
+
+    QTemporaryDir folder;
+    const QString file = folder.path() + QStringLiteral("/status.lcs");
+    auto saveAndReopen = [&](chart_seams::DailyChart& from, chart_seams::DailyChart& to) {
+        CProperty_BASE saved;
+        from.host.Chain().GetChtGlobalProperty(&saved, -1, 1);
+        EXPECT_TRUE(StoreChartFile(file, saved));
+        CProperty_BASE loaded;
+        EXPECT_TRUE(LoadChartFile(file, loaded));
+        to.host.Chain().ChangeChtGlobalProperty(&loaded, 0, 0, 3);
+        CProperty_BASE shown;
+        to.host.Chain().GetChtGlobalProperty(&shown, -1, 1);
+        for (const PriceStyle::Field& field : colours)
+            EXPECT_EQ(field.Get(shown.m_price), field.Get(first)) << field.Key();
+    };
+    CandleChart once, twice;
+    saveAndReopen(chart, once);
+    saveAndReopen(once, twice);
+    const QImage picture = twice.Picture();
+    EXPECT_GT(Pixels(picture, twice.PriceArea(), first.m_upInColor), 100);
+    EXPECT_GT(Pixels(picture, twice.PriceArea(), first.m_dnInColor), 100);
 }
 
 } // namespace

@@ -74,7 +74,7 @@ public:
     qint32 m_lineStyle = 0;             // LineStyle
     qint32 m_lineWeight = 1;            // LineWeight
     qint32 m_priceOption11 = 0;
-    qint32 m_priceOption12 = 0;
+    qint32 m_priceOption12 = 0;         // 1 in a price section a chart wrote back
     qint32 m_priceOption13 = 1;
     qint32 m_priceOption14 = 1;         // not stored; copied and compared
     qint32 m_angleSquare = 0;           // AngleSquare: kind 12

@@ -42,12 +42,19 @@ constexpr int UNSET_INT = 0x7FFFFFFF;
 constexpr int KIND_COMPARE = 3;
 constexpr int KIND_CYCLE = 17;
 
+// The chart marks the price section it writes back in a field nothing else reads (price
+// option 12, 0 in a new record), so that a section the chart filled with the record's first
+// values still counts as filled when it is read again.
+constexpr int SECTION_FILLED_BY_CHART = 1;
+
 // Whether every field of the section still holds the record's first value, the price kind
 // and the period aside: a record no chart ever filled (a new chart's, or one saved before the
 // chart wrote its price section back) carries no style of its own, and the chart keeps the
-// style it read for its kind.
+// style it read for its kind. A section the chart wrote is always its style.
 bool AtInitialValues(const CProperty_PRICE& p)
 {
+    if (p.m_priceOption12 == SECTION_FILLED_BY_CHART)
+        return false;
     static const CProperty_PRICE initial;
     const CProperty_PRICE& i = initial;
     for (const PriceStyle::Field* field : kSlotFields)
@@ -386,6 +393,7 @@ void CBasicBlock::GetChartProperty_Price(CProperty_BASE* record) const
     if (!record)
         return;
     CProperty_PRICE& p = record->m_price;
+    p.m_priceOption12 = SECTION_FILLED_BY_CHART;
     rf::PriceKind(*record) = m_PriceKind;
     rf::CalcPriceKind(*record) = m_CalcPriceKind;
     p.m_periodType = m_PacketPeriodType;
