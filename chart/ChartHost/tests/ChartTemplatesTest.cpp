@@ -68,6 +68,28 @@ TEST_F(ChartTemplates, ANameOpensTheUsersFileThenTheSharedOneAMissingOneGivesThe
     EXPECT_EQ(window.GetBasicBlock()->GetXLayerSize(), 35);
 }
 
+// A damaged template's count of bars repeating the last one to the right (a file found
+// asked for 1,946,353,662, and every calculation copied the series that many times) loads
+// within the settings dialog's 10; a template's own count loads as written.
+TEST_F(ChartTemplates, ATemplatesBarsToTheRightStayWithinTheDialogsRange)
+{
+    const struct {
+        qint32 stored;
+        int applied;
+    } cases[] = {{3, 3}, {1946353662, 10}};
+    auto frame = Start(0);
+    CChartWnd& window = *frame->GetChartWindow();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        CProperty_BASE record;
+        record.m_dataLeftOut = 1;
+        record.m_draw.m_weightSize = c.stored;
+        ASSERT_TRUE(StoreChartFile(UserTempl("Wide.tmp"), record));
+        EXPECT_TRUE(window.LoadChartTemplEvent(QStringLiteral("Wide"), -1, 0));
+        EXPECT_EQ(window.GetBasicBlock()->GetWeightSize(), c.applied);
+    }
+}
+
 TEST_F(ChartTemplates, ASavedTemplateHoldsTheLookAndCommentButNoItem)
 {
     WriteTemplate(UserTempl("Source.tmp"), 29);
