@@ -99,7 +99,7 @@ void PathCase(benchmark::State& state, bool relay)
 std::map<int, double> g_chartTickUs;
 
 // The live charts (range 0: charts, 1: every window open, 2: trades a second on each chart;
-// each trade comes with its quote record, which the charts ignore).
+// each trade is sent with its quote record, which the charts ignore).
 void ChartCase(benchmark::State& state)
 {
     const int charts = int(state.range(0));

@@ -222,8 +222,8 @@ int COutlookTLCtrl::AddSubItem(QWidget* window, int rowNumber, bool fill, int fo
     sub->m_nValueA = -1;
     sub->m_nDragNumber = -1;
     owner->m_arItems[item]->m_arSubItems.append(sub);
-    // The window shows once its folder is open and lays it out (drawItems); until then it
-    // would stand over the bar's top, a panel of its own over the open folder.
+    // The window is shown when its folder is open and lays it out (drawItems); shown while its
+    // folder is closed it would stand over the bar's top, a panel of its own over the open folder.
     window->hide();
     update();
     return int(owner->m_arItems[item]->m_arSubItems.size()) - 1;

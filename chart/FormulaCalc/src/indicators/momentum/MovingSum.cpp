@@ -19,7 +19,8 @@ int CCalculator::Basic_MovingSum(CPacket* input, CPacket* output, int period, in
     const long long bars = m_nDataCount;
     const long long first = *b + period - 1LL;
     // Without empty values the windows are summed in blocks, each as exact as its own sum (the
-    // check comes with the sums; with an empty value the windows below write every bar again).
+    // values are checked while they are summed; with an empty value the windows below write
+    // every bar again).
     const CPacket* values = source.get();
     if (period >= 1 && *b >= values->GetStartIndex()
         && ReadableValues(values->GetPacket(), values->GetPacketSize(), *b, bars)
