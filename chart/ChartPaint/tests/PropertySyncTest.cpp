@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <climits>
 
 namespace {
 
@@ -273,6 +274,28 @@ TEST(PropertySyncApply, EqualWidthQuotientIsSinglePrecision)
     sync.Apply(record, 1, 0, 1);
     EXPECT_EQ(pane.GetEquiWidthType(), 1);
     EXPECT_EQ(pane.GetEquiXWidthSize(), double(float(width) / float(barSlots)));
+}
+
+// A pane of no room (a region whose width is the least int, as a damaged workspace left one)
+// gets no bar width: the room left of the right margin is worked out without overflowing.
+TEST(PropertySyncApply, APaneOfNoRoomGetsNoEqualBarWidth)
+{
+    SyncHost sync;
+    CBasicBlock& pane = sync.pane;
+    pane.SetEquiWidthType(2);
+    pane.SetEquiXWidthSize(-1.0);
+    pane.SetPacketViewSize(7);
+    pane.SetBlockRegion(CRect(0, 0, INT_MIN, 200), CRect(0, 0, INT_MIN, 180));
+    ASSERT_EQ(pane.GetBasicBlockRegion().Width(), INT_MIN);
+    CProperty_BASE record;
+    record.m_draw.m_barSizingMode = 1;
+    record.m_draw.m_rightMarginKind = 1;
+    record.m_draw.m_rightMarginPixels = 10;
+    record.m_draw.m_rightMarginRecords = pane.GetSpaceViewSize();
+    record.m_draw.m_forcedMargin = 0;
+    sync.Apply(record, 1, 0, 1);
+    EXPECT_EQ(pane.GetEquiWidthType(), 1);
+    EXPECT_EQ(pane.GetEquiXWidthSize(), -1.0);
 }
 
 // The bars that repeat the last one to the right stay within the settings dialog's 0 to 10,
