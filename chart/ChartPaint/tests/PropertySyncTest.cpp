@@ -710,6 +710,38 @@ TEST(PropertySyncRebuild, APriceLayerNumberedPastTheLayersBuildsThePricePane)
     EXPECT_EQ(storedAgain.m_draw.m_swing.SwingValue, stored.m_draw.m_swing.SwingValue);
 }
 
+// A layer besides the price layer that names the price kind (a damaged workspace held one)
+// builds a price pane of its own; the record read back numbers the price layer and that pane
+// in block order, so it builds the same panes and reads back the same again (the second pane
+// used to overwrite the price record, numbered past the layers written).
+TEST(PropertySyncRebuild, ASecondPriceLayerReadsBackAsItsOwnLayer)
+{
+    SyncHost sync;
+    CProperty_BASE record;
+    record.m_price.m_layerId = -1;
+    CProperty_YLAYER& extra = record.m_yLayers.append();
+    extra.m_layerId = 0;
+    extra.m_paneKind = OBJECT_KIND_PRICE;
+    sync.Apply(record, 1, 1, ENPropertyChgType(-1));
+    const int blocks = sync.pane.GetBlockCount();
+    CProperty_BASE stored;
+    sync.chain.GetChtGlobalProperty(&stored, ENPropertyChgType(-1), 0);
+    EXPECT_EQ(stored.m_price.m_layerId, 0);
+    EXPECT_EQ(int(stored.m_yLayers.size()), blocks - 1);
+
+    SyncHost again;
+    again.Apply(stored, 1, 1, ENPropertyChgType(-1));
+    EXPECT_EQ(again.pane.GetBlockCount(), blocks);
+    CProperty_BASE storedAgain;
+    again.chain.GetChtGlobalProperty(&storedAgain, ENPropertyChgType(-1), 0);
+    EXPECT_EQ(storedAgain.m_price.m_layerId, stored.m_price.m_layerId);
+    ASSERT_EQ(storedAgain.m_yLayers.size(), stored.m_yLayers.size());
+    for (qsizetype i = 0; i < stored.m_yLayers.size(); ++i) {
+        EXPECT_EQ(storedAgain.m_yLayers[i].m_layerId, stored.m_yLayers[i].m_layerId);
+        EXPECT_EQ(storedAgain.m_yLayers[i].m_paneKind, stored.m_yLayers[i].m_paneKind);
+    }
+}
+
 TEST(PropertySyncRebuild, StoredToolsComeBackWithTheirLayers)
 {
     // A chart with a trend line and a horizontal line is read into a record; a second chart
