@@ -8,6 +8,7 @@
 
 #include "LadderGrid/GridManBase.h"
 #include "LadderGrid/ParseProperty.h"
+#include "LadderGrid/XeScrollBar.h"
 #include "LadderOrder/LadderDataPort.h"
 #include "LadderOrder/LadderOrderCommon.h"
 
@@ -60,6 +61,9 @@ struct Ladder {
     }
 
     QWidget host;
+    // A bar beside the ladder's, as another ladder on the screen keeps the theme's scroll-bar
+    // bitmaps loaded while a ladder's grid is made again.
+    CXeScrollBar otherBar;
     CLadderOrderCommon ladder;
     CountingPort* port = nullptr;
     CParseProperty settings;
