@@ -2,7 +2,10 @@
 // picture depends on.
 #include "ChartPaint/BasicBlock.h"
 
+#include "BlockAxisSides.h"
 #include "DrawBlock.h"
+
+#include "axes/YLayer.h"
 
 #include <algorithm>
 #include <climits>
@@ -69,7 +72,7 @@ std::vector<double> CBasicBlock::LastBarPartKey() const
     return key;
 }
 
-QRegion CBasicBlock::LastBarPart() const
+QRegion CBasicBlock::LastBarPart()
 {
     const CRect& area = m_BlockRegion;
     if (area.IsRectEmpty() || m_PacketViewSize < 2 || m_DrawBlocks.isEmpty())
@@ -81,6 +84,24 @@ QRegion CBasicBlock::LastBarPart() const
             x = std::min(x, block->m_nRegionBoxLeft);
     x = std::max(int(area.left), x - LAST_BAR_PART_MARGIN);
     QRegion part(QRect(QPoint(x, area.top), QPoint(area.right - 1, area.bottom - 1)));
+    for (int i = 0; i < m_DrawBlocks.size(); ++i) {
+        CDrawBlock* block = m_DrawBlocks.at(i);
+        CYLayer* axis = block->m_pRightYLayer;
+        if (!axis)
+            continue;
+        axis->ClearTickPlan();
+        const CRect& r = block->m_rcBlock;
+        if (r.IsRectEmpty() || !BlockAxisSides::IsRightShown(block->m_nYLayerExist) || axis->m_rcLayer.IsRectEmpty())
+            continue;
+        // Of the right value axis only the rows its last-value marks change: its labels, grid
+        // ticks and frame elsewhere stay as the full redraw drew them. The marks are placed on
+        // the ranges the drawing measures before it draws the axis.
+        block->MeasureRanges();
+        const CRect& layer = axis->m_rcLayer;
+        part -= QRect(QPoint(layer.left + 1, layer.top), QPoint(layer.right, layer.bottom));
+        part += axis->PlanTickMarks(BYTE(i)).intersected(
+            QRect(QPoint(layer.left + 1, layer.top), QPoint(layer.right, layer.bottom)));
+    }
     for (const CDrawBlock* block : m_DrawBlocks) {
         const CRect& r = block->m_rcBlock;
         if (r.IsRectEmpty())
@@ -152,8 +173,11 @@ std::vector<std::pair<int, int>> CBasicBlock::LastBarPartBars(const QRegion& par
     return bars;
 }
 
-bool CBasicBlock::TitlesWithin(const QRegion& part) const
+bool CBasicBlock::DrawnWithin(const QRegion& part) const
 {
+    for (const CDrawBlock* block : m_DrawBlocks)
+        if (block->m_pRightYLayer && !block->m_pRightYLayer->MarksAsPlanned())
+            return false;
     for (const CDrawBlock* block : m_DrawBlocks)
         for (const CObjectIndex* object : block->m_arrObject)
             if (object && !object->GetObjTitleRect().IsRectEmpty() &&

@@ -787,6 +787,7 @@ private:
     using OrdinalRenderer = void (CDrawBlock::*)(CObjectIndex*, int, int);
     using MaxMinRenderer = void (CDrawBlock::*)(double, double, double, double, int, int, CObjectIndex*);
     void RunDrawPass(BYTE blockIndex);
+    void ResetRanges();
     void KeepBarWidth();
     int CalcTitleHeight();
     void DrawBlockAxes();
@@ -1444,6 +1445,9 @@ public:
     CRect m_rcRatioRow;
     // The left edge of the region boxes over the newest bars this pass drew (INT_MAX: none).
     int m_nRegionBoxLeft = INT_MAX;
+    // The block's value ranges measured afresh, as a drawing pass measures them before it
+    // draws its axes.
+    void MeasureRanges();
     // The highest- and lowest-value labels this pass drew, where they were placed.
     std::vector<CRect> m_MarkLabels;
     // A highest- or lowest-value label (its text textWidth wide) kept inside the block, and
