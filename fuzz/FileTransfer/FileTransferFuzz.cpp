@@ -3,9 +3,10 @@
 // records ('r', 's', 'y') with any id, size, index and length, raw packets, bulk
 // announcements whose server hands back the input's bytes (packed with gzip or not), and
 // the server push that drops every transfer.
-// After every step: no transfer holds more bytes than its announced size, a refused
-// transfer reports -102, and nothing was written outside the installation folder (local
-// paths with ".." or an absolute path are refused).
+// After every step: no transfer holds more bytes than its announced size and a refused
+// transfer reports -102; after the input, nothing was written outside the installation
+// folder (local paths with ".." or an absolute path are refused).
+// The data source is kept for the process and reset (Reset) before every input.
 // Seeds: one input per step kind and a mixed run (corpus/), written by make_corpus.py.
 #include "DataSourceFuzzSupport.h"
 
@@ -88,6 +89,24 @@ public:
     {
         CloseFarEnd();
         SetMessageBoxHook(m_previousHook);
+    }
+
+    // The data source and the doubles around it as a new one's would be: its reset, and the
+    // request options a file request sets.
+    void Begin()
+    {
+        Reset();
+        m_strRouting.clear();
+        m_bCompress = 0;
+        m_bEncrypt = 0;
+        SetSeqNo(1);
+        script.Forget();
+        form.logMessages.clear();
+        form.queryNotifies.clear();
+        form.waitCursor = 0;
+        CloseFarEnd();
+        bulkData.clear();
+        errors = 0;
     }
 
     // The bulk server: a connected pair whose far end hands over bulkData and closes.
@@ -236,8 +255,34 @@ void Bulk(Receiver& r, FuzzInput& in)
     r.DeliverFrame(in, 0x00D2, body, PKT_KIND_FILE);
 }
 
+// True when the folder holds an entry (or cannot be read).
+bool HoldsEntries(const QString& path)
+{
+    DIR* listing = ::opendir(QFile::encodeName(path).constData());
+    if (!listing)
+        return true;
+    bool entries = false;
+    while (const dirent* entry = ::readdir(listing)) {
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
+            entries = true;
+            break;
+        }
+    }
+    ::closedir(listing);
+    return entries;
+}
+
+// The installation as a new run finds it: empty (most inputs write nothing into it).
+void EmptyRoot()
+{
+    if (!HoldsEntries(Root()))
+        return;
+    QDir(Root()).removeRecursively();
+    QDir().mkpath(Root());
+}
+
 // Every file of the run lies in the installation: the run's folder holds "root" alone. (Read
-// with readdir: a listing of QDir sorts and looks at every entry, and this runs every step.)
+// with readdir: a listing of QDir sorts and looks at every entry.)
 void CheckFolder()
 {
     static const QByteArray folder = QFile::encodeName(Folder().path());
@@ -264,14 +309,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     FuzzApplication<QApplication>();
     FUZZ_CHECK(Folder().isValid());
-    QDir(Root()).removeRecursively();
-    QDir().mkpath(Root());
+    EmptyRoot();
     qputenv("KAVRA_ROOT", QFile::encodeName(Root()));
     // Requests find no LinkManager: none of another run may get them.
     CMemoryImpl::SetValue(QStringLiteral("Application"), QStringLiteral("LinkManager"),
                           QStringLiteral("FileTransferFuzz: no LinkManager"));
     FuzzInput in(data, size);
-    Receiver r;
+    Receiver& r = KeptDataSource<Receiver>();
+    r.Begin();
     for (int step = 0; step < 16 && !in.atEnd(); ++step) {
         const int errors = r.errors;
         const int kind = in.below(6);
@@ -299,7 +344,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if ((kind == 1 || kind == 2) && r.errors != errors)
             FUZZ_CHECK(r.GetErrCode() == -102);
         r.CheckTransfers();
-        CheckFolder();
     }
+    CheckFolder();
     return 0;
 }

@@ -25,6 +25,7 @@
 #include "QuorixNetDataSource/QuorixNetDataSourceImpl.h"
 
 #include "CommonKit/XmlParser.h"
+#include "LogService/Log.h"
 #include "RuntimeInterfaces/IField.h"
 #include "RuntimeInterfaces/RecordInfo.h"
 #include "WireProtocol/LocalPacketHeader.h"
@@ -114,7 +115,12 @@ public:
 
     static CodecSource& Define(const QList<RecordSpec>& records)
     {
-        static CodecSource* source = new CodecSource;
+        static CodecSource* source = [] {
+            // The log goes nowhere here: its records (every refused answer writes some) are
+            // not even formatted.
+            CLog::SetLoggingLevel(0);
+            return new CodecSource;
+        }();
         source->Load(records);
         return *source;
     }
@@ -321,25 +327,26 @@ FieldSpec continuationField(FuzzInput& in, int index)
 void checkValue(IField* written, IField* read, int row)
 {
     const QString back = read->GetAtStr(row);
-    const LONG whole = written->GetAtLong(row);
+    // (Read only for the number types: a long text read as a number is read to its end.)
+    const auto whole = [written, row] { return written->GetAtLong(row); };
     switch (written->GetType()) {
     case kLong:
-        FUZZ_CHECK(back == QString::number(whole));
+        FUZZ_CHECK(back == QString::number(whole()));
         break;
     case kULong:
-        FUZZ_CHECK(back == QString::number(quint32(whole)));
+        FUZZ_CHECK(back == QString::number(quint32(whole())));
         break;
     case kWord:
     case kShort:
-        FUZZ_CHECK(back == QString::number(qint16(quint16(whole))));
+        FUZZ_CHECK(back == QString::number(qint16(quint16(whole()))));
         break;
     case kDouble:
         FUZZ_CHECK(back == QString::asprintf("%.12f", written->GetAtDouble(row)));
         break;
     case kByte:
     case kByte2:
-        if (whole >= 0 && whole <= 255)
-            FUZZ_CHECK(back == QString::number(whole, 16).toUpper());
+        if (const LONG value = whole(); value >= 0 && value <= 255)
+            FUZZ_CHECK(back == QString::number(value, 16).toUpper());
         break;
     case kVarText: {
         const QString text = written->GetFmtAt(row);

@@ -2,9 +2,10 @@
 // window (WM_COPYDATA, handled from the window's queue) sorted into answers decoded into the
 // output records, server messages and errors, pushes and file packets, with their results,
 // events, message boxes and field values. The data source is a real one under a form whose
-// script runs; its output is a single record (name text 8, price long) and an array record
-// whose rows a six-digit count gives (code text 6, quantity short). Message boxes are
-// answered at once, after an event loop of their own has run as a shown box's does.
+// script runs, kept for the process and reset (Reset) before every input; its output is a
+// single record (name text 8, price long) and an array record whose rows a six-digit count
+// gives (code text 6, quantity short). Message boxes are answered at once, after an event
+// loop of their own has run as a shown box's does.
 //
 // The first two bytes set the data source (asynchronous, use-sequence, custom parsing; its
 // sequence number); the rest is a row of steps, each one of:
@@ -34,6 +35,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QHash>
 #include <QTimer>
 #include <QtEndian>
 
@@ -110,15 +112,30 @@ public:
         SetMessageBoxHook(m_previousHook);
     }
 
+    // The data source and the doubles around it as a new one's would be, then set as the
+    // input says.
+    void Begin(FuzzInput& in)
+    {
+        Reset();
+        script.Forget();
+        form.logMessages.clear();
+        form.queryNotifies.clear();
+        form.waitCursor = 0;
+        boxes.clear();
+        errors = 0;
+        received = 0;
+        reader.seen.clear();
+        reader.reads = 0;
+        Configure(in);
+    }
+
     void Configure(FuzzInput& in)
     {
         const quint8 options = in.byte();
         m_nAsync = options & 1 ? 0 : 1;
         m_bUseSeq = options & 2 ? 1 : 0;
-        if (options & 4) {
-            m_nCustomParsing = 1;
-            SetUpdateFuncPtr(&reader);
-        }
+        m_nCustomParsing = options & 4 ? 1 : 0;
+        SetUpdateFuncPtr(options & 4 ? &reader : nullptr);
         SetSeqNo(in.below(130));
     }
 
@@ -141,7 +158,10 @@ public:
     QStringList Values(const QString& name)
     {
         QStringList values;
-        IField* field = GetField(name);
+        // The definition stays for the process: its fields are looked up once.
+        IField*& field = m_fields[name];
+        if (!field)
+            field = GetField(name);
         for (int row = 0; field && row < field->GetCount(); ++row)
             values << field->GetAtStr(row);
         return values;
@@ -169,6 +189,7 @@ public:
 
 private:
     MessageBoxHook m_previousHook;
+    QHash<QString, IField*> m_fields;
 };
 
 // What a packet may change, as it was before the packet.
@@ -443,10 +464,9 @@ void checkRecords(Receiver& r)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    FuzzApplication<QApplication>();
     FuzzInput in(data, size);
-    Receiver r;
-    r.Configure(in);
+    Receiver& r = KeptDataSource<Receiver>();
+    r.Begin(in);
     for (int packets = 0; packets < 8 && !in.atEnd(); ++packets) {
         const int errors = r.errors;
         const int received = r.received;

@@ -148,6 +148,26 @@ void CDataSourceImpl::ClearModified()
     }
 }
 
+void CDataSourceImpl::Reset()
+{
+    SetError(0, 0, QString());
+    m_strNextKey.clear();
+    m_strPrevKey.clear();
+    m_nextPacket.clear();
+    m_nSeqNo = 0;
+    m_bIsUpdate = 0;
+    m_bNeedFullUpdate = 0;
+    m_bIsOrder = 0;
+    m_bNeedFullOrder = 0;
+    m_bRowsChange = 0;
+    m_bOpened = 0;
+    if (m_pParseInfo) {
+        ClearRecords(m_pParseInfo->m_arrInput);
+        ClearRecords(m_pParseInfo->m_arrOutput);
+    }
+    ClearModified();
+}
+
 void CDataSourceImpl::OnReceived()
 {
     NotifySubscribers(false, false);

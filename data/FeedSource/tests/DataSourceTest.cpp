@@ -91,6 +91,55 @@ TEST(DataSourceTest, ReceivedResponseReachesControlsCallbacksAndSink)
     EXPECT_TRUE(wants.calls.isEmpty());
 }
 
+TEST(DataSourceTest, AResetLeavesTheSetUpAndDropsWhatRequestsAndAnswersLeft)
+{
+    TestDataSource source;
+    Load(source);
+    RecordingBindable control;
+    source.Subscribe(&control, 1);
+    int received = 0;
+    source.AddOnReceiveCallBack([](IDataSource*, LPARAM user) { ++*reinterpret_cast<int*>(user); },
+                                reinterpret_cast<LPARAM>(&received));
+    source.setShowLogMessage(QStringLiteral("0"));
+
+    Fill(source.GetField(QStringLiteral("In.code")), {QStringLiteral("005930")});
+    Fill(source.GetField(QStringLiteral("Out.name")), {QStringLiteral("a"), QStringLiteral("b")});
+    source.GetField(QStringLiteral("Out.price"))->SetAt(0, QStringLiteral("100"));
+    source.SetError('E', -9997, QStringLiteral("wrong"));
+    source.SetNextKey(QStringLiteral("next"));
+    source.SetPrevKey(QStringLiteral("prev"));
+    source.SetNextPacket("abc", 3);
+    source.SetSeqNo(7);
+    source.SetIsUpdate(1);
+    source.SetIsOrder(1);
+    source.SetRowsChange(1);
+    source.Open();
+
+    source.Reset();
+
+    EXPECT_EQ(source.GetMsgType(), 0);
+    EXPECT_EQ(source.GetErrCode(), 0);
+    EXPECT_TRUE(source.GetErrText().isEmpty());
+    EXPECT_TRUE(source.GetNextKey().isEmpty());
+    EXPECT_TRUE(source.GetPrevKey().isEmpty());
+    EXPECT_EQ(source.GetSeqNo(), 0);
+    EXPECT_EQ(source.IsUpdate(), 0);
+    EXPECT_EQ(source.IsOrder(), 0);
+    EXPECT_EQ(source.IsRowsChange(), 0);
+    EXPECT_EQ(source.m_bOpened, 0);
+    for (const char* name : {"In.code", "Out.name", "Out.price"}) {
+        IField* field = source.GetField(QString::fromLatin1(name));
+        EXPECT_EQ(field->GetCount(), 0) << name;
+        EXPECT_EQ(field->IsModified(), 0) << name;
+    }
+    // The set-up stays: the definition, the properties, the subscriber and the callback.
+    EXPECT_EQ(source.IsShowLogMessage(), 0);
+    source.GetField(QStringLiteral("Out.name"))->SetAt(0, QStringLiteral("c"));
+    source.OnReceived();
+    EXPECT_EQ(control.calls, QStringList({"BeforeUpdate", "UpdateBinded"}));
+    EXPECT_EQ(received, 1);
+}
+
 // A real-time control keyed on the source: it hears Register(1) after each answer and
 // nothing once it has left.
 class RecordingLiveUpdates : public ILiveUpdates {

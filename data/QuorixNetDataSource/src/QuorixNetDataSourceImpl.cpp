@@ -46,6 +46,39 @@ CQuorixNetDataSourceImpl::~CQuorixNetDataSourceImpl()
     delete m_pWindow.data();
     for (BYTE* packet : std::as_const(m_pendingPackets))
         delete[] packet;
+    for (BYTE* packet : std::as_const(m_droppedPackets))
+        delete[] packet;
+}
+
+void CQuorixNetDataSourceImpl::Reset()
+{
+    CDataSourceImpl::Reset();
+    StopResponseTimer();
+    m_bBusy = 0;
+    m_bCompletion = false;
+    m_strLastWaitError.clear();
+    m_pCustomData = nullptr;
+    m_nCustomDataLength = 0;
+    m_nSeqNo = 0;
+    m_nRecvSeqNo = 0;
+    m_strLastRequest.clear();
+    m_nLastSendTick = 0;
+    m_strDSDataText.clear();
+    m_transfers.clear();
+    m_parser.m_nRecvBytes = 0;
+    m_parser.m_strNextKey.clear();
+    m_parser.SetNextPacket(nullptr, 0);
+    m_parser.m_mapNamedText.clear();
+    m_droppedPackets.unite(m_pendingPackets);
+    m_pendingPackets.clear();
+}
+
+bool CQuorixNetDataSourceImpl::FreeDropped(BYTE* p)
+{
+    if (!m_droppedPackets.remove(p))
+        return false;
+    delete[] p;
+    return true;
 }
 
 // ---- the window
@@ -118,10 +151,12 @@ LRESULT CQuorixNetDataSourceImpl::WindowProc(UINT message, WPARAM wParam, LPARAM
             OnResponseTimeout();
         return 0;
     case WM_DS_PACKET:
-        OnDsPacket(wParam, reinterpret_cast<BYTE*>(lParam));
+        if (!FreeDropped(reinterpret_cast<BYTE*>(lParam)))
+            OnDsPacket(wParam, reinterpret_cast<BYTE*>(lParam));
         return 0;
     case WM_DS_FILE_PACKET:
-        OnDsFilePacket(wParam, reinterpret_cast<BYTE*>(lParam));
+        if (!FreeDropped(reinterpret_cast<BYTE*>(lParam)))
+            OnDsFilePacket(wParam, reinterpret_cast<BYTE*>(lParam));
         return 0;
     case WM_DS_NEXT_SUBMIT:
         OnNextSubmit();

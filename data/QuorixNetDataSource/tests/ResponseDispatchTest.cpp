@@ -221,6 +221,76 @@ TEST(ResponseDispatch, StaleAnswersAreDropped)
     }
 }
 
+TEST(ResponseDispatch, AResetSourceAnswersAsANewOne)
+{
+    const QByteArray error = QByteArray(2, '\0') + QByteArray(1, 5) + word(0) + word(6) + " Oops ";
+    Receiver used;
+    used.Exchange(0x7FF8, kRecord);
+    ASSERT_EQ(used.received, 1);
+    used.Deliver(DeliveryBytes(0x0101, 0, error));
+    ASSERT_EQ(used.source.GetErrText(), QStringLiteral("Oops"));
+    ASSERT_TRUE(used.source.SetVersionFileMa(QStringLiteral("7"), QStringLiteral("data/x.txt")));
+    // A request left without its answer, and a packet delivered but not handled yet.
+    used.linkManager.onPacket = nullptr;
+    used.source.SetInput(QStringLiteral("000660"));
+    used.source.DoSubmit(0, 1);
+    ASSERT_EQ(used.source.ResponseTimer(), int(CQuorixNetDataSourceImpl::kResponseTimer));
+    deliver(used.source.m_hWnd, PKT_KIND_PLAIN, DeliveryBytes(0x7FF8, 2, kRecord));
+    const int received = used.received;
+    const int errors = used.errors;
+    const int boxes = int(used.boxes.texts.size());
+
+    used.source.Reset();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(used.received, received) << "the dropped packet is not handled";
+    EXPECT_EQ(used.errors, errors);
+    EXPECT_EQ(used.boxes.texts.size(), boxes);
+    EXPECT_EQ(used.source.ResponseTimer(), -1);
+    EXPECT_EQ(used.source.IsBusy(), 0);
+    EXPECT_EQ(used.source.GetMsgType(), 0);
+    EXPECT_EQ(used.source.GetErrCode(), 0);
+    EXPECT_TRUE(used.source.GetErrText().isEmpty());
+    EXPECT_TRUE(used.source.GetNextKey().isEmpty());
+    EXPECT_TRUE(used.source.TransferKeys().isEmpty());
+    EXPECT_EQ(used.source.SeqNo(), 0);
+    EXPECT_EQ(used.source.GetSeqNo(), 0);
+    EXPECT_EQ(used.source.Parser().m_nRecvBytes, 0);
+    EXPECT_TRUE(used.source.Parser().GetNextPacket().isEmpty());
+    EXPECT_TRUE(used.source.Values(QStringLiteral("Out.name")).isEmpty());
+    EXPECT_TRUE(used.source.Values(QStringLiteral("In.code")).isEmpty());
+
+    // From here it answers as a new data source does, with the callbacks it was set up with.
+    // (One receiver at a time: the last box recorder made takes every box.)
+    const QList<QByteArray> packets = {DeliveryBytes(0x7FF8, 0, kRecord), DeliveryBytes(0x0101, 0, error),
+                                       DeliveryBytes(0x7FF8, 5, kRecord), DeliveryBytes(0x7FF8, 0, "short"),
+                                       DeliveryBytes(0x7FF8, 0, kRecord)};
+    const auto answers = [&packets](Receiver& r, int received, int errors, int boxes) {
+        r.source.SetSeqNo(1);
+        r.setup.form.waitCursor = 1;
+        QStringList seen;
+        for (const QByteArray& packet : packets) {
+            r.Deliver(packet);
+            seen << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 [%8] [%9]")
+                        .arg(r.received - received)
+                        .arg(r.errors - errors)
+                        .arg(r.boxes.texts.mid(boxes).join(QLatin1Char('|')))
+                        .arg(r.source.GetErrCode())
+                        .arg(r.source.GetErrText())
+                        .arg(r.source.GetSeqNo())
+                        .arg(r.setup.form.waitCursor)
+                        .arg(r.source.Values(QStringLiteral("Out.name")).join(QLatin1Char('|')))
+                        .arg(r.source.Values(QStringLiteral("Out.price")).join(QLatin1Char('|')));
+        }
+        return seen;
+    };
+    const QStringList afterReset = answers(used, received, errors, boxes);
+    Receiver fresh;
+    const QStringList fromNew = answers(fresh, 0, 0, 0);
+    EXPECT_EQ(afterReset, fromNew);
+    EXPECT_EQ(fresh.received, 2);
+}
+
 namespace {
 
 // The owner of a custom-parsing data source: reads the answer during UpdateBinded.

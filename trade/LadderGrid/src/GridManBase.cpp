@@ -90,8 +90,7 @@ void CGridManBase::ApplyColumns()
     CGridPanelBase* body = GetPanel(2);
     const int price = GetColIndex(PRICE_KIND);
     if (body && body->GetRowCount() > 0 && price >= 0 && price < body->GetColCount() && m_pGrid) {
-        const CDNCell_Base* cell = body->CellOf(0, price);
-        const int current = cell ? cell->Width() : 0;
+        const int current = body->GetColumnWidth(price);
         const CRect& rect = body->GetRect();
         m_pGrid->SetGridColumnWidth(price, rect.right - rect.left - body->GetTotalWidth() - body->GetScrollBarWidth()
                                                + current);

@@ -236,15 +236,15 @@ int CGridManBase::BuildPriceRows(SItemInfo* info)
                         GetColCount());
         const int priceColumn = GetColIndex(PRICE_KIND);
         const int rateColumn = GetColIndex(RATE_KIND);
-        for (int row = 0; row < m_mapRow.TotalRows(); ++row) {
+        body->ForEachRow(QStringLiteral("price texts"), [this, body, priceColumn, rateColumn](int row) {
             const SHogaRowEntry* entry = m_mapRow.FindByRow(row);
             if (!entry)
-                continue;
+                return;
             if (CDNCell_Base* cell = body->CellOf(row, priceColumn))
                 cell->SetText(entry->m_strDisplay, 0);
             if (CDNCell_Base* cell = body->CellOf(row, rateColumn))
                 cell->SetText(entry->m_strRate, 0);
-        }
+        });
     }
 
     ApplyColors(2, 0);
@@ -328,19 +328,26 @@ void CGridManBase::ColorPriceCells()
         return;
     const int priceColumn = GetColIndex(PRICE_KIND);
     const int rateColumn = GetColIndex(RATE_KIND);
+    // The reference, the option and the colours as they are now: a row made later shows
+    // what this pass showed.
     const double reference = m_itemInfo.m_dRefPrice;
-    for (int row = 0; row < body->GetRowCount(); ++row) {
+    const bool plain = GetOption(32) != 0;
+    const COLORREF above = GetColor(13);
+    const COLORREF below = GetColor(12);
+    const COLORREF level = GetColor(33);
+    const COLORREF back = GetColor(22);
+    body->ForEachRow(QStringLiteral("price colours"), [=, this](int row) {
         COLORREF text = 0;
-        if (!GetOption(32)) {
+        if (!plain) {
             const SHogaRowEntry* entry = m_mapRow.FindByRow(row);
             const double price = entry ? entry->m_strPlain.toDouble() : 0.0;
-            text = price > reference ? GetColor(13) : price < reference ? GetColor(12) : GetColor(33);
+            text = price > reference ? above : price < reference ? below : level;
         }
         for (int column : {priceColumn, rateColumn}) {
             if (CDNCell_Base* cell = body->CellOf(row, column)) {
                 cell->SetTextColor(text);
-                cell->SetBackColor(GetColor(22));
+                cell->SetBackColor(back);
             }
         }
-    }
+    });
 }

@@ -49,7 +49,12 @@ const CGridPanelClass* CGridPanelMiche::GetClass() const
 
 CDNCell_Base* CGridPanelBase::CellOf(int row, int col) const
 {
-    if (row < 0 || row >= m_rows.size() || col < 0 || col >= m_rows[row].size())
+    if (row < 0 || row >= m_rows.size())
+        return nullptr;
+    // Asking for a cell of a row made on demand makes the row.
+    if (m_bRowsOnDemand && !m_rowMade[row])
+        const_cast<CGridPanelBase*>(this)->MakeRow(row);
+    if (col < 0 || col >= m_rows[row].size())
         return nullptr;
     return m_rows[row][col];
 }
@@ -88,6 +93,23 @@ void CGridPanelBase::BuildGrid(const CDNCellClass* cls, int rows, int columns)
         return;
     ClearRows();
     const int height = m_pGridMan->GetRowHeight();
+    if (m_bRowsOnDemand) {
+        m_pRowClass = cls;
+        m_nColumns = std::max(columns, 0);
+        m_colWidth.resize(m_nColumns);
+        for (int j = 0; j < m_nColumns; ++j)
+            m_colWidth[j] = m_pGridMan->GetColWidth(m_pGridMan->GetColKindAt(j));
+        const int count = std::max(rows, 0);
+        m_rows.resize(count);
+        m_rowMade.fill(0, count);
+        m_rowHeight.fill(height, count);
+        m_rowTop.resize(count);
+        for (int i = 0; i < count; ++i)
+            m_rowTop[i] = i * height;
+        SetScrollRange();
+        RecalcVisibleRows();
+        return;
+    }
     try {
         for (int i = 0; i < rows; ++i) {
             QVector<CDNCell_Base*> row;
@@ -115,7 +137,21 @@ int CGridPanelBase::AddRow()
     if (!m_pGridMan)
         return -1;
     const int height = m_pGridMan->GetRowHeight();
-    const int y = m_rows.isEmpty() || m_rows.last().isEmpty() ? 0 : m_rows.last().first()->GetRect().bottom;
+    int y = m_rows.isEmpty() || m_rows.last().isEmpty() ? 0 : m_rows.last().first()->GetRect().bottom;
+    if (m_bRowsOnDemand) {
+        // An added row has its cells at once and takes none of the changes kept.
+        if (m_rows.isEmpty()) {
+            m_nColumns = m_pGridMan->GetColCount();
+            m_colWidth.resize(m_nColumns);
+            for (int j = 0; j < m_nColumns; ++j)
+                m_colWidth[j] = m_pGridMan->GetColWidth(m_pGridMan->GetColKindAt(j));
+        }
+        y = m_rowTop.isEmpty() ? 0 : m_rowTop.last() + m_rowHeight.last();
+        m_rowTop.append(y);
+        m_rowHeight.append(height);
+        m_rowMade.append(1);
+        m_madeRows.append(index);
+    }
     QVector<CDNCell_Base*> row;
     int x = 0;
     for (int j = 0; j < m_pGridMan->GetColCount(); ++j) {
@@ -136,12 +172,24 @@ void CGridPanelBase::DeleteRow(int row)
     if (row < 0 || row >= m_rows.size())
         return;
     const QVector<CDNCell_Base*> cells = m_rows[row];
-    const int height = cells.isEmpty() ? 0 : cells.last()->Height();
+    const int height = m_bRowsOnDemand ? m_rowHeight[row] : cells.isEmpty() ? 0 : cells.last()->Height();
     for (CDNCell_Base* cell : cells) {
         cell->OnRemoving();
         delete cell;
     }
     m_rows.remove(row);
+    if (m_bRowsOnDemand) {
+        if (m_rowMade[row])
+            m_madeRows.removeOne(row);
+        for (int& made : m_madeRows)
+            if (made > row)
+                --made;
+        m_rowMade.remove(row);
+        m_rowTop.remove(row);
+        m_rowHeight.remove(row);
+        for (int r = row; r < m_rowTop.size(); ++r)
+            m_rowTop[r] -= height;
+    }
     // The rows below move up and take the numbers of their new places, so an address
     // always names the cell that lies there.
     for (int r = row; r < m_rows.size(); ++r)
@@ -158,8 +206,27 @@ void CGridPanelBase::ClearRows()
 {
     m_nFirstCol = m_nLastCol = m_nFirstRow = m_nLastRow = 0;
     m_nScrollX = m_nScrollY = 0;
+    if (m_bRowsOnDemand) {
+        // Only the rows made have cells: those go, from the last row up, as row by row.
+        std::sort(m_madeRows.begin(), m_madeRows.end());
+        for (auto it = m_madeRows.crbegin(); it != m_madeRows.crend(); ++it)
+            for (CDNCell_Base* cell : m_rows[*it]) {
+                cell->OnRemoving();
+                delete cell;
+            }
+        m_rows.clear();
+        m_rowMade.clear();
+        m_madeRows.clear();
+        m_rowTop.clear();
+        m_rowHeight.clear();
+        RecalcVisibleRows();
+    }
     for (int r = GetRowCount() - 1; r >= 0; --r)
         DeleteRow(r);
+    m_rowChanges.clear();
+    m_pRowClass = nullptr;
+    m_nColumns = 0;
+    m_colWidth.clear();
 }
 
 CDNCell_Base* CGridPanelBase::ReplaceCell(int row, int column, const CDNCellClass* cls)
@@ -240,8 +307,7 @@ void CGridPanelBase::SpanRows(int column, int fromRow, int toRow, int span)
 
 void CGridPanelBase::SetColumnCellClass(int column, const CDNCellClass* cls)
 {
-    if (GetRowCount() > 0)
-        ReplaceColumnCells(column, 0, GetRowCount() - 1, cls);
+    ForEachRow(QStringLiteral("class %1").arg(column), [this, column, cls](int row) { ReplaceCell(row, column, cls); });
 }
 
 void CGridPanelBase::MergeRowCells(int row, int fromColumn, int toColumn, int merge)
@@ -264,15 +330,18 @@ void CGridPanelBase::MergeColumnCells(int column, int fromRow, int toRow, int me
 
 void CGridPanelBase::SetColumnWidth(int column, int width)
 {
+    // Rows made later are laid out from the columns' widths; the loop below skips them.
+    if (m_bRowsOnDemand && column >= 0 && column < m_colWidth.size())
+        m_colWidth[column] = width;
     const bool batched = m_nColumnWidthBatch > 0;
     if (batched && m_pendingShifts.size() < m_rows.size()) {
         m_pendingShifts.resize(m_rows.size());
         m_pendingFirst.resize(m_rows.size(), -1);
     }
-    for (int r = 0; r < m_rows.size(); ++r) {
+    const auto widen = [&](int r) {
         QVector<CDNCell_Base*>& row = m_rows[r];
         if (column < 0 || column >= row.size())
-            continue;
+            return;
         const int delta = width - row[column]->Width();
         row[column]->SetWidth(width);
         if (batched) {
@@ -282,11 +351,18 @@ void CGridPanelBase::SetColumnWidth(int column, int width)
             shifts[column] += delta;
             int& first = m_pendingFirst[r];
             first = first < 0 ? column : std::min(first, column);
-            continue;
+            return;
         }
         for (int c = column + 1; c < row.size(); ++c)
             row[c]->Offset(delta, 0);
+    };
+    if (m_bRowsOnDemand) {
+        for (const int r : m_madeRows)
+            widen(r);
+        return;
     }
+    for (int r = 0; r < m_rows.size(); ++r)
+        widen(r);
 }
 
 void CGridPanelBase::EndColumnWidths()
@@ -317,9 +393,19 @@ void CGridPanelBase::EndColumnWidths()
 
 void CGridPanelBase::SetRowHeight(int row, int height)
 {
-    if (row < 0 || row >= m_rows.size() || m_rows[row].isEmpty())
+    if (row < 0 || row >= m_rows.size())
         return;
-    const int delta = height - m_rows[row].first()->Height();
+    int delta = 0;
+    if (m_bRowsOnDemand) {
+        delta = height - m_rowHeight[row];
+        m_rowHeight[row] = height;
+        for (int r = row + 1; r < m_rowTop.size(); ++r)
+            m_rowTop[r] += delta;
+    } else {
+        if (m_rows[row].isEmpty())
+            return;
+        delta = height - m_rows[row].first()->Height();
+    }
     for (CDNCell_Base* cell : m_rows[row]) {
         cell->SetHeight(height);
         cell->OnMoved();
@@ -338,8 +424,13 @@ void CGridPanelBase::SetRowHeights(int fromRow, int height)
         return;
     // Rows from fromRow on are stacked again from the top of fromRow, so rows above it
     // keep their places whatever their heights.
-    int top = m_rows[fromRow].isEmpty() ? 0 : m_rows[fromRow].first()->GetRect().top;
+    int top = m_bRowsOnDemand ? m_rowTop[fromRow]
+                              : m_rows[fromRow].isEmpty() ? 0 : m_rows[fromRow].first()->GetRect().top;
     for (int r = fromRow; r < m_rows.size(); ++r) {
+        if (m_bRowsOnDemand) {
+            m_rowTop[r] = top;
+            m_rowHeight[r] = height;
+        }
         for (CDNCell_Base* cell : m_rows[r]) {
             cell->SetHeight(height);
             cell->Offset(0, top - cell->GetRect().top);
@@ -352,16 +443,18 @@ void CGridPanelBase::SetRowHeights(int fromRow, int height)
 
 void CGridPanelBase::SetColumnBackColor(int column, COLORREF color)
 {
-    for (int r = 0; r < GetRowCount(); ++r)
-        if (CDNCell_Base* cell = CellOf(r, column))
+    ForEachRow(QStringLiteral("back %1").arg(column), [this, column, color](int row) {
+        if (CDNCell_Base* cell = CellOf(row, column))
             cell->SetBackColor(color);
+    });
 }
 
 void CGridPanelBase::SetColumnTextColor(int column, COLORREF color)
 {
-    for (int r = 0; r < GetRowCount(); ++r)
-        if (CDNCell_Base* cell = CellOf(r, column))
+    ForEachRow(QStringLiteral("text %1").arg(column), [this, column, color](int row) {
+        if (CDNCell_Base* cell = CellOf(row, column))
             cell->SetTextColor(color);
+    });
 }
 
 void CGridPanelBase::SetColumnAttr(int kind, int index, int value)
@@ -369,9 +462,12 @@ void CGridPanelBase::SetColumnAttr(int kind, int index, int value)
     if (!m_pGridMan)
         return;
     const int column = m_pGridMan->GetColIndex(kind);
-    for (int r = 0; r < GetRowCount(); ++r)
-        if (CDNCell_Base* cell = CellOf(r, column))
+    if (column < 0)
+        return;
+    ForEachRow(QStringLiteral("attr %1 %2").arg(column).arg(index), [this, column, index, value](int row) {
+        if (CDNCell_Base* cell = CellOf(row, column))
             cell->SetAttr(index, value);
+    });
 }
 
 void CGridPanelBase::SetRowBackColor(int row, int column1, int column2, COLORREF color)
@@ -391,6 +487,13 @@ void CGridPanelBase::SetRowTextColor(int row, int column1, int column2, COLORREF
 CDNCell_Base* CGridPanelBase::HitTest(int x, int y) const
 {
     const CPoint point(x, y);
+    if (m_bRowsOnDemand) {
+        const int row = RowAtY(y);
+        for (int c = 0; row >= 0 && c < m_nColumns; ++c)
+            if (CDNCell_Base* cell = CellOf(row, c); cell && cell->GetRect().PtInRect(point))
+                return cell;
+        return nullptr;
+    }
     for (const QVector<CDNCell_Base*>& row : m_rows)
         for (CDNCell_Base* cell : row)
             if (cell->GetRect().PtInRect(point))
@@ -402,6 +505,12 @@ int CGridPanelBase::GetLastUsedColumn() const
 {
     if (m_rows.isEmpty())
         return -1;
+    if (m_bRowsOnDemand) {
+        for (int c = int(m_colWidth.size()) - 1; c >= 0; --c)
+            if (m_colWidth[c] > 0)
+                return c;
+        return -1;
+    }
     for (int c = int(m_rows[0].size()) - 1; c >= 0; --c)
         if (m_rows[0][c]->Width() > 0)
             return c;
@@ -410,6 +519,8 @@ int CGridPanelBase::GetLastUsedColumn() const
 
 int CGridPanelBase::GetRowHeightOf(int row) const
 {
+    if (m_bRowsOnDemand)
+        return row >= 0 && row < m_rowHeight.size() ? m_rowHeight[row] : 0;
     const CDNCell_Base* cell = CellOf(row, 0);
     return cell ? cell->Height() : 0;
 }
@@ -417,6 +528,12 @@ int CGridPanelBase::GetRowHeightOf(int row) const
 int CGridPanelBase::GetTotalWidth() const
 {
     int width = 0;
+    if (m_bRowsOnDemand) {
+        if (!m_rows.isEmpty())
+            for (const int w : m_colWidth)
+                width += w;
+        return width;
+    }
     if (!m_rows.isEmpty())
         for (const CDNCell_Base* cell : m_rows[0])
             width += cell->Width();

@@ -112,8 +112,13 @@ void CGridPanelBase::ScrollToRow(int row)
     m_nFirstRow = std::max(std::min(row, GetRowCount() - 1), 0);
     if (m_pScrollBar)
         SendMessage(m_pScrollBar->GetSafeHwnd(), SBM_SETPOS, WPARAM(m_nFirstRow), TRUE);
-    const CDNCell_Base* first = CellOf(m_nFirstRow, 0);
-    m_nScrollY = first ? first->GetRect().top : 0;
+    if (m_bRowsOnDemand) {
+        // The row's place is known without its cells; painting makes the rows in view.
+        m_nScrollY = m_nFirstRow < m_rowTop.size() ? m_rowTop[m_nFirstRow] : 0;
+    } else {
+        const CDNCell_Base* first = CellOf(m_nFirstRow, 0);
+        m_nScrollY = first ? first->GetRect().top : 0;
+    }
     RecalcVisibleRows();
     if (m_pGridMan)
         m_pGridMan->OnPanelScrolled(m_nPanel, oldFirst, m_nFirstRow, oldLast, m_nLastRow);
@@ -163,15 +168,11 @@ CPoint CGridPanelBase::ToPanelPoint(int x, int y) const
 
 int CGridPanelBase::GridLineColumnWidth(int column) const
 {
-    if (const CDNCell_Base* cell = CellOf(0, column))
-        return cell->Width();
     if (!m_rows.isEmpty())
-        return 0;
+        return GetColumnWidth(column);
     if (m_pGrid)
-        if (const CGridPanelBase* price = m_pGrid->GridPanel(2); price && price->GetRowCount() > 0) {
-            const CDNCell_Base* cell = price->CellOf(0, column);
-            return cell ? cell->Width() : 0;
-        }
+        if (const CGridPanelBase* price = m_pGrid->GridPanel(2); price && price->GetRowCount() > 0)
+            return price->GetColumnWidth(column);
     return m_pGridMan ? m_pGridMan->GetScaledColWidth(m_pGridMan->GetColKindAt(column)) : 0;
 }
 
@@ -199,6 +200,8 @@ void CGridPanelBase::PaintPanel(QPainter* dc)
     dc->translate(m_rect.left - m_nScrollX, m_rect.top - m_nScrollY);
     const int lastRow = std::min(m_nLastRow, GetRowCount() - 1);
     // Markers, icons and lines drawn over neighbouring cells go over every background.
+    for (int r = m_nFirstRow; m_bRowsOnDemand && r <= lastRow; ++r)
+        MakeRow(r);
     for (int pass = 0; pass < 2; ++pass)
         for (int r = m_nFirstRow; r <= lastRow; ++r)
             for (int c = m_nFirstCol; c <= m_nLastCol && c < m_rows[r].size(); ++c) {

@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <array>
+
 CHOGridBase::CHOGridBase(IGridWindowManager* manager) : m_pGridMan(manager)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -115,14 +117,16 @@ CDNCell_Base* CHOGridBase::CellAtRef(int row, int column, int panel) const
 
 void CHOGridBase::SetFrameColors(COLORREF blink, COLORREF left, COLORREF right, COLORREF top, COLORREF bottom)
 {
-    const COLORREF colors[5] = {blink, left, right, top, bottom};
-    for (const CGridPanelBase* panel : m_pPanels) {
+    const std::array<COLORREF, 5> colors = {blink, left, right, top, bottom};
+    for (CGridPanelBase* panel : m_pPanels) {
         if (!panel)
             continue;
-        for (int r = 0; r < panel->GetRowCount(); ++r)
+        panel->ForEachRow(QStringLiteral("frame"), [panel, colors](int row) {
             for (int c = 0; c < panel->GetColCount(); ++c)
-                for (int i = 0; i < 5; ++i)
-                    panel->CellOf(r, c)->SetColorAt(4 + i, colors[i]);
+                if (CDNCell_Base* cell = panel->CellOf(row, c))
+                    for (int i = 0; i < 5; ++i)
+                        cell->SetColorAt(4 + i, colors[size_t(i)]);
+        });
     }
 }
 

@@ -33,6 +33,7 @@ void CGridManCommon::InitGrid(int reapply)
     CGridManBase::InitGrid(reapply);
     InitTitlePanel();
     if (CGridPanelBase* prices = GetPanel(2)) {
+        prices->SetRowsOnDemand(1);
         prices->BuildGrid(CDNCell_Base::Class(), kPriceRows, GetColCount());
         const struct { int kind; int color; } backs[] = {{3, 18}, {5, 19}, {6, 18}, {4, 19}};
         for (const auto& b : backs)
@@ -147,10 +148,10 @@ void CGridManCommon::ApplyColors(int panelIndex, int lastOnly)
     CGridPanelBase* panel = GetPanel(panelIndex);
     if (!panel)
         return;
-    const int rows = panel->GetRowCount();
-    for (int row = lastOnly ? rows - 1 : 0; row < rows; ++row)
-        if (row >= 0)
-            ColorPriceRow(panelIndex, row);
+    if (lastOnly)
+        ColorPriceRow(panelIndex, panel->GetRowCount() - 1);
+    else
+        panel->ForEachRow(QStringLiteral("layout colours"), [this, panelIndex](int row) { ColorPriceRow(panelIndex, row); });
     for (const int kind : {5, 3})
         SetKindBackColor(kind, GetColor(16));
     for (const int kind : {6, 4})

@@ -176,6 +176,12 @@ public:
     void SetRequestName(const QString& name) { m_strRequestName = name; }
     QString GetRequestDescript() const { return m_strRequestDescript; }
     void SetRequestDescript(const QString& text) { m_strRequestDescript = text; }
+    // Back to the state of a data source just set up: no result, no keys nor continuation
+    // bytes, every field of the input and output records empty and unmodified, the sequence
+    // number 0, no update, order or rows-change flag set, closed. What set it up stays: the
+    // definition, the properties, the subscribers, the callbacks and the live controls. A
+    // deriving data source adds its transport's state. Not while one of its own handlers runs.
+    virtual void Reset();
     // Deletes every record of both lists and every FieldTypes field of those records.
     // Records and fields added to the lists from outside (the designer's) belong to the
     // data source from then on; one taken out of a list belongs to whoever took it.

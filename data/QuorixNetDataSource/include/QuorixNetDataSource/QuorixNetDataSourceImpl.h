@@ -85,6 +85,15 @@ public:
     void* GetDSData(const QString& key) override;
     int SetDSData(const QString& key, void* value) override;
 
+    // ---- CDataSourceImpl
+    // Also no request in flight (busy, time-out, wait), no transfer, both sequence numbers 0,
+    // the codec's received bytes, next key and continuation bytes gone, and every delivered
+    // packet not handled yet dropped (its message, when it comes, finds nothing to handle).
+    // The properties stay, with the routing a file transfer set. (The terminal makes a
+    // screen's data sources anew whenever it opens the screen; the dispatcher's fuzz targets
+    // keep one for the process and reset it between inputs.)
+    void Reset() override;
+
     // ---- IWindowProc: the object's window
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -324,4 +333,9 @@ private:
     QPointer<QLabel> m_pWindow;
     // Packets posted to the window and not handled yet; freed with the object.
     QSet<BYTE*> m_pendingPackets;
+    // Packets a reset dropped while their messages were queued: freed, unread, when their
+    // message comes (kept until then, so that no new packet takes a queued one's address).
+    QSet<BYTE*> m_droppedPackets;
+    // True (and the packet freed) for a packet a reset dropped.
+    bool FreeDropped(BYTE* p);
 };

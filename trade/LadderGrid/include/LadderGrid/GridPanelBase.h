@@ -5,7 +5,10 @@
 #include "platform/WinGeometry.h"
 #include "platform/WinTypes.h"
 
+#include <QString>
 #include <QVector>
+
+#include <functional>
 
 class CDNCell_Base;
 class CDNCellClass;
@@ -70,6 +73,24 @@ public:
     void StartBlink(CDNCell_Base* cell) override;
     CRect PanelToWindow(const CRect& rect) const override { return ToPanelCoords(rect); }
 
+    // ---- rows made on demand
+    // While on, BuildGrid makes no cells: a row gets its cells when something asks for one
+    // of them (CellOf, painting, a press), and then takes the changes every row took since
+    // (ForEachRow), so it ends as it would have been made at once. A ladder's day holds up
+    // to thousands of price rows, of which a trader sees a few dozen. Set on an empty panel.
+    void SetRowsOnDemand(int on);
+    // Whether a row has its cells (every row does unless rows are made on demand).
+    int IsRowMade(int row) const; // test seam
+    int GetMadeRowCount() const; // test seam
+    // Applies a change to every row: at once to the rows that have their cells and, when
+    // rows are made on demand, to each row as it is made, in order with the other changes
+    // kept. A change under a key replaces the one kept under it, so it must write all that
+    // one wrote. BuildGrid and ClearRows forget the changes kept.
+    void ForEachRow(const QString& key, std::function<void(int row)> change);
+    // Every panel made from now on makes its cells at once, whatever its owner asks: the
+    // tests compare both ways.
+    static void AllowRowsOnDemand(bool allowed); // test seam
+
     // ---- building and shape
     void BuildGrid(const CDNCellClass* cls, int rows, int columns);
     int AddRow();
@@ -118,7 +139,12 @@ public:
     // Panel coordinates; the first cell in row-major order that contains the point.
     CDNCell_Base* HitTest(int x, int y) const;
     int GetRowCount() const { return int(m_rows.size()); }
-    int GetColCount() const { return m_rows.isEmpty() ? 0 : int(m_rows[0].size()); }
+    int GetColCount() const
+    {
+        return m_rows.isEmpty() ? 0 : m_bRowsOnDemand ? m_nColumns : int(m_rows[0].size());
+    }
+    // The width of a column's cells (row 0's cell; 0 without rows).
+    int GetColumnWidth(int column) const;
     // The highest column whose row-0 cell has a positive width, -1 if none.
     int GetLastUsedColumn() const;
     const CRect& GetRect() const { return m_rect; }
@@ -169,6 +195,10 @@ protected:
     int GridLineColumnWidth(int column) const;
     CDNCell_Base* MakeCell(const CDNCellClass* cls, int row, int column, int x, int y, int width, int height);
     void SetScrollRange();
+    // Gives a row made on demand its cells and the changes kept.
+    void MakeRow(int row);
+    // The row whose band holds a panel y, -1 when none does (rows made on demand).
+    int RowAtY(int y) const;
     // The cell a press named, looked up through the grid window (it may lie in another
     // panel); null when it is gone.
     CDNCell_Base* PressedCellOf(const CCellXY& pressed) const;
@@ -195,6 +225,23 @@ protected:
     int m_bVisible = 1;
     int m_bResizeLines = 0;
     int m_bImmediatePaint = 0;
+
+    // Rows made on demand: the cell class and column count of BuildGrid, the columns'
+    // widths, every row's top and height, which rows have their cells, and the changes a
+    // row takes as it is made.
+    struct RowChange {
+        QString key;
+        std::function<void(int)> change;
+    };
+    int m_bRowsOnDemand = 0;
+    const CDNCellClass* m_pRowClass = nullptr;
+    int m_nColumns = 0;
+    QVector<int> m_colWidth;
+    QVector<int> m_rowTop;
+    QVector<int> m_rowHeight;
+    QVector<char> m_rowMade;
+    QVector<int> m_madeRows; // the rows with cells, in the order they were made
+    QVector<RowChange> m_rowChanges;
 };
 
 // The panel kind of the grouped layout: the same behaviour under a class of its own.

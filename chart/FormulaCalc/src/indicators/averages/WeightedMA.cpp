@@ -18,8 +18,8 @@ template <typename Source> void ComputeWeighted(const Source& x, CPacket* out, i
         // much as the sums (the reciprocal adds at most an ulp).
         double* values = out->GetPacket();
         const double perWeight = 1.0 / weights;
-        if (BlockWindowWeightedSums(plain, s, bars, period, [values, perWeight](long long i, auto weighted, auto) {
-                StoreValues(values + i, weighted * perWeight);
+        if (BlockWindowWeightedSums(plain, s, bars, period, [values, perWeight](long long i, long long stride, auto weighted, auto) {
+                StoreValues(values + i, stride, weighted * perWeight);
             }))
             return;
     }

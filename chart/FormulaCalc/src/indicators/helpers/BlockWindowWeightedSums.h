@@ -11,7 +11,9 @@
 // One pass per block: its head sums run forward with its windows while its tail sums run
 // backward from its end into a buffer for the next block's windows. Only the tails are stored,
 // the four running sums are independent chains, and two windows are finished at a time in
-// packed arithmetic where the processor has it.
+// packed arithmetic where the processor has it. Where it has, two runs of blocks take one
+// pass together, one in each lane of the sums, so that one packed instruction does the work
+// of two.
 #include "ChartKernel/ChartTypes.h"
 #include "indicators/helpers/PlainValues.h"
 
@@ -22,11 +24,12 @@
 
 namespace formula::indicators {
 
-// Calls finish(i, weighted, plain) for every i from first + period - 1 to bars - 1 in order,
-// with weighted = the sum of k × x[i - period + k] over k = 1 .. period and plain = the sum
-// of x[i - period + 1 .. i] (period >= 1; x readable on [first, bars)). Where packed
-// arithmetic is available, finish is also called with `ValuePair`s for the bars i and i + 1
-// at once, so it takes its sums as `auto` and stores its results through StoreValues. Answers
+// Calls finish(i, stride, weighted, plain) once for every i from first + period - 1 to
+// bars - 1, with weighted = the sum of k × x[i - period + k] over k = 1 .. period and plain =
+// the sum of x[i - period + 1 .. i] (period >= 1; x readable on [first, bars)); the stride
+// of a call with doubles means nothing. Where packed arithmetic is available, finish is also
+// called with `ValuePair`s for the bars i and i + stride at once, so it takes its sums as
+// `auto` and stores its results through StoreValues(at, stride, values). Answers
 // whether none of x[first .. bars - 1] is empty (the values are checked as they are summed,
 // so that the series is read once): if one is, the sums handed over are meaningless and the
 // caller computes the windows again by their definition. The output must not be x.
@@ -68,7 +71,7 @@ inline bool BlockWindowWeightedSums(const double* x, long long first, long long 
         plain += x[first + k - 1];
         highest = std::max(highest, x[first + k - 1]);
     }
-    finish(first + period - 1, weighted, plain);
+    finish(first + period - 1, 0LL, weighted, plain);
 
     // Adds the value t bars before the end of the whole block from b to its running tail sums
     // tp and tw, and notes them in `after` at the value's position.
@@ -115,7 +118,7 @@ inline bool BlockWindowWeightedSums(const double* x, long long first, long long 
             const ValuePair headW = _mm_set_pd(hw, hw0);
             const ValuePair tailPart = _mm_sub_pd(tailW, _mm_mul_pd(_mm_loadu_pd(ramp + t), tailP));
             const ValuePair headPart = _mm_add_pd(headW, _mm_mul_pd(_mm_loadu_pd(down + t), headP));
-            finish(b + t, _mm_add_pd(headPart, tailPart), _mm_add_pd(tailP, headP));
+            finish(b + t, 1LL, _mm_add_pd(headPart, tailPart), _mm_add_pd(tailP, headP));
         }
 #endif
         for (; t < count; ++t) {
@@ -127,11 +130,90 @@ inline bool BlockWindowWeightedSums(const double* x, long long first, long long 
                 sumTail(b, t, tp, tw);
             const double tailPart = tailWeighted[t + 1] - ramp[t] * tailPlain[t + 1];
             const double headPart = hw + down[t] * hp;
-            finish(b + t, headPart + tailPart, tailPlain[t + 1] + hp);
+            finish(b + t, 0LL, headPart + tailPart, tailPlain[t + 1] + hp);
         }
     };
 
     long long b = first + period;
+#if defined(__SSE2__)
+    // Two runs of blocks side by side, one in each lane of the sums: the first m whole blocks
+    // from b and the m after them, each run as one block a pass does it (its heads forward,
+    // its tails backward into the buffer for its next block), so that one packed instruction
+    // does the work of two and each lane reads and writes its run in order. The lanes of
+    // `pairBefore` hold the tails of the block before each run's block; the second run's
+    // first ones are summed ahead. Each pair of doubles holds a position of both blocks;
+    // [period] holds 0.
+    if (const long long m = (bars - b) / period / 2; m >= 1) {
+        const long long second = m * period; // from the first run's block to the second's
+        // The weights in both lanes, then the tails; every pair of doubles on 16 bytes, so that
+        // the packed loads may be aligned ones (operator new aligns to 16).
+        std::vector<double> pairs(12 * (n + 1));
+        double* ramp2 = pairs.data();
+        double* down2 = ramp2 + 2 * (n + 1);
+        for (size_t k = 0; k <= n; ++k) {
+            ramp2[2 * k] = ramp2[2 * k + 1] = ramp[k];
+            down2[2 * k] = down2[2 * k + 1] = down[k];
+        }
+        Tails pairBefore{down2 + 2 * (n + 1), down2 + 4 * (n + 1)};
+        Tails pairAfter{down2 + 6 * (n + 1), down2 + 8 * (n + 1)};
+        {
+            double tp = 0.0, tw = 0.0;
+            const long long last = b + second - period; // the last block of the first run
+            for (long long t = 0; t < period; ++t) {
+                const double leaving = x[last + period - 1 - t];
+                tp += leaving;
+                tw += ramp[period - 1 - t] * leaving;
+                pairBefore.plain[2 * (period - 1 - t) + 1] = tp;
+                pairBefore.weighted[2 * (period - 1 - t) + 1] = tw;
+            }
+            for (size_t k = 0; k < n; ++k) {
+                pairBefore.plain[2 * k] = before.plain[k];
+                pairBefore.weighted[2 * k] = before.weighted[k];
+            }
+            for (Tails* tails : {&pairBefore, &pairAfter})
+                tails->plain[2 * n] = tails->plain[2 * n + 1] = tails->weighted[2 * n] = tails->weighted[2 * n + 1] = 0.0;
+        }
+        ValuePair highest2 = _mm_set1_pd(highest);
+        const ValuePair none = _mm_setzero_pd();
+        for (const long long end = b + second; b < end; b += period) {
+            const double* block = x + b;
+            // The tails run backward from the block's end, ahead of what the processor fetches
+            // for the heads: the next block of each run is fetched during this one (within the
+            // values: the last pass fetches its own again).
+            const double* ahead = x + std::min(b + period, bars - period);
+            const double* aheadSecond = x + std::min(b + second + period, bars - period);
+            ValuePair hp = none, hw = none, tp = none, tw = none;
+            for (long long t = 0; t < period; ++t) {
+                _mm_prefetch(reinterpret_cast<const char*>(ahead + t), _MM_HINT_T0);
+                _mm_prefetch(reinterpret_cast<const char*>(aheadSecond + t), _MM_HINT_T0);
+                const ValuePair rampT = _mm_load_pd(ramp2 + 2 * t);
+                const ValuePair entering = _mm_loadh_pd(_mm_load_sd(block + t), block + second + t);
+                hp = _mm_add_pd(hp, entering);
+                hw = _mm_add_pd(hw, _mm_mul_pd(rampT, entering));
+                highest2 = _mm_max_pd(entering, highest2);
+                const long long u = period - 1 - t;
+                const ValuePair leaving = _mm_loadh_pd(_mm_load_sd(block + u), block + second + u);
+                tp = _mm_add_pd(tp, leaving);
+                tw = _mm_add_pd(tw, _mm_mul_pd(_mm_load_pd(ramp2 + 2 * u), leaving));
+                _mm_store_pd(pairAfter.plain + 2 * u, tp);
+                _mm_store_pd(pairAfter.weighted + 2 * u, tw);
+                const ValuePair tailP = _mm_load_pd(pairBefore.plain + 2 * (t + 1));
+                const ValuePair tailW = _mm_load_pd(pairBefore.weighted + 2 * (t + 1));
+                const ValuePair tailPart = _mm_sub_pd(tailW, _mm_mul_pd(rampT, tailP));
+                const ValuePair headPart = _mm_add_pd(hw, _mm_mul_pd(_mm_load_pd(down2 + 2 * t), hp));
+                finish(b + t, second, _mm_add_pd(headPart, tailPart), _mm_add_pd(tailP, hp));
+            }
+            std::swap(pairBefore, pairAfter);
+        }
+        // The blocks left go one a pass, from the tails of the second run's last block.
+        b += second;
+        for (size_t k = 0; k <= n; ++k) {
+            before.plain[k] = pairBefore.plain[2 * k + 1];
+            before.weighted[k] = pairBefore.weighted[2 * k + 1];
+        }
+        highest = std::max(std::max(highest, _mm_cvtsd_f64(highest2)), _mm_cvtsd_f64(_mm_unpackhi_pd(highest2, highest2)));
+    }
+#endif
     for (; b + period < bars; b += period) {
         finishBlock(b, period, std::true_type{});
         std::swap(before, after);

@@ -22,9 +22,22 @@ inline void StoreValues(double* at, ValuePair values)
 {
     _mm_storeu_pd(at, values);
 }
+
+// The first bar's value at `at`, the second's `stride` values on (a pair of bars that are not
+// neighbours).
+inline void StoreValues(double* at, long long stride, ValuePair values)
+{
+    _mm_storel_pd(at, values);
+    _mm_storeh_pd(at + stride, values);
+}
 #endif
 
 inline void StoreValues(double* at, double value)
+{
+    *at = value;
+}
+
+inline void StoreValues(double* at, long long, double value)
 {
     *at = value;
 }

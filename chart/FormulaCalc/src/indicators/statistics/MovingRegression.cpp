@@ -6,15 +6,16 @@
 #include "indicators/helpers/PlainValues.h"
 
 #include <array>
+#include <type_traits>
 
 using namespace formula::indicators;
 
 namespace {
 
 // Fits the line over each window of `period` bars, x = 1 at the oldest bar, and hands
-// write(values, bar, slope, intercept) the result, values[k] being the values of the k-th
-// output (sized to the bar count, so that every bar written is inside them); slope and
-// intercept are doubles, or ValuePairs for the bar and the one after it, to be stored
+// write(values, bar, stride, slope, intercept) the result, values[k] being the values of the
+// k-th output (sized to the bar count, so that every bar written is inside them); slope and
+// intercept are doubles, or ValuePairs for the bar and the one `stride` bars on, to be stored
 // through StoreValues. Answers -1 without the error state when the last bar lies before
 // b + period.
 template <typename Write>
@@ -55,19 +56,24 @@ int RunRegression(CCalculator& calc, CPacket* input, std::initializer_list<CPack
     // For one bar or, from the block sums, two at once (see BlockWindowWeightedSums).
     const double count = static_cast<double>(n);
     const double sumOfX = static_cast<double>(sx);
-    const auto fit = [&](long long i, auto sxy, auto sy) {
-        // A one-bar window has no slope: 0, and the value itself as intercept.
-        const auto numerator = count * sxy - sumOfX * sy;
-        const auto slope = denominator == 0.0 ? decltype(numerator){} : numerator * perDenominator;
-        write(values.data(), i, slope, (sy - slope * sumOfX) * perBar);
-    };
-    // Without empty values the sums of x × y and of y slide in blocks; otherwise each window is
-    // summed afresh, so that an empty value spoils only the windows that hold it.
     const long long stop = std::min<long long>(last + 1, calc.m_nDataCount);
     const double* plain = x->GetPacket();
-    if (!(plain && *b >= x->GetStartIndex() && first >= 0
-          && ReadableValues(plain, x->GetPacketSize(), first - n + 1, stop) == plain
-          && BlockWindowWeightedSums(plain, first - n + 1, stop, n, fit))) {
+    // A one-bar window has no slope: 0, and the value itself as intercept (decided once for
+    // all bars: sloped says whether the windows have a slope).
+    const auto fitAll = [&](auto sloped) {
+        const auto fit = [&](long long i, long long stride, auto sxy, auto sy) {
+            const auto numerator = count * sxy - sumOfX * sy;
+            std::remove_const_t<decltype(numerator)> slope{};
+            if constexpr (decltype(sloped)::value)
+                slope = numerator * perDenominator;
+            write(values.data(), i, stride, slope, (sy - slope * sumOfX) * perBar);
+        };
+        // Without empty values the sums of x × y and of y slide in blocks; otherwise each
+        // window is summed afresh, so that an empty value spoils only the windows that hold it.
+        if (plain && *b >= x->GetStartIndex() && first >= 0
+            && ReadableValues(plain, x->GetPacketSize(), first - n + 1, stop) == plain
+            && BlockWindowWeightedSums(plain, first - n + 1, stop, n, fit))
+            return;
         for (long long i = std::max(first, 0LL); i < stop; ++i) {
             double sxy = 0.0;
             double sy = 0.0;
@@ -75,9 +81,13 @@ int RunRegression(CCalculator& calc, CPacket* input, std::initializer_list<CPack
                 sxy += static_cast<double>(k) * At(x, i - n + k);
                 sy += At(x, i - n + k);
             }
-            fit(i, sxy, sy);
+            fit(i, 0LL, sxy, sy);
         }
-    }
+    };
+    if (denominator == 0.0)
+        fitAll(std::false_type{});
+    else
+        fitAll(std::true_type{});
     for (CPacket* out : outputs)
         out->SetStartIndex(Bar(first));
     return 0;
@@ -88,8 +98,8 @@ int RunRegression(CCalculator& calc, CPacket* input, std::initializer_list<CPack
 int CCalculator::Basic_RegressionLineMv(CPacket* input, CPacket* output, int period, int start, int lastBar)
 {
     return RunRegression(*this, input, {output}, period, start, lastBar,
-                         [](double* const* values, long long i, auto slope, auto intercept) {
-                             StoreValues(values[0] + i, intercept + slope);
+                         [](double* const* values, long long i, long long stride, auto slope, auto intercept) {
+                             StoreValues(values[0] + i, stride, intercept + slope);
                          });
 }
 FORMULA_CORE_ROUTINE(Basic_RegressionLineMv);
@@ -98,9 +108,9 @@ int CCalculator::Basic_RegressionSlopeConst(CPacket* input, CPacket* slopeOutput
                                             int start, int lastBar)
 {
     return RunRegression(*this, input, {slopeOutput, constantOutput}, period, start, lastBar,
-                         [](double* const* values, long long i, auto slope, auto intercept) {
-                             StoreValues(values[0] + i, slope);
-                             StoreValues(values[1] + i, intercept);
+                         [](double* const* values, long long i, long long stride, auto slope, auto intercept) {
+                             StoreValues(values[0] + i, stride, slope);
+                             StoreValues(values[1] + i, stride, intercept);
                          });
 }
 FORMULA_CORE_ROUTINE(Basic_RegressionSlopeConst);

@@ -28,7 +28,7 @@ struct UltimateWindow {
 
 // Starts the block at bar b, whose block before's parts end just below `block`. The tail runs
 // as two chains, one per half of the block, so that an add waits on fewer others.
-void StartUltimateBlock(UltimateWindow& w, long long b, const UltimatePair* block)
+inline __attribute__((always_inline)) void StartUltimateBlock(UltimateWindow& w, long long b, const UltimatePair* block)
 {
     const long long p = w.period;
     const long long h = p / 2;
@@ -78,6 +78,30 @@ typedef long long UltimateMask __attribute__((vector_size(16)));
 inline bool UltimateCommonFractions(UltimatePair s1, UltimatePair s2, UltimatePair s3, UltimatePair t1, UltimatePair t2,
     UltimatePair t3, double* out)
 {
+#if defined(__SSE2__)
+    // The same arithmetic in the processor's own instructions (the vector extensions' masks went
+    // through the integer registers). A range or buying pressure that is not a number makes the
+    // denominator or the numerator one, which fails its bound: the ranges' and the later
+    // pressures' tests may take their least.
+    const __m128d b1 = _mm_unpacklo_pd(s1, t1), r1 = _mm_unpackhi_pd(s1, t1);
+    const __m128d b2 = _mm_unpacklo_pd(s2, t2), r2 = _mm_unpackhi_pd(s2, t2);
+    const __m128d b3 = _mm_unpacklo_pd(s3, t3), r3 = _mm_unpackhi_pd(s3, t3);
+    const __m128d r12 = _mm_mul_pd(r1, r2);
+    const __m128d numerator = _mm_add_pd(
+        _mm_mul_pd(_mm_add_pd(_mm_mul_pd(_mm_mul_pd(_mm_set1_pd(4.0), b1), r2), _mm_mul_pd(_mm_mul_pd(_mm_set1_pd(2.0), b2), r1)), r3),
+        _mm_mul_pd(b3, r12));
+    const __m128d denominator = _mm_mul_pd(_mm_mul_pd(_mm_set1_pd(7.0), r12), r3);
+    const __m128d zero = _mm_setzero_pd();
+    const __m128d tiny = _mm_set1_pd(0x1p-900), huge = _mm_set1_pd(0x1p900);
+    const __m128d valid = _mm_and_pd(
+        _mm_and_pd(_mm_and_pd(_mm_cmpgt_pd(_mm_min_pd(_mm_min_pd(r1, r2), r3), zero), _mm_cmpgt_pd(b1, _mm_mul_pd(r1, tiny))),
+                   _mm_and_pd(_mm_cmpge_pd(_mm_min_pd(b2, b3), zero), _mm_cmpge_pd(denominator, tiny))),
+        _mm_and_pd(_mm_cmple_pd(denominator, huge), _mm_cmple_pd(numerator, huge)));
+    if (_mm_movemask_pd(valid) != 3)
+        return false;
+    _mm_storeu_pd(out, _mm_div_pd(numerator, denominator));
+    return true;
+#else
     const UltimatePair b1 = {s1[0], t1[0]}, r1 = {s1[1], t1[1]};
     const UltimatePair b2 = {s2[0], t2[0]}, r2 = {s2[1], t2[1]};
     const UltimatePair b3 = {s3[0], t3[0]}, r3 = {s3[1], t3[1]};
@@ -92,6 +116,7 @@ inline bool UltimateCommonFractions(UltimatePair s1, UltimatePair s2, UltimatePa
     out[0] = q[0];
     out[1] = q[1];
     return true;
+#endif
 }
 
 // A bar that takes the stages one by one: before the third stage begins, or where a stage adds
@@ -100,6 +125,32 @@ struct UltimateStagedBar {
     long long bar;
     UltimatePair s1, s2, s3;
 };
+
+// The sums of a bar's three windows.
+struct UltimateSums {
+    UltimatePair s1, s2, s3;
+};
+
+// Adds a bar's parts x to the three heads and answers its windows' sums with the tails t1 ..
+// t3 (a function the loop's state is handed to by reference, inlined: closures that held the
+// heads' addresses kept them in memory, a store and a load on every add).
+inline __attribute__((always_inline)) UltimateSums AdvanceUltimate(UltimatePair x, UltimatePair& h1, UltimatePair& h2,
+    UltimatePair& h3, UltimatePair t1, UltimatePair t2, UltimatePair t3)
+{
+    h1 += x;
+    h2 += x;
+    h3 += x;
+    return {t1 + h1, t2 + h2, t3 + h3};
+}
+
+// Notes bars i and i + 1 for the stages one by one: out of the loop's way (a call only where
+// the loop needs it, so that the sums need not be kept in memory for it).
+__attribute__((noinline, cold)) void StageTwoBars(std::vector<UltimateStagedBar>& staged, long long i, UltimatePair s1,
+    UltimatePair s2, UltimatePair s3, UltimatePair t1, UltimatePair t2, UltimatePair t3)
+{
+    staged.push_back({i, s1, s2, s3});
+    staged.push_back({i + 1, t1, t2, t3});
+}
 
 // The ultimate oscillator in one pass over the price columns, where they hold every bar from s
 // and the one before, none is empty and the periods grow: the buying pressure and the true range
@@ -138,6 +189,33 @@ bool OnePassUltimate(const CCalculator& calc, CPacket* output, int p1, int p2, i
         // An empty price is the largest double: the largest price seen of each column tells
         // whether one was (a column of its own each, so that a NaN hides nothing).
         double highest = 0.0, lowest = 0.0, closest = 0.0;
+#if defined(__SSE2__)
+        // Two bars at a time: each lane takes the same minima, maxima and differences.
+        {
+            __m128d highs = _mm_setzero_pd(), lows = highs, closes = highs;
+            for (; j + 1 < last; j += 2) {
+                const __m128d high = _mm_loadu_pd(prices.high + j);
+                const __m128d low = _mm_loadu_pd(prices.low + j);
+                const __m128d close = _mm_loadu_pd(prices.close + j);
+                const __m128d previous = _mm_loadu_pd(prices.close + j - 1);
+                const __m128d trueLow = _mm_min_pd(low, previous);   // low < previous ? low : previous
+                const __m128d trueHigh = _mm_max_pd(high, previous); // high > previous ? high : previous
+                const __m128d buying = _mm_sub_pd(close, trueLow);
+                const __m128d range = _mm_sub_pd(trueHigh, trueLow);
+                at[j] = _mm_unpacklo_pd(buying, range);
+                at[j + 1] = _mm_unpackhi_pd(buying, range);
+                highs = _mm_max_pd(high, highs);
+                lows = _mm_max_pd(low, lows);
+                closes = _mm_max_pd(close, closes);
+            }
+            const auto largest = [](__m128d both) {
+                return std::max(_mm_cvtsd_f64(both), _mm_cvtsd_f64(_mm_unpackhi_pd(both, both)));
+            };
+            highest = largest(highs);
+            lowest = largest(lows);
+            closest = largest(closes);
+        }
+#endif
         for (; j < last; ++j) {
             const double high = prices.high[j], low = prices.low[j], close = prices.close[j];
             const double previous = prices.close[j - 1];
@@ -189,42 +267,30 @@ bool OnePassUltimate(const CCalculator& calc, CPacket* output, int p1, int p2, i
         const long long firstOut = s + p1;
         const long long allStages = s + p3;
         // The three window sums of bar i, the heads advanced by its parts.
-        const auto advance = [&](long long i, UltimatePair* sums) {
-            const UltimatePair x = part[i];
-            head1 += x;
-            head2 += x;
-            head3 += x;
-            sums[0] = tail1[i] + head1;
-            sums[1] = tail2[i] + head2;
-            sums[2] = tail3[i] + head3;
+        const auto advance = [&](long long i) {
+            return AdvanceUltimate(part[i], head1, head2, head3, tail1[i], tail2[i], tail3[i]);
         };
         // Bars i and i + 1 from their sums s and t: one packed division where all stages add.
-        const auto finish = [&](long long i, const UltimatePair* s, const UltimatePair* t) {
-            if (i < allStages || !UltimateCommonFractions(s[0], s[1], s[2], t[0], t[1], t[2], out + i)) {
-                staged.push_back({i, s[0], s[1], s[2]});
-                staged.push_back({i + 1, t[0], t[1], t[2]});
-            }
+        const auto finish = [&](long long i, const UltimateSums s, const UltimateSums t) {
+            if (i < allStages || !UltimateCommonFractions(s.s1, s.s2, s.s3, t.s1, t.s2, t.s3, out + i)) [[unlikely]]
+                StageTwoBars(staged, i, s.s1, s.s2, s.s3, t.s1, t.s2, t.s3);
         };
-        UltimatePair pending[3]; // a bar left alone at a block's end waits for the next bar
+        UltimateSums pending{}; // a bar left alone at a block's end waits for the next bar
         bool waiting = false;
         for (long long i = from; i < to;) {
             // Up to the next block's start of any window.
             const long long end = std::min({to, w1.next, w2.next, w3.next});
             if (waiting) {
-                UltimatePair t[3];
-                advance(i, t);
-                finish(i - 1, pending, t);
+                finish(i - 1, pending, advance(i));
                 waiting = false;
                 ++i;
             }
             for (; i + 1 < end; i += 2) { // two bars at a time, for the packed division
-                UltimatePair s[3], t[3];
-                advance(i, s);
-                advance(i + 1, t);
-                finish(i, s, t);
+                const UltimateSums s = advance(i);
+                finish(i, s, advance(i + 1));
             }
             if (i < end) {
-                advance(i, pending);
+                pending = advance(i);
                 waiting = true;
                 ++i;
             }
@@ -247,9 +313,9 @@ bool OnePassUltimate(const CCalculator& calc, CPacket* output, int p1, int p2, i
         if (waiting) { // the chunk's last bar alone: paired with itself
             const long long i = to - 1;
             double two[2];
-            if (i < allStages || !UltimateCommonFractions(pending[0], pending[1], pending[2], pending[0], pending[1],
-                    pending[2], two))
-                staged.push_back({i, pending[0], pending[1], pending[2]});
+            if (i < allStages || !UltimateCommonFractions(pending.s1, pending.s2, pending.s3, pending.s1, pending.s2,
+                    pending.s3, two))
+                staged.push_back({i, pending.s1, pending.s2, pending.s3});
             else
                 out[i] = two[0];
         }

@@ -1,0 +1,115 @@
+// A panel's rows made on demand: a row gets its cells when first asked for, with every
+// change the panel's rows took since they were laid out.
+#include "LadderGrid/GridPanelBase.h"
+
+#include "LadderGrid/DNCellBase.h"
+#include "LadderGrid/DNCellClass.h"
+#include "LadderGrid/HOGridBase.h"
+#include "platform/MessageBox.h"
+
+#include <algorithm>
+#include <new>
+
+namespace {
+
+bool g_rowsOnDemandAllowed = true;
+
+} // namespace
+
+void CGridPanelBase::AllowRowsOnDemand(bool allowed)
+{
+    g_rowsOnDemandAllowed = allowed;
+}
+
+void CGridPanelBase::SetRowsOnDemand(int on)
+{
+    if (m_rows.isEmpty())
+        m_bRowsOnDemand = on && g_rowsOnDemandAllowed ? 1 : 0;
+}
+
+int CGridPanelBase::IsRowMade(int row) const
+{
+    if (row < 0 || row >= m_rows.size())
+        return 0;
+    return !m_bRowsOnDemand || m_rowMade[row] ? 1 : 0;
+}
+
+int CGridPanelBase::GetMadeRowCount() const
+{
+    if (!m_bRowsOnDemand)
+        return GetRowCount();
+    return int(m_madeRows.size());
+}
+
+void CGridPanelBase::ForEachRow(const QString& key, std::function<void(int row)> change)
+{
+    if (!change)
+        return;
+    if (!m_bRowsOnDemand) {
+        for (int r = 0; r < m_rows.size(); ++r)
+            change(r);
+        return;
+    }
+    // Kept first, so that a row the change itself makes takes it as it is made; the rows
+    // that had their cells before take it here.
+    const QVector<int> made = m_madeRows;
+    m_rowChanges.erase(std::remove_if(m_rowChanges.begin(), m_rowChanges.end(),
+                                      [&key](const RowChange& kept) { return kept.key == key; }),
+                       m_rowChanges.end());
+    m_rowChanges.append({key, change});
+    for (const int r : made)
+        change(r);
+}
+
+void CGridPanelBase::MakeRow(int row)
+{
+    if (!m_bRowsOnDemand || row < 0 || row >= m_rows.size() || m_rowMade[row])
+        return;
+    m_rowMade[row] = 1;
+    m_madeRows.append(row);
+    if (!m_pRowClass)
+        return;
+    QVector<CDNCell_Base*>& cells = m_rows[row];
+    try {
+        cells.reserve(m_nColumns);
+        int x = 0;
+        for (int c = 0; c < m_nColumns; ++c) {
+            const int width = m_colWidth.value(c);
+            CDNCell_Base* cell = MakeCell(m_pRowClass, row, c, x, m_rowTop[row], width, m_rowHeight[row]);
+            cells.append(cell);
+            cell->OnPlaced();
+            x += width;
+        }
+    } catch (const std::bad_alloc&) {
+        MessageBox(m_pGrid, QStringLiteral("Out of memory"), QString(), MB_OK);
+        return;
+    }
+    // By index: a change may keep another (it makes no row of its own that way).
+    for (int i = 0; i < m_rowChanges.size(); ++i) {
+        const std::function<void(int)> change = m_rowChanges[i].change;
+        change(row);
+    }
+}
+
+int CGridPanelBase::RowAtY(int y) const
+{
+    // Tops never decrease: the first row whose bottom lies below y is the only candidate.
+    const auto after = std::upper_bound(m_rowTop.cbegin(), m_rowTop.cend(), y);
+    for (auto it = after; it != m_rowTop.cbegin();) {
+        --it;
+        const int row = int(it - m_rowTop.cbegin());
+        if (y < m_rowTop[row] + m_rowHeight[row])
+            return row;
+        if (m_rowHeight[row] > 0)
+            break;
+    }
+    return -1;
+}
+
+int CGridPanelBase::GetColumnWidth(int column) const
+{
+    if (m_bRowsOnDemand)
+        return m_rows.isEmpty() ? 0 : m_colWidth.value(column);
+    const CDNCell_Base* cell = CellOf(0, column);
+    return cell ? cell->Width() : 0;
+}

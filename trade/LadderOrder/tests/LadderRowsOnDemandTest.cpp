@@ -1,0 +1,145 @@
+// The price rows get their cells as they come into view: a snapshot of thousands of price
+// steps makes the cells of the rows a trader sees, and every row made later is the row the
+// ladder would have made at once.
+#include "LadderHarness.h"
+
+#include "LadderGrid/DNCellBase.h"
+#include "LadderGrid/GridManBase.h"
+#include "LadderGrid/GridPanelBase.h"
+#include "LadderGrid/HOGridBase.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Everything a cell shows or keeps that its row's making decides.
+QString Describe(const CDNCell_Base* cell)
+{
+    if (!cell)
+        return QStringLiteral("none");
+    QStringList parts{QLatin1String(cell->GetClass()->GetName()), cell->GetRawText(), cell->GetText(),
+                      cell->GetSubText(0), cell->GetSubText(1)};
+    const CRect& rect = cell->GetRect();
+    parts << QStringLiteral("%1,%2,%3,%4").arg(rect.left).arg(rect.top).arg(rect.right).arg(rect.bottom);
+    for (int i = 0; i < CDNCell_Base::COLOR_COUNT; ++i)
+        parts << QString::number(cell->GetColorAt(i), 16);
+    for (int i = 0; i < CDNCell_Base::ATTR_COUNT; ++i)
+        parts << QString::number(cell->GetAttr(i));
+    parts << QString::number(cell->GetBackColor(), 16) << QString::number(cell->GetTextColor(), 16)
+          << QString::number(cell->IsMarked()) << QString::number(cell->IsMerged())
+          << QString::number(cell->GetLineType()) << QString::number(cell->GetAltTextIndex());
+    return parts.join(QLatin1Char('|'));
+}
+
+// Every cell of every row of the price panel, row by row (asking makes the rows).
+QStringList DescribeRows(CGridManBase* grid)
+{
+    QStringList rows;
+    CGridPanelBase* body = grid->GetPanel(2);
+    for (int r = 0; body && r < body->GetRowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < body->GetColCount(); ++c)
+            cells << Describe(body->CellOf(r, c));
+        rows << QString::number(r) + QLatin1String(": ") + cells.join(QLatin1String(" ; "));
+    }
+    return rows;
+}
+
+// Panels made while it lives make every cell at once.
+struct RowsAtOnce {
+    RowsAtOnce() { CGridPanelBase::AllowRowsOnDemand(false); }
+    ~RowsAtOnce() { CGridPanelBase::AllowRowsOnDemand(true); }
+};
+
+// What a user does to a ladder: the stock's snapshot, a quote, two own orders, the
+// theme applied again, a scroll to the top and a paint there.
+void UseStock(LadderHarness& h)
+{
+    h.LoadStock();
+    h.DeliverReal(QStringLiteral("18"), LadderHarness::Reference("real18_board0"));
+    h.DeliverReal(QStringLiteral("A"), LadderHarness::Reference("accept_buy"));
+    h.DeliverReal(QStringLiteral("A"), LadderHarness::Reference("accept_sell"));
+    h.Grid()->ApplyGridColors();
+    h.Grid()->GetPanel(2)->ScrollToRow(0);
+    h.Grid()->GetGrid()->grab();
+}
+
+// Then a derivative, centred on its price, with a quote after it.
+void UseDerivative(LadderHarness& h)
+{
+    h.ladder->RequestQuote(QStringLiteral("VN30F2412"), FALSE, QString(), QString());
+    h.DeliverResponse(QStringLiteral("360010"), LadderHarness::Reference("snap_deriv30"));
+    h.DeliverReal(QStringLiteral("41"), LadderHarness::Reference("real41"));
+    h.Grid()->GetGrid()->grab();
+}
+
+} // namespace
+
+TEST(LadderRowsOnDemand, ASnapshotMakesTheCellsOfTheRowsInViewAndScrolledRowsGetTheirs)
+{
+    LadderHarness h;
+    h.LoadStock();
+    UseDerivative(h);
+    CGridPanelBase* body = h.Grid()->GetPanel(2);
+    ASSERT_NE(body, nullptr);
+    // 1,000 ticks of 0.1 each way around the price, and the map's empty rows at both ends.
+    EXPECT_EQ(body->GetRowCount(), 2001 + 2 * CMapHogaRow::DEFAULT_MARGIN);
+    const int first = body->GetFirstRow();
+    const int last = body->GetLastRow();
+    EXPECT_GT(first, 900);
+    EXPECT_LT(last, 1100);
+    for (int r = first; r <= last; ++r)
+        EXPECT_TRUE(body->IsRowMade(r)) << r;
+    // The rows in view, and the few the quote's marks and levels named.
+    EXPECT_LT(body->GetMadeRowCount(), 3 * (last - first + 1));
+    EXPECT_FALSE(body->IsRowMade(0));
+    EXPECT_FALSE(body->IsRowMade(2040));
+
+    // Scrolled to the top and painted: the top rows have their cells, the highest price first.
+    body->ScrollToRow(0);
+    h.Grid()->GetGrid()->grab();
+    for (int r = 0; r <= body->GetLastRow(); ++r)
+        EXPECT_TRUE(body->IsRowMade(r)) << r;
+    const int price = h.Grid()->GetColIndex(CGridManBase::PRICE_KIND);
+    ASSERT_GE(price, 0);
+    const int top = CMapHogaRow::DEFAULT_MARGIN;
+    EXPECT_EQ(body->CellOf(top, price)->GetRawText(), QStringLiteral("1334.50"));
+    EXPECT_EQ(body->CellOf(top + 1, price)->GetRawText(), QStringLiteral("1334.40"));
+    // A press on a row not made yet finds its cell.
+    body->ScrollToRow(1500);
+    const CDNCell_Base* pressed = h.Grid()->GetGrid()->CellAt(body->GetRect().left + 2, body->GetRect().top + 2);
+    ASSERT_NE(pressed, nullptr);
+    EXPECT_EQ(pressed->GetAddress().m_nRow, 1500);
+}
+
+TEST(LadderRowsOnDemand, RowsMadeLaterAreTheRowsMadeAtOnce)
+{
+    QStringList atOnceStock;
+    QStringList atOnceDerivative;
+    {
+        const RowsAtOnce atOnce;
+        LadderHarness h;
+        UseStock(h);
+        EXPECT_EQ(h.Grid()->GetPanel(2)->GetMadeRowCount(), h.Grid()->GetPanel(2)->GetRowCount());
+        atOnceStock = DescribeRows(h.Grid());
+        UseDerivative(h);
+        atOnceDerivative = DescribeRows(h.Grid());
+    }
+    LadderHarness h;
+    UseStock(h);
+    CGridPanelBase* body = h.Grid()->GetPanel(2);
+    EXPECT_LT(body->GetMadeRowCount(), body->GetRowCount());
+    const QStringList stock = DescribeRows(h.Grid());
+    ASSERT_EQ(stock.size(), atOnceStock.size());
+    ASSERT_GT(stock.size(), 50);
+    for (int r = 0; r < stock.size(); ++r)
+        EXPECT_EQ(stock[r], atOnceStock[r]);
+    UseDerivative(h);
+    EXPECT_LT(body->GetMadeRowCount(), 200);
+    const QStringList derivative = DescribeRows(h.Grid());
+    ASSERT_EQ(derivative.size(), atOnceDerivative.size());
+    for (int r = 0; r < derivative.size(); ++r)
+        EXPECT_EQ(derivative[r], atOnceDerivative[r]);
+}
