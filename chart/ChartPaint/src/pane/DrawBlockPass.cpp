@@ -54,7 +54,7 @@ void CDrawBlock::RunDrawPass(BYTE blockIndex)
         return;
     CBasicBlock& pane = *m_pBasicBlock;
     m_pDC = m_pMemDC ? m_pMemDC->GetDibCDC() : nullptr;
-    m_nRegionBoxLeft = INT_MAX;
+    m_RegionBoxes.clear();
     m_MarkLabels.clear();
     m_bFX1Tick = pane.IsOneTickChart();
     m_bPivotDemarkBase = 0;
