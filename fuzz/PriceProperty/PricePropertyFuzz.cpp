@@ -1,6 +1,7 @@
-// A "PriceProperty.inf" of any bytes, as a user may edit it: a price kind (one an input)
-// reads its settings (or its defaults) into the price object; written back from what was read and
-// read again, the settings stay the same, and so do the compare and cycle bases. Seeds:
+// A "PriceProperty.inf" of any bytes, as a user may edit it: a price kind reads its settings
+// (or its defaults) into the price object; written back from what was read and read again,
+// the settings stay the same, and so do the compare and cycle bases (one of the three an
+// input). Seeds:
 // the tests' files in code page 949 (made with iconv) and UTF-16LE.
 #include "FuzzSupport.h"
 
@@ -116,10 +117,15 @@ bool SameBase(const tagCOMPAREBaseInfo& a, const tagCOMPAREBaseInfo& b)
 QString FreshFolder(QTemporaryDir& root, const char* name)
 {
     const QString folder = root.filePath(QLatin1String(name));
-    FUZZ_CHECK(QDir().mkpath(folder + QStringLiteral("/Local0101")));
-    const QString file = folder + QStringLiteral("/Local0101/PriceProperty.inf");
+    const QString local = folder + QStringLiteral("/Local0101");
+    static QStringList made;
+    if (!made.contains(local)) {
+        FUZZ_CHECK(QDir().mkpath(local));
+        made << local;
+    }
+    const QString file = local + QStringLiteral("/PriceProperty.inf");
     FUZZ_CHECK(!QFile::exists(file) || QFile::remove(file));
-    FUZZ_CHECK(QDir(folder + QStringLiteral("/Local0101")).isEmpty());
+    FUZZ_CHECK(QDir(local).isEmpty());
     return folder;
 }
 
@@ -137,41 +143,49 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const int period = int(size % 9);
     const int frame = size % 5 == 0 ? 3 : 0;
-    // One price kind an input (the bytes' sum picks it): a kind's settings are read whole,
-    // whatever the kind before left in the pane, so the panes live for the process.
+    // One reader an input (the bytes' sum picks it): the compare base, the cycle base, or a
+    // price kind's settings. Each is read whole, whatever the input before left in the pane,
+    // so the panes live for the process; every save replaces the file, so one reader an
+    // input keeps the saves of an input to two.
     unsigned sum = 0;
     for (std::size_t i = 0; i < size; ++i)
         sum += data[i];
-    const int kind = int(sum % (kLastKind + 1));
+    const int part = int(sum % 3);
+    const int kind = int((sum / 3) % (kLastKind + 1));
     static Pane panes[] = {Pane(root.filePath(QStringLiteral("input"))), Pane(root.filePath(QStringLiteral("second"))),
                            Pane(root.filePath(QStringLiteral("third")))};
     Pane &first = panes[0], &b = panes[1], &c = panes[2];
 
-    // The bases: what the file holds, saved and loaded again, is what a second save keeps.
     first.Set(period, frame, tagCOMPAREBaseInfo());
     const tagCOMPAREBaseInfo compare = first.pane.LoadCompareBaseInfo();
-    const tagCOMPAREBaseInfo cycle = first.pane.LoadCycleBaseInfo();
-    FUZZ_CHECK(cycle.nBaseIndex == -1 && cycle.nSettings[1] == 0 && cycle.nSettings[3] == 0);
     FreshFolder(root, "second");
     FreshFolder(root, "third");
     b.Set(period, frame, compare);
     c.Set(period, frame, compare);
-    b.pane.SaveCompareBaseInfo(&compare);
-    b.pane.SaveCycleBaseInfo(&cycle);
-    const tagCOMPAREBaseInfo compareB = b.pane.LoadCompareBaseInfo();
-    const tagCOMPAREBaseInfo cycleB = b.pane.LoadCycleBaseInfo();
-    c.pane.SaveCompareBaseInfo(&compareB);
-    c.pane.SaveCycleBaseInfo(&cycleB);
-    FUZZ_CHECK(SameBase(compareB, c.pane.LoadCompareBaseInfo()));
-    FUZZ_CHECK(SameBase(cycleB, c.pane.LoadCycleBaseInfo()));
-
-    // The kind, as the compare chart's candle flag of the file has it.
-    first.Set(period, frame, compare);
-    const Settings read = first.Read(kind);
-    FUZZ_CHECK(first.pane.GetBaseCodeGubun() == QStringLiteral("-1"));
-    b.Write(kind, read);
-    const Settings again = b.Read(kind);
-    c.Write(kind, again);
-    FUZZ_CHECK(Same(again, c.Read(kind)));
+    if (part == 0) {
+        // The compare base: what the file holds, saved and loaded again, is what a second
+        // save keeps.
+        b.pane.SaveCompareBaseInfo(&compare);
+        const tagCOMPAREBaseInfo compareB = b.pane.LoadCompareBaseInfo();
+        c.pane.SaveCompareBaseInfo(&compareB);
+        FUZZ_CHECK(SameBase(compareB, c.pane.LoadCompareBaseInfo()));
+    } else if (part == 1) {
+        // The cycle base, the same way; it never has a base index.
+        const tagCOMPAREBaseInfo cycle = first.pane.LoadCycleBaseInfo();
+        FUZZ_CHECK(cycle.nBaseIndex == -1 && cycle.nSettings[1] == 0 && cycle.nSettings[3] == 0);
+        b.pane.SaveCycleBaseInfo(&cycle);
+        const tagCOMPAREBaseInfo cycleB = b.pane.LoadCycleBaseInfo();
+        c.pane.SaveCycleBaseInfo(&cycleB);
+        FUZZ_CHECK(SameBase(cycleB, c.pane.LoadCycleBaseInfo()));
+    } else {
+        // The kind, as the compare chart's candle flag of the file has it.
+        first.Set(period, frame, compare);
+        const Settings read = first.Read(kind);
+        FUZZ_CHECK(first.pane.GetBaseCodeGubun() == QStringLiteral("-1"));
+        b.Write(kind, read);
+        const Settings again = b.Read(kind);
+        c.Write(kind, again);
+        FUZZ_CHECK(Same(again, c.Read(kind)));
+    }
     return 0;
 }

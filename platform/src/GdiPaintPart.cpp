@@ -108,9 +108,19 @@ bool OutsidePaintPart(const QPainter* dc, long long left, long long top, long lo
     bottom += dy;
     if (right < p.bounds.left() || left > p.bounds.right() || bottom < p.bounds.top() || top > p.bounds.bottom())
         return true;
-    for (int k = 0; k < p.count; ++k) {
+    // A region's rectangles lie in bands from the top down: the first band that reaches the
+    // box's top is found by halving, and the bands below the box's bottom are not looked at.
+    int first = 0, end = p.count;
+    while (first < end) {
+        const int mid = (first + end) / 2;
+        if (p.rects[mid].bottom() < top)
+            first = mid + 1;
+        else
+            end = mid;
+    }
+    for (int k = first; k < p.count && p.rects[k].top() <= bottom; ++k) {
         const QRect& r = p.rects[k];
-        if (right >= r.left() && left <= r.right() && bottom >= r.top() && top <= r.bottom())
+        if (right >= r.left() && left <= r.right() && bottom >= r.top())
             return false;
     }
     return true;

@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+#include <cstring>
+
 namespace kavra::platform::detail {
 
 namespace {
@@ -18,7 +20,41 @@ bool sameName(const QString& a, const QString& b)
     return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+// The line ends a file holds, shared by its lines instead of a copy a line.
+const QByteArray kCrLf("\r\n", 2);
+const QByteArray kLf("\n", 1);
+const QByteArray kCrLf16("\r\0\n\0", 4);
+const QByteArray kLf16("\n\0", 2);
+
+QByteArray SharedLineEnd(const char* end, qsizetype size)
+{
+    for (const QByteArray* known : {&kCrLf, &kLf, &kCrLf16, &kLf16}) {
+        if (known->size() == size && std::memcmp(known->constData(), end, size_t(size)) == 0)
+            return *known;
+    }
+    return QByteArray(end, size);
+}
+
 } // namespace
+
+quint32 ProfileDocument::NameHash(QStringView name)
+{
+    // Names equal without regard to case hash alike: each code unit as it folds (the
+    // comparison folds unit by unit; a surrogate counts the same whatever it is).
+    quint32 hash = 2166136261u;
+    for (const QChar c : name) {
+        const char16_t unit = c.unicode();
+        char16_t folded;
+        if (unit < 0x80)
+            folded = unit >= u'A' && unit <= u'Z' ? char16_t(unit + 32) : unit;
+        else if (c.isSurrogate())
+            folded = 0xD800;
+        else
+            folded = QChar::toCaseFolded(unit);
+        hash = (hash ^ folded) * 16777619u;
+    }
+    return hash;
+}
 
 unsigned ProfileDocument::codePage() const
 {
@@ -48,14 +84,16 @@ ProfileDocument::Line ProfileDocument::parse(QByteArray raw, QByteArray end, con
     Line line;
     line.raw = std::move(raw);
     line.end = std::move(end);
-    const QString t = text.trimmed();
+    // Views of the text: only the name and the value are made as strings.
+    const QStringView t = QStringView(text).trimmed();
     if (t.isEmpty())
         return line;
     if (t.startsWith(QLatin1Char('['))) {
         const qsizetype close = t.lastIndexOf(QLatin1Char(']'));
         if (close > 0) {
             line.kind = Kind::Section;
-            line.name = t.mid(1, close - 1).trimmed();
+            line.name = t.mid(1, close - 1).trimmed().toString();
+            line.hash = NameHash(line.name);
             return line;
         }
     }
@@ -66,12 +104,14 @@ ProfileDocument::Line ProfileDocument::parse(QByteArray raw, QByteArray end, con
     line.kind = Kind::Entry;
     const qsizetype equals = t.indexOf(QLatin1Char('='));
     if (equals < 0) {
-        line.name = t;
+        line.name = t.toString();
+        line.hash = NameHash(line.name);
         return line;
     }
-    line.name = t.left(equals).trimmed();
-    line.value = t.mid(equals + 1).trimmed();
+    line.name = t.left(equals).trimmed().toString();
+    line.value = t.mid(equals + 1).trimmed().toString();
     line.hasValue = true;
+    line.hash = NameHash(line.name);
     return line;
 }
 
@@ -127,7 +167,7 @@ void ProfileDocument::loadBytes(QByteArray bytes, const QString& path)
             if (contentEnd - start >= unit && unitAt(contentEnd - unit) == u'\r')
                 contentEnd -= unit;
             const QByteArray raw = bytes.mid(start, contentEnd - start);
-            m_lines.append(parse(raw, bytes.mid(contentEnd, i + unit - contentEnd), decode(raw)));
+            m_lines.append(parse(raw, SharedLineEnd(data + contentEnd, i + unit - contentEnd), decode(raw)));
             start = i + unit;
         }
         i += unit;
@@ -193,8 +233,11 @@ void ProfileDocument::insertLine(int index, const QString& text)
 int ProfileDocument::findSection(const QString& section) const
 {
     const QString name = section.trimmed();
+    const quint32 hash = NameHash(name);
+    const Line* lines = m_lines.constData();
     for (int i = 0; i < m_lines.size(); ++i) {
-        if (m_lines[i].kind == Kind::Section && sameName(m_lines[i].name, name))
+        const Line& line = lines[i];
+        if (line.kind == Kind::Section && line.hash == hash && sameName(line.name, name))
             return i;
     }
     return -1;
@@ -211,12 +254,14 @@ int ProfileDocument::sectionEnd(int header) const
 int ProfileDocument::findKey(int header, const QString& key) const
 {
     const QString name = key.trimmed();
+    const quint32 hash = NameHash(name);
+    const Line* lines = m_lines.constData();
     // One pass to the next section's header.
     for (int i = header + 1; i < m_lines.size(); ++i) {
-        const Line& line = m_lines[i];
+        const Line& line = lines[i];
         if (line.kind == Kind::Section)
             break;
-        if (line.kind == Kind::Entry && sameName(line.name, name))
+        if (line.kind == Kind::Entry && line.hash == hash && sameName(line.name, name))
             return i;
     }
     return -1;

@@ -61,10 +61,14 @@ private:
         QString name;   // section or key name, trimmed
         QString value;  // trimmed value of an entry
         bool hasValue = false;
+        // The name's hash without regard to case (NameHash): a look-up compares the names of
+        // the lines whose hash is the name's alone.
+        quint32 hash = 0;
     };
 
     Line makeLine(const QString& text) const;
     static Line parse(QByteArray raw, QByteArray end, const QString& text);
+    static quint32 NameHash(QStringView name);
     unsigned codePage() const;
     QString decode(const QByteArray& raw) const;
     QByteArray encode(const QString& text) const;

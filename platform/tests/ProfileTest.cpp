@@ -276,6 +276,40 @@ TEST_P(Profile, CharactersOutsideTheAnsiPageSurviveOnlyInUnicodeFiles)
     EXPECT_EQ(GetPrivateProfileString(QStringLiteral("Chart"), QStringLiteral("Uni"), {}, m_file), expected);
 }
 
+TEST(ProfileFiles, NamesBeyondAsciiAreFoundWithoutRegardToCase)
+{
+    // A UTF-16 file holds every name; each is asked for in another case (the Kelvin sign
+    // folds to "k", a letter outside the basic plane is two code units).
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("names.ini"));
+    const QString text = QStringLiteral("[Ärger]\r\nΣίγμα=1\r\nkelvin=2\r\n\U00010428x=3\r\nSTRASSE=4\r\n[ЖУРНАЛ]\r\nключ=5\r\n");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("\xFF\xFE", 2) + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2));
+    file.close();
+    struct Case {
+        const char* section;
+        const char* key;
+        int expected;
+    };
+    const Case cases[] = {
+        {"äRGER", "σΊΓΜΑ", 1}, {"ÄRGER", "\u212Aelvin", 2}, {"ärger", "\U00010400X", 3},
+        {"ärger", "strasse", 4}, {"журнал", "КЛЮЧ", 5},      {"ärger", "straße", 0},
+        {"Ärger", "ключ", 0},
+    };
+    const CProfileFileReader reader(path);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.section) + "/" + c.key);
+        const QString section = QString::fromUtf8(c.section);
+        const QString key = QString::fromUtf8(c.key);
+        EXPECT_EQ(GetPrivateProfileInt(section, key, 0, path), c.expected);
+        EXPECT_EQ(reader.GetInt(section, key, 0), c.expected);
+    }
+    // A writer finds the same key and changes its line alone.
+    ASSERT_TRUE(WritePrivateProfileString(QStringLiteral("журнал"), QStringLiteral("КЛЮЧ"), QStringLiteral("6"), path));
+    EXPECT_EQ(GetPrivateProfileSection(QStringLiteral("ЖУРНАЛ"), path), QStringList{QStringLiteral("ключ=6")});
+}
+
 TEST(ProfileFiles, NewFilesAreAnsiWithCrLf)
 {
     QTemporaryDir dir;

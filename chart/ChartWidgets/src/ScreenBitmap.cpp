@@ -10,8 +10,11 @@
 #include <QPainter>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -44,17 +47,76 @@ int ScreenPixels(double himetric, int logicalPerInch)
     return pixels > kMaxScreenSide ? -1 : int(pixels);
 }
 
+std::uint32_t LittleEndian32(const BYTE* p)
+{
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+}
+
+// The most pixels a picture file of these bytes can hold where its format bounds them, or
+// -1 where it does not (a GIF's screen around its frames, a run-length bitmap, JPEG and the
+// other formats). The image readers allocate the picture a header claims before its data is
+// read: a file of a hundred bytes could otherwise make them clear 256 MB. A whole file is
+// always within the bound; only one that cannot hold the picture it claims is refused.
+double MostPixelsHeld(const QByteArray& format, const BYTE* data, int size)
+{
+    if (format == "png" && size >= 33 && std::memcmp(data + 12, "IHDR", 4) == 0) {
+        // The rows are deflated, which packs at most 1032 bytes into one; a pixel takes its
+        // channels times the bit depth.
+        static constexpr int kChannels[] = {1, 0, 3, 1, 2, 0, 4};
+        const int depth = data[24];
+        const int type = data[25];
+        const int channels = type < int(std::size(kChannels)) ? kChannels[type] : 0;
+        if (channels == 0 || depth == 0)
+            return -1;
+        return double(size) * 1032.0 * 8.0 / (channels * depth);
+    }
+    if (format == "bmp" && size >= 34) {
+        // Uncompressed rows (no compression or bit fields) are stored whole.
+        const std::uint32_t header = LittleEndian32(data + 14);
+        int bits = 0;
+        if (header == 12) {
+            bits = data[24] | data[25] << 8;
+        } else if (header >= 40) {
+            const std::uint32_t compression = LittleEndian32(data + 30);
+            if (compression != 0 && compression != 3 && compression != 6)
+                return -1;
+            bits = data[28] | data[29] << 8;
+        }
+        if (bits <= 0)
+            return -1;
+        return double(size) * 8.0 / bits;
+    }
+    return -1;
+}
+
 } // namespace
 
 QImage CScreenBitmap::LoadFromBuffer(const BYTE* data, int size)
 {
     if (!data || size <= 0)
         return QImage();
-    QByteArray bytes(reinterpret_cast<const char*>(data), size);
+    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), size);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
+    const QSize claimed = reader.size();
+    const double most = MostPixelsHeld(reader.format(), data, size);
+    if (claimed.isValid() && most >= 0 && double(claimed.width()) * claimed.height() > most)
+        return QImage();
     return reader.read();
+}
+
+QSize CScreenBitmap::ScreenSize(const QImage& picture)
+{
+    if (picture.isNull())
+        return {};
+    const int logX = GetDeviceCaps(nullptr, LOGPIXELSX);
+    const int logY = GetDeviceCaps(nullptr, LOGPIXELSY);
+    const int width = ScreenPixels(Himetric(picture.width(), picture.dotsPerMeterX()), logX);
+    const int height = ScreenPixels(Himetric(picture.height(), picture.dotsPerMeterY()), logY);
+    if (width <= 0 || height <= 0 || double(width) * height > kMaxScreenPixels)
+        return {};
+    return {width, height};
 }
 
 BOOL CScreenBitmap::LoadImageW(const QString& path, COLORREF background)
@@ -102,14 +164,11 @@ BOOL CScreenBitmap::LoadImageW(const QString& name, const QString& type, COLORRE
 
 BOOL CScreenBitmap::Attach(const QImage& picture, COLORREF background)
 {
-    if (picture.isNull())
+    const QSize size = ScreenSize(picture);
+    if (size.isEmpty())
         return FALSE;
-    const int logX = GetDeviceCaps(nullptr, LOGPIXELSX);
-    const int logY = GetDeviceCaps(nullptr, LOGPIXELSY);
-    const int width = ScreenPixels(Himetric(picture.width(), picture.dotsPerMeterX()), logX);
-    const int height = ScreenPixels(Himetric(picture.height(), picture.dotsPerMeterY()), logY);
-    if (width <= 0 || height <= 0 || double(width) * height > kMaxScreenPixels)
-        return FALSE;
+    const int width = size.width();
+    const int height = size.height();
     QImage bitmap(width, height, QImage::Format_ARGB32_Premultiplied);
     bitmap.fill(background == kNoBackground ? QColor(Qt::transparent) : ColorFromRef(background));
     QPainter dc(&bitmap);
@@ -117,6 +176,7 @@ BOOL CScreenBitmap::Attach(const QImage& picture, COLORREF background)
     dc.drawImage(QRect(0, 0, width, height), picture);
     if (!dc.end())
         return FALSE;
-    m_bitmap = QPixmap::fromImage(bitmap);
+    // Moved, not copied: a low-resolution picture's bitmap may have tens of millions of pixels.
+    m_bitmap = QPixmap::fromImage(std::move(bitmap));
     return TRUE;
 }

@@ -186,6 +186,53 @@ TEST(ScreenBitmap, AnInchOfPictureIsNinetySixPixels)
     EXPECT_TRUE(CScreenBitmap::LoadFromBuffer(reinterpret_cast<const BYTE*>(junk.data()), int(junk.size())).isNull());
 }
 
+namespace {
+
+QByteArray PictureFile(const QImage& image, const char* format)
+{
+    QByteArray file;
+    QBuffer buffer(&file);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, format));
+    return file;
+}
+
+QImage Decoded(const QByteArray& file)
+{
+    return CScreenBitmap::LoadFromBuffer(reinterpret_cast<const BYTE*>(file.constData()), int(file.size()));
+}
+
+} // namespace
+
+TEST(ScreenBitmap, AFileThatCannotHoldItsClaimedPictureIsRefusedAndAWholeOneReads)
+{
+    // One colour packs as tightly as the format's packing goes, so the whole files stand at
+    // the bound: each still reads; cut short, each is refused.
+    struct Case {
+        const char* format;
+        QImage::Format pixels;
+        int side;
+    };
+    for (const Case& c : {Case{"PNG", QImage::Format_RGB32, 1200}, Case{"PNG", QImage::Format_Mono, 2000},
+                          Case{"BMP", QImage::Format_RGB32, 300}}) {
+        QImage image(c.side, c.side, c.pixels);
+        image.fill(0);
+        const QByteArray whole = PictureFile(image, c.format);
+        const QImage read = Decoded(whole);
+        EXPECT_EQ(read.size(), QSize(c.side, c.side)) << c.format << " " << c.side;
+        EXPECT_TRUE(Decoded(whole.left(whole.size() / 4)).isNull()) << c.format << " " << c.side;
+    }
+    // The screen size a picture is rendered to, as the bitmap gets it; none when refused.
+    QImage inch(300, 150, QImage::Format_RGB32);
+    inch.fill(Qt::blue);
+    inch.setDotsPerMeterX(qRound(300 / 0.0254));
+    inch.setDotsPerMeterY(qRound(300 / 0.0254));
+    EXPECT_EQ(CScreenBitmap::ScreenSize(inch), QSize(96, 48));
+    inch.setDotsPerMeterX(1);
+    EXPECT_TRUE(CScreenBitmap::ScreenSize(inch).isEmpty());
+    EXPECT_TRUE(CScreenBitmap::ScreenSize(QImage()).isEmpty());
+}
+
 TEST(ScrollHelper, PagesPositionsAndWheelSteps)
 {
     QScrollArea area;

@@ -33,15 +33,19 @@ bool trimTrailingParen(QString& line, int& pos)
 // The run of word characters that ends at pos, after the blanks before pos; pos becomes
 // its start. False when nothing but blanks stands before pos or the character before the
 // run's end is no single-byte character.
-bool wordBefore(const QString& line, int& pos, bool (*isWordChar)(QChar), QString* word)
+// (A template, not a function pointer: the scan back over the run is the whole cost of a
+// call, and the test of a character is inlined into it.)
+template <bool (*isWordChar)(QChar)>
+bool wordBefore(const QString& line, int& pos, QString* word)
 {
+    const QChar* text = line.constData();
     int end = std::min<int>(pos, int(line.size()));
-    while (end > 0 && line[end - 1].isSpace())
+    while (end > 0 && text[end - 1].isSpace())
         --end;
-    if (end == 0 || line[end - 1].unicode() > 256)
+    if (end == 0 || text[end - 1].unicode() > 256)
         return false;
     int start = end;
-    while (start > 0 && isWordChar(line[start - 1]))
+    while (start > 0 && isWordChar(text[start - 1]))
         --start;
     *word = line.mid(start, end - start);
     pos = start;
@@ -54,8 +58,9 @@ QString CScriptSyntax::GetNextWord(const QString& line, int& pos)
 {
     if (pos < 0 || pos >= line.size() || line[pos].unicode() > 256)
         return QString();
+    const QChar* text = line.constData();
     int end = pos;
-    while (end < line.size() && isIdentifierChar(line[end]))
+    while (end < line.size() && isIdentifierChar(text[end]))
         ++end;
     if (end == pos)
         return line;
@@ -70,7 +75,7 @@ QString CScriptSyntax::GetPrevWord(const QString& line, int& pos)
         return QString();
     QString word;
     int at = pos;
-    if (!wordBefore(line, at, &isExpressionChar, &word))
+    if (!wordBefore<isExpressionChar>(line, at, &word))
         return QString();
     pos = at;
     return word;
@@ -85,7 +90,7 @@ QString CScriptSyntax::GetPrevWord1(const QString& line, int& pos)
     if (!trimTrailingParen(working, at))
         return QString();
     QString word;
-    if (!wordBefore(working, at, &isIdentifierChar, &word))
+    if (!wordBefore<isIdentifierChar>(working, at, &word))
         return QString();
     pos = at;
     return word;
@@ -100,12 +105,13 @@ QString CScriptSyntax::GetPrevWord2(const QString& line, int& pos) const
     if (!trimTrailingParen(working, at) || at > working.size())
         return QString();
     // Inside a word: from the end of the word under the caret.
-    if (at < working.size() && working[at] != u'(' && working[at] != u' ') {
-        while (at < working.size() && isIdentifierChar(working[at]))
+    const QChar* text = working.constData();
+    if (at < working.size() && text[at] != u'(' && text[at] != u' ') {
+        while (at < working.size() && isIdentifierChar(text[at]))
             ++at;
     }
     QString word;
-    if (!wordBefore(working, at, &isIdentifierChar, &word))
+    if (!wordBefore<isIdentifierChar>(working, at, &word))
         return QString();
     pos = at;
     const QString lower = word.toLower();

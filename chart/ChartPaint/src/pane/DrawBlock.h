@@ -68,6 +68,13 @@ constexpr int COMPARE_LINE_WIDTH = 9;
 // and calculations share. Internal to the engine: only the pane creates, reaches and deletes
 // blocks. The fields keep their order; the operations are declared by concern and defined in
 // DrawBlock<Concern>.cpp.
+// Bars in evenly spaced slots: a slot's width and the centre of slot rel, as the block
+// places them.
+struct CenteredSlots {
+    static double Width(int width, int count) { return double(width) / count; }
+    static int Centre(int rel, double slot, int left) { return int(rel * slot + slot * 0.5) + left; }
+};
+
 class CDrawBlock : public CDrawing {
 public:
     CDrawBlock(CBasicBlock* pane, CGlobalMemDC* memDC, int index);
@@ -1146,6 +1153,25 @@ public:
     // centre; past the last visible bar x0 + trunc(rel * w); in the fixed layout
     // x0 + rel * (trunc(w) + 1), x0 being the first bar's centre.
     int IndicaXCenter(int rel) const;
+    // IndicaXCenter for the bars of one drawing: what every centre shares is worked out once.
+    class IndicaCentres {
+    public:
+        explicit IndicaCentres(const CDrawBlock& block);
+        int operator()(int rel) const;
+
+    private:
+        const CDrawBlock& m_block;
+        int m_x0 = 0;
+        double m_w = 0.0;
+        bool m_fixed = false;
+        int m_lastRel = 0;
+        // The evenly spaced slots' width and left edge (the volume-candle layout has none);
+        // no slots when the view is empty.
+        bool m_even = false;
+        bool m_noSlots = false;
+        double m_slot = 0.0;
+        int m_left = 0;
+    };
     // The base an object's values are shown in percent of: its own base ratio value, in a
     // block with a price object the compare base for price-scale objects without one;
     // DBL_MAX when it has none.

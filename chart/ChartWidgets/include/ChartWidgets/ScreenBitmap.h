@@ -18,8 +18,12 @@ public:
     BOOL LoadImageW(const QString& name, const QString& type, COLORREF background);
     // Without a buffer stores the resource's size; with one copies it when size is enough.
     static BOOL GetResource(const QString& name, const QString& type, void* buffer, int& size);
-    // The decoded picture, null on failure.
+    // The decoded picture, null on failure; also null for a file too short to hold the
+    // picture its header claims, where the format bounds that (PNG, uncompressed BMP).
     static QImage LoadFromBuffer(const BYTE* data, int size);
+    // The size of the bitmap a picture is rendered to; empty when it would be refused
+    // (wider or higher than 32767 pixels, or more than 64 million).
+    static QSize ScreenSize(const QImage& picture);
     // Decodes and renders the bytes of a picture file; a picture whose screen size would be
     // wider or higher than 32767 pixels is refused. On failure the bitmap stays as it was.
     BOOL LoadFromMemory(const BYTE* data, int size, COLORREF background);
