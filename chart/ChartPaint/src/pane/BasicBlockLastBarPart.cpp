@@ -74,13 +74,15 @@ QRegion CBasicBlock::LastBarPart() const
     const CRect& area = m_BlockRegion;
     if (area.IsRectEmpty() || m_PacketViewSize < 2 || m_DrawBlocks.isEmpty())
         return {};
-    // The region boxes over the newest bars follow their highs and lows.
-    int x = CalcXPos(m_PacketViewSize - 2);
-    for (const CDrawBlock* block : m_DrawBlocks)
-        if (block->m_nRegionBoxLeft != INT_MAX)
-            x = std::min(x, block->m_nRegionBoxLeft);
-    x = std::max(int(area.left), x - LAST_BAR_PART_MARGIN);
+    const int x = std::max(int(area.left), CalcXPos(m_PacketViewSize - 2) - LAST_BAR_PART_MARGIN);
     QRegion part(QRect(QPoint(x, area.top), QPoint(area.right - 1, area.bottom - 1)));
+    // The region boxes over the newest bars follow their highs and lows: their blocks (which
+    // clip them) from the box's left edge.
+    for (const CDrawBlock* block : m_DrawBlocks)
+        if (block->m_nRegionBoxLeft != INT_MAX && !block->m_rcBlock.IsRectEmpty()) {
+            const int left = std::max(int(area.left), block->m_nRegionBoxLeft - LAST_BAR_PART_MARGIN);
+            part += QRect(QPoint(left, block->m_rcBlock.top), QPoint(area.right - 1, block->m_rcBlock.bottom - 1));
+        }
     for (const CDrawBlock* block : m_DrawBlocks) {
         const CRect& r = block->m_rcBlock;
         if (r.IsRectEmpty())
