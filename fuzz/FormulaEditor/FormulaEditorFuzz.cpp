@@ -31,9 +31,17 @@ void checkLine(const CScriptSyntax& syntax, const QString& line, DWORD cookie)
     }
 }
 
+// Every position of a short line; the first and the last positions of a longer one (each
+// call scans the line from its position: every position of a line would make the work grow
+// with the square of its length).
+constexpr int kWordPositions = 40;
+
 void checkWords(const CScriptSyntax& syntax, const QString& line)
 {
-    for (int start = -1; start <= int(line.size()) + 1; ++start) {
+    const int last = int(line.size()) + 1;
+    for (int start = -1; start <= last; ++start) {
+        if (start == kWordPositions && last - kWordPositions > start)
+            start = last - kWordPositions;
         int pos = start;
         const QString next = CScriptSyntax::GetNextWord(line, pos);
         // No word at the position answers the whole line and leaves the position; a word
