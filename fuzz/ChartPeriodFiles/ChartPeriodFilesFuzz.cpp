@@ -59,6 +59,9 @@ struct PeriodRun {
     QTemporaryDir user;
     std::unique_ptr<FuzzChartFrame> chart;
     CChartWnd* wnd = nullptr;
+    // The chart's image as the last input left it, while that input is known to have left
+    // the chart as it was (a refused file, checked); empty when it must be taken again.
+    QByteArray image;
 };
 
 PeriodRun& TheRun()
@@ -92,6 +95,23 @@ QByteArray ChartImage(CChartWnd& wnd)
     return archive.Data();
 }
 
+// The chart's image before an input: the one the last refused file left, else taken now. An
+// input that may change the chart forgets it.
+QByteArray Before(PeriodRun& run)
+{
+    if (run.image.isEmpty())
+        run.image = ChartImage(*run.wnd);
+    QByteArray before;
+    before.swap(run.image);
+    return before;
+}
+
+// After a refused file: the chart is as it was (checked), so its image stays for the next input.
+void KeepImage(PeriodRun& run, const QByteArray& image)
+{
+    run.image = image;
+}
+
 bool Loads(const QByteArray& bytes, int objectsOnly)
 {
     CProperty_BASE probe;
@@ -106,11 +126,12 @@ void CheckTemplate(PeriodRun& run, const QByteArray& bytes)
 {
     CChartWnd& wnd = *run.wnd;
     Write(run.Templ("fuzz.tmp"), bytes);
-    const QByteArray before = ChartImage(wnd);
+    const QByteArray before = Before(run);
     const bool taken = wnd.LoadChartTemplEvent(QStringLiteral("fuzz"), -1, 0);
     FUZZ_CHECK(taken == Loads(bytes, 0));
     if (!taken) {
         FUZZ_CHECK(ChartImage(wnd) == before);
+        KeepImage(run, before);
         return;
     }
     FUZZ_CHECK(wnd.SaveChartTempl(QStringLiteral("first"), QStringLiteral("c")));
@@ -126,13 +147,14 @@ void CheckPeriodFile(PeriodRun& run, const QByteArray& bytes)
     CChartWnd& wnd = *run.wnd;
     const QString path = run.Save("4_LastChartPeriod.lcp");
     Write(path, bytes);
-    const QByteArray before = ChartImage(wnd);
+    const QByteArray before = Before(run);
     CProperty_BASE probe;
     const bool readable = LoadChartFile(path, probe);
     const bool taken = wnd.LoadChartPropertyFile(path, 0, 0);
     FUZZ_CHECK(taken == readable);
     if (!taken) {
         FUZZ_CHECK(ChartImage(wnd) == before);
+        KeepImage(run, before);
         return;
     }
     const QString first = run.Save("first.lcp"), second = run.Save("second.lcp"), third = run.Save("third.lcp");
@@ -151,16 +173,22 @@ void CheckTrendLines(PeriodRun& run, const QByteArray& bytes)
     // The drawings of an ordinary chart: a period file taken before may have made the chart
     // a special one (its record carries the chart kind), whose tools are the special-chart
     // block's own.
-    if (pane.IsAnalysisChart())
+    if (pane.IsAnalysisChart()) {
         pane.ChangePriceKindType(0);
+        run.image.clear();
+    }
+    // Tools another input left change the image (a refused file adds none, checked).
+    if (pane.GetANALToolCount() != 0)
+        run.image.clear();
     pane.DeleteANALList(1, 1);
     Write(wnd.TrendLinePath(QStringLiteral("fuzz")), bytes);
-    const QByteArray before = ChartImage(wnd);
+    const QByteArray before = Before(run);
     const bool taken = wnd.LoadAutoAnalTools(QStringLiteral("fuzz"));
     FUZZ_CHECK(taken == Loads(bytes, 1));
     if (!taken) {
         FUZZ_CHECK(ChartImage(wnd) == before);
         FUZZ_CHECK(pane.GetANALToolCount() == 0);
+        KeepImage(run, before);
         return;
     }
     wnd.SaveAutoAnalTools(QStringLiteral("first"));
@@ -182,7 +210,7 @@ void CheckOrderLines(PeriodRun& run, const QByteArray& bytes)
 {
     CChartWnd& wnd = *run.wnd;
     Write(run.Save("FXOrderANALInfo.foa"), bytes);
-    const QByteArray before = ChartImage(wnd);
+    const QByteArray before = Before(run);
     wnd.LoadFXOrderANALInfo();
     if (!Loads(bytes, 1))
         FUZZ_CHECK(ChartImage(wnd) == before);
@@ -194,6 +222,7 @@ void CheckPortfolio(PeriodRun& run, const QByteArray& bytes)
     CChartWnd& wnd = *run.wnd;
     Write(run.user.path() + "/Portfolio.dat", bytes);
     CBasicBlock& pane = *wnd.GetBasicBlock();
+    run.image.clear();
     pane.InitConcernBuySell();
     wnd.LoadConcernPortfolio();
     // At most a buy and a sell mark per entry.

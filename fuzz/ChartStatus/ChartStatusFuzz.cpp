@@ -51,6 +51,12 @@ struct StatusRun {
 
     QString Status() const { return user.path() + "/Local0501/Save/LastChartStatus.lcs"; }
 
+    // The built-in setting's image, and whether the last input left the window at it: a file
+    // the record refuses changes nothing (checked), so the next input starts from the window
+    // as it is; one it took is undone by the built-in setting again.
+    QByteArray builtIn;
+    bool atBuiltIn = false;
+
     QTemporaryDir user;
     RecordingWindow host;
     RecordingWindow control;
@@ -107,8 +113,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CChartWnd& wnd = *run.wnd;
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     // Each input starts from the built-in setting.
-    wnd.InitChartProperty(0, QString(), QString(), 0);
-    const QByteArray before = Image(*wnd.GetChartProperty());
+    if (!run.atBuiltIn) {
+        wnd.InitChartProperty(0, QString(), QString(), 0);
+        run.builtIn = Image(*wnd.GetChartProperty());
+    }
+    const QByteArray& before = run.builtIn;
 
     Write(run.Status(), bytes);
     CProperty_BASE probe;
@@ -117,6 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray after = Image(*wnd.GetChartProperty());
     if (!taken)
         FUZZ_CHECK(after == before);
+    run.atBuiltIn = !taken;
 
     // Taken twice, the window takes the same item, counts, view and options.
     const WindowState first = StateOf(wnd);

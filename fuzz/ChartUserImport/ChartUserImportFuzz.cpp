@@ -69,9 +69,22 @@ QByteArray UserImportBars(CBasicBlock& pane)
     return out;
 }
 
+// The chart folders a chart window gives its area: the pane's settings files and a series'
+// logic file are looked up there (none is found), not at the top of the disk.
+const QString& UserImportFolders()
+{
+    static const QTemporaryDir folders;
+    static const QString path = folders.path();
+    return path;
+}
+
 struct UserImportRun {
-    explicit UserImportRun(int variant) : chain(0, CRect(0, 0, 300, 200))
+    // An import draws nothing: the area is small, since its surfaces cost more to make than
+    // most imports.
+    explicit UserImportRun(int variant) : chain(0, CRect(0, 0, 16, 12))
     {
+        chain.SetPathChtSys(UserImportFolders());
+        chain.SetPathChtUser(UserImportFolders());
         // The pane's stores as a chart window declares them.
         CBasicBlock& pane = *chain.GetBasicBlock();
         pane.CreatePacketAllList();

@@ -11,6 +11,7 @@
 // of a type A, M or another, or a list page of raw bytes (first page or not).
 #include "FuzzSupport.h"
 
+#include "LogService/Log.h"
 #include "OrderDesk/OmsDataCtrl.h"
 #include "OrderDesk/OmsStore.h"
 
@@ -143,7 +144,14 @@ void Step(FuzzInput& input)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    FuzzApplication();
+    // The log goes nowhere here: its records (every refused notice writes one) are not even
+    // formatted.
+    static const bool logOff = [] {
+        FuzzApplication();
+        CLog::SetLoggingLevel(0);
+        return true;
+    }();
+    (void)logOff;
     COmsStore::Instance().Reset();
     g_listPending = false;
     ModelCtrl orders(OMSDATA_ORDER);

@@ -32,6 +32,7 @@
 #include "RuntimeInterfaces/MainWindowMessages.h"
 #include "TestInstall.h"
 #include "WireProtocol/LocalPacketHeader.h"
+#include "platform/MessageBox.h"
 #include "platform/Window.h"
 
 #include <QApplication>
@@ -89,7 +90,9 @@ struct Screen {
     std::unique_ptr<CLiveOrdersImpl> control;
     FakeDataSource grid{QStringLiteral("grid")};
 
-    int Rows() const
+    // (The target's own check, outside the coverage tracing: it runs for every screen after
+    // every notice.)
+    FUZZ_NO_COVERAGE int Rows() const
     {
         int most = 0;
         for (const CRecordInfo* record : grid.parseInfo.m_arrOutput) {
@@ -111,6 +114,9 @@ struct Terminal {
     Terminal()
     {
         CLog::SetLoggingLevel(0);
+        // A record that does not fit its layout shows a box: answered at once, as the user's
+        // OK would (without a display each would be written to the log of the run).
+        SetMessageBoxHook([](QWidget*, const QString&, const QString&, UINT) { return IDOK; });
         FUZZ_CHECK(install.isValid());
         CMemoryImpl::Reset();
         FUZZ_CHECK(install.writeFile(QStringLiteral("Data/Request/notice.xml"), NoticeDefinition()));

@@ -125,10 +125,25 @@ public:
         return *source;
     }
 
+    // The definition of the records, as new: the values, the result and the keys of the last
+    // input are gone (Reset). A definition the same as the last input's, with the same
+    // constants and formats, is kept rather than read again (consecutive inputs are mutations
+    // of one another and mostly keep their layout); the fields it would read are the same.
     void Load(const QList<RecordSpec>& records)
     {
+        Reset();
+        const QString xml = definition(records);
+        QStringList settings;
+        for (const RecordSpec& record : records) {
+            for (const FieldSpec& spec : record.fields)
+                settings << record.name + QLatin1Char('.') + spec.name << spec.constValue << spec.format;
+        }
+        if (GetParseInfo() && xml == m_definition && settings == m_settings)
+            return;
+        m_definition = xml;
+        m_settings = settings;
         CXmlParser parser;
-        FUZZ_CHECK(parser.loadXML(definition(records)));
+        FUZZ_CHECK(parser.loadXML(xml));
         LoadXMLChild(parser.GetRoot());
         FUZZ_CHECK(GetParseInfo());
         for (const RecordSpec& record : records) {
@@ -166,6 +181,10 @@ public:
         }
         return fields;
     }
+
+private:
+    QString m_definition;
+    QStringList m_settings;
 };
 
 // Answers every box and counts them.

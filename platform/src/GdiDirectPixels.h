@@ -33,7 +33,7 @@ public:
 protected:
     // The clip's rectangles that may be written, in device coordinates; SelectPart makes part
     // k the one m_left..m_bottom describe.
-    static constexpr int kMaxParts = 24;
+    static constexpr int kMaxParts = 64;
     int Parts() const { return m_parts; }
     void SelectPart(int k)
     {

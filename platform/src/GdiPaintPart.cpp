@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kMostRects = 32;
+constexpr int kMostRects = 64;
 
 // The painter with a part (none mostly): tested first by every drawing operation. The part
 // itself is set and read on the painting thread of that painter only.
@@ -92,6 +92,28 @@ void ForEachClipRect(QPainter* dc, const std::function<void()>& draw)
     dc->setClipRegion(clip);
 }
 
+void ForEachClipRectOver(QPainter* dc, const QRect& box, const std::function<void()>& draw)
+{
+    if (!SplitsClip(dc)) {
+        draw();
+        return;
+    }
+    const QRegion clip = dc->clipRegion();
+    if (clip.rectCount() <= 1) {
+        draw();
+        return;
+    }
+    // The clip region is in logical coordinates as the painter's transformation maps them.
+    const QRect area = dc->transform().type() <= QTransform::TxTranslate ? box : QRect();
+    for (const QRect& part : clip) {
+        if (!area.isNull() && !part.intersects(area))
+            continue;
+        dc->setClipRect(part);
+        draw();
+    }
+    dc->setClipRegion(clip);
+}
+
 bool OutsidePaintPart(const QPainter* dc, long long left, long long top, long long right, long long bottom)
 {
     if (!dc || dc != g_partPainter.load(std::memory_order_relaxed))
@@ -108,9 +130,19 @@ bool OutsidePaintPart(const QPainter* dc, long long left, long long top, long lo
     bottom += dy;
     if (right < p.bounds.left() || left > p.bounds.right() || bottom < p.bounds.top() || top > p.bounds.bottom())
         return true;
-    for (int k = 0; k < p.count; ++k) {
+    // A region's rectangles lie in bands from the top down: the first band that reaches the
+    // box's top is found by halving, and the bands below the box's bottom are not looked at.
+    int first = 0, end = p.count;
+    while (first < end) {
+        const int mid = (first + end) / 2;
+        if (p.rects[mid].bottom() < top)
+            first = mid + 1;
+        else
+            end = mid;
+    }
+    for (int k = first; k < p.count && p.rects[k].top() <= bottom; ++k) {
         const QRect& r = p.rects[k];
-        if (right >= r.left() && left <= r.right() && bottom >= r.top() && top <= r.bottom())
+        if (right >= r.left() && left <= r.right() && bottom >= r.top())
             return false;
     }
     return true;

@@ -112,15 +112,19 @@ int CChartCtrlBase<Interface>::SerializeChart(const char16_t* name, short mode, 
         if (mustExist == 1 && !FileThere(path))
             return 0;
         const QString settings = MainPropertyPath();
-        const QString frameSection = QStringLiteral("FRAME");
-        m_bAutoScroll = GetPrivateProfileInt(frameSection, QStringLiteral("AutoScroll"), 0, settings);
-        m_bScrollSync = GetPrivateProfileInt(frameSection, QStringLiteral("ScrollSync"), 0, settings);
-        m_bFrameSyncEvent = GetPrivateProfileInt(frameSection, QStringLiteral("FrameSync"), 0, settings);
-        if (GetPrivateProfileInt(frameSection, QStringLiteral("TaskBar"), 1, settings) == 0)
-            m_nTaskBarStatus = CHART_BAR_HIDDEN;
-        if (GetPrivateProfileInt(frameSection, QStringLiteral("ToolBar"), 1, settings) == 0)
-            m_nToolBarStatus = CHART_BAR_HIDDEN;
-        m_nShowEventBar = GetPrivateProfileInt(frameSection, QStringLiteral("EventBar"), 0, settings);
+        {
+            // The frame keys from one reading of the settings.
+            const CProfileFileReader main(settings);
+            const QString frameSection = QStringLiteral("FRAME");
+            m_bAutoScroll = main.GetInt(frameSection, QStringLiteral("AutoScroll"), 0);
+            m_bScrollSync = main.GetInt(frameSection, QStringLiteral("ScrollSync"), 0);
+            m_bFrameSyncEvent = main.GetInt(frameSection, QStringLiteral("FrameSync"), 0);
+            if (main.GetInt(frameSection, QStringLiteral("TaskBar"), 1) == 0)
+                m_nTaskBarStatus = CHART_BAR_HIDDEN;
+            if (main.GetInt(frameSection, QStringLiteral("ToolBar"), 1) == 0)
+                m_nToolBarStatus = CHART_BAR_HIDDEN;
+            m_nShowEventBar = main.GetInt(frameSection, QStringLiteral("EventBar"), 0);
+        }
 
         const int before = m_nChartFrameSize;
         if (!LoadTotChartProperty(path, 1))
@@ -131,8 +135,9 @@ int CChartCtrlBase<Interface>::SerializeChart(const char16_t* name, short mode, 
             result = 0;
         }
         const QString anal = QStringLiteral("ANAL");
-        SetANALItemLink(GetPrivateProfileInt(anal, QStringLiteral("ItemLink"), 1, settings));
-        SetANALPeriodChange(GetPrivateProfileInt(anal, QStringLiteral("PeriodChange"), 0, settings));
+        const CProfileFileReader main(settings);
+        SetANALItemLink(main.GetInt(anal, QStringLiteral("ItemLink"), 1));
+        SetANALPeriodChange(main.GetInt(anal, QStringLiteral("PeriodChange"), 0));
         if (m_nChartFrameSize != before)
             NotifyHost(-1, CHART_HOST_MULTI_CHART, 1);
     } else if (!m_bFormLinkSerialize && !SaveTotChartProperty(path, QString(), 1)) {
@@ -329,10 +334,10 @@ template <class Interface> bool CChartCtrlBase<Interface>::ApplyNamedWorkspace(c
         DisplayUserMessage(QStringLiteral("차트틀이 존재 하지 않습니다"), 1000);
         return false;
     }
-    const QString settings = MainPropertyPath();
+    const CProfileFileReader main(MainPropertyPath());
     const QString anal = QStringLiteral("ANAL");
-    SetANALItemLink(GetPrivateProfileInt(anal, QStringLiteral("ItemLink"), 1, settings));
-    SetANALPeriodChange(GetPrivateProfileInt(anal, QStringLiteral("PeriodChange"), 0, settings));
+    SetANALItemLink(main.GetInt(anal, QStringLiteral("ItemLink"), 1));
+    SetANALPeriodChange(main.GetInt(anal, QStringLiteral("PeriodChange"), 0));
     NotifyHost(-1, CHART_HOST_MULTI_CHART, 1);
     return true;
 }

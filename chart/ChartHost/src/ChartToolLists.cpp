@@ -18,9 +18,10 @@ bool FileExists(const QString& path)
     return QFileInfo::exists(ResolvePath(path));
 }
 
-COLORREF ReadColour(const QString& file, const QString& key, int index, COLORREF fallback)
+// A skin's colours are read from one reading of the file (a frame reads a dozen of them).
+COLORREF ReadColour(const CProfileFileReader& file, const QString& key, int index, COLORREF fallback)
 {
-    const int value = GetPrivateProfileInt(QStringLiteral("FRAMESKIN"), key + QString::number(index), int(fallback), file);
+    const int value = file.GetInt(QStringLiteral("FRAMESKIN"), key + QString::number(index), int(fallback));
     return COLORREF(value) & 0xFFFFFF;
 }
 
@@ -43,14 +44,15 @@ TitleSkinColors ReadTitleSkin(const QString& systemFolder, const QString& userFo
     TitleSkinColors colours;
     colours.index = SkinIndex(systemFile, SkinFile(userFolder), skin);
     const int s = colours.index;
-    colours.normalStart = ReadColour(systemFile, QStringLiteral("TITLENormalStart"), s, colours.normalStart);
-    colours.normalEnd = ReadColour(systemFile, QStringLiteral("TITLENormalEnd"), s, colours.normalEnd);
-    colours.normalText = ReadColour(systemFile, QStringLiteral("TITLENormalText"), s, colours.normalText);
-    colours.hotStart = ReadColour(systemFile, QStringLiteral("TITLEHotStart"), s, colours.hotStart);
-    colours.hotEnd = ReadColour(systemFile, QStringLiteral("TITLEHotEnd"), s, colours.hotEnd);
-    colours.hotText = ReadColour(systemFile, QStringLiteral("TITLEHotText"), s, colours.hotText);
-    colours.hotPressStart = ReadColour(systemFile, QStringLiteral("TITLEHotPressStart"), s, colours.hotPressStart);
-    colours.hotPressEnd = ReadColour(systemFile, QStringLiteral("TITLEHotPressEnd"), s, colours.hotPressEnd);
+    const CProfileFileReader skins(systemFile);
+    colours.normalStart = ReadColour(skins, QStringLiteral("TITLENormalStart"), s, colours.normalStart);
+    colours.normalEnd = ReadColour(skins, QStringLiteral("TITLENormalEnd"), s, colours.normalEnd);
+    colours.normalText = ReadColour(skins, QStringLiteral("TITLENormalText"), s, colours.normalText);
+    colours.hotStart = ReadColour(skins, QStringLiteral("TITLEHotStart"), s, colours.hotStart);
+    colours.hotEnd = ReadColour(skins, QStringLiteral("TITLEHotEnd"), s, colours.hotEnd);
+    colours.hotText = ReadColour(skins, QStringLiteral("TITLEHotText"), s, colours.hotText);
+    colours.hotPressStart = ReadColour(skins, QStringLiteral("TITLEHotPressStart"), s, colours.hotPressStart);
+    colours.hotPressEnd = ReadColour(skins, QStringLiteral("TITLEHotPressEnd"), s, colours.hotPressEnd);
     return colours;
 }
 
@@ -60,6 +62,7 @@ TaskSkinColors ReadTaskSkin(const QString& systemFolder, const QString& userFold
     TaskSkinColors c;
     c.index = SkinIndex(file, SkinFile(userFolder), skin);
     const int s = c.index;
+    const CProfileFileReader skins(file);
     struct Key {
         const char* name;
         COLORREF* colour;
@@ -71,7 +74,7 @@ TaskSkinColors ReadTaskSkin(const QString& systemFolder, const QString& userFold
                         {"TASKNormalBorder", &c.normalBorder}, {"TASKHotBorder", &c.hotBorder},
                         {"TASKText", &c.text},               {"TASKBack", &c.back}};
     for (const Key& key : keys)
-        *key.colour = ReadColour(file, QString::fromLatin1(key.name), s, *key.colour);
+        *key.colour = ReadColour(skins, QString::fromLatin1(key.name), s, *key.colour);
     return c;
 }
 

@@ -54,11 +54,12 @@ void CChartWnd::LoadConcernPortfolio()
         return;
     const QString buy = m_strItemName + QStringLiteral("@매수@");
     const QString sell = m_strItemName + QStringLiteral("@매도@");
+    // Up to 10,000 keys: the file is read once for all of them.
+    const CProfileFileReader portfolio(file);
     for (int group = 0; group < kGroups; ++group) {
         const QString section = QString::asprintf("Group%03d", group);
         for (int entry = 0; entry < kEntries; ++entry) {
-            const QString value =
-                GetPrivateProfileString(section, QString::asprintf("%03d", entry), QString(), file).left(kMostValueChars);
+            const QString value = portfolio.GetString(section, QString::asprintf("%03d", entry)).left(kMostValueChars);
             // The first missing or empty entry ends the group.
             if (value.isEmpty())
                 break;

@@ -77,9 +77,9 @@ void CChartWnd::InitChartWnd(QWidget* pScroll, QWidget* pQuoteWnd)
         m_pBasicBlock->SetOrderPosImpType(EnFXBuySellType(1));
     }
     DragDropRegister(1);
-    const QString main = MainPropertyPath();
-    m_nMaxOverlap = GetPrivateProfileInt(QStringLiteral("FASTMODE"), QStringLiteral("MaxOverlap"), 10, main);
-    m_nMaxPacketCount = GetPrivateProfileInt(QStringLiteral("FASTMODE"), QStringLiteral("MaxData"), 100000, main);
+    const CProfileFileReader main(MainPropertyPath());
+    m_nMaxOverlap = main.GetInt(QStringLiteral("FASTMODE"), QStringLiteral("MaxOverlap"), 10);
+    m_nMaxPacketCount = main.GetInt(QStringLiteral("FASTMODE"), QStringLiteral("MaxData"), 100000);
 }
 
 void CChartWnd::LoadCommProperty()
@@ -93,10 +93,11 @@ void CChartWnd::LoadCommProperty()
             return;
         prdValueRead = ReadCommPropertyText(text, m_CommRequest).prdValue;
     } else {
-        const QString main = MainPropertyPath();
+        // Some fifty keys from one reading of the file.
+        const CProfileFileReader main(MainPropertyPath());
         const QString section = QStringLiteral("COMMRQInfo");
         auto read = [&](int p, const char* suffix, int defaultValue) {
-            return GetPrivateProfileInt(section, PeriodTypeName(p) + QLatin1String(suffix), defaultValue, main);
+            return main.GetInt(section, PeriodTypeName(p) + QLatin1String(suffix), defaultValue);
         };
         for (int p : COMM_PROPERTY_PERIODS) {
             m_CommRequest.nTot[p] = read(p, "_Tot", GetDefTotCount(p));

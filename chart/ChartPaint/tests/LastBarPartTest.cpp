@@ -7,6 +7,9 @@
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/BlockChain.h"
 
+#include "../src/pane/DrawBlock.h"
+
+#include "ChartDataStore/ObjectIndex.h"
 #include "ChartKernel/GlobalMemDC.h"
 #include "ChartKernel/PacketMemory.h"
 
@@ -17,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -113,6 +117,10 @@ std::vector<TickCase> Ticks()
         {"close down inside the range", [](tagPacketCoreData& b) { b.dClose = b.dLow; }, Drawing::Part},
         {"volume up", [](tagPacketCoreData& b) { b.dVolume += 700; }, Drawing::Part},
         {"close back to the middle", [](tagPacketCoreData& b) { b.dClose = (b.dHigh + b.dLow) / 2; }, Drawing::Part},
+        // The volume's last-value mark over its axis' label of a round value, then off it
+        // again: the label it covered shows once more, the axis' other labels as they were.
+        {"volume on a round value its axis labels", [](tagPacketCoreData& b) { b.dVolume = 10000; }, Drawing::Part},
+        {"volume off the label again", [](tagPacketCoreData& b) { b.dVolume = 12500; }, Drawing::Part},
         {"new high of the view", [](tagPacketCoreData& b) { b.dClose = b.dHigh = b.dHigh + 900; }, Drawing::Full},
         {"close down inside the new range", [](tagPacketCoreData& b) { b.dClose = b.dHigh - 100; }, Drawing::Either},
         {"new low of the view", [](tagPacketCoreData& b) { b.dClose = b.dLow = b.dLow - 1800; }, Drawing::Full},
@@ -120,14 +128,88 @@ std::vector<TickCase> Ticks()
     };
 }
 
-class LastBarPart : public ::testing::TestWithParam<int> {};
+// How the bars before the part are coloured and placed: the partial redraw walks only the
+// bars its part reaches, each run taking its colours from the bars just before it. Flat bars
+// (open equal to close) keep, take by the earlier closes or have their own colour, and the
+// volume bars follow the price bars, the close, the volume, the high or the median.
+struct ChartSetup {
+    const char* name;
+    std::function<void(TickChart&)> apply;
+};
+
+// The bars of the last run (those a tick redraws at the right) flat from three before its
+// first bar to the third-last, the bar before them falling and the last bar of the run before
+// rising; when asked, the same bars without a volume, the bar before them with the smallest
+// and the bar before the view with the largest; then the colourings. A run that did not take
+// its colours from the bars before it would show in the newest bars. (The indicators stay as
+// calculated before: the full redraw and the tick's draw the same values.)
+void FlatBarsFromThePartsStart(TickChart& chart, int sameColour, int volumeColouring, bool volumesMissing = false)
+{
+    CBasicBlock& pane = chart.Pane();
+    const auto runs = pane.LastBarPartBars(pane.LastBarPart());
+    ASSERT_FALSE(runs.empty());
+    const int first = runs.back().first;
+    const int last = chart.Prices().GetPacketSize() - 1;
+    ASSERT_GT(first - 4, pane.GetStartIndex());
+    const auto value = [&](ENPacketDataType column, int i) { return chart.Prices().GetValue(column, i); };
+    const auto set = [&](int i, ENPacketDataType column, double v) { pane.UpdatePacket(ENPacketMemoryType(0), column, v, i); };
+    if (runs.size() > 1) {
+        const int before = runs[runs.size() - 2].second;
+        set(before, PDT_OPEN, value(PDT_LOW, before));
+        set(before, PDT_CLOSE, value(PDT_HIGH, before));
+    }
+    set(first - 4, PDT_OPEN, value(PDT_HIGH, first - 4));
+    set(first - 4, PDT_CLOSE, value(PDT_LOW, first - 4));
+    for (int i = first - 3; i <= last - 2; ++i)
+        set(i, PDT_OPEN, value(PDT_CLOSE, i));
+    if (volumesMissing) {
+        set(first - 4, PDT_VOLUME, 1.0);
+        if (pane.GetStartIndex() > 0)
+            set(pane.GetStartIndex() - 1, PDT_VOLUME, 1e9);
+        for (int i = first - 3; i <= last - 3; ++i)
+            set(i, PDT_VOLUME, DBL_MAX);
+    }
+    pane.SetPrcSameColorType(sameColour);
+    if (CDrawBlock* block = pane.GetVolumeChtBlock())
+        if (CObjectIndex* volume = block->GetVolumeObject())
+            volume->SetObjectVolBarType(ENVolBarColorType(volumeColouring));
+}
+
+std::vector<ChartSetup> Setups()
+{
+    return {
+        {"as loaded", [](TickChart&) {}},
+        {"flat bars keep the colour, volume by the close", [](TickChart& c) { FlatBarsFromThePartsStart(c, 0, 2); }},
+        {"flat bars by the earlier closes, volume by the volume",
+         [](TickChart& c) { FlatBarsFromThePartsStart(c, 1, 3, true); }},
+        {"flat bars in their own colour, volume by the high", [](TickChart& c) { FlatBarsFromThePartsStart(c, 2, 4, true); }},
+        {"volume by the close, bars without a volume before the part",
+         [](TickChart& c) { FlatBarsFromThePartsStart(c, 0, 2, true); }},
+        {"volume by the price bars", [](TickChart& c) { FlatBarsFromThePartsStart(c, 0, 1); }},
+        {"volume by the median", [](TickChart& c) { FlatBarsFromThePartsStart(c, 0, 5, true); }},
+    };
+}
+
+class LastBarPart : public ::testing::TestWithParam<std::tuple<int, int>> {
+protected:
+    int View() const { return std::get<0>(GetParam()); }
+    // The chart of the view with its setup applied and drawn in full.
+    void SetUp(TickChart& chart) const
+    {
+        const ChartSetup setup = Setups()[size_t(std::get<1>(GetParam()))];
+        SCOPED_TRACE(setup.name);
+        setup.apply(chart);
+        chart.Chain().DrawBlockChain(DPT_WHOLE);
+    }
+};
 
 TEST_P(LastBarPart, EveryTickGivesTheFullRedrawsPicture)
 {
-    TickChart chart(GetParam());
+    TickChart chart(View());
     ASSERT_TRUE(chart.loaded);
     ASSERT_EQ(chart.added, 4);
     ASSERT_GE(chart.Pane().GetBlockCount(), 4);
+    SetUp(chart);
     int partial = 0;
     for (const TickCase& tick : Ticks()) {
         const int before = chart.Chain().GetLastBarPartDraws();
@@ -146,8 +228,9 @@ TEST_P(LastBarPart, EveryTickGivesTheFullRedrawsPicture)
 
 TEST_P(LastBarPart, TicksInARowStayTheFullRedrawsPicture)
 {
-    TickChart chart(GetParam());
+    TickChart chart(View());
     ASSERT_TRUE(chart.loaded);
+    SetUp(chart);
     const double high = chart.Last().dHigh, low = chart.Last().dLow;
     const int before = chart.Chain().GetLastBarPartDraws();
     // Ten ticks, each drawn after the last one's partial redraw, none of them redrawn in full.
@@ -161,7 +244,10 @@ TEST_P(LastBarPart, TicksInARowStayTheFullRedrawsPicture)
     EXPECT_EQ(Differences(afterTicks, chart.FullRedraw()), QString());
 }
 
-// A hundred bars in view (wide candles, the pane's own redraw) and all 780 (a bar a pixel).
-INSTANTIATE_TEST_SUITE_P(Views, LastBarPart, ::testing::Values(100, 780));
+// A hundred bars in view (wide candles, the pane's own redraw) and all 780 (a bar a pixel),
+// in each setup.
+INSTANTIATE_TEST_SUITE_P(Views, LastBarPart,
+                         ::testing::Combine(::testing::Values(100, 780),
+                                            ::testing::Range(0, int(Setups().size()))));
 
 } // namespace

@@ -27,12 +27,13 @@ bool named(const CXmlNode& node, const QString& name)
     return node.IsElement() && node.GetNodeName().compare(name, Qt::CaseInsensitive) == 0;
 }
 
-QString attribute(const CXmlNode& node, const char* name)
+// (Names as QStringLiteral: a definition's elements ask for a dozen attributes each.)
+QString attribute(const CXmlNode& node, const QString& name)
 {
-    return node.GetAttribute(QLatin1String(name), QString(), Qt::CaseInsensitive);
+    return node.GetAttribute(name, QString(), Qt::CaseInsensitive);
 }
 
-int intAttribute(const CXmlNode& node, const char* name)
+int intAttribute(const CXmlNode& node, const QString& name)
 {
     return CUtilFunc::ToInt(attribute(node, name));
 }
@@ -141,14 +142,14 @@ IField* CDataSourceImpl::MakeFiled(CRecordInfo* record, const CXmlNode& node)
     if (!record)
         return nullptr;
     auto* field = new CField;
-    field->SetBindingName(attribute(node, "bindname"));
-    field->SetFieldName(attribute(node, "name"));
-    field->SetType(intAttribute(node, "type"));
-    field->SetFieldLength(intAttribute(node, "size"));
-    field->SetFieldFormat(attribute(node, "format"));
-    field->SetValidRE(attribute(node, "validre"));
-    field->SetConstValue(attribute(node, "constvalue"));
-    field->SetFieldDescription(attribute(node, "descript"));
+    field->SetBindingName(attribute(node, QStringLiteral("bindname")));
+    field->SetFieldName(attribute(node, QStringLiteral("name")));
+    field->SetType(intAttribute(node, QStringLiteral("type")));
+    field->SetFieldLength(intAttribute(node, QStringLiteral("size")));
+    field->SetFieldFormat(attribute(node, QStringLiteral("format")));
+    field->SetValidRE(attribute(node, QStringLiteral("validre")));
+    field->SetConstValue(attribute(node, QStringLiteral("constvalue")));
+    field->SetFieldDescription(attribute(node, QStringLiteral("descript")));
     field->SetDataSource(this);
     field->SetRecordInfo(record);
     field->SetModified(0);
@@ -168,12 +169,12 @@ int CDataSourceImpl::ProcessIODefinition(const CXmlNode& definition)
         if (!named(node, kRecord))
             continue;
         auto* record = new CRecordInfo;
-        record->m_strName = attribute(node, "name");
-        record->m_nRecordKind = intAttribute(node, "type");
-        record->m_nFixedLength = intAttribute(node, "size");
-        record->m_nLengthMode = intAttribute(node, "sizetype");
-        record->m_strText2 = attribute(node, "sizeformat");
-        record->m_strSizeFieldName = attribute(node, "sizefield");
+        record->m_strName = attribute(node, QStringLiteral("name"));
+        record->m_nRecordKind = intAttribute(node, QStringLiteral("type"));
+        record->m_nFixedLength = intAttribute(node, QStringLiteral("size"));
+        record->m_nLengthMode = intAttribute(node, QStringLiteral("sizetype"));
+        record->m_strText2 = attribute(node, QStringLiteral("sizeformat"));
+        record->m_strSizeFieldName = attribute(node, QStringLiteral("sizefield"));
         record->m_pOwner = this;
         list.append(record);
         for (const CXmlNode& fieldNode : node.GetChildNodes()) {
@@ -199,8 +200,8 @@ bool CDataSourceImpl::ReadDefinition(const CXmlNode& request)
 {
     ClearDefinition();
     m_pParseInfo = std::make_unique<CParseInfo>();
-    m_strRequestName = attribute(request, "name");
-    m_strRequestDescript = attribute(request, "descript");
+    m_strRequestName = attribute(request, QStringLiteral("name"));
+    m_strRequestDescript = attribute(request, QStringLiteral("descript"));
     for (const CXmlNode& child : request.GetChildNodes())
         ProcessIODefinition(child);
     ResolveSizeFields();

@@ -34,10 +34,36 @@ void AppendText(pugi::xml_node n, QString& out)
         AppendText(c, out);
 }
 
+char16_t FoldAscii(char16_t c)
+{
+    return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+}
+
+// Whether the attribute's UTF-8 name is the name. Where both are ASCII (nearly every
+// attribute of the product's files) they are compared where they lie, without a copy of
+// the name (an element's look-ups read every attribute's name each time); otherwise as
+// texts, so that the comparison is the same.
+bool IsNamed(const char* utf8, const QString& name, Qt::CaseSensitivity cs)
+{
+    const qsizetype size = name.size();
+    const QChar* wanted = name.constData();
+    qsizetype i = 0;
+    for (; utf8[i] != '\0' && i < size; ++i) {
+        const auto byte = char16_t(static_cast<unsigned char>(utf8[i]));
+        const char16_t unit = wanted[i].unicode();
+        if (byte >= 0x80 || unit >= 0x80)
+            return FromXml(utf8).compare(name, cs) == 0;
+        if (byte != unit && (cs == Qt::CaseSensitive || FoldAscii(byte) != FoldAscii(unit)))
+            return false;
+    }
+    // An ASCII start of one that the other ends in: texts of different lengths.
+    return i == size && utf8[i] == '\0';
+}
+
 pugi::xml_attribute FindAttribute(pugi::xml_node n, const QString& name, Qt::CaseSensitivity cs)
 {
     for (pugi::xml_attribute a : n.attributes()) {
-        if (FromXml(a.name()).compare(name, cs) == 0)
+        if (IsNamed(a.name(), name, cs))
             return a;
     }
     return {};

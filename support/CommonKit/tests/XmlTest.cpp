@@ -90,6 +90,44 @@ TEST_F(XmlTest, EscapeAttributeValuesSurviveAParse)
     EXPECT_EQ(parser.GetRoot().GetAttribute(QStringLiteral("v")), nasty);
 }
 
+TEST_F(XmlTest, AttributesAreFoundByTheirWholeNameWithOrWithoutCase)
+{
+    // Names that share a start, differ in case only, or hold letters past ASCII (the Kelvin
+    // sign's case folds to "k").
+    CXmlParser parser;
+    ASSERT_EQ(parser.loadXML(QStringLiteral("<r size=\"1\" sizetype=\"2\" SizeField=\"3\" \u212Aind=\"4\" "
+                                            "n\u00e4me=\"5\" Type=\"6\"/>"),
+                             1),
+              1);
+    const CXmlNode root = parser.GetRoot();
+    const struct {
+        QString name;
+        Qt::CaseSensitivity cs;
+        const char* value; // nullptr: not found
+    } rows[] = {
+        {QStringLiteral("size"), Qt::CaseSensitive, "1"},
+        {QStringLiteral("siz"), Qt::CaseInsensitive, nullptr},
+        {QStringLiteral("sizes"), Qt::CaseInsensitive, nullptr},
+        {QStringLiteral("SIZETYPE"), Qt::CaseInsensitive, "2"},
+        {QStringLiteral("SIZETYPE"), Qt::CaseSensitive, nullptr},
+        {QStringLiteral("sizefield"), Qt::CaseInsensitive, "3"},
+        {QStringLiteral("sizefield"), Qt::CaseSensitive, nullptr},
+        {QStringLiteral("kind"), Qt::CaseInsensitive, "4"},
+        {QStringLiteral("kind"), Qt::CaseSensitive, nullptr},
+        {QStringLiteral("\u212Aind"), Qt::CaseSensitive, "4"},
+        {QStringLiteral("N\u00c4ME"), Qt::CaseInsensitive, "5"},
+        {QStringLiteral("name"), Qt::CaseInsensitive, nullptr},
+        {QStringLiteral("type"), Qt::CaseInsensitive, "6"},
+        {QString(), Qt::CaseInsensitive, nullptr},
+    };
+    for (const auto& row : rows) {
+        const QString found = root.GetAttribute(row.name, QStringLiteral("-"), row.cs);
+        EXPECT_EQ(found, row.value ? QString::fromUtf8(row.value) : QStringLiteral("-"))
+            << row.name.toStdString() << " " << int(row.cs);
+        EXPECT_EQ(root.HasAttribute(row.name, row.cs), row.value != nullptr) << row.name.toStdString();
+    }
+}
+
 TEST_F(XmlTest, ReadsFilesInEveryEncodingTheToolsWrite)
 {
     for (const char* encoding : {"utf-16", "utf-8", "euc-kr"}) {

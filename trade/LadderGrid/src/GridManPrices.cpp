@@ -236,7 +236,7 @@ int CGridManBase::BuildPriceRows(SItemInfo* info)
                         GetColCount());
         const int priceColumn = GetColIndex(PRICE_KIND);
         const int rateColumn = GetColIndex(RATE_KIND);
-        body->ForEachRow(QStringLiteral("price texts"), [this, body, priceColumn, rateColumn](int row) {
+        body->ForEachRow(CGridPanelBase::RowChangeKey(CGridPanelBase::RowPriceTexts), [this, body, priceColumn, rateColumn](int row) {
             const SHogaRowEntry* entry = m_mapRow.FindByRow(row);
             if (!entry)
                 return;
@@ -336,7 +336,7 @@ void CGridManBase::ColorPriceCells()
     const COLORREF below = GetColor(12);
     const COLORREF level = GetColor(33);
     const COLORREF back = GetColor(22);
-    body->ForEachRow(QStringLiteral("price colours"), [=, this](int row) {
+    body->ForEachRow(CGridPanelBase::RowChangeKey(CGridPanelBase::RowPriceColors), [=, this](int row) {
         COLORREF text = 0;
         if (!plain) {
             const SHogaRowEntry* entry = m_mapRow.FindByRow(row);

@@ -106,7 +106,7 @@ bool CBlockChain::DrawLastBarPart()
     // A tick that moved a scale, a high or low, a title or a label row changed pixels
     // outside the part: the full redraw follows.
     m_bLastBarPartReady = false;
-    if (pane.LastBarPartKey() != before || !pane.TitlesWithin(part))
+    if (pane.LastBarPartKey() != before || !pane.DrawnWithin(part))
         return false;
     m_bLastBarPartReady = true;
     ++m_nLastBarPartDraws;

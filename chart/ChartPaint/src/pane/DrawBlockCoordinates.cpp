@@ -150,8 +150,7 @@ int CDrawBlock::CalcXCenterPos(int rel, int noVolume) const
         const int x = int(left * extent) - pane.GetFrameMargin() + m_rcBlock.left;
         return x + int(share * extent / 2);
     }
-    const double bw = double(width) / n;
-    return int(rel * bw + bw * 0.5) + m_rcBlock.left;
+    return CenteredSlots::Centre(rel, CenteredSlots::Width(width, n), m_rcBlock.left);
 }
 
 int CDrawBlock::CalcXCenter(int dataIndex) const

@@ -4,6 +4,7 @@
 #include "BarBody.h"
 #include "BarColourSets.h"
 #include "DrawPassRules.h"
+#include "PartBarWalk.h"
 
 #include "ChartPaint/LineBatch.h"
 
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -151,14 +153,49 @@ void CDrawBlock::DrawCandleChart(CObjectIndex* pObj, int bSelected)
     {
         RendererDC dc(*this);
         BarSetSelection selection(dc, colours, pane.GetBlockBGColor(), BAR_BODY_SETS);
-        CandleSetChooser chooser(*series, m_nUpDownBasis, pane.GetPrcSameColorType());
+        std::optional<CandleSetChooser> chooser;
+        const auto chooserAfresh = [&] { chooser.emplace(*series, m_nUpDownBasis, pane.GetPrcSameColorType()); };
+        chooserAfresh();
         if (volumeCandle)
             pane.ResetVolCandle(pane.GetPacketViewSize());
-        int x = CalcXPos(0, 0);
+        const auto hasBar = [&](int i) {
+            return value(PDT_OPEN, i) != DBL_MAX && value(PDT_CLOSE, i) != DBL_MAX &&
+                   (bodiesOnly || (value(PDT_HIGH, i) != DBL_MAX && value(PDT_LOW, i) != DBL_MAX));
+        };
+        // A partial redraw: the bodies record their rectangles for every bar in the
+        // volume-candle layout, so that layout draws them all. A run's colours follow from
+        // the last bar before it with a body (its set is chosen whole) and the bar with a
+        // value before that (the reference); its place from the bar before it.
+        PartBarWalk walk(volumeCandle ? std::vector<std::pair<int, int>>() : pane.GetPartBars(), [&](int a) {
+            int q = a - 1;
+            while (q >= source.first && (!hasBar(q) || value(PDT_OPEN, q) == value(PDT_CLOSE, q)))
+                --q;
+            if (q < source.first)
+                return source.first;
+            int p = q - 1;
+            while (p >= source.first && !hasBar(p))
+                --p;
+            return p >= source.first ? p : q;
+        });
+        const int step = int(w) + 1;
+        const int x0 = CalcXPos(0, 0);
+        int x = x0;
         int gap = 0;
         int right = 0;
         LineBatch lines(m_pDC);
         for (int i = source.first; i <= source.last; ++i) {
+            if (const int next = walk.Next(i); next != i) {
+                if (next > source.last)
+                    break;
+                // Afresh at the run's lead-in, as the walk from the first bar would be there
+                // for the bars after it.
+                i = next;
+                chooserAfresh();
+                x = IsFixedBarStep() ? x0 + (i - source.first) * step : CalcXPos(i - source.first, 0);
+                gap = 0;
+                right = 0;
+            }
+            const bool draws = walk.Draws(i);
             const int k = i - source.first;
             double open = value(PDT_OPEN, i);
             double close = value(PDT_CLOSE, i);
@@ -167,9 +204,9 @@ void CDrawBlock::DrawCandleChart(CObjectIndex* pObj, int bSelected)
             const bool drawn = open != DBL_MAX && close != DBL_MAX && high != DBL_MAX && low != DBL_MAX;
             CRect bar;
             if (drawn) {
-                if (!chooser.HasReference() && i > 0)
-                    chooser.SetReference(value(PDT_CLOSE, i - 1));
-                const BarColourSet set = chooser.Choose(i, open, close);
+                if (!chooser->HasReference() && i > 0)
+                    chooser->SetReference(value(PDT_CLOSE, i - 1));
+                const BarColourSet set = chooser->Choose(i, open, close);
                 if (volumeCandle) {
                     if (fullRange && !bodiesOnly) {
                         const bool rising = close >= open;
@@ -185,11 +222,14 @@ void CDrawBlock::DrawCandleChart(CObjectIndex* pObj, int bSelected)
                     const int yTop = y(top);
                     const int yBottom = y(bottom);
                     if (yTop != yBottom || x != right) {
-                        lines.Line(x, yTop, x, yBottom);
+                        if (draws)
+                            lines.Line(x, yTop, x, yBottom);
                         m_nMarkFirst1 = yTop;
                         m_nMarkCount1 = yBottom;
                     }
                     bar = CRect(x, yTop, x, yBottom);
+                } else if (!draws) {
+                    right = x + int(w);
                 } else {
                     lines.Flush();
                     right = x + int(w);
@@ -219,7 +259,7 @@ void CDrawBlock::DrawCandleChart(CObjectIndex* pObj, int bSelected)
 
             gap = 0;
             if (IsFixedBarStep()) {
-                x += int(w) + 1;
+                x += step;
             } else {
                 x = CalcXPos(k + 1, 0);
                 if (right == x)
@@ -228,7 +268,7 @@ void CDrawBlock::DrawCandleChart(CObjectIndex* pObj, int bSelected)
             if (int(w) > 3)
                 gap += margin - 1;
             if (drawn)
-                chooser.Passed(open, close);
+                chooser->Passed(open, close);
         }
         lines.Flush();
     }

@@ -103,6 +103,7 @@ void CDrawBlock::DrawIndicaLine(CObjectIndex* obj, CObjectElement* elm, int bSel
     // A partial redraw draws the bars that reach its part, each run of them begun afresh.
     const std::vector<std::pair<int, int>>& window = xy ? std::vector<std::pair<int, int>>() : pane.GetPartBars();
     size_t run = 0;
+    const IndicaCentres centre(*this);
     for (int i = first; i < end; ++i) {
         if (!window.empty()) {
             while (run < window.size() && window[run].second < i)
@@ -133,8 +134,8 @@ void CDrawBlock::DrawIndicaLine(CObjectIndex* obj, CObjectElement* elm, int bSel
                 continue;
             }
         } else if (placeX) {
-            x1 = IndicaXCenter(i - first);
-            x2 = IndicaXCenter(i + 1 - first);
+            x1 = centre(i - first);
+            x2 = centre(i + 1 - first);
             placeX = false;
         }
         int newY = previousY;
@@ -156,7 +157,7 @@ void CDrawBlock::DrawIndicaLine(CObjectIndex* obj, CObjectElement* elm, int bSel
         }
         if (!xy) {
             x1 = x2;
-            x2 = IndicaXCenter(i + 2 - first);
+            x2 = centre(i + 2 - first);
         }
         previousY = newY;
     }

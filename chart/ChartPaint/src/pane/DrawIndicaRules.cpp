@@ -45,17 +45,35 @@ double CDrawBlock::IndicaBarWidth() const
 
 int CDrawBlock::IndicaXCenter(int rel) const
 {
-    const int x0 = CalcXCenterPos(0, 0);
-    const double w = IndicaBarWidth();
-    if (w == DBL_MAX)
-        return x0;
-    if (IsFixedBarStep())
-        return x0 + rel * (int(w) + 1);
-    const CBasicBlock& pane = *m_pBasicBlock;
+    return IndicaCentres(*this)(rel);
+}
+
+CDrawBlock::IndicaCentres::IndicaCentres(const CDrawBlock& block)
+    : m_block(block), m_x0(block.CalcXCenterPos(0, 0)), m_w(block.IndicaBarWidth()),
+      m_fixed(block.IsFixedBarStep() == 1)
+{
+    const CBasicBlock& pane = *block.m_pBasicBlock;
+    m_lastRel = pane.GetEndIndex() - pane.GetStartIndex();
+    m_even = !block.m_bVolumeCandle;
+    const int n = pane.GetPacketViewSize() + pane.GetExtrDataSize();
+    m_noSlots = n == 0;
+    if (!m_noSlots)
+        m_slot = CenteredSlots::Width(block.m_rcBlock.right - pane.GetRightSpacePixelSize() - block.m_rcBlock.left, n);
+    m_left = block.m_rcBlock.left;
+}
+
+int CDrawBlock::IndicaCentres::operator()(int rel) const
+{
+    if (m_w == DBL_MAX)
+        return m_x0;
+    if (m_fixed)
+        return m_x0 + rel * (int(m_w) + 1);
     // Past the last bar there is no data bar to centre on: the bars go on at the bar width.
-    if (pane.GetStartIndex() + rel > pane.GetEndIndex())
-        return x0 + int(rel * w);
-    return CalcXCenterPos(rel, 0);
+    if (rel > m_lastRel)
+        return m_x0 + int(rel * m_w);
+    if (!m_even)
+        return m_block.CalcXCenterPos(rel, 0);
+    return m_noSlots ? -1 : CenteredSlots::Centre(rel, m_slot, m_left);
 }
 
 double CDrawBlock::IndicaPercentBase(const CObjectIndex& obj) const

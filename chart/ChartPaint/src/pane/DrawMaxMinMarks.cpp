@@ -130,8 +130,25 @@ int CDrawBlock::BarsEdgeUnder(int left, int right, const CObjectIndex* object, b
         return -1;
     const int reach = std::max(1, int(std::ceil(CalcXWidth(0) / 2)));
     int edge = -1;
-    for (int i = std::max(pane.GetStartIndex(), 0); i <= pane.GetEndIndex(); ++i) {
+    int from = std::max(pane.GetStartIndex(), 0);
+    const int to = pane.GetEndIndex();
+    // Evenly placed bars stand in order: the first bar that reaches the label is found by
+    // halving, and the walk ends at the first bar past it.
+    const bool ordered = !m_bVolumeCandle;
+    if (ordered) {
+        int end = to + 1;
+        while (from < end) {
+            const int mid = from + (end - from) / 2;
+            if (CalcXCenter(mid) + reach < left)
+                from = mid + 1;
+            else
+                end = mid;
+        }
+    }
+    for (int i = from; i <= to; ++i) {
         const int x = CalcXCenter(i);
+        if (ordered && x - reach > right)
+            break;
         if (x + reach < left || x - reach > right)
             continue;
         const double v = bars->GetValue(ENPacketDataType(column), i);

@@ -1,6 +1,7 @@
 // The volume object: its routing by draw type, and its bars rising from a base line to each
 // bar's volume in one of six colourings.
 #include "DrawBlock.h"
+#include "PartBarWalk.h"
 
 #include "ChartPaint/LineBatch.h"
 
@@ -256,24 +257,63 @@ void CDrawBlock::DrawVolumeBarChart(CObjectIndex* pObj, int bSelected)
     const bool gradients = element->IsShowGradient() == 1;
     // Whole-pixel bars of the volume-candle layout reach the next bar's left edge.
     const bool spanToNext = m_bVolumeCandle == 1 && m_bWideBar == 1 && colouring != COLOUR_SINGLE;
-    double reference = colouring >= COLOUR_CLOSE ? FirstReference(*store, colouring, start) : DBL_MAX;
-    int x = CalcXPos(0, 0);
+    const double firstReference = colouring >= COLOUR_CLOSE ? FirstReference(*store, colouring, start) : DBL_MAX;
+    double reference = firstReference;
+    const auto setAt = [&](int i, double& ref) {
+        const int code = colouring == COLOUR_PRICE_BAR ? GetBarUpDownState(i) : CompareCode(*store, colouring, i, ref);
+        return SetOfCode(code, sameColourType);
+    };
+    // A partial redraw: a run's colour follows from the last bar before it whose colouring
+    // sets one (and the bar with a value before that, the reference); its place from the bar
+    // before it.
+    PartBarWalk walk(pane.GetPartBars(), [&](int a) {
+        if (colouring != COLOUR_PRICE_BAR && colouring < COLOUR_CLOSE)
+            return std::max(start, a - 1);
+        const auto valued = [&](int i) { return ComparedValue(*store, colouring, i) != DBL_MAX; };
+        for (int q = a - 1; q >= start; --q) {
+            int p = q - 1;
+            if (colouring != COLOUR_PRICE_BAR)
+                while (p >= start && !valued(p))
+                    --p;
+            double ref = colouring == COLOUR_PRICE_BAR || p < start ? firstReference : ComparedValue(*store, colouring, p);
+            if (setAt(q, ref) != SET_KEEP)
+                return colouring != COLOUR_PRICE_BAR && p >= start ? p : q;
+        }
+        return start;
+    });
+    const int x0 = CalcXPos(0, 0);
+    int x = x0;
     int inset = 0;
     int previousRight = INT_MIN;
     LineBatch lines(m_pDC);
     for (int i = start; i <= end; ++i) {
+        if (const int resume = walk.Next(i); resume != i) {
+            if (resume > end)
+                break;
+            // Afresh at the run's lead-in, placed as the walk from the first bar places it.
+            i = resume;
+            const int k = i - start;
+            reference = firstReference;
+            if (m_bVolumeCandle == 1) {
+                w = CalcXWidth(k);
+                x = CalcXPos(k, 0);
+            } else {
+                x = m_bWideBar == 1 ? x0 + k * (int(w) + 1) : CalcXPos(k, 0);
+            }
+            inset = 0;
+            previousRight = INT_MIN;
+        }
+        const bool draws = walk.Draws(i);
         const int next = i - start + 1;
         if (colouring == COLOUR_PRICE_BAR || colouring >= COLOUR_CLOSE) {
-            const int code =
-                colouring == COLOUR_PRICE_BAR ? GetBarUpDownState(i) : CompareCode(*store, colouring, i, reference);
-            const int s = SetOfCode(code, sameColourType);
+            const int s = setAt(i, reference);
             if (s != SET_KEEP)
                 select(s);
         }
         if (spanToNext)
             w = CalcXPos(next, 0) - x;
         const int right = x + int(w);
-        const double volume = store->GetValue(PDT_VOLUME, i);
+        const double volume = draws ? store->GetValue(PDT_VOLUME, i) : DBL_MAX;
         if (volume != DBL_MAX) {
             const int y = yOf(volume);
             const int left = x + inset;
