@@ -1,24 +1,21 @@
 // An indicator's ".ind" settings file of any bytes, as a user may edit it: read by the
-// pane's definition reader for every value scale and by the issue indicator. Counts stay
-// within the record's room (25 lines, 10 variables, 20 base lines), lines and variables past
-// the counts keep their initial values, the same bytes give the same record twice, and the
-// issue indicator always has its one element and three base lines; the market-data dialog's
-// reset keeps its record within its room too (5 lines, 20 base lines). Seeds: the tests'
-// files in UTF-16LE and code page 949.
-#include "FuzzSupport.h"
-
-#include "pane/DrawBlock.h"
+// pane's definition reader for a value scale the bytes' sum picks. Counts stay within the
+// record's room (25 lines, 10 variables, 20 base lines), lines and variables past the counts
+// keep their initial values, texts within 29 characters, and the same bytes give the same
+// record twice. The bytes are the user's "New_" copy (an odd size) or the system's. The
+// issue indicator and the market-data dialog's reset over the same files are the targets
+// IndicatorIssue and IndicatorMarketReset. Seeds: the tests' files in UTF-16LE and code page
+// 949.
+#include "IndicatorSettingsFuzzSupport.h"
 
 #include "ChartDataStore/ObjectIndex.h"
-#include "ChartDialogs/ObjectIndicaCOMDlg.h"
 #include "ChartKernel/GlobalMemDC.h"
 #include "ChartPaint/BasicBlock.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+#include <cfloat>
+#include <cstring>
 
-namespace {
+namespace indicator_settings_fuzz {
 
 bool SameRecord(const tagLogicIndicaDB& a, const tagLogicIndicaDB& b)
 {
@@ -62,73 +59,24 @@ void CheckRecord(const tagLogicIndicaDB& r)
         FUZZ_CHECK(r.bases[i].nIndex == -1 && r.bases[i].dValue == DBL_MAX);
 }
 
-} // namespace
+} // namespace indicator_settings_fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static QTemporaryDir root;
-    FUZZ_CHECK(root.isValid());
-    const QString sys = root.filePath(QStringLiteral("sys"));
-    const QString user = root.filePath(QStringLiteral("user"));
-    FUZZ_CHECK(QDir().mkpath(sys + QStringLiteral("/Logic/Indica")) && QDir().mkpath(user + QStringLiteral("/Logic/Indica")));
-    // The bytes are the user's copy or the system's, as the size picks.
-    const bool userCopy = size % 2 == 1;
-    QFile::remove(user + QStringLiteral("/Logic/Indica/New_가격이동평균.ind"));
-    QFile::remove(sys + QStringLiteral("/Logic/Indica/가격이동평균.ind"));
-    {
-        QFile file(userCopy ? user + QStringLiteral("/Logic/Indica/New_가격이동평균.ind")
-                            : sys + QStringLiteral("/Logic/Indica/가격이동평균.ind"));
-        FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        FUZZ_CHECK(file.write(reinterpret_cast<const char*>(data), qint64(size)) == qint64(size));
-    }
+    using namespace indicator_settings_fuzz;
+    const IndicatorSettingsFolders& folders = IndicatorSettingsFolders::Get();
+    folders.Write(data, size, size % 2 == 1);
 
-    // The pane lives for the process (reading a definition changes nothing of it); one value
-    // scale an input, as the bytes' sum picks it.
+    // The pane lives for the process (reading a definition changes nothing of it).
     static CGlobalMemDC memDC{nullptr, CRect(0, 0, 200, 100)};
     static CBasicBlock pane{nullptr, &memDC};
-    pane.SetPathChtSys(sys);
-    pane.SetPathChtUser(user);
-    unsigned sum = 0;
-    for (std::size_t i = 0; i < size; ++i)
-        sum += data[i];
-    const int chosen = int(sum % 16);
+    pane.SetPathChtSys(folders.sys);
+    pane.SetPathChtUser(folders.user);
+    const int scale = int(IndicatorSettingsSum(data, size) % 16);
     const QString name = QStringLiteral("가격이동평균");
-    for (int scale = chosen; scale == chosen; ++scale) {
-        const tagLogicIndicaDB first = pane.LoadFmIndicaObj(name, ENObjectYScaleType(scale));
-        FUZZ_CHECK(first.strName == name && first.nSettings[LIS_YSCALE_TYPE] == scale);
-        CheckRecord(first);
-        FUZZ_CHECK(SameRecord(first, pane.LoadFmIndicaObj(name, ENObjectYScaleType(scale))));
-    }
-
-    // The market-data dialog's reset reads the system file alone.
-    for (int scale = chosen; scale == chosen && !userCopy; ++scale) {
-        tagLogicIndicaMarketDB first;
-        first.strName = name;
-        first.nYScaleType = scale;
-        FUZZ_CHECK(object_dialog::ReadMarketDefinition(sys, first));
-        FUZZ_CHECK(first.nBaseCount >= 0 && first.nBaseCount <= 20);
-        const tagLogicIndicaMarketDB initial;
-        for (size_t i = 0; i < first.lines.size(); ++i)
-            FUZZ_CHECK(first.lines[i].strName.isEmpty() && first.lines[i].nSubValues == initial.lines[i].nSubValues);
-        tagLogicIndicaMarketDB second;
-        second.strName = name;
-        second.nYScaleType = scale;
-        object_dialog::ReadMarketDefinition(sys, second);
-        FUZZ_CHECK(first.nDecimal == second.nDecimal && first.nBaseCount == second.nBaseCount
-                   && std::memcmp(&first.bases[0].dValue, &second.bases[0].dValue, sizeof(double)) == 0);
-    }
-
-    CDrawBlock* block = pane.GetDrawBlock(0) ? pane.GetDrawBlock(0) : pane.CreateDrawBlock(0, 0);
-    for (const int scale : {8, 2, 16}) {
-        block->AddIndicaChartIssue(ENObjectYScaleType(scale), name);
-        const CObjectIndex* issue = block->m_arrObject.last();
-        FUZZ_CHECK(issue->GetObjElementCount() == 1 && issue->GetLogicBaseCount() == 3);
-        FUZZ_CHECK(issue->GetObjCompCode().size() <= 29);
-        for (int i = 0; i < 3; ++i)
-            FUZZ_CHECK(issue->GetLogicBaseParam(i).dValue == DBL_MAX && issue->GetLogicBaseParam(i).nWeight == 1);
-    }
-    // The issues added go again: the block starts the next input empty.
-    while (!block->m_arrObject.isEmpty())
-        delete block->m_arrObject.takeLast();
+    const tagLogicIndicaDB first = pane.LoadFmIndicaObj(name, ENObjectYScaleType(scale));
+    FUZZ_CHECK(first.strName == name && first.nSettings[LIS_YSCALE_TYPE] == scale);
+    CheckRecord(first);
+    FUZZ_CHECK(SameRecord(first, pane.LoadFmIndicaObj(name, ENObjectYScaleType(scale))));
     return 0;
 }

@@ -109,6 +109,8 @@ QStringList BodyTexts(const CGridManJM& grid)
 {
     QStringList texts;
     const CGridPanelBase* body = grid.GetPanel(2);
+    if (body)
+        texts.reserve(body->GetRowCount() * body->GetColCount());
     for (int r = 0; body && r < body->GetRowCount(); ++r)
         for (int c = 0; c < body->GetColCount(); ++c)
             texts << body->GetCell(r, c)->GetRawText();

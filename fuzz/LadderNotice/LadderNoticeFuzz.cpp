@@ -3,9 +3,12 @@
 // one byte choosing the TR code or real type, a 16-bit length and the bytes. Nothing is
 // read past a record, every open order is kept under its own number, the ladder asks for
 // no more than one continuation page per page, and no notice creates more than one order.
+// The ladder is kept for the process and reset to its set-up state for every input.
 #include "FuzzSupport.h"
 
 #include "LadderGrid/GridManBase.h"
+#include "LadderGrid/ParseProperty.h"
+#include "LadderGrid/XeScrollBar.h"
 #include "LadderOrder/LadderDataPort.h"
 #include "LadderOrder/LadderOrderCommon.h"
 
@@ -32,22 +35,49 @@ public:
     QString code;
 };
 
+// One ladder for the process, as a screen keeps its ladder: each input starts it from the
+// state its set-up left (ResetLadder), with the account and the property bag of the set-up.
+struct Ladder {
+    Ladder() : ladder(LadderCreateInfo())
+    {
+        host.resize(300, 500);
+        auto owned = std::make_unique<CountingPort>();
+        port = owned.get();
+        ladder.SetDataPort(std::move(owned));
+        ladder.CreateLadder(&host, 0);
+        ladder.setGeometry(0, 0, 300, 500);
+        ladder.InitLadder(0);
+        settings = *ladder.GetPropertyBag();
+    }
+
+    CLadderOrderCommon& reset()
+    {
+        *ladder.GetPropertyBag() = settings;
+        ladder.ResetLadder();
+        ladder.GetGridMan()->GetAccountInfo()->AddAccount(QStringLiteral("000123456701"));
+        port->requests = 0;
+        port->code.clear();
+        return ladder;
+    }
+
+    QWidget host;
+    // A bar beside the ladder's, as another ladder on the screen keeps the theme's scroll-bar
+    // bitmaps loaded while a ladder's grid is made again.
+    CXeScrollBar otherBar;
+    CLadderOrderCommon ladder;
+    CountingPort* port = nullptr;
+    CParseProperty settings;
+};
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzApplication<QApplication>();
-    QWidget host;
-    host.resize(300, 500);
-    LadderCreateInfo info;
-    CLadderOrderCommon ladder(info);
-    auto owned = std::make_unique<CountingPort>();
-    CountingPort* port = owned.get();
-    ladder.SetDataPort(std::move(owned));
-    ladder.CreateLadder(&host, 0);
-    ladder.setGeometry(0, 0, 300, 500);
-    ladder.InitLadder(0);
-    ladder.GetGridMan()->GetAccountInfo()->AddAccount(QStringLiteral("000123456701"));
+    // Kept to the end of the process, as the windows of the application are.
+    static Ladder* made = new Ladder;
+    CLadderOrderCommon& ladder = made->reset();
+    CountingPort* port = made->port;
 
     FuzzInput in(data, size);
     int responses = 0;

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kMostRects = 32;
+constexpr int kMostRects = 64;
 
 // The painter with a part (none mostly): tested first by every drawing operation. The part
 // itself is set and read on the painting thread of that painter only.
@@ -86,6 +86,28 @@ void ForEachClipRect(QPainter* dc, const std::function<void()>& draw)
         return;
     }
     for (const QRect& part : clip) {
+        dc->setClipRect(part);
+        draw();
+    }
+    dc->setClipRegion(clip);
+}
+
+void ForEachClipRectOver(QPainter* dc, const QRect& box, const std::function<void()>& draw)
+{
+    if (!SplitsClip(dc)) {
+        draw();
+        return;
+    }
+    const QRegion clip = dc->clipRegion();
+    if (clip.rectCount() <= 1) {
+        draw();
+        return;
+    }
+    // The clip region is in logical coordinates as the painter's transformation maps them.
+    const QRect area = dc->transform().type() <= QTransform::TxTranslate ? box : QRect();
+    for (const QRect& part : clip) {
+        if (!area.isNull() && !part.intersects(area))
+            continue;
         dc->setClipRect(part);
         draw();
     }

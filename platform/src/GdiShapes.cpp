@@ -339,6 +339,7 @@ bool DirectRectangle(QPainter* dc, const RECT& rect)
     const int right = left + shape.width(), bottom = top + shape.height();
     if (outline && right == left && bottom == top)
         return true;
+    pixels.KeepWithin(left, top, right, bottom);
     if (fill)
         pixels.Fill(left, top, right - 1, bottom - 1, pixels.Value(brush.color()));
     if (outline) {
@@ -387,7 +388,11 @@ void Polygon(QPainter* dc, const POINT* points, int count)
     polygon.reserve(count);
     for (int i = 0; i < count; ++i)
         polygon << QPoint(points[i].x, points[i].y);
-    dc->drawPolygon(polygon, Qt::OddEvenFill);
+    // The raster engine's outline of a polygon may set pixels of the clip's bounding box
+    // outside a clip of several rectangles: each rectangle the polygon reaches clips it alone.
+    const long long reach = static_cast<long long>(std::ceil(dc->pen().widthF())) + 1;
+    const QRect box = polygon.boundingRect().adjusted(-int(reach), -int(reach), int(reach), int(reach));
+    ForEachClipRectOver(dc, box, [&] { dc->drawPolygon(polygon, Qt::OddEvenFill); });
 }
 
 void SetPixel(QPainter* dc, int x, int y, COLORREF color)

@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -275,6 +276,95 @@ TEST_F(OptimizerReport, TheTradePositionChoosesSectionsAndSides)
     EXPECT_EQ(COLORREF(profit.GetTextColor()), RGB(255, 0, 0));
 }
 
+namespace {
+
+// What a grid shows, cell by cell: texts, tips, colours, arrows, borders, joins and heights.
+QStringList GridCells(MyCug* grid)
+{
+    QStringList cells;
+    for (long row = 0; row < grid->GetNumberRows(); ++row) {
+        cells << QStringLiteral("row %1 height %2").arg(row).arg(grid->GetRowHeight(row));
+        for (int col = 0; col < grid->GetNumberCols(); ++col) {
+            CUGCell cell;
+            grid->GetCell(col, row, &cell);
+            int startCol = col;
+            long startRow = row;
+            grid->GetJoinStartCell(&startCol, &startRow);
+            cells << QStringLiteral("%1,%2 %3|%4|%5|%6|%7|%8|%9")
+                         .arg(col)
+                         .arg(row)
+                         .arg(cell.GetText(), cell.GetLabelText())
+                         .arg(COLORREF(cell.GetTextColor()))
+                         .arg(COLORREF(cell.GetBackColor()))
+                         .arg(cell.GetProperty(MULTICT_ARROWTYPE, -1))
+                         .arg(cell.GetBorder())
+                         .arg(QStringLiteral("%1/%2").arg(startCol).arg(startRow));
+        }
+    }
+    for (int col = 0; col < grid->GetNumberCols(); ++col)
+        cells << QStringLiteral("width %1").arg(grid->GetColWidth(col));
+    return cells;
+}
+
+} // namespace
+
+TEST_F(OptimizerReport, ShowingAnotherResultShowsWhatAReportOpenedOnItShows)
+{
+    const QJsonArray summary{
+        QJsonObject{{"key", "(5)"},
+                    {"d", QJsonObject{{"totalPL", Pairs(300, -100)}, {"grossProfit", Pairs(400, 50)},
+                                      {"avgPL", Pairs(-20, 7)}, {"maxProfit", Pairs(250, 50)}}},
+                    {"i", QJsonObject{{"tradeCount", Pairs(3, 2)}, {"winCount", Pairs(2, 1)}}}},
+        QJsonObject{{"key", "(6)"}, {"d", QJsonObject{{"totalPL", Pairs(-40, 0)}, {"avgPL", Pairs(0, -3)}}}}};
+    const QJsonArray history{
+        QJsonObject{{"key", "(5)"},
+                    {"long", QJsonArray{Trade(1, 20130102, 20130110, 100, 110, 10, 10),
+                                        Trade(1, 20130111, 20130115, 100, 90, -10, 0)}},
+                    {"short", QJsonArray{Trade(3, 20130111, 20130120, 100, 90, 10, 10)}}},
+        QJsonObject{{"key", "(6)"}, {"short", QJsonArray{Trade(213, 20130102, 20130110, 100, 120, -20, -20)}}}};
+    Write({{"summary", summary}, {"history", history}});
+    struct Case {
+        const char* key;
+        int position;
+    };
+    // Each result after another that showed more rows, other signs and other trades; the
+    // last has no summary and no trades at all.
+    const Case cases[] = {{"(5)", 2}, {"(6)", 0}, {"(5)", 1}, {"(5)", 0}, {"(6)", 2}, {"(7)", 1}};
+    auto kept = Open(QStringLiteral("(5)"), 2);
+    auto* keptChart = dynamic_cast<RecordingChart*>(kept->Chart());
+    ASSERT_NE(keptChart, nullptr);
+    // The user looks at another graph first: showing a result goes back to the profit chart
+    // (whose properties the chart's own reset of the profit chart sets, as when the user
+    // chooses it again).
+    kept->GraphTypeList()->setCurrentIndex(3);
+    kept->OnSelchangeComboGraphType();
+    for (const Case& c : cases) {
+        const QString name = QStringLiteral("%1 at %2").arg(QString::fromLatin1(c.key)).arg(c.position);
+        kept->m_strResultKey = QString::fromLatin1(c.key);
+        kept->m_nTradePosition = c.position;
+        kept->ShowResult();
+        auto opened = Open(QString::fromLatin1(c.key), c.position);
+        auto* openedChart = dynamic_cast<RecordingChart*>(opened->Chart());
+        ASSERT_NE(openedChart, nullptr);
+        EXPECT_EQ(GridCells(kept->SummaryGrid()), GridCells(opened->SummaryGrid())) << name.toStdString();
+        EXPECT_EQ(GridCells(kept->HistoryGrid()), GridCells(opened->HistoryGrid())) << name.toStdString();
+        EXPECT_EQ(kept->LongTrades().size(), opened->LongTrades().size()) << name.toStdString();
+        EXPECT_EQ(kept->ShortTrades().size(), opened->ShortTrades().size()) << name.toStdString();
+        EXPECT_EQ(kept->RunningCumProfit(), opened->RunningCumProfit()) << name.toStdString();
+        EXPECT_EQ(kept->GraphTypeList()->currentIndex(), 0) << name.toStdString();
+        ASSERT_EQ(keptChart->bars.size(), openedChart->bars.size()) << name.toStdString();
+        for (size_t k = 0; k < keptChart->bars.size(); ++k)
+            EXPECT_EQ(keptChart->bars[k].dDateTime, openedChart->bars[k].dDateTime) << name.toStdString();
+        ASSERT_EQ(keptChart->packets.size(), openedChart->packets.size()) << name.toStdString();
+        for (size_t k = 0; k < keptChart->packets.size(); ++k)
+            EXPECT_EQ(keptChart->packets[k].value, openedChart->packets[k].value) << name.toStdString();
+        const auto header = [](const COptimizeReportDlg& report) {
+            return qobject_cast<QLabel*>(report.GetDlgItem(optimize_report::IDC_REPORT_HEADER))->text();
+        };
+        EXPECT_EQ(header(*kept), header(*opened)) << name.toStdString();
+    }
+}
+
 TEST_F(OptimizerReport, SignedFiguresDrawARisingOrFallingTriangle)
 {
     const QJsonObject summary{{"key", "(1)"}, {"d", QJsonObject{{"totalPL", Pairs(500, 0)}, {"avgPL", Pairs(-20, 0)}}}};
@@ -346,6 +436,36 @@ TEST_F(OptimizerReport, TradeRowsShowCodesDatesAndOutcomes)
             EXPECT_EQ(cell.GetProperty(MULTICT_ARROWTYPE, -1), c.sign) << c.col << "," << c.row;
         }
     }
+}
+
+TEST_F(OptimizerReport, PercentFiguresShowEveryDigitOfLargeValues)
+{
+    // Values of a damaged file, around and past 1e60 (where the fixed notation needs many
+    // digits) up to the largest below the no-value marker, as Qt's "%.2f" writes them.
+    const double largest = std::nextafter(DBL_MAX, 0.0);
+    const double values[] = {9.5e59, 1e60, -1e61, 123456789012345678e50, largest, -largest, 0.125, -2.675};
+    QJsonArray trades;
+    for (const double v : values) {
+        QJsonObject trade = Trade(1, 20130102, 20130103, 100, 110, 10);
+        trade["ee"] = v;
+        trade["te"] = v;
+        trade["cret"] = -v;
+        trades.append(trade);
+    }
+    QJsonArray summary;
+    summary.append(QJsonObject{{"key", "(1)"}, {"d", QJsonObject{{"profitFactor", Pairs(values[3], 0)}}}});
+    Write({{"summary", summary}, {"history", QJsonArray{QJsonObject{{"key", "(1)"}, {"long", trades}}}}});
+    auto report = Open(QStringLiteral("(1)"), 0);
+    MyCug* grid = report->HistoryGrid();
+    ASSERT_EQ(grid->GetNumberRows(), long(std::size(values)));
+    for (long row = 0; row < grid->GetNumberRows(); ++row) {
+        const double v = values[row];
+        EXPECT_EQ(grid->QuickGetText(8, row), QString::asprintf("%.2f%%", v)) << row;
+        EXPECT_EQ(grid->QuickGetText(10, row), QString::asprintf(v > 0 ? "+%.2f%%" : "%.2f%%", v)) << row;
+        EXPECT_EQ(grid->QuickGetText(12, row), QString::asprintf(-v > 0 ? "+%.2f%%" : "%.2f%%", -v)) << row;
+    }
+    EXPECT_EQ(grid->QuickGetText(8, 4).size(), 309 + 4); // every digit of the largest value
+    EXPECT_EQ(report->SummaryGrid()->QuickGetText(1, 4), QString::asprintf("%.2f%%      ", values[3]));
 }
 
 TEST_F(OptimizerReport, DamagedFilesShowWhatPrecedesTheDamage)

@@ -117,6 +117,10 @@ std::vector<TickCase> Ticks()
         {"close down inside the range", [](tagPacketCoreData& b) { b.dClose = b.dLow; }, Drawing::Part},
         {"volume up", [](tagPacketCoreData& b) { b.dVolume += 700; }, Drawing::Part},
         {"close back to the middle", [](tagPacketCoreData& b) { b.dClose = (b.dHigh + b.dLow) / 2; }, Drawing::Part},
+        // The volume's last-value mark over its axis' label of a round value, then off it
+        // again: the label it covered shows once more, the axis' other labels as they were.
+        {"volume on a round value its axis labels", [](tagPacketCoreData& b) { b.dVolume = 10000; }, Drawing::Part},
+        {"volume off the label again", [](tagPacketCoreData& b) { b.dVolume = 12500; }, Drawing::Part},
         {"new high of the view", [](tagPacketCoreData& b) { b.dClose = b.dHigh = b.dHigh + 900; }, Drawing::Full},
         {"close down inside the new range", [](tagPacketCoreData& b) { b.dClose = b.dHigh - 100; }, Drawing::Either},
         {"new low of the view", [](tagPacketCoreData& b) { b.dClose = b.dLow = b.dLow - 1800; }, Drawing::Full},

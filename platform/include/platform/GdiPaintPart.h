@@ -24,5 +24,8 @@ KAVRA_EXPORT void FillRectWithinClip(QPainter* dc, const QRect& rect, const QBru
 // Runs a painter operation once for each rectangle of a clip of several (clipped to that
 // rectangle alone), for the operations the raster engine fills the same way; once otherwise.
 KAVRA_EXPORT void ForEachClipRect(QPainter* dc, const std::function<void()>& draw);
+// The same for an operation that draws within box (the painter's logical coordinates): only
+// the clip's rectangles that meet it are run.
+KAVRA_EXPORT void ForEachClipRectOver(QPainter* dc, const QRect& box, const std::function<void()>& draw);
 KAVRA_EXPORT bool OutsidePaintPart(const QPainter* dc, long long left, long long top, long long right,
                                    long long bottom);

@@ -224,7 +224,10 @@ int CUGCtrl::SetRowHeight(long row, int height)
     if (row < 0 || row >= GetNumberRows() || height < 0)
         return UG_ERROR;
     m_rowHeights[size_t(row)] = height;
-    ApplyRowHeights();
+    // The other rows' heights are in the view already (as ApplyRowHeights leaves them):
+    // setting them all again at every row made a grid's rows cost the square of their count.
+    if (height > 0)
+        m_bodyView->setRowHeight(int(row), height);
     return UG_SUCCESS;
 }
 
@@ -498,15 +501,26 @@ int CUGCtrl::JoinCells(int startCol, long startRow, int endCol, long endRow)
     if ((startRow < 0) != (endRow < 0))
         return UG_ERROR;
     const Join join{startCol, startRow, endCol, endRow};
+    const qsizetype before = m_joins.size();
     m_joins.erase(std::remove_if(m_joins.begin(), m_joins.end(),
                                  [&](const Join& j) {
                                      return j.startCol <= join.endCol && j.endCol >= join.startCol &&
                                             j.startRow <= join.endRow && j.endRow >= join.startRow;
                                  }),
                   m_joins.end());
-    if (startCol != endCol || startRow != endRow)
+    const bool spans = startCol != endCol || startRow != endRow;
+    if (spans)
         m_joins.append(join);
-    ApplySpans();
+    if (m_joins.size() != before + (spans ? 1 : 0)) {
+        // A join it overlapped went: the views take the spans anew.
+        ApplySpans();
+    } else if (spans) {
+        // Only the new span: setting every span again at each join cost the square of
+        // their count.
+        const bool heading = startRow < 0;
+        (heading ? m_headView : m_bodyView)
+            ->setSpan(DataRowToModel(startRow, heading), startCol, int(endRow - startRow + 1), endCol - startCol + 1);
+    }
     RedrawAll();
     return UG_SUCCESS;
 }

@@ -123,6 +123,11 @@ void CUGCtrl::ApplyBackground()
         QPalette colours = area->palette();
         colours.setColor(QPalette::Base, back);
         colours.setColor(QPalette::Window, back);
+        // A palette set already is left as it is (Qt would keep it too, but only after
+        // resolving it against the parent's at every redraw).
+        if (area->testAttribute(Qt::WA_SetPalette) && colours == area->palette()
+            && colours.resolveMask() == area->palette().resolveMask())
+            continue;
         area->setPalette(colours);
     }
     setAutoFillBackground(true);

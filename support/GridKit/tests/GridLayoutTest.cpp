@@ -98,4 +98,45 @@ TEST_F(HeadingGridTest, HeadingRowsKeepTheRowNextToTheDataWhenTheirNumberChanges
     EXPECT_EQ(grid.GetCellFromPoint(60, -25, &col, &row), UG_ERROR);
 }
 
+// Joins and row heights set one at a time reach the data view as the grid holds them: a
+// later join over an earlier one replaces it, a height of 0 leaves the row as it was.
+TEST_F(GridFixture, JoinsAndRowHeightsSetOneByOneReachTheView)
+{
+    ASSERT_EQ(grid.JoinCells(0, 1, 2, 1), UG_SUCCESS);
+    ASSERT_EQ(grid.JoinCells(3, 0, 4, 1), UG_SUCCESS);
+    ASSERT_EQ(grid.JoinCells(0, 3, 1, 3), UG_SUCCESS);
+    ASSERT_EQ(grid.JoinCells(1, 1, 2, 2), UG_SUCCESS); // over the first join: it goes
+    ASSERT_EQ(grid.SetRowHeight(0, 30), UG_SUCCESS);
+    ASSERT_EQ(grid.SetRowHeight(2, 26), UG_SUCCESS);
+    ASSERT_EQ(grid.SetRowHeight(2, 0), UG_SUCCESS);
+    QApplication::processEvents();
+    struct Case {
+        const char* name;
+        int col;
+        long row;
+        QRect rect;
+    };
+    const Case cases[] = {
+        {"a cell of a join that went", 0, 1, QRect(0, 30, 50, 20)},
+        {"the join over it", 2, 2, QRect(50, 30, 100, 46)},
+        {"a join over two rows", 4, 0, QRect(150, 0, 100, 50)},
+        {"the last join", 1, 3, QRect(0, 76, 100, 20)},
+        {"a single cell under a taller row", 2, 0, QRect(100, 0, 50, 30)},
+    };
+    for (const Case& c : cases) {
+        QRect rect;
+        ASSERT_EQ(grid.GetCellRect(c.col, c.row, &rect), UG_SUCCESS) << c.name;
+        EXPECT_EQ(rect, c.rect) << c.name;
+        int col = -1;
+        long row = -1;
+        ASSERT_EQ(grid.GetCellFromPoint(c.rect.center().x(), c.rect.center().y(), &col, &row), UG_SUCCESS) << c.name;
+        int startCol = c.col;
+        long startRow = c.row;
+        grid.GetJoinStartCell(&startCol, &startRow);
+        EXPECT_EQ(col, startCol) << c.name;
+        EXPECT_EQ(row, startRow) << c.name;
+    }
+    EXPECT_EQ(grid.GetRowHeight(2), 20);
+}
+
 } // namespace

@@ -1,23 +1,24 @@
 #include "OrderDesk/OmsData.h"
 #include "OrderDesk/OmsDataList.h"
 
-#include <algorithm>
-
 namespace {
 
 const wchar_t kEmpty[] = L"";
 // The most fields a record of the store carries (an open order's).
 constexpr size_t kMostFields = 10;
 
-// Whether the stored name is the text, compared in place: a name without surrogates has one
-// wide character a UTF-16 unit.
-bool sameName(const std::wstring& stored, const QString& text)
+// Whether the name is the zero-ended wide text, compared in place: a name without
+// surrogates has one wide character a UTF-16 unit.
+bool sameName(const QString& name, const wchar_t* wide)
 {
-    if (stored.size() != size_t(text.size()))
-        return false;
-    const QChar* units = text.constData();
-    return std::equal(stored.begin(), stored.end(), units,
-                      [](wchar_t wide, QChar unit) { return wide == wchar_t(unit.unicode()); });
+    const QChar* units = name.constData();
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (units[i].isSurrogate())
+            return name.toStdWString() == wide;
+        if (wide[i] == L'\0' || wide[i] != wchar_t(units[i].unicode()))
+            return false;
+    }
+    return wide[name.size()] == L'\0';
 }
 
 } // namespace
@@ -36,7 +37,7 @@ const wchar_t* COmsData::GetStr(const wchar_t* field) const
     if (!field)
         return kEmpty;
     for (const auto& [name, value] : m_fields) {
-        if (name == field)
+        if (sameName(name, field))
             return value.c_str();
     }
     return kEmpty;
@@ -44,22 +45,25 @@ const wchar_t* COmsData::GetStr(const wchar_t* field) const
 
 void COmsData::SetStr(const QString& field, const QString& value)
 {
-    // The names are short texts of the store's own: found without a wide copy of the name
-    // unless it holds surrogates.
-    const bool plain = std::none_of(field.begin(), field.end(), [](QChar unit) { return unit.isSurrogate(); });
-    const std::wstring wide = plain ? std::wstring() : field.toStdWString();
     for (auto& entry : m_fields) {
-        if (plain ? sameName(entry.first, field) : entry.first == wide) {
+        if (entry.first == field) {
             entry.second = value.toStdWString();
             return;
         }
     }
-    m_fields.emplace_back(plain ? field.toStdWString() : wide, value.toStdWString());
+    m_fields.emplace_back(field, value.toStdWString());
 }
 
 QString COmsData::Str(const QString& field) const
 {
-    return QString::fromWCharArray(GetStr(field.toStdWString().c_str()));
+    // As GetStr reads them: the name up to a zero, the value up to its first zero.
+    const qsizetype zero = field.indexOf(QChar(u'\0'));
+    const QStringView wanted = zero < 0 ? QStringView(field) : QStringView(field).left(zero);
+    for (const auto& [name, value] : m_fields) {
+        if (name == wanted)
+            return QString::fromWCharArray(value.c_str());
+    }
+    return QString();
 }
 
 COmsDataList::COmsDataList() = default;

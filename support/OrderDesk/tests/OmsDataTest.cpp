@@ -21,5 +21,11 @@ TEST(OmsData, ANameSetAgainHoldsItsLastTextAndNamesStayApart)
         EXPECT_EQ(std::wstring(data.GetStr(name.toStdWString().c_str())), (name + QStringLiteral(" last")).toStdWString());
     }
     EXPECT_TRUE(data.Str(QStringLiteral("acct_no")).isEmpty());
+    // Texts are read up to a zero, as the wide text a control reads ends there.
+    data.SetStr(QStringLiteral("memo"), QStringLiteral("ab") + QChar(u'\0') + QStringLiteral("cd"));
+    EXPECT_EQ(data.Str(QStringLiteral("memo")), QStringLiteral("ab"));
+    EXPECT_EQ(data.Str(QStringLiteral("memo") + QChar(u'\0') + QStringLiteral("x")), QStringLiteral("ab"));
+    EXPECT_EQ(std::wstring(data.GetStr(L"memo")), std::wstring(L"ab"));
+    EXPECT_EQ(std::wstring(data.GetStr(L"mem")), std::wstring());
     EXPECT_EQ(data.Key(), QStringLiteral("7"));
 }

@@ -13,6 +13,7 @@
 #include <pugixml.hpp>
 
 #include <mutex>
+#include <vector>
 
 namespace kavra::resources {
 
@@ -43,10 +44,30 @@ Theme builtInTheme()
     return theme;
 }
 
+// Colour numbers below this are also kept in a table by number: every cell of a ladder
+// or a board reads several colours as it is made.
+constexpr int kIndexedColors = 4096;
+
 struct State {
+    State() { indexColors(); }
+
+    // Fills the table from the theme's colours; called whenever the theme is replaced.
+    void indexColors()
+    {
+        colorById.assign(kIndexedColors, QColor());
+        hasColor.assign(kIndexedColors, 0);
+        for (auto it = theme.colors.cbegin(); it != theme.colors.cend(); ++it)
+            if (it.key() >= 0 && it.key() < kIndexedColors) {
+                colorById[size_t(it.key())] = it.value().color;
+                hasColor[size_t(it.key())] = 1;
+            }
+    }
+
     std::mutex mutex;
     Theme theme = builtInTheme();
     int generation = 0;
+    std::vector<QColor> colorById;
+    std::vector<char> hasColor;
 };
 
 State& state()
@@ -162,6 +183,12 @@ bool LookupColorValue(int id, QColor* color)
 {
     State& s = state();
     std::lock_guard lock(s.mutex);
+    if (id >= 0 && id < kIndexedColors) {
+        if (!s.hasColor[size_t(id)])
+            return false;
+        *color = s.colorById[size_t(id)];
+        return true;
+    }
     const auto it = s.theme.colors.constFind(id);
     if (it == s.theme.colors.cend())
         return false;
@@ -251,6 +278,7 @@ BOOL CResourceFactory::DoThemeChange(const QString& resourceFile)
     State& s = state();
     std::lock_guard lock(s.mutex);
     s.theme = std::move(theme);
+    s.indexColors();
     ++s.generation;
     return TRUE;
 }
@@ -260,6 +288,7 @@ void CResourceFactory::ResetTheme()
     State& s = state();
     std::lock_guard lock(s.mutex);
     s.theme = builtInTheme();
+    s.indexColors();
     ++s.generation;
 }
 

@@ -307,7 +307,7 @@ void CGridPanelBase::SpanRows(int column, int fromRow, int toRow, int span)
 
 void CGridPanelBase::SetColumnCellClass(int column, const CDNCellClass* cls)
 {
-    ForEachRow(QStringLiteral("class %1").arg(column), [this, column, cls](int row) { ReplaceCell(row, column, cls); });
+    ForEachRow(RowChangeKey(RowCellClass, column), [this, column, cls](int row) { ReplaceCell(row, column, cls); });
 }
 
 void CGridPanelBase::MergeRowCells(int row, int fromColumn, int toColumn, int merge)
@@ -443,7 +443,7 @@ void CGridPanelBase::SetRowHeights(int fromRow, int height)
 
 void CGridPanelBase::SetColumnBackColor(int column, COLORREF color)
 {
-    ForEachRow(QStringLiteral("back %1").arg(column), [this, column, color](int row) {
+    ForEachRow(RowChangeKey(RowBackColor, column), [this, column, color](int row) {
         if (CDNCell_Base* cell = CellOf(row, column))
             cell->SetBackColor(color);
     });
@@ -451,7 +451,7 @@ void CGridPanelBase::SetColumnBackColor(int column, COLORREF color)
 
 void CGridPanelBase::SetColumnTextColor(int column, COLORREF color)
 {
-    ForEachRow(QStringLiteral("text %1").arg(column), [this, column, color](int row) {
+    ForEachRow(RowChangeKey(RowTextColor, column), [this, column, color](int row) {
         if (CDNCell_Base* cell = CellOf(row, column))
             cell->SetTextColor(color);
     });
@@ -464,7 +464,7 @@ void CGridPanelBase::SetColumnAttr(int kind, int index, int value)
     const int column = m_pGridMan->GetColIndex(kind);
     if (column < 0)
         return;
-    ForEachRow(QStringLiteral("attr %1 %2").arg(column).arg(index), [this, column, index, value](int row) {
+    ForEachRow(RowChangeKey(RowAttribute, column, index), [this, column, index, value](int row) {
         if (CDNCell_Base* cell = CellOf(row, column))
             cell->SetAttr(index, value);
     });

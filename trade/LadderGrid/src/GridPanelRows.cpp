@@ -41,7 +41,7 @@ int CGridPanelBase::GetMadeRowCount() const
     return int(m_madeRows.size());
 }
 
-void CGridPanelBase::ForEachRow(const QString& key, std::function<void(int row)> change)
+void CGridPanelBase::ForEachRow(quint64 key, std::function<void(int row)> change)
 {
     if (!change)
         return;
@@ -54,7 +54,7 @@ void CGridPanelBase::ForEachRow(const QString& key, std::function<void(int row)>
     // that had their cells before take it here.
     const QVector<int> made = m_madeRows;
     m_rowChanges.erase(std::remove_if(m_rowChanges.begin(), m_rowChanges.end(),
-                                      [&key](const RowChange& kept) { return kept.key == key; }),
+                                      [key](const RowChange& kept) { return kept.key == key; }),
                        m_rowChanges.end());
     m_rowChanges.append({key, change});
     for (const int r : made)

@@ -121,7 +121,7 @@ void CHOGridBase::SetFrameColors(COLORREF blink, COLORREF left, COLORREF right, 
     for (CGridPanelBase* panel : m_pPanels) {
         if (!panel)
             continue;
-        panel->ForEachRow(QStringLiteral("frame"), [panel, colors](int row) {
+        panel->ForEachRow(CGridPanelBase::RowChangeKey(CGridPanelBase::RowFrameColors), [panel, colors](int row) {
             for (int c = 0; c < panel->GetColCount(); ++c)
                 if (CDNCell_Base* cell = panel->CellOf(row, c))
                     for (int i = 0; i < 5; ++i)

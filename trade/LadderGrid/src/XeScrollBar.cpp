@@ -62,7 +62,7 @@ int CXeScrollBar::InstanceCount()
 void CXeScrollBar::ReloadBitmaps()
 {
     if (g_bitmaps)
-        g_bitmaps->Load();
+        g_bitmaps->LoadForTheme();
     Repaint();
 }
 

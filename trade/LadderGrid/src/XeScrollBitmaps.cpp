@@ -11,13 +11,18 @@ const char* const kBitmapNames[XeScrollBitmaps::Count] = {
     "scroll_arrow_left", "scroll_arrow_right", "scrollbar_icon_horz", "horz_channel",
 };
 
+QString ThemeFolder()
+{
+    return CMemoryImpl::GetValue2(QStringLiteral("Directory"), QStringLiteral("Theme"));
+}
+
 } // namespace
 
 QString XeScrollBitmaps::PathOf(const QString& name)
 {
     if (name.toUpper().contains(QStringLiteral(".BMP")))
         return name;
-    return QStringLiteral("%1\\%2.bmp").arg(CMemoryImpl::GetValue2(QStringLiteral("Directory"), QStringLiteral("Theme")), name);
+    return QStringLiteral("%1\\%2.bmp").arg(ThemeFolder(), name);
 }
 
 QImage XeScrollBitmaps::Load3D(const QString& path)
@@ -51,6 +56,13 @@ QImage XeScrollBitmaps::Load3D(const QString& path)
 
 void XeScrollBitmaps::Load()
 {
+    themeFolder = ThemeFolder();
     for (int i = 0; i < Count; ++i)
         images[i] = Load3D(PathOf(QString::fromLatin1(kBitmapNames[i])));
+}
+
+void XeScrollBitmaps::LoadForTheme()
+{
+    if (ThemeFolder() != themeFolder)
+        Load();
 }

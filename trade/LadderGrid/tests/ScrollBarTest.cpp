@@ -433,3 +433,35 @@ TEST(ScrollBar, SharedThemeBitmapsPaintTheParts)
     EXPECT_EQ(CXeScrollBar::SharedBitmaps(), nullptr);
     CMemoryImpl::SetValue(QStringLiteral("Directory"), QStringLiteral("Theme"), saved);
 }
+
+TEST(ScrollBar, ReloadingReadsTheBitmapsOfAnotherThemeOnly)
+{
+    QTemporaryDir first;
+    QTemporaryDir second;
+    ASSERT_TRUE(first.isValid() && second.isValid());
+    const QString saved = CMemoryImpl::GetValue2(QStringLiteral("Directory"), QStringLiteral("Theme"));
+    const auto channel = [](const QTemporaryDir& theme, QRgb colour) {
+        QImage image(17, 4, QImage::Format_RGB32);
+        image.fill(colour);
+        return image.save(theme.filePath(QStringLiteral("vert_channel.bmp")), "BMP");
+    };
+    ASSERT_TRUE(channel(first, qRgb(10, 20, 30)));
+    ASSERT_TRUE(channel(second, qRgb(40, 50, 60)));
+    CMemoryImpl::SetValue(QStringLiteral("Directory"), QStringLiteral("Theme"), first.path());
+    {
+        BarFixture<> f;
+        const XeScrollBitmaps* shared = CXeScrollBar::SharedBitmaps();
+        ASSERT_NE(shared, nullptr);
+        EXPECT_EQ(shared->images[XeScrollBitmaps::ChannelVert].pixel(0, 0), qRgb(10, 20, 30));
+        // The same theme applied again (a ladder does at every snapshot) reads nothing.
+        const qint64 key = shared->images[XeScrollBitmaps::ChannelVert].cacheKey();
+        f.bar->ReloadBitmaps();
+        EXPECT_EQ(shared->images[XeScrollBitmaps::ChannelVert].cacheKey(), key);
+        // Another theme's bitmaps are read and painted.
+        CMemoryImpl::SetValue(QStringLiteral("Directory"), QStringLiteral("Theme"), second.path());
+        f.bar->ReloadBitmaps();
+        EXPECT_EQ(shared->images[XeScrollBitmaps::ChannelVert].pixel(0, 0), qRgb(40, 50, 60));
+        EXPECT_EQ(f.bar->grab().toImage().pixel(8, 100), qRgb(40, 50, 60));
+    }
+    CMemoryImpl::SetValue(QStringLiteral("Directory"), QStringLiteral("Theme"), saved);
+}

@@ -151,7 +151,7 @@ void CGridManCommon::ApplyColors(int panelIndex, int lastOnly)
     if (lastOnly)
         ColorPriceRow(panelIndex, panel->GetRowCount() - 1);
     else
-        panel->ForEachRow(QStringLiteral("layout colours"), [this, panelIndex](int row) { ColorPriceRow(panelIndex, row); });
+        panel->ForEachRow(CGridPanelBase::RowChangeKey(CGridPanelBase::RowLayoutColors), [this, panelIndex](int row) { ColorPriceRow(panelIndex, row); });
     for (const int kind : {5, 3})
         SetKindBackColor(kind, GetColor(16));
     for (const int kind : {6, 4})

@@ -83,6 +83,28 @@ void CLadderOrderBase::InitLadder(int argument)
     m_pGridMan->ApplyProperties(&m_property);
 }
 
+void CLadderOrderBase::ResetLadder()
+{
+    DropPendingQuote();
+    UnregisterQuotes();
+    KillTimer(GetSafeHwnd(), RECONNECT_TIMER);
+    KillTimer(GetSafeHwnd(), RECONNECT_CHECK_TIMER);
+    m_nReconnectAsks = 0;
+    m_sender.reset();
+    ClearOpenOrders();
+    m_nQuoteKind = 0;
+    m_nQuoteAppliedMs = -1;
+    m_nQuotesReceived = 0;
+    m_nQuotesApplied = 0;
+    if (m_pGridMan) {
+        CGridManBase* grid = m_pGridMan;
+        m_pGridMan = nullptr;
+        grid->ReleaseGrid();
+        delete grid;
+        InitLadder(m_nInitArg);
+    }
+}
+
 LRESULT CLadderOrderBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {

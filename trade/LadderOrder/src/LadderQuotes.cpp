@@ -97,15 +97,8 @@ void CLadderOrderBase::RequestQuote(const QString& code, BOOL stock, const QStri
     m_pGridMan->RaiseEvent(1010, QStringLiteral("Send:%1").arg(TickCount()));
     // A quote kept back belongs to the item before.
     DropPendingQuote();
+    UnregisterQuotes();
     SItemInfo* block = m_pGridMan->GetQuoteBlock();
-    if (!block->m_strCode.isEmpty()) {
-        const QByteArray old = ToAnsi(block->m_strCode);
-        // Static arrays: a braced list chosen by ?: would be a temporary gone before the loop.
-        static constexpr const char* kStockTypes[] = {"17", "18"};
-        static constexpr const char* kDerivativeTypes[] = {"40", "41"};
-        for (const char* type : block->m_nFlag1 ? kStockTypes : kDerivativeTypes)
-            m_pDataPort->DoUnRegister(GetSafeHwnd(), type, old.constData(), 1);
-    }
     block->m_strMarketType = marketType;
     block->m_strStockType = stockType;
     block->m_strCode = code;
@@ -116,6 +109,19 @@ void CLadderOrderBase::RequestQuote(const QString& code, BOOL stock, const QStri
     body.AddLong(ULONG(m_nBoard));
     m_pDataPort->DoRequest(GetSafeHwnd(), 1, stock ? "301010" : "360010", body.GetData(), int(body.GetLength()),
                            nullptr, nullptr);
+}
+
+void CLadderOrderBase::UnregisterQuotes()
+{
+    const SItemInfo* block = m_pGridMan ? m_pGridMan->GetQuoteBlock() : nullptr;
+    if (!block || block->m_strCode.isEmpty())
+        return;
+    const QByteArray old = ToAnsi(block->m_strCode);
+    // Static arrays: a braced list chosen by ?: would be a temporary gone before the loop.
+    static constexpr const char* kStockTypes[] = {"17", "18"};
+    static constexpr const char* kDerivativeTypes[] = {"40", "41"};
+    for (const char* type : block->m_nFlag1 ? kStockTypes : kDerivativeTypes)
+        m_pDataPort->DoUnRegister(GetSafeHwnd(), type, old.constData(), 1);
 }
 
 void CLadderOrderBase::RequestQuoteForCurrent()

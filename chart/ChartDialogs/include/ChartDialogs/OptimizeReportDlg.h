@@ -38,6 +38,10 @@ public:
     void OnDestroy() override;
 
     // ---- what the report shows
+    // Shows the result the public fields name (key, trade position) from the files: the
+    // header, both grids, the trades and the profit chart, as the report opens with them;
+    // nothing of the result shown before stays.
+    void ShowResult();
     // The header line "※ item - strategy(주기:period, 변수:key without brackets), 기간:...".
     QString HeaderText() const;
     void InitFontSize();
@@ -46,7 +50,8 @@ public:
     void LoadGridSummaryInfos();
     void LoadGridHistoryInfos();
     void AddSummaryData2Grid(tagOptimizeSummary summary);
-    void AddHistoryData2Grid(tagOptResultSubHistory trade);
+    // A trade in the history grid's row (-1: a new last row; rows up to it made as needed).
+    void AddHistoryData2Grid(tagOptResultSubHistory trade, long row = -1);
     // The grids' column widths for the frames' sizes.
     void ApplyLayout();
 

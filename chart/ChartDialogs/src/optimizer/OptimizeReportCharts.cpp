@@ -85,10 +85,8 @@ void COptimizeReportDlg::InitPreviewCtrl()
     }
     m_pChart->InitPreviewWnd();
     if (m_pGraphType) {
-        m_pGraphType->setCurrentIndex(0);
         QObject::connect(m_pGraphType, &QComboBox::activated, this, [this] { OnSelchangeComboGraphType(); });
     }
-    ChangePreviewCtrl(0);
 }
 
 void COptimizeReportDlg::OnSelchangeComboGraphType()
@@ -256,11 +254,11 @@ void COptimizeReportDlg::LoadChartHistoryInfos()
     IPreviewChart* chart = m_pChart.get();
     if (!chart)
         return;
+    chart->ClearAllChartData(0);
     const optimize_files::HistoryGroup group =
         optimize_files::ReadHistory(ResultFile(QStringLiteral("OptimizeHistory.oth")), m_strResultKey);
     if (!group.found)
         return;
-    chart->ClearAllChartData(0);
     int pnlBlock = -1, pnlObject = -1, cumBlock = -1, cumObject = -1;
     chart->FindFmChartObj(QStringLiteral("매매손익"), pnlBlock, pnlObject);
     chart->FindFmChartObj(QStringLiteral("누적손익"), cumBlock, cumObject);

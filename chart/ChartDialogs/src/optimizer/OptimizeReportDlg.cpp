@@ -74,10 +74,8 @@ BOOL COptimizeReportDlg::OnInitDialog()
     chart_dialogs::ApplyUserOpacity(*this, m_strPathChtUser, m_strChtTRNumber);
     chart_dialogs::KeepDialogKeys(this, {});
     InitFontSize();
-    if (auto* header = qobject_cast<QLabel*>(GetDlgItem(IDC_REPORT_HEADER))) {
+    if (auto* header = qobject_cast<QLabel*>(GetDlgItem(IDC_REPORT_HEADER)))
         header->setFont(m_fontHeader);
-        header->setText(HeaderText());
-    }
     for (UINT id : {IDC_REPORT_CHART_STRIP, IDC_REPORT_CHART_TITLE}) {
         if (QWidget* strip = GetDlgItem(id)) {
             strip->setAutoFillBackground(true);
@@ -89,11 +87,29 @@ BOOL COptimizeReportDlg::OnInitDialog()
     }
     InitUGridSummary();
     InitUGridHistory();
+    InitPreviewCtrl();
+    ShowResult();
+    return TRUE;
+}
+
+void COptimizeReportDlg::ShowResult()
+{
+    if (auto* header = qobject_cast<QLabel*>(GetDlgItem(IDC_REPORT_HEADER)))
+        header->setText(HeaderText());
+    // No row, trade or chart figure of an earlier result stays.
+    if (m_pSummaryGrid)
+        m_pSummaryGrid->SetNumberRows(0, FALSE);
+    if (m_pHistoryGrid)
+        m_pHistoryGrid->SetNumberRows(0, FALSE);
+    m_arLongTrades.clear();
+    m_arShortTrades.clear();
+    m_dCumProfit = DBL_MAX;
     LoadGridSummaryInfos();
     LoadGridHistoryInfos();
-    InitPreviewCtrl();
+    if (m_pGraphType)
+        m_pGraphType->setCurrentIndex(0);
+    ChangePreviewCtrl(0);
     ApplyLayout();
-    return TRUE;
 }
 
 void COptimizeReportDlg::InitFontSize()

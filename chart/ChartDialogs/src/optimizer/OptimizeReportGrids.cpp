@@ -12,6 +12,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 #include <cfloat>
 #include <cmath>
@@ -140,6 +141,20 @@ Figures TotalFigures(const tagOptimizeSummary& s)
         f.maxLossBars = worst->maxLossBars;
     }
     return f;
+}
+
+// A number with two decimals, as "%.2f" writes it. Past 1e60 Qt's fixed notation takes a
+// multiple-precision path (a damaged file's large values took most of a report's time);
+// the standard conversion gives the same exact digits at once.
+QString FixedTwo(double value)
+{
+    if (std::isfinite(value) && std::fabs(value) >= 1e60) {
+        char digits[400];
+        const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 2);
+        if (error == std::errc())
+            return QString::fromLatin1(digits, end - digits);
+    }
+    return QString::asprintf("%.2f", value);
 }
 
 QString CountText(qint64 count)
@@ -333,7 +348,7 @@ void COptimizeReportDlg::AddSummarySection(long first, int side, const tagOptimi
         {3, 0, "매매총수익", same("총매매중 수익의 합"), money(f.grossProfit)},
         {3, 2, "매매총손실", same("총매매중 손실의 합"), money(f.grossLoss)},
         {4, 0, "ProwfitFactor", same("총수익/총손실"),
-         HasValue(f.profitFactor) ? QString::asprintf("%.2f%%      ", f.profitFactor) : QString()},
+         HasValue(f.profitFactor) ? FixedTwo(f.profitFactor) + QStringLiteral("%      ") : QString()},
         {4, 2, "거래세포함 총수수료", QStringLiteral("매매수수료:%1, 거래세:%2").arg(m_strFeeText, m_strTaxText),
          money(f.totalFee)},
         {7, 0, "총매매횟수", same("총매매횟수"), CountText(f.tradeCount)},
@@ -382,31 +397,27 @@ void COptimizeReportDlg::AddSummaryData2Grid(tagOptimizeSummary summary)
     if (!m_pSummaryGrid)
         return;
     MyCug* grid = m_pSummaryGrid;
-    grid->SetNumberRows(62, FALSE);
-    for (long row = 0; row < 62; ++row)
+    // The grid paints once, when it is filled: a change of each cell on its own would be
+    // kept for a repaint of that cell.
+    grid->EnableUpdate(FALSE);
+    // Three sections for both sides, else one.
+    const long rows = m_nTradePosition == 2 ? 62 : 20;
+    grid->SetNumberRows(rows, FALSE);
+    for (long row = 0; row < rows; ++row)
         grid->SetRowHeight(row, 20);
-    long last;
     switch (m_nTradePosition) {
-    case 1:
-        AddSummarySection(0, 1, summary);
-        last = 19;
-        break;
+    case 1: AddSummarySection(0, 1, summary); break;
     case 2:
         AddSummarySection(0, 2, summary);
         grid->JoinCells(0, 20, 3, 20);
         AddSummarySection(21, 1, summary);
         grid->JoinCells(0, 41, 3, 41);
         AddSummarySection(42, 0, summary);
-        last = 61;
         break;
-    default:
-        AddSummarySection(0, 0, summary);
-        last = 19;
-        break;
+    default: AddSummarySection(0, 0, summary); break;
     }
-    grid->SetNumberRows(last + 1, FALSE);
     grid->GridCellAllReadOnly(1);
-    grid->RedrawAll();
+    grid->EnableUpdate(TRUE);
 }
 
 // ---- history
@@ -475,29 +486,38 @@ void COptimizeReportDlg::LoadGridHistoryInfos()
     const bool both = m_nTradePosition == 2;
     const bool takeLong = !group.longTrades.isEmpty();
     const bool takeShort = !group.shortTrades.isEmpty() && (both || !takeLong);
-    if (takeLong)
-        for (const tagOptResultSubHistory& trade : group.longTrades) {
-            AddHistoryData2Grid(trade);
-            m_arLongTrades.append(trade);
-        }
-    if (takeShort)
-        for (const tagOptResultSubHistory& trade : group.shortTrades) {
-            AddHistoryData2Grid(trade);
-            m_arShortTrades.append(trade);
-        }
-    if (m_pHistoryGrid) {
-        m_pHistoryGrid->GridCellAllReadOnly(1);
-        m_pHistoryGrid->RedrawAll();
+    QList<tagOptResultSubHistory> shown;
+    if (takeLong) {
+        shown += group.longTrades;
+        m_arLongTrades += group.longTrades;
     }
+    if (takeShort) {
+        shown += group.shortTrades;
+        m_arShortTrades += group.shortTrades;
+    }
+    MyCug* grid = m_pHistoryGrid;
+    if (!grid)
+        return;
+    // The rows are made at once (a row added at a time laid the grid out again each time),
+    // and the grid paints once, when it is filled.
+    grid->EnableUpdate(FALSE);
+    long row = grid->GetNumberRows();
+    grid->SetNumberRows(row + long(shown.size()), FALSE);
+    for (const tagOptResultSubHistory& trade : std::as_const(shown))
+        AddHistoryData2Grid(trade, row++);
+    grid->GridCellAllReadOnly(1);
+    grid->EnableUpdate(TRUE);
 }
 
-void COptimizeReportDlg::AddHistoryData2Grid(tagOptResultSubHistory trade)
+void COptimizeReportDlg::AddHistoryData2Grid(tagOptResultSubHistory trade, long row)
 {
     MyCug* grid = m_pHistoryGrid;
     if (!grid)
         return;
-    const long row = grid->GetNumberRows();
-    grid->SetNumberRows(row + 1, FALSE);
+    if (row < 0)
+        row = grid->GetNumberRows();
+    if (row >= grid->GetNumberRows())
+        grid->SetNumberRows(row + 1, FALSE);
     grid->SetRowHeight(row, 26);
     const auto text = [&](int col, const QString& value, int alignment) {
         grid->QuickSetText(col, row, value);
@@ -519,7 +539,7 @@ void COptimizeReportDlg::AddHistoryData2Grid(tagOptResultSubHistory trade)
     const auto direction = [](double v) { return HasValue(v) ? (v > 0) - (v < 0) : 0; };
     const auto percent = [&](int col, double v) {
         const int d = direction(v);
-        figure(col, QString::asprintf(d > 0 ? "+%.2f%%" : "%.2f%%", v), d, false);
+        figure(col, (d > 0 ? QStringLiteral("+") : QString()) + FixedTwo(v) + u'%', d, false);
     };
     const auto amount = [&](int col, double v) {
         const int d = direction(v);
@@ -538,9 +558,9 @@ void COptimizeReportDlg::AddHistoryData2Grid(tagOptResultSubHistory trade)
     text(5, QString::asprintf("%d", trade.nQuantity), kRightMiddle);
     text(6, MoneyText(trade.dRunUp), kRightMiddle);
     text(7, MoneyText(trade.dDrawDown), kRightMiddle);
-    text(8, HasValue(trade.dEnterEfficiency) ? QString::asprintf("%.2f%%", trade.dEnterEfficiency) : QString(),
+    text(8, HasValue(trade.dEnterEfficiency) ? FixedTwo(trade.dEnterEfficiency) + u'%' : QString(),
          kRightMiddle);
-    text(9, HasValue(trade.dExitEfficiency) ? QString::asprintf("%.2f%%", trade.dExitEfficiency) : QString(),
+    text(9, HasValue(trade.dExitEfficiency) ? FixedTwo(trade.dExitEfficiency) + u'%' : QString(),
          kRightMiddle);
     percent(10, trade.dTotalEfficiency);
     percent(11, trade.dReturn);

@@ -70,16 +70,16 @@ template <class Record> void ReadKeys(const QString& file, const QString& sectio
 {
     if (!QFileInfo::exists(ResolvePath(file)))
         return;
+    // The file read once for all the keys.
+    const CProfileFileReader reader(file);
     for (const Key<Record>& key : keys) {
         const QString name = QString::fromLatin1(key.name);
         if (key.integer)
-            record.*key.integer =
-                qBound(key.lower, GetPrivateProfileInt(section, name, key.intDefault, file), key.upper);
+            record.*key.integer = qBound(key.lower, reader.GetInt(section, name, key.intDefault), key.upper);
         else if (key.real)
-            record.*key.real =
-                DecimalOf(GetPrivateProfileString(section, name, QString::fromLatin1(key.realDefault), file));
+            record.*key.real = DecimalOf(reader.GetString(section, name, QString::fromLatin1(key.realDefault)));
         else
-            record.*key.text = GetPrivateProfileString(section, name, QString(), file);
+            record.*key.text = reader.GetString(section, name, QString());
     }
 }
 

@@ -97,7 +97,7 @@ bool CBlockChain::DrawLastBarPart()
     // full redraw's, and the renderers' fills and lines cost only what they cover of it.
     const QRegion device = dib->transform().map(part);
     SetPartClip(dib, device);
-    pane.SetPartBars(pane.LastBarPartBars(part));
+    pane.SetPartBars(pane.LastBarPartBars(part), part);
     pane.SetFirstRealFastDraw(0);
     pane.DrawBasicBlock(ENDataParsingType(0));
     pane.SetPartBars({});
@@ -106,7 +106,7 @@ bool CBlockChain::DrawLastBarPart()
     // A tick that moved a scale, a high or low, a title or a label row changed pixels
     // outside the part: the full redraw follows.
     m_bLastBarPartReady = false;
-    if (pane.LastBarPartKey() != before || !pane.TitlesWithin(part))
+    if (pane.LastBarPartKey() != before || !pane.DrawnWithin(part))
         return false;
     m_bLastBarPartReady = true;
     ++m_nLastBarPartDraws;

@@ -4,6 +4,7 @@
 
 #include "ChartPaint/Drawing.h"
 
+#include <QRegion>
 #include <QString>
 #include <QStringList>
 
@@ -56,6 +57,7 @@ struct LastValueMark {
     COLORREF fill = 0;
     int outline = 0;
     bool price = false;
+    bool operator==(const LastValueMark&) const = default;
 };
 
 // One value axis of a block: works out round label values from its block's range at
@@ -138,8 +140,28 @@ public:
     std::function<void(const QString&)> m_fnDrawTrace;
 
     QString LabelText(const YScale& scale, double value, int k, int exponent) const;
+
+    // A tick's partial redraw: the marks the axis will place for the values as they are now,
+    // worked out before the drawing, and the rows of the axis they change (each mark that
+    // differs from the last drawing's, where it was and where it goes, with the labels it may
+    // cover or free); empty when every mark stays. The scale is the last drawing's: a tick
+    // that moves it is drawn in full.
+    QRegion PlanTickMarks(BYTE blockIndex);
+    // Whether the last drawing placed the marks its plan said (true without a plan).
+    bool MarksAsPlanned() const { return !m_bMarksPlanned || m_drawnMarks == m_plannedMarks; }
+    void ClearTickPlan()
+    {
+        m_bMarksPlanned = false;
+        m_plannedMarks.clear();
+    }
 private:
     std::unique_ptr<CMouseWnd> m_ownLabelWnds[2];
+    // The marks the last drawing placed, and those a tick's plan expects it to.
+    std::vector<LastValueMark> m_drawnMarks;
+    std::vector<LastValueMark> m_plannedMarks;
+    bool m_bMarksPlanned = false;
+    // The rows of the axis a mark takes with the labels it may cover.
+    QRect MarkRows(const LastValueMark& mark, int textHeight) const;
     AxisDC Objects() const { return AxisDC(m_pMemDC, m_pDC); }
     // The power of ten the paint's labels are shown in: the block's own unit, the automatic
     // unit, or thousands and millions when a label with its separators does not fit.

@@ -12,6 +12,7 @@
 #include "ChartKernel/ValueRules.h"
 
 #include "platform/GdiColor.h"
+#include "platform/GdiPaintPart.h"
 #include "platform/GdiPen.h"
 #include "platform/GdiText.h"
 
@@ -24,6 +25,7 @@ void CYLayer::DrawYLayer(BYTE blockIndex, int gridOnly)
     m_nLabelCount = 0;
     m_drawnLabels.clear();
     m_strLastPriceMark.clear();
+    m_drawnMarks.clear();
     if (m_rcLayer.IsRectEmpty() && !gridOnly)
         return;
     m_pDC = AxisDC::DrawingDC(m_pMemDC, m_pDrawOverride);
@@ -56,6 +58,7 @@ void CYLayer::DrawYLayer(BYTE blockIndex, int gridOnly)
         for (const LastValueMark& mark : placed)
             if (mark.price)
                 DrawMark(mark);
+        m_drawnMarks = placed;
     }
 }
 
@@ -251,9 +254,13 @@ void CYLayer::DrawLabels(YScale& s, int gridOnly, const std::vector<LastValueMar
         if (s.inverted && std::abs(y - s.top) < 2)
             break;
 
-        const QString label = FitValueLabel(LabelText(s, v, k, exponent), labelRect.Width(),
-                                            [&](const QString& t) { return GetTextWidth(dc, t); });
         const int labelTop = TruncateToInt32(y - h * 0.5) + 1;
+        // A label wholly outside a partial redraw's part is not formatted: nothing of it is drawn.
+        const bool labelInPart = !OutsidePaintPart(dc, labelRect.left, labelTop, labelRect.right, labelTop + h);
+        const QString label = labelInPart || s.profileRows
+                                  ? FitValueLabel(LabelText(s, v, k, exponent), labelRect.Width(),
+                                                  [&](const QString& t) { return GetTextWidth(dc, t); })
+                                  : QString();
         bool placeable;
         if (!s.inverted) {
             // A label reaching past the axis' bottom would lie on the time axis' first date.
@@ -270,8 +277,8 @@ void CYLayer::DrawLabels(YScale& s, int gridOnly, const std::vector<LastValueMar
             // A label is drawn whole inside its axis, or not at all: one past the axis's end
             // would be cut by the next block or stand over its labels; one under a mark or
             // the unit caption would be covered.
-            const bool inside = labelTop >= m_rcLayer.top && !covered(labelTop);
-            const int textWidth = GetTextWidth(dc, label);
+            const bool inside = labelInPart && labelTop >= m_rcLayer.top && !covered(labelTop);
+            const int textWidth = inside ? GetTextWidth(dc, label) : 0;
             if (m_nSide == 1) {
                 if (labelTop >= s.top + h * 0.5 && inside) {
                     DrawTextW(dc, label, at, DT_LEFT | DT_SINGLELINE | DT_VCENTER);

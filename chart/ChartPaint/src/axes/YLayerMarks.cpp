@@ -9,6 +9,7 @@
 #include "ChartKernel/ValueRules.h"
 #include "ChartWidgets/MouseWnd.h"
 
+#include "platform/GdiPaintPart.h"
 #include "platform/GdiPen.h"
 #include "platform/GdiRect.h"
 #include "platform/GdiText.h"
@@ -251,6 +252,41 @@ LastValueMark CYLayer::MakeMark(QStringList texts, int y, int firstKind)
     return mark;
 }
 
+QRect CYLayer::MarkRows(const LastValueMark& mark, int h) const
+{
+    // A label is left out where it comes within two pixels of a mark's box (DrawLabels).
+    const int top = std::min(mark.top - 2, mark.valueY) - h - 1;
+    const int bottom = std::max({mark.bottom + 2, mark.top + int(mark.texts.size()) * h, mark.valueY}) + h + 1;
+    return QRect(QPoint(m_rcLayer.left, top), QPoint(m_rcLayer.right, bottom));
+}
+
+QRegion CYLayer::PlanTickMarks(BYTE blockIndex)
+{
+    ClearTickPlan();
+    if (m_nSide != 1 || !m_pPane || m_rcLayer.IsRectEmpty())
+        return {};
+    m_pDC = AxisDC::DrawingDC(m_pMemDC, m_pDrawOverride);
+    if (!m_pDC)
+        return {};
+    m_bMarksPlanned = true;
+    YScale scale;
+    // Without a scale the axis may draw anything of its own: all of it is in the part.
+    if (!CalcScale(blockIndex, 0, scale))
+        return QRegion(m_rcLayer.ToQRect().adjusted(0, 0, 1, 1));
+    ChooseLabelUnit(scale, 0);
+    m_plannedMarks = LayOutLastValueMarks(scale);
+    const int h = scale.textHeight;
+    QRegion part;
+    const auto addChanged = [&](const std::vector<LastValueMark>& marks, const std::vector<LastValueMark>& others) {
+        for (const LastValueMark& mark : marks)
+            if (std::find(others.begin(), others.end(), mark) == others.end())
+                part += MarkRows(mark, h);
+    };
+    addChanged(m_drawnMarks, m_plannedMarks);
+    addChanged(m_plannedMarks, m_drawnMarks);
+    return part;
+}
+
 void CYLayer::DrawLastValueMark(const QString& value, const QString& percent, const QString& change, int y,
                                 int direction, int firstKind, COLORREF fill, int outline)
 {
@@ -268,6 +304,10 @@ void CYLayer::DrawMark(const LastValueMark& mark)
     const int h = GetTextHeight(dc, QStringLiteral("Y축"));
     const int top = mark.top, bottom = mark.bottom;
     const int left = m_rcLayer.left + 4, right = m_rcLayer.right;
+    // Its pointer, box and rows of text: nothing of a mark outside a partial redraw's part is drawn.
+    if (OutsidePaintPart(dc, left - 4, std::min(top - 2, mark.valueY), right,
+                         std::max({bottom + 1, top + int(mark.texts.size()) * h, mark.valueY})))
+        return;
     COLORREF fill = mark.fill;
 
     COLORREF outlineColor = fill, textColor = 0xFFFFFF, gradientEnd;

@@ -2,7 +2,10 @@
 // picture depends on.
 #include "ChartPaint/BasicBlock.h"
 
+#include "BlockAxisSides.h"
 #include "DrawBlock.h"
+
+#include "axes/YLayer.h"
 
 #include <algorithm>
 #include <climits>
@@ -41,8 +44,7 @@ std::vector<double> CBasicBlock::LastBarPartKey() const
         AddRect(key, b.m_rcHighLow);
         // The ratio row moves between the block's top and bottom with the close: both places
         // are in the part; only its size counts here.
-        key.insert(key.end(), {double(b.m_rcRatioRow.Width()), double(b.m_rcRatioRow.Height()),
-                               double(b.m_nRegionBoxLeft)});
+        key.insert(key.end(), {double(b.m_rcRatioRow.Width()), double(b.m_rcRatioRow.Height())});
         AddRect(key, b.m_rcPriceTitle);
         AddRect(key, b.m_rcTodayRange);
         // The highest- and lowest-value labels move off the title and ratio rows.
@@ -69,18 +71,36 @@ std::vector<double> CBasicBlock::LastBarPartKey() const
     return key;
 }
 
-QRegion CBasicBlock::LastBarPart() const
+QRegion CBasicBlock::LastBarPart()
 {
     const CRect& area = m_BlockRegion;
     if (area.IsRectEmpty() || m_PacketViewSize < 2 || m_DrawBlocks.isEmpty())
         return {};
-    // The region boxes over the newest bars follow their highs and lows.
-    int x = CalcXPos(m_PacketViewSize - 2);
-    for (const CDrawBlock* block : m_DrawBlocks)
-        if (block->m_nRegionBoxLeft != INT_MAX)
-            x = std::min(x, block->m_nRegionBoxLeft);
-    x = std::max(int(area.left), x - LAST_BAR_PART_MARGIN);
+    const int x = std::max(int(area.left), CalcXPos(m_PacketViewSize - 2) - LAST_BAR_PART_MARGIN);
     QRegion part(QRect(QPoint(x, area.top), QPoint(area.right - 1, area.bottom - 1)));
+    for (int i = 0; i < m_DrawBlocks.size(); ++i) {
+        CDrawBlock* block = m_DrawBlocks.at(i);
+        block->m_bRegionBoxesPlanned = false;
+        CYLayer* axis = block->m_pRightYLayer;
+        if (axis)
+            axis->ClearTickPlan();
+        const CRect& r = block->m_rcBlock;
+        if (r.IsRectEmpty())
+            continue;
+        // The plans of the region boxes and the marks are made on the ranges the drawing
+        // measures before it draws the axes.
+        block->MeasureRanges();
+        // Of a region box over the newest bars only its edges, where they move.
+        part += block->PlanRegionBoxes().intersected(r.ToQRect().adjusted(0, 0, 1, 1));
+        if (!axis || !BlockAxisSides::IsRightShown(block->m_nYLayerExist) || axis->m_rcLayer.IsRectEmpty())
+            continue;
+        // Of the right value axis only the rows its last-value marks change: its labels, grid
+        // ticks and frame elsewhere stay as the full redraw drew them.
+        const CRect& layer = axis->m_rcLayer;
+        part -= QRect(QPoint(layer.left + 1, layer.top), QPoint(layer.right, layer.bottom));
+        part += axis->PlanTickMarks(BYTE(i)).intersected(
+            QRect(QPoint(layer.left + 1, layer.top), QPoint(layer.right, layer.bottom)));
+    }
     for (const CDrawBlock* block : m_DrawBlocks) {
         const CRect& r = block->m_rcBlock;
         if (r.IsRectEmpty())
@@ -152,8 +172,11 @@ std::vector<std::pair<int, int>> CBasicBlock::LastBarPartBars(const QRegion& par
     return bars;
 }
 
-bool CBasicBlock::TitlesWithin(const QRegion& part) const
+bool CBasicBlock::DrawnWithin(const QRegion& part) const
 {
+    for (const CDrawBlock* block : m_DrawBlocks)
+        if ((block->m_pRightYLayer && !block->m_pRightYLayer->MarksAsPlanned()) || !block->RegionBoxesAsPlanned())
+            return false;
     for (const CDrawBlock* block : m_DrawBlocks)
         for (const CObjectIndex* object : block->m_arrObject)
             if (object && !object->GetObjTitleRect().IsRectEmpty() &&

@@ -20,10 +20,12 @@
 #include <QMap>
 #include <QPointF>
 #include <QPointer>
+#include <QRegion>
 #include <QWidget>
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 #include <functional>
 
@@ -794,6 +796,7 @@ private:
     using OrdinalRenderer = void (CDrawBlock::*)(CObjectIndex*, int, int);
     using MaxMinRenderer = void (CDrawBlock::*)(double, double, double, double, int, int, CObjectIndex*);
     void RunDrawPass(BYTE blockIndex);
+    void ResetRanges();
     void KeepBarWidth();
     int CalcTitleHeight();
     void DrawBlockAxes();
@@ -1153,6 +1156,14 @@ public:
     // centre; past the last visible bar x0 + trunc(rel * w); in the fixed layout
     // x0 + rel * (trunc(w) + 1), x0 being the first bar's centre.
     int IndicaXCenter(int rel) const;
+    // The runs of a partial redraw (the pane's part bars) that this block's drawing of a
+    // series can reach: rows(a, b) gives the rows its bars a..b (with the line on to b + 1)
+    // draw over, top and bottom (top > bottom: none); the pieces of a run whose rows, reach
+    // pixels around, meet the part's rows over their columns are kept (a line's begun a
+    // little before), and so is the run at the view's end. Empty when the whole view is
+    // drawn (DrawBlockPartRuns.cpp).
+    std::vector<std::pair<int, int>> PartRunsReaching(const std::function<std::pair<int, int>(int, int)>& rows,
+                                                      int reach, bool line) const;
     // IndicaXCenter for the bars of one drawing: what every centre shares is worked out once.
     class IndicaCentres {
     public:
@@ -1468,8 +1479,31 @@ public:
     void AddSameTimeVolumeLine(QPainter* dc, std::vector<CRect>& lines);
     // What the range labels took in this pass, at the block's top or bottom (empty: none).
     CRect m_rcRatioRow;
-    // The left edge of the region boxes over the newest bars this pass drew (INT_MAX: none).
-    int m_nRegionBoxLeft = INT_MAX;
+    // A region box over the newest bars: its left and right edge, the highest and lowest
+    // value it frames, the scale's range and its line's weight.
+    struct RegionBoxPlace {
+        int left = 0, right = 0;
+        double high = 0, low = 0, max = 0, min = 0;
+        int weight = 0;
+        bool operator==(const RegionBoxPlace&) const = default;
+    };
+    // The region boxes this pass drew.
+    std::vector<RegionBoxPlace> m_RegionBoxes;
+    // A tick's partial redraw: the region boxes the block will draw for the bars as they are
+    // now, worked out before the drawing on the ranges the drawing measures, and the pixels
+    // they change (the edges and middle lines of the boxes as drawn and as planned, when they
+    // differ; empty when every box stays).
+    QRegion PlanRegionBoxes();
+    bool RegionBoxesAsPlanned() const { return !m_bRegionBoxesPlanned || m_RegionBoxes == m_PlannedRegionBoxes; }
+    std::vector<RegionBoxPlace> m_PlannedRegionBoxes;
+    bool m_bRegionBoxesPlanned = false;
+    // Where the region box of a price average goes (none when it draws none).
+    std::optional<RegionBoxPlace> RegionBoxOf(CObjectIndex* pObj);
+    // The edges and the middle line of a region box, a few pixels around.
+    QRegion RegionBoxEdges(const RegionBoxPlace& box) const;
+    // The block's value ranges measured afresh, as a drawing pass measures them before it
+    // draws its axes.
+    void MeasureRanges();
     // The highest- and lowest-value labels this pass drew, where they were placed.
     std::vector<CRect> m_MarkLabels;
     // A highest- or lowest-value label (its text textWidth wide) kept inside the block, and

@@ -54,14 +54,11 @@ void CDrawBlock::RunDrawPass(BYTE blockIndex)
         return;
     CBasicBlock& pane = *m_pBasicBlock;
     m_pDC = m_pMemDC ? m_pMemDC->GetDibCDC() : nullptr;
-    m_nRegionBoxLeft = INT_MAX;
+    m_RegionBoxes.clear();
     m_MarkLabels.clear();
     m_bFX1Tick = pane.IsOneTickChart();
     m_bPivotDemarkBase = 0;
-    if (!IsKeptScaleMode(m_nYScaleMode)) {
-        m_dPriceYMax = m_dVolYMax = m_dEtcYMax = m_dLeftYMax = CHART_UNSET_MAXIMUM;
-        m_dPriceYMin = m_dVolYMin = m_dEtcYMin = m_dLeftYMin = DBL_MAX;
-    }
+    ResetRanges();
     m_bHasPrice = GetPriceObjIndex() >= 0 ? 1 : 0;
     m_bHasVolume = GetVolumeObjIndex() >= 0 ? 1 : 0;
     m_nFirstYScale = GetFirstObjYScaleType();
@@ -112,6 +109,22 @@ void CDrawBlock::RunDrawPass(BYTE blockIndex)
     DrawCaptionButtons(blocks);
     if (frame != 0 && !topMost)
         DrawPaneBaseLines();
+}
+
+void CDrawBlock::ResetRanges()
+{
+    if (!IsKeptScaleMode(m_nYScaleMode)) {
+        m_dPriceYMax = m_dVolYMax = m_dEtcYMax = m_dLeftYMax = CHART_UNSET_MAXIMUM;
+        m_dPriceYMin = m_dVolYMin = m_dEtcYMin = m_dLeftYMin = DBL_MAX;
+    }
+}
+
+void CDrawBlock::MeasureRanges()
+{
+    const CBasicBlock& pane = *m_pBasicBlock;
+    ResetRanges();
+    if (!m_rcBlock.IsRectEmpty() && pane.GetPacketViewSize() >= 1 && !m_arrObject.isEmpty() && pane.GetPacketTotSize() >= 1)
+        CalcBlockMaxMin();
 }
 
 void CDrawBlock::KeepBarWidth()

@@ -3,6 +3,7 @@
 // line.
 #include "DrawBlock.h"
 #include "IndicaMarkShapes.h"
+#include "IndicaNames.h"
 
 #include "ChartDataStore/ObjectElement.h"
 #include "ChartDataStore/ObjectIndex.h"
@@ -182,27 +183,27 @@ void CDrawBlock::DrawMAPriceRatio(CObjectIndex* pObj)
     Line(m_pDC, xc, m_rcBlock.top, xc, m_rcBlock.bottom);
 }
 
-void CDrawBlock::DrawMARegionBox(CObjectIndex* pObj)
+std::optional<CDrawBlock::RegionBoxPlace> CDrawBlock::RegionBoxOf(CObjectIndex* pObj)
 {
     const int total = m_pBasicBlock->GetPacketTotSize();
     const int start = m_pBasicBlock->GetStartIndex();
-    if (!pObj || !m_pDC || total <= 0 || start < 0 || pObj->GetMARegionBox() < 0)
-        return;
+    if (!pObj || total <= 0 || start < 0 || pObj->GetMARegionBox() < 0)
+        return std::nullopt;
     int kind = 0;
     const CObjectElement* element = RegionBoxLine(*pObj, kind);
     if (!element)
-        return;
+        return std::nullopt;
     const int period = element->GetElmLogicName().toInt();
     if (period <= 0 || period >= total)
-        return;
+        return std::nullopt;
     double max = m_dUserYMax, min = m_dUserYMin;
     GetObjYScaleMaxMin(pObj, max, min);
     if (!IsDrawableRange(max, min))
-        return;
+        return std::nullopt;
     const int first = total - period - 1;
     const int last = total - 1;
     if (first >= m_pBasicBlock->GetEndIndex())
-        return;
+        return std::nullopt;
 
     double hi = CHART_UNSET_MAXIMUM, lo = DBL_MAX;
     if (kind == 0) {
@@ -211,14 +212,72 @@ void CDrawBlock::DrawMARegionBox(CObjectIndex* pObj)
         price->GetMaxMinValue(first, last, PDT_CLOSE, hi, lo, 0, 0);
     }
     if (!IsDrawableRange(hi, lo))
-        return;
-    RendererDC dc(*this);
+        return std::nullopt;
     const int x0 = CalcXPos(0, 0);
     const int iw = int(CalcXWidth(0));
     const auto leftEdge = [&](int rel) { return m_bWideBar == 1 ? x0 + (iw + 1) * rel : CalcXPos(rel, 0); };
-    const int left = first < start ? -1 : leftEdge(first - start);
-    const int right = leftEdge(last - start + 1);
-    m_nRegionBoxLeft = std::min(m_nRegionBoxLeft, left < 0 ? int(m_rcBlock.left) : left);
-    DrawRegionBoxFrame(*this, dc, m_pDC, m_rcBlock, *element, left, right, hi, lo, max, min,
-                       [&](double v) { return CalcYPosInRange(v, max, min, 0); });
+    RegionBoxPlace box;
+    box.left = first < start ? -1 : leftEdge(first - start);
+    box.right = leftEdge(last - start + 1);
+    box.high = hi;
+    box.low = lo;
+    box.max = max;
+    box.min = min;
+    box.weight = element->GetLineWeight();
+    return box;
+}
+
+void CDrawBlock::DrawMARegionBox(CObjectIndex* pObj)
+{
+    if (!m_pDC)
+        return;
+    const std::optional<RegionBoxPlace> box = RegionBoxOf(pObj);
+    if (!box)
+        return;
+    int kind = 0;
+    const CObjectElement* element = RegionBoxLine(*pObj, kind);
+    m_RegionBoxes.push_back(*box);
+    RendererDC dc(*this);
+    DrawRegionBoxFrame(*this, dc, m_pDC, m_rcBlock, *element, box->left, box->right, box->high, box->low, box->max,
+                       box->min, [&](double v) { return CalcYPosInRange(v, box->max, box->min, 0); });
+}
+
+QRegion CDrawBlock::RegionBoxEdges(const RegionBoxPlace& box) const
+{
+    // The frame's pen is a pixel wider than the line, the middle line two pixels wide; the
+    // rows of an edge past the scale lie outside the block.
+    const int reach = box.weight + 4;
+    const auto row = [&](double v) { return CalcYPosInRange(v, box.max, box.min, 0); };
+    const int top = box.high <= box.max ? row(box.high) : int(m_rcBlock.top) - reach;
+    const int bottom = box.low >= box.min ? row(box.low) : int(m_rcBlock.bottom) + reach;
+    const int left = box.left, right = box.right;
+    QRegion edges;
+    const auto across = [&](int y) { edges += QRect(QPoint(left - reach, y - reach), QPoint(right + reach, y + reach)); };
+    across(top);
+    across(bottom);
+    const double middle = (box.high + box.low) * 0.5;
+    if (middle >= box.min && middle <= box.max)
+        across(row(middle));
+    const int high = std::min(top, bottom), low = std::max(top, bottom);
+    edges += QRect(QPoint(left - reach, high - reach), QPoint(left + reach, low + reach));
+    edges += QRect(QPoint(right - reach, high - reach), QPoint(right + reach, low + reach));
+    return edges;
+}
+
+QRegion CDrawBlock::PlanRegionBoxes()
+{
+    m_PlannedRegionBoxes.clear();
+    m_bRegionBoxesPlanned = true;
+    for (CObjectIndex* object : m_arrObject)
+        if (object && object->GetObjLogicName() == indica::PriceMAName && object->GetMARegionBox() >= 0)
+            if (const std::optional<RegionBoxPlace> box = RegionBoxOf(object))
+                m_PlannedRegionBoxes.push_back(*box);
+    QRegion part;
+    if (m_PlannedRegionBoxes == m_RegionBoxes)
+        return part;
+    for (const RegionBoxPlace& box : m_RegionBoxes)
+        part += RegionBoxEdges(box);
+    for (const RegionBoxPlace& box : m_PlannedRegionBoxes)
+        part += RegionBoxEdges(box);
+    return part;
 }

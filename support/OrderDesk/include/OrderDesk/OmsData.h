@@ -38,5 +38,7 @@ private:
     OMSDATA_TYPE m_nDataType;
     OMSUPDATE_TYPE m_nUpdateType = OMSUPDATE_ADD;
     std::wstring m_key;
-    std::vector<std::pair<std::wstring, std::wstring>> m_fields;
+    // Names as the store gives them (its literals: shared, never copied), values wide for
+    // GetStr.
+    std::vector<std::pair<QString, std::wstring>> m_fields;
 };

@@ -5,7 +5,6 @@
 #include "platform/WinGeometry.h"
 #include "platform/WinTypes.h"
 
-#include <QString>
 #include <QVector>
 
 #include <functional>
@@ -86,7 +85,22 @@ public:
     // rows are made on demand, to each row as it is made, in order with the other changes
     // kept. A change under a key replaces the one kept under it, so it must write all that
     // one wrote. BuildGrid and ClearRows forget the changes kept.
-    void ForEachRow(const QString& key, std::function<void(int row)> change);
+    void ForEachRow(quint64 key, std::function<void(int row)> change);
+    // The key of a change: what it changes, and the column or other numbers it names.
+    enum RowChangeKind {
+        RowBackColor = 1,
+        RowTextColor,
+        RowAttribute,
+        RowCellClass,
+        RowFrameColors,
+        RowPriceTexts,
+        RowPriceColors,
+        RowLayoutColors,
+    };
+    static quint64 RowChangeKey(int kind, int a = 0, int b = 0)
+    {
+        return quint64(quint16(kind)) << 48 | quint64(quint32(a) & 0xFFFFFFu) << 24 | (quint32(b) & 0xFFFFFFu);
+    }
     // Every panel made from now on makes its cells at once, whatever its owner asks: the
     // tests compare both ways.
     static void AllowRowsOnDemand(bool allowed); // test seam
@@ -230,7 +244,7 @@ protected:
     // widths, every row's top and height, which rows have their cells, and the changes a
     // row takes as it is made.
     struct RowChange {
-        QString key;
+        quint64 key;
         std::function<void(int)> change;
     };
     int m_bRowsOnDemand = 0;

@@ -18,8 +18,12 @@ struct XeScrollBitmaps {
     static QImage Load3D(const QString& path);
 
     void Load();
+    // Loads them again when the theme folder is another than the one they were read from:
+    // a ladder applies its theme again at every quote snapshot, and a theme's files stay.
+    void LoadForTheme();
 
     QImage images[Count];
+    QString themeFolder; // the folder the images were read from
 };
 
 // The ladder's skinned scroll bar: painted from eight theme bitmaps shared by all its
@@ -30,7 +34,7 @@ public:
     ~CXeScrollBar() override;
 
     void DrawScrollBar(QPainter* dc) override;
-    // Reads the shared bitmaps again (after a theme change) and repaints.
+    // Reads the shared bitmaps again when the theme changed, and repaints.
     void ReloadBitmaps();
 
     // The shared set while any bar exists, else null.

@@ -73,6 +73,12 @@ public:
     virtual void OnOrderNoticeExtra(const QString& /*realType*/, const char* /*accept*/, const char* /*exec*/) {}
     virtual void OnLegChanged() {}
 
+    // The ladder as its set-up left it: no item (its real-time records released), no quote
+    // kept back, no open order, no list asked for after a reconnection, no order being
+    // sent in parts, and the grid made again by InitLadder with the same argument from the
+    // property bag, which keeps the screen's settings. The accounts go with the grid.
+    void ResetLadder();
+
     // ---- window
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     HWND GetSafeHwnd() const { return m_hWnd.Get(); }
@@ -172,6 +178,8 @@ protected:
     void ApplyPendingQuote();
     // Forgets the quote kept back (the item changes or the grid goes).
     void DropPendingQuote();
+    // Releases the real-time records of the item the grid shows.
+    void UnregisterQuotes();
     IApplication* GetApplication() const;
     // One query whose "?" parameters take the values bound (never pasted into the text);
     // rows flattened as SelectRows does. FALSE on failure or without rows.

@@ -131,18 +131,6 @@ struct UltimateSums {
     UltimatePair s1, s2, s3;
 };
 
-// Adds a bar's parts x to the three heads and answers its windows' sums with the tails t1 ..
-// t3 (a function the loop's state is handed to by reference, inlined: closures that held the
-// heads' addresses kept them in memory, a store and a load on every add).
-inline __attribute__((always_inline)) UltimateSums AdvanceUltimate(UltimatePair x, UltimatePair& h1, UltimatePair& h2,
-    UltimatePair& h3, UltimatePair t1, UltimatePair t2, UltimatePair t3)
-{
-    h1 += x;
-    h2 += x;
-    h3 += x;
-    return {t1 + h1, t2 + h2, t3 + h3};
-}
-
 // Notes bars i and i + 1 for the stages one by one: out of the loop's way (a call only where
 // the loop needs it, so that the sums need not be kept in memory for it).
 __attribute__((noinline, cold)) void StageTwoBars(std::vector<UltimateStagedBar>& staged, long long i, UltimatePair s1,
@@ -266,9 +254,14 @@ bool OnePassUltimate(const CCalculator& calc, CPacket* output, int p1, int p2, i
         // The first stage begins at s + p1, the others at s + p2 and s + p3.
         const long long firstOut = s + p1;
         const long long allStages = s + p3;
-        // The three window sums of bar i, the heads advanced by its parts.
+        // The three window sums of bar i, the heads advanced by its parts (by value: arrays of
+        // them were kept in memory).
         const auto advance = [&](long long i) {
-            return AdvanceUltimate(part[i], head1, head2, head3, tail1[i], tail2[i], tail3[i]);
+            const UltimatePair x = part[i];
+            head1 += x;
+            head2 += x;
+            head3 += x;
+            return UltimateSums{tail1[i] + head1, tail2[i] + head2, tail3[i] + head3};
         };
         // Bars i and i + 1 from their sums s and t: one packed division where all stages add.
         const auto finish = [&](long long i, const UltimateSums s, const UltimateSums t) {
