@@ -742,6 +742,32 @@ TEST(PropertySyncRebuild, ASecondPriceLayerReadsBackAsItsOwnLayer)
     }
 }
 
+// A price layer naming another pane kind (a damaged workspace's 256) still builds the price
+// pane: the record read back has its price layer, and reads back the same again (it used to
+// build a pane without prices, read back as one more layer at every save).
+TEST(PropertySyncRebuild, APriceLayerOfAnotherKindStillBuildsThePricePane)
+{
+    SyncHost sync;
+    CProperty_BASE record;
+    record.m_price.m_layerId = 0;
+    record.m_price.m_paneKind = ENObjectKindType(256);
+    sync.Apply(record, 1, 1, ENPropertyChgType(-1));
+    ASSERT_GE(sync.pane.GetBlockCount(), 1);
+    EXPECT_EQ(sync.pane.GetDrawBlock(0)->GetFirstObjKindType(), OBJECT_KIND_PRICE);
+    CProperty_BASE stored;
+    sync.chain.GetChtGlobalProperty(&stored, ENPropertyChgType(-1), 0);
+    EXPECT_EQ(stored.m_price.m_layerId, 0);
+    EXPECT_EQ(stored.m_price.m_paneKind, OBJECT_KIND_PRICE);
+
+    SyncHost again;
+    again.Apply(stored, 1, 1, ENPropertyChgType(-1));
+    EXPECT_EQ(again.pane.GetBlockCount(), sync.pane.GetBlockCount());
+    CProperty_BASE storedAgain;
+    again.chain.GetChtGlobalProperty(&storedAgain, ENPropertyChgType(-1), 0);
+    EXPECT_EQ(storedAgain.m_price.m_layerId, 0);
+    EXPECT_EQ(storedAgain.m_yLayers.size(), stored.m_yLayers.size());
+}
+
 TEST(PropertySyncRebuild, StoredToolsComeBackWithTheirLayers)
 {
     // A chart with a trend line and a horizontal line is read into a record; a second chart
