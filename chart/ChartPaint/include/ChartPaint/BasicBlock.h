@@ -576,9 +576,15 @@ public:
     // Whether the tick's drawing kept to the part: the objects' title rows as last drawn lie
     // within it and the value axes placed the marks their plans expected.
     bool DrawnWithin(const QRegion& part) const;
-    // The bars a line renderer draws while a partial redraw runs (empty: all of them).
+    // The bars a line renderer draws while a partial redraw runs (empty: all of them), and
+    // the part they are drawn for.
     const std::vector<std::pair<int, int>>& GetPartBars() const { return m_PartBars; }
-    void SetPartBars(std::vector<std::pair<int, int>> bars) { m_PartBars = std::move(bars); }
+    const QRegion& GetPartRegion() const { return m_PartRegion; }
+    void SetPartBars(std::vector<std::pair<int, int>> bars, const QRegion& part = QRegion())
+    {
+        m_PartBars = std::move(bars);
+        m_PartRegion = part;
+    }
     // Whether the chart window's picture carries drawing of its own over the memory
     // picture (the cross-hair, a hovered label, the mouse region), which only a full copy
     // takes away.
@@ -1598,6 +1604,7 @@ private:
     std::array<CCalcBlock*, 2> m_CalcBlocks{nullptr, nullptr};
     QList<CDrawBlock*> m_DrawBlocks;
     std::vector<std::pair<int, int>> m_PartBars;
+    QRegion m_PartRegion;
     std::array<CDrawBlock*, 2> m_ParkedBlocks{nullptr, nullptr};
     int m_DrawBlockCount = 0;
     int m_CalcBlockCount = 1;

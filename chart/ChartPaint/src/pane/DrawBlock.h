@@ -1156,6 +1156,14 @@ public:
     // centre; past the last visible bar x0 + trunc(rel * w); in the fixed layout
     // x0 + rel * (trunc(w) + 1), x0 being the first bar's centre.
     int IndicaXCenter(int rel) const;
+    // The runs of a partial redraw (the pane's part bars) that this block's drawing of a
+    // series can reach: rows(a, b) gives the rows its bars a..b (with the line on to b + 1)
+    // draw over, top and bottom (top > bottom: none); the pieces of a run whose rows, reach
+    // pixels around, meet the part's rows over their columns are kept (a line's begun a
+    // little before), and so is the run at the view's end. Empty when the whole view is
+    // drawn (DrawBlockPartRuns.cpp).
+    std::vector<std::pair<int, int>> PartRunsReaching(const std::function<std::pair<int, int>(int, int)>& rows,
+                                                      int reach, bool line) const;
     // IndicaXCenter for the bars of one drawing: what every centre shares is worked out once.
     class IndicaCentres {
     public:
