@@ -564,17 +564,19 @@ public:
     // drawing, the rest of the picture is still the full redraw's.
     std::vector<double> LastBarPartKey() const;
     // The pixels a tick on the last bar can change (logical coordinates of the memory DC):
-    // from the bar before the last to the pane's right edge over its whole height (the last
-    // bars and the region boxes over them), of the right value axes only the rows whose
-    // last-value marks change (their plan is made here), the objects' title rows and the
-    // high-low ratio rows (the left axes show no last values).
+    // from the bar before the last to the value area's right edge over the pane's whole
+    // height (the last bars), of the right value axes only the rows whose last-value marks
+    // change, of the region boxes over the newest bars only their edges where they move (the
+    // plans of both are made here), the objects' title rows and the high-low ratio rows (the
+    // left axes show no last values).
     QRegion LastBarPart();
     // The bars whose lines can reach the part's rectangles that lie over the blocks' data
     // (first and last index, both included, in order); a line renderer drawing the part
     // begins afresh at each, which gives the full redraw's pixels in the part.
     std::vector<std::pair<int, int>> LastBarPartBars(const QRegion& part) const;
     // Whether the tick's drawing kept to the part: the objects' title rows as last drawn lie
-    // within it and the value axes placed the marks their plans expected.
+    // within it, the value axes placed the marks and the blocks drew the region boxes their
+    // plans expected.
     bool DrawnWithin(const QRegion& part) const;
     // The bars a line renderer draws while a partial redraw runs (empty: all of them), and
     // the part they are drawn for.
