@@ -131,6 +131,25 @@ bool DirectPixels::Touches(int left, int top, int right, int bottom) const
     return false;
 }
 
+void DirectPixels::KeepWithin(int left, int top, int right, int bottom)
+{
+    const QRect box(QPoint(left + m_dx, top + m_dy), QPoint(right + m_dx, bottom + m_dy));
+    int kept = 0;
+    m_bounds = QRect();
+    for (int k = 0; k < m_parts; ++k)
+        if (m_part[k].intersects(box)) {
+            m_bounds |= m_part[k];
+            m_part[kept++] = m_part[k];
+        }
+    m_parts = kept;
+    if (m_parts > 0) {
+        SelectPart(0);
+    } else {
+        m_left = m_top = 0;
+        m_right = m_bottom = -1;
+    }
+}
+
 bool DirectLines::Begin(QPainter& dc, const POINT* points, int count)
 {
     const QPen& pen = dc.pen();

@@ -29,6 +29,9 @@ public:
     // Whether any of the pixels left..right, top..bottom (logical, both ends included) is
     // one the clip shows.
     bool Touches(int left, int top, int right, int bottom) const;
+    // Keeps only the clip's rectangles that meet left..right, top..bottom (logical, both ends
+    // included): many fills inside one small box then look at those alone.
+    void KeepWithin(int left, int top, int right, int bottom);
 
 protected:
     // The clip's rectangles that may be written, in device coordinates; SelectPart makes part

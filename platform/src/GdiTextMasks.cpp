@@ -190,6 +190,7 @@ bool TextMasks::Draw(QPainter* dc, const QRect& rect, int flags, const QString& 
     // A text wholly outside what the clip shows (a partial redraw) writes nothing.
     if (!pixels.Touches(x + mask.left, y + mask.top, x + mask.right, y + mask.bottom))
         return true;
+    pixels.KeepWithin(x + mask.left, y + mask.top, x + mask.right, y + mask.bottom);
     for (const Span& span : mask.spans)
         pixels.Fill(x + span.left, y + span.y, x + span.right, y + span.y, value);
     *height = mask.height;
