@@ -44,7 +44,8 @@ std::set<int> numberedKeys(const CProfileFileReader& file, const QString& sectio
 QList<NameListEntry> ReadNameListFile(const QString& path, const NameListOptions& options)
 {
     // Read once: a library of a few hundred entries has three keys each.
-    return ReadNameListFile(CProfileFileReader(path), options);
+    const CProfileFileReader file(path);
+    return ReadNameListFile(file, options);
 }
 
 QList<NameListEntry> ReadNameListFile(const CProfileFileReader& file, const NameListOptions& options)

@@ -1508,8 +1508,9 @@ public:
     std::vector<CRect> m_MarkLabels;
     // A highest- or lowest-value label (its text textWidth wide) kept inside the block, and
     // clear of the range labels: a highest-value label (high) moves down below them and the
-    // title lines, a lowest-value one up above range labels at the bottom (DrawMaxMinMarks.cpp).
-    void KeepMarkLabelInBlock(CRect& label, int textWidth, bool high);
+    // title lines (titles: TitleLines, measured once for the labels), a lowest-value one up
+    // above range labels at the bottom (DrawMaxMinMarks.cpp).
+    void KeepMarkLabelInBlock(CRect& label, int textWidth, bool high, const std::vector<CRect>& titles);
     // The highest (upper) or lowest pixel of the price or volume bars in view between two x;
     // -1 without one.
     int BarsEdgeUnder(int left, int right, const CObjectIndex* object, bool upper, double max, double min,
@@ -1517,7 +1518,8 @@ public:
     // Moves a highest or lowest value's label above (or below) the bars under its text, below
     // the titles and the other label taken; false when there is no such room.
     bool KeepMarkLabelOffBars(CRect& label, const CObjectIndex* object, bool above, double max, double min,
-                              int bottomFlag, const CRect& taken);
+                              int bottomFlag, const CRect& taken,
+                              const std::vector<CRect>& titles);
 
 private:
     // The same-time volume label as the block draws it; empty when it draws none. The rate

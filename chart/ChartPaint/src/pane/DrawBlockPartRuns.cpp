@@ -14,11 +14,6 @@ namespace {
 constexpr int PART_RUN_PIECE = 32;
 constexpr int PART_RUN_LINE_LEAD = 3;
 
-int ClampToInt(long long v)
-{
-    return int(std::clamp<long long>(v, INT_MIN / 2, INT_MAX / 2));
-}
-
 } // namespace
 
 std::vector<std::pair<int, int>> CDrawBlock::PartRunsReaching(
@@ -36,16 +31,29 @@ std::vector<std::pair<int, int>> CDrawBlock::PartRunsReaching(
     const long long x0 = CalcXPos(0, 0);
     const long long step = (long long)CalcXWidth(0) + 1;
     const auto leftOf = [&](long long k) -> long long { return fixed ? x0 + k * step : CalcXPos(int(k), 0); };
+    // The part's rectangles that reach the block.
+    std::vector<QRect> inBlock;
+    const QRect block(QPoint(m_rcBlock.left - reach, m_rcBlock.top - reach),
+                      QPoint(m_rcBlock.right + reach, m_rcBlock.bottom + reach));
+    for (const QRect& rect : part)
+        if (rect.intersects(block))
+            inBlock.push_back(rect.intersected(block));
     // Whether the bars a..b draw anything into the part.
     const auto reaches = [&](int a, int b) {
-        // The columns of the bars and of the line on to the next bar's centre.
-        const QRect columns(QPoint(ClampToInt(leftOf(a - start) - reach), m_rcBlock.top - reach),
-                            QPoint(ClampToInt(leftOf((long long)b - start + 2) + reach), m_rcBlock.bottom + reach));
-        const QRect over = part.intersected(columns).boundingRect();
-        if (over.isEmpty())
+        // The columns of the bars and of the line on to the next bar's centre, and the part's
+        // rows over them.
+        const long long left = leftOf(a - start) - reach;
+        const long long right = leftOf((long long)b - start + 2) + reach;
+        int overTop = INT_MAX, overBottom = INT_MIN;
+        for (const QRect& rect : inBlock)
+            if (rect.right() >= left && rect.left() <= right) {
+                overTop = std::min(overTop, rect.top());
+                overBottom = std::max(overBottom, rect.bottom());
+            }
+        if (overTop > overBottom)
             return false;
         const auto [top, bottom] = rows(a, b);
-        return top <= bottom && bottom + reach >= over.top() && top - reach <= over.bottom();
+        return top <= bottom && bottom + reach >= overTop && top - reach <= overBottom;
     };
     std::vector<std::pair<int, int>> kept;
     const auto keep = [&](int a, int b) {
