@@ -88,6 +88,9 @@ bool DirectPixels::Begin(QPainter& dc)
         m_right = m_bottom = -1;
     }
     m_opaqueFormat = format == QImage::Format_RGB32;
+    m_format = int(format);
+    m_width = picture.width();
+    m_height = picture.height();
     // The image's own pixels: the painter draws into them as they are, without a copy.
     m_bits = reinterpret_cast<std::uint32_t*>(const_cast<uchar*>(image->constBits()));
     m_stride = image->bytesPerLine() / 4;
@@ -129,6 +132,40 @@ bool DirectPixels::Touches(int left, int top, int right, int bottom) const
         if (m_part[k].intersects(box))
             return true;
     return false;
+}
+
+void DirectPixels::Copy(int left, int y, const std::uint32_t* values, int count) const
+{
+    const long long row = static_cast<long long>(y) + m_dy;
+    const long long from = static_cast<long long>(left) + m_dx;
+    for (int k = 0; k < m_parts; ++k) {
+        const QRect& part = m_part[k];
+        if (row < part.top() || row > part.bottom())
+            continue;
+        const long long l = std::max<long long>(from, part.left());
+        const long long r = std::min<long long>(from + count - 1, part.right());
+        if (l <= r)
+            std::copy_n(values + (l - from), r - l + 1, m_bits + qsizetype(row) * m_stride + l);
+    }
+}
+
+bool DirectPixels::Uniform(int left, int top, int right, int bottom, std::uint32_t* value) const
+{
+    const long long l = std::max<long long>(static_cast<long long>(left) + m_dx, 0);
+    const long long r = std::min<long long>(static_cast<long long>(right) + m_dx, m_width - 1);
+    const long long t = std::max<long long>(static_cast<long long>(top) + m_dy, 0);
+    const long long b = std::min<long long>(static_cast<long long>(bottom) + m_dy, m_height - 1);
+    if (l > r || t > b)
+        return false;
+    const std::uint32_t first = m_bits[qsizetype(t) * m_stride + l];
+    for (long long y = t; y <= b; ++y) {
+        const std::uint32_t* row = m_bits + qsizetype(y) * m_stride;
+        for (long long x = l; x <= r; ++x)
+            if (row[x] != first)
+                return false;
+    }
+    *value = first;
+    return true;
 }
 
 void DirectPixels::KeepWithin(int left, int top, int right, int bottom)

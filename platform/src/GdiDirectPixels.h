@@ -32,6 +32,14 @@ public:
     // Keeps only the clip's rectangles that meet left..right, top..bottom (logical, both ends
     // included): many fills inside one small box then look at those alone.
     void KeepWithin(int left, int top, int right, int bottom);
+    // Writes count pixels of the row y from x = left on (logical) with the values given, those
+    // the clip shows.
+    void Copy(int left, int y, const std::uint32_t* values, int count) const;
+    // Whether every pixel of the picture within left..right, top..bottom (logical, both ends
+    // included, clip or not) holds one value, given in *value; false when the box holds none.
+    bool Uniform(int left, int top, int right, int bottom, std::uint32_t* value) const;
+    // The picture's pixel format, as QImage::Format.
+    int Format() const { return m_format; }
 
 protected:
     // The clip's rectangles that may be written, in device coordinates; SelectPart makes part
@@ -53,6 +61,8 @@ protected:
     // the clip holds nothing.
     int m_left = 0, m_top = 0, m_right = -1, m_bottom = -1;
     bool m_opaqueFormat = false; // RGB32: the alpha byte always set
+    int m_format = 0;
+    int m_width = 0, m_height = 0; // of the picture
     QRect m_part[kMaxParts];
     int m_parts = 0;
     QRect m_bounds; // of the parts

@@ -7,8 +7,8 @@
 #include "platform/MessageBox.h"
 
 #include <algorithm>
-#include <utility>
 #include <new>
+#include <utility>
 
 namespace {
 

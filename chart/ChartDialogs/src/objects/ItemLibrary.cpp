@@ -7,6 +7,7 @@
 #include "ChartKernel/NameListFile.h"
 #include "platform/Archive.h"
 #include "platform/Paths.h"
+#include "platform/Profile.h"
 
 #include <QFileInfo>
 
@@ -97,13 +98,14 @@ QList<MarketCategory> CItemLibrary::ReadMarkets() const
 
 QList<MarketCategory> CItemLibrary::ReadMarkets(const QString& libraryName, int room) const
 {
-    const QString path = GetPath_Logic_Market(m_sysFolder) + libraryName;
+    // One reading for the categories and every category's items.
+    const CProfileFileReader file(GetPath_Logic_Market(m_sysFolder) + libraryName);
     NameListOptions categories;
     categories.sections = {QStringLiteral("Category")};
     categories.nameKey = QStringLiteral("Cate%d");
     categories.furtherKeys = {QStringLiteral("FCate%d")};
     QList<MarketCategory> result;
-    for (const NameListEntry& category : ReadNameListFile(path, categories)) {
+    for (const NameListEntry& category : ReadNameListFile(file, categories)) {
         if (room >= 0 && result.size() >= room)
             break;
         NameListOptions items;
@@ -111,7 +113,7 @@ QList<MarketCategory> CItemLibrary::ReadMarkets(const QString& libraryName, int 
         items.furtherKeys = {QStringLiteral("FName%d")};
         items.emptyName = NameListOptions::Kept;
         MarketCategory entry{category.name, category.values.at(0), {}};
-        for (const NameListEntry& item : ReadNameListFile(path, items))
+        for (const NameListEntry& item : ReadNameListFile(file, items))
             entry.items.append({item.index, item.name, item.values.at(0), QString()});
         result.append(entry);
     }
