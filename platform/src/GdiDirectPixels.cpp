@@ -149,22 +149,22 @@ void DirectPixels::Copy(int left, int y, const std::uint32_t* values, int count)
     }
 }
 
-bool DirectPixels::Uniform(int left, int top, int right, int bottom, std::uint32_t* value) const
+bool DirectPixels::RowHolds(int left, int right, int y, std::uint32_t* value, bool* known) const
 {
+    const long long row = static_cast<long long>(y) + m_dy;
+    if (row < 0 || row >= m_height)
+        return true;
     const long long l = std::max<long long>(static_cast<long long>(left) + m_dx, 0);
     const long long r = std::min<long long>(static_cast<long long>(right) + m_dx, m_width - 1);
-    const long long t = std::max<long long>(static_cast<long long>(top) + m_dy, 0);
-    const long long b = std::min<long long>(static_cast<long long>(bottom) + m_dy, m_height - 1);
-    if (l > r || t > b)
-        return false;
-    const std::uint32_t first = m_bits[qsizetype(t) * m_stride + l];
-    for (long long y = t; y <= b; ++y) {
-        const std::uint32_t* row = m_bits + qsizetype(y) * m_stride;
-        for (long long x = l; x <= r; ++x)
-            if (row[x] != first)
-                return false;
+    const std::uint32_t* at = m_bits + qsizetype(row) * m_stride;
+    for (long long x = l; x <= r; ++x) {
+        if (!*known) {
+            *value = at[x];
+            *known = true;
+        } else if (at[x] != *value) {
+            return false;
+        }
     }
-    *value = first;
     return true;
 }
 

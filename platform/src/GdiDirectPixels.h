@@ -35,9 +35,10 @@ public:
     // Writes count pixels of the row y from x = left on (logical) with the values given, those
     // the clip shows.
     void Copy(int left, int y, const std::uint32_t* values, int count) const;
-    // Whether every pixel of the picture within left..right, top..bottom (logical, both ends
-    // included, clip or not) holds one value, given in *value; false when the box holds none.
-    bool Uniform(int left, int top, int right, int bottom, std::uint32_t* value) const;
+    // Whether the picture's pixels left..right of row y (logical, both ends included, clip or
+    // not; those outside the picture left out) all hold *value; with *known false the first
+    // of them sets *value (and *known).
+    bool RowHolds(int left, int right, int y, std::uint32_t* value, bool* known) const;
     // The picture's pixel format, as QImage::Format.
     int Format() const { return m_format; }
 

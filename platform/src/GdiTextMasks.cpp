@@ -29,10 +29,15 @@ struct Span {
 };
 
 struct Mask {
+    // Seen once only: drawn by the painter, found when it comes again (a text that changes on
+    // every draw, as a growing volume, costs no more than the painter's own drawing).
+    bool pending = false;
     bool usable = false; // every pixel the text sets is the pen's colour: the spans
     bool blended = false; // glyph edges blended with the pixels under them: drawn per background
     int height = 0; // the height of the drawn text's bounding rectangle
     std::vector<Span> spans;
+    // A blended mask's pixels the glyphs touch: the pixels under them decide what is drawn.
+    std::vector<Span> support;
     // The box of the pixels the text sets (empty: left > right).
     int left = 0, top = 0, right = -1, bottom = -1;
 };
@@ -148,6 +153,7 @@ Mask Find(const QPainter& dc, const QImage& target, const QRect& rect, int flags
     for (int y = 0; y < h; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
         int run = -1; // the first pixel of the white run going on
+        int touched = -1; // the first pixel of the run of glyph pixels going on
         for (int x = 0; x <= w; ++x) {
             const QRgb pixel = x < w ? row[x] & 0xFFFFFFu : 0;
             if (pixel != 0) {
@@ -168,14 +174,33 @@ Mask Find(const QPainter& dc, const QImage& target, const QRect& rect, int flags
                 mask.spans.push_back(Span{y - origin.y(), run - origin.x(), x - 1 - origin.x()});
                 run = -1;
             }
+            if (pixel != 0) {
+                if (touched < 0)
+                    touched = x;
+            } else if (touched >= 0) {
+                mask.support.push_back(Span{y - origin.y(), touched - origin.x(), x - 1 - origin.x()});
+                touched = -1;
+            }
         }
     }
     mask.usable = !gray;
     mask.blended = gray;
     if (gray)
         mask.spans.clear();
+    else
+        mask.support.clear();
     mask.height = drawn.height();
     return mask;
+}
+
+bool Touched(const Mask& mask, int x, int y)
+{
+    const auto row = std::lower_bound(mask.support.begin(), mask.support.end(), y,
+                                      [](const Span& span, int value) { return span.y < value; });
+    for (auto at = row; at != mask.support.end() && at->y == y; ++at)
+        if (x >= at->left && x <= at->right)
+            return true;
+    return false;
 }
 
 // The pixels a blended mask's text sets in `colour` over a picture of one background value:
@@ -198,9 +223,9 @@ Blend FindBlend(const QPainter& dc, const QImage& target, const QRect& rect, int
         for (int x = 0; x <= scratch.width(); ++x) {
             const bool changed = x < scratch.width() && row[x] != key.background;
             const int px = x - origin.x();
-            // Every pixel the text changes lies in the mask's box, over which the background
+            // Every pixel the text changes is one the glyphs touch, under which the background
             // is checked.
-            if (changed && (px < mask.left || px > mask.right || py < mask.top || py > mask.bottom))
+            if (changed && !Touched(mask, px, py))
                 return Blend();
             if (changed && run < 0)
                 run = x;
@@ -221,12 +246,17 @@ public:
     {
         Font& font = FontOf(dc);
         Key key{text, flags, rect.width(), rect.height()};
-        const auto found = font.masks.constFind(key);
-        if (found != font.masks.constEnd())
+        const auto found = font.masks.find(key);
+        if (found != font.masks.end()) {
+            if (found->pending)
+                *found = Find(dc, target, rect, flags, text);
             return *found;
+        }
         if (font.masks.size() >= kTextsPerFont)
             font.masks.clear();
-        return *font.masks.insert(std::move(key), Find(dc, target, rect, flags, text));
+        Mask seen;
+        seen.pending = true;
+        return *font.masks.insert(std::move(key), seen);
     }
 
     const Blend& GetBlend(const QPainter& dc, const QImage& target, const QRect& rect, int flags,
@@ -317,9 +347,14 @@ bool TextMasks::Draw(QPainter* dc, const QRect& rect, int flags, const QString& 
         *height = mask.height;
         return true;
     }
-    // A blended text over one background value (a title row over the pane's background).
+    // A blended text whose glyphs lie over pixels of one value (a title row over the pane's
+    // background).
     std::uint32_t background = 0;
-    if (!pixels.Uniform(left - 1, top - 1, right + 1, bottom + 1, &background))
+    bool known = false;
+    for (const Span& span : mask.support)
+        if (!pixels.RowHolds(x + span.left, x + span.right, y + span.y, &background, &known))
+            return false;
+    if (!known)
         return false;
     const QRgba64 colour = pen.color().rgba64();
     const Blend& blend =
