@@ -1502,8 +1502,13 @@ public:
     // The edges and the middle line of a region box, a few pixels around.
     QRegion RegionBoxEdges(const RegionBoxPlace& box) const;
     // The block's value ranges measured afresh, as a drawing pass measures them before it
-    // draws its axes.
+    // draws its axes; the partial redraw that follows draws on them (m_bRangesMeasured).
     void MeasureRanges();
+    bool m_bRangesMeasured = false;
+    // The block's flags a drawing pass sets before it measures the ranges: what the block
+    // holds, and how the pane scales it.
+    void KeepRangeInputs();
+    void KeepScaleInputs();
     // The highest- and lowest-value labels this pass drew, where they were placed.
     std::vector<CRect> m_MarkLabels;
     // A highest- or lowest-value label (its text textWidth wide) kept inside the block, and
