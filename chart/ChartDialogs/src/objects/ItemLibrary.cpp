@@ -7,6 +7,7 @@
 #include "ChartKernel/NameListFile.h"
 #include "platform/Archive.h"
 #include "platform/Paths.h"
+#include "platform/Profile.h"
 
 #include <QFileInfo>
 
@@ -103,7 +104,9 @@ QList<MarketCategory> CItemLibrary::ReadMarkets(const QString& libraryName, int 
     categories.nameKey = QStringLiteral("Cate%d");
     categories.furtherKeys = {QStringLiteral("FCate%d")};
     QList<MarketCategory> result;
-    for (const NameListEntry& category : ReadNameListFile(path, categories)) {
+    // The categories and every category's items from one reading of the file.
+    const CProfileFileReader file(path);
+    for (const NameListEntry& category : ReadNameListFile(file, categories)) {
         if (room >= 0 && result.size() >= room)
             break;
         NameListOptions items;
@@ -111,7 +114,7 @@ QList<MarketCategory> CItemLibrary::ReadMarkets(const QString& libraryName, int 
         items.furtherKeys = {QStringLiteral("FName%d")};
         items.emptyName = NameListOptions::Kept;
         MarketCategory entry{category.name, category.values.at(0), {}};
-        for (const NameListEntry& item : ReadNameListFile(path, items))
+        for (const NameListEntry& item : ReadNameListFile(file, items))
             entry.items.append({item.index, item.name, item.values.at(0), QString()});
         result.append(entry);
     }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class CProfileFileReader;
+
 // The name lists of the chart folders ("New_Function.dat", "New_indica.dat" and their
 // kin): INI files whose sections ("System", "User") each hold "Count" and the keys
 // "Name0", "Name1" ... up to Count - 1, and per name, where a list has them, more keys of the
@@ -40,5 +42,8 @@ struct NameListOptions {
 // The entries of the sections in order. A missing file, section or "Count", or a count
 // below 1, gives no entries from that section.
 KAVRA_EXPORT QList<NameListEntry> ReadNameListFile(const QString& path, const NameListOptions& options = {});
+// The same from a file already read: a reader of several lists of one file (the market
+// library's categories and each category's items) reads it once.
+KAVRA_EXPORT QList<NameListEntry> ReadNameListFile(const CProfileFileReader& file, const NameListOptions& options);
 // Only the names, in the same order.
 KAVRA_EXPORT QStringList ReadNameList(const QString& path, const NameListOptions& options = {});

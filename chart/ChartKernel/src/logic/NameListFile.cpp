@@ -43,9 +43,14 @@ std::set<int> numberedKeys(const CProfileFileReader& file, const QString& sectio
 
 QList<NameListEntry> ReadNameListFile(const QString& path, const NameListOptions& options)
 {
-    QList<NameListEntry> entries;
     // Read once: a library of a few hundred entries has three keys each.
     const CProfileFileReader file(path);
+    return ReadNameListFile(file, options);
+}
+
+QList<NameListEntry> ReadNameListFile(const CProfileFileReader& file, const NameListOptions& options)
+{
+    QList<NameListEntry> entries;
     for (const QString& section : options.sections) {
         const int count = file.GetInt(section, QStringLiteral("Count"), 0);
         if (count < 1)
