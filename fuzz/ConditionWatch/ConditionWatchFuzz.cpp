@@ -5,7 +5,8 @@
 // 380013), 1 a record (the second byte picks "17", "18", "40", "41" or "25"), anything
 // else a condition file (the rest packed as the application packs it when the second byte
 // is odd, else as it is). The rest of the input is the bytes. The manager watches one
-// code of each item type ("005930", "VN30F2412", "0001").
+// code of each item type ("005930", "VN30F2412", "0001"); it is made once for the process,
+// and what a delivery changed (the snapshots, the items' run state) is put back after it.
 // Checked: responses and records only ever change the snapshots of watched codes and add
 // none; a condition file reads into items that have a code and a known item type, and the
 // list written from them reads back to the same items.
