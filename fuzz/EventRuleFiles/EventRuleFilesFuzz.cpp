@@ -116,10 +116,11 @@ void CheckCategory(EventRuleFilesRun& run, const QByteArray& input)
         FUZZ_CHECK(QFileInfo(file).absolutePath() == eventFolder);
     }
 
-    // The names (the first few: each write reads the file again) into a new category file.
+    // The names (the first four: each write reads and writes the whole file) into a new
+    // category file.
     const QString copy = run.File("copy.inf");
     QFile::remove(copy);
-    const QStringList kept = names.mid(0, 8);
+    const QStringList kept = names.mid(0, 4);
     for (const QString& name : kept)
         FUZZ_CHECK(event_rules::AppendEventListName(copy, name));
     FUZZ_CHECK(event_rules::ReadEventListNames(copy) == kept);

@@ -4,7 +4,8 @@
 // controls of the control library, a script engine stand-in and the bzip2 service.
 // Checked: the reader answers for every file (a failure with its reason, and then the form
 // refuses the file and keeps no path); a form that opens and is saved with SaveFormFile
-// opens again from the saved file, and from the saved file packed, to the same saved text.
+// opens again from the saved file, or from the saved file packed (one of the two an input),
+// to the same saved text.
 // Seeds: forms with the standard controls in UTF-16 with its mark, UTF-8 and 949 (declared),
 // written with Python; the UTF-16 one packed with the FormContainers tests' pack_form.py
 // (the real bzip2); the file SaveFormFile wrote for it; a packed text that is no XML; a
@@ -160,12 +161,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!opened)
         return 0;
 
-    // Saved, the form opens again to the same saved text, also from the packed file.
+    // Saved, the form opens again to the same saved text, from the saved file or from it
+    // packed (one of the two an input, as the bytes' sum picks it: a form made and opened
+    // is most of an input's time).
     const QString savedPath = FuzzInstall().path(QStringLiteral("Form/saved.xml"));
     FUZZ_CHECK(SaveFormFile(form.form, savedPath) == 1);
     const QByteArray saved = readFile(savedPath);
     FUZZ_CHECK(saved == form.savedText());
-    FUZZ_CHECK(savedTextOf(savedPath) == saved);
-    FUZZ_CHECK(savedTextOf(writeFile(QStringLiteral("Form/packed.xml"), packed(saved))) == saved);
+    unsigned sum = 0;
+    for (std::size_t i = 0; i < size; ++i)
+        sum += data[i];
+    if (sum % 2 == 0)
+        FUZZ_CHECK(savedTextOf(savedPath) == saved);
+    else
+        FUZZ_CHECK(savedTextOf(writeFile(QStringLiteral("Form/packed.xml"), packed(saved))) == saved);
     return 0;
 }

@@ -13,7 +13,8 @@
 // - calculated again after the reset the tests use (errors and assigned names cleared), the
 //   same formula gives the same result, bit for bit, and the same errors;
 // - with an unknown character on a line of its own after it ("\n*/#", which also closes a
-//   comment left open), every text is refused: no part of a text goes unread;
+//   comment left open), every text is refused: no part of a text goes unread (this or the
+//   calculation again, one of the two an input as its size picks it);
 // - a single indicator call whose arguments are prices, a price and a number, two prices or
 //   numbers (as the robustness tests write them) writes no NaN or infinity.
 // Seeds: formula texts of the FormulaCalc tests (statements, operators, comments, Korean
@@ -421,17 +422,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Outcome first = Calculate(calculator, formula, setUp);
     CheckComputedOrRefused(first);
 
-    // Again on the same calculator, after the reset of the tests.
-    calculator.InitErrorLists();
-    calculator.m_strAssignNames.clear();
-    calculator.m_AssignPackets.clear();
-    const Outcome again = Calculate(calculator, formula, setUp);
-    FUZZ_CHECK(SameOutcome(first, again));
-
     if (!inFunction && !first.Failed()) {
         const QString indicator = PlainIndicatorCall(text);
         if (!indicator.isEmpty() && IsIndicator(indicator))
             FUZZ_CHECK(AllFinite(first.result));
+    }
+
+    // One more calculation an input, as the size picks it (a calculation is most of an
+    // input's time): again on the same calculator, or the text with a tail no text computes
+    // with.
+    if (size % 2 == 0) {
+        // Again on the same calculator, after the reset of the tests.
+        calculator.InitErrorLists();
+        calculator.m_strAssignNames.clear();
+        calculator.m_AssignPackets.clear();
+        const Outcome again = Calculate(calculator, formula, setUp);
+        FUZZ_CHECK(SameOutcome(first, again));
+        return 0;
     }
 
     // No text computes with a character that the language does not know after it. (An

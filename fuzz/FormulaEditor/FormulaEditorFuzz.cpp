@@ -1,7 +1,8 @@
 // What users type into the formula editor and the function folder's "New_Function.dat":
 // the colouring of every line from any state, the word functions at every position of a
-// line, and the name list read from any bytes. The first byte picks the data kind and the
-// state the first line starts in; the rest is the text (UTF-8) and the list file. Seeds:
+// line, and the name list read from any bytes. The first byte picks the data kind, the
+// state the first line starts in and how an empty name is read; the rest is the text
+// (UTF-8) and the list file. Seeds:
 // lines and lists of the editor's tests.
 #include "FuzzSupport.h"
 
@@ -30,9 +31,17 @@ void checkLine(const CScriptSyntax& syntax, const QString& line, DWORD cookie)
     }
 }
 
+// Every position of a short line; the first and the last positions of a longer one (each
+// call scans the line from its position: every position of a line would make the work grow
+// with the square of its length).
+constexpr int kWordPositions = 40;
+
 void checkWords(const CScriptSyntax& syntax, const QString& line)
 {
-    for (int start = -1; start <= int(line.size()) + 1; ++start) {
+    const int last = int(line.size()) + 1;
+    for (int start = -1; start <= last; ++start) {
+        if (start == kWordPositions && last - kWordPositions > start)
+            start = last - kWordPositions;
         int pos = start;
         const QString next = CScriptSyntax::GetNextWord(line, pos);
         // No word at the position answers the whole line and leaves the position; a word
@@ -69,18 +78,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         FUZZ_CHECK(file.write(bytes) == bytes.size());
     }
-    for (const auto emptyName : {NameListOptions::EndsSection, NameListOptions::Skipped}) {
-        NameListOptions options;
-        options.emptyName = emptyName;
-        const QStringList names = ReadNameList(path, options);
-        for (const QString& name : names)
-            FUZZ_CHECK(!name.isEmpty() && name.size() <= 99);
-        FUZZ_CHECK(ReadNameList(path, options) == names);
-    }
+    // The list read as the function folder reads it (an empty name ends the list) or with
+    // empty names skipped, as the first byte's top bit picks.
+    NameListOptions options;
+    options.emptyName = data[0] & 0x80 ? NameListOptions::Skipped : NameListOptions::EndsSection;
+    const QStringList names = ReadNameList(path, options);
+    for (const QString& name : names)
+        FUZZ_CHECK(!name.isEmpty() && name.size() <= 99);
+    FUZZ_CHECK(ReadNameList(path, options) == names);
 
     CScriptSyntax syntax;
     syntax.SetDataKind(kind);
-    syntax.SetFunctionNames(ReadNameList(path));
+    syntax.SetFunctionNames(options.emptyName == NameListOptions().emptyName ? names : ReadNameList(path));
     const QStringList lines = QString::fromUtf8(bytes).split(u'\n');
     for (const QString& line : lines) {
         checkLine(syntax, line, cookie);

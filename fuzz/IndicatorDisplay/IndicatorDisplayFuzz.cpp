@@ -104,8 +104,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(dir.isValid());
     const QString sys = dir.filePath(QStringLiteral("sys"));
     const QString user = dir.filePath(QStringLiteral("user"));
-    FuzzWriteInput(GetPath_Logic_Indica(sys) + QStringLiteral("Fuzzed.ind"), bytes);
-    FuzzWriteInput(GetPath_Logic_Indica(sys) + QStringLiteral("comp_Spread.ind"), bytes);
+    static const FuzzInputFile files[] = {FuzzInputFile(GetPath_Logic_Indica(sys) + QStringLiteral("Fuzzed.ind")),
+                                          FuzzInputFile(GetPath_Logic_Indica(sys) + QStringLiteral("comp_Spread.ind"))};
+    for (const FuzzInputFile& file : files)
+        file.Write(bytes);
 
     // The indicator takes the lines and variables the file gives, when it gives any. The
     // chart record is the page's for the process; each input starts it anew.

@@ -4,13 +4,11 @@
 // characters. The bytes are the user's "New_" copy (an odd size) or the system's; the pane's
 // own reader is the target IndicatorSettings. Seeds: the tests' files in UTF-16LE and code
 // page 949.
-#include "IndicatorSettingsFuzzSupport.h"
+#include "IndicatorPaneFuzzSupport.h"
 
 #include "pane/DrawBlock.h"
 
 #include "ChartDataStore/ObjectIndex.h"
-#include "ChartKernel/GlobalMemDC.h"
-#include "ChartPaint/BasicBlock.h"
 
 #include <cfloat>
 
@@ -19,11 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const IndicatorSettingsFolders& folders = IndicatorSettingsFolders::Get();
     folders.Write(data, size, size % 2 == 1);
 
-    // The pane and its block live for the process; the block starts every input empty.
-    static CGlobalMemDC memDC{nullptr, CRect(0, 0, 200, 100)};
-    static CBasicBlock pane{nullptr, &memDC};
-    pane.SetPathChtSys(folders.sys);
-    pane.SetPathChtUser(folders.user);
+    // The pane (and its block) live for the process; the block starts every input empty.
+    CBasicBlock& pane = IndicatorSettingsPane(folders);
     const QString name = QStringLiteral("가격이동평균");
     CDrawBlock* block = pane.GetDrawBlock(0) ? pane.GetDrawBlock(0) : pane.CreateDrawBlock(0, 0);
     for (const int scale : {8, 2, 16}) {

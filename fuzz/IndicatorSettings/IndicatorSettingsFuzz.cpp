@@ -6,11 +6,9 @@
 // issue indicator and the market-data dialog's reset over the same files are the targets
 // IndicatorIssue and IndicatorMarketReset. Seeds: the tests' files in UTF-16LE and code page
 // 949.
-#include "IndicatorSettingsFuzzSupport.h"
+#include "IndicatorPaneFuzzSupport.h"
 
 #include "ChartDataStore/ObjectIndex.h"
-#include "ChartKernel/GlobalMemDC.h"
-#include "ChartPaint/BasicBlock.h"
 
 #include <cfloat>
 #include <cstring>
@@ -67,11 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const IndicatorSettingsFolders& folders = IndicatorSettingsFolders::Get();
     folders.Write(data, size, size % 2 == 1);
 
-    // The pane lives for the process (reading a definition changes nothing of it).
-    static CGlobalMemDC memDC{nullptr, CRect(0, 0, 200, 100)};
-    static CBasicBlock pane{nullptr, &memDC};
-    pane.SetPathChtSys(folders.sys);
-    pane.SetPathChtUser(folders.user);
+    CBasicBlock& pane = IndicatorSettingsPane(folders);
     const int scale = int(IndicatorSettingsSum(data, size) % 16);
     const QString name = QStringLiteral("가격이동평균");
     const tagLogicIndicaDB first = pane.LoadFmIndicaObj(name, ENObjectYScaleType(scale));

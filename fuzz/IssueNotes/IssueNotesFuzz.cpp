@@ -1,6 +1,6 @@
 // Swing-point and issue-mark settings files and issue-note files of any bytes, as a user
-// may edit them: the bytes are written as both settings files and one kind of note file
-// (the bytes pick it) and read as each. Settings texts
+// may edit them: the bytes are written as one of the settings files or one kind of note file
+// (the bytes' sum picks it) and read as it. Settings texts
 // stay within their 29 characters, notes within 255; no note lies past "ItemCount" nor
 // past the keys the file holds; an item code taken from the bytes either names a file in
 // the user folder or, holding a path separator or "..", names none; every read gives the
@@ -110,29 +110,39 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(!name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QStringLiteral("..")));
     }
 
-    const QString local = user + QLatin1Char('/');
-    const QString swingPath = SwingPointSettingsFile(local);
-    const QString issuePath = IssueSettingsFile(local);
-    WriteFile(swingPath, data, size);
-    WriteFile(issuePath, data, size);
-    const tagSwingPointInfo swing = ReadSwingPointSettings(swingPath);
-    FUZZ_CHECK(SameSwing(swing, ReadSwingPointSettings(swingPath)));
-    const tagIssueInfo issue = ReadIssueSettings(issuePath);
-    FUZZ_CHECK(issue.FontName.size() <= 29);
-    FUZZ_CHECK(SameIssue(issue, ReadIssueSettings(issuePath)));
-
-    // One kind of note file an input, as the bytes' sum picks it.
+    // One file an input, as the bytes' sum picks it: the swing-point settings, the issue-mark
+    // settings or one kind of note file.
     unsigned sum = 0;
     for (std::size_t i = 0; i < size; ++i)
         sum += data[i];
-    for (int kind = int(sum % ISSUE_KIND_COUNT), once = 0; once < 1; ++once) {
+    const QString local = user + QLatin1Char('/');
+    switch (sum % 3) {
+    case 0: {
+        const QString swingPath = SwingPointSettingsFile(local);
+        WriteFile(swingPath, data, size);
+        const tagSwingPointInfo swing = ReadSwingPointSettings(swingPath);
+        FUZZ_CHECK(SameSwing(swing, ReadSwingPointSettings(swingPath)));
+        QFile::remove(swingPath);
+        break;
+    }
+    case 1: {
+        const QString issuePath = IssueSettingsFile(local);
+        WriteFile(issuePath, data, size);
+        const tagIssueInfo issue = ReadIssueSettings(issuePath);
+        FUZZ_CHECK(issue.FontName.size() <= 29);
+        FUZZ_CHECK(SameIssue(issue, ReadIssueSettings(issuePath)));
+        QFile::remove(issuePath);
+        break;
+    }
+    default: {
+        const int kind = int((sum / 3) % ISSUE_KIND_COUNT);
         const QString path = IssueNoteFile(kind, user, QStringLiteral("005930"));
         FUZZ_CHECK(!path.isEmpty());
         WriteFile(path, data, size);
         CheckNotes(path, IssueNoteSection(kind));
         QFile::remove(ResolvePath(path));
+        break;
     }
-    QFile::remove(swingPath);
-    QFile::remove(issuePath);
+    }
     return 0;
 }

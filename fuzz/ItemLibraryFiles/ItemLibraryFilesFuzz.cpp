@@ -80,12 +80,20 @@ void CheckMarketItem(const CMarketItemFile& files, const CMarketItemFile& copies
     }
 }
 
+constexpr qsizetype kLookedUpEntries = 16;
+
 void CheckLibraries(const CItemLibrary& library)
 {
     for (const QList<ItemLibraryEntry>& entries : {library.ReadSystem(2), library.ReadUser(2)}) {
-        for (const ItemLibraryEntry& entry : entries) {
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            const ItemLibraryEntry& entry = entries[i];
             FUZZ_CHECK(!entry.name.isEmpty() && entry.name.size() <= 99);
             FUZZ_CHECK(entry.fileName.size() <= 99 && entry.scale.size() <= 99);
+            CItemLibrary::ScaleGroups(entry.scale);
+            // The look-ups by name read the libraries again: the first entries only, so that
+            // the work of an input stays in proportion to its size.
+            if (i >= kLookedUpEntries)
+                continue;
             const QString folder = GetPath_Logic_Indica(library.SysFolder());
             const QString file = library.ItemFile(2, library.GetObjFileNameFromDBName(2, entry.name), 0);
             if (!file.isEmpty()) {
@@ -99,7 +107,6 @@ void CheckLibraries(const CItemLibrary& library)
             const int code = library.FindIndicaClassCode(entry.name, user);
             FUZZ_CHECK(code == CItemLibrary::CompareIndicatorClassCode(entry.name) || code == -1);
             FUZZ_CHECK(user == 0 || user == 1);
-            CItemLibrary::ScaleGroups(entry.scale);
         }
     }
     const QList<MarketCategory> categories = library.ReadMarkets();
@@ -110,9 +117,13 @@ void CheckLibraries(const CItemLibrary& library)
             FUZZ_CHECK(item.name.size() <= 99);
     }
     // The mini chart dialog's market file names: the name itself, or a section and a file
-    // name of the library's 99 characters each.
+    // name of the library's 99 characters each (each name reads the library: the first
+    // names only).
+    qsizetype named = 0;
     for (const MarketCategory& category : categories) {
         for (const ItemLibraryEntry& item : category.items) {
+            if (named++ >= kLookedUpEntries)
+                break;
             const QString name = category.name + QLatin1Char('_') + item.name;
             const QString file = library.GetObjMarkFileNameFromDBName(name);
             FUZZ_CHECK(file == name || (file.contains(QLatin1Char('_')) && file.size() <= 199));

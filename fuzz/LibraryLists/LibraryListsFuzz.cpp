@@ -5,7 +5,8 @@
 // the dropped lines with their tabs as commas, and converting the result again changes
 // nothing.
 // Item lists: the same bytes are the system and the user list of one kind (the first byte
-// picks it, the second the order-chart mode), loaded into the tree: every record's node is
+// picks it, the second the order-chart mode), loaded into the tree (a list of each kind kept
+// for the process and taken back to the files): every record's node is
 // in the tree with the record's name, never empty nor over 99 characters, and the user items
 // are the names the list reader finds. An added user item raises "Count" by one and is its
 // last name; a reload shows it; deleting it lowers "Count" again and leaves the other names
@@ -31,8 +32,11 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
 #include <limits>
-#include <memory>
 
 namespace {
 
@@ -79,18 +83,41 @@ struct TreeLists {
     QString user() const { return dir.path() + QStringLiteral("/U/"); }
 };
 
-std::unique_ptr<CTreeListCtrl> loadTree(const TreeLists& lists, int pick, int fxOrderChart)
+// The lists are the process's (making their trees was most of an input's time): the
+// analysis page's four folders in one list, the other kinds a list each. Each input takes
+// its list back to the files, as a list made over them loads them.
+CTreeListCtrl& keptTree(const TreeLists& lists, int pick)
 {
-    auto list = std::make_unique<CTreeListCtrl>();
-    list->SetFX_Order_Chart(fxOrderChart);
-    const int folders = pick < 4 ? 4 : 1;
-    for (int f = 0; f < folders; ++f) {
-        const ListKind& kind = kListKinds[pick < 4 ? f : pick];
-        FUZZ_CHECK(list->AddTree(QString::fromUtf16(kind.caption), lists.system(), lists.user(), kind.kind, -1, 1) == 1);
+    // (Kept for the process: widgets must not outlive the application at exit.)
+    static CTreeListCtrl* kept[4] = {};
+    CTreeListCtrl*& list = kept[pick < 4 ? 0 : pick - 3];
+    if (!list) {
+        list = new CTreeListCtrl;
+        const int folders = pick < 4 ? 4 : 1;
+        for (int f = 0; f < folders; ++f) {
+            const ListKind& kind = kListKinds[pick < 4 ? f : pick];
+            FUZZ_CHECK(list->AddTree(QString::fromUtf16(kind.caption), lists.system(), lists.user(), kind.kind, -1, 1) == 1);
+        }
+        list->InitializeOutBar();
     }
-    list->InitializeOutBar();
-    list->SetCurFolder(pick < 4 ? pick : 0);
+    return *list;
+}
+
+CTreeListCtrl& loadTree(const TreeLists& lists, int pick, int fxOrderChart)
+{
+    CTreeListCtrl& list = keptTree(lists, pick);
+    list.SetFX_Order_Chart(fxOrderChart);
+    const int folder = pick < 4 ? pick : 0;
+    list.SetCurFolder(folder);
+    FUZZ_CHECK(list.GetCurFolder() == folder);
+    FUZZ_CHECK(list.ReloadFolder(folder) == 1);
     return list;
+}
+
+// A reload from the files: the analysis page's own, else the list back to its files.
+void reloadTree(CTreeListCtrl& list, int pick)
+{
+    FUZZ_CHECK((pick < 4 ? list.ReloadTree(pick) : list.ReloadFolder(0)) == 1);
 }
 
 // The user items the list reader finds (the filters may leave some of them out of the tree).
@@ -132,18 +159,25 @@ void checkLists(const QByteArray& bytes, int pick, int fxOrderChart)
     const TreeLists& lists = *kept;
     static const bool made = QDir().mkpath(lists.system()) && QDir().mkpath(lists.user());
     FUZZ_CHECK(lists.dir.isValid() && made);
-    // Only this input's lists are there, as in new folders.
-    for (const ListKind& other : kListKinds) {
-        for (const QString& folder : {lists.system(), lists.user()})
-            QFile::remove(folder + CTreeListCtrl::GetIniFileName(other.kind));
-    }
+    // Only this input's lists are there, as in new folders (removed by their native paths,
+    // made once: most are not there).
+    static const std::vector<std::string> everyList = [&lists] {
+        std::vector<std::string> paths;
+        for (const ListKind& other : kListKinds) {
+            for (const QString& folder : {lists.system(), lists.user()})
+                paths.push_back(QFile::encodeName(folder + CTreeListCtrl::GetIniFileName(other.kind)).toStdString());
+        }
+        return paths;
+    }();
+    for (const std::string& path : everyList)
+        ::unlink(path.c_str());
     const QString file = CTreeListCtrl::GetIniFileName(kind);
     const QString userPath = lists.user() + file;
     for (const QString& path : {lists.system() + file, userPath}) {
         QFile out(path);
         FUZZ_CHECK(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
     }
-    std::unique_ptr<CTreeListCtrl> list = loadTree(lists, pick, fxOrderChart);
+    CTreeListCtrl* list = &loadTree(lists, pick, fxOrderChart);
     checkRecords(*list, kind, 0);
     const QStringList before = userNames(userPath);
     const QStringList shown = checkRecords(*list, kind, 1);
@@ -161,12 +195,7 @@ void checkLists(const QByteArray& bytes, int pick, int fxOrderChart)
                kAdded);
 
     // A reload from the files shows the added item as its own record.
-    if (pick < 4) {
-        FUZZ_CHECK(list->ReloadTree(pick) == 1);
-    } else {
-        list.reset();
-        list = loadTree(lists, pick, fxOrderChart);
-    }
+    reloadTree(*list, pick);
     QStringList names = checkRecords(*list, kind, 1);
     FUZZ_CHECK(names.contains(kAdded));
     tagOUTBARTREEINFO* record = nullptr;
@@ -184,12 +213,7 @@ void checkLists(const QByteArray& bytes, int pick, int fxOrderChart)
     }
     FUZZ_CHECK(!list->RecordsOfKind(kind)->contains(record));
 
-    if (pick < 4) {
-        FUZZ_CHECK(list->ReloadTree(pick) == 1);
-    } else {
-        list.reset();
-        list = loadTree(lists, pick, fxOrderChart);
-    }
+    reloadTree(*list, pick);
     names = checkRecords(*list, kind, 1);
     const QStringList after = userNames(userPath);
     FUZZ_CHECK(names.size() <= after.size());

@@ -48,8 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzApplication<QApplication>();
     static ReportRun* const run = new ReportRun;
     const QByteArray input = FuzzBytes(data, size);
-    for (const char* name : {"OptimizeSummary.ors", "OptimizeHistory.oth"})
-        FuzzWriteInput(run->File(name), input);
+    static const FuzzInputFile files[] = {FuzzInputFile(run->File("OptimizeSummary.ors")),
+                                          FuzzInputFile(run->File("OptimizeHistory.oth"))};
+    for (const FuzzInputFile& file : files)
+        file.Write(input);
     const QString key = input.size() >= 200 ? optimize_files::KeyOf(input.constData()) : QString();
     unsigned sum = 0;
     for (std::size_t i = 0; i < size; ++i)

@@ -74,8 +74,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace optimizer_results_fuzz;
     static ResultRun* const run = new ResultRun;
     const QByteArray input = FuzzBytes(data, size);
-    for (const char* name : {"OptimizeSummary.ors", "OptimizeHistory.oth"})
-        FuzzWriteInput(run->File(name), input);
+    static const FuzzInputFile files[] = {FuzzInputFile(run->File("OptimizeSummary.ors")),
+                                          FuzzInputFile(run->File("OptimizeHistory.oth"))};
+    for (const FuzzInputFile& file : files)
+        file.Write(input);
     CheckSummaries(*run, input);
     const QString key = input.size() >= 200 ? optimize_files::KeyOf(input.constData()) : QString();
     CheckHistory(*run, input, key);

@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzApplication<QApplication>();
     static QTemporaryDir* const root = new QTemporaryDir;
     const QString screen = QStringLiteral("0501");
-    FuzzWriteInput(GetPath_Local(root->path(), screen) + QStringLiteral("OptimizeRunConfig.inf"), FuzzBytes(data, size));
+    static const FuzzInputFile settings(GetPath_Local(root->path(), screen) + QStringLiteral("OptimizeRunConfig.inf"));
+    settings.Write(FuzzBytes(data, size));
 
     COptimizeSubConfig config;
     config.SetPathChtUser(root->path());

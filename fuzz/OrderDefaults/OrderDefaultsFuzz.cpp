@@ -1,7 +1,8 @@
 // A "MainProperty.inf" of any bytes, as a user may edit it, read for the order defaults by
 // both readers of section "ORDER": the two agree on every key both read, the face name keeps
 // within its room, a key the new-line reader skips keeps the record's value, and what was
-// read, written back into the same file, reads back unchanged once it has been written.
+// read, written back into the same file, reads back unchanged once it has been written
+// (the second write, of every other input, changes nothing).
 // Seeds: files of the defaults writer in code page 949 and in UTF-16LE.
 #include "FuzzSupport.h"
 
@@ -80,7 +81,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // carriage return inside it is written as a blank, as every profile value's.)
     const QString flat = QString(dialog.font.strFontName).replace(QLatin1Char('\r'), QLatin1Char(' '));
     FUZZ_CHECK(flat.contains(QChar::ReplacementCharacter) || flat.contains(once.font.strFontName));
-    FUZZ_CHECK(order_dialogs::WriteOrderDefaults(file, once));
-    FUZZ_CHECK(SameAll(Read(file, OrderDefaultsReader::DefaultsDialog), once));
+    // Written a second time, nothing changes any more (every other input, as the size
+    // picks it: each write and read is a read of the whole file).
+    if (size % 2 == 0) {
+        FUZZ_CHECK(order_dialogs::WriteOrderDefaults(file, once));
+        FUZZ_CHECK(SameAll(Read(file, OrderDefaultsReader::DefaultsDialog), once));
+    }
     return 0;
 }

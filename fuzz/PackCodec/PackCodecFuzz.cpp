@@ -104,30 +104,41 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CCompressImpl codec;
     codec.SetMaxDecompressedSize(unpackLimit(size));
 
-    // The input as a packed buffer: refused, or unpacked to data that makes the round trip.
-    {
+    // One of the service's three forms an input, as the bytes' sum picks it: buffers, files
+    // or streams (each form packs and unpacks a few times; together they were ten passes).
+    unsigned sum = 0;
+    for (std::size_t i = 0; i < size; ++i)
+        sum += data[i];
+    const unsigned form = sum % 3;
+
+    // The input as a packed buffer: refused, or unpacked to data that makes the round trip;
+    // then the input as data.
+    if (form == 0) {
         Buffer unpacked;
         if (codec.Decompress(&unpacked.data, &unpacked.size, data, UINT(size)) == 1)
             checkBufferRoundTrip(codec, unpacked.bytes());
         else
             FUZZ_CHECK(!unpacked.data);
+        checkBufferRoundTrip(codec, input);
+        return 0;
     }
-    // The input as data.
-    checkBufferRoundTrip(codec, input);
 
     // The input as a packed file, then as the data of one.
-    FUZZ_CHECK(writeFile(QFile::decodeName(file), input));
-    FUZZ_CHECK(codec.GetCRC(file.constData())
-               == long(crc32_z(crc32(0L, Z_NULL, 0), bytesOf(input), size_t(input.size()))));
-    {
-        Buffer unpacked;
-        unpacked.data = codec.DeCompressFile(file.constData(), &unpacked.size);
-        if (unpacked.data)
-            checkBufferRoundTrip(codec, unpacked.bytes());
+    if (form == 1) {
+        FUZZ_CHECK(writeFile(QFile::decodeName(file), input));
+        FUZZ_CHECK(codec.GetCRC(file.constData())
+                   == long(crc32_z(crc32(0L, Z_NULL, 0), bytesOf(input), size_t(input.size()))));
+        {
+            Buffer unpacked;
+            unpacked.data = codec.DeCompressFile(file.constData(), &unpacked.size);
+            if (unpacked.data)
+                checkBufferRoundTrip(codec, unpacked.bytes());
+        }
+        FUZZ_CHECK(codec.CompressFile(out.constData(), bytesOf(input), UINT(input.size())) == 1);
+        FUZZ_CHECK(codec.DeCompressFile(back.constData(), out.constData()) == 1);
+        FUZZ_CHECK(readFile(QFile::decodeName(back)) == input);
+        return 0;
     }
-    FUZZ_CHECK(codec.CompressFile(out.constData(), bytesOf(input), UINT(input.size())) == 1);
-    FUZZ_CHECK(codec.DeCompressFile(back.constData(), out.constData()) == 1);
-    FUZZ_CHECK(readFile(QFile::decodeName(back)) == input);
 
     // The input as plain bzip2 streams: refused or unpacked; as data packed into a stream
     // (the form of the plain bzip2 files), it comes back.

@@ -263,14 +263,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(dir.isValid());
     const QString sys = dir.filePath(QStringLiteral("sys"));
     const QString user = dir.filePath(QStringLiteral("user"));
-    FuzzWriteInput(GetPath_Logic_Indica(sys) + QStringLiteral("New_indica.dat"), bytes);
-    FuzzWriteInput(GetPath_Logic_Signal(sys) + QStringLiteral("New_Signal.dat"), bytes);
-    FuzzWriteInput(GetPath_Logic_Pattern(sys) + QStringLiteral("New_Pattern.dat"), bytes);
-    FuzzWriteInput(GetPath_Logic_Region(sys) + QStringLiteral("New_Region.dat"), bytes);
-    FuzzWriteInput(GetPath_Logic_Fill(sys) + QStringLiteral("New_Fill.dat"), bytes);
-    FuzzWriteInput(GetPath_Logic_Optimize(sys) + QStringLiteral("New_Optimize.dat"), bytes);
-    FuzzWriteInput(GetPath_Logic_Market(sys) + QStringLiteral("New_Markets.dat"), bytes);
-    FuzzWriteInput(GetPath_Logic_Indica(user) + QStringLiteral("New_indica.dat"), bytes);
+    static const FuzzInputFile libraries[] = {
+        FuzzInputFile(GetPath_Logic_Indica(sys) + QStringLiteral("New_indica.dat")),
+        FuzzInputFile(GetPath_Logic_Signal(sys) + QStringLiteral("New_Signal.dat")),
+        FuzzInputFile(GetPath_Logic_Pattern(sys) + QStringLiteral("New_Pattern.dat")),
+        FuzzInputFile(GetPath_Logic_Region(sys) + QStringLiteral("New_Region.dat")),
+        FuzzInputFile(GetPath_Logic_Fill(sys) + QStringLiteral("New_Fill.dat")),
+        FuzzInputFile(GetPath_Logic_Optimize(sys) + QStringLiteral("New_Optimize.dat")),
+        FuzzInputFile(GetPath_Logic_Market(sys) + QStringLiteral("New_Markets.dat")),
+        FuzzInputFile(GetPath_Logic_Indica(user) + QStringLiteral("New_indica.dat")),
+    };
+    for (const FuzzInputFile& library : libraries)
+        library.Write(bytes);
 
     // One chart and one part of its page an input (the bytes' sum picks them): a pane fills
     // anew, or the find box looks for the texts.

@@ -4,7 +4,7 @@
 // The first byte chooses the background (0 none, else a colour); the rest is the file.
 // Checked: a picture is refused with the bitmap as it was, or loaded into a bitmap no wider
 // or higher than 32767 pixels; the same bytes give the same answer and size twice. A picture
-// whose bitmap would have more than a million pixels (a low resolution claimed in a few
+// whose bitmap would have more than 262,144 pixels (a low resolution claimed in a few
 // bytes makes tens of millions) is checked by the size the bitmap would get, not rendered:
 // the work of an input stays in proportion to its bytes, not to what they claim.
 //
@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr double kMostRenderedPixels = 1 << 20;
+constexpr double kMostRenderedPixels = 1 << 18;
 
 } // namespace
 

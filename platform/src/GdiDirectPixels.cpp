@@ -66,21 +66,35 @@ bool DirectPixels::Begin(QPainter& dc)
     m_dy = int(transform.dy());
     const QRect picture = image->rect();
     m_parts = 0;
+    // The parts and their bounds in plain arithmetic: a partial redraw's clip holds tens of
+    // rectangles and this runs for every line, fill and text drawn.
+    int boundLeft = 0, boundTop = 0, boundRight = -1, boundBottom = -1;
+    const auto Keep = [&](int left, int top, int right, int bottom) {
+        left = std::max(left, 0);
+        top = std::max(top, 0);
+        right = std::min(right, picture.width() - 1);
+        bottom = std::min(bottom, picture.height() - 1);
+        if (left > right || top > bottom)
+            return;
+        m_part[m_parts++] = QRect(QPoint(left, top), QPoint(right, bottom));
+        const bool first = boundLeft > boundRight;
+        boundLeft = first ? left : std::min(boundLeft, left);
+        boundTop = first ? top : std::min(boundTop, top);
+        boundRight = first ? right : std::max(boundRight, right);
+        boundBottom = first ? bottom : std::max(boundBottom, bottom);
+    };
     if (dc.hasClipping()) {
         const QRegion clip = dc.clipRegion();
         if (clip.rectCount() > kMaxParts)
             return false;
         for (const QRect& rect : clip) {
-            const QRect part = rect.translated(m_dx, m_dy) & picture;
-            if (!part.isEmpty())
-                m_part[m_parts++] = part;
+            // Clip rectangles lie within the painter's coordinates (far from 2^31).
+            Keep(rect.left() + m_dx, rect.top() + m_dy, rect.right() + m_dx, rect.bottom() + m_dy);
         }
-    } else if (!picture.isEmpty()) {
-        m_part[m_parts++] = picture;
+    } else {
+        Keep(0, 0, picture.width() - 1, picture.height() - 1);
     }
-    m_bounds = QRect();
-    for (int k = 0; k < m_parts; ++k)
-        m_bounds |= m_part[k];
+    m_bounds = m_parts > 0 ? QRect(QPoint(boundLeft, boundTop), QPoint(boundRight, boundBottom)) : QRect();
     if (m_parts > 0) {
         SelectPart(0);
     } else {
@@ -88,6 +102,9 @@ bool DirectPixels::Begin(QPainter& dc)
         m_right = m_bottom = -1;
     }
     m_opaqueFormat = format == QImage::Format_RGB32;
+    m_format = int(format);
+    m_width = picture.width();
+    m_height = picture.height();
     // The image's own pixels: the painter draws into them as they are, without a copy.
     m_bits = reinterpret_cast<std::uint32_t*>(const_cast<uchar*>(image->constBits()));
     m_stride = image->bytesPerLine() / 4;
@@ -122,13 +139,85 @@ void DirectPixels::Fill(int left, int top, int right, int bottom, std::uint32_t 
     }
 }
 
+namespace {
+
+// Whether part (non-empty) and the device box l..r, t..b (both ends included) share a pixel.
+inline bool Meets(const QRect& part, long long l, long long t, long long r, long long b)
+{
+    return l <= r && t <= b && part.left() <= r && part.right() >= l && part.top() <= b && part.bottom() >= t;
+}
+
+} // namespace
+
 bool DirectPixels::Touches(int left, int top, int right, int bottom) const
 {
-    const QRect box(QPoint(left + m_dx, top + m_dy), QPoint(right + m_dx, bottom + m_dy));
+    const long long l = static_cast<long long>(left) + m_dx, t = static_cast<long long>(top) + m_dy;
+    const long long r = static_cast<long long>(right) + m_dx, b = static_cast<long long>(bottom) + m_dy;
     for (int k = 0; k < m_parts; ++k)
-        if (m_part[k].intersects(box))
+        if (Meets(m_part[k], l, t, r, b))
             return true;
     return false;
+}
+
+void DirectPixels::Copy(int left, int y, const std::uint32_t* values, int count) const
+{
+    const long long row = static_cast<long long>(y) + m_dy;
+    const long long from = static_cast<long long>(left) + m_dx;
+    for (int k = 0; k < m_parts; ++k) {
+        const QRect& part = m_part[k];
+        if (row < part.top() || row > part.bottom())
+            continue;
+        const long long l = std::max<long long>(from, part.left());
+        const long long r = std::min<long long>(from + count - 1, part.right());
+        if (l <= r)
+            std::copy_n(values + (l - from), r - l + 1, m_bits + qsizetype(row) * m_stride + l);
+    }
+}
+
+bool DirectPixels::RowHolds(int left, int right, int y, std::uint32_t* value, bool* known) const
+{
+    const long long row = static_cast<long long>(y) + m_dy;
+    if (row < 0 || row >= m_height)
+        return true;
+    const long long l = std::max<long long>(static_cast<long long>(left) + m_dx, 0);
+    const long long r = std::min<long long>(static_cast<long long>(right) + m_dx, m_width - 1);
+    const std::uint32_t* at = m_bits + qsizetype(row) * m_stride;
+    for (long long x = l; x <= r; ++x) {
+        if (!*known) {
+            *value = at[x];
+            *known = true;
+        } else if (at[x] != *value) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void DirectPixels::KeepWithin(int left, int top, int right, int bottom)
+{
+    const long long l = static_cast<long long>(left) + m_dx, t = static_cast<long long>(top) + m_dy;
+    const long long r = static_cast<long long>(right) + m_dx, b = static_cast<long long>(bottom) + m_dy;
+    int kept = 0;
+    int boundLeft = 0, boundTop = 0, boundRight = -1, boundBottom = -1;
+    for (int k = 0; k < m_parts; ++k) {
+        const QRect& part = m_part[k];
+        if (!Meets(part, l, t, r, b))
+            continue;
+        const bool first = kept == 0;
+        boundLeft = first ? part.left() : std::min(boundLeft, part.left());
+        boundTop = first ? part.top() : std::min(boundTop, part.top());
+        boundRight = first ? part.right() : std::max(boundRight, part.right());
+        boundBottom = first ? part.bottom() : std::max(boundBottom, part.bottom());
+        m_part[kept++] = part;
+    }
+    m_parts = kept;
+    m_bounds = kept > 0 ? QRect(QPoint(boundLeft, boundTop), QPoint(boundRight, boundBottom)) : QRect();
+    if (m_parts > 0) {
+        SelectPart(0);
+    } else {
+        m_left = m_top = 0;
+        m_right = m_bottom = -1;
+    }
 }
 
 bool DirectLines::Begin(QPainter& dc, const POINT* points, int count)

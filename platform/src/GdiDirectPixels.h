@@ -29,6 +29,18 @@ public:
     // Whether any of the pixels left..right, top..bottom (logical, both ends included) is
     // one the clip shows.
     bool Touches(int left, int top, int right, int bottom) const;
+    // Keeps only the clip's rectangles that meet left..right, top..bottom (logical, both ends
+    // included): many fills inside one small box then look at those alone.
+    void KeepWithin(int left, int top, int right, int bottom);
+    // Writes count pixels of the row y from x = left on (logical) with the values given, those
+    // the clip shows.
+    void Copy(int left, int y, const std::uint32_t* values, int count) const;
+    // Whether the picture's pixels left..right of row y (logical, both ends included, clip or
+    // not; those outside the picture left out) all hold *value; with *known false the first
+    // of them sets *value (and *known).
+    bool RowHolds(int left, int right, int y, std::uint32_t* value, bool* known) const;
+    // The picture's pixel format, as QImage::Format.
+    int Format() const { return m_format; }
 
 protected:
     // The clip's rectangles that may be written, in device coordinates; SelectPart makes part
@@ -50,6 +62,8 @@ protected:
     // the clip holds nothing.
     int m_left = 0, m_top = 0, m_right = -1, m_bottom = -1;
     bool m_opaqueFormat = false; // RGB32: the alpha byte always set
+    int m_format = 0;
+    int m_width = 0, m_height = 0; // of the picture
     QRect m_part[kMaxParts];
     int m_parts = 0;
     QRect m_bounds; // of the parts

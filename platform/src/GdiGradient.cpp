@@ -36,6 +36,7 @@ void FillRectGradient(QPainter* dc, const TRIVERTEX& a, const TRIVERTEX& b, bool
     if (pixels.Begin(*dc) && std::llabs(left) < kDirectFarCoordinate && std::llabs(right) < kDirectFarCoordinate
         && std::llabs(top) < kDirectFarCoordinate && std::llabs(bottom) < kDirectFarCoordinate) {
         // The same stripes written straight into the picture.
+        pixels.KeepWithin(left, top, right - 1, bottom - 1);
         for (int i = 0; i < steps; ++i) {
             const std::uint32_t value =
                 pixels.Value(QColor(Channel(from.Red, to.Red, i, steps), Channel(from.Green, to.Green, i, steps),

@@ -339,6 +339,7 @@ bool DirectRectangle(QPainter* dc, const RECT& rect)
     const int right = left + shape.width(), bottom = top + shape.height();
     if (outline && right == left && bottom == top)
         return true;
+    pixels.KeepWithin(left, top, right, bottom);
     if (fill)
         pixels.Fill(left, top, right - 1, bottom - 1, pixels.Value(brush.color()));
     if (outline) {

@@ -16,6 +16,10 @@ namespace {
 constexpr int kLargest = 4096;
 constexpr int kFonts = 8;
 constexpr qsizetype kTextsPerFont = 2048;
+// Blended texts are kept per colour and background too: fewer of them, and of a bounded
+// number of pixels.
+constexpr qsizetype kBlendsPerFont = 512;
+constexpr qsizetype kBlendPixelsPerFont = 1 << 18;
 
 // A row of set pixels, relative to the rectangle's top left corner (both ends included).
 struct Span {
@@ -25,10 +29,16 @@ struct Span {
 };
 
 struct Mask {
-    bool usable = false;
+    // Seen once only: drawn by the painter, found when it comes again (a text that changes on
+    // every draw, as a growing volume, costs no more than the painter's own drawing).
+    bool pending = false;
+    bool usable = false; // every pixel the text sets is the pen's colour: the spans
+    bool blended = false; // glyph edges blended with the pixels under them: drawn per background
     int height = 0; // the height of the drawn text's bounding rectangle
     std::vector<Span> spans;
-    // The box of the spans (empty: left > right).
+    // A blended mask's pixels the glyphs touch: the pixels under them decide what is drawn.
+    std::vector<Span> support;
+    // The box of the pixels the text sets (empty: left > right).
     int left = 0, top = 0, right = -1, bottom = -1;
 };
 
@@ -48,6 +58,39 @@ size_t qHash(const Key& key, size_t seed = 0)
     return qHashMulti(seed, key.text, key.flags, key.width, key.height);
 }
 
+// A blended text's pixels over one background value, in one colour and pixel format.
+struct BlendKey {
+    Key text;
+    quint64 colour; // QRgba64
+    std::uint32_t background;
+    int format;
+    bool operator==(const BlendKey& other) const
+    {
+        return colour == other.colour && background == other.background && format == other.format
+            && text == other.text;
+    }
+};
+
+size_t qHash(const BlendKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.text, key.colour, key.background, key.format);
+}
+
+// A row of pixels set: row, first column (relative to the rectangle's top left corner), count
+// and where their values start.
+struct Run {
+    int y;
+    int left;
+    int count;
+    int offset;
+};
+
+struct Blend {
+    bool usable = false;
+    std::vector<Run> runs;
+    std::vector<std::uint32_t> values;
+};
+
 struct Font {
     QFont font;
     int dpiX = 0;
@@ -56,65 +99,145 @@ struct Font {
     QPainter::RenderHints hints;
     quint64 used = 0;
     QHash<Key, Mask> masks;
+    QHash<BlendKey, Blend> blends;
+    qsizetype blendPixels = 0;
 };
 
-// The text drawn on a black picture of the painter's resolution in white, with the painter's
-// font, hints and direction, rectangles of room around it; its white pixels are the mask. Any
-// other colour (an antialiased or coloured glyph) or a pixel at the picture's edge (a text that
-// may run past it) makes the mask unusable.
-Mask Find(const QPainter& dc, const QImage& target, const QRect& rect, int flags, const QString& text)
+// A picture of the painter's resolution and the given format, filled with `background`, the
+// text drawn on it in `colour` with the painter's font, hints and direction, rectangles of room
+// around it; *origin is where the rectangle's top left corner lies in it. A null picture when
+// the text and its room are too large.
+QImage DrawAside(const QPainter& dc, const QImage& target, const QRect& rect, int flags, const QString& text,
+                 QImage::Format format, std::uint32_t background, const QColor& colour, QPoint* origin,
+                 QRect* drawn)
 {
-    Mask mask;
     const QFontMetrics metrics(dc.font(), dc.device());
     const qsizetype lines = text.count(QLatin1Char('\n')) + text.count(QChar::LineSeparator) + 1;
     const long long roomX = static_cast<long long>(metrics.horizontalAdvance(text)) + 4LL * metrics.height() + 16;
     const long long roomY = (lines + 2) * static_cast<long long>(metrics.lineSpacing()) + 16;
     const long long width = rect.width() + 2 * roomX, height = rect.height() + 2 * roomY;
     if (width > kLargest || height > kLargest)
-        return mask;
-    QImage scratch(int(width), int(height), QImage::Format_RGB32);
+        return QImage();
+    QImage scratch(int(width), int(height), format);
     scratch.setDotsPerMeterX(target.dotsPerMeterX());
     scratch.setDotsPerMeterY(target.dotsPerMeterY());
-    scratch.fill(Qt::black);
-    QRect drawn;
+    scratch.fill(background);
     {
         QPainter p(&scratch);
         p.setRenderHints(QPainter::RenderHints(~0), false);
         p.setRenderHints(dc.renderHints(), true);
         p.setLayoutDirection(dc.layoutDirection());
         p.setFont(dc.font());
-        p.setPen(QPen(Qt::white));
+        p.setPen(QPen(colour));
         p.setBackgroundMode(Qt::TransparentMode);
-        p.drawText(QRect(int(roomX), int(roomY), rect.width(), rect.height()), flags, text, &drawn);
+        p.drawText(QRect(int(roomX), int(roomY), rect.width(), rect.height()), flags, text, drawn);
     }
-    for (int y = 0; y < scratch.height(); ++y) {
+    *origin = QPoint(int(roomX), int(roomY));
+    return scratch;
+}
+
+// The text drawn in white on black; its white pixels are the mask. Other colours (an
+// antialiased glyph) make it a blended mask: only its box is kept. A pixel at the picture's
+// edge (a text that may run past it) makes the mask unusable.
+Mask Find(const QPainter& dc, const QImage& target, const QRect& rect, int flags, const QString& text)
+{
+    Mask mask;
+    QPoint origin;
+    QRect drawn;
+    const QImage scratch =
+        DrawAside(dc, target, rect, flags, text, QImage::Format_RGB32, 0xFF000000u, Qt::white, &origin, &drawn);
+    if (scratch.isNull())
+        return mask;
+    bool gray = false;
+    const int w = scratch.width(), h = scratch.height();
+    for (int y = 0; y < h; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
-        for (int x = 0; x < scratch.width();) {
-            const QRgb pixel = row[x] & 0xFFFFFFu;
-            if (pixel == 0) {
-                ++x;
-                continue;
+        int run = -1; // the first pixel of the white run going on
+        int touched = -1; // the first pixel of the run of glyph pixels going on
+        for (int x = 0; x <= w; ++x) {
+            const QRgb pixel = x < w ? row[x] & 0xFFFFFFu : 0;
+            if (pixel != 0) {
+                if (x == 0 || x == w - 1 || y == 0 || y == h - 1)
+                    return Mask();
+                const bool first = mask.left > mask.right;
+                const int px = x - origin.x(), py = y - origin.y();
+                mask.left = first ? px : std::min(mask.left, px);
+                mask.right = first ? px : std::max(mask.right, px);
+                mask.top = first ? py : std::min(mask.top, py);
+                mask.bottom = first ? py : std::max(mask.bottom, py);
+                gray = gray || pixel != 0xFFFFFFu;
             }
-            if (pixel != 0xFFFFFFu || x == 0 || y == 0 || y == scratch.height() - 1)
-                return mask;
-            const int left = x;
-            while (x < scratch.width() && (row[x] & 0xFFFFFFu) == 0xFFFFFFu)
-                ++x;
-            if (x == scratch.width() || (row[x] & 0xFFFFFFu) != 0)
-                return mask;
-            mask.spans.push_back(Span{y - int(roomY), left - int(roomX), x - 1 - int(roomX)});
+            if (pixel == 0xFFFFFFu) {
+                if (run < 0)
+                    run = x;
+            } else if (run >= 0) {
+                mask.spans.push_back(Span{y - origin.y(), run - origin.x(), x - 1 - origin.x()});
+                run = -1;
+            }
+            if (pixel != 0) {
+                if (touched < 0)
+                    touched = x;
+            } else if (touched >= 0) {
+                mask.support.push_back(Span{y - origin.y(), touched - origin.x(), x - 1 - origin.x()});
+                touched = -1;
+            }
         }
     }
-    mask.usable = true;
+    mask.usable = !gray;
+    mask.blended = gray;
+    if (gray)
+        mask.spans.clear();
+    else
+        mask.support.clear();
     mask.height = drawn.height();
-    for (const Span& span : mask.spans) {
-        const bool first = mask.left > mask.right;
-        mask.left = first ? span.left : std::min(mask.left, span.left);
-        mask.right = first ? span.right : std::max(mask.right, span.right);
-        mask.top = first ? span.y : std::min(mask.top, span.y);
-        mask.bottom = first ? span.y : std::max(mask.bottom, span.y);
-    }
     return mask;
+}
+
+bool Touched(const Mask& mask, int x, int y)
+{
+    const auto row = std::lower_bound(mask.support.begin(), mask.support.end(), y,
+                                      [](const Span& span, int value) { return span.y < value; });
+    for (auto at = row; at != mask.support.end() && at->y == y; ++at)
+        if (x >= at->left && x <= at->right)
+            return true;
+    return false;
+}
+
+// The pixels a blended mask's text sets in `colour` over a picture of one background value:
+// the painter blends each glyph pixel with the pixel under it alone, so over that background
+// the same call sets the same values.
+Blend FindBlend(const QPainter& dc, const QImage& target, const QRect& rect, int flags, const QString& text,
+                const Mask& mask, const BlendKey& key)
+{
+    Blend blend;
+    QPoint origin;
+    QRect drawn;
+    const QImage scratch = DrawAside(dc, target, rect, flags, text, QImage::Format(key.format), key.background,
+                                     QColor::fromRgba64(QRgba64::fromRgba64(key.colour)), &origin, &drawn);
+    if (scratch.isNull())
+        return blend;
+    for (int y = 0; y < scratch.height(); ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(scratch.constScanLine(y));
+        const int py = y - origin.y();
+        int run = -1;
+        for (int x = 0; x <= scratch.width(); ++x) {
+            const bool changed = x < scratch.width() && row[x] != key.background;
+            const int px = x - origin.x();
+            // Every pixel the text changes is one the glyphs touch, under which the background
+            // is checked.
+            if (changed && !Touched(mask, px, py))
+                return Blend();
+            if (changed && run < 0)
+                run = x;
+            if (!changed && run >= 0) {
+                blend.runs.push_back(Run{py, run - origin.x(), x - run, int(blend.values.size())});
+                blend.values.insert(blend.values.end(), row + run, row + x);
+                run = -1;
+            }
+        }
+    }
+    blend.usable = true;
+    return blend;
 }
 
 class Cache {
@@ -123,12 +246,34 @@ public:
     {
         Font& font = FontOf(dc);
         Key key{text, flags, rect.width(), rect.height()};
-        const auto found = font.masks.constFind(key);
-        if (found != font.masks.constEnd())
+        const auto found = font.masks.find(key);
+        if (found != font.masks.end()) {
+            if (found->pending)
+                *found = Find(dc, target, rect, flags, text);
             return *found;
+        }
         if (font.masks.size() >= kTextsPerFont)
             font.masks.clear();
-        return *font.masks.insert(std::move(key), Find(dc, target, rect, flags, text));
+        Mask seen;
+        seen.pending = true;
+        return *font.masks.insert(std::move(key), seen);
+    }
+
+    const Blend& GetBlend(const QPainter& dc, const QImage& target, const QRect& rect, int flags,
+                          const QString& text, const Mask& mask, quint64 colour, std::uint32_t background, int format)
+    {
+        Font& font = FontOf(dc);
+        BlendKey key{Key{text, flags, rect.width(), rect.height()}, colour, background, format};
+        const auto found = font.blends.constFind(key);
+        if (found != font.blends.constEnd())
+            return *found;
+        if (font.blends.size() >= kBlendsPerFont || font.blendPixels >= kBlendPixelsPerFont) {
+            font.blends.clear();
+            font.blendPixels = 0;
+        }
+        Blend blend = FindBlend(dc, target, rect, flags, text, mask, key);
+        font.blendPixels += qsizetype(blend.values.size());
+        return *font.blends.insert(std::move(key), std::move(blend));
     }
 
 private:
@@ -156,6 +301,8 @@ private:
         f.hints = dc.renderHints();
         f.used = m_clock;
         f.masks.clear();
+        f.blends.clear();
+        f.blendPixels = 0;
         return f;
     }
 
@@ -181,17 +328,42 @@ bool TextMasks::Draw(QPainter* dc, const QRect& rect, int flags, const QString& 
         return false;
     // One cache per thread: painting on images may happen on any thread.
     thread_local Cache cache;
-    const Mask& mask = cache.Get(*dc, *static_cast<const QImage*>(dc->device()), rect, flags, text);
-    if (!mask.usable)
+    const QImage& target = *static_cast<const QImage*>(dc->device());
+    const Mask& mask = cache.Get(*dc, target, rect, flags, text);
+    if (!mask.usable && !mask.blended)
         return false;
-    const std::uint32_t value = pixels.Value(pen.color());
     const int x = rect.x(), y = rect.y();
-    *height = mask.height;
+    const int left = x + mask.left, top = y + mask.top, right = x + mask.right, bottom = y + mask.bottom;
     // A text wholly outside what the clip shows (a partial redraw) writes nothing.
-    if (!pixels.Touches(x + mask.left, y + mask.top, x + mask.right, y + mask.bottom))
+    if (!pixels.Touches(left, top, right, bottom)) {
+        *height = mask.height;
         return true;
-    for (const Span& span : mask.spans)
-        pixels.Fill(x + span.left, y + span.y, x + span.right, y + span.y, value);
+    }
+    if (mask.usable) {
+        const std::uint32_t value = pixels.Value(pen.color());
+        pixels.KeepWithin(left, top, right, bottom);
+        for (const Span& span : mask.spans)
+            pixels.Fill(x + span.left, y + span.y, x + span.right, y + span.y, value);
+        *height = mask.height;
+        return true;
+    }
+    // A blended text whose glyphs lie over pixels of one value (a title row over the pane's
+    // background).
+    std::uint32_t background = 0;
+    bool known = false;
+    for (const Span& span : mask.support)
+        if (!pixels.RowHolds(x + span.left, x + span.right, y + span.y, &background, &known))
+            return false;
+    if (!known)
+        return false;
+    const QRgba64 colour = pen.color().rgba64();
+    const Blend& blend =
+        cache.GetBlend(*dc, target, rect, flags, text, mask, quint64(colour), background, pixels.Format());
+    if (!blend.usable)
+        return false;
+    pixels.KeepWithin(left, top, right, bottom);
+    for (const Run& run : blend.runs)
+        pixels.Copy(x + run.left, y + run.y, blend.values.data() + run.offset, run.count);
     *height = mask.height;
     return true;
 }

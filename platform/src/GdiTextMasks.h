@@ -12,12 +12,16 @@ class QRect;
 // they are found once by drawing the same call on a picture of their own, kept, and written
 // into the painter's picture directly the next times. A chart repaints the same axis labels,
 // dates and titles on every draw; laying them out again costs more than the rest of a small
-// chart's picture.
+// chart's picture. A font whose glyph edges are blended with the pixels under them even
+// without antialiasing (an outline font such as the Korean one) sets pixels that depend on the
+// colour and the pixel under each alone: over a background of one value its pixels are kept
+// per colour, background and pixel format, and written again where the text's box holds that
+// one value (a title row over the pane's background).
 class TextMasks {
 public:
     // Draws as dc->drawText(rect, flags, text, &drawn) does and gives drawn.height(); false
     // (nothing drawn) when the painter must draw the text itself: antialiased or opaque text,
-    // word wrap, a painter that cannot be drawn on directly, glyphs that are not all of one
-    // colour.
+    // word wrap, a painter that cannot be drawn on directly, blended glyphs over pixels that
+    // are not all of one value.
     bool Draw(QPainter* dc, const QRect& rect, int flags, const QString& text, int* height);
 };

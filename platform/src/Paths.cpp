@@ -65,11 +65,19 @@ QString findNoCase(const QString& folder, const QString& name)
     return found;
 }
 
+// Whether something is there at the path (a link followed), as QFileInfo::exists tells, with
+// one stat: a file information record for each look-up was a good part of a resolution.
+bool pathExists(const QString& path)
+{
+    struct stat info;
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
 // Walks an absolute, clean path from the top, replacing each component that does not exist
 // as written by the first entry that matches it without regard to case.
 QString resolveComponents(const QString& absolute)
 {
-    if (QFileInfo::exists(absolute))
+    if (pathExists(absolute))
         return absolute;
     // The walk starts at the deepest folder above that is there as written (every folder
     // above that one is there too): a file not made yet in a folder that is there needs one
@@ -79,7 +87,7 @@ QString resolveComponents(const QString& absolute)
     QString current = QStringLiteral("/");
     for (; start > 0; --start) {
         const QString folder = QLatin1Char('/') + parts.mid(0, start).join(QLatin1Char('/'));
-        if (QFileInfo::exists(folder)) {
+        if (pathExists(folder)) {
             current = folder;
             break;
         }
@@ -89,7 +97,9 @@ QString resolveComponents(const QString& absolute)
     for (qsizetype i = start; i < parts.size(); ++i) {
         const QString prefix = current.endsWith(QLatin1Char('/')) ? current : current + QLatin1Char('/');
         QString candidate = prefix + parts[i];
-        if (!QFileInfo::exists(candidate)) {
+        // The first component below the deepest folder is known not to be there as written
+        // (the search above, or the whole path, looked at it).
+        if (i == start || !pathExists(candidate)) {
             const QString match = findNoCase(current, parts[i]);
             if (match.isEmpty())
                 return prefix + parts.mid(i).join(QLatin1Char('/'));

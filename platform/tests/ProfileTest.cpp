@@ -412,6 +412,14 @@ TEST(ProfileFiles, BrokenFilesGiveDefaults)
     EXPECT_EQ(GetPrivateProfileString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("d"),
                                       dir.filePath(QStringLiteral("absent.ini"))),
               QStringLiteral("d"));
+    // A folder where the file should be reads as nothing and takes no write; a path through
+    // a file names a missing file.
+    EXPECT_EQ(GetPrivateProfileString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("d"), dir.path()),
+              QStringLiteral("d"));
+    EXPECT_FALSE(WritePrivateProfileString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("v"), dir.path()));
+    EXPECT_EQ(GetPrivateProfileString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("d"),
+                                      path + QStringLiteral("/inner.ini")),
+              QStringLiteral("d"));
 }
 
 TEST(ProfileFiles, ConcurrentWritersLoseNothing)

@@ -255,3 +255,29 @@ TEST(ItemLibrary, SectionsEndAtTheFirstEmptyNameAndTheMarketsKeepTwentyCategorie
     for (const auto& s : scales)
         EXPECT_EQ(CItemLibrary::ScaleGroups(QString::fromLatin1(s.scale)), s.groups) << s.scale;
 }
+
+// Each look-up reads the markets library as it is then: a library rewritten between two
+// look-ups of one library object (same size, same second) gives the new names and files.
+TEST(ItemLibrary, MarketLookupsReadTheLibraryAsItIsNow)
+{
+    LibraryFolders f;
+    const CItemLibrary library(f.Sys(), f.User());
+    const char* before = "[Category]\r\nCount=1\r\nCate0=AA\r\n[AA]\r\nCount=1\r\nName0=xx\r\nFName0=f1\r\n";
+    const char* after = "[Category]\r\nCount=1\r\nCate0=AB\r\n[AB]\r\nCount=1\r\nName0=xy\r\nFName0=f2\r\n";
+    f.Text("sys/logic/market/New_Markets.dat", "cp949", before);
+    EXPECT_EQ(library.GetObjMarkFileNameFromDBName(QStringLiteral("AA_xx")), QStringLiteral("AA_f1"));
+    const QList<MarketCategory> first = library.ReadMarkets();
+    ASSERT_EQ(first.size(), 1);
+    ASSERT_EQ(first.at(0).items.size(), 1);
+    EXPECT_EQ(first.at(0).items.at(0).fileName, QStringLiteral("f1"));
+
+    f.Text("sys/logic/market/New_Markets.dat", "cp949", after);
+    EXPECT_EQ(library.GetObjMarkFileNameFromDBName(QStringLiteral("AA_xx")), QStringLiteral("AA_xx"));
+    EXPECT_EQ(library.GetObjMarkFileNameFromDBName(QStringLiteral("AB_xy")), QStringLiteral("AB_f2"));
+    const QList<MarketCategory> categories = library.ReadMarkets();
+    ASSERT_EQ(categories.size(), 1);
+    EXPECT_EQ(categories.at(0).name, QStringLiteral("AB"));
+    ASSERT_EQ(categories.at(0).items.size(), 1);
+    EXPECT_EQ(categories.at(0).items.at(0).name, QStringLiteral("xy"));
+    EXPECT_EQ(categories.at(0).items.at(0).fileName, QStringLiteral("f2"));
+}

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <climits>
 
 namespace {
 
@@ -273,6 +274,28 @@ TEST(PropertySyncApply, EqualWidthQuotientIsSinglePrecision)
     sync.Apply(record, 1, 0, 1);
     EXPECT_EQ(pane.GetEquiWidthType(), 1);
     EXPECT_EQ(pane.GetEquiXWidthSize(), double(float(width) / float(barSlots)));
+}
+
+// A pane of no room (a region whose width is the least int, as a damaged workspace left one)
+// gets no bar width: the room left of the right margin is worked out without overflowing.
+TEST(PropertySyncApply, APaneOfNoRoomGetsNoEqualBarWidth)
+{
+    SyncHost sync;
+    CBasicBlock& pane = sync.pane;
+    pane.SetEquiWidthType(2);
+    pane.SetEquiXWidthSize(-1.0);
+    pane.SetPacketViewSize(7);
+    pane.SetBlockRegion(CRect(0, 0, INT_MIN, 200), CRect(0, 0, INT_MIN, 180));
+    ASSERT_EQ(pane.GetBasicBlockRegion().Width(), INT_MIN);
+    CProperty_BASE record;
+    record.m_draw.m_barSizingMode = 1;
+    record.m_draw.m_rightMarginKind = 1;
+    record.m_draw.m_rightMarginPixels = 10;
+    record.m_draw.m_rightMarginRecords = pane.GetSpaceViewSize();
+    record.m_draw.m_forcedMargin = 0;
+    sync.Apply(record, 1, 0, 1);
+    EXPECT_EQ(pane.GetEquiWidthType(), 1);
+    EXPECT_EQ(pane.GetEquiXWidthSize(), -1.0);
 }
 
 // The bars that repeat the last one to the right stay within the settings dialog's 0 to 10,
@@ -685,6 +708,64 @@ TEST(PropertySyncRebuild, APriceLayerNumberedPastTheLayersBuildsThePricePane)
     EXPECT_EQ(storedAgain.m_price.m_layerId, 0);
     EXPECT_EQ(storedAgain.m_draw.CompareProperty(&stored.m_draw), 0);
     EXPECT_EQ(storedAgain.m_draw.m_swing.SwingValue, stored.m_draw.m_swing.SwingValue);
+}
+
+// A layer besides the price layer that names the price kind (a damaged workspace held one)
+// builds a price pane of its own; the record read back numbers the price layer and that pane
+// in block order, so it builds the same panes and reads back the same again (the second pane
+// used to overwrite the price record, numbered past the layers written).
+TEST(PropertySyncRebuild, ASecondPriceLayerReadsBackAsItsOwnLayer)
+{
+    SyncHost sync;
+    CProperty_BASE record;
+    record.m_price.m_layerId = -1;
+    CProperty_YLAYER& extra = record.m_yLayers.append();
+    extra.m_layerId = 0;
+    extra.m_paneKind = OBJECT_KIND_PRICE;
+    sync.Apply(record, 1, 1, ENPropertyChgType(-1));
+    const int blocks = sync.pane.GetBlockCount();
+    CProperty_BASE stored;
+    sync.chain.GetChtGlobalProperty(&stored, ENPropertyChgType(-1), 0);
+    EXPECT_EQ(stored.m_price.m_layerId, 0);
+    EXPECT_EQ(int(stored.m_yLayers.size()), blocks - 1);
+
+    SyncHost again;
+    again.Apply(stored, 1, 1, ENPropertyChgType(-1));
+    EXPECT_EQ(again.pane.GetBlockCount(), blocks);
+    CProperty_BASE storedAgain;
+    again.chain.GetChtGlobalProperty(&storedAgain, ENPropertyChgType(-1), 0);
+    EXPECT_EQ(storedAgain.m_price.m_layerId, stored.m_price.m_layerId);
+    ASSERT_EQ(storedAgain.m_yLayers.size(), stored.m_yLayers.size());
+    for (qsizetype i = 0; i < stored.m_yLayers.size(); ++i) {
+        EXPECT_EQ(storedAgain.m_yLayers[i].m_layerId, stored.m_yLayers[i].m_layerId);
+        EXPECT_EQ(storedAgain.m_yLayers[i].m_paneKind, stored.m_yLayers[i].m_paneKind);
+    }
+}
+
+// A price layer naming another pane kind (a damaged workspace's 256) still builds the price
+// pane: the record read back has its price layer, and reads back the same again (it used to
+// build a pane without prices, read back as one more layer at every save).
+TEST(PropertySyncRebuild, APriceLayerOfAnotherKindStillBuildsThePricePane)
+{
+    SyncHost sync;
+    CProperty_BASE record;
+    record.m_price.m_layerId = 0;
+    record.m_price.m_paneKind = ENObjectKindType(256);
+    sync.Apply(record, 1, 1, ENPropertyChgType(-1));
+    ASSERT_GE(sync.pane.GetBlockCount(), 1);
+    EXPECT_EQ(sync.pane.GetDrawBlock(0)->GetFirstObjKindType(), OBJECT_KIND_PRICE);
+    CProperty_BASE stored;
+    sync.chain.GetChtGlobalProperty(&stored, ENPropertyChgType(-1), 0);
+    EXPECT_EQ(stored.m_price.m_layerId, 0);
+    EXPECT_EQ(stored.m_price.m_paneKind, OBJECT_KIND_PRICE);
+
+    SyncHost again;
+    again.Apply(stored, 1, 1, ENPropertyChgType(-1));
+    EXPECT_EQ(again.pane.GetBlockCount(), sync.pane.GetBlockCount());
+    CProperty_BASE storedAgain;
+    again.chain.GetChtGlobalProperty(&storedAgain, ENPropertyChgType(-1), 0);
+    EXPECT_EQ(storedAgain.m_price.m_layerId, 0);
+    EXPECT_EQ(storedAgain.m_yLayers.size(), stored.m_yLayers.size());
 }
 
 TEST(PropertySyncRebuild, StoredToolsComeBackWithTheirLayers)

@@ -5,10 +5,14 @@
 #include <QtGlobal>
 
 // Collects the warnings logged while it lives (the tests' own handler, the previous one put
-// back at the end).
+// back at the end); it starts empty, whatever earlier tests in the program logged.
 class WarningSpy {
 public:
-    WarningSpy() { s_previous = qInstallMessageHandler(&WarningSpy::Handle); }
+    WarningSpy()
+    {
+        Warnings().clear();
+        s_previous = qInstallMessageHandler(&WarningSpy::Handle);
+    }
     ~WarningSpy() { qInstallMessageHandler(s_previous); }
     WarningSpy(const WarningSpy&) = delete;
     WarningSpy& operator=(const WarningSpy&) = delete;

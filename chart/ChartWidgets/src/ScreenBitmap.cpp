@@ -70,9 +70,14 @@ double MostPixelsHeld(const QByteArray& format, const BYTE* data, int size)
             return -1;
         return double(size) * 1032.0 * 8.0 / (channels * depth);
     }
-    if (format == "bmp" && size >= 34) {
-        // Uncompressed rows (no compression or bit fields) are stored whole.
+    if (format == "bmp") {
+        // A file too short for its headers holds no picture; uncompressed rows (no
+        // compression or bit fields) are stored whole.
+        if (size < 18)
+            return 0;
         const std::uint32_t header = LittleEndian32(data + 14);
+        if (header < 12 || size < 14 + std::int64_t(header))
+            return 0;
         int bits = 0;
         if (header == 12) {
             bits = data[24] | data[25] << 8;
@@ -99,9 +104,10 @@ QImage CScreenBitmap::LoadFromBuffer(const BYTE* data, int size)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
+    // (A bitmap stored top down claims a negative height.)
     const QSize claimed = reader.size();
     const double most = MostPixelsHeld(reader.format(), data, size);
-    if (claimed.isValid() && most >= 0 && double(claimed.width()) * claimed.height() > most)
+    if (claimed != QSize() && most >= 0 && std::abs(double(claimed.width())) * std::abs(double(claimed.height())) > most)
         return QImage();
     return reader.read();
 }

@@ -79,6 +79,9 @@ int CTreeListCtrl::AddTree(const QString& caption, const QString& systemPath, co
     Folder& folder = m_folders[i];
     folder.systemPath = systemPath;
     folder.userPath = userPath;
+    folder.kind = kind;
+    folder.rootScale = rootScale;
+    folder.listMode = listMode;
 
     auto* button = new CNEWXTButton(caption, m_pClient);
     SetDlgCtrlID(button, kButtonId);
@@ -246,6 +249,19 @@ int CTreeListCtrl::ReloadTree(int folder)
     tree->clear();
     AddNodeFromIniFile2(folder, m_folders[folder].systemPath, 0, kind, -1, 0);
     AddNodeFromIniFile2(folder, m_folders[folder].userPath, 1, kind, -1, 0);
+    return 1;
+}
+
+int CTreeListCtrl::ReloadFolder(int folder)
+{
+    QTreeWidget* tree = GetTreeCtrl(folder);
+    if (!tree)
+        return 0;
+    const Folder& added = m_folders[folder];
+    dropFolderRecords(folder);
+    tree->clear();
+    AddNodeFromIniFile2(folder, added.systemPath, 0, added.kind, added.rootScale, added.listMode);
+    AddNodeFromIniFile2(folder, added.userPath, 1, added.kind, added.rootScale, added.listMode);
     return 1;
 }
 

@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <set>
 #include <limits>
 
 using namespace TreeListTables;
@@ -39,10 +40,38 @@ QString scaleKey(int index)
 }
 
 // A key's value to copy: a missing one becomes an empty text (a null text would delete).
-QString valueToCopy(const QString& section, const QString& key, const QString& path)
+QString valueToCopy(const CProfileFileReader& file, const QString& section, const QString& key)
 {
-    const QString value = GetPrivateProfileString(section, key, QString(), path);
+    const QString value = file.GetString(section, key, QString());
     return value.isNull() ? QStringLiteral("") : value;
+}
+
+// The numbers j in (deleted, last] whose entry moves up to j - 1 when the entry "deleted"
+// goes: those of a name or scale key the section holds, and each one after such a place
+// (or after the deleted entry), which an empty entry fills.
+std::set<int> movedPlaces(const CProfileFileReader& file, const QString& section, int deleted, int last)
+{
+    std::set<int> held{deleted};
+    for (const QString& line : file.GetSection(section)) {
+        const QString key = line.section(u'=', 0, 0).trimmed();
+        for (const QString prefix : {QStringLiteral("Name"), QStringLiteral("Scale")}) {
+            if (!key.startsWith(prefix, Qt::CaseInsensitive))
+                continue;
+            bool ok = false;
+            const int number = key.mid(prefix.size()).toInt(&ok);
+            // Only the spelling "%d" makes is a key of that number.
+            if (ok && number > deleted && number <= last && QString::number(number) == key.mid(prefix.size()))
+                held.insert(number);
+        }
+    }
+    std::set<int> places;
+    for (const int j : held) {
+        if (j > deleted)
+            places.insert(j);
+        if (j < last)
+            places.insert(j + 1);
+    }
+    return places;
 }
 
 } // namespace
@@ -98,12 +127,16 @@ bool CTreeListCtrl::appendEntry(const tagOUTBARTREEINFO* root, const QString& na
     const int n = std::max(0, GetPrivateProfileInt(section, QStringLiteral("Count"), 0, path));
     if (n == std::numeric_limits<int>::max())
         return false;
-    WritePrivateProfileString(section, QStringLiteral("Count"), QString::number(n + 1), path);
-    if (!WritePrivateProfileString(section, nameKey(n), name, path))
+    // The keys in one write of the file (the same bytes as one call a key).
+    CProfileFileWriter writer(path);
+    writer.Write(section, QStringLiteral("Count"), QString::number(n + 1));
+    if (!writer.Write(section, nameKey(n), name)) {
+        writer.Commit();
         return false;
+    }
     if (withScale)
-        WritePrivateProfileString(section, scaleKey(n), scale, path);
-    return true;
+        writer.Write(section, scaleKey(n), scale);
+    return writer.Commit();
 }
 
 int CTreeListCtrl::AddNode(int folder, const QString& name, int section, int kind, int scale, int checkDuplicates)
@@ -204,17 +237,25 @@ int CTreeListCtrl::DeleteNode(tagOUTBARTREEINFO* record)
     // The entries after it move up by one. Past the last name the file holds, every key is
     // missing: the last one that moved is where the list now ends.
     const int last = std::min(n - 1, std::max(i, place.last));
-    for (int j = i + 1; j <= last; ++j) {
-        WritePrivateProfileString(section, nameKey(j - 1), valueToCopy(section, nameKey(j), path), path);
-        WritePrivateProfileString(section, scaleKey(j - 1), valueToCopy(section, scaleKey(j), path), path);
+    // The file read once and written once: each entry moved is read before any change
+    // reaches its key, so the values are the file's own, as one call a key reads them.
+    const CProfileFileReader reader(path);
+    CProfileFileWriter writer(path);
+    // Only the places an entry moves from or into: a gap in the numbers (a damaged list
+    // whose last name is numbered two billion) stays a gap, where every number of it would
+    // have been written as an empty entry.
+    for (const int j : movedPlaces(reader, section, i, last)) {
+        writer.Write(section, nameKey(j - 1), valueToCopy(reader, section, nameKey(j)));
+        writer.Write(section, scaleKey(j - 1), valueToCopy(reader, section, scaleKey(j)));
     }
-    WritePrivateProfileString(section, nameKey(last), QString(), path);
-    WritePrivateProfileString(section, scaleKey(last), QString(), path);
+    writer.Write(section, nameKey(last), QString());
+    writer.Write(section, scaleKey(last), QString());
     if (last != n - 1) {
-        WritePrivateProfileString(section, nameKey(n - 1), QString(), path);
-        WritePrivateProfileString(section, scaleKey(n - 1), QString(), path);
+        writer.Write(section, nameKey(n - 1), QString());
+        writer.Write(section, scaleKey(n - 1), QString());
     }
-    WritePrivateProfileString(section, QStringLiteral("Count"), QString::number(n - 1), path);
+    writer.Write(section, QStringLiteral("Count"), QString::number(n - 1));
+    writer.Commit();
 
     // Every node the entry placed goes, and then its record: no later lookup finds a
     // record of a node that is gone.

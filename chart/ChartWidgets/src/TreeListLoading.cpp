@@ -177,7 +177,9 @@ int CTreeListCtrl::loadSection(int folder, int section, int kind, int rootScale,
         roots.append({root.name, root.scale, item});
     }
 
-    if (GetPrivateProfileInt(sectionName, QStringLiteral("Count"), 0, path) < 1)
+    // The file read once for its count and its entries.
+    const CProfileFileReader file(path);
+    if (file.GetInt(sectionName, QStringLiteral("Count"), 0) < 1)
         return 0;
     NameListOptions options;
     options.sections = {sectionName};
@@ -185,7 +187,7 @@ int CTreeListCtrl::loadSection(int folder, int section, int kind, int rootScale,
         options.furtherKeys = {QStringLiteral("Scale%d")};
     options.emptyName = section == 0 ? NameListOptions::EndsSection : NameListOptions::Skipped;
     const int data = section == 0 && systemItemsMarked(kind) ? -1 : 0;
-    for (const NameListEntry& entry : ReadNameListFile(path, options)) {
+    for (const NameListEntry& entry : ReadNameListFile(file, options)) {
         if (IsFiltered(kind, section, entry.name, listMode, m_nFXOrderChart, globalScreen))
             continue;
         const QString value = entry.values.value(0);

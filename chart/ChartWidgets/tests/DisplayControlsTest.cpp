@@ -19,6 +19,8 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
+#include <cstring>
+
 #include <vector>
 
 namespace {
@@ -222,6 +224,16 @@ TEST(ScreenBitmap, AFileThatCannotHoldItsClaimedPictureIsRefusedAndAWholeOneRead
         EXPECT_EQ(read.size(), QSize(c.side, c.side)) << c.format << " " << c.side;
         EXPECT_TRUE(Decoded(whole.left(whole.size() / 4)).isNull()) << c.format << " " << c.side;
     }
+    // A bitmap stored top down claims a negative height: bounded the same way.
+    QImage topDown(300, 300, QImage::Format_RGB32);
+    topDown.fill(0);
+    QByteArray bmp = PictureFile(topDown, "BMP");
+    const qint32 negative = -300;
+    std::memcpy(bmp.data() + 22, &negative, 4);
+    EXPECT_EQ(Decoded(bmp).size(), QSize(300, 300));
+    EXPECT_TRUE(Decoded(bmp.left(bmp.size() / 4)).isNull());
+    // A file too short for its headers holds no picture.
+    EXPECT_TRUE(Decoded(bmp.left(40)).isNull());
     // The screen size a picture is rendered to, as the bitmap gets it; none when refused.
     QImage inch(300, 150, QImage::Format_RGB32);
     inch.fill(Qt::blue);

@@ -386,6 +386,37 @@ namespace {
 
 // A damaged "Count": below 0 it is an empty list that the add starts again; at the largest
 // number no entry fits, and the add says that the name could not be written.
+// A damaged list numbers its last name two billion: deleting an entry before the gap moves
+// the entries the file holds and leaves the gap as it is (every number of it written as an
+// empty entry took billions of keys).
+TEST(TreeList, DeletingBeforeAGapInTheNumbersMovesOnlyTheEntriesThere)
+{
+    TreeLibrary library;
+    const QString path = library.userFile("New_signal.dat");
+    WriteListFile(path,
+                  {"[User]", "Count=2000000000", "Name0=A", "Scale0=1", "Name1=Twin", "Scale1=2", "Name5=C", "Scale5=3",
+                   "Name1999999999=Twin"},
+                  ListEncoding::Cp949);
+    CTreeListCtrl list;
+    list.AddTree(QStringLiteral("시그널"), library.system(), library.user(), 9, -1, 0);
+    list.InitializeOutBar();
+    tagOUTBARTREEINFO* twin = nullptr;
+    for (tagOUTBARTREEINFO* record : *list.RecordsOfKind(9))
+        if (record->nSection == 1 && record->strName == QStringLiteral("Twin"))
+            twin = record;
+    ASSERT_NE(twin, nullptr);
+    ASSERT_EQ(list.DeleteNode(twin), 1);
+    IniTable after = ReadWithConfigparser(path, ListEncoding::Cp949);
+    IniKeys keys = after.value("User");
+    std::sort(keys.begin(), keys.end());
+    // The last entry's keys go (the list ends there now).
+    IniKeys expected{{"Count", "1999999999"},   {"Name0", "A"}, {"Scale0", "1"},      {"Name1", ""},
+                     {"Scale1", ""},             {"Name4", "C"}, {"Scale4", "3"},      {"Name5", ""},
+                     {"Scale5", ""},             {"Name1999999998", "Twin"},           {"Scale1999999998", ""}};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(keys, expected) << Describe(after);
+}
+
 TEST(TreeList, AddToAListWithADamagedCountKeepsTheListReadable)
 {
     struct Case {

@@ -351,4 +351,80 @@ TEST(TreeList, ReloadRebuildsAFolderFromBothFilesAsTheTaskPageKinds)
     EXPECT_EQ(ChildTexts(list->GetTreeCtrl(0)->topLevelItem(0)), QStringList{}) << "other folders untouched";
 }
 
+// What a folder shows and records: each root with its items, then its records in order.
+QStringList FolderText(const CTreeListCtrl& list, int folder, int kind)
+{
+    QStringList text;
+    const QTreeWidget* tree = list.GetTreeCtrl(folder);
+    for (const QString& root : RootTexts(tree))
+        text << root + QStringLiteral(": ") + ChildTexts(RootNamed(tree, root)).join(u',');
+    for (const tagOUTBARTREEINFO* record : *list.RecordsOfKind(kind)) {
+        if (record->nFolder != folder)
+            continue;
+        text << QStringLiteral("%1 %2 %3 %4 under %5 +%6")
+                    .arg(record->strName)
+                    .arg(record->nSection)
+                    .arg(record->nScale)
+                    .arg(record->strScale, record->hParentItem ? record->hParentItem->text(0) : QStringLiteral("-"))
+                    .arg(record->otherItems.size());
+        EXPECT_EQ(record->hItem->treeWidget(), tree);
+    }
+    return text;
+}
+
+TEST(TreeList, AReloadedFolderShowsWhatANewListLoadsFromTheSameFiles)
+{
+    struct Case {
+        const char* name;
+        const char16_t* caption;
+        int kind;
+        int listMode;
+        int rootScale;
+        QStringList system, user;
+    };
+    const Case cases[] = {
+        {"indicators of list mode 1 (the moving averages listed)", u"지표", 2, 1, -1,
+         {"[System]", "Count=4", "Name0=가격이동평균", "Scale0=0", "Name1=MACD", "Scale1=4,7", "Name2=OBV", "Scale2=1",
+          "Name3=거래대금", "Scale3=1"},
+         {"[User]", "Count=2", "Name0=Mine", "Scale0=4", "Name1=Other", "Scale1=2"}},
+        {"indicators of list mode 0", u"지표", 2, 0, -1,
+         {"[System]", "Count=2", "Name0=가격이동평균", "Scale0=0", "Name1=RSI", "Scale1=4"},
+         {"[User]", "Count=1", "Name0=Mine", "Scale0=4"}},
+        {"strategies", u"시스템트레이딩", 8, 1, 3, {"[System]", "Count=2", "Name0=Cross", "Scale0=0", "Name1=Break", "Scale1=1"},
+         {"[User]", "Count=1", "Name0=Own", "Scale0=0"}},
+        {"functions", u"기본함수", 13, 1, -1, {"[기본함수]", "Count=2", "Name0=Avg", "Name1=Sum"}, {"[기본함수]", "Count=1", "Name0=F"}},
+        {"signals in a folder of another number", u"시그널", 9, 1, -1, {"[System]", "Count=1", "Name0=Up", "Scale0=0"},
+         {"[User]", "Count=1", "Name0=Mine", "Scale0=0"}},
+    };
+    for (const Case& c : cases) {
+        TreeLibrary library;
+        const QString file = CTreeListCtrl::GetIniFileName(c.kind);
+        // The list is made over other files: a folder before it, and one entry each.
+        CTreeListCtrl kept;
+        kept.SetFX_Order_Chart(-1);
+        ASSERT_EQ(kept.AddTree(QStringLiteral("채움"), library.system(), library.user(), 12, -1, c.listMode), 1);
+        WriteListFile(library.systemFile(file), {c.system.first(), "Count=1", "Name0=Old", "Scale0=0"}, ListEncoding::Cp949);
+        ASSERT_EQ(kept.AddTree(QString::fromUtf16(c.caption), library.system(), library.user(), c.kind, c.rootScale, c.listMode), 1);
+        kept.InitializeOutBar();
+        kept.SetCurFolder(1);
+        const int added = c.kind == 2 ? kept.AddNodeIndica(1, QStringLiteral("Added"), 1, c.kind, QStringLiteral("1"), 0)
+                                      : kept.AddNode(1, QStringLiteral("Added"), 1, c.kind, -1, 0);
+        ASSERT_EQ(added, 0) << c.name;
+        // The files change and the list is for an order chart now.
+        WriteListFile(library.systemFile(file), c.system, ListEncoding::Cp949);
+        WriteListFile(library.userFile(file), c.user, ListEncoding::Utf16);
+        kept.SetFX_Order_Chart(1);
+        ASSERT_EQ(kept.ReloadFolder(1), 1) << c.name;
+        CTreeListCtrl made;
+        made.SetFX_Order_Chart(1);
+        made.AddTree(QStringLiteral("채움"), library.system(), library.user(), 12, -1, c.listMode);
+        made.AddTree(QString::fromUtf16(c.caption), library.system(), library.user(), c.kind, c.rootScale, c.listMode);
+        made.InitializeOutBar();
+        EXPECT_EQ(FolderText(kept, 1, c.kind), FolderText(made, 1, c.kind)) << c.name;
+        EXPECT_FALSE(FolderText(kept, 1, c.kind).join(u' ').contains(QStringLiteral("Old"))) << c.name;
+    }
+    CTreeListCtrl empty;
+    EXPECT_EQ(empty.ReloadFolder(0), 0);
+}
+
 } // namespace

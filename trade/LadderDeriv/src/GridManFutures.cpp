@@ -64,6 +64,11 @@ void CGridManJMFut::ColorPanel(int index)
     for (int kind : {COL_CHANGE, COL_ORDER_BUY, COL_ORDER_SELL, COL_POS_BUY, COL_POS_SELL})
         panel->SetColumnAttr(kind, 2, kAlignRight);
     const int strike = GetColIndex(PRICE_KIND);
+    // The theme's colours, looked up once for every cell.
+    const COLORREF buyBack = GetColor(CLR_BUY_BACK);
+    const COLORREF sellBack = GetColor(CLR_SELL_BACK);
+    const COLORREF bodyBack = GetColor(CLR_BODY_BACK);
+    const COLORREF normalText = GetColor(CLR_NORMAL_TEXT);
     for (int r = 0; r < panel->GetRowCount(); ++r) {
         for (int c = 0; c < panel->GetColCount(); ++c) {
             CDNCell_Base* cell = panel->GetCell(r, c);
@@ -71,12 +76,12 @@ void CGridManJMFut::ColorPanel(int index)
                 continue;
             const int kind = GetColKindAt(c);
             if (kind == COL_ORDER_BUY || kind == COL_POS_BUY)
-                cell->SetBackColor(GetColor(CLR_BUY_BACK));
+                cell->SetBackColor(buyBack);
             else if (kind == COL_ORDER_SELL || kind == COL_POS_SELL)
-                cell->SetBackColor(GetColor(CLR_SELL_BACK));
+                cell->SetBackColor(sellBack);
             else
-                cell->SetBackColor(GetColor(CLR_BODY_BACK));
-            cell->SetTextColor(GetColor(CLR_NORMAL_TEXT));
+                cell->SetBackColor(bodyBack);
+            cell->SetTextColor(normalText);
         }
     }
     panel->SetAllRowHeights(20, 0);

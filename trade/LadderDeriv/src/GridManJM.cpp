@@ -253,14 +253,17 @@ void CGridManJM::PaintPlainCells(CGridPanelBase* panel)
     if (!panel)
         return;
     const int strike = GetColIndex(PRICE_KIND);
+    // The theme's colours, looked up once for every cell.
+    const COLORREF bodyBack = GetColor(CLR_BODY_BACK);
+    const COLORREF normalText = GetColor(CLR_NORMAL_TEXT);
     for (int r = 0; r < panel->GetRowCount(); ++r) {
         for (int c = 0; c < panel->GetColCount(); ++c) {
             CDNCell_Base* cell = panel->GetCell(r, c);
             if (!cell || c == strike)
                 continue;
-            cell->SetBackColor(GetColor(CLR_BODY_BACK));
+            cell->SetBackColor(bodyBack);
             if (!IsRiseOrFall(cell->GetTextColor()))
-                cell->SetTextColor(GetColor(CLR_NORMAL_TEXT));
+                cell->SetTextColor(normalText);
         }
     }
 }

@@ -54,6 +54,9 @@ void CGridManJMOpt_Power::ColorValueBoard(int index, bool numbers)
     if (!panel)
         return;
     const int strike = GetColIndex(COL_STRIKE);
+    // The theme's colours, looked up once for every cell.
+    const COLORREF bodyBack = GetColor(CLR_BODY_BACK);
+    const COLORREF normalText = GetColor(CLR_NORMAL_TEXT);
     for (int r = 0; r < panel->GetRowCount(); ++r) {
         for (int c = 0; c < panel->GetColCount(); ++c) {
             CDNCell_Base* cell = panel->GetCell(r, c);
@@ -69,9 +72,9 @@ void CGridManJMOpt_Power::ColorValueBoard(int index, bool numbers)
                 if (kind != COL_CALL_VALUE + 1 && kind != COL_PUT_VALUE + 1)
                     cell->SetAttr(6, 2);
             }
-            cell->SetBackColor(GetColor(CLR_BODY_BACK));
+            cell->SetBackColor(bodyBack);
             if (!IsRiseOrFall(cell->GetTextColor()))
-                cell->SetTextColor(GetColor(CLR_NORMAL_TEXT));
+                cell->SetTextColor(normalText);
         }
     }
 }

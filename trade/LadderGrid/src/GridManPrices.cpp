@@ -88,7 +88,7 @@ double CGridManBase::StepPriceN(double price, int up, int n) const
 {
     const int decimals = m_itemInfo.Decimals();
     for (int i = 0; i < n; ++i)
-        price = FormatPrice(StepPrice(price, up), decimals).toDouble();
+        price = RoundPrice(StepPrice(price, up), decimals);
     return price;
 }
 
@@ -106,15 +106,60 @@ int CGridManBase::CountTicks(double a, double b) const
         const double next = StepPrice(p, 1);
         if (next <= p)
             break;
-        p = FormatPrice(next, decimals).toDouble();
+        p = RoundPrice(next, decimals);
         ++count;
     }
     return count;
 }
 
+namespace {
+
+constexpr double kPowersOfTen[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// The price in units of the last decimal, rounded as "%.*f" rounds it, when that needs no
+// text: below 1e9 units the product's error is under 1e-7 of a unit, so a fraction more
+// than 1e-6 away from a half rounds the same as the exact value. False otherwise (and for
+// what is not finite).
+bool DecimalUnits(double price, int decimals, long long* units)
+{
+    const double scaled = std::fabs(price) * kPowersOfTen[decimals];
+    if (!(scaled < 1e9))
+        return false;
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    if (std::fabs(fraction - 0.5) <= 1e-6)
+        return false;
+    const long long magnitude = (long long)whole + (fraction > 0.5 ? 1 : 0);
+    *units = price < 0 ? -magnitude : magnitude;
+    return true;
+}
+
+} // namespace
+
+double CGridManBase::RoundPrice(double price, int decimals)
+{
+    const int digits = qBound(0, decimals, 15);
+    long long units = 0;
+    // Both sides exact below 2^53: the quotient is the double nearest the decimal text.
+    if (DecimalUnits(price, digits, &units))
+        return units == 0 ? 0.0 : double(units) / kPowersOfTen[digits];
+    return FormatPrice(price, digits).toDouble();
+}
+
 QString CGridManBase::FormatPrice(double price, int decimals)
 {
-    QString text = QString::asprintf("%0.*f", qBound(0, decimals, 15), price);
+    const int digits = qBound(0, decimals, 15);
+    long long units = 0;
+    if (DecimalUnits(price, digits, &units)) {
+        QString text = QString::number(units < 0 ? -units : units).rightJustified(digits + 1, QLatin1Char('0'));
+        if (digits > 0)
+            text.insert(text.size() - digits, QLatin1Char('.'));
+        if (units < 0)
+            text.prepend(QLatin1Char('-'));
+        return text;
+    }
+    QString text = QString::asprintf("%0.*f", digits, price);
     text.replace(QLatin1Char(','), QLatin1Char('.'));
     // "-0.00" loses its sign; only a text with one is read back to see whether it is zero.
     if (text.startsWith(QLatin1Char('-')) && text.toDouble() == 0.0)
@@ -225,7 +270,7 @@ int CGridManBase::BuildPriceRows(SItemInfo* info)
         // A price no band covers has no next price: the rows found so far stand.
         if (next <= p)
             break;
-        p = FormatPrice(next, decimals).toDouble();
+        p = RoundPrice(next, decimals);
         if (p - kEpsilon >= high)
             break;
     }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -210,7 +211,7 @@ void CGridPanelBase::ClearRows()
         // Only the rows made have cells: those go, from the last row up, as row by row.
         std::sort(m_madeRows.begin(), m_madeRows.end());
         for (auto it = m_madeRows.crbegin(); it != m_madeRows.crend(); ++it)
-            for (CDNCell_Base* cell : m_rows[*it]) {
+            for (CDNCell_Base* cell : std::as_const(m_rows[*it])) {
                 cell->OnRemoving();
                 delete cell;
             }
@@ -406,12 +407,13 @@ void CGridPanelBase::SetRowHeight(int row, int height)
             return;
         delta = height - m_rows[row].first()->Height();
     }
-    for (CDNCell_Base* cell : m_rows[row]) {
+    // Read only: a row without cells stays without a buffer.
+    for (CDNCell_Base* cell : std::as_const(m_rows[row])) {
         cell->SetHeight(height);
         cell->OnMoved();
     }
     for (int r = row + 1; r < m_rows.size(); ++r)
-        for (CDNCell_Base* cell : m_rows[r]) {
+        for (CDNCell_Base* cell : std::as_const(m_rows[r])) {
             cell->Offset(0, delta);
             cell->OnMoved();
         }
@@ -431,7 +433,7 @@ void CGridPanelBase::SetRowHeights(int fromRow, int height)
             m_rowTop[r] = top;
             m_rowHeight[r] = height;
         }
-        for (CDNCell_Base* cell : m_rows[r]) {
+        for (CDNCell_Base* cell : std::as_const(m_rows[r])) {
             cell->SetHeight(height);
             cell->Offset(0, top - cell->GetRect().top);
             cell->OnMoved();

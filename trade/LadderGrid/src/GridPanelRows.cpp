@@ -56,9 +56,12 @@ void CGridPanelBase::ForEachRow(quint64 key, std::function<void(int row)> change
     m_rowChanges.erase(std::remove_if(m_rowChanges.begin(), m_rowChanges.end(),
                                       [key](const RowChange& kept) { return kept.key == key; }),
                        m_rowChanges.end());
-    m_rowChanges.append({key, change});
+    m_rowChanges.append({key, std::move(change)});
+    // A shared copy: a change that keeps another changes the panel's list, not this one.
+    const QVector<RowChange> changes = m_rowChanges;
+    const std::function<void(int)>& kept = changes.constLast().change;
     for (const int r : made)
-        change(r);
+        kept(r);
 }
 
 void CGridPanelBase::MakeRow(int row)
@@ -84,11 +87,10 @@ void CGridPanelBase::MakeRow(int row)
         MessageBox(m_pGrid, QStringLiteral("Out of memory"), QString(), MB_OK);
         return;
     }
-    // By index: a change may keep another (it makes no row of its own that way).
-    for (int i = 0; i < m_rowChanges.size(); ++i) {
-        const std::function<void(int)> change = m_rowChanges[i].change;
-        change(row);
-    }
+    // A shared copy: a change that keeps another changes the panel's list, not this one.
+    const QVector<RowChange> changes = m_rowChanges;
+    for (const RowChange& kept : changes)
+        kept.change(row);
 }
 
 int CGridPanelBase::RowAtY(int y) const

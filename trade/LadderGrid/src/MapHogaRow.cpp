@@ -1,6 +1,8 @@
 #include "LadderGrid/MapHogaRow.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 constexpr double kRowMapEpsilon = 5e-9;
@@ -21,8 +23,7 @@ void CMapHogaRow::Clear()
         delete[] m_pSlots;
         m_pSlots = nullptr;
     }
-    for (auto& row : m_rows)
-        row = nullptr;
+    std::fill(std::begin(m_rows), std::end(m_rows), nullptr);
     m_nCount = 0;
     m_nValid = 0;
 }
@@ -112,8 +113,7 @@ void CMapHogaRow::Reverse()
     if (!m_pSlots)
         return;
     const int total = TotalRows();
-    for (auto& row : m_rows)
-        row = nullptr;
+    std::fill(std::begin(m_rows), std::end(m_rows), nullptr);
     for (int i = 0; i < m_nSlots; ++i) {
         SHogaRowEntry* entry = m_pSlots[i];
         if (!entry)

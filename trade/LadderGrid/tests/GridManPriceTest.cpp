@@ -13,6 +13,11 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <vector>
 #include <cstdio>
 #include <cstdlib>
 
@@ -116,6 +121,47 @@ TEST(PriceRows, PricesPrintWithAPointAndNeverAsMinusZero)
     GermanNumbers german;
     for (const auto& c : cases)
         EXPECT_EQ(CGridManBase::FormatPrice(c.price, c.decimals), QLatin1String(c.text)) << c.price;
+}
+
+namespace {
+
+// The text printf writes ("%0.*f", "-0" without its sign).
+QString PrintedPrice(double price, int decimals)
+{
+    QString text = QString::asprintf("%0.*f", qBound(0, decimals, 15), price);
+    if (text.startsWith(QLatin1Char('-')) && text.toDouble() == 0.0)
+        text.remove(0, 1);
+    return text;
+}
+
+} // namespace
+
+TEST(PriceRows, PricesPrintAndRoundAsPrintfWritesThemWhateverTheirSize)
+{
+    std::vector<std::pair<double, int>> cases = {
+        {0.125, 2}, {0.375, 2}, {2.5, 0}, {3.5, 0}, {-2.5, 0}, {0.005, 2}, {1.005, 2}, {999999999.4, 0}, {999999999.6, 0},
+        {1e9 + 0.5, 0}, {-0.0049, 2}, {123456.789, 15}, {1e300, 2}, {-1e-300, 3}, {std::nan(""), 2},
+        {std::numeric_limits<double>::infinity(), 1}, {4.35, 1}, {0.45, 1}, {1234.55, 1}, {8.125, 2},
+    };
+    // Every price step of the usual tick sizes, and numbers of every size.
+    for (const double tick : {0.01, 0.05, 0.1, 0.25, 0.5, 1.0, 5.0, 10.0})
+        for (int k = -3000; k <= 3000; ++k)
+            for (int decimals = 0; decimals <= 3; ++decimals)
+                cases.emplace_back(1234.5 + k * tick, decimals);
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 20000; ++i) {
+        const double magnitude = std::pow(10.0, double(int(random() % 25)) - 12.0);
+        const double value = (double(random() % 2000001) - 1000000.0) / 1000000.0 * magnitude;
+        cases.emplace_back(value, int(random() % 18) - 1);
+    }
+    for (const auto& [price, decimals] : cases) {
+        const QString printed = PrintedPrice(price, decimals);
+        EXPECT_EQ(CGridManBase::FormatPrice(price, decimals), printed) << price << " " << decimals;
+        const double read = printed.toDouble();
+        const double rounded = CGridManBase::RoundPrice(price, decimals);
+        EXPECT_TRUE(std::memcmp(&read, &rounded, sizeof read) == 0 || (std::isnan(read) && std::isnan(rounded)))
+            << price << " " << decimals << " " << rounded;
+    }
 }
 
 TEST(PriceRows, AnOffGridLowerLimitIsRoundedDownAndTheUpperLimitNeedNotLieOnTheGrid)

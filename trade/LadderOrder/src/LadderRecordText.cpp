@@ -38,7 +38,7 @@ int TickCount()
 
 double RoundToBlock(double value, const SItemInfo& block)
 {
-    return CGridManBase::FormatPrice(value, block.Decimals()).toDouble();
+    return CGridManBase::RoundPrice(value, block.Decimals());
 }
 
 void LogDropped(const char* what, int length, const char* why)

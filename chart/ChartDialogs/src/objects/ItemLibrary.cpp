@@ -98,14 +98,13 @@ QList<MarketCategory> CItemLibrary::ReadMarkets() const
 
 QList<MarketCategory> CItemLibrary::ReadMarkets(const QString& libraryName, int room) const
 {
-    const QString path = GetPath_Logic_Market(m_sysFolder) + libraryName;
+    // One reading for the categories and every category's items.
+    const CProfileFileReader file(GetPath_Logic_Market(m_sysFolder) + libraryName);
     NameListOptions categories;
     categories.sections = {QStringLiteral("Category")};
     categories.nameKey = QStringLiteral("Cate%d");
     categories.furtherKeys = {QStringLiteral("FCate%d")};
     QList<MarketCategory> result;
-    // The categories and every category's items from one reading of the file.
-    const CProfileFileReader file(path);
     for (const NameListEntry& category : ReadNameListFile(file, categories)) {
         if (room >= 0 && result.size() >= room)
             break;

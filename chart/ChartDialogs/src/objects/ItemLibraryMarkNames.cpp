@@ -10,9 +10,9 @@ namespace item_library_marks {
 // The library's values are read as the dialogs' 100-character buffers hold them.
 constexpr int kValueLength = 99;
 
-QString Value(const QString& section, const char* key, int index, const QString& file)
+QString Value(const CProfileFileReader& file, const QString& section, const char* key, int index)
 {
-    return GetPrivateProfileString(section, QString::fromLatin1(key).arg(index), QString(), file).left(kValueLength);
+    return file.GetString(section, QString::fromLatin1(key).arg(index)).left(kValueLength);
 }
 
 } // namespace item_library_marks
@@ -20,9 +20,10 @@ QString Value(const QString& section, const char* key, int index, const QString&
 QString CItemLibrary::GetObjMarkFileNameFromDBName(const QString& name) const
 {
     using item_library_marks::Value;
-    const QString file = GetPath_Logic_Market(m_sysFolder) + QStringLiteral("New_Markets.dat");
+    // Read once for the look-up: each category and item tried is a few keys of the library.
+    const CProfileFileReader file(GetPath_Logic_Market(m_sysFolder) + QStringLiteral("New_Markets.dat"));
     const QString categories = QStringLiteral("Category");
-    const int categoryCount = GetPrivateProfileInt(categories, QStringLiteral("Count"), 0, file);
+    const int categoryCount = file.GetInt(categories, QStringLiteral("Count"), 0);
     const qsizetype split = name.indexOf(QLatin1Char('_'));
     if (categoryCount <= 0 || split < 0)
         return name;
@@ -30,23 +31,23 @@ QString CItemLibrary::GetObjMarkFileNameFromDBName(const QString& name) const
     const QString item = name.mid(split + 1);
     QString section = categories;
     for (int k = 0; k < categoryCount; ++k) {
-        const QString shown = Value(categories, "Cate%1", k, file);
+        const QString shown = Value(file, categories, "Cate%1", k);
         if (shown.isEmpty())
             break;
         if (shown.compare(category, Qt::CaseInsensitive) == 0) {
-            const QString filed = Value(categories, "FCate%1", k, file);
+            const QString filed = Value(file, categories, "FCate%1", k);
             section = filed.isEmpty() ? shown : filed;
             break;
         }
     }
-    const int itemCount = GetPrivateProfileInt(section, QStringLiteral("Count"), 0, file);
+    const int itemCount = file.GetInt(section, QStringLiteral("Count"), 0);
     for (int j = 0; j < itemCount; ++j) {
-        const QString shown = Value(section, "Name%1", j, file);
+        const QString shown = Value(file, section, "Name%1", j);
         if (shown.isEmpty())
             return name;
         if (shown.compare(item, Qt::CaseInsensitive) != 0)
             continue;
-        const QString filed = Value(section, "FName%1", j, file);
+        const QString filed = Value(file, section, "FName%1", j);
         return filed.isEmpty() ? name : section + QLatin1Char('_') + filed;
     }
     return name;

@@ -42,8 +42,7 @@ struct NameListOptions {
 // The entries of the sections in order. A missing file, section or "Count", or a count
 // below 1, gives no entries from that section.
 KAVRA_EXPORT QList<NameListEntry> ReadNameListFile(const QString& path, const NameListOptions& options = {});
-// The same from a file already read: a reader of several lists of one file (the market
-// library's categories and each category's items) reads it once.
-KAVRA_EXPORT QList<NameListEntry> ReadNameListFile(const CProfileFileReader& file, const NameListOptions& options);
+// The same of a file read already (a reader that looks at other keys of it too).
+KAVRA_EXPORT QList<NameListEntry> ReadNameListFile(const CProfileFileReader& file, const NameListOptions& options = {});
 // Only the names, in the same order.
 KAVRA_EXPORT QStringList ReadNameList(const QString& path, const NameListOptions& options = {});

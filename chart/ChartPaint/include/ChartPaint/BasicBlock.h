@@ -564,21 +564,29 @@ public:
     // drawing, the rest of the picture is still the full redraw's.
     std::vector<double> LastBarPartKey() const;
     // The pixels a tick on the last bar can change (logical coordinates of the memory DC):
-    // from the bar before the last to the pane's right edge over its whole height (the last
-    // bars and the region boxes over them), of the right value axes only the rows whose
-    // last-value marks change (their plan is made here), the objects' title rows and the
-    // high-low ratio rows (the left axes show no last values).
+    // from the bar before the last to the value area's right edge over the pane's whole
+    // height (the last bars), of the right value axes only the rows whose last-value marks
+    // change, of the region boxes over the newest bars only their edges where they move (the
+    // plans of both are made here), the objects' title rows and the high-low ratio rows (the
+    // left axes show no last values).
     QRegion LastBarPart();
     // The bars whose lines can reach the part's rectangles that lie over the blocks' data
     // (first and last index, both included, in order); a line renderer drawing the part
     // begins afresh at each, which gives the full redraw's pixels in the part.
     std::vector<std::pair<int, int>> LastBarPartBars(const QRegion& part) const;
     // Whether the tick's drawing kept to the part: the objects' title rows as last drawn lie
-    // within it and the value axes placed the marks their plans expected.
+    // within it, the value axes placed the marks and the blocks drew the region boxes their
+    // plans expected.
     bool DrawnWithin(const QRegion& part) const;
-    // The bars a line renderer draws while a partial redraw runs (empty: all of them).
+    // The bars a line renderer draws while a partial redraw runs (empty: all of them), and
+    // the part they are drawn for.
     const std::vector<std::pair<int, int>>& GetPartBars() const { return m_PartBars; }
-    void SetPartBars(std::vector<std::pair<int, int>> bars) { m_PartBars = std::move(bars); }
+    const QRegion& GetPartRegion() const { return m_PartRegion; }
+    void SetPartBars(std::vector<std::pair<int, int>> bars, const QRegion& part = QRegion())
+    {
+        m_PartBars = std::move(bars);
+        m_PartRegion = part;
+    }
     // Whether the chart window's picture carries drawing of its own over the memory
     // picture (the cross-hair, a hovered label, the mouse region), which only a full copy
     // takes away.
@@ -1598,6 +1606,7 @@ private:
     std::array<CCalcBlock*, 2> m_CalcBlocks{nullptr, nullptr};
     QList<CDrawBlock*> m_DrawBlocks;
     std::vector<std::pair<int, int>> m_PartBars;
+    QRegion m_PartRegion;
     std::array<CDrawBlock*, 2> m_ParkedBlocks{nullptr, nullptr};
     int m_DrawBlockCount = 0;
     int m_CalcBlockCount = 1;

@@ -97,7 +97,7 @@ bool CBlockChain::DrawLastBarPart()
     // full redraw's, and the renderers' fills and lines cost only what they cover of it.
     const QRegion device = dib->transform().map(part);
     SetPartClip(dib, device);
-    pane.SetPartBars(pane.LastBarPartBars(part));
+    pane.SetPartBars(pane.LastBarPartBars(part), part);
     pane.SetFirstRealFastDraw(0);
     pane.DrawBasicBlock(ENDataParsingType(0));
     pane.SetPartBars({});

@@ -327,9 +327,10 @@ int CBlockChain::ChangeChartProperty_Draw(CProperty_BASE* record, int& recalcCou
         pane.SetEquiWidthType(d.m_barSizingMode);
         count = 1;
         if ((d.m_barSizingMode == 0 || d.m_barSizingMode == 1) && pane.GetEquiXWidthSize() <= 0) {
-            int width = pane.GetBasicBlockRegion().Width();
-            int barSlots = pane.GetShiftXSize() + pane.GetWeightDataSize() + pane.GetForceSpaceSize()
-                        + pane.GetPacketViewSize();
+            // In 64 bits: a damaged record's region or counts reach the ends of the int range.
+            qint64 width = pane.GetBasicBlockRegion().Width();
+            qint64 barSlots = qint64(pane.GetShiftXSize()) + pane.GetWeightDataSize() + pane.GetForceSpaceSize()
+                            + pane.GetPacketViewSize();
             if (pane.GetRightSpaceType() == 1)
                 width -= pane.GetSpacePixelSize();
             else

@@ -203,7 +203,10 @@ int CBlockChain::ChangeChartProperty_YLayer(CProperty_BASE* record, int& resizeC
                 for (qsizetype t = 0; t < y.m_analTools.size(); ++t)
                     AddStoredTool(y.m_analTools[t], i, false);
             int placed = 0;
-            if (y.m_paneKind == 0) {
+            // The price record is the price layer whatever pane kind it names (a damaged
+            // file's other kind built a price layer without prices, which every save wrote
+            // as one more layer).
+            if (y.m_paneKind == 0 || layer == &record->m_price) {
                 pane.AddBasicChartObj(i, OBJECT_KIND_PRICE);
                 placed = 1;
             }

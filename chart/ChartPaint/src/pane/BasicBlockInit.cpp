@@ -36,13 +36,12 @@ void CBasicBlock::InitBasicBlock(HWND parent)
 
     // The watermark settings come with the installation's chart system folder, not the
     // screen's own copy of the file.
-    const QString file = QStringLiteral("%1%2").arg(GetPath(m_PathChtSys), QStringLiteral("MainProperty.inf"));
+    // Its three keys from one reading of the file.
+    const CProfileFileReader file(QStringLiteral("%1%2").arg(GetPath(m_PathChtSys), QStringLiteral("MainProperty.inf")));
     const QString section = QStringLiteral("AlphaBlend");
-    m_AlphaBlendAlpha = GetPrivateProfileInt(section, QStringLiteral("Alpha"), 50, file);
-    m_AlphaBlendWidth = GetPrivateProfileString(section, QStringLiteral("Width"), QStringLiteral("0.25"), file)
-                            .left(29).toDouble();
-    m_AlphaBlendHeight = GetPrivateProfileString(section, QStringLiteral("Height"), QStringLiteral("0.125"), file)
-                             .left(29).toDouble();
+    m_AlphaBlendAlpha = file.GetInt(section, QStringLiteral("Alpha"), 50);
+    m_AlphaBlendWidth = file.GetString(section, QStringLiteral("Width"), QStringLiteral("0.25")).left(29).toDouble();
+    m_AlphaBlendHeight = file.GetString(section, QStringLiteral("Height"), QStringLiteral("0.125")).left(29).toDouble();
 }
 
 // The special-chart blocks keep no tool selection or tool-drawing state until the special

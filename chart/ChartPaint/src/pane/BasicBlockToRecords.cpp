@@ -75,13 +75,15 @@ void CBasicBlock::GetChartProperty_YLayer(CProperty_BASE* record, ENPropertyChgT
         return;
     }
     // One record per block written, numbered in block order; a block of compare analyses
-    // alone is left out without the full flag and takes no number.
+    // alone is left out without the full flag and takes no number. The first price block is
+    // the price record; another (a layer of the price kind a record gave) is a layer of its
+    // own, as it was read.
     int number = 0;
     for (int b = 0; b < GetBlockCount(); ++b) {
         CDrawBlock* block = GetDrawBlock(b);
         if (!block)
             continue;
-        const bool price = block->GetFirstObjKindType() == OBJECT_KIND_PRICE;
+        const bool price = block->GetFirstObjKindType() == OBJECT_KIND_PRICE && record->m_price.m_layerId < 0;
         if (!price && full == 0 && HoldsOnlyCompareAnalyses(*block))
             continue;
         CProperty_YLAYER& layer = price ? record->m_price : record->m_yLayers.append();

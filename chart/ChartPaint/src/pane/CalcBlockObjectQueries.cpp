@@ -6,6 +6,7 @@
 #include "CalcBlock.h"
 #include "ObjectListQueries.h"
 #include "PaneLog.h"
+#include "ValueExtremes.h"
 
 #include "ChartDataStore/ObjectElement.h"
 #include "ChartKernel/PacketMemory.h"
@@ -29,32 +30,12 @@ void LogMissOnce(std::atomic_bool& logged, const char* text, int index)
         qCWarning(lcChartPane) << text << index;
 }
 
-struct StretchExtremes {
-    double max = CHART_UNSET_MAXIMUM;
-    double min = DBL_MAX;
-    void Widen(double value)
-    {
-        if (value == DBL_MAX)
-            return;
-        max = std::max(max, value);
-        min = std::min(min, value);
-    }
-    void Widen(const CPacketMemory* packet, ENPacketDataType column, int from, int to)
-    {
-        if (!packet)
-            return;
-        to = std::min(to, packet->GetPacketSize() - 1);
-        for (int i = std::max(from, 0); i <= to; ++i)
-            Widen(packet->GetValue(column, i));
-    }
-};
-
 // The price object's own range over the stretch by the special chart shown.
-StretchExtremes PriceRange(const CCalcBlock& block, int from, int to, int axis)
+ValueExtremes PriceRange(const CCalcBlock& block, int from, int to, int axis)
 {
     const CPacketMemory* bars = block.m_pBasicBlock->GetPacket(7);
     const ENPacketDataType valueColumn = axis == 1 ? PDT_CLOSE : PDT_VOLUME;
-    StretchExtremes range;
+    ValueExtremes range;
     switch (block.m_nPriceKind) {
     case 10:
     case 13:
@@ -150,7 +131,7 @@ void CCalcBlock::GetRegionMaxMinValue(int from, int to, double& max, double& min
         return;
     const int start = std::max(std::min(from, to), m_pBasicBlock->GetStartIndex());
     const int end = std::min(std::max(from, to), m_pBasicBlock->GetEndIndex());
-    StretchExtremes range;
+    ValueExtremes range;
     for (const CObjectIndex* object : m_arrObject) {
         const int scale = object->GetObjYScaleType();
         const ENObjectKindType kind = object->GetObjectKindType();
@@ -179,7 +160,7 @@ void CCalcBlock::GetSameLogicMaxMin(const CObjectIndex* obj, double& max, double
     for (const CObjectIndex* other : m_arrObject) {
         if (other == obj || other->GetObjYScaleType() != 4 || other->GetObjLogicName() != obj->GetObjLogicName())
             continue;
-        StretchExtremes range{max, min};
+        ValueExtremes range{max, min};
         for (int e = 0; e < other->GetObjElementCount(); ++e) {
             const CObjectElement* element = other->GetObjElement(e);
             if (element && element->GetLineStyle() != LINE_STYLE_HIDDEN)

@@ -1156,6 +1156,14 @@ public:
     // centre; past the last visible bar x0 + trunc(rel * w); in the fixed layout
     // x0 + rel * (trunc(w) + 1), x0 being the first bar's centre.
     int IndicaXCenter(int rel) const;
+    // The runs of a partial redraw (the pane's part bars) that this block's drawing of a
+    // series can reach: rows(a, b) gives the rows its bars a..b (with the line on to b + 1)
+    // draw over, top and bottom (top > bottom: none); the pieces of a run whose rows, reach
+    // pixels around, meet the part's rows over their columns are kept (a line's begun a
+    // little before), and so is the run at the view's end. Empty when the whole view is
+    // drawn (DrawBlockPartRuns.cpp).
+    std::vector<std::pair<int, int>> PartRunsReaching(const std::function<std::pair<int, int>(int, int)>& rows,
+                                                      int reach, bool line) const;
     // IndicaXCenter for the bars of one drawing: what every centre shares is worked out once.
     class IndicaCentres {
     public:
@@ -1494,14 +1502,20 @@ public:
     // The edges and the middle line of a region box, a few pixels around.
     QRegion RegionBoxEdges(const RegionBoxPlace& box) const;
     // The block's value ranges measured afresh, as a drawing pass measures them before it
-    // draws its axes.
+    // draws its axes; the partial redraw that follows draws on them (m_bRangesMeasured).
     void MeasureRanges();
+    bool m_bRangesMeasured = false;
+    // The block's flags a drawing pass sets before it measures the ranges: what the block
+    // holds, and how the pane scales it.
+    void KeepRangeInputs();
+    void KeepScaleInputs();
     // The highest- and lowest-value labels this pass drew, where they were placed.
     std::vector<CRect> m_MarkLabels;
     // A highest- or lowest-value label (its text textWidth wide) kept inside the block, and
     // clear of the range labels: a highest-value label (high) moves down below them and the
-    // title lines, a lowest-value one up above range labels at the bottom (DrawMaxMinMarks.cpp).
-    void KeepMarkLabelInBlock(CRect& label, int textWidth, bool high);
+    // title lines (titles: TitleLines, measured once for the labels), a lowest-value one up
+    // above range labels at the bottom (DrawMaxMinMarks.cpp).
+    void KeepMarkLabelInBlock(CRect& label, int textWidth, bool high, const std::vector<CRect>& titles);
     // The highest (upper) or lowest pixel of the price or volume bars in view between two x;
     // -1 without one.
     int BarsEdgeUnder(int left, int right, const CObjectIndex* object, bool upper, double max, double min,
@@ -1509,7 +1523,8 @@ public:
     // Moves a highest or lowest value's label above (or below) the bars under its text, below
     // the titles and the other label taken; false when there is no such room.
     bool KeepMarkLabelOffBars(CRect& label, const CObjectIndex* object, bool above, double max, double min,
-                              int bottomFlag, const CRect& taken);
+                              int bottomFlag, const CRect& taken,
+                              const std::vector<CRect>& titles);
 
 private:
     // The same-time volume label as the block draws it; empty when it draws none. The rate

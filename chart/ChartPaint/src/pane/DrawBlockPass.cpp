@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -53,15 +54,16 @@ void CDrawBlock::RunDrawPass(BYTE blockIndex)
     if (!m_pBasicBlock)
         return;
     CBasicBlock& pane = *m_pBasicBlock;
+    // A tick's partial redraw draws on the ranges its planning measured just before on the
+    // same bars; any other pass measures them afresh.
+    const bool measured = std::exchange(m_bRangesMeasured, false) && !pane.GetPartRegion().isEmpty();
     m_pDC = m_pMemDC ? m_pMemDC->GetDibCDC() : nullptr;
     m_RegionBoxes.clear();
     m_MarkLabels.clear();
-    m_bFX1Tick = pane.IsOneTickChart();
     m_bPivotDemarkBase = 0;
-    ResetRanges();
-    m_bHasPrice = GetPriceObjIndex() >= 0 ? 1 : 0;
-    m_bHasVolume = GetVolumeObjIndex() >= 0 ? 1 : 0;
-    m_nFirstYScale = GetFirstObjYScaleType();
+    if (!measured)
+        ResetRanges();
+    KeepRangeInputs();
     m_byBlockIndex = blockIndex;
 
     if (m_rcBlock.IsRectEmpty()) {
@@ -74,12 +76,10 @@ void CDrawBlock::RunDrawPass(BYTE blockIndex)
     }
     const bool empty = pane.GetPacketViewSize() < 1 || m_arrObject.isEmpty() || pane.GetPacketTotSize() < 1;
 
-    m_bVolumeCandle = pane.IsVolumeCandle() && pane.IsExistVolumeData() ? 1 : 0;
-    m_bLineMode = CheckLineStyle();
-    m_CompareBase[COMPARE_SCALE_TYPE] = pane.GetCompareScaleType();
-    m_nRatioScaleType = pane.GetRatioScaleType();
+    KeepScaleInputs();
     if (!empty) {
-        CalcBlockMaxMin();
+        if (!measured)
+            CalcBlockMaxMin();
         KeepBarWidth();
     }
     if (m_pMemDC)
@@ -119,12 +119,35 @@ void CDrawBlock::ResetRanges()
     }
 }
 
+void CDrawBlock::KeepRangeInputs()
+{
+    m_bFX1Tick = m_pBasicBlock->IsOneTickChart();
+    m_bHasPrice = GetPriceObjIndex() >= 0 ? 1 : 0;
+    m_bHasVolume = GetVolumeObjIndex() >= 0 ? 1 : 0;
+    m_nFirstYScale = GetFirstObjYScaleType();
+}
+
+void CDrawBlock::KeepScaleInputs()
+{
+    const CBasicBlock& pane = *m_pBasicBlock;
+    m_bVolumeCandle = pane.IsVolumeCandle() && pane.IsExistVolumeData() ? 1 : 0;
+    m_bLineMode = CheckLineStyle();
+    m_CompareBase[COMPARE_SCALE_TYPE] = pane.GetCompareScaleType();
+    m_nRatioScaleType = pane.GetRatioScaleType();
+}
+
 void CDrawBlock::MeasureRanges()
 {
     const CBasicBlock& pane = *m_pBasicBlock;
+    m_bRangesMeasured = false;
     ResetRanges();
-    if (!m_rcBlock.IsRectEmpty() && pane.GetPacketViewSize() >= 1 && !m_arrObject.isEmpty() && pane.GetPacketTotSize() >= 1)
-        CalcBlockMaxMin();
+    if (m_rcBlock.IsRectEmpty() || pane.GetPacketViewSize() < 1 || m_arrObject.isEmpty() || pane.GetPacketTotSize() < 1)
+        return;
+    // The flags the drawing pass sets before it measures, as it will set them.
+    KeepRangeInputs();
+    KeepScaleInputs();
+    CalcBlockMaxMin();
+    m_bRangesMeasured = true;
 }
 
 void CDrawBlock::KeepBarWidth()

@@ -5,6 +5,7 @@
 #include "BarColourSets.h"
 #include "DrawPassRules.h"
 #include "PartBarWalk.h"
+#include "ValueExtremes.h"
 
 #include "ChartPaint/LineBatch.h"
 
@@ -166,7 +167,15 @@ void CDrawBlock::DrawCandleChart(CObjectIndex* pObj, int bSelected)
         // volume-candle layout, so that layout draws them all. A run's colours follow from
         // the last bar before it with a body (its set is chosen whole) and the bar with a
         // value before that (the reference); its place from the bar before it.
-        PartBarWalk walk(volumeCandle ? std::vector<std::pair<int, int>>() : pane.GetPartBars(), [&](int a) {
+        // Runs whose bars stay off the part's rows are left out.
+        const auto rows = [&](int a, int b) {
+            ValueExtremes span;
+            for (int i = a, to = std::min(b, source.last); i <= to; ++i)
+                for (const ENPacketDataType column : {PDT_OPEN, PDT_HIGH, PDT_LOW, PDT_CLOSE})
+                    span.Widen(value(column, i));
+            return span.Rows(y);
+        };
+        PartBarWalk walk(volumeCandle ? std::vector<std::pair<int, int>>() : PartRunsReaching(rows, 3, false), [&](int a) {
             int q = a - 1;
             while (q >= source.first && (!hasBar(q) || value(PDT_OPEN, q) == value(PDT_CLOSE, q)))
                 --q;

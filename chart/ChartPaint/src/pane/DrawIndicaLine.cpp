@@ -3,12 +3,15 @@
 #include "DrawBlock.h"
 
 #include "IndicaNames.h"
+#include "PartBarWalk.h"
+#include "ValueExtremes.h"
 #include "ChartPaint/LineBatch.h"
 
 #include "ChartDataStore/ObjectElement.h"
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartKernel/PacketMemory.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 
@@ -100,8 +103,19 @@ void CDrawBlock::DrawIndicaLine(CObjectIndex* obj, CObjectElement* elm, int bSel
         if (moves && (w > DENSE_BAR_WIDTH || x2 != x1 || std::abs(newY - previousY) > 1))
             lines.LineTo(x2, newY);
     };
-    // A partial redraw draws the bars that reach its part, each run of them begun afresh.
-    const std::vector<std::pair<int, int>>& window = xy ? std::vector<std::pair<int, int>>() : pane.GetPartBars();
+    // A partial redraw draws the bars that reach its part, each run of them begun afresh; a
+    // run whose line stays off the part's rows (under a title, say) is left out.
+    const int reach = int(m_pDC->pen().widthF()) + 2;
+    const std::vector<std::pair<int, int>> window = xy ? std::vector<std::pair<int, int>>() : PartRunsReaching(
+        [&](int a, int b) {
+            if (flat)
+                return std::pair(BlockMiddleY(), BlockMiddleY());
+            ValueExtremes span;
+            for (int i = a, to = std::min(b + 1, end); i <= to; ++i)
+                span.Widen(source.Value(i));
+            return span.Rows(yOf);
+        },
+        reach, true);
     size_t run = 0;
     const IndicaCentres centre(*this);
     for (int i = first; i < end; ++i) {

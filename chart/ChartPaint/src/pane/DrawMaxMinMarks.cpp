@@ -78,7 +78,7 @@ bool Crosses(const CRect& a, const CRect& b)
 
 } // namespace
 
-void CDrawBlock::KeepMarkLabelInBlock(CRect& label, int textWidth, bool high)
+void CDrawBlock::KeepMarkLabelInBlock(CRect& label, int textWidth, bool high, const std::vector<CRect>& titles)
 {
     // A text that would run out of the block at either side moves in as far as it must.
     const bool toEdge = label.right >= m_rcBlock.right;
@@ -99,7 +99,7 @@ void CDrawBlock::KeepMarkLabelInBlock(CRect& label, int textWidth, bool high)
         return;
     }
     // Below every title line and range labels at the top it would cross; never out of the block.
-    std::vector<CRect> taken = TitleLines(m_pDC);
+    std::vector<CRect> taken = titles;
     if (rowAtTop)
         taken.push_back(m_rcRatioRow);
     const int lowest = m_rcBlock.bottom - height;
@@ -163,7 +163,7 @@ int CDrawBlock::BarsEdgeUnder(int left, int right, const CObjectIndex* object, b
 }
 
 bool CDrawBlock::KeepMarkLabelOffBars(CRect& label, const CObjectIndex* object, bool above, double max, double min,
-                                      int bottomFlag, const CRect& taken)
+                                      int bottomFlag, const CRect& taken, const std::vector<CRect>& titles)
 {
     const int height = label.bottom - label.top;
     const bool volume = object->GetObjectKindType() == OBJECT_KIND_VOLUME;
@@ -174,7 +174,7 @@ bool CDrawBlock::KeepMarkLabelOffBars(CRect& label, const CObjectIndex* object, 
     const int lower = volume ? int(m_rcBlock.bottom) : BarsEdgeUnder(label.left, label.right, object, false, max, min, bottomFlag);
     // The room between the titles (and range labels) above and the range labels below.
     int ceiling = m_rcBlock.top + 2;
-    for (const CRect& line : TitleLines(m_pDC))
+    for (const CRect& line : titles)
         if (line.left < label.right && label.left < line.right)
             ceiling = std::max(ceiling, int(line.bottom) + 1);
     int floor = m_rcBlock.bottom;
@@ -226,6 +226,8 @@ void CDrawBlock::DrawMaxMinData(double dMax, double dMin, double dHigh, double d
     const bool fullHeight = m_dYZoomRatio > 0.9;
     const bool reversed = m_bInvertScale == 1;
     const int centre = (m_rcBlock.left + m_rcBlock.right) / 2;
+    // The title lines the labels keep clear of, measured once for both labels.
+    const std::vector<CRect> titles = TitleLines(m_pDC);
     // The label left of the bar for a bar in the block's right half, else right of it up to
     // the block's right edge (the other side when asked); the x where the leader meets it.
     const auto place = [&](CRect& label, int xc, int xs, int tw, bool flip) {
@@ -263,13 +265,13 @@ void CDrawBlock::DrawMaxMinData(double dMax, double dMin, double dHigh, double d
             p.label.top = top;
             p.label.bottom = top + h;
             p.left = place(p.label, xc, xs, tw, flip);
-            KeepMarkLabelInBlock(p.label, tw, keepHigh);
+            KeepMarkLabelInBlock(p.label, tw, keepHigh, titles);
             if (attempt == 0)
                 first = p;
             if (reversed)
                 return p;
             CRect text(p.label.left, p.label.top, p.label.left + tw, p.label.bottom);
-            if (KeepMarkLabelOffBars(text, pObj, high || volume, dMax, dMin, bottomFlag, taken)) {
+            if (KeepMarkLabelOffBars(text, pObj, high || volume, dMax, dMin, bottomFlag, taken, titles)) {
                 p.label.top = text.top;
                 p.label.bottom = text.bottom;
                 return p;

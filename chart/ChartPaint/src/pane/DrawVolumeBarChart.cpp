@@ -266,7 +266,17 @@ void CDrawBlock::DrawVolumeBarChart(CObjectIndex* pObj, int bSelected)
     // A partial redraw: a run's colour follows from the last bar before it whose colouring
     // sets one (and the bar with a value before that, the reference); its place from the bar
     // before it.
-    PartBarWalk walk(pane.GetPartBars(), [&](int a) {
+    // Runs whose bars stay off the part's rows are left out.
+    const auto rows = [&](int a, int b) {
+        int top = base, bottom = base;
+        for (int i = a, to = std::min(b, end); i <= to; ++i)
+            if (const double v = store->GetValue(PDT_VOLUME, i); v != DBL_MAX) {
+                top = std::min(top, yOf(v));
+                bottom = std::max(bottom, yOf(v));
+            }
+        return std::pair(top - 1, bottom);
+    };
+    PartBarWalk walk(PartRunsReaching(rows, 3, false), [&](int a) {
         if (colouring != COLOUR_PRICE_BAR && colouring < COLOUR_CLOSE)
             return std::max(start, a - 1);
         const auto valued = [&](int i) { return ComparedValue(*store, colouring, i) != DBL_MAX; };

@@ -52,3 +52,4 @@ private:
     size_t m_run = 0;
     int m_lead = -1;
 };
+

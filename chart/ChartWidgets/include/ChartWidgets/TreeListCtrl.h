@@ -77,6 +77,9 @@ public:
     CNEWXTButton* GetFolderButton(int folder) const;
     // Rebuilds a folder from both list files as the kind folder + 9.
     int ReloadTree(int folder);
+    // Rebuilds a folder from both list files as AddTree loaded it (its kind, root scale and
+    // list mode) with the settings of now; 0 for no such folder.
+    int ReloadFolder(int folder); // test seam: a list kept by the fuzz target goes back to its files
 
     // Settings, used by the next load.
     void SetChtTRNumber(const QString& number) { m_strChtTRNumber = number; }
@@ -156,6 +159,9 @@ private:
         QPointer<QTreeWidget> tree;
         QString systemPath;
         QString userPath;
+        int kind = -1;
+        int rootScale = -1;
+        int listMode = 0;
     };
 
     LRESULT Notify(WPARAM code, LPARAM lParam) const;

@@ -215,6 +215,9 @@ public:
     void ColorPriceCells();
     // "%0.*f" with "." whatever the locale, and never "-0".
     static QString FormatPrice(double price, int decimals);
+    // FormatPrice(price, decimals).toDouble(), without the text where it can: every price
+    // step of a snapshot's rows is rounded so.
+    static double RoundPrice(double price, int decimals);
 
     // ---- order entry (filled in by the order-entry files)
     void PlaceOrderAtPrice(double price, int side, int atMarket);

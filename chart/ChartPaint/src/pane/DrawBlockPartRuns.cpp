@@ -1,0 +1,89 @@
+// Which runs of bars a partial redraw's renderer walks: those whose drawing can reach the
+// part's pixels in the block (a run under a title row whose bars stay below it draws nothing
+// there).
+#include "DrawBlock.h"
+
+#include "ChartPaint/BasicBlock.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+// The bars a long run is looked at in, and the pixels a line begins before a piece.
+constexpr int PART_RUN_PIECE = 32;
+constexpr int PART_RUN_LINE_LEAD = 3;
+
+} // namespace
+
+std::vector<std::pair<int, int>> CDrawBlock::PartRunsReaching(
+    const std::function<std::pair<int, int>(int, int)>& rows, int reach, bool line) const
+{
+    const CBasicBlock& pane = *m_pBasicBlock;
+    const std::vector<std::pair<int, int>>& runs = pane.GetPartBars();
+    const QRegion& part = pane.GetPartRegion();
+    // The volume-candle layout places each bar by its own share: its runs are all walked.
+    if (runs.empty() || part.isEmpty() || m_bVolumeCandle)
+        return runs;
+    const int start = pane.GetStartIndex();
+    const int end = pane.GetEndIndex();
+    const bool fixed = IsFixedBarStep() == 1;
+    const long long x0 = CalcXPos(0, 0);
+    const long long step = (long long)CalcXWidth(0) + 1;
+    const auto leftOf = [&](long long k) -> long long { return fixed ? x0 + k * step : CalcXPos(int(k), 0); };
+    // The part's rectangles that reach the block.
+    std::vector<QRect> inBlock;
+    const QRect block(QPoint(m_rcBlock.left - reach, m_rcBlock.top - reach),
+                      QPoint(m_rcBlock.right + reach, m_rcBlock.bottom + reach));
+    for (const QRect& rect : part)
+        if (rect.intersects(block))
+            inBlock.push_back(rect.intersected(block));
+    // Whether the bars a..b draw anything into the part.
+    const auto reaches = [&](int a, int b) {
+        // The columns of the bars and of the line on to the next bar's centre, and the part's
+        // rows over them.
+        const long long left = leftOf(a - start) - reach;
+        const long long right = leftOf((long long)b - start + 2) + reach;
+        int overTop = INT_MAX, overBottom = INT_MIN;
+        for (const QRect& rect : inBlock)
+            if (rect.right() >= left && rect.left() <= right) {
+                overTop = std::min(overTop, rect.top());
+                overBottom = std::max(overBottom, rect.bottom());
+            }
+        if (overTop > overBottom)
+            return false;
+        const auto [top, bottom] = rows(a, b);
+        return top <= bottom && bottom + reach >= overTop && top - reach <= overBottom;
+    };
+    std::vector<std::pair<int, int>> kept;
+    const auto keep = [&](int a, int b) {
+        if (!kept.empty() && a <= kept.back().second + 1)
+            kept.back().second = std::max(kept.back().second, b);
+        else
+            kept.emplace_back(a, b);
+    };
+    for (const auto& [first, last] : runs) {
+        // A long run (under a title row, a region box of another block) by pieces: only the
+        // pieces that reach the part, and the piece at the view's end.
+        const int through = std::min(last, end);
+        for (int a = first; a <= through; a += PART_RUN_PIECE) {
+            const int b = std::min(through, a + PART_RUN_PIECE - 1);
+            const bool atEnd = b >= through && last >= end;
+            if (!atEnd && !reaches(a, b))
+                continue;
+            int from = a;
+            // A line begun afresh differs from the full redraw's up to its next pixel
+            // column: it begins two bars and a few pixels before the piece, over bars of a
+            // piece that draws nothing into the part.
+            if (line && a > first) {
+                from = std::max(first, a - 2);
+                const long long x = leftOf(from - start) - PART_RUN_LINE_LEAD;
+                while (from > first && leftOf(from - start) > x)
+                    --from;
+                from = std::max(first, from - 1);
+            }
+            keep(from, atEnd ? last : b);
+        }
+    }
+    return kept;
+}
