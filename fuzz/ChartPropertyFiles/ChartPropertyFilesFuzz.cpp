@@ -76,9 +76,16 @@ struct StyleCommentRun {
         dialog.m_pOwner = &owner;
     }
 
-    QString StylePath() const { return ResolvePath(GetPath_Templ(root.path()) + QStringLiteral("fuzz.tmp")); }
+    // The style's file, resolved once: the folder is there and the file always has this name.
+    const QString& StylePath()
+    {
+        if (stylePath.isEmpty())
+            stylePath = ResolvePath(GetPath_Templ(root.path()) + QStringLiteral("fuzz.tmp"));
+        return stylePath;
+    }
 
     QTemporaryDir root;
+    QString stylePath;
     StyleCommentOwner owner;
     StyleCommentDialog dialog;
 };
@@ -101,12 +108,15 @@ struct ToolSetListingRun {
         manager.SetParentCtrl(&control);
         chart_dialogs::DllInstanceSwitcher switcher;
         FUZZ_CHECK(manager.Create(analysis_manager::IDD_ANALYSIS_MANAGER_DLG, nullptr));
+        realSetPath = ResolvePath(SetPath());
     }
     QString SetPath() const { return tool_sets::ToolSetFile(manager.SaveFolder(), QStringLiteral("14_101_K200_분_5")); }
 
     QTemporaryDir root;
     StyleCommentOwner control;
     CAnalysisManagerDlg manager;
+    // Resolved once, as the folder is there and the set always has this name.
+    QString realSetPath;
 };
 
 ToolSetListingRun& TheToolSetListingRun()
@@ -120,8 +130,9 @@ void CheckToolSetListing(const QByteArray& input)
 {
     ToolSetListingRun& run = TheToolSetListingRun();
     const QString path = run.SetPath();
+    const QString& real = run.realSetPath;
     {
-        QFile file(ResolvePath(path));
+        QFile file(real);
         FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         FUZZ_CHECK(file.write(input) == input.size());
     }
@@ -138,12 +149,12 @@ void CheckToolSetListing(const QByteArray& input)
     set.Serialize(in);
     if (!in.IsOk()) {
         FUZZ_CHECK(list->GetItemCount() == 0);
-        FUZZ_CHECK(!QFile::exists(ResolvePath(path)));
+        FUZZ_CHECK(!QFile::exists(real));
         FUZZ_CHECK(run.control.userMessages == QStringList{tool_sets::DamagedToolSetNotice(path)});
         return;
     }
     FUZZ_CHECK(run.control.userMessages.isEmpty());
-    FUZZ_CHECK(QFile::exists(ResolvePath(path)));
+    FUZZ_CHECK(QFile::exists(real));
     qsizetype tools = set.m_price.m_analTools.size();
     for (qsizetype i = 0; i < set.m_yLayers.size(); ++i)
         tools += set.m_yLayers[i].m_analTools.size();

@@ -27,7 +27,6 @@ namespace {
 
 void WriteTaskListInput(const QString& path, const QByteArray& bytes)
 {
-    QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     FUZZ_CHECK(file.write(bytes) == bytes.size());
@@ -103,31 +102,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static QTemporaryDir folder;
     FUZZ_CHECK(folder.isValid());
+    // The library folders, made once.
+    static const bool folders = QDir(folder.path()).mkpath(QStringLiteral("Logic/Market"))
+        && QDir(folder.path()).mkpath(QStringLiteral("Logic/Indica"));
+    FUZZ_CHECK(folders);
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const QString sys = folder.path();
-    WriteTaskListInput(sys + QStringLiteral("/Logic/Market/New_Markets.dat"), bytes);
-    WriteTaskListInput(sys + QStringLiteral("/Logic/Market/New_Global_Markets.dat"), bytes);
-    WriteTaskListInput(sys + QStringLiteral("/Logic/Indica/New_indica.dat"), bytes);
-    WriteTaskListInput(sys + QStringLiteral("/Logic/GMTTime.ini"), bytes);
-    const QString favourites = sys + QStringLiteral("/ConcernIndica.inf");
-    WriteTaskListInput(favourites, bytes);
-    // One of the four readers an input, as the bytes' sum picks it.
+    // One of the four readers an input, as the bytes' sum picks it; only the files that
+    // reader reads are written (every reader reads only its own).
     unsigned sum = 0;
     for (std::size_t i = 0; i < size; ++i)
         sum += data[i];
     switch (sum % 4) {
     case 0:
+        WriteTaskListInput(sys + QStringLiteral("/Logic/Market/New_Markets.dat"), bytes);
+        WriteTaskListInput(sys + QStringLiteral("/Logic/Market/New_Global_Markets.dat"), bytes);
         CheckMarkets(sys);
         break;
     case 1:
+        WriteTaskListInput(sys + QStringLiteral("/Logic/Indica/New_indica.dat"), bytes);
         CheckIndicators(sys);
         break;
     case 2:
+        WriteTaskListInput(sys + QStringLiteral("/Logic/GMTTime.ini"), bytes);
         CheckTimeZones(sys);
         break;
-    default:
+    default: {
+        const QString favourites = sys + QStringLiteral("/ConcernIndica.inf");
+        WriteTaskListInput(favourites, bytes);
         CheckFavourites(favourites);
         break;
+    }
     }
     return 0;
 }

@@ -5,7 +5,8 @@
 // 380013), 1 a record (the second byte picks "17", "18", "40", "41" or "25"), anything
 // else a condition file (the rest packed as the application packs it when the second byte
 // is odd, else as it is). The rest of the input is the bytes. The manager watches one
-// code of each item type ("005930", "VN30F2412", "0001").
+// code of each item type ("005930", "VN30F2412", "0001"); it is made once for the process,
+// and what a delivery changed (the snapshots, the items' run state) is put back after it.
 // Checked: responses and records only ever change the snapshots of watched codes and add
 // none; a condition file reads into items that have a code and a known item type, and the
 // list written from them reads back to the same items.
@@ -97,6 +98,69 @@ std::map<QString, QHash<QString, QString>> itemsOf(const ConditionWatchManager& 
     return byId;
 }
 
+// The manager watching one code of each item type, made once for the process. What a
+// delivery may change (the three snapshots and the items' run state) is kept as set-up left
+// it and put back after every input, so that each input meets the same manager.
+struct WatchRun {
+    WatchRun()
+    {
+        manager.SetDataLink(&link);
+        manager.Create(&parent, nullptr);
+        for (const char* dict : {"{'Code':'005930','ItemType':'S','LComparison':'2','MinValue':'1'}",
+                                 "{'Code':'VN30F2412','ItemType':'F','RComparison':'2','MaxValue':'1'}",
+                                 "{'Code':'0001','ItemType':'I','LComparison':'1','MinValue':'0'}"})
+            FUZZ_CHECK(manager.AddDictString(QLatin1String(dict), 1, 1));
+        manager.RunAllData(1);
+        manager.GetAllData(items);
+        FUZZ_CHECK(items.size() == 3);
+        for (CDataBase* item : std::as_const(items)) {
+            auto* condition = dynamic_cast<CDataCondition*>(item);
+            FUZZ_CHECK(condition);
+            conditions.append(condition);
+            running.append(condition->GetRunning());
+            fireTimes.append(condition->GetFireTime());
+        }
+        for (int type = 0; type < kItemTypeCount; ++type) {
+            QStringList codes;
+            manager.GetAllCode(type, codes);
+            FUZZ_CHECK(codes.size() == 1);
+            CSise* sise = manager.GetSise(type, 0, codes.first());
+            FUZZ_CHECK(sise);
+            snapshots.append(sise);
+            firstSnapshots.append(*sise);
+        }
+    }
+
+    // Puts back the snapshots and the run state of set-up.
+    void Restore()
+    {
+        for (qsizetype i = 0; i < snapshots.size(); ++i) {
+            snapshots[i]->CopyQuote(firstSnapshots.at(i));
+            snapshots[i]->SetRequested(firstSnapshots.at(i).GetRequested());
+        }
+        for (qsizetype i = 0; i < conditions.size(); ++i) {
+            conditions[i]->SetRunning(running.at(i));
+            conditions[i]->SetFireTime(fireTimes.at(i));
+        }
+    }
+
+    QWidget parent;
+    SilentLink link;
+    ConditionWatchManager manager;
+    QList<CDataBase*> items;
+    QList<CDataCondition*> conditions;
+    QList<int> running;
+    QStringList fireTimes;
+    QList<CSise*> snapshots;
+    QList<CSise> firstSnapshots;
+};
+
+WatchRun& TheWatchRun()
+{
+    static WatchRun* run = new WatchRun;
+    return *run;
+}
+
 void fuzzDelivery(FuzzInput& in, bool response)
 {
     static const char* const trs[] = {"100012", "100015", "380013"};
@@ -104,45 +168,39 @@ void fuzzDelivery(FuzzInput& in, bool response)
     const QString choice = response ? QLatin1String(trs[in.below(3)]) : QLatin1String(types[in.below(5)]);
     const QByteArray bytes = in.rest();
 
-    QWidget parent;
-    SilentLink link;
-    ConditionWatchManager manager;
-    manager.SetDataLink(&link);
-    manager.Create(&parent, nullptr);
-    for (const char* dict : {"{'Code':'005930','ItemType':'S','LComparison':'2','MinValue':'1'}",
-                             "{'Code':'VN30F2412','ItemType':'F','RComparison':'2','MaxValue':'1'}",
-                             "{'Code':'0001','ItemType':'I','LComparison':'1','MinValue':'0'}"})
-        FUZZ_CHECK(manager.AddDictString(QLatin1String(dict), 1, 1));
-    manager.RunAllData(1);
+    WatchRun& run = TheWatchRun();
+    ConditionWatchManager& manager = run.manager;
     if (response) {
-        link.trCode = choice;
+        run.link.trCode = choice;
         SendMessage(manager.GetSafeHwnd(), WM_USER + 4, WPARAM(bytes.constData()), LPARAM(bytes.size()));
     } else {
-        link.realType = choice;
+        run.link.realType = choice;
         SendMessage(manager.GetSafeHwnd(), WM_USER + 5, WPARAM(bytes.constData()), LPARAM(bytes.size()));
     }
     QList<CDataBase*> items;
     manager.GetAllData(items);
-    FUZZ_CHECK(items.size() == 3);
-    int snapshots = 0;
+    FUZZ_CHECK(items == run.items);
     for (int type = 0; type < kItemTypeCount; ++type) {
         QStringList codes;
         manager.GetAllCode(type, codes);
         FUZZ_CHECK(codes.size() == 1);
-        snapshots += manager.GetSise(type, 0, codes.first()) ? 1 : 0;
+        FUZZ_CHECK(manager.GetSise(type, 0, codes.first()) == run.snapshots.at(type));
+        FUZZ_CHECK(run.snapshots.at(type)->GetCode() == codes.first());
     }
-    FUZZ_CHECK(snapshots == 3);
+    run.Restore();
 }
 
 void fuzzFile(FuzzInput& in)
 {
     const bool packed = in.flag();
-    QTemporaryDir dir;
+    // One folder and one application for the process: each input writes the file anew.
+    static QTemporaryDir dir;
+    static PackingApp app;
     const QString path = dir.filePath(QStringLiteral("SCDictEnc.dat"));
-    PackingApp app;
+    QFile::remove(path + QStringLiteral(".tmp"));
     {
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return;
         const QByteArray rest = in.rest();
         file.write(packed ? app.pack(rest) : rest);

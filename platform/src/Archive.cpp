@@ -223,7 +223,8 @@ CArchive& CArchive::operator>>(QString& text)
 bool ReadArchiveFile(const QString& path, CObject& object, QString* errorText)
 {
     QFile file(ResolvePath(path));
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Read whole at once: no read buffer to fill and copy again.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         if (errorText)
             *errorText = QStringLiteral("Cannot read %1: %2").arg(path, file.errorString());
         return false;

@@ -34,7 +34,8 @@ public:
             *document = ProfileDocument();
             return true;
         }
-        if (!file.open(QIODevice::ReadOnly)) {
+        // Read whole at once: no read buffer to fill and copy again.
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
             qCWarning(lcProfile).noquote() << QStringLiteral("Cannot read %1: %2").arg(path, file.errorString());
             return false;
         }

@@ -12,6 +12,13 @@ QDate lastDayOfTheCentury()
     return QDate(1999, 12, 31);
 }
 
+QDate pinnedDay;
+
+QDate thePinnedDay()
+{
+    return pinnedDay;
+}
+
 } // namespace
 
 TEST(DataRecord, TakesBothDatesFromItsClock)
@@ -28,4 +35,19 @@ TEST(DataRecord, TakesBothDatesFromItsClock)
     EXPECT_EQ(pinned.m_lastDate, QStringLiteral("19991231"));
     EXPECT_TRUE(system.m_firstDate == before || system.m_firstDate == after) << system.m_firstDate.toStdString();
     EXPECT_EQ(system.m_lastDate, system.m_firstDate);
+}
+
+TEST(DataRecord, WritesTheDateAsTheDatesOwnEightDigitFormat)
+{
+    // The digits written by hand for four-digit years, the date's formatting elsewhere.
+    for (const QDate day : {QDate(1000, 1, 1), QDate(2026, 12, 30), QDate(2000, 2, 29), QDate(9999, 12, 31),
+                            QDate(999, 5, 6), QDate(10000, 1, 1), QDate(-44, 3, 15), QDate()}) {
+        pinnedDay = day;
+        CProperty_DATA::SetClock(thePinnedDay);
+        const CProperty_DATA record;
+        CProperty_DATA::SetClock(nullptr);
+        EXPECT_EQ(record.m_firstDate, day.toString(QStringLiteral("yyyyMMdd"))) << day.toString().toStdString();
+        EXPECT_EQ(record.m_lastDate, record.m_firstDate);
+    }
+    record_tests::UseReferenceDay();
 }

@@ -132,6 +132,25 @@ TEST(ToolSetManager, TitlesSplitIntoTheirFields)
     }
 }
 
+TEST(ToolSetManager, TheSetsAreTheFoldersSapFilesInNameOrder)
+{
+    // Any case of the suffix, upper case before lower, nothing hidden, no folder, no other
+    // suffix: the folder as its "*.sap" listing gives it.
+    ToolSetSaveFolder folder;
+    const QString real = ResolvePath(folder.Folder());
+    for (const char* name : {"b_2.sap", "A_1.SAP", "a_3.sap", "14_101_K200_분_5.Sap", ".hidden_1.sap", ".sap",
+                             "notes.txt", "x_1.sapx", "x_2.sa"})
+        ASSERT_TRUE(data_rules_tests::WriteBytes(real + QString::fromUtf8(name), QByteArray("x"))) << name;
+    ASSERT_TRUE(QDir(real).mkdir(QStringLiteral("d_1.sap")));
+    const QStringList expected{"14_101_K200_분_5", "A_1", "a_3", "b_2"};
+    EXPECT_EQ(tool_sets::ListToolSetTitles(folder.Folder()), expected);
+    QStringList listed;
+    for (const QFileInfo& file : QDir(real).entryInfoList({QStringLiteral("*.sap")}, QDir::Files | QDir::NoDotAndDotDot,
+                                                          QDir::Name))
+        listed << file.completeBaseName();
+    EXPECT_EQ(listed, expected) << "the folder's own listing";
+}
+
 TEST(ToolSetManager, ListsSetsAndDeletesDamagedOnesWithTheNotice)
 {
     ToolSetSaveFolder folder;

@@ -36,7 +36,8 @@ QString Decode(const QByteArray& bytes)
 bool ReadFile(const QString& path, QByteArray* bytes)
 {
     QFile file(ResolvePath(path));
-    if (!file.open(QIODevice::ReadOnly))
+    // Read whole at once: no read buffer to fill and copy again.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
     *bytes = file.readAll();
     return true;

@@ -28,19 +28,29 @@ GMTTimeEntry ParseGMTTimeEntry(const QString& value)
     return entry;
 }
 
-int ReadGMTTimeCount(const QString& file) { return GetPrivateProfileInt(kSection, QStringLiteral("Count"), 0, file); }
+namespace {
 
-QString ReadGMTTimeValue(const QString& file, int key)
+// The count and a value from a file read once: a list of many zones asks for each.
+int countIn(const CProfileFileReader& file) { return file.GetInt(kSection, QStringLiteral("Count"), 0); }
+
+QString valueIn(const CProfileFileReader& file, int key)
 {
-    return GetPrivateProfileString(kSection, QString::number(key), QString(), file).left(kValueRoom);
+    return file.GetString(kSection, QString::number(key), QString()).left(kValueRoom);
 }
+
+} // namespace
+
+int ReadGMTTimeCount(const QString& file) { return countIn(CProfileFileReader(file)); }
+
+QString ReadGMTTimeValue(const QString& file, int key) { return valueIn(CProfileFileReader(file), key); }
 
 QList<GMTTimeEntry> ReadGMTTimeList(const QString& file)
 {
     QList<GMTTimeEntry> entries;
     const int count = ReadGMTTimeCount(file);
+    const CProfileFileReader reader(file);
     for (int key = 1; key <= count; ++key) {
-        const QString value = ReadGMTTimeValue(file, key);
+        const QString value = valueIn(reader, key);
         if (value.isEmpty())
             break;
         entries.append(ParseGMTTimeEntry(value));
@@ -58,10 +68,11 @@ QString GetGMTTimeName(const QString& file, int index)
 
 int GetGMTTimeOffset(const QString& file, int index)
 {
-    const int count = ReadGMTTimeCount(file);
+    const CProfileFileReader reader(file);
+    const int count = countIn(reader);
     if (count <= 0)
         return 0;
     if (index < 0 || index >= count)
         return kGMTExchangeZone;
-    return ParseGMTTimeEntry(ReadGMTTimeValue(file, index + 1)).offset;
+    return ParseGMTTimeEntry(valueIn(reader, index + 1)).offset;
 }

@@ -10,8 +10,11 @@
 #include "platform/Paths.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 
 namespace tool_sets {
@@ -92,13 +95,20 @@ QString SearchMarketName(int market)
 
 QStringList ListToolSetTitles(const QString& saveFolder)
 {
-    const QDir folder(ResolvePath(saveFolder));
+    // The files "*.sap" in any case, not hidden, in name order, as QDir lists them with that
+    // filter; matched here by their suffix, since a name filter is made into a pattern and
+    // compiled at every listing, most of the time of a folder of a few sets.
+    const QLatin1String suffix(".sap");
     QStringList titles;
-    for (const QFileInfo& file :
-         folder.entryInfoList({QStringLiteral("*.sap")}, QDir::Files | QDir::NoDotAndDotDot, QDir::Name)) {
-        const QString name = file.fileName();
-        titles << name.left(name.size() - 4);
+    QDirIterator files(ResolvePath(saveFolder), QDir::Files | QDir::NoDotAndDotDot);
+    while (files.hasNext()) {
+        const QString name = files.nextFileInfo().fileName();
+        if (name.size() > suffix.size() && name.endsWith(suffix, Qt::CaseInsensitive))
+            titles << name;
     }
+    std::sort(titles.begin(), titles.end());
+    for (QString& title : titles)
+        title.chop(suffix.size());
     return titles;
 }
 
@@ -116,7 +126,7 @@ ToolSetInfo ReadToolSetFile(const QString& path)
 {
     ToolSetInfo info;
     QFile file(ResolvePath(path));
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return info;
     QByteArray bytes;
     const bool oversized = file.size() > kMostToolSetBytes;
