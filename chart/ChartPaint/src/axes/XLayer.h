@@ -92,7 +92,11 @@ private:
     void DrawValueXLayer();
     void Prepare(CRect r, Routine routine, Prepared& p);
     void PrepareSpecial(Prepared& p);
-    void DrawLabel(const Prepared& p, CRect r, int x, QString text, int width, bool first);
+    // A horizontal label; inkKnown: width is the text's own, so that a partial redraw may
+    // leave out a label outside its part.
+    void DrawLabel(const Prepared& p, CRect r, int x, QString text, int width, bool first, bool inkKnown = false);
+    // A line of the date scale of a pen width pixels wide, left out outside a partial redraw's part.
+    void PartLine(int x1, int y1, int x2, int y2, int width);
 public:
     // The rectangles of the horizontal labels the last drawing wrote. // test seam
     QList<QRect> m_drawnLabels;

@@ -8,11 +8,13 @@
 #include "ChartKernel/TimeValues.h"
 #include "ChartKernel/ValueRules.h"
 
+#include "platform/GdiPaintPart.h"
 #include "platform/GdiPen.h"
 #include "platform/GdiText.h"
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -31,7 +33,24 @@ int UnitValue(int unit, double dateTime)
     }
 }
 
+// Pixels around a date-axis line or label that its pen, its glyphs' overhang or its centring
+// may still reach: past them a partial redraw's part gets nothing of it.
+int LineReach(int width)
+{
+    return std::max(width, 1) + 3;
+}
+
 } // namespace
+
+void CXLayer::PartLine(int x1, int y1, int x2, int y2, int width)
+{
+    // A line wholly outside a partial redraw's part draws nothing there.
+    const int reach = LineReach(width);
+    if (OutsidePaintPart(m_pDC, std::min(x1, x2) - reach, std::min(y1, y2) - reach, std::max(x1, x2) + reach,
+                         std::max(y1, y2) + reach))
+        return;
+    Line(m_pDC, x1, y1, x2, y2);
+}
 
 
 void CXLayer::LabelFont(int weight)
@@ -201,7 +220,7 @@ void CXLayer::PrepareSpecial(Prepared& p)
     m_nLastDataDate = last == DBL_MAX ? -1 : DateOf(last);
 }
 
-void CXLayer::DrawLabel(const Prepared& p, CRect r, int x, QString text, int width, bool first)
+void CXLayer::DrawLabel(const Prepared& p, CRect r, int x, QString text, int width, bool first, bool inkKnown)
 {
     if (m_bVertical) {
         const int at = x > r.left ? x - width / 2 + 1 : x;
@@ -218,7 +237,12 @@ void CXLayer::DrawLabel(const Prepared& p, CRect r, int x, QString text, int wid
         return;
     }
     CRect box(first ? r.left + 1 : x, p.textTop, r.right, r.bottom);
-    DrawTextW(m_pDC, text, box, DT_SINGLELINE | DT_VCENTER);
+    // A label of known width wholly outside a partial redraw's part is not drawn; its text
+    // and width were still made, as the labels after it depend on them.
+    const int reach = 2 * std::max(m_nFontSize, 1) + 4;
+    if (!inkKnown || !OutsidePaintPart(m_pDC, box.left - reach, box.top - reach, box.left + width + reach,
+                                       box.bottom + reach))
+        DrawTextW(m_pDC, text, box, DT_SINGLELINE | DT_VCENTER);
     m_drawnLabels.append(QRect(box.left, box.top, width, box.Height()));
 }
 
@@ -357,7 +381,7 @@ void CXLayer::DrawDateScale(CRect r, Routine routine, bool special)
             if (next != DBL_MAX && GetWeekOfYear(dt) != GetWeekOfYear(next)) {
                 const int tx = xOf(i + 1, k + 1);
                 Objects().Pen(PS_SOLID, 1, m_clrText);
-                Line(m_pDC, tx, r.top + 1, tx, r.top + 4);
+                PartLine(tx, r.top + 1, tx, r.top + 4, 1);
                 weekEnd = pane.IsShowWeekDate() != 0;
             }
         }
@@ -443,12 +467,12 @@ void CXLayer::DrawDateScale(CRect r, Routine routine, bool special)
             }
             if (marked && i != p.start) {
                 Objects().Pen(lineStyle, lineWidth, linePen);
-                Line(m_pDC, x, p.region.top + 1, x, p.region.bottom);
+                PartLine(x, p.region.top + 1, x, p.region.bottom, lineWidth);
             }
             Objects().Pen(PS_SOLID, 1, m_clrText);
             if (i != p.start) {
                 const int tx = x <= r.left ? x + 1 : x;
-                Line(m_pDC, tx, r.top + 1, tx, r.top + 6);
+                PartLine(tx, r.top + 1, tx, r.top + 6, 1);
             }
             bool suppressed = false;
             if (routine == Minute && n > 0 && (minor == HourUnit || minor == HalfHour) && GetHalfHour(dt) == 1530)
@@ -456,7 +480,7 @@ void CXLayer::DrawDateScale(CRect r, Routine routine, bool special)
             if (routine == Tick && n > 0 && unitCode == HourUnit && text.startsWith(QStringLiteral("15")))
                 suppressed = fifteens++ < n;
             if (x >= overlap + 1 && !suppressed) {
-                DrawLabel(p, r, x, text, width, i == p.start);
+                DrawLabel(p, r, x, text, width, i == p.start, true);
                 if (!m_bVertical)
                     ++drawn;
                 previousLabel = dt;
