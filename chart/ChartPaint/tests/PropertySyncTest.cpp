@@ -17,6 +17,7 @@
 #include "platform/MessageBox.h"
 
 #include <QApplication>
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -739,6 +740,52 @@ TEST(PropertySyncRebuild, ASecondPriceLayerReadsBackAsItsOwnLayer)
     for (qsizetype i = 0; i < stored.m_yLayers.size(); ++i) {
         EXPECT_EQ(storedAgain.m_yLayers[i].m_layerId, stored.m_yLayers[i].m_layerId);
         EXPECT_EQ(storedAgain.m_yLayers[i].m_paneKind, stored.m_yLayers[i].m_paneKind);
+    }
+}
+
+// Layers that share a number (a damaged workspace: its price layer and
+// another both numbered 1, none numbered 0) each build their pane once, one of them the price
+// pane, and the record read back numbers them soundly (the first number missing used to end
+// the rebuild: a chart without panes, saved so).
+TEST(PropertySyncRebuild, LayersSharingANumberBuildEveryPane)
+{
+    struct Case {
+        const char* name;
+        int price;
+        QList<int> others;
+    };
+    const Case cases[] = {
+        {"price and another both 1", 1, {1}},
+        {"two layers share 1 after the price layer", 0, {1, 1}},
+        {"sound", 0, {1, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SyncHost sync;
+        CProperty_BASE record;
+        record.m_price.m_layerId = c.price;
+        for (qsizetype i = 0; i < c.others.size(); ++i) {
+            CProperty_YLAYER& layer = AddLayer(record, 2);
+            layer.m_layerId = c.others[i];
+            AddCompared(layer, 3, QStringLiteral("00593%1").arg(i), 0);
+        }
+        const int layers = record.GetYLayerSize();
+        sync.Apply(record, 1, 1, ENPropertyChgType(-1));
+        ASSERT_EQ(sync.pane.GetBlockCount(), layers);
+        int priceBlocks = 0;
+        for (int b = 0; b < layers; ++b)
+            priceBlocks += sync.pane.GetDrawBlock(b)->GetFirstObjKindType() == OBJECT_KIND_PRICE;
+        EXPECT_EQ(priceBlocks, 1);
+
+        CProperty_BASE stored;
+        sync.chain.GetChtGlobalProperty(&stored, ENPropertyChgType(-1), 0);
+        ASSERT_EQ(stored.GetYLayerSize(), layers);
+        QList<int> numbers{stored.m_price.m_layerId};
+        for (qsizetype i = 0; i < stored.m_yLayers.size(); ++i)
+            numbers.append(stored.m_yLayers[i].m_layerId);
+        std::sort(numbers.begin(), numbers.end());
+        for (int n = 0; n < layers; ++n)
+            EXPECT_EQ(numbers[n], n);
     }
 }
 

@@ -192,8 +192,33 @@ CProperty_YLAYER* CProperty_BASE::GetYLayer(int layerId)
         if (m_yLayers[i].m_layerId == layerId)
             return &m_yLayers[i];
     }
+    // A number no layer holds goes to a layer that shares its number with an earlier one (a
+    // damaged file: its price layer and another both numbered 1, none 0): those take the free
+    // numbers in their order, so each builds its pane once and the chart stores them numbered
+    // soundly, instead of a rebuild that ends at the missing number.
+    const int size = GetYLayerSize();
+    QList<bool> taken(size, false);
+    QList<CProperty_YLAYER*> sharing;
+    auto place = [&](CProperty_YLAYER& layer) {
+        if (layer.m_layerId < 0 || layer.m_layerId >= size)
+            return;
+        if (taken[layer.m_layerId])
+            sharing.append(&layer);
+        taken[layer.m_layerId] = true;
+    };
+    place(m_price);
+    for (qsizetype i = 0; i < m_yLayers.size(); ++i)
+        place(m_yLayers[i]);
+    qsizetype next = 0;
+    for (int id = 0; id < size && next < sharing.size(); ++id) {
+        if (taken[id])
+            continue;
+        if (id == layerId)
+            return sharing[next];
+        ++next;
+    }
     // A price layer numbered past every layer (a damaged or foreign file) is still the chart's
     // price layer: read as one without a number, it builds the price pane the chart then
     // stores, instead of a chart without panes whose next load shows one.
-    return m_price.m_layerId < 0 || m_price.m_layerId >= GetYLayerSize() ? &m_price : nullptr;
+    return m_price.m_layerId < 0 || m_price.m_layerId >= size ? &m_price : nullptr;
 }
