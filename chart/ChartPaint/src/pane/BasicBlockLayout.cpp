@@ -9,6 +9,8 @@
 
 #include "platform/Window.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -115,9 +117,12 @@ void CBasicBlock::ResizeBasicBlock(const CRect& rect, int mode)
 CRect CBasicBlock::ResizeXLayerBlock(CRect rect)
 {
     const int height = m_pXLayer ? m_pXLayer->CalcVerticalHeight(m_XAxisDataFormat) : 0;
+    // A damaged setting may give a height or a place near the ends of int: the axis's top
+    // stays within its range.
+    const int top = static_cast<int>(std::clamp<long long>(static_cast<long long>(rect.bottom) - height, INT_MIN, INT_MAX));
     if (m_pXLayer)
-        m_pXLayer->m_rcLayer = CRect(rect.left, rect.bottom - height, rect.right, rect.bottom);
-    rect.bottom -= height;
+        m_pXLayer->m_rcLayer = CRect(rect.left, top, rect.right, rect.bottom);
+    rect.bottom = top;
     return rect;
 }
 

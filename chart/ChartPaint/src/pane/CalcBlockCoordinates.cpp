@@ -153,7 +153,12 @@ int CCalcBlock::CalcXIdx(int x) const
     const int n = VisibleCount(*m_pBasicBlock);
     if (n < 1)
         return -1;
-    return int(float(x - m_rcBlock.left) / SlotWidth(*this, n));
+    // A block of no width, or one a damaged setting placed past the range of int, has no bar
+    // under any x.
+    const float index = float(static_cast<long long>(x) - m_rcBlock.left) / SlotWidth(*this, n);
+    if (!(index > -2147483648.0f && index < 2147483648.0f))
+        return -1;
+    return int(index);
 }
 
 int CCalcBlock::CalcXDataIdx(int x) const
