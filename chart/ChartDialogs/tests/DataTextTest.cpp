@@ -4,6 +4,7 @@
 
 #include "data/DataText.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 // A named namespace keeps the names used below out of the files compiled with this one.
@@ -74,6 +75,8 @@ TEST_F(DataTrace, TraceWindowGoesToTheOtherEdgeNearTheMouse)
     EXPECT_EQ(TraceNearZone(1000, 200), 250);
     EXPECT_EQ(TraceNearZone(400, 200), 100);
     EXPECT_EQ(TraceNearZone(500, 200), 100); // 2.5 widths exactly: not wider
+    EXPECT_EQ(TraceNearZone(INT_MAX, 200), 250); // a damaged layout's width does not overflow
+    EXPECT_EQ(TraceNearZone(-1635075753, 200), 100);
     const struct {
         const char* name;
         int side, mouseX, force;

@@ -81,7 +81,8 @@ int SizingRowHeight(int firstRowHeight, int fallback)
 
 int TraceNearZone(int chartWidth, int windowWidth)
 {
-    if (chartWidth * 2 > windowWidth * 5)
+    // In 64 bits: a damaged layout may give widths near the ends of int.
+    if (static_cast<long long>(chartWidth) * 2 > static_cast<long long>(windowWidth) * 5)
         return windowWidth + windowWidth / 4;
     return windowWidth / 2;
 }
