@@ -254,7 +254,7 @@ LastValueMark CYLayer::MakeMark(QStringList texts, int y, int firstKind)
 
 QRect CYLayer::MarkRows(const LastValueMark& mark, int h) const
 {
-    // A label is left out where it comes within two pixels of a mark's box (DrawLabels).
+    // A label two pixels or less from a mark's box is left out (DrawLabels).
     const int top = std::min(mark.top - 2, mark.valueY) - h - 1;
     const int bottom = std::max({mark.bottom + 2, mark.top + int(mark.texts.size()) * h, mark.valueY}) + h + 1;
     return QRect(QPoint(m_rcLayer.left, top), QPoint(m_rcLayer.right, bottom));

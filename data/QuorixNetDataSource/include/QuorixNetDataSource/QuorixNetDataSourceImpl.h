@@ -333,8 +333,9 @@ private:
     QPointer<QLabel> m_pWindow;
     // Packets posted to the window and not handled yet; freed with the object.
     QSet<BYTE*> m_pendingPackets;
-    // Packets a reset dropped while their messages were queued: freed, unread, when their
-    // message comes (kept until then, so that no new packet takes a queued one's address).
+    // Packets a reset dropped while their messages were queued: each is freed, unread, when
+    // its message is handled, and stays allocated while queued, so that no new packet takes
+    // a queued one's address.
     QSet<BYTE*> m_droppedPackets;
     // True (and the packet freed) for a packet a reset dropped.
     bool FreeDropped(BYTE* p);
