@@ -66,22 +66,15 @@ bool DirectPixels::Begin(QPainter& dc)
     m_dy = int(transform.dy());
     const QRect picture = image->rect();
     m_parts = 0;
-    // The parts and their bounds in plain arithmetic: a partial redraw's clip holds tens of
-    // rectangles and this runs for every line, fill and text drawn.
-    int boundLeft = 0, boundTop = 0, boundRight = -1, boundBottom = -1;
+    // The parts in plain arithmetic: a partial redraw's clip holds tens of rectangles and
+    // this runs for every line, fill and text drawn.
     const auto Keep = [&](int left, int top, int right, int bottom) {
         left = std::max(left, 0);
         top = std::max(top, 0);
         right = std::min(right, picture.width() - 1);
         bottom = std::min(bottom, picture.height() - 1);
-        if (left > right || top > bottom)
-            return;
-        m_part[m_parts++] = QRect(QPoint(left, top), QPoint(right, bottom));
-        const bool first = boundLeft > boundRight;
-        boundLeft = first ? left : std::min(boundLeft, left);
-        boundTop = first ? top : std::min(boundTop, top);
-        boundRight = first ? right : std::max(boundRight, right);
-        boundBottom = first ? bottom : std::max(boundBottom, bottom);
+        if (left <= right && top <= bottom)
+            m_part[m_parts++] = QRect(QPoint(left, top), QPoint(right, bottom));
     };
     if (dc.hasClipping()) {
         const QRegion clip = dc.clipRegion();
@@ -94,13 +87,7 @@ bool DirectPixels::Begin(QPainter& dc)
     } else {
         Keep(0, 0, picture.width() - 1, picture.height() - 1);
     }
-    m_bounds = m_parts > 0 ? QRect(QPoint(boundLeft, boundTop), QPoint(boundRight, boundBottom)) : QRect();
-    if (m_parts > 0) {
-        SelectPart(0);
-    } else {
-        m_left = m_top = 0;
-        m_right = m_bottom = -1;
-    }
+    SettleParts();
     m_opaqueFormat = format == QImage::Format_RGB32;
     m_format = int(format);
     m_width = picture.width();
@@ -198,26 +185,30 @@ void DirectPixels::KeepWithin(int left, int top, int right, int bottom)
     const long long l = static_cast<long long>(left) + m_dx, t = static_cast<long long>(top) + m_dy;
     const long long r = static_cast<long long>(right) + m_dx, b = static_cast<long long>(bottom) + m_dy;
     int kept = 0;
-    int boundLeft = 0, boundTop = 0, boundRight = -1, boundBottom = -1;
-    for (int k = 0; k < m_parts; ++k) {
-        const QRect& part = m_part[k];
-        if (!Meets(part, l, t, r, b))
-            continue;
-        const bool first = kept == 0;
-        boundLeft = first ? part.left() : std::min(boundLeft, part.left());
-        boundTop = first ? part.top() : std::min(boundTop, part.top());
-        boundRight = first ? part.right() : std::max(boundRight, part.right());
-        boundBottom = first ? part.bottom() : std::max(boundBottom, part.bottom());
-        m_part[kept++] = part;
-    }
+    for (int k = 0; k < m_parts; ++k)
+        if (Meets(m_part[k], l, t, r, b))
+            m_part[kept++] = m_part[k];
     m_parts = kept;
-    m_bounds = kept > 0 ? QRect(QPoint(boundLeft, boundTop), QPoint(boundRight, boundBottom)) : QRect();
-    if (m_parts > 0) {
-        SelectPart(0);
-    } else {
+    SettleParts();
+}
+
+void DirectPixels::SettleParts()
+{
+    if (m_parts == 0) {
+        m_bounds = QRect();
         m_left = m_top = 0;
         m_right = m_bottom = -1;
+        return;
     }
+    int left = m_part[0].left(), top = m_part[0].top(), right = m_part[0].right(), bottom = m_part[0].bottom();
+    for (int k = 1; k < m_parts; ++k) {
+        left = std::min(left, m_part[k].left());
+        top = std::min(top, m_part[k].top());
+        right = std::max(right, m_part[k].right());
+        bottom = std::max(bottom, m_part[k].bottom());
+    }
+    m_bounds = QRect(QPoint(left, top), QPoint(right, bottom));
+    SelectPart(0);
 }
 
 bool DirectLines::Begin(QPainter& dc, const POINT* points, int count)

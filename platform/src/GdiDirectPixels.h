@@ -54,6 +54,8 @@ protected:
         m_right = m_part[k].right();
         m_bottom = m_part[k].bottom();
     }
+    // Takes the bounds of the parts kept and selects the first (nothing when none is left).
+    void SettleParts();
 
     std::uint32_t* m_bits = nullptr;
     qsizetype m_stride = 0; // pixels per row
