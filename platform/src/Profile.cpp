@@ -1,6 +1,7 @@
 #include "platform/Profile.h"
 
 #include "ProfileDocument.h"
+#include "ResolvedFileWrite.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 
@@ -310,7 +311,7 @@ BOOL CProfileFileWriter::Commit()
         return TRUE;
     QString error;
     const QByteArray bytes = document.bytes();
-    if (!WriteFileAtomically(path, bytes, &error)) {
+    if (!WriteResolvedFileAtomically(path, bytes, &error, path)) {
         qCWarning(lcProfile).noquote() << error;
         return FALSE;
     }
