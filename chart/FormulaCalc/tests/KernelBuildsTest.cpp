@@ -1,8 +1,9 @@
 // The indicator kernels compiled twice, as a baseline build and as one for processors with AVX2
-// (FormulaCalc/KernelBuilds.h): over a table of price series (a walk, empty values in
-// either build's one-pass and fallback forms, flat stretches, short series) and periods (1, a
-// few, longer than the series), both builds give the same values to the bit, the same result
-// and the same first bar. Where the processor lacks AVX2 both runs take the baseline build.
+// (FormulaCalc/KernelBuilds.h): over a table of price series (a walk, empty values and a value
+// near the double's largest in either build's one-pass and fallback forms, flat stretches,
+// short series) and periods (1, a few, longer than the series), both builds give the same
+// values to the bit, the same result and the same first bar. Where the processor lacks AVX2
+// both runs take the baseline build.
 #include "FamilyFixture.h"
 #include "IndicatorFixture.h"
 
@@ -21,9 +22,9 @@ namespace {
 
 using Rows = std::vector<std::vector<double>>;
 
-Rows WithEmpty(Rows rows, int bar, int column)
+Rows WithValue(Rows rows, int bar, int column, double value)
 {
-    rows[static_cast<std::size_t>(bar)][static_cast<std::size_t>(column)] = E;
+    rows[static_cast<std::size_t>(bar)][static_cast<std::size_t>(column)] = value;
     return rows;
 }
 
@@ -47,9 +48,10 @@ std::vector<Input> Inputs()
     const Rows walk = RandomWalkRows(5000, 11);
     return {
             {"a walk of 5,000 bars", walk},
-            {"an empty close at bar 3,001", WithEmpty(walk, 3001, 4)},
-            {"an empty high at bar 2", WithEmpty(walk, 2, 2)},
-            {"an empty low at the last bar", WithEmpty(walk, 4999, 3)},
+            {"an empty close at bar 3,001", WithValue(walk, 3001, 4, E)},
+            {"an empty high at bar 2", WithValue(walk, 2, 2, E)},
+            {"an empty low at the last bar", WithValue(walk, 4999, 3, E)},
+            {"a close of 1e308 at bar 2,500 (averages past the double's range)", WithValue(walk, 2500, 4, 1e308)},
             {"a flat stretch of 400 bars", WithFlat(walk, 1000, 1399)},
             {"a series of 3 bars", RandomWalkRows(3, 5)},
             {"a series of 1 bar", RandomWalkRows(1, 5)},
@@ -65,6 +67,9 @@ struct Routine {
 const Routine kRoutines[] = {
         {"UltimateOsc",
          [](CCalculator& c, CPacket*, CPacket* out, int p) { return c.Basic_UltimateOsc(out, p, 2 * p, 4 * p, 0); }},
+        {"DEMA", [](CCalculator& c, CPacket* in, CPacket* out, int p) { return c.Basic_DEMA(in, out, p, 0); }},
+        {"TEMA", [](CCalculator& c, CPacket* in, CPacket* out, int p) { return c.Basic_TEMA(in, out, p, 0); }},
+        {"T3", [](CCalculator& c, CPacket* in, CPacket* out, int p) { return c.Basic_T3(in, out, p, 0.7, 3, 0); }},
         {"BollingerUp",
          [](CCalculator& c, CPacket* in, CPacket* out, int p) {
              return c.Basic_BollingerUpDn(in, out, FT_Bollinger_Up, 2.0, p, MACT_SIMPLE, 0);
