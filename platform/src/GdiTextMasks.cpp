@@ -158,6 +158,9 @@ Mask Find(const QPainter& dc, const QImage& target, const QRect& rect, int flags
     const int w = scratch.width(), h = scratch.height();
     for (int y = 0; y < h; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+        // Most of the picture is the room around the text: its rows hold nothing.
+        if (std::all_of(row, row + w, [](QRgb pixel) { return (pixel & 0xFFFFFFu) == 0; }))
+            continue;
         int run = -1; // the first pixel of the white run going on
         int touched = -1; // the first pixel of the run of glyph pixels going on
         for (int x = 0; x <= w; ++x) {
@@ -227,12 +230,15 @@ Blend FindBlend(const QPainter& dc, const QImage& target, const QRect& rect, int
         const auto* row = reinterpret_cast<const std::uint32_t*>(scratch.constScanLine(py + origin.y()));
         blend.box.insert(blend.box.end(), row + mask.left + origin.x(), row + mask.left + origin.x() + boxWidth);
     }
-    for (int y = 0; y < scratch.height(); ++y) {
+    const int w = scratch.width(), h = scratch.height();
+    for (int y = 0; y < h; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(scratch.constScanLine(y));
+        if (std::all_of(row, row + w, [&](std::uint32_t pixel) { return pixel == key.background; }))
+            continue;
         const int py = y - origin.y();
         int run = -1;
-        for (int x = 0; x <= scratch.width(); ++x) {
-            const bool changed = x < scratch.width() && row[x] != key.background;
+        for (int x = 0; x <= w; ++x) {
+            const bool changed = x < w && row[x] != key.background;
             const int px = x - origin.x();
             // Every pixel the text changes is one the glyphs touch, under which the background
             // is checked.
