@@ -161,7 +161,7 @@ void DirectPixels::Copy(int left, int y, const std::uint32_t* values, int count)
     }
 }
 
-bool DirectPixels::RowHolds(int left, int right, int y, std::uint32_t* value, bool* known) const
+bool DirectPixels::RowValues(int left, int right, int y, std::uint32_t* values, int* count, int most) const
 {
     const long long row = static_cast<long long>(y) + m_dy;
     if (row < 0 || row >= m_height)
@@ -170,14 +170,28 @@ bool DirectPixels::RowHolds(int left, int right, int y, std::uint32_t* value, bo
     const long long r = std::min<long long>(static_cast<long long>(right) + m_dx, m_width - 1);
     const std::uint32_t* at = m_bits + qsizetype(row) * m_stride;
     for (long long x = l; x <= r; ++x) {
-        if (!*known) {
-            *value = at[x];
-            *known = true;
-        } else if (at[x] != *value) {
+        // Runs of one value are the rule (a background, a line across).
+        if (*count > 0 && at[x] == values[*count - 1])
+            continue;
+        if (std::find(values, values + *count, at[x]) != values + *count)
+            continue;
+        if (*count >= most)
             return false;
-        }
+        values[(*count)++] = at[x];
     }
     return true;
+}
+
+void DirectPixels::Read(int left, int y, std::uint32_t* values, int count) const
+{
+    const long long row = static_cast<long long>(y) + m_dy;
+    if (row < 0 || row >= m_height)
+        return;
+    const long long from = static_cast<long long>(left) + m_dx;
+    const long long l = std::max<long long>(from, 0);
+    const long long r = std::min<long long>(from + count - 1, m_width - 1);
+    if (l <= r)
+        std::copy_n(m_bits + qsizetype(row) * m_stride + l, r - l + 1, values + (l - from));
 }
 
 void DirectPixels::KeepWithin(int left, int top, int right, int bottom)

@@ -44,6 +44,11 @@ void SetPaintPart(const QPainter* dc, const QRegion& part)
     g_partPainter.store(dc, std::memory_order_relaxed);
 }
 
+bool HasPaintPart(const QPainter* dc)
+{
+    return dc && dc == g_partPainter.load(std::memory_order_relaxed);
+}
+
 namespace {
 
 // A clip of several rectangles on the raster engine (other devices take the clip as it is).

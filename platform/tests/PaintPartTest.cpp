@@ -53,4 +53,17 @@ TEST(PaintPart, ABoxIsOutsideOnlyWhereNoRectangleOfThePartMeetsIt)
     EXPECT_FALSE(OutsidePaintPart(&dc, 130, 30, 135, 40));
 }
 
+TEST(PaintPart, OnlyThePainterGivenAPartHasOneUntilItIsCleared)
+{
+    QImage picture(200, 200, QImage::Format_RGB32), other(200, 200, QImage::Format_RGB32);
+    QPainter dc(&picture), otherDc(&other);
+    EXPECT_FALSE(HasPaintPart(&dc));
+    SetPaintPart(&dc, TickPart());
+    EXPECT_TRUE(HasPaintPart(&dc));
+    EXPECT_FALSE(HasPaintPart(&otherDc));
+    EXPECT_FALSE(HasPaintPart(nullptr));
+    SetPaintPart(&dc, QRegion());
+    EXPECT_FALSE(HasPaintPart(&dc));
+}
+
 } // namespace

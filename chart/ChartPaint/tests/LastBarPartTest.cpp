@@ -109,7 +109,7 @@ struct TickCase {
 };
 
 // Each tick on the bar as the previous one left it: up and down inside its range, the volume
-// up, then past the view's highest high and lowest low.
+// up, then past the view's highest high and lowest low, and the bar's time moved.
 std::vector<TickCase> Ticks()
 {
     return {
@@ -125,6 +125,9 @@ std::vector<TickCase> Ticks()
         {"close down inside the new range", [](tagPacketCoreData& b) { b.dClose = b.dHigh - 100; }, Drawing::Either},
         {"new low of the view", [](tagPacketCoreData& b) { b.dClose = b.dLow = b.dLow - 1800; }, Drawing::Full},
         {"volume up again", [](tagPacketCoreData& b) { b.dVolume += 300; }, Drawing::Either},
+        // The bar's time a minute on, as a tick chart's newest bar takes its tick's time: the
+        // highest value's label (the bar's time in it) and the date axis change beyond the part.
+        {"the bar's time a minute on", [](tagPacketCoreData& b) { b.dDateTime += 100; }, Drawing::Full},
     };
 }
 

@@ -12,6 +12,8 @@ class QRegion;
 // box lies wholly outside the part return before any work (a chart's tick redraws a strip of
 // its picture with the same drawing code as the whole). One part per thread at a time.
 KAVRA_EXPORT void SetPaintPart(const QPainter* dc, const QRegion& part); // empty: none
+// Whether the painter has a part (a partial repaint is under way on it).
+KAVRA_EXPORT bool HasPaintPart(const QPainter* dc);
 // Whether nothing of the box left..right, top..bottom (the painter's logical coordinates,
 // both ends included) lies in the painter's part; false without a part or where the
 // painter's transformation is more than a translation.

@@ -4,6 +4,8 @@
 
 #include "ChartPaint/Drawing.h"
 
+#include "platform/GdiKeptDrawing.h"
+
 #include <QRegion>
 #include <QString>
 #include <QStringList>
@@ -156,6 +158,8 @@ public:
     }
 private:
     std::unique_ptr<CMouseWnd> m_ownLabelWnds[2];
+    // The marks' pixels as they were drawn (a tick draws most of them again unchanged).
+    KeptDrawings m_keptMarks;
     // The marks the last drawing placed, and those a tick's plan expects it to.
     std::vector<LastValueMark> m_drawnMarks;
     std::vector<LastValueMark> m_plannedMarks;
