@@ -28,7 +28,7 @@ public:
     void SetEditable(int flag) { m_nEdit = flag; }
     int IsEditable() const { return m_nEdit; }
     // Makes the box if the cell was placed without it.
-    QComboBox* GetComboBox() const;
+    QComboBox* GetComboBox() const; // test seam
 
 private:
     QComboBox* MakeCombo();
