@@ -273,19 +273,26 @@ void DirectLines::Line(QPoint from, QPoint to, long long& phase)
         LineInPart(from, to, phase);
         return;
     }
-    // Each part of the clip takes the line's pixels that fall in it, the dashes counted from
-    // the same first pixel.
+    // Each part of the clip that the line's box meets takes the line's pixels that fall in
+    // it, the dashes counted from the same first pixel. The parts lie in bands from the top
+    // down (a region's rectangles): those below the line's box are not looked at.
     const long long base = phase;
-    for (int k = 0; k < m_parts; ++k) {
+    const long long steps = std::max(std::llabs(static_cast<long long>(to.x()) - from.x()),
+                                     std::llabs(static_cast<long long>(to.y()) - from.y()));
+    const long long l = static_cast<long long>(std::min(from.x(), to.x())) + m_dx;
+    const long long r = static_cast<long long>(std::max(from.x(), to.x())) + m_dx;
+    const long long t = static_cast<long long>(std::min(from.y(), to.y())) + m_dy;
+    const long long b = static_cast<long long>(std::max(from.y(), to.y())) + m_dy;
+    for (int k = 0; k < m_parts && m_part[k].top() <= b; ++k) {
+        if (!Meets(m_part[k], l, t, r, b))
+            continue;
         SelectPart(k);
         phase = base;
         LineInPart(from, to, phase);
     }
-    if (m_parts == 0) {
-        const long long steps = std::max(std::llabs(static_cast<long long>(to.x()) - from.x()),
-                                         std::llabs(static_cast<long long>(to.y()) - from.y()));
-        phase += steps;
-    }
+    if (m_parts > 1)
+        SelectPart(m_parts - 1);
+    phase = base + steps;
 }
 
 void DirectLines::LineInPart(QPoint from, QPoint to, long long& phase)

@@ -99,6 +99,11 @@ void ForEachClipRect(QPainter* dc, const std::function<void()>& draw)
 
 void ForEachClipRectOver(QPainter* dc, const QRect& box, const std::function<void()>& draw)
 {
+    ForEachClipRectOver(dc, &box, 1, draw);
+}
+
+void ForEachClipRectOver(QPainter* dc, const QRect* boxes, int count, const std::function<void()>& draw)
+{
     if (!SplitsClip(dc)) {
         draw();
         return;
@@ -108,10 +113,14 @@ void ForEachClipRectOver(QPainter* dc, const QRect& box, const std::function<voi
         draw();
         return;
     }
-    // The clip region is in logical coordinates as the painter's transformation maps them.
-    const QRect area = dc->transform().type() <= QTransform::TxTranslate ? box : QRect();
+    // The clip region is in logical coordinates as the painter's transformation maps them;
+    // under any other transformation every rectangle is drawn.
+    const bool placed = dc->transform().type() <= QTransform::TxTranslate;
     for (const QRect& part : clip) {
-        if (!area.isNull() && !part.intersects(area))
+        bool meets = !placed;
+        for (int k = 0; k < count && !meets; ++k)
+            meets = part.intersects(boxes[k]);
+        if (!meets)
             continue;
         dc->setClipRect(part);
         draw();

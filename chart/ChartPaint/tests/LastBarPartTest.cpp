@@ -247,6 +247,27 @@ TEST_P(LastBarPart, TicksInARowStayTheFullRedrawsPicture)
     EXPECT_EQ(Differences(afterTicks, chart.FullRedraw()), QString());
 }
 
+TEST_P(LastBarPart, AFullRedrawAfterATickShowsItsOwnValues)
+{
+    // The marks a tick's partial redraw placed by its plan are that drawing's alone: the bar
+    // changed once more and drawn in full shows what a chart ticked once to the same bar shows.
+    TickChart chart(View()), other(View());
+    ASSERT_TRUE(chart.loaded && other.loaded);
+    SetUp(chart);
+    SetUp(other);
+    const int partDraws = chart.Chain().GetLastBarPartDraws();
+    chart.Tick([](tagPacketCoreData& b) { b.dClose = b.dHigh; });
+    EXPECT_GT(chart.Chain().GetLastBarPartDraws(), partDraws);
+    tagPacketCoreData bar = chart.Last();
+    bar.dClose = bar.dLow;
+    bar.dVolume += 50;
+    chart.Pane().UpdatePacket(ENPacketMemoryType(0), bar, -1);
+    chart.Pane().CalculateReal(DPT_LAST_BAR, 1, 0);
+    const QImage redrawn = chart.FullRedraw();
+    other.Tick([&](tagPacketCoreData& b) { b = bar; });
+    EXPECT_EQ(Differences(redrawn, other.FullRedraw()), QString());
+}
+
 // A hundred bars in view (wide candles, the pane's own redraw) and all 780 (a bar a pixel),
 // in each setup.
 INSTANTIATE_TEST_SUITE_P(Views, LastBarPart,

@@ -29,5 +29,7 @@ KAVRA_EXPORT void ForEachClipRect(QPainter* dc, const std::function<void()>& dra
 // The same for an operation that draws within box (the painter's logical coordinates): only
 // the clip's rectangles that meet it are run.
 KAVRA_EXPORT void ForEachClipRectOver(QPainter* dc, const QRect& box, const std::function<void()>& draw);
+// The same for an operation that draws only within some of count boxes (a hollow shape's edges).
+KAVRA_EXPORT void ForEachClipRectOver(QPainter* dc, const QRect* boxes, int count, const std::function<void()>& draw);
 KAVRA_EXPORT bool OutsidePaintPart(const QPainter* dc, long long left, long long top, long long right,
                                    long long bottom);

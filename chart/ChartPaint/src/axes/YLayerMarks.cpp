@@ -273,8 +273,13 @@ QRegion CYLayer::PlanTickMarks(BYTE blockIndex)
     // Without a scale the axis may draw anything of its own: all of it is in the part.
     if (!CalcScale(blockIndex, 0, scale))
         return QRegion(m_rcLayer.ToQRect().adjusted(0, 0, 1, 1));
+    m_plannedScale = scale;
+    m_plannedFont = m_pDC->font();
     ChooseLabelUnit(scale, 0);
+    m_plannedUnitScale = scale;
     m_plannedMarks = LayOutLastValueMarks(scale);
+    m_plannedPriceMark = m_strLastPriceMark;
+    m_bPlanForDrawing = true;
     const int h = scale.textHeight;
     QRegion part;
     const auto addChanged = [&](const std::vector<LastValueMark>& marks, const std::vector<LastValueMark>& others) {

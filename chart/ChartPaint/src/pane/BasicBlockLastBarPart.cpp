@@ -192,6 +192,13 @@ bool CBasicBlock::DrawnWithin(const QRegion& part) const
     return true;
 }
 
+void CBasicBlock::EndLastBarPlans()
+{
+    for (CDrawBlock* block : m_DrawBlocks)
+        if (block->m_pRightYLayer)
+            block->m_pRightYLayer->EndTickPlanDrawing();
+}
+
 bool CBasicBlock::HasWindowOverlay() const
 {
     return m_HighLowLabelHover == 1 || m_MouseStartTracing == 1 || m_MouseRegionDrawn == 1 ||

@@ -17,7 +17,8 @@ constexpr int PART_RUN_LINE_LEAD = 3;
 } // namespace
 
 std::vector<std::pair<int, int>> CDrawBlock::PartRunsReaching(
-    const std::function<std::pair<int, int>(int, int)>& rows, int reach, bool line) const
+    const std::function<std::pair<int, int>(int, int)>& rows, int reach, bool line, const void* series, int kind,
+    double max, double min) const
 {
     const CBasicBlock& pane = *m_pBasicBlock;
     const std::vector<std::pair<int, int>>& runs = pane.GetPartBars();
@@ -38,6 +39,19 @@ std::vector<std::pair<int, int>> CDrawBlock::PartRunsReaching(
     for (const QRect& rect : part)
         if (rect.intersects(block))
             inBlock.push_back(rect.intersected(block));
+    // The rows of the bars a..b; those of a piece short of the newest bars (the line on
+    // to b + 1 included) as measured before since the last full pass.
+    const auto PieceRows = [&](int a, int b) {
+        if (b + 2 >= end)
+            return rows(a, b);
+        const auto key = std::make_tuple(series, kind, max, min, a, b);
+        const auto kept = m_PartPieceRows.find(key);
+        if (kept != m_PartPieceRows.end())
+            return kept->second;
+        const std::pair<int, int> measured = rows(a, b);
+        m_PartPieceRows.emplace(key, measured);
+        return measured;
+    };
     // Whether the bars a..b draw anything into the part: the box of their columns (with the
     // line on to the next bar's centre) and rows, reach pixels around, meets one of the part's
     // rectangles. Each rectangle is met on its own: the ratio rows at a block's top and bottom
@@ -50,7 +64,7 @@ std::vector<std::pair<int, int>> CDrawBlock::PartRunsReaching(
             over = over || (rect.right() >= left && rect.left() <= right);
         if (!over)
             return false;
-        const auto [top, bottom] = rows(a, b);
+        const auto [top, bottom] = PieceRows(a, b);
         if (top > bottom)
             return false;
         for (const QRect& rect : inBlock)
