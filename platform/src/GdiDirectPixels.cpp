@@ -161,7 +161,7 @@ void DirectPixels::Copy(int left, int y, const std::uint32_t* values, int count)
     }
 }
 
-bool DirectPixels::RowHolds(int left, int right, int y, std::uint32_t* value, bool* known) const
+bool DirectPixels::RowValues(int left, int right, int y, std::uint32_t* values, int* count, int most) const
 {
     const long long row = static_cast<long long>(y) + m_dy;
     if (row < 0 || row >= m_height)
@@ -170,14 +170,28 @@ bool DirectPixels::RowHolds(int left, int right, int y, std::uint32_t* value, bo
     const long long r = std::min<long long>(static_cast<long long>(right) + m_dx, m_width - 1);
     const std::uint32_t* at = m_bits + qsizetype(row) * m_stride;
     for (long long x = l; x <= r; ++x) {
-        if (!*known) {
-            *value = at[x];
-            *known = true;
-        } else if (at[x] != *value) {
+        // Runs of one value are the rule (a background, a line across).
+        if (*count > 0 && at[x] == values[*count - 1])
+            continue;
+        if (std::find(values, values + *count, at[x]) != values + *count)
+            continue;
+        if (*count >= most)
             return false;
-        }
+        values[(*count)++] = at[x];
     }
     return true;
+}
+
+void DirectPixels::Read(int left, int y, std::uint32_t* values, int count) const
+{
+    const long long row = static_cast<long long>(y) + m_dy;
+    if (row < 0 || row >= m_height)
+        return;
+    const long long from = static_cast<long long>(left) + m_dx;
+    const long long l = std::max<long long>(from, 0);
+    const long long r = std::min<long long>(from + count - 1, m_width - 1);
+    if (l <= r)
+        std::copy_n(m_bits + qsizetype(row) * m_stride + l, r - l + 1, values + (l - from));
 }
 
 void DirectPixels::KeepWithin(int left, int top, int right, int bottom)
@@ -259,19 +273,26 @@ void DirectLines::Line(QPoint from, QPoint to, long long& phase)
         LineInPart(from, to, phase);
         return;
     }
-    // Each part of the clip takes the line's pixels that fall in it, the dashes counted from
-    // the same first pixel.
+    // Each part of the clip that the line's box meets takes the line's pixels that fall in
+    // it, the dashes counted from the same first pixel. The parts lie in bands from the top
+    // down (a region's rectangles): those below the line's box are not looked at.
     const long long base = phase;
-    for (int k = 0; k < m_parts; ++k) {
+    const long long steps = std::max(std::llabs(static_cast<long long>(to.x()) - from.x()),
+                                     std::llabs(static_cast<long long>(to.y()) - from.y()));
+    const long long l = static_cast<long long>(std::min(from.x(), to.x())) + m_dx;
+    const long long r = static_cast<long long>(std::max(from.x(), to.x())) + m_dx;
+    const long long t = static_cast<long long>(std::min(from.y(), to.y())) + m_dy;
+    const long long b = static_cast<long long>(std::max(from.y(), to.y())) + m_dy;
+    for (int k = 0; k < m_parts && m_part[k].top() <= b; ++k) {
+        if (!Meets(m_part[k], l, t, r, b))
+            continue;
         SelectPart(k);
         phase = base;
         LineInPart(from, to, phase);
     }
-    if (m_parts == 0) {
-        const long long steps = std::max(std::llabs(static_cast<long long>(to.x()) - from.x()),
-                                         std::llabs(static_cast<long long>(to.y()) - from.y()));
-        phase += steps;
-    }
+    if (m_parts > 1)
+        SelectPart(m_parts - 1);
+    phase = base + steps;
 }
 
 void DirectLines::LineInPart(QPoint from, QPoint to, long long& phase)

@@ -35,10 +35,13 @@ public:
     // Writes count pixels of the row y from x = left on (logical) with the values given, those
     // the clip shows.
     void Copy(int left, int y, const std::uint32_t* values, int count) const;
-    // Whether the picture's pixels left..right of row y (logical, both ends included, clip or
-    // not; those outside the picture left out) all hold *value; with *known false the first
-    // of them sets *value (and *known).
-    bool RowHolds(int left, int right, int y, std::uint32_t* value, bool* known) const;
+    // Adds to values[0..*count) the values of the picture's pixels left..right of row y
+    // (logical, both ends included, clip or not; those outside the picture left out) that are
+    // not among them yet; false when that would take more than `most` values.
+    bool RowValues(int left, int right, int y, std::uint32_t* values, int* count, int most) const;
+    // The picture's count pixels of row y from x = left on (logical, clip or not) read into
+    // values; those outside the picture are left as they are.
+    void Read(int left, int y, std::uint32_t* values, int count) const;
     // The picture's pixel format, as QImage::Format.
     int Format() const { return m_format; }
 

@@ -44,6 +44,11 @@ void SetPaintPart(const QPainter* dc, const QRegion& part)
     g_partPainter.store(dc, std::memory_order_relaxed);
 }
 
+bool HasPaintPart(const QPainter* dc)
+{
+    return dc && dc == g_partPainter.load(std::memory_order_relaxed);
+}
+
 namespace {
 
 // A clip of several rectangles on the raster engine (other devices take the clip as it is).
@@ -94,6 +99,11 @@ void ForEachClipRect(QPainter* dc, const std::function<void()>& draw)
 
 void ForEachClipRectOver(QPainter* dc, const QRect& box, const std::function<void()>& draw)
 {
+    ForEachClipRectOver(dc, &box, 1, draw);
+}
+
+void ForEachClipRectOver(QPainter* dc, const QRect* boxes, int count, const std::function<void()>& draw)
+{
     if (!SplitsClip(dc)) {
         draw();
         return;
@@ -103,10 +113,14 @@ void ForEachClipRectOver(QPainter* dc, const QRect& box, const std::function<voi
         draw();
         return;
     }
-    // The clip region is in logical coordinates as the painter's transformation maps them.
-    const QRect area = dc->transform().type() <= QTransform::TxTranslate ? box : QRect();
+    // The clip region is in logical coordinates as the painter's transformation maps them;
+    // under any other transformation every rectangle is drawn.
+    const bool placed = dc->transform().type() <= QTransform::TxTranslate;
     for (const QRect& part : clip) {
-        if (!area.isNull() && !part.intersects(area))
+        bool meets = !placed;
+        for (int k = 0; k < count && !meets; ++k)
+            meets = part.intersects(boxes[k]);
+        if (!meets)
             continue;
         dc->setClipRect(part);
         draw();

@@ -3,7 +3,11 @@
 
 #include "platform/GdiColor.h"
 
+#include "GdiDirectPixels.h"
+
 #include <QPainter>
+
+#include <cstdlib>
 
 namespace {
 
@@ -89,7 +93,16 @@ void FillSolidRect(QPainter* dc, int x, int y, int cx, int cy, COLORREF color)
     // A solid fill replaces what is there, as ExtTextOut's opaque fill does.
     const QPainter::CompositionMode mode = dc->compositionMode();
     dc->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    FillRectWithinClip(dc, area, QBrush(ColorFromRef(color)));
+    // Straight into the picture where that gives the painter's pixels: a partial redraw's
+    // clip of many rectangles would take one fill of the painter for each.
+    DirectPixels pixels;
+    if (std::llabs(static_cast<long long>(area.left())) <= kDirectFarCoordinate
+        && std::llabs(static_cast<long long>(area.top())) <= kDirectFarCoordinate
+        && std::llabs(static_cast<long long>(area.right())) <= kDirectFarCoordinate
+        && std::llabs(static_cast<long long>(area.bottom())) <= kDirectFarCoordinate && pixels.Begin(*dc))
+        pixels.Fill(area.left(), area.top(), area.right(), area.bottom(), pixels.Value(ColorFromRef(color)));
+    else
+        FillRectWithinClip(dc, area, QBrush(ColorFromRef(color)));
     dc->setCompositionMode(mode);
 }
 

@@ -360,7 +360,22 @@ void Rectangle(QPainter* dc, const RECT& rect)
         return;
     if (DirectRectangle(dc, rect))
         return;
-    ForEachClipRect(dc, [&] { dc->drawRect(ShapeRect(rect)); });
+    // Each rectangle of a clip of several that the drawing reaches: the pen's edges, its width
+    // around them, and the inside when a brush fills it.
+    const QRect shape = ShapeRect(rect);
+    const QPen& pen = dc->pen();
+    const int reach = pen.style() == Qt::NoPen ? 1 : int(std::ceil(pen.widthF())) + 1;
+    const auto draw = [&] { dc->drawRect(shape); };
+    if (dc->brush().style() != Qt::NoBrush) {
+        ForEachClipRectOver(dc, shape.adjusted(-reach, -reach, reach, reach), draw);
+        return;
+    }
+    const int l = shape.left(), t = shape.top(), r = shape.right() + 1, b = shape.bottom() + 1;
+    const QRect edges[] = {QRect(QPoint(l - reach, t - reach), QPoint(r + reach, t + reach)),
+                           QRect(QPoint(l - reach, b - reach), QPoint(r + reach, b + reach)),
+                           QRect(QPoint(l - reach, t - reach), QPoint(l + reach, b + reach)),
+                           QRect(QPoint(r - reach, t - reach), QPoint(r + reach, b + reach))};
+    ForEachClipRectOver(dc, edges, 4, draw);
 }
 
 void RoundRect(QPainter* dc, const RECT& rect, int ellipseWidth, int ellipseHeight)

@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -89,6 +90,9 @@ struct Blend {
     bool usable = false;
     std::vector<Run> runs;
     std::vector<std::uint32_t> values;
+    // Every pixel of the mask's box as the text leaves it (row by row): where the pixels
+    // under the text hold several values, each pixel is taken from the blend over its own.
+    std::vector<std::uint32_t> box;
 };
 
 struct Font {
@@ -99,7 +103,9 @@ struct Font {
     QPainter::RenderHints hints;
     quint64 used = 0;
     QHash<Key, Mask> masks;
-    QHash<BlendKey, Blend> blends;
+    // Shared: a text over several background values holds one blend of each while it is
+    // drawn, and finding the next may clear the table.
+    QHash<BlendKey, std::shared_ptr<const Blend>> blends;
     qsizetype blendPixels = 0;
 };
 
@@ -152,6 +158,9 @@ Mask Find(const QPainter& dc, const QImage& target, const QRect& rect, int flags
     const int w = scratch.width(), h = scratch.height();
     for (int y = 0; y < h; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+        // Most of the picture is the room around the text: its rows hold nothing.
+        if (std::all_of(row, row + w, [](QRgb pixel) { return (pixel & 0xFFFFFFu) == 0; }))
+            continue;
         int run = -1; // the first pixel of the white run going on
         int touched = -1; // the first pixel of the run of glyph pixels going on
         for (int x = 0; x <= w; ++x) {
@@ -216,12 +225,20 @@ Blend FindBlend(const QPainter& dc, const QImage& target, const QRect& rect, int
                                      QColor::fromRgba64(QRgba64::fromRgba64(key.colour)), &origin, &drawn);
     if (scratch.isNull())
         return blend;
-    for (int y = 0; y < scratch.height(); ++y) {
+    const int boxWidth = mask.right - mask.left + 1;
+    for (int py = mask.top; py <= mask.bottom; ++py) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(scratch.constScanLine(py + origin.y()));
+        blend.box.insert(blend.box.end(), row + mask.left + origin.x(), row + mask.left + origin.x() + boxWidth);
+    }
+    const int w = scratch.width(), h = scratch.height();
+    for (int y = 0; y < h; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(scratch.constScanLine(y));
+        if (std::all_of(row, row + w, [&](std::uint32_t pixel) { return pixel == key.background; }))
+            continue;
         const int py = y - origin.y();
         int run = -1;
-        for (int x = 0; x <= scratch.width(); ++x) {
-            const bool changed = x < scratch.width() && row[x] != key.background;
+        for (int x = 0; x <= w; ++x) {
+            const bool changed = x < w && row[x] != key.background;
             const int px = x - origin.x();
             // Every pixel the text changes is one the glyphs touch, under which the background
             // is checked.
@@ -259,8 +276,9 @@ public:
         return *font.masks.insert(std::move(key), seen);
     }
 
-    const Blend& GetBlend(const QPainter& dc, const QImage& target, const QRect& rect, int flags,
-                          const QString& text, const Mask& mask, quint64 colour, std::uint32_t background, int format)
+    std::shared_ptr<const Blend> GetBlend(const QPainter& dc, const QImage& target, const QRect& rect, int flags,
+                                          const QString& text, const Mask& mask, quint64 colour,
+                                          std::uint32_t background, int format)
     {
         Font& font = FontOf(dc);
         BlendKey key{Key{text, flags, rect.width(), rect.height()}, colour, background, format};
@@ -271,9 +289,10 @@ public:
             font.blends.clear();
             font.blendPixels = 0;
         }
-        Blend blend = FindBlend(dc, target, rect, flags, text, mask, key);
-        font.blendPixels += qsizetype(blend.values.size());
-        return *font.blends.insert(std::move(key), std::move(blend));
+        auto blend = std::make_shared<const Blend>(FindBlend(dc, target, rect, flags, text, mask, key));
+        font.blendPixels += qsizetype(blend->values.size() + blend->box.size());
+        font.blends.insert(std::move(key), blend);
+        return blend;
     }
 
 private:
@@ -347,23 +366,49 @@ bool TextMasks::Draw(QPainter* dc, const QRect& rect, int flags, const QString& 
         *height = mask.height;
         return true;
     }
-    // A blended text whose glyphs lie over pixels of one value (a title row over the pane's
-    // background).
-    std::uint32_t background = 0;
-    bool known = false;
+    // A blended text over pixels of one value (a title row over the pane's background) or of
+    // a few (a grid line or an indicator's line under it): each glyph pixel's value follows
+    // from the pen's colour and the one pixel under it, so the text drawn over each of those
+    // values alone gives every pixel.
+    constexpr int kBackgrounds = 6;
+    std::uint32_t backgrounds[kBackgrounds];
+    int count = 0;
     for (const Span& span : mask.support)
-        if (!pixels.RowHolds(x + span.left, x + span.right, y + span.y, &background, &known))
+        if (!pixels.RowValues(x + span.left, x + span.right, y + span.y, backgrounds, &count, kBackgrounds))
             return false;
-    if (!known)
+    if (count == 0)
         return false;
     const QRgba64 colour = pen.color().rgba64();
-    const Blend& blend =
-        cache.GetBlend(*dc, target, rect, flags, text, mask, quint64(colour), background, pixels.Format());
-    if (!blend.usable)
-        return false;
+    std::shared_ptr<const Blend> blends[kBackgrounds];
+    for (int i = 0; i < count; ++i) {
+        blends[i] = cache.GetBlend(*dc, target, rect, flags, text, mask, quint64(colour), backgrounds[i],
+                                   pixels.Format());
+        if (!blends[i]->usable)
+            return false;
+    }
     pixels.KeepWithin(left, top, right, bottom);
-    for (const Run& run : blend.runs)
-        pixels.Copy(x + run.left, y + run.y, blend.values.data() + run.offset, run.count);
+    if (count == 1) {
+        for (const Run& run : blends[0]->runs)
+            pixels.Copy(x + run.left, y + run.y, blends[0]->values.data() + run.offset, run.count);
+        *height = mask.height;
+        return true;
+    }
+    const int boxWidth = mask.right - mask.left + 1;
+    std::vector<std::uint32_t> row;
+    for (const Span& span : mask.support) {
+        const int n = span.right - span.left + 1;
+        // Pixels outside the picture are not written: any value of the ones found will do.
+        row.assign(size_t(n), backgrounds[0]);
+        pixels.Read(x + span.left, y + span.y, row.data(), n);
+        const qsizetype at = qsizetype(span.y - mask.top) * boxWidth + (span.left - mask.left);
+        for (int k = 0; k < n; ++k) {
+            int i = 0;
+            while (backgrounds[i] != row[size_t(k)])
+                ++i;
+            row[size_t(k)] = blends[i]->box[size_t(at + k)];
+        }
+        pixels.Copy(x + span.left, y + span.y, row.data(), n);
+    }
     *height = mask.height;
     return true;
 }

@@ -1,5 +1,5 @@
 // DrawText writes texts it has drawn before from the pixels it kept (single-colour masks, and
-// antialiased glyphs kept per colour and background): each case is drawn through DrawText
+// antialiased glyphs kept per colour and background, also over pixels of a few values): each case is drawn through DrawText
 // twice, on fresh pictures at two places, and compared pixel for pixel with the painter's own
 // drawText of the same call, under the same clip.
 #include "platform/GdiText.h"
@@ -16,21 +16,40 @@
 
 namespace {
 
+// What lies under the texts besides the background.
+enum class Under {
+    Background, // nothing: one value
+    Stripe, // a stripe of another colour across the text's rows
+    Grid, // dotted lines of two colours across and along the rows, as a chart's grid and lines
+    Shades, // a band of many shades, more values than the kept texts are drawn over
+};
+
 struct Picture {
     QImage image;
     QImage::Format format;
     QColor background;
-    // A stripe of another colour across the text's rows: the background is not one value.
-    bool striped;
+    Under under;
 };
 
 QImage Fresh(const Picture& picture)
 {
     QImage image(160, 48, picture.format);
     image.fill(picture.background);
-    if (picture.striped) {
-        QPainter p(&image);
-        p.fillRect(QRect(30, 0, 3, 48), QColor(200, 40, 90));
+    QPainter p(&image);
+    switch (picture.under) {
+    case Under::Background: break;
+    case Under::Stripe: p.fillRect(QRect(30, 0, 3, 48), QColor(200, 40, 90)); break;
+    case Under::Grid:
+        for (int i = 0; i < 48; i += 2)
+            p.fillRect(QRect(24, i, 1, 1), QColor(211, 211, 211));
+        for (int i = 0; i < 160; i += 3)
+            p.fillRect(QRect(i, 22, 1, 1), QColor(128, 0, 128));
+        p.fillRect(QRect(40, 12, 30, 1), QColor(0, 128, 0));
+        break;
+    case Under::Shades:
+        for (int i = 0; i < 12; ++i)
+            p.fillRect(QRect(18 + i, 0, 1, 48), QColor(20 * i, 100, 255 - 20 * i));
+        break;
     }
     return image;
 }
@@ -62,10 +81,13 @@ TEST(GdiText, KeptTextsDrawTheSamePixelsAsThePainter)
                                      QStringLiteral("W")};
     const std::vector<QColor> colours{QColor(0, 0, 0), QColor(255, 0, 0), QColor(17, 130, 200)};
     const std::vector<Picture> pictures{
-        {QImage(), QImage::Format_RGB32, QColor(255, 255, 255), false},
-        {QImage(), QImage::Format_RGB32, QColor(20, 20, 30), false},
-        {QImage(), QImage::Format_ARGB32_Premultiplied, QColor(240, 236, 200), false},
-        {QImage(), QImage::Format_RGB32, QColor(255, 255, 255), true},
+        {QImage(), QImage::Format_RGB32, QColor(255, 255, 255), Under::Background},
+        {QImage(), QImage::Format_RGB32, QColor(20, 20, 30), Under::Background},
+        {QImage(), QImage::Format_ARGB32_Premultiplied, QColor(240, 236, 200), Under::Background},
+        {QImage(), QImage::Format_RGB32, QColor(255, 255, 255), Under::Stripe},
+        {QImage(), QImage::Format_RGB32, QColor(255, 255, 255), Under::Grid},
+        {QImage(), QImage::Format_ARGB32_Premultiplied, QColor(240, 236, 200), Under::Grid},
+        {QImage(), QImage::Format_RGB32, QColor(255, 255, 255), Under::Shades},
     };
     // Clips relative to the text's rectangle: none, a rectangle cutting through the text, two
     // rectangles (a partial redraw's parts), one missing the text.
@@ -105,7 +127,7 @@ TEST(GdiText, KeptTextsDrawTheSamePixelsAsThePainter)
                             }
                             EXPECT_EQ(height, drawn.height());
                             ASSERT_EQ(image, expected);
-                            if (f == 0 && r == 0 && !pictures[k].striped) {
+                            if (f == 0 && r == 0 && pictures[k].under == Under::Background) {
                                 const QRgb back = Fresh(pictures[k]).pixel(0, 0);
                                 for (int y = 0; y < expected.height(); ++y)
                                     for (int x = 0; x < expected.width(); ++x) {

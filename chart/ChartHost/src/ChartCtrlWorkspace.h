@@ -15,6 +15,7 @@
 #include "ChartKernel/ChartMessages.h"
 #include "ChartKernel/ChartPaths.h"
 #include "ChartKernel/OutsidePrograms.h"
+#include "ChartPaint/ToolSettings.h"
 
 #include "platform/Archive.h"
 #include "platform/Paths.h"
@@ -240,6 +241,8 @@ template <class Interface> void CChartCtrlBase<Interface>::ApplyTotProperty()
 {
     using namespace chart_host_workspace;
     CCharTotProperty& tot = m_totProperty;
+    // The frames made again take their tools' settings from one reading of the files.
+    const ANALToolSettingsReading settingsReading;
     DeleteTimerID(-1);
     ReleaseAllFrames();
     m_nChartFrameSize = 0;

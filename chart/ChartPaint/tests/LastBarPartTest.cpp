@@ -109,7 +109,7 @@ struct TickCase {
 };
 
 // Each tick on the bar as the previous one left it: up and down inside its range, the volume
-// up, then past the view's highest high and lowest low.
+// up, then past the view's highest high and lowest low, and the bar's time moved.
 std::vector<TickCase> Ticks()
 {
     return {
@@ -125,6 +125,9 @@ std::vector<TickCase> Ticks()
         {"close down inside the new range", [](tagPacketCoreData& b) { b.dClose = b.dHigh - 100; }, Drawing::Either},
         {"new low of the view", [](tagPacketCoreData& b) { b.dClose = b.dLow = b.dLow - 1800; }, Drawing::Full},
         {"volume up again", [](tagPacketCoreData& b) { b.dVolume += 300; }, Drawing::Either},
+        // The bar's time a minute on, as a tick chart's newest bar takes its tick's time: the
+        // highest value's label (the bar's time in it) and the date axis change beyond the part.
+        {"the bar's time a minute on", [](tagPacketCoreData& b) { b.dDateTime += 100; }, Drawing::Full},
     };
 }
 
@@ -242,6 +245,27 @@ TEST_P(LastBarPart, TicksInARowStayTheFullRedrawsPicture)
     EXPECT_EQ(chart.Chain().GetLastBarPartDraws(), before + 10);
     const QImage afterTicks = chart.Shown();
     EXPECT_EQ(Differences(afterTicks, chart.FullRedraw()), QString());
+}
+
+TEST_P(LastBarPart, AFullRedrawAfterATickShowsItsOwnValues)
+{
+    // The marks a tick's partial redraw placed by its plan are that drawing's alone: the bar
+    // changed once more and drawn in full shows what a chart ticked once to the same bar shows.
+    TickChart chart(View()), other(View());
+    ASSERT_TRUE(chart.loaded && other.loaded);
+    SetUp(chart);
+    SetUp(other);
+    const int partDraws = chart.Chain().GetLastBarPartDraws();
+    chart.Tick([](tagPacketCoreData& b) { b.dClose = b.dHigh; });
+    EXPECT_GT(chart.Chain().GetLastBarPartDraws(), partDraws);
+    tagPacketCoreData bar = chart.Last();
+    bar.dClose = bar.dLow;
+    bar.dVolume += 50;
+    chart.Pane().UpdatePacket(ENPacketMemoryType(0), bar, -1);
+    chart.Pane().CalculateReal(DPT_LAST_BAR, 1, 0);
+    const QImage redrawn = chart.FullRedraw();
+    other.Tick([&](tagPacketCoreData& b) { b = bar; });
+    EXPECT_EQ(Differences(redrawn, other.FullRedraw()), QString());
 }
 
 // A hundred bars in view (wide candles, the pane's own redraw) and all 780 (a bar a pixel),

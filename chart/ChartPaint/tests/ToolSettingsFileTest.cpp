@@ -163,3 +163,24 @@ TEST(ToolSettingsFile, NumbersInText)
     for (const auto& row : rows)
         EXPECT_EQ(ParseANALNumber(QString::fromUtf8(row.text)), row.value) << row.text;
 }
+
+TEST(ToolSettingsFile, AReadingScopeReadsEachFileOnceAndTheNextCallReadsItAgain)
+{
+    ToolSettingsFolders folders;
+    folders.WriteUser(QString::fromUtf8("[수평선]\nLineColor=11\n"));
+    folders.WriteSystem(QString::fromUtf8("[수평선]\nLineColor=21\n[ORDER]\nTextColor=31\n"));
+    {
+        const ANALToolSettingsReading reading;
+        EXPECT_EQ(Loaded(ANAL_TOOL_HORZ_LINE, folders.Environment()).m_elements[0].crColor, 11u);
+        EXPECT_EQ(Loaded(ANAL_TOOL_ORDER_LINE, folders.Environment()).m_crTextColor, 31u);
+        // Files changed while the scope is open are not read again inside it, nested or not.
+        folders.WriteUser(QString::fromUtf8("[수평선]\nLineColor=12\n"));
+        folders.WriteSystem(QString::fromUtf8("[ORDER]\nTextColor=32\n"));
+        const ANALToolSettingsReading nested;
+        EXPECT_EQ(Loaded(ANAL_TOOL_HORZ_LINE, folders.Environment()).m_elements[0].crColor, 11u);
+        EXPECT_EQ(Loaded(ANAL_TOOL_ORDER_LINE, folders.Environment()).m_crTextColor, 31u);
+    }
+    // Once the outermost scope closes, the files are read as they are now.
+    EXPECT_EQ(Loaded(ANAL_TOOL_HORZ_LINE, folders.Environment()).m_elements[0].crColor, 12u);
+    EXPECT_EQ(Loaded(ANAL_TOOL_ORDER_LINE, folders.Environment()).m_crTextColor, 32u);
+}

@@ -164,10 +164,19 @@ protected:
     {
         if (!Py_IsInitialized())
             Py_InitializeEx(0);
-        PyRun_SimpleString("import math\n"
-                           "def strategy_signal(x):\n    return x\n"
-                           "root = math.sqrt\n"
-                           "value = 3\n");
+        Run("import math\n"
+            "def strategy_signal(x):\n    return x\n"
+            "root = math.sqrt\n"
+            "value = 3\n");
+    }
+
+    // Runs a script in the main module, taking the interpreter's lock: an engine an earlier
+    // test of the program started may have let the lock go to other threads.
+    static void Run(const char* script)
+    {
+        const PyGILState_STATE gil = PyGILState_Ensure();
+        PyRun_SimpleString(script);
+        PyGILState_Release(gil);
     }
 };
 
@@ -183,7 +192,7 @@ TEST_F(ScriptNames, AreTheMainModulesFunctionsReadOnceWhenTheBoxIsMade)
     CColorRichEdit edit;
     edit.InitEditorFormat();
     // A function defined after the box was made is not one of its names.
-    PyRun_SimpleString("def later():\n    pass\n");
+    Run("def later():\n    pass\n");
     edit.SetWindowText(QStringLiteral("strategy_signal(root(value)) + later()"));
     EXPECT_EQ(Looks(*edit.document(), 0), "fffffffffffffff.ffff..................");
     EXPECT_EQ(edit.GetWindowText(), "strategy_signal(root(value)) + later()");

@@ -251,6 +251,8 @@ QString RequestedCodes(const QByteArray& body)
 void BoardFixture::SetUp()
 {
     ASSERT_TRUE(install.isValid());
+    // The folders of this test's installation, not those an earlier test's store read.
+    CMemoryImpl::Reset();
     CMemoryImpl::SetValue(QStringLiteral("Login"), QStringLiteral("USERID"), QStringLiteral("trader1"));
     holder.resize(1400, 400);
     form.application = &application;
@@ -266,7 +268,7 @@ void BoardFixture::SetUp()
 void BoardFixture::TearDown()
 {
     delete wrapper;
-    CMemoryImpl::SetValue(QStringLiteral("Login"), QStringLiteral("USERID"), QString());
+    CMemoryImpl::Reset();
 }
 
 bool BoardFixture::MakeBoard(int type, int subType)

@@ -278,17 +278,24 @@ CKavraSocket::Keys CKavraSocket::CurrentKeys() const
 
 // --- windows and injected bytes --------------------------------------------------------
 
+// A window of another process is asked of that process, and the messages sent to this
+// thread meanwhile are handled; one of them may add a window too, so the question is asked
+// before the lists are locked.
 void CKavraSocket::AddRealWindow(HWND window)
 {
+    if (!IsWindow(window))
+        return;
     std::lock_guard lock(m_windowLock);
-    if (IsWindow(window) && !m_marketWindows.contains(window))
+    if (!m_marketWindows.contains(window))
         m_marketWindows.append(window);
 }
 
 void CKavraSocket::AddOrderRealWindow(HWND window)
 {
+    if (!IsWindow(window))
+        return;
     std::lock_guard lock(m_windowLock);
-    if (IsWindow(window) && !m_orderWindows.contains(window))
+    if (!m_orderWindows.contains(window))
         m_orderWindows.append(window);
 }
 

@@ -1,7 +1,10 @@
 // Real-time pushes and server notices: which window gets what, with which kind and size.
 #include "ChannelFixture.h"
 
+#include "BuildPaths.h"
 #include "WireProtocol/LocalPacketHeader.h"
+
+#include <thread>
 
 namespace {
 
@@ -91,6 +94,45 @@ TEST_F(ChannelTest, RealTimeSocketDeliversToLiveMarketWindowsUnlessStopped)
     peer.Send(ServerFrame(0x0064, m_client.hwnd(), 3, 0, "response"));
     ASSERT_TRUE(WaitUntil([&] { return m_client.CopyData(PKT_KIND_PLAIN).size() == 1; }));
     EXPECT_EQ(first.CopyData(PKT_KIND_UNPACKED_REAL).size(), 1u);
+}
+
+// Whether a window of another process is a window is asked of that process, and the
+// messages sent to this thread meanwhile are handled: one that adds a market window while
+// an order window is being added must find the window lists free.
+TEST_F(ChannelTest, AWindowAddedWhileAnotherProcessIsAskedAboutItsWindowIsKept)
+{
+    QProcess other;
+    const QString title = QStringLiteral("CM_%1/WindowListsTest").arg(GetCurrentProcessId());
+    other.setProgram(ProgramFile(QStringLiteral("LinkManager")));
+    other.setArguments({QStringLiteral("-main"), QStringLiteral("-run"), title});
+    other.setProcessChannelMode(QProcess::ForwardedChannels);
+    other.start();
+    ASSERT_TRUE(other.waitForStarted(10000));
+    HWND remote = 0;
+    ASSERT_TRUE(WaitUntil([&] { return (remote = FindWindow({}, title)) != 0; }));
+
+    RawPeer peer;
+    Recorder market;
+    MakeChannel();
+    ConnectRawRequestSocket(peer);
+    CMessageWindow adder([&](UINT message, WPARAM, LPARAM) -> LRESULT {
+        if (message == WM_APP)
+            m_channel->SetRealHandle(market.hwnd());
+        return 0;
+    });
+    // Sent from another thread without waiting for it: the message waits in this thread's
+    // queue until this thread next waits, inside the question about the other window.
+    std::thread([&] { SendMessageTimeout(adder.GetSafeHwnd(), WM_APP, 0, 0, 0, nullptr); }).join();
+    m_channel->SetOrderRealHandle(remote);
+
+    peer.Send(ServerFrame(WIRE_MSG_REAL, 0, 1, 0, record(121)));
+    EXPECT_TRUE(WaitUntil([&] { return market.CopyData(PKT_KIND_UNPACKED_REAL).size() == 1; }));
+
+    PostMessage(remote, WM_LM_SHUTDOWN, 0, 0);
+    if (!WaitUntil([&] { return other.state() == QProcess::NotRunning; })) {
+        other.kill();
+        other.waitForFinished(5000);
+    }
 }
 
 TEST_F(ChannelTest, ServerNoticesOnTheRequestSocket)

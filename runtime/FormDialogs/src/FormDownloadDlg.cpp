@@ -56,8 +56,12 @@ int CFormDownloadDlg::SetValueString(const QString& key, const QString& value)
 {
     if (key == QLatin1String("UpdateForm"))
         return UpdateForm(value);
-    if (key == QLatin1String("Clear"))
-        FormDownloadTables::Get().servers.clear();
+    if (key == QLatin1String("Clear")) {
+        // The retry order goes with the records: the next dialog reads both again.
+        FormDownloadTables& tables = FormDownloadTables::Get();
+        tables.servers.clear();
+        tables.serverNames.clear();
+    }
     return 1;
 }
 

@@ -81,15 +81,28 @@ const QByteArray kWrong = "<Form name=\"tampered\"/>";
 
 // One installation for the whole suite: the dialogs' tables are process-wide and read
 // when the first dialog is made. The root holds "Map.xml", "Data/AutoUpdate.xml" and the
-// forms; the HTTP server serves "site".
+// forms; the HTTP server serves "site". The memory store keeps the folders of the root it
+// first saw, and the server table what the first dialog read: both are emptied when the
+// suite sets its root and again when it gives the root back, the table as the application
+// empties it when it lets the dialog go.
 class FormDownload : public ::testing::Test {
 protected:
+    static void ForgetTheInstallation()
+    {
+        CMemoryImpl::Reset();
+        IComDialog* dialog = CreateComDialog(kDownloadTypeId, nullptr);
+        ASSERT_NE(dialog, nullptr);
+        dialog->SetValueString(QStringLiteral("Clear"), QString());
+        DestroyComDialog(kDownloadTypeId, dialog);
+    }
+
     static void SetUpTestSuite()
     {
         s_root = std::make_unique<QTemporaryDir>();
         ASSERT_TRUE(s_root->isValid());
         s_previousRoot = qgetenv("KAVRA_ROOT");
         qputenv("KAVRA_ROOT", s_root->path().toUtf8());
+        ForgetTheInstallation();
 
         const QString site = s_root->filePath(QStringLiteral("site/forms/Form/Stock/"));
         WriteFile(site + QStringLiteral("1001.xml"), kNewForm);
@@ -184,6 +197,7 @@ protected:
         else
             qputenv("KAVRA_ROOT", s_previousRoot);
         s_root.reset();
+        ForgetTheInstallation();
     }
 
     void SetUp() override
@@ -442,6 +456,27 @@ TEST_F(FormDownloadLink, FailedServersAreRetriedInOrderAndTheLastTextShown)
     EXPECT_EQ(requests.size(), 2);
     EXPECT_TRUE(boxes.isEmpty());
     EXPECT_EQ(ReadFile(FormPath(QStringLiteral("1001.xml"))), kNewForm);
+}
+
+TEST_F(FormDownloadLink, ServersReadAgainAfterAClearKeepTheirRetryOrder)
+{
+    // The application clears the server table when it lets its dialog go; the next dialog
+    // reads the table again, and a retry still ends with the last server of the file.
+    dialog->SetValueString(QStringLiteral("Clear"), QString());
+    DestroyComDialog(kDownloadTypeId, dialog);
+    dialog = CreateComDialog(kDownloadTypeId, nullptr);
+    ASSERT_NE(dialog, nullptr);
+    dialog->SetValueLong(QStringLiteral("LinkWaitMs"), 500);
+    ServerRequests();
+
+    answers = {Answer{true, -1, "first failed", {}}, Answer{true, -5, "no such file on files2", {}}};
+    EXPECT_EQ(Update(QStringLiteral("1001.xml")), 0);
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_EQ(requests[0].Text(0, 100), QStringLiteral("files1.example"));
+    EXPECT_EQ(requests[1].Text(0, 100), QStringLiteral("files2.example"));
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("no such file on files2")});
+    EXPECT_FALSE(ServerRequests().contains(QLatin1String("GET")));
+    EXPECT_EQ(ReadFile(FormPath(QStringLiteral("1001.xml"))), QByteArray("<missing>"));
 }
 
 TEST_F(FormDownloadLink, SilentPeerTimesOutAndOnlyAPresentFormOpens)

@@ -4,6 +4,7 @@
 
 #include "ScreenShell/NButton.h"
 
+#include <QCursor>
 #include <QDir>
 
 namespace {
@@ -25,6 +26,10 @@ protected:
         host.resize(200, 100);
         button = new CNButton(7, RGB(212, 212, 212), 1, false);
         ASSERT_TRUE(button->Create(&host, notify.hwnd(), QRect(10, 10, 40, 20)));
+        // The pointer stays where the test before left it, and a button shown under it
+        // starts hovered: every test starts with the pointer beyond the host.
+        QCursor::setPos(host.mapToGlobal(QPoint(400, 300)));
+        QCoreApplication::processEvents();
         host.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
     }

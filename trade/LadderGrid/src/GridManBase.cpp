@@ -321,6 +321,12 @@ CDNCell_Base* CGridManBase::GetCellAt(int panel, int row, int column) const
     return p ? p->CellOf(row, column) : nullptr;
 }
 
+void CGridManBase::ForPriceRows(quint64 key, int from, int to, const std::function<void(int row)>& change)
+{
+    if (CGridPanelBase* body = GetPanel(2))
+        body->ForRowsBetween(key, from, to, change);
+}
+
 CDNCell_Base* CGridManBase::GetCellAtPrice(int panel, double price, int kind) const
 {
     const SHogaRowEntry* entry = m_mapRow.FindByPrice(price);

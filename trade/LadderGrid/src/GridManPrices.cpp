@@ -8,6 +8,7 @@
 #include "LadderGrid/InShowerMan.h"
 
 #include <cmath>
+#include <iterator>
 
 // ---- tick bands
 
@@ -152,12 +153,21 @@ QString CGridManBase::FormatPrice(double price, int decimals)
     const int digits = qBound(0, decimals, 15);
     long long units = 0;
     if (DecimalUnits(price, digits, &units)) {
-        QString text = QString::number(units < 0 ? -units : units).rightJustified(digits + 1, QLatin1Char('0'));
-        if (digits > 0)
-            text.insert(text.size() - digits, QLatin1Char('.'));
+        // The digits from the last one up, with at least one before the point: one text
+        // made for each of the thousands of rows a snapshot lays out.
+        char16_t buffer[40];
+        char16_t* const end = buffer + std::size(buffer);
+        char16_t* at = end;
+        long long rest = units < 0 ? -units : units;
+        for (int written = 0; rest > 0 || written <= digits; ++written) {
+            if (written == digits && digits > 0)
+                *--at = u'.';
+            *--at = char16_t(u'0' + rest % 10);
+            rest /= 10;
+        }
         if (units < 0)
-            text.prepend(QLatin1Char('-'));
-        return text;
+            *--at = u'-';
+        return QString(reinterpret_cast<const QChar*>(at), qsizetype(end - at));
     }
     QString text = QString::asprintf("%0.*f", digits, price);
     text.replace(QLatin1Char(','), QLatin1Char('.'));

@@ -186,6 +186,16 @@ void CGridPanelBase::DeleteRow(int row)
             if (made > row)
                 --made;
         m_rowMade.remove(row);
+        // The ranges kept below the row move up with their rows.
+        for (RangeChange& range : m_rangeChanges) {
+            if (range.from > row)
+                --range.from;
+            if (range.to >= row)
+                --range.to;
+        }
+        m_rangeChanges.erase(std::remove_if(m_rangeChanges.begin(), m_rangeChanges.end(),
+                                            [](const RangeChange& range) { return range.from > range.to; }),
+                             m_rangeChanges.end());
         m_rowTop.remove(row);
         m_rowHeight.remove(row);
         for (int r = row; r < m_rowTop.size(); ++r)
@@ -225,6 +235,7 @@ void CGridPanelBase::ClearRows()
     for (int r = GetRowCount() - 1; r >= 0; --r)
         DeleteRow(r);
     m_rowChanges.clear();
+    m_rangeChanges.clear();
     m_pRowClass = nullptr;
     m_nColumns = 0;
     m_colWidth.clear();

@@ -56,12 +56,42 @@ void CGridPanelBase::ForEachRow(quint64 key, std::function<void(int row)> change
     m_rowChanges.erase(std::remove_if(m_rowChanges.begin(), m_rowChanges.end(),
                                       [key](const RowChange& kept) { return kept.key == key; }),
                        m_rowChanges.end());
-    m_rowChanges.append({key, std::move(change)});
+    m_rowChanges.append({key, std::move(change), ++m_nChangeOrder});
     // A shared copy: a change that keeps another changes the panel's list, not this one.
     const QVector<RowChange> changes = m_rowChanges;
     const std::function<void(int)>& kept = changes.constLast().change;
     for (const int r : made)
         kept(r);
+}
+
+void CGridPanelBase::ForRowsBetween(quint64 key, int from, int to, std::function<void(int row)> change)
+{
+    if (!change)
+        return;
+    if (from > to)
+        std::swap(from, to);
+    from = std::max(from, 0);
+    to = std::min(to, int(m_rows.size()) - 1);
+    if (!m_bRowsOnDemand) {
+        for (int r = from; r <= to; ++r)
+            change(r);
+        return;
+    }
+    bool waiting = false;
+    for (int r = from; r <= to; ++r) {
+        if (m_rowMade[r])
+            change(r);
+        else
+            waiting = true;
+    }
+    if (!waiting)
+        return;
+    m_rangeChanges.erase(std::remove_if(m_rangeChanges.begin(), m_rangeChanges.end(),
+                                        [key, from, to](const RangeChange& kept) {
+                                            return kept.key == key && kept.from >= from && kept.to <= to;
+                                        }),
+                         m_rangeChanges.end());
+    m_rangeChanges.append({key, from, to, std::move(change), ++m_nChangeOrder});
 }
 
 void CGridPanelBase::MakeRow(int row)
@@ -87,10 +117,21 @@ void CGridPanelBase::MakeRow(int row)
         MessageBox(m_pGrid, QStringLiteral("Out of memory"), QString(), MB_OK);
         return;
     }
-    // A shared copy: a change that keeps another changes the panel's list, not this one.
+    // Shared copies: a change that keeps another changes the panel's lists, not these. The
+    // changes of ranges holding the row take their places among the others.
     const QVector<RowChange> changes = m_rowChanges;
-    for (const RowChange& kept : changes)
+    const QVector<RangeChange> ranges = m_rangeChanges;
+    auto range = ranges.cbegin();
+    const auto rangesBefore = [&](quint64 order) {
+        for (; range != ranges.cend() && range->order < order; ++range)
+            if (row >= range->from && row <= range->to)
+                range->change(row);
+    };
+    for (const RowChange& kept : changes) {
+        rangesBefore(kept.order);
         kept.change(row);
+    }
+    rangesBefore(m_nChangeOrder + 1);
 }
 
 int CGridPanelBase::RowAtY(int y) const

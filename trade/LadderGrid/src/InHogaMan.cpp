@@ -11,6 +11,8 @@ namespace {
 constexpr double kHogaEpsilon = 5e-9;
 constexpr int kPriceKind = 19;
 constexpr int kRateKind = 20;
+// The key of the high-to-low band's changes among the price panel's kept changes.
+constexpr quint64 kBandLayerKey = quint64(0xB7) << 56;
 } // namespace
 
 CInHogaMan::CInHogaMan()
@@ -120,9 +122,13 @@ void CInHogaMan::PutMark(int level, int kind, int layer, double price, COLORREF 
 
 void CInHogaMan::LayerRows(int from, int to, COLORREF back, COLORREF text, bool clear)
 {
+    if (!m_pGridMan)
+        return;
     if (from > to)
         std::swap(from, to);
-    for (int row = from; row <= to; ++row) {
+    // Each change writes the whole band layer of its rows, set or cleared: a later one
+    // stands for an earlier one over the same rows. Rows out of view take it when made.
+    m_pGridMan->ForPriceRows(kBandLayerKey, std::max(from, 0), to, [this, back, text, clear](int row) {
         for (int kind : {kPriceKind, kRateKind}) {
             CDNCell_Base* cell = CellAt(row, kind);
             if (!cell)
@@ -132,7 +138,7 @@ void CInHogaMan::LayerRows(int from, int to, COLORREF back, COLORREF text, bool 
             else
                 cell->SetLayer(2, back, text);
         }
-    }
+    });
 }
 
 void CInHogaMan::PaintRange(int from, int to, COLORREF back, COLORREF text)

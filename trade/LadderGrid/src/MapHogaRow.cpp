@@ -18,12 +18,13 @@ CMapHogaRow::~CMapHogaRow()
 void CMapHogaRow::Clear()
 {
     if (m_pSlots) {
-        for (int i = 0; i < m_nSlots; ++i)
-            delete m_pSlots[i];
         delete[] m_pSlots;
         m_pSlots = nullptr;
     }
-    std::fill(std::begin(m_rows), std::end(m_rows), nullptr);
+    m_entries = {};
+    // Only the rows in use hold entries: a map of a few hundred prices clears those.
+    std::fill(m_rows, m_rows + m_nRowsUsed, nullptr);
+    m_nRowsUsed = 0;
     m_nCount = 0;
     m_nValid = 0;
 }
@@ -40,6 +41,7 @@ int CMapHogaRow::Init(double low, double high, double tick, int decimals)
         return m_nValid;
     m_nSlots = int((high - low) / tick + kRowMapEpsilon) + 1;
     m_pSlots = new SHogaRowEntry*[m_nSlots]();
+    m_entries.reserve(size_t(m_nSlots));
     m_nValid = 1;
     return m_nValid;
 }
@@ -74,13 +76,15 @@ SHogaRowEntry* CMapHogaRow::Add(double price, const QString& plainText, const QS
         return nullptr;
     if (m_pSlots[slot])
         return m_pSlots[slot];
-    auto* entry = new SHogaRowEntry;
+    // Within the slots' reservation: the entries before it stay in place.
+    SHogaRowEntry* entry = &m_entries.emplace_back();
     entry->m_dPrice = price;
     entry->m_strPlain = plainText;
     entry->m_strDisplay = displayText;
     entry->m_nRow = m_nCount + m_nMargin;
     m_pSlots[slot] = entry;
     m_rows[entry->m_nRow] = entry;
+    m_nRowsUsed = std::max(m_nRowsUsed, entry->m_nRow + 1);
     ++m_nCount;
     return entry;
 }
@@ -113,7 +117,8 @@ void CMapHogaRow::Reverse()
     if (!m_pSlots)
         return;
     const int total = TotalRows();
-    std::fill(std::begin(m_rows), std::end(m_rows), nullptr);
+    std::fill(m_rows, m_rows + m_nRowsUsed, nullptr);
+    m_nRowsUsed = std::max(m_nRowsUsed, total);
     for (int i = 0; i < m_nSlots; ++i) {
         SHogaRowEntry* entry = m_pSlots[i];
         if (!entry)

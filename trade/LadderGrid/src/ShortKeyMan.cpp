@@ -128,7 +128,12 @@ int CShortKeyMan::KeyNameToCode(const QString& keyName) const
     if (m_dialect == LadderDialect::Deriv && lookUpKeyName(kBoardChoices, keyName, code))
         return code;
     // Any other name is a character key: the first byte of its narrow form, signed, so a
-    // name starting with a Korean character gives a negative code.
+    // name starting with a Korean character gives a negative code. An ASCII character is
+    // its own byte (every value of the bag is read so at each start-up).
+    if (keyName.isEmpty())
+        return 0;
+    if (keyName.front().unicode() < 0x80)
+        return int(keyName.front().unicode());
     const QByteArray narrow = ToAnsi(keyName);
     return narrow.isEmpty() ? 0 : int(static_cast<signed char>(narrow.front()));
 }

@@ -353,3 +353,41 @@ TEST(GridWindow, WithoutGridManagerNothingIsReported)
     const QImage shot = grid.grab().toImage();
     EXPECT_EQ(shot.pixelColor(100, 100), QColor(Qt::white));
 }
+
+TEST(GridWindow, AComboCellMakesItsBoxWhenFirstOpenedWhereTheCellLiesThen)
+{
+    GridFixture f;
+    auto* combo = static_cast<CDNCell_Combo*>(
+        f.Panel(0)->ReplaceCell(0, 1, CDNCellClass::FromName(QStringLiteral("CDNCell_Combo"))));
+    // Placing the cell makes no box: a ladder's start-up opens none.
+    EXPECT_TRUE(f.grid.findChildren<QComboBox*>().isEmpty());
+
+    // A box never made commits as a new one does: no item, an empty text.
+    combo->SetText(QStringLiteral("5"), 0);
+    f.grid.CommitEdits();
+    EXPECT_TRUE(combo->GetRawText().isEmpty());
+    EXPECT_EQ(f.manager.Events(u"OnInputCellChanged"_qs), QStringList{u"OnInputCellChanged (0,1,0)"_qs});
+    EXPECT_TRUE(f.grid.findChildren<QComboBox*>().isEmpty());
+
+    // The column before it widens: the box, made at the press, lies over the cell's new
+    // place, named by the cell's column.
+    f.grid.SetGridColumnWidth(0, 60);
+    ASSERT_EQ(combo->GetRect().left, 60);
+    combo->SetEditable(1);
+    combo->Press();
+    combo->Unpress();
+    const QList<QComboBox*> boxes = f.grid.findChildren<QComboBox*>();
+    ASSERT_EQ(boxes.size(), 1);
+    QComboBox* box = boxes.front();
+    EXPECT_EQ(box, combo->GetComboBox());
+    EXPECT_TRUE(box->isVisibleTo(&f.grid));
+    EXPECT_TRUE(box->isEditable());
+    const CRect at = f.Panel(0)->PanelToWindow(combo->GetRect());
+    EXPECT_EQ(box->geometry(), QRect(at.left, at.top, at.Width(), 15));
+    EXPECT_EQ(box->property("controlId").toInt(), 1001);
+    EXPECT_EQ(box->objectName(), QStringLiteral("1001"));
+    // Opened again, the same box.
+    combo->Press();
+    combo->Unpress();
+    EXPECT_EQ(f.grid.findChildren<QComboBox*>().size(), 1);
+}

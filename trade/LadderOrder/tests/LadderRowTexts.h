@@ -3,6 +3,7 @@
 // Every cell of the price panel described as a line per row, to compare two ladders.
 
 #include "LadderGrid/DNCellBase.h"
+#include "LadderGrid/Drawer.h"
 #include "LadderGrid/GridManBase.h"
 #include "LadderGrid/GridPanelBase.h"
 
@@ -24,6 +25,12 @@ inline QString Describe(const CDNCell_Base* cell)
     parts << QString::number(cell->GetBackColor(), 16) << QString::number(cell->GetTextColor(), 16)
           << QString::number(cell->IsMarked()) << QString::number(cell->IsMerged())
           << QString::number(cell->GetLineType()) << QString::number(cell->GetAltTextIndex());
+    // The colour layers a quote cell stacks (price marks, levels, the day's band).
+    if (const CDrawer* drawer = cell->GetDrawer()) {
+        for (int layer = 0; layer < CDrawer::LAYERS; ++layer)
+            parts << QString::number(drawer->GetLayerValue(0, layer), 16) + QLatin1Char('/')
+                         + QString::number(drawer->GetLayerValue(1, layer), 16);
+    }
     return parts.join(QLatin1Char('|'));
 }
 

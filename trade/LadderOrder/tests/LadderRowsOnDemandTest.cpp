@@ -111,3 +111,51 @@ TEST(LadderRowsOnDemand, RowsMadeLaterAreTheRowsMadeAtOnce)
     for (int r = 0; r < derivative.size(); ++r)
         EXPECT_EQ(derivative[r], atOnceDerivative[r]);
 }
+
+TEST(LadderRowsOnDemand, TheDaysBandReachesRowsOutOfViewAsTheyAreMade)
+{
+    LadderHarness h;
+    h.ladder->RequestQuote(QStringLiteral("VNM"), TRUE, QStringLiteral("0"), QStringLiteral("ST"));
+    h.DeliverResponse(QStringLiteral("301010"), LadderHarness::Reference("snap_stock_wide_day"));
+    CGridPanelBase* body = h.Grid()->GetPanel(2);
+    const SHogaRowEntry* high = h.Grid()->GetMapHogaRow()->FindByPrice(5340);
+    const SHogaRowEntry* low = h.Grid()->GetMapHogaRow()->FindByPrice(4660);
+    ASSERT_NE(high, nullptr);
+    ASSERT_NE(low, nullptr);
+    // The band's rows out of view have no cells yet: the snapshot made the rows in view.
+    ASSERT_LT(body->GetLastRow() - body->GetFirstRow(), low->m_nRow - high->m_nRow);
+    EXPECT_FALSE(body->IsRowMade(high->m_nRow + 1));
+    EXPECT_FALSE(body->IsRowMade(low->m_nRow - 1));
+    EXPECT_LT(body->GetMadeRowCount(), low->m_nRow - high->m_nRow);
+
+    // A day that went from near the upper limit to near the lower one, then a quote that
+    // keeps the band or a trade that narrows it, the theme applied again and a paint at the
+    // top: the rows made later are those made at once.
+    const struct {
+        const char* type;
+        const char* record;
+    } afterwards[] = {{"18", "real18_board0"}, {"17", "real17"}};
+    for (const auto& next : afterwards) {
+        const auto use = [&next](LadderHarness& ladder) {
+            ladder.ladder->RequestQuote(QStringLiteral("VNM"), TRUE, QStringLiteral("0"), QStringLiteral("ST"));
+            ladder.DeliverResponse(QStringLiteral("301010"), LadderHarness::Reference("snap_stock_wide_day"));
+            ladder.DeliverReal(QLatin1String(next.type), LadderHarness::Reference(next.record));
+            ladder.Grid()->ApplyGridColors();
+            ladder.Grid()->GetPanel(2)->ScrollToRow(0);
+            ladder.Grid()->GetGrid()->grab();
+        };
+        QStringList atOnce;
+        {
+            const RowsAtOnce rowsAtOnce;
+            LadderHarness made;
+            use(made);
+            atOnce = DescribeRows(made.Grid());
+        }
+        LadderHarness later;
+        use(later);
+        const QStringList rows = DescribeRows(later.Grid());
+        ASSERT_EQ(rows.size(), atOnce.size()) << next.record;
+        for (int r = 0; r < rows.size(); ++r)
+            EXPECT_EQ(rows[r], atOnce[r]) << next.record;
+    }
+}

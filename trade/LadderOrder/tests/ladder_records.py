@@ -91,9 +91,9 @@ def next_key(key):
 
 
 # ---- the stock item: market type "0", ticks of 10 below 10000; current 5000
-def stock_snapshot(upper=5350):
+def stock_snapshot(upper=5350, high=5020, low=4960):
     v = {"text1": "VNM", "text3": "09:15:00.123456", "value1": upper, "value2": 4650, "value3": 4990,
-         "value5": 4980, "value6": 5020, "value7": 4960, "value8": 5000, "value25": -3, "value25Sign": "-",
+         "value5": 4980, "value6": high, "value7": low, "value8": 5000, "value25": -3, "value25Sign": "-",
          "text6": "M", "count2": 10}
     for i in range(10):
         v["list2[%d].value1" % i] = 4990 - 10 * i
@@ -210,6 +210,8 @@ cases = {
     "snap_deriv950": deriv_snapshot(950),
     "snap_deriv_low": deriv_snapshot(3, base=50.0),
     "snap_stock_unbuildable": stock_snapshot(upper=2000000),
+    # A day that went from the upper limit's row to the lower's: its band spans every price.
+    "snap_stock_wide_day": stock_snapshot(high=5340, low=4660),
     "real18_board0": quote18({"value5": 11, "value6": 10, "value7": 13, "value8": 12, "value10": 3, "value11": 8}),
     "real18_board10": quote18({"value5": 1, "value6": 1, "value15": 25, "value16": 20, "value17": 27,
                                "value18": 26}),

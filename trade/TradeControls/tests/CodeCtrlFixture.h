@@ -192,10 +192,11 @@ protected:
         return codes;
     }
     // Picks the entry of the popup menu that opens next, as a user would with the keys,
-    // opening a submenu on the way when the entry lies in one.
-    static void ChooseNextMenuEntry(int command)
+    // opening a submenu on the way when the entry lies in one. A pick whose menu never
+    // opened dies with the test: it would otherwise pick in the next test's menus.
+    void ChooseNextMenuEntry(int command)
     {
-        QTimer::singleShot(50, [command] {
+        QTimer::singleShot(50, &m_menuPicks, [this, command] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             if (!menu)
                 return;
@@ -233,4 +234,5 @@ protected:
 
 private:
     MessageBoxHook m_previousHook;
+    QObject m_menuPicks; // the context of the pending menu picks
 };

@@ -113,15 +113,25 @@ TEST_F(CodeCtrlFavorites, AddingWritesNextItemFiresEventAndTellsAllScreens)
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("O'K")));
 
-    // The same code again, in other letters, is refused with the notice.
+    // The same code again, kept in the group in other letters, is refused with the notice.
+    // (A code typed in other letters is not in the master: it is refused before the menu.)
+    Exec("UPDATE InterestCategories SET item_code = 'o''k' WHERE item_code = 'O''K'");
     boxes.clear();
     script.calls.clear();
-    Edit()->setText(QStringLiteral("o'k"));
+    Edit()->setText(QStringLiteral("O'K"));
     ChooseNextMenuEntry(10002);
     Click(CCodeCtrl::AreaFavorite);
-    EXPECT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes, QStringList({"codectrl_code_already_exists_in_the_selected_group"}));
     EXPECT_TRUE(Events().isEmpty());
     EXPECT_EQ(app.linkInfos.size(), 1);
+    EXPECT_EQ(Select("SELECT COUNT(*) FROM InterestCategories WHERE grp_no = '02' AND item_code IS NOT NULL"),
+              MASTER_RESULT({{"4"}}));
+
+    boxes.clear();
+    Edit()->setText(QStringLiteral("o'k"));
+    Click(CCodeCtrl::AreaFavorite);
+    EXPECT_EQ(boxes, QStringList({"core_CodeCtrl_Invalid_Code"}));
+    EXPECT_TRUE(Events().isEmpty());
 }
 
 TEST_F(CodeCtrlFavorites, EmptyGroupTakesItemZero)

@@ -578,6 +578,9 @@ public:
     // within it, the value axes placed the marks and the blocks drew the region boxes their
     // plans expected.
     bool DrawnWithin(const QRegion& part) const;
+    // Ends the drawing the plans of LastBarPart were made for: a later drawing measures its
+    // marks afresh.
+    void EndLastBarPlans();
     // The bars a line renderer draws while a partial redraw runs (empty: all of them), and
     // the part they are drawn for.
     const std::vector<std::pair<int, int>>& GetPartBars() const { return m_PartBars; }

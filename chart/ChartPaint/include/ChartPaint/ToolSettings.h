@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <memory>
+
 // What a pane tells a new tool about itself: its chart folders (the user's settings file
 // wins over the system's), its base instrument's market and its one-tick buy/sell type.
 struct ANALToolEnvironment {
@@ -52,6 +54,22 @@ struct KAVRA_EXPORT CANALToolSettings {
     void InitANALTool(ENANALToolType kind, const ANALToolEnvironment& environment);
     // Lays the saved defaults of a kind from the settings file over the current ones.
     void LoadANALTool(ENANALToolType kind, const ANALToolEnvironment& environment);
+};
+
+// While one is open on a thread, the tools made there read each settings file once: the
+// blocks of a new pane, or of a chart rebuilt from its record, each make a base line tool,
+// and each read the user's and the system's file again (a missing file is looked for in its
+// folder every time). Nested ones share the outermost's reading; the files are read anew
+// once it closes, so a file changed between two calls is taken by the next.
+struct ANALToolKeptFiles;
+class KAVRA_EXPORT ANALToolSettingsReading {
+public:
+    ANALToolSettingsReading();
+    ~ANALToolSettingsReading();
+
+private:
+    // The files read, owned by the outermost scope (null in a nested one).
+    std::unique_ptr<ANALToolKeptFiles> m_kept;
 };
 
 // A decimal real number at the start of text (after blanks), 0.0 when there is none;

@@ -100,6 +100,7 @@ bool CBlockChain::DrawLastBarPart()
     pane.SetPartBars(pane.LastBarPartBars(part), part);
     pane.SetFirstRealFastDraw(0);
     pane.DrawBasicBlock(ENDataParsingType(0));
+    pane.EndLastBarPlans();
     pane.SetPartBars({});
     SetPartClip(dib, QRegion());
     pane.SetFirstRealFastDraw(1);

@@ -2,6 +2,7 @@
 // place) with their value-axis settings, their objects in their order positions and their
 // stored drawing tools.
 #include "ChartPaint/BlockChain.h"
+#include "ChartPaint/ToolSettings.h"
 
 #include "area/ChartRecordFields.h"
 #include "pane/StoredToolRecords.h"
@@ -115,6 +116,8 @@ int CBlockChain::ChangeChartProperty_YLayer(CProperty_BASE* record, int& resizeC
                                             int rebuildFlag, ENPropertyChgType mode)
 {
     CBasicBlock& pane = *m_pBasicBlock;
+    // Every block made again takes its base line tool's settings from one reading of the files.
+    const ANALToolSettingsReading settingsReading;
     int special = pane.IsAnalysisChart();
     const int blockCount = pane.GetBlockCount();
     if (rebuildFlag == 1) {

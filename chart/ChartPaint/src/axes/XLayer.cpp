@@ -2,6 +2,8 @@
 // value axis's step.
 #include "XLayer.h"
 #include "AxisPane.h"
+// The records' type complete where the constructor and destructor make and drop their list.
+#include "XLayerRecord.h"
 
 #include "ChartKernel/GlobalMemDC.h"
 

@@ -7,6 +7,8 @@
 #include <QString>
 
 #include <cfloat>
+#include <memory>
+#include <vector>
 
 class AxisPane;
 class CGlobalMemDC;
@@ -77,6 +79,7 @@ public:
 
 private:
     struct Prepared;
+    struct DateScaleRecord;
     AxisDC Objects() const { return AxisDC(m_pMemDC, m_pDC); }
     // The label of one bar by the format tables. The components compared with are the last
     // label's (reference null) or the given ones; adjust applies the first- and last-label
@@ -97,6 +100,20 @@ private:
     void DrawLabel(const Prepared& p, CRect r, int x, QString text, int width, bool first, bool inkKnown = false);
     // A line of the date scale of a pen width pixels wide, left out outside a partial redraw's part.
     void PartLine(int x1, int y1, int x2, int y2, int width);
+    // The date scale's pen, and a line it always draws, kept in the record being made.
+    void ScalePen(int style, int width, COLORREF color);
+    void ScaleLine(int x1, int y1, int x2, int y2);
+    // The date scale's record (XLayerRecord.cpp): the inputs that decide its drawing; the
+    // drawing of the record of the same inputs within a partial redraw's part (false: there
+    // is none, the scale is walked); a record begun and one kept when its drawing ends.
+    std::vector<double> DateScaleKey(const CRect& r, Routine routine, const Prepared& p) const;
+    bool ReplayDateScale(const std::vector<double>& key);
+    void BeginDateScaleRecord(std::vector<double> key);
+    void KeepDateScaleRecord();
+    // The record the date scale's drawing is making (none mostly) and those kept, one for
+    // each strip the axis was drawn in.
+    std::unique_ptr<DateScaleRecord> m_pRecording;
+    std::vector<DateScaleRecord> m_dateScaleRecords;
 public:
     // The rectangles of the horizontal labels the last drawing wrote. // test seam
     QList<QRect> m_drawnLabels;

@@ -3,6 +3,7 @@
 #include "AxisPane.h"
 #include "XLayer.h"
 #include "XLayerPrepared.h"
+#include "XLayerRecord.h"
 
 #include "ChartKernel/ColorUtil.h"
 #include "ChartKernel/TimeValues.h"
@@ -33,28 +34,39 @@ int UnitValue(int unit, double dateTime)
     }
 }
 
-// Pixels around a date-axis line or label that its pen, its glyphs' overhang or its centring
-// may still reach: past them a partial redraw's part gets nothing of it.
-int LineReach(int width)
-{
-    return std::max(width, 1) + 3;
-}
-
 } // namespace
 
 void CXLayer::PartLine(int x1, int y1, int x2, int y2, int width)
 {
+    if (m_pRecording)
+        m_pRecording->ops.push_back({DateScaleRecord::PartLine, x1, y1, x2, y2, width, {}});
     // A line wholly outside a partial redraw's part draws nothing there.
-    const int reach = LineReach(width);
+    const int reach = DateScaleLineReach(width);
     if (OutsidePaintPart(m_pDC, std::min(x1, x2) - reach, std::min(y1, y2) - reach, std::max(x1, x2) + reach,
                          std::max(y1, y2) + reach))
         return;
     Line(m_pDC, x1, y1, x2, y2);
 }
 
+void CXLayer::ScalePen(int style, int width, COLORREF color)
+{
+    if (m_pRecording)
+        m_pRecording->ops.push_back({DateScaleRecord::Pen, style, width, int(unsigned(color)), 0, 0, {}});
+    Objects().Pen(style, width, color);
+}
+
+void CXLayer::ScaleLine(int x1, int y1, int x2, int y2)
+{
+    if (m_pRecording)
+        m_pRecording->ops.push_back({DateScaleRecord::Line, x1, y1, x2, y2, 0, {}});
+    Line(m_pDC, x1, y1, x2, y2);
+}
+
 
 void CXLayer::LabelFont(int weight)
 {
+    if (m_pRecording)
+        m_pRecording->ops.push_back({DateScaleRecord::Font, weight, 0, 0, 0, 0, {}});
     const int angle = m_bVertical && !m_bStacked ? 90 : 0;
     Objects().Font(m_strFontName, m_nFontSize, weight, m_bFontItalic, angle);
     SetTextEscapement(m_pDC, angle * 10);
@@ -239,7 +251,10 @@ void CXLayer::DrawLabel(const Prepared& p, CRect r, int x, QString text, int wid
     CRect box(first ? r.left + 1 : x, p.textTop, r.right, r.bottom);
     // A label of known width wholly outside a partial redraw's part is not drawn; its text
     // and width were still made, as the labels after it depend on them.
-    const int reach = 2 * std::max(m_nFontSize, 1) + 4;
+    if (m_pRecording)
+        m_pRecording->ops.push_back({inkKnown ? DateScaleRecord::LabelOfKnownWidth : DateScaleRecord::Label,
+                                     int(box.left), int(box.top), int(box.right), int(box.bottom), width, text});
+    const int reach = DateScaleLabelReach(m_nFontSize);
     if (!inkKnown || !OutsidePaintPart(m_pDC, box.left - reach, box.top - reach, box.left + width + reach,
                                        box.bottom + reach))
         DrawTextW(m_pDC, text, box, DT_SINGLELINE | DT_VCENTER);
@@ -256,6 +271,14 @@ void CXLayer::DrawDateScale(CRect r, Routine routine, bool special)
         PrepareSpecial(p);
         if (routine == Hour && period == 6)
             p.emphasis = false;
+    }
+    // A partial redraw over the inputs of a kept record draws the record within its part; a
+    // drawing of the ordinary scale is recorded.
+    if (!special && !m_bVertical && !p.bands) {
+        std::vector<double> key = DateScaleKey(r, routine, p);
+        if (HasPaintPart(m_pDC) && ReplayDateScale(key))
+            return;
+        BeginDateScaleRecord(std::move(key));
     }
     const double f = pane.GetPacketFreqValue();
     const double w = p.w;
@@ -380,7 +403,7 @@ void CXLayer::DrawDateScale(CRect r, Routine routine, bool special)
             const double next = dateTimeAt(i + 1);
             if (next != DBL_MAX && GetWeekOfYear(dt) != GetWeekOfYear(next)) {
                 const int tx = xOf(i + 1, k + 1);
-                Objects().Pen(PS_SOLID, 1, m_clrText);
+                ScalePen(PS_SOLID, 1, m_clrText);
                 PartLine(tx, r.top + 1, tx, r.top + 4, 1);
                 weekEnd = pane.IsShowWeekDate() != 0;
             }
@@ -466,10 +489,10 @@ void CXLayer::DrawDateScale(CRect r, Routine routine, bool special)
                     continue;
             }
             if (marked && i != p.start) {
-                Objects().Pen(lineStyle, lineWidth, linePen);
+                ScalePen(lineStyle, lineWidth, linePen);
                 PartLine(x, p.region.top + 1, x, p.region.bottom, lineWidth);
             }
-            Objects().Pen(PS_SOLID, 1, m_clrText);
+            ScalePen(PS_SOLID, 1, m_clrText);
             if (i != p.start) {
                 const int tx = x <= r.left ? x + 1 : x;
                 PartLine(tx, r.top + 1, tx, r.top + 6, 1);
@@ -497,7 +520,7 @@ void CXLayer::DrawDateScale(CRect r, Routine routine, bool special)
                 overlap < p.region.left) {
                 const QString again = GetScaleString(dt, period, format, minor, 0, 0, 0);
                 if (!again.isEmpty()) {
-                    Line(m_pDC, p.region.left, r.top + 1, p.region.left, r.top + 6);
+                    ScaleLine(p.region.left, r.top + 1, p.region.left, r.top + 6);
                     DrawLabel(p, r, p.region.left, again, width, false);
                     overlap = p.region.left + width;
                 }
@@ -546,6 +569,9 @@ void CXLayer::DrawDateScale(CRect r, Routine routine, bool special)
                         DrawLabel(p, r, x, text, width, false);
                     else {
                         CRect box(x, p.textTop, r.right, r.bottom);
+                        if (m_pRecording)
+                            m_pRecording->ops.push_back({DateScaleRecord::Label, int(box.left), int(box.top),
+                                                         int(box.right), int(box.bottom), width, text});
                         DrawTextW(m_pDC, text, box, DT_SINGLELINE | DT_VCENTER);
                         m_drawnLabels.append(QRect(box.left, box.top, width, box.Height()));
                     }
@@ -553,6 +579,7 @@ void CXLayer::DrawDateScale(CRect r, Routine routine, bool special)
             }
         }
     }
+    KeepDateScaleRecord();
     if (m_bVertical) {
         SetTextAlign(m_pDC, 0);
         Objects().Font(m_strFontName, m_nFontSize, m_nFontWeight, m_bFontItalic, 0);

@@ -4,6 +4,9 @@
 
 #include "ChartPaint/Drawing.h"
 
+#include "platform/GdiKeptDrawing.h"
+
+#include <QFont>
 #include <QRegion>
 #include <QString>
 #include <QStringList>
@@ -45,6 +48,7 @@ struct YScale {
     // step of the unit caption at the axis's foot (-1 without a caption).
     int labelExponent = 0;
     int captionSize = -1;
+    bool operator==(const YScale&) const = default;
 };
 
 // A mark of a last value placed on the axis: its rows of text, its box (kept clear of the
@@ -152,14 +156,28 @@ public:
     void ClearTickPlan()
     {
         m_bMarksPlanned = false;
+        m_bPlanForDrawing = false;
         m_plannedMarks.clear();
     }
+    void EndTickPlanDrawing() { m_bPlanForDrawing = false; }
 private:
     std::unique_ptr<CMouseWnd> m_ownLabelWnds[2];
+    // The marks' pixels as they were drawn (a tick draws most of them again unchanged).
+    KeptDrawings m_keptMarks;
+    KeptDrawings m_keptMarkBoxes; // without their texts
     // The marks the last drawing placed, and those a tick's plan expects it to.
     std::vector<LastValueMark> m_drawnMarks;
     std::vector<LastValueMark> m_plannedMarks;
     bool m_bMarksPlanned = false;
+    // The plan is for the drawing that follows it (until EndTickPlanDrawing).
+    bool m_bPlanForDrawing = false;
+    // The scale the plan measured (as measured, and with its label unit), the font it
+    // measured with and the price mark's text it found: a drawing that measures the same
+    // scale in the same font places the same marks.
+    YScale m_plannedScale;
+    YScale m_plannedUnitScale;
+    QFont m_plannedFont;
+    QString m_plannedPriceMark;
     // The rows of the axis a mark takes with the labels it may cover.
     QRect MarkRows(const LastValueMark& mark, int textHeight) const;
     AxisDC Objects() const { return AxisDC(m_pMemDC, m_pDC); }

@@ -41,10 +41,20 @@ void CYLayer::DrawYLayer(BYTE blockIndex, int gridOnly)
     YScale scale;
     if (!CalcScale(blockIndex, gridOnly, scale))
         return;
-    ChooseLabelUnit(scale, gridOnly);
-    // The marks are placed first: the labels they would cover are left out.
     const bool marks = !gridOnly && m_nSide == 1 && !pane.IsFirstRealFastDraw();
-    const std::vector<LastValueMark> placed = marks ? LayOutLastValueMarks(scale) : std::vector<LastValueMark>();
+    // A tick's plan measured this scale in this font just before: its label unit and its
+    // marks are the drawing's.
+    const bool planned = marks && m_bPlanForDrawing && scale == m_plannedScale && m_pDC->font() == m_plannedFont
+                         && m_pDC->font().resolveMask() == m_plannedFont.resolveMask();
+    if (planned) {
+        scale = m_plannedUnitScale;
+        m_strLastPriceMark = m_plannedPriceMark;
+    } else {
+        ChooseLabelUnit(scale, gridOnly);
+    }
+    // The marks are placed first: the labels they would cover are left out.
+    const std::vector<LastValueMark> placed =
+        planned ? m_plannedMarks : marks ? LayOutLastValueMarks(scale) : std::vector<LastValueMark>();
     if (m_fnDrawTrace && !gridOnly)
         m_fnDrawTrace(QStringLiteral("DrawLabels(%1,%2)").arg(scale.max, 0, 'g', 17).arg(scale.min, 0, 'g', 17));
     DrawLabels(scale, gridOnly, placed);

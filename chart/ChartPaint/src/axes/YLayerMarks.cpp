@@ -273,8 +273,13 @@ QRegion CYLayer::PlanTickMarks(BYTE blockIndex)
     // Without a scale the axis may draw anything of its own: all of it is in the part.
     if (!CalcScale(blockIndex, 0, scale))
         return QRegion(m_rcLayer.ToQRect().adjusted(0, 0, 1, 1));
+    m_plannedScale = scale;
+    m_plannedFont = m_pDC->font();
     ChooseLabelUnit(scale, 0);
+    m_plannedUnitScale = scale;
     m_plannedMarks = LayOutLastValueMarks(scale);
+    m_plannedPriceMark = m_strLastPriceMark;
+    m_bPlanForDrawing = true;
     const int h = scale.textHeight;
     QRegion part;
     const auto addChanged = [&](const std::vector<LastValueMark>& marks, const std::vector<LastValueMark>& others) {
@@ -339,28 +344,65 @@ void CYLayer::DrawMark(const LastValueMark& mark)
         textColor = m_clrBack;
         break;
     }
-    Objects().Pen(PS_SOLID, 1, mark.outline ? m_clrText : outlineColor);
+    const COLORREF penColor = mark.outline ? m_clrText : outlineColor;
+    Objects().Pen(PS_SOLID, 1, penColor);
     Objects().Brush(fill);
     const CRect body(left + 4, top - 2, right, bottom + 1);
     const AxisPane* pane = m_pPane;
-    if (pane && pane->IsYLastGradation() == 1 && pane->GetPacketViewSize() < pane->GetFastModeViewSize()) {
-        const COLORREF colors[] = {fill, gradientEnd};
-        FillGradientRect(dc, 1, body, colors);
-    } else {
-        Rectangle(dc, body);
-    }
+    const bool gradient =
+        pane && pane->IsYLastGradation() == 1 && pane->GetPacketViewSize() < pane->GetFastModeViewSize();
     // The pointer points at the value, also from a mark moved off it to stay readable.
     const int tip = std::clamp(mark.valueY, top - 2, bottom);
-    POINT pointer[] = {{left - 3, tip}, {left + 4, top - 2}, {left + 4, bottom}};
-    Polygon(dc, pointer, 3, 0);
+    QStringList texts;
+    for (const QString& text : mark.texts)
+        texts << FitValueLabel(text, right - left, [&](const QString& t) { return GetTextWidth(dc, t); });
+    // Drawn on dc, or on a picture prepared as dc (its pen and brush) from which the mark's
+    // pixels are kept: its box and pointer, then its texts.
+    const auto drawBox = [&](QPainter* on) {
+        if (gradient) {
+            const COLORREF colors[] = {fill, gradientEnd};
+            FillGradientRect(on, 1, body, colors);
+        } else {
+            Rectangle(on, body);
+        }
+        POINT pointer[] = {{left - 3, tip}, {left + 4, top - 2}, {left + 4, bottom}};
+        Polygon(on, pointer, 3, 0);
+    };
+    const auto draw = [&](QPainter* on) {
+        drawBox(on);
+        SetTextColor(on, textColor);
+        SetBkMode(on, TRANSPARENT);
+        for (int row = 0; row < texts.size(); ++row) {
+            CRect line(left, top + row * h, right, top + (row + 1) * h);
+            DrawTextW(on, texts[row], line, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
+        }
+    };
+    // The mark's key: its texts, places and colours, each number in two characters.
+    QString key = texts.join(QLatin1Char('\x1e'));
+    key += QLatin1Char('\x1f');
+    for (const unsigned value : {unsigned(left), unsigned(right), unsigned(top), unsigned(bottom), unsigned(tip),
+                                 unsigned(h), unsigned(fill), unsigned(penColor), unsigned(textColor),
+                                 unsigned(gradientEnd), unsigned(gradient)}) {
+        key += QChar(char16_t(value & 0xFFFFu));
+        key += QChar(char16_t(value >> 16));
+    }
+    const QRect box(QPoint(left - 5, std::min(top - 3, tip - 1)),
+                    QPoint(right + 1, std::max(bottom + 2, top + int(texts.size()) * h + 1)));
+    // A mark whose value changes at every tick (a growing volume) keeps at least its box and
+    // pointer, by their place and colours.
+    const auto drawApart = [&](QPainter* on) {
+        m_keptMarkBoxes.Draw(on, key.mid(key.indexOf(QLatin1Char('\x1f'))), box, drawBox);
+        SetTextColor(on, textColor);
+        SetBkMode(on, TRANSPARENT);
+        for (int row = 0; row < texts.size(); ++row) {
+            CRect line(left, top + row * h, right, top + (row + 1) * h);
+            DrawTextW(on, texts[row], line, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
+        }
+    };
+    m_keptMarks.Draw(dc, key, box, draw, drawApart);
+    // The painter's state as drawing the mark leaves it.
     SetTextColor(dc, textColor);
     SetBkMode(dc, TRANSPARENT);
-    for (int row = 0; row < mark.texts.size(); ++row) {
-        CRect line(left, top + row * h, right, top + (row + 1) * h);
-        const QString text =
-            FitValueLabel(mark.texts[row], right - left, [&](const QString& t) { return GetTextWidth(dc, t); });
-        DrawTextW(dc, text, line, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
-    }
 }
 
 void CYLayer::DrawLayerFrame(QPainter* dc)

@@ -1,4 +1,5 @@
 #include "ChartPaint/BasicBlock.h"
+#include "ChartPaint/ToolSettings.h"
 
 #include "BandPlacing.h"
 #include "CalcBlock.h"
@@ -20,6 +21,8 @@ void CBasicBlock::InitBasicBlock(HWND parent)
     m_pXLayer->m_pPane = m_pAxisLink.get();
     m_pXLayer->SetMemDC(m_pMemDC);
 
+    // The three blocks' base line tools take their settings from one reading of the files.
+    const ANALToolSettingsReading settingsReading;
     if (CDrawBlock* price = CreateDrawBlock(int(m_DrawBlocks.size()), 0)) {
         price->InitIssueSwingObject();
         price->AddBasicChartObj(OBJECT_KIND_PRICE);

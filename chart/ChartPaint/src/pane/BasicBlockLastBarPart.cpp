@@ -7,7 +7,10 @@
 
 #include "axes/YLayer.h"
 
+#include "ChartKernel/PacketMemory.h"
+
 #include <algorithm>
+#include <cfloat>
 #include <climits>
 
 namespace {
@@ -38,6 +41,10 @@ std::vector<double> CBasicBlock::LastBarPartKey() const
                             double(m_AnalysisChart),  double(m_BackGroundType), double(m_FrameMargin)};
     AddRect(key, m_BlockRegion);
     AddRect(key, m_BasicBlockRegion);
+    // The newest bar's time (a tick chart's bar takes its tick's): the highest and lowest
+    // labels show their bar's time, the date axis its labels' times.
+    const CPacketMemory* prices = GetPacket(ENPacketMemoryType(0));
+    key.push_back(prices && prices->GetPacketSize() > 0 ? prices->GetLastBasic().dDateTime : DBL_MAX);
     for (const CDrawBlock* block : m_DrawBlocks) {
         const CDrawBlock& b = *block;
         AddRect(key, b.m_rcBlock);
@@ -183,6 +190,13 @@ bool CBasicBlock::DrawnWithin(const QRegion& part) const
                 !QRegion(object->GetObjTitleRect().ToQRect()).subtracted(part).isEmpty())
                 return false;
     return true;
+}
+
+void CBasicBlock::EndLastBarPlans()
+{
+    for (CDrawBlock* block : m_DrawBlocks)
+        if (block->m_pRightYLayer)
+            block->m_pRightYLayer->EndTickPlanDrawing();
 }
 
 bool CBasicBlock::HasWindowOverlay() const

@@ -24,6 +24,9 @@
 #include <QWidget>
 
 #include <array>
+#include <map>
+#include <tuple>
+#include <unordered_map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -1161,9 +1164,16 @@ public:
     // draw over, top and bottom (top > bottom: none); the pieces of a run whose rows, reach
     // pixels around, meet the part's rows over their columns are kept (a line's begun a
     // little before), and so is the run at the view's end. Empty when the whole view is
-    // drawn (DrawBlockPartRuns.cpp).
+    // drawn (DrawBlockPartRuns.cpp). series, kind, max and min name the drawing: the rows of its
+    // pieces before the newest bars are kept from one tick to the next (a tick changes only
+    // the newest bar, and the scales stay until a full pass, which forgets them).
     std::vector<std::pair<int, int>> PartRunsReaching(const std::function<std::pair<int, int>(int, int)>& rows,
-                                                      int reach, bool line) const;
+                                                      int reach, bool line, const void* series, int kind,
+                                                      double max, double min) const;
+    // The rows of the pieces PartRunsReaching measured since the block's last full pass, by
+    // drawing (series, kind, the range it is drawn against) and piece (first and last bar).
+    mutable std::map<std::tuple<const void*, int, double, double>, std::unordered_map<long long, std::pair<int, int>>>
+        m_PartPieceRows;
     // IndicaXCenter for the bars of one drawing: what every centre shares is worked out once.
     class IndicaCentres {
     public:

@@ -17,7 +17,8 @@ constexpr int PART_RUN_LINE_LEAD = 3;
 } // namespace
 
 std::vector<std::pair<int, int>> CDrawBlock::PartRunsReaching(
-    const std::function<std::pair<int, int>(int, int)>& rows, int reach, bool line) const
+    const std::function<std::pair<int, int>(int, int)>& rows, int reach, bool line, const void* series, int kind,
+    double max, double min) const
 {
     const CBasicBlock& pane = *m_pBasicBlock;
     const std::vector<std::pair<int, int>>& runs = pane.GetPartBars();
@@ -38,22 +39,40 @@ std::vector<std::pair<int, int>> CDrawBlock::PartRunsReaching(
     for (const QRect& rect : part)
         if (rect.intersects(block))
             inBlock.push_back(rect.intersected(block));
-    // Whether the bars a..b draw anything into the part.
+    // The rows of the bars a..b; those of a piece short of the newest bars (the line on
+    // to b + 1 included) as measured before since the last full pass.
+    auto& keptRows = m_PartPieceRows[std::make_tuple(series, kind, max, min)];
+    const auto PieceRows = [&](int a, int b) {
+        if (b + 2 >= end)
+            return rows(a, b);
+        const long long piece = (static_cast<long long>(a) << 32) | static_cast<unsigned>(b);
+        const auto kept = keptRows.find(piece);
+        if (kept != keptRows.end())
+            return kept->second;
+        const std::pair<int, int> measured = rows(a, b);
+        keptRows.emplace(piece, measured);
+        return measured;
+    };
+    // Whether the bars a..b draw anything into the part: the box of their columns (with the
+    // line on to the next bar's centre) and rows, reach pixels around, meets one of the part's
+    // rectangles. Each rectangle is met on its own: the ratio rows at a block's top and bottom
+    // lie over the same columns with the block's middle between them.
     const auto reaches = [&](int a, int b) {
-        // The columns of the bars and of the line on to the next bar's centre, and the part's
-        // rows over them.
         const long long left = leftOf(a - start) - reach;
         const long long right = leftOf((long long)b - start + 2) + reach;
-        int overTop = INT_MAX, overBottom = INT_MIN;
+        bool over = false;
         for (const QRect& rect : inBlock)
-            if (rect.right() >= left && rect.left() <= right) {
-                overTop = std::min(overTop, rect.top());
-                overBottom = std::max(overBottom, rect.bottom());
-            }
-        if (overTop > overBottom)
+            over = over || (rect.right() >= left && rect.left() <= right);
+        if (!over)
             return false;
-        const auto [top, bottom] = rows(a, b);
-        return top <= bottom && bottom + reach >= overTop && top - reach <= overBottom;
+        const auto [top, bottom] = PieceRows(a, b);
+        if (top > bottom)
+            return false;
+        for (const QRect& rect : inBlock)
+            if (rect.right() >= left && rect.left() <= right && bottom + reach >= rect.top() &&
+                top - reach <= rect.bottom())
+                return true;
+        return false;
     };
     std::vector<std::pair<int, int>> kept;
     const auto keep = [&](int a, int b) {

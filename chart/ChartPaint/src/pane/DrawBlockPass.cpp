@@ -63,6 +63,10 @@ void CDrawBlock::RunDrawPass(BYTE blockIndex)
     m_bPivotDemarkBase = 0;
     if (!measured)
         ResetRanges();
+    // A pass over the whole picture may draw on other values and scales than the ticks
+    // before it: the rows their pieces measured are forgotten.
+    if (pane.GetPartRegion().isEmpty())
+        m_PartPieceRows.clear();
     KeepRangeInputs();
     m_byBlockIndex = blockIndex;
 

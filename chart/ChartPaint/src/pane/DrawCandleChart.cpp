@@ -175,7 +175,7 @@ void CDrawBlock::DrawCandleChart(CObjectIndex* pObj, int bSelected)
                     span.Widen(value(column, i));
             return span.Rows(y);
         };
-        PartBarWalk walk(volumeCandle ? std::vector<std::pair<int, int>>() : PartRunsReaching(rows, 3, false), [&](int a) {
+        PartBarWalk walk(volumeCandle ? std::vector<std::pair<int, int>>() : PartRunsReaching(rows, 3, false, series, 0, range.max, range.min), [&](int a) {
             int q = a - 1;
             while (q >= source.first && (!hasBar(q) || value(PDT_OPEN, q) == value(PDT_CLOSE, q)))
                 --q;

@@ -115,7 +115,8 @@ void CDrawBlock::DrawIndicaLine(CObjectIndex* obj, CObjectElement* elm, int bSel
                 span.Widen(source.Value(i));
             return span.Rows(yOf);
         },
-        reach, true);
+        reach, true, source.series, 2 + 2 * ((source.optionColumn + 1) * 2 + anchor) + range.percent, range.max,
+        range.min);
     size_t run = 0;
     const IndicaCentres centre(*this);
     for (int i = first; i < end; ++i) {

@@ -276,7 +276,7 @@ void CDrawBlock::DrawVolumeBarChart(CObjectIndex* pObj, int bSelected)
             }
         return std::pair(top - 1, bottom);
     };
-    PartBarWalk walk(PartRunsReaching(rows, 3, false), [&](int a) {
+    PartBarWalk walk(PartRunsReaching(rows, 3, false, store, 1, max, min), [&](int a) {
         if (colouring != COLOUR_PRICE_BAR && colouring < COLOUR_CLOSE)
             return std::max(start, a - 1);
         const auto valued = [&](int i) { return ComparedValue(*store, colouring, i) != DBL_MAX; };

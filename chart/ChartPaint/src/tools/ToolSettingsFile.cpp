@@ -11,6 +11,9 @@
 #include <algorithm>
 #include <cfloat>
 #include <charconv>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +33,58 @@ bool fileExists(const QString& path)
 {
     return !path.isEmpty() && QFileInfo(ResolvePath(path)).isFile();
 }
+
+} // namespace
+
+// A settings file as the tools read it: whether it is a file, and its reader, made when
+// first asked for.
+struct ANALToolSettingsFile {
+    std::optional<bool> isFile;
+    std::optional<CProfileFileReader> reader;
+};
+
+// The files read while a reading scope is open, by path.
+struct ANALToolKeptFiles {
+    std::map<QString, std::unique_ptr<ANALToolSettingsFile>> files;
+};
+
+namespace {
+
+// The open outermost scope's files on this thread (null when none is open).
+thread_local ANALToolKeptFiles* t_keptFiles = nullptr;
+
+// The path's file: the one kept by the open scope, else one of its own for this look-up.
+class SettingsFileLookup {
+public:
+    explicit SettingsFileLookup(const QString& path) : m_path(path)
+    {
+        if (t_keptFiles) {
+            std::unique_ptr<ANALToolSettingsFile>& kept = t_keptFiles->files[path];
+            if (!kept)
+                kept = std::make_unique<ANALToolSettingsFile>();
+            m_file = kept.get();
+        } else {
+            m_file = &m_own;
+        }
+    }
+    bool isFile()
+    {
+        if (!m_file->isFile)
+            m_file->isFile = fileExists(m_path);
+        return *m_file->isFile;
+    }
+    const CProfileFileReader& reader()
+    {
+        if (!m_file->reader)
+            m_file->reader.emplace(m_path);
+        return *m_file->reader;
+    }
+
+private:
+    QString m_path;
+    ANALToolSettingsFile m_own;
+    ANALToolSettingsFile* m_file = nullptr;
+};
 
 // The section as one text, at most the first 1000 characters, as a section read gives it.
 bool sectionHasText(const QString& section, const CProfileFileReader& file)
@@ -369,16 +424,27 @@ void CANALToolSettings::LoadANALTool(ENANALToolType kind, const ANALToolEnvironm
     if (kind < ANAL_TOOL_TREND_LINE || kind > ANAL_TOOL_LAST)
         return;
     const QString section = GetANALToolSection(kind);
-    const QString userPath = settingsPath(environment.userFolder);
-    if (fileExists(userPath)) {
-        const CProfileFileReader user(userPath);
-        if (sectionHasText(section, user)) {
-            loadKind(*this, SectionReader(section, user), kind, environment.baseMarket);
-            return;
-        }
+    SettingsFileLookup user(settingsPath(environment.userFolder));
+    if (user.isFile() && sectionHasText(section, user.reader())) {
+        loadKind(*this, SectionReader(section, user.reader()), kind, environment.baseMarket);
+        return;
     }
-    const CProfileFileReader system(settingsPath(environment.systemFolder));
-    loadKind(*this, SectionReader(section, system), kind, environment.baseMarket);
+    SettingsFileLookup system(settingsPath(environment.systemFolder));
+    loadKind(*this, SectionReader(section, system.reader()), kind, environment.baseMarket);
+}
+
+ANALToolSettingsReading::ANALToolSettingsReading()
+{
+    if (!t_keptFiles) {
+        m_kept = std::make_unique<ANALToolKeptFiles>();
+        t_keptFiles = m_kept.get();
+    }
+}
+
+ANALToolSettingsReading::~ANALToolSettingsReading()
+{
+    if (m_kept)
+        t_keptFiles = nullptr;
 }
 
 double ParseANALNumber(const QString& text)

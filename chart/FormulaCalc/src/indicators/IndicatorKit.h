@@ -178,7 +178,8 @@ struct PlainSeriesSource {
 
 // Calls read(source) with a plain source when every bar from `from` to bars - 1 lies within the
 // series' values, otherwise with the checked SeriesSource; read must not look before `from`.
-template <typename Read> void ReadSeries(const CPacket* series, long long from, int bars, Read read)
+// Inlined, so that a kernel's AVX2 build (WideKernel.h) compiles its loops too.
+template <typename Read> inline __attribute__((always_inline)) void ReadSeries(const CPacket* series, long long from, int bars, Read read)
 {
     if (from >= 0 && from >= series->GetStartIndex() && bars <= series->GetPacketSize())
         read(PlainSeriesSource{series->GetPacket()});

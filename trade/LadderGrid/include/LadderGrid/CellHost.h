@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 class CDNCell_Base;
@@ -59,6 +60,15 @@ public:
     // The physical column of a column kind (19 price, 20 rate ...), -1 when not shown.
     virtual int GetColIndex(int kind) const = 0;
     virtual CDNCell_Base* GetPanelCell(int panel, int row, int col) const = 0;
+    // Applies a change to the price rows from `from` to `to` (the key as the panel's
+    // ForRowsBetween takes it): the grid manager's price panel defers it for rows it has
+    // not made; by default every row of the range takes it at once.
+    virtual void ForPriceRows(quint64 key, int from, int to, const std::function<void(int row)>& change)
+    {
+        (void)key;
+        for (int row = std::min(from, to); row <= std::max(from, to); ++row)
+            change(row);
+    }
     // Twenty zoomed fonts, ten sizes regular then ten bold (CFontMan fills the table the
     // control owns); null without a control.
     virtual const QFont* const* GetFontTable() const = 0;

@@ -5,8 +5,10 @@
 #include <QComboBox>
 #include <QPointer>
 
-// A quantity input cell with an in-place combo box, created hidden over the cell when the
-// cell is placed and shown while the cell is in edit mode and pressed.
+// A quantity input cell with an in-place combo box, shown over the cell while the cell is in
+// edit mode and pressed. The box is made when first needed (a press, an item added), as it
+// would have been made when the cell was placed: a ladder's start-up makes no boxes that
+// nobody opens.
 class KAVRA_EXPORT CDNCell_Combo : public CDNCell_Base {
 public:
     CDNCell_Combo();
@@ -25,10 +27,21 @@ public:
     void CommitEdit();
     void SetEditable(int flag) { m_nEdit = flag; }
     int IsEditable() const { return m_nEdit; }
-    QComboBox* GetComboBox() const { return m_pCombo; }
+    // Makes the box if the cell was placed without it.
+    QComboBox* GetComboBox() const; // test seam
 
 private:
+    QComboBox* MakeCombo();
+
     // Guarded: the grid window may destroy its children before the cells are removed.
     QPointer<QComboBox> m_pCombo;
     int m_nEdit = 0;
+    // What the box takes when made: placed on a grid window, the column and font of the
+    // placing, and where the cell last moved to in the window.
+    bool m_bPlaced = false;
+    bool m_bMade = false; // once made, a box the window destroyed is not made again
+    int m_nPlacedColumn = 0;
+    bool m_bHasFont = false;
+    QFont m_font;
+    CRect m_windowRect;
 };

@@ -138,6 +138,7 @@ public:
     CDNCell_Base* GetCell(CCellXY* address) const override;
     CDNCell_Base* GetCellAt(int panel, int row, int column) const;
     CDNCell_Base* GetPanelCell(int panel, int row, int column) const override { return GetCellAt(panel, row, column); }
+    void ForPriceRows(quint64 key, int from, int to, const std::function<void(int row)>& change) override;
     CDNCell_Base* GetCellAtPrice(int panel, double price, int kind) const override;
     HWND GetGridHwnd() const;
     CHOGridBase* GetGrid() const { return m_pGrid; }

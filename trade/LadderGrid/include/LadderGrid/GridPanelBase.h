@@ -86,6 +86,11 @@ public:
     // kept. A change under a key replaces the one kept under it, so it must write all that
     // one wrote. BuildGrid and ClearRows forget the changes kept.
     void ForEachRow(quint64 key, std::function<void(int row)> change);
+    // Applies a change to the rows from `from` to `to`: at once to those with their cells,
+    // and to each of the others when it is made, in its place among the changes kept (a
+    // day's high-to-low band makes no rows out of view). A change under a key drops the
+    // ones kept under it whose rows it covers all, so it must write all that they wrote.
+    void ForRowsBetween(quint64 key, int from, int to, std::function<void(int row)> change);
     // The key of a change: what it changes, and the column or other numbers it names.
     enum RowChangeKind {
         RowBackColor = 1,
@@ -246,6 +251,14 @@ protected:
     struct RowChange {
         quint64 key;
         std::function<void(int)> change;
+        quint64 order = 0;
+    };
+    struct RangeChange {
+        quint64 key;
+        int from;
+        int to;
+        std::function<void(int)> change;
+        quint64 order = 0;
     };
     int m_bRowsOnDemand = 0;
     const CDNCellClass* m_pRowClass = nullptr;
@@ -256,6 +269,8 @@ protected:
     QVector<char> m_rowMade;
     QVector<int> m_madeRows; // the rows with cells, in the order they were made
     QVector<RowChange> m_rowChanges;
+    QVector<RangeChange> m_rangeChanges; // in the order they came, as m_rowChanges
+    quint64 m_nChangeOrder = 0;
 };
 
 // The panel kind of the grouped layout: the same behaviour under a class of its own.

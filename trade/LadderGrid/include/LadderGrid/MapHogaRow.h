@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <vector>
+
 // One price of the ladder with its row and the texts the price and rate columns show.
 struct KAVRA_EXPORT SHogaRowEntry {
     double m_dPrice = 0.0;
@@ -60,8 +62,12 @@ private:
     double m_dTick = 0.0;
     int m_nMargin = DEFAULT_MARGIN;
     SHogaRowEntry** m_pSlots = nullptr;
+    // The entries, at most one a slot: reserved for all the slots at Init, so an entry
+    // stays where it is until Clear.
+    std::vector<SHogaRowEntry> m_entries;
     int m_nSlots = 0;
     SHogaRowEntry* m_rows[MAX_ROWS] = {};
+    int m_nRowsUsed = 0; // the rows of the table below it are null
     int m_nCount = 0;
     int m_nValid = 0;
 };

@@ -3,6 +3,7 @@
 #include "core/CoreRoutineBinder.h"
 #include "indicators/IndicatorKit.h"
 #include "indicators/helpers/SlidingDeviation.h"
+#include "indicators/helpers/WideKernel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,7 +49,9 @@ double Band(double middle, double deviation, double side, double factor)
 // the window's own mean where those sums cancel (within rounding of Basic_SMA's), without the
 // two work series.
 // Answers false otherwise (having written nothing, or bands that the caller writes again).
-bool SimpleBandDirect(const CPacket* source, CPacket* output, int bars, int period, int s, double side, double factor)
+template <bool Wide>
+FORMULA_KERNEL_BODY bool SimpleBandBody(const CPacket* source, CPacket* output, int bars, int period, int s,
+    double side, double factor)
 {
     if (period < 2 || s < 0 || s < source->GetStartIndex() || bars > source->GetPacketSize()
         || static_cast<long long>(s) + period > bars)
@@ -65,7 +68,7 @@ bool SimpleBandDirect(const CPacket* source, CPacket* output, int bars, int peri
                            // Every band from the sums first; then the windows whose sums
                            // cancel, directly.
                            double* band = out + from;
-                           if (!WindowsFromMoments(band, count, m, perValue, perValue, 1.0, width))
+                           if (!WindowsFromMoments<Wide>(band, count, m, perValue, perValue, 1.0, width))
                                return;
                            for (long long t = 0; t < count; ++t) {
                                if (!MomentsCancel(m.offsets(t), m.squares(t), perValue))
@@ -78,6 +81,28 @@ bool SimpleBandDirect(const CPacket* source, CPacket* output, int bars, int peri
                                band[t] = sum / period + width * DirectDeviation(window, period, 0);
                            }
                        });
+}
+
+bool SimpleBandBaseline(const CPacket* source, CPacket* output, int bars, int period, int s, double side, double factor)
+{
+    return SimpleBandBody<false>(source, output, bars, period, s, side, factor);
+}
+
+#if FORMULA_WIDE_KERNELS
+FORMULA_WIDE_BUILD bool SimpleBandWide(const CPacket* source, CPacket* output, int bars, int period, int s, double side,
+    double factor)
+{
+    return SimpleBandBody<true>(source, output, bars, period, s, side, factor);
+}
+#endif
+
+bool SimpleBandDirect(const CPacket* source, CPacket* output, int bars, int period, int s, double side, double factor)
+{
+#if FORMULA_WIDE_KERNELS
+    if (formula::WideKernelsChosen())
+        return SimpleBandWide(source, output, bars, period, s, side, factor);
+#endif
+    return SimpleBandBaseline(source, output, bars, period, s, side, factor);
 }
 
 } // namespace

@@ -3,8 +3,11 @@
 // average and its repeated form T3.
 #include "core/CoreRoutineBinder.h"
 #include "indicators/IndicatorKit.h"
+#include "indicators/helpers/WideKernel.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 using namespace formula::indicators;
 
@@ -31,8 +34,8 @@ template <int Stages> struct Chain {
 
 // Runs a chain over a source from its first bar s; combine(chain) gives each bar's value.
 template <int Stages, typename Combine>
-int RunChain(CCalculator& calc, CPacket* input, CPacket* output, int period, int start, long long startOffset,
-             Combine combine)
+FORMULA_KERNEL_BODY int RunChainBody(CCalculator& calc, CPacket* input, CPacket* output, int period, int start,
+    long long startOffset, Combine combine)
 {
     const std::optional<int> s = SeriesChecks(calc, input, start, period);
     if (!s)
@@ -41,19 +44,42 @@ int RunChain(CCalculator& calc, CPacket* input, CPacket* output, int period, int
     SizeOutput(output, calc.m_nDataCount);
     // The output holds every bar (SizeOutput), and a plain source reads what At reads.
     double* out = output->GetPacket();
-    ReadSeries(source.get(), *s, calc.m_nDataCount, [&](const auto& x) {
+    ReadSeries(source.get(), *s, calc.m_nDataCount, [&](const auto& x) __attribute__((always_inline)) {
         Chain<Stages> chain(x(*s), period);
         out[*s] = x(*s);
         for (long long i = *s + 1LL; i < calc.m_nDataCount; ++i) {
             chain.step(x(i));
             // A factor or a chain of passes that runs past the double's range gives no value,
-            // not an infinity (or NaN) for the chart to draw.
+            // not an infinity (or NaN) for the chart to draw. The test reads the exponent's
+            // bits in the integer registers, beside the chain's arithmetic (as a floating-point
+            // comparison it took 5% of the loop's time).
             const double value = combine(chain);
-            out[i] = std::isfinite(value) ? value : kEmpty;
+            const std::uint64_t exponent = std::bit_cast<std::uint64_t>(value) >> 52 & 0x7ff;
+            out[i] = exponent != 0x7ff ? value : kEmpty;
         }
     });
     output->SetStartIndex(Bar(*s + startOffset));
     return 0;
+}
+
+#if FORMULA_WIDE_KERNELS
+template <int Stages, typename Combine>
+FORMULA_WIDE_BUILD int RunChainWide(CCalculator& calc, CPacket* input, CPacket* output, int period, int start,
+    long long startOffset, Combine combine)
+{
+    return RunChainBody<Stages>(calc, input, output, period, start, startOffset, combine);
+}
+#endif
+
+template <int Stages, typename Combine>
+int RunChain(CCalculator& calc, CPacket* input, CPacket* output, int period, int start, long long startOffset,
+             Combine combine)
+{
+#if FORMULA_WIDE_KERNELS
+    if (formula::WideKernelsChosen())
+        return RunChainWide<Stages>(calc, input, output, period, start, startOffset, combine);
+#endif
+    return RunChainBody<Stages>(calc, input, output, period, start, startOffset, combine);
 }
 
 } // namespace

@@ -34,48 +34,6 @@ double DirectDeviation(const double* window, int n, int sample)
     return std::sqrt(squares / static_cast<double>(divisor));
 }
 
-// Two windows at a time where the processor can: one instruction takes both roots, where
-// std::sqrt takes one (it may have to set errno). The arithmetic is the same either way, and
-// so are the results.
-bool WindowsFromMoments(double* out, long long count, const WindowMoments& moments, double perValue, double scale,
-                        double meanWeight, double width)
-{
-    long long t = 0;
-    bool cancelled = false;
-#if defined(__SSE2__)
-    const __m128d centre = _mm_set1_pd(moments.centre);
-    const __m128d perValues = _mm_set1_pd(perValue);
-    const __m128d scales = _mm_set1_pd(scale);
-    const __m128d meanWeights = _mm_set1_pd(meanWeight);
-    const __m128d widths = _mm_set1_pd(width);
-    const __m128d limit = _mm_set1_pd(kCancellation);
-    const __m128d zero = _mm_setzero_pd();
-    __m128d sound = _mm_cmpeq_pd(zero, zero); // all bits set while no window cancels
-    for (; t + 1 < count; t += 2) {
-        const __m128d offsets =
-            _mm_add_pd(_mm_loadu_pd(moments.tailOffsets + t), _mm_loadu_pd(moments.headOffsets + t));
-        const __m128d squares =
-            _mm_add_pd(_mm_loadu_pd(moments.tailSquares + t), _mm_loadu_pd(moments.headSquares + t));
-        const __m128d offset = _mm_mul_pd(_mm_mul_pd(offsets, offsets), perValues);
-        const __m128d rest = _mm_sub_pd(squares, offset);
-        const __m128d deviation = _mm_sqrt_pd(_mm_mul_pd(_mm_max_pd(zero, rest), scales));
-        const __m128d mean = _mm_add_pd(centre, _mm_mul_pd(offsets, perValues));
-        _mm_storeu_pd(out + t, _mm_add_pd(_mm_mul_pd(meanWeights, mean), _mm_mul_pd(widths, deviation)));
-        sound = _mm_and_pd(sound, _mm_and_pd(_mm_cmpgt_pd(rest, zero), _mm_cmple_pd(offset, _mm_mul_pd(limit, rest))));
-    }
-    cancelled = _mm_movemask_pd(sound) != 3;
-#endif
-    for (; t < count; ++t) {
-        const double offsets = moments.offsets(t);
-        const double offset = offsets * offsets * perValue;
-        const double rest = moments.squares(t) - offset;
-        const double deviation = std::sqrt(std::max(rest, 0.0) * scale);
-        out[t] = meanWeight * (moments.centre + offsets * perValue) + width * deviation;
-        cancelled |= !(rest > 0.0 && offset <= kCancellation * rest);
-    }
-    return cancelled;
-}
-
 void DeviationsFromMoments(const double* v, long long from, long long count, const WindowMoments& moments, int n,
                            int sample, double* out)
 {

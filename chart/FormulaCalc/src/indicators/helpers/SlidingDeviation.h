@@ -2,10 +2,16 @@
 
 #include "indicators/helpers/BlockWindowSums.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#include "indicators/helpers/WideKernel.h"
+#if FORMULA_WIDE_KERNELS
+#include <immintrin.h>
 #endif
 
 namespace formula::indicators {
@@ -62,12 +68,79 @@ inline bool MomentsCancel(double offsets, double squares, double perValue)
     return !(rest > 0.0 && offset <= kDeviationCancellation * rest);
 }
 
+// The windows of WindowsFromMoments from t on, LANES at a time in vectors V (GCC's vector
+// extensions act lane by lane), written once for the vectors of both builds: ROOT and
+// NOT_BELOW_ZERO are the processor's instructions for V, ALL_SET tells whether a mask holds
+// every lane. Leaves t at the first window left and notes in `cancelled` whether one cancelled.
+#define FORMULA_VECTOR_WINDOWS(V, LANES, ROOT, NOT_BELOW_ZERO, ALL_SET)                                        \
+    do {                                                                                                       \
+        typedef long long Mask __attribute__((vector_size(sizeof(V))));                                        \
+        Mask sound = Mask{} == 0; /* all bits set while no window cancels */                                   \
+        for (; t + (LANES) - 1 < count; t += (LANES)) {                                                        \
+            V to, ho, tq, hq;                                                                                  \
+            __builtin_memcpy(&to, moments.tailOffsets + t, sizeof to);                                         \
+            __builtin_memcpy(&ho, moments.headOffsets + t, sizeof ho);                                         \
+            __builtin_memcpy(&tq, moments.tailSquares + t, sizeof tq);                                         \
+            __builtin_memcpy(&hq, moments.headSquares + t, sizeof hq);                                         \
+            const V offsets = to + ho;                                                                         \
+            const V offset = offsets * offsets * perValue;                                                     \
+            const V rest = (tq + hq) - offset;                                                                 \
+            const V deviation = ROOT(NOT_BELOW_ZERO(rest) * scale);                                            \
+            const V band = meanWeight * (moments.centre + offsets * perValue) + width * deviation;             \
+            __builtin_memcpy(out + t, &band, sizeof band);                                                     \
+            sound &= (rest > 0.0) & (offset <= kDeviationCancellation * rest);                                 \
+        }                                                                                                      \
+        cancelled |= !ALL_SET(reinterpret_cast<V>(sound));                                                     \
+    } while (false)
+
+#if FORMULA_WIDE_KERNELS
+// Four windows at a time, for the kernels' AVX2 builds. Answers the first window left.
+FORMULA_WIDE_BUILD inline long long WideWindowsFromMoments(double* out, long long count, const WindowMoments& moments,
+    double perValue, double scale, double meanWeight, double width, bool& cancelled)
+{
+    long long t = 0;
+#define FORMULA_NOT_BELOW_ZERO_4(v) _mm256_max_pd(_mm256_setzero_pd(), v)
+#define FORMULA_ALL_SET_4(mask) (_mm256_movemask_pd(mask) == 15)
+    FORMULA_VECTOR_WINDOWS(__m256d, 4, _mm256_sqrt_pd, FORMULA_NOT_BELOW_ZERO_4, FORMULA_ALL_SET_4);
+#undef FORMULA_NOT_BELOW_ZERO_4
+#undef FORMULA_ALL_SET_4
+    return t;
+}
+#endif
+
 // out[t] = meanWeight × the mean + width × the deviation of window t of `count`, from its sums
 // (BlockWindowMoments), without a branch: the deviation is the root of the squares left beside
 // the mean's times `scale`. Answers whether the sums of any window cancel (MomentsCancel): its
-// value must then be computed directly.
-bool WindowsFromMoments(double* out, long long count, const WindowMoments& moments, double perValue, double scale,
-                        double meanWeight, double width);
+// value must then be computed directly. Two windows at a time where the processor can (four in
+// the kernels' AVX2 builds, `Wide`): one instruction takes their roots, where std::sqrt takes
+// one (it may have to set errno). The arithmetic is the same either way, and so are the results.
+template <bool Wide = false>
+FORMULA_KERNEL_BODY bool WindowsFromMoments(double* out, long long count, const WindowMoments& moments,
+    double perValue, double scale, double meanWeight, double width)
+{
+    long long t = 0;
+    bool cancelled = false;
+#if FORMULA_WIDE_KERNELS
+    if constexpr (Wide)
+        t = WideWindowsFromMoments(out, count, moments, perValue, scale, meanWeight, width, cancelled);
+#endif
+#if defined(__SSE2__)
+#define FORMULA_NOT_BELOW_ZERO_2(v) _mm_max_pd(_mm_setzero_pd(), v)
+#define FORMULA_ALL_SET_2(mask) (_mm_movemask_pd(mask) == 3)
+    FORMULA_VECTOR_WINDOWS(__m128d, 2, _mm_sqrt_pd, FORMULA_NOT_BELOW_ZERO_2, FORMULA_ALL_SET_2);
+#undef FORMULA_NOT_BELOW_ZERO_2
+#undef FORMULA_ALL_SET_2
+#endif
+    for (; t < count; ++t) {
+        const double offsets = moments.offsets(t);
+        const double offset = offsets * offsets * perValue;
+        const double rest = moments.squares(t) - offset;
+        const double deviation = std::sqrt(std::max(rest, 0.0) * scale);
+        out[t] = meanWeight * (moments.centre + offsets * perValue) + width * deviation;
+        cancelled |= !(rest > 0.0 && offset <= kDeviationCancellation * rest);
+    }
+    return cancelled;
+}
 
 // The deviations of `count` windows of n values, the first ending at `from`, from the sums that
 // BlockWindowMoments gives, into out[from ..]; a window whose squares would cancel too many

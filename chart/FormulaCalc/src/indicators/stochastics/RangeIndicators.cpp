@@ -3,6 +3,7 @@
 #include "core/CoreRoutineBinder.h"
 #include "indicators/StoreReaders.h"
 #include "indicators/helpers/PlainValues.h"
+#include "indicators/helpers/WideKernel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -145,7 +146,8 @@ __attribute__((noinline, cold)) void StageTwoBars(std::vector<UltimateStagedBar>
 // of a bar are made once, the three windows' sums advance together bar by bar, and a bar
 // where all stages add takes one division (two bars per packed division). Answers false
 // otherwise, having written only bars that the step-by-step form writes again.
-bool OnePassUltimate(const CCalculator& calc, CPacket* output, int p1, int p2, int p3, long long s)
+FORMULA_KERNEL_BODY bool OnePassUltimateBody(const CCalculator& calc, CPacket* output, int p1, int p2, int p3,
+    long long s)
 {
     const long long bars = calc.m_nDataCount;
     const DirectPriceColumns prices = PriceColumnsDirect(calc);
@@ -162,7 +164,7 @@ bool OnePassUltimate(const CCalculator& calc, CPacket* output, int p1, int p2, i
     // pass of their own.
     std::vector<UltimatePair> parts(static_cast<size_t>(chunk + longest));
     bool empty = false;
-    const auto fill = [&](long long base, long long from, long long to) {
+    const auto fill = [&](long long base, long long from, long long to) __attribute__((always_inline)) {
         UltimatePair* at = parts.data() - base;
         const long long first = std::clamp(from, s, bars);
         const long long last = std::clamp(to, first, bars);
@@ -321,6 +323,30 @@ bool OnePassUltimate(const CCalculator& calc, CPacket* output, int p1, int p2, i
         }
     }
     return true;
+}
+
+bool OnePassUltimateBaseline(const CCalculator& calc, CPacket* output, int p1, int p2, int p3, long long s)
+{
+    return OnePassUltimateBody(calc, output, p1, p2, p3, s);
+}
+
+#if FORMULA_WIDE_KERNELS
+// The three windows' running sums and the fractions' terms stay in registers here, where the
+// baseline build keeps some of them in memory.
+FORMULA_WIDE_BUILD bool OnePassUltimateWide(const CCalculator& calc, CPacket* output, int p1, int p2, int p3,
+    long long s)
+{
+    return OnePassUltimateBody(calc, output, p1, p2, p3, s);
+}
+#endif
+
+bool OnePassUltimate(const CCalculator& calc, CPacket* output, int p1, int p2, int p3, long long s)
+{
+#if FORMULA_WIDE_KERNELS
+    if (formula::WideKernelsChosen())
+        return OnePassUltimateWide(calc, output, p1, p2, p3, s);
+#endif
+    return OnePassUltimateBaseline(calc, output, p1, p2, p3, s);
 }
 
 } // namespace
