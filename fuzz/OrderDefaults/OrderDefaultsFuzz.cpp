@@ -4,7 +4,7 @@
 // read, written back into the same file, reads back unchanged once it has been written
 // (the second write, of every other input, changes nothing).
 // Seeds: files of the defaults writer in code page 949 and in UTF-16LE.
-#include "FuzzSupport.h"
+#include "FuzzPathFiles.h"
 
 #include "ChartDialogs/OrderDefaultsFile.h"
 
@@ -54,13 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static QTemporaryDir folder;
     FUZZ_CHECK(folder.isValid());
-    const QString file = folder.filePath(QStringLiteral("MainProperty.inf"));
-    {
-        QFile out(ResolvePath(file));
-        FUZZ_CHECK(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        const QByteArray bytes = FuzzBytes(data, size);
-        FUZZ_CHECK(out.write(bytes) == bytes.size());
-    }
+    static const QString file = folder.filePath(QStringLiteral("MainProperty.inf"));
+    // (Named in the Windows form FuzzInputFile takes.)
+    static const FuzzInputFile input(QString(file).replace(QLatin1Char('/'), QLatin1Char('\\')));
+    input.Write(FuzzBytes(data, size));
 
     const tagANALOrderInfo dialog = Read(file, OrderDefaultsReader::DefaultsDialog);
     const tagANALOrderInfo line = Read(file, OrderDefaultsReader::NewOrderLine);

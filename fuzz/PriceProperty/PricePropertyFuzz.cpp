@@ -17,7 +17,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <string>
+#include <vector>
+
+#include <dirent.h>
+#include <unistd.h>
 
 namespace {
 
@@ -112,20 +119,37 @@ bool SameBase(const tagCOMPAREBaseInfo& a, const tagCOMPAREBaseInfo& b)
            && a.nSettings == b.nSettings && std::memcmp(&a.dDateTime, &b.dDateTime, sizeof(double)) == 0;
 }
 
-// A user folder whose local folder of the screen holds no price style file (made once; an
-// input's file is all it ever holds).
+// A user folder whose local folder of the screen holds no price style file, nor anything else
+// (made once; an input's file is all it ever holds; the file removed and the folder listed by
+// their native paths, kept once: QDir's listing and QFile's look-ups were a seventh of an
+// input's time).
 QString FreshFolder(QTemporaryDir& root, const char* name)
 {
+    struct Folder {
+        QString folder;
+        std::string local;
+        std::string file;
+    };
+    static std::vector<Folder> made;
     const QString folder = root.filePath(QLatin1String(name));
-    const QString local = folder + QStringLiteral("/Local0101");
-    static QStringList made;
-    if (!made.contains(local)) {
+    auto known = std::find_if(made.begin(), made.end(), [&folder](const Folder& f) { return f.folder == folder; });
+    if (known == made.end()) {
+        const QString local = folder + QStringLiteral("/Local0101");
         FUZZ_CHECK(QDir().mkpath(local));
-        made << local;
+        made.push_back({folder, QFile::encodeName(local).toStdString(),
+                        QFile::encodeName(local + QStringLiteral("/PriceProperty.inf")).toStdString()});
+        known = made.end() - 1;
     }
-    const QString file = local + QStringLiteral("/PriceProperty.inf");
-    FUZZ_CHECK(!QFile::exists(file) || QFile::remove(file));
-    FUZZ_CHECK(QDir(local).isEmpty());
+    FUZZ_CHECK(::unlink(known->file.c_str()) == 0 || errno == ENOENT);
+    DIR* listing = ::opendir(known->local.c_str());
+    FUZZ_CHECK(listing);
+    int entries = 0;
+    while (const dirent* entry = ::readdir(listing)) {
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            ++entries;
+    }
+    ::closedir(listing);
+    FUZZ_CHECK(entries == 0);
     return folder;
 }
 

@@ -3,17 +3,23 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <atomic>
+
 namespace {
 
 // The property the dialog framework keeps its ids in as well.
 const char kCtrlIdProperty[] = "kavraDlgCtrlId";
 
+std::atomic<unsigned long long> g_changes{0};
+
 } // namespace
 
 void SetDlgCtrlID(QWidget* widget, int id)
 {
-    if (widget)
-        widget->setProperty(kCtrlIdProperty, id);
+    if (!widget)
+        return;
+    widget->setProperty(kCtrlIdProperty, id);
+    g_changes.fetch_add(1, std::memory_order_relaxed);
 }
 
 int GetDlgCtrlID(const QWidget* widget)
@@ -22,4 +28,9 @@ int GetDlgCtrlID(const QWidget* widget)
         return 0;
     const QVariant id = widget->property(kCtrlIdProperty);
     return id.isValid() ? id.toInt() : 0;
+}
+
+unsigned long long DlgCtrlIdChanges()
+{
+    return g_changes.load(std::memory_order_relaxed);
 }

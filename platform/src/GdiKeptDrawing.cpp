@@ -62,15 +62,17 @@ QImage KeptDrawnOver(const QPainter& dc, const QImage& target, const QRect& box,
 
 } // namespace
 
-void KeptDrawings::Draw(QPainter* dc, const QString& key, const QRect& box, const std::function<void(QPainter*)>& draw)
+void KeptDrawings::Draw(QPainter* dc, const QString& key, const QRect& box, const std::function<void(QPainter*)>& draw,
+                        const std::function<void(QPainter*)>& onDc)
 {
     if (!dc || !dc->isActive())
         return;
+    const std::function<void(QPainter*)>& itself = onDc ? onDc : draw;
     DirectPixels pixels;
     if (box.isEmpty() || box.width() > kLargestKept || box.height() > kLargestKept
         || std::llabs(static_cast<long long>(box.x())) > kDirectFarCoordinate
         || std::llabs(static_cast<long long>(box.y())) > kDirectFarCoordinate || !pixels.Begin(*dc)) {
-        draw(dc);
+        itself(dc);
         return;
     }
     const QImage& target = *static_cast<const QImage*>(dc->device());
@@ -97,7 +99,7 @@ void KeptDrawings::Draw(QPainter* dc, const QString& key, const QRect& box, cons
         if (m_kept.size() >= m_most)
             m_kept.clear();
         m_kept.insert(whole, std::make_shared<Kept>());
-        draw(dc);
+        itself(dc);
         return;
     }
     Kept& kept = **found;
@@ -138,7 +140,7 @@ void KeptDrawings::Draw(QPainter* dc, const QString& key, const QRect& box, cons
         }
     }
     if (!kept.usable) {
-        draw(dc);
+        itself(dc);
         return;
     }
     pixels.KeepWithin(box.left(), box.top(), box.right(), box.bottom());

@@ -1,6 +1,7 @@
 #include "platform/Profile.h"
 
 #include "ProfileDocument.h"
+#include "ResolvedFileWrite.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 
@@ -8,9 +9,15 @@
 #include <QLoggingCategory>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <mutex>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcProfile, "kavra.platform.profile")
 
@@ -29,17 +36,16 @@ class ParsedFiles {
 public:
     bool Load(const QString& path, ProfileDocument* document)
     {
-        QFile file(path);
-        if (!file.exists()) {
+        QByteArray bytes;
+        switch (readWhole(path, &bytes)) {
+        case Read::Missing:
             *document = ProfileDocument();
             return true;
-        }
-        // Read whole at once: no read buffer to fill and copy again.
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-            qCWarning(lcProfile).noquote() << QStringLiteral("Cannot read %1: %2").arg(path, file.errorString());
+        case Read::Failed:
             return false;
+        case Read::Done:
+            break;
         }
-        const QByteArray bytes = file.readAll();
         {
             std::lock_guard lock(m_mutex);
             for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
@@ -73,6 +79,52 @@ public:
     }
 
 private:
+    enum class Read { Done, Missing, Failed };
+
+    // The file's bytes through the system's calls: one open that finds a missing file, its
+    // size, and reads until its end (the same bytes QFile reads, without its look-ups of
+    // the file before the open, its engine and its buffers: a third of reading a small file).
+    static Read readWhole(const QString& path, QByteArray* bytes)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        const auto refuse = [&path](int error) {
+            qCWarning(lcProfile).noquote()
+                << QStringLiteral("Cannot read %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(error)));
+            return Read::Failed;
+        };
+        if (name.isEmpty())
+            return Read::Missing;
+        const int file = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+        if (file < 0)
+            return errno == ENOENT || errno == ENOTDIR ? Read::Missing : refuse(errno);
+        struct stat status {};
+        if (::fstat(file, &status) != 0 || S_ISDIR(status.st_mode)) {
+            const int error = S_ISDIR(status.st_mode) ? EISDIR : errno;
+            ::close(file);
+            return refuse(error);
+        }
+        bytes->resize(qsizetype(std::max<off_t>(status.st_size, 0)) + 1);
+        qsizetype at = 0;
+        while (true) {
+            if (at == bytes->size())
+                bytes->resize(bytes->size() * 2);
+            const ssize_t got = ::read(file, bytes->data() + at, size_t(bytes->size() - at));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0) {
+                const int error = errno;
+                ::close(file);
+                return refuse(error);
+            }
+            if (got == 0)
+                break;
+            at += got;
+        }
+        ::close(file);
+        bytes->truncate(at);
+        return Read::Done;
+    }
+
     static constexpr std::size_t kKept = 16;
     static constexpr qsizetype kLargestKept = 1 << 20;
     struct Entry {
@@ -259,7 +311,7 @@ BOOL CProfileFileWriter::Commit()
         return TRUE;
     QString error;
     const QByteArray bytes = document.bytes();
-    if (!WriteFileAtomically(path, bytes, &error)) {
+    if (!WriteResolvedFileAtomically(path, bytes, &error, path)) {
         qCWarning(lcProfile).noquote() << error;
         return FALSE;
     }

@@ -1,6 +1,7 @@
 #include "platform/TextFile.h"
 
 #include "ErrorText.h"
+#include "ResolvedFileWrite.h"
 #include "platform/Paths.h"
 
 #include <QFile>
@@ -36,7 +37,13 @@ bool ReadTextFile(const QString& path, QString* text, UINT codePage, QString* er
 
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* errorText)
 {
-    QSaveFile file(ResolvePath(path));
+    return WriteResolvedFileAtomically(ResolvePath(path), bytes, errorText, path);
+}
+
+bool WriteResolvedFileAtomically(const QString& resolvedPath, const QByteArray& bytes, QString* errorText,
+                                 const QString& path)
+{
+    QSaveFile file(resolvedPath);
     // The flush is checked on its own: a buffered write cut short (a full disk, the file-size
     // limit) fails only there, and commit() would still put the cut file in place.
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {

@@ -94,31 +94,41 @@ TEST(GdiKeptDrawing, DrawsTheSamePixelsAsTheDrawingItself)
                                      QRegion(50, 0, 20, 60)};
     for (const Drawing& drawing : drawings)
         for (size_t c = 0; c < clips.size(); ++c)
-            for (const QPoint shift : {QPoint(0, 0), QPoint(7, -3)}) {
-                SCOPED_TRACE(testing::Message() << drawing.name << " clip " << c << " shift " << shift.x() << ","
-                                                << shift.y());
-                QImage expected = Fresh();
-                {
-                    QPainter p(&expected);
-                    Prepare(p, drawing.font, clips[c], shift);
-                    drawing.draw(&p);
-                }
-                KeptDrawings kept;
-                int drawn = 0;
-                const auto counted = [&](QPainter* p) {
-                    ++drawn;
-                    drawing.draw(p);
-                };
-                for (int round = 0; round < 3; ++round) {
-                    QImage image = Fresh();
-                    drawn = 0;
+            for (const QPoint shift : {QPoint(0, 0), QPoint(7, -3)})
+                for (const bool apart : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << drawing.name << " clip " << c << " shift " << shift.x() << ","
+                                                    << shift.y() << (apart ? " drawn on the painter apart" : ""));
+                    QImage expected = Fresh();
                     {
-                        QPainter p(&image);
+                        QPainter p(&expected);
                         Prepare(p, drawing.font, clips[c], shift);
-                        kept.Draw(&p, QString::fromLatin1(drawing.name), drawing.box, counted);
+                        drawing.draw(&p);
                     }
-                    ASSERT_EQ(image, expected) << "round " << round;
+                    KeptDrawings kept;
+                    int drawn = 0, onPainter = 0;
+                    const auto counted = [&](QPainter* p) {
+                        ++drawn;
+                        drawing.draw(p);
+                    };
+                    // The same pixels by way of the painter alone.
+                    const auto itself = [&](QPainter* p) {
+                        ++onPainter;
+                        drawing.draw(p);
+                    };
+                    for (int round = 0; round < 3; ++round) {
+                        QImage image = Fresh();
+                        drawn = 0;
+                        {
+                            QPainter p(&image);
+                            Prepare(p, drawing.font, clips[c], shift);
+                            if (apart)
+                                kept.Draw(&p, QString::fromLatin1(drawing.name), drawing.box, counted, itself);
+                            else
+                                kept.Draw(&p, QString::fromLatin1(drawing.name), drawing.box, counted);
+                        }
+                        ASSERT_EQ(image, expected) << "round " << round;
+                    }
+                    EXPECT_EQ(drawn, apart || drawing.kept ? 0 : 1);
+                    EXPECT_EQ(onPainter, !apart ? 0 : drawing.kept ? 1 : 3);
                 }
-                EXPECT_EQ(drawn, drawing.kept ? 0 : 1);
-            }
 }

@@ -15,8 +15,9 @@
 #include <QTreeWidget>
 
 #include <algorithm>
-#include <set>
 #include <limits>
+#include <memory>
+#include <set>
 
 using namespace TreeListTables;
 
@@ -79,6 +80,9 @@ std::set<int> movedPlaces(const CProfileFileReader& file, const QString& section
 struct CTreeListCtrl::ListPlace {
     QString path;
     QString section;
+    // The file as it was read for the place, once for its count, its names and what an edit
+    // reads of it before writing.
+    std::unique_ptr<const CProfileFileReader> file;
     int count = 0;  // "Count"
     int index = -1; // the first entry of the record's name; -1 for none
     int last = -1;  // the highest entry the file names
@@ -87,14 +91,15 @@ struct CTreeListCtrl::ListPlace {
 CTreeListCtrl::ListPlace CTreeListCtrl::findListPlace(const tagOUTBARTREEINFO* record) const
 {
     ListPlace place{GetNodeIniPath(record), sectionOf(record->nSection)};
-    place.count = GetPrivateProfileInt(place.section, QStringLiteral("Count"), 0, place.path);
+    place.file = std::make_unique<const CProfileFileReader>(place.path);
+    place.count = place.file->GetInt(place.section, QStringLiteral("Count"), 0);
     if (place.count < 1)
         return place;
     // Only the keys the file holds: a "Count" read from the file may be far beyond them.
     NameListOptions options;
     options.sections = {place.section};
     options.emptyName = NameListOptions::Skipped;
-    for (const NameListEntry& entry : ReadNameListFile(place.path, options)) {
+    for (const NameListEntry& entry : ReadNameListFile(*place.file, options)) {
         if (place.index < 0 && entry.name.compare(record->strName, Qt::CaseInsensitive) == 0)
             place.index = entry.index;
         place.last = entry.index;
@@ -237,9 +242,10 @@ int CTreeListCtrl::DeleteNode(tagOUTBARTREEINFO* record)
     // The entries after it move up by one. Past the last name the file holds, every key is
     // missing: the last one that moved is where the list now ends.
     const int last = std::min(n - 1, std::max(i, place.last));
-    // The file read once and written once: each entry moved is read before any change
-    // reaches its key, so the values are the file's own, as one call a key reads them.
-    const CProfileFileReader reader(path);
+    // The file read once (for the place too) and written once: each entry moved is read
+    // before any change reaches its key, so the values are the file's own, as one call a key
+    // reads them.
+    const CProfileFileReader& reader = *place.file;
     CProfileFileWriter writer(path);
     // Only the places an entry moves from or into: a gap in the numbers (a damaged list
     // whose last name is numbered two billion) stays a gap, where every number of it would

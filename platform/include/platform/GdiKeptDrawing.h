@@ -30,8 +30,11 @@ public:
     // pixels are kept the second time a key comes (a drawing seen once costs its own drawing
     // only) and written from then on; draw is then given a picture's painter prepared as dc
     // (font, pen, brush, background, hints, translated to the box) and must set on it the
-    // state of its own it draws with (a text colour kept apart from the painter's).
-    void Draw(QPainter* dc, const QString& key, const QRect& box, const std::function<void(QPainter*)>& draw);
+    // state of its own it draws with (a text colour kept apart from the painter's). Where
+    // the drawing is not written from kept pixels, onDc draws it on dc when given (the same
+    // pixels by other means: parts of it kept apart), draw otherwise.
+    void Draw(QPainter* dc, const QString& key, const QRect& box, const std::function<void(QPainter*)>& draw,
+              const std::function<void(QPainter*)>& onDc = {});
 
 private:
     struct Kept;

@@ -7,6 +7,7 @@
 #include "RuntimeInterfaces/IApplication.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "RuntimeInterfaces/IFormFrame.h"
+#include "platform/DlgCtrlId.h"
 #include "platform/InputMessages.h"
 #include "platform/MessageBox.h"
 #include "platform/WinStyles.h"
@@ -626,10 +627,10 @@ void CComDialogBase::SetTopMost(bool topMost)
 
 // ---- control ids
 
+// The platform's own, so that the tables of controls by id see the change.
 void CComDialogBase::SetDlgCtrlID(QWidget* widget, int id)
 {
-    if (widget)
-        widget->setProperty(kCtrlIdProperty, id);
+    ::SetDlgCtrlID(widget, id);
 }
 
 int CComDialogBase::GetDlgCtrlID(const QWidget* widget)

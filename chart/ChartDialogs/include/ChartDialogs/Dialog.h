@@ -69,10 +69,12 @@ private:
     bool bindDlgItem(UINT id, QWidget* control);
     QWidget* findDlgItem(UINT id) const;
 
-    // The controls by id, made at the first look-up after a control came or went; an id that
-    // more than one control carries is left out (those are found by walking the controls).
+    // The controls by id, made at the first look-up after a control came or went or an id
+    // was given (DlgCtrlIdChanges); an id that more than one control carries is left out
+    // (those are found by walking the controls).
     mutable QHash<UINT, QPointer<QWidget>> m_dlgItems;
     mutable bool m_dlgItemsKnown = false;
+    mutable unsigned long long m_dlgItemsIds = 0;
 
     UINT m_templateId;
     DWORD m_style = 0;

@@ -200,11 +200,13 @@ QWidget* CDialog::findDlgItem(UINT id) const
 
 // The first control with the id. A page shows and hides its controls by id many at a time:
 // walking every control and reading its id property for each look-up was most of the time
-// of switching an indicator page's object. A control found by id is checked to carry it
-// still; anything not found so is looked up by the walk.
+// of switching an indicator page's object, and reading the id of the control found, to check
+// it, a fifth. The table is made again when a control came or went or any control was given
+// an id since; anything not found in it is looked up by the walk.
 QWidget* CDialog::GetDlgItem(UINT id) const
 {
-    if (!m_dlgItemsKnown) {
+    const unsigned long long ids = DlgCtrlIdChanges();
+    if (!m_dlgItemsKnown || m_dlgItemsIds != ids) {
         m_dlgItems.clear();
         QSet<UINT> shared;
         for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -219,11 +221,12 @@ QWidget* CDialog::GetDlgItem(UINT id) const
             m_dlgItems.insert(childId, child);
         }
         m_dlgItemsKnown = true;
+        m_dlgItemsIds = ids;
     }
     const auto known = m_dlgItems.constFind(id);
     if (known != m_dlgItems.constEnd()) {
         QWidget* control = known.value();
-        if (control && control->parent() == this && GetDlgCtrlID(control) == int(id))
+        if (control && control->parent() == this)
             return control;
     }
     return findDlgItem(id);

@@ -164,6 +164,7 @@ private:
     std::unique_ptr<CMouseWnd> m_ownLabelWnds[2];
     // The marks' pixels as they were drawn (a tick draws most of them again unchanged).
     KeptDrawings m_keptMarks;
+    KeptDrawings m_keptMarkBoxes; // without their texts
     // The marks the last drawing placed, and those a tick's plan expects it to.
     std::vector<LastValueMark> m_drawnMarks;
     std::vector<LastValueMark> m_plannedMarks;

@@ -357,8 +357,8 @@ void CYLayer::DrawMark(const LastValueMark& mark)
     for (const QString& text : mark.texts)
         texts << FitValueLabel(text, right - left, [&](const QString& t) { return GetTextWidth(dc, t); });
     // Drawn on dc, or on a picture prepared as dc (its pen and brush) from which the mark's
-    // pixels are kept.
-    const auto draw = [&](QPainter* on) {
+    // pixels are kept: its box and pointer, then its texts.
+    const auto drawBox = [&](QPainter* on) {
         if (gradient) {
             const COLORREF colors[] = {fill, gradientEnd};
             FillGradientRect(on, 1, body, colors);
@@ -367,6 +367,9 @@ void CYLayer::DrawMark(const LastValueMark& mark)
         }
         POINT pointer[] = {{left - 3, tip}, {left + 4, top - 2}, {left + 4, bottom}};
         Polygon(on, pointer, 3, 0);
+    };
+    const auto draw = [&](QPainter* on) {
+        drawBox(on);
         SetTextColor(on, textColor);
         SetBkMode(on, TRANSPARENT);
         for (int row = 0; row < texts.size(); ++row) {
@@ -385,7 +388,18 @@ void CYLayer::DrawMark(const LastValueMark& mark)
     }
     const QRect box(QPoint(left - 5, std::min(top - 3, tip - 1)),
                     QPoint(right + 1, std::max(bottom + 2, top + int(texts.size()) * h + 1)));
-    m_keptMarks.Draw(dc, key, box, draw);
+    // A mark whose value changes at every tick (a growing volume) keeps at least its box and
+    // pointer, by their place and colours.
+    const auto drawApart = [&](QPainter* on) {
+        m_keptMarkBoxes.Draw(on, key.mid(key.indexOf(QLatin1Char('\x1f'))), box, drawBox);
+        SetTextColor(on, textColor);
+        SetBkMode(on, TRANSPARENT);
+        for (int row = 0; row < texts.size(); ++row) {
+            CRect line(left, top + row * h, right, top + (row + 1) * h);
+            DrawTextW(on, texts[row], line, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
+        }
+    };
+    m_keptMarks.Draw(dc, key, box, draw, drawApart);
     // The painter's state as drawing the mark leaves it.
     SetTextColor(dc, textColor);
     SetBkMode(dc, TRANSPARENT);

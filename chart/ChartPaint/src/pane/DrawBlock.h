@@ -26,6 +26,7 @@
 #include <array>
 #include <map>
 #include <tuple>
+#include <unordered_map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -1171,7 +1172,8 @@ public:
                                                       double max, double min) const;
     // The rows of the pieces PartRunsReaching measured since the block's last full pass, by
     // drawing (series, kind, the range it is drawn against) and piece (first and last bar).
-    mutable std::map<std::tuple<const void*, int, double, double, int, int>, std::pair<int, int>> m_PartPieceRows;
+    mutable std::map<std::tuple<const void*, int, double, double>, std::unordered_map<long long, std::pair<int, int>>>
+        m_PartPieceRows;
     // IndicaXCenter for the bars of one drawing: what every centre shares is worked out once.
     class IndicaCentres {
     public:

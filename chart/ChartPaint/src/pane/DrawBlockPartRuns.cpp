@@ -41,15 +41,16 @@ std::vector<std::pair<int, int>> CDrawBlock::PartRunsReaching(
             inBlock.push_back(rect.intersected(block));
     // The rows of the bars a..b; those of a piece short of the newest bars (the line on
     // to b + 1 included) as measured before since the last full pass.
+    auto& keptRows = m_PartPieceRows[std::make_tuple(series, kind, max, min)];
     const auto PieceRows = [&](int a, int b) {
         if (b + 2 >= end)
             return rows(a, b);
-        const auto key = std::make_tuple(series, kind, max, min, a, b);
-        const auto kept = m_PartPieceRows.find(key);
-        if (kept != m_PartPieceRows.end())
+        const long long piece = (static_cast<long long>(a) << 32) | static_cast<unsigned>(b);
+        const auto kept = keptRows.find(piece);
+        if (kept != keptRows.end())
             return kept->second;
         const std::pair<int, int> measured = rows(a, b);
-        m_PartPieceRows.emplace(key, measured);
+        keptRows.emplace(piece, measured);
         return measured;
     };
     // Whether the bars a..b draw anything into the part: the box of their columns (with the
