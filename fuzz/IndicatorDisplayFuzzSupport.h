@@ -194,6 +194,11 @@ inline void ShowInput(const QByteArray& bytes, Object object)
     if (bytes.size() % 2 == 1)
         object == Object::Indicator ? showSpread() : showIndicator();
     object == Object::Indicator ? showIndicator() : showSpread();
+    // The events the shows posted (the variable slots shown, the lists laid out, objects to
+    // delete) are handled, as the page's event loop would: left, they piled up, about 1.3 KB
+    // an input.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace indicator_display_fuzz

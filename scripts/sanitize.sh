@@ -25,7 +25,12 @@ cmake --build "$build" -j "$jobs"
 reports="$PWD/$build/sanitizer-reports"
 rm -rf "$reports"
 mkdir -p "$reports"
-export ASAN_OPTIONS="detect_leaks=1:halt_on_error=0:log_exe_name=1:log_path=$reports/asan"
+# No interception of __tls_get_addr: with it, the leak check of this toolchain (GCC 12's
+# sanitizers on glibc 2.36) reads a bogus range for the thread-local block of a library
+# loaded later (libjpeg, under Qt's image plugins) and dies in its tracer. Without it the
+# check still scans every thread's stack and static thread-local block; a pointer kept only
+# in a loaded library's thread-local block would be reported, not missed.
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=0:log_exe_name=1:intercept_tls_get_addr=0:log_path=$reports/asan"
 export PYTHONMALLOC=malloc
 export UBSAN_OPTIONS="print_stacktrace=1:log_path=$reports/ubsan:suppressions=$PWD/scripts/ubsan.supp"
 export QT_QPA_PLATFORM=offscreen

@@ -35,6 +35,25 @@ inline void FillRow(std::uint32_t* at, long long n, std::uint32_t value)
     std::fill_n(at, n, value);
 }
 
+// The inputs and the parts of the last Begin that worked them out (per thread: each
+// painting thread draws with its own painters).
+struct DirectClipParts {
+    bool valid = false;
+    bool clipped = false;
+    int dx = 0, dy = 0;
+    int width = 0, height = 0;
+    QRegion clip;
+    QRect part[64];
+    int parts = 0;
+    QRect bounds;
+};
+
+DirectClipParts& LastDirectClipParts()
+{
+    thread_local DirectClipParts last;
+    return last;
+}
+
 } // namespace
 
 bool DirectPixels::Begin(QPainter& dc)
@@ -65,29 +84,58 @@ bool DirectPixels::Begin(QPainter& dc)
     m_dx = int(transform.dx());
     m_dy = int(transform.dy());
     const QRect picture = image->rect();
-    m_parts = 0;
-    // The parts in plain arithmetic: a partial redraw's clip holds tens of rectangles and
-    // this runs for every line, fill and text drawn.
-    const auto Keep = [&](int left, int top, int right, int bottom) {
-        left = std::max(left, 0);
-        top = std::max(top, 0);
-        right = std::min(right, picture.width() - 1);
-        bottom = std::min(bottom, picture.height() - 1);
-        if (left <= right && top <= bottom)
-            m_part[m_parts++] = QRect(QPoint(left, top), QPoint(right, bottom));
-    };
-    if (dc.hasClipping()) {
-        const QRegion clip = dc.clipRegion();
+    const bool clipped = dc.hasClipping();
+    const QRegion clip = clipped ? dc.clipRegion() : QRegion();
+    // The parts follow from the clip's rectangles, the translation and the picture's size
+    // alone; a drawing's lines and fills mostly come one after another under the same clip
+    // (a partial redraw's tens of rectangles), so the last ones worked out are taken again
+    // when all of these are equal to theirs.
+    DirectClipParts& last = LastDirectClipParts();
+    static_assert(sizeof(DirectClipParts::part) / sizeof(QRect) == kMaxParts);
+    if (!last.valid || last.clipped != clipped || last.dx != m_dx || last.dy != m_dy || last.width != picture.width()
+        || last.height != picture.height() || last.clip != clip) {
+        last.valid = false;
         if (clip.rectCount() > kMaxParts)
             return false;
-        for (const QRect& rect : clip) {
-            // Clip rectangles lie within the painter's coordinates (far from 2^31).
-            Keep(rect.left() + m_dx, rect.top() + m_dy, rect.right() + m_dx, rect.bottom() + m_dy);
+        last.clipped = clipped;
+        last.dx = m_dx;
+        last.dy = m_dy;
+        last.width = picture.width();
+        last.height = picture.height();
+        last.clip = clip;
+        m_parts = 0;
+        const auto Keep = [&](int left, int top, int right, int bottom) {
+            left = std::max(left, 0);
+            top = std::max(top, 0);
+            right = std::min(right, picture.width() - 1);
+            bottom = std::min(bottom, picture.height() - 1);
+            if (left <= right && top <= bottom)
+                m_part[m_parts++] = QRect(QPoint(left, top), QPoint(right, bottom));
+        };
+        if (clipped) {
+            for (const QRect& rect : clip) {
+                // Clip rectangles lie within the painter's coordinates (far from 2^31).
+                Keep(rect.left() + m_dx, rect.top() + m_dy, rect.right() + m_dx, rect.bottom() + m_dy);
+            }
+        } else {
+            Keep(0, 0, picture.width() - 1, picture.height() - 1);
         }
+        SettleParts();
+        std::copy_n(m_part, m_parts, last.part);
+        last.parts = m_parts;
+        last.bounds = m_bounds;
+        last.valid = true;
     } else {
-        Keep(0, 0, picture.width() - 1, picture.height() - 1);
+        std::copy_n(last.part, last.parts, m_part);
+        m_parts = last.parts;
+        m_bounds = last.bounds;
+        if (m_parts == 0) {
+            m_left = m_top = 0;
+            m_right = m_bottom = -1;
+        } else {
+            SelectPart(0);
+        }
     }
-    SettleParts();
     m_opaqueFormat = format == QImage::Format_RGB32;
     m_format = int(format);
     m_width = picture.width();

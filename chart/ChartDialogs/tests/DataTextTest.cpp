@@ -105,6 +105,18 @@ TEST_F(DataTrace, TraceWindowGoesToTheOtherEdgeNearTheMouse)
     EXPECT_TRUE(DodgeTrace(chart, QPoint(100, 0), -1, 200, 200).moved);
     EXPECT_FALSE(DodgeTrace(chart, QPoint(101, 0), -1, 200, 200).moved);
     EXPECT_EQ(DodgeTrace(chart, QPoint(900, 0), 1, 200, 200).side, -1);
+
+    // A damaged layout's chart whose edges lie near the ends of int (its width does not fit an
+    // int): the window is placed by its 64-bit width and edges, at the nearest int.
+    const QRect damaged(QPoint(956301370, 0), QPoint(-1191182279, 400));
+    const TracePlace far = PlaceTraceOnMove(damaged, QPoint(0, 50), -1, 0, 200, 200);
+    EXPECT_TRUE(far.moved);
+    EXPECT_EQ(far.side, 1);
+    EXPECT_EQ(far.x, -1191182478);
+    const QRect wide(QPoint(-2147483000, 0), QPoint(2147483000, 400));
+    EXPECT_EQ(PlaceTraceOnMove(wide, QPoint(2147482900, 50), 1, 0, 200, 200).x, -2147483000);
+    EXPECT_EQ(PlaceTraceFirst(wide, QPoint(10, 0), 200).x, 2147482801);
+    EXPECT_TRUE(DodgeTrace(wide, QPoint(2147483000, 0), 1, 200, 200).moved);
 }
 
 } // namespace data_text_test

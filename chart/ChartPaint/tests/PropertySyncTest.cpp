@@ -757,6 +757,8 @@ TEST(PropertySyncRebuild, LayersSharingANumberBuildEveryPane)
     const Case cases[] = {
         {"price and another both 1", 1, {1}},
         {"two layers share 1 after the price layer", 0, {1, 1}},
+        {"price 1 and another numbered past the layers", 1, {5}},
+        {"price 1 and another numbered below 0", 1, {-3}},
         {"sound", 0, {1, 2}},
     };
     for (const Case& c : cases) {

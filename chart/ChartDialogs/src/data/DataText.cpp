@@ -1,21 +1,34 @@
 #include "data/DataText.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 namespace data_text {
 
 namespace {
 
-// A rectangle's right edge as the chart windows count it: one past its last column.
-int RightOf(const QRect& r)
+// A rectangle's width and right edge as the chart windows count them (one past its last
+// column), in 64 bits: a damaged layout may give a rectangle whose edges lie near the ends of
+// int, whose width then does not fit an int.
+long long WidthOf(const QRect& r)
 {
-    return r.x() + r.width();
+    return static_cast<long long>(r.right()) - r.left() + 1;
+}
+
+long long RightOf(const QRect& r)
+{
+    return r.left() + WidthOf(r);
+}
+
+int WithinInt(long long value)
+{
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
 TracePlace AtSide(const QRect& chart, int side, int width)
 {
-    return {true, side, side == 1 ? RightOf(chart) - width : chart.x()};
+    return {true, side, side == 1 ? WithinInt(RightOf(chart) - width) : chart.x()};
 }
 
 } // namespace
@@ -79,17 +92,17 @@ int SizingRowHeight(int firstRowHeight, int fallback)
     return firstRowHeight >= 1 && firstRowHeight <= 19 ? firstRowHeight : fallback;
 }
 
-int TraceNearZone(int chartWidth, int windowWidth)
+int TraceNearZone(long long chartWidth, int windowWidth)
 {
     // In 64 bits: a damaged layout may give widths near the ends of int.
-    if (static_cast<long long>(chartWidth) * 2 > static_cast<long long>(windowWidth) * 5)
+    if (chartWidth * 2 > static_cast<long long>(windowWidth) * 5)
         return windowWidth + windowWidth / 4;
     return windowWidth / 2;
 }
 
 TracePlace PlaceTraceOnMove(const QRect& chart, QPoint mouse, int side, int force, int windowWidth, int width)
 {
-    const int zone = TraceNearZone(chart.width(), windowWidth);
+    const long long zone = TraceNearZone(WidthOf(chart), windowWidth);
     if (side == -1) {
         if (mouse.x() <= chart.x() + zone)
             return AtSide(chart, 1, width);
@@ -112,7 +125,7 @@ TracePlace PlaceTraceFirst(const QRect& chart, QPoint mouse, int width)
 
 TracePlace DodgeTrace(const QRect& chart, QPoint mouse, int side, int windowWidth, int width)
 {
-    if (side == -1 && mouse.x() <= chart.x() + windowWidth / 2)
+    if (side == -1 && mouse.x() <= static_cast<long long>(chart.x()) + windowWidth / 2)
         return AtSide(chart, 1, width);
     if (side == 1 && mouse.x() >= RightOf(chart) - windowWidth / 2)
         return AtSide(chart, -1, width);

@@ -47,7 +47,7 @@ KAVRA_EXPORT int SizingRowHeight(int firstRowHeight, int fallback);
 
 // How near the mouse may come to the trace window before it goes to the other edge: for a
 // chart wider than 2.5 window widths a window width and a quarter, else half a width.
-KAVRA_EXPORT int TraceNearZone(int chartWidth, int windowWidth);
+KAVRA_EXPORT int TraceNearZone(long long chartWidth, int windowWidth);
 
 // Where the trace window goes on a chart mouse move, in the chart window's coordinates: the
 // side it takes (-1 left, 1 right) and whether it moves at all. A window not placed yet

@@ -195,13 +195,24 @@ CProperty_YLAYER* CProperty_BASE::GetYLayer(int layerId)
     // A number no layer holds goes to a layer that shares its number with an earlier one (a
     // damaged file: its price layer and another both numbered 1, none 0): those take the free
     // numbers in their order, so each builds its pane once and the chart stores them numbered
-    // soundly, instead of a rebuild that ends at the missing number.
+    // soundly, instead of a rebuild that ends at the missing number. When no layer holds 0 (the
+    // first pane) beside a numbered price layer, the layers numbered outside the layers take
+    // them too (the price layer 1, the other 5): else the chart had no pane at all, was stored
+    // with its price pane and came back with one. A price layer without a number stands for
+    // every free number (below).
     const int size = GetYLayerSize();
+    const auto outside = [size](const CProperty_YLAYER& layer) {
+        return layer.m_layerId < 0 || layer.m_layerId >= size;
+    };
     QList<bool> taken(size, false);
     QList<CProperty_YLAYER*> sharing;
+    QList<CProperty_YLAYER*> outsiders;
     auto place = [&](CProperty_YLAYER& layer) {
-        if (layer.m_layerId < 0 || layer.m_layerId >= size)
+        if (outside(layer)) {
+            if (&layer != &m_price)
+                outsiders.append(&layer);
             return;
+        }
         if (taken[layer.m_layerId])
             sharing.append(&layer);
         taken[layer.m_layerId] = true;
@@ -209,6 +220,8 @@ CProperty_YLAYER* CProperty_BASE::GetYLayer(int layerId)
     place(m_price);
     for (qsizetype i = 0; i < m_yLayers.size(); ++i)
         place(m_yLayers[i]);
+    if (!taken[0] && !outside(m_price))
+        sharing.append(outsiders);
     qsizetype next = 0;
     for (int id = 0; id < size && next < sharing.size(); ++id) {
         if (taken[id])
@@ -220,5 +233,5 @@ CProperty_YLAYER* CProperty_BASE::GetYLayer(int layerId)
     // A price layer numbered past every layer (a damaged or foreign file) is still the chart's
     // price layer: read as one without a number, it builds the price pane the chart then
     // stores, instead of a chart without panes whose next load shows one.
-    return m_price.m_layerId < 0 || m_price.m_layerId >= size ? &m_price : nullptr;
+    return outside(m_price) ? &m_price : nullptr;
 }
