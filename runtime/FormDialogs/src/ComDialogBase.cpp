@@ -22,8 +22,6 @@
 
 namespace {
 
-const char kCtrlIdProperty[] = "kavraDlgCtrlId";
-
 // The background of dialogs and their static texts.
 constexpr COLORREF kDialogBackground = 0x00EFEFEF;
 
@@ -635,10 +633,7 @@ void CComDialogBase::SetDlgCtrlID(QWidget* widget, int id)
 
 int CComDialogBase::GetDlgCtrlID(const QWidget* widget)
 {
-    if (!widget)
-        return 0;
-    const QVariant id = widget->property(kCtrlIdProperty);
-    return id.isValid() ? id.toInt() : 0;
+    return ::GetDlgCtrlID(widget);
 }
 
 QWidget* CComDialogBase::GetDlgItem(int id)
