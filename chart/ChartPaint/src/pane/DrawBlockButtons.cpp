@@ -5,7 +5,9 @@
 #include "CaptionPieces.h"
 
 #include "platform/GdiColor.h"
+#include "platform/GdiPaintPart.h"
 #include "platform/GdiPen.h"
+#include "platform/GdiRaster.h"
 
 #include <QPainter>
 
@@ -124,6 +126,13 @@ void CDrawBlock::DrawBlockButton(int l, int t, int r, int b, int kind)
     else if (kind == 3)
         pressed = m_nHotButton == 3 || m_bInvertScale == 1;
 
+    // A partial redraw whose part misses the button leaves it as it is; the pen mode is
+    // what drawing it leaves.
+    if (OutsidePaintPart(m_pDC, l - 1, t - 2, r + 1, b + 1)) {
+        if (!pressed || kind == 1)
+            SetPenMode(m_pDC, R2_COPYPEN);
+        return;
+    }
     const CRect rc(l, t, r, b);
     if (pressed) {
         DrawPressedButtonFace(*this, m_pDC, rc, GetSysColor(COLOR_BTNFACE));
