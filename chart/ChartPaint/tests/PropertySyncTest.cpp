@@ -316,6 +316,29 @@ TEST(PropertySyncApply, WeightBarsStayWithinTheDialogsRange)
     }
 }
 
+// The value axes' widths stay within the settings dialog's 0 to 500 pixels, whatever a file
+// says, and the chart's record then holds what the pane took.
+TEST(PropertySyncApply, ValueAxisWidthsStayWithinTheDialogsRange)
+{
+    const struct {
+        qint32 stored;
+        int applied;
+    } cases[] = {{58, 58}, {500, 500}, {501, 500}, {1448498776, 500}, {-1, 0}, {-1448476673, 0}, {INT_MIN, 0}};
+    for (const auto& [stored, applied] : cases) {
+        SyncHost sync;
+        CProperty_BASE record;
+        record.m_frame.m_leftYAxisWidth = record.m_frame.m_rightYAxisWidth = stored;
+        sync.Apply(record, 1, 0, 0);
+        sync.chain.ResizeBlockChain(0);
+        CProperty_BASE back;
+        sync.chain.GetChtGlobalProperty(&back, -1, 0);
+        // The pane's two axes, and what the chart's record holds of them.
+        for (const int width : {sync.pane.GetYLayerWidth(0), sync.pane.GetYLayerWidth(1),
+                                int(back.m_frame.m_leftYAxisWidth), int(back.m_frame.m_rightYAxisWidth)})
+            EXPECT_EQ(width, applied) << stored;
+    }
+}
+
 TEST(PropertySyncApply, NoticeLinesFillTheirBaseLineSlots)
 {
     SyncHost sync;
