@@ -16,8 +16,10 @@ namespace {
 
 // The most bars repeating the last one to the right (the settings dialog's range).
 constexpr int kMostWeightBars = 10;
-// The widest value axis, in pixels (the settings dialog's range).
+// The widest value axis and the widest border around the panes, in pixels (the settings
+// dialog's ranges).
 constexpr int kWidestValueAxis = 500;
+constexpr int kWidestFrameMargin = 20;
 // Message 2024 to the chart's manager window: show (lParam 1) or hide a bar.
 constexpr UINT WM_CHART_MANAGER_BAR = 0x7E8;
 constexpr WPARAM CHART_BAR_SCROLL = 3;
@@ -269,8 +271,10 @@ int CBlockChain::ChangeChartProperty_Frame(CProperty_BASE* record)
         pane.SetBlockArrange(f.m_paneArrangement);
         ++count;
     }
-    if (f.m_frameMargin != pane.GetFrameMargin()) {
-        pane.SetFrameMargin(f.m_frameMargin);
+    // Within the dialog's range too: the least int overflowed the panes' region.
+    const int frameMargin = std::clamp(int(f.m_frameMargin), 0, kWidestFrameMargin);
+    if (frameMargin != pane.GetFrameMargin()) {
+        pane.SetFrameMargin(frameMargin);
         pane.SetBlockRegionEmpty();
         ++count;
     }
