@@ -151,6 +151,39 @@ void CYLayer::ChooseLabelUnit(YScale& s, int gridOnly)
         return;
     QPainter* dc = m_pDC;
     const int room = m_rcLayer.Width() - (m_nSide == 1 ? 4 : 5);
+    // The unit follows from the scale, the room and the label font alone: a tick's plan and
+    // its drawing, and the ticks after them, take the last choice over the same inputs
+    // instead of formatting and measuring the labels again.
+    const QPaintDevice* device = dc->device();
+    LabelUnitChoice& last = m_lastLabelUnit;
+    if (last.valid && last.scale == s && last.room == room && last.autoUnit == m_bAutoUnit && last.dc == dc
+        && device && last.dpiX == device->logicalDpiX() && last.dpiY == device->logicalDpiY()
+        && last.font == dc->font() && last.font.resolveMask() == dc->font().resolveMask()) {
+        s.labelExponent = last.labelExponent;
+        s.captionSize = last.captionSize;
+        return;
+    }
+    last.valid = false;
+    ChooseLabelUnitOfLabels(s, room);
+    if (!device)
+        return;
+    last.scale = s;
+    last.scale.labelExponent = s.exponent;
+    last.scale.captionSize = -1;
+    last.room = room;
+    last.autoUnit = m_bAutoUnit;
+    last.dc = dc;
+    last.dpiX = device->logicalDpiX();
+    last.dpiY = device->logicalDpiY();
+    last.font = dc->font();
+    last.labelExponent = s.labelExponent;
+    last.captionSize = s.captionSize;
+    last.valid = true;
+}
+
+void CYLayer::ChooseLabelUnitOfLabels(YScale& s, int room)
+{
+    QPainter* dc = m_pDC;
     if (m_bAutoUnit == 1) {
         // Labels shortened by powers of ten until the first one fits.
         QString first = LabelText(s, s.first, 0, 0);
