@@ -1,6 +1,7 @@
 #include "platform/GdiKeptDrawing.h"
 
 #include "GdiDirectPixels.h"
+#include "KeptGenerations.h"
 
 #include <QImage>
 #include <QPainter>
@@ -31,6 +32,11 @@ struct KeptDrawings::Kept {
     std::vector<KeptRun> runs;
     std::vector<std::uint32_t> values;
 };
+
+KeptDrawings::KeptDrawings(int most)
+    : m_kept(std::make_unique<KeptGenerations<QString, std::shared_ptr<Kept>>>(most))
+{
+}
 
 KeptDrawings::~KeptDrawings() = default;
 
@@ -94,15 +100,14 @@ void KeptDrawings::Draw(QPainter* dc, const QString& key, const QRect& box, cons
         whole += QChar(char16_t(value & 0xFFFF));
         whole += QChar(char16_t((value >> 16) & 0xFFFF));
     }
-    auto found = m_kept.find(whole);
-    if (found == m_kept.end()) {
-        if (m_kept.size() >= m_most)
-            m_kept.clear();
-        m_kept.insert(whole, std::make_shared<Kept>());
+    const std::shared_ptr<Kept>* found = m_kept->Find(whole);
+    if (!found) {
+        m_kept->Insert(whole, std::make_shared<Kept>());
         itself(dc);
         return;
     }
-    Kept& kept = **found;
+    const std::shared_ptr<Kept> held = *found;
+    Kept& kept = *held;
     if (kept.pending) {
         kept.pending = false;
         constexpr std::uint32_t kBlack = 0xFF000000u, kWhite = 0xFFFFFFFFu;

@@ -4,6 +4,7 @@
 #include "platform/GdiColor.h"
 
 #include "GdiTextMasks.h"
+#include "KeptGenerations.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -29,13 +30,10 @@ public:
     CSize Of(QPainter* dc, const QString& text)
     {
         Font& font = FontOf(dc);
-        const auto found = font.widths.constFind(text);
-        if (found != font.widths.constEnd())
+        if (const int* found = font.widths.Find(text))
             return CSize(*found, font.height);
-        if (font.widths.size() >= kTextsPerFont)
-            font.widths.clear();
         const int width = QFontMetrics(font.font, dc->device()).horizontalAdvance(text);
-        font.widths.insert(text, width);
+        font.widths.Insert(text, width);
         return CSize(width, font.height);
     }
 
@@ -48,7 +46,7 @@ private:
         int dpiY = 0;
         int height = 0;
         quint64 used = 0;
-        QHash<QString, int> widths;
+        KeptGenerations<QString, int> widths{kTextsPerFont};
     };
 
     Font& FontOf(QPainter* dc)
@@ -72,7 +70,7 @@ private:
         f.dpiY = dpiY;
         f.height = QFontMetrics(wanted, dc->device()).height();
         f.used = m_clock;
-        f.widths.clear();
+        f.widths.Clear();
         return f;
     }
 

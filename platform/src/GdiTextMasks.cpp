@@ -1,6 +1,7 @@
 #include "GdiTextMasks.h"
 
 #include "GdiDirectPixels.h"
+#include "KeptGenerations.h"
 
 #include <QFontMetrics>
 #include <QHash>
@@ -102,10 +103,11 @@ struct Font {
     Qt::LayoutDirection direction = Qt::LeftToRight;
     QPainter::RenderHints hints;
     quint64 used = 0;
-    QHash<Key, Mask> masks;
+    KeptGenerations<Key, Mask> masks{kTextsPerFont};
     // Shared: a text over several background values holds one blend of each while it is
-    // drawn, and finding the next may clear the table.
-    QHash<BlendKey, std::shared_ptr<const Blend>> blends;
+    // drawn, and finding the next may let a generation go.
+    KeptGenerations<BlendKey, std::shared_ptr<const Blend>> blends{kBlendsPerFont};
+    // The pixels of the blends of the newer generation.
     qsizetype blendPixels = 0;
 };
 
@@ -263,17 +265,14 @@ public:
     {
         Font& font = FontOf(dc);
         Key key{text, flags, rect.width(), rect.height()};
-        const auto found = font.masks.find(key);
-        if (found != font.masks.end()) {
+        if (Mask* found = font.masks.Find(key)) {
             if (found->pending)
                 *found = Find(dc, target, rect, flags, text);
             return *found;
         }
-        if (font.masks.size() >= kTextsPerFont)
-            font.masks.clear();
         Mask seen;
         seen.pending = true;
-        return *font.masks.insert(std::move(key), seen);
+        return font.masks.Insert(key, std::move(seen));
     }
 
     std::shared_ptr<const Blend> GetBlend(const QPainter& dc, const QImage& target, const QRect& rect, int flags,
@@ -282,16 +281,15 @@ public:
     {
         Font& font = FontOf(dc);
         BlendKey key{Key{text, flags, rect.width(), rect.height()}, colour, background, format};
-        const auto found = font.blends.constFind(key);
-        if (found != font.blends.constEnd())
+        if (const std::shared_ptr<const Blend>* found = font.blends.Find(key))
             return *found;
-        if (font.blends.size() >= kBlendsPerFont || font.blendPixels >= kBlendPixelsPerFont) {
-            font.blends.clear();
+        if (font.blendPixels >= kBlendPixelsPerFont) {
+            font.blends.Rotate();
             font.blendPixels = 0;
         }
         auto blend = std::make_shared<const Blend>(FindBlend(dc, target, rect, flags, text, mask, key));
         font.blendPixels += qsizetype(blend->values.size() + blend->box.size());
-        font.blends.insert(std::move(key), blend);
+        font.blends.Insert(key, blend);
         return blend;
     }
 
@@ -319,8 +317,8 @@ private:
         f.direction = dc.layoutDirection();
         f.hints = dc.renderHints();
         f.used = m_clock;
-        f.masks.clear();
-        f.blends.clear();
+        f.masks.Clear();
+        f.blends.Clear();
         f.blendPixels = 0;
         return f;
     }

@@ -117,6 +117,7 @@ ProfileDocument::Line ProfileDocument::parse(QByteArray raw, QByteArray end, con
 
 bool ProfileDocument::load(const QString& path, QString* errorText)
 {
+    dropIndex();
     m_lines.clear();
     m_encoding = Encoding::Ansi;
     QFile file(path);
@@ -133,6 +134,7 @@ bool ProfileDocument::load(const QString& path, QString* errorText)
 
 void ProfileDocument::loadBytes(QByteArray bytes, const QString& path)
 {
+    dropIndex();
     m_lines.clear();
     m_encoding = Encoding::Ansi;
     qsizetype unit = 1;
@@ -192,8 +194,9 @@ QByteArray ProfileDocument::bytes() const
 
 bool ProfileDocument::readsBackAsItIs() const
 {
+    const Line* lines = m_lines.constData();
     for (qsizetype i = 0; i + 1 < m_lines.size(); ++i) {
-        if (m_lines[i].end.isEmpty())
+        if (lines[i].end.isEmpty())
             return false;
     }
     return true;
@@ -267,6 +270,81 @@ int ProfileDocument::findKey(int header, const QString& key) const
     return -1;
 }
 
+ProfileDocument::SectionIndex& ProfileDocument::sectionIndex(const QString& section) const
+{
+    const QString name = section.trimmed();
+    std::optional<SectionIndex>& kept = m_kept.index;
+    if (!kept || kept->name != name) {
+        const int header = findSection(name);
+        kept = SectionIndex{name, header, header < 0 ? 0 : sectionEnd(header), 0, false, {}, 0};
+    }
+    return *kept;
+}
+
+void ProfileDocument::keySection(SectionIndex& index) const
+{
+    // At most half full, so that a probe soon meets an empty slot.
+    std::size_t size = 16;
+    while (size < std::size_t(2 * (index.end - index.header)))
+        size *= 2;
+    index.table.assign(size, -1);
+    index.filled = 0;
+    const Line* lines = m_lines.constData();
+    for (int i = index.header + 1; i < index.end; ++i) {
+        if (lines[i].kind == Kind::Entry)
+            keyLine(index, i);
+    }
+    index.keyed = true;
+}
+
+void ProfileDocument::keyLine(SectionIndex& index, int line) const
+{
+    if (2 * (index.filled + 1) > int(index.table.size())) {
+        keySection(index);
+        return;
+    }
+    const Line* lines = m_lines.constData();
+    const quint32 hash = lines[line].hash;
+    const std::size_t mask = index.table.size() - 1;
+    std::size_t slot = hash & mask;
+    for (; index.table[slot] >= 0; slot = (slot + 1) & mask) {
+        // A line of the hash earlier in the file holds it already.
+        if (lines[index.table[slot]].hash == hash)
+            return;
+    }
+    index.table[slot] = line;
+    ++index.filled;
+}
+
+int ProfileDocument::findKey(SectionIndex& index, const QString& key) const
+{
+    if (index.header < 0)
+        return -1;
+    // A single look-up is one pass, as without the index; the second makes it.
+    if (!index.keyed && ++index.lookups < 2)
+        return findKey(index.header, key);
+    if (!index.keyed)
+        keySection(index);
+    const QString name = key.trimmed();
+    const quint32 hash = NameHash(name);
+    const Line* lines = m_lines.constData();
+    const std::size_t mask = index.table.size() - 1;
+    for (std::size_t slot = hash & mask; index.table[slot] >= 0; slot = (slot + 1) & mask) {
+        const int first = index.table[slot];
+        if (lines[first].hash != hash)
+            continue;
+        if (sameName(lines[first].name, name))
+            return first;
+        // Another name of the same hash comes first: the section's later lines of the hash.
+        for (int i = first + 1; i < index.end; ++i) {
+            if (lines[i].kind == Kind::Entry && lines[i].hash == hash && sameName(lines[i].name, name))
+                return i;
+        }
+        return -1;
+    }
+    return -1;
+}
+
 QStringList ProfileDocument::sectionNames() const
 {
     QStringList names;
@@ -279,17 +357,16 @@ QStringList ProfileDocument::sectionNames() const
 
 bool ProfileDocument::hasSection(const QString& section) const
 {
-    return findSection(section) >= 0;
+    return sectionIndex(section).header >= 0;
 }
 
 QStringList ProfileDocument::sectionLines(const QString& section) const
 {
     QStringList lines;
-    const int header = findSection(section);
-    if (header < 0)
+    const SectionIndex& index = sectionIndex(section);
+    if (index.header < 0)
         return lines;
-    const int end = sectionEnd(header);
-    for (int i = header + 1; i < end; ++i) {
+    for (int i = index.header + 1; i < index.end; ++i) {
         const Line& line = m_lines[i];
         if (line.kind == Kind::Entry)
             lines << (line.hasValue ? line.name + QLatin1Char('=') + line.value : line.name);
@@ -299,10 +376,7 @@ QStringList ProfileDocument::sectionLines(const QString& section) const
 
 std::optional<QString> ProfileDocument::value(const QString& section, const QString& key) const
 {
-    const int header = findSection(section);
-    if (header < 0)
-        return std::nullopt;
-    const int line = findKey(header, key);
+    const int line = findKey(sectionIndex(section), key);
     if (line < 0 || !m_lines[line].hasValue)
         return std::nullopt;
     return m_lines[line].value;
@@ -311,29 +385,43 @@ std::optional<QString> ProfileDocument::value(const QString& section, const QStr
 bool ProfileDocument::setValue(const QString& section, const QString& key, const QString& value)
 {
     const QString keyName = key.trimmed();
-    int header = findSection(section);
-    if (header < 0) {
+    SectionIndex& index = sectionIndex(section);
+    if (index.header < 0) {
+        dropIndex();
         insertLine(int(m_lines.size()), QLatin1Char('[') + section.trimmed() + QLatin1Char(']'));
         insertLine(int(m_lines.size()), keyName + QLatin1Char('=') + value);
         return true;
     }
-    const int line = findKey(header, keyName);
+    const int line = findKey(index, keyName);
     if (line >= 0) {
         Line& existing = m_lines[line];
-        const QString text = existing.name + QLatin1Char('=') + value;
-        if (existing.raw == encode(text))
+        const QByteArray raw = encode(existing.name + QLatin1Char('=') + value);
+        if (existing.raw == raw)
             return false;
-        const QByteArray end = existing.end;
-        existing = makeLine(text);
-        existing.end = end;
+        // (As makeLine makes it, keeping the line's own end.)
+        Line changed = parse(raw, existing.end, decode(raw));
+        // A value can make the line another kind (an entry "[a" given "]" becomes a header),
+        // and a name from bytes its code page does not decode reads back as another name.
+        if (changed.kind != Kind::Entry || changed.name != existing.name)
+            dropIndex();
+        existing = std::move(changed);
         return true;
     }
     // A new key goes after the section's last non-blank line, so that blank lines that
-    // separate it from the next section stay where they are.
-    int at = sectionEnd(header);
-    while (at - 1 > header && m_lines[at - 1].kind == Kind::Blank)
+    // separate it from the next section stay where they are. (Every entry of the section is
+    // before it: the lines the index holds keep their places.)
+    int at = index.end;
+    while (at - 1 > index.header && m_lines[at - 1].kind == Kind::Blank)
         --at;
     insertLine(at, keyName + QLatin1Char('=') + value);
+    const Line& added = m_lines[at];
+    if (added.kind == Kind::Section) {
+        dropIndex();
+        return true;
+    }
+    ++index.end;
+    if (index.keyed && added.kind == Kind::Entry)
+        keyLine(index, at);
     return true;
 }
 
@@ -345,6 +433,7 @@ bool ProfileDocument::removeKey(const QString& section, const QString& key)
     const int line = findKey(header, key);
     if (line < 0)
         return false;
+    dropIndex();
     m_lines.removeAt(line);
     return true;
 }
@@ -353,6 +442,7 @@ bool ProfileDocument::removeSection(const QString& section)
 {
     bool changed = false;
     for (int header = findSection(section); header >= 0; header = findSection(section)) {
+        dropIndex();
         m_lines.remove(header, sectionEnd(header) - header);
         changed = true;
     }
@@ -363,6 +453,7 @@ bool ProfileDocument::addSection(const QString& section)
 {
     if (findSection(section) >= 0)
         return false;
+    dropIndex();
     insertLine(int(m_lines.size()), QLatin1Char('[') + section.trimmed() + QLatin1Char(']'));
     return true;
 }

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 // The log of the profile functions and their files (defined in Profile.cpp).
 Q_DECLARE_LOGGING_CATEGORY(lcProfile)
@@ -78,8 +79,40 @@ private:
     int findKey(int header, const QString& key) const;
     void insertLine(int index, const QString& text);
 
+    // The section asked for last: its header (-1 when missing), its end, and from its second
+    // look-up its entries by name hash, so that reading or writing a section key by key
+    // looks at each of its lines once, not once a key (a screen's settings are a few dozen
+    // keys of one section). setValue keeps it up to date; any other change drops it.
+    struct SectionIndex {
+        QString name; // trimmed, as asked for
+        int header;   // -1 when missing
+        int end;      // the next section's header, or the line count
+        int lookups;  // key look-ups made in the section
+        bool keyed;   // whether table holds the section's entries
+        // Open addressing by name hash: each slot the first line of its hash, or -1.
+        std::vector<int> table;
+        int filled; // slots in use
+    };
+    // (Not copied with the document: a copy makes its own. A document is one thread's.)
+    struct KeptIndex {
+        std::optional<SectionIndex> index;
+        KeptIndex() = default;
+        KeptIndex(const KeptIndex&) {}
+        KeptIndex& operator=(const KeptIndex&)
+        {
+            index.reset();
+            return *this;
+        }
+    };
+    SectionIndex& sectionIndex(const QString& section) const;
+    int findKey(SectionIndex& index, const QString& key) const;
+    void keySection(SectionIndex& index) const;
+    void keyLine(SectionIndex& index, int line) const;
+    void dropIndex() { m_kept.index.reset(); }
+
     Encoding m_encoding = Encoding::Ansi;
     QList<Line> m_lines;
+    mutable KeptIndex m_kept;
 };
 
 } // namespace kavra::platform::detail

@@ -141,3 +141,36 @@ TEST(GdiText, KeptTextsDrawTheSamePixelsAsThePainter)
     // texts were drawn.
     EXPECT_TRUE(sawBlendedGlyphs);
 }
+
+TEST(GdiText, TextsKeptWhileManyNewOnesComeDrawTheSamePixels)
+{
+    // A text drawn on every repaint among texts that are new each time (a growing volume),
+    // more of them than a table of kept texts holds: the kept text, taken from generation to
+    // generation, and each new one are what the painter draws.
+    QFont korean(QStringLiteral("Noto Sans CJK KR"));
+    korean.setPixelSize(12);
+    const Picture picture{QImage(), QImage::Format_RGB32, QColor(255, 255, 255), Under::Grid};
+    const UINT format = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
+    const QRect rect(QPoint(4, 3), QSize(140, 18));
+    const auto same = [&](const QString& text) {
+        QImage expected = Fresh(picture);
+        {
+            QPainter p(&expected);
+            Prepare(p, korean, QColor(17, 130, 200), QRegion());
+            p.drawText(rect, TextFlagsFromDrawText(format), text);
+        }
+        QImage image = Fresh(picture);
+        {
+            QPainter p(&image);
+            Prepare(p, korean, QColor(17, 130, 200), QRegion());
+            RECT box{rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
+            DrawText(&p, text, &box, format);
+        }
+        return image == expected;
+    };
+    for (int i = 0; i < 5000; ++i) {
+        ASSERT_TRUE(same(QStringLiteral("%1 ").arg(4160 + i))) << i;
+        if (i % 7 == 0)
+            ASSERT_TRUE(same(QStringLiteral("10:49:00 종가:49,830("))) << i;
+    }
+}

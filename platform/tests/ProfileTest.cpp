@@ -12,7 +12,9 @@
 #include <QTemporaryDir>
 
 #include <climits>
+#include <string>
 #include <thread>
+#include <vector>
 
 using platform_test::runPython;
 
@@ -397,6 +399,85 @@ TEST(ProfileFiles, AKeyAddedAfterALastLineWithoutAnEndReadsBack)
                 if (QByteArray(c.text).contains("z=3"))
                     EXPECT_EQ(read(QStringLiteral("B"), QStringLiteral("z"), path), QStringLiteral("3")) << qPrintable(label);
             }
+        }
+    }
+}
+
+// A section's keys read through one reader and written through one writer (which look its
+// keys up by name from the second key on) give what the calls key by key give: the first of
+// a name, in any case, wins; a missing section is added once; new keys go before the blank
+// lines after the section, whatever the line ends; a value that turns an entry into a header,
+// a name the file's code page does not write back, and deleted keys change where the next key
+// is found; a section of many keys.
+TEST(ProfileFiles, ASectionReadAndWrittenInOnePassMatchesTheCallsKeyByKey)
+{
+    QTemporaryDir dir;
+    struct Change {
+        const char* key;   // "@0": the file's first key of the section as it reads
+        const char* value; // null: delete the key
+    };
+    struct Case {
+        const char* label;
+        QByteArray before;
+        const char* section;
+        std::vector<Change> changes;
+    };
+    std::vector<std::string> names;
+    for (int i = 0; i < 40; ++i)
+        names.push_back("Key" + std::to_string((i * 7) % 23));
+    std::vector<Change> many;
+    for (int i = 0; i < 40; ++i)
+        many.push_back({names[std::size_t(i)].c_str(), i % 5 == 4 ? nullptr : "v"});
+    const QString utf16 = QStringLiteral("[S]\r\nA=1\r\n\r\n[T]\r\nb=2\r\n");
+    const Case cases[] = {
+        {"duplicates", "[S]\r\na=1\r\nA=2\r\n b =3\r\n[S]\r\nc=4\r\n", "s",
+         {{"A", "9"}, {"a", "8"}, {"B", "7"}, {"c", "6"}, {"C", "5"}, {"a", nullptr}, {"a", "4"}, {"A", "3"}}},
+        {"missing section", "[T]\r\nx=1\r\n", "S", {{"a", "1"}, {"b", "2"}, {"A", "3"}, {"c", "4"}}},
+        {"no file bytes", "", "S", {{"a", "1"}, {"b", "2"}, {"a", "3"}}},
+        {"odd line ends", "[S]\na=1\r\n\r\n\n[T]\nb=2", "S", {{"k1", "1"}, {"a", "2"}, {"k2", "3"}, {"k1", "4"}}},
+        {"last line unended", "[S]\na=1\r\n[T]\nb=2", "T", {{"c", "1"}, {"b", "2"}, {"d", "3"}, {"c", "5"}}},
+        {"entry becomes header", "[S]\r\n[x=1\r\nb=2\r\n", "S", {{"[x", "]"}, {"b", "5"}, {"[x", "1"}, {"b", "6"}}},
+        {"name not written back", "[S]\r\n\x80k=1\r\nz=2\r\n", "S", {{"@0", "5"}, {"@0", "6"}, {"z", "7"}, {"@0", "8"}}},
+        {"comment-like key", "[S]\r\na=1\r\n", "S", {{";c", "1"}, {"a", "2"}, {";c", "3"}, {"d", "4"}}},
+        {"utf-16", QByteArray("\xFF\xFE", 2) + QByteArray(reinterpret_cast<const char*>(utf16.utf16()), utf16.size() * 2),
+         "S", {{"a", "9"}, {"B", "8"}, {"b", "7"}, {"A", nullptr}, {"새", "값"}}},
+        {"many keys", "[S]\r\nKey1=0\r\nKey3=0\r\n\r\n[T]\r\nKey2=0\r\n", "S", many},
+    };
+    const QString oneByOne = dir.filePath(QStringLiteral("calls.ini"));
+    const QString onePass = dir.filePath(QStringLiteral("writer.ini"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        writeBytes(oneByOne, c.before);
+        writeBytes(onePass, c.before);
+        const QString section = QString::fromLatin1(c.section);
+        const QStringList lines = GetPrivateProfileSection(section, oneByOne);
+        const QString first = lines.isEmpty() ? QString() : lines.first().section(u'=', 0, 0);
+        const auto keyOf = [&first](const Change& change) {
+            return QByteArray(change.key) == "@0" ? first : QString::fromUtf8(change.key);
+        };
+        const auto valueOf = [](const Change& change) { return change.value ? QString::fromUtf8(change.value) : QString(); };
+        for (const Change& change : c.changes)
+            EXPECT_TRUE(WritePrivateProfileString(section, keyOf(change), valueOf(change), oneByOne));
+        {
+            CProfileFileWriter writer(onePass);
+            for (const Change& change : c.changes)
+                writer.Write(section, keyOf(change), valueOf(change));
+            EXPECT_TRUE(writer.Commit());
+        }
+        EXPECT_EQ(readBytes(onePass), readBytes(oneByOne));
+
+        // Read back through one reader, every key as each call reads it.
+        QStringList keys{QStringLiteral("absent"), QStringLiteral("?k")};
+        for (const Change& change : c.changes)
+            keys << keyOf(change);
+        for (const QString& other : {section, QStringLiteral("T"), QStringLiteral("x=")}) {
+            const CProfileFileReader reader(onePass);
+            for (const QString& key : keys) {
+                EXPECT_EQ(reader.GetString(other, key, QStringLiteral("(none)")),
+                          GetPrivateProfileString(other, key, QStringLiteral("(none)"), oneByOne))
+                    << qPrintable(other + QLatin1Char('/') + key);
+            }
+            EXPECT_EQ(reader.GetSection(other), GetPrivateProfileSection(other, oneByOne));
         }
     }
 }

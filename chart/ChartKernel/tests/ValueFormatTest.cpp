@@ -112,9 +112,16 @@ TEST(ValueFormat, ValuesInTheirDecimalScale)
         {999.99, 75, 1, "1,000`00"},
         {-0.999, 66, 0, "-1`0"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(s(GetYPacketStringOfFormat(c.value, c.decimalScale, c.comma)), c.text)
-            << c.value << " scale " << c.decimalScale;
+    // Each text again, as a repaint writes it (from the texts written last), and once more
+    // after many other numbers have taken the table's places.
+    for (int round = 0; round < 3; ++round) {
+        for (const auto& c : cases)
+            EXPECT_EQ(s(GetYPacketStringOfFormat(c.value, c.decimalScale, c.comma)), c.text)
+                << c.value << " scale " << c.decimalScale << " round " << round;
+        for (int i = 0; round == 1 && i < 5000; ++i)
+            EXPECT_EQ(GetYPacketStringOfFormat(4160.0 + i, 0, 1),
+                      QString::number(4160 + i).insert(4160 + i >= 10000 ? 2 : 1, u','));
+    }
 }
 
 TEST(ValueFormat, WidthUnitAutoAndPowerForms)

@@ -11,6 +11,8 @@
 
 class QPainter;
 class QRect;
+template <class Key, class Value>
+class KeptGenerations;
 
 // Small drawings drawn again from the pixels they set the first times. A drawing made of
 // solid fills, one-colour lines and polygons and texts whose glyph edges are not blended sets
@@ -22,7 +24,8 @@ class QRect;
 // text) are drawn again on every tick, most often as they were.
 class KAVRA_EXPORT KeptDrawings {
 public:
-    explicit KeptDrawings(int most = 128) : m_most(most) {}
+    // At most `most` drawings in each of the two generations kept (KeptGenerations).
+    explicit KeptDrawings(int most = 128);
     ~KeptDrawings();
 
     // Draws what draw(painter) draws on dc. `key` names the drawing wholly (its texts,
@@ -38,8 +41,7 @@ public:
 
 private:
     struct Kept;
-    QHash<QString, std::shared_ptr<Kept>> m_kept;
-    int m_most;
+    std::unique_ptr<KeptGenerations<QString, std::shared_ptr<Kept>>> m_kept;
     bool m_hasFont = false;
     QFont m_font;
     QString m_fontKey;

@@ -36,6 +36,10 @@ CMainFrame::CMainFrame()
 
 CMainFrame::~CMainFrame()
 {
+    // A frame that goes is closing, also when it was not closed first: what its parts send
+    // on their way out lets messages in (a lost connection among them), and no relogin form
+    // may be offered to it then.
+    m_nRelogin[0] = 1;
     UnregisterRawInput();
     ReleaseFrameStatusBar();
     CloseEmergencyPopups();

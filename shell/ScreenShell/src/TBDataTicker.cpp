@@ -12,6 +12,8 @@
 
 #include <QPainter>
 
+#include <utility>
+
 namespace {
 
 constexpr int kBorderColor = 293;
@@ -128,16 +130,21 @@ int CTBDataTicker::BuildLines(int count)
 
 void CTBDataTicker::ClearLines()
 {
-    for (auto& line : m_lines) {
-        for (CTickerBase*& ticker : line) {
+    // The tickers leave the lines before the first is deleted. Deleting one ends its
+    // real-time registrations with a send to the LinkManager, and the messages that reach
+    // the frame meanwhile are handled (a lost connection's relogin form runs the event loop
+    // for a while): the bar may be painted, hit or notified then, and must find no ticker
+    // that is gone or going.
+    const QList<QList<CTickerBase*>> lines = std::exchange(m_lines, {});
+    m_nLineCount = 0;
+    for (const QList<CTickerBase*>& line : lines) {
+        for (CTickerBase* ticker : line) {
             if (m_pBar && m_pBar->GetHotTicker() == ticker)
                 m_pBar->SetHotTicker(nullptr);
-            delete ticker;
-            ticker = nullptr;
         }
     }
-    m_lines.clear();
-    m_nLineCount = 0;
+    for (const QList<CTickerBase*>& line : lines)
+        qDeleteAll(line);
 }
 
 void CTBDataTicker::Layout(const QSize& size)

@@ -4,6 +4,7 @@
 #include "MainFrameFixture.h"
 
 #include "FakeComDialog.h"
+#include "TickerFixture.h"
 #include "ScreenShell/CommandIds.h"
 #include "WireProtocol/LinkManagerMessages.h"
 #include "platform/Paths.h"
@@ -116,6 +117,35 @@ TEST_F(ConnectionState, NoReloginFormWhileClosingOrWithoutItsFile)
         EXPECT_TRUE(application.dialogFiles.isEmpty());
     }
     state[0] = 0;
+}
+
+TEST_F(ConnectionState, NoReloginFormWhileTheFrameIsDestroyed)
+{
+    // The frame's tickers end their real-time registrations as it goes, and the LinkManager's
+    // word that the connection is lost reaches the frame meanwhile.
+    writeReloginForm();
+    CTBDataTicker::SetTickerMaker([](QChar digit, CTBDataTicker*) -> CTickerBase* {
+        return new ProbeTicker(ProbeKind(digit));
+    });
+    CMemoryImpl::SetConfig(QStringLiteral("MainConfig"), QStringLiteral("ToolbarConfig"), QStringLiteral("Line1"),
+                           QStringLiteral("1,1,0"));
+    CTickerBar* tickerBar = MainFrameTestAccess::tickerBar(*frame);
+    ASSERT_TRUE(tickerBar);
+    tickerBar->Reload();
+    CTBDataTicker::SetTickerMaker({});
+    const QList<CTickerBase*> line = tickerBar->DataCell().GetLines().value(0);
+    ASSERT_EQ(line.size(), 1);
+    const HWND window = frame->GetSafeHwnd();
+    int reached = 0;
+    static_cast<ProbeTicker*>(line.at(0))->onEnd = [window, &reached] {
+        reached = 1;
+        SendMessage(window, WM_LM_CONN_STATE, 120, -105);
+    };
+    frame.reset();
+    EXPECT_EQ(reached, 1);
+    EXPECT_EQ(value("Application", "NetServer"), QStringLiteral("0"));
+    EXPECT_TRUE(application.dialogFiles.isEmpty());
+    EXPECT_TRUE(application.sleeps.isEmpty());
 }
 
 TEST_F(ConnectionState, ReloadFormsRunModallyOrByThemselvesWhileAReloadIsPending)

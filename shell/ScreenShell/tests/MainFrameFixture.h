@@ -26,6 +26,7 @@ public:
     static void setBoldOnly(CMainFrame& frame, int bold) { frame.m_bBoldOnly = bold; }
     // The relogin state: [0] the closing flag, [1] and [2] the two connections up.
     static int* relogin(CMainFrame& frame) { return frame.m_nRelogin; }
+    static CTickerBar* tickerBar(CMainFrame& frame) { return frame.m_pTickerBar; }
     static void setMasterReloadPending(CMainFrame& frame, int pending) { frame.m_bMasterReloadPending = pending; }
     static void setQuickOrderForm(CMainFrame& frame, IFormCtrl* form) { frame.m_pQuickOrderForm = form; }
     static void setHostedForms(CMainFrame& frame, IFormCtrl* accountBar, IFormCtrl* hidden, IFormCtrl* quickOrder)

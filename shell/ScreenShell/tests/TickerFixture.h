@@ -13,12 +13,21 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 // A content ticker that records what the bar gives it; its kind follows the type digit.
 class ProbeTicker : public CTickerBase {
 public:
     explicit ProbeTicker(int kind) { m_nKind = kind; }
+    // What the ticker's end does besides: a real ticker ends its real-time registrations
+    // with a send to the LinkManager, and the frame handles the messages that reach it while
+    // the send waits.
+    ~ProbeTicker() override
+    {
+        if (onEnd)
+            onEnd();
+    }
     void LoadConfig(const QString& text) override
     {
         CTickerBase::LoadConfig(text);
@@ -38,6 +47,7 @@ public:
 
     QStringList configs;
     int busy = 0;
+    std::function<void()> onEnd;
 };
 
 inline int ProbeKind(QChar digit)

@@ -1,7 +1,11 @@
 #include "TickerFixture.h"
 
 #include <QPainter>
+#include <QPixmap>
 #include <QTest>
+
+#include <functional>
+#include <utility>
 
 // The ticker bar: the scrolling engine of a ticker, the lines and their layout, the bar's
 // reload, timers and watch-list reload.
@@ -246,6 +250,35 @@ TEST_F(TickerTest, WatchListReloadWaitsForABusyTickerWithoutANestedLoop)
     EXPECT_EQ(first->configs, QStringList({QStringLiteral("01"), QStringLiteral("01")}));
     EXPECT_EQ(second->configs, QStringList({QStringLiteral("02"), QStringLiteral("02")}));
     EXPECT_EQ(index->configs.size(), 1);
+}
+
+TEST_F(TickerTest, TickersHaveLeftTheBarBeforeTheyEnd)
+{
+    // A reload and the frame's release delete the tickers. While one ends, the bar is painted
+    // and notified (as a relogin form offered meanwhile lets it be) and must hold none of them.
+    Config(QStringLiteral("Line1"), QStringLiteral("1,3,1,0,1"));
+    CTickerBar& tickerBar = MakeBar();
+    const std::pair<const char*, std::function<void()>> clearings[] = {
+        {"reload", [&] { tickerBar.Reload(); }},
+        {"release", [&] { tickerBar.ReleaseTickers(); }},
+    };
+    for (const auto& [name, clear] : clearings) {
+        SCOPED_TRACE(name);
+        const QList<CTickerBase*> line = tickerBar.DataCell().GetLines().value(0);
+        ASSERT_EQ(line.size(), 3);
+        tickerBar.SetHotTicker(line.at(2));
+        QList<qsizetype> linesSeen;
+        for (CTickerBase* ticker : line) {
+            static_cast<ProbeTicker*>(ticker)->onEnd = [&] {
+                linesSeen.append(tickerBar.DataCell().GetLines().size());
+                EXPECT_EQ(tickerBar.GetHotTicker(), nullptr);
+                EXPECT_FALSE(tickerBar.grab().isNull());
+                tickerBar.NotifyTickers(0, QStringLiteral("RLWL"));
+            };
+        }
+        clear();
+        EXPECT_EQ(linesSeen, QList<qsizetype>(3, 0));
+    }
 }
 
 TEST_F(TickerTest, ATickerWithoutAnOpenFormRunsWithoutData)

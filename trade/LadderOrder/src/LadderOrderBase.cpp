@@ -73,6 +73,8 @@ void CLadderOrderBase::InitLadder(int argument)
     if (!m_pGridMan)
         return;
     m_nInitArg = argument;
+    // What the layout's creation left, for ResetLadder to go back to.
+    m_pGridMan->KeepSetUpValues();
     // Building the cells first loads the colours; the widths, colours, bitmaps and the
     // bag's settings then apply to cells that exist.
     m_pGridMan->InitGrid(0);
@@ -96,11 +98,9 @@ void CLadderOrderBase::ResetLadder()
     m_nQuoteAppliedMs = -1;
     m_nQuotesReceived = 0;
     m_nQuotesApplied = 0;
+    // The grid window, its panels and scroll bar stay; the set-up builds their cells again.
     if (m_pGridMan) {
-        CGridManBase* grid = m_pGridMan;
-        m_pGridMan = nullptr;
-        grid->ReleaseGrid();
-        delete grid;
+        m_pGridMan->ReturnToSetUpValues();
         InitLadder(m_nInitArg);
     }
 }

@@ -5,9 +5,15 @@
 
 #include "LadderGrid/GridManBase.h"
 #include "LadderGrid/GridPanelBase.h"
+#include "LadderGrid/HOGridBase.h"
 #include "LadderGrid/ItemInfo.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -72,4 +78,216 @@ TEST(LadderReset, AResetLadderIsANewLadderAndReleasesItsItem)
         EXPECT_EQ(used.port->requests[i].body, fresh.port->requests[i].body);
     }
     EXPECT_FALSE(used.Markers().isEmpty());
+}
+
+namespace {
+
+// One thing the data window or the screen does to the ladder.
+struct LadderStep {
+    enum Kind { Response, Real, Quote, Account, OpenOrders };
+    Kind kind;
+    const char* code;
+    const char* bytes; // a case of ladder_records.py, or null
+};
+
+void RunSteps(LadderHarness& h, const std::vector<LadderStep>& steps)
+{
+    for (const LadderStep& step : steps) {
+        const QString code = QString::fromLatin1(step.code);
+        switch (step.kind) {
+        case LadderStep::Response:
+            h.DeliverResponse(code, LadderHarness::Reference(step.bytes));
+            break;
+        case LadderStep::Real:
+            h.DeliverReal(code, LadderHarness::Reference(step.bytes));
+            break;
+        case LadderStep::Quote:
+            h.ladder->RequestQuote(code, code == QLatin1String("VNM") ? TRUE : FALSE, QString(), QString());
+            break;
+        case LadderStep::Account:
+            h.ladder->SetAccount(code, FALSE);
+            break;
+        case LadderStep::OpenOrders:
+            h.ladder->RequestOpenOrders();
+            break;
+        }
+    }
+}
+
+// Every cell of a panel that is not the price rows, a line per row.
+QStringList DescribeFixedPanel(CGridManBase* grid, int index)
+{
+    QStringList rows;
+    CGridPanelBase* panel = grid->GetPanel(index);
+    for (int r = 0; panel && r < panel->GetRowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < panel->GetColCount(); ++c)
+            cells << Describe(panel->CellOf(r, c));
+        rows << QStringLiteral("%1.%2: ").arg(index).arg(r) + cells.join(QLatin1String(" ; "));
+    }
+    return rows;
+}
+
+// All a screen sees of a ladder once a sequence ran: every cell of every panel, the scroll
+// place, the item and its limits, the open orders under their numbers, the markers, and
+// what the ladder asked for and told the screen since the sequence began.
+QStringList EndStateOf(LadderHarness& h)
+{
+    QStringList state = StateOf(h);
+    for (int index : {0, 4})
+        state << DescribeFixedPanel(h.Grid(), index);
+    CGridPanelBase* body = h.Grid()->GetPanel(2);
+    state << QStringLiteral("view %1-%2").arg(body->GetFirstRow()).arg(body->GetLastRow());
+    for (const auto& [number, order] : h.ladder->GetOpenOrders())
+        state << QStringList{number, order->m_strAccount, order->m_strCode, order->m_strSide,
+                             QString::number(order->m_nQty), order->m_strPrice, order->m_strUnmatchQty,
+                             order->m_strRefOrderNo}
+                     .join(QLatin1Char('|'));
+    for (const RecordingPort::Request& request : h.port->requests)
+        state << QStringLiteral("request ") + request.trCode + QLatin1Char(' ') + QString::fromLatin1(request.body.toHex());
+    state << h.port->calls;
+    // The send and receive events carry the clock.
+    static const QRegularExpression clock(QStringLiteral("^(Send|Recv):\\d+$"));
+    for (const ScriptedForm::Event& event : h.form.events)
+        state << QStringLiteral("event %1 ").arg(event.code) + QString(event.text).replace(clock, QStringLiteral("\\1"));
+    return state;
+}
+
+void ForgetWhatWasSent(LadderHarness& h)
+{
+    h.port->calls.clear();
+    h.port->requests.clear();
+    h.form.events.clear();
+}
+
+
+// Snapshots, real-time records, order notices, list pages and codes changing in between.
+const std::vector<std::vector<LadderStep>> kResetSequences = {
+    {},
+    {{LadderStep::Quote, "VNM", nullptr}, {LadderStep::Response, "301010", "snap_stock"}},
+    {{LadderStep::Quote, "VNM", nullptr}, {LadderStep::Response, "301010", "snap_stock"}, {LadderStep::Real, "18", "real18_board0"},
+     {LadderStep::Real, "17", "real17"}, {LadderStep::Real, "18", "real18_board10"}},
+    {{LadderStep::Quote, "VN30F2412", nullptr}, {LadderStep::Response, "360010", "snap_deriv30"}, {LadderStep::Real, "41", "real41"}},
+    {{LadderStep::Real, "18", "real18_board0"}, {LadderStep::Real, "A", "accept_buy"}, {LadderStep::Real, "M", "fill30"}},
+    {{LadderStep::Quote, "VNM", nullptr}, {LadderStep::Response, "301010", "snap_stock"}, {LadderStep::Account, "000123456701", nullptr},
+     {LadderStep::Real, "A", "accept_buy"}, {LadderStep::Real, "A", "accept_sell"}, {LadderStep::Real, "M", "fill30"},
+     {LadderStep::Real, "A", "amend"}, {LadderStep::Real, "A", "cancel"}, {LadderStep::Real, "M", "fill70"}, {LadderStep::Real, "A", "reject"}},
+    {{LadderStep::Quote, "VNM", nullptr}, {LadderStep::Response, "301010", "snap_stock"}, {LadderStep::Account, "000123456701", nullptr},
+     {LadderStep::OpenOrders, "", nullptr}, {LadderStep::Response, "602041", "page1"}, {LadderStep::Response, "602041", "page2"},
+     {LadderStep::Response, "602041", "page3"}},
+    {{LadderStep::Response, "602041", "page_dup"}, {LadderStep::Response, "602041", "page_empty"}, {LadderStep::Real, "A", "accept_9"},
+     {LadderStep::Real, "A", "reject_ref"}},
+    {{LadderStep::Quote, "VNM", nullptr}, {LadderStep::Response, "301010", "snap_stock"}, {LadderStep::Real, "A", "accept_buy"},
+     {LadderStep::Quote, "VN30F2412", nullptr}, {LadderStep::Response, "360010", "snap_deriv30"}, {LadderStep::Real, "41", "real41"},
+     {LadderStep::Quote, "VNM", nullptr}, {LadderStep::Response, "301010", "snap_stock_wide_day"}, {LadderStep::Real, "18", "real18_board0"},
+     {LadderStep::Real, "M", "fill100"}},
+    {{LadderStep::Quote, "VN30F2412", nullptr}, {LadderStep::Response, "360010", "snap_deriv950"}, {LadderStep::Real, "A", "accept_lo"},
+     {LadderStep::Real, "A", "accept_mp"}, {LadderStep::Response, "301010", "snap_stock_unbuildable"}, {LadderStep::Real, "41", "real41"}},
+    {{LadderStep::Quote, "VN30F2412", nullptr}, {LadderStep::Response, "360010", "snap_deriv_low"}, {LadderStep::Real, "A", "amend_unknown"}},
+};
+
+// A ladder used for a while: two items, own orders, a quote and an open-order page.
+void UseForAWhile(LadderHarness& h)
+{
+    Trade(h);
+    h.ladder->RequestQuote(QStringLiteral("VN30F2412"), FALSE, QString(), QString());
+    h.DeliverResponse(QStringLiteral("360010"), LadderHarness::Reference("snap_deriv30"));
+    h.DeliverResponse(QStringLiteral("602041"), LadderHarness::Reference("page1"));
+    h.DeliverReal(QStringLiteral("41"), LadderHarness::Reference("real41"));
+    h.Grid()->GetPanel(2)->ScrollToRow(0);
+}
+
+} // namespace
+
+TEST(LadderReset, AResetLadderGivenASequenceEndsAsANewLadderGivenIt)
+{
+    // One ladder for the table, reset before each sequence, as a kept ladder is.
+    LadderHarness kept;
+    UseForAWhile(kept);
+    for (size_t i = 0; i < kResetSequences.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "sequence " << i);
+        LadderHarness fresh;
+        kept.ladder->ResetLadder();
+        ForgetWhatWasSent(fresh);
+        ForgetWhatWasSent(kept);
+        RunSteps(fresh, kResetSequences[i]);
+        RunSteps(kept, kResetSequences[i]);
+        const QStringList expected = EndStateOf(fresh);
+        const QStringList got = EndStateOf(kept);
+        ASSERT_EQ(got.size(), expected.size());
+        for (qsizetype line = 0; line < got.size(); ++line)
+            EXPECT_EQ(got[line].toStdString(), expected[line].toStdString()) << "line " << line;
+        // Painted, the two show the same picture.
+        EXPECT_EQ(kept.Grid()->GetGrid()->grab().toImage(), fresh.Grid()->GetGrid()->grab().toImage());
+    }
+}
+
+TEST(LadderReset, ANewItemsSnapshotShowsWhatANewLadderShows)
+{
+    // What one item leaves (its rows, quotes, marks, the derivative's ticks) is gone once
+    // the next item's snapshot came.
+    const std::vector<LadderStep> before[] = {
+        {{LadderStep::Quote, "VN30F2412", nullptr}, {LadderStep::Response, "360010", "snap_deriv30"},
+         {LadderStep::Real, "41", "real41"}, {LadderStep::Real, "40", "real17"}},
+        {{LadderStep::Quote, "VNM", nullptr}, {LadderStep::Response, "301010", "snap_stock_wide_day"},
+         {LadderStep::Real, "18", "real18_board10"}, {LadderStep::Real, "17", "real17"}},
+    };
+    const std::vector<LadderStep> next[] = {
+        {{LadderStep::Quote, "VNM", nullptr}, {LadderStep::Response, "301010", "snap_stock"}},
+        {{LadderStep::Quote, "VN30F2412", nullptr}, {LadderStep::Response, "360010", "snap_deriv_low"}},
+    };
+    for (const auto& first : before) {
+        for (const auto& second : next) {
+            LadderHarness fresh;
+            LadderHarness used;
+            RunSteps(used, first);
+            ForgetWhatWasSent(fresh);
+            ForgetWhatWasSent(used);
+            RunSteps(fresh, second);
+            RunSteps(used, second);
+            // The used ladder released the item before: that is all it sent more.
+            QStringList got = EndStateOf(used);
+            const QStringList released = got.filter(QRegularExpression(QStringLiteral("^unreg ")));
+            EXPECT_EQ(released.size(), 2);
+            for (const QString& line : released)
+                got.removeOne(line);
+            const QStringList expected = EndStateOf(fresh);
+            ASSERT_EQ(got.size(), expected.size());
+            for (qsizetype line = 0; line < got.size(); ++line)
+                EXPECT_EQ(got[line].toStdString(), expected[line].toStdString()) << "line " << line;
+        }
+    }
+}
+
+TEST(LadderReset, TheBagAppliedAgainAfterASequenceChangesNothingButItsReport)
+{
+    // A snapshot applies the bag once, in the grid's theme pass: applied once more at the
+    // end of a sequence, it changes no cell, order, request or mark; the screen gets the
+    // same report of the switches again. (A snapshot whose rows cannot be made changes the
+    // market kind and applies nothing, and the bag is not applied after it.)
+    for (size_t i = 0; i < kResetSequences.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "sequence " << i);
+        const auto& steps = kResetSequences[i];
+        if (std::any_of(steps.begin(), steps.end(), [](const LadderStep& step) {
+                return step.bytes && qstrcmp(step.bytes, "snap_stock_unbuildable") == 0;
+            }))
+            continue;
+        LadderHarness h;
+        RunSteps(h, kResetSequences[i]);
+        const QString text = h.ladder->GetPropertyText();
+        const QStringList before = EndStateOf(h);
+        const QStringList reports = h.form.Texts(101);
+        h.form.events.clear();
+        h.ladder->SetPropertyText(text);
+        EXPECT_EQ(h.ladder->GetPropertyText(), text);
+        ASSERT_EQ(h.form.Texts(101).size(), 1);
+        EXPECT_EQ(h.form.Texts(101).first(), reports.last());
+        h.form.events.clear();
+        QStringList after = EndStateOf(h);
+        const QStringList events = before.filter(QRegularExpression(QStringLiteral("^event ")));
+        after << events;
+        ASSERT_EQ(after.size(), before.size());
+        for (qsizetype line = 0; line < after.size(); ++line)
+            EXPECT_EQ(after[line].toStdString(), before[line].toStdString()) << "line " << line;
+    }
 }

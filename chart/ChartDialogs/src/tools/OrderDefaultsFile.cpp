@@ -98,8 +98,10 @@ void ReadOrderDefaults(const QString& file, tagANALOrderInfo& record, OrderDefau
 {
     const bool newLine = reader == OrderDefaultsReader::NewOrderLine;
     const CProfileFileReader profile(file);
-    for (const OrderKey& key : kOrderKeys) {
-        const QString name = QLatin1String(key.name);
+    const QStringList& names = OrderDefaultKeys();
+    for (std::size_t k = 0; k < kOrderKeys.size(); ++k) {
+        const OrderKey& key = kOrderKeys[k];
+        const QString& name = names[qsizetype(k)];
         if (!key.set) {
             record.font.strFontName =
                 profile.GetString(kOrderSection, name, kOrderFontFace).left(kOrderFontNameRoom - 1);
@@ -115,10 +117,12 @@ bool WriteOrderDefaults(const QString& file, const tagANALOrderInfo& record)
 {
     // Every key in one write of the file.
     CProfileFileWriter profile(file);
-    for (const OrderKey& key : kOrderKeys) {
+    const QStringList& names = OrderDefaultKeys();
+    for (std::size_t k = 0; k < kOrderKeys.size(); ++k) {
+        const OrderKey& key = kOrderKeys[k];
         // Colours too as signed 32-bit decimals, which the readers take back bit for bit.
         const QString value = key.get ? QString::number(qint32(key.get(record))) : FontNameValue(record.font.strFontName);
-        if (!profile.Write(kOrderSection, QLatin1String(key.name), value))
+        if (!profile.Write(kOrderSection, names[qsizetype(k)], value))
             return false;
     }
     return profile.Commit();

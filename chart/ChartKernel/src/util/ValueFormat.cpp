@@ -4,6 +4,8 @@
 #include "util/NumberText.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 using chart_text::FormatNumber;
 
@@ -148,7 +150,57 @@ int GetDecimalScaleFromFloat(int decimalScale)
     }
 }
 
+namespace {
+
+// The texts of the numbers written last, by value, decimal scale and separator: a chart writes
+// the same labels, marks and titles on every repaint, and the text follows from these alone.
+// One table per thread: painting on images may happen on any thread.
+class WrittenNumbers {
+public:
+    template <class Write>
+    QString Of(double value, int decimalScale, int comma, const Write& write)
+    {
+        std::uint64_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        const std::uint64_t mixed = (bits ^ (bits >> 29) ^ (std::uint64_t(std::uint32_t(decimalScale)) << 7)
+                                     ^ (std::uint64_t(std::uint32_t(comma)) << 17))
+            * 0x9E3779B97F4A7C15ull;
+        Entry& entry = m_entries[mixed >> (64 - kBits)];
+        if (entry.used && entry.bits == bits && entry.decimalScale == decimalScale && entry.comma == comma)
+            return entry.text;
+        entry.text = write();
+        entry.bits = bits;
+        entry.decimalScale = decimalScale;
+        entry.comma = comma;
+        entry.used = true;
+        return entry.text;
+    }
+
+private:
+    static constexpr int kBits = 10;
+    struct Entry {
+        std::uint64_t bits = 0;
+        int decimalScale = 0;
+        int comma = 0;
+        bool used = false;
+        QString text;
+    };
+    Entry m_entries[1 << kBits];
+};
+
+QString WriteYPacketString(double value, int decimalScale, int comma);
+
+} // namespace
+
 QString GetYPacketStringOfFormat(double value, int decimalScale, int comma)
+{
+    thread_local WrittenNumbers written;
+    return written.Of(value, decimalScale, comma, [&] { return WriteYPacketString(value, decimalScale, comma); });
+}
+
+namespace {
+
+QString WriteYPacketString(double value, int decimalScale, int comma)
 {
     if (std::fabs(value) < kZeroBelow)
         value = 0;
@@ -178,6 +230,8 @@ QString GetYPacketStringOfFormat(double value, int decimalScale, int comma)
         count.prepend(u'0');
     return text + QChar(CHART_FRACTION_SEPARATOR) + count;
 }
+
+} // namespace
 
 QString GetYPacketStringOfFormat(double value, int width, int decimals, int comma)
 {

@@ -1439,6 +1439,19 @@ public:
     // ends without measuring the next one. Exported for the end-to-end tests, which read the
     // legends of the chart they drive.
     KAVRA_EXPORT TitlePieces MakeObjectTitle(const CObjectIndex& object, int dataIndex, bool* withTail) const;
+    // Within a drawing pass the legends and the title lines are made once: the title row,
+    // its width twin, the title lines and the labels keeping off them ask for the same ones
+    // several times, and nothing they follow from changes while the pass draws.
+    class TitlesOfPass {
+    public:
+        explicit TitlesOfPass(const CDrawBlock& block);
+        ~TitlesOfPass();
+        TitlesOfPass(const TitlesOfPass&) = delete;
+        TitlesOfPass& operator=(const TitlesOfPass&) = delete;
+
+    private:
+        const CDrawBlock& m_block;
+    };
     // The formula's parameters as a title shows them; strategyTypes prints types 4 and 5 as 0
     // and 1, shortAverages drops "이평" from the average names.
     QString MakeLogicParamText(const CObjectIndex& object, bool strategyTypes, bool shortAverages) const;
@@ -1454,6 +1467,22 @@ public:
 
 private:
     COLORREF TitleTextColor() const;
+    struct PassTitle {
+        const CObjectIndex* object;
+        int dataIndex;
+        TitlePieces pieces;
+        bool withTail;
+    };
+    struct PassTitleLines {
+        QFont font;
+        std::vector<CRect> lines;
+    };
+    // Set while a pass draws (TitlesOfPass).
+    mutable bool m_bTitlesOfPass = false;
+    mutable std::vector<PassTitle> m_PassTitles;
+    mutable std::vector<PassTitleLines> m_PassTitleLines;
+    TitlePieces BuildObjectTitle(const CObjectIndex& object, int dataIndex, bool* withTail) const;
+    std::vector<CRect> MeasureTitleLines(QPainter* dc);
     QString TitleValueText(double value, int decimals) const;
     QString TitleObjectName(const CObjectIndex& object) const;
     QString TitlePeriodText() const;

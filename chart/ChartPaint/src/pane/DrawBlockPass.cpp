@@ -58,6 +58,7 @@ void CDrawBlock::RunDrawPass(BYTE blockIndex)
     // same bars; any other pass measures them afresh.
     const bool measured = std::exchange(m_bRangesMeasured, false) && !pane.GetPartRegion().isEmpty();
     m_pDC = m_pMemDC ? m_pMemDC->GetDibCDC() : nullptr;
+    const TitlesOfPass titles(*this);
     m_RegionBoxes.clear();
     m_MarkLabels.clear();
     m_bPivotDemarkBase = 0;

@@ -22,6 +22,20 @@ int CDrawBlock::TitleRowIndex() const
 
 std::vector<CRect> CDrawBlock::TitleLines(QPainter* dc)
 {
+    // Within a pass, by the font the caller measures with (a title without a selection
+    // starts in it).
+    if (!m_bTitlesOfPass || !dc)
+        return MeasureTitleLines(dc);
+    for (const PassTitleLines& made : m_PassTitleLines)
+        if (made.font == dc->font() && made.font.resolveMask() == dc->font().resolveMask())
+            return made.lines;
+    std::vector<CRect> lines = MeasureTitleLines(dc);
+    m_PassTitleLines.push_back(PassTitleLines{dc->font(), lines});
+    return lines;
+}
+
+std::vector<CRect> CDrawBlock::MeasureTitleLines(QPainter* dc)
+{
     std::vector<CRect> lines;
     if (!dc || !m_pBasicBlock)
         return lines;

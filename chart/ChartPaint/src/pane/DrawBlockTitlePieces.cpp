@@ -204,7 +204,39 @@ int LastWithData(const CPacketMemory* store, ENPacketDataType column, int index)
 
 } // namespace
 
+CDrawBlock::TitlesOfPass::TitlesOfPass(const CDrawBlock& block) : m_block(block)
+{
+    m_block.m_bTitlesOfPass = true;
+    m_block.m_PassTitles.clear();
+    m_block.m_PassTitleLines.clear();
+}
+
+CDrawBlock::TitlesOfPass::~TitlesOfPass()
+{
+    m_block.m_bTitlesOfPass = false;
+    m_block.m_PassTitles.clear();
+    m_block.m_PassTitleLines.clear();
+}
+
 TitlePieces CDrawBlock::MakeObjectTitle(const CObjectIndex& object, int dataIndex, bool* withTail) const
+{
+    if (!m_bTitlesOfPass)
+        return BuildObjectTitle(object, dataIndex, withTail);
+    for (const PassTitle& made : m_PassTitles)
+        if (made.object == &object && made.dataIndex == dataIndex) {
+            if (withTail)
+                *withTail = made.withTail;
+            return made.pieces;
+        }
+    bool tail = true;
+    TitlePieces pieces = BuildObjectTitle(object, dataIndex, &tail);
+    m_PassTitles.push_back(PassTitle{&object, dataIndex, pieces, tail});
+    if (withTail)
+        *withTail = tail;
+    return pieces;
+}
+
+TitlePieces CDrawBlock::BuildObjectTitle(const CObjectIndex& object, int dataIndex, bool* withTail) const
 {
     TitlePieces pieces;
     if (withTail)

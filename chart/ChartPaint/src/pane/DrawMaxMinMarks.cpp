@@ -8,6 +8,7 @@
 #include "ChartKernel/GlobalMemDC.h"
 #include "ChartKernel/PacketMemory.h"
 #include "ChartKernel/ValueFormat.h"
+#include "platform/GdiPaintPart.h"
 #include "platform/GdiPen.h"
 
 #include <algorithm>
@@ -281,6 +282,12 @@ void CDrawBlock::DrawMaxMinData(double dMax, double dMin, double dHigh, double d
         return first;
     };
 
+    // A label wholly outside a partial redraw's part (a line height of room around its
+    // text) is not drawn; its place is still found.
+    const auto OutsidePart = [&](const QString& text, const CRect& label) {
+        return OutsidePaintPart(m_pDC, label.left - h, label.top - h, label.left + GetTextWidth(m_pDC, text) + h,
+                                label.bottom + h);
+    };
     RendererDC dc(*this);
     CRect highLabel;
     if (dHigh <= dMax) {
@@ -305,7 +312,7 @@ void CDrawBlock::DrawMaxMinData(double dMax, double dMin, double dHigh, double d
             }
             DrawMaxMinPointer(xc, y, -1, p.left, fullHeight);
             SetTextColor(m_pDC, kHighestColour);
-            if (p.shown)
+            if (p.shown && !OutsidePart(p.text, label))
                 DrawTextW(m_pDC, p.text, &label, 4);
                 m_MarkLabels.push_back(label);
         }
@@ -334,7 +341,7 @@ void CDrawBlock::DrawMaxMinData(double dMax, double dMin, double dHigh, double d
             DrawMaxMinPointer(xc, y, 1, p.left, lowFullHeight);
             SetTextColor(m_pDC, kLowestColour);
             label.right = m_rcBlock.right;
-            if (p.shown)
+            if (p.shown && !OutsidePart(p.text, label))
                 DrawTextW(m_pDC, p.text, &label, 4);
                 m_MarkLabels.push_back(label);
         }

@@ -21,6 +21,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 
 class CDNCell_Base;
 class CDNCellClass;
@@ -287,6 +288,20 @@ public:
     static COLORREF DefaultColor(int index);
     static int ColorResourceId(int index);
 
+    // How many times the bag was applied (ApplyProperties, the layouts' through the base's):
+    // a caller that needs the bag applied after a pass that may have applied it asks.
+    int GetPropertyPasses() const { return m_nPropertyPasses; }
+
+    // ---- the state set-up starts from (GridManSetUp.cpp)
+    // Keeps, the first time it is called, the values the layout's creation gave the grid
+    // manager: the ladder calls it as its set-up starts.
+    void KeepSetUpValues();
+    // Back to the values kept: no item, price rows, ticks, marks, markers, queued orders,
+    // accounts, alerts or values a script set; the options, colours and columns as set-up
+    // found them. The panels keep their cells until the layout's InitGrid builds them
+    // again, which the ladder's set-up then does.
+    void ReturnToSetUpValues();
+
 protected:
     // Whether the row map holds a price's row (0 when not).
     const SHogaRowEntry* RowOf(double price) const;
@@ -356,4 +371,9 @@ protected:
     mutable SHogaBook m_book;
     // The cell class of the price rows; the layouts choose theirs (null: quote cells).
     const CDNCellClass* m_pBodyCellClass = nullptr;
+
+private:
+    int m_nPropertyPasses = 0;
+    struct SetUpValues;
+    std::shared_ptr<const SetUpValues> m_setUp;
 };

@@ -75,8 +75,10 @@ public:
 
     // The ladder as its set-up left it: no item (its real-time records released), no quote
     // kept back, no open order, no list asked for after a reconnection, no order being
-    // sent in parts, and the grid made again by InitLadder with the same argument from the
-    // property bag, which keeps the screen's settings. The accounts go with the grid.
+    // sent in parts; the grid manager back to the values its creation gave it (no rows,
+    // marks, markers or accounts) and set up again by InitLadder with the same argument
+    // from the property bag, which keeps the screen's settings. The grid window, its
+    // panels and scroll bar are kept: only their cells are made again.
     void ResetLadder();
 
     // ---- window
