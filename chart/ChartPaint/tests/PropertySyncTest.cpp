@@ -316,21 +316,24 @@ TEST(PropertySyncApply, WeightBarsStayWithinTheDialogsRange)
     }
 }
 
-// The value axes' widths and the border around the panes stay within the settings dialog's
-// 0 to 500 and 0 to 20 pixels, whatever a file says, and the chart's record then holds what
-// the pane took.
+// The value axes' widths, the time axis' height and the border around the panes stay within
+// the settings dialog's 0 to 500, 0 to 100 and 0 to 20 pixels, whatever a file says, and the
+// chart's record then holds what the pane took.
 TEST(PropertySyncApply, FrameSizesStayWithinTheDialogsRanges)
 {
     const struct {
         qint32 stored;
         int width;
+        int height;
         int margin;
-    } cases[] = {{7, 7, 7},          {20, 20, 20},    {21, 21, 20},  {500, 500, 20},   {501, 500, 20},
-                 {1448498776, 500, 20}, {-1, 0, 0}, {-1448476673, 0, 0}, {INT_MIN, 0, 0}};
-    for (const auto& [stored, width, margin] : cases) {
+    } cases[] = {{7, 7, 7, 7},          {20, 20, 20, 20},   {21, 21, 21, 20},       {101, 101, 100, 20},
+                 {500, 500, 100, 20},   {501, 500, 100, 20}, {1448498776, 500, 100, 20}, {-1, 0, 0, 0},
+                 {-1448476673, 0, 0, 0}, {INT_MIN, 0, 0, 0}};
+    for (const auto& [stored, width, height, margin] : cases) {
         SyncHost sync;
         CProperty_BASE record;
         record.m_frame.m_leftYAxisWidth = record.m_frame.m_rightYAxisWidth = stored;
+        record.m_frame.m_xAxisHeight = stored;
         record.m_frame.m_frameMargin = stored;
         sync.Apply(record, 1, 0, 0);
         sync.chain.ResizeBlockChain(0);
@@ -340,6 +343,8 @@ TEST(PropertySyncApply, FrameSizesStayWithinTheDialogsRanges)
         for (const int taken : {sync.pane.GetYLayerWidth(0), sync.pane.GetYLayerWidth(1),
                                 int(back.m_frame.m_leftYAxisWidth), int(back.m_frame.m_rightYAxisWidth)})
             EXPECT_EQ(taken, width) << stored;
+        EXPECT_EQ(sync.pane.GetXLayerSize(), height) << stored;
+        EXPECT_EQ(back.m_frame.m_xAxisHeight, height) << stored;
         EXPECT_EQ(sync.pane.GetFrameMargin(), margin) << stored;
         EXPECT_EQ(back.m_frame.m_frameMargin, margin) << stored;
     }

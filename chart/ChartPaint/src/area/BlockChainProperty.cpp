@@ -16,9 +16,10 @@ namespace {
 
 // The most bars repeating the last one to the right (the settings dialog's range).
 constexpr int kMostWeightBars = 10;
-// The widest value axis and the widest border around the panes, in pixels (the settings
-// dialog's ranges).
+// The widest value axis, the highest time axis and the widest border around the panes, in
+// pixels (the settings dialog's ranges).
 constexpr int kWidestValueAxis = 500;
+constexpr int kHighestTimeAxis = 100;
 constexpr int kWidestFrameMargin = 20;
 // Message 2024 to the chart's manager window: show (lParam 1) or hide a bar.
 constexpr UINT WM_CHART_MANAGER_BAR = 0x7E8;
@@ -259,8 +260,9 @@ int CBlockChain::ChangeChartProperty_Frame(CProperty_BASE* record)
         pane.ChangeShowXLayer(f.m_xAxisShown);
         ++count;
     }
-    if (f.m_xAxisHeight != pane.GetXLayerSize()) {
-        pane.SetXLayerSize(f.m_xAxisHeight);
+    const int timeAxisHeight = std::clamp(int(f.m_xAxisHeight), 0, kHighestTimeAxis);
+    if (timeAxisHeight != pane.GetXLayerSize()) {
+        pane.SetXLayerSize(timeAxisHeight);
         ++count;
     }
     if (f.m_verticalXAxisText != pane.IsVerticalXLayer()) {
