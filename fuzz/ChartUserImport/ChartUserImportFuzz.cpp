@@ -4,7 +4,8 @@
 // prices, a rebuilt chart, an indicator and a compared series. A table is refused with the
 // chart as it was when it holds no CR LF line, else the chart holds no more bars than the
 // table's lines beside the bars it had (none when the table replaced them); a second chart
-// area importing the same bytes ends with the same bars. One of the six ways an input.
+// area importing the same bytes ends with the same bars. One of the six ways an input; the
+// areas of a way are kept for its next input while a refused table leaves them as made.
 // Seeds: the sample charts' CSV files and code page 949 texts.
 #include "FuzzPathFiles.h"
 
@@ -108,6 +109,14 @@ struct UserImportRun {
     int barsBefore = 0;
 };
 
+// The chart areas made for each way of importing and each of its two passes, kept while
+// they stand as they were made (their set-up is most of an input's time).
+std::unique_ptr<UserImportRun>& KeptUserImportRun(int variant, int pass)
+{
+    static std::unique_ptr<UserImportRun>* const runs = new std::unique_ptr<UserImportRun>[6 * 2];
+    return runs[variant * 2 + pass];
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -124,7 +133,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int variant = int(sum % 6), once = 0; once < 1; ++once) {
         QByteArray bars[2];
         for (int pass = 0; pass < 2; ++pass) {
-            auto run = std::make_unique<UserImportRun>(variant);
+            std::unique_ptr<UserImportRun>& run = KeptUserImportRun(variant, pass);
+            if (!run)
+                run = std::make_unique<UserImportRun>(variant);
             SetChartDialogFactory(&run->wizard);
             const int result = run->Import(variant);
             SetChartDialogFactory(nullptr);
@@ -138,6 +149,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const bool replaced = variant >= 2 && variant % 4 < 2;
             const CPacketMemory* main = pane.GetPacket(ENPacketMemoryType(0));
             FUZZ_CHECK(main && (lines == 0 || main->GetPacketSize() <= lines + (replaced ? 0 : run->barsBefore)));
+            // A table without a line end leaves the area as it was made (checked above): the
+            // next input of this way takes it as it is. Any other is made again.
+            if (lines != 0)
+                run.reset();
         }
         FUZZ_CHECK(bars[0] == bars[1]);
     }

@@ -179,6 +179,113 @@ TEST_F(ChartStatus, AMissingFileGivesTheDefaultsAndADamagedOneLeavesTheSettingAs
     }
 }
 
+// What a frame holds after it took a status: the window's item, counts, view, options and
+// period values (as text), its setting in the record's full form, and the status it then
+// saves.
+struct TakenState {
+    std::string window;
+    QByteArray setting;
+    QByteArray saved;
+    bool operator==(const TakenState&) const = default;
+};
+
+TakenState TakenStateOf(CChartWnd& window, const QString& statusPath)
+{
+    TakenState state;
+    const std::pair<const char*, int> values[] = {
+        {"tot", window.GetReqTotCount()},           {"view", window.GetLastViewSize()},
+        {"option", window.GetDataOption()},         {"today", window.IsTodayOnly()},
+        {"period", window.GetPeriodType()},         {"daily cycles", window.GetDailyCycleCount()},
+        {"intraday cycles", window.GetIntradayCycleCount()}, {"gmt", window.GetGMTIndex()}};
+    for (const auto& [name, value] : values)
+        state.window += std::string(name) + " " + std::to_string(value) + ", ";
+    for (int i = 0; i < 9; ++i)
+        state.window += std::to_string(window.GetPeriodValue(i)) + " ";
+    state.window += (window.GetItemCode() + u'|' + window.GetItemName() + u'|' + window.GetMarketCode()).toStdString();
+    CProperty_BASE& record = *window.GetChartProperty();
+    const BOOL leftOut = record.m_dataLeftOut;
+    record.m_dataLeftOut = 0;
+    CArchive archive;
+    record.Serialize(archive);
+    record.m_dataLeftOut = leftOut;
+    state.setting = archive.Data();
+    window.SaveChartProperty(QStringLiteral("LastChartStatus.lcs"));
+    QFile saved(statusPath);
+    EXPECT_TRUE(saved.open(QIODevice::ReadOnly));
+    state.saved = saved.readAll();
+    return state;
+}
+
+TEST_F(ChartStatus, AFrameResetToTheBuiltInSettingTakesAStatusAsANewFrameDoes)
+{
+    // The reset of the chart (the built-in setting again) after a status the frame took: the
+    // next status, taken or refused, gives it the setting it gives a frame that took none
+    // before, and the same window and saved status but where the reset keeps the window's
+    // own: the cycle counts of a cycle chart (the reset asks for its data again before it
+    // takes the default view) and the requested count, which a period outside the tables
+    // does not replace.
+    const auto record = [](int priceKind, int period, int todayOnly, int cycles) {
+        auto saved = SavedStatus();
+        saved->m_price.m_priceOption1 = priceKind;
+        saved->m_data.m_periodType = period;
+        saved->m_data.m_intradayUnitValue = todayOnly;
+        saved->m_data.m_cyclePeriodCount = cycles;
+        saved->m_dataLeftOut = 0;
+        CArchive archive;
+        saved->Serialize(archive);
+        return archive.Data();
+    };
+    const QByteArray daily = record(0, 4, 0, 0);
+    const struct {
+        const char* name;
+        QByteArray bytes; // empty: no file
+        bool cycles;      // a cycle chart
+        bool outside;     // its period outside the tables
+    } statuses[] = {
+        {"a daily chart", daily, false, false},
+        {"an intraday cycle chart", record(17, 2, 0, 5), true, false},
+        {"a daily cycle chart", record(17, 4, 0, 3), true, false},
+        {"a comparison chart", record(3, 4, 0, 0), false, false},
+        {"today only of a minute chart", record(0, 2, 1, 0), false, false},
+        {"a period outside the tables", record(0, 12, 0, 0), false, true},
+        {"a cut file", daily.left(daily.size() / 2), false, false},
+        {"no file", {}, false, false},
+    };
+    const auto give = [&](CChartWnd& window, const QByteArray& bytes) {
+        QFile::remove(StatusPath("LastChartStatus.lcs"));
+        if (!bytes.isEmpty()) {
+            QFile file(StatusPath("LastChartStatus.lcs"));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        window.LoadChartStatus(0, 0, 1, 0);
+    };
+    for (const auto& next : statuses) {
+        QFile::remove(StatusPath("LastChartStatus.lcs"));
+        TakenState fresh;
+        {
+            auto frame = Start(-1);
+            give(*frame->GetChartWindow(), next.bytes);
+            fresh = TakenStateOf(*frame->GetChartWindow(), StatusPath("LastChartStatus.lcs"));
+        }
+        for (const auto& first : statuses) {
+            SCOPED_TRACE(std::string(first.name) + ", then " + next.name);
+            QFile::remove(StatusPath("LastChartStatus.lcs"));
+            auto frame = Start(-1);
+            CChartWnd& window = *frame->GetChartWindow();
+            give(window, first.bytes);
+            window.InitChartProperty(0, QString(), QString(), 0);
+            give(window, next.bytes);
+            const TakenState reset = TakenStateOf(window, StatusPath("LastChartStatus.lcs"));
+            EXPECT_TRUE(reset.setting == fresh.setting);
+            if (!first.cycles && !next.outside) {
+                EXPECT_EQ(reset.window, fresh.window);
+                EXPECT_TRUE(reset.saved == fresh.saved);
+            }
+        }
+    }
+}
+
 TEST_F(ChartStatus, APeriodOutsideTheTablesIsLoggedAndIndexesNothing)
 {
     const auto saved = SavedStatus();

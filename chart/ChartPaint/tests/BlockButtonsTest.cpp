@@ -1,9 +1,13 @@
 // The caption buttons and frame lines of a block.
 #include "BlockPaintFixture.h"
+#include "../src/pane/CaptionPieces.h"
 
 #include "platform/GdiColor.h"
 
 #include <gtest/gtest.h>
+
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -97,6 +101,71 @@ TEST(BlockButtons, TheLogButtonStaysPressedWhileTheLogScaleIsOn)
         EXPECT_EQ(faceOf(f, block.m_rcButton2) == pressedFace, c.pressed) << c.name;
         EXPECT_NE(faceOf(f, block.m_rcButton3), pressedFace) << c.name << ": the invert button is up";
     }
+}
+
+// A state of a block's caption buttons.
+struct ButtonState {
+    const char* name;
+    int logScale = 0;
+    int invert = 0;
+    int hot = -1;
+    int expanded = 0;
+    bool price = false;
+};
+
+TEST(BlockButtons, ButtonsDrawnAgainShowTheirOwnState)
+{
+    // The buttons' pixels are kept by place, kind, state and colours: at one place, each state
+    // drawn after the ones before it (three times, so that it is written from kept pixels)
+    // gives the pixels that state gives where it was never drawn before.
+    const ButtonState states[] = {
+        {.name = "all up"},
+        {.name = "log scale on", .logScale = 1},
+        {.name = "inverted scale", .invert = 1},
+        {.name = "the log button under the mouse", .hot = 2},
+        {.name = "the invert button under the mouse", .hot = 3},
+        {.name = "maximised", .expanded = 1},
+        {.name = "a price block's close disabled", .price = true},
+        {.name = "all up again"},
+    };
+    // The buttons' row of the band shifted left by `shift` pixels, its pixels relative to it.
+    const auto draw = [](const ButtonState& state, int shift) {
+        BlockOnCanvas f(2);
+        CDrawBlock& block = f.Block(1);
+        block.m_nYLayerExist = 2;
+        block.SetBlockRect(CRect(50 - shift, 220, 150 - shift, 420));
+        if (state.price)
+            f.Add(1, OBJECT_KIND_PRICE, 0, QStringLiteral("Price"));
+        block.m_bLogScale = state.logScale;
+        block.m_bInvertScale = state.invert;
+        block.m_nHotButton = state.hot;
+        block.m_bExpanded = state.expanded;
+        block.DrawCaptionButtons();
+        const CRect& first = block.m_rcButton2;
+        const CRect& last = block.m_rcButton0;
+        return f.canvas.Done().copy(QRect(QPoint(first.left - 2, first.top - 3), QPoint(last.right + 2, last.bottom + 2)));
+    };
+    std::vector<QImage> expected;
+    for (size_t i = 0; i < std::size(states); ++i)
+        expected.push_back(draw(states[i], 13 + int(i)));
+    for (size_t i = 0; i < std::size(states); ++i)
+        for (int again = 0; again < 3; ++again)
+            EXPECT_EQ(draw(states[i], 3), expected[i]) << states[i].name << ", drawing " << again + 1;
+}
+
+TEST(BlockButtons, TitleMarkersDrawnAgainShowTheirOwnState)
+{
+    // The same for the title marker, selected or not, kept by place and colours.
+    const auto draw = [](bool selected, int shift) {
+        BlockOnCanvas f;
+        DrawTitleMarker(f.Block(0), &f.canvas.painter, 60 - shift, 40, selected);
+        return f.canvas.Done().copy(QRect(57 - shift, 30, 14, 20));
+    };
+    const QImage plain = draw(false, 13), selected = draw(true, 14);
+    EXPECT_NE(plain, selected);
+    for (const bool state : {false, true, false})
+        for (int again = 0; again < 3; ++again)
+            EXPECT_EQ(draw(state, 3), state ? selected : plain) << state << ", drawing " << again + 1;
 }
 
 TEST(BlockButtons, APriceBlocksCloseButtonLooksDisabled)

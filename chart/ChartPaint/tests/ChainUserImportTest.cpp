@@ -8,8 +8,10 @@
 #include "ChartDialogs/ChartDialogFactory.h"
 #include "ChartDialogs/DataWizardDlg.h"
 #include "ChartDialogs/DataWizardIds.h"
+#include "ChartDialogs/PropertyBASE.h"
 #include "ChartKernel/PacketMemory.h"
 
+#include "platform/Archive.h"
 #include "platform/TextFile.h"
 
 #include <QAbstractButton>
@@ -134,6 +136,75 @@ TEST(ChainUserImport, IndicatorImportsAddASeriesBesideThePrice)
     area.host.Pane().GetUserDataPacket(QStringLiteral("UserData"), block, object);
     EXPECT_EQ(block, blocks);
     EXPECT_GE(object, 0);
+}
+
+// What an area's import leaves: the bars of the main series, the blocks, the import kind
+// and the chart's setting (its panes and their objects) in the record's full form.
+QByteArray ImportedState(ImportArea& area)
+{
+    QByteArray state = QByteArray::number(area.host.Pane().GetBlockCount()) + '|'
+                     + QByteArray::number(area.host.Pane().GetImportEventType()) + '|'
+                     + QByteArray::number(area.host.Pane().GetPriceKind()) + '|';
+    const CPacketMemory& main = area.Main();
+    for (int i = 0; i < main.GetPacketSize(); ++i) {
+        const tagPacketCoreData row = main.GetBasic(i);
+        state.append(reinterpret_cast<const char*>(&row), sizeof row);
+    }
+    CProperty_BASE record;
+    area.host.Chain().GetChtGlobalProperty(&record, -1, 0);
+    record.m_dataLeftOut = 0;
+    CArchive archive;
+    record.Serialize(archive);
+    return state + '|' + archive.Data();
+}
+
+TEST(ChainUserImport, ATableWithoutALineEndLeavesTheAreaAsItWasMade)
+{
+    // The area of a chart with two bars of its own, then a table of one kind imported as a
+    // file of one type: an area that was first given a table without a line end (refused,
+    // before the pane is read) ends as one that was not.
+    struct Row {
+        const char* what;
+        int importKind;  // the pane's import kind: 0 the chart's own data, 1 a rebuilt chart
+        int eType;       // 0 a csv file, 2 a txt file
+        QString content;
+    };
+    const Row rows[] = {
+        {"a csv table of prices", 0, 0, Table(QStringLiteral(","))},
+        {"a txt table of tabs", 0, 2, Table(QStringLiteral("\t"))},
+        {"a table of closes alone", 0, 0, QStringLiteral("일시,종가\r\n20240104,7\r\n")},
+        {"a header without rows", 0, 2, QStringLiteral("일시\t종가\r\n")},
+        {"a table naming no column", 0, 0, QStringLiteral("a,b\r\n1,2\r\n")},
+        {"a table that rebuilds the chart", 1, 2, Table(QStringLiteral("\t"))},
+        {"a refused table", 0, 0, QStringLiteral("일시,종가")},
+        {"a refused table to rebuild", 1, 2, QStringLiteral("일시\t종가\t20240104\t7")},
+    };
+    const QStringList refused = {QStringLiteral("일시,종가"), QStringLiteral("20240104\t7\t8"), QString()};
+    for (const Row& row : rows) {
+        for (const QString& first : refused) {
+            SCOPED_TRACE(row.what);
+            SCOPED_TRACE(first.toStdString());
+            QByteArray states[2];
+            int results[2] = {-1, -1};
+            for (int given = 0; given < 2; ++given) {
+                ImportArea area;
+                ASSERT_EQ(area.host.Chain().MakeUserDataChart(
+                              QString(), QStringLiteral("일시\t종가\r\n20240102\t10\r\n20240103\t11\r\n"), 1),
+                          1);
+                area.host.Pane().SetImportEventType(row.importKind);
+                const QString name = row.eType == 0 ? QStringLiteral("table.csv") : QStringLiteral("table.txt");
+                if (given == 1) {
+                    const QByteArray made = ImportedState(area);
+                    EXPECT_EQ(area.host.Chain().MakeUserDataChart(area.File(name, first), QString(), row.eType), 0);
+                    EXPECT_EQ(ImportedState(area), made);
+                }
+                results[given] = area.host.Chain().MakeUserDataChart(area.File(name, row.content), QString(), row.eType);
+                states[given] = ImportedState(area);
+            }
+            EXPECT_EQ(results[1], results[0]);
+            EXPECT_EQ(states[1], states[0]);
+        }
+    }
 }
 
 } // namespace

@@ -88,6 +88,7 @@ int PropertyNumber(const QString& text)
 
 void CGridManBase::ApplyProperties(CParseProperty* bag)
 {
+    ++m_nPropertyPasses;
     CParseProperty defaults;
     CParseProperty& source = bag ? *bag : defaults;
     QHash<QString, QString> values;

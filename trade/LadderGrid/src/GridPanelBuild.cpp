@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <new>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -107,6 +108,7 @@ void CGridPanelBase::BuildGrid(const CDNCellClass* cls, int rows, int columns)
         m_rowTop.resize(count);
         for (int i = 0; i < count; ++i)
             m_rowTop[i] = i * height;
+        m_bUniformRows = true;
         SetScrollRange();
         RecalcVisibleRows();
         return;
@@ -148,6 +150,7 @@ int CGridPanelBase::AddRow()
                 m_colWidth[j] = m_pGridMan->GetColWidth(m_pGridMan->GetColKindAt(j));
         }
         y = m_rowTop.isEmpty() ? 0 : m_rowTop.last() + m_rowHeight.last();
+        m_bUniformRows = m_rowHeight.isEmpty() || (m_bUniformRows && height == m_rowHeight.first());
         m_rowTop.append(y);
         m_rowHeight.append(height);
         m_rowMade.append(1);
@@ -230,6 +233,7 @@ void CGridPanelBase::ClearRows()
         m_madeRows.clear();
         m_rowTop.clear();
         m_rowHeight.clear();
+        m_bUniformRows = true;
         RecalcVisibleRows();
     }
     for (int r = GetRowCount() - 1; r >= 0; --r)
@@ -346,10 +350,6 @@ void CGridPanelBase::SetColumnWidth(int column, int width)
     if (m_bRowsOnDemand && column >= 0 && column < m_colWidth.size())
         m_colWidth[column] = width;
     const bool batched = m_nColumnWidthBatch > 0;
-    if (batched && m_pendingShifts.size() < m_rows.size()) {
-        m_pendingShifts.resize(m_rows.size());
-        m_pendingFirst.resize(m_rows.size(), -1);
-    }
     const auto widen = [&](int r) {
         QVector<CDNCell_Base*>& row = m_rows[r];
         if (column < 0 || column >= row.size())
@@ -357,12 +357,11 @@ void CGridPanelBase::SetColumnWidth(int column, int width)
         const int delta = width - row[column]->Width();
         row[column]->SetWidth(width);
         if (batched) {
-            QVector<int>& shifts = m_pendingShifts[r];
-            if (shifts.size() < row.size())
-                shifts.resize(row.size());
-            shifts[column] += delta;
-            int& first = m_pendingFirst[r];
-            first = first < 0 ? column : std::min(first, column);
+            PendingShifts& pending = m_pendingShifts[r];
+            if (pending.shifts.size() < row.size())
+                pending.shifts.resize(row.size());
+            pending.shifts[column] += delta;
+            pending.first = pending.first < 0 ? column : std::min(pending.first, column);
             return;
         }
         for (int c = column + 1; c < row.size(); ++c)
@@ -383,11 +382,11 @@ void CGridPanelBase::EndColumnWidths()
         return;
     // Each cell moves by the width changes of the cells before it in its row; every cell
     // from the first one set on is told once that it moved.
-    for (int r = 0; r < m_pendingShifts.size() && r < m_rows.size(); ++r) {
-        const int first = m_pendingFirst.value(r, -1);
-        if (first < 0)
-            continue;
-        const QVector<int>& shifts = m_pendingShifts[r];
+    for (const auto& [r, pending] : m_pendingShifts) {
+        if (r >= m_rows.size())
+            break;
+        const int first = pending.first;
+        const QVector<int>& shifts = pending.shifts;
         QVector<CDNCell_Base*>& row = m_rows[r];
         int shift = 0;
         for (int c = 0; c < row.size(); ++c) {
@@ -400,7 +399,6 @@ void CGridPanelBase::EndColumnWidths()
         }
     }
     m_pendingShifts.clear();
-    m_pendingFirst.clear();
 }
 
 void CGridPanelBase::SetRowHeight(int row, int height)
@@ -410,6 +408,7 @@ void CGridPanelBase::SetRowHeight(int row, int height)
     int delta = 0;
     if (m_bRowsOnDemand) {
         delta = height - m_rowHeight[row];
+        m_bUniformRows = m_bUniformRows && delta == 0;
         m_rowHeight[row] = height;
         for (int r = row + 1; r < m_rowTop.size(); ++r)
             m_rowTop[r] += delta;
@@ -435,8 +434,26 @@ void CGridPanelBase::SetRowHeights(int fromRow, int height)
 {
     if (fromRow < 0 || fromRow >= m_rows.size())
         return;
+    if (m_bRowsOnDemand && m_bUniformRows && m_rowHeight[fromRow] == height) {
+        // Every row from fromRow has the height and its place already: the cells of the
+        // rows made are set and told as the loop below does, in the order of the rows.
+        std::vector<int> made(m_madeRows.cbegin(), m_madeRows.cend());
+        std::sort(made.begin(), made.end());
+        for (const int r : made) {
+            if (r < fromRow)
+                continue;
+            for (CDNCell_Base* cell : std::as_const(m_rows[r])) {
+                cell->SetHeight(height);
+                cell->Offset(0, m_rowTop[r] - cell->GetRect().top);
+                cell->OnMoved();
+            }
+        }
+        RecalcVisibleRows();
+        return;
+    }
     // Rows from fromRow on are stacked again from the top of fromRow, so rows above it
     // keep their places whatever their heights.
+    const bool uniformBefore = m_bUniformRows && (m_rowHeight.isEmpty() || m_rowHeight.first() == height);
     int top = m_bRowsOnDemand ? m_rowTop[fromRow]
                               : m_rows[fromRow].isEmpty() ? 0 : m_rows[fromRow].first()->GetRect().top;
     for (int r = fromRow; r < m_rows.size(); ++r) {
@@ -451,6 +468,8 @@ void CGridPanelBase::SetRowHeights(int fromRow, int height)
         }
         top += height;
     }
+    if (m_bRowsOnDemand)
+        m_bUniformRows = fromRow == 0 || uniformBefore;
     RecalcVisibleRows();
 }
 

@@ -5,6 +5,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <atomic>
+
 namespace {
 
 const QChar kPairMark = QLatin1Char('#');
@@ -108,11 +110,17 @@ QString CParseProperty::GetValue(const QString& key, const QString& defaultValue
 
 void CParseProperty::SetValue(const QString& key, const QString& value)
 {
+    static std::atomic<quint64> revisions{0};
     const auto found = m_index.constFind(key);
     if (found != m_index.constEnd()) {
-        m_pairs[*found].second = value;
+        QString& held = m_pairs[*found].second;
+        if (held == value)
+            return;
+        held = value;
+        m_revision = ++revisions;
         return;
     }
     m_index.insert(key, m_pairs.size());
     m_pairs.append(Pair(key, value));
+    m_revision = ++revisions;
 }

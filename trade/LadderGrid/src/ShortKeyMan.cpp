@@ -100,6 +100,9 @@ int CShortKeyMan::LoadShortKeys(CParseProperty* bag)
 {
     if (!bag)
         return 0;
+    // The same pairs again would add no name and give every key the code it has.
+    if (m_bLoaded && bag->GetRevision() == m_nLoadedRevision)
+        return 0;
     for (const QString& name : ActionNames())
         bag->GetValue(name, QString());
     for (const CParseProperty::Pair& pair : bag->pairs()) {
@@ -108,6 +111,8 @@ int CShortKeyMan::LoadShortKeys(CParseProperty* bag)
         m_codes.insert(pair.first, 0);
         SetShortKey(pair.first, pair.second);
     }
+    m_bLoaded = true;
+    m_nLoadedRevision = bag->GetRevision();
     return 0;
 }
 
@@ -117,6 +122,7 @@ BOOL CShortKeyMan::SetShortKey(const QString& action, const QString& keyName)
     if (found == m_codes.end())
         return FALSE;
     *found = KeyNameToCode(keyName);
+    m_bLoaded = false;
     return TRUE;
 }
 

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -433,4 +434,72 @@ TEST(Panel, EmptyPanelPaintsOnlyGridLinesAndBorders)
     f.Panel(4)->ClearRows();
     const QImage totals = f.grid.grab().toImage();
     EXPECT_EQ(totals.pixelColor(40, 150), back);
+}
+
+TEST(Panel, RowHeightsSetOnAPanelMakingRowsOnDemandPlaceRowsAsOnAPanelOfAllRows)
+{
+    // The same changes of row heights, rows added and removed, on a panel that makes its
+    // rows as they are asked for (some asked before, some after) and on one that made all:
+    // every row lies at the same place with the same height, and every cell moved is told.
+    struct Change {
+        const char* name;
+        std::function<void(CGridPanelBase*)> apply;
+    };
+    const Change changes[] = {
+        {"all rows again at their height", [](CGridPanelBase* p) { p->SetRowHeights(0, 20); }},
+        {"from a row at their height", [](CGridPanelBase* p) { p->SetRowHeights(7, 20); }},
+        {"all rows at another height", [](CGridPanelBase* p) { p->SetRowHeights(0, 15); }},
+        {"from a row at another height", [](CGridPanelBase* p) { p->SetRowHeights(9, 25); }},
+        {"one row, then all at its height", [](CGridPanelBase* p) {
+             p->SetRowHeight(4, 31);
+             p->SetRowHeights(0, 20);
+             p->SetRowHeights(2, 20);
+         }},
+        {"one row, then from below it", [](CGridPanelBase* p) {
+             p->SetRowHeight(4, 31);
+             p->SetRowHeights(6, 20);
+         }},
+        {"one row at its height", [](CGridPanelBase* p) {
+             p->SetRowHeight(3, 20);
+             p->SetRowHeights(5, 20);
+         }},
+        {"a row added at another height", [](CGridPanelBase* p) {
+             p->SetRowHeights(0, 12);
+             p->AddRow();
+             p->SetRowHeights(3, 12);
+         }},
+        {"a row removed", [](CGridPanelBase* p) {
+             p->DeleteRow(2);
+             p->SetRowHeights(1, 20);
+         }},
+    };
+    for (const Change& change : changes) {
+        GridFixture f;
+        CGridPanelBase* whole = f.Panel(2);
+        whole->BuildGrid(MoveCountingCell::Class(), 30, 6);
+        CGridPanelBase* onDemand = f.Panel(4);
+        onDemand->SetRect(CRect(0, 30, 233, 130));
+        onDemand->ClearRows();
+        onDemand->SetRowsOnDemand(1);
+        onDemand->BuildGrid(MoveCountingCell::Class(), 30, 6);
+        ASSERT_FALSE(onDemand->IsRowMade(1));
+        for (const int row : {1, 5, 11})
+            onDemand->CellOf(row, 0);
+        change.apply(whole);
+        change.apply(onDemand);
+        for (const int row : {8, 20})
+            onDemand->CellOf(row, 0);
+        ASSERT_EQ(onDemand->GetRowCount(), whole->GetRowCount()) << change.name;
+        EXPECT_EQ(onDemand->GetTotalHeight(), whole->GetTotalHeight()) << change.name;
+        for (int r = 0; r < whole->GetRowCount(); ++r) {
+            EXPECT_EQ(onDemand->GetRowHeightOf(r), whole->GetRowHeightOf(r)) << change.name << " row " << r;
+            for (int c = 0; c < 6; ++c)
+                EXPECT_EQ(RectOf(onDemand, r, c), RectOf(whole, r, c)) << change.name << " row " << r;
+        }
+        for (const int row : {1, 5, 11}) {
+            const auto* made = static_cast<const MoveCountingCell*>(onDemand->CellOf(row, 0));
+            const auto* all = static_cast<const MoveCountingCell*>(whole->CellOf(row, 0));
+            EXPECT_EQ(made->moves > 0, all->moves > 0) << change.name << " row " << row;
+        }
+    }
 }

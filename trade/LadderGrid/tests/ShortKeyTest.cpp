@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 CParseProperty bagOf(std::initializer_list<std::pair<const char16_t*, const char16_t*>> pairs)
@@ -143,4 +145,43 @@ TEST(ShortKeyMan, BoardCombosHoldPriceChoices)
     CShortKeyMan ladder;
     ladder.LoadShortKeys(&bag);
     EXPECT_EQ(ladder.GetShortKey(QStringLiteral("comboMaesuOrd1")), -57);
+}
+
+TEST(ShortKeyMan, ABagLoadedAgainGivesTheTableItGave)
+{
+    // Each way a bag can come again: unchanged, as a copy, changed, changed back, and
+    // after a key was set by hand; the table is always the one a first load of it gives.
+    struct Case {
+        const char* name;
+        std::function<void(CShortKeyMan&, CParseProperty&)> between;
+    };
+    const Case cases[] = {
+        {"unchanged", [](CShortKeyMan&, CParseProperty&) {}},
+        {"a copy", [](CShortKeyMan&, CParseProperty& bag) { bag = CParseProperty(bag); }},
+        {"a key changed", [](CShortKeyMan&, CParseProperty& bag) { bag.SetValue(QStringLiteral("editCenter"), QStringLiteral("F7")); }},
+        {"a key added", [](CShortKeyMan&, CParseProperty& bag) { bag.SetValue(QStringLiteral("editShort1"), QStringLiteral("F9")); }},
+        {"changed and back", [](CShortKeyMan&, CParseProperty& bag) {
+             bag.SetValue(QStringLiteral("editCenter"), QStringLiteral("F7"));
+             bag.SetValue(QStringLiteral("editCenter"), QStringLiteral("F5"));
+         }},
+        {"set by hand", [](CShortKeyMan& keys, CParseProperty&) { keys.SetShortKey(QStringLiteral("editCenter"), QStringLiteral("F2")); }},
+    };
+    for (const Case& c : cases) {
+        CParseProperty bag = bagOf({{u"editCenter", u"F5"}, {u"editCancelAll", u"ESC"}});
+        CShortKeyMan keys;
+        keys.LoadShortKeys(&bag);
+        c.between(keys, bag);
+        keys.LoadShortKeys(&bag);
+        CParseProperty same = bag;
+        CShortKeyMan first;
+        first.LoadShortKeys(&same);
+        EXPECT_EQ(bag.pairs(), same.pairs()) << c.name;
+        for (const QString& name : CShortKeyMan::ActionNames() + QStringList{QStringLiteral("editShort1")})
+            EXPECT_EQ(keys.GetShortKey(name), first.GetShortKey(name)) << c.name << " " << name.toStdString();
+        for (int code : {116, 118, 27, 120, 113}) {
+            QString action, expected;
+            EXPECT_EQ(keys.FindShortKeyAction(code, action), first.FindShortKeyAction(code, expected)) << c.name;
+            EXPECT_EQ(action, expected) << c.name;
+        }
+    }
 }

@@ -211,8 +211,13 @@ void CLadderOrderBase::OnQuoteSnapshot(int kind, const char* data, int length)
     if (IApplication* app = GetApplication())
         block->m_strText0 = app->GetCodeName(code, 0);
 
+    const int passes = grid->GetPropertyPasses();
     if (grid->ApplyQuote(block)) {
-        SetPropertyText(GetPropertyText());
+        // The rows take the bag as the snapshot left it (its item, its market): the grid's
+        // theme pass in ApplyQuote applies it where the layout's does (the base's), else
+        // it is applied here.
+        if (m_pGridMan && m_pGridMan->GetPropertyPasses() == passes)
+            m_pGridMan->LoadProperties(&m_property);
         const QByteArray key = ToAnsi(code);
         for (const char* type : realTypes)
             m_pDataPort->DoRegister(GetSafeHwnd(), type, key.constData(), 1);

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -215,7 +216,7 @@ TEST(LadderReset, AResetLadderGivenASequenceEndsAsANewLadderGivenIt)
         const QStringList got = EndStateOf(kept);
         ASSERT_EQ(got.size(), expected.size());
         for (qsizetype line = 0; line < got.size(); ++line)
-            EXPECT_EQ(got[line], expected[line]) << "line " << line;
+            EXPECT_EQ(got[line].toStdString(), expected[line].toStdString()) << "line " << line;
         // Painted, the two show the same picture.
         EXPECT_EQ(kept.Grid()->GetGrid()->grab().toImage(), fresh.Grid()->GetGrid()->grab().toImage());
     }
@@ -253,7 +254,40 @@ TEST(LadderReset, ANewItemsSnapshotShowsWhatANewLadderShows)
             const QStringList expected = EndStateOf(fresh);
             ASSERT_EQ(got.size(), expected.size());
             for (qsizetype line = 0; line < got.size(); ++line)
-                EXPECT_EQ(got[line], expected[line]) << "line " << line;
+                EXPECT_EQ(got[line].toStdString(), expected[line].toStdString()) << "line " << line;
         }
+    }
+}
+
+TEST(LadderReset, TheBagAppliedAgainAfterASequenceChangesNothingButItsReport)
+{
+    // A snapshot applies the bag once, in the grid's theme pass: applied once more at the
+    // end of a sequence, it changes no cell, order, request or mark; the screen gets the
+    // same report of the switches again. (A snapshot whose rows cannot be made changes the
+    // market kind and applies nothing, and the bag is not applied after it.)
+    for (size_t i = 0; i < kResetSequences.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "sequence " << i);
+        const auto& steps = kResetSequences[i];
+        if (std::any_of(steps.begin(), steps.end(), [](const LadderStep& step) {
+                return step.bytes && qstrcmp(step.bytes, "snap_stock_unbuildable") == 0;
+            }))
+            continue;
+        LadderHarness h;
+        RunSteps(h, kResetSequences[i]);
+        const QString text = h.ladder->GetPropertyText();
+        const QStringList before = EndStateOf(h);
+        const QStringList reports = h.form.Texts(101);
+        h.form.events.clear();
+        h.ladder->SetPropertyText(text);
+        EXPECT_EQ(h.ladder->GetPropertyText(), text);
+        ASSERT_EQ(h.form.Texts(101).size(), 1);
+        EXPECT_EQ(h.form.Texts(101).first(), reports.last());
+        h.form.events.clear();
+        QStringList after = EndStateOf(h);
+        const QStringList events = before.filter(QRegularExpression(QStringLiteral("^event ")));
+        after << events;
+        ASSERT_EQ(after.size(), before.size());
+        for (qsizetype line = 0; line < after.size(); ++line)
+            EXPECT_EQ(after[line].toStdString(), before[line].toStdString()) << "line " << line;
     }
 }

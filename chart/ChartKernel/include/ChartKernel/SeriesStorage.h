@@ -38,6 +38,22 @@ public:
     // Number of values that may be read and written.
     int allocated() const { return m_allocated; }
 
+    // Writes count empty values from values on: one written, then the written run copied after
+    // itself until the room is full, a few block copies for a new store's thousands of
+    // values where a loop takes a step (and, in an instrumented build, a traced compare)
+    // for each.
+    static void fillEmpty(double* values, int count)
+    {
+        if (count <= 0)
+            return;
+        values[0] = CHART_EMPTY_VALUE;
+        for (int done = 1; done < count;) {
+            const int step = std::min(done, count - done);
+            std::memcpy(values + done, values, static_cast<size_t>(step) * sizeof(double));
+            done += step;
+        }
+    }
+
     void release()
     {
         m_values.reset();
@@ -49,7 +65,7 @@ public:
     {
         count = std::max(count, 0);
         Values values = allocate(count);
-        std::fill_n(values.get(), std::max(count, 1), CHART_EMPTY_VALUE);
+        fillEmpty(values.get(), std::max(count, 1));
         m_values = std::move(values);
         m_allocated = count;
     }
@@ -69,7 +85,7 @@ public:
         Values values = allocate(target);
         if (m_allocated > 0)
             std::memcpy(values.get(), m_values.get(), static_cast<size_t>(m_allocated) * sizeof(double));
-        std::fill(values.get() + m_allocated, values.get() + target, CHART_EMPTY_VALUE);
+        fillEmpty(values.get() + m_allocated, target - m_allocated);
         m_values = std::move(values);
         m_allocated = target;
     }
@@ -82,7 +98,7 @@ public:
         Values values = allocate(count);
         if (used > 0)
             std::memcpy(values.get(), source.data(), static_cast<size_t>(used) * sizeof(double));
-        std::fill(values.get() + used, values.get() + std::max(count, 1), CHART_EMPTY_VALUE);
+        fillEmpty(values.get() + used, std::max(count, 1) - used);
         m_values = std::move(values);
         m_allocated = count;
     }

@@ -1,5 +1,7 @@
 #include "series/SeriesAlgorithms.h"
 
+#include "ChartKernel/SeriesStorage.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -44,8 +46,7 @@ void blocksForSize(int size, int& blockCount, int& capacity)
 
 void fillEmpty(double* values, int from, int count)
 {
-    if (count > 0)
-        std::fill_n(values + from, count, CHART_EMPTY_VALUE);
+    SeriesStorage::fillEmpty(values + from, count);
 }
 
 int firstAvailIndex(const double* values, int from, int to)

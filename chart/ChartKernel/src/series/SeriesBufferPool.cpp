@@ -32,12 +32,17 @@ public:
     double* take(std::size_t count, std::size_t* capacity)
     {
         // The smallest kept buffer that fits, unless it is more than twice the request (a
-        // short series should not pin a long one's memory).
+        // short series should not pin a long one's memory). The first of the request's own
+        // size is that buffer: the look ends there (a store's columns ask for one size, and
+        // the pool is mostly buffers of it).
         auto best = m_buffers.end();
         for (auto it = m_buffers.begin(); it != m_buffers.end(); ++it) {
             if (it->capacity >= count && it->capacity / 2 <= count
-                && (best == m_buffers.end() || it->capacity < best->capacity))
+                && (best == m_buffers.end() || it->capacity < best->capacity)) {
                 best = it;
+                if (it->capacity == count)
+                    break;
+            }
         }
         if (best == m_buffers.end())
             return nullptr;

@@ -3,6 +3,7 @@
 
 #include "ChartPaint/Drawing.h"
 #include "platform/GdiColor.h"
+#include "platform/GdiKeptDrawing.h"
 #include "platform/GdiPen.h"
 
 #include <QPainter>
@@ -36,16 +37,30 @@ void DrawTitleMarker(CDrawing& drawing, QPainter* dc, int left, int mid, bool se
 {
     if (!dc)
         return;
-    PenScope scope(dc);
-    scope.Pen(selected ? GetSysColor(COLOR_BTNFACE) : COLORREF(0xA9A9A9));
-    scope.Brush(selected ? GetSysColor(COLOR_BTNSHADOW) : COLORREF(0xA9A9A9));
-    drawing.Rectangle(dc, left + 2, mid - 5, left + 7, mid + 6);
-    const RECT square{left, mid - 6, left + 5, mid + 3};
-    const COLORREF colours[2] = {0xFFFFFF, selected ? COLORREF(0x0000FF) : COLORREF(0x90EE90)};
-    drawing.FillGradientRect(dc, 3, &square, colours);
-    scope.Pen(0x4F4F2F);
-    scope.Hollow();
-    drawing.Rectangle(dc, square.left, square.top, square.right, square.bottom);
+    const COLORREF pen = selected ? GetSysColor(COLOR_BTNFACE) : COLORREF(0xA9A9A9);
+    const COLORREF brush = selected ? GetSysColor(COLOR_BTNSHADOW) : COLORREF(0xA9A9A9);
+    const COLORREF fill = selected ? COLORREF(0x0000FF) : COLORREF(0x90EE90);
+    const auto draw = [&](QPainter* on) {
+        PenScope scope(on);
+        scope.Pen(pen);
+        scope.Brush(brush);
+        drawing.Rectangle(on, left + 2, mid - 5, left + 7, mid + 6);
+        const RECT square{left, mid - 6, left + 5, mid + 3};
+        const COLORREF colours[2] = {0xFFFFFF, fill};
+        drawing.FillGradientRect(on, 3, &square, colours);
+        scope.Pen(0x4F4F2F);
+        scope.Hollow();
+        drawing.Rectangle(on, square.left, square.top, square.right, square.bottom);
+    };
+    // Every title row draws its markers again as they were: their pixels are kept by place
+    // and colours. One table per thread: painting on images may happen on any thread.
+    thread_local KeptDrawings kept(64);
+    QString key;
+    for (const unsigned value : {unsigned(left), unsigned(mid), unsigned(pen), unsigned(brush), unsigned(fill)}) {
+        key += QChar(char16_t(value & 0xFFFFu));
+        key += QChar(char16_t(value >> 16));
+    }
+    kept.Draw(dc, key, QRect(QPoint(left - 1, mid - 7), QPoint(left + 7, mid + 6)), draw);
 }
 
 void DrawPressedButtonFace(CDrawing& drawing, QPainter* dc, const CRect& rc, COLORREF face)

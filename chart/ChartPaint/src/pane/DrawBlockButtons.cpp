@@ -5,6 +5,7 @@
 #include "CaptionPieces.h"
 
 #include "platform/GdiColor.h"
+#include "platform/GdiKeptDrawing.h"
 #include "platform/GdiPaintPart.h"
 #include "platform/GdiPen.h"
 #include "platform/GdiRaster.h"
@@ -134,39 +135,58 @@ void CDrawBlock::DrawBlockButton(int l, int t, int r, int b, int kind)
         return;
     }
     const CRect rc(l, t, r, b);
-    if (pressed) {
-        DrawPressedButtonFace(*this, m_pDC, rc, GetSysColor(COLOR_BTNFACE));
-    } else {
-        RendererDC dc(*this);
-        dc.Select(dc.MakeBrush(kRaisedFace));
-        dc.Select(dc.MakePen(PS_SOLID, 1, m_pBasicBlock->GetBlockTextColor()));
-        const RECT face{l, t, r, b};
-        const COLORREF colors[2] = {GetSysColor(COLOR_BTNFACE), kRaisedFace};
-        FillGradientRect(m_pDC, 1, &face, colors);
-        dc.Select(dc.MakePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW)));
-        Line(m_pDC, l + 1, b - 1, r - 1, b - 1);
-        Line(m_pDC, r - 1, b - 1, r - 1, t);
-        dc.Select(dc.MakePen(PS_SOLID, 1, 0x000000));
-        Line(m_pDC, l, b, r, b);
-        Line(m_pDC, r, b, r, t - 1);
-    }
-
-    // The glyph moves one pixel right and down when pressed.
+    const COLORREF face = GetSysColor(COLOR_BTNFACE), shadow = GetSysColor(COLOR_BTNSHADOW),
+                   highlight = GetSysColor(COLOR_BTNHIGHLIGHT);
+    // The glyph moves one pixel right and down when pressed; a price block cannot be closed:
+    // its cross is drawn disabled.
     const int p = pressed ? 1 : 0;
-    if (kind == 1) {
-        RendererDC dc(*this);
-        dc.Select(dc.MakePen(PS_SOLID, 1, 0x000000));
-        // A price block cannot be closed: its cross is drawn disabled.
-        if (GetPriceObjIndex() >= 0) {
-            const int x1 = l + 3 + p, y1 = t + 2 + p, x2 = r - 3 + p, y2 = b - 3 + p;
-            dc.Select(dc.MakePen(PS_SOLID, 1, GetSysColor(COLOR_BTNHIGHLIGHT)));
-            Line(m_pDC, x2 + 1, y1 + 1, x1 - 1, y2 + 2);
-            dc.Select(dc.MakePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW)));
+    const bool disabled = kind == 1 && GetPriceObjIndex() >= 0;
+    const bool restore = kind != 1 && m_bExpanded == 1;
+    const auto draw = [&](QPainter* on) {
+        const QPen pen = on->pen();
+        const QBrush brush = on->brush();
+        if (pressed) {
+            DrawPressedButtonFace(*this, on, rc, face);
+        } else {
+            on->setBrush(MakeBrush(kRaisedFace));
+            const RECT box{l, t, r, b};
+            const COLORREF colors[2] = {face, kRaisedFace};
+            FillGradientRect(on, 1, &box, colors);
+            on->setPen(MakePen(PS_SOLID, 1, shadow));
+            Line(on, l + 1, b - 1, r - 1, b - 1);
+            Line(on, r - 1, b - 1, r - 1, t);
+            on->setPen(MakePen(PS_SOLID, 1, 0x000000));
+            Line(on, l, b, r, b);
+            Line(on, r, b, r, t - 1);
         }
-        DrawCaptionGlyph(*this, m_pDC, rc, 1, p, false);
-    } else {
-        DrawCaptionGlyph(*this, m_pDC, rc, kind, p, m_bExpanded == 1);
+        if (kind == 1) {
+            on->setPen(MakePen(PS_SOLID, 1, 0x000000));
+            if (disabled) {
+                const int x1 = l + 3 + p, y1 = t + 2 + p, x2 = r - 3 + p, y2 = b - 3 + p;
+                on->setPen(MakePen(PS_SOLID, 1, highlight));
+                Line(on, x2 + 1, y1 + 1, x1 - 1, y2 + 2);
+                on->setPen(MakePen(PS_SOLID, 1, shadow));
+            }
+        }
+        DrawCaptionGlyph(*this, on, rc, kind, p, restore);
+        on->setPen(pen);
+        on->setBrush(brush);
+    };
+    // The buttons are drawn again as they were on every repaint: their pixels are kept by
+    // place, kind, state and colours. One table per thread: painting on images may happen on
+    // any thread.
+    thread_local KeptDrawings kept(64);
+    QString key;
+    for (const unsigned value : {unsigned(l), unsigned(t), unsigned(r), unsigned(b), unsigned(kind), unsigned(p),
+                                 unsigned(disabled), unsigned(restore), unsigned(face), unsigned(shadow),
+                                 unsigned(highlight)}) {
+        key += QChar(char16_t(value & 0xFFFFu));
+        key += QChar(char16_t(value >> 16));
     }
+    // Drawn with the copy pen mode, which it leaves.
+    if (!pressed || kind == 1)
+        SetPenMode(m_pDC, R2_COPYPEN);
+    kept.Draw(m_pDC, key, QRect(QPoint(l - 1, t - 2), QPoint(r + 1, b + 1)), draw);
 }
 
 void CDrawBlock::DrawFrameLine(int bCurrent)

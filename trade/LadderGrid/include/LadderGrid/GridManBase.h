@@ -288,6 +288,10 @@ public:
     static COLORREF DefaultColor(int index);
     static int ColorResourceId(int index);
 
+    // How many times the bag was applied (ApplyProperties, the layouts' through the base's):
+    // a caller that needs the bag applied after a pass that may have applied it asks.
+    int GetPropertyPasses() const { return m_nPropertyPasses; }
+
     // ---- the state set-up starts from (GridManSetUp.cpp)
     // Keeps, the first time it is called, the values the layout's creation gave the grid
     // manager: the ladder calls it as its set-up starts.
@@ -369,6 +373,7 @@ protected:
     const CDNCellClass* m_pBodyCellClass = nullptr;
 
 private:
+    int m_nPropertyPasses = 0;
     struct SetUpValues;
     std::shared_ptr<const SetUpValues> m_setUp;
 };

@@ -8,6 +8,7 @@
 #include <QVector>
 
 #include <functional>
+#include <map>
 
 class CDNCell_Base;
 class CDNCellClass;
@@ -232,8 +233,13 @@ protected:
     // While widths are batched: per row, the width change of each column that the later
     // cells of the row have yet to follow, and the first column set (-1: none).
     int m_nColumnWidthBatch = 0;
-    QVector<QVector<int>> m_pendingShifts;
-    QVector<int> m_pendingFirst;
+    // The width changes a batch of column widths left for each row it reached (a panel
+    // whose rows are made on demand reaches only the rows made), by row.
+    struct PendingShifts {
+        QVector<int> shifts;
+        int first = -1;
+    };
+    std::map<int, PendingShifts> m_pendingShifts;
     int m_nPanel = -1;
     CHOGridBase* m_pGrid = nullptr;
     IGridWindowManager* m_pGridMan = nullptr;
@@ -267,6 +273,9 @@ protected:
     QVector<int> m_rowTop;
     QVector<int> m_rowHeight;
     QVector<char> m_rowMade;
+    // Every row has the first row's height and lies at its number times it: the rows'
+    // heights set again to that height change no place.
+    bool m_bUniformRows = true;
     QVector<int> m_madeRows; // the rows with cells, in the order they were made
     QVector<RowChange> m_rowChanges;
     QVector<RangeChange> m_rangeChanges; // in the order they came, as m_rowChanges

@@ -37,8 +37,13 @@ public:
 
     int GetCount() const { return int(m_pairs.size()); }
     const QList<Pair>& pairs() const { return m_pairs; }
+    // A number that changes whenever a key or value does, to one no bag had before (a copy
+    // has its original's until either changes): a reader can tell the pairs it read are
+    // still the bag's.
+    quint64 GetRevision() const { return m_revision; }
 
 private:
     QList<Pair> m_pairs;
     QHash<QString, qsizetype> m_index;
+    quint64 m_revision = 0;
 };

@@ -26,7 +26,8 @@ public:
     static bool IsRecognisedAction(const QString& name);
 
     // Gives the bag every action name it lacks (empty), then enters every key of the bag
-    // with the code of its value. Returns 0; a null bag changes nothing.
+    // with the code of its value. Returns 0; a null bag changes nothing, and so does the
+    // bag loaded last, unchanged (the ladder applies its bag several times a snapshot).
     int LoadShortKeys(CParseProperty* bag);
     // Sets the code of an action already in the table; FALSE for any other name.
     BOOL SetShortKey(const QString& action, const QString& keyName);
@@ -40,4 +41,7 @@ private:
     LadderDialect m_dialect;
     QStringList m_names;
     QHash<QString, int> m_codes;
+    // The revision of the bag the table holds the keys of, while no key was set since.
+    bool m_bLoaded = false;
+    quint64 m_nLoadedRevision = 0;
 };
