@@ -121,6 +121,10 @@ std::vector<TickCase> Ticks()
         // again: the label it covered shows once more, the axis' other labels as they were.
         {"volume on a round value its axis labels", [](tagPacketCoreData& b) { b.dVolume = 10000; }, Drawing::Part},
         {"volume off the label again", [](tagPacketCoreData& b) { b.dVolume = 12500; }, Drawing::Part},
+        // A title value a digit longer: the title row's pieces change their width, so the row
+        // is drawn again from its left, not only the pieces whose texts changed.
+        {"volume a digit longer", [](tagPacketCoreData& b) { b.dVolume = 112500; }, Drawing::Either},
+        {"volume a digit shorter again", [](tagPacketCoreData& b) { b.dVolume = 12600; }, Drawing::Either},
         {"new high of the view", [](tagPacketCoreData& b) { b.dClose = b.dHigh = b.dHigh + 900; }, Drawing::Full},
         {"close down inside the new range", [](tagPacketCoreData& b) { b.dClose = b.dHigh - 100; }, Drawing::Either},
         {"new low of the view", [](tagPacketCoreData& b) { b.dClose = b.dLow = b.dLow - 1800; }, Drawing::Full},

@@ -379,6 +379,7 @@ void CYLayer::DrawMark(const LastValueMark& mark)
     };
     // The mark's key: its texts, places and colours, each number in two characters.
     QString key = texts.join(QLatin1Char('\x1e'));
+    key.reserve(key.size() + 23);
     key += QLatin1Char('\x1f');
     for (const unsigned value : {unsigned(left), unsigned(right), unsigned(top), unsigned(bottom), unsigned(tip),
                                  unsigned(h), unsigned(fill), unsigned(penColor), unsigned(textColor),

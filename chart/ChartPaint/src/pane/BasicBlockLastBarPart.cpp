@@ -88,6 +88,7 @@ QRegion CBasicBlock::LastBarPart()
     for (int i = 0; i < m_DrawBlocks.size(); ++i) {
         CDrawBlock* block = m_DrawBlocks.at(i);
         block->m_bRegionBoxesPlanned = false;
+        block->m_bTitlePlanned = false;
         CYLayer* axis = block->m_pRightYLayer;
         if (axis)
             axis->ClearTickPlan();
@@ -108,14 +109,18 @@ QRegion CBasicBlock::LastBarPart()
         part += axis->PlanTickMarks(BYTE(i)).intersected(
             QRect(QPoint(layer.left + 1, layer.top), QPoint(layer.right, layer.bottom)));
     }
-    for (const CDrawBlock* block : m_DrawBlocks) {
+    for (CDrawBlock* block : m_DrawBlocks) {
         const CRect& r = block->m_rcBlock;
         if (r.IsRectEmpty())
             continue;
-        // The objects' title rows, with their last values.
-        for (const CObjectIndex* object : block->m_arrObject)
-            if (object && !object->GetObjTitleRect().IsRectEmpty())
-                part += TitlePart(*block, object->GetObjTitleRect());
+        // The objects' title rows, with their last values: only the pieces that change where
+        // the row keeps its layout.
+        if (const std::optional<QRegion> title = block->PlanTitleRow())
+            part += *title;
+        else
+            for (const CObjectIndex* object : block->m_arrObject)
+                if (object && !object->GetObjTitleRect().IsRectEmpty())
+                    part += TitlePart(*block, object->GetObjTitleRect());
         const CRect& row = block->m_rcRatioRow;
         if (!row.IsRectEmpty()) {
             // The row at the block's top and at its bottom, a pixel around.
@@ -182,10 +187,11 @@ std::vector<std::pair<int, int>> CBasicBlock::LastBarPartBars(const QRegion& par
 bool CBasicBlock::DrawnWithin(const QRegion& part) const
 {
     for (const CDrawBlock* block : m_DrawBlocks)
-        if ((block->m_pRightYLayer && !block->m_pRightYLayer->MarksAsPlanned()) || !block->RegionBoxesAsPlanned())
+        if ((block->m_pRightYLayer && !block->m_pRightYLayer->MarksAsPlanned()) || !block->RegionBoxesAsPlanned()
+            || !block->TitleRowAsPlanned())
             return false;
     for (const CDrawBlock* block : m_DrawBlocks)
-        for (const CObjectIndex* object : block->m_arrObject)
+        for (const CObjectIndex* object : block->IsTitleRowPlanned() ? QList<CObjectIndex*>() : block->m_arrObject)
             if (object && !object->GetObjTitleRect().IsRectEmpty() &&
                 !QRegion(object->GetObjTitleRect().ToQRect()).subtracted(part).isEmpty())
                 return false;

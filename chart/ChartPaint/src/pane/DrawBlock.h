@@ -1425,6 +1425,21 @@ public:
     // its profit lines (mode 1), calculated at once.
     void AddLogicOptimizeObj(const QString& name, const tagOptimizeSymbolInd* result, int mode);
 
+    // What the title row drew (DrawBlockTitlePlan.cpp): each title's marker and pieces with
+    // their texts, colours, fonts and rectangles, in the order drawn.
+    struct DrawnTitlePiece {
+        const CObjectIndex* object = nullptr;
+        int dataIndex = 0;
+        bool marker = false; // the marker; its colour 1 when selected
+        bool split = false; // a piece wrapped in two
+        QString text;
+        COLORREF colour = 0;
+        TitlePiece::FontSwitch fontSwitch = TitlePiece::KeepFont;
+        QFont font;
+        CRect box;
+        int width = 0;
+        bool operator==(const DrawnTitlePiece&) const = default;
+    };
     // Titles (DrawBlockTitles.cpp, DrawBlockTitlePieces.cpp). The title row of the block over
     // its objects at a bar (negative: the pane's end index), each title a marker and the
     // legend's pieces; DrawObjectTitle draws one and returns the cursor after it (right -1:
@@ -1501,6 +1516,11 @@ private:
     void SetTitleFont(QPainter* dc, bool selected);
     void ApplyTitleFont(QPainter* dc, TitlePiece::FontSwitch font);
     void DrawTitleMarker(const CObjectIndex& object, const CRect& cursor);
+    // A piece of a title drawn and recorded (m_DrawnTitle) at the bar the title shows.
+    void DrawTitleText(QPainter* dc, const CObjectIndex& object, const QString& text, const RECT& box, int width,
+                       COLORREF colour, TitlePiece::FontSwitch font, bool split);
+    void RecordTitlePiece(DrawnTitlePiece piece);
+    int m_nTitleDataIndex = 0;
     CRect DrawOneTickTitle(QPainter* dc, const CObjectIndex& object, CRect cursor, int start, int side);
     void NextTitleRow(CRect& layout, const CRect& returned, int lineHeight) const;
     void DrawMarkObjectTitle(QPainter* pDC, CObjectIndex& object, bool swing, int selected, int index, CRect& layout,
@@ -1536,6 +1556,19 @@ public:
     bool RegionBoxesAsPlanned() const { return !m_bRegionBoxesPlanned || m_RegionBoxes == m_PlannedRegionBoxes; }
     std::vector<RegionBoxPlace> m_PlannedRegionBoxes;
     bool m_bRegionBoxesPlanned = false;
+    std::vector<DrawnTitlePiece> m_DrawnTitle;
+    // False when the row drew what it does not record (a one-tick market's sides, the
+    // same-time volume) or drew no row.
+    bool m_bDrawnTitleUsable = false;
+    // A tick's partial redraw: the pieces whose texts or colours change keep their width and
+    // place, so only their rectangles are drawn again; the row the block will draw is
+    // worked out before the drawing and checked after it. Nothing when that cannot be
+    // planned (a piece changes its width, wraps, or the row's pieces change in number).
+    std::optional<QRegion> PlanTitleRow();
+    bool TitleRowAsPlanned() const { return !m_bTitlePlanned || (m_bDrawnTitleUsable && m_DrawnTitle == m_PlannedTitle); }
+    bool IsTitleRowPlanned() const { return m_bTitlePlanned; }
+    std::vector<DrawnTitlePiece> m_PlannedTitle;
+    bool m_bTitlePlanned = false;
     // Where the region box of a price average goes (none when it draws none).
     std::optional<RegionBoxPlace> RegionBoxOf(CObjectIndex* pObj);
     // The edges and the middle line of a region box, a few pixels around.

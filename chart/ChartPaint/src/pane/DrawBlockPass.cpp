@@ -276,6 +276,8 @@ void CDrawBlock::Calc3DDepth()
 void CDrawBlock::DrawTitleRow()
 {
     const CBasicBlock& pane = *m_pBasicBlock;
+    m_DrawnTitle.clear();
+    m_bDrawnTitleUsable = false;
     if (pane.GetTitleDspType() != -1) {
         const int index = TitleRowIndex();
         TraceDraw("DrawBlockTitle", [&] { return QString::number(index); });

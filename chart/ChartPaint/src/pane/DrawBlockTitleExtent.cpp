@@ -22,12 +22,13 @@ int CDrawBlock::TitleRowIndex() const
 
 std::vector<CRect> CDrawBlock::TitleLines(QPainter* dc)
 {
-    // Within a pass, by the font the caller measures with (a title without a selection
-    // starts in it).
+    // Within a pass, by the font the caller measures with when a selection keeps it for the
+    // first title (without one the titles start in the title font, whatever the caller's).
     if (!m_bTitlesOfPass || !dc)
         return MeasureTitleLines(dc);
+    const bool callersFont = m_nSelObject >= 0;
     for (const PassTitleLines& made : m_PassTitleLines)
-        if (made.font == dc->font() && made.font.resolveMask() == dc->font().resolveMask())
+        if (!callersFont || (made.font == dc->font() && made.font.resolveMask() == dc->font().resolveMask()))
             return made.lines;
     std::vector<CRect> lines = MeasureTitleLines(dc);
     m_PassTitleLines.push_back(PassTitleLines{dc->font(), lines});

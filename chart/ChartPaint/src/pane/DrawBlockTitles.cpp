@@ -10,6 +10,7 @@
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartKernel/MarketCodes.h"
 #include "platform/GdiColor.h"
+#include "platform/GdiPaintPart.h"
 #include "platform/GdiPen.h"
 
 #include <algorithm>
@@ -37,7 +38,44 @@ void CDrawBlock::ApplyTitleFont(QPainter* dc, TitlePiece::FontSwitch font)
 
 void CDrawBlock::DrawTitleMarker(const CObjectIndex& object, const CRect& cursor)
 {
-    ::DrawTitleMarker(*this, m_pDC, cursor.left, (cursor.top + cursor.bottom) / 2, object.GetElmSelectedIndex() >= 0);
+    const int mid = (cursor.top + cursor.bottom) / 2;
+    const bool selected = object.GetElmSelectedIndex() >= 0;
+    const CRect box(cursor.left - 1, mid - 7, cursor.left + 8, mid + 7);
+    DrawnTitlePiece drawn;
+    drawn.object = &object;
+    drawn.marker = true;
+    drawn.colour = selected ? 1 : 0;
+    drawn.box = box;
+    RecordTitlePiece(std::move(drawn));
+    // Nothing of it outside a partial redraw's part is drawn.
+    if (!OutsidePaintPart(m_pDC, box.left, box.top, box.right, box.bottom))
+        ::DrawTitleMarker(*this, m_pDC, cursor.left, mid, selected);
+}
+
+void CDrawBlock::RecordTitlePiece(DrawnTitlePiece piece)
+{
+    piece.dataIndex = m_nTitleDataIndex;
+    m_DrawnTitle.push_back(std::move(piece));
+}
+
+void CDrawBlock::DrawTitleText(QPainter* dc, const CObjectIndex& object, const QString& text, const RECT& box,
+                               int width, COLORREF colour, TitlePiece::FontSwitch font, bool split)
+{
+    DrawnTitlePiece drawn;
+    drawn.object = &object;
+    drawn.split = split;
+    drawn.text = text;
+    drawn.colour = colour;
+    drawn.fontSwitch = font;
+    drawn.font = dc->font();
+    drawn.box = CRect(box);
+    drawn.width = width;
+    RecordTitlePiece(std::move(drawn));
+    // A text's pixels lie in its rectangle: one outside a partial redraw's part is not drawn.
+    if (OutsidePaintPart(dc, box.left, box.top, box.right, box.bottom))
+        return;
+    RECT rect = box;
+    DrawTextW(dc, text, &rect, 0);
 }
 
 CRect CDrawBlock::DrawOneTickTitle(QPainter* dc, const CObjectIndex& object, CRect cursor, int start, int side)
@@ -75,6 +113,7 @@ CRect CDrawBlock::DrawObjectTitle(QPainter* pDC, int nObj, CRect rcCursor, int n
     const int start = rcCursor.left;
     const int lineHeight = GetTextHeight(pDC, kLineSample);
     rcCursor.bottom = rcCursor.top + lineHeight;
+    m_nTitleDataIndex = nDataIdx;
     SetBkMode(pDC, 1);
     DrawTitleMarker(*object, rcCursor);
     rcCursor.left += 8;
@@ -84,8 +123,10 @@ CRect CDrawBlock::DrawObjectTitle(QPainter* pDC, int nObj, CRect rcCursor, int n
 
     const bool price = object->GetObjectKindType() == OBJECT_KIND_PRICE;
     if (price && LeadingNumber(pane.GetBaseCodeMarket()) == TITLE_ONE_TICK_MARKET
-        && (nDataIdx == ONE_TICK_BUY_INDEX || nDataIdx == ONE_TICK_SELL_INDEX))
+        && (nDataIdx == ONE_TICK_BUY_INDEX || nDataIdx == ONE_TICK_SELL_INDEX)) {
+        m_bDrawnTitleUsable = false;
         return DrawOneTickTitle(pDC, *object, rcCursor, start, nDataIdx);
+    }
 
     bool withTail = true;
     const TitlePieces pieces = MakeObjectTitle(*object, nDataIdx, &withTail);
@@ -107,8 +148,8 @@ CRect CDrawBlock::DrawObjectTitle(QPainter* pDC, int nObj, CRect rcCursor, int n
                 SplitClosingBracket(text, rcCursor.left, right, [&](const QString& t) { return GetTextWidth(pDC, t); });
             if (!split.kept.isEmpty()) {
                 const int close = GetTextWidth(pDC, split.kept);
-                RECT kept{rcCursor.left, rcCursor.top, rcCursor.left + close + 1, rcCursor.bottom};
-                DrawTextW(pDC, split.kept, &kept, 0);
+                const RECT kept{rcCursor.left, rcCursor.top, rcCursor.left + close + 1, rcCursor.bottom};
+                DrawTitleText(pDC, *object, split.kept, kept, close, piece.colour, piece.font, true);
                 text = split.rest;
                 width = GetTextWidth(pDC, text);
             }
@@ -118,8 +159,8 @@ CRect CDrawBlock::DrawObjectTitle(QPainter* pDC, int nObj, CRect rcCursor, int n
             lineStart = rcCursor.left;
         }
         const int x = rcCursor.left;
-        RECT box{x, rcCursor.top, x + width + 1, rcCursor.bottom};
-        DrawTextW(pDC, text, &box, 0);
+        const RECT box{x, rcCursor.top, x + width + 1, rcCursor.bottom};
+        DrawTitleText(pDC, *object, text, box, width, piece.colour, piece.font, text != piece.text);
         if (CObjectElement* element = piece.element == TITLE_SIGNAL_ELEMENT ? object->GetObjSigElement()
                                                                               : object->GetObjElement(piece.element)) {
             if (piece.rect == TitlePiece::SetRect)
@@ -238,6 +279,9 @@ void CDrawBlock::DrawBlockTitle(QPainter* pDC, int nDataIndex)
     if (!pDC || !m_pBasicBlock)
         return;
     CBasicBlock& pane = *m_pBasicBlock;
+    m_DrawnTitle.clear();
+    // The same-time volume's rate is drawn beside the titles without a record.
+    m_bDrawnTitleUsable = !IsSameTimeVolumeShown();
     const int oldMode = SetBkMode(pDC, 1);
     int index = nDataIndex < 0 ? pane.GetEndIndex() : std::max(nDataIndex, pane.GetStartIndex());
     CRect layout = m_rcBlock;
