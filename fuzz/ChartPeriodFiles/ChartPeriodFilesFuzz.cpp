@@ -16,6 +16,7 @@
 #include "ChartKernel/ChartPaths.h"
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/BlockChain.h"
+#include "ChartPaint/ToolSettings.h"
 #include "platform/Archive.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
@@ -238,6 +239,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     chart_period_fuzz::PeriodRun& run = chart_period_fuzz::TheRun();
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    // The tools the input's calls make take their settings from one reading of the files, as
+    // within one of the chart's own calls: nothing here writes them.
+    const ANALToolSettingsReading settingsReading;
     // One reader an input, as the bytes' sum picks it.
     unsigned sum = 0;
     for (std::size_t i = 0; i < size; ++i)

@@ -14,6 +14,7 @@
 
 #include "ChartDialogs/ChartFiles.h"
 #include "ChartDialogs/PropertyBASE.h"
+#include "ChartPaint/ToolSettings.h"
 #include "platform/Archive.h"
 #include "platform/MessageBox.h"
 #include "platform/WinStyles.h"
@@ -112,6 +113,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     StatusRun& run = TheStatusRun();
     CChartWnd& wnd = *run.wnd;
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    // The tools the input's calls make take their settings from one reading of the files, as
+    // within one of the chart's own calls: nothing here writes them.
+    const ANALToolSettingsReading settingsReading;
     // Each input starts from the built-in setting.
     if (!run.atBuiltIn) {
         wnd.InitChartProperty(0, QString(), QString(), 0);

@@ -14,6 +14,7 @@
 #include "ChartKernel/PacketMemory.h"
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/BlockChain.h"
+#include "ChartPaint/ToolSettings.h"
 
 #include "platform/MessageBox.h"
 
@@ -124,6 +125,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzApplication<QApplication>();
     SetMessageBoxHook([](QWidget*, const QString&, const QString&, UINT) { return IDOK; });
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    // The tools the input's calls make take their settings from one reading of the files, as
+    // within one of the chart's own calls: nothing here writes them.
+    const ANALToolSettingsReading settingsReading;
     FuzzWriteInput(kUserImportFilePath(), bytes);
     const int lines = int(CBlockChain::DecodeImportText(bytes).count(QStringLiteral("\r\n")));
     // One way of importing an input, as the bytes' sum picks it.

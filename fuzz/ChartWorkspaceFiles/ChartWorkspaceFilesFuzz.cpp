@@ -14,6 +14,7 @@
 
 #include "ChartDialogs/CharTotProperty.h"
 #include "ChartKernel/ChartPaths.h"
+#include "ChartPaint/ToolSettings.h"
 #include "platform/Archive.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
@@ -66,6 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     WorkspaceRun& run = TheRun();
     const QByteArray bytes = FuzzBytes(data, size);
+    // The tools the input's calls make take their settings from one reading of the files, as
+    // within one of the chart's own calls: nothing here writes them.
+    const ANALToolSettingsReading settingsReading;
 
     // The workspace window reads the comment alone.
     {

@@ -212,20 +212,24 @@ void DirectPixels::Copy(int left, int y, const std::uint32_t* values, int count)
 bool DirectPixels::RowValues(int left, int right, int y, std::uint32_t* values, int* count, int most) const
 {
     const long long row = static_cast<long long>(y) + m_dy;
-    if (row < 0 || row >= m_height)
-        return true;
-    const long long l = std::max<long long>(static_cast<long long>(left) + m_dx, 0);
-    const long long r = std::min<long long>(static_cast<long long>(right) + m_dx, m_width - 1);
+    const long long from = static_cast<long long>(left) + m_dx, to = static_cast<long long>(right) + m_dx;
     const std::uint32_t* at = m_bits + qsizetype(row) * m_stride;
-    for (long long x = l; x <= r; ++x) {
-        // Runs of one value are the rule (a background, a line across).
-        if (*count > 0 && at[x] == values[*count - 1])
+    for (int k = 0; k < m_parts; ++k) {
+        const QRect& part = m_part[k];
+        if (row < part.top() || row > part.bottom())
             continue;
-        if (std::find(values, values + *count, at[x]) != values + *count)
-            continue;
-        if (*count >= most)
-            return false;
-        values[(*count)++] = at[x];
+        const long long l = std::max<long long>(from, part.left());
+        const long long r = std::min<long long>(to, part.right());
+        for (long long x = l; x <= r; ++x) {
+            // Runs of one value are the rule (a background, a line across).
+            if (*count > 0 && at[x] == values[*count - 1])
+                continue;
+            if (std::find(values, values + *count, at[x]) != values + *count)
+                continue;
+            if (*count >= most)
+                return false;
+            values[(*count)++] = at[x];
+        }
     }
     return true;
 }

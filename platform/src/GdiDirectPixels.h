@@ -35,9 +35,10 @@ public:
     // Writes count pixels of the row y from x = left on (logical) with the values given, those
     // the clip shows.
     void Copy(int left, int y, const std::uint32_t* values, int count) const;
-    // Adds to values[0..*count) the values of the picture's pixels left..right of row y
-    // (logical, both ends included, clip or not; those outside the picture left out) that are
-    // not among them yet; false when that would take more than `most` values.
+    // Adds to values[0..*count) the values of the pixels left..right of row y (logical, both
+    // ends included) that the clip shows and that are not among them yet; false when that
+    // would take more than `most` values. (A partial redraw's part: the pixels outside it keep
+    // what was drawn before and are not written.)
     bool RowValues(int left, int right, int y, std::uint32_t* values, int* count, int most) const;
     // The picture's count pixels of row y from x = left on (logical, clip or not) read into
     // values; those outside the picture are left as they are.

@@ -2,7 +2,9 @@
 
 #include "platform/GdiColor.h"
 
-QPen MakePen(int style, int width, COLORREF color)
+namespace {
+
+QPen PenOf(int style, int width, COLORREF color)
 {
     if (style == PS_NULL)
         return QPen(Qt::NoPen);
@@ -21,6 +23,34 @@ QPen MakePen(int style, int width, COLORREF color)
     default: pen.setStyle(Qt::SolidLine); break;
     }
     return pen;
+}
+
+// The pens made last, by their values (per thread: each painting thread draws with pens of
+// its own). A chart's drawing asks for the same few pens over and over; a pen shares its
+// data, so handing out a kept one costs a reference, and a caller that changes its copy
+// changes only its own.
+struct KeptPen {
+    bool made = false;
+    int style = 0, width = 0;
+    COLORREF color = 0;
+    QPen pen;
+};
+
+} // namespace
+
+QPen MakePen(int style, int width, COLORREF color)
+{
+    constexpr unsigned kKept = 64;
+    thread_local KeptPen kept[kKept];
+    KeptPen& slot = kept[(unsigned(color) * 2654435761u ^ unsigned(style) * 31u ^ unsigned(width) * 7u) % kKept];
+    if (!slot.made || slot.style != style || slot.width != width || slot.color != color) {
+        slot.pen = PenOf(style, width, color);
+        slot.style = style;
+        slot.width = width;
+        slot.color = color;
+        slot.made = true;
+    }
+    return slot.pen;
 }
 
 QBrush MakeBrush(COLORREF color)

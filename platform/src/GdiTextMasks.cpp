@@ -374,8 +374,11 @@ bool TextMasks::Draw(QPainter* dc, const QRect& rect, int flags, const QString& 
     for (const Span& span : mask.support)
         if (!pixels.RowValues(x + span.left, x + span.right, y + span.y, backgrounds, &count, kBackgrounds))
             return false;
-    if (count == 0)
-        return false;
+    // None of the glyphs' pixels is one the clip shows: nothing to write.
+    if (count == 0) {
+        *height = mask.height;
+        return true;
+    }
     const QRgba64 colour = pen.color().rgba64();
     std::shared_ptr<const Blend> blends[kBackgrounds];
     for (int i = 0; i < count; ++i) {
@@ -399,11 +402,13 @@ bool TextMasks::Draw(QPainter* dc, const QRect& rect, int flags, const QString& 
         row.assign(size_t(n), backgrounds[0]);
         pixels.Read(x + span.left, y + span.y, row.data(), n);
         const qsizetype at = qsizetype(span.y - mask.top) * boxWidth + (span.left - mask.left);
+        // A pixel the clip does not show may hold another value: it is not written.
         for (int k = 0; k < n; ++k) {
             int i = 0;
-            while (backgrounds[i] != row[size_t(k)])
+            while (i < count && backgrounds[i] != row[size_t(k)])
                 ++i;
-            row[size_t(k)] = blends[i]->box[size_t(at + k)];
+            if (i < count)
+                row[size_t(k)] = blends[i]->box[size_t(at + k)];
         }
         pixels.Copy(x + span.left, y + span.y, row.data(), n);
     }

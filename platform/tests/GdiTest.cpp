@@ -16,6 +16,8 @@
 #include <QPainter>
 #include <QStringList>
 
+#include <vector>
+
 namespace {
 
 constexpr COLORREF kBlack = RGB(0, 0, 0);
@@ -50,6 +52,39 @@ TEST(GdiColor, ColorrefKeepsItsByteOrder)
     EXPECT_EQ(GetSysColor(12345), kBlack);
     EXPECT_EQ(GetSystemMetrics(SM_CXHTHUMB), 17);
     EXPECT_EQ(GetSystemMetrics(-1), 0);
+}
+
+TEST(GdiPen, PensAskedForInTurnAreEachAsAskedAndTheirOwn)
+{
+    // Pens of every style, widths 0 to 3 and colours that share the places pens are kept in,
+    // asked for twice over in turn: each is the pen of its values, and a changed copy
+    // changes no later pen.
+    struct Asked {
+        int style, width;
+        COLORREF color;
+    };
+    std::vector<Asked> asked;
+    for (int style : {PS_SOLID, PS_DASH, PS_DOT, PS_DASHDOT, PS_DASHDOTDOT, PS_NULL})
+        for (int width = 0; width <= 3; ++width)
+            for (unsigned k = 0; k < 130; k += 13)
+                asked.push_back({style, width, COLORREF(k * 64)});
+    for (int round = 0; round < 2; ++round)
+        for (const Asked& a : asked) {
+            QPen pen = MakePen(a.style, a.width, a.color);
+            if (a.style == PS_NULL) {
+                EXPECT_EQ(pen.style(), Qt::NoPen);
+                continue;
+            }
+            const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
+                                           Qt::DashDotDotLine};
+            EXPECT_EQ(pen.style(), a.width > 1 ? Qt::SolidLine : styles[a.style]) << a.style << " " << a.width;
+            EXPECT_EQ(pen.width(), a.width <= 1 ? 0 : a.width);
+            EXPECT_EQ(pen.color(), ColorFromRef(a.color)) << a.color;
+            EXPECT_EQ(pen.capStyle(), Qt::FlatCap);
+            EXPECT_EQ(pen.joinStyle(), Qt::MiterJoin);
+            pen.setColor(Qt::magenta);
+            pen.setWidth(9);
+        }
 }
 
 TEST(GdiRect, FramesAndFillsCoverGdiPixels)

@@ -96,6 +96,10 @@ TEST(GdiText, KeptTextsDrawTheSamePixelsAsThePainter)
         [](QPoint at) { return QRegion(at.x() + 7, at.y(), 40, 9); },
         [](QPoint at) { return QRegion(at.x(), at.y(), 12, 30) + QRegion(at.x() + 20, at.y() + 4, 30, 30); },
         [](QPoint at) { return QRegion(at.x() + 130, at.y() + 30, 5, 5); },
+        // Right of the band of shades (and of a title's piece before it a partial redraw
+        // leaves as it was): only the pixels under the text the clip shows count.
+        [](QPoint at) { return QRegion(at.x() + 30, at.y(), 100, 30); },
+        [](QPoint at) { return QRegion(at.x(), at.y(), 9, 30) + QRegion(at.x() + 30, at.y() + 2, 60, 9); },
     };
     const UINT format = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
     bool sawBlendedGlyphs = false;

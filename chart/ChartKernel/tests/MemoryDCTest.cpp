@@ -490,3 +490,53 @@ TEST(GlobalMemDC, SizesRegionsAndTheDrawForms)
     EXPECT_EQ(none.GetMemDCPen(), nullptr);
     none.DrawDC();
 }
+
+TEST(GlobalMemDC, APenOrFontAskedForAgainIsTheOneSelectingItAnewGives)
+{
+    // Each case asks for the pen and font, changes the painter's (or the DC's choice) or not,
+    // and asks for the same again: the painter then has what a memory DC that never drew
+    // before has after asking once.
+    const struct {
+        const char* name;
+        std::function<void(CGlobalMemDC&, QPainter&)> between;
+    } cases[] = {
+        {"nothing between", [](CGlobalMemDC&, QPainter&) {}},
+        {"the painter's pen and font set beside the memory DC",
+         [](CGlobalMemDC&, QPainter& dc) {
+             dc.setPen(QPen(Qt::green, 3));
+             dc.setFont(QFont(QStringLiteral("Serif"), 20));
+         }},
+        {"a caller's pen and a stock font selected",
+         [](CGlobalMemDC& mem, QPainter&) {
+             static CPen caller(PS_DASH, 1, RGB(0, 0, 255));
+             mem.SelectMemDCPen(&caller);
+             mem.SelectMemDCStockObject(SYSTEM_FONT);
+         }},
+        {"null pen", [](CGlobalMemDC& mem, QPainter&) { mem.SetNullDCPen(); }},
+        {"another pen and font asked for",
+         [](CGlobalMemDC& mem, QPainter&) {
+             mem.SetMemDCPen(PS_SOLID, 1, RGB(1, 2, 3));
+             mem.SetMemDCFont(QStringLiteral("굴림"), 12, FW_NORMAL, 0, 0, 0);
+         }},
+    };
+    const auto ask = [](CGlobalMemDC& mem) {
+        mem.SetMemDCPen(PS_DOT, 1, RGB(255, 0, 0));
+        mem.SetMemDCFont(QStringLiteral("굴림"), 9, FW_BOLD, 0, 0, 0);
+    };
+    CGlobalMemDC once(nullptr, CRect(0, 0, 8, 8));
+    ask(once);
+    const QPen pen = once.GetDibCDC()->pen();
+    const QFont font = once.GetDibCDC()->font();
+    for (const auto& c : cases) {
+        CGlobalMemDC mem(nullptr, CRect(0, 0, 8, 8));
+        QPainter& dc = *mem.GetDibCDC();
+        ask(mem);
+        c.between(mem, dc);
+        ask(mem);
+        EXPECT_EQ(dc.pen(), pen) << c.name;
+        EXPECT_EQ(dc.font(), font) << c.name;
+        EXPECT_EQ(dc.font().resolveMask(), font.resolveMask()) << c.name;
+        EXPECT_EQ(mem.GetDib()->GetCurrentObject(OBJ_PEN), mem.GetMemDCPen()) << c.name;
+        EXPECT_EQ(mem.GetDib()->GetCurrentObject(OBJ_FONT), mem.GetMemDCFont()) << c.name;
+    }
+}

@@ -106,6 +106,11 @@ struct TickCase {
     const char* name;
     std::function<void(tagPacketCoreData&)> change;
     Drawing drawing;
+    // Whether the picture is compared with a chart that never drew the ticks before as well:
+    // what a drawing keeps of the last (the axes' label unit, the memory DC's pens and
+    // fonts) must follow what it was worked out from, which a redraw of the same chart would
+    // take again just as stale.
+    bool fresh = false;
 };
 
 // Each tick on the bar as the previous one left it: up and down inside its range, the volume
@@ -125,6 +130,12 @@ std::vector<TickCase> Ticks()
         // is drawn again from its left, not only the pieces whose texts changed.
         {"volume a digit longer", [](tagPacketCoreData& b) { b.dVolume = 112500; }, Drawing::Either},
         {"volume a digit shorter again", [](tagPacketCoreData& b) { b.dVolume = 12600; }, Drawing::Either},
+        // The price axis' labels too wide with their separators (shown in thousands), then
+        // whole again.
+        {"a high past what the price axis shows whole",
+         [](tagPacketCoreData& b) { b.dClose = b.dHigh = b.dHigh * 1e6; }, Drawing::Full, true},
+        {"the high back to what the price axis shows whole",
+         [](tagPacketCoreData& b) { b.dClose = b.dHigh = b.dHigh / 1e6; }, Drawing::Full, true},
         {"new high of the view", [](tagPacketCoreData& b) { b.dClose = b.dHigh = b.dHigh + 900; }, Drawing::Full},
         {"close down inside the new range", [](tagPacketCoreData& b) { b.dClose = b.dHigh - 100; }, Drawing::Either},
         {"new low of the view", [](tagPacketCoreData& b) { b.dClose = b.dLow = b.dLow - 1800; }, Drawing::Full},
@@ -224,6 +235,13 @@ TEST_P(LastBarPart, EveryTickGivesTheFullRedrawsPicture)
         const bool drawnInPart = chart.Chain().GetLastBarPartDraws() > before;
         const QImage afterTick = chart.Shown();
         EXPECT_EQ(Differences(afterTick, chart.FullRedraw()), QString()) << tick.name;
+        if (tick.fresh) {
+            TickChart fresh(View());
+            SetUp(fresh);
+            const tagPacketCoreData bar = chart.Last();
+            fresh.Tick([&](tagPacketCoreData& b) { b = bar; });
+            EXPECT_EQ(Differences(afterTick, fresh.FullRedraw()), QString()) << tick.name << " (a fresh chart)";
+        }
         if (tick.drawing == Drawing::Part)
             EXPECT_TRUE(drawnInPart) << tick.name;
         else if (tick.drawing == Drawing::Full)

@@ -316,6 +316,35 @@ TEST(PropertySyncApply, WeightBarsStayWithinTheDialogsRange)
     }
 }
 
+// The value axes' widths and the border around the panes stay within the settings dialog's
+// 0 to 500 and 0 to 20 pixels, whatever a file says, and the chart's record then holds what
+// the pane took.
+TEST(PropertySyncApply, FrameSizesStayWithinTheDialogsRanges)
+{
+    const struct {
+        qint32 stored;
+        int width;
+        int margin;
+    } cases[] = {{7, 7, 7},          {20, 20, 20},    {21, 21, 20},  {500, 500, 20},   {501, 500, 20},
+                 {1448498776, 500, 20}, {-1, 0, 0}, {-1448476673, 0, 0}, {INT_MIN, 0, 0}};
+    for (const auto& [stored, width, margin] : cases) {
+        SyncHost sync;
+        CProperty_BASE record;
+        record.m_frame.m_leftYAxisWidth = record.m_frame.m_rightYAxisWidth = stored;
+        record.m_frame.m_frameMargin = stored;
+        sync.Apply(record, 1, 0, 0);
+        sync.chain.ResizeBlockChain(0);
+        CProperty_BASE back;
+        sync.chain.GetChtGlobalProperty(&back, -1, 0);
+        // The pane's two axes, and what the chart's record holds of them.
+        for (const int taken : {sync.pane.GetYLayerWidth(0), sync.pane.GetYLayerWidth(1),
+                                int(back.m_frame.m_leftYAxisWidth), int(back.m_frame.m_rightYAxisWidth)})
+            EXPECT_EQ(taken, width) << stored;
+        EXPECT_EQ(sync.pane.GetFrameMargin(), margin) << stored;
+        EXPECT_EQ(back.m_frame.m_frameMargin, margin) << stored;
+    }
+}
+
 TEST(PropertySyncApply, NoticeLinesFillTheirBaseLineSlots)
 {
     SyncHost sync;

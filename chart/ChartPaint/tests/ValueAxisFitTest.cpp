@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 // The right value axis of a block 400 pixels wide, `width` pixels wide itself.
@@ -66,6 +68,34 @@ TEST(ValueAxisLabels, WideLabelsAreShownInThousandsNamedByTheCaption)
                 EXPECT_FALSE(drawn[i].rect.intersects(drawn[j].rect))
                     << drawn[i].text.toStdString() << " over " << drawn[j].text.toStdString();
         }
+    }
+}
+
+TEST(ValueAxisLabels, AnAxisDrawnAgainShowsTheUnitAFreshAxisShows)
+{
+    // One axis drawn in turn over other widths, ranges and separators (its label unit of the
+    // drawing before taken again only over the same scale, room and font) shows at each
+    // drawing the texts an axis drawn once shows.
+    // Width, range's top, separators.
+    const std::tuple<int, double, int> draws[] = {{80, 46e6, 1}, {58, 46e6, 1}, {58, 46e6, 0},
+                                                  {58, 46e6, 1}, {30, 46e6, 1}, {58, 46e3, 1},
+                                                  {58, 46e6, 1}, {80, 46e6, 1}, {40, 46e6, 1}};
+    NarrowYAxis again(80);
+    qsizetype seen = 0;
+    for (const auto& [width, max, comma] : draws) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(width).arg(max).arg(comma).toStdString());
+        again.axis.SetLayerRect(400, 0, 400 + width, 300);
+        again.block.SetRange(max, 0);
+        again.block.comma = comma;
+        again.axis.DrawYLayer(0, 0);
+        const QStringList all = again.device.Texts();
+        const QStringList texts = all.mid(seen);
+        seen = all.size();
+        NarrowYAxis fresh(width);
+        fresh.block.SetRange(max, 0);
+        fresh.block.comma = comma;
+        fresh.axis.DrawYLayer(0, 0);
+        EXPECT_EQ(texts, fresh.Done().Texts());
     }
 }
 

@@ -36,6 +36,7 @@ int CMapHogaRow::Init(double low, double high, double tick, int decimals)
     m_dHigh = high;
     m_dTick = tick;
     m_nDecimals = decimals;
+    m_dHalfUnit = std::pow(0.1, m_nDecimals) * 0.5;
     m_nSlots = 0;
     if (!CanHold(low, high, tick))
         return m_nValid;
@@ -62,8 +63,7 @@ int CMapHogaRow::SlotIndex(double price) const
     if (!std::isfinite(price) || m_dTick < kRowMapEpsilon || price < m_dLow - kRowMapEpsilon ||
         price > m_dHigh + kRowMapEpsilon)
         return -1;
-    const double halfUnit = std::pow(0.1, m_nDecimals) * 0.5;
-    const double slot = (halfUnit + price - m_dLow) / m_dTick + kRowMapEpsilon;
+    const double slot = (m_dHalfUnit + price - m_dLow) / m_dTick + kRowMapEpsilon;
     return std::isfinite(slot) && slot < double(MAX_ROWS) ? int(slot) : -1;
 }
 

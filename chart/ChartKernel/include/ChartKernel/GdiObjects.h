@@ -73,10 +73,16 @@ public:
     BOOL CreatePen(int style, int width, COLORREF color);
     const QPen& GetPen() const { return m_pen; }
     COLORREF GetColor() const { return m_color; }
+    // Whether the pen is made, and made of these values.
+    bool IsMadeOf(int style, int width, COLORREF color) const
+    {
+        return IsMade() && m_style == style && m_width == width && m_color == color;
+    }
 
 private:
     QPen m_pen;
     COLORREF m_color = 0;
+    int m_style = 0, m_width = 0;
 };
 
 class KAVRA_EXPORT CBrush : public CGdiObject {

@@ -114,6 +114,12 @@ private:
     template <typename Object>
     void releaseKind(Object*& owned, CGdiObject*& saved);
     void makeFont();
+    // Whether the owned pen (font) is still the one the DC and its painter have, as selecting
+    // it again would leave them: a pen or font asked for again with the same values then
+    // stays as it is instead of being made and selected anew (a chart's drawing asks for the
+    // same few pens and fonts over and over).
+    bool ownedPenSelected() const;
+    bool ownedFontSelected() const;
     void setFontDescription(const QString& face, int points, int weight, BYTE charSet);
 
     CDibDC* m_pDibDC = nullptr;
@@ -126,6 +132,10 @@ private:
     CFont* m_pFont = nullptr;
     CGdiObject* m_pSaveFont = nullptr;
     LOGFONT m_logFont{};
+    // The painter's font as selecting the owned font left it, on that device.
+    QFont m_selectedFont;
+    const QPaintDevice* m_pSelectedFontDevice = nullptr;
+    int m_nSelectedFontDpiX = 0, m_nSelectedFontDpiY = 0;
     QPainter* m_pBindDC = nullptr;
     QImage* m_pCopyBitmap = nullptr;
     QPaintDevice* m_pCopyOldBitmap = nullptr;

@@ -96,6 +96,8 @@ BOOL CPen::CreatePen(int style, int width, COLORREF color)
 {
     m_pen = MakePen(style, width, color);
     m_color = color;
+    m_style = style;
+    m_width = width;
     SetMade();
     return TRUE;
 }

@@ -9,6 +9,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+#include <iterator>
+
 
 namespace {
 
@@ -247,10 +250,19 @@ void CGlobalMemDC::SetNullDCBrush()
         m_pDibDC->SelectObject(GetStockObject(NULL_BRUSH));
 }
 
+bool CGlobalMemDC::ownedPenSelected() const
+{
+    const QPainter* painter = m_pDibDC->GetDibCDC();
+    return m_pPen && m_pDibDC->GetCurrentObject(OBJ_PEN) == m_pPen && painter->pen() == m_pPen->GetPen();
+}
+
 void CGlobalMemDC::SetMemDCPen(int style, int width, COLORREF color)
 {
-    if (hasDC())
-        replaceOwned(new CPen(style, width, color), m_pPen, m_pSavePen);
+    if (!hasDC())
+        return;
+    if (ownedPenSelected() && m_pPen->IsMadeOf(style, width, color))
+        return;
+    replaceOwned(new CPen(style, width, color), m_pPen, m_pSavePen);
 }
 
 void CGlobalMemDC::SetMemDCBrush(COLORREF color)
@@ -268,11 +280,45 @@ void CGlobalMemDC::setFontDescription(const QString& face, int points, int weigh
     SetLogFontFaceName(m_logFont, face);
 }
 
+namespace {
+
+bool SameLogFont(const LOGFONT& a, const LOGFONT& b)
+{
+    return a.lfHeight == b.lfHeight && a.lfWidth == b.lfWidth && a.lfEscapement == b.lfEscapement
+           && a.lfOrientation == b.lfOrientation && a.lfWeight == b.lfWeight && a.lfItalic == b.lfItalic
+           && a.lfUnderline == b.lfUnderline && a.lfStrikeOut == b.lfStrikeOut && a.lfCharSet == b.lfCharSet
+           && a.lfOutPrecision == b.lfOutPrecision && a.lfClipPrecision == b.lfClipPrecision
+           && a.lfQuality == b.lfQuality && a.lfPitchAndFamily == b.lfPitchAndFamily
+           && std::equal(std::begin(a.lfFaceName), std::end(a.lfFaceName), std::begin(b.lfFaceName));
+}
+
+} // namespace
+
+bool CGlobalMemDC::ownedFontSelected() const
+{
+    const QPainter* painter = m_pDibDC->GetDibCDC();
+    const QPaintDevice* device = painter->device();
+    return m_pFont && m_pDibDC->GetCurrentObject(OBJ_FONT) == m_pFont && device && device == m_pSelectedFontDevice
+           && device->logicalDpiX() == m_nSelectedFontDpiX && device->logicalDpiY() == m_nSelectedFontDpiY
+           && painter->font() == m_selectedFont && painter->font().resolveMask() == m_selectedFont.resolveMask();
+}
+
 void CGlobalMemDC::makeFont()
 {
+    LOGFONT made{};
+    if (ownedFontSelected() && m_pFont->GetLogFont(&made) && SameLogFont(made, m_logFont))
+        return;
     auto* font = new CFont;
     font->CreateFontIndirect(&m_logFont);
     replaceOwned(font, m_pFont, m_pSaveFont);
+    const QPainter* painter = m_pDibDC->GetDibCDC();
+    m_pSelectedFontDevice = nullptr;
+    if (m_pFont == font && m_pDibDC->GetCurrentObject(OBJ_FONT) == font && painter->device()) {
+        m_selectedFont = painter->font();
+        m_pSelectedFontDevice = painter->device();
+        m_nSelectedFontDpiX = m_pSelectedFontDevice->logicalDpiX();
+        m_nSelectedFontDpiY = m_pSelectedFontDevice->logicalDpiY();
+    }
 }
 
 void CGlobalMemDC::SetMemDCFont(const QString& face, int points, int weight, int angle, int underline)

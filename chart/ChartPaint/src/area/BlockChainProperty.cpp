@@ -16,6 +16,10 @@ namespace {
 
 // The most bars repeating the last one to the right (the settings dialog's range).
 constexpr int kMostWeightBars = 10;
+// The widest value axis and the widest border around the panes, in pixels (the settings
+// dialog's ranges).
+constexpr int kWidestValueAxis = 500;
+constexpr int kWidestFrameMargin = 20;
 // Message 2024 to the chart's manager window: show (lParam 1) or hide a bar.
 constexpr UINT WM_CHART_MANAGER_BAR = 0x7E8;
 constexpr WPARAM CHART_BAR_SCROLL = 3;
@@ -234,13 +238,17 @@ int CBlockChain::ChangeChartProperty_Frame(CProperty_BASE* record)
         pane.SetYLayerExist(f.m_yAxisPresence);
         ++count;
     }
-    if (f.m_leftYAxisWidth != pane.GetYLayerWidth(0)) {
-        pane.SetYLayerLeftWidth(f.m_leftYAxisWidth);
+    // Within the dialog's range: a file's width of a billion pixels overflowed the axes'
+    // placement beside the block.
+    const int leftWidth = std::clamp(int(f.m_leftYAxisWidth), 0, kWidestValueAxis);
+    const int rightWidth = std::clamp(int(f.m_rightYAxisWidth), 0, kWidestValueAxis);
+    if (leftWidth != pane.GetYLayerWidth(0)) {
+        pane.SetYLayerLeftWidth(leftWidth);
         pane.ResizeYLayerWidth(0, -1);
         ++count;
     }
-    if (f.m_rightYAxisWidth != pane.GetYLayerWidth(1)) {
-        pane.SetYLayerRightWidth(f.m_rightYAxisWidth);
+    if (rightWidth != pane.GetYLayerWidth(1)) {
+        pane.SetYLayerRightWidth(rightWidth);
         pane.ResizeYLayerWidth(1, -1);
         ++count;
     }
@@ -263,8 +271,10 @@ int CBlockChain::ChangeChartProperty_Frame(CProperty_BASE* record)
         pane.SetBlockArrange(f.m_paneArrangement);
         ++count;
     }
-    if (f.m_frameMargin != pane.GetFrameMargin()) {
-        pane.SetFrameMargin(f.m_frameMargin);
+    // Within the dialog's range too: the least int overflowed the panes' region.
+    const int frameMargin = std::clamp(int(f.m_frameMargin), 0, kWidestFrameMargin);
+    if (frameMargin != pane.GetFrameMargin()) {
+        pane.SetFrameMargin(frameMargin);
         pane.SetBlockRegionEmpty();
         ++count;
     }

@@ -184,6 +184,18 @@ private:
     // The power of ten the paint's labels are shown in: the block's own unit, the automatic
     // unit, or thousands and millions when a label with its separators does not fit.
     void ChooseLabelUnit(YScale& scale, int gridOnly);
+    void ChooseLabelUnitOfLabels(YScale& scale, int room);
+    // The inputs and the outcome of the last choice of the label unit.
+    struct LabelUnitChoice {
+        bool valid = false;
+        YScale scale;
+        int room = 0, autoUnit = 0;
+        const QPainter* dc = nullptr;
+        int dpiX = 0, dpiY = 0;
+        QFont font;
+        int labelExponent = 0, captionSize = -1;
+    };
+    LabelUnitChoice m_lastLabelUnit;
     // Labels under a mark are left out: the mark covers them.
     void DrawLabels(YScale& scale, int gridOnly, const std::vector<LastValueMark>& marks);
     // The marks of the paint, placed so that none covers another (the price's on top).

@@ -16,9 +16,12 @@
 #include "platform/GdiPen.h"
 #include "platform/GdiText.h"
 
+#include "ChartPaint/LineBatch.h"
+
 #include <QPainter>
 
 #include <cmath>
+#include <optional>
 
 void CYLayer::DrawYLayer(BYTE blockIndex, int gridOnly)
 {
@@ -151,6 +154,39 @@ void CYLayer::ChooseLabelUnit(YScale& s, int gridOnly)
         return;
     QPainter* dc = m_pDC;
     const int room = m_rcLayer.Width() - (m_nSide == 1 ? 4 : 5);
+    // The unit follows from the scale, the room and the label font alone: a tick's plan and
+    // its drawing, and the ticks after them, take the last choice over the same inputs
+    // instead of formatting and measuring the labels again.
+    const QPaintDevice* device = dc->device();
+    LabelUnitChoice& last = m_lastLabelUnit;
+    if (last.valid && last.scale == s && last.room == room && last.autoUnit == m_bAutoUnit && last.dc == dc
+        && device && last.dpiX == device->logicalDpiX() && last.dpiY == device->logicalDpiY()
+        && last.font == dc->font() && last.font.resolveMask() == dc->font().resolveMask()) {
+        s.labelExponent = last.labelExponent;
+        s.captionSize = last.captionSize;
+        return;
+    }
+    last.valid = false;
+    ChooseLabelUnitOfLabels(s, room);
+    if (!device)
+        return;
+    last.scale = s;
+    last.scale.labelExponent = s.exponent;
+    last.scale.captionSize = -1;
+    last.room = room;
+    last.autoUnit = m_bAutoUnit;
+    last.dc = dc;
+    last.dpiX = device->logicalDpiX();
+    last.dpiY = device->logicalDpiY();
+    last.font = dc->font();
+    last.labelExponent = s.labelExponent;
+    last.captionSize = s.captionSize;
+    last.valid = true;
+}
+
+void CYLayer::ChooseLabelUnitOfLabels(YScale& s, int room)
+{
+    QPainter* dc = m_pDC;
     if (m_bAutoUnit == 1) {
         // Labels shortened by powers of ten until the first one fits.
         QString first = LabelText(s, s.first, 0, 0);
@@ -232,6 +268,44 @@ void CYLayer::DrawLabels(YScale& s, int gridOnly, const std::vector<LastValueMar
     const bool tinyStep = s.step == 0.0 || s.step < 1e-6;
     const int depth = Depth3D(region);
 
+    // The right axis' grid lines and ticks between two labels' texts are drawn in two runs
+    // (LineBatch) instead of line by line: the grid lines end where the ticks begin (the
+    // block's right edge, a line's last pixel left out), so the two runs share no pixel and
+    // their order does not change the picture. Both runs are drawn before each text, the one
+    // with the last line last (the painter's position is that line's end).
+    const bool batched = m_nSide == 1 && depth == 0 && !bands && m_nGridWidth <= 1;
+    std::optional<LineBatch> gridRun, tickRun;
+    bool tickLast = true;
+    if (batched) {
+        gridRun.emplace(dc);
+        tickRun.emplace(dc);
+    }
+    const auto drawRuns = [&](bool end) {
+        if (!batched)
+            return;
+        std::optional<LineBatch>& first = tickLast ? gridRun : tickRun;
+        std::optional<LineBatch>& last = tickLast ? tickRun : gridRun;
+        if (end) {
+            first.reset();
+            last.reset();
+        } else {
+            first->Flush();
+            last->Flush();
+        }
+    };
+    const auto gridLine = [&](int x1, int y1, int x2, int y2) {
+        if (!batched)
+            return Line(dc, x1, y1, x2, y2);
+        gridRun->Line(x1, y1, x2, y2);
+        tickLast = false;
+    };
+    const auto tickLine = [&](int x1, int y1, int x2, int y2) {
+        if (!batched)
+            return Line(dc, x1, y1, x2, y2);
+        tickRun->Line(x1, y1, x2, y2);
+        tickLast = true;
+    };
+
     double v = s.first;
     int edge = -1;
     int previousY = 0;
@@ -291,6 +365,7 @@ void CYLayer::DrawLabels(YScale& s, int gridOnly, const std::vector<LastValueMar
             const int textWidth = inside ? GetTextWidth(dc, label) : 0;
             if (m_nSide == 1) {
                 if (labelTop >= s.top + h * 0.5 && inside) {
+                    drawRuns(false);
                     DrawTextW(dc, label, at, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
                     m_drawnLabels.append(QRect(at.left, at.top, textWidth, h));
                 }
@@ -303,11 +378,11 @@ void CYLayer::DrawLabels(YScale& s, int gridOnly, const std::vector<LastValueMar
         if (s.showGrid == 1 && (placed || gridOnly) && y <= s.bottom - 2 && labelTop > s.top) {
             if (drawsGrid) {
                 Objects().Pen(m_nGridStyle, m_nGridWidth, m_clrGrid);
-                Line(dc, region.left, y, region.right, y);
+                gridLine(region.left, y, region.right, y);
             }
             Objects().Pen(PS_SOLID, 1, m_clrText);
             if (m_nSide == 1 && !gridOnly)
-                Line(dc, region.right, y, region.right + 4, y);
+                tickLine(region.right, y, region.right + 4, y);
             else if (m_nSide == 0 && !(s.profileRows && label == QLatin1String("0")))
                 Line(dc, region.left - 4, y, region.left, y);
         }
@@ -327,7 +402,7 @@ void CYLayer::DrawLabels(YScale& s, int gridOnly, const std::vector<LastValueMar
                 const int ty = TruncateToInt32(y - (y - previousY) * q);
                 if (ty <= s.top)
                     break;
-                Line(dc, edgeX, ty, edgeX + dx, ty);
+                tickLine(edgeX, ty, edgeX + dx, ty);
             }
         }
         if (bands) {
@@ -359,4 +434,5 @@ void CYLayer::DrawLabels(YScale& s, int gridOnly, const std::vector<LastValueMar
         if (v <= s.min)
             extra = true;
     }
+    drawRuns(true);
 }

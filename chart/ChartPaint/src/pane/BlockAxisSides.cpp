@@ -4,6 +4,9 @@
 
 #include "ChartPaint/BasicBlock.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace BlockAxisSides {
 
 bool IsLeftShown(const CBasicBlock& pane, int mode)
@@ -29,19 +32,25 @@ bool IsRightShown(int mode)
     return mode == 0 || mode == 2 || mode == 3;
 }
 
+// An edge moved by a width, within int: a damaged record's band may lie at the end of the range.
+static LONG AxisSideEdge(LONG edge, long long by)
+{
+    return LONG(std::clamp<long long>(edge + by, INT_MIN, INT_MAX));
+}
+
 CRect PlaceAxes(const CBasicBlock& pane, int mode, CYLayer* left, CYLayer* right, const CRect& band)
 {
     CRect area = band;
     const bool margin = pane.GetFrameMargin() != 0;
     if (IsLeftShown(pane, mode)) {
-        area.left = band.left + pane.GetYLayerWidth(0);
+        area.left = AxisSideEdge(band.left, pane.GetYLayerWidth(0));
         if (left)
             left->m_rcLayer = CRect(band.left, band.top, area.left, band.bottom);
     } else if (margin && left) {
         left->m_rcLayer = CRect(band.left, band.top, band.left, band.bottom);
     }
     if (IsRightShown(mode)) {
-        area.right = band.right - pane.GetYLayerWidth(1);
+        area.right = AxisSideEdge(band.right, -static_cast<long long>(pane.GetYLayerWidth(1)));
         if (right)
             right->m_rcLayer = CRect(area.right, band.top, band.right, band.bottom);
     } else if (margin && right) {

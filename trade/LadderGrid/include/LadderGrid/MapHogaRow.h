@@ -57,6 +57,8 @@ public:
 
 private:
     int m_nDecimals = 0;
+    // Half a unit of the last decimal, which a price is moved by before its slot is taken.
+    double m_dHalfUnit = 0.5;
     double m_dLow = 0.0;
     double m_dHigh = 0.0;
     double m_dTick = 0.0;
