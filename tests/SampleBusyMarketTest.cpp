@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -88,7 +89,7 @@ void AddVicToTheStockSnapshots(QByteArray& fixtures)
 }
 
 // The sanitizer build's terminal handles a record many times slower: there the market runs at
-// a tenth of the rate and the records on their way get longer to come in.
+// a tenth of the rate and the terminal may take longer between two records it takes.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int kNewestRate = 1000;
 constexpr int kDrainMs = 30000;
@@ -96,6 +97,20 @@ constexpr int kDrainMs = 30000;
 constexpr int kNewestRate = 10000;
 constexpr int kDrainMs = 5000;
 #endif
+
+// Waits until `done` holds while the terminal goes on taking records: false only when
+// `taken` stands still for `stallMs` before that (a terminal that stopped). A slow or loaded
+// machine takes longer to work off the records on their way, but keeps taking them.
+bool WaitWhileTaking(const std::function<bool()>& done, const std::function<qint64()>& taken, int stallMs)
+{
+    for (;;) {
+        const qint64 before = taken();
+        if (!WaitUntil([&] { return done() || taken() != before; }, stallMs))
+            return false;
+        if (done())
+            return true;
+    }
+}
 
 struct BusyScreen {
     const char* menu;
@@ -237,6 +252,7 @@ TEST(SampleBusyMarket, TheScreensShowEachCodesNewestValuesAndTheLadderCoalescesI
         },
         30000));
     const int receivedBefore = ladder->GetQuotesReceived(), appliedBefore = ladder->GetQuotesApplied();
+    const qint64 pushedBefore = PushedRecords(sample.serverLines);
     const int atOnceBefore = pacer.PassedAtOnce(terminal.frame.get());
     QElapsedTimer busy;
     busy.start();
@@ -247,8 +263,6 @@ TEST(SampleBusyMarket, TheScreensShowEachCodesNewestValuesAndTheLadderCoalescesI
     const int atOnce = pacer.PassedAtOnce(terminal.frame.get()) - atOnceBefore;
     std::printf("busy market: the ladder took %d quotes in %lld ms and applied %d; %d repaints of the main frame at once\n",
                 received, static_cast<long long>(busyMs), applied, atOnce);
-    // Most of the records of the busy market are VIC's (the codes move in turn).
-    EXPECT_GT(received, busyMs * kNewestRate / 40000) << "the ladder took few of VIC's quotes";
     // At most one a frame, with a few more for the bursts that end between frames.
     EXPECT_LE(applied, busyMs / 16 + 10);
     // The flash timers' repaints wait for the frame like the records' own.
@@ -280,10 +294,28 @@ TEST(SampleBusyMarket, TheScreensShowEachCodesNewestValuesAndTheLadderCoalescesI
             left << QStringLiteral("quote board %1, the double %2").arg(board->QuickGetText(12, row), vnmLast);
         return left;
     };
-    // The records on their way when the market stopped come in (in a release build the pipe
-    // drains within a second); the screens show them at the latest a display frame after the last.
-    EXPECT_TRUE(WaitUntil([&] { return stale().isEmpty(); }, kDrainMs)) << stale().join(QStringLiteral("; ")).toStdString();
+    // The records on their way when the market stopped come in (in a release build on a free
+    // machine the pipe drains within a second, on a loaded one it takes longer); the screens
+    // show them at the latest a display frame after the last.
+    EXPECT_TRUE(WaitWhileTaking([&] { return stale().isEmpty(); }, [&] { return qint64(ladder->GetQuotesReceived()); },
+                                kDrainMs))
+        << stale().join(QStringLiteral("; ")).toStdString();
     // Nothing older comes after and takes their place.
     QTest::qWait(300);
     EXPECT_TRUE(stale().isEmpty()) << stale().join(QStringLiteral("; ")).toStdString();
+
+    // The double's report a second after the stop counts the last of the records it pushed.
+    const qsizetype stopped = sample.serverLines.indexOf(QStringLiteral("OK market still"));
+    ASSERT_TRUE(WaitUntil([&] {
+        sample.TakeServerLines();
+        return !sample.serverLines.mid(stopped).filter(QRegularExpression(QStringLiteral("^PUSHED-RATE "))).isEmpty();
+    }, 10000));
+    const qint64 pushed = PushedRecords(sample.serverLines) - pushedBefore;
+    const int taken = ladder->GetQuotesReceived() - receivedBefore;
+    std::printf("busy market: the double pushed %lld records from the start of the count to the stop; the ladder took "
+                "%d quotes of them\n", static_cast<long long>(pushed), taken);
+    // Most of the records of the busy market are VIC's (the codes move in turn): measured
+    // against what the double pushed, not against the time it had, which a loaded machine cuts.
+    EXPECT_GT(pushed, 0);
+    EXPECT_GT(taken, pushed / 40) << "the ladder took few of VIC's quotes";
 }

@@ -401,7 +401,9 @@ TEST(SheetScript, RunawayScriptsAreStoppedAndTheTerminalGoesOn)
         clock.start();
         checks << editor.Compile(QStringLiteral("while True: pass"));
         loopMs = clock.elapsed();
-        checks << editor.Compile(QStringLiteral("[' ' * 1000000 for i in iter(int, 1)]"));
+        // Grows without end by zeroed blocks the system hands out untouched: the memory limit
+        // stops it after a few steps, long before the time limit, however slow the machine.
+        checks << editor.Compile(QStringLiteral("[bytes(1 << 26) for i in iter(int, 1)]"));
         // The terminal handles its events again at once, and the same engine computes on.
         for (int i = 0; i < 5; ++i)
             QMetaObject::invokeMethod(dialog, [&handledAfter] { ++handledAfter; }, Qt::QueuedConnection);

@@ -34,10 +34,13 @@ std::mutex g_writeMutex;
 // line was most of a call's time, and screens read the same files key by key).
 class ParsedFiles {
 public:
-    bool Load(const QString& path, ProfileDocument* document)
+    bool Load(const QString& path, ProfileDocument* document, bool* found = nullptr)
     {
         QByteArray bytes;
-        switch (readWhole(path, &bytes)) {
+        const Read read = readWhole(path, &bytes);
+        if (found)
+            *found = read != Read::Missing;
+        switch (read) {
         case Read::Missing:
             *document = ProfileDocument();
             return true;
@@ -142,9 +145,9 @@ ParsedFiles& Parsed()
     return files;
 }
 
-bool loadDocument(const QString& path, ProfileDocument* document)
+bool loadDocument(const QString& path, ProfileDocument* document, bool* found = nullptr)
 {
-    return Parsed().Load(path, document);
+    return Parsed().Load(path, document, found);
 }
 
 // One pair of equal quotes around the whole value is dropped, as the Windows reader does.
@@ -211,7 +214,7 @@ int profileInt(const QString& text, int defaultValue)
 
 CProfileFileReader::CProfileFileReader(const QString& fileName) : m_document(std::make_unique<ProfileDocument>())
 {
-    m_loaded = loadDocument(ResolvePath(fileName), m_document.get());
+    m_loaded = loadDocument(ResolvePath(fileName), m_document.get(), &m_found);
 }
 
 CProfileFileReader::~CProfileFileReader() = default;

@@ -5,7 +5,47 @@
 #include "platform/Paths.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// The file a write replaces: a symbolic link's target, followed through up to 127 links
+// (the link stays a link); in a loop of links, the link itself.
+QByteArray replacedFile(const QByteArray& name)
+{
+    QByteArray current = name;
+    for (int depth = 127; depth > 0; --depth) {
+        struct stat status {};
+        if (::lstat(current.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return current;
+        QByteArray target(PATH_MAX, Qt::Uninitialized);
+        const ssize_t size = ::readlink(current.constData(), target.data(), std::size_t(target.size()));
+        if (size < 0)
+            return current;
+        target.truncate(size);
+        if (!target.startsWith('/')) {
+            const qsizetype slash = current.lastIndexOf('/');
+            target.prepend(slash < 0 ? QByteArray() : current.left(slash + 1));
+        }
+        current = target;
+    }
+    return name;
+}
+
+} // namespace
 
 QString DecodeText(const QByteArray& bytes, UINT codePage)
 {
@@ -43,13 +83,62 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
 bool WriteResolvedFileAtomically(const QString& resolvedPath, const QByteArray& bytes, QString* errorText,
                                  const QString& path)
 {
-    QSaveFile file(resolvedPath);
-    // The flush is checked on its own: a buffered write cut short (a full disk, the file-size
-    // limit) fails only there, and commit() would still put the cut file in place.
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
-        setError(errorText, QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
-        file.cancelWriting();
+    // Written beside the file under a name of its own and renamed over it once complete,
+    // through the system's calls (a save through QSaveFile looked at the file four times and
+    // linked an unnamed file before the rename: most of a small save's time).
+    const auto refuse = [&](const QString& reason) {
+        setError(errorText, QStringLiteral("Cannot write %1: %2").arg(path, reason));
         return false;
+    };
+    const QByteArray name = QFile::encodeName(resolvedPath);
+    if (name.isEmpty())
+        return refuse(QStringLiteral("No file name specified"));
+    struct stat existing {};
+    const bool exists = ::stat(name.constData(), &existing) == 0;
+    if (exists && ::access(name.constData(), W_OK) != 0)
+        return refuse(QStringLiteral("Existing file %1 is not writable").arg(resolvedPath));
+    if (exists && S_ISDIR(existing.st_mode))
+        return refuse(QStringLiteral("Filename refers to a directory"));
+    const QByteArray final = replacedFile(name);
+    // Only the owner may read it until it has the old file's permissions.
+    int file = -1;
+    QByteArray temporary;
+    for (int attempt = 0; file < 0 && attempt < 100; ++attempt) {
+        temporary = final + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        file = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
+        if (file < 0 && errno != EEXIST)
+            return refuse(systemError(errno));
+    }
+    if (file < 0)
+        return refuse(systemError(EEXIST));
+    const auto abandon = [&](int error) {
+        ::close(file);
+        ::unlink(temporary.constData());
+        return refuse(systemError(error));
+    };
+    if (exists)
+        ::fchmod(file, existing.st_mode & 0777);
+    // Every byte or a failure: a write cut short (a full disk, the file-size limit) never
+    // replaces the old file.
+    for (qsizetype at = 0; at < bytes.size();) {
+        const ssize_t written = ::write(file, bytes.constData() + at, std::size_t(bytes.size() - at));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return abandon(written < 0 ? errno : EIO);
+        at += written;
+    }
+    // On the disk before it replaces the old file, where the system allows.
+    ::fdatasync(file);
+    if (::close(file) != 0) {
+        const int error = errno;
+        ::unlink(temporary.constData());
+        return refuse(systemError(error));
+    }
+    if (::rename(temporary.constData(), final.constData()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.constData());
+        return refuse(systemError(error));
     }
     return true;
 }

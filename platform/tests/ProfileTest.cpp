@@ -498,6 +498,12 @@ TEST(ProfileFiles, BrokenFilesGiveDefaults)
     EXPECT_EQ(GetPrivateProfileString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("d"), dir.path()),
               QStringLiteral("d"));
     EXPECT_FALSE(WritePrivateProfileString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("v"), dir.path()));
+    // A reader says whether its file was there: a broken file or a folder was, though it reads
+    // as nothing; a missing file, or one below a file, was not.
+    EXPECT_TRUE(CProfileFileReader(path).Found());
+    EXPECT_TRUE(CProfileFileReader(dir.path()).Found());
+    EXPECT_FALSE(CProfileFileReader(dir.filePath(QStringLiteral("absent.ini"))).Found());
+    EXPECT_FALSE(CProfileFileReader(path + QStringLiteral("/inner.ini")).Found());
     EXPECT_EQ(GetPrivateProfileString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("d"),
                                       path + QStringLiteral("/inner.ini")),
               QStringLiteral("d"));

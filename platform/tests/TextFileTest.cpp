@@ -8,7 +8,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 
 using platform_test::runPython;
@@ -91,6 +96,73 @@ TEST(TextFile, AWriteCutShortKeepsTheOldFile)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("old"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kept.txt")});
+}
+
+// A save replaces the file it names as it stands: a file keeps its permissions, a new file
+// gets those a new file gets, a link stays a link and its target takes the bytes (through a
+// chain of links too), and a file that may not be written, a folder or a missing folder are
+// refused with the old bytes kept; nothing else is left in the folder.
+TEST(TextFile, ASaveReplacesTheFileItNamesAsItStands)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("target.txt"));
+    const QString link = dir.filePath(QStringLiteral("link.txt"));
+    const QString chain = dir.filePath(QStringLiteral("chain.txt"));
+    const auto modeOf = [](const QString& file) {
+        struct stat status {};
+        return ::stat(QFile::encodeName(file).constData(), &status) == 0 ? int(status.st_mode & 0777) : -1;
+    };
+    const auto bytesOf = [](const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+    };
+    // The permissions a new file gets here (the process's mask applies).
+    const QString probe = dir.filePath(QStringLiteral("probe"));
+    ::close(::open(QFile::encodeName(probe).constData(), O_WRONLY | O_CREAT, 0666));
+    const int newMode = modeOf(probe);
+    ::unlink(QFile::encodeName(probe).constData());
+
+    ASSERT_TRUE(WriteFileAtomically(target, "one"));
+    EXPECT_EQ(modeOf(target), newMode);
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0640), 0);
+    ASSERT_TRUE(WriteFileAtomically(target, "two"));
+    EXPECT_EQ(bytesOf(target), QByteArray("two"));
+    EXPECT_EQ(modeOf(target), 0640);
+
+    ASSERT_EQ(::symlink("target.txt", QFile::encodeName(link).constData()), 0);
+    ASSERT_EQ(::symlink(QFile::encodeName(link).constData(), QFile::encodeName(chain).constData()), 0);
+    for (const QString& name : {link, chain}) {
+        ASSERT_TRUE(WriteFileAtomically(name, QFile::encodeName(name)));
+        EXPECT_TRUE(QFileInfo(name).isSymLink());
+        EXPECT_EQ(bytesOf(target), QFile::encodeName(name));
+        EXPECT_EQ(modeOf(target), 0640);
+    }
+
+    struct Refused {
+        const char* what;
+        QString path;
+    };
+    const QString locked = dir.filePath(QStringLiteral("locked.txt"));
+    ASSERT_TRUE(WriteFileAtomically(locked, "kept"));
+    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0444), 0);
+    const bool asRoot = ::geteuid() == 0; // (root may write any file)
+    QDir(dir.path()).mkdir(QStringLiteral("folder"));
+    const Refused refused[] = {
+        {"a file that may not be written", asRoot ? QString() : locked},
+        {"a folder", dir.filePath(QStringLiteral("folder"))},
+        {"a file in a missing folder", dir.filePath(QStringLiteral("missing/file.txt"))},
+    };
+    for (const Refused& r : refused) {
+        if (r.path.isEmpty())
+            continue;
+        QString error;
+        EXPECT_FALSE(WriteFileAtomically(r.path, "new", &error)) << r.what;
+        EXPECT_TRUE(error.contains(r.path)) << r.what << ": " << error.toStdString();
+    }
+    EXPECT_EQ(bytesOf(locked), QByteArray("kept"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("chain.txt"), QStringLiteral("link.txt"), QStringLiteral("locked.txt"),
+                           QStringLiteral("target.txt")}));
 }
 
 } // namespace

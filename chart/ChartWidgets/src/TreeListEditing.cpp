@@ -207,8 +207,9 @@ int CTreeListCtrl::AddNodeIndica(int folder, const QString& name, int section, i
 
 void CTreeListCtrl::showNew(int folder, HTREEITEM item)
 {
-    QTreeWidget* tree = GetTreeCtrl(folder);
-    tree->scrollToItem(item);
+    // (Every tree of the control is one of its own.)
+    auto* tree = static_cast<CTreeListTree*>(GetTreeCtrl(folder));
+    tree->ScrollToNew(item);
     tree->setCurrentItem(item);
     if (m_bEditNewItem == 1)
         EditLabel(item);

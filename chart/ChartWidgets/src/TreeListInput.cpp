@@ -39,6 +39,31 @@ void CTreeListTree::focusInEvent(QFocusEvent* event)
     viewport()->update();
 }
 
+void CTreeListTree::ScrollToNew(QTreeWidgetItem* item)
+{
+    if (isVisible()) {
+        m_scrollOnShow = QPersistentModelIndex();
+        scrollToItem(item);
+        return;
+    }
+    const QModelIndex index = indexFromItem(item);
+    for (QModelIndex parent = index.parent(); parent.isValid() && state() == NoState && itemsExpandable();
+         parent = parent.parent()) {
+        if (!isExpanded(parent))
+            expand(parent);
+    }
+    m_scrollOnShow = index;
+}
+
+void CTreeListTree::showEvent(QShowEvent* event)
+{
+    QTreeWidget::showEvent(event);
+    // (A node gone since is an index no longer valid.)
+    if (m_scrollOnShow.isValid())
+        scrollTo(m_scrollOnShow);
+    m_scrollOnShow = QPersistentModelIndex();
+}
+
 CTreeListCtrl::LabelDelegate::LabelDelegate(CTreeListCtrl* owner, QObject* parent)
     : QStyledItemDelegate(parent), m_pOwner(owner)
 {

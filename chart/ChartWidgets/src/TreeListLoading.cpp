@@ -7,10 +7,8 @@
 #include "ChartKernel/MarketCodes.h"
 #include "ChartKernel/NameListFile.h"
 
-#include "platform/Paths.h"
 #include "platform/Profile.h"
 
-#include <QFileInfo>
 #include <QTreeWidget>
 
 using namespace TreeListTables;
@@ -162,7 +160,10 @@ int CTreeListCtrl::loadSection(int folder, int section, int kind, int rootScale,
         return 0;
     const QString sectionName = section == 1 ? QStringLiteral("User") : QStringLiteral("System");
     const QString path = GetNodeIniPath(folder, section, kind);
-    if (section == 1 && !QFileInfo::exists(ResolvePath(path)))
+    // The file read once for its count and its entries (and whether it is there).
+    const CProfileFileReader file(path);
+    // A missing user list is made, empty.
+    if (section == 1 && !file.Found())
         WritePrivateProfileString(sectionName, QStringLiteral("Count"), QStringLiteral("0"), path);
 
     const bool globalScreen = IsGlobalDUVScreen(m_strChtTRNumber.toInt()) != 0;
@@ -177,8 +178,6 @@ int CTreeListCtrl::loadSection(int folder, int section, int kind, int rootScale,
         roots.append({root.name, root.scale, item});
     }
 
-    // The file read once for its count and its entries.
-    const CProfileFileReader file(path);
     if (file.GetInt(sectionName, QStringLiteral("Count"), 0) < 1)
         return 0;
     NameListOptions options;

@@ -2,6 +2,7 @@
 
 #include "ChartWidgets/TreeListCtrl.h"
 
+#include <QPersistentModelIndex>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
@@ -23,8 +24,17 @@ class CTreeListTree : public QTreeWidget {
 public:
     using QTreeWidget::QTreeWidget;
 
+    // Brings a new node into view: at once in a tree on screen; in a hidden tree when it is
+    // shown (a scroll lays out every row, which the show does again), its parents opened now
+    // as the scroll opens them.
+    void ScrollToNew(QTreeWidgetItem* item);
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QPersistentModelIndex m_scrollOnShow;
 };
 
 // Label editing of the tree list's trees: the editor's text goes to the control, which

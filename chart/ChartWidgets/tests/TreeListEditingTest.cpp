@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 #include <functional>
 
@@ -415,6 +416,41 @@ TEST(TreeList, DeletingBeforeAGapInTheNumbersMovesOnlyTheEntriesThere)
                      {"Scale5", ""},             {"Name1999999998", "Twin"},           {"Scale1999999998", ""}};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(keys, expected) << Describe(after);
+}
+
+// A new user item is brought into view: in a list on screen at once, in a hidden list when
+// it is shown, its root opened and the item current either way (the user list holds more
+// items than the tree's height shows, the new one sorted last).
+TEST(TreeList, AnAddedItemIsInViewOnceItsTreeShows)
+{
+    for (const bool shownFirst : {true, false}) {
+        SCOPED_TRACE(shownFirst ? "shown before the add" : "hidden until after the add");
+        TreeLibrary library;
+        QStringList lines{"[User]", "Count=40"};
+        for (int i = 0; i < 40; ++i)
+            lines << QStringLiteral("Name%1=A%2").arg(i).arg(i, 2, 10, QLatin1Char('0'));
+        WriteListFile(library.userFile("New_signal.dat"), lines, ListEncoding::Cp949);
+        TreeListHost host;
+        host.resize(300, 200);
+        auto* list = new CTreeListCtrl(&host);
+        list->setGeometry(0, 0, 250, 180);
+        list->AddTree(QStringLiteral("시그널"), library.system(), library.user(), 9, -1, 0);
+        list->InitializeOutBar();
+        if (shownFirst)
+            ShowActive(&host);
+        QTreeWidget* tree = list->GetTreeCtrl(0);
+        ASSERT_EQ(list->AddNode(0, QStringLiteral("Z new"), 1, 9, 0, 0), 0);
+        QTreeWidgetItem* added = ItemNamed(tree, "User", "Z new");
+        ASSERT_TRUE(added);
+        EXPECT_EQ(tree->currentItem(), added);
+        EXPECT_TRUE(added->parent()->isExpanded());
+        if (!shownFirst)
+            ShowActive(&host);
+        const QRect shown = tree->visualItemRect(added);
+        EXPECT_FALSE(shown.isEmpty());
+        EXPECT_TRUE(tree->viewport()->rect().contains(shown)) << shown.y() << " in " << tree->viewport()->height();
+        EXPECT_GT(tree->verticalScrollBar()->value(), 0) << "the tree scrolled to reach it";
+    }
 }
 
 TEST(TreeList, AddToAListWithADamagedCountKeepsTheListReadable)

@@ -34,10 +34,13 @@ public:
     QString GetString(const QString& section, const QString& key, const QString& defaultValue = QString()) const;
     int GetInt(const QString& section, const QString& key, int defaultValue) const;
     QStringList GetSection(const QString& section) const;
+    // Whether the file was there (a file that could not be read was, and reads as empty).
+    bool Found() const { return m_found; }
 
 private:
     std::unique_ptr<kavra::platform::detail::ProfileDocument> m_document;
     bool m_loaded = false;
+    bool m_found = false;
 };
 
 // One file changed key by key and written once: a save of a few dozen keys written key by
