@@ -7,15 +7,18 @@
 
 #include "ChartDialogs/LogicIndicaDB.h"
 #include "ChartDialogs/MarkRecords.h"
+#include "ChartDialogs/PropertyBASE.h"
 #include "ChartKernel/ChartPaths.h"
 #include "ChartKernel/DBSubINDICA.h"
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/MarkSettingsFiles.h"
+#include "ChartPaint/ToolSettings.h"
 
 #include "TestMain/FileSizeLimit.h"
 
 #include "platform/Archive.h"
 #include "platform/Paths.h"
+#include "platform/Profile.h"
 #include "platform/Sound.h"
 
 #include <QDir>
@@ -455,4 +458,70 @@ TEST(LogicFiles, IssueAndSwingSettingsComeBackThroughTheirReaders)
     EXPECT_EQ(readSwing.SwingColor2, 0x00FF00u);
     EXPECT_EQ(readSwing.UserPeriod, 9);
     EXPECT_EQ(readSwing.HighLow, 0);
+}
+
+// One of the pane's two mark settings as the record, the area's writer and the file's reader
+// give it: the swing points' user period or the issue marks' text size.
+namespace {
+struct LogicFilesMarkSetting {
+    const char* name;
+    bool swing;
+    QString (*file)(const QString& localFolder);
+    const char* section;
+    const char* key;
+
+    int Recorded(const CProperty_DRAW& d) const { return swing ? d.m_swing.UserPeriod : d.m_issue.StringSize; }
+    void WriteByArea(CBlockChain& chain, int value) const
+    {
+        tagSwingPointInfo swingInfo;
+        tagIssueInfo issueInfo;
+        swingInfo.UserPeriod = issueInfo.StringSize = value;
+        if (swing)
+            chain.ChangeLogicSwingPoint(&swingInfo, 1);
+        else
+            chain.ChangeLogicIssueInfo(&issueInfo, 1);
+    }
+    int Read(const QString& path) const
+    {
+        return swing ? ReadSwingPointSettings(path).UserPeriod : ReadIssueSettings(path).StringSize;
+    }
+};
+} // namespace
+
+// The chart's record takes the swing-point and issue-mark settings from their files while the
+// pane does not show the marks. Inside a reading scope each file is read once, so a change
+// another program makes is not seen, but a file the area writes is read again; once the scope
+// closes, the files are read as they are.
+TEST(LogicFiles, AReadingScopeReadsTheMarkSettingsOnceAndAgainAfterTheAreaWritesThem)
+{
+    const LogicFilesMarkSetting settings[] = {
+        {"swing points", true, &SwingPointSettingsFile, "SWINGPOINT", "UserPeriod"},
+        {"issue marks", false, &IssueSettingsFile, "ISSUEINFO", "StringSize"},
+    };
+    for (const LogicFilesMarkSetting& setting : settings) {
+        SCOPED_TRACE(setting.name);
+        LogicFilesArea area;
+        const QString path = setting.file(GetPath_Local(area.User(), QStringLiteral("0501")));
+        const auto writeOutside = [&](int value) {
+            ASSERT_TRUE(WritePrivateProfileString(QLatin1String(setting.section), QLatin1String(setting.key),
+                                                  QString::number(value), path));
+        };
+        const auto recorded = [&] {
+            CProperty_BASE record;
+            area.Chain().GetChtGlobalProperty(&record, -1, 0);
+            return setting.Recorded(record.m_draw);
+        };
+        writeOutside(7);
+        {
+            const ANALToolSettingsReading reading;
+            EXPECT_EQ(recorded(), 7);
+            writeOutside(8);
+            EXPECT_EQ(recorded(), 7);
+            EXPECT_EQ(setting.Read(path), 7);
+            setting.WriteByArea(area.Chain(), 9);
+            EXPECT_EQ(setting.Read(path), 9);
+        }
+        writeOutside(10);
+        EXPECT_EQ(setting.Read(path), 10);
+    }
 }

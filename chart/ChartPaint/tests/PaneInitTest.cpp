@@ -3,6 +3,8 @@
 
 #include "TextRecordingWindow.h"
 
+#include "ChartPaint/ToolSettings.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -49,6 +51,32 @@ TEST(PaneInit, PriceVolumeAndSpecialBlocksWithTheWatermarkSettings)
         EXPECT_DOUBLE_EQ(f.pane.GetAlphaBlendWidth(), c.width) << c.name;
         EXPECT_DOUBLE_EQ(f.pane.GetAlphaBlendHeight(), c.height) << c.name;
     }
+}
+
+// The panes a workspace's frames make inside one reading scope read the installation's
+// watermark settings once; a pane made after the scope reads the file as it is then.
+TEST(PaneInit, PanesMadeInOneReadingScopeReadTheWatermarkSettingsOnce)
+{
+    QTemporaryDir folder;
+    const auto writeWidth = [&](const char* width) {
+        QFile file(folder.filePath(QStringLiteral("MainProperty.inf")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray("[AlphaBlend]\r\nWidth=") + width + "\r\n");
+    };
+    const auto madeWidth = [&] {
+        PaneFixture f;
+        f.pane.SetPathChtSys(QDir::toNativeSeparators(folder.path()));
+        f.pane.InitBasicBlock(0);
+        return f.pane.GetAlphaBlendWidth();
+    };
+    writeWidth("0.5");
+    {
+        const ANALToolSettingsReading reading;
+        EXPECT_DOUBLE_EQ(madeWidth(), 0.5);
+        writeWidth("0.75");
+        EXPECT_DOUBLE_EQ(madeWidth(), 0.5);
+    }
+    EXPECT_DOUBLE_EQ(madeWidth(), 0.75);
 }
 
 TEST(PaneInit, ResetsChangeOnlyTheirOwnState)

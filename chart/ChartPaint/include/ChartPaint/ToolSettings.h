@@ -59,8 +59,11 @@ struct KAVRA_EXPORT CANALToolSettings {
 // While one is open on a thread, the tools made there read each settings file once: the
 // blocks of a new pane, or of a chart rebuilt from its record, each make a base line tool,
 // and each read the user's and the system's file again (a missing file is looked for in its
-// folder every time). Nested ones share the outermost's reading; the files are read anew
-// once it closes, so a file changed between two calls is taken by the next.
+// folder every time). So do the pane's swing-point and issue-mark settings, which every
+// taking of the chart's record reads, and the installation's watermark settings, which every
+// new pane reads. Nested ones share the outermost's reading; the files
+// are read anew once it closes, so a file changed between two calls is taken by the next,
+// and a mark settings file the chart area writes inside it is read again at its next look-up.
 struct ANALToolKeptFiles;
 class KAVRA_EXPORT ANALToolSettingsReading {
 public:

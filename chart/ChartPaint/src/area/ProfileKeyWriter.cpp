@@ -1,6 +1,7 @@
 #include "area/ProfileKeyWriter.h"
 
 #include "platform/Profile.h"
+#include "tools/KeptSettingsFiles.h"
 
 Q_LOGGING_CATEGORY(lcChartAreaFiles, "kavra.chart.area.files")
 
@@ -48,7 +49,10 @@ void ProfileKeyWriter::Write(const QString& key, const QString& value)
 {
     if (!m_ok)
         return;
-    if (!WritePrivateProfileString(m_section, key, value, m_path)) {
+    const bool written = WritePrivateProfileString(m_section, key, value, m_path);
+    // A reading scope open around the write reads the file again at its next look-up.
+    ForgetKeptSettingsFile(m_path);
+    if (!written) {
         qCWarning(lcChartAreaFiles) << "cannot write" << m_section << key << "to" << m_path;
         m_ok = false;
     }

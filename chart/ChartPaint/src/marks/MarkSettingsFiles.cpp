@@ -3,6 +3,7 @@
 #include "ChartKernel/ChartPaths.h"
 #include "ChartPaint/ToolSettings.h"
 #include "platform/Profile.h"
+#include "tools/KeptSettingsFiles.h"
 
 #include <optional>
 
@@ -12,7 +13,9 @@ namespace {
 constexpr int kSettingTextMax = 29;
 
 // The file is read once for all the keys (a pane reads these settings whenever it asks for
-// its marks; a read a key resolved the path and read the file again).
+// its marks; a read a key resolved the path and read the file again), and once for all the
+// reads while a reading scope is open (the chart's record is taken several times in one
+// save or check, each taking reading both files).
 class ProfileSection {
 public:
     ProfileSection(QString section, const QString& path) : m_section(std::move(section))
@@ -26,7 +29,7 @@ public:
     {
         if (!m_file)
             return defaultValue;
-        return m_file->GetInt(m_section, key, defaultValue);
+        return (*m_file)->GetInt(m_section, key, defaultValue);
     }
     int Int(const char* key, int defaultValue) const { return Int(QLatin1String(key), defaultValue); }
     int Int(const char* format, int i, int defaultValue) const { return Int(QString::asprintf(format, i), defaultValue); }
@@ -39,7 +42,7 @@ public:
     {
         if (!m_file)
             return defaultValue.left(maxLength);
-        return m_file->GetString(m_section, key, defaultValue).left(maxLength);
+        return (*m_file)->GetString(m_section, key, defaultValue).left(maxLength);
     }
     bool Has(const char* key) const
     {
@@ -48,7 +51,7 @@ public:
 
 private:
     QString m_section;
-    std::optional<CProfileFileReader> m_file;
+    std::optional<SettingsFileReading> m_file;
 };
 
 } // namespace

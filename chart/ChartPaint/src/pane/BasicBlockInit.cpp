@@ -7,6 +7,7 @@
 #include "PaneAxisLink.h"
 
 #include "axes/XLayer.h"
+#include "tools/KeptSettingsFiles.h"
 
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartKernel/ChartPaths.h"
@@ -38,13 +39,13 @@ void CBasicBlock::InitBasicBlock(HWND parent)
         m_DrawBlockCount = int(m_DrawBlocks.size());
 
     // The watermark settings come with the installation's chart system folder, not the
-    // screen's own copy of the file.
-    // Its three keys from one reading of the file.
-    const CProfileFileReader file(QStringLiteral("%1%2").arg(GetPath(m_PathChtSys), QStringLiteral("MainProperty.inf")));
+    // screen's own copy of the file (which the screen's bars and dialogs write).
+    // Its three keys from one reading of the file, kept by the scope for every pane it makes.
+    const SettingsFileReading file(QStringLiteral("%1%2").arg(GetPath(m_PathChtSys), QStringLiteral("MainProperty.inf")));
     const QString section = QStringLiteral("AlphaBlend");
-    m_AlphaBlendAlpha = file.GetInt(section, QStringLiteral("Alpha"), 50);
-    m_AlphaBlendWidth = file.GetString(section, QStringLiteral("Width"), QStringLiteral("0.25")).left(29).toDouble();
-    m_AlphaBlendHeight = file.GetString(section, QStringLiteral("Height"), QStringLiteral("0.125")).left(29).toDouble();
+    m_AlphaBlendAlpha = file->GetInt(section, QStringLiteral("Alpha"), 50);
+    m_AlphaBlendWidth = file->GetString(section, QStringLiteral("Width"), QStringLiteral("0.25")).left(29).toDouble();
+    m_AlphaBlendHeight = file->GetString(section, QStringLiteral("Height"), QStringLiteral("0.125")).left(29).toDouble();
 }
 
 // The special-chart blocks keep no tool selection or tool-drawing state until the special

@@ -2,6 +2,7 @@
 // the kind's section, else the system's. Keys are read in a fixed order per group of
 // kinds; a later key aimed at the same setting wins.
 #include "ChartPaint/ToolSettings.h"
+#include "tools/KeptSettingsFiles.h"
 
 #include "platform/Paths.h"
 #include "platform/Profile.h"
@@ -431,6 +432,19 @@ void CANALToolSettings::LoadANALTool(ENANALToolType kind, const ANALToolEnvironm
     }
     SettingsFileLookup system(settingsPath(environment.systemFolder));
     loadKind(*this, SectionReader(section, system.reader()), kind, environment.baseMarket);
+}
+
+const CProfileFileReader* KeptSettingsReader(const QString& path)
+{
+    if (!t_keptFiles)
+        return nullptr;
+    return &SettingsFileLookup(path).reader();
+}
+
+void ForgetKeptSettingsFile(const QString& path)
+{
+    if (t_keptFiles)
+        t_keptFiles->files.erase(path);
 }
 
 ANALToolSettingsReading::ANALToolSettingsReading()

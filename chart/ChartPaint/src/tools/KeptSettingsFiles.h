@@ -1,0 +1,36 @@
+#pragma once
+
+// The settings files an open reading scope (ANALToolSettingsReading) keeps for its thread:
+// the tools' defaults, the pane's swing-point and issue-mark settings and the installation's
+// watermark settings, each read once while the scope is open.
+
+#include "platform/Export.h"
+#include "platform/Profile.h"
+
+#include <QString>
+
+#include <optional>
+
+// The kept reading of the file at the path, read now if the scope has not read it yet; null
+// when no scope is open on this thread (the caller reads the file itself).
+// Exported: the pane, which test and fuzz programs link a copy of, shares the library's scope.
+KAVRA_EXPORT const CProfileFileReader* KeptSettingsReader(const QString& path);
+
+// The chart area wrote the file: the next look-up inside the scope reads it again.
+KAVRA_EXPORT void ForgetKeptSettingsFile(const QString& path);
+
+// A settings file's reading: the open scope's, else one of its own.
+class SettingsFileReading {
+public:
+    explicit SettingsFileReading(const QString& path) : m_kept(KeptSettingsReader(path))
+    {
+        if (!m_kept)
+            m_own.emplace(path);
+    }
+    const CProfileFileReader& operator*() const { return m_kept ? *m_kept : *m_own; }
+    const CProfileFileReader* operator->() const { return &**this; }
+
+private:
+    const CProfileFileReader* m_kept = nullptr;
+    std::optional<CProfileFileReader> m_own;
+};
