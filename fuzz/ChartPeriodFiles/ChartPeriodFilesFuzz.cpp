@@ -213,8 +213,13 @@ void CheckOrderLines(PeriodRun& run, const QByteArray& bytes)
     Write(run.Save("FXOrderANALInfo.foa"), bytes);
     const QByteArray before = Before(run);
     wnd.LoadFXOrderANALInfo();
-    if (!Loads(bytes, 1))
+    if (!Loads(bytes, 1)) {
+        // A refused file leaves the chart as it was (checked): nothing to take away, and the
+        // image stays for the next input.
         FUZZ_CHECK(ChartImage(wnd) == before);
+        KeepImage(run, before);
+        return;
+    }
     wnd.GetBasicBlock()->DeleteANALList(1, 1);
 }
 
@@ -223,8 +228,10 @@ void CheckPortfolio(PeriodRun& run, const QByteArray& bytes)
     CChartWnd& wnd = *run.wnd;
     Write(run.user.path() + "/Portfolio.dat", bytes);
     CBasicBlock& pane = *wnd.GetBasicBlock();
-    run.image.clear();
-    pane.InitConcernBuySell();
+    // The portfolio's load adds buy and sell marks and nothing else, and only it adds them:
+    // the pane holds none between inputs (checked), so clearing them after the load leaves
+    // the chart as it was and its image stays.
+    FUZZ_CHECK(pane.GetConcernBuySellCount() == 0);
     wnd.LoadConcernPortfolio();
     // At most a buy and a sell mark per entry.
     FUZZ_CHECK(pane.GetConcernBuySellCount() <= 2 * 100 * 100);
@@ -239,9 +246,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     chart_period_fuzz::PeriodRun& run = chart_period_fuzz::TheRun();
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    // The tools the input's calls make take their settings from one reading of the files, as
-    // within one of the chart's own calls: nothing here writes them.
-    const ANALToolSettingsReading settingsReading;
+    // The tools and the pane's marks take their settings from one reading of the files for
+    // the process: nothing here writes them, so each input reads what a reading of its own
+    // would (the files a missing one is looked for in were most of the readings' time).
+    static const ANALToolSettingsReading* const settingsReading = new ANALToolSettingsReading;
+    (void)settingsReading;
     // One reader an input, as the bytes' sum picks it.
     unsigned sum = 0;
     for (std::size_t i = 0; i < size; ++i)

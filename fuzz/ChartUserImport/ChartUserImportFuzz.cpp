@@ -125,9 +125,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzApplication<QApplication>();
     SetMessageBoxHook([](QWidget*, const QString&, const QString&, UINT) { return IDOK; });
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    // The tools the input's calls make take their settings from one reading of the files, as
-    // within one of the chart's own calls: nothing here writes them.
-    const ANALToolSettingsReading settingsReading;
+    // The tools and the pane's marks take their settings from one reading of the files for
+    // the process: nothing here writes them, so each input reads what a reading of its own
+    // would (the files a missing one is looked for in were most of the readings' time).
+    static const ANALToolSettingsReading* const settingsReading = new ANALToolSettingsReading;
+    (void)settingsReading;
     FuzzWriteInput(kUserImportFilePath(), bytes);
     const int lines = int(CBlockChain::DecodeImportText(bytes).count(QStringLiteral("\r\n")));
     // One way of importing an input, as the bytes' sum picks it.
