@@ -174,9 +174,9 @@ public:
     // a mark) and their height: they follow from the scale and the font alone.
     const std::vector<int>& PlacedLabelTops() const { return m_placedLabelTops; }
     int PlacedLabelHeight() const { return m_nPlacedLabelHeight; }
-    // Whether two sets of marks leave out the same of the labels placed at those tops.
-    static bool LabelsLeftOutAlike(const std::vector<int>& tops, int height, const std::vector<LastValueMark>& a,
-                                   const std::vector<LastValueMark>& b);
+    // The tops of the labels placed there that one set of marks leaves out and the other not.
+    static std::vector<int> LabelsLeftOutApart(const std::vector<int>& tops, int height,
+                                               const std::vector<LastValueMark>& a, const std::vector<LastValueMark>& b);
 private:
     std::vector<int> m_placedLabelTops;
     int m_nPlacedLabelHeight = 0;

@@ -240,13 +240,14 @@ bool UnderMark(const std::vector<LastValueMark>& marks, int top, int h)
 
 } // namespace
 
-bool CYLayer::LabelsLeftOutAlike(const std::vector<int>& tops, int height, const std::vector<LastValueMark>& a,
-                                 const std::vector<LastValueMark>& b)
+std::vector<int> CYLayer::LabelsLeftOutApart(const std::vector<int>& tops, int height,
+                                              const std::vector<LastValueMark>& a, const std::vector<LastValueMark>& b)
 {
+    std::vector<int> apart;
     for (const int top : tops)
         if (UnderMark(a, top, height) != UnderMark(b, top, height))
-            return false;
-    return true;
+            apart.push_back(top);
+    return apart;
 }
 
 void CYLayer::DrawLabels(YScale& s, int gridOnly, const std::vector<LastValueMark>& marks)

@@ -1585,6 +1585,9 @@ public:
     // redraw of a tick writes back of them (logical, within its part; empty: nothing).
     std::unique_ptr<BlockBackdrop> m_pBackdrop;
     QRegion m_BackdropUse;
+    // The rows of the labels the marks of the tick leave out and those of the kept strip not
+    // (or the other way round): drawn, not written back.
+    QRegion m_BackdropApart;
     bool m_bBackdropRestored = false;
     bool m_bBackdropSpoilt = false;
     // Whether the block's pass draws nothing under its right axis' marks that a tick on the
@@ -1594,9 +1597,11 @@ public:
     bool BackdropAllowed() const;
     QRect BackdropBox() const;
     // A tick's plan: the pixels of the part the kept strip gives back (the scale, the font and
-    // the labels its marks leave out as when they were kept); the drawing leaves them out until
-    // the right axis' marks are due and writes them back there.
+    // the labels its marks leave out as when they were kept, apart from the rows of those they
+    // leave out otherwise); the drawing leaves them out until the right axis' marks are due and
+    // writes them back there.
     QRegion PlanBackdrop(const QRegion& part);
+    QRegion LabelRowsApart(const std::vector<LastValueMark>& marks) const;
     void BeforeRightAxisMarks(const std::vector<LastValueMark>& marks, bool planned, const YScale& scale);
     // Whether the drawing wrote back what its plan left out.
     bool BackdropAsPlanned() const { return !m_bBackdropSpoilt && (m_BackdropUse.isEmpty() || m_bBackdropRestored); }

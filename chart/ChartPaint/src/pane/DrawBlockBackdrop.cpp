@@ -68,13 +68,28 @@ void CDrawBlock::ForgetBackdrop()
     if (m_pBackdrop)
         m_pBackdrop->Forget();
     m_BackdropUse = QRegion();
+    m_BackdropApart = QRegion();
     m_bBackdropRestored = false;
     m_bBackdropSpoilt = false;
+}
+
+QRegion CDrawBlock::LabelRowsApart(const std::vector<LastValueMark>& marks) const
+{
+    QRegion rows;
+    if (!m_pBackdrop)
+        return rows;
+    const BlockBackdrop::Labels& kept = m_pBackdrop->LabelsDrawn();
+    const CRect& layer = m_pRightYLayer->m_rcLayer;
+    // A label's text lies in its rows of the axis; a pixel around.
+    for (const int top : CYLayer::LabelsLeftOutApart(kept.tops, kept.height, kept.marks, marks))
+        rows += QRect(QPoint(layer.left, top - 1), QPoint(m_pBasicBlock->GetBlockRegion().right, top + kept.height + 1));
+    return rows;
 }
 
 QRegion CDrawBlock::PlanBackdrop(const QRegion& part)
 {
     m_BackdropUse = QRegion();
+    m_BackdropApart = QRegion();
     m_bBackdropRestored = false;
     m_bBackdropSpoilt = false;
     const CYLayer* axis = m_pRightYLayer;
@@ -86,10 +101,10 @@ QRegion CDrawBlock::PlanBackdrop(const QRegion& part)
     const BlockBackdrop::Labels& kept = m_pBackdrop->LabelsDrawn();
     const QRect box = BackdropBox();
     if (box.translated(offset).intersected(picture->rect()) != m_pBackdrop->Box() || !(axis->PlannedUnitScale() == kept.scale)
-        || axis->PlannedFont() != kept.font || axis->PlannedFont().resolveMask() != kept.font.resolveMask()
-        || !CYLayer::LabelsLeftOutAlike(kept.tops, kept.height, kept.marks, axis->PlannedMarks()))
+        || axis->PlannedFont() != kept.font || axis->PlannedFont().resolveMask() != kept.font.resolveMask())
         return {};
-    m_BackdropUse = part.intersected(m_pBackdrop->Kept().translated(-offset));
+    m_BackdropApart = LabelRowsApart(axis->PlannedMarks());
+    m_BackdropUse = part.intersected(m_pBackdrop->Kept().translated(-offset)).subtracted(m_BackdropApart);
     return m_BackdropUse;
 }
 
@@ -109,7 +124,7 @@ void CDrawBlock::BeforeRightAxisMarks(const std::vector<LastValueMark>& marks, b
         const BlockBackdrop::Labels& kept = backdrop.LabelsDrawn();
         if (picture && planned && backdrop.Fits(*picture) && BackdropAllowed() && scale == kept.scale
             && axis.m_pDC->font() == kept.font && axis.m_pDC->font().resolveMask() == kept.font.resolveMask()
-            && CYLayer::LabelsLeftOutAlike(kept.tops, kept.height, kept.marks, marks)) {
+            && LabelRowsApart(marks) == m_BackdropApart) {
             backdrop.Restore(*picture, m_BackdropUse.translated(offset));
             m_bBackdropRestored = true;
         } else {
@@ -122,11 +137,14 @@ void CDrawBlock::BeforeRightAxisMarks(const std::vector<LastValueMark>& marks, b
         return;
     }
     // The rest of the part over the strip was drawn by this pass: kept for the next ticks,
-    // with the labels it was drawn for when nothing kept before was written back.
+    // with the labels it was drawn for when nothing kept before was written back (the rows of
+    // the labels left out otherwise than there are not).
     const QRect box = BackdropBox();
     if (!m_bBackdropRestored) {
         BlockBackdrop::Labels labels{scale, axis.m_pDC->font(), marks, axis.PlacedLabelTops(), axis.PlacedLabelHeight()};
         backdrop.Begin(box.translated(offset), *picture, std::move(labels));
+        m_BackdropApart = QRegion();
     }
-    backdrop.Keep(*picture, pane.GetPartRegion().intersected(box).subtracted(m_BackdropUse).translated(offset));
+    backdrop.Keep(*picture,
+                  pane.GetPartRegion().intersected(box).subtracted(m_BackdropUse).subtracted(m_BackdropApart).translated(offset));
 }
