@@ -1,5 +1,5 @@
-// The values the grid manager's set-up starts from, kept so that a ladder can go back to
-// them without making its grid window, panels and scroll bar again.
+// The values the grid manager's set-up starts from, and the state its end left, kept so that a
+// ladder can go back to them without making its grid window, panels and scroll bar again.
 #include "LadderGrid/GridManBase.h"
 
 #include "LadderGrid/GridPanelBase.h"
@@ -47,10 +47,8 @@ struct CGridManBase::SetUpValues {
     const CDNCellClass* bodyCellClass = nullptr;
 };
 
-void CGridManBase::KeepSetUpValues()
+std::shared_ptr<CGridManBase::SetUpValues> CGridManBase::TakeSetUpValues() const
 {
-    if (m_setUp)
-        return;
     auto kept = std::make_shared<SetUpValues>();
     kept->depth = m_nDepth;
     kept->depthColA = m_nDepthColA;
@@ -86,23 +84,11 @@ void CGridManBase::KeepSetUpValues()
     kept->projectedShown = m_dProjectedShown;
     kept->showPreview = m_bShowPreview;
     kept->bodyCellClass = m_pBodyCellClass;
-    m_setUp = std::move(kept);
+    return kept;
 }
 
-void CGridManBase::ReturnToSetUpValues()
+void CGridManBase::PutSetUpValues(const SetUpValues& kept)
 {
-    if (!m_setUp)
-        return;
-    // What the markers and the row map point at goes first, then the values.
-    ClearQueue();
-    ClearBandsAndMarkers();
-    m_mapRow.Clear();
-    m_hover.Clear();
-    m_ptDrag = CPoint();
-    m_bConfirming = 0;
-    m_bBlinkSuppressed = 0;
-
-    const SetUpValues& kept = *m_setUp;
     m_nDepth = kept.depth;
     m_nDepthColA = kept.depthColA;
     m_nDepthColB = kept.depthColB;
@@ -137,5 +123,57 @@ void CGridManBase::ReturnToSetUpValues()
     m_dProjectedShown = kept.projectedShown;
     m_bShowPreview = kept.showPreview;
     m_pBodyCellClass = kept.bodyCellClass;
+}
+
+void CGridManBase::ForgetInputs()
+{
+    // What the markers and the row map point at goes first, then the values.
+    ClearQueue();
+    ClearBandsAndMarkers();
+    m_mapRow.Clear();
+    m_hover.Clear();
+    m_ptDrag = CPoint();
+    m_bConfirming = 0;
+    m_bBlinkSuppressed = 0;
+}
+
+void CGridManBase::KeepSetUpValues()
+{
+    if (!m_setUp)
+        m_setUp = TakeSetUpValues();
+}
+
+void CGridManBase::ReturnToSetUpValues()
+{
+    if (!m_setUp)
+        return;
+    ForgetInputs();
+    PutSetUpValues(*m_setUp);
     RecalcPanels();
+}
+
+bool CGridManBase::KeepReadyState()
+{
+    m_ready.reset();
+    if (!KeepsLayoutInBase() || m_mapRow.GetCount() || !m_arrQueue.isEmpty())
+        return false;
+    for (int index = 0; index < PANELS; ++index)
+        if (CGridPanelBase* panel = GetPanel(index); panel && !panel->KeepCells())
+            return false;
+    m_ready = TakeSetUpValues();
+    return true;
+}
+
+bool CGridManBase::ReturnToReadyState()
+{
+    if (!m_ready)
+        return false;
+    ForgetInputs();
+    PutSetUpValues(*m_ready);
+    // The values first: the rows made again take the changes kept, which read them.
+    for (int index = 0; index < PANELS; ++index)
+        if (CGridPanelBase* panel = GetPanel(index); panel && !panel->ReturnToKeptCells())
+            return false;
+    RecalcPanels();
+    return true;
 }

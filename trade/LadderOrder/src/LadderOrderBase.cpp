@@ -31,6 +31,25 @@ private:
     CLadderOrderBase* m_ladder;
 };
 
+namespace {
+
+// Whether two bags hold the same settings: the same pairs in the same order but for the
+// item the ladder last showed, which a quote request keeps in the bag and the set-up of a
+// layout whose state is the base's does not read.
+bool SameSettings(const CParseProperty& bag, const CParseProperty& other)
+{
+    if (bag.GetRevision() == other.GetRevision())
+        return true;
+    const auto settings = [](const CParseProperty& from) {
+        QList<CParseProperty::Pair> pairs = from.pairs();
+        pairs.removeIf([](const CParseProperty::Pair& pair) { return pair.first == u"_SERIES_"; });
+        return pairs;
+    };
+    return settings(bag) == settings(other);
+}
+
+} // namespace
+
 CLadderOrderBase::CLadderOrderBase(const LadderCreateInfo& info)
     : m_nCtrlType(info.nCtrlType),
       m_hOwnerWnd(info.hOwnerWnd),
@@ -83,6 +102,9 @@ void CLadderOrderBase::InitLadder(int argument)
     m_pGridMan->ApplyColors(5, 0);
     m_pGridMan->LoadBitmaps();
     m_pGridMan->ApplyProperties(&m_property);
+    // What the set-up left, for ResetLadder to return to while the bag is the same.
+    m_bReadyKept = m_pGridMan->KeepReadyState();
+    m_readyBag = m_property;
 }
 
 void CLadderOrderBase::ResetLadder()
@@ -98,11 +120,14 @@ void CLadderOrderBase::ResetLadder()
     m_nQuoteAppliedMs = -1;
     m_nQuotesReceived = 0;
     m_nQuotesApplied = 0;
-    // The grid window, its panels and scroll bar stay; the set-up builds their cells again.
-    if (m_pGridMan) {
-        m_pGridMan->ReturnToSetUpValues();
-        InitLadder(m_nInitArg);
-    }
+    // The grid window, its panels and scroll bar stay: their cells go back to what the
+    // set-up left, or the set-up builds them again.
+    if (!m_pGridMan)
+        return;
+    if (m_bReadyKept && SameSettings(m_property, m_readyBag) && m_pGridMan->ReturnToReadyState())
+        return;
+    m_pGridMan->ReturnToSetUpValues();
+    InitLadder(m_nInitArg);
 }
 
 LRESULT CLadderOrderBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

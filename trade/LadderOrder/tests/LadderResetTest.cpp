@@ -9,6 +9,7 @@
 #include "LadderGrid/ItemInfo.h"
 
 #include <QRegularExpression>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -82,13 +83,31 @@ TEST(LadderReset, AResetLadderIsANewLadderAndReleasesItsItem)
 
 namespace {
 
-// One thing the data window or the screen does to the ladder.
+// One thing the data window, the screen or the trader does to the ladder.
 struct LadderStep {
-    enum Kind { Response, Real, Quote, Account, OpenOrders };
+    // Scroll: the price panel's first row in view is the code's number; Paint: the grid
+    // painted (the rows in view made); Click: a press and release on the cell the code
+    // names as "panel,row,column kind".
+    enum Kind { Response, Real, Quote, Account, OpenOrders, Scroll, Paint, Click };
     Kind kind;
     const char* code;
     const char* bytes; // a case of ladder_records.py, or null
 };
+
+void ClickCell(LadderHarness& h, const QString& where)
+{
+    const QStringList parts = where.split(QLatin1Char(','));
+    ASSERT_EQ(parts.size(), 3);
+    const int panel = parts[0].toInt();
+    CGridPanelBase* cells = h.Grid()->GetPanel(panel);
+    ASSERT_TRUE(cells);
+    const CDNCell_Base* cell = cells->CellOf(parts[1].toInt(), h.Grid()->GetColIndex(parts[2].toInt()));
+    ASSERT_TRUE(cell);
+    const CRect rect = cells->PanelToWindow(cell->GetRect());
+    const QPoint at((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    QTest::mousePress(h.Grid()->GetGrid(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(h.Grid()->GetGrid(), Qt::LeftButton, Qt::NoModifier, at);
+}
 
 void RunSteps(LadderHarness& h, const std::vector<LadderStep>& steps)
 {
@@ -109,6 +128,15 @@ void RunSteps(LadderHarness& h, const std::vector<LadderStep>& steps)
             break;
         case LadderStep::OpenOrders:
             h.ladder->RequestOpenOrders();
+            break;
+        case LadderStep::Scroll:
+            h.Grid()->GetPanel(2)->ScrollToRow(code.toInt());
+            break;
+        case LadderStep::Paint:
+            h.Grid()->GetGrid()->grab();
+            break;
+        case LadderStep::Click:
+            ClickCell(h, code);
             break;
         }
     }
@@ -184,6 +212,19 @@ const std::vector<std::vector<LadderStep>> kResetSequences = {
     {{LadderStep::Quote, "VN30F2412", nullptr}, {LadderStep::Response, "360010", "snap_deriv950"}, {LadderStep::Real, "A", "accept_lo"},
      {LadderStep::Real, "A", "accept_mp"}, {LadderStep::Response, "301010", "snap_stock_unbuildable"}, {LadderStep::Real, "41", "real41"}},
     {{LadderStep::Quote, "VN30F2412", nullptr}, {LadderStep::Response, "360010", "snap_deriv_low"}, {LadderStep::Real, "A", "amend_unknown"}},
+    // Rows made out of the centred view, and the view left there.
+    {{LadderStep::Quote, "VN30F2412", nullptr}, {LadderStep::Response, "360010", "snap_deriv950"}, {LadderStep::Scroll, "0", nullptr},
+     {LadderStep::Paint, "", nullptr}, {LadderStep::Real, "41", "real41"}, {LadderStep::Scroll, "400", nullptr}, {LadderStep::Paint, "", nullptr}},
+    // Rows made and the view scrolled with no item: the set-up's rows.
+    {{LadderStep::Scroll, "20", nullptr}, {LadderStep::Paint, "", nullptr}, {LadderStep::Real, "18", "real18_board0"}},
+    // The title's buttons pressed: fixed quotes on (the bag changes), a column's edge found,
+    // the price centred; the totals' cancel buttons with own orders in the ladder.
+    {{LadderStep::Quote, "VNM", nullptr}, {LadderStep::Response, "301010", "snap_stock"}, {LadderStep::Account, "000123456701", nullptr},
+     {LadderStep::Real, "A", "accept_buy"}, {LadderStep::Real, "A", "accept_sell"}, {LadderStep::Click, "0,0,15", nullptr},
+     {LadderStep::Click, "0,0,19", nullptr}, {LadderStep::Paint, "", nullptr}, {LadderStep::Click, "4,1,19", nullptr},
+     {LadderStep::Click, "4,1,5", nullptr}, {LadderStep::Real, "M", "fill30"}},
+    {{LadderStep::Quote, "VNM", nullptr}, {LadderStep::Response, "301010", "snap_stock"}, {LadderStep::Click, "0,0,19", nullptr},
+     {LadderStep::Real, "18", "real18_board10"}, {LadderStep::Click, "0,1,9", nullptr}, {LadderStep::Paint, "", nullptr}},
 };
 
 // A ladder used for a while: two items, own orders, a quote and an open-order page.
@@ -289,5 +330,48 @@ TEST(LadderReset, TheBagAppliedAgainAfterASequenceChangesNothingButItsReport)
         ASSERT_EQ(after.size(), before.size());
         for (qsizetype line = 0; line < after.size(); ++line)
             EXPECT_EQ(after[line].toStdString(), before[line].toStdString()) << "line " << line;
+    }
+}
+
+TEST(LadderReset, AResetLadderSetsItselfUpAgainOnlyForAChangedBag)
+{
+    // While the bag holds the settings its set-up applied (the item it keeps aside), a reset
+    // takes the cells back to what the set-up left and has nothing to tell the screen; a
+    // changed setting is applied as a set-up applies it, with the same reports of the
+    // switches (event 101) a new ladder's set-up gives. Either way the ladder then behaves
+    // as a new one with that bag.
+    const struct {
+        const char* key;
+        const char* value;
+    } cases[] = {{nullptr, nullptr}, {"_ONECLICK_", "1"}, {"_FONT_BOLD_", "0"}, {"_SHOWCOL_JANGO_", "0"}};
+    const qsizetype setUpReports = LadderHarness().form.Texts(101).size();
+    ASSERT_GT(setUpReports, 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key ? c.key : "the same settings");
+        LadderHarness kept;
+        UseForAWhile(kept);
+        kept.ladder->ResetLadder();
+        UseForAWhile(kept);
+        LadderHarness fresh;
+        if (c.key) {
+            kept.ladder->SetPropertyValue(QLatin1String(c.key), QLatin1String(c.value));
+            fresh.ladder->SetPropertyValue(QLatin1String(c.key), QLatin1String(c.value));
+        }
+        ForgetWhatWasSent(kept);
+        kept.ladder->ResetLadder();
+        EXPECT_EQ(kept.form.Texts(101).size(), c.key ? setUpReports : 0);
+        for (const auto& steps : {kResetSequences[2], kResetSequences[5]}) {
+            ForgetWhatWasSent(fresh);
+            ForgetWhatWasSent(kept);
+            RunSteps(fresh, steps);
+            RunSteps(kept, steps);
+            const QStringList expected = EndStateOf(fresh);
+            const QStringList got = EndStateOf(kept);
+            ASSERT_EQ(got.size(), expected.size());
+            for (qsizetype line = 0; line < got.size(); ++line)
+                EXPECT_EQ(got[line].toStdString(), expected[line].toStdString()) << "line " << line;
+            kept.ladder->ResetLadder();
+            fresh.ladder->ResetLadder();
+        }
     }
 }

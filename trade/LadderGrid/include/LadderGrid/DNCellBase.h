@@ -55,6 +55,11 @@ public:
     virtual void OnMoved() {}
     virtual void SetLine(int type, int targetRow, int targetCol);
     virtual void LinkTo(const CCellXY& address);
+    // Takes what another cell of its kind holds (texts, attributes, colours, layers, marks,
+    // lines, blinking, place and address), keeping its own panel: a panel goes back to the
+    // cells it kept. False, taking nothing, for another kind or a merged cell (either one).
+    // A kind with values of its own takes them in its override.
+    virtual bool TakeValues(const CDNCell_Base& other);
 
     // Text.
     void SetText(const QString& text, int blink);

@@ -20,6 +20,8 @@ public:
     void OnPlaced() override;
     void OnRemoving() override;
     void OnMoved() override;
+    // A box made since goes: the cell holds what the other one does, which has none.
+    bool TakeValues(const CDNCell_Base& other) override;
 
     void AddItem(const QString& text);
     void SelectItem(const QString& text);

@@ -21,6 +21,7 @@ public:
     COLORREF GetBackColor() const override;
     COLORREF GetTextColor() const override;
     void OnPlaced() override;
+    bool TakeValues(const CDNCell_Base& other) override;
 
     void SetFrame(int flag) { m_nFrame = flag; }
     int GetFrame() const { return m_nFrame; }
@@ -47,6 +48,7 @@ class KAVRA_EXPORT CDNCell_HogaTitle : public CDNCell_Base {
 public:
     DECLARE_DNCELL_CLASS()
     void Draw(QPainter* dc) override;
+    bool TakeValues(const CDNCell_Base& other) override;
 
     void SetCornerMark(int flag, int value)
     {

@@ -29,6 +29,8 @@ public:
     void DrawExtras(QPainter* dc) override;
     QString GetText() const override;
     void OnRemoving() override;
+    // The other cell's markers and counts, as data: the registry is reset with the panel.
+    bool TakeValues(const CDNCell_Base& other) override;
 
     void AddMarker(const QString& key, int type) override;
     void RemoveMarker(const QString& key, int type) override;

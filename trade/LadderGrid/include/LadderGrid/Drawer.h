@@ -26,6 +26,8 @@ public:
     void ClearLayerValue(int attribute, int layer);
     COLORREF GetLayerValue(int attribute, int layer) const;
     void ResetDrawer();
+    // The other stack's layers, keeping this one's manager.
+    void TakeLayers(const CDrawer& other);
     int GetTopLayer() const { return m_nTop; }
     // kind 0 text colour, 1 back colour, as the stack shows it.
     COLORREF LayerColor(int kind) const;

@@ -301,6 +301,20 @@ public:
     // found them. The panels keep their cells until the layout's InitGrid builds them
     // again, which the ladder's set-up then does.
     void ReturnToSetUpValues();
+    // Keeps the state the set-up left, the values and every panel's cells, for the ladder's
+    // reset to return to without a set-up pass; false, keeping nothing, when a panel cannot
+    // keep its cells or the set-up left rows mapped to prices. The ladder calls it as its
+    // set-up ends.
+    bool KeepReadyState();
+    // Back to the state kept: no item, rows, marks, markers, queued orders or script-set
+    // values, every cell as the set-up left it and the view where it was. False when
+    // nothing is kept or a panel's rows changed shape: the ladder's set-up then builds the
+    // grid again from the values kept at its start (ReturnToSetUpValues).
+    bool ReturnToReadyState();
+    // Whether every value the layout's set-up gives lies in the base's members, which the
+    // states above keep (the common layout); a layout with members of its own is set up
+    // again at a reset.
+    virtual bool KeepsLayoutInBase() const { return false; }
 
 protected:
     // Whether the row map holds a price's row (0 when not).
@@ -376,4 +390,10 @@ private:
     int m_nPropertyPasses = 0;
     struct SetUpValues;
     std::shared_ptr<const SetUpValues> m_setUp;
+    std::shared_ptr<const SetUpValues> m_ready;
+    std::shared_ptr<SetUpValues> TakeSetUpValues() const;
+    void PutSetUpValues(const SetUpValues& kept);
+    // What an item, a record or an order left beyond the values: queued orders, bands,
+    // markers, the row map, the hover and a drag.
+    void ForgetInputs();
 };

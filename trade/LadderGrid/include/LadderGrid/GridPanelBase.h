@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 class CDNCell_Base;
 class CDNCellClass;
@@ -110,6 +111,17 @@ public:
     // Every panel made from now on makes its cells at once, whatever its owner asks: the
     // tests compare both ways.
     static void AllowRowsOnDemand(bool allowed); // test seam
+
+    // ---- keeping the cells
+    // Keeps the rows as they are: each cell made (its kind and values) and, for rows made on
+    // demand, their places and the changes kept. False, keeping nothing, when a cell cannot
+    // be kept (a merged one) or column widths are being batched.
+    bool KeepCells();
+    // Goes back to the rows kept: each cell takes its kept values (a cell of another kind is
+    // replaced first), the rows made on demand since lose their cells, and the view is the
+    // one kept. False when nothing is kept or the rows' shape is not the one kept (nothing
+    // changed then, but for the cells of another kind that took values before a merged one).
+    bool ReturnToKeptCells();
 
     // ---- building and shape
     void BuildGrid(const CDNCellClass* cls, int rows, int columns);
@@ -280,6 +292,9 @@ protected:
     QVector<RowChange> m_rowChanges;
     QVector<RangeChange> m_rangeChanges; // in the order they came, as m_rowChanges
     quint64 m_nChangeOrder = 0;
+
+    struct KeptCells;
+    std::shared_ptr<const KeptCells> m_kept;
 };
 
 // The panel kind of the grouped layout: the same behaviour under a class of its own.

@@ -13,6 +13,7 @@ public:
     void InitGrid(int reapply) override;
     void ApplyColors(int panel, int lastOnly) override;
     void ApplyProperties(CParseProperty* bag) override;
+    bool KeepsLayoutInBase() const override { return true; }
     int OnCellAction(int button, CCellXY* pressed, int x, int y, int dragState, int single) override;
     void UpdateTotals() override;
 

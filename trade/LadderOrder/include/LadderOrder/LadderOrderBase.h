@@ -75,10 +75,13 @@ public:
 
     // The ladder as its set-up left it: no item (its real-time records released), no quote
     // kept back, no open order, no list asked for after a reconnection, no order being
-    // sent in parts; the grid manager back to the values its creation gave it (no rows,
-    // marks, markers or accounts) and set up again by InitLadder with the same argument
-    // from the property bag, which keeps the screen's settings. The grid window, its
-    // panels and scroll bar are kept: only their cells are made again.
+    // sent in parts. The grid manager goes back to the state the set-up's end left, its
+    // values and every cell (CGridManBase::ReturnToReadyState), while the property bag holds
+    // the settings the set-up applied (the item it keeps aside); otherwise (the bag changed, a layout with values of its
+    // own, a panel's rows of another shape) it goes back to the values its creation gave it
+    // (no rows, marks, markers or accounts) and is set up again by InitLadder with the same
+    // argument from the bag, which keeps the screen's settings. The grid window, its panels
+    // and scroll bar are kept either way.
     void ResetLadder();
 
     // ---- window
@@ -211,6 +214,9 @@ protected:
     std::map<QString, std::unique_ptr<ST_ORDERDATA>> m_mapOpenOrder;
     int m_nReconnectAsks = 0; // lists asked for since the last reconnection and not answered
     int m_nInitArg = 0;
+    // Whether the grid manager kept the set-up's end, and the bag the set-up applied.
+    bool m_bReadyKept = false;
+    CParseProperty m_readyBag;
     void* m_pSharedSettings = nullptr;
     IFormCtrl* m_pFormCtrl = nullptr;
     IDataSource* m_pDsOrder = nullptr;
