@@ -27,6 +27,10 @@
 #include <bzlib.h>
 
 #include <cstring>
+#include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -73,16 +77,64 @@ Environment& environment()
     return *made;
 }
 
-QString writeFile(const QString& name, const QByteArray& bytes)
+// A file of the installation that inputs write and read: made once through the installation,
+// then written and read through the system's calls (QFile's look-ups and engine were a
+// twentieth of an input's time).
+class InstallFile {
+public:
+    explicit InstallFile(const QString& name) : path(FuzzInstall().path(name))
+    {
+        FUZZ_CHECK(FuzzInstall().writeFile(name, QByteArray()));
+        m_native = QFile::encodeName(path).toStdString();
+    }
+
+    const QString& write(const QByteArray& bytes) const
+    {
+        const int file = ::open(m_native.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        FUZZ_CHECK(file >= 0);
+        for (qsizetype at = 0; at < bytes.size();) {
+            const ssize_t written = ::write(file, bytes.constData() + at, std::size_t(bytes.size() - at));
+            FUZZ_CHECK(written > 0);
+            at += written;
+        }
+        ::close(file);
+        return path;
+    }
+
+    QByteArray read() const
+    {
+        QByteArray bytes;
+        const int file = ::open(m_native.c_str(), O_RDONLY);
+        FUZZ_CHECK(file >= 0);
+        char block[16384];
+        for (ssize_t got; (got = ::read(file, block, sizeof block)) > 0;)
+            bytes.append(block, got);
+        ::close(file);
+        return bytes;
+    }
+
+    const QString path;
+
+private:
+    std::string m_native;
+};
+
+const InstallFile& inputFile()
 {
-    FUZZ_CHECK(FuzzInstall().writeFile(name, bytes));
-    return FuzzInstall().path(name);
+    static const InstallFile file(QStringLiteral("Form/input.xml"));
+    return file;
 }
 
-QByteArray readFile(const QString& path)
+const InstallFile& savedFile()
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    static const InstallFile file(QStringLiteral("Form/saved.xml"));
+    return file;
+}
+
+const InstallFile& packedFile()
+{
+    static const InstallFile file(QStringLiteral("Form/packed.xml"));
+    return file;
 }
 
 // The packed form file of the bytes: the bzip2 stream of block size 1 with its first 10
@@ -133,7 +185,7 @@ QByteArray savedTextOf(const QString& path)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     Environment& env = environment();
-    const QString path = writeFile(QStringLiteral("Form/input.xml"), FuzzBytes(data, size));
+    const QString& path = inputFile().write(FuzzBytes(data, size));
 
     // The reader alone: every file is answered, a failure with its reason; without the
     // bzip2 service a packed file fails.
@@ -164,9 +216,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Saved, the form opens again to the same saved text, from the saved file or from it
     // packed (one of the two an input, as the bytes' sum picks it: a form made and opened
     // is most of an input's time).
-    const QString savedPath = FuzzInstall().path(QStringLiteral("Form/saved.xml"));
+    const QString& savedPath = savedFile().path;
     FUZZ_CHECK(SaveFormFile(form.form, savedPath) == 1);
-    const QByteArray saved = readFile(savedPath);
+    const QByteArray saved = savedFile().read();
     FUZZ_CHECK(saved == form.savedText());
     unsigned sum = 0;
     for (std::size_t i = 0; i < size; ++i)
@@ -174,6 +226,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (sum % 2 == 0)
         FUZZ_CHECK(savedTextOf(savedPath) == saved);
     else
-        FUZZ_CHECK(savedTextOf(writeFile(QStringLiteral("Form/packed.xml"), packed(saved))) == saved);
+        FUZZ_CHECK(savedTextOf(packedFile().write(packed(saved))) == saved);
     return 0;
 }

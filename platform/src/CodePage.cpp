@@ -143,23 +143,28 @@ Decoded decodeKorean(const char* src, qsizetype len)
 {
     const KoreanTables& tables = koreanTables();
     Decoded out;
-    out.text.reserve(len);
+    // Never more characters than bytes: written through a pointer into the text made at its
+    // longest, then cut (an append a character checked the text's room and sharing each time).
+    out.text.resize(len);
+    char16_t* text = reinterpret_cast<char16_t*>(out.text.data());
+    qsizetype n = 0;
     for (qsizetype i = 0; i < len; ++i) {
         const uchar b = uchar(src[i]);
         if (b < 0x80) {
-            out.text.append(QChar(char16_t(b)));
+            text[n++] = char16_t(b);
             continue;
         }
         const char16_t c = i + 1 < len ? tables.lookup(b, uchar(src[i + 1])) : 0;
         if (c) {
-            out.text.append(QChar(c));
+            text[n++] = c;
             ++i;
         } else {
             // The bad byte alone is replaced; the next one starts afresh.
-            out.text.append(QChar(kReplacement));
+            text[n++] = kReplacement;
             out.invalid = true;
         }
     }
+    out.text.truncate(n);
     return out;
 }
 

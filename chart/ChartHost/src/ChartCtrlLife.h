@@ -71,8 +71,8 @@ BOOL CChartCtrlBase<Interface>::CreateEx(DWORD exStyle, DWORD style, const CRect
         return pass == CPreTranslateChain::Pass::Input && PreTranslateInput(receiver, event);
     });
 
-    m_imgMenu = chart_host::SplitMaskedImages(QImage(chart_host::MenuImagesResource()),
-                                              IsGraph ? QSize(16, 15) : QSize(16, 16), chart_host::kMenuImagesMask);
+    m_imgMenu = chart_host::ResourceMaskedImages(chart_host::MenuImagesResource(), IsGraph ? QSize(16, 15) : QSize(16, 16),
+                                                 chart_host::kMenuImagesMask);
     return TRUE;
 }
 

@@ -215,13 +215,16 @@ void CChartManager::InitChartManager(const QString& system, const QString& user,
     if (!m_pChartWnd)
         return;
     m_pChartWnd->SetFramePaths(system, user, number, m_pOwner, m_eOwner);
-    if (m_pScrollBar) {
+    // The bars read their row and skin when they are made, from the frame's folders: they
+    // read them again for other folders only (a control makes a frame with its own folders
+    // and its bars, and then starts it with the same).
+    if (m_pScrollBar && (m_pScrollBar->GetPathChtSys() != system || m_pScrollBar->GetPathChtUser() != user)) {
         m_pScrollBar->SetPathChtSys(system);
         m_pScrollBar->SetPathChtUser(user);
         m_pScrollBar->UnLoadBtnList_ToolTip();
         m_pScrollBar->ReloadBtnList();
     }
-    if (m_pTitleBar) {
+    if (m_pTitleBar && (m_pTitleBar->GetPathChtSys() != system || m_pTitleBar->GetPathChtUser() != user)) {
         m_pTitleBar->SetPathChtSys(system);
         m_pTitleBar->SetPathChtUser(user);
         m_pTitleBar->ChangeTitleSkin(-1);

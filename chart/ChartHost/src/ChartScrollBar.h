@@ -49,6 +49,8 @@ public:
     void SetParentWnd(QWidget* chartWindow) { m_pParentWnd = chartWindow; }
     void SetPathChtSys(const QString& path) { m_strPathChtSys = path; }
     void SetPathChtUser(const QString& path) { m_strPathChtUser = path; }
+    const QString& GetPathChtSys() const { return m_strPathChtSys; }
+    const QString& GetPathChtUser() const { return m_strPathChtUser; }
     void SetChtTRNumber(const QString& number) { m_strChtTRNumber = number; }
     void SetMoreDataBtn(int on) { m_bMoreDataBtn = on; }
     int IsMoreDataBtn() const { return m_bMoreDataBtn; }

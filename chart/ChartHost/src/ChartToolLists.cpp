@@ -9,32 +9,44 @@
 
 #include <QFileInfo>
 
+#include <optional>
+
 namespace chart_host {
 
 namespace {
 
+// An empty path is no file (a folder not given yet names none, not the top of the disk).
 bool FileExists(const QString& path)
 {
-    return QFileInfo::exists(ResolvePath(path));
+    return !path.isEmpty() && QFileInfo::exists(ResolvePath(path));
 }
 
 // A skin's colours are read from one reading of the file (a frame reads a dozen of them).
-COLORREF ReadColour(const CProfileFileReader& file, const QString& key, int index, COLORREF fallback)
+COLORREF ReadColour(const std::optional<CProfileFileReader>& file, const QString& key, int index, COLORREF fallback)
 {
-    const int value = file.GetInt(QStringLiteral("FRAMESKIN"), key + QString::number(index), int(fallback));
+    if (!file)
+        return fallback;
+    const int value = file->GetInt(QStringLiteral("FRAMESKIN"), key + QString::number(index), int(fallback));
     return COLORREF(value) & 0xFFFFFF;
 }
 
-// The skin index: skin, or for -1 the "Select" of the user's file when it exists, else the system's.
-int SkinIndex(const QString& systemFile, const QString& userFile, int skin)
+// The skin index: skin, or for -1 the "Select" of the user's file when it exists, else the
+// system's (the reading the colours are taken from).
+int SkinIndex(const std::optional<CProfileFileReader>& systemSkins, const QString& userFile, int skin)
 {
     if (skin != -1)
         return skin;
-    const QString selectFrom = FileExists(userFile) ? userFile : systemFile;
-    return GetPrivateProfileInt(QStringLiteral("FRAMESKIN"), QStringLiteral("Select"), -1, selectFrom);
+    if (FileExists(userFile))
+        return GetPrivateProfileInt(QStringLiteral("FRAMESKIN"), QStringLiteral("Select"), -1, userFile);
+    return systemSkins ? systemSkins->GetInt(QStringLiteral("FRAMESKIN"), QStringLiteral("Select"), -1) : -1;
 }
 
-QString SkinFile(const QString& folder) { return QStringLiteral("%1\\%2").arg(folder, QStringLiteral("FrameSkins.inf")); }
+// The skins' file of a folder; none without a folder (a bar made before its frame gave it its
+// folders reads nothing, and reads the skin again once it has them).
+QString SkinFile(const QString& folder)
+{
+    return folder.isEmpty() ? QString() : QStringLiteral("%1\\%2").arg(folder, QStringLiteral("FrameSkins.inf"));
+}
 
 } // namespace
 
@@ -42,9 +54,12 @@ TitleSkinColors ReadTitleSkin(const QString& systemFolder, const QString& userFo
 {
     const QString systemFile = SkinFile(systemFolder);
     TitleSkinColors colours;
-    colours.index = SkinIndex(systemFile, SkinFile(userFolder), skin);
+    // The file read once for the skin and all of its colours; each its default without one.
+    std::optional<CProfileFileReader> skins;
+    if (!systemFile.isEmpty())
+        skins.emplace(systemFile);
+    colours.index = SkinIndex(skins, SkinFile(userFolder), skin);
     const int s = colours.index;
-    const CProfileFileReader skins(systemFile);
     colours.normalStart = ReadColour(skins, QStringLiteral("TITLENormalStart"), s, colours.normalStart);
     colours.normalEnd = ReadColour(skins, QStringLiteral("TITLENormalEnd"), s, colours.normalEnd);
     colours.normalText = ReadColour(skins, QStringLiteral("TITLENormalText"), s, colours.normalText);
@@ -60,9 +75,12 @@ TaskSkinColors ReadTaskSkin(const QString& systemFolder, const QString& userFold
 {
     const QString file = SkinFile(systemFolder);
     TaskSkinColors c;
-    c.index = SkinIndex(file, SkinFile(userFolder), skin);
+    // The file read once for the skin and all of its colours; each its default without one.
+    std::optional<CProfileFileReader> skins;
+    if (!file.isEmpty())
+        skins.emplace(file);
+    c.index = SkinIndex(skins, SkinFile(userFolder), skin);
     const int s = c.index;
-    const CProfileFileReader skins(file);
     struct Key {
         const char* name;
         COLORREF* colour;
@@ -80,7 +98,7 @@ TaskSkinColors ReadTaskSkin(const QString& systemFolder, const QString& userFold
 
 QList<int> ReadScrollToolRow(const QString& userFolder, int frameType, bool moreDataButton)
 {
-    const QString file = GetPath(userFolder) + QStringLiteral("UserToolLists.utl");
+    const QString file = userFolder.isEmpty() ? QString() : GetPath(userFolder) + QStringLiteral("UserToolLists.utl");
     bool defaults = !FileExists(file) || frameType == 1 || frameType == 2;
     int count = 0;
     if (!defaults) {

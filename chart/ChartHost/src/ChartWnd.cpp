@@ -55,8 +55,8 @@ std::unique_ptr<QMenu> NamedMenu(int id)
 
 QList<QPixmap> MenuStrip(int id, QSize cell)
 {
-    return chart_host::SplitMaskedImages(QImage(QStringLiteral(":/ChartHost/bitmaps/%1.bmp").arg(id)), cell,
-                                         kWindowMenuImagesMask);
+    return chart_host::ResourceMaskedImages(QStringLiteral(":/ChartHost/bitmaps/%1.bmp").arg(id), cell,
+                                            kWindowMenuImagesMask);
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 
 #include "platform/WinTypes.h"
 
+#include <QCoreApplication>
+#include <QHash>
+
 namespace chart_host {
 
 QString MenuImagesResource()
@@ -27,6 +30,26 @@ QList<QPixmap> SplitMaskedImages(const QImage& strip, QSize cell, COLORREF mask)
         images.append(QPixmap::fromImage(image));
     }
     return images;
+}
+
+QList<QPixmap> ResourceMaskedImages(const QString& resource, QSize cell, COLORREF mask)
+{
+    // The library's resources do not change while it runs: a strip is decoded and cut once
+    // for the process (every chart window takes three, and a workspace load makes a window
+    // for each of its frames). The images go with the application, as pixmaps must.
+    static QHash<QString, QList<QPixmap>>* cut = nullptr;
+    if (!cut) {
+        cut = new QHash<QString, QList<QPixmap>>;
+        qAddPostRoutine([] {
+            delete cut;
+            cut = nullptr;
+        });
+    }
+    const QString key = QStringLiteral("%1 %2x%3 %4").arg(resource).arg(cell.width()).arg(cell.height()).arg(mask);
+    auto found = cut->constFind(key);
+    if (found == cut->constEnd())
+        found = cut->insert(key, SplitMaskedImages(QImage(resource), cell, mask));
+    return *found;
 }
 
 } // namespace chart_host

@@ -23,5 +23,7 @@ KAVRA_EXPORT QString MenuImagesResource();
 // bitmap: pixels of the mask colour become transparent; a part narrower than a cell at
 // the right is dropped. A null strip gives no images.
 KAVRA_EXPORT QList<QPixmap> SplitMaskedImages(const QImage& strip, QSize cell, COLORREF mask);
+// The same of a strip among the library's resources, read and cut once for the process.
+KAVRA_EXPORT QList<QPixmap> ResourceMaskedImages(const QString& resource, QSize cell, COLORREF mask);
 
 } // namespace chart_host

@@ -269,6 +269,35 @@ TEST_P(LastBarPart, TicksInARowStayTheFullRedrawsPicture)
     EXPECT_EQ(Differences(afterTicks, chart.FullRedraw()), QString());
 }
 
+// Whether a block of the pane wrote back the strip it kept under its right axis' marks.
+bool AnyBlockWroteItsStripBack(CBasicBlock& pane)
+{
+    for (int i = 0; i < pane.GetBlockCount(); ++i)
+        if (const CDrawBlock* block = pane.GetDrawBlock(i); block && block->m_bBackdropRestored)
+            return true;
+    return false;
+}
+
+TEST_P(LastBarPart, EveryTickInARowGivesTheFullRedrawsPictureOfItsBar)
+{
+    // The ticks of the table one after the other, none followed by a full redraw of its own
+    // (the strips a tick keeps under the value axes' marks are written back by the next
+    // ticks), each beside a chart that took the same bar and was drawn in full.
+    TickChart chart(View()), other(View());
+    ASSERT_TRUE(chart.loaded && other.loaded);
+    SetUp(chart);
+    SetUp(other);
+    int writtenBack = 0;
+    for (const TickCase& tick : Ticks()) {
+        chart.Tick(tick.change);
+        writtenBack += AnyBlockWroteItsStripBack(chart.Pane()) ? 1 : 0;
+        const tagPacketCoreData bar = chart.Last();
+        other.Tick([&](tagPacketCoreData& b) { b = bar; });
+        EXPECT_EQ(Differences(chart.Shown(), other.FullRedraw()), QString()) << tick.name;
+    }
+    EXPECT_GE(writtenBack, 3);
+}
+
 TEST_P(LastBarPart, AFullRedrawAfterATickShowsItsOwnValues)
 {
     // The marks a tick's partial redraw placed by its plan are that drawing's alone: the bar

@@ -350,6 +350,37 @@ TEST(PropertySyncApply, FrameSizesStayWithinTheDialogsRanges)
     }
 }
 
+// The view of longer periods' candles a record names is taken when it is none (-1) or one of
+// the switch's views (0 to 11); any other value of a damaged file is none, so that the
+// switch's step, which a later change of the high-low flag takes, stays within its views.
+TEST(PropertySyncApply, MultiPeriodViewsOutsideTheSwitchAreNone)
+{
+    const struct {
+        qint32 stored;
+        int taken;
+    } cases[] = {{-1, -1}, {0, 0}, {6, 6}, {11, 11}, {12, -1}, {-2, -1}, {INT_MIN, -1}, {INT_MAX, -1}};
+    for (const auto& [stored, taken] : cases) {
+        for (const BOOL highLow : {0, 1}) {
+            SyncHost sync;
+            CProperty_BASE record;
+            record.m_price.m_priceOption12 = 1; // a price section the chart wrote: applied
+            record.m_price.m_priceOption33 = stored;
+            record.m_event.m_multiPeriodHighLow = highLow;
+            sync.Apply(record, 1, 0, -1);
+            EXPECT_EQ(sync.pane.GetNowMultiPeriodInfo(), taken) << stored << " " << highLow;
+            CProperty_BASE back;
+            sync.chain.GetChtGlobalProperty(&back, -1, 0);
+            EXPECT_EQ(back.m_price.m_priceOption33, taken) << stored << " " << highLow;
+
+            // The flag changed steps the view taken, within the switch's views.
+            record.m_event.m_multiPeriodHighLow = 1 - highLow;
+            sync.Apply(record, 1, 0, 2);
+            EXPECT_GE(sync.pane.GetNowMultiPeriodInfo(), -1) << stored << " " << highLow;
+            EXPECT_LE(sync.pane.GetNowMultiPeriodInfo(), 11) << stored << " " << highLow;
+        }
+    }
+}
+
 TEST(PropertySyncApply, NoticeLinesFillTheirBaseLineSlots)
 {
     SyncHost sync;

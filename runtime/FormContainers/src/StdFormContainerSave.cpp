@@ -6,9 +6,10 @@
 
 #include "CommonKit/XMLData.h"
 #include "LogService/Log.h"
-#include "platform/Paths.h"
 
-#include <QSaveFile>
+#include "platform/TextFile.h"
+
+#include <QBuffer>
 
 namespace {
 
@@ -66,16 +67,15 @@ int SaveFormFile(IFormCtrl* form, const QString& path)
 {
     if (!form || path.isEmpty())
         return 0;
-    QSaveFile file(ResolvePath(path));
+    // The text in memory first, then the file replaced at once through the system's calls
+    // (QSaveFile looked the file up several times: a sixth of saving a small form).
+    QBuffer text;
+    text.open(QIODevice::WriteOnly);
     QString error;
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-    } else if (!form->SavePlainText(file)) {
-        error = file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("the form was not written");
-        file.cancelWriting();
-    } else if (!file.commit()) {
-        error = file.errorString();
-    }
+    if (!form->SavePlainText(text))
+        error = QStringLiteral("the form was not written");
+    else
+        WriteFileAtomically(path, text.data(), &error);
     if (error.isEmpty())
         return 1;
     CLog::SetInfo(__LINE__, kFormLogSource, CLog::LOG_ERROR);

@@ -216,6 +216,12 @@ void CStdFormContainer::InitTypeLibrary()
         AddEvent(TextOf(row.name), TextOf(row.signature), TextOf(row.help));
 }
 
+QString CStdFormContainer::TypeLibraryVariant() const
+{
+    return CCtrlContainerBase::TypeLibraryVariant() + QLatin1Char('\n')
+           + CMemoryImpl::GetValue2(QStringLiteral("Directory"), QStringLiteral("Image"));
+}
+
 // ---- property accessors
 
 int CStdFormContainer::getResizeType(QString& out)

@@ -224,6 +224,11 @@ void CCtrlBase::InitTypeLibrary()
                  QStringLiteral("OnDragDrop"));
 }
 
+QString CCtrlBase::TypeLibraryVariant() const
+{
+    return CTypeImpl::TypeLibraryVariant() + (m_bDragDrop ? QStringLiteral(" drop") : QString());
+}
+
 // ---- placement
 
 int CCtrlBase::getRect(QString& out)

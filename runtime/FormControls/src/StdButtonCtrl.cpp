@@ -99,6 +99,13 @@ void CStdButtonCtrl::InitTypeLibrary()
     AddEvent("OnSelectMenu", "(self, nId, strText)", "Invoked when button is clicked(Menu button)");
 }
 
+QString CStdButtonCtrl::TypeLibraryVariant() const
+{
+    return CCtrlBase::TypeLibraryVariant() + QLatin1Char('\n')
+           + CMemoryImpl::GetValue2(QStringLiteral("Directory"), QStringLiteral("Image")) + QLatin1Char('\n')
+           + AccessRightChoices();
+}
+
 // ---- window
 
 QPushButton* CStdButtonCtrl::Window() const

@@ -4,9 +4,28 @@
 #include "CommonKit/XmlNode.h"
 #include "KitLog.h"
 
+#include <map>
+#include <mutex>
+
 namespace {
 
 IScriptBridge* g_bridge = nullptr;
+
+// The members the first object of each shared class and variant registered, kept for the
+// process (a class and variant at a time: a few dozen).
+struct SharedMembers {
+    std::vector<std::unique_ptr<CTypeInfo>> members;
+    QHash<QString, int> exactIndex;
+    QHash<QString, int> foldedIndex;
+};
+
+std::mutex g_sharedMutex;
+
+std::map<QString, SharedMembers>& Shared()
+{
+    static std::map<QString, SharedMembers> shared;
+    return shared;
+}
 
 // Letters of a format that take one argument each.
 int CountArguments(const QString& format)
@@ -49,9 +68,51 @@ void CTypeImpl::EnsureLoaded()
     if (m_bLoaded || m_bLoading)
         return;
     m_bLoading = true;
-    InitTypeLibrary();
+    // Only an object that registered nothing yet takes a shared registration.
+    const std::type_info* shared = m_members.empty() ? SharedTypeLibrary() : nullptr;
+    if (shared && *shared == typeid(*this)) {
+        const QString key = QString::fromLatin1(shared->name()) + QLatin1Char('\n') + TypeLibraryVariant();
+        if (!CopySharedMembers(key)) {
+            InitTypeLibrary();
+            KeepSharedMembers(key);
+        }
+    } else {
+        InitTypeLibrary();
+    }
     m_bLoading = false;
     m_bLoaded = true;
+}
+
+QString CTypeImpl::TypeLibraryVariant() const
+{
+    return QString::number(m_nControlType);
+}
+
+bool CTypeImpl::CopySharedMembers(const QString& key)
+{
+    std::lock_guard lock(g_sharedMutex);
+    const auto found = Shared().find(key);
+    if (found == Shared().end())
+        return false;
+    const SharedMembers& registered = found->second;
+    m_members.reserve(registered.members.size());
+    for (const auto& info : registered.members)
+        m_members.push_back(std::unique_ptr<CTypeInfo>(new CTypeInfo(*info)));
+    m_exactIndex = registered.exactIndex;
+    m_foldedIndex = registered.foldedIndex;
+    return true;
+}
+
+void CTypeImpl::KeepSharedMembers(const QString& key) const
+{
+    SharedMembers registered;
+    registered.members.reserve(m_members.size());
+    for (const auto& info : m_members)
+        registered.members.push_back(std::unique_ptr<CTypeInfo>(new CTypeInfo(*info)));
+    registered.exactIndex = m_exactIndex;
+    registered.foldedIndex = m_foldedIndex;
+    std::lock_guard lock(g_sharedMutex);
+    Shared().emplace(key, std::move(registered));
 }
 
 void CTypeImpl::InitTypeLibrary()

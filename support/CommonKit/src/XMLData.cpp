@@ -1,6 +1,7 @@
 #include "CommonKit/XMLData.h"
 
 #include <QIODevice>
+#include <QtEndian>
 
 namespace {
 
@@ -11,15 +12,9 @@ bool WriteUtf16(QIODevice& file, const QString& text)
     if (text.isEmpty())
         return true;
     QByteArray bytes(text.size() * 2, Qt::Uninitialized);
-    // Through raw pointers: the arrays' operator[] would check for a shared copy at every
-    // byte, the larger part of saving a form's values.
-    const QChar* units = text.constData();
-    char* out = bytes.data();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = units[i].unicode();
-        out[2 * i] = char(c & 0xFF);
-        out[2 * i + 1] = char(c >> 8);
-    }
+    // The units little-endian at once (a copy on this machine): a loop a unit was the larger
+    // part of saving a form's values.
+    qToLittleEndian<quint16>(text.constData(), text.size(), bytes.data());
     return file.write(bytes) == bytes.size();
 }
 

@@ -574,6 +574,13 @@ public:
     // (first and last index, both included, in order); a line renderer drawing the part
     // begins afresh at each, which gives the full redraw's pixels in the part.
     std::vector<std::pair<int, int>> LastBarPartBars(const QRegion& part) const;
+    // The left edge of the part's columns at the newest bars.
+    int LastBarPartLeft() const;
+    // The pixels of the part the blocks' kept strips give back (logical): the drawing leaves
+    // them out until each block writes its own back, then draws on over the whole part
+    // (ReleasePartBackdrop).
+    QRegion PlanPartBackdrops(const QRegion& part);
+    void ReleasePartBackdrop(const QRegion& written);
     // Whether the tick's drawing kept to the part: the objects' title rows as last drawn lie
     // within it, the value axes placed the marks and the blocks drew the region boxes their
     // plans expected.
@@ -1610,6 +1617,8 @@ private:
     QList<CDrawBlock*> m_DrawBlocks;
     std::vector<std::pair<int, int>> m_PartBars;
     QRegion m_PartRegion;
+    // The pixels of the part still left out for the blocks' kept strips (logical).
+    QRegion m_PartBackdrops;
     std::array<CDrawBlock*, 2> m_ParkedBlocks{nullptr, nullptr};
     int m_DrawBlockCount = 0;
     int m_CalcBlockCount = 1;

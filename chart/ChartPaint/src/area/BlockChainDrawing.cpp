@@ -96,7 +96,9 @@ bool CBlockChain::DrawLastBarPart()
     // The same drawing as a full redraw, clipped to the part: inside it the pixels are the
     // full redraw's, and the renderers' fills and lines cost only what they cover of it.
     const QRegion device = dib->transform().map(part);
-    SetPartClip(dib, device);
+    // What the blocks' kept strips give back is left out until each block writes it back.
+    const QRegion kept = pane.PlanPartBackdrops(part);
+    SetPartClip(dib, kept.isEmpty() ? device : device.subtracted(dib->transform().map(kept)));
     pane.SetPartBars(pane.LastBarPartBars(part), part);
     pane.SetFirstRealFastDraw(0);
     pane.DrawBasicBlock(ENDataParsingType(0));

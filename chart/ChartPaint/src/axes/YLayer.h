@@ -160,7 +160,26 @@ public:
         m_plannedMarks.clear();
     }
     void EndTickPlanDrawing() { m_bPlanForDrawing = false; }
+    // The plan's marks, its scale with its label unit and its font, for the drawing that
+    // follows it (IsPlanForDrawing).
+    bool IsPlanForDrawing() const { return m_bPlanForDrawing; }
+    const std::vector<LastValueMark>& PlannedMarks() const { return m_plannedMarks; }
+    const YScale& PlannedUnitScale() const { return m_plannedUnitScale; }
+    const QFont& PlannedFont() const { return m_plannedFont; }
+    // Told by the drawing of the right axis, once its frame, labels, grid lines and ticks are
+    // drawn and before its last-value marks: the marks it places, whether they are its plan's,
+    // and the scale with its label unit. Set by the block for one drawing.
+    std::function<void(const std::vector<LastValueMark>& marks, bool planned, const YScale& scale)> m_fnBeforeMarks;
+    // The tops of the labels the last drawing placed within the axis (drawn, or left out under
+    // a mark) and their height: they follow from the scale and the font alone.
+    const std::vector<int>& PlacedLabelTops() const { return m_placedLabelTops; }
+    int PlacedLabelHeight() const { return m_nPlacedLabelHeight; }
+    // The tops of the labels placed there that one set of marks leaves out and the other not.
+    static std::vector<int> LabelsLeftOutApart(const std::vector<int>& tops, int height,
+                                               const std::vector<LastValueMark>& a, const std::vector<LastValueMark>& b);
 private:
+    std::vector<int> m_placedLabelTops;
+    int m_nPlacedLabelHeight = 0;
     std::unique_ptr<CMouseWnd> m_ownLabelWnds[2];
     // The marks' pixels as they were drawn (a tick draws most of them again unchanged).
     KeptDrawings m_keptMarks;

@@ -61,6 +61,8 @@ void CYLayer::DrawYLayer(BYTE blockIndex, int gridOnly)
     if (m_fnDrawTrace && !gridOnly)
         m_fnDrawTrace(QStringLiteral("DrawLabels(%1,%2)").arg(scale.max, 0, 'g', 17).arg(scale.min, 0, 'g', 17));
     DrawLabels(scale, gridOnly, placed);
+    if (marks && m_fnBeforeMarks)
+        m_fnBeforeMarks(placed, planned, scale);
     if (marks) {
         if (m_fnDrawTrace)
             m_fnDrawTrace(QStringLiteral("DrawLastValueMarks()"));
@@ -225,6 +227,29 @@ void CYLayer::ChooseLabelUnitOfLabels(YScale& s, int room)
     }
 }
 
+namespace {
+
+// A label two pixels or less from a mark's box is left out: the mark covers it.
+bool UnderMark(const std::vector<LastValueMark>& marks, int top, int h)
+{
+    for (const LastValueMark& mark : marks)
+        if (top < mark.bottom + 2 && top + h > mark.top - 2)
+            return true;
+    return false;
+}
+
+} // namespace
+
+std::vector<int> CYLayer::LabelsLeftOutApart(const std::vector<int>& tops, int height,
+                                              const std::vector<LastValueMark>& a, const std::vector<LastValueMark>& b)
+{
+    std::vector<int> apart;
+    for (const int top : tops)
+        if (UnderMark(a, top, height) != UnderMark(b, top, height))
+            apart.push_back(top);
+    return apart;
+}
+
 void CYLayer::DrawLabels(YScale& s, int gridOnly, const std::vector<LastValueMark>& marks)
 {
     const AxisPane& pane = *m_pPane;
@@ -249,14 +274,9 @@ void CYLayer::DrawLabels(YScale& s, int gridOnly, const std::vector<LastValueMar
     const bool captionDrawn = s.captionSize >= 0 && DrawCaption(s, exponent, s.captionSize) > 0;
     // The caption's line at the foot of the axis, which labels leave free.
     const int captionTop = captionDrawn ? m_rcLayer.bottom - GetTextHeight(dc, QStringLiteral("Y축")) : m_rcLayer.bottom + 1;
-    const auto covered = [&](int top) {
-        if (top + h > captionTop + 1)
-            return true;
-        for (const LastValueMark& mark : marks)
-            if (top < mark.bottom + 2 && top + h > mark.top - 2)
-                return true;
-        return false;
-    };
+    const auto covered = [&](int top) { return top + h > captionTop + 1 || UnderMark(marks, top, h); };
+    m_placedLabelTops.clear();
+    m_nPlacedLabelHeight = h;
 
     const CRect blockRect = block.GetBlockRect();
     const CRect region = (pane.GetBlockArrange() != 0 && !pane.IsAnalysisChart())
@@ -357,6 +377,8 @@ void CYLayer::DrawLabels(YScale& s, int gridOnly, const std::vector<LastValueMar
         bool placed = false;
         if (placeable && m_bShowLabels == 1 && !gridOnly && (!extra || !captionDrawn)) {
             placed = true;
+            if (labelTop >= m_rcLayer.top)
+                m_placedLabelTops.push_back(labelTop);
             CRect at(labelRect.left, labelTop, labelRect.right, labelTop + h);
             // A label is drawn whole inside its axis, or not at all: one past the axis's end
             // would be cut by the next block or stand over its labels; one under a mark or

@@ -6,7 +6,9 @@
 #include "DrawBlock.h"
 
 #include "axes/YLayer.h"
+#include "drawing/DcState.h"
 
+#include "ChartKernel/GlobalMemDC.h"
 #include "ChartKernel/PacketMemory.h"
 
 #include <algorithm>
@@ -83,7 +85,7 @@ QRegion CBasicBlock::LastBarPart()
     const CRect& area = m_BlockRegion;
     if (area.IsRectEmpty() || m_PacketViewSize < 2 || m_DrawBlocks.isEmpty())
         return {};
-    const int x = std::max(int(area.left), CalcXPos(m_PacketViewSize - 2) - LAST_BAR_PART_MARGIN);
+    const int x = LastBarPartLeft();
     QRegion part(QRect(QPoint(x, area.top), QPoint(area.right - 1, area.bottom - 1)));
     for (int i = 0; i < m_DrawBlocks.size(); ++i) {
         CDrawBlock* block = m_DrawBlocks.at(i);
@@ -130,6 +132,26 @@ QRegion CBasicBlock::LastBarPart()
         }
     }
     return part.intersected(area.ToQRect());
+}
+
+int CBasicBlock::LastBarPartLeft() const
+{
+    return std::max(int(m_BlockRegion.left), CalcXPos(m_PacketViewSize - 2) - LAST_BAR_PART_MARGIN);
+}
+
+QRegion CBasicBlock::PlanPartBackdrops(const QRegion& part)
+{
+    m_PartBackdrops = QRegion();
+    for (CDrawBlock* block : m_DrawBlocks)
+        m_PartBackdrops += block->PlanBackdrop(part);
+    return m_PartBackdrops;
+}
+
+void CBasicBlock::ReleasePartBackdrop(const QRegion& written)
+{
+    m_PartBackdrops -= written;
+    if (QPainter* dib = m_pMemDC ? m_pMemDC->GetDibCDC() : nullptr)
+        SetPartClip(dib, dib->transform().map(m_PartRegion.subtracted(m_PartBackdrops)));
 }
 
 std::vector<std::pair<int, int>> CBasicBlock::LastBarPartBars(const QRegion& part) const
@@ -188,7 +210,7 @@ bool CBasicBlock::DrawnWithin(const QRegion& part) const
 {
     for (const CDrawBlock* block : m_DrawBlocks)
         if ((block->m_pRightYLayer && !block->m_pRightYLayer->MarksAsPlanned()) || !block->RegionBoxesAsPlanned()
-            || !block->TitleRowAsPlanned())
+            || !block->TitleRowAsPlanned() || !block->BackdropAsPlanned())
             return false;
     for (const CDrawBlock* block : m_DrawBlocks)
         for (const CObjectIndex* object : block->IsTitleRowPlanned() ? QList<CObjectIndex*>() : block->m_arrObject)

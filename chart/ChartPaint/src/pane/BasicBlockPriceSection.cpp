@@ -38,6 +38,8 @@ constexpr int SELL_SIDE = 1;
 constexpr int CURRENCY_USER = 8;
 constexpr int SAVE_AS_DEFAULT = 1;
 constexpr int UNSET_INT = 0x7FFFFFFF;
+// The largest view of the multi-period switch (11, of its first period type).
+constexpr int kMultiPeriodLast = 11;
 // Kinds whose price-section settings belong to the special-chart block's price object.
 constexpr int KIND_COMPARE = 3;
 constexpr int KIND_CYCLE = 17;
@@ -195,7 +197,10 @@ int CBasicBlock::ChangeChartProperty_Price(CProperty_BASE* record, int& currency
         m_UserCurrencyValue = rf::UserCurrencyValue(*record);
         m_UserCurrencyName = rf::UserCurrencyName(*record);
     }
-    SetMultiPeriodInfo(m_PacketPeriodType, rf::MultiPeriodEntry(*record));
+    // The view of longer periods' candles: -1 (none) or a step of the switch's 0 to 11; a
+    // damaged record's other value is none (stepped, it ran past the int's range).
+    const int multiPeriod = rf::MultiPeriodEntry(*record);
+    SetMultiPeriodInfo(m_PacketPeriodType, multiPeriod >= -1 && multiPeriod <= kMultiPeriodLast ? multiPeriod : -1);
     m_RatioScaleType = rf::RatioChartBasis(*record);
     const bool fxOneTick = IsFX1TickBuySellType() == 1 && m_FXBuySellType != FXBS_NONE;
 

@@ -1,6 +1,7 @@
 #include "DrawBlock.h"
 
 #include "BlockAxisLink.h"
+#include "BlockBackdrop.h"
 #include "PaneToolLink.h"
 
 #include "ChartDataStore/ObjectIndex.h"

@@ -44,6 +44,9 @@ struct tagOptimizeSymbolInd;
 struct ValueRange;
 class CObjectIndex;
 class CYLayer;
+class BlockBackdrop;
+struct YScale;
+struct LastValueMark;
 class SwingScanGuard;
 class BlockAxisLink;
 class ExCalcAxis;
@@ -1577,6 +1580,32 @@ public:
     // draws its axes; the partial redraw that follows draws on them (m_bRangesMeasured).
     void MeasureRanges();
     bool m_bRangesMeasured = false;
+    // The pixels of the block's strip at the newest bars as a tick's drawing left them just
+    // before the right axis' last-value marks (DrawBlockBackdrop.cpp), and what the partial
+    // redraw of a tick writes back of them (logical, within its part; empty: nothing).
+    std::unique_ptr<BlockBackdrop> m_pBackdrop;
+    QRegion m_BackdropUse;
+    // The rows of the labels the marks of the tick leave out and those of the kept strip not
+    // (or the other way round): drawn, not written back.
+    QRegion m_BackdropApart;
+    bool m_bBackdropRestored = false;
+    bool m_bBackdropSpoilt = false;
+    // Whether the block's pass draws nothing under its right axis' marks that a tick on the
+    // last bar may change (no region object beneath the bars, no depth, the right axis drawn
+    // last of the axes, with its marks), and the strip it keeps (logical): the part's columns
+    // at the newest bars over the block's rows a little inside its edges.
+    bool BackdropAllowed() const;
+    QRect BackdropBox() const;
+    // A tick's plan: the pixels of the part the kept strip gives back (the scale, the font and
+    // the labels its marks leave out as when they were kept, apart from the rows of those they
+    // leave out otherwise); the drawing leaves them out until the right axis' marks are due and
+    // writes them back there.
+    QRegion PlanBackdrop(const QRegion& part);
+    QRegion LabelRowsApart(const std::vector<LastValueMark>& marks) const;
+    void BeforeRightAxisMarks(const std::vector<LastValueMark>& marks, bool planned, const YScale& scale);
+    // Whether the drawing wrote back what its plan left out.
+    bool BackdropAsPlanned() const { return !m_bBackdropSpoilt && (m_BackdropUse.isEmpty() || m_bBackdropRestored); }
+    void ForgetBackdrop();
     // The block's flags a drawing pass sets before it measures the ranges: what the block
     // holds, and how the pane scales it.
     void KeepRangeInputs();

@@ -66,8 +66,10 @@ void CDrawBlock::RunDrawPass(BYTE blockIndex)
         ResetRanges();
     // A pass over the whole picture may draw on other values and scales than the ticks
     // before it: the rows their pieces measured are forgotten.
-    if (pane.GetPartRegion().isEmpty())
+    if (pane.GetPartRegion().isEmpty()) {
         m_PartPieceRows.clear();
+        ForgetBackdrop();
+    }
     KeepRangeInputs();
     m_byBlockIndex = blockIndex;
 
@@ -198,7 +200,16 @@ void CDrawBlock::DrawBlockAxes()
         TraceDraw("DrawYLayerFrames");
         DrawYLayerFrames(nullptr);
     };
+    // A tick's partial redraw writes the strip it kept back (or keeps it) just before the
+    // right axis' marks.
+    CYLayer* right = m_pRightYLayer;
+    if (right && !m_pBasicBlock->GetPartRegion().isEmpty())
+        right->m_fnBeforeMarks = [this](const std::vector<LastValueMark>& marks, bool planned, const YScale& scale) {
+            BeforeRightAxisMarks(marks, planned, scale);
+        };
     BlockAxisSides::DrawInOrder(*m_pBasicBlock, m_nYLayerExist, m_pLeftYLayer, m_pRightYLayer, painter);
+    if (right)
+        right->m_fnBeforeMarks = nullptr;
 }
 
 void CDrawBlock::DrawAxis(CYLayer* axis, const char* side, int gridOnly)

@@ -281,6 +281,10 @@ public:
     LRESULT OnSetCursor();
 
 protected:
+    // Every form registers the same members, given its control type, whether it takes drops
+    // and the image folder; a form class derived from it registers its own for each form.
+    const std::type_info* SharedTypeLibrary() const override { return &typeid(CStdFormContainer); }
+    QString TypeLibraryVariant() const override;
     // Takes the engine from the form and its controls and hands it back to the
     // application that gave it.
     void ClearScript();

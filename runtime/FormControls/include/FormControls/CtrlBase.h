@@ -332,6 +332,8 @@ public:
     static ISkinPainter* m_pSkinPainter;
 
 protected:
+    // The registration reads the control type and whether the control takes drops.
+    QString TypeLibraryVariant() const override;
     // Gives the control's window a handle: messages sent to m_hWnd reach `proc` on the
     // window's thread. The handle goes with DetachWindow or the control.
     HWND AttachWindow(QWidget* window, IWindowProc* proc, const QString& className = {});

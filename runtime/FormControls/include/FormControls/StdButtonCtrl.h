@@ -96,6 +96,12 @@ public:
     bool m_bUseQuickOrdBtn = false;
     bool m_bAutoFit = false;
 
+protected:
+    // Every button registers the same members, given its control type, whether it takes
+    // drops, the image folder and the access-right choices of the environment.
+    const std::type_info* SharedTypeLibrary() const override { return &typeid(CStdButtonCtrl); }
+    QString TypeLibraryVariant() const override;
+
 private:
     QPushButton* Window() const;
     void DeleteWindow();

@@ -145,6 +145,8 @@ public:
     QString m_strLastData;
 
 protected:
+    // Every edit registers the same members, given its control type and whether it takes drops.
+    const std::type_info* SharedTypeLibrary() const override { return &typeid(CStdEditCtrl); }
     formcontrols::IEditWindow* EditWindow() const;
     // The field bound to "TextField" in run mode; null otherwise.
     IField* TextField();

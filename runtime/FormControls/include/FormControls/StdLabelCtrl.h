@@ -70,6 +70,10 @@ public:
     int m_nMultilineGap = 20;
     int m_bAutoFit = 0;
 
+protected:
+    // Every label registers the same members, given its control type and whether it takes drops.
+    const std::type_info* SharedTypeLibrary() const override { return &typeid(CStdLabelCtrl); }
+
 private:
     // Invalidates the label's place in its parent window (with erase).
     void Invalidate();

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 // The implementation of ITypeImpl that every scriptable type derives from. A derived
@@ -23,7 +24,9 @@
 //       AddEvent("OnClick", "(self)", "Fired on a click");
 //   }
 //
-// The tables are built on first use (LoadTypeLibrary), when the object is complete.
+// The tables are built on first use (LoadTypeLibrary), when the object is complete. A type
+// whose registration is the same for all its objects says so (SharedTypeLibrary): then only
+// the first object of it registers, and the others copy what it registered.
 // Getters are `int (T::*)(QString& out)` and answer with ReturnInt, ReturnBool or
 // ReturnStr; setters are `int (T::*)(const QString& text)`; method handlers are
 // `int (T::*)(void* args, const QString& format, void*& result)`. nullptr stands for
@@ -128,6 +131,18 @@ public:
     static IScriptBridge* GetScriptBridge();
 
 protected:
+    // The class whose objects all register the same members, given what TypeLibraryVariant
+    // answers: an object of exactly that class copies the members the first object of the
+    // class (and variant) registered instead of registering them again. The copies share
+    // their texts and accessors; what an object changes of its members (a kept value, a
+    // hidden member, an editor kind, a deletion, a member added later) stays its own. A
+    // class names itself only when its InitTypeLibrary, and its bases', read nothing of the
+    // object or the process but what the variant holds; a class derived from it registers
+    // for each object until it names itself. nullptr (the default): every object registers.
+    virtual const std::type_info* SharedTypeLibrary() const { return nullptr; }
+    // What a shared registration reads of the object and the process: here the control type.
+    virtual QString TypeLibraryVariant() const;
+
     int m_nControlType = 0;
 
 private:
@@ -160,6 +175,9 @@ private:
     CTypeInfo* AddMember(std::unique_ptr<CTypeInfo> info);
     void RebuildIndex();
     void EnsureLoaded();
+    // The first object's registration of a shared class: copied into this object, or false.
+    bool CopySharedMembers(const QString& key);
+    void KeepSharedMembers(const QString& key) const;
 
     std::vector<std::unique_ptr<CTypeInfo>> m_members;
     QHash<QString, int> m_exactIndex;
