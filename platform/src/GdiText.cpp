@@ -3,12 +3,14 @@
 
 #include "platform/GdiColor.h"
 
+#include "GdiNumberGlyphs.h"
 #include "GdiTextMasks.h"
 #include "KeptGenerations.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <QHash>
+#include <QImage>
 #include <QStringList>
 
 #include <vector>
@@ -32,7 +34,10 @@ public:
         Font& font = FontOf(dc);
         if (const int* found = font.widths.Find(text))
             return CSize(*found, font.height);
-        const int width = QFontMetrics(font.font, dc->device()).horizontalAdvance(text);
+        int width = 0;
+        // A number new at this draw (a growing volume) is measured by its glyphs' advances.
+        if (!NumberGlyphs::Width(*dc, text, &width))
+            width = QFontMetrics(font.font, dc->device()).horizontalAdvance(text);
         font.widths.Insert(text, width);
         return CSize(width, font.height);
     }
@@ -225,6 +230,12 @@ CSize GetTextExtent(QPainter* dc, const QString& text)
         return CSize();
     thread_local TextExtents extents;
     return extents.Of(dc, text);
+}
+
+bool DrawsNumbersFromGlyphs(QPainter* dc)
+{
+    const auto* image = dc && dc->isActive() ? dynamic_cast<const QImage*>(dc->device()) : nullptr;
+    return image && NumberGlyphs::Composed(*dc, *image);
 }
 
 BOOL ExtTextOut(QPainter* dc, int x, int y, UINT options, const RECT* rect, const QString& text,

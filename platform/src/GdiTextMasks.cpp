@@ -1,7 +1,9 @@
 #include "GdiTextMasks.h"
 
 #include "GdiDirectPixels.h"
+#include "GdiNumberGlyphs.h"
 #include "KeptGenerations.h"
+#include "PainterFontTable.h"
 
 #include <QFontMetrics>
 #include <QHash>
@@ -259,6 +261,27 @@ Blend FindBlend(const QPainter& dc, const QImage& target, const QRect& rect, int
     return blend;
 }
 
+// The mask of a number composed from its glyphs, where that gives the painter's pixels.
+bool Composed(const QPainter& dc, const QImage& target, const QRect& rect, int flags, const QString& text, Mask* mask)
+{
+    std::vector<NumberGlyphs::Row> rows;
+    int height = 0;
+    if (!NumberGlyphs::Draw(dc, target, rect.size(), flags, text, &rows, &height))
+        return false;
+    mask->usable = true;
+    mask->height = height;
+    mask->spans.reserve(rows.size());
+    for (const NumberGlyphs::Row& row : rows) {
+        const bool first = mask->left > mask->right;
+        mask->left = first ? row.left : std::min(mask->left, row.left);
+        mask->right = first ? row.right : std::max(mask->right, row.right);
+        mask->top = first ? row.y : std::min(mask->top, row.y);
+        mask->bottom = first ? row.y : std::max(mask->bottom, row.y);
+        mask->spans.push_back(Span{row.y, row.left, row.right});
+    }
+    return true;
+}
+
 class Cache {
 public:
     const Mask& Get(const QPainter& dc, const QImage& target, const QRect& rect, int flags, const QString& text)
@@ -270,6 +293,10 @@ public:
                 *found = Find(dc, target, rect, flags, text);
             return *found;
         }
+        // A number new at this draw (a growing volume) is written from its glyphs at once.
+        Mask composed;
+        if (Composed(dc, target, rect, flags, text, &composed))
+            return font.masks.Insert(key, std::move(composed));
         Mask seen;
         seen.pending = true;
         return font.masks.Insert(key, std::move(seen));
@@ -294,37 +321,9 @@ public:
     }
 
 private:
-    Font& FontOf(const QPainter& dc)
-    {
-        const QFont& wanted = dc.font();
-        const QPaintDevice* device = dc.device();
-        const int dpiX = device->logicalDpiX(), dpiY = device->logicalDpiY();
-        ++m_clock;
-        Font* oldest = nullptr;
-        for (Font& f : m_fonts) {
-            if (f.dpiX == dpiX && f.dpiY == dpiY && f.direction == dc.layoutDirection()
-                && f.hints == dc.renderHints() && f.font == wanted && f.font.resolveMask() == wanted.resolveMask()) {
-                f.used = m_clock;
-                return f;
-            }
-            if (!oldest || f.used < oldest->used)
-                oldest = &f;
-        }
-        Font& f = m_fonts.size() < kFonts ? m_fonts.emplace_back() : *oldest;
-        f.font = wanted;
-        f.dpiX = dpiX;
-        f.dpiY = dpiY;
-        f.direction = dc.layoutDirection();
-        f.hints = dc.renderHints();
-        f.used = m_clock;
-        f.masks.Clear();
-        f.blends.Clear();
-        f.blendPixels = 0;
-        return f;
-    }
+    Font& FontOf(const QPainter& dc) { return m_fonts.Of(dc); }
 
-    std::vector<Font> m_fonts;
-    quint64 m_clock = 0;
+    PainterFontTable<Font, kFonts> m_fonts;
 };
 
 } // namespace

@@ -4,6 +4,8 @@
 // drawText of the same call, under the same clip.
 #include "platform/GdiText.h"
 
+#include "TextPainter.h"
+
 #include <gtest/gtest.h>
 
 #include <QFont>
@@ -15,6 +17,8 @@
 #include <vector>
 
 namespace {
+
+using platform_test::PrepareTextPainter;
 
 // What lies under the texts besides the background.
 enum class Under {
@@ -52,18 +56,6 @@ QImage Fresh(const Picture& picture)
         break;
     }
     return image;
-}
-
-// The painter's state as the chart's memory pictures have it: no antialiasing, transparent
-// text.
-void Prepare(QPainter& p, const QFont& font, const QColor& colour, const QRegion& clip)
-{
-    p.setRenderHints(QPainter::RenderHints(~0), false);
-    p.setFont(font);
-    p.setBackgroundMode(Qt::TransparentMode);
-    p.setPen(QPen(colour));
-    if (!clip.isEmpty())
-        p.setClipRegion(clip);
 }
 
 } // namespace
@@ -118,14 +110,14 @@ TEST(GdiText, KeptTextsDrawTheSamePixelsAsThePainter)
                             QRect drawn;
                             {
                                 QPainter p(&expected);
-                                Prepare(p, fonts[f], colours[c], clip);
+                                PrepareTextPainter(p, fonts[f], colours[c], clip);
                                 p.drawText(rect, TextFlagsFromDrawText(format), texts[t], &drawn);
                             }
                             QImage image = Fresh(pictures[k]);
                             int height = 0;
                             {
                                 QPainter p(&image);
-                                Prepare(p, fonts[f], colours[c], clip);
+                                PrepareTextPainter(p, fonts[f], colours[c], clip);
                                 RECT box{rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
                                 height = DrawText(&p, texts[t], &box, format);
                             }
@@ -160,13 +152,13 @@ TEST(GdiText, TextsKeptWhileManyNewOnesComeDrawTheSamePixels)
         QImage expected = Fresh(picture);
         {
             QPainter p(&expected);
-            Prepare(p, korean, QColor(17, 130, 200), QRegion());
+            PrepareTextPainter(p, korean, QColor(17, 130, 200), QRegion());
             p.drawText(rect, TextFlagsFromDrawText(format), text);
         }
         QImage image = Fresh(picture);
         {
             QPainter p(&image);
-            Prepare(p, korean, QColor(17, 130, 200), QRegion());
+            PrepareTextPainter(p, korean, QColor(17, 130, 200), QRegion());
             RECT box{rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
             DrawText(&p, text, &box, format);
         }

@@ -71,6 +71,11 @@ KAVRA_EXPORT int DrawText(QPainter* dc, const QString& text, RECT* rect, UINT fo
 // The width and height of the text in the painter's font, as one line.
 KAVRA_EXPORT CSize GetTextExtent(QPainter* dc, const QString& text);
 
+// Whether DrawText and GetTextExtent write and measure numbers in the painter's font from
+// their glyphs (a font proven to give Qt's own pixels and widths that way) rather than by Qt's
+// text layout. // test seam
+KAVRA_EXPORT bool DrawsNumbersFromGlyphs(QPainter* dc);
+
 // Draws the text with the top left of its first cell at (x, y). With advances (one per
 // character, counted as QString::size()) each character starts that many pixels after
 // the previous one; without, at its natural place. ETO_CLIPPED clips to rect;

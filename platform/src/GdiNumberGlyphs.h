@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+#include <vector>
+
+class QImage;
+class QPainter;
+
+// Numbers (digits, signs, separators, a percent sign, spaces) laid out and drawn from their
+// characters' glyphs instead of by Qt's text layout. A live chart draws a new number at every
+// tick (a growing volume, in its title and its value axis's mark); Qt shapes each new text
+// twice, to measure it and to draw it, which costs more than writing its pixels. This is done
+// only for a font proven, once, to give Qt's own results: every character's advance a whole
+// number of Qt's 1/64 pixel steps, no pair of them laid out other than on their own advances
+// (no kerning), and sample numbers measured and drawn by Qt equal to the composed ones. The
+// drawing is composed only for glyphs of one colour without blended edges (a font drawn
+// without antialiasing), each placed on the pixel its pen position falls in, as Qt places
+// them; any other font, layout or text is left to Qt.
+namespace NumberGlyphs {
+
+// A row of pixels the text sets, relative to its rectangle's top left corner (both ends
+// included).
+struct Row {
+    int y;
+    int left;
+    int right;
+};
+
+// Whether every character of the text is one composed here.
+bool IsNumberText(const QString& text);
+
+// QFontMetrics(dc.font(), dc.device()).horizontalAdvance(text) from the characters' advances;
+// false where the painter's font is not proven to give that.
+bool Width(const QPainter& dc, const QString& text, int* width);
+
+// The pixels dc.drawText(QRect(QPoint(0, 0), size), flags, text, &bounds) sets on target (the
+// painter's picture), in rows sorted by row and column, and bounds.height(); false where the
+// composition is not proven to give Qt's pixels (then nothing is given).
+bool Draw(const QPainter& dc, const QImage& target, QSize size, int flags, const QString& text, std::vector<Row>* rows,
+          int* height);
+
+// Whether numbers in the painter's font are drawn from their glyphs. // test seam
+bool Composed(const QPainter& dc, const QImage& target);
+
+} // namespace NumberGlyphs
