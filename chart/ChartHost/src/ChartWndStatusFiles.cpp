@@ -63,8 +63,8 @@ void CChartWnd::LoadChartStatus(int bReRequest, int bUseDefaults, int bLastOnly,
         QString path = GetChartStatusFile(bLastOnly == 0 && bInitial == 1 ? kNewStatus : kLastStatus);
         if (!FileExists(path))
             path = GetChartStatusFile(kLastStatus);
-        const CProperty_BASE defaults;
         if (bUseDefaults == 1 || !FileExists(path)) {
+            const CProperty_BASE defaults;
             p.CopyProperty(&defaults, 0, 1);
         } else {
             // A damaged file leaves the setting as it was; what follows applies it anyway.

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QtEndian>
 
+#include <array>
 #include <cmath>
 #include <type_traits>
 #include <utility>
@@ -91,12 +92,30 @@ private:
     qsizetype m_bytes = 0;
 };
 
-template <class Element> qsizetype MinimumBytes(qint32 version)
+template <class Element> qsizetype CountMinimumBytes(qint32 version)
 {
     const Element element;
     SizeCounter counter(version);
     Element::DescribeFields(counter, element);
     return counter.Bytes();
+}
+
+// The same for every element of a class and version (the count goes by the fields' types,
+// not their values): the first versions are counted once for the process. A load checks each
+// list's count against it, and the element made to be counted (a chart record's parts hold
+// lists and texts) was a part of every load.
+template <class Element> qsizetype MinimumBytes(qint32 version)
+{
+    constexpr qint32 kVersionsKept = 8;
+    if (version < 0 || version >= kVersionsKept)
+        return CountMinimumBytes<Element>(version);
+    static const std::array<qsizetype, kVersionsKept> kept = [] {
+        std::array<qsizetype, kVersionsKept> bytes{};
+        for (qint32 v = 0; v < kVersionsKept; ++v)
+            bytes[size_t(v)] = CountMinimumBytes<Element>(v);
+        return bytes;
+    }();
+    return kept[size_t(version)];
 }
 
 // Reads the fields a stored version holds; the others keep what they held. Stops at the
