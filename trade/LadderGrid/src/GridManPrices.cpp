@@ -148,7 +148,11 @@ double CGridManBase::RoundPrice(double price, int decimals)
     return FormatPrice(price, digits).toDouble();
 }
 
-QString CGridManBase::FormatPrice(double price, int decimals)
+namespace {
+
+// The price's text with a character after it (none for 0): made at once, as the rates of
+// the thousands of rows a snapshot lays out are.
+QString FormatPriceWith(double price, int decimals, char16_t after)
 {
     const int digits = qBound(0, decimals, 15);
     long long units = 0;
@@ -158,6 +162,8 @@ QString CGridManBase::FormatPrice(double price, int decimals)
         char16_t buffer[40];
         char16_t* const end = buffer + std::size(buffer);
         char16_t* at = end;
+        if (after)
+            *--at = after;
         long long rest = units < 0 ? -units : units;
         for (int written = 0; rest > 0 || written <= digits; ++written) {
             if (written == digits && digits > 0)
@@ -174,7 +180,16 @@ QString CGridManBase::FormatPrice(double price, int decimals)
     // "-0.00" loses its sign; only a text with one is read back to see whether it is zero.
     if (text.startsWith(QLatin1Char('-')) && text.toDouble() == 0.0)
         text.remove(QLatin1Char('-'));
+    if (after)
+        text += QChar(after);
     return text;
+}
+
+} // namespace
+
+QString CGridManBase::FormatPrice(double price, int decimals)
+{
+    return FormatPriceWith(price, decimals, 0);
 }
 
 const SHogaRowEntry* CGridManBase::RowOf(double price) const
@@ -273,7 +288,7 @@ int CGridManBase::BuildPriceRows(SItemInfo* info)
         if (SHogaRowEntry* entry = m_mapRow.Add(p, text, text)) {
             if (reference > kEpsilon) {
                 entry->m_dRate = (p - reference) / reference * 100.0;
-                entry->m_strRate = FormatPrice(entry->m_dRate, 2) + QLatin1Char('%');
+                entry->m_strRate = FormatPriceWith(entry->m_dRate, 2, u'%');
             }
         }
         const double next = StepPrice(p, 1);

@@ -6,6 +6,7 @@
 #include "LadderGrid/MapHogaRow.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 constexpr double kHogaEpsilon = 5e-9;
@@ -31,8 +32,8 @@ int CInHogaMan::Slot(int level, int kind, int layer)
 
 void CInHogaMan::Reset()
 {
-    for (int& row : m_lastRow)
-        row = -1;
+    // Every slot -1, all bits set: one fill of the 8,190 slots, which each snapshot clears.
+    std::memset(m_lastRow, 0xFF, sizeof m_lastRow);
     m_nRangePainted = 0;
 }
 

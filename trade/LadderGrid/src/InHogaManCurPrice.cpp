@@ -7,6 +7,7 @@
 #include "LadderGrid/MapHogaRow.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 constexpr double kCurPriceEpsilon = 5e-9;
@@ -24,14 +25,13 @@ bool isBuyKind(int kind)
 
 CInHogaManCurPrice::CInHogaManCurPrice()
 {
-    for (int& row : m_fixedRow)
-        row = -1;
+    std::memset(m_fixedRow, 0xFF, sizeof m_fixedRow);
 }
 
 void CInHogaManCurPrice::Reset()
 {
-    for (int& row : m_fixedRow)
-        row = -1;
+    // Every slot -1, all bits set, as the rows the base forgets.
+    std::memset(m_fixedRow, 0xFF, sizeof m_fixedRow);
     CInHogaMan::Reset();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 
 namespace {
@@ -22,8 +23,9 @@ void CMapHogaRow::Clear()
         m_pSlots = nullptr;
     }
     m_entries = {};
-    // Only the rows in use hold entries: a map of a few hundred prices clears those.
-    std::fill(m_rows, m_rows + m_nRowsUsed, nullptr);
+    // Only the rows in use hold entries: a map of a few hundred prices clears those, with
+    // one fill of the bytes (a null pointer is all zeros).
+    std::memset(m_rows, 0, sizeof(m_rows[0]) * size_t(m_nRowsUsed));
     m_nRowsUsed = 0;
     m_nCount = 0;
     m_nValid = 0;
@@ -117,7 +119,7 @@ void CMapHogaRow::Reverse()
     if (!m_pSlots)
         return;
     const int total = TotalRows();
-    std::fill(m_rows, m_rows + m_nRowsUsed, nullptr);
+    std::memset(m_rows, 0, sizeof(m_rows[0]) * size_t(m_nRowsUsed));
     m_nRowsUsed = std::max(m_nRowsUsed, total);
     for (int i = 0; i < m_nSlots; ++i) {
         SHogaRowEntry* entry = m_pSlots[i];

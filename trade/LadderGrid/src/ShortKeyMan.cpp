@@ -103,9 +103,26 @@ int CShortKeyMan::LoadShortKeys(CParseProperty* bag)
     // The same pairs again would add no name and give every key the code it has.
     if (m_bLoaded && bag->GetRevision() == m_nLoadedRevision)
         return 0;
-    for (const QString& name : ActionNames())
-        bag->GetValue(name, QString());
-    for (const CParseProperty::Pair& pair : bag->pairs()) {
+    // A bag only gains keys: while it starts with the keys loaded last (which hold every
+    // action name) and no key was set since, only the values that changed and the keys
+    // that came since are entered again (a quote keeps its item in the bag).
+    const QList<CParseProperty::Pair>& pairs = bag->pairs();
+    qsizetype kept = 0;
+    if (m_bLoaded && pairs.size() >= m_loadedPairs.size()) {
+        while (kept < m_loadedPairs.size() && pairs[kept].first == m_loadedPairs[kept].first)
+            ++kept;
+        if (kept < m_loadedPairs.size())
+            kept = 0;
+    }
+    if (kept == 0) {
+        for (const QString& name : ActionNames())
+            bag->GetValue(name, QString());
+    }
+    for (qsizetype i = 0; i < kept; ++i)
+        if (pairs[i].second != m_loadedPairs[i].second)
+            SetShortKey(pairs[i].first, pairs[i].second);
+    for (qsizetype i = kept; i < pairs.size(); ++i) {
+        const CParseProperty::Pair& pair = pairs[i];
         if (!m_codes.contains(pair.first))
             m_names.append(pair.first);
         m_codes.insert(pair.first, 0);
@@ -113,6 +130,7 @@ int CShortKeyMan::LoadShortKeys(CParseProperty* bag)
     }
     m_bLoaded = true;
     m_nLoadedRevision = bag->GetRevision();
+    m_loadedPairs = bag->pairs();
     return 0;
 }
 

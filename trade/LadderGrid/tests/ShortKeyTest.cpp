@@ -149,8 +149,9 @@ TEST(ShortKeyMan, BoardCombosHoldPriceChoices)
 
 TEST(ShortKeyMan, ABagLoadedAgainGivesTheTableItGave)
 {
-    // Each way a bag can come again: unchanged, as a copy, changed, changed back, and
-    // after a key was set by hand; the table is always the one a first load of it gives.
+    // Each way a bag can come again: unchanged, as a copy, changed, changed back, after a
+    // key was set by hand, with a name added, or another bag in its place; the table is
+    // always the one a first load of it gives.
     struct Case {
         const char* name;
         std::function<void(CShortKeyMan&, CParseProperty&)> between;
@@ -165,6 +166,13 @@ TEST(ShortKeyMan, ABagLoadedAgainGivesTheTableItGave)
              bag.SetValue(QStringLiteral("editCenter"), QStringLiteral("F5"));
          }},
         {"set by hand", [](CShortKeyMan& keys, CParseProperty&) { keys.SetShortKey(QStringLiteral("editCenter"), QStringLiteral("F2")); }},
+        {"a new name added", [](CShortKeyMan&, CParseProperty& bag) { bag.SetValue(QStringLiteral("custom"), QStringLiteral("F2")); }},
+        {"a copy changed and a name added", [](CShortKeyMan&, CParseProperty& bag) {
+             bag = CParseProperty(bag);
+             bag.SetValue(QStringLiteral("editCancelAll"), QStringLiteral("F7"));
+             bag.SetValue(QStringLiteral("custom"), QStringLiteral("ESC"));
+         }},
+        {"another bag", [](CShortKeyMan&, CParseProperty& bag) { bag = bagOf({{u"custom", u"F5"}, {u"editCenter", u"F2"}}); }},
     };
     for (const Case& c : cases) {
         CParseProperty bag = bagOf({{u"editCenter", u"F5"}, {u"editCancelAll", u"ESC"}});
@@ -176,7 +184,7 @@ TEST(ShortKeyMan, ABagLoadedAgainGivesTheTableItGave)
         CShortKeyMan first;
         first.LoadShortKeys(&same);
         EXPECT_EQ(bag.pairs(), same.pairs()) << c.name;
-        for (const QString& name : CShortKeyMan::ActionNames() + QStringList{QStringLiteral("editShort1")})
+        for (const QString& name : CShortKeyMan::ActionNames() + QStringList{QStringLiteral("custom")})
             EXPECT_EQ(keys.GetShortKey(name), first.GetShortKey(name)) << c.name << " " << name.toStdString();
         for (int code : {116, 118, 27, 120, 113}) {
             QString action, expected;

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 class CParseProperty;
 
 // The ladder's keyboard bindings: a table from action name to key code, filled from the
@@ -27,7 +29,8 @@ public:
 
     // Gives the bag every action name it lacks (empty), then enters every key of the bag
     // with the code of its value. Returns 0; a null bag changes nothing, and so does the
-    // bag loaded last, unchanged (the ladder applies its bag several times a snapshot).
+    // bag loaded last, unchanged (the ladder applies its bag several times a snapshot); of
+    // that bag with keys changed or added, only those are entered again.
     int LoadShortKeys(CParseProperty* bag);
     // Sets the code of an action already in the table; FALSE for any other name.
     BOOL SetShortKey(const QString& action, const QString& keyName);
@@ -41,7 +44,9 @@ private:
     LadderDialect m_dialect;
     QStringList m_names;
     QHash<QString, int> m_codes;
-    // The revision of the bag the table holds the keys of, while no key was set since.
+    // The revision and the pairs of the bag the table holds the keys of, while no key was
+    // set since.
     bool m_bLoaded = false;
     quint64 m_nLoadedRevision = 0;
+    QList<std::pair<QString, QString>> m_loadedPairs;
 };
