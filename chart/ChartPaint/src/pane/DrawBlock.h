@@ -1499,6 +1499,10 @@ private:
     mutable bool m_bTitlesOfPass = false;
     mutable std::vector<PassTitle> m_PassTitles;
     mutable std::vector<PassTitleLines> m_PassTitleLines;
+    // The title lines the last pass measured: a tick's partial redraw whose title row keeps
+    // the pieces, widths and places that pass drew (PlanTitleRow, checked after the drawing)
+    // has the same lines.
+    mutable std::vector<PassTitleLines> m_LastPassTitleLines;
     TitlePieces BuildObjectTitle(const CObjectIndex& object, int dataIndex, bool* withTail) const;
     std::vector<CRect> MeasureTitleLines(QPainter* dc);
     QString TitleValueText(double value, int decimals) const;

@@ -122,8 +122,10 @@ void CDrawBlock::BeforeRightAxisMarks(const std::vector<LastValueMark>& marks, b
         // The pixels left out are written back as they were kept, where the labels and the
         // scale under them are the kept ones; otherwise the tick is drawn in full after all.
         const BlockBackdrop::Labels& kept = backdrop.LabelsDrawn();
-        if (picture && planned && backdrop.Fits(*picture) && BackdropAllowed() && scale == kept.scale
+        if (picture && planned && backdrop.Fits(*picture) && BackdropAllowed()
+            && BackdropBox().translated(offset).intersected(picture->rect()) == backdrop.Box() && scale == kept.scale
             && axis.m_pDC->font() == kept.font && axis.m_pDC->font().resolveMask() == kept.font.resolveMask()
+            && axis.PlacedLabelTops() == kept.tops && axis.PlacedLabelHeight() == kept.height
             && LabelRowsApart(marks) == m_BackdropApart) {
             backdrop.Restore(*picture, m_BackdropUse.translated(offset));
             m_bBackdropRestored = true;

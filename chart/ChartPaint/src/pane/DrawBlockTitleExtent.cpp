@@ -27,9 +27,20 @@ std::vector<CRect> CDrawBlock::TitleLines(QPainter* dc)
     if (!m_bTitlesOfPass || !dc)
         return MeasureTitleLines(dc);
     const bool callersFont = m_nSelObject >= 0;
+    const auto fits = [&](const PassTitleLines& made) {
+        return !callersFont || (made.font == dc->font() && made.font.resolveMask() == dc->font().resolveMask());
+    };
     for (const PassTitleLines& made : m_PassTitleLines)
-        if (!callersFont || (made.font == dc->font() && made.font.resolveMask() == dc->font().resolveMask()))
+        if (fits(made))
             return made.lines;
+    // A tick's partial redraw that draws the title row the last pass drew, but for its texts,
+    // lays out the same lines.
+    if (m_bTitlePlanned && !m_pBasicBlock->GetPartRegion().isEmpty())
+        for (const PassTitleLines& made : m_LastPassTitleLines)
+            if (fits(made)) {
+                m_PassTitleLines.push_back(PassTitleLines{dc->font(), made.lines});
+                return made.lines;
+            }
     std::vector<CRect> lines = MeasureTitleLines(dc);
     m_PassTitleLines.push_back(PassTitleLines{dc->font(), lines});
     return lines;

@@ -215,6 +215,7 @@ CDrawBlock::TitlesOfPass::~TitlesOfPass()
 {
     m_block.m_bTitlesOfPass = false;
     m_block.m_PassTitles.clear();
+    m_block.m_LastPassTitleLines = std::move(m_block.m_PassTitleLines);
     m_block.m_PassTitleLines.clear();
 }
 
