@@ -1,6 +1,7 @@
 #include "GdiNumberGlyphs.h"
 
 #include "PainterFontTable.h"
+#include "TextAside.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -11,6 +12,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace NumberGlyphs {
@@ -57,6 +60,38 @@ using Layout = std::array<Glyph, kCharacters>;
 
 enum class Proof { Unknown, Holds, Fails };
 
+// A pixel a glyph changes, relative to its pen's whole pixel and its rectangle's top.
+struct Pixel {
+    int x;
+    int y;
+    std::uint32_t value;
+};
+
+// A glyph drawn alone, its pen at a fraction of a pixel, over one background value in one
+// colour and pixel format.
+struct Painted {
+    bool plain = false; // within its picture
+    std::vector<Pixel> pixels;
+    int height = 0; // the drawn text's bounding height
+};
+
+struct PaintedKey {
+    int index;
+    int fraction; // of the pen's position, in 1/64 pixel
+    int vertical; // the flags but the horizontal alignment
+    int rectHeight;
+    int format;
+    std::uint32_t background;
+    quint64 colour; // QRgba64
+    bool operator==(const PaintedKey&) const = default;
+};
+
+size_t qHash(const PaintedKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.index, key.fraction, key.vertical, key.rectHeight, key.format, key.background,
+                      key.colour);
+}
+
 struct Font {
     QFont font;
     int dpiX = 0;
@@ -66,8 +101,10 @@ struct Font {
     quint64 used = 0;
     Proof widths = Proof::Unknown;
     Proof pixels = Proof::Unknown;
+    Proof blends = Proof::Unknown;
     std::array<qint64, kCharacters> advances{}; // in 1/64 pixel
     QHash<qint64, Layout> layouts;
+    QHash<PaintedKey, std::shared_ptr<const Painted>> painted;
 };
 
 qint64 AdvanceOf(const Font& font, const QString& text)
@@ -112,25 +149,27 @@ Proof ProveWidths(Font& font, const QPaintDevice* device)
     return Proof::Holds;
 }
 
+// A picture of the target's resolution, every pixel `background`.
+QImage Scratch(QSize size, QImage::Format format, const QImage& target, std::uint32_t background)
+{
+    QImage scratch(size, format);
+    scratch.setDotsPerMeterX(target.dotsPerMeterX());
+    scratch.setDotsPerMeterY(target.dotsPerMeterY());
+    scratch.fill(background);
+    return scratch;
+}
+
 // A picture of the target's resolution, black, with the text drawn on it in white as the
 // painter draws it; the rows of the pixels it sets relative to `at`, false when a pixel is
 // neither black nor white or lies at the picture's edge.
 bool DrawnRows(const QPainter& dc, const QImage& target, QSize picture, const QRect& at, int flags, const QString& text,
                std::vector<Row>* rows, int* height)
 {
-    QImage scratch(picture, QImage::Format_RGB32);
-    scratch.setDotsPerMeterX(target.dotsPerMeterX());
-    scratch.setDotsPerMeterY(target.dotsPerMeterY());
-    scratch.fill(0xFF000000u);
+    QImage scratch = Scratch(picture, QImage::Format_RGB32, target, 0xFF000000u);
     QRect bounds;
     {
         QPainter p(&scratch);
-        p.setRenderHints(QPainter::RenderHints(~0), false);
-        p.setRenderHints(dc.renderHints(), true);
-        p.setLayoutDirection(dc.layoutDirection());
-        p.setFont(dc.font());
-        p.setPen(QPen(Qt::white));
-        p.setBackgroundMode(Qt::TransparentMode);
+        DrawTextAs(p, dc, Qt::white);
         p.drawText(at, flags, text, &bounds);
     }
     *height = bounds.height();
@@ -178,10 +217,11 @@ const Layout& LayoutOf(Font& font, const QPainter& dc, const QImage& target, int
     return *font.layouts.insert(key, layout);
 }
 
-// The composed rows of the text in a rectangle of the size given; false where Qt could lay it
-// out or clip it otherwise than composed here (a text wider or higher than its rectangle).
-bool Compose(Font& font, const QPainter& dc, const QImage& target, QSize size, int flags, const QString& text,
-             std::vector<Row>* rows, int* height)
+// Where Qt puts the pen for the text's first character, in 1/64 pixel from the rectangle's
+// left; false where it could lay the text out otherwise than on its characters' advances
+// (other flags, a text wider than its rectangle, spaces at an end of a text not aligned left:
+// they leave the measure of its line).
+bool PenStart(const Font& font, QSize size, int flags, const QString& text, qint64* pen)
 {
     const int horizontal = flags & int(Qt::AlignHorizontal_Mask);
     if ((flags & ~int(Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask) & ~kPlainFlags) != 0)
@@ -190,15 +230,25 @@ bool Compose(Font& font, const QPainter& dc, const QImage& target, QSize size, i
         && horizontal != Qt::AlignHCenter)
         return false;
     const bool left = horizontal == 0 || horizontal == Qt::AlignLeft;
-    // Spaces at an end of a text aligned to the right or centred leave the measure of its line.
     if (!left && text.contains(QChar(kAlphabet[kSpace])))
         return false;
     const qint64 advance = AdvanceOf(font, text);
     const qint64 room = qint64(size.width()) * kSteps;
     if (text.isEmpty() || advance > room || size.width() < 0 || size.height() < 0)
         return false;
+    *pen = horizontal == Qt::AlignRight ? room - advance : horizontal == Qt::AlignHCenter ? (room - advance) / 2 : 0;
+    return true;
+}
+
+// The composed rows of the text in a rectangle of the size given; false where Qt could lay it
+// out or clip it otherwise than composed here (a text wider or higher than its rectangle).
+bool Compose(Font& font, const QPainter& dc, const QImage& target, QSize size, int flags, const QString& text,
+             std::vector<Row>* rows, int* height)
+{
+    qint64 pen = 0;
+    if (!PenStart(font, size, flags, text, &pen))
+        return false;
     const Layout& layout = LayoutOf(font, dc, target, flags, size.height());
-    qint64 pen = horizontal == Qt::AlignRight ? room - advance : horizontal == Qt::AlignHCenter ? (room - advance) / 2 : 0;
     rows->clear();
     for (const QChar c : text) {
         const int index = IndexOf(c);
@@ -262,8 +312,167 @@ Proof ProvePixels(Font& font, const QPainter& dc, const QImage& target)
     return Proof::Holds;
 }
 
+// The pixels a glyph changes, drawn alone with its pen that fraction of a pixel right of a
+// whole one (Qt places a blended glyph at a fraction of a pixel and blends each of its pixels
+// with the one pixel under it).
+std::shared_ptr<const Painted> PaintGlyph(Font& font, const QPainter& dc, const QImage& target, const PaintedKey& key)
+{
+    if (const auto found = font.painted.constFind(key); found != font.painted.constEnd())
+        return *found;
+    if (font.painted.size() >= 4096)
+        font.painted.clear();
+    auto painted = std::make_shared<Painted>();
+    const int advance = int(font.advances[size_t(key.index)] / kSteps) + 2;
+    const int room = 2 * key.rectHeight + 16;
+    QImage scratch = Scratch(QSize(advance + 2 * room, key.rectHeight + 2 * room), QImage::Format(key.format), target,
+                             key.background);
+    QRectF bounds;
+    {
+        QPainter p(&scratch);
+        DrawTextAs(p, dc, QColor::fromRgba64(QRgba64::fromRgba64(key.colour)));
+        // Unclipped: what of it falls outside the text's rectangle is seen by ComposePicture.
+        p.drawText(QRectF(room + qreal(key.fraction) / kSteps, room, advance, key.rectHeight),
+                   key.vertical | Qt::AlignLeft | Qt::TextDontClip, QString(QChar(kAlphabet[key.index])), &bounds);
+    }
+    painted->height = bounds.toAlignedRect().height();
+    painted->plain = true;
+    const int w = scratch.width(), h = scratch.height();
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(scratch.constScanLine(y));
+        for (int x = 0; x < w; ++x)
+            if (row[x] != key.background) {
+                painted->plain = painted->plain && x > 0 && x < w - 1 && y > 0 && y < h - 1;
+                painted->pixels.push_back(Pixel{x - room, y - room, row[x]});
+            }
+    }
+    return *font.painted.insert(key, std::move(painted));
+}
+
+// The text over one background value, composed of its glyphs drawn alone; a null picture where
+// two glyphs touch one pixel (Qt blends the later over the earlier), a glyph leaves its
+// picture, or a pixel lies outside the text's rectangle (Qt may clip it).
+QImage ComposePicture(Font& font, const QPainter& dc, const QImage& target, QSize size, int flags, const QString& text,
+                      QImage::Format format, std::uint32_t background, const QColor& colour, QPoint* origin, int* height)
+{
+    qint64 pen = 0;
+    if (QImage::toPixelFormat(format).bitsPerPixel() != 32 || !PenStart(font, size, flags, text, &pen))
+        return QImage();
+    const int vertical = flags & ~int(Qt::AlignHorizontal_Mask);
+    const quint64 white = quint64(QColor(Qt::white).rgba64());
+    struct Placed {
+        std::shared_ptr<const Painted> painted;
+        int x;
+    };
+    std::vector<Placed> placed;
+    std::vector<qint64> touched;
+    int left = size.width(), top = size.height(), right = -1, bottom = -1;
+    for (const QChar c : text) {
+        const int index = IndexOf(c);
+        const int x = int(FloorDiv(pen, kSteps));
+        const int fraction = int(pen - qint64(x) * kSteps);
+        pen += font.advances[size_t(index)];
+        // The pixels it touches: those it changes over black in white.
+        const std::shared_ptr<const Painted> mask = PaintGlyph(
+            font, dc, target, PaintedKey{index, fraction, vertical, size.height(), int(QImage::Format_RGB32), 0xFF000000u, white});
+        const std::shared_ptr<const Painted> painted = PaintGlyph(
+            font, dc, target,
+            PaintedKey{index, fraction, vertical, size.height(), int(format), background, quint64(colour.rgba64())});
+        if (!mask->plain || !painted->plain)
+            return QImage();
+        for (const Pixel& pixel : mask->pixels) {
+            const int px = pixel.x + x;
+            if (px < 0 || px >= size.width() || pixel.y < 0 || pixel.y >= size.height())
+                return QImage();
+            touched.push_back((qint64(pixel.y) << 32) | quint32(px));
+            left = std::min(left, px);
+            right = std::max(right, px);
+            top = std::min(top, pixel.y);
+            bottom = std::max(bottom, pixel.y);
+        }
+        placed.push_back(Placed{painted, x});
+        *height = mask->height;
+    }
+    std::sort(touched.begin(), touched.end());
+    if (touched.empty() || std::adjacent_find(touched.begin(), touched.end()) != touched.end())
+        return QImage();
+    // A margin around the pixels, as the room around a text drawn by Qt.
+    constexpr int kMargin = 2;
+    QImage picture =
+        Scratch(QSize(right - left + 1 + 2 * kMargin, bottom - top + 1 + 2 * kMargin), format, target, background);
+    *origin = QPoint(kMargin - left, kMargin - top);
+    for (const Placed& glyph : placed)
+        for (const Pixel& pixel : glyph.painted->pixels) {
+            const int px = pixel.x + glyph.x + origin->x(), py = pixel.y + origin->y();
+            if (px < 0 || px >= picture.width() || py < 0 || py >= picture.height())
+                return QImage();
+            reinterpret_cast<std::uint32_t*>(picture.scanLine(py))[px] = pixel.value;
+        }
+    return picture;
+}
+
+// The pixels a picture changes from its background, relative to `origin`, row by row.
+std::vector<Pixel> ChangedPixels(const QImage& picture, std::uint32_t background, QPoint origin)
+{
+    std::vector<Pixel> changed;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            if (row[x] != background)
+                changed.push_back(Pixel{x - origin.x(), y - origin.y(), row[x]});
+    }
+    return changed;
+}
+
+// The samples drawn by Qt and composed over a background in white and over white in a
+// colour, in each alignment, with room of both parities; those whose glyphs touch one pixel
+// are not composed. Holds when every composed one is Qt's and some were composed.
+Proof ProveBlends(Font& font, const QPainter& dc, const QImage& target)
+{
+    const int lineHeight = QFontMetrics(font.font, dc.device()).height();
+    struct Over {
+        QColor colour;
+        std::uint32_t background;
+    };
+    const Over overs[] = {{QColor(Qt::white), 0xFF000000u}, {QColor(17, 130, 200), 0xFFFFFFFFu}};
+    int compared = 0;
+    for (const QString& sample : kSamples)
+        for (const int horizontal : {int(Qt::AlignLeft), int(Qt::AlignRight), int(Qt::AlignHCenter)})
+            for (const int vertical : {int(Qt::AlignVCenter), int(Qt::AlignTop)})
+                for (const int extra : {0, 1, 5, 6})
+                    for (const Over& over : overs) {
+                        const int flags = horizontal | vertical | Qt::TextSingleLine;
+                        const QSize size(int(FloorDiv(AdvanceOf(font, sample) + kSteps - 1, kSteps)) + extra,
+                                         lineHeight + (extra & 1) + (extra & 4));
+                        QPoint origin;
+                        int composedHeight = 0;
+                        const QImage composed = ComposePicture(font, dc, target, size, flags, sample, QImage::Format_RGB32,
+                                                               over.background, over.colour, &origin, &composedHeight);
+                        if (composed.isNull())
+                            continue;
+                        const int room = 2 * size.height() + 16;
+                        QImage drawn = Scratch(QSize(size.width() + 2 * room, size.height() + 2 * room),
+                                               QImage::Format_RGB32, target, over.background);
+                        QRect bounds;
+                        {
+                            QPainter p(&drawn);
+                            DrawTextAs(p, dc, over.colour);
+                            p.drawText(QRect(QPoint(room, room), size), flags, sample, &bounds);
+                        }
+                        const std::vector<Pixel> qt = ChangedPixels(drawn, over.background, QPoint(room, room));
+                        const std::vector<Pixel> ours = ChangedPixels(composed, over.background, origin);
+                        const auto same = [](const Pixel& a, const Pixel& b) {
+                            return a.x == b.x && a.y == b.y && a.value == b.value;
+                        };
+                        if (bounds.height() != composedHeight
+                            || !std::equal(qt.begin(), qt.end(), ours.begin(), ours.end(), same))
+                            return Proof::Fails;
+                        ++compared;
+                    }
+    return compared > 0 ? Proof::Holds : Proof::Fails;
+}
+
 // One table per thread: painting on images may happen on any thread.
-Font* ProvenFont(const QPainter& dc, const QImage* target)
+Font* ProvenFont(const QPainter& dc, const QImage* target, bool blends = false)
 {
     // Numbers have no strong direction: an automatic one lays them out left to right.
     if (!dc.device() || dc.layoutDirection() == Qt::RightToLeft)
@@ -278,6 +487,11 @@ Font* ProvenFont(const QPainter& dc, const QImage* target)
         return &font;
     if (dc.testRenderHint(QPainter::TextAntialiasing))
         return nullptr;
+    if (blends) {
+        if (font.blends == Proof::Unknown)
+            font.blends = ProveBlends(font, dc, *target);
+        return font.blends == Proof::Holds ? &font : nullptr;
+    }
     if (font.pixels == Proof::Unknown)
         font.pixels = ProvePixels(font, dc, *target);
     return font.pixels == Proof::Holds ? &font : nullptr;
@@ -310,9 +524,19 @@ bool Draw(const QPainter& dc, const QImage& target, QSize size, int flags, const
     return font && Compose(*font, dc, target, size, flags, text, rows, height);
 }
 
+QImage Picture(const QPainter& dc, const QImage& target, QSize size, int flags, const QString& text,
+               QImage::Format format, std::uint32_t background, const QColor& colour, QPoint* origin, int* height)
+{
+    if (!IsNumberText(text))
+        return QImage();
+    Font* font = ProvenFont(dc, &target, true);
+    return font ? ComposePicture(*font, dc, target, size, flags, text, format, background, colour, origin, height)
+                : QImage();
+}
+
 bool Composed(const QPainter& dc, const QImage& target)
 {
-    return ProvenFont(dc, &target) != nullptr;
+    return ProvenFont(dc, &target) != nullptr || ProvenFont(dc, &target, true) != nullptr;
 }
 
 } // namespace NumberGlyphs

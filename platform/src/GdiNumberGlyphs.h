@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QColor>
+#include <QImage>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 
+#include <cstdint>
 #include <vector>
 
-class QImage;
 class QPainter;
 
 // Numbers (digits, signs, separators, a percent sign, spaces) laid out and drawn from their
@@ -40,6 +43,16 @@ bool Width(const QPainter& dc, const QString& text, int* width);
 // composition is not proven to give Qt's pixels (then nothing is given).
 bool Draw(const QPainter& dc, const QImage& target, QSize size, int flags, const QString& text, std::vector<Row>* rows,
           int* height);
+
+// The text drawn as dc.drawText(QRect(QPoint(0, 0), size), flags, text, &bounds) draws it on a
+// picture of the format given all of whose pixels are `background`, in `colour`: a picture
+// holding the pixels it changes (the others `background`), *origin the place of the
+// rectangle's top left corner in it, *height bounds.height(); a null picture where the font is
+// not proven to give Qt's pixels that way or two of the text's glyphs touch one pixel (Qt
+// blends the later over the earlier). For blended glyphs: each pixel follows from the one
+// under it, so the text over each value under it gives every pixel.
+QImage Picture(const QPainter& dc, const QImage& target, QSize size, int flags, const QString& text,
+               QImage::Format format, std::uint32_t background, const QColor& colour, QPoint* origin, int* height);
 
 // Whether numbers in the painter's font are drawn from their glyphs. // test seam
 bool Composed(const QPainter& dc, const QImage& target);

@@ -4,6 +4,7 @@
 #include "GdiNumberGlyphs.h"
 #include "KeptGenerations.h"
 #include "PainterFontTable.h"
+#include "TextAside.h"
 
 #include <QFontMetrics>
 #include <QHash>
@@ -134,12 +135,7 @@ QImage DrawAside(const QPainter& dc, const QImage& target, const QRect& rect, in
     scratch.fill(background);
     {
         QPainter p(&scratch);
-        p.setRenderHints(QPainter::RenderHints(~0), false);
-        p.setRenderHints(dc.renderHints(), true);
-        p.setLayoutDirection(dc.layoutDirection());
-        p.setFont(dc.font());
-        p.setPen(QPen(colour));
-        p.setBackgroundMode(Qt::TransparentMode);
+        DrawTextAs(p, dc, colour);
         p.drawText(QRect(int(roomX), int(roomY), rect.width(), rect.height()), flags, text, drawn);
     }
     *origin = QPoint(int(roomX), int(roomY));
@@ -149,13 +145,11 @@ QImage DrawAside(const QPainter& dc, const QImage& target, const QRect& rect, in
 // The text drawn in white on black; its white pixels are the mask. Other colours (an
 // antialiased glyph) make it a blended mask: only its box is kept. A pixel at the picture's
 // edge (a text that may run past it) makes the mask unusable.
-Mask Find(const QPainter& dc, const QImage& target, const QRect& rect, int flags, const QString& text)
+// The mask of a text drawn in white on black on `scratch`, its rectangle's top left corner at
+// origin.
+Mask MaskOf(const QImage& scratch, QPoint origin, int height)
 {
     Mask mask;
-    QPoint origin;
-    QRect drawn;
-    const QImage scratch =
-        DrawAside(dc, target, rect, flags, text, QImage::Format_RGB32, 0xFF000000u, Qt::white, &origin, &drawn);
     if (scratch.isNull())
         return mask;
     bool gray = false;
@@ -202,8 +196,29 @@ Mask Find(const QPainter& dc, const QImage& target, const QRect& rect, int flags
         mask.spans.clear();
     else
         mask.support.clear();
-    mask.height = drawn.height();
+    mask.height = height;
     return mask;
+}
+
+// A number composed of its glyphs where that gives the painter's pixels: a null picture
+// otherwise.
+QImage ComposedInWhite(const QPainter& dc, const QImage& target, const QRect& rect, int flags, const QString& text,
+                       QPoint* origin, int* height)
+{
+    return NumberGlyphs::Picture(dc, target, rect.size(), flags, text, QImage::Format_RGB32, 0xFF000000u, Qt::white,
+                                 origin, height);
+}
+
+Mask Find(const QPainter& dc, const QImage& target, const QRect& rect, int flags, const QString& text)
+{
+    QPoint origin;
+    int height = 0;
+    if (QImage composed = ComposedInWhite(dc, target, rect, flags, text, &origin, &height); !composed.isNull())
+        return MaskOf(composed, origin, height);
+    QRect drawn;
+    const QImage scratch =
+        DrawAside(dc, target, rect, flags, text, QImage::Format_RGB32, 0xFF000000u, Qt::white, &origin, &drawn);
+    return MaskOf(scratch, origin, drawn.height());
 }
 
 bool Touched(const Mask& mask, int x, int y)
@@ -225,8 +240,13 @@ Blend FindBlend(const QPainter& dc, const QImage& target, const QRect& rect, int
     Blend blend;
     QPoint origin;
     QRect drawn;
-    const QImage scratch = DrawAside(dc, target, rect, flags, text, QImage::Format(key.format), key.background,
-                                     QColor::fromRgba64(QRgba64::fromRgba64(key.colour)), &origin, &drawn);
+    int height = 0;
+    const QColor colour = QColor::fromRgba64(QRgba64::fromRgba64(key.colour));
+    QImage scratch = NumberGlyphs::Picture(dc, target, rect.size(), flags, text, QImage::Format(key.format),
+                                           key.background, colour, &origin, &height);
+    if (scratch.isNull())
+        scratch = DrawAside(dc, target, rect, flags, text, QImage::Format(key.format), key.background, colour, &origin,
+                            &drawn);
     if (scratch.isNull())
         return blend;
     const int boxWidth = mask.right - mask.left + 1;
@@ -297,6 +317,11 @@ public:
         Mask composed;
         if (Composed(dc, target, rect, flags, text, &composed))
             return font.masks.Insert(key, std::move(composed));
+        // A number in a font of blended glyphs: its mask found at once from its glyphs.
+        QPoint origin;
+        int height = 0;
+        if (QImage picture = ComposedInWhite(dc, target, rect, flags, text, &origin, &height); !picture.isNull())
+            return font.masks.Insert(key, MaskOf(picture, origin, height));
         Mask seen;
         seen.pending = true;
         return font.masks.Insert(key, std::move(seen));

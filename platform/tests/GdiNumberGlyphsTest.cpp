@@ -74,6 +74,7 @@ struct NumberLayout {
     UINT format;
     QSize size; // the text's rectangle; an empty width: the text's own width
     bool clipped; // a partial redraw's part cutting through the text
+    bool lines; // a grid line and an indicator's dotted line under the text
 };
 
 } // namespace
@@ -90,18 +91,21 @@ TEST(GdiNumberGlyphs, NumbersDrawAndMeasureAsThePainterDoes)
         cases.push_back({NumberFont(korean, pixels, false), true});
     cases.push_back({NumberFont(korean, 12, false, true), true});
     cases.push_back({NumberFont(QStringLiteral("DejaVu Sans"), 11, false), true});
-    // Blended glyph edges: left to Qt, still its pixels.
-    cases.push_back({NumberFont(korean, 12, true), false});
+    // Blended glyph edges (the title rows' font): composed per value under them, and left to
+    // Qt where two glyphs touch one pixel.
+    cases.push_back({NumberFont(korean, 12, true), true});
+    cases.push_back({NumberFont(korean, 13, true), true});
     // The mark's centred rows, the title's pieces (left, top), right-aligned labels, tight
     // rectangles and narrow ones a long number overflows.
     const std::vector<NumberLayout> layouts{
-        {DT_CENTER | DT_VCENTER | DT_SINGLELINE, QSize(54, 17), false},
-        {DT_CENTER | DT_VCENTER | DT_SINGLELINE, QSize(55, 17), true},
-        {DT_LEFT, QSize(0, 17), false},
-        {DT_LEFT | DT_NOPREFIX, QSize(34, 17), false},
-        {DT_RIGHT | DT_VCENTER | DT_SINGLELINE, QSize(61, 20), false},
-        {DT_RIGHT | DT_BOTTOM | DT_SINGLELINE, QSize(0, 15), false},
-        {DT_CENTER | DT_SINGLELINE, QSize(0, 12), false},
+        {DT_CENTER | DT_VCENTER | DT_SINGLELINE, QSize(54, 17), false, false},
+        {DT_CENTER | DT_VCENTER | DT_SINGLELINE, QSize(55, 17), true, false},
+        {DT_LEFT, QSize(0, 17), false, false},
+        {DT_LEFT | DT_NOPREFIX, QSize(34, 17), false, true},
+        {DT_LEFT, QSize(60, 17), true, true},
+        {DT_RIGHT | DT_VCENTER | DT_SINGLELINE, QSize(61, 20), false, false},
+        {DT_RIGHT | DT_BOTTOM | DT_SINGLELINE, QSize(0, 15), false, true},
+        {DT_CENTER | DT_SINGLELINE, QSize(0, 12), false, false},
     };
     const std::vector<QString> numbers = ChartNumbers();
     const QColor colours[] = {QColor(255, 255, 255), QColor(0, 0, 0), QColor(17, 130, 200)};
@@ -116,9 +120,6 @@ TEST(GdiNumberGlyphs, NumbersDrawAndMeasureAsThePainterDoes)
             if (cases[c].composed) {
                 EXPECT_TRUE(DrawsNumbersFromGlyphs(&p)) << "case " << c;
             }
-            if (font.styleStrategy() != QFont::NoAntialias) {
-                EXPECT_FALSE(DrawsNumbersFromGlyphs(&p)) << "case " << c;
-            }
         }
         for (size_t l = 0; l < layouts.size(); ++l)
             for (size_t n = 0; n < numbers.size(); ++n) {
@@ -128,6 +129,12 @@ TEST(GdiNumberGlyphs, NumbersDrawAndMeasureAsThePainterDoes)
                 const QColor& colour = colours[(n + l) % 3];
                 QImage expected(200, 40, QImage::Format_RGB32);
                 expected.fill(back);
+                if (layouts[l].lines) {
+                    QPainter p(&expected);
+                    p.fillRect(QRect(at.x() + 8, 0, 1, 40), QColor(211, 211, 211));
+                    for (int x = 0; x < 200; x += 3)
+                        p.fillRect(QRect(x, at.y() + 7, 1, 1), QColor(128, 0, 128));
+                }
                 QSize size = layouts[l].size;
                 if (size.width() == 0)
                     size.setWidth(QFontMetrics(font, &expected).horizontalAdvance(text));
