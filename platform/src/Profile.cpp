@@ -5,6 +5,7 @@
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
 
@@ -30,8 +31,9 @@ std::mutex g_writeMutex;
 
 // The documents of the files read last, with the bytes they were read from. Every call
 // reads its file again, as Windows does, so that a change another program made is seen at
-// once; a file whose bytes did not change is not parsed again (parsing and decoding every
-// line was most of a call's time, and screens read the same files key by key).
+// once; bytes parsed once are not parsed again, whichever of the files kept they came from
+// (parsing and decoding every line was most of a call's time, screens read the same files
+// key by key, and a list copied to another file holds the same bytes).
 class ParsedFiles {
 public:
     bool Load(const QString& path, ProfileDocument* document, bool* found = nullptr)
@@ -51,12 +53,24 @@ public:
         }
         {
             std::lock_guard lock(m_mutex);
+            auto same = m_entries.end();
             for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
-                if (it->path == path && it->bytes == bytes) {
+                if (it->bytes != bytes)
+                    continue;
+                if (it->path == path) {
                     *document = it->document;
                     std::rotate(m_entries.begin(), it, it + 1);
                     return true;
                 }
+                if (same == m_entries.end())
+                    same = it;
+            }
+            // Another file's document of these bytes is this file's, but for the warning a
+            // load gives about bytes it drops, which names the file: those are parsed again.
+            if (same != m_entries.end() && !ProfileDocument::DropsBytes(bytes)) {
+                *document = same->document;
+                keep(path, bytes, *document);
+                return true;
             }
         }
         document->loadBytes(bytes, path);
@@ -70,18 +84,26 @@ public:
         if (bytes.size() > kLargestKept)
             return;
         std::lock_guard lock(m_mutex);
-        for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
-            if (it->path == path) {
-                m_entries.erase(it);
-                break;
-            }
-        }
-        m_entries.insert(m_entries.begin(), {path, bytes, document});
-        if (m_entries.size() > kKept)
-            m_entries.pop_back();
+        keep(path, bytes, document);
     }
 
 private:
+    // The file's entry, first; the one read longest ago goes when there are too many.
+    void keep(const QString& path, const QByteArray& bytes, const ProfileDocument& document)
+    {
+        auto it = std::find_if(m_entries.begin(), m_entries.end(), [&path](const Entry& e) { return e.path == path; });
+        if (it == m_entries.end()) {
+            if (m_entries.size() == kKept)
+                m_entries.pop_back();
+            m_entries.push_back({path, bytes, document});
+            it = m_entries.end() - 1;
+        } else {
+            it->bytes = bytes;
+            it->document = document;
+        }
+        std::rotate(m_entries.begin(), it, it + 1);
+    }
+
     enum class Read { Done, Missing, Failed };
 
     // The file's bytes through the system's calls: one open that finds a missing file, its
@@ -214,7 +236,18 @@ int profileInt(const QString& text, int defaultValue)
 
 CProfileFileReader::CProfileFileReader(const QString& fileName) : m_document(std::make_unique<ProfileDocument>())
 {
-    m_loaded = loadDocument(ResolvePath(fileName), m_document.get(), &m_found);
+    // A clean absolute path is read as written first: where its file is there, ResolvePath
+    // gives it back unchanged, after a look at the file before the open (a fifth of a read).
+    const bool asWritten = fileName.startsWith(QLatin1Char('/')) && !fileName.contains(QLatin1Char('\\'))
+                           && QDir::cleanPath(fileName) == fileName;
+    if (asWritten) {
+        m_loaded = loadDocument(fileName, m_document.get(), &m_found);
+        if (m_found)
+            return;
+    }
+    const QString resolved = ResolvePath(fileName);
+    if (!asWritten || resolved != fileName)
+        m_loaded = loadDocument(resolved, m_document.get(), &m_found);
 }
 
 CProfileFileReader::~CProfileFileReader() = default;

@@ -132,6 +132,11 @@ bool ProfileDocument::load(const QString& path, QString* errorText)
     return true;
 }
 
+bool ProfileDocument::DropsBytes(const QByteArray& bytes)
+{
+    return bytes.startsWith(kUtf16Mark) && (bytes.size() - kUtf16Mark.size()) % 2 != 0;
+}
+
 void ProfileDocument::loadBytes(QByteArray bytes, const QString& path)
 {
     dropIndex();

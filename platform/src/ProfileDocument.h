@@ -27,6 +27,8 @@ public:
     bool load(const QString& path, QString* errorText = nullptr);
     // The document of a file's bytes (the path only names it in warnings).
     void loadBytes(QByteArray bytes, const QString& path);
+    // Whether loadBytes drops bytes of these (half a UTF-16 character at the end) and says so.
+    static bool DropsBytes(const QByteArray& bytes);
     // Writes through a temporary file that replaces the old one when complete.
     bool save(const QString& path, QString* errorText = nullptr) const;
     // The file's bytes as save writes them.

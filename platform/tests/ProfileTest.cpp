@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <climits>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -507,6 +508,55 @@ TEST(ProfileFiles, BrokenFilesGiveDefaults)
     EXPECT_EQ(GetPrivateProfileString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("d"),
                                       path + QStringLiteral("/inner.ini")),
               QStringLiteral("d"));
+}
+
+// The warnings of the profile category a call gives.
+QStringList g_warnings;
+QStringList ProfileWarnings(const std::function<void()>& call)
+{
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context,
+                                                                const QString& text) {
+        if (type == QtWarningMsg && QByteArray(context.category) == "kavra.platform.profile")
+            g_warnings << text;
+    });
+    call();
+    qInstallMessageHandler(previous);
+    return g_warnings;
+}
+
+TEST(ProfileFiles, FilesOfTheSameBytesReadAsTheirBytesAndChangeEachAlone)
+{
+    QTemporaryDir dir;
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        int warnings; // each file's
+    };
+    const Case cases[] = {
+        {"code page 949", QByteArray("[A]\r\nk=v\r\n"), 0},
+        {"UTF-16", QByteArray("\xFF\xFE[\0A\0]\0\r\0\n\0k\0=\0v\0", 18), 0},
+        {"UTF-16 cut short", QByteArray("\xFF\xFE[\0A\0]\0\r\0\n\0k\0=\0v\0\r", 19), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString first = dir.filePath(QStringLiteral("first.ini"));
+        const QString second = dir.filePath(QStringLiteral("second.ini"));
+        writeBytes(first, c.bytes);
+        writeBytes(second, c.bytes);
+        for (const QString& path : {first, second}) {
+            const QStringList warnings = ProfileWarnings([&path] {
+                EXPECT_EQ(GetPrivateProfileString(QStringLiteral("A"), QStringLiteral("k"), QString(), path),
+                          QStringLiteral("v"));
+            });
+            ASSERT_EQ(warnings.size(), c.warnings);
+            if (c.warnings)
+                EXPECT_TRUE(warnings.first().contains(path)) << warnings.first().toStdString();
+        }
+        EXPECT_TRUE(WritePrivateProfileString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("w"), second));
+        EXPECT_EQ(GetPrivateProfileString(QStringLiteral("A"), QStringLiteral("k"), QString(), first), QStringLiteral("v"));
+        EXPECT_EQ(GetPrivateProfileString(QStringLiteral("A"), QStringLiteral("k"), QString(), second), QStringLiteral("w"));
+    }
 }
 
 TEST(ProfileFiles, ConcurrentWritersLoseNothing)

@@ -200,6 +200,36 @@ TEST(ScriptEditWords, WordsAroundAPosition)
     }
 }
 
+TEST(ScriptEditNameList, SkippingReadersTakeTheKeysSpelledAsTheCountNumbersThem)
+{
+    struct Case {
+        const char* line;
+        const char* name; // the name read, or nullptr
+    };
+    const Case cases[] = {
+        {"Name0=Plain", "Plain"},     {"  NAME1 = Spaced", "Spaced"}, {"name2=Lower", "Lower"},
+        {"Name03=Padded", nullptr},   {"Name+4=Signed", nullptr},     {"Name 4=Gap", nullptr},
+        {"Name5", nullptr},           {"Name9=Beyond", nullptr},      {"Names6=Other", nullptr},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("New_Function.dat"));
+    QByteArray text("[User]\r\nCount=9\r\n");
+    QStringList expected;
+    for (const Case& c : cases) {
+        text += QByteArray(c.line) + "\r\n";
+        if (c.name)
+            expected << QString::fromLatin1(c.name);
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+    NameListOptions skipping;
+    skipping.sections = {QStringLiteral("User")};
+    skipping.emptyName = NameListOptions::Skipped;
+    EXPECT_EQ(ReadNameList(path, skipping), expected);
+}
+
 TEST(ScriptEditNameList, FunctionNamesEndAtTheFirstEmptyName)
 {
     QTemporaryDir dir;

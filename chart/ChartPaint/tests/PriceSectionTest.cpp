@@ -244,4 +244,40 @@ TEST(PriceSection, ColoursAtTheRecordsFirstValuesSurviveTwoSavesAndReopens)
     EXPECT_GT(Pixels(picture, twice.PriceArea(), first.m_dnInColor), 100);
 }
 
+// A record that makes its price style the kind's default (its save flag set) shows the data
+// type it saved, and so does every chart that loads it again over the same user folder: the
+// style read at the kind's switch, before the record replaced it, is not what the chart keeps.
+TEST(PriceSection, ARecordSavedAsTheDefaultShowsItsDataTypeAtEveryLoad)
+{
+    struct Case {
+        const char* name;
+        int kind;
+        qint32 dataType;
+    };
+    const Case cases[] = {
+        {"candles", 0, 1},
+        {"line of kind 9", 9, 2},
+        {"line with a damaged record's type", 9, 65536},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir user;
+        CProperty_BASE record;
+        {
+            chart_seams::DailyChart first(40, QString(), user.path());
+            first.host.Chain().GetChtGlobalProperty(&record, -1, 1);
+        }
+        chart_record::PriceKind(record) = c.kind;
+        record.m_price.m_dataType = c.dataType;
+        for (int load = 1; load <= 3; ++load) {
+            chart_record::SaveAsDefault(record) = 1;
+            chart_seams::DailyChart chart(40, QString(), user.path());
+            chart.host.Chain().ChangeChtGlobalProperty(&record, 0, 0, 3);
+            CProperty_BASE shown;
+            chart.host.Chain().GetChtGlobalProperty(&shown, -1, 1);
+            EXPECT_EQ(shown.m_price.m_dataType, c.dataType) << c.name << ", load " << load;
+            record.CopyProperty(&shown, 0, 1);
+        }
+    }
+}
+
 } // namespace

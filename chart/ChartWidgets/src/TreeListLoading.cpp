@@ -171,15 +171,27 @@ int CTreeListCtrl::loadSection(int folder, int section, int kind, int rootScale,
     const QList<Root> rootTable =
         section == 0 ? SystemRoots(kind, globalScreen, m_nFXOrderChart) : QList<Root>{{UserRootName(kind), -1}};
     const int rootImage = section == 0 ? 0 : 2;
+    // The roots take their items before they join the tree, all at once: an item added to a
+    // node of the tree told the tree's model and views of its row, one item at a time.
+    QList<QTreeWidgetItem*> rootItems;
     for (const Root& root : rootTable) {
         const int scale = root.scale == -1 ? rootScale : root.scale;
-        HTREEITEM item = insertNode(folder, nullptr, root.name, rootImage, rootImage + 1, 0);
+        HTREEITEM item = new CTreeListNode(root.name, rootImage, rootImage + 1, 0);
         addRecord(kind, item, nullptr, folder, section, scale, root.name);
         roots.append({root.name, root.scale, item});
+        rootItems.append(item);
     }
+    QTreeWidget* tree = GetTreeCtrl(folder);
+    const auto placeRoots = [tree, &rootItems, &roots, this] {
+        tree->addTopLevelItems(rootItems);
+        for (const PlacedRoot& root : roots)
+            sortChildren(root.item);
+    };
 
-    if (file.GetInt(sectionName, QStringLiteral("Count"), 0) < 1)
+    if (file.GetInt(sectionName, QStringLiteral("Count"), 0) < 1) {
+        placeRoots();
         return 0;
+    }
     NameListOptions options;
     options.sections = {sectionName};
     if (kind != Regions)
@@ -209,7 +221,6 @@ int CTreeListCtrl::loadSection(int folder, int section, int kind, int rootScale,
         if (keepsScaleText(kind))
             record->strScale = value;
     }
-    for (const PlacedRoot& root : roots)
-        sortChildren(root.item);
+    placeRoots();
     return 1;
 }

@@ -6,6 +6,8 @@
 
 #include "ChartWidgets/NEWXTButton.h"
 
+#include <QSignalSpy>
+
 namespace {
 
 struct FolderSpec {
@@ -349,6 +351,49 @@ TEST(TreeList, ReloadRebuildsAFolderFromBothFilesAsTheTaskPageKinds)
     for (const tagOUTBARTREEINFO* record : *list->RecordsOfKind(11))
         EXPECT_EQ(record->hItem->treeWidget(), tree);
     EXPECT_EQ(ChildTexts(list->GetTreeCtrl(0)->topLevelItem(0)), QStringList{}) << "other folders untouched";
+}
+
+TEST(TreeList, AFolderTakesEachSectionsRootsWithTheirItemsInOneInsertion)
+{
+    // The two files' lines, and the items each root shows after the reload.
+    struct Lists {
+        QStringList system;
+        QStringList user;
+        QList<QStringList> shown;
+    };
+    const Lists cases[] = {
+        {{"[System]", "Count=2", "Name0=Strong", "Name1=Another"}, {"[User]", "Count=1", "Name0=Mine"},
+         {{"Another", "Strong"}, {"Mine"}}},
+        {{"[System]", "Count=1", "Name0=Strong"}, {"[User]", "Count=0"}, {{"Strong"}, {}}},
+    };
+    for (const Lists& c : cases) {
+        SCOPED_TRACE(c.user.join(u' ').toStdString());
+        TreeLibrary library;
+        WriteListFile(library.systemFile("New_region.dat"), {"[System]", "Count=0"}, ListEncoding::Utf16);
+        TreeListHost host;
+        auto* list = new CTreeListCtrl(&host);
+        list->setGeometry(0, 0, 204, 404);
+        for (int i = 0; i < 4; ++i)
+            ASSERT_EQ(AddFolder(*list, library, QString::number(i), 9 + i), 1);
+        list->InitializeOutBar();
+        list->SetCurFolder(2);
+        WriteListFile(library.systemFile("New_region.dat"), c.system, ListEncoding::Utf16);
+        WriteListFile(library.userFile("New_region.dat"), c.user, ListEncoding::Cp949);
+        QTreeWidget* tree = list->GetTreeCtrl(2);
+        QSignalSpy inserted(tree->model(), &QAbstractItemModel::rowsInserted);
+        ASSERT_EQ(list->ReloadTree(2), 1);
+        // The system roots, then the user root, each insertion of top-level rows only.
+        ASSERT_EQ(inserted.size(), 2);
+        for (const QList<QVariant>& rows : inserted)
+            EXPECT_FALSE(rows.at(0).toModelIndex().isValid());
+        EXPECT_EQ(RootTexts(tree), (QStringList{"강세/약세구간", "User"}));
+        EXPECT_EQ(ChildTexts(tree->topLevelItem(0)), c.shown.at(0));
+        EXPECT_EQ(ChildTexts(tree->topLevelItem(1)), c.shown.at(1));
+        for (const tagOUTBARTREEINFO* record : *list->RecordsOfKind(11)) {
+            EXPECT_EQ(record->hItem->treeWidget(), tree);
+            EXPECT_EQ(record->hParentItem, record->hItem->parent());
+        }
+    }
 }
 
 // What a folder shows and records: each root with its items, then its records in order.

@@ -310,7 +310,12 @@ int CTypeImpl::SaveXML(QIODevice& file, int depth)
     for (const auto& info : m_members) {
         if (!info->IsProperty() || info->IsHidden() || (info->HasGetter() && !info->HasSetter()))
             continue;
-        line += QStringLiteral(" %1=\"%2\"").arg(info->GetName(), CXMLData::Escape(info->getPropAsString(this)));
+        // Appended piece by piece: arg() would parse its pattern again for every attribute.
+        line += QLatin1Char(' ');
+        line += info->GetName();
+        line += QLatin1String("=\"");
+        line += CXMLData::Escape(info->getPropAsString(this));
+        line += QLatin1Char('"');
     }
     line += QStringLiteral(">\r\n");
     if (!CXMLData::WriteString(file, line, depth))

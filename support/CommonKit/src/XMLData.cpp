@@ -3,6 +3,8 @@
 #include <QIODevice>
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace {
 
 const QString kLineEnd = QStringLiteral("\r\n");
@@ -63,6 +65,14 @@ bool CXMLData::WriteAttrStr(QIODevice& file, const QString& name, const QString&
 
 QString CXMLData::Escape(const QString& text)
 {
+    // Most values hold nothing to escape: they are given back shared, not copied a character
+    // at a time.
+    const auto special = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u == '&' || u == '<' || u == '>' || u == '"' || u == '\'' || u == '\r' || u == '\n' || u == '\t';
+    };
+    if (std::none_of(text.cbegin(), text.cend(), special))
+        return text;
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {

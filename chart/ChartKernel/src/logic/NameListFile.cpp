@@ -22,18 +22,34 @@ QString readValue(const CProfileFileReader& file, const QString& section, const 
 
 // The numbers below count that the section's name keys ("Name%d") carry, in order. A count
 // read from the file may be huge; only the keys that are there can give names.
+// Whether the key starts with the (lower-case) prefix, its letters compared lowered.
+bool startsLowered(QStringView key, const QString& prefix)
+{
+    if (key.size() < prefix.size())
+        return false;
+    for (qsizetype i = 0; i < prefix.size(); ++i) {
+        if (key[i].toLower() != prefix[i])
+            return false;
+    }
+    return true;
+}
+
 std::set<int> numberedKeys(const CProfileFileReader& file, const QString& section, int count, const QString& nameKey)
 {
     std::set<int> numbers;
     const QString prefix = QString(nameKey).remove(QLatin1String("%d")).toLower();
+    // Views into the lines: a copy of each line's key, trimmed and lowered, was most of
+    // reading a long list's names.
     for (const QString& line : file.GetSection(section)) {
-        const QString key = line.section(u'=', 0, 0).trimmed().toLower();
-        if (!key.startsWith(prefix))
+        const qsizetype equals = line.indexOf(u'=');
+        const QStringView key = QStringView(line).left(equals < 0 ? line.size() : equals).trimmed();
+        if (!startsLowered(key, prefix))
             continue;
+        const QStringView digits = key.mid(prefix.size());
         bool ok = false;
-        const int number = key.mid(prefix.size()).toInt(&ok);
+        const int number = digits.toInt(&ok);
         // Only the spelling "%d" makes is asked for ("Name01" is another key).
-        if (ok && number >= 0 && number < count && QString::number(number) == key.mid(prefix.size()))
+        if (ok && number >= 0 && number < count && QString::number(number) == digits)
             numbers.insert(number);
     }
     return numbers;

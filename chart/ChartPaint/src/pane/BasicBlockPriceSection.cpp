@@ -146,6 +146,24 @@ void ReadPriceObject(const CObjectIndex& price, CProperty_PRICE& p)
     }
 }
 
+// The record's data type into the price object's own drawing, as ReadPriceObject reads it
+// back; a negative one is none, as the style file's reader takes it.
+void ApplyPriceDataType(CObjectIndex& price, const CProperty_PRICE& p)
+{
+    if (p.m_dataType < 0)
+        return;
+    switch (price.GetObjPriceType()) {
+    case 0: case 4: case 5: case 6:
+        price.SetObjCandleDataType(p.m_dataType);
+        break;
+    case 1: case 7: case 8: case 9: case 20:
+        price.SetObjLineDataType(p.m_dataType);
+        break;
+    default:
+        break;
+    }
+}
+
 // The calculated kinds' settings as the special-chart block's price object keeps them.
 void ReadCalcValues(const CObjectIndex& price, CProperty_PRICE& p, bool withRatio, bool withValue)
 {
@@ -276,6 +294,11 @@ int CBasicBlock::ChangeChartProperty_Price(CProperty_BASE* record, int& currency
         else if (m_PriceKind == KIND_CYCLE)
             SaveCycleBaseInfo(&base);
         SaveObjBasicInfo_Price(m_PriceKind, record);
+        // The kind's style was read before the record replaced it: the chart shows the data
+        // type it has just made the default, so that loading the record again (a workspace,
+        // a status) shows the same chart instead of the style the last load left in the file.
+        if (CObjectIndex* section = PriceSectionObject())
+            ApplyPriceDataType(*section, p);
     }
     m_PriceBindings.clear();
     for (const CProperty_DATA_Binding& binding : std::as_const(p.m_bindings))
