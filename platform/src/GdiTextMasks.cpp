@@ -124,7 +124,12 @@ QImage DrawAside(const QPainter& dc, const QImage& target, const QRect& rect, in
 {
     const QFontMetrics metrics(dc.font(), dc.device());
     const qsizetype lines = text.count(QLatin1Char('\n')) + text.count(QChar::LineSeparator) + 1;
-    const long long roomX = static_cast<long long>(metrics.horizontalAdvance(text)) + 4LL * metrics.height() + 16;
+    // A number's width from its glyphs' advances where they give Qt's (shaping it costs more
+    // than drawing it).
+    int advance = 0;
+    if (!NumberGlyphs::Width(dc, text, &advance))
+        advance = metrics.horizontalAdvance(text);
+    const long long roomX = static_cast<long long>(advance) + 4LL * metrics.height() + 16;
     const long long roomY = (lines + 2) * static_cast<long long>(metrics.lineSpacing()) + 16;
     const long long width = rect.width() + 2 * roomX, height = rect.height() + 2 * roomY;
     if (width > kLargest || height > kLargest)
