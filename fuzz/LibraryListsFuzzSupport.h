@@ -5,6 +5,7 @@
 // bytes are the system and the user list of one kind (the first byte picks it, the second
 // the order-chart mode), loaded into a tree list kept for the process and taken back to the
 // files at every input.
+#include "FuzzFileWrite.h"
 #include "FuzzSupport.h"
 
 #include "ChartWidgets/TreeListCtrl.h"
@@ -164,16 +165,8 @@ inline LoadedList LoadInput(const QByteArray& bytes, int pick, int fxOrderChart)
             ::unlink(everyList[std::size_t(2 * lastPick + i)].c_str());
     }
     lastPick = pick;
-    for (int i = 0; i < 2; ++i) {
-        const int file = ::open(everyList[std::size_t(2 * pick + i)].c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        FUZZ_CHECK(file >= 0);
-        for (qsizetype at = 0; at < bytes.size();) {
-            const ssize_t written = ::write(file, bytes.constData() + at, std::size_t(bytes.size() - at));
-            FUZZ_CHECK(written > 0);
-            at += written;
-        }
-        ::close(file);
-    }
+    for (int i = 0; i < 2; ++i)
+        FuzzWriteFile(everyList[std::size_t(2 * pick + i)].c_str(), bytes);
     const QString userPath = lists.user() + CTreeListCtrl::GetIniFileName(kind);
     CTreeListCtrl& list = KeptTree(lists, pick);
     list.SetFX_Order_Chart(fxOrderChart);

@@ -11,6 +11,7 @@
 // (the real bzip2); the file SaveFormFile wrote for it; a packed text that is no XML; a
 // document without controls; a cut packed stream.
 #include "FormFuzzSupport.h"
+#include "FuzzFileWrite.h"
 
 #include "FormContainers/FormFileReader.h"
 
@@ -90,14 +91,7 @@ public:
 
     const QString& write(const QByteArray& bytes) const
     {
-        const int file = ::open(m_native.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        FUZZ_CHECK(file >= 0);
-        for (qsizetype at = 0; at < bytes.size();) {
-            const ssize_t written = ::write(file, bytes.constData() + at, std::size_t(bytes.size() - at));
-            FUZZ_CHECK(written > 0);
-            at += written;
-        }
-        ::close(file);
+        FuzzWriteFile(m_native.c_str(), bytes);
         return path;
     }
 
