@@ -122,6 +122,21 @@ void ApplyPriceObject(CObjectIndex& price, const CProperty_PRICE& p)
         price.SetPrice_ObjPropertyInfo(slot, kSlotFields[size_t(slot)]->Get(p), 0);
 }
 
+// Which of the price object's data types its drawing of a price type uses.
+enum class PriceDataType { None, Candle, Line };
+
+PriceDataType DataTypeOf(int priceType)
+{
+    switch (priceType) {
+    case 0: case 4: case 5: case 6:
+        return PriceDataType::Candle;
+    case 1: case 7: case 8: case 9: case 20:
+        return PriceDataType::Line;
+    default:
+        return PriceDataType::None;
+    }
+}
+
 void ReadPriceObject(const CObjectIndex& price, CProperty_PRICE& p)
 {
     p.m_objectName = price.GetObjLogicName();
@@ -134,14 +149,14 @@ void ReadPriceObject(const CObjectIndex& price, CProperty_PRICE& p)
     for (int slot = 0; slot < int(kSlotFields.size()); ++slot)
         kSlotFields[size_t(slot)]->Set(p, price.GetPrice_ObjPropertyInfo(slot, 0));
     // The data type of the price object's own drawing.
-    switch (price.GetObjPriceType()) {
-    case 0: case 4: case 5: case 6:
+    switch (DataTypeOf(price.GetObjPriceType())) {
+    case PriceDataType::Candle:
         p.m_dataType = price.GetObjCandleDataType();
         break;
-    case 1: case 7: case 8: case 9: case 20:
+    case PriceDataType::Line:
         p.m_dataType = price.GetObjLineDataType();
         break;
-    default:
+    case PriceDataType::None:
         break;
     }
 }
@@ -152,14 +167,14 @@ void ApplyPriceDataType(CObjectIndex& price, const CProperty_PRICE& p)
 {
     if (p.m_dataType < 0)
         return;
-    switch (price.GetObjPriceType()) {
-    case 0: case 4: case 5: case 6:
+    switch (DataTypeOf(price.GetObjPriceType())) {
+    case PriceDataType::Candle:
         price.SetObjCandleDataType(p.m_dataType);
         break;
-    case 1: case 7: case 8: case 9: case 20:
+    case PriceDataType::Line:
         price.SetObjLineDataType(p.m_dataType);
         break;
-    default:
+    case PriceDataType::None:
         break;
     }
 }
