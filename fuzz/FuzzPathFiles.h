@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FuzzFileWrite.h"
 #include "FuzzSupport.h"
 
 #include "platform/Paths.h"
@@ -35,14 +36,7 @@ public:
 
     void Write(const QByteArray& bytes) const
     {
-        const int file = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        FUZZ_CHECK(file >= 0);
-        for (qsizetype at = 0; at < bytes.size();) {
-            const ssize_t written = ::write(file, bytes.constData() + at, size_t(bytes.size() - at));
-            FUZZ_CHECK(written > 0);
-            at += written;
-        }
-        ::close(file);
+        FuzzWriteFile(m_path.c_str(), bytes);
     }
 
 private:

@@ -6,6 +6,7 @@
 #include "GdiNumberGlyphs.h"
 #include "GdiTextMasks.h"
 #include "KeptGenerations.h"
+#include "PainterFontTable.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -31,6 +32,11 @@ class TextExtents {
 public:
     CSize Of(QPainter* dc, const QString& text)
     {
+        if (!dc->device()) {
+            // An inactive painter: no device to keep its widths by.
+            const QFontMetrics metrics = MetricsOf(dc);
+            return CSize(metrics.horizontalAdvance(text), metrics.height());
+        }
         Font& font = FontOf(dc);
         if (const int* found = font.widths.Find(text))
             return CSize(*found, font.height);
@@ -49,6 +55,8 @@ private:
         QFont font;
         int dpiX = 0;
         int dpiY = 0;
+        QPainter::RenderHints hints;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
         int height = 0;
         quint64 used = 0;
         KeptGenerations<QString, int> widths{kTextsPerFont};
@@ -56,31 +64,13 @@ private:
 
     Font& FontOf(QPainter* dc)
     {
-        const QFont& wanted = dc->font();
-        const QPaintDevice* device = dc->device();
-        const int dpiX = device ? device->logicalDpiX() : 0, dpiY = device ? device->logicalDpiY() : 0;
-        ++m_clock;
-        Font* oldest = nullptr;
-        for (Font& f : m_fonts) {
-            if (f.dpiX == dpiX && f.dpiY == dpiY && f.font == wanted && f.font.resolveMask() == wanted.resolveMask()) {
-                f.used = m_clock;
-                return f;
-            }
-            if (!oldest || f.used < oldest->used)
-                oldest = &f;
-        }
-        Font& f = m_fonts.size() < kFonts ? m_fonts.emplace_back() : *oldest;
-        f.font = wanted;
-        f.dpiX = dpiX;
-        f.dpiY = dpiY;
-        f.height = QFontMetrics(wanted, dc->device()).height();
-        f.used = m_clock;
-        f.widths.Clear();
+        Font& f = m_fonts.Of(*dc);
+        if (!f.height)
+            f.height = QFontMetrics(f.font, dc->device()).height();
         return f;
     }
 
-    std::vector<Font> m_fonts;
-    quint64 m_clock = 0;
+    PainterFontTable<Font, kFonts> m_fonts;
 };
 
 // Text is drawn in the pen's colour even while the null pen is selected: GDI keeps the

@@ -143,13 +143,14 @@ void ProfileDocument::loadBytes(QByteArray bytes, const QString& path)
     m_lines.clear();
     m_encoding = Encoding::Ansi;
     qsizetype unit = 1;
+    const bool drops = DropsBytes(bytes);
     if (bytes.startsWith(kUtf16Mark)) {
         m_encoding = Encoding::Utf16Le;
         bytes.remove(0, kUtf16Mark.size());
         unit = 2;
         // Half a character at the end (a file cut short) is dropped: kept, it would become
         // part of the last line and shift every byte written after it.
-        if (bytes.size() % 2 != 0) {
+        if (drops) {
             qCWarning(lcProfile) << path << "ends in half a UTF-16 character; the stray byte is dropped";
             bytes.chop(1);
         }
@@ -281,7 +282,7 @@ ProfileDocument::SectionIndex& ProfileDocument::sectionIndex(const QString& sect
     std::optional<SectionIndex>& kept = m_kept.index;
     if (!kept || kept->name != name) {
         const int header = findSection(name);
-        kept = SectionIndex{name, header, header < 0 ? 0 : sectionEnd(header), 0, false, {}, 0};
+        kept = SectionIndex{name, header, header < 0 ? 0 : sectionEnd(header), 0, {}, 0};
     }
     return *kept;
 }
@@ -299,7 +300,6 @@ void ProfileDocument::keySection(SectionIndex& index) const
         if (lines[i].kind == Kind::Entry)
             keyLine(index, i);
     }
-    index.keyed = true;
 }
 
 void ProfileDocument::keyLine(SectionIndex& index, int line) const
@@ -326,9 +326,9 @@ int ProfileDocument::findKey(SectionIndex& index, const QString& key) const
     if (index.header < 0)
         return -1;
     // A single look-up is one pass, as without the index; the second makes it.
-    if (!index.keyed && ++index.lookups < 2)
+    if (index.table.empty() && ++index.lookups < 2)
         return findKey(index.header, key);
-    if (!index.keyed)
+    if (index.table.empty())
         keySection(index);
     const QString name = key.trimmed();
     const quint32 hash = NameHash(name);
@@ -425,7 +425,7 @@ bool ProfileDocument::setValue(const QString& section, const QString& key, const
         return true;
     }
     ++index.end;
-    if (index.keyed && added.kind == Kind::Entry)
+    if (!index.table.empty() && added.kind == Kind::Entry)
         keyLine(index, at);
     return true;
 }

@@ -90,8 +90,8 @@ private:
         int header;   // -1 when missing
         int end;      // the next section's header, or the line count
         int lookups;  // key look-ups made in the section
-        bool keyed;   // whether table holds the section's entries
-        // Open addressing by name hash: each slot the first line of its hash, or -1.
+        // Open addressing by name hash: each slot the first line of its hash, or -1; empty
+        // until the section is keyed.
         std::vector<int> table;
         int filled; // slots in use
     };

@@ -88,6 +88,20 @@ QString CTypeImpl::TypeLibraryVariant() const
     return QString::number(m_nControlType);
 }
 
+namespace {
+
+// Copies of every member of a registration.
+std::vector<std::unique_ptr<CTypeInfo>> CopiesOf(const std::vector<std::unique_ptr<CTypeInfo>>& members)
+{
+    std::vector<std::unique_ptr<CTypeInfo>> copies;
+    copies.reserve(members.size());
+    for (const auto& info : members)
+        copies.push_back(std::unique_ptr<CTypeInfo>(new CTypeInfo(*info)));
+    return copies;
+}
+
+} // namespace
+
 bool CTypeImpl::CopySharedMembers(const QString& key)
 {
     std::lock_guard lock(g_sharedMutex);
@@ -95,9 +109,7 @@ bool CTypeImpl::CopySharedMembers(const QString& key)
     if (found == Shared().end())
         return false;
     const SharedMembers& registered = found->second;
-    m_members.reserve(registered.members.size());
-    for (const auto& info : registered.members)
-        m_members.push_back(std::unique_ptr<CTypeInfo>(new CTypeInfo(*info)));
+    m_members = CopiesOf(registered.members);
     m_exactIndex = registered.exactIndex;
     m_foldedIndex = registered.foldedIndex;
     return true;
@@ -106,9 +118,7 @@ bool CTypeImpl::CopySharedMembers(const QString& key)
 void CTypeImpl::KeepSharedMembers(const QString& key) const
 {
     SharedMembers registered;
-    registered.members.reserve(m_members.size());
-    for (const auto& info : m_members)
-        registered.members.push_back(std::unique_ptr<CTypeInfo>(new CTypeInfo(*info)));
+    registered.members = CopiesOf(m_members);
     registered.exactIndex = m_exactIndex;
     registered.foldedIndex = m_foldedIndex;
     std::lock_guard lock(g_sharedMutex);

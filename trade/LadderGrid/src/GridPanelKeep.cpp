@@ -40,7 +40,7 @@ struct CGridPanelBase::KeptCells {
 bool CGridPanelBase::KeepCells()
 {
     m_kept.reset();
-    if (m_nColumnWidthBatch || !m_pendingShifts.empty())
+    if (m_nColumnWidthBatch)
         return false;
     auto kept = std::make_shared<KeptCells>();
     kept->cells.resize(m_rows.size());
@@ -117,7 +117,6 @@ bool CGridPanelBase::ReturnToKeptCells()
                 return false;
         }
     }
-    m_pendingShifts.clear();
     if (m_bScrollBarHidden != kept.scrollBarHidden)
         HideScrollBar(kept.scrollBarHidden);
     if (m_bVisible != kept.visible)

@@ -22,18 +22,6 @@ QString readValue(const CProfileFileReader& file, const QString& section, const 
 
 // The numbers below count that the section's name keys ("Name%d") carry, in order. A count
 // read from the file may be huge; only the keys that are there can give names.
-// Whether the key starts with the (lower-case) prefix, its letters compared lowered.
-bool startsLowered(QStringView key, const QString& prefix)
-{
-    if (key.size() < prefix.size())
-        return false;
-    for (qsizetype i = 0; i < prefix.size(); ++i) {
-        if (key[i].toLower() != prefix[i])
-            return false;
-    }
-    return true;
-}
-
 std::set<int> numberedKeys(const CProfileFileReader& file, const QString& section, int count, const QString& nameKey)
 {
     std::set<int> numbers;
@@ -43,7 +31,7 @@ std::set<int> numberedKeys(const CProfileFileReader& file, const QString& sectio
     for (const QString& line : file.GetSection(section)) {
         const qsizetype equals = line.indexOf(u'=');
         const QStringView key = QStringView(line).left(equals < 0 ? line.size() : equals).trimmed();
-        if (!startsLowered(key, prefix))
+        if (!key.startsWith(prefix, Qt::CaseInsensitive))
             continue;
         const QStringView digits = key.mid(prefix.size());
         bool ok = false;

@@ -212,11 +212,14 @@ bool CBasicBlock::DrawnWithin(const QRegion& part) const
         if ((block->m_pRightYLayer && !block->m_pRightYLayer->MarksAsPlanned()) || !block->RegionBoxesAsPlanned()
             || !block->TitleRowAsPlanned() || !block->BackdropAsPlanned())
             return false;
-    for (const CDrawBlock* block : m_DrawBlocks)
-        for (const CObjectIndex* object : block->IsTitleRowPlanned() ? QList<CObjectIndex*>() : block->m_arrObject)
+    for (const CDrawBlock* block : m_DrawBlocks) {
+        if (block->IsTitleRowPlanned())
+            continue;
+        for (const CObjectIndex* object : block->m_arrObject)
             if (object && !object->GetObjTitleRect().IsRectEmpty() &&
                 !QRegion(object->GetObjTitleRect().ToQRect()).subtracted(part).isEmpty())
                 return false;
+    }
     return true;
 }
 

@@ -285,8 +285,9 @@ void CDrawBlock::DrawMaxMinData(double dMax, double dMin, double dHigh, double d
     // A label wholly outside a partial redraw's part (a line height of room around its
     // text) is not drawn; its place is still found.
     const auto OutsidePart = [&](const QString& text, const CRect& label) {
-        return OutsidePaintPart(m_pDC, label.left - h, label.top - h, label.left + GetTextWidth(m_pDC, text) + h,
-                                label.bottom + h);
+        return HasPaintPart(m_pDC)
+               && OutsidePaintPart(m_pDC, label.left - h, label.top - h, label.left + GetTextWidth(m_pDC, text) + h,
+                                   label.bottom + h);
     };
     RendererDC dc(*this);
     CRect highLabel;
