@@ -146,7 +146,9 @@ QFont FontOfDescription(const LOGFONT& description)
     return font;
 }
 
-bool SameDescription(const LOGFONT& a, const LOGFONT& b)
+} // namespace
+
+bool SameLogFont(const LOGFONT& a, const LOGFONT& b)
 {
     return a.lfHeight == b.lfHeight && a.lfWidth == b.lfWidth && a.lfEscapement == b.lfEscapement
            && a.lfOrientation == b.lfOrientation && a.lfWeight == b.lfWeight && a.lfItalic == b.lfItalic
@@ -155,8 +157,6 @@ bool SameDescription(const LOGFONT& a, const LOGFONT& b)
            && a.lfQuality == b.lfQuality && a.lfPitchAndFamily == b.lfPitchAndFamily
            && std::equal(std::begin(a.lfFaceName), std::end(a.lfFaceName), std::begin(b.lfFaceName));
 }
-
-} // namespace
 
 QFont CreateFontIndirect(const LOGFONT& description)
 {
@@ -173,7 +173,7 @@ QFont CreateFontIndirect(const LOGFONT& description)
     thread_local std::array<Made, kKept> made{};
     thread_local size_t count = 0, next = 0;
     for (size_t i = 0; i < count; ++i)
-        if (SameDescription(made[i].description, description))
+        if (SameLogFont(made[i].description, description))
             return made[i].font;
     Made& slot = made[next];
     slot.description = description;
