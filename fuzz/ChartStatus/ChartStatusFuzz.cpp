@@ -130,12 +130,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray& before = run.builtIn;
 
     Write(run.Status(), bytes);
+    // Whether the chart record takes the bytes, read as the file's reader reads them.
     CProperty_BASE probe;
-    const bool taken = LoadChartFile(run.Status(), probe);
+    CArchive probeArchive(bytes);
+    probe.Serialize(probeArchive);
+    const bool taken = probeArchive.IsOk();
     wnd.LoadChartStatus(0, 0, 1, 0);
-    const QByteArray after = Image(*wnd.GetChartProperty());
     if (!taken)
-        FUZZ_CHECK(after == before);
+        FUZZ_CHECK(Image(*wnd.GetChartProperty()) == before);
     run.atBuiltIn = !taken;
 
     // Taken twice, the window takes the same item, counts, view and options.
@@ -151,7 +153,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(LoadChartFile(run.Status(), saved));
         run.readBack = written;
     }
-    QFile::remove(run.Status());
     run.host.messages.clear();
     run.control.messages.clear();
     return 0;
