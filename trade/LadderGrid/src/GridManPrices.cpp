@@ -6,9 +6,9 @@
 #include "LadderGrid/GridPanelBase.h"
 #include "LadderGrid/InHogaMan.h"
 #include "LadderGrid/InShowerMan.h"
+#include "PriceTexts.h"
 
 #include <cmath>
-#include <iterator>
 
 // ---- tick bands
 
@@ -113,83 +113,19 @@ int CGridManBase::CountTicks(double a, double b) const
     return count;
 }
 
-namespace {
-
-constexpr double kPowersOfTen[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-
-// The price in units of the last decimal, rounded as "%.*f" rounds it, when that needs no
-// text: below 1e9 units the product's error is under 1e-7 of a unit, so a fraction more
-// than 1e-6 away from a half rounds the same as the exact value. False otherwise (and for
-// what is not finite).
-bool DecimalUnits(double price, int decimals, long long* units)
-{
-    const double scaled = std::fabs(price) * kPowersOfTen[decimals];
-    if (!(scaled < 1e9))
-        return false;
-    const double whole = std::floor(scaled);
-    const double fraction = scaled - whole;
-    if (std::fabs(fraction - 0.5) <= 1e-6)
-        return false;
-    const long long magnitude = (long long)whole + (fraction > 0.5 ? 1 : 0);
-    *units = price < 0 ? -magnitude : magnitude;
-    return true;
-}
-
-} // namespace
-
 double CGridManBase::RoundPrice(double price, int decimals)
 {
     const int digits = qBound(0, decimals, 15);
     long long units = 0;
     // Both sides exact below 2^53: the quotient is the double nearest the decimal text.
-    if (DecimalUnits(price, digits, &units))
-        return units == 0 ? 0.0 : double(units) / kPowersOfTen[digits];
+    if (PriceUnits(price, digits, &units))
+        return units == 0 ? 0.0 : double(units) / PowerOfTen(digits);
     return FormatPrice(price, digits).toDouble();
 }
 
-namespace {
-
-// The price's text with a character after it (none for 0): made at once, as the rates of
-// the thousands of rows a snapshot lays out are.
-QString FormatPriceWith(double price, int decimals, char16_t after)
-{
-    const int digits = qBound(0, decimals, 15);
-    long long units = 0;
-    if (DecimalUnits(price, digits, &units)) {
-        // The digits from the last one up, with at least one before the point: one text
-        // made for each of the thousands of rows a snapshot lays out.
-        char16_t buffer[40];
-        char16_t* const end = buffer + std::size(buffer);
-        char16_t* at = end;
-        if (after)
-            *--at = after;
-        long long rest = units < 0 ? -units : units;
-        for (int written = 0; rest > 0 || written <= digits; ++written) {
-            if (written == digits && digits > 0)
-                *--at = u'.';
-            *--at = char16_t(u'0' + rest % 10);
-            rest /= 10;
-        }
-        if (units < 0)
-            *--at = u'-';
-        return QString(reinterpret_cast<const QChar*>(at), qsizetype(end - at));
-    }
-    QString text = QString::asprintf("%0.*f", digits, price);
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
-    // "-0.00" loses its sign; only a text with one is read back to see whether it is zero.
-    if (text.startsWith(QLatin1Char('-')) && text.toDouble() == 0.0)
-        text.remove(QLatin1Char('-'));
-    if (after)
-        text += QChar(after);
-    return text;
-}
-
-} // namespace
-
 QString CGridManBase::FormatPrice(double price, int decimals)
 {
-    return FormatPriceWith(price, decimals, 0);
+    return PriceText(price, decimals);
 }
 
 const SHogaRowEntry* CGridManBase::RowOf(double price) const
@@ -278,19 +214,14 @@ int CGridManBase::BuildPriceRows(SItemInfo* info)
     m_nBalanceRow[0] = m_nBalanceRow[1] = m_nBalanceRow[2] = -1;
     ClearBandsAndMarkers();
     UpdateOrderTotals();
-    if (!m_mapRow.Init(low, high, startTick, decimals))
+    // The rates are taken against the reference of this snapshot; the map makes a row's
+    // texts when the row is first looked up.
+    if (!m_mapRow.Init(low, high, startTick, decimals, item.m_dRefPrice > kEpsilon ? item.m_dRefPrice : 0.0))
         return 0;
 
-    const double reference = item.m_dRefPrice;
     double p = low;
     for (int guard = 0; guard < CMapHogaRow::MAX_ROWS; ++guard) {
-        const QString text = FormatPrice(p, decimals);
-        if (SHogaRowEntry* entry = m_mapRow.Add(p, text, text)) {
-            if (reference > kEpsilon) {
-                entry->m_dRate = (p - reference) / reference * 100.0;
-                entry->m_strRate = FormatPriceWith(entry->m_dRate, 2, u'%');
-            }
-        }
+        m_mapRow.Add(p);
         const double next = StepPrice(p, 1);
         // A price no band covers has no next price: the rows found so far stand.
         if (next <= p)
