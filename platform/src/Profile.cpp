@@ -271,6 +271,11 @@ QStringList CProfileFileReader::GetSection(const QString& section) const
     return m_loaded ? m_document->sectionLines(section) : QStringList();
 }
 
+QStringList CProfileFileReader::GetKeys(const QString& section) const
+{
+    return m_loaded ? m_document->sectionKeys(section) : QStringList();
+}
+
 QString GetPrivateProfileString(const QString& section, const QString& key, const QString& defaultValue,
                                 const QString& fileName)
 {
@@ -297,7 +302,11 @@ QStringList GetPrivateProfileSectionNames(const QString& fileName)
     return document.sectionNames();
 }
 
-CProfileFileWriter::CProfileFileWriter(const QString& fileName) : m_fileName(fileName) {}
+CProfileFileWriter::CProfileFileWriter(const QString& fileName) : m_fileName(fileName)
+{
+    // A list's edit makes a few changes at once (an entry moved is four).
+    m_changes.reserve(8);
+}
 
 CProfileFileWriter::~CProfileFileWriter()
 {

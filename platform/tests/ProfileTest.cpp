@@ -478,7 +478,13 @@ TEST(ProfileFiles, ASectionReadAndWrittenInOnePassMatchesTheCallsKeyByKey)
                           GetPrivateProfileString(other, key, QStringLiteral("(none)"), oneByOne))
                     << qPrintable(other + QLatin1Char('/') + key);
             }
-            EXPECT_EQ(reader.GetSection(other), GetPrivateProfileSection(other, oneByOne));
+            const QStringList lines = GetPrivateProfileSection(other, oneByOne);
+            EXPECT_EQ(reader.GetSection(other), lines);
+            // The keys of those lines, as they stand before their "=".
+            QStringList lineKeys;
+            for (const QString& line : lines)
+                lineKeys << line.section(u'=', 0, 0).trimmed();
+            EXPECT_EQ(reader.GetKeys(other), lineKeys);
         }
     }
 }

@@ -53,15 +53,15 @@ QString valueToCopy(const CProfileFileReader& file, const QString& section, cons
 std::set<int> movedPlaces(const CProfileFileReader& file, const QString& section, int deleted, int last)
 {
     std::set<int> held{deleted};
-    for (const QString& line : file.GetSection(section)) {
-        const QString key = line.section(u'=', 0, 0).trimmed();
-        for (const QString prefix : {QStringLiteral("Name"), QStringLiteral("Scale")}) {
+    for (const QString& key : file.GetKeys(section)) {
+        for (const QLatin1String prefix : {QLatin1String("Name"), QLatin1String("Scale")}) {
             if (!key.startsWith(prefix, Qt::CaseInsensitive))
                 continue;
+            const QStringView digits = QStringView(key).mid(prefix.size());
             bool ok = false;
-            const int number = key.mid(prefix.size()).toInt(&ok);
+            const int number = digits.toInt(&ok);
             // Only the spelling "%d" makes is a key of that number.
-            if (ok && number > deleted && number <= last && QString::number(number) == key.mid(prefix.size()))
+            if (ok && number > deleted && number <= last && QString::number(number) == digits)
                 held.insert(number);
         }
     }

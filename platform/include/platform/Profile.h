@@ -34,6 +34,9 @@ public:
     QString GetString(const QString& section, const QString& key, const QString& defaultValue = QString()) const;
     int GetInt(const QString& section, const QString& key, int defaultValue) const;
     QStringList GetSection(const QString& section) const;
+    // The key names of the section's entries in file order, as GetSection's lines hold them
+    // before their "=" (trimmed): a list's numbered keys without a copy of every line.
+    QStringList GetKeys(const QString& section) const;
     // Whether the file was there (a file that could not be read was, and reads as empty).
     bool Found() const { return m_found; }
 
