@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -36,6 +37,8 @@ struct StatusRun {
     {
         // A damaged record's layer count says so in a box; nobody is there to close it.
         SetMessageBoxHook([](QWidget*, const QString&, const QString&, UINT) { return IDOK; });
+        // Most inputs are refused, each with two notices of the window's: nobody reads them.
+        QLoggingCategory::setFilterRules(QStringLiteral("kavra.chart.host.warning=false"));
         QDir().mkpath(user.path() + "/Local0501/Save");
         host.resize(400, 300);
         control.resize(400, 300);
@@ -57,7 +60,13 @@ struct StatusRun {
     // as it is; one it took is undone by the built-in setting again.
     QByteArray builtIn;
     bool atBuiltIn = false;
+    // The last status the frame wrote that was read back whole: the same bytes again (most
+    // inputs leave the window at the built-in setting) read back the same.
+    QByteArray readBack;
 
+    // The tools' and marks' settings files are read once for the process: no input writes
+    // them, and a marks' file the chart area writes is read again at its next look-up.
+    const ANALToolSettingsReading settingsReading;
     QTemporaryDir user;
     RecordingWindow host;
     RecordingWindow control;
@@ -113,9 +122,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     StatusRun& run = TheStatusRun();
     CChartWnd& wnd = *run.wnd;
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    // The tools the input's calls make take their settings from one reading of the files, as
-    // within one of the chart's own calls: nothing here writes them.
-    const ANALToolSettingsReading settingsReading;
     // Each input starts from the built-in setting.
     if (!run.atBuiltIn) {
         wnd.InitChartProperty(0, QString(), QString(), 0);
@@ -124,12 +130,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray& before = run.builtIn;
 
     Write(run.Status(), bytes);
+    // Whether the chart record takes the bytes, read as the file's reader reads them.
     CProperty_BASE probe;
-    const bool taken = LoadChartFile(run.Status(), probe);
+    CArchive probeArchive(bytes);
+    probe.Serialize(probeArchive);
+    const bool taken = probeArchive.IsOk();
     wnd.LoadChartStatus(0, 0, 1, 0);
-    const QByteArray after = Image(*wnd.GetChartProperty());
     if (!taken)
-        FUZZ_CHECK(after == before);
+        FUZZ_CHECK(Image(*wnd.GetChartProperty()) == before);
     run.atBuiltIn = !taken;
 
     // Taken twice, the window takes the same item, counts, view and options.
@@ -139,9 +147,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // What the frame then writes reads back whole.
     wnd.SaveChartProperty(QStringLiteral("LastChartStatus.lcs"));
-    CProperty_BASE saved;
-    FUZZ_CHECK(LoadChartFile(run.Status(), saved));
-    QFile::remove(run.Status());
+    const QByteArray written = FuzzFileBytes(run.Status());
+    if (written.isEmpty() || written != run.readBack) {
+        CProperty_BASE saved;
+        FUZZ_CHECK(LoadChartFile(run.Status(), saved));
+        run.readBack = written;
+    }
     run.host.messages.clear();
     run.control.messages.clear();
     return 0;

@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 
 namespace {
@@ -30,6 +31,8 @@ struct WorkspaceRun {
     WorkspaceRun()
     {
         SetMessageBoxHook([](QWidget*, const QString&, const QString&, UINT) { return IDOK; });
+        // Most inputs are refused, each with a notice of the control's: nobody reads them.
+        QLoggingCategory::setFilterRules(QStringLiteral("kavra.chart.host.warning=false"));
         host.resize(600, 400);
         chart = static_cast<CChartCtrl*>(MakeChartCtrl(&host));
         chart->SetPathChtUserRoot(user.path());
@@ -43,6 +46,9 @@ struct WorkspaceRun {
     QString Folder() const { return ResolvePath(chart->GetLinkPath_Local_Save()); }
     QString Last() const { return Folder() + QStringLiteral("LastChartWorkSpace.lcw"); }
 
+    // The tools' and marks' settings files are read once for the process: no input writes
+    // them, and a marks' file the chart area writes is read again at its next look-up.
+    const ANALToolSettingsReading settingsReading;
     QTemporaryDir user;
     RecordingWindow host;
     CChartCtrl* chart = nullptr;
@@ -67,9 +73,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     WorkspaceRun& run = TheRun();
     const QByteArray bytes = FuzzBytes(data, size);
-    // The tools the input's calls make take their settings from one reading of the files, as
-    // within one of the chart's own calls: nothing here writes them.
-    const ANALToolSettingsReading settingsReading;
 
     // The workspace window reads the comment alone.
     {

@@ -93,6 +93,74 @@ LineBounds DeviceLineBounds(const QPainter& dc)
     return bounds;
 }
 
+// The widths of a solid pen whose lines across or down and whose rectangles' outlines the
+// raster engine (unscaled, unantialiased) covers as bands of whole pixels: a line's or an
+// edge's coordinate e takes the pixels e - width / 2 .. e + (width + 1) / 2 - 1 across it, a
+// line its pixels from the smaller end up to the larger one left out (a flat cap), an
+// outline its edges' bands joined square at the corners (a mitre); the tests draw each width
+// both ways.
+constexpr int kBandPenLeast = 2;
+constexpr int kBandPenMost = 9;
+
+// A band pen's bands (a width above) in opaque pixels written directly: the pixels before and
+// after a line's or an edge's coordinate across it, and the pen's pixel value.
+struct PenBands {
+    DirectPixels pixels;
+    int before = 0;
+    int after = 0;
+    std::uint32_t value = 0;
+};
+
+// Whether the painter would draw its pen as bands of whole opaque pixels, which are then
+// prepared; false for dashes, a brush pattern, a cosmetic or fractional width, a
+// translucent colour or a painter that needs to draw itself.
+bool BeginPenBands(QPainter& dc, PenBands& bands)
+{
+    const QPen& pen = dc.pen();
+    if (pen.style() != Qt::SolidLine || !pen.isSolid() || pen.isCosmetic() || pen.color().alpha() != 255)
+        return false;
+    const qreal width = pen.widthF();
+    const int whole = int(width);
+    if (whole != width || whole < kBandPenLeast || whole > kBandPenMost || !bands.pixels.Begin(dc))
+        return false;
+    bands.before = whole / 2;
+    bands.after = (whole + 1) / 2 - 1;
+    bands.value = bands.pixels.Value(pen.color());
+    return true;
+}
+
+bool NearOrigin(long long a, long long b, long long c, long long d)
+{
+    return std::llabs(a) <= kDirectFarCoordinate && std::llabs(b) <= kDirectFarCoordinate &&
+           std::llabs(c) <= kDirectFarCoordinate && std::llabs(d) <= kDirectFarCoordinate;
+}
+
+// Lines across or down of a band pen written as their bands; false, with
+// nothing drawn, when a line slopes or the painter needs to draw them itself.
+bool BandLines(QPainter* dc, const POINT* points, int count, int stride)
+{
+    for (int i = 0; i + 1 < count; i += stride) {
+        const POINT& a = points[i];
+        const POINT& b = points[i + 1];
+        if ((a.x != b.x && a.y != b.y) || !NearOrigin(a.x, a.y, b.x, b.y))
+            return false;
+    }
+    PenBands bands;
+    if (!BeginPenBands(*dc, bands))
+        return false;
+    for (int i = 0; i + 1 < count; i += stride) {
+        const POINT& a = points[i];
+        const POINT& b = points[i + 1];
+        if (a.y == b.y && a.x != b.x)
+            bands.pixels.Fill(std::min(a.x, b.x), a.y - bands.before, std::max(a.x, b.x) - 1, a.y + bands.after,
+                              bands.value);
+        else if (a.x == b.x && a.y != b.y)
+            bands.pixels.Fill(a.x - bands.before, std::min(a.y, b.y), a.x + bands.after, std::max(a.y, b.y) - 1,
+                              bands.value);
+    }
+    return true;
+}
+
 // The pixels of a line, with the pen's dashes walked pixel by pixel from the first point
 // (and on through the following lines of a polyline), filled in rows or columns of
 // neighbouring pixels with the pen's brush, so raster operations and clipping apply.
@@ -276,6 +344,8 @@ void DrawLines(QPainter* dc, const POINT* points, int count, int stride, bool jo
         }
         return;
     }
+    if (BandLines(dc, points, count, stride))
+        return;
     FlatCapPen flat(dc);
     for (int i = 0; i + 1 < count; i += stride)
         dc->drawLine(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y);
@@ -352,13 +422,36 @@ bool DirectRectangle(QPainter* dc, const RECT& rect)
     return true;
 }
 
+// The outline of a rectangle without a brush in a band pen joined square at
+// its corners, written as its four edges' bands; false, with nothing drawn, when the painter
+// needs to draw it (a shape one pixel wide or high is a line, not an outline).
+bool BandOutline(QPainter* dc, const RECT& rect)
+{
+    if (dc->pen().joinStyle() != Qt::MiterJoin || dc->brush().style() != Qt::NoBrush ||
+        !NearOrigin(rect.left, rect.top, rect.right, rect.bottom))
+        return false;
+    const QRect shape = ShapeRect(rect);
+    PenBands bands;
+    if (shape.width() < 1 || shape.height() < 1 || !BeginPenBands(*dc, bands))
+        return false;
+    const int before = bands.before, after = bands.after;
+    const int l = shape.x(), t = shape.y(), r = l + shape.width(), b = t + shape.height();
+    DirectPixels& pixels = bands.pixels;
+    pixels.KeepWithin(l - before, t - before, r + after, b + after);
+    pixels.Fill(l - before, t - before, r + after, t + after, bands.value);
+    pixels.Fill(l - before, b - before, r + after, b + after, bands.value);
+    pixels.Fill(l - before, t + after + 1, l + after, b - before - 1, bands.value);
+    pixels.Fill(r - before, t + after + 1, r + after, b - before - 1, bands.value);
+    return true;
+}
+
 } // namespace
 
 void Rectangle(QPainter* dc, const RECT& rect)
 {
     if (!Usable(dc) || CRect(rect).IsRectEmpty() || OutsidePart(dc, rect))
         return;
-    if (DirectRectangle(dc, rect))
+    if (DirectRectangle(dc, rect) || BandOutline(dc, rect))
         return;
     // Each rectangle of a clip of several that the drawing reaches: the pen's edges, its width
     // around them, and the inside when a brush fills it.

@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QStringList>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -148,6 +149,124 @@ TEST(GdiShapes, LinesLeaveOutTheirLastPixelAndRectanglesStayInside)
                             "RRR.......",
                             "..........",
                         }));
+}
+
+namespace {
+
+// A wide pen's drawing through the shapes' helpers and the painter's own drawing of the same
+// shape, each on a canvas of its own under the same translation and clip (each rectangle of
+// a clip of several alone, as the helpers clip an outline).
+struct WidePenCase {
+    const char* name;
+    QPoint shift;
+    std::vector<QRect> clip; // none: unclipped
+};
+
+QImage WidePenCanvas()
+{
+    QImage image(48, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+template <typename Own, typename Helper>
+void ExpectWidePenDrawingAsThePainters(const WidePenCase& c, const QPen& pen, Own own, Helper helper,
+                                       const std::string& what)
+{
+    QImage ours = WidePenCanvas(), painters = WidePenCanvas();
+    {
+        QPainter dc(&ours);
+        dc.translate(c.shift);
+        if (!c.clip.empty()) {
+            QRegion clip;
+            for (const QRect& r : c.clip)
+                clip += r;
+            dc.setClipRegion(clip);
+        }
+        dc.setPen(pen);
+        dc.setBrush(Qt::NoBrush);
+        helper(dc);
+    }
+    {
+        QPainter dc(&painters);
+        dc.translate(c.shift);
+        QPen flat = pen;
+        flat.setCapStyle(Qt::FlatCap);
+        dc.setPen(flat);
+        dc.setBrush(Qt::NoBrush);
+        const std::vector<QRect> clips = c.clip.empty() ? std::vector<QRect>{QRect()} : c.clip;
+        for (const QRect& r : clips) {
+            dc.setClipping(!c.clip.empty());
+            if (!c.clip.empty())
+                dc.setClipRect(r);
+            own(dc);
+        }
+    }
+    EXPECT_TRUE(ours == painters) << c.name << ": " << what;
+}
+
+} // namespace
+
+TEST(GdiShapes, WidePenLinesAndOutlinesAreThePaintersOwnPixels)
+{
+    const WidePenCase cases[] = {
+        {"unclipped", QPoint(0, 0), {}},
+        {"translated", QPoint(3, -2), {}},
+        {"one clip rectangle", QPoint(0, 0), {QRect(9, 7, 20, 15)}},
+        {"several clip rectangles, translated", QPoint(-1, 2), {QRect(0, 0, 14, 9), QRect(20, 4, 9, 30), QRect(5, 24, 40, 3)}},
+    };
+    for (const WidePenCase& c : cases) {
+        // Pens of one pixel draw lines as GDI does (the tests above); outlines of all widths
+        // are the painter's, as are lines from two pixels on.
+        for (int width = 1; width <= 11; ++width) {
+            for (const Qt::PenJoinStyle join : {Qt::MiterJoin, Qt::BevelJoin}) {
+                QPen pen = MakePen(PS_SOLID, width, RGB(200, 30, 60));
+                pen.setJoinStyle(join);
+                for (int w = 2; w <= 14; ++w) {
+                    for (const int h : {2, 3, 4, 6, 9, 14}) {
+                        // GDI's rectangle: right and bottom left out; the painter's outline
+                        // runs on the shape's edges one pixel inside them.
+                        const CRect rect(10, 11, 10 + w, 11 + h);
+                        ExpectWidePenDrawingAsThePainters(
+                            c, pen, [&](QPainter& dc) { dc.drawRect(QRect(10, 11, w - 1, h - 1)); },
+                            [&](QPainter& dc) { Rectangle(&dc, rect); },
+                            "outline " + std::to_string(w) + "x" + std::to_string(h) + " width " +
+                                std::to_string(width) + (join == Qt::MiterJoin ? " mitre" : " bevel"));
+                    }
+                }
+                if (join != Qt::MiterJoin || width == 1)
+                    continue;
+                for (int length = -12; length <= 12; ++length) {
+                    for (const bool down : {false, true}) {
+                        const POINT from{20, 18};
+                        const POINT to{down ? 20 : 20 + length, down ? 18 + length : 18};
+                        ExpectWidePenDrawingAsThePainters(
+                            c, pen, [&](QPainter& dc) { dc.drawLine(from.x, from.y, to.x, to.y); },
+                            [&](QPainter& dc) { LineSegment(&dc, from.x, from.y, to.x, to.y); },
+                            std::string(down ? "down " : "across ") + std::to_string(length) + " width " +
+                                std::to_string(width));
+                    }
+                }
+                // Lines across, down and sloped one after another as the painter draws each.
+                const POINT path[] = {{4, 30}, {30, 30}, {30, 5}, {40, 12}, {40, 35}};
+                ExpectWidePenDrawingAsThePainters(
+                    c, pen,
+                    [&](QPainter& dc) {
+                        for (int i = 0; i + 1 < 5; ++i)
+                            dc.drawLine(path[i].x, path[i].y, path[i + 1].x, path[i + 1].y);
+                    },
+                    [&](QPainter& dc) { Polyline(&dc, path, 5); }, "polyline width " + std::to_string(width));
+                ExpectWidePenDrawingAsThePainters(
+                    c, pen,
+                    [&](QPainter& dc) {
+                        for (int i = 0; i + 1 < 2; ++i)
+                            dc.drawLine(path[i].x, path[i].y, path[i + 1].x, path[i + 1].y);
+                        dc.drawLine(path[1].x, path[1].y, path[2].x, path[2].y);
+                    },
+                    [&](QPainter& dc) { Polyline(&dc, path, 3); }, "polyline across and down width " + std::to_string(width));
+            }
+        }
+    }
 }
 
 TEST(GdiShapes, EllipticRegionIsSymmetricAndPixelsReadBack)

@@ -37,6 +37,28 @@ TEST(DataRecord, TakesBothDatesFromItsClock)
     EXPECT_EQ(system.m_lastDate, system.m_firstDate);
 }
 
+TEST(DataRecord, TheSystemsDateKeptBetweenRecordsIsTodaysAcrossPinnedClocks)
+{
+    // The system's date is kept from one record to the next: a pinned clock between two
+    // records of the system's clock takes its own day, and the system's day comes back.
+    CProperty_DATA::SetClock(nullptr);
+    const QString before = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    const CProperty_DATA first;
+    CProperty_DATA::SetClock(lastDayOfTheCentury);
+    const CProperty_DATA pinned;
+    CProperty_DATA::SetClock(nullptr);
+    const CProperty_DATA second;
+    const QString after = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    record_tests::UseReferenceDay();
+
+    for (const CProperty_DATA* record : {&first, &second}) {
+        EXPECT_TRUE(record->m_firstDate == before || record->m_firstDate == after) << record->m_firstDate.toStdString();
+        EXPECT_EQ(record->m_lastDate, record->m_firstDate);
+    }
+    EXPECT_EQ(pinned.m_firstDate, QStringLiteral("19991231"));
+    EXPECT_EQ(pinned.m_lastDate, QStringLiteral("19991231"));
+}
+
 TEST(DataRecord, WritesTheDateAsTheDatesOwnEightDigitFormat)
 {
     // The digits written by hand for four-digit years, the date's formatting elsewhere.

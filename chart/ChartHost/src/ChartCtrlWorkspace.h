@@ -112,10 +112,12 @@ int CChartCtrlBase<Interface>::SerializeChart(const char16_t* name, short mode, 
         m_bFormLinkSerialize = file.compare(QStringLiteral("FormLink"), Qt::CaseInsensitive) == 0;
         if (mustExist == 1 && !FileThere(path))
             return 0;
-        const QString settings = MainPropertyPath();
+        // The frame and drawing-tool keys from one reading of the settings (the load reads
+        // them and writes none).
+        int itemLink = 1;
+        int periodChange = 0;
         {
-            // The frame keys from one reading of the settings.
-            const CProfileFileReader main(settings);
+            const CProfileFileReader main(MainPropertyPath());
             const QString frameSection = QStringLiteral("FRAME");
             m_bAutoScroll = main.GetInt(frameSection, QStringLiteral("AutoScroll"), 0);
             m_bScrollSync = main.GetInt(frameSection, QStringLiteral("ScrollSync"), 0);
@@ -125,6 +127,9 @@ int CChartCtrlBase<Interface>::SerializeChart(const char16_t* name, short mode, 
             if (main.GetInt(frameSection, QStringLiteral("ToolBar"), 1) == 0)
                 m_nToolBarStatus = CHART_BAR_HIDDEN;
             m_nShowEventBar = main.GetInt(frameSection, QStringLiteral("EventBar"), 0);
+            const QString anal = QStringLiteral("ANAL");
+            itemLink = main.GetInt(anal, QStringLiteral("ItemLink"), 1);
+            periodChange = main.GetInt(anal, QStringLiteral("PeriodChange"), 0);
         }
 
         const int before = m_nChartFrameSize;
@@ -135,10 +140,8 @@ int CChartCtrlBase<Interface>::SerializeChart(const char16_t* name, short mode, 
                 return 0;
             result = 0;
         }
-        const QString anal = QStringLiteral("ANAL");
-        const CProfileFileReader main(settings);
-        SetANALItemLink(main.GetInt(anal, QStringLiteral("ItemLink"), 1));
-        SetANALPeriodChange(main.GetInt(anal, QStringLiteral("PeriodChange"), 0));
+        SetANALItemLink(itemLink);
+        SetANALPeriodChange(periodChange);
         if (m_nChartFrameSize != before)
             NotifyHost(-1, CHART_HOST_MULTI_CHART, 1);
     } else if (!m_bFormLinkSerialize && !SaveTotChartProperty(path, QString(), 1)) {

@@ -153,6 +153,9 @@ void CChartScrollBar::ReloadBtnList()
             button->setCheckable(code == 5);
             SetDlgCtrlID(button, SCROLL_TOOL_ID_BASE + code);
             connect(button, &QPushButton::clicked, this, [this, code] { OnToolButton(code); });
+            // Its size before it is shown: a button shown without one is first sized to its
+            // text's measure (a font look-up), and the placing below sizes it again anyway.
+            button->resize(kButtonWidth, height());
             button->show();
             if (code == 5)
                 m_nShowAllBtn = int(m_arBtnList.size());

@@ -16,6 +16,7 @@
 
 #include "platform/Archive.h"
 #include "platform/Paths.h"
+#include "platform/Profile.h"
 #include "platform/Window.h"
 
 #include <QAction>
@@ -382,6 +383,41 @@ TEST_F(SerializeChart, MustExistAndFailedRestores)
     const auto released = host.Of(CHART_HOST_FRAME_RELEASE);
     ASSERT_EQ(released.size(), 2);
     EXPECT_EQ(released[0].text, QStringLiteral("ALL"));
+}
+
+TEST_F(SerializeChart, ARestoreTakesTheFrameAndDrawingToolKeysOfTheSettingsFile)
+{
+    // The settings file as another session left it, read once by the restore: the frame
+    // switches before the frames are made, the drawing-tool links after, and written back
+    // as they were read.
+    CChartCtrl* chart = ChartWithFrames(0);
+    ASSERT_EQ(chart->SerializeChart(u"", 0, -1, 0), 1);
+    const QString settings = dir.path() + QStringLiteral("/Users/kim/Local0501/MainProperty.inf");
+    struct Case {
+        const char* what;
+        QByteArray text;
+        int autoScroll, scrollSync, itemLink, periodChange;
+    };
+    for (const Case& c : {Case{"every key",
+                               "[FRAME]\r\nAutoScroll=1\r\nScrollSync=1\r\n"
+                               "[ANAL]\r\nItemLink=0\r\nPeriodChange=1\r\n",
+                               1, 1, 0, 1},
+                          Case{"no key", "[OTHER]\r\nKey=1\r\n", 0, 0, 1, 0}}) {
+        SCOPED_TRACE(c.what);
+        {
+            QFile file(settings);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(c.text);
+        }
+        ASSERT_EQ(chart->SerializeChart(u"", 1, -1, 1), 1);
+        EXPECT_EQ(chart->IsFocusAutoScroll(), c.autoScroll);
+        EXPECT_EQ(chart->IsScrollSync(), c.scrollSync);
+        EXPECT_EQ(chart->IsANALItemLink(), c.itemLink);
+        EXPECT_EQ(chart->IsANALPeriodChange(), c.periodChange);
+        EXPECT_EQ(GetPrivateProfileInt(QStringLiteral("ANAL"), QStringLiteral("ItemLink"), -1, settings), c.itemLink);
+        EXPECT_EQ(GetPrivateProfileInt(QStringLiteral("ANAL"), QStringLiteral("PeriodChange"), -1, settings),
+                  c.periodChange);
+    }
 }
 
 TEST_F(SerializeChart, FormLinkIsNeverSavedAndNamesStayInTheFolder)

@@ -6,9 +6,10 @@
 #include "LadderGrid/GridPanelBase.h"
 #include "LadderGrid/InHogaMan.h"
 #include "LadderGrid/InShowerMan.h"
+#include "PriceTexts.h"
 
+#include <algorithm>
 #include <cmath>
-#include <iterator>
 
 // ---- tick bands
 
@@ -62,6 +63,75 @@ int CoveringBand(const QVector<double>& lower, const QVector<double>& upper, dou
     return -1;
 }
 
+// A price of `units` units of the last decimal, as RoundPrice gives it.
+double PriceOfUnits(long long units, int digits)
+{
+    return units == 0 ? 0.0 : double(units) / PowerOfTen(digits);
+}
+
+// Whether no price lies in two bands: each price then has one band, and a price that a
+// band covers has that band.
+bool BandsApart(const QVector<double>& lower, const QVector<double>& upper, double baseTick)
+{
+    const auto units = [baseTick](double v) { return std::trunc(v / baseTick + CGridManBase::kEpsilon); };
+    const int count = int(std::min(lower.size(), upper.size()));
+    for (int i = 0; i < count; ++i)
+        for (int k = i + 1; k < count; ++k)
+            if (!(units(upper[i]) <= units(lower[k]) || units(upper[k]) <= units(lower[i])))
+                return false;
+    return true;
+}
+
+// A run of steps within one band. From a price on the grid of its decimals, a step within
+// its band adds (or takes) the band's tick in units of the last decimal, exactly as
+// StepPrice and RoundPrice give it: the sum's error stays far below the half unit where
+// the rounding could go the other way. The run's prices go one way, so the steps whose
+// prices stay in the band (and below `below`, upwards) are the first ones, found by
+// halving. 0 when the price is off its grid, no band or more than one could cover it,
+// the tick is no whole number of units, or the units could leave RoundPrice's exact range.
+int StepRun(const QVector<double>& lower, const QVector<double>& upper, const QVector<double>& ticks,
+            double baseTick, int decimals, double price, bool up, int most, double below, long long* units,
+            long long* tickUnits)
+{
+    const int digits = qBound(0, decimals, 15);
+    long long start = 0;
+    if (most < 1 || !PriceUnits(price, digits, &start) || PriceOfUnits(start, digits) != price)
+        return 0;
+    const int band = CoveringBand(lower, upper, price, baseTick, up);
+    if (band < 0 || !BandsApart(lower, upper, baseTick))
+        return 0;
+    const double scaledTick = ticks.value(band) * PowerOfTen(digits);
+    if (!(scaledTick >= 1.0 && scaledTick < 1e9))
+        return 0;
+    const long long tick = std::llround(scaledTick);
+    if (std::fabs(scaledTick - double(tick)) > 1e-7)
+        return 0;
+    const long long room = (999999998LL - (start < 0 ? -start : start)) / tick;
+    if (room < 1)
+        return 0;
+    most = int(std::min<long long>(most, room));
+    const long long step = up ? tick : -tick;
+    const auto stays = [&](long long j) {
+        const double p = PriceOfUnits(start + j * step, digits);
+        return CoveringBand(lower, upper, p, baseTick, up) == band && (!up || p < below);
+    };
+    if (!stays(0))
+        return 0;
+    // The last step taken from a price that stays: `taken` stays, `beyond` does not.
+    int taken = 0;
+    int beyond = most;
+    while (beyond - taken > 1) {
+        const int middle = taken + (beyond - taken) / 2;
+        (stays(middle) ? taken : beyond) = middle;
+    }
+    if (stays(beyond))
+        taken = beyond;
+    *units = start;
+    *tickUnits = step;
+    // The prices 0 .. taken stay: as many steps as most allows from them.
+    return std::min(taken + 1, most);
+}
+
 } // namespace
 
 double CGridManBase::GetTickAt(double price) const
@@ -88,8 +158,22 @@ double CGridManBase::StepPrice(double price, int up) const
 double CGridManBase::StepPriceN(double price, int up, int n) const
 {
     const int decimals = m_itemInfo.Decimals();
-    for (int i = 0; i < n; ++i)
+    double base = 0.0;
+    const bool banded = GetBaseTick(&base) != 0;
+    for (int i = 0; i < n;) {
+        long long units = 0;
+        long long step = 0;
+        const int run = banded ? StepRun(m_tickLowerValues, m_tickUpperValues, m_tickValues, base, decimals, price,
+                                         up != 0, n - i, HUGE_VAL, &units, &step)
+                               : 0;
+        if (run > 0) {
+            price = PriceOfUnits(units + run * step, qBound(0, decimals, 15));
+            i += run;
+            continue;
+        }
         price = RoundPrice(StepPrice(price, up), decimals);
+        ++i;
+    }
     return price;
 }
 
@@ -103,7 +187,19 @@ int CGridManBase::CountTicks(double a, double b) const
     int count = 0;
     // At most as many steps as the row map can hold: a band table that stops short of the
     // larger price ends the count instead of looping.
+    double base = 0.0;
+    const bool banded = GetBaseTick(&base) != 0;
     while (p < top - kEpsilon && count < CMapHogaRow::MAX_ROWS) {
+        long long units = 0;
+        long long step = 0;
+        const int run = banded ? StepRun(m_tickLowerValues, m_tickUpperValues, m_tickValues, base, decimals, p, true,
+                                         CMapHogaRow::MAX_ROWS - count, top - kEpsilon, &units, &step)
+                               : 0;
+        if (run > 0) {
+            p = PriceOfUnits(units + run * step, qBound(0, decimals, 15));
+            count += run;
+            continue;
+        }
         const double next = StepPrice(p, 1);
         if (next <= p)
             break;
@@ -113,83 +209,19 @@ int CGridManBase::CountTicks(double a, double b) const
     return count;
 }
 
-namespace {
-
-constexpr double kPowersOfTen[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-
-// The price in units of the last decimal, rounded as "%.*f" rounds it, when that needs no
-// text: below 1e9 units the product's error is under 1e-7 of a unit, so a fraction more
-// than 1e-6 away from a half rounds the same as the exact value. False otherwise (and for
-// what is not finite).
-bool DecimalUnits(double price, int decimals, long long* units)
-{
-    const double scaled = std::fabs(price) * kPowersOfTen[decimals];
-    if (!(scaled < 1e9))
-        return false;
-    const double whole = std::floor(scaled);
-    const double fraction = scaled - whole;
-    if (std::fabs(fraction - 0.5) <= 1e-6)
-        return false;
-    const long long magnitude = (long long)whole + (fraction > 0.5 ? 1 : 0);
-    *units = price < 0 ? -magnitude : magnitude;
-    return true;
-}
-
-} // namespace
-
 double CGridManBase::RoundPrice(double price, int decimals)
 {
     const int digits = qBound(0, decimals, 15);
     long long units = 0;
     // Both sides exact below 2^53: the quotient is the double nearest the decimal text.
-    if (DecimalUnits(price, digits, &units))
-        return units == 0 ? 0.0 : double(units) / kPowersOfTen[digits];
+    if (PriceUnits(price, digits, &units))
+        return units == 0 ? 0.0 : double(units) / PowerOfTen(digits);
     return FormatPrice(price, digits).toDouble();
 }
 
-namespace {
-
-// The price's text with a character after it (none for 0): made at once, as the rates of
-// the thousands of rows a snapshot lays out are.
-QString FormatPriceWith(double price, int decimals, char16_t after)
-{
-    const int digits = qBound(0, decimals, 15);
-    long long units = 0;
-    if (DecimalUnits(price, digits, &units)) {
-        // The digits from the last one up, with at least one before the point: one text
-        // made for each of the thousands of rows a snapshot lays out.
-        char16_t buffer[40];
-        char16_t* const end = buffer + std::size(buffer);
-        char16_t* at = end;
-        if (after)
-            *--at = after;
-        long long rest = units < 0 ? -units : units;
-        for (int written = 0; rest > 0 || written <= digits; ++written) {
-            if (written == digits && digits > 0)
-                *--at = u'.';
-            *--at = char16_t(u'0' + rest % 10);
-            rest /= 10;
-        }
-        if (units < 0)
-            *--at = u'-';
-        return QString(reinterpret_cast<const QChar*>(at), qsizetype(end - at));
-    }
-    QString text = QString::asprintf("%0.*f", digits, price);
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
-    // "-0.00" loses its sign; only a text with one is read back to see whether it is zero.
-    if (text.startsWith(QLatin1Char('-')) && text.toDouble() == 0.0)
-        text.remove(QLatin1Char('-'));
-    if (after)
-        text += QChar(after);
-    return text;
-}
-
-} // namespace
-
 QString CGridManBase::FormatPrice(double price, int decimals)
 {
-    return FormatPriceWith(price, decimals, 0);
+    return PriceText(price, decimals);
 }
 
 const SHogaRowEntry* CGridManBase::RowOf(double price) const
@@ -278,24 +310,32 @@ int CGridManBase::BuildPriceRows(SItemInfo* info)
     m_nBalanceRow[0] = m_nBalanceRow[1] = m_nBalanceRow[2] = -1;
     ClearBandsAndMarkers();
     UpdateOrderTotals();
-    if (!m_mapRow.Init(low, high, startTick, decimals))
+    // The rates are taken against the reference of this snapshot; the map makes a row's
+    // texts when the row is first looked up.
+    if (!m_mapRow.Init(low, high, startTick, decimals, item.m_dRefPrice > kEpsilon ? item.m_dRefPrice : 0.0))
         return 0;
 
-    const double reference = item.m_dRefPrice;
     double p = low;
+    // The steps left in the band the price is in, each adding the band's tick in units.
+    int run = 0;
+    long long units = 0;
+    long long step = 0;
     for (int guard = 0; guard < CMapHogaRow::MAX_ROWS; ++guard) {
-        const QString text = FormatPrice(p, decimals);
-        if (SHogaRowEntry* entry = m_mapRow.Add(p, text, text)) {
-            if (reference > kEpsilon) {
-                entry->m_dRate = (p - reference) / reference * 100.0;
-                entry->m_strRate = FormatPriceWith(entry->m_dRate, 2, u'%');
-            }
+        m_mapRow.Add(p);
+        if (run == 0)
+            run = StepRun(m_tickLowerValues, m_tickUpperValues, m_tickValues, base, decimals, p, true,
+                          CMapHogaRow::MAX_ROWS, HUGE_VAL, &units, &step);
+        if (run > 0) {
+            --run;
+            units += step;
+            p = PriceOfUnits(units, qBound(0, decimals, 15));
+        } else {
+            const double next = StepPrice(p, 1);
+            // A price no band covers has no next price: the rows found so far stand.
+            if (next <= p)
+                break;
+            p = RoundPrice(next, decimals);
         }
-        const double next = StepPrice(p, 1);
-        // A price no band covers has no next price: the rows found so far stand.
-        if (next <= p)
-            break;
-        p = RoundPrice(next, decimals);
         if (p - kEpsilon >= high)
             break;
     }

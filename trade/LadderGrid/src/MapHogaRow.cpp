@@ -1,5 +1,7 @@
 #include "LadderGrid/MapHogaRow.h"
 
+#include "PriceTexts.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -7,6 +9,12 @@
 
 namespace {
 constexpr double kRowMapEpsilon = 5e-9;
+bool g_textsOnDemandAllowed = true;
+} // namespace
+
+void CMapHogaRow::AllowTextsOnDemand(bool allowed)
+{
+    g_textsOnDemandAllowed = allowed;
 }
 
 CMapHogaRow::CMapHogaRow() = default;
@@ -22,7 +30,9 @@ void CMapHogaRow::Clear()
         delete[] m_pSlots;
         m_pSlots = nullptr;
     }
-    m_entries = {};
+    // The entries' room stays for the next range: a ladder lays out its prices at every
+    // snapshot.
+    m_entries.clear();
     // Only the rows in use hold entries: a map of a few hundred prices clears those, with
     // one fill of the bytes (a null pointer is all zeros).
     std::memset(m_rows, 0, sizeof(m_rows[0]) * size_t(m_nRowsUsed));
@@ -31,9 +41,11 @@ void CMapHogaRow::Clear()
     m_nValid = 0;
 }
 
-int CMapHogaRow::Init(double low, double high, double tick, int decimals)
+int CMapHogaRow::Init(double low, double high, double tick, int decimals, double reference)
 {
     Clear();
+    m_dReference = reference > 0.0 ? reference : 0.0;
+    m_bTextsOnDemand = g_textsOnDemandAllowed;
     m_dLow = low;
     m_dHigh = high;
     m_dTick = tick;
@@ -69,29 +81,53 @@ int CMapHogaRow::SlotIndex(double price) const
     return std::isfinite(slot) && slot < double(MAX_ROWS) ? int(slot) : -1;
 }
 
-SHogaRowEntry* CMapHogaRow::Add(double price, const QString& plainText, const QString& displayText)
+SHogaRowEntry* CMapHogaRow::Add(double price)
 {
     if (!m_nValid)
         return nullptr;
     const int slot = SlotIndex(price);
     if (slot < 0 || slot >= m_nSlots)
         return nullptr;
-    if (m_pSlots[slot])
-        return m_pSlots[slot];
-    // Within the slots' reservation: the entries before it stay in place.
-    SHogaRowEntry* entry = &m_entries.emplace_back();
-    entry->m_dPrice = price;
-    entry->m_strPlain = plainText;
-    entry->m_strDisplay = displayText;
-    entry->m_nRow = m_nCount + m_nMargin;
-    m_pSlots[slot] = entry;
-    m_rows[entry->m_nRow] = entry;
-    m_nRowsUsed = std::max(m_nRowsUsed, entry->m_nRow + 1);
-    ++m_nCount;
+    SHogaRowEntry* entry = m_pSlots[slot];
+    if (!entry) {
+        // Within the slots' reservation: the entries before it stay in place.
+        entry = &m_entries.emplace_back();
+        entry->m_dPrice = price;
+        entry->m_nRow = m_nCount + m_nMargin;
+        m_pSlots[slot] = entry;
+        m_rows[entry->m_nRow] = entry;
+        m_nRowsUsed = std::max(m_nRowsUsed, entry->m_nRow + 1);
+        ++m_nCount;
+    }
+    if (m_dReference > 0.0) {
+        entry->m_dRate = (price - m_dReference) / m_dReference * 100.0;
+        if (entry->m_bTextsMade)
+            entry->m_strRate = PriceText(entry->m_dRate, 2, u'%');
+    }
+    if (!m_bTextsOnDemand)
+        MakeTexts(*entry);
     return entry;
 }
 
-SHogaRowEntry* CMapHogaRow::FindByPrice(double price) const
+void CMapHogaRow::MakeTexts(SHogaRowEntry& entry) const
+{
+    if (entry.m_bTextsMade)
+        return;
+    entry.m_bTextsMade = true;
+    entry.m_strPlain = PriceText(entry.m_dPrice, m_nDecimals);
+    entry.m_strDisplay = entry.m_strPlain;
+    if (m_dReference > 0.0)
+        entry.m_strRate = PriceText(entry.m_dRate, 2, u'%');
+}
+
+SHogaRowEntry* CMapHogaRow::Made(SHogaRowEntry* entry) const
+{
+    if (entry)
+        MakeTexts(*entry);
+    return entry;
+}
+
+SHogaRowEntry* CMapHogaRow::EntryOf(double price) const
 {
     if (!m_nValid)
         return nullptr;
@@ -101,16 +137,22 @@ SHogaRowEntry* CMapHogaRow::FindByPrice(double price) const
     return m_pSlots[slot];
 }
 
+SHogaRowEntry* CMapHogaRow::FindByPrice(double price) const
+{
+    return Made(EntryOf(price));
+}
+
 SHogaRowEntry* CMapHogaRow::FindByRow(int row) const
 {
     if (row < 0 || row >= MAX_ROWS)
         return nullptr;
-    return m_rows[row];
+    return Made(m_rows[row]);
 }
 
 int CMapHogaRow::RowOfPrice(double price) const
 {
-    const SHogaRowEntry* entry = FindByPrice(price);
+    // The row alone: the texts wait until the entry is found.
+    const SHogaRowEntry* entry = EntryOf(price);
     return entry ? entry->m_nRow : -1;
 }
 

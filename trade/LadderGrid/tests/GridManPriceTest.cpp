@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstring>
@@ -80,6 +81,101 @@ TEST(Ticks, BandsCoverFromTheirLowerBoundUpAndFromTheirUpperBoundDown)
     EXPECT_EQ(f.grid.CountTicks(995, 1010), 7);
     EXPECT_EQ(f.grid.CountTicks(1010, 995), 7);
     EXPECT_EQ(f.grid.CountTicks(995, 0), 0);
+}
+
+TEST(Ticks, StepsTakenBandByBandAreTheStepsTakenOneByOne)
+{
+    // Many steps within a band are taken at once in units of the last decimal; every count,
+    // walk and row is compared with steps taken one by one (StepPrice, then RoundPrice),
+    // over band tables where that cannot apply too (overlapping bands, a tick finer than the
+    // decimals, gaps, negative prices, prices near the end of the exact units).
+    const struct {
+        const char* name;
+        std::vector<std::vector<const char*>> bands;
+        int decimals;
+        std::vector<double> prices;
+    } tables[] = {
+        {"stock bands", {{"0", "10000", "10"}, {"10000", "50000", "50"}, {"50000", "9999999", "100"}}, 0,
+         {0, 10, 4990, 9990, 10000, 10005, 12345.6, 49950, 50000, 51234}},
+        {"a derivative", {{"0", "9999999.0", "0.10"}}, 2, {0.1, 1234.5, 1234.55, 1229.95, 0.3, 50.0, 1e-3}},
+        {"three decimals", {{"0", "50", "0.005"}, {"50", "500", "0.05"}}, 3, {0.005, 49.99, 49.995, 50, 50.05, 1.2345}},
+        {"overlapping bands", {{"0", "2000", "5"}, {"1000", "3000", "10"}}, 0, {995, 1000, 1995, 2000, 2990}},
+        {"a band inside another", {{"500", "600", "1"}, {"0", "1000", "5"}}, 0, {100, 495, 550, 600, 995}},
+        {"a tick finer than the decimals", {{"0", "100", "0.05"}}, 1, {1.0, 1.05, 99.9}},
+        {"a tick of one and a half units", {{"0", "100", "0.15"}}, 1, {1.0, 1.5, 99.9}},
+        {"a gap between bands", {{"0", "100", "1"}, {"200", "300", "1"}}, 0, {50, 99, 100, 150, 200, 250}},
+        {"negative prices", {{"-100", "100", "0.5"}}, 1, {-99.5, -0.5, 0, 0.5, 99.5}},
+        {"the end of the exact units", {{"0", "99999999", "0.01"}}, 2, {9999990.0, 9999999.99, 5000000.0}},
+        {"a band of nothing and a zero tick", {{"0", "100", "1"}, {"100", "100", "1"}, {"100", "200", "0"}}, 0,
+         {90, 99, 100, 150}},
+    };
+    const int counts[] = {0, 1, 2, 7, 100, 1000, 2500};
+    for (const auto& table : tables) {
+        PriceFixture f;
+        f.grid.ClearTickBands();
+        for (const auto& band : table.bands)
+            f.grid.AddTickBand(QString::fromLatin1(band[0]), QString::fromLatin1(band[1]), QString::fromLatin1(band[2]));
+        f.grid.GetItemInfo()->m_dDecimals = table.decimals;
+        const auto oneByOne = [&](double price, int up, int n) {
+            for (int i = 0; i < n; ++i)
+                price = CGridManBase::RoundPrice(f.grid.StepPrice(price, up), table.decimals);
+            return price;
+        };
+        const auto countOneByOne = [&](double a, double b) {
+            if (std::fabs(b) < CGridManBase::kEpsilon)
+                return 0;
+            double p = std::min(a, b);
+            const double top = std::max(a, b);
+            int count = 0;
+            while (p < top - CGridManBase::kEpsilon && count < CMapHogaRow::MAX_ROWS) {
+                const double next = f.grid.StepPrice(p, 1);
+                if (next <= p)
+                    break;
+                p = CGridManBase::RoundPrice(next, table.decimals);
+                ++count;
+            }
+            return count;
+        };
+        for (double price : table.prices) {
+            for (int up : {1, 0})
+                for (int n : counts)
+                    EXPECT_EQ(f.grid.StepPriceN(price, up, n), oneByOne(price, up, n))
+                        << table.name << " " << price << (up ? " up " : " down ") << n;
+            for (double other : table.prices)
+                for (int n : {0, 3, 400})
+                    EXPECT_EQ(f.grid.CountTicks(price, oneByOne(other, 1, n)), countOneByOne(price, oneByOne(other, 1, n)))
+                        << table.name << " " << price << " to " << other << " +" << n;
+        }
+        // The rows between two prices of the table: the prices stepped one by one from the lower.
+        const double low = table.prices.front();
+        const double high = oneByOne(table.prices.back(), 1, 300);
+        if (f.Build(low, high, 0.0, table.decimals) != 1)
+            continue;
+        std::vector<double> expected;
+        for (double p = low; int(expected.size()) < CMapHogaRow::MAX_ROWS;) {
+            expected.push_back(p);
+            const double next = f.grid.StepPrice(p, 1);
+            if (next <= p)
+                break;
+            p = CGridManBase::RoundPrice(next, table.decimals);
+            if (p - CGridManBase::kEpsilon >= high)
+                break;
+        }
+        // A map given those prices (prices of one slot keep the first).
+        const CMapHogaRow* map = f.grid.GetMapHogaRow();
+        CMapHogaRow reference;
+        reference.Init(map->GetLow(), map->GetHigh(), map->GetTick(), table.decimals);
+        for (double p : expected)
+            reference.Add(p);
+        reference.Reverse();
+        EXPECT_GT(map->GetCount(), 1) << table.name;
+        EXPECT_EQ(map->TotalRows(), reference.TotalRows()) << table.name;
+        for (int row = 0; row < map->TotalRows(); ++row) {
+            const SHogaRowEntry* entry = map->FindByRow(row);
+            const SHogaRowEntry* want = reference.FindByRow(row);
+            EXPECT_EQ(entry ? entry->m_dPrice : -1.0, want ? want->m_dPrice : -1.0) << table.name << " row " << row;
+        }
+    }
 }
 
 TEST(Ticks, NoBandOrAZeroTickGivesNoBaseTick)

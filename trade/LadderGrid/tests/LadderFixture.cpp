@@ -89,7 +89,7 @@ void FakeCellGridMan::FillPrices(double low, double high, double tick)
 {
     m_map->Init(low, high, tick, 0);
     for (double price = low; price <= high + 5e-9; price += tick)
-        m_map->Add(price, QString::number(price, 'f', 0), QString::number(price, 'f', 0));
+        m_map->Add(price);
     m_map->Reverse();
 }
 

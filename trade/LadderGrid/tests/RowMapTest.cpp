@@ -1,5 +1,9 @@
 #include "LadderGrid/MapHogaRow.h"
 
+#include <QStringList>
+
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -9,7 +13,7 @@ void fillRange(CMapHogaRow& map)
 {
     ASSERT_EQ(map.Init(10000, 12000, 100, 0), 1);
     for (int price = 10000; price <= 12000; price += 100)
-        map.Add(price, QString::number(price), QString::number(price));
+        map.Add(price);
 }
 
 int rowOf(const CMapHogaRow& map, double price)
@@ -85,11 +89,11 @@ TEST(RowMap, RepeatedPriceReturnsTheFirstEntry)
     CMapHogaRow map;
     fillRange(map);
     SHogaRowEntry* first = map.FindByPrice(12000);
-    SHogaRowEntry* again = map.Add(12000, QStringLiteral("x"), QStringLiteral("y"));
+    SHogaRowEntry* again = map.Add(12000);
     EXPECT_EQ(again, first);
     EXPECT_EQ(again->m_strPlain, QStringLiteral("12000"));
     EXPECT_EQ(map.GetCount(), 21);
-    EXPECT_EQ(map.Add(12100, QString(), QString()), nullptr);
+    EXPECT_EQ(map.Add(12100), nullptr);
     EXPECT_EQ(map.GetCount(), 21);
 }
 
@@ -115,13 +119,13 @@ TEST(RowMap, RangesThatDoNotFitAreRefused)
         if (c.valid) {
             // Filling the whole range stays inside the row table, the margins included.
             for (double price = c.low; price <= c.high; price += c.tick)
-                ASSERT_NE(map.Add(price, QString(), QString()), nullptr) << c.name;
+                ASSERT_NE(map.Add(price), nullptr) << c.name;
             map.Reverse();
             EXPECT_EQ(map.TotalRows(), 12000) << c.name;
             EXPECT_NE(map.FindByRow(11979), nullptr) << c.name;
             EXPECT_EQ(map.FindByRow(11980), nullptr) << c.name;
         } else {
-            EXPECT_EQ(map.Add(c.low, QString(), QString()), nullptr) << c.name;
+            EXPECT_EQ(map.Add(c.low), nullptr) << c.name;
             EXPECT_EQ(map.FindByPrice(c.low), nullptr) << c.name;
             EXPECT_EQ(map.RowOfPrice(c.low), -1) << c.name;
             EXPECT_EQ(map.FindByRow(20), nullptr) << c.name;
@@ -133,11 +137,71 @@ TEST(RowMap, UninitialisedAndClearedMapsFindNothing)
 {
     CMapHogaRow map;
     EXPECT_EQ(map.FindByPrice(0), nullptr);
-    EXPECT_EQ(map.Add(0, QString(), QString()), nullptr);
+    EXPECT_EQ(map.Add(0), nullptr);
     fillRange(map);
     map.Clear();
     EXPECT_EQ(map.IsValid(), 0);
     EXPECT_EQ(map.FindByPrice(10000), nullptr);
     EXPECT_EQ(map.FindByRow(20), nullptr);
     EXPECT_EQ(map.TotalRows(), 40);
+}
+
+TEST(RowMap, TextsMadeWhenFirstFoundAreTheTextsMadeAtOnce)
+{
+    // Prices added in order, some found between the adds; a price that falls into a taken
+    // slot keeps the first price's texts and gives the entry its own rate.
+    const struct {
+        const char* name;
+        std::vector<double> rangeTickAndReference;
+        int decimals;
+        std::vector<double> adds, foundBetween;
+    } cases[] = {
+        {"whole prices with rates", {10000, 10300, 100, 10100}, 0, {10000, 10100, 10200, 10300}, {}},
+        {"no reference: no rates", {10000, 10300, 100, 0}, 0, {10000, 10100, 10200, 10300}, {10100}},
+        {"two decimals, a negative rate near zero", {0.95, 1.05, 0.01, 1.0049}, 2, {0.95, 1.0, 1.04, 1.05}, {1.0}},
+        {"a finer price in a taken slot", {100, 200, 10, 150}, 1, {100, 105, 110, 200}, {}},
+        {"a finer price in a slot found before it", {100, 200, 10, 150}, 1, {100, 110, 105, 200}, {100}},
+    };
+    const auto describe = [](const CMapHogaRow& map) {
+        QStringList rows;
+        for (int r = 0; r < map.TotalRows(); ++r)
+            if (const SHogaRowEntry* entry = map.FindByRow(r))
+                rows << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                            .arg(entry->m_dPrice, 0, 'g', 17)
+                            .arg(entry->m_nRow)
+                            .arg(entry->m_strPlain, entry->m_strDisplay, entry->m_strRate)
+                            .arg(entry->m_dRate, 0, 'g', 17);
+        return rows;
+    };
+    for (const auto& c : cases) {
+        const auto fill = [&c](CMapHogaRow& map) {
+            const std::vector<double>& r = c.rangeTickAndReference;
+            ASSERT_EQ(map.Init(r[0], r[1], r[2], c.decimals, r[3]), 1) << c.name;
+            for (size_t i = 0; i < c.adds.size(); ++i) {
+                ASSERT_NE(map.Add(c.adds[i]), nullptr) << c.name;
+                if (i == 1)
+                    for (double price : c.foundBetween)
+                        EXPECT_NE(map.FindByPrice(price), nullptr) << c.name;
+            }
+            map.Reverse();
+        };
+        CMapHogaRow atOnce;
+        CMapHogaRow::AllowTextsOnDemand(false);
+        fill(atOnce);
+        CMapHogaRow::AllowTextsOnDemand(true);
+        CMapHogaRow later;
+        fill(later);
+        const QStringList expected = describe(atOnce);
+        EXPECT_EQ(describe(later), expected) << c.name;
+        EXPECT_FALSE(expected.isEmpty()) << c.name;
+    }
+    // The texts as made at once.
+    CMapHogaRow map;
+    ASSERT_EQ(map.Init(100, 200, 10, 1, 150), 1);
+    map.Add(100);
+    map.Add(105);
+    const SHogaRowEntry* entry = map.FindByPrice(100);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->m_strPlain, QStringLiteral("100.0"));
+    EXPECT_EQ(entry->m_strRate, QStringLiteral("-30.00%"));
 }

@@ -11,6 +11,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,6 +34,30 @@ void UseStock(LadderHarness& h)
     h.Grid()->ApplyGridColors();
     h.Grid()->GetPanel(2)->ScrollToRow(0);
     h.Grid()->GetGrid()->grab();
+}
+
+// Maps made while it lives make every row's texts as the row is added.
+struct TextsAtOnce {
+    TextsAtOnce() { CMapHogaRow::AllowTextsOnDemand(false); }
+    ~TextsAtOnce() { CMapHogaRow::AllowTextsOnDemand(true); }
+};
+
+// Every row of the price map: its price, texts and rate (finding a row makes its texts).
+QStringList DescribeEntries(CGridManBase* grid)
+{
+    QStringList rows;
+    const CMapHogaRow* map = grid->GetMapHogaRow();
+    for (int r = 0; r < map->TotalRows(); ++r) {
+        const SHogaRowEntry* entry = map->FindByRow(r);
+        rows << (entry ? QStringLiteral("%1: %2 %3 %4 %5 %6 %7")
+                             .arg(r)
+                             .arg(entry->m_dPrice, 0, 'g', 17)
+                             .arg(entry->m_nRow)
+                             .arg(entry->m_strPlain, entry->m_strDisplay, entry->m_strRate)
+                             .arg(entry->m_dRate, 0, 'g', 17)
+                       : QString::number(r) + QLatin1String(": none"));
+    }
+    return rows;
 }
 
 // Then a derivative, centred on its price, with a quote after it.
@@ -157,5 +183,58 @@ TEST(LadderRowsOnDemand, TheDaysBandReachesRowsOutOfViewAsTheyAreMade)
         ASSERT_EQ(rows.size(), atOnce.size()) << next.record;
         for (int r = 0; r < rows.size(); ++r)
             EXPECT_EQ(rows[r], atOnce[r]) << next.record;
+    }
+}
+
+TEST(LadderRowsOnDemand, RowTextsMadeWhenFirstFoundAreTheTextsMadeAtOnce)
+{
+    // Each way to a ladder ends with a scroll to the top and a paint there; then every row
+    // of the map and every cell of the panel is compared with a ladder whose map made every
+    // row's texts at once.
+    const struct {
+        const char* name;
+        std::function<void(LadderHarness&)> use;
+    } ways[] = {
+        {"a stock with a quote, own orders and the theme again", UseStock},
+        {"a stock, then a derivative", [](LadderHarness& h) { UseStock(h); UseDerivative(h); }},
+        {"a derivative alone",
+         [](LadderHarness& h) {
+             UseDerivative(h);
+             h.Grid()->GetPanel(2)->ScrollToRow(0);
+             h.Grid()->GetGrid()->grab();
+         }},
+        // A snapshot the rows cannot hold moves the item's reference, but the rows shown,
+        // also those first found after it, keep the rates of the snapshot that laid them out.
+        {"a stock, then a snapshot taken against another reference that the rows cannot hold",
+         [](LadderHarness& h) {
+             h.LoadStock();
+             h.DeliverResponse(QStringLiteral("301010"), LadderHarness::Reference("snap_stock_unbuildable_moved"));
+             EXPECT_DOUBLE_EQ(h.Grid()->GetQuoteBlock()->m_dRefPrice, 5200);
+             EXPECT_FALSE(h.Grid()->GetPanel(2)->IsRowMade(CMapHogaRow::DEFAULT_MARGIN));
+             h.Grid()->GetPanel(2)->ScrollToRow(0);
+             h.Grid()->GetGrid()->grab();
+         }},
+    };
+    for (const auto& way : ways) {
+        QStringList entriesAtOnce;
+        QStringList cellsAtOnce;
+        {
+            const TextsAtOnce atOnce;
+            LadderHarness h;
+            way.use(h);
+            entriesAtOnce = DescribeEntries(h.Grid());
+            cellsAtOnce = DescribeRows(h.Grid());
+        }
+        LadderHarness h;
+        way.use(h);
+        const QStringList cells = DescribeRows(h.Grid());
+        const QStringList entries = DescribeEntries(h.Grid());
+        ASSERT_GT(entries.size(), 100) << way.name;
+        ASSERT_EQ(entries.size(), entriesAtOnce.size()) << way.name;
+        for (int r = 0; r < entries.size(); ++r)
+            EXPECT_EQ(entries[r], entriesAtOnce[r]) << way.name;
+        ASSERT_EQ(cells.size(), cellsAtOnce.size()) << way.name;
+        for (int r = 0; r < cells.size(); ++r)
+            EXPECT_EQ(cells[r], cellsAtOnce[r]) << way.name;
     }
 }

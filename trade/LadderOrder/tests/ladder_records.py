@@ -91,8 +91,8 @@ def next_key(key):
 
 
 # ---- the stock item: market type "0", ticks of 10 below 10000; current 5000
-def stock_snapshot(upper=5350, high=5020, low=4960):
-    v = {"text1": "VNM", "text3": "09:15:00.123456", "value1": upper, "value2": 4650, "value3": 4990,
+def stock_snapshot(upper=5350, high=5020, low=4960, reference=4990):
+    v = {"text1": "VNM", "text3": "09:15:00.123456", "value1": upper, "value2": 4650, "value3": reference,
          "value5": 4980, "value6": high, "value7": low, "value8": 5000, "value25": -3, "value25Sign": "-",
          "text6": "M", "count2": 10}
     for i in range(10):
@@ -210,6 +210,8 @@ cases = {
     "snap_deriv950": deriv_snapshot(950),
     "snap_deriv_low": deriv_snapshot(3, base=50.0),
     "snap_stock_unbuildable": stock_snapshot(upper=2000000),
+    # The same, taken against another reference: the rows shown stay those of the last snapshot.
+    "snap_stock_unbuildable_moved": stock_snapshot(upper=2000000, reference=5200),
     # A day that went from the upper limit's row to the lower's: its band spans every price.
     "snap_stock_wide_day": stock_snapshot(high=5340, low=4660),
     "real18_board0": quote18({"value5": 11, "value6": 10, "value7": 13, "value8": 12, "value10": 3, "value11": 8}),

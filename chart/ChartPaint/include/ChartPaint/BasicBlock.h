@@ -1619,6 +1619,9 @@ private:
     QRegion m_PartRegion;
     // The pixels of the part still left out for the blocks' kept strips (logical).
     QRegion m_PartBackdrops;
+    // The last few parts LastBarPart put together, each with the numbers of its pieces.
+    std::array<std::pair<std::vector<int>, QRegion>, 4> m_LastBarPartsMade;
+    int m_nNextLastBarPartMade = 0;
     std::array<CDrawBlock*, 2> m_ParkedBlocks{nullptr, nullptr};
     int m_DrawBlockCount = 0;
     int m_CalcBlockCount = 1;
@@ -1762,6 +1765,13 @@ private:
     {
         if (m_fnPaneDrawTrace)
             m_fnPaneDrawTrace(step);
+    }
+    // A step whose text is composed (numbers in it) only when the drawing is traced.
+    template <typename StepText>
+    void TracePaneDraw(const StepText& text) const
+    {
+        if (m_fnPaneDrawTrace)
+            m_fnPaneDrawTrace(text());
     }
     void RefreshDibDC();
     void DrawTimeAxis();

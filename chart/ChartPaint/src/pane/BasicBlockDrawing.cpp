@@ -104,7 +104,7 @@ void CBasicBlock::DrawBasicBlock(ENDataParsingType parsing)
 
     // The background.
     const int background = m_BackGroundType;
-    TracePaneDraw(QStringLiteral("Background %1").arg(background));
+    TracePaneDraw([&] { return QStringLiteral("Background %1").arg(background); });
     if (background != 1 && background != 2 && background != 7)
         ClearScreen(m_pMemDC, region, m_BlockBGColor, m_BlockBGColor);
     if (!m_LogoWallPaper && (background == 3 || background == 4 || background == 6 || background == 7))
@@ -142,7 +142,7 @@ void CBasicBlock::DrawBasicBlock(ENDataParsingType parsing)
     if (!m_AnalysisChart) {
         // Region objects lie beneath everything else of every block.
         for (int i = 0; i < blocks; ++i) {
-            TracePaneDraw(QStringLiteral("RegionObjects %1").arg(i));
+            TracePaneDraw([&] { return QStringLiteral("RegionObjects %1").arg(i); });
             m_DrawBlocks.at(i)->DrawBackgroundRegions(i);
         }
         DrawSI_PatternRegion();
@@ -154,25 +154,27 @@ void CBasicBlock::DrawBasicBlock(ENDataParsingType parsing)
     if (!m_AnalysisChart) {
         if (m_BlockOverlap && blocks >= 2)
             for (int i = 0; i < blocks; ++i) {
-                TracePaneDraw(QStringLiteral("YLayerFrames %1").arg(i));
+                TracePaneDraw([&] { return QStringLiteral("YLayerFrames %1").arg(i); });
                 m_DrawBlocks.at(i)->DrawYLayerFrames(m_pDibDC);
             }
         // Each block's pass draws its axes, objects and title row; the frames come after all
         // of them so that no block's picture covers a neighbour's divider.
         for (int i = 0; i < blocks; ++i) {
-            TracePaneDraw(QStringLiteral("Block %1").arg(i));
+            TracePaneDraw([&] { return QStringLiteral("Block %1").arg(i); });
             m_DrawBlocks.at(i)->DrawGraphBlock(BYTE(i));
         }
         for (int i = 0; i < blocks; ++i) {
             CDrawBlock* block = m_DrawBlocks.at(i);
             if (block->m_rcBlock.IsRectEmpty())
                 continue;
-            TracePaneDraw(QStringLiteral("Frame %1%2").arg(i).arg(i == m_LBtnBlockIndex ? QStringLiteral(" selected") : QString()));
+            TracePaneDraw([&] {
+                return QStringLiteral("Frame %1%2").arg(i).arg(i == m_LBtnBlockIndex ? QStringLiteral(" selected") : QString());
+            });
             block->DrawFrameLine(i == m_LBtnBlockIndex ? 1 : 0);
         }
         // The tools lie over the objects and frames of every block.
         for (int i = 0; i < blocks; ++i) {
-            TracePaneDraw(QStringLiteral("Tools %1").arg(i));
+            TracePaneDraw([&] { return QStringLiteral("Tools %1").arg(i); });
             m_DrawBlocks.at(i)->DrawANALTools(int(parsing));
         }
     } else {
@@ -182,7 +184,7 @@ void CBasicBlock::DrawBasicBlock(ENDataParsingType parsing)
             CCalcBlock* block = GetCalcBlock(i);
             if (!block || block->m_rcBlock.IsRectEmpty())
                 continue;
-            TracePaneDraw(QStringLiteral("SpecialBlock %1").arg(i));
+            TracePaneDraw([&] { return QStringLiteral("SpecialBlock %1").arg(i); });
             block->DrawCalcBlock(i);
             // The block's drawing tools lie over its data.
             block->DrawANALTools();
@@ -190,7 +192,9 @@ void CBasicBlock::DrawBasicBlock(ENDataParsingType parsing)
         if (IsFrameOnlyKind(priceKind)) {
             const bool focused = !m_ShowTitleBar && m_FocusChart;
             if (m_FrameChartCount >= 2 && (m_FrameMargin == 0 || focused)) {
-                TracePaneDraw(QStringLiteral("ChartFrame %1").arg(focused ? QStringLiteral("focus") : QStringLiteral("plain")));
+                TracePaneDraw([&] {
+                    return QStringLiteral("ChartFrame %1").arg(focused ? QStringLiteral("focus") : QStringLiteral("plain"));
+                });
                 CRect frame = region;
                 if (focused) {
                     frame.left += 1;
@@ -266,7 +270,7 @@ void CBasicBlock::DrawTimeAxis()
         } else {
             column.right = column.left + m_BlockRegion.Width() / columns;
         }
-        TracePaneDraw(QStringLiteral("XLayer %1,%2").arg(column.left).arg(column.right));
+        TracePaneDraw([&] { return QStringLiteral("XLayer %1,%2").arg(column.left).arg(column.right); });
         m_pXLayer->DrawXLayer(column);
         column.left = column.right;
     }
@@ -304,7 +308,7 @@ void CBasicBlock::DrawWallPaperScreen()
     const int w = picture.width();
     const int h = picture.height();
     const CRect& p = m_BasicBlockRegion;
-    TracePaneDraw(QStringLiteral("WallPaper %1").arg(m_BackGroundType));
+    TracePaneDraw([&] { return QStringLiteral("WallPaper %1").arg(m_BackGroundType); });
     switch (m_BackGroundType) {
     case 3:
         for (int r = 0; r <= p.Height() / h; ++r)
@@ -338,7 +342,7 @@ void CBasicBlock::DrawGridTileScreen()
         sx = int(p.Width() / 100.0 * sx);
     if (m_GridTileUnitHeight == 1)
         sy = int(p.Height() / 100.0 * sy);
-    TracePaneDraw(QStringLiteral("GridTile %1,%2").arg(sx).arg(sy));
+    TracePaneDraw([&] { return QStringLiteral("GridTile %1,%2").arg(sx).arg(sy); });
     m_pMemDC->SetMemDCPen(PS_SOLID, 1, m_TileGridColor);
     DrawEvery(sx, p.Width(), [&](int x) { Line(m_pDibDC, p.left + x, p.top, p.left + x, p.bottom); });
     DrawEvery(sy, p.Height(), [&](int y) { Line(m_pDibDC, p.left, p.top + y, p.right, p.top + y); });
@@ -361,7 +365,7 @@ void CBasicBlock::DrawAlphaBlendScreen()
     const int x = (p.left + p.right) / 2 - w / 2;
     const int y = (p.top + p.bottom) / 2 - h / 2;
     const QRect target(x, y, w, h);
-    TracePaneDraw(QStringLiteral("AlphaBlend %1").arg(RectText(CRect(x, y, x + w, y + h))));
+    TracePaneDraw([&] { return QStringLiteral("AlphaBlend %1").arg(RectText(CRect(x, y, x + w, y + h))); });
     // The whole picture over the target, source over the picture with one constant alpha.
     m_pDibDC->save();
     m_pDibDC->setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -442,7 +446,7 @@ void CBasicBlock::DrawSI_PatternRegion()
     const int left = CalcXPos(m_SI_StartIndex - m_StartIndex);
     const int right = CalcXPos(m_SI_EndIndex - m_StartIndex + 1);
     const CRect& p = m_BasicBlockRegion;
-    TracePaneDraw(QStringLiteral("SearchRegion %1,%2").arg(left).arg(right));
+    TracePaneDraw([&] { return QStringLiteral("SearchRegion %1,%2").arg(left).arg(right); });
     Rectangle(m_pDibDC, left, p.top, right, p.bottom);
     if (m_SI_RegionStyle != -1 && m_SI_RegionStyle != 100)
         m_pMemDC->SetNullDCBrush(); // the hatch goes with this call
@@ -466,6 +470,6 @@ void CBasicBlock::DrawSI_PositionLine()
     const COLORREF colour = m_SI_LineColor == 0 ? DarkenColor(0, 0.7) : LightenColor(m_SI_LineColor, 0.6);
     m_pMemDC->SetMemDCPen(m_SI_LineStyle, m_SI_LineWeight, colour);
     const int x = first->CalcXCenter(m_SI_PositionIndex);
-    TracePaneDraw(QStringLiteral("SearchPosition %1").arg(x));
+    TracePaneDraw([&] { return QStringLiteral("SearchPosition %1").arg(x); });
     Line(m_pDibDC, x, m_BasicBlockRegion.top, x, m_BasicBlockRegion.bottom);
 }

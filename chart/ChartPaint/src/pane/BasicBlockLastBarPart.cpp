@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <climits>
+#include <optional>
 
 namespace {
 
@@ -37,10 +38,13 @@ QRect TitlePart(const CDrawBlock& block, const CRect& title)
 
 std::vector<double> CBasicBlock::LastBarPartKey() const
 {
-    std::vector<double> key{double(m_StartIndex),     double(m_EndIndex),       double(m_PacketTotSize),
-                            double(m_PacketViewSize), double(m_ExtrDataSize),   double(m_ShiftXSize),
-                            double(m_WeightDataSize), double(m_PriceKind),      double(m_DrawBlocks.size()),
-                            double(m_AnalysisChart),  double(m_BackGroundType), double(m_FrameMargin)};
+    std::vector<double> key;
+    // About a hundred numbers a block: taken once, not grown step by step.
+    key.reserve(32 + 128 * size_t(m_DrawBlocks.size()));
+    key.insert(key.end(), {double(m_StartIndex), double(m_EndIndex), double(m_PacketTotSize), double(m_PacketViewSize),
+                           double(m_ExtrDataSize), double(m_ShiftXSize), double(m_WeightDataSize), double(m_PriceKind),
+                           double(m_DrawBlocks.size()), double(m_AnalysisChart), double(m_BackGroundType),
+                           double(m_FrameMargin)});
     AddRect(key, m_BlockRegion);
     AddRect(key, m_BasicBlockRegion);
     // The newest bar's time (a tick chart's bar takes its tick's): the highest and lowest
@@ -80,13 +84,40 @@ std::vector<double> CBasicBlock::LastBarPartKey() const
     return key;
 }
 
+namespace {
+
+// One step of putting a tick's part together: a piece added (within a rectangle when one is
+// given) or taken away.
+struct PartStep {
+    bool add = true;
+    QRegion piece;
+    std::optional<QRect> within;
+};
+
+// The steps as numbers: equal numbers, the same part.
+std::vector<int> PartStepsKey(const QRect& area, const std::vector<PartStep>& steps)
+{
+    std::vector<int> key{area.left(), area.top(), area.right(), area.bottom()};
+    for (const PartStep& step : steps) {
+        const QRect within = step.within.value_or(QRect());
+        key.insert(key.end(), {int(step.add), int(step.within.has_value()), within.left(), within.top(),
+                               within.right(), within.bottom(), int(step.piece.rectCount())});
+        for (const QRect& r : step.piece)
+            key.insert(key.end(), {r.left(), r.top(), r.right(), r.bottom()});
+    }
+    return key;
+}
+
+} // namespace
+
 QRegion CBasicBlock::LastBarPart()
 {
     const CRect& area = m_BlockRegion;
     if (area.IsRectEmpty() || m_PacketViewSize < 2 || m_DrawBlocks.isEmpty())
         return {};
     const int x = LastBarPartLeft();
-    QRegion part(QRect(QPoint(x, area.top), QPoint(area.right - 1, area.bottom - 1)));
+    std::vector<PartStep> steps;
+    steps.push_back({true, QRegion(QRect(QPoint(x, area.top), QPoint(area.right - 1, area.bottom - 1))), {}});
     for (int i = 0; i < m_DrawBlocks.size(); ++i) {
         CDrawBlock* block = m_DrawBlocks.at(i);
         block->m_bRegionBoxesPlanned = false;
@@ -101,15 +132,15 @@ QRegion CBasicBlock::LastBarPart()
         // measures before it draws the axes.
         block->MeasureRanges();
         // Of a region box over the newest bars only its edges, where they move.
-        part += block->PlanRegionBoxes().intersected(r.ToQRect().adjusted(0, 0, 1, 1));
+        steps.push_back({true, block->PlanRegionBoxes(), r.ToQRect().adjusted(0, 0, 1, 1)});
         if (!axis || !BlockAxisSides::IsRightShown(block->m_nYLayerExist) || axis->m_rcLayer.IsRectEmpty())
             continue;
         // Of the right value axis only the rows its last-value marks change: its labels, grid
         // ticks and frame elsewhere stay as the full redraw drew them.
         const CRect& layer = axis->m_rcLayer;
-        part -= QRect(QPoint(layer.left + 1, layer.top), QPoint(layer.right, layer.bottom));
-        part += axis->PlanTickMarks(BYTE(i)).intersected(
-            QRect(QPoint(layer.left + 1, layer.top), QPoint(layer.right, layer.bottom)));
+        const QRect rows(QPoint(layer.left + 1, layer.top), QPoint(layer.right, layer.bottom));
+        steps.push_back({false, QRegion(rows), {}});
+        steps.push_back({true, axis->PlanTickMarks(BYTE(i)), rows});
     }
     for (CDrawBlock* block : m_DrawBlocks) {
         const CRect& r = block->m_rcBlock;
@@ -118,20 +149,37 @@ QRegion CBasicBlock::LastBarPart()
         // The objects' title rows, with their last values: only the pieces that change where
         // the row keeps its layout.
         if (const std::optional<QRegion> title = block->PlanTitleRow())
-            part += *title;
+            steps.push_back({true, *title, {}});
         else
             for (const CObjectIndex* object : block->m_arrObject)
                 if (object && !object->GetObjTitleRect().IsRectEmpty())
-                    part += TitlePart(*block, object->GetObjTitleRect());
+                    steps.push_back({true, QRegion(TitlePart(*block, object->GetObjTitleRect())), {}});
         const CRect& row = block->m_rcRatioRow;
         if (!row.IsRectEmpty()) {
             // The row at the block's top and at its bottom, a pixel around.
             const int h = row.Height();
-            part += QRect(QPoint(row.left - 1, r.top + 1), QPoint(r.right, r.top + 3 + h));
-            part += QRect(QPoint(row.left - 1, r.bottom - 2 - h), QPoint(r.right, r.bottom));
+            steps.push_back({true, QRegion(QRect(QPoint(row.left - 1, r.top + 1), QPoint(r.right, r.top + 3 + h))), {}});
+            steps.push_back({true, QRegion(QRect(QPoint(row.left - 1, r.bottom - 2 - h), QPoint(r.right, r.bottom))), {}});
         }
     }
-    return part.intersected(area.ToQRect());
+    // A tick mostly plans the pieces of one of the last few: their part is taken again.
+    std::vector<int> key = PartStepsKey(area.ToQRect(), steps);
+    for (const auto& [madeKey, made] : m_LastBarPartsMade)
+        if (madeKey == key)
+            return made;
+    QRegion part;
+    for (const PartStep& step : steps) {
+        if (!step.add)
+            part -= step.piece;
+        else if (step.within)
+            part += step.piece.intersected(*step.within);
+        else
+            part += step.piece;
+    }
+    part = part.intersected(area.ToQRect());
+    m_LastBarPartsMade[m_nNextLastBarPartMade] = {std::move(key), part};
+    m_nNextLastBarPartMade = (m_nNextLastBarPartMade + 1) % int(m_LastBarPartsMade.size());
+    return part;
 }
 
 int CBasicBlock::LastBarPartLeft() const

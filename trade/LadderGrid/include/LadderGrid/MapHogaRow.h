@@ -8,6 +8,8 @@
 #include <vector>
 
 // One price of the ladder with its row and the texts the price and rate columns show.
+// The map makes the texts when the entry is first found (FindByPrice, FindByRow): a
+// snapshot lays out a thousand prices or more, and a trader sees a few dozen.
 struct KAVRA_EXPORT SHogaRowEntry {
     double m_dPrice = 0.0;
     QString m_strPlain;
@@ -17,6 +19,7 @@ struct KAVRA_EXPORT SHogaRowEntry {
     double m_dRate = 0.0;
     QString m_strRate;
     COLORREF m_color = 0;
+    bool m_bTextsMade = false;
 };
 
 // The two-way index between the prices of the ladder and the rows of its price panel.
@@ -33,12 +36,14 @@ public:
 
     // 1 when the range fits: its slots together with both margins must fit the row table
     // (a range of more than 12000 − 2 × margin prices is refused, else its rows would run
-    // past the table).
-    int Init(double low, double high, double tick, int decimals);
+    // past the table). With a reference above 0 every price gets its rate against it.
+    int Init(double low, double high, double tick, int decimals, double reference = 0.0);
     // Whether Init would accept the range, without touching the rows held now.
     int CanHold(double low, double high, double tick) const;
     void Clear();
-    SHogaRowEntry* Add(double price, const QString& plainText, const QString& displayText);
+    // The price's entry, made unless its slot has one: a price of a taken slot keeps the
+    // entry and its texts but gives the entry its rate.
+    SHogaRowEntry* Add(double price);
     int SlotIndex(double price) const;
     SHogaRowEntry* FindByPrice(double price) const;
     SHogaRowEntry* FindByRow(int row) const;
@@ -55,8 +60,19 @@ public:
     double GetHigh() const { return m_dHigh; }
     double GetTick() const { return m_dTick; }
 
+    // With false, maps made later make every entry's texts when it is added.
+    static void AllowTextsOnDemand(bool allowed); // test seam
+
 private:
+    // The price's entry as it stands, texts made or not.
+    SHogaRowEntry* EntryOf(double price) const;
+    // The entry with its texts made (null stays null).
+    SHogaRowEntry* Made(SHogaRowEntry* entry) const;
+    void MakeTexts(SHogaRowEntry& entry) const;
+
     int m_nDecimals = 0;
+    double m_dReference = 0.0;
+    bool m_bTextsOnDemand = true;
     // Half a unit of the last decimal, which a price is moved by before its slot is taken.
     double m_dHalfUnit = 0.5;
     double m_dLow = 0.0;
