@@ -2,6 +2,7 @@
 
 #include "ChartKernel/FontSizes.h"
 
+#include "platform/GdiFont.h"
 #include "platform/GdiPen.h"
 #include "platform/MessageBox.h"
 #include "platform/SystemMetrics.h"
@@ -279,20 +280,6 @@ void CGlobalMemDC::setFontDescription(const QString& face, int points, int weigh
     m_logFont.lfCharSet = charSet;
     SetLogFontFaceName(m_logFont, face);
 }
-
-namespace {
-
-bool SameLogFont(const LOGFONT& a, const LOGFONT& b)
-{
-    return a.lfHeight == b.lfHeight && a.lfWidth == b.lfWidth && a.lfEscapement == b.lfEscapement
-           && a.lfOrientation == b.lfOrientation && a.lfWeight == b.lfWeight && a.lfItalic == b.lfItalic
-           && a.lfUnderline == b.lfUnderline && a.lfStrikeOut == b.lfStrikeOut && a.lfCharSet == b.lfCharSet
-           && a.lfOutPrecision == b.lfOutPrecision && a.lfClipPrecision == b.lfClipPrecision
-           && a.lfQuality == b.lfQuality && a.lfPitchAndFamily == b.lfPitchAndFamily
-           && std::equal(std::begin(a.lfFaceName), std::end(a.lfFaceName), std::begin(b.lfFaceName));
-}
-
-} // namespace
 
 bool CGlobalMemDC::ownedFontSelected() const
 {

@@ -12,6 +12,9 @@
 #include "platform/GdiPen.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 
 namespace {
@@ -53,7 +56,24 @@ QString CDrawBlock::MaxMinText(double v, int dataIndex, const CObjectIndex* obje
     }
     const CPacketMemory* dates = m_pBasicBlock->GetPacket(0);
     const double when = dates ? dates->GetValue(PDT_DATETIME, dataIndex) : DBL_MAX;
-    return QStringLiteral("%1(%2)").arg(value, GetXPacketStringOfFormat(when, format, withTime, 0));
+    // The labels show the same values and times from one tick to the next: the last few
+    // texts, with the value's text and the time's layout they were made of, are taken again.
+    struct Made {
+        QString value;
+        double when = DBL_MAX;
+        int format = 0, withTime = 0;
+        QString text;
+    };
+    thread_local std::array<Made, 8> made;
+    thread_local size_t next = 0;
+    for (const Made& m : made)
+        if (!m.text.isEmpty() && std::bit_cast<std::uint64_t>(m.when) == std::bit_cast<std::uint64_t>(when) &&
+            m.format == format && m.withTime == withTime && m.value == value)
+            return m.text;
+    QString text = QStringLiteral("%1(%2)").arg(value, GetXPacketStringOfFormat(when, format, withTime, 0));
+    made[next] = {value, when, format, withTime, text};
+    next = (next + 1) % made.size();
+    return text;
 }
 
 void CDrawBlock::DrawMaxMinPointer(int xc, int y, int toward, bool labelLeft, bool fullHeight)

@@ -4,6 +4,9 @@
 #include "ChartPaint/Drawing.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cfloat>
 
 namespace {
@@ -11,10 +14,27 @@ namespace {
 constexpr COLORREF kRatioRed = 0x0000FF;
 constexpr COLORREF kRatioBlue = 0xFF0000;
 
+// The same double to the bit (a zero's sign, a NaN's payload): the same texts from it.
+bool SameBits(double a, double b)
+{
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
 } // namespace
 
 QStringList HighLowRatioLabelTexts(double high, double low, double close)
 {
+    // A tick redraws the row with the high and low of before and mostly one of the last few
+    // closes: their texts are taken again.
+    struct Made {
+        double high = DBL_MAX, low = DBL_MAX, close = DBL_MAX;
+        QStringList texts;
+    };
+    thread_local std::array<Made, 4> made;
+    thread_local size_t next = 0;
+    for (const Made& m : made)
+        if (!m.texts.isEmpty() && SameBits(m.high, high) && SameBits(m.low, low) && SameBits(m.close, close))
+            return m.texts;
     const bool highMissing = high == 0.0 || high == DBL_MAX;
     const QString hc = highMissing || close == DBL_MAX
                            ? QStringLiteral("HC:N/A%")
@@ -23,6 +43,8 @@ QStringList HighLowRatioLabelTexts(double high, double low, double close)
                                                       : QString::asprintf("LC:%.2f%%", (close - low) / low * 100.0);
     const QString lh = highMissing || low == 0.0 ? QStringLiteral("LH:N/A%")
                                                  : QString::asprintf("LH:%.2f%%", (high - low) / low * 100.0);
+    made[next] = {high, low, close, {hc, lc, lh}};
+    next = (next + 1) % made.size();
     return {hc, lc, lh};
 }
 
