@@ -2,7 +2,9 @@
 
 #include "platform/GdiPen.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <atomic>
 #include <memory>
 
@@ -121,12 +123,25 @@ BOOL CBrush::CreateFromQBrush(const QBrush& brush)
     return TRUE;
 }
 
+bool SameLogFont(const LOGFONT& a, const LOGFONT& b)
+{
+    return a.lfHeight == b.lfHeight && a.lfWidth == b.lfWidth && a.lfEscapement == b.lfEscapement
+           && a.lfOrientation == b.lfOrientation && a.lfWeight == b.lfWeight && a.lfItalic == b.lfItalic
+           && a.lfUnderline == b.lfUnderline && a.lfStrikeOut == b.lfStrikeOut && a.lfCharSet == b.lfCharSet
+           && a.lfOutPrecision == b.lfOutPrecision && a.lfClipPrecision == b.lfClipPrecision
+           && a.lfQuality == b.lfQuality && a.lfPitchAndFamily == b.lfPitchAndFamily
+           && std::equal(std::begin(a.lfFaceName), std::end(a.lfFaceName), std::begin(b.lfFaceName));
+}
+
 CFont::CFont() : CGdiObject(OBJ_FONT) {}
 
 BOOL CFont::CreateFontIndirect(const LOGFONT* description)
 {
     if (!description)
         return FALSE;
+    // A chart's texts ask for their fonts over and over (each title piece, each pass).
+    if (IsMade() && description->lfHeight <= 0 && SameLogFont(m_logFont, *description))
+        return TRUE;
     m_logFont = *description;
     m_font = ::CreateFontIndirect(*description);
     SetMade();
