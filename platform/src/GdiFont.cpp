@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -117,7 +118,9 @@ QString FontFamilyForFace(const QString& face)
     return name;
 }
 
-QFont CreateFontIndirect(const LOGFONT& description)
+namespace {
+
+QFont FontOfDescription(const LOGFONT& description)
 {
     QFont font(FontFamilyForFace(LogFontFaceName(description)));
     const LONG weight = description.lfWeight <= 0 ? FW_NORMAL : std::min<LONG>(description.lfWeight, 1000);
@@ -141,6 +144,43 @@ QFont CreateFontIndirect(const LOGFONT& description)
             font.setPixelSize(std::max(1, int(qRound64(double(height) * height / cell))));
     }
     return font;
+}
+
+} // namespace
+
+bool SameLogFont(const LOGFONT& a, const LOGFONT& b)
+{
+    return a.lfHeight == b.lfHeight && a.lfWidth == b.lfWidth && a.lfEscapement == b.lfEscapement
+           && a.lfOrientation == b.lfOrientation && a.lfWeight == b.lfWeight && a.lfItalic == b.lfItalic
+           && a.lfUnderline == b.lfUnderline && a.lfStrikeOut == b.lfStrikeOut && a.lfCharSet == b.lfCharSet
+           && a.lfOutPrecision == b.lfOutPrecision && a.lfClipPrecision == b.lfClipPrecision
+           && a.lfQuality == b.lfQuality && a.lfPitchAndFamily == b.lfPitchAndFamily
+           && std::equal(std::begin(a.lfFaceName), std::end(a.lfFaceName), std::begin(b.lfFaceName));
+}
+
+QFont CreateFontIndirect(const LOGFONT& description)
+{
+    // A chart selects the same few fonts over and over (a title's font for each of its pieces):
+    // the last ones made are given again. Only descriptions of a pixel height, whose font
+    // follows from the description alone (a cell height measures the family installed).
+    if (description.lfHeight > 0)
+        return FontOfDescription(description);
+    struct Made {
+        LOGFONT description;
+        QFont font;
+    };
+    constexpr size_t kKept = 8;
+    thread_local std::array<Made, kKept> made{};
+    thread_local size_t count = 0, next = 0;
+    for (size_t i = 0; i < count; ++i)
+        if (SameLogFont(made[i].description, description))
+            return made[i].font;
+    Made& slot = made[next];
+    slot.description = description;
+    slot.font = FontOfDescription(description);
+    next = (next + 1) % kKept;
+    count = std::min(count + 1, kKept);
+    return slot.font;
 }
 
 QFont CreatePointFont(const QString& face, int points, QPainter* dc, LONG weight)

@@ -348,9 +348,22 @@ std::shared_ptr<const Painted> PaintGlyph(Font& font, const QPainter& dc, const 
     return *font.painted.insert(key, std::move(painted));
 }
 
-// The text over one background value, composed of its glyphs drawn alone; a null picture where
-// two glyphs touch one pixel (Qt blends the later over the earlier), a glyph leaves its
-// picture, or a pixel lies outside the text's rectangle (Qt may clip it).
+// A glyph's value at a pixel (relative to its pen's whole pixel), or `under` where it leaves
+// the pixel as it is; the pixels are in rows from the top, each row from the left.
+std::uint32_t ValueAt(const Painted& painted, int x, int y, std::uint32_t under)
+{
+    const auto at = std::lower_bound(painted.pixels.begin(), painted.pixels.end(), std::pair(y, x),
+                                     [](const Pixel& p, const std::pair<int, int>& v) {
+                                         return p.y != v.first ? p.y < v.first : p.x < v.second;
+                                     });
+    return at != painted.pixels.end() && at->y == y && at->x == x ? at->value : under;
+}
+
+// The text over one background value, composed of its glyphs drawn alone, each over what the
+// glyphs before it left (Qt blends a glyph's pixels with the pixels under them alone, one glyph
+// after the other: where two glyphs touch one pixel, the later one is taken as drawn alone
+// over the value the earlier one left there); a null picture where a glyph leaves its picture
+// or a pixel lies outside the text's rectangle (Qt may clip it).
 QImage ComposePicture(Font& font, const QPainter& dc, const QImage& target, QSize size, int flags, const QString& text,
                       QImage::Format format, std::uint32_t background, const QColor& colour, QPoint* origin, int* height)
 {
@@ -359,8 +372,12 @@ QImage ComposePicture(Font& font, const QPainter& dc, const QImage& target, QSiz
         return QImage();
     const int vertical = flags & ~int(Qt::AlignHorizontal_Mask);
     const quint64 white = quint64(QColor(Qt::white).rgba64());
+    const quint64 drawn = quint64(colour.rgba64());
     struct Placed {
+        std::shared_ptr<const Painted> mask;
         std::shared_ptr<const Painted> painted;
+        int index;
+        int fraction;
         int x;
     };
     std::vector<Placed> placed;
@@ -375,8 +392,7 @@ QImage ComposePicture(Font& font, const QPainter& dc, const QImage& target, QSiz
         const std::shared_ptr<const Painted> mask = PaintGlyph(
             font, dc, target, PaintedKey{index, fraction, vertical, size.height(), int(QImage::Format_RGB32), 0xFF000000u, white});
         const std::shared_ptr<const Painted> painted = PaintGlyph(
-            font, dc, target,
-            PaintedKey{index, fraction, vertical, size.height(), int(format), background, quint64(colour.rgba64())});
+            font, dc, target, PaintedKey{index, fraction, vertical, size.height(), int(format), background, drawn});
         if (!mask->plain || !painted->plain)
             return QImage();
         for (const Pixel& pixel : mask->pixels) {
@@ -389,24 +405,72 @@ QImage ComposePicture(Font& font, const QPainter& dc, const QImage& target, QSiz
             top = std::min(top, pixel.y);
             bottom = std::max(bottom, pixel.y);
         }
-        placed.push_back(Placed{painted, x});
+        placed.push_back(Placed{mask, painted, index, fraction, x});
         *height = mask->height;
     }
-    std::sort(touched.begin(), touched.end());
-    if (touched.empty() || std::adjacent_find(touched.begin(), touched.end()) != touched.end())
+    if (touched.empty())
         return QImage();
+    std::sort(touched.begin(), touched.end());
+    const bool overlapping = std::adjacent_find(touched.begin(), touched.end()) != touched.end();
     // A margin around the pixels, as the room around a text drawn by Qt.
     constexpr int kMargin = 2;
     QImage picture =
         Scratch(QSize(right - left + 1 + 2 * kMargin, bottom - top + 1 + 2 * kMargin), format, target, background);
     *origin = QPoint(kMargin - left, kMargin - top);
+    const int w = picture.width(), h = picture.height();
+    const auto inside = [&](const Placed& glyph, const Pixel& pixel, int* px, int* py) {
+        *px = pixel.x + glyph.x + origin->x();
+        *py = pixel.y + origin->y();
+        return *px >= 0 && *px < w && *py >= 0 && *py < h;
+    };
+    if (!overlapping) {
+        for (const Placed& glyph : placed)
+            for (const Pixel& pixel : glyph.painted->pixels) {
+                int px, py;
+                if (!inside(glyph, pixel, &px, &py))
+                    return QImage();
+                reinterpret_cast<std::uint32_t*>(picture.scanLine(py))[px] = pixel.value;
+            }
+        return picture;
+    }
+    // How many glyphs touch each pixel of the picture (a glyph changes only pixels it touches).
+    std::vector<std::uint8_t> glyphsAt(size_t(w) * size_t(h), 0);
     for (const Placed& glyph : placed)
-        for (const Pixel& pixel : glyph.painted->pixels) {
-            const int px = pixel.x + glyph.x + origin->x(), py = pixel.y + origin->y();
-            if (px < 0 || px >= picture.width() || py < 0 || py >= picture.height())
-                return QImage();
-            reinterpret_cast<std::uint32_t*>(picture.scanLine(py))[px] = pixel.value;
+        for (const Pixel& pixel : glyph.mask->pixels) {
+            int px, py;
+            inside(glyph, pixel, &px, &py);
+            glyphsAt[size_t(py) * size_t(w) + size_t(px)] += 1;
         }
+    for (const Placed& glyph : placed) {
+        // The pixels no other glyph touches: over the background.
+        for (const Pixel& pixel : glyph.painted->pixels) {
+            int px, py;
+            if (!inside(glyph, pixel, &px, &py))
+                return QImage();
+            if (glyphsAt[size_t(py) * size_t(w) + size_t(px)] < 2)
+                reinterpret_cast<std::uint32_t*>(picture.scanLine(py))[px] = pixel.value;
+        }
+        // Those of several: the glyph drawn alone over the value the glyphs before it left.
+        const auto over = [&](const Pixel& pixel) {
+            int px, py;
+            inside(glyph, pixel, &px, &py);
+            if (glyphsAt[size_t(py) * size_t(w) + size_t(px)] < 2)
+                return true;
+            std::uint32_t& at = reinterpret_cast<std::uint32_t*>(picture.scanLine(py))[px];
+            const std::shared_ptr<const Painted> drawnOver =
+                at == background ? glyph.painted
+                                 : PaintGlyph(font, dc, target,
+                                              PaintedKey{glyph.index, glyph.fraction, vertical, size.height(), int(format),
+                                                         at, drawn});
+            if (!drawnOver->plain)
+                return false;
+            at = ValueAt(*drawnOver, pixel.x, pixel.y, at);
+            return true;
+        };
+        for (const Pixel& pixel : glyph.mask->pixels)
+            if (!over(pixel))
+                return QImage();
+    }
     return picture;
 }
 
@@ -424,8 +488,8 @@ std::vector<Pixel> ChangedPixels(const QImage& picture, std::uint32_t background
 }
 
 // The samples drawn by Qt and composed over a background in white and over white in a
-// colour, in each alignment, with room of both parities; those whose glyphs touch one pixel
-// are not composed. Holds when every composed one is Qt's and some were composed.
+// colour, in each alignment, with room of both parities, those whose glyphs touch one pixel
+// among them. Holds when every composed one is Qt's and some were composed.
 Proof ProveBlends(Font& font, const QPainter& dc, const QImage& target)
 {
     const int lineHeight = QFontMetrics(font.font, dc.device()).height();

@@ -48,9 +48,9 @@ bool Draw(const QPainter& dc, const QImage& target, QSize size, int flags, const
 // picture of the format given all of whose pixels are `background`, in `colour`: a picture
 // holding the pixels it changes (the others `background`), *origin the place of the
 // rectangle's top left corner in it, *height bounds.height(); a null picture where the font is
-// not proven to give Qt's pixels that way or two of the text's glyphs touch one pixel (Qt
-// blends the later over the earlier). For blended glyphs: each pixel follows from the one
-// under it, so the text over each value under it gives every pixel.
+// not proven to give Qt's pixels that way (where two of the text's glyphs touch one pixel, Qt
+// blends the later over what the earlier left: it is composed so). For blended glyphs: each
+// pixel follows from the one under it, so the text over each value under it gives every pixel.
 QImage Picture(const QPainter& dc, const QImage& target, QSize size, int flags, const QString& text,
                QImage::Format format, std::uint32_t background, const QColor& colour, QPoint* origin, int* height);
 

@@ -228,6 +228,23 @@ bool DrawsNumbersFromGlyphs(QPainter* dc)
     return image && NumberGlyphs::Composed(*dc, *image);
 }
 
+bool DrawsNumberFromGlyphs(QPainter* dc, const QString& text, const RECT& rect, UINT format)
+{
+    const auto* image = dc && dc->isActive() ? dynamic_cast<const QImage*>(dc->device()) : nullptr;
+    if (!image)
+        return false;
+    const QSize size = CRect(rect).ToQRect().size();
+    const int flags = TextFlagsFromDrawText(format);
+    std::vector<NumberGlyphs::Row> rows;
+    int height = 0;
+    if (NumberGlyphs::Draw(*dc, *image, size, flags, text, &rows, &height))
+        return true;
+    QPoint origin;
+    return !NumberGlyphs::Picture(*dc, *image, size, flags, text, QImage::Format_RGB32, 0xFF000000u, Qt::white, &origin,
+                                  &height)
+                .isNull();
+}
+
 BOOL ExtTextOut(QPainter* dc, int x, int y, UINT options, const RECT* rect, const QString& text,
                 const int* advances)
 {

@@ -400,6 +400,8 @@ bool TextMasks::Draw(QPainter* dc, const QRect& rect, int flags, const QString& 
     constexpr int kBackgrounds = 6;
     std::uint32_t backgrounds[kBackgrounds];
     int count = 0;
+    // The clip's rectangles that meet the text's box alone are looked at, for each of its rows.
+    pixels.KeepWithin(left, top, right, bottom);
     for (const Span& span : mask.support)
         if (!pixels.RowValues(x + span.left, x + span.right, y + span.y, backgrounds, &count, kBackgrounds))
             return false;
@@ -416,7 +418,6 @@ bool TextMasks::Draw(QPainter* dc, const QRect& rect, int flags, const QString& 
         if (!blends[i]->usable)
             return false;
     }
-    pixels.KeepWithin(left, top, right, bottom);
     if (count == 1) {
         for (const Run& run : blends[0]->runs)
             pixels.Copy(x + run.left, y + run.y, blends[0]->values.data() + run.offset, run.count);

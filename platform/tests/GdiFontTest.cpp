@@ -98,6 +98,57 @@ TEST(GdiFont, DescriptionsBecomeFontsOfTheInstalledKoreanFace)
     EXPECT_EQ(plain.lfFaceName[31], 0);
 }
 
+// Fonts made again from the descriptions made last are each description's own: one that
+// differs from a font made before in any field the font is made from is not given that font.
+TEST(GdiFont, DescriptionsMadeAgainGiveTheirOwnFonts)
+{
+    LOGFONT base{};
+    base.lfHeight = -12;
+    base.lfWeight = FW_NORMAL;
+    base.lfCharSet = HANGEUL_CHARSET;
+    SetLogFontFaceName(base, QStringLiteral("굴림"));
+    struct Case {
+        const char* name;
+        void (*change)(LOGFONT&);
+    };
+    const Case cases[] = {
+        {"height", [](LOGFONT& d) { d.lfHeight = -13; }},
+        {"weight", [](LOGFONT& d) { d.lfWeight = FW_BOLD; }},
+        {"italic", [](LOGFONT& d) { d.lfItalic = 1; }},
+        {"underline", [](LOGFONT& d) { d.lfUnderline = 1; }},
+        {"strike-out", [](LOGFONT& d) { d.lfStrikeOut = 1; }},
+        {"quality", [](LOGFONT& d) { d.lfQuality = NONANTIALIASED_QUALITY; }},
+        {"face", [](LOGFONT& d) { SetLogFontFaceName(d, QStringLiteral("DejaVu Sans")); }},
+        {"face's last letter", [](LOGFONT& d) { SetLogFontFaceName(d, QStringLiteral("굴림X")); }},
+    };
+    const QFont first = CreateFontIndirect(base);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LOGFONT changed = base;
+        c.change(changed);
+        // Made twice: once new, once again, each after the base was made again.
+        for (int round = 0; round < 2; ++round) {
+            EXPECT_EQ(CreateFontIndirect(base), first);
+            const QFont font = CreateFontIndirect(changed);
+            EXPECT_NE(font, first);
+            EXPECT_EQ(font.pixelSize(), -changed.lfHeight);
+            EXPECT_EQ(font.weight(), QFont::Weight(changed.lfWeight));
+            EXPECT_EQ(font.italic(), changed.lfItalic != 0);
+            EXPECT_EQ(font.underline(), changed.lfUnderline != 0);
+            EXPECT_EQ(font.strikeOut(), changed.lfStrikeOut != 0);
+            EXPECT_EQ(font.styleStrategy() == QFont::NoAntialias, changed.lfQuality == NONANTIALIASED_QUALITY);
+            EXPECT_EQ(font.family(), FontFamilyForFace(LogFontFaceName(changed)));
+        }
+    }
+    // More descriptions than are kept: each still its own font.
+    for (int size = 6; size < 30; ++size) {
+        LOGFONT d = base;
+        d.lfHeight = -size;
+        EXPECT_EQ(CreateFontIndirect(d).pixelSize(), size);
+    }
+    EXPECT_EQ(CreateFontIndirect(base), first);
+}
+
 TEST(GdiFont, TextMetricsMeasureThePaintersFont)
 {
     QImage image = ImageAtDpi(96);

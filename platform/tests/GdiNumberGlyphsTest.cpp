@@ -65,7 +65,8 @@ std::vector<QString> ChartNumbers()
                 text += QLatin1Char(' ');
             numbers.push_back(text);
         }
-    for (const char* text : {"0", "0.00", "-0.07%", "100.00%", "1,000", "11,111", "88,888,888", ", .-+%"})
+    for (const char* text : {"0", "0.00", "-0.07%", "100.00%", "1,000", "11,111", "88,888,888", ", .-+%", "+9", "9,254",
+                             "-1,234,567.89%", "0123456789"})
         numbers.push_back(QString::fromLatin1(text));
     return numbers;
 }
@@ -81,9 +82,17 @@ struct NumberLayout {
 
 TEST(GdiNumberGlyphs, NumbersDrawAndMeasureAsThePainterDoes)
 {
+    // A number whose glyphs touch one pixel in that rectangle (Qt blends the later glyph over
+    // what the earlier left there).
+    struct Touching {
+        const char* text;
+        QSize size;
+        UINT format;
+    };
     struct Case {
         QFont font;
         bool composed; // the chart's fonts without antialiasing are proven: composed from glyphs
+        std::vector<Touching> touching = {}; // composed as well
     };
     const QString korean = QStringLiteral("Noto Sans CJK KR");
     std::vector<Case> cases;
@@ -91,10 +100,14 @@ TEST(GdiNumberGlyphs, NumbersDrawAndMeasureAsThePainterDoes)
         cases.push_back({NumberFont(korean, pixels, false), true});
     cases.push_back({NumberFont(korean, 12, false, true), true});
     cases.push_back({NumberFont(QStringLiteral("DejaVu Sans"), 11, false), true});
-    // Blended glyph edges (the title rows' font): composed per value under them, and left to
-    // Qt where two glyphs touch one pixel.
-    cases.push_back({NumberFont(korean, 12, true), true});
-    cases.push_back({NumberFont(korean, 13, true), true});
+    // Blended glyph edges (the title rows' font): composed per value under them, also where
+    // two glyphs touch one pixel.
+    cases.push_back({NumberFont(korean, 12, true), true,
+                     {{"88,888,888", QSize(60, 17), DT_LEFT}, {"+9", QSize(34, 17), DT_LEFT | DT_NOPREFIX},
+                      {"-1,234,567.89%", QSize(86, 17), DT_LEFT | DT_SINGLELINE}}});
+    cases.push_back({NumberFont(korean, 13, true), true,
+                     {{"9,254", QSize(61, 20), DT_RIGHT | DT_VCENTER | DT_SINGLELINE},
+                      {"0123456789", QSize(74, 20), DT_LEFT | DT_SINGLELINE}}});
     // The mark's centred rows, the title's pieces (left, top), right-aligned labels, tight
     // rectangles and narrow ones a long number overflows.
     const std::vector<NumberLayout> layouts{
@@ -120,6 +133,15 @@ TEST(GdiNumberGlyphs, NumbersDrawAndMeasureAsThePainterDoes)
             if (cases[c].composed) {
                 EXPECT_TRUE(DrawsNumbersFromGlyphs(&p)) << "case " << c;
             }
+        }
+        for (const Touching& number : cases[c].touching) {
+            QImage picture(200, 40, QImage::Format_RGB32);
+            picture.fill(back);
+            QPainter p(&picture);
+            PrepareTextPainter(p, font, colours[0], QRegion());
+            const RECT box{13, 9, 13 + number.size.width(), 9 + number.size.height()};
+            EXPECT_TRUE(DrawsNumberFromGlyphs(&p, QString::fromLatin1(number.text), box, number.format))
+                << "case " << c << " \"" << number.text << "\"";
         }
         for (size_t l = 0; l < layouts.size(); ++l)
             for (size_t n = 0; n < numbers.size(); ++n) {

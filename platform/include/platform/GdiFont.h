@@ -95,6 +95,8 @@ KAVRA_EXPORT QString FontFamilyForFace(const QString& face);
 // underline and strike-out; NONANTIALIASED_QUALITY draws without antialiasing. Escapement
 // and orientation are not part of a QFont: a painter that draws turned text rotates itself.
 KAVRA_EXPORT QFont CreateFontIndirect(const LOGFONT& font);
+// Whether two descriptions are the same in every field.
+KAVRA_EXPORT bool SameLogFont(const LOGFONT& a, const LOGFONT& b);
 // A font of that many points on the painter's device (the primary screen for none): the
 // description of the face, FontHeightFromPoints and the weight, made by CreateFontIndirect.
 KAVRA_EXPORT QFont CreatePointFont(const QString& face, int points, QPainter* dc = nullptr, LONG weight = FW_NORMAL);

@@ -75,6 +75,10 @@ KAVRA_EXPORT CSize GetTextExtent(QPainter* dc, const QString& text);
 // their glyphs (a font proven to give Qt's own pixels and widths that way) rather than by Qt's
 // text layout. // test seam
 KAVRA_EXPORT bool DrawsNumbersFromGlyphs(QPainter* dc);
+// Whether DrawText writes this number in this rectangle by this format from its glyphs (in a
+// font whose glyph edges are blended, over each value under it) rather than by Qt's text
+// layout. // test seam
+KAVRA_EXPORT bool DrawsNumberFromGlyphs(QPainter* dc, const QString& text, const RECT& rect, UINT format);
 
 // Draws the text with the top left of its first cell at (x, y). With advances (one per
 // character, counted as QString::size()) each character starts that many pixels after

@@ -2,6 +2,7 @@
 
 #include "ChartKernel/FontSizes.h"
 
+#include "platform/GdiFont.h"
 #include "platform/GdiPen.h"
 #include "platform/MessageBox.h"
 #include "platform/SystemMetrics.h"

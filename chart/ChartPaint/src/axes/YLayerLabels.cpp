@@ -313,16 +313,50 @@ void CYLayer::DrawLabels(YScale& s, int gridOnly, const std::vector<LastValueMar
             last->Flush();
         }
     };
+    // The pens of the runs are selected when a line of theirs is drawn: most lines of a
+    // partial redraw lie outside its part, and the grid's and the ticks' pens take turns at
+    // every label. The pen the loop would have left selected is selected at its end.
+    struct PenValues {
+        int style, width;
+        COLORREF color;
+        bool operator==(const PenValues&) const = default;
+    };
+    std::optional<PenValues> wantedPen, selectedPen;
+    const auto pen = [&](int style, int width, COLORREF color) {
+        wantedPen = PenValues{style, width, color};
+        if (!batched)
+            Objects().Pen(style, width, color);
+    };
+    const auto selectWanted = [&] {
+        if (batched && wantedPen && wantedPen != selectedPen) {
+            Objects().Pen(wantedPen->style, wantedPen->width, wantedPen->color);
+            selectedPen = wantedPen;
+        }
+    };
+    // A run's line: one the run leaves out of the part (under a pen of one pixel: the runs'
+    // pens are) only moves the painter's position on, as the run does with it.
+    const auto runLine = [&](LineBatch& run, int x1, int y1, int x2, int y2) {
+        if (std::abs(x1 - x2) < 1 && std::abs(y1 - y2) < 1)
+            x2 = x1 + 1;
+        constexpr int reach = 3;
+        if (OutsidePaintPart(dc, std::min(x1, x2) - reach, std::min(y1, y2) - reach, std::max(x1, x2) + reach,
+                             std::max(y1, y2) + reach)) {
+            run.MoveTo(x2, y2);
+            return;
+        }
+        selectWanted();
+        run.Line(x1, y1, x2, y2);
+    };
     const auto gridLine = [&](int x1, int y1, int x2, int y2) {
         if (!batched)
             return Line(dc, x1, y1, x2, y2);
-        gridRun->Line(x1, y1, x2, y2);
+        runLine(*gridRun, x1, y1, x2, y2);
         tickLast = false;
     };
     const auto tickLine = [&](int x1, int y1, int x2, int y2) {
         if (!batched)
             return Line(dc, x1, y1, x2, y2);
-        tickRun->Line(x1, y1, x2, y2);
+        runLine(*tickRun, x1, y1, x2, y2);
         tickLast = true;
     };
 
@@ -399,10 +433,10 @@ void CYLayer::DrawLabels(YScale& s, int gridOnly, const std::vector<LastValueMar
         }
         if (s.showGrid == 1 && (placed || gridOnly) && y <= s.bottom - 2 && labelTop > s.top) {
             if (drawsGrid) {
-                Objects().Pen(m_nGridStyle, m_nGridWidth, m_clrGrid);
+                pen(m_nGridStyle, m_nGridWidth, m_clrGrid);
                 gridLine(region.left, y, region.right, y);
             }
-            Objects().Pen(PS_SOLID, 1, m_clrText);
+            pen(PS_SOLID, 1, m_clrText);
             if (m_nSide == 1 && !gridOnly)
                 tickLine(region.right, y, region.right + 4, y);
             else if (m_nSide == 0 && !(s.profileRows && label == QLatin1String("0")))
@@ -456,5 +490,6 @@ void CYLayer::DrawLabels(YScale& s, int gridOnly, const std::vector<LastValueMar
         if (v <= s.min)
             extra = true;
     }
+    selectWanted();
     drawRuns(true);
 }
