@@ -542,7 +542,7 @@ TEST(GlobalMemDC, APenOrFontAskedForAgainIsTheOneSelectingItAnewGives)
     }
 }
 
-TEST(GdiFont, AFontMadeAgainFromADescriptionIsTheFontANewOneMakes)
+TEST(FontObject, AFontMadeAgainFromADescriptionIsTheFontANewOneMakes)
 {
     // One font made from each description in turn, each twice, beside a font made once from
     // it: the same font every time, whichever field changed (a cell height's font follows its

@@ -98,9 +98,6 @@ private:
     QBrush m_brush;
 };
 
-// Whether two font descriptions are the same in every field.
-KAVRA_EXPORT bool SameLogFont(const LOGFONT& a, const LOGFONT& b);
-
 class KAVRA_EXPORT CFont : public CGdiObject {
 public:
     CFont();

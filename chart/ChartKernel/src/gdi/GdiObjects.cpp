@@ -1,10 +1,9 @@
 #include "ChartKernel/GdiObjects.h"
 
+#include "platform/GdiFont.h"
 #include "platform/GdiPen.h"
 
-#include <algorithm>
 #include <array>
-#include <iterator>
 #include <atomic>
 #include <memory>
 
@@ -121,16 +120,6 @@ BOOL CBrush::CreateFromQBrush(const QBrush& brush)
     m_brush = brush;
     SetMade();
     return TRUE;
-}
-
-bool SameLogFont(const LOGFONT& a, const LOGFONT& b)
-{
-    return a.lfHeight == b.lfHeight && a.lfWidth == b.lfWidth && a.lfEscapement == b.lfEscapement
-           && a.lfOrientation == b.lfOrientation && a.lfWeight == b.lfWeight && a.lfItalic == b.lfItalic
-           && a.lfUnderline == b.lfUnderline && a.lfStrikeOut == b.lfStrikeOut && a.lfCharSet == b.lfCharSet
-           && a.lfOutPrecision == b.lfOutPrecision && a.lfClipPrecision == b.lfClipPrecision
-           && a.lfQuality == b.lfQuality && a.lfPitchAndFamily == b.lfPitchAndFamily
-           && std::equal(std::begin(a.lfFaceName), std::end(a.lfFaceName), std::begin(b.lfFaceName));
 }
 
 CFont::CFont() : CGdiObject(OBJ_FONT) {}
