@@ -282,6 +282,17 @@ void CGridManBase::CenterOnPrice(int index)
 
 // ---- price rows
 
+namespace {
+
+bool g_colorRowsBeforeThemePass = false;
+
+} // namespace
+
+void CGridManBase::ColorRowsBeforeThemePass(bool always)
+{
+    g_colorRowsBeforeThemePass = always;
+}
+
 int CGridManBase::BuildPriceRows(SItemInfo* info)
 {
     // The rows, quotes and marks all read the grid manager's own record.
@@ -320,6 +331,7 @@ int CGridManBase::BuildPriceRows(SItemInfo* info)
     int run = 0;
     long long units = 0;
     long long step = 0;
+    const double scale = PowerOfTen(decimals);
     for (int guard = 0; guard < CMapHogaRow::MAX_ROWS; ++guard) {
         m_mapRow.Add(p);
         if (run == 0)
@@ -328,7 +340,8 @@ int CGridManBase::BuildPriceRows(SItemInfo* info)
         if (run > 0) {
             --run;
             units += step;
-            p = PriceOfUnits(units, qBound(0, decimals, 15));
+            // As PriceOfUnits gives it, with the power of ten taken once.
+            p = units == 0 ? 0.0 : double(units) / scale;
         } else {
             const double next = StepPrice(p, 1);
             // A price no band covers has no next price: the rows found so far stand.
@@ -357,7 +370,10 @@ int CGridManBase::BuildPriceRows(SItemInfo* info)
         });
     }
 
-    ApplyColors(2, 0);
+    // A theme pass that colours the rows itself would undo the colours given here: it
+    // loads the theme's colours, then gives every row its layout's colours and cells.
+    if (!ThemePassColorsPriceRows() || g_colorRowsBeforeThemePass)
+        ApplyColors(2, 0);
     ApplyGridColors();
     ApplyColumns();
     OnGridHeightChanged(0);
