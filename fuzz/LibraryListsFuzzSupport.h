@@ -145,8 +145,8 @@ inline LoadedList LoadInput(const QByteArray& bytes, int pick, int fxOrderChart)
     static const bool made = QDir().mkpath(lists.system()) && QDir().mkpath(lists.user());
     FUZZ_CHECK(lists.dir.isValid() && made);
     // Only the files of the last input's kind can be there (a load makes a missing user
-    // list), or every kind's once a list was made: removed, and this input's written, by
-    // their native paths, made once.
+    // list), or every kind's once a list was made: removed (those of this input's kind are
+    // written over), and this input's written, by their native paths, made once.
     static const std::vector<std::string> everyList = [&lists] {
         std::vector<std::string> paths;
         for (const ListKind& other : kListKinds) {
@@ -160,7 +160,7 @@ inline LoadedList LoadInput(const QByteArray& bytes, int pick, int fxOrderChart)
         for (const std::string& path : everyList)
             ::unlink(path.c_str());
         g_listsMade = false;
-    } else {
+    } else if (lastPick != pick) {
         for (int i = 0; i < 2; ++i)
             ::unlink(everyList[std::size_t(2 * lastPick + i)].c_str());
     }

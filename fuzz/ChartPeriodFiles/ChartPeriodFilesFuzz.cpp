@@ -96,10 +96,15 @@ QByteArray ChartImage(CChartWnd& wnd)
     return archive.Data();
 }
 
-// The chart's image before an input: the one the last refused file left, else taken now. An
-// input that may change the chart forgets it.
-QByteArray Before(PeriodRun& run)
+// The chart's image before an input the chart record is known to refuse (its bytes read alone
+// say so, checked against the chart's answer): the one the last refused file left, else taken
+// now. An input it takes changes the chart: no image is taken, and the kept one is forgotten.
+QByteArray Before(PeriodRun& run, bool refused)
 {
+    if (!refused) {
+        run.image.clear();
+        return QByteArray();
+    }
     if (run.image.isEmpty())
         run.image = ChartImage(*run.wnd);
     QByteArray before;
@@ -127,9 +132,10 @@ void CheckTemplate(PeriodRun& run, const QByteArray& bytes)
 {
     CChartWnd& wnd = *run.wnd;
     Write(run.Templ("fuzz.tmp"), bytes);
-    const QByteArray before = Before(run);
+    const bool loads = Loads(bytes, 0);
+    const QByteArray before = Before(run, !loads);
     const bool taken = wnd.LoadChartTemplEvent(QStringLiteral("fuzz"), -1, 0);
-    FUZZ_CHECK(taken == Loads(bytes, 0));
+    FUZZ_CHECK(taken == loads);
     if (!taken) {
         FUZZ_CHECK(ChartImage(wnd) == before);
         KeepImage(run, before);
@@ -148,9 +154,9 @@ void CheckPeriodFile(PeriodRun& run, const QByteArray& bytes)
     CChartWnd& wnd = *run.wnd;
     const QString path = run.Save("4_LastChartPeriod.lcp");
     Write(path, bytes);
-    const QByteArray before = Before(run);
     CProperty_BASE probe;
     const bool readable = LoadChartFile(path, probe);
+    const QByteArray before = Before(run, !readable);
     const bool taken = wnd.LoadChartPropertyFile(path, 0, 0);
     FUZZ_CHECK(taken == readable);
     if (!taken) {
@@ -183,9 +189,10 @@ void CheckTrendLines(PeriodRun& run, const QByteArray& bytes)
         run.image.clear();
     pane.DeleteANALList(1, 1);
     Write(wnd.TrendLinePath(QStringLiteral("fuzz")), bytes);
-    const QByteArray before = Before(run);
+    const bool loads = Loads(bytes, 1);
+    const QByteArray before = Before(run, !loads);
     const bool taken = wnd.LoadAutoAnalTools(QStringLiteral("fuzz"));
-    FUZZ_CHECK(taken == Loads(bytes, 1));
+    FUZZ_CHECK(taken == loads);
     if (!taken) {
         FUZZ_CHECK(ChartImage(wnd) == before);
         FUZZ_CHECK(pane.GetANALToolCount() == 0);
@@ -211,9 +218,10 @@ void CheckOrderLines(PeriodRun& run, const QByteArray& bytes)
 {
     CChartWnd& wnd = *run.wnd;
     Write(run.Save("FXOrderANALInfo.foa"), bytes);
-    const QByteArray before = Before(run);
+    const bool loads = Loads(bytes, 1);
+    const QByteArray before = Before(run, !loads);
     wnd.LoadFXOrderANALInfo();
-    if (!Loads(bytes, 1)) {
+    if (!loads) {
         // A refused file leaves the chart as it was (checked): nothing to take away, and the
         // image stays for the next input.
         FUZZ_CHECK(ChartImage(wnd) == before);

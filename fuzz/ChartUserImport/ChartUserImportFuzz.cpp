@@ -5,7 +5,8 @@
 // chart as it was when it holds no CR LF line, else the chart holds no more bars than the
 // table's lines beside the bars it had (none when the table replaced them); a second chart
 // area importing the same bytes ends with the same bars. One of the six ways an input; the
-// areas of a way are kept for its next input while a refused table leaves them as made.
+// areas of a way are kept for its next input: a refused table leaves them as made, any other
+// is taken back (the bars as made again, checked), and a rebuilt chart's are made anew.
 // Seeds: the sample charts' CSV files and code page 949 texts.
 #include "FuzzPathFiles.h"
 
@@ -101,6 +102,7 @@ struct UserImportRun {
         pane.SetImportEventType(variant >= 2 ? 2 : variant % 2 * 2);
         before = UserImportBars(pane);
         barsBefore = pane.GetPacket(ENPacketMemoryType(0))->GetPacketSize();
+        mark = chain.MarkUserImport();
     }
     int Import(int variant) { return chain.MakeUserDataChart(kUserImportFilePath(), QString(), variant % 2 ? 2 : 0); }
 
@@ -108,6 +110,7 @@ struct UserImportRun {
     UserImportWizard wizard;
     QByteArray before;
     int barsBefore = 0;
+    CBlockChain::UserImportMark mark;
 };
 
 // The chart areas made for each way of importing and each of its two passes, kept while
@@ -156,9 +159,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const CPacketMemory* main = pane.GetPacket(ENPacketMemoryType(0));
             FUZZ_CHECK(main && (lines == 0 || main->GetPacketSize() <= lines + (replaced ? 0 : run->barsBefore)));
             // A table without a line end leaves the area as it was made (checked above): the
-            // next input of this way takes it as it is. Any other is made again.
-            if (lines != 0)
-                run.reset();
+            // next input of this way takes it as it is. Any other is taken back to it, or made
+            // again where the import went further than the way back reaches.
+            if (lines != 0) {
+                if (!run->chain.TakeBackUserImport(run->mark)) {
+                    run.reset();
+                } else {
+                    FUZZ_CHECK(UserImportBars(pane) == run->before);
+                }
+            }
         }
         FUZZ_CHECK(bars[0] == bars[1]);
     }

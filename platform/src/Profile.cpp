@@ -172,6 +172,27 @@ bool loadDocument(const QString& path, ProfileDocument* document, bool* found = 
     return Parsed().Load(path, document, found);
 }
 
+// Loads the file a name gives, and says which path that is (where a write goes): a clean
+// absolute path is read as written first, since where its file is there ResolvePath gives
+// it back unchanged after a look at the file before the open (a fifth of a read).
+bool loadNamed(const QString& fileName, ProfileDocument* document, bool* found, QString* path)
+{
+    const bool asWritten = fileName.startsWith(QLatin1Char('/')) && !fileName.contains(QLatin1Char('\\'))
+                           && QDir::cleanPath(fileName) == fileName;
+    bool loaded = false;
+    if (asWritten) {
+        loaded = loadDocument(fileName, document, found);
+        if (*found) {
+            *path = fileName;
+            return loaded;
+        }
+    }
+    *path = ResolvePath(fileName);
+    if (!asWritten || *path != fileName)
+        loaded = loadDocument(*path, document, found);
+    return loaded;
+}
+
 // One pair of equal quotes around the whole value is dropped, as the Windows reader does.
 QString stripQuotes(const QString& value)
 {
@@ -236,18 +257,13 @@ int profileInt(const QString& text, int defaultValue)
 
 CProfileFileReader::CProfileFileReader(const QString& fileName) : m_document(std::make_unique<ProfileDocument>())
 {
-    // A clean absolute path is read as written first: where its file is there, ResolvePath
-    // gives it back unchanged, after a look at the file before the open (a fifth of a read).
-    const bool asWritten = fileName.startsWith(QLatin1Char('/')) && !fileName.contains(QLatin1Char('\\'))
-                           && QDir::cleanPath(fileName) == fileName;
-    if (asWritten) {
-        m_loaded = loadDocument(fileName, m_document.get(), &m_found);
-        if (m_found)
-            return;
-    }
-    const QString resolved = ResolvePath(fileName);
-    if (!asWritten || resolved != fileName)
-        m_loaded = loadDocument(resolved, m_document.get(), &m_found);
+    QString path;
+    m_loaded = loadNamed(fileName, m_document.get(), &m_found, &path);
+}
+
+CProfileFileReader::CProfileFileReader(std::unique_ptr<ProfileDocument> document, bool found)
+    : m_document(std::move(document)), m_loaded(true), m_found(found)
+{
 }
 
 CProfileFileReader::~CProfileFileReader() = default;
@@ -269,6 +285,11 @@ int CProfileFileReader::GetInt(const QString& section, const QString& key, int d
 QStringList CProfileFileReader::GetSection(const QString& section) const
 {
     return m_loaded ? m_document->sectionLines(section) : QStringList();
+}
+
+QStringList CProfileFileReader::GetKeys(const QString& section) const
+{
+    return m_loaded ? m_document->sectionKeys(section) : QStringList();
 }
 
 QString GetPrivateProfileString(const QString& section, const QString& key, const QString& defaultValue,
@@ -297,7 +318,11 @@ QStringList GetPrivateProfileSectionNames(const QString& fileName)
     return document.sectionNames();
 }
 
-CProfileFileWriter::CProfileFileWriter(const QString& fileName) : m_fileName(fileName) {}
+CProfileFileWriter::CProfileFileWriter(const QString& fileName) : m_fileName(fileName)
+{
+    // A list's edit makes a few changes at once (an entry moved is four).
+    m_changes.reserve(8);
+}
 
 CProfileFileWriter::~CProfileFileWriter()
 {
@@ -314,15 +339,41 @@ BOOL CProfileFileWriter::Write(const QString& section, const QString& key, const
 
 BOOL CProfileFileWriter::Commit()
 {
-    if (m_changes.empty())
+    if (m_changes.empty() || m_inEdit)
         return TRUE;
+    std::lock_guard lock(g_writeMutex);
+    QString path;
+    ProfileDocument document;
+    bool found = false;
+    if (!loadNamed(m_fileName, &document, &found, &path)) {
+        m_changes.clear();
+        return FALSE;
+    }
+    return apply(document, path);
+}
+
+BOOL EditPrivateProfile(const QString& fileName,
+                        const std::function<void(const CProfileFileReader& file, CProfileFileWriter& writer)>& edit)
+{
+    std::lock_guard lock(g_writeMutex);
+    QString path;
+    auto document = std::make_unique<ProfileDocument>();
+    bool found = false;
+    if (!loadNamed(fileName, document.get(), &found, &path))
+        return FALSE;
+    // The reader's copy shares the lines until the changes are made to the document.
+    const CProfileFileReader file(std::make_unique<ProfileDocument>(*document), found);
+    CProfileFileWriter writer(fileName);
+    writer.m_inEdit = true;
+    edit(file, writer);
+    writer.m_inEdit = false;
+    return writer.m_changes.empty() ? TRUE : writer.apply(*document, path);
+}
+
+BOOL CProfileFileWriter::apply(ProfileDocument& document, const QString& path)
+{
     const std::vector<Change> changes = std::move(m_changes);
     m_changes.clear();
-    std::lock_guard lock(g_writeMutex);
-    const QString path = ResolvePath(m_fileName);
-    ProfileDocument document;
-    if (!loadDocument(path, &document))
-        return FALSE;
     bool changed = false;
     for (const Change& change : changes) {
         bool changedNow;

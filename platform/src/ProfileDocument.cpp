@@ -188,13 +188,21 @@ void ProfileDocument::loadBytes(QByteArray bytes, const QString& path)
 
 QByteArray ProfileDocument::bytes() const
 {
-    QByteArray bytes;
-    if (m_encoding == Encoding::Utf16Le)
-        bytes = kUtf16Mark;
-    else if (m_encoding == Encoding::Utf8)
-        bytes = kUtf8Mark;
+    const QByteArray& mark = m_encoding == Encoding::Utf16Le ? kUtf16Mark
+                             : m_encoding == Encoding::Utf8  ? kUtf8Mark
+                                                             : QByteArray();
+    // Sized once and written line by line: a line joined to its end first, and the whole
+    // grown as it went, took two allocations a line.
+    qsizetype size = mark.size();
     for (const Line& line : m_lines)
-        bytes += line.raw + line.end;
+        size += line.raw.size() + line.end.size();
+    QByteArray bytes;
+    bytes.reserve(size);
+    bytes += mark;
+    for (const Line& line : m_lines) {
+        bytes += line.raw;
+        bytes += line.end;
+    }
     return bytes;
 }
 
@@ -377,6 +385,21 @@ QStringList ProfileDocument::sectionLines(const QString& section) const
             lines << (line.hasValue ? line.name + QLatin1Char('=') + line.value : line.name);
     }
     return lines;
+}
+
+QStringList ProfileDocument::sectionKeys(const QString& section) const
+{
+    QStringList keys;
+    const SectionIndex& index = sectionIndex(section);
+    if (index.header < 0)
+        return keys;
+    keys.reserve(index.end - index.header - 1);
+    const Line* lines = m_lines.constData();
+    for (int i = index.header + 1; i < index.end; ++i) {
+        if (lines[i].kind == Kind::Entry)
+            keys << lines[i].name;
+    }
+    return keys;
 }
 
 std::optional<QString> ProfileDocument::value(const QString& section, const QString& key) const

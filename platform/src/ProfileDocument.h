@@ -45,6 +45,8 @@ public:
     bool hasSection(const QString& section) const;
     // "key=value" for each entry of the first matching section (comments and blank lines left out).
     QStringList sectionLines(const QString& section) const;
+    // The names of those entries, in the same order.
+    QStringList sectionKeys(const QString& section) const;
     // The trimmed value of the first matching key of the first matching section; none when
     // there is no such key or the line has no "=".
     std::optional<QString> value(const QString& section, const QString& key) const;

@@ -23,13 +23,15 @@ QString systemError(int error)
 }
 
 // The file a write replaces: a symbolic link's target, followed through up to 127 links
-// (the link stays a link); in a loop of links, the link itself.
-QByteArray replacedFile(const QByteArray& name)
+// (the link stays a link); in a loop of links, the link itself. `status` is the name's own
+// (lstat's).
+QByteArray replacedFile(const QByteArray& name, struct stat status)
 {
     QByteArray current = name;
     for (int depth = 127; depth > 0; --depth) {
-        struct stat status {};
-        if (::lstat(current.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
+        if (depth < 127 && ::lstat(current.constData(), &status) != 0)
+            return current;
+        if (!S_ISLNK(status.st_mode))
             return current;
         QByteArray target(PATH_MAX, Qt::Uninitialized);
         const ssize_t size = ::readlink(current.constData(), target.data(), std::size_t(target.size()));
@@ -93,13 +95,17 @@ bool WriteResolvedFileAtomically(const QString& resolvedPath, const QByteArray& 
     const QByteArray name = QFile::encodeName(resolvedPath);
     if (name.isEmpty())
         return refuse(QStringLiteral("No file name specified"));
-    struct stat existing {};
-    const bool exists = ::stat(name.constData(), &existing) == 0;
+    // The name itself first: what is not a link is the file, looked at once.
+    struct stat own {};
+    const bool named = ::lstat(name.constData(), &own) == 0;
+    const bool link = named && S_ISLNK(own.st_mode);
+    struct stat existing = own;
+    const bool exists = link ? ::stat(name.constData(), &existing) == 0 : named;
     if (exists && ::access(name.constData(), W_OK) != 0)
         return refuse(QStringLiteral("Existing file %1 is not writable").arg(resolvedPath));
     if (exists && S_ISDIR(existing.st_mode))
         return refuse(QStringLiteral("Filename refers to a directory"));
-    const QByteArray final = replacedFile(name);
+    const QByteArray final = link ? replacedFile(name, own) : name;
     // Only the owner may read it until it has the old file's permissions.
     int file = -1;
     QByteArray temporary;

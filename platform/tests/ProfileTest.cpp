@@ -478,7 +478,13 @@ TEST(ProfileFiles, ASectionReadAndWrittenInOnePassMatchesTheCallsKeyByKey)
                           GetPrivateProfileString(other, key, QStringLiteral("(none)"), oneByOne))
                     << qPrintable(other + QLatin1Char('/') + key);
             }
-            EXPECT_EQ(reader.GetSection(other), GetPrivateProfileSection(other, oneByOne));
+            const QStringList lines = GetPrivateProfileSection(other, oneByOne);
+            EXPECT_EQ(reader.GetSection(other), lines);
+            // The keys of those lines, as they stand before their "=".
+            QStringList lineKeys;
+            for (const QString& line : lines)
+                lineKeys << line.section(u'=', 0, 0).trimmed();
+            EXPECT_EQ(reader.GetKeys(other), lineKeys);
         }
     }
 }
@@ -572,6 +578,76 @@ TEST(ProfileFiles, ConcurrentWritersLoseNothing)
     a.join();
     b.join();
     EXPECT_EQ(GetPrivateProfileSection(QStringLiteral("S"), path).size(), 50);
+}
+
+TEST(ProfileFiles, AnEditMakesItsChangesToTheFileAsItReadIt)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("list.ini"));
+    // A missing file reads as empty and is made with the changes.
+    EXPECT_TRUE(EditPrivateProfile(path, [](const CProfileFileReader& file, CProfileFileWriter& writer) {
+        EXPECT_FALSE(file.Found());
+        EXPECT_EQ(file.GetInt(QStringLiteral("User"), QStringLiteral("Count"), -1), -1);
+        writer.Write(QStringLiteral("User"), QStringLiteral("Count"), QStringLiteral("1"));
+        writer.Write(QStringLiteral("User"), QStringLiteral("Name0"), QStringLiteral("First"));
+    }));
+    const QByteArray made = readBytes(path);
+    EXPECT_EQ(made, QByteArray("[User]\r\nCount=1\r\nName0=First\r\n"));
+    // The reader holds the file as it stood; a commit inside the edit makes nothing yet, and
+    // the changes are those of the calls one after another.
+    EXPECT_TRUE(EditPrivateProfile(path, [&path](const CProfileFileReader& file, CProfileFileWriter& writer) {
+        EXPECT_TRUE(file.Found());
+        const int n = file.GetInt(QStringLiteral("User"), QStringLiteral("Count"), 0);
+        EXPECT_EQ(n, 1);
+        writer.Write(QStringLiteral("User"), QStringLiteral("Count"), QString::number(n + 1));
+        EXPECT_TRUE(writer.Commit());
+        EXPECT_EQ(readBytes(path), QByteArray("[User]\r\nCount=1\r\nName0=First\r\n"));
+        EXPECT_FALSE(writer.Write(QStringLiteral("User"), QStringLiteral("Bad\nKey"), QStringLiteral("x")));
+        writer.Write(QStringLiteral("User"), QStringLiteral("Name0"), QString());
+        writer.Write(QStringLiteral("User"), QStringLiteral("Name1"), QStringLiteral("Second\r\nline"));
+        EXPECT_EQ(file.GetString(QStringLiteral("User"), QStringLiteral("Name0")), QStringLiteral("First"));
+    }));
+    EXPECT_EQ(readBytes(path), QByteArray("[User]\r\nCount=2\r\nName1=Second line\r\n"));
+    // An edit that writes nothing leaves the file as it was.
+    EXPECT_TRUE(EditPrivateProfile(path, [](const CProfileFileReader&, CProfileFileWriter&) {}));
+    EXPECT_EQ(readBytes(path), QByteArray("[User]\r\nCount=2\r\nName1=Second line\r\n"));
+    // A file that cannot be read is refused before the edit.
+    bool edited = false;
+    EXPECT_FALSE(EditPrivateProfile(dir.path(), [&edited](const CProfileFileReader&, CProfileFileWriter&) { edited = true; }));
+    EXPECT_FALSE(edited);
+}
+
+TEST(ProfileFiles, EditsOfTwoThreadsCountEveryEntry)
+{
+    // Each edit reads the count and writes the next entry: no other writer of the process
+    // comes between the read and the write, so no entry overwrites another.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("shared.ini"));
+    auto adder = [&path](const QString& prefix) {
+        for (int i = 0; i < 25; ++i) {
+            EditPrivateProfile(path, [&](const CProfileFileReader& file, CProfileFileWriter& writer) {
+                const int n = file.GetInt(QStringLiteral("S"), QStringLiteral("Count"), 0);
+                writer.Write(QStringLiteral("S"), QStringLiteral("Count"), QString::number(n + 1));
+                writer.Write(QStringLiteral("S"), QStringLiteral("Name%1").arg(n), prefix + QString::number(i));
+            });
+        }
+    };
+    std::thread a(adder, QStringLiteral("a"));
+    std::thread b(adder, QStringLiteral("b"));
+    a.join();
+    b.join();
+    EXPECT_EQ(GetPrivateProfileInt(QStringLiteral("S"), QStringLiteral("Count"), 0, path), 50);
+    QStringList names;
+    for (int n = 0; n < 50; ++n)
+        names << GetPrivateProfileString(QStringLiteral("S"), QStringLiteral("Name%1").arg(n), QString(), path);
+    names.sort();
+    QStringList expected;
+    for (const char* prefix : {"a", "b"}) {
+        for (int i = 0; i < 25; ++i)
+            expected << QString::fromLatin1(prefix) + QString::number(i);
+    }
+    expected.sort();
+    EXPECT_EQ(names, expected);
 }
 
 } // namespace

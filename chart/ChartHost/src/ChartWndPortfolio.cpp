@@ -13,6 +13,7 @@
 #include "platform/Profile.h"
 
 #include <QFileInfo>
+#include <QStringList>
 
 #include <cfloat>
 
@@ -45,6 +46,26 @@ bool ReadEntry(const QString& value, const QString& marker, QString* price, int*
     return *quantity > 0;
 }
 
+// The names of the groups ("Group000" to "Group099") and of their entries ("000" to "099"),
+// made once: every load asks for at least one entry of each of the 100 groups.
+struct PortfolioKeys {
+    PortfolioKeys()
+    {
+        for (int n = 0; n < kGroups; ++n)
+            groups.append(QString::asprintf("Group%03d", n));
+        for (int n = 0; n < kEntries; ++n)
+            entries.append(QString::asprintf("%03d", n));
+    }
+    QStringList groups;
+    QStringList entries;
+};
+
+const PortfolioKeys& ThePortfolioKeys()
+{
+    static const PortfolioKeys keys;
+    return keys;
+}
+
 } // namespace
 
 void CChartWnd::LoadConcernPortfolio()
@@ -56,10 +77,10 @@ void CChartWnd::LoadConcernPortfolio()
     const QString sell = m_strItemName + QStringLiteral("@매도@");
     // Up to 10,000 keys: the file is read once for all of them.
     const CProfileFileReader portfolio(file);
-    for (int group = 0; group < kGroups; ++group) {
-        const QString section = QString::asprintf("Group%03d", group);
-        for (int entry = 0; entry < kEntries; ++entry) {
-            const QString value = portfolio.GetString(section, QString::asprintf("%03d", entry)).left(kMostValueChars);
+    const PortfolioKeys& keys = ThePortfolioKeys();
+    for (const QString& section : keys.groups) {
+        for (const QString& key : keys.entries) {
+            const QString value = portfolio.GetString(section, key).left(kMostValueChars);
             // The first missing or empty entry ends the group.
             if (value.isEmpty())
                 break;

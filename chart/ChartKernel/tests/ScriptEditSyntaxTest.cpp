@@ -45,6 +45,14 @@ std::string coloursOf(const CScriptSyntax& syntax, const QString& line, DWORD co
     return colours;
 }
 
+// A list file of these bytes.
+void WriteListBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
 } // namespace
 
 TEST(ScriptEditHighlight, LinesColourByStateAndWordClass)
@@ -220,14 +228,43 @@ TEST(ScriptEditNameList, SkippingReadersTakeTheKeysSpelledAsTheCountNumbersThem)
         if (c.name)
             expected << QString::fromLatin1(c.name);
     }
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-    file.close();
+    WriteListBytes(path, text);
     NameListOptions skipping;
     skipping.sections = {QStringLiteral("User")};
     skipping.emptyName = NameListOptions::Skipped;
     EXPECT_EQ(ReadNameList(path, skipping), expected);
+}
+
+TEST(ScriptEditNameList, FurtherKeysAreSpelledByTheirFormatsForEveryNumber)
+{
+    // Names numbered 0, 7, 10 and the last a count allows; each with the keys of formats of
+    // one "%d" anywhere, of two, and of none.
+    const QStringList numbers{QStringLiteral("0"), QStringLiteral("7"), QStringLiteral("10"),
+                              QStringLiteral("2147483646")};
+    QByteArray text("[User]\r\nCount=2147483647\r\nPlain=same\r\n");
+    for (const QString& n : numbers) {
+        const QByteArray number = n.toLatin1();
+        text += "Cate" + number + "=name" + number + "\r\nFName" + number + "=f" + number + "\r\n" + number +
+                "Scale=s" + number + "\r\nA" + number + "B" + number + "=ab" + number + "\r\n";
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("New_Market.dat"));
+    WriteListBytes(path, text);
+    NameListOptions options;
+    options.sections = {QStringLiteral("User")};
+    options.nameKey = QStringLiteral("Cate%d");
+    options.furtherKeys = {QStringLiteral("FName%d"), QStringLiteral("%dScale"), QStringLiteral("A%dB%d"),
+                           QStringLiteral("Plain")};
+    options.emptyName = NameListOptions::Skipped;
+    const QList<NameListEntry> entries = ReadNameListFile(path, options);
+    ASSERT_EQ(entries.size(), numbers.size());
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const QString& n = numbers[i];
+        EXPECT_EQ(entries[i].index, n.toInt());
+        EXPECT_EQ(entries[i].name, QStringLiteral("name") + n);
+        EXPECT_EQ(entries[i].values, (QStringList{QStringLiteral("f") + n, QStringLiteral("s") + n,
+                                                  QStringLiteral("ab") + n, QStringLiteral("same")}));
+    }
 }
 
 TEST(ScriptEditNameList, FunctionNamesEndAtTheFirstEmptyName)

@@ -105,6 +105,29 @@ TEST(ChainUserImport, MissingFilesAndTheWizardImportNothing)
     EXPECT_EQ(area.Main().GetPacketSize(), 0);
 }
 
+// The text imported as an indicator: with the import setting 0 the pane asks its own
+// wizard, which the user confirms with the close column under the name "UserData"; the
+// wizard's first line in shownHeader.
+int ImportIndicator(ImportArea& area, const QString& text, QString* shownHeader = nullptr)
+{
+    IChartDialogFactory* previous = GetChartDialogFactory();
+    SetChartDialogFactory(&ChartDialogsOwnFactory());
+    QTimer::singleShot(0, [&] {
+        auto* shown = dynamic_cast<CDataWizardDlg*>(QApplication::activeModalWidget());
+        if (!shown)
+            return;
+        if (shownHeader)
+            *shownHeader = shown->m_strLine1;
+        QComboBox* column = shown->Combo(data_wizard::IDC_WIZARD_INPUT_FIELD);
+        column->setCurrentIndex(column->findText(QStringLiteral("종가")));
+        shown->Edit(data_wizard::IDC_WIZARD_NAME)->setText(QStringLiteral("UserData"));
+        QTest::mouseClick(shown->Button(data_wizard::IDC_WIZARD_OK), Qt::LeftButton);
+    });
+    const int result = area.host.Chain().MakeUserDataChart(QString(), text, 1);
+    SetChartDialogFactory(previous);
+    return result;
+}
+
 TEST(ChainUserImport, IndicatorImportsAddASeriesBesideThePrice)
 {
     ImportArea area;
@@ -112,23 +135,8 @@ TEST(ChainUserImport, IndicatorImportsAddASeriesBesideThePrice)
     const int blocks = area.host.Pane().GetBlockCount();
     area.host.Pane().SetImportEventType(2);
     const QString indicator = QStringLiteral("일시\t종가\r\n20240102\t7\r\n20240103\t8\r\n");
-    // With the import setting 0 the pane asks its own wizard, which the user confirms with
-    // the close column under the name "UserData".
-    IChartDialogFactory* previous = GetChartDialogFactory();
-    SetChartDialogFactory(&ChartDialogsOwnFactory());
     QString shownHeader;
-    QTimer::singleShot(0, [&] {
-        auto* shown = dynamic_cast<CDataWizardDlg*>(QApplication::activeModalWidget());
-        if (!shown)
-            return;
-        shownHeader = shown->m_strLine1;
-        QComboBox* column = shown->Combo(data_wizard::IDC_WIZARD_INPUT_FIELD);
-        column->setCurrentIndex(column->findText(QStringLiteral("종가")));
-        shown->Edit(data_wizard::IDC_WIZARD_NAME)->setText(QStringLiteral("UserData"));
-        QTest::mouseClick(shown->Button(data_wizard::IDC_WIZARD_OK), Qt::LeftButton);
-    });
-    EXPECT_EQ(area.host.Chain().MakeUserDataChart(QString(), indicator, 1), 1);
-    SetChartDialogFactory(previous);
+    EXPECT_EQ(ImportIndicator(area, indicator, &shownHeader), 1);
     EXPECT_EQ(shownHeader, QStringLiteral("일시\t종가"));
     EXPECT_EQ(area.host.Pane().GetBlockCount(), blocks + 1);
     EXPECT_EQ(area.Main().GetPacketSize(), 2);
@@ -138,13 +146,16 @@ TEST(ChainUserImport, IndicatorImportsAddASeriesBesideThePrice)
     EXPECT_GE(object, 0);
 }
 
-// What an area's import leaves: the bars of the main series, the blocks, the import kind
-// and the chart's setting (its panes and their objects) in the record's full form.
+// What an area's import leaves: the bars of the main series, the blocks, the import kind,
+// the close sign, previous close and price notation the rows set, and the chart's setting
+// (its panes and their objects) in the record's full form.
 QByteArray ImportedState(ImportArea& area)
 {
-    QByteArray state = QByteArray::number(area.host.Pane().GetBlockCount()) + '|'
-                     + QByteArray::number(area.host.Pane().GetImportEventType()) + '|'
-                     + QByteArray::number(area.host.Pane().GetPriceKind()) + '|';
+    const CBasicBlock& pane = area.host.Pane();
+    QByteArray state = QByteArray::number(pane.GetBlockCount()) + '|' + QByteArray::number(pane.GetImportEventType())
+                     + '|' + QByteArray::number(pane.GetPriceKind()) + '|' + QByteArray::number(pane.GetCloseSignType())
+                     + '|' + QByteArray::number(pane.GetPrevClose()) + '|'
+                     + QByteArray::number(pane.GetPacketFloatingPoint()) + '|';
     const CPacketMemory& main = area.Main();
     for (int i = 0; i < main.GetPacketSize(); ++i) {
         const tagPacketCoreData row = main.GetBasic(i);
@@ -205,6 +216,63 @@ TEST(ChainUserImport, ATableWithoutALineEndLeavesTheAreaAsItWasMade)
             EXPECT_EQ(states[1], states[0]);
         }
     }
+}
+
+TEST(ChainUserImport, AnImportTakenBackLeavesTheAreaAsItWasMade)
+{
+    // The area of a chart with two bars of its own, then a table imported by one kind and
+    // taken back: the area is as it was made, and takes the next table as a new one does.
+    struct Row {
+        const char* what;
+        int importKind;  // 0 the chart's own data, 2 an indicator
+        QString content; // a text
+    };
+    const QString closes = QStringLiteral("일시\t종가\r\n20240104\t7\r\n20240105\t8\r\n");
+    const Row rows[] = {
+        {"bars added to the chart's", 0, Table(QStringLiteral("\t"))},
+        {"bars of a close-and-change table (the previous close set)", 0,
+         QStringLiteral("일시\t종가\t대비\t고가\t저가\r\n20240104\t7\t1\t8\t6\r\n")},
+        {"bars of 32nds (the price notation set)", 0,
+         QStringLiteral("일시\t시가\t고가\t저가\t종가\r\n20240104\t1`2\t1`3\t1`1\t1`2.5\r\n")},
+        {"an indicator's block", 2, closes},
+    };
+    const QString next = QStringLiteral("일시,시가,고가,저가,종가\r\n20240110,5,6,4,5\r\n");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        QByteArray states[2];
+        for (int given = 0; given < 2; ++given) {
+            ImportArea area;
+            ASSERT_EQ(area.host.Chain().MakeUserDataChart(
+                          QString(), QStringLiteral("일시\t종가\r\n20240102\t10\r\n20240103\t11\r\n"), 1),
+                      1);
+            if (given == 1) {
+                area.host.Pane().SetImportEventType(row.importKind);
+                const QByteArray made = ImportedState(area);
+                const CBlockChain::UserImportMark mark = area.host.Chain().MarkUserImport();
+                const int result = row.importKind == 2 ? ImportIndicator(area, row.content)
+                                                       : area.host.Chain().MakeUserDataChart(QString(), row.content, 1);
+                EXPECT_EQ(result, 1);
+                EXPECT_NE(ImportedState(area), made);
+                EXPECT_TRUE(area.host.Chain().TakeBackUserImport(mark));
+                EXPECT_EQ(ImportedState(area), made);
+                area.host.Pane().SetImportEventType(0);
+            }
+            EXPECT_EQ(area.host.Chain().MakeUserDataChart(QString(), next, 1), 1);
+            states[given] = ImportedState(area);
+        }
+        EXPECT_EQ(states[1], states[0]);
+    }
+}
+
+TEST(ChainUserImport, ARebuiltChartIsNotTakenBack)
+{
+    // A table that rebuilds the chart makes its blocks anew: only a new area equals the old.
+    ImportArea area;
+    ASSERT_EQ(area.host.Chain().MakeUserDataChart(QString(), Table(QStringLiteral("\t")), 1), 1);
+    area.host.Pane().SetImportEventType(1);
+    const CBlockChain::UserImportMark mark = area.host.Chain().MarkUserImport();
+    EXPECT_EQ(area.host.Chain().MakeUserDataChart(QString(), Table(QStringLiteral("\t")), 1), 1);
+    EXPECT_FALSE(area.host.Chain().TakeBackUserImport(mark));
 }
 
 } // namespace

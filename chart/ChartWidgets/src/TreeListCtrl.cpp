@@ -268,7 +268,7 @@ int CTreeListCtrl::ReloadFolder(int folder)
 QString CTreeListCtrl::GetIniFileName(int kind)
 {
     const KindInfo* info = KindOf(kind);
-    return info ? QString::fromUtf16(info->file) : QString();
+    return info ? KindFileName(*info) : QString();
 }
 
 QString CTreeListCtrl::GetNodeIniPath(int folder, int section, int kind) const

@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <memory>
 #include <set>
 
 using namespace TreeListTables;
@@ -53,15 +52,15 @@ QString valueToCopy(const CProfileFileReader& file, const QString& section, cons
 std::set<int> movedPlaces(const CProfileFileReader& file, const QString& section, int deleted, int last)
 {
     std::set<int> held{deleted};
-    for (const QString& line : file.GetSection(section)) {
-        const QString key = line.section(u'=', 0, 0).trimmed();
-        for (const QString prefix : {QStringLiteral("Name"), QStringLiteral("Scale")}) {
+    for (const QString& key : file.GetKeys(section)) {
+        for (const QLatin1String prefix : {QLatin1String("Name"), QLatin1String("Scale")}) {
             if (!key.startsWith(prefix, Qt::CaseInsensitive))
                 continue;
+            const QStringView digits = QStringView(key).mid(prefix.size());
             bool ok = false;
-            const int number = key.mid(prefix.size()).toInt(&ok);
+            const int number = digits.toInt(&ok);
             // Only the spelling "%d" makes is a key of that number.
-            if (ok && number > deleted && number <= last && QString::number(number) == key.mid(prefix.size()))
+            if (ok && number > deleted && number <= last && QString::number(number) == digits)
                 held.insert(number);
         }
     }
@@ -80,9 +79,6 @@ std::set<int> movedPlaces(const CProfileFileReader& file, const QString& section
 struct CTreeListCtrl::ListPlace {
     QString path;
     QString section;
-    // The file as it was read for the place, once for its count, its names and what an edit
-    // reads of it before writing.
-    std::unique_ptr<const CProfileFileReader> file;
     int count = 0;  // "Count"
     int index = -1; // the first entry of the record's name; -1 for none
     int last = -1;  // the highest entry the file names
@@ -90,16 +86,21 @@ struct CTreeListCtrl::ListPlace {
 
 CTreeListCtrl::ListPlace CTreeListCtrl::findListPlace(const tagOUTBARTREEINFO* record) const
 {
+    return findListPlace(record, CProfileFileReader(GetNodeIniPath(record)));
+}
+
+CTreeListCtrl::ListPlace CTreeListCtrl::findListPlace(const tagOUTBARTREEINFO* record,
+                                                      const CProfileFileReader& file) const
+{
     ListPlace place{GetNodeIniPath(record), sectionOf(record->nSection)};
-    place.file = std::make_unique<const CProfileFileReader>(place.path);
-    place.count = place.file->GetInt(place.section, QStringLiteral("Count"), 0);
+    place.count = file.GetInt(place.section, QStringLiteral("Count"), 0);
     if (place.count < 1)
         return place;
     // Only the keys the file holds: a "Count" read from the file may be far beyond them.
     NameListOptions options;
     options.sections = {place.section};
     options.emptyName = NameListOptions::Skipped;
-    for (const NameListEntry& entry : ReadNameListFile(*place.file, options)) {
+    for (const NameListEntry& entry : ReadNameListFile(file, options)) {
         if (place.index < 0 && entry.name.compare(record->strName, Qt::CaseInsensitive) == 0)
             place.index = entry.index;
         place.last = entry.index;
@@ -125,23 +126,25 @@ int CTreeListCtrl::checkAdd(int folder, const QString& name, int checkDuplicates
 bool CTreeListCtrl::appendEntry(const tagOUTBARTREEINFO* root, const QString& name, bool withScale,
                                 const QString& scale)
 {
-    const QString path = GetNodeIniPath(root);
     const QString section = sectionOf(root->nSection);
-    // A count below 0 in a damaged file is an empty list; one at the largest number can take
-    // no more entries.
-    const int n = std::max(0, GetPrivateProfileInt(section, QStringLiteral("Count"), 0, path));
-    if (n == std::numeric_limits<int>::max())
-        return false;
-    // The keys in one write of the file (the same bytes as one call a key).
-    CProfileFileWriter writer(path);
-    writer.Write(section, QStringLiteral("Count"), QString::number(n + 1));
-    if (!writer.Write(section, nameKey(n), name)) {
-        writer.Commit();
-        return false;
-    }
-    if (withScale)
-        writer.Write(section, scaleKey(n), scale);
-    return writer.Commit();
+    // The count read and the keys written in one pass of the file (the same bytes as one
+    // call a key).
+    bool appended = false;
+    const BOOL written = EditPrivateProfile(GetNodeIniPath(root), [&](const CProfileFileReader& file,
+                                                                      CProfileFileWriter& writer) {
+        // A count below 0 in a damaged file is an empty list; one at the largest number can
+        // take no more entries.
+        const int n = std::max(0, file.GetInt(section, QStringLiteral("Count"), 0));
+        if (n == std::numeric_limits<int>::max())
+            return;
+        writer.Write(section, QStringLiteral("Count"), QString::number(n + 1));
+        if (!writer.Write(section, nameKey(n), name))
+            return;
+        if (withScale)
+            writer.Write(section, scaleKey(n), scale);
+        appended = true;
+    });
+    return appended && written;
 }
 
 int CTreeListCtrl::AddNode(int folder, const QString& name, int section, int kind, int scale, int checkDuplicates)
@@ -233,36 +236,38 @@ int CTreeListCtrl::DeleteNode(tagOUTBARTREEINFO* record)
 {
     if (!m_bDelete || !record || !GetParentNodeInfo(record))
         return 0;
-    const ListPlace place = findListPlace(record);
-    if (place.index < 0)
+    // The file read once (for the place and the moves) and written once, in one pass: each
+    // entry moved is read before any change reaches its key, so the values are the file's
+    // own, as one call a key reads them.
+    bool found = false;
+    EditPrivateProfile(GetNodeIniPath(record), [&](const CProfileFileReader& reader, CProfileFileWriter& writer) {
+        const ListPlace place = findListPlace(record, reader);
+        if (place.index < 0)
+            return;
+        found = true;
+        const QString& section = place.section;
+        const int n = place.count;
+        const int i = place.index;
+        // The entries after it move up by one. Past the last name the file holds, every key
+        // is missing: the last one that moved is where the list now ends.
+        const int last = std::min(n - 1, std::max(i, place.last));
+        // Only the places an entry moves from or into: a gap in the numbers (a damaged list
+        // whose last name is numbered two billion) stays a gap, where every number of it
+        // would have been written as an empty entry.
+        for (const int j : movedPlaces(reader, section, i, last)) {
+            writer.Write(section, nameKey(j - 1), valueToCopy(reader, section, nameKey(j)));
+            writer.Write(section, scaleKey(j - 1), valueToCopy(reader, section, scaleKey(j)));
+        }
+        writer.Write(section, nameKey(last), QString());
+        writer.Write(section, scaleKey(last), QString());
+        if (last != n - 1) {
+            writer.Write(section, nameKey(n - 1), QString());
+            writer.Write(section, scaleKey(n - 1), QString());
+        }
+        writer.Write(section, QStringLiteral("Count"), QString::number(n - 1));
+    });
+    if (!found)
         return 0;
-    const QString& path = place.path;
-    const QString& section = place.section;
-    const int n = place.count;
-    const int i = place.index;
-    // The entries after it move up by one. Past the last name the file holds, every key is
-    // missing: the last one that moved is where the list now ends.
-    const int last = std::min(n - 1, std::max(i, place.last));
-    // The file read once (for the place too) and written once: each entry moved is read
-    // before any change reaches its key, so the values are the file's own, as one call a key
-    // reads them.
-    const CProfileFileReader& reader = *place.file;
-    CProfileFileWriter writer(path);
-    // Only the places an entry moves from or into: a gap in the numbers (a damaged list
-    // whose last name is numbered two billion) stays a gap, where every number of it would
-    // have been written as an empty entry.
-    for (const int j : movedPlaces(reader, section, i, last)) {
-        writer.Write(section, nameKey(j - 1), valueToCopy(reader, section, nameKey(j)));
-        writer.Write(section, scaleKey(j - 1), valueToCopy(reader, section, scaleKey(j)));
-    }
-    writer.Write(section, nameKey(last), QString());
-    writer.Write(section, scaleKey(last), QString());
-    if (last != n - 1) {
-        writer.Write(section, nameKey(n - 1), QString());
-        writer.Write(section, scaleKey(n - 1), QString());
-    }
-    writer.Write(section, QStringLiteral("Count"), QString::number(n - 1));
-    writer.Commit();
 
     // Every node the entry placed goes, and then its record: no later lookup finds a
     // record of a node that is gone.

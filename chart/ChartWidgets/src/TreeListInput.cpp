@@ -15,12 +15,47 @@
 #include <QTreeWidget>
 
 CTreeListNode::CTreeListNode(const QString& text, int image, int selectedImage, int data)
-    : QTreeWidgetItem(QStringList{text})
+    : m_image(image), m_selectedImage(selectedImage), m_data(data)
 {
-    setData(0, ImageRole, image);
-    setData(0, SelectedImageRole, selectedImage);
-    setData(0, DataRole, data);
+    setText(0, text);
     setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable);
+}
+
+int* CTreeListNode::number(int column, int role)
+{
+    if (column != 0)
+        return nullptr;
+    switch (role) {
+    case ImageRole:
+        return &m_image;
+    case SelectedImageRole:
+        return &m_selectedImage;
+    case DataRole:
+        return &m_data;
+    default:
+        return nullptr;
+    }
+}
+
+QVariant CTreeListNode::data(int column, int role) const
+{
+    if (const int* held = const_cast<CTreeListNode*>(this)->number(column, role))
+        return *held;
+    return QTreeWidgetItem::data(column, role);
+}
+
+void CTreeListNode::setData(int column, int role, const QVariant& value)
+{
+    int* held = number(column, role);
+    if (!held) {
+        QTreeWidgetItem::setData(column, role, value);
+        return;
+    }
+    const int changed = value.toInt();
+    if (changed == *held)
+        return;
+    *held = changed;
+    emitDataChanged();
 }
 
 bool CTreeListNode::operator<(const QTreeWidgetItem& other) const

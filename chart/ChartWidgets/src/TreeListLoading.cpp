@@ -93,6 +93,22 @@ QList<const PlacedRoot*> systemPlaces(int kind, const QList<PlacedRoot>& roots, 
     return places;
 }
 
+// How a section's entries are read: its names (and scales, but for regions); an empty
+// system name ends the list. Made once for each: every load reads them.
+const NameListOptions& sectionListOptions(int section, int kind)
+{
+    const auto made = [](int section, bool scaled) {
+        NameListOptions options;
+        options.sections = {section == 1 ? QStringLiteral("User") : QStringLiteral("System")};
+        if (scaled)
+            options.furtherKeys = {QStringLiteral("Scale%d")};
+        options.emptyName = section == 0 ? NameListOptions::EndsSection : NameListOptions::Skipped;
+        return options;
+    };
+    static const NameListOptions options[2][2] = {{made(0, false), made(0, true)}, {made(1, false), made(1, true)}};
+    return options[section == 1 ? 1 : 0][kind != Regions ? 1 : 0];
+}
+
 } // namespace
 
 int CTreeListCtrl::AddNodeFromIniFile2(int folder, const QString& path, int section, int kind, int rootScale,
@@ -167,13 +183,14 @@ int CTreeListCtrl::loadSection(int folder, int section, int kind, int rootScale,
         WritePrivateProfileString(sectionName, QStringLiteral("Count"), QStringLiteral("0"), path);
 
     const bool globalScreen = IsGlobalDUVScreen(m_strChtTRNumber.toInt()) != 0;
+    const QList<Root> rootTable = section == 0 ? SystemRoots(kind, globalScreen, m_nFXOrderChart) : UserRoots(kind);
     QList<PlacedRoot> roots;
-    const QList<Root> rootTable =
-        section == 0 ? SystemRoots(kind, globalScreen, m_nFXOrderChart) : QList<Root>{{UserRootName(kind), -1}};
+    roots.reserve(rootTable.size());
     const int rootImage = section == 0 ? 0 : 2;
     // The roots take their items before they join the tree, all at once: an item added to a
     // node of the tree told the tree's model and views of its row, one item at a time.
     QList<QTreeWidgetItem*> rootItems;
+    rootItems.reserve(rootTable.size());
     for (const Root& root : rootTable) {
         const int scale = root.scale == -1 ? rootScale : root.scale;
         HTREEITEM item = new CTreeListNode(root.name, rootImage, rootImage + 1, 0);
@@ -192,32 +209,30 @@ int CTreeListCtrl::loadSection(int folder, int section, int kind, int rootScale,
         placeRoots();
         return 0;
     }
-    NameListOptions options;
-    options.sections = {sectionName};
-    if (kind != Regions)
-        options.furtherKeys = {QStringLiteral("Scale%d")};
-    options.emptyName = section == 0 ? NameListOptions::EndsSection : NameListOptions::Skipped;
     const int data = section == 0 && systemItemsMarked(kind) ? -1 : 0;
-    for (const NameListEntry& entry : ReadNameListFile(file, options)) {
+    for (const NameListEntry& entry : ReadNameListFile(file, sectionListOptions(section, kind))) {
         if (IsFiltered(kind, section, entry.name, listMode, m_nFXOrderChart, globalScreen))
             continue;
         const QString value = entry.values.value(0);
-        QList<HTREEITEM> placed;
+        // The entry's last node holds its record; the others are the record's further nodes.
+        HTREEITEM last = nullptr;
+        QList<HTREEITEM> others;
         if (section == 1) {
-            placed.append(insertNode(folder, roots.first().item, entry.name, 2, 3, 0));
+            last = insertNode(folder, roots.first().item, entry.name, 2, 3, 0);
         } else {
-            for (const PlacedRoot* root : systemPlaces(kind, roots, value))
-                placed.append(insertNode(folder, root->item, entry.name, 0, 1, data));
+            for (const PlacedRoot* root : systemPlaces(kind, roots, value)) {
+                if (last)
+                    others.append(last);
+                last = insertNode(folder, root->item, entry.name, 0, 1, data);
+            }
         }
-        if (placed.isEmpty())
+        if (!last)
             continue;
         const int scale = section == 0 && kind == Fills ? CodeOf(value) : -1;
-        tagOUTBARTREEINFO* record =
-            addRecord(kind, placed.last(), placed.last()->parent(), folder, section, scale, entry.name);
+        tagOUTBARTREEINFO* record = addRecord(kind, last, last->parent(), folder, section, scale, entry.name);
         if (!record)
             continue;
-        placed.removeLast();
-        record->otherItems = placed;
+        record->otherItems = others;
         if (keepsScaleText(kind))
             record->strScale = value;
     }

@@ -16,6 +16,17 @@ public:
 
     CTreeListNode(const QString& text, int image, int selectedImage, int data);
     bool operator<(const QTreeWidgetItem& other) const override;
+    // The three numbers are the node's own, read and set through the item's roles of column
+    // 0 (kept in the item's table of roles they took four of the seven allocations of a
+    // node, and a folder's load makes every root and item anew).
+    QVariant data(int column, int role) const override;
+    void setData(int column, int role, const QVariant& value) override;
+
+private:
+    int* number(int column, int role);
+    int m_image;
+    int m_selectedImage;
+    int m_data;
 };
 
 // A tree of the tree list: taking the focus selects nothing by itself, so that the host

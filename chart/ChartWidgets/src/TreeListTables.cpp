@@ -54,10 +54,22 @@ const KindInfo* KindOf(int kind)
     return nullptr;
 }
 
+const QString& KindFileName(const KindInfo& info)
+{
+    // Made once: every path of a list file is made with its name.
+    static const QList<QString> names = [] {
+        QList<QString> made;
+        for (const KindInfo& kind : kKinds)
+            made.append(QString::fromUtf16(kind.file));
+        return made;
+    }();
+    return names[&info - kKinds];
+}
+
 int KindOfCaption(const QString& caption)
 {
     for (const KindInfo& info : kKinds) {
-        if (caption == QString::fromUtf16(info.caption))
+        if (QStringView(caption) == QStringView(info.caption))
             return info.kind;
     }
     return -1;
@@ -65,62 +77,92 @@ int KindOfCaption(const QString& caption)
 
 QList<Root> SystemRoots(int kind, bool globalScreen, int fxOrderChart)
 {
+    // The tables are made once and shared: a folder's load asks for its roots each time.
     switch (kind) {
     case Indicators: {
-        QList<Root> roots;
-        for (int i = 1; i <= 11; ++i) {
-            if (i == 2 || i == 10 || (i == 11 && (globalScreen || isOrderChart(fxOrderChart))) ||
-                (i == 8 && isOrderChart(fxOrderChart)))
-                continue;
-            const int scale = i == 1 ? 0 : i == 8 ? 1 : i == 11 ? 3 : 4;
-            roots.append({QString::fromUtf16(kCategories[i]), scale});
-        }
+        const auto made = [](bool global, bool orderChart) {
+            QList<Root> roots;
+            for (int i = 1; i <= 11; ++i) {
+                if (i == 2 || i == 10 || (i == 11 && (global || orderChart)) || (i == 8 && orderChart))
+                    continue;
+                const int scale = i == 1 ? 0 : i == 8 ? 1 : i == 11 ? 3 : 4;
+                roots.append({QString::fromUtf16(kCategories[i]), scale});
+            }
+            return roots;
+        };
+        static const QList<Root> byMode[4] = {made(false, false), made(false, true), made(true, false), made(true, true)};
+        return byMode[(globalScreen ? 2 : 0) + (isOrderChart(fxOrderChart) ? 1 : 0)];
+    }
+    case Strategies: {
+        static const QList<Root> roots{{QStringLiteral("시템트레이딩"), -1}};
         return roots;
     }
-    case Strategies:
-        return {{QStringLiteral("시템트레이딩"), -1}};
-    case Signals:
-        return {{QStringLiteral("기술적분석신호"), -1}, {QStringLiteral("전략매매신호"), -1}};
-    case Patterns:
-        return {{QStringLiteral("상승반전패턴"), 0}, {QStringLiteral("상승지속패턴"), 1}, {QStringLiteral("하락반전패턴"), 2},
-                {QStringLiteral("하락지속패턴"), 3}, {QStringLiteral("횡보구간패턴"), 4}, {QStringLiteral("박스장세패턴"), 5},
-                {QStringLiteral("추세패턴"), 6}};
-    case Regions:
-        return {{QStringLiteral("강세/약세구간"), -1}};
-    case Fills:
-        return {{QStringLiteral("가격분석"), 0}, {QStringLiteral("거래량분석"), 1}, {QStringLiteral("종목분석"), 4}};
-    case Functions:
-        return {{QStringLiteral("내장함수"), -1}};
+    case Signals: {
+        static const QList<Root> roots{{QStringLiteral("기술적분석신호"), -1}, {QStringLiteral("전략매매신호"), -1}};
+        return roots;
+    }
+    case Patterns: {
+        static const QList<Root> roots{{QStringLiteral("상승반전패턴"), 0}, {QStringLiteral("상승지속패턴"), 1},
+                                       {QStringLiteral("하락반전패턴"), 2}, {QStringLiteral("하락지속패턴"), 3},
+                                       {QStringLiteral("횡보구간패턴"), 4}, {QStringLiteral("박스장세패턴"), 5},
+                                       {QStringLiteral("추세패턴"), 6}};
+        return roots;
+    }
+    case Regions: {
+        static const QList<Root> roots{{QStringLiteral("강세/약세구간"), -1}};
+        return roots;
+    }
+    case Fills: {
+        static const QList<Root> roots{
+            {QStringLiteral("가격분석"), 0}, {QStringLiteral("거래량분석"), 1}, {QStringLiteral("종목분석"), 4}};
+        return roots;
+    }
+    case Functions: {
+        static const QList<Root> roots{{QStringLiteral("내장함수"), -1}};
+        return roots;
+    }
     default:
         return {};
     }
 }
 
-QString UserRootName(int kind)
+QList<Root> UserRoots(int kind)
 {
-    return kind == Functions ? QStringLiteral("기본함수") : QStringLiteral("User");
+    static const QList<Root> functions{{QStringLiteral("기본함수"), -1}};
+    static const QList<Root> others{{QStringLiteral("User"), -1}};
+    return kind == Functions ? functions : others;
 }
 
 QString IndicatorGroupName(int code)
 {
-    if (code >= 0 && code <= 9)
-        return QString::fromUtf16(kGroups[code]);
-    return code == 10 ? QString::fromUtf16(kCategories[12]) : QString();
+    static const QList<QString> groups = [] {
+        QList<QString> names;
+        for (const char16_t* group : kGroups)
+            names.append(QString::fromUtf16(group));
+        names.append(QString::fromUtf16(kCategories[12]));
+        return names;
+    }();
+    return code >= 0 && code <= 10 ? groups[code] : QString();
 }
 
 bool IsFiltered(int kind, int section, const QString& name, int listMode, int fxOrderChart, bool globalScreen)
 {
     const bool orderChart = isOrderChart(fxOrderChart);
     if (kind == Indicators && section == 0) {
-        if (listMode == 0 && isOneOf(name, {QStringLiteral("가격이동평균"), QStringLiteral("거래량이동평균")}))
+        // (Made once: every system indicator of a load is looked up in them.)
+        static const QStringList averages{QStringLiteral("가격이동평균"), QStringLiteral("거래량이동평균")};
+        static const QStringList hidden{QStringLiteral("이평그물지표"), QStringLiteral("거래대금")};
+        static const QStringList amounts{QStringLiteral("거래대금"), QStringLiteral("일간누적거래대금")};
+        static const QStringList openInterest{QStringLiteral("미결제약정"), QStringLiteral("미결제증감")};
+        if (listMode == 0 && isOneOf(name, averages))
             return true;
-        if (isOneOf(name, {QStringLiteral("이평그물지표"), QStringLiteral("거래대금")}))
+        if (isOneOf(name, hidden))
             return true;
         if (orderChart)
             return isOneOf(name, VolumeIndicatorNames());
-        if (isOneOf(name, {QStringLiteral("거래대금"), QStringLiteral("일간누적거래대금")}))
+        if (isOneOf(name, amounts))
             return true;
-        return globalScreen && isOneOf(name, {QStringLiteral("미결제약정"), QStringLiteral("미결제증감")});
+        return globalScreen && isOneOf(name, openInterest);
     }
     if (!orderChart)
         return false;

@@ -18,6 +18,8 @@ struct KindInfo {
 
 // The kind's row, or null for a kind outside the table.
 const KindInfo* KindOf(int kind);
+// The kind's list file name.
+const QString& KindFileName(const KindInfo& info);
 // The kind whose folder caption this is, or -1.
 int KindOfCaption(const QString& caption);
 
@@ -30,7 +32,7 @@ struct Root {
 // number's screen and the order-chart mode), in order.
 QList<Root> SystemRoots(int kind, bool globalScreen, int fxOrderChart);
 // The user section's single root.
-QString UserRootName(int kind);
+QList<Root> UserRoots(int kind);
 
 // The category an indicator's scale code names (codes 0-9 the group names, 10 "User"), or
 // empty.

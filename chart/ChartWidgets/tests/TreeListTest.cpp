@@ -240,6 +240,63 @@ TEST(TreeList, RecordsOfLoadedNodesCarryTheirSectionScaleAndEveryNodeOfTheirEntr
     EXPECT_EQ(list.FindTreeItemPos(QStringLiteral("Nothing")), 0);
 }
 
+TEST(TreeList, NodesShowTheirImagesAndDataThroughTheModelAndTellItOfEachChange)
+{
+    // A system and a user indicator, the user list made by the load.
+    TreeLibrary library;
+    WriteListFile(library.systemFile("New_indica.dat"), {"[System]", "Count=1", "Name0=MACD", "Scale0=7"},
+                  ListEncoding::Utf16);
+    CTreeListCtrl list;
+    ASSERT_EQ(AddFolder(list, library, QStringLiteral("지표"), 2), 1);
+    ASSERT_EQ(list.AddNodeIndica(0, QStringLiteral("Mine"), 1, 2, QStringLiteral("10"), 1), 0);
+    QTreeWidget* tree = list.GetTreeCtrl(0);
+    QTreeWidgetItem* systemRoot = RootNamed(tree, QStringLiteral("추세지표"));
+    QTreeWidgetItem* userRoot = RootNamed(tree, QStringLiteral("User"));
+    ASSERT_TRUE(systemRoot && userRoot && systemRoot->childCount() == 1 && userRoot->childCount() == 1);
+    // The image, the selected image and the data value of each kind of node.
+    struct Shown {
+        QTreeWidgetItem* node;
+        QString text;
+        int image, selectedImage, data;
+    };
+    const Shown shown[] = {
+        {systemRoot, QStringLiteral("추세지표"), 0, 1, 0},
+        {systemRoot->child(0), QStringLiteral("MACD"), 0, 1, -1},
+        {userRoot, QStringLiteral("User"), 2, 3, 0},
+        {userRoot->child(0), QStringLiteral("Mine"), 2, 3, 0},
+    };
+    const QAbstractItemModel* model = tree->model();
+    for (const Shown& s : shown) {
+        SCOPED_TRACE(s.text.toStdString());
+        const QModelIndex index = tree->indexFromItem(s.node);
+        EXPECT_EQ(model->data(index, Qt::DisplayRole).toString(), s.text);
+        EXPECT_EQ(model->data(index, Qt::EditRole).toString(), s.text);
+        EXPECT_EQ(model->data(index, Qt::UserRole + 1).toInt(), s.image);
+        EXPECT_EQ(model->data(index, Qt::UserRole + 2).toInt(), s.selectedImage);
+        EXPECT_EQ(model->data(index, Qt::UserRole + 3).toInt(), s.data);
+        EXPECT_FALSE(model->data(index, Qt::UserRole + 4).isValid());
+        EXPECT_FALSE(model->data(index.siblingAtColumn(1), Qt::UserRole + 1).isValid());
+    }
+
+    // A change of a number or of the text is the node's and the views hear of it; the same
+    // value again changes nothing.
+    QTreeWidgetItem* mine = userRoot->child(0);
+    QSignalSpy changed(tree->model(), &QAbstractItemModel::dataChanged);
+    mine->setData(0, Qt::UserRole + 1, 7);
+    EXPECT_EQ(mine->data(0, Qt::UserRole + 1).toInt(), 7);
+    EXPECT_EQ(changed.size(), 1);
+    mine->setData(0, Qt::UserRole + 1, 7);
+    EXPECT_EQ(changed.size(), 1);
+    mine->setData(0, Qt::UserRole + 4, QStringLiteral("kept"));
+    EXPECT_EQ(mine->data(0, Qt::UserRole + 4).toString(), QStringLiteral("kept"));
+    EXPECT_EQ(changed.size(), 2);
+    mine->setText(0, QStringLiteral("Yours"));
+    EXPECT_EQ(model->data(tree->indexFromItem(mine), Qt::DisplayRole).toString(), QStringLiteral("Yours"));
+    EXPECT_EQ(changed.size(), 3);
+    for (const QList<QVariant>& change : changed)
+        EXPECT_EQ(change.at(0).toModelIndex(), tree->indexFromItem(mine));
+}
+
 // Which items a load leaves out by the list mode, the order-chart mode and the screen.
 struct FilterCase {
     const char* what;

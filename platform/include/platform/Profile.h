@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,17 @@ class ProfileDocument;
 // code page 949, or UTF-16LE when it starts with the mark FF FE; writing keeps the file's
 // encoding and leaves its other lines as they were, and goes through a temporary file.
 // File names go through ResolvePath (Windows form, case differences, relative to the root).
+
+class CProfileFileReader;
+class CProfileFileWriter;
+
+// A file read once and changed in the same pass, under the writers' turn: `edit` gets the
+// file as it stands and a writer of it, and the changes it writes are made to what it read
+// and written once (the writer's Commit does nothing inside the edit). An add to a list that
+// reads the list's count and writes the next entry reads the file once, and no writer of
+// this process comes in between. FALSE when the file cannot be read or written.
+KAVRA_EXPORT BOOL EditPrivateProfile(const QString& fileName,
+                                     const std::function<void(const CProfileFileReader& file, CProfileFileWriter& writer)>& edit);
 
 // One file read once for many lookups, by the rules of the functions below: a list of a few
 // hundred keys (an item library) read key by key would read and parse the file as often.
@@ -34,10 +46,17 @@ public:
     QString GetString(const QString& section, const QString& key, const QString& defaultValue = QString()) const;
     int GetInt(const QString& section, const QString& key, int defaultValue) const;
     QStringList GetSection(const QString& section) const;
+    // The key names of the section's entries in file order, as GetSection's lines hold them
+    // before their "=" (trimmed): a list's numbered keys without a copy of every line.
+    QStringList GetKeys(const QString& section) const;
     // Whether the file was there (a file that could not be read was, and reads as empty).
     bool Found() const { return m_found; }
 
 private:
+    friend BOOL EditPrivateProfile(const QString&,
+                                   const std::function<void(const CProfileFileReader&, CProfileFileWriter&)>&);
+    CProfileFileReader(std::unique_ptr<kavra::platform::detail::ProfileDocument> document, bool found);
+
     std::unique_ptr<kavra::platform::detail::ProfileDocument> m_document;
     bool m_loaded = false;
     bool m_found = false;
@@ -64,6 +83,11 @@ public:
     BOOL Commit();
 
 private:
+    friend BOOL EditPrivateProfile(const QString&,
+                                   const std::function<void(const CProfileFileReader&, CProfileFileWriter&)>&);
+    // Makes the changes kept so far to the document read from the path, and writes it.
+    BOOL apply(kavra::platform::detail::ProfileDocument& document, const QString& path);
+
     struct Change {
         QString section;
         QString key;
@@ -71,6 +95,7 @@ private:
     };
     QString m_fileName;
     std::vector<Change> m_changes;
+    bool m_inEdit = false; // the writer EditPrivateProfile gives: its changes are made after the edit
 };
 
 // The value, or defaultValue (trailing blanks removed) when the file, section or key is missing.

@@ -320,6 +320,7 @@ int CGridManBase::BuildPriceRows(SItemInfo* info)
     int run = 0;
     long long units = 0;
     long long step = 0;
+    const double scale = PowerOfTen(decimals);
     for (int guard = 0; guard < CMapHogaRow::MAX_ROWS; ++guard) {
         m_mapRow.Add(p);
         if (run == 0)
@@ -328,7 +329,8 @@ int CGridManBase::BuildPriceRows(SItemInfo* info)
         if (run > 0) {
             --run;
             units += step;
-            p = PriceOfUnits(units, qBound(0, decimals, 15));
+            // As PriceOfUnits gives it, with the power of ten taken once.
+            p = units == 0 ? 0.0 : double(units) / scale;
         } else {
             const double next = StepPrice(p, 1);
             // A price no band covers has no next price: the rows found so far stand.

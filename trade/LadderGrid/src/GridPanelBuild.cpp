@@ -106,8 +106,10 @@ void CGridPanelBase::BuildGrid(const CDNCellClass* cls, int rows, int columns)
         m_rowMade.fill(0, count);
         m_rowHeight.fill(height, count);
         m_rowTop.resize(count);
+        // One detach check for the thousands of rows of a snapshot, not one a row.
+        int* const tops = m_rowTop.data();
         for (int i = 0; i < count; ++i)
-            m_rowTop[i] = i * height;
+            tops[i] = i * height;
         m_bUniformRows = true;
         SetScrollRange();
         RecalcVisibleRows();

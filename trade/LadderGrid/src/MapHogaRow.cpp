@@ -26,17 +26,13 @@ CMapHogaRow::~CMapHogaRow()
 
 void CMapHogaRow::Clear()
 {
-    if (m_pSlots) {
-        delete[] m_pSlots;
-        m_pSlots = nullptr;
-    }
-    // The entries' room stays for the next range: a ladder lays out its prices at every
-    // snapshot.
+    m_slots.clear();
     m_entries.clear();
-    // Only the rows in use hold entries: a map of a few hundred prices clears those, with
-    // one fill of the bytes (a null pointer is all zeros).
+    // Only the rows in use hold slots: a map of a few hundred prices clears those, with one
+    // fill of the bytes.
     std::memset(m_rows, 0, sizeof(m_rows[0]) * size_t(m_nRowsUsed));
     m_nRowsUsed = 0;
+    m_nSlots = 0;
     m_nCount = 0;
     m_nValid = 0;
 }
@@ -51,11 +47,10 @@ int CMapHogaRow::Init(double low, double high, double tick, int decimals, double
     m_dTick = tick;
     m_nDecimals = decimals;
     m_dHalfUnit = std::pow(0.1, m_nDecimals) * 0.5;
-    m_nSlots = 0;
     if (!CanHold(low, high, tick))
         return m_nValid;
     m_nSlots = int((high - low) / tick + kRowMapEpsilon) + 1;
-    m_pSlots = new SHogaRowEntry*[m_nSlots]();
+    m_slots.resize(size_t(m_nSlots));
     m_entries.reserve(size_t(m_nSlots));
     m_nValid = 1;
     return m_nValid;
@@ -81,93 +76,96 @@ int CMapHogaRow::SlotIndex(double price) const
     return std::isfinite(slot) && slot < double(MAX_ROWS) ? int(slot) : -1;
 }
 
-SHogaRowEntry* CMapHogaRow::Add(double price)
+int CMapHogaRow::Add(double price)
 {
     if (!m_nValid)
-        return nullptr;
-    const int slot = SlotIndex(price);
-    if (slot < 0 || slot >= m_nSlots)
-        return nullptr;
-    SHogaRowEntry* entry = m_pSlots[slot];
-    if (!entry) {
-        // Within the slots' reservation: the entries before it stay in place.
-        entry = &m_entries.emplace_back();
-        entry->m_dPrice = price;
-        entry->m_nRow = m_nCount + m_nMargin;
-        m_pSlots[slot] = entry;
-        m_rows[entry->m_nRow] = entry;
-        m_nRowsUsed = std::max(m_nRowsUsed, entry->m_nRow + 1);
+        return 0;
+    const int index = SlotIndex(price);
+    if (index < 0 || index >= m_nSlots)
+        return 0;
+    SPriceSlot& slot = m_slots[size_t(index)];
+    if (slot.row < 0) {
+        slot.price = price;
+        slot.row = m_nCount + m_nMargin;
+        m_rows[slot.row] = index + 1;
+        m_nRowsUsed = std::max(m_nRowsUsed, slot.row + 1);
         ++m_nCount;
     }
     if (m_dReference > 0.0) {
-        entry->m_dRate = (price - m_dReference) / m_dReference * 100.0;
-        if (entry->m_bTextsMade)
-            entry->m_strRate = PriceText(entry->m_dRate, 2, u'%');
+        slot.rate = (price - m_dReference) / m_dReference * 100.0;
+        if (slot.entry) {
+            slot.entry->m_dRate = slot.rate;
+            slot.entry->m_strRate = PriceText(slot.rate, 2, u'%');
+        }
     }
     if (!m_bTextsOnDemand)
-        MakeTexts(*entry);
-    return entry;
+        EntryOf(&slot);
+    return 1;
 }
 
-void CMapHogaRow::MakeTexts(SHogaRowEntry& entry) const
+SHogaRowEntry* CMapHogaRow::EntryOf(SPriceSlot* slot) const
 {
-    if (entry.m_bTextsMade)
-        return;
-    entry.m_bTextsMade = true;
-    entry.m_strPlain = PriceText(entry.m_dPrice, m_nDecimals);
-    entry.m_strDisplay = entry.m_strPlain;
-    if (m_dReference > 0.0)
-        entry.m_strRate = PriceText(entry.m_dRate, 2, u'%');
+    if (!slot || slot->row < 0)
+        return nullptr;
+    if (!slot->entry) {
+        // Within the slots' reservation: the entries before it stay in place.
+        SHogaRowEntry* entry = &m_entries.emplace_back();
+        entry->m_dPrice = slot->price;
+        entry->m_nRow = slot->row;
+        entry->m_strPlain = PriceText(slot->price, m_nDecimals);
+        entry->m_strDisplay = entry->m_strPlain;
+        if (m_dReference > 0.0) {
+            entry->m_dRate = slot->rate;
+            entry->m_strRate = PriceText(slot->rate, 2, u'%');
+        }
+        slot->entry = entry;
+    }
+    return slot->entry;
 }
 
-SHogaRowEntry* CMapHogaRow::Made(SHogaRowEntry* entry) const
-{
-    if (entry)
-        MakeTexts(*entry);
-    return entry;
-}
-
-SHogaRowEntry* CMapHogaRow::EntryOf(double price) const
+CMapHogaRow::SPriceSlot* CMapHogaRow::SlotOf(double price) const
 {
     if (!m_nValid)
         return nullptr;
-    const int slot = SlotIndex(price);
-    if (slot < 0 || slot >= m_nSlots)
+    const int index = SlotIndex(price);
+    if (index < 0 || index >= m_nSlots)
         return nullptr;
-    return m_pSlots[slot];
+    return &m_slots[size_t(index)];
 }
 
 SHogaRowEntry* CMapHogaRow::FindByPrice(double price) const
 {
-    return Made(EntryOf(price));
+    return EntryOf(SlotOf(price));
 }
 
 SHogaRowEntry* CMapHogaRow::FindByRow(int row) const
 {
-    if (row < 0 || row >= MAX_ROWS)
+    if (row < 0 || row >= MAX_ROWS || !m_rows[row])
         return nullptr;
-    return Made(m_rows[row]);
+    return EntryOf(&m_slots[size_t(m_rows[row] - 1)]);
 }
 
 int CMapHogaRow::RowOfPrice(double price) const
 {
-    // The row alone: the texts wait until the entry is found.
-    const SHogaRowEntry* entry = EntryOf(price);
-    return entry ? entry->m_nRow : -1;
+    // The row alone: the entry waits until the price is found.
+    const SPriceSlot* slot = SlotOf(price);
+    return slot ? slot->row : -1;
 }
 
 void CMapHogaRow::Reverse()
 {
-    if (!m_pSlots)
+    if (!m_nValid)
         return;
     const int total = TotalRows();
     std::memset(m_rows, 0, sizeof(m_rows[0]) * size_t(m_nRowsUsed));
     m_nRowsUsed = std::max(m_nRowsUsed, total);
     for (int i = 0; i < m_nSlots; ++i) {
-        SHogaRowEntry* entry = m_pSlots[i];
-        if (!entry)
+        SPriceSlot& slot = m_slots[size_t(i)];
+        if (slot.row < 0)
             continue;
-        entry->m_nRow = total - entry->m_nRow - 1;
-        m_rows[entry->m_nRow] = entry;
+        slot.row = total - slot.row - 1;
+        if (slot.entry)
+            slot.entry->m_nRow = slot.row;
+        m_rows[slot.row] = i + 1;
     }
 }

@@ -89,11 +89,12 @@ TEST(RowMap, RepeatedPriceReturnsTheFirstEntry)
     CMapHogaRow map;
     fillRange(map);
     SHogaRowEntry* first = map.FindByPrice(12000);
-    SHogaRowEntry* again = map.Add(12000);
+    EXPECT_EQ(map.Add(12000), 1);
+    SHogaRowEntry* again = map.FindByPrice(12000);
     EXPECT_EQ(again, first);
     EXPECT_EQ(again->m_strPlain, QStringLiteral("12000"));
     EXPECT_EQ(map.GetCount(), 21);
-    EXPECT_EQ(map.Add(12100), nullptr);
+    EXPECT_EQ(map.Add(12100), 0);
     EXPECT_EQ(map.GetCount(), 21);
 }
 
@@ -119,13 +120,13 @@ TEST(RowMap, RangesThatDoNotFitAreRefused)
         if (c.valid) {
             // Filling the whole range stays inside the row table, the margins included.
             for (double price = c.low; price <= c.high; price += c.tick)
-                ASSERT_NE(map.Add(price), nullptr) << c.name;
+                ASSERT_EQ(map.Add(price), 1) << c.name;
             map.Reverse();
             EXPECT_EQ(map.TotalRows(), 12000) << c.name;
             EXPECT_NE(map.FindByRow(11979), nullptr) << c.name;
             EXPECT_EQ(map.FindByRow(11980), nullptr) << c.name;
         } else {
-            EXPECT_EQ(map.Add(c.low), nullptr) << c.name;
+            EXPECT_EQ(map.Add(c.low), 0) << c.name;
             EXPECT_EQ(map.FindByPrice(c.low), nullptr) << c.name;
             EXPECT_EQ(map.RowOfPrice(c.low), -1) << c.name;
             EXPECT_EQ(map.FindByRow(20), nullptr) << c.name;
@@ -137,7 +138,7 @@ TEST(RowMap, UninitialisedAndClearedMapsFindNothing)
 {
     CMapHogaRow map;
     EXPECT_EQ(map.FindByPrice(0), nullptr);
-    EXPECT_EQ(map.Add(0), nullptr);
+    EXPECT_EQ(map.Add(0), 0);
     fillRange(map);
     map.Clear();
     EXPECT_EQ(map.IsValid(), 0);
@@ -146,7 +147,7 @@ TEST(RowMap, UninitialisedAndClearedMapsFindNothing)
     EXPECT_EQ(map.TotalRows(), 40);
 }
 
-TEST(RowMap, TextsMadeWhenFirstFoundAreTheTextsMadeAtOnce)
+TEST(RowMap, EntriesMadeWhenFirstFoundAreTheEntriesMadeAtOnce)
 {
     // Prices added in order, some found between the adds; a price that falls into a taken
     // slot keeps the first price's texts and gives the entry its own rate.
@@ -178,7 +179,7 @@ TEST(RowMap, TextsMadeWhenFirstFoundAreTheTextsMadeAtOnce)
             const std::vector<double>& r = c.rangeTickAndReference;
             ASSERT_EQ(map.Init(r[0], r[1], r[2], c.decimals, r[3]), 1) << c.name;
             for (size_t i = 0; i < c.adds.size(); ++i) {
-                ASSERT_NE(map.Add(c.adds[i]), nullptr) << c.name;
+                ASSERT_EQ(map.Add(c.adds[i]), 1) << c.name;
                 if (i == 1)
                     for (double price : c.foundBetween)
                         EXPECT_NE(map.FindByPrice(price), nullptr) << c.name;

@@ -9,7 +9,23 @@ namespace {
 
 QString keyOf(const QString& format, int index)
 {
-    return QString(format).replace(QLatin1String("%d"), QString::number(index));
+    // A format of one "%d" (every list's) is written in one piece: its copy replaced and the
+    // number made apart took three allocations a key, and a list reads two keys a name.
+    const qsizetype at = format.indexOf(QLatin1String("%d"));
+    if (at < 0 || index < 0 || format.indexOf(QLatin1String("%d"), at + 2) >= 0)
+        return QString(format).replace(QLatin1String("%d"), QString::number(index));
+    char16_t digits[10];
+    int count = 0;
+    for (unsigned rest = unsigned(index); count == 0 || rest > 0; rest /= 10)
+        digits[count++] = char16_t(u'0' + rest % 10);
+    QString key(format.size() - 2 + count, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(key.data());
+    const char16_t* in = reinterpret_cast<const char16_t*>(format.constData());
+    out = std::copy(in, in + at, out);
+    while (count > 0)
+        *out++ = digits[--count];
+    std::copy(in + at + 2, in + format.size(), out);
+    return key;
 }
 
 QString readValue(const CProfileFileReader& file, const QString& section, const QString& key, int maxLength)
@@ -26,11 +42,10 @@ std::set<int> numberedKeys(const CProfileFileReader& file, const QString& sectio
 {
     std::set<int> numbers;
     const QString prefix = QString(nameKey).remove(QLatin1String("%d")).toLower();
-    // Views into the lines: a copy of each line's key, trimmed and lowered, was most of
-    // reading a long list's names.
-    for (const QString& line : file.GetSection(section)) {
-        const qsizetype equals = line.indexOf(u'=');
-        const QStringView key = QStringView(line).left(equals < 0 ? line.size() : equals).trimmed();
+    // The keys as the file holds them (trimmed): a copy of each line, or of each line's key
+    // trimmed and lowered, was most of reading a long list's names.
+    for (const QString& name : file.GetKeys(section)) {
+        const QStringView key(name);
         if (!key.startsWith(prefix, Qt::CaseInsensitive))
             continue;
         const QStringView digits = key.mid(prefix.size());

@@ -227,6 +227,26 @@ public:
     static QString ImportSeparator(const QString& header, const QString& fallback);
     // A table file's bytes as text: the system's code page, up to the first 0 byte.
     static QString DecodeImportText(QByteArray bytes);
+    // What an import may change of the area, kept before it (MarkUserImport), and the way back
+    // to it (TakeBackUserImport) from an import that only added to the chart or replaced its
+    // bars (which also clears the feed's day values: an area no feed filled holds none): the
+    // bars, the blocks an indicator added, the compared series, the close sign, previous close
+    // and price notation the rows set, the import settings the wizard set. False for an import
+    // that went further (a chart rebuilt from the table, another price kind, a series the area
+    // held before), whose area only a new one equals. A test seam: the import fuzz target's
+    // way back to its areas' set-up; the product keeps what a user imported until the user
+    // changes the chart.
+    struct UserImportMark {
+        QList<tagPacketCoreData> bars;
+        int blocks = 0, objects = 0;
+        ENPriceKindType priceKind = 0;
+        int analysis = 0;
+        double prevClose = 0.0;
+        int closeSign = -1, floatingPoint = 0, compareAligned = 0;
+        int importSelect = 0, importKind = 0;
+    };
+    UserImportMark MarkUserImport() const; // test seam
+    bool TakeBackUserImport(const UserImportMark& mark); // test seam
 
     // ===== Drawing-tool defaults (BlockChainToolDefaults.cpp). A tool dialog's record applied
     // to the pane's selected tool; with save exactly 1 (the dialog's OK) it also becomes the

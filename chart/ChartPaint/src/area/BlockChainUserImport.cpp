@@ -11,6 +11,7 @@
 #include "ChartDialogs/ImportColumns.h"
 
 #include "ChartKernel/ChartMessages.h"
+#include "ChartKernel/PacketMemory.h"
 
 #include "platform/CodePage.h"
 #include "platform/MessageBox.h"
@@ -82,6 +83,71 @@ QString CBlockChain::DecodeImportText(QByteArray bytes)
     if (end >= 0)
         bytes.truncate(end);
     return FromAnsi(bytes, CP_ACP);
+}
+
+namespace {
+
+// The chart objects of every block of the pane.
+int PaneObjectCount(const CBasicBlock& pane)
+{
+    int count = 0;
+    for (int block = 0; block < pane.GetBlockCount(); ++block)
+        for (int position = 0; pane.GetObjectIndex(block, position); ++position)
+            ++count;
+    return count;
+}
+
+} // namespace
+
+CBlockChain::UserImportMark CBlockChain::MarkUserImport() const
+{
+    UserImportMark mark;
+    const CBasicBlock* pane = m_pBasicBlock;
+    if (!pane)
+        return mark;
+    if (const CPacketMemory* main = pane->GetPacket(ENPacketMemoryType(0)))
+        for (int i = 0; i < main->GetPacketSize(); ++i)
+            mark.bars.append(main->GetBasic(i));
+    mark.blocks = pane->GetBlockCount();
+    mark.objects = PaneObjectCount(*pane);
+    mark.priceKind = pane->GetPriceKind();
+    mark.analysis = pane->IsAnalysisChart();
+    mark.closeSign = pane->GetCloseSignType();
+    mark.prevClose = pane->GetPrevClose();
+    mark.floatingPoint = pane->GetPacketFloatingPoint();
+    mark.compareAligned = pane->IsCompareAligned();
+    mark.importSelect = pane->IsDataImportSelect();
+    mark.importKind = pane->GetImportEventType();
+    return mark;
+}
+
+bool CBlockChain::TakeBackUserImport(const UserImportMark& mark)
+{
+    CBasicBlock* pane = m_pBasicBlock;
+    CPacketMemory* main = pane ? pane->GetPacket(ENPacketMemoryType(0)) : nullptr;
+    // A rebuilt chart's blocks (import kind 1) and another price kind's objects are made anew
+    // from the table, not added.
+    if (!main || pane->GetImportEventType() == 1 || mark.importKind == 1 || pane->GetPriceKind() != mark.priceKind
+        || pane->IsAnalysisChart() != mark.analysis || pane->GetBlockCount() < mark.blocks)
+        return false;
+    // An indicator's series comes in a block of its own after the chart's.
+    while (pane->GetBlockCount() > mark.blocks)
+        pane->DeleteBasicBlock(pane->GetBlockCount() - 1, 0);
+    // A compared series joins the price block.
+    if (PaneObjectCount(*pane) != mark.objects)
+        pane->DeleteCompareSubList();
+    if (PaneObjectCount(*pane) != mark.objects)
+        return false;
+    main->ClearPacket();
+    for (const tagPacketCoreData& bar : mark.bars)
+        main->AddBasic(bar);
+    pane->SetCloseSignType(mark.closeSign);
+    pane->SetPrevClose(mark.prevClose);
+    pane->SetPacketFloatingPoint(mark.floatingPoint);
+    pane->SetCompareAligned(mark.compareAligned);
+    pane->SetDataImportSelect(mark.importSelect);
+    pane->SetImportEventType(mark.importKind);
+    return true;
 }
 
 int CBlockChain::MakeUserDataChart(const QString& strPath, const QString& strData, int eType)

@@ -13,6 +13,7 @@
 #include <memory>
 
 class CNEWXTButton;
+class CProfileFileReader;
 class QLabel;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -183,6 +184,8 @@ private:
     // Where a record's entry stands in its list file.
     struct ListPlace;
     ListPlace findListPlace(const tagOUTBARTREEINFO* record) const;
+    // The same in the file as a reader holds it.
+    ListPlace findListPlace(const tagOUTBARTREEINFO* record, const CProfileFileReader& file) const;
     // Appends an entry to the list file of the root's section: "Count" raised, the name
     // written (false when that failed) and, when asked, the scale.
     bool appendEntry(const tagOUTBARTREEINFO* root, const QString& name, bool withScale, const QString& scale);

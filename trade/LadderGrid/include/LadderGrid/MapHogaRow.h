@@ -8,8 +8,9 @@
 #include <vector>
 
 // One price of the ladder with its row and the texts the price and rate columns show.
-// The map makes the texts when the entry is first found (FindByPrice, FindByRow): a
-// snapshot lays out a thousand prices or more, and a trader sees a few dozen.
+// The map makes a price's entry, texts and all, when the price is first found
+// (FindByPrice, FindByRow): a snapshot lays out a thousand prices or more, and a trader
+// sees a few dozen.
 struct KAVRA_EXPORT SHogaRowEntry {
     double m_dPrice = 0.0;
     QString m_strPlain;
@@ -19,7 +20,6 @@ struct KAVRA_EXPORT SHogaRowEntry {
     double m_dRate = 0.0;
     QString m_strRate;
     COLORREF m_color = 0;
-    bool m_bTextsMade = false;
 };
 
 // The two-way index between the prices of the ladder and the rows of its price panel.
@@ -41,9 +41,9 @@ public:
     // Whether Init would accept the range, without touching the rows held now.
     int CanHold(double low, double high, double tick) const;
     void Clear();
-    // The price's entry, made unless its slot has one: a price of a taken slot keeps the
-    // entry and its texts but gives the entry its rate.
-    SHogaRowEntry* Add(double price);
+    // 1 when the price has a slot: its row, unless the slot has one; a price of a taken
+    // slot keeps the slot's price and row but gives it its rate.
+    int Add(double price);
     int SlotIndex(double price) const;
     SHogaRowEntry* FindByPrice(double price) const;
     SHogaRowEntry* FindByRow(int row) const;
@@ -60,15 +60,22 @@ public:
     double GetHigh() const { return m_dHigh; }
     double GetTick() const { return m_dTick; }
 
-    // With false, maps made later make every entry's texts when it is added.
+    // With false, maps made later make every entry when its price is added.
     static void AllowTextsOnDemand(bool allowed); // test seam
 
 private:
-    // The price's entry as it stands, texts made or not.
-    SHogaRowEntry* EntryOf(double price) const;
-    // The entry with its texts made (null stays null).
-    SHogaRowEntry* Made(SHogaRowEntry* entry) const;
-    void MakeTexts(SHogaRowEntry& entry) const;
+    // A slot's price as added: its row and rate, and its entry once made.
+    struct SPriceSlot {
+        double price = 0.0;
+        double rate = 0.0;
+        int row = -1;
+        SHogaRowEntry* entry = nullptr;
+    };
+
+    // The slot of a price added, or null.
+    SPriceSlot* SlotOf(double price) const;
+    // The slot's entry, made with its texts if it has none yet (null for no slot).
+    SHogaRowEntry* EntryOf(SPriceSlot* slot) const;
 
     int m_nDecimals = 0;
     double m_dReference = 0.0;
@@ -79,13 +86,16 @@ private:
     double m_dHigh = 0.0;
     double m_dTick = 0.0;
     int m_nMargin = DEFAULT_MARGIN;
-    SHogaRowEntry** m_pSlots = nullptr;
-    // The entries, at most one a slot: reserved for all the slots at Init, so an entry
+    // Every slot of the range; their room stays for the next range (a ladder lays out its
+    // prices at every snapshot).
+    mutable std::vector<SPriceSlot> m_slots;
+    // The entries made, at most one a slot: reserved for all the slots at Init, so an entry
     // stays where it is until Clear.
-    std::vector<SHogaRowEntry> m_entries;
+    mutable std::vector<SHogaRowEntry> m_entries;
     int m_nSlots = 0;
-    SHogaRowEntry* m_rows[MAX_ROWS] = {};
-    int m_nRowsUsed = 0; // the rows of the table below it are null
+    // A row's slot plus one; 0 for a row without a price.
+    int m_rows[MAX_ROWS] = {};
+    int m_nRowsUsed = 0; // the rows of the table below it are 0
     int m_nCount = 0;
     int m_nValid = 0;
 };
