@@ -6,6 +6,7 @@
 #include "TestText.h"
 
 #include "platform/GdiColor.h"
+#include "platform/GdiFont.h"
 #include "platform/GdiPen.h"
 
 #include <gtest/gtest.h>
@@ -538,5 +539,53 @@ TEST(GlobalMemDC, APenOrFontAskedForAgainIsTheOneSelectingItAnewGives)
         EXPECT_EQ(dc.font().resolveMask(), font.resolveMask()) << c.name;
         EXPECT_EQ(mem.GetDib()->GetCurrentObject(OBJ_PEN), mem.GetMemDCPen()) << c.name;
         EXPECT_EQ(mem.GetDib()->GetCurrentObject(OBJ_FONT), mem.GetMemDCFont()) << c.name;
+    }
+}
+
+TEST(FontObject, AFontMadeAgainFromADescriptionIsTheFontANewOneMakes)
+{
+    // One font made from each description in turn, each twice, beside a font made once from
+    // it: the same font every time, whichever field changed (a cell height's font follows its
+    // family's metrics and is always made again).
+    const auto described = [](const QString& face, LONG height, LONG weight, BYTE italic = 0, LONG escapement = 0,
+                              BYTE quality = DEFAULT_QUALITY, BYTE underline = 0, BYTE strikeOut = 0) {
+        LOGFONT d{};
+        d.lfHeight = height;
+        d.lfWeight = weight;
+        d.lfItalic = italic;
+        d.lfEscapement = escapement;
+        d.lfOrientation = escapement;
+        d.lfQuality = quality;
+        d.lfUnderline = underline;
+        d.lfStrikeOut = strikeOut;
+        SetLogFontFaceName(d, face);
+        return d;
+    };
+    const LOGFONT descriptions[] = {
+        described(QStringLiteral("굴림"), -12, FW_NORMAL),
+        described(QStringLiteral("굴림"), -12, FW_BOLD),
+        described(QStringLiteral("굴림"), -13, FW_BOLD),
+        described(QStringLiteral("Arial"), -13, FW_BOLD),
+        described(QStringLiteral("Arial"), -13, FW_BOLD, 1),
+        described(QStringLiteral("Arial"), -13, FW_BOLD, 1, 900),
+        described(QStringLiteral("Arial"), -13, FW_BOLD, 1, 900, NONANTIALIASED_QUALITY),
+        described(QStringLiteral("Arial"), -13, FW_BOLD, 1, 900, NONANTIALIASED_QUALITY, 1),
+        described(QStringLiteral("Arial"), -13, FW_BOLD, 1, 900, NONANTIALIASED_QUALITY, 1, 1),
+        described(QStringLiteral("Arial"), 0, FW_NORMAL),
+        described(QStringLiteral("Arial"), 14, FW_NORMAL),
+        described(QStringLiteral("굴림"), -12, FW_NORMAL),
+    };
+    CFont font;
+    for (const LOGFONT& d : descriptions) {
+        CFont once;
+        ASSERT_TRUE(once.CreateFontIndirect(&d));
+        for (int time = 0; time < 2; ++time) {
+            ASSERT_TRUE(font.CreateFontIndirect(&d));
+            LOGFONT kept{};
+            ASSERT_TRUE(font.GetLogFont(&kept));
+            EXPECT_TRUE(SameLogFont(kept, d)) << LogFontFaceName(d).toStdString() << " " << d.lfHeight;
+            EXPECT_EQ(font.GetFont(), once.GetFont()) << LogFontFaceName(d).toStdString() << " " << d.lfHeight;
+            EXPECT_EQ(font.GetFont().resolveMask(), once.GetFont().resolveMask()) << d.lfHeight;
+        }
     }
 }

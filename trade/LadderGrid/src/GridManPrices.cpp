@@ -282,6 +282,17 @@ void CGridManBase::CenterOnPrice(int index)
 
 // ---- price rows
 
+namespace {
+
+bool g_colorRowsBeforeThemePass = false;
+
+} // namespace
+
+void CGridManBase::ColorRowsBeforeThemePass(bool always)
+{
+    g_colorRowsBeforeThemePass = always;
+}
+
 int CGridManBase::BuildPriceRows(SItemInfo* info)
 {
     // The rows, quotes and marks all read the grid manager's own record.
@@ -359,7 +370,10 @@ int CGridManBase::BuildPriceRows(SItemInfo* info)
         });
     }
 
-    ApplyColors(2, 0);
+    // A theme pass that colours the rows itself would undo the colours given here: it
+    // loads the theme's colours, then gives every row its layout's colours and cells.
+    if (!ThemePassColorsPriceRows() || g_colorRowsBeforeThemePass)
+        ApplyColors(2, 0);
     ApplyGridColors();
     ApplyColumns();
     OnGridHeightChanged(0);

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -372,6 +373,58 @@ TEST(LadderReset, AResetLadderSetsItselfUpAgainOnlyForAChangedBag)
                 EXPECT_EQ(got[line].toStdString(), expected[line].toStdString()) << "line " << line;
             kept.ladder->ResetLadder();
             fresh.ladder->ResetLadder();
+        }
+    }
+}
+
+namespace {
+
+// While it lives, panels made make every row at once or on demand, and snapshots colour
+// their rows before the theme pass as well as in it, or in it alone.
+struct SnapshotColouring {
+    SnapshotColouring(bool rowsAtOnce, bool beforeThemePass)
+    {
+        CGridPanelBase::AllowRowsOnDemand(!rowsAtOnce);
+        CGridManBase::ColorRowsBeforeThemePass(beforeThemePass);
+    }
+    ~SnapshotColouring()
+    {
+        CGridPanelBase::AllowRowsOnDemand(true);
+        CGridManBase::ColorRowsBeforeThemePass(false);
+    }
+};
+
+// All a screen sees of a ladder made while the colouring lives, once a sequence ran, and
+// its picture.
+std::pair<QStringList, QImage> EndStateAfter(const std::vector<LadderStep>& steps, bool rowsAtOnce,
+                                             bool beforeThemePass)
+{
+    const SnapshotColouring colouring(rowsAtOnce, beforeThemePass);
+    LadderHarness h;
+    EXPECT_TRUE(h.Grid()->ThemePassColorsPriceRows());
+    ForgetWhatWasSent(h);
+    RunSteps(h, steps);
+    return {EndStateOf(h), h.Grid()->GetGrid()->grab().toImage()};
+}
+
+} // namespace
+
+TEST(LadderReset, ASnapshotColouredByTheThemePassAloneEndsAsOneColouredBeforeItToo)
+{
+    // The common ladder's snapshot leaves its rows' colours to the theme pass, which loads
+    // the theme's colours and colours every row; each sequence ends as it does on a ladder
+    // whose snapshots coloured the rows before that pass too, with its rows made on demand
+    // or (its cells then coloured twice) all at once.
+    for (const bool rowsAtOnce : {false, true}) {
+        for (size_t i = 0; i < kResetSequences.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "sequence " << i << (rowsAtOnce ? ", rows at once" : ""));
+            const auto [expected, expectedPicture] = EndStateAfter(kResetSequences[i], rowsAtOnce, true);
+            const auto [got, picture] = EndStateAfter(kResetSequences[i], rowsAtOnce, false);
+            ASSERT_GT(got.size(), 50);
+            ASSERT_EQ(got.size(), expected.size());
+            for (qsizetype line = 0; line < got.size(); ++line)
+                EXPECT_EQ(got[line].toStdString(), expected[line].toStdString()) << "line " << line;
+            EXPECT_EQ(picture, expectedPicture);
         }
     }
 }

@@ -101,6 +101,8 @@ private:
 class KAVRA_EXPORT CFont : public CGdiObject {
 public:
     CFont();
+    // Made again from the description it was made from, a font of a pixel height (its font
+    // follows from the description's fields alone) stays as it is.
     BOOL CreateFontIndirect(const LOGFONT* description);
     const QFont& GetFont() const { return m_font; }
     // The description the font was made from; FALSE for a font not made.

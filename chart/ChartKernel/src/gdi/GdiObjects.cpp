@@ -1,5 +1,6 @@
 #include "ChartKernel/GdiObjects.h"
 
+#include "platform/GdiFont.h"
 #include "platform/GdiPen.h"
 
 #include <array>
@@ -127,6 +128,9 @@ BOOL CFont::CreateFontIndirect(const LOGFONT* description)
 {
     if (!description)
         return FALSE;
+    // A chart's texts ask for their fonts over and over (each title piece, each pass).
+    if (IsMade() && description->lfHeight <= 0 && SameLogFont(m_logFont, *description))
+        return TRUE;
     m_logFont = *description;
     m_font = ::CreateFontIndirect(*description);
     SetMade();

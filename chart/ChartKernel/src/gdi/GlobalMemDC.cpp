@@ -293,11 +293,26 @@ bool CGlobalMemDC::ownedFontSelected() const
 void CGlobalMemDC::makeFont()
 {
     LOGFONT made{};
-    if (ownedFontSelected() && m_pFont->GetLogFont(&made) && SameLogFont(made, m_logFont))
+    const bool same = m_pFont && m_pFont->GetLogFont(&made) && SameLogFont(made, m_logFont);
+    if (same && ownedFontSelected())
         return;
-    auto* font = new CFont;
-    font->CreateFontIndirect(&m_logFont);
-    replaceOwned(font, m_pFont, m_pSaveFont);
+    CFont* font = m_pFont;
+    if (same && m_logFont.lfHeight <= 0) {
+        // A description of a pixel height makes its font from its own fields alone (family,
+        // weight, style, size): the font owned is the one a new font would be, and is selected
+        // again in its place (a block's pass asks for its font after the titles took theirs).
+        CGdiObject* displaced = m_pDibDC->SelectObject(font);
+        if (!displaced) {
+            m_pSelectedFontDevice = nullptr;
+            return;
+        }
+        if (displaced != font)
+            m_pSaveFont = displaced;
+    } else {
+        font = new CFont;
+        font->CreateFontIndirect(&m_logFont);
+        replaceOwned(font, m_pFont, m_pSaveFont);
+    }
     const QPainter* painter = m_pDibDC->GetDibCDC();
     m_pSelectedFontDevice = nullptr;
     if (m_pFont == font && m_pDibDC->GetCurrentObject(OBJ_FONT) == font && painter->device()) {

@@ -114,6 +114,11 @@ public:
     virtual void SetOptionV(int id, int value);
     virtual int GetOptionV(int id);
     virtual void ApplyGridColors();
+    // Whether ApplyGridColors colours the price rows as ApplyColors(2, 0) does, after it
+    // loads the theme's colours: a snapshot's new rows then take their colours from it alone.
+    virtual bool ThemePassColorsPriceRows() const { return false; }
+    // Snapshots colour their rows before the theme pass as well, for the tests that compare.
+    static void ColorRowsBeforeThemePass(bool always); // test seam
     virtual void OnOrdersChanged();
     virtual void WriteLog(const char* data, int length, int plain);
 

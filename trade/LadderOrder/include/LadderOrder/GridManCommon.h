@@ -12,6 +12,9 @@ public:
 
     void InitGrid(int reapply) override;
     void ApplyColors(int panel, int lastOnly) override;
+    // The base's theme pass loads the theme's colours, then applies ApplyColors(5, 0),
+    // which colours every price row (ApplyColors(2, 0)) before the fixed panels.
+    bool ThemePassColorsPriceRows() const override { return true; }
     void ApplyProperties(CParseProperty* bag) override;
     bool KeepsLayoutInBase() const override { return true; }
     int OnCellAction(int button, CCellXY* pressed, int x, int y, int dragState, int single) override;
