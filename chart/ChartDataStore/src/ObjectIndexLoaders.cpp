@@ -147,21 +147,24 @@ int CObjectIndex::LoadNewObjLogicDB(int load, int userFlag, int loadOption)
     }
 }
 
-int CObjectIndex::LoadNewObjLogicProperty(int element, int loadOption)
+int CObjectIndex::LoadNewObjLogicProperties()
 {
-    CObjectElement* target = GetObjElement(element);
-    if (!target || (m_ObjectKindType != OBJECT_KIND_INDICATOR && m_ObjectKindType != OBJECT_KIND_MARKET))
+    if (m_arrElement.isEmpty() || (m_ObjectKindType != OBJECT_KIND_INDICATOR && m_ObjectKindType != OBJECT_KIND_MARKET))
         return 0;
     const QString path = FindObjLogicFile();
     auto record = path.isEmpty() ? nullptr : ReadRecord<CDBSubINDICA>(path);
-    if (!record || element >= record->m_lines.size())
+    if (!record)
         return 0;
-    const CDBSubINDICA_ELM& line = record->m_lines.at(element);
-    target->SetLineColor(line.m_color);
-    target->SetLineStyle(line.m_lineStyle);
-    target->SetLineWeight(line.m_lineThickness);
-    target->SetElmIndicaType(line.m_drawType);
-    return 1;
+    const int count = int(std::min(m_arrElement.size(), record->m_lines.size()));
+    for (int element = 0; element < count; ++element) {
+        CObjectElement* target = m_arrElement.at(element);
+        const CDBSubINDICA_ELM& line = record->m_lines.at(element);
+        target->SetLineColor(line.m_color);
+        target->SetLineStyle(line.m_lineStyle);
+        target->SetLineWeight(line.m_lineThickness);
+        target->SetElmIndicaType(line.m_drawType);
+    }
+    return count;
 }
 
 int CObjectIndex::LoadObjIndicaParamCount(int loadOption)

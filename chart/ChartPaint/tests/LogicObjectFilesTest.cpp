@@ -3,6 +3,8 @@
 // definition asks for.
 #include "LogicFolderFixture.h"
 
+#include "ChartDataStore/ObjectElement.h"
+#include "ChartDataStore/ObjectIndex.h"
 #include "ChartKernel/DBSubFILL.h"
 #include "ChartKernel/DBSubINDICA.h"
 
@@ -100,6 +102,45 @@ TEST_F(LogicObjectFiles, UserDefinitionsAndTheirScales)
     EXPECT_EQ(f.pane.GetSystemChartObj(OBJECT_KIND_SIGNAL, QStringLiteral("Band")), 0);
     EXPECT_EQ(f.pane.GetSystemChartObj(OBJECT_KIND_PRICE, QStringLiteral("Band")), 0);
     EXPECT_EQ(f.pane.GetSystemChartObj(OBJECT_KIND_FILL, QStringLiteral("../Fill/Band")), 0);
+}
+
+TEST_F(LogicObjectFiles, AUserSeriesColumnsTakeTheLinesOfTheirDefinition)
+{
+    // A chart made from a frame header of a user series that names a definition: each column
+    // takes the pens and draw type of the definition's line of its place; a column past its
+    // lines keeps a new element's, as every column of a series without a definition does.
+    CDBSubINDICA definition;
+    const COLORREF colours[] = {0x102030, 0x405060};
+    for (int i = 0; i < 2; ++i) {
+        CDBSubINDICA_ELM line;
+        line.m_color = colours[i];
+        line.m_lineStyle = 2 + i;
+        line.m_lineThickness = 3 + i;
+        line.m_drawType = 4 + i;
+        definition.m_lines.append(line);
+    }
+    WriteDefinition(UserIndica() + "Mine.ind", definition);
+    const auto columns = [&](const QString& header) {
+        f.pane.DeleteBasicBlockAll(0, 0);
+        EXPECT_EQ(f.pane.CreateChartFrame(header, QStringLiteral(",")), 1);
+        const QList<CObjectIndex*>& objects = f.Block(0).m_arrObject;
+        EXPECT_EQ(objects.size(), 1);
+        QList<QList<int>> pens;
+        const CObjectIndex* series = objects.value(0);
+        for (int e = 0; series && e < series->GetObjElementCount(); ++e) {
+            const CObjectElement& element = *series->GetObjElement(e);
+            pens.append({int(element.GetLineColor()), element.GetLineStyle(), element.GetLineWeight(),
+                         int(element.GetElmIndicaType())});
+        }
+        return pens;
+    };
+    const QList<QList<int>> plain = columns(QStringLiteral("[None]a,b,c\r\n"));
+    ASSERT_EQ(plain.size(), 3);
+    const QList<QList<int>> defined = columns(QStringLiteral("[Mine]a,b,c\r\n"));
+    ASSERT_EQ(defined.size(), 3);
+    EXPECT_EQ(defined.at(0), (QList<int>{0x102030, 2, 3, 4}));
+    EXPECT_EQ(defined.at(1), (QList<int>{0x405060, 3, 4, 5}));
+    EXPECT_EQ(defined.at(2), plain.at(2));
 }
 
 } // namespace

@@ -281,7 +281,10 @@ public:
     // object's name and kind under the user's and the system's chart folders (the user's
     // "New_" copy first) and loads it; non-zero when found and read.
     int LoadNewObjLogicDB(int load, int userFlag, int loadOption);
-    int LoadNewObjLogicProperty(int element, int loadOption);
+    // Each element of an indicator or market object takes the pens and draw type of the line
+    // of its place in the object's logic file, found and read once for all of them; the
+    // number of elements set.
+    int LoadNewObjLogicProperties();
     int LoadObjIndicaParamCount(int loadOption);
     tagFuctionParam LoadObjIndicaParam(int i, int loadOption);
     // The path of the logic file LoadNewObjLogicDB reads, empty when none exists.

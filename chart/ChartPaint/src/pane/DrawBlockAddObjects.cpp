@@ -257,12 +257,7 @@ void CDrawBlock::AddUserDataObj(const QString& title, const QString& separator)
     const int importType = m_pBasicBlock ? m_pBasicBlock->GetImportEventType() : 2;
     const ENPacketStructType structType = importType == 2 ? PST_DATETIME_CLOSE : priceBars ? PST_OHLCV : PST_CLOSE;
 
-    const auto addColumn = [&](const QString& column) {
-        const int i = object->GetObjElementCount();
-        object->AddObjElement(column, structType);
-        if (!compare && object->LoadNewObjLogicProperty(i, 1) == 0)
-            object->LoadNewObjLogicProperty(i, 0);
-    };
+    const auto addColumn = [&](const QString& column) { object->AddObjElement(column, structType); };
     if (separator.isEmpty() || !columns.contains(separator)) {
         addColumn(columns);
     } else {
@@ -280,6 +275,9 @@ void CDrawBlock::AddUserDataObj(const QString& title, const QString& separator)
         if (!rest.isEmpty() && rest != previous && !(compare && object->GetObjElementCount() > 0))
             addColumn(rest);
     }
+    // Each column takes the pens of its line in the series' logic file, read once for all.
+    if (!compare)
+        object->LoadNewObjLogicProperties();
     AddChartObject(object);
 }
 
