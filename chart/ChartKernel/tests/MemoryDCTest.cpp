@@ -494,39 +494,48 @@ TEST(GlobalMemDC, SizesRegionsAndTheDrawForms)
 
 TEST(GlobalMemDC, APenOrFontAskedForAgainIsTheOneSelectingItAnewGives)
 {
-    // Each case asks for the pen and font, changes the painter's (or the DC's choice) or not,
-    // and asks for the same again: the painter then has what a memory DC that never drew
-    // before has after asking once.
+    // Each case asks for the pen, brush and font, changes the painter's (or the DC's choice)
+    // or not, and asks for the same again: the painter then has what a memory DC that never
+    // drew before has after asking once.
     const struct {
         const char* name;
         std::function<void(CGlobalMemDC&, QPainter&)> between;
     } cases[] = {
         {"nothing between", [](CGlobalMemDC&, QPainter&) {}},
-        {"the painter's pen and font set beside the memory DC",
+        {"the painter's pen, brush and font set beside the memory DC",
          [](CGlobalMemDC&, QPainter& dc) {
              dc.setPen(QPen(Qt::green, 3));
+             dc.setBrush(QBrush(Qt::blue));
              dc.setFont(QFont(QStringLiteral("Serif"), 20));
          }},
-        {"a caller's pen and a stock font selected",
+        {"a caller's pen and a stock brush and font selected",
          [](CGlobalMemDC& mem, QPainter&) {
              static CPen caller(PS_DASH, 1, RGB(0, 0, 255));
              mem.SelectMemDCPen(&caller);
+             mem.SelectMemDCStockObject(WHITE_BRUSH);
              mem.SelectMemDCStockObject(SYSTEM_FONT);
          }},
-        {"null pen", [](CGlobalMemDC& mem, QPainter&) { mem.SetNullDCPen(); }},
-        {"another pen and font asked for",
+        {"null pen and brush",
+         [](CGlobalMemDC& mem, QPainter&) {
+             mem.SetNullDCPen();
+             mem.SetNullDCBrush();
+         }},
+        {"another pen, brush and font asked for",
          [](CGlobalMemDC& mem, QPainter&) {
              mem.SetMemDCPen(PS_SOLID, 1, RGB(1, 2, 3));
+             mem.SetMemDCBrush(RGB(4, 5, 6));
              mem.SetMemDCFont(QStringLiteral("굴림"), 12, FW_NORMAL, 0, 0, 0);
          }},
     };
     const auto ask = [](CGlobalMemDC& mem) {
         mem.SetMemDCPen(PS_DOT, 1, RGB(255, 0, 0));
+        mem.SetMemDCBrush(RGB(0, 128, 255));
         mem.SetMemDCFont(QStringLiteral("굴림"), 9, FW_BOLD, 0, 0, 0);
     };
     CGlobalMemDC once(nullptr, CRect(0, 0, 8, 8));
     ask(once);
     const QPen pen = once.GetDibCDC()->pen();
+    const QBrush brush = once.GetDibCDC()->brush();
     const QFont font = once.GetDibCDC()->font();
     for (const auto& c : cases) {
         CGlobalMemDC mem(nullptr, CRect(0, 0, 8, 8));
@@ -535,9 +544,11 @@ TEST(GlobalMemDC, APenOrFontAskedForAgainIsTheOneSelectingItAnewGives)
         c.between(mem, dc);
         ask(mem);
         EXPECT_EQ(dc.pen(), pen) << c.name;
+        EXPECT_EQ(dc.brush(), brush) << c.name;
         EXPECT_EQ(dc.font(), font) << c.name;
         EXPECT_EQ(dc.font().resolveMask(), font.resolveMask()) << c.name;
         EXPECT_EQ(mem.GetDib()->GetCurrentObject(OBJ_PEN), mem.GetMemDCPen()) << c.name;
+        EXPECT_EQ(mem.GetDib()->GetCurrentObject(OBJ_BRUSH), mem.GetMemDCBrush()) << c.name;
         EXPECT_EQ(mem.GetDib()->GetCurrentObject(OBJ_FONT), mem.GetMemDCFont()) << c.name;
     }
 }

@@ -93,6 +93,9 @@ TEST_F(SharedMembers, EveryObjectHoldsWhatItsOwnRegistrationWouldGiveIt)
                 // The second object's members are the first's texts, not made again.
                 const QString& firstName = first->GetTypeInfo(QStringLiteral("Left"))->GetName();
                 EXPECT_EQ(second->GetTypeInfo(QStringLiteral("Left"))->GetName().constData(), firstName.constData());
+                // Nor copied: the two members share one description of the member.
+                EXPECT_EQ(&second->GetTypeInfo(QStringLiteral("Left"))->GetName(), &firstName);
+                EXPECT_NE(second->GetTypeInfo(QStringLiteral("Left")), first->GetTypeInfo(QStringLiteral("Left")));
             }
         }
     }

@@ -137,34 +137,34 @@ void CTypeImpl::RebuildIndex()
     m_exactIndex.clear();
     m_foldedIndex.clear();
     for (int i = int(m_members.size()) - 1; i >= 0; --i) {
-        m_exactIndex.insert(m_members[size_t(i)]->m_name, i);
-        m_foldedIndex.insert(m_members[size_t(i)]->m_name.toLower(), i);
+        m_exactIndex.insert(m_members[size_t(i)]->GetName(), i);
+        m_foldedIndex.insert(m_members[size_t(i)]->GetName().toLower(), i);
     }
 }
 
 std::unique_ptr<CTypeInfo> CTypeImpl::NewMember(int kind, const QString& name, const QString& format,
                                                 const QString& help)
 {
-    std::unique_ptr<CTypeInfo> info(new CTypeInfo);
-    info->m_kind = CTypeInfo::Kind(kind);
-    info->m_name = name;
-    info->m_format = format;
-    info->m_help = help;
-    return info;
+    auto shape = std::make_shared<CTypeInfo::Shape>();
+    shape->kind = CTypeInfo::Kind(kind);
+    shape->name = name;
+    shape->format = format;
+    shape->help = help;
+    return std::unique_ptr<CTypeInfo>(new CTypeInfo(std::move(shape)));
 }
 
 CTypeInfo* CTypeImpl::AddMember(std::unique_ptr<CTypeInfo> info)
 {
     CTypeInfo* added = info.get();
-    const auto found = m_exactIndex.constFind(info->m_name);
+    const auto found = m_exactIndex.constFind(info->GetName());
     if (found != m_exactIndex.cend()) {
         m_members[size_t(*found)] = std::move(info);
         return added;
     }
     m_members.push_back(std::move(info));
     const int index = int(m_members.size()) - 1;
-    m_exactIndex.insert(added->m_name, index);
-    const QString folded = added->m_name.toLower();
+    m_exactIndex.insert(added->GetName(), index);
+    const QString folded = added->GetName().toLower();
     if (!m_foldedIndex.contains(folded))
         m_foldedIndex.insert(folded, index);
     return added;
@@ -175,12 +175,13 @@ CTypeInfo* CTypeImpl::AddPropertyFn(const QString& name, const QString& category
                                     CTypeInfo::Setter setter, const QString& help)
 {
     std::unique_ptr<CTypeInfo> info = NewMember(CTypeInfo::Property, name, format, help);
-    info->m_category = category;
+    CTypeInfo::Shape& shape = *info->m_shape;
+    shape.category = category;
     info->m_editKind = kind;
-    info->m_listText = list;
-    info->m_fileFilter = filter;
-    info->m_getter = std::move(getter);
-    info->m_setter = std::move(setter);
+    shape.listText = list;
+    shape.fileFilter = filter;
+    shape.getter = std::move(getter);
+    shape.setter = std::move(setter);
     return AddMember(std::move(info));
 }
 
@@ -188,15 +189,15 @@ CTypeInfo* CTypeImpl::AddMethodFn(const QString& name, const QString& signature,
                                   CTypeInfo::Handler handler, const QString& help)
 {
     std::unique_ptr<CTypeInfo> info = NewMember(CTypeInfo::Method, name, format, help);
-    info->m_signature = signature;
-    info->m_handler = std::move(handler);
+    info->m_shape->signature = signature;
+    info->m_shape->handler = std::move(handler);
     return AddMember(std::move(info));
 }
 
 CTypeInfo* CTypeImpl::AddEvent(const QString& name, const QString& signature, const QString& help)
 {
     std::unique_ptr<CTypeInfo> info = NewMember(CTypeInfo::Event, name, {}, help);
-    info->m_signature = signature;
+    info->m_shape->signature = signature;
     return AddMember(std::move(info));
 }
 

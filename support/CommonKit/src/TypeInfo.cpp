@@ -11,28 +11,30 @@ CTypeImpl* Impl(ITypeImpl* object)
 
 int CTypeInfo::getProperty(ITypeImpl* object, QString& out) const
 {
-    if (m_kind != Property)
+    const Shape& shape = *m_shape;
+    if (shape.kind != Property)
         return 0;
-    if (!m_getter) {
+    if (!shape.getter) {
         out = m_value;
         return 1;
     }
     CTypeImpl* impl = Impl(object);
-    return impl ? m_getter(impl, out) : 0;
+    return impl ? shape.getter(impl, out) : 0;
 }
 
 int CTypeInfo::setProperty(ITypeImpl* object, const QString& text)
 {
-    if (m_kind != Property)
+    const Shape& shape = *m_shape;
+    if (shape.kind != Property)
         return 0;
-    if (!m_setter) {
-        if (m_getter)
+    if (!shape.setter) {
+        if (shape.getter)
             return 0; // read-only
         m_value = text;
         return 1;
     }
     CTypeImpl* impl = Impl(object);
-    return impl ? m_setter(impl, text) : 0;
+    return impl ? shape.setter(impl, text) : 0;
 }
 
 QString CTypeInfo::getPropAsString(ITypeImpl* object) const
@@ -44,8 +46,9 @@ QString CTypeInfo::getPropAsString(ITypeImpl* object) const
 
 int CTypeInfo::doFunction(ITypeImpl* object, void* args, const QString& format, void*& result) const
 {
-    if (m_kind != Method || !m_handler)
+    const Shape& shape = *m_shape;
+    if (shape.kind != Method || !shape.handler)
         return 0;
     CTypeImpl* impl = Impl(object);
-    return impl ? m_handler(impl, args, format, result) : 0;
+    return impl ? shape.handler(impl, args, format, result) : 0;
 }

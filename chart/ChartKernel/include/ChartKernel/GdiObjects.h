@@ -93,9 +93,13 @@ public:
     // A brush of the Qt brush as it is (the null brush is Qt::NoBrush).
     BOOL CreateFromQBrush(const QBrush& brush);
     const QBrush& GetBrush() const { return m_brush; }
+    // Whether the brush is made, as a solid brush of this colour (CreateSolidBrush).
+    bool IsSolidOf(COLORREF color) const { return IsMade() && m_solid && m_color == color; }
 
 private:
     QBrush m_brush;
+    COLORREF m_color = 0;
+    bool m_solid = false;
 };
 
 class KAVRA_EXPORT CFont : public CGdiObject {

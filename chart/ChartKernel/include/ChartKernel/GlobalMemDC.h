@@ -119,6 +119,7 @@ private:
     // stays as it is instead of being made and selected anew (a chart's drawing asks for the
     // same few pens and fonts over and over).
     bool ownedPenSelected() const;
+    bool ownedBrushSelected() const;
     bool ownedFontSelected() const;
     void setFontDescription(const QString& face, int points, int weight, BYTE charSet);
 

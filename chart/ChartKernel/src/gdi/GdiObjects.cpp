@@ -112,12 +112,16 @@ CBrush::CBrush(COLORREF color) : CGdiObject(OBJ_BRUSH)
 
 BOOL CBrush::CreateSolidBrush(COLORREF color)
 {
-    return CreateFromQBrush(MakeBrush(color));
+    const BOOL made = CreateFromQBrush(MakeBrush(color));
+    m_solid = made != FALSE;
+    m_color = color;
+    return made;
 }
 
 BOOL CBrush::CreateFromQBrush(const QBrush& brush)
 {
     m_brush = brush;
+    m_solid = false;
     SetMade();
     return TRUE;
 }

@@ -266,10 +266,20 @@ void CGlobalMemDC::SetMemDCPen(int style, int width, COLORREF color)
     replaceOwned(new CPen(style, width, color), m_pPen, m_pSavePen);
 }
 
+bool CGlobalMemDC::ownedBrushSelected() const
+{
+    const QPainter* painter = m_pDibDC->GetDibCDC();
+    return m_pBrush && m_pDibDC->GetCurrentObject(OBJ_BRUSH) == m_pBrush && painter->brush() == m_pBrush->GetBrush();
+}
+
 void CGlobalMemDC::SetMemDCBrush(COLORREF color)
 {
-    if (hasDC())
-        replaceOwned(new CBrush(color), m_pBrush, m_pSaveBrush);
+    if (!hasDC())
+        return;
+    // The brush it has, when it is still the painter's: what selecting it anew would leave.
+    if (ownedBrushSelected() && m_pBrush->IsSolidOf(color))
+        return;
+    replaceOwned(new CBrush(color), m_pBrush, m_pSaveBrush);
 }
 
 void CGlobalMemDC::setFontDescription(const QString& face, int points, int weight, BYTE charSet)

@@ -1498,6 +1498,10 @@ private:
     // Set while a pass draws (TitlesOfPass).
     mutable bool m_bTitlesOfPass = false;
     mutable std::vector<PassTitle> m_PassTitles;
+    // The legends a tick's plan of the title row made (PlanTitleRow): the tick's partial
+    // redraw, which follows on the same bars with nothing changed between, takes them as its
+    // pass's own; any other pass forgets them.
+    mutable std::vector<PassTitle> m_PlanTitles;
     mutable std::vector<PassTitleLines> m_PassTitleLines;
     // The title lines the last pass measured: a tick's partial redraw whose title row keeps
     // the pieces, widths and places that pass drew (PlanTitleRow, checked after the drawing)

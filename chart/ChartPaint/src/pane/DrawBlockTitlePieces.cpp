@@ -208,6 +208,9 @@ CDrawBlock::TitlesOfPass::TitlesOfPass(const CDrawBlock& block) : m_block(block)
 {
     m_block.m_bTitlesOfPass = true;
     m_block.m_PassTitles.clear();
+    if (m_block.m_pBasicBlock && !m_block.m_pBasicBlock->GetPartRegion().isEmpty())
+        m_block.m_PassTitles = std::move(m_block.m_PlanTitles);
+    m_block.m_PlanTitles.clear();
     m_block.m_PassTitleLines.clear();
 }
 

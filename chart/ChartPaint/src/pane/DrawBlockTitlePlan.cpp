@@ -12,6 +12,7 @@
 std::optional<QRegion> CDrawBlock::PlanTitleRow()
 {
     m_bTitlePlanned = false;
+    m_PlanTitles.clear();
     QPainter* dc = m_pMemDC ? m_pMemDC->GetDibCDC() : nullptr;
     if (!m_bDrawnTitleUsable || m_DrawnTitle.empty() || !dc || !dc->isActive())
         return std::nullopt;
@@ -24,7 +25,9 @@ std::optional<QRegion> CDrawBlock::PlanTitleRow()
         size_t end = at;
         while (end < planned.size() && planned[end].object == first.object && planned[end].dataIndex == first.dataIndex)
             ++end;
-        const TitlePieces pieces = MakeObjectTitle(*first.object, first.dataIndex, nullptr);
+        bool tail = true;
+        const TitlePieces pieces = BuildObjectTitle(*first.object, first.dataIndex, &tail);
+        m_PlanTitles.push_back(PassTitle{first.object, first.dataIndex, pieces, tail});
         size_t piece = 0;
         for (size_t i = at; i < end && usable; ++i) {
             DrawnTitlePiece& drawn = planned[i];

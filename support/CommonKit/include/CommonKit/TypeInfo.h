@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class CTypeImpl;
 class ITypeImpl;
@@ -39,24 +40,24 @@ public:
     using Setter = std::function<int(CTypeImpl*, const QString& text)>;
     using Handler = std::function<int(CTypeImpl*, void* args, const QString& format, void*& result)>;
 
-    Kind GetKind() const { return m_kind; }
-    bool IsProperty() const { return m_kind == Property; }
-    bool IsMethod() const { return m_kind == Method; }
-    bool IsEvent() const { return m_kind == Event; }
+    Kind GetKind() const { return m_shape->kind; }
+    bool IsProperty() const { return m_shape->kind == Property; }
+    bool IsMethod() const { return m_shape->kind == Method; }
+    bool IsEvent() const { return m_shape->kind == Event; }
 
-    const QString& GetName() const { return m_name; }
-    const QString& GetCategory() const { return m_category; }
-    const QString& GetFormat() const { return m_format; }
+    const QString& GetName() const { return m_shape->name; }
+    const QString& GetCategory() const { return m_shape->category; }
+    const QString& GetFormat() const { return m_shape->format; }
     int GetEditKind() const { return m_editKind; }
-    const QString& GetListText() const { return m_listText; }
-    const QString& GetFileFilter() const { return m_fileFilter; }
-    const QString& GetSignature() const { return m_signature; }
-    const QString& GetHelp() const { return m_help; }
+    const QString& GetListText() const { return m_shape->listText; }
+    const QString& GetFileFilter() const { return m_shape->fileFilter; }
+    const QString& GetSignature() const { return m_shape->signature; }
+    const QString& GetHelp() const { return m_shape->help; }
 
-    bool HasGetter() const { return bool(m_getter); }
-    bool HasSetter() const { return bool(m_setter); }
-    bool HasHandler() const { return bool(m_handler); }
-    bool IsReadOnly() const { return m_kind == Property && m_getter && !m_setter; }
+    bool HasGetter() const { return bool(m_shape->getter); }
+    bool HasSetter() const { return bool(m_shape->setter); }
+    bool HasHandler() const { return bool(m_shape->handler); }
+    bool IsReadOnly() const { return IsProperty() && HasGetter() && !HasSetter(); }
 
     // A hidden member is not offered to scripts or the designer.
     bool IsHidden() const { return m_hidden; }
@@ -79,20 +80,28 @@ public:
 
 private:
     friend class CTypeImpl;
-    CTypeInfo() = default;
+    // What the member is for every object of its type: its kind, name and texts and its
+    // accessors, set when it is registered and never changed after. The copies of a shared
+    // registration share it (a copy of its texts and accessors was most of making and
+    // freeing an object's members).
+    struct Shape {
+        Kind kind = Property;
+        QString name;
+        QString category;
+        QString format;
+        QString listText;
+        QString fileFilter;
+        QString signature;
+        QString help;
+        Getter getter;
+        Setter setter;
+        Handler handler;
+    };
+    explicit CTypeInfo(std::shared_ptr<Shape> shape) : m_shape(std::move(shape)) {}
 
-    Kind m_kind = Property;
-    QString m_name;
-    QString m_category;
-    QString m_format;
+    std::shared_ptr<Shape> m_shape;
+    // The object's own.
     int m_editKind = 1;
-    QString m_listText;
-    QString m_fileFilter;
-    QString m_signature;
-    QString m_help;
-    Getter m_getter;
-    Setter m_setter;
-    Handler m_handler;
     QString m_value;
     bool m_hidden = false;
 };
