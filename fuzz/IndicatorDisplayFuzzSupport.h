@@ -127,8 +127,10 @@ inline ShownChart PrepareChart(const QByteArray& bytes, Object object)
     FUZZ_CHECK(removed);
     files[int(object)].Write(bytes);
 
-    // The indicator takes the lines and variables the file gives, when it gives any. The
-    // chart record is the page's for the process; each input starts it anew.
+    // The indicator takes the lines and variables the file gives, when it gives any (only an
+    // input of the indicator's target is its file: for the spread's there is none to read, and
+    // looking for it was a twentieth of an input's time). The chart record is the page's for
+    // the process; each input starts it anew.
     static CProperty_BASE* record = nullptr;
     delete record;
     record = new CProperty_BASE;
@@ -139,7 +141,8 @@ inline ShownChart PrepareChart(const QByteArray& bytes, Object object)
     indicator.m_logicName = QStringLiteral("Fuzzed");
     indicator.m_listPosition = 0;
     CDBSubINDICA definition;
-    if (LoadItemRecord(GetPath_Logic_Indica(sys) + QStringLiteral("Fuzzed.ind"), definition) == ItemFileStatus::Ok) {
+    if (object == Object::Indicator
+        && LoadItemRecord(GetPath_Logic_Indica(sys) + QStringLiteral("Fuzzed.ind"), definition) == ItemFileStatus::Ok) {
         for (const CDBSubINDICA_ELM& line : definition.m_lines) {
             CProperty_INDICA::CProperty_INDICA_SubDB element;
             element.m_lineName = line.m_lineName;

@@ -12,6 +12,8 @@
 #include "platform/Paths.h"
 
 #include <QFile>
+#include <QItemSelectionModel>
+#include <QSignalSpy>
 
 #include <cfloat>
 
@@ -126,6 +128,36 @@ TEST_F(ObjectSettings, IndicaLineNamesExpandTheItemsValuesAndOneLineIndicatorsGe
     EXPECT_TRUE(drawTypes->isEnabled());
     // A name is shown expanded; the record keeps its template.
     EXPECT_EQ(m_chart.GetYLayer(1)->m_indicators[0].m_lines[0].m_lineName, QStringLiteral("MACD(%단기%,%장기%)"));
+}
+
+TEST_F(ObjectSettings, MovingToAnotherLineChangesTheListsSelectionOnceToThatRowAlone)
+{
+    DefineItem(m_sys, QStringLiteral("Three"), {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    AddObject(m_chart, QStringLiteral("Three"), {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    MakePage(m_chart);
+    const indica_tests::Controls ui(*m_page);
+    Select(Child(1, 0));
+    CReportListCtrl* list = ui.List(IDC_LINE_LIST);
+    ASSERT_EQ(list->selectedItems(), QList<QTreeWidgetItem*>{list->Row(0)});
+    QSignalSpy changes(list->selectionModel(), &QItemSelectionModel::selectionChanged);
+    struct Step {
+        int line;
+        QTreeWidgetItem* selected; // none for a line without a row
+    };
+    for (const Step& step : {Step{2, list->Row(2)}, Step{1, list->Row(1)}, Step{5, nullptr}, Step{0, list->Row(0)}}) {
+        changes.clear();
+        m_page->SelectLogicListNames(step.line);
+        EXPECT_EQ(changes.size(), 1) << "line " << step.line;
+        EXPECT_EQ(list->selectedItems(),
+                  step.selected ? QList<QTreeWidgetItem*>{step.selected} : QList<QTreeWidgetItem*>{})
+            << "line " << step.line;
+        EXPECT_EQ(list->currentItem(), step.selected) << "line " << step.line;
+        EXPECT_EQ(m_page->GetCurLine(), step.line);
+    }
+    // The line shown again changes nothing.
+    changes.clear();
+    m_page->SelectLogicListNames(0);
+    EXPECT_EQ(changes.size(), 0);
 }
 
 TEST_F(ObjectSettings, IndicaItemFilesComeFromTheSystemFolderThenTheUsersAndABadOneChangesNothing)

@@ -159,6 +159,12 @@ TEST(TextUtil, CountingAndFields)
     EXPECT_EQ(GetKeyStringIndex(QStringLiteral("[[종가]]"), QStringLiteral("종가"), comma, 0), -1);
     EXPECT_EQ(GetKeyStringIndex(header, QString(), comma, 0), -1);
     EXPECT_EQ(GetKeyStringIndex(header, QStringLiteral("시가"), QString(), 0), -1);
+    // The header split once answers as the line does for every key.
+    const QStringList labels = GetKeyStringLabels(header, comma);
+    EXPECT_EQ(labels, (QStringList{QStringLiteral("일시"), QStringLiteral("시가"), QStringLiteral("거래량")}));
+    for (const QString& key : {QStringLiteral("일시"), QStringLiteral("시가"), QStringLiteral("거래량"), QString()})
+        for (int occurrence = 0; occurrence < 2; ++occurrence)
+            EXPECT_EQ(FindKeyStringLabel(labels, key, occurrence), GetKeyStringIndex(header, key, comma, occurrence));
 
     const QString row = QStringLiteral("2018/02/27,▼1234,▲50");
     EXPECT_EQ(s(GetKeyStringValue(row, comma, 0, 0)), "20180227");

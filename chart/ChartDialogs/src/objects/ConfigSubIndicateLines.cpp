@@ -56,8 +56,10 @@ void CConfigSubIndicate::SelectLogicListNames(int line)
     const FillingControls filling(m_nFilling);
     auto* list = Item<CReportListCtrl>(*this, IDC_LINE_LIST);
     if (line != m_nCurLine && list) {
-        list->clearSelection();
         m_nCurLine = line;
+        // The list selects one row at a time: making the line's row current selects it alone
+        // (and a line without a row, none): one change of selection, where clearing it first
+        // made two.
         list->setCurrentItem(list->Row(line));
         list->viewport()->update();
     }

@@ -4,6 +4,7 @@
 #include "platform/WinTypes.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstddef>
 #include <vector>
@@ -54,6 +55,10 @@ KAVRA_EXPORT QString ChangeMultiString(const QString& text);
 // The 0-based index of the (occurrence + 1)-th field of line that is key, after taking off
 // the brackets of labels such as "[일시]" and "<시가>"; -1 when there is none.
 KAVRA_EXPORT int GetKeyStringIndex(const QString& line, const QString& key, const QString& separator, int occurrence);
+// The fields of line as GetKeyStringIndex compares them with its key, brackets taken off: a
+// header split once for the look-up of many keys (FindKeyStringLabel).
+KAVRA_EXPORT QStringList GetKeyStringLabels(const QString& line, const QString& separator);
+KAVRA_EXPORT int FindKeyStringLabel(const QStringList& labels, const QString& key, int occurrence);
 // The field at index of line, cleaned for reading as a number ("2018/02/27" becomes
 // "20180227", "▼1234" becomes "-1234"); empty when there is no such field.
 KAVRA_EXPORT QString GetKeyStringValue(const QString& line, const QString& separator, int index, int removeMinus);

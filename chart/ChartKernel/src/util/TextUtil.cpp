@@ -270,14 +270,25 @@ QString ChangeMultiString(const QString& text)
 
 int GetKeyStringIndex(const QString& line, const QString& key, const QString& separator, int occurrence)
 {
+    return key.isEmpty() ? -1 : FindKeyStringLabel(GetKeyStringLabels(line, separator), key, occurrence);
+}
+
+QStringList GetKeyStringLabels(const QString& line, const QString& separator)
+{
+    QStringList labels = splitFields(line, separator);
+    for (QString& field : labels)
+        field = normalisedLabel(field, separator);
+    return labels;
+}
+
+int FindKeyStringLabel(const QStringList& labels, const QString& key, int occurrence)
+{
     if (key.isEmpty())
         return -1;
-    const QStringList fields = splitFields(line, separator);
     int found = 0;
-    for (qsizetype i = 0; i < fields.size(); ++i) {
-        if (normalisedLabel(fields[i], separator) == key && found++ == occurrence)
+    for (qsizetype i = 0; i < labels.size(); ++i)
+        if (labels[i] == key && found++ == occurrence)
             return int(i);
-    }
     return -1;
 }
 

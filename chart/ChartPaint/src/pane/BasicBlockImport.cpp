@@ -47,7 +47,9 @@ struct ChartColumns {
 
 ChartColumns FindChartColumns(const QString& header, const QString& separator)
 {
-    const auto at = [&](const char16_t* key) { return GetKeyStringIndex(header, QString::fromUtf16(key), separator, 0); };
+    // The header split once for its nine names.
+    const QStringList labels = GetKeyStringLabels(header, separator);
+    const auto at = [&](const char16_t* key) { return FindKeyStringLabel(labels, QString::fromUtf16(key), 0); };
     return {at(u"일시"), at(u"시간"), at(u"시가"), at(u"고가"), at(u"저가"), at(u"종가"), at(u"대비"), at(u"대비율"),
             at(u"거래량")};
 }
