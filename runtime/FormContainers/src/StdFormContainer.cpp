@@ -13,6 +13,10 @@
 #include "RuntimeInterfaces/IFormFrame.h"
 #include "RuntimeInterfaces/IScript.h"
 
+#include <QRect>
+#include <QWidget>
+
+#include <algorithm>
 #include <new>
 
 namespace {
@@ -68,6 +72,20 @@ void CStdFormContainer::ClearScript()
 
 // ---- the form window
 
+namespace {
+
+// The form window's place as Qt can hold it: Qt works out a window's far edges as a side plus
+// its extent, so a damaged form's side or size near int's ends would overflow there. Sides stay
+// within Qt's largest window size of the origin, extents within 0 and that size.
+QRect WindowPlace(const CRealRect& place)
+{
+    const auto side = [](int value) { return std::clamp(value, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); };
+    const auto extent = [](int value) { return std::clamp(value, 0, QWIDGETSIZE_MAX); };
+    return QRect(side(place.Left()), side(place.Top()), extent(place.Width()), extent(place.Height()));
+}
+
+} // namespace
+
 int CStdFormContainer::Create(HWND parent, IFormCtrl* parentForm, int id)
 {
     SetFormCtrl(this);
@@ -83,7 +101,7 @@ int CStdFormContainer::Create(HWND parent, IFormCtrl* parentForm, int id)
 
     AdjustZoom(m_rcReal);
     auto* window = new CFormWnd(this, parentWidget);
-    window->setGeometry(m_rcReal.Left(), m_rcReal.Top(), m_rcReal.Width(), m_rcReal.Height());
+    window->setGeometry(WindowPlace(m_rcReal));
     window->setEnabled(m_bEnable != 0);
     window->setFocusPolicy(m_bTabStop ? Qt::StrongFocus : Qt::NoFocus);
 

@@ -419,4 +419,66 @@ TEST_F(FormFile, AttributesFromText)
             << row.text.toStdString() << " " << row.index;
 }
 
+// A name or value beginning with U+FEFF keeps it: read without it, the tag "\uFEFF-" was saved as
+// "-", no XML name, and the saved form did not open again.
+TEST_F(FormFile, NamesAndValuesBeginningWithAZeroWidthNoBreakSpaceOpenAgainAfterASave)
+{
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString tag;
+    } cases[] = {
+        {"a tag of the mark and a dash, UTF-8", QByteArray("<\xEF\xBB\xBF-/>"), QStringLiteral(u"\uFEFF-")},
+        {"a tag of two marks, UTF-8 with its own mark", QByteArray("\xEF\xBB\xBF<\xEF\xBB\xBF\xEF\xBB\xBFx/>"),
+         QStringLiteral(u"\uFEFF\uFEFFx")},
+        {"a screen whose title begins with the mark, UTF-16", Utf16File(QStringLiteral(u"<screen Title=\"\uFEFFa\"/>")),
+         QStringLiteral("screen")},
+    };
+    int n = 0;
+    for (const auto& row : cases) {
+        OwnedForm opened;
+        opened->SetApplication(&app);
+        const QString path = Write(QStringLiteral("mark%1.xml").arg(n), row.bytes);
+        ASSERT_EQ(opened->Open(host->hwnd(), path, 1), 1) << row.what;
+        EXPECT_EQ(opened->GetTag(), row.tag) << row.what;
+        const QString saved = PathOfSaved(opened.form, QStringLiteral("mark%1-saved.xml").arg(n));
+
+        OwnedForm again;
+        again->SetApplication(&app);
+        ASSERT_EQ(again->Open(host->hwnd(), saved, 1), 1) << row.what;
+        EXPECT_EQ(again->GetTag(), row.tag) << row.what;
+        QFile first(saved);
+        QFile second(PathOfSaved(again.form, QStringLiteral("mark%1-again.xml").arg(n)));
+        ASSERT_TRUE(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
+        EXPECT_EQ(second.readAll(), first.readAll()) << row.what;
+        ++n;
+    }
+}
+
+// A form placed at or beyond int's ends opens, its window within what Qt can place: Qt's far
+// edges (a side plus an extent) overflowed there.
+TEST_F(FormFile, AFormPlacedAtTheEndsOfTheNumbersOpensWithinWhatAWindowCanHold)
+{
+    const char* const forms[] = {
+        R"(<r Top="-4066666666" Heyght="4"/>)",
+        R"(<r Left="2147483647" Width="100" Height="20"/>)",
+        R"(<r Left="-2147483648" Top="2147483647" Width="-5" Height="2147483647"/>)",
+        R"(<r Left="99999999999999999999" Top="-99999999999999999999"/>)",
+    };
+    int n = 0;
+    for (const char* text : forms) {
+        OwnedForm opened;
+        opened->SetApplication(&app);
+        const QString path = Write(QStringLiteral("far%1.xml").arg(n++), QByteArray(text));
+        ASSERT_EQ(opened->Open(host->hwnd(), path, 1), 1) << text;
+        const QWidget* window = CCtrlBase::WidgetOf(opened->GetFormHwnd());
+        ASSERT_TRUE(window) << text;
+        const QRect place = window->geometry();
+        for (const int side : {place.left(), place.top()})
+            EXPECT_LE(std::abs(side), QWIDGETSIZE_MAX) << text;
+        EXPECT_LE(place.width(), QWIDGETSIZE_MAX) << text;
+        EXPECT_LE(place.height(), QWIDGETSIZE_MAX) << text;
+    }
+}
+
 } // namespace

@@ -1,10 +1,18 @@
 #include "CommonKit/RealRect.h"
 
 #include <cmath>
+#include <limits>
 
 int RoundHalfAway(double x)
 {
-    return x >= 0.0 ? static_cast<int>(x + 0.5) : static_cast<int>(x - 0.5);
+    // A side or extent beyond int (a damaged form's coordinate) is held at int's ends: the
+    // cast of such a double is undefined.
+    const double rounded = x >= 0.0 ? x + 0.5 : x - 0.5;
+    if (!(rounded > double(std::numeric_limits<int>::min())))
+        return std::isnan(x) ? 0 : std::numeric_limits<int>::min();
+    if (rounded >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    return static_cast<int>(rounded);
 }
 
 // ---- CZoomRate
