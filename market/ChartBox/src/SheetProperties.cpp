@@ -184,7 +184,9 @@ int LoadSheetText(CShChart& chart, const QString& text)
             counts.frameYAxes.emplace_back();
             continue;
         }
-        if (s != counts.sheets - 1)
+        // A section below a sheet or frame names one made before it (a name without its
+        // number, -1, names none: before any sheet it would pass for the one before the first).
+        if (s < 0 || s != counts.sheets - 1)
             return 0;
         const Step& second = path[1];
         auto next = [&](int& count, int limit) {
@@ -211,7 +213,7 @@ int LoadSheetText(CShChart& chart, const QString& text)
                 counts.frameYAxes[size_t(s)].push_back(0);
                 continue;
             }
-            if (f != counts.frames[size_t(s)] - 1 || path.size() != 3)
+            if (f < 0 || f != counts.frames[size_t(s)] - 1 || path.size() != 3)
                 return 0;
             const Step& third = path[2];
             if (third.kind == QLatin1String("XAXIS") && third.index == -1) {

@@ -410,6 +410,11 @@ TEST_F(SheetPropertiesText, RefusedTextsLeaveTheChartAsItWas)
         "[SHCHART]\nSHEET=1\n",                                  // a value named like a child
         "[SHCHART]\n[SHEET0]\nXAXIS=1\n",
         "[SHCHART]\nA=1\rB=2\n",                                 // a lone carriage return
+        // A child of a sheet or pane without its number, before any was made or with none.
+        "[SHCHART]\n[SHEET.XAXIS0]\n",
+        "[SHCHART]\n[SHEET.SUBFRAME0]\n",
+        "[SHCHART]\n[SHEET0]\n[SHEET0.SUBFRAME.YAXIS0]\n",
+        "[SHCHART]\n[SHEET0]\n[SHEET0.SUBFRAME.GRAPH0]\nANAL=MA\nKIND=0\n",
     };
     for (const char* text : refused) {
         SCOPED_TRACE(text);
