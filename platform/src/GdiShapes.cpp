@@ -398,8 +398,7 @@ bool DirectRectangle(QPainter* dc, const RECT& rect)
         return false;
     if (fill && (brush.style() != Qt::SolidPattern || brush.color().alpha() != 255))
         return false;
-    if (std::llabs(rect.left) > kDirectFarCoordinate || std::llabs(rect.right) > kDirectFarCoordinate
-        || std::llabs(rect.top) > kDirectFarCoordinate || std::llabs(rect.bottom) > kDirectFarCoordinate)
+    if (!NearOrigin(rect.left, rect.top, rect.right, rect.bottom))
         return false;
     DirectPixels pixels;
     if (!pixels.Begin(*dc))

@@ -231,5 +231,5 @@ QString CXmlNode::GetXml() const
         return {};
     std::ostringstream out;
     Node(*this).print(out, "", pugi::format_raw);
-    return QString::fromStdString(out.str());
+    return FromXml(out.str().c_str());
 }

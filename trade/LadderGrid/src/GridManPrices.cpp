@@ -215,7 +215,7 @@ double CGridManBase::RoundPrice(double price, int decimals)
     long long units = 0;
     // Both sides exact below 2^53: the quotient is the double nearest the decimal text.
     if (PriceUnits(price, digits, &units))
-        return units == 0 ? 0.0 : double(units) / PowerOfTen(digits);
+        return PriceOfUnits(units, digits);
     return FormatPrice(price, digits).toDouble();
 }
 
