@@ -727,6 +727,10 @@ public:
     void DrawVertBaseLine(double value, COLORREF color, int style, int weight, int expand);
     // The HC, LC and LH ratio labels of the price object.
     void DrawHighLowRatio(CObjectIndex* price);
+    // The close the high-low ratio row is measured against, and whether the row stands at
+    // the block's top with it (none: the block's high and low are not measured, no row).
+    double HighLowRatioClose() const;
+    std::optional<bool> HighLowRatioRowAtTopNow() const;
     // The three label texts for high, low and close (close empty: not available).
     static QStringList HighLowRatioTexts(double high, double low, double close);
 
