@@ -1181,6 +1181,16 @@ public:
     // drawing (series, kind, the range it is drawn against) and piece (first and last bar).
     mutable std::map<std::tuple<const void*, int, double, double>, std::unordered_map<long long, std::pair<int, int>>>
         m_PartPieceRows;
+    // The part's rectangles that reach the block, reach pixels around, cut to that box: the
+    // same for every drawing of a pass with the same reach, worked out once for a part.
+    struct PartRectsInBlock {
+        QRegion part;
+        CRect block;
+        int reach = 0;
+        std::vector<QRect> rects;
+    };
+    const std::vector<QRect>& PartRectsReaching(const QRegion& part, int reach) const;
+    mutable std::vector<PartRectsInBlock> m_PartRectsInBlock;
     // IndicaXCenter for the bars of one drawing: what every centre shares is worked out once.
     class IndicaCentres {
     public:
