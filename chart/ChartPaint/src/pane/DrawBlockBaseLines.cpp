@@ -92,9 +92,10 @@ void CDrawBlock::DrawHighLowRatio(CObjectIndex* price)
     if (!m_pDC || !price || !price->GetObjElement(0) || !atTop)
         return;
     // At the block's top the row must stay clear of the title line drawn there later.
+    const int titleRight = *atTop ? TitleFirstLineRight(m_pDC) : INT_MIN;
     const CRect row = DrawHighLowRatioRow(*this, m_pDC, m_rcBlock, m_dHighValue, m_dLowValue, HighLowRatioClose(),
                                           {m_bShowHL1, m_bShowHL2, m_bShowHL3}, m_pBasicBlock->GetBlockTextColor(),
-                                          *atTop ? TitleFirstLineRight(m_pDC) : INT_MIN);
+                                          titleRight);
     // The highest- and lowest-value labels drawn after the row keep clear of it.
     m_rcRatioRow = row;
 }
