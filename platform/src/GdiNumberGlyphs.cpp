@@ -359,30 +359,39 @@ std::uint32_t ValueAt(const Painted& painted, int x, int y, std::uint32_t under)
     return at != painted.pixels.end() && at->y == y && at->x == x ? at->value : under;
 }
 
-// The text over one background value, composed of its glyphs drawn alone, each over what the
-// glyphs before it left (Qt blends a glyph's pixels with the pixels under them alone, one glyph
-// after the other: where two glyphs touch one pixel, the later one is taken as drawn alone
-// over the value the earlier one left there); a null picture where a glyph leaves its picture
-// or a pixel lies outside the text's rectangle (Qt may clip it).
-QImage ComposePicture(Font& font, const QPainter& dc, const QImage& target, QSize size, int flags, const QString& text,
-                      QImage::Format format, std::uint32_t background, const QColor& colour, QPoint* origin, int* height)
+// A glyph of a text placed at its pen: the pixels it changes over black in white (those it
+// touches) and over the text's background in its colour, relative to its pen's whole pixel.
+struct Placed {
+    std::shared_ptr<const Painted> mask;
+    std::shared_ptr<const Painted> painted;
+    int index;
+    int fraction;
+    int x;
+};
+
+struct Placement {
+    std::vector<Placed> glyphs;
+    std::vector<qint64> touched; // (row << 32) | column of each pixel a glyph touches, sorted
+    bool overlapping = false; // two glyphs touch one pixel
+    int left = 0, top = 0, right = -1, bottom = -1; // the box of the touched pixels
+    int height = 0; // the drawn text's bounding height
+};
+
+// The text's glyphs placed as Qt places them in a rectangle of the size given; false where Qt
+// could lay it out otherwise, a glyph leaves its picture, a pixel it touches lies outside the
+// rectangle (Qt may clip it) or none is touched.
+bool PlaceGlyphs(Font& font, const QPainter& dc, const QImage& target, QSize size, int flags, const QString& text,
+                 QImage::Format format, std::uint32_t background, const QColor& colour, Placement* placement)
 {
     qint64 pen = 0;
     if (QImage::toPixelFormat(format).bitsPerPixel() != 32 || !PenStart(font, size, flags, text, &pen))
-        return QImage();
+        return false;
     const int vertical = flags & ~int(Qt::AlignHorizontal_Mask);
     const quint64 white = quint64(QColor(Qt::white).rgba64());
     const quint64 drawn = quint64(colour.rgba64());
-    struct Placed {
-        std::shared_ptr<const Painted> mask;
-        std::shared_ptr<const Painted> painted;
-        int index;
-        int fraction;
-        int x;
-    };
-    std::vector<Placed> placed;
-    std::vector<qint64> touched;
-    int left = size.width(), top = size.height(), right = -1, bottom = -1;
+    Placement& placed = *placement;
+    placed.left = size.width();
+    placed.top = size.height();
     for (const QChar c : text) {
         const int index = IndexOf(c);
         const int x = int(FloorDiv(pen, kSteps));
@@ -394,26 +403,47 @@ QImage ComposePicture(Font& font, const QPainter& dc, const QImage& target, QSiz
         const std::shared_ptr<const Painted> painted = PaintGlyph(
             font, dc, target, PaintedKey{index, fraction, vertical, size.height(), int(format), background, drawn});
         if (!mask->plain || !painted->plain)
-            return QImage();
+            return false;
         for (const Pixel& pixel : mask->pixels) {
             const int px = pixel.x + x;
             if (px < 0 || px >= size.width() || pixel.y < 0 || pixel.y >= size.height())
-                return QImage();
-            touched.push_back((qint64(pixel.y) << 32) | quint32(px));
-            left = std::min(left, px);
-            right = std::max(right, px);
-            top = std::min(top, pixel.y);
-            bottom = std::max(bottom, pixel.y);
+                return false;
+            placed.touched.push_back((qint64(pixel.y) << 32) | quint32(px));
+            placed.left = std::min(placed.left, px);
+            placed.right = std::max(placed.right, px);
+            placed.top = std::min(placed.top, pixel.y);
+            placed.bottom = std::max(placed.bottom, pixel.y);
         }
-        placed.push_back(Placed{mask, painted, index, fraction, x});
-        *height = mask->height;
+        placed.glyphs.push_back(Placed{mask, painted, index, fraction, x});
+        placed.height = mask->height;
     }
-    if (touched.empty())
+    if (placed.touched.empty())
+        return false;
+    std::sort(placed.touched.begin(), placed.touched.end());
+    placed.overlapping = std::adjacent_find(placed.touched.begin(), placed.touched.end()) != placed.touched.end();
+    return true;
+}
+
+// A margin around the pixels of a composed picture, as the room around a text drawn by Qt.
+constexpr int kMargin = 2;
+
+// The text over one background value, composed of its glyphs drawn alone, each over what the
+// glyphs before it left (Qt blends a glyph's pixels with the pixels under them alone, one glyph
+// after the other: where two glyphs touch one pixel, the later one is taken as drawn alone
+// over the value the earlier one left there); a null picture where a glyph leaves its picture
+// or a pixel lies outside the text's rectangle (Qt may clip it).
+QImage ComposePicture(Font& font, const QPainter& dc, const QImage& target, QSize size, int flags, const QString& text,
+                      QImage::Format format, std::uint32_t background, const QColor& colour, QPoint* origin, int* height)
+{
+    Placement placement;
+    if (!PlaceGlyphs(font, dc, target, size, flags, text, format, background, colour, &placement))
         return QImage();
-    std::sort(touched.begin(), touched.end());
-    const bool overlapping = std::adjacent_find(touched.begin(), touched.end()) != touched.end();
-    // A margin around the pixels, as the room around a text drawn by Qt.
-    constexpr int kMargin = 2;
+    const std::vector<Placed>& placed = placement.glyphs;
+    const bool overlapping = placement.overlapping;
+    const int left = placement.left, top = placement.top, right = placement.right, bottom = placement.bottom;
+    const int vertical = flags & ~int(Qt::AlignHorizontal_Mask);
+    const quint64 drawn = quint64(colour.rgba64());
+    *height = placement.height;
     QImage picture =
         Scratch(QSize(right - left + 1 + 2 * kMargin, bottom - top + 1 + 2 * kMargin), format, target, background);
     *origin = QPoint(kMargin - left, kMargin - top);
@@ -474,7 +504,62 @@ QImage ComposePicture(Font& font, const QPainter& dc, const QImage& target, QSiz
     return picture;
 }
 
-// The pixels a picture changes from its background, relative to `origin`, row by row.
+// The pixels the text's glyphs touch, as ComposePicture's picture in white over black shows
+// them, where no two glyphs touch one pixel and some glyph pixel is blended (not white):
+// every glyph's pixels over black are its own there, so no picture is needed. False
+// otherwise (ComposePicture gives them then).
+bool ComposeTouched(Font& font, const QPainter& dc, const QImage& target, QSize size, int flags, const QString& text,
+                    std::vector<Row>* rows, int* height)
+{
+    Placement placement;
+    if (!PlaceGlyphs(font, dc, target, size, flags, text, QImage::Format_RGB32, 0xFF000000u, Qt::white, &placement)
+        || placement.overlapping)
+        return false;
+    const bool blended = std::any_of(placement.glyphs.begin(), placement.glyphs.end(), [](const Placed& glyph) {
+        return std::any_of(glyph.mask->pixels.begin(), glyph.mask->pixels.end(),
+                           [](const Pixel& pixel) { return (pixel.value & 0xFFFFFFu) != 0xFFFFFFu; });
+    });
+    if (!blended)
+        return false;
+    rows->clear();
+    for (const qint64 pixel : placement.touched) {
+        const int y = int(pixel >> 32), x = int(pixel & 0xFFFFFFFF);
+        if (!rows->empty() && rows->back().y == y && rows->back().right + 1 == x)
+            rows->back().right = x;
+        else
+            rows->push_back(Row{y, x, x});
+    }
+    *height = placement.height;
+    return true;
+}
+
+// The pixels ComposePicture's picture changes from its background, relative to the
+// rectangle, in rows from the top, each row from the left, without composing the picture:
+// where no two glyphs touch one pixel each changed pixel is one glyph's own over the
+// background. False where two glyphs touch one pixel or the picture would be null.
+bool ComposeChanged(Font& font, const QPainter& dc, const QImage& target, QSize size, int flags, const QString& text,
+                    QImage::Format format, std::uint32_t background, const QColor& colour,
+                    std::vector<BlendedPixel>* changed, int* height)
+{
+    Placement placement;
+    if (!PlaceGlyphs(font, dc, target, size, flags, text, format, background, colour, &placement)
+        || placement.overlapping)
+        return false;
+    changed->clear();
+    for (const Placed& glyph : placement.glyphs)
+        for (const Pixel& pixel : glyph.painted->pixels) {
+            // Within the composed picture: the pixels' box and its margin.
+            if (pixel.x + glyph.x < placement.left - kMargin || pixel.x + glyph.x > placement.right + kMargin
+                || pixel.y < placement.top - kMargin || pixel.y > placement.bottom + kMargin)
+                return false;
+            changed->push_back(BlendedPixel{pixel.x + glyph.x, pixel.y, pixel.value});
+        }
+    std::sort(changed->begin(), changed->end(),
+              [](const BlendedPixel& a, const BlendedPixel& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+    *height = placement.height;
+    return true;
+}
+
 std::vector<Pixel> ChangedPixels(const QImage& picture, std::uint32_t background, QPoint origin)
 {
     std::vector<Pixel> changed;
@@ -596,6 +681,25 @@ QImage Picture(const QPainter& dc, const QImage& target, QSize size, int flags, 
     Font* font = ProvenFont(dc, &target, true);
     return font ? ComposePicture(*font, dc, target, size, flags, text, format, background, colour, origin, height)
                 : QImage();
+}
+
+bool BlendedRows(const QPainter& dc, const QImage& target, QSize size, int flags, const QString& text,
+                 std::vector<Row>* rows, int* height)
+{
+    if (!IsNumberText(text))
+        return false;
+    Font* font = ProvenFont(dc, &target, true);
+    return font && ComposeTouched(*font, dc, target, size, flags, text, rows, height);
+}
+
+bool BlendedPixels(const QPainter& dc, const QImage& target, QSize size, int flags, const QString& text,
+                   QImage::Format format, std::uint32_t background, const QColor& colour,
+                   std::vector<BlendedPixel>* pixels, int* height)
+{
+    if (!IsNumberText(text))
+        return false;
+    Font* font = ProvenFont(dc, &target, true);
+    return font && ComposeChanged(*font, dc, target, size, flags, text, format, background, colour, pixels, height);
 }
 
 bool Composed(const QPainter& dc, const QImage& target)

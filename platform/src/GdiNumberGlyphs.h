@@ -54,6 +54,29 @@ bool Draw(const QPainter& dc, const QImage& target, QSize size, int flags, const
 QImage Picture(const QPainter& dc, const QImage& target, QSize size, int flags, const QString& text,
                QImage::Format format, std::uint32_t background, const QColor& colour, QPoint* origin, int* height);
 
+// The pixels Picture(dc, target, size, flags, text, QImage::Format_RGB32, black, white, ...)
+// sets, relative to the rectangle, in rows sorted by row and column, and bounds.height(),
+// without composing that picture: true only where some of them is not white (blended glyph
+// edges) and no two of the text's glyphs touch one pixel (each pixel is then one glyph's own).
+bool BlendedRows(const QPainter& dc, const QImage& target, QSize size, int flags, const QString& text,
+                 std::vector<Row>* rows, int* height);
+
+// A pixel a text changes, relative to its rectangle's top left corner.
+struct BlendedPixel {
+    int x;
+    int y;
+    std::uint32_t value;
+};
+
+// The pixels Picture(dc, target, size, flags, text, format, background, colour, ...) changes
+// from `background`, relative to the rectangle, row by row from the top, each row from the
+// left, and bounds.height(), without composing that picture: true only where no two of the
+// text's glyphs touch one pixel (each changed pixel is then one glyph's own over the
+// background) and Picture would give a picture.
+bool BlendedPixels(const QPainter& dc, const QImage& target, QSize size, int flags, const QString& text,
+                   QImage::Format format, std::uint32_t background, const QColor& colour,
+                   std::vector<BlendedPixel>* pixels, int* height);
+
 // Whether numbers in the painter's font are drawn from their glyphs. // test seam
 bool Composed(const QPainter& dc, const QImage& target);
 

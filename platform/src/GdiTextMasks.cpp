@@ -214,10 +214,47 @@ QImage ComposedInWhite(const QPainter& dc, const QImage& target, const QRect& re
                                  origin, height);
 }
 
+// A mask of the rows of pixels a number's glyphs set (one colour: its spans) or touch
+// (blended edges: the pixels under them decide), and their box.
+Mask MaskOfRows(const std::vector<NumberGlyphs::Row>& rows, int height, bool blended)
+{
+    Mask mask;
+    mask.usable = !blended;
+    mask.blended = blended;
+    mask.height = height;
+    std::vector<Span>& spans = blended ? mask.support : mask.spans;
+    spans.reserve(rows.size());
+    for (const NumberGlyphs::Row& row : rows) {
+        const bool first = mask.left > mask.right;
+        mask.left = first ? row.left : std::min(mask.left, row.left);
+        mask.right = first ? row.right : std::max(mask.right, row.right);
+        mask.top = first ? row.y : std::min(mask.top, row.y);
+        mask.bottom = first ? row.y : std::max(mask.bottom, row.y);
+        spans.push_back(Span{row.y, row.left, row.right});
+    }
+    return mask;
+}
+
+// The mask of a number in a font of blended glyphs taken from its glyphs' pixels, as MaskOf
+// finds it in the number composed in white (the pixels the glyphs touch, the box of them),
+// where no two glyphs touch one pixel; false otherwise.
+bool BlendedFromGlyphs(const QPainter& dc, const QImage& target, const QRect& rect, int flags, const QString& text,
+                       Mask* mask)
+{
+    std::vector<NumberGlyphs::Row> rows;
+    int height = 0;
+    if (!NumberGlyphs::BlendedRows(dc, target, rect.size(), flags, text, &rows, &height))
+        return false;
+    *mask = MaskOfRows(rows, height, true);
+    return true;
+}
+
 Mask Find(const QPainter& dc, const QImage& target, const QRect& rect, int flags, const QString& text)
 {
     QPoint origin;
     int height = 0;
+    if (Mask blended; BlendedFromGlyphs(dc, target, rect, flags, text, &blended))
+        return blended;
     if (QImage composed = ComposedInWhite(dc, target, rect, flags, text, &origin, &height); !composed.isNull())
         return MaskOf(composed, origin, height);
     QRect drawn;
@@ -247,6 +284,32 @@ Blend FindBlend(const QPainter& dc, const QImage& target, const QRect& rect, int
     QRect drawn;
     int height = 0;
     const QColor colour = QColor::fromRgba64(QRgba64::fromRgba64(key.colour));
+    const int boxWidth = mask.right - mask.left + 1;
+    // A number whose glyphs each set their own pixels: those pixels at once, without a picture
+    // to look through.
+    if (std::vector<NumberGlyphs::BlendedPixel> pixels;
+        NumberGlyphs::BlendedPixels(dc, target, rect.size(), flags, text, QImage::Format(key.format), key.background,
+                                    colour, &pixels, &height)) {
+        blend.box.assign(size_t(boxWidth) * size_t(mask.bottom - mask.top + 1), key.background);
+        // Both in rows from the top, each from the left: the span a pixel lies in is found by
+        // walking the spans along.
+        auto span = mask.support.begin();
+        for (const NumberGlyphs::BlendedPixel& pixel : pixels) {
+            while (span != mask.support.end() && (span->y < pixel.y || (span->y == pixel.y && span->right < pixel.x)))
+                ++span;
+            if (span == mask.support.end() || span->y != pixel.y || span->left > pixel.x)
+                return Blend();
+            blend.box[size_t(pixel.y - mask.top) * size_t(boxWidth) + size_t(pixel.x - mask.left)] = pixel.value;
+            Run* last = blend.runs.empty() ? nullptr : &blend.runs.back();
+            if (last && last->y == pixel.y && last->left + last->count == pixel.x)
+                ++last->count;
+            else
+                blend.runs.push_back(Run{pixel.y, pixel.x, 1, int(blend.values.size())});
+            blend.values.push_back(pixel.value);
+        }
+        blend.usable = true;
+        return blend;
+    }
     QImage scratch = NumberGlyphs::Picture(dc, target, rect.size(), flags, text, QImage::Format(key.format),
                                            key.background, colour, &origin, &height);
     if (scratch.isNull())
@@ -254,7 +317,6 @@ Blend FindBlend(const QPainter& dc, const QImage& target, const QRect& rect, int
                             &drawn);
     if (scratch.isNull())
         return blend;
-    const int boxWidth = mask.right - mask.left + 1;
     for (int py = mask.top; py <= mask.bottom; ++py) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(scratch.constScanLine(py + origin.y()));
         blend.box.insert(blend.box.end(), row + mask.left + origin.x(), row + mask.left + origin.x() + boxWidth);
@@ -293,17 +355,7 @@ bool Composed(const QPainter& dc, const QImage& target, const QRect& rect, int f
     int height = 0;
     if (!NumberGlyphs::Draw(dc, target, rect.size(), flags, text, &rows, &height))
         return false;
-    mask->usable = true;
-    mask->height = height;
-    mask->spans.reserve(rows.size());
-    for (const NumberGlyphs::Row& row : rows) {
-        const bool first = mask->left > mask->right;
-        mask->left = first ? row.left : std::min(mask->left, row.left);
-        mask->right = first ? row.right : std::max(mask->right, row.right);
-        mask->top = first ? row.y : std::min(mask->top, row.y);
-        mask->bottom = first ? row.y : std::max(mask->bottom, row.y);
-        mask->spans.push_back(Span{row.y, row.left, row.right});
-    }
+    *mask = MaskOfRows(rows, height, false);
     return true;
 }
 
@@ -322,7 +374,10 @@ public:
         Mask composed;
         if (Composed(dc, target, rect, flags, text, &composed))
             return font.masks.Insert(key, std::move(composed));
-        // A number in a font of blended glyphs: its mask found at once from its glyphs.
+        // A number in a font of blended glyphs: its mask found at once from its glyphs, without
+        // a picture where each pixel is one glyph's.
+        if (BlendedFromGlyphs(dc, target, rect, flags, text, &composed))
+            return font.masks.Insert(key, std::move(composed));
         QPoint origin;
         int height = 0;
         if (QImage picture = ComposedInWhite(dc, target, rect, flags, text, &origin, &height); !picture.isNull())
