@@ -256,7 +256,7 @@ TEST(UserImport, AWizardColumnTheHeaderLacksAddsNoSeries)
     }
 }
 
-bool FailingRead(const QString&, QString&, QString& error)
+bool FailingRead(QFile&, QString&, QString& error)
 {
     error = QStringLiteral("Input/output error");
     return false;

@@ -22,6 +22,7 @@ class CProperty_ANAL;
 class CProperty_BASE;
 class CProperty_YLAYER;
 class CTitleTipEx;
+class QFile;
 class QImage;
 class QPainter;
 class QScrollBar;
@@ -219,9 +220,9 @@ public:
     // done); 0 for a missing or unreadable file, a table without a line, and a wizard
     // cancelled or left incomplete.
     int MakeUserDataChart(const QString& strPath, const QString& strData, int eType);
-    // How a table file is read whole: (path, text, error) -> false when it cannot be. Tests
-    // set one that fails to reach the line-by-line read.
-    using TableReader = bool (*)(const QString& path, QString& text, QString& error);
+    // How an opened table file is read whole: (file, text, error) -> false when it cannot be.
+    // Tests set one that fails to reach the line-by-line read.
+    using TableReader = bool (*)(QFile& file, QString& text, QString& error);
     static TableReader& ImportTableReader();
     // The first of the separators above the header line holds; fallback when it holds none.
     static QString ImportSeparator(const QString& header, const QString& fallback);
