@@ -6,7 +6,8 @@
 // table's lines beside the bars it had (none when the table replaced them); a second chart
 // area importing the same bytes ends with the same bars. One of the six ways an input; the
 // areas of a way are kept for its next input: a refused table leaves them as made, any other
-// is taken back (the bars as made again, checked), and a rebuilt chart's are made anew.
+// is taken back (the bars as made again, checked; a rebuilt chart's first blocks made again),
+// and an area the way back does not reach (another price kind) is made anew.
 // Seeds: the sample charts' CSV files and code page 949 texts.
 #include "FuzzPathFiles.h"
 

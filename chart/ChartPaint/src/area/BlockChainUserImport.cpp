@@ -128,6 +128,7 @@ CBlockChain::UserImportMark CBlockChain::MarkUserImport() const
     mark.prevClose = pane->GetPrevClose();
     mark.floatingPoint = pane->GetPacketFloatingPoint();
     mark.compareAligned = pane->IsCompareAligned();
+    mark.compareScale = pane->GetCompareScale();
     mark.importSelect = pane->IsDataImportSelect();
     mark.importKind = pane->GetImportEventType();
     return mark;
@@ -137,10 +138,19 @@ bool CBlockChain::TakeBackUserImport(const UserImportMark& mark)
 {
     CBasicBlock* pane = m_pBasicBlock;
     CPacketMemory* main = pane ? pane->GetPacket(ENPacketMemoryType(0)) : nullptr;
-    // A rebuilt chart's blocks (import kind 1) and another price kind's objects are made anew
-    // from the table, not added.
-    if (!main || pane->GetImportEventType() == 1 || mark.importKind == 1 || pane->GetPriceKind() != mark.priceKind
-        || pane->IsAnalysisChart() != mark.analysis || pane->GetBlockCount() < mark.blocks)
+    // Another price kind's objects are made anew from the table, not added.
+    if (!main || pane->GetPriceKind() != mark.priceKind || pane->IsAnalysisChart() != mark.analysis)
+        return false;
+    if (pane->GetImportEventType() == 1 || mark.importKind == 1) {
+        // A rebuilt chart's blocks (import kind 1) were made from the table's header: they go,
+        // and the pane's first blocks are made again at the compare scale they were made at.
+        if (mark.analysis)
+            return false;
+        pane->DeleteBasicBlockAll(0, 0);
+        pane->SetCompareScale(mark.compareScale);
+        pane->MakeFirstBlocks();
+    }
+    if (pane->GetBlockCount() < mark.blocks)
         return false;
     // An indicator's series comes in a block of its own after the chart's.
     while (pane->GetBlockCount() > mark.blocks)
