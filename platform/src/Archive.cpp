@@ -32,6 +32,16 @@ QString defaultReason(CArchive::Status status)
     return {};
 }
 
+// Room for count more bytes at the end of a storing archive's bytes, for the caller to copy
+// into: a resize grows the bytes' room by more than it asks, and an archive is written a few
+// bytes at a time (appending each piece through QByteArray::append took over twice as long).
+char* appendRoom(QByteArray& bytes, qsizetype count)
+{
+    const qsizetype at = bytes.size();
+    bytes.resize(at + count);
+    return bytes.data() + at;
+}
+
 } // namespace
 
 CArchive::CArchive() : m_mode(store)
@@ -81,7 +91,7 @@ void CArchive::Write(const void* data, qsizetype count)
 {
     if (count <= 0 || !canWrite())
         return;
-    m_bytes.append(static_cast<const char*>(data), count);
+    std::memcpy(appendRoom(m_bytes, count), data, size_t(count));
 }
 
 bool CArchive::Read(void* data, qsizetype count)
@@ -101,20 +111,29 @@ bool CArchive::Read(void* data, qsizetype count)
     return true;
 }
 
+// A number is copied in its own size here rather than through Write and Read: records are
+// written and read a number at a time.
 template <typename T> CArchive& CArchive::put(T value)
 {
+    if (!canWrite())
+        return *this;
     const T little = qToLittleEndian(value);
-    Write(&little, sizeof little);
+    std::memcpy(appendRoom(m_bytes, sizeof little), &little, sizeof little);
     return *this;
 }
 
 template <typename T> CArchive& CArchive::get(T& value)
 {
     T little;
-    if (Read(&little, sizeof little))
+    if (m_mode == load && m_status == ok && BytesLeft() >= qsizetype(sizeof little)) {
+        std::memcpy(&little, m_bytes.constData() + m_position, sizeof little);
+        m_position += qsizetype(sizeof little);
         value = qFromLittleEndian(little);
-    else
+    } else {
+        // Fails the archive as every short or wrong-direction read does.
+        Read(&little, sizeof little);
         value = T();
+    }
     return *this;
 }
 
@@ -155,8 +174,8 @@ CArchive& CArchive::operator<<(const QString& text)
         else
             *this << kLongerLength << quint32(length);
     }
-    for (const QChar c : text)
-        *this << quint16(c.unicode());
+    if (length > 0)
+        qToLittleEndian<quint16>(text.utf16(), text.size(), appendRoom(m_bytes, 2 * text.size()));
     return *this;
 }
 
@@ -211,8 +230,10 @@ CArchive& CArchive::operator>>(QString& text)
     const char* start = m_bytes.constData() + m_position;
     if (wide) {
         text.resize(qsizetype(length));
-        for (qsizetype i = 0; i < qsizetype(length); ++i)
-            text[i] = QChar(qFromLittleEndian<quint16>(start + 2 * i));
+        qFromLittleEndian<quint16>(start, qsizetype(length), text.data());
+    } else if (length == 0) {
+        // What decoding no bytes gives (an empty text, not a null one), without decoding.
+        text.resize(0);
     } else {
         text = FromAnsi(QByteArray(start, qsizetype(length)), m_codePage);
     }
