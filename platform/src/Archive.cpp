@@ -7,6 +7,11 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -40,6 +45,38 @@ char* appendRoom(QByteArray& bytes, qsizetype count)
     const qsizetype at = bytes.size();
     bytes.resize(at + count);
     return bytes.data() + at;
+}
+
+// A regular file's whole bytes through one open, one fstat and reads into a buffer of its
+// size: QFile's opening and reading asked the file's size three times, most of reading a
+// small record. False, with nothing said, for anything else or any failure.
+bool readRegularFile(const QByteArray& name, QByteArray& bytes)
+{
+    const int file = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return false;
+    struct stat info {};
+    bool whole = ::fstat(file, &info) == 0 && S_ISREG(info.st_mode);
+    if (whole) {
+        // The size is a start: a file that grows meanwhile is read to its end.
+        bytes.resize(qsizetype(info.st_size) + 1);
+        qsizetype done = 0;
+        for (;;) {
+            if (done == bytes.size())
+                bytes.resize(2 * bytes.size());
+            const ssize_t got = ::read(file, bytes.data() + done, size_t(bytes.size() - done));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0) {
+                whole = got == 0;
+                break;
+            }
+            done += got;
+        }
+        bytes.resize(done);
+    }
+    ::close(file);
+    return whole;
 }
 
 } // namespace
@@ -243,18 +280,24 @@ CArchive& CArchive::operator>>(QString& text)
 
 bool ReadArchiveFile(const QString& path, CObject& object, QString* errorText)
 {
-    QFile file(ResolvePath(path));
-    // Read whole at once: no read buffer to fill and copy again.
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        if (errorText)
-            *errorText = QStringLiteral("Cannot read %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (errorText)
-            *errorText = QStringLiteral("Cannot read %1: %2").arg(path, file.errorString());
-        return false;
+    const QString resolved = ResolvePath(path);
+    QByteArray bytes;
+    if (!readRegularFile(QFile::encodeName(resolved), bytes)) {
+        // Anything but a regular file that opens, and every failure, as QFile reads it and
+        // says what went wrong.
+        QFile file(resolved);
+        // Read whole at once: no read buffer to fill and copy again.
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+            if (errorText)
+                *errorText = QStringLiteral("Cannot read %1: %2").arg(path, file.errorString());
+            return false;
+        }
+        bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError) {
+            if (errorText)
+                *errorText = QStringLiteral("Cannot read %1: %2").arg(path, file.errorString());
+            return false;
+        }
     }
     CArchive archive(bytes);
     object.Serialize(archive);
