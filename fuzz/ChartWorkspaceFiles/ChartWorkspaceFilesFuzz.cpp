@@ -42,16 +42,19 @@ struct WorkspaceRun {
         chart->CreateDirectoryW();
         chart->resize(600, 400);
         chart->InitChartCtrl(0);
+        // The save folder is made above and stays: its path is worked out once.
+        last = ResolvePath(chart->GetLinkPath_Local_Save()) + QStringLiteral("LastChartWorkSpace.lcw");
     }
-    QString Folder() const { return ResolvePath(chart->GetLinkPath_Local_Save()); }
-    QString Last() const { return Folder() + QStringLiteral("LastChartWorkSpace.lcw"); }
+    const QString& Last() const { return last; }
 
-    // The tools' and marks' settings files are read once for the process: no input writes
-    // them, and a marks' file the chart area writes is read again at its next look-up.
+    // The tools' and marks' settings files and the frames' bar files are read once for the
+    // process: no input writes them, and a marks' file the chart area writes is read again
+    // at its next look-up.
     const ANALToolSettingsReading settingsReading;
     QTemporaryDir user;
     RecordingWindow host;
     CChartCtrl* chart = nullptr;
+    QString last;
 };
 
 WorkspaceRun& TheRun()
