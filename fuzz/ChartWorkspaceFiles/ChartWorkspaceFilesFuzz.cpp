@@ -25,6 +25,9 @@
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 struct WorkspaceRun {
@@ -64,10 +67,15 @@ WorkspaceRun& TheRun()
     return *run;
 }
 
+// The input as the file the control restores, through the system's calls: QFile's engine
+// and buffer around one write cost more than the write.
 bool WriteBytes(const QString& path, const QByteArray& bytes)
 {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    const int file = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (file < 0)
+        return false;
+    const bool written = ::write(file, bytes.constData(), std::size_t(bytes.size())) == bytes.size();
+    return ::close(file) == 0 && written;
 }
 
 } // namespace

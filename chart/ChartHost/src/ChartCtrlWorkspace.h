@@ -140,8 +140,7 @@ int CChartCtrlBase<Interface>::SerializeChart(const char16_t* name, short mode, 
                 return 0;
             result = 0;
         }
-        SetANALItemLink(itemLink);
-        SetANALPeriodChange(periodChange);
+        SetANALLinks(itemLink, periodChange);
         if (m_nChartFrameSize != before)
             NotifyHost(-1, CHART_HOST_MULTI_CHART, 1);
     } else if (!m_bFormLinkSerialize && !SaveTotChartProperty(path, QString(), 1)) {
@@ -341,8 +340,7 @@ template <class Interface> bool CChartCtrlBase<Interface>::ApplyNamedWorkspace(c
     }
     const CProfileFileReader main(MainPropertyPath());
     const QString anal = QStringLiteral("ANAL");
-    SetANALItemLink(main.GetInt(anal, QStringLiteral("ItemLink"), 1));
-    SetANALPeriodChange(main.GetInt(anal, QStringLiteral("PeriodChange"), 0));
+    SetANALLinks(main.GetInt(anal, QStringLiteral("ItemLink"), 1), main.GetInt(anal, QStringLiteral("PeriodChange"), 0));
     NotifyHost(-1, CHART_HOST_MULTI_CHART, 1);
     return true;
 }

@@ -2,7 +2,7 @@
 // focus, the maximised state, the bars and every frame's setting; damaged or missing files
 // leave the chart as it was; named workspaces and their menu. Most tests record fake frames;
 // RealWorkspace restores the library's own frames (only those a workspace holds are made,
-// their bars show their files as they stand at each restore).
+// their bars show their files as they stand at each restore, every frame takes the links).
 #include "ControlFixture.h"
 
 #include "ChartEventBar.h"
@@ -350,6 +350,37 @@ TEST_F(RealWorkspace, TheFramesBarsShowTheirFilesAsTheyStandAtEachRestore)
             EXPECT_EQ(Frame(i)->GetTitleBar()->GetSkin().index, c.skin);
             EXPECT_EQ(Frame(i)->GetTitleBar()->GetSkin().normalStart, c.normalStart);
         }
+    }
+}
+
+TEST_F(RealWorkspace, ARestoreHandsTheSettingsFilesLinksToEveryFrameAndWritesBothBack)
+{
+    ASSERT_GE(chart->AddChartFrame(0), 0);
+    SaveWithLayout(0);
+    const QString settings = ResolvePath(dir.path() + QStringLiteral("/Users/kim/Local0501/MainProperty.inf"));
+    struct Case {
+        const char* what;
+        QByteArray text;
+        int itemLink, periodChange;
+    };
+    for (const Case& c : {Case{"both keys", "[ANAL]\r\nItemLink=0\r\nPeriodChange=1\r\n", 0, 1},
+                          Case{"no key", "[OTHER]\r\nKey=1\r\n", 1, 0}}) {
+        SCOPED_TRACE(c.what);
+        Write(settings, c.text);
+        ASSERT_EQ(chart->SerializeChart(u"", 1, -1, 1), 1);
+        EXPECT_EQ(chart->IsANALItemLink(), c.itemLink);
+        EXPECT_EQ(chart->IsANALPeriodChange(), c.periodChange);
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            ASSERT_TRUE(Frame(i) && Frame(i)->GetChartWindow());
+            EXPECT_EQ(Frame(i)->GetChartWindow()->IsANALItemLink(), c.itemLink);
+            EXPECT_EQ(Frame(i)->GetChartWindow()->IsANALPeriodChange(), c.periodChange);
+        }
+        EXPECT_EQ(GetPrivateProfileInt(QStringLiteral("ANAL"), QStringLiteral("ItemLink"), -1, settings), c.itemLink);
+        EXPECT_EQ(GetPrivateProfileInt(QStringLiteral("ANAL"), QStringLiteral("PeriodChange"), -1, settings),
+                  c.periodChange);
+        EXPECT_EQ(GetPrivateProfileInt(QStringLiteral("OTHER"), QStringLiteral("Key"), -1, settings),
+                  c.text.contains("OTHER") ? 1 : -1);
     }
 }
 

@@ -447,6 +447,9 @@ public:
     BOOL IsANALItemLink() const { return m_bANALItemLink; }
     void SetANALPeriodChange(BOOL change);
     BOOL IsANALPeriodChange() const { return m_bANALPeriodChange; }
+    // Both, as the two calls one after the other set them, the keys in one write (a
+    // workspace's restore sets both as the settings file holds them).
+    void SetANALLinks(BOOL itemLink, BOOL periodChange);
     BOOL IsFocusAutoScroll() const { return m_bAutoScroll; }
     BOOL IsScrollSync() const { return m_bScrollSync; }
     int IsFrameSyncEvent() { return m_bFrameSyncEvent; }
