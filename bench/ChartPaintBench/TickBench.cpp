@@ -17,6 +17,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cfloat>
 #include <chrono>
 #include <vector>
 
@@ -25,6 +26,20 @@ namespace {
 // Ticks drawn after each full redraw: the first one settles the real-time path (it follows a
 // full draw), the others are timed.
 constexpr int kTicksPerRound = 8;
+
+// The rounds whose ticks keep the newest bar's volume, raised by one a tick from `volume`,
+// below the highest of the other bars in view: a tick past it moves the volume scale and is
+// drawn in full, and the full redraws after it are of another scale.
+int RoundsBelowHighestVolume(const CBasicBlock& pane, const CPacketMemory& prices, double volume)
+{
+    const int last = prices.GetPacketSize() - 1;
+    const int first = std::max(0, last - pane.GetPacketViewSize() + 1);
+    double highest = volume;
+    for (int i = first; i < last; ++i)
+        if (const double v = prices.GetValue(PDT_VOLUME, i); v != DBL_MAX)
+            highest = std::max(highest, v);
+    return std::max(1, int((highest - volume - 1.0) / kTicksPerRound));
+}
 
 void LastBarTick(benchmark::State& state)
 {
@@ -57,11 +72,24 @@ void LastBarTick(benchmark::State& state)
         chain.DrawBlockChain(DPT_LAST_BAR);
     };
 
+    // Every run takes the same ticks whatever its number of rounds: after as many rounds as
+    // the volume's room below the view's highest holds, the bar takes its own close and
+    // volume again (untimed, before the round's full redraw) and the ticks go on from there.
+    const int roundsPerClimb = RoundsBelowHighestVolume(pane, *prices, last.dVolume);
     double bestTick = 1e30, bestFull = 1e30, bestDraw = 1e30;
     std::vector<double> ratios;
     const int partsBefore = chain.GetLastBarPartDraws();
     int ticks = 0;
+    int round = 0;
     for (auto _ : state) {
+        if (round++ == roundsPerClimb) {
+            round = 1;
+            tick = 0;
+            volume = last.dVolume;
+            pane.UpdatePacket(ENPacketMemoryType(0), PDT_CLOSE, last.dClose, -1);
+            pane.UpdatePacket(ENPacketMemoryType(0), PDT_VOLUME, volume, -1);
+            pane.CalculateReal(DPT_LAST_BAR, 1, 0);
+        }
         const auto t0 = Clock::now();
         chain.DrawBlockChain(DPT_WHOLE);
         const double full = std::chrono::duration<double>(Clock::now() - t0).count();

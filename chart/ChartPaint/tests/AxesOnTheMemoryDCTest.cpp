@@ -3,15 +3,20 @@
 #include "AxisFakes.h"
 #include "axes/XLayer.h"
 #include "axes/YLayer.h"
+#include "drawing/DcState.h"
 
 #include "ChartKernel/GlobalMemDC.h"
 
 #include "platform/GdiColor.h"
+#include "platform/GdiPen.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
+
+#include <functional>
 
 namespace {
 
@@ -67,4 +72,96 @@ TEST(ValueAxis, AxesDrawVisibleLabelsOnTheMemoryDC)
         for (int py = 0; py < 300; ++py)
             grey += RefFromColor(picture.pixelColor(px, py)) == 0xD3D3D3;
     EXPECT_GT(grey, 400);
+}
+
+namespace {
+
+// A value axis of its own pane on a memory DC: the left one beside the block or the right one.
+struct AxisOnMemoryDC {
+    FakeBlock block;
+    FakePane pane;
+    CGlobalMemDC memDC{nullptr, CRect(0, 0, 520, 320)};
+    CYLayer axis;
+
+    explicit AxisOnMemoryDC(int side)
+    {
+        block.rect = CRect(60, 0, 460, 300);
+        block.SetRange(12345, 11000);
+        block.comma = 1;
+        pane.block = &block;
+        pane.region = block.rect;
+        memDC.GetDibCDC()->fillRect(QRect(0, 0, 520, 320), Qt::white);
+        axis.SetMemDC(&memDC);
+        axis.m_pPane = &pane;
+        axis.m_nSide = side;
+        if (side == 0)
+            axis.SetLayerRect(0, 0, 60, 300);
+        else
+            axis.SetLayerRect(460, 0, 520, 300);
+    }
+    QPainter* Dc() { return memDC.GetDibCDC(); }
+};
+
+} // namespace
+
+// What an axis draws within a partial redraw's part is what its full drawing gives there, and
+// outside it nothing changes (its pixels drawn again over what lay under them); the painter is left with the pen and the position the full
+// drawing leaves (a line drawn on from there shows both), also where nothing of the axis lies
+// in the part and it draws nothing at all.
+TEST(ValueAxis, AnAxisUnderAPartGivesItsFullDrawingsPixelsPenAndPosition)
+{
+    struct Case {
+        const char* name;
+        int side;
+        bool frameOnly;
+        QRect part;
+    };
+    const Case cases[] = {
+        {"left axis, part beside it", 0, false, QRect(200, 40, 60, 200)},
+        {"left axis, part over labels", 0, false, QRect(0, 100, 60, 40)},
+        {"left axis, part over its ticks", 0, false, QRect(50, 0, 20, 300)},
+        {"left frame, part beside it", 0, true, QRect(200, 40, 60, 200)},
+        {"left frame, part over it", 0, true, QRect(0, 100, 60, 40)},
+        {"right axis, part beside it", 1, false, QRect(200, 40, 60, 200)},
+        {"right axis, part over labels", 1, false, QRect(460, 120, 60, 30)},
+        {"right frame, part beside it", 1, true, QRect(200, 40, 60, 200)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto draw = [&](AxisOnMemoryDC& chart) {
+            if (c.frameOnly)
+                chart.axis.DrawLayerFrame(nullptr);
+            else
+                chart.axis.DrawYLayer(0, 0);
+        };
+        // The pen and position the drawing starts from, and a line from the position it
+        // left in the pen it left.
+        const auto start = [](AxisOnMemoryDC& chart) {
+            chart.memDC.SetMemDCPen(PS_SOLID, 1, 0x00FF00);
+            CDrawing().LineToMove(chart.Dc(), 5, 315);
+        };
+        const auto lineOn = [](AxisOnMemoryDC& chart) { CDrawing().LineToLine(chart.Dc(), 300, 310); };
+        AxisOnMemoryDC full(c.side);
+        start(full);
+        draw(full);
+        lineOn(full);
+
+        // The part's pixels as they were before the axis drew them.
+        AxisOnMemoryDC partial(c.side);
+        draw(partial);
+        partial.Dc()->fillRect(c.part, Qt::white);
+        start(partial);
+        SetPartClip(partial.Dc(), QRegion(c.part));
+        draw(partial);
+        SetPartClip(partial.Dc(), QRegion());
+        lineOn(partial);
+
+        const QImage& expected = *full.memDC.GetMemDCHBitmap();
+        const QImage& got = *partial.memDC.GetMemDCHBitmap();
+        int differing = 0;
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x)
+                differing += expected.pixel(x, y) != got.pixel(x, y);
+        EXPECT_EQ(differing, 0);
+    }
 }

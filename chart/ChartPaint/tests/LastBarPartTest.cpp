@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 #include <tuple>
 
@@ -317,6 +318,59 @@ TEST_P(LastBarPart, AFullRedrawAfterATickShowsItsOwnValues)
     const QImage redrawn = chart.FullRedraw();
     other.Tick([&](tagPacketCoreData& b) { b = bar; });
     EXPECT_EQ(Differences(redrawn, other.FullRedraw()), QString());
+}
+
+// The price block whose high-low ratio row the last drawing drew, or none.
+const CDrawBlock* RatioRowBlock(CBasicBlock& pane)
+{
+    for (int i = 0; i < pane.GetBlockCount(); ++i)
+        if (const CDrawBlock* b = pane.GetDrawBlock(i); b && !b->m_rcRatioRow.IsRectEmpty())
+            return b;
+    return nullptr;
+}
+
+TEST_P(LastBarPart, TheRatioRowsOtherEndIsInTheTicksPartOnlyWhenTheRowGoesThere)
+{
+    // The high-low ratio row stands at its block's top while the close is below the middle of
+    // the view's range and at the bottom above it. A tick that keeps it where it is leaves the
+    // other end's pixels (left of the newest bars) out of its part; a tick across the middle
+    // takes them in, and its picture is the full redraw's.
+    TickChart chart(View());
+    ASSERT_TRUE(chart.loaded);
+    SetUp(chart);
+    CBasicBlock& pane = chart.Pane();
+    const CDrawBlock* block = RatioRowBlock(pane);
+    ASSERT_NE(block, nullptr);
+    const CRect r = block->m_rcBlock;
+    const CRect row = block->m_rcRatioRow;
+    const bool atTop = row.top < (r.top + r.bottom) / 2;
+    const int h = row.Height();
+    const int left = row.left - 1, right = pane.LastBarPartLeft() - 1;
+    ASSERT_LT(left, right);
+    const QRegion otherEnd(atTop ? QRect(QPoint(left, r.bottom - 2 - h), QPoint(right, r.bottom))
+                                 : QRect(QPoint(left, r.top + 1), QPoint(right, r.top + 3 + h)));
+    const double middle = (block->m_dHighValue + block->m_dLowValue) / 2;
+    const double close = chart.Last().dClose;
+    const double across = 2 * middle - close + (atTop ? 1.0 : -1.0);
+    for (const double c : {close, across}) {
+        SCOPED_TRACE(c);
+        tagPacketCoreData bar = chart.Last();
+        bar.dClose = c;
+        bar.dHigh = std::max(bar.dHigh, c);
+        bar.dLow = std::min(bar.dLow, c);
+        pane.UpdatePacket(ENPacketMemoryType(0), bar, -1);
+        pane.CalculateReal(DPT_LAST_BAR, 1, 0);
+        const QRegion part = pane.LastBarPart();
+        if (c == close)
+            EXPECT_TRUE(part.intersected(otherEnd).isEmpty());
+        else
+            EXPECT_TRUE(otherEnd.subtracted(part).isEmpty());
+        chart.Chain().DrawBlockChain(DPT_LAST_BAR);
+        const QImage afterTick = chart.Shown();
+        EXPECT_EQ(Differences(afterTick, chart.FullRedraw()), QString());
+    }
+    const CRect moved = block->m_rcRatioRow;
+    EXPECT_NE(moved.top < (r.top + r.bottom) / 2, atTop);
 }
 
 // A hundred bars in view (wide candles, the pane's own redraw) and all 780 (a bar a pixel),

@@ -149,6 +149,11 @@ int CPropertyObject::RemoveProperty(const QString& name)
 
 CPropertyNode* CPropertyObject::FindProperty(const QString& name) const
 {
+    return FindProperty(QStringView(name));
+}
+
+CPropertyNode* CPropertyObject::FindProperty(QStringView name) const
+{
     for (const auto& node : m_nodes)
         if (node->GetName() == name)
             return node.get();
@@ -201,13 +206,16 @@ CPropertyNode* CPropertyObject::GetPropertyAt(int index) const
     return index >= 0 && index < int(m_nodes.size()) ? m_nodes[size_t(index)].get() : nullptr;
 }
 
-QStringList CPropertyObject::ValueTexts() const
+void CPropertyObject::AppendValueTexts(QString& out) const
 {
-    QStringList lines;
-    for (const auto& node : m_nodes)
-        if (!node->IsObject())
-            lines << node->GetName() + QLatin1Char('=') + node->GetValue();
-    return lines;
+    for (const auto& node : m_nodes) {
+        if (node->IsObject())
+            continue;
+        out += node->GetName();
+        out += QLatin1Char('=');
+        out += node->GetValue();
+        out += QLatin1Char('\n');
+    }
 }
 
 void CPropertyObject::CopyValuesFrom(const CPropertyObject& other)

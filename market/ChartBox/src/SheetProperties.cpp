@@ -2,8 +2,6 @@
 
 #include "ChartBox/ShChart.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -18,93 +16,138 @@ constexpr int kMaxGraphs = 32;
 constexpr int kMaxSmall = 8;
 constexpr int kMaxLines = 20000;
 
+// A section of the text: its name and its "NAME=text" lines, both seen in the text itself.
 struct Section {
-    QString name;
-    QStringList lines;  // "NAME=text"
+    QStringView name;
+    std::vector<QStringView> lines;
 };
 
-void Write(QString& out, const QString& section, const CPropertyObject& object)
+void Write(QString& out, QStringView section, const CPropertyObject& object)
 {
-    out += QLatin1Char('[') + section + QStringLiteral("]\n");
-    for (const QString& line : object.ValueTexts())
-        out += line + QLatin1Char('\n');
+    out += QLatin1Char('[');
+    out += section;
+    out += QLatin1String("]\n");
+    object.AppendValueTexts(out);
+}
+
+bool IsUpper(QChar c)
+{
+    return c >= QLatin1Char('A') && c <= QLatin1Char('Z');
+}
+
+bool IsDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// "[A_1.B2]": a section head, upper-case letters, digits, '_' and '.' between brackets.
+bool IsHeadLine(QStringView line)
+{
+    if (line.size() < 3 || line.front() != QLatin1Char('[') || line.back() != QLatin1Char(']'))
+        return false;
+    for (QChar c : line.sliced(1, line.size() - 2))
+        if (!IsUpper(c) && !IsDigit(c) && c != QLatin1Char('_') && c != QLatin1Char('.'))
+            return false;
+    return true;
+}
+
+// The length of the name of a "NAME=text" line (an upper-case letter, then upper-case
+// letters, digits and '_'), whose text is whole UTF-16 (no half of a surrogate pair); 0 for
+// any other line.
+qsizetype KeyLength(QStringView line)
+{
+    if (line.isEmpty() || !IsUpper(line.front()))
+        return 0;
+    qsizetype n = 1;
+    while (n < line.size() && (IsUpper(line[n]) || IsDigit(line[n]) || line[n] == QLatin1Char('_')))
+        ++n;
+    if (n == line.size() || line[n] != QLatin1Char('=') || !line.isValidUtf16())
+        return 0;
+    return n;
 }
 
 // Names of child objects: a value of such a name would stand beside the object's item.
-bool IsObjectName(const QString& key)
+bool IsObjectName(QStringView key)
 {
-    static const QStringList names{QStringLiteral("TOOLBAR"),    QStringLiteral("SHEETPAGER"),
-                                   QStringLiteral("LAYOUTMGR"),  QStringLiteral("SHEET"),
-                                   QStringLiteral("SUBFRAME"),   QStringLiteral("GRAPH"),
-                                   QStringLiteral("REQUEST"),    QStringLiteral("SCROLLBAREX"),
-                                   QStringLiteral("SCALINGBAR"), QStringLiteral("SCALINGINFO")};
-    return names.contains(key) || key.startsWith(QLatin1String("XAXIS")) || key.startsWith(QLatin1String("YAXIS"));
+    static const QLatin1String names[] = {QLatin1String("TOOLBAR"),    QLatin1String("SHEETPAGER"),
+                                          QLatin1String("LAYOUTMGR"),  QLatin1String("SHEET"),
+                                          QLatin1String("SUBFRAME"),   QLatin1String("GRAPH"),
+                                          QLatin1String("REQUEST"),    QLatin1String("SCROLLBAREX"),
+                                          QLatin1String("SCALINGBAR"), QLatin1String("SCALINGINFO")};
+    return std::find(std::begin(names), std::end(names), key) != std::end(names) ||
+           key.startsWith(QLatin1String("XAXIS")) || key.startsWith(QLatin1String("YAXIS"));
 }
 
-bool ParseSections(const QString& text, std::vector<Section>& sections)
+bool ParseSections(QStringView text, std::vector<Section>& sections)
 {
-    static const QRegularExpression keyLine(QStringLiteral("^([A-Z][A-Z0-9_]*)=(.*)$"));
-    static const QRegularExpression head(QStringLiteral("^\\[([A-Z0-9_.]+)\\]$"));
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    if (lines.size() > kMaxLines)
+    if (text.count(QLatin1Char('\n')) >= kMaxLines)
         return false;
-    for (QString line : lines) {
+    for (QStringView line : text.tokenize(QLatin1Char('\n'))) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
         if (line.isEmpty())
             continue;
         if (line.contains(QLatin1Char('\r')) || line.contains(QChar(0)))
             return false;
-        const QRegularExpressionMatch h = head.match(line);
-        if (h.hasMatch()) {
-            sections.push_back({h.captured(1), {}});
+        if (IsHeadLine(line)) {
+            sections.push_back({line.sliced(1, line.size() - 2), {}});
             continue;
         }
-        const QRegularExpressionMatch k = keyLine.match(line);
-        if (sections.empty() || !k.hasMatch() || IsObjectName(k.captured(1)))
+        const qsizetype key = KeyLength(line);
+        if (sections.empty() || key == 0 || IsObjectName(line.first(key)))
             return false;
-        sections.back().lines << line;
+        sections.back().lines.push_back(line);
     }
     return !sections.empty() && sections.front().name == QLatin1String("SHCHART");
 }
 
 // A section's path as (kind, index) steps: "SHEET0.SUBFRAME1.GRAPH2".
 struct Step {
-    QString kind;
+    QStringView kind;
     int index = -1;  // -1 for a step without a number
 };
 
-bool ParsePath(const QString& name, std::vector<Step>& steps)
+// Each step upper-case letters and at most two digits.
+bool ParsePath(QStringView name, std::vector<Step>& steps)
 {
-    static const QRegularExpression step(QStringLiteral("^([A-Z]+)([0-9]{0,2})$"));
-    for (const QString& part : name.split(QLatin1Char('.'))) {
-        const QRegularExpressionMatch m = step.match(part);
-        if (!m.hasMatch())
+    for (QStringView part : name.tokenize(QLatin1Char('.'))) {
+        qsizetype letters = 0;
+        while (letters < part.size() && IsUpper(part[letters]))
+            ++letters;
+        const qsizetype digits = part.size() - letters;
+        if (letters == 0 || digits > 2)
             return false;
-        steps.push_back({m.captured(1), m.captured(2).isEmpty() ? -1 : m.captured(2).toInt()});
+        int index = digits ? 0 : -1;
+        for (QChar c : part.sliced(letters)) {
+            if (!IsDigit(c))
+                return false;
+            index = index * 10 + (c.unicode() - '0');
+        }
+        steps.push_back({part.first(letters), index});
     }
     return true;
 }
 
-void Apply(CPropertyObject& object, const QStringList& lines)
+void Apply(CPropertyObject& object, const std::vector<QStringView>& lines)
 {
-    for (const QString& line : lines) {
-        const int eq = line.indexOf(QLatin1Char('='));
-        const QString key = line.left(eq);
-        const QString value = line.mid(eq + 1);
-        if (CPropertyNode* node = object.FindProperty(key); node && node->IsObject())
+    for (QStringView line : lines) {
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        const QStringView key = line.first(eq);
+        const CPropertyNode* node = object.FindProperty(key);
+        if (node && node->IsObject())
             continue;
-        object.SetPropW(key, value);
+        // An existing property's name is shared, not copied again.
+        object.SetPropW(node ? node->GetName() : key.toString(), line.sliced(eq + 1).toString());
     }
 }
 
-QString Value(const QStringList& lines, const char* key)
+QStringView Value(const std::vector<QStringView>& lines, const char* key)
 {
-    const QString prefix = QLatin1String(key) + QLatin1Char('=');
-    for (const QString& line : lines)
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size());
-    return QString();
+    const QLatin1String name(key);
+    for (QStringView line : lines)
+        if (line.size() > name.size() && line.startsWith(name) && line[name.size()] == QLatin1Char('='))
+            return line.sliced(name.size() + 1);
+    return {};
 }
 
 } // namespace
@@ -116,16 +159,17 @@ QString SaveSheetText(const CShChart& chart)
     // The tool bar and pager, while shown, as sections of their own.
     for (const char* name : {"TOOLBAR", "SHEETPAGER"})
         if (const CPropertyNode* node = chart.FindProperty(QLatin1String(name)); node && node->IsObject())
-            Write(out, QLatin1String(name), *node->GetObject());
+            Write(out, QString::fromLatin1(name), *node->GetObject());
     for (int s = 0; s < chart.GetSheetCnt(); ++s) {
         const CSheet* sheet = chart.GetSheet(s);
         const QString sheetName = QStringLiteral("SHEET%1").arg(s);
         Write(out, sheetName, *sheet);
         for (int x = 0; x < sheet->GetXAxisCnt(); ++x) {
             out += QStringLiteral("[%1.XAXIS%2]\n").arg(sheetName).arg(x);
-            out += QStringLiteral("NAME=") + sheet->GetXAxis(x)->GetName() + QLatin1Char('\n');
-            for (const QString& line : sheet->GetXAxis(x)->ValueTexts())
-                out += line + QLatin1Char('\n');
+            out += QLatin1String("NAME=");
+            out += sheet->GetXAxis(x)->GetName();
+            out += QLatin1Char('\n');
+            sheet->GetXAxis(x)->AppendValueTexts(out);
         }
         for (int y = 0; y < sheet->GetYAxisCnt(); ++y)
             Write(out, QStringLiteral("%1.YAXIS%2").arg(sheetName).arg(y), *sheet->GetYAxis(y));
@@ -227,7 +271,7 @@ int LoadSheetText(CShChart& chart, const QString& text)
                 int& n = counts.graphs[size_t(s)][size_t(f)];
                 if (third.index != n || n >= kMaxGraphs)
                     return 0;
-                const QString kind = Value(sections[i].lines, "KIND");
+                const QStringView kind = Value(sections[i].lines, "KIND");
                 if (kind != QLatin1String("0") && kind != QLatin1String("1") && kind != QLatin1String("2") &&
                     kind != QLatin1String("512"))
                     return 0;
@@ -267,7 +311,7 @@ int LoadSheetText(CShChart& chart, const QString& text)
         }
         std::vector<Step> path;
         ParsePath(sections[i].name, path);
-        const QStringList& lines = sections[i].lines;
+        const std::vector<QStringView>& lines = sections[i].lines;
         if (path.size() == 1) {
             sheet = chart.AppendEmptySheet();
             frame = nullptr;
@@ -275,10 +319,10 @@ int LoadSheetText(CShChart& chart, const QString& text)
         } else if (path[1].kind == QLatin1String("XAXIS")) {
             CXAxis* axis = path[1].index < sheet->GetXAxisCnt() ? sheet->GetXAxis(path[1].index)
                                                                  : chart.AppendEmptyXAxis(sheet);
-            QStringList values = lines;
-            const QString name = Value(lines, "NAME");
+            std::vector<QStringView> values = lines;
+            const QStringView name = Value(lines, "NAME");
             if (!name.isEmpty()) {
-                axis->SetObjName(name);
+                axis->SetObjName(name.toString());
                 if (CPropertyNode* node = sheet->FindProperty(axis)) {
                     // The node's text names the axis as well.
                     sheet->RemoveProperty(axis);
@@ -286,7 +330,7 @@ int LoadSheetText(CShChart& chart, const QString& text)
                     (void)node;
                 }
             }
-            values.removeIf([](const QString& line) { return line.startsWith(QLatin1String("NAME=")); });
+            std::erase_if(values, [](QStringView line) { return line.startsWith(QLatin1String("NAME=")); });
             Apply(*axis, values);
         } else if (path[1].kind == QLatin1String("YAXIS")) {
             Apply(*chart.AppendEmptyYAxis(sheet), lines);
@@ -297,8 +341,8 @@ int LoadSheetText(CShChart& chart, const QString& text)
             frame = chart.AppendEmptyFrame(sheet);
             Apply(*frame, lines);
             if (std::any_of(lines.begin(), lines.end(),
-                            [](const QString& line) { return line.startsWith(QLatin1String("RECT=")); }))
-                frameRects.emplace_back(frame, Value(lines, "RECT"));
+                            [](QStringView line) { return line.startsWith(QLatin1String("RECT=")); }))
+                frameRects.emplace_back(frame, Value(lines, "RECT").toString());
         } else if (path[2].kind == QLatin1String("XAXIS")) {
             Apply(*frame->GetXAxis(), lines);
         } else if (path[2].kind == QLatin1String("YAXIS")) {
@@ -306,7 +350,7 @@ int LoadSheetText(CShChart& chart, const QString& text)
                 continue;
             Apply(*frame->GetYAxis(path[2].index), lines);
         } else {
-            const QString anal = Value(lines, "ANAL");
+            const QString anal = Value(lines, "ANAL").toString();
             const int kind = Value(lines, "KIND").toInt();
             CChartPropData prop;
             if (const CChartPropData* known = CChartBoxData::GetPropData(anal))

@@ -415,6 +415,18 @@ TEST_F(SheetPropertiesText, RefusedTextsLeaveTheChartAsItWas)
         "[SHCHART]\n[SHEET.SUBFRAME0]\n",
         "[SHCHART]\n[SHEET0]\n[SHEET0.SUBFRAME.YAXIS0]\n",
         "[SHCHART]\n[SHEET0]\n[SHEET0.SUBFRAME.GRAPH0]\nANAL=MA\nKIND=0\n",
+        // Section names: steps of upper-case letters and at most two digits, in brackets alone.
+        "[SHCHART]\n[SHEET000]\n",
+        "[SHCHART]\n[SHEET0A]\n",
+        "[SHCHART]\n[SHEET_0]\n",
+        "[SHCHART]\n[SHEET0.]\n",                               // an empty step
+        "[SHCHART]\n[.SHEET0]\n",
+        "[SHCHART]\n[SHEET0]\n[SHEET0..SUBFRAME0]\n",
+        "[SHCHART]\n[sheet0]\n",
+        "[SHCHART]\n [SHEET0]\n",
+        "[SHCHART]\n[SHEET0] \n",
+        "[SHCHART]\n[]\n",
+        "[SHCHART]\n[SHEET0]]\n",
     };
     for (const char* text : refused) {
         SCOPED_TRACE(text);
@@ -432,6 +444,62 @@ TEST_F(SheetPropertiesText, RefusedTextsLeaveTheChartAsItWas)
     crlf.replace(QLatin1String("\n"), QLatin1String("\r\n"));
     EXPECT_EQ(chart.LoadSheetProperties(crlf), 1);
     EXPECT_EQ(chart.SaveSheetProperties(), before);
+}
+
+TEST_F(SheetPropertiesText, ValueLinesAreReadByTheirFormWhateverTheirTextHolds)
+{
+    MakePreview(400, 300);
+    SheetWithPanes(1);
+    // A value line: an upper-case name (letters, digits and '_' after its first letter), '=',
+    // and any text of whole characters.
+    QString loneHigh = QStringLiteral("NOTE=x");
+    loneHigh += QChar(0xd800);
+    QString loneLow = QStringLiteral("NOTE=");
+    loneLow += QChar(0xdc00);
+    loneLow += QLatin1Char('y');
+    const struct {
+        QString line;
+        bool read;
+    } cases[] = {
+        {QStringLiteral("A_1=x"), true},
+        {QStringLiteral("NOTE=a=b[c]"), true},
+        {QStringLiteral("NOTE="), true},
+        {QString::fromUtf16(u"NOTE=\u2028\u000b\u00e9\U0001F600"), true},
+        {QStringLiteral("[NOTE]=1"), false},
+        {QStringLiteral("_A=1"), false},
+        {QStringLiteral("1A=1"), false},
+        {QStringLiteral("A-B=1"), false},
+        {QStringLiteral("A =1"), false},
+        {QStringLiteral(" A=1"), false},
+        {QStringLiteral("A"), false},
+        {loneHigh, false},
+        {loneLow, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        const QString was = chart.SaveSheetProperties();
+        const QString text = QStringLiteral("[SHCHART]\n") + c.line + QStringLiteral("\n[SHEET0]\n");
+        ASSERT_EQ(chart.LoadSheetProperties(text), c.read ? 1 : 0);
+        if (c.read)
+            EXPECT_TRUE(chart.SaveSheetProperties().contains(QLatin1Char('\n') + c.line + QLatin1Char('\n')));
+        else
+            EXPECT_EQ(chart.SaveSheetProperties(), was);
+    }
+}
+
+TEST_F(SheetPropertiesText, SectionNumbersOfTwoDigitsAreReadWithTheirLeadingZero)
+{
+    MakePreview(400, 300);
+    SheetWithPanes(1);
+    // Numbers of one or two digits, a leading 0 read as none.
+    ASSERT_EQ(chart.LoadSheetProperties(QStringLiteral("[SHCHART]\n[SHEET00]\n")), 1);
+    EXPECT_EQ(chart.GetSheetCnt(), 1);
+    EXPECT_EQ(chart.GetSheet(0)->GetFrameCnt(), 0);
+    ASSERT_EQ(chart.LoadSheetProperties(QStringLiteral(
+                  "[SHCHART]\n[SHEET0]\n[SHEET01]\n[SHEET01.SUBFRAME00]\n[SHEET1.SUBFRAME01]\n")),
+              1);
+    ASSERT_EQ(chart.GetSheetCnt(), 2);
+    EXPECT_EQ(chart.GetSheet(1)->GetFrameCnt(), 2);
 }
 
 } // namespace

@@ -41,8 +41,10 @@ TEST(SheetProperties, NamedValuesKeepTheirOrderKindAndChildren)
     EXPECT_EQ(object.SetPropW(QStringLiteral("TOPGAP"), 15), 1);
     EXPECT_EQ(object.SetPropW(QStringLiteral("RECT"), RECT{1, 2, 30, 40}), 1);
     EXPECT_EQ(object.SetPropW(QStringLiteral("GRAPHBGCOLOR"), QStringLiteral("res:3"), kPropColor), 1);
-    EXPECT_EQ(object.ValueTexts(),
-              (QStringList{"TOPGAP=15", "RECT=1,2,30,40", "GRAPHBGCOLOR=res:3"}));
+    // The lines are added to what the text holds already.
+    QString texts = QStringLiteral("[SUBFRAME]\n");
+    object.AppendValueTexts(texts);
+    EXPECT_EQ(texts, QStringLiteral("[SUBFRAME]\nTOPGAP=15\nRECT=1,2,30,40\nGRAPHBGCOLOR=res:3\n"));
     EXPECT_EQ(object.FindProperty(QStringLiteral("TOPGAP"))->GetKind(), int(kPropInt));
     EXPECT_EQ(object.FindProperty(QStringLiteral("GRAPHBGCOLOR"))->GetKind(), int(kPropColor));
     RECT rect{};

@@ -212,7 +212,13 @@ TEST_F(ChartSettingDialog, OkCarriesThePreviewToTheSheetAndToOneOrEveryPane)
 TEST_F(ChartSettingDialog, CancelLeavesTheSourceAsItWas)
 {
     CSubFrame* source = AddFrame();
-    const QStringList before = source->ValueTexts() + sheet->ValueTexts();
+    const auto values = [&] {
+        QString texts;
+        source->AppendValueTexts(texts);
+        sheet->AppendValueTexts(texts);
+        return texts;
+    };
+    const QString before = values();
     CMiscSetChartDlg dialog;
     dialog.SetValuePtr(QStringLiteral("SUBFRAME"), source);
     ASSERT_TRUE(dialog.Create(CMiscSetChartDlg::IDD, nullptr));
@@ -220,7 +226,7 @@ TEST_F(ChartSettingDialog, CancelLeavesTheSourceAsItWas)
     PickColour(Item<CComboBoxColor>(dialog, 21121), 1);
     Item<QLineEdit>(dialog, 21164)->setText(QStringLiteral("33"));
     Press(dialog, 2);
-    EXPECT_EQ(source->ValueTexts() + sheet->ValueTexts(), before);
+    EXPECT_EQ(values(), before);
 }
 
 using XAxisDialog = SheetHostFixture;

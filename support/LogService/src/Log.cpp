@@ -38,6 +38,8 @@ struct LogState {
     QString dayFolder;        // non-empty: the path is a day log in this folder
     BOOL showErrors = TRUE;
     std::atomic<int> mask{0xFF};
+    // A file or a real-time window is set: without either a record goes nowhere.
+    std::atomic<bool> hasOutput{false};
     BOOL flush = TRUE;
     std::unique_ptr<QFile> file;
     QString reportedPath;     // a path whose failure was already reported
@@ -117,6 +119,7 @@ void CLog::SetLogFile(const QString& path, BOOL showErrors)
     // Windows-form paths (C:\Temp\x_comm.log, Log\20240501.log) name real files.
     const QString mapped = path.isEmpty() ? QString() : ResolvePath(path);
     s.path = mapped;
+    s.hasOutput = !s.path.isEmpty() || s.realTime;
     s.showErrors = showErrors;
     s.file.reset();
     s.reportedPath.clear();
@@ -146,7 +149,8 @@ int CLog::GetLoggingLevel()
 
 bool CLog::DropIfFiltered()
 {
-    if ((t_info.level & state().mask) != 0)
+    const LogState& s = state();
+    if ((t_info.level & s.mask) != 0 && s.hasOutput)
         return false;
     t_info = PendingInfo{};
     return true;
@@ -214,7 +218,7 @@ void CLog::Write(const QString& text)
     QStringList lines;
     {
         std::lock_guard lock(s.mutex);
-        if ((info.level & s.mask) == 0)
+        if ((info.level & s.mask) == 0 || (s.path.isEmpty() && !s.realTime))
             return;
         lines = recordLines(QDateTime::currentDateTime(), LevelName(info.level), SourceName(info.source), info.line,
                             text);
@@ -260,6 +264,7 @@ void CLog::SetRealTime(BOOL on, HWND window)
     std::lock_guard lock(s.mutex);
     s.realTime = on && window != 0;
     s.realTimeWindow = window;
+    s.hasOutput = !s.path.isEmpty() || s.realTime;
 }
 
 BOOL CLog::IsRealTime()

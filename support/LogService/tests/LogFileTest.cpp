@@ -45,6 +45,16 @@ Record parse(const QString& line)
     return {m.captured(2), m.captured(4), m.captured(5), m.captured(6)};
 }
 
+// A window that keeps the texts it is given (WM_SETTEXT), as the real-time log window shows them.
+CMessageWindow textWindow(QStringList& received)
+{
+    return CMessageWindow([&received](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        if (message == WM_SETTEXT)
+            received << QString::fromUtf16(reinterpret_cast<const char16_t*>(lParam));
+        return 1;
+    });
+}
+
 class LogFileTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -238,11 +248,7 @@ TEST_F(LogFileTest, StatusBarTextGoesToTheHandler)
 TEST_F(LogFileTest, RealTimeRecordsReachTheWindowAsText)
 {
     QStringList received;
-    CMessageWindow window([&](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
-        if (message == WM_SETTEXT)
-            received << QString::fromUtf16(reinterpret_cast<const char16_t*>(lParam));
-        return 1;
-    });
+    CMessageWindow window = textWindow(received);
     CLog::SetRealTime(TRUE, window.GetSafeHwnd());
     EXPECT_TRUE(CLog::IsRealTime());
     CLog::SetInfo(11, "LinkManagerDlg", CLog::LOG_INFO);
@@ -266,6 +272,46 @@ TEST_F(LogFileTest, RealTimeRecordsReachTheWindowAsText)
     CLog::Log("not shown");
     EXPECT_EQ(received.size(), 2);
     EXPECT_EQ(decodeWithPython(path).size(), 3); // the file has all three
+}
+
+// A record goes to the file and the real-time window set when it is made; with neither set
+// it goes nowhere, and it still uses up its SetInfo.
+TEST_F(LogFileTest, RecordsReachTheOutputsSetWhenTheyAreMade)
+{
+    QStringList received;
+    CMessageWindow window = textWindow(received);
+    CLog::SetLogFile(QString(), FALSE);
+    CLog::Write(QStringLiteral("lost"));
+    CLog::SetInfo(3, "Nowhere", CLog::LOG_ERROR);
+    CLog::Log("lost too %d", 1);
+
+    CLog::SetRealTime(TRUE, window.GetSafeHwnd());
+    CLog::Log("to the window %d", 2);
+    ASSERT_EQ(received.size(), 1);
+    const Record windowOnly = parse(received[0]);
+    EXPECT_EQ(windowOnly.text, "to the window 2");
+    EXPECT_EQ(windowOnly.level, "INFO");
+    EXPECT_EQ(windowOnly.source, "");
+
+    CLog::SetLogFile(path, TRUE);
+    CLog::SetInfo(4, "Both", CLog::LOG_WARNING);
+    CLog::Log("to both");
+    CLog::SetRealTime(FALSE, 0);
+    CLog::Write(QStringLiteral("to the file"));
+    ASSERT_EQ(received.size(), 2);
+    EXPECT_EQ(parse(received[1]).text, "to both");
+    const QStringList lines = decodeWithPython(path);
+    ASSERT_EQ(lines.size(), 2);
+    const Record both = parse(lines[0]);
+    EXPECT_EQ(both.text, "to both");
+    EXPECT_EQ(both.level, "WARN");
+    EXPECT_EQ(both.source, "Both");
+    EXPECT_EQ(parse(lines[1]).text, "to the file");
+
+    CLog::SetLogFile(QString(), FALSE);
+    CLog::Log("lost again");
+    EXPECT_EQ(received.size(), 2);
+    EXPECT_EQ(decodeWithPython(path).size(), 2);
 }
 
 TEST(LogScrambleTest, TransformIsAnInvolutionThatKeepsLineEndsOut)

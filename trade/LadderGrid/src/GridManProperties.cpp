@@ -9,6 +9,10 @@
 #include "LadderGrid/ParseProperty.h"
 #include "Memory/MemoryImpl.h"
 
+#include <array>
+#include <iterator>
+#include <string_view>
+
 namespace {
 
 // The property keys in the order they are read, with their defaults. The order matters:
@@ -61,21 +65,36 @@ constexpr SLadderProperty kLadderProperties[] = {
     {"_USEICON_", "1"},
 };
 
+constexpr int kPropertyCount = int(std::size(kLadderProperties));
+
+// A key's place in the table, found as the code is compiled.
+consteval int PropertyIndex(std::string_view key)
+{
+    for (int i = 0; i < kPropertyCount; ++i)
+        if (key == kLadderProperties[i].key)
+            return i;
+    throw "not a ladder property";
+}
+
 // Switches that set an option directly, applied in this order after the columns.
 struct SOptionKey {
     int option;
-    const char* key;
+    int property;
 };
 
 constexpr SOptionKey kSwitchOptions[] = {
-    {21, "_ONECLICK_"},         {22, "_FIXHOGA_"},           {23, "_SHORTKEY_"},       {24, "_USESTOP_"},
-    {36, "_USEICON_"},          {39, "_USE_CENTERLINE_"},    {25, "_CONFIRM_ORDER_"},  {26, "_CONFIRM_STOPLIMIT_"},
-    {27, "_CONFRIM_OCO_"},      {28, "_CONFIRM_MIT_"},       {29, "_CONFIRM_JANSTOP_"}, {38, "_VALIDTYPE_"},
-    {32, "_BLACKHOGA_"},
+    {21, PropertyIndex("_ONECLICK_")},        {22, PropertyIndex("_FIXHOGA_")},
+    {23, PropertyIndex("_SHORTKEY_")},        {24, PropertyIndex("_USESTOP_")},
+    {36, PropertyIndex("_USEICON_")},         {39, PropertyIndex("_USE_CENTERLINE_")},
+    {25, PropertyIndex("_CONFIRM_ORDER_")},   {26, PropertyIndex("_CONFIRM_STOPLIMIT_")},
+    {27, PropertyIndex("_CONFRIM_OCO_")},     {28, PropertyIndex("_CONFIRM_MIT_")},
+    {29, PropertyIndex("_CONFIRM_JANSTOP_")}, {38, PropertyIndex("_VALIDTYPE_")},
+    {32, PropertyIndex("_BLACKHOGA_")},
 };
 
 // The four switches reported back to the screen.
-constexpr const char* kReportedKeys[] = {"_ONECLICK_", "_SHORTKEY_", "_FIXHOGA_", "_CONFIRM_ORDER_"};
+constexpr int kReportedProperties[] = {PropertyIndex("_ONECLICK_"), PropertyIndex("_SHORTKEY_"),
+                                       PropertyIndex("_FIXHOGA_"), PropertyIndex("_CONFIRM_ORDER_")};
 
 int PropertyNumber(const QString& text)
 {
@@ -91,46 +110,49 @@ void CGridManBase::ApplyProperties(CParseProperty* bag)
     ++m_nPropertyPasses;
     CParseProperty defaults;
     CParseProperty& source = bag ? *bag : defaults;
-    QHash<QString, QString> values;
-    for (const SLadderProperty& property : kLadderProperties) {
-        const QString key = QString::fromLatin1(property.key);
-        values.insert(key, source.GetValue(key, QString::fromLatin1(property.fallback)));
-    }
-    const auto number = [&values](const char* key) { return PropertyNumber(values.value(QString::fromLatin1(key))); };
+    // The values in the table's order: read once, then found by their place.
+    std::array<QString, kPropertyCount> values;
+    for (int i = 0; i < kPropertyCount; ++i)
+        values[i] = source.GetValue(QString::fromLatin1(kLadderProperties[i].key),
+                                    QString::fromLatin1(kLadderProperties[i].fallback));
+    const auto number = [&values](int property) { return PropertyNumber(values[property]); };
+    constexpr int kSavedCodes[] = {PropertyIndex("_SAVEJONGMOK1_"), PropertyIndex("_SAVEJONGMOK2_"),
+                                   PropertyIndex("_SAVEJONGMOK3_"), PropertyIndex("_SAVEJONGMOK4_"),
+                                   PropertyIndex("_SAVEJONGMOK5_"), PropertyIndex("_SAVEJONGMOK6_")};
     for (int i = 0; i < 6; ++i)
-        m_strSavedCode[i] = values.value(QStringLiteral("_SAVEJONGMOK%1_").arg(i + 1));
+        m_strSavedCode[i] = values[kSavedCodes[i]];
 
     if (CGridPanelBase* body = GetPanel(2)) {
-        body->SetColumnAttr(15, 0, number("_JANLINE_"));
-        body->SetColumnAttr(16, 0, number("_JANLINE_"));
-        SetOption(0, number("_COLOR_HIGHLOW_"));
-        SetOption(1, number("_COLOR_HIGHLOW_USE_"));
-        SetOption(2, number("_COLOR_CUR_"));
-        SetOption(3, number("_COLOR_CUR_USE_"));
-        SetOption(4, number("_FONT_INDEX_"));
+        body->SetColumnAttr(15, 0, number(PropertyIndex("_JANLINE_")));
+        body->SetColumnAttr(16, 0, number(PropertyIndex("_JANLINE_")));
+        SetOption(0, number(PropertyIndex("_COLOR_HIGHLOW_")));
+        SetOption(1, number(PropertyIndex("_COLOR_HIGHLOW_USE_")));
+        SetOption(2, number(PropertyIndex("_COLOR_CUR_")));
+        SetOption(3, number(PropertyIndex("_COLOR_CUR_USE_")));
+        SetOption(4, number(PropertyIndex("_FONT_INDEX_")));
         for (int kind = 0; kind <= 22; ++kind)
             body->SetColumnAttr(kind, 3, GetOption(4));
         if (CGridPanelBase* totals = GetPanel(4)) {
             totals->SetColumnAttr(15, 3, GetOption(4));
             totals->SetColumnAttr(16, 3, GetOption(4));
         }
-        SetOption(5, number("_FONT_BOLD_"));
+        SetOption(5, number(PropertyIndex("_FONT_BOLD_")));
         body->SetColumnAttr(PRICE_KIND, 4, GetOption(5));
-        m_nRowHeight = int(number("_CELL_HEIGHT_") * CMemoryImpl::m_fdpi);
+        m_nRowHeight = int(number(PropertyIndex("_CELL_HEIGHT_")) * CMemoryImpl::m_fdpi);
         if (m_pGrid)
             m_pGrid->SetGridRowHeight(m_nRowHeight);
-        SetOption(6, number("_MAESUDOCLR_"));
+        SetOption(6, number(PropertyIndex("_MAESUDOCLR_")));
         if (m_pHogaMan)
             m_pHogaMan->SetUseLevelColours(GetOption(6));
 
-        SetOption(8, number("_SHOWCOL_JAN_"));
-        SetOption(10, number("_SHOWCOL_GEON_"));
-        SetOption(11, number("_SHOWCOL_STOP_"));
+        SetOption(8, number(PropertyIndex("_SHOWCOL_JAN_")));
+        SetOption(10, number(PropertyIndex("_SHOWCOL_GEON_")));
+        SetOption(11, number(PropertyIndex("_SHOWCOL_STOP_")));
         // The remaining-quantity columns of stop orders are never shown.
         SetOption(12, 0);
-        SetOption(13, number("_SHOWCOL_JANGO_"));
-        SetOption(14, number("_SHOWCOL_X_"));
-        SetOption(15, number("_SHOWCOL_RATE_"));
+        SetOption(13, number(PropertyIndex("_SHOWCOL_JANGO_")));
+        SetOption(14, number(PropertyIndex("_SHOWCOL_X_")));
+        SetOption(15, number(PropertyIndex("_SHOWCOL_RATE_")));
         {
             const CHOGridBase::ColumnWidthBatch batch(m_pGrid);
             ShowColumns(16, 15, GetOption(8));
@@ -149,15 +171,15 @@ void CGridManBase::ApplyProperties(CParseProperty* bag)
         RecalcPanels();
 
         for (const SOptionKey& entry : kSwitchOptions)
-            SetOption(entry.option, number(entry.key));
+            SetOption(entry.option, number(entry.property));
         ColorPriceCells();
-        SetOptionV(30, number("_CURPRICEMODE_FIX_"));
-        SetOptionV(31, number("_CURPRICEMODE_DISPLAY_"));
+        SetOptionV(30, number(PropertyIndex("_CURPRICEMODE_FIX_")));
+        SetOptionV(31, number(PropertyIndex("_CURPRICEMODE_DISPLAY_")));
         UpdateDepth(0);
         UpdateDepth(1);
         if (m_pHogaMan)
             m_pHogaMan->SetRangeHighlight(GetOption(1));
-        SetOption(37, number("_KOFEXCODE_"));
+        SetOption(37, number(PropertyIndex("_KOFEXCODE_")));
         SetCodeMode(GetOption(37) ? 0 : -1);
         DistributeColumnWidths();
         ApplyColumns();
@@ -165,8 +187,8 @@ void CGridManBase::ApplyProperties(CParseProperty* bag)
     }
 
     CParseProperty report;
-    for (const char* key : kReportedKeys)
-        report.SetValue(QString::fromLatin1(key), values.value(QString::fromLatin1(key)));
+    for (const int property : kReportedProperties)
+        report.SetValue(QString::fromLatin1(kLadderProperties[property].key), values[property]);
     RaiseEvent(101, report.GetJson());
 }
 

@@ -353,15 +353,14 @@ void CGridPanelBase::SetColumnWidth(int column, int width)
         m_colWidth[column] = width;
     const bool batched = m_nColumnWidthBatch > 0;
     const auto widen = [&](int r) {
-        QVector<CDNCell_Base*>& row = m_rows[r];
+        // Read only: the cells change, not the lists holding them.
+        const QVector<CDNCell_Base*>& row = std::as_const(m_rows)[r];
         if (column < 0 || column >= row.size())
             return;
         const int delta = width - row[column]->Width();
         row[column]->SetWidth(width);
         if (batched) {
-            PendingShifts& pending = m_pendingShifts[r];
-            if (pending.shifts.size() < row.size())
-                pending.shifts.resize(row.size());
+            PendingShifts& pending = PendingShiftsOf(r, int(row.size()));
             pending.shifts[column] += delta;
             pending.first = pending.first < 0 ? column : std::min(pending.first, column);
             return;
@@ -383,13 +382,18 @@ void CGridPanelBase::EndColumnWidths()
     if (m_nColumnWidthBatch == 0 || --m_nColumnWidthBatch > 0)
         return;
     // Each cell moves by the width changes of the cells before it in its row; every cell
-    // from the first one set on is told once that it moved.
-    for (const auto& [r, pending] : m_pendingShifts) {
+    // from the first one set on is told once that it moved, row by row from the top.
+    std::sort(m_pendingShifts.begin(), m_pendingShifts.end(),
+              [](const PendingShifts& a, const PendingShifts& b) { return a.row < b.row; });
+    for (const PendingShifts& pending : m_pendingShifts)
+        m_pendingSlot[size_t(pending.row)] = 0;
+    for (const PendingShifts& pending : m_pendingShifts) {
+        const int r = pending.row;
         if (r >= m_rows.size())
             break;
         const int first = pending.first;
         const QVector<int>& shifts = pending.shifts;
-        QVector<CDNCell_Base*>& row = m_rows[r];
+        const QVector<CDNCell_Base*>& row = std::as_const(m_rows)[r];
         int shift = 0;
         for (int c = 0; c < row.size(); ++c) {
             if (shift != 0)
@@ -401,6 +405,21 @@ void CGridPanelBase::EndColumnWidths()
         }
     }
     m_pendingShifts.clear();
+}
+
+CGridPanelBase::PendingShifts& CGridPanelBase::PendingShiftsOf(int row, int columns)
+{
+    if (m_pendingSlot.size() <= size_t(row))
+        m_pendingSlot.resize(std::max(size_t(row) + 1, size_t(m_rows.size())), 0);
+    int& slot = m_pendingSlot[size_t(row)];
+    if (slot == 0) {
+        m_pendingShifts.push_back({row, {}, -1});
+        slot = int(m_pendingShifts.size());
+    }
+    PendingShifts& pending = m_pendingShifts[size_t(slot - 1)];
+    if (pending.shifts.size() < columns)
+        pending.shifts.resize(columns);
+    return pending;
 }
 
 void CGridPanelBase::SetRowHeight(int row, int height)

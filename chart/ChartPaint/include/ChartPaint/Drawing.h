@@ -88,6 +88,9 @@ public:
 
     // Lines and marks, with the current pen.
     void Line(QPainter* dc, int x1, int y1, int x2, int y2);
+    // The current position Line(dc, x1, y1, x2, y2) leaves, without drawing (a line that
+    // nothing of a partial redraw's part lies under).
+    void MovePastLine(QPainter* dc, int x1, int y1, int x2, int y2);
     void Line(QPainter* dc, CPoint p1, CPoint p2);
     void Line(QPainter* dc, const CRect& rect);
     void LineExtBoth(QPainter* dc, int x1, int y1, int x2, int y2);

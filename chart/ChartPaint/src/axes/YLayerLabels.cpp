@@ -313,9 +313,11 @@ void CYLayer::DrawLabels(YScale& s, int gridOnly, const std::vector<LastValueMar
             last->Flush();
         }
     };
-    // The pens of the runs are selected when a line of theirs is drawn: most lines of a
-    // partial redraw lie outside its part, and the grid's and the ticks' pens take turns at
-    // every label. The pen the loop would have left selected is selected at its end.
+    // The pens of the lines are selected when a line of theirs is drawn (wherever nothing
+    // else in the loop selects one: no depth, no bands): most lines of a partial redraw lie
+    // outside its part, and the grid's and the ticks' pens take turns at every label. The pen
+    // the loop would have left selected is selected at its end.
+    const bool deferred = depth == 0 && !bands;
     struct PenValues {
         int style, width;
         COLORREF color;
@@ -324,11 +326,11 @@ void CYLayer::DrawLabels(YScale& s, int gridOnly, const std::vector<LastValueMar
     std::optional<PenValues> wantedPen, selectedPen;
     const auto pen = [&](int style, int width, COLORREF color) {
         wantedPen = PenValues{style, width, color};
-        if (!batched)
+        if (!deferred)
             Objects().Pen(style, width, color);
     };
     const auto selectWanted = [&] {
-        if (batched && wantedPen && wantedPen != selectedPen) {
+        if (deferred && wantedPen && wantedPen != selectedPen) {
             Objects().Pen(wantedPen->style, wantedPen->width, wantedPen->color);
             selectedPen = wantedPen;
         }
@@ -347,15 +349,29 @@ void CYLayer::DrawLabels(YScale& s, int gridOnly, const std::vector<LastValueMar
         selectWanted();
         run.Line(x1, y1, x2, y2);
     };
+    // A line drawn on its own: one outside the part only moves the position on, as drawing
+    // it does.
+    const auto plainLine = [&](int x1, int y1, int x2, int y2) {
+        if (deferred) {
+            const int reach = std::max(wantedPen ? wantedPen->width : 1, 1) + 3;
+            if (OutsidePaintPart(dc, std::min(x1, x2) - reach, std::min(y1, y2) - reach, std::max(x1, x2) + reach,
+                                 std::max(y1, y2) + reach)) {
+                MovePastLine(dc, x1, y1, x2, y2);
+                return;
+            }
+            selectWanted();
+        }
+        Line(dc, x1, y1, x2, y2);
+    };
     const auto gridLine = [&](int x1, int y1, int x2, int y2) {
         if (!batched)
-            return Line(dc, x1, y1, x2, y2);
+            return plainLine(x1, y1, x2, y2);
         runLine(*gridRun, x1, y1, x2, y2);
         tickLast = false;
     };
     const auto tickLine = [&](int x1, int y1, int x2, int y2) {
         if (!batched)
-            return Line(dc, x1, y1, x2, y2);
+            return plainLine(x1, y1, x2, y2);
         runLine(*tickRun, x1, y1, x2, y2);
         tickLast = true;
     };
@@ -440,7 +456,7 @@ void CYLayer::DrawLabels(YScale& s, int gridOnly, const std::vector<LastValueMar
             if (m_nSide == 1 && !gridOnly)
                 tickLine(region.right, y, region.right + 4, y);
             else if (m_nSide == 0 && !(s.profileRows && label == QLatin1String("0")))
-                Line(dc, region.left - 4, y, region.left, y);
+                plainLine(region.left - 4, y, region.left, y);
         }
         if (depth > 0) {
             Objects().Pen(m_nGridStyle, m_nGridWidth, m_clrGrid);

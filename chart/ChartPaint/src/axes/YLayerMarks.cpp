@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -414,10 +415,24 @@ void CYLayer::DrawLayerFrame(QPainter* dc)
         return;
     const AxisPane& pane = *m_pPane;
     const CRect r = m_rcLayer;
+    const CRect region = pane.GetBasicBlockRegion(CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+    const int depth = Depth3D(region);
+    // A frame that nothing of a partial redraw's part lies under (a left axis beside a tick's
+    // strip) is not drawn: the painter is left with the pen of its last line and the position
+    // at that line's end, as drawing it leaves them.
+    constexpr int reach = 3;
+    const bool beside = depth == 0 && OutsidePaintPart(m_pDC, r.left - 1 - reach, r.top - reach, r.right + reach,
+                                                       r.bottom + 1 + reach);
     const int background = pane.GetBackGroundType();
-    if (background != 7 && background != 2)
+    if (background != 7 && background != 2 && !beside)
         FillSolidRect(m_pDC, CRect(r.left, r.top, r.right, r.bottom + 1), m_clrBack);
+    std::optional<COLORREF> lastPen;
     auto vertical = [&](int x, COLORREF color) {
+        if (beside) {
+            lastPen = color;
+            MovePastLine(m_pDC, x, r.top, x, r.bottom);
+            return;
+        }
         if (m_pMemDC && !dc)
             Objects().Pen(PS_SOLID, 1, color);
         else
@@ -431,8 +446,7 @@ void CYLayer::DrawLayerFrame(QPainter* dc)
         vertical(r.right, 0xD3D3D3);
         vertical(r.right - 1, 0x7F7F7F);
     }
-    const CRect region = pane.GetBasicBlockRegion(CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
-    if (const int depth = Depth3D(region)) {
+    if (depth) {
         const int edge = m_nSide == 1 ? region.left : r.right;
         const COLORREF colors[] = {0xD3D3D3, 0x7F7F7F};
         for (int shift = 0; shift < 2; ++shift) {
@@ -450,6 +464,12 @@ void CYLayer::DrawLayerFrame(QPainter* dc)
     }
     if (pane.GetFrameMargin() != 0 || pane.GetBlockArrange() != 0)
         vertical(m_nSide == 1 ? r.right : r.left, pane.GetBlockTextColor());
+    if (lastPen) {
+        if (m_pMemDC && !dc)
+            Objects().Pen(PS_SOLID, 1, *lastPen);
+        else
+            m_pDC->setPen(MakePen(PS_SOLID, 1, *lastPen));
+    }
 }
 
 void CYLayer::InitLabelWnds()

@@ -23,11 +23,15 @@ void Segment(QPainter* dc, int x1, int y1, int x2, int y2)
 }
 
 // A line from four integers: one of zero length is widened to the pixel right of its start.
+CPoint WidenedEnd(int x1, int y1, int x2, int y2)
+{
+    return std::abs(x1 - x2) < 1 && std::abs(y1 - y2) < 1 ? CPoint(x1 + 1, y2) : CPoint(x2, y2);
+}
+
 void WidenedSegment(QPainter* dc, int x1, int y1, int x2, int y2)
 {
-    if (std::abs(x1 - x2) < 1 && std::abs(y1 - y2) < 1)
-        x2 = x1 + 1;
-    Segment(dc, x1, y1, x2, y2);
+    const CPoint end = WidenedEnd(x1, y1, x2, y2);
+    Segment(dc, x1, y1, end.x, end.y);
 }
 
 // The segment's direction scaled so that its larger component is 10000 pixels.
@@ -54,6 +58,12 @@ void CDrawing::Line(QPainter* dc, int x1, int y1, int x2, int y2)
 {
     if (Usable(dc))
         WidenedSegment(dc, x1, y1, x2, y2);
+}
+
+void CDrawing::MovePastLine(QPainter* dc, int x1, int y1, int x2, int y2)
+{
+    if (Usable(dc))
+        StateOf(dc).position = WidenedEnd(x1, y1, x2, y2);
 }
 
 void CDrawing::Line(QPainter* dc, CPoint p1, CPoint p2)

@@ -156,10 +156,16 @@ QRegion CBasicBlock::LastBarPart()
                     steps.push_back({true, QRegion(TitlePart(*block, object->GetObjTitleRect())), {}});
         const CRect& row = block->m_rcRatioRow;
         if (!row.IsRectEmpty()) {
-            // The row at the block's top and at its bottom, a pixel around.
+            // The row, a pixel around, where the last drawing put it and where the close puts
+            // it now (at the block's top or its bottom): at a place it neither leaves nor takes
+            // the tick changes nothing.
             const int h = row.Height();
-            steps.push_back({true, QRegion(QRect(QPoint(row.left - 1, r.top + 1), QPoint(r.right, r.top + 3 + h))), {}});
-            steps.push_back({true, QRegion(QRect(QPoint(row.left - 1, r.bottom - 2 - h), QPoint(r.right, r.bottom))), {}});
+            const bool wasAtTop = row.top < (r.top + r.bottom) / 2;
+            const std::optional<bool> atTop = block->HighLowRatioRowAtTopNow();
+            if (wasAtTop || !atTop || *atTop)
+                steps.push_back({true, QRegion(QRect(QPoint(row.left - 1, r.top + 1), QPoint(r.right, r.top + 3 + h))), {}});
+            if (!wasAtTop || !atTop || !*atTop)
+                steps.push_back({true, QRegion(QRect(QPoint(row.left - 1, r.bottom - 2 - h), QPoint(r.right, r.bottom))), {}});
         }
     }
     // A tick mostly plans the pieces of one of the last few: their part is taken again.
@@ -261,6 +267,10 @@ bool CBasicBlock::DrawnWithin(const QRegion& part) const
             || !block->TitleRowAsPlanned() || !block->BackdropAsPlanned())
             return false;
     for (const CDrawBlock* block : m_DrawBlocks) {
+        // The ratio row, a pixel around, where the plan took it to be.
+        const CRect& row = block->m_rcRatioRow;
+        if (!row.IsRectEmpty() && !QRegion(row.ToQRect().adjusted(-1, -1, 1, 1)).subtracted(part).isEmpty())
+            return false;
         if (block->IsTitleRowPlanned())
             continue;
         for (const CObjectIndex* object : block->m_arrObject)

@@ -727,6 +727,10 @@ public:
     void DrawVertBaseLine(double value, COLORREF color, int style, int weight, int expand);
     // The HC, LC and LH ratio labels of the price object.
     void DrawHighLowRatio(CObjectIndex* price);
+    // The close the high-low ratio row is measured against, and whether the row stands at
+    // the block's top with it (none: the block's high and low are not measured, no row).
+    double HighLowRatioClose() const;
+    std::optional<bool> HighLowRatioRowAtTopNow() const;
     // The three label texts for high, low and close (close empty: not available).
     static QStringList HighLowRatioTexts(double high, double low, double close);
 
@@ -1177,6 +1181,16 @@ public:
     // drawing (series, kind, the range it is drawn against) and piece (first and last bar).
     mutable std::map<std::tuple<const void*, int, double, double>, std::unordered_map<long long, std::pair<int, int>>>
         m_PartPieceRows;
+    // The part's rectangles that reach the block, reach pixels around, cut to that box: the
+    // same for every drawing of a pass with the same reach, worked out once for a part.
+    struct PartRectsInBlock {
+        QRegion part;
+        CRect block;
+        int reach = 0;
+        std::vector<QRect> rects;
+    };
+    const std::vector<QRect>& PartRectsReaching(const QRegion& part, int reach) const;
+    mutable std::vector<PartRectsInBlock> m_PartRectsInBlock;
     // IndicaXCenter for the bars of one drawing: what every centre shares is worked out once.
     class IndicaCentres {
     public:

@@ -66,14 +66,8 @@ QStringList CDrawBlock::HighLowRatioTexts(double high, double low, double close)
     return HighLowRatioLabelTexts(high, low, close);
 }
 
-void CDrawBlock::DrawHighLowRatio(CObjectIndex* price)
+double CDrawBlock::HighLowRatioClose() const
 {
-    const double high = m_dHighValue;
-    const double low = m_dLowValue;
-    // The block keeps an unmeasured high as the empty value.
-    if (!m_pDC || !price || !price->GetObjElement(0) || high == CHART_UNSET_MAXIMUM || high == DBL_MAX ||
-        low == DBL_MAX)
-        return;
     const CPacketMemory* store = m_pBasicBlock->GetPacket(0);
     double close = DBL_MAX;
     if (store && m_pBasicBlock->GetEndIndex() >= 0) {
@@ -81,11 +75,27 @@ void CDrawBlock::DrawHighLowRatio(CObjectIndex* price)
         if (close == DBL_MAX && m_pBasicBlock->IsDrawEmptyData() == 1)
             close = store->GetLastAvailValue(PDT_CLOSE);
     }
+    return close;
+}
+
+std::optional<bool> CDrawBlock::HighLowRatioRowAtTopNow() const
+{
+    // The block keeps an unmeasured high as the empty value: no row then.
+    if (m_dHighValue == CHART_UNSET_MAXIMUM || m_dHighValue == DBL_MAX || m_dLowValue == DBL_MAX)
+        return std::nullopt;
+    return HighLowRatioRowAtTop(m_dHighValue, m_dLowValue, HighLowRatioClose());
+}
+
+void CDrawBlock::DrawHighLowRatio(CObjectIndex* price)
+{
+    const std::optional<bool> atTop = HighLowRatioRowAtTopNow();
+    if (!m_pDC || !price || !price->GetObjElement(0) || !atTop)
+        return;
     // At the block's top the row must stay clear of the title line drawn there later.
-    const bool atTop = HighLowRatioRowAtTop(high, low, close);
-    const CRect row = DrawHighLowRatioRow(*this, m_pDC, m_rcBlock, high, low, close,
+    const int titleRight = *atTop ? TitleFirstLineRight(m_pDC) : INT_MIN;
+    const CRect row = DrawHighLowRatioRow(*this, m_pDC, m_rcBlock, m_dHighValue, m_dLowValue, HighLowRatioClose(),
                                           {m_bShowHL1, m_bShowHL2, m_bShowHL3}, m_pBasicBlock->GetBlockTextColor(),
-                                          atTop ? TitleFirstLineRight(m_pDC) : INT_MIN);
+                                          titleRight);
     // The highest- and lowest-value labels drawn after the row keep clear of it.
     m_rcRatioRow = row;
 }

@@ -16,6 +16,27 @@ constexpr int PART_RUN_LINE_LEAD = 3;
 
 } // namespace
 
+const std::vector<QRect>& CDrawBlock::PartRectsReaching(const QRegion& part, int reach) const
+{
+    for (const PartRectsInBlock& kept : m_PartRectsInBlock)
+        if (kept.reach == reach && kept.block == m_rcBlock && kept.part == part)
+            return kept.rects;
+    // A pass's drawings ask with two or three reaches: the table is emptied when a new part
+    // comes (or, the block moved under the same part, when it holds more than a few).
+    if (!m_PartRectsInBlock.empty() && (m_PartRectsInBlock.front().part != part || m_PartRectsInBlock.size() >= 8))
+        m_PartRectsInBlock.clear();
+    PartRectsInBlock& made = m_PartRectsInBlock.emplace_back();
+    made.part = part;
+    made.block = m_rcBlock;
+    made.reach = reach;
+    const QRect block(QPoint(m_rcBlock.left - reach, m_rcBlock.top - reach),
+                      QPoint(m_rcBlock.right + reach, m_rcBlock.bottom + reach));
+    for (const QRect& rect : part)
+        if (rect.intersects(block))
+            made.rects.push_back(rect.intersected(block));
+    return made.rects;
+}
+
 std::vector<std::pair<int, int>> CDrawBlock::PartRunsReaching(
     const std::function<std::pair<int, int>(int, int)>& rows, int reach, bool line, const void* series, int kind,
     double max, double min) const
@@ -32,13 +53,7 @@ std::vector<std::pair<int, int>> CDrawBlock::PartRunsReaching(
     const long long x0 = CalcXPos(0, 0);
     const long long step = (long long)CalcXWidth(0) + 1;
     const auto leftOf = [&](long long k) -> long long { return fixed ? x0 + k * step : CalcXPos(int(k), 0); };
-    // The part's rectangles that reach the block.
-    std::vector<QRect> inBlock;
-    const QRect block(QPoint(m_rcBlock.left - reach, m_rcBlock.top - reach),
-                      QPoint(m_rcBlock.right + reach, m_rcBlock.bottom + reach));
-    for (const QRect& rect : part)
-        if (rect.intersects(block))
-            inBlock.push_back(rect.intersected(block));
+    const std::vector<QRect>& inBlock = PartRectsReaching(part, reach);
     // The rows of the bars a..b; those of a piece short of the newest bars (the line on
     // to b + 1 included) as measured before since the last full pass.
     auto& keptRows = m_PartPieceRows[std::make_tuple(series, kind, max, min)];

@@ -90,6 +90,7 @@ public:
     int RemoveProperty(const QString& name);
 
     CPropertyNode* FindProperty(const QString& name) const;
+    CPropertyNode* FindProperty(QStringView name) const;
     CPropertyNode* FindProperty(const CPropertyObject* child) const;
     // Appends a node holding the child (its kind kPropObject, its text the child's name);
     // with unique set an existing node of that child is kept instead. The node, or null.
@@ -98,8 +99,9 @@ public:
     int RemoveProperty(const CPropertyObject* child);
     int GetPropertyCnt() const { return int(m_nodes.size()); }
     CPropertyNode* GetPropertyAt(int index) const;
-    // The value properties as "NAME=text" lines, in their order (child objects left out).
-    QStringList ValueTexts() const;
+    // Appends the value properties to out as "NAME=text" lines, each ended by "\n", in their
+    // order (child objects left out).
+    void AppendValueTexts(QString& out) const;
     // Replaces every value property by those of the other object (children stay).
     void CopyValuesFrom(const CPropertyObject& other);
 

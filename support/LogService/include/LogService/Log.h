@@ -17,7 +17,8 @@
 //
 // Records go to the log file, one CR LF line per line of text, each byte transformed
 // (LogService/LogScramble.h), in UTF-8. A record is written when its level shares a bit
-// with the logging mask.
+// with the logging mask; while neither a file nor a real-time window is set it goes
+// nowhere and is not even formatted.
 class KAVRA_EXPORT CLog {
 public:
     enum Level {
@@ -65,8 +66,8 @@ public:
         if (!DropIfFiltered())
             Write(FormatPrintf(format, {CFormatArg(args)...}));
     }
-    // True (and the pending SetInfo used up) when the mask filters the next record out,
-    // so that its text is not even formatted.
+    // True (and the pending SetInfo used up) when the mask filters the next record out or
+    // no file nor real-time window would take it, so that its text is not even formatted.
     static bool DropIfFiltered();
     // One record with the text as it stands (no format).
     static void Write(const QString& text);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class CDNCell_Base;
 class CDNCellClass;
@@ -246,12 +247,17 @@ protected:
     // cells of the row have yet to follow, and the first column set (-1: none).
     int m_nColumnWidthBatch = 0;
     // The width changes a batch of column widths left for each row it reached (a panel
-    // whose rows are made on demand reaches only the rows made), by row.
+    // whose rows are made on demand reaches only the rows made), in the order the rows were
+    // first reached; m_pendingSlot holds each row's place in that list plus one (0: none),
+    // and stays all 0 between batches.
     struct PendingShifts {
+        int row = 0;
         QVector<int> shifts;
         int first = -1;
     };
-    std::map<int, PendingShifts> m_pendingShifts;
+    PendingShifts& PendingShiftsOf(int row, int columns);
+    std::vector<PendingShifts> m_pendingShifts;
+    std::vector<int> m_pendingSlot;
     int m_nPanel = -1;
     CHOGridBase* m_pGrid = nullptr;
     IGridWindowManager* m_pGridMan = nullptr;
