@@ -561,8 +561,9 @@ public:
     // The partial redraw of a tick on the last bar (BasicBlockLastBarPart.cpp). What the
     // picture outside the tick's part depends on: the view, the blocks' places, scales, title
     // rows, highs and lows and the label rows they keep. Equal before and after a tick's
-    // drawing, the rest of the picture is still the full redraw's.
-    std::vector<double> LastBarPartKey() const;
+    // drawing, the rest of the picture is still the full redraw's. Written into key, whose
+    // memory a tick takes again.
+    void LastBarPartKey(std::vector<double>& key) const;
     // The pixels a tick on the last bar can change (logical coordinates of the memory DC):
     // from the bar before the last to the value area's right edge over the pane's whole
     // height (the last bars), of the right value axes only the rows whose last-value marks

@@ -505,4 +505,6 @@ private:
     bool m_bLastBarPartReady = false;
     int m_nLastBarPartDraws = 0;
     std::vector<double> m_LastBarPartKey;
+    // The key a tick finds before and after its drawing.
+    std::vector<double> m_LastBarPartKeyNow;
 };

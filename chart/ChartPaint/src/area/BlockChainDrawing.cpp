@@ -65,7 +65,7 @@ void CBlockChain::DrawBlockChain(ENDataParsingType parsing)
         pane.InitANALSelected();
     pane.SetFirstRealFastDraw(0);
     pane.DrawBasicBlock(ENDataParsingType(0));
-    m_LastBarPartKey = pane.LastBarPartKey();
+    pane.LastBarPartKey(m_LastBarPartKey);
     m_bLastBarPartReady = m_pMemDC && m_pMemDC->GetDibCDC();
     CopyToMemDC();
     if (!(pane.IsMouseTraceDrawStart() && pane.IsMouseRegionMoveStart()))
@@ -87,8 +87,8 @@ bool CBlockChain::DrawLastBarPart()
     if (!m_bLastBarPartReady || !dib || !dib->isActive() || pane.IsAnalysisChart() || pane.IsANALSelected() == 1 ||
         pane.HasWindowOverlay())
         return false;
-    const std::vector<double> before = pane.LastBarPartKey();
-    if (before != m_LastBarPartKey)
+    pane.LastBarPartKey(m_LastBarPartKeyNow);
+    if (m_LastBarPartKeyNow != m_LastBarPartKey)
         return false;
     const QRegion part = pane.LastBarPart();
     if (part.isEmpty())
@@ -109,7 +109,8 @@ bool CBlockChain::DrawLastBarPart()
     // A tick that moved a scale, a high or low, a title or a label row changed pixels
     // outside the part: the full redraw follows.
     m_bLastBarPartReady = false;
-    if (pane.LastBarPartKey() != before || !pane.DrawnWithin(part))
+    pane.LastBarPartKey(m_LastBarPartKeyNow);
+    if (m_LastBarPartKeyNow != m_LastBarPartKey || !pane.DrawnWithin(part))
         return false;
     m_bLastBarPartReady = true;
     ++m_nLastBarPartDraws;

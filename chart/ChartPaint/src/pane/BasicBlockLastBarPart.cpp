@@ -36,9 +36,9 @@ QRect TitlePart(const CDrawBlock& block, const CRect& title)
 
 } // namespace
 
-std::vector<double> CBasicBlock::LastBarPartKey() const
+void CBasicBlock::LastBarPartKey(std::vector<double>& key) const
 {
-    std::vector<double> key;
+    key.clear();
     // About a hundred numbers a block: taken once, not grown step by step.
     key.reserve(32 + 128 * size_t(m_DrawBlocks.size()));
     key.insert(key.end(), {double(m_StartIndex), double(m_EndIndex), double(m_PacketTotSize), double(m_PacketViewSize),
@@ -81,7 +81,6 @@ std::vector<double> CBasicBlock::LastBarPartKey() const
                     double(b.m_nEtcLowIndex), b.m_dLeftValMax, b.m_dLeftValMin, b.m_dUnitPixelValue, b.m_dBarWidth,
                     b.GetYMaxValue(), b.GetYMinValue()});
     }
-    return key;
 }
 
 namespace {

@@ -68,3 +68,14 @@ void BlockBackdrop::Restore(QImage& picture, const QRegion& region) const
                         m_pixels.constScanLine(y - m_box.top()) + size_t(rect.left() - m_box.left()) * 4, bytes);
     }
 }
+
+QRegion BlockBackdrop::LeftOver(const QRegion& part, const QRect& box, const QRegion& use, const QRegion& apart)
+{
+    return m_leftOver.Of([&] { return part.intersected(box).subtracted(use).subtracted(apart); }, part, box, use, apart);
+}
+
+QRegion BlockBackdrop::Held(const QRegion& part, QPoint offset, const QRegion& apart)
+{
+    return m_held.Of([&] { return part.intersected(m_kept.translated(-offset)).subtracted(apart); }, part, m_kept, offset,
+                     apart);
+}

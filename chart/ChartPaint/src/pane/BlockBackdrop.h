@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QRegion>
 
+#include <tuple>
 #include <vector>
 
 // Pixels of a block's strip at the newest bars as its drawing left them just before the right
@@ -38,6 +39,11 @@ public:
     // Whether the kept pixels can be written into this picture: its size and format.
     bool Fits(const QImage& picture) const;
 
+    // What of part (logical pixels, offset from the device's) the kept pixels hold, less apart.
+    QRegion Held(const QRegion& part, QPoint offset, const QRegion& apart);
+    // What of part (device pixels) within box lies outside both use and apart (mostly nothing).
+    QRegion LeftOver(const QRegion& part, const QRect& box, const QRegion& use, const QRegion& apart);
+
     const QRect& Box() const { return m_box; }
     const QRegion& Kept() const { return m_kept; }
     const Labels& LabelsDrawn() const { return m_labels; }
@@ -47,6 +53,29 @@ private:
     QImage m_pixels;
     QRegion m_kept;
     Labels m_labels;
+    // The region worked out from the inputs, taken again while they are the last ones asked
+    // for: the ticks of a live chart ask the same of the same part.
+    template <typename... Inputs>
+    class Remembered {
+    public:
+        template <typename Make>
+        const QRegion& Of(const Make& make, const Inputs&... inputs)
+        {
+            if (!m_valid || m_inputs != std::tie(inputs...)) {
+                m_inputs = std::tuple<Inputs...>(inputs...);
+                m_region = make();
+                m_valid = true;
+            }
+            return m_region;
+        }
+
+    private:
+        std::tuple<Inputs...> m_inputs;
+        QRegion m_region;
+        bool m_valid = false;
+    };
+    Remembered<QRegion, QRegion, QPoint, QRegion> m_held;
+    Remembered<QRegion, QRect, QRegion, QRegion> m_leftOver;
     QSize m_pictureSize;
     QImage::Format m_pictureFormat = QImage::Format_Invalid;
 };

@@ -104,7 +104,7 @@ QRegion CDrawBlock::PlanBackdrop(const QRegion& part)
         || axis->PlannedFont() != kept.font || axis->PlannedFont().resolveMask() != kept.font.resolveMask())
         return {};
     m_BackdropApart = LabelRowsApart(axis->PlannedMarks());
-    m_BackdropUse = part.intersected(m_pBackdrop->Kept().translated(-offset)).subtracted(m_BackdropApart);
+    m_BackdropUse = m_pBackdrop->Held(part, offset, m_BackdropApart);
     return m_BackdropUse;
 }
 
@@ -147,6 +147,7 @@ void CDrawBlock::BeforeRightAxisMarks(const std::vector<LastValueMark>& marks, b
         backdrop.Begin(box.translated(offset), *picture, std::move(labels));
         m_BackdropApart = QRegion();
     }
-    backdrop.Keep(*picture,
-                  pane.GetPartRegion().intersected(box).subtracted(m_BackdropUse).subtracted(m_BackdropApart).translated(offset));
+    const QRegion left = backdrop.LeftOver(pane.GetPartRegion(), box, m_BackdropUse, m_BackdropApart);
+    if (!left.isEmpty())
+        backdrop.Keep(*picture, left.translated(offset));
 }

@@ -335,7 +335,9 @@ void CDrawBlock::DrawMaxMinData(double dMax, double dMin, double dHigh, double d
             SetTextColor(m_pDC, kHighestColour);
             if (p.shown && !OutsidePart(p.text, label))
                 DrawTextW(m_pDC, p.text, &label, 4);
-                m_MarkLabels.push_back(label);
+            // Its place is kept whether its text was drawn or left outside the part: a tick's
+            // key compares it.
+            m_MarkLabels.push_back(label);
         }
     }
     if (dLow >= dMin) {
@@ -364,7 +366,9 @@ void CDrawBlock::DrawMaxMinData(double dMax, double dMin, double dHigh, double d
             label.right = m_rcBlock.right;
             if (p.shown && !OutsidePart(p.text, label))
                 DrawTextW(m_pDC, p.text, &label, 4);
-                m_MarkLabels.push_back(label);
+            // Its place is kept whether its text was drawn or left outside the part: a tick's
+            // key compares it.
+            m_MarkLabels.push_back(label);
         }
     }
 }
