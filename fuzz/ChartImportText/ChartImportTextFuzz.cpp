@@ -14,6 +14,7 @@
 #include "ChartKernel/PacketMemory.h"
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/BlockChain.h"
+#include "ChartPaint/ToolSettings.h"
 
 #include <QTemporaryDir>
 
@@ -130,6 +131,12 @@ struct ImportRun {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    // A new block's base line tool takes its settings from one reading of the files for the
+    // process: nothing here writes them, so each input reads what a reading of its own would
+    // (the user's and the system's settings file looked for again by every block were a third
+    // of an input's time).
+    static const ANALToolSettingsReading* const settingsReading = new ANALToolSettingsReading;
+    (void)settingsReading;
     const QString text = CBlockChain::DecodeImportText(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     // One of the seven ways an input, as the bytes' sum picks it.
     unsigned sum = 0;

@@ -6,7 +6,8 @@
 // table's lines beside the bars it had (none when the table replaced them); a second chart
 // area importing the same bytes ends with the same bars. One of the six ways an input; the
 // areas of a way are kept for its next input: a refused table leaves them as made, any other
-// is taken back (the bars as made again, checked), and a rebuilt chart's are made anew.
+// is taken back (the bars as made again, checked; a rebuilt chart's first blocks made again),
+// and an area the way back does not reach (another price kind) is made anew.
 // Seeds: the sample charts' CSV files and code page 949 texts.
 #include "FuzzPathFiles.h"
 
@@ -73,11 +74,18 @@ QByteArray UserImportBars(CBasicBlock& pane)
 }
 
 // The chart folders a chart window gives its area: the pane's settings files and a series'
-// logic file are looked up there (none is found), not at the top of the disk.
+// logic file are looked up there (none is found), not at the top of the disk. The folders
+// hold an empty "MainProperty.inf", as an installation holds its file: every new area reads
+// it (its defaults, as a missing one gives) instead of looking through the folder for a
+// name of another case.
 const QString& UserImportFolders()
 {
     static const QTemporaryDir folders;
-    static const QString path = folders.path();
+    static const QString path = [] {
+        QFile settings(folders.path() + QStringLiteral("/MainProperty.inf"));
+        FUZZ_CHECK(settings.open(QIODevice::WriteOnly));
+        return folders.path();
+    }();
     return path;
 }
 
@@ -133,8 +141,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // would (the files a missing one is looked for in were most of the readings' time).
     static const ANALToolSettingsReading* const settingsReading = new ANALToolSettingsReading;
     (void)settingsReading;
-    FuzzWriteInput(kUserImportFilePath(), bytes);
-    const int lines = int(CBlockChain::DecodeImportText(bytes).count(QStringLiteral("\r\n")));
+    static const FuzzInputFile* const table = new FuzzInputFile(kUserImportFilePath());
+    table->Write(bytes);
+    // The table's lines counted in its bytes up to the first 0 byte: code page 949 takes no
+    // CR or LF into a two-byte letter, so the text the area reads has as many.
+    const qsizetype end = bytes.indexOf('\0');
+    const int lines = int(bytes.left(end < 0 ? bytes.size() : end).count("\r\n"));
     // One way of importing an input, as the bytes' sum picks it.
     unsigned sum = 0;
     for (std::size_t i = 0; i < size; ++i)

@@ -139,6 +139,13 @@ const KoreanTables& koreanTables()
     return tables;
 }
 
+// Four bytes in the low half of a little-endian word as four UTF-16 units of the same values.
+constexpr quint64 widenFour(quint64 bytes)
+{
+    bytes = (bytes | (bytes << 16)) & 0x0000FFFF0000FFFFULL;
+    return (bytes | (bytes << 8)) & 0x00FF00FF00FF00FFULL;
+}
+
 Decoded decodeKorean(const char* src, qsizetype len)
 {
     const KoreanTables& tables = koreanTables();
@@ -148,20 +155,36 @@ Decoded decodeKorean(const char* src, qsizetype len)
     out.text.resize(len);
     char16_t* text = reinterpret_cast<char16_t*>(out.text.data());
     qsizetype n = 0;
-    for (qsizetype i = 0; i < len; ++i) {
+    qsizetype i = 0;
+    while (i < len) {
+        // Eight ASCII bytes are taken at once, one test for the eight and each half widened
+        // to four UTF-16 units in a register (tables and texts are mostly ASCII).
+        if (std::endian::native == std::endian::little && len - i >= 8) {
+            quint64 word;
+            std::memcpy(&word, src + i, sizeof word);
+            if ((word & 0x8080808080808080ULL) == 0) {
+                const quint64 units[2] = {widenFour(word & 0xFFFFFFFFULL), widenFour(word >> 32)};
+                std::memcpy(text + n, units, sizeof units);
+                n += 8;
+                i += 8;
+                continue;
+            }
+        }
         const uchar b = uchar(src[i]);
         if (b < 0x80) {
             text[n++] = char16_t(b);
+            ++i;
             continue;
         }
         const char16_t c = i + 1 < len ? tables.lookup(b, uchar(src[i + 1])) : 0;
         if (c) {
             text[n++] = c;
-            ++i;
+            i += 2;
         } else {
             // The bad byte alone is replaced; the next one starts afresh.
             text[n++] = kReplacement;
             out.invalid = true;
+            ++i;
         }
     }
     out.text.truncate(n);

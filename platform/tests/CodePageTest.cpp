@@ -138,6 +138,8 @@ TEST(CodePage, TextsMatchPythonBothWays)
         {"한글 테스트 123", 949, "cp949"},
         {"가€漢字®", 949, "cp949"},
         {"ASCII only\t~\\", 949, "cp949"},
+        // Letters before, on and after eight-byte runs of ASCII.
+        {"abcdefg한hijklmnop글qrstuvwxyz01234567,89", 949, "cp949"},
         {"Ω é ñ 𝄞 ☃", 949, "cp949"},        // characters that 949 lacks become "?"
         {"Grüße, Đà Nẵng", 1258, "cp1258"}, // "ẵ" is not in the page as one character
         {"한글😀", CP_UTF8, "utf-8"},
@@ -192,6 +194,8 @@ TEST(CodePage, InvalidBytesBecomeReplacementLikePython)
         QByteArray("a\xFF b"),
         QByteArray("\xC7\xD1\xB1"),  // a syllable and a truncated one
         QByteArray("\xA2\xE8z"),     // a pair the page leaves undefined
+        QByteArray("abcdefgh\xB0"),                 // a lead byte at the end after eight ASCII bytes
+        QByteArray("abcdefg\xB0" "12345678\xC7\xD1"), // a lead byte before eight ASCII bytes
     };
     QList<QPair<QByteArray, QString>> request;
     for (const QByteArray& input : inputs)
@@ -202,8 +206,8 @@ TEST(CodePage, InvalidBytesBecomeReplacementLikePython)
         const QByteArray& input = inputs[i];
         SCOPED_TRACE(hex(input));
         EXPECT_EQ(FromAnsi(input, 949), expected[i]);
-        WCHAR wide[16];
-        EXPECT_EQ(MultiByteToWideChar(949, MB_ERR_INVALID_CHARS, input.constData(), int(input.size()), wide, 16), 0);
+        WCHAR wide[32];
+        EXPECT_EQ(MultiByteToWideChar(949, MB_ERR_INVALID_CHARS, input.constData(), int(input.size()), wide, 32), 0);
     }
 }
 

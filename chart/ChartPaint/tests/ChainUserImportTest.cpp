@@ -147,7 +147,8 @@ TEST(ChainUserImport, IndicatorImportsAddASeriesBesideThePrice)
 }
 
 // What an area's import leaves: the bars of the main series, the blocks, the import kind,
-// the close sign, previous close and price notation the rows set, and the chart's setting
+// the close sign, previous close, price notation and compare scale the rows and the header's
+// blocks set, and the chart's setting
 // (its panes and their objects) in the record's full form.
 QByteArray ImportedState(ImportArea& area)
 {
@@ -155,7 +156,8 @@ QByteArray ImportedState(ImportArea& area)
     QByteArray state = QByteArray::number(pane.GetBlockCount()) + '|' + QByteArray::number(pane.GetImportEventType())
                      + '|' + QByteArray::number(pane.GetPriceKind()) + '|' + QByteArray::number(pane.GetCloseSignType())
                      + '|' + QByteArray::number(pane.GetPrevClose()) + '|'
-                     + QByteArray::number(pane.GetPacketFloatingPoint()) + '|';
+                     + QByteArray::number(pane.GetPacketFloatingPoint()) + '|'
+                     + QByteArray::number(pane.GetCompareScale()) + '|';
     const CPacketMemory& main = area.Main();
     for (int i = 0; i < main.GetPacketSize(); ++i) {
         const tagPacketCoreData row = main.GetBasic(i);
@@ -224,7 +226,7 @@ TEST(ChainUserImport, AnImportTakenBackLeavesTheAreaAsItWasMade)
     // taken back: the area is as it was made, and takes the next table as a new one does.
     struct Row {
         const char* what;
-        int importKind;  // 0 the chart's own data, 2 an indicator
+        int importKind;  // 0 the chart's own data, 1 a rebuilt chart, 2 an indicator
         QString content; // a text
     };
     const QString closes = QStringLiteral("일시\t종가\r\n20240104\t7\r\n20240105\t8\r\n");
@@ -235,6 +237,9 @@ TEST(ChainUserImport, AnImportTakenBackLeavesTheAreaAsItWasMade)
         {"bars of 32nds (the price notation set)", 0,
          QStringLiteral("일시\t시가\t고가\t저가\t종가\r\n20240104\t1`2\t1`3\t1`1\t1`2.5\r\n")},
         {"an indicator's block", 2, closes},
+        // The header's blocks: a price block (its compare scale set) and a user series' block.
+        {"a chart rebuilt from the header's blocks", 1,
+         QStringLiteral("[일시]\t시가\t고가\t저가\t종가[값]<값>\r\n20240104\t5\t6\t4\t5\t9\r\n")},
     };
     const QString next = QStringLiteral("일시,시가,고가,저가,종가\r\n20240110,5,6,4,5\r\n");
     for (const Row& row : rows) {
@@ -264,14 +269,16 @@ TEST(ChainUserImport, AnImportTakenBackLeavesTheAreaAsItWasMade)
     }
 }
 
-TEST(ChainUserImport, ARebuiltChartIsNotTakenBack)
+TEST(ChainUserImport, AnotherPriceKindIsNotTakenBack)
 {
-    // A table that rebuilds the chart makes its blocks anew: only a new area equals the old.
+    // A table of closes and changes alone makes the chart a line of closes, whose objects are
+    // made anew: only a new area equals the old.
     ImportArea area;
     ASSERT_EQ(area.host.Chain().MakeUserDataChart(QString(), Table(QStringLiteral("\t")), 1), 1);
-    area.host.Pane().SetImportEventType(1);
+    const int kind = area.host.Pane().GetPriceKind();
     const CBlockChain::UserImportMark mark = area.host.Chain().MarkUserImport();
-    EXPECT_EQ(area.host.Chain().MakeUserDataChart(QString(), Table(QStringLiteral("\t")), 1), 1);
+    EXPECT_EQ(area.host.Chain().MakeUserDataChart(QString(), QStringLiteral("일시\t종가\t대비\r\n20240104\t7\t1\r\n"), 1), 1);
+    ASSERT_NE(area.host.Pane().GetPriceKind(), kind);
     EXPECT_FALSE(area.host.Chain().TakeBackUserImport(mark));
 }
 

@@ -72,6 +72,14 @@ struct ImportChart {
         EXPECT_TRUE(run.ok()) << run.err.toStdString();
         return path;
     }
+    // A chart of one bar, its next import through the wizard as an indicator.
+    int OneBarBeforeTheWizard()
+    {
+        const int made = host.Chain().MakeUserDataChart(QString(), QStringLiteral("일시\t종가\r\n20240102\t1\r\n"), 1);
+        host.Pane().SetDataImportSelect(1);
+        host.Pane().SetImportEventType(2);
+        return made;
+    }
     int Records() { return host.Pane().GetPacket(ENPacketMemoryType(0))->GetPacketSize(); }
     double LastClose() { return host.Pane().GetPacket(ENPacketMemoryType(0))->GetLastValue(PDT_CLOSE); }
 
@@ -147,10 +155,8 @@ TEST(UserImport, ACp949FileThroughTheWizard)
         SCOPED_TRACE(row.what);
         ImportChart chart;
         CBasicBlock& pane = chart.host.Pane();
-        ASSERT_EQ(chart.host.Chain().MakeUserDataChart(QString(), Rows({QStringLiteral("일시\t종가"), QStringLiteral("20240102\t1")}), 1), 1);
+        ASSERT_EQ(chart.OneBarBeforeTheWizard(), 1);
         const int blocks = pane.GetBlockCount();
-        pane.SetDataImportSelect(1);
-        pane.SetImportEventType(2);
         chart.wizard.answer = {QStringLiteral("종가"), QStringLiteral(","), QStringLiteral("내 데이터"), QStringLiteral("일시"),
                                QStringLiteral("시간"), 0, row.kind};
         const QString path = chart.Cp949File(QStringLiteral("내 자료.csv"), table);
@@ -214,9 +220,7 @@ TEST(UserImport, ACancelledOrIncompleteWizardChangesNothing)
         SCOPED_TRACE(row.what);
         ImportChart chart;
         CBasicBlock& pane = chart.host.Pane();
-        ASSERT_EQ(chart.host.Chain().MakeUserDataChart(QString(), Rows({QStringLiteral("일시\t종가"), QStringLiteral("20240102\t1")}), 1), 1);
-        pane.SetDataImportSelect(1);
-        pane.SetImportEventType(2);
+        ASSERT_EQ(chart.OneBarBeforeTheWizard(), 1);
         if (!row.withFactory)
             SetChartDialogFactory(nullptr);
         chart.wizard.result = row.result;
@@ -232,7 +236,27 @@ TEST(UserImport, ACancelledOrIncompleteWizardChangesNothing)
     }
 }
 
-bool FailingRead(const QString&, QString&, QString& error)
+TEST(UserImport, AWizardColumnTheHeaderLacksAddsNoSeries)
+{
+    // The wizard named a value column the file's header does not hold.
+    for (const int kind : {2, 3}) {
+        SCOPED_TRACE(kind == 2 ? "an indicator" : "a compared series");
+        ImportChart chart;
+        CBasicBlock& pane = chart.host.Pane();
+        ASSERT_EQ(chart.OneBarBeforeTheWizard(), 1);
+        const int blocks = pane.GetBlockCount();
+        chart.wizard.answer = {QStringLiteral("시가"), QStringLiteral(","), QStringLiteral("A"), {}, {}, 0, kind};
+        const QString path = chart.Cp949File(QStringLiteral("t.csv"), Rows({QStringLiteral("일시,종가"), QStringLiteral("20240103,9")}));
+        EXPECT_EQ(chart.host.Chain().MakeUserDataChart(path, QString(), 0), 0);
+        EXPECT_EQ(pane.GetBlockCount(), blocks);
+        int block = -1, object = -1;
+        EXPECT_EQ(pane.GetUserDataPacket(QStringLiteral("A"), block, object), -1);
+        EXPECT_EQ(chart.Records(), 1);
+        EXPECT_EQ(chart.LastClose(), 1);
+    }
+}
+
+bool FailingRead(QFile&, QString&, QString& error)
 {
     error = QStringLiteral("Input/output error");
     return false;

@@ -438,6 +438,9 @@ public:
 
     // Set-up and layout (BasicBlock.cpp).
     void InitBasicBlock(HWND parent);
+    // A new pane's blocks: the price block (with its issue and swing marks), the volume block
+    // and the special-chart block when there is none.
+    void MakeFirstBlocks();
     void SetBlockRegion(const CRect& pane, const CRect& plotting);
 
     // Blocks (BasicBlockBlocks.cpp).

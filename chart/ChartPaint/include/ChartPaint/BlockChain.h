@@ -22,6 +22,7 @@ class CProperty_ANAL;
 class CProperty_BASE;
 class CProperty_YLAYER;
 class CTitleTipEx;
+class QFile;
 class QImage;
 class QPainter;
 class QScrollBar;
@@ -219,9 +220,9 @@ public:
     // done); 0 for a missing or unreadable file, a table without a line, and a wizard
     // cancelled or left incomplete.
     int MakeUserDataChart(const QString& strPath, const QString& strData, int eType);
-    // How a table file is read whole: (path, text, error) -> false when it cannot be. Tests
-    // set one that fails to reach the line-by-line read.
-    using TableReader = bool (*)(const QString& path, QString& text, QString& error);
+    // How an opened table file is read whole: (file, text, error) -> false when it cannot be.
+    // Tests set one that fails to reach the line-by-line read.
+    using TableReader = bool (*)(QFile& file, QString& text, QString& error);
     static TableReader& ImportTableReader();
     // The first of the separators above the header line holds; fallback when it holds none.
     static QString ImportSeparator(const QString& header, const QString& fallback);
@@ -229,11 +230,12 @@ public:
     static QString DecodeImportText(QByteArray bytes);
     // What an import may change of the area, kept before it (MarkUserImport), and the way back
     // to it (TakeBackUserImport) from an import that only added to the chart or replaced its
-    // bars (which also clears the feed's day values: an area no feed filled holds none): the
-    // bars, the blocks an indicator added, the compared series, the close sign, previous close
+    // bars or rebuilt the chart (which also clears the feed's day values: an area no feed
+    // filled holds none): the bars, the blocks an indicator added or a rebuilt chart made (the
+    // pane's first blocks made again), the compared series, the close sign, previous close
     // and price notation the rows set, the import settings the wizard set. False for an import
-    // that went further (a chart rebuilt from the table, another price kind, a series the area
-    // held before), whose area only a new one equals. A test seam: the import fuzz target's
+    // that went further (another price kind, a special chart, a series the area held before),
+    // whose area only a new one equals. A test seam: the import fuzz target's
     // way back to its areas' set-up; the product keeps what a user imported until the user
     // changes the chart.
     struct UserImportMark {
@@ -242,7 +244,7 @@ public:
         ENPriceKindType priceKind = 0;
         int analysis = 0;
         double prevClose = 0.0;
-        int closeSign = -1, floatingPoint = 0, compareAligned = 0;
+        int closeSign = -1, floatingPoint = 0, compareAligned = 0, compareScale = -1;
         int importSelect = 0, importKind = 0;
     };
     UserImportMark MarkUserImport() const; // test seam

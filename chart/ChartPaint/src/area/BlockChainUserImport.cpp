@@ -26,14 +26,9 @@ namespace {
 
 const QString kImportLineEnd = QStringLiteral("\r\n");
 
-// The file's text; false with the reason when it cannot be read.
-bool ReadTableFile(const QString& path, QString& text, QString& error)
+// The opened file's text; false with the reason when it cannot be read.
+bool ReadTableFile(QFile& file, QString& text, QString& error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString();
-        return false;
-    }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         error = file.errorString();
@@ -61,6 +56,23 @@ bool ReadTableLines(const QString& path, QStringList& lines, QString& error)
         lines << CBlockChain::DecodeImportText(line);
     }
     return true;
+}
+
+// The text's first count lines as its split at the line ends gives them (the text after the
+// last line end the last), without splitting the rest.
+QStringList FirstImportLines(const QString& text, int count)
+{
+    QStringList head;
+    for (qsizetype from = 0; head.size() < count;) {
+        const qsizetype end = text.indexOf(kImportLineEnd, from);
+        if (end < 0) {
+            head << text.mid(from);
+            break;
+        }
+        head << text.mid(from, end - from);
+        from = end + kImportLineEnd.size();
+    }
+    return head;
 }
 
 } // namespace
@@ -116,6 +128,7 @@ CBlockChain::UserImportMark CBlockChain::MarkUserImport() const
     mark.prevClose = pane->GetPrevClose();
     mark.floatingPoint = pane->GetPacketFloatingPoint();
     mark.compareAligned = pane->IsCompareAligned();
+    mark.compareScale = pane->GetCompareScale();
     mark.importSelect = pane->IsDataImportSelect();
     mark.importKind = pane->GetImportEventType();
     return mark;
@@ -125,10 +138,19 @@ bool CBlockChain::TakeBackUserImport(const UserImportMark& mark)
 {
     CBasicBlock* pane = m_pBasicBlock;
     CPacketMemory* main = pane ? pane->GetPacket(ENPacketMemoryType(0)) : nullptr;
-    // A rebuilt chart's blocks (import kind 1) and another price kind's objects are made anew
-    // from the table, not added.
-    if (!main || pane->GetImportEventType() == 1 || mark.importKind == 1 || pane->GetPriceKind() != mark.priceKind
-        || pane->IsAnalysisChart() != mark.analysis || pane->GetBlockCount() < mark.blocks)
+    // Another price kind's objects are made anew from the table, not added.
+    if (!main || pane->GetPriceKind() != mark.priceKind || pane->IsAnalysisChart() != mark.analysis)
+        return false;
+    if (pane->GetImportEventType() == 1 || mark.importKind == 1) {
+        // A rebuilt chart's blocks (import kind 1) were made from the table's header: they go,
+        // and the pane's first blocks are made again at the compare scale they were made at.
+        if (mark.analysis)
+            return false;
+        pane->DeleteBasicBlockAll(0, 0);
+        pane->SetCompareScale(mark.compareScale);
+        pane->MakeFirstBlocks();
+    }
+    if (pane->GetBlockCount() < mark.blocks)
         return false;
     // An indicator's series comes in a block of its own after the chart's.
     while (pane->GetBlockCount() > mark.blocks)
@@ -164,15 +186,17 @@ int CBlockChain::MakeUserDataChart(const QString& strPath, const QString& strDat
         const QString file = ResolvePath(strPath);
         if (!QFileInfo(file).isFile())
             return 0;
-        QFile probe(file);
-        if (!probe.open(QIODevice::ReadOnly)) {
-            AfxMessageBox(QStringLiteral("%1\n%2").arg(strPath, probe.errorString()), MB_ICONEXCLAMATION);
+        // Opened once: a file that cannot be opened is named to the user, one that opens is
+        // read whole from it.
+        QFile table(file);
+        if (!table.open(QIODevice::ReadOnly)) {
+            AfxMessageBox(QStringLiteral("%1\n%2").arg(strPath, table.errorString()), MB_ICONEXCLAMATION);
             return 0;
         }
-        probe.close();
         QString error;
-        if (!ImportTableReader()(file, text, error)) {
+        if (!ImportTableReader()(table, text, error)) {
             // The whole read failed: told, then every line that can be read is taken.
+            table.close();
             MessageBeep(UINT(-1));
             pane->MessageDisplay(QStringLiteral("Data Loading Failure!!"), 0);
             qCWarning(lcChartPane) << "user table read line by line after:" << error;
@@ -195,7 +219,7 @@ int CBlockChain::MakeUserDataChart(const QString& strPath, const QString& strDat
         lineCount = int(text.count(kImportLineEnd));
     }
 
-    const QStringList head = text.isEmpty() ? lines.mid(0, 3) : text.split(kImportLineEnd).mid(0, 3);
+    const QStringList head = text.isEmpty() ? lines.mid(0, 3) : FirstImportLines(text, 3);
     const QString header = head.value(0);
     int newestFirst = 0;
     QString name = QStringLiteral("UserData");

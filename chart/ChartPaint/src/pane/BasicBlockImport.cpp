@@ -209,20 +209,23 @@ int CBasicBlock::ImportSeriesRows(const QStringList& rows, int rowCount, QString
         return 0;
     }
     const QString& header = rows.first();
-    const int created = indicator ? CreateChartIndica(name, valueKey, separator.isEmpty() ? 0 : 1)
-                                  : CreateChartCompare(name, valueKey);
-    if (created == 0)
-        return 0;
+    // The columns are found before the series is made: a header without the value's column
+    // leaves the chart without an empty block or compared series.
     int valueCol = 0;
     int dateCol = -1;
     int timeCol = -1;
     if (!separator.isEmpty()) {
-        valueCol = GetKeyStringIndex(header, valueKey, separator, 0);
+        const QStringList labels = GetKeyStringLabels(header, separator);
+        valueCol = FindKeyStringLabel(labels, valueKey, 0);
         if (valueCol < 0)
             return 0;
-        dateCol = GetKeyStringIndex(header, dateKey, separator, 0);
-        timeCol = GetKeyStringIndex(header, timeKey, separator, 0);
+        dateCol = FindKeyStringLabel(labels, dateKey, 0);
+        timeCol = FindKeyStringLabel(labels, timeKey, 0);
     }
+    const int created = indicator ? CreateChartIndica(name, valueKey, separator.isEmpty() ? 0 : 1)
+                                  : CreateChartCompare(name, valueKey);
+    if (created == 0)
+        return 0;
     for (int r = 1; r < rows.size(); ++r)
         if (CreateIndicaData(header, rows.at(r), name, separator, valueCol, dateCol, timeCol, r == 1 ? rowCount : -1)
             == 0)

@@ -21,7 +21,20 @@ void CBasicBlock::InitBasicBlock(HWND parent)
     m_pXLayer = new CXLayer();
     m_pXLayer->m_pPane = m_pAxisLink.get();
     m_pXLayer->SetMemDC(m_pMemDC);
+    MakeFirstBlocks();
 
+    // The watermark settings come with the installation's chart system folder, not the
+    // screen's own copy of the file (which the screen's bars and dialogs write).
+    // Its three keys from one reading of the file, kept by the scope for every pane it makes.
+    const SettingsFileReading file(QStringLiteral("%1%2").arg(GetPath(m_PathChtSys), QStringLiteral("MainProperty.inf")));
+    const QString section = QStringLiteral("AlphaBlend");
+    m_AlphaBlendAlpha = file->GetInt(section, QStringLiteral("Alpha"), 50);
+    m_AlphaBlendWidth = file->GetString(section, QStringLiteral("Width"), QStringLiteral("0.25")).left(29).toDouble();
+    m_AlphaBlendHeight = file->GetString(section, QStringLiteral("Height"), QStringLiteral("0.125")).left(29).toDouble();
+}
+
+void CBasicBlock::MakeFirstBlocks()
+{
     // The three blocks' base line tools take their settings from one reading of the files.
     const ANALToolSettingsReading settingsReading;
     if (CDrawBlock* price = CreateDrawBlock(int(m_DrawBlocks.size()), 0)) {
@@ -37,15 +50,6 @@ void CBasicBlock::InitBasicBlock(HWND parent)
     m_CalcBlockCount = 1;
     if (!m_AnalysisChart)
         m_DrawBlockCount = int(m_DrawBlocks.size());
-
-    // The watermark settings come with the installation's chart system folder, not the
-    // screen's own copy of the file (which the screen's bars and dialogs write).
-    // Its three keys from one reading of the file, kept by the scope for every pane it makes.
-    const SettingsFileReading file(QStringLiteral("%1%2").arg(GetPath(m_PathChtSys), QStringLiteral("MainProperty.inf")));
-    const QString section = QStringLiteral("AlphaBlend");
-    m_AlphaBlendAlpha = file->GetInt(section, QStringLiteral("Alpha"), 50);
-    m_AlphaBlendWidth = file->GetString(section, QStringLiteral("Width"), QStringLiteral("0.25")).left(29).toDouble();
-    m_AlphaBlendHeight = file->GetString(section, QStringLiteral("Height"), QStringLiteral("0.125")).left(29).toDouble();
 }
 
 // The special-chart blocks keep no tool selection or tool-drawing state until the special
