@@ -25,6 +25,9 @@
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <memory>
 #include <vector>
 
@@ -54,6 +57,7 @@ struct StatusRun {
     }
 
     QString Status() const { return user.path() + "/Local0501/Save/LastChartStatus.lcs"; }
+    QByteArray StatusName() const { return QFile::encodeName(Status()); }
 
     // The built-in setting's image, and whether the last input left the window at it: a file
     // the record refuses changes nothing (checked), so the next input starts from the window
@@ -72,6 +76,7 @@ struct StatusRun {
     RecordingWindow control;
     std::unique_ptr<CChartManager> frame;
     CChartWnd* wnd = nullptr;
+    QByteArray statusName = StatusName();
 };
 
 StatusRun& TheStatusRun()
@@ -108,11 +113,33 @@ WindowState StateOf(CChartWnd& wnd)
     return state;
 }
 
-void Write(const QString& path, const QByteArray& bytes)
+// The input as the status file and the status the frame wrote, through the system's calls:
+// a QFile's opening and closing were a tenth of a refused input's time.
+void Write(const QByteArray& path, const std::uint8_t* data, std::size_t size)
 {
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(bytes);
+    const int file = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (file < 0)
+        return;
+    for (std::size_t done = 0; done < size;) {
+        const ssize_t written = ::write(file, data + done, size - done);
+        if (written <= 0)
+            break;
+        done += std::size_t(written);
+    }
+    ::close(file);
+}
+
+QByteArray Read(const QByteArray& path)
+{
+    QByteArray bytes;
+    const int file = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return bytes;
+    char buffer[16384];
+    for (ssize_t got; (got = ::read(file, buffer, sizeof buffer)) > 0;)
+        bytes.append(buffer, got);
+    ::close(file);
+    return bytes;
 }
 
 } // namespace
@@ -129,7 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const QByteArray& before = run.builtIn;
 
-    Write(run.Status(), bytes);
+    Write(run.statusName, data, size);
     // Whether the chart record takes the bytes, read as the file's reader reads them.
     CProperty_BASE probe;
     CArchive probeArchive(bytes);
@@ -147,7 +174,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // What the frame then writes reads back whole.
     wnd.SaveChartProperty(QStringLiteral("LastChartStatus.lcs"));
-    const QByteArray written = FuzzFileBytes(run.Status());
+    const QByteArray written = Read(run.statusName);
     if (written.isEmpty() || written != run.readBack) {
         CProperty_BASE saved;
         FUZZ_CHECK(LoadChartFile(run.Status(), saved));

@@ -7,6 +7,11 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -30,6 +35,48 @@ QString defaultReason(CArchive::Status status)
         return QStringLiteral("the archive was used in the wrong direction");
     }
     return {};
+}
+
+// Room for count more bytes at the end of a storing archive's bytes, for the caller to copy
+// into: a resize grows the bytes' room by more than it asks, and an archive is written a few
+// bytes at a time (appending each piece through QByteArray::append took over twice as long).
+char* appendRoom(QByteArray& bytes, qsizetype count)
+{
+    const qsizetype at = bytes.size();
+    bytes.resize(at + count);
+    return bytes.data() + at;
+}
+
+// A regular file's whole bytes through one open, one fstat and reads into a buffer of its
+// size: QFile's opening and reading asked the file's size three times, most of reading a
+// small record. False, with nothing said, for anything else or any failure.
+bool readRegularFile(const QByteArray& name, QByteArray& bytes)
+{
+    const int file = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return false;
+    struct stat info {};
+    bool whole = ::fstat(file, &info) == 0 && S_ISREG(info.st_mode);
+    if (whole) {
+        // The size is a start: a file that grows meanwhile is read to its end.
+        bytes.resize(qsizetype(info.st_size) + 1);
+        qsizetype done = 0;
+        for (;;) {
+            if (done == bytes.size())
+                bytes.resize(2 * bytes.size());
+            const ssize_t got = ::read(file, bytes.data() + done, size_t(bytes.size() - done));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0) {
+                whole = got == 0;
+                break;
+            }
+            done += got;
+        }
+        bytes.resize(done);
+    }
+    ::close(file);
+    return whole;
 }
 
 } // namespace
@@ -81,7 +128,7 @@ void CArchive::Write(const void* data, qsizetype count)
 {
     if (count <= 0 || !canWrite())
         return;
-    m_bytes.append(static_cast<const char*>(data), count);
+    std::memcpy(appendRoom(m_bytes, count), data, size_t(count));
 }
 
 bool CArchive::Read(void* data, qsizetype count)
@@ -101,20 +148,29 @@ bool CArchive::Read(void* data, qsizetype count)
     return true;
 }
 
+// A number is copied in its own size here rather than through Write and Read: records are
+// written and read a number at a time.
 template <typename T> CArchive& CArchive::put(T value)
 {
+    if (!canWrite())
+        return *this;
     const T little = qToLittleEndian(value);
-    Write(&little, sizeof little);
+    std::memcpy(appendRoom(m_bytes, sizeof little), &little, sizeof little);
     return *this;
 }
 
 template <typename T> CArchive& CArchive::get(T& value)
 {
     T little;
-    if (Read(&little, sizeof little))
+    if (m_mode == load && m_status == ok && BytesLeft() >= qsizetype(sizeof little)) {
+        std::memcpy(&little, m_bytes.constData() + m_position, sizeof little);
+        m_position += qsizetype(sizeof little);
         value = qFromLittleEndian(little);
-    else
+    } else {
+        // Fails the archive as every short or wrong-direction read does.
+        Read(&little, sizeof little);
         value = T();
+    }
     return *this;
 }
 
@@ -155,8 +211,8 @@ CArchive& CArchive::operator<<(const QString& text)
         else
             *this << kLongerLength << quint32(length);
     }
-    for (const QChar c : text)
-        *this << quint16(c.unicode());
+    if (length > 0)
+        qToLittleEndian<quint16>(text.utf16(), text.size(), appendRoom(m_bytes, 2 * text.size()));
     return *this;
 }
 
@@ -211,8 +267,10 @@ CArchive& CArchive::operator>>(QString& text)
     const char* start = m_bytes.constData() + m_position;
     if (wide) {
         text.resize(qsizetype(length));
-        for (qsizetype i = 0; i < qsizetype(length); ++i)
-            text[i] = QChar(qFromLittleEndian<quint16>(start + 2 * i));
+        qFromLittleEndian<quint16>(start, qsizetype(length), text.data());
+    } else if (length == 0) {
+        // What decoding no bytes gives (an empty text, not a null one), without decoding.
+        text.resize(0);
     } else {
         text = FromAnsi(QByteArray(start, qsizetype(length)), m_codePage);
     }
@@ -222,18 +280,24 @@ CArchive& CArchive::operator>>(QString& text)
 
 bool ReadArchiveFile(const QString& path, CObject& object, QString* errorText)
 {
-    QFile file(ResolvePath(path));
-    // Read whole at once: no read buffer to fill and copy again.
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        if (errorText)
-            *errorText = QStringLiteral("Cannot read %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (errorText)
-            *errorText = QStringLiteral("Cannot read %1: %2").arg(path, file.errorString());
-        return false;
+    const QString resolved = ResolvePath(path);
+    QByteArray bytes;
+    if (!readRegularFile(QFile::encodeName(resolved), bytes)) {
+        // Anything but a regular file that opens, and every failure, as QFile reads it and
+        // says what went wrong.
+        QFile file(resolved);
+        // Read whole at once: no read buffer to fill and copy again.
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+            if (errorText)
+                *errorText = QStringLiteral("Cannot read %1: %2").arg(path, file.errorString());
+            return false;
+        }
+        bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError) {
+            if (errorText)
+                *errorText = QStringLiteral("Cannot read %1: %2").arg(path, file.errorString());
+            return false;
+        }
     }
     CArchive archive(bytes);
     object.Serialize(archive);

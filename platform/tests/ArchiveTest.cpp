@@ -267,6 +267,13 @@ TEST(Archive, FilesHoldOneObjectAndAFailedReadChangesNothing)
         EXPECT_EQ(target.m_texts, QStringList{QStringLiteral("kept")}) << size;
     }
 
-    EXPECT_FALSE(ReadArchiveFile(dir.filePath(QStringLiteral("missing.dat")), read, &error));
+    // A missing file and a folder fail with a reason too.
+    for (const QString& name : {QStringLiteral("missing.dat"), QStringLiteral("folder.dat")}) {
+        ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("folder.dat")));
+        error.clear();
+        EXPECT_FALSE(ReadArchiveFile(dir.filePath(name), read, &error)) << name.toStdString();
+        EXPECT_TRUE(error.contains(dir.filePath(name))) << error.toStdString();
+        EXPECT_EQ(read.m_texts, written.m_texts);
+    }
     EXPECT_FALSE(WriteArchiveFile(dir.filePath(QStringLiteral("no/such/folder/x.dat")), written, &error));
 }

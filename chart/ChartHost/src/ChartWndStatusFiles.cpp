@@ -60,28 +60,29 @@ void CChartWnd::LoadChartStatus(int bReRequest, int bUseDefaults, int bLastOnly,
         m_pGlobalProperty.reset(new CProperty_BASE);
     CProperty_BASE& p = *m_pGlobalProperty;
     if (!m_bWorkspacePropMode) {
-        QString path = GetChartStatusFile(bLastOnly == 0 && bInitial == 1 ? kNewStatus : kLastStatus);
-        if (!FileExists(path))
+        const bool initialChart = bLastOnly == 0 && bInitial == 1;
+        QString path = GetChartStatusFile(initialChart ? kNewStatus : kLastStatus);
+        if (initialChart && !FileExists(path))
             path = GetChartStatusFile(kLastStatus);
-        if (bUseDefaults == 1 || !FileExists(path)) {
+        // The file is read at once: whether it is there is asked only when it cannot be read
+        // (two look-ups of the path before each reading were a good part of a small file's).
+        CProperty_BASE record;
+        QString error;
+        if (bUseDefaults != 1 && LoadChartFile(path, record, &error)) {
+            // A comparison chart comes back as its candles or its close line: the compared
+            // items are not part of the status. The record keeps no candle flag of its
+            // comparison chart; the pane's decides.
+            if (RecordPriceKind(record) == kPriceKindCompare)
+                RecordPriceKind(record) = m_pBasicBlock && m_pBasicBlock->IsCompareDrawCandle() == 1
+                                            ? kPriceKindCandle
+                                            : kPriceKindCloseLine;
+            p.CopyProperty(&record, 0, 1);
+        } else if (bUseDefaults == 1 || !FileExists(path)) {
             const CProperty_BASE defaults;
             p.CopyProperty(&defaults, 0, 1);
         } else {
             // A damaged file leaves the setting as it was; what follows applies it anyway.
-            CProperty_BASE record;
-            QString error;
-            if (LoadChartFile(path, record, &error)) {
-                // A comparison chart comes back as its candles or its close line: the
-                // compared items are not part of the status. The record keeps no candle
-                // flag of its comparison chart; the pane's decides.
-                if (RecordPriceKind(record) == kPriceKindCompare)
-                    RecordPriceKind(record) = m_pBasicBlock && m_pBasicBlock->IsCompareDrawCandle() == 1
-                                                ? kPriceKindCandle
-                                                : kPriceKindCloseLine;
-                p.CopyProperty(&record, 0, 1);
-            } else {
-                qCWarning(lcChartHost).noquote() << "chart status not read:" << error;
-            }
+            qCWarning(lcChartHost).noquote() << "chart status not read:" << error;
         }
 
         m_bGridNewestFirst = RecordGridNewestFirst(p);

@@ -142,6 +142,7 @@ TEST_F(ChartStatus, AMissingFileGivesTheDefaultsAndADamagedOneLeavesTheSettingAs
         QByteArray bytes; // empty: no file
         bool kept;        // the setting held before stays
         bool warned;
+        bool useDefaults = false; // the defaults asked for: the file is not read
     };
     const auto valid = SavedStatus();
     valid->m_dataLeftOut = 0;
@@ -153,6 +154,8 @@ TEST_F(ChartStatus, AMissingFileGivesTheDefaultsAndADamagedOneLeavesTheSettingAs
         {"a cut file", whole.left(whole.size() / 2), true, true},
         {"shorter than a record's version", QByteArray("xyz"), true, true},
         {"a whole file", whole, false, false},
+        {"the defaults asked for over a whole file", whole, false, false, true},
+        {"the defaults asked for over a cut file", whole.left(whole.size() / 2), false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -167,12 +170,13 @@ TEST_F(ChartStatus, AMissingFileGivesTheDefaultsAndADamagedOneLeavesTheSettingAs
         window.GetChartProperty()->m_data.m_itemCode = QStringLiteral("HELD");
         window.GetChartProperty()->m_frame.m_xAxisHeight = 33;
         WarningCapture warnings;
-        window.LoadChartStatus(0, 0, 1, 0);
+        window.LoadChartStatus(0, c.useDefaults ? 1 : 0, 1, 0);
         const CProperty_BASE& p = *window.GetChartProperty();
-        const QString expectedCode = c.kept ? QStringLiteral("HELD") : c.bytes.isEmpty() ? QString() : QStringLiteral("005930  ");
+        const bool defaults = c.useDefaults || c.bytes.isEmpty();
+        const QString expectedCode = c.kept ? QStringLiteral("HELD") : defaults ? QString() : QStringLiteral("005930  ");
         EXPECT_EQ(p.m_data.m_itemCode, expectedCode);
         // Whatever the file gave, the setting held is what the pane shows.
-        const int height = c.kept ? 33 : c.bytes.isEmpty() ? CProperty_FRAME().m_xAxisHeight : 27;
+        const int height = c.kept ? 33 : defaults ? CProperty_FRAME().m_xAxisHeight : 27;
         EXPECT_EQ(p.m_frame.m_xAxisHeight, height);
         EXPECT_EQ(window.GetBasicBlock()->GetXLayerSize(), height);
         EXPECT_EQ(!warnings.texts.isEmpty(), c.warned) << warnings.texts.join(u'\n').toStdString();

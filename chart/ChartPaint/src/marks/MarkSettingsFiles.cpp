@@ -31,28 +31,42 @@ public:
             return defaultValue;
         return (*m_file)->GetInt(m_section, key, defaultValue);
     }
-    int Int(const char* key, int defaultValue) const { return Int(QLatin1String(key), defaultValue); }
-    int Int(const char* format, int i, int defaultValue) const { return Int(QString::asprintf(format, i), defaultValue); }
-    COLORREF Colour(const char* key, COLORREF defaultValue) const { return COLORREF(Int(key, int(defaultValue))); }
-    COLORREF Colour(const char* format, int i, COLORREF defaultValue) const
-    {
-        return COLORREF(Int(format, i, int(defaultValue)));
-    }
+    COLORREF Colour(const QString& key, COLORREF defaultValue) const { return COLORREF(Int(key, int(defaultValue))); }
     QString Text(const QString& key, const QString& defaultValue, int maxLength) const
     {
         if (!m_file)
             return defaultValue.left(maxLength);
         return (*m_file)->GetString(m_section, key, defaultValue).left(maxLength);
     }
-    bool Has(const char* key) const
-    {
-        return !Text(QLatin1String(key), QString(), kSettingTextMax).isEmpty();
-    }
+    bool Has(const QString& key) const { return !Text(key, QString(), kSettingTextMax).isEmpty(); }
 
 private:
     QString m_section;
     std::optional<SettingsFileReading> m_file;
 };
+
+// The keys of the issue kinds' settings, "Show0" to "Show2" and so on, made once: making
+// each key for each reading was most of a reading from a kept file.
+struct IssueKindKeys {
+    QString show[ISSUE_KIND_COUNT], backColour[ISSUE_KIND_COUNT], textColour[ISSUE_KIND_COUNT],
+        fill[ISSUE_KIND_COUNT], drawYPos[ISSUE_KIND_COUNT];
+};
+
+const IssueKindKeys& issueKindKeys()
+{
+    static const IssueKindKeys keys = [] {
+        IssueKindKeys k;
+        for (int i = 0; i < ISSUE_KIND_COUNT; ++i) {
+            k.show[i] = QStringLiteral("Show%1").arg(i);
+            k.backColour[i] = QStringLiteral("BACK_Color%1").arg(i);
+            k.textColour[i] = QStringLiteral("TEXT_Color%1").arg(i);
+            k.fill[i] = QStringLiteral("Fill%1").arg(i);
+            k.drawYPos[i] = QStringLiteral("DrawYPos%1").arg(i);
+        }
+        return k;
+    }();
+    return keys;
+}
 
 } // namespace
 
@@ -73,23 +87,24 @@ tagSwingPointInfo ReadSwingPointSettings(const QString& path)
     info.SwingValue = ParseANALNumber(in.Text(QStringLiteral("SwingValue"), QStringLiteral("5"), kSettingTextMax));
     // The settings writer stores the calculation type as "CalcType"; files of the older
     // reader's spelling carry "bCalcType".
-    info.CalcType = in.Has("CalcType") ? in.Int("CalcType", 0) : in.Int("bCalcType", 0);
-    info.SwingTitle = in.Int("SwingTitle", 1);
-    info.SwingColor1 = in.Colour("SwingColor1", 255);
-    info.SwingColor2 = in.Colour("SwingColor2", 16711680);
-    info.SwingDraw1 = in.Int("SwingDraw1", 7);
-    info.SwingDraw2 = in.Int("SwingDraw2", 3);
-    info.AutoTrend = in.Int("AutoTrend", 0);
-    info.Value = in.Int("Value", 0);
-    info.Ratio = in.Int("Ratio", 0);
-    info.LineColor1 = in.Colour("LineColor1", 42495);
-    info.LineColor2 = in.Colour("LineColor2", 9145088);
-    info.LineStyle1 = in.Int("LineStyle1", 0);
-    info.LineStyle2 = in.Int("LineStyle2", 0);
-    info.SwingPeriod = in.Int("SwingPeriod", 1);
-    info.UserPeriod = in.Int("UserPeriod", 5);
-    info.Trend = in.Int("Trend", 0);
-    info.HighLow = in.Int("HighLow", 1);
+    info.CalcType = in.Has(QStringLiteral("CalcType")) ? in.Int(QStringLiteral("CalcType"), 0)
+                                                       : in.Int(QStringLiteral("bCalcType"), 0);
+    info.SwingTitle = in.Int(QStringLiteral("SwingTitle"), 1);
+    info.SwingColor1 = in.Colour(QStringLiteral("SwingColor1"), 255);
+    info.SwingColor2 = in.Colour(QStringLiteral("SwingColor2"), 16711680);
+    info.SwingDraw1 = in.Int(QStringLiteral("SwingDraw1"), 7);
+    info.SwingDraw2 = in.Int(QStringLiteral("SwingDraw2"), 3);
+    info.AutoTrend = in.Int(QStringLiteral("AutoTrend"), 0);
+    info.Value = in.Int(QStringLiteral("Value"), 0);
+    info.Ratio = in.Int(QStringLiteral("Ratio"), 0);
+    info.LineColor1 = in.Colour(QStringLiteral("LineColor1"), 42495);
+    info.LineColor2 = in.Colour(QStringLiteral("LineColor2"), 9145088);
+    info.LineStyle1 = in.Int(QStringLiteral("LineStyle1"), 0);
+    info.LineStyle2 = in.Int(QStringLiteral("LineStyle2"), 0);
+    info.SwingPeriod = in.Int(QStringLiteral("SwingPeriod"), 1);
+    info.UserPeriod = in.Int(QStringLiteral("UserPeriod"), 5);
+    info.Trend = in.Int(QStringLiteral("Trend"), 0);
+    info.HighLow = in.Int(QStringLiteral("HighLow"), 1);
     return info;
 }
 
@@ -98,20 +113,21 @@ tagIssueInfo ReadIssueSettings(const QString& path)
     static const COLORREF backColours[ISSUE_KIND_COUNT] = {10652958, 15492763, 32255};
     const ProfileSection in(QStringLiteral("ISSUEINFO"), path);
     tagIssueInfo info;
-    info.Title = in.Int("Title", 0);
-    info.DateTime = in.Int("DateTime", 0);
-    info.MaxMin = in.Int("MaxMin", 1);
-    info.StringSize = in.Int("StringSize", 10);
+    info.Title = in.Int(QStringLiteral("Title"), 0);
+    info.DateTime = in.Int(QStringLiteral("DateTime"), 0);
+    info.MaxMin = in.Int(QStringLiteral("MaxMin"), 1);
+    info.StringSize = in.Int(QStringLiteral("StringSize"), 10);
     info.FontName = in.Text(QStringLiteral("FontName"), QStringLiteral("굴림"), kSettingTextMax);
-    info.FontSize = in.Int("FontSize", 9);
-    info.FontWeight = in.Int("FontWeight", 400);
-    info.FontItalic = in.Int("FontItalic", 0);
+    info.FontSize = in.Int(QStringLiteral("FontSize"), 9);
+    info.FontWeight = in.Int(QStringLiteral("FontWeight"), 400);
+    info.FontItalic = in.Int(QStringLiteral("FontItalic"), 0);
+    const IssueKindKeys& keys = issueKindKeys();
     for (int i = 0; i < ISSUE_KIND_COUNT; ++i) {
-        info.Show[i] = in.Int("Show%d", i, 1);
-        info.BACK_Color[i] = in.Colour("BACK_Color%d", i, backColours[i]);
-        info.TEXT_Color[i] = in.Colour("TEXT_Color%d", i, 16777215);
-        info.Fill[i] = in.Int("Fill%d", i, 1);
-        info.DrawYPos[i] = in.Int("DrawYPos%d", i, i);
+        info.Show[i] = in.Int(keys.show[i], 1);
+        info.BACK_Color[i] = in.Colour(keys.backColour[i], backColours[i]);
+        info.TEXT_Color[i] = in.Colour(keys.textColour[i], 16777215);
+        info.Fill[i] = in.Int(keys.fill[i], 1);
+        info.DrawYPos[i] = in.Int(keys.drawYPos[i], i);
     }
     return info;
 }
