@@ -25,6 +25,9 @@
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 struct WorkspaceRun {
@@ -42,16 +45,19 @@ struct WorkspaceRun {
         chart->CreateDirectoryW();
         chart->resize(600, 400);
         chart->InitChartCtrl(0);
+        // The save folder is made above and stays: its path is worked out once.
+        last = ResolvePath(chart->GetLinkPath_Local_Save()) + QStringLiteral("LastChartWorkSpace.lcw");
     }
-    QString Folder() const { return ResolvePath(chart->GetLinkPath_Local_Save()); }
-    QString Last() const { return Folder() + QStringLiteral("LastChartWorkSpace.lcw"); }
+    const QString& Last() const { return last; }
 
-    // The tools' and marks' settings files are read once for the process: no input writes
-    // them, and a marks' file the chart area writes is read again at its next look-up.
+    // The tools' and marks' settings files and the frames' bar files are read once for the
+    // process: no input writes them, and a marks' file the chart area writes is read again
+    // at its next look-up.
     const ANALToolSettingsReading settingsReading;
     QTemporaryDir user;
     RecordingWindow host;
     CChartCtrl* chart = nullptr;
+    QString last;
 };
 
 WorkspaceRun& TheRun()
@@ -61,10 +67,15 @@ WorkspaceRun& TheRun()
     return *run;
 }
 
+// The input as the file the control restores, through the system's calls: QFile's engine
+// and buffer around one write cost more than the write.
 bool WriteBytes(const QString& path, const QByteArray& bytes)
 {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    const int file = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (file < 0)
+        return false;
+    const bool written = ::write(file, bytes.constData(), std::size_t(bytes.size())) == bytes.size();
+    return ::close(file) == 0 && written;
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include "ChartDialogs/PropertyBASE.h"
 #include "ChartDialogs/StatusProgressDlg.h"
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace chart_host_layout {
@@ -101,6 +103,12 @@ template <class Interface> void CChartCtrlBase<Interface>::CopyViewSize(ChartFra
 
 template <class Interface> void CChartCtrlBase<Interface>::ChangeFrameSize(int layoutCode, int mode, int bSaveCurrent)
 {
+    ChangeFrameSize(layoutCode, mode, bSaveCurrent, std::numeric_limits<int>::max());
+}
+
+template <class Interface>
+void CChartCtrlBase<Interface>::ChangeFrameSize(int layoutCode, int mode, int bSaveCurrent, int most)
+{
     m_nChartFrameStatus = layoutCode;
     // The count in use is the list's; a count left apart from it earlier is put right here.
     const int old = int(m_arChartManager.size());
@@ -137,7 +145,7 @@ template <class Interface> void CChartCtrlBase<Interface>::ChangeFrameSize(int l
         ResetFrameRatio();
         SendSize(0);
     } else {
-        const int wanted = GetChartFrameSize(layoutCode);
+        const int wanted = std::min(GetChartFrameSize(layoutCode), most);
         if (old > wanted) {
             int keep = m_nCurrentChartIndex;
             const bool focusStays = m_nCurrentChartIndex < wanted;

@@ -9,6 +9,9 @@
 #include "ChartPaint/PaneRecords.h"
 #include "platform/Profile.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "ChartHostLog.h"
 
 template <class Interface>
@@ -34,16 +37,22 @@ template <class Interface> void CChartCtrlBase<Interface>::InitNewsContents(int 
 
 namespace chart_ctrl_links {
 
-// The link's key of "MainProperty.inf" [ANAL]; nothing is written before the control
-// knows its user folder (the file's path would lie outside it).
-inline void WriteLink(const QString& userFolder, const QString& file, const QString& key, int value)
+// The links' keys of "MainProperty.inf" [ANAL], in one write; nothing is written before the
+// control knows its user folder (the file's path would lie outside it).
+inline void WriteLinks(const QString& userFolder, const QString& file,
+                       std::initializer_list<std::pair<QString, int>> links)
 {
     if (userFolder.isEmpty()) {
-        qCInfo(lcChartHost) << "drawing-tool link" << key << "kept without a user folder";
+        for (const auto& [key, value] : links)
+            qCInfo(lcChartHost) << "drawing-tool link" << key << "kept without a user folder";
         return;
     }
-    if (!WritePrivateProfileString(QStringLiteral("ANAL"), key, QString::number(value), file))
-        qCWarning(lcChartHost) << "drawing-tool link" << key << "not written to" << file;
+    CProfileFileWriter writer(file);
+    for (const auto& [key, value] : links)
+        writer.Write(QStringLiteral("ANAL"), key, QString::number(value));
+    if (!writer.Commit())
+        for (const auto& [key, value] : links)
+            qCWarning(lcChartHost) << "drawing-tool link" << key << "not written to" << file;
 }
 
 // The chart window of every shown frame that has one.
@@ -60,7 +69,7 @@ template <class Each> void ForShownWindows(const QList<ChartFrame*>& frames, int
 
 template <class Interface> void CChartCtrlBase<Interface>::SetANALItemLink(BOOL link)
 {
-    chart_ctrl_links::WriteLink(m_strPathChtUser, MainPropertyPath(), QStringLiteral("ItemLink"), link);
+    chart_ctrl_links::WriteLinks(m_strPathChtUser, MainPropertyPath(), {{QStringLiteral("ItemLink"), link}});
     m_bANALItemLink = link;
     chart_ctrl_links::ForShownWindows(m_arChartManager, m_nChartFrameSize,
                                       [&](ChartFrameWindow& wnd) { wnd.SetANALItemLink(link); });
@@ -68,8 +77,20 @@ template <class Interface> void CChartCtrlBase<Interface>::SetANALItemLink(BOOL 
 
 template <class Interface> void CChartCtrlBase<Interface>::SetANALPeriodChange(BOOL change)
 {
-    chart_ctrl_links::WriteLink(m_strPathChtUser, MainPropertyPath(), QStringLiteral("PeriodChange"), change);
+    chart_ctrl_links::WriteLinks(m_strPathChtUser, MainPropertyPath(), {{QStringLiteral("PeriodChange"), change}});
     m_bANALPeriodChange = change;
     chart_ctrl_links::ForShownWindows(m_arChartManager, m_nChartFrameSize,
                                       [&](ChartFrameWindow& wnd) { wnd.SetANALPeriodChange(change); });
+}
+
+template <class Interface> void CChartCtrlBase<Interface>::SetANALLinks(BOOL itemLink, BOOL periodChange)
+{
+    chart_ctrl_links::WriteLinks(m_strPathChtUser, MainPropertyPath(),
+                                 {{QStringLiteral("ItemLink"), itemLink}, {QStringLiteral("PeriodChange"), periodChange}});
+    m_bANALItemLink = itemLink;
+    m_bANALPeriodChange = periodChange;
+    chart_ctrl_links::ForShownWindows(m_arChartManager, m_nChartFrameSize, [&](ChartFrameWindow& wnd) {
+        wnd.SetANALItemLink(itemLink);
+        wnd.SetANALPeriodChange(periodChange);
+    });
 }

@@ -92,8 +92,8 @@ void CChartCtrlBase<Interface>::InitControl(bool mini, ENTopBarStatus top, ENTas
         LoadTotChartProperty(WorkspacePath(false), 1);
 
         const QString anal = QStringLiteral("ANAL");
-        SetANALItemLink(GetPrivateProfileInt(anal, QStringLiteral("ItemLink"), 1, file));
-        SetANALPeriodChange(GetPrivateProfileInt(anal, QStringLiteral("PeriodChange"), 0, file));
+        SetANALLinks(GetPrivateProfileInt(anal, QStringLiteral("ItemLink"), 1, file),
+                     GetPrivateProfileInt(anal, QStringLiteral("PeriodChange"), 0, file));
         if (m_nChartFrameSize != 0)
             return;
     } else {

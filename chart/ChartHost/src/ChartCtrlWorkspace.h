@@ -140,8 +140,7 @@ int CChartCtrlBase<Interface>::SerializeChart(const char16_t* name, short mode, 
                 return 0;
             result = 0;
         }
-        SetANALItemLink(itemLink);
-        SetANALPeriodChange(periodChange);
+        SetANALLinks(itemLink, periodChange);
         if (m_nChartFrameSize != before)
             NotifyHost(-1, CHART_HOST_MULTI_CHART, 1);
     } else if (!m_bFormLinkSerialize && !SaveTotChartProperty(path, QString(), 1)) {
@@ -270,11 +269,10 @@ template <class Interface> void CChartCtrlBase<Interface>::ApplyTotProperty()
     m_nTaskBarStatus = tot.m_taskBarPos;
     CreateDlgBars(m_nTopBarStatus, m_nTaskBarStatus, m_nToolBarStatus);
 
-    ChangeFrameSize(tot.m_frameStatus, 1, 0);
-    // A layout code wanting more frames than the workspace holds keeps only those it has.
-    const int records = tot.GetChartCount();
-    for (int i = int(m_arChartManager.size()) - 1; i >= records; --i)
-        ReleaseFrameAt(i);
+    // A layout code wanting more frames than the workspace holds makes only those it has (a
+    // frame made to be released at once was a frame's making and release, and a release
+    // notice to the host of a frame it never had).
+    ChangeFrameSize(tot.m_frameStatus, 1, 0, tot.GetChartCount());
     m_nChartFrameSize = int(m_arChartManager.size());
     for (int i = 0; i < m_nChartFrameSize; ++i) {
         ChartFrame* frame = m_arChartManager[i];
@@ -342,8 +340,7 @@ template <class Interface> bool CChartCtrlBase<Interface>::ApplyNamedWorkspace(c
     }
     const CProfileFileReader main(MainPropertyPath());
     const QString anal = QStringLiteral("ANAL");
-    SetANALItemLink(main.GetInt(anal, QStringLiteral("ItemLink"), 1));
-    SetANALPeriodChange(main.GetInt(anal, QStringLiteral("PeriodChange"), 0));
+    SetANALLinks(main.GetInt(anal, QStringLiteral("ItemLink"), 1), main.GetInt(anal, QStringLiteral("PeriodChange"), 0));
     NotifyHost(-1, CHART_HOST_MULTI_CHART, 1);
     return true;
 }

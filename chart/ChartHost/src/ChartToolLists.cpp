@@ -3,11 +3,10 @@
 #include "ChartHostLog.h"
 
 #include "ChartKernel/ChartPaths.h"
+#include "ChartPaint/KeptSettingsFiles.h"
 
 #include "platform/Paths.h"
 #include "platform/Profile.h"
-
-#include <QFileInfo>
 
 #include <optional>
 
@@ -15,30 +14,36 @@ namespace chart_host {
 
 namespace {
 
-// An empty path is no file (a folder not given yet names none, not the top of the disk).
-bool FileExists(const QString& path)
+// A file's reading: the open reading scope's (a workspace's frames made again read each file
+// once), else one of its own; none for an empty path (a folder not given yet names none, not
+// the top of the disk).
+using Reading = std::optional<SettingsFileReading>;
+void Read(Reading& reading, const QString& path)
 {
-    return !path.isEmpty() && QFileInfo::exists(ResolvePath(path));
+    if (!path.isEmpty())
+        reading.emplace(path);
 }
 
 // A skin's colours are read from one reading of the file (a frame reads a dozen of them).
-COLORREF ReadColour(const std::optional<CProfileFileReader>& file, const QString& key, int index, COLORREF fallback)
+COLORREF ReadColour(const Reading& file, const QString& key, int index, COLORREF fallback)
 {
     if (!file)
         return fallback;
-    const int value = file->GetInt(QStringLiteral("FRAMESKIN"), key + QString::number(index), int(fallback));
+    const int value = (*file)->GetInt(QStringLiteral("FRAMESKIN"), key + QString::number(index), int(fallback));
     return COLORREF(value) & 0xFFFFFF;
 }
 
 // The skin index: skin, or for -1 the "Select" of the user's file when it exists, else the
 // system's (the reading the colours are taken from).
-int SkinIndex(const std::optional<CProfileFileReader>& systemSkins, const QString& userFile, int skin)
+int SkinIndex(const Reading& systemSkins, const QString& userFile, int skin)
 {
     if (skin != -1)
         return skin;
-    if (FileExists(userFile))
-        return GetPrivateProfileInt(QStringLiteral("FRAMESKIN"), QStringLiteral("Select"), -1, userFile);
-    return systemSkins ? systemSkins->GetInt(QStringLiteral("FRAMESKIN"), QStringLiteral("Select"), -1) : -1;
+    Reading user;
+    Read(user, userFile);
+    if (user && (*user)->Found())
+        return (*user)->GetInt(QStringLiteral("FRAMESKIN"), QStringLiteral("Select"), -1);
+    return systemSkins ? (*systemSkins)->GetInt(QStringLiteral("FRAMESKIN"), QStringLiteral("Select"), -1) : -1;
 }
 
 // The skins' file of a folder; none without a folder (a bar made before its frame gave it its
@@ -55,9 +60,8 @@ TitleSkinColors ReadTitleSkin(const QString& systemFolder, const QString& userFo
     const QString systemFile = SkinFile(systemFolder);
     TitleSkinColors colours;
     // The file read once for the skin and all of its colours; each its default without one.
-    std::optional<CProfileFileReader> skins;
-    if (!systemFile.isEmpty())
-        skins.emplace(systemFile);
+    Reading skins;
+    Read(skins, systemFile);
     colours.index = SkinIndex(skins, SkinFile(userFolder), skin);
     const int s = colours.index;
     colours.normalStart = ReadColour(skins, QStringLiteral("TITLENormalStart"), s, colours.normalStart);
@@ -76,9 +80,8 @@ TaskSkinColors ReadTaskSkin(const QString& systemFolder, const QString& userFold
     const QString file = SkinFile(systemFolder);
     TaskSkinColors c;
     // The file read once for the skin and all of its colours; each its default without one.
-    std::optional<CProfileFileReader> skins;
-    if (!file.isEmpty())
-        skins.emplace(file);
+    Reading skins;
+    Read(skins, file);
     c.index = SkinIndex(skins, SkinFile(userFolder), skin);
     const int s = c.index;
     struct Key {
@@ -98,11 +101,14 @@ TaskSkinColors ReadTaskSkin(const QString& systemFolder, const QString& userFold
 
 QList<int> ReadScrollToolRow(const QString& userFolder, int frameType, bool moreDataButton)
 {
-    const QString file = userFolder.isEmpty() ? QString() : GetPath(userFolder) + QStringLiteral("UserToolLists.utl");
-    bool defaults = !FileExists(file) || frameType == 1 || frameType == 2;
+    // Frame types 1 and 2 always take the built-in row: the file is not read for them.
+    Reading file;
+    if (!userFolder.isEmpty() && frameType != 1 && frameType != 2)
+        Read(file, GetPath(userFolder) + QStringLiteral("UserToolLists.utl"));
+    bool defaults = !file || !(*file)->Found();
     int count = 0;
     if (!defaults) {
-        count = GetPrivateProfileInt(QStringLiteral("UserScroll"), QStringLiteral("Count"), 0, file);
+        count = (*file)->GetInt(QStringLiteral("UserScroll"), QStringLiteral("Count"), 0);
         if (count > SCROLL_TOOL_PLACES_MAX) {
             qCWarning(lcChartHost) << "UserToolLists.utl: Count" << count << "read as" << SCROLL_TOOL_PLACES_MAX;
             count = SCROLL_TOOL_PLACES_MAX;
@@ -126,7 +132,7 @@ QList<int> ReadScrollToolRow(const QString& userFolder, int frameType, bool more
         if (defaults) {
             code = i < builtIn.size() ? builtIn[i] : -1;
         } else {
-            code = GetPrivateProfileInt(QStringLiteral("UserScroll"), QStringLiteral("Index%1").arg(i), -1, file);
+            code = (*file)->GetInt(QStringLiteral("UserScroll"), QStringLiteral("Index%1").arg(i), -1);
             if (code < 0)
                 break;
             if (code > SCROLL_TOOL_LAST) {

@@ -19,6 +19,8 @@
 #include "ChartKernel/ChartMessages.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 using namespace chart_notices;
 using namespace chart_status;
@@ -39,6 +41,20 @@ qint32 RotationSeconds(const CProperty_BASE& p)
     return p.m_draw.m_titleValue2;
 }
 
+// A whole number as "%.f" writes it. A series without bars starts and ends at the largest
+// double, whose 309 digits printf works out by long division (most of a workspace save); a
+// whole number's digits are exact either way.
+QString WholeNumberText(double value)
+{
+    if (std::isfinite(value) && value == std::trunc(value) && !(value == 0 && std::signbit(value))) {
+        char digits[330];
+        const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 0);
+        if (error == std::errc())
+            return QString::fromLatin1(digits, end - digits);
+    }
+    return QString::asprintf("%.f", value);
+}
+
 } // namespace
 
 CProperty_BASE* CChartWnd::GetChartGlobalProperty(int refresh, int full)
@@ -51,9 +67,8 @@ CProperty_BASE* CChartWnd::GetChartGlobalProperty(int refresh, int full)
         return &record;
     FillRecordFromWindow(record);
     // The main series' first and last moments, as whole numbers.
-    const auto whole = [](double value) { return QString::asprintf("%.f", value); };
-    record.m_data.m_firstDate = whole(GetPacketStartDateTime(-1, 0));
-    record.m_data.m_lastDate = whole(GetPacketEndDateTime(-1, 0));
+    record.m_data.m_firstDate = WholeNumberText(GetPacketStartDateTime(-1, 0));
+    record.m_data.m_lastDate = WholeNumberText(GetPacketEndDateTime(-1, 0));
     const int p = IsValidPeriodType(m_nPeriodType) ? m_nPeriodType : -1;
     if (full == 1 && m_pBasicBlock && p >= 0) {
         if (m_pBasicBlock->IsFullSizeStatus() == 1) {

@@ -43,4 +43,33 @@ TEST_F(ChartWindowRecord, TheSettingsRecordFollowsTheLiveChartOnlyWhenRefreshed)
     }
 }
 
+TEST_F(ChartWindowRecord, TheRecordsFirstAndLastMomentsAreTheSeriesWholeNumbersAsPrintfWritesThem)
+{
+    // A window without bars starts and ends at a sentinel of its own: its record holds that
+    // number's every digit, as "%.f" writes it.
+    wnd->GetChartGlobalProperty(1, 0);
+    const CProperty_BASE* record = wnd->GetChartGlobalProperty(0, 0);
+    EXPECT_EQ(record->m_data.m_firstDate, QString::asprintf("%.f", wnd->GetPacketStartDateTime(-1, 0)));
+    EXPECT_EQ(record->m_data.m_lastDate, QString::asprintf("%.f", wnd->GetPacketEndDateTime(-1, 0)));
+    EXPECT_GE(record->m_data.m_firstDate.size(), 309) << "the largest double's digits";
+
+    struct Case {
+        const char* what;
+        int period;
+        double first, last;
+        const char *firstText, *lastText;
+    };
+    for (const Case& c : {Case{"days", 4, 20240103, 20240105, "20240103", "20240105"},
+                          Case{"minutes", 1, At(20240105, 90000), At(20240105, 153000), "20240105090000",
+                               "20240105153000"}}) {
+        SCOPED_TRACE(c.what);
+        Period(c.period, 1);
+        Receive({Bar(c.last, 12), Bar(c.first, 14)}, 0);
+        ASSERT_EQ(wnd->GetPacketStartDateTime(-1, 0), c.first);
+        wnd->GetChartGlobalProperty(1, 0);
+        EXPECT_EQ(record->m_data.m_firstDate, QLatin1String(c.firstText));
+        EXPECT_EQ(record->m_data.m_lastDate, QLatin1String(c.lastText));
+    }
+}
+
 } // namespace chart_record_tests

@@ -1,10 +1,15 @@
 // Workspaces of the chart control: a saved ".lcw" brings back the frames, their layout, the
 // focus, the maximised state, the bars and every frame's setting; damaged or missing files
-// leave the chart as it was; named workspaces and their menu.
+// leave the chart as it was; named workspaces and their menu. Most tests record fake frames;
+// RealWorkspace restores the library's own frames (only those a workspace holds are made,
+// their bars show their files as they stand at each restore, every frame takes the links).
 #include "ControlFixture.h"
 
 #include "ChartEventBar.h"
+#include "ChartManager.h"
+#include "ChartScrollBar.h"
 #include "ChartTabBar.h"
+#include "ChartTitleBar.h"
 #include "ExternalTool.h"
 #include "TestMain/FileSizeLimit.h"
 
@@ -29,9 +34,22 @@
 #include <QFile>
 #include <QMenu>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 
+#include <memory>
+
 namespace {
+
+// A control's folders under root, made.
+void SetChartFolders(CChartCtrl* control, const QString& root)
+{
+    control->SetPathChtUserRoot(root + QStringLiteral("/Users"));
+    control->SetPathChtUser(root + QStringLiteral("/Users/kim"));
+    control->SetPathChtSys(root + QStringLiteral("/System"));
+    control->SetChartTRNumber(QStringLiteral("0501"));
+    control->CreateDirectoryW();
+}
 
 class ChartWorkspace : public ChartControlTest {
 protected:
@@ -48,14 +66,7 @@ protected:
         others.clear();
     }
 
-    void SetFolders(CChartCtrl* control)
-    {
-        control->SetPathChtUserRoot(dir.path() + QStringLiteral("/Users"));
-        control->SetPathChtUser(dir.path() + QStringLiteral("/Users/kim"));
-        control->SetPathChtSys(dir.path() + QStringLiteral("/System"));
-        control->SetChartTRNumber(QStringLiteral("0501"));
-        control->CreateDirectoryW();
-    }
+    void SetFolders(CChartCtrl* control) { SetChartFolders(control, dir.path()); }
     // A control with its folders and no frame yet.
     CChartCtrl* NewChart()
     {
@@ -234,6 +245,143 @@ TEST_F(ChartWorkspace, MakingSeveralFramesShowsTheProgressWindowAndOneFrameDoesN
     EXPECT_TRUE(watch.totals.isEmpty());
     for (QWidget* window : QApplication::topLevelWidgets())
         EXPECT_FALSE(dynamic_cast<CStatusProgressDlg*>(window)) << "the progress window stays";
+}
+
+namespace {
+
+// A chart control of the library's own frames in a recording host, with its folders.
+class RealWorkspace : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        QDir(dir.path()).mkpath(QStringLiteral("System"));
+        host.resize(800, 500);
+        chart = static_cast<CChartCtrl*>(MakeChartCtrl(&host));
+        SetChartFolders(chart, dir.path());
+        chart->resize(600, 400);
+        chart->InitChartCtrl(0);
+    }
+    void TearDown() override { DeleteChartCtrl(chart); }
+
+    QString Last() const
+    {
+        return ResolvePath(chart->GetLinkPath_Local_Save()) + QStringLiteral("LastChartWorkSpace.lcw");
+    }
+    // The chart's workspace as it stands, written as its last one with that layout code.
+    void SaveWithLayout(int layoutCode)
+    {
+        std::unique_ptr<CCharTotProperty> tot(chart->GetChartTotProperty(1));
+        tot->m_frameStatus = layoutCode;
+        ASSERT_TRUE(WriteArchiveFile(Last(), *tot));
+    }
+    static void Write(const QString& path, const QByteArray& text)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    }
+    CChartManager* Frame(int index) const { return dynamic_cast<CChartManager*>(chart->m_arChartManager.value(index)); }
+    static QList<int> Buttons(const CChartManager* frame)
+    {
+        QList<int> codes;
+        for (const QPushButton* button : frame->GetScrollBar()->GetButtons())
+            codes << GetDlgCtrlID(button) - SCROLL_TOOL_ID_BASE;
+        return codes;
+    }
+
+    QTemporaryDir dir;
+    HostWindow host;
+    CChartCtrl* chart = nullptr;
+};
+
+} // namespace
+
+TEST_F(RealWorkspace, ALayoutWantingMoreFramesThanTheWorkspaceHoldsMakesOnlyItsFrames)
+{
+    ASSERT_GE(chart->AddChartFrame(0), 0);
+    ASSERT_EQ(chart->GetChartFrameSize(), 2);
+    const QList<int> before{chart->m_arChartManager[0]->GetDlgCtrlID(), chart->m_arChartManager[1]->GetDlgCtrlID()};
+    // Two frames' records under the code of a four-frame layout.
+    SaveWithLayout(20);
+    // On the screen, making two frames or more shows a progress window counting them.
+    host.show();
+    ProgressWatch progress;
+    host.notices.clear();
+    ASSERT_EQ(chart->SerializeChart(u"", 1, -1, 1), 1);
+
+    EXPECT_EQ(chart->GetChartFrameSize(), 2);
+    EXPECT_EQ(chart->GetChartFrameStatus(), 20);
+    ASSERT_TRUE(Frame(0) && Frame(1));
+    EXPECT_EQ(progress.totals, QList<int>{2});
+    // The host hears of the release of the frames it had, and of no frame made to go again.
+    QList<int> released;
+    for (const HostWindow::Notice& notice : host.Of(CHART_HOST_FRAME_RELEASE))
+        released << notice.frameId;
+    EXPECT_EQ(released, before);
+}
+
+TEST_F(RealWorkspace, TheFramesBarsShowTheirFilesAsTheyStandAtEachRestore)
+{
+    ASSERT_GE(chart->AddChartFrame(0), 0);
+    SaveWithLayout(0);
+    const QString tools = ResolvePath(dir.path() + QStringLiteral("/Users/kim/UserToolLists.utl"));
+    const QString skins = dir.path() + QStringLiteral("/System/FrameSkins.inf");
+    struct Case {
+        const char* what;
+        QByteArray tools, skins;
+        QList<int> buttons;
+        int skin;
+        COLORREF normalStart;
+    };
+    for (const Case& c : {Case{"first", "[UserScroll]\r\nCount=3\r\nIndex0=0\r\nIndex1=3\r\nIndex2=5\r\n",
+                               "[FRAMESKIN]\r\nSelect=2\r\nTITLENormalStart2=255\r\n", {3, 5}, 2, 255},
+                          Case{"changed", "[UserScroll]\r\nCount=2\r\nIndex0=0\r\nIndex1=4\r\n",
+                               "[FRAMESKIN]\r\nSelect=3\r\nTITLENormalStart3=65280\r\n", {4}, 3, 65280}}) {
+        SCOPED_TRACE(c.what);
+        Write(tools, c.tools);
+        Write(skins, c.skins);
+        ASSERT_EQ(chart->SerializeChart(u"", 1, -1, 1), 1);
+        ASSERT_EQ(chart->GetChartFrameSize(), 2);
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            ASSERT_TRUE(Frame(i) && Frame(i)->GetScrollBar() && Frame(i)->GetTitleBar());
+            EXPECT_EQ(Buttons(Frame(i)), c.buttons);
+            EXPECT_EQ(Frame(i)->GetTitleBar()->GetSkin().index, c.skin);
+            EXPECT_EQ(Frame(i)->GetTitleBar()->GetSkin().normalStart, c.normalStart);
+        }
+    }
+}
+
+TEST_F(RealWorkspace, ARestoreHandsTheSettingsFilesLinksToEveryFrameAndWritesBothBack)
+{
+    ASSERT_GE(chart->AddChartFrame(0), 0);
+    SaveWithLayout(0);
+    const QString settings = ResolvePath(dir.path() + QStringLiteral("/Users/kim/Local0501/MainProperty.inf"));
+    struct Case {
+        const char* what;
+        QByteArray text;
+        int itemLink, periodChange;
+    };
+    for (const Case& c : {Case{"both keys", "[ANAL]\r\nItemLink=0\r\nPeriodChange=1\r\n", 0, 1},
+                          Case{"no key", "[OTHER]\r\nKey=1\r\n", 1, 0}}) {
+        SCOPED_TRACE(c.what);
+        Write(settings, c.text);
+        ASSERT_EQ(chart->SerializeChart(u"", 1, -1, 1), 1);
+        EXPECT_EQ(chart->IsANALItemLink(), c.itemLink);
+        EXPECT_EQ(chart->IsANALPeriodChange(), c.periodChange);
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            ASSERT_TRUE(Frame(i) && Frame(i)->GetChartWindow());
+            EXPECT_EQ(Frame(i)->GetChartWindow()->IsANALItemLink(), c.itemLink);
+            EXPECT_EQ(Frame(i)->GetChartWindow()->IsANALPeriodChange(), c.periodChange);
+        }
+        EXPECT_EQ(GetPrivateProfileInt(QStringLiteral("ANAL"), QStringLiteral("ItemLink"), -1, settings), c.itemLink);
+        EXPECT_EQ(GetPrivateProfileInt(QStringLiteral("ANAL"), QStringLiteral("PeriodChange"), -1, settings),
+                  c.periodChange);
+        EXPECT_EQ(GetPrivateProfileInt(QStringLiteral("OTHER"), QStringLiteral("Key"), -1, settings),
+                  c.text.contains("OTHER") ? 1 : -1);
+    }
 }
 
 TEST_F(ChartWorkspace, ADamagedWorkspaceLeavesTheChartAsItWas)

@@ -447,6 +447,9 @@ public:
     BOOL IsANALItemLink() const { return m_bANALItemLink; }
     void SetANALPeriodChange(BOOL change);
     BOOL IsANALPeriodChange() const { return m_bANALPeriodChange; }
+    // Both, as the two calls one after the other set them, the keys in one write (a
+    // workspace's restore sets both as the settings file holds them).
+    void SetANALLinks(BOOL itemLink, BOOL periodChange);
     BOOL IsFocusAutoScroll() const { return m_bAutoScroll; }
     BOOL IsScrollSync() const { return m_bScrollSync; }
     int IsFrameSyncEvent() { return m_bFrameSyncEvent; }
@@ -706,6 +709,9 @@ public:
     // Fits the frame set to a layout code: mode 0 new frames start from the last chart
     // status and the frames are re-laid out, 1 from the workspace, -1 from the basic chart.
     void ChangeFrameSize(int layoutCode, int mode, int bSaveCurrent);
+    // The same, making no more than most frames: a workspace whose layout code wants more
+    // frames than it holds records makes those it holds (the code still tiles them).
+    void ChangeFrameSize(int layoutCode, int mode, int bSaveCurrent, int most);
     // The frame shows count records (a negative count: all); -1 without the frame.
     int ChangeViewSize(int frameId, int viewSize);
     void ChangeAutoScrollBar(int bFollow, int bRelayout);

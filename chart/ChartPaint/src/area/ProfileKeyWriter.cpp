@@ -1,7 +1,7 @@
 #include "area/ProfileKeyWriter.h"
 
 #include "platform/Profile.h"
-#include "tools/KeptSettingsFiles.h"
+#include "ChartPaint/KeptSettingsFiles.h"
 
 Q_LOGGING_CATEGORY(lcChartAreaFiles, "kavra.chart.area.files")
 

@@ -3,7 +3,7 @@
 #include "ChartKernel/ChartPaths.h"
 #include "ChartPaint/ToolSettings.h"
 #include "platform/Profile.h"
-#include "tools/KeptSettingsFiles.h"
+#include "ChartPaint/KeptSettingsFiles.h"
 
 #include <optional>
 

@@ -7,7 +7,7 @@
 #include "PaneAxisLink.h"
 
 #include "axes/XLayer.h"
-#include "tools/KeptSettingsFiles.h"
+#include "ChartPaint/KeptSettingsFiles.h"
 
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartKernel/ChartPaths.h"

@@ -2,7 +2,7 @@
 // the kind's section, else the system's. Keys are read in a fixed order per group of
 // kinds; a later key aimed at the same setting wins.
 #include "ChartPaint/ToolSettings.h"
-#include "tools/KeptSettingsFiles.h"
+#include "ChartPaint/KeptSettingsFiles.h"
 
 #include "platform/Paths.h"
 #include "platform/Profile.h"

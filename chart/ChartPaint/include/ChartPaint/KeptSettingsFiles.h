@@ -1,8 +1,9 @@
 #pragma once
 
 // The settings files an open reading scope (ANALToolSettingsReading) keeps for its thread:
-// the tools' defaults, the pane's swing-point and issue-mark settings and the installation's
-// watermark settings, each read once while the scope is open.
+// the tools' defaults, the pane's swing-point and issue-mark settings, the installation's
+// watermark settings and the frames' bar files (title skins, scroll-bar tool row), each read
+// once while the scope is open.
 
 #include "platform/Export.h"
 #include "platform/Profile.h"
