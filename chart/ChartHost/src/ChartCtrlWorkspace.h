@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -262,9 +263,11 @@ template <class Interface> void CChartCtrlBase<Interface>::ApplyTotProperty()
     }
     m_bChartFrameMax = tot.m_frameMaximized;
     m_bEachPeriodProperty = tot.m_eachPeriodProperty;
-    m_nTaskBarWidth = tot.m_taskBarWidth;
+    // The bars' sizes of a file are held within what a window can be: a negative or a huge
+    // one overflowed the bars' layout.
+    m_nTaskBarWidth = std::clamp(int(tot.m_taskBarWidth), 0, QWIDGETSIZE_MAX);
     m_nShowEventBar = tot.m_eventBarShown;
-    m_nEventBarHeight = tot.m_eventBarHeight;
+    m_nEventBarHeight = std::clamp(int(tot.m_eventBarHeight), 0, QWIDGETSIZE_MAX);
     m_nToolBarStatus = tot.m_toolBarPos;
     m_nTaskBarStatus = tot.m_taskBarPos;
     CreateDlgBars(m_nTopBarStatus, m_nTaskBarStatus, m_nToolBarStatus);

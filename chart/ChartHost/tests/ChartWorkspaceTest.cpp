@@ -122,6 +122,28 @@ protected:
 
 } // namespace
 
+TEST_F(ChartWorkspace, BarSizesBeyondWhatAWindowCanBeComeBackWithinIt)
+{
+    struct Case {
+        const char* what;
+        int width, height, wantWidth, wantHeight;
+    };
+    for (const Case& c : {Case{"negative", -2147483415, -5, 0, 0},
+                          Case{"beyond a window", INT_MAX, INT_MAX, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX},
+                          Case{"ordinary", 233, 91, 233, 91}}) {
+        SCOPED_TRACE(c.what);
+        CChartCtrl* saved = ChartWithFrames(-1);
+        saved->m_nTaskBarWidth = c.width;
+        saved->m_nEventBarHeight = c.height;
+        saved->m_nTaskBarStatus = 1;
+        ASSERT_EQ(saved->SerializeChart(u"", 0, -1, 0), 1);
+
+        CChartCtrl* chart = OpenChart();
+        EXPECT_EQ(chart->m_nTaskBarWidth, c.wantWidth);
+        EXPECT_EQ(chart->m_nEventBarHeight, c.wantHeight);
+    }
+}
+
 TEST_F(ChartWorkspace, ASavedWorkspaceComesBackWithItsFramesLayoutAndBars)
 {
     struct Case {
