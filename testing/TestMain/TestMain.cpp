@@ -17,6 +17,13 @@ int main(int argc, char** argv)
     // Qt's runtime folder too, where a test machine has none (Qt warns in every program).
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid())
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    // The user's settings and registry too: tests run side by side, one process each, and
+    // a key one test writes must not be read or overwritten by another, nor reach the
+    // settings of the developer running them.
+    if (runtime.isValid()) {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(runtime.path() + QStringLiteral("/config")));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(runtime.path() + QStringLiteral("/cache")));
+    }
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
