@@ -4,6 +4,7 @@
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QtEndian>
 
@@ -44,7 +45,9 @@ char* appendRoom(QByteArray& bytes, qsizetype count)
 {
     const qsizetype at = bytes.size();
     bytes.resize(at + count);
-    return bytes.data() + at;
+    // A resize leaves the bytes unshared: data()'s check for sharing again was a call of its
+    // own for every number.
+    return const_cast<char*>(bytes.constData()) + at;
 }
 
 // A regular file's whole bytes through one open, one fstat and reads into a buffer of its
@@ -280,9 +283,16 @@ CArchive& CArchive::operator>>(QString& text)
 
 bool ReadArchiveFile(const QString& path, CObject& object, QString* errorText)
 {
-    const QString resolved = ResolvePath(path);
     QByteArray bytes;
-    if (!readRegularFile(QFile::encodeName(resolved), bytes)) {
+    // A clean absolute path is read as written first: where its file is, ResolvePath gives it
+    // back unchanged, after a look at the file of its own.
+    QString asWritten = path;
+    asWritten.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const bool read = asWritten.startsWith(QLatin1Char('/')) && !asWritten.endsWith(QLatin1Char('/'))
+                      && QDir::cleanPath(asWritten) == asWritten
+                      && readRegularFile(QFile::encodeName(asWritten), bytes);
+    const QString resolved = read ? asWritten : ResolvePath(path);
+    if (!read && !readRegularFile(QFile::encodeName(resolved), bytes)) {
         // Anything but a regular file that opens, and every failure, as QFile reads it and
         // says what went wrong.
         QFile file(resolved);

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "platform/PathChecks.h"
 #include "platform/Paths.h"
 #include "platform/Process.h"
 #include "platform/Profile.h"
@@ -65,6 +66,45 @@ TEST_F(Paths, WindowsFormPathsMapToRealFiles)
     EXPECT_EQ(InstallFolder(QStringLiteral("data")), path("root/Data"));
     // The dump folder is made on first use, for its owner only.
     EXPECT_EQ(QFileInfo(path("dump")).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeOther), 0);
+}
+
+TEST_F(Paths, WhatAPathNamesIsToldAsItsResolutionFindsIt)
+{
+    ASSERT_TRUE(QFile::link(path("root/Data/config.xml"), path("root/Data/Link.xml")));
+    ASSERT_TRUE(QFile::link(path("root/Data/gone.xml"), path("root/Data/Broken.xml")));
+    // A name of other letters than ASCII's is matched as a text.
+    QFile unicode(path("root/Data/Ünïcode.txt"));
+    ASSERT_TRUE(unicode.open(QIODevice::WriteOnly));
+    struct Case {
+        QString path;
+        bool exists;
+        bool file;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Data\\sub\\new_fill.DAT"), true, true},
+        {QStringLiteral("DATA\\Sub\\NEW_FILL.DAT"), true, true},
+        {QStringLiteral("data\\SUB"), true, false},
+        {QStringLiteral("Data\\Sub\\"), true, false},
+        {QStringLiteral("data\\Twin.ini"), true, true},
+        {QStringLiteral("Data\\link.XML"), true, true},
+        {QStringLiteral("Data\\Broken.xml"), false, false},
+        {QStringLiteral("Data\\Sub\\Absent.dat"), false, false},
+        {QStringLiteral("Data\\Missing\\Deeper\\x.txt"), false, false},
+        {QStringLiteral("Data\\Sub\\New_Fill.dat\\x"), false, false},
+        {QString::fromUtf8("data\\üNÏCODE.TXT"), true, true},
+        {QStringLiteral("data\\UNICODE.TXT"), false, false},
+        {path("root/Data/config.xml"), true, true},
+        {path("root/data/CONFIG.xml"), true, true},
+        {QString(), false, false},
+    };
+    for (const Case& c : cases) {
+        // Each as ResolvePath's result tells it.
+        const QFileInfo found(ResolvePath(c.path));
+        EXPECT_EQ(found.exists() && !c.path.isEmpty(), c.exists) << c.path.toStdString();
+        EXPECT_EQ(found.isFile() && !c.path.isEmpty(), c.file) << c.path.toStdString();
+        EXPECT_EQ(ResolvedPathExists(c.path), c.exists) << c.path.toStdString();
+        EXPECT_EQ(ResolvedPathIsFile(c.path), c.file) << c.path.toStdString();
+    }
 }
 
 TEST_F(Paths, RootComesFromEnvironmentThenSettingThenProgramFolder)

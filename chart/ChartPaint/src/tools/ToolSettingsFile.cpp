@@ -4,10 +4,9 @@
 #include "ChartPaint/ToolSettings.h"
 #include "ChartPaint/KeptSettingsFiles.h"
 
-#include "platform/Paths.h"
+#include "platform/PathChecks.h"
 #include "platform/Profile.h"
 
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cfloat>
@@ -32,7 +31,7 @@ QString settingsPath(const QString& folder)
 
 bool fileExists(const QString& path)
 {
-    return !path.isEmpty() && QFileInfo(ResolvePath(path)).isFile();
+    return ResolvedPathIsFile(path);
 }
 
 } // namespace
