@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -36,18 +37,6 @@ QString defaultReason(CArchive::Status status)
         return QStringLiteral("the archive was used in the wrong direction");
     }
     return {};
-}
-
-// Room for count more bytes at the end of a storing archive's bytes, for the caller to copy
-// into: a resize grows the bytes' room by more than it asks, and an archive is written a few
-// bytes at a time (appending each piece through QByteArray::append took over twice as long).
-char* appendRoom(QByteArray& bytes, qsizetype count)
-{
-    const qsizetype at = bytes.size();
-    bytes.resize(at + count);
-    // A resize leaves the bytes unshared: data()'s check for sharing again was a call of its
-    // own for every number.
-    return const_cast<char*>(bytes.constData()) + at;
 }
 
 // A regular file's whole bytes through one open, one fstat and reads into a buffer of its
@@ -92,6 +81,26 @@ CArchive::CArchive(const QByteArray& bytes) : m_mode(load), m_bytes(bytes)
 {
 }
 
+const QByteArray& CArchive::Data() const
+{
+    if (m_mode == store && m_bytes.size() != m_position)
+        m_bytes.resize(m_position);
+    return m_bytes;
+}
+
+// The bytes grow by room of their own, doubling, and only the count stored moves for each
+// number: a resize of the bytes for every number (written a few bytes at a time) was most
+// of storing a record.
+char* CArchive::room(qsizetype count)
+{
+    if (m_bytes.size() - m_position < count)
+        m_bytes.resize(std::max(2 * m_bytes.size(), m_position + count + 256));
+    // Bytes Data() gave and a caller kept are copied before a write changes them.
+    char* at = (m_bytes.isDetached() ? const_cast<char*>(m_bytes.constData()) : m_bytes.data()) + m_position;
+    m_position += count;
+    return at;
+}
+
 QString CArchive::ErrorString() const
 {
     return m_reason;
@@ -131,7 +140,7 @@ void CArchive::Write(const void* data, qsizetype count)
 {
     if (count <= 0 || !canWrite())
         return;
-    std::memcpy(appendRoom(m_bytes, count), data, size_t(count));
+    std::memcpy(room(count), data, size_t(count));
 }
 
 bool CArchive::Read(void* data, qsizetype count)
@@ -158,7 +167,7 @@ template <typename T> CArchive& CArchive::put(T value)
     if (!canWrite())
         return *this;
     const T little = qToLittleEndian(value);
-    std::memcpy(appendRoom(m_bytes, sizeof little), &little, sizeof little);
+    std::memcpy(room(sizeof little), &little, sizeof little);
     return *this;
 }
 
@@ -215,7 +224,7 @@ CArchive& CArchive::operator<<(const QString& text)
             *this << kLongerLength << quint32(length);
     }
     if (length > 0)
-        qToLittleEndian<quint16>(text.utf16(), text.size(), appendRoom(m_bytes, 2 * text.size()));
+        qToLittleEndian<quint16>(text.utf16(), text.size(), room(2 * text.size()));
     return *this;
 }
 

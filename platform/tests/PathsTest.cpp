@@ -75,36 +75,30 @@ TEST_F(Paths, WhatAPathNamesIsToldAsItsResolutionFindsIt)
     // A name of other letters than ASCII's is matched as a text.
     QFile unicode(path("root/Data/Ünïcode.txt"));
     ASSERT_TRUE(unicode.open(QIODevice::WriteOnly));
-    struct Case {
-        QString path;
-        bool exists;
-        bool file;
-    };
-    const Case cases[] = {
-        {QStringLiteral("Data\\sub\\new_fill.DAT"), true, true},
-        {QStringLiteral("DATA\\Sub\\NEW_FILL.DAT"), true, true},
-        {QStringLiteral("data\\SUB"), true, false},
-        {QStringLiteral("Data\\Sub\\"), true, false},
-        {QStringLiteral("data\\Twin.ini"), true, true},
-        {QStringLiteral("Data\\link.XML"), true, true},
-        {QStringLiteral("Data\\Broken.xml"), false, false},
-        {QStringLiteral("Data\\Sub\\Absent.dat"), false, false},
-        {QStringLiteral("Data\\Missing\\Deeper\\x.txt"), false, false},
-        {QStringLiteral("Data\\Sub\\New_Fill.dat\\x"), false, false},
-        {QString::fromUtf8("data\\üNÏCODE.TXT"), true, true},
-        {QStringLiteral("data\\UNICODE.TXT"), false, false},
-        {path("root/Data/config.xml"), true, true},
-        {path("root/data/CONFIG.xml"), true, true},
-        {QString(), false, false},
-    };
-    for (const Case& c : cases) {
+    // What each path names: a regular file, a folder, or nothing.
+    const QString files[] = {QStringLiteral("Data\\sub\\new_fill.DAT"), QStringLiteral("DATA\\Sub\\NEW_FILL.DAT"),
+                             QStringLiteral("data\\Twin.ini"), QStringLiteral("Data\\link.XML"),
+                             QString::fromUtf8("data\\üNÏCODE.TXT"), path("root/Data/config.xml"),
+                             path("root/data/CONFIG.xml")};
+    const QString folders[] = {QStringLiteral("data\\SUB"), QStringLiteral("Data\\Sub\\")};
+    const QString nothing[] = {QStringLiteral("Data\\Broken.xml"), QStringLiteral("Data\\Sub\\Absent.dat"),
+                               QStringLiteral("Data\\Missing\\Deeper\\x.txt"),
+                               QStringLiteral("Data\\Sub\\New_Fill.dat\\x"), QStringLiteral("data\\UNICODE.TXT"),
+                               QString()};
+    const auto expect = [](const QString& name, bool exists, bool file) {
         // Each as ResolvePath's result tells it.
-        const QFileInfo found(ResolvePath(c.path));
-        EXPECT_EQ(found.exists() && !c.path.isEmpty(), c.exists) << c.path.toStdString();
-        EXPECT_EQ(found.isFile() && !c.path.isEmpty(), c.file) << c.path.toStdString();
-        EXPECT_EQ(ResolvedPathExists(c.path), c.exists) << c.path.toStdString();
-        EXPECT_EQ(ResolvedPathIsFile(c.path), c.file) << c.path.toStdString();
-    }
+        const QFileInfo found(ResolvePath(name));
+        EXPECT_EQ(found.exists() && !name.isEmpty(), exists) << name.toStdString();
+        EXPECT_EQ(found.isFile() && !name.isEmpty(), file) << name.toStdString();
+        EXPECT_EQ(ResolvedPathExists(name), exists) << name.toStdString();
+        EXPECT_EQ(ResolvedPathIsFile(name), file) << name.toStdString();
+    };
+    for (const QString& name : files)
+        expect(name, true, true);
+    for (const QString& name : folders)
+        expect(name, true, false);
+    for (const QString& name : nothing)
+        expect(name, false, false);
 }
 
 TEST_F(Paths, RootComesFromEnvironmentThenSettingThenProgramFolder)
