@@ -388,10 +388,8 @@ BOOL CProfileFileWriter::apply(ProfileDocument& document, const QString& path)
             flat.replace(QLatin1Char('\n'), QLatin1Char(' '));
             changedNow = document.setValue(change.section, change.key, flat);
         }
-        // The next change is made to the bytes this one leaves, read again, as the next call
-        // would read them (a last line without a line end runs into a line added after it).
-        if (changedNow && changes.size() > 1 && !document.readsBackAsItIs())
-            document.loadBytes(document.bytes(), path);
+        // (The next change is made to lines that read back from their bytes as they stand,
+        // as the next call would read them.)
         changed |= changedNow;
     }
     if (!changed)

@@ -26,6 +26,15 @@ const QByteArray kLf("\n", 1);
 const QByteArray kCrLf16("\r\0\n\0", 4);
 const QByteArray kLf16("\n\0", 2);
 
+bool IsAscii(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
 QByteArray SharedLineEnd(const char* end, qsizetype size)
 {
     for (const QByteArray* known : {&kCrLf, &kLf, &kCrLf16, &kLf16}) {
@@ -167,18 +176,35 @@ void ProfileDocument::loadBytes(QByteArray bytes, const QString& path)
     auto unitAt = [data, unit](qsizetype i) {
         return unit == 2 ? char16_t(uchar(data[i]) | (uchar(data[i + 1]) << 8)) : char16_t(uchar(data[i]));
     };
-    qsizetype start = 0;
-    qsizetype i = 0;
-    while (i < bytes.size()) {
-        if (unitAt(i) == u'\n') {
-            qsizetype contentEnd = i;
-            if (contentEnd - start >= unit && unitAt(contentEnd - unit) == u'\r')
-                contentEnd -= unit;
-            const QByteArray raw = bytes.mid(start, contentEnd - start);
-            m_lines.append(parse(raw, SharedLineEnd(data + contentEnd, i + unit - contentEnd), decode(raw)));
-            start = i + unit;
+    // The line feeds found by the library's byte search (a loop a byte was most of the
+    // split); in UTF-16 a 0x0A byte is a line feed where it starts a unit whose high byte is 0.
+    const qsizetype size = bytes.size();
+    const auto nextFeed = [data, size, unit](qsizetype from) {
+        while (from < size) {
+            const void* found = std::memchr(data + from, '\n', size_t(size - from));
+            if (!found)
+                return size;
+            const qsizetype at = static_cast<const char*>(found) - data;
+            if (unit == 1 || (at % 2 == 0 && at + 1 < size && data[at + 1] == 0))
+                return at;
+            from = at + 1;
         }
-        i += unit;
+        return size;
+    };
+    // Room for every line at once (one a line feed byte, and one after the last).
+    qsizetype feeds = 0;
+    for (const char* at = data; (at = static_cast<const char*>(std::memchr(at, '\n', size_t(data + size - at))));
+         ++at)
+        ++feeds;
+    m_lines.reserve(feeds + 1);
+    qsizetype start = 0;
+    for (qsizetype i = nextFeed(0); i < size; i = nextFeed(start)) {
+        qsizetype contentEnd = i;
+        if (contentEnd - start >= unit && unitAt(contentEnd - unit) == u'\r')
+            contentEnd -= unit;
+        const QByteArray raw = bytes.mid(start, contentEnd - start);
+        m_lines.append(parse(raw, SharedLineEnd(data + contentEnd, i + unit - contentEnd), decode(raw)));
+        start = i + unit;
     }
     if (start < bytes.size()) {
         const QByteArray raw = bytes.mid(start);
@@ -206,16 +232,6 @@ QByteArray ProfileDocument::bytes() const
     return bytes;
 }
 
-bool ProfileDocument::readsBackAsItIs() const
-{
-    const Line* lines = m_lines.constData();
-    for (qsizetype i = 0; i + 1 < m_lines.size(); ++i) {
-        if (lines[i].end.isEmpty())
-            return false;
-    }
-    return true;
-}
-
 bool ProfileDocument::save(const QString& path, QString* errorText) const
 {
     return WriteFileAtomically(path, bytes(), errorText);
@@ -236,7 +252,8 @@ ProfileDocument::Line ProfileDocument::makeLine(const QString& text) const
     // The line as the file holds it: a character the file's code page cannot carry reads
     // back as the code page wrote it, also from this document.
     const QByteArray raw = encode(text);
-    return parse(raw, lineEnd(), decode(raw));
+    // ASCII reads back as itself in each of the encodings: only other texts are decoded.
+    return parse(raw, lineEnd(), IsAscii(text) ? text : decode(raw));
 }
 
 void ProfileDocument::insertLine(int index, const QString& text)
