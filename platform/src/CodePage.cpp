@@ -192,11 +192,17 @@ Decoded decodeKorean(const char* src, qsizetype len)
     return out;
 }
 
-// Four UTF-16 units of a little-endian word, each below 0x100, as four bytes.
-constexpr quint32 narrowFour(quint64 units)
+// Whether the four UTF-16 units at src are ASCII, and then their four bytes (a little-endian
+// word's units narrowed in a register).
+bool narrowAsciiFour(const char16_t* src, quint32* four)
 {
+    quint64 units;
+    std::memcpy(&units, src, sizeof units);
+    if ((units & 0xFF80FF80FF80FF80ULL) != 0)
+        return false;
     units = (units | (units >> 8)) & 0x0000FFFF0000FFFFULL;
-    return quint32((units | (units >> 16)) & 0xFFFFFFFFULL);
+    *four = quint32((units | (units >> 16)) & 0xFFFFFFFFULL);
+    return true;
 }
 
 Encoded encodeKorean(const char16_t* src, qsizetype len, const QByteArray& defaultChar)
@@ -213,16 +219,12 @@ Encoded encodeKorean(const char16_t* src, qsizetype len, const QByteArray& defau
     qsizetype i = 0;
     while (i < len) {
         // Four ASCII units are taken at once, one test for the four (texts are mostly ASCII).
-        if (std::endian::native == std::endian::little && len - i >= 4) {
-            quint64 units;
-            std::memcpy(&units, src + i, sizeof units);
-            if ((units & 0xFF80FF80FF80FF80ULL) == 0) {
-                const quint32 four = narrowFour(units);
-                std::memcpy(bytes + n, &four, sizeof four);
-                n += 4;
-                i += 4;
-                continue;
-            }
+        quint32 four;
+        if (std::endian::native == std::endian::little && len - i >= 4 && narrowAsciiFour(src + i, &four)) {
+            std::memcpy(bytes + n, &four, sizeof four);
+            n += 4;
+            i += 4;
+            continue;
         }
         const char16_t c = src[i++];
         if (c < 0x80) {

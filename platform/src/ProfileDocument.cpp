@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include <bit>
 #include <cstring>
 
 namespace kavra::platform::detail {
@@ -25,6 +26,13 @@ const QByteArray kCrLf("\r\n", 2);
 const QByteArray kLf("\n", 1);
 const QByteArray kCrLf16("\r\0\n\0", 4);
 const QByteArray kLf16("\n\0", 2);
+
+// Four bytes in the low half of a little-endian word as four UTF-16 units of the same values.
+quint64 WidenFour(quint64 bytes)
+{
+    bytes = (bytes | (bytes << 16)) & 0x0000FFFF0000FFFFULL;
+    return (bytes | (bytes << 8)) & 0x00FF00FF00FF00FFULL;
+}
 
 bool IsAscii(QStringView text)
 {
@@ -88,13 +96,13 @@ QByteArray ProfileDocument::encode(const QString& text) const
     return ToAnsi(text, codePage());
 }
 
-ProfileDocument::Line ProfileDocument::parse(QByteArray raw, QByteArray end, const QString& text)
+ProfileDocument::Line ProfileDocument::parse(QByteArray raw, QByteArray end, QStringView text)
 {
     Line line;
     line.raw = std::move(raw);
     line.end = std::move(end);
     // Views of the text: only the name and the value are made as strings.
-    const QStringView t = QStringView(text).trimmed();
+    const QStringView t = text.trimmed();
     if (t.isEmpty())
         return line;
     if (t.startsWith(QLatin1Char('['))) {
@@ -139,6 +147,38 @@ bool ProfileDocument::load(const QString& path, QString* errorText)
     }
     loadBytes(file.readAll(), path);
     return true;
+}
+
+QStringView ProfileDocument::lineText(const QByteArray& raw, QString& scratch, QString& decoded) const
+{
+    if (m_encoding != Encoding::Utf16Le) {
+        const qsizetype size = raw.size();
+        const char* bytes = raw.constData();
+        if (scratch.size() < size)
+            scratch.resize(size);
+        char16_t* text = reinterpret_cast<char16_t*>(scratch.data());
+        bool ascii = true;
+        qsizetype i = 0;
+        // Eight bytes at a time, each half widened to four units in a register.
+        for (; std::endian::native == std::endian::little && i + 8 <= size; i += 8) {
+            quint64 word;
+            std::memcpy(&word, bytes + i, sizeof word);
+            if ((word & 0x8080808080808080ULL) != 0) {
+                ascii = false;
+                break;
+            }
+            const quint64 units[2] = {WidenFour(word & 0xFFFFFFFFULL), WidenFour(word >> 32)};
+            std::memcpy(text + i, units, sizeof units);
+        }
+        for (; ascii && i < size; ++i) {
+            ascii = uchar(bytes[i]) < 0x80;
+            text[i] = char16_t(uchar(bytes[i]));
+        }
+        if (ascii)
+            return QStringView(text, size);
+    }
+    decoded = decode(raw);
+    return decoded;
 }
 
 bool ProfileDocument::DropsBytes(const QByteArray& bytes)
@@ -197,18 +237,20 @@ void ProfileDocument::loadBytes(QByteArray bytes, const QString& path)
          ++at)
         ++feeds;
     m_lines.reserve(feeds + 1);
+    QString scratch;
+    QString decoded;
     qsizetype start = 0;
     for (qsizetype i = nextFeed(0); i < size; i = nextFeed(start)) {
         qsizetype contentEnd = i;
         if (contentEnd - start >= unit && unitAt(contentEnd - unit) == u'\r')
             contentEnd -= unit;
         const QByteArray raw = bytes.mid(start, contentEnd - start);
-        m_lines.append(parse(raw, SharedLineEnd(data + contentEnd, i + unit - contentEnd), decode(raw)));
+        m_lines.append(parse(raw, SharedLineEnd(data + contentEnd, i + unit - contentEnd), lineText(raw, scratch, decoded)));
         start = i + unit;
     }
     if (start < bytes.size()) {
         const QByteArray raw = bytes.mid(start);
-        m_lines.append(parse(raw, QByteArray(), decode(raw)));
+        m_lines.append(parse(raw, QByteArray(), lineText(raw, scratch, decoded)));
     }
 }
 

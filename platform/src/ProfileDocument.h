@@ -83,7 +83,10 @@ private:
     using Line = ProfileLine;
 
     Line makeLine(const QString& text) const;
-    static Line parse(QByteArray raw, QByteArray end, const QString& text);
+    static Line parse(QByteArray raw, QByteArray end, QStringView text);
+    // The text of a line's bytes: an ASCII line of the code page or UTF-8 widened into the
+    // scratch text (kept for the lines of a load: no text made a line), any other decoded.
+    QStringView lineText(const QByteArray& raw, QString& scratch, QString& decoded) const;
     static quint32 NameHash(QStringView name);
     unsigned codePage() const;
     QString decode(const QByteArray& raw) const;
