@@ -377,8 +377,14 @@ void CGridPanelBase::SetColumnWidth(int column, int width)
         const int delta = width - row[column]->Width();
         row[column]->SetWidth(width);
         if (batched) {
-            PendingShifts& pending = PendingShiftsOf(r, int(row.size()));
-            pending.shifts[column] += delta;
+            PendingShifts& pending = PendingShiftsOf(r);
+            // A width set again moves nothing: the row keeps no shifts for it (its cells
+            // from the column on are still told that they moved).
+            if (delta != 0) {
+                if (pending.shifts.size() < row.size())
+                    pending.shifts.resize(row.size());
+                pending.shifts[column] += delta;
+            }
             pending.first = pending.first < 0 ? column : std::min(pending.first, column);
             return;
         }
@@ -425,7 +431,7 @@ void CGridPanelBase::EndColumnWidths()
     m_pendingShifts.clear();
 }
 
-CGridPanelBase::PendingShifts& CGridPanelBase::PendingShiftsOf(int row, int columns)
+CGridPanelBase::PendingShifts& CGridPanelBase::PendingShiftsOf(int row)
 {
     if (m_pendingSlot.size() <= size_t(row))
         m_pendingSlot.resize(std::max(size_t(row) + 1, size_t(m_rows.size())), 0);
@@ -434,10 +440,7 @@ CGridPanelBase::PendingShifts& CGridPanelBase::PendingShiftsOf(int row, int colu
         m_pendingShifts.push_back({row, {}, -1});
         slot = int(m_pendingShifts.size());
     }
-    PendingShifts& pending = m_pendingShifts[size_t(slot - 1)];
-    if (pending.shifts.size() < columns)
-        pending.shifts.resize(columns);
-    return pending;
+    return m_pendingShifts[size_t(slot - 1)];
 }
 
 void CGridPanelBase::SetRowHeight(int row, int height)

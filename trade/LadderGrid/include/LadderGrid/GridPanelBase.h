@@ -265,14 +265,14 @@ protected:
     int m_nColumnWidthBatch = 0;
     // The width changes a batch of column widths left for each row it reached (a panel
     // whose rows are made on demand reaches only the rows made), in the order the rows were
-    // first reached; m_pendingSlot holds each row's place in that list plus one (0: none),
-    // and stays all 0 between batches.
+    // first reached (a row whose widths did not change keeps no shifts); m_pendingSlot holds
+    // each row's place in that list plus one (0: none), and stays all 0 between batches.
     struct PendingShifts {
         int row = 0;
         QVector<int> shifts;
         int first = -1;
     };
-    PendingShifts& PendingShiftsOf(int row, int columns);
+    PendingShifts& PendingShiftsOf(int row);
     std::vector<PendingShifts> m_pendingShifts;
     std::vector<int> m_pendingSlot;
     int m_nPanel = -1;
