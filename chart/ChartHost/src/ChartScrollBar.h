@@ -31,6 +31,9 @@ constexpr int SCROLL_TOOL_ID_BASE = 1400;
 class KAVRA_EXPORT CChartScrollBar : public QWidget {
 public:
     explicit CChartScrollBar(QWidget* frame);
+    // A bar whose row is read from the user folder for the frame type the source gives: the
+    // row is built once, with what a frame's bar reads it from.
+    CChartScrollBar(QWidget* frame, const QString& userFolder, std::function<int()> frameTypeSource);
     ~CChartScrollBar() override;
 
     // What the bar asks of its frame and owner. frameCount and frameType default to 1 and 0.

@@ -26,6 +26,9 @@ constexpr int TITLE_SYNC_CHECK_ID = 28037;
 class KAVRA_EXPORT CChartTitleBar : public QWidget {
 public:
     explicit CChartTitleBar(QWidget* parent);
+    // A bar whose skin is read from the system and user folders: the skin is read once, from
+    // where a frame's bar reads it.
+    CChartTitleBar(QWidget* parent, const QString& systemFolder, const QString& userFolder);
     ~CChartTitleBar() override;
 
     void SetParentCtrl(QWidget* control) { m_pParentCtrl = control; }
