@@ -37,8 +37,6 @@ const char16_t* const kToolTips[] = {u"스크롤",         u"데이터슬라이�
 
 } // namespace
 
-CChartScrollBar::CChartScrollBar(QWidget* frame) : CChartScrollBar(frame, QString(), nullptr) {}
-
 CChartScrollBar::CChartScrollBar(QWidget* frame, const QString& userFolder, std::function<int()> frameTypeSource)
     : QWidget(frame), frameType(std::move(frameTypeSource)), m_strPathChtUser(userFolder), m_pFrameWnd(frame)
 {

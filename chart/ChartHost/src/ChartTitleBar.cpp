@@ -42,8 +42,6 @@ int TextWidth(const QFontMetrics& metrics, const QString& text)
 
 } // namespace
 
-CChartTitleBar::CChartTitleBar(QWidget* parent) : CChartTitleBar(parent, QString(), QString()) {}
-
 CChartTitleBar::CChartTitleBar(QWidget* parent, const QString& systemFolder, const QString& userFolder)
     : QWidget(parent), m_pParentCtrl(parent), m_strPathChtSys(systemFolder), m_strPathChtUser(userFolder)
 {
