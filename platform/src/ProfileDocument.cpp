@@ -34,6 +34,17 @@ quint64 WidenFour(quint64 bytes)
     return (bytes | (bytes << 8)) & 0x00FF00FF00FF00FFULL;
 }
 
+// "name=value", made in one piece.
+QString EntryText(const QString& name, const QString& value)
+{
+    QString text;
+    text.reserve(name.size() + 1 + value.size());
+    text += name;
+    text += QLatin1Char('=');
+    text += value;
+    return text;
+}
+
 bool IsAscii(QStringView text)
 {
     for (const QChar c : text) {
@@ -301,7 +312,7 @@ ProfileDocument::Line ProfileDocument::makeLine(const QString& text) const
 void ProfileDocument::insertLine(int index, const QString& text)
 {
     // The line before a new one must end, or the two would run together.
-    if (index > 0 && m_lines[index - 1].end.isEmpty())
+    if (index > 0 && m_lines.at(index - 1).end.isEmpty())
         m_lines[index - 1].end = lineEnd();
     m_lines.insert(index, makeLine(text));
 }
@@ -476,15 +487,17 @@ bool ProfileDocument::setValue(const QString& section, const QString& key, const
     if (index.header < 0) {
         dropIndex();
         insertLine(int(m_lines.size()), QLatin1Char('[') + section.trimmed() + QLatin1Char(']'));
-        insertLine(int(m_lines.size()), keyName + QLatin1Char('=') + value);
+        insertLine(int(m_lines.size()), EntryText(keyName, value));
         return true;
     }
     const int line = findKey(index, keyName);
     if (line >= 0) {
-        Line& existing = m_lines[line];
-        const QByteArray raw = encode(existing.name + QLatin1Char('=') + value);
-        if (existing.raw == raw)
+        // Compared before the lines are written to (a document read from the kept copy
+        // shares them until then).
+        const QByteArray raw = encode(EntryText(m_lines.at(line).name, value));
+        if (m_lines.at(line).raw == raw)
             return false;
+        Line& existing = m_lines[line];
         // (As makeLine makes it, keeping the line's own end.)
         Line changed = parse(raw, existing.end, decode(raw));
         // A value can make the line another kind (an entry "[a" given "]" becomes a header),
@@ -498,10 +511,10 @@ bool ProfileDocument::setValue(const QString& section, const QString& key, const
     // separate it from the next section stay where they are. (Every entry of the section is
     // before it: the lines the index holds keep their places.)
     int at = index.end;
-    while (at - 1 > index.header && m_lines[at - 1].kind == Kind::Blank)
+    while (at - 1 > index.header && m_lines.at(at - 1).kind == Kind::Blank)
         --at;
-    insertLine(at, keyName + QLatin1Char('=') + value);
-    const Line& added = m_lines[at];
+    insertLine(at, EntryText(keyName, value));
+    const Line& added = m_lines.at(at);
     if (added.kind == Kind::Section) {
         dropIndex();
         return true;
