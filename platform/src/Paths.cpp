@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,33 +65,42 @@ std::optional<bool> equalAsciiNoCase(const char* raw, const QByteArray& ascii)
 }
 
 // The entry of folder whose name equals name without regard to case; empty when none. Of
-// two such entries the first in name order wins. The folder is read with readdir: listing it
-// through QDir (a file information record of every entry, then sorted) was most of the time
-// of a reader that asks for a missing file key by key.
+// two such entries the first in name order wins. The folder's entries are read in blocks
+// into a buffer on the stack: listing it through QDir (a file information record of every
+// entry, then sorted) was most of the time of a reader that asks for a missing file key by
+// key, and readdir's stream allocates and frees a buffer of its own at every look.
 QString findNoCase(const QString& folder, const QString& name)
 {
-    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
-    if (!dir)
+    const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
         return {};
     bool asciiName = true;
     for (const QChar c : name)
         asciiName = asciiName && c.unicode() < 0x80;
     const QByteArray ascii = asciiName ? name.toLatin1() : QByteArray();
     QString found;
-    while (const dirent* entry = ::readdir(dir)) {
-        const char* raw = entry->d_name;
-        if (raw[0] == '.' && (raw[1] == 0 || (raw[1] == '.' && raw[2] == 0)))
-            continue;
-        if (asciiName) {
-            const std::optional<bool> equal = equalAsciiNoCase(raw, ascii);
-            if (equal && !*equal)
+    alignas(dirent64) char block[4096];
+    for (;;) {
+        const ssize_t filled = ::getdents64(dir, block, sizeof block);
+        if (filled <= 0)
+            break;
+        for (ssize_t at = 0; at < filled;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(block + at);
+            at += entry->d_reclen;
+            const char* raw = entry->d_name;
+            if (raw[0] == '.' && (raw[1] == 0 || (raw[1] == '.' && raw[2] == 0)))
                 continue;
+            if (asciiName) {
+                const std::optional<bool> equal = equalAsciiNoCase(raw, ascii);
+                if (equal && !*equal)
+                    continue;
+            }
+            const QString candidate = QFile::decodeName(raw);
+            if (candidate.compare(name, Qt::CaseInsensitive) == 0 && (found.isNull() || candidate < found))
+                found = candidate;
         }
-        const QString candidate = QFile::decodeName(raw);
-        if (candidate.compare(name, Qt::CaseInsensitive) == 0 && (found.isNull() || candidate < found))
-            found = candidate;
     }
-    ::closedir(dir);
+    ::close(dir);
     return found;
 }
 

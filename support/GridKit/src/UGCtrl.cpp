@@ -199,7 +199,9 @@ int CUGCtrl::SetColWidth(int col, int width)
     if (col < 0 || col >= m_cols)
         return UG_ERROR;
     m_colWidths[size_t(col)] = qMax(width, 0);
-    ApplyColumns();
+    // The other columns are in the views already: setting them all again at every width
+    // made a grid's widths cost the square of its columns.
+    ApplyColumn(col);
     return UG_SUCCESS;
 }
 
@@ -425,9 +427,7 @@ int CUGCtrl::SetCell(int col, long row, const CUGCell* cell)
     if (!own)
         return UG_ERROR;
     *own = *cell;
-    if (cell->IsSet(UGCELL_BACKCOLOR_SET))
-        m_liveCells.remove(QPair<int, long>(col, row));
-    CellChanged(col, row);
+    OwnCellChanged(col, row);
     return UG_SUCCESS;
 }
 
@@ -440,6 +440,14 @@ int CUGCtrl::GetOwnCell(int col, long row, CUGCell* cell) const
     }
     *cell = *own;
     return UG_SUCCESS;
+}
+
+void CUGCtrl::OwnCellChanged(int col, long row)
+{
+    const CUGCell* own = OwnCell(col, row);
+    if (own && own->IsSet(UGCELL_BACKCOLOR_SET))
+        m_liveCells.remove(QPair<int, long>(col, row));
+    CellChanged(col, row);
 }
 
 int CUGCtrl::GetColDefault(int col, CUGCell* cell) const

@@ -99,6 +99,18 @@ public:
     // Only what was set on the cell itself (no defaults, no OnGetCell): read, change one
     // property and store it back with SetCell.
     int GetOwnCell(int col, long row, CUGCell* cell) const;
+    // Lets `change` alter the cell's own properties where the grid keeps them: the same as
+    // GetOwnCell, the change and SetCell, without copying the whole cell out and back.
+    template <class Change>
+    int ChangeOwnCell(int col, long row, Change&& change)
+    {
+        CUGCell* own = OwnCell(col, row);
+        if (!own)
+            return UG_ERROR;
+        change(*own);
+        OwnCellChanged(col, row);
+        return UG_SUCCESS;
+    }
     int GetColDefault(int col, CUGCell* cell) const;
     int SetColDefault(int col, const CUGCell* cell);
     int GetGridDefault(CUGCell* cell) const;
@@ -328,9 +340,13 @@ private:
     const CUGCell* OwnCell(int col, long row) const;
     bool ValidCell(int col, long row) const;
     void CellChanged(int col, long row);
+    // What SetCell does after storing a cell: a background of its own ends the update
+    // colouring, and the cell is repainted.
+    void OwnCellChanged(int col, long row);
     void ScheduleHints();
     void ResetViews();
     void ApplyColumns();
+    void ApplyColumn(int col);
     void ApplySpans();
     void ApplyRowHeights();
     void LayoutViews();
