@@ -277,6 +277,15 @@ QString CProfileFileReader::GetString(const QString& section, const QString& key
     return trimTrailing(defaultValue);
 }
 
+bool CProfileFileReader::Holds(const QString& section, const QString& key, const QString& value) const
+{
+    // What the writer refuses or changes before it writes is never taken as held.
+    if (!m_loaded || section.isNull() || key.isNull() || value.isNull() || hasLineBreak(section) || hasLineBreak(key)
+        || hasLineBreak(value))
+        return false;
+    return m_document->holdsValue(section, key, value);
+}
+
 int CProfileFileReader::GetInt(const QString& section, const QString& key, int defaultValue) const
 {
     return profileInt(GetString(section, key, QString()), defaultValue);

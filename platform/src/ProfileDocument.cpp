@@ -480,6 +480,16 @@ std::optional<QString> ProfileDocument::value(const QString& section, const QStr
     return m_lines[line].value;
 }
 
+bool ProfileDocument::holdsValue(const QString& section, const QString& key, const QString& value) const
+{
+    // As setValue compares: only a key that is there with the same bytes is unchanged.
+    SectionIndex& index = sectionIndex(section);
+    if (index.header < 0)
+        return false;
+    const int line = findKey(index, key.trimmed());
+    return line >= 0 && m_lines.at(line).raw == encode(EntryText(m_lines.at(line).name, value));
+}
+
 bool ProfileDocument::setValue(const QString& section, const QString& key, const QString& value)
 {
     const QString keyName = key.trimmed();

@@ -72,6 +72,9 @@ public:
     // there is no such key or the line has no "=".
     std::optional<QString> value(const QString& section, const QString& key) const;
 
+    // Whether setValue of the value would leave the document as it is.
+    bool holdsValue(const QString& section, const QString& key, const QString& value) const;
+
     // Each returns whether the document changed.
     bool setValue(const QString& section, const QString& key, const QString& value);
     bool removeKey(const QString& section, const QString& key);

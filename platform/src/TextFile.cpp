@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -77,6 +78,21 @@ bool ReadTextFile(const QString& path, QString* text, UINT codePage, QString* er
     return true;
 }
 
+namespace {
+std::atomic<FileWrittenObserver> g_fileWritten{nullptr};
+} // namespace
+
+void SetFileWrittenObserver(FileWrittenObserver observer)
+{
+    g_fileWritten.store(observer);
+}
+
+void NoteFileWritten(const QString& resolvedPath)
+{
+    if (const FileWrittenObserver observer = g_fileWritten.load())
+        observer(resolvedPath);
+}
+
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* errorText)
 {
     return WriteResolvedFileAtomically(ResolvePath(path), bytes, errorText, path);
@@ -141,6 +157,8 @@ bool WriteResolvedFileAtomically(const QString& resolvedPath, const QByteArray& 
         ::unlink(temporary.constData());
         return refuse(systemError(error));
     }
+    // Told before the file is replaced: a reading kept from before is never taken after.
+    NoteFileWritten(resolvedPath);
     if (::rename(temporary.constData(), final.constData()) != 0) {
         const int error = errno;
         ::unlink(temporary.constData());

@@ -565,6 +565,44 @@ TEST(ProfileFiles, FilesOfTheSameBytesReadAsTheirBytesAndChangeEachAlone)
     }
 }
 
+// A reader holds a value exactly when writing it would leave the file's bytes as they are.
+TEST(ProfileFiles, AReaderHoldsAValueExactlyWhenItsWriteWouldChangeNoByte)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("holds.ini"));
+    struct Case {
+        const char* what;
+        QByteArray bytes; // null: no file
+        const char* section;
+        const char* key;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"the same text", "[A]\r\nk=1\r\n", "A", "k", "1"},
+        {"another value", "[A]\r\nk=1\r\n", "A", "k", "0"},
+        {"quoted", "[A]\r\nk=\"1\"\r\n", "A", "k", "1"},
+        {"spaced", "[A]\r\nk = 1\r\n", "A", "k", "1"},
+        {"other case of the key", "[A]\r\nK=1\r\n", "A", "k", "1"},
+        {"no key", "[A]\r\nj=1\r\n", "A", "k", "1"},
+        {"no section", "[B]\r\nk=1\r\n", "A", "k", "1"},
+        {"no file", QByteArray(), "A", "k", "1"},
+        {"a line break", "[A]\r\nk=1\r\n", "A", "k", "1\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path);
+        if (!c.bytes.isNull())
+            writeBytes(path, c.bytes);
+        const QByteArray before = c.bytes.isNull() ? QByteArray() : c.bytes;
+        const bool holds =
+            CProfileFileReader(path).Holds(QLatin1String(c.section), QLatin1String(c.key), QLatin1String(c.value));
+        ASSERT_TRUE(WritePrivateProfileString(QLatin1String(c.section), QLatin1String(c.key), QLatin1String(c.value), path));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(holds, file.readAll() == before);
+    }
+}
+
 TEST(ProfileFiles, ConcurrentWritersLoseNothing)
 {
     QTemporaryDir dir;

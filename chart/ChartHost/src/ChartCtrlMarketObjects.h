@@ -6,9 +6,11 @@
 #include "ChartHost/ChartCtrlBase.h"
 
 #include "ChartPaint/BasicBlock.h"
+#include "ChartPaint/KeptSettingsFiles.h"
 #include "ChartPaint/PaneRecords.h"
 #include "platform/Profile.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -47,9 +49,17 @@ inline void WriteLinks(const QString& userFolder, const QString& file,
             qCInfo(lcChartHost) << "drawing-tool link" << key << "kept without a user folder";
         return;
     }
+    // A restore writes back the links it has just read: when its reading scope's reading of
+    // the file holds them already, the write would change nothing.
+    const QString section = QStringLiteral("ANAL");
+    if (const CProfileFileReader* kept = KeptSettingsReader(file)) {
+        if (std::all_of(links.begin(), links.end(),
+                        [&](const auto& link) { return kept->Holds(section, link.first, QString::number(link.second)); }))
+            return;
+    }
     CProfileFileWriter writer(file);
     for (const auto& [key, value] : links)
-        writer.Write(QStringLiteral("ANAL"), key, QString::number(value));
+        writer.Write(section, key, QString::number(value));
     if (!writer.Commit())
         for (const auto& [key, value] : links)
             qCWarning(lcChartHost) << "drawing-tool link" << key << "not written to" << file;

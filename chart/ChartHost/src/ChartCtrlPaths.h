@@ -8,6 +8,8 @@
 #include "WorkingDirectory.h"
 
 #include "ChartKernel/ChartPaths.h"
+#include "ChartPaint/KeptSettingsFiles.h"
+#include "ChartPaint/ToolSettings.h"
 
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
@@ -77,23 +79,29 @@ void CChartCtrlBase<Interface>::InitControl(bool mini, ENTopBarStatus top, ENTas
 {
     if (!mini) {
         CreateDlgTabBar(1, 0);
+        // The screen's settings file read once for the control and the frames the restore
+        // makes (a write among them is read back at the next look-up).
+        const ANALToolSettingsReading settingsReading;
         const QString file = MainPropertyPath();
+        const auto read = [&file](const QString& section, const char* key, int defaultValue) {
+            return SettingsFileReading(file)->GetInt(section, QLatin1String(key), defaultValue);
+        };
         const QString frame = QStringLiteral("FRAME");
-        m_bAutoScroll = GetPrivateProfileInt(frame, QStringLiteral("AutoScroll"), 0, file);
-        m_bScrollSync = GetPrivateProfileInt(frame, QStringLiteral("ScrollSync"), 0, file);
-        m_bFrameSyncEvent = GetPrivateProfileInt(frame, QStringLiteral("FrameSync"), 0, file);
-        if (GetPrivateProfileInt(frame, QStringLiteral("TaskBar"), 1, file) == 0)
+        m_bAutoScroll = read(frame, "AutoScroll", 0);
+        m_bScrollSync = read(frame, "ScrollSync", 0);
+        m_bFrameSyncEvent = read(frame, "FrameSync", 0);
+        if (read(frame, "TaskBar", 1) == 0)
             m_nTaskBarStatus = CHART_BAR_HIDDEN;
-        if (GetPrivateProfileInt(frame, QStringLiteral("ToolBar"), 1, file) == 0)
+        if (read(frame, "ToolBar", 1) == 0)
             m_nToolBarStatus = CHART_BAR_HIDDEN;
-        m_nShowEventBar = GetPrivateProfileInt(frame, QStringLiteral("EventBar"), 0, file);
+        m_nShowEventBar = read(frame, "EventBar", 0);
 
         m_nChartFrameSize = -1;
         LoadTotChartProperty(WorkspacePath(false), 1);
 
         const QString anal = QStringLiteral("ANAL");
-        SetANALLinks(GetPrivateProfileInt(anal, QStringLiteral("ItemLink"), 1, file),
-                     GetPrivateProfileInt(anal, QStringLiteral("PeriodChange"), 0, file));
+        const int itemLink = read(anal, "ItemLink", 1);
+        SetANALLinks(itemLink, read(anal, "PeriodChange", 0));
         if (m_nChartFrameSize != 0)
             return;
     } else {

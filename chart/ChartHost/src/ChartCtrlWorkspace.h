@@ -15,6 +15,7 @@
 #include "ChartKernel/ChartMessages.h"
 #include "ChartKernel/ChartPaths.h"
 #include "ChartKernel/OutsidePrograms.h"
+#include "ChartPaint/KeptSettingsFiles.h"
 #include "ChartPaint/ToolSettings.h"
 
 #include "platform/Archive.h"
@@ -113,12 +114,15 @@ int CChartCtrlBase<Interface>::SerializeChart(const char16_t* name, short mode, 
         m_bFormLinkSerialize = file.compare(QStringLiteral("FormLink"), Qt::CaseInsensitive) == 0;
         if (mustExist == 1 && !FileThere(path))
             return 0;
-        // The frame and drawing-tool keys from one reading of the settings (the load reads
-        // them and writes none).
+        // The screen's settings file read once for the control, the frames the restore makes
+        // and the links (a write among them is read back at the next look-up).
+        const ANALToolSettingsReading settingsReading;
+        // The frame and drawing-tool keys from one reading of the settings, before the load.
         int itemLink = 1;
         int periodChange = 0;
         {
-            const CProfileFileReader main(MainPropertyPath());
+            const SettingsFileReading file(MainPropertyPath());
+            const CProfileFileReader& main = *file;
             const QString frameSection = QStringLiteral("FRAME");
             m_bAutoScroll = main.GetInt(frameSection, QStringLiteral("AutoScroll"), 0);
             m_bScrollSync = main.GetInt(frameSection, QStringLiteral("ScrollSync"), 0);
@@ -337,13 +341,15 @@ template <class Interface> void CChartCtrlBase<Interface>::ChangeChartTotPropert
 
 template <class Interface> bool CChartCtrlBase<Interface>::ApplyNamedWorkspace(const QString& path)
 {
+    // The screen's settings file read once for the frames the restore makes and the links.
+    const ANALToolSettingsReading settingsReading;
     if (!LoadTotChartProperty(path, 1)) {
         DisplayUserMessage(QStringLiteral("차트틀이 존재 하지 않습니다"), 1000);
         return false;
     }
-    const CProfileFileReader main(MainPropertyPath());
+    const SettingsFileReading main(MainPropertyPath());
     const QString anal = QStringLiteral("ANAL");
-    SetANALLinks(main.GetInt(anal, QStringLiteral("ItemLink"), 1), main.GetInt(anal, QStringLiteral("PeriodChange"), 0));
+    SetANALLinks(main->GetInt(anal, QStringLiteral("ItemLink"), 1), main->GetInt(anal, QStringLiteral("PeriodChange"), 0));
     NotifyHost(-1, CHART_HOST_MULTI_CHART, 1);
     return true;
 }

@@ -11,6 +11,7 @@
 #include "ChartHost/CommPropertyFile.h"
 
 #include "ChartPaint/BasicBlock.h"
+#include "ChartPaint/KeptSettingsFiles.h"
 
 #include "ChartKernel/ChartPaths.h"
 #include "ChartKernel/MarketCodes.h"
@@ -101,9 +102,10 @@ void CChartWnd::InitChartWnd(QWidget* pScroll, QWidget* pQuoteWnd)
         m_pBasicBlock->SetOrderPosImpType(EnFXBuySellType(1));
     }
     DragDropRegister(1);
-    const CProfileFileReader main(MainPropertyPath());
-    m_nMaxOverlap = main.GetInt(QStringLiteral("FASTMODE"), QStringLiteral("MaxOverlap"), 10);
-    m_nMaxPacketCount = main.GetInt(QStringLiteral("FASTMODE"), QStringLiteral("MaxData"), 100000);
+    // A restore's frames read the file once between them (its reading scope's).
+    const SettingsFileReading main(MainPropertyPath());
+    m_nMaxOverlap = main->GetInt(QStringLiteral("FASTMODE"), QStringLiteral("MaxOverlap"), 10);
+    m_nMaxPacketCount = main->GetInt(QStringLiteral("FASTMODE"), QStringLiteral("MaxData"), 100000);
 }
 
 void CChartWnd::LoadCommProperty()
@@ -118,7 +120,8 @@ void CChartWnd::LoadCommProperty()
         prdValueRead = ReadCommPropertyText(text, m_CommRequest).prdValue;
     } else {
         // Some fifty keys from one reading of the file.
-        const CProfileFileReader main(MainPropertyPath());
+        const SettingsFileReading file(MainPropertyPath());
+        const CProfileFileReader& main = *file;
         const QString section = QStringLiteral("COMMRQInfo");
         for (int p : COMM_PROPERTY_PERIODS) {
             const CommRequestKeys& keys = CommRequestKeysOfPeriods()[p];
@@ -153,13 +156,17 @@ void CChartWnd::LoadAnalFrameSetting()
     if (!chart)
         return;
     const QString main = MainPropertyPath();
+    // Each key from a look-up of its own: the link's write below comes between them.
+    const auto read = [&main](const char* section, const char* key, int defaultValue) {
+        return SettingsFileReading(main)->GetInt(QLatin1String(section), QLatin1String(key), defaultValue);
+    };
     // The auto-scroll state reaches the control with its scroll-bar switch.
-    chart->m_bScrollSync = GetPrivateProfileInt(QStringLiteral("FRAME"), QStringLiteral("ScrollSync"), 0, main);
+    chart->m_bScrollSync = read("FRAME", "ScrollSync", 0);
     // The tool bar takes the focused frame's window again.
     chart->ResetToolBarStatus(-1);
-    m_bItemLink = GetPrivateProfileInt(QStringLiteral("ANAL"), QStringLiteral("ItemLink"), 1, main);
+    m_bItemLink = read("ANAL", "ItemLink", 1);
     chart->SetANALItemLink(m_bItemLink);
-    chart->SetANALPeriodChange(GetPrivateProfileInt(QStringLiteral("ANAL"), QStringLiteral("PeriodChange"), 0, main));
+    chart->SetANALPeriodChange(read("ANAL", "PeriodChange", 0));
 }
 
 void CChartWnd::SetTimerLogicMode(int nMarket)
@@ -167,8 +174,9 @@ void CChartWnd::SetTimerLogicMode(int nMarket)
     if (m_nTimeLogicMode >= 0)
         return;
     const bool global = IsGlobalMarket(nMarket);
-    m_nTimeLogicMode = GetPrivateProfileInt(QStringLiteral("TimeLogic"), global ? QStringLiteral("GMode") : QStringLiteral("DMode"),
-                                            global ? 0 : 1, MainPropertyPath());
+    m_nTimeLogicMode = SettingsFileReading(MainPropertyPath())
+                           ->GetInt(QStringLiteral("TimeLogic"), global ? QStringLiteral("GMode") : QStringLiteral("DMode"),
+                                    global ? 0 : 1);
 }
 
 namespace {

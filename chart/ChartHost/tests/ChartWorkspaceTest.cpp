@@ -22,6 +22,7 @@
 #include "platform/Archive.h"
 #include "platform/Paths.h"
 #include "platform/Profile.h"
+#include "platform/TextFile.h"
 #include "platform/Window.h"
 
 #include <QAction>
@@ -37,6 +38,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -405,6 +407,57 @@ TEST_F(RealWorkspace, ARestoreHandsTheSettingsFilesLinksToEveryFrameAndWritesBot
                   c.periodChange);
         EXPECT_EQ(GetPrivateProfileInt(QStringLiteral("OTHER"), QStringLiteral("Key"), -1, settings),
                   c.text.contains("OTHER") ? 1 : -1);
+    }
+}
+
+TEST_F(RealWorkspace, ASettingsFileWrittenInTheMiddleOfARestoreIsReadAsItStandsAfterTheWrite)
+{
+    ASSERT_GE(chart->AddChartFrame(0), 0);
+    SaveWithLayout(0);
+    // Spelled otherwise than the chart spells it: the write reaches the chart's reading by
+    // the file it names, not by the name.
+    const QString settings = ResolvePath(dir.path() + QStringLiteral("/Users/kim/Local0501/MainProperty.inf"));
+    const auto text = [](int maxOverlap, int maxData) {
+        return QStringLiteral("[FASTMODE]\r\nMaxOverlap=%1\r\nMaxData=%2\r\n").arg(maxOverlap).arg(maxData);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(int, int)> write;
+    };
+    const Case cases[] = {
+        {"keys through the settings writer",
+         [&](int overlap, int data) {
+             ASSERT_TRUE(WritePrivateProfileString(QStringLiteral("FASTMODE"), QStringLiteral("MaxOverlap"),
+                                                   QString::number(overlap), settings));
+             ASSERT_TRUE(WritePrivateProfileString(QStringLiteral("FASTMODE"), QStringLiteral("MaxData"),
+                                                   QString::number(data), settings));
+         }},
+        {"the whole file", [&](int overlap, int data) { ASSERT_TRUE(WriteTextFile(settings, text(overlap, data))); }},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ++round;
+        Write(settings, text(3, 1000).toLatin1());
+        // The restore reads the file first (its frame keys), then releases the frames; the
+        // host, told of the first release, writes the file before the new frames read it.
+        bool written = false;
+        host.onNotice = [&](const HostWindow::Notice& notice) {
+            if (notice.code == CHART_HOST_FRAME_RELEASE && !written) {
+                written = true;
+                c.write(20 + round, 5000 + round);
+            }
+        };
+        ASSERT_EQ(chart->SerializeChart(u"", 1, -1, 1), 1);
+        host.onNotice = nullptr;
+        ASSERT_TRUE(written);
+        ASSERT_EQ(chart->GetChartFrameSize(), 2);
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            ASSERT_TRUE(Frame(i) && Frame(i)->GetChartWindow());
+            EXPECT_EQ(Frame(i)->GetChartWindow()->GetMaxOverlap(), 20 + round);
+            EXPECT_EQ(Frame(i)->GetChartWindow()->GetMaxPacketCount(), 5000 + round);
+        }
     }
 }
 

@@ -12,6 +12,8 @@
 #include <QLoggingCategory>
 #include <QStringList>
 
+#include <functional>
+
 // The host window of a control: records every message and reads the notifications (0x827)
 // while they are live, as a host must (code 8's text is valid during the call only).
 class HostWindow : public RecordingWindow {
@@ -40,6 +42,8 @@ public:
                 && lParam)
                 notice.request = *reinterpret_cast<const tagCommRequest*>(lParam);
             notices.append(notice);
+            if (onNotice)
+                onNotice(notice);
         }
         return RecordingWindow::WindowProc(message, wParam, lParam);
     }
@@ -53,6 +57,8 @@ public:
     }
 
     QList<Notice> notices;
+    // Called with each notice as it comes (a host's own work in the middle of a call).
+    std::function<void(const Notice&)> onNotice;
 };
 
 // Collects the control's warnings while it lives.

@@ -506,6 +506,19 @@ TEST(LogicFiles, AReadingScopeReadsTheMarkSettingsOnceAndAgainAfterTheAreaWrites
             ASSERT_TRUE(WritePrivateProfileString(QLatin1String(setting.section), QLatin1String(setting.key),
                                                   QString::number(value), path));
         };
+        // Another program's write: the same key changed, the bytes put in place without this
+        // process's writers (which tell an open scope of what they write).
+        const auto writeByOtherProgram = [&](int value) {
+            const QString copy = ResolvePath(path) + QStringLiteral(".other");
+            QFile::remove(copy);
+            ASSERT_TRUE(QFile::copy(ResolvePath(path), copy));
+            ASSERT_TRUE(WritePrivateProfileString(QLatin1String(setting.section), QLatin1String(setting.key),
+                                                  QString::number(value), copy));
+            QFile from(copy);
+            QFile to(ResolvePath(path));
+            ASSERT_TRUE(from.open(QIODevice::ReadOnly) && to.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_GT(to.write(from.readAll()), 0);
+        };
         const auto recorded = [&] {
             CProperty_BASE record;
             area.Chain().GetChtGlobalProperty(&record, -1, 0);
@@ -515,7 +528,7 @@ TEST(LogicFiles, AReadingScopeReadsTheMarkSettingsOnceAndAgainAfterTheAreaWrites
         {
             const ANALToolSettingsReading reading;
             EXPECT_EQ(recorded(), 7);
-            writeOutside(8);
+            writeByOtherProgram(8);
             EXPECT_EQ(recorded(), 7);
             EXPECT_EQ(setting.Read(path), 7);
             setting.WriteByArea(area.Chain(), 9);

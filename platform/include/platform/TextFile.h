@@ -23,3 +23,10 @@ KAVRA_EXPORT bool WriteTextFile(const QString& path, const QString& text, UINT c
                                 QString* errorText = nullptr);
 // Writes bytes through a temporary file that replaces the old one only when complete.
 KAVRA_EXPORT bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* errorText = nullptr);
+// Told of every file this process writes through the platform (text files and settings files
+// alike, by the real path written) on the writing thread, before the file is replaced: a
+// reader that keeps what it read drops what the write changes. One observer; null for none.
+using FileWrittenObserver = void (*)(const QString& resolvedPath);
+KAVRA_EXPORT void SetFileWrittenObserver(FileWrittenObserver observer);
+// Tells the observer of a file made, replaced or removed (also by other means: a copy).
+KAVRA_EXPORT void NoteFileWritten(const QString& resolvedPath);

@@ -2,6 +2,7 @@
 
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
+#include "platform/TextFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,8 +63,10 @@ QString emptyFolder(QString& dir, const QString& pattern)
     const QString folder = realFolder(dir);
     if (folder.isEmpty())
         return {};
-    for (const QFileInfo& file : filesIn(folder, pattern))
+    for (const QFileInfo& file : filesIn(folder, pattern)) {
+        NoteFileWritten(file.filePath());
         QFile::remove(file.filePath());
+    }
     return folder;
 }
 
@@ -104,6 +107,7 @@ QSet<QString> copyMatches(const SearchPattern& search, const QString& target)
     for (const QFileInfo& file : filesIn(search.folder, search.pattern)) {
         const QString destination =
             joinsFolder ? resolvedTarget + file.fileName() : ResolvePath(targetFolder + file.fileName());
+        NoteFileWritten(destination);
         if (QFile::copy(file.filePath(), destination))
             copied.insert(file.filePath());
         else
@@ -228,10 +232,12 @@ int RenameDirectory(const QString& source, const QString& target)
     const QSet<QString> copied = copyMatches(search, targetFolder);
     bool allMoved = true;
     for (const QFileInfo& file : filesIn(search.folder)) {
-        if (copied.contains(file.filePath()))
+        if (copied.contains(file.filePath())) {
+            NoteFileWritten(file.filePath());
             allMoved = QFile::remove(file.filePath()) && allMoved;
-        else
+        } else {
             allMoved = false;
+        }
     }
     QDir().rmdir(search.folder);
     return allMoved ? 1 : 0;

@@ -3,7 +3,9 @@
 // The settings files an open reading scope (ANALToolSettingsReading) keeps for its thread:
 // the tools' defaults, the pane's swing-point and issue-mark settings, the installation's
 // watermark settings and the frames' bar files (title skins, scroll-bar tool row), each read
-// once while the scope is open.
+// once while the scope is open, and the screen's "MainProperty.inf" a restore's frames and
+// control read. A file written meanwhile (any file the platform writes, copies or removes
+// counts) is read again at its next look-up: a look-up gives what reading the file would.
 
 #include "platform/Export.h"
 #include "platform/Profile.h"
@@ -17,7 +19,8 @@
 // Exported: the pane, which test and fuzz programs link a copy of, shares the library's scope.
 KAVRA_EXPORT const CProfileFileReader* KeptSettingsReader(const QString& path);
 
-// The chart area wrote the file: the next look-up inside the scope reads it again.
+// The chart area wrote the file: the next look-up inside the scope reads it again (a write
+// through the platform's writers does this by itself).
 KAVRA_EXPORT void ForgetKeptSettingsFile(const QString& path);
 
 // A settings file's reading: the open scope's, else one of its own.

@@ -5,7 +5,9 @@
 #include "ChartPaint/KeptSettingsFiles.h"
 
 #include "platform/PathChecks.h"
+#include "platform/Paths.h"
 #include "platform/Profile.h"
+#include "platform/TextFile.h"
 
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -43,9 +46,44 @@ struct ANALToolSettingsFile {
     std::optional<CProfileFileReader> reader;
 };
 
-// The files read while a reading scope is open, by path.
+// The files read while a reading scope is open, by path. A file the platform writes drops
+// the kept files it may change (dropped ones stay until the scope closes: a reading taken
+// before the write is the one its holder read, as its own reader would be).
 struct ANALToolKeptFiles {
-    std::map<QString, std::unique_ptr<ANALToolSettingsFile>> files;
+    struct Kept {
+        std::unique_ptr<ANALToolSettingsFile> file;
+        QString resolved; // the real path the look-ups read
+        bool there = false; // whether a file was there then
+    };
+    std::map<QString, Kept> files;
+    std::vector<std::unique_ptr<ANALToolSettingsFile>> dropped;
+
+    ANALToolSettingsFile& file(const QString& path)
+    {
+        Kept& kept = files[path];
+        if (!kept.file) {
+            kept.file = std::make_unique<ANALToolSettingsFile>();
+            kept.resolved = ResolvePath(path);
+            kept.there = fileExists(kept.resolved);
+        }
+        return *kept.file;
+    }
+    void drop(std::map<QString, Kept>::iterator at)
+    {
+        dropped.push_back(std::move(at->second.file));
+        files.erase(at);
+    }
+    // The written file, by any spelling a case-blind look-up could take for it, and every
+    // file that was missing (the write may have made the one a look-up finds).
+    void written(const QString& resolvedPath)
+    {
+        for (auto at = files.begin(); at != files.end();) {
+            const auto next = std::next(at);
+            if (!at->second.there || at->second.resolved.compare(resolvedPath, Qt::CaseInsensitive) == 0)
+                drop(at);
+            at = next;
+        }
+    }
 };
 
 namespace {
@@ -59,10 +97,7 @@ public:
     explicit SettingsFileLookup(const QString& path) : m_path(path)
     {
         if (t_keptFiles) {
-            std::unique_ptr<ANALToolSettingsFile>& kept = t_keptFiles->files[path];
-            if (!kept)
-                kept = std::make_unique<ANALToolSettingsFile>();
-            m_file = kept.get();
+            m_file = &t_keptFiles->file(path);
         } else {
             m_file = &m_own;
         }
@@ -452,13 +487,23 @@ const CProfileFileReader* KeptSettingsReader(const QString& path)
 
 void ForgetKeptSettingsFile(const QString& path)
 {
+    if (!t_keptFiles)
+        return;
+    const auto at = t_keptFiles->files.find(path);
+    if (at != t_keptFiles->files.end())
+        t_keptFiles->drop(at);
+}
+
+static void KeptFileWritten(const QString& resolvedPath)
+{
     if (t_keptFiles)
-        t_keptFiles->files.erase(path);
+        t_keptFiles->written(resolvedPath);
 }
 
 ANALToolSettingsReading::ANALToolSettingsReading()
 {
     if (!t_keptFiles) {
+        SetFileWrittenObserver(&KeptFileWritten);
         m_kept = std::make_unique<ANALToolKeptFiles>();
         t_keptFiles = m_kept.get();
     }
