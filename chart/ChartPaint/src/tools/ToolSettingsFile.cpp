@@ -52,8 +52,7 @@ struct ANALToolSettingsFile {
 struct ANALToolKeptFiles {
     struct Kept {
         std::unique_ptr<ANALToolSettingsFile> file;
-        QString resolved; // the real path the look-ups read
-        bool there = false; // whether a file was there then
+        QString resolved; // the real path the look-ups read (or would, had it been there)
     };
     std::map<QString, Kept> files;
     std::vector<std::unique_ptr<ANALToolSettingsFile>> dropped;
@@ -64,7 +63,6 @@ struct ANALToolKeptFiles {
         if (!kept.file) {
             kept.file = std::make_unique<ANALToolSettingsFile>();
             kept.resolved = ResolvePath(path);
-            kept.there = fileExists(kept.resolved);
         }
         return *kept.file;
     }
@@ -73,13 +71,13 @@ struct ANALToolKeptFiles {
         dropped.push_back(std::move(at->second.file));
         files.erase(at);
     }
-    // The written file, by any spelling a case-blind look-up could take for it, and every
-    // file that was missing (the write may have made the one a look-up finds).
+    // The written file, by any spelling a case-blind look-up could take for it (a missing
+    // file's look-up finds one made by another case of its name).
     void written(const QString& resolvedPath)
     {
         for (auto at = files.begin(); at != files.end();) {
             const auto next = std::next(at);
-            if (!at->second.there || at->second.resolved.compare(resolvedPath, Qt::CaseInsensitive) == 0)
+            if (at->second.resolved.compare(resolvedPath, Qt::CaseInsensitive) == 0)
                 drop(at);
             at = next;
         }
