@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QTreeWidget>
 
 #include <memory>
@@ -258,6 +259,13 @@ void CheckChart(const QString& sys, const QString& user, int chartIndex, int par
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzApplication<QApplication>();
+    // Libraries of UTF-16 cut in the middle of a character each say so as they are read,
+    // about a file an input: nobody reads those notices.
+    static const bool quiet = [] {
+        QLoggingCategory::setFilterRules(QStringLiteral("kavra.platform.profile.warning=false"));
+        return true;
+    }();
+    (void)quiet;
     const QByteArray bytes = FuzzBytes(data, size);
     static QTemporaryDir dir;
     FUZZ_CHECK(dir.isValid());
