@@ -92,25 +92,27 @@ QString resolveComponents(const QString& absolute)
         return absolute;
     // The walk starts at the deepest folder above that is there as written (every folder
     // above that one is there too): a file not made yet in a folder that is there needs one
-    // look at its folder, not one at every folder from the top.
-    const QStringList parts = absolute.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    qsizetype start = parts.size() - 1;
+    // look at its folder, not one at every folder from the top. The folders are cut from the
+    // path at its separators, from the end (splitting the whole path and joining each folder
+    // again was a good part of looking for a missing file).
+    qsizetype cut = absolute.lastIndexOf(QLatin1Char('/'));
     QString current = QStringLiteral("/");
-    for (; start > 0; --start) {
-        const QString folder = QLatin1Char('/') + parts.mid(0, start).join(QLatin1Char('/'));
+    for (; cut > 0; cut = absolute.lastIndexOf(QLatin1Char('/'), cut - 1)) {
+        const QString folder = absolute.left(cut);
         if (pathExists(folder)) {
             current = folder;
             break;
         }
     }
-    if (start < 0)
-        start = 0;
-    for (qsizetype i = start; i < parts.size(); ++i) {
+    if (cut < 0)
+        cut = 0;
+    const QStringList parts = absolute.mid(cut + 1).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < parts.size(); ++i) {
         const QString prefix = current.endsWith(QLatin1Char('/')) ? current : current + QLatin1Char('/');
         QString candidate = prefix + parts[i];
         // The first component below the deepest folder is known not to be there as written
         // (the search above, or the whole path, looked at it).
-        if (i == start || !pathExists(candidate)) {
+        if (i == 0 || !pathExists(candidate)) {
             const QString match = findNoCase(current, parts[i]);
             if (match.isEmpty())
                 return prefix + parts.mid(i).join(QLatin1Char('/'));
