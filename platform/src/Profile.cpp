@@ -128,7 +128,8 @@ private:
             ::close(file);
             return refuse(error);
         }
-        bytes->resize(qsizetype(std::max<off_t>(status.st_size, 0)) + 1);
+        const qsizetype size = qsizetype(std::max<off_t>(status.st_size, 0));
+        bytes->resize(size + 1);
         qsizetype at = 0;
         while (true) {
             if (at == bytes->size())
@@ -144,6 +145,11 @@ private:
             if (got == 0)
                 break;
             at += got;
+            // The size the file had when opened, one byte short of the room: its end (the read
+            // that would give nothing was a fifth of the calls of a read). A file that grew
+            // fills the room and is read on.
+            if (at == size)
+                break;
         }
         ::close(file);
         bytes->truncate(at);
@@ -172,23 +178,36 @@ bool loadDocument(const QString& path, ProfileDocument* document, bool* found = 
     return Parsed().Load(path, document, found);
 }
 
-// Loads the file a name gives, and says which path that is (where a write goes): a clean
-// absolute path is read as written first, since where its file is there ResolvePath gives
-// it back unchanged after a look at the file before the open (a fifth of a read).
+// An absolute path as ResolvePath spells it when its file is there: Windows separators made
+// "/" and the path cleaned (the chart folders' paths, "/x/sys\Logic\Indica\New_indica.dat",
+// are "/x/sys/Logic/Indica/New_indica.dat"); empty for a drive letter, a relative path or
+// one that ends in a separator.
+QString directPath(const QString& fileName)
+{
+    if (!fileName.startsWith(QLatin1Char('/')) || fileName.endsWith(QLatin1Char('/'))
+        || fileName.endsWith(QLatin1Char('\\')))
+        return {};
+    if (!fileName.contains(QLatin1Char('\\')))
+        return QDir::cleanPath(fileName);
+    return QDir::cleanPath(QString(fileName).replace(QLatin1Char('\\'), QLatin1Char('/')));
+}
+
+// Loads the file a name gives, and says which path that is (where a write goes): an
+// absolute path is read as ResolvePath spells a path whose file is there first, since then
+// ResolvePath gives that path after a look at the file before the open (a fifth of a read).
 bool loadNamed(const QString& fileName, ProfileDocument* document, bool* found, QString* path)
 {
-    const bool asWritten = fileName.startsWith(QLatin1Char('/')) && !fileName.contains(QLatin1Char('\\'))
-                           && QDir::cleanPath(fileName) == fileName;
+    const QString direct = directPath(fileName);
     bool loaded = false;
-    if (asWritten) {
-        loaded = loadDocument(fileName, document, found);
+    if (!direct.isEmpty()) {
+        loaded = loadDocument(direct, document, found);
         if (*found) {
-            *path = fileName;
+            *path = direct;
             return loaded;
         }
     }
     *path = ResolvePath(fileName);
-    if (!asWritten || *path != fileName)
+    if (direct.isEmpty() || *path != direct)
         loaded = loadDocument(*path, document, found);
     return loaded;
 }

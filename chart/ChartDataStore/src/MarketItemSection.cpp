@@ -10,9 +10,39 @@ CMarketItemSection::CMarketItemSection(QString file, QString section)
 {
 }
 
+bool CMarketItemSection::Found() const
+{
+    return m_file->Found();
+}
+
+bool CMarketItemSection::Readable() const
+{
+    return m_file->Readable();
+}
+
 QString CMarketItemSection::Key(const char* key, int number)
 {
-    return QString::fromLatin1(key).replace(QLatin1String("%d"), QString::number(number));
+    // A key of one "%d" (every reader's) is made in one piece: the text made, replaced and
+    // the number made apart were three allocations a key, and a section reads dozens.
+    const QLatin1String format(key);
+    const qsizetype at = format.indexOf(QLatin1String("%d"));
+    if (at < 0 || format.indexOf(QLatin1String("%d"), at + 2) >= 0)
+        return QString(format).replace(QLatin1String("%d"), QString::number(number));
+    char16_t digits[11];
+    int count = 0;
+    for (unsigned rest = number < 0 ? 0u - unsigned(number) : unsigned(number); count == 0 || rest > 0; rest /= 10)
+        digits[count++] = char16_t(u'0' + rest % 10);
+    if (number < 0)
+        digits[count++] = u'-';
+    QString made(format.size() - 2 + count, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(made.data());
+    for (qsizetype i = 0; i < at; ++i)
+        *out++ = format[i].unicode();
+    while (count > 0)
+        *out++ = digits[--count];
+    for (qsizetype i = at + 2; i < format.size(); ++i)
+        *out++ = format[i].unicode();
+    return made;
 }
 
 int CMarketItemSection::Int(const QString& key, int defaultValue) const

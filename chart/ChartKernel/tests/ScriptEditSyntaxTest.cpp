@@ -218,6 +218,8 @@ TEST(ScriptEditNameList, SkippingReadersTakeTheKeysSpelledAsTheCountNumbersThem)
         {"Name0=Plain", "Plain"},     {"  NAME1 = Spaced", "Spaced"}, {"name2=Lower", "Lower"},
         {"Name03=Padded", nullptr},   {"Name+4=Signed", nullptr},     {"Name 4=Gap", nullptr},
         {"Name5", nullptr},           {"Name9=Beyond", nullptr},      {"Names6=Other", nullptr},
+        {"Name7=Seven", "Seven"},     {"NAME7=Again", nullptr},       {"Name2147483648=Huge", nullptr},
+        {"Name-0=Minus", nullptr},    {"Name=None", nullptr},         {"Name8x=Tail", nullptr},
     };
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("New_Function.dat"));
