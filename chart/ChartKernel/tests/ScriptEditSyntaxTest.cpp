@@ -237,6 +237,19 @@ TEST(ScriptEditNameList, SkippingReadersTakeTheKeysSpelledAsTheCountNumbersThem)
     EXPECT_EQ(ReadNameList(path, skipping), expected);
 }
 
+TEST(ScriptEditNameList, AKeysNumberIsTheOneItsPrefixAndDigitsSpell)
+{
+    const std::pair<const char16_t*, int> cases[] = {
+        {u"Name0", 0},      {u"Name7", 7},       {u"NAME12", 12},         {u"scale3", -1},
+        {u"Name07", -1},    {u"Name+7", -1},     {u"Name 7", -1},         {u"Name-1", -1},
+        {u"Name", -1},      {u"Names7", -1},     {u"Name7x", -1},         {u"Name2147483647", 2147483647},
+        {u"Name2147483648", -1}, {u"Name99999999999", -1}, {u"Name\u0663", -1}, {u"Nam7", -1},
+    };
+    for (const auto& [key, number] : cases)
+        EXPECT_EQ(NumberedKeyIndex(QStringView(key), u"Name"), number) << s(QString::fromUtf16(key));
+    EXPECT_EQ(NumberedKeyIndex(u"scale3", u"Scale"), 3);
+}
+
 TEST(ScriptEditNameList, FurtherKeysAreSpelledByTheirFormatsForEveryNumber)
 {
     // Names numbered 0, 7, 10 and the last a count allows; each with the keys of formats of

@@ -66,19 +66,9 @@ std::vector<int> numberedKeys(const CProfileFileReader& file, const QString& sec
     const QStringList keys = file.GetKeys(section);
     numbers.reserve(std::size_t(keys.size()));
     for (const QString& name : keys) {
-        const QStringView key(name);
-        if (!key.startsWith(prefix, Qt::CaseInsensitive))
-            continue;
-        const QStringView digits = key.mid(prefix.size());
-        // Only the spelling "%d" makes is asked for ("Name01", "Name+1" and "Name 1" are other
-        // keys): decimal digits without a leading zero, as QString::number writes them.
-        const bool spelled = !digits.isEmpty() && digits.size() <= 10 && (digits.front() != u'0' || digits.size() == 1)
-                             && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-        if (!spelled)
-            continue;
-        bool ok = false;
-        const int number = digits.toInt(&ok);
-        if (ok && number < count)
+        // Only the spelling "%d" makes is asked for ("Name01" is another key).
+        const int number = NumberedKeyIndex(name, prefix);
+        if (number >= 0 && number < count)
             numbers.push_back(number);
     }
     std::sort(numbers.begin(), numbers.end());
@@ -133,6 +123,21 @@ QList<NameListEntry> ReadNameListFile(const CProfileFileReader& file, const Name
         }
     }
     return entries;
+}
+
+int NumberedKeyIndex(QStringView key, QStringView prefix)
+{
+    if (!key.startsWith(prefix, Qt::CaseInsensitive))
+        return -1;
+    // Decimal digits without a leading zero, as QString::number writes them (compared
+    // without making that text: a list's keys are read at every load).
+    const QStringView digits = key.mid(prefix.size());
+    if (digits.isEmpty() || digits.size() > 10 || (digits.front() == u'0' && digits.size() > 1)
+        || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return -1;
+    bool ok = false;
+    const int number = digits.toInt(&ok);
+    return ok ? number : -1;
 }
 
 QStringList ReadNameList(const QString& path, const NameListOptions& options)
