@@ -33,6 +33,13 @@ struct EventRuleFilesRun {
     QString File(const char* name) const { return ResolvePath(GetPath_Event(root.path()) + QString::fromLatin1(name)); }
 
     QTemporaryDir root;
+    // The files and the folder every input uses, resolved once (the folder holds no other
+    // spellings of their names: each resolves to itself).
+    const QString ruleList = File("fuzz_EventHistoryList.inf");
+    const QString savedList = File("saved_EventHistoryList.inf");
+    const QString category = File("EventHistoryCate.inf");
+    const QString copy = File("copy.inf");
+    const QString eventFolder = QFileInfo(File("x")).absolutePath();
 };
 
 EventRuleFilesRun& TheEventRuleFilesRun()
@@ -72,7 +79,7 @@ QList<tagEventHistoryInfo> LoadedEventRules(const QString& path, int chart)
 
 void CheckRuleList(EventRuleFilesRun& run, const QByteArray& input)
 {
-    const QString path = run.File("fuzz_EventHistoryList.inf");
+    const QString& path = run.ruleList;
     FUZZ_CHECK(WriteFileAtomically(path, input));
     const QList<tagEventHistoryInfo> first = LoadedEventRules(path, 1);
     FUZZ_CHECK(first.size() <= event_rules::kMostRulesPerChart);
@@ -83,7 +90,7 @@ void CheckRuleList(EventRuleFilesRun& run, const QByteArray& input)
         FUZZ_CHECK(rule.strElmName2.size() <= event_rules::kMostNameLength);
     }
 
-    const QString saved = run.File("saved_EventHistoryList.inf");
+    const QString& saved = run.savedList;
     FUZZ_CHECK(event_rules::WriteEventRuleList(saved, first));
     const QList<tagEventHistoryInfo> second = LoadedEventRules(saved, 1);
     FUZZ_CHECK(second.size() == first.size());
@@ -105,11 +112,11 @@ void CheckRuleList(EventRuleFilesRun& run, const QByteArray& input)
 
 void CheckCategory(EventRuleFilesRun& run, const QByteArray& input)
 {
-    const QString path = run.File("EventHistoryCate.inf");
+    const QString& path = run.category;
     FUZZ_CHECK(WriteFileAtomically(path, input));
     const QStringList names = event_rules::ReadEventListNames(path);
     FUZZ_CHECK(event_rules::ReadEventListNames(path) == names);
-    const QString eventFolder = QFileInfo(run.File("x")).absolutePath();
+    const QString& eventFolder = run.eventFolder;
     for (const QString& name : names) {
         FUZZ_CHECK(!name.isEmpty() && name.size() <= event_rules::kMostNameLength);
         const QString file = ResolvePath(event_rules::EventListFile(run.Folder(), name));
@@ -118,7 +125,7 @@ void CheckCategory(EventRuleFilesRun& run, const QByteArray& input)
 
     // The names (the first four: each write reads and writes the whole file) into a new
     // category file.
-    const QString copy = run.File("copy.inf");
+    const QString& copy = run.copy;
     QFile::remove(copy);
     const QStringList kept = names.mid(0, 4);
     for (const QString& name : kept)

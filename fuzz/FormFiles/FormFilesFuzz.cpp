@@ -28,7 +28,9 @@
 #include <bzlib.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -131,16 +133,59 @@ const InstallFile& packedFile()
     return file;
 }
 
+// The bzip2 compressor's work areas, kept from one packing to the next: each packing asks
+// for the same three (about a megabyte), which made anew were mapped and touched again.
+class KeptWorkAreas {
+public:
+    static void* Take(void* opaque, int items, int size)
+    {
+        auto* kept = static_cast<KeptWorkAreas*>(opaque);
+        const std::size_t bytes = std::size_t(items) * std::size_t(size);
+        for (Area& area : kept->m_areas) {
+            if (!area.used && area.size >= bytes) {
+                area.used = true;
+                return area.data.get();
+            }
+        }
+        kept->m_areas.push_back({std::make_unique<char[]>(bytes), bytes, true});
+        return kept->m_areas.back().data.get();
+    }
+    static void Give(void* opaque, void* data)
+    {
+        for (Area& area : static_cast<KeptWorkAreas*>(opaque)->m_areas) {
+            if (area.data.get() == data)
+                area.used = false;
+        }
+    }
+
+private:
+    struct Area {
+        std::unique_ptr<char[]> data;
+        std::size_t size;
+        bool used;
+    };
+    std::vector<Area> m_areas;
+};
+
 // The packed form file of the bytes: the bzip2 stream of block size 1 with its first 10
 // bytes ("BZh11AY&SY") replaced by the magic and two bytes nobody reads.
 QByteArray packed(const QByteArray& plain)
 {
+    static KeptWorkAreas areas;
     QByteArray stream(plain.size() + plain.size() / 100 + 600, Qt::Uninitialized);
-    unsigned int size = unsigned(stream.size());
-    FUZZ_CHECK(BZ2_bzBuffToBuffCompress(stream.data(), &size, const_cast<char*>(plain.constData()),
-                                        unsigned(plain.size()), 1, 0, 0)
-               == BZ_OK);
-    stream.truncate(size);
+    bz_stream packer{};
+    packer.bzalloc = &KeptWorkAreas::Take;
+    packer.bzfree = &KeptWorkAreas::Give;
+    packer.opaque = &areas;
+    FUZZ_CHECK(BZ2_bzCompressInit(&packer, 1, 0, 0) == BZ_OK);
+    packer.next_in = const_cast<char*>(plain.constData());
+    packer.avail_in = unsigned(plain.size());
+    packer.next_out = stream.data();
+    packer.avail_out = unsigned(stream.size());
+    // (The room is what bzip2 says any input needs: one call finishes the stream.)
+    FUZZ_CHECK(BZ2_bzCompress(&packer, BZ_FINISH) == BZ_STREAM_END);
+    stream.truncate(stream.size() - qsizetype(packer.avail_out));
+    BZ2_bzCompressEnd(&packer);
     FUZZ_CHECK(stream.startsWith("BZh11AY&SY"));
     return QByteArray("kelvaXML\x5A\xA5", 10) + stream.mid(10);
 }

@@ -48,8 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzApplication<QApplication>();
     static ReportRun* const run = new ReportRun;
     const QByteArray input = FuzzBytes(data, size);
-    static const FuzzInputFile files[] = {FuzzInputFile(run->File("OptimizeSummary.ors")),
-                                          FuzzInputFile(run->File("OptimizeHistory.oth"))};
+    static const QString summaryPath = run->File("OptimizeSummary.ors");
+    static const QString historyPath = run->File("OptimizeHistory.oth");
+    static const FuzzInputFile files[] = {FuzzInputFile(summaryPath), FuzzInputFile(historyPath)};
     for (const FuzzInputFile& file : files)
         file.Write(input);
     const QString key = input.size() >= 200 ? optimize_files::KeyOf(input.constData()) : QString();
@@ -64,9 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     report.ShowResult();
 
     tagOptimizeSummary summary;
-    const bool summarised = optimize_files::ReadSummary(run->File("OptimizeSummary.ors"), key, &summary);
+    const bool summarised = optimize_files::ReadSummary(summaryPath, key, &summary);
     FUZZ_CHECK(report.SummaryGrid()->GetNumberRows() == (summarised ? (position == 2 ? 62 : 20) : 0));
-    const optimize_files::HistoryGroup group = optimize_files::ReadHistory(run->File("OptimizeHistory.oth"), key);
+    const optimize_files::HistoryGroup group = optimize_files::ReadHistory(historyPath, key);
     const qsizetype longs = group.longTrades.size(), shorts = group.shortTrades.size();
     const qsizetype shown = position == 2 ? longs + shorts : (longs > 0 ? longs : shorts);
     FUZZ_CHECK(report.HistoryGrid()->GetNumberRows() == shown);

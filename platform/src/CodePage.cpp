@@ -6,6 +6,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cerrno>
@@ -191,29 +192,59 @@ Decoded decodeKorean(const char* src, qsizetype len)
     return out;
 }
 
+// Whether the four UTF-16 units at src are ASCII, and then their four bytes (a little-endian
+// word's units narrowed in a register).
+bool narrowAsciiFour(const char16_t* src, quint32* four)
+{
+    quint64 units;
+    std::memcpy(&units, src, sizeof units);
+    if ((units & 0xFF80FF80FF80FF80ULL) != 0)
+        return false;
+    units = (units | (units >> 8)) & 0x0000FFFF0000FFFFULL;
+    *four = quint32((units | (units >> 16)) & 0xFFFFFFFFULL);
+    return true;
+}
+
 Encoded encodeKorean(const char16_t* src, qsizetype len, const QByteArray& defaultChar)
 {
     const KoreanTables& tables = koreanTables();
     Encoded out;
-    out.bytes.reserve(len * 2);
-    for (qsizetype i = 0; i < len; ++i) {
-        const char16_t c = src[i];
+    // Never more than two bytes a unit or the default character's length a unit: written
+    // through a pointer into the bytes made at their longest, then cut (an append a byte
+    // checked the array's room and sharing each time).
+    const qsizetype most = len * std::max<qsizetype>(2, defaultChar.size());
+    out.bytes.resize(most);
+    char* bytes = out.bytes.data();
+    qsizetype n = 0;
+    qsizetype i = 0;
+    while (i < len) {
+        // Four ASCII units are taken at once, one test for the four (texts are mostly ASCII).
+        quint32 four;
+        if (std::endian::native == std::endian::little && len - i >= 4 && narrowAsciiFour(src + i, &four)) {
+            std::memcpy(bytes + n, &four, sizeof four);
+            n += 4;
+            i += 4;
+            continue;
+        }
+        const char16_t c = src[i++];
         if (c < 0x80) {
-            out.bytes.append(char(c));
+            bytes[n++] = char(c);
             continue;
         }
         const auto it = tables.codes.constFind(c);
         if (it != tables.codes.cend()) {
-            out.bytes.append(char(*it >> 8));
-            out.bytes.append(char(*it & 0xFF));
+            bytes[n++] = char(*it >> 8);
+            bytes[n++] = char(*it & 0xFF);
             continue;
         }
         // A surrogate pair is one character and gets one default character.
-        if (QChar::isHighSurrogate(c) && i + 1 < len && QChar::isLowSurrogate(src[i + 1]))
+        if (QChar::isHighSurrogate(c) && i < len && QChar::isLowSurrogate(src[i]))
             ++i;
-        out.bytes.append(defaultChar);
+        std::memcpy(bytes + n, defaultChar.constData(), size_t(defaultChar.size()));
+        n += defaultChar.size();
         out.usedDefault = true;
     }
+    out.bytes.truncate(n);
     return out;
 }
 
@@ -425,7 +456,8 @@ QByteArray ToAnsi(const QString& text, UINT codePage)
 {
     if (!IsValidCodePage(codePage))
         return {};
-    return encode(realPage(codePage), reinterpret_cast<const char16_t*>(text.utf16()), text.size(), QByteArray("?")).bytes;
+    static const QByteArray question("?");
+    return encode(realPage(codePage), reinterpret_cast<const char16_t*>(text.utf16()), text.size(), question).bytes;
 }
 
 QString FromAnsi(const QByteArray& bytes, UINT codePage)

@@ -339,8 +339,9 @@ QStringList GetPrivateProfileSectionNames(const QString& fileName)
 
 CProfileFileWriter::CProfileFileWriter(const QString& fileName) : m_fileName(fileName)
 {
-    // A list's edit makes a few changes at once (an entry moved is four).
-    m_changes.reserve(8);
+    // A list's edit makes a few changes at once (an entry moved is four), a save of a
+    // screen's settings a few dozen (the order defaults thirty): room made once for either.
+    m_changes.reserve(32);
 }
 
 CProfileFileWriter::~CProfileFileWriter()
@@ -402,15 +403,15 @@ BOOL CProfileFileWriter::apply(ProfileDocument& document, const QString& path)
             changedNow = document.removeKey(change.section, change.key);
         } else {
             QString flat = change.value;
-            flat.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-            flat.replace(QLatin1Char('\r'), QLatin1Char(' '));
-            flat.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            if (hasLineBreak(flat)) {
+                flat.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+                flat.replace(QLatin1Char('\r'), QLatin1Char(' '));
+                flat.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            }
             changedNow = document.setValue(change.section, change.key, flat);
         }
-        // The next change is made to the bytes this one leaves, read again, as the next call
-        // would read them (a last line without a line end runs into a line added after it).
-        if (changedNow && changes.size() > 1 && !document.readsBackAsItIs())
-            document.loadBytes(document.bytes(), path);
+        // (The next change is made to lines that read back from their bytes as they stand,
+        // as the next call would read them.)
         changed |= changedNow;
     }
     if (!changed)

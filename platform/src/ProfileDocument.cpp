@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include <bit>
 #include <cstring>
 
 namespace kavra::platform::detail {
@@ -25,6 +26,33 @@ const QByteArray kCrLf("\r\n", 2);
 const QByteArray kLf("\n", 1);
 const QByteArray kCrLf16("\r\0\n\0", 4);
 const QByteArray kLf16("\n\0", 2);
+
+// Four bytes in the low half of a little-endian word as four UTF-16 units of the same values.
+quint64 WidenFour(quint64 bytes)
+{
+    bytes = (bytes | (bytes << 16)) & 0x0000FFFF0000FFFFULL;
+    return (bytes | (bytes << 8)) & 0x00FF00FF00FF00FFULL;
+}
+
+// "name=value", made in one piece.
+QString EntryText(const QString& name, const QString& value)
+{
+    QString text;
+    text.reserve(name.size() + 1 + value.size());
+    text += name;
+    text += QLatin1Char('=');
+    text += value;
+    return text;
+}
+
+bool IsAscii(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
 
 QByteArray SharedLineEnd(const char* end, qsizetype size)
 {
@@ -79,13 +107,13 @@ QByteArray ProfileDocument::encode(const QString& text) const
     return ToAnsi(text, codePage());
 }
 
-ProfileDocument::Line ProfileDocument::parse(QByteArray raw, QByteArray end, const QString& text)
+ProfileDocument::Line ProfileDocument::parse(QByteArray raw, QByteArray end, QStringView text)
 {
     Line line;
     line.raw = std::move(raw);
     line.end = std::move(end);
     // Views of the text: only the name and the value are made as strings.
-    const QStringView t = QStringView(text).trimmed();
+    const QStringView t = text.trimmed();
     if (t.isEmpty())
         return line;
     if (t.startsWith(QLatin1Char('['))) {
@@ -132,6 +160,38 @@ bool ProfileDocument::load(const QString& path, QString* errorText)
     return true;
 }
 
+QStringView ProfileDocument::lineText(const QByteArray& raw, QString& scratch, QString& decoded) const
+{
+    if (m_encoding != Encoding::Utf16Le) {
+        const qsizetype size = raw.size();
+        const char* bytes = raw.constData();
+        if (scratch.size() < size)
+            scratch.resize(size);
+        char16_t* text = reinterpret_cast<char16_t*>(scratch.data());
+        bool ascii = true;
+        qsizetype i = 0;
+        // Eight bytes at a time, each half widened to four units in a register.
+        for (; std::endian::native == std::endian::little && i + 8 <= size; i += 8) {
+            quint64 word;
+            std::memcpy(&word, bytes + i, sizeof word);
+            if ((word & 0x8080808080808080ULL) != 0) {
+                ascii = false;
+                break;
+            }
+            const quint64 units[2] = {WidenFour(word & 0xFFFFFFFFULL), WidenFour(word >> 32)};
+            std::memcpy(text + i, units, sizeof units);
+        }
+        for (; ascii && i < size; ++i) {
+            ascii = uchar(bytes[i]) < 0x80;
+            text[i] = char16_t(uchar(bytes[i]));
+        }
+        if (ascii)
+            return QStringView(text, size);
+    }
+    decoded = decode(raw);
+    return decoded;
+}
+
 bool ProfileDocument::DropsBytes(const QByteArray& bytes)
 {
     return bytes.startsWith(kUtf16Mark) && (bytes.size() - kUtf16Mark.size()) % 2 != 0;
@@ -167,22 +227,41 @@ void ProfileDocument::loadBytes(QByteArray bytes, const QString& path)
     auto unitAt = [data, unit](qsizetype i) {
         return unit == 2 ? char16_t(uchar(data[i]) | (uchar(data[i + 1]) << 8)) : char16_t(uchar(data[i]));
     };
-    qsizetype start = 0;
-    qsizetype i = 0;
-    while (i < bytes.size()) {
-        if (unitAt(i) == u'\n') {
-            qsizetype contentEnd = i;
-            if (contentEnd - start >= unit && unitAt(contentEnd - unit) == u'\r')
-                contentEnd -= unit;
-            const QByteArray raw = bytes.mid(start, contentEnd - start);
-            m_lines.append(parse(raw, SharedLineEnd(data + contentEnd, i + unit - contentEnd), decode(raw)));
-            start = i + unit;
+    // The line feeds found by the library's byte search (a loop a byte was most of the
+    // split); in UTF-16 a 0x0A byte is a line feed where it starts a unit whose high byte is 0.
+    const qsizetype size = bytes.size();
+    const auto nextFeed = [data, size, unit](qsizetype from) {
+        while (from < size) {
+            const void* found = std::memchr(data + from, '\n', size_t(size - from));
+            if (!found)
+                return size;
+            const qsizetype at = static_cast<const char*>(found) - data;
+            if (unit == 1 || (at % 2 == 0 && at + 1 < size && data[at + 1] == 0))
+                return at;
+            from = at + 1;
         }
-        i += unit;
+        return size;
+    };
+    // Room for every line at once (one a line feed byte, and one after the last).
+    qsizetype feeds = 0;
+    for (const char* at = data; (at = static_cast<const char*>(std::memchr(at, '\n', size_t(data + size - at))));
+         ++at)
+        ++feeds;
+    m_lines.reserve(feeds + 1);
+    QString scratch;
+    QString decoded;
+    qsizetype start = 0;
+    for (qsizetype i = nextFeed(0); i < size; i = nextFeed(start)) {
+        qsizetype contentEnd = i;
+        if (contentEnd - start >= unit && unitAt(contentEnd - unit) == u'\r')
+            contentEnd -= unit;
+        const QByteArray raw = bytes.mid(start, contentEnd - start);
+        m_lines.append(parse(raw, SharedLineEnd(data + contentEnd, i + unit - contentEnd), lineText(raw, scratch, decoded)));
+        start = i + unit;
     }
     if (start < bytes.size()) {
         const QByteArray raw = bytes.mid(start);
-        m_lines.append(parse(raw, QByteArray(), decode(raw)));
+        m_lines.append(parse(raw, QByteArray(), lineText(raw, scratch, decoded)));
     }
 }
 
@@ -206,16 +285,6 @@ QByteArray ProfileDocument::bytes() const
     return bytes;
 }
 
-bool ProfileDocument::readsBackAsItIs() const
-{
-    const Line* lines = m_lines.constData();
-    for (qsizetype i = 0; i + 1 < m_lines.size(); ++i) {
-        if (lines[i].end.isEmpty())
-            return false;
-    }
-    return true;
-}
-
 bool ProfileDocument::save(const QString& path, QString* errorText) const
 {
     return WriteFileAtomically(path, bytes(), errorText);
@@ -236,13 +305,14 @@ ProfileDocument::Line ProfileDocument::makeLine(const QString& text) const
     // The line as the file holds it: a character the file's code page cannot carry reads
     // back as the code page wrote it, also from this document.
     const QByteArray raw = encode(text);
-    return parse(raw, lineEnd(), decode(raw));
+    // ASCII reads back as itself in each of the encodings: only other texts are decoded.
+    return parse(raw, lineEnd(), IsAscii(text) ? text : decode(raw));
 }
 
 void ProfileDocument::insertLine(int index, const QString& text)
 {
     // The line before a new one must end, or the two would run together.
-    if (index > 0 && m_lines[index - 1].end.isEmpty())
+    if (index > 0 && m_lines.at(index - 1).end.isEmpty())
         m_lines[index - 1].end = lineEnd();
     m_lines.insert(index, makeLine(text));
 }
@@ -417,15 +487,17 @@ bool ProfileDocument::setValue(const QString& section, const QString& key, const
     if (index.header < 0) {
         dropIndex();
         insertLine(int(m_lines.size()), QLatin1Char('[') + section.trimmed() + QLatin1Char(']'));
-        insertLine(int(m_lines.size()), keyName + QLatin1Char('=') + value);
+        insertLine(int(m_lines.size()), EntryText(keyName, value));
         return true;
     }
     const int line = findKey(index, keyName);
     if (line >= 0) {
-        Line& existing = m_lines[line];
-        const QByteArray raw = encode(existing.name + QLatin1Char('=') + value);
-        if (existing.raw == raw)
+        // Compared before the lines are written to (a document read from the kept copy
+        // shares them until then).
+        const QByteArray raw = encode(EntryText(m_lines.at(line).name, value));
+        if (m_lines.at(line).raw == raw)
             return false;
+        Line& existing = m_lines[line];
         // (As makeLine makes it, keeping the line's own end.)
         Line changed = parse(raw, existing.end, decode(raw));
         // A value can make the line another kind (an entry "[a" given "]" becomes a header),
@@ -439,10 +511,10 @@ bool ProfileDocument::setValue(const QString& section, const QString& key, const
     // separate it from the next section stay where they are. (Every entry of the section is
     // before it: the lines the index holds keep their places.)
     int at = index.end;
-    while (at - 1 > index.header && m_lines[at - 1].kind == Kind::Blank)
+    while (at - 1 > index.header && m_lines.at(at - 1).kind == Kind::Blank)
         --at;
-    insertLine(at, keyName + QLatin1Char('=') + value);
-    const Line& added = m_lines[at];
+    insertLine(at, EntryText(keyName, value));
+    const Line& added = m_lines.at(at);
     if (added.kind == Kind::Section) {
         dropIndex();
         return true;

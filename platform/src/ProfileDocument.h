@@ -14,6 +14,28 @@ Q_DECLARE_LOGGING_CATEGORY(lcProfile)
 
 namespace kavra::platform::detail {
 
+enum class ProfileLineKind { Blank, Comment, Section, Entry };
+
+// A line of a profile document.
+struct ProfileLine {
+    QByteArray raw; // bytes without the line end
+    QByteArray end; // the line end as it was ("\r\n", "\n" or nothing), in the encoding
+    ProfileLineKind kind = ProfileLineKind::Blank;
+    QString name;   // section or key name, trimmed
+    QString value;  // trimmed value of an entry
+    bool hasValue = false;
+    // The name's hash without regard to case (NameHash): a look-up compares the names of
+    // the lines whose hash is the name's alone.
+    quint32 hash = 0;
+};
+
+} // namespace kavra::platform::detail
+
+// Moved as its bytes: a key inserted into a section moves the lines after it with one copy.
+Q_DECLARE_TYPEINFO(kavra::platform::detail::ProfileLine, Q_RELOCATABLE_TYPE);
+
+namespace kavra::platform::detail {
+
 // An INI file held as its lines, with the rules of the Windows profile functions: section
 // and key names compared without regard to case and trimmed, the first match wins, values
 // trimmed and never escaped. Each line keeps its original bytes, so that saving after a
@@ -33,9 +55,8 @@ public:
     bool save(const QString& path, QString* errorText = nullptr) const;
     // The file's bytes as save writes them.
     QByteArray bytes() const;
-    // Whether those bytes read back as these lines: not when a line without a line end (a
-    // file's last) has lines after it, which then run into it.
-    bool readsBackAsItIs() const;
+    // (Those bytes read back as these lines: only the last line can be without a line end,
+    // since a line added after it gives it one.)
 
     // The encoding of a new file; set it before adding lines (lines keep the bytes they got).
     void setEncoding(Encoding encoding) { m_encoding = encoding; }
@@ -58,21 +79,14 @@ public:
     bool addSection(const QString& section);
 
 private:
-    enum class Kind { Blank, Comment, Section, Entry };
-    struct Line {
-        QByteArray raw; // bytes without the line end
-        QByteArray end; // the line end as it was ("\r\n", "\n" or nothing), in the encoding
-        Kind kind = Kind::Blank;
-        QString name;   // section or key name, trimmed
-        QString value;  // trimmed value of an entry
-        bool hasValue = false;
-        // The name's hash without regard to case (NameHash): a look-up compares the names of
-        // the lines whose hash is the name's alone.
-        quint32 hash = 0;
-    };
+    using Kind = ProfileLineKind;
+    using Line = ProfileLine;
 
     Line makeLine(const QString& text) const;
-    static Line parse(QByteArray raw, QByteArray end, const QString& text);
+    static Line parse(QByteArray raw, QByteArray end, QStringView text);
+    // The text of a line's bytes: an ASCII line of the code page or UTF-8 widened into the
+    // scratch text (kept for the lines of a load: no text made a line), any other decoded.
+    QStringView lineText(const QByteArray& raw, QString& scratch, QString& decoded) const;
     static quint32 NameHash(QStringView name);
     unsigned codePage() const;
     QString decode(const QByteArray& raw) const;

@@ -241,6 +241,12 @@ TEST(CodePage, WindowsLengthRules)
     EXPECT_EQ(narrow[5], '#');
     EXPECT_EQ(WideCharToMultiByte(949, 0, text, 2, narrow, 16, nullptr, &usedDefault), 3);
     EXPECT_FALSE(usedDefault);
+    // A double-byte default character stands for each character the page lacks, a pair of
+    // surrogates one character.
+    const WCHAR lacking[] = u"\U0001F600\u0101abcd";
+    EXPECT_EQ(WideCharToMultiByte(949, 0, lacking, 7, narrow, 16, "\xA1\xDA", &usedDefault), 8);
+    EXPECT_EQ(QByteArray(narrow, 8), QByteArray("\xA1\xDA\xA1\xDA" "abcd"));
+    EXPECT_TRUE(usedDefault);
     EXPECT_EQ(WideCharToMultiByte(949, 0, text, 4, narrow, 5), 0);
     // The Unicode pages take no default character.
     EXPECT_EQ(WideCharToMultiByte(CP_UTF8, 0, text, 4, narrow, 16, "?", nullptr), 0);

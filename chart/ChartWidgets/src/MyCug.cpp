@@ -178,15 +178,6 @@ int MyCug::CellTypeOf(int col, long row) const
     return GetCell(col, row, &cell) == UG_SUCCESS ? cell.GetCellType() : -1;
 }
 
-void MyCug::ChangeOwnCell(int col, long row, const std::function<void(CUGCell&)>& change)
-{
-    CUGCell cell;
-    if (GetOwnCell(col, row, &cell) != UG_SUCCESS)
-        return;
-    change(cell);
-    SetCell(col, row, &cell);
-}
-
 // ---- highlight
 
 void MyCug::ColourRow(long row, COLORREF color, int redraw)

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -89,11 +90,14 @@ FormFileRead ReadFormFile(const QString& path, ICompress* compress, CXmlParser& 
     }
     // A short file reads as zeros after its end.
     char head[kHeadSize] = {};
-    file.read(head, kHeadSize);
+    const qint64 got = std::max<qint64>(file.read(head, kHeadSize), 0);
     if (std::memcmp(head, kPackedMagic, kPackedMagicSize) == 0)
         return ReadPacked(file, path, compress, parser, error);
+    // A plain file is parsed from the bytes of this open (the parser's own open of the path
+    // would look it up and read it again).
+    const QByteArray bytes = QByteArray(head, qsizetype(got)) + file.readAll();
     file.close();
-    if (!parser.Open(path)) {
+    if (!parser.OpenBytes(bytes, path)) {
         SetError(error, parser.GetError());
         return FormFileRead::Failed;
     }

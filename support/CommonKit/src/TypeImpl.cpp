@@ -88,19 +88,19 @@ QString CTypeImpl::TypeLibraryVariant() const
     return QString::number(m_nControlType);
 }
 
-namespace {
-
-// Copies of every member of a registration.
-std::vector<std::unique_ptr<CTypeInfo>> CopiesOf(const std::vector<std::unique_ptr<CTypeInfo>>& members)
+// Copies of every member of a registration, the owner's (none for the registration's own).
+std::vector<std::unique_ptr<CTypeInfo>> CTypeImpl::CopiesOf(const std::vector<std::unique_ptr<CTypeInfo>>& members,
+                                                            CTypeImpl* owner)
 {
     std::vector<std::unique_ptr<CTypeInfo>> copies;
     copies.reserve(members.size());
-    for (const auto& info : members)
+    for (const auto& info : members) {
         copies.push_back(std::unique_ptr<CTypeInfo>(new CTypeInfo(*info)));
+        copies.back()->m_owner = owner;
+        copies.back()->m_ownerFace = owner;
+    }
     return copies;
 }
-
-} // namespace
 
 bool CTypeImpl::CopySharedMembers(const QString& key)
 {
@@ -109,7 +109,7 @@ bool CTypeImpl::CopySharedMembers(const QString& key)
     if (found == Shared().end())
         return false;
     const SharedMembers& registered = found->second;
-    m_members = CopiesOf(registered.members);
+    m_members = CopiesOf(registered.members, this);
     m_exactIndex = registered.exactIndex;
     m_foldedIndex = registered.foldedIndex;
     return true;
@@ -118,7 +118,7 @@ bool CTypeImpl::CopySharedMembers(const QString& key)
 void CTypeImpl::KeepSharedMembers(const QString& key) const
 {
     SharedMembers registered;
-    registered.members = CopiesOf(m_members);
+    registered.members = CopiesOf(m_members, nullptr);
     registered.exactIndex = m_exactIndex;
     registered.foldedIndex = m_foldedIndex;
     std::lock_guard lock(g_sharedMutex);
@@ -156,6 +156,8 @@ std::unique_ptr<CTypeInfo> CTypeImpl::NewMember(int kind, const QString& name, c
 CTypeInfo* CTypeImpl::AddMember(std::unique_ptr<CTypeInfo> info)
 {
     CTypeInfo* added = info.get();
+    added->m_owner = this;
+    added->m_ownerFace = this;
     const auto found = m_exactIndex.constFind(info->GetName());
     if (found != m_exactIndex.cend()) {
         m_members[size_t(*found)] = std::move(info);

@@ -2,11 +2,9 @@
 
 #include "CommonKit/TypeImpl.h"
 
-namespace {
-CTypeImpl* Impl(ITypeImpl* object)
+CTypeImpl* CTypeInfo::ImplOf(ITypeImpl* object) const
 {
-    return dynamic_cast<CTypeImpl*>(object);
-}
+    return object && object == m_ownerFace ? m_owner : dynamic_cast<CTypeImpl*>(object);
 }
 
 int CTypeInfo::getProperty(ITypeImpl* object, QString& out) const
@@ -18,7 +16,7 @@ int CTypeInfo::getProperty(ITypeImpl* object, QString& out) const
         out = m_value;
         return 1;
     }
-    CTypeImpl* impl = Impl(object);
+    CTypeImpl* impl = ImplOf(object);
     return impl ? shape.getter(impl, out) : 0;
 }
 
@@ -33,7 +31,7 @@ int CTypeInfo::setProperty(ITypeImpl* object, const QString& text)
         m_value = text;
         return 1;
     }
-    CTypeImpl* impl = Impl(object);
+    CTypeImpl* impl = ImplOf(object);
     return impl ? shape.setter(impl, text) : 0;
 }
 
@@ -49,6 +47,6 @@ int CTypeInfo::doFunction(ITypeImpl* object, void* args, const QString& format, 
     const Shape& shape = *m_shape;
     if (shape.kind != Method || !shape.handler)
         return 0;
-    CTypeImpl* impl = Impl(object);
+    CTypeImpl* impl = ImplOf(object);
     return impl ? shape.handler(impl, args, format, result) : 0;
 }

@@ -79,7 +79,12 @@ int CXmlParser::Open(const QString& path, int /*flag*/)
         d->error = QStringLiteral("cannot open %1: %2").arg(path, in.errorString());
         return 0;
     }
-    const QByteArray bytes = in.readAll();
+    return OpenBytes(in.readAll(), path);
+}
+
+int CXmlParser::OpenBytes(const QByteArray& bytes, const QString& path)
+{
+    Close();
     if (!HasByteOrderMark(bytes) && DeclaresKoreanEncoding(bytes)) {
         const QString text = commonkit::FromAnsiText(bytes.constData(), int(bytes.size()));
         if (!d->Parse(text.utf16(), size_t(text.size()) * 2, pugi::encoding_utf16_le, path))

@@ -199,7 +199,9 @@ int CUGCtrl::SetColWidth(int col, int width)
     if (col < 0 || col >= m_cols)
         return UG_ERROR;
     m_colWidths[size_t(col)] = qMax(width, 0);
-    ApplyColumns();
+    // The other columns are in the views already: setting them all again at every width
+    // made a grid's widths cost the square of its columns.
+    ApplyColumn(col);
     return UG_SUCCESS;
 }
 
@@ -439,6 +441,18 @@ int CUGCtrl::GetOwnCell(int col, long row, CUGCell* cell) const
         return UG_ERROR;
     }
     *cell = *own;
+    return UG_SUCCESS;
+}
+
+int CUGCtrl::ChangeOwnCell(int col, long row, const std::function<void(CUGCell&)>& change)
+{
+    CUGCell* own = OwnCell(col, row);
+    if (!own)
+        return UG_ERROR;
+    change(*own);
+    if (own->IsSet(UGCELL_BACKCOLOR_SET))
+        m_liveCells.remove(QPair<int, long>(col, row));
+    CellChanged(col, row);
     return UG_SUCCESS;
 }
 

@@ -41,13 +41,17 @@ void CUGCtrl::ResetViews()
 
 void CUGCtrl::ApplyColumns()
 {
-    for (int col = 0; col < m_cols; ++col) {
-        const int width = m_colWidths[size_t(col)];
-        for (CUGView* view : {m_headView, m_bodyView}) {
-            view->setColumnHidden(col, width <= 0);
-            if (width > 0)
-                view->setColumnWidth(col, width);
-        }
+    for (int col = 0; col < m_cols; ++col)
+        ApplyColumn(col);
+}
+
+void CUGCtrl::ApplyColumn(int col)
+{
+    const int width = m_colWidths[size_t(col)];
+    for (CUGView* view : {m_headView, m_bodyView}) {
+        view->setColumnHidden(col, width <= 0);
+        if (width > 0)
+            view->setColumnWidth(col, width);
     }
 }
 
@@ -147,6 +151,10 @@ void CUGCtrl::EnableUpdate(BOOL enable)
 
 void CUGCtrl::RedrawAll()
 {
+    // While painting is suspended nothing is drawn, and resuming redraws it all: the
+    // background is taken then (a join or a width of a grid being filled took it each time).
+    if (!m_updating)
+        return;
     ApplyBackground();
     m_headView->viewport()->update();
     m_bodyView->viewport()->update();

@@ -213,5 +213,15 @@ TEST_F(GridFixture, TheColourSetPaintsWhereThereAreNoCellsAndTheLeftMarginIsLeft
     ASSERT_TRUE(CResourceFactory::DoThemeChange(theme));
     grid.RedrawAll();
     EXPECT_EQ(Grab(false).pixel(10, 150), qRgb(0x40, 0x50, 0x60));
+
+    // A redraw while painting is suspended takes the colour when painting resumes.
+    grid.EnableUpdate(FALSE);
+    file.open(QIODevice::WriteOnly);
+    file.write(R"(<Theme><Color id="455">#506070</Color><Color id="449">#C0C0C0</Color></Theme>)");
+    file.close();
+    ASSERT_TRUE(CResourceFactory::DoThemeChange(theme));
+    grid.RedrawAll();
+    grid.EnableUpdate(TRUE);
+    EXPECT_EQ(Grab(false).pixel(10, 150), qRgb(0x50, 0x60, 0x70));
     CResourceFactory::ResetTheme();
 }

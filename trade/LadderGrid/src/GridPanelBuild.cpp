@@ -58,6 +58,8 @@ CDNCell_Base* CGridPanelBase::CellOf(int row, int col) const
         const_cast<CGridPanelBase*>(this)->MakeRow(row);
     if (col < 0 || col >= m_rows[row].size())
         return nullptr;
+    if (row == m_nMakingRow && size_t(col) < m_untouched.size() && m_untouched[size_t(col)])
+        return const_cast<CGridPanelBase*>(this)->TouchMadeCell(row, col);
     return m_rows[row][col];
 }
 
@@ -138,6 +140,7 @@ void CGridPanelBase::BuildGrid(const CDNCellClass* cls, int rows, int columns)
 
 int CGridPanelBase::AddRow()
 {
+    SettleMadeRow();
     const int index = GetRowCount();
     if (!m_pGridMan)
         return -1;
@@ -175,6 +178,7 @@ int CGridPanelBase::AddRow()
 
 void CGridPanelBase::DeleteRow(int row)
 {
+    SettleMadeRow();
     if (row < 0 || row >= m_rows.size())
         return;
     const QVector<CDNCell_Base*> cells = m_rows[row];
@@ -220,6 +224,7 @@ void CGridPanelBase::DeleteRow(int row)
 
 void CGridPanelBase::ClearRows()
 {
+    SettleMadeRow();
     m_nFirstCol = m_nLastCol = m_nFirstRow = m_nLastRow = 0;
     m_nScrollX = m_nScrollY = 0;
     if (m_bRowsOnDemand) {
@@ -249,9 +254,20 @@ void CGridPanelBase::ClearRows()
 
 CDNCell_Base* CGridPanelBase::ReplaceCell(int row, int column, const CDNCellClass* cls)
 {
+    // A cell of the row being made that no one asked for is that class's fresh cell already.
+    if (cls && row == m_nMakingRow && column >= 0 && size_t(column) < m_untouched.size()
+        && m_untouched[size_t(column)] && m_rows[row][column]->GetClass() == cls) {
+        m_untouched[size_t(column)] = 0;
+        return m_rows[row][column];
+    }
     CDNCell_Base* old = CellOf(row, column);
     if (!old || !cls)
         return nullptr;
+    return PutFreshCell(row, column, old, cls);
+}
+
+CDNCell_Base* CGridPanelBase::PutFreshCell(int row, int column, CDNCell_Base* old, const CDNCellClass* cls)
+{
     CDNCell_Base* cell = cls->CreateObject();
     if (!cell)
         return nullptr;
@@ -348,6 +364,7 @@ void CGridPanelBase::MergeColumnCells(int column, int fromRow, int toRow, int me
 
 void CGridPanelBase::SetColumnWidth(int column, int width)
 {
+    SettleMadeRow();
     // Rows made later are laid out from the columns' widths; the loop below skips them.
     if (m_bRowsOnDemand && column >= 0 && column < m_colWidth.size())
         m_colWidth[column] = width;
@@ -360,8 +377,14 @@ void CGridPanelBase::SetColumnWidth(int column, int width)
         const int delta = width - row[column]->Width();
         row[column]->SetWidth(width);
         if (batched) {
-            PendingShifts& pending = PendingShiftsOf(r, int(row.size()));
-            pending.shifts[column] += delta;
+            PendingShifts& pending = PendingShiftsOf(r);
+            // A width set again moves nothing: the row keeps no shifts for it (its cells
+            // from the column on are still told that they moved).
+            if (delta != 0) {
+                if (pending.shifts.size() < row.size())
+                    pending.shifts.resize(row.size());
+                pending.shifts[column] += delta;
+            }
             pending.first = pending.first < 0 ? column : std::min(pending.first, column);
             return;
         }
@@ -379,6 +402,7 @@ void CGridPanelBase::SetColumnWidth(int column, int width)
 
 void CGridPanelBase::EndColumnWidths()
 {
+    SettleMadeRow();
     if (m_nColumnWidthBatch == 0 || --m_nColumnWidthBatch > 0)
         return;
     // Each cell moves by the width changes of the cells before it in its row; every cell
@@ -407,7 +431,7 @@ void CGridPanelBase::EndColumnWidths()
     m_pendingShifts.clear();
 }
 
-CGridPanelBase::PendingShifts& CGridPanelBase::PendingShiftsOf(int row, int columns)
+CGridPanelBase::PendingShifts& CGridPanelBase::PendingShiftsOf(int row)
 {
     if (m_pendingSlot.size() <= size_t(row))
         m_pendingSlot.resize(std::max(size_t(row) + 1, size_t(m_rows.size())), 0);
@@ -416,14 +440,12 @@ CGridPanelBase::PendingShifts& CGridPanelBase::PendingShiftsOf(int row, int colu
         m_pendingShifts.push_back({row, {}, -1});
         slot = int(m_pendingShifts.size());
     }
-    PendingShifts& pending = m_pendingShifts[size_t(slot - 1)];
-    if (pending.shifts.size() < columns)
-        pending.shifts.resize(columns);
-    return pending;
+    return m_pendingShifts[size_t(slot - 1)];
 }
 
 void CGridPanelBase::SetRowHeight(int row, int height)
 {
+    SettleMadeRow();
     if (row < 0 || row >= m_rows.size())
         return;
     int delta = 0;
@@ -453,6 +475,7 @@ void CGridPanelBase::SetRowHeight(int row, int height)
 
 void CGridPanelBase::SetRowHeights(int fromRow, int height)
 {
+    SettleMadeRow();
     if (fromRow < 0 || fromRow >= m_rows.size())
         return;
     if (m_bRowsOnDemand && m_bUniformRows && m_rowHeight[fromRow] == height) {

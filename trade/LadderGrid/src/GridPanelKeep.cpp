@@ -39,6 +39,7 @@ struct CGridPanelBase::KeptCells {
 
 bool CGridPanelBase::KeepCells()
 {
+    SettleMadeRow();
     m_kept.reset();
     if (m_nColumnWidthBatch)
         return false;
@@ -80,6 +81,7 @@ bool CGridPanelBase::KeepCells()
 
 bool CGridPanelBase::ReturnToKeptCells()
 {
+    SettleMadeRow();
     if (!m_kept || m_nColumnWidthBatch || m_bRowsOnDemand != m_kept->rowsOnDemand)
         return false;
     const KeptCells& kept = *m_kept;

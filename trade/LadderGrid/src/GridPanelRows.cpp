@@ -13,12 +13,27 @@
 namespace {
 
 bool g_rowsOnDemandAllowed = true;
+bool g_madeCellClassesAllowed = true;
 
 } // namespace
 
 void CGridPanelBase::AllowRowsOnDemand(bool allowed)
 {
     g_rowsOnDemandAllowed = allowed;
+}
+
+void CGridPanelBase::AllowMadeCellClasses(bool allowed)
+{
+    g_madeCellClassesAllowed = allowed;
+}
+
+void CGridPanelBase::SetMadeCellClass(int column, const CDNCellClass* cls)
+{
+    if (column < 0)
+        return;
+    if (m_madeCellClass.size() <= column)
+        m_madeCellClass.resize(column + 1, nullptr);
+    m_madeCellClass[column] = cls;
 }
 
 void CGridPanelBase::SetRowsOnDemand(int on)
@@ -98,17 +113,21 @@ void CGridPanelBase::MakeRow(int row)
 {
     if (!m_bRowsOnDemand || row < 0 || row >= m_rows.size() || m_rowMade[row])
         return;
+    // A row made while another takes its changes ends that one's stand-ins first.
+    SettleMadeRow();
     m_rowMade[row] = 1;
     m_madeRows.append(row);
     if (!m_pRowClass)
         return;
+    const bool standIns = g_madeCellClassesAllowed && !m_madeCellClass.isEmpty();
     QVector<CDNCell_Base*>& cells = m_rows[row];
     try {
         cells.reserve(m_nColumns);
         int x = 0;
         for (int c = 0; c < m_nColumns; ++c) {
             const int width = m_colWidth.value(c);
-            CDNCell_Base* cell = MakeCell(m_pRowClass, row, c, x, m_rowTop[row], width, m_rowHeight[row]);
+            const CDNCellClass* named = standIns ? m_madeCellClass.value(c) : nullptr;
+            CDNCell_Base* cell = MakeCell(named ? named : m_pRowClass, row, c, x, m_rowTop[row], width, m_rowHeight[row]);
             cells.append(cell);
             cell->OnPlaced();
             x += width;
@@ -116,6 +135,10 @@ void CGridPanelBase::MakeRow(int row)
     } catch (const std::bad_alloc&) {
         MessageBox(m_pGrid, QStringLiteral("Out of memory"), QString(), MB_OK);
         return;
+    }
+    if (standIns) {
+        m_nMakingRow = row;
+        m_untouched.assign(size_t(cells.size()), 1);
     }
     // Shared copies: a change that keeps another changes the panel's lists, not these. The
     // changes of ranges holding the row take their places among the others.
@@ -132,6 +155,31 @@ void CGridPanelBase::MakeRow(int row)
         kept.change(row);
     }
     rangesBefore(m_nChangeOrder + 1);
+    if (m_nMakingRow == row)
+        SettleMadeRow();
+}
+
+void CGridPanelBase::SettleMadeRow()
+{
+    if (m_nMakingRow < 0)
+        return;
+    const int row = m_nMakingRow;
+    m_nMakingRow = -1;
+    const QVector<CDNCell_Base*>& cells = std::as_const(m_rows)[row];
+    for (int c = 0; c < int(m_untouched.size()) && c < cells.size(); ++c)
+        if (m_untouched[size_t(c)] && cells[c]->GetClass() != m_pRowClass)
+            PutFreshCell(row, c, cells[c], m_pRowClass);
+    m_untouched.clear();
+}
+
+CDNCell_Base* CGridPanelBase::TouchMadeCell(int row, int column)
+{
+    m_untouched[size_t(column)] = 0;
+    CDNCell_Base* cell = m_rows[row][column];
+    if (cell->GetClass() != m_pRowClass)
+        if (CDNCell_Base* fresh = PutFreshCell(row, column, cell, m_pRowClass))
+            cell = fresh;
+    return cell;
 }
 
 int CGridPanelBase::RowAtY(int y) const

@@ -226,7 +226,8 @@ void CGridPanelBase::PaintPanel(QPainter* dc)
 
 void CGridPanelBase::InvalidatePanel(int update)
 {
-    if (!m_pGrid)
+    // A grid not shown paints nothing (update and repaint do nothing then): no region.
+    if (!m_pGrid || !m_pGrid->isVisible())
         return;
     QRegion region(m_rect.ToQRect());
     if (m_pScrollBar && !m_pScrollBar->isHidden())

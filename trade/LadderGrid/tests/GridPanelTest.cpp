@@ -503,3 +503,90 @@ TEST(Panel, RowHeightsSetOnAPanelMakingRowsOnDemandPlaceRowsAsOnAPanelOfAllRows)
         }
     }
 }
+
+namespace {
+
+// What a cell holds that its making and its changes decide.
+QString CellState(const CDNCell_Base* cell)
+{
+    if (!cell)
+        return QStringLiteral("none");
+    const CRect& rect = cell->GetRect();
+    return QStringLiteral("%1|%2|%3|%4|%5,%6,%7,%8")
+        .arg(QLatin1String(cell->GetClass()->GetName()), cell->GetRawText())
+        .arg(cell->GetBackColor())
+        .arg(cell->GetAttr(4))
+        .arg(rect.left)
+        .arg(rect.top)
+        .arg(rect.right)
+        .arg(rect.bottom);
+}
+
+} // namespace
+
+TEST(Panel, RowsMadeWithTheirLayoutsCellClassesEndAsRowsMadeOfTheRowClass)
+{
+    // A panel making its rows on demand, its layout naming a class for column 2's cells: the
+    // kept changes below (each what a layout's colouring may do to a row) leave every row
+    // made as on a panel that makes every cell of the row class, and a change sees there
+    // the class it would see there. Rows are made by the changes' own rows and by asking.
+    struct Case {
+        const char* name;
+        std::function<void(CGridPanelBase*, int row, QStringList& seen)> change;
+    };
+    const Case cases[] = {
+        {"nothing replaces it", [](CGridPanelBase* p, int row, QStringList&) { p->CellOf(row, 1)->SetText(QStringLiteral("b"), 0); }},
+        {"replaced before anything asks",
+         [](CGridPanelBase* p, int row, QStringList&) { p->ReplaceCell(row, 2, MoveCountingCell::Class())->SetAttr(4, row); }},
+        {"written, then replaced", [](CGridPanelBase* p, int row, QStringList&) {
+             p->CellOf(row, 2)->SetText(QStringLiteral("gone"), 0);
+             p->CellOf(row, 2)->SetBackColor(RGB(1, 2, 3));
+             p->ReplaceCell(row, 2, MoveCountingCell::Class());
+         }},
+        {"its class read, then replaced", [](CGridPanelBase* p, int row, QStringList& seen) {
+             seen << QLatin1String(p->CellOf(row, 2)->GetClass()->GetName());
+             p->ReplaceCell(row, 2, MoveCountingCell::Class());
+         }},
+        {"replaced by another class", [](CGridPanelBase* p, int row, QStringList&) { p->ReplaceCell(row, 2, OverhangCell::Class()); }},
+        {"replaced twice, written between", [](CGridPanelBase* p, int row, QStringList&) {
+             p->ReplaceCell(row, 2, MoveCountingCell::Class())->SetText(QStringLiteral("first"), 0);
+             p->ReplaceCell(row, 2, MoveCountingCell::Class());
+         }},
+        {"another row made first", [](CGridPanelBase* p, int row, QStringList& seen) {
+             if (row + 1 < p->GetRowCount())
+                 seen << QLatin1String(p->CellOf(row + 1, 2)->GetClass()->GetName());
+             p->ReplaceCell(row, 2, MoveCountingCell::Class());
+         }},
+        {"its row's height set, then replaced", [](CGridPanelBase* p, int row, QStringList&) {
+             p->SetRowHeight(row, 20);
+             p->ReplaceCell(row, 2, MoveCountingCell::Class());
+         }},
+    };
+    for (const Case& c : cases) {
+        QStringList ends[2];
+        QStringList seen[2];
+        for (const bool named : {false, true}) {
+            CGridPanelBase::AllowMadeCellClasses(named);
+            GridFixture f;
+            CGridPanelBase* panel = f.Panel(4);
+            panel->ClearRows();
+            panel->SetRowsOnDemand(1);
+            panel->SetMadeCellClass(2, MoveCountingCell::Class());
+            panel->BuildGrid(CDNCell_Base::Class(), 12, 6);
+            QStringList& saw = seen[named];
+            panel->ForEachRow(CGridPanelBase::RowChangeKey(CGridPanelBase::RowLayoutColors),
+                              [panel, &c, &saw](int row) { c.change(panel, row, saw); });
+            panel->SetColumnAttr(0, 4, 7);
+            for (const int row : {3, 7, 0})
+                panel->CellOf(row, 0);
+            for (int r = 0; r < panel->GetRowCount(); ++r)
+                for (int col = 0; col < 6; ++col)
+                    ends[named] << CellState(panel->CellOf(r, col));
+            CGridPanelBase::AllowMadeCellClasses(true);
+        }
+        ASSERT_EQ(ends[1].size(), ends[0].size()) << c.name;
+        for (qsizetype i = 0; i < ends[0].size(); ++i)
+            EXPECT_EQ(ends[1][i].toStdString(), ends[0][i].toStdString()) << c.name << " cell " << i;
+        EXPECT_EQ(seen[1], seen[0]) << c.name;
+    }
+}

@@ -34,6 +34,9 @@ void CGridManCommon::InitGrid(int reapply)
     InitTitlePanel();
     if (CGridPanelBase* prices = GetPanel(2)) {
         prices->SetRowsOnDemand(1);
+        // The order columns' cells a row takes from its colouring (ColorPriceRow), made so.
+        for (const int kind : {5, 6, 3, 4})
+            prices->SetMadeCellClass(GetColIndex(kind), CDNCell_Order::Class());
         prices->BuildGrid(CDNCell_Base::Class(), kPriceRows, GetColCount());
         const struct { int kind; int color; } backs[] = {{3, 18}, {5, 19}, {6, 18}, {4, 19}};
         for (const auto& b : backs)

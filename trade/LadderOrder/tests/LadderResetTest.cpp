@@ -379,6 +379,58 @@ TEST(LadderReset, AResetLadderSetsItselfUpAgainOnlyForAChangedBag)
 
 namespace {
 
+// While it lives, panels made make their rows' cells of the row class alone, or of the
+// classes their layout names for its columns as well.
+struct MadeCellClasses {
+    explicit MadeCellClasses(bool allowed) { CGridPanelBase::AllowMadeCellClasses(allowed); }
+    ~MadeCellClasses() { CGridPanelBase::AllowMadeCellClasses(true); }
+};
+
+// All a screen sees of a ladder made while the classes are allowed or not, once a sequence
+// ran, how many rows it made, and its picture.
+struct MadeEndState {
+    QStringList state;
+    int madeRows = 0;
+    QImage picture;
+};
+
+MadeEndState EndStateWithCellClasses(const std::vector<LadderStep>& steps, bool allowed)
+{
+    const MadeCellClasses classes(allowed);
+    LadderHarness h;
+    ForgetWhatWasSent(h);
+    RunSteps(h, steps);
+    MadeEndState end;
+    end.madeRows = h.Grid()->GetPanel(2)->GetMadeRowCount();
+    end.state = EndStateOf(h);
+    end.picture = h.Grid()->GetGrid()->grab().toImage();
+    return end;
+}
+
+} // namespace
+
+TEST(LadderReset, RowsMadeWithTheirOrderCellsEndAsRowsWhoseColouringReplacedThem)
+{
+    // The common ladder's rows are made with their order columns' cells of the class their
+    // colouring gives them, so that it finds them made rather than replacing fresh quote
+    // cells; each sequence ends as on a ladder whose rows were made of the row class alone,
+    // with the same rows made, whether the sequence's changes reach the rows before their
+    // colouring or after it.
+    for (size_t i = 0; i < kResetSequences.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "sequence " << i);
+        const MadeEndState expected = EndStateWithCellClasses(kResetSequences[i], false);
+        const MadeEndState got = EndStateWithCellClasses(kResetSequences[i], true);
+        EXPECT_EQ(got.madeRows, expected.madeRows);
+        ASSERT_GT(got.state.size(), 50);
+        ASSERT_EQ(got.state.size(), expected.state.size());
+        for (qsizetype line = 0; line < got.state.size(); ++line)
+            EXPECT_EQ(got.state[line].toStdString(), expected.state[line].toStdString()) << "line " << line;
+        EXPECT_EQ(got.picture, expected.picture);
+    }
+}
+
+namespace {
+
 // While it lives, panels made make every row at once or on demand, and snapshots colour
 // their rows before the theme pass as well as in it, or in it alone.
 struct SnapshotColouring {

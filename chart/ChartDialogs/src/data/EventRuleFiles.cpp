@@ -17,6 +17,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <set>
 
@@ -27,9 +28,15 @@ namespace {
 const QString kSection = QStringLiteral("EVENT");
 const QString kCount = QStringLiteral("Count");
 
+// The key's name and number in one text made once (a list of ten rules has over a hundred
+// keys, read key by key).
 QString Key(const char* name, int i)
 {
-    return QString::fromLatin1(name) + QString::number(i);
+    char text[64];
+    const std::size_t length = std::min(std::strlen(name), sizeof text - 12);
+    std::memcpy(text, name, length);
+    const char* end = std::to_chars(text + length, text + sizeof text, i).ptr;
+    return QString::fromLatin1(text, end - text);
 }
 
 QString ReadText(const CProfileFileReader& file, const QString& key)
@@ -245,8 +252,13 @@ bool WriteEventRuleList(const QString& path, const QList<tagEventHistoryInfo>& r
     if (path.isEmpty())
         return false;
     QString text = QStringLiteral("[EVENT]\r\n");
+    // (A rule's twelve lines are about 300 characters: the text grows in place, a part at a time.)
+    text.reserve(16 + rules.size() * 320);
     const auto line = [&text](const QString& key, const QString& value) {
-        text += key + QLatin1Char('=') + StoredValue(value) + QStringLiteral("\r\n");
+        text += key;
+        text += QLatin1Char('=');
+        text += StoredValue(value);
+        text += QLatin1String("\r\n");
     };
     line(kCount, QString::number(rules.size()));
     for (int i = 0; i < int(rules.size()); ++i) {
@@ -265,7 +277,8 @@ bool WriteEventRuleList(const QString& path, const QList<tagEventHistoryInfo>& r
         line(Key("CommonValue2", i), RuleNumberText(rule.dCommonValue2));
     }
     // Code page 949 as the profile functions make a file; UTF-16 when a text needs it.
-    return WriteFileAtomically(path, FitsAnsi(text) ? ToAnsi(text) : Utf16Bytes(text));
+    const QByteArray ansi = ToAnsi(text);
+    return WriteFileAtomically(path, FromAnsi(ansi) == text ? ansi : Utf16Bytes(text));
 }
 
 QString RuleNumberText(double value)

@@ -96,11 +96,11 @@ void COptimizeReportDlg::ShowResult()
 {
     if (auto* header = qobject_cast<QLabel*>(GetDlgItem(IDC_REPORT_HEADER)))
         header->setText(HeaderText());
-    // No row, trade or chart figure of an earlier result stays.
-    if (m_pSummaryGrid)
-        m_pSummaryGrid->SetNumberRows(0, FALSE);
-    if (m_pHistoryGrid)
-        m_pHistoryGrid->SetNumberRows(0, FALSE);
+    // No row, trade or chart figure of an earlier result stays (a grid without rows is left
+    // as it is: emptying it again lays its views out anew for nothing).
+    for (MyCug* grid : {m_pSummaryGrid, m_pHistoryGrid})
+        if (grid && grid->GetNumberRows() > 0)
+            grid->SetNumberRows(0, FALSE);
     m_arLongTrades.clear();
     m_arShortTrades.clear();
     m_dCumProfit = DBL_MAX;

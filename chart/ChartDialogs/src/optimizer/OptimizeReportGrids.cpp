@@ -31,6 +31,14 @@ constexpr int kRightMiddle = UG_ALIGNRIGHT | UG_ALIGNVCENTER; // 34
 constexpr int kCentred = UG_ALIGNCENTER | UG_ALIGNVCENTER;    // 36
 const QString kFive = QStringLiteral("     ");
 
+// The pen of the summary's section and block lines (made once: a pen of a colour makes its
+// brush anew).
+const QPen& BorderPen()
+{
+    static const QPen pen{QColor(67, 116, 217)};
+    return pen;
+}
+
 // A figure the file holds: not the no-value marker, not NaN.
 bool HasValue(double value)
 {
@@ -268,7 +276,7 @@ void COptimizeReportDlg::SetSectionTitle(long row, const QString& text)
     cell.SetFont(m_fontCell);
     cell.SetAlignment(kLeftMiddle);
     cell.SetBorder(UG_BDR_LTHIN | UG_BDR_TTHIN | UG_BDR_RTHIN | UG_BDR_BTHIN);
-    cell.SetBorderColor(QPen(QColor(67, 116, 217)));
+    cell.SetBorderColor(BorderPen());
     grid->SetCell(0, row, &cell);
     grid->SetRowHeight(row, 28);
 }
@@ -331,44 +339,46 @@ void COptimizeReportDlg::AddSummarySection(long first, int side, const tagOptimi
     const auto money = [this](double v) { return HasValue(v) ? MoneyText(v) + kFive : QString(); };
     const auto signedMoney = [this](double v) { return HasValue(v) ? MoneyText(std::fabs(v)) + kFive : QString(); };
     const auto date = [this](double v) { return HasValue(v) ? DateText(v) + kFive : QString(); };
-    static const char* const kTitles[3] = {"◎ 매수거래 요약 ◎", "◎ 매도거래 요약 ◎", "◎ 전체거래 요약 ◎"};
+    static const QString kTitles[3] = {QStringLiteral("◎ 매수거래 요약 ◎"), QStringLiteral("◎ 매도거래 요약 ◎"),
+                                       QStringLiteral("◎ 전체거래 요약 ◎")};
     const long r = first;
-    SetSectionTitle(r, QString::fromUtf8(kTitles[side]));
-    // The figures: a label (with its description as the tip) and the value right of it.
+    SetSectionTitle(r, kTitles[side]);
+    // The figures: a label (with its description as the tip, the label itself when it has
+    // none) and the value right of it.
     struct Figure {
         long offset;
         int col;
-        const char* label;
+        QString label;
         QString description;
         QString value;
     };
-    const auto same = [](const char* text) { return QString::fromUtf8(text); };
     const Figure figures[] = {
-        {2, 2, "미청산포함총손익", same("미청산포함총손익"), money(f.totalPLWithOpen)},
-        {3, 0, "매매총수익", same("총매매중 수익의 합"), money(f.grossProfit)},
-        {3, 2, "매매총손실", same("총매매중 손실의 합"), money(f.grossLoss)},
-        {4, 0, "ProwfitFactor", same("총수익/총손실"),
+        {2, 2, QStringLiteral("미청산포함총손익"), {}, money(f.totalPLWithOpen)},
+        {3, 0, QStringLiteral("매매총수익"), QStringLiteral("총매매중 수익의 합"), money(f.grossProfit)},
+        {3, 2, QStringLiteral("매매총손실"), QStringLiteral("총매매중 손실의 합"), money(f.grossLoss)},
+        {4, 0, QStringLiteral("ProwfitFactor"), QStringLiteral("총수익/총손실"),
          HasValue(f.profitFactor) ? FixedTwo(f.profitFactor) + QStringLiteral("%      ") : QString()},
-        {4, 2, "거래세포함 총수수료", QStringLiteral("매매수수료:%1, 거래세:%2").arg(m_strFeeText, m_strTaxText),
+        {4, 2, QStringLiteral("거래세포함 총수수료"), QStringLiteral("매매수수료:%1, 거래세:%2").arg(m_strFeeText, m_strTaxText),
          money(f.totalFee)},
-        {7, 0, "총매매횟수", same("총매매횟수"), CountText(f.tradeCount)},
-        {8, 0, "수익매매횟수", same("수익매매횟수"), CountText(f.winCount)},
-        {8, 2, "손실매매횟수", same("손실매매횟수"), CountText(qint64(f.tradeCount) - f.winCount)},
-        {9, 0, "수익매매평균데이터수", same("수익매매 기간 평균데이터수"), CountText(f.winAvgBars)},
-        {9, 2, "손실매매평균데이터수", same("손실매매기간 평균데이터수"), CountText(f.lossAvgBars)},
-        {13, 0, "매매평균수익", same("총수익거래가격합/총수익거래횟수"), money(f.avgProfit)},
-        {13, 2, "매매평균손실", same("총손실거래가격합/총손실거래횟수"), money(f.avgLoss)},
-        {16, 0, "최대수익진입시점", same("최대수익이 발생한 거래의 진입시점"), date(f.maxProfitEntry)},
-        {16, 2, "최대수익청산시점", same("최대수익이 발생한 거래의 청산시점"), date(f.maxProfitExit)},
-        {17, 0, "최대수익값", same("최대수익이 발생한 거래의 수익값"), money(f.maxProfit)},
-        {17, 2, "최대수익데이터수", same("최대수익이 발생한 거래의 데이터기간수"), money(double(f.maxProfitBars))},
-        {18, 0, "최대손실진입시점", same("최대손실이 발생한 거래의 진입시점"), date(f.maxLossEntry)},
-        {18, 2, "최대손실청산시점", same("최대손실이 발생한 거래의 청산시점"), date(f.maxLossExit)},
-        {19, 0, "최대손실값", same("최대손실이 발생한 거래의 손실값"), money(f.maxLoss)},
-        {19, 2, "최대손실데이터수", same("최대손실이 발생한 거래의 데이터 기간수"), money(double(f.maxLossBars))},
+        {7, 0, QStringLiteral("총매매횟수"), {}, CountText(f.tradeCount)},
+        {8, 0, QStringLiteral("수익매매횟수"), {}, CountText(f.winCount)},
+        {8, 2, QStringLiteral("손실매매횟수"), {}, CountText(qint64(f.tradeCount) - f.winCount)},
+        {9, 0, QStringLiteral("수익매매평균데이터수"), QStringLiteral("수익매매 기간 평균데이터수"), CountText(f.winAvgBars)},
+        {9, 2, QStringLiteral("손실매매평균데이터수"), QStringLiteral("손실매매기간 평균데이터수"), CountText(f.lossAvgBars)},
+        {13, 0, QStringLiteral("매매평균수익"), QStringLiteral("총수익거래가격합/총수익거래횟수"), money(f.avgProfit)},
+        {13, 2, QStringLiteral("매매평균손실"), QStringLiteral("총손실거래가격합/총손실거래횟수"), money(f.avgLoss)},
+        {16, 0, QStringLiteral("최대수익진입시점"), QStringLiteral("최대수익이 발생한 거래의 진입시점"), date(f.maxProfitEntry)},
+        {16, 2, QStringLiteral("최대수익청산시점"), QStringLiteral("최대수익이 발생한 거래의 청산시점"), date(f.maxProfitExit)},
+        {17, 0, QStringLiteral("최대수익값"), QStringLiteral("최대수익이 발생한 거래의 수익값"), money(f.maxProfit)},
+        {17, 2, QStringLiteral("최대수익데이터수"), QStringLiteral("최대수익이 발생한 거래의 데이터기간수"), money(double(f.maxProfitBars))},
+        {18, 0, QStringLiteral("최대손실진입시점"), QStringLiteral("최대손실이 발생한 거래의 진입시점"), date(f.maxLossEntry)},
+        {18, 2, QStringLiteral("최대손실청산시점"), QStringLiteral("최대손실이 발생한 거래의 청산시점"), date(f.maxLossExit)},
+        {19, 0, QStringLiteral("최대손실값"), QStringLiteral("최대손실이 발생한 거래의 손실값"), money(f.maxLoss)},
+        {19, 2, QStringLiteral("최대손실데이터수"), QStringLiteral("최대손실이 발생한 거래의 데이터 기간수"), money(double(f.maxLossBars))},
     };
     for (const Figure& figure : figures) {
-        SetLabel(figure.col, r + figure.offset, QString::fromUtf8(figure.label), figure.description);
+        SetLabel(figure.col, r + figure.offset, figure.label,
+                 figure.description.isEmpty() ? figure.label : figure.description);
         SetPlain(figure.col + 1, r + figure.offset, figure.value);
     }
     // The two figures with a sign.
@@ -387,7 +397,7 @@ void COptimizeReportDlg::AddSummarySection(long first, int side, const tagOptimi
             CUGCell cell;
             m_pSummaryGrid->GetOwnCell(c, row, &cell);
             cell.SetBorder(UG_BDR_BTHIN);
-            cell.SetBorderColor(QPen(QColor(67, 116, 217)));
+            cell.SetBorderColor(BorderPen());
             m_pSummaryGrid->SetCell(c, row, &cell);
         }
 }

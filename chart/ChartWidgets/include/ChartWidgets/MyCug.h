@@ -184,8 +184,6 @@ private:
     LRESULT NotifyParent(UINT message, WPARAM wParam, LPARAM lParam) const;
     LRESULT NotifyGrandparent(UINT message, WPARAM wParam, LPARAM lParam) const;
     int CellTypeOf(int col, long row) const;
-    // Reads the cell's own properties, lets `change` alter them and stores them back.
-    void ChangeOwnCell(int col, long row, const std::function<void(CUGCell&)>& change);
     void SetCellBorders(CPen* pen, long firstRow, long lastRow, int kind, int once);
     QSize TextExtent(const QString& text, CFont* font, QWidget* window) const;
 

@@ -177,6 +177,8 @@ private:
     void EnsureLoaded();
     // The first object's registration of a shared class: copied into this object, or false.
     bool CopySharedMembers(const QString& key);
+    static std::vector<std::unique_ptr<CTypeInfo>> CopiesOf(const std::vector<std::unique_ptr<CTypeInfo>>& members,
+                                                           CTypeImpl* owner);
     void KeepSharedMembers(const QString& key) const;
 
     std::vector<std::unique_ptr<CTypeInfo>> m_members;

@@ -98,10 +98,17 @@ private:
         Handler handler;
     };
     explicit CTypeInfo(std::shared_ptr<Shape> shape) : m_shape(std::move(shape)) {}
+    // The object of the type behind the interface an accessor is called with.
+    CTypeImpl* ImplOf(ITypeImpl* object) const;
 
     std::shared_ptr<Shape> m_shape;
     // The object's own.
     int m_editKind = 1;
     QString m_value;
     bool m_hidden = false;
+    // The object whose member this is, through both its faces (none for the copies a shared
+    // registration keeps): called for it, an accessor needs no look-up of the object's type
+    // (a cast across the interfaces compared type names, for every property read or set).
+    ITypeImpl* m_ownerFace = nullptr;
+    CTypeImpl* m_owner = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "CommonKit/XmlNode.h"
 #include "platform/Export.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
@@ -25,6 +26,8 @@ public:
 
     // Non-zero when the file was read and parsed. Paths may be in Windows form.
     int Open(const QString& path, int flag = 1);
+    // As Open, of the bytes of a file the caller read (the path names it in the error).
+    int OpenBytes(const QByteArray& bytes, const QString& path);
     // Non-zero when the text parsed.
     int loadXML(const QString& text, int flag = 1);
     // The document element, or null when nothing is open.

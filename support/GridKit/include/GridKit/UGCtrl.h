@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -99,6 +100,9 @@ public:
     // Only what was set on the cell itself (no defaults, no OnGetCell): read, change one
     // property and store it back with SetCell.
     int GetOwnCell(int col, long row, CUGCell* cell) const;
+    // Lets `change` alter the cell's own properties where the grid keeps them: the same as
+    // GetOwnCell, the change and SetCell, without copying the whole cell out and back.
+    int ChangeOwnCell(int col, long row, const std::function<void(CUGCell&)>& change);
     int GetColDefault(int col, CUGCell* cell) const;
     int SetColDefault(int col, const CUGCell* cell);
     int GetGridDefault(CUGCell* cell) const;
@@ -331,6 +335,7 @@ private:
     void ScheduleHints();
     void ResetViews();
     void ApplyColumns();
+    void ApplyColumn(int col);
     void ApplySpans();
     void ApplyRowHeights();
     void LayoutViews();

@@ -94,6 +94,15 @@ public:
     // day's high-to-low band makes no rows out of view). A change under a key drops the
     // ones kept under it whose rows it covers all, so it must write all that they wrote.
     void ForRowsBetween(quint64 key, int from, int to, std::function<void(int row)> change);
+    // The class a row made on demand makes a column's cell of, for a layout whose kept
+    // changes replace the row class's fresh cell there with a fresh one of that class: until
+    // something asks for the cell it stands for the row class's fresh one (asked for first,
+    // it becomes one), and the replacement finds it made. Rows end as they would without it;
+    // a day's snapshot makes the rows of its quotes, each cell only once. Null: the row class.
+    void SetMadeCellClass(int column, const CDNCellClass* cls);
+    // Every panel makes its rows' cells of the row class, whatever its layout names: the
+    // tests compare both ways.
+    static void AllowMadeCellClasses(bool allowed); // test seam
     // The key of a change: what it changes, and the column or other numbers it names.
     enum RowChangeKind {
         RowBackColor = 1,
@@ -230,6 +239,14 @@ protected:
     void SetScrollRange();
     // Gives a row made on demand its cells and the changes kept.
     void MakeRow(int row);
+    // The row being made has done with its stand-ins: each cell no one asked for that is of
+    // another class than the row class becomes the row class's fresh cell.
+    void SettleMadeRow();
+    // A cell of the row being made that no one asked for, asked for now: the row class's
+    // fresh cell it stands for.
+    CDNCell_Base* TouchMadeCell(int row, int column);
+    // Puts a fresh cell of the class in the place of the old one, which goes.
+    CDNCell_Base* PutFreshCell(int row, int column, CDNCell_Base* old, const CDNCellClass* cls);
     // The row whose band holds a panel y, -1 when none does (rows made on demand).
     int RowAtY(int y) const;
     // The cell a press named, looked up through the grid window (it may lie in another
@@ -248,14 +265,14 @@ protected:
     int m_nColumnWidthBatch = 0;
     // The width changes a batch of column widths left for each row it reached (a panel
     // whose rows are made on demand reaches only the rows made), in the order the rows were
-    // first reached; m_pendingSlot holds each row's place in that list plus one (0: none),
-    // and stays all 0 between batches.
+    // first reached (a row whose widths did not change keeps no shifts); m_pendingSlot holds
+    // each row's place in that list plus one (0: none), and stays all 0 between batches.
     struct PendingShifts {
         int row = 0;
         QVector<int> shifts;
         int first = -1;
     };
-    PendingShifts& PendingShiftsOf(int row, int columns);
+    PendingShifts& PendingShiftsOf(int row);
     std::vector<PendingShifts> m_pendingShifts;
     std::vector<int> m_pendingSlot;
     int m_nPanel = -1;
@@ -298,6 +315,11 @@ protected:
     QVector<RowChange> m_rowChanges;
     QVector<RangeChange> m_rangeChanges; // in the order they came, as m_rowChanges
     quint64 m_nChangeOrder = 0;
+    // The classes a layout names for its columns' cells (SetMadeCellClass), the row whose
+    // kept changes are being replayed (-1: none) and, of its cells, those no one asked for.
+    QVector<const CDNCellClass*> m_madeCellClass;
+    int m_nMakingRow = -1;
+    std::vector<char> m_untouched;
 
     struct KeptCells;
     std::shared_ptr<const KeptCells> m_kept;
