@@ -3,6 +3,7 @@
 // the settings stay the same, and so do the compare and cycle bases (one of the three an
 // input). Seeds:
 // the tests' files in code page 949 (made with iconv) and UTF-16LE.
+#include "FuzzFileWrite.h"
 #include "FuzzSupport.h"
 
 #include "pane/CalcBlock.h"
@@ -126,17 +127,18 @@ bool SameBase(const tagCOMPAREBaseInfo& a, const tagCOMPAREBaseInfo& b)
 QString FreshFolder(QTemporaryDir& root, const char* name)
 {
     struct Folder {
+        std::string name;
         QString folder;
         std::string local;
         std::string file;
     };
     static std::vector<Folder> made;
-    const QString folder = root.filePath(QLatin1String(name));
-    auto known = std::find_if(made.begin(), made.end(), [&folder](const Folder& f) { return f.folder == folder; });
+    auto known = std::find_if(made.begin(), made.end(), [name](const Folder& f) { return f.name == name; });
     if (known == made.end()) {
+        const QString folder = root.filePath(QLatin1String(name));
         const QString local = folder + QStringLiteral("/Local0101");
         FUZZ_CHECK(QDir().mkpath(local));
-        made.push_back({folder, QFile::encodeName(local).toStdString(),
+        made.push_back({name, folder, QFile::encodeName(local).toStdString(),
                         QFile::encodeName(local + QStringLiteral("/PriceProperty.inf")).toStdString()});
         known = made.end() - 1;
     }
@@ -150,7 +152,7 @@ QString FreshFolder(QTemporaryDir& root, const char* name)
     }
     ::closedir(listing);
     FUZZ_CHECK(entries == 0);
-    return folder;
+    return known->folder;
 }
 
 } // namespace
@@ -160,11 +162,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static QTemporaryDir root;
     FUZZ_CHECK(root.isValid());
     const QString input = FreshFolder(root, "input");
-    {
-        QFile file(input + QStringLiteral("/Local0101/PriceProperty.inf"));
-        FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        FUZZ_CHECK(file.write(reinterpret_cast<const char*>(data), qint64(size)) == qint64(size));
-    }
+    static const std::string inputFile =
+        QFile::encodeName(input + QStringLiteral("/Local0101/PriceProperty.inf")).toStdString();
+    FuzzWriteFile(inputFile.c_str(), FuzzBytes(data, size));
     const int period = int(size % 9);
     const int frame = size % 5 == 0 ? 3 : 0;
     // One reader an input (the bytes' sum picks it): the compare base, the cycle base, or a

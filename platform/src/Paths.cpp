@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,24 +45,33 @@ void makePrivateFolder(const QString& path)
 }
 
 // The entry of folder whose name equals name without regard to case; empty when none. Of
-// two such entries the first in name order wins. The folder is read with readdir: listing it
-// through QDir (a file information record of every entry, then sorted) was most of the time
-// of a reader that asks for a missing file key by key.
+// two such entries the first in name order wins. The folder's entries are read in blocks
+// into a buffer on the stack: listing it through QDir (a file information record of every
+// entry, then sorted) was most of the time of a reader that asks for a missing file key by
+// key, and readdir's stream allocates and frees a buffer of its own at every look.
 QString findNoCase(const QString& folder, const QString& name)
 {
-    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
-    if (!dir)
+    const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
         return {};
     QString found;
-    while (const dirent* entry = ::readdir(dir)) {
-        const char* raw = entry->d_name;
-        if (raw[0] == '.' && (raw[1] == 0 || (raw[1] == '.' && raw[2] == 0)))
-            continue;
-        const QString candidate = QFile::decodeName(raw);
-        if (candidate.compare(name, Qt::CaseInsensitive) == 0 && (found.isNull() || candidate < found))
-            found = candidate;
+    alignas(dirent64) char block[4096];
+    for (;;) {
+        const ssize_t filled = ::getdents64(dir, block, sizeof block);
+        if (filled <= 0)
+            break;
+        for (ssize_t at = 0; at < filled;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(block + at);
+            at += entry->d_reclen;
+            const char* raw = entry->d_name;
+            if (raw[0] == '.' && (raw[1] == 0 || (raw[1] == '.' && raw[2] == 0)))
+                continue;
+            const QString candidate = QFile::decodeName(raw);
+            if (candidate.compare(name, Qt::CaseInsensitive) == 0 && (found.isNull() || candidate < found))
+                found = candidate;
+        }
     }
-    ::closedir(dir);
+    ::close(dir);
     return found;
 }
 

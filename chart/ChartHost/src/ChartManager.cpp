@@ -132,27 +132,27 @@ void CChartManager::CreateGraphDlgBars(QWidget* owner, int)
 
 void CChartManager::MakeTitleBar()
 {
-    m_pTitleBar = new CChartTitleBar(this);
+    // The skin is read once, from the frame's folders (a bar made without them read the
+    // default skin only to read it again).
+    m_pTitleBar = new CChartTitleBar(this, m_strPathChtSys, m_strPathChtUser);
     m_pTitleBar->SetParentCtrl(m_pOwner);
     m_pTitleBar->SetParentMger(this);
     m_pTitleBar->SetParentWnd(m_pChartWnd);
-    m_pTitleBar->SetPathChtSys(m_strPathChtSys);
-    m_pTitleBar->SetPathChtUser(m_strPathChtUser);
     m_pTitleBar->SetFrameCount(m_nFrameCount < 1 ? 1 : m_nFrameCount);
-    m_pTitleBar->ChangeTitleSkin(-1);
     m_pTitleBar->show();
 }
 
 void CChartManager::MakeScrollBar()
 {
-    m_pScrollBar = new CChartScrollBar(this);
+    // The row is read once, from the frame's user folder for its frame type: a bar made
+    // without them built a default row only to build it again.
+    m_pScrollBar = new CChartScrollBar(this, m_strPathChtUser,
+                                       [this] { return m_pChartWnd ? int(m_pChartWnd->GetChartFrameType()) : 0; });
     m_pScrollBar->SetParentCtrl(m_pOwner);
     m_pScrollBar->SetParentWnd(m_pChartWnd);
     m_pScrollBar->SetPathChtSys(m_strPathChtSys);
-    m_pScrollBar->SetPathChtUser(m_strPathChtUser);
     m_pScrollBar->SetChtTRNumber(m_strChtTRNumber);
     m_pScrollBar->frameCount = [this] { return m_nFrameCount < 1 ? 1 : m_nFrameCount; };
-    m_pScrollBar->frameType = [this] { return m_pChartWnd ? int(m_pChartWnd->GetChartFrameType()) : 0; };
     // The trend-line buttons and the settings and more-data buttons are the control's tools
     // (every frame follows them); delete, export and image save are this chart window's.
     m_pScrollBar->currentAnalTool = [this] { return m_pChartWnd ? m_pChartWnd->GetANALToolType() : -1; };
@@ -185,7 +185,6 @@ void CChartManager::MakeScrollBar()
             break;
         }
     };
-    m_pScrollBar->ReloadBtnList();
     m_pScrollBar->ChangeShowQuoteWnd(m_bShowQuoteWnd);
     m_pScrollBar->show();
 }

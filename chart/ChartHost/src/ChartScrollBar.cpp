@@ -37,7 +37,8 @@ const char16_t* const kToolTips[] = {u"스크롤",         u"데이터슬라이�
 
 } // namespace
 
-CChartScrollBar::CChartScrollBar(QWidget* frame) : QWidget(frame), m_pFrameWnd(frame)
+CChartScrollBar::CChartScrollBar(QWidget* frame, const QString& userFolder, std::function<int()> frameTypeSource)
+    : QWidget(frame), frameType(std::move(frameTypeSource)), m_strPathChtUser(userFolder), m_pFrameWnd(frame)
 {
     setAutoFillBackground(true);
     m_pScroll = new QScrollBar(Qt::Horizontal, this);

@@ -30,7 +30,10 @@ constexpr int SCROLL_TOOL_ID_BASE = 1400;
 // for the tools that are the control's.
 class KAVRA_EXPORT CChartScrollBar : public QWidget {
 public:
-    explicit CChartScrollBar(QWidget* frame);
+    // The row is read from the user folder for the frame type the source gives (a frame's bar
+    // is made with its folder and type, so that the row is built once).
+    explicit CChartScrollBar(QWidget* frame, const QString& userFolder = QString(),
+                             std::function<int()> frameTypeSource = nullptr);
     ~CChartScrollBar() override;
 
     // What the bar asks of its frame and owner. frameCount and frameType default to 1 and 0.

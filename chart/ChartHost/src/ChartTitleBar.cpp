@@ -42,7 +42,8 @@ int TextWidth(const QFontMetrics& metrics, const QString& text)
 
 } // namespace
 
-CChartTitleBar::CChartTitleBar(QWidget* parent) : QWidget(parent), m_pParentCtrl(parent)
+CChartTitleBar::CChartTitleBar(QWidget* parent, const QString& systemFolder, const QString& userFolder)
+    : QWidget(parent), m_pParentCtrl(parent), m_strPathChtSys(systemFolder), m_strPathChtUser(userFolder)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_pClose = MakeButton(this, TITLE_CLOSE_BUTTON_ID, QStringLiteral("X"), QString::fromUtf16(u"차트 닫기"));

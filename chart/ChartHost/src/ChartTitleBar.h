@@ -25,7 +25,10 @@ constexpr int TITLE_SYNC_CHECK_ID = 28037;
 // swaps the two. It tells the owning control through the control's messages.
 class KAVRA_EXPORT CChartTitleBar : public QWidget {
 public:
-    explicit CChartTitleBar(QWidget* parent);
+    // The skin is read from the system and user folders (a frame's bar is made with its
+    // folders, so that the skin is read once).
+    explicit CChartTitleBar(QWidget* parent, const QString& systemFolder = QString(),
+                            const QString& userFolder = QString());
     ~CChartTitleBar() override;
 
     void SetParentCtrl(QWidget* control) { m_pParentCtrl = control; }

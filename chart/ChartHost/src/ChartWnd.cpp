@@ -100,6 +100,17 @@ BOOL CChartWnd::CreateEx(DWORD, DWORD style, const CRect& rect, CChartManager* p
     if (!m_hWnd.Get())
         return 0;
     CreateBlockChain();
+    m_bMenusWanted = 1;
+    if (style & WS_VISIBLE)
+        show();
+    return 1;
+}
+
+void CChartWnd::MakeMenus() const
+{
+    if (!m_bMenusWanted || m_menuChart)
+        return;
+    chart_host::DllInstanceSwitcher resources;
     // The menus' items and their owner-drawn look come with the context menu.
     m_menuChart = NamedMenu(kMenuChart);
     m_menuChartSmall = NamedMenu(kMenuChartSmall);
@@ -108,13 +119,11 @@ BOOL CChartWnd::CreateEx(DWORD, DWORD style, const CRect& rect, CChartManager* p
     m_imgMenu1 = MenuStrip(28438, QSize(16, 15));
     m_imgMenu2 = MenuStrip(28039, QSize(16, 16));
     m_imgMenu3 = MenuStrip(28042, QSize(16, 16));
-    if (style & WS_VISIBLE)
-        show();
-    return 1;
 }
 
 QMenu* CChartWnd::GetMenu(int which) const
 {
+    MakeMenus();
     switch (which) {
     case 0:
         return m_menuChart.get();
@@ -131,6 +140,7 @@ QMenu* CChartWnd::GetMenu(int which) const
 
 const QList<QPixmap>& CChartWnd::GetMenuImages(int which) const
 {
+    MakeMenus();
     return which == 0 ? m_imgMenu1 : which == 1 ? m_imgMenu2 : m_imgMenu3;
 }
 

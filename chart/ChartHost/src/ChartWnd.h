@@ -770,8 +770,13 @@ private:
     int m_bItemLink = 1;
     LPARAM m_pPayoffDlg = 0;
     CDropTarget m_DropTarget;
-    QList<QPixmap> m_imgMenu1, m_imgMenu2, m_imgMenu3;
-    std::unique_ptr<QMenu> m_menuChart, m_menuChartSmall, m_menuMini, m_menuPopup;
+    // The context menus and their images, made at their first use once the window is made
+    // (most frames never show one): making them with every frame was a good part of a
+    // workspace's restore.
+    void MakeMenus() const;
+    int m_bMenusWanted = 0;
+    mutable QList<QPixmap> m_imgMenu1, m_imgMenu2, m_imgMenu3;
+    mutable std::unique_ptr<QMenu> m_menuChart, m_menuChartSmall, m_menuMini, m_menuPopup;
     int m_nDropRegister = -1;
 
     // What the control hands down until the concerns that use it land.

@@ -231,6 +231,7 @@ BOOL CChartWnd::RunObjectCommand(UINT id)
 
 void CChartWnd::AddFavouriteIndicator(UINT id)
 {
+    MakeMenus();
     QAction* action = chart_host::FindMenuCommand(m_menuChart.get(), int(id));
     const QString text = action ? action->text() : QString();
     if (text.isEmpty() || int(m_pBasicBlock->GetIndicaYScaleType(text)) == -1)

@@ -181,6 +181,7 @@ int CChartWnd::IsUnsaveTRNumber(int number)
 
 void CChartWnd::FillMenuResources()
 {
+    MakeMenus();
     if (m_bMenusFilled || !m_menuChart)
         return;
     m_bMenusFilled = 1;

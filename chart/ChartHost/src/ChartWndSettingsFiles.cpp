@@ -22,6 +22,8 @@
 #include <QFileInfo>
 #include <QScrollBar>
 
+#include <array>
+
 namespace {
 
 // The markets whose times follow the overnight exchanges.
@@ -36,6 +38,28 @@ struct MarketTimeKey {
 CChartCtrlBase<IChartCtrl>* ChartOwner(QWidget* owner, ChartFrameOwner type)
 {
     return type == ChartFrameOwner::Chart ? dynamic_cast<CChartCtrlBase<IChartCtrl>*>(owner) : nullptr;
+}
+
+// A period's keys of "MainProperty.inf" [COMMRQInfo] ("틱_Tot", "틱_TotUser" ...).
+struct CommRequestKeys {
+    QString tot, totUser, view, viewUser, today, prdValue;
+};
+
+// The keys of every period, made once: building some fifty key texts at each frame's start
+// was a good part of reading them.
+const std::array<CommRequestKeys, PERIOD_COUNT>& CommRequestKeysOfPeriods()
+{
+    static const std::array<CommRequestKeys, PERIOD_COUNT> keys = [] {
+        std::array<CommRequestKeys, PERIOD_COUNT> made;
+        for (int p = 0; p < PERIOD_COUNT; ++p) {
+            const QString name = PeriodTypeName(p);
+            made[p] = {name + QLatin1String("_Tot"),   name + QLatin1String("_TotUser"),
+                       name + QLatin1String("_View"),  name + QLatin1String("_ViewUser"),
+                       name + QLatin1String("_Today"), name + QLatin1String("_PrdValue")};
+        }
+        return made;
+    }();
+    return keys;
 }
 
 } // namespace
@@ -96,17 +120,15 @@ void CChartWnd::LoadCommProperty()
         // Some fifty keys from one reading of the file.
         const CProfileFileReader main(MainPropertyPath());
         const QString section = QStringLiteral("COMMRQInfo");
-        auto read = [&](int p, const char* suffix, int defaultValue) {
-            return main.GetInt(section, PeriodTypeName(p) + QLatin1String(suffix), defaultValue);
-        };
         for (int p : COMM_PROPERTY_PERIODS) {
-            m_CommRequest.nTot[p] = read(p, "_Tot", GetDefTotCount(p));
-            m_CommRequest.nTotUser[p] = read(p, "_TotUser", -1);
-            m_CommRequest.nView[p] = read(p, "_View", GetDefViewCount(p));
-            m_CommRequest.nViewUser[p] = read(p, "_ViewUser", -1);
+            const CommRequestKeys& keys = CommRequestKeysOfPeriods()[p];
+            m_CommRequest.nTot[p] = main.GetInt(section, keys.tot, GetDefTotCount(p));
+            m_CommRequest.nTotUser[p] = main.GetInt(section, keys.totUser, -1);
+            m_CommRequest.nView[p] = main.GetInt(section, keys.view, GetDefViewCount(p));
+            m_CommRequest.nViewUser[p] = main.GetInt(section, keys.viewUser, -1);
             if (IsIntradayPeriod(p))
-                m_CommRequest.nToday[p] = read(p, "_Today", 0);
-            m_CommRequest.nPrdValue[p] = read(p, "_PrdValue", 1);
+                m_CommRequest.nToday[p] = main.GetInt(section, keys.today, 0);
+            m_CommRequest.nPrdValue[p] = main.GetInt(section, keys.prdValue, 1);
         }
         prdValueRead = true;
     }

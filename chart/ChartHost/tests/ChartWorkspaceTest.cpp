@@ -369,6 +369,8 @@ TEST_F(RealWorkspace, TheFramesBarsShowTheirFilesAsTheyStandAtEachRestore)
             SCOPED_TRACE(i);
             ASSERT_TRUE(Frame(i) && Frame(i)->GetScrollBar() && Frame(i)->GetTitleBar());
             EXPECT_EQ(Buttons(Frame(i)), c.buttons);
+            // The bar holds its row's buttons alone, none of a row made before it had its folders.
+            EXPECT_EQ(Frame(i)->GetScrollBar()->findChildren<QPushButton*>().size(), c.buttons.size());
             EXPECT_EQ(Frame(i)->GetTitleBar()->GetSkin().index, c.skin);
             EXPECT_EQ(Frame(i)->GetTitleBar()->GetSkin().normalStart, c.normalStart);
         }

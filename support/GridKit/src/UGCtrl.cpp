@@ -427,9 +427,7 @@ int CUGCtrl::SetCell(int col, long row, const CUGCell* cell)
     if (!own)
         return UG_ERROR;
     *own = *cell;
-    if (cell->IsSet(UGCELL_BACKCOLOR_SET))
-        m_liveCells.remove(QPair<int, long>(col, row));
-    CellChanged(col, row);
+    OwnCellChanged(col, row);
     return UG_SUCCESS;
 }
 
@@ -444,16 +442,12 @@ int CUGCtrl::GetOwnCell(int col, long row, CUGCell* cell) const
     return UG_SUCCESS;
 }
 
-int CUGCtrl::ChangeOwnCell(int col, long row, const std::function<void(CUGCell&)>& change)
+void CUGCtrl::OwnCellChanged(int col, long row)
 {
-    CUGCell* own = OwnCell(col, row);
-    if (!own)
-        return UG_ERROR;
-    change(*own);
-    if (own->IsSet(UGCELL_BACKCOLOR_SET))
+    const CUGCell* own = OwnCell(col, row);
+    if (own && own->IsSet(UGCELL_BACKCOLOR_SET))
         m_liveCells.remove(QPair<int, long>(col, row));
     CellChanged(col, row);
-    return UG_SUCCESS;
 }
 
 int CUGCtrl::GetColDefault(int col, CUGCell* cell) const

@@ -11,9 +11,10 @@
 // Readers of the result files the optimizer appends to in a run's folder:
 // "OptimizeSummary.ors" (488-byte blocks) and "OptimizeHistory.oth" (groups of a key, the
 // long trades and the short trades). Keys are the results' labels, found without regard to
-// case. The files are opened read-only and walked to their end, however many results a run
-// wrote; a count that the rest of the file cannot hold ends the walk, so a cut or damaged
-// file never makes a reader allocate or read past its end.
+// case. The files are opened read-only (a regular file only, as large as it is then) and
+// walked to their end, however many results a run wrote; a count that the rest of the file
+// cannot hold ends the walk, so a cut or damaged file never makes a reader allocate or read
+// past its end.
 namespace optimize_files {
 
 // The 100 UTF-16 units of a block's key, up to the first zero.

@@ -268,16 +268,15 @@ void COptimizeReportDlg::SetSectionTitle(long row, const QString& text)
 {
     MyCug* grid = m_pSummaryGrid;
     grid->JoinCells(0, row, 3, row);
-    CUGCell cell;
-    grid->GetOwnCell(0, row, &cell);
-    cell.SetText(text);
-    cell.SetTextColor(CColorRes(RGB(53, 53, 53)));
-    cell.SetBackColor(CColorRes(RGB(178, 204, 255)));
-    cell.SetFont(m_fontCell);
-    cell.SetAlignment(kLeftMiddle);
-    cell.SetBorder(UG_BDR_LTHIN | UG_BDR_TTHIN | UG_BDR_RTHIN | UG_BDR_BTHIN);
-    cell.SetBorderColor(BorderPen());
-    grid->SetCell(0, row, &cell);
+    grid->ChangeOwnCell(0, row, [&](CUGCell& cell) {
+        cell.SetText(text);
+        cell.SetTextColor(CColorRes(RGB(53, 53, 53)));
+        cell.SetBackColor(CColorRes(RGB(178, 204, 255)));
+        cell.SetFont(m_fontCell);
+        cell.SetAlignment(kLeftMiddle);
+        cell.SetBorder(UG_BDR_LTHIN | UG_BDR_TTHIN | UG_BDR_RTHIN | UG_BDR_BTHIN);
+        cell.SetBorderColor(BorderPen());
+    });
     grid->SetRowHeight(row, 28);
 }
 
@@ -285,41 +284,40 @@ void COptimizeReportDlg::SetBlockTitle(long row, const QString& text)
 {
     MyCug* grid = m_pSummaryGrid;
     grid->JoinCells(0, row, 3, row);
-    CUGCell cell;
-    grid->GetOwnCell(0, row, &cell);
-    cell.SetText(text);
-    cell.SetTextColor(CColorRes(kBorder));
-    cell.SetFont(m_fontBlock);
-    cell.SetAlignment(kLeftMiddle);
-    grid->SetCell(0, row, &cell);
+    grid->ChangeOwnCell(0, row, [&](CUGCell& cell) {
+        cell.SetText(text);
+        cell.SetTextColor(CColorRes(kBorder));
+        cell.SetFont(m_fontBlock);
+        cell.SetAlignment(kLeftMiddle);
+    });
 }
 
 void COptimizeReportDlg::SetLabel(int col, long row, const QString& text, const QString& description)
 {
-    CUGCell cell;
-    m_pSummaryGrid->GetOwnCell(col, row, &cell);
-    cell.SetCellType(m_pSummaryGrid->m_nMultiIndex);
-    cell.SetText(text);
-    cell.SetLabelText(description);
-    cell.SetAlignment(kLeftMiddle);
-    m_pSummaryGrid->SetCell(col, row, &cell);
+    const int type = m_pSummaryGrid->m_nMultiIndex;
+    m_pSummaryGrid->ChangeOwnCell(col, row, [&](CUGCell& cell) {
+        cell.SetCellType(type);
+        cell.SetText(text);
+        cell.SetLabelText(description);
+        cell.SetAlignment(kLeftMiddle);
+    });
 }
 
 void COptimizeReportDlg::SetSigned(int col, long row, double value, const QString& text)
 {
-    CUGCell cell;
-    m_pSummaryGrid->GetOwnCell(col, row, &cell);
-    cell.SetCellType(m_pSummaryGrid->m_nMultiIndex);
-    cell.SetText(text);
-    cell.SetAlignment(kRightMiddle);
-    if (HasValue(value) && value > 0) {
-        cell.SetProperty(MULTICT_ARROWTYPE, MULTICT_ARROW_RISE);
-        cell.SetTextColor(CColorRes(kProfitRed));
-    } else if (HasValue(value) && value < 0) {
-        cell.SetProperty(MULTICT_ARROWTYPE, MULTICT_ARROW_FALL);
-        cell.SetTextColor(CColorRes(kLossBlue));
-    }
-    m_pSummaryGrid->SetCell(col, row, &cell);
+    const int type = m_pSummaryGrid->m_nMultiIndex;
+    m_pSummaryGrid->ChangeOwnCell(col, row, [&](CUGCell& cell) {
+        cell.SetCellType(type);
+        cell.SetText(text);
+        cell.SetAlignment(kRightMiddle);
+        if (HasValue(value) && value > 0) {
+            cell.SetProperty(MULTICT_ARROWTYPE, MULTICT_ARROW_RISE);
+            cell.SetTextColor(CColorRes(kProfitRed));
+        } else if (HasValue(value) && value < 0) {
+            cell.SetProperty(MULTICT_ARROWTYPE, MULTICT_ARROW_FALL);
+            cell.SetTextColor(CColorRes(kLossBlue));
+        }
+    });
 }
 
 void COptimizeReportDlg::SetPlain(int col, long row, const QString& text)
@@ -393,13 +391,11 @@ void COptimizeReportDlg::AddSummarySection(long first, int side, const tagOptimi
     for (long empty : {r + 5, r + 10, r + 14})
         JoinEmpty(empty);
     for (long row : {r + 4, r + 9, r + 13, r + 19})
-        for (int c = 0; c < 4; ++c) {
-            CUGCell cell;
-            m_pSummaryGrid->GetOwnCell(c, row, &cell);
-            cell.SetBorder(UG_BDR_BTHIN);
-            cell.SetBorderColor(BorderPen());
-            m_pSummaryGrid->SetCell(c, row, &cell);
-        }
+        for (int c = 0; c < 4; ++c)
+            m_pSummaryGrid->ChangeOwnCell(c, row, [](CUGCell& cell) {
+                cell.SetBorder(UG_BDR_BTHIN);
+                cell.SetBorderColor(BorderPen());
+            });
 }
 
 void COptimizeReportDlg::AddSummaryData2Grid(tagOptimizeSummary summary)
@@ -535,16 +531,15 @@ void COptimizeReportDlg::AddHistoryData2Grid(tagOptResultSubHistory trade, long 
     };
     // A figure cell: red and "+" above 0, blue below, black at 0; the sign in column 4 only.
     const auto figure = [&](int col, const QString& value, int direction, bool sign) {
-        CUGCell cell;
-        grid->GetOwnCell(col, row, &cell);
-        cell.SetCellType(grid->m_nMultiIndex);
-        cell.SetText(value);
-        cell.SetAlignment(kRightMiddle);
-        cell.SetReadOnly(true);
-        cell.SetTextColor(CColorRes(direction > 0 ? kProfitRed : direction < 0 ? kLossBlue : kBlack));
-        if (sign && direction != 0)
-            cell.SetProperty(MULTICT_ARROWTYPE, direction > 0 ? MULTICT_ARROW_RISE : MULTICT_ARROW_FALL);
-        grid->SetCell(col, row, &cell);
+        grid->ChangeOwnCell(col, row, [&](CUGCell& cell) {
+            cell.SetCellType(grid->m_nMultiIndex);
+            cell.SetText(value);
+            cell.SetAlignment(kRightMiddle);
+            cell.SetReadOnly(true);
+            cell.SetTextColor(CColorRes(direction > 0 ? kProfitRed : direction < 0 ? kLossBlue : kBlack));
+            if (sign && direction != 0)
+                cell.SetProperty(MULTICT_ARROWTYPE, direction > 0 ? MULTICT_ARROW_RISE : MULTICT_ARROW_FALL);
+        });
     };
     const auto direction = [](double v) { return HasValue(v) ? (v > 0) - (v < 0) : 0; };
     const auto percent = [&](int col, double v) {

@@ -5,7 +5,13 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace optimize_files {
 
@@ -49,13 +55,91 @@ private:
     int m_at = 0;
 };
 
+// A result file read through the system's calls, 64 kB at a time from where it is read:
+// QFile's opening, reading and closing (its look-ups of the file, its engine and buffers) were
+// most of reading the few blocks a report needs. Only a regular file opens; its size is the
+// size it had then.
+class ResultFile {
+public:
+    explicit ResultFile(const QString& path)
+    {
+        const QByteArray name = QFile::encodeName(ResolvePath(path));
+        m_file = name.isEmpty() ? -1 : ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+        struct stat info {};
+        if (m_file >= 0 && (::fstat(m_file, &info) != 0 || !S_ISREG(info.st_mode))) {
+            ::close(m_file);
+            m_file = -1;
+        }
+        m_size = m_file >= 0 ? qint64(info.st_size) : 0;
+    }
+    ~ResultFile()
+    {
+        if (m_file >= 0)
+            ::close(m_file);
+    }
+    ResultFile(const ResultFile&) = delete;
+    ResultFile& operator=(const ResultFile&) = delete;
+
+    bool isOpen() const { return m_file >= 0; }
+    qint64 size() const { return m_size; }
+    qint64 pos() const { return m_pos; }
+    bool atEnd() const { return m_pos >= m_size; }
+    bool seek(qint64 at)
+    {
+        if (at < 0 || at > m_size)
+            return false;
+        m_pos = at;
+        return true;
+    }
+    // Up to count bytes from the position on (fewer at the file's end or when reading fails),
+    // as a view of the buffer: valid until the next read.
+    QByteArray read(qint64 count)
+    {
+        count = std::min(count, m_size - m_pos);
+        if (count <= 0)
+            return {};
+        if (m_pos < m_bufferAt || m_pos + count > m_bufferAt + m_buffer.size())
+            fill(count);
+        const qint64 got = std::min(count, m_bufferAt + m_buffer.size() - m_pos);
+        if (got <= 0)
+            return {};
+        const QByteArray bytes = QByteArray::fromRawData(m_buffer.constData() + (m_pos - m_bufferAt), got);
+        m_pos += got;
+        return bytes;
+    }
+
+private:
+    void fill(qint64 count)
+    {
+        static constexpr qint64 kBlock = 64 * 1024;
+        m_buffer.resize(std::min(std::max(count, kBlock), m_size - m_pos));
+        m_bufferAt = m_pos;
+        qint64 done = 0;
+        while (done < m_buffer.size()) {
+            const ssize_t got = ::pread(m_file, m_buffer.data() + done, size_t(m_buffer.size() - done), m_pos + done);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                break;
+            done += got;
+        }
+        m_buffer.resize(done);
+    }
+
+    int m_file = -1;
+    qint64 m_size = 0;
+    qint64 m_pos = 0;
+    QByteArray m_buffer;
+    qint64 m_bufferAt = 0;
+};
+
 bool SameKey(const QString& a, const QString& b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 // Reads count trade records; false when the file ends first.
-bool ReadTrades(QFile& file, qint32 count, QList<tagOptResultSubHistory>& trades)
+bool ReadTrades(ResultFile& file, qint32 count, QList<tagOptResultSubHistory>& trades)
 {
     trades.reserve(count);
     for (qint32 i = 0; i < count; ++i) {
@@ -68,7 +152,7 @@ bool ReadTrades(QFile& file, qint32 count, QList<tagOptResultSubHistory>& trades
 }
 
 // The count of a block, or -1 when it is negative or more records than the rest holds.
-qint32 ReadCount(QFile& file)
+qint32 ReadCount(ResultFile& file)
 {
     const QByteArray bytes = file.read(4);
     if (bytes.size() != 4)
@@ -156,8 +240,8 @@ bool ParseHistoryRecord(const QByteArray& record, tagOptResultSubHistory* trade)
 
 bool ReadSummary(const QString& path, const QString& key, tagOptimizeSummary* summary)
 {
-    QFile file(ResolvePath(path));
-    if (!file.open(QIODevice::ReadOnly))
+    ResultFile file(path);
+    if (!file.isOpen())
         return false;
     // A cut last block is not a record.
     while (file.size() - file.pos() >= tagOptimizeSummary::kFileSize) {
@@ -174,8 +258,8 @@ bool ReadSummary(const QString& path, const QString& key, tagOptimizeSummary* su
 HistoryGroup ReadHistory(const QString& path, const QString& key)
 {
     HistoryGroup group;
-    QFile file(ResolvePath(path));
-    if (!file.open(QIODevice::ReadOnly))
+    ResultFile file(path);
+    if (!file.isOpen())
         return group;
     while (!file.atEnd()) {
         const QByteArray keyBytes = file.read(kKeyBytes);

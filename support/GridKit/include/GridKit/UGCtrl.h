@@ -18,7 +18,6 @@
 #include <QString>
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -102,7 +101,16 @@ public:
     int GetOwnCell(int col, long row, CUGCell* cell) const;
     // Lets `change` alter the cell's own properties where the grid keeps them: the same as
     // GetOwnCell, the change and SetCell, without copying the whole cell out and back.
-    int ChangeOwnCell(int col, long row, const std::function<void(CUGCell&)>& change);
+    template <class Change>
+    int ChangeOwnCell(int col, long row, Change&& change)
+    {
+        CUGCell* own = OwnCell(col, row);
+        if (!own)
+            return UG_ERROR;
+        change(*own);
+        OwnCellChanged(col, row);
+        return UG_SUCCESS;
+    }
     int GetColDefault(int col, CUGCell* cell) const;
     int SetColDefault(int col, const CUGCell* cell);
     int GetGridDefault(CUGCell* cell) const;
@@ -332,6 +340,9 @@ private:
     const CUGCell* OwnCell(int col, long row) const;
     bool ValidCell(int col, long row) const;
     void CellChanged(int col, long row);
+    // What SetCell does after storing a cell: a background of its own ends the update
+    // colouring, and the cell is repainted.
+    void OwnCellChanged(int col, long row);
     void ScheduleHints();
     void ResetViews();
     void ApplyColumns();
