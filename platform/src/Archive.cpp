@@ -4,6 +4,7 @@
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QtEndian>
 
@@ -11,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -35,16 +37,6 @@ QString defaultReason(CArchive::Status status)
         return QStringLiteral("the archive was used in the wrong direction");
     }
     return {};
-}
-
-// Room for count more bytes at the end of a storing archive's bytes, for the caller to copy
-// into: a resize grows the bytes' room by more than it asks, and an archive is written a few
-// bytes at a time (appending each piece through QByteArray::append took over twice as long).
-char* appendRoom(QByteArray& bytes, qsizetype count)
-{
-    const qsizetype at = bytes.size();
-    bytes.resize(at + count);
-    return bytes.data() + at;
 }
 
 // A regular file's whole bytes through one open, one fstat and reads into a buffer of its
@@ -89,6 +81,26 @@ CArchive::CArchive(const QByteArray& bytes) : m_mode(load), m_bytes(bytes)
 {
 }
 
+const QByteArray& CArchive::Data() const
+{
+    if (m_mode == store && m_bytes.size() != m_position)
+        m_bytes.resize(m_position);
+    return m_bytes;
+}
+
+// The bytes grow by room of their own, doubling, and only the count stored moves for each
+// number: a resize of the bytes for every number (written a few bytes at a time) was most
+// of storing a record.
+char* CArchive::room(qsizetype count)
+{
+    if (m_bytes.size() - m_position < count)
+        m_bytes.resize(std::max(2 * m_bytes.size(), m_position + count + 256));
+    // Bytes Data() gave and a caller kept are copied before a write changes them.
+    char* at = (m_bytes.isDetached() ? const_cast<char*>(m_bytes.constData()) : m_bytes.data()) + m_position;
+    m_position += count;
+    return at;
+}
+
 QString CArchive::ErrorString() const
 {
     return m_reason;
@@ -128,7 +140,7 @@ void CArchive::Write(const void* data, qsizetype count)
 {
     if (count <= 0 || !canWrite())
         return;
-    std::memcpy(appendRoom(m_bytes, count), data, size_t(count));
+    std::memcpy(room(count), data, size_t(count));
 }
 
 bool CArchive::Read(void* data, qsizetype count)
@@ -155,7 +167,7 @@ template <typename T> CArchive& CArchive::put(T value)
     if (!canWrite())
         return *this;
     const T little = qToLittleEndian(value);
-    std::memcpy(appendRoom(m_bytes, sizeof little), &little, sizeof little);
+    std::memcpy(room(sizeof little), &little, sizeof little);
     return *this;
 }
 
@@ -212,7 +224,7 @@ CArchive& CArchive::operator<<(const QString& text)
             *this << kLongerLength << quint32(length);
     }
     if (length > 0)
-        qToLittleEndian<quint16>(text.utf16(), text.size(), appendRoom(m_bytes, 2 * text.size()));
+        qToLittleEndian<quint16>(text.utf16(), text.size(), room(2 * text.size()));
     return *this;
 }
 
@@ -280,9 +292,16 @@ CArchive& CArchive::operator>>(QString& text)
 
 bool ReadArchiveFile(const QString& path, CObject& object, QString* errorText)
 {
-    const QString resolved = ResolvePath(path);
     QByteArray bytes;
-    if (!readRegularFile(QFile::encodeName(resolved), bytes)) {
+    // A clean absolute path is read as written first: where its file is, ResolvePath gives it
+    // back unchanged, after a look at the file of its own.
+    QString asWritten = path;
+    asWritten.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const bool read = asWritten.startsWith(QLatin1Char('/')) && !asWritten.endsWith(QLatin1Char('/'))
+                      && QDir::cleanPath(asWritten) == asWritten
+                      && readRegularFile(QFile::encodeName(asWritten), bytes);
+    const QString resolved = read ? asWritten : ResolvePath(path);
+    if (!read && !readRegularFile(QFile::encodeName(resolved), bytes)) {
         // Anything but a regular file that opens, and every failure, as QFile reads it and
         // says what went wrong.
         QFile file(resolved);

@@ -18,8 +18,10 @@
 #include <QWidget>
 
 #include <dirent.h>
+#include <pthread.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -63,6 +65,28 @@ std::vector<std::uint32_t> g_ownBlocks;
 UINT_PTR g_nextThreadTimerId = 0x7F00;
 // The sending process of the message the thread is handling (GetMessageSenderProcessId).
 thread_local DWORD t_messageSender = 0;
+
+// This process's id, asked of the system once, and once again in a child of a fork: every
+// message sent within the process names this process as its sender, and a system call for
+// each was a good part of sending one.
+std::atomic<pid_t> g_ownPid{0};
+
+void forgetOwnPid()
+{
+    g_ownPid.store(0, std::memory_order_relaxed);
+}
+
+pid_t ownPid()
+{
+    pid_t pid = g_ownPid.load(std::memory_order_relaxed);
+    if (pid == 0) {
+        static const int childForgets = pthread_atfork(nullptr, nullptr, forgetOwnPid);
+        (void)childForgets;
+        pid = getpid();
+        g_ownPid.store(pid, std::memory_order_relaxed);
+    }
+    return pid;
+}
 
 QString windowFile(HWND hWnd)
 {
@@ -668,7 +692,7 @@ UINT RegisterWindowMessage(const QString& name)
 
 DWORD GetCurrentProcessId()
 {
-    return DWORD(getpid());
+    return DWORD(ownPid());
 }
 
 DWORD GetMessageSenderProcessId()
@@ -682,7 +706,7 @@ DWORD GetWindowThreadProcessId(HWND hWnd, DWORD* processId)
         std::lock_guard lock(g_mutex);
         if (g_windows.count(hWnd)) {
             if (processId)
-                *processId = DWORD(getpid());
+                *processId = DWORD(ownPid());
             return 1;
         }
     }

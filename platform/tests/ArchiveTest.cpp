@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <cfloat>
 
@@ -73,6 +74,27 @@ TEST(Archive, NumbersAreLittleEndianInTheirOwnSizes)
     EXPECT_EQ(i, 1.5f);
     EXPECT_EQ(j, DBL_MAX);
     EXPECT_EQ(in.BytesLeft(), 0);
+}
+
+TEST(Archive, WhatIsStoredIsTheBytesWrittenAndAKeptCopyStaysAsItWas)
+{
+    CArchive ar;
+    ar << quint8(1);
+    const QByteArray one = ar.Data();
+    EXPECT_EQ(hexOf(one), "01");
+    // More than the first room, in numbers, texts and raw bytes, after the copy was taken.
+    QByteArray expected = hex("01");
+    for (int i = 0; i < 300; ++i) {
+        ar << qint32(i) << QStringLiteral("ab");
+        const char raw[3] = {char(i), 0, char(0xFF)};
+        ar.Write(raw, sizeof raw);
+        expected += hex("00000000 ff feff 02 61006200 00 00ff");
+        qToLittleEndian(qint32(i), expected.data() + expected.size() - 15);
+        expected[expected.size() - 3] = char(i);
+    }
+    EXPECT_EQ(hexOf(one), "01");
+    EXPECT_EQ(hexOf(ar.Data()), hexOf(expected));
+    EXPECT_EQ(ar.Data().size(), 1 + 300 * 15);
 }
 
 TEST(Archive, TextsCarryTheWideMarkAndTheirLengthInThreeSizes)

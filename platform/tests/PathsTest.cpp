@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "platform/PathChecks.h"
 #include "platform/Paths.h"
 #include "platform/Process.h"
 #include "platform/Profile.h"
@@ -65,6 +66,39 @@ TEST_F(Paths, WindowsFormPathsMapToRealFiles)
     EXPECT_EQ(InstallFolder(QStringLiteral("data")), path("root/Data"));
     // The dump folder is made on first use, for its owner only.
     EXPECT_EQ(QFileInfo(path("dump")).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeOther), 0);
+}
+
+TEST_F(Paths, WhatAPathNamesIsToldAsItsResolutionFindsIt)
+{
+    ASSERT_TRUE(QFile::link(path("root/Data/config.xml"), path("root/Data/Link.xml")));
+    ASSERT_TRUE(QFile::link(path("root/Data/gone.xml"), path("root/Data/Broken.xml")));
+    // A name of other letters than ASCII's is matched as a text.
+    QFile unicode(path("root/Data/Ünïcode.txt"));
+    ASSERT_TRUE(unicode.open(QIODevice::WriteOnly));
+    // What each path names: a regular file, a folder, or nothing.
+    const QString files[] = {QStringLiteral("Data\\sub\\new_fill.DAT"), QStringLiteral("DATA\\Sub\\NEW_FILL.DAT"),
+                             QStringLiteral("data\\Twin.ini"), QStringLiteral("Data\\link.XML"),
+                             QString::fromUtf8("data\\üNÏCODE.TXT"), path("root/Data/config.xml"),
+                             path("root/data/CONFIG.xml")};
+    const QString folders[] = {QStringLiteral("data\\SUB"), QStringLiteral("Data\\Sub\\")};
+    const QString nothing[] = {QStringLiteral("Data\\Broken.xml"), QStringLiteral("Data\\Sub\\Absent.dat"),
+                               QStringLiteral("Data\\Missing\\Deeper\\x.txt"),
+                               QStringLiteral("Data\\Sub\\New_Fill.dat\\x"), QStringLiteral("data\\UNICODE.TXT"),
+                               QString()};
+    const auto expect = [](const QString& name, bool exists, bool file) {
+        // Each as ResolvePath's result tells it.
+        const QFileInfo found(ResolvePath(name));
+        EXPECT_EQ(found.exists() && !name.isEmpty(), exists) << name.toStdString();
+        EXPECT_EQ(found.isFile() && !name.isEmpty(), file) << name.toStdString();
+        EXPECT_EQ(ResolvedPathExists(name), exists) << name.toStdString();
+        EXPECT_EQ(ResolvedPathIsFile(name), file) << name.toStdString();
+    };
+    for (const QString& name : files)
+        expect(name, true, true);
+    for (const QString& name : folders)
+        expect(name, true, false);
+    for (const QString& name : nothing)
+        expect(name, false, false);
 }
 
 TEST_F(Paths, RootComesFromEnvironmentThenSettingThenProgramFolder)

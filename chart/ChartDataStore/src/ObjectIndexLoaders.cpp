@@ -11,9 +11,8 @@
 #include "ChartKernel/DBSubREGION.h"
 #include "ChartKernel/DBSubSIGNAL.h"
 #include "platform/Archive.h"
-#include "platform/Paths.h"
+#include "platform/PathChecks.h"
 
-#include <QFileInfo>
 
 #include <algorithm>
 #include <memory>
@@ -48,7 +47,7 @@ bool IsPlainFileName(const QString& name)
 
 bool Exists(const QString& windowsPath)
 {
-    return QFileInfo(ResolvePath(windowsPath)).isFile();
+    return ResolvedPathIsFile(windowsPath);
 }
 
 template <class Variables> int LoadVariables(const Variables& variables, std::array<tagFuctionParam, LOGIC_PARAM_ROOM>& params)

@@ -16,6 +16,7 @@
 #include "ChartDialogs/ChartFiles.h"
 #include "ChartDialogs/PropertyBASE.h"
 
+#include "platform/PathChecks.h"
 #include "platform/Paths.h"
 
 #include <QFile>
@@ -29,7 +30,7 @@ const QString kNewStatus = QStringLiteral("NewChartStatus.lcs");
 
 bool FileExists(const QString& path)
 {
-    return QFile::exists(ResolvePath(path));
+    return ResolvedPathExists(path);
 }
 
 } // namespace
@@ -67,8 +68,10 @@ void CChartWnd::LoadChartStatus(int bReRequest, int bUseDefaults, int bLastOnly,
         // The file is read at once: whether it is there is asked only when it cannot be read
         // (two look-ups of the path before each reading were a good part of a small file's).
         CProperty_BASE record;
+        // The reason of a failed read is told only where the notice is shown.
         QString error;
-        if (bUseDefaults != 1 && LoadChartFile(path, record, &error)) {
+        QString* const errorText = lcChartHost().isWarningEnabled() ? &error : nullptr;
+        if (bUseDefaults != 1 && LoadChartFile(path, record, errorText)) {
             // A comparison chart comes back as its candles or its close line: the compared
             // items are not part of the status. The record keeps no candle flag of its
             // comparison chart; the pane's decides.

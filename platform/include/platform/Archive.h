@@ -53,7 +53,7 @@ public:
     void SetNarrowCodePage(UINT codePage) { m_codePage = codePage; }
 
     // Storing: the bytes written so far. Loading: the bytes being read.
-    const QByteArray& Data() const { return m_bytes; }
+    const QByteArray& Data() const;
     // Loading: how many bytes are still to be read.
     qsizetype BytesLeft() const { return m_bytes.size() - m_position; }
 
@@ -95,6 +95,8 @@ public:
 
 private:
     bool canWrite();
+    // Room for count more bytes at the end of what is stored, for the caller to copy into.
+    char* room(qsizetype count);
     template <typename T> CArchive& put(T value);
     template <typename T> CArchive& get(T& value);
     // Reads the length prefix of a text: its length in characters and whether it is UTF-16.
@@ -103,7 +105,9 @@ private:
     Mode m_mode;
     Status m_status = ok;
     QString m_reason;
-    QByteArray m_bytes;
+    // Storing: the bytes hold room beyond the m_position bytes stored, which Data() drops.
+    mutable QByteArray m_bytes;
+    // Loading: the next byte to read. Storing: how many bytes are stored.
     qsizetype m_position = 0;
     UINT m_codePage = CP_KOREAN;
 };

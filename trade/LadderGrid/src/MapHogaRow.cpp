@@ -32,6 +32,7 @@ void CMapHogaRow::Clear()
     // fill of the bytes.
     std::memset(m_rows, 0, sizeof(m_rows[0]) * size_t(m_nRowsUsed));
     m_nRowsUsed = 0;
+    m_bReversed = false;
     m_nSlots = 0;
     m_nCount = 0;
     m_nValid = 0;
@@ -83,6 +84,8 @@ int CMapHogaRow::Add(double price)
     const int index = SlotIndex(price);
     if (index < 0 || index >= m_nSlots)
         return 0;
+    if (m_bReversed)
+        TurnRows();
     SPriceSlot& slot = m_slots[size_t(index)];
     if (slot.row < 0) {
         slot.price = price;
@@ -111,7 +114,7 @@ SHogaRowEntry* CMapHogaRow::EntryOf(SPriceSlot* slot) const
         // Within the slots' reservation: the entries before it stay in place.
         SHogaRowEntry* entry = &m_entries.emplace_back();
         entry->m_dPrice = slot->price;
-        entry->m_nRow = slot->row;
+        entry->m_nRow = ShownRow(slot->row);
         entry->m_strPlain = PriceText(slot->price, m_nDecimals);
         entry->m_strDisplay = entry->m_strPlain;
         if (m_dReference > 0.0) {
@@ -140,32 +143,49 @@ SHogaRowEntry* CMapHogaRow::FindByPrice(double price) const
 
 SHogaRowEntry* CMapHogaRow::FindByRow(int row) const
 {
-    if (row < 0 || row >= MAX_ROWS || !m_rows[row])
+    if (row < 0 || row >= MAX_ROWS)
         return nullptr;
-    return EntryOf(&m_slots[size_t(m_rows[row] - 1)]);
+    // Reversed, the rows from the total on hold no price, as the margins' rows.
+    const int added = m_bReversed ? (row < m_nReversedTotal ? m_nReversedTotal - row - 1 : -1) : row;
+    if (added < 0 || !m_rows[added])
+        return nullptr;
+    return EntryOf(&m_slots[size_t(m_rows[added] - 1)]);
 }
 
 int CMapHogaRow::RowOfPrice(double price) const
 {
     // The row alone: the entry waits until the price is found.
     const SPriceSlot* slot = SlotOf(price);
-    return slot ? slot->row : -1;
+    return slot ? ShownRow(slot->row) : -1;
 }
 
 void CMapHogaRow::Reverse()
 {
     if (!m_nValid)
         return;
+    if (m_bReversed)
+        TurnRows();
     const int total = TotalRows();
-    std::memset(m_rows, 0, sizeof(m_rows[0]) * size_t(m_nRowsUsed));
     m_nRowsUsed = std::max(m_nRowsUsed, total);
+    m_bReversed = true;
+    m_nReversedTotal = total;
+    // The entries made hold their rows: only they are turned now.
+    for (SHogaRowEntry& entry : m_entries)
+        entry.m_nRow = total - entry.m_nRow - 1;
+}
+
+void CMapHogaRow::TurnRows()
+{
+    if (!m_bReversed)
+        return;
+    const int total = m_nReversedTotal;
+    m_bReversed = false;
+    std::memset(m_rows, 0, sizeof(m_rows[0]) * size_t(m_nRowsUsed));
     for (int i = 0; i < m_nSlots; ++i) {
         SPriceSlot& slot = m_slots[size_t(i)];
         if (slot.row < 0)
             continue;
         slot.row = total - slot.row - 1;
-        if (slot.entry)
-            slot.entry->m_nRow = slot.row;
         m_rows[slot.row] = i + 1;
     }
 }

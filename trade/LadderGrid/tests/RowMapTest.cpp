@@ -206,3 +206,40 @@ TEST(RowMap, EntriesMadeWhenFirstFoundAreTheEntriesMadeAtOnce)
     EXPECT_EQ(entry->m_strPlain, QStringLiteral("100.0"));
     EXPECT_EQ(entry->m_strRate, QStringLiteral("-30.00%"));
 }
+
+TEST(RowMap, PricesAddedToAReversedMapAndAMapReversedAgainTakeTheirRows)
+{
+    // Four of five prices added and reversed, an entry found then; the fifth added after
+    // the reversal takes the next row as added, and a second reversal turns all rows over
+    // the new total. Each step's rows read by price and by row, entries made before and after.
+    CMapHogaRow map;
+    ASSERT_EQ(map.Init(100, 140, 10, 0), 1);
+    for (const double price : {100.0, 110.0, 130.0, 140.0})
+        ASSERT_EQ(map.Add(price), 1);
+    ASSERT_NE(map.FindByPrice(110), nullptr);
+    map.Reverse();
+    const struct {
+        const char* name;
+        std::vector<std::pair<double, int>> rows;
+    } steps[] = {
+        {"reversed", {{100, 23}, {110, 22}, {130, 21}, {140, 20}}},
+        {"a price added after", {{100, 23}, {110, 22}, {130, 21}, {140, 20}, {120, 24}}},
+        {"reversed again", {{100, 21}, {110, 22}, {130, 23}, {140, 24}, {120, 20}}},
+    };
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        if (i == 1)
+            ASSERT_EQ(map.Add(120), 1);
+        if (i == 2)
+            map.Reverse();
+        for (const auto& [price, row] : steps[i].rows) {
+            EXPECT_EQ(map.RowOfPrice(price), row) << steps[i].name << " " << price;
+            const SHogaRowEntry* byRow = map.FindByRow(row);
+            ASSERT_NE(byRow, nullptr) << steps[i].name << " " << row;
+            EXPECT_DOUBLE_EQ(byRow->m_dPrice, price) << steps[i].name;
+            EXPECT_EQ(byRow->m_nRow, row) << steps[i].name;
+            EXPECT_EQ(map.FindByPrice(price), byRow) << steps[i].name;
+        }
+        for (const int empty : {0, 19, int(steps[i].rows.size()) + 20, map.TotalRows() - 1, map.TotalRows(), 11999})
+            EXPECT_EQ(map.FindByRow(empty), nullptr) << steps[i].name << " row " << empty;
+    }
+}

@@ -64,7 +64,7 @@ template <class E, std::size_t N> struct ArrayTraits<std::array<E, N>> : std::tr
 };
 template <class T> constexpr bool IsArray = ArrayTraits<std::remove_cv_t<T>>::value;
 
-// A fixed text buffer of UTF-16 units (a notice line's label): stored unit by unit,
+// A fixed text buffer of UTF-16 units (a notice line's label): stored as its units,
 // compared as text up to its first zero.
 template <class T> struct FixedTextTraits : std::false_type {};
 template <std::size_t N> struct FixedTextTraits<std::array<char16_t, N>> : std::true_type {};

@@ -38,8 +38,11 @@ private:
             for (const auto& element : value)
                 write(element);
         } else if constexpr (IsFixedText<T>) {
-            for (const char16_t unit : value)
-                m_ar << quint16(unit);
+            // The units in one piece, each little-endian as a number is stored: unit by unit
+            // was most of writing a notice line.
+            std::array<uchar, sizeof(char16_t) * std::tuple_size_v<T>> bytes;
+            qToLittleEndian<quint16>(value.data(), qsizetype(value.size()), bytes.data());
+            m_ar.Write(bytes.data(), qsizetype(bytes.size()));
         } else if constexpr (IsArray<T>) {
             for (const auto& element : value)
                 write(element);
@@ -150,6 +153,13 @@ private:
                 value.append(std::move(element));
             }
         } else if constexpr (IsFixedText<T>) {
+            std::array<uchar, sizeof(char16_t) * std::tuple_size_v<T>> bytes;
+            if (m_ar.IsLoading() && m_ar.BytesLeft() >= qsizetype(bytes.size())) {
+                m_ar.Read(bytes.data(), qsizetype(bytes.size()));
+                qFromLittleEndian<quint16>(bytes.data(), qsizetype(value.size()), value.data());
+                return;
+            }
+            // Cut short: the units there are read, the rest are zero, as a unit at a time.
             for (char16_t& unit : value) {
                 quint16 stored = 0;
                 m_ar >> stored;

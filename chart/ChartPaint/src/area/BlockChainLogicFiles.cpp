@@ -17,11 +17,11 @@
 #include "ChartKernel/ItemFileNames.h"
 #include "ChartPaint/MarkSettingsFiles.h"
 
+#include "platform/PathChecks.h"
 #include "platform/Paths.h"
 #include "platform/Sound.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cstdio>
@@ -42,7 +42,7 @@ constexpr int kMarketCopyLineRoom = 5;
 
 bool IsDefinitionFile(const QString& path)
 {
-    return !path.isEmpty() && QFileInfo(ResolvePath(path)).isFile();
+    return ResolvedPathIsFile(path);
 }
 
 void NotifyFileError(const CBasicBlock& pane, const QString& text)

@@ -648,9 +648,10 @@ void CBlockChain::GetChartProperty_Draw(CProperty_BASE* record)
         line.m_shown = slot.nOn;
         line.m_color = slot.crColor;
         line.m_lineStyle = slot.nWidth;
-        const QString name = slot.strText.Text();
-        for (int c = 0; c < int(name.size()) && c < int(line.m_label.size()); ++c)
-            line.m_label[size_t(c)] = name.at(c).unicode();
+        // The label's units up to its end, copied as they are (no text made of each).
+        const auto& units = slot.strText.szText;
+        for (size_t c = 0; c < units.size() && c < line.m_label.size() && units[c] != 0; ++c)
+            line.m_label[c] = units[c];
         line.m_level = slot.dValue;
         line.m_ratio = slot.nPercent;
         line.m_lineValue = slot.nLabel;

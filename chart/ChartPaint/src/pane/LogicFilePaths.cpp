@@ -1,9 +1,8 @@
 #include "LogicFilePaths.h"
 
 #include "ChartKernel/ChartPaths.h"
-#include "platform/Paths.h"
+#include "platform/PathChecks.h"
 
-#include <QFileInfo>
 
 bool FilesOfLogicKind(ENObjectKindType kind, LogicKindFiles& out)
 {
@@ -16,7 +15,7 @@ bool FilesOfLogicKind(ENObjectKindType kind, LogicKindFiles& out)
 
 bool LogicFileExists(const QString& path)
 {
-    return QFileInfo(ResolvePath(path)).isFile();
+    return ResolvedPathIsFile(path);
 }
 
 QString IndicatorSettingsFile(const QString& sysFolder, const QString& userFolder, const QString& name)

@@ -4,10 +4,9 @@
 #include "ChartPaint/ToolSettings.h"
 #include "ChartPaint/KeptSettingsFiles.h"
 
-#include "platform/Paths.h"
+#include "platform/PathChecks.h"
 #include "platform/Profile.h"
 
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cfloat>
@@ -32,7 +31,7 @@ QString settingsPath(const QString& folder)
 
 bool fileExists(const QString& path)
 {
-    return !path.isEmpty() && QFileInfo(ResolvePath(path)).isFile();
+    return ResolvedPathIsFile(path);
 }
 
 } // namespace
@@ -97,14 +96,19 @@ bool sectionHasText(const QString& section, const CProfileFileReader& file)
 // What the defaults file holds for a line without a level.
 constexpr char kNoRatioText[] = "N/A";
 
-// One section of a file read once for all the keys a tool takes (up to about sixty).
+// One section of a file read once for all the keys a tool takes (up to about sixty). Of a
+// file that is not there every key has its default, given without a look-up (nor a key made
+// for it): a chart makes a base line tool for every block it makes.
 class SectionReader {
 public:
-    SectionReader(QString section, const CProfileFileReader& file) : m_section(std::move(section)), m_file(file) {}
+    SectionReader(QString section, const CProfileFileReader& file)
+        : m_section(std::move(section)), m_file(file), m_none(!file.Found())
+    {
+    }
 
     int integer(const char* key, int defaultValue) const
     {
-        return m_file.GetInt(m_section, QLatin1String(key), defaultValue);
+        return m_none ? defaultValue : m_file.GetInt(m_section, QLatin1String(key), defaultValue);
     }
     void integer(const char* key, int& slot, int defaultValue) const { slot = integer(key, defaultValue); }
     void current(const char* key, int& slot) const { slot = integer(key, slot); }
@@ -115,27 +119,26 @@ public:
     void currentColor(const char* key, COLORREF& slot) const { color(key, slot, slot); }
     double number(const QString& key, const char* defaultText) const
     {
-        return ParseANALNumber(m_file.GetString(m_section, key, QLatin1String(defaultText)));
+        return ParseANALNumber(text(key, QLatin1String(defaultText)));
     }
     double number(const char* key, const char* defaultText) const { return number(QLatin1String(key), defaultText); }
     // A line's level: the saved "N/A" of a line without one reads back as no level (the
     // empty value), not as a level at 0.
     double ratio(int line) const
     {
-        const QString key = QString::asprintf("LineRatio_%d", line);
-        const QString text = m_file.GetString(m_section, key, QStringLiteral("0.0"));
-        return text.trimmed().compare(QLatin1String(kNoRatioText), Qt::CaseInsensitive) == 0 ? DBL_MAX
-                                                                                              : ParseANALNumber(text);
+        const QString value =
+            m_none ? QStringLiteral("0.0") : text(QString::asprintf("LineRatio_%d", line), QStringLiteral("0.0"));
+        return value.trimmed().compare(QLatin1String(kNoRatioText), Qt::CaseInsensitive) == 0 ? DBL_MAX
+                                                                                               : ParseANALNumber(value);
     }
     int lineInteger(const char* format, int line, int defaultValue) const
     {
-        return m_file.GetInt(m_section, QString::asprintf(format, line), defaultValue);
+        return m_none ? defaultValue : m_file.GetInt(m_section, QString::asprintf(format, line), defaultValue);
     }
 
     void font(tagANALFontInfo& font) const
     {
-        font.strFontName =
-            m_file.GetString(m_section, QStringLiteral("FontName"), QStringLiteral("굴림")).left(kFontNameMax);
+        font.strFontName = text(QStringLiteral("FontName"), QStringLiteral("굴림")).left(kFontNameMax);
         integer("FontSize", font.nFontSize, 9);
         integer("FontWeight", font.nFontWeight, 400);
         integer("FontItalic", font.nFontItalic, 0);
@@ -157,8 +160,14 @@ public:
     }
 
 private:
+    QString text(const QString& key, const QString& defaultValue) const
+    {
+        return m_none ? defaultValue : m_file.GetString(m_section, key, defaultValue);
+    }
+
     QString m_section;
     const CProfileFileReader& m_file;
+    const bool m_none;
 };
 
 void raiseToZero(int& slot)

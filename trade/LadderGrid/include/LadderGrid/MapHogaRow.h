@@ -74,6 +74,11 @@ private:
 
     // The slot of a price added, or null.
     SPriceSlot* SlotOf(double price) const;
+    // The row a slot's row as added is shown on: turned once the map is reversed.
+    int ShownRow(int row) const { return m_bReversed && row >= 0 ? m_nReversedTotal - row - 1 : row; }
+    // Writes the reversal into the slots and the row table (before a price is added to a
+    // reversed map, or it is reversed again).
+    void TurnRows();
     // The slot's entry, made with its texts if it has none yet (null for no slot).
     SHogaRowEntry* EntryOf(SPriceSlot* slot) const;
 
@@ -96,6 +101,10 @@ private:
     // A row's slot plus one; 0 for a row without a price.
     int m_rows[MAX_ROWS] = {};
     int m_nRowsUsed = 0; // the rows of the table below it are 0
+    // Reversed, the slots and the table keep the rows as added, and each lookup turns them
+    // (a snapshot reverses its thousand prices or more, then finds a few dozen rows).
+    bool m_bReversed = false;
+    int m_nReversedTotal = 0;
     int m_nCount = 0;
     int m_nValid = 0;
 };
