@@ -65,9 +65,11 @@ public:
                 if (same == m_entries.end())
                     same = it;
             }
-            // Another file's document of these bytes is this file's, but for the warning a
-            // load gives about bytes it drops, which names the file: those are parsed again.
-            if (same != m_entries.end() && !ProfileDocument::DropsBytes(bytes)) {
+            // Another file's document of these bytes is this file's; the warning a load gives
+            // about bytes it drops names the file, and is given for this one.
+            if (same != m_entries.end()) {
+                if (ProfileDocument::DropsBytes(bytes))
+                    ProfileDocument::WarnDroppedByte(path);
                 *document = same->document;
                 keep(path, bytes, *document);
                 return true;
@@ -178,36 +180,25 @@ bool loadDocument(const QString& path, ProfileDocument* document, bool* found = 
     return Parsed().Load(path, document, found);
 }
 
-// An absolute path as ResolvePath spells it when its file is there: Windows separators made
-// "/" and the path cleaned (the chart folders' paths, "/x/sys\Logic\Indica\New_indica.dat",
-// are "/x/sys/Logic/Indica/New_indica.dat"); empty for a drive letter, a relative path or
-// one that ends in a separator.
-QString directPath(const QString& fileName)
-{
-    if (!fileName.startsWith(QLatin1Char('/')) || fileName.endsWith(QLatin1Char('/'))
-        || fileName.endsWith(QLatin1Char('\\')))
-        return {};
-    if (!fileName.contains(QLatin1Char('\\')))
-        return QDir::cleanPath(fileName);
-    return QDir::cleanPath(QString(fileName).replace(QLatin1Char('\\'), QLatin1Char('/')));
-}
-
-// Loads the file a name gives, and says which path that is (where a write goes): an
-// absolute path is read as ResolvePath spells a path whose file is there first, since then
-// ResolvePath gives that path after a look at the file before the open (a fifth of a read).
+// Loads the file a name gives, and says which path that is (where a write goes): a clean
+// absolute path is read as written first (with "/" for each "\\", as the chart folders' paths
+// are made), since where its file is there ResolvePath gives it back so after a look at the
+// file before the open (a fifth of a read).
 bool loadNamed(const QString& fileName, ProfileDocument* document, bool* found, QString* path)
 {
-    const QString direct = directPath(fileName);
+    QString written = fileName;
+    written.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const bool asWritten = written.startsWith(QLatin1Char('/')) && QDir::cleanPath(written) == written;
     bool loaded = false;
-    if (!direct.isEmpty()) {
-        loaded = loadDocument(direct, document, found);
+    if (asWritten) {
+        loaded = loadDocument(written, document, found);
         if (*found) {
-            *path = direct;
+            *path = written;
             return loaded;
         }
     }
     *path = ResolvePath(fileName);
-    if (direct.isEmpty() || *path != direct)
+    if (!asWritten || *path != written)
         loaded = loadDocument(*path, document, found);
     return loaded;
 }

@@ -4,6 +4,8 @@
 #include "platform/Profile.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 
 CMarketItemSection::CMarketItemSection(QString file, QString section)
     : m_file(std::make_shared<const CProfileFileReader>(file)), m_section(std::move(section))
@@ -22,27 +24,21 @@ bool CMarketItemSection::Readable() const
 
 QString CMarketItemSection::Key(const char* key, int number)
 {
-    // A key of one "%d" (every reader's) is made in one piece: the text made, replaced and
-    // the number made apart were three allocations a key, and a section reads dozens.
-    const QLatin1String format(key);
-    const qsizetype at = format.indexOf(QLatin1String("%d"));
-    if (at < 0 || format.indexOf(QLatin1String("%d"), at + 2) >= 0)
-        return QString(format).replace(QLatin1String("%d"), QString::number(number));
-    char16_t digits[11];
-    int count = 0;
-    for (unsigned rest = number < 0 ? 0u - unsigned(number) : unsigned(number); count == 0 || rest > 0; rest /= 10)
-        digits[count++] = char16_t(u'0' + rest % 10);
-    if (number < 0)
-        digits[count++] = u'-';
-    QString made(format.size() - 2 + count, Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(made.data());
-    for (qsizetype i = 0; i < at; ++i)
-        *out++ = format[i].unicode();
-    while (count > 0)
-        *out++ = digits[--count];
-    for (qsizetype i = at + 2; i < format.size(); ++i)
-        *out++ = format[i].unicode();
-    return made;
+    // A key that ends in its one "%d" (every key of these files) is written in one piece: a
+    // copy replaced and the number made apart took three allocations a key, and a line reads
+    // six keys.
+    const std::size_t length = std::strlen(key);
+    if (length < 2 || std::strchr(key, '%') != key + length - 2 || key[length - 1] != 'd')
+        return QString::fromLatin1(key).replace(QLatin1String("%d"), QString::number(number));
+    char digits[12];
+    const char* const digitsEnd = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    QString text(qsizetype(length - 2 + std::size_t(digitsEnd - digits)), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (std::size_t i = 0; i + 2 < length; ++i)
+        *out++ = QLatin1Char(key[i]);
+    for (const char* digit = digits; digit < digitsEnd; ++digit)
+        *out++ = QLatin1Char(*digit);
+    return text;
 }
 
 int CMarketItemSection::Int(const QString& key, int defaultValue) const
