@@ -155,10 +155,14 @@ ItemFileStatus CMarketItemFile::ReadComp(int yScale, int lineCount, MarketItemSe
     const QString path = CompFile(yScale);
     if (path.isEmpty())
         return ItemFileStatus::Missing;
-    // A missing file reads as the defaults; one that is there must be readable.
-    if (QFileInfo(ResolvePath(path)).exists() && !Readable(path))
+    // A missing file reads as the defaults (the section of no file, which is not looked for
+    // again); one that is there must be readable. The name is resolved once: each look for a
+    // missing file reads its folder.
+    const QString resolved = ResolvePath(path);
+    const bool there = QFileInfo::exists(resolved);
+    if (there && !Readable(resolved))
         return ItemFileStatus::OpenError;
-    const CMarketItemSection read(path, GetYScaleSectionName(yScale));
+    const CMarketItemSection read(there ? resolved : QString(), GetYScaleSectionName(yScale));
     MarketItemSettings s;
     for (int n = 1; n <= lineCount; ++n) {
         MarketItemLine line = read.Line(n, 0);
