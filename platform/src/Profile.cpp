@@ -130,7 +130,8 @@ private:
             ::close(file);
             return refuse(error);
         }
-        bytes->resize(qsizetype(std::max<off_t>(status.st_size, 0)) + 1);
+        const qsizetype size = qsizetype(std::max<off_t>(status.st_size, 0));
+        bytes->resize(size + 1);
         qsizetype at = 0;
         while (true) {
             if (at == bytes->size())
@@ -146,6 +147,11 @@ private:
             if (got == 0)
                 break;
             at += got;
+            // The size the file had when opened, one byte short of the room: its end (the read
+            // that would give nothing was a fifth of the calls of a read). A file that grew
+            // fills the room and is read on.
+            if (at == size)
+                break;
         }
         ::close(file);
         bytes->truncate(at);

@@ -12,6 +12,16 @@ CMarketItemSection::CMarketItemSection(QString file, QString section)
 {
 }
 
+bool CMarketItemSection::Found() const
+{
+    return m_file->Found();
+}
+
+bool CMarketItemSection::Readable() const
+{
+    return m_file->Readable();
+}
+
 QString CMarketItemSection::Key(const char* key, int number)
 {
     // A key that ends in its one "%d" (every key of these files) is written in one piece: a

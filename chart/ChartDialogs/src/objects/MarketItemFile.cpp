@@ -52,21 +52,12 @@ public:
     }
 
 private:
-    static QString Key(const char* key, int number)
-    {
-        return QString::fromLatin1(key).replace(QLatin1String("%d"), QString::number(number));
-    }
+    static QString Key(const char* key, int number) { return CMarketItemSection::Key(key, number); }
 
     CProfileFileWriter m_file;
     QString m_section;
     bool m_ok = true;
 };
-
-bool Readable(const QString& path)
-{
-    QFile file(ResolvePath(path));
-    return QFileInfo(file).isFile() && file.open(QIODevice::ReadOnly);
-}
 
 // A copy of source under a new temporary name beside target, with source's modification
 // time and ordinary permissions; empty when it cannot be made.
@@ -128,9 +119,12 @@ ItemFileStatus CMarketItemFile::ReadItem(const QString& name, int yScale, int li
     if (path.isEmpty())
         return ItemFileStatus::Missing;
     const QString section = GetYScaleSectionName(yScale);
-    if (section.isEmpty() || !Readable(path))
+    if (section.isEmpty())
         return ItemFileStatus::OpenError;
+    // The file is there (FindItemFile looked): read once, it says whether it could be read.
     const CMarketItemSection read(path, section);
+    if (!read.Readable())
+        return ItemFileStatus::OpenError;
     MarketItemSettings s;
     s.nDataGubun = read.Int(QStringLiteral("DataGubun"), 1);
     s.nUseGubun = read.Int(QStringLiteral("UseGubun"), 0);
@@ -155,14 +149,10 @@ ItemFileStatus CMarketItemFile::ReadComp(int yScale, int lineCount, MarketItemSe
     const QString path = CompFile(yScale);
     if (path.isEmpty())
         return ItemFileStatus::Missing;
-    // A missing file reads as the defaults (the section of no file, which is not looked for
-    // again); one that is there must be readable. The name is resolved once: each look for a
-    // missing file reads its folder.
-    const QString resolved = ResolvePath(path);
-    const bool there = QFileInfo::exists(resolved);
-    if (there && !Readable(resolved))
+    // A missing file reads as the defaults; one that is there must be readable.
+    const CMarketItemSection read(path, GetYScaleSectionName(yScale));
+    if (read.Found() && !read.Readable())
         return ItemFileStatus::OpenError;
-    const CMarketItemSection read(there ? resolved : QString(), GetYScaleSectionName(yScale));
     MarketItemSettings s;
     for (int n = 1; n <= lineCount; ++n) {
         MarketItemLine line = read.Line(n, 0);
