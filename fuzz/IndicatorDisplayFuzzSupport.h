@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -115,6 +116,15 @@ struct ShownChart {
 inline ShownChart PrepareChart(const QByteArray& bytes, Object object)
 {
     FuzzApplication<QApplication>();
+    // Most item files are refused, each with a notice of the reader's as both the chart and
+    // the page read it, and comparison defaults cut in a UTF-16 character say so: nobody
+    // reads those notices.
+    static const bool quiet = [] {
+        QLoggingCategory::setFilterRules(
+            QStringLiteral("kavra.chart.dialogs.itemfiles.warning=false\nkavra.platform.profile.warning=false"));
+        return true;
+    }();
+    (void)quiet;
     static QTemporaryDir dir;
     FUZZ_CHECK(dir.isValid());
     const QString sys = dir.filePath(QStringLiteral("sys"));

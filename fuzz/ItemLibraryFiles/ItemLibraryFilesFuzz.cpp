@@ -156,9 +156,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // libraries.
     if (size % 2 == 0) {
         const QString name = QStringLiteral("투자자별_개인");
-        FuzzWriteInput(GetPath_Logic_Market(sys) + name + QStringLiteral(".ind"), bytes);
-        for (const char* comp : {"comp_Spread.ind", "comp_CrossRate.ind"})
-            FuzzWriteInput(GetPath_Logic_Indica(sys) + QLatin1String(comp), bytes);
+        static const FuzzInputFile items[] = {FuzzInputFile(GetPath_Logic_Market(sys) + name + QStringLiteral(".ind")),
+                                              FuzzInputFile(GetPath_Logic_Indica(sys) + QStringLiteral("comp_Spread.ind")),
+                                              FuzzInputFile(GetPath_Logic_Indica(sys) + QStringLiteral("comp_CrossRate.ind"))};
+        for (const FuzzInputFile& item : items)
+            item.Write(bytes);
         // One value scale an input (the bytes' sum picks it, -1 and 16 among them: no such scale).
         unsigned sum = 0;
         for (std::size_t i = 0; i < size; ++i)
@@ -166,9 +168,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckMarketItem(CMarketItemFile(sys, user), CMarketItemFile(user, user), name, int(sum % 18) - 1);
         return 0;
     }
-    FuzzWriteInput(GetPath_Logic_Indica(listSys) + QStringLiteral("New_indica.dat"), bytes);
-    FuzzWriteInput(GetPath_Logic_Indica(listUser) + QStringLiteral("New_indica.dat"), bytes);
-    FuzzWriteInput(GetPath_Logic_Market(listSys) + QStringLiteral("New_Markets.dat"), bytes);
+    static const FuzzInputFile libraries[] = {FuzzInputFile(GetPath_Logic_Indica(listSys) + QStringLiteral("New_indica.dat")),
+                                              FuzzInputFile(GetPath_Logic_Indica(listUser) + QStringLiteral("New_indica.dat")),
+                                              FuzzInputFile(GetPath_Logic_Market(listSys) + QStringLiteral("New_Markets.dat"))};
+    for (const FuzzInputFile& library : libraries)
+        library.Write(bytes);
     CheckLibraries(CItemLibrary(listSys, listUser));
     return 0;
 }

@@ -26,9 +26,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QTreeWidget>
 
 #include <memory>
+
+#include <unistd.h>
 
 namespace {
 
@@ -258,23 +261,42 @@ void CheckChart(const QString& sys, const QString& user, int chartIndex, int par
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzApplication<QApplication>();
+    // Libraries of UTF-16 cut in the middle of a character each say so as they are read,
+    // about a file an input: nobody reads those notices.
+    static const bool quiet = [] {
+        QLoggingCategory::setFilterRules(QStringLiteral("kavra.platform.profile.warning=false"));
+        return true;
+    }();
+    (void)quiet;
     const QByteArray bytes = FuzzBytes(data, size);
     static QTemporaryDir dir;
     FUZZ_CHECK(dir.isValid());
     const QString sys = dir.filePath(QStringLiteral("sys"));
     const QString user = dir.filePath(QStringLiteral("user"));
-    static const FuzzInputFile libraries[] = {
-        FuzzInputFile(GetPath_Logic_Indica(sys) + QStringLiteral("New_indica.dat")),
-        FuzzInputFile(GetPath_Logic_Signal(sys) + QStringLiteral("New_Signal.dat")),
-        FuzzInputFile(GetPath_Logic_Pattern(sys) + QStringLiteral("New_Pattern.dat")),
-        FuzzInputFile(GetPath_Logic_Region(sys) + QStringLiteral("New_Region.dat")),
-        FuzzInputFile(GetPath_Logic_Fill(sys) + QStringLiteral("New_Fill.dat")),
-        FuzzInputFile(GetPath_Logic_Optimize(sys) + QStringLiteral("New_Optimize.dat")),
-        FuzzInputFile(GetPath_Logic_Market(sys) + QStringLiteral("New_Markets.dat")),
-        FuzzInputFile(GetPath_Logic_Indica(user) + QStringLiteral("New_indica.dat")),
-    };
-    for (const FuzzInputFile& library : libraries)
-        library.Write(bytes);
+    // The eight libraries are one file under eight names (hard links), written once an
+    // input: each name reads the input's bytes, as eight copies would (nothing here writes a
+    // library, which would part a name from the others).
+    static const FuzzInputFile libraries = [&] {
+        const QString paths[] = {
+            GetPath_Logic_Indica(sys) + QStringLiteral("New_indica.dat"),
+            GetPath_Logic_Signal(sys) + QStringLiteral("New_Signal.dat"),
+            GetPath_Logic_Pattern(sys) + QStringLiteral("New_Pattern.dat"),
+            GetPath_Logic_Region(sys) + QStringLiteral("New_Region.dat"),
+            GetPath_Logic_Fill(sys) + QStringLiteral("New_Fill.dat"),
+            GetPath_Logic_Optimize(sys) + QStringLiteral("New_Optimize.dat"),
+            GetPath_Logic_Market(sys) + QStringLiteral("New_Markets.dat"),
+            GetPath_Logic_Indica(user) + QStringLiteral("New_indica.dat"),
+        };
+        const FuzzInputFile first(paths[0]);
+        const QByteArray target = QFile::encodeName(ResolvePath(paths[0]));
+        for (std::size_t i = 1; i < std::size(paths); ++i) {
+            FuzzWriteInput(paths[i], QByteArray());
+            const QByteArray name = QFile::encodeName(ResolvePath(paths[i]));
+            FUZZ_CHECK(::unlink(name.constData()) == 0 && ::link(target.constData(), name.constData()) == 0);
+        }
+        return first;
+    }();
+    libraries.Write(bytes);
 
     // One chart and one part of its page an input (the bytes' sum picks them): a pane fills
     // anew, or the find box looks for the texts.

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -120,11 +121,37 @@ bool SameBase(const tagCOMPAREBaseInfo& a, const tagCOMPAREBaseInfo& b)
            && a.nSettings == b.nSettings && std::memcmp(&a.dDateTime, &b.dDateTime, sizeof(double)) == 0;
 }
 
-// A user folder whose local folder of the screen holds no price style file, nor anything else
-// (made once; an input's file is all it ever holds; the file removed and the folder listed by
-// their native paths, kept once: QDir's listing and QFile's look-ups were a seventh of an
-// input's time).
-QString FreshFolder(QTemporaryDir& root, const char* name)
+// The entries of a folder other than "." and "..", and other than `kept` when it is given,
+// read with the system's directory call into a buffer on the stack (opendir allocated and freed
+// a buffer of 32 kB for each listing).
+int OtherEntries(const std::string& folder, const char* kept)
+{
+    const int file = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    FUZZ_CHECK(file >= 0);
+    alignas(dirent64) char buffer[4096];
+    int entries = 0;
+    for (;;) {
+        const ssize_t got = ::getdents64(file, buffer, sizeof buffer);
+        FUZZ_CHECK(got >= 0);
+        if (got == 0)
+            break;
+        for (ssize_t at = 0; at < got;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
+            const char* name = entry->d_name;
+            if (std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0 && !(kept && std::strcmp(name, kept) == 0))
+                ++entries;
+            at += entry->d_reclen;
+        }
+    }
+    ::close(file);
+    return entries;
+}
+
+// A user folder whose local folder of the screen holds no price style file, nor anything else,
+// or (bytes given) only the price style file of those bytes (made once; an input's file is all
+// it ever holds; the file removed or written over and the folder listed by their native paths,
+// kept once: QDir's listing and QFile's look-ups were a seventh of an input's time).
+QString FreshFolder(QTemporaryDir& root, const char* name, const QByteArray* bytes = nullptr)
 {
     struct Folder {
         std::string name;
@@ -142,16 +169,11 @@ QString FreshFolder(QTemporaryDir& root, const char* name)
                         QFile::encodeName(local + QStringLiteral("/PriceProperty.inf")).toStdString()});
         known = made.end() - 1;
     }
-    FUZZ_CHECK(::unlink(known->file.c_str()) == 0 || errno == ENOENT);
-    DIR* listing = ::opendir(known->local.c_str());
-    FUZZ_CHECK(listing);
-    int entries = 0;
-    while (const dirent* entry = ::readdir(listing)) {
-        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-            ++entries;
-    }
-    ::closedir(listing);
-    FUZZ_CHECK(entries == 0);
+    if (bytes)
+        FuzzWriteFile(known->file.c_str(), *bytes);
+    else
+        FUZZ_CHECK(::unlink(known->file.c_str()) == 0 || errno == ENOENT);
+    FUZZ_CHECK(OtherEntries(known->local, bytes ? "PriceProperty.inf" : nullptr) == 0);
     return known->folder;
 }
 
@@ -161,10 +183,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static QTemporaryDir root;
     FUZZ_CHECK(root.isValid());
-    const QString input = FreshFolder(root, "input");
-    static const std::string inputFile =
-        QFile::encodeName(input + QStringLiteral("/Local0101/PriceProperty.inf")).toStdString();
-    FuzzWriteFile(inputFile.c_str(), FuzzBytes(data, size));
+    const QByteArray bytes = FuzzBytes(data, size);
+    FreshFolder(root, "input", &bytes);
     const int period = int(size % 9);
     const int frame = size % 5 == 0 ? 3 : 0;
     // One reader an input (the bytes' sum picks it): the compare base, the cycle base, or a

@@ -65,9 +65,11 @@ public:
                 if (same == m_entries.end())
                     same = it;
             }
-            // Another file's document of these bytes is this file's, but for the warning a
-            // load gives about bytes it drops, which names the file: those are parsed again.
-            if (same != m_entries.end() && !ProfileDocument::DropsBytes(bytes)) {
+            // Another file's document of these bytes is this file's; the warning a load gives
+            // about bytes it drops names the file, and is given for this one.
+            if (same != m_entries.end()) {
+                if (ProfileDocument::DropsBytes(bytes))
+                    ProfileDocument::WarnDroppedByte(path);
                 *document = same->document;
                 keep(path, bytes, *document);
                 return true;
@@ -128,7 +130,8 @@ private:
             ::close(file);
             return refuse(error);
         }
-        bytes->resize(qsizetype(std::max<off_t>(status.st_size, 0)) + 1);
+        const qsizetype size = qsizetype(std::max<off_t>(status.st_size, 0));
+        bytes->resize(size + 1);
         qsizetype at = 0;
         while (true) {
             if (at == bytes->size())
@@ -144,6 +147,11 @@ private:
             if (got == 0)
                 break;
             at += got;
+            // The size the file had when opened, one byte short of the room: its end (the read
+            // that would give nothing was a fifth of the calls of a read). A file that grew
+            // fills the room and is read on.
+            if (at == size)
+                break;
         }
         ::close(file);
         bytes->truncate(at);
@@ -173,22 +181,24 @@ bool loadDocument(const QString& path, ProfileDocument* document, bool* found = 
 }
 
 // Loads the file a name gives, and says which path that is (where a write goes): a clean
-// absolute path is read as written first, since where its file is there ResolvePath gives
-// it back unchanged after a look at the file before the open (a fifth of a read).
+// absolute path is read as written first (with "/" for each "\\", as the chart folders' paths
+// are made), since where its file is there ResolvePath gives it back so after a look at the
+// file before the open (a fifth of a read).
 bool loadNamed(const QString& fileName, ProfileDocument* document, bool* found, QString* path)
 {
-    const bool asWritten = fileName.startsWith(QLatin1Char('/')) && !fileName.contains(QLatin1Char('\\'))
-                           && QDir::cleanPath(fileName) == fileName;
+    QString written = fileName;
+    written.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const bool asWritten = written.startsWith(QLatin1Char('/')) && QDir::cleanPath(written) == written;
     bool loaded = false;
     if (asWritten) {
-        loaded = loadDocument(fileName, document, found);
+        loaded = loadDocument(written, document, found);
         if (*found) {
-            *path = fileName;
+            *path = written;
             return loaded;
         }
     }
     *path = ResolvePath(fileName);
-    if (!asWritten || *path != fileName)
+    if (!asWritten || *path != written)
         loaded = loadDocument(*path, document, found);
     return loaded;
 }

@@ -197,6 +197,11 @@ bool ProfileDocument::DropsBytes(const QByteArray& bytes)
     return bytes.startsWith(kUtf16Mark) && (bytes.size() - kUtf16Mark.size()) % 2 != 0;
 }
 
+void ProfileDocument::WarnDroppedByte(const QString& path)
+{
+    qCWarning(lcProfile) << path << "ends in half a UTF-16 character; the stray byte is dropped";
+}
+
 void ProfileDocument::loadBytes(QByteArray bytes, const QString& path)
 {
     dropIndex();
@@ -211,7 +216,7 @@ void ProfileDocument::loadBytes(QByteArray bytes, const QString& path)
         // Half a character at the end (a file cut short) is dropped: kept, it would become
         // part of the last line and shift every byte written after it.
         if (drops) {
-            qCWarning(lcProfile) << path << "ends in half a UTF-16 character; the stray byte is dropped";
+            WarnDroppedByte(path);
             bytes.chop(1);
         }
     } else if (bytes.startsWith(kUtf8Mark)) {

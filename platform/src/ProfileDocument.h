@@ -51,6 +51,8 @@ public:
     void loadBytes(QByteArray bytes, const QString& path);
     // Whether loadBytes drops bytes of these (half a UTF-16 character at the end) and says so.
     static bool DropsBytes(const QByteArray& bytes);
+    // What loadBytes says of a file whose bytes it drops.
+    static void WarnDroppedByte(const QString& path);
     // Writes through a temporary file that replaces the old one when complete.
     bool save(const QString& path, QString* errorText = nullptr) const;
     // The file's bytes as save writes them.

@@ -166,6 +166,17 @@ TEST_P(Profile, ReadsIntegersSectionsAndNames)
     const QString otherCase = QDir::toNativeSeparators(m_dir.path()) + QStringLiteral("\\CHARTSETTINGS.INI");
     EXPECT_EQ(GetPrivateProfileString(QStringLiteral("Chart"), QStringLiteral("Color"), {}, otherCase),
               QStringLiteral("255"));
+    // An absolute name of "\" separators and a step that cleans away, as the chart folders'
+    // paths are made, names the file itself for reads and writes; no file of that name is made.
+    const QString windowsForm = m_dir.path() + QStringLiteral("\\.\\sub\\..\\ChartSettings.ini");
+    const QStringList files = QDir(m_dir.path()).entryList(QDir::Files);
+    EXPECT_EQ(GetPrivateProfileString(QStringLiteral("Chart"), QStringLiteral("Color"), {}, windowsForm),
+              QStringLiteral("255"));
+    EXPECT_TRUE(WritePrivateProfileString(QStringLiteral("Numbers"), QStringLiteral("added"), QStringLiteral("9"),
+                                          windowsForm));
+    EXPECT_EQ(GetPrivateProfileInt(QStringLiteral("Numbers"), QStringLiteral("added"), 0, m_file), 9);
+    EXPECT_EQ(CProfileFileReader(windowsForm).GetInt(QStringLiteral("Numbers"), QStringLiteral("added"), 0), 9);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), files);
 }
 
 TEST_P(Profile, WritesChangeOnlyTheirLinesAndKeepTheEncoding)
@@ -511,6 +522,11 @@ TEST(ProfileFiles, BrokenFilesGiveDefaults)
     EXPECT_TRUE(CProfileFileReader(dir.path()).Found());
     EXPECT_FALSE(CProfileFileReader(dir.filePath(QStringLiteral("absent.ini"))).Found());
     EXPECT_FALSE(CProfileFileReader(path + QStringLiteral("/inner.ini")).Found());
+    // Of those only the broken file was read.
+    EXPECT_TRUE(CProfileFileReader(path).Readable());
+    EXPECT_FALSE(CProfileFileReader(dir.path()).Readable());
+    EXPECT_FALSE(CProfileFileReader(dir.filePath(QStringLiteral("absent.ini"))).Readable());
+    EXPECT_FALSE(CProfileFileReader(path + QStringLiteral("/inner.ini")).Readable());
     EXPECT_EQ(GetPrivateProfileString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("d"),
                                       path + QStringLiteral("/inner.ini")),
               QStringLiteral("d"));

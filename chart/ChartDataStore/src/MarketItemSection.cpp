@@ -4,15 +4,41 @@
 #include "platform/Profile.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 
 CMarketItemSection::CMarketItemSection(QString file, QString section)
     : m_file(std::make_shared<const CProfileFileReader>(file)), m_section(std::move(section))
 {
 }
 
+bool CMarketItemSection::Found() const
+{
+    return m_file->Found();
+}
+
+bool CMarketItemSection::Readable() const
+{
+    return m_file->Readable();
+}
+
 QString CMarketItemSection::Key(const char* key, int number)
 {
-    return QString::fromLatin1(key).replace(QLatin1String("%d"), QString::number(number));
+    // A key that ends in its one "%d" (every key of these files) is written in one piece: a
+    // copy replaced and the number made apart took three allocations a key, and a line reads
+    // six keys.
+    const std::size_t length = std::strlen(key);
+    if (length < 2 || std::strchr(key, '%') != key + length - 2 || key[length - 1] != 'd')
+        return QString::fromLatin1(key).replace(QLatin1String("%d"), QString::number(number));
+    char digits[12];
+    const char* const digitsEnd = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    QString text(qsizetype(length - 2 + std::size_t(digitsEnd - digits)), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (std::size_t i = 0; i + 2 < length; ++i)
+        *out++ = QLatin1Char(key[i]);
+    for (const char* digit = digits; digit < digitsEnd; ++digit)
+        *out++ = QLatin1Char(*digit);
+    return text;
 }
 
 int CMarketItemSection::Int(const QString& key, int defaultValue) const

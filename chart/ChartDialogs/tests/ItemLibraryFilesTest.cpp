@@ -328,6 +328,10 @@ TEST(ItemLibraryFiles, ReadingGivesTheDefaultsAndRefusedOrDamagedFilesChangeNoth
     EXPECT_EQ(comp.vars.at(0).strName, QStringLiteral("기간"));
     EXPECT_EQ(comp.vars.at(0).dValue, 20.0);
     EXPECT_EQ(comp.vars.at(1).nData, 3);
+    // A comparison file that is there but cannot be read (a folder of its name) is refused.
+    ASSERT_TRUE(QDir().mkpath(f.Sys() + QStringLiteral("/Logic/Indica/comp_BetaCoef.ind")));
+    EXPECT_EQ(files.ReadComp(13, 2, kept), ItemFileStatus::OpenError);
+    EXPECT_TRUE(unchanged());
 
     // A short indicator item file loads into nothing: the record stays as it was.
     CDBSubINDICA item;

@@ -218,6 +218,8 @@ TEST(ScriptEditNameList, SkippingReadersTakeTheKeysSpelledAsTheCountNumbersThem)
         {"Name0=Plain", "Plain"},     {"  NAME1 = Spaced", "Spaced"}, {"name2=Lower", "Lower"},
         {"Name03=Padded", nullptr},   {"Name+4=Signed", nullptr},     {"Name 4=Gap", nullptr},
         {"Name5", nullptr},           {"Name9=Beyond", nullptr},      {"Names6=Other", nullptr},
+        {"Name7=Seven", "Seven"},     {"NAME7=Again", nullptr},       {"Name2147483648=Huge", nullptr},
+        {"Name-0=Minus", nullptr},    {"Name=None", nullptr},         {"Name8x=Tail", nullptr},
     };
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("New_Function.dat"));
@@ -233,6 +235,19 @@ TEST(ScriptEditNameList, SkippingReadersTakeTheKeysSpelledAsTheCountNumbersThem)
     skipping.sections = {QStringLiteral("User")};
     skipping.emptyName = NameListOptions::Skipped;
     EXPECT_EQ(ReadNameList(path, skipping), expected);
+}
+
+TEST(ScriptEditNameList, AKeysNumberIsTheOneItsPrefixAndDigitsSpell)
+{
+    const std::pair<const char16_t*, int> cases[] = {
+        {u"Name0", 0},      {u"Name7", 7},       {u"NAME12", 12},         {u"scale3", -1},
+        {u"Name07", -1},    {u"Name+7", -1},     {u"Name 7", -1},         {u"Name-1", -1},
+        {u"Name", -1},      {u"Names7", -1},     {u"Name7x", -1},         {u"Name2147483647", 2147483647},
+        {u"Name2147483648", -1}, {u"Name99999999999", -1}, {u"Name\u0663", -1}, {u"Nam7", -1},
+    };
+    for (const auto& [key, number] : cases)
+        EXPECT_EQ(NumberedKeyIndex(QStringView(key), u"Name"), number) << s(QString::fromUtf16(key));
+    EXPECT_EQ(NumberedKeyIndex(u"scale3", u"Scale"), 3);
 }
 
 TEST(ScriptEditNameList, FurtherKeysAreSpelledByTheirFormatsForEveryNumber)

@@ -53,14 +53,10 @@ std::set<int> movedPlaces(const CProfileFileReader& file, const QString& section
 {
     std::set<int> held{deleted};
     for (const QString& key : file.GetKeys(section)) {
-        for (const QLatin1String prefix : {QLatin1String("Name"), QLatin1String("Scale")}) {
-            if (!key.startsWith(prefix, Qt::CaseInsensitive))
-                continue;
-            const QStringView digits = QStringView(key).mid(prefix.size());
-            bool ok = false;
-            const int number = digits.toInt(&ok);
+        for (const QStringView prefix : {QStringView(u"Name"), QStringView(u"Scale")}) {
             // Only the spelling "%d" makes is a key of that number.
-            if (ok && number > deleted && number <= last && QString::number(number) == digits)
+            const int number = NumberedKeyIndex(key, prefix);
+            if (number > deleted && number <= last)
                 held.insert(number);
         }
     }

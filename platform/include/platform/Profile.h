@@ -51,6 +51,9 @@ public:
     QStringList GetKeys(const QString& section) const;
     // Whether the file was there (a file that could not be read was, and reads as empty).
     bool Found() const { return m_found; }
+    // Whether the file was there and its bytes were read (a folder, or a file this process
+    // may not read, was there but was not): what a reader that opens the file first asks.
+    bool Readable() const { return m_found && m_loaded; }
     // Whether a write of the value (one without line breaks) as it stands would leave the
     // file as it was read: a writer may skip a write that changes nothing.
     bool Holds(const QString& section, const QString& key, const QString& value) const;

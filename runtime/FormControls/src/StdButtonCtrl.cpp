@@ -53,8 +53,8 @@ CStdButtonCtrl::CStdButtonCtrl()
 
 CStdButtonCtrl::~CStdButtonCtrl()
 {
-    if (m_Menu.GetMenuItemCount() > 0)
-        m_Menu.Clear();
+    if (m_Menu && m_Menu->GetMenuItemCount() > 0)
+        m_Menu->Clear();
     DeleteWindow();
 }
 
@@ -140,7 +140,8 @@ int CStdButtonCtrl::Create(HWND parent, IFormCtrl* form, int id)
     ApplyFont(window, m_ZoomFont);
     AdjustAccessRight();
     AttachWindow(window, this);
-    m_Menu.SetBasicMenuColor();
+    if (m_Menu)
+        m_Menu->SetBasicMenuColor();
     window->setVisible(m_bShow || IsDesignMode());
     return 1;
 }
@@ -261,16 +262,23 @@ void CStdButtonCtrl::OnSetFocus()
 void CStdButtonCtrl::ShowMenuList()
 {
     QPushButton* window = Window();
-    const int count = m_Menu.GetMenuItemCount();
+    const int count = m_Menu ? m_Menu->GetMenuItemCount() : 0;
     if (!window || count == 0 || !m_bUseMenuBtn)
         return;
     // The menu opens above the button.
     const QPoint at = window->mapToGlobal(QPoint(0, 0));
-    const int id = m_Menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RETURNCMD, at.x(), at.y() - kMenuItemHeight * count,
+    const int id = m_Menu->TrackPopupMenu(TPM_LEFTALIGN | TPM_RETURNCMD, at.x(), at.y() - kMenuItemHeight * count,
                                          m_hWnd);
     if (id != 0)
         EventCall(QStringLiteral("OnSelectMenu"), nullptr, QStringLiteral("is"), id,
-                  m_Menu.GetStringX(UINT(id), MF_BYCOMMAND));
+                  m_Menu->GetStringX(UINT(id), MF_BYCOMMAND));
+}
+
+CMenuXP& CStdButtonCtrl::Menu()
+{
+    if (!m_Menu)
+        m_Menu = std::make_unique<CMenuXP>();
+    return *m_Menu;
 }
 
 int CStdButtonCtrl::fnAppendMenu(void* args, const QString&, void*& result)
@@ -281,7 +289,7 @@ int CStdButtonCtrl::fnAppendMenu(void* args, const QString&, void*& result)
     const int id = values.at(0).toInt();
     const QString text = values.at(1).toString().trimmed();
     if (m_bUseMenuBtn && id >= 0 && !text.isEmpty()) {
-        const int added = m_Menu.AppendMenu(MF_STRING, UINT_PTR(id), text);
+        const int added = Menu().AppendMenu(MF_STRING, UINT_PTR(id), text);
         if (IScript* script = GetScript())
             script->SetInt(added, result);
     }
@@ -290,8 +298,8 @@ int CStdButtonCtrl::fnAppendMenu(void* args, const QString&, void*& result)
 
 int CStdButtonCtrl::fnDeleteMenu(void*, const QString&, void*&)
 {
-    if (m_bUseMenuBtn)
-        m_Menu.Clear();
+    if (m_bUseMenuBtn && m_Menu)
+        m_Menu->Clear();
     return 1;
 }
 

@@ -73,6 +73,11 @@ public:
 
     CMarketItemSection(QString file, QString section);
 
+    // Whether the file was there, and whether it was there and could be read (not a folder,
+    // nor a file this process may not read).
+    bool Found() const;
+    bool Readable() const;
+
     int Int(const QString& key, int defaultValue) const;
     int Int(const char* key, int number, int defaultValue) const;
     QString Text(const QString& key, int length) const;

@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QPointer>
 
+#include <vector>
+
 // The dialog every chart dialog derives from: a QDialog built from a dialog template of
 // the resource chain (DialogResources.h) with its controls at their dialog-unit places,
 // a window handle for messages, and the dialog's steps: OnInitDialog once the controls
@@ -71,8 +73,15 @@ private:
 
     // The controls by id, made at the first look-up after a control came or went or an id
     // was given (DlgCtrlIdChanges); an id that more than one control carries is left out
-    // (those are found by walking the controls).
-    mutable QHash<UINT, QPointer<QWidget>> m_dlgItems;
+    // (those are found by walking the controls), and so is 0. A table of its own, a power of
+    // two of slots at most half full, each id at its hash or in the free slot after: a page
+    // shows and hides its controls a few hundred look-ups at a time, and a look-up in a
+    // QHash (or by halving a sorted list) took over half as long again.
+    struct DlgItem {
+        UINT id = 0; // 0: a free slot
+        QPointer<QWidget> control;
+    };
+    mutable std::vector<DlgItem> m_dlgItems;
     mutable bool m_dlgItemsKnown = false;
     mutable unsigned long long m_dlgItemsIds = 0;
 

@@ -19,9 +19,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSet>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -203,31 +203,55 @@ QWidget* CDialog::findDlgItem(UINT id) const
 // of switching an indicator page's object, and reading the id of the control found, to check
 // it, a fifth. The table is made again when a control came or went or any control was given
 // an id since; anything not found in it is looked up by the walk.
+namespace {
+
+// The first slot of an id in a table of mask + 1 slots: the high half of a multiplicative hash.
+std::size_t DlgItemSlot(UINT id, std::size_t mask)
+{
+    return std::size_t((std::uint64_t(id) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+}
+
+} // namespace
+
 QWidget* CDialog::GetDlgItem(UINT id) const
 {
     const unsigned long long ids = DlgCtrlIdChanges();
     if (!m_dlgItemsKnown || m_dlgItemsIds != ids) {
-        m_dlgItems.clear();
-        QSet<UINT> shared;
-        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            const UINT childId = UINT(GetDlgCtrlID(child));
-            if (shared.contains(childId))
-                continue;
-            if (m_dlgItems.contains(childId)) {
-                m_dlgItems.remove(childId);
-                shared.insert(childId);
-                continue;
+        std::vector<DlgItem> controls;
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            controls.push_back({UINT(GetDlgCtrlID(child)), child});
+        std::sort(controls.begin(), controls.end(), [](const DlgItem& a, const DlgItem& b) { return a.id < b.id; });
+        std::size_t room = 16;
+        while (room < 2 * controls.size())
+            room *= 2;
+        m_dlgItems.assign(room, DlgItem());
+        const std::size_t mask = room - 1;
+        for (std::size_t i = 0; i < controls.size();) {
+            std::size_t next = i + 1;
+            while (next < controls.size() && controls[next].id == controls[i].id)
+                ++next;
+            // Ids carried more than once are left to the walk, which finds the first control
+            // in the current order of the children (a raise changes it, no child coming or
+            // going).
+            if (next == i + 1 && controls[i].id != 0) {
+                std::size_t at = DlgItemSlot(controls[i].id, mask);
+                while (m_dlgItems[at].id != 0)
+                    at = (at + 1) & mask;
+                m_dlgItems[at] = std::move(controls[i]);
             }
-            m_dlgItems.insert(childId, child);
+            i = next;
         }
         m_dlgItemsKnown = true;
         m_dlgItemsIds = ids;
     }
-    const auto known = m_dlgItems.constFind(id);
-    if (known != m_dlgItems.constEnd()) {
-        QWidget* control = known.value();
+    const std::size_t mask = m_dlgItems.size() - 1;
+    for (std::size_t at = DlgItemSlot(id, mask); m_dlgItems[at].id != 0; at = (at + 1) & mask) {
+        if (m_dlgItems[at].id != id)
+            continue;
+        QWidget* control = m_dlgItems[at].control;
         if (control && control->parent() == this)
             return control;
+        break;
     }
     return findDlgItem(id);
 }

@@ -52,21 +52,12 @@ public:
     }
 
 private:
-    static QString Key(const char* key, int number)
-    {
-        return QString::fromLatin1(key).replace(QLatin1String("%d"), QString::number(number));
-    }
+    static QString Key(const char* key, int number) { return CMarketItemSection::Key(key, number); }
 
     CProfileFileWriter m_file;
     QString m_section;
     bool m_ok = true;
 };
-
-bool Readable(const QString& path)
-{
-    QFile file(ResolvePath(path));
-    return QFileInfo(file).isFile() && file.open(QIODevice::ReadOnly);
-}
 
 // A copy of source under a new temporary name beside target, with source's modification
 // time and ordinary permissions; empty when it cannot be made.
@@ -128,9 +119,12 @@ ItemFileStatus CMarketItemFile::ReadItem(const QString& name, int yScale, int li
     if (path.isEmpty())
         return ItemFileStatus::Missing;
     const QString section = GetYScaleSectionName(yScale);
-    if (section.isEmpty() || !Readable(path))
+    if (section.isEmpty())
         return ItemFileStatus::OpenError;
+    // The file is there (FindItemFile looked): read once, it says whether it could be read.
     const CMarketItemSection read(path, section);
+    if (!read.Readable())
+        return ItemFileStatus::OpenError;
     MarketItemSettings s;
     s.nDataGubun = read.Int(QStringLiteral("DataGubun"), 1);
     s.nUseGubun = read.Int(QStringLiteral("UseGubun"), 0);
@@ -156,9 +150,9 @@ ItemFileStatus CMarketItemFile::ReadComp(int yScale, int lineCount, MarketItemSe
     if (path.isEmpty())
         return ItemFileStatus::Missing;
     // A missing file reads as the defaults; one that is there must be readable.
-    if (QFileInfo(ResolvePath(path)).exists() && !Readable(path))
-        return ItemFileStatus::OpenError;
     const CMarketItemSection read(path, GetYScaleSectionName(yScale));
+    if (read.Found() && !read.Readable())
+        return ItemFileStatus::OpenError;
     MarketItemSettings s;
     for (int n = 1; n <= lineCount; ++n) {
         MarketItemLine line = read.Line(n, 0);

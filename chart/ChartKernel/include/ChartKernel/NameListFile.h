@@ -46,3 +46,7 @@ KAVRA_EXPORT QList<NameListEntry> ReadNameListFile(const QString& path, const Na
 KAVRA_EXPORT QList<NameListEntry> ReadNameListFile(const CProfileFileReader& file, const NameListOptions& options = {});
 // Only the names, in the same order.
 KAVRA_EXPORT QStringList ReadNameList(const QString& path, const NameListOptions& options = {});
+// The number of a key that is the prefix (without regard to case) and a number as "%d"
+// spells it ("Name7" of "Name": 7), or -1 for another key ("Name07", "Name+7", "Name 7",
+// "Names7", a number beyond int).
+KAVRA_EXPORT int NumberedKeyIndex(QStringView key, QStringView prefix);

@@ -3,30 +3,49 @@
 #include "platform/Profile.h"
 
 #include <algorithm>
-#include <set>
+#include <vector>
 
 namespace {
 
-QString keyOf(const QString& format, int index)
-{
-    // A format of one "%d" (every list's) is written in one piece: its copy replaced and the
-    // number made apart took three allocations a key, and a list reads two keys a name.
-    const qsizetype at = format.indexOf(QLatin1String("%d"));
-    if (at < 0 || index < 0 || format.indexOf(QLatin1String("%d"), at + 2) >= 0)
-        return QString(format).replace(QLatin1String("%d"), QString::number(index));
-    char16_t digits[10];
-    int count = 0;
-    for (unsigned rest = unsigned(index); count == 0 || rest > 0; rest /= 10)
-        digits[count++] = char16_t(u'0' + rest % 10);
-    QString key(format.size() - 2 + count, Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(key.data());
-    const char16_t* in = reinterpret_cast<const char16_t*>(format.constData());
-    out = std::copy(in, in + at, out);
-    while (count > 0)
-        *out++ = digits[--count];
-    std::copy(in + at + 2, in + format.size(), out);
-    return key;
-}
+// The keys of one format ("Name%d") for number after number, made in one text that each key
+// overwrites: a list reads one to three keys a name, and a key of its own each was an
+// allocation a key.
+class NumberedKeys {
+public:
+    explicit NumberedKeys(const QString& format) : m_format(format)
+    {
+        const qsizetype at = format.indexOf(QLatin1String("%d"));
+        // A format of one "%d" (every list's) is written in place; another is replaced.
+        m_at = at >= 0 && format.indexOf(QLatin1String("%d"), at + 2) < 0 ? at : -1;
+    }
+
+    const QString& At(int index)
+    {
+        if (m_at < 0 || index < 0) {
+            m_key = QString(m_format).replace(QLatin1String("%d"), QString::number(index));
+            return m_key;
+        }
+        char16_t digits[10];
+        int count = 0;
+        for (unsigned rest = unsigned(index); count == 0 || rest > 0; rest /= 10)
+            digits[count++] = char16_t(u'0' + rest % 10);
+        const qsizetype size = m_format.size() - 2 + count;
+        // The text keeps its room: after the first key of the most digits no key allocates.
+        m_key.resize(size);
+        char16_t* out = reinterpret_cast<char16_t*>(m_key.data());
+        const char16_t* in = reinterpret_cast<const char16_t*>(m_format.constData());
+        out = std::copy(in, in + m_at, out);
+        while (count > 0)
+            *out++ = digits[--count];
+        std::copy(in + m_at + 2, in + m_format.size(), out);
+        return m_key;
+    }
+
+private:
+    QString m_format;
+    qsizetype m_at;
+    QString m_key;
+};
 
 QString readValue(const CProfileFileReader& file, const QString& section, const QString& key, int maxLength)
 {
@@ -36,25 +55,24 @@ QString readValue(const CProfileFileReader& file, const QString& section, const 
     return value;
 }
 
-// The numbers below count that the section's name keys ("Name%d") carry, in order. A count
-// read from the file may be huge; only the keys that are there can give names.
-std::set<int> numberedKeys(const CProfileFileReader& file, const QString& section, int count, const QString& nameKey)
+// The numbers below count that the section's name keys ("Name%d") carry, in order, each
+// once. A count read from the file may be huge; only the keys that are there can give names.
+std::vector<int> numberedKeys(const CProfileFileReader& file, const QString& section, int count, const QString& nameKey)
 {
-    std::set<int> numbers;
-    const QString prefix = QString(nameKey).remove(QLatin1String("%d")).toLower();
+    std::vector<int> numbers;
+    const QString prefix = QString(nameKey).remove(QLatin1String("%d"));
     // The keys as the file holds them (trimmed): a copy of each line, or of each line's key
     // trimmed and lowered, was most of reading a long list's names.
-    for (const QString& name : file.GetKeys(section)) {
-        const QStringView key(name);
-        if (!key.startsWith(prefix, Qt::CaseInsensitive))
-            continue;
-        const QStringView digits = key.mid(prefix.size());
-        bool ok = false;
-        const int number = digits.toInt(&ok);
+    const QStringList keys = file.GetKeys(section);
+    numbers.reserve(std::size_t(keys.size()));
+    for (const QString& name : keys) {
         // Only the spelling "%d" makes is asked for ("Name01" is another key).
-        if (ok && number >= 0 && number < count && QString::number(number) == digits)
-            numbers.insert(number);
+        const int number = NumberedKeyIndex(name, prefix);
+        if (number >= 0 && number < count)
+            numbers.push_back(number);
     }
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
     return numbers;
 }
 
@@ -70,34 +88,56 @@ QList<NameListEntry> ReadNameListFile(const QString& path, const NameListOptions
 QList<NameListEntry> ReadNameListFile(const CProfileFileReader& file, const NameListOptions& options)
 {
     QList<NameListEntry> entries;
+    NumberedKeys names(options.nameKey);
+    std::vector<NumberedKeys> further;
+    further.reserve(std::size_t(options.furtherKeys.size()));
+    for (const QString& format : options.furtherKeys)
+        further.emplace_back(format);
+    const QString countKey = QStringLiteral("Count");
     for (const QString& section : options.sections) {
-        const int count = file.GetInt(section, QStringLiteral("Count"), 0);
+        const int count = file.GetInt(section, countKey, 0);
         if (count < 1)
             continue;
-        const auto add = [&](int index, const QString& name) {
-            NameListEntry entry{section, index, name, {}};
-            for (const QString& format : options.furtherKeys)
-                entry.values << readValue(file, section, keyOf(format, index), options.maxLength);
-            entries << entry;
+        const auto add = [&](int index, QString name) {
+            NameListEntry entry{section, index, std::move(name), {}};
+            entry.values.reserve(qsizetype(further.size()));
+            for (NumberedKeys& keys : further)
+                entry.values << readValue(file, section, keys.At(index), options.maxLength);
+            entries.append(std::move(entry));
         };
-        const auto nameAt = [&](int i) { return readValue(file, section, keyOf(options.nameKey, i), options.maxLength); };
+        const auto nameAt = [&](int i) { return readValue(file, section, names.At(i), options.maxLength); };
         if (options.emptyName == NameListOptions::EndsSection) {
             // An empty name ends the list; a list read to its end ends at the first missing key.
             for (int i = 0; i < count; ++i) {
-                const QString name = nameAt(i);
+                QString name = nameAt(i);
                 if (name.isEmpty())
                     break;
-                add(i, name);
+                add(i, std::move(name));
             }
             continue;
         }
         for (const int i : numberedKeys(file, section, count, options.nameKey)) {
-            const QString name = nameAt(i);
+            QString name = nameAt(i);
             if (!name.isEmpty() || options.emptyName == NameListOptions::Kept)
-                add(i, name);
+                add(i, std::move(name));
         }
     }
     return entries;
+}
+
+int NumberedKeyIndex(QStringView key, QStringView prefix)
+{
+    if (!key.startsWith(prefix, Qt::CaseInsensitive))
+        return -1;
+    // Decimal digits without a leading zero, as QString::number writes them (compared
+    // without making that text: a list's keys are read at every load).
+    const QStringView digits = key.mid(prefix.size());
+    if (digits.isEmpty() || digits.size() > 10 || (digits.front() == u'0' && digits.size() > 1)
+        || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return -1;
+    bool ok = false;
+    const int number = digits.toInt(&ok);
+    return ok ? number : -1;
 }
 
 QStringList ReadNameList(const QString& path, const NameListOptions& options)

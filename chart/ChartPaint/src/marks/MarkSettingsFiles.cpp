@@ -22,19 +22,21 @@ public:
     {
         if (!path.isEmpty())
             m_file.emplace(path);
+        m_none = !m_file || !(*m_file)->Found();
     }
 
-    // Without a file every key has its default.
+    // Without a file (none named, or none there) every key has its default, given without a
+    // look-up.
     int Int(const QString& key, int defaultValue) const
     {
-        if (!m_file)
+        if (m_none)
             return defaultValue;
         return (*m_file)->GetInt(m_section, key, defaultValue);
     }
     COLORREF Colour(const QString& key, COLORREF defaultValue) const { return COLORREF(Int(key, int(defaultValue))); }
     QString Text(const QString& key, const QString& defaultValue, int maxLength) const
     {
-        if (!m_file)
+        if (m_none)
             return defaultValue.left(maxLength);
         return (*m_file)->GetString(m_section, key, defaultValue).left(maxLength);
     }
@@ -43,6 +45,7 @@ public:
 private:
     QString m_section;
     std::optional<SettingsFileReading> m_file;
+    bool m_none = true;
 };
 
 // The keys of the issue kinds' settings, "Show0" to "Show2" and so on, made once: making

@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
 class QPushButton;
 
 // The screens' push button ("Standard.ButtonCtrl.1"). Its face is drawn by the skin
@@ -57,7 +59,7 @@ public:
     void LoadImage();
     // Opens the menu above the button and fires OnSelectMenu for the chosen item.
     void ShowMenuList();
-    CMenuXP& GetMenu() { return m_Menu; }
+    CMenuXP& GetMenu() { return Menu(); }
     // The text shown: the translation in run mode, the text as set otherwise.
     QString GetShownText();
 
@@ -91,7 +93,10 @@ public:
     // 0 none, 1 top left, 2 bottom left, 3 top right, 4 bottom right.
     int m_nTriMarkerPos = 0;
     CColorRes m_clrTriMarker;
-    CMenuXP m_Menu;
+    // The button's menu, made when an item is first added or asked for: most buttons never
+    // have one (a menu made with every button was a twentieth of opening a form).
+    CMenuXP& Menu();
+    std::unique_ptr<CMenuXP> m_Menu;
     bool m_bUseMenuBtn = false;
     bool m_bUseQuickOrdBtn = false;
     bool m_bAutoFit = false;
