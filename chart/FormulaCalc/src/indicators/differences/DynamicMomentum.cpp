@@ -75,8 +75,11 @@ int CCalculator::Basic_DynamicMI(CPacket* input, CPacket* output, int smoothing,
         const double a = At(&smoothed, i);
         int length = kShortestWindow;
         if (v != 0.0 && a != 0.0 && !IsEmptyValue(a)) {
+            // A ratio of no number (a deviation or its mean not finite) gives no length: the
+            // shortest window stays, as where the ratio cannot be formed at all.
             const double n = std::trunc(basePeriod / (a / v));
-            length = static_cast<int>(std::clamp(n, double(kShortestWindow), double(kLongestWindow)));
+            if (!std::isnan(n))
+                length = static_cast<int>(std::clamp(n, double(kShortestWindow), double(kLongestWindow)));
         }
         double up = 0.0;
         double down = 0.0;
