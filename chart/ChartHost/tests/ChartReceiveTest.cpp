@@ -1,5 +1,7 @@
 #include "ControlFixture.h"
 
+#include "ChartKernel/PacketMemory.h"
+
 namespace {
 
 class ChartReceive : public ChartControlTest {
@@ -29,7 +31,8 @@ protected:
         return ids;
     }
 
-    int m_rows = 0;
+    // The answer's rows, as the data source hands them over: the frame reads their count.
+    CPacketMemory m_rows;
 };
 
 } // namespace
