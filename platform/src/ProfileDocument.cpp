@@ -507,8 +507,8 @@ bool ProfileDocument::setValue(const QString& section, const QString& key, const
     }
     const int line = findKey(index, keyName);
     if (line >= 0) {
-        // Compared before the lines are written to (a document read from the kept copy
-        // shares them until then).
+        // Compared before the lines are written to: a document read from the kept copy
+        // shares its lines with that copy, and a write would detach them.
         const QByteArray raw = encode(EntryText(m_lines.at(line).name, value));
         if (m_lines.at(line).raw == raw)
             return false;
