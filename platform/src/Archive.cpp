@@ -1,5 +1,6 @@
 #include "platform/Archive.h"
 
+#include "ResolvedFileWrite.h"
 #include "platform/Object.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
@@ -71,6 +72,19 @@ bool readRegularFile(const QByteArray& name, QByteArray& bytes)
     return whole;
 }
 
+// The path with "/" for "\\" when that is absolute, clean and names no folder by its ending,
+// else an empty text. Where each of its parts is there as written, ResolvePath gives such a
+// path back unchanged.
+QString cleanAbsolutePath(const QString& path)
+{
+    QString asWritten = path;
+    asWritten.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (asWritten.startsWith(QLatin1Char('/')) && !asWritten.endsWith(QLatin1Char('/'))
+        && QDir::cleanPath(asWritten) == asWritten)
+        return asWritten;
+    return {};
+}
+
 } // namespace
 
 CArchive::CArchive() : m_mode(store)
@@ -79,12 +93,59 @@ CArchive::CArchive() : m_mode(store)
 
 CArchive::CArchive(const QByteArray& bytes) : m_mode(load), m_bytes(bytes)
 {
+    setLimits();
+}
+
+// A copy shares the bytes until either writes: the fast ways of both start again from the
+// bytes they hold, so that neither writes into bytes the other holds too.
+CArchive::CArchive(const CArchive& other)
+    : m_mode(other.m_mode), m_status(other.m_status), m_reason(other.m_reason), m_bytes(other.m_bytes),
+      m_position(other.m_position), m_codePage(other.m_codePage)
+{
+    other.setLimits();
+    setLimits();
+}
+
+CArchive& CArchive::operator=(const CArchive& other)
+{
+    if (this != &other) {
+        m_mode = other.m_mode;
+        m_status = other.m_status;
+        m_reason = other.m_reason;
+        m_bytes = other.m_bytes;
+        m_position = other.m_position;
+        m_codePage = other.m_codePage;
+        other.setLimits();
+        setLimits();
+    }
+    return *this;
+}
+
+void CArchive::setLimits() const
+{
+    m_readLimit = -1;
+    m_writeLimit = -1;
+    m_readData = nullptr;
+    m_writeData = nullptr;
+    if (m_mode == load && m_status == ok) {
+        m_readData = m_bytes.constData();
+        m_readLimit = m_bytes.size();
+    } else if (m_mode == store && m_bytes.isDetached()) {
+        // Shared bytes (a copy kept of them) are copied by the next room made, not written.
+        m_writeData = const_cast<char*>(m_bytes.constData());
+        m_writeLimit = m_bytes.size();
+    }
 }
 
 const QByteArray& CArchive::Data() const
 {
     if (m_mode == store && m_bytes.size() != m_position)
         m_bytes.resize(m_position);
+    // The bytes handed out may be kept: the next write makes room of its own first.
+    if (m_mode == store) {
+        m_writeLimit = -1;
+        m_writeData = nullptr;
+    }
     return m_bytes;
 }
 
@@ -96,7 +157,10 @@ char* CArchive::room(qsizetype count)
     if (m_bytes.size() - m_position < count)
         m_bytes.resize(std::max(2 * m_bytes.size(), m_position + count + 256));
     // Bytes Data() gave and a caller kept are copied before a write changes them.
-    char* at = (m_bytes.isDetached() ? const_cast<char*>(m_bytes.constData()) : m_bytes.data()) + m_position;
+    char* const data = m_bytes.isDetached() ? const_cast<char*>(m_bytes.constData()) : m_bytes.data();
+    m_writeData = data;
+    m_writeLimit = m_bytes.size();
+    char* const at = data + m_position;
     m_position += count;
     return at;
 }
@@ -112,6 +176,8 @@ void CArchive::Fail(Status status, const QString& reason)
         return;
     m_status = status;
     m_reason = reason.isEmpty() ? defaultReason(status) : reason;
+    // Every later read goes the full way, which gives zero.
+    m_readLimit = -1;
 }
 
 bool CArchive::CheckCount(qint64 count, qsizetype minimumBytesEach)
@@ -160,29 +226,45 @@ bool CArchive::Read(void* data, qsizetype count)
     return true;
 }
 
-// A number is copied in its own size here rather than through Write and Read: records are
-// written and read a number at a time.
+// Numbers are copied in their own size here rather than through Write and Read: records are
+// written and read a number at a time, and a look at the mode, the state and the room for
+// each (with a call to make the room) was most of storing or loading one.
 template <typename T> CArchive& CArchive::put(T value)
 {
-    if (!canWrite())
+    if (m_writeLimit - m_position >= qsizetype(sizeof(T))) {
+        qToLittleEndian(value, m_writeData + m_position);
+        m_position += qsizetype(sizeof(T));
         return *this;
-    const T little = qToLittleEndian(value);
-    std::memcpy(room(sizeof little), &little, sizeof little);
-    return *this;
+    }
+    return putFully(value);
 }
 
 template <typename T> CArchive& CArchive::get(T& value)
 {
-    T little;
-    if (m_mode == load && m_status == ok && BytesLeft() >= qsizetype(sizeof little)) {
-        std::memcpy(&little, m_bytes.constData() + m_position, sizeof little);
-        m_position += qsizetype(sizeof little);
-        value = qFromLittleEndian(little);
-    } else {
-        // Fails the archive as every short or wrong-direction read does.
-        Read(&little, sizeof little);
-        value = T();
+    if (m_readLimit - m_position >= qsizetype(sizeof(T))) {
+        value = qFromLittleEndian<T>(m_readData + m_position);
+        m_position += qsizetype(sizeof(T));
+        return *this;
     }
+    return getFully(value);
+}
+
+// What the fast way cannot take: the room grows, or the archive fails as every short or
+// wrong-direction read or write does. Never inlined into the fast way: the room's making
+// would give every number written a stack frame of its own.
+template <typename T> Q_NEVER_INLINE CArchive& CArchive::putFully(T value)
+{
+    if (!canWrite())
+        return *this;
+    qToLittleEndian(value, room(sizeof(T)));
+    return *this;
+}
+
+template <typename T> Q_NEVER_INLINE CArchive& CArchive::getFully(T& value)
+{
+    T little;
+    Read(&little, sizeof little);
+    value = T();
     return *this;
 }
 
@@ -295,11 +377,8 @@ bool ReadArchiveFile(const QString& path, CObject& object, QString* errorText)
     QByteArray bytes;
     // A clean absolute path is read as written first: where its file is, ResolvePath gives it
     // back unchanged, after a look at the file of its own.
-    QString asWritten = path;
-    asWritten.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const bool read = asWritten.startsWith(QLatin1Char('/')) && !asWritten.endsWith(QLatin1Char('/'))
-                      && QDir::cleanPath(asWritten) == asWritten
-                      && readRegularFile(QFile::encodeName(asWritten), bytes);
+    const QString asWritten = cleanAbsolutePath(path);
+    const bool read = !asWritten.isEmpty() && readRegularFile(QFile::encodeName(asWritten), bytes);
     const QString resolved = read ? asWritten : ResolvePath(path);
     if (!read && !readRegularFile(QFile::encodeName(resolved), bytes)) {
         // Anything but a regular file that opens, and every failure, as QFile reads it and
@@ -337,5 +416,11 @@ bool WriteArchiveFile(const QString& path, CObject& object, QString* errorText)
             *errorText = QStringLiteral("Cannot write %1: %2").arg(path, archive.ErrorString());
         return false;
     }
+    // A file there under a clean absolute path is replaced as written: ResolvePath would give
+    // the path back unchanged after a look at each of its folders.
+    const QString asWritten = cleanAbsolutePath(path);
+    struct stat info {};
+    if (!asWritten.isEmpty() && ::stat(QFile::encodeName(asWritten).constData(), &info) == 0)
+        return WriteResolvedFileAtomically(asWritten, archive.Data(), errorText, path);
     return WriteFileAtomically(path, archive.Data(), errorText);
 }

@@ -93,12 +93,21 @@ public:
     void Write(const void* data, qsizetype count);
     bool Read(void* data, qsizetype count);
 
+    CArchive(const CArchive& other);
+    CArchive& operator=(const CArchive& other);
+
 private:
     bool canWrite();
     // Room for count more bytes at the end of what is stored, for the caller to copy into.
     char* room(qsizetype count);
+    // A number in its own size: the fast way, one look at the limit, when nothing else is to
+    // be done; else the full way, which grows the room or fails the archive.
     template <typename T> CArchive& put(T value);
     template <typename T> CArchive& get(T& value);
+    template <typename T> CArchive& putFully(T value);
+    template <typename T> CArchive& getFully(T& value);
+    // Where the fast ways of put and get may go, from what the archive holds now.
+    void setLimits() const;
     // Reads the length prefix of a text: its length in characters and whether it is UTF-16.
     bool readTextLength(quint64& length, bool& wide);
 
@@ -110,6 +119,13 @@ private:
     // Loading: the next byte to read. Storing: how many bytes are stored.
     qsizetype m_position = 0;
     UINT m_codePage = CP_KOREAN;
+    // How far m_position may go by the fast ways, and the bytes they read or write. Loading
+    // while nothing failed: the bytes' size (nothing is written); storing: the room made so
+    // far, written in place (nothing is read). Below every position otherwise.
+    mutable qsizetype m_readLimit = -1;
+    mutable qsizetype m_writeLimit = -1;
+    mutable const char* m_readData = nullptr;
+    mutable char* m_writeData = nullptr;
 };
 
 // Files that hold exactly one serialized object and nothing else. Paths are in Windows

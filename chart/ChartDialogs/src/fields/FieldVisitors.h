@@ -22,7 +22,9 @@ class ArchiveWriter {
 public:
     explicit ArchiveWriter(CArchive& ar) : m_ar(ar) {}
 
-    template <class T> void operator()(const FieldInfo& info, const T& value)
+    // The description by value: a table's call passes it in registers, not as a temporary of
+    // its own in memory for each field.
+    template <class T> void operator()(FieldInfo info, const T& value)
     {
         if (info.archived)
             write(value);
@@ -128,7 +130,8 @@ class ArchiveReader {
 public:
     ArchiveReader(CArchive& ar, qint32 storedVersion) : m_ar(ar), m_version(storedVersion) {}
 
-    template <class T> void operator()(const FieldInfo& info, T& value)
+    // The description by value, as the writer's.
+    template <class T> void operator()(FieldInfo info, T& value)
     {
         if (info.archived && m_version >= info.since && m_ar.IsOk())
             read(value);
