@@ -26,6 +26,7 @@ CMapHogaRow::~CMapHogaRow()
 
 void CMapHogaRow::Clear()
 {
+    m_slots.clear();
     m_entries.clear();
     // Only the rows in use hold slots: a map of a few hundred prices clears those, with one
     // fill of the bytes.
@@ -50,13 +51,7 @@ int CMapHogaRow::Init(double low, double high, double tick, int decimals, double
     if (!CanHold(low, high, tick))
         return m_nValid;
     m_nSlots = int((high - low) / tick + kRowMapEpsilon) + 1;
-    if (++m_nLayout == 0) {
-        // The numbers went round: every slot is emptied once, and the ranges count again.
-        std::fill(m_slots.begin(), m_slots.end(), SPriceSlot());
-        m_nLayout = 1;
-    }
-    if (m_slots.size() < size_t(m_nSlots))
-        m_slots.resize(size_t(m_nSlots));
+    m_slots.resize(size_t(m_nSlots));
     m_entries.reserve(size_t(m_nSlots));
     m_nValid = 1;
     return m_nValid;
@@ -91,7 +86,7 @@ int CMapHogaRow::Add(double price)
         return 0;
     if (m_bReversed)
         TurnRows();
-    SPriceSlot& slot = SlotAt(index);
+    SPriceSlot& slot = m_slots[size_t(index)];
     if (slot.row < 0) {
         slot.price = price;
         slot.row = m_nCount + m_nMargin;
@@ -138,17 +133,7 @@ CMapHogaRow::SPriceSlot* CMapHogaRow::SlotOf(double price) const
     const int index = SlotIndex(price);
     if (index < 0 || index >= m_nSlots)
         return nullptr;
-    return &SlotAt(index);
-}
-
-CMapHogaRow::SPriceSlot& CMapHogaRow::SlotAt(int index) const
-{
-    SPriceSlot& slot = m_slots[size_t(index)];
-    if (slot.layout != m_nLayout) {
-        slot = SPriceSlot();
-        slot.layout = m_nLayout;
-    }
-    return slot;
+    return &m_slots[size_t(index)];
 }
 
 SHogaRowEntry* CMapHogaRow::FindByPrice(double price) const
@@ -164,7 +149,7 @@ SHogaRowEntry* CMapHogaRow::FindByRow(int row) const
     const int added = m_bReversed ? (row < m_nReversedTotal ? m_nReversedTotal - row - 1 : -1) : row;
     if (added < 0 || !m_rows[added])
         return nullptr;
-    return EntryOf(&SlotAt(m_rows[added] - 1));
+    return EntryOf(&m_slots[size_t(m_rows[added] - 1)]);
 }
 
 int CMapHogaRow::RowOfPrice(double price) const
@@ -197,7 +182,7 @@ void CMapHogaRow::TurnRows()
     m_bReversed = false;
     std::memset(m_rows, 0, sizeof(m_rows[0]) * size_t(m_nRowsUsed));
     for (int i = 0; i < m_nSlots; ++i) {
-        SPriceSlot& slot = SlotAt(i);
+        SPriceSlot& slot = m_slots[size_t(i)];
         if (slot.row < 0)
             continue;
         slot.row = total - slot.row - 1;

@@ -70,12 +70,7 @@ private:
         double rate = 0.0;
         int row = -1;
         SHogaRowEntry* entry = nullptr;
-        // The range (m_nLayout) the slot holds its price for; a slot of an earlier range
-        // is empty.
-        unsigned layout = 0;
     };
-    // The slot at an index of the range, emptied first if it held a price of an earlier one.
-    SPriceSlot& SlotAt(int index) const;
 
     // The slot of a price added, or null.
     SPriceSlot* SlotOf(double price) const;
@@ -96,11 +91,9 @@ private:
     double m_dHigh = 0.0;
     double m_dTick = 0.0;
     int m_nMargin = DEFAULT_MARGIN;
-    // Every slot of the range and past it those of earlier ranges, which stay for the next
-    // range (a ladder lays out its prices at every snapshot): a range takes its slots as
-    // empty by its number, not by writing each of them.
+    // Every slot of the range; their room stays for the next range (a ladder lays out its
+    // prices at every snapshot).
     mutable std::vector<SPriceSlot> m_slots;
-    unsigned m_nLayout = 0;
     // The entries made, at most one a slot: reserved for all the slots at Init, so an entry
     // stays where it is until Clear.
     mutable std::vector<SHogaRowEntry> m_entries;
