@@ -105,6 +105,20 @@ public:
     virtual void OnOrderChanged(CSet_Order* notice);
     virtual void OnOrderRemoved(CSet_Order* notice);
     virtual void UpdateOrderTotals();
+    // The own orders' totals written now, or once as the batch running ends.
+    void RefreshOrderTotals();
+    // Notices given to the grid in the guard's life (an open-order page, each order added
+    // again) have the totals written once, at its end: writing them walks every marker.
+    class OrderTotalsBatch {
+    public:
+        explicit OrderTotalsBatch(CGridManBase* grid);
+        ~OrderTotalsBatch();
+        OrderTotalsBatch(const OrderTotalsBatch&) = delete;
+        OrderTotalsBatch& operator=(const OrderTotalsBatch&) = delete;
+
+    private:
+        CGridManBase* m_grid;
+    };
     virtual int IsGroupOrder();
     virtual void SetCodeMode(int mode);
     void OnPanelScrolled(int panel, int oldFirst, int newFirst, int oldLast, int newLast) override;
@@ -393,6 +407,9 @@ protected:
 
 private:
     int m_nPropertyPasses = 0;
+    // Open OrderTotalsBatch guards, and whether a notice in them left the totals to write.
+    int m_nTotalsBatches = 0;
+    bool m_bTotalsPending = false;
     struct SetUpValues;
     std::shared_ptr<const SetUpValues> m_setUp;
     std::shared_ptr<const SetUpValues> m_ready;
