@@ -343,7 +343,19 @@ int CGridManBase::BuildPriceRows(SItemInfo* info)
     long long units = 0;
     long long step = 0;
     const double scale = PowerOfTen(decimals);
-    for (int guard = 0; guard < CMapHogaRow::MAX_ROWS; ++guard) {
+    for (int guard = 0; guard < CMapHogaRow::MAX_ROWS;) {
+        if (run > 0) {
+            // The steps left in the band, each adding its price and taking the next (as
+            // PriceOfUnits gives it, with the power of ten taken once), at once.
+            bool ended = false;
+            const int added = m_mapRow.AddSteps(&p, &units, step, scale, std::min(run, CMapHogaRow::MAX_ROWS - guard),
+                                                high, kEpsilon, &ended);
+            if (ended)
+                break;
+            run -= added;
+            guard += added;
+            continue;
+        }
         m_mapRow.Add(p);
         if (run == 0)
             run = StepRun(m_tickLowerValues, m_tickUpperValues, m_tickValues, base, decimals, p, true,
@@ -351,7 +363,6 @@ int CGridManBase::BuildPriceRows(SItemInfo* info)
         if (run > 0) {
             --run;
             units += step;
-            // As PriceOfUnits gives it, with the power of ten taken once.
             p = units == 0 ? 0.0 : double(units) / scale;
         } else {
             const double next = StepPrice(p, 1);
@@ -362,6 +373,7 @@ int CGridManBase::BuildPriceRows(SItemInfo* info)
         }
         if (p - kEpsilon >= high)
             break;
+        ++guard;
     }
     m_mapRow.Reverse();
 
