@@ -1,6 +1,7 @@
 #include "platform/TextFile.h"
 
 #include "ErrorText.h"
+#include "ProfileReadings.h"
 #include "ResolvedFileWrite.h"
 #include "platform/Paths.h"
 
@@ -80,6 +81,16 @@ bool ReadTextFile(const QString& path, QString* text, UINT codePage, QString* er
 
 namespace {
 std::atomic<FileWrittenObserver> g_fileWritten{nullptr};
+
+// Tells the observer, and the readings that keep settings files, of a file about to change
+// (`file`: the file the path names, null for none).
+void tellWritten(const QString& resolvedPath, const struct stat* file)
+{
+    DropKeptProfileReadings(resolvedPath, file);
+    if (const FileWrittenObserver observer = g_fileWritten.load())
+        observer(resolvedPath);
+}
+
 } // namespace
 
 void SetFileWrittenObserver(FileWrittenObserver observer)
@@ -89,6 +100,7 @@ void SetFileWrittenObserver(FileWrittenObserver observer)
 
 void NoteFileWritten(const QString& resolvedPath)
 {
+    DropKeptProfileReadings(resolvedPath);
     if (const FileWrittenObserver observer = g_fileWritten.load())
         observer(resolvedPath);
 }
@@ -111,6 +123,9 @@ bool WriteResolvedFileAtomically(const QString& resolvedPath, const QByteArray& 
     const QByteArray name = QFile::encodeName(resolvedPath);
     if (name.isEmpty())
         return refuse(QStringLiteral("No file name specified"));
+    // The system's calls would end the name at a NUL and write the file its first part names.
+    if (name.contains('\0'))
+        return refuse(QStringLiteral("A file name holds no NUL"));
     // The name itself first: what is not a link is the file, looked at once.
     struct stat own {};
     const bool named = ::lstat(name.constData(), &own) == 0;
@@ -158,12 +173,14 @@ bool WriteResolvedFileAtomically(const QString& resolvedPath, const QByteArray& 
         return refuse(systemError(error));
     }
     // Told before the file is replaced: a reading kept from before is never taken after.
-    NoteFileWritten(resolvedPath);
+    tellWritten(resolvedPath, exists ? &existing : nullptr);
     if (::rename(temporary.constData(), final.constData()) != 0) {
         const int error = errno;
         ::unlink(temporary.constData());
         return refuse(systemError(error));
     }
+    // And after: another thread's reading of the file in between took it as it was.
+    DropKeptProfileReadings(resolvedPath, nullptr);
     return true;
 }
 

@@ -124,7 +124,7 @@ void CGridManBase::OnOrderAdded(CSet_Order* notice)
         }
     }
     InvalidatePanel(2);
-    UpdateOrderTotals();
+    RefreshOrderTotals();
 }
 
 void CGridManBase::OnOrderChanged(CSet_Order* notice)
@@ -160,7 +160,7 @@ void CGridManBase::OnOrderChanged(CSet_Order* notice)
             InvalidatePanel(notice->m_nOmsKind == 0 && notice->m_nPriceType == 2 ? 0 : 2);
         }
     }
-    UpdateOrderTotals();
+    RefreshOrderTotals();
 }
 
 void CGridManBase::OnOrderRemoved(CSet_Order* notice)
@@ -187,6 +187,29 @@ void CGridManBase::OnOrderRemoved(CSet_Order* notice)
             m_pShowerMan->RemoveMarker(0, key, notice->GetCellKind());
             InvalidatePanel(2);
         }
+    }
+    RefreshOrderTotals();
+}
+
+CGridManBase::OrderTotalsBatch::OrderTotalsBatch(CGridManBase* grid) : m_grid(grid)
+{
+    if (m_grid)
+        ++m_grid->m_nTotalsBatches;
+}
+
+CGridManBase::OrderTotalsBatch::~OrderTotalsBatch()
+{
+    if (!m_grid || --m_grid->m_nTotalsBatches > 0 || !m_grid->m_bTotalsPending)
+        return;
+    m_grid->m_bTotalsPending = false;
+    m_grid->UpdateOrderTotals();
+}
+
+void CGridManBase::RefreshOrderTotals()
+{
+    if (m_nTotalsBatches > 0) {
+        m_bTotalsPending = true;
+        return;
     }
     UpdateOrderTotals();
 }

@@ -54,7 +54,7 @@ CDNCell_Base* CGridPanelBase::CellOf(int row, int col) const
     if (row < 0 || row >= m_rows.size())
         return nullptr;
     // Asking for a cell of a row made on demand makes the row.
-    if (m_bRowsOnDemand && !m_rowMade[row])
+    if (m_bRowsOnDemand && !m_rows.IsMade(row))
         const_cast<CGridPanelBase*>(this)->MakeRow(row);
     if (col < 0 || col >= m_rows[row].size())
         return nullptr;
@@ -103,16 +103,9 @@ void CGridPanelBase::BuildGrid(const CDNCellClass* cls, int rows, int columns)
         m_colWidth.resize(m_nColumns);
         for (int j = 0; j < m_nColumns; ++j)
             m_colWidth[j] = m_pGridMan->GetColWidth(m_pGridMan->GetColKindAt(j));
-        const int count = std::max(rows, 0);
-        m_rows.resize(count);
-        m_rowMade.fill(0, count);
-        m_rowHeight.fill(height, count);
-        m_rowTop.resize(count);
-        // One detach check for the thousands of rows of a snapshot, not one a row.
-        int* const tops = m_rowTop.data();
-        for (int i = 0; i < count; ++i)
-            tops[i] = i * height;
-        m_bUniformRows = true;
+        // No list, flag, top or height is made or written for each of the rows.
+        m_rows.StartEmpty(std::max(rows, 0));
+        SetUniformRows(height);
         SetScrollRange();
         RecalcVisibleRows();
         return;
@@ -129,7 +122,7 @@ void CGridPanelBase::BuildGrid(const CDNCellClass* cls, int rows, int columns)
                 cell->OnPlaced();
                 x += width;
             }
-            m_rows.append(row);
+            m_rows.Append(std::move(row), true);
         }
     } catch (const std::bad_alloc&) {
         MessageBox(m_pGrid, QStringLiteral("Out of memory"), QString(), MB_OK);
@@ -154,11 +147,15 @@ int CGridPanelBase::AddRow()
             for (int j = 0; j < m_nColumns; ++j)
                 m_colWidth[j] = m_pGridMan->GetColWidth(m_pGridMan->GetColKindAt(j));
         }
-        y = m_rowTop.isEmpty() ? 0 : m_rowTop.last() + m_rowHeight.last();
-        m_bUniformRows = m_rowHeight.isEmpty() || (m_bUniformRows && height == m_rowHeight.first());
-        m_rowTop.append(y);
-        m_rowHeight.append(height);
-        m_rowMade.append(1);
+        y = index == 0 ? 0 : RowTop(index - 1) + RowHeight(index - 1);
+        if (index == 0)
+            SetUniformRows(height);
+        else if (m_bUniformRows && height != m_nUniformHeight)
+            StoreRowPlaces();
+        if (!m_bUniformRows) {
+            m_rowTop.append(y);
+            m_rowHeight.append(height);
+        }
         m_madeRows.append(index);
     }
     QVector<CDNCell_Base*> row;
@@ -170,7 +167,7 @@ int CGridPanelBase::AddRow()
         cell->OnPlaced();
         x += width;
     }
-    m_rows.append(row);
+    m_rows.Append(std::move(row), true);
     SetScrollRange();
     RecalcVisibleRows();
     return index;
@@ -182,19 +179,19 @@ void CGridPanelBase::DeleteRow(int row)
     if (row < 0 || row >= m_rows.size())
         return;
     const QVector<CDNCell_Base*> cells = m_rows[row];
-    const int height = m_bRowsOnDemand ? m_rowHeight[row] : cells.isEmpty() ? 0 : cells.last()->Height();
+    const int height = m_bRowsOnDemand ? RowHeight(row) : cells.isEmpty() ? 0 : cells.last()->Height();
     for (CDNCell_Base* cell : cells) {
         cell->OnRemoving();
         delete cell;
     }
-    m_rows.remove(row);
+    const bool wasMade = m_rows.IsMade(row);
+    m_rows.Remove(row);
     if (m_bRowsOnDemand) {
-        if (m_rowMade[row])
+        if (wasMade)
             m_madeRows.removeOne(row);
         for (int& made : m_madeRows)
             if (made > row)
                 --made;
-        m_rowMade.remove(row);
         // The ranges kept below the row move up with their rows.
         for (RangeChange& range : m_rangeChanges) {
             if (range.from > row)
@@ -205,10 +202,13 @@ void CGridPanelBase::DeleteRow(int row)
         m_rangeChanges.erase(std::remove_if(m_rangeChanges.begin(), m_rangeChanges.end(),
                                             [](const RangeChange& range) { return range.from > range.to; }),
                              m_rangeChanges.end());
-        m_rowTop.remove(row);
-        m_rowHeight.remove(row);
-        for (int r = row; r < m_rowTop.size(); ++r)
-            m_rowTop[r] -= height;
+        // Rows of one height stay so: each row below lies a row higher.
+        if (!m_bUniformRows) {
+            m_rowTop.remove(row);
+            m_rowHeight.remove(row);
+            for (int r = row; r < m_rowTop.size(); ++r)
+                m_rowTop[r] -= height;
+        }
     }
     // The rows below move up and take the numbers of their new places, so an address
     // always names the cell that lies there.
@@ -230,17 +230,17 @@ void CGridPanelBase::ClearRows()
     if (m_bRowsOnDemand) {
         // Only the rows made have cells: those go, from the last row up, as row by row.
         std::sort(m_madeRows.begin(), m_madeRows.end());
-        for (auto it = m_madeRows.crbegin(); it != m_madeRows.crend(); ++it)
+        for (auto it = m_madeRows.crbegin(); it != m_madeRows.crend(); ++it) {
             for (CDNCell_Base* cell : std::as_const(m_rows[*it])) {
                 cell->OnRemoving();
                 delete cell;
             }
-        m_rows.clear();
-        m_rowMade.clear();
+            m_rows.Unmake(*it);
+        }
+        // The rows not made hold no list: none of them is visited.
+        m_rows.DropEmpty();
         m_madeRows.clear();
-        m_rowTop.clear();
-        m_rowHeight.clear();
-        m_bUniformRows = true;
+        SetUniformRows(0);
         RecalcVisibleRows();
     }
     for (int r = GetRowCount() - 1; r >= 0; --r)
@@ -450,11 +450,13 @@ void CGridPanelBase::SetRowHeight(int row, int height)
         return;
     int delta = 0;
     if (m_bRowsOnDemand) {
-        delta = height - m_rowHeight[row];
-        m_bUniformRows = m_bUniformRows && delta == 0;
-        m_rowHeight[row] = height;
-        for (int r = row + 1; r < m_rowTop.size(); ++r)
-            m_rowTop[r] += delta;
+        delta = height - RowHeight(row);
+        if (delta != 0) {
+            StoreRowPlaces();
+            m_rowHeight[row] = height;
+            for (int r = row + 1; r < m_rowTop.size(); ++r)
+                m_rowTop[r] += delta;
+        }
     } else {
         if (m_rows[row].isEmpty())
             return;
@@ -478,7 +480,7 @@ void CGridPanelBase::SetRowHeights(int fromRow, int height)
     SettleMadeRow();
     if (fromRow < 0 || fromRow >= m_rows.size())
         return;
-    if (m_bRowsOnDemand && m_bUniformRows && m_rowHeight[fromRow] == height) {
+    if (m_bRowsOnDemand && m_bUniformRows && m_nUniformHeight == height) {
         // Every row from fromRow has the height and its place already: the cells of the
         // rows made are set and told as the loop below does, in the order of the rows.
         std::vector<int> made(m_madeRows.cbegin(), m_madeRows.cend());
@@ -488,7 +490,7 @@ void CGridPanelBase::SetRowHeights(int fromRow, int height)
                 continue;
             for (CDNCell_Base* cell : std::as_const(m_rows[r])) {
                 cell->SetHeight(height);
-                cell->Offset(0, m_rowTop[r] - cell->GetRect().top);
+                cell->Offset(0, RowTop(r) - cell->GetRect().top);
                 cell->OnMoved();
             }
         }
@@ -497,9 +499,11 @@ void CGridPanelBase::SetRowHeights(int fromRow, int height)
     }
     // Rows from fromRow on are stacked again from the top of fromRow, so rows above it
     // keep their places whatever their heights.
-    const bool uniformBefore = m_bUniformRows && (m_rowHeight.isEmpty() || m_rowHeight.first() == height);
-    int top = m_bRowsOnDemand ? m_rowTop[fromRow]
+    const bool uniformBefore = m_bUniformRows && m_nUniformHeight == height;
+    int top = m_bRowsOnDemand ? RowTop(fromRow)
                               : m_rows[fromRow].isEmpty() ? 0 : m_rows[fromRow].first()->GetRect().top;
+    if (m_bRowsOnDemand)
+        StoreRowPlaces();
     for (int r = fromRow; r < m_rows.size(); ++r) {
         if (m_bRowsOnDemand) {
             m_rowTop[r] = top;
@@ -512,8 +516,10 @@ void CGridPanelBase::SetRowHeights(int fromRow, int height)
         }
         top += height;
     }
-    if (m_bRowsOnDemand)
-        m_bUniformRows = fromRow == 0 || uniformBefore;
+    // From the first row on, or one height before and after: every row lies at its number
+    // times the height.
+    if (m_bRowsOnDemand && (fromRow == 0 || uniformBefore))
+        SetUniformRows(height);
     RecalcVisibleRows();
 }
 
@@ -596,7 +602,7 @@ int CGridPanelBase::GetLastUsedColumn() const
 int CGridPanelBase::GetRowHeightOf(int row) const
 {
     if (m_bRowsOnDemand)
-        return row >= 0 && row < m_rowHeight.size() ? m_rowHeight[row] : 0;
+        return row >= 0 && row < m_rows.size() ? RowHeight(row) : 0;
     const CDNCell_Base* cell = CellOf(row, 0);
     return cell ? cell->Height() : 0;
 }

@@ -28,6 +28,7 @@ struct CGridPanelBase::KeptCells {
     int columns = 0;
     QVector<int> colWidth, rowTop, rowHeight;
     bool uniformRows = true;
+    int uniformHeight = 0;
     QVector<RowChange> rowChanges;
     QVector<RangeChange> rangeChanges;
     quint64 changeOrder = 0;
@@ -46,7 +47,7 @@ bool CGridPanelBase::KeepCells()
     auto kept = std::make_shared<KeptCells>();
     kept->cells.resize(m_rows.size());
     for (int r = 0; r < m_rows.size(); ++r) {
-        if (m_bRowsOnDemand && !m_rowMade[r])
+        if (m_bRowsOnDemand && !m_rows.IsMade(r))
             continue;
         for (const CDNCell_Base* cell : std::as_const(m_rows[r])) {
             CDNCell_Base* copy = cell ? cell->GetClass()->CreateObject() : nullptr;
@@ -64,6 +65,7 @@ bool CGridPanelBase::KeepCells()
     kept->rowTop = m_rowTop;
     kept->rowHeight = m_rowHeight;
     kept->uniformRows = m_bUniformRows;
+    kept->uniformHeight = m_nUniformHeight;
     kept->rowChanges = m_rowChanges;
     kept->rangeChanges = m_rangeChanges;
     kept->changeOrder = m_nChangeOrder;
@@ -89,14 +91,14 @@ bool CGridPanelBase::ReturnToKeptCells()
         // The rows made since go with their cells; the rows take back their places and the
         // changes kept, which the rows made later take as they are made.
         ClearRows();
-        m_rows.resize(kept.cells.size());
-        m_rowMade.fill(0, kept.cells.size());
+        m_rows.StartEmpty(int(kept.cells.size()));
         m_pRowClass = kept.rowClass;
         m_nColumns = kept.columns;
         m_colWidth = kept.colWidth;
         m_rowTop = kept.rowTop;
         m_rowHeight = kept.rowHeight;
         m_bUniformRows = kept.uniformRows;
+        m_nUniformHeight = kept.uniformHeight;
         m_rowChanges = kept.rowChanges;
         m_rangeChanges = kept.rangeChanges;
         m_nChangeOrder = kept.changeOrder;

@@ -46,7 +46,7 @@ int CGridPanelBase::IsRowMade(int row) const
 {
     if (row < 0 || row >= m_rows.size())
         return 0;
-    return !m_bRowsOnDemand || m_rowMade[row] ? 1 : 0;
+    return !m_bRowsOnDemand || m_rows.IsMade(row) ? 1 : 0;
 }
 
 int CGridPanelBase::GetMadeRowCount() const
@@ -94,7 +94,7 @@ void CGridPanelBase::ForRowsBetween(quint64 key, int from, int to, std::function
     }
     bool waiting = false;
     for (int r = from; r <= to; ++r) {
-        if (m_rowMade[r])
+        if (m_rows.IsMade(r))
             change(r);
         else
             waiting = true;
@@ -111,11 +111,11 @@ void CGridPanelBase::ForRowsBetween(quint64 key, int from, int to, std::function
 
 void CGridPanelBase::MakeRow(int row)
 {
-    if (!m_bRowsOnDemand || row < 0 || row >= m_rows.size() || m_rowMade[row])
+    if (!m_bRowsOnDemand || row < 0 || row >= m_rows.size() || m_rows.IsMade(row))
         return;
     // A row made while another takes its changes ends that one's stand-ins first.
     SettleMadeRow();
-    m_rowMade[row] = 1;
+    m_rows.SetMade(row);
     m_madeRows.append(row);
     if (!m_pRowClass)
         return;
@@ -127,7 +127,7 @@ void CGridPanelBase::MakeRow(int row)
         for (int c = 0; c < m_nColumns; ++c) {
             const int width = m_colWidth.value(c);
             const CDNCellClass* named = standIns ? m_madeCellClass.value(c) : nullptr;
-            CDNCell_Base* cell = MakeCell(named ? named : m_pRowClass, row, c, x, m_rowTop[row], width, m_rowHeight[row]);
+            CDNCell_Base* cell = MakeCell(named ? named : m_pRowClass, row, c, x, RowTop(row), width, RowHeight(row));
             cells.append(cell);
             cell->OnPlaced();
             x += width;
@@ -182,19 +182,42 @@ CDNCell_Base* CGridPanelBase::TouchMadeCell(int row, int column)
     return cell;
 }
 
-int CGridPanelBase::RowAtY(int y) const
+namespace {
+
+// The row whose band holds y, of rows at these tops with these heights (-1: none).
+int RowOfTops(const QVector<int>& tops, const QVector<int>& heights, int y)
 {
     // Tops never decrease: the first row whose bottom lies below y is the only candidate.
-    const auto after = std::upper_bound(m_rowTop.cbegin(), m_rowTop.cend(), y);
-    for (auto it = after; it != m_rowTop.cbegin();) {
+    const auto after = std::upper_bound(tops.cbegin(), tops.cend(), y);
+    for (auto it = after; it != tops.cbegin();) {
         --it;
-        const int row = int(it - m_rowTop.cbegin());
-        if (y < m_rowTop[row] + m_rowHeight[row])
+        const int row = int(it - tops.cbegin());
+        if (y < tops[row] + heights[row])
             return row;
-        if (m_rowHeight[row] > 0)
+        if (heights[row] > 0)
             break;
     }
     return -1;
+}
+
+} // namespace
+
+int CGridPanelBase::RowAtY(int y) const
+{
+    if (!m_bUniformRows)
+        return RowOfTops(m_rowTop, m_rowHeight, y);
+    if (m_nUniformHeight < 0) {
+        // Rows stacked upwards: looked up as stored rows, as rare as such a height is.
+        QVector<int> tops(m_rows.size());
+        for (int r = 0; r < tops.size(); ++r)
+            tops[r] = RowTop(r);
+        return RowOfTops(tops, QVector<int>(m_rows.size(), m_nUniformHeight), y);
+    }
+    // Rows of one height lie at their numbers times it; rows of none hold no y.
+    if (m_nUniformHeight == 0 || y < 0)
+        return -1;
+    const int row = y / m_nUniformHeight;
+    return row < m_rows.size() ? row : -1;
 }
 
 int CGridPanelBase::GetColumnWidth(int column) const
@@ -203,4 +226,62 @@ int CGridPanelBase::GetColumnWidth(int column) const
         return m_rows.isEmpty() ? 0 : m_colWidth.value(column);
     const CDNCell_Base* cell = CellOf(0, column);
     return cell ? cell->Width() : 0;
+}
+
+void CGridPanelBase::StoreRowPlaces()
+{
+    if (!m_bUniformRows)
+        return;
+    const int count = m_rows.size();
+    m_rowHeight.fill(m_nUniformHeight, count);
+    m_rowTop.resize(count);
+    int* const tops = m_rowTop.data();
+    for (int i = 0; i < count; ++i)
+        tops[i] = i * m_nUniformHeight;
+    m_bUniformRows = false;
+}
+
+void CGridPanelBase::SetUniformRows(int height)
+{
+    m_bUniformRows = true;
+    m_nUniformHeight = height;
+    m_rowTop.clear();
+    m_rowHeight.clear();
+}
+
+// ---- the rows' cell lists
+
+void CGridPanelBase::RowLists::Append(Row row, bool made)
+{
+    if (size_t(m_count) < m_lists.size()) {
+        m_lists[size_t(m_count)] = std::move(row);
+        m_made[size_t(m_count)] = made ? 1 : 0;
+    } else {
+        m_lists.push_back(std::move(row));
+        m_made.push_back(made ? 1 : 0);
+    }
+    ++m_count;
+}
+
+void CGridPanelBase::RowLists::Remove(int row)
+{
+    // The empty lists kept past the rows in use move up with the rest.
+    m_lists.erase(m_lists.begin() + row);
+    m_made.erase(m_made.begin() + row);
+    --m_count;
+}
+
+void CGridPanelBase::RowLists::Unmake(int row)
+{
+    m_lists[size_t(row)] = Row();
+    m_made[size_t(row)] = 0;
+}
+
+void CGridPanelBase::RowLists::StartEmpty(int count)
+{
+    if (m_lists.size() < size_t(count)) {
+        m_lists.resize(size_t(count));
+        m_made.resize(size_t(count), 0);
+    }
+    m_count = count;
 }

@@ -114,7 +114,7 @@ void CGridPanelBase::ScrollToRow(int row)
         SendMessage(m_pScrollBar->GetSafeHwnd(), SBM_SETPOS, WPARAM(m_nFirstRow), TRUE);
     if (m_bRowsOnDemand) {
         // The row's place is known without its cells; painting makes the rows in view.
-        m_nScrollY = m_nFirstRow < m_rowTop.size() ? m_rowTop[m_nFirstRow] : 0;
+        m_nScrollY = m_nFirstRow < m_rows.size() ? RowTop(m_nFirstRow) : 0;
     } else {
         const CDNCell_Base* first = CellOf(m_nFirstRow, 0);
         m_nScrollY = first ? first->GetRect().top : 0;

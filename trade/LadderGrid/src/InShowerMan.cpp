@@ -211,6 +211,10 @@ void CInShowerMan::RemoveAll()
         const QStringList keys = m_maps[type].keys();
         for (const QString& key : keys)
             RemoveMarker(0, key, type);
+        // An emptied table is let go: a walk over the markers steps over every slot the
+        // table grew to, and the next item's notices may be few.
+        if (m_maps[type].isEmpty())
+            m_maps[type].clear();
     }
 }
 

@@ -472,6 +472,20 @@ TEST(Panel, RowHeightsSetOnAPanelMakingRowsOnDemandPlaceRowsAsOnAPanelOfAllRows)
              p->DeleteRow(2);
              p->SetRowHeights(1, 20);
          }},
+        {"the grid again of fewer rows, then of as many", [](CGridPanelBase* p) {
+             p->BuildGrid(MoveCountingCell::Class(), 12, 6);
+             p->CellOf(3, 0);
+             p->BuildGrid(MoveCountingCell::Class(), 30, 6);
+         }},
+        {"one row, then the grid again", [](CGridPanelBase* p) {
+             p->SetRowHeight(4, 31);
+             p->BuildGrid(MoveCountingCell::Class(), 30, 6);
+         }},
+        {"the last row removed, then one added", [](CGridPanelBase* p) {
+             p->DeleteRow(29);
+             p->AddRow();
+             p->SetRowHeight(6, 9);
+         }},
     };
     for (const Change& change : changes) {
         GridFixture f;
@@ -493,8 +507,17 @@ TEST(Panel, RowHeightsSetOnAPanelMakingRowsOnDemandPlaceRowsAsOnAPanelOfAllRows)
         EXPECT_EQ(onDemand->GetTotalHeight(), whole->GetTotalHeight()) << change.name;
         for (int r = 0; r < whole->GetRowCount(); ++r) {
             EXPECT_EQ(onDemand->GetRowHeightOf(r), whole->GetRowHeightOf(r)) << change.name << " row " << r;
-            for (int c = 0; c < 6; ++c)
+            for (int c = 0; c < 6; ++c) {
                 EXPECT_EQ(RectOf(onDemand, r, c), RectOf(whole, r, c)) << change.name << " row " << r;
+                // A press at the top or bottom edge of a cell finds the cell by its row's band.
+                const CRect rect = RectOf(whole, r, c);
+                for (const int y : {rect.top, rect.bottom - 1}) {
+                    const CDNCell_Base* hit = onDemand->HitTest(rect.left, y);
+                    const CDNCell_Base* wholeHit = whole->HitTest(rect.left, y);
+                    EXPECT_EQ(hit ? hit->GetRect() : CRect(), wholeHit ? wholeHit->GetRect() : CRect())
+                        << change.name << " row " << r << " column " << c << " y " << y;
+                }
+            }
         }
         for (const int row : {1, 5, 11}) {
             const auto* made = static_cast<const MoveCountingCell*>(onDemand->CellOf(row, 0));

@@ -177,12 +177,12 @@ void CGridManMicheGroup::OnOrderAdded(CSet_Order* notice)
     // Balances are not tracked here: the layout has no balance column.
     if (!notice || notice->m_nRecordKind == 2) {
         InvalidatePanel(2);
-        UpdateOrderTotals();
+        RefreshOrderTotals();
         return;
     }
     CGridManBase::OnOrderAdded(notice);
     InvalidatePanel(2);
-    UpdateOrderTotals();
+    RefreshOrderTotals();
 }
 
 void CGridManMicheGroup::OnOrderChanged(CSet_Order* notice)
@@ -190,7 +190,7 @@ void CGridManMicheGroup::OnOrderChanged(CSet_Order* notice)
     if (!notice || notice->m_nRecordKind == 2)
         return;
     CGridManBase::OnOrderChanged(notice);
-    UpdateOrderTotals();
+    RefreshOrderTotals();
     // A trailing stop's marker moves on its own; the order panels stay as they are.
     if (notice->m_nOmsKind != 4 && notice->m_nOmsKind != 6)
         OnOrdersChanged();

@@ -174,6 +174,7 @@ BOOL CLadderOrderBase::PushOpenOrders()
 {
     if (!m_pGridMan)
         return FALSE;
+    const CGridManBase::OrderTotalsBatch totals(m_pGridMan);
     for (const auto& [number, record] : m_mapOpenOrder) {
         std::unique_ptr<CSet_Order> order = MakeGridOrder(*record);
         order->m_nQty = record->m_strUnmatchQty.toInt();

@@ -98,7 +98,7 @@ void ShowRowPrice(CGridManBase* grid, CDNCell_Base* price, const SHogaRowEntry& 
     price->SetText(entry.m_strPlain, 0);
     // Both sides are compared as the item's prices are written.
     const SItemInfo* item = grid->GetItemInfo();
-    const double reference = CGridManBase::FormatPrice(item->Value(9), item->Decimals()).toDouble();
+    const double reference = CGridManBase::RoundPrice(item->Value(9), item->Decimals());
     const double rowPrice = entry.m_strPlain.toDouble();
     price->SetLayer(1, grid->GetColor(22), rowPrice > reference ? kBlue : rowPrice < reference ? kRed : kBlack);
 }

@@ -113,3 +113,46 @@ TEST(LadderOpenOrder, AListAskedBeforeTheDerivativeQuoteCarriesTheWholeAccount)
     h.ladder->RequestOpenOrders();
     EXPECT_EQ(h.port->requests.last().body.toHex(), LadderHarness::Reference("list_deriv").toHex());
 }
+
+namespace {
+
+// The own orders' totals as the totals row shows them: sells and buys (kinds 5, 6), then
+// the conditional ones (kinds 3, 4).
+QList<int> ShownOrderTotals(CGridManBase* grid)
+{
+    QList<int> shown;
+    for (const int kind : {5, 6, 3, 4}) {
+        const CDNCell_Base* cell = grid->GetCellAt(4, grid->GetRowMark(2), grid->GetColIndex(kind));
+        shown.append(cell ? cell->GetRawText().toInt() : -1);
+    }
+    return shown;
+}
+
+} // namespace
+
+TEST(LadderOpenOrder, TheTotalsRowCountsEveryOrderOfEachPageAndNotice)
+{
+    LadderHarness h;
+    h.LoadStock();
+    h.ladder->RequestOpenOrders();
+    const struct { bool page; const char* record; } steps[] = {
+        {true, "page1"},       {true, "page2"},      {true, "page3"},   {false, "accept_buy"},
+        {false, "accept_sell"}, {false, "fill30"},   {false, "amend"},  {true, "page_dup"},
+        {false, "cancel"},     {false, "fill100"},   {true, "page_empty"}};
+    for (const auto& step : steps) {
+        if (step.page)
+            h.DeliverResponse(QStringLiteral("602041"), LadderHarness::Reference(step.record));
+        else
+            h.DeliverReal(step.record[0] == 'f' ? QStringLiteral("M") : QStringLiteral("A"),
+                          LadderHarness::Reference(step.record));
+        const QList<int> shown = ShownOrderTotals(h.Grid());
+        int held = 0;
+        for (const int quantity : h.Markers())
+            held += quantity;
+        // The plain orders' totals hold every marker's quantity, and are what a walk over
+        // the markers writes now.
+        EXPECT_EQ(shown.value(0) + shown.value(1), held) << step.record;
+        h.Grid()->UpdateOrderTotals();
+        EXPECT_EQ(ShownOrderTotals(h.Grid()), shown) << step.record;
+    }
+}

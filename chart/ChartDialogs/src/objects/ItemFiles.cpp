@@ -2,18 +2,21 @@
 
 #include "ChartKernel/ChartPaths.h"
 #include "platform/Archive.h"
+#include "platform/PathChecks.h"
 #include "platform/Paths.h"
 
-#include <QFileInfo>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcItemFiles, "kavra.chart.dialogs.itemfiles")
 
 namespace {
 
+// One resolution that tells what it found: a file information record of the resolved path
+// was a second look at the disk, and most files looked for (an indicator's own) are not there.
+// A path ending in a separator names a folder, never a file.
 bool IsFile(const QString& path)
 {
-    return !path.isEmpty() && QFileInfo(ResolvePath(path)).isFile();
+    return !path.endsWith(QLatin1Char('/')) && !path.endsWith(QLatin1Char('\\')) && ResolvedPathIsFile(path);
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "ChartKernel/PacketMemory.h"
 #include "ChartKernel/ValueFormat.h"
 
+#include <QVarLengthArray>
+
 #include <cmath>
 
 namespace {
@@ -27,25 +29,32 @@ QString CutRight(QString text, const QString& characters)
 }
 
 // A field cleaned for reading: "/", "," and ":" dropped (and "-" in a date or time field),
-// white space cut.
-QString CleanField(QString field, bool dateOrTime)
+// white space cut. The characters kept go into room, which the view returned looks at: a
+// table's fields are read one after another, and a string of its own for each field (the
+// copy, its cuts and its trim) was most of the time of reading a row.
+using FieldRoom = QVarLengthArray<QChar, 64>;
+QStringView CleanField(QStringView field, bool dateOrTime, FieldRoom& room)
 {
-    field.remove(QLatin1Char('/')).remove(QLatin1Char(',')).remove(QLatin1Char(':'));
-    if (dateOrTime)
-        field.remove(QLatin1Char('-'));
-    return field.trimmed();
+    room.clear();
+    for (const QChar c : field) {
+        if (c == QLatin1Char('/') || c == QLatin1Char(',') || c == QLatin1Char(':')
+            || (dateOrTime && c == QLatin1Char('-')))
+            continue;
+        room.append(c);
+    }
+    return QStringView(room.constData(), room.size()).trimmed();
 }
 
 // "NA" and "N/A" (as written) hold no value; so does "Err" in any letter case where allowed.
-bool IsNoValue(const QString& raw, bool errAllowed)
+bool IsNoValue(QStringView raw, bool errAllowed)
 {
-    const QString text = raw.trimmed();
-    if (text == QStringLiteral("NA") || text == QStringLiteral("N/A"))
+    const QStringView text = raw.trimmed();
+    if (text == u"NA" || text == u"N/A")
         return true;
-    return errAllowed && text.compare(QStringLiteral("Err"), Qt::CaseInsensitive) == 0;
+    return errAllowed && text.compare(u"Err", Qt::CaseInsensitive) == 0;
 }
 
-double DecimalValue(const QString& cleaned)
+double DecimalValue(QStringView cleaned)
 {
     bool ok = false;
     const double value = cleaned.toDouble(&ok);
@@ -54,12 +63,12 @@ double DecimalValue(const QString& cleaned)
 
 // The 32nds notation code of a price field: 75 whole 32nds, 76 and 77 with one or two
 // digits after "."; 0 for any other form.
-int ThirtySecondsCode(const QString& field)
+int ThirtySecondsCode(QStringView field)
 {
-    const int point = field.indexOf(QLatin1Char('.'), field.indexOf(THIRTY_SECONDS_MARK));
+    const qsizetype point = field.indexOf(QLatin1Char('.'), field.indexOf(THIRTY_SECONDS_MARK));
     if (point < 0)
         return 75;
-    const int digits = int(field.size()) - point - 1;
+    const qsizetype digits = field.size() - point - 1;
     return digits == 1 ? 76 : digits == 2 ? 77 : 0;
 }
 
@@ -160,12 +169,13 @@ int CBasicBlock::CreateChartData(const QString&, const QString& line, const QStr
     tagPacketCoreData comparedBar;
     int comparedFields = 0;
 
-    const QStringList fields = line.split(separator);
+    const QList<QStringView> fields = QStringView(line).split(separator);
+    FieldRoom room;
     for (int c = 0; c < fields.size(); ++c) {
-        const QString& raw = fields.at(c);
+        const QStringView raw = fields.at(c);
         const bool isLast = c == fields.size() - 1;
         const bool dateField = c == dateCol || (timeCol >= 0 && c == dateCol + 1);
-        const QString field = CleanField(raw, dateField);
+        const QStringView field = CleanField(raw, dateField, room);
         if (notation == 1 && !notationFixed && dateTimeRead && priceCounter == closeCol
             && raw.contains(THIRTY_SECONDS_MARK)) {
             notationFixed = true;
@@ -179,7 +189,8 @@ int CBasicBlock::CreateChartData(const QString&, const QString& line, const QStr
                                     && (priceCounter == openCol || priceCounter == highCol
                                         || priceCounter == lowCol || priceCounter == closeCol);
             const int code = GetPacketFloatingPoint();
-            value = priceField && (code == 76 || code == 77) ? GetPriceValueOfFormat(field, code) : DecimalValue(field);
+            value = priceField && (code == 76 || code == 77) ? GetPriceValueOfFormat(field.toString(), code)
+                                                             : DecimalValue(field);
         }
 
         if (c == dateCol && timeCol < 0) {
@@ -260,12 +271,18 @@ int CBasicBlock::CreateIndicaData(const QString&, const QString& line, const QSt
 {
     if (!separator.isEmpty() && !line.contains(separator))
         return 1;
-    const QStringList fields = separator.isEmpty() ? QStringList{line} : line.split(separator);
+    const QList<QStringView> fields =
+        separator.isEmpty() ? QList<QStringView>{QStringView(line)} : QStringView(line).split(separator);
     double dateTime = CHART_EMPTY_VALUE;
     double date = CHART_EMPTY_VALUE;
+    FieldRoom room;
     for (int c = 0; c < fields.size(); ++c) {
         const bool dateField = c == dateCol || (timeCol >= 0 && c == dateCol + 1);
-        const double value = IsNoValue(fields.at(c), true) ? CHART_EMPTY_VALUE : DecimalValue(CleanField(fields.at(c), dateField));
+        // Only the date, time and value columns are read.
+        if (!dateField && c != valueCol)
+            continue;
+        const double value =
+            IsNoValue(fields.at(c), true) ? CHART_EMPTY_VALUE : DecimalValue(CleanField(fields.at(c), dateField, room));
         if (c == dateCol && timeCol < 0)
             dateTime = value;
         else if (timeCol >= 0 && c == dateCol)

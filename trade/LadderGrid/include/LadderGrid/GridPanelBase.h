@@ -259,7 +259,38 @@ protected:
     int m_nLastCol = 0;
     int m_nFirstRow = 0;
     int m_nLastRow = 0;
-    QVector<QVector<CDNCell_Base*>> m_rows;
+    // The rows' cell lists and whether each row was made (rows made on demand). The lists
+    // and flags past the rows in use are kept, empty, for the next grid: a snapshot lays out
+    // thousands of rows of which a few dozen get cells, so a grid of no more rows than one
+    // before takes its rows without making a list for each, and rows whose lists are all
+    // empty go without a pass over them.
+    class RowLists {
+    public:
+        using Row = QVector<CDNCell_Base*>;
+        int size() const { return m_count; }
+        bool isEmpty() const { return m_count == 0; }
+        const Row& operator[](int row) const { return m_lists[size_t(row)]; }
+        Row& operator[](int row) { return m_lists[size_t(row)]; }
+        const Row& last() const { return m_lists[size_t(m_count - 1)]; }
+        const Row* begin() const { return m_lists.data(); }
+        const Row* end() const { return m_lists.data() + m_count; }
+        bool IsMade(int row) const { return m_made[size_t(row)] != 0; }
+        void SetMade(int row) { m_made[size_t(row)] = 1; }
+        void Append(Row row, bool made);
+        void Remove(int row);
+        // The row loses its list and is no longer made.
+        void Unmake(int row);
+        // Every row in use goes; each must have lost its list and flag (Unmake) before.
+        void DropEmpty() { m_count = 0; }
+        // As many rows in use, none made, from none in use.
+        void StartEmpty(int count);
+
+    private:
+        std::vector<Row> m_lists;
+        std::vector<char> m_made;
+        int m_count = 0;
+    };
+    RowLists m_rows;
     // While widths are batched: per row, the width change of each column that the later
     // cells of the row have yet to follow, and the first column set (-1: none).
     int m_nColumnWidthBatch = 0;
@@ -305,12 +336,20 @@ protected:
     const CDNCellClass* m_pRowClass = nullptr;
     int m_nColumns = 0;
     QVector<int> m_colWidth;
+    // Every row has one height (m_nUniformHeight) and lies at its number times it: the
+    // rows' tops and heights are not stored (a snapshot lays out thousands), and the rows'
+    // heights set again to that height change no place. Otherwise each row's top and
+    // height are stored.
+    bool m_bUniformRows = true;
+    int m_nUniformHeight = 0;
     QVector<int> m_rowTop;
     QVector<int> m_rowHeight;
-    QVector<char> m_rowMade;
-    // Every row has the first row's height and lies at its number times it: the rows'
-    // heights set again to that height change no place.
-    bool m_bUniformRows = true;
+    int RowTop(int row) const { return m_bUniformRows ? row * m_nUniformHeight : m_rowTop[row]; }
+    int RowHeight(int row) const { return m_bUniformRows ? m_nUniformHeight : m_rowHeight[row]; }
+    // Stores every row's top and height, before a row takes another height.
+    void StoreRowPlaces();
+    // The rows all have the height and lie at their numbers times it.
+    void SetUniformRows(int height);
     QVector<int> m_madeRows; // the rows with cells, in the order they were made
     QVector<RowChange> m_rowChanges;
     QVector<RangeChange> m_rangeChanges; // in the order they came, as m_rowChanges
