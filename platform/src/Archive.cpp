@@ -1,6 +1,5 @@
 #include "platform/Archive.h"
 
-#include "ResolvedFileWrite.h"
 #include "platform/Object.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
@@ -422,11 +421,5 @@ bool WriteArchiveFile(const QString& path, CObject& object, QString* errorText)
             *errorText = QStringLiteral("Cannot write %1: %2").arg(path, archive.ErrorString());
         return false;
     }
-    // A file there under a clean absolute path is replaced as written: ResolvePath would give
-    // the path back unchanged after a look at each of its folders.
-    const QString asWritten = cleanAbsolutePath(path);
-    struct stat info {};
-    if (!asWritten.isEmpty() && ::stat(QFile::encodeName(asWritten).constData(), &info) == 0)
-        return WriteResolvedFileAtomically(asWritten, archive.Data(), errorText, path);
     return WriteFileAtomically(path, archive.Data(), errorText);
 }

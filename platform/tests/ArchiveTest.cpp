@@ -97,6 +97,20 @@ TEST(Archive, WhatIsStoredIsTheBytesWrittenAndAKeptCopyStaysAsItWas)
     EXPECT_EQ(hexOf(one), "01");
     EXPECT_EQ(hexOf(ar.Data()), hexOf(expected));
     EXPECT_EQ(ar.Data().size(), 1 + 300 * 15);
+
+    // A copy of the archive itself, with room left in both, goes on apart from it.
+    CArchive first;
+    first << qint32(1);
+    CArchive second(first);
+    first << qint16(2);
+    second << qint16(3);
+    CArchive third;
+    third = second;
+    second << quint8(4);
+    third << quint8(5);
+    EXPECT_EQ(hexOf(first.Data()), "01 00 00 00 02 00");
+    EXPECT_EQ(hexOf(second.Data()), "01 00 00 00 03 00 04");
+    EXPECT_EQ(hexOf(third.Data()), "01 00 00 00 03 00 05");
 }
 
 TEST(Archive, TextsCarryTheWideMarkAndTheirLengthInThreeSizes)
@@ -177,6 +191,20 @@ TEST(Archive, ShortOrDamagedDataFailsAndEveryLaterReadIsEmpty)
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 0);
     EXPECT_TRUE(text.isEmpty());
+
+    // A reader that refuses a value it read fails the archive: the numbers after it are
+    // there, yet read as zero.
+    CArchive refused(hex("01000000 02000000 0300"));
+    qint32 version = 0;
+    qint32 next = 99;
+    quint16 last = 99;
+    refused >> version;
+    refused.Fail(CArchive::badFormat, QStringLiteral("unknown version"));
+    refused >> next >> last;
+    EXPECT_EQ(version, 1);
+    EXPECT_EQ(next, 0);
+    EXPECT_EQ(last, 0);
+    EXPECT_EQ(refused.ErrorString(), QStringLiteral("unknown version"));
 }
 
 TEST(Archive, CountsAreCheckedAgainstTheBytesLeft)
