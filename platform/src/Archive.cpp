@@ -203,15 +203,28 @@ bool CArchive::canWrite()
 
 void CArchive::Write(const void* data, qsizetype count)
 {
-    if (count <= 0 || !canWrite())
+    if (count <= 0)
         return;
-    std::memcpy(room(count), data, size_t(count));
+    // Into the room there, as a number goes, when it holds the block.
+    if (m_writeLimit - m_position >= count) {
+        std::memcpy(m_writeData + m_position, data, size_t(count));
+        m_position += count;
+        return;
+    }
+    if (canWrite())
+        std::memcpy(room(count), data, size_t(count));
 }
 
 bool CArchive::Read(void* data, qsizetype count)
 {
     if (count <= 0)
         return IsOk();
+    // Loading, nothing failed and the bytes are there: as a number is read.
+    if (m_readLimit - m_position >= count) {
+        std::memcpy(data, m_readData + m_position, size_t(count));
+        m_position += count;
+        return true;
+    }
     if (m_mode != load)
         Fail(badMode);
     else if (IsOk() && BytesLeft() < count)
@@ -293,19 +306,34 @@ CArchive& CArchive::operator<<(const QString& text)
 {
     if (!canWrite())
         return *this;
-    *this << kLongLength << kWideMark;
+    // The mark, the length in the fewest of its sizes and the units go into one piece of room.
+    uchar head[10] = {kLongLength, uchar(kWideMark & 0xFF), uchar(kWideMark >> 8)};
+    qsizetype headBytes = 3;
     const auto length = quint64(text.size());
     if (length < kLongLength) {
-        *this << quint8(length);
+        head[headBytes++] = uchar(length);
     } else {
-        *this << kLongLength;
-        if (length < kWideMark)
-            *this << quint16(length);
-        else
-            *this << kLongerLength << quint32(length);
+        head[headBytes++] = kLongLength;
+        if (length < kWideMark) {
+            qToLittleEndian(quint16(length), head + headBytes);
+            headBytes += 2;
+        } else {
+            qToLittleEndian(kLongerLength, head + headBytes);
+            qToLittleEndian(quint32(length), head + headBytes + 2);
+            headBytes += 6;
+        }
     }
+    const qsizetype count = headBytes + 2 * text.size();
+    char* at;
+    if (m_writeLimit - m_position >= count) {
+        at = m_writeData + m_position;
+        m_position += count;
+    } else {
+        at = room(count);
+    }
+    std::memcpy(at, head, size_t(headBytes));
     if (length > 0)
-        qToLittleEndian<quint16>(text.utf16(), text.size(), room(2 * text.size()));
+        qToLittleEndian<quint16>(text.utf16(), text.size(), at + headBytes);
     return *this;
 }
 
