@@ -247,7 +247,7 @@ bool IsLogicFileName(const QString& name)
 {
     const bool drive = name.size() >= 2 && name.at(1) == QLatin1Char(':');
     return !name.isEmpty() && !drive && !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1Char('/'))
-           && !name.contains(QLatin1String(".."));
+           && !name.contains(QLatin1String("..")) && !name.contains(QChar(0));
 }
 
 QString ChangeVariableFileName(const QString& name, const QString& replacement)
