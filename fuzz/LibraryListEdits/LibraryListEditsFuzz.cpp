@@ -20,6 +20,10 @@ const QString kAdded = QStringLiteral("FuzzAddedItem");
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace library_lists_fuzz;
+    // The input's steps read their lists again and again, as a command of the formula
+    // library's dialog does: each list is read from the disk once, and again after each of
+    // its writes (no other program writes them meanwhile).
+    const ProfileFilesReading reading;
     const QByteArray bytes = FuzzBytes(data, size);
     const int pick = size > 0 ? data[0] % kKinds : 0;
     const int fxOrderChart = size > 1 ? int(data[1] % 3) - 1 : -1;

@@ -1,6 +1,7 @@
 #include "platform/Profile.h"
 
 #include "ProfileDocument.h"
+#include "ProfileReadings.h"
 #include "ResolvedFileWrite.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
@@ -10,6 +11,7 @@
 #include <QLoggingCategory>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -36,10 +38,11 @@ std::mutex g_writeMutex;
 // key by key, and a list copied to another file holds the same bytes).
 class ParsedFiles {
 public:
-    bool Load(const QString& path, ProfileDocument* document, bool* found = nullptr)
+    // (`identity`, when given, gets the file's device and number when it was read.)
+    bool Load(const QString& path, ProfileDocument* document, bool* found = nullptr, struct stat* identity = nullptr)
     {
         QByteArray bytes;
-        const Read read = readWhole(path, &bytes);
+        const Read read = readWhole(path, &bytes, identity);
         if (found)
             *found = read != Read::Missing;
         switch (read) {
@@ -111,7 +114,7 @@ private:
     // The file's bytes through the system's calls: one open that finds a missing file, its
     // size, and reads until its end (the same bytes QFile reads, without its look-ups of
     // the file before the open, its engine and its buffers: a third of reading a small file).
-    static Read readWhole(const QString& path, QByteArray* bytes)
+    static Read readWhole(const QString& path, QByteArray* bytes, struct stat* identity)
     {
         const QByteArray name = QFile::encodeName(path);
         const auto refuse = [&path](int error) {
@@ -130,6 +133,8 @@ private:
             ::close(file);
             return refuse(error);
         }
+        if (identity)
+            *identity = status;
         const qsizetype size = qsizetype(std::max<off_t>(status.st_size, 0));
         bytes->resize(size + 1);
         qsizetype at = 0;
@@ -175,9 +180,59 @@ ParsedFiles& Parsed()
     return files;
 }
 
+// The settings files the open readings keep (ProfileFilesReading), each one thread's.
+struct KeptReading {
+    QString path;
+    ProfileDocument document;
+    bool found;
+    dev_t device; // the file read, when found
+    ino_t inode;
+};
+struct KeptReadings {
+    std::vector<KeptReading> files; // the first read first
+};
+// A reading keeps at most this many files; the one read first goes for the next.
+constexpr std::size_t kKeptReadings = 64;
+
+// The open readings of every thread, and the drops made so far: a reading made while a write
+// dropped what it would change is not kept.
+std::mutex g_readingsMutex;
+std::vector<KeptReadings*> g_openReadings;
+std::atomic<int> g_openReadingCount{0};
+std::uint64_t g_readingDrops = 0;
+thread_local KeptReadings* t_readings = nullptr;
+
 bool loadDocument(const QString& path, ProfileDocument* document, bool* found = nullptr)
 {
-    return Parsed().Load(path, document, found);
+    KeptReadings* const kept = t_readings;
+    if (!kept)
+        return Parsed().Load(path, document, found);
+    std::uint64_t drops;
+    {
+        std::lock_guard lock(g_readingsMutex);
+        for (const KeptReading& reading : kept->files) {
+            if (reading.path == path) {
+                *document = reading.document;
+                if (found)
+                    *found = reading.found;
+                return true;
+            }
+        }
+        drops = g_readingDrops;
+    }
+    bool there = false;
+    struct stat identity {};
+    if (!Parsed().Load(path, document, &there, &identity))
+        return false;
+    if (found)
+        *found = there;
+    std::lock_guard lock(g_readingsMutex);
+    if (drops == g_readingDrops) {
+        if (kept->files.size() == kKeptReadings)
+            kept->files.erase(kept->files.begin());
+        kept->files.push_back({path, *document, there, identity.st_dev, identity.st_ino});
+    }
+    return true;
 }
 
 // Loads the file a name gives, and says which path that is (where a write goes): a clean
@@ -264,6 +319,58 @@ int profileInt(const QString& text, int defaultValue)
 }
 
 } // namespace
+
+void DropKeptProfileReadings(const QString& resolvedPath, const struct stat* file)
+{
+    if (g_openReadingCount.load() == 0)
+        return;
+    std::lock_guard lock(g_readingsMutex);
+    ++g_readingDrops;
+    for (KeptReadings* readings : g_openReadings) {
+        std::erase_if(readings->files, [&](const KeptReading& reading) {
+            return !reading.found || reading.path.compare(resolvedPath, Qt::CaseInsensitive) == 0
+                   || (file && reading.device == file->st_dev && reading.inode == file->st_ino);
+        });
+    }
+}
+
+void DropKeptProfileReadings(const QString& resolvedPath)
+{
+    if (g_openReadingCount.load() == 0)
+        return;
+    struct stat status {};
+    const QByteArray name = QFile::encodeName(resolvedPath);
+    const bool named = !name.isEmpty() && ::stat(name.constData(), &status) == 0;
+    DropKeptProfileReadings(resolvedPath, named ? &status : nullptr);
+}
+
+ProfileFilesReading::ProfileFilesReading()
+{
+    if (t_readings)
+        return;
+    auto* readings = new KeptReadings;
+    {
+        std::lock_guard lock(g_readingsMutex);
+        g_openReadings.push_back(readings);
+        ++g_openReadingCount;
+    }
+    t_readings = readings;
+    m_opened = true;
+}
+
+ProfileFilesReading::~ProfileFilesReading()
+{
+    if (!m_opened)
+        return;
+    KeptReadings* const readings = t_readings;
+    t_readings = nullptr;
+    {
+        std::lock_guard lock(g_readingsMutex);
+        std::erase(g_openReadings, readings);
+        --g_openReadingCount;
+    }
+    delete readings;
+}
 
 CProfileFileReader::CProfileFileReader(const QString& fileName) : m_document(std::make_unique<ProfileDocument>())
 {

@@ -1,6 +1,7 @@
 #include "platform/TextFile.h"
 
 #include "ErrorText.h"
+#include "ProfileReadings.h"
 #include "ResolvedFileWrite.h"
 #include "platform/Paths.h"
 
@@ -80,6 +81,16 @@ bool ReadTextFile(const QString& path, QString* text, UINT codePage, QString* er
 
 namespace {
 std::atomic<FileWrittenObserver> g_fileWritten{nullptr};
+
+// Tells the observer, and the readings that keep settings files, of a file about to change
+// (`file`: the file the path names, null for none).
+void tellWritten(const QString& resolvedPath, const struct stat* file)
+{
+    DropKeptProfileReadings(resolvedPath, file);
+    if (const FileWrittenObserver observer = g_fileWritten.load())
+        observer(resolvedPath);
+}
+
 } // namespace
 
 void SetFileWrittenObserver(FileWrittenObserver observer)
@@ -89,6 +100,7 @@ void SetFileWrittenObserver(FileWrittenObserver observer)
 
 void NoteFileWritten(const QString& resolvedPath)
 {
+    DropKeptProfileReadings(resolvedPath);
     if (const FileWrittenObserver observer = g_fileWritten.load())
         observer(resolvedPath);
 }
@@ -158,12 +170,14 @@ bool WriteResolvedFileAtomically(const QString& resolvedPath, const QByteArray& 
         return refuse(systemError(error));
     }
     // Told before the file is replaced: a reading kept from before is never taken after.
-    NoteFileWritten(resolvedPath);
+    tellWritten(resolvedPath, exists ? &existing : nullptr);
     if (::rename(temporary.constData(), final.constData()) != 0) {
         const int error = errno;
         ::unlink(temporary.constData());
         return refuse(systemError(error));
     }
+    // And after: another thread's reading of the file in between took it as it was.
+    DropKeptProfileReadings(resolvedPath, nullptr);
     return true;
 }
 

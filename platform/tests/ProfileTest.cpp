@@ -1,11 +1,13 @@
 #include "TestSupport.h"
 
 #include "platform/Profile.h"
+#include "platform/TextFile.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,6 +18,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 using platform_test::runPython;
 
@@ -616,6 +620,81 @@ TEST(ProfileFiles, AReaderHoldsAValueExactlyWhenItsWriteWouldChangeNoByte)
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(holds, file.readAll() == before);
+    }
+}
+
+// Inside a reading each file is read once: another program's change is not seen until the
+// reading ends, and every write of this process through the platform is seen at the next
+// read, whatever name it gives the file and whichever thread makes it.
+TEST(ProfileFiles, AReadingTakesAFileOnceAndSeesEveryWriteOfThisProcess)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kept.ini"));
+    const QString link = dir.filePath(QStringLiteral("link.ini"));
+    ASSERT_EQ(::symlink(QFile::encodeName(path).constData(), QFile::encodeName(link).constData()), 0);
+    const QString section = QStringLiteral("A");
+    const QString key = QStringLiteral("k");
+    const QString two = QStringLiteral("2");
+    const auto value = [&](const QString& name) { return GetPrivateProfileString(section, key, QString(), name); };
+    struct Case {
+        const char* what;
+        bool missing; // the file is not there when first read
+        std::function<void()> write; // makes k 2
+    };
+    const Case cases[] = {
+        {"a key written", false, [&] { WritePrivateProfileString(section, key, two, path); }},
+        {"a key written through the link", false, [&] { WritePrivateProfileString(section, key, two, link); }},
+        {"an edit", false,
+         [&] {
+             EditPrivateProfile(path, [&](const CProfileFileReader&, CProfileFileWriter& writer) {
+                 writer.Write(section, key, two);
+             });
+         }},
+        {"the whole file", false, [&] { WriteFileAtomically(path, "[A]\r\nk=2\r\n"); }},
+        {"a copy this process tells of", false,
+         [&] {
+             NoteFileWritten(path);
+             writeBytes(path, "[A]\r\nk=2\r\n");
+         }},
+        {"another thread's write", false,
+         [&] { std::thread([&] { WritePrivateProfileString(section, key, two, path); }).join(); }},
+        {"a missing file made", true, [&] { WritePrivateProfileString(section, key, two, path); }},
+        {"a missing file made under another case", true,
+         [&] { WriteFileAtomically(dir.filePath(QStringLiteral("KEPT.ini")), "[A]\r\nk=2\r\n"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path);
+        QFile::remove(dir.filePath(QStringLiteral("KEPT.ini")));
+        if (!c.missing)
+            writeBytes(path, "[A]\r\nk=1\r\n");
+        const QString before = c.missing ? QString() : QStringLiteral("1");
+        {
+            const ProfileFilesReading reading;
+            EXPECT_EQ(value(path), before);
+            EXPECT_EQ(value(link), before);
+            {
+                // One inside another ends with it, keeping what the outer one read.
+                const ProfileFilesReading inner;
+            }
+            // Another program's change is not seen: the reading holds the file as it was.
+            if (!c.missing) {
+                writeBytes(path, "[A]\r\nk=3\r\n");
+                EXPECT_EQ(value(path), QStringLiteral("1"));
+                EXPECT_EQ(CProfileFileReader(path).GetInt(section, key, 0), 1);
+                writeBytes(path, "[A]\r\nk=1\r\n");
+            }
+            c.write();
+            EXPECT_EQ(value(path), two);
+            // (The link names the file of this case, not the one of another case.)
+            if (QFileInfo::exists(path)) {
+                EXPECT_EQ(value(link), two);
+            }
+            EXPECT_EQ(CProfileFileReader(dir.filePath(QStringLiteral("KEPT.ini"))).GetString(section, key), two);
+        }
+        // Outside a reading every read goes to the disk.
+        writeBytes(path, "[A]\r\nk=4\r\n");
+        EXPECT_EQ(value(path), QStringLiteral("4"));
     }
 }
 

@@ -5,6 +5,8 @@
 // like a system item is edited in the user's own file.
 #include "TreeListTestSupport.h"
 
+#include "platform/Profile.h"
+
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -503,6 +505,90 @@ TEST(TreeList, EditsOfAnItemInAFolderNotOpenUseThatFoldersRecords)
     EXPECT_EQ(user, (IniTable{{"User", {{"Count", "2"}, {"Name0", "NEW_X"}, {"Scale0", "10"}, {"Name1", "NEW_X(2)"},
                                         {"Scale1", "10"}}}}))
         << Describe(user);
+}
+
+// A folder's two lists, in one encoding.
+struct ListPair {
+    const char* what;
+    const char* caption;
+    int kind;
+    QStringList system, user;
+    ListEncoding encoding;
+};
+
+// Edits made inside a reading of the settings files (each list read from the disk once, and
+// again after each of its writes) leave the folder's nodes and records and the list files
+// as the same edits leave them without one: a load, an add, a reload, a rename (two writes),
+// a delete of the added item and a reload.
+TEST(TreeList, EditsInsideAReadingLeaveTheNodesAndFilesOfTheSameEditsWithoutOne)
+{
+    const ListPair cases[] = {
+        {"indicators", "지표", 2, {"[System]", "Count=2", "Name0=MACD", "Scale0=4,7", "Name1=OBV", "Scale1=1"},
+         {"[User]", "Count=2", "Name0=Mine", "Scale0=4", "Name1=Other", "Scale1=2"}, ListEncoding::Utf16},
+        {"patterns, an earlier item of the added name", "캔들패턴", 10, {"[System]", "Count=1", "Name0=Doji", "Scale0=1"},
+         {"[User]", "Count=2", "Name0=Added", "Scale0=0", "Name1=Own", "Scale1=0"}, ListEncoding::Cp949},
+        {"functions, a count beyond the names", "기본함수", 13, {"[System]", "Count=1", "Name0=Avg"},
+         {"[User]", "Count=5", "Name0=F", "Name2=G"}, ListEncoding::Cp949},
+    };
+    for (const ListPair& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = CTreeListCtrl::GetIniFileName(c.kind);
+        TreeLibrary plain;
+        TreeLibrary read;
+        for (const TreeLibrary* library : {&plain, &read}) {
+            WriteListFile(library->systemFile(file), c.system, c.encoding);
+            WriteListFile(library->userFile(file), c.user, c.encoding);
+        }
+        // Each step on both lists, then what they show and the user files compared.
+        QStringList steps[2];
+        QByteArray files[2];
+        const auto run = [&](const TreeLibrary& library, QStringList& shown, QByteArray& written) {
+            CTreeListCtrl list;
+            ASSERT_EQ(list.AddTree(QString::fromUtf8(c.caption), library.system(), library.user(), c.kind, -1, 1), 1);
+            list.InitializeOutBar();
+            const auto note = [&] {
+                shown << FolderText(list, 0, c.kind) << QStringLiteral("--");
+                written += FileStart(library.userFile(file), 1 << 16) + "--";
+            };
+            note();
+            const int added = c.kind == 2 ? list.AddNodeIndica(0, QStringLiteral("Added"), 1, c.kind, QStringLiteral("1"), 0)
+                                          : list.AddNode(0, QStringLiteral("Added"), 1, c.kind, -1, 0);
+            ASSERT_EQ(added, 0);
+            note();
+            ASSERT_EQ(list.ReloadFolder(0), 1);
+            note();
+            const auto userRecord = [&](const QString& name) -> tagOUTBARTREEINFO* {
+                tagOUTBARTREEINFO* found = nullptr;
+                for (tagOUTBARTREEINFO* record : *list.RecordsOfKind(c.kind)) {
+                    if (record->nSection == 1 && record->hParentItem && record->strName == name)
+                        found = record;
+                }
+                return found;
+            };
+            tagOUTBARTREEINFO* own = nullptr;
+            for (tagOUTBARTREEINFO* record : *list.RecordsOfKind(c.kind)) {
+                if (!own && record->nSection == 1 && record->hParentItem && record->strName != QStringLiteral("Added"))
+                    own = record;
+            }
+            ASSERT_TRUE(own);
+            EXPECT_EQ(list.RenameItem(own, QStringLiteral("Renamed")), 1);
+            note();
+            tagOUTBARTREEINFO* last = userRecord(QStringLiteral("Added"));
+            ASSERT_TRUE(last);
+            EXPECT_EQ(list.DeleteNode(last), 1);
+            note();
+            ASSERT_EQ(list.ReloadFolder(0), 1);
+            note();
+        };
+        run(plain, steps[0], files[0]);
+        {
+            const ProfileFilesReading reading;
+            run(read, steps[1], files[1]);
+        }
+        EXPECT_EQ(steps[1], steps[0]);
+        EXPECT_EQ(files[1], files[0]);
+        EXPECT_EQ(steps[0].count(QStringLiteral("--")), 6);
+    }
 }
 
 } // namespace

@@ -169,3 +169,24 @@ inline QStringList RootTexts(const QTreeWidget* tree)
         texts << tree->topLevelItem(i)->text(0);
     return texts;
 }
+
+// What a folder shows and records: each root with its items, then its records in order.
+inline QStringList FolderText(const CTreeListCtrl& list, int folder, int kind)
+{
+    QStringList text;
+    const QTreeWidget* tree = list.GetTreeCtrl(folder);
+    for (const QString& root : RootTexts(tree))
+        text << root + QStringLiteral(": ") + ChildTexts(RootNamed(tree, root)).join(u',');
+    for (const tagOUTBARTREEINFO* record : *list.RecordsOfKind(kind)) {
+        if (record->nFolder != folder)
+            continue;
+        text << QStringLiteral("%1 %2 %3 %4 under %5 +%6")
+                    .arg(record->strName)
+                    .arg(record->nSection)
+                    .arg(record->nScale)
+                    .arg(record->strScale, record->hParentItem ? record->hParentItem->text(0) : QStringLiteral("-"))
+                    .arg(record->otherItems.size());
+        EXPECT_EQ(record->hItem->treeWidget(), tree);
+    }
+    return text;
+}

@@ -68,6 +68,24 @@ private:
     bool m_found = false;
 };
 
+// While one is open on a thread, each settings file the thread reads is read from the disk
+// once: a later read of the same path (by any reader above, an edit's or a writer's too)
+// takes what was read. A write of the file by this process through the platform (profile
+// writes, whole files, and the copies and removals that tell NoteFileWritten, on any thread)
+// drops it, so that the next read goes to the disk again. A change another program makes
+// meanwhile is not seen: open one around a few steps that read the same files again and
+// again (a list read key by key, an edit that reads the list it just read) and write them
+// only through the platform. One opened inside another adds nothing.
+class KAVRA_EXPORT ProfileFilesReading {
+    Q_DISABLE_COPY_MOVE(ProfileFilesReading)
+    // Whether this one holds the thread's readings (none was open when it was made).
+    bool m_opened = false;
+
+public:
+    ProfileFilesReading();
+    ~ProfileFilesReading();
+};
+
 // One file changed key by key and written once: a save of a few dozen keys written key by
 // key would read, parse and write the whole file (through a temporary file) as often. The
 // changes are kept in order and made by Commit (or the destructor) as the same calls of

@@ -374,6 +374,9 @@ void CIBEditorMainDlg::openNode(tagOUTBARTREEINFO* node)
     CIBEditorSubPage* page = GetCurSubPage();
     if (!page)
         return;
+    // The item's page reads the kind's list key by key (its scales), and a missing item's
+    // entry is deleted from that list: each file read once, and again after a write.
+    const ProfileFilesReading reading;
     if (!page->LoadItem(node->strName, node->nSection)) {
         if (m_pTree->DeleteNode(node))
             setItemListChanged(m_nCurPage);
