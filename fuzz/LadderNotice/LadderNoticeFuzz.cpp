@@ -52,7 +52,9 @@ struct Ladder {
 
     CLadderOrderCommon& reset()
     {
-        *ladder.GetPropertyBag() = settings;
+        // Only what the last input changed in the bag goes back: an assigned bag would copy
+        // its index and pairs again at the first key the next input's snapshot writes.
+        ladder.GetPropertyBag()->ReturnTo(settings);
         ladder.ResetLadder();
         ladder.GetGridMan()->GetAccountInfo()->AddAccount(QStringLiteral("000123456701"));
         port->requests = 0;

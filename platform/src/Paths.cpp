@@ -126,6 +126,10 @@ bool pathExists(const QString& path, mode_t* mode = nullptr)
 // for, is what the path found is, and stays untouched when nothing is there.
 QString resolveComponents(const QString& absolute, mode_t* mode = nullptr)
 {
+    // No file's name holds a NUL, and the system's calls would end the path at it and look
+    // at the file its first part names: such a path names nothing.
+    if (absolute.contains(QChar(u'\0')))
+        return absolute;
     QByteArray native = QFile::encodeName(absolute);
     if (statNative(native.constData(), mode))
         return absolute;

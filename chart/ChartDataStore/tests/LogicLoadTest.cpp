@@ -119,19 +119,22 @@ TEST_F(LogicFolders, TheUsersCopyComesFirstAndANameStaysInItsFolder)
 
     struct Case {
         const char* name;
-        const char* logic;
+        QString logic;
         int found;
         int elements;
     };
     const Case cases[] = {
-        {"the user's New_ copy first", "MACD", 1, 3},
-        {"then the system's file", "Mine", 1, 2},
-        {"no file", "Nothing", 0, 0},
-        {"a name that leaves the folder", "../Indica/MACD", 0, 0},
-        {"an empty name", "", 0, 0},
+        {"the user's New_ copy first", QStringLiteral("MACD"), 1, 3},
+        {"then the system's file", QStringLiteral("Mine"), 1, 2},
+        {"no file", QStringLiteral("Nothing"), 0, 0},
+        {"a name that leaves the folder", QStringLiteral("../Indica/MACD"), 0, 0},
+        {"an empty name", QString(), 0, 0},
+        // The system's calls end a path at a NUL: this name's paths stood for "New_MACD.ind"
+        // and "MACD.ind", read as the logic of a name no file can have.
+        {"a name holding a NUL", QStringLiteral("MACD.ind") + QChar(u'\0') + QStringLiteral("x"), 0, 0},
     };
     for (const Case& c : cases) {
-        CObjectIndex object(OBJECT_KIND_INDICATOR, 2, QString::fromUtf8(c.logic));
+        CObjectIndex object(OBJECT_KIND_INDICATOR, 2, c.logic);
         object.SetPathChtSys(sys.path());
         object.SetPathChtUser(user.path());
         EXPECT_EQ(object.LoadNewObjLogicDB(1, 0, 0), c.found) << c.name;

@@ -86,6 +86,12 @@ int CMapHogaRow::Add(double price)
         return 0;
     if (m_bReversed)
         TurnRows();
+    PutPrice(index, price, m_dReference > 0.0, !m_bTextsOnDemand);
+    return 1;
+}
+
+Q_ALWAYS_INLINE void CMapHogaRow::PutPrice(int index, double price, bool rates, bool textsNow)
+{
     SPriceSlot& slot = m_slots[size_t(index)];
     if (slot.row < 0) {
         slot.price = price;
@@ -94,16 +100,41 @@ int CMapHogaRow::Add(double price)
         m_nRowsUsed = std::max(m_nRowsUsed, slot.row + 1);
         ++m_nCount;
     }
-    if (m_dReference > 0.0) {
+    if (rates) {
         slot.rate = (price - m_dReference) / m_dReference * 100.0;
         if (slot.entry) {
             slot.entry->m_dRate = slot.rate;
             slot.entry->m_strRate = PriceText(slot.rate, 2, u'%');
         }
     }
-    if (!m_bTextsOnDemand)
+    if (textsNow)
         EntryOf(&slot);
-    return 1;
+}
+
+int CMapHogaRow::AddSteps(double* price, long long* units, long long step, double scale, int count, double high,
+                          double epsilon, bool* ended)
+{
+    *ended = false;
+    // What Add asks of the map at every price, asked once.
+    const bool valid = m_nValid != 0;
+    if (valid && m_bReversed)
+        TurnRows();
+    const bool rates = m_dReference > 0.0;
+    const bool textsNow = !m_bTextsOnDemand;
+    int added = 0;
+    while (added < count) {
+        const int index = valid ? SlotIndex(*price) : -1;
+        if (index >= 0 && index < m_nSlots)
+            PutPrice(index, *price, rates, textsNow);
+        ++added;
+        *units += step;
+        *price = *units == 0 ? 0.0 : double(*units) / scale;
+        if (*price - epsilon >= high) {
+            *ended = true;
+            break;
+        }
+    }
+    return added;
 }
 
 SHogaRowEntry* CMapHogaRow::EntryOf(SPriceSlot* slot) const

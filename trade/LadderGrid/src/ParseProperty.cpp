@@ -108,6 +108,30 @@ QString CParseProperty::GetValue(const QString& key, const QString& defaultValue
     return defaultValue;
 }
 
+void CParseProperty::ReturnTo(const CParseProperty& kept)
+{
+    // The kept pairs must lead this bag's, key for key; otherwise the bag takes them all.
+    // Texts copied from the kept bag share its data: those compare at once.
+    const auto same = [](const QString& a, const QString& b) { return a.isSharedWith(b) || a == b; };
+    const qsizetype count = kept.m_pairs.size();
+    const Pair* const theirs = kept.m_pairs.constData();
+    bool leads = m_pairs.size() >= count;
+    for (qsizetype i = 0; leads && i < count; ++i)
+        leads = same(m_pairs.constData()[i].first, theirs[i].first);
+    if (!leads) {
+        *this = kept;
+        return;
+    }
+    for (qsizetype i = 0; i < count; ++i)
+        if (!same(m_pairs.constData()[i].second, theirs[i].second))
+            m_pairs[i].second = theirs[i].second;
+    while (m_pairs.size() > count) {
+        m_index.remove(m_pairs.constLast().first);
+        m_pairs.removeLast();
+    }
+    m_revision = kept.m_revision;
+}
+
 void CParseProperty::SetValue(const QString& key, const QString& value)
 {
     static std::atomic<quint64> revisions{0};

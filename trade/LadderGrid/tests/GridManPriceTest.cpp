@@ -96,7 +96,7 @@ TEST(Ticks, StepsTakenBandByBandAreTheStepsTakenOneByOne)
         std::vector<double> prices;
     } tables[] = {
         {"stock bands", {{"0", "10000", "10"}, {"10000", "50000", "50"}, {"50000", "9999999", "100"}}, 0,
-         {0, 10, 4990, 9990, 10000, 10005, 12345.6, 49950, 50000, 51234}},
+         {0, 10, -5, 4990, 9990, 10000, 10005, 12345.6, 49950, 50000, 51234}},
         {"a derivative", {{"0", "9999999.0", "0.10"}}, 2, {0.1, 1234.5, 1234.55, 1229.95, 0.3, 50.0, 1e-3}},
         {"three decimals", {{"0", "50", "0.005"}, {"50", "500", "0.05"}}, 3, {0.005, 49.99, 49.995, 50, 50.05, 1.2345}},
         {"overlapping bands", {{"0", "2000", "5"}, {"1000", "3000", "10"}}, 0, {995, 1000, 1995, 2000, 2990}},
@@ -146,34 +146,40 @@ TEST(Ticks, StepsTakenBandByBandAreTheStepsTakenOneByOne)
                     EXPECT_EQ(f.grid.CountTicks(price, oneByOne(other, 1, n)), countOneByOne(price, oneByOne(other, 1, n)))
                         << table.name << " " << price << " to " << other << " +" << n;
         }
-        // The rows between two prices of the table: the prices stepped one by one from the lower.
+        // The rows between two prices of the table: the prices stepped one by one from the lower,
+        // without a reference and with one (every row then has its rate).
         const double low = table.prices.front();
         const double high = oneByOne(table.prices.back(), 1, 300);
-        if (f.Build(low, high, 0.0, table.decimals) != 1)
-            continue;
-        std::vector<double> expected;
-        for (double p = low; int(expected.size()) < CMapHogaRow::MAX_ROWS;) {
-            expected.push_back(p);
-            const double next = f.grid.StepPrice(p, 1);
-            if (next <= p)
-                break;
-            p = CGridManBase::RoundPrice(next, table.decimals);
-            if (p - CGridManBase::kEpsilon >= high)
-                break;
-        }
-        // A map given those prices (prices of one slot keep the first).
-        const CMapHogaRow* map = f.grid.GetMapHogaRow();
-        CMapHogaRow reference;
-        reference.Init(map->GetLow(), map->GetHigh(), map->GetTick(), table.decimals);
-        for (double p : expected)
-            reference.Add(p);
-        reference.Reverse();
-        EXPECT_GT(map->GetCount(), 1) << table.name;
-        EXPECT_EQ(map->TotalRows(), reference.TotalRows()) << table.name;
-        for (int row = 0; row < map->TotalRows(); ++row) {
-            const SHogaRowEntry* entry = map->FindByRow(row);
-            const SHogaRowEntry* want = reference.FindByRow(row);
-            EXPECT_EQ(entry ? entry->m_dPrice : -1.0, want ? want->m_dPrice : -1.0) << table.name << " row " << row;
+        for (const double referencePrice : {0.0, oneByOne(low, 1, 150)}) {
+            if (f.Build(low, high, referencePrice, table.decimals) != 1)
+                continue;
+            std::vector<double> expected;
+            for (double p = low; int(expected.size()) < CMapHogaRow::MAX_ROWS;) {
+                expected.push_back(p);
+                const double next = f.grid.StepPrice(p, 1);
+                if (next <= p)
+                    break;
+                p = CGridManBase::RoundPrice(next, table.decimals);
+                if (p - CGridManBase::kEpsilon >= high)
+                    break;
+            }
+            // A map given those prices (prices of one slot keep the first).
+            const CMapHogaRow* map = f.grid.GetMapHogaRow();
+            CMapHogaRow reference;
+            reference.Init(map->GetLow(), map->GetHigh(), map->GetTick(), table.decimals,
+                           referencePrice > CGridManBase::kEpsilon ? referencePrice : 0.0);
+            for (double p : expected)
+                reference.Add(p);
+            reference.Reverse();
+            EXPECT_GT(map->GetCount(), 1) << table.name;
+            EXPECT_EQ(map->TotalRows(), reference.TotalRows()) << table.name;
+            for (int row = 0; row < map->TotalRows(); ++row) {
+                const SHogaRowEntry* entry = map->FindByRow(row);
+                const SHogaRowEntry* want = reference.FindByRow(row);
+                EXPECT_EQ(entry ? entry->m_dPrice : -1.0, want ? want->m_dPrice : -1.0) << table.name << " row " << row;
+                EXPECT_EQ(entry ? entry->m_strRate : QString(), want ? want->m_strRate : QString())
+                    << table.name << " row " << row << " reference " << referencePrice;
+            }
         }
     }
 }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using Pairs = QList<CParseProperty::Pair>;
@@ -141,6 +143,53 @@ TEST(PropertyText, BracedFormOfEveryCodeUnitIsTheJsonWritersText)
         bag.SetValue(text, text + QStringLiteral("\"\n"));
         EXPECT_EQ(bag.GetJson(),
                   QLatin1Char('{') + written(text) + QLatin1Char(':') + written(text + QStringLiteral("\"\n")) + QLatin1Char('}'));
+    }
+}
+
+TEST(PropertyText, ABagReturnedToOneKeptAsideIsThatBagAssigned)
+{
+    // A bag assigned the kept one, then changed, then returned to it holds what an
+    // assignment of the kept bag holds (pairs, texts, revision), and takes a key after it
+    // as the assigned bag does.
+    const CParseProperty kept = bagOf({pair("_A_", "1"), pair("_B_", "x"), pair("_C_", "")});
+    const struct {
+        const char* name;
+        std::function<void(CParseProperty&)> change;
+    } cases[] = {
+        {"nothing changed", [](CParseProperty&) {}},
+        {"a key taken", [](CParseProperty& bag) { bag.SetValue(QStringLiteral("_D_"), QStringLiteral("1")); }},
+        {"a value changed", [](CParseProperty& bag) { bag.SetValue(QStringLiteral("_B_"), QStringLiteral("y")); }},
+        {"keys taken and values changed", [](CParseProperty& bag) {
+             bag.SetValue(QStringLiteral("_E_"), QStringLiteral("2"));
+             bag.SetValue(QStringLiteral("_A_"), QStringLiteral("0"));
+             bag.SetValue(QStringLiteral("_D_"), QStringLiteral("3"));
+         }},
+        {"another bag in its place", [](CParseProperty& bag) {
+             bag = bagOf({pair("_B_", "x"), pair("_A_", "1"), pair("_C_", ""), pair("_D_", "")});
+         }},
+        {"a shorter bag in its place", [](CParseProperty& bag) { bag = bagOf({pair("_A_", "1")}); }},
+    };
+    for (const auto& c : cases) {
+        for (const bool twice : {false, true}) {
+            CParseProperty bag = kept;
+            c.change(bag);
+            bag.ReturnTo(kept);
+            if (twice) {
+                c.change(bag);
+                bag.ReturnTo(kept);
+            }
+            EXPECT_EQ(bag.pairs(), kept.pairs()) << c.name;
+            EXPECT_EQ(bag.GetText(), kept.GetText()) << c.name;
+            EXPECT_EQ(bag.GetRevision(), kept.GetRevision()) << c.name;
+            CParseProperty assigned = kept;
+            for (CParseProperty* after : {&bag, &assigned}) {
+                after->SetValue(QStringLiteral("_D_"), QStringLiteral("4"));
+                after->SetValue(QStringLiteral("_B_"), QStringLiteral("z"));
+            }
+            EXPECT_EQ(bag.GetJson(), assigned.GetJson()) << c.name;
+            EXPECT_EQ(bag.GetValue(QStringLiteral("_D_"), QString()), QStringLiteral("4")) << c.name;
+            EXPECT_EQ(kept.GetText(), QStringLiteral("#_A_,1#_B_,x#_C_,")) << c.name;
+        }
     }
 }
 

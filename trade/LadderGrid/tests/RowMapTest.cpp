@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -241,5 +242,60 @@ TEST(RowMap, PricesAddedToAReversedMapAndAMapReversedAgainTakeTheirRows)
         }
         for (const int empty : {0, 19, int(steps[i].rows.size()) + 20, map.TotalRows() - 1, map.TotalRows(), 11999})
             EXPECT_EQ(map.FindByRow(empty), nullptr) << steps[i].name << " row " << empty;
+    }
+}
+
+TEST(RowMap, AMapLaidOutAgainHoldsOnlyTheNewRangesPrices)
+{
+    // A map laid out over one range, its prices found, then laid out again over another
+    // (some of its slots held prices before), answers as a map laid out over the second
+    // range alone: no price, row, text or rate of the first range is left.
+    struct Range {
+        double low, high, tick, reference;
+        int decimals;
+        std::vector<double> adds;
+    };
+    const struct {
+        const char* name;
+        Range first, second;
+    } cases[] = {
+        {"fewer slots, every other price", {100, 200, 10, 150, 1, {100, 110, 120, 130, 140, 150, 160, 170, 180, 190, 200}},
+         {100, 150, 10, 0, 1, {100, 120, 140}}},
+        {"more slots, the first prices only", {100, 140, 10, 120, 0, {100, 110, 120, 130, 140}},
+         {100, 300, 10, 200, 0, {100, 110}}},
+        {"the same slots, another reference", {100, 140, 10, 120, 0, {100, 110, 120, 130, 140}},
+         {100, 140, 10, 130, 0, {110, 130}}},
+    };
+    const auto layOut = [](CMapHogaRow& map, const Range& r) {
+        ASSERT_EQ(map.Init(r.low, r.high, r.tick, r.decimals, r.reference), 1);
+        for (const double price : r.adds)
+            ASSERT_EQ(map.Add(price), 1);
+        map.Reverse();
+    };
+    const auto describe = [](const CMapHogaRow& map, double low, double high, double tick) {
+        QStringList answers;
+        for (double price = low; price <= high; price += tick) {
+            const SHogaRowEntry* entry = map.FindByPrice(price);
+            answers << QStringLiteral("%1: %2 %3 %4 %5")
+                           .arg(price)
+                           .arg(map.RowOfPrice(price))
+                           .arg(entry ? entry->m_nRow : -2)
+                           .arg(entry ? entry->m_strPlain : QStringLiteral("none"), entry ? entry->m_strRate : QString());
+        }
+        for (int row = 0; row < map.TotalRows(); ++row)
+            if (const SHogaRowEntry* entry = map.FindByRow(row))
+                answers << QStringLiteral("row %1: %2").arg(row).arg(entry->m_dPrice);
+        return answers;
+    };
+    for (const auto& c : cases) {
+        CMapHogaRow again;
+        layOut(again, c.first);
+        for (const double price : c.first.adds)
+            ASSERT_NE(again.FindByPrice(price), nullptr) << c.name;
+        layOut(again, c.second);
+        CMapHogaRow alone;
+        layOut(alone, c.second);
+        const double high = std::max(c.first.high, c.second.high);
+        EXPECT_EQ(describe(again, 100, high, 10), describe(alone, 100, high, 10)) << c.name;
     }
 }

@@ -246,8 +246,10 @@ int RenameDirectory(const QString& source, const QString& target)
 bool IsLogicFileName(const QString& name)
 {
     const bool drive = name.size() >= 2 && name.at(1) == QLatin1Char(':');
+    // No file name holds a NUL: the system's calls end the path at it, so a name with one
+    // would name the file its first part names ("MACD.ind" of "MACD.ind\0x").
     return !name.isEmpty() && !drive && !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1Char('/'))
-           && !name.contains(QLatin1String(".."));
+           && !name.contains(QLatin1String("..")) && !name.contains(QChar(u'\0'));
 }
 
 QString ChangeVariableFileName(const QString& name, const QString& replacement)

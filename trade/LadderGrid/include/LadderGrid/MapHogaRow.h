@@ -44,6 +44,13 @@ public:
     // 1 when the price has a slot: its row, unless the slot has one; a price of a taken
     // slot keeps the slot's price and row but gives it its rate.
     int Add(double price);
+    // Adds the price, steps it by `step` units of the last decimal (`units` its units,
+    // `scale` the units a 1; 0 units the price 0), adds that, ..., at most `count` prices,
+    // as Add and the steps one by one do; stops after the price whose next one less
+    // `epsilon` reaches `high`. Gives the next price and units; returns the prices added
+    // and whether the range ended (`ended`). A snapshot adds its band's run of prices so.
+    int AddSteps(double* price, long long* units, long long step, double scale, int count, double high,
+                 double epsilon, bool* ended);
     int SlotIndex(double price) const;
     SHogaRowEntry* FindByPrice(double price) const;
     SHogaRowEntry* FindByRow(int row) const;
@@ -81,6 +88,8 @@ private:
     void TurnRows();
     // The slot's entry, made with its texts if it has none yet (null for no slot).
     SHogaRowEntry* EntryOf(SPriceSlot* slot) const;
+    // Puts a price added into its slot (a slot with a price keeps it and takes the rate).
+    void PutPrice(int index, double price, bool rates, bool textsNow);
 
     int m_nDecimals = 0;
     double m_dReference = 0.0;

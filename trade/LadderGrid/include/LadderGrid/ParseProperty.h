@@ -35,6 +35,12 @@ public:
     QString GetValue(const QString& key, const QString& defaultValue);
     void SetValue(const QString& key, const QString& value);
 
+    // Holds what the bag kept aside holds, as an assignment of it does, writing only what
+    // changed since: a bag that took keys since drops them, and keeps its own index and
+    // pairs, so that the next key it takes does not copy them (an assigned bag shares
+    // them until written). For a ladder's reset to its set-up's bag, input after input.
+    void ReturnTo(const CParseProperty& kept); // test seam
+
     int GetCount() const { return int(m_pairs.size()); }
     const QList<Pair>& pairs() const { return m_pairs; }
     // A number that changes whenever a key or value does, to one no bag had before (a copy
