@@ -253,7 +253,9 @@ QString ResolvePath(const QString& path)
 
 bool ResolvedPathExists(const QString& path)
 {
-    if (path.isEmpty())
+    // The system reads a name up to its first NUL: a path holding one would be told by what
+    // its part before it names.
+    if (path.isEmpty() || path.contains(QChar(0)))
         return false;
     // Whatever is found has a type in its mode.
     mode_t mode = 0;
@@ -263,7 +265,7 @@ bool ResolvedPathExists(const QString& path)
 
 bool ResolvedPathIsFile(const QString& path)
 {
-    if (path.isEmpty())
+    if (path.isEmpty() || path.contains(QChar(0)))
         return false;
     mode_t mode = 0;
     resolveComponents(absolutePath(path), &mode);
