@@ -292,6 +292,12 @@ CArchive& CArchive::operator>>(QString& text)
 
 bool ReadArchiveFile(const QString& path, CObject& object, QString* errorText)
 {
+    // The system's calls end a path at a NUL: read, it would be the file its first part names.
+    if (path.contains(QChar(u'\0'))) {
+        if (errorText)
+            *errorText = QStringLiteral("Cannot read %1: a file name holds no NUL").arg(path);
+        return false;
+    }
     QByteArray bytes;
     // A clean absolute path is read as written first: where its file is, ResolvePath gives it
     // back unchanged, after a look at the file of its own.

@@ -126,6 +126,10 @@ bool pathExists(const QString& path, mode_t* mode = nullptr)
 // for, is what the path found is, and stays untouched when nothing is there.
 QString resolveComponents(const QString& absolute, mode_t* mode = nullptr)
 {
+    // No file's name holds a NUL, and the system's calls would end the path at it and look
+    // at the file its first part names: such a path names nothing.
+    if (absolute.contains(QChar(u'\0')))
+        return absolute;
     QByteArray native = QFile::encodeName(absolute);
     if (statNative(native.constData(), mode))
         return absolute;
@@ -249,7 +253,9 @@ QString ResolvePath(const QString& path)
 
 bool ResolvedPathExists(const QString& path)
 {
-    if (path.isEmpty())
+    // The system reads a name up to its first NUL: a path holding one would be told by what
+    // its part before it names.
+    if (path.isEmpty() || path.contains(QChar(0)))
         return false;
     // Whatever is found has a type in its mode.
     mode_t mode = 0;
@@ -259,7 +265,7 @@ bool ResolvedPathExists(const QString& path)
 
 bool ResolvedPathIsFile(const QString& path)
 {
-    if (path.isEmpty())
+    if (path.isEmpty() || path.contains(QChar(0)))
         return false;
     mode_t mode = 0;
     resolveComponents(absolutePath(path), &mode);

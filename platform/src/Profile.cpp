@@ -122,7 +122,8 @@ private:
                 << QStringLiteral("Cannot read %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(error)));
             return Read::Failed;
         };
-        if (name.isEmpty())
+        // A name holding a NUL names no file (the open would take its first part's).
+        if (name.isEmpty() || name.contains('\0'))
             return Read::Missing;
         const int file = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
         if (file < 0)

@@ -123,6 +123,9 @@ bool WriteResolvedFileAtomically(const QString& resolvedPath, const QByteArray& 
     const QByteArray name = QFile::encodeName(resolvedPath);
     if (name.isEmpty())
         return refuse(QStringLiteral("No file name specified"));
+    // The system's calls would end the name at a NUL and write the file its first part names.
+    if (name.contains('\0'))
+        return refuse(QStringLiteral("A file name holds no NUL"));
     // The name itself first: what is not a link is the file, looked at once.
     struct stat own {};
     const bool named = ::lstat(name.constData(), &own) == 0;

@@ -1,6 +1,8 @@
 #include "platform/Archive.h"
 #include "platform/CodePage.h"
 #include "platform/Object.h"
+#include "platform/PathChecks.h"
+#include "platform/Profile.h"
 
 #include <gtest/gtest.h>
 
@@ -254,6 +256,47 @@ TEST(Archive, RuntimeClassesAreFoundByName)
     EXPECT_TRUE(object->IsSerializable());
     EXPECT_EQ(CRuntimeClass::FromName("NoSuchClass"), nullptr);
     EXPECT_EQ(CObject::classCObject.CreateObject(), nullptr);
+}
+
+// A path holding a NUL (a name taken from a file's own bytes) names no file: the system's
+// calls end a path at the NUL, and each reader read, and the resolution found, the file its
+// first part names.
+TEST(Archive, APathHoldingANulNamesNoFileForTheReadersAndWriters)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString record = dir.filePath(QStringLiteral("sample.dat"));
+    const QString settings = dir.filePath(QStringLiteral("settings.ini"));
+    const auto withNul = [](const QString& path) { return path + QChar(u'\0') + QStringLiteral(".x"); };
+    Sample written;
+    written.m_texts = {QStringLiteral("kept")};
+    ASSERT_TRUE(WriteArchiveFile(record, written));
+    ASSERT_TRUE(WritePrivateProfileString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("1"), settings));
+    const auto bytesOf = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray recordBytes = bytesOf(record);
+    const QByteArray settingsBytes = bytesOf(settings);
+
+    EXPECT_FALSE(ResolvedPathIsFile(withNul(record)));
+    EXPECT_FALSE(ResolvedPathExists(withNul(record)));
+    Sample read;
+    QString error;
+    EXPECT_FALSE(ReadArchiveFile(withNul(record), read, &error));
+    EXPECT_TRUE(read.m_texts.isEmpty());
+    EXPECT_EQ(GetPrivateProfileInt(QStringLiteral("S"), QStringLiteral("K"), -1, withNul(settings)), -1);
+
+    Sample other;
+    other.m_texts = {QStringLiteral("other")};
+    EXPECT_FALSE(WriteArchiveFile(withNul(record), other, &error));
+    // Where no file has the first part's name, the write made one of it.
+    EXPECT_FALSE(WriteArchiveFile(withNul(dir.filePath(QStringLiteral("fresh.dat"))), other, &error));
+    EXPECT_FALSE(WritePrivateProfileString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("2"),
+                                           withNul(settings)));
+    EXPECT_EQ(bytesOf(record), recordBytes);
+    EXPECT_EQ(bytesOf(settings), settingsBytes);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{QStringLiteral("sample.dat"), QStringLiteral("settings.ini")}));
 }
 
 TEST(Archive, FilesHoldOneObjectAndAFailedReadChangesNothing)

@@ -986,6 +986,11 @@ private:
     // the status file and a workspace keep what the user set while the chart was open.
     void FillRecordEventRules(CProperty_BASE& record);
     std::unique_ptr<CProperty_BASE, GlobalPropertyDeleter> m_pGlobalProperty;
+    // The setting the panes were last built from by a status (its image, LoadChartStatus),
+    // empty before; and the pane build count just after (PaneBuildCount): while it is still
+    // that count, nothing was applied to a pane and no pane was emptied since.
+    QByteArray m_statusBuildImage;
+    unsigned m_statusBuildCount = 0;
     int m_bWorkspacePropMode = 0;
     int m_nDataOption = 0;
     int m_bInitMAIndExist = 1;

@@ -10,12 +10,14 @@
 #include "ChartWndCtrlNotices.h"
 
 #include "ChartPaint/BasicBlock.h"
+#include "ChartPaint/PaneBuilds.h"
 
 #include "ChartKernel/ChartPaths.h"
 
 #include "ChartDialogs/ChartFiles.h"
 #include "ChartDialogs/PropertyBASE.h"
 
+#include "platform/Archive.h"
 #include "platform/PathChecks.h"
 #include "platform/Paths.h"
 
@@ -31,6 +33,28 @@ const QString kNewStatus = QStringLiteral("NewChartStatus.lcs");
 bool FileExists(const QString& path)
 {
     return ResolvedPathExists(path);
+}
+
+// The setting in its full form (the data part and every object), and the two flags that
+// choose the form a store writes: two settings of one image build the same panes.
+QByteArray SettingImage(CProperty_BASE& p)
+{
+    // A store sets what its parts leave out from the form; they are put back as they were.
+    const BOOL objectsOnly = p.m_objectsOnly, dataLeftOut = p.m_dataLeftOut;
+    const BOOL dataPartLeftOut = p.m_data.m_dataLeftOut;
+    const BOOL priceObjectsLeftOut = p.m_price.m_leaveOutObjects, priceToolsLeftOut = p.m_price.m_leaveOutAnal;
+    p.m_objectsOnly = 0;
+    p.m_dataLeftOut = 0;
+    CArchive archive;
+    p.Serialize(archive);
+    p.m_objectsOnly = objectsOnly;
+    p.m_dataLeftOut = dataLeftOut;
+    p.m_data.m_dataLeftOut = dataPartLeftOut;
+    p.m_price.m_leaveOutObjects = priceObjectsLeftOut;
+    p.m_price.m_leaveOutAnal = priceToolsLeftOut;
+    QByteArray image = archive.Data();
+    image.append(char(objectsOnly != 0)).append(char(dataLeftOut != 0));
+    return image;
 }
 
 } // namespace
@@ -71,6 +95,7 @@ void CChartWnd::LoadChartStatus(int bReRequest, int bUseDefaults, int bLastOnly,
         // The reason of a failed read is told only where the notice is shown.
         QString error;
         QString* const errorText = lcChartHost().isWarningEnabled() ? &error : nullptr;
+        bool damaged = false;
         if (bUseDefaults != 1 && LoadChartFile(path, record, errorText)) {
             // A comparison chart comes back as its candles or its close line: the compared
             // items are not part of the status. The record keeps no candle flag of its
@@ -84,8 +109,10 @@ void CChartWnd::LoadChartStatus(int bReRequest, int bUseDefaults, int bLastOnly,
             const CProperty_BASE defaults;
             p.CopyProperty(&defaults, 0, 1);
         } else {
-            // A damaged file leaves the setting as it was; what follows applies it anyway.
+            // A damaged file leaves the setting as it was; what follows applies it to a chart
+            // that does not stand on it.
             qCWarning(lcChartHost).noquote() << "chart status not read:" << error;
+            damaged = true;
         }
 
         m_bGridNewestFirst = RecordGridNewestFirst(p);
@@ -147,7 +174,17 @@ void CChartWnd::LoadChartStatus(int bReRequest, int bUseDefaults, int bLastOnly,
 
         if (m_pBlockChain && m_pBasicBlock) {
             const int scrollQuote = m_pBasicBlock->IsExistScrollQuote();
-            m_pBlockChain->ChangeChtGlobalProperty(&p, 0, 1, -1);
+            // Over panes this window built from a status of the same setting, with nothing
+            // applied to a pane and no pane emptied since, a damaged file leaves the chart as
+            // it stands: what was drawn or changed on it since stays (building the panes
+            // again from the setting dropped it), and the panes are what that build gave.
+            const bool standing = damaged && !m_statusBuildImage.isEmpty() && m_statusBuildCount == PaneBuildCount()
+                                  && SettingImage(p) == m_statusBuildImage;
+            if (!standing) {
+                m_pBlockChain->ChangeChtGlobalProperty(&p, 0, 1, -1);
+                m_statusBuildImage = SettingImage(p);
+            }
+            m_statusBuildCount = PaneBuildCount();
             if (m_nLastViewSize >= 0)
                 m_pBasicBlock->SetPacketViewSize(m_nLastViewSize);
             ChangeToolTipSkin();

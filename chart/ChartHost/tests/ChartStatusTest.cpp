@@ -6,6 +6,8 @@
 
 #include <unistd.h>
 
+#include <functional>
+
 namespace status_tests {
 
 using ChartStatus = StatusHost;
@@ -286,6 +288,78 @@ TEST_F(ChartStatus, AFrameResetToTheBuiltInSettingTakesAStatusAsANewFrameDoes)
                 EXPECT_EQ(reset.window, fresh.window);
                 EXPECT_TRUE(reset.saved == fresh.saved);
             }
+        }
+    }
+}
+
+TEST_F(ChartStatus, ADamagedStatusLeavesAChartThatStandsOnTheSettingAsItIs)
+{
+    // A frame took a status; then a damaged one comes. Over panes still built from that
+    // setting the chart stays as it is: it is what building it again gives (a frame that
+    // took the status twice: the same setting, saved status and picture, over bars too), and
+    // a drawing made since stays. Panes emptied since are built again from the setting.
+    const auto status = SavedStatus();
+    status->m_dataLeftOut = 0;
+    CArchive archive;
+    status->Serialize(archive);
+    const QByteArray whole = archive.Data();
+    const QByteArray cut = whole.left(whole.size() / 2);
+    const auto give = [&](CChartWnd& window, const QByteArray& bytes) {
+        QFile file(StatusPath("LastChartStatus.lcs"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        window.LoadChartStatus(0, 0, 1, 0);
+    };
+    const auto picture = [](CChartWnd& window) {
+        window.GetBlockChain()->DrawBlockChain(ENDataParsingType(0));
+        return window.grab().toImage();
+    };
+    const auto drawText = [](CChartWnd& window) {
+        tagANALTextInfo text;
+        text.nBlock = 0;
+        text.strText = QStringLiteral("지지선");
+        window.GetBasicBlock()->AddANALToolTextInfo(text, 1);
+    };
+    const struct {
+        const char* name;
+        bool bars;                              // bars fed after the status was taken
+        std::function<void(CChartWnd&)> since; // what happens to the chart before the damaged status
+        int tools;                              // the drawing tools afterwards
+    } cases[] = {
+        {"nothing", false, [](CChartWnd&) {}, 0},
+        {"bars fed", true, [](CChartWnd&) {}, 0},
+        {"a text drawn", false, drawText, 1},
+        {"the panes emptied", false, [](CChartWnd& w) { w.DeleteBasicBlockAll(0); }, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto again = Start(-1);
+        CChartWnd& builtAgain = *again->GetChartWindow();
+        give(builtAgain, whole);
+        if (c.bars)
+            FeedBars(builtAgain);
+        give(builtAgain, whole);
+        const QImage builtAgainPicture = picture(builtAgain);
+        const TakenState builtAgainState = TakenStateOf(builtAgain, StatusPath("LastChartStatus.lcs"));
+
+        auto frame = Start(-1);
+        CChartWnd& window = *frame->GetChartWindow();
+        give(window, whole);
+        if (c.bars)
+            FeedBars(window);
+        c.since(window);
+        WarningCapture warnings;
+        give(window, cut);
+        EXPECT_EQ(warnings.texts.size(), 1);
+        EXPECT_EQ(window.GetBasicBlock()->GetANALToolCount(), c.tools);
+        if (c.tools == 0) {
+            EXPECT_EQ(window.GetBasicBlock()->GetBlockCount(), builtAgain.GetBasicBlock()->GetBlockCount());
+            EXPECT_TRUE(picture(window) == builtAgainPicture);
+            const TakenState state = TakenStateOf(window, StatusPath("LastChartStatus.lcs"));
+            EXPECT_EQ(state.window, builtAgainState.window);
+            EXPECT_TRUE(state.setting == builtAgainState.setting);
+            EXPECT_TRUE(state.saved == builtAgainState.saved);
         }
     }
 }

@@ -158,33 +158,6 @@ TEST_F(StartupProperty, AResetToTheDefaultsDropsTheChartsObjectsAndSettingsButKe
     EXPECT_EQ(window.GetLastViewSize(), window.GetDefViewCount(window.GetPeriodType()));
 }
 
-
-// Sixty days of made-up bars with rising volume, fed to the main pane as an answer would.
-void FeedBars(CChartWnd& window)
-{
-    CBasicBlock& pane = *window.GetBasicBlock();
-    CPacketMemory* main = pane.GetPacket(0);
-    double close = 1000;
-    for (int i = 0; i < 60; ++i) {
-        tagPacketCoreData bar;
-        bar.dDateTime = 20240101 + i;
-        bar.dOpen = close;
-        close += i % 7 < 4 ? 12 : -15;
-        bar.dClose = close;
-        bar.dHigh = qMax(bar.dOpen, bar.dClose) + 5;
-        bar.dLow = qMin(bar.dOpen, bar.dClose) - 5;
-        bar.dVolume = 1000 + i * 25 + (i % 3) * 200;
-        main->AddBasic(bar);
-    }
-    pane.SetPacketFullSize(main->GetPacketSize());
-    pane.SetStartIndex(0);
-    pane.SetEndIndex(main->GetPacketSize() - 1);
-    pane.SetPacketViewSize(main->GetPacketSize());
-    pane.Calculate();
-    window.GetBlockChain()->InitPacketSize(-1, 1);
-    window.GetBlockChain()->DrawBlockChain(ENDataParsingType(0));
-}
-
 // The pixels of that colour in the rows from top to bottom (fractions of the height).
 int PixelsOf(const QImage& image, QRgb colour, double top, double bottom)
 {

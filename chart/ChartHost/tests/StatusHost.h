@@ -91,6 +91,32 @@ protected:
         return pane.FindFmChartObj(name, block, object) == OBJECT_KIND_INDICATOR ? block : -1;
     }
 
+    // Sixty days of made-up bars with rising volume, fed to the main pane as an answer would.
+    static void FeedBars(CChartWnd& window)
+    {
+        CBasicBlock& pane = *window.GetBasicBlock();
+        CPacketMemory* main = pane.GetPacket(0);
+        double close = 1000;
+        for (int i = 0; i < 60; ++i) {
+            tagPacketCoreData bar;
+            bar.dDateTime = 20240101 + i;
+            bar.dOpen = close;
+            close += i % 7 < 4 ? 12 : -15;
+            bar.dClose = close;
+            bar.dHigh = qMax(bar.dOpen, bar.dClose) + 5;
+            bar.dLow = qMin(bar.dOpen, bar.dClose) - 5;
+            bar.dVolume = 1000 + i * 25 + (i % 3) * 200;
+            main->AddBasic(bar);
+        }
+        pane.SetPacketFullSize(main->GetPacketSize());
+        pane.SetStartIndex(0);
+        pane.SetEndIndex(main->GetPacketSize() - 1);
+        pane.SetPacketViewSize(main->GetPacketSize());
+        pane.Calculate();
+        window.GetBlockChain()->InitPacketSize(-1, 1);
+        window.GetBlockChain()->DrawBlockChain(ENDataParsingType(0));
+    }
+
     static inline const QString kScreen = QStringLiteral("0501");
     QTemporaryDir sys;
     QTemporaryDir user;

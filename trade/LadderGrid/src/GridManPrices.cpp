@@ -171,7 +171,12 @@ double CGridManBase::StepPriceN(double price, int up, int n) const
             i += run;
             continue;
         }
-        price = RoundPrice(StepPrice(price, up), decimals);
+        const double next = RoundPrice(StepPrice(price, up), decimals);
+        // A price no band steps from (below the bands, 0) steps to itself from then on.
+        const bool stays = next == price;
+        price = next;
+        if (stays)
+            break;
         ++i;
     }
     return price;
@@ -285,12 +290,18 @@ void CGridManBase::CenterOnPrice(int index)
 namespace {
 
 bool g_colorRowsBeforeThemePass = false;
+bool g_writeDepthInSnapshotThemePass = false;
 
 } // namespace
 
 void CGridManBase::ColorRowsBeforeThemePass(bool always)
 {
     g_colorRowsBeforeThemePass = always;
+}
+
+void CGridManBase::WriteDepthInSnapshotThemePass(bool always)
+{
+    g_writeDepthInSnapshotThemePass = always;
 }
 
 int CGridManBase::BuildPriceRows(SItemInfo* info)
@@ -386,7 +397,13 @@ int CGridManBase::BuildPriceRows(SItemInfo* info)
     // loads the theme's colours, then gives every row its layout's colours and cells.
     if (!ThemePassColorsPriceRows() || g_colorRowsBeforeThemePass)
         ApplyColors(2, 0);
+    // The bag pass in the theme pass writes the book's levels and marks, which the lines
+    // below write again with the same values: it may leave them to these (ApplyProperties
+    // says when), so that the rows they make are made once the columns and frames are set,
+    // not made first and then passed over by each. A blink a write could start stands.
+    m_bSnapshotThemePass = !g_writeDepthInSnapshotThemePass && !(IsBlinkEnabled() && !IsBlinkSuppressed());
     ApplyGridColors();
+    m_bSnapshotThemePass = false;
     ApplyColumns();
     OnGridHeightChanged(0);
     UpdateDepth(0);
@@ -402,8 +419,10 @@ int CGridManBase::BuildPriceRows(SItemInfo* info)
 void CGridManBase::UpdateDepth(int which)
 {
     const SItemInfo& item = m_itemInfo;
+    // Held, the cells are left as they are; the totals, the events and the view are not.
+    const bool cells = !m_bDepthCellsHeld;
     if (which == 0) {
-        if (m_pHogaMan) {
+        if (m_pHogaMan && cells) {
             for (int level = 0; level < m_nDepth; ++level) {
                 m_pHogaMan->PutQuantity(level, 15, 0, item.m_dSellPrice[level], item.m_dSellQty[level], GetColor(18),
                                         nullptr);
@@ -415,11 +434,11 @@ void CGridManBase::UpdateDepth(int which)
                                         GetColor(19), nullptr);
             }
         }
-        if (item.m_bProjection) {
+        if (cells && item.m_bProjection) {
             if (m_pHogaMan)
                 m_pHogaMan->PutMark(0, PRICE_KIND, 3, item.m_dProjectedPrice, GetColor(3), GetColor(34));
             m_dProjectedShown = item.m_dProjectedPrice;
-        } else if (m_dProjectedShown > kEpsilon) {
+        } else if (cells && m_dProjectedShown > kEpsilon) {
             for (int kind : {int(PRICE_KIND), int(RATE_KIND)})
                 if (CDNCell_Base* cell = GetCellAtPrice(2, m_dProjectedShown, kind))
                     cell->ClearLayer(3);
@@ -429,7 +448,7 @@ void CGridManBase::UpdateDepth(int which)
         UpdateTotals();
         return;
     }
-    if (m_pHogaMan) {
+    if (m_pHogaMan && cells) {
         m_pHogaMan->PutMark(0, PRICE_KIND, 4, item.m_dCurPrice, COLORREF(GetOption(2)), 0xFFFFFF);
         m_pHogaMan->PutMark(0, PRICE_KIND, 5, item.m_dHigh, CDrawer::PASS, CDrawer::PASS);
         m_pHogaMan->PutMark(0, PRICE_KIND, 7, item.m_dLow, CDrawer::PASS, CDrawer::PASS);

@@ -175,8 +175,14 @@ void CGridManBase::ApplyProperties(CParseProperty* bag)
         ColorPriceCells();
         SetOptionV(30, number(PropertyIndex("_CURPRICEMODE_FIX_")));
         SetOptionV(31, number(PropertyIndex("_CURPRICEMODE_DISPLAY_")));
+        // In a snapshot's theme pass the book's cells are left to the snapshot, which writes
+        // them with the same values once this pass ends; but for a day's band shown before
+        // and turned off here, which these marks paint and the switch then clears.
+        m_bDepthCellsHeld = m_bSnapshotThemePass && m_pHogaMan
+                            && (m_pHogaMan->GetRangeHighlight() == 0 || GetOption(1) != 0);
         UpdateDepth(0);
         UpdateDepth(1);
+        m_bDepthCellsHeld = false;
         if (m_pHogaMan)
             m_pHogaMan->SetRangeHighlight(GetOption(1));
         SetOption(37, number(PropertyIndex("_KOFEXCODE_")));

@@ -480,3 +480,60 @@ TEST(LadderReset, ASnapshotColouredByTheThemePassAloneEndsAsOneColouredBeforeItT
         }
     }
 }
+
+namespace {
+
+// While it lives, a snapshot's bag pass writes the book's cells too, or leaves them to the
+// snapshot's writing of them once its rows are laid out.
+struct DepthInThemePass {
+    explicit DepthInThemePass(bool written) { CGridManBase::WriteDepthInSnapshotThemePass(written); }
+    ~DepthInThemePass() { CGridManBase::WriteDepthInSnapshotThemePass(false); }
+};
+
+// What is done to the ladder around a sequence: blinking turned on first, or the day's
+// band switched on or off for a stock's snapshot after it.
+struct AroundSequence {
+    const char* name;
+    bool blinking;
+    const char* bandAfter; // the band setting a last snapshot takes, or null
+};
+
+std::pair<QStringList, QImage> EndStateWritingDepth(const std::vector<LadderStep>& steps, const AroundSequence& around,
+                                                    bool written)
+{
+    const DepthInThemePass depth(written);
+    LadderHarness h;
+    ForgetWhatWasSent(h);
+    h.Grid()->SetFlash(around.blinking ? 1 : 0);
+    RunSteps(h, steps);
+    if (around.bandAfter) {
+        h.ladder->GetPropertyBag()->SetValue(QStringLiteral("_COLOR_HIGHLOW_USE_"), QString::fromLatin1(around.bandAfter));
+        RunSteps(h, {{LadderStep::Quote, "VNM", nullptr}, {LadderStep::Response, "301010", "snap_stock_wide_day"},
+                     {LadderStep::Real, "18", "real18_board10"}});
+    }
+    return {EndStateOf(h), h.Grid()->GetGrid()->grab().toImage()};
+}
+
+} // namespace
+
+TEST(LadderReset, ASnapshotWritingItsBookOnceItsRowsAreLaidOutEndsAsOneWritingItInTheThemePassToo)
+{
+    // A snapshot's bag pass leaves the book's levels and marks to the snapshot, which writes
+    // them with the same values once the columns and frames are set; each sequence ends as
+    // on a ladder whose bag pass wrote them as well, with blinking on, and with the day's
+    // band switched on or off before a last snapshot (off, the bag pass writes them).
+    const AroundSequence arounds[] = {
+        {"as set up", false, nullptr}, {"blinking", true, nullptr}, {"band off", false, "0"}, {"band on again", false, "1"}};
+    for (const AroundSequence& around : arounds) {
+        for (size_t i = 0; i < kResetSequences.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "sequence " << i << ", " << around.name);
+            const auto [expected, expectedPicture] = EndStateWritingDepth(kResetSequences[i], around, true);
+            const auto [got, picture] = EndStateWritingDepth(kResetSequences[i], around, false);
+            ASSERT_GT(got.size(), 50);
+            ASSERT_EQ(got.size(), expected.size());
+            for (qsizetype line = 0; line < got.size(); ++line)
+                EXPECT_EQ(got[line].toStdString(), expected[line].toStdString()) << "line " << line;
+            EXPECT_EQ(picture, expectedPicture);
+        }
+    }
+}

@@ -1,6 +1,7 @@
 // The chart's settings record applied to the pane, and read back from it so that the
 // configuration dialogs open on what the chart shows.
 #include "ChartPaint/BlockChain.h"
+#include "ChartPaint/PaneBuilds.h"
 
 #include "area/ChartRecordFields.h"
 
@@ -171,6 +172,7 @@ EnPropertyAfterType CBlockChain::ChangeChtGlobalProperty(CProperty_BASE* record,
     if (!record || !m_pBasicBlock)
         return EnPropertyAfterType(0);
     CBasicBlock& pane = *m_pBasicBlock;
+    CountPaneBuild();
     const ENPropertyChgType mode = change == 10 ? -1 : change;
     int resize = 0, recalc = 0, reload = 0, yLayerResult = 0;
 

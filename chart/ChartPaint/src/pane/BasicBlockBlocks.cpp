@@ -9,6 +9,7 @@
 
 #include "ChartKernel/PacketMemory.h"
 #include "ChartPaint/ANALDraw.h"
+#include "ChartPaint/PaneBuilds.h"
 
 namespace {
 
@@ -276,6 +277,7 @@ void CBasicBlock::DeleteBasicBlock(int index, int notify)
 
 void CBasicBlock::DeleteBasicBlockAll(ENBlockDeleteType type, int notify)
 {
+    CountPaneBuild();
     m_ForecastClose = DBL_MAX;
     m_TileColumnCount = 1;
     if (type == -1 || type == 100) {

@@ -133,6 +133,9 @@ public:
     virtual bool ThemePassColorsPriceRows() const { return false; }
     // Snapshots colour their rows before the theme pass as well, for the tests that compare.
     static void ColorRowsBeforeThemePass(bool always); // test seam
+    // The bag pass of a snapshot's theme pass writes the book's levels and marks as well,
+    // which the snapshot writes once its rows are laid out: the tests compare both ways.
+    static void WriteDepthInSnapshotThemePass(bool always); // test seam
     virtual void OnOrdersChanged();
     virtual void WriteLog(const char* data, int length, int plain);
 
@@ -410,6 +413,10 @@ private:
     // Open OrderTotalsBatch guards, and whether a notice in them left the totals to write.
     int m_nTotalsBatches = 0;
     bool m_bTotalsPending = false;
+    // Set while a snapshot runs its theme pass, and while its bag pass leaves the book's
+    // cells to the snapshot's own writing of them (UpdateDepth writes no cells then).
+    bool m_bSnapshotThemePass = false;
+    bool m_bDepthCellsHeld = false;
     struct SetUpValues;
     std::shared_ptr<const SetUpValues> m_setUp;
     std::shared_ptr<const SetUpValues> m_ready;

@@ -24,6 +24,7 @@ public:
     virtual void PutMark(int level, int kind, int layer, double price, COLORREF back, COLORREF text);
 
     void SetRangeHighlight(int on);
+    int GetRangeHighlight() const { return m_nRangeHighlight; }
     void SetUseLevelColours(int on) { m_nLevelColours = on; }
     int GetLastRow(int level, int kind, int layer) const;
 
