@@ -84,7 +84,8 @@ TEST_F(Paths, WhatAPathNamesIsToldAsItsResolutionFindsIt)
     const QString nothing[] = {QStringLiteral("Data\\Broken.xml"), QStringLiteral("Data\\Sub\\Absent.dat"),
                                QStringLiteral("Data\\Missing\\Deeper\\x.txt"),
                                QStringLiteral("Data\\Sub\\New_Fill.dat\\x"), QStringLiteral("data\\UNICODE.TXT"),
-                               QString()};
+                               QStringLiteral("data\\Twin.ini") + QChar(0) + QStringLiteral("x"),
+                               path("root/Data/config.xml") + QChar(0) + QStringLiteral(".bak"), QString()};
     const auto expect = [](const QString& name, bool exists, bool file) {
         // Each as ResolvePath's result tells it.
         const QFileInfo found(ResolvePath(name));

@@ -190,6 +190,9 @@ TEST(ItemLibrary, ClassCodesOfItemFilesAndRefusedNames)
             << c.fileName << " user " << c.user;
     }
     EXPECT_TRUE(library.ItemFile(2, QStringLiteral("../x"), 0).isEmpty());
+    // A library name holding a NUL (a damaged library) names no file: it never becomes a path.
+    EXPECT_TRUE(library.ItemFile(2, QStringLiteral("RSI2") + QChar(0), 0).isEmpty());
+    EXPECT_EQ(library.GetIndicaClassCode(QStringLiteral("RSI2.ind") + QChar(0), 0), -1);
     EXPECT_TRUE(library.ItemFile(4, QStringLiteral("x"), 0).isEmpty());
     EXPECT_EQ(library.LibraryFile(10, 1), f.User() + QStringLiteral("\\Logic\\Pattern\\New_Pattern.dat"));
 

@@ -166,13 +166,17 @@ void CGridManCommon::ApplyColors(int panelIndex, int lastOnly)
 void CGridManCommon::ColorPriceRow(int panelIndex, int row)
 {
     CGridPanelBase* panel = GetPanel(panelIndex);
+    if (!panel)
+        return;
     const auto col = [this](int kind) { return GetColIndex(kind); };
-    CDNCell_Base* quantity[4] = {GetCellAt(panelIndex, row, col(15)), GetCellAt(panelIndex, row, col(16)),
-                                 GetCellAt(panelIndex, row, col(9)), GetCellAt(panelIndex, row, col(10))};
+    // Each row made takes this: the background looked up once.
+    const COLORREF back = GetColor(22);
+    CDNCell_Base* quantity[4] = {panel->CellOf(row, col(15)), panel->CellOf(row, col(16)), panel->CellOf(row, col(9)),
+                                 panel->CellOf(row, col(10))};
     if (quantity[0] && quantity[1] && quantity[2] && quantity[3]) {
         for (CDNCell_Base* cell : quantity) {
             cell->SetAttr(2, kFormat38);
-            cell->SetBackColor(GetColor(22));
+            cell->SetBackColor(back);
         }
     }
     for (const int kind : {5, 6, 3, 4})
@@ -183,7 +187,7 @@ void CGridManCommon::ColorPriceRow(int panelIndex, int row)
     CDNCell_Base* price = panel->ReplaceCell(row, col(PRICE_KIND), CDNCell_Hoga::Class());
     if (!price)
         return;
-    price->SetLayer(0, GetColor(22), kBlack);
+    price->SetLayer(0, back, kBlack);
     const SHogaRowEntry* entry = panelIndex == 2 ? GetMapHogaRow()->FindByRow(row) : nullptr;
     if (entry)
         ladderlayout::ShowRowPrice(this, price, *entry);

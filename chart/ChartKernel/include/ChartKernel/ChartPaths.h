@@ -57,8 +57,9 @@ KAVRA_EXPORT int CopyDirectory(const QString& sourcePattern, const QString& targ
 KAVRA_EXPORT int RenameDirectory(const QString& source, const QString& target);
 
 // A logic name that is put into a logic file's path (records, the host and workspaces name
-// them): false when empty or when it could leave its folder ("\", "/", ".." or a drive
-// prefix such as "C:").
+// them): false when empty, when it could leave its folder ("\", "/", ".." or a drive
+// prefix such as "C:"), or when it holds a NUL character (no file name does: the system
+// would read the path only up to it).
 KAVRA_EXPORT bool IsLogicFileName(const QString& name);
 // A name made fit for a file name: spaces trimmed, each of : / * ? \ | < > replaced.
 KAVRA_EXPORT QString ChangeVariableFileName(const QString& name, const QString& replacement);
