@@ -253,9 +253,7 @@ QString ResolvePath(const QString& path)
 
 bool ResolvedPathExists(const QString& path)
 {
-    // The system reads a name up to its first NUL: a path holding one would be told by what
-    // its part before it names.
-    if (path.isEmpty() || path.contains(QChar(0)))
+    if (path.isEmpty())
         return false;
     // Whatever is found has a type in its mode.
     mode_t mode = 0;
@@ -265,7 +263,7 @@ bool ResolvedPathExists(const QString& path)
 
 bool ResolvedPathIsFile(const QString& path)
 {
-    if (path.isEmpty() || path.contains(QChar(0)))
+    if (path.isEmpty())
         return false;
     mode_t mode = 0;
     resolveComponents(absolutePath(path), &mode);

@@ -259,6 +259,27 @@ bool loadNamed(const QString& fileName, ProfileDocument* document, bool* found, 
     return loaded;
 }
 
+// Inside a reading, a file this thread just wrote is kept as the document written: a read of
+// it from the disk would find these bytes and take this document for them. Not when another
+// write came after (`drops` is the count the write's own drop left), nor when the file
+// written may not be read (a read of it fails).
+void keepWritten(const QString& path, const ProfileDocument& document, std::uint64_t drops)
+{
+    KeptReadings* const kept = t_readings;
+    if (!kept || drops == 0)
+        return;
+    struct stat identity {};
+    const QByteArray name = QFile::encodeName(path);
+    if (::stat(name.constData(), &identity) != 0 || !S_ISREG(identity.st_mode) || ::access(name.constData(), R_OK) != 0)
+        return;
+    std::lock_guard lock(g_readingsMutex);
+    if (drops != g_readingDrops)
+        return;
+    if (kept->files.size() == kKeptReadings)
+        kept->files.erase(kept->files.begin());
+    kept->files.push_back({path, document, true, identity.st_dev, identity.st_ino});
+}
+
 // One pair of equal quotes around the whole value is dropped, as the Windows reader does.
 QString stripQuotes(const QString& value)
 {
@@ -321,10 +342,10 @@ int profileInt(const QString& text, int defaultValue)
 
 } // namespace
 
-void DropKeptProfileReadings(const QString& resolvedPath, const struct stat* file)
+std::uint64_t DropKeptProfileReadings(const QString& resolvedPath, const struct stat* file)
 {
     if (g_openReadingCount.load() == 0)
-        return;
+        return 0;
     std::lock_guard lock(g_readingsMutex);
     ++g_readingDrops;
     for (KeptReadings* readings : g_openReadings) {
@@ -333,6 +354,7 @@ void DropKeptProfileReadings(const QString& resolvedPath, const struct stat* fil
                    || (file && reading.device == file->st_dev && reading.inode == file->st_ino);
         });
     }
+    return g_readingDrops;
 }
 
 void DropKeptProfileReadings(const QString& resolvedPath)
@@ -526,12 +548,14 @@ BOOL CProfileFileWriter::apply(ProfileDocument& document, const QString& path)
         return TRUE;
     QString error;
     const QByteArray bytes = document.bytes();
-    if (!WriteResolvedFileAtomically(path, bytes, &error, path)) {
+    std::uint64_t drops = 0;
+    if (!WriteResolvedFileAtomically(path, bytes, &error, path, &drops)) {
         qCWarning(lcProfile).noquote() << error;
         return FALSE;
     }
     // The next call reads these bytes back: it need not parse them again.
     Parsed().Store(path, bytes, document);
+    keepWritten(path, document, drops);
     return TRUE;
 }
 

@@ -111,7 +111,7 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
 }
 
 bool WriteResolvedFileAtomically(const QString& resolvedPath, const QByteArray& bytes, QString* errorText,
-                                 const QString& path)
+                                 const QString& path, std::uint64_t* drops)
 {
     // Written beside the file under a name of its own and renamed over it once complete,
     // through the system's calls (a save through QSaveFile looked at the file four times and
@@ -180,7 +180,9 @@ bool WriteResolvedFileAtomically(const QString& resolvedPath, const QByteArray& 
         return refuse(systemError(error));
     }
     // And after: another thread's reading of the file in between took it as it was.
-    DropKeptProfileReadings(resolvedPath, nullptr);
+    const std::uint64_t dropped = DropKeptProfileReadings(resolvedPath, nullptr);
+    if (drops)
+        *drops = dropped;
     return true;
 }
 

@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using platform_test::runPython;
@@ -696,6 +697,21 @@ TEST(ProfileFiles, AReadingTakesAFileOnceAndSeesEveryWriteOfThisProcess)
         writeBytes(path, "[A]\r\nk=4\r\n");
         EXPECT_EQ(value(path), QStringLiteral("4"));
     }
+    // A profile write of the reading's thread keeps the file as it wrote it; a file written
+    // that may not be read is read as outside a reading.
+    {
+        const ProfileFilesReading reading;
+        EXPECT_TRUE(WritePrivateProfileString(section, key, two, path));
+        writeBytes(path, "[A]\r\nk=5\r\n");
+        EXPECT_EQ(value(path), two);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0200), 0);
+        EXPECT_TRUE(WritePrivateProfileString(section, key, QStringLiteral("6"), path));
+        const bool readable = ::access(QFile::encodeName(path).constData(), R_OK) == 0;
+        const CProfileFileReader file(path);
+        EXPECT_EQ(file.Readable(), readable);
+        EXPECT_EQ(file.GetString(section, key), readable ? QStringLiteral("6") : QString());
+    }
+    ::chmod(QFile::encodeName(path).constData(), 0600);
 }
 
 TEST(ProfileFiles, ConcurrentWritersLoseNothing)

@@ -11,6 +11,8 @@
 
 #include <QTreeWidget>
 
+#include <algorithm>
+
 using namespace TreeListTables;
 
 namespace {
@@ -199,10 +201,17 @@ int CTreeListCtrl::loadSection(int folder, int section, int kind, int rootScale,
         rootItems.append(item);
     }
     QTreeWidget* tree = GetTreeCtrl(folder);
-    const auto placeRoots = [tree, &rootItems, &roots, this] {
+    // Each root's items sorted before it joins the tree, in the order the tree's sort gives
+    // them (by the nodes' own order, equal texts as they came): a sort in the tree told its
+    // model and views of a new layout once a root.
+    const auto placeRoots = [tree, &rootItems] {
+        for (QTreeWidgetItem* root : rootItems) {
+            QList<QTreeWidgetItem*> items = root->takeChildren();
+            std::stable_sort(items.begin(), items.end(),
+                             [](const QTreeWidgetItem* a, const QTreeWidgetItem* b) { return *a < *b; });
+            root->addChildren(items);
+        }
         tree->addTopLevelItems(rootItems);
-        for (const PlacedRoot& root : roots)
-            sortChildren(root.item);
     };
 
     if (file.GetInt(sectionName, QStringLiteral("Count"), 0) < 1) {

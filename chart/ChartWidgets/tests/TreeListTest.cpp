@@ -453,6 +453,44 @@ TEST(TreeList, AFolderTakesEachSectionsRootsWithTheirItemsInOneInsertion)
     }
 }
 
+// A loaded root shows its items in the order the tree's own sort gives them in file order:
+// by text without regard to case, texts equal but for case as the file lists them.
+TEST(TreeList, ALoadedRootsItemsAreInTheOrderTheTreesSortGivesThemInFileOrder)
+{
+    const QStringList orders[] = {
+        {"b", "A", "a", "B", "c"},
+        {"Zed", "alpha", "ALPHA", "Beta", "alpha", "beta", "가", "Alpha"},
+        {"x"},
+    };
+    for (const QStringList& names : orders) {
+        SCOPED_TRACE(names.join(u' ').toStdString());
+        TreeLibrary library;
+        QStringList user{"[User]", QStringLiteral("Count=%1").arg(names.size())};
+        for (qsizetype i = 0; i < names.size(); ++i)
+            user << QStringLiteral("Name%1=%2").arg(i).arg(names[i]);
+        WriteListFile(library.userFile("New_function.dat"), user, ListEncoding::Cp949);
+        CTreeListCtrl list;
+        ASSERT_EQ(list.AddTree(QStringLiteral("기본함수"), library.system(), library.user(), 13, -1, 1), 1);
+        // (The user root is the last.)
+        const QTreeWidget* tree = list.GetTreeCtrl(0);
+        ASSERT_GT(tree->topLevelItemCount(), 0);
+        QTreeWidgetItem* root = tree->topLevelItem(tree->topLevelItemCount() - 1);
+        const QStringList loaded = ChildTexts(root);
+        // The same nodes put back in file order and sorted by the tree.
+        QList<QTreeWidgetItem*> nodes = root->takeChildren();
+        QList<QTreeWidgetItem*> inFileOrder;
+        for (const QString& name : names) {
+            const auto at = std::find_if(nodes.begin(), nodes.end(), [&](const QTreeWidgetItem* n) { return n->text(0) == name; });
+            ASSERT_NE(at, nodes.end());
+            inFileOrder << *at;
+            nodes.erase(at);
+        }
+        root->addChildren(inFileOrder);
+        root->sortChildren(0, Qt::AscendingOrder);
+        EXPECT_EQ(loaded, ChildTexts(root));
+    }
+}
+
 TEST(TreeList, AReloadedFolderShowsWhatANewListLoadsFromTheSameFiles)
 {
     struct Case {

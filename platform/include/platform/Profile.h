@@ -72,10 +72,11 @@ private:
 // once: a later read of the same path (by any reader above, an edit's or a writer's too)
 // takes what was read. A write of the file by this process through the platform (profile
 // writes, whole files, and the copies and removals that tell NoteFileWritten, on any thread)
-// drops it, so that the next read goes to the disk again. A change another program makes
-// meanwhile is not seen: open one around a few steps that read the same files again and
-// again (a list read key by key, an edit that reads the list it just read) and write them
-// only through the platform. One opened inside another adds nothing.
+// drops it, so that the next read goes to the disk again; a profile write of this thread
+// keeps the file as written (reading those bytes back gives the same). A change another
+// program makes meanwhile is not seen: open one around a few steps that read the same files
+// again and again (a list read key by key, an edit that reads the list it just read) and
+// write them only through the platform. One opened inside another adds nothing.
 class KAVRA_EXPORT ProfileFilesReading {
     Q_DISABLE_COPY_MOVE(ProfileFilesReading)
     // Whether this one holds the thread's readings (none was open when it was made).
