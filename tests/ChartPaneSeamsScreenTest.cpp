@@ -24,7 +24,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <functional>
 
 // Named: the batched build compiles this file with the other chart screen tests.
 namespace chart_pane_seams {
@@ -134,25 +137,20 @@ void DoubleClickAt(QWidget* widget, QPoint point)
     QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, point);
 }
 
-// VNM compared with VIC, the chart made a comparison chart, a spread added; its dialog opened
-// by a double click on its line takes the weights 2 and 0.5: the spread is drawn from them,
-// as computed here from the two items' closes.
-TEST(ChartPaneSeams, ASpreadsNewWeightsFromItsDialogRecomputeTheSpread)
+// VNM compared with VIC and the chart made a comparison chart (chosen on the chart-type page),
+// a spread added as the chart box's indicator call adds it; vnm is the compared item.
+void OpenSpreadChart(SampleTerminal& terminal, ChartScreen& s, CObjectIndex*& vnm)
 {
-    SampleTerminal terminal;
-    ChartScreen s;
     OpenChartScreen(terminal, s);
-    if (HasFatalFailure())
+    if (::testing::Test::HasFatalFailure())
         return;
     CBasicBlock* pane = s.pane;
     PressButton(s.control->GetFormCtrl(), "addCompare");
-    CObjectIndex* vnm = nullptr;
     ASSERT_TRUE(WaitUntil([&] {
         vnm = pane->GetCompareSubObject(0);
         return vnm && vnm->GetObjPacketCount(0, PDT_CLOSE) >= pane->GetPacketTotSize() - 1;
     })) << "VNM's bars did not come";
 
-    // A comparison chart, chosen on the chart-type page.
     CConfigMainFrameDlg frame(s.control->GetCtrlWindow());
     OpenAsTheChartControl(frame, terminal, s);
     RunOnTab(frame, 4, IDD_CONFIG_PAGE_TYPE, [&](TStackedPage& page) {
@@ -172,6 +170,42 @@ TEST(ChartPaneSeams, ASpreadsNewWeightsFromItsDialogRecomputeTheSpread)
     // The spread, as the chart box's indicator call adds it (value scale 9).
     s.chart->AddFMChartObject(s.chart->GetCurrentChartID(), 2, 9, QStringLiteral("Spread"), 0);
     pane->DrawBasicBlock(ENDataParsingType(0));
+}
+
+// The spread in percent from the first bar both items have: compared x VNM's change less
+// chart x VIC's (the difference operator), on every bar both items have; the bars compared.
+int ExpectSpreadOfCloses(CBasicBlock& pane, CObjectIndex& vnm, CObjectIndex& spread, double compared, double chart)
+{
+    const CPacketMemory& vic = *pane.GetPacket(ENPacketMemoryType(0));
+    int base = 0;
+    while (base < vic.GetPacketSize()
+           && (vic.GetValue(PDT_CLOSE, base) == DBL_MAX || vnm.GetObjLogicData(0, PDT_CLOSE, base) == DBL_MAX))
+        ++base;
+    const double a0 = vic.GetValue(PDT_CLOSE, base), b0 = vnm.GetObjLogicData(0, PDT_CLOSE, base);
+    int bars = 0;
+    for (int i = base; i < vic.GetPacketSize(); ++i) {
+        const double a = vic.GetValue(PDT_CLOSE, i), b = vnm.GetObjLogicData(0, PDT_CLOSE, i);
+        if (a == DBL_MAX || b == DBL_MAX)
+            continue;
+        const double expected = compared * (b - b0) / std::fabs(b0) * 100.0 - chart * (a - a0) / std::fabs(a0) * 100.0;
+        EXPECT_NEAR(spread.GetObjLogicData(0, PDT_CLOSE, i), expected, 1e-6) << "bar " << i;
+        ++bars;
+    }
+    return bars;
+}
+
+// VNM compared with VIC, the chart made a comparison chart, a spread added; its dialog opened
+// by a double click on its line takes the weights 2 and 0.5: the spread is drawn from them,
+// as computed here from the two items' closes.
+TEST(ChartPaneSeams, ASpreadsNewWeightsFromItsDialogRecomputeTheSpread)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    CObjectIndex* vnm = nullptr;
+    OpenSpreadChart(terminal, s, vnm);
+    if (HasFatalFailure())
+        return;
+    CBasicBlock* pane = s.pane;
     const SpreadLine line = FindSpread(*pane);
     ASSERT_TRUE(line.object) << "no spread was added";
     ASSERT_FALSE(line.point.isNull()) << "the spread has no value to click on";
@@ -199,25 +233,67 @@ TEST(ChartPaneSeams, ASpreadsNewWeightsFromItsDialogRecomputeTheSpread)
     EXPECT_EQ(line.object->GetCalcObjD_Info(), 2.0);
     EXPECT_EQ(line.object->GetCalcObj_Value(), 0.5);
 
-    // The spread in percent from the first bar both items have: 2 x VNM's change less 0.5 x
-    // VIC's (the difference operator).
-    const CPacketMemory& vic = *pane->GetPacket(ENPacketMemoryType(0));
-    int base = 0;
-    while (base < vic.GetPacketSize()
-           && (vic.GetValue(PDT_CLOSE, base) == DBL_MAX || vnm->GetObjLogicData(0, PDT_CLOSE, base) == DBL_MAX))
-        ++base;
-    const double a0 = vic.GetValue(PDT_CLOSE, base), b0 = vnm->GetObjLogicData(0, PDT_CLOSE, base);
-    int compared = 0;
-    for (int i = base; i < vic.GetPacketSize(); ++i) {
-        const double a = vic.GetValue(PDT_CLOSE, i), b = vnm->GetObjLogicData(0, PDT_CLOSE, i);
-        if (a == DBL_MAX || b == DBL_MAX)
-            continue;
-        const double expected = 2.0 * (b - b0) / std::fabs(b0) * 100.0 - 0.5 * (a - a0) / std::fabs(a0) * 100.0;
-        EXPECT_NEAR(line.object->GetObjLogicData(0, PDT_CLOSE, i), expected, 1e-6) << "bar " << i;
-        ++compared;
-    }
-    EXPECT_GT(compared, 10);
+    // The double's market goes on trading both items meanwhile: the spread follows them.
+    EXPECT_GT(ExpectSpreadOfCloses(*pane, *vnm, *line.object, 2.0, 0.5), 10);
     ScreenPicture(s).save(QDir::tempPath() + QStringLiteral("/chart-spread.png"));
+}
+
+// The double's price of the code as it says it when its market is stopped (DBL_MAX without
+// an answer); the market stays still after.
+double DoublesLast(SampleTerminal& terminal, const QByteArray& code)
+{
+    SampleServer& sample = terminal.sample;
+    sample.TakeServerLines();
+    const qsizetype from = sample.serverLines.size();
+    sample.server->process().write("market still\n");
+    if (!WaitUntil([&] {
+            sample.TakeServerLines();
+            return sample.serverLines.indexOf(QStringLiteral("OK market still"), from) >= 0;
+        }))
+        return DBL_MAX;
+    const QRegularExpression book(QStringLiteral(R"(^BOOK %1 last=(\S+) )").arg(QString::fromLatin1(code)));
+    for (qsizetype i = from; i < sample.serverLines.size(); ++i)
+        if (const QRegularExpressionMatch match = book.match(sample.serverLines.at(i)); match.hasMatch())
+            return match.captured(1).toDouble();
+    return DBL_MAX;
+}
+
+// The double's market stopped, then a trade of the chart's item and one of the compared item,
+// each at a new price on the newest bar: after each the spread's values, the newest too, are
+// those of both items' closes.
+TEST(ChartPaneSeams, ASpreadFollowsATradeOfEitherItemOnTheNewestBar)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    CObjectIndex* vnm = nullptr;
+    OpenSpreadChart(terminal, s, vnm);
+    if (HasFatalFailure())
+        return;
+    const SpreadLine line = FindSpread(*s.pane);
+    ASSERT_TRUE(line.object) << "no spread was added";
+    ASSERT_NE(DoublesLast(terminal, "VIC"), DBL_MAX) << "the double's market did not stop";
+
+    const CPacketMemory& vic = *s.pane->GetPacket(ENPacketMemoryType(0));
+    const auto newestOfVIC = [&] { return vic.GetLastValue(PDT_CLOSE); };
+    const auto newestOfVNM = [&] { return vnm->GetObjLogicData(0, PDT_CLOSE, vnm->GetObjPacketCount(0, PDT_CLOSE) - 1); };
+    const std::pair<QByteArray, std::function<double()>> trades[] = {{"VIC", newestOfVIC}, {"VNM", newestOfVNM}};
+    for (const auto& [code, newest] : trades) {
+        SCOPED_TRACE(code.constData());
+        // Each trade of the double moves the price by a step: traded until the price stands
+        // off the chart's newest close.
+        const double before = newest();
+        double last = before;
+        for (int trade = 0; trade < 8 && (last == before || last == DBL_MAX); ++trade) {
+            terminal.sample.server->process().write("move " + code + '\n');
+            last = DoublesLast(terminal, code);
+        }
+        ASSERT_NE(last, before) << "the double's price did not move";
+        ASSERT_TRUE(WaitUntil([&] { return newest() == last; }, 10000))
+            << "the chart's newest close " << newest() << ", the double's " << last;
+        EXPECT_GT(ExpectSpreadOfCloses(*s.pane, *vnm, *line.object, line.object->GetCalcObjD_Info(),
+                                       line.object->GetCalcObj_Value()),
+                  10);
+    }
 }
 
 } // namespace chart_pane_seams

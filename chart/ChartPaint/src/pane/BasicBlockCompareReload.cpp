@@ -111,8 +111,12 @@ void CBasicBlock::ReloadCompareANAL_Real(int append, int count, int block, int p
     CObjectIndex* item = owner->GetIndexObject(position < 0 ? owner->GetPriceObjIndex() : position);
     if (!item)
         return;
+    // Every analysis combines the pane's closes with its item's: a trade of the chart's own
+    // item changes them all, a compared item's trade only its own.
     const int kind = item->GetObjectKindType();
-    if (kind == OBJECT_KIND_PRICE || kind == OBJECT_KIND_COMPARE)
+    if (kind == OBJECT_KIND_PRICE)
+        ReloadAnalysisList(1, 0, append, count, shift);
+    else if (kind == OBJECT_KIND_COMPARE)
         ReloadAnalysesOf(item, 1, append, count, shift);
 }
 
