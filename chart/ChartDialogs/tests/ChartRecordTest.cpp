@@ -166,6 +166,62 @@ TEST(ChartRecord, MoreThanAHundredLayersIsADamagedFile)
     EXPECT_EQ(boxes.Texts().size(), 1);
 }
 
+TEST(ChartRecord, AnImageRefusedAgainIsRefusedAsItWasTheFirstTime)
+{
+    // Each damaged image read as the first refusal of its bytes (after a whole image), then
+    // again and again from copies of its bytes, into both forms: the same status, reason,
+    // bytes left and message each time, the record unchanged.
+    const QByteArray whole = Image("chart_every_kind");
+    QByteArray hostileCount = Image("chart_default");
+    qToLittleEndian<qint32>(100, hostileCount.data() + 4 + 4 + 4 + 4 + 16 + 8);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"cut in its first part", whole.left(10)},
+        {"cut in the middle", whole.left(whole.size() / 2)},
+        {"cut before its last byte", whole.left(whole.size() - 1)},
+        {"more than a hundred layers", Image("chart_101_layers")},
+        {"a count the bytes cannot hold", hostileCount},
+    };
+    struct Reading {
+        CArchive::Status status;
+        QString reason;
+        qsizetype left;
+        QStringList messages;
+        QByteArray stored;
+        bool operator==(const Reading&) const = default;
+    };
+    const auto read = [](const QByteArray& bytes, BOOL objectsOnly) {
+        MessageBoxes boxes;
+        CProperty_BASE target;
+        FillChart(target);
+        target.m_objectsOnly = objectsOnly;
+        CArchive ar(QByteArray(bytes.constData(), bytes.size()));
+        target.Serialize(ar);
+        target.m_objectsOnly = 0;
+        return Reading{ar.GetStatus(), ar.ErrorString(), ar.BytesLeft(), boxes.Texts(), Stored(target)};
+    };
+    CProperty_BASE fresh;
+    FillChart(fresh);
+    const QByteArray unchanged = Stored(fresh);
+    for (const auto& c : cases) {
+        for (const BOOL objectsOnly : {0, 1}) {
+            SCOPED_TRACE(std::string(c.name) + (objectsOnly ? ", objects only" : ""));
+            ASSERT_EQ(read(whole, 0).status, CArchive::ok);
+            const Reading first = read(c.bytes, objectsOnly);
+            EXPECT_NE(first.status, CArchive::ok);
+            EXPECT_TRUE(first.stored == unchanged);
+            for (int again = 0; again < 2; ++again)
+                EXPECT_TRUE(read(c.bytes, objectsOnly) == first);
+            // The other form reads the same bytes as its own first reading does.
+            const Reading other = read(c.bytes, !objectsOnly);
+            ASSERT_EQ(read(whole, 0).status, CArchive::ok);
+            EXPECT_TRUE(read(c.bytes, !objectsOnly) == other);
+        }
+    }
+}
+
 // A style (stored without its data part) never holds drawings of the price layer. One whose
 // price layer holds a trend line anyway loads without it (it showed the line, and the next
 // store lost it); the chart window's tool sets, the short form, keep theirs.

@@ -219,11 +219,11 @@ void CGridManBase::UpdateOrderTotals()
     if (!m_pShowerMan || !GetPanel(4))
         return;
     const int row = GetRowMark(2);
-    const auto put = [this, row](int kind, int value) {
+    const auto put = [this, row](int kind, long long value) {
         if (CDNCell_Base* cell = GetCellAt(4, row, GetColIndex(kind)))
             cell->SetText(QString::number(value), 0);
     };
-    int sell = 0, buy = 0, sell2 = 0, buy2 = 0;
+    long long sell = 0, buy = 0, sell2 = 0, buy2 = 0;
     m_pShowerMan->SumBySide(0, 1, sell, buy);
     m_pShowerMan->SumBySide(0, 2, sell2, buy2);
     put(5, sell + sell2);

@@ -218,7 +218,7 @@ void CInShowerMan::RemoveAll()
     }
 }
 
-void CInShowerMan::SumBySide(int pendingOnly, int type, int& sumSide2, int& sumSide1) const
+void CInShowerMan::SumBySide(int pendingOnly, int type, long long& sumSide2, long long& sumSide1) const
 {
     sumSide2 = sumSide1 = 0;
     if (!m_pGridMan || type < 0 || type >= TYPES)

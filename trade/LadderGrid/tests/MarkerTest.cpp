@@ -232,8 +232,8 @@ TEST(Shower, SidesListsAndEdges)
     registry.CreateMarker(&pending, 2, 1, QStringLiteral("99"), QString(), 4, 4000, 10900); // left, pending
     registry.CreateMarker(nullptr, 2, 4, QStringLiteral("J"), QString(), 17, 50, 10900);
 
-    int right = -1;
-    int left = -1;
+    long long right = -1;
+    long long left = -1;
     registry.SumBySide(0, 1, right, left);
     EXPECT_EQ(right, 320);
     EXPECT_EQ(left, 1);

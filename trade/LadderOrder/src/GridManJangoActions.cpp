@@ -98,15 +98,15 @@ void CGridManJango::UpdateOrderTotals()
     CInShowerMan* markers = GetShowerMan();
     if (!markers || !GetPanel(4))
         return;
-    int sell = 0;
-    int buy = 0;
+    long long sell = 0;
+    long long buy = 0;
     markers->SumBySide(0, 4, sell, buy);
     const int row = GetRowMark(2);
     CDNCell_Base* sellCell = GetCellAt(4, row, GetColIndex(17));
     CDNCell_Base* buyCell = GetCellAt(4, row, GetColIndex(18));
     if (sellCell && buyCell) {
-        sellCell->SetIntText(sell);
-        buyCell->SetIntText(buy);
+        sellCell->SetIntText(double(sell));
+        buyCell->SetIntText(double(buy));
     }
     InvalidatePanel(4);
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 TEST(LadderOpenOrder, PagesAreFollowedWithTheirKeysUntilTheLast)
 {
     LadderHarness h;
@@ -118,12 +120,12 @@ namespace {
 
 // The own orders' totals as the totals row shows them: sells and buys (kinds 5, 6), then
 // the conditional ones (kinds 3, 4).
-QList<int> ShownOrderTotals(CGridManBase* grid)
+QList<qint64> ShownOrderTotals(CGridManBase* grid)
 {
-    QList<int> shown;
+    QList<qint64> shown;
     for (const int kind : {5, 6, 3, 4}) {
         const CDNCell_Base* cell = grid->GetCellAt(4, grid->GetRowMark(2), grid->GetColIndex(kind));
-        shown.append(cell ? cell->GetRawText().toInt() : -1);
+        shown.append(cell ? cell->GetRawText().toLongLong() : -1);
     }
     return shown;
 }
@@ -145,8 +147,8 @@ TEST(LadderOpenOrder, TheTotalsRowCountsEveryOrderOfEachPageAndNotice)
         else
             h.DeliverReal(step.record[0] == 'f' ? QStringLiteral("M") : QStringLiteral("A"),
                           LadderHarness::Reference(step.record));
-        const QList<int> shown = ShownOrderTotals(h.Grid());
-        int held = 0;
+        const QList<qint64> shown = ShownOrderTotals(h.Grid());
+        qint64 held = 0;
         for (const int quantity : h.Markers())
             held += quantity;
         // The plain orders' totals hold every marker's quantity, and are what a walk over
@@ -155,4 +157,18 @@ TEST(LadderOpenOrder, TheTotalsRowCountsEveryOrderOfEachPageAndNotice)
         h.Grid()->UpdateOrderTotals();
         EXPECT_EQ(ShownOrderTotals(h.Grid()), shown) << step.record;
     }
+}
+
+TEST(LadderOpenOrder, TotalsPastTheRangeOfAnIntAreTheOrdersSum)
+{
+    // Two buys of two billion each: the totals row holds four billion, the sum of the
+    // markers, where an int's sum wrapped round to a negative total.
+    LadderHarness h;
+    h.LoadStock();
+    h.DeliverReal(QStringLiteral("A"), LadderHarness::Reference("accept_big"));
+    h.DeliverReal(QStringLiteral("A"), LadderHarness::Reference("accept_big2"));
+    ASSERT_EQ(h.Markers().size(), 2);
+    const QList<qint64> shown = ShownOrderTotals(h.Grid());
+    EXPECT_EQ(shown.value(0) + shown.value(1), 4000000000LL);
+    EXPECT_EQ(std::max(shown.value(0), shown.value(1)), 4000000000LL);
 }

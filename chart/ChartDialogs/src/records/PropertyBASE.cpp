@@ -9,6 +9,9 @@
 
 #include "platform/MessageBox.h"
 
+#include <algorithm>
+#include <cstring>
+
 using namespace chart_properties;
 
 KAVRA_IMPLEMENT_SERIAL(CProperty_BASE, CObject, 0)
@@ -19,6 +22,64 @@ const QString& damagedChartFileText()
 {
     static const QString text = QStringLiteral("[오류]비정상적인 저장 파일입니다.이로 인해 시스템이 죽을수 있습니다.");
     return text;
+}
+
+// The last image a chart record refused. Whether and where a chart is refused follows from
+// the bytes from its start to the archive's end and from its form alone (the narrow code
+// page changes only the texts read): the same bytes again are refused at once, with the same
+// status, reason and message, the archive left where the reading stopped. A damaged status
+// is read again and again while it lies there (a chart window takes it twice in a row).
+struct RefusedImage {
+    QByteArray bytes; // the archive's bytes, shared
+    qsizetype start = 0;
+    qsizetype stop = 0;
+    BOOL objectsOnly = 0;
+    CArchive::Status status = CArchive::ok;
+    QString reason;
+    bool damagedMessage = false;
+};
+
+// Images larger than a chart's status are not kept: the bytes of a whole workspace would stay.
+constexpr qsizetype kLargestKeptRefusal = 64 * 1024;
+
+thread_local RefusedImage lastRefused;
+
+qsizetype PositionOf(const CArchive& ar)
+{
+    return ar.Data().size() - ar.BytesLeft();
+}
+
+bool RefusedAgain(CArchive& ar, BOOL objectsOnly)
+{
+    const RefusedImage& refused = lastRefused;
+    if (refused.status == CArchive::ok || refused.objectsOnly != objectsOnly || !ar.IsOk() || !ar.IsLoading())
+        return false;
+    const QByteArray& bytes = ar.Data();
+    const qsizetype start = PositionOf(ar);
+    const qsizetype left = bytes.size() - start;
+    if (left != refused.bytes.size() - refused.start
+        || std::memcmp(bytes.constData() + start, refused.bytes.constData() + refused.start, size_t(left)) != 0)
+        return false;
+    if (refused.damagedMessage)
+        AfxMessageBox(damagedChartFileText(), MB_OK);
+    char passed[256];
+    for (qsizetype n = refused.stop - refused.start; n > 0;) {
+        const qsizetype step = std::min(n, qsizetype(sizeof passed));
+        ar.Read(passed, step);
+        n -= step;
+    }
+    ar.Fail(refused.status, refused.reason);
+    return true;
+}
+
+void KeepRefusal(const CArchive& ar, qsizetype start, BOOL objectsOnly, bool damagedMessage)
+{
+    const QByteArray& bytes = ar.Data();
+    if (ar.IsOk() || bytes.size() - start > kLargestKeptRefusal) {
+        lastRefused = RefusedImage();
+        return;
+    }
+    lastRefused = {bytes, start, PositionOf(ar), objectsOnly, ar.GetStatus(), ar.ErrorString(), damagedMessage};
 }
 
 } // namespace
@@ -74,6 +135,9 @@ void CProperty_BASE::store(CArchive& ar)
 
 void CProperty_BASE::load(CArchive& ar)
 {
+    if (RefusedAgain(ar, m_objectsOnly))
+        return;
+    const qsizetype start = PositionOf(ar);
     CProperty_BASE loaded;
     loaded.m_objectsOnly = m_objectsOnly;
     qint32 storedVersion = 0;
@@ -92,11 +156,14 @@ void CProperty_BASE::load(CArchive& ar)
     if (ar.IsOk() && layerCount > kMostYLayers) {
         AfxMessageBox(damagedChartFileText(), MB_OK);
         ar.Fail(CArchive::badFormat, QStringLiteral("%1 Y layers in a chart (at most %2)").arg(layerCount).arg(kMostYLayers));
+        KeepRefusal(ar, start, m_objectsOnly, true);
         return;
     }
     if (!LoadCountedRecords(ar, loaded.m_yLayers, layerCount, CProperty_YLAYER::MinimumImageBytes(),
-                            [](CProperty_YLAYER&) {}))
+                            [](CProperty_YLAYER&) {})) {
+        KeepRefusal(ar, start, m_objectsOnly, false);
         return;
+    }
     ar >> loaded.m_chartMark;
     if (!loaded.m_objectsOnly) {
         loaded.m_frame.Serialize(ar);
@@ -118,8 +185,10 @@ void CProperty_BASE::load(CArchive& ar)
     ar >> loaded.m_eventHistorySwitch >> loaded.m_eventHistoryOrder;
     ArchiveReader reader(ar, 0);
     reader(Field("event history"), loaded.m_eventHistory);
-    if (!ar.IsOk())
+    if (!ar.IsOk()) {
+        KeepRefusal(ar, start, m_objectsOnly, false);
         return;
+    }
     const BOOL saveFlag = m_saveFlag;
     CopyProperty(&loaded, 0, 1);
     m_saveFlag = saveFlag;

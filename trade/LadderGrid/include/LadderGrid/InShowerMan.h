@@ -40,7 +40,8 @@ public:
     void RemoveMarker(int set, const QString& key, int type);
     void RemoveAll();
 
-    void SumBySide(int pendingOnly, int type, int& sumSide2, int& sumSide1) const;
+    // Sums past an int's range: each quantity is an int, and markers are many.
+    void SumBySide(int pendingOnly, int type, long long& sumSide2, long long& sumSide1) const;
     int ListBySide(int type, QVector<SHWKEYANDTYPE>& list, int side) const;
     CShowerBase* NewestOrderMarker() const;
     int EdgeRow(int top, int kind) const;
