@@ -6,6 +6,8 @@
 
 #include <QtEndian>
 
+#include <cstring>
+
 using record_tests::Hex;
 using record_tests::Image;
 using record_tests::Load;
@@ -220,6 +222,29 @@ TEST(ChartRecord, AnImageRefusedAgainIsRefusedAsItWasTheFirstTime)
             EXPECT_TRUE(read(c.bytes, !objectsOnly) == other);
         }
     }
+}
+
+// An archive over a caller's buffer, wrapped without a copy: once the buffer holds other
+// bytes, a whole image read from them is taken, not refused as the damaged bytes the buffer
+// held when the record refused them.
+TEST(ChartRecord, ARefusalOfBytesTheArchiveDoesNotOwnKeepsThoseBytes)
+{
+    MessageBoxes boxes;
+    const QByteArray whole = Image("chart_default");
+    // A layer count the bytes cannot hold: refused, and as long as the whole image.
+    QByteArray buffer = whole;
+    qToLittleEndian<qint32>(100, buffer.data() + 4 + 4 + 4 + 4 + 16 + 8);
+    {
+        CProperty_BASE target;
+        CArchive ar(QByteArray::fromRawData(buffer.constData(), buffer.size()));
+        target.Serialize(ar);
+        ASSERT_NE(ar.GetStatus(), CArchive::ok) << "the damaged bytes were taken";
+    }
+    std::memcpy(buffer.data(), whole.constData(), size_t(whole.size()));
+    CProperty_BASE target;
+    CArchive ar(QByteArray(whole.constData(), whole.size()));
+    target.Serialize(ar);
+    EXPECT_EQ(ar.GetStatus(), CArchive::ok) << ar.ErrorString().toStdString();
 }
 
 // A style (stored without its data part) never holds drawings of the price layer. One whose

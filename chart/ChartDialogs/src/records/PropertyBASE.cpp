@@ -30,9 +30,8 @@ const QString& damagedChartFileText()
 // status, reason and message, the archive left where the reading stopped. A damaged status
 // is read again and again while it lies there (a chart window takes it twice in a row).
 struct RefusedImage {
-    QByteArray bytes; // the archive's bytes, shared
-    qsizetype start = 0;
-    qsizetype stop = 0;
+    QByteArray bytes; // a copy of the refused bytes, from the record's start to the end
+    qsizetype stop = 0; // where the reading stopped, from the record's start
     BOOL objectsOnly = 0;
     CArchive::Status status = CArchive::ok;
     QString reason;
@@ -57,13 +56,12 @@ bool RefusedAgain(CArchive& ar, BOOL objectsOnly)
     const QByteArray& bytes = ar.Data();
     const qsizetype start = PositionOf(ar);
     const qsizetype left = bytes.size() - start;
-    if (left != refused.bytes.size() - refused.start
-        || std::memcmp(bytes.constData() + start, refused.bytes.constData() + refused.start, size_t(left)) != 0)
+    if (left != refused.bytes.size() || std::memcmp(bytes.constData() + start, refused.bytes.constData(), size_t(left)) != 0)
         return false;
     if (refused.damagedMessage)
         AfxMessageBox(damagedChartFileText(), MB_OK);
     char passed[256];
-    for (qsizetype n = refused.stop - refused.start; n > 0;) {
+    for (qsizetype n = refused.stop; n > 0;) {
         const qsizetype step = std::min(n, qsizetype(sizeof passed));
         ar.Read(passed, step);
         n -= step;
@@ -79,7 +77,10 @@ void KeepRefusal(const CArchive& ar, qsizetype start, BOOL objectsOnly, bool dam
         lastRefused = RefusedImage();
         return;
     }
-    lastRefused = {bytes, start, PositionOf(ar), objectsOnly, ar.GetStatus(), ar.ErrorString(), damagedMessage};
+    // Copied, not shared: an archive may read bytes it does not own (a caller's buffer, wrapped
+    // without a copy), which are changed or freed once the caller is done with them.
+    lastRefused = {QByteArray(bytes.constData() + start, bytes.size() - start), PositionOf(ar) - start, objectsOnly,
+                   ar.GetStatus(), ar.ErrorString(), damagedMessage};
 }
 
 } // namespace
