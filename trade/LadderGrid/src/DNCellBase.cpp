@@ -34,10 +34,7 @@ CDNCell_Base::CDNCell_Base()
         m_color[i] = border;
 }
 
-CDNCell_Base::~CDNCell_Base()
-{
-    delete m_pDrawer;
-}
+CDNCell_Base::~CDNCell_Base() = default;
 
 // Text ------------------------------------------------------------------------------
 

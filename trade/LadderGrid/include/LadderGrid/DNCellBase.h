@@ -186,6 +186,7 @@ protected:
     CRect m_rect;
     int m_nPressed = 0;
     int m_nMarked = 0;
+    // The cell's layer stack, held by the kind that has one (null: none).
     CDrawer* m_pDrawer = nullptr;
     int m_attr[ATTR_COUNT];
     int m_nLineType = 0;

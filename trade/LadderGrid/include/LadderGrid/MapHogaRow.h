@@ -71,10 +71,11 @@ public:
     static void AllowTextsOnDemand(bool allowed); // test seam
 
 private:
-    // A slot's price as added: its row and rate, and its entry once made.
+    // A slot's price as added: its row, the price last added to it (whose rate against
+    // the reference its entry shows: worked out as the entry is made) and its entry once made.
     struct SPriceSlot {
         double price = 0.0;
-        double rate = 0.0;
+        double ratePrice = 0.0;
         int row = -1;
         SHogaRowEntry* entry = nullptr;
     };
@@ -90,6 +91,8 @@ private:
     SHogaRowEntry* EntryOf(SPriceSlot* slot) const;
     // Puts a price added into its slot (a slot with a price keeps it and takes the rate).
     void PutPrice(int index, double price, bool rates, bool textsNow);
+    // A price's rate against the reference, in percent.
+    double RateOf(double price) const { return (price - m_dReference) / m_dReference * 100.0; }
 
     int m_nDecimals = 0;
     double m_dReference = 0.0;
