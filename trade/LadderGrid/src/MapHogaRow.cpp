@@ -26,7 +26,7 @@ CMapHogaRow::~CMapHogaRow()
 
 void CMapHogaRow::Clear()
 {
-    m_slots.clear();
+    // The slots past m_nSlots are never read: Init empties those it takes.
     m_entries.clear();
     // Only the rows in use hold slots: a map of a few hundred prices clears those, with one
     // fill of the bytes.
@@ -51,7 +51,10 @@ int CMapHogaRow::Init(double low, double high, double tick, int decimals, double
     if (!CanHold(low, high, tick))
         return m_nValid;
     m_nSlots = int((high - low) / tick + kRowMapEpsilon) + 1;
-    m_slots.resize(size_t(m_nSlots));
+    if (m_slots.size() < size_t(m_nSlots))
+        m_slots.resize(size_t(m_nSlots));
+    static_assert(std::is_trivially_copyable_v<SPriceSlot>);
+    std::memset(static_cast<void*>(m_slots.data()), 0, sizeof(SPriceSlot) * size_t(m_nSlots));
     m_entries.reserve(size_t(m_nSlots));
     m_nValid = 1;
     return m_nValid;
@@ -104,11 +107,12 @@ int CMapHogaRow::Add(double price)
 Q_ALWAYS_INLINE void CMapHogaRow::PutPrice(int index, double price, bool rates, bool textsNow)
 {
     SPriceSlot& slot = m_slots[size_t(index)];
-    if (slot.row < 0) {
+    if (!slot.Taken()) {
+        const int row = m_nCount + m_nMargin;
         slot.price = price;
-        slot.row = m_nCount + m_nMargin;
-        m_rows[slot.row] = index + 1;
-        m_nRowsUsed = std::max(m_nRowsUsed, slot.row + 1);
+        slot.rowPlusOne = row + 1;
+        m_rows[row] = index + 1;
+        m_nRowsUsed = std::max(m_nRowsUsed, row + 1);
         ++m_nCount;
     }
     if (rates) {
@@ -162,13 +166,13 @@ int CMapHogaRow::AddSteps(double* price, long long* units, long long step, doubl
 
 SHogaRowEntry* CMapHogaRow::EntryOf(SPriceSlot* slot) const
 {
-    if (!slot || slot->row < 0)
+    if (!slot || !slot->Taken())
         return nullptr;
     if (!slot->entry) {
         // Within the slots' reservation: the entries before it stay in place.
         SHogaRowEntry* entry = &m_entries.emplace_back();
         entry->m_dPrice = slot->price;
-        entry->m_nRow = ShownRow(slot->row);
+        entry->m_nRow = ShownRow(slot->Row());
         entry->m_strPlain = PriceText(slot->price, m_nDecimals);
         entry->m_strDisplay = entry->m_strPlain;
         if (m_dReference > 0.0) {
@@ -210,7 +214,7 @@ int CMapHogaRow::RowOfPrice(double price) const
 {
     // The row alone: the entry waits until the price is found.
     const SPriceSlot* slot = SlotOf(price);
-    return slot ? ShownRow(slot->row) : -1;
+    return slot ? ShownRow(slot->Row()) : -1;
 }
 
 void CMapHogaRow::Reverse()
@@ -237,9 +241,10 @@ void CMapHogaRow::TurnRows()
     std::memset(m_rows, 0, sizeof(m_rows[0]) * size_t(m_nRowsUsed));
     for (int i = 0; i < m_nSlots; ++i) {
         SPriceSlot& slot = m_slots[size_t(i)];
-        if (slot.row < 0)
+        if (!slot.Taken())
             continue;
-        slot.row = total - slot.row - 1;
-        m_rows[slot.row] = i + 1;
+        const int row = total - slot.Row() - 1;
+        slot.rowPlusOne = row + 1;
+        m_rows[row] = i + 1;
     }
 }
