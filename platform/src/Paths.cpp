@@ -129,9 +129,8 @@ bool pathExists(const QString& path, mode_t* mode = nullptr)
 // (`absent`: the path was just found not there as written, and is not looked at again.)
 QString resolveComponents(const QString& absolute, mode_t* mode = nullptr, bool absent = false)
 {
-    // No file's name holds a NUL, and the system's calls would end the path at it and look
-    // at the file its first part names: such a path names nothing.
-    if (absolute.contains(QChar(u'\0')))
+    // Such a path names nothing: it is given back as it is, and no look-up finds it.
+    if (PathHoldsNul(absolute))
         return absolute;
     QByteArray native = QFile::encodeName(absolute);
     if (!absent && statNative(native.constData(), mode))

@@ -4,6 +4,7 @@
 #include "ProfileDocument.h"
 #include "ProfileReadings.h"
 #include "ResolvedFileWrite.h"
+#include "platform/PathChecks.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 
@@ -117,15 +118,14 @@ private:
     // the file before the open, its engine and its buffers: a third of reading a small file).
     static Read readWhole(const QString& path, QByteArray* bytes, struct stat* identity)
     {
+        if (path.isEmpty() || PathHoldsNul(path))
+            return Read::Missing;
         const QByteArray name = QFile::encodeName(path);
         const auto refuse = [&path](int error) {
             qCWarning(lcProfile).noquote()
                 << QStringLiteral("Cannot read %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(error)));
             return Read::Failed;
         };
-        // A name holding a NUL names no file (the open would take its first part's).
-        if (name.isEmpty() || name.contains('\0'))
-            return Read::Missing;
         const int file = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
         if (file < 0)
             return errno == ENOENT || errno == ENOTDIR ? Read::Missing : refuse(errno);
