@@ -1,6 +1,7 @@
 #include "platform/Archive.h"
 
 #include "platform/Object.h"
+#include "platform/PathChecks.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 
@@ -403,8 +404,7 @@ CArchive& CArchive::operator>>(QString& text)
 
 bool ReadArchiveFile(const QString& path, CObject& object, QString* errorText)
 {
-    // The system's calls end a path at a NUL: read, it would be the file its first part names.
-    if (path.contains(QChar(u'\0'))) {
+    if (PathHoldsNul(path)) {
         if (errorText)
             *errorText = QStringLiteral("Cannot read %1: a file name holds no NUL").arg(path);
         return false;
