@@ -1,5 +1,6 @@
 #include "platform/Profile.h"
 
+#include "AbsentPath.h"
 #include "ProfileDocument.h"
 #include "ProfileReadings.h"
 #include "ResolvedFileWrite.h"
@@ -239,7 +240,8 @@ bool loadDocument(const QString& path, ProfileDocument* document, bool* found = 
 // Loads the file a name gives, and says which path that is (where a write goes): a clean
 // absolute path is read as written first (with "/" for each "\\", as the chart folders' paths
 // are made), since where its file is there ResolvePath gives it back so after a look at the
-// file before the open (a fifth of a read).
+// file before the open (a fifth of a read); where it is not, the resolution starts at the
+// folders above it, since the read looked at the path itself.
 bool loadNamed(const QString& fileName, ProfileDocument* document, bool* found, QString* path)
 {
     QString written = fileName;
@@ -253,7 +255,7 @@ bool loadNamed(const QString& fileName, ProfileDocument* document, bool* found, 
             return loaded;
         }
     }
-    *path = ResolvePath(fileName);
+    *path = asWritten ? ResolveAbsentPath(written) : ResolvePath(fileName);
     if (!asWritten || *path != written)
         loaded = loadDocument(*path, document, found);
     return loaded;
