@@ -4,6 +4,7 @@
 // state the first line starts in and how an empty name is read; the rest is the text
 // (UTF-8) and the list file. Seeds:
 // lines and lists of the editor's tests.
+#include "FuzzFileWrite.h"
 #include "FuzzSupport.h"
 
 #include "ChartKernel/NameListFile.h"
@@ -14,7 +15,8 @@
 
 namespace {
 
-void checkLine(const CScriptSyntax& syntax, const QString& line, DWORD cookie)
+// The state the line ends in.
+DWORD checkLine(const CScriptSyntax& syntax, const QString& line, DWORD cookie)
 {
     QList<TEXTBLOCK> blocks;
     const DWORD out = syntax.ParseLine(cookie, line, &blocks);
@@ -23,12 +25,13 @@ void checkLine(const CScriptSyntax& syntax, const QString& line, DWORD cookie)
     FUZZ_CHECK((out & ~DWORD(31)) == 0);
     FUZZ_CHECK(!line.isEmpty() || out == (cookie & COOKIE_EXT_COMMENT));
     if (line.isEmpty())
-        return;
+        return out;
     FUZZ_CHECK(!blocks.isEmpty() && blocks.first().m_nCharPos == 0);
     for (qsizetype i = 0; i < blocks.size(); ++i) {
         FUZZ_CHECK(blocks[i].m_nCharPos >= 0 && blocks[i].m_nCharPos <= line.size());
         FUZZ_CHECK(i == 0 || blocks[i - 1].m_nCharPos <= blocks[i].m_nCharPos);
     }
+    return out;
 }
 
 // Every position of a short line; the first and the last positions of a longer one (each
@@ -46,12 +49,14 @@ void checkWords(const CScriptSyntax& syntax, const QString& line)
         const QString next = CScriptSyntax::GetNextWord(line, pos);
         // No word at the position answers the whole line and leaves the position; a word
         // (which may be the whole line) is the piece the position moved over.
-        FUZZ_CHECK(next.isEmpty() ? pos == start : (pos == start ? next == line : line.mid(start, pos - start) == next));
+        // (The pieces compared as views of the line: a copy of each was an allocation a check.)
+        const QStringView text(line);
+        FUZZ_CHECK(next.isEmpty() ? pos == start : (pos == start ? next == line : text.mid(start, pos - start) == next));
         using Before = QString (*)(const QString&, int&);
         for (const Before before : {Before(&CScriptSyntax::GetPrevWord), Before(&CScriptSyntax::GetPrevWord1)}) {
             pos = start;
             const QString word = before(line, pos);
-            FUZZ_CHECK(word.isEmpty() || (pos >= 0 && pos + word.size() <= line.size() && line.mid(pos, word.size()) == word));
+            FUZZ_CHECK(word.isEmpty() || (pos >= 0 && pos + word.size() <= line.size() && text.mid(pos, word.size()) == word));
         }
         pos = start;
         const QString known = syntax.GetPrevWord2(line, pos);
@@ -72,12 +77,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     static QTemporaryDir folder;
     FUZZ_CHECK(folder.isValid());
-    const QString path = folder.filePath(QStringLiteral("New_Function.dat"));
-    {
-        QFile file(path);
-        FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        FUZZ_CHECK(file.write(bytes) == bytes.size());
-    }
+    static const QString path = folder.filePath(QStringLiteral("New_Function.dat"));
+    // Written over through its native path, kept once (a Qt file object an input was a
+    // twentieth of the time).
+    static const QByteArray nativePath = QFile::encodeName(path);
+    FuzzWriteFile(nativePath.constData(), bytes);
     // The list read as the function folder reads it (an empty name ends the list) or with
     // empty names skipped, as the first byte's top bit picks.
     NameListOptions options;
@@ -92,8 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     syntax.SetFunctionNames(options.emptyName == NameListOptions().emptyName ? names : ReadNameList(path));
     const QStringList lines = QString::fromUtf8(bytes).split(u'\n');
     for (const QString& line : lines) {
-        checkLine(syntax, line, cookie);
-        cookie = syntax.ParseLine(cookie, line, nullptr);
+        cookie = checkLine(syntax, line, cookie);
         if (line.size() <= 200)
             checkWords(syntax, line);
     }

@@ -1,6 +1,8 @@
 #include "platform/Paths.h"
 #include "platform/PathChecks.h"
 
+#include "AbsentPath.h"
+
 #include "platform/Process.h"
 #include "platform/Profile.h"
 
@@ -124,14 +126,14 @@ bool pathExists(const QString& path, mode_t* mode = nullptr)
 // Walks an absolute, clean path from the top, replacing each component that does not exist
 // as written by the first entry that matches it without regard to case. *mode, when asked
 // for, is what the path found is, and stays untouched when nothing is there.
-QString resolveComponents(const QString& absolute, mode_t* mode = nullptr)
+// (`absent`: the path was just found not there as written, and is not looked at again.)
+QString resolveComponents(const QString& absolute, mode_t* mode = nullptr, bool absent = false)
 {
-    // No file's name holds a NUL, and the system's calls would end the path at it and look
-    // at the file its first part names: such a path names nothing.
-    if (absolute.contains(QChar(u'\0')))
+    // Such a path names nothing: it is given back as it is, and no look-up finds it.
+    if (PathHoldsNul(absolute))
         return absolute;
     QByteArray native = QFile::encodeName(absolute);
-    if (statNative(native.constData(), mode))
+    if (!absent && statNative(native.constData(), mode))
         return absolute;
     // The walk starts at the deepest folder above that is there as written (every folder
     // above that one is there too): a file not made yet in a folder that is there needs one
@@ -249,6 +251,11 @@ QString ResolvePath(const QString& path)
     if ((last == QLatin1Char('/') || last == QLatin1Char('\\')) && !resolved.endsWith(QLatin1Char('/')))
         resolved += QLatin1Char('/');
     return resolved;
+}
+
+QString ResolveAbsentPath(const QString& absolute)
+{
+    return resolveComponents(absolute, nullptr, true);
 }
 
 bool ResolvedPathExists(const QString& path)

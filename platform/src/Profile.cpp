@@ -1,8 +1,10 @@
 #include "platform/Profile.h"
 
+#include "AbsentPath.h"
 #include "ProfileDocument.h"
 #include "ProfileReadings.h"
 #include "ResolvedFileWrite.h"
+#include "platform/PathChecks.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 
@@ -116,15 +118,14 @@ private:
     // the file before the open, its engine and its buffers: a third of reading a small file).
     static Read readWhole(const QString& path, QByteArray* bytes, struct stat* identity)
     {
+        if (path.isEmpty() || PathHoldsNul(path))
+            return Read::Missing;
         const QByteArray name = QFile::encodeName(path);
         const auto refuse = [&path](int error) {
             qCWarning(lcProfile).noquote()
                 << QStringLiteral("Cannot read %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(error)));
             return Read::Failed;
         };
-        // A name holding a NUL names no file (the open would take its first part's).
-        if (name.isEmpty() || name.contains('\0'))
-            return Read::Missing;
         const int file = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
         if (file < 0)
             return errno == ENOENT || errno == ENOTDIR ? Read::Missing : refuse(errno);
@@ -239,7 +240,8 @@ bool loadDocument(const QString& path, ProfileDocument* document, bool* found = 
 // Loads the file a name gives, and says which path that is (where a write goes): a clean
 // absolute path is read as written first (with "/" for each "\\", as the chart folders' paths
 // are made), since where its file is there ResolvePath gives it back so after a look at the
-// file before the open (a fifth of a read).
+// file before the open (a fifth of a read); where it is not, the resolution starts at the
+// folders above it, since the read looked at the path itself.
 bool loadNamed(const QString& fileName, ProfileDocument* document, bool* found, QString* path)
 {
     QString written = fileName;
@@ -253,7 +255,7 @@ bool loadNamed(const QString& fileName, ProfileDocument* document, bool* found, 
             return loaded;
         }
     }
-    *path = ResolvePath(fileName);
+    *path = asWritten ? ResolveAbsentPath(written) : ResolvePath(fileName);
     if (!asWritten || *path != written)
         loaded = loadDocument(*path, document, found);
     return loaded;

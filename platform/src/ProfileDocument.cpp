@@ -47,8 +47,18 @@ QString EntryText(const QString& name, const QString& value)
 
 bool IsAscii(QStringView text)
 {
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x80)
+    // Four units at a time, one test for the four.
+    const char16_t* units = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    for (; i + 4 <= size; i += 4) {
+        quint64 four;
+        std::memcpy(&four, units + i, sizeof four);
+        if ((four & 0xFF80FF80FF80FF80ULL) != 0)
+            return false;
+    }
+    for (; i < size; ++i) {
+        if (units[i] >= 0x80)
             return false;
     }
     return true;
@@ -104,6 +114,10 @@ QString ProfileDocument::decode(const QByteArray& raw) const
 
 QByteArray ProfileDocument::encode(const QString& text) const
 {
+    // ASCII is its own bytes in the code page and in UTF-8: narrowed at once, not through the
+    // page's encoder (a third of making a new key's line).
+    if (m_encoding != Encoding::Utf16Le && IsAscii(text))
+        return text.toLatin1();
     return ToAnsi(text, codePage());
 }
 

@@ -3,6 +3,7 @@
 #include "ErrorText.h"
 #include "ProfileReadings.h"
 #include "ResolvedFileWrite.h"
+#include "platform/PathChecks.h"
 #include "platform/Paths.h"
 
 #include <QFile>
@@ -120,12 +121,11 @@ bool WriteResolvedFileAtomically(const QString& resolvedPath, const QByteArray& 
         setError(errorText, QStringLiteral("Cannot write %1: %2").arg(path, reason));
         return false;
     };
-    const QByteArray name = QFile::encodeName(resolvedPath);
-    if (name.isEmpty())
+    if (resolvedPath.isEmpty())
         return refuse(QStringLiteral("No file name specified"));
-    // The system's calls would end the name at a NUL and write the file its first part names.
-    if (name.contains('\0'))
+    if (PathHoldsNul(resolvedPath))
         return refuse(QStringLiteral("A file name holds no NUL"));
+    const QByteArray name = QFile::encodeName(resolvedPath);
     // The name itself first: what is not a link is the file, looked at once.
     struct stat own {};
     const bool named = ::lstat(name.constData(), &own) == 0;

@@ -5,7 +5,35 @@
 #include "platform/CodePage.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+
+namespace {
+
+// Whether none of the n bytes has its high bit set: such a text is the same in every byte
+// after a trip through the ANSI page and back. Eight bytes are tested at once.
+bool isAscii(const char* bytes, long n)
+{
+    quint64 high = 0;
+    long i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes + i, sizeof word);
+        high |= word;
+    }
+    for (; i < n; ++i)
+        high |= uchar(bytes[i]);
+    return (high & 0x8080808080808080ULL) == 0;
+}
+
+// The length of the text in n bytes: up to the first zero byte.
+long textLength(const char* bytes, long n)
+{
+    const void* end = std::memchr(bytes, 0, size_t(n));
+    return end ? long(static_cast<const char*>(end) - bytes) : n;
+}
+
+} // namespace
 
 RecordReader::RecordReader(const CPacketData& caller)
 {
@@ -13,7 +41,7 @@ RecordReader::RecordReader(const CPacketData& caller)
     const long limit = caller.GetReadLimit();
     m_left = limit < 0 ? -1 : std::max(0L, limit - cursor);
     if (caller.GetData())
-        m_packet.SetReadBuffer(caller.GetData() + cursor, m_left);
+        m_at = caller.GetData() + cursor;
     else
         m_left = 0;
 }
@@ -22,6 +50,10 @@ bool RecordReader::fits(long n)
 {
     if (m_short)
         return false;
+    if (n < 0) {
+        m_short = true;
+        return false;
+    }
     if (m_left >= 0) {
         if (n > m_left) {
             m_short = true;
@@ -32,15 +64,45 @@ bool RecordReader::fits(long n)
     return true;
 }
 
+quint64 RecordReader::bigEndian(int size)
+{
+    const auto* bytes = reinterpret_cast<const uchar*>(take(size));
+    quint64 value = 0;
+    for (int i = 0; i < size; ++i)
+        value = (value << 8) | bytes[i];
+    return value;
+}
+
+QString RecordReader::decodeText(const char* bytes, long n)
+{
+    if (n <= 0)
+        return {};
+    // Decoded where it lies: the page's decoder reads the bytes during the call only.
+    return FromAnsi(QByteArray::fromRawData(bytes, int(textLength(bytes, n))), GetACP());
+}
+
 QString RecordReader::readString(long n)
 {
-    return fits(n) ? m_packet.GetString(n) : QString();
+    return fits(n) ? decodeText(take(n), n) : QString();
 }
 
 void RecordReader::copyAnsi(const QString& text, char* member, int n)
 {
     const QByteArray ansi = ToAnsi(text, GetACP());
     std::memcpy(member, ansi.constData(), size_t(std::min<qsizetype>(n, ansi.size())));
+}
+
+void RecordReader::storeNarrow(const char* bytes, long n, char* member, int capacity)
+{
+    // Most texts are ASCII: they stay as they came, up to their first zero, and need no
+    // decoding and encoding again. Any other text takes the trip through the page, which
+    // replaces what the page does not define.
+    const long length = textLength(bytes, n);
+    if (isAscii(bytes, length)) {
+        std::memcpy(member, bytes, size_t(std::min<long>(capacity, length)));
+        return;
+    }
+    copyAnsi(decodeText(bytes, n), member, capacity);
 }
 
 void RecordReader::storeWide(const QString& text, char16_t* member, int n)
@@ -53,14 +115,23 @@ void RecordReader::storeWide(const QString& text, char16_t* member, int n)
 void RecordReader::fixedText(char* member, int n)
 {
     if (fits(n))
-        copyAnsi(m_packet.GetString(n), member, n);
+        storeNarrow(take(n), n, member, n);
+}
+
+void RecordReader::varBytes(char* member, int capacity)
+{
+    if (!fits(2))
+        return;
+    const long received = long(bigEndian(2));
+    if (fits(received))
+        storeNarrow(take(received), received, member, capacity);
 }
 
 QString RecordReader::readVarText(int* length)
 {
     if (!fits(2))
         return {};
-    const int received = m_packet.GetWord();
+    const int received = int(bigEndian(2));
     if (length)
         *length = received;
     return readString(received);
@@ -68,92 +139,107 @@ QString RecordReader::readVarText(int* length)
 
 QString RecordReader::ansiText(const char* member, int n)
 {
-    const char* end = static_cast<const char*>(std::memchr(member, 0, size_t(n)));
-    return FromAnsi(QByteArray(member, end ? int(end - member) : n), GetACP());
+    return FromAnsi(QByteArray(member, int(textLength(member, n))), GetACP());
 }
 
 void RecordReader::skip(long n)
 {
     if (fits(n))
-        m_packet.GetString(n);
+        take(n);
 }
 
-char16_t RecordReader::firstChar(const QString& text)
+char16_t RecordReader::byteChar(char byte)
 {
-    return text.isEmpty() ? 0 : text.at(0).unicode();
+    // Each byte's one-byte text decoded once, by the page itself.
+    static const std::array<char16_t, 256> chars = [] {
+        std::array<char16_t, 256> table{};
+        for (int b = 1; b < 256; ++b) {
+            const char one = char(b);
+            const QString text = FromAnsi(QByteArray(&one, 1), GetACP());
+            table[size_t(b)] = text.isEmpty() ? 0 : text.at(0).unicode();
+        }
+        return table;
+    }();
+    return chars[uchar(byte)];
 }
 
 char16_t RecordReader::readChar()
 {
-    return firstChar(readString(1));
+    return fits(1) ? byteChar(*take(1)) : 0;
 }
 
 void RecordReader::sign(char16_t* member)
 {
     if (fits(1))
-        *member = SignCode(firstChar(m_packet.GetString(1)));
+        *member = SignCode(byteChar(*take(1)));
 }
 
 void RecordReader::side(char16_t* member)
 {
     if (fits(1))
-        *member = SideCode(m_packet.GetString(1));
+        *member = SideCode(byteChar(*take(1)));
 }
 
 void RecordReader::raw(char16_t* member)
 {
     if (fits(1))
-        *member = firstChar(m_packet.GetString(1));
+        *member = byteChar(*take(1));
 }
 
 void RecordReader::getLong(int32_t* member)
 {
     if (fits(4))
-        *member = int32_t(m_packet.GetLong());
+        *member = int32_t(uint32_t(bigEndian(4)));
 }
 
 void RecordReader::getULong(uint32_t* member)
 {
     if (fits(4))
-        *member = uint32_t(m_packet.GetULong());
+        *member = uint32_t(bigEndian(4));
 }
 
 void RecordReader::getShort(int16_t* member)
 {
     if (fits(2))
-        *member = m_packet.GetShort();
+        *member = int16_t(uint16_t(bigEndian(2)));
 }
 
 void RecordReader::getWord(uint16_t* member)
 {
     if (fits(2))
-        *member = m_packet.GetWord();
+        *member = uint16_t(bigEndian(2));
 }
 
 void RecordReader::getDouble(double* member)
 {
-    if (fits(8))
-        *member = m_packet.GetDouble();
+    if (fits(8)) {
+        const quint64 bits = bigEndian(8);
+        std::memcpy(member, &bits, sizeof bits);
+    }
 }
 
 void RecordReader::getFloatBits(float* member)
 {
     if (fits(4))
-        *member = ConvertFloat(int32_t(m_packet.GetULong()));
+        *member = ConvertFloat(int32_t(uint32_t(bigEndian(4))));
 }
 
 void RecordReader::getNarrowed(float* member)
 {
-    if (fits(8))
-        *member = float(m_packet.GetDouble());
+    if (fits(8)) {
+        const quint64 bits = bigEndian(8);
+        double value;
+        std::memcpy(&value, &bits, sizeof value);
+        *member = float(value);
+    }
 }
 
 int RecordReader::readCount()
 {
-    return fits(2) ? int(m_packet.GetWord()) : -1;
+    return fits(2) ? int(bigEndian(2)) : -1;
 }
 
 int32_t RecordReader::readLong()
 {
-    return fits(4) ? int32_t(m_packet.GetLong()) : 0;
+    return fits(4) ? int32_t(uint32_t(bigEndian(4))) : 0;
 }

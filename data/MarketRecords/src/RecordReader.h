@@ -9,6 +9,8 @@
 
 // The decoders' view of one record: a reader of its own that starts where the caller's
 // reader stands and ends at the caller's known end, so that the caller's reader never moves.
+// It reads the caller's bytes in place: each item is checked against the bytes left once,
+// by fits().
 // Each call reads one wire item and stores it by its rule. An item that does not fit in the
 // bytes left marks the record short: nothing of it is read or stored, and neither is anything
 // after it, so that the members not reached keep their zeros.
@@ -17,7 +19,7 @@ public:
     explicit RecordReader(const CPacketData& caller);
 
     bool whole() const { return !m_short; }
-    // Marks the record short unless n more bytes remain.
+    // Marks the record short unless n more bytes remain (a negative count never fits).
     bool fits(long n);
 
     // Fixed text: the text in the ANSI code page, exactly N bytes (no terminator).
@@ -31,7 +33,7 @@ public:
     template <int N>
     void varText(char (&member)[N])
     {
-        copyAnsi(readVarText(), member, N);
+        varBytes(member, N);
     }
     // Length-prefixed text as 16-bit text with terminator, blanks trimmed at both ends.
     template <int N>
@@ -109,11 +111,27 @@ public:
 
 private:
     static QString ansiText(const char* member, int n);
-    static char16_t firstChar(const QString& text);
+    // The text of n bytes up to their first zero, decoded through the ANSI page.
+    static QString decodeText(const char* bytes, long n);
+    // Stores n bytes in a member of capacity bytes as their text written back in the ANSI
+    // page would be stored.
+    static void storeNarrow(const char* bytes, long n, char* member, int capacity);
+    // The character a one-byte text of that byte decodes to (0 for a zero byte).
+    static char16_t byteChar(char byte);
     void fixedText(char* member, int n);
+    void varBytes(char* member, int capacity);
     QString readString(long n);
+    // The next n bytes, which fits(n) has vouched for.
+    const char* take(long n)
+    {
+        const char* at = m_at;
+        m_at += n;
+        return at;
+    }
+    // A big-endian number of size bytes (fits(size) said they are there).
+    quint64 bigEndian(int size);
 
-    CPacketData m_packet;
-    long m_left;             // bytes left to the known end; -1 when unbounded
+    const char* m_at = nullptr; // the next byte to read
+    long m_left;                // bytes left to the known end; -1 when unbounded
     bool m_short = false;
 };

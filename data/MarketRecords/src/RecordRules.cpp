@@ -12,14 +12,19 @@ float ConvertFloat(int32_t bits)
 
 char16_t SignCode(char16_t value)
 {
-    return QString::number(unsigned(value), 16).toUpper().at(0).unicode();
+    // The leading hexadecimal digit, found by shifting (every sign byte of a record takes
+    // this; a number text made for it cost more than the rest of its reading).
+    unsigned leading = value;
+    while (leading >= 16)
+        leading >>= 4;
+    return char16_t(u"0123456789ABCDEF"[leading]);
 }
 
-char16_t SideCode(const QString& text)
+char16_t SideCode(char16_t character)
 {
-    if (text == QLatin1String("S"))
+    if (character == u'S')
         return u'2';
-    if (text == QLatin1String("B"))
+    if (character == u'B')
         return u'5';
     return u'3';
 }

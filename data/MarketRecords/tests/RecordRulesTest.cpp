@@ -2,9 +2,13 @@
 
 #include "MarketRecords/RecordDecoders.h"
 
+#include "platform/CodePage.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
+#include <random>
 
 // The item rules on records made byte by byte: sign bytes, side bytes, IEEE singles, and
 // the fixed texts of the real-time records.
@@ -28,7 +32,32 @@ QByteArray FloatBits(float value)
 
 constexpr int kSise17Size = 160;
 constexpr int kSise17Value1Sign = 36;
+constexpr int kSise17Text4 = 46;
 constexpr int kSise17Side = 92;
+constexpr int kSise18Marker = 401;
+
+// What the page makes of a text of those bytes: decoded up to the first zero byte and
+// written back, cut to a member of capacity bytes and padded with the member's zeros.
+QByteArray ThroughThePage(const QByteArray& bytes, int capacity)
+{
+    const int length = bytes.indexOf('\0') < 0 ? int(bytes.size()) : int(bytes.indexOf('\0'));
+    QByteArray stored = ToAnsi(FromAnsi(bytes.left(length), CP_KOREAN), CP_KOREAN).left(capacity);
+    stored.append(QByteArray(capacity - stored.size(), '\0'));
+    return stored;
+}
+
+// A 602041 response of one row whose first own text is this counted text.
+QByteArray OrderListWithText(const QByteArray& text)
+{
+    CPacketData packet;
+    packet.AddWord(0);
+    packet.AddWord(0);
+    packet.AddLong(0);
+    packet.AddWord(1);
+    packet.AddWord(WORD(text.size()));
+    packet.AddBinary(text.constData(), long(text.size()));
+    return QByteArray(packet.GetData(), int(packet.GetLength()));
+}
 
 TEST(RecordRulesTest, SignByteKeepsTheFirstHexDigitOfItsValue)
 {
@@ -45,6 +74,99 @@ TEST(RecordRulesTest, SignByteKeepsTheFirstHexDigitOfItsValue)
         EXPECT_EQ(record.value1Sign, c.sign) << "byte " << int(c.byte);
     }
     EXPECT_EQ(SignCode(0x32), u'3');
+}
+
+// Every byte value in the one-byte items (sign, side, the raw marker) reads as the
+// character of its one-byte text in the page: ASCII as itself, a zero byte as no
+// character, a byte the page does not define alone as the replacement character.
+TEST(RecordRulesTest, EveryByteOfAOneByteItemReadsAsItsOneByteText)
+{
+    for (int b = 0; b < 256; ++b) {
+        const QString text = b == 0 ? QString() : FromAnsi(QByteArray(1, char(b)), CP_KOREAN);
+        const char16_t c = text.isEmpty() ? 0 : text.at(0).unicode();
+        const char16_t sign = QString::number(unsigned(c), 16).toUpper().at(0).unicode();
+        const char16_t side = text == QLatin1String("S") ? u'2' : text == QLatin1String("B") ? u'5' : u'3';
+
+        QByteArray bytes = Record(kSise17Size, kSise17Value1Sign, QByteArray(1, char(b)));
+        bytes[kSise17Side] = char(b);
+        SISE_17 trade{};
+        CallerReader trades(bytes);
+        ASSERT_TRUE(ParseSise17(&trade, trades.reader()));
+        EXPECT_EQ(trade.value1Sign, sign) << "byte " << b;
+        EXPECT_EQ(trade.side, side) << "byte " << b;
+
+        SISE_18 quote{};
+        CallerReader quotes(Record(404, kSise18Marker, QByteArray(1, char(b))));
+        ASSERT_TRUE(ParseSise18(&quote, quotes.reader()));
+        EXPECT_EQ(quote.marker, c) << "byte " << b;
+    }
+    EXPECT_EQ(SignCode(0xFFFD), u'F');
+    EXPECT_EQ(SignCode(0x100), u'1');
+    EXPECT_EQ(SignCode(0xFFFF), u'F');
+    EXPECT_EQ(SignCode(0x10), u'1');
+}
+
+// Fixed and counted texts are stored as their text written back in the page: ASCII as it
+// came, a pair the page defines as its pair, a byte it does not define as '?', nothing from
+// the first zero byte on, and no more than the member holds.
+TEST(RecordRulesTest, TextsAreStoredAsTheirTextWrittenBackInThePage)
+{
+    const struct {
+        QByteArray bytes;
+        QByteArray stored; // the 12-byte code member, when the case names it
+    } cases[] = {
+        {QByteArray("ABCDEFGHIJKL"), QByteArray("ABCDEFGHIJKL")},
+        {QByteArray("AB\0DEFGH\xB0\xA1KL", 12), QByteArray("AB\0\0\0\0\0\0\0\0\0\0", 12)},
+        {QByteArray("\xB0\xA1" "CDEFGHIJKL"), QByteArray("\xB0\xA1" "CDEFGHIJKL")},
+        {QByteArray("ABCDEFG\xB0\xA1JKL"), QByteArray("ABCDEFG\xB0\xA1JKL")},
+        {QByteArray("\x80" "BCDEFGHIJKL"), QByteArray("?BCDEFGHIJKL")},
+        {QByteArray("ABCDEFGHIJK\xB0"), QByteArray("ABCDEFGHIJK?")},
+        {QByteArray("\xFF\xFE\xFE\x81\x41\x81\x20\xFE\xFF\x7F\x01\x02"), {}},
+        {QByteArray("\xC9\xA1\xA1\xA1\xA2\xA6\xA8\xA1\x8F\x41\xC6\x52"), {}},
+        {QByteArray("ABCDEFGH\x81\x40\xA1\x40"), {}},
+        {QByteArray("ABCDEFGHIJKL\x80"), QByteArray("ABCDEFGHIJKL")},
+    };
+    for (const auto& c : cases) {
+        const QByteArray code = c.bytes.left(12);
+        SISE_17 record{};
+        CallerReader caller(Record(kSise17Size, 0, code));
+        ASSERT_TRUE(ParseSise17(&record, caller.reader()));
+        EXPECT_EQ(QByteArray(record.code, 12), ThroughThePage(code, 12)) << c.bytes.toHex().constData();
+        if (!c.stored.isEmpty()) {
+            EXPECT_EQ(QByteArray(record.code, 12), c.stored) << c.bytes.toHex().constData();
+        }
+
+        // The counted text of a list row: the whole text read, as much of it kept as fits.
+        auto list = std::make_unique<dso_602041Output>();
+        CallerReader response(OrderListWithText(c.bytes));
+        int more = 0;
+        CPacketData next;
+        bool whole = false;
+        Parse602041(list.get(), response.reader(), &more, &next, &whole);
+        ASSERT_EQ(list->count, 1);
+        EXPECT_EQ(QByteArray(list->row[0].text2, 9), ThroughThePage(c.bytes, 9)) << c.bytes.toHex().constData();
+    }
+
+    // Every two-byte text, and texts of random bytes biased to the page's lead and trail
+    // bytes, in a fixed member.
+    for (int pair = 0; pair < 0x10000; ++pair) {
+        const QByteArray bytes = QByteArray(1, char(pair >> 8)) + QByteArray(1, char(pair & 0xFF));
+        SISE_17 record{};
+        CallerReader caller(Record(kSise17Size, kSise17Text4, bytes));
+        ASSERT_TRUE(ParseSise17(&record, caller.reader()));
+        ASSERT_EQ(QByteArray(record.text4, 2), ThroughThePage(bytes, 2)) << bytes.toHex().constData();
+    }
+    std::mt19937 random(7);
+    const char edges[] = {'\0', 'A', '\x41', '\x7F', '\x80', '\x81', '\xA1', '\xB0', '\xC8', '\xFE', '\xFF'};
+    for (int i = 0; i < 2000; ++i) {
+        QByteArray code(12, '\0');
+        for (char& byte : code)
+            byte = random() % 2 ? char(random()) : edges[random() % std::size(edges)];
+        SISE_17 record{};
+        CallerReader caller(Record(kSise17Size, 0, code));
+        ASSERT_TRUE(ParseSise17(&record, caller.reader()));
+        ASSERT_EQ(QByteArray(record.code, 12), ThroughThePage(code, 12)) << code.toHex().constData();
+    }
 }
 
 TEST(RecordRulesTest, SideByteComparesExactly)

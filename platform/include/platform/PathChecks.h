@@ -3,6 +3,16 @@
 #include "platform/Export.h"
 
 #include <QString>
+#include <QStringView>
+
+// Whether a path, or a name put into one, holds a NUL character. No file's name does, and the
+// system's calls end a path at it and would take the file its first part names: every reader,
+// writer and resolution of the platform takes such a path for one that names no file, and a
+// name holding one is never made into a path.
+inline bool PathHoldsNul(QStringView path)
+{
+    return path.contains(QChar(u'\0'));
+}
 
 // Whether a Windows-form path names something, as ResolvePath maps it (each component
 // matched without regard to case): what the resolution finds is told by the same look-ups,

@@ -1,5 +1,6 @@
 #include "LocalImplFiles.h"
 
+#include "platform/PathChecks.h"
 #include "platform/Paths.h"
 
 #include <QDir>
@@ -34,7 +35,7 @@ QString EnvironmentPath(const QString& folder, const QString& name)
     relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const bool drive = relative.size() >= 2 && relative.at(1) == QLatin1Char(':');
     if (folder.isEmpty() || relative.isEmpty() || relative.startsWith(QLatin1Char('/')) || drive
-        || relative.contains(QChar(u'\0')))
+        || PathHoldsNul(relative))
         return {};
     QStringList parts = relative.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     parts.removeAll(QStringLiteral("."));

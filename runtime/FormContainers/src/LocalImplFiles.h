@@ -11,7 +11,8 @@ inline constexpr const char* kLocalImplLogSource = "LocalImpl";
 namespace formcontainers {
 
 // The real path of `name` inside `folder`, or empty when the name is empty, absolute
-// (a leading separator or a drive) or climbs out of the folder with "..". Both kinds of
+// (a leading separator or a drive), holds a NUL (the platform's PathHoldsNul: no file's
+// name does) or climbs out of the folder with "..". Both kinds of
 // separator are taken; components are matched without regard to case, as in every path
 // of the installation. Symbolic links are followed before the comparison: a name whose
 // real place lies outside the folder is refused as well, and so is one through a link

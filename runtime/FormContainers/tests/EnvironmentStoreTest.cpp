@@ -230,6 +230,7 @@ TEST_F(EnvironmentStorePaths, FileNamesStayInsideTheirFolder)
     const struct {
         const char* file;
         const char* written; // below the installation; null: refused
+        qsizetype length = -1; // of `file`, for one holding a NUL
     } cases[] = {
         {"env.xml", "UserData/env.xml"},
         {"sub\\env.xml", "UserData/sub/env.xml"},
@@ -241,9 +242,11 @@ TEST_F(EnvironmentStorePaths, FileNamesStayInsideTheirFolder)
         {"\\\\server\\share\\env.xml", nullptr},
         {"C:\\Temp\\env.xml", nullptr},
         {"c:env.xml", nullptr},
+        // The system's calls would end the name at the NUL and take "env.xml".
+        {"env.xml\0.x", nullptr, 10},
     };
     for (const auto& row : cases) {
-        const QString file = QString::fromUtf8(row.file);
+        const QString file = QString::fromUtf8(row.file, row.length);
         LogCapture log;
         EXPECT_EQ(store.SaveGroupFile(QStringLiteral("G"), file), row.written ? 1 : 0) << row.file;
         if (row.written) {

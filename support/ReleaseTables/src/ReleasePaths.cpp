@@ -1,5 +1,6 @@
 #include "ReleaseTables/ReleasePaths.h"
 
+#include "platform/PathChecks.h"
 #include "platform/Paths.h"
 #include "platform/Process.h"
 
@@ -27,7 +28,7 @@ bool IsInsideRelativePath(const QString& relative)
     if (relative.startsWith(QLatin1Char('\\')) || relative.startsWith(QLatin1Char('/')))
         return false;
     // A colon names a drive ("C:x" is relative to C's folder) or a stream: never a place here.
-    if (relative.contains(QLatin1Char(':')) || relative.contains(QChar(0)))
+    if (relative.contains(QLatin1Char(':')) || PathHoldsNul(relative))
         return false;
     for (const QString& component : Components(relative)) {
         if (component == QLatin1String(".."))

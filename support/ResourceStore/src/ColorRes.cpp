@@ -77,5 +77,9 @@ QColor CColorRes::GetQColor() const
 
 COLORREF CColorRes::GetColor() const
 {
-    return RefFromColor(GetQColor());
+    if (m_id >= 0) {
+        COLORREF color;
+        return LookupColorRef(m_id, &color) ? color : RefFromColor(QColor(Qt::black));
+    }
+    return RefFromColor(m_free.isValid() ? m_free : QColor(Qt::black));
 }

@@ -3,6 +3,7 @@
 #include "LogService/Log.h"
 #include "Memory/MemoryImpl.h"
 #include "ResourceStore/ResourceFactory.h"
+#include "platform/GdiColor.h"
 #include "platform/Paths.h"
 
 #include <QFile>
@@ -12,6 +13,8 @@
 
 #include <pugixml.hpp>
 
+#include <array>
+#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -51,23 +54,35 @@ constexpr int kIndexedColors = 4096;
 struct State {
     State() { indexColors(); }
 
-    // Fills the table from the theme's colours; called whenever the theme is replaced.
+    // Fills the tables from the theme's colours; called whenever the theme is replaced,
+    // under the lock.
     void indexColors()
     {
         colorById.assign(kIndexedColors, QColor());
         hasColor.assign(kIndexedColors, 0);
+        std::vector<quint32> refs(kIndexedColors, 0);
         for (auto it = theme.colors.cbegin(); it != theme.colors.cend(); ++it)
             if (it.key() >= 0 && it.key() < kIndexedColors) {
                 colorById[size_t(it.key())] = it.value().color;
                 hasColor[size_t(it.key())] = 1;
+                refs[size_t(it.key())] = kHasRef | RefFromColor(it.value().color);
             }
+        for (size_t id = 0; id < refs.size(); ++id)
+            refById[id].store(refs[id], std::memory_order_release);
     }
+
+    // A COLORREF entry of refById that holds a colour (an RGB value uses the low 24 bits).
+    static constexpr quint32 kHasRef = 0x80000000u;
 
     std::mutex mutex;
     Theme theme = builtInTheme();
     int generation = 0;
     std::vector<QColor> colorById;
     std::vector<char> hasColor;
+    // The same colours as COLORREFs, read without the lock: cells take their colours as
+    // COLORREFs, several a cell as it is made. Each entry is one word, so a reader sees a
+    // colour of the theme before or after a change, as a reader taking the lock would.
+    std::array<std::atomic<quint32>, kIndexedColors> refById{};
 };
 
 State& state()
@@ -193,6 +208,22 @@ bool LookupColorValue(int id, QColor* color)
     if (it == s.theme.colors.cend())
         return false;
     *color = it.value().color;
+    return true;
+}
+
+bool LookupColorRef(int id, COLORREF* color)
+{
+    if (id >= 0 && id < kIndexedColors) {
+        const quint32 entry = state().refById[size_t(id)].load(std::memory_order_acquire);
+        if (!(entry & State::kHasRef))
+            return false;
+        *color = COLORREF(entry & ~State::kHasRef);
+        return true;
+    }
+    QColor value;
+    if (!LookupColorValue(id, &value))
+        return false;
+    *color = RefFromColor(value);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/WinTypes.h"
+
 #include <QColor>
 #include <QFont>
 #include <QHash>
@@ -39,6 +41,8 @@ struct Theme {
 bool LookupColor(int id, ThemeColor* color);
 // The colour alone (no copy of its name: controls look colours up for every cell).
 bool LookupColorValue(int id, QColor* color);
+// The colour as a COLORREF, without taking the theme's lock for the common numbers.
+bool LookupColorRef(int id, COLORREF* color);
 bool LookupFont(int id, QFont* font);
 // The file of a theme bitmap or image list as a real path; empty when the id is unknown.
 QString BitmapFile(int id);

@@ -151,6 +151,36 @@ TEST_F(ResourceStoreTest, ThemeChangeSwitchesPaletteFontsAndTexts)
     EXPECT_EQ(CResourceFactory::GetThemeFile(), path("Data/I18N/vi/Blue.xml"));
 }
 
+// A palette colour's COLORREF is its colour's at every number, in the built-in theme, a
+// loaded one (numbers near and past the end of the table kept by number too) and the
+// built-in one again: black where the theme has no colour of the number.
+TEST_F(ResourceStoreTest, PaletteColoursAsColorrefsAreTheirColoursInEveryTheme)
+{
+    const auto check = [](const char* where, const QMap<int, COLORREF>& expected) {
+        for (int id = 0; id < 5100; ++id) {
+            CColorRes color;
+            ASSERT_TRUE(color.FromID(id));
+            const COLORREF value = expected.value(id, RefFromColor(color.GetQColor()));
+            EXPECT_EQ(color.GetColor(), value) << where << " " << id;
+            EXPECT_EQ(color.GetColor(), RefFromColor(color.GetQColor())) << where << " " << id;
+        }
+    };
+    check("built-in", {{12, RGB(0xD6, 0xDC, 0xE4)}, {17, RGB(255, 255, 255)}, {6, 0}, {4096, 0}});
+
+    install.writeFile("Data/Wide.xml", R"(<Theme>
+        <Color id="0">#010203</Color>
+        <Color id="4095">#FEFDFC</Color>
+        <Color id="4096">#0A0B0C</Color>
+        <Color id="5000">255</Color>
+      </Theme>)");
+    ASSERT_TRUE(CResourceFactory::DoThemeChange(path("Data/Wide.xml")));
+    check("loaded", {{0, RGB(1, 2, 3)}, {4095, RGB(0xFE, 0xFD, 0xFC)}, {4096, RGB(10, 11, 12)},
+                     {5000, RGB(255, 0, 0)}, {12, 0}, {4094, 0}});
+
+    CResourceFactory::ResetTheme();
+    check("reset", {{12, RGB(0xD6, 0xDC, 0xE4)}, {0, RGB(255, 255, 255)}, {4095, 0}, {5000, 0}});
+}
+
 TEST_F(ResourceStoreTest, FontZoomAndPropertyText)
 {
     CFontRes standard;

@@ -22,9 +22,9 @@ class ArchiveWriter {
 public:
     explicit ArchiveWriter(CArchive& ar) : m_ar(ar) {}
 
-    // The description by value: a table's call passes it in registers, not as a temporary of
-    // its own in memory for each field.
-    template <class T> void operator()(FieldInfo info, const T& value)
+    // Taken into the table's call, where the description is known: a field the archive holds
+    // is a call to write it, with no look at the description made while writing.
+    template <class T> Q_ALWAYS_INLINE void operator()(FieldInfo info, const T& value)
     {
         if (info.archived)
             write(value);

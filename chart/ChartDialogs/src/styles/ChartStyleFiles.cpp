@@ -1,5 +1,6 @@
 #include "styles/ChartStyleFiles.h"
 
+#include "platform/PathChecks.h"
 #include "platform/Paths.h"
 #include "platform/Profile.h"
 
@@ -41,7 +42,7 @@ bool IsStyleName(const QString& name)
 bool IsLeafName(const QString& name)
 {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-           !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+           !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1Char('/')) && !PathHoldsNul(name);
 }
 
 QString StyleFile(const QString& folder, const QString& name)

@@ -5,6 +5,7 @@
 #include "ScriptNameTables.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -114,7 +115,9 @@ QString CScriptSyntax::GetPrevWord2(const QString& line, int& pos) const
     if (!wordBefore<isIdentifierChar>(working, at, &word))
         return QString();
     pos = at;
-    const QString lower = word.toLower();
+    // Lowered in place: the word is a copy of its own (a lowered copy of it was a second
+    // allocation at every call).
+    const QString lower = std::move(word).toLower();
     if (lower.isEmpty())
         return QString();
     if (m_loweredFunctionNames.contains(lower) || names::CoreFunctions().contains(lower))

@@ -1,6 +1,7 @@
 #include "ChartKernel/ChartPaths.h"
 
 #include "platform/MessageBox.h"
+#include "platform/PathChecks.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 
@@ -246,10 +247,9 @@ int RenameDirectory(const QString& source, const QString& target)
 bool IsLogicFileName(const QString& name)
 {
     const bool drive = name.size() >= 2 && name.at(1) == QLatin1Char(':');
-    // No file name holds a NUL: the system's calls end the path at it, so a name with one
-    // would name the file its first part names ("MACD.ind" of "MACD.ind\0x").
+    // A name with a NUL would name the file its first part names ("MACD.ind" of "MACD.ind\0x").
     return !name.isEmpty() && !drive && !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1Char('/'))
-           && !name.contains(QLatin1String("..")) && !name.contains(QChar(u'\0'));
+           && !name.contains(QLatin1String("..")) && !PathHoldsNul(name);
 }
 
 QString ChangeVariableFileName(const QString& name, const QString& replacement)

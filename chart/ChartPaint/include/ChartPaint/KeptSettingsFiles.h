@@ -4,8 +4,11 @@
 // the tools' defaults, the pane's swing-point and issue-mark settings, the installation's
 // watermark settings and the frames' bar files (title skins, scroll-bar tool row), each read
 // once while the scope is open, and the screen's "MainProperty.inf" a restore's frames and
-// control read. A file written meanwhile (any file the platform writes, copies or removes
-// counts) is read again at its next look-up: a look-up gives what reading the file would.
+// control read. A file written meanwhile on this thread (any file the platform writes, copies
+// or removes counts) is read again at its next look-up: a look-up gives what reading the file
+// would. A write on another thread leaves the readings kept here; the platform's
+// ProfileFilesReading, which drops at every thread's write, keeps every profile read instead
+// of these few, so it does not stand in for this scope.
 
 #include "platform/Export.h"
 #include "platform/Profile.h"
