@@ -991,6 +991,9 @@ private:
     // that count, nothing was applied to a pane and no pane was emptied since.
     QByteArray m_statusBuildImage;
     unsigned m_statusBuildCount = 0;
+    // The screen's save folder (GetChartStatusFile) and the user folder and screen it was
+    // made of: made again only when either changes, not for every status read or written.
+    mutable QString m_statusFolder, m_statusFolderUser, m_statusFolderScreen;
     int m_bWorkspacePropMode = 0;
     int m_nDataOption = 0;
     int m_bInitMAIndExist = 1;

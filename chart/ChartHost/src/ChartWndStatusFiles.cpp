@@ -52,16 +52,22 @@ QByteArray SettingImage(CProperty_BASE& p)
     p.m_data.m_dataLeftOut = dataPartLeftOut;
     p.m_price.m_leaveOutObjects = priceObjectsLeftOut;
     p.m_price.m_leaveOutAnal = priceToolsLeftOut;
-    QByteArray image = archive.Data();
-    image.append(char(objectsOnly != 0)).append(char(dataLeftOut != 0));
-    return image;
+    // The two flags end the image as its last bytes: the bytes the archive hands out are then
+    // the image itself, not a copy made to add them.
+    archive << quint8(objectsOnly != 0) << quint8(dataLeftOut != 0);
+    return archive.Data();
 }
 
 } // namespace
 
 QString CChartWnd::GetChartStatusFile(const QString& name) const
 {
-    return GetPath_Local_Save(m_strPathChtUser, m_strChtTRNumber) + name;
+    if (m_statusFolder.isEmpty() || m_statusFolderUser != m_strPathChtUser || m_statusFolderScreen != m_strChtTRNumber) {
+        m_statusFolder = GetPath_Local_Save(m_strPathChtUser, m_strChtTRNumber);
+        m_statusFolderUser = m_strPathChtUser;
+        m_statusFolderScreen = m_strChtTRNumber;
+    }
+    return m_statusFolder + name;
 }
 
 bool CChartWnd::ReadChartStatus(const QString& path)

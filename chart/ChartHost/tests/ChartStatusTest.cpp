@@ -469,6 +469,45 @@ TEST_F(ChartStatus, ASaveReplacesTheStatusFileInsteadOfRewritingIt)
     EXPECT_TRUE(ReadStatus(status)->m_data.m_itemCode.isEmpty());
 }
 
+TEST_F(ChartStatus, AFrameGivenAnotherScreenOrUserFolderSavesAndTakesTheStatusThere)
+{
+    // A frame started again for another screen or another user's folder: its status is then
+    // written and read in that screen's save folder, not the one it used before.
+    QTemporaryDir otherUser;
+    const struct {
+        const char* name;
+        QString user;
+        QString screen;
+    } cases[] = {
+        {"another screen", user.path(), QStringLiteral("0502")},
+        {"another user folder", otherUser.path(), kScreen},
+        {"both", otherUser.path(), QStringLiteral("0503")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto frame = Start(-1);
+        CChartWnd& window = *frame->GetChartWindow();
+        window.SaveChartProperty(QStringLiteral("LastChartStatus.lcs"));
+        ASSERT_TRUE(Exists(StatusPath("LastChartStatus.lcs")));
+        const QString folder = c.user + "/Local" + c.screen + "/Save";
+        QDir().mkpath(folder);
+        window.SetFramePaths(sys.path(), c.user, c.screen, &control, ChartFrameOwner::Chart);
+        window.GetBasicBlock()->SetXLayerSize(23);
+        window.SaveChartProperty(QStringLiteral("LastChartStatus.lcs"));
+        ASSERT_TRUE(Exists(folder + "/LastChartStatus.lcs"));
+        EXPECT_EQ(ReadStatus(folder + "/LastChartStatus.lcs")->m_frame.m_xAxisHeight, 23);
+        // Taken back from there, and what the screen before holds is left as it was.
+        const auto there = SavedStatus();
+        there->m_data.m_totalCount = 777;
+        there->m_dataLeftOut = 0;
+        ASSERT_TRUE(StoreChartFile(folder + "/LastChartStatus.lcs", *there));
+        window.LoadChartStatus(0, 0, 1, 0);
+        EXPECT_EQ(window.GetReqTotCount(), 777);
+        EXPECT_NE(ReadStatus(StatusPath("LastChartStatus.lcs"))->m_frame.m_xAxisHeight, 23);
+        QFile::remove(StatusPath("LastChartStatus.lcs"));
+    }
+}
+
 TEST_F(ChartStatus, BasicTemplatesAreChosenByTheMarkerAndTheNumberAtTheEighthPlace)
 {
     struct Case {
