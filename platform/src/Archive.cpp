@@ -89,21 +89,22 @@ QString cleanAbsolutePath(const QString& path)
 
 CArchive::CArchive() : m_mode(store)
 {
+    setCursor(0);
 }
 
 CArchive::CArchive(const QByteArray& bytes) : m_mode(load), m_bytes(bytes)
 {
-    setLimits();
+    setCursor(0);
 }
 
 // A copy shares the bytes until either writes: the fast ways of both start again from the
 // bytes they hold, so that neither writes into bytes the other holds too.
 CArchive::CArchive(const CArchive& other)
     : m_mode(other.m_mode), m_status(other.m_status), m_reason(other.m_reason), m_bytes(other.m_bytes),
-      m_position(other.m_position), m_codePage(other.m_codePage)
+      m_codePage(other.m_codePage)
 {
-    other.setLimits();
-    setLimits();
+    other.setCursor(other.position());
+    setCursor(other.position());
 }
 
 CArchive& CArchive::operator=(const CArchive& other)
@@ -113,38 +114,37 @@ CArchive& CArchive::operator=(const CArchive& other)
         m_status = other.m_status;
         m_reason = other.m_reason;
         m_bytes = other.m_bytes;
-        m_position = other.m_position;
         m_codePage = other.m_codePage;
-        other.setLimits();
-        setLimits();
+        other.setCursor(other.position());
+        setCursor(other.position());
     }
     return *this;
 }
 
-void CArchive::setLimits() const
+void CArchive::setCursor(qsizetype position) const
 {
-    m_readLimit = -1;
-    m_writeLimit = -1;
-    m_readData = nullptr;
-    m_writeData = nullptr;
-    if (m_mode == load && m_status == ok) {
-        m_readData = m_bytes.constData();
-        m_readLimit = m_bytes.size();
-    } else if (m_mode == store && m_bytes.isDetached()) {
-        // Shared bytes (a copy kept of them) are copied by the next room made, not written.
-        m_writeData = const_cast<char*>(m_bytes.constData());
-        m_writeLimit = m_bytes.size();
-    }
+    // Loading, the bytes are only read: the start of shared bytes is taken as it is.
+    m_begin = const_cast<char*>(m_bytes.constData());
+    m_at = m_begin + position;
+    m_readEnd = m_begin;
+    m_writeEnd = m_begin;
+    if (m_mode == load && m_status == ok)
+        m_readEnd = m_begin + m_bytes.size();
+    // Shared bytes (a copy kept of them) are copied by the next room made, not written.
+    else if (m_mode == store && m_bytes.isDetached())
+        m_writeEnd = m_begin + m_bytes.size();
 }
 
 const QByteArray& CArchive::Data() const
 {
-    if (m_mode == store && m_bytes.size() != m_position)
-        m_bytes.resize(m_position);
-    // The bytes handed out may be kept: the next write makes room of its own first.
     if (m_mode == store) {
-        m_writeLimit = -1;
-        m_writeData = nullptr;
+        const qsizetype stored = position();
+        if (m_bytes.size() != stored)
+            m_bytes.resize(stored);
+        // The bytes handed out may be kept: the next write makes room of its own first.
+        m_begin = const_cast<char*>(m_bytes.constData());
+        m_at = m_begin + stored;
+        m_writeEnd = m_begin;
     }
     return m_bytes;
 }
@@ -154,14 +154,15 @@ const QByteArray& CArchive::Data() const
 // of storing a record.
 char* CArchive::room(qsizetype count)
 {
-    if (m_bytes.size() - m_position < count)
-        m_bytes.resize(std::max(2 * m_bytes.size(), m_position + count + 256));
+    const qsizetype stored = position();
+    if (m_bytes.size() - stored < count)
+        m_bytes.resize(std::max(2 * m_bytes.size(), stored + count + 256));
     // Bytes Data() gave and a caller kept are copied before a write changes them.
     char* const data = m_bytes.isDetached() ? const_cast<char*>(m_bytes.constData()) : m_bytes.data();
-    m_writeData = data;
-    m_writeLimit = m_bytes.size();
-    char* const at = data + m_position;
-    m_position += count;
+    m_begin = data;
+    m_writeEnd = data + m_bytes.size();
+    char* const at = data + stored;
+    m_at = at + count;
     return at;
 }
 
@@ -177,7 +178,7 @@ void CArchive::Fail(Status status, const QString& reason)
     m_status = status;
     m_reason = reason.isEmpty() ? defaultReason(status) : reason;
     // Every later read goes the full way, which gives zero.
-    m_readLimit = -1;
+    m_readEnd = m_begin;
 }
 
 bool CArchive::CheckCount(qint64 count, qsizetype minimumBytesEach)
@@ -207,9 +208,9 @@ void CArchive::Write(const void* data, qsizetype count)
     if (count <= 0)
         return;
     // Into the room there, as a number goes, when it holds the block.
-    if (m_writeLimit - m_position >= count) {
-        std::memcpy(m_writeData + m_position, data, size_t(count));
-        m_position += count;
+    if (m_writeEnd - m_at >= count) {
+        std::memcpy(m_at, data, size_t(count));
+        m_at += count;
         return;
     }
     if (canWrite())
@@ -221,9 +222,9 @@ bool CArchive::Read(void* data, qsizetype count)
     if (count <= 0)
         return IsOk();
     // Loading, nothing failed and the bytes are there: as a number is read.
-    if (m_readLimit - m_position >= count) {
-        std::memcpy(data, m_readData + m_position, size_t(count));
-        m_position += count;
+    if (m_readEnd - m_at >= count) {
+        std::memcpy(data, m_at, size_t(count));
+        m_at += count;
         return true;
     }
     if (m_mode != load)
@@ -234,29 +235,30 @@ bool CArchive::Read(void* data, qsizetype count)
         std::memset(data, 0, size_t(count));
         return false;
     }
-    std::memcpy(data, m_bytes.constData() + m_position, size_t(count));
-    m_position += count;
+    std::memcpy(data, m_at, size_t(count));
+    m_at += count;
     return true;
 }
 
 // Numbers are copied in their own size here rather than through Write and Read: records are
 // written and read a number at a time, and a look at the mode, the state and the room for
-// each (with a call to make the room) was most of storing or loading one.
-template <typename T> CArchive& CArchive::put(T value)
+// each (with a call to make the room) was most of storing or loading one. The fast ways go
+// into the operators themselves: a call of its own for each number was a part of its cost.
+template <typename T> Q_ALWAYS_INLINE CArchive& CArchive::put(T value)
 {
-    if (m_writeLimit - m_position >= qsizetype(sizeof(T))) {
-        qToLittleEndian(value, m_writeData + m_position);
-        m_position += qsizetype(sizeof(T));
+    if (m_writeEnd - m_at >= qsizetype(sizeof(T))) {
+        qToLittleEndian(value, m_at);
+        m_at += sizeof(T);
         return *this;
     }
     return putFully(value);
 }
 
-template <typename T> CArchive& CArchive::get(T& value)
+template <typename T> Q_ALWAYS_INLINE CArchive& CArchive::get(T& value)
 {
-    if (m_readLimit - m_position >= qsizetype(sizeof(T))) {
-        value = qFromLittleEndian<T>(m_readData + m_position);
-        m_position += qsizetype(sizeof(T));
+    if (m_readEnd - m_at >= qsizetype(sizeof(T))) {
+        value = qFromLittleEndian<T>(m_at);
+        m_at += sizeof(T);
         return *this;
     }
     return getFully(value);
@@ -326,9 +328,9 @@ CArchive& CArchive::operator<<(const QString& text)
     }
     const qsizetype count = headBytes + 2 * text.size();
     char* at;
-    if (m_writeLimit - m_position >= count) {
-        at = m_writeData + m_position;
-        m_position += count;
+    if (m_writeEnd - m_at >= count) {
+        at = m_at;
+        m_at += count;
     } else {
         at = room(count);
     }
@@ -386,7 +388,7 @@ CArchive& CArchive::operator>>(QString& text)
                             .arg(BytesLeft()));
         return *this;
     }
-    const char* start = m_bytes.constData() + m_position;
+    const char* start = m_at;
     if (wide) {
         text.resize(qsizetype(length));
         qFromLittleEndian<quint16>(start, qsizetype(length), text.data());
@@ -394,9 +396,9 @@ CArchive& CArchive::operator>>(QString& text)
         // What decoding no bytes gives (an empty text, not a null one), without decoding.
         text.resize(0);
     } else {
-        text = FromAnsi(QByteArray(start, qsizetype(length)), m_codePage);
+        text = FromAnsi(start, qsizetype(length), m_codePage);
     }
-    m_position += qsizetype(bytes);
+    m_at += qsizetype(bytes);
     return *this;
 }
 

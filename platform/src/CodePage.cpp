@@ -462,14 +462,19 @@ QByteArray ToAnsi(const QString& text, UINT codePage)
 
 QString FromAnsi(const QByteArray& bytes, UINT codePage)
 {
-    if (!IsValidCodePage(codePage))
-        return {};
-    return decode(realPage(codePage), bytes.constData(), bytes.size()).text;
+    return FromAnsi(bytes.constData(), bytes.size(), codePage);
 }
 
 QString FromAnsi(const char* text, UINT codePage)
 {
     if (!text)
         return {};
-    return FromAnsi(QByteArray(text), codePage);
+    return FromAnsi(text, qsizetype(std::strlen(text)), codePage);
+}
+
+QString FromAnsi(const char* text, qsizetype length, UINT codePage)
+{
+    if (!IsValidCodePage(codePage))
+        return {};
+    return decode(realPage(codePage), text, length).text;
 }

@@ -150,6 +150,15 @@ TEST(Archive, EightBitTextsAreReadInTheirCodePage)
     const QByteArray longText(300, 'x');
     EXPECT_EQ(loaded(hex("ff 2c01") + longText), QString(300, u'x'));
     EXPECT_EQ(loaded(hex("00")), QString());
+    // A text is its length's bytes alone: a lead byte at its end is not paired with the first
+    // byte of what follows ("한" is C7 D1), and the next value reads whole after it.
+    CArchive followed(hex("02 41c7 d1000000"));
+    QString cut;
+    qint32 next = 0;
+    followed >> cut >> next;
+    EXPECT_TRUE(followed.IsOk());
+    EXPECT_EQ(cut, QStringLiteral("A\uFFFD"));
+    EXPECT_EQ(next, 0xD1);
 
     CArchive vietnamese(QByteArray(1, 1) + QByteArray(1, char(0xD0)));
     vietnamese.SetNarrowCodePage(CP_VIETNAMESE);

@@ -55,7 +55,7 @@ public:
     // Storing: the bytes written so far. Loading: the bytes being read.
     const QByteArray& Data() const;
     // Loading: how many bytes are still to be read.
-    qsizetype BytesLeft() const { return m_bytes.size() - m_position; }
+    qsizetype BytesLeft() const { return m_bytes.size() - position(); }
 
     // Checks a count of elements read from the data against what is left: each element
     // takes at least minimumBytesEach. A negative count or one that cannot fit fails the
@@ -100,32 +100,37 @@ private:
     bool canWrite();
     // Room for count more bytes at the end of what is stored, for the caller to copy into.
     char* room(qsizetype count);
-    // A number in its own size: the fast way, one look at the limit, when nothing else is to
-    // be done; else the full way, which grows the room or fails the archive.
+    // A number in its own size: the fast way, one look at the room and a step of the cursor,
+    // when nothing else is to be done; else the full way, which grows the room or fails the
+    // archive.
     template <typename T> CArchive& put(T value);
     template <typename T> CArchive& get(T& value);
     template <typename T> CArchive& putFully(T value);
     template <typename T> CArchive& getFully(T& value);
-    // Where the fast ways of put and get may go, from what the archive holds now.
-    void setLimits() const;
+    // Loading: the next byte to read. Storing: how many bytes are stored.
+    qsizetype position() const { return m_at - m_begin; }
+    // Points the cursor at the given position of the bytes the archive holds now, and sets
+    // where the fast ways may go from there.
+    void setCursor(qsizetype position) const;
     // Reads the length prefix of a text: its length in characters and whether it is UTF-16.
     bool readTextLength(quint64& length, bool& wide);
 
     Mode m_mode;
     Status m_status = ok;
     QString m_reason;
-    // Storing: the bytes hold room beyond the m_position bytes stored, which Data() drops.
+    // Storing: the bytes hold room beyond the bytes stored, which Data() drops.
     mutable QByteArray m_bytes;
-    // Loading: the next byte to read. Storing: how many bytes are stored.
-    qsizetype m_position = 0;
     UINT m_codePage = CP_KOREAN;
-    // How far m_position may go by the fast ways, and the bytes they read or write. Loading
-    // while nothing failed: the bytes' size (nothing is written); storing: the room made so
-    // far, written in place (nothing is read). Below every position otherwise.
-    mutable qsizetype m_readLimit = -1;
-    mutable qsizetype m_writeLimit = -1;
-    mutable const char* m_readData = nullptr;
-    mutable char* m_writeData = nullptr;
+    // The bytes' start and the next byte to read or write, as pointers: a number moves the
+    // cursor alone (a position added to the start for each number, with the checks a checked
+    // build makes of that sum, was most of a number's cost). The fast ways go up to the ends:
+    // loading while nothing failed, the read end is the bytes' end (nothing is written);
+    // storing, the write end is the end of the room made, written in place (nothing is read).
+    // An end the fast way may not use is the start.
+    mutable char* m_begin = nullptr;
+    mutable char* m_at = nullptr;
+    mutable char* m_readEnd = nullptr;
+    mutable char* m_writeEnd = nullptr;
 };
 
 // Files that hold exactly one serialized object and nothing else. Paths are in Windows

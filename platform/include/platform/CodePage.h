@@ -43,3 +43,5 @@ KAVRA_EXPORT QByteArray ToAnsi(const QString& text, UINT codePage = CP_KOREAN);
 KAVRA_EXPORT QString FromAnsi(const QByteArray& bytes, UINT codePage = CP_KOREAN);
 // From a zero-terminated narrow string (null gives the empty text).
 KAVRA_EXPORT QString FromAnsi(const char* text, UINT codePage = CP_KOREAN);
+// From length bytes at text, where they lie (no copy of them is made to decode).
+KAVRA_EXPORT QString FromAnsi(const char* text, qsizetype length, UINT codePage);

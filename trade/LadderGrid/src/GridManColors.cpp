@@ -4,6 +4,7 @@
 #include "LadderGrid/HOGridBase.h"
 #include "LadderGrid/HogaScrollBar.h"
 #include "LadderGrid/LadderControl.h"
+#include "ResourceStore/ResourceFactory.h"
 
 namespace {
 
@@ -46,15 +47,30 @@ COLORREF CGridManBase::GetColor(int index) const
 
 void CGridManBase::LoadColors(int reapply)
 {
+    // Which entries the theme lacks changes with the theme alone: they are looked up again
+    // only when its generation moved (every snapshot loads the colours).
+    const int generation = CResourceFactory::GetThemeGeneration();
+    if (!m_bThemeLacksKnown || generation != m_nThemeLacksGeneration) {
+        for (int i = 0; i < COLORS; ++i) {
+            if (kGridColors[i].id < 0)
+                continue;
+            CColorRes color;
+            color.FromID(kGridColors[i].id);
+            m_themeLacks[i] = color.GetLogicalName().contains(QLatin1String("Empty"));
+        }
+        m_nThemeLacksGeneration = generation;
+        m_bThemeLacksKnown = true;
+    }
     for (int i = 0; i < COLORS; ++i) {
         if (kGridColors[i].id < 0)
             continue;
-        CColorRes color;
-        color.FromID(kGridColors[i].id);
-        if (color.GetLogicalName().contains(QLatin1String("Empty")))
+        if (m_themeLacks[i]) {
             m_colors[i] = kGridColors[i].fallback;
-        else
+        } else {
+            CColorRes color;
+            color.FromID(kGridColors[i].id);
             m_colors[i] = color;
+        }
     }
     if (!reapply)
         return;

@@ -5,6 +5,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -113,10 +114,25 @@ int CShortKeyMan::LoadShortKeys(CParseProperty* bag)
             ++kept;
         if (kept < m_loadedPairs.size())
             kept = 0;
+    } else if (m_bLoaded && pairs.size() >= m_nActionsEnd
+               && std::equal(pairs.cbegin(), pairs.cend(), m_loadedPairs.cbegin())) {
+        // The bag went back to the first pairs loaded last, keys and values (a ladder's bag
+        // returned to its set-up): it holds every action name, and each of its keys has the
+        // code of its value already. Loading it again would change nothing but what the
+        // table remembers of the bag.
+        m_nLoadedRevision = bag->GetRevision();
+        m_loadedPairs = pairs;
+        return 0;
     }
     if (kept == 0) {
         for (const QString& name : ActionNames())
             bag->GetValue(name, QString());
+        // Where the action names end in the bag: a bag cut back no shorter still has them all.
+        static const QSet<QString> actions(ActionNames().cbegin(), ActionNames().cend());
+        m_nActionsEnd = 0;
+        for (qsizetype i = 0; i < pairs.size(); ++i)
+            if (actions.contains(pairs[i].first))
+                m_nActionsEnd = i + 1;
     }
     for (qsizetype i = 0; i < kept; ++i)
         if (pairs[i].second != m_loadedPairs[i].second)

@@ -141,17 +141,27 @@ TEST(GridManPanels, ReleaseDestroysTheGridWindowAndItsPanels)
     later.reset();
 }
 
+namespace {
+
+// A theme file of that text in the folder.
+QString WriteTheme(const QTemporaryDir& dir, const char* text)
+{
+    const QString file = dir.filePath(u"theme.xml"_qs);
+    QFile xml(file);
+    EXPECT_TRUE(xml.open(QIODevice::WriteOnly));
+    xml.write(text);
+    return file;
+}
+
+} // namespace
+
 TEST(GridManColors, DefaultsApplyWhereTheThemeHasNoColour)
 {
     // A theme that knows only colours 12 and 432: every other loaded colour takes its
     // default, these two take the theme's.
     QTemporaryDir dir;
-    const QString file = dir.filePath(u"theme.xml"_qs);
-    QFile xml(file);
-    ASSERT_TRUE(xml.open(QIODevice::WriteOnly));
-    xml.write("<Theme><Color id=\"12\" name=\"GridBack\">#102030</Color>"
-              "<Color id=\"432\" name=\"Rise\">#C00000</Color></Theme>");
-    xml.close();
+    const QString file = WriteTheme(dir, "<Theme><Color id=\"12\" name=\"GridBack\">#102030</Color>"
+                                         "<Color id=\"432\" name=\"Rise\">#C00000</Color></Theme>");
     const auto resetTheme = qScopeGuard([] { CResourceFactory::ResetTheme(); });
     ASSERT_TRUE(CResourceFactory::DoThemeChange(file));
 
@@ -174,6 +184,38 @@ TEST(GridManColors, DefaultsApplyWhereTheThemeHasNoColour)
         EXPECT_EQ(CGridManBase::ColorResourceId(row.index), row.resourceId) << "colour " << row.index;
     }
     EXPECT_EQ(f.grid.GetColor(35), COLORREF(0));
+}
+
+TEST(GridManColors, ColoursLoadedAgainFollowEveryThemeChange)
+{
+    // One grid loads its colours in the built-in theme, in a theme of two colours, in the
+    // built-in one again and in the theme again: each time as a grid made in that theme.
+    QTemporaryDir dir;
+    const QString file = WriteTheme(dir, "<Theme><Color id=\"12\" name=\"GridBack\">#102030</Color>"
+                                         "<Color id=\"432\" name=\"EmptyRise\">#C00000</Color>"
+                                         "<Color id=\"14\" name=\"Back\">#0A0B0C</Color></Theme>");
+    const auto resetTheme = qScopeGuard([] { CResourceFactory::ResetTheme(); });
+    LayoutFixture kept;
+    const auto same = [&kept](const char* where) {
+        LayoutFixture fresh;
+        fresh.grid.LoadColors(0);
+        kept.grid.LoadColors(0);
+        for (int index = 0; index < CGridManBase::COLORS; ++index)
+            EXPECT_EQ(kept.grid.GetColor(index), fresh.grid.GetColor(index)) << where << " colour " << index;
+    };
+    same("built-in");
+    EXPECT_EQ(kept.grid.GetColor(0), RGB(0xD6, 0xDC, 0xE4));
+    ASSERT_TRUE(CResourceFactory::DoThemeChange(file));
+    same("loaded");
+    EXPECT_EQ(kept.grid.GetColor(0), RGB(0x10, 0x20, 0x30));
+    EXPECT_EQ(kept.grid.GetColor(2), RGB(0x0A, 0x0B, 0x0C));
+    // A colour whose name says it is empty counts as missing: its default stays.
+    EXPECT_EQ(kept.grid.GetColor(13), COLORREF(255));
+    CResourceFactory::ResetTheme();
+    same("built-in again");
+    EXPECT_EQ(kept.grid.GetColor(2), RGB(0xF2, 0xF2, 0xF2));
+    ASSERT_TRUE(CResourceFactory::DoThemeChange(file));
+    same("loaded again");
 }
 
 TEST(GridManColors, FrameColoursReachEveryCell)

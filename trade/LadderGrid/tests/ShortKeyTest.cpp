@@ -193,3 +193,59 @@ TEST(ShortKeyMan, ABagLoadedAgainGivesTheTableItGave)
         }
     }
 }
+
+TEST(ShortKeyMan, ABagReturnedToOneLoadedBeforeGivesTheTableItsFirstLoadGives)
+{
+    // A bag loaded, changed and loaded again, then returned to what it was at the first load
+    // or before it (as a ladder's reset returns its bag): the table is that of a first load
+    // of the bag, for every action, whether the changes were names added after the bag's
+    // pairs or values changed among them too, and whether a key was set by hand on the way.
+    struct Case {
+        const char* name;
+        std::function<void(CShortKeyMan&, CParseProperty&)> between;
+    };
+    const Case cases[] = {
+        {"a name added", [](CShortKeyMan&, CParseProperty& bag) { bag.SetValue(QStringLiteral("custom"), QStringLiteral("F2")); }},
+        {"names added and an action bound", [](CShortKeyMan&, CParseProperty& bag) {
+             bag.SetValue(QStringLiteral("custom"), QStringLiteral("F2"));
+             bag.SetValue(QStringLiteral("editShort1"), QStringLiteral("F9"));
+             bag.SetValue(QStringLiteral("other"), QStringLiteral("ESC"));
+         }},
+        {"an action rebound", [](CShortKeyMan&, CParseProperty& bag) {
+             bag.SetValue(QStringLiteral("custom"), QStringLiteral("F2"));
+             bag.SetValue(QStringLiteral("editCenter"), QStringLiteral("F7"));
+         }},
+        {"set by hand", [](CShortKeyMan& keys, CParseProperty& bag) {
+             bag.SetValue(QStringLiteral("custom"), QStringLiteral("F2"));
+             keys.SetShortKey(QStringLiteral("editCancelAll"), QStringLiteral("F2"));
+         }},
+    };
+    for (const Case& c : cases) {
+        for (const int variant : {0, 1, 2}) {
+            const bool byHandAfter = variant == 1;
+            const bool keptBeforeLoading = variant == 2;
+            CParseProperty bag = bagOf({{u"editCenter", u"F5"}, {u"editCancelAll", u"ESC"}});
+            const CParseProperty before = bag;
+            CShortKeyMan keys;
+            keys.LoadShortKeys(&bag);
+            const CParseProperty kept = keptBeforeLoading ? before : bag;
+            c.between(keys, bag);
+            keys.LoadShortKeys(&bag);
+            bag.ReturnTo(kept);
+            if (byHandAfter)
+                keys.SetShortKey(QStringLiteral("editMaesuOrd1"), QStringLiteral("F3"));
+            keys.LoadShortKeys(&bag);
+            CParseProperty same = kept;
+            CShortKeyMan first;
+            first.LoadShortKeys(&same);
+            EXPECT_EQ(bag.pairs(), same.pairs()) << c.name << " " << variant;
+            for (const QString& name : CShortKeyMan::ActionNames())
+                EXPECT_EQ(keys.GetShortKey(name), first.GetShortKey(name)) << c.name << " " << variant << " " << name.toStdString();
+            for (int code : {116, 118, 27, 120, 113, 114}) {
+                QString action, expected;
+                EXPECT_EQ(keys.FindShortKeyAction(code, action), first.FindShortKeyAction(code, expected)) << c.name << " " << variant;
+                EXPECT_EQ(action, expected) << c.name << " " << variant;
+            }
+        }
+    }
+}

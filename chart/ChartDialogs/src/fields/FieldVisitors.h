@@ -22,9 +22,9 @@ class ArchiveWriter {
 public:
     explicit ArchiveWriter(CArchive& ar) : m_ar(ar) {}
 
-    // The description by value: a table's call passes it in registers, not as a temporary of
-    // its own in memory for each field.
-    template <class T> void operator()(FieldInfo info, const T& value)
+    // Taken into the table's call, where the description is known: a field the archive holds
+    // is a call to write it, with no look at the description made while writing.
+    template <class T> Q_ALWAYS_INLINE void operator()(FieldInfo info, const T& value)
     {
         if (info.archived)
             write(value);
@@ -130,14 +130,21 @@ class ArchiveReader {
 public:
     ArchiveReader(CArchive& ar, qint32 storedVersion) : m_ar(ar), m_version(storedVersion) {}
 
-    // The description by value, as the writer's.
-    template <class T> void operator()(FieldInfo info, T& value)
+    // Taken into the table's call, as the writer's: whether the field is stored is known
+    // there; the version it came in and the archive's state are looked at while reading.
+    template <class T> Q_ALWAYS_INLINE void operator()(FieldInfo info, T& value)
     {
-        if (info.archived && m_version >= info.since && m_ar.IsOk())
-            read(value);
+        if (info.archived)
+            readSince(info.since, value);
     }
 
 private:
+    template <class T> void readSince(qint32 since, T& value)
+    {
+        if (m_version >= since && m_ar.IsOk())
+            read(value);
+    }
+
     template <class T> void read(T& value)
     {
         if constexpr (Described<T>) {

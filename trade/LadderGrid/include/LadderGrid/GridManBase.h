@@ -362,6 +362,10 @@ protected:
     int m_nOption[OPTIONS] = {};
     CBitmapRes m_bitmaps[BITMAPS];
     CColorRes m_colors[COLORS];
+    // The entries of the colour set the theme of that generation has no colour for.
+    bool m_themeLacks[COLORS] = {};
+    bool m_bThemeLacksKnown = false;
+    int m_nThemeLacksGeneration = 0;
     int m_nOrderQty = 0;
     int m_nOrderKind = 0;
     CCellXY m_hover;

@@ -49,4 +49,6 @@ private:
     bool m_bLoaded = false;
     quint64 m_nLoadedRevision = 0;
     QList<std::pair<QString, QString>> m_loadedPairs;
+    // How many of those pairs hold every action name (one past the last of them).
+    qsizetype m_nActionsEnd = 0;
 };

@@ -76,6 +76,32 @@ double UltimateStages(UltimatePair s1, UltimatePair s2, UltimatePair s3, bool se
 // a few units in the last place of the stages'. Answers false, having written nothing, otherwise.
 typedef long long UltimateMask __attribute__((vector_size(16)));
 
+#if defined(__SSE2__)
+// The common fractions' numerators and denominators of two bars and the first stage's pressures
+// and ranges, the same arithmetic for every test of them below.
+struct UltimateTerms {
+    __m128d b1, r1, b2, r2, b3, r3, numerator, denominator;
+};
+
+inline __attribute__((always_inline)) UltimateTerms UltimateFractionTerms(UltimatePair s1, UltimatePair s2,
+    UltimatePair s3, UltimatePair t1, UltimatePair t2, UltimatePair t3)
+{
+    UltimateTerms f;
+    f.b1 = _mm_unpacklo_pd(s1, t1);
+    f.r1 = _mm_unpackhi_pd(s1, t1);
+    f.b2 = _mm_unpacklo_pd(s2, t2);
+    f.r2 = _mm_unpackhi_pd(s2, t2);
+    f.b3 = _mm_unpacklo_pd(s3, t3);
+    f.r3 = _mm_unpackhi_pd(s3, t3);
+    const __m128d r12 = _mm_mul_pd(f.r1, f.r2);
+    f.numerator = _mm_add_pd(
+        _mm_mul_pd(_mm_add_pd(_mm_mul_pd(_mm_mul_pd(_mm_set1_pd(4.0), f.b1), f.r2), _mm_mul_pd(_mm_mul_pd(_mm_set1_pd(2.0), f.b2), f.r1)), f.r3),
+        _mm_mul_pd(f.b3, r12));
+    f.denominator = _mm_mul_pd(_mm_mul_pd(_mm_set1_pd(7.0), r12), f.r3);
+    return f;
+}
+#endif
+
 inline bool UltimateCommonFractions(UltimatePair s1, UltimatePair s2, UltimatePair s3, UltimatePair t1, UltimatePair t2,
     UltimatePair t3, double* out)
 {
@@ -84,14 +110,9 @@ inline bool UltimateCommonFractions(UltimatePair s1, UltimatePair s2, UltimatePa
     // through the integer registers). A range or buying pressure that is not a number makes the
     // denominator or the numerator one, which fails its bound: the ranges' and the later
     // pressures' tests may take their least.
-    const __m128d b1 = _mm_unpacklo_pd(s1, t1), r1 = _mm_unpackhi_pd(s1, t1);
-    const __m128d b2 = _mm_unpacklo_pd(s2, t2), r2 = _mm_unpackhi_pd(s2, t2);
-    const __m128d b3 = _mm_unpacklo_pd(s3, t3), r3 = _mm_unpackhi_pd(s3, t3);
-    const __m128d r12 = _mm_mul_pd(r1, r2);
-    const __m128d numerator = _mm_add_pd(
-        _mm_mul_pd(_mm_add_pd(_mm_mul_pd(_mm_mul_pd(_mm_set1_pd(4.0), b1), r2), _mm_mul_pd(_mm_mul_pd(_mm_set1_pd(2.0), b2), r1)), r3),
-        _mm_mul_pd(b3, r12));
-    const __m128d denominator = _mm_mul_pd(_mm_mul_pd(_mm_set1_pd(7.0), r12), r3);
+    const UltimateTerms f = UltimateFractionTerms(s1, s2, s3, t1, t2, t3);
+    const __m128d b1 = f.b1, r1 = f.r1, b2 = f.b2, r2 = f.r2, b3 = f.b3, r3 = f.r3;
+    const __m128d numerator = f.numerator, denominator = f.denominator;
     const __m128d zero = _mm_setzero_pd();
     const __m128d tiny = _mm_set1_pd(0x1p-900), huge = _mm_set1_pd(0x1p900);
     const __m128d valid = _mm_and_pd(
@@ -118,6 +139,36 @@ inline bool UltimateCommonFractions(UltimatePair s1, UltimatePair s2, UltimatePa
     out[1] = q[1];
     return true;
 #endif
+}
+
+// The same fractions where every part the three windows sum is known sound (UltimatePartsSound):
+// then every range sum is positive, every pressure sum not below 0, and the products stay
+// between the bounds, so that of UltimateCommonFractions' tests only the first pressure's is
+// left to decide. Writes and answers exactly as UltimateCommonFractions does.
+inline bool UltimateSoundFractions(UltimatePair s1, UltimatePair s2, UltimatePair s3, UltimatePair t1, UltimatePair t2,
+    UltimatePair t3, double* out)
+{
+#if defined(__SSE2__)
+    const UltimateTerms f = UltimateFractionTerms(s1, s2, s3, t1, t2, t3);
+    if (_mm_movemask_pd(_mm_cmpgt_pd(f.b1, _mm_mul_pd(f.r1, _mm_set1_pd(0x1p-900)))) != 3)
+        return false;
+    _mm_storeu_pd(out, _mm_div_pd(f.numerator, f.denominator));
+    return true;
+#else
+    return UltimateCommonFractions(s1, s2, s3, t1, t2, t3, out);
+#endif
+}
+
+// Whether the parts of a run of bars let UltimateSoundFractions stand for UltimateCommonFractions
+// in every window of them (of at most `longest` parts): each buying pressure not below 0 and
+// each range at least 2^-290, none not a number (told by the comparisons), and the largest
+// of both at most 2^280 / longest. A window's range sums then lie between 2^-290 and 2^281,
+// each at least its least part (the sums only add values not below 0, and rounding keeps that
+// order), and its pressure sums between 0 and 2^281; the denominator and the numerator stay
+// between 2^-870 and 2^846, within the bounds 2^-900 and 2^900.
+inline bool UltimatePartsSound(bool eachInRange, double largest, long long longest)
+{
+    return eachInRange && largest <= 0x1p280 / static_cast<double>(longest);
 }
 
 // A bar that takes the stages one by one: before the third stage begins, or where a stage adds
@@ -161,9 +212,10 @@ FORMULA_KERNEL_BODY bool OnePassUltimateBody(const CCalculator& calc, CPacket* o
     const long long chunk = std::max(2048LL, longest);
     // The parts of bars base .. base + longest + chunk - 1 (a chunk and the longest block before
     // it): 0 outside s .. bars - 1. Notes an empty price on the way, so that the columns need no
-    // pass of their own.
+    // pass of their own, and whether the parts made are sound (UltimatePartsSound).
     std::vector<UltimatePair> parts(static_cast<size_t>(chunk + longest));
     bool empty = false;
+    bool partsSound = false;
     const auto fill = [&](long long base, long long from, long long to) __attribute__((always_inline)) {
         UltimatePair* at = parts.data() - base;
         const long long first = std::clamp(from, s, bars);
@@ -171,9 +223,15 @@ FORMULA_KERNEL_BODY bool OnePassUltimateBody(const CCalculator& calc, CPacket* o
         for (long long j = from; j < first; ++j)
             at[j] = UltimatePair{0.0, 0.0};
         long long j = first;
+        // Of the parts made: whether each is in range (UltimatePartsSound), and the largest value.
+        bool eachInRange = true;
+        double largestPart = 0.0;
         if (j == 0 && j < last) { // the first bar has no previous close: its own high and low
-            at[0] = UltimatePair{prices.close[0] - prices.low[0], prices.high[0] - prices.low[0]};
+            const double buying = prices.close[0] - prices.low[0], range = prices.high[0] - prices.low[0];
+            at[0] = UltimatePair{buying, range};
             empty |= IsEmptyValue(prices.high[0]) | IsEmptyValue(prices.low[0]) | IsEmptyValue(prices.close[0]);
+            eachInRange = buying >= 0.0 && range >= 0x1p-290;
+            largestPart = std::max(buying, range);
             ++j;
         }
         // An empty price is the largest double: the largest price seen of each column tells
@@ -183,6 +241,8 @@ FORMULA_KERNEL_BODY bool OnePassUltimateBody(const CCalculator& calc, CPacket* o
         // Two bars at a time: each lane takes the same minima, maxima and differences.
         {
             __m128d highs = _mm_setzero_pd(), lows = highs, closes = highs;
+            const __m128d zero = _mm_setzero_pd(), least = _mm_set1_pd(0x1p-290);
+            __m128d inRange = _mm_cmpeq_pd(zero, zero), most = zero;
             for (; j + 1 < last; j += 2) {
                 const __m128d high = _mm_loadu_pd(prices.high + j);
                 const __m128d low = _mm_loadu_pd(prices.low + j);
@@ -194,6 +254,8 @@ FORMULA_KERNEL_BODY bool OnePassUltimateBody(const CCalculator& calc, CPacket* o
                 const __m128d range = _mm_sub_pd(trueHigh, trueLow);
                 at[j] = _mm_unpacklo_pd(buying, range);
                 at[j + 1] = _mm_unpackhi_pd(buying, range);
+                inRange = _mm_and_pd(inRange, _mm_and_pd(_mm_cmpge_pd(buying, zero), _mm_cmpge_pd(range, least)));
+                most = _mm_max_pd(most, _mm_max_pd(buying, range));
                 highs = _mm_max_pd(high, highs);
                 lows = _mm_max_pd(low, lows);
                 closes = _mm_max_pd(close, closes);
@@ -204,6 +266,8 @@ FORMULA_KERNEL_BODY bool OnePassUltimateBody(const CCalculator& calc, CPacket* o
             highest = largest(highs);
             lowest = largest(lows);
             closest = largest(closes);
+            eachInRange = eachInRange && _mm_movemask_pd(inRange) == 3;
+            largestPart = std::max(largestPart, largest(most));
         }
 #endif
         for (; j < last; ++j) {
@@ -211,12 +275,16 @@ FORMULA_KERNEL_BODY bool OnePassUltimateBody(const CCalculator& calc, CPacket* o
             const double previous = prices.close[j - 1];
             const double trueLow = low < previous ? low : previous;
             const double trueHigh = high > previous ? high : previous;
-            at[j] = UltimatePair{close - trueLow, trueHigh - trueLow};
+            const double buying = close - trueLow, range = trueHigh - trueLow;
+            at[j] = UltimatePair{buying, range};
+            eachInRange = eachInRange && buying >= 0.0 && range >= 0x1p-290;
+            largestPart = std::max({largestPart, buying, range});
             highest = high > highest ? high : highest;
             lowest = low > lowest ? low : lowest;
             closest = close > closest ? close : closest;
         }
         empty |= (highest >= CHART_EMPTY_VALUE) | (lowest >= CHART_EMPTY_VALUE) | (closest >= CHART_EMPTY_VALUE);
+        partsSound = UltimatePartsSound(eachInRange, largestPart, longest);
         for (j = last; j < to; ++j)
             at[j] = UltimatePair{0.0, 0.0};
     };
@@ -233,14 +301,20 @@ FORMULA_KERNEL_BODY bool OnePassUltimateBody(const CCalculator& calc, CPacket* o
     fill(base, base, base + chunk + longest);
     if (empty)
         return false;
+    // Whether every part a chunk's windows sum is sound: the chunk's own and those kept of the
+    // chunk before, which its fill made.
+    bool keptSound = partsSound;
     for (long long from = s; from < bars; from += chunk) {
         const long long to = std::min(from + chunk, bars);
+        bool sound = partsSound;
         if (from > s) { // keep the parts of the `longest` bars before `from`, add the chunk's
             std::copy(parts.begin() + chunk, parts.end(), parts.begin());
             base = from - longest;
             fill(base, from, from + chunk);
             if (empty)
                 return false; // the step-by-step form rewrites every bar written so far
+            sound = partsSound && keptSound;
+            keptSound = partsSound;
         }
         const UltimatePair* part = parts.data() - base;
         staged.clear();
@@ -266,8 +340,10 @@ FORMULA_KERNEL_BODY bool OnePassUltimateBody(const CCalculator& calc, CPacket* o
             return UltimateSums{tail1[i] + head1, tail2[i] + head2, tail3[i] + head3};
         };
         // Bars i and i + 1 from their sums s and t: one packed division where all stages add.
-        const auto finish = [&](long long i, const UltimateSums s, const UltimateSums t) {
-            if (i < allStages || !UltimateCommonFractions(s.s1, s.s2, s.s3, t.s1, t.s2, t.s3, out + i)) [[unlikely]]
+        const auto finish = [&](long long i, const UltimateSums s, const UltimateSums t) __attribute__((always_inline)) {
+            if (i < allStages
+                || !(sound ? UltimateSoundFractions(s.s1, s.s2, s.s3, t.s1, t.s2, t.s3, out + i)
+                           : UltimateCommonFractions(s.s1, s.s2, s.s3, t.s1, t.s2, t.s3, out + i))) [[unlikely]]
                 StageTwoBars(staged, i, s.s1, s.s2, s.s3, t.s1, t.s2, t.s3);
         };
         UltimateSums pending{}; // a bar left alone at a block's end waits for the next bar
