@@ -39,14 +39,16 @@ public:
     void RemoveAllMarkers() override;
 
     const QVector<SHWKEYANDTYPE>& Markers() const { return m_markers; }
-    int GetOrderValue(int type, int index) const;
+    long long GetOrderValue(int type, int index) const;
     void CopyMarkersTo(CDNCell_Order* target) const;
 
 protected:
     void ShowCountInLinkedCell();
 
     QVector<SHWKEYANDTYPE> m_markers;
-    int m_counters[TYPES][COUNTERS] = {};
+    // The sums of the markers' counters: 64-bit, as a price may hold orders whose quantities
+    // together pass an int's range.
+    long long m_counters[TYPES][COUNTERS] = {};
 };
 
 // The balance cell: shows the position balance of its markers.
