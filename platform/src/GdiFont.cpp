@@ -10,6 +10,7 @@
 #include <array>
 #include <climits>
 #include <cstdlib>
+#include <limits>
 #include <cstring>
 
 namespace {
@@ -96,7 +97,10 @@ QString LogFontFaceName(const LOGFONT& font)
 
 LONG FontHeightFromPoints(int points, int logPixelsY)
 {
-    return -MulDiv(points, logPixelsY, 72);
+    // Negated in 64 bits: the one size an int holds without its negative (the least, of a
+    // damaged setting's points) gives the largest height, not an overflow.
+    const long long height = -static_cast<long long>(MulDiv(points, logPixelsY, 72));
+    return LONG(std::min<long long>(height, std::numeric_limits<LONG>::max()));
 }
 
 LONG FontHeightFromPoints(int points, QPainter* dc)

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <climits>
+
 namespace {
 
 // An image whose painter reports the given pixels per inch, as a screen of that setting.
@@ -42,6 +44,10 @@ TEST(GdiFont, HeightsFromPointsFollowTheDevicesPixelsPerInch)
     EXPECT_EQ(FontHeightFromPoints(9, 120), -15);
     EXPECT_EQ(FontHeightFromPoints(12, 96), -16);
     EXPECT_EQ(FontHeightFromPoints(0, 96), 0);
+    // Sizes whose pixels are the least int (a damaged setting's) give the largest height.
+    EXPECT_EQ(FontHeightFromPoints(INT_MIN, 72), INT_MAX);
+    EXPECT_EQ(FontHeightFromPoints(-1610612736, 96), INT_MAX);
+    EXPECT_EQ(FontHeightFromPoints(-1610612734, 96), 2147483645);
 
     for (int dpi : {96, 120}) {
         QImage image = ImageAtDpi(dpi);

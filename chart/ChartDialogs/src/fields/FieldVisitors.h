@@ -130,14 +130,21 @@ class ArchiveReader {
 public:
     ArchiveReader(CArchive& ar, qint32 storedVersion) : m_ar(ar), m_version(storedVersion) {}
 
-    // The description by value, as the writer's.
-    template <class T> void operator()(FieldInfo info, T& value)
+    // Taken into the table's call, as the writer's: whether the field is stored is known
+    // there; the version it came in and the archive's state are looked at while reading.
+    template <class T> Q_ALWAYS_INLINE void operator()(FieldInfo info, T& value)
     {
-        if (info.archived && m_version >= info.since && m_ar.IsOk())
-            read(value);
+        if (info.archived)
+            readSince(info.since, value);
     }
 
 private:
+    template <class T> void readSince(qint32 since, T& value)
+    {
+        if (m_version >= since && m_ar.IsOk())
+            read(value);
+    }
+
     template <class T> void read(T& value)
     {
         if constexpr (Described<T>) {

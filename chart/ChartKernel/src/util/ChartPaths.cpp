@@ -18,13 +18,6 @@ namespace {
 const QString kSeparator = QStringLiteral("\\");
 const QString kAllFiles = QStringLiteral("*.*");
 
-QString withoutTrailingSeparators(QString path)
-{
-    while (path.endsWith(kSeparator))
-        path.chop(1);
-    return path;
-}
-
 void chopOneSeparator(QString& path)
 {
     if (path.endsWith(kSeparator))
@@ -137,19 +130,33 @@ QString GetPath_Logic_Signal(const QString& root) { return root + QStringLiteral
 QString GetPath_Save(const QString& root) { return root + QStringLiteral("\\Save\\"); }
 QString GetPath_Templ(const QString& root) { return root + QStringLiteral("\\Templ\\"); }
 
-QString GetPath_Local(const QString& root, const QString& key)
+namespace {
+
+// The screen key's local folder, and a folder under it (ending in a separator), made in one
+// piece: a chart window asks for its save folder at every reading and saving of its status,
+// and a text made for each part was most of the asking.
+QString localFolder(const QString& root, const QString& key, QStringView under)
 {
-    const QString base = withoutTrailingSeparators(root);
-    if (key.isEmpty())
-        return base + kSeparator;
-    return base + QStringLiteral("\\Local") + key + kSeparator;
+    QStringView base(root);
+    while (base.endsWith(u'\\'))
+        base.chop(1);
+    QString path;
+    path.reserve(base.size() + 7 + key.size() + under.size());
+    path.append(base);
+    if (!key.isEmpty())
+        path.append(u"\\Local").append(key);
+    path.append(u'\\').append(under);
+    return path;
 }
 
-QString GetPath_Local_Data(const QString& root, const QString& key) { return GetPath_Local(root, key) + QStringLiteral("Data\\"); }
-QString GetPath_Local_Image(const QString& root, const QString& key) { return GetPath_Local(root, key) + QStringLiteral("Image\\"); }
-QString GetPath_Local_Result(const QString& root, const QString& key) { return GetPath_Local(root, key) + QStringLiteral("Result\\"); }
-QString GetPath_Local_Save(const QString& root, const QString& key) { return GetPath_Local(root, key) + QStringLiteral("Save\\"); }
-QString GetPath_Local_Templ(const QString& root, const QString& key) { return GetPath_Local(root, key) + QStringLiteral("Templ\\"); }
+} // namespace
+
+QString GetPath_Local(const QString& root, const QString& key) { return localFolder(root, key, {}); }
+QString GetPath_Local_Data(const QString& root, const QString& key) { return localFolder(root, key, u"Data\\"); }
+QString GetPath_Local_Image(const QString& root, const QString& key) { return localFolder(root, key, u"Image\\"); }
+QString GetPath_Local_Result(const QString& root, const QString& key) { return localFolder(root, key, u"Result\\"); }
+QString GetPath_Local_Save(const QString& root, const QString& key) { return localFolder(root, key, u"Save\\"); }
+QString GetPath_Local_Templ(const QString& root, const QString& key) { return localFolder(root, key, u"Templ\\"); }
 
 QString GetPath_Local_Control(const QString& root, const QString& key, const QString& control)
 {

@@ -643,6 +643,8 @@ void CBlockChain::GetChartProperty_Draw(CProperty_BASE* record)
     d.m_alarmLineValue = info.nLabelPos;
     d.m_alarmMessage = info.nCrossNotice;
     d.m_noticeLines.clear();
+    // Room for every kind at once: grown line by line, the list was made again as it filled.
+    d.m_noticeLines.reserve(BASE_LINE_KIND_COUNT);
     for (int i = 0; i < BASE_LINE_KIND_COUNT; ++i) {
         const tagBaseLineEntry& slot = info.lines[size_t(i)];
         CProperty_DRAW::CProperty_NOTICE_LINE line;

@@ -46,8 +46,7 @@ protected:
     void ShowCountInLinkedCell();
 
     QVector<SHWKEYANDTYPE> m_markers;
-    // The sums of the markers' counters: 64-bit, as a price may hold orders whose quantities
-    // together pass an int's range.
+    // 64-bit: the orders at one price may hold more than an int's range between them.
     long long m_counters[TYPES][COUNTERS] = {};
 };
 
