@@ -50,8 +50,11 @@ struct StatusRun {
         frame->SetShowBars(1, 1);
         frame->CreateDlgBars(&control, 0);
         // A system chart folder of its own, as an installation gives every chart: its files
-        // are looked up there (none is found), not from the top of the disk.
-        QDir().mkpath(user.path() + "/System");
+        // are looked up there (none is found), not from the top of the disk. The indicators'
+        // folders are there, in it and in the user folder, as an installation has them: a
+        // pane's build looks for its averages' and its base lines' definitions in both.
+        QDir().mkpath(user.path() + "/System/Logic/Indica");
+        QDir().mkpath(user.path() + "/Logic/Indica");
         frame->InitChartManager(user.path() + "/System", user.path(), QStringLiteral("0501"), -1);
         wnd = frame->GetChartWindow();
     }

@@ -206,8 +206,14 @@ bool CChartCtrlBase<Interface>::SaveTotChartProperty(const QString& path, const 
     const bool written = WriteArchiveFile(path, tot, &error);
     if (!written)
         qCWarning(lcChartHost).noquote() << "workspace not written:" << path << error;
-    WritePrivateProfileString(QStringLiteral("FRAME"), QStringLiteral("FrameSync"),
-                              QString::number(m_bFrameSyncEvent), MainPropertyPath());
+    // Inside a reading scope, a value its kept reading of the file holds already is not
+    // written again (the write would read and parse the file to change no byte of it).
+    const QString main = MainPropertyPath();
+    const QString frameSection = QStringLiteral("FRAME"), frameSync = QStringLiteral("FrameSync");
+    const QString frameSyncValue = QString::number(m_bFrameSyncEvent);
+    const CProfileFileReader* kept = KeptSettingsReader(main);
+    if (!kept || !kept->Holds(frameSection, frameSync, frameSyncValue))
+        WritePrivateProfileString(frameSection, frameSync, frameSyncValue, main);
     return written;
 }
 

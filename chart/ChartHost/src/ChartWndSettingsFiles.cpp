@@ -16,11 +16,11 @@
 #include "ChartKernel/ChartPaths.h"
 #include "ChartKernel/MarketCodes.h"
 
+#include "platform/PathChecks.h"
 #include "platform/Paths.h"
 #include "platform/Profile.h"
 #include "platform/TextFile.h"
 
-#include <QFileInfo>
 #include <QScrollBar>
 
 #include <array>
@@ -112,7 +112,8 @@ void CChartWnd::LoadCommProperty()
 {
     const QString path = CommPropertyPath();
     bool prdValueRead = false;
-    if (QFileInfo::exists(ResolvePath(path))) {
+    // One walk of the path tells whether anything is there: no second look at what it found.
+    if (ResolvedPathExists(path)) {
         QString text;
         // A file that cannot be read leaves the record as it was.
         if (!ReadTextFile(path, &text))

@@ -18,6 +18,8 @@
 #include "ChartDialogs/FrameWorkSpaceDlg.h"
 #include "ChartDialogs/StatusProgressDlg.h"
 #include "ChartKernel/ChartPaths.h"
+#include "ChartPaint/KeptSettingsFiles.h"
+#include "ChartPaint/ToolSettings.h"
 
 #include "platform/Archive.h"
 #include "platform/Paths.h"
@@ -39,6 +41,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <sys/stat.h>
 #include <memory>
 
 namespace {
@@ -418,7 +421,10 @@ TEST_F(RealWorkspace, ASettingsFileWrittenInTheMiddleOfARestoreIsReadAsItStandsA
     // the file it names, not by the name.
     const QString settings = ResolvePath(dir.path() + QStringLiteral("/Users/kim/Local0501/MainProperty.inf"));
     const auto text = [](int maxOverlap, int maxData) {
-        return QStringLiteral("[FASTMODE]\r\nMaxOverlap=%1\r\nMaxData=%2\r\n").arg(maxOverlap).arg(maxData);
+        return QStringLiteral("[FASTMODE]\r\nMaxOverlap=%1\r\nMaxData=%2\r\nCount=%3\r\n")
+            .arg(maxOverlap)
+            .arg(maxData)
+            .arg(maxData - 4000);
     };
     struct Case {
         const char* what;
@@ -431,6 +437,8 @@ TEST_F(RealWorkspace, ASettingsFileWrittenInTheMiddleOfARestoreIsReadAsItStandsA
                                                    QString::number(overlap), settings));
              ASSERT_TRUE(WritePrivateProfileString(QStringLiteral("FASTMODE"), QStringLiteral("MaxData"),
                                                    QString::number(data), settings));
+             ASSERT_TRUE(WritePrivateProfileString(QStringLiteral("FASTMODE"), QStringLiteral("Count"),
+                                                   QString::number(data - 4000), settings));
          }},
         {"the whole file", [&](int overlap, int data) { ASSERT_TRUE(WriteTextFile(settings, text(overlap, data))); }},
     };
@@ -457,7 +465,57 @@ TEST_F(RealWorkspace, ASettingsFileWrittenInTheMiddleOfARestoreIsReadAsItStandsA
             ASSERT_TRUE(Frame(i) && Frame(i)->GetChartWindow());
             EXPECT_EQ(Frame(i)->GetChartWindow()->GetMaxOverlap(), 20 + round);
             EXPECT_EQ(Frame(i)->GetChartWindow()->GetMaxPacketCount(), 5000 + round);
+            ASSERT_TRUE(Frame(i)->GetChartWindow()->GetBlockChain());
+            EXPECT_EQ(Frame(i)->GetChartWindow()->GetBlockChain()->GetFastModeViewSize(), 1000 + round);
         }
+    }
+}
+
+TEST_F(RealWorkspace, ASaveInsideAReadingScopeWritesTheFrameSyncAsTheFileStandsAtTheSave)
+{
+    const QString settings = ResolvePath(dir.path() + QStringLiteral("/Users/kim/Local0501/MainProperty.inf"));
+    const QString frame = QStringLiteral("FRAME"), sync = QStringLiteral("FrameSync");
+    struct Case {
+        const char* what;
+        QByteArray text;     // the file when the scope first reads it
+        int changedTo;       // a value the platform's writer puts in after that reading, or -1
+        int chartSync;       // what the chart saves
+        bool fileUntouched;  // the file keeps its bytes and its node
+    };
+    const Case cases[] = {
+        {"the file holds the value", "[FRAME]\r\nFrameSync=1\r\n", -1, 1, true},
+        {"the file holds another", "[FRAME]\r\nFrameSync=0\r\n", -1, 1, false},
+        {"no key", "[OTHER]\r\nKey=1\r\n", -1, 0, false},
+        {"changed after the scope read it", "[FRAME]\r\nFrameSync=1\r\n", 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write(settings, c.text);
+        const ANALToolSettingsReading scope;
+        // The scope reads the file, as a restore's look-ups do, before anything else writes it.
+        ASSERT_TRUE(KeptSettingsReader(settings));
+        if (c.changedTo >= 0)
+            ASSERT_TRUE(WritePrivateProfileString(frame, sync, QString::number(c.changedTo), settings));
+        const auto bytes = [&] {
+            QFile file(settings);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        // A write replaces the file by a new one (through a temporary file): a new node.
+        const auto node = [&] {
+            struct stat info {};
+            return ::stat(QFile::encodeName(settings).constData(), &info) == 0 ? info.st_ino : ino_t(0);
+        };
+        const QByteArray before = bytes();
+        const ino_t inode = node();
+        chart->m_bFrameSyncEvent = c.chartSync;
+        ASSERT_EQ(chart->SerializeChart(u"", 0, -1, 0), 1);
+        EXPECT_EQ(GetPrivateProfileInt(frame, sync, -1, settings), c.chartSync);
+        if (c.fileUntouched) {
+            EXPECT_EQ(bytes(), before);
+            EXPECT_EQ(node(), inode);
+        }
+        if (c.text.contains("OTHER"))
+            EXPECT_EQ(GetPrivateProfileInt(QStringLiteral("OTHER"), QStringLiteral("Key"), -1, settings), 1);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 using kavra::fieldtypes::ReadLeadingDouble;
@@ -34,10 +35,7 @@ CDNCell_Base::CDNCell_Base()
         m_color[i] = border;
 }
 
-CDNCell_Base::~CDNCell_Base()
-{
-    delete m_pDrawer;
-}
+CDNCell_Base::~CDNCell_Base() = default;
 
 // Text ------------------------------------------------------------------------------
 
@@ -166,6 +164,12 @@ void CDNCell_Base::SetColorAt(int index, COLORREF color)
 {
     if (index >= 0 && index < COLOR_COUNT)
         m_color[index] = color;
+}
+
+void CDNCell_Base::SetFrameColors(const std::array<COLORREF, 5>& colors)
+{
+    static_assert(COLOR_COUNT == 4 + 5);
+    std::copy(colors.begin(), colors.end(), m_color + 4);
 }
 
 COLORREF CDNCell_Base::GetColorAt(int index) const

@@ -16,7 +16,7 @@ void CDNCell_CurPrice::Draw(QPainter* dc)
 
 CDNCell_Hoga::CDNCell_Hoga()
 {
-    m_pDrawer = new CDrawer;
+    m_pDrawer = &m_drawer;
 }
 
 COLORREF CDNCell_Hoga::GetBackColor() const

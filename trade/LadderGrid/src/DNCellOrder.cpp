@@ -24,7 +24,7 @@ bool validType(int type)
 }
 } // namespace
 
-int CDNCell_Order::GetOrderValue(int type, int index) const
+long long CDNCell_Order::GetOrderValue(int type, int index) const
 {
     if (!validType(type) || index < 0 || index >= COUNTERS)
         return 0;
@@ -113,7 +113,7 @@ QString CDNCell_Order::GetText() const
 {
     if (CDNCell_Base* leader = MergeLeader())
         return leader->GetText();
-    const int sum = m_counters[1][0] + m_counters[2][0] + m_counters[3][0] + m_counters[5][0];
+    const long long sum = m_counters[1][0] + m_counters[2][0] + m_counters[3][0] + m_counters[5][0];
     return sum > 0 ? FormatNumber(QString::number(sum), 0) : QString();
 }
 
@@ -164,6 +164,6 @@ QString CDNCell_Jango::GetText() const
 {
     if (CDNCell_Base* leader = MergeLeader())
         return leader->GetText();
-    const int balance = m_counters[4][5];
+    const long long balance = m_counters[4][5];
     return balance > 0 ? QString::number(balance) : QString();
 }

@@ -31,14 +31,26 @@ bool CDNCell_Base::TakeValues(const CDNCell_Base& other)
     if (other.GetClass() != GetClass() || m_nMerged || other.m_nMerged || !m_children.isEmpty()
         || !other.m_children.isEmpty() || !m_pDrawer != !other.m_pDrawer)
         return false;
-    for (int CDNCell_Base::*number :
-         {&CDNCell_Base::m_nBorderSides, &CDNCell_Base::m_nVisible, &CDNCell_Base::m_nAltIndex, &CDNCell_Base::m_nPressed,
-          &CDNCell_Base::m_nMarked, &CDNCell_Base::m_nLineType, &CDNCell_Base::m_nArrowDir, &CDNCell_Base::m_nFromAnchor,
-          &CDNCell_Base::m_nToAnchor, &CDNCell_Base::m_nLineRow, &CDNCell_Base::m_nLineCol, &CDNCell_Base::m_nBlink})
-        this->*number = other.*number;
-    std::tie(m_strText, m_arrAlt, m_address, m_rect, m_link) =
-        std::tie(other.m_strText, other.m_arrAlt, other.m_address, other.m_rect, other.m_link);
-    std::copy(std::begin(other.m_strSub), std::end(other.m_strSub), m_strSub);
+    // Each value written as it is (a reset returns every kept cell so).
+    m_nBorderSides = other.m_nBorderSides;
+    m_nVisible = other.m_nVisible;
+    m_nAltIndex = other.m_nAltIndex;
+    m_nPressed = other.m_nPressed;
+    m_nMarked = other.m_nMarked;
+    m_nLineType = other.m_nLineType;
+    m_nArrowDir = other.m_nArrowDir;
+    m_nFromAnchor = other.m_nFromAnchor;
+    m_nToAnchor = other.m_nToAnchor;
+    m_nLineRow = other.m_nLineRow;
+    m_nLineCol = other.m_nLineCol;
+    m_nBlink = other.m_nBlink;
+    m_strText = other.m_strText;
+    m_arrAlt = other.m_arrAlt;
+    m_address = other.m_address;
+    m_rect = other.m_rect;
+    m_link = other.m_link;
+    m_strSub[0] = other.m_strSub[0];
+    m_strSub[1] = other.m_strSub[1];
     std::copy(std::begin(other.m_attr), std::end(other.m_attr), m_attr);
     std::copy(std::begin(other.m_color), std::end(other.m_color), m_color);
     if (m_pDrawer)

@@ -96,6 +96,25 @@ constexpr SOptionKey kSwitchOptions[] = {
 constexpr int kReportedProperties[] = {PropertyIndex("_ONECLICK_"), PropertyIndex("_SHORTKEY_"),
                                        PropertyIndex("_FIXHOGA_"), PropertyIndex("_CONFIRM_ORDER_")};
 
+// The table's keys and defaults as texts, made once: a snapshot's bag pass reads all forty.
+struct SPropertyTexts {
+    std::array<QString, kPropertyCount> keys;
+    std::array<QString, kPropertyCount> fallbacks;
+};
+
+const SPropertyTexts& PropertyTexts()
+{
+    static const SPropertyTexts texts = [] {
+        SPropertyTexts made;
+        for (int i = 0; i < kPropertyCount; ++i) {
+            made.keys[i] = QString::fromLatin1(kLadderProperties[i].key);
+            made.fallbacks[i] = QString::fromLatin1(kLadderProperties[i].fallback);
+        }
+        return made;
+    }();
+    return texts;
+}
+
 int PropertyNumber(const QString& text)
 {
     bool ok = false;
@@ -111,10 +130,10 @@ void CGridManBase::ApplyProperties(CParseProperty* bag)
     CParseProperty defaults;
     CParseProperty& source = bag ? *bag : defaults;
     // The values in the table's order: read once, then found by their place.
+    const SPropertyTexts& texts = PropertyTexts();
     std::array<QString, kPropertyCount> values;
     for (int i = 0; i < kPropertyCount; ++i)
-        values[i] = source.GetValue(QString::fromLatin1(kLadderProperties[i].key),
-                                    QString::fromLatin1(kLadderProperties[i].fallback));
+        values[i] = source.GetValue(texts.keys[i], texts.fallbacks[i]);
     const auto number = [&values](int property) { return PropertyNumber(values[property]); };
     constexpr int kSavedCodes[] = {PropertyIndex("_SAVEJONGMOK1_"), PropertyIndex("_SAVEJONGMOK2_"),
                                    PropertyIndex("_SAVEJONGMOK3_"), PropertyIndex("_SAVEJONGMOK4_"),
@@ -194,7 +213,7 @@ void CGridManBase::ApplyProperties(CParseProperty* bag)
 
     CParseProperty report;
     for (const int property : kReportedProperties)
-        report.SetValue(QString::fromLatin1(kLadderProperties[property].key), values[property]);
+        report.SetValue(texts.keys[property], values[property]);
     RaiseEvent(101, report.GetJson());
 }
 

@@ -124,8 +124,7 @@ void CHOGridBase::SetFrameColors(COLORREF blink, COLORREF left, COLORREF right, 
         panel->ForEachRow(CGridPanelBase::RowChangeKey(CGridPanelBase::RowFrameColors), [panel, colors](int row) {
             for (int c = 0; c < panel->GetColCount(); ++c)
                 if (CDNCell_Base* cell = panel->CellOf(row, c))
-                    for (int i = 0; i < 5; ++i)
-                        cell->SetColorAt(4 + i, colors[size_t(i)]);
+                    cell->SetFrameColors(colors);
         });
     }
 }

@@ -26,7 +26,7 @@ CMapHogaRow::~CMapHogaRow()
 
 void CMapHogaRow::Clear()
 {
-    m_slots.clear();
+    // The slots past m_nSlots are never read: Init empties those it takes.
     m_entries.clear();
     // Only the rows in use hold slots: a map of a few hundred prices clears those, with one
     // fill of the bytes.
@@ -51,7 +51,10 @@ int CMapHogaRow::Init(double low, double high, double tick, int decimals, double
     if (!CanHold(low, high, tick))
         return m_nValid;
     m_nSlots = int((high - low) / tick + kRowMapEpsilon) + 1;
-    m_slots.resize(size_t(m_nSlots));
+    if (m_slots.size() < size_t(m_nSlots))
+        m_slots.resize(size_t(m_nSlots));
+    static_assert(std::is_trivially_copyable_v<SPriceSlot>);
+    std::memset(static_cast<void*>(m_slots.data()), 0, sizeof(SPriceSlot) * size_t(m_nSlots));
     m_entries.reserve(size_t(m_nSlots));
     m_nValid = 1;
     return m_nValid;
@@ -67,14 +70,25 @@ int CMapHogaRow::CanHold(double low, double high, double tick) const
     return int(steps) + 1 <= MAX_ROWS - 2 * m_nMargin ? 1 : 0;
 }
 
-int CMapHogaRow::SlotIndex(double price) const
+namespace {
+
+// The slot of a price in a range from low to high in ticks, prices moved by half a unit of
+// the last decimal first; -1 for none.
+Q_ALWAYS_INLINE int SlotInRange(double price, double low, double high, double tick, double halfUnit)
 {
     // A price read as NaN passes every comparison: it has no slot.
-    if (!std::isfinite(price) || m_dTick < kRowMapEpsilon || price < m_dLow - kRowMapEpsilon ||
-        price > m_dHigh + kRowMapEpsilon)
+    if (!std::isfinite(price) || tick < kRowMapEpsilon || price < low - kRowMapEpsilon ||
+        price > high + kRowMapEpsilon)
         return -1;
-    const double slot = (m_dHalfUnit + price - m_dLow) / m_dTick + kRowMapEpsilon;
-    return std::isfinite(slot) && slot < double(MAX_ROWS) ? int(slot) : -1;
+    const double slot = (halfUnit + price - low) / tick + kRowMapEpsilon;
+    return std::isfinite(slot) && slot < double(CMapHogaRow::MAX_ROWS) ? int(slot) : -1;
+}
+
+} // namespace
+
+int CMapHogaRow::SlotIndex(double price) const
+{
+    return SlotInRange(price, m_dLow, m_dHigh, m_dTick, m_dHalfUnit);
 }
 
 int CMapHogaRow::Add(double price)
@@ -93,18 +107,20 @@ int CMapHogaRow::Add(double price)
 Q_ALWAYS_INLINE void CMapHogaRow::PutPrice(int index, double price, bool rates, bool textsNow)
 {
     SPriceSlot& slot = m_slots[size_t(index)];
-    if (slot.row < 0) {
+    if (!slot.Taken()) {
+        const int row = m_nCount + m_nMargin;
         slot.price = price;
-        slot.row = m_nCount + m_nMargin;
-        m_rows[slot.row] = index + 1;
-        m_nRowsUsed = std::max(m_nRowsUsed, slot.row + 1);
+        slot.rowPlusOne = row + 1;
+        m_rows[row] = index + 1;
+        m_nRowsUsed = std::max(m_nRowsUsed, row + 1);
         ++m_nCount;
     }
     if (rates) {
-        slot.rate = (price - m_dReference) / m_dReference * 100.0;
+        // The rate waits for the entry: a snapshot adds a thousand prices or more.
+        slot.ratePrice = price;
         if (slot.entry) {
-            slot.entry->m_dRate = slot.rate;
-            slot.entry->m_strRate = PriceText(slot.rate, 2, u'%');
+            slot.entry->m_dRate = RateOf(price);
+            slot.entry->m_strRate = PriceText(slot.entry->m_dRate, 2, u'%');
         }
     }
     if (textsNow)
@@ -121,36 +137,47 @@ int CMapHogaRow::AddSteps(double* price, long long* units, long long step, doubl
         TurnRows();
     const bool rates = m_dReference > 0.0;
     const bool textsNow = !m_bTextsOnDemand;
+    // The range and the walk in locals, read once and the walk written back at its end:
+    // a snapshot's band may run over thousands of prices.
+    const double low = m_dLow;
+    const double top = m_dHigh;
+    const double tick = m_dTick;
+    const double halfUnit = m_dHalfUnit;
+    const int slotCount = m_nSlots;
+    double at = *price;
+    long long atUnits = *units;
     int added = 0;
     while (added < count) {
-        const int index = valid ? SlotIndex(*price) : -1;
-        if (index >= 0 && index < m_nSlots)
-            PutPrice(index, *price, rates, textsNow);
+        const int index = valid ? SlotInRange(at, low, top, tick, halfUnit) : -1;
+        if (index >= 0 && index < slotCount)
+            PutPrice(index, at, rates, textsNow);
         ++added;
-        *units += step;
-        *price = *units == 0 ? 0.0 : double(*units) / scale;
-        if (*price - epsilon >= high) {
+        atUnits += step;
+        at = atUnits == 0 ? 0.0 : double(atUnits) / scale;
+        if (at - epsilon >= high) {
             *ended = true;
             break;
         }
     }
+    *price = at;
+    *units = atUnits;
     return added;
 }
 
 SHogaRowEntry* CMapHogaRow::EntryOf(SPriceSlot* slot) const
 {
-    if (!slot || slot->row < 0)
+    if (!slot || !slot->Taken())
         return nullptr;
     if (!slot->entry) {
         // Within the slots' reservation: the entries before it stay in place.
         SHogaRowEntry* entry = &m_entries.emplace_back();
         entry->m_dPrice = slot->price;
-        entry->m_nRow = ShownRow(slot->row);
+        entry->m_nRow = ShownRow(slot->Row());
         entry->m_strPlain = PriceText(slot->price, m_nDecimals);
         entry->m_strDisplay = entry->m_strPlain;
         if (m_dReference > 0.0) {
-            entry->m_dRate = slot->rate;
-            entry->m_strRate = PriceText(slot->rate, 2, u'%');
+            entry->m_dRate = RateOf(slot->ratePrice);
+            entry->m_strRate = PriceText(entry->m_dRate, 2, u'%');
         }
         slot->entry = entry;
     }
@@ -187,7 +214,7 @@ int CMapHogaRow::RowOfPrice(double price) const
 {
     // The row alone: the entry waits until the price is found.
     const SPriceSlot* slot = SlotOf(price);
-    return slot ? ShownRow(slot->row) : -1;
+    return slot ? ShownRow(slot->Row()) : -1;
 }
 
 void CMapHogaRow::Reverse()
@@ -214,9 +241,10 @@ void CMapHogaRow::TurnRows()
     std::memset(m_rows, 0, sizeof(m_rows[0]) * size_t(m_nRowsUsed));
     for (int i = 0; i < m_nSlots; ++i) {
         SPriceSlot& slot = m_slots[size_t(i)];
-        if (slot.row < 0)
+        if (!slot.Taken())
             continue;
-        slot.row = total - slot.row - 1;
-        m_rows[slot.row] = i + 1;
+        const int row = total - slot.Row() - 1;
+        slot.rowPlusOne = row + 1;
+        m_rows[row] = i + 1;
     }
 }

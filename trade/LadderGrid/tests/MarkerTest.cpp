@@ -45,6 +45,33 @@ TEST(Marker, OrderCellsSumTheirMarkersPerType)
     EXPECT_EQ(cell->GetText(), QStringLiteral("2,015"));
 }
 
+TEST(Marker, OrderCellsSumQuantitiesPastTheRangeOfAnInt)
+{
+    // Orders of two billion and more at one price: the cell holds and shows their sum, where
+    // an int's sum went past its range (signed overflow) and wrapped round to a negative one.
+    MarkerLadder ladder;
+    CInShowerMan& registry = *ladder.m_showerMan;
+    registry.CreateMarker(nullptr, 2, 1, QStringLiteral("201"), QString(), 3, 1610612836, 11000);
+    registry.CreateMarker(nullptr, 2, 1, QStringLiteral("202"), QString(), 3, 1677721600, 11000);
+    registry.CreateStopMarker(nullptr, 2, 2, QStringLiteral("203"), QString(), 3, 2000000000, 11000, 11200, 6);
+    CDNCell_Order* cell = orderCell(ladder, 11000, 3);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->GetOrderValue(1, 0), 3288334436LL);
+    EXPECT_EQ(cell->GetOrderValue(2, 0), 2000000000LL);
+    EXPECT_EQ(cell->GetText(), QStringLiteral("5,288,334,436"));
+    registry.UpdateQuantity(QStringLiteral("201"), 1, 2000000000);
+    EXPECT_EQ(cell->GetOrderValue(1, 0), 3677721600LL);
+    registry.RemoveMarker(0, QStringLiteral("202"), 1);
+    EXPECT_EQ(cell->GetText(), QStringLiteral("4,000,000,000"));
+
+    // Two balances in one cell.
+    registry.CreateMarker(nullptr, 2, 4, QStringLiteral("J1"), QString(), 17, 2000000000, 11000);
+    registry.CreateMarker(nullptr, 2, 4, QStringLiteral("J2"), QString(), 17, 2000000000, 11000);
+    const CDNCell_Base* balance = ladder.CellAtPrice(11000, 17);
+    ASSERT_NE(balance, nullptr);
+    EXPECT_EQ(balance->GetText(), QStringLiteral("4000000000"));
+}
+
 TEST(Marker, RemovingATwiceAddedMarkerDropsTheLaterEntry)
 {
     MarkerLadder ladder;

@@ -1,4 +1,5 @@
 #include "ChartPaint/BlockChain.h"
+#include "ChartPaint/KeptSettingsFiles.h"
 
 #include "ChartKernel/ChartPaths.h"
 #include "ChartKernel/GlobalMemDC.h"
@@ -90,8 +91,10 @@ void CBlockChain::InitBlockChain(QScrollBar* hScroll)
     m_pBasicBlock->SetPathChtUser(m_strPathChtUser);
     m_pBasicBlock->SetChtTRNumber(m_strChtTRNumber);
     m_pBasicBlock->InitBasicBlock(m_hParentWnd);
-    const QString file = GetPath_Local(m_strPathChtUser, m_strChtTRNumber) + QStringLiteral("MainProperty.inf");
-    SetFastModeViewSize(GetPrivateProfileInt(QStringLiteral("FASTMODE"), QStringLiteral("Count"), 1000, file));
+    // From the open scope's reading of the screen's settings, as the rest of the frame's
+    // making reads them: a restore's frames read the file once, not once a frame.
+    const SettingsFileReading file(GetPath_Local(m_strPathChtUser, m_strChtTRNumber) + QStringLiteral("MainProperty.inf"));
+    SetFastModeViewSize(file->GetInt(QStringLiteral("FASTMODE"), QStringLiteral("Count"), 1000));
 }
 
 void CBlockChain::SetParentWnd(HWND window)

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <array>
+
 class CDrawer;
 class QFont;
 class QPainter;
@@ -86,6 +88,8 @@ public:
     void SetTextColor(COLORREF color) { SetColorAt(0, color); }
     void SetColorAt(int index, COLORREF color);
     COLORREF GetColorAt(int index) const;
+    // The blink back and the four border colours (4 to 8), in that order.
+    void SetFrameColors(const std::array<COLORREF, 5>& colors);
 
     // Colour layers; nothing for a cell without a stack.
     CDrawer* GetDrawer() const { return m_pDrawer; }
@@ -186,6 +190,7 @@ protected:
     CRect m_rect;
     int m_nPressed = 0;
     int m_nMarked = 0;
+    // The cell's layer stack, held by the kind that has one (null: none).
     CDrawer* m_pDrawer = nullptr;
     int m_attr[ATTR_COUNT];
     int m_nLineType = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LadderGrid/DNCellBase.h"
+#include "LadderGrid/Drawer.h"
 
 // A plain cell that draws single border lines on the sides its border flags name.
 class KAVRA_EXPORT CDNCell_CurPrice : public CDNCell_Base {
@@ -32,6 +33,8 @@ public:
     int GetDotSide() const { return m_nDotSide; }
 
 private:
+    // Within the cell, not on its own: a snapshot makes the cells of its quotes' rows.
+    CDrawer m_drawer;
     int m_nDot = 0;
     int m_nDotSide = 0;
     int m_nFrame = 0;

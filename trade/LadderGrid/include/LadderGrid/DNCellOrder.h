@@ -39,14 +39,15 @@ public:
     void RemoveAllMarkers() override;
 
     const QVector<SHWKEYANDTYPE>& Markers() const { return m_markers; }
-    int GetOrderValue(int type, int index) const;
+    long long GetOrderValue(int type, int index) const;
     void CopyMarkersTo(CDNCell_Order* target) const;
 
 protected:
     void ShowCountInLinkedCell();
 
     QVector<SHWKEYANDTYPE> m_markers;
-    int m_counters[TYPES][COUNTERS] = {};
+    // 64-bit: the orders at one price may hold more than an int's range between them.
+    long long m_counters[TYPES][COUNTERS] = {};
 };
 
 // The balance cell: shows the position balance of its markers.

@@ -71,12 +71,17 @@ public:
     static void AllowTextsOnDemand(bool allowed); // test seam
 
 private:
-    // A slot's price as added: its row and rate, and its entry once made.
+    // A slot's price as added: its row, the price last added to it (whose rate against
+    // the reference its entry shows: worked out as the entry is made) and its entry once made.
+    // A slot of all bytes 0 is empty: a range's slots are emptied with one fill.
     struct SPriceSlot {
-        double price = 0.0;
-        double rate = 0.0;
-        int row = -1;
-        SHogaRowEntry* entry = nullptr;
+        double price;
+        double ratePrice;
+        // The row plus one; 0 until a price is added.
+        int rowPlusOne;
+        SHogaRowEntry* entry;
+        bool Taken() const { return rowPlusOne != 0; }
+        int Row() const { return rowPlusOne - 1; }
     };
 
     // The slot of a price added, or null.
@@ -90,6 +95,8 @@ private:
     SHogaRowEntry* EntryOf(SPriceSlot* slot) const;
     // Puts a price added into its slot (a slot with a price keeps it and takes the rate).
     void PutPrice(int index, double price, bool rates, bool textsNow);
+    // A price's rate against the reference, in percent.
+    double RateOf(double price) const { return (price - m_dReference) / m_dReference * 100.0; }
 
     int m_nDecimals = 0;
     double m_dReference = 0.0;
@@ -100,8 +107,8 @@ private:
     double m_dHigh = 0.0;
     double m_dTick = 0.0;
     int m_nMargin = DEFAULT_MARGIN;
-    // Every slot of the range; their room stays for the next range (a ladder lays out its
-    // prices at every snapshot).
+    // Every slot of the range (the first m_nSlots); their room stays for the next range (a
+    // ladder lays out its prices at every snapshot).
     mutable std::vector<SPriceSlot> m_slots;
     // The entries made, at most one a slot: reserved for all the slots at Init, so an entry
     // stays where it is until Clear.
