@@ -56,11 +56,13 @@ CDNCell_Base* CGridPanelBase::CellOf(int row, int col) const
     // Asking for a cell of a row made on demand makes the row.
     if (m_bRowsOnDemand && !m_rows.IsMade(row))
         const_cast<CGridPanelBase*>(this)->MakeRow(row);
-    if (col < 0 || col >= m_rows[row].size())
+    // The row's list looked up once: every change a row takes asks for its cells so.
+    const QVector<CDNCell_Base*>& cells = m_rows[row];
+    if (col < 0 || col >= cells.size())
         return nullptr;
     if (row == m_nMakingRow && size_t(col) < m_untouched.size() && m_untouched[size_t(col)])
         return const_cast<CGridPanelBase*>(this)->TouchMadeCell(row, col);
-    return m_rows[row][col];
+    return cells[col];
 }
 
 ICellGridManager* CGridPanelBase::GetCellGridManager() const

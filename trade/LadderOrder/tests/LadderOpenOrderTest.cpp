@@ -1,6 +1,7 @@
 // The open-order list: byte-exact requests, continuation pages, the map and the grid.
 #include "LadderHarness.h"
 
+#include "LadderGrid/DNCellBase.h"
 #include "LadderGrid/GridManBase.h"
 #include "LogCapture.h"
 
@@ -161,14 +162,31 @@ TEST(LadderOpenOrder, TheTotalsRowCountsEveryOrderOfEachPageAndNotice)
 
 TEST(LadderOpenOrder, TotalsPastTheRangeOfAnIntAreTheOrdersSum)
 {
-    // Two buys of two billion each: the totals row holds four billion, the sum of the
-    // markers, where an int's sum wrapped round to a negative total.
-    LadderHarness h;
-    h.LoadStock();
-    h.DeliverReal(QStringLiteral("A"), LadderHarness::Reference("accept_big"));
-    h.DeliverReal(QStringLiteral("A"), LadderHarness::Reference("accept_big2"));
-    ASSERT_EQ(h.Markers().size(), 2);
-    const QList<qint64> shown = ShownOrderTotals(h.Grid());
-    EXPECT_EQ(shown.value(0) + shown.value(1), 4000000000LL);
-    EXPECT_EQ(std::max(shown.value(0), shown.value(1)), 4000000000LL);
+    // Two buys of two billion each, at two prices or at one: the totals row holds four
+    // billion, the sum of the markers, where an int's sum wrapped round to a negative total,
+    // and each price's order cell shows the sum of its orders, where the cell's int sums
+    // wrapped round to a negative count and showed none.
+    const struct {
+        const char* second;
+        double secondPrice;
+    } cases[] = {{"accept_big2", 5010}, {"accept_big_same", 5000}};
+    for (const auto& c : cases) {
+        LadderHarness h;
+        h.LoadStock();
+        h.DeliverReal(QStringLiteral("A"), LadderHarness::Reference("accept_big"));
+        h.DeliverReal(QStringLiteral("A"), LadderHarness::Reference(c.second));
+        ASSERT_EQ(h.Markers().size(), 2) << c.second;
+        const QList<qint64> shown = ShownOrderTotals(h.Grid());
+        EXPECT_EQ(shown.value(0) + shown.value(1), 4000000000LL) << c.second;
+        EXPECT_EQ(std::max(shown.value(0), shown.value(1)), 4000000000LL) << c.second;
+        for (const double price : {5000.0, c.secondPrice}) {
+            const char* const sum = price == c.secondPrice && price == 5000.0 ? "4000000000" : "2000000000";
+            QStringList texts;
+            for (const int kind : {5, 6})
+                if (const CDNCell_Base* cell = h.Grid()->GetCellAtPrice(2, price, kind))
+                    texts << cell->GetText();
+            EXPECT_TRUE(texts.contains(CDNCell_Base::FormatNumber(QString::fromLatin1(sum), 0)))
+                << c.second << " " << price << ": " << texts.join(u'|').toStdString();
+        }
+    }
 }

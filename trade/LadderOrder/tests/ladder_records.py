@@ -236,6 +236,7 @@ cases = {
     "accept_9": accept(7009, 0, "0", "0", 10, 5000),
     "accept_big": accept(7021, 0, "0", "0", 2000000000, 5000),
     "accept_big2": accept(7022, 0, "0", "0", 2000000000, 5010),
+    "accept_big_same": accept(7023, 0, "0", "0", 2000000000, 5000),
     "reject_ref": accept(7008, 7009, "0", "X", 10, 5000),
     # A server's notices: status "3", side "8" for a sell, the order type in two digits.
     "accept_lo": accept(7010, 0, "0", "3", 10, 5000, side="8", price_type="01"),

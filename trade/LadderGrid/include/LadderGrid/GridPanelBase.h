@@ -267,14 +267,15 @@ protected:
     class RowLists {
     public:
         using Row = QVector<CDNCell_Base*>;
-        int size() const { return m_count; }
+        // Always inlined: a panel looks a row up for every cell it hands out.
+        Q_ALWAYS_INLINE int size() const { return m_count; }
         bool isEmpty() const { return m_count == 0; }
-        const Row& operator[](int row) const { return m_lists[size_t(row)]; }
+        Q_ALWAYS_INLINE const Row& operator[](int row) const { return m_lists[size_t(row)]; }
         Row& operator[](int row) { return m_lists[size_t(row)]; }
         const Row& last() const { return m_lists[size_t(m_count - 1)]; }
         const Row* begin() const { return m_lists.data(); }
         const Row* end() const { return m_lists.data() + m_count; }
-        bool IsMade(int row) const { return m_made[size_t(row)] != 0; }
+        Q_ALWAYS_INLINE bool IsMade(int row) const { return m_made[size_t(row)] != 0; }
         void SetMade(int row) { m_made[size_t(row)] = 1; }
         void Append(Row row, bool made);
         void Remove(int row);

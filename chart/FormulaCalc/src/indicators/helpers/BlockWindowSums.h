@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -80,8 +81,19 @@ inline bool BlockWindowSums(const double* x, long long first, long long bars, lo
     // below it means none was empty (a running maximum costs one instruction per value beside
     // the sums); only an infinite value or an empty one sends the check through every value.
     double highest = -std::numeric_limits<double>::infinity();
-    std::vector<double> tails(static_cast<size_t>(period) + 1); // tails[t]: sum of x[b - period + t .. b - 1]
-    std::vector<double> heads(static_cast<size_t>(period));     // heads[t]: sum of x[b .. b + t]
+    // tails[t]: sum of x[b - period + t .. b - 1]; heads[t]: sum of x[b .. b + t]. Two of each:
+    // a block's windows are written after the next block's sums are taken, so that the values
+    // read back for those sums (the block just summed) are never read right after their own
+    // places in `sums` were written: where x and sums lie alike in their pages, such a read
+    // waits on the write of the same place in the page.
+    const size_t room = static_cast<size_t>(period) + 1;
+    std::vector<double> buffer(4 * room);
+    double* tailAt = buffer.data();
+    double* headAt = tailAt + room;
+    double* pendingTails = headAt + room;
+    double* pendingHeads = pendingTails + room;
+    long long pendingAt = -1;
+    long long pendingCount = 0;
     // The first block is its own first window.
     double sum = 0.0;
     for (long long j = first; j < first + period; ++j) {
@@ -95,8 +107,6 @@ inline bool BlockWindowSums(const double* x, long long first, long long bars, lo
         // in one loop, so that neither waits on the other.
         double tail = 0.0;
         double head = 0.0;
-        double* tailAt = tails.data();
-        double* headAt = heads.data();
         tailAt[period] = 0.0;
         long long t = 0;
         for (; t < count; ++t) {
@@ -110,9 +120,17 @@ inline bool BlockWindowSums(const double* x, long long first, long long bars, lo
             tail += x[b - 1 - t];
             tailAt[period - 1 - t] = tail;
         }
-        // The window ending at b + t starts at b + t - period + 1: the tail from index t + 1.
-        FinishWindows(sums + b, tailAt + 1, headAt, count, finish);
+        // The windows of the block before, now that this block's values were read: the window
+        // ending at a block's b + t starts at b + t - period + 1, the tail from index t + 1.
+        if (pendingAt >= 0)
+            FinishWindows(sums + pendingAt, pendingTails + 1, pendingHeads, pendingCount, finish);
+        std::swap(tailAt, pendingTails);
+        std::swap(headAt, pendingHeads);
+        pendingAt = b;
+        pendingCount = count;
     }
+    if (pendingAt >= 0)
+        FinishWindows(sums + pendingAt, pendingTails + 1, pendingHeads, pendingCount, finish);
     return highest < CHART_EMPTY_VALUE || NoEmptyValue(x, first, bars);
 }
 
