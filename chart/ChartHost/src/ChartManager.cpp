@@ -93,9 +93,9 @@ BOOL CChartManager::DestroyWindow()
         return FALSE;
     OnDestroy();
     m_hWnd.Reset();
-    // The control deletes the frame object itself, at once: it stays its control's child
-    // until then (taken out as a window of its own first, it was made a top-level window
-    // and its focus chain walked only to be deleted).
+    // The control deletes the frame object itself, at once, while it is still the control's
+    // child: taken out as a window of its own first, it was made a top-level window and its
+    // focus chain walked only to be deleted.
     hide();
     return TRUE;
 }
