@@ -1,5 +1,7 @@
 #include "platform/CodePage.h"
 
+#include "AsciiWidening.h"
+
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QHash>
@@ -140,13 +142,6 @@ const KoreanTables& koreanTables()
     return tables;
 }
 
-// Four bytes in the low half of a little-endian word as four UTF-16 units of the same values.
-constexpr quint64 widenFour(quint64 bytes)
-{
-    bytes = (bytes | (bytes << 16)) & 0x0000FFFF0000FFFFULL;
-    return (bytes | (bytes << 8)) & 0x00FF00FF00FF00FFULL;
-}
-
 Decoded decodeKorean(const char* src, qsizetype len)
 {
     const KoreanTables& tables = koreanTables();
@@ -164,7 +159,7 @@ Decoded decodeKorean(const char* src, qsizetype len)
             quint64 word;
             std::memcpy(&word, src + i, sizeof word);
             if ((word & 0x8080808080808080ULL) == 0) {
-                const quint64 units[2] = {widenFour(word & 0xFFFFFFFFULL), widenFour(word >> 32)};
+                const quint64 units[2] = {WidenFour(word & 0xFFFFFFFFULL), WidenFour(word >> 32)};
                 std::memcpy(text + n, units, sizeof units);
                 n += 8;
                 i += 8;

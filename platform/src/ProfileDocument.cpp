@@ -1,3 +1,4 @@
+#include "AsciiWidening.h"
 #include "ProfileDocument.h"
 
 #include "platform/CodePage.h"
@@ -26,13 +27,6 @@ const QByteArray kCrLf("\r\n", 2);
 const QByteArray kLf("\n", 1);
 const QByteArray kCrLf16("\r\0\n\0", 4);
 const QByteArray kLf16("\n\0", 2);
-
-// Four bytes in the low half of a little-endian word as four UTF-16 units of the same values.
-quint64 WidenFour(quint64 bytes)
-{
-    bytes = (bytes | (bytes << 16)) & 0x0000FFFF0000FFFFULL;
-    return (bytes | (bytes << 8)) & 0x00FF00FF00FF00FFULL;
-}
 
 // "name=value", made in one piece.
 QString EntryText(const QString& name, const QString& value)

@@ -4,6 +4,8 @@
 
 #include "platform/CodePage.h"
 
+#include <QtEndian>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -64,21 +66,11 @@ bool RecordReader::fits(long n)
     return true;
 }
 
-quint64 RecordReader::bigEndian(int size)
-{
-    const auto* bytes = reinterpret_cast<const uchar*>(take(size));
-    quint64 value = 0;
-    for (int i = 0; i < size; ++i)
-        value = (value << 8) | bytes[i];
-    return value;
-}
-
 QString RecordReader::decodeText(const char* bytes, long n)
 {
     if (n <= 0)
         return {};
-    // Decoded where it lies: the page's decoder reads the bytes during the call only.
-    return FromAnsi(QByteArray::fromRawData(bytes, int(textLength(bytes, n))), GetACP());
+    return FromAnsi(bytes, textLength(bytes, n), GetACP());
 }
 
 QString RecordReader::readString(long n)
@@ -122,7 +114,7 @@ void RecordReader::varBytes(char* member, int capacity)
 {
     if (!fits(2))
         return;
-    const long received = long(bigEndian(2));
+    const long received = long(qFromBigEndian<quint16>(take(2)));
     if (fits(received))
         storeNarrow(take(received), received, member, capacity);
 }
@@ -131,7 +123,7 @@ QString RecordReader::readVarText(int* length)
 {
     if (!fits(2))
         return {};
-    const int received = int(bigEndian(2));
+    const int received = int(qFromBigEndian<quint16>(take(2)));
     if (length)
         *length = received;
     return readString(received);
@@ -139,7 +131,7 @@ QString RecordReader::readVarText(int* length)
 
 QString RecordReader::ansiText(const char* member, int n)
 {
-    return FromAnsi(QByteArray(member, int(textLength(member, n))), GetACP());
+    return FromAnsi(member, textLength(member, n), GetACP());
 }
 
 void RecordReader::skip(long n)
@@ -189,31 +181,31 @@ void RecordReader::raw(char16_t* member)
 void RecordReader::getLong(int32_t* member)
 {
     if (fits(4))
-        *member = int32_t(uint32_t(bigEndian(4)));
+        *member = int32_t(uint32_t(qFromBigEndian<quint32>(take(4))));
 }
 
 void RecordReader::getULong(uint32_t* member)
 {
     if (fits(4))
-        *member = uint32_t(bigEndian(4));
+        *member = uint32_t(qFromBigEndian<quint32>(take(4)));
 }
 
 void RecordReader::getShort(int16_t* member)
 {
     if (fits(2))
-        *member = int16_t(uint16_t(bigEndian(2)));
+        *member = int16_t(uint16_t(qFromBigEndian<quint16>(take(2))));
 }
 
 void RecordReader::getWord(uint16_t* member)
 {
     if (fits(2))
-        *member = uint16_t(bigEndian(2));
+        *member = uint16_t(qFromBigEndian<quint16>(take(2)));
 }
 
 void RecordReader::getDouble(double* member)
 {
     if (fits(8)) {
-        const quint64 bits = bigEndian(8);
+        const quint64 bits = qFromBigEndian<quint64>(take(8));
         std::memcpy(member, &bits, sizeof bits);
     }
 }
@@ -221,13 +213,13 @@ void RecordReader::getDouble(double* member)
 void RecordReader::getFloatBits(float* member)
 {
     if (fits(4))
-        *member = ConvertFloat(int32_t(uint32_t(bigEndian(4))));
+        *member = ConvertFloat(int32_t(uint32_t(qFromBigEndian<quint32>(take(4)))));
 }
 
 void RecordReader::getNarrowed(float* member)
 {
     if (fits(8)) {
-        const quint64 bits = bigEndian(8);
+        const quint64 bits = qFromBigEndian<quint64>(take(8));
         double value;
         std::memcpy(&value, &bits, sizeof value);
         *member = float(value);
@@ -236,10 +228,10 @@ void RecordReader::getNarrowed(float* member)
 
 int RecordReader::readCount()
 {
-    return fits(2) ? int(bigEndian(2)) : -1;
+    return fits(2) ? int(qFromBigEndian<quint16>(take(2))) : -1;
 }
 
 int32_t RecordReader::readLong()
 {
-    return fits(4) ? int32_t(uint32_t(bigEndian(4))) : 0;
+    return fits(4) ? int32_t(uint32_t(qFromBigEndian<quint32>(take(4)))) : 0;
 }

@@ -128,8 +128,6 @@ private:
         m_at += n;
         return at;
     }
-    // A big-endian number of size bytes (fits(size) said they are there).
-    quint64 bigEndian(int size);
 
     const char* m_at = nullptr; // the next byte to read
     long m_left;                // bytes left to the known end; -1 when unbounded
