@@ -81,6 +81,7 @@ const Routine kRoutines[] = {
         {"AroonUp", [](CCalculator& c, CPacket*, CPacket* out, int p) { return c.Basic_AroonUp(out, p, 0); }},
         {"AroonDn", [](CCalculator& c, CPacket*, CPacket* out, int p) { return c.Basic_AroonDn(out, p, 0); }},
         {"AroonOsc", [](CCalculator& c, CPacket*, CPacket* out, int p) { return c.Basic_AroonOsc(out, p, 0); }},
+        {"CCI", [](CCalculator& c, CPacket*, CPacket* out, int p) { return c.Basic_CCI(out, p, 0); }},
 };
 
 struct Outcome {

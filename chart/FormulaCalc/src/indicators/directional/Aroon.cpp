@@ -4,6 +4,7 @@
 #include "indicators/IndicatorKit.h"
 #include "indicators/helpers/BlockWindowExtremePositions.h"
 #include "indicators/helpers/PlainValues.h"
+#include "indicators/helpers/LaneVectors.h"
 #include "indicators/helpers/WideKernel.h"
 
 #include <cmath>
@@ -86,49 +87,33 @@ constexpr long long kLongestScannedWindow = 48;
 // Which lines a scan writes: the up line, the down line, both, or up - down into the first.
 enum class AroonLines { Up, Down, Both, Difference };
 
-// Four bars' values, one bar a lane, and a mask of lanes.
-typedef double AroonLanes __attribute__((vector_size(32)));
-typedef long long AroonMask __attribute__((vector_size(32)));
-
-// (Taken and handed by reference: a vector of four doubles passed by value would be passed
-// differently by the two builds.)
-FORMULA_KERNEL_BODY void LoadLanes(AroonLanes& v, const double* at)
-{
-    __builtin_memcpy(&v, at, sizeof v);
-}
-
-FORMULA_KERNEL_BODY void PutLanes(double* at, const AroonLanes& v)
-{
-    __builtin_memcpy(at, &v, sizeof v);
-}
-
 // Marks the lanes of values[0 .. 3] that are empty or not a number.
-FORMULA_KERNEL_BODY void MarkUnsound(AroonMask& unsound, const double* values)
+FORMULA_KERNEL_BODY void MarkUnsound(LaneMask4& unsound, const double* values)
 {
-    AroonLanes v;
+    Lanes4 v;
     LoadLanes(v, values);
     unsound |= (v != v) | (v == kEmpty);
 }
 
 // A window's extreme so far, four windows a lane each, and its offset from the first bar.
 struct LaneExtreme {
-    AroonLanes value;
-    AroonLanes at;
+    Lanes4 value;
+    Lanes4 at;
 };
 
 // Starts the extremes of the windows that start at values[0 .. 3].
 FORMULA_KERNEL_BODY void StartLanes(LaneExtreme& e, const double* values)
 {
     LoadLanes(e.value, values);
-    e.at = AroonLanes{};
+    e.at = Lanes4{};
 }
 
 // Moves the extremes by the values `offset` bars on: only a value strictly beyond the extreme
 // takes its place, so that the earliest bar wins ties, as in the blocks' form.
 template <bool Highest>
-FORMULA_KERNEL_BODY void StepLanes(LaneExtreme& e, const double* values, const AroonLanes& offset)
+FORMULA_KERNEL_BODY void StepLanes(LaneExtreme& e, const double* values, const Lanes4& offset)
 {
-    AroonLanes v;
+    Lanes4 v;
     LoadLanes(v, values);
     const auto take = Highest ? v > e.value : v < e.value;
     e.value = take ? v : e.value;
@@ -143,7 +128,7 @@ FORMULA_KERNEL_BODY void StepLanes(LaneExtreme& e, const double* values, const A
 // last values are marked in `unsound` where they are empty or not a number.
 template <int Groups, bool Highs, bool Lows>
 FORMULA_KERNEL_BODY void ScanLanes(const double* high, const double* low, long long length, LaneExtreme* highs,
-                                   LaneExtreme* lows, AroonMask& unsound)
+                                   LaneExtreme* lows, LaneMask4& unsound)
 {
     LaneExtreme h0{}, h1{}, l0{}, l1{};
     if constexpr (Highs) {
@@ -156,7 +141,7 @@ FORMULA_KERNEL_BODY void ScanLanes(const double* high, const double* low, long l
         if constexpr (Groups == 2)
             StartLanes(l1, low + 4);
     }
-    AroonLanes offset{};
+    Lanes4 offset{};
     for (long long j = 1; j < length; ++j) {
         offset += 1.0;
         if constexpr (Highs) {
@@ -183,7 +168,7 @@ FORMULA_KERNEL_BODY void ScanLanes(const double* high, const double* low, long l
 // The lines of the bars first + 4u .. first + 4u + 3 for u below Groups (AroonValue lane by lane).
 template <AroonLines Lines, int Groups>
 FORMULA_KERNEL_BODY void ScanAroonGroups(const double* high, const double* low, long long first, int period,
-                                         double* out, double* down, AroonMask& unsound)
+                                         double* out, double* down, LaneMask4& unsound)
 {
     constexpr bool highs = Lines != AroonLines::Down;
     constexpr bool lows = Lines != AroonLines::Up;
@@ -225,7 +210,7 @@ FORMULA_KERNEL_BODY bool ScanAroonBody(const double* high, const double* low, lo
         if ((highs && Unsound(high[j])) || (lows && Unsound(low[j])))
             return false;
     }
-    AroonMask unsound{};
+    LaneMask4 unsound{};
     long long i = first;
     // Two groups at a time: four independent selections per column keep the scan from
     // waiting on each comparison's result.
@@ -262,7 +247,7 @@ FORMULA_KERNEL_BODY bool ScanAroonBody(const double* high, const double* low, lo
                 down[i] = d;
         }
     }
-    return (unsound[0] | unsound[1] | unsound[2] | unsound[3]) == 0;
+    return !AnyLane(unsound);
 }
 
 template <AroonLines Lines>
