@@ -2,11 +2,13 @@
 // walk index, the vertical horizontal filter, the mass index and the intraday momentum index.
 #include "core/CoreRoutineBinder.h"
 #include "indicators/StoreReaders.h"
+#include "indicators/helpers/LaneVectors.h"
 #include "indicators/helpers/PlainValues.h"
 #include "indicators/helpers/WideKernel.h"
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
 using namespace formula::indicators;
@@ -183,15 +185,6 @@ struct UltimateSums {
     UltimatePair s1, s2, s3;
 };
 
-// Notes bars i and i + 1 for the stages one by one: out of the loop's way (a call only where
-// the loop needs it, so that the sums need not be kept in memory for it).
-__attribute__((noinline, cold)) void StageTwoBars(std::vector<UltimateStagedBar>& staged, long long i, UltimatePair s1,
-    UltimatePair s2, UltimatePair s3, UltimatePair t1, UltimatePair t2, UltimatePair t3)
-{
-    staged.push_back({i, s1, s2, s3});
-    staged.push_back({i + 1, t1, t2, t3});
-}
-
 // The ultimate oscillator in one pass over the price columns, where they hold every bar from s
 // and the one before, none is empty and the periods grow: the buying pressure and the true range
 // of a bar are made once, the three windows' sums advance together bar by bar, and a bar
@@ -237,39 +230,40 @@ FORMULA_KERNEL_BODY bool OnePassUltimateBody(const CCalculator& calc, CPacket* o
         // An empty price is the largest double: the largest price seen of each column tells
         // whether one was (a column of its own each, so that a NaN hides nothing).
         double highest = 0.0, lowest = 0.0, closest = 0.0;
-#if defined(__SSE2__)
-        // Two bars at a time: each lane takes the same minima, maxima and differences.
+        // Four bars at a time: each lane takes the same minima, maxima and differences (a
+        // selection as the packed minimum and maximum make it: the first operand where it is
+        // strictly beyond the second, else the second).
         {
-            __m128d highs = _mm_setzero_pd(), lows = highs, closes = highs;
-            const __m128d zero = _mm_setzero_pd(), least = _mm_set1_pd(0x1p-290);
-            __m128d inRange = _mm_cmpeq_pd(zero, zero), most = zero;
-            for (; j + 1 < last; j += 2) {
-                const __m128d high = _mm_loadu_pd(prices.high + j);
-                const __m128d low = _mm_loadu_pd(prices.low + j);
-                const __m128d close = _mm_loadu_pd(prices.close + j);
-                const __m128d previous = _mm_loadu_pd(prices.close + j - 1);
-                const __m128d trueLow = _mm_min_pd(low, previous);   // low < previous ? low : previous
-                const __m128d trueHigh = _mm_max_pd(high, previous); // high > previous ? high : previous
-                const __m128d buying = _mm_sub_pd(close, trueLow);
-                const __m128d range = _mm_sub_pd(trueHigh, trueLow);
-                at[j] = _mm_unpacklo_pd(buying, range);
-                at[j + 1] = _mm_unpackhi_pd(buying, range);
-                inRange = _mm_and_pd(inRange, _mm_and_pd(_mm_cmpge_pd(buying, zero), _mm_cmpge_pd(range, least)));
-                most = _mm_max_pd(most, _mm_max_pd(buying, range));
-                highs = _mm_max_pd(high, highs);
-                lows = _mm_max_pd(low, lows);
-                closes = _mm_max_pd(close, closes);
+            const Lanes4 zero{}, least = zero + 0x1p-290;
+            Lanes4 highs{}, lows{}, closes{}, most{};
+            LaneMask4 inRange = LaneMask4{} - 1;
+            for (; j + 3 < last; j += 4) {
+                Lanes4 high, low, close, previous;
+                LoadLanes(high, prices.high + j);
+                LoadLanes(low, prices.low + j);
+                LoadLanes(close, prices.close + j);
+                LoadLanes(previous, prices.close + j - 1);
+                const Lanes4 trueLow = low < previous ? low : previous;
+                const Lanes4 trueHigh = high > previous ? high : previous;
+                const Lanes4 buying = close - trueLow;
+                const Lanes4 range = trueHigh - trueLow;
+                // {buying, range} of bars j and j + 1, then of j + 2 and j + 3.
+                PutLanes(reinterpret_cast<double*>(at + j), __builtin_shuffle(buying, range, LaneMask4{0, 4, 1, 5}));
+                PutLanes(reinterpret_cast<double*>(at + j + 2), __builtin_shuffle(buying, range, LaneMask4{2, 6, 3, 7}));
+                inRange &= (buying >= zero) & (range >= least);
+                const Lanes4 larger = buying > range ? buying : range;
+                most = most > larger ? most : larger;
+                highs = high > highs ? high : highs;
+                lows = low > lows ? low : lows;
+                closes = close > closes ? close : closes;
             }
-            const auto largest = [](__m128d both) {
-                return std::max(_mm_cvtsd_f64(both), _mm_cvtsd_f64(_mm_unpackhi_pd(both, both)));
-            };
+            const auto largest = [](const Lanes4& v) { return std::max({v[0], v[1], v[2], v[3]}); };
             highest = largest(highs);
             lowest = largest(lows);
             closest = largest(closes);
-            eachInRange = eachInRange && _mm_movemask_pd(inRange) == 3;
+            eachInRange = eachInRange && (inRange[0] & inRange[1] & inRange[2] & inRange[3]) != 0;
             largestPart = std::max(largestPart, largest(most));
         }
-#endif
         for (; j < last; ++j) {
             const double high = prices.high[j], low = prices.low[j], close = prices.close[j];
             const double previous = prices.close[j - 1];
@@ -295,7 +289,10 @@ FORMULA_KERNEL_BODY bool OnePassUltimateBody(const CCalculator& calc, CPacket* o
         windows[k].next = s; // the first block starts at s, its block before is 0
         windows[k].tail.assign(static_cast<size_t>(periods[k]) + 1, UltimatePair{0.0, 0.0});
     }
-    std::vector<UltimateStagedBar> staged;
+    // The bars of a chunk that take the stages one by one, noted by plain stores (a call in the
+    // loop, however seldom taken, would make the compiler keep the running sums in memory).
+    std::vector<UltimateStagedBar> staged(static_cast<size_t>(chunk) + 1);
+    size_t stagedCount = 0;
     double* out = output->GetPacket();
     long long base = s - longest;
     fill(base, base, base + chunk + longest);
@@ -317,7 +314,7 @@ FORMULA_KERNEL_BODY bool OnePassUltimateBody(const CCalculator& calc, CPacket* o
             keptSound = partsSound;
         }
         const UltimatePair* part = parts.data() - base;
-        staged.clear();
+        stagedCount = 0;
         // The running state in locals, which no store of a result can touch.
         UltimateWindow& w1 = windows[0];
         UltimateWindow& w2 = windows[1];
@@ -344,7 +341,11 @@ FORMULA_KERNEL_BODY bool OnePassUltimateBody(const CCalculator& calc, CPacket* o
             if (i < allStages
                 || !(sound ? UltimateSoundFractions(s.s1, s.s2, s.s3, t.s1, t.s2, t.s3, out + i)
                            : UltimateCommonFractions(s.s1, s.s2, s.s3, t.s1, t.s2, t.s3, out + i))) [[unlikely]]
-                StageTwoBars(staged, i, s.s1, s.s2, s.s3, t.s1, t.s2, t.s3);
+            {
+                staged[stagedCount] = {i, s.s1, s.s2, s.s3};
+                staged[stagedCount + 1] = {i + 1, t.s1, t.s2, t.s3};
+                stagedCount += 2;
+            }
         };
         UltimateSums pending{}; // a bar left alone at a block's end waits for the next bar
         bool waiting = false;
@@ -386,14 +387,14 @@ FORMULA_KERNEL_BODY bool OnePassUltimateBody(const CCalculator& calc, CPacket* o
             double two[2];
             if (i < allStages || !UltimateCommonFractions(pending.s1, pending.s2, pending.s3, pending.s1, pending.s2,
                     pending.s3, two))
-                staged.push_back({i, pending.s1, pending.s2, pending.s3});
+                staged[stagedCount++] = {i, pending.s1, pending.s2, pending.s3};
             else
                 out[i] = two[0];
         }
         w1.head = head1;
         w2.head = head2;
         w3.head = head3;
-        for (const UltimateStagedBar& bar : staged) {
+        for (const UltimateStagedBar& bar : std::span(staged.data(), stagedCount)) {
             if (bar.bar >= firstOut)
                 out[bar.bar] = UltimateStages(bar.s1, bar.s2, bar.s3, bar.bar >= s + p2, bar.bar >= allStages);
         }
