@@ -90,6 +90,10 @@ const Routine kRoutines[] = {
          [](CCalculator& c, CPacket* in, CPacket* out, int p) {
              return c.Basic_BollingerUpDn(in, out, FT_Bollinger_Dn, 2.5, p, MACT_SIMPLE, 0);
          }},
+        {"AroonUp", [](CCalculator& c, CPacket*, CPacket* out, int p) { return c.Basic_AroonUp(out, p, 0); }},
+        {"AroonDn", [](CCalculator& c, CPacket*, CPacket* out, int p) { return c.Basic_AroonDn(out, p, 0); }},
+        {"AroonOsc", [](CCalculator& c, CPacket*, CPacket* out, int p) { return c.Basic_AroonOsc(out, p, 0); }},
+        {"CCI", [](CCalculator& c, CPacket*, CPacket* out, int p) { return c.Basic_CCI(out, p, 0); }},
 };
 
 struct Outcome {
