@@ -28,8 +28,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -103,7 +103,7 @@ QByteArray Image(CProperty_BASE& record)
 struct WindowState {
     int tot, view, option, today, period;
     QString code, name, market;
-    std::vector<int> periodValues;
+    std::array<int, 9> periodValues;
     bool operator==(const WindowState&) const = default;
 };
 
@@ -112,7 +112,7 @@ WindowState StateOf(CChartWnd& wnd)
     WindowState state{wnd.GetReqTotCount(), wnd.GetLastViewSize(), wnd.GetDataOption(), wnd.IsTodayOnly(),
                       wnd.GetPeriodType(), wnd.GetItemCode(), wnd.GetItemName(), wnd.GetMarketCode(), {}};
     for (int i = 0; i < 9; ++i)
-        state.periodValues.push_back(wnd.GetPeriodValue(i));
+        state.periodValues[size_t(i)] = wnd.GetPeriodValue(i);
     return state;
 }
 
@@ -151,7 +151,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     StatusRun& run = TheStatusRun();
     CChartWnd& wnd = *run.wnd;
-    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    // The input's bytes as they lie, for the probe's archive: not a copy of them.
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     // Each input starts from the built-in setting.
     if (!run.atBuiltIn) {
         wnd.InitChartProperty(0, QString(), QString(), 0);

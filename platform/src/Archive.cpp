@@ -402,8 +402,10 @@ CArchive& CArchive::operator>>(QString& text)
     return *this;
 }
 
-bool ReadArchiveFile(const QString& path, CObject& object, QString* errorText)
+bool ReadArchiveFile(const QString& path, CObject& object, QString* errorText, bool* bytesRead)
 {
+    if (bytesRead)
+        *bytesRead = false;
     if (PathHoldsNul(path)) {
         if (errorText)
             *errorText = QStringLiteral("Cannot read %1: a file name holds no NUL").arg(path);
@@ -432,6 +434,8 @@ bool ReadArchiveFile(const QString& path, CObject& object, QString* errorText)
             return false;
         }
     }
+    if (bytesRead)
+        *bytesRead = true;
     CArchive archive(bytes);
     object.Serialize(archive);
     if (!archive.IsOk()) {

@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -159,13 +160,44 @@ QImage Scratch(QSize size, QImage::Format format, const QImage& target, std::uin
     return scratch;
 }
 
+// As Scratch, for a picture read and left within the call: the proofs draw a few thousand
+// glyphs and samples alone, mostly on pictures of a few sizes, and take each picture again
+// instead of a new one each time.
+QImage& KeptScratch(QSize size, QImage::Format format, const QImage& target, std::uint32_t background)
+{
+    thread_local std::array<QImage, 4> kept;
+    thread_local size_t next = 0;
+    QImage* scratch = nullptr;
+    for (QImage& image : kept)
+        if (image.size() == size && image.format() == format)
+            scratch = &image;
+    if (!scratch) {
+        scratch = &kept[next];
+        next = (next + 1) % kept.size();
+        *scratch = QImage(size, format);
+    }
+    scratch->setDotsPerMeterX(target.dotsPerMeterX());
+    scratch->setDotsPerMeterY(target.dotsPerMeterY());
+    scratch->fill(background);
+    return *scratch;
+}
+
+// Whether the first `width` pixels of a row are all `value`: most rows of a glyph's or a
+// sample's picture are its room around it, compared whole instead of pixel by pixel (each
+// pixel with the next, after the first with the value).
+bool RowIsAll(const std::uint32_t* row, int width, std::uint32_t value)
+{
+    return width <= 0
+        || (row[0] == value && std::memcmp(row, row + 1, size_t(width - 1) * sizeof(std::uint32_t)) == 0);
+}
+
 // A picture of the target's resolution, black, with the text drawn on it in white as the
 // painter draws it; the rows of the pixels it sets relative to `at`, false when a pixel is
 // neither black nor white or lies at the picture's edge.
 bool DrawnRows(const QPainter& dc, const QImage& target, QSize picture, const QRect& at, int flags, const QString& text,
                std::vector<Row>* rows, int* height)
 {
-    QImage scratch = Scratch(picture, QImage::Format_RGB32, target, 0xFF000000u);
+    QImage& scratch = KeptScratch(picture, QImage::Format_RGB32, target, 0xFF000000u);
     QRect bounds;
     {
         QPainter p(&scratch);
@@ -177,6 +209,8 @@ bool DrawnRows(const QPainter& dc, const QImage& target, QSize picture, const QR
     const int w = scratch.width(), h = scratch.height();
     for (int y = 0; y < h; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+        if (RowIsAll(row, w, 0xFF000000u))
+            continue;
         int run = -1;
         for (int x = 0; x <= w; ++x) {
             const QRgb pixel = x < w ? row[x] & 0xFFFFFFu : 0;
@@ -324,8 +358,8 @@ std::shared_ptr<const Painted> PaintGlyph(Font& font, const QPainter& dc, const 
     auto painted = std::make_shared<Painted>();
     const int advance = int(font.advances[size_t(key.index)] / kSteps) + 2;
     const int room = 2 * key.rectHeight + 16;
-    QImage scratch = Scratch(QSize(advance + 2 * room, key.rectHeight + 2 * room), QImage::Format(key.format), target,
-                             key.background);
+    QImage& scratch = KeptScratch(QSize(advance + 2 * room, key.rectHeight + 2 * room), QImage::Format(key.format),
+                                  target, key.background);
     QRectF bounds;
     {
         QPainter p(&scratch);
@@ -339,6 +373,8 @@ std::shared_ptr<const Painted> PaintGlyph(Font& font, const QPainter& dc, const 
     const int w = scratch.width(), h = scratch.height();
     for (int y = 0; y < h; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(scratch.constScanLine(y));
+        if (RowIsAll(row, w, key.background))
+            continue;
         for (int x = 0; x < w; ++x)
             if (row[x] != key.background) {
                 painted->plain = painted->plain && x > 0 && x < w - 1 && y > 0 && y < h - 1;
@@ -565,6 +601,8 @@ std::vector<Pixel> ChangedPixels(const QImage& picture, std::uint32_t background
     std::vector<Pixel> changed;
     for (int y = 0; y < picture.height(); ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(picture.constScanLine(y));
+        if (RowIsAll(row, picture.width(), background))
+            continue;
         for (int x = 0; x < picture.width(); ++x)
             if (row[x] != background)
                 changed.push_back(Pixel{x - origin.x(), y - origin.y(), row[x]});
@@ -599,8 +637,8 @@ Proof ProveBlends(Font& font, const QPainter& dc, const QImage& target)
                         if (composed.isNull())
                             continue;
                         const int room = 2 * size.height() + 16;
-                        QImage drawn = Scratch(QSize(size.width() + 2 * room, size.height() + 2 * room),
-                                               QImage::Format_RGB32, target, over.background);
+                        QImage& drawn = KeptScratch(QSize(size.width() + 2 * room, size.height() + 2 * room),
+                                                    QImage::Format_RGB32, target, over.background);
                         QRect bounds;
                         {
                             QPainter p(&drawn);

@@ -353,10 +353,13 @@ TEST(Archive, FilesHoldOneObjectAndAFailedReadChangesNothing)
     EXPECT_EQ(hexOf(bytes), "02 00 00 00 ff fe ff 01 00 ac ff fe ff 00");
 
     Sample read;
-    ASSERT_TRUE(ReadArchiveFile(path, read, &error)) << error.toStdString();
+    bool bytesRead = false;
+    ASSERT_TRUE(ReadArchiveFile(path, read, &error, &bytesRead)) << error.toStdString();
     EXPECT_EQ(read.m_texts, written.m_texts);
+    EXPECT_TRUE(bytesRead);
 
-    // Every shorter file fails with a reason and leaves the object as it was.
+    // Every shorter file fails with a reason and leaves the object as it was; its bytes were
+    // read all the same (the file is there, damaged).
     for (qsizetype size = 0; size < bytes.size(); ++size) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bytes.left(size));
@@ -364,16 +367,20 @@ TEST(Archive, FilesHoldOneObjectAndAFailedReadChangesNothing)
         Sample target;
         target.m_texts = {QStringLiteral("kept")};
         error.clear();
-        EXPECT_FALSE(ReadArchiveFile(path, target, &error)) << size;
+        bytesRead = false;
+        EXPECT_FALSE(ReadArchiveFile(path, target, &error, &bytesRead)) << size;
+        EXPECT_TRUE(bytesRead) << size;
         EXPECT_TRUE(error.contains(path)) << error.toStdString();
         EXPECT_EQ(target.m_texts, QStringList{QStringLiteral("kept")}) << size;
     }
 
-    // A missing file and a folder fail with a reason too.
+    // A missing file and a folder fail with a reason too, no bytes read.
     for (const QString& name : {QStringLiteral("missing.dat"), QStringLiteral("folder.dat")}) {
         ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("folder.dat")));
         error.clear();
-        EXPECT_FALSE(ReadArchiveFile(dir.filePath(name), read, &error)) << name.toStdString();
+        bytesRead = true;
+        EXPECT_FALSE(ReadArchiveFile(dir.filePath(name), read, &error, &bytesRead)) << name.toStdString();
+        EXPECT_FALSE(bytesRead) << name.toStdString();
         EXPECT_TRUE(error.contains(dir.filePath(name))) << error.toStdString();
         EXPECT_EQ(read.m_texts, written.m_texts);
     }

@@ -76,8 +76,9 @@ bool CChartWnd::ReadChartStatus(const QString& path)
         m_pGlobalProperty.reset(new CProperty_BASE);
     CProperty_BASE record;
     QString error;
-    if (!LoadChartFile(path, record, &error)) {
-        if (FileExists(path))
+    bool found = false;
+    if (!LoadChartFile(path, record, &error, &found)) {
+        if (found || FileExists(path))
             qCWarning(lcChartHost).noquote() << "chart status not read:" << error;
         return false;
     }
@@ -95,14 +96,16 @@ void CChartWnd::LoadChartStatus(int bReRequest, int bUseDefaults, int bLastOnly,
         QString path = GetChartStatusFile(initialChart ? kNewStatus : kLastStatus);
         if (initialChart && !FileExists(path))
             path = GetChartStatusFile(kLastStatus);
-        // The file is read at once: whether it is there is asked only when it cannot be read
-        // (two look-ups of the path before each reading were a good part of a small file's).
+        // The file is read at once: whether it is there is asked only when it could not be
+        // read at all (two look-ups of the path before each reading were a good part of a
+        // small file's; a damaged file's bytes were read, so it is there).
         CProperty_BASE record;
         // The reason of a failed read is told only where the notice is shown.
         QString error;
         QString* const errorText = lcChartHost().isWarningEnabled() ? &error : nullptr;
         bool damaged = false;
-        if (bUseDefaults != 1 && LoadChartFile(path, record, errorText)) {
+        bool found = false;
+        if (bUseDefaults != 1 && LoadChartFile(path, record, errorText, &found)) {
             // A comparison chart comes back as its candles or its close line: the compared
             // items are not part of the status. The record keeps no candle flag of its
             // comparison chart; the pane's decides.
@@ -111,7 +114,7 @@ void CChartWnd::LoadChartStatus(int bReRequest, int bUseDefaults, int bLastOnly,
                                             ? kPriceKindCandle
                                             : kPriceKindCloseLine;
             p.CopyProperty(&record, 0, 1);
-        } else if (bUseDefaults == 1 || !FileExists(path)) {
+        } else if (bUseDefaults == 1 || (!found && !FileExists(path))) {
             const CProperty_BASE defaults;
             p.CopyProperty(&defaults, 0, 1);
         } else {

@@ -1,5 +1,15 @@
 // The averages built on the moving-average kinds and on price columns.
+#include "FamilyFixture.h"
 #include "IndicatorFixture.h"
+
+#include "FormulaCalc/KernelBuilds.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -104,3 +114,114 @@ TEST(DerivedAverages, AveragesOfPriceColumns)
 }
 
 } // namespace
+
+// Long series, where the chained averages run their bars in lanes side by side: every value is
+// the one the chain gives bar by bar, to the bit, in either build of the kernels, also where a
+// lane's start cannot settle (a value of 1e300 early on, whose trace outlasts every warm-up; a
+// stretch without a change; an empty value).
+namespace long_chains {
+
+// The chained averages bar by bar as defined: every stage e = e × (1 − k) + value × k from the
+// first value, then the stages' combination, or an empty value where it is not finite.
+Values BarByBar(const Values& x, int period, int stages, const std::function<double(const double*)>& combine)
+{
+    const double k = 2.0 / (period + 1.0);
+    double e[3] = {x[0], x[0], x[0]};
+    Values out(x.size());
+    out[0] = x[0];
+    for (std::size_t i = 1; i < x.size(); ++i) {
+        double value = x[i];
+        for (int s = 0; s < stages; ++s) {
+            e[s] = e[s] * (1.0 - k) + value * k;
+            value = e[s];
+        }
+        const double combined = combine(e);
+        out[i] = std::isfinite(combined) ? combined : E;
+    }
+    return out;
+}
+
+Values Closes(const std::vector<std::vector<double>>& rows)
+{
+    Values closes;
+    for (const std::vector<double>& row : rows)
+        closes.push_back(row[4]);
+    return closes;
+}
+
+Values With(Values values, int from, int to, double value)
+{
+    std::fill(values.begin() + from, values.begin() + to + 1, value);
+    return values;
+}
+
+struct Averages {
+    const char* name;
+    std::function<void(CCalculator&, CPacket* in, CPacket* out, int period)> run;
+    std::function<Values(const Values&, int period)> expected;
+};
+
+const double kFactor = 0.7;
+
+double Dema(const double* e)
+{
+    return 2.0 * e[0] - e[1];
+}
+double Tema(const double* e)
+{
+    return 3.0 * e[0] - 3.0 * e[1] + e[2];
+}
+double Gd(const double* e)
+{
+    return (1.0 + kFactor) * e[0] - kFactor * e[1];
+}
+
+const Averages kAverages[] = {
+        {"DEMA", [](CCalculator& c, CPacket* in, CPacket* out, int p) { c.Basic_DEMA(in, out, p, 0); },
+         [](const Values& x, int p) { return BarByBar(x, p, 2, Dema); }},
+        {"TEMA", [](CCalculator& c, CPacket* in, CPacket* out, int p) { c.Basic_TEMA(in, out, p, 0); },
+         [](const Values& x, int p) { return BarByBar(x, p, 3, Tema); }},
+        {"GD", [](CCalculator& c, CPacket* in, CPacket* out, int p) { c.Basic_GD(in, out, p, kFactor, 0); },
+         [](const Values& x, int p) { return BarByBar(x, p, 2, Gd); }},
+        {"T3 of two passes", [](CCalculator& c, CPacket* in, CPacket* out, int p) { c.Basic_T3(in, out, p, kFactor, 2, 0); },
+         [](const Values& x, int p) { return BarByBar(BarByBar(x, p, 2, Gd), p, 2, Gd); }},
+};
+
+} // namespace long_chains
+
+TEST(DerivedAverages, ChainedAveragesOfLongSeriesAreTheBarByBarChainsToTheBit)
+{
+    using namespace long_chains;
+    const Values walk = Closes(RandomWalkRows(80000, 7));
+    const struct {
+        const char* name;
+        Values values;
+    } sources[] = {
+            {"a walk of 80,000 bars", walk},
+            {"a value of 1e300 at bar 100", With(walk, 100, 100, 1e300)},
+            {"no change from bar 20,000 to 45,000", With(walk, 20000, 45000, 100.0)},
+            {"an empty value at bar 30,000", With(walk, 30000, 30000, E)},
+    };
+    for (const bool baseline : {true, false}) {
+        formula::UseBaselineKernels(baseline);
+        for (const auto& source : sources) {
+            IndicatorBench bench(static_cast<int>(source.values.size()));
+            CPacket input = SeriesOf(source.values);
+            for (const Averages& averages : kAverages) {
+                for (const int period : {2, 20, 200}) {
+                    const std::string what = std::string(averages.name) + " " + std::to_string(period) + " over " +
+                                             source.name + (baseline ? ", baseline build" : "");
+                    CPacket output;
+                    averages.run(bench.calc, &input, &output, period);
+                    const Values expected = averages.expected(source.values, period);
+                    ASSERT_EQ(output.GetPacketSize(), static_cast<int>(expected.size())) << what;
+                    for (std::size_t i = 0; i < expected.size(); ++i)
+                        ASSERT_EQ(std::bit_cast<std::uint64_t>(output.GetPacket()[i]),
+                                  std::bit_cast<std::uint64_t>(expected[i]))
+                                << what << ", bar " << i << ": " << output.GetPacket()[i] << " for " << expected[i];
+                }
+            }
+        }
+    }
+    formula::UseBaselineKernels(false);
+}

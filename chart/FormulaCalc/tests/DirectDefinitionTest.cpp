@@ -853,9 +853,10 @@ TEST(DirectDefinitionAccuracy, UltimateOscillatorEqualsItsDefinitionAndItsSteps)
 }
 
 // From a later start and with periods that are neither doubled nor even (so that the third
-// stage begins at any bar of a pair), the oscillator equals its step-by-step form (taken where
-// the last bar's high is empty) from the first stage's first bar on, and leaves the bars
-// before it untouched.
+// stage begins at any bar of a pair), short and long periods together (the tails of short
+// blocks are made a chunk at a time, of long ones block by block), the oscillator equals its
+// step-by-step form (taken where the last bar's high is empty) from the first stage's first
+// bar on, and leaves the bars before it untouched.
 TEST(DirectDefinitionAccuracy, UltimateOscillatorFromAnyStartEqualsItsSteps)
 {
     Values step(150, 1e6);
@@ -866,7 +867,8 @@ TEST(DirectDefinitionAccuracy, UltimateOscillatorFromAnyStartEqualsItsSteps)
     } series[] = {{"a walk", BarsAround(accuracy::WideWalk(5000))}, {"a step", BarsAround(step)}};
     const struct {
         int p1, p2, p3, start;
-    } cases[] = {{3, 5, 9, 1}, {7, 14, 28, 3}, {1, 1, 2, 0}, {4, 4, 4, 5}, {2, 9, 13, 2}};
+    } cases[] = {{3, 5, 9, 1},   {7, 14, 28, 3},   {1, 1, 2, 0}, {4, 4, 4, 5},
+                 {2, 9, 13, 2}, {30, 64, 65, 4}, {63, 90, 131, 0}};
     for (const auto& one : series) {
         Bench bench(one.bars);
         Bench brokenBench(LastHighEmpty(one.bars));

@@ -70,6 +70,18 @@ const Routine kRoutines[] = {
         {"DEMA", [](CCalculator& c, CPacket* in, CPacket* out, int p) { return c.Basic_DEMA(in, out, p, 0); }},
         {"TEMA", [](CCalculator& c, CPacket* in, CPacket* out, int p) { return c.Basic_TEMA(in, out, p, 0); }},
         {"T3", [](CCalculator& c, CPacket* in, CPacket* out, int p) { return c.Basic_T3(in, out, p, 0.7, 3, 0); }},
+        {"RegressionLine",
+         [](CCalculator& c, CPacket* in, CPacket* out, int p) { return c.Basic_RegressionLineMv(in, out, p, 0, -1); }},
+        {"RegressionSlope",
+         [](CCalculator& c, CPacket* in, CPacket* out, int p) {
+             CPacket constant;
+             return c.Basic_RegressionSlopeConst(in, out, &constant, p, 0, -1);
+         }},
+        {"RegressionConstant",
+         [](CCalculator& c, CPacket* in, CPacket* out, int p) {
+             CPacket slope;
+             return c.Basic_RegressionSlopeConst(in, &slope, out, p, 0, -1);
+         }},
         {"BollingerUp",
          [](CCalculator& c, CPacket* in, CPacket* out, int p) {
              return c.Basic_BollingerUpDn(in, out, FT_Bollinger_Up, 2.0, p, MACT_SIMPLE, 0);
@@ -78,6 +90,10 @@ const Routine kRoutines[] = {
          [](CCalculator& c, CPacket* in, CPacket* out, int p) {
              return c.Basic_BollingerUpDn(in, out, FT_Bollinger_Dn, 2.5, p, MACT_SIMPLE, 0);
          }},
+        {"AroonUp", [](CCalculator& c, CPacket*, CPacket* out, int p) { return c.Basic_AroonUp(out, p, 0); }},
+        {"AroonDn", [](CCalculator& c, CPacket*, CPacket* out, int p) { return c.Basic_AroonDn(out, p, 0); }},
+        {"AroonOsc", [](CCalculator& c, CPacket*, CPacket* out, int p) { return c.Basic_AroonOsc(out, p, 0); }},
+        {"CCI", [](CCalculator& c, CPacket*, CPacket* out, int p) { return c.Basic_CCI(out, p, 0); }},
 };
 
 struct Outcome {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 // A named namespace: a unity build joins this file with other tests whose file-local helpers
@@ -241,39 +242,63 @@ TEST(SlidingAccuracy, WindowExtremesEqualAScanOfEveryWindow)
 }
 
 // Aroon's lines place the window's highest high and lowest low (over period + 1 bars, the
-// earliest bar winning ties) from block extremes: they equal scanning each window, with
-// ties, a flat stretch and windows as long as the series.
+// earliest bar winning ties) by scanning short windows and from block extremes for longer
+// ones: they equal scanning each window, with ties, a flat stretch and windows as long as the
+// series. An empty high late in the series is the largest value there is, as the step-by-step
+// form reads it; with a low that is not a number, the windows without it keep their values.
 TEST(SlidingAccuracy, AroonPositionsEqualAScanOfEveryWindow)
 {
     const Values close = WideWalk(20000);
     std::vector<std::vector<double>> rows;
-    Values high, low;
+    Values highs, lows;
     for (std::size_t i = 0; i < close.size(); ++i) {
-        const double h = i % 5 == 4 ? high.back() : close[i] * 1.004; // equal highs and lows recur
-        const double l = i % 5 == 4 ? low.back() : close[i] * 0.996;
-        high.push_back(h);
-        low.push_back(l);
+        const double h = i % 5 == 4 ? highs.back() : close[i] * 1.004; // equal highs and lows recur
+        const double l = i % 5 == 4 ? lows.back() : close[i] * 0.996;
+        highs.push_back(h);
+        lows.push_back(l);
         rows.push_back({20000103.0 + static_cast<double>(i), close[i], h, l, close[i], 1000});
     }
-    IndicatorBench bench(rows);
-    const int bars = static_cast<int>(close.size());
-    for (const int period : {1, 2, 14, 200, bars - 1}) {
-        CPacket up, down, oscillator;
-        ASSERT_EQ(bench.calc.Basic_Aroon(&up, &down, period, 0), 0);
-        ASSERT_EQ(bench.calc.Basic_AroonOsc(&oscillator, period, 0), 0);
-        EXPECT_EQ(up.GetStartIndex(), period);
-        int failures = 0;
-        for (int i = period; i < bars && failures < 5; ++i) {
-            const auto from = high.begin() + i - period;
-            const long long highAt = std::max_element(from, high.begin() + i + 1) - high.begin();
-            const long long lowAt = std::min_element(low.begin() + i - period, low.begin() + i + 1) - low.begin();
-            const double wantUp = static_cast<double>(highAt - i + period) / period * 100.0;
-            const double wantDown = static_cast<double>(lowAt - i + period) / period * 100.0;
-            const bool same = up.GetValue(i) == wantUp && down.GetValue(i) == wantDown
-                              && oscillator.GetValue(i) == wantUp - wantDown;
-            EXPECT_TRUE(same) << "period " << period << " bar " << i << ": " << up.GetValue(i) << " " << wantUp << ", "
-                              << down.GetValue(i) << " " << wantDown << ", " << oscillator.GetValue(i);
-            failures += !same;
+    struct Unsound {
+        const char* what;
+        int bar;    // -1: none
+        int column; // of the rows: 2 the high, 3 the low
+        double value;
+    };
+    const Unsound unsound[] = {
+            {"no unsound value", -1, 2, 0.0},
+            {"an empty high at bar 19,000", 19000, 2, E},
+            {"a low not a number at bar 19,990", 19990, 3, std::numeric_limits<double>::quiet_NaN()},
+    };
+    for (const Unsound& u : unsound) {
+        std::vector<std::vector<double>> withUnsound = rows;
+        Values high = highs, low = lows;
+        if (u.bar >= 0) {
+            withUnsound[static_cast<std::size_t>(u.bar)][static_cast<std::size_t>(u.column)] = u.value;
+            (u.column == 2 ? high : low)[static_cast<std::size_t>(u.bar)] = u.value;
+        }
+        IndicatorBench bench(withUnsound);
+        const int bars = static_cast<int>(close.size());
+        for (const int period : {1, 2, 14, 47, 48, 200, bars - 1}) {
+            CPacket up, down, oscillator;
+            ASSERT_EQ(bench.calc.Basic_Aroon(&up, &down, period, 0), 0);
+            ASSERT_EQ(bench.calc.Basic_AroonOsc(&oscillator, period, 0), 0);
+            EXPECT_EQ(up.GetStartIndex(), period);
+            int failures = 0;
+            for (int i = period; i < bars && failures < 5; ++i) {
+                if (std::isnan(u.value) && u.bar >= i - period && u.bar <= i)
+                    continue;
+                const auto from = high.begin() + i - period;
+                const long long highAt = std::max_element(from, high.begin() + i + 1) - high.begin();
+                const long long lowAt = std::min_element(low.begin() + i - period, low.begin() + i + 1) - low.begin();
+                const double wantUp = static_cast<double>(highAt - i + period) / period * 100.0;
+                const double wantDown = static_cast<double>(lowAt - i + period) / period * 100.0;
+                const bool same = up.GetValue(i) == wantUp && down.GetValue(i) == wantDown
+                                  && oscillator.GetValue(i) == wantUp - wantDown;
+                EXPECT_TRUE(same) << u.what << ", period " << period << " bar " << i << ": " << up.GetValue(i) << " "
+                                  << wantUp << ", " << down.GetValue(i) << " " << wantDown << ", "
+                                  << oscillator.GetValue(i);
+                failures += !same;
+            }
         }
     }
 }

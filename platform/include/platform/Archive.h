@@ -135,7 +135,10 @@ private:
 
 // Files that hold exactly one serialized object and nothing else. Paths are in Windows
 // form (ResolvePath). Reading loads into the object only when the whole object was read;
-// on failure the object is unchanged and *errorText says why. Writing goes through a
-// temporary file that replaces the old one only when complete.
-KAVRA_EXPORT bool ReadArchiveFile(const QString& path, CObject& object, QString* errorText = nullptr);
+// on failure the object is unchanged and *errorText says why. *bytesRead, when asked for,
+// says whether the file was there and its bytes were read (a damaged file's too): a caller
+// that tells a damaged file from a missing one need not look at the path again. Writing goes
+// through a temporary file that replaces the old one only when complete.
+KAVRA_EXPORT bool ReadArchiveFile(const QString& path, CObject& object, QString* errorText = nullptr,
+                                  bool* bytesRead = nullptr);
 KAVRA_EXPORT bool WriteArchiveFile(const QString& path, CObject& object, QString* errorText = nullptr);

@@ -39,9 +39,9 @@ bool ReadWorkspaceComment(const QString& path, QString* comment, QString* errorT
     return true;
 }
 
-bool LoadChartFile(const QString& path, CProperty_BASE& chart, QString* errorText)
+bool LoadChartFile(const QString& path, CProperty_BASE& chart, QString* errorText, bool* bytesRead)
 {
-    return ReadArchiveFile(path, chart, errorText);
+    return ReadArchiveFile(path, chart, errorText, bytesRead);
 }
 
 bool StoreChartFile(const QString& path, CProperty_BASE& chart, QString* errorText)

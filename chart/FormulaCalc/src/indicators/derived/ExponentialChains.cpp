@@ -3,36 +3,17 @@
 // average and its repeated form T3.
 #include "core/CoreRoutineBinder.h"
 #include "indicators/IndicatorKit.h"
+#include "indicators/helpers/ChainLanes.h"
 #include "indicators/helpers/WideKernel.h"
 
-#include <bit>
-#include <cmath>
-#include <cstdint>
+#include <type_traits>
 
 using namespace formula::indicators;
 
 namespace {
 
-// Chained exponential smoothing: stage j smooths stage j - 1, stage 0 the source.
-template <int Stages> struct Chain {
-    double stage[Stages];
-    double k;
-
-    Chain(double seed, int period) : k(SmoothingFactor(period))
-    {
-        for (double& e : stage)
-            e = seed;
-    }
-    void step(double value)
-    {
-        for (double& e : stage) {
-            e = e * (1.0 - k) + value * k;
-            value = e;
-        }
-    }
-};
-
-// Runs a chain over a source from its first bar s; combine(chain) gives each bar's value.
+// Runs a chain over a source from its first bar s; combine(chain, value) sets each bar's value,
+// for a chain of doubles and for one of four lanes (ChainLanes.h).
 template <int Stages, typename Combine>
 FORMULA_KERNEL_BODY int RunChainBody(CCalculator& calc, CPacket* input, CPacket* output, int period, int start,
     long long startOffset, Combine combine)
@@ -45,18 +26,14 @@ FORMULA_KERNEL_BODY int RunChainBody(CCalculator& calc, CPacket* input, CPacket*
     // The output holds every bar (SizeOutput), and a plain source reads what At reads.
     double* out = output->GetPacket();
     ReadSeries(source.get(), *s, calc.m_nDataCount, [&](const auto& x) __attribute__((always_inline)) {
-        Chain<Stages> chain(x(*s), period);
         out[*s] = x(*s);
-        for (long long i = *s + 1LL; i < calc.m_nDataCount; ++i) {
-            chain.step(x(i));
-            // A factor or a chain of passes that runs past the double's range gives no value,
-            // not an infinity (or NaN) for the chart to draw. The test reads the exponent's
-            // bits in the integer registers, beside the chain's arithmetic (as a floating-point
-            // comparison it took 5% of the loop's time).
-            const double value = combine(chain);
-            const std::uint64_t exponent = std::bit_cast<std::uint64_t>(value) >> 52 & 0x7ff;
-            out[i] = exponent != 0x7ff ? value : kEmpty;
+        if constexpr (std::is_same_v<std::decay_t<decltype(x)>, PlainSeriesSource>) {
+            if (RunChainLanes<Stages>(x.values, out, *s + 1LL, calc.m_nDataCount, SmoothingFactor(period),
+                                      ChainWarmup(period), combine))
+                return;
         }
+        Chain<Stages> chain(x(*s));
+        RunChainBars(chain, ChainFactor<double>(SmoothingFactor(period)), x, out, *s + 1LL, calc.m_nDataCount, combine);
     });
     output->SetStartIndex(Bar(*s + startOffset));
     return 0;
@@ -87,21 +64,23 @@ int RunChain(CCalculator& calc, CPacket* input, CPacket* output, int period, int
 int CCalculator::Basic_DEMA(CPacket* input, CPacket* output, int period, int start)
 {
     return RunChain<2>(*this, input, output, period, start, period,
-                       [](const Chain<2>& e) { return 2.0 * e.stage[0] - e.stage[1]; });
+                       [](const auto& e, auto& value) { value = 2.0 * e.stage[0] - e.stage[1]; });
 }
 FORMULA_CORE_ROUTINE(Basic_DEMA);
 
 int CCalculator::Basic_TEMA(CPacket* input, CPacket* output, int period, int start)
 {
     return RunChain<3>(*this, input, output, period, start, period,
-                       [](const Chain<3>& e) { return 3.0 * e.stage[0] - 3.0 * e.stage[1] + e.stage[2]; });
+                       [](const auto& e, auto& value) { value = 3.0 * e.stage[0] - 3.0 * e.stage[1] + e.stage[2]; });
 }
 FORMULA_CORE_ROUTINE(Basic_TEMA);
 
 int CCalculator::Basic_GD(CPacket* input, CPacket* output, int period, double factor, int start)
 {
     return RunChain<2>(*this, input, output, period, start, 0,
-                       [factor](const Chain<2>& e) { return (1.0 + factor) * e.stage[0] - factor * e.stage[1]; });
+                       [factor](const auto& e, auto& value) {
+                           value = (1.0 + factor) * e.stage[0] - factor * e.stage[1];
+                       });
 }
 
 int CCalculator::Basic_T3(CPacket* input, CPacket* output, int period, double factor, int passes, int start)

@@ -12,17 +12,116 @@
 // backward from its end into a buffer for the next block's windows. Only the tails are stored,
 // the four running sums are independent chains, and two windows are finished at a time in
 // packed arithmetic where the processor has it. Where it has, two runs of blocks take one
-// pass together, one in each lane of the sums, so that one packed instruction does the work
-// of two.
+// pass together (four in an AVX2 build), one in each lane of the sums, so that one packed
+// instruction does the work of two (of four).
 #include "ChartKernel/ChartTypes.h"
 #include "indicators/helpers/PlainValues.h"
+#include "indicators/helpers/WideKernel.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 #include <vector>
 
 namespace formula::indicators {
+
+#if FORMULA_WIDE_KERNELS
+// Four runs of blocks side by side in the AVX2 build, one in each lane of the sums, as the two
+// runs of BlockWindowWeightedSums below do it (see there): the first m whole blocks from b, the
+// m after them and so on, each lane's arithmetic in the order of the two runs' and of a single
+// block's. Takes the tails of the block before b and leaves b, the tails and the largest value
+// after the fourth run's last block. Written in the compiler's vector arithmetic, which the AVX2
+// build compiles to its instructions; it is always inlined there, so that no four lanes pass
+// through a call.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+template <typename Finish>
+inline __attribute__((always_inline)) void WeightedBlockRunsOfFour(
+        const double* x, long long& b, long long bars, long long period, double* beforePlain, double* beforeWeighted,
+        double& highest, const double* ramp, const double* down, Finish& finish)
+{
+    const long long m = (bars - b) / period / 4;
+    if (m < 1)
+        return;
+    typedef double Lanes __attribute__((vector_size(32)));
+    const auto load = [](const double* at) __attribute__((always_inline)) {
+        Lanes values;
+        std::memcpy(&values, at, sizeof values);
+        return values;
+    };
+    const auto store = [](double* at, Lanes values) __attribute__((always_inline)) {
+        std::memcpy(at, &values, sizeof values);
+    };
+    const size_t n = static_cast<size_t>(period);
+    const long long second = m * period; // from one run's block to the next run's
+    // The tails of the block before each run's block and of each run's block: each group of four
+    // holds a position of the four blocks, [period] 0. The weights are taken into every lane
+    // as they are used (a copy for each lane would not leave the level-1 cache room for the
+    // tails at a period of some hundred bars).
+    std::vector<double> lanes(16 * (n + 1));
+    double* beforeP = lanes.data();
+    double* beforeW = beforeP + 4 * (n + 1);
+    double* afterP = beforeW + 4 * (n + 1);
+    double* afterW = afterP + 4 * (n + 1);
+    for (size_t k = 0; k < n; ++k) {
+        beforeP[4 * k] = beforePlain[k];
+        beforeW[4 * k] = beforeWeighted[k];
+    }
+    for (long long r = 1; r < 4; ++r) {
+        double tp = 0.0, tw = 0.0;
+        const long long last = b + r * second - period; // the block before run r's first
+        for (long long t = 0; t < period; ++t) {
+            const double leaving = x[last + period - 1 - t];
+            tp += leaving;
+            tw += ramp[period - 1 - t] * leaving;
+            beforeP[4 * (period - 1 - t) + r] = tp;
+            beforeW[4 * (period - 1 - t) + r] = tw;
+        }
+    }
+    for (double* tails : {beforeP, beforeW, afterP, afterW})
+        std::fill(tails + 4 * n, tails + 4 * n + 4, 0.0);
+    Lanes highest4 = Lanes{} + highest;
+    const long long s2 = 2 * second, s3 = 3 * second;
+    for (const long long end = b + second; b < end; b += period) {
+        const double* block = x + b;
+        const double* ahead[4];
+        for (long long r = 0; r < 4; ++r)
+            ahead[r] = x + std::min(b + r * second + period, bars - period);
+        Lanes hp{}, hw{}, tp{}, tw{};
+        for (long long t = 0; t < period; ++t) {
+            // One run's next block a bar, in turn: every cache line of each is asked for twice.
+            __builtin_prefetch(ahead[t & 3] + t, 0, 3);
+            const Lanes rampT = Lanes{} + ramp[t];
+            const Lanes entering{block[t], block[t + second], block[t + s2], block[t + s3]};
+            hp = hp + entering;
+            hw = hw + rampT * entering;
+            highest4 = entering > highest4 ? entering : highest4; // as a maximum instruction takes it
+            const long long u = period - 1 - t;
+            const Lanes leaving{block[u], block[u + second], block[u + s2], block[u + s3]};
+            tp = tp + leaving;
+            tw = tw + ramp[u] * leaving;
+            store(afterP + 4 * u, tp);
+            store(afterW + 4 * u, tw);
+            const Lanes tailP = load(beforeP + 4 * (t + 1));
+            const Lanes tailW = load(beforeW + 4 * (t + 1));
+            const Lanes tailPart = tailW - rampT * tailP;
+            const Lanes headPart = hw + down[t] * hp;
+            finish(b + t, second, headPart + tailPart, tailP + hp);
+        }
+        std::swap(beforeP, afterP);
+        std::swap(beforeW, afterW);
+    }
+    b += 3 * second;
+    for (size_t k = 0; k <= n; ++k) {
+        beforePlain[k] = beforeP[4 * k + 3];
+        beforeWeighted[k] = beforeW[4 * k + 3];
+    }
+    for (int r = 0; r < 4; ++r)
+        highest = std::max(highest, highest4[r]);
+}
+#pragma GCC diagnostic pop
+#endif
 
 // Calls finish(i, stride, weighted, plain) once for every i from first + period - 1 to
 // bars - 1, with weighted = the sum of k × x[i - period + k] over k = 1 .. period and plain =
@@ -32,9 +131,11 @@ namespace formula::indicators {
 // `auto` and stores its results through StoreValues(at, stride, values). Answers
 // whether none of x[first .. bars - 1] is empty (the values are checked as they are summed,
 // so that the series is read once): if one is, the sums handed over are meaningless and the
-// caller computes the windows again by their definition. The output must not be x.
-template <typename Finish>
-inline bool BlockWindowWeightedSums(const double* x, long long first, long long bars, long long period, Finish finish)
+// caller computes the windows again by their definition. The output must not be x. Lanes 4
+// (only from an AVX2 build, into which this is inlined) takes four runs of blocks side by side
+// before the two, and calls finish with four bars' sums, each `stride` after the one before.
+template <int Lanes = 2, typename Finish>
+inline __attribute__((always_inline)) bool BlockWindowWeightedSums(const double* x, long long first, long long bars, long long period, Finish finish)
 {
     if (period < 1 || first + period > bars)
         return true;
@@ -135,6 +236,10 @@ inline bool BlockWindowWeightedSums(const double* x, long long first, long long 
     };
 
     long long b = first + period;
+#if FORMULA_WIDE_KERNELS
+    if constexpr (Lanes == 4)
+        WeightedBlockRunsOfFour(x, b, bars, period, before.plain, before.weighted, highest, ramp, down, finish);
+#endif
 #if defined(__SSE2__)
     // Two runs of blocks side by side, one in each lane of the sums: the first m whole blocks
     // from b and the m after them, each run as one block a pass does it (its heads forward,

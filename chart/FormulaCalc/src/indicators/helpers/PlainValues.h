@@ -32,6 +32,20 @@ inline void StoreValues(double* at, long long stride, ValuePair values)
 }
 #endif
 
+// Four bars' values, each `stride` values after the one before (four runs of blocks side by
+// side; only the AVX2 builds' loops, into which it is inlined, hand four).
+typedef double FourValues __attribute__((vector_size(32)));
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+inline __attribute__((always_inline)) void StoreValues(double* at, long long stride, FourValues values)
+{
+    at[0] = values[0];
+    at[stride] = values[1];
+    at[2 * stride] = values[2];
+    at[3 * stride] = values[3];
+}
+#pragma GCC diagnostic pop
+
 inline void StoreValues(double* at, double value)
 {
     *at = value;

@@ -2,7 +2,9 @@
 // of the mean absolute deviation (× 0.015).
 #include "core/CoreRoutineBinder.h"
 #include "indicators/IndicatorKit.h"
+#include "indicators/helpers/LaneVectors.h"
 #include "indicators/helpers/SlidingAbsoluteDeviation.h"
+#include "indicators/helpers/WideKernel.h"
 
 #include <cfloat>
 #include <cmath>
@@ -48,36 +50,6 @@ double AbsoluteDeviationSum(const double* x, long long n, double m)
     return (s0 + s1) + (s2 + s3);
 }
 
-#if defined(__SSE2__)
-// AbsoluteDeviationSum of the windows x[0 .. n - 1] about m0 and x[1 .. n] about m1 at once:
-// the same four sums of each, in the same order, so that each is the one it gives to the bit;
-// the two windows' sums do not wait on each other.
-void AbsoluteDeviationSumPair(const double* x, long long n, double m0, double m1, double& d0, double& d1)
-{
-    const __m128d c0 = _mm_set1_pd(m0);
-    const __m128d c1 = _mm_set1_pd(m1);
-    const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffLL));
-    __m128d a01 = _mm_setzero_pd(), a23 = _mm_setzero_pd(), b01 = _mm_setzero_pd(), b23 = _mm_setzero_pd();
-    long long j = 0;
-    for (; j + 4 <= n; j += 4) {
-        a01 = _mm_add_pd(a01, _mm_and_pd(_mm_sub_pd(_mm_loadu_pd(x + j), c0), magnitude));
-        a23 = _mm_add_pd(a23, _mm_and_pd(_mm_sub_pd(_mm_loadu_pd(x + j + 2), c0), magnitude));
-        b01 = _mm_add_pd(b01, _mm_and_pd(_mm_sub_pd(_mm_loadu_pd(x + j + 1), c1), magnitude));
-        b23 = _mm_add_pd(b23, _mm_and_pd(_mm_sub_pd(_mm_loadu_pd(x + j + 3), c1), magnitude));
-    }
-    double s0 = _mm_cvtsd_f64(a01), s1 = _mm_cvtsd_f64(_mm_unpackhi_pd(a01, a01));
-    double s2 = _mm_cvtsd_f64(a23), s3 = _mm_cvtsd_f64(_mm_unpackhi_pd(a23, a23));
-    double t0 = _mm_cvtsd_f64(b01), t1 = _mm_cvtsd_f64(_mm_unpackhi_pd(b01, b01));
-    double t2 = _mm_cvtsd_f64(b23), t3 = _mm_cvtsd_f64(_mm_unpackhi_pd(b23, b23));
-    for (; j < n; ++j) {
-        s0 += std::fabs(x[j] - m0);
-        t0 += std::fabs(x[j + 1] - m1);
-    }
-    d0 = (s0 + s1) + (s2 + s3);
-    d1 = (t0 + t1) + (t2 + t3);
-}
-#endif
-
 // The mean of |x(j) - m| over the window [from, from + n), each term divided by n before the
 // sum: a window holding values near the empty value (a bar missing one of its prices) has a
 // mean that is a double where the plain sum passes the largest one.
@@ -117,55 +89,102 @@ inline double PlainIndex(const double* values, long long i, int period, double d
     return std::isfinite(index) ? index : kEmpty;
 }
 
+// AbsoluteDeviationSum of the windows x[b .. b + n - 1] about m[b] for the four lanes b, each
+// lane summing its own window in the same order (four running sums of every fourth value, the
+// values left over into the first, then (s0 + s1) + (s2 + s3)), so that each is the sum that
+// gives to the bit; the four bars' sums take one vector operation per step.
+FORMULA_KERNEL_BODY void DeviationSumLanes(const double* x, long long n, const Lanes4& m, Lanes4& sum)
+{
+    Lanes4 s0{}, s1{}, s2{}, s3{};
+    const auto add = [&m](Lanes4& s, const double* at) {
+        Lanes4 v;
+        LoadLanes(v, at);
+        v -= m;
+        MagnitudeLanes(v);
+        s += v;
+    };
+    long long j = 0;
+    for (; j + 4 <= n; j += 4) {
+        add(s0, x + j);
+        add(s1, x + j + 1);
+        add(s2, x + j + 2);
+        add(s3, x + j + 3);
+    }
+    for (; j < n; ++j)
+        add(s0, x + j);
+    sum = (s0 + s1) + (s2 + s3);
+}
+
 // The index of the bars first .. bars - 1 over plain typical prices and their averages, the
 // steps of the routine's loop below without its checked reads (a series' reads go through
-// the kernel's checked accessor per bar), each value the same to the bit. Two bars share each
-// packed division where the processor has it (a division costs as much for two values as for
-// one, and each lane rounds as the scalar division does). out holds the sliding sums of the
-// windows where `slid`.
+// the kernel's checked accessor per bar), each value the same to the bit: four bars at a time,
+// each in a lane of its own, where none of the four windows is flat within its mean's rounding
+// or has an infinite sum (those four bars take the steps one by one). out holds the sliding
+// sums of the windows where `slid`.
+FORMULA_KERNEL_BODY void PlainIndexesBody(const double* values, const double* means, double* out, long long first,
+                                          long long bars, int period, bool slid)
+{
+    const double flatScale = 4.0 * DBL_EPSILON * period * period;
+    const auto oneByOne = [&](long long i, double sum) {
+        double m = means[i];
+        const double deviation = FlatCorrected(values, i, period, sum, flatScale, m);
+        out[i] = PlainIndex(values, i, period, deviation, m);
+    };
+    long long i = first;
+    const Lanes4 zero{};
+    const double infinite = std::numeric_limits<double>::infinity();
+    for (; period >= 1 && i + 4 <= bars; i += 4) {
+        Lanes4 m, sum;
+        LoadLanes(m, means + i);
+        if (slid)
+            LoadLanes(sum, out + i);
+        else
+            DeviationSumLanes(values + i - period + 1, period, m, sum);
+        Lanes4 centre = m, size = sum;
+        MagnitudeLanes(centre);
+        MagnitudeLanes(size);
+        if (AnyLane((sum <= flatScale * centre) | (size == infinite))) {
+            for (int b = 0; b < 4; ++b)
+                oneByOne(i + b, sum[b]);
+            continue;
+        }
+        const Lanes4 scaled = sum / static_cast<double>(period) * 0.015;
+        Lanes4 distance;
+        LoadLanes(distance, values + i);
+        distance -= m;
+        // Ratio0: 0 where the divisor is 0; then the empty value where the index is no number.
+        Lanes4 index = scaled == zero ? zero : distance / scaled;
+        Lanes4 size2 = index;
+        MagnitudeLanes(size2);
+        index = size2 < infinite ? index : zero + kEmpty;
+        PutLanes(out + i, index);
+    }
+    for (; i < bars; ++i)
+        oneByOne(i, slid ? out[i] : AbsoluteDeviationSum(values + i - period + 1, period, means[i]));
+}
+
+void PlainIndexesBaseline(const double* values, const double* means, double* out, long long first, long long bars,
+                          int period, bool slid)
+{
+    PlainIndexesBody(values, means, out, first, bars, period, slid);
+}
+
+#if FORMULA_WIDE_KERNELS
+FORMULA_WIDE_BUILD void PlainIndexesWide(const double* values, const double* means, double* out, long long first,
+                                         long long bars, int period, bool slid)
+{
+    PlainIndexesBody(values, means, out, first, bars, period, slid);
+}
+#endif
+
 void PlainIndexes(const double* values, const double* means, double* out, long long first, long long bars, int period,
                   bool slid)
 {
-    const double flatScale = 4.0 * DBL_EPSILON * period * period;
-    long long i = first;
-#if defined(__SSE2__)
-    const __m128d count = _mm_set1_pd(period);
-    const __m128d factor = _mm_set1_pd(0.015);
-    const __m128d zero = _mm_setzero_pd();
-    const __m128d infinite = _mm_set1_pd(std::numeric_limits<double>::infinity());
-    const __m128d empty = _mm_set1_pd(kEmpty);
-    const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffLL));
-    for (; i + 1 < bars; i += 2) {
-        double m0 = means[i];
-        double m1 = means[i + 1];
-        double d0 = 0.0, d1 = 0.0;
-        if (slid) {
-            d0 = out[i];
-            d1 = out[i + 1];
-        } else {
-            AbsoluteDeviationSumPair(values + i - period + 1, period, m0, m1, d0, d1);
-        }
-        d0 = FlatCorrected(values, i, period, d0, flatScale, m0);
-        d1 = FlatCorrected(values, i + 1, period, d1, flatScale, m1);
-        if (std::isinf(d0) || std::isinf(d1)) {
-            out[i] = PlainIndex(values, i, period, d0, m0);
-            out[i + 1] = PlainIndex(values, i + 1, period, d1, m1);
-            continue;
-        }
-        const __m128d scaled = _mm_mul_pd(_mm_div_pd(_mm_set_pd(d1, d0), count), factor);
-        const __m128d distance = _mm_sub_pd(_mm_loadu_pd(values + i), _mm_set_pd(m1, m0));
-        // Ratio0: 0 where the divisor is 0; then the empty value where the index is no number.
-        const __m128d index = _mm_andnot_pd(_mm_cmpeq_pd(scaled, zero), _mm_div_pd(distance, scaled));
-        const __m128d finite = _mm_cmplt_pd(_mm_and_pd(index, magnitude), infinite);
-        _mm_storeu_pd(out + i, _mm_or_pd(_mm_and_pd(finite, index), _mm_andnot_pd(finite, empty)));
-    }
+#if FORMULA_WIDE_KERNELS
+    if (formula::WideKernelsChosen())
+        return PlainIndexesWide(values, means, out, first, bars, period, slid);
 #endif
-    for (; i < bars; ++i) {
-        double m = means[i];
-        const double sum = slid ? out[i] : AbsoluteDeviationSum(values + i - period + 1, period, m);
-        const double deviation = FlatCorrected(values, i, period, sum, flatScale, m);
-        out[i] = PlainIndex(values, i, period, deviation, m);
-    }
+    PlainIndexesBaseline(values, means, out, first, bars, period, slid);
 }
 
 } // namespace

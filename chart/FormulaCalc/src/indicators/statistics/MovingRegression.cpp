@@ -4,6 +4,7 @@
 #include "indicators/IndicatorKit.h"
 #include "indicators/helpers/BlockWindowWeightedSums.h"
 #include "indicators/helpers/PlainValues.h"
+#include "indicators/helpers/WideKernel.h"
 
 #include <array>
 #include <type_traits>
@@ -15,12 +16,13 @@ namespace {
 // Fits the line over each window of `period` bars, x = 1 at the oldest bar, and hands
 // write(values, bar, stride, slope, intercept) the result, values[k] being the values of the
 // k-th output (sized to the bar count, so that every bar written is inside them); slope and
-// intercept are doubles, or ValuePairs for the bar and the one `stride` bars on, to be stored
-// through StoreValues. Answers -1 without the error state when the last bar lies before
-// b + period.
-template <typename Write>
-int RunRegression(CCalculator& calc, CPacket* input, std::initializer_list<CPacket*> outputs, int period, int start,
-                  int end, Write write)
+// intercept are doubles, or ValuePairs for the bar and the one `stride` bars on (four bars,
+// each `stride` after the one before, in the AVX2 build: Lanes runs of blocks side by side, see
+// BlockWindowWeightedSums), to be stored through StoreValues. Answers -1 without the error
+// state when the last bar lies before b + period.
+template <int Lanes, typename Write>
+FORMULA_KERNEL_BODY int RunRegressionBody(CCalculator& calc, CPacket* input, std::initializer_list<CPacket*> outputs,
+                                          int period, int start, int end, Write write)
 {
     const std::optional<int> b = SeriesChecks(calc, input, start, period - 1LL);
     if (!b)
@@ -60,8 +62,8 @@ int RunRegression(CCalculator& calc, CPacket* input, std::initializer_list<CPack
     const double* plain = x->GetPacket();
     // A one-bar window has no slope: 0, and the value itself as intercept (decided once for
     // all bars: sloped says whether the windows have a slope).
-    const auto fitAll = [&](auto sloped) {
-        const auto fit = [&](long long i, long long stride, auto sxy, auto sy) {
+    const auto fitAll = [&](auto sloped) __attribute__((always_inline)) {
+        const auto fit = [=](long long i, long long stride, auto sxy, auto sy) __attribute__((always_inline)) {
             const auto numerator = count * sxy - sumOfX * sy;
             std::remove_const_t<decltype(numerator)> slope{};
             if constexpr (decltype(sloped)::value)
@@ -72,7 +74,7 @@ int RunRegression(CCalculator& calc, CPacket* input, std::initializer_list<CPack
         // window is summed afresh, so that an empty value spoils only the windows that hold it.
         if (plain && *b >= x->GetStartIndex() && first >= 0
             && ReadableValues(plain, x->GetPacketSize(), first - n + 1, stop) == plain
-            && BlockWindowWeightedSums(plain, first - n + 1, stop, n, fit))
+            && BlockWindowWeightedSums<Lanes>(plain, first - n + 1, stop, n, fit))
             return;
         for (long long i = std::max(first, 0LL); i < stop; ++i) {
             double sxy = 0.0;
@@ -91,6 +93,26 @@ int RunRegression(CCalculator& calc, CPacket* input, std::initializer_list<CPack
     for (CPacket* out : outputs)
         out->SetStartIndex(Bar(first));
     return 0;
+}
+
+#if FORMULA_WIDE_KERNELS
+template <typename Write>
+FORMULA_WIDE_BUILD int RunRegressionWide(CCalculator& calc, CPacket* input, std::initializer_list<CPacket*> outputs,
+                                         int period, int start, int end, Write write)
+{
+    return RunRegressionBody<4>(calc, input, outputs, period, start, end, write);
+}
+#endif
+
+template <typename Write>
+int RunRegression(CCalculator& calc, CPacket* input, std::initializer_list<CPacket*> outputs, int period, int start,
+                  int end, Write write)
+{
+#if FORMULA_WIDE_KERNELS
+    if (formula::WideKernelsChosen())
+        return RunRegressionWide(calc, input, outputs, period, start, end, write);
+#endif
+    return RunRegressionBody<2>(calc, input, outputs, period, start, end, write);
 }
 
 } // namespace

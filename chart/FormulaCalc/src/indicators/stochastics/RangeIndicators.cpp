@@ -2,11 +2,14 @@
 // walk index, the vertical horizontal filter, the mass index and the intraday momentum index.
 #include "core/CoreRoutineBinder.h"
 #include "indicators/StoreReaders.h"
+#include "indicators/helpers/LaneVectors.h"
 #include "indicators/helpers/PlainValues.h"
 #include "indicators/helpers/WideKernel.h"
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <type_traits>
 #include <vector>
 
 using namespace formula::indicators;
@@ -22,19 +25,30 @@ typedef double UltimatePair __attribute__((vector_size(16)));
 struct UltimateWindow {
     long long period = 0;
     long long next = 0; // the first bar of the next block
-    std::vector<UltimatePair> tail; // [u]: the block before's parts from u on (period + 1)
+    // Whether the tails of a chunk's blocks are made before the chunk's loop (short blocks:
+    // four blocks' chains side by side, out of the loop's way) or as each block starts (long
+    // ones: a block's tail then stays in the first-level cache, the chunk's would not).
+    bool ahead = false;
+    // Ahead: indexed by bar less the chunk's base, the tail of the block before that completes
+    // each bar's window, for the blocks that start in the chunk and the one that runs into it.
+    // Otherwise [u]: the block before's parts from u on (period + 1).
+    std::vector<UltimatePair> tails;
     const UltimatePair* tailAt = nullptr; // indexed by bar: the tail that completes its window
     UltimatePair head = {0.0, 0.0}; // this block's parts so far
 };
 
-// Starts the block at bar b, whose block before's parts end just below `block`. The tail runs
-// as two chains, one per half of the block, so that an add waits on fewer others.
+// The longest block whose tails are made ahead (UltimateWindow::ahead).
+constexpr long long kUltimateTailsAhead = 64;
+
+// Starts the block at bar b, whose block before's parts end just below `block`, where its tail
+// is made as it starts. The tail runs as two chains, one per half of the block, so that an add
+// waits on fewer others.
 inline __attribute__((always_inline)) void StartUltimateBlock(UltimateWindow& w, long long b, const UltimatePair* block)
 {
     const long long p = w.period;
     const long long h = p / 2;
     const UltimatePair* before = block - p;
-    UltimatePair* tail = w.tail.data();
+    UltimatePair* tail = w.tails.data();
     const UltimatePair zero = {0.0, 0.0};
     UltimatePair upper = zero, lower = zero;
     tail[p] = zero;
@@ -52,6 +66,57 @@ inline __attribute__((always_inline)) void StartUltimateBlock(UltimateWindow& w,
         tail[u] += upper;
     w.tailAt = tail + 1 - b;
     w.next = b + p;
+}
+
+// A block's tail in the making: the block before's parts, the tail's sums ([u] for u from 1 to
+// the period: the parts from u on; [0], the whole block, completes no window), and the two
+// chains, one per half of the block, so that an add waits on fewer others.
+struct UltimateTailChain {
+    const UltimatePair* before;
+    UltimatePair* tail;
+    UltimatePair upper, lower;
+};
+
+// The tails of the blocks of `p` bars that start at b, b + p, ... below `end` into tails
+// (indexed by bar: a bar's window takes tails[bar]), from the parts (indexed by bar), each as
+// StartUltimateBlock makes it: each chain adds its half's parts from the last down, the lower
+// half's sums then take the upper half's whole. Four blocks' chains run side by side, so that
+// their adds do not wait on each other.
+FORMULA_KERNEL_BODY void UltimateBlockTails(UltimatePair* tails, const UltimatePair* part, long long p, long long b,
+                                            long long end)
+{
+    const long long h = p / 2;
+    const UltimatePair zero = {0.0, 0.0};
+    const auto run = [&](auto&... c) __attribute__((always_inline)) {
+        ((c.tail[p] = zero, c.upper = zero, c.lower = zero), ...);
+        for (long long k = 0; k + 1 < h; ++k) {
+            ((c.upper += c.before[p - 1 - k], c.tail[p - 1 - k] = c.upper), ...);
+            ((c.lower += c.before[h - 1 - k], c.tail[h - 1 - k] = c.lower), ...);
+        }
+        if (h >= 1) // the upper chain's last part (the lower chain's would make [0])
+            ((c.upper += c.before[p - h], c.tail[p - h] = c.upper), ...);
+        if (p - h > h && h >= 1) // an odd period: the upper half holds one part more
+            ((c.upper += c.before[h], c.tail[h] = c.upper), ...);
+        for (long long u = 1; u < h; ++u)
+            ((c.tail[u] += c.upper), ...);
+    };
+    const auto chain = [&](long long start) {
+        return UltimateTailChain{part + start - p, tails + start - 1, zero, zero};
+    };
+    for (; b + 3 * p < end; b += 4 * p) {
+        UltimateTailChain c0 = chain(b), c1 = chain(b + p), c2 = chain(b + 2 * p), c3 = chain(b + 3 * p);
+        run(c0, c1, c2, c3);
+    }
+    for (; b < end; b += p) {
+        UltimateTailChain c0 = chain(b);
+        run(c0);
+    }
+}
+
+// The first block start of a window at or after `from`, its blocks starting at s every p bars.
+inline long long UltimateBlockFrom(long long s, long long p, long long from)
+{
+    return s + (from - s + p - 1) / p * p;
 }
 
 // The oscillator of one bar from its three windows' sums, stage by stage as the step-by-step
@@ -183,15 +248,6 @@ struct UltimateSums {
     UltimatePair s1, s2, s3;
 };
 
-// Notes bars i and i + 1 for the stages one by one: out of the loop's way (a call only where
-// the loop needs it, so that the sums need not be kept in memory for it).
-__attribute__((noinline, cold)) void StageTwoBars(std::vector<UltimateStagedBar>& staged, long long i, UltimatePair s1,
-    UltimatePair s2, UltimatePair s3, UltimatePair t1, UltimatePair t2, UltimatePair t3)
-{
-    staged.push_back({i, s1, s2, s3});
-    staged.push_back({i + 1, t1, t2, t3});
-}
-
 // The ultimate oscillator in one pass over the price columns, where they hold every bar from s
 // and the one before, none is empty and the periods grow: the buying pressure and the true range
 // of a bar are made once, the three windows' sums advance together bar by bar, and a bar
@@ -237,39 +293,40 @@ FORMULA_KERNEL_BODY bool OnePassUltimateBody(const CCalculator& calc, CPacket* o
         // An empty price is the largest double: the largest price seen of each column tells
         // whether one was (a column of its own each, so that a NaN hides nothing).
         double highest = 0.0, lowest = 0.0, closest = 0.0;
-#if defined(__SSE2__)
-        // Two bars at a time: each lane takes the same minima, maxima and differences.
+        // Four bars at a time: each lane takes the same minima, maxima and differences (a
+        // selection as the packed minimum and maximum make it: the first operand where it is
+        // strictly beyond the second, else the second).
         {
-            __m128d highs = _mm_setzero_pd(), lows = highs, closes = highs;
-            const __m128d zero = _mm_setzero_pd(), least = _mm_set1_pd(0x1p-290);
-            __m128d inRange = _mm_cmpeq_pd(zero, zero), most = zero;
-            for (; j + 1 < last; j += 2) {
-                const __m128d high = _mm_loadu_pd(prices.high + j);
-                const __m128d low = _mm_loadu_pd(prices.low + j);
-                const __m128d close = _mm_loadu_pd(prices.close + j);
-                const __m128d previous = _mm_loadu_pd(prices.close + j - 1);
-                const __m128d trueLow = _mm_min_pd(low, previous);   // low < previous ? low : previous
-                const __m128d trueHigh = _mm_max_pd(high, previous); // high > previous ? high : previous
-                const __m128d buying = _mm_sub_pd(close, trueLow);
-                const __m128d range = _mm_sub_pd(trueHigh, trueLow);
-                at[j] = _mm_unpacklo_pd(buying, range);
-                at[j + 1] = _mm_unpackhi_pd(buying, range);
-                inRange = _mm_and_pd(inRange, _mm_and_pd(_mm_cmpge_pd(buying, zero), _mm_cmpge_pd(range, least)));
-                most = _mm_max_pd(most, _mm_max_pd(buying, range));
-                highs = _mm_max_pd(high, highs);
-                lows = _mm_max_pd(low, lows);
-                closes = _mm_max_pd(close, closes);
+            const Lanes4 zero{}, least = zero + 0x1p-290;
+            Lanes4 highs{}, lows{}, closes{}, most{};
+            LaneMask4 inRange = LaneMask4{} - 1;
+            for (; j + 3 < last; j += 4) {
+                Lanes4 high, low, close, previous;
+                LoadLanes(high, prices.high + j);
+                LoadLanes(low, prices.low + j);
+                LoadLanes(close, prices.close + j);
+                LoadLanes(previous, prices.close + j - 1);
+                const Lanes4 trueLow = low < previous ? low : previous;
+                const Lanes4 trueHigh = high > previous ? high : previous;
+                const Lanes4 buying = close - trueLow;
+                const Lanes4 range = trueHigh - trueLow;
+                // {buying, range} of bars j and j + 1, then of j + 2 and j + 3.
+                PutLanes(reinterpret_cast<double*>(at + j), __builtin_shuffle(buying, range, LaneMask4{0, 4, 1, 5}));
+                PutLanes(reinterpret_cast<double*>(at + j + 2), __builtin_shuffle(buying, range, LaneMask4{2, 6, 3, 7}));
+                inRange &= (buying >= zero) & (range >= least);
+                const Lanes4 larger = buying > range ? buying : range;
+                most = most > larger ? most : larger;
+                highs = high > highs ? high : highs;
+                lows = low > lows ? low : lows;
+                closes = close > closes ? close : closes;
             }
-            const auto largest = [](__m128d both) {
-                return std::max(_mm_cvtsd_f64(both), _mm_cvtsd_f64(_mm_unpackhi_pd(both, both)));
-            };
+            const auto largest = [](const Lanes4& v) { return std::max({v[0], v[1], v[2], v[3]}); };
             highest = largest(highs);
             lowest = largest(lows);
             closest = largest(closes);
-            eachInRange = eachInRange && _mm_movemask_pd(inRange) == 3;
+            eachInRange = eachInRange && (inRange[0] & inRange[1] & inRange[2] & inRange[3]) != 0;
             largestPart = std::max(largestPart, largest(most));
         }
-#endif
         for (; j < last; ++j) {
             const double high = prices.high[j], low = prices.low[j], close = prices.close[j];
             const double previous = prices.close[j - 1];
@@ -293,9 +350,14 @@ FORMULA_KERNEL_BODY bool OnePassUltimateBody(const CCalculator& calc, CPacket* o
     for (int k = 0; k < 3; ++k) {
         windows[k].period = periods[k];
         windows[k].next = s; // the first block starts at s, its block before is 0
-        windows[k].tail.assign(static_cast<size_t>(periods[k]) + 1, UltimatePair{0.0, 0.0});
+        windows[k].ahead = periods[k] <= kUltimateTailsAhead;
+        const long long tails = windows[k].ahead ? chunk + 2 * longest : periods[k] + 1LL;
+        windows[k].tails.assign(static_cast<size_t>(tails), UltimatePair{0.0, 0.0});
     }
-    std::vector<UltimateStagedBar> staged;
+    // The bars of a chunk that take the stages one by one, noted by plain stores (a call in the
+    // loop, however seldom taken, would make the compiler keep the running sums in memory).
+    std::vector<UltimateStagedBar> staged(static_cast<size_t>(chunk) + 1);
+    size_t stagedCount = 0;
     double* out = output->GetPacket();
     long long base = s - longest;
     fill(base, base, base + chunk + longest);
@@ -317,7 +379,17 @@ FORMULA_KERNEL_BODY bool OnePassUltimateBody(const CCalculator& calc, CPacket* o
             keptSound = partsSound;
         }
         const UltimatePair* part = parts.data() - base;
-        staged.clear();
+        // The tails of the blocks that start in the chunk; those of the block running into it
+        // were made with the chunk before's (its bars from `from` on moved to their new place).
+        for (UltimateWindow& w : windows) {
+            if (!w.ahead)
+                continue;
+            if (from > s)
+                std::copy(w.tails.begin() + chunk + longest, w.tails.end(), w.tails.begin() + longest);
+            UltimateBlockTails(w.tails.data() - base, part, w.period, UltimateBlockFrom(s, w.period, from), to);
+            w.tailAt = w.tails.data() - base;
+        }
+        stagedCount = 0;
         // The running state in locals, which no store of a result can touch.
         UltimateWindow& w1 = windows[0];
         UltimateWindow& w2 = windows[1];
@@ -332,7 +404,7 @@ FORMULA_KERNEL_BODY bool OnePassUltimateBody(const CCalculator& calc, CPacket* o
         const long long allStages = s + p3;
         // The three window sums of bar i, the heads advanced by its parts (by value: arrays of
         // them were kept in memory).
-        const auto advance = [&](long long i) {
+        const auto advance = [&](long long i) __attribute__((always_inline)) {
             const UltimatePair x = part[i];
             head1 += x;
             head2 += x;
@@ -340,44 +412,76 @@ FORMULA_KERNEL_BODY bool OnePassUltimateBody(const CCalculator& calc, CPacket* o
             return UltimateSums{tail1[i] + head1, tail2[i] + head2, tail3[i] + head3};
         };
         // Bars i and i + 1 from their sums s and t: one packed division where all stages add.
-        const auto finish = [&](long long i, const UltimateSums s, const UltimateSums t) __attribute__((always_inline)) {
-            if (i < allStages
-                || !(sound ? UltimateSoundFractions(s.s1, s.s2, s.s3, t.s1, t.s2, t.s3, out + i)
-                           : UltimateCommonFractions(s.s1, s.s2, s.s3, t.s1, t.s2, t.s3, out + i))) [[unlikely]]
-                StageTwoBars(staged, i, s.s1, s.s2, s.s3, t.s1, t.s2, t.s3);
+        const auto finish = [&](auto soundParts, long long i, const UltimateSums s, const UltimateSums t)
+                                __attribute__((always_inline)) {
+            // Before the third stage begins nothing is written here: the bars before the first
+            // stage's first keep what they hold.
+            bool written = false;
+            if (i >= allStages) [[likely]] {
+                if constexpr (decltype(soundParts)::value)
+                    written = UltimateSoundFractions(s.s1, s.s2, s.s3, t.s1, t.s2, t.s3, out + i);
+                else
+                    written = UltimateCommonFractions(s.s1, s.s2, s.s3, t.s1, t.s2, t.s3, out + i);
+            }
+            if (!written) [[unlikely]] {
+                staged[stagedCount] = {i, s.s1, s.s2, s.s3};
+                staged[stagedCount + 1] = {i + 1, t.s1, t.s2, t.s3};
+                stagedCount += 2;
+            }
         };
         UltimateSums pending{}; // a bar left alone at a block's end waits for the next bar
         bool waiting = false;
+        // Up to the next block's start of any window, two bars at a time for the packed division:
+        // a loop of its own for sound chunks and for the others, so that the fewer tests of the
+        // first leave the running sums their registers.
+        const auto pairs = [&](auto soundParts, long long& i, long long end) __attribute__((always_inline)) {
+            for (; i + 1 < end; i += 2) {
+                const UltimateSums s = advance(i);
+                finish(soundParts, i, s, advance(i + 1));
+            }
+        };
         for (long long i = from; i < to;) {
             // Up to the next block's start of any window.
             const long long end = std::min({to, w1.next, w2.next, w3.next});
             if (waiting) {
-                finish(i - 1, pending, advance(i));
+                finish(std::false_type{}, i - 1, pending, advance(i));
                 waiting = false;
                 ++i;
             }
-            for (; i + 1 < end; i += 2) { // two bars at a time, for the packed division
-                const UltimateSums s = advance(i);
-                finish(i, s, advance(i + 1));
-            }
+            if (sound)
+                pairs(std::true_type{}, i, end);
+            else
+                pairs(std::false_type{}, i, end);
             if (i < end) {
                 pending = advance(i);
                 waiting = true;
                 ++i;
             }
             if (i == w1.next) {
-                StartUltimateBlock(w1, i, part + i);
-                tail1 = w1.tailAt;
+                if (w1.ahead) {
+                    w1.next = i + p1;
+                } else {
+                    StartUltimateBlock(w1, i, part + i);
+                    tail1 = w1.tailAt;
+                }
                 head1 = zero;
             }
             if (i == w2.next) {
-                StartUltimateBlock(w2, i, part + i);
-                tail2 = w2.tailAt;
+                if (w2.ahead) {
+                    w2.next = i + p2;
+                } else {
+                    StartUltimateBlock(w2, i, part + i);
+                    tail2 = w2.tailAt;
+                }
                 head2 = zero;
             }
             if (i == w3.next) {
-                StartUltimateBlock(w3, i, part + i);
-                tail3 = w3.tailAt;
+                if (w3.ahead) {
+                    w3.next = i + p3;
+                } else {
+                    StartUltimateBlock(w3, i, part + i);
+                    tail3 = w3.tailAt;
+                }
                 head3 = zero;
             }
         }
@@ -386,14 +490,14 @@ FORMULA_KERNEL_BODY bool OnePassUltimateBody(const CCalculator& calc, CPacket* o
             double two[2];
             if (i < allStages || !UltimateCommonFractions(pending.s1, pending.s2, pending.s3, pending.s1, pending.s2,
                     pending.s3, two))
-                staged.push_back({i, pending.s1, pending.s2, pending.s3});
+                staged[stagedCount++] = {i, pending.s1, pending.s2, pending.s3};
             else
                 out[i] = two[0];
         }
         w1.head = head1;
         w2.head = head2;
         w3.head = head3;
-        for (const UltimateStagedBar& bar : staged) {
+        for (const UltimateStagedBar& bar : std::span(staged.data(), stagedCount)) {
             if (bar.bar >= firstOut)
                 out[bar.bar] = UltimateStages(bar.s1, bar.s2, bar.s3, bar.bar >= s + p2, bar.bar >= allStages);
         }
