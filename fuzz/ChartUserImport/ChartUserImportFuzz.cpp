@@ -64,8 +64,11 @@ struct UserImportWizard : IChartDialogFactory {
 // The chart's bars and blocks, as bytes, to compare two charts.
 QByteArray UserImportBars(CBasicBlock& pane)
 {
-    QByteArray out = QByteArray::number(pane.GetBlockCount()) + '|';
-    if (const CPacketMemory* rows = pane.GetPacket(ENPacketMemoryType(0)))
+    const CPacketMemory* rows = pane.GetPacket(ENPacketMemoryType(0));
+    QByteArray out;
+    out.reserve(16 + (rows ? rows->GetPacketSize() : 0) * qsizetype(sizeof(tagPacketCoreData)));
+    out.append(QByteArray::number(pane.GetBlockCount())).append('|');
+    if (rows)
         for (int i = 0; i < rows->GetPacketSize(); ++i) {
             const tagPacketCoreData row = rows->GetBasic(i);
             out.append(reinterpret_cast<const char*>(&row), sizeof row);

@@ -428,6 +428,11 @@ bool CProfileFileReader::Holds(const QString& section, const QString& key, const
     return m_document->holdsValue(section, key, value);
 }
 
+bool CProfileFileReader::HoldsSameReading(const CProfileFileReader& other) const
+{
+    return m_loaded == other.m_loaded && m_found == other.m_found && m_document->sharesLines(*other.m_document);
+}
+
 int CProfileFileReader::GetInt(const QString& section, const QString& key, int defaultValue) const
 {
     return profileInt(GetString(section, key, QString()), defaultValue);

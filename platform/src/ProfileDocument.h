@@ -64,6 +64,14 @@ public:
     void setEncoding(Encoding encoding) { m_encoding = encoding; }
     Encoding encoding() const { return m_encoding; }
 
+    // Whether both hold the very same lines: copies of one document (one parse of the same
+    // bytes) that neither changed since, since a change to a copy makes it lines of its own.
+    bool sharesLines(const ProfileDocument& other) const
+    {
+        return m_encoding == other.m_encoding && m_lines.size() == other.m_lines.size()
+               && (m_lines.isEmpty() || m_lines.constData() == other.m_lines.constData());
+    }
+
     QStringList sectionNames() const;
     bool hasSection(const QString& section) const;
     // "key=value" for each entry of the first matching section (comments and blank lines left out).

@@ -7,13 +7,17 @@
 #include "TreeListNode.h"
 #include "TreeListTables.h"
 
+#include "ChartKernel/MarketCodes.h"
+
 #include "platform/DlgCtrlId.h"
 #include "platform/MessageBox.h"
+#include "platform/Profile.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QItemSelectionModel>
 #include <QTreeWidget>
 
 using namespace TreeListTables;
@@ -240,29 +244,76 @@ LRESULT CTreeListCtrl::Notify(WPARAM code, LPARAM lParam) const
 
 int CTreeListCtrl::ReloadTree(int folder)
 {
-    QTreeWidget* tree = GetTreeCtrl(folder);
-    if (!tree)
-        return 0;
-    const int kind = folder + 9;
-    // The folder's old records go with its nodes, so that none keeps a node that is gone.
-    dropFolderRecords(folder);
-    tree->clear();
-    AddNodeFromIniFile2(folder, m_folders[folder].systemPath, 0, kind, -1, 0);
-    AddNodeFromIniFile2(folder, m_folders[folder].userPath, 1, kind, -1, 0);
-    return 1;
+    return reloadFolder(folder, folder + 9, -1, 0);
 }
 
 int CTreeListCtrl::ReloadFolder(int folder)
 {
+    if (!isFolder(folder))
+        return 0;
+    const Folder& added = m_folders[folder];
+    return reloadFolder(folder, added.kind, added.rootScale, added.listMode);
+}
+
+int CTreeListCtrl::reloadFolder(int folder, int kind, int rootScale, int listMode)
+{
     QTreeWidget* tree = GetTreeCtrl(folder);
     if (!tree)
         return 0;
-    const Folder& added = m_folders[folder];
-    dropFolderRecords(folder);
-    tree->clear();
-    AddNodeFromIniFile2(folder, added.systemPath, 0, added.kind, added.rootScale, added.listMode);
-    AddNodeFromIniFile2(folder, added.userPath, 1, added.kind, added.rootScale, added.listMode);
+    Folder& f = m_folders[folder];
+    // The folder's old records go with their nodes, so that none keeps a node that is gone.
+    // The system section's stay when its file and the settings are as its nodes were made
+    // from (most reloads follow an edit of the user's list): its roots are taken out while
+    // the tree is cleared and put back as they were, first, as a load puts them.
+    if (keptSystemHolds(folder, kind, rootScale, listMode)) {
+        dropFolderRecords(folder, 1);
+        // No item is current while roots go (none takes the place of one taken), as clear()
+        // leaves it.
+        tree->selectionModel()->clear();
+        for (qsizetype i = 0; i < f.system->roots.size(); ++i)
+            tree->takeTopLevelItem(0);
+        tree->clear();
+        tree->addTopLevelItems(f.system->roots);
+    } else {
+        f.system.reset();
+        dropFolderRecords(folder);
+        tree->clear();
+        AddNodeFromIniFile2(folder, f.systemPath, 0, kind, rootScale, listMode);
+    }
+    AddNodeFromIniFile2(folder, f.userPath, 1, kind, rootScale, listMode);
     return 1;
+}
+
+bool CTreeListCtrl::keptSystemHolds(int folder, int kind, int rootScale, int listMode) const
+{
+    const std::optional<KeptSystem>& kept = m_folders[folder].system;
+    if (!kept || kept->kind != kind || kept->rootScale != rootScale || kept->listMode != listMode
+        || kept->fxOrderChart != m_nFXOrderChart
+        || kept->globalScreen != (IsGlobalDUVScreen(m_strChtTRNumber.toInt()) != 0))
+        return false;
+    // Its roots are still the first of the tree (compared as pointers: a root gone is
+    // never looked into).
+    const QTreeWidget* tree = GetTreeCtrl(folder);
+    if (tree->topLevelItemCount() < kept->roots.size())
+        return false;
+    for (qsizetype i = 0; i < kept->roots.size(); ++i) {
+        if (tree->topLevelItem(int(i)) != kept->roots[i])
+            return false;
+    }
+    // And the file reads as it did (read again: another program may have changed it).
+    return CProfileFileReader(GetNodeIniPath(folder, 0, kind)).HoldsSameReading(*kept->file);
+}
+
+void CTreeListCtrl::forgetKeptSystem(int folder)
+{
+    if (isFolder(folder))
+        m_folders[folder].system.reset();
+}
+
+void CTreeListCtrl::forgetKeptSystem(const tagOUTBARTREEINFO* record)
+{
+    if (record && record->nSection != 1)
+        forgetKeptSystem(record->nFolder);
 }
 
 QString CTreeListCtrl::GetIniFileName(int kind)
@@ -346,6 +397,7 @@ void CTreeListCtrl::sortChildren(HTREEITEM parent) const
 
 void CTreeListCtrl::dropRecord(tagOUTBARTREEINFO* record)
 {
+    forgetKeptSystem(record);
     for (QList<tagOUTBARTREEINFO*>& records : m_records) {
         if (records.removeOne(record)) {
             delete record;
@@ -354,11 +406,11 @@ void CTreeListCtrl::dropRecord(tagOUTBARTREEINFO* record)
     }
 }
 
-void CTreeListCtrl::dropFolderRecords(int folder)
+void CTreeListCtrl::dropFolderRecords(int folder, int section)
 {
     for (QList<tagOUTBARTREEINFO*>& records : m_records) {
         for (qsizetype i = records.size() - 1; i >= 0; --i) {
-            if (records[i]->nFolder == folder)
+            if (records[i]->nFolder == folder && (section < 0 || records[i]->nSection == section))
                 delete records.takeAt(i);
         }
     }

@@ -147,6 +147,8 @@ int CTreeListCtrl::AddNode(int folder, const QString& name, int section, int kin
 {
     if (const int refused = checkAdd(folder, name, checkDuplicates))
         return refused;
+    if (section != 1)
+        forgetKeptSystem(folder);
     const tagOUTBARTREEINFO* root = GetParentSectionInfo(folder, section, QString::number(scale));
     if (!root)
         return 3;
@@ -167,6 +169,8 @@ int CTreeListCtrl::AddNodeIndica(int folder, const QString& name, int section, i
 {
     if (const int refused = checkAdd(folder, name, checkDuplicates))
         return refused;
+    if (section != 1)
+        forgetKeptSystem(folder);
     const tagOUTBARTREEINFO* root = GetParentSectionInfo(folder, section, scale.section(u',', 0, 0));
     if (!root)
         return 3;
@@ -232,6 +236,7 @@ int CTreeListCtrl::DeleteNode(tagOUTBARTREEINFO* record)
 {
     if (!m_bDelete || !record || !GetParentNodeInfo(record))
         return 0;
+    forgetKeptSystem(record);
     // The file read once (for the place and the moves) and written once, in one pass: each
     // entry moved is read before any change reaches its key, so the values are the file's
     // own, as one call a key reads them.
@@ -290,6 +295,7 @@ int CTreeListCtrl::RenameItem(tagOUTBARTREEINFO* record, const QString& newName)
     }
     if (!GetParentNodeInfo(record))
         return 0;
+    forgetKeptSystem(record);
     const ListPlace place = findListPlace(record);
     if (place.index < 0)
         return 0;
@@ -327,6 +333,7 @@ bool CTreeListCtrl::writeScale(const tagOUTBARTREEINFO* record, const QString& v
 {
     if (!record || !GetParentNodeInfo(record))
         return false;
+    forgetKeptSystem(record);
     const ListPlace place = findListPlace(record);
     return place.index >= 0 && WritePrivateProfileString(place.section, scaleKey(place.index), value, place.path);
 }

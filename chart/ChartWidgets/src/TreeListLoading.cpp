@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <memory>
 
 using namespace TreeListTables;
 
@@ -116,24 +117,30 @@ const NameListOptions& sectionListOptions(int section, int kind)
 int CTreeListCtrl::AddNodeFromIniFile2(int folder, const QString& path, int section, int kind, int rootScale,
                                        int listMode)
 {
-    switch (kind) {
-    case Indicators:
-        return AddIndicaList(folder, path, section, kind, rootScale, listMode);
-    case Strategies:
-        return AddTradeList(folder, path, section, kind, rootScale, 0);
-    case Signals:
-        return AddSignalList(folder, path, section, kind, rootScale);
-    case Patterns:
-        return AddPatternList(folder, path, section, kind, rootScale);
-    case Regions:
-        return AddRegionList(folder, path, section, kind, rootScale);
-    case Fills:
-        return AddFillList(folder, path, section, kind, rootScale);
-    case Functions:
-        return AddFunctionList(folder, path, section, kind, rootScale);
-    default:
-        return 1;
-    }
+    const int loaded = [&] {
+        switch (kind) {
+        case Indicators:
+            return AddIndicaList(folder, path, section, kind, rootScale, listMode);
+        case Strategies:
+            return AddTradeList(folder, path, section, kind, rootScale, 0);
+        case Signals:
+            return AddSignalList(folder, path, section, kind, rootScale);
+        case Patterns:
+            return AddPatternList(folder, path, section, kind, rootScale);
+        case Regions:
+            return AddRegionList(folder, path, section, kind, rootScale);
+        case Fills:
+            return AddFillList(folder, path, section, kind, rootScale);
+        case Functions:
+            return AddFunctionList(folder, path, section, kind, rootScale);
+        default:
+            return 1;
+        }
+    }();
+    // The kept system section is known by the list mode asked for (a kind may load without it).
+    if (section == 0 && isFolder(folder) && m_folders[folder].system)
+        m_folders[folder].system->listMode = listMode;
+    return loaded;
 }
 
 // The loaders take their file from GetNodeIniPath, not from the path they are given.
@@ -178,8 +185,12 @@ int CTreeListCtrl::loadSection(int folder, int section, int kind, int rootScale,
         return 0;
     const QString sectionName = section == 1 ? QStringLiteral("User") : QStringLiteral("System");
     const QString path = GetNodeIniPath(folder, section, kind);
-    // The file read once for its count and its entries (and whether it is there).
-    const CProfileFileReader file(path);
+    // The file read once for its count and its entries (and whether it is there); a system
+    // section keeps its reading for the reloads that may keep it.
+    const auto reading = std::make_shared<const CProfileFileReader>(path);
+    const CProfileFileReader& file = *reading;
+    if (section != 1)
+        m_folders[folder].system.reset();
     // A missing user list is made, empty.
     if (section == 1 && !file.Found())
         WritePrivateProfileString(sectionName, QStringLiteral("Count"), QStringLiteral("0"), path);
@@ -204,13 +215,18 @@ int CTreeListCtrl::loadSection(int folder, int section, int kind, int rootScale,
     // Each root's items sorted before it joins the tree, in the order the tree's sort gives
     // them (by the nodes' own order, equal texts as they came): a sort in the tree told its
     // model and views of a new layout once a root.
-    const auto placeRoots = [tree, &rootItems] {
+    const auto placeRoots = [&] {
         for (QTreeWidgetItem* root : rootItems) {
             QList<QTreeWidgetItem*> items = root->takeChildren();
             std::stable_sort(items.begin(), items.end(),
                              [](const QTreeWidgetItem* a, const QTreeWidgetItem* b) { return *a < *b; });
             root->addChildren(items);
         }
+        // A system section loads into a tree without nodes (a new folder's, or a reload's):
+        // its roots are the tree's first.
+        if (section != 1 && tree->topLevelItemCount() == 0)
+            m_folders[folder].system = KeptSystem{reading, kind, rootScale, listMode, m_nFXOrderChart, globalScreen,
+                                                  rootItems};
         tree->addTopLevelItems(rootItems);
     };
 

@@ -6,7 +6,11 @@
 
 #include "ChartWidgets/NEWXTButton.h"
 
+#include "platform/Profile.h"
+
 #include <QSignalSpy>
+
+#include <functional>
 
 namespace {
 
@@ -544,6 +548,78 @@ TEST(TreeList, AReloadedFolderShowsWhatANewListLoadsFromTheSameFiles)
     }
     CTreeListCtrl empty;
     EXPECT_EQ(empty.ReloadFolder(0), 0);
+}
+
+// A reload keeps the system section's nodes while its file and the settings are as they were
+// made from, and reads the file again once it changed, however it changed: each step shows
+// what a new list shows over the same files, its roots closed and no item current.
+TEST(TreeList, AReloadKeepsTheSystemSectionOnlyWhileItsFileAndSettingsAreTheSame)
+{
+    TreeLibrary library;
+    const QString system = library.systemFile("New_indica.dat");
+    const QString user = library.userFile("New_indica.dat");
+    const QStringList systemLines{"[System]", "Count=3", "Name0=MACD", "Scale0=4,7", "Name1=OBV", "Scale1=1",
+                                  "Name2=RSI", "Scale2=4"};
+    WriteListFile(system, systemLines, ListEncoding::Cp949);
+    WriteListFile(user, {"[User]", "Count=1", "Name0=Mine", "Scale0=4"}, ListEncoding::Cp949);
+    CTreeListCtrl kept;
+    ASSERT_EQ(AddFolder(kept, library, QStringLiteral("지표"), 2, -1, 0), 1);
+    kept.InitializeOutBar();
+    kept.SetCurFolder(0);
+    QTreeWidget* tree = kept.GetTreeCtrl(0);
+    int fxOrderChart = -1;
+    QString screen;
+
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        bool systemKept;
+        const char* shown; // a name the folder shows after it
+    };
+    const Step steps[] = {
+        {"nothing changed", [] {}, true, "RSI"},
+        {"a user item added", [&] { ASSERT_EQ(kept.AddNodeIndica(0, QStringLiteral("Added"), 1, 2, QStringLiteral("4"), 0), 0); },
+         true, "Added"},
+        {"the system file written again with the same bytes", [&] { WriteListFile(system, systemLines, ListEncoding::Cp949); },
+         true, "RSI"},
+        {"the system file rewritten at the same length by another program",
+         [&] {
+             QStringList lines = systemLines;
+             lines.last() = QStringLiteral("Scale2=5");
+             lines[6] = QStringLiteral("Name2=RSJ");
+             WriteListFile(system, lines, ListEncoding::Cp949);
+         },
+         false, "RSJ"},
+        {"the system file changed by this process inside a reading",
+         [&] {
+             const ProfileFilesReading reading;
+             ASSERT_TRUE(kept.ReloadFolder(0));
+             ASSERT_TRUE(WritePrivateProfileString(QStringLiteral("System"), QStringLiteral("Name2"), QStringLiteral("RSK"), system));
+         },
+         false, "RSK"},
+        {"an order chart now", [&] { kept.SetFX_Order_Chart(fxOrderChart = 1); }, false, "MACD"},
+        {"a global screen now", [&] { kept.SetChtTRNumber(screen = QStringLiteral("3403")); }, false, "MACD"},
+        {"a system item deleted", [&] { ASSERT_EQ(kept.DeleteNode(kept.GetPosTreeInfo(QStringLiteral("MACD"))), 1); }, false,
+         "RSK"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const QTreeWidgetItem* firstRoot = tree->topLevelItem(0);
+        tree->topLevelItem(0)->setExpanded(true);
+        tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+        step.change();
+        ASSERT_EQ(kept.ReloadFolder(0), 1);
+        EXPECT_EQ(tree->topLevelItem(0) == firstRoot, step.systemKept);
+        CTreeListCtrl made;
+        made.SetFX_Order_Chart(fxOrderChart);
+        made.SetChtTRNumber(screen);
+        ASSERT_EQ(AddFolder(made, library, QStringLiteral("지표"), 2, -1, 0), 1);
+        EXPECT_EQ(FolderText(kept, 0, 2), FolderText(made, 0, 2));
+        EXPECT_TRUE(FolderText(kept, 0, 2).join(u' ').contains(QLatin1String(step.shown)));
+        for (int r = 0; r < tree->topLevelItemCount(); ++r)
+            EXPECT_FALSE(tree->topLevelItem(r)->isExpanded());
+        EXPECT_EQ(tree->currentItem(), nullptr);
+    }
 }
 
 } // namespace

@@ -57,6 +57,11 @@ public:
     // Whether a write of the value (one without line breaks) as it stands would leave the
     // file as it was read: a writer may skip a write that changes nothing.
     bool Holds(const QString& section, const QString& key, const QString& value) const;
+    // Whether this reader holds what the other one read: both took one parse of the same
+    // bytes (a reading of a file whose bytes had not changed since the other one, while the
+    // other one lives, shares that parse), so every look-up gives both the same answers. False
+    // says nothing: the same bytes parsed twice are not taken as the same.
+    bool HoldsSameReading(const CProfileFileReader& other) const;
 
 private:
     friend BOOL EditPrivateProfile(const QString&,

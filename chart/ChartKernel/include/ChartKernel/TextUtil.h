@@ -58,7 +58,7 @@ KAVRA_EXPORT int GetKeyStringIndex(const QString& line, const QString& key, cons
 // The fields of line as GetKeyStringIndex compares them with its key, brackets taken off: a
 // header split once for the look-up of many keys (FindKeyStringLabel).
 KAVRA_EXPORT QStringList GetKeyStringLabels(const QString& line, const QString& separator);
-KAVRA_EXPORT int FindKeyStringLabel(const QStringList& labels, const QString& key, int occurrence);
+KAVRA_EXPORT int FindKeyStringLabel(const QStringList& labels, QStringView key, int occurrence);
 // The field at index of line, cleaned for reading as a number ("2018/02/27" becomes
 // "20180227", "▼1234" becomes "-1234"); empty when there is no such field.
 KAVRA_EXPORT QString GetKeyStringValue(const QString& line, const QString& separator, int index, int removeMinus);

@@ -40,14 +40,17 @@ double readNumber(WideView text)
 }
 
 // The fields of a line between separators; the search for the next separator starts one
-// character after the previous one. Empty when the line holds no separator.
-QStringList splitFields(const QString& line, const QString& separator)
+// character after the previous one. Views into line, none when it holds no separator.
+QList<QStringView> splitFields(QStringView line, QStringView separator)
 {
-    QStringList fields;
-    if (separator.isEmpty() || !line.contains(separator))
+    QList<QStringView> fields;
+    if (separator.isEmpty())
+        return fields;
+    qsizetype at = line.indexOf(separator);
+    if (at < 0)
         return fields;
     qsizetype start = 0;
-    for (qsizetype at = line.indexOf(separator); at >= 0; at = line.indexOf(separator, start)) {
+    for (; at >= 0; at = line.indexOf(separator, start)) {
         fields << line.mid(start, at - start);
         start = at + 1;
     }
@@ -55,35 +58,65 @@ QStringList splitFields(const QString& line, const QString& separator)
     return fields;
 }
 
-void trimLeftRun(QString& text, QChar c)
+// The field at index of those splitFields gives, found without making the others, and
+// whether it is the last; false when there is no such field.
+bool fieldAt(QStringView line, QStringView separator, qsizetype index, QStringView& field, bool& last)
+{
+    if (separator.isEmpty() || index < 0)
+        return false;
+    qsizetype at = line.indexOf(separator);
+    if (at < 0)
+        return false;
+    qsizetype start = 0;
+    for (qsizetype i = 0;; ++i) {
+        if (at < 0) {
+            if (i != index)
+                return false;
+            field = line.mid(start);
+            last = true;
+            return true;
+        }
+        if (i == index) {
+            field = line.mid(start, at - start);
+            last = false;
+            return true;
+        }
+        start = at + 1;
+        at = line.indexOf(separator, start);
+    }
+}
+
+// The view without a leading run of c.
+QStringView withoutLeadingRun(QStringView text, QChar c)
 {
     qsizetype n = 0;
     while (n < text.size() && text[n] == c)
         ++n;
-    text.remove(0, n);
+    return text.mid(n);
 }
 
-// Takes off the end every character that is one of chars.
-void trimRightSet(QString& text, const QString& chars)
+// The view without every character at its end that is one of chars.
+QStringView withoutTrailingSet(QStringView text, QStringView chars)
 {
     qsizetype end = text.size();
     while (end > 0 && chars.contains(text[end - 1]))
         --end;
-    text.truncate(end);
+    return text.first(end);
 }
 
-// A field of a header line with the brackets of its label taken off.
-QString normalisedLabel(QString field, const QString& separator)
+// A field of a header line with the brackets of its label taken off: cut as a view, made a
+// string once (a header's labels are read for every table imported).
+QString normalisedLabel(QStringView field, QStringView separator)
 {
-    trimRightSet(field, separator);
-    if (field.contains(QStringLiteral("[일시]")))
+    field = withoutTrailingSet(field, separator);
+    if (field.contains(u"[일시]"))
         field = field.left(4);
-    trimLeftRun(field, u'[');
-    trimLeftRun(field, u'<');
-    trimRightSet(field, QStringLiteral("\r\n"));
-    trimRightSet(field, QStringLiteral("]"));
-    trimRightSet(field, QStringLiteral(">"));
-    return field;
+    field = withoutLeadingRun(field, u'[');
+    field = withoutLeadingRun(field, u'<');
+    field = withoutTrailingSet(field, u"\r\n");
+    field = withoutTrailingSet(field, u"]");
+    field = withoutTrailingSet(field, u">");
+    return field.toString();
 }
 
 int hexDigit(QChar c)
@@ -275,13 +308,15 @@ int GetKeyStringIndex(const QString& line, const QString& key, const QString& se
 
 QStringList GetKeyStringLabels(const QString& line, const QString& separator)
 {
-    QStringList labels = splitFields(line, separator);
-    for (QString& field : labels)
-        field = normalisedLabel(field, separator);
+    const QList<QStringView> fields = splitFields(line, separator);
+    QStringList labels;
+    labels.reserve(fields.size());
+    for (const QStringView field : fields)
+        labels << normalisedLabel(field, separator);
     return labels;
 }
 
-int FindKeyStringLabel(const QStringList& labels, const QString& key, int occurrence)
+int FindKeyStringLabel(const QStringList& labels, QStringView key, int occurrence)
 {
     if (key.isEmpty())
         return -1;
@@ -294,11 +329,11 @@ int FindKeyStringLabel(const QStringList& labels, const QString& key, int occurr
 
 QString GetKeyStringValue(const QString& line, const QString& separator, int index, int removeMinus)
 {
-    const QStringList fields = splitFields(line, separator);
-    if (index < 0 || index >= fields.size())
+    QStringView field;
+    bool last = false;
+    if (!fieldAt(line, separator, index, field, last))
         return {};
-    QString value = fields[index];
-    const bool last = index == fields.size() - 1;
+    QString value = field.toString();
     if (!last && removeMinus == 1)
         value.remove(u'-');
     value.remove(u'/');

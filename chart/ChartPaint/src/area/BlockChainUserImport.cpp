@@ -22,6 +22,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstring>
+
 namespace {
 
 const QString kImportLineEnd = QStringLiteral("\r\n");
@@ -109,6 +111,19 @@ int PaneObjectCount(const CBasicBlock& pane)
     return count;
 }
 
+// Whether the store holds exactly these bars, field for field.
+bool HoldsBars(const CPacketMemory& store, const QList<tagPacketCoreData>& bars)
+{
+    if (store.GetPacketSize() != bars.size())
+        return false;
+    for (int i = 0; i < store.GetPacketSize(); ++i) {
+        const tagPacketCoreData bar = store.GetBasic(i);
+        if (std::memcmp(&bar, &bars.at(i), sizeof bar) != 0)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 CBlockChain::UserImportMark CBlockChain::MarkUserImport() const
@@ -160,9 +175,13 @@ bool CBlockChain::TakeBackUserImport(const UserImportMark& mark)
         pane->DeleteCompareSubList();
     if (PaneObjectCount(*pane) != mark.objects)
         return false;
-    main->ClearPacket();
-    for (const tagPacketCoreData& bar : mark.bars)
-        main->AddBasic(bar);
+    // Bars the import left as they were (an indicator's or a compared series' table) stay;
+    // others give way to the marked ones in a store made again.
+    if (!HoldsBars(*main, mark.bars)) {
+        main->ClearPacket();
+        for (const tagPacketCoreData& bar : mark.bars)
+            main->AddBasic(bar);
+    }
     pane->SetCloseSignType(mark.closeSign);
     pane->SetPrevClose(mark.prevClose);
     pane->SetPacketFloatingPoint(mark.floatingPoint);
@@ -189,7 +208,8 @@ int CBlockChain::MakeUserDataChart(const QString& strPath, const QString& strDat
         // Opened once: a file that cannot be opened is named to the user, one that opens is
         // read whole from it.
         QFile table(file);
-        if (!table.open(QIODevice::ReadOnly)) {
+        // Unbuffered: the whole read goes straight into the text's bytes.
+        if (!table.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
             AfxMessageBox(QStringLiteral("%1\n%2").arg(strPath, table.errorString()), MB_ICONEXCLAMATION);
             return 0;
         }

@@ -45,11 +45,9 @@ struct ChartColumns {
     int date, time, open, high, low, close, change, ratio, volume;
 };
 
-ChartColumns FindChartColumns(const QString& header, const QString& separator)
+ChartColumns FindChartColumns(const QStringList& labels)
 {
-    // The header split once for its nine names.
-    const QStringList labels = GetKeyStringLabels(header, separator);
-    const auto at = [&](const char16_t* key) { return FindKeyStringLabel(labels, QString::fromUtf16(key), 0); };
+    const auto at = [&](const char16_t* key) { return FindKeyStringLabel(labels, key, 0); };
     return {at(u"일시"), at(u"시간"), at(u"시가"), at(u"고가"), at(u"저가"), at(u"종가"), at(u"대비"), at(u"대비율"),
             at(u"거래량")};
 }
@@ -82,7 +80,9 @@ int CBasicBlock::ImportChartRows(const QStringList& rows, int limit, const QStri
     const QString& header = rows.first();
     if (GetImportEventType() == 1 && CreateChartFrame(header, separator) == 0)
         return 0;
-    ChartColumns col = FindChartColumns(header, separator);
+    // The header split once for its names.
+    const QStringList labels = GetKeyStringLabels(header, separator);
+    ChartColumns col = FindChartColumns(labels);
     bool headerRules = textForm;
     if (textForm && GetImportEventType() == 0 && col.date < 0 && col.time < 0 && col.open < 0 && col.high < 0
         && col.low < 0) {
@@ -96,11 +96,11 @@ int CBasicBlock::ImportChartRows(const QStringList& rows, int limit, const QStri
     }
     if (headerRules && col.close < 0 && col.high < 0 && col.low < 0) {
         // A quote table: the bid and ask columns stand for high and low.
-        col.high = GetKeyStringIndex(header, QStringLiteral("매수"), separator, 0);
+        col.high = FindKeyStringLabel(labels, u"매수", 0);
         if (col.high >= 0) {
-            col.low = GetKeyStringIndex(header, QStringLiteral("매도"), separator, 0);
-            col.change = GetKeyStringIndex(header, QStringLiteral("대비"), separator, 1);
-            col.ratio = GetKeyStringIndex(header, QStringLiteral("대비율"), separator, 1);
+            col.low = FindKeyStringLabel(labels, u"매도", 0);
+            col.change = FindKeyStringLabel(labels, u"대비", 1);
+            col.ratio = FindKeyStringLabel(labels, u"대비율", 1);
         }
     }
     if (textForm && col.close >= 0 && col.change >= 0 && col.high < 0 && col.low < 0)

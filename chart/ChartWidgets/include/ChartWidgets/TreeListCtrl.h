@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class CNEWXTButton;
 class CProfileFileReader;
@@ -155,6 +156,19 @@ protected:
 private:
     class LabelDelegate;
     friend class LabelDelegate;
+    // The system section as its last load made it, for a reload to keep while nothing it was
+    // made from changed: the reading of the list file it came from (a later reading of the
+    // same bytes holds the same, see CProfileFileReader::HoldsSameReading), what the load was
+    // asked for and the settings its filters read, and the roots it put first in the tree.
+    struct KeptSystem {
+        std::shared_ptr<const CProfileFileReader> file;
+        int kind = -1;
+        int rootScale = -1;
+        int listMode = 0;
+        int fxOrderChart = -1;
+        bool globalScreen = false;
+        QList<QTreeWidgetItem*> roots;
+    };
     struct Folder {
         QPointer<CNEWXTButton> button;
         QPointer<QTreeWidget> tree;
@@ -163,6 +177,8 @@ private:
         int kind = -1;
         int rootScale = -1;
         int listMode = 0;
+        // Dropped by every change to the system section's nodes or records.
+        std::optional<KeptSystem> system;
     };
 
     LRESULT Notify(WPARAM code, LPARAM lParam) const;
@@ -191,7 +207,18 @@ private:
     bool appendEntry(const tagOUTBARTREEINFO* root, const QString& name, bool withScale, const QString& scale);
     bool writeScale(const tagOUTBARTREEINFO* record, const QString& value);
     void dropRecord(tagOUTBARTREEINFO* record);
-    void dropFolderRecords(int folder);
+    // The folder's records of one section (0 or 1), or of both (-1).
+    void dropFolderRecords(int folder, int section = -1);
+    // Rebuilds a folder from both list files: its system section's nodes and records stay
+    // when they are what a load of the system file would make now.
+    int reloadFolder(int folder, int kind, int rootScale, int listMode);
+    // Whether the folder's kept system section is what a load of its system file with these
+    // arguments and the settings of now would make, its roots still first in the tree.
+    bool keptSystemHolds(int folder, int kind, int rootScale, int listMode) const;
+    // Forgets the kept system section of the folder (of the record's folder when the record
+    // is a system one): a change to its nodes is coming.
+    void forgetKeptSystem(int folder);
+    void forgetKeptSystem(const tagOUTBARTREEINFO* record);
     // Forgets a node that is about to go (pressed, dragged or edited).
     void forgetNode(HTREEITEM item);
     // The loaders' shared steps: roots, entries, filters, placing, sorting.

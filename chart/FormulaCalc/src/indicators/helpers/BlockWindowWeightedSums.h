@@ -55,18 +55,17 @@ inline __attribute__((always_inline)) void WeightedBlockRunsOfFour(
     };
     const size_t n = static_cast<size_t>(period);
     const long long second = m * period; // from one run's block to the next run's
-    // The tails of the block before each run's block and of each run's block: each group of four
-    // holds a position of the four blocks, [period] 0. The weights are taken into every lane
-    // as they are used (a copy for each lane would not leave the level-1 cache room for the
-    // tails at a period of some hundred bars).
+    // The tails of the block before each run's block and of each run's block: each group of
+    // eight holds a position of the four blocks, their plain tails and then their weighted ones
+    // (one cache line), [period] 0. The weights are taken into every lane as they are used (a
+    // copy for each lane would not leave the level-1 cache room for the tails at a period of
+    // some hundred bars).
     std::vector<double> lanes(16 * (n + 1));
-    double* beforeP = lanes.data();
-    double* beforeW = beforeP + 4 * (n + 1);
-    double* afterP = beforeW + 4 * (n + 1);
-    double* afterW = afterP + 4 * (n + 1);
+    double* before = lanes.data();
+    double* after = before + 8 * (n + 1);
     for (size_t k = 0; k < n; ++k) {
-        beforeP[4 * k] = beforePlain[k];
-        beforeW[4 * k] = beforeWeighted[k];
+        before[8 * k] = beforePlain[k];
+        before[8 * k + 4] = beforeWeighted[k];
     }
     for (long long r = 1; r < 4; ++r) {
         double tp = 0.0, tw = 0.0;
@@ -75,12 +74,12 @@ inline __attribute__((always_inline)) void WeightedBlockRunsOfFour(
             const double leaving = x[last + period - 1 - t];
             tp += leaving;
             tw += ramp[period - 1 - t] * leaving;
-            beforeP[4 * (period - 1 - t) + r] = tp;
-            beforeW[4 * (period - 1 - t) + r] = tw;
+            before[8 * (period - 1 - t) + r] = tp;
+            before[8 * (period - 1 - t) + 4 + r] = tw;
         }
     }
-    for (double* tails : {beforeP, beforeW, afterP, afterW})
-        std::fill(tails + 4 * n, tails + 4 * n + 4, 0.0);
+    for (double* tails : {before, after})
+        std::fill(tails + 8 * n, tails + 8 * n + 8, 0.0);
     Lanes highest4 = Lanes{} + highest;
     const long long s2 = 2 * second, s3 = 3 * second;
     for (const long long end = b + second; b < end; b += period) {
@@ -101,21 +100,20 @@ inline __attribute__((always_inline)) void WeightedBlockRunsOfFour(
             const Lanes leaving{block[u], block[u + second], block[u + s2], block[u + s3]};
             tp = tp + leaving;
             tw = tw + ramp[u] * leaving;
-            store(afterP + 4 * u, tp);
-            store(afterW + 4 * u, tw);
-            const Lanes tailP = load(beforeP + 4 * (t + 1));
-            const Lanes tailW = load(beforeW + 4 * (t + 1));
+            store(after + 8 * u, tp);
+            store(after + 8 * u + 4, tw);
+            const Lanes tailP = load(before + 8 * (t + 1));
+            const Lanes tailW = load(before + 8 * (t + 1) + 4);
             const Lanes tailPart = tailW - rampT * tailP;
             const Lanes headPart = hw + down[t] * hp;
             finish(b + t, second, headPart + tailPart, tailP + hp);
         }
-        std::swap(beforeP, afterP);
-        std::swap(beforeW, afterW);
+        std::swap(before, after);
     }
     b += 3 * second;
     for (size_t k = 0; k <= n; ++k) {
-        beforePlain[k] = beforeP[4 * k + 3];
-        beforeWeighted[k] = beforeW[4 * k + 3];
+        beforePlain[k] = before[8 * k + 3];
+        beforeWeighted[k] = before[8 * k + 7];
     }
     for (int r = 0; r < 4; ++r)
         highest = std::max(highest, highest4[r]);

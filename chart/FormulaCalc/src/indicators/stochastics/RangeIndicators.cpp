@@ -78,27 +78,26 @@ struct UltimateTailChain {
 };
 
 // The tails of the blocks of `p` bars that start at b, b + p, ... below `end` into tails
-// (indexed by bar: a bar's window takes tails[bar]), from the parts (indexed by bar), each as
-// StartUltimateBlock makes it: each chain adds its half's parts from the last down, the lower
-// half's sums then take the upper half's whole. Four blocks' chains run side by side, so that
-// their adds do not wait on each other.
-FORMULA_KERNEL_BODY void UltimateBlockTails(UltimatePair* tails, const UltimatePair* part, long long p, long long b,
+// (indexed by bar: a bar's window takes tails[bar]), from the parts (indexed by bar), each the
+// same as StartUltimateBlock makes it: each chain adds its half's parts from the last down, the
+// lower half's sums then take the upper half's whole. Four blocks' chains run side by side, so
+// that their adds do not wait on each other. Called, not inlined, once a chunk: inlined, it
+// changed how the compiler kept the oscillator's loop in registers.
+__attribute__((noinline)) void UltimateBlockTails(UltimatePair* tails, const UltimatePair* part, long long p, long long b,
                                             long long end)
 {
     const long long h = p / 2;
     const UltimatePair zero = {0.0, 0.0};
+    // The upper chain first, so that each of the lower chain's sums takes the upper half's whole
+    // as it is stored (the same addition as adding it to the stored sum after).
     const auto run = [&](auto&... c) __attribute__((always_inline)) {
         ((c.tail[p] = zero, c.upper = zero, c.lower = zero), ...);
-        for (long long k = 0; k + 1 < h; ++k) {
+        for (long long k = 0; k < h; ++k)
             ((c.upper += c.before[p - 1 - k], c.tail[p - 1 - k] = c.upper), ...);
-            ((c.lower += c.before[h - 1 - k], c.tail[h - 1 - k] = c.lower), ...);
-        }
-        if (h >= 1) // the upper chain's last part (the lower chain's would make [0])
-            ((c.upper += c.before[p - h], c.tail[p - h] = c.upper), ...);
         if (p - h > h && h >= 1) // an odd period: the upper half holds one part more
             ((c.upper += c.before[h], c.tail[h] = c.upper), ...);
-        for (long long u = 1; u < h; ++u)
-            ((c.tail[u] += c.upper), ...);
+        for (long long k = 0; k + 1 < h; ++k) // the lower chain's last part would make [0]
+            ((c.lower += c.before[h - 1 - k], c.tail[h - 1 - k] = c.lower + c.upper), ...);
     };
     const auto chain = [&](long long start) {
         return UltimateTailChain{part + start - p, tails + start - 1, zero, zero};
