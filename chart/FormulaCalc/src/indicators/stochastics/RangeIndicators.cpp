@@ -31,42 +31,16 @@ struct UltimateWindow {
     bool ahead = false;
     // Ahead: indexed by bar less the chunk's base, the tail of the block before that completes
     // each bar's window, for the blocks that start in the chunk and the one that runs into it.
-    // Otherwise [u]: the block before's parts from u on (period + 1).
+    // Otherwise [u]: the block before's parts from u on (period + 1), this block's and the next
+    // one's (StartUltimateBlock).
     std::vector<UltimatePair> tails;
     const UltimatePair* tailAt = nullptr; // indexed by bar: the tail that completes its window
+    bool nextMade = false; // made as each block starts: whether the next block's tail is made
     UltimatePair head = {0.0, 0.0}; // this block's parts so far
 };
 
 // The longest block whose tails are made ahead (UltimateWindow::ahead).
 constexpr long long kUltimateTailsAhead = 64;
-
-// Starts the block at bar b, whose block before's parts end just below `block`, where its tail
-// is made as it starts. The tail runs as two chains, one per half of the block, so that an add
-// waits on fewer others.
-inline __attribute__((always_inline)) void StartUltimateBlock(UltimateWindow& w, long long b, const UltimatePair* block)
-{
-    const long long p = w.period;
-    const long long h = p / 2;
-    const UltimatePair* before = block - p;
-    UltimatePair* tail = w.tails.data();
-    const UltimatePair zero = {0.0, 0.0};
-    UltimatePair upper = zero, lower = zero;
-    tail[p] = zero;
-    for (long long k = 0; k < h; ++k) {
-        upper += before[p - 1 - k];
-        tail[p - 1 - k] = upper;
-        lower += before[h - 1 - k];
-        tail[h - 1 - k] = lower;
-    }
-    if (p - h > h) { // an odd period: the upper half holds one part more
-        upper += before[h];
-        tail[h] = upper;
-    }
-    for (long long u = 0; u < h; ++u)
-        tail[u] += upper;
-    w.tailAt = tail + 1 - b;
-    w.next = b + p;
-}
 
 // A block's tail in the making: the block before's parts, the tail's sums ([u] for u from 1 to
 // the period: the parts from u on; [0], the whole block, completes no window), and the two
@@ -76,6 +50,49 @@ struct UltimateTailChain {
     UltimatePair* tail;
     UltimatePair upper, lower;
 };
+
+// Starts the block at bar b (part indexed by bar, made up to bar partsEnd - 1), where its tail
+// is made as it starts. Each tail runs as two chains, one per half of the block before, each
+// adding its half's parts from the last down; the lower half's sums then take the upper half's
+// whole. A chain waits on each of its adds: where the next block's parts (this block's own)
+// are made, its tail is made beside this one's, four chains side by side, and the next block
+// takes it as it starts. (Tails [u] for u from 0 to the period, two of them: this block's and
+// the next one's.)
+inline __attribute__((always_inline)) void StartUltimateBlock(UltimateWindow& w, long long b, const UltimatePair* part,
+    long long partsEnd)
+{
+    const long long p = w.period;
+    UltimatePair* first = w.tails.data();
+    UltimatePair* second = first + p + 1;
+    w.next = b + p;
+    if (w.nextMade) {
+        w.tailAt = second + 1 - b;
+        w.nextMade = false;
+        return;
+    }
+    const long long h = p / 2;
+    const UltimatePair zero = {0.0, 0.0};
+    const auto run = [&](auto&... c) __attribute__((always_inline)) {
+        ((c.tail[p] = zero, c.upper = zero, c.lower = zero), ...);
+        for (long long k = 0; k < h; ++k) {
+            ((c.upper += c.before[p - 1 - k], c.tail[p - 1 - k] = c.upper), ...);
+            ((c.lower += c.before[h - 1 - k], c.tail[h - 1 - k] = c.lower), ...);
+        }
+        if (p - h > h) // an odd period: the upper half holds one part more
+            ((c.upper += c.before[h], c.tail[h] = c.upper), ...);
+        for (long long u = 0; u < h; ++u)
+            ((c.tail[u] += c.upper), ...);
+    };
+    UltimateTailChain now{part + b - p, first, zero, zero};
+    if (b + p <= partsEnd) {
+        UltimateTailChain following{part + b, second, zero, zero};
+        run(now, following);
+        w.nextMade = true;
+    } else {
+        run(now);
+    }
+    w.tailAt = first + 1 - b;
+}
 
 // The tails of the blocks of `p` bars that start at b, b + p, ... below `end` into tails
 // (indexed by bar: a bar's window takes tails[bar]), from the parts (indexed by bar), each the
@@ -350,7 +367,7 @@ FORMULA_KERNEL_BODY bool OnePassUltimateBody(const CCalculator& calc, CPacket* o
         windows[k].period = periods[k];
         windows[k].next = s; // the first block starts at s, its block before is 0
         windows[k].ahead = periods[k] <= kUltimateTailsAhead;
-        const long long tails = windows[k].ahead ? chunk + 2 * longest : periods[k] + 1LL;
+        const long long tails = windows[k].ahead ? chunk + 2 * longest : 2 * (periods[k] + 1LL);
         windows[k].tails.assign(static_cast<size_t>(tails), UltimatePair{0.0, 0.0});
     }
     // The bars of a chunk that take the stages one by one, noted by plain stores (a call in the
@@ -460,7 +477,7 @@ FORMULA_KERNEL_BODY bool OnePassUltimateBody(const CCalculator& calc, CPacket* o
                 if (w1.ahead) {
                     w1.next = i + p1;
                 } else {
-                    StartUltimateBlock(w1, i, part + i);
+                    StartUltimateBlock(w1, i, part, from + chunk);
                     tail1 = w1.tailAt;
                 }
                 head1 = zero;
@@ -469,7 +486,7 @@ FORMULA_KERNEL_BODY bool OnePassUltimateBody(const CCalculator& calc, CPacket* o
                 if (w2.ahead) {
                     w2.next = i + p2;
                 } else {
-                    StartUltimateBlock(w2, i, part + i);
+                    StartUltimateBlock(w2, i, part, from + chunk);
                     tail2 = w2.tailAt;
                 }
                 head2 = zero;
@@ -478,7 +495,7 @@ FORMULA_KERNEL_BODY bool OnePassUltimateBody(const CCalculator& calc, CPacket* o
                 if (w3.ahead) {
                     w3.next = i + p3;
                 } else {
-                    StartUltimateBlock(w3, i, part + i);
+                    StartUltimateBlock(w3, i, part, from + chunk);
                     tail3 = w3.tailAt;
                 }
                 head3 = zero;
