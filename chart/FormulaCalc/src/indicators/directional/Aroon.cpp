@@ -174,7 +174,9 @@ FORMULA_KERNEL_BODY void ScanAroonGroups(const double* high, const double* low, 
     constexpr bool lows = Lines != AroonLines::Up;
     LaneExtreme highAt[2], lowAt[2];
     const long long from = first - period;
-    ScanLanes<Groups, highs, lows>(high + from, low + from, period + 1LL, highAt, lowAt, unsound);
+    // A line not asked for has no column: no offset is taken from its null pointer.
+    ScanLanes<Groups, highs, lows>(highs ? high + from : high, lows ? low + from : low, period + 1LL, highAt, lowAt,
+                                   unsound);
     const double p = period;
     for (int u = 0; u < Groups; ++u) {
         double* at = out + first + 4 * u;

@@ -327,8 +327,8 @@ FORMULA_KERNEL_BODY bool OnePassUltimateBody(const CCalculator& calc, CPacket* o
                 const Lanes4 buying = close - trueLow;
                 const Lanes4 range = trueHigh - trueLow;
                 // {buying, range} of bars j and j + 1, then of j + 2 and j + 3.
-                PutLanes(reinterpret_cast<double*>(at + j), __builtin_shuffle(buying, range, LaneMask4{0, 4, 1, 5}));
-                PutLanes(reinterpret_cast<double*>(at + j + 2), __builtin_shuffle(buying, range, LaneMask4{2, 6, 3, 7}));
+                PutLanes(reinterpret_cast<double*>(at + j), __builtin_shufflevector(buying, range, 0, 4, 1, 5));
+                PutLanes(reinterpret_cast<double*>(at + j + 2), __builtin_shufflevector(buying, range, 2, 6, 3, 7));
                 inRange &= (buying >= zero) & (range >= least);
                 const Lanes4 larger = buying > range ? buying : range;
                 most = most > larger ? most : larger;
