@@ -88,6 +88,11 @@ template <class Record> std::unique_ptr<Record> ReadRecord(const QString& path)
 
 QString CObjectIndex::FindObjLogicFile() const
 {
+    return FindObjLogicFile(&Exists);
+}
+
+QString CObjectIndex::FindObjLogicFile(bool (*isFile)(const QString& path)) const
+{
     LogicFolder folder;
     if (!LogicFolderOf(m_ObjectKindType, folder))
         return {};
@@ -103,7 +108,7 @@ QString CObjectIndex::FindObjLogicFile() const
         folder.folder(m_PathChtUser) + m_ObjLogicName + extension,
     };
     for (const QString& candidate : candidates)
-        if (Exists(candidate))
+        if (isFile(candidate))
             return candidate;
     return {};
 }

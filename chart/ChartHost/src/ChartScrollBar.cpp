@@ -46,10 +46,6 @@ CChartScrollBar::CChartScrollBar(QWidget* frame, const QString& userFolder, std:
     m_pSlider = new QSlider(Qt::Horizontal, this);
     m_pSlider->setTickPosition(QSlider::TicksBelow);
     SetDlgCtrlID(m_pSlider, SCROLL_BAR_SLIDER_ID);
-    m_pEdit = new QLineEdit(this);
-    m_pEdit->setValidator(new QIntValidator(0, 999999999, m_pEdit));
-    m_pEdit->installEventFilter(this);
-    SetDlgCtrlID(m_pEdit, SCROLL_BAR_EDIT_ID);
     connect(m_pSlider, &QSlider::valueChanged, this, [this] { OnSliderMoved(); });
     connect(m_pScroll, &QScrollBar::actionTriggered, this, [this](int action) {
         // The chart takes the scroll codes of a window's scroll bar, not the widget's actions.
@@ -134,7 +130,8 @@ void CChartScrollBar::ReloadBtnList()
     const QList<int> row = chart_host::ReadScrollToolRow(m_strPathChtUser, type, m_bMoreDataBtn == 1);
     m_pScroll->hide();
     m_pSlider->hide();
-    m_pEdit->hide();
+    if (m_pEdit)
+        m_pEdit->hide();
     for (int i = 0; i < row.size(); ++i) {
         const int code = row[i];
         if (code == 0) {
@@ -145,7 +142,7 @@ void CChartScrollBar::ReloadBtnList()
             m_pSlider->show();
         } else if (code == 2) {
             m_nEditSlot = i;
-            m_pEdit->show();
+            MakeEdit()->show();
         } else if (code >= 3) {
             auto* button = new QPushButton(this);
             button->setFocusPolicy(Qt::NoFocus);
@@ -164,6 +161,19 @@ void CChartScrollBar::ReloadBtnList()
         }
     }
     RePositionBtnList();
+}
+
+QLineEdit* CChartScrollBar::MakeEdit()
+{
+    // Made when a row first places it: the built-in rows of most frames have no view-count
+    // box, and a line edit is the dearest of the bar's controls to make.
+    if (!m_pEdit) {
+        m_pEdit = new QLineEdit(this);
+        m_pEdit->setValidator(new QIntValidator(0, 999999999, m_pEdit));
+        m_pEdit->installEventFilter(this);
+        SetDlgCtrlID(m_pEdit, SCROLL_BAR_EDIT_ID);
+    }
+    return m_pEdit;
 }
 
 int CChartScrollBar::RePositionBtnList()
@@ -250,7 +260,7 @@ void CChartScrollBar::SetScrollBoundary(int kind, int total, int view)
     } else if (m_bShowAll != 1) {
         return;
     }
-    if (m_pEdit->hasFocus())
+    if (m_pEdit && m_pEdit->hasFocus())
         return;
     if (m_nEditSlot >= 0)
         m_pEdit->setText(QString::number(v));
@@ -378,6 +388,8 @@ void CChartScrollBar::OnScrolled(int code, int position)
 
 void CChartScrollBar::ApplyTypedViewCount()
 {
+    if (!m_pEdit)
+        return;
     const QString text = m_pEdit->text().trimmed();
     if (text.isEmpty()) {
         m_pEdit->clearFocus();

@@ -86,6 +86,7 @@ public:
     static int TickStep(int total);
     QScrollBar* GetScrollBarCtrl() const { return m_pScroll; }
     QSlider* GetSlider() const { return m_pSlider; }
+    // The view-count box, made by the first row that places it (null before).
     QLineEdit* GetEdit() const { return m_pEdit; }
     // The buttons in row order, and the one of a tool code (null when not on the bar).
     const QList<QPushButton*>& GetButtons() const { return m_arBtnList; }
@@ -112,6 +113,7 @@ private:
     void TellControlOfFocus(bool testRect);
     void SendToChart(UINT message, WPARAM wParam, LPARAM lParam);
     int FrameCount() const { return frameCount ? frameCount() : 1; }
+    QLineEdit* MakeEdit();
 
     QString m_strPathChtSys, m_strPathChtUser, m_strChtTRNumber;
     int m_bShowAll = 0;

@@ -2,11 +2,15 @@
 // their saved logic, each level read by the name of its line.
 #include "FormulaObjectSupport.h"
 
+#include "ChartPaint/ToolSettings.h"
+
 #include "ChartKernel/ChartPaths.h"
 #include "ChartKernel/DBSubINDICA.h"
 #include "platform/Archive.h"
+#include "platform/Paths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -85,6 +89,47 @@ TEST(PivotDemarkBaseLines, MissingLogicOrDailySeriesLeaveTheLevelsEmpty)
     fx.pane.SetPacketPeriodType(PPT_MINUTE);
     fx.pane.CalcBaseLinePivotDemark(1, 0);
     EXPECT_EQ(fx.Levels(), std::vector<double>(8, kNone)) << "an intraday pane without its daily series";
+}
+
+// Inside a reading scope a missing logic is looked for once: a logic another program puts in
+// place meanwhile is found once the scope closes, one this process writes at the next look.
+TEST(PivotDemarkBaseLines, InsideAReadingScopeAMissingLogicStaysMissingUntilThisProcessWritesOne)
+{
+    PivotDemarkFixture fx;
+    const QString pivot = ResolvePath(GetPath_Logic_Indica(fx.system.path()) + "Pivot.ind");
+    const QString elsewhere = fx.user.path() + "/Pivot.elsewhere";
+    {
+        CDBSubINDICA record;
+        record.m_name = QStringLiteral("Pivot");
+        CDBSubINDICA_ELM centre;
+        centre.m_lineName = QString::fromUtf16(u"중심선");
+        centre.m_formula = QStringLiteral("C");
+        record.m_lines.append(centre);
+        ASSERT_TRUE(WriteArchiveFile(elsewhere, record));
+    }
+    const std::vector<double> none(8, kNone);
+    const std::vector<double> centre{110, kNone, kNone, kNone, kNone, kNone, kNone, kNone};
+    {
+        const ANALToolSettingsReading reading;
+        fx.pane.SetBaseLineInfo(tagBaseLineInfo(), 1);
+        EXPECT_EQ(fx.Levels(), none) << "no logic yet";
+        // Put in place without this process's writers: the scope's answer stands.
+        ASSERT_TRUE(QFile::copy(elsewhere, pivot));
+        fx.pane.CalcBaseLinePivotDemark(1, 0);
+        EXPECT_EQ(fx.Levels(), none) << "another program's file inside the scope";
+    }
+    fx.pane.CalcBaseLinePivotDemark(1, 0);
+    EXPECT_EQ(fx.Levels(), centre) << "the scope closed";
+
+    ASSERT_TRUE(QFile::remove(pivot));
+    {
+        const ANALToolSettingsReading reading;
+        fx.pane.CalcBaseLinePivotDemark(1, 0);
+        EXPECT_EQ(fx.Levels(), none) << "the logic removed";
+        fx.Logic("Pivot", {{"중심선", "C"}});
+        fx.pane.CalcBaseLinePivotDemark(1, 0);
+        EXPECT_EQ(fx.Levels(), centre) << "written by this process inside the scope";
+    }
 }
 
 // The hand tables of the two indicators' lines.

@@ -289,6 +289,8 @@ public:
     tagFuctionParam LoadObjIndicaParam(int i, int loadOption);
     // The path of the logic file LoadNewObjLogicDB reads, empty when none exists.
     QString FindObjLogicFile() const;
+    // The same, each candidate path looked at through isFile (a reading scope's kept answers).
+    QString FindObjLogicFile(bool (*isFile)(const QString& path)) const;
     // The settings of a market, news or comparison-analysis object made by name, read from
     // the market item files (ChartDataStore/MarketItemSection.h) in the section of the
     // object's value scale: a market or news item's "<name>.ind" in the Market folder (the

@@ -22,6 +22,11 @@
 // Exported: the pane, which test and fuzz programs link a copy of, shares the library's scope.
 KAVRA_EXPORT const CProfileFileReader* KeptSettingsReader(const QString& path);
 
+// Whether a file is at the path: the open scope's answer, looked for once while it is open
+// (a file written meanwhile on this thread is looked for again); a look of its own when no
+// scope is open.
+KAVRA_EXPORT bool KeptFileIsFile(const QString& path);
+
 // The chart area wrote the file: the next look-up inside the scope reads it again (a write
 // through the platform's writers does this by itself).
 KAVRA_EXPORT void ForgetKeptSettingsFile(const QString& path);

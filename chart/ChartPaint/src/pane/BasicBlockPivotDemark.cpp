@@ -2,6 +2,8 @@
 
 #include "DrawBlock.h"
 
+#include "ChartPaint/KeptSettingsFiles.h"
+
 #include "ChartDataStore/ObjectElement.h"
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartKernel/PacketMemory.h"
@@ -35,7 +37,10 @@ void CBasicBlock::CalcBaseLinePivotDemark(int force, int redraw)
         object->SetObjTypeName(QStringLiteral("IndicatorObject"));
         object->SetPathChtSys(m_PathChtSys);
         object->SetPathChtUser(m_PathChtUser);
-        if (object->LoadNewObjLogicDB(1, 0, 0) != 1)
+        // Each pane a restore builds sets its base lines: inside a reading scope a missing
+        // logic is looked for once, not once a pane (the three places of a missing file's
+        // look-up each list a folder).
+        if (object->FindObjLogicFile(&KeptFileIsFile).isEmpty() || object->LoadNewObjLogicDB(1, 0, 0) != 1)
             return;
         price->Calculate(object.get());
         // The lines are matched by name: a logic may hold them in any order.

@@ -483,6 +483,11 @@ const CProfileFileReader* KeptSettingsReader(const QString& path)
     return &SettingsFileLookup(path).reader();
 }
 
+bool KeptFileIsFile(const QString& path)
+{
+    return SettingsFileLookup(path).isFile();
+}
+
 void ForgetKeptSettingsFile(const QString& path)
 {
     if (!t_keptFiles)
