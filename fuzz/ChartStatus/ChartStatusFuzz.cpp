@@ -89,11 +89,13 @@ StatusRun& TheStatusRun()
     return *run;
 }
 
-QByteArray Image(CProperty_BASE& record)
+// `expected`: about how many bytes the image takes, made room for at once.
+QByteArray Image(CProperty_BASE& record, qsizetype expected)
 {
     const BOOL leftOut = record.m_dataLeftOut;
     record.m_dataLeftOut = 0;
     CArchive archive;
+    archive.Reserve(expected);
     record.Serialize(archive);
     record.m_dataLeftOut = leftOut;
     return archive.Data();
@@ -156,7 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Each input starts from the built-in setting.
     if (!run.atBuiltIn) {
         wnd.InitChartProperty(0, QString(), QString(), 0);
-        run.builtIn = Image(*wnd.GetChartProperty());
+        run.builtIn = Image(*wnd.GetChartProperty(), run.builtIn.size());
     }
     const QByteArray& before = run.builtIn;
 
@@ -168,7 +170,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool taken = probeArchive.IsOk();
     wnd.LoadChartStatus(0, 0, 1, 0);
     if (!taken)
-        FUZZ_CHECK(Image(*wnd.GetChartProperty()) == before);
+        FUZZ_CHECK(Image(*wnd.GetChartProperty(), before.size()) == before);
     run.atBuiltIn = !taken;
 
     // Taken twice, the window takes the same item, counts, view and options.

@@ -220,13 +220,17 @@ void CheckFindBox(PickerPage& page, const QStringList& texts)
     COutlookTLCtrl* bar = page.bar;
     CObjectFindBox& find = *page.find;
     for (const QString& text : texts) {
+        // The text it holds again is no change (the edit tells none): the rows and the cursor
+        // stay as the last keys left them.
+        const bool same = edit->text() == text;
+        const int cursor = find.GetFindCursor();
         edit->setText(text);
         const QString wanted = text.toLower();
         for (int r = 0; r < list->GetItemCount(); ++r) {
             FUZZ_CHECK(list->GetItemText(r, 0).toLower().contains(wanted));
             FUZZ_CHECK(r == 0 || list->GetItemText(r - 1, 0).compare(list->GetItemText(r, 0), Qt::CaseInsensitive) <= 0);
         }
-        FUZZ_CHECK(find.GetFindCursor() == (list->GetItemCount() > 0 ? 0 : -1));
+        FUZZ_CHECK(find.GetFindCursor() == (same ? cursor : list->GetItemCount() > 0 ? 0 : -1));
         find.PreTranslateKey(Qt::Key_Down);
         FUZZ_CHECK(find.PreTranslateKey(Qt::Key_Return));
         FUZZ_CHECK(bar->m_nCurFolder >= 0 && bar->m_nCurFolder < bar->GetFolderCount());

@@ -166,6 +166,15 @@ char* CArchive::room(qsizetype count)
     return at;
 }
 
+void CArchive::Reserve(qsizetype count)
+{
+    if (m_mode != store || count <= 0 || m_writeEnd - m_at >= count)
+        return;
+    // The room's making moves the cursor past it: back to where the next write goes.
+    room(count);
+    m_at -= count;
+}
+
 QString CArchive::ErrorString() const
 {
     return m_reason;

@@ -113,6 +113,43 @@ TEST(Archive, WhatIsStoredIsTheBytesWrittenAndAKeptCopyStaysAsItWas)
     EXPECT_EQ(hexOf(third.Data()), "01 00 00 00 03 00 05");
 }
 
+TEST(Archive, RoomMadeAheadStoresTheSameBytesAndLeavesAKeptCopyAsItWas)
+{
+    const auto fill = [](CArchive& ar, int from) {
+        for (int i = from; i < from + 200; ++i)
+            ar << qint32(i) << QStringLiteral("ab") << quint8(i);
+    };
+    CArchive plain;
+    plain << quint8(7);
+    fill(plain, 0);
+    fill(plain, 200);
+    const QByteArray expected = plain.Data();
+    // Less room than the writes take, as much, more; made on an empty archive, after bytes
+    // were stored, after a copy of them was handed out; and nothing on a loading archive.
+    for (const qsizetype count : {qsizetype(0), qsizetype(1), expected.size(), 4 * expected.size()}) {
+        SCOPED_TRACE(count);
+        CArchive ar;
+        ar.Reserve(count);
+        EXPECT_TRUE(ar.Data().isEmpty());
+        ar << quint8(7);
+        ar.Reserve(count);
+        fill(ar, 0);
+        const QByteArray kept = ar.Data();
+        ar.Reserve(count);
+        fill(ar, 200);
+        EXPECT_EQ(ar.Data(), expected);
+        EXPECT_EQ(kept, expected.left(kept.size()));
+        EXPECT_TRUE(ar.IsOk());
+
+        CArchive loading(expected);
+        loading.Reserve(count);
+        quint8 first = 0;
+        loading >> first;
+        EXPECT_EQ(first, 7);
+        EXPECT_EQ(loading.BytesLeft(), expected.size() - 1);
+    }
+}
+
 TEST(Archive, TextsCarryTheWideMarkAndTheirLengthInThreeSizes)
 {
     struct Case {

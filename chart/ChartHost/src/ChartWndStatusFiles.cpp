@@ -36,8 +36,9 @@ bool FileExists(const QString& path)
 }
 
 // The setting in its full form (the data part and every object), and the two flags that
-// choose the form a store writes: two settings of one image build the same panes.
-QByteArray SettingImage(CProperty_BASE& p)
+// choose the form a store writes: two settings of one image build the same panes. `expected`:
+// about how many bytes it takes (the image it is compared with), made room for at once.
+QByteArray SettingImage(CProperty_BASE& p, qsizetype expected)
 {
     // A store sets what its parts leave out from the form; they are put back as they were.
     const BOOL objectsOnly = p.m_objectsOnly, dataLeftOut = p.m_dataLeftOut;
@@ -46,6 +47,7 @@ QByteArray SettingImage(CProperty_BASE& p)
     p.m_objectsOnly = 0;
     p.m_dataLeftOut = 0;
     CArchive archive;
+    archive.Reserve(expected);
     p.Serialize(archive);
     p.m_objectsOnly = objectsOnly;
     p.m_dataLeftOut = dataLeftOut;
@@ -188,10 +190,10 @@ void CChartWnd::LoadChartStatus(int bReRequest, int bUseDefaults, int bLastOnly,
             // it stands: what was drawn or changed on it since stays (building the panes
             // again from the setting dropped it), and the panes are what that build gave.
             const bool standing = damaged && !m_statusBuildImage.isEmpty() && m_statusBuildCount == PaneBuildCount()
-                                  && SettingImage(p) == m_statusBuildImage;
+                                  && SettingImage(p, m_statusBuildImage.size()) == m_statusBuildImage;
             if (!standing) {
                 m_pBlockChain->ChangeChtGlobalProperty(&p, 0, 1, -1);
-                m_statusBuildImage = SettingImage(p);
+                m_statusBuildImage = SettingImage(p, m_statusBuildImage.size());
             }
             m_statusBuildCount = PaneBuildCount();
             if (m_nLastViewSize >= 0)

@@ -54,6 +54,10 @@ public:
 
     // Storing: the bytes written so far. Loading: the bytes being read.
     const QByteArray& Data() const;
+    // Storing: room for count more bytes made at once, nothing written (a writer that knows
+    // about how much it stores saves the room's growing by steps, a new block each). Loading:
+    // nothing.
+    void Reserve(qsizetype count);
     // Loading: how many bytes are still to be read.
     qsizetype BytesLeft() const { return m_bytes.size() - position(); }
 
