@@ -50,7 +50,7 @@ inline __attribute__((always_inline)) void WeightedBlockRunsOfFour(
         std::memcpy(&values, at, sizeof values);
         return values;
     };
-    const auto store = [](double* at, Lanes values) __attribute__((always_inline)) {
+    const auto store = [](double* at, const Lanes& values) __attribute__((always_inline)) {
         std::memcpy(at, &values, sizeof values);
     };
     const size_t n = static_cast<size_t>(period);

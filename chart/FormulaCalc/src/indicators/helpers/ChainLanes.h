@@ -40,7 +40,9 @@ template <int Stages, typename V = double> struct Chain {
     static_assert(Stages >= 1 && Stages <= 3);
     V stage[Stages];
 
-    explicit Chain(V seed)
+    // By reference: a vector of four passed by value to a constructor the compiler leaves out of
+    // line (at -O1) would cross between the AVX2 build's ABI and the baseline one.
+    explicit Chain(const V& seed)
     {
         for (V& e : stage)
             e = seed;

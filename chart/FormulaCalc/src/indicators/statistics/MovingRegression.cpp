@@ -120,7 +120,10 @@ int RunRegression(CCalculator& calc, CPacket* input, std::initializer_list<CPack
 int CCalculator::Basic_RegressionLineMv(CPacket* input, CPacket* output, int period, int start, int lastBar)
 {
     return RunRegression(*this, input, {output}, period, start, lastBar,
-                         [](double* const* values, long long i, long long stride, auto slope, auto intercept) {
+                         // The pieces by reference: a vector of four passed by value to a call the
+                         // compiler leaves out of line would cross between the AVX2 and baseline ABIs.
+                         [](double* const* values, long long i, long long stride, const auto& slope,
+                            const auto& intercept) {
                              StoreValues(values[0] + i, stride, intercept + slope);
                          });
 }
@@ -130,7 +133,10 @@ int CCalculator::Basic_RegressionSlopeConst(CPacket* input, CPacket* slopeOutput
                                             int start, int lastBar)
 {
     return RunRegression(*this, input, {slopeOutput, constantOutput}, period, start, lastBar,
-                         [](double* const* values, long long i, long long stride, auto slope, auto intercept) {
+                         // The pieces by reference: a vector of four passed by value to a call the
+                         // compiler leaves out of line would cross between the AVX2 and baseline ABIs.
+                         [](double* const* values, long long i, long long stride, const auto& slope,
+                            const auto& intercept) {
                              StoreValues(values[0] + i, stride, slope);
                              StoreValues(values[1] + i, stride, intercept);
                          });
