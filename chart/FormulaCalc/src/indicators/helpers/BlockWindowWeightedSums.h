@@ -19,7 +19,6 @@
 #include "indicators/helpers/WideKernel.h"
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 #include <type_traits>
 #include <vector>
@@ -44,15 +43,6 @@ inline __attribute__((always_inline)) void WeightedBlockRunsOfFour(
     const long long m = (bars - b) / period / 4;
     if (m < 1)
         return;
-    typedef double Lanes __attribute__((vector_size(32)));
-    const auto load = [](const double* at) __attribute__((always_inline)) {
-        Lanes values;
-        std::memcpy(&values, at, sizeof values);
-        return values;
-    };
-    const auto store = [](double* at, const Lanes& values) __attribute__((always_inline)) {
-        std::memcpy(at, &values, sizeof values);
-    };
     const size_t n = static_cast<size_t>(period);
     const long long second = m * period; // from one run's block to the next run's
     // The tails of the block before each run's block and of each run's block: each group of
@@ -80,32 +70,33 @@ inline __attribute__((always_inline)) void WeightedBlockRunsOfFour(
     }
     for (double* tails : {before, after})
         std::fill(tails + 8 * n, tails + 8 * n + 8, 0.0);
-    Lanes highest4 = Lanes{} + highest;
+    Lanes4 highest4 = Lanes4{} + highest;
     const long long s2 = 2 * second, s3 = 3 * second;
     for (const long long end = b + second; b < end; b += period) {
         const double* block = x + b;
         const double* ahead[4];
         for (long long r = 0; r < 4; ++r)
             ahead[r] = x + std::min(b + r * second + period, bars - period);
-        Lanes hp{}, hw{}, tp{}, tw{};
+        Lanes4 hp{}, hw{}, tp{}, tw{};
         for (long long t = 0; t < period; ++t) {
             // One run's next block a bar, in turn: every cache line of each is asked for twice.
             __builtin_prefetch(ahead[t & 3] + t, 0, 3);
-            const Lanes rampT = Lanes{} + ramp[t];
-            const Lanes entering{block[t], block[t + second], block[t + s2], block[t + s3]};
+            const Lanes4 rampT = Lanes4{} + ramp[t];
+            const Lanes4 entering{block[t], block[t + second], block[t + s2], block[t + s3]};
             hp = hp + entering;
             hw = hw + rampT * entering;
             highest4 = entering > highest4 ? entering : highest4; // as a maximum instruction takes it
             const long long u = period - 1 - t;
-            const Lanes leaving{block[u], block[u + second], block[u + s2], block[u + s3]};
+            const Lanes4 leaving{block[u], block[u + second], block[u + s2], block[u + s3]};
             tp = tp + leaving;
             tw = tw + ramp[u] * leaving;
-            store(after + 8 * u, tp);
-            store(after + 8 * u + 4, tw);
-            const Lanes tailP = load(before + 8 * (t + 1));
-            const Lanes tailW = load(before + 8 * (t + 1) + 4);
-            const Lanes tailPart = tailW - rampT * tailP;
-            const Lanes headPart = hw + down[t] * hp;
+            PutLanes(after + 8 * u, tp);
+            PutLanes(after + 8 * u + 4, tw);
+            Lanes4 tailP, tailW;
+            LoadLanes(tailP, before + 8 * (t + 1));
+            LoadLanes(tailW, before + 8 * (t + 1) + 4);
+            const Lanes4 tailPart = tailW - rampT * tailP;
+            const Lanes4 headPart = hw + down[t] * hp;
             finish(b + t, second, headPart + tailPart, tailP + hp);
         }
         std::swap(before, after);

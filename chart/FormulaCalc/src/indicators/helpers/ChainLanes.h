@@ -16,15 +16,13 @@
 // after the other from the true state, up to a kept state of the lane that the new run meets.
 // Every value is therefore the single chain's, to the bit, for any source.
 #include "indicators/IndicatorKit.h"
+#include "indicators/helpers/LaneVectors.h"
 
 #include <bit>
 #include <cstdint>
 #include <vector>
 
 namespace formula::indicators {
-
-typedef double ChainQuad __attribute__((vector_size(32)));
-typedef long long ChainQuadBits __attribute__((vector_size(32)));
 
 // The factor k of an exponential smoothing (SmoothingFactor) and 1 - k, for a double or for
 // four lanes. Kept apart from the chain's stages, so that the compiler keeps both in registers.
@@ -70,10 +68,10 @@ inline double FiniteOrEmpty(double value)
 }
 
 // The same for four lanes, in place (a vector of four is no argument of a baseline build's call).
-inline __attribute__((always_inline)) void KeepFinite(ChainQuad& value)
+inline __attribute__((always_inline)) void KeepFinite(Lanes4& value)
 {
-    const ChainQuadBits exponent = reinterpret_cast<ChainQuadBits>(value) & 0x7ff0000000000000LL;
-    value = exponent != 0x7ff0000000000000LL ? value : ChainQuad{} + kEmpty;
+    const LaneMask4 exponent = reinterpret_cast<LaneMask4>(value) & 0x7ff0000000000000LL;
+    value = exponent != 0x7ff0000000000000LL ? value : Lanes4{} + kEmpty;
 }
 
 // Runs a chain over bars from..to - 1 of a source (x(bar) reads it), one after the other.
@@ -119,23 +117,23 @@ inline __attribute__((always_inline)) bool RunChainLanes(const double* __restric
     // last of the lane before's stretch, which writes them later in the loop.
     const double* xs = x + from;
     double* os = out + from;
-    ChainQuad seeds[2];
+    Lanes4 seeds[2];
     for (int j = 0; j < kChainLanes; ++j)
         seeds[j / 4][j % 4] = xs[j * stretch - 1];
-    Chain<Stages, ChainQuad> low(seeds[0]);
-    Chain<Stages, ChainQuad> high(seeds[1]);
+    Chain<Stages, Lanes4> low(seeds[0]);
+    Chain<Stages, Lanes4> high(seeds[1]);
     const long long s1 = stretch, s2 = 2 * stretch, s3 = 3 * stretch, s4 = 4 * stretch;
     // The loop's chains are its own, so that they stay in registers.
     auto run = [&](long long begin, long long end) __attribute__((always_inline)) {
-        const ChainFactor<ChainQuad> f(factor);
-        Chain<Stages, ChainQuad> lanesLow = low;
-        Chain<Stages, ChainQuad> lanesHigh = high;
+        const ChainFactor<Lanes4> f(factor);
+        Chain<Stages, Lanes4> lanesLow = low;
+        Chain<Stages, Lanes4> lanesHigh = high;
         for (long long t = begin; t < end; ++t) {
             const double* xl = xs + t;
             const double* xh = xl + s4;
-            lanesLow.step(ChainQuad{xl[0], xl[s1], xl[s2], xl[s3]}, f);
-            lanesHigh.step(ChainQuad{xh[0], xh[s1], xh[s2], xh[s3]}, f);
-            ChainQuad a, b;
+            lanesLow.step(Lanes4{xl[0], xl[s1], xl[s2], xl[s3]}, f);
+            lanesHigh.step(Lanes4{xh[0], xh[s1], xh[s2], xh[s3]}, f);
+            Lanes4 a, b;
             combine(lanesLow, a);
             combine(lanesHigh, b);
             KeepFinite(a);

@@ -3,6 +3,7 @@
 // The values of a source as a plain array, for the routines that have a fast form over plain
 // values and keep their bar-by-bar form for the rest.
 #include "indicators/IndicatorKit.h"
+#include "indicators/helpers/LaneVectors.h"
 
 #include <algorithm>
 
@@ -34,17 +35,13 @@ inline void StoreValues(double* at, long long stride, ValuePair values)
 
 // Four bars' values, each `stride` values after the one before (four runs of blocks side by
 // side; only the AVX2 builds' loops, into which it is inlined, hand four).
-typedef double FourValues __attribute__((vector_size(32)));
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpsabi"
-inline __attribute__((always_inline)) void StoreValues(double* at, long long stride, FourValues values)
+inline __attribute__((always_inline)) void StoreValues(double* at, long long stride, const Lanes4& values)
 {
     at[0] = values[0];
     at[stride] = values[1];
     at[2 * stride] = values[2];
     at[3 * stride] = values[3];
 }
-#pragma GCC diagnostic pop
 
 inline void StoreValues(double* at, double value)
 {
