@@ -347,6 +347,7 @@ void CDrawBlock::AppendIndicatorTitle(TitlePieces& pieces, const CObjectIndex& o
     QString name = TitleObjectName(object);
     if (!S.isEmpty() && (n > 1 || c.pane({0}) || c.O == 1))
         name += u'(' + S + QStringLiteral(") ");
+    const qsizetype namePiece = pieces.size();
     if ((c.O == 0 && c.P != 4) || !c.object({0, 4, 6})) {
         pieces.push_back(NamePiece(name, current));
     } else if (c.O == 6) {
@@ -409,7 +410,28 @@ void CDrawBlock::AppendIndicatorTitle(TitlePieces& pieces, const CObjectIndex& o
             pieces.push_back(piece);
         }
     }
+    SeparateNameFromLines(pieces, namePiece, object);
     AppendSignalLineTitle(pieces, object, valueIndex, font.wasSelected || font.selected >= 0);
+}
+
+// A bare name (no parameters, no blank) and the line pieces after it read as one word:
+// a single line named as its indicator names it alone ("CCI(-108)", not "CCICCI(-108)"),
+// and otherwise a blank parts the name from its lines.
+void CDrawBlock::SeparateNameFromLines(TitlePieces& pieces, qsizetype namePiece, const CObjectIndex& object)
+{
+    if (namePiece + 1 >= qsizetype(pieces.size()) || !pieces[size_t(namePiece)].name)
+        return;
+    TitlePiece& name = pieces[size_t(namePiece)];
+    if (name.text.isEmpty() || name.text.endsWith(u' '))
+        return;
+    const qsizetype lines = qsizetype(pieces.size()) - namePiece - 1;
+    const TitlePiece& first = pieces[size_t(namePiece + 1)];
+    const CObjectElement* element = first.element >= 0 ? object.GetObjElement(first.element) : nullptr;
+    if (lines == 1 && element && element->GetElmLogicName() == name.text) {
+        pieces.erase(pieces.begin() + namePiece);
+        return;
+    }
+    name.text += u' ';
 }
 
 void CDrawBlock::AppendSignalLineTitle(TitlePieces& pieces, const CObjectIndex& object, int valueIndex,
