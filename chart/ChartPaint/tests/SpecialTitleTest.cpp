@@ -55,8 +55,12 @@ TEST(SpecialTitle, PriceTextsByChartKind)
           ") 시:105 고:112 저:104 전환수:0  [text]"}},
         {"market profile without its price line: the slot only", 18, 1,
          [](SpecialTitleCanvas& f) { f.pane.SetMKProfie_PriceLine(0); }, {"단위:40분  [text]"}},
-        {"P&F still forming (index -1): the live value and time, against the last column", 11, -1,
+        {"P&F still forming (index -1): the live value and time, against the previous close as the last-price "
+         "mark measures it",
+         11, -1,
          [](SpecialTitleCanvas& f) {
+             f.pane.SetPacketPeriodType(2); // minute bars: the stored previous close
+             f.pane.SetPrevClose(110);
              f.pane.CalculateNPReal(ENDataParsingType(1), 20261204, 0.0, 0.0);
              f.block->m_dLastRealValue = 121;
              f.price->SetCalcObjD_Info(1.5);

@@ -301,13 +301,17 @@ public:
     // A real-time pass of the charts of elements (three-line break, point and figure, Renko,
     // Kagi swing, polyline): the series built again from the bars as they now are, so that an
     // element a later tick undoes goes (and another one may come in its place); 1 when the
-    // number of elements changed.
+    // number of elements changed. m_bEarlierElementsChanged tells whether an element before
+    // the newest is another one now (a tick that replaced two and kept the count).
     int RebuildKindReal(CObjectIndex* price, ENDataParsingType type, int kind, int flag);
+    bool m_bEarlierElementsChanged = false;
     // A builder's message to the chart window, kept back while a real-time pass rebuilds.
     void BuildMessage(const QString& text, int milliseconds);
     bool m_bQuietBuild = false;
     // The close the price title wrote last, as it wrote it. // test seam
     QString m_strShownClose;
+    // The change the price title wrote after it. // test seam
+    QString m_strShownChange;
     int CalculateKindReal(CObjectIndex* price, ENDataParsingType type, const tagPacketCoreData& bar);
     // The market-map items from the price packet; keep 0 also forgets the opened group.
     void CreateMarketMapInfo(int keep);

@@ -9,8 +9,10 @@
 #include "ChartKernel/TextUtil.h"
 #include "FormulaCalc/Calculator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -235,6 +237,11 @@ int CCalcBlock::RebuildKindReal(CObjectIndex* price, ENDataParsingType type, int
     if (type == DPT_LAST_BAR && prices->GetLastValue(PDT_CLOSE) == m_dLastCalcClose)
         return 0;
     const int stored = series->GetPacketSize();
+    // The elements before the newest, to tell whether the rebuild changed one of them.
+    std::vector<tagPacketCoreData> earlier;
+    earlier.reserve(size_t(std::max(stored - 1, 0)));
+    for (int i = 0; i + 1 < stored; ++i)
+        earlier.push_back(series->GetBasic(i));
     series->ClearPacket();
     m_bQuietBuild = true;
     switch (kind) {
@@ -245,6 +252,13 @@ int CCalcBlock::RebuildKindReal(CObjectIndex* price, ENDataParsingType type, int
     }
     m_bQuietBuild = false;
     const int now = series->GetPacketSize();
+    m_bEarlierElementsChanged = false;
+    for (int i = 0; i < std::min(now - 1, int(earlier.size())) && !m_bEarlierElementsChanged; ++i) {
+        const tagPacketCoreData e = series->GetBasic(i);
+        const tagPacketCoreData& before = earlier[size_t(i)];
+        m_bEarlierElementsChanged = e.dDateTime != before.dDateTime || e.dOpen != before.dOpen
+                                    || e.dHigh != before.dHigh || e.dLow != before.dLow || e.dClose != before.dClose;
+    }
     // The polyline's last line ends at the latest close, wherever the closes stand.
     constexpr int kPolyline = 16;
     if (kind == kPolyline && now > 0 && now == stored) {
@@ -293,6 +307,7 @@ int CCalcBlock::CalculateNPReal(ENDataParsingType type, double dateTime, double 
 int CCalcBlock::CalculateNPReal(ENDataParsingType type, const tagPacketCoreData& bar, int flag)
 {
     int result = 0;
+    m_bEarlierElementsChanged = false;
     // A snapshot: a cycle chart's new period archives its series as a new object.
     const QList<CObjectIndex*> objects = m_arrObject;
     for (CObjectIndex* object : objects)
@@ -314,8 +329,9 @@ int CCalcBlock::CalculateNPReal(ENDataParsingType type, const tagPacketCoreData&
         calc.InitCalc(1);
         calc.Set1TickBuySellDraw(fx);
         calc.Set1TickBuySell(object->Get1TickBSImpType());
-        if (result == 1) {
-            // The series changed its length: the object is calculated again in full.
+        if (result == 1 || m_bEarlierElementsChanged) {
+            // The series changed its length, or an element before the newest: the object
+            // is calculated again in full.
             object->ClearAllObjPacket();
             CalculateObjectByKind(object, calc, n);
         } else if (object->GetObjectKindType() == OBJECT_KIND_INDICATOR) {

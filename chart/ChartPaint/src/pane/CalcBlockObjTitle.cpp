@@ -249,9 +249,13 @@ void CCalcBlock::DrawPriceValueTitle(QPainter* pDC, CObjectIndex& price, CRect& 
     const CPacketMemory* prices = pane.GetPacket(0);
 
     double close = DBL_MAX, date = DBL_MAX;
+    // The current price shown (not an element's close): its change is measured as the value
+    // axis' last-price mark measures it, against the pane's previous close.
+    bool current = false;
     if (K == 11 && j < 0) {
         // The point-and-figure column still forming: the last real-time value.
         close = m_dLastRealValue;
+        current = close != DBL_MAX;
         date = pane.GetPNFLastDateTime();
         j = pane.GetEndIndex();
     } else {
@@ -259,8 +263,10 @@ void CCalcBlock::DrawPriceValueTitle(QPainter* pDC, CObjectIndex& price, CRect& 
         close = CheckedValueAt(shown, PDT_CLOSE, j);
         // The newest element is still forming: its close is the chart's current price, the
         // value axis' last-price mark.
-        if (shown && j == shown->GetPacketSize() - 1 && K != 12 && m_dLastRealValue != DBL_MAX)
+        if (shown && j == shown->GetPacketSize() - 1 && K != 12 && m_dLastRealValue != DBL_MAX) {
             close = m_dLastRealValue;
+            current = true;
+        }
         const bool priceDate = IsPointChart(K) || (K == 18 && pane.IsMKProfie_PriceLine());
         date = CheckedValueAt(priceDate ? prices : series, PDT_DATETIME, j);
     }
@@ -296,15 +302,16 @@ void CCalcBlock::DrawPriceValueTitle(QPainter* pDC, CObjectIndex& price, CRect& 
     put.Put(head);
 
     // The change against the close before, both taken on the title's scale.
-    const double previous = IsPointChart(K) ? CheckedValueAt(prices, PDT_CLOSE, j - 1)
-                          : K == 18         ? pane.GetPrevCloseValue(-1)
-                                            : CheckedValueAt(series, PDT_CLOSE, j - 1);
+    const double previous = current || K == 18 ? pane.GetPrevCloseValue(-1)
+                          : IsPointChart(K)        ? CheckedValueAt(prices, PDT_CLOSE, j - 1)
+                                                   : CheckedValueAt(series, PDT_CLOSE, j - 1);
     const auto scaled = [this](double v) {
         return v != DBL_MAX && m_nVolFmtOption != 0 ? GetDepressedValue(v, m_nVolFmtOption) : v;
     };
     int direction = 0;
     const QString change = TitleChangeText(scaled(close), scaled(previous), GetObjFloatPoint(&price), m_nPriceFmtOption,
                                            &direction, QStringLiteral("0.00% 0"));
+    m_strShownChange = change;
     if (direction > 0)
         put.colour = 0x0000FF;
     else if (direction < 0)
