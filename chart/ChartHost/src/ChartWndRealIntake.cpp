@@ -64,6 +64,10 @@ int CChartWnd::ProcessRealData(const QString& code, const tagRealRecvData_NUM* r
                          || (m_strCodeGubun.toInt() == 1 && SameContinuousItem(key, m_strItemCode, market))
                      ? 1
                      : 0;
+    // A market map's records are the map's items, not bars of the item: a trade of the item
+    // neither appends to them nor changes one.
+    if (base.bMain && m_pBasicBlock->GetObjPriceType() == kRealMarketMapPriceKind)
+        return -1;
     if (!base.bMain) {
         base.objKind = m_pBasicBlock->FindChartObj(key, base.objIndex1, base.objIndex2);
         if (base.objKind == -1 || base.objIndex1 < 0 || base.objIndex2 < 0)

@@ -605,6 +605,10 @@ public:
                              COLORREF text);
     // The market profile's slot minutes of a slot index (20, 30, 40, 60, 120).
     static int GetMPSlotMinutes(int nSlot);
+    // Whether the market profile lays its bars out in time slots: an intraday view of less
+    // than two days; day bars and views of several days show the price bands alone, and
+    // no slot length is told.
+    bool HasProfileTimeSlots() const;
     // The name the counter-clockwise curve and the scatter chart show in their title.
     QString m_strTitleName;
 

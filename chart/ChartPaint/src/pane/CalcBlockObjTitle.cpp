@@ -267,11 +267,13 @@ void CCalcBlock::DrawPriceValueTitle(QPainter* pDC, CObjectIndex& price, CRect& 
             close = m_dLastRealValue;
             current = true;
         }
-        const bool priceDate = IsPointChart(K) || (K == 18 && pane.IsMKProfie_PriceLine());
+        const bool priceDate = IsPointChart(K) || K == 18;
         date = CheckedValueAt(priceDate ? prices : series, PDT_DATETIME, j);
     }
 
-    if (K == 18 && !pane.IsMKProfie_PriceLine()) {
+    // Without its price line a profile of time slots names their length alone; one without
+    // slots (day bars) shows the price title.
+    if (K == 18 && !pane.IsMKProfie_PriceLine() && HasProfileTimeSlots()) {
         put.Put(QStringLiteral("단위:%1분 ").arg(GetMPSlotMinutes(m_nMPSlotIndex)));
         row = put.row;
         return;
