@@ -305,13 +305,18 @@ public:
     // the newest is another one now (a tick that replaced two and kept the count).
     int RebuildKindReal(CObjectIndex* price, ENDataParsingType type, int kind, int flag);
     bool m_bEarlierElementsChanged = false;
+    // The block's indicators after a real-time pass of its price object (result 1: the series
+    // changed its length): in full when the series changed its length or an element before
+    // the newest, else at the newest element.
+    void CalculateObjectsReal(int result, int flag);
     // A builder's message to the chart window, kept back while a real-time pass rebuilds.
     void BuildMessage(const QString& text, int milliseconds);
     bool m_bQuietBuild = false;
     // The close the price title wrote last, as it wrote it. // test seam
     QString m_strShownClose;
-    // The change the price title wrote after it. // test seam
+    // The change the price title wrote after it, and the price item's whole text. // test seam
     QString m_strShownChange;
+    QString m_strShownTitle;
     int CalculateKindReal(CObjectIndex* price, ENDataParsingType type, const tagPacketCoreData& bar);
     // The market-map items from the price packet; keep 0 also forgets the opened group.
     void CreateMarketMapInfo(int keep);

@@ -296,11 +296,16 @@ int CCalcBlock::CalculateKindReal(CObjectIndex* price, ENDataParsingType type, c
 int CCalcBlock::CalculateNPReal(ENDataParsingType type, double dateTime, double first, double second)
 {
     int result = 0;
+    m_bEarlierElementsChanged = false;
     // A snapshot: a cycle chart's new period archives its series as a new object.
     const QList<CObjectIndex*> objects = m_arrObject;
     for (CObjectIndex* object : objects)
         if (object->GetObjectKindType() == OBJECT_KIND_PRICE)
             result = CalculateKindReal(object, type, dateTime, first, second);
+    // Day bars update the charts of elements through here: their indicators follow as the
+    // intraday bars' do.
+    if (m_pBasicBlock && m_pBasicBlock->IsAnalysisChart() == 1)
+        CalculateObjectsReal(result, 0);
     return result;
 }
 
@@ -313,9 +318,14 @@ int CCalcBlock::CalculateNPReal(ENDataParsingType type, const tagPacketCoreData&
     for (CObjectIndex* object : objects)
         if (object->GetObjectKindType() == OBJECT_KIND_PRICE)
             result = CalculateKindReal(object, type, bar);
-    if (IsValueAxisKind())
-        return result;
+    CalculateObjectsReal(result, flag);
+    return result;
+}
 
+void CCalcBlock::CalculateObjectsReal(int result, int flag)
+{
+    if (IsValueAxisKind() || !m_pBasicBlock)
+        return;
     CBasicBlock& pane = *m_pBasicBlock;
     const CPacketMemory* series = pane.GetPacket(7);
     const int n = series ? series->GetPacketSize() : 0;
@@ -338,7 +348,6 @@ int CCalcBlock::CalculateNPReal(ENDataParsingType type, const tagPacketCoreData&
             pane.CalcFMIndicaResultReal(object, &calc, DPT_LAST_BAR, 1, n, flag);
         }
     }
-    return result;
 }
 
 void CCalcBlock::ClearAllBlockData()

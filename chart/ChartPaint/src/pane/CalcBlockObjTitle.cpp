@@ -274,7 +274,8 @@ void CCalcBlock::DrawPriceValueTitle(QPainter* pDC, CObjectIndex& price, CRect& 
     // Without its price line a profile of time slots names their length alone; one without
     // slots (day bars) shows the price title.
     if (K == 18 && !pane.IsMKProfie_PriceLine() && HasProfileTimeSlots()) {
-        put.Put(QStringLiteral("단위:%1분 ").arg(GetMPSlotMinutes(m_nMPSlotIndex)));
+        m_strShownTitle = QStringLiteral("단위:%1분 ").arg(GetMPSlotMinutes(m_nMPSlotIndex));
+        put.Put(m_strShownTitle);
         row = put.row;
         return;
     }
@@ -321,6 +322,8 @@ void CCalcBlock::DrawPriceValueTitle(QPainter* pDC, CObjectIndex& price, CRect& 
     put.Put(change);
 
     put.colour = text;
-    put.Put(GetPriceKindTitle(&price, j));
+    const QString tail = GetPriceKindTitle(&price, j);
+    m_strShownTitle = head + change + tail;
+    put.Put(tail);
     row = put.row;
 }
