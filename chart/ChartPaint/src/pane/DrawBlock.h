@@ -1531,7 +1531,6 @@ private:
     void AppendVolumeTitle(TitlePieces& pieces, const CObjectIndex& object, int dataIndex) const;
     void AppendIndicatorTitle(TitlePieces& pieces, const CObjectIndex& object, int dataIndex) const;
     void AppendSignalLineTitle(TitlePieces& pieces, const CObjectIndex& object, int valueIndex, bool boldBefore) const;
-    static void SeparateNameFromLines(TitlePieces& pieces, qsizetype namePiece, const CObjectIndex& object);
     void AppendCompareTitle(TitlePieces& pieces, const CObjectIndex& object, int dataIndex) const;
     void AppendAnalysisTitle(TitlePieces& pieces, const CObjectIndex& object, int dataIndex) const;
     void AppendOptimizeTitle(TitlePieces& pieces, const CObjectIndex& object, int dataIndex) const;

@@ -410,16 +410,13 @@ void CDrawBlock::AppendIndicatorTitle(TitlePieces& pieces, const CObjectIndex& o
             pieces.push_back(piece);
         }
     }
-    SeparateNameFromLines(pieces, namePiece, object);
+    SeparateTitleNameFromLines(pieces, namePiece, object);
     AppendSignalLineTitle(pieces, object, valueIndex, font.wasSelected || font.selected >= 0);
 }
 
-// A bare name (no parameters, no blank) and the line pieces after it read as one word:
-// a single line named as its indicator names it alone ("CCI(-108)", not "CCICCI(-108)"),
-// and otherwise a blank parts the name from its lines.
-void CDrawBlock::SeparateNameFromLines(TitlePieces& pieces, qsizetype namePiece, const CObjectIndex& object)
+void SeparateTitleNameFromLines(TitlePieces& pieces, qsizetype namePiece, const CObjectIndex& object)
 {
-    if (namePiece + 1 >= qsizetype(pieces.size()) || !pieces[size_t(namePiece)].name)
+    if (namePiece < 0 || namePiece + 1 >= qsizetype(pieces.size()) || pieces[size_t(namePiece)].element >= 0)
         return;
     TitlePiece& name = pieces[size_t(namePiece)];
     if (name.text.isEmpty() || name.text.endsWith(u' '))
