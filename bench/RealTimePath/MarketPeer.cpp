@@ -73,7 +73,7 @@ MarketPeer::MarketPeer(int codes)
     , m_frames(size_t(codes))
     , m_lastSent(size_t(codes), 0)
 {
-    const auto noOwnOrders = [](int, qint64) { return 0; };
+    const BookRecords::OwnOrders noOwnOrders;
     for (int i = 0; i < codes; ++i) {
         const QByteArray code = PathRecords::CodeName(i);
         MarketBook book(MarketSetup{QString::fromLatin1(code), false, QStringLiteral("0"), 48000.0 + 50 * (i % 40)},
