@@ -394,6 +394,43 @@ TEST(TradingLevels, AnOrderAcrossTwoLevelsFillsLevelByLevelAtEachLevelsPrice)
     }
 }
 
+TEST_F(TradingTest, AMarketOrderWalksTheLevelsDownToTheDaysLimitAndWhatIsLeftIsCancelled)
+{
+    const Book book = StockBook(s, QStringLiteral("VIC"));
+    TradingSession::StockOrder order;
+    order.code = QStringLiteral("VIC");
+    order.tab = QStringLiteral("1");
+    order.priceType = QStringLiteral("02");
+    order.qty = 5000000; // more than every bid down to the lower limit
+    const QString number = s.Order(order);
+    ASSERT_EQ(s.Notice().first, 'A');
+    int filled = 0;
+    qint64 price = book.bid[0];
+    for (;;) {
+        const auto [kind, notice] = s.Notice();
+        if (kind == 'A') {
+            // The cancellation of the rest: processing "3", the order at 22.
+            EXPECT_EQ(notice.at(283), '3');
+            EXPECT_EQ(At(notice, 22, 10), number);
+            EXPECT_EQ(At(notice, 253, 15).toInt(), order.qty - filled);
+            break;
+        }
+        ASSERT_EQ(kind, 'M');
+        const QStringList fields = LayoutFields(notice, QStringLiteral("match_notice.xml"));
+        ASSERT_GE(fields.size(), 18);
+        const qint64 at = fields[6].toLongLong();
+        // Each level in turn, a tick lower when the one before is used up.
+        EXPECT_TRUE(at == price || at == price - 100) << at << " after " << price;
+        price = at;
+        filled += fields[7].toInt();
+        ASSERT_EQ(fields[8].toInt(), filled);
+    }
+    EXPECT_EQ(price, book.lower) << "no fill below the lower limit";
+    EXPECT_GT(filled, 0);
+    EXPECT_LT(filled, order.qty);
+    EXPECT_TRUE(s.NoNotice());
+}
+
 TEST_F(TradingTest, FillCommandGivesCumulativeExecutionNotices)
 {
     const Book book = StockBook(s, QStringLiteral("MWG"));
