@@ -335,9 +335,9 @@ QString TradingDesk::Fill(int number, int qty)
         return QStringLiteral("ERROR fill: no open order %1 or no quantity").arg(number);
     MarketBook& book = *m_books.at(order->code);
     const int part = std::min(qty, order->Remaining());
-    const qint64 price = order->priceType == 2 ? book.Last() : order->price;
-    book.Trade(price, part);
-    Filled(*order, book, price, part);
+    // Only limit orders stay open: a market order is filled or cancelled as it comes in.
+    book.Trade(order->price, part);
+    Filled(*order, book, order->price, part);
     Flush();
     return QStringLiteral("OK fill %1 %2").arg(number).arg(part);
 }
