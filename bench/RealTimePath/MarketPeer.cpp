@@ -81,7 +81,7 @@ MarketPeer::MarketPeer(int codes)
         for (int move = 0; move < kMovesPerCode; ++move) {
             book.Move();
             const QString time = QStringLiteral("09:%1:00").arg(move, 2, 10, QLatin1Char('0'));
-            m_frames[size_t(i)].push_back(PushFrame(PathRecords::kTradeType, code, BookRecords::Trade(book, time)));
+            m_frames[size_t(i)].push_back(PushFrame(PathRecords::kTradeType, code, BookRecords::Trade(book, noOwnOrders, time)));
             m_frames[size_t(i)].push_back(
                 PushFrame(PathRecords::kQuoteType, code, BookRecords::Quote(book, noOwnOrders, time)));
         }

@@ -4,6 +4,8 @@
 
 namespace {
 
+constexpr char kCeilingMark = 1, kFloorMark = 4;
+
 // A price as the record's number: an integer for stocks, the bits of a single for
 // derivatives.
 void PriceNumber(RecordWriter& out, const MarketBook& book, qint64 price)
@@ -127,46 +129,50 @@ QByteArray Snapshot(const MarketBook& book, const OwnOrders& own, const QString&
     return out.Bytes();
 }
 
-QByteArray Trade(const MarketBook& book, const QString& time)
+QByteArray Trade(const MarketBook& book, const OwnOrders& own, const QString& time)
 {
+    const Levels shown = ShownLevels(book, own);
+    const double change = double(book.Last() - book.Reference());
+    const float rate = float(100.0 * change / double(book.Reference()));
+    const char side = book.LastQty() % 2 ? 'B' : 'S';
     RecordWriter out;
-    const QString hhmmss = time.left(8);
-    out.Fixed(book.Code(), 12).Fixed(hhmmss, 8).Fixed(QString(), 8).Fixed(QString(), 8);
+    out.Fixed(book.Code(), 12).Fixed(time.left(8), 8).Fixed(QString(), 8).Fixed(QString(), 8);
+    // The limits with their own marks: 1 the ceiling, 4 the floor.
+    out.Byte(kCeilingMark);
+    PriceNumber(out, book, book.Upper());
+    out.Byte(kFloorMark);
+    PriceNumber(out, book, book.Lower());
     if (book.Derivative()) {
-        SignedChange(out, book); // value1
-        SignedPrice(out, book, book.Reference());
         SignedPrice(out, book, book.Open());
         SignedPrice(out, book, book.High());
         SignedPrice(out, book, book.Low());
         SignedPrice(out, book, book.Last());
         out.Fixed(QString(), 2);
-        for (int value = 7; value <= 16; ++value)
+        // value7-16: the change against the reference (with its sign: the record has no
+        // mark of it), the reference, the average, six values, the change rate in percent.
+        out.FloatBits(float(book.Value(book.Last()) - book.Value(book.Reference())));
+        out.FloatBits(float(book.Value(book.Reference()))).FloatBits(float(book.Value(book.Average())));
+        for (int value = 10; value <= 15; ++value)
             out.FloatBits(0);
-        out.Byte(book.LastQty() % 2 ? 'B' : 'S').Long(book.LastQty()).Fixed(QString(), 3);
-        out.Long(book.Volume()).Long(0);
-        SignedPrice(out, book, 0);
-        SignedPrice(out, book, 0);
+        out.FloatBits(rate);
+    } else {
         out.Fixed(QString(), 2);
-        for (int value = 22; value <= 31; ++value)
-            out.Long(0);
-        return out.Bytes();
+        PriceNumber(out, book, book.Reference());
+        SignedPrice(out, book, book.Average());
+        SignedPrice(out, book, book.Open());
+        SignedPrice(out, book, book.High());
+        SignedPrice(out, book, book.Low());
+        SignedPrice(out, book, book.Last());
+        SignedChange(out, book);
+        out.Fixed(QString(), 2).FloatBits(rate).FloatBits(0);
     }
-    SignedChange(out, book); // value1
-    SignedPrice(out, book, 0);
-    out.Fixed(QString(), 2).Long(book.LastQty());
-    SignedPrice(out, book, book.Reference());
-    SignedPrice(out, book, book.Open());
-    SignedPrice(out, book, book.High());
-    SignedPrice(out, book, book.Low());
-    SignedPrice(out, book, book.Last());
-    SignedPrice(out, book, 0);
-    out.Fixed(QString(), 2).FloatBits(0).FloatBits(0);
-    out.Byte(book.LastQty() % 2 ? 'B' : 'S').Long(book.LastQty()).Fixed(QString(), 3);
+    out.Byte(side).Long(book.LastQty()).Fixed(QString(), 3);
     out.Long(book.Volume()).Long(0);
-    SignedPrice(out, book, 0);
-    SignedPrice(out, book, 0);
-    out.Fixed(QString(), 2);
-    for (int value = 17; value <= 26; ++value)
+    SignedPrice(out, book, shown.bids[0].price);
+    SignedPrice(out, book, shown.asks[0].price);
+    out.Fixed(QString(), 2).Long(shown.bids[0].qty).Long(shown.asks[0].qty);
+    // Four values and the foreigners' volumes and rooms.
+    for (int value = 0; value < 8; ++value)
         out.Long(0);
     return out.Bytes();
 }

@@ -37,7 +37,10 @@ struct Levels {
 Levels ShownLevels(const MarketBook& book, const OwnOrders& own);
 
 QByteArray Snapshot(const MarketBook& book, const OwnOrders& own, const QString& time);
-QByteArray Trade(const MarketBook& book, const QString& time);
+// A trade record (17, 40) as the trade decoders read it: the limits, the reference, the day's
+// average, open, high, low and last prices, the change and its rate, the trade's side and
+// quantity, the day's volume and the best bid and ask.
+QByteArray Trade(const MarketBook& book, const OwnOrders& own, const QString& time);
 QByteArray Quote(const MarketBook& book, const OwnOrders& own, const QString& time);
 
 // The real types of a code's trade and quote records: 17 and 18, or 40 and 41.

@@ -117,6 +117,7 @@ void MarketBook::Record(qint64 price, int qty)
     m_high = std::max(m_high, price);
     m_low = std::min(m_low, price);
     m_volume += qty;
+    m_turnover += double(price) * qty;
     m_lastQty = qty;
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <random>
 
@@ -61,6 +62,8 @@ public:
     qint64 High() const { return m_high; }
     qint64 Low() const { return m_low; }
     qint64 Volume() const { return m_volume; }
+    // The day's average trade price (the last price before the first trade).
+    qint64 Average() const { return m_volume > 0 ? qint64(std::llround(m_turnover / double(m_volume))) : m_last; }
     int LastQty() const { return m_lastQty; }
     // The opening auction's projected price; 0 outside the auction.
     qint64 Projected() const { return m_projected; }
@@ -118,6 +121,7 @@ private:
     qint64 m_reference = 0, m_upper = 0, m_lower = 0;
     qint64 m_bestAsk = 0, m_bestBid = 0;
     qint64 m_last = 0, m_open = 0, m_high = 0, m_low = 0, m_volume = 0;
+    double m_turnover = 0; // the sum of the trades' prices times their quantities
     int m_lastQty = 0;
     qint64 m_projected = 0;
     char m_phase = 0;

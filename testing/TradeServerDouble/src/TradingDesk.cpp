@@ -105,7 +105,8 @@ OrderEntry* TradingDesk::Find(int number)
 
 void TradingDesk::PushTrade(const MarketBook& book)
 {
-    const QByteArray record = BookRecords::Trade(book, m_clocks[book.Code()].TakeTradeTime(MarketTime()));
+    const QByteArray record =
+        BookRecords::Trade(book, OwnOf(book.Code()), m_clocks[book.Code()].TakeTradeTime(MarketTime()));
     const int type = BookRecords::TradeType(book);
     const QString code = book.Code();
     m_pending.append([this, type, code, record] { m_out.market(type, code, record); });

@@ -785,6 +785,60 @@ TEST_F(TradingTest, EachMoveIsOneTradeAndOneQuoteATickFromTheLastAtMost)
     EXPECT_TRUE(s.m_realTime.Silent()) << "nothing but a trade and a quote a move";
 }
 
+// A trade record read as the board, the watch list and the condition watch read it: the
+// day's limits, the reference, the average, the last price and its change and change rate.
+TEST_F(TradingTest, TradeRecordsCarryTheLimitsTheReferenceAndTheChange)
+{
+    struct Read {
+        double ceiling, floor, reference, average, low, high, last, change, rate;
+    };
+    const auto stock = [](const QByteArray& record) {
+        const auto t = Decode(ParseSise17, record);
+        EXPECT_TRUE(t.whole);
+        const SISE_17& r = *t.out;
+        // The change's size with its mark: '2' up, '3' unchanged, '5' down.
+        const double sign = r.value9Sign == u'5' ? -1 : 1;
+        EXPECT_EQ(r.value1Sign, u'1');
+        EXPECT_EQ(r.value2Sign, u'4');
+        return Read{double(r.value1), double(r.value2), double(r.value3), double(r.value4), double(r.value7),
+                    double(r.value6), double(r.value8), sign * r.value9, r.value10};
+    };
+    const auto derivative = [](const QByteArray& record) {
+        const auto t = Decode(ParseSise40, record);
+        EXPECT_TRUE(t.whole);
+        const SISE_40& r = *t.out;
+        EXPECT_FLOAT_EQ(r.value8, 1300.0f) << "the reference";
+        return Read{r.value1, r.value2, 1300.0, r.value9, r.value5, r.value4, r.value6, r.value7, r.value16};
+    };
+    const struct {
+        const char* code;
+        int type;
+        std::function<Read(const QByteArray&)> read;
+        double ceiling, floor, reference;
+    } cases[] = {
+        {"VIC", 17, stock, 48300, 35700, 42000},
+        {"VN30F2503", 40, derivative, 1430, 1170, 1300},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const QString code = QString::fromLatin1(c.code);
+        s.Register(c.type, code);
+        ASSERT_TRUE(s.m_double.WaitForLine(QStringLiteral("REGISTER request type=%1 keys=%2").arg(c.type).arg(code)));
+        for (int move = 0; move < 20; ++move) {
+            s.m_double.Command(QStringLiteral("move ") + code);
+            const auto [type, record] = s.Market();
+            ASSERT_EQ(type, c.type);
+            const Read r = c.read(record);
+            EXPECT_NEAR(r.ceiling, c.ceiling, 1e-3);
+            EXPECT_NEAR(r.floor, c.floor, 1e-3);
+            EXPECT_NEAR(r.reference, c.reference, 1e-3);
+            EXPECT_NEAR(r.change, r.last - c.reference, 1e-3);
+            EXPECT_NEAR(r.rate, 100 * (r.last - c.reference) / c.reference, 1e-3);
+            EXPECT_TRUE(r.average >= r.low - 1e-3 && r.average <= r.high + 1e-3) << r.average;
+        }
+    }
+}
+
 TEST_F(TradingTest, TheOpeningAuctionsProjectedPriceGoesWithTheQuotes)
 {
     s.Register(18, QStringLiteral("VIC"));
