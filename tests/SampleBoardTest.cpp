@@ -97,13 +97,14 @@ TEST(SampleBoard, TheBoardsFillFromTheDoublesAnswersAndAPushedTradeFlashesItsCel
 
 // The stock board's columns: ceiling, floor, reference, the bids from the third to the
 // best, the last price, the offers from the best to the third.
-constexpr int kCeiling = 2, kFloor = 3, kReference = 4, kBid3 = 6, kBid2 = 8, kBid1 = 10, kLast = 12, kOffer1 = 18,
-              kOffer2 = 20, kOffer3 = 22;
+constexpr int kCeiling = 2, kFloor = 3, kReference = 4, kAverage = 5, kBid3 = 6, kBid2 = 8, kBid1 = 10, kLast = 12,
+              kChange = 14, kOffer1 = 18, kOffer2 = 20, kOffer3 = 22, kHigh = 29, kLow = 30;
 
 // Every row of the stock board shows its own code's market: the double trades the five
 // codes, each about the reference its row shows, and once its market stands still each row
 // shows what that code's last trade and quote said, the bids below the offers, within the
-// row's limits and near its reference; none of them gets another code's records.
+// row's limits, near its reference and with its change against it; no row gets another
+// code's records.
 TEST(SampleBoard, EachQuoteBoardRowShowsItsOwnCodesQuotes)
 {
     SampleTerminal terminal;
@@ -179,6 +180,9 @@ TEST(SampleBoard, EachQuoteBoardRowShowsItsOwnCodesQuotes)
         EXPECT_LE(value(kBid1), value(kLast));
         EXPECT_GE(value(kOffer1), value(kLast));
         EXPECT_LE(std::abs(value(kLast) - reference) / reference, 0.03) << "the last price near the row's reference";
+        EXPECT_EQ(stocks->QuickGetText(kChange, row), QString::asprintf("%.2f", std::abs(value(kLast) - reference)))
+            << "the change against the row's reference";
+        EXPECT_TRUE(value(kAverage) >= value(kLow) && value(kAverage) <= value(kHigh)) << "the day's average";
     }
     sample.TakeServerLines();
     for (const QString& code : codes) {
