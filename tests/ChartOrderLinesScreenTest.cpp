@@ -228,38 +228,64 @@ TEST(ChartOrderLines, AnAcceptedLineIsFilledWithATradeMarkAndGoesWhenNothingRema
         << "the marks did not come back with the bars";
 }
 
-// A line's cancellation (the Delete key on the selected line) asks, reaches the double as a
-// cancellation of its order and takes the line away; answered No, the line comes back.
+// A line's cancellation, the Delete key on the selected line or the line dragged out of
+// the chart, asks, reaches the double as a cancellation of its order and takes the line
+// away, which the cancellation's notice keeps away; answered No, the line comes back.
 TEST(ChartOrderLines, AnAcceptedLineCancelledGoesAndStaysWhenTheCancellationIsNotConfirmed)
 {
     OrderChart chart;
     ASSERT_TRUE(chart.Start()) << chart.Said().toStdString();
-    const auto [price, number, line] = PlaceAcceptedLine(chart, 4);
-    ASSERT_TRUE(line);
-    for (const int answer : {IDNO, IDYES}) {
-        chart.answer = answer;
-        chart.boxes.clear();
-        const QPoint on(chart.price->m_rcBlock.right - 30, chart.pane->CalcYPos(0, price));
+    const AcceptedOrder first = PlaceAcceptedLine(chart, 4);
+    const AcceptedOrder second = PlaceAcceptedLine(chart, 7);
+    ASSERT_TRUE(first.line && second.line);
+    const auto deleteKey = [&](const AcceptedOrder& order) {
+        const QPoint on(chart.price->m_rcBlock.right - 30, chart.pane->CalcYPos(0, order.price));
         QTest::mouseClick(chart.widget, Qt::LeftButton, Qt::NoModifier, on);
-        ASSERT_EQ(chart.price->m_nSelTool, chart.price->m_arrTool.indexOf(LineOfOrder(chart, number))) << "selected";
+        EXPECT_EQ(chart.price->m_nSelTool, chart.price->m_arrTool.indexOf(LineOfOrder(chart, order.number))) << "selected";
         QTest::keyClick(chart.widget, Qt::Key_Delete);
+    };
+    const auto dragOut = [&](const AcceptedOrder& order) {
+        const QPoint on(chart.price->m_rcBlock.right - 30, chart.pane->CalcYPos(0, order.price));
+        const QPoint out(-20, on.y()); // over the task bar, out of the chart's frames
+        QTest::mousePress(chart.widget, Qt::LeftButton, Qt::NoModifier, on);
+        QTest::mouseMove(chart.widget, QPoint(on.x() - 40, on.y()));
+        QTest::mouseMove(chart.widget, out);
+        QTest::mouseRelease(chart.widget, Qt::LeftButton, Qt::NoModifier, out);
+    };
+    const struct {
+        const char* name;
+        const AcceptedOrder& order;
+        std::function<void(const AcceptedOrder&)> cancel;
+        int answer;
+    } rows[] = {
+        {"the Delete key, not confirmed", first, deleteKey, IDNO},
+        {"the Delete key", first, deleteKey, IDYES},
+        {"dragged out of the chart", second, dragOut, IDYES},
+    };
+    for (const auto& row : rows) {
+        chart.answer = row.answer;
+        chart.boxes.clear();
+        const auto notices = [&] { return chart.Said().count(QStringLiteral("PUSHED notice A")); };
+        const qsizetype before = notices();
+        row.cancel(row.order);
         const QStringList asked = Confirmations(chart.boxes);
-        ASSERT_EQ(asked.size(), 1) << chart.boxes.join(u'|').toStdString();
-        EXPECT_TRUE(asked[0].contains(QStringLiteral("Cancel order %1").arg(number))) << asked[0].toStdString();
-        if (answer == IDNO) {
-            EXPECT_TRUE(LineOfOrder(chart, number)) << "not cancelled: the line is back";
+        ASSERT_EQ(asked.size(), 1) << row.name << ": " << chart.boxes.join(u'|').toStdString();
+        EXPECT_TRUE(asked[0].contains(QStringLiteral("Cancel order %1").arg(row.order.number))) << asked[0].toStdString();
+        if (row.answer == IDNO) {
+            EXPECT_TRUE(LineOfOrder(chart, row.order.number)) << row.name << ": not cancelled, the line is back";
             QTest::qWait(500);
-            EXPECT_TRUE(chart.NewOrderLines().isEmpty());
+            EXPECT_TRUE(chart.NewOrderLines().isEmpty()) << row.name;
             continue;
         }
         QString said;
         const QString cancelled = NewOrderNumber(chart, &said);
-        EXPECT_TRUE(said.contains(QStringLiteral("kind=cancel"))) << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("kind=cancel"))) << row.name << ": " << said.toStdString();
         EXPECT_FALSE(cancelled.isEmpty()) << said.toStdString();
-        EXPECT_TRUE(WaitUntil([&] { return chart.Said().contains(QStringLiteral("PUSHED notice A")); }, 5000));
+        EXPECT_TRUE(WaitUntil([&] { return notices() > before; }, 5000)) << row.name << ": the cancellation's notice";
         QTest::qWait(300);
-        EXPECT_TRUE(OrderLines(chart).isEmpty()) << "the cancelled order's line stays away";
+        EXPECT_FALSE(LineOfOrder(chart, row.order.number)) << row.name << ": the cancelled order's line stays away";
     }
+    EXPECT_TRUE(OrderLines(chart).isEmpty());
 }
 
 // An order the double refuses (a mistyped password) leaves no line, as does one the user
