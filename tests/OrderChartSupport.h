@@ -148,11 +148,12 @@ QStringList Confirmations(const QStringList& boxes)
     return asked;
 }
 
-// "... code=VIC side=buy qty=10 price=70700 kind=new -> 0000012"
+// "... code=VIC side=buy qty=10 price=70700 kind=new -> 0000012" ("price=70700 stop=70700" for
+// a stop order: a line above the market)
 QRegularExpressionMatch OrderLineMatch(const QString& line)
 {
     static const QRegularExpression pattern(
-        QStringLiteral(R"(code=VIC side=(buy|sell) qty=(\d+) price=(\d+(?:\.\d+)?) kind=new -> (\S+))"));
+        QStringLiteral(R"(code=VIC side=(buy|sell) qty=(\d+) price=(\d+(?:\.\d+)?)(?: stop=\S+)? kind=new -> (\S+))"));
     return pattern.match(line);
 }
 

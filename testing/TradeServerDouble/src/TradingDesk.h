@@ -55,7 +55,8 @@ public:
     // One move of a code's market: a trade and a quote record. With cross fills, the
     // resting orders the move's trade reached fill first.
     void Move(const QString& code);
-    // Resting limit orders fill when the market's walk trades at their price or through it.
+    // Resting limit orders fill, and waiting stop orders go into the book, when the market's
+    // walk trades at their price or through it.
     void SetCrossFills(bool on) { m_crossFills = on; }
     // The market clock whose time of day the market records carry (the wall clock without).
     void SetSessionClock(const SessionClock* clock) { m_session = clock; }
