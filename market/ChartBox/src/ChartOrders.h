@@ -2,7 +2,10 @@
 
 #include "RuntimeInterfaces/IBindable.h"
 
+#include <QList>
 #include <QString>
+
+#include <optional>
 
 class IChartCtrl;
 class IDataSource;
@@ -43,7 +46,11 @@ public:
     void AnswerOrderLineStart(IChartCtrl& chart, const tagOrderLineStart& start);
     // Event 27: an order line's request; new orders are placed, 1 then.
     bool OnOrderRequest(const tagOrderLinkInfo& request);
-    // Event 35 with its record: a drawing's alert asks for an order.
+    // Event 35 with its record: a drawing's alert asks for an order. The alert fires while
+    // the chart paints, so the record is copied and the screen is asked after the event has
+    // returned (a queued call), once the drawing has disarmed the alert; the questions go one
+    // at a time, and a request equal to the one being asked or one waiting is dropped.
+    // False when it was dropped.
     bool OnSignalAlert(const tagChartSignalAlert& alert);
 
     // What a relay answer tells the script: the order data source hands its answer to the
@@ -60,8 +67,14 @@ private:
         QString account;
         QString password;
         const char* source = "line";
+        QString refusal; // why it cannot go, told when it would be asked
+        // The same item, side, kind, quantity and price.
+        bool SameRequest(const Order& other) const;
     };
     bool Place(const Order& order);
+    // The next waiting alert order, asked in a call queued after the current event.
+    void AskAlertLater();
+    void AskNextAlert();
     // "Buy VIC 10 @ 41,600 (limit)": for messages, never with the password.
     static QString Describe(const Order& order);
     QString MarketTypeOf(const QString& code) const;
@@ -97,6 +110,11 @@ private:
     RelayListener m_relay{*this};
     IDataSource* m_pWatched = nullptr;
     qintptr m_id = 0;
+    // The alert orders waiting for their question, the one being asked, and whether an order
+    // is being asked or sent now (its question and boxes run events).
+    QList<Order> m_alerts;
+    std::optional<Order> m_askedAlert;
+    bool m_placing = false;
 };
 
 } // namespace chartbox
