@@ -334,11 +334,17 @@ TEST(ChartOrders, AnAlertAskedInAnOpenBoxWhileTradesArriveIsPlacedOnce)
     const QRegularExpressionMatch rest = OrderLineMatch(resting.value(0));
     ASSERT_TRUE(rest.hasMatch() && !rest.captured(4).startsWith(QStringLiteral("REJECT"))) << resting.join(u'\n').toStdString();
     const QString fill = QStringLiteral("fill %1 1").arg(rest.captured(4));
+    // The screen takes input again once the relay has answered.
+    ASSERT_TRUE(WaitUntil([&] { return chart.Status() == QStringLiteral("order ") + rest.captured(4); }, 5000))
+        << chart.Status().toStdString();
 
-    // A flat line between the market and the resting buy: a limit sell of 10 when the price
-    // crosses it downwards, which the first fill does.
+    // A flat line between the market and the resting buy, drawn away from the order line: a
+    // limit sell of 10 when the price crosses it downwards, which the first fill does.
     const double line = (last + restingPrice) / 2;
-    ASSERT_GE(chart.ArmAlertLine(line, ANAL_ALERT_CROSS_DOWN, 1, chart.pane->CalcYPos(0, line), newest), 0);
+    const CRect& area = chart.price->m_rcBlock;
+    const int high = area.top + area.Height() / 3, low = area.top + 2 * area.Height() / 3;
+    const int y = std::abs(high - at.y()) > std::abs(low - at.y()) ? high : low;
+    ASSERT_GE(chart.ArmAlertLine(line, ANAL_ALERT_CROSS_DOWN, 1, y, newest), 0);
 
     // The alert's question in a real box; every further trade at the resting price is drawn
     // while it is open, then the user says Yes. A question asked while the box is open gets
