@@ -1,8 +1,8 @@
 // Releases built and signed by the release builder (BundleMakerBuild with a key pair made by
 // openssl), served by the update double, taken by the update engine: a good release
 // installs; a release changed on its way (a file whose CRC-32 was kept, a file with its row
-// changed to match, a table, a missing signature, another release's manifest) is refused
-// with nothing of the group installed and every installed file as it was, byte for byte.
+// changed to match, a table, a record signed by another key, another release's record) is
+// refused with nothing of it installed and every installed file as it was, byte for byte.
 #include "PatchAgent/PatchAgentOwner.h"
 #include "PatchAgent/UpdateEngine.h"
 
@@ -100,8 +100,8 @@ protected:
         m_second["Form/Quote.xml"] = "<Form name='Quote' v='2'/>";
         m_second["Form/Order.xml"] = "<Form name='Order' v='2'/>";
         m_second["Data/config.ini"] = "[Config]\r\nv=2\r\n";
-        ASSERT_TRUE(Build(first, Path("release1"), QStringLiteral("2026121901")));
-        ASSERT_TRUE(Build(m_second, Path("release2"), QStringLiteral("2026121902")));
+        ASSERT_TRUE(Build(first, Path("release1"), QStringLiteral("2026121901"), 1));
+        ASSERT_TRUE(Build(m_second, Path("release2"), QStringLiteral("2026121902"), 2));
 
         // Release 1 installed by the updater into an empty installation with the key.
         ASSERT_TRUE(ReleaseFixture::Write(Path("install/Data/ReleaseKey.pem"), ReleaseFixture::Read(Path("public.pem"))));
@@ -114,12 +114,13 @@ protected:
 
     QString Path(const char* relative) const { return m_dir.filePath(QLatin1String(relative)); }
 
-    bool Build(const Tree& files, const QString& release, const QString& version)
+    bool Build(const Tree& files, const QString& release, const QString& version, int number)
     {
         const QString source = release + QStringLiteral("-source");
         WriteTree(source, files);
         const ToolRun built = runExternalTool(ProgramFile(QStringLiteral("BundleMakerBuild")),
-                                              {QStringLiteral("-signingkey"), Path("private.pem"), source, release, version});
+                                              {QStringLiteral("-signingkey"), Path("private.pem"), QStringLiteral("-release"),
+                                               QString::number(number), source, release, version});
         EXPECT_TRUE(built.ok()) << built.out.toStdString() << built.err.toStdString();
         return built.ok();
     }
@@ -164,7 +165,7 @@ TEST_F(SignedRelease, BuiltAndServedReleaseInstalls)
     }
     EXPECT_EQ(GetPrivateProfileString(QStringLiteral("ZORA"), QStringLiteral("Version"), {}, Path("install/Version.ini")),
               QStringLiteral("2026121902"));
-    // Only what changed came, besides the tables, manifests and signatures.
+    // Only what changed came, besides the record and the tables.
     QStringList files = m_fetched.filter(QRegularExpression(QStringLiteral("\\.(bz|xml)$")));
     for (const QString& table : ReleaseGroupTables())
         files.removeAll(table);
@@ -194,8 +195,12 @@ TEST_F(SignedRelease, TamperedReleasesLeaveTheInstalledFilesAsTheyWere)
     } cases[] = {
         {"a file changed on the server with its CRC-32 kept",
          [&] {
-             const QByteArray forged = changed + CrcKeepingTail(changed, quint32(ReleaseFixture::Crc(quote).toUInt(nullptr, 16)));
+             // Of the same size too, so that only its digest tells it apart.
+             QByteArray head = quote.left(quote.size() - 4);
+             head.replace("Quote", "Evil!");
+             const QByteArray forged = head + CrcKeepingTail(head, quint32(ReleaseFixture::Crc(quote).toUInt(nullptr, 16)));
              ASSERT_EQ(ReleaseFixture::Crc(forged), ReleaseFixture::Crc(quote));
+             ASSERT_EQ(forged.size(), quote.size());
              ASSERT_TRUE(ReleaseFixture::Write(release + QStringLiteral("/form/Quote.xml"), forged));
          },
          true},
@@ -216,11 +221,20 @@ TEST_F(SignedRelease, TamperedReleasesLeaveTheInstalledFilesAsTheyWere)
              });
          },
          false},
-        {"a signature removed", [&] { ASSERT_TRUE(QFile::remove(release + QStringLiteral("/Map.xml.sig"))); }, false},
-        {"a manifest swapped from another release",
+        {"the record signed by another key",
          [&] {
-             QFile::remove(release + QStringLiteral("/Map.xml.sha256"));
-             ASSERT_TRUE(QFile::copy(Path("release1/Map.xml.sha256"), release + QStringLiteral("/Map.xml.sha256")));
+             ReleaseFixture::MakeKeyPair(Path("other.pem"), Path("other-public.pem"));
+             const QByteArray record = ReleaseFixture::Read(release + QStringLiteral("/ReleaseRecord.txt"));
+             ASSERT_TRUE(ReleaseFixture::Write(release + QStringLiteral("/ReleaseRecord.txt.sig"),
+                                               SignReleaseRecord(Path("other.pem"), {}, record).value_or(QByteArray())));
+         },
+         false},
+        {"the record of the release before, over this one's tables",
+         [&] {
+             for (const char* name : {"ReleaseRecord.txt", "ReleaseRecord.txt.sig"}) {
+                 QFile::remove(release + QLatin1Char('/') + QLatin1String(name));
+                 ASSERT_TRUE(QFile::copy(Path("release1/") + QLatin1String(name), release + QLatin1Char('/') + QLatin1String(name)));
+             }
          },
          false},
     };
@@ -243,17 +257,13 @@ TEST_F(SignedRelease, TamperedReleasesLeaveTheInstalledFilesAsTheyWere)
         const QString log = QString::fromLocal8Bit(ReleaseFixture::Read(Path("install/VerDown.log")));
         EXPECT_TRUE(log.contains(QLatin1String("Release refused: "))) << log.toStdString();
 
-        const Tree after = ReadTree(Path("install"));
+        // Nothing of release 2 is installed, not even the groups before the one refused.
+        EXPECT_EQ(ReadTree(Path("install")), m_installed);
         if (c.filesFetched) {
-            // The groups before it took release 2; nothing of the Map group, nor of any after it.
-            for (const char* place : {"form/Quote.xml", "form/Order.xml", "Map.xml", "Data/config.ini", "Config.xml"})
-                EXPECT_EQ(after.value(QLatin1String(place)), m_installed.value(QLatin1String(place))) << place;
-            EXPECT_EQ(after.value(QStringLiteral("Launcher.ini")), m_second["Launcher.ini"]);
             EXPECT_TRUE(owner.status.contains(QStringLiteral("Digest Error : form\\Quote.xml")))
                 << owner.status.join(u'\n').toStdString();
         } else {
-            // Refused before any file was fetched: the installation is as it was.
-            EXPECT_EQ(after, m_installed);
+            // Refused before any file was fetched.
             for (const QString& file : m_fetched.filter(QRegularExpression(QStringLiteral("\\.(bz|xml)$"))))
                 EXPECT_TRUE(ReleaseGroupTables().contains(file)) << file.toStdString() << " was fetched";
         }
@@ -273,4 +283,5 @@ TEST_F(SignedRelease, TamperedReleasesLeaveTheInstalledFilesAsTheyWere)
     EXPECT_TRUE(m_refused);
     EXPECT_EQ(ReadTree(Path("install")), keyless);
     EXPECT_TRUE(owner.messages.value(0).contains(QLatin1String("holds no release key"))) << owner.messages.value(0).toStdString();
+    EXPECT_TRUE(m_fetched.isEmpty()) << "nothing is asked of the server";
 }
