@@ -319,7 +319,26 @@ TEST_F(SftpTransfer, TheWindowDownloadsBuildsAndUploadsOnItsWorker)
     EXPECT_TRUE(QFile::exists(m_root + QStringLiteral("/up/System.xml.sha256")));
     EXPECT_TRUE(QFile::exists(m_root + QStringLiteral("/up/System.xml.sig")));
     EXPECT_TRUE(QFile::exists(m_root + QStringLiteral("/up/ReleaseRecord.txt.sig")));
-    EXPECT_TRUE(ReadReleaseRecord(FileBytes(m_root + QStringLiteral("/up/ReleaseRecord.txt")))) << "release 1 starts the record";
+    const std::optional<CReleaseRecord> first = ReadReleaseRecord(FileBytes(m_root + QStringLiteral("/up/ReleaseRecord.txt")));
+    ASSERT_TRUE(first) << "release 1 starts the record";
+
+    // The release as the download server now holds it, checked on its way in, and its
+    // record renewed without a build: release 2 over the same tables, sent alone.
+    for (const char* name : {"System.xml", "ReleaseRecord.txt", "ReleaseRecord.txt.sig"})
+        ASSERT_TRUE(PlaceFile(m_root + QLatin1Char('/') + QLatin1String(name), FileBytes(m_root + QStringLiteral("/up/") + QLatin1String(name))));
+    button(QStringLiteral("Download"))->click();
+    ASSERT_TRUE(finish());
+    EXPECT_TRUE(messages().contains(QStringLiteral("Release 1 checked, valid until %1 UTC.")
+                                        .arg(first->expires.toString(QStringLiteral("yyyy-MM-dd HH:mm")))))
+        << messages().join(u'\n').toStdString();
+    button(QStringLiteral("Renew Expiry"))->click();
+    ASSERT_TRUE(finish());
+    EXPECT_EQ(messages().last(), QStringLiteral("Sent files successfully."));
+    const std::optional<CReleaseRecord> renewed = ReadReleaseRecord(FileBytes(m_root + QStringLiteral("/up/ReleaseRecord.txt")));
+    ASSERT_TRUE(renewed);
+    EXPECT_EQ(renewed->release, 2u);
+    EXPECT_EQ(renewed->tables, first->tables);
+    EXPECT_EQ(renewed->files, first->files);
 }
 
 } // namespace

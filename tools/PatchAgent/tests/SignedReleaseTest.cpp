@@ -13,6 +13,7 @@
 #include "ReleaseTables/ReleasePaths.h"
 #include "platform/Profile.h"
 
+#include <QDateTime>
 #include <QDirIterator>
 #include <QRegularExpression>
 
@@ -114,13 +115,20 @@ protected:
 
     QString Path(const char* relative) const { return m_dir.filePath(QLatin1String(relative)); }
 
-    bool Build(const Tree& files, const QString& release, const QString& version, int number)
+    // The release builder's program with these words.
+    static ToolRun Builder(const QStringList& words)
+    {
+        return runExternalTool(ProgramFile(QStringLiteral("BundleMakerBuild")), words);
+    }
+
+    // Builds release `number` of the files with the fixture's key, or with the words given.
+    bool Build(const Tree& files, const QString& release, const QString& version, int number, QStringList words = {})
     {
         const QString source = release + QStringLiteral("-source");
         WriteTree(source, files);
-        const ToolRun built = runExternalTool(ProgramFile(QStringLiteral("BundleMakerBuild")),
-                                              {QStringLiteral("-signingkey"), Path("private.pem"), QStringLiteral("-release"),
-                                               QString::number(number), source, release, version});
+        if (words.isEmpty())
+            words = {QStringLiteral("-signingkey"), Path("private.pem")};
+        const ToolRun built = Builder(words + QStringList{QStringLiteral("-release"), QString::number(number), source, release, version});
         EXPECT_TRUE(built.ok()) << built.out.toStdString() << built.err.toStdString();
         return built.ok();
     }
@@ -284,4 +292,113 @@ TEST_F(SignedRelease, TamperedReleasesLeaveTheInstalledFilesAsTheyWere)
     EXPECT_EQ(ReadTree(Path("install")), keyless);
     EXPECT_TRUE(owner.messages.value(0).contains(QLatin1String("holds no release key"))) << owner.messages.value(0).toStdString();
     EXPECT_TRUE(m_fetched.isEmpty()) << "nothing is asked of the server";
+}
+
+// The builder renews the record of a release without building it: the installation takes
+// the renewed record (nothing else comes), and from then on the record before it is a
+// rollback it refuses.
+TEST_F(SignedRelease, ARenewedRecordInstallsAndTheOneBeforeItIsARollback)
+{
+    QuietOwner owner;
+    ASSERT_EQ(Update(Path("release2"), Path("install"), &owner), 1);
+    ASSERT_FALSE(m_refused);
+    const Tree second = ReadTree(Path("install"));
+    WriteTree(Path("release2-renewed"), ReadTree(Path("release2")));
+    const ToolRun renewed = Builder({QStringLiteral("-renew"), QStringLiteral("-signingkey"), Path("private.pem"), QStringLiteral("-days"),
+                                     QStringLiteral("10"), Path("release2-renewed")});
+    ASSERT_TRUE(renewed.ok()) << renewed.out.toStdString() << renewed.err.toStdString();
+    EXPECT_TRUE(renewed.out.contains("\nRELEASE 3 renewed until ")) << renewed.out.toStdString();
+    const std::optional<CReleaseRecord> record =
+        ReadReleaseRecord(ReleaseFixture::Read(Path("release2-renewed/ReleaseRecord.txt")));
+    ASSERT_TRUE(record);
+    EXPECT_LT(record->expires, QDateTime::currentDateTimeUtc().addDays(11));
+    EXPECT_EQ(record->tables, ReadReleaseRecord(ReleaseFixture::Read(Path("release2/ReleaseRecord.txt")))->tables);
+
+    QuietOwner again;
+    ASSERT_EQ(Update(Path("release2-renewed"), Path("install"), &again), 1);
+    EXPECT_FALSE(m_refused) << again.messages.join(u'\n').toStdString();
+    EXPECT_TRUE(m_fetched.filter(QRegularExpression(QStringLiteral("\\.bz$"))).isEmpty()) << "no file comes again";
+    Tree renewedTree = ReadTree(Path("install"));
+    EXPECT_EQ(renewedTree.value(QStringLiteral("Data/ReleaseRecord.txt")), ReleaseFixture::Read(Path("release2-renewed/ReleaseRecord.txt")));
+    for (const char* name : {"Data/ReleaseRecord.txt", "Data/ReleaseRecord.txt.sig"})
+        EXPECT_NE(renewedTree.take(QLatin1String(name)), second.value(QLatin1String(name)));
+    Tree secondFiles = second;
+    secondFiles.remove(QStringLiteral("Data/ReleaseRecord.txt"));
+    secondFiles.remove(QStringLiteral("Data/ReleaseRecord.txt.sig"));
+    EXPECT_EQ(renewedTree, secondFiles);
+
+    const Tree before = ReadTree(Path("install"));
+    QuietOwner rolledBack;
+    EXPECT_EQ(Update(Path("release2"), Path("install"), &rolledBack), 1) << "the installed terminal starts";
+    EXPECT_TRUE(m_refused);
+    EXPECT_TRUE(rolledBack.messages.value(0).contains(QLatin1String("release 2 is older than the installed release 3")))
+        << rolledBack.messages.value(0).toStdString();
+    EXPECT_EQ(ReadTree(Path("install")), before);
+}
+
+// The root rotates the release keys: the installation with a root key takes release 2 of the
+// first key under the first list, release 3 of a second key (protected by a passphrase) under
+// a list that revokes the first, and then refuses a release the first key signs even with the
+// first list beside it. The builder itself refuses to sign with a key the list revokes.
+TEST_F(SignedRelease, RotatedKeysInstallAndTheRevokedKeysReleaseIsRefused)
+{
+    ReleaseFixture::MakeKeyPair(Path("root.pem"), Path("root-public.pem"));
+    ASSERT_TRUE(runExternalTool(QStringLiteral("openssl"),
+                                {QStringLiteral("genpkey"), QStringLiteral("-algorithm"), QStringLiteral("ed25519"),
+                                 QStringLiteral("-aes-256-cbc"), QStringLiteral("-pass"), QStringLiteral("pass:second secret"),
+                                 QStringLiteral("-out"), Path("second.pem")})
+                    .ok());
+    ASSERT_TRUE(runExternalTool(QStringLiteral("openssl"), {QStringLiteral("pkey"), QStringLiteral("-in"), Path("second.pem"),
+                                                            QStringLiteral("-passin"), QStringLiteral("pass:second secret"),
+                                                            QStringLiteral("-pubout"), QStringLiteral("-out"), Path("second-public.pem")})
+                    .ok());
+    ASSERT_TRUE(ReleaseFixture::Write(Path("pass.txt"), "second secret\n"));
+    QFile::setPermissions(Path("pass.txt"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    for (const auto& [serial, inForce, revoked] :
+         {std::tuple{"1", "public.pem", ""}, std::tuple{"2", "second-public.pem", "public.pem"}}) {
+        QStringList words{QStringLiteral("-keylist"), QStringLiteral("-signingkey"), Path("root.pem"), QStringLiteral("-serial"),
+                          QLatin1String(serial), QStringLiteral("-inforce"), Path(inForce)};
+        if (*revoked)
+            words << QStringLiteral("-revoked") << Path(revoked);
+        const ToolRun list = Builder(words << Path("keys") + QLatin1String(serial));
+        ASSERT_TRUE(list.ok()) << list.err.toStdString();
+    }
+    ASSERT_TRUE(ReleaseFixture::Write(Path("install/Data/ReleaseRoot.pem"), ReleaseFixture::Read(Path("root-public.pem"))));
+    const QStringList first{QStringLiteral("-signingkey"), Path("private.pem"), QStringLiteral("-rootkey"), Path("root-public.pem"),
+                            QStringLiteral("-keys"), Path("keys1")};
+    const QStringList second{QStringLiteral("-signingkey"), Path("second.pem"), QStringLiteral("-passfile"), Path("pass.txt"),
+                             QStringLiteral("-rootkey"), Path("root-public.pem"), QStringLiteral("-keys"), Path("keys2")};
+
+    ASSERT_TRUE(Build(m_second, Path("rotated2"), QStringLiteral("2026121902"), 2, first));
+    QuietOwner owner;
+    ASSERT_EQ(Update(Path("rotated2"), Path("install"), &owner), 1);
+    ASSERT_FALSE(m_refused) << owner.messages.join(u'\n').toStdString();
+    EXPECT_EQ(ReadReleaseKeyList(ReleaseFixture::Read(Path("install/Data/ReleaseKeys.txt")))->serial, 1u);
+
+    Tree third = m_second;
+    third["Launcher.ini"] = "[Launcher]\r\nv=3\r\n";
+    ASSERT_TRUE(Build(third, Path("rotated3"), QStringLiteral("2026121903"), 3, second));
+    QuietOwner rotated;
+    ASSERT_EQ(Update(Path("rotated3"), Path("install"), &rotated), 1);
+    ASSERT_FALSE(m_refused) << rotated.messages.join(u'\n').toStdString();
+    EXPECT_EQ(ReleaseFixture::Read(Path("install/Launcher.ini")), third["Launcher.ini"]);
+    EXPECT_EQ(ReadReleaseKeyList(ReleaseFixture::Read(Path("install/Data/ReleaseKeys.txt")))->serial, 2u);
+
+    // The builder does not sign with the revoked key under the list that revokes it...
+    const ToolRun refused = Builder(QStringList{QStringLiteral("-signingkey"), Path("private.pem"), QStringLiteral("-rootkey"),
+                                                Path("root-public.pem"), QStringLiteral("-keys"), Path("keys2"), Path("release2-source"),
+                                                Path("revoked4"), QStringLiteral("2026121904")});
+    EXPECT_FALSE(refused.ok());
+    EXPECT_TRUE(refused.err.contains("the signing key is not in force")) << refused.err.toStdString();
+    // ... and a release of the stolen key under the old list is refused by the installation.
+    Tree fourth = third;
+    fourth["Launcher.ini"] = "[Launcher]\r\nv=4\r\n";
+    ASSERT_TRUE(Build(fourth, Path("stolen4"), QStringLiteral("2026121904"), 4, first));
+    const Tree before = ReadTree(Path("install"));
+    QuietOwner stolen;
+    EXPECT_EQ(Update(Path("stolen4"), Path("install"), &stolen), 1);
+    EXPECT_TRUE(m_refused);
+    EXPECT_TRUE(stolen.messages.value(0).contains(QLatin1String("the release record is signed by the revoked key ")))
+        << stolen.messages.value(0).toStdString();
+    EXPECT_EQ(ReadTree(Path("install")), before);
 }
