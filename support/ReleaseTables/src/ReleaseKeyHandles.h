@@ -26,6 +26,8 @@ Key PublicKeyOfFile(const QString& path, QString* error);
 // The public key of a key id; empty for text that is no key id.
 Key PublicKeyOfId(QByteArrayView keyId);
 QByteArray IdOf(EVP_PKEY* key);
+// True when every character is a lower-case hexadecimal digit.
+bool IsLowerHex(QByteArrayView text);
 bool IsKeyId(QByteArrayView text);
 // A signature file of the message (Base64 and a line end).
 std::optional<QByteArray> Sign(EVP_PKEY* key, QByteArrayView message);

@@ -41,7 +41,9 @@ int GivePassphrase(char* buffer, int size, int, void* user)
     return int(passphrase->size());
 }
 
-bool IsHexDigits(QByteArrayView text)
+} // namespace
+
+bool IsLowerHex(QByteArrayView text)
 {
     for (char c : text) {
         if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
@@ -49,8 +51,6 @@ bool IsHexDigits(QByteArrayView text)
     }
     return true;
 }
-
-} // namespace
 
 Key PrivateKey(const QString& path, const QByteArray& passphrase, QString* error, KeyProblem* problem)
 {
@@ -116,7 +116,7 @@ Key PublicKeyOfFile(const QString& path, QString* error)
 
 Key PublicKeyOfId(QByteArrayView keyId)
 {
-    if (keyId.size() != qsizetype(2 * kRawKeySize) || !IsHexDigits(keyId))
+    if (keyId.size() != qsizetype(2 * kRawKeySize) || !IsLowerHex(keyId))
         return nullptr;
     const QByteArray raw = QByteArray::fromHex(keyId.toByteArray());
     return Key(EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, reinterpret_cast<const unsigned char*>(raw.constData()),
@@ -163,7 +163,7 @@ bool Verify(EVP_PKEY* key, QByteArrayView message, QByteArrayView signatureFile)
 
 bool IsKeyId(QByteArrayView text)
 {
-    return text.size() == qsizetype(2 * kRawKeySize) && IsHexDigits(text);
+    return text.size() == qsizetype(2 * kRawKeySize) && IsLowerHex(text);
 }
 
 } // namespace releasekeys
@@ -242,13 +242,6 @@ std::optional<QByteArray> SignMessage(const QString& privateKeyFile, const QByte
 bool VerifyMessage(QByteArrayView keyId, QByteArrayView message, QByteArrayView signatureFile)
 {
     const Key key = releasekeys::PublicKeyOfId(keyId);
-    return key && releasekeys::Verify(key.get(), message, signatureFile);
-}
-
-bool VerifyMessageWithKeyFile(const QString& publicKeyFile, QByteArrayView message, QByteArrayView signatureFile,
-                              QString* error)
-{
-    const Key key = releasekeys::PublicKeyOfFile(publicKeyFile, error);
     return key && releasekeys::Verify(key.get(), message, signatureFile);
 }
 

@@ -2,6 +2,8 @@
 
 #include "ReleaseTables/ReleaseGroups.h"
 
+#include "ReleaseKeyHandles.h"
+
 #include <QSet>
 
 #include <algorithm>
@@ -15,13 +17,7 @@ const QString kTimeFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
 
 bool IsRecordDigest(QByteArrayView text)
 {
-    if (text.size() != 64)
-        return false;
-    for (char c : text) {
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
-            return false;
-    }
-    return true;
+    return text.size() == 64 && releasekeys::IsLowerHex(text);
 }
 
 // A CRC text as a table row carries it ("%X"), never "0".
@@ -89,16 +85,6 @@ const CReleaseFileEntry* CReleaseRecord::File(const QString& table, const QStrin
             return &file;
     }
     return nullptr;
-}
-
-QList<CReleaseFileEntry> CReleaseRecord::FilesOf(const QString& table) const
-{
-    QList<CReleaseFileEntry> of;
-    for (const CReleaseFileEntry& file : files) {
-        if (file.table == table)
-            of.append(file);
-    }
-    return of;
 }
 
 QString ReleaseRecordName()

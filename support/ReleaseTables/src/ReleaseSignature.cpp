@@ -26,14 +26,6 @@ QByteArray SignedMessage(const QString& tableName, QByteArrayView table, QByteAr
     return message;
 }
 
-bool IsManifestHex(QByteArrayView text)
-{
-    for (char c : text) {
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
-            return false;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -113,7 +105,7 @@ std::optional<ReleaseDigests> ReadReleaseManifest(QByteArrayView bytes, QString*
             return refuse(QStringLiteral("line %1 has no line end").arg(line));
         const QByteArrayView text = bytes.sliced(start, end - start);
         start = end + 1;
-        if (text.size() < kDigestHexSize + 3 || !IsManifestHex(text.first(kDigestHexSize))
+        if (text.size() < kDigestHexSize + 3 || !releasekeys::IsLowerHex(text.first(kDigestHexSize))
             || text.sliced(kDigestHexSize, 2) != "  ")
             return refuse(QStringLiteral("line %1 is no digest and place").arg(line));
         const QByteArrayView placeBytes = text.sliced(kDigestHexSize + 2);

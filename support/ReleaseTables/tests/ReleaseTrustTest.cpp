@@ -249,8 +249,9 @@ TEST_F(ReleaseTrustFixture, PrivateKeysAreTheirOwnersAloneAndOpenWithTheirPassph
         EXPECT_EQ(problem, c.problem) << c.passphrase;
         EXPECT_TRUE(error.contains(QLatin1String(c.said))) << error.toStdString();
         EXPECT_EQ(bool(signature), c.problem == KeyProblem::None);
-        if (signature)
+        if (signature) {
             EXPECT_TRUE(VerifyMessage(locked, "message", *signature));
+        }
     }
     // A table's signature takes the passphrase too.
     EXPECT_TRUE(SignRelease(lockedKey, QStringLiteral("System.xml"), "table", "manifest", nullptr, "open sesame"));

@@ -22,6 +22,12 @@
 //   BundleMakerBuild -keylist -signingkey <root's private key> [-passfile <file>] -serial <n>
 //                    [-inforce <public key>]... [-revoked <public key>]... <key list>
 //       Writes the root's key list and its signature.
+//   BundleMakerBuild -record -signingkey <private key> -verifykey <public key> [-passfile <file>]
+//                    [-rootkey <public key>] [-release <n>] [-days <n>] <release folder>
+//       The first record of a release from before records: each table's signature is checked
+//       with the public key that signed the tables, and each file the tables fetch against
+//       its table's manifest (unpacked to at most 256 MB); only then is the record of all of
+//       them signed. Anything that does not check signs nothing.
 //
 // A protected key's passphrase is the first line of the -passfile file, else it is asked
 // for on the terminal. Files go to groups by their first folder: image and Sound to
@@ -34,13 +40,16 @@
 #include "BundleMaker/ReleaseBuild.h"
 #include "BundleMaker/ReleaseVerify.h"
 
+#include "PackCodec/CCompressImpl.h"
 #include "ReleaseTables/ReleaseGroups.h"
 #include "ReleaseTables/ReleaseKeys.h"
 #include "ReleaseTables/ReleasePaths.h"
 #include "ReleaseTables/ReleaseSignature.h"
 #include "ReleaseTables/ReleaseTrust.h"
+#include "ReleaseTables/VersionTable.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -74,14 +83,16 @@ Words ReadWords(const QStringList& arguments)
 {
     static const QStringList withValue{QStringLiteral("-signingkey"), QStringLiteral("-passfile"), QStringLiteral("-rootkey"),
                                        QStringLiteral("-keys"),       QStringLiteral("-release"),  QStringLiteral("-days"),
-                                       QStringLiteral("-serial"),     QStringLiteral("-inforce"),  QStringLiteral("-revoked")};
+                                       QStringLiteral("-serial"),     QStringLiteral("-inforce"),  QStringLiteral("-revoked"),
+                                       QStringLiteral("-verifykey")};
     Words words;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         if (withValue.contains(arguments[i]) && i + 1 < arguments.size()) {
             words.values[arguments[i]].append(arguments[i + 1]);
             ++i;
         }
-        else if (arguments[i] == QLatin1String("-renew") || arguments[i] == QLatin1String("-keylist"))
+        else if (arguments[i] == QLatin1String("-renew") || arguments[i] == QLatin1String("-keylist")
+                 || arguments[i] == QLatin1String("-record"))
             words.flags << arguments[i];
         else
             words.rest << arguments[i];
@@ -225,6 +236,96 @@ int Renew(const Words& words, const QString& signingKey, const QByteArray& passp
     return 0;
 }
 
+// A release number from -release, or the one given.
+std::optional<quint64> ReleaseNumber(const Words& words, quint64 otherwise)
+{
+    if (words.Value("-release").isEmpty())
+        return otherwise;
+    bool ok = false;
+    const quint64 number = words.Value("-release").toULongLong(&ok);
+    if (!ok || number == 0)
+        return std::nullopt;
+    return number;
+}
+
+int FirstRecord(const Words& words, const QString& signingKey, const QByteArray& passphrase)
+{
+    if (words.rest.size() != 1 || words.Value("-verifykey").isEmpty())
+        return Fail(QStringLiteral("give the public key that signed the tables (-verifykey) and the release folder"));
+    const QString release = QDir(words.rest[0]).absolutePath();
+    std::optional<CReleaseRecord> previous;
+    if (!FolderRecord(release, words.Value("-rootkey"), signingKey, passphrase, &previous))
+        return 1;
+    if (previous)
+        return Fail(QStringLiteral("%1 holds a release record already: renew it, or build").arg(release));
+    const std::optional<quint64> number = ReleaseNumber(words, 1);
+    if (!number)
+        return Fail(QStringLiteral("the release number is no number from 1"));
+    CReleaseRecord record;
+    record.release = *number;
+    const int days = words.Value("-days").isEmpty() ? CReleaseBuild::kDefaultExpiryDays : words.Value("-days").toInt();
+    record.expires = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch(), Qt::UTC).addDays(days > 0 ? days : 1);
+    QTemporaryDir work;
+    for (const QString& group : ReleaseGroupTables()) {
+        const QString tablePath = release + QLatin1Char('/') + group;
+        QFile tableFile(tablePath);
+        if (!tableFile.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray table = tableFile.readAll();
+        const auto read = [&release](const QString& name) {
+            QFile file(release + QLatin1Char('/') + name);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QByteArray manifest = read(ReleaseManifestName(group));
+        QString why;
+        if (!VerifyRelease(words.Value("-verifykey"), group, table, manifest, read(ReleaseSignatureName(group)), &why))
+            return Fail(QStringLiteral("%1: %2").arg(group, why));
+        const std::optional<ReleaseDigests> digests = ReadReleaseManifest(manifest, &why);
+        const std::optional<CVersionTable> rows = ReadVersionTable(tablePath, false, &why);
+        if (!digests || !rows)
+            return Fail(QStringLiteral("%1: %2").arg(group, why));
+        record.tables.append({group, table.size(), Sha256HexOfBytes(table)});
+        for (const CVersionRow& row : rows->rows) {
+            if (row.IsVersionRow() || row.crc == QLatin1String("0"))
+                continue;
+            const QString place = ReleaseManifestPlace(row.path, row.name);
+            const QString stored = release + QLatin1Char('/') + place;
+            if (!IsInsideRelativePath(row.path) || !IsPlainFileName(row.name) || !QFileInfo(stored).isFile())
+                return Fail(QStringLiteral("%1 of %2 is not in the release folder").arg(place, group));
+            QString installed = stored;
+            if (row.name.endsWith(QLatin1String(".bz"), Qt::CaseInsensitive)) {
+                installed = work.filePath(QStringLiteral("unpacked"));
+                CCompressImpl compress;
+                if (compress.UncompressGZFile(QFile::encodeName(installed).constData(), QFile::encodeName(stored).constData(),
+                                              CCompressImpl::kMaxDecompressedSize)
+                    != 1)
+                    return Fail(QStringLiteral("%1 does not unpack").arg(place));
+            }
+            const QByteArray installedDigest = Sha256HexOfFile(installed);
+            CCompressImpl compress;
+            const QString crc = CrcText(quint32(compress.GetCRC(QFile::encodeName(installed).constData())));
+            if (installedDigest != digests->value(place) || crc != row.crc)
+                return Fail(QStringLiteral("%1 is not the file %2 signed").arg(place, group));
+            record.files.append({group, place, row.crc, QFileInfo(stored).size(), Sha256HexOfFile(stored),
+                                 QFileInfo(installed).size(), installedDigest});
+        }
+    }
+    const QByteArray bytes = WriteReleaseRecord(record);
+    QString why;
+    const std::optional<QByteArray> signature = SignReleaseRecord(signingKey, passphrase, bytes, &why);
+    if (!signature)
+        return Fail(why);
+    for (const auto& [name, content] : {std::pair{ReleaseSignatureName(ReleaseRecordName()), *signature},
+                                        std::pair{ReleaseRecordName(), bytes}}) {
+        QSaveFile out(release + QLatin1Char('/') + name);
+        if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size() || !out.commit())
+            return Fail(QStringLiteral("%1 cannot be written").arg(name));
+    }
+    std::printf("RELEASE %llu recorded: %lld tables, %lld files\n", static_cast<unsigned long long>(record.release),
+                qlonglong(record.tables.size()), qlonglong(record.files.size()));
+    return 0;
+}
+
 int Build(const Words& words, const QString& signingKey, const QByteArray& passphrase, PrintedLog* log)
 {
     if (words.rest.size() < 2)
@@ -250,13 +351,10 @@ int Build(const Words& words, const QString& signingKey, const QByteArray& passp
     std::optional<CReleaseRecord> previous;
     if (!FolderRecord(release, rootKey, signingKey, passphrase, &previous))
         return 1;
-    quint64 number = previous ? previous->release + 1 : 1;
-    if (!words.Value("-release").isEmpty()) {
-        bool ok = false;
-        number = words.Value("-release").toULongLong(&ok);
-        if (!ok || number == 0)
-            return Fail(QStringLiteral("the release number is no number from 1"));
-    }
+    const std::optional<quint64> chosen = ReleaseNumber(words, previous ? previous->release + 1 : 1);
+    if (!chosen)
+        return Fail(QStringLiteral("the release number is no number from 1"));
+    const quint64 number = *chosen;
 
     QMap<QString, QStringList> groups;
     QDirIterator it(source, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
@@ -337,7 +435,9 @@ int main(int argc, char** argv)
                      "       BundleMakerBuild -renew -signingkey <private key> [-passfile <file>] [-rootkey <public key>] "
                      "[-days <n>] <release folder>\n"
                      "       BundleMakerBuild -keylist -signingkey <root's private key> [-passfile <file>] -serial <n> "
-                     "[-inforce <public key>]... [-revoked <public key>]... <key list>\n");
+                     "[-inforce <public key>]... [-revoked <public key>]... <key list>\n"
+                     "       BundleMakerBuild -record -signingkey <private key> -verifykey <public key> [-passfile <file>] "
+                     "[-rootkey <public key>] [-release <n>] [-days <n>] <release folder>\n");
         return 2;
     }
     const QByteArray passphrase = PassphraseFor(words, signingKey);
@@ -346,5 +446,7 @@ int main(int argc, char** argv)
         return WriteKeyList(words, signingKey, passphrase);
     if (words.flags.contains(QLatin1String("-renew")))
         return Renew(words, signingKey, passphrase, &log);
+    if (words.flags.contains(QLatin1String("-record")))
+        return FirstRecord(words, signingKey, passphrase);
     return Build(words, signingKey, passphrase, &log);
 }

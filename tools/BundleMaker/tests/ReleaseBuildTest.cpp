@@ -408,6 +408,13 @@ TEST_F(ReleaseBuildFixture, PlantedAndUnverifiedRowsAreNotSigned)
     EXPECT_EQ(second->release, 2u);
     ASSERT_TRUE(second->Table(QStringLiteral("Map.xml")) && second->Table(QStringLiteral("Config.xml")));
     EXPECT_EQ(*second->Table(QStringLiteral("Map.xml")), *first->Table(QStringLiteral("Map.xml")));
-    EXPECT_EQ(second->FilesOf(QStringLiteral("Map.xml")), first->FilesOf(QStringLiteral("Map.xml")));
+    const auto mapFiles = [](const CReleaseRecord& record) {
+        QList<CReleaseFileEntry> files;
+        for (const CReleaseFileEntry& file : record.files)
+            if (file.table == QLatin1String("Map.xml"))
+                files << file;
+        return files;
+    };
+    EXPECT_EQ(mapFiles(*second), mapFiles(*first));
     EXPECT_NE(second->Table(QStringLiteral("Map.xml"))->sha256, Sha256HexOfBytes("a planted table"));
 }

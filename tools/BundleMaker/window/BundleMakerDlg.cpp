@@ -540,46 +540,48 @@ void CBundleMakerDlg::reject()
     QDialog::reject();
 }
 
+void CBundleMakerDlg::KeepKeySetting(const QString& key, const QString& path, const QString& what)
+{
+    QDir().mkpath(QFileInfo(SettingsFile()).path());
+    if (!WritePrivateProfileString(QStringLiteral("BundleMaker"), key, path, SettingsFile()))
+        m_messageLog.AddLog(1, QStringLiteral("Can't keep the %1 in %2").arg(what, SettingsFile()));
+}
+
+QString CBundleMakerDlg::ChooseKeyFile(const QString& caption, const QString& current)
+{
+    QFileDialog dialog(this, caption, current);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({QStringLiteral("PEM files (*.pem)"), QStringLiteral("All files (*)")});
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
 void CBundleMakerDlg::SetSigningKey(const QString& path, bool remember)
 {
     m_build.SetSigningKey(path);
-    if (remember) {
-        QDir().mkpath(QFileInfo(SettingsFile()).path());
-        if (!WritePrivateProfileString(QStringLiteral("BundleMaker"), QStringLiteral("SigningKey"), path, SettingsFile()))
-            m_messageLog.AddLog(1, QStringLiteral("Can't keep the signing key in %1").arg(SettingsFile()));
-    }
+    if (remember)
+        KeepKeySetting(QStringLiteral("SigningKey"), path, QStringLiteral("signing key"));
     m_messageLog.AddLog(3, QStringLiteral("Signing key: %1").arg(path));
 }
 
 void CBundleMakerDlg::OnChooseSigningKey()
 {
-    QFileDialog dialog(this, QStringLiteral("Signing Key"), SigningKey());
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({QStringLiteral("PEM files (*.pem)"), QStringLiteral("All files (*)")});
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().value(0).isEmpty())
-        SetSigningKey(dialog.selectedFiles().value(0), true);
+    if (const QString path = ChooseKeyFile(QStringLiteral("Signing Key"), SigningKey()); !path.isEmpty())
+        SetSigningKey(path, true);
 }
 
 void CBundleMakerDlg::SetRootKey(const QString& path, bool remember)
 {
     m_build.SetRootKey(path);
-    if (remember) {
-        QDir().mkpath(QFileInfo(SettingsFile()).path());
-        if (!WritePrivateProfileString(QStringLiteral("BundleMaker"), QStringLiteral("RootKey"), path, SettingsFile()))
-            m_messageLog.AddLog(1, QStringLiteral("Can't keep the root key in %1").arg(SettingsFile()));
-    }
+    if (remember)
+        KeepKeySetting(QStringLiteral("RootKey"), path, QStringLiteral("root key"));
     m_messageLog.AddLog(3, QStringLiteral("Root key: %1").arg(path));
 }
 
 void CBundleMakerDlg::OnChooseRootKey()
 {
-    QFileDialog dialog(this, QStringLiteral("Root Key"), RootKey());
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({QStringLiteral("PEM files (*.pem)"), QStringLiteral("All files (*)")});
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().value(0).isEmpty())
-        SetRootKey(dialog.selectedFiles().value(0), true);
+    if (const QString path = ChooseKeyFile(QStringLiteral("Root Key"), RootKey()); !path.isEmpty())
+        SetRootKey(path, true);
 }
 
 void CBundleMakerDlg::ShowAbout()

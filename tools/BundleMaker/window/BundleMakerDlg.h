@@ -81,6 +81,10 @@ private:
     bool EnsurePassphrase();
     // The upload servers chosen (all with "All Server"); empty after telling the user.
     QList<CSvrInfoSftp> ChosenServers();
+    // A key file picked in the file dialog; empty when none was.
+    QString ChooseKeyFile(const QString& caption, const QString& current);
+    // Keeps a key file in section [BundleMaker] of the program settings.
+    void KeepKeySetting(const QString& key, const QString& path, const QString& what);
     QPushButton* Button(const QString& caption, const std::function<void()>& onClick);
     void TakeFields();
     void ShowSettings();

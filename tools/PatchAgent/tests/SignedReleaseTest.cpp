@@ -402,3 +402,33 @@ TEST_F(SignedRelease, RotatedKeysInstallAndTheRevokedKeysReleaseIsRefused)
         << stolen.messages.value(0).toStdString();
     EXPECT_EQ(ReadTree(Path("install")), before);
 }
+
+// A release from before records (signed tables and manifests only) gets its first record
+// from the builder, which signs it only once every table's signature and every file checks:
+// a file changed on the server signs nothing. The installation then takes that release.
+TEST_F(SignedRelease, ATableSignedReleaseGetsItsFirstRecordOnlyWhenEverythingChecks)
+{
+    WriteTree(Path("unrecorded"), ReadTree(Path("release2")));
+    for (const char* name : {"unrecorded/ReleaseRecord.txt", "unrecorded/ReleaseRecord.txt.sig"})
+        ASSERT_TRUE(QFile::remove(Path(name)));
+    const QStringList words{QStringLiteral("-record"), QStringLiteral("-signingkey"), Path("private.pem"), QStringLiteral("-verifykey"),
+                            Path("public.pem"), QStringLiteral("-release"), QStringLiteral("2"), Path("unrecorded")};
+    const QByteArray quote = ReleaseFixture::Read(Path("unrecorded/form/Quote.xml"));
+    ASSERT_TRUE(ReleaseFixture::Write(Path("unrecorded/form/Quote.xml"), "<Form name='Quote' v='planted'/>"));
+    const ToolRun planted = Builder(words);
+    EXPECT_FALSE(planted.ok());
+    EXPECT_TRUE(planted.err.contains("form/Quote.xml is not the file Map.xml signed")) << planted.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Path("unrecorded/ReleaseRecord.txt")));
+
+    ASSERT_TRUE(ReleaseFixture::Write(Path("unrecorded/form/Quote.xml"), quote));
+    const ToolRun recorded = Builder(words);
+    ASSERT_TRUE(recorded.ok()) << recorded.err.toStdString();
+    EXPECT_TRUE(recorded.out.contains("RELEASE 2 recorded: 6 tables, 7 files")) << recorded.out.toStdString();
+    EXPECT_EQ(ReadReleaseRecord(ReleaseFixture::Read(Path("unrecorded/ReleaseRecord.txt")))->files,
+              ReadReleaseRecord(ReleaseFixture::Read(Path("release2/ReleaseRecord.txt")))->files)
+        << "the files as the build of the release had them";
+    QuietOwner owner;
+    ASSERT_EQ(Update(Path("unrecorded"), Path("install"), &owner), 1);
+    EXPECT_FALSE(m_refused) << owner.messages.join(u'\n').toStdString();
+    EXPECT_EQ(ReleaseFixture::Read(Path("install/form/Quote.xml")), quote);
+}

@@ -47,9 +47,6 @@ KAVRA_EXPORT std::optional<QByteArray> SignMessage(const QString& privateKeyFile
                                                    KeyProblem* problem = nullptr);
 // True when the signature file's content is the key's signature of the message.
 KAVRA_EXPORT bool VerifyMessage(QByteArrayView keyId, QByteArrayView message, QByteArrayView signatureFile);
-// True when the public key in the PEM file signed the message.
-KAVRA_EXPORT bool VerifyMessageWithKeyFile(const QString& publicKeyFile, QByteArrayView message,
-                                           QByteArrayView signatureFile, QString* error = nullptr);
 
 struct CReleaseKeyList {
     quint64 serial = 0;

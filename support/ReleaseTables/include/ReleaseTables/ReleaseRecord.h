@@ -62,8 +62,6 @@ struct KAVRA_EXPORT CReleaseRecord {
 
     const CReleaseTableEntry* Table(const QString& name) const;
     const CReleaseFileEntry* File(const QString& table, const QString& place) const;
-    // The files of one table.
-    QList<CReleaseFileEntry> FilesOf(const QString& table) const;
     bool operator==(const CReleaseRecord&) const = default;
 };
 
