@@ -332,9 +332,21 @@ CPatchAgentImpl::Step CPatchAgentImpl::FetchRecord(const CReleaseTrust& trust, C
                                                    QByteArray* recordBytes, QByteArray* signature)
 {
     Status(QStringLiteral("downloading release record"));
+    const QByteArray installedBytes = ReadAll(InstalledFilePath(m_root, InstalledRecordPath()));
+    const std::optional<CReleaseRecord> installed =
+        installedBytes.isEmpty() ? std::nullopt : ReadReleaseRecord(installedBytes);
     for (const auto& [name, most, bytes] : {std::tuple{ReleaseRecordName(), kMostRecordBytes, recordBytes},
                                             std::tuple{ReleaseSignatureName(ReleaseRecordName()), kMostSignatureBytes, signature}}) {
-        if (const Step step = FetchRetrying(RemotePath(name), most, bytes); step != Step::Go)
+        const Step step = FetchRetrying(RemotePath(name), most, bytes);
+        // A server that withholds every newer release is seen once the installed one expired.
+        if (step == Step::Skip && installed && installed->expires <= QDateTime::currentDateTimeUtc()) {
+            const QString text = QStringLiteral("The installed release %1 expired on %2 UTC: the update server offers no newer one.")
+                                     .arg(installed->release)
+                                     .arg(installed->expires.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+            Status(text);
+            Log(text + QLatin1Char('\n'));
+        }
+        if (step != Step::Go)
             return step;
     }
     QByteArray signer;
@@ -357,9 +369,6 @@ CPatchAgentImpl::Step CPatchAgentImpl::FetchRecord(const CReleaseTrust& trust, C
     *record = *read;
 
     // Only a newer release, or the installed one again, and only before it expires.
-    const QByteArray installedBytes = ReadAll(InstalledFilePath(m_root, InstalledRecordPath()));
-    const std::optional<CReleaseRecord> installed =
-        installedBytes.isEmpty() ? std::nullopt : ReadReleaseRecord(installedBytes);
     if (installed && record->release < installed->release) {
         Refuse(QStringLiteral("release %1 is older than the installed release %2").arg(record->release).arg(installed->release));
         return Step::Refused;

@@ -228,9 +228,10 @@ TEST_P(AttackedUpdate, IsRefusedAndTheInstalledTerminalStarts)
     const QString err = Run();
     EXPECT_EQ(m_process.exitCode(), 0) << err.toStdString();
     EXPECT_TRUE(err.contains(QLatin1String(c.said))) << err.toStdString();
-    if (!QLatin1String(c.said).startsWith(QLatin1String("PatchAgent status:")))
+    if (!QLatin1String(c.said).startsWith(QLatin1String("PatchAgent status:"))) {
         EXPECT_TRUE(err.contains(QStringLiteral("PatchAgent box: The release on the update server is refused: ")))
             << err.toStdString();
+    }
     EXPECT_EQ(ShellWords(), (QStringList{"-main", "-Real"})) << "the installed terminal starts";
 
     Tree after = ReadTree();

@@ -6,6 +6,7 @@
 
 #include "platform/Profile.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -228,6 +229,28 @@ TEST_P(UpdateEngineFixture, MissingTableRetriedThenVersioningSkipped)
     if (Http()) {
         EXPECT_EQ(Fetched().filter(QStringLiteral(".xml")), (QStringList{QStringLiteral("System.xml"), QStringLiteral("System.xml")}));
     }
+}
+
+// A server that withholds the record asks Retry / Skip as for any file; once the installed
+// release has expired, the window and the log also tell that no newer one came (a freeze).
+TEST_P(UpdateEngineFixture, AWithheldRecordAfterTheInstalledOneExpiredIsToldAsAFreeze)
+{
+    StartServer();
+    ASSERT_TRUE(QFile::remove(m_release.Server() + QStringLiteral("/ReleaseRecord.txt")));
+    RecordingOwner fresh;
+    EXPECT_EQ(Run(fresh), 1) << "Skip starts the terminal with what is installed";
+    EXPECT_EQ(fresh.retryCodes.size(), 1);
+    EXPECT_TRUE(fresh.status.filter(QStringLiteral("expired")).isEmpty()) << "nothing installed, nothing expired";
+
+    CReleaseRecord installed;
+    installed.release = 4;
+    installed.expires = QDateTime(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC);
+    ASSERT_TRUE(ReleaseFixture::Write(m_release.Install() + QStringLiteral("/Data/ReleaseRecord.txt"), WriteReleaseRecord(installed)));
+    RecordingOwner frozen;
+    EXPECT_EQ(Run(frozen), 1);
+    const QString told = QStringLiteral("The installed release 4 expired on 2026-03-01 12:00 UTC: the update server offers no newer one.");
+    EXPECT_TRUE(frozen.status.contains(told)) << frozen.status.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(QString::fromLocal8Bit(ReleaseFixture::Read(m_release.Install() + QStringLiteral("/VerDown.log"))).contains(told));
 }
 
 TEST_P(UpdateEngineFixture, WaitingDataCommunicationProgramReplacesItOnce)
