@@ -293,7 +293,7 @@ inline CShellChildFrame* ScreenOf(QWidget* widget)
 }
 
 // The chart box's control of the screen.
-inline CChartCtrl& ControlOf(const SpecialScreen& s)
+inline CChartCtrl& SpecialControlOf(const SpecialScreen& s)
 {
     CShellChildFrame* frame = ScreenOf(s.widget);
     IFormCtrl* form = frame ? frame->GetActiveForm() : nullptr;

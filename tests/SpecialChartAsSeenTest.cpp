@@ -203,7 +203,7 @@ TEST(SpecialChartAsSeen, EveryKindOfTheTaskBarsListAsItsRulesAndItsPicture)
     OpenSpecialScreen(terminal, s);
     if (HasFatalFailure())
         return;
-    CChartCtrl& control = ControlOf(s);
+    CChartCtrl& control = SpecialControlOf(s);
     for (const int kind : {kinds::LineBreak, kinds::Pnf, kinds::Curve, kinds::Renko, kinds::Kagi, kinds::Scatter, kinds::Polyline}) {
         SCOPED_TRACE(testing::Message() << "kind " << kind);
         if (s.pane->GetObjPriceType() == kind)
@@ -323,7 +323,7 @@ TEST(SpecialChartAsSeen, CycleChartShowsEachYearInItsColourAndTheNewestClose)
     OpenSpecialScreen(terminal, s);
     if (HasFatalFailure())
         return;
-    ClickTaskBarKind(ControlOf(s), 17);
+    ClickTaskBarKind(SpecialControlOf(s), 17);
     if (HasFatalFailure())
         return;
     const CPacketMemory& year = *s.pane->GetPacket(7);
@@ -365,13 +365,13 @@ TEST(SpecialChartAsSeen, MarketMapShowsTheDoublesItemsNamedAndColoured)
     OpenSpecialScreen(terminal, s);
     if (HasFatalFailure())
         return;
-    ClickTaskBarKind(ControlOf(s), 17);
+    ClickTaskBarKind(SpecialControlOf(s), 17);
     if (HasFatalFailure())
         return;
     ASSERT_TRUE(WaitUntil([&] { return s.pane->GetObjPriceType() == 17; }));
     // The next click a moment later, as a trader's (not the second half of a double click).
     QTest::qWait(QApplication::doubleClickInterval() + 100);
-    ClickTaskBarKind(ControlOf(s), 42);
+    ClickTaskBarKind(SpecialControlOf(s), 42);
     if (HasFatalFailure())
         return;
     EXPECT_EQ(s.pane->GetObjPriceType(), 42);

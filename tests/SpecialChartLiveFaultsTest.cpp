@@ -76,7 +76,7 @@ TEST(SpecialChartMarks, TheLastPriceMarkAndTheTitleTellOneChangeOfTheCurrentPric
     OpenSpecialScreen(terminal, s);
     if (HasFatalFailure())
         return;
-    CChartCtrl& control = ControlOf(s);
+    CChartCtrl& control = SpecialControlOf(s);
     for (const int kind : {13, 11}) {
         SCOPED_TRACE(kind);
         if (s.pane->GetObjPriceType() != kind)
@@ -160,7 +160,7 @@ TEST(MarketMap, ATradeOfTheItemOnDayBarsAddsNoTileToTheMap)
     OpenSpecialScreen(terminal, s);
     if (HasFatalFailure())
         return;
-    ClickTaskBarKind(ControlOf(s), 42);
+    ClickTaskBarKind(SpecialControlOf(s), 42);
     if (HasFatalFailure())
         return;
     ASSERT_TRUE(WaitUntil([&] { return s.pane->GetObjPriceType() == 42 && s.pane->GetMarketMapSize() > 0; }, 10000));
@@ -230,7 +230,7 @@ TEST(SpecialChartLive, ATradeThatRewritesTwoElementsHasTheIndicatorsFollowBoth)
         record.dVolume = 10;
         record.dAccVolume = bars.GetLastValue(PDT_VOLUME) + 10;
         // The chart control's real-time intake, as the chart box hands it the item's trades.
-        ControlOf(s).ReceiveReal(u"VIC", &record, 1, 0, u"");
+        SpecialControlOf(s).ReceiveReal(u"VIC", &record, 1, 0, u"");
         QCoreApplication::processEvents();
     };
     const CPacketMemory& bricks = *s.pane->GetPacket(7);
