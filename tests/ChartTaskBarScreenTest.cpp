@@ -24,14 +24,6 @@
 
 namespace {
 
-// The sample's emergency notice opens over the chart with the terminal: the user closes it.
-void CloseEmergencyNotice()
-{
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->isVisible() && top->windowTitle() == QStringLiteral("Emergency Notice"))
-            top->close();
-}
-
 // A modal dialog or popup opened on the way would hold the test in its own loop until the
 // run's time-out: it is closed and named, so the test fails with its name instead.
 class InterruptionWatch {
@@ -109,7 +101,6 @@ TEST(ChartTaskBar, AnIndicatorDraggedFromThePageAppearsOnTheChart)
     page.Tree()->expandAll();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     const QPoint onChart = s.widget->mapToGlobal(s.widget->rect().center());
-    CloseEmergencyNotice();
     ASSERT_TRUE(WaitUntil([&] { return CTaskPage::ChartWindowAt(onChart) == s.window; }))
         << "the chart window is not under its centre";
 
@@ -143,7 +134,6 @@ TEST(ChartTaskBar, MacdDraggedFromTheScreensTaskBarAddsItsPane)
     auto* control = static_cast<CChartCtrl*>(s.chart);
     CChartTaskAllBar* bar = control->GetTaskBar();
     ASSERT_TRUE(bar) << "the chart screen shows no task bar";
-    CloseEmergencyNotice();
     ASSERT_TRUE(WaitUntil([&] { return bar->isVisible() && bar->width() > 20; })) << "the task bar is not shown: visible " << bar->isVisible() << " width " << bar->width() << " status "
         << int(control->GetTaskBarStatus()) << " size " << control->GetTaskBarSize() << " folders "
         << bar->GetTaskFolderList().size();
@@ -192,7 +182,6 @@ TEST(ChartTaskBar, OnlyTheOpenFoldersPageShowsUnderTheSearchBox)
 {
     SampleTerminal terminal;
     ASSERT_TRUE(terminal.Start());
-    CloseEmergencyNotice();
     const struct {
         const char* number;
         const char* title;

@@ -273,8 +273,8 @@ public:
             return false;
         frame->resize(1000, 700);
         frame->show();
-        // A popup of the terminal (the double's notice after the login) may take the
-        // activation as it shows: the frame is made active again until it is.
+        // A popup of the terminal may take the activation as it shows: the frame is made
+        // active again until it is.
         return WaitUntil([&] {
             if (!frame->isActiveWindow())
                 frame->activateWindow();

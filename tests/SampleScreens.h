@@ -32,12 +32,7 @@ inline void PrintTo(const SampleScreenRow& row, std::ostream* out)
 // The terminal, started for each test, with the screens opened from its menu.
 class SampleScreens : public ::testing::TestWithParam<SampleScreenRow> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(terminal.Start());
-        // The double's notice after the login is in: its popup is none of the screens'.
-        EXPECT_TRUE(WaitUntil([] { return ShownDialogOf(QStringLiteral("System/Emergency.xml")) != nullptr; }));
-    }
+    void SetUp() override { ASSERT_TRUE(terminal.Start()); }
 
     // The screen once it is open and shown; null otherwise.
     CShellChildFrame* Open(const QString& menu, const QString& number, const QString& name)
