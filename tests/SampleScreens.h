@@ -57,6 +57,12 @@ QList<IFormCtrl*> ShownForms(CShellChildFrame* screen);
 // The controls of a form that are shown, depth first.
 QList<CCtrlBase*> ShownControls(IFormCtrl* form);
 
+// The window that shows the screen's form.
+QWidget* BodyOf(CShellChildFrame* screen);
+
+// The patterns of the row that no visible text matches yet.
+QStringList Unanswered(CShellChildFrame* screen, const SampleScreenRow& row);
+
 // The texts that look like resource keys nobody translated ("1010_mv_symbol", "Name_1"):
 // a word with an underscore inside it.
 QStringList ResourceKeysIn(const QStringList& texts);
