@@ -5,6 +5,7 @@
 #include "SampleScreens.h"
 
 #include "Application/Application.h"
+#include "FormControls/CtrlBase.h"
 #include "ScreenShell/MainFrame.h"
 #include "RuntimeInterfaces/IComDialog.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
@@ -68,6 +69,15 @@ TEST(SampleNotice, TheEmergencyPopupShowsThePushedNoticeAndClosesWithTheFrame)
         << TextOf(form->FindControl(QStringLiteral("message"))).toStdString();
 
     const QPointer<QDialog> window = popup->AsCDialog();
+    // The popup holds its form at the form's own size, unzoomed (the window system draws its
+    // caption, the themed captions on or not).
+    QWidget* body = CCtrlBase::WidgetOf(form->GetFormHwnd());
+    ASSERT_TRUE(body);
+    const CRect design = form->GetDesignFormRect();
+    EXPECT_EQ(form->GetZoomRate(), 1.0);
+    EXPECT_LE(qAbs(body->width() - design.Width()), 1) << body->width() << " for " << design.Width();
+    EXPECT_LE(qAbs(body->height() - design.Height()), 1) << body->height() << " for " << design.Height();
+    EXPECT_LE(window->width() - body->width(), 1);
     terminal.frame.reset();
     EXPECT_TRUE(window.isNull()) << "the emergency popup outlived the main window";
 }
