@@ -2,160 +2,7 @@
 // the ladder account and the typed password; a trend line whose price alert places an order
 // sends it when a trade crosses it, and an order line is drawn at the price the chart box
 // gives it and sends its order. Each order is asked about first and reaches the double.
-#include "LiveChartSupport.h"
-#include "ScreenTestSupport.h"
-
-#include "ChartDialogs/AnalysisOrderDlgs.h"
-#include "ChartDialogs/AnalysisOrderIds.h"
-#include "ChartDialogs/ToolKinds.h"
-#include "ChartDialogs/ToolRecords.h"
-#include "ChartKernel/ChartMessages.h"
-#include "ChartKernel/PacketMemory.h"
-#include "ChartPaint/ANALDraw.h"
-#include "ChartPaint/PriceAlert.h"
-#include "MarketRecords/StockTicks.h"
-#include "axes/YLayer.h"
-#include "pane/DrawBlock.h"
-#include "ChartWidgets/MouseWnd.h"
-#include "platform/MessageBox.h"
-
-#include <QApplication>
-#include <QLineEdit>
-#include <QPointer>
-#include <QTest>
-#include <QTimer>
-
-namespace {
-
-// Screen 0501 on the double's day bars with the password typed; message boxes are answered
-// as the user would and kept.
-class OrderChart : public LiveChart {
-public:
-    OrderChart()
-    {
-        m_previousHook = SetMessageBoxHook([this](QWidget*, const QString& text, const QString&, UINT type) {
-            boxes << text;
-            return (type & 0xF) == MB_YESNO ? answer : IDOK;
-        });
-    }
-    ~OrderChart() { SetMessageBoxHook(m_previousHook); }
-
-    // Day bars, then with minutes true one-minute bars, as the user switches the period.
-    bool Start(bool minutes = false)
-    {
-        if (!Open(QStringLiteral("4"), QStringLiteral("1")))
-            return false;
-        widget = ChartWindowOf(box->GetCtrlWindow());
-        window = dynamic_cast<ChartFrameWindow*>(widget);
-        pane = window ? window->GetBasicBlock() : nullptr;
-        price = pane ? pane->GetDrawBlock(0) : nullptr;
-        if (!price) {
-            ADD_FAILURE() << "no price block in the chart window";
-            return false;
-        }
-        // The password as the user types it into the masked edit.
-        auto* edit = form->FindControl(QStringLiteral("password"));
-        QWidget* field = edit ? edit->GetCtrlWindow() : nullptr;
-        auto* line = field ? (qobject_cast<QLineEdit*>(field) ? qobject_cast<QLineEdit*>(field)
-                                                               : field->findChild<QLineEdit*>())
-                           : nullptr;
-        if (!line) {
-            ADD_FAILURE() << "no password edit";
-            return false;
-        }
-        EXPECT_EQ(line->echoMode(), QLineEdit::Password) << "the password is masked";
-        line->window()->activateWindow();
-        QApplication::processEvents();
-        line->setFocus();
-        QTest::keyClicks(line, QStringLiteral("1234"));
-        WaitUntil([&] { return pane->GetOrderPassword() == QStringLiteral("1234"); }, 3000);
-        if (minutes) {
-            box->setPeriodType(QStringLiteral("2"));
-            box->setPeriodValue(QStringLiteral("1"));
-            box->setCode(QStringLiteral("VIC"));
-            std::optional<ChartLine> page;
-            if (!WaitUntil([&] {
-                    page = DoublesChartLine(terminal.sample, QStringLiteral("2/1"));
-                    return page && Rows() >= page->rows;
-                }, 15000)) {
-                ADD_FAILURE() << "no minute bars:\n" << Said().toStdString();
-                return false;
-            }
-            widget = ChartWindowOf(box->GetCtrlWindow());
-            window = dynamic_cast<ChartFrameWindow*>(widget);
-            pane = window ? window->GetBasicBlock() : nullptr;
-            price = pane ? pane->GetDrawBlock(0) : nullptr;
-            if (!price)
-                return false;
-        }
-        EXPECT_EQ(pane->GetOrderAccount(), QStringLiteral("000198765401")) << "the screen gave the chart its account";
-        EXPECT_EQ(pane->GetOrderPassword(), QStringLiteral("1234")) << "and the typed password";
-        return pane->GetOrderAccount() == QStringLiteral("000198765401") && !pane->GetOrderPassword().isEmpty();
-    }
-    // The double's order lines since the last call.
-    QStringList NewOrderLines()
-    {
-        Said();
-        QStringList lines;
-        const QStringList& all = terminal.sample.serverLines;
-        for (qsizetype i = m_seen; i < all.size(); ++i)
-            if (all[i].startsWith(QStringLiteral("ORDER ")))
-                lines << all[i];
-        m_seen = all.size();
-        return lines;
-    }
-    QString Status() const { return TextOf(form->FindControl(QStringLiteral("status"))); }
-    // The newest close of the chart's main data.
-    double LastClose() const
-    {
-        const CPacketMemory* main = pane->GetPacket(ENPacketMemoryType(0));
-        return main ? main->GetLastValue(PDT_CLOSE) : 0.0;
-    }
-    // One move of VIC's market, seen in the chart.
-    bool Move()
-    {
-        const double before = LastClose();
-        const auto moves = [&] { return Said().count(QStringLiteral("OK move VIC")); };
-        const qsizetype done = moves();
-        Command(QStringLiteral("move VIC"));
-        const bool moved = WaitUntil([&] { return moves() > done; }, 5000);
-        // The trade record reaches the chart and its repaint: the chart draws a burst of
-        // trades once in 120 ms, and the pane takes the trade's price as drawn with it.
-        WaitUntil([&] { return LastClose() != before && pane->GetLastRealClose() == LastClose(); }, 1500);
-        QApplication::processEvents();
-        return moved;
-    }
-
-    QWidget* widget = nullptr;
-    ChartFrameWindow* window = nullptr;
-    CBasicBlock* pane = nullptr;
-    CDrawBlock* price = nullptr;
-    QStringList boxes;
-    int answer = IDYES;
-
-private:
-    MessageBoxHook m_previousHook;
-    qsizetype m_seen = 0;
-};
-
-QStringList Confirmations(const QStringList& boxes)
-{
-    QStringList asked;
-    for (const QString& text : boxes)
-        if (text.startsWith(QStringLiteral("Send this order?")))
-            asked << text;
-    return asked;
-}
-
-// "... code=VIC side=buy qty=10 price=70700 kind=new -> 0000012"
-QRegularExpressionMatch OrderLineMatch(const QString& line)
-{
-    static const QRegularExpression pattern(
-        QStringLiteral(R"(code=VIC side=(buy|sell) qty=(\d+) price=(\d+(?:\.\d+)?) kind=new -> (\S+))"));
-    return pattern.match(line);
-}
-
-} // namespace
+#include "OrderChartSupport.h"
 
 // A trend line whose alert places an order: the next trade across it sends host event 35
 // with the item, the price, the quantity and the kind, the screen asks, and the order
@@ -279,22 +126,23 @@ TEST(ChartOrders, OrderLineAtTheBoxPriceReachesTheDouble)
         QTest::mouseClick(chart.widget, Qt::LeftButton, Qt::NoModifier, at);
         ASSERT_TRUE(opened) << "the order dialog did not open";
         EXPECT_DOUBLE_EQ(dialogPrice, expected) << "the dialog opens at the box's price";
+        const QStringList asked = Confirmations(chart.boxes);
+        ASSERT_EQ(asked.size(), 1) << chart.boxes.join(u'|').toStdString();
+        EXPECT_TRUE(asked[0].contains(QStringLiteral("Buy VIC")) && asked[0].contains(QStringLiteral(": 10 @ ")))
+            << asked[0].toStdString();
+        if (answer == IDNO) {
+            // No sends nothing, and leaves no line for an order that is not there.
+            EXPECT_TRUE(WaitUntil([&] { return int(chart.price->m_arrTool.size()) == before; }, 3000));
+            QTest::qWait(800);
+            EXPECT_TRUE(chart.NewOrderLines().isEmpty()) << "No sends nothing";
+            continue;
+        }
         ASSERT_EQ(int(chart.price->m_arrTool.size()), before + 1);
         const CANALDraw* orderLine = chart.price->m_arrTool.last();
         EXPECT_EQ(orderLine->m_eANALToolType, ANAL_TOOL_ORDER_LINE);
         EXPECT_DOUBLE_EQ(orderLine->GetDataYValue(0), expected);
         chart.pane->DrawBasicBlock(ENDataParsingType(0));
         EXPECT_NEAR(orderLine->GetDataPoint(0).y, chart.pane->CalcYPos(0, expected), 1) << "drawn at that price";
-
-        const QStringList asked = Confirmations(chart.boxes);
-        ASSERT_EQ(asked.size(), 1) << chart.boxes.join(u'|').toStdString();
-        EXPECT_TRUE(asked[0].contains(QStringLiteral("Buy VIC")) && asked[0].contains(QStringLiteral(": 10 @ ")))
-            << asked[0].toStdString();
-        if (answer == IDNO) {
-            QTest::qWait(800);
-            EXPECT_TRUE(chart.NewOrderLines().isEmpty()) << "No sends nothing";
-            continue;
-        }
         QStringList orders;
         ASSERT_TRUE(WaitUntil([&] { return !(orders += chart.NewOrderLines()).isEmpty(); }, 10000))
             << chart.Said().toStdString();
