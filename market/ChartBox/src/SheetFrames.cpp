@@ -1,7 +1,7 @@
 #include "ChartBox/SheetObjects.h"
 #include "ChartBox/ShChart.h"
 
-#include "SheetAnalysis.h"
+#include "ChartBox/SheetAnalysis.h"
 
 #include <algorithm>
 #include <numeric>
@@ -321,7 +321,7 @@ CSheet::CSheet(CShChart* chart) : CPropertyObject(QStringLiteral("SHEET")), m_pC
     SetPropW(QStringLiteral("DEFDATA"), 0);
     m_xAxes.push_back(std::make_unique<CXAxis>());
     AppendProperty(m_xAxes.front().get(), 1);
-    m_pAnalysis = chartbox::CSheetAnalysis::Create(chart ? chart->GetApplication() : nullptr);
+    m_pAnalysis = std::make_unique<chartbox::CSheetAnalysis>(m_data);
 }
 
 CSheet::~CSheet() = default;
@@ -361,11 +361,6 @@ CYAxis* CSheet::GetYAxis(int index) const
 CChartRequest* CSheet::GetRequest(int index) const
 {
     return index >= 0 && index < int(m_requests.size()) ? m_requests[size_t(index)].get() : nullptr;
-}
-
-IScript* CSheet::GetScriptAnal() const
-{
-    return m_pAnalysis ? m_pAnalysis->BoundEngine(m_data) : nullptr;
 }
 
 QString CSheet::GetBgColorName() const
