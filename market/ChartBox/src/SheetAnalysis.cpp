@@ -80,9 +80,10 @@ CSheetAnalysis::BarsStamp CSheetAnalysis::StampOf(const CDataSet& data)
     return stamp;
 }
 
-void CSheetAnalysis::Evaluate(const void* owner, int slot, const QString& text, SheetAnswerHandler done)
+void CSheetAnalysis::Evaluate(const void* owner, int slot, const QString& text, std::uint64_t held,
+                              SheetAnswerHandler done)
 {
-    Request request{owner, slot, false, text, std::move(done)};
+    Request request{owner, slot, false, text, held, std::move(done)};
     if (m_stopped.contains(text)) {
         // Run every redraw, it would hold a helper for the whole limit each time.
         Drop(request);
@@ -94,11 +95,24 @@ void CSheetAnalysis::Evaluate(const void* owner, int slot, const QString& text, 
 
 void CSheetAnalysis::Check(const void* owner, const QString& text, SheetAnswerHandler done)
 {
-    Queue(Request{owner, -1, true, text, std::move(done)});
+    Queue(Request{owner, -1, true, text, 0, std::move(done)});
+}
+
+std::uint32_t CSheetAnalysis::KeyOf(const Request& request)
+{
+    if (request.check)
+        return 0;
+    const QPair<quintptr, int> name(quintptr(request.owner), request.slot);
+    auto known = m_keys.find(name);
+    if (known == m_keys.end())
+        known = m_keys.insert(name, ++m_nextKey ? m_nextKey : ++m_nextKey);
+    return known.value();
 }
 
 void CSheetAnalysis::Cancel(const void* owner)
 {
+    for (auto key = m_keys.begin(); key != m_keys.end();)
+        key = key.key().first == quintptr(owner) ? m_keys.erase(key) : std::next(key);
     m_queue.erase(std::remove_if(m_queue.begin(), m_queue.end(), [owner](const Request& r) { return r.owner == owner; }),
                   m_queue.end());
     if (m_sent && m_sent->owner == owner)
@@ -205,6 +219,7 @@ void CSheetAnalysis::SendNext()
             return SendNext();
         }
         m_state = State::Starting;
+        ++m_helperNumber;
         m_timer->start(kStartMs);
         return;
     }
@@ -217,8 +232,11 @@ void CSheetAnalysis::SendNext()
     m_state = State::Busy;
     m_timer->start(kTimeLimitMs + kKillAfterMs);
     m_sendClock.start();
-    m_helper->Send(sheetscript::EncodeEvaluate(m_sentId, m_generation, bars,
+    // Values another helper made are none this one knows: every value goes out.
+    const std::uint32_t held = m_sent->held >> 32 == m_helperNumber ? std::uint32_t(m_sent->held) : 0;
+    m_helper->Send(m_sentId, sheetscript::EncodeEvaluate(m_sentId, m_generation, bars,
                                                m_sent->check ? sheetscript::Mode::Check : sheetscript::Mode::Draw,
+                                               KeyOf(*m_sent), held,
                                                std::string_view(text.constData(), size_t(text.size()))));
 }
 
@@ -245,7 +263,10 @@ void CSheetAnalysis::OnAnswer(const sheetscript::Answer& answer)
         SheetAnswer values;
         values.ok = true;
         values.values = m_helper->Answer();
-        values.count = int(std::min<std::uint32_t>(answer.count, std::uint32_t(m_bars.GetCount())));
+        values.count = int(answer.count);
+        values.first = int(answer.first);
+        values.last = int(answer.last);
+        values.version = answer.version ? std::uint64_t(m_helperNumber) << 32 | answer.version : 0;
         Deliver(std::move(request), values);
     } else {
         // A failure after the whole time allowed is the limit's stop (the helper stopped a

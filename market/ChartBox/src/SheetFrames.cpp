@@ -3,6 +3,8 @@
 
 #include "ChartBox/SheetAnalysis.h"
 
+#include <QTimer>
+
 #include <algorithm>
 #include <numeric>
 
@@ -325,6 +327,21 @@ CSheet::CSheet(CShChart* chart) : CPropertyObject(QStringLiteral("SHEET")), m_pC
 }
 
 CSheet::~CSheet() = default;
+
+void CSheet::ScheduleRedraw()
+{
+    if (!m_pRedraw) {
+        m_pRedraw = std::make_unique<QTimer>();
+        m_pRedraw->setSingleShot(true);
+        m_pRedraw->setInterval(0);
+        QObject::connect(m_pRedraw.get(), &QTimer::timeout, m_pRedraw.get(), [this] {
+            UpdateAxis(nullptr);
+            Invalidate();
+        });
+    }
+    if (!m_pRedraw->isActive())
+        m_pRedraw->start();
+}
 
 void CSheet::SetRect(const RECT& given)
 {

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 QVector<double> CDataSet::Series(const QString& column) const
@@ -61,7 +62,9 @@ bool CGraphBase::AskFor(int slot, const QString& text)
     chartbox::CSheetAnalysis* analysis = Analysis();
     if (!analysis || text.isEmpty())
         return false;
-    analysis->Evaluate(this, slot, text, [this, slot](const chartbox::SheetAnswer& answer) { OnAnswer(slot, answer); });
+    const std::uint64_t held = slot < m_versions.size() ? m_versions[slot] : 0;
+    analysis->Evaluate(this, slot, text, held,
+                       [this, slot](const chartbox::SheetAnswer& answer) { OnAnswer(slot, answer); });
     return true;
 }
 
@@ -76,12 +79,19 @@ bool CGraphBase::StoreAnswer(int slot, const chartbox::SheetAnswer& answer)
     if (slot < 0 || slot >= m_values.size() || slot >= m_errors.size())
         return false;
     QVector<double>& values = m_values[slot];
+    if (m_versions.size() < m_values.size())
+        m_versions.resize(m_values.size());
     if (answer.ok) {
+        // The values the line holds, with what differs from them.
         values.resize(answer.count);
-        std::copy(answer.values, answer.values + answer.count, values.begin());
+        if (answer.last > answer.first)
+            std::memcpy(values.data() + answer.first, answer.values + answer.first,
+                        sizeof(double) * size_t(answer.last - answer.first));
+        m_versions[slot] = answer.version;
         m_errors[slot].clear();
     } else {
         values.clear();
+        m_versions[slot] = 0;
         m_errors[slot] = answer.error;
     }
     m_strError.clear();
@@ -96,9 +106,7 @@ bool CGraphBase::StoreAnswer(int slot, const chartbox::SheetAnswer& answer)
 void CGraphBase::Redraw()
 {
     if (CSheet* sheet = m_pFrame ? m_pFrame->GetSheet() : nullptr)
-        sheet->UpdateAxis(nullptr);
-    if (m_pFrame)
-        m_pFrame->Invalidate();
+        sheet->ScheduleRedraw();
 }
 
 void CGraphBase::SetPropData(const CChartPropData& prop)
@@ -167,15 +175,21 @@ void CGraphBase::Refresh()
     // reader reads what it can.
     const bool script = IsScriptRecord(m_prop) && Analysis();
     m_errors = QStringList();
+    m_versions.resize(m_prop.m_arrLines.size());
     for (int i = 0; i < m_prop.m_arrLines.size(); ++i) {
         m_errors << QString();
         if (!script) {
             m_values << ComputeLine(m_prop.m_arrLines[i]);
+            m_versions[i] = 0;
             continue;
         }
         m_values << (i < before.size() ? std::move(before[i]) : QVector<double>());
-        if (!AskFor(i, chartbox::PrepareScriptText(m_prop.m_arrLines[i].m_strFormula, m_prop.m_lArgs, 5)))
+        if (m_values[i].isEmpty())
+            m_versions[i] = 0;
+        if (!AskFor(i, chartbox::PrepareScriptText(m_prop.m_arrLines[i].m_strFormula, m_prop.m_lArgs, 5))) {
             m_values[i].clear();
+            m_versions[i] = 0;
+        }
     }
 }
 
@@ -243,6 +257,7 @@ void CGraphSysTrade::Refresh()
     for (int i = 0; i < 5; ++i)
         args[i] = m_sysTrade.m_nArgValues[i];
     m_values.resize(kSignals);
+    m_versions.resize(kSignals);
     m_errors = QStringList(QList<QString>(kSignals));
     m_nPending = 0;
     // The texts in the order of the editor's tabs: buy, sell, buy exit, sell exit.
@@ -252,8 +267,10 @@ void CGraphSysTrade::Refresh()
     for (int signal = 0; signal < kSignals; ++signal)
         m_nPending += !texts[signal].isEmpty();
     for (int signal = 0; signal < kSignals; ++signal)
-        if (!AskFor(signal, texts[signal]))
+        if (!AskFor(signal, texts[signal])) {
             m_values[signal].clear();
+            m_versions[signal] = 0;
+        }
     if (m_nPending == 0)
         OnAnswer(-1, chartbox::SheetAnswer());
 }

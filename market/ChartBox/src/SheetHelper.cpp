@@ -197,12 +197,13 @@ void CSheetHelper::End(const QString& why)
     m_ended(why);
 }
 
-void CSheetHelper::Send(const std::string& bytes)
+void CSheetHelper::Send(std::uint32_t id, const std::string& bytes)
 {
     if (m_socket < 0)
         return;
     m_outgoing += bytes;
     OnWritable();
+    sheetscript::MarkSent(m_region, id);
 }
 
 void CSheetHelper::OnWritable()

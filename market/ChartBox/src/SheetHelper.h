@@ -40,8 +40,8 @@ public:
     bool IsRunning() const;
     // Kills the helper (nothing is reported through the end handler).
     void Stop();
-    // Queues the bytes and writes what the socket takes now.
-    void Send(const std::string& bytes);
+    // Queues the request's bytes and writes what the socket takes now; `id` is its number.
+    void Send(std::uint32_t id, const std::string& bytes);
     // Blocks until the helper's next bytes are read and handled, or `ms` passed; false then
     // (test seam).
     bool WaitForBytes(int ms);

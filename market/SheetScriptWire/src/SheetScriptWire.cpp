@@ -1,5 +1,6 @@
 #include "SheetScriptWire/SheetScriptWire.h"
 
+#include <atomic>
 #include <cstring>
 
 namespace sheetscript {
@@ -43,6 +44,8 @@ std::string_view CutAtCharacter(std::string_view text, std::size_t most)
 }
 
 constexpr std::size_t kRoundTo = 4096;
+// The words before an Evaluate's text.
+constexpr std::size_t kEvaluateHeader = 20;
 
 } // namespace
 
@@ -58,13 +61,15 @@ std::string EncodeFrame(Kind kind, std::uint32_t id, std::string_view payload)
 }
 
 std::string EncodeEvaluate(std::uint32_t id, std::uint32_t generation, std::uint32_t count, Mode mode,
-                           std::string_view text)
+                           std::uint32_t key, std::uint32_t held, std::string_view text)
 {
     std::string payload;
     PutWord(payload, generation);
     PutWord(payload, count);
     PutWord(payload, std::uint32_t(mode));
-    payload.append(CutAtCharacter(text, kMaxRequestPayload - 12));
+    PutWord(payload, key);
+    PutWord(payload, held);
+    payload.append(CutAtCharacter(text, kMaxRequestPayload - kEvaluateHeader));
     return EncodeFrame(Kind::Evaluate, id, payload);
 }
 
@@ -76,10 +81,12 @@ std::string EncodeReady(std::uint32_t pid)
     return EncodeFrame(Kind::Ready, 0, payload);
 }
 
-std::string EncodeValues(std::uint32_t id, std::uint32_t count)
+std::string EncodeValues(std::uint32_t id, std::uint32_t count, std::uint32_t first, std::uint32_t last,
+                         std::uint32_t version)
 {
     std::string payload;
-    PutWord(payload, count);
+    for (const std::uint32_t word : {count, first, last, version})
+        PutWord(payload, word);
     return EncodeFrame(Kind::Values, id, payload);
 }
 
@@ -135,10 +142,13 @@ bool ReadAnswer(const Frame& frame, std::uint32_t capacity, Answer& answer)
         answer.pid = WordAt(p.data() + 4);
         return answer.version == kVersion;
     case Kind::Values:
-        if (p.size() != 4)
+        if (p.size() != 16)
             return false;
         answer.count = WordAt(p.data());
-        return answer.count <= capacity;
+        answer.first = WordAt(p.data() + 4);
+        answer.last = WordAt(p.data() + 8);
+        answer.version = WordAt(p.data() + 12);
+        return answer.count <= capacity && answer.first <= answer.last && answer.last <= answer.count;
     case Kind::Error: {
         if (p.size() < 4)
             return false;
@@ -158,7 +168,7 @@ bool ReadAnswer(const Frame& frame, std::uint32_t capacity, Answer& answer)
 bool ReadEvaluate(const Frame& frame, std::uint32_t capacity, Evaluate& request)
 {
     const std::string& p = frame.payload;
-    if (frame.kind != Kind::Evaluate || p.size() < 12)
+    if (frame.kind != Kind::Evaluate || p.size() < kEvaluateHeader)
         return false;
     request.id = frame.id;
     request.generation = WordAt(p.data());
@@ -167,7 +177,9 @@ bool ReadEvaluate(const Frame& frame, std::uint32_t capacity, Evaluate& request)
     if (request.count > capacity || mode > std::uint32_t(Mode::Check))
         return false;
     request.mode = Mode(mode);
-    request.text.assign(p, 12, std::string::npos);
+    request.key = WordAt(p.data() + 12);
+    request.held = WordAt(p.data() + 16);
+    request.text.assign(p, kEvaluateHeader, std::string::npos);
     return true;
 }
 
@@ -188,6 +200,7 @@ void InitRegion(void* region, std::uint32_t capacity)
     auto* words = static_cast<std::uint32_t*>(region);
     words[0] = kRegionMagic;
     words[1] = capacity;
+    words[2] = 0;
 }
 
 bool CheckRegion(const void* region, std::size_t size, std::uint32_t capacity)
@@ -196,6 +209,17 @@ bool CheckRegion(const void* region, std::size_t size, std::uint32_t capacity)
         return false;
     const auto* words = static_cast<const std::uint32_t*>(region);
     return words[0] == kRegionMagic && words[1] == capacity;
+}
+
+void MarkSent(void* region, std::uint32_t sent)
+{
+    std::atomic_ref<std::uint32_t>(static_cast<std::uint32_t*>(region)[2]).store(sent, std::memory_order_release);
+}
+
+std::uint32_t SentCount(const void* region)
+{
+    auto* words = const_cast<std::uint32_t*>(static_cast<const std::uint32_t*>(region));
+    return std::atomic_ref<std::uint32_t>(words[2]).load(std::memory_order_acquire);
 }
 
 double* ColumnOf(void* region, std::uint32_t capacity, int column)

@@ -87,7 +87,10 @@ SheetInterpreter::~SheetInterpreter()
 
 bool SheetInterpreter::Start(const std::string& programFolder, const pyengine::RunLimits& limits, std::string& error)
 {
+    // The guard keeps the time; the memory is the system's to cap (every allocation of the
+    // process counts there, numpy's and PyAnalysis's too), so the guard counts none.
     m_limits = limits;
+    m_guardLimits = pyengine::RunLimits{limits.milliseconds, 0};
     PyConfig config;
     PyConfig_InitPythonConfig(&config);
     config.install_signal_handlers = 0;
@@ -116,11 +119,12 @@ bool SheetInterpreter::Start(const std::string& programFolder, const pyengine::R
         error = "the prelude failed (is PyAnalysis installed?): " + failed.report;
         return false;
     }
-    m_newSeries = PyObject_GetAttrString(analysis.get(), "array");
+    m_analysis = Py_NewRef(analysis.get());
+    m_setData = PyObject_GetAttrString(analysis.get(), "setdata");
     m_bind = Py_XNewRef(PyDict_GetItemString(globals, "__sheet_bind"));
     m_eval = Py_XNewRef(PyDict_GetItemString(globals, "__sheet_eval"));
     m_report = Py_XNewRef(PyDict_GetItemString(globals, "__sheet_report"));
-    if (!m_newSeries || !m_bind || !m_eval || !m_report) {
+    if (!m_setData || !m_bind || !m_eval || !m_report) {
         PyErr_Clear();
         error = "the prelude lacks its functions";
         return false;
@@ -130,24 +134,21 @@ bool SheetInterpreter::Start(const std::string& programFolder, const pyengine::R
 
 bool SheetInterpreter::Bind(const double* const columns[sheetscript::kColumns], std::uint32_t count, Outcome& outcome)
 {
+    // PyAnalysis's own series of the bars point at the region's columns: nothing is copied.
+    // The helper serves one sheet, so the module's series are the sheet's.
+    static constexpr const char* kNames[sheetscript::kColumns] = {"o", "h", "l", "c", "v", "d"};
     m_bound = false;
     Ref series[sheetscript::kColumns];
     for (int column = 0; column < sheetscript::kColumns; ++column) {
-        series[column] = Ref(PyObject_CallFunction(m_newSeries, "I", static_cast<unsigned>(count)));
+        Ref address(PyLong_FromVoidPtr(const_cast<double*>(columns[column])));
+        Ref done(address ? PyObject_CallFunction(m_setData, "sOI", kNames[column], address.get(),
+                                                 static_cast<unsigned>(count))
+                         : nullptr);
+        series[column] = Ref(done ? PyObject_GetAttrString(m_analysis, kNames[column]) : nullptr);
         if (!series[column]) {
             outcome = Failure();
             return false;
         }
-        if (count == 0)
-            continue;
-        DoublesView view(series[column].get(), true);
-        if (!view.ok() || view.count() != Py_ssize_t(count)) {
-            if (!PyErr_Occurred())
-                PyErr_SetString(PyExc_RuntimeError, "no room for the bars");
-            outcome = Failure();
-            return false;
-        }
-        std::memcpy(view.data(), columns[column], sizeof(double) * count);
     }
     Ref done(PyObject_CallFunctionObjArgs(m_bind, series[0].get(), series[1].get(), series[2].get(), series[3].get(),
                                           series[4].get(), series[5].get(), nullptr));
@@ -167,7 +168,7 @@ SheetInterpreter::Outcome SheetInterpreter::Evaluate(const sheetscript::Evaluate
     Ref value;
     PyObject *type = nullptr, *error = nullptr, *traceback = nullptr;
     {
-        pyengine::RunGuard guard(m_limits);
+        pyengine::RunGuard guard(m_guardLimits);
         if (!m_bound || request.generation != m_generation) {
             if (!Bind(columns, request.count, outcome))
                 return outcome;
@@ -176,7 +177,6 @@ SheetInterpreter::Outcome SheetInterpreter::Evaluate(const sheetscript::Evaluate
         Ref text(PyUnicode_DecodeUTF8(request.text.data(), Py_ssize_t(request.text.size()), "replace"));
         value = Ref(text ? PyObject_CallOneArg(m_eval, text.get()) : nullptr);
         if (!value) {
-            guard.ExplainError();
             PyErr_Fetch(&type, &error, &traceback);
         }
     }
@@ -190,7 +190,7 @@ SheetInterpreter::Outcome SheetInterpreter::Evaluate(const sheetscript::Evaluate
         outcome.ok = true;
         return outcome;
     }
-    if (!WriteValues(value.get(), request.count, answer)) {
+    if (!WriteValues(value.get(), request, answer, outcome)) {
         PyErr_SetString(PyExc_TypeError, "the formula's values cannot be read");
         return Failure();
     }
@@ -241,26 +241,106 @@ SheetInterpreter::Outcome SheetInterpreter::Failure()
     return outcome;
 }
 
-bool SheetInterpreter::WriteValues(PyObject* value, std::uint32_t count, double* answer)
+namespace {
+
+// NaN for what PyAnalysis has no value for (its missing mark, an infinity, a NaN).
+inline double Drawable(double v)
 {
-    if (PyFloat_Check(value)) {
-        const double number = PyFloat_AS_DOUBLE(value);
-        std::fill(answer, answer + count, std::isfinite(number) ? number : kNoValue);
-        return true;
-    }
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
+    const bool finite = (bits & 0x7FF0000000000000ull) != 0x7FF0000000000000ull;
+    return finite && bits != kMissingBits ? v : kNoValue;
+}
+
+inline bool Same(double a, double b)
+{
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+} // namespace
+
+bool SheetInterpreter::WriteValues(PyObject* value, const sheetscript::Evaluate& request, double* answer,
+                                   Outcome& outcome)
+{
+    const std::uint32_t count = request.count;
+    double number = kNoValue;
+    const double* in = nullptr;
+    std::uint32_t reach = 0;
     DoublesView view(value, false);
-    if (!view.ok()) {
+    if (PyFloat_Check(value)) {
+        number = Drawable(PyFloat_AS_DOUBLE(value));
+        PyErr_Clear();
+    } else if (view.ok()) {
+        in = view.data();
+        reach = std::uint32_t(std::min<Py_ssize_t>(view.count(), Py_ssize_t(count)));
+    } else {
         PyErr_Clear();
         return false;
     }
-    const double* in = view.data();
-    const std::uint32_t reach = std::uint32_t(std::min<Py_ssize_t>(view.count(), Py_ssize_t(count)));
-    std::fill(answer, answer + (count - reach), kNoValue);
-    double* last = answer + (count - 1);
-    // Element j is the value j bars before the newest.
-    for (std::uint32_t j = 0; j < reach; ++j) {
-        const double v = in[j];
-        *(last - j) = std::isfinite(v) && std::bit_cast<std::uint64_t>(v) != kMissingBits ? v : kNoValue;
+    const std::size_t bytes = sizeof(double) * count;
+    const bool keep = request.key != 0 && MakeRoom(request.key, bytes);
+    Kept* kept = keep ? &m_kept[request.key] : nullptr;
+    // Against the values the sheet holds, only what differs goes out.
+    const std::uint32_t before =
+        kept && request.held != 0 && kept->version == request.held ? std::uint32_t(kept->values.size()) : 0;
+    if (kept) {
+        m_keptBytes = m_keptBytes - sizeof(double) * kept->values.size() + bytes;
+        kept->values.resize(count);
+    }
+    double* out = kept ? kept->values.data() : answer;
+    // Bar d from the oldest is element count-1-d of the series (newest first); bars older
+    // than the series reaches have none. Every bar of the kept values that changes widens
+    // [first, last).
+    std::uint32_t first = count, last = 0;
+    const auto put = [&](std::uint32_t d, double v) {
+        if (d < before && Same(out[d], v))
+            return;
+        out[d] = v;
+        first = std::min(first, d);
+        last = std::max(last, d + 1);
+    };
+    const std::uint32_t reached = in ? count - reach : 0;
+    for (std::uint32_t d = 0; d < reached; ++d)
+        put(d, kNoValue);
+    if (in) {
+        for (std::uint32_t j = 0; j < reach; ++j)
+            put(count - 1 - j, Drawable(in[j]));
+    } else {
+        for (std::uint32_t d = 0; d < count; ++d)
+            put(d, number);
+    }
+    if (first >= last)
+        first = last = 0;
+    if (kept) {
+        std::memcpy(answer + first, out + first, sizeof(double) * (last - first));
+        kept->version = ++m_lastVersion ? m_lastVersion : ++m_lastVersion;
+        kept->used = ++m_uses;
+    }
+    outcome.first = kept ? first : 0;
+    outcome.last = kept ? last : count;
+    outcome.version = kept ? kept->version : 0;
+    return true;
+}
+
+bool SheetInterpreter::MakeRoom(std::uint32_t key, std::size_t more)
+{
+    if (more > kKeptBudget) {
+        if (const auto found = m_kept.find(key); found != m_kept.end()) {
+            m_keptBytes -= sizeof(double) * found->second.values.size();
+            m_kept.erase(found);
+        }
+        return false;
+    }
+    const auto own = m_kept.find(key);
+    const std::size_t owned = own != m_kept.end() ? sizeof(double) * own->second.values.size() : 0;
+    while (m_keptBytes - owned + more > kKeptBudget) {
+        auto oldest = m_kept.end();
+        for (auto k = m_kept.begin(); k != m_kept.end(); ++k)
+            if (k->first != key && (oldest == m_kept.end() || k->second.used < oldest->second.used))
+                oldest = k;
+        if (oldest == m_kept.end())
+            return false;
+        m_keptBytes -= sizeof(double) * oldest->second.values.size();
+        m_kept.erase(oldest);
     }
     return true;
 }

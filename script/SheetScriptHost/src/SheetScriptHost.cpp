@@ -13,11 +13,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+
+#include <immintrin.h>
 
 #include <signal.h>
 #include <sys/mman.h>
@@ -130,6 +133,22 @@ void CloseInherited(int keep1, int keep2)
     closeRange(high + 1, ~0u);
 }
 
+// Waits a fraction of a millisecond for the sheet's next request without sleeping: the
+// region's count of requests sent passes the last one answered when one is on its way.
+// True when one came.
+bool NextSoon(const void* region, std::uint32_t seen)
+{
+    constexpr auto kLook = std::chrono::microseconds(200);
+    const auto until = std::chrono::steady_clock::now() + kLook;
+    int spins = 0;
+    while (sheetscript::SentCount(region) == seen) {
+        _mm_pause();
+        if (++spins % 64 == 0 && std::chrono::steady_clock::now() >= until)
+            return false;
+    }
+    return true;
+}
+
 int Fail(const std::string& what)
 {
     std::fprintf(stderr, "SheetScriptHost: %s\n", what.c_str());
@@ -171,7 +190,8 @@ int main(int argc, char** argv)
     std::string error;
     if (!interpreter.Start(ProgramFolder(), a.limits, error))
         return Fail(error);
-    if (!LimitAddressSpace(a.limits.bytes))
+    // The script's limit, and room for the lines' last values the helper keeps.
+    if (!LimitAddressSpace(a.limits.bytes > 0 ? a.limits.bytes + std::int64_t(sheethost::SheetInterpreter::kKeptBudget) : 0))
         return Fail("the memory limit cannot be set");
     if (!WriteAll(a.socket, sheetscript::EncodeReady(std::uint32_t(::getpid()))))
         return Fail("the terminal does not listen");
@@ -182,8 +202,16 @@ int main(int argc, char** argv)
     double* answer = sheetscript::AnswerOf(region, a.capacity);
     sheetscript::FrameReader reader(sheetscript::kMaxRequestPayload);
     char buffer[64 * 1024];
+    bool answered = false;
+    std::uint32_t lastId = 0;
     for (;;) {
+        // Right after an answer the sheet often sends its next text (a chart's lines one
+        // after another): the helper looks for it a moment before it sleeps, so that the
+        // text does not wait for the helper to be woken.
+        if (answered)
+            NextSoon(region, lastId);
         const ssize_t n = ::read(a.socket, buffer, sizeof(buffer));
+        answered = false;
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -195,10 +223,14 @@ int main(int argc, char** argv)
             if (!sheetscript::ReadEvaluate(frame, a.capacity, request))
                 return Fail("a request that is none");
             const sheethost::SheetInterpreter::Outcome outcome = interpreter.Evaluate(request, columns, answer);
-            const std::string reply = outcome.ok ? sheetscript::EncodeValues(request.id, request.count)
-                                                 : sheetscript::EncodeError(request.id, outcome.cause, outcome.report);
+            const std::string reply =
+                outcome.ok ? sheetscript::EncodeValues(request.id, request.count, outcome.first, outcome.last,
+                                                       outcome.version)
+                           : sheetscript::EncodeError(request.id, outcome.cause, outcome.report);
             if (!WriteAll(a.socket, reply))
                 break;
+            answered = true;
+            lastId = request.id;
         }
         if (reader.Broken())
             return Fail("the request stream broke");

@@ -5,6 +5,8 @@
 #include "platform/Export.h"
 
 #include <QElapsedTimer>
+#include <QHash>
+#include <QPair>
 #include <QSet>
 #include <QString>
 
@@ -23,12 +25,18 @@ namespace chartbox {
 class CSheetHelper;
 
 // What a sheet's analysis answers for one text: its values (one per bar, the oldest first,
-// NaN where the text gives none), or why it failed.
+// NaN where the text gives none), or why it failed. Only the values [first, last) are given:
+// the others are those of the version the asker said it holds (all of them are given when
+// it holds none).
 struct SheetAnswer {
     bool ok = false;
-    // Valid only while the handler runs (they lie in the helper's shared region).
+    // values[i] for first <= i < last; valid only while the handler runs (they lie in the
+    // helper's shared region).
     const double* values = nullptr;
     int count = 0;
+    int first = 0, last = 0;
+    // The version of the line's values this answer makes; what the asker holds next.
+    std::uint64_t version = 0;
     // The interpreter's report of the failure and its last line ("NameError: ..."), which the
     // sheet shows.
     QString report;
@@ -60,11 +68,12 @@ public:
     CSheetAnalysis& operator=(const CSheetAnalysis&) = delete;
 
     // Computes one prepared text over the sheet's bars as they are when it is sent: its last
-    // expression's value, a series (newest bar first) or a number. A text of the same owner
-    // and slot that waits to be sent is replaced; the answer of one already sent is dropped.
-    // A text stopped at the time limit fails at once (the handler runs before this returns).
-    // Every failure is reported as a script error.
-    void Evaluate(const void* owner, int slot, const QString& text, SheetAnswerHandler done);
+    // expression's value, a series (newest bar first) or a number. `held` is the version of
+    // the values the owner holds of that slot (0: none). A text of the same owner and slot
+    // that waits to be sent is replaced; the answer of one already sent is dropped. A text
+    // stopped at the time limit fails at once (the handler runs before this returns). Every
+    // failure is reported as a script error.
+    void Evaluate(const void* owner, int slot, const QString& text, std::uint64_t held, SheetAnswerHandler done);
     // The editors' Compile: whether the text draws, run as drawing runs it (a final
     // expression, a series or a number over the bars). A stopped text runs again; one that
     // passes is no longer stopped.
@@ -85,6 +94,7 @@ private:
         int slot = 0;
         bool check = false;
         QString text;
+        std::uint64_t held = 0;
         SheetAnswerHandler done;
         bool SameAs(const Request& other) const;
     };
@@ -104,6 +114,13 @@ private:
     std::unique_ptr<CSheetHelper> m_helper;
     enum class State { Idle, Starting, Ready, Busy } m_state = State::Idle;
     std::deque<Request> m_queue;
+    // The helper's name of each owner's slot, for the values it keeps of it.
+    std::uint32_t KeyOf(const Request& request);
+    QHash<QPair<quintptr, int>, std::uint32_t> m_keys;
+    std::uint32_t m_nextKey = 0;
+    // Counts the helpers started: a version of values is the helper's number of it after
+    // the number of the helper that made it, so that no helper takes another's for its own.
+    std::uint32_t m_helperNumber = 0;
     std::unique_ptr<Request> m_sent;
     std::uint32_t m_sentId = 0;
     std::uint32_t m_nextId = 0;

@@ -12,11 +12,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
-class IScript;
 class QPainter;
+class QTimer;
 namespace chartbox {
 class CSheetAnalysis;
 struct SheetAnswer;
@@ -173,7 +174,7 @@ protected:
     virtual void OnAnswer(int slot, const chartbox::SheetAnswer& answer);
     // The answer into the line's values and errors; false for a slot the graph has not.
     bool StoreAnswer(int slot, const chartbox::SheetAnswer& answer);
-    // After an answer: the pane's scale follows the values, and the pane is drawn again.
+    // After an answer: the sheet's scales follow the values, and the sheet is drawn again.
     void Redraw();
     int m_nKind;
     CSubFrame* m_pFrame;
@@ -182,6 +183,9 @@ protected:
     CYAxis* m_pYAxis = nullptr;
     QVector<QVector<double>> m_values;
     QStringList m_errors; // per line: the last line of its error, or empty
+    // Per line: the version of its values in the sheet's analysis (0: none), so that a line
+    // computed again is given only the values that changed.
+    QVector<std::uint64_t> m_versions;
     QString m_strError;
 };
 
@@ -378,6 +382,9 @@ public:
     // given, or every axis for null.
     void UpdateAxis(CXAxis* axis);
     void Invalidate();
+    // The scales after the graphs' new values, and the sheet drawn again: once, when the
+    // thread's events run next (the answers of several lines come one after another).
+    void ScheduleRedraw();
     // Removes the pane; 0 when it is not this sheet's or it is the last one.
     int ProcessCloseFrame(CSubFrame* frame);
     int ProcessDeleteGraph(CGraphBase* graph);
@@ -397,6 +404,7 @@ private:
     CShChart* m_pChart;
     CRect m_rect;
     std::unique_ptr<chartbox::CSheetAnalysis> m_pAnalysis;
+    std::unique_ptr<QTimer> m_pRedraw;
     CDataSet m_data;
     std::vector<std::unique_ptr<CSubFrame>> m_frames;
     std::vector<std::unique_ptr<CXAxis>> m_xAxes;

@@ -24,10 +24,12 @@ inline constexpr std::uint32_t kMaxRequestPayload = 16u << 20;
 enum class Kind : std::uint32_t {
     // helper to sheet
     Ready = 1,  // started and ready: version, process id
-    Values = 2, // the text's values: their count; the values lie in the region's answer column
+    Values = 2, // the text's values: their count, the range that differs from the values the
+                // sheet holds, and the version of them; those values lie in the region's
+                // answer column
     Error = 3,  // the text failed: the cause and the report
     // sheet to helper
-    Evaluate = 16, // bars generation, bar count, mode, text
+    Evaluate = 16, // bars generation, bar count, mode, line key, version held, text
 };
 
 enum class Mode : std::uint32_t {
@@ -48,10 +50,16 @@ struct Frame {
 
 // A whole frame's bytes.
 std::string EncodeFrame(Kind kind, std::uint32_t id, std::string_view payload);
+// `key` names the line whose values these are (0: none, as for a Check): the helper keeps a
+// line's last values and answers only what differs from the version `held` the sheet says
+// it holds of them (0: none, every value is sent).
 std::string EncodeEvaluate(std::uint32_t id, std::uint32_t generation, std::uint32_t count, Mode mode,
-                           std::string_view text);
+                           std::uint32_t key, std::uint32_t held, std::string_view text);
 std::string EncodeReady(std::uint32_t pid);
-std::string EncodeValues(std::uint32_t id, std::uint32_t count);
+// The values [first, last) of the `count` differ from the version held; `version` names
+// the new values (0: the helper keeps none).
+std::string EncodeValues(std::uint32_t id, std::uint32_t count, std::uint32_t first, std::uint32_t last,
+                         std::uint32_t version);
 // The report is cut (at a character boundary) so that the frame stays within
 // kMaxAnswerPayload.
 std::string EncodeError(std::uint32_t id, Cause cause, std::string_view report);
@@ -80,14 +88,15 @@ private:
 struct Answer {
     Kind kind{};
     std::uint32_t id = 0;
-    std::uint32_t version = 0; // Ready
     std::uint32_t pid = 0;     // Ready
     std::uint32_t count = 0;   // Values
+    std::uint32_t first = 0;   // Values: the range that differs
+    std::uint32_t last = 0;
+    std::uint32_t version = 0; // Values (Ready: the wire's version)
     Cause cause{};             // Error
     std::string report;        // Error
 };
-// False for a frame that is no well-formed answer, or whose count of values is more than
-// the region holds.
+// False for a frame that is no well-formed answer, or whose values do not fit the region.
 bool ReadAnswer(const Frame& frame, std::uint32_t capacity, Answer& answer);
 
 // A request, read from a frame by the helper.
@@ -96,6 +105,8 @@ struct Evaluate {
     std::uint32_t generation = 0;
     std::uint32_t count = 0;
     Mode mode{};
+    std::uint32_t key = 0;
+    std::uint32_t held = 0;
     std::string text;
 };
 bool ReadEvaluate(const Frame& frame, std::uint32_t capacity, Evaluate& request);
@@ -115,6 +126,10 @@ std::uint32_t CapacityFor(std::uint32_t bars);
 void InitRegion(void* region, std::uint32_t capacity);
 // True when the region of that size carries a header for that capacity.
 bool CheckRegion(const void* region, std::size_t size, std::uint32_t capacity);
+// The region's count of requests sent: the sheet raises it after each one, so that a helper
+// that waits for the next while it is running sees it without a system call.
+void MarkSent(void* region, std::uint32_t sent);
+std::uint32_t SentCount(const void* region);
 double* ColumnOf(void* region, std::uint32_t capacity, int column);
 double* AnswerOf(void* region, std::uint32_t capacity);
 const double* AnswerOf(const void* region, std::uint32_t capacity);
