@@ -29,6 +29,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+// Built with AddressSanitizer, an allocation past the address-space limit fails as it does
+// without it (the script gets a MemoryError) instead of ending the helper with a report.
+// Without the sanitizer nothing calls it.
+extern "C" __attribute__((visibility("default"), used)) const char* __asan_default_options()
+{
+    return "allocator_may_return_null=1";
+}
+
 namespace {
 
 struct Arguments {
