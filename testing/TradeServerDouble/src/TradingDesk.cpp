@@ -82,14 +82,14 @@ void TradingDesk::Flush()
         action();
 }
 
-int TradingDesk::OwnQty(const QString& code, int side, qint64 price) const
+BookRecords::OwnOrders TradingDesk::OwnOf(const QString& code) const
 {
-    int qty = 0;
+    BookRecords::OwnOrders own;
     for (const auto& [number, order] : m_orders) {
-        if (order.code == code && order.side == side && order.priceType == 1 && order.price == price)
-            qty += order.Remaining();
+        if (order.code == code && order.priceType == 1 && order.Remaining() > 0)
+            (order.side == 1 ? own.buys : own.sells)[order.price] += order.Remaining();
     }
-    return qty;
+    return own;
 }
 
 OrderEntry& TradingDesk::Keep(const OrderEntry& order)
@@ -105,7 +105,8 @@ OrderEntry* TradingDesk::Find(int number)
 
 void TradingDesk::PushTrade(const MarketBook& book)
 {
-    const QByteArray record = BookRecords::Trade(book, m_clocks[book.Code()].TakeTradeTime(MarketTime()));
+    const QByteArray record =
+        BookRecords::Trade(book, OwnOf(book.Code()), m_clocks[book.Code()].TakeTradeTime(MarketTime()));
     const int type = BookRecords::TradeType(book);
     const QString code = book.Code();
     m_pending.append([this, type, code, record] { m_out.market(type, code, record); });
@@ -114,9 +115,7 @@ void TradingDesk::PushTrade(const MarketBook& book)
 void TradingDesk::PushQuote(const MarketBook& book)
 {
     const QString code = book.Code();
-    const QByteArray record =
-        BookRecords::Quote(book, [this, code](int side, qint64 price) { return OwnQty(code, side, price); },
-                           m_clocks[code].QuoteTime(MarketTime()));
+    const QByteArray record = BookRecords::Quote(book, OwnOf(code), m_clocks[code].QuoteTime(MarketTime()));
     const int type = BookRecords::QuoteType(book);
     m_pending.append([this, type, code, record] { m_out.market(type, code, record); });
 }
@@ -124,8 +123,7 @@ void TradingDesk::PushQuote(const MarketBook& book)
 QByteArray TradingDesk::Snapshot(MarketBook& book)
 {
     const QString code = book.Code();
-    return BookRecords::Snapshot(book, [this, code](int side, qint64 price) { return OwnQty(code, side, price); },
-                                 m_clocks[code].QuoteTime(MarketTime()));
+    return BookRecords::Snapshot(book, OwnOf(code), m_clocks[code].QuoteTime(MarketTime()));
 }
 
 std::optional<QByteArray> TradingDesk::Answer(const QString& socket, const QString& wireTr, const QByteArray& body)
@@ -288,13 +286,21 @@ QString TradingDesk::Enter(OrderEntry& order, char processing, MarketBook& book)
     const QByteArray record = OrderNotices::Acceptance(order, order.number, order.refNumber, order.qty, processing, kAccepted);
     const QByteArray body = OrderNotices::Body('A', order.account, record);
     m_pending.append([this, body] { m_out.notice(body); });
-    // A market order fills at once; a limit order takes what the book offers at its price.
-    qint64 price = 0;
-    const int taken =
-        book.Take(order.side, order.priceType == 2 ? std::nullopt : std::optional<qint64>(order.price), order.qty, &price);
-    if (taken > 0)
-        Filled(order, book, price, taken);
-    else
+    // The order takes the other side's levels from the best, each level a fill at its own
+    // price, as far as its limit reaches (a market order: the day's limit); a limit order's
+    // rest stays open at its price, what a market order could not fill is cancelled.
+    const std::optional<qint64> limit = order.priceType == 2 ? std::nullopt : std::optional<qint64>(order.price);
+    bool filled = false;
+    while (order.Remaining() > 0) {
+        const std::optional<MarketBook::Fill> fill = book.TakeBest(order.side, limit, order.Remaining());
+        if (!fill)
+            break;
+        Filled(order, book, fill->price, fill->qty);
+        filled = true;
+    }
+    if (order.priceType == 2 && order.Remaining() > 0)
+        Cancel(order);
+    if (!filled)
         PushQuote(book);
     return QString::number(order.number);
 }
@@ -330,9 +336,9 @@ QString TradingDesk::Fill(int number, int qty)
         return QStringLiteral("ERROR fill: no open order %1 or no quantity").arg(number);
     MarketBook& book = *m_books.at(order->code);
     const int part = std::min(qty, order->Remaining());
-    const qint64 price = order->priceType == 2 ? book.Last() : order->price;
-    book.Trade(price, part);
-    Filled(*order, book, price, part);
+    // Only limit orders stay open: a market order is filled or cancelled as it comes in.
+    book.Trade(order->price, part);
+    Filled(*order, book, order->price, part);
     Flush();
     return QStringLiteral("OK fill %1 %2").arg(number).arg(part);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BookRecords.h"
 #include "Fixtures.h"
 #include "MarketBook.h"
 #include "MarketClock.h"
@@ -42,6 +43,8 @@ public:
         return found == m_books.end() ? nullptr : found->second.get();
     }
     QStringList TradedCodes() const;
+    // A traded code's levels as its records show them, the own orders with the market's.
+    BookRecords::Levels Shown(const QString& code) const { return BookRecords::ShownLevels(*Book(code), OwnOf(code)); }
     // The codes whose markets move by themselves, with their periods.
     std::map<QString, int> MovingCodes() const;
 
@@ -93,7 +96,7 @@ private:
     bool FillCrossed(MarketBook& book);
     void PushTrade(const MarketBook& book);
     void PushQuote(const MarketBook& book);
-    int OwnQty(const QString& code, int side, qint64 price) const;
+    BookRecords::OwnOrders OwnOf(const QString& code) const;
     OrderEntry* Find(int number);
     OrderEntry& Keep(const OrderEntry& order);
     OrderEntry NewEntry(const OrderRequest& request, const MarketBook* book);
