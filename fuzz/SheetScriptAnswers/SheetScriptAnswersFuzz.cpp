@@ -5,7 +5,8 @@
 // count, a known cause), written again it reads the same; a stream that broke gives no frame
 // after it, and what the reader keeps never exceeds one frame's most.
 // Seeds: the wire's own frames (a ready, values of a whole line and of a changed range, an
-// error report, a request), one cut short, and one of an unknown kind.
+// error report, a request), one cut short, and one of an unknown kind; found by fuzzing, a
+// ready answer under a number of its own (none but 0 is one).
 #include "FuzzSupport.h"
 
 #include "SheetScriptWire/SheetScriptWire.h"

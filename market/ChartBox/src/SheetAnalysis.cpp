@@ -145,6 +145,8 @@ void CSheetAnalysis::Queue(Request request)
         std::find_if(m_queue.begin(), m_queue.end(), [&](const Request& r) { return r.SameAs(request); });
     if (waiting != m_queue.end())
         *waiting = std::move(request);
+    else if (request.check)
+        m_queue.push_front(std::move(request)); // a user waits for it
     else
         m_queue.push_back(std::move(request));
     SendNext();
@@ -220,6 +222,9 @@ void CSheetAnalysis::SendNext()
         }
         m_state = State::Starting;
         ++m_helperNumber;
+        // The bars go into the region again: what a script of the helper before wrote into
+        // its series must not reach the new one.
+        m_written = BarsStamp();
         m_timer->start(kStartMs);
         return;
     }

@@ -117,6 +117,27 @@ TEST_F(SheetScript, EachSheetOwnsAHelperProcessOfItsOwnWithTheCatalogue)
     EXPECT_TRUE(IsProcessRunning(a));
 }
 
+// A helper that ends (its script killed it, or the bars outgrew the region it maps) fails
+// only the text it ran; the next text gets a new helper with the sheet's bars.
+TEST_F(SheetScript, AHelperThatEndsFailsOnlyItsTextAndTheNextGetsANewOne)
+{
+    CSheet* sheet = SheetWithPanes(1);
+    sheet->SetData(CountingBars(10));
+    EXPECT_EQ(CheckIn(sheet, QStringLiteral("Close")), QString());
+    const qint64 first = sheet->GetScriptAnal()->HelperProcessId();
+    EXPECT_EQ(CheckIn(sheet, QStringLiteral("import os, signal\nos.kill(os.getpid(), signal.SIGKILL)\nClose")),
+              QStringLiteral("RuntimeError: the sheet's Python helper ended on signal 9 (Killed)"));
+    EXPECT_EQ(CheckIn(sheet, QStringLiteral("assert len(Close) == 10 and Close.get(0) == 10\nClose")), QString());
+    const qint64 second = sheet->GetScriptAnal()->HelperProcessId();
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(IsProcessRunning(first));
+
+    // More bars than the region holds: a larger one, and a helper that maps it.
+    sheet->SetData(CountingBars(20000));
+    EXPECT_EQ(CheckIn(sheet, QStringLiteral("assert len(Close) == 20000 and Close.get(0) == 20000\nClose")), QString());
+    EXPECT_NE(sheet->GetScriptAnal()->HelperProcessId(), second);
+}
+
 TEST_F(SheetScript, UserIndicatorLinesAreComputedInTheSheetsEngine)
 {
     CSheet* sheet = SheetWithPanes(1);
@@ -225,12 +246,28 @@ TEST_F(SheetScript, ALineStoppedAtTheTimeLimitRunsAgainOnlyWhenItsTextChanges)
     EXPECT_EQ(stops(), 1);
     EXPECT_TRUE(graph->Values().value(0).isEmpty());
     EXPECT_TRUE(graph->GetError().startsWith(QStringLiteral("TimeoutError"))) << graph->GetError().toStdString();
+    // The pane shows the error: red text along its top.
+    chart.resize(300, 200);
+    const auto errorPixels = [&] {
+        QCoreApplication::processEvents();
+        const QImage picture = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const CRect area = pane->GraphRect();
+        int count = 0;
+        for (int y = std::max(0, int(area.top)); y < std::min(picture.height(), int(area.top) + 18); ++y)
+            for (int x = std::max(0, int(area.left)); x < std::min(picture.width(), int(area.left) + 120); ++x) {
+                const QColor c(picture.pixel(x, y));
+                count += c.red() > 120 && c.green() < 90 && c.blue() < 90;
+            }
+        return count;
+    };
+    EXPECT_GT(errorPixels(), 10);
 
     graph->SetPropData(UserIndicator(spins, -1));
     WaitFor(sheet);
     ASSERT_EQ(graph->Values().value(0).size(), 11);
     EXPECT_DOUBLE_EQ(graph->Values()[0][10], 11.0);
     EXPECT_TRUE(graph->GetError().isEmpty());
+    EXPECT_EQ(errorPixels(), 0);
     graph->SetPropData(UserIndicator(spins, 1));
     EXPECT_TRUE(graph->Values().value(0).isEmpty());
     EXPECT_EQ(stops(), 1);

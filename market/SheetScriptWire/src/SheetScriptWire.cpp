@@ -136,7 +136,7 @@ bool ReadAnswer(const Frame& frame, std::uint32_t capacity, Answer& answer)
     answer.id = frame.id;
     switch (frame.kind) {
     case Kind::Ready:
-        if (p.size() != 8)
+        if (p.size() != 8 || frame.id != 0)
             return false;
         answer.version = WordAt(p.data());
         answer.pid = WordAt(p.data() + 4);
