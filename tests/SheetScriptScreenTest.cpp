@@ -641,18 +641,20 @@ TEST(SheetScript, RunawaysInsideCompiledCodeAreStoppedWithinTheLimitWhileTheTime
         longestGap = std::max(longestGap, sinceTick.restart());
     });
     QList<qint64> took;
-    QStringList statuses;
+    QStringList statuses, computes;
     const bool shown = UseDialogFromMenu(s.box, sheet->GetFrame(0), "User Indicator...", "User Indicator", [&](QWidget* dialog) {
         const IndicatorEditor editor{dialog};
         sinceTick.start();
         ticks.start(20);
         for (const Case& c : cases) {
+            // The sheet computes before each (a new helper after one was stopped).
+            computes << editor.Compile(QStringLiteral("Close - Open"));
             QElapsedTimer clock;
             clock.start();
             statuses << editor.Compile(QLatin1String(c.text));
             took << clock.elapsed();
         }
-        statuses << editor.Compile(QStringLiteral("Close - Open"));
+        computes << editor.Compile(QStringLiteral("Close - Open"));
         ticks.stop();
         Press(Button(dialog, "Cancel"));
     });
@@ -666,7 +668,7 @@ TEST(SheetScript, RunawaysInsideCompiledCodeAreStoppedWithinTheLimitWhileTheTime
                                 [&](const QString& r) { return errors.Any(qUtf8Printable(r)); }))
             << errors.reports.join('\n').toStdString();
     }
-    EXPECT_EQ(statuses.value(4), u"No Syntax Error") << errors.reports.join('\n').toStdString();
+    EXPECT_EQ(computes, QStringList(5, QStringLiteral("No Syntax Error"))) << errors.reports.join('\n').toStdString();
     EXPECT_LT(longestGap, 1000) << "the terminal's timers stopped";
     EXPECT_EQ(s.ScreenCaption(), caption);
 }
