@@ -7,9 +7,21 @@
 
 #include <QFile>
 
+#include <algorithm>
+
+#include <unistd.h>
+
+namespace {
+
+// Small pieces (an XML writer's nodes) are gathered before they go to the file.
+constexpr qsizetype kWriteBlock = 64 * 1024;
+
+} // namespace
+
 struct CAtomicFile::Write {
     QString resolvedPath;
     atomicwrite::Temporary temporary;
+    QByteArray pending;
 };
 
 CAtomicFile::CAtomicFile(const QString& path) : m_path(path) {}
@@ -34,6 +46,7 @@ bool CAtomicFile::open(OpenMode mode)
     }
     m_write = std::move(write);
     m_failed = false;
+    m_end = 0;
     return QIODevice::open(mode | Unbuffered);
 }
 
@@ -46,13 +59,42 @@ qint64 CAtomicFile::writeData(const char* data, qint64 size)
 {
     if (!m_write || m_failed)
         return -1;
+    QByteArray& pending = m_write->pending;
+    m_end = std::max(m_end, pos() + size);
+    if (pending.size() + size < kWriteBlock) {
+        pending.append(data, qsizetype(size));
+        return size;
+    }
     QString error;
-    if (!atomicwrite::Write(m_write->temporary, data, qsizetype(size), m_path, &error)) {
+    if (!atomicwrite::Write(m_write->temporary, pending.constData(), pending.size(), m_path, &error)
+        || !atomicwrite::Write(m_write->temporary, data, qsizetype(size), m_path, &error)) {
         m_failed = true;
         setErrorString(error);
         return -1;
     }
+    pending.clear();
     return size;
+}
+
+bool CAtomicFile::seek(qint64 position)
+{
+    if (!m_write || m_failed || position < 0)
+        return false;
+    QString error;
+    if (!atomicwrite::Write(m_write->temporary, m_write->pending.constData(), m_write->pending.size(), m_path, &error)) {
+        m_failed = true;
+        setErrorString(error);
+        return false;
+    }
+    m_write->pending.clear();
+    if (::lseek(m_write->temporary.file, off_t(position), SEEK_SET) < 0)
+        return false;
+    return QIODevice::seek(position);
+}
+
+qint64 CAtomicFile::size() const
+{
+    return m_end;
 }
 
 bool CAtomicFile::commit()
@@ -69,7 +111,8 @@ bool CAtomicFile::commit()
         return false;
     }
     QString error;
-    if (!atomicwrite::Finish(write->temporary, write->resolvedPath, m_path, &error)) {
+    if (!atomicwrite::Write(write->temporary, write->pending.constData(), write->pending.size(), m_path, &error)
+        || !atomicwrite::Finish(write->temporary, write->resolvedPath, m_path, &error)) {
         setErrorString(error);
         return false;
     }

@@ -68,6 +68,21 @@ TEST(AtomicFile, PiecesReplaceTheFileOnlyAtTheCommit)
     EXPECT_EQ(bytesOf(path), QByteArray("new bytes"));
     EXPECT_EQ(filesIn(dir.path()), QStringList{QStringLiteral("sheet.xls")});
 
+    // A writer that goes back over its bytes (an image format's offsets).
+    {
+        CAtomicFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("abcdef");
+        EXPECT_EQ(file.size(), 6);
+        ASSERT_TRUE(file.seek(2));
+        file.write("XY");
+        ASSERT_TRUE(file.seek(6));
+        file.write("g");
+        ASSERT_TRUE(file.commit());
+    }
+    EXPECT_EQ(bytesOf(path), QByteArray("abXYefg"));
+    ASSERT_TRUE(WriteFileAtomically(path, "new bytes"));
+
     // Cancelled, closed or dropped without a commit: the file as it was, nothing beside it.
     const std::function<void(CAtomicFile&)> endings[] = {
         [](CAtomicFile& file) {
@@ -91,16 +106,25 @@ TEST(AtomicFile, PiecesReplaceTheFileOnlyAtTheCommit)
         EXPECT_EQ(filesIn(dir.path()), QStringList{QStringLiteral("sheet.xls")});
     }
 
-    // A write cut short (a full disk) fails, and so does the commit, saying why.
+    // A write cut short (a full disk) fails the commit, which says why; a large piece fails
+    // at once.
     {
         const FileSizeLimit limit(600);
         ASSERT_TRUE(limit.IsSet());
         CAtomicFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         EXPECT_EQ(file.write(QByteArray(400, 'a')), 400);
-        EXPECT_EQ(file.write(QByteArray(400, 'b')), -1);
+        EXPECT_EQ(file.write(QByteArray(400, 'b')), 400); // held until more come or the commit
         EXPECT_FALSE(file.commit());
         EXPECT_TRUE(file.errorString().contains(QStringLiteral("sheet.xls"))) << file.errorString().toStdString();
+    }
+    {
+        const FileSizeLimit limit(600);
+        CAtomicFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        EXPECT_EQ(file.write(QByteArray(100000, 'c')), -1);
+        EXPECT_FALSE(file.errorString().isEmpty());
+        EXPECT_FALSE(file.commit());
     }
     EXPECT_EQ(bytesOf(path), QByteArray("new bytes"));
     EXPECT_EQ(filesIn(dir.path()), QStringList{QStringLiteral("sheet.xls")});

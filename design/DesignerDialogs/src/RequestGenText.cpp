@@ -9,7 +9,7 @@
 #include "platform/Paths.h"
 
 #include <QBuffer>
-#include <QSaveFile>
+#include "platform/AtomicFile.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ QList<QStringList> RequestPasteLines(const QString& text)
 
 bool WriteRequestFile(CDataSourceImpl* source, const QString& path)
 {
-    QSaveFile file(ResolvePath(path));
+    CAtomicFile file(ResolvePath(path));
     if (!file.open(QIODevice::WriteOnly))
         return false;
     if (!WriteRequestPrologue(file) || !source->SaveXMLChild(file, 0))

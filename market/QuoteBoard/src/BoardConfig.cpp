@@ -2,6 +2,7 @@
 
 #include "LogService/Log.h"
 #include "Memory/MemoryImpl.h"
+#include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
 #include "platform/Profile.h"
 
@@ -80,7 +81,7 @@ BoardConfig ReadBoardConfig(int boardType, const QString& path, const QString& d
     const BoardSections sections = BoardSectionsOf(boardType);
     if (!QFileInfo::exists(path)) {
         CMemoryImpl::MakeSavePath(path);
-        if (!QFile::copy(defaultPath, path)) {
+        if (!CopyFileAtomically(defaultPath, path)) {
             CLog::SetInfo(__LINE__, "QuoteBoardBase", CLog::LOG_ERROR);
             CLog::Log("Failed to copy %s to %s.", defaultPath, path);
             return config;

@@ -27,7 +27,9 @@ public:
     void cancelWriting();
     // The same, for a QIODevice's close(): only commit() replaces the file.
     void close() override;
-    bool isSequential() const override { return true; }
+    // A writer may go back over what it wrote (an image format's offsets).
+    bool seek(qint64 position) override;
+    qint64 size() const override;
     QString fileName() const { return m_path; }
 
 protected:
@@ -39,6 +41,7 @@ private:
     QString m_path;
     std::unique_ptr<Write> m_write;
     bool m_failed = false;
+    qint64 m_end = 0; // the bytes the file holds, pending ones too
 };
 
 // Copies a file over another the same way; false and *errorText when the source cannot be

@@ -5,7 +5,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include "platform/AtomicFile.h"
 
 namespace zoneclock {
 
@@ -160,7 +160,7 @@ QString UserFileText(const QList<CClockProperty>& clocks)
 
 bool WriteUserFile(const QString& path, const QList<CClockProperty>& clocks)
 {
-    QSaveFile file(path);
+    CAtomicFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     CXMLData::StartUniCode(file);

@@ -5,7 +5,7 @@
 #include "CommonKit/XmlNode.h"
 
 #include <QList>
-#include <QSaveFile>
+#include "platform/AtomicFile.h"
 #include <QString>
 
 #include <functional>
@@ -45,7 +45,7 @@ public:
     static QString AttributeText(const FormLayoutEntry& entry);
 
 private:
-    QSaveFile m_file;
+    CAtomicFile m_file;
     bool m_ok = true;
 };
 
