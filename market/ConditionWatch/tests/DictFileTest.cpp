@@ -2,6 +2,7 @@
 
 #include "ConditionWatch/DataBase.h"
 #include "ExternalTool.h"
+#include "TestMain/KilledWrite.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -124,6 +125,32 @@ TEST_F(ConditionFile, ReadsAnyHeaderAndSkipsLinesItCannotStore)
     EXPECT_NE(f.manager->GetDataFromID(QStringLiteral("00009")), nullptr);
     EXPECT_TRUE(f.add(QStringLiteral("{'Code':'D','ItemType':'S'}")));
     EXPECT_NE(f.manager->GetDataFromID(QStringLiteral("00010")), nullptr);
+}
+
+// A change of the list killed once the new file is complete beside the old one and before it
+// replaces it: the old list byte for byte, and read again it is the list as it was.
+TEST_F(ConditionFile, AWriteKilledBeforeTheRenameLeavesTheOldList)
+{
+    {
+        ManagerFixture f(path, &app);
+        ASSERT_TRUE(f.add(QStringLiteral("{'Code':'005930','ItemType':'S','MinValue':'70000'}")));
+    }
+    const QByteArray old = readFile(path);
+    ASSERT_FALSE(old.isEmpty());
+    {
+        ManagerFixture f(path, &app);
+        const KilledWrite result =
+            RunKilledBeforeTheRename([&] { f.add(QStringLiteral("{'Code':'000660','ItemType':'S'}")); }, path);
+        EXPECT_EQ(result, KilledWrite::KilledBeforeTheRename) << KilledWriteText(result);
+    }
+    EXPECT_EQ(readFile(path), old);
+    ManagerFixture again(path, &app);
+    QList<CDataBase*> items;
+    again.manager->GetAllData(items);
+    ASSERT_EQ(items.size(), 1);
+    auto* kept = dynamic_cast<CDataCondition*>(again.manager->GetDataFromID(QStringLiteral("00001")));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->GetValue(QStringLiteral("Code")), QStringLiteral("005930"));
 }
 
 TEST_F(ConditionFile, ABrokenFileIsLeftAsItIs)

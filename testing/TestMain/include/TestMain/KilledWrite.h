@@ -2,6 +2,7 @@
 
 #include "platform/TextFile.h"
 
+#include <QFileInfo>
 #include <QString>
 
 #include <csignal>
@@ -30,17 +31,26 @@ inline const char* KilledWriteText(KilledWrite result)
     return "?";
 }
 
-// Runs `write` in a child of this process (a copy of it, fork) whose first atomic write is
-// killed by SIGKILL once its temporary is complete and closed, before the rename: as a crash
-// or a power cut at that moment leaves the files. The parent waits for it (at most
-// timeoutMs) and answers how it ended; the files are then what such a crash leaves.
-inline KilledWrite RunKilledBeforeTheRename(const std::function<void()>& write, int timeoutMs = 30000)
+// The file whose write the child is killed at (empty: the first write).
+inline QString g_killedWriteFile;
+
+// Runs `write` in a child of this process (a copy of it, fork) whose first atomic write (of
+// `file` when one is named: the writes of other files before it go through) is killed by
+// SIGKILL once its temporary is complete and closed, before the rename: as a crash or a
+// power cut at that moment leaves the files. The parent waits for it (at most timeoutMs)
+// and answers how it ended; the files are then what such a crash leaves.
+inline KilledWrite RunKilledBeforeTheRename(const std::function<void()>& write, const QString& file = QString(),
+                                            int timeoutMs = 30000)
 {
     const pid_t child = ::fork();
     if (child < 0)
         return KilledWrite::Other;
     if (child == 0) {
-        SetAtomicWriteInterruption([](const QString&) { ::raise(SIGKILL); });
+        g_killedWriteFile = file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
+        SetAtomicWriteInterruption([](const QString& resolvedPath) {
+            if (g_killedWriteFile.isEmpty() || QFileInfo(resolvedPath).absoluteFilePath() == g_killedWriteFile)
+                ::raise(SIGKILL);
+        });
         write();
         ::_exit(0);
     }
