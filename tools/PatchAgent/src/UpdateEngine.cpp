@@ -2,6 +2,7 @@
 
 #include "PatchAgent/PatchAgentOwner.h"
 #include "UpdateTransfer.h"
+#include "UsersOwnFiles.h"
 
 #include "CommonKit/XmlParser.h"
 #include "PackCodec/CCompressImpl.h"
@@ -557,6 +558,22 @@ bool CPatchAgentImpl::InstallFile(const StagedFile& staged)
     if (IsProgramName(name))
         QFile(staged.unpacked).setPermissions(QFile(staged.unpacked).permissions() | QFileDevice::ExeOwner
                                               | QFileDevice::ExeGroup | QFileDevice::ExeOther);
+    // What the user made in the installed file stays (UsersOwnFiles.h).
+    QString kept;
+    switch (users_own::PrepareInstall(staged.unpacked, staged.target, &kept)) {
+    case users_own::Step::KeepInstalled:
+        QFile::remove(staged.unpacked);
+        Log(QStringLiteral("Kept the user's file : %1\n").arg(staged.relativePath));
+        return true;
+    case users_own::Step::Failed:
+        QFile::remove(staged.unpacked);
+        Status(QStringLiteral("Move File Error : ") + staged.relativePath);
+        if (m_owner)
+            m_owner->ShowMessage(kept);
+        return false;
+    case users_own::Step::Install:
+        break;
+    }
     if (!RenameOver(staged.unpacked, staged.target)) {
         const QString reason = QString::fromLocal8Bit(std::strerror(errno));
         QFile::remove(staged.unpacked);
