@@ -75,16 +75,23 @@ struct RoundTripFormat {
 
 // Runs the table: every file the format takes saves to bytes that load and save again to the
 // same bytes (and to its own bytes where the format is byte-stable and the file was written
-// as the terminal writes it); each format takes at least one of its files.
+// as the terminal writes it); each format takes at least one of its files. A fault's input
+// (any bytes) may be mended by its first load: from its second save on, nothing changes.
 template <class Expect> void CheckRoundTrips(const QList<RoundTripFormat>& formats, Expect&& expect)
 {
     for (const RoundTripFormat& format : formats) {
         int taken = 0;
         for (const SavedFile& file : format.files) {
-            const std::optional<QByteArray> first = format.loadAndSave(file.bytes);
+            std::optional<QByteArray> first = format.loadAndSave(file.bytes);
             if (!first)
                 continue;
             ++taken;
+            if (!file.asWritten) {
+                first = format.loadAndSave(*first);
+                expect(first.has_value(), format.name, file.name, "what was saved is refused");
+                if (!first)
+                    continue;
+            }
             const std::optional<QByteArray> second = format.loadAndSave(*first);
             expect(second.has_value(), format.name, file.name, "what was saved is refused");
             if (!second)
