@@ -69,16 +69,6 @@ template <class Record> std::optional<QByteArray> RecordSaved(const QByteArray& 
     return out.Data();
 }
 
-// The saved inputs of these names marked as files another program or an earlier version
-// wrote: they save in this version's form.
-QList<SavedFile> WrittenElsewhere(QList<SavedFile> files, const QStringList& names)
-{
-    for (SavedFile& file : files)
-        for (const QString& name : names)
-            if (file.name.endsWith(name))
-                file.asWritten = false;
-    return files;
-}
 
 template <class Record> RoundTripFormat RecordFormat(const char* name, QList<SavedFile> files, bool objectsOnly = false)
 {

@@ -42,15 +42,6 @@ bool RecordTakes(const QByteArray& bytes, bool objectsOnly)
     return archive.IsOk();
 }
 
-// The saved inputs of these names marked as written by another program or version.
-QList<SavedFile> WrittenElsewhere(QList<SavedFile> files, const QStringList& names)
-{
-    for (SavedFile& file : files)
-        for (const QString& name : names)
-            if (file.name.endsWith(name))
-                file.asWritten = false;
-    return files;
-}
 
 class ChartFilesRoundTrip : public StatusHost {
 protected:

@@ -58,6 +58,17 @@ inline QList<SavedFile> FuzzInputs(const QString& target, bool faults = true)
     return files;
 }
 
+// The files of these names (the ends of their names) marked as written by another program
+// or an earlier version: they save in this version's form.
+inline QList<SavedFile> WrittenElsewhere(QList<SavedFile> files, const QStringList& names)
+{
+    for (SavedFile& file : files)
+        for (const QString& name : names)
+            if (file.name.endsWith(name))
+                file.asWritten = false;
+    return files;
+}
+
 // One file format of a round-trip table: the files to load, and the load and save of the
 // terminal's own code (the bytes it saves after loading a file; none when it refuses the
 // file). byteStable: a file as the terminal writes it saves to its own bytes; otherwise the
