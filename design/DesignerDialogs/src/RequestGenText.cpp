@@ -6,10 +6,10 @@
 #include "FeedSource/DataSourceImpl.h"
 #include "RuntimeInterfaces/IField.h"
 #include "RuntimeInterfaces/RecordInfo.h"
+#include "platform/AtomicFile.h"
 #include "platform/Paths.h"
 
 #include <QBuffer>
-#include "platform/AtomicFile.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include "CommonKit/XMLData.h"
 #include "LogService/Log.h"
 #include "Memory/MemoryImpl.h"
+#include "platform/AtomicFile.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include "platform/AtomicFile.h"
 
 #include <functional>
 

@@ -6,10 +6,10 @@
 #include "CommonKit/XmlParser.h"
 #include "LogService/Log.h"
 #include "Memory/MemoryImpl.h"
+#include "platform/AtomicFile.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include "platform/AtomicFile.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "Bzip2Buffers.h"
 #include "Bzip2Streams.h"
 #include "FileCrc32.h"
+#include "platform/AtomicFile.h"
 
 #include <QFile>
-#include "platform/AtomicFile.h"
 
 #include <zlib.h>
 

@@ -9,13 +9,13 @@
 #include "LogService/Log.h"
 #include "Memory/MemoryImpl.h"
 #include "PackCodec/ICompress.h"
+#include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 
 #include <QFile>
 #include <QRegularExpression>
-#include "platform/AtomicFile.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "AppLog.h"
 #include "Memory/MemoryImpl.h"
 #include "SqlLiterals.h"
+#include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
 
 #include <QFile>
-#include "platform/AtomicFile.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "AppImpl.h"
 
 #include "AppLog.h"
+#include "platform/AtomicFile.h"
 
 #include <QFile>
-#include "platform/AtomicFile.h"
 
 #include <cstdlib>
 

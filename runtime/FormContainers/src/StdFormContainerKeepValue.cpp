@@ -15,11 +15,11 @@
 #include "Memory/MemoryImpl.h"
 #include "RuntimeInterfaces/IApplication.h"
 #include "RuntimeInterfaces/IFormFrame.h"
+#include "platform/AtomicFile.h"
 #include "platform/Paths.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include "platform/AtomicFile.h"
 #include <QWidget>
 
 #include <cstdio>

@@ -8,10 +8,10 @@
 #include "LogService/Log.h"
 #include "Memory/MemoryImpl.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
+#include "platform/AtomicFile.h"
 
 #include <QDir>
 #include <QRegularExpression>
-#include "platform/AtomicFile.h"
 #include <QWidget>
 
 using namespace formcontrols;

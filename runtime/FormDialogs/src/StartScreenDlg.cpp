@@ -9,13 +9,13 @@
 #include "Memory/MemoryImpl.h"
 #include "MenuTreeDrag.h"
 #include "MenuTreeSearch.h"
+#include "platform/AtomicFile.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include "platform/AtomicFile.h"
 #include <QTreeWidget>
 #include <QVBoxLayout>
 

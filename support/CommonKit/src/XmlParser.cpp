@@ -3,10 +3,10 @@
 #include "AnsiText.h"
 #include "FilePath.h"
 #include "XmlNodeAccess.h"
+#include "platform/AtomicFile.h"
 
 #include <QFile>
 #include <QRegularExpression>
-#include "platform/AtomicFile.h"
 
 namespace {
 

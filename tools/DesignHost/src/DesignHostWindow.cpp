@@ -10,6 +10,7 @@
 #include "RuntimeInterfaces/IApplication.h"
 #include "RuntimeInterfaces/IControlGrapperWnd.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
+#include "platform/AtomicFile.h"
 #include "platform/InputMessages.h"
 
 #include <QApplication>
@@ -20,7 +21,6 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include "platform/AtomicFile.h"
 #include <QStatusBar>
 
 namespace {

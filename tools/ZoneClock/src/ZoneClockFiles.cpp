@@ -2,10 +2,10 @@
 
 #include "CommonKit/XMLData.h"
 #include "CommonKit/XmlParser.h"
+#include "platform/AtomicFile.h"
 
 #include <QFile>
 #include <QRegularExpression>
-#include "platform/AtomicFile.h"
 
 namespace zoneclock {
 

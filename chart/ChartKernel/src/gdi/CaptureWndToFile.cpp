@@ -4,13 +4,13 @@
 #include "gdi/BitmapFile.h"
 #include "gdi/DibPixels.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Paths.h"
 #include "platform/Window.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
-#include "platform/AtomicFile.h"
 #include <QWidget>
 
 #include <cstdlib>

@@ -5,6 +5,7 @@
 
 #include "gdi/BitmapFile.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Paths.h"
 
 #include <QBuffer>
@@ -12,7 +13,6 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
-#include "platform/AtomicFile.h"
 #include <QSet>
 
 #include <cstring>

@@ -6,6 +6,7 @@
 
 #include "ChartKernel/ChartPaths.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/Window.h"
@@ -16,7 +17,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include "platform/AtomicFile.h"
 #include <QWidget>
 
 #include <utility>

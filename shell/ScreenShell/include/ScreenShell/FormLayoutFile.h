@@ -3,9 +3,9 @@
 #include "ScreenShell/WindowPlacement.h"
 
 #include "CommonKit/XmlNode.h"
+#include "platform/AtomicFile.h"
 
 #include <QList>
-#include "platform/AtomicFile.h"
 #include <QString>
 
 #include <functional>
