@@ -109,7 +109,9 @@ bool WritePinnedCodes(int boardType, const QString& path, const QStringList& pin
     const BoardSections sections = BoardSectionsOf(boardType);
     if (sections.pinned.isEmpty())
         return false;
-    QString list;
+    // An empty list is written empty ("Stocklist="): a null text would delete the key, and a
+    // file saved with no pinned code would lose the key it had.
+    QString list = QStringLiteral("");
     for (const QString& code : pinned)
         list += code + QLatin1Char(' ');
     return WritePrivateProfileString(sections.pinned, kCountKey, QString::number(pinned.size()), path)
