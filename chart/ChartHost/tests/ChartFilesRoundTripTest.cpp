@@ -144,6 +144,29 @@ TEST_F(ChartFilesRoundTrip, EveryChartFileSavesWhatItLoaded)
         return FileBytes(file);
     };
 
+    // A user's table taken as the chart's user data (csv) and the chart's data exported as
+    // csv; the export taken again by a new chart exports the same.
+    const QString exported = user.path() + QStringLiteral("/Saved/data.csv");
+    QDir().mkpath(QFileInfo(exported).path());
+    const CChartWnd::ExportFileDialog oldDialog = CChartWnd::SetExportFileDialog(
+        [&](const QString&, const QString&, const QString&) { return exported; });
+    const auto userData = [&](const QByteArray& bytes) -> std::optional<QByteArray> {
+        CChartWnd& window = fresh();
+        const QString table = user.path() + QStringLiteral("/table.csv");
+        if (!WriteFileAtomically(table, bytes))
+            return std::nullopt;
+        // Taken as the chart's prices without asking (no import wizard).
+        window.GetBasicBlock()->SetDataImportSelect(0);
+        window.GetBasicBlock()->SetImportEventType(0);
+        window.GetBasicBlock()->GetPacket(ENPacketMemoryType(0))->ClearPacket();
+        window.LoadChartUserData(table, QString(), 0);
+        if (window.GetBasicBlock()->GetPacketTotSize() < 1)
+            return std::nullopt;
+        QFile::remove(exported);
+        window.SaveChartData(0, 0);
+        return FileBytes(exported);
+    };
+
     // The files kept without a chart's state.
     const QString favouritesFile = user.path() + QStringLiteral("/Saved/ConcernIndica.inf");
     QDir().mkpath(QFileInfo(favouritesFile).path());
@@ -202,12 +225,17 @@ TEST_F(ChartFilesRoundTrip, EveryChartFileSavesWhatItLoaded)
          WrittenElsewhere(SampleFiles(QStringLiteral("UserData"), {QStringLiteral("ConcernIndica.inf")}) + FuzzInputs(QStringLiteral("ChartFavourites")), earlier),
          favourites},
         {"request sizes", WrittenElsewhere(FuzzInputs(QStringLiteral("ChartCommProperty")), earlier), requestSizes},
+        // The chart writes its bars in its own form: the first export is the chart's.
+        {"user data", SampleFiles(QStringLiteral("Data/ChartSamples"), {QStringLiteral("*.csv")})
+                          + FuzzInputs(QStringLiteral("ChartUserImport")),
+         userData, false},
         // The wizards' lists are written a key at a time into the file they read.
         {"tool wizards' lists", FuzzInputs(QStringLiteral("ChartToolLists")), toolLists, false},
     };
     CheckRoundTrips(formats, [](bool ok, const char* format, const QString& file, const char* what) {
         EXPECT_TRUE(ok) << format << ": " << file.toStdString() << ": " << what;
     });
+    CChartWnd::SetExportFileDialog(oldDialog);
     frame.reset();
     DeleteChartCtrl(chart);
 }
