@@ -12,6 +12,10 @@
 #include "ConcernIndicaRegistry.h"
 
 #include "ChartHost/CommPropertyFile.h"
+#include "ChartPaint/ANALDraw.h"
+#include "ChartPaint/BlockChain.h"
+#include "ChartPaint/ToolRecordRead.h"
+#include "ChartPaint/ToolSettings.h"
 
 #include "TestMain/SavedFiles.h"
 
@@ -167,6 +171,31 @@ TEST_F(ChartFilesRoundTrip, EveryChartFileSavesWhatItLoaded)
         return FileBytes(exported);
     };
 
+    // The drawing tools' defaults of a trend line and a horizontal line read from the file,
+    // read back from a tool into the tool dialog's record and kept as the dialog keeps them.
+    const QString toolFolder = user.path() + QStringLiteral("/Tools");
+    QDir().mkpath(toolFolder);
+    const auto toolDefaults = [&](const QByteArray& bytes) -> std::optional<QByteArray> {
+        const QString saved = user.path() + QStringLiteral("/Saved/") + QLatin1String(ANAL_TOOL_SETTINGS_FILE);
+        QFile::remove(saved);
+        if (!WriteFileAtomically(toolFolder + QLatin1Char('/') + QLatin1String(ANAL_TOOL_SETTINGS_FILE), bytes))
+            return std::nullopt;
+        ANALToolEnvironment environment;
+        environment.userFolder = toolFolder;
+        environment.systemFolder = toolFolder + QStringLiteral("/none");
+        CANALDraw trend(nullptr, nullptr, ANAL_TOOL_TREND_LINE, 1);
+        trend.CANALToolSettings::InitANALTool(ANAL_TOOL_TREND_LINE, environment);
+        trend.CANALToolSettings::LoadANALTool(ANAL_TOOL_TREND_LINE, environment);
+        const tagANALNPointInfo trendRecord = ReadANALNPointInfo(trend);
+        CANALDraw level(nullptr, nullptr, ANAL_TOOL_HORZ_LINE, 1);
+        level.CANALToolSettings::InitANALTool(ANAL_TOOL_HORZ_LINE, environment);
+        level.CANALToolSettings::LoadANALTool(ANAL_TOOL_HORZ_LINE, environment);
+        const tagANALOnePointInfo levelRecord = ReadANALOnePointInfo(level);
+        if (!CBlockChain::SetANALToolInfo_N(saved, &trendRecord) || !CBlockChain::SetANALToolInfo_One(saved, &levelRecord))
+            return std::nullopt;
+        return FileBytes(saved);
+    };
+
     // The files kept without a chart's state.
     const QString favouritesFile = user.path() + QStringLiteral("/Saved/ConcernIndica.inf");
     QDir().mkpath(QFileInfo(favouritesFile).path());
@@ -229,6 +258,8 @@ TEST_F(ChartFilesRoundTrip, EveryChartFileSavesWhatItLoaded)
         {"user data", SampleFiles(QStringLiteral("Data/ChartSamples"), {QStringLiteral("*.csv")})
                           + FuzzInputs(QStringLiteral("ChartUserImport")),
          userData, false},
+        // Written key by key from the dialog's records: the first save is the dialog's.
+        {"drawing tools' defaults", FuzzInputs(QStringLiteral("ToolSettings")), toolDefaults, false},
         // The wizards' lists are written a key at a time into the file they read.
         {"tool wizards' lists", FuzzInputs(QStringLiteral("ChartToolLists")), toolLists, false},
     };
