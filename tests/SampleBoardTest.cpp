@@ -4,10 +4,13 @@
 #include "SampleRunSupport.h"
 
 #include "GridKit/UGCtrl.h"
+#include "QuoteBoard/BoardCellText.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "ScreenShell/ShellChildFrame.h"
 
 #include <QFrame>
+#include <QHash>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -72,8 +75,8 @@ TEST(SampleBoard, TheBoardsFillFromTheDoublesAnswersAndAPushedTradeFlashesItsCel
     })) << sample.serverLines.join(QLatin1Char('\n')).toStdString();
 
     // The double's futures trades (every second, the price walking by 0.1) change the
-    // contract's last price and flash the cell; its stock quotes (a best price of about
-    // 71.10) replace FPT's best bid of 119.90 and flash that cell.
+    // contract's last price and flash the cell; FPT's own market's quotes (about its
+    // reference of 118.00) replace its best bid of 119.90 and flash that cell.
     const auto changedAndFlashing = [](CUGCtrl* grid, int col, const QString& before) {
         CUGCell cell;
         grid->GetCell(col, 0, &cell);
@@ -90,6 +93,102 @@ TEST(SampleBoard, TheBoardsFillFromTheDoublesAnswersAndAPushedTradeFlashesItsCel
     QTest::mouseDClick(stocks->GetDataWindow(), Qt::LeftButton, {}, cell.center());
     EXPECT_TRUE(WaitUntil([&] { return TextOf(form->FindControl(QStringLiteral("status"))) == QStringLiteral("selected HPG"); }))
         << TextOf(form->FindControl(QStringLiteral("status"))).toStdString();
+}
+
+// The stock board's columns: ceiling, floor, reference, the bids from the third to the
+// best, the last price, the offers from the best to the third.
+constexpr int kCeiling = 2, kFloor = 3, kReference = 4, kAverage = 5, kBid3 = 6, kBid2 = 8, kBid1 = 10, kLast = 12,
+              kChange = 14, kOffer1 = 18, kOffer2 = 20, kOffer3 = 22, kHigh = 29, kLow = 30;
+
+// Every row of the stock board shows its own code's market: the double trades the five
+// codes, each about the reference its row shows, and once its market stands still each row
+// shows what that code's last trade and quote said, the bids below the offers, within the
+// row's limits, near its reference and with its change against it; no row gets another
+// code's records.
+TEST(SampleBoard, EachQuoteBoardRowShowsItsOwnCodesQuotes)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    CShellChildFrame* screen = terminal.OpenFromMenu(QStringLiteral("Market"), QStringLiteral("1540"),
+                                                     QStringLiteral("Quote Board"));
+    ASSERT_TRUE(screen && screen->GetActiveForm()) << "the quote board screen did not open";
+    CUGCtrl* stocks = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (stocks = BoardGrid(screen->GetActiveForm()->FindControl(QStringLiteral("board")))); }));
+    const QStringList codes{"FPT", "ACB", "HPG", "SSI", "VNM"};
+    ASSERT_TRUE(WaitUntil([&] { return Column(stocks, 1) == codes; }, 15000)) << Column(stocks, 1).join(u',').toStdString();
+
+    // Each code's own trades and quotes reach the terminal.
+    SampleServer& sample = terminal.sample;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            sample.TakeServerLines();
+            for (const QString& code : codes) {
+                for (const char* type : {"17", "18"}) {
+                    if (!sample.serverLines.contains(QStringLiteral("PUSHED market-%1 %2").arg(QLatin1String(type), code)))
+                        return false;
+                }
+            }
+            return true;
+        },
+        15000))
+        << sample.serverLines.filter(QStringLiteral("PUSHED")).join(u'\n').toStdString();
+
+    sample.server->process().write("market still\n");
+    ASSERT_TRUE(WaitUntil([&] {
+        sample.TakeServerLines();
+        return sample.serverLines.contains(QStringLiteral("OK market still"));
+    }, 10000));
+    struct Book {
+        QString last, ask, bid;
+    };
+    QHash<QString, Book> books;
+    static const QRegularExpression bookLine(QStringLiteral("^BOOK (\\S+) last=(\\S+) ask=(\\S+) bid=(\\S+) volume=\\d+$"));
+    for (const QString& line : std::as_const(sample.serverLines)) {
+        if (const QRegularExpressionMatch m = bookLine.match(line); m.hasMatch()) {
+            const auto text = [&m](int at) { return BoardPriceText(m.captured(at).toDouble(), kStockRowFormat); };
+            books.insert(m.captured(1), Book{text(2), text(3), text(4)});
+        }
+    }
+    // What each row shows once the records on their way are in.
+    const auto unlike = [&] {
+        QStringList rows;
+        for (long row = 0; row < stocks->GetNumberRows(); ++row) {
+            const QString code = stocks->QuickGetText(1, row);
+            const Book book = books.value(code);
+            const QString shown = QStringLiteral("%1/%2/%3").arg(stocks->QuickGetText(kBid1, row), stocks->QuickGetText(kLast, row),
+                                                              stocks->QuickGetText(kOffer1, row));
+            if (shown != QStringLiteral("%1/%2/%3").arg(book.bid, book.last, book.ask))
+                rows << QStringLiteral("%1 shows %2, its market %3/%4/%5").arg(code, shown, book.bid, book.last, book.ask);
+        }
+        return rows;
+    };
+    EXPECT_TRUE(WaitUntil([&] { return unlike().isEmpty(); }, 10000)) << unlike().join(u'\n').toStdString();
+
+    for (long row = 0; row < stocks->GetNumberRows(); ++row) {
+        const QString code = stocks->QuickGetText(1, row);
+        SCOPED_TRACE(code.toStdString());
+        const auto value = [&](int col) { return stocks->QuickGetText(col, row).toDouble(); };
+        const double ceiling = value(kCeiling), floor = value(kFloor), reference = value(kReference);
+        const QList<double> prices{value(kBid3), value(kBid2), value(kBid1), value(kLast), value(kOffer1), value(kOffer2), value(kOffer3)};
+        for (qsizetype i = 0; i < prices.size(); ++i) {
+            EXPECT_GE(prices[i], floor) << "price " << i;
+            EXPECT_LE(prices[i], ceiling) << "price " << i;
+            if (i > 0 && i != 3 && i != 4)
+                EXPECT_LT(prices[i - 1], prices[i]) << "the levels rise from the third bid to the third offer";
+        }
+        EXPECT_LT(value(kBid1), value(kOffer1)) << "the best bid below the best offer";
+        EXPECT_LE(value(kBid1), value(kLast));
+        EXPECT_GE(value(kOffer1), value(kLast));
+        EXPECT_LE(std::abs(value(kLast) - reference) / reference, 0.03) << "the last price near the row's reference";
+        EXPECT_EQ(stocks->QuickGetText(kChange, row), QString::asprintf("%.2f", std::abs(value(kLast) - reference)))
+            << "the change against the row's reference";
+        EXPECT_TRUE(value(kAverage) >= value(kLow) && value(kAverage) <= value(kHigh)) << "the day's average";
+    }
+    sample.TakeServerLines();
+    for (const QString& code : codes) {
+        EXPECT_FALSE(sample.serverLines.contains(QStringLiteral("PUSHED trade %1").arg(code)));
+        EXPECT_FALSE(sample.serverLines.contains(QStringLiteral("PUSHED quote10 %1").arg(code)));
+    }
 }
 
 } // namespace

@@ -73,7 +73,7 @@ MarketPeer::MarketPeer(int codes)
     , m_frames(size_t(codes))
     , m_lastSent(size_t(codes), 0)
 {
-    const auto noOwnOrders = [](int, qint64) { return 0; };
+    const BookRecords::OwnOrders noOwnOrders;
     for (int i = 0; i < codes; ++i) {
         const QByteArray code = PathRecords::CodeName(i);
         MarketBook book(MarketSetup{QString::fromLatin1(code), false, QStringLiteral("0"), 48000.0 + 50 * (i % 40)},
@@ -81,7 +81,7 @@ MarketPeer::MarketPeer(int codes)
         for (int move = 0; move < kMovesPerCode; ++move) {
             book.Move();
             const QString time = QStringLiteral("09:%1:00").arg(move, 2, 10, QLatin1Char('0'));
-            m_frames[size_t(i)].push_back(PushFrame(PathRecords::kTradeType, code, BookRecords::Trade(book, time)));
+            m_frames[size_t(i)].push_back(PushFrame(PathRecords::kTradeType, code, BookRecords::Trade(book, noOwnOrders, time)));
             m_frames[size_t(i)].push_back(
                 PushFrame(PathRecords::kQuoteType, code, BookRecords::Quote(book, noOwnOrders, time)));
         }

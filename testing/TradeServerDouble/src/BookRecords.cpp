@@ -4,6 +4,8 @@
 
 namespace {
 
+constexpr char kCeilingMark = 1, kFloorMark = 4;
+
 // A price as the record's number: an integer for stocks, the bits of a single for
 // derivatives.
 void PriceNumber(RecordWriter& out, const MarketBook& book, qint64 price)
@@ -29,27 +31,58 @@ void SignedChange(RecordWriter& out, const MarketBook& book)
     PriceNumber(out, book, change < 0 ? -change : change);
 }
 
-struct Totals {
-    qint64 ask = 0, bid = 0;
-};
+} // namespace
 
-Totals LevelTotals(const MarketBook& book, const BookRecords::OwnQty& own)
+namespace BookRecords {
+namespace {
+
+// The ten best prices of one side among the market's levels and the own orders that do not
+// reach the other side (keep(price)), in the order of better from the best.
+template <class Better, class Keep>
+std::array<Level, MarketBook::kLevels> Side(const std::array<Level, MarketBook::kLevels>& market,
+                                            const std::map<qint64, int>& own, Better better, Keep keep)
 {
-    Totals totals;
-    for (int i = 0; i < MarketBook::kLevels; ++i) {
-        totals.ask += book.AskQty(i) + own(2, book.AskPrice(i));
-        totals.bid += book.BidQty(i) + own(1, book.BidPrice(i));
+    std::map<qint64, qint64, Better> merged(better);
+    for (const Level& level : market)
+        merged[level.price] += level.qty;
+    for (const auto& [price, qty] : own) {
+        if (price > 0 && keep(price))
+            merged[price] += qty;
     }
-    return totals;
+    std::array<Level, MarketBook::kLevels> levels{};
+    auto at = merged.begin();
+    for (size_t i = 0; i < levels.size() && at != merged.end(); ++i, ++at)
+        levels[i] = {at->first, at->second};
+    return levels;
 }
 
 } // namespace
 
-namespace BookRecords {
-
-QByteArray Snapshot(const MarketBook& book, const OwnQty& own, const QString& time)
+Levels ShownLevels(const MarketBook& book, const OwnOrders& own)
 {
-    const Totals totals = LevelTotals(book, own);
+    std::array<Level, MarketBook::kLevels> bids{}, asks{};
+    for (int i = 0; i < MarketBook::kLevels; ++i) {
+        bids[size_t(i)] = {book.BidPrice(i), book.BidQty(i)};
+        asks[size_t(i)] = {book.AskPrice(i), book.AskQty(i)};
+    }
+    const qint64 bestAsk = book.AskPrice(0), bestBid = book.BidPrice(0);
+    Levels levels;
+    levels.bids = Side(bids, own.buys, std::greater<qint64>(), [bestAsk](qint64 price) { return price < bestAsk; });
+    levels.asks = Side(asks, own.sells, std::less<qint64>(), [bestBid](qint64 price) { return price > bestBid; });
+    for (size_t i = 0; i < levels.bids.size(); ++i) {
+        levels.bidTotal += levels.bids[i].qty;
+        levels.askTotal += levels.asks[i].qty;
+    }
+    if (book.Phase()) {
+        levels.bids[0].price = 0;
+        levels.asks[0].price = 0;
+    }
+    return levels;
+}
+
+QByteArray Snapshot(const MarketBook& book, const OwnOrders& own, const QString& time)
+{
+    const Levels shown = ShownLevels(book, own);
     RecordWriter out;
     out.Var(book.Code()).Var(book.Code()).Var(time.left(8) + QStringLiteral(".00"));
     SignedPrice(out, book, book.Upper());
@@ -66,7 +99,7 @@ QByteArray Snapshot(const MarketBook& book, const OwnQty& own, const QString& ti
     PriceNumber(out, book, 0);                               // value10
     out.Long(book.Volume()).Long(0).Long(0).Long(0);        // value11-14
     PriceNumber(out, book, 0);                               // value15
-    out.Long(totals.ask).Long(totals.bid).Long(0);          // value16-18
+    out.Long(shown.askTotal).Long(shown.bidTotal).Long(0);  // value16-18
     out.Word(0).Double(0);                                   // value19, value20
     out.Long(0).Long(0).Long(0).Long(0);                     // value21-24
     // value25 and the marker text6: the projected price and the auction's phase.
@@ -77,15 +110,15 @@ QByteArray Snapshot(const MarketBook& book, const OwnQty& own, const QString& ti
     SignedPrice(out, book, 0);                               // value28
     SignedPrice(out, book, 0);                               // value29
     out.Word(MarketBook::kLevels);
-    for (int i = 0; i < MarketBook::kLevels; ++i) {
-        SignedPrice(out, book, book.ShownBid(i));
-        out.Long(book.BidQty(i) + own(1, book.BidPrice(i))).Long(0);
-        SignedPrice(out, book, book.ShownAsk(i));
-        out.Long(book.AskQty(i) + own(2, book.AskPrice(i))).Long(0);
+    for (size_t i = 0; i < shown.bids.size(); ++i) {
+        SignedPrice(out, book, shown.bids[i].price);
+        out.Long(shown.bids[i].qty).Long(0);
+        SignedPrice(out, book, shown.asks[i].price);
+        out.Long(shown.asks[i].qty).Long(0);
     }
     // value30-38: the totals the ladder shows beside the levels.
-    out.Long(totals.bid).Long(totals.ask).Long(0).Long(0).Long(totals.bid - totals.ask);
-    out.Long(totals.ask).Long(totals.bid).Long(0).Long(0);
+    out.Long(shown.bidTotal).Long(shown.askTotal).Long(0).Long(0).Long(shown.bidTotal - shown.askTotal);
+    out.Long(shown.askTotal).Long(shown.bidTotal).Long(0).Long(0);
     out.Var(QString()).Var(QString()).Var(QString()); // text7-9
     if (book.Derivative()) {
         out.Var(QString()); // text10
@@ -96,72 +129,78 @@ QByteArray Snapshot(const MarketBook& book, const OwnQty& own, const QString& ti
     return out.Bytes();
 }
 
-QByteArray Trade(const MarketBook& book, const QString& time)
+QByteArray Trade(const MarketBook& book, const OwnOrders& own, const QString& time)
 {
+    const Levels shown = ShownLevels(book, own);
+    const double change = double(book.Last() - book.Reference());
+    const float rate = float(100.0 * change / double(book.Reference()));
+    const char side = book.LastQty() % 2 ? 'B' : 'S';
     RecordWriter out;
-    const QString hhmmss = time.left(8);
-    out.Fixed(book.Code(), 12).Fixed(hhmmss, 8).Fixed(QString(), 8).Fixed(QString(), 8);
+    out.Fixed(book.Code(), 12).Fixed(time.left(8), 8).Fixed(QString(), 8).Fixed(QString(), 8);
+    // The limits with their own marks: 1 the ceiling, 4 the floor.
+    out.Byte(kCeilingMark);
+    PriceNumber(out, book, book.Upper());
+    out.Byte(kFloorMark);
+    PriceNumber(out, book, book.Lower());
     if (book.Derivative()) {
-        SignedChange(out, book); // value1
-        SignedPrice(out, book, book.Reference());
         SignedPrice(out, book, book.Open());
         SignedPrice(out, book, book.High());
         SignedPrice(out, book, book.Low());
         SignedPrice(out, book, book.Last());
         out.Fixed(QString(), 2);
-        for (int value = 7; value <= 16; ++value)
+        // value7-16: the change against the reference (with its sign: the record has no
+        // mark of it), the reference, the average, six values, the change rate in percent.
+        out.FloatBits(float(book.Value(book.Last()) - book.Value(book.Reference())));
+        out.FloatBits(float(book.Value(book.Reference()))).FloatBits(float(book.Value(book.Average())));
+        for (int value = 10; value <= 15; ++value)
             out.FloatBits(0);
-        out.Byte(book.LastQty() % 2 ? 'B' : 'S').Long(book.LastQty()).Fixed(QString(), 3);
-        out.Long(book.Volume()).Long(0);
-        SignedPrice(out, book, 0);
-        SignedPrice(out, book, 0);
+        out.FloatBits(rate);
+    } else {
         out.Fixed(QString(), 2);
-        for (int value = 22; value <= 31; ++value)
-            out.Long(0);
-        return out.Bytes();
+        PriceNumber(out, book, book.Reference());
+        SignedPrice(out, book, book.Average());
+        SignedPrice(out, book, book.Open());
+        SignedPrice(out, book, book.High());
+        SignedPrice(out, book, book.Low());
+        SignedPrice(out, book, book.Last());
+        SignedChange(out, book);
+        out.Fixed(QString(), 2).FloatBits(rate).FloatBits(0);
     }
-    SignedChange(out, book); // value1
-    SignedPrice(out, book, 0);
-    out.Fixed(QString(), 2).Long(book.LastQty());
-    SignedPrice(out, book, book.Reference());
-    SignedPrice(out, book, book.Open());
-    SignedPrice(out, book, book.High());
-    SignedPrice(out, book, book.Low());
-    SignedPrice(out, book, book.Last());
-    SignedPrice(out, book, 0);
-    out.Fixed(QString(), 2).FloatBits(0).FloatBits(0);
-    out.Byte(book.LastQty() % 2 ? 'B' : 'S').Long(book.LastQty()).Fixed(QString(), 3);
+    out.Byte(side).Long(book.LastQty()).Fixed(QString(), 3);
     out.Long(book.Volume()).Long(0);
-    SignedPrice(out, book, 0);
-    SignedPrice(out, book, 0);
-    out.Fixed(QString(), 2);
-    for (int value = 17; value <= 26; ++value)
+    SignedPrice(out, book, shown.bids[0].price);
+    SignedPrice(out, book, shown.asks[0].price);
+    out.Fixed(QString(), 2).Long(shown.bids[0].qty).Long(shown.asks[0].qty);
+    // Four values and the foreigners' volumes and rooms.
+    for (int value = 0; value < 8; ++value)
         out.Long(0);
     return out.Bytes();
 }
 
-QByteArray Quote(const MarketBook& book, const OwnQty& own, const QString& time)
+QByteArray Quote(const MarketBook& book, const OwnOrders& own, const QString& time)
 {
-    const Totals totals = LevelTotals(book, own);
+    const Levels shown = ShownLevels(book, own);
     RecordWriter out;
     out.Fixed(book.Code(), 12).Fixed(time.left(8), 8);
-    SignedPrice(out, book, book.ShownBid(0));
-    SignedPrice(out, book, book.ShownAsk(0));
+    // The best bid first, then the best ask, as the levels: the readers take the first price
+    // of a pair as the bid.
+    SignedPrice(out, book, shown.bids[0].price);
+    SignedPrice(out, book, shown.asks[0].price);
     out.Fixed(QString(), 2);
-    out.Long(book.BidQty(0) + own(1, book.BidPrice(0))).Long(book.AskQty(0) + own(2, book.AskPrice(0)));
-    for (int i = 0; i < MarketBook::kLevels; ++i) {
-        SignedPrice(out, book, book.ShownBid(i));
-        SignedPrice(out, book, book.ShownAsk(i));
+    out.Long(shown.bids[0].qty).Long(shown.asks[0].qty);
+    for (size_t i = 0; i < shown.bids.size(); ++i) {
+        SignedPrice(out, book, shown.bids[i].price);
+        SignedPrice(out, book, shown.asks[i].price);
         out.Fixed(QString(), 2);
-        out.Long(book.BidQty(i) + own(1, book.BidPrice(i))).Long(book.AskQty(i) + own(2, book.AskPrice(i)));
+        out.Long(shown.bids[i].qty).Long(shown.asks[i].qty);
         out.Long(0).Long(0);
     }
     // value5-23: the totals first (the extra values of board 0 are value5-8, the ladder's
     // totals value20-23).
-    out.Long(totals.bid).Long(totals.ask).Long(0).Long(0);
+    out.Long(shown.bidTotal).Long(shown.askTotal).Long(0).Long(0);
     for (int value = 9; value <= 19; ++value)
         out.Long(0);
-    out.Long(totals.ask).Long(totals.bid).Long(0).Long(0);
+    out.Long(shown.askTotal).Long(shown.bidTotal).Long(0).Long(0);
     // value24 and the marker: the projected price and the auction's phase.
     out.Sign(0);
     PriceNumber(out, book, book.Projected());

@@ -8,6 +8,11 @@
 namespace {
 
 constexpr qint64 kTop = 999999999;
+// The walk: this many trades in a hundred stay at the last price; the others step a tick,
+// back toward the reference with a chance that grows from a half at the reference to
+// certainty at kPullBand hundredths of it, so that a session keeps within a few percent.
+constexpr quint32 kStayPercent = 60;
+constexpr qint64 kPullBand = 100;
 
 } // namespace
 
@@ -35,6 +40,7 @@ MarketBook::MarketBook(const MarketSetup& setup, quint32 seed)
     m_lower = GridCeil(std::max<qint64>(m_reference - span, m_bands.first().tick));
     m_last = Stepped(m_reference, int(m_random() % 5) - 2);
     m_open = m_high = m_low = m_last;
+    Recenter();
     for (int i = 0; i < kLevels; ++i) {
         m_askQty[size_t(i)] = DrawQty();
         m_bidQty[size_t(i)] = DrawQty();
@@ -105,51 +111,63 @@ int MarketBook::DrawQty()
     return int(1 + m_random() % 200) * 10;
 }
 
-void MarketBook::Trade(qint64 price, int qty)
+void MarketBook::Record(qint64 price, int qty)
 {
     m_last = price;
     m_high = std::max(m_high, price);
     m_low = std::min(m_low, price);
     m_volume += qty;
+    m_turnover += double(price) * qty;
     m_lastQty = qty;
 }
 
-int MarketBook::Take(int side, std::optional<qint64> limit, int qty, qint64* price)
+void MarketBook::Recenter()
+{
+    m_bestAsk = Stepped(m_last, 1);
+    m_bestBid = Stepped(m_last, -1);
+}
+
+void MarketBook::Trade(qint64 price, int qty)
+{
+    Record(price, qty);
+    Recenter();
+}
+
+std::optional<MarketBook::Fill> MarketBook::TakeBest(int side, std::optional<qint64> limit, int qty)
 {
     const bool buy = side == 1;
+    const qint64 price = buy ? AskPrice(0) : BidPrice(0);
+    if (qty <= 0 || !InLimits(price) || (limit && (buy ? price > *limit : price < *limit)))
+        return std::nullopt;
     std::array<int, kLevels>& levels = buy ? m_askQty : m_bidQty;
-    *price = buy ? AskPrice(0) : BidPrice(0);
-    int taken = 0;
-    if (!limit) {
-        taken = qty;
-    } else {
-        for (int i = 0; i < kLevels && taken < qty; ++i) {
-            const qint64 at = buy ? AskPrice(i) : BidPrice(i);
-            if (buy ? at > *limit : at < *limit)
-                break;
-            const int part = std::min(qty - taken, levels[size_t(i)]);
-            levels[size_t(i)] -= part;
-            taken += part;
-        }
+    const int part = std::min(qty, levels[0]);
+    levels[0] -= part;
+    if (levels[0] == 0) {
+        // The emptied level goes; the book keeps ten levels, a new one at the far end.
+        std::rotate(levels.begin(), levels.begin() + 1, levels.end());
+        levels[kLevels - 1] = DrawQty();
+        (buy ? m_bestAsk : m_bestBid) = Stepped(price, buy ? 1 : -1);
     }
-    if (taken == 0)
-        return 0;
-    // The emptied levels are filled again, so the book stays ten deep.
-    for (int& level : levels) {
-        if (level <= 0)
-            level = DrawQty();
-    }
-    Trade(*price, taken);
-    return taken;
+    Record(price, part);
+    return Fill{price, part};
+}
+
+qint64 MarketBook::NextWalkPrice()
+{
+    if (m_random() % 100 < kStayPercent)
+        return m_last;
+    const qint64 band = std::max<qint64>(m_reference * kPullBand / 10000, 1);
+    const qint64 distance = std::min(std::llabs(m_last - m_reference), band);
+    const bool back = m_random() % 1000 < quint32(500 + 500 * distance / band);
+    const bool up = m_last == m_reference ? (m_random() & 1) != 0 : (m_last < m_reference) == back;
+    const qint64 next = Stepped(m_last, up ? 1 : -1);
+    // At a limit the step turns back inward.
+    return InLimits(next) ? next : Stepped(m_last, up ? -1 : 1);
 }
 
 void MarketBook::Move()
 {
-    const bool up = (m_random() & 1) != 0;
-    qint64 next = Stepped(m_last, up ? 1 : -1);
-    if (next > m_upper || next < m_lower)
-        next = Stepped(m_last, up ? -1 : 1);
-    Trade(next, DrawQty());
+    Trade(NextWalkPrice(), DrawQty());
     m_askQty[size_t(m_random() % kLevels)] = DrawQty();
     m_bidQty[size_t(m_random() % kLevels)] = DrawQty();
 }

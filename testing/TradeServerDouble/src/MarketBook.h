@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <random>
 
@@ -21,8 +22,9 @@ struct MarketSetup {
     std::optional<SessionKind> session;
 };
 
-// One code's market: day prices, price limits, tick bands and ten ask and ten bid levels
-// around the last price. Prices are whole units: currency units for stocks, hundredths
+// One code's market: day prices, price limits, tick bands and ten ask and ten bid levels,
+// which the market's own trades put a tick above and below the last price and an order that
+// takes levels leaves where it left them. Prices are whole units: currency units for stocks, hundredths
 // for derivatives (whose tick is 0.1). The quantities and moves come from a generator
 // seeded with the run's seed and the code, so a code's market is the same in every run.
 class MarketBook {
@@ -60,6 +62,8 @@ public:
     qint64 High() const { return m_high; }
     qint64 Low() const { return m_low; }
     qint64 Volume() const { return m_volume; }
+    // The day's average trade price (the last price before the first trade).
+    qint64 Average() const { return m_volume > 0 ? qint64(std::llround(m_turnover / double(m_volume))) : m_last; }
     int LastQty() const { return m_lastQty; }
     // The opening auction's projected price; 0 outside the auction.
     qint64 Projected() const { return m_projected; }
@@ -68,25 +72,31 @@ public:
     // the closing one, 0 continuous trading.
     char Phase() const { return m_phase; }
     void SetPhase(char phase) { m_phase = phase; }
-    // A level's price as the records show it: during an auction the best level of each
-    // side holds the auction's orders, which have no price.
-    qint64 ShownAsk(int level) const { return m_phase && level == 0 ? 0 : AskPrice(level); }
-    qint64 ShownBid(int level) const { return m_phase && level == 0 ? 0 : BidPrice(level); }
 
-    qint64 AskPrice(int level) const { return Stepped(m_last, level + 1); }
-    qint64 BidPrice(int level) const { return Stepped(m_last, -(level + 1)); }
+    // The market's levels, a tick apart from the best ask up and the best bid down.
+    qint64 AskPrice(int level) const { return Stepped(m_bestAsk, level); }
+    qint64 BidPrice(int level) const { return Stepped(m_bestBid, -level); }
     int AskQty(int level) const { return m_askQty[size_t(level)]; }
     int BidQty(int level) const { return m_bidQty[size_t(level)]; }
 
-    // An order of the side (1 buy, 2 sell) takes from the other side's levels: a limit
-    // order the levels at its price or better, a market order (no limit) the whole
-    // quantity at the best price. Answers the quantity taken and the best price; a trade
-    // moves the last price there and refills the emptied levels.
-    int Take(int side, std::optional<qint64> limit, int qty, qint64* price);
-    // A trade on the market of its own: the last price moves a tick up or down (within
-    // the limits) and the quantities of one level on each side change.
+    // A trade an order made with one level of the book.
+    struct Fill {
+        qint64 price = 0;
+        int qty = 0;
+    };
+    // An order of the side (1 buy, 2 sell) takes from the best level of the other side,
+    // as much of qty as the level holds, when the level's price is within its limit (a
+    // market order has none) and the day's limits. The trade is the market's last; an
+    // emptied level goes, the next one becomes the best and a new level refills the book's
+    // depth, so that the order's next take meets the next price. Nothing when no level is
+    // within reach.
+    std::optional<Fill> TakeBest(int side, std::optional<qint64> limit, int qty);
+    // A trade on the market of its own (the walk): most trades at the last price, the rest
+    // one tick up or down, the more often back toward the reference the farther the price
+    // is from it. The levels follow the trade, and the quantities of one level on each side
+    // change.
     void Move();
-    // A trade at the price (an own order filled by command).
+    // A trade at the price (an own order filled by command): the levels follow it.
     void Trade(qint64 price, int qty);
 
 private:
@@ -98,12 +108,20 @@ private:
     qint64 GridFloor(qint64 price) const;
     qint64 GridCeil(qint64 price) const;
     int DrawQty();
+    // The trade's prices and volume, with the levels left where they are.
+    void Record(qint64 price, int qty);
+    // The best ask a tick above the last price, the best bid a tick below.
+    void Recenter();
+    // The walk's next price: the last, or a tick away from it.
+    qint64 NextWalkPrice();
 
     MarketSetup m_setup;
     QList<Band> m_bands;
     std::mt19937 m_random;
     qint64 m_reference = 0, m_upper = 0, m_lower = 0;
+    qint64 m_bestAsk = 0, m_bestBid = 0;
     qint64 m_last = 0, m_open = 0, m_high = 0, m_low = 0, m_volume = 0;
+    double m_turnover = 0; // the sum of the trades' prices times their quantities
     int m_lastQty = 0;
     qint64 m_projected = 0;
     char m_phase = 0;

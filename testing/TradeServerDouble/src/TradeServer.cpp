@@ -573,9 +573,10 @@ bool TradeServer::Command(const QString& line)
         if (still) {
             for (const QString& code : m_desk.TradedCodes()) {
                 const MarketBook& book = *m_desk.Book(code);
+                const BookRecords::Levels shown = m_desk.Shown(code);
                 Emit(QStringLiteral("BOOK %1 last=%2 ask=%3 bid=%4 volume=%5")
-                         .arg(code, book.PriceText(book.Last()), book.PriceText(book.ShownAsk(0)),
-                              book.PriceText(book.ShownBid(0)))
+                         .arg(code, book.PriceText(book.Last()), book.PriceText(shown.asks[0].price),
+                              book.PriceText(shown.bids[0].price))
                          .arg(book.Volume()));
             }
         }

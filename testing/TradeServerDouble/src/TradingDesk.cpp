@@ -82,14 +82,15 @@ void TradingDesk::Flush()
         action();
 }
 
-int TradingDesk::OwnQty(const QString& code, int side, qint64 price) const
+BookRecords::OwnOrders TradingDesk::OwnOf(const QString& code) const
 {
-    int qty = 0;
+    BookRecords::OwnOrders own;
     for (const auto& [number, order] : m_orders) {
-        if (order.code == code && order.side == side && order.priceType == 1 && order.price == price)
-            qty += order.Remaining();
+        if (order.code == code && order.priceType == 1 && order.Remaining() > 0
+            && !order.WaitingStop())
+            (order.side == 1 ? own.buys : own.sells)[order.price] += order.Remaining();
     }
-    return qty;
+    return own;
 }
 
 OrderEntry& TradingDesk::Keep(const OrderEntry& order)
@@ -105,7 +106,8 @@ OrderEntry* TradingDesk::Find(int number)
 
 void TradingDesk::PushTrade(const MarketBook& book)
 {
-    const QByteArray record = BookRecords::Trade(book, m_clocks[book.Code()].TakeTradeTime(MarketTime()));
+    const QByteArray record =
+        BookRecords::Trade(book, OwnOf(book.Code()), m_clocks[book.Code()].TakeTradeTime(MarketTime()));
     const int type = BookRecords::TradeType(book);
     const QString code = book.Code();
     m_pending.append([this, type, code, record] { m_out.market(type, code, record); });
@@ -114,9 +116,7 @@ void TradingDesk::PushTrade(const MarketBook& book)
 void TradingDesk::PushQuote(const MarketBook& book)
 {
     const QString code = book.Code();
-    const QByteArray record =
-        BookRecords::Quote(book, [this, code](int side, qint64 price) { return OwnQty(code, side, price); },
-                           m_clocks[code].QuoteTime(MarketTime()));
+    const QByteArray record = BookRecords::Quote(book, OwnOf(code), m_clocks[code].QuoteTime(MarketTime()));
     const int type = BookRecords::QuoteType(book);
     m_pending.append([this, type, code, record] { m_out.market(type, code, record); });
 }
@@ -124,8 +124,7 @@ void TradingDesk::PushQuote(const MarketBook& book)
 QByteArray TradingDesk::Snapshot(MarketBook& book)
 {
     const QString code = book.Code();
-    return BookRecords::Snapshot(book, [this, code](int side, qint64 price) { return OwnQty(code, side, price); },
-                                 m_clocks[code].QuoteTime(MarketTime()));
+    return BookRecords::Snapshot(book, OwnOf(code), m_clocks[code].QuoteTime(MarketTime()));
 }
 
 std::optional<QByteArray> TradingDesk::Answer(const QString& socket, const QString& wireTr, const QByteArray& body)
@@ -182,6 +181,8 @@ OrderEntry TradingDesk::NewEntry(const OrderRequest& request, const MarketBook* 
         order.price = 0;
         order.priceText = book->PriceText(0);
     }
+    if (book)
+        order.stop = StopOf(request, *book).value_or(0);
     return order;
 }
 
@@ -207,6 +208,14 @@ std::optional<TradingDesk::Refusal> TradingDesk::Check(const OrderRequest& reque
     }
     if (request.qty <= 0)
         return Refusal{QStringLiteral("zero-quantity"), QStringLiteral("Order quantity is 0")};
+    if (const std::optional<qint64> stop = StopOf(request, *book); stop && *stop != 0) {
+        if (*stop < 0 || !book->OnGrid(*stop))
+            return Refusal{QStringLiteral("off-grid"), QStringLiteral("Stop price %1 is not on the tick grid").arg(request.stopPrice)};
+        if (!book->InLimits(*stop))
+            return Refusal{QStringLiteral("out-of-limit"), QStringLiteral("Stop price %1 is outside the day's limits").arg(request.stopPrice)};
+    } else if (!stop) {
+        return Refusal{QStringLiteral("off-grid"), QStringLiteral("Stop price %1 is no price").arg(request.stopPrice)};
+    }
     if (request.priceType == 2)
         return std::nullopt;
     const std::optional<qint64> price = book->ParsePrice(request.price);
@@ -246,15 +255,20 @@ QByteArray TradingDesk::Order(const QString& socket, const QString& wireTr, cons
         answer = outcome = Cancel(*ref);
         PushQuote(*book);
     }
+    // A trade the order made may reach waiting stop orders.
+    if (!refusal)
+        TriggerStops(*book);
     // Never the password.
+    const std::optional<qint64> stop = book ? StopOf(*request, *book) : std::nullopt;
+    const QString price = (request->priceType == 2 ? QStringLiteral("market") : request->price)
+        + (stop && *stop > 0 ? QStringLiteral(" stop=") + request->stopPrice : QString());
     m_out.log(QStringLiteral("ORDER %1 tr=%2 account=%3 code=%4 side=%5 qty=%6 price=%7 kind=%8 -> %9")
                   .arg(socket, request->tr, request->account, request->code,
                        request->side == 1   ? QStringLiteral("buy")
                            : request->side == 2 ? QStringLiteral("sell")
                                                 : QStringLiteral("-"))
                   .arg(request->qty)
-                  .arg(request->priceType == 2 ? QStringLiteral("market") : request->price, OrderRequests::KindName(request->kind),
-                       outcome));
+                  .arg(price, OrderRequests::KindName(request->kind), outcome));
     return Relay(answer);
 }
 
@@ -288,15 +302,56 @@ QString TradingDesk::Enter(OrderEntry& order, char processing, MarketBook& book)
     const QByteArray record = OrderNotices::Acceptance(order, order.number, order.refNumber, order.qty, processing, kAccepted);
     const QByteArray body = OrderNotices::Body('A', order.account, record);
     m_pending.append([this, body] { m_out.notice(body); });
-    // A market order fills at once; a limit order takes what the book offers at its price.
-    qint64 price = 0;
-    const int taken =
-        book.Take(order.side, order.priceType == 2 ? std::nullopt : std::optional<qint64>(order.price), order.qty, &price);
-    if (taken > 0)
-        Filled(order, book, price, taken);
-    else
+    // A stop order waits out of the book until the market trades at its trigger.
+    if (order.stop > 0 && !StopReached(order, book))
         PushQuote(book);
+    else
+        TakeFromBook(order, book);
     return QString::number(order.number);
+}
+
+void TradingDesk::TakeFromBook(OrderEntry& order, MarketBook& book)
+{
+    order.stop = 0;
+    // The order takes the other side's levels from the best, each level a fill at its own
+    // price, as far as its limit reaches (a market order: the day's limit); a limit order's
+    // rest stays open at its price, what a market order could not fill is cancelled.
+    const std::optional<qint64> limit = order.priceType == 2 ? std::nullopt : std::optional<qint64>(order.price);
+    bool filled = false;
+    while (order.Remaining() > 0) {
+        const std::optional<MarketBook::Fill> fill = book.TakeBest(order.side, limit, order.Remaining());
+        if (!fill)
+            break;
+        Filled(order, book, fill->price, fill->qty);
+        filled = true;
+    }
+    if (order.priceType == 2 && order.Remaining() > 0)
+        Cancel(order);
+    if (!filled)
+        PushQuote(book);
+}
+
+std::optional<qint64> TradingDesk::StopOf(const OrderRequest& request, const MarketBook& book)
+{
+    const QString text = request.stopPrice.trimmed();
+    if (text.isEmpty())
+        return 0;
+    return book.ParsePrice(text);
+}
+
+bool TradingDesk::StopReached(const OrderEntry& order, const MarketBook& book)
+{
+    return order.side == 1 ? book.Last() >= order.stop : book.Last() <= order.stop;
+}
+
+void TradingDesk::TriggerStops(MarketBook& book)
+{
+    for (auto& [number, order] : m_orders) {
+        if (order.code != book.Code() || !order.WaitingStop() || !StopReached(order, book))
+            continue;
+        m_out.log(QStringLiteral("TRIGGER %1 stop=%2 last=%3").arg(number).arg(book.PriceText(order.stop), book.PriceText(book.Last())));
+        TakeFromBook(order, book);
+    }
 }
 
 QString TradingDesk::Cancel(OrderEntry& ref)
@@ -330,9 +385,12 @@ QString TradingDesk::Fill(int number, int qty)
         return QStringLiteral("ERROR fill: no open order %1 or no quantity").arg(number);
     MarketBook& book = *m_books.at(order->code);
     const int part = std::min(qty, order->Remaining());
+    // A market order stays open only while its stop waits; filled by hand it takes the last price.
     const qint64 price = order->priceType == 2 ? book.Last() : order->price;
+    order->stop = 0;
     book.Trade(price, part);
     Filled(*order, book, price, part);
+    TriggerStops(book);
     Flush();
     return QStringLiteral("OK fill %1 %2").arg(number).arg(part);
 }
@@ -383,6 +441,10 @@ void TradingDesk::Move(const QString& code)
         PushTrade(book);
         PushQuote(book);
     }
+    // The walk reaches waiting stop orders as it reaches resting limit orders: with cross
+    // fills only, so that a test's stop order stays.
+    if (m_crossFills)
+        TriggerStops(book);
     Flush();
 }
 
@@ -390,7 +452,7 @@ bool TradingDesk::FillCrossed(MarketBook& book)
 {
     bool filled = false;
     for (auto& [number, order] : m_orders) {
-        if (order.code != book.Code() || order.priceType != 1 || order.Remaining() <= 0)
+        if (order.code != book.Code() || order.priceType != 1 || order.Remaining() <= 0 || order.WaitingStop())
             continue;
         if (order.side == 1 ? book.Last() <= order.price : book.Last() >= order.price) {
             Filled(order, book, order.price, order.Remaining());

@@ -4,11 +4,14 @@
 #include "LivePushes.h"
 
 #include "BuildPaths.h"
+#include "MarketRecords/RecordDecoders.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <memory>
 
 namespace {
 
@@ -177,6 +180,24 @@ TEST(LiveFixture, SampleFixturesLoad)
         EXPECT_GT(push.everyMs, 0) << r.name;
     }
     EXPECT_EQ(sample.pushes.at(QStringLiteral("trade")).frame.body.mid(73, 4), QByteArray::fromHex("00011558"));
+    // Read as the board, the watch list and the ladder read them: the first price of a
+    // quote's pair is the bid, below the offer, and the trade's last lies between them.
+    const auto decoded = [&sample](const char* name, auto parse, auto* out) {
+        const QByteArray& body = sample.pushes.at(QLatin1String(name)).frame.body;
+        CPacketData reader;
+        reader.SetReadBuffer(body.constData(), long(body.size()));
+        return parse(out, reader);
+    };
+    auto quote = std::make_unique<SISE_18>();
+    ASSERT_TRUE(decoded("quote10", ParseSise18, quote.get()));
+    EXPECT_EQ(quote->value1, 70900);
+    EXPECT_EQ(quote->value2, 71100);
+    EXPECT_EQ(quote->value3, 2300u) << "the bid's quantity first";
+    EXPECT_EQ(quote->level[0].value1, 70900);
+    EXPECT_EQ(quote->level[0].value2, 71100);
+    auto trade = std::make_unique<SISE_17>();
+    ASSERT_TRUE(decoded("trade", ParseSise17, trade.get()));
+    EXPECT_EQ(trade->value8, 71000);
     EXPECT_EQ(sample.trs.at(QStringLiteral("100201")).pushesAfter, QStringList{QStringLiteral("order-notice")});
     const FixturePush& notice = sample.pushes.at(QStringLiteral("order-notice"));
     EXPECT_EQ(notice.socket, QStringLiteral("request"));

@@ -16,6 +16,7 @@
 #include <QXmlStreamReader>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -114,7 +115,7 @@ QByteArray StockListNext(const QString& account, const QString& password, const 
 struct Book {
     qint64 upper = 0, lower = 0, last = 0;
     qint64 bid[10] = {}, ask[10] = {};
-    quint32 askQty0 = 0;
+    int bidQty[10] = {}, askQty[10] = {};
 };
 
 Book StockBook(TradingSession& s, const QString& code)
@@ -128,8 +129,9 @@ Book StockBook(TradingSession& s, const QString& code)
     for (int i = 0; i < 10; ++i) {
         book.bid[i] = snapshot.out->list2[i].value1;
         book.ask[i] = snapshot.out->list2[i].value4;
+        book.bidQty[i] = int(snapshot.out->list2[i].value2);
+        book.askQty[i] = int(snapshot.out->list2[i].value5);
     }
-    book.askQty0 = snapshot.out->list2[0].value5;
     return book;
 }
 
@@ -231,7 +233,7 @@ TEST_F(TradingTest, ALimitThatCrossesTheBookFillsAndMovesTheMarket)
 
     TradingSession::StockOrder order;
     order.price = QString::number(book.ask[0]);
-    order.qty = int(book.askQty0);
+    order.qty = book.askQty[0];
     const QString number = s.Order(order);
     EXPECT_TRUE(s.m_double.WaitForLine(QStringLiteral("ORDER request tr=DSBB000801 account=000198765401 code=MWG side=buy qty=%1 price=%2 kind=new -> %3")
                                            .arg(order.qty)
@@ -287,6 +289,146 @@ TEST_F(TradingTest, ALimitThatCrossesTheBookFillsAndMovesTheMarket)
     ASSERT_GE(sale.size(), 18);
     EXPECT_EQ(sale[10], QStringLiteral("8")); // a sell
     EXPECT_EQ(sale[16], QStringLiteral("2")); // a market order, "MP"
+}
+
+// An order that reaches past the best level fills as an exchange fills it: level by level,
+// each at that level's price with a notice of its own (this fill, the order's filled and
+// remaining quantities), a trade and a quote; a limit order's rest stays open at its limit
+// and is the best level of its side, a market order walks on until it is filled.
+TEST(TradingLevels, AnOrderAcrossTwoLevelsFillsLevelByLevelAtEachLevelsPrice)
+{
+    struct Fill {
+        qint64 price;
+        int qty;
+    };
+    struct Case {
+        const char* name;
+        bool buy;
+        bool market;
+        // From the book before the order: its limit, its quantity, the fills it makes.
+        std::function<qint64(const Book&)> limit;
+        std::function<int(const Book&)> qty;
+        std::function<QList<Fill>(const Book&)> fills;
+        int rest;
+    };
+    const Case cases[] = {
+        {"a limit buy at the second ask, 25 more than both asks hold", true, false,
+         [](const Book& b) { return b.ask[1]; }, [](const Book& b) { return b.askQty[0] + b.askQty[1] + 25; },
+         [](const Book& b) { return QList<Fill>{{b.ask[0], b.askQty[0]}, {b.ask[1], b.askQty[1]}}; }, 25},
+        {"a limit sell at the second bid, 25 more than both bids hold", false, false,
+         [](const Book& b) { return b.bid[1]; }, [](const Book& b) { return b.bidQty[0] + b.bidQty[1] + 25; },
+         [](const Book& b) { return QList<Fill>{{b.bid[0], b.bidQty[0]}, {b.bid[1], b.bidQty[1]}}; }, 25},
+        {"a market buy of 5 more than the best ask holds", true, true, [](const Book&) { return qint64(0); },
+         [](const Book& b) { return b.askQty[0] + 5; },
+         [](const Book& b) { return QList<Fill>{{b.ask[0], b.askQty[0]}, {b.ask[1], 5}}; }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TradingSession s;
+        ASSERT_TRUE(s.Start());
+        s.Register(17, QStringLiteral("MWG"));
+        s.Register(18, QStringLiteral("MWG"));
+        ASSERT_TRUE(s.m_double.WaitForLine(QStringLiteral("REGISTER request type=18 keys=MWG")));
+        const Book book = StockBook(s, QStringLiteral("MWG"));
+        const QList<Fill> fills = c.fills(book);
+
+        TradingSession::StockOrder order;
+        order.tab = c.buy ? QStringLiteral("0") : QStringLiteral("1");
+        order.priceType = c.market ? QStringLiteral("02") : QStringLiteral("01");
+        order.price = c.market ? QString() : QString::number(c.limit(book));
+        order.qty = c.qty(book);
+        const QString number = s.Order(order);
+        ASSERT_EQ(s.Notice().first, 'A');
+
+        int filled = 0;
+        qint64 lastTrade = 0;
+        for (const Fill& fill : fills) {
+            filled += fill.qty;
+            const auto [kind, notice] = s.Notice();
+            ASSERT_EQ(kind, 'M');
+            const QStringList fields = LayoutFields(notice, QStringLiteral("match_notice.xml"));
+            ASSERT_GE(fields.size(), 18);
+            EXPECT_EQ(fields[0], number);
+            EXPECT_EQ(fields[4].toInt(), order.qty);
+            EXPECT_EQ(fields[5].toInt(), order.qty - filled) << "left";
+            EXPECT_EQ(fields[6], QString::number(fill.price));
+            EXPECT_EQ(fields[7].toInt(), fill.qty) << "this fill";
+            EXPECT_EQ(fields[8].toInt(), filled) << "filled so far";
+            EXPECT_TRUE(s.m_double.WaitForLine(
+                QStringLiteral("FILL %1 qty=%2 price=%3 filled=%4").arg(number).arg(fill.qty).arg(fill.price).arg(filled)));
+
+            const auto [tradeType, trade] = s.Market();
+            ASSERT_EQ(tradeType, 17);
+            const auto sise17 = Decode(ParseSise17, trade);
+            ASSERT_TRUE(sise17.whole);
+            EXPECT_EQ(sise17.out->value8, fill.price) << "the trade is at the level's price";
+            EXPECT_EQ(sise17.out->value12, fill.qty);
+            lastTrade = fill.price;
+            ASSERT_EQ(s.Market().first, 18);
+        }
+        EXPECT_TRUE(s.NoNotice()) << "no further fill, no cancellation";
+
+        // The book after it: the taken levels gone; a rest is the best level of its side,
+        // a tick inside the other side's next level.
+        const Book after = StockBook(s, QStringLiteral("MWG"));
+        EXPECT_EQ(after.last, lastTrade);
+        if (c.rest > 0) {
+            const qint64 best = c.buy ? after.bid[0] : after.ask[0];
+            EXPECT_EQ(best, c.limit(book)) << "the rest rests at its limit";
+            EXPECT_EQ(c.buy ? after.bidQty[0] : after.askQty[0], c.rest);
+            EXPECT_EQ(c.buy ? after.ask[0] : after.bid[0], c.buy ? book.ask[2] : book.bid[2]);
+            EXPECT_LT(after.bid[0], after.ask[0]);
+        } else {
+            EXPECT_EQ(after.ask[0], book.ask[1]);
+            EXPECT_EQ(after.askQty[0], book.askQty[1] - 5);
+        }
+        const auto list = DecodePage(Parse602041, s.Ask(QStringLiteral("602041"),
+                                                        StockListRequest(QString::fromLatin1(TradingSession::kStockAccount),
+                                                                         QStringLiteral("1234"), QStringLiteral("MWG"))));
+        ASSERT_EQ(list.out->count, c.rest > 0 ? 1 : 0);
+        if (c.rest > 0) {
+            EXPECT_EQ(list.out->row[0].value4, filled);
+            EXPECT_EQ(list.out->row[0].value7, c.rest);
+            EXPECT_EQ(list.out->row[0].value3, c.limit(book));
+        }
+    }
+}
+
+TEST_F(TradingTest, AMarketOrderWalksTheLevelsDownToTheDaysLimitAndWhatIsLeftIsCancelled)
+{
+    const Book book = StockBook(s, QStringLiteral("VIC"));
+    TradingSession::StockOrder order;
+    order.code = QStringLiteral("VIC");
+    order.tab = QStringLiteral("1");
+    order.priceType = QStringLiteral("02");
+    order.qty = 5000000; // more than every bid down to the lower limit
+    const QString number = s.Order(order);
+    ASSERT_EQ(s.Notice().first, 'A');
+    int filled = 0;
+    qint64 price = book.bid[0];
+    for (;;) {
+        const auto [kind, notice] = s.Notice();
+        if (kind == 'A') {
+            // The cancellation of the rest: processing "3", the order at 22.
+            EXPECT_EQ(notice.at(283), '3');
+            EXPECT_EQ(At(notice, 22, 10), number);
+            EXPECT_EQ(At(notice, 253, 15).toInt(), order.qty - filled);
+            break;
+        }
+        ASSERT_EQ(kind, 'M');
+        const QStringList fields = LayoutFields(notice, QStringLiteral("match_notice.xml"));
+        ASSERT_GE(fields.size(), 18);
+        const qint64 at = fields[6].toLongLong();
+        // Each level in turn, a tick lower when the one before is used up.
+        EXPECT_TRUE(at == price || at == price - 100) << at << " after " << price;
+        price = at;
+        filled += fields[7].toInt();
+        ASSERT_EQ(fields[8].toInt(), filled);
+    }
+    EXPECT_EQ(price, book.lower) << "no fill below the lower limit";
+    EXPECT_GT(filled, 0);
+    EXPECT_LT(filled, order.qty);
+    EXPECT_TRUE(s.NoNotice());
 }
 
 TEST_F(TradingTest, FillCommandGivesCumulativeExecutionNotices)
@@ -535,6 +677,52 @@ TEST_F(TradingTest, AmendAndCancelNoticesAndARefusedAmendmentWithoutOne)
                                            .arg(third)));
 }
 
+// A stop order ("stoppri") waits out of the book: no fill and no quantity in the levels,
+// until a trade reaches its trigger (a sell's at or below it); then it takes the book at
+// its limit price as a limit order does, level by level from the best. A trigger off the
+// grid is refused.
+TEST_F(TradingTest, AStopOrderWaitsUntilATradeReachesItsTrigger)
+{
+    const Book book = StockBook(s, QStringLiteral("MWG"));
+    TradingSession::StockOrder stop;
+    stop.tab = QStringLiteral("1");
+    stop.price = QString::number(book.bid[3]);
+    stop.stopPrice = QString::number(book.bid[0]);
+    stop.qty = 5;
+    const QString number = s.Order(stop);
+    ASSERT_GT(number.toInt(), 0) << number.toStdString();
+    EXPECT_TRUE(s.m_double.WaitForLine(QStringLiteral("ORDER request tr=DSBB000801 account=000198765401 code=MWG side=sell qty=5 price=%1 stop=%2 kind=new -> %3")
+                                           .arg(stop.price, stop.stopPrice, number)));
+    ASSERT_EQ(s.Notice().first, 'A');
+    EXPECT_TRUE(s.NoNotice()) << "a sell stop below the market waits";
+    EXPECT_EQ(StockBook(s, QStringLiteral("MWG")).bid[3], book.bid[3]) << "the market did not move";
+
+    // A market sell of 1 trades at the best bid, the stop's trigger.
+    TradingSession::StockOrder sell;
+    sell.tab = QStringLiteral("1");
+    sell.priceType = QStringLiteral("02");
+    sell.qty = 1;
+    const QString sold = s.Order(sell);
+    // Its acceptance, its fill, and the stop order's fill.
+    ASSERT_EQ(s.Notice().first, 'A');
+    QStringList fills;
+    for (int i = 0; i < 2; ++i) {
+        const auto [kind, record] = s.Notice();
+        if (kind == 'M')
+            fills << At(record, 0, 10) + u'@' + At(record, 60, 15) + u'x' + QString::number(At(record, 75, 15).toInt());
+    }
+    EXPECT_TRUE(s.m_double.WaitForLine(QStringLiteral("TRIGGER %1 stop=%2 last=%2").arg(number, stop.stopPrice)));
+    ASSERT_EQ(fills.size(), 2) << fills.join(u' ').toStdString();
+    EXPECT_EQ(fills[0], sold + u'@' + QString::number(book.bid[0]) + QStringLiteral("x1"));
+    EXPECT_EQ(fills[1], number + u'@' + QString::number(book.bid[0]) + QStringLiteral("x5"))
+        << "the best bid still holds quantity after the market sell of 1";
+
+    // A trigger off the tick grid.
+    TradingSession::StockOrder offGrid = stop;
+    offGrid.stopPrice = QString::number(book.bid[0] + 1);
+    EXPECT_TRUE(s.Order(offGrid).startsWith(QStringLiteral("Stop price"))) << "refused";
+}
+
 TEST_F(TradingTest, AcceptedOrdersOutliveAForcedClose)
 {
     const Book book = StockBook(s, QStringLiteral("MWG"));
@@ -615,6 +803,86 @@ TEST_F(TradingTest, MarketMovesGoToTheRegisteredTypesAndCodesOnly)
     s.m_double.Command(QStringLiteral("move MWG"));
     ASSERT_TRUE(s.m_double.WaitForLine(QStringLiteral("OK move MWG")));
     EXPECT_TRUE(s.m_realTime.Silent());
+}
+
+TEST_F(TradingTest, EachMoveIsOneTradeAndOneQuoteATickFromTheLastAtMost)
+{
+    s.Register(17, QStringLiteral("VIC"));
+    s.Register(18, QStringLiteral("VIC"));
+    ASSERT_TRUE(s.m_double.WaitForLine(QStringLiteral("REGISTER request type=18 keys=VIC")));
+    qint64 last = StockBook(s, QStringLiteral("VIC")).last;
+    for (int move = 0; move < 40; ++move) {
+        SCOPED_TRACE(move);
+        s.m_double.Command(QStringLiteral("move VIC"));
+        ASSERT_TRUE(s.m_double.WaitForLine(QStringLiteral("OK move VIC")));
+        const auto [tradeType, trade] = s.Market();
+        ASSERT_EQ(tradeType, 17);
+        const auto sise17 = Decode(ParseSise17, trade);
+        ASSERT_TRUE(sise17.whole);
+        EXPECT_LE(std::abs(sise17.out->value8 - last), 100) << "VIC moves by its tick of 100 at most";
+        last = sise17.out->value8;
+        const auto [quoteType, quote] = s.Market();
+        ASSERT_EQ(quoteType, 18);
+        const auto sise18 = Decode(ParseSise18, quote);
+        ASSERT_TRUE(sise18.whole);
+        EXPECT_EQ(sise18.out->level[0].value1, last - 100);
+        EXPECT_EQ(sise18.out->level[0].value2, last + 100);
+    }
+    EXPECT_TRUE(s.m_realTime.Silent()) << "nothing but a trade and a quote a move";
+}
+
+// A trade record read as the board, the watch list and the condition watch read it: the
+// day's limits, the reference, the average, the last price and its change and change rate.
+TEST_F(TradingTest, TradeRecordsCarryTheLimitsTheReferenceAndTheChange)
+{
+    struct Read {
+        double ceiling, floor, reference, average, low, high, last, change, rate;
+    };
+    const auto stock = [](const QByteArray& record) {
+        const auto t = Decode(ParseSise17, record);
+        EXPECT_TRUE(t.whole);
+        const SISE_17& r = *t.out;
+        // The change's size with its mark: '2' up, '3' unchanged, '5' down.
+        const double sign = r.value9Sign == u'5' ? -1 : 1;
+        EXPECT_EQ(r.value1Sign, u'1');
+        EXPECT_EQ(r.value2Sign, u'4');
+        return Read{double(r.value1), double(r.value2), double(r.value3), double(r.value4), double(r.value7),
+                    double(r.value6), double(r.value8), sign * r.value9, r.value10};
+    };
+    const auto derivative = [](const QByteArray& record) {
+        const auto t = Decode(ParseSise40, record);
+        EXPECT_TRUE(t.whole);
+        const SISE_40& r = *t.out;
+        EXPECT_FLOAT_EQ(r.value8, 1300.0f) << "the reference";
+        return Read{r.value1, r.value2, 1300.0, r.value9, r.value5, r.value4, r.value6, r.value7, r.value16};
+    };
+    const struct {
+        const char* code;
+        int type;
+        std::function<Read(const QByteArray&)> read;
+        double ceiling, floor, reference;
+    } cases[] = {
+        {"VIC", 17, stock, 48300, 35700, 42000},
+        {"VN30F2503", 40, derivative, 1430, 1170, 1300},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const QString code = QString::fromLatin1(c.code);
+        s.Register(c.type, code);
+        ASSERT_TRUE(s.m_double.WaitForLine(QStringLiteral("REGISTER request type=%1 keys=%2").arg(c.type).arg(code)));
+        for (int move = 0; move < 20; ++move) {
+            s.m_double.Command(QStringLiteral("move ") + code);
+            const auto [type, record] = s.Market();
+            ASSERT_EQ(type, c.type);
+            const Read r = c.read(record);
+            EXPECT_NEAR(r.ceiling, c.ceiling, 1e-3);
+            EXPECT_NEAR(r.floor, c.floor, 1e-3);
+            EXPECT_NEAR(r.reference, c.reference, 1e-3);
+            EXPECT_NEAR(r.change, r.last - c.reference, 1e-3);
+            EXPECT_NEAR(r.rate, 100 * (r.last - c.reference) / c.reference, 1e-3);
+            EXPECT_TRUE(r.average >= r.low - 1e-3 && r.average <= r.high + 1e-3) << r.average;
+        }
+    }
 }
 
 TEST_F(TradingTest, TheOpeningAuctionsProjectedPriceGoesWithTheQuotes)
