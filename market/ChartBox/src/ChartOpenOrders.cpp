@@ -49,10 +49,10 @@ void ChartOpenOrders::Ask(const QString& account, const QString& password, const
 {
     if (account.isEmpty() || password.isEmpty() || code.isEmpty())
         return;
-    Send({account, password, code}, QByteArray());
+    RequestPage({account, password, code}, QByteArray());
 }
 
-void ChartOpenOrders::Send(const Asked& asked, const QByteArray& key)
+void ChartOpenOrders::RequestPage(const Asked& asked, const QByteArray& key)
 {
     CPacketData record;
     if (key.isEmpty()) {
@@ -112,7 +112,7 @@ bool ChartOpenOrders::OnAnswer(int seq, const char* data, long length)
     if (page->count > 0)
         m_chart.RedrawChart();
     if (more)
-        Send(asked, QByteArray(next.GetData(), int(next.GetLength())));
+        RequestPage(asked, QByteArray(next.GetData(), int(next.GetLength())));
     return true;
 }
 

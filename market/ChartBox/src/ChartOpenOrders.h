@@ -41,10 +41,10 @@ private:
         QString password;
         QString code;
     };
-    void Send(const Asked& asked, const QByteArray& key);
+    void RequestPage(const Asked& asked, const QByteArray& key);
 
     IChartCtrl& m_chart;
-    std::function<int(const QByteArray&)> m_send;
+    Send m_send;
     Today m_today;
     // The requests on their way, by sequence number.
     QHash<int, Asked> m_asked;
