@@ -81,39 +81,51 @@ bool ChartOpenOrders::OnAnswer(int seq, const char* data, long length)
         return false;
     const Asked asked = found.value();
     m_asked.erase(found);
-    CPacketData reader;
-    reader.SetReadBuffer(data, length);
-    auto page = std::make_unique<dso_602041Output>();
-    int more = 0;
-    bool whole = false;
-    CPacketData next;
-    Parse602041(page.get(), reader, &more, &next, &whole);
-    if (!whole) {
+    const OpenOrderPage page = ReadOpenOrderPage(data, length, asked.account, asked.code);
+    if (!page.whole) {
         // A page cut short is not trusted, nor its continuation key.
         CLog::SetInfo(__LINE__, kChartBoxLogSource, CLog::LOG_WARNING);
         CLog::Log("Chart open orders: a page of %d bytes shorter than its layout", int(length));
         return true;
     }
-    for (int i = 0; i < std::min<int>(page->count, 50); ++i) {
-        const dso_602041Row& row = page->row[i];
+    for (const tagOrderLinkInfo& line : page.lines)
+        m_chart.DoOrderAddEvent(asked.code, line);
+    if (!page.lines.isEmpty())
+        m_chart.RedrawChart();
+    if (page.more)
+        RequestPage(asked, page.next);
+    return true;
+}
+
+OpenOrderPage ReadOpenOrderPage(const char* data, long length, const QString& account, const QString& code)
+{
+    OpenOrderPage page;
+    CPacketData reader;
+    reader.SetReadBuffer(data, length);
+    auto list = std::make_unique<dso_602041Output>();
+    int more = 0;
+    CPacketData next;
+    Parse602041(list.get(), reader, &more, &next, &page.whole);
+    if (!page.whole)
+        return page;
+    for (int i = 0; i < std::clamp<int>(list->count, 0, 50); ++i) {
+        const dso_602041Row& row = list->row[i];
         tagOrderLinkInfo line;
         line.strItemCode = Text(row.text3);
-        line.strAccount = asked.account;
-        line.strOrderKey = OrderLineKey(QString::number(row.value8));
+        line.strAccount = account;
+        line.strOrderKey = row.value8 > 0 ? OrderLineKey(QString::number(row.value8)) : QString();
         line.nSide = Text(row.text4).contains(QLatin1String(kBuyMark)) ? 1 : 2;
         line.nFillKind = 0;
         line.nQuantity = row.value7; // what is still open
         line.dPrice = double(row.value3);
         line.byOrderType = 1;
-        if (line.strItemCode != asked.code || line.strOrderKey.isEmpty() || line.nQuantity <= 0 || !(line.dPrice > 0))
-            continue;
-        m_chart.DoOrderAddEvent(asked.code, line);
+        if (line.strItemCode == code && !line.strOrderKey.isEmpty() && line.nQuantity > 0 && line.dPrice > 0)
+            page.lines << line;
     }
-    if (page->count > 0)
-        m_chart.RedrawChart();
-    if (more)
-        RequestPage(asked, QByteArray(next.GetData(), int(next.GetLength())));
-    return true;
+    page.more = more != 0;
+    if (page.more)
+        page.next = QByteArray(next.GetData(), int(next.GetLength()));
+    return page;
 }
 
 } // namespace chartbox

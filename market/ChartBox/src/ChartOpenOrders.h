@@ -1,7 +1,10 @@
 #pragma once
 
+#include "ChartPaint/PaneRecords.h"
+
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -12,6 +15,19 @@ namespace chartbox {
 
 // The stock open-order list the ladder asks for too.
 constexpr const char* kOpenOrdersTrCode = "602041";
+
+// One page of the open-order list (after the answer header) as the chart's order lines: each
+// order of the item, at most 50, with its key (the order number in 19 digits), side (1 buy,
+// 2 sell), price and the quantity still open, an open limit order of the account; orders of
+// another item, without a number, price or open quantity are left out. A page cut short
+// gives no line and no key (whole false); more and next: the key of the following page.
+struct OpenOrderPage {
+    QList<tagOrderLinkInfo> lines;
+    bool whole = false;
+    bool more = false;
+    QByteArray next;
+};
+OpenOrderPage ReadOpenOrderPage(const char* data, long length, const QString& account, const QString& code);
 
 // The account's orders still open when the chart shows an item (the screen opens, the item
 // changes, the account or password is given): the open-order list of the account for the
