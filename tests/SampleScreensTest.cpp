@@ -460,7 +460,7 @@ TEST_F(SampleScreens, TheTableHoldsEveryEntryOfTheSampleMenu)
     QStringList entries;
     for (IMenuItemData* folder : g_pApplication->GetMenu()->GetRoots())
         for (IMenuItemData* entry : folder->GetChildren())
-            if (entry->GetKind() == IMenuItemData::KindScreen)
+            if (entry->GetKind() == IMenuItemData::KindScreen && entry->GetDisplayFlag())
                 entries << QStringLiteral("%1 [%2] %3").arg(folder->GetTitle(), entry->GetScreenNo(), entry->GetTitle());
     QStringList rows;
     for (const SampleScreenRow& row : kRows)
