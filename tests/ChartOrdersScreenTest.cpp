@@ -4,6 +4,27 @@
 // gives it and sends its order. Each order is asked about first and reaches the double.
 #include "OrderChartSupport.h"
 
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+// The paint events a widget got, nested ones too.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+} // namespace
+
 // A trend line whose alert places an order: the next trade across it sends host event 35
 // with the item, the price, the quantity and the kind, the screen asks, and the order
 // reaches the double.
@@ -13,20 +34,14 @@ TEST(ChartOrders, TrendLineAlertOrderReachesTheDouble)
     // on stays the newest.
     OrderChart chart;
     ASSERT_TRUE(chart.Start(true)) << chart.Said().toStdString();
-    ASSERT_TRUE(chart.Move()) << "a first trade, which may open a bar";
-    const qint64 newestBar = qint64(chart.Newest());
-    // A bar is stamped with the end of its minute: its trades lie in the seconds before.
-    const QTime inBar = MomentOf(double(newestBar)).time().addSecs(-1);
-    chart.Command(QStringLiteral("clock VIC %1 0").arg(inBar.toString(QStringLiteral("HHmmss"))));
-    ASSERT_TRUE(chart.Move()) << "the next trade gives the chart its previous close";
-    ASSERT_EQ(qint64(chart.Newest()), newestBar) << "the trades joined the newest bar";
+    const int newest = chart.TradesJoinTheNewestBar();
+    ASSERT_GE(newest, 0);
     const double last = chart.LastClose();
     ASSERT_GT(last, 0);
-    const int newest = chart.pane->GetPacketTotSize() - 1;
 
-    // Two flat lines half a tick above and below the last trade, drawn with the mouse and
-    // armed as the line's dialog arms them: a limit buy of 10 when the price crosses the
-    // upper one upwards, a limit sell of 10 when it crosses the lower one downwards.
+    // Two flat lines half a tick above and below the last trade: a limit buy of 10 when the
+    // price crosses the upper one upwards, a limit sell of 10 when it crosses the lower one
+    // downwards.
     const CRect area = chart.price->m_rcBlock;
     const struct {
         double value;
@@ -34,28 +49,8 @@ TEST(ChartOrders, TrendLineAlertOrderReachesTheDouble)
         int y;
     } lines[] = {{last + 50, ANAL_ALERT_CROSS_UP, 0, area.top + area.Height() / 3},
                  {last - 50, ANAL_ALERT_CROSS_DOWN, 1, area.top + 2 * area.Height() / 3}};
-    for (const auto& l : lines) {
-        chart.pane->SetANALContinue(0);
-        chart.pane->SetANALToolType(ANAL_TOOL_TREND_LINE);
-        chart.pane->SetANALNewDraw(1);
-        const QPoint from(area.left + area.Width() / 4, l.y);
-        const QPoint to(area.left + 3 * area.Width() / 4, l.y);
-        QTest::mousePress(chart.widget, Qt::LeftButton, Qt::NoModifier, from);
-        QTest::mouseMove(chart.widget, to);
-        QTest::mouseRelease(chart.widget, Qt::LeftButton, Qt::NoModifier, to);
-        const int tool = int(chart.price->m_arrTool.size()) - 1;
-        ASSERT_GE(tool, 0);
-        tagANALNPointInfo record = chart.pane->GetANALNPointInfo(0, tool);
-        ASSERT_EQ(record.nKind, ANAL_TOOL_TREND_LINE);
-        record.points.nXIndex[1] = newest;
-        record.points.dYValue[0] = record.points.dYValue[1] = l.value;
-        record.alert.bOrderPos = BYTE(l.condition);
-        record.alert.nOrderType = l.orderKind;
-        record.alert.nOrderValue = 10;
-        record.alert.bOrderEvent = 2; // an order, not a message
-        chart.price->m_nSelTool = tool;
-        ::SendMessage(WindowFromObject(chart.widget), WM_CHART_ANAL_NPOINT_APPLY, 0, reinterpret_cast<LPARAM>(&record));
-    }
+    for (const auto& l : lines)
+        ASSERT_GE(chart.ArmAlertLine(l.value, l.condition, l.orderKind, l.y, newest), 0);
     ASSERT_EQ(chart.price->m_arrTool.size(), 2);
     EXPECT_GT(chart.price->m_arrTool[0]->m_dValueInterval, 0.0) << "armed";
 
@@ -91,6 +86,108 @@ TEST(ChartOrders, TrendLineAlertOrderReachesTheDouble)
     chart.Command(QStringLiteral("clock VIC off"));
 }
 
+// The question of a line's alert order held open in a real modal box while trades go on
+// arriving at a price past the line: the chart draws each of them with the box open, and
+// yet the screen asks once and the double gets one order. A resting buy that the double
+// fills a share at a time gives trades at one known price.
+TEST(ChartOrders, AnAlertAskedInAnOpenBoxWhileTradesArriveIsPlacedOnce)
+{
+    OrderChart chart;
+    ASSERT_TRUE(chart.Start(true)) << chart.Said().toStdString();
+    // VIC trades only when the test says so.
+    chart.Command(QStringLiteral("market still"));
+    ASSERT_TRUE(WaitUntil([&] { return chart.Said().contains(QStringLiteral("OK market still")); }, 5000));
+    const int newest = chart.TradesJoinTheNewestBar();
+    ASSERT_GE(newest, 0);
+    const double last = chart.LastClose();
+    ASSERT_GT(last, 0);
+
+    // A buy of 10 three ticks below the market rests in the double's book.
+    const double restingPrice = NearestStockTick(QStringLiteral("1"), last - 3 * StockTickSize(QStringLiteral("1"), last));
+    const QPoint at(chart.price->m_rcBlock.left + chart.price->m_rcBlock.Width() / 2,
+                    chart.pane->CalcYPos(0, restingPrice));
+    ASSERT_DOUBLE_EQ(chart.PlaceOrderLine(at, 10), restingPrice);
+    QStringList resting;
+    ASSERT_TRUE(WaitUntil([&] { return !(resting += chart.NewOrderLines()).isEmpty(); }, 10000)) << chart.Said().toStdString();
+    const QRegularExpressionMatch rest = OrderLineMatch(resting.value(0));
+    ASSERT_TRUE(rest.hasMatch() && !rest.captured(4).startsWith(QStringLiteral("REJECT"))) << resting.join(u'\n').toStdString();
+    const QString fill = QStringLiteral("fill %1 1").arg(rest.captured(4));
+    // The screen takes input again once the relay has answered.
+    ASSERT_TRUE(WaitUntil([&] { return chart.Status() == QStringLiteral("order ") + rest.captured(4); }, 5000))
+        << chart.Status().toStdString();
+
+    // A flat line between the market and the resting buy, drawn away from the order line: a
+    // limit sell of 10 when the price crosses it downwards, which the first fill does.
+    const double line = (last + restingPrice) / 2;
+    const CRect& area = chart.price->m_rcBlock;
+    const int high = area.top + area.Height() / 3, low = area.top + 2 * area.Height() / 3;
+    const int y = std::abs(high - at.y()) > std::abs(low - at.y()) ? high : low;
+    ASSERT_GE(chart.ArmAlertLine(line, ANAL_ALERT_CROSS_DOWN, 1, y, newest), 0);
+
+    // The alert's question in a real box; every further trade at the resting price is drawn
+    // while it is open, then the user says Yes. A question asked while the box is open gets
+    // Yes at once, as a user who answers every box.
+    PaintCounter window(chart.widget);
+    const auto fills = [&] { return chart.Said().count(QStringLiteral("OK fill")); };
+    int open = 0, drawnWhileOpen = 0;
+    QStringList alertQuestions;
+    const MessageBoxHook instant = SetMessageBoxHook(nullptr);
+    SetMessageBoxHook([&](QWidget* parent, const QString& text, const QString& caption, UINT type) {
+        chart.boxes << text;
+        if (!text.contains(QStringLiteral("(from a price alert)")))
+            return instant(parent, text, caption, type);
+        alertQuestions << text;
+        if (open > 0)
+            return IDYES;
+        ++open;
+        QPointer<QMessageBox> box = CreateMessageBox(parent, text, caption, type);
+        QTimer::singleShot(0, box, [&, box] {
+            for (int i = 0; i < 3; ++i) {
+                const qsizetype done = fills();
+                const double volume = chart.NewestVolume();
+                const int paints = window.count;
+                chart.Command(fill);
+                if (WaitUntil([&] { return fills() > done && chart.NewestVolume() > volume && window.count > paints; },
+                              5000)
+                    && chart.LastClose() == restingPrice)
+                    ++drawnWhileOpen;
+            }
+            if (box)
+                box->button(QMessageBox::Yes)->click();
+        });
+        box->exec();
+        const int answer = MessageBoxAnswer(box);
+        delete box;
+        --open;
+        return answer;
+    });
+    const qsizetype done = fills();
+    chart.Command(fill);
+    EXPECT_TRUE(WaitUntil([&] { return fills() > done && !alertQuestions.isEmpty() && open == 0; }, 30000))
+        << chart.Said().toStdString();
+    EXPECT_EQ(drawnWhileOpen, 3) << "the chart drew the trades past the line while the question was open";
+
+    QStringList orders;
+    ASSERT_TRUE(WaitUntil([&] { return !(orders += chart.NewOrderLines()).isEmpty(); }, 10000)) << chart.Said().toStdString();
+    // Two more trades past the line after the answer: the line fired once.
+    for (int i = 0; i < 2; ++i) {
+        const qsizetype before = fills();
+        const int paints = window.count;
+        chart.Command(fill);
+        WaitUntil([&] { return fills() > before && window.count > paints; }, 5000);
+    }
+    QTest::qWait(300);
+    orders += chart.NewOrderLines();
+    SetMessageBoxHook(instant);
+    EXPECT_EQ(alertQuestions.size(), 1) << alertQuestions.join(u'|').toStdString();
+    ASSERT_EQ(orders.size(), 1) << orders.join(u'\n').toStdString();
+    const QRegularExpressionMatch match = OrderLineMatch(orders[0]);
+    ASSERT_TRUE(match.hasMatch()) << orders[0].toStdString();
+    EXPECT_EQ(match.captured(1), QStringLiteral("sell"));
+    EXPECT_DOUBLE_EQ(match.captured(3).toDouble(), NearestStockTick(QStringLiteral("1"), line));
+    chart.Command(QStringLiteral("clock VIC off"));
+}
+
 // An order line placed with the screen's order-line button: the box gives it the clicked
 // price on VIC's tick grid, the line is drawn there, and after the order dialog and the
 // screen's question its order reaches the double. A No sends nothing.
@@ -98,33 +195,17 @@ TEST(ChartOrders, OrderLineAtTheBoxPriceReachesTheDouble)
 {
     OrderChart chart;
     ASSERT_TRUE(chart.Start()) << chart.Said().toStdString();
-    CCtrlBase* button = chart.form->FindControl(QStringLiteral("addOrderLine"));
-    ASSERT_TRUE(button && button->GetCtrlWindow());
     const CRect area = chart.price->m_rcBlock;
 
     for (const int answer : {IDNO, IDYES}) {
         chart.answer = answer;
         chart.boxes.clear();
-        QTest::mouseClick(button->GetCtrlWindow(), Qt::LeftButton);
-        ASSERT_EQ(chart.pane->GetANALToolType(), ANAL_TOOL_ORDER_LINE) << "the button arms the order line";
         const QPoint at(area.left + area.Width() / 2, area.top + area.Height() / (answer == IDNO ? 3 : 2));
         const double clicked = chart.pane->CalcYVal(CPoint(at.x(), at.y()), 0);
         const double expected = NearestStockTick(QStringLiteral("1"), clicked);
-        double dialogPrice = 0;
-        bool opened = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = dynamic_cast<CAnalysisOrderDlg*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            opened = true;
-            dialogPrice = dialog->m_ANALOrderInfo.dPrice;
-            if (auto* volume = qobject_cast<QLineEdit*>(dialog->GetDlgItem(order_line_ids::IDC_VOLUME)))
-                volume->setText(QStringLiteral("10"));
-            dialog->OnOK();
-        });
         const int before = int(chart.price->m_arrTool.size());
-        QTest::mouseClick(chart.widget, Qt::LeftButton, Qt::NoModifier, at);
-        ASSERT_TRUE(opened) << "the order dialog did not open";
+        const double dialogPrice = chart.PlaceOrderLine(at, 10);
+        ASSERT_GT(dialogPrice, 0) << "the order dialog did not open";
         EXPECT_DOUBLE_EQ(dialogPrice, expected) << "the dialog opens at the box's price";
         const QStringList asked = Confirmations(chart.boxes);
         ASSERT_EQ(asked.size(), 1) << chart.boxes.join(u'|').toStdString();

@@ -126,6 +126,84 @@ public:
         QApplication::processEvents();
         return moved;
     }
+    // On one-minute bars: every trade of VIC from now on at the newest bar's time, so that the
+    // bar the lines end on stays the newest; the last of two trades gives the chart its
+    // previous close. The newest bar's index, or -1.
+    int TradesJoinTheNewestBar()
+    {
+        if (!Move()) {
+            ADD_FAILURE() << "a first trade, which may open a bar";
+            return -1;
+        }
+        const qint64 newestBar = qint64(Newest());
+        // A bar is stamped with the end of its minute: its trades lie in the seconds before.
+        const QTime inBar = MomentOf(double(newestBar)).time().addSecs(-1);
+        Command(QStringLiteral("clock VIC %1 0").arg(inBar.toString(QStringLiteral("HHmmss"))));
+        if (!Move()) {
+            ADD_FAILURE() << "the next trade gives the chart its previous close";
+            return -1;
+        }
+        if (qint64(Newest()) != newestBar) {
+            ADD_FAILURE() << "the trades did not join the newest bar";
+            return -1;
+        }
+        return pane->GetPacketTotSize() - 1;
+    }
+    // A flat trend line at the value up to the newest bar, drawn with the mouse at the height
+    // and armed as the line's dialog arms it: an order of the kind (0 limit buy, 1 limit sell)
+    // of 10 when the price meets the condition. Its tool index, or -1.
+    int ArmAlertLine(double value, int condition, int orderKind, int y, int newest)
+    {
+        const CRect area = price->m_rcBlock;
+        pane->SetANALContinue(0);
+        pane->SetANALToolType(ANAL_TOOL_TREND_LINE);
+        pane->SetANALNewDraw(1);
+        const QPoint from(area.left + area.Width() / 4, y);
+        const QPoint to(area.left + 3 * area.Width() / 4, y);
+        QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(widget, to);
+        QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, to);
+        const int tool = int(price->m_arrTool.size()) - 1;
+        tagANALNPointInfo record = tool >= 0 ? pane->GetANALNPointInfo(0, tool) : tagANALNPointInfo();
+        if (tool < 0 || record.nKind != ANAL_TOOL_TREND_LINE) {
+            ADD_FAILURE() << "no trend line drawn";
+            return -1;
+        }
+        record.points.nXIndex[1] = newest;
+        record.points.dYValue[0] = record.points.dYValue[1] = value;
+        record.alert.bOrderPos = BYTE(condition);
+        record.alert.nOrderType = orderKind;
+        record.alert.nOrderValue = 10;
+        record.alert.bOrderEvent = 2; // an order, not a message
+        price->m_nSelTool = tool;
+        ::SendMessage(WindowFromObject(widget), WM_CHART_ANAL_NPOINT_APPLY, 0, reinterpret_cast<LPARAM>(&record));
+        return tool;
+    }
+    // An order line placed with the screen's order-line button at the point: its dialog takes
+    // the quantity and OK. The price the dialog opened at; 0 when it did not open.
+    double PlaceOrderLine(QPoint at, int quantity)
+    {
+        CCtrlBase* button = form->FindControl(QStringLiteral("addOrderLine"));
+        if (!button || !button->GetCtrlWindow()) {
+            ADD_FAILURE() << "no order-line button";
+            return 0;
+        }
+        QTest::mouseClick(button->GetCtrlWindow(), Qt::LeftButton);
+        EXPECT_EQ(pane->GetANALToolType(), ANAL_TOOL_ORDER_LINE) << "the button arms the order line";
+        double dialogPrice = 0;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = dynamic_cast<CAnalysisOrderDlg*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            dialogPrice = dialog->m_ANALOrderInfo.dPrice;
+            if (auto* volume = qobject_cast<QLineEdit*>(dialog->GetDlgItem(order_line_ids::IDC_VOLUME)))
+                volume->setText(QString::number(quantity));
+            dialog->OnOK();
+        });
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+        return dialogPrice;
+    }
+
 
     QWidget* widget = nullptr;
     ChartFrameWindow* window = nullptr;

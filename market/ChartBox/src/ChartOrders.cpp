@@ -21,11 +21,13 @@
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "platform/MessageBox.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace chartbox {
@@ -149,15 +151,74 @@ bool ChartOrders::OnSignalAlert(const tagChartSignalAlert& alert)
     order.account = m_account;
     order.password = m_password;
     order.source = "alert";
-    if (alert.nOrderKind < 0 || alert.nOrderKind > 3) {
-        Refuse(order, QStringLiteral("The alert names no order kind."));
+    if (alert.nOrderKind < 0 || alert.nOrderKind > 3)
+        order.refusal = QStringLiteral("The alert names no order kind.");
+    const auto same = [&](const Order& other) { return other.SameRequest(order); };
+    if ((m_askedAlert && same(*m_askedAlert)) || std::any_of(m_alerts.cbegin(), m_alerts.cend(), same)) {
+        CLog::SetInfo(__LINE__, kChartBoxLogSource, CLog::LOG_INFO);
+        CLog::Log("Chart alert order already being asked: %s", Describe(order));
         return false;
     }
-    return Place(order);
+    m_alerts.append(order);
+    AskAlertLater();
+    return true;
+}
+
+bool ChartOrders::Order::SameRequest(const Order& other) const
+{
+    return code == other.code && buy == other.buy && market == other.market && quantity == other.quantity
+           && price == other.price;
+}
+
+void ChartOrders::AskAlertLater()
+{
+    const qintptr id = m_id;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [id] {
+            if (ChartOrders* orders = keepers().value(id))
+                orders->AskNextAlert();
+        },
+        Qt::QueuedConnection);
+}
+
+void ChartOrders::AskNextAlert()
+{
+    if (m_placing || m_alerts.isEmpty())
+        return; // the order being placed asks for the next when it is done
+    const Order order = m_alerts.takeFirst();
+    m_askedAlert = order;
+    const qintptr id = m_id;
+    Place(order);
+    if (keepers().contains(id)) // else the screen closed while the user was asked
+        m_askedAlert.reset();
 }
 
 bool ChartOrders::Place(const Order& order)
 {
+    // One order at a time: its boxes and its question run events, in which the chart paints.
+    if (m_placing) {
+        Refuse(order, QStringLiteral("Another order is being confirmed."));
+        return false;
+    }
+    const qintptr id = m_id;
+    m_placing = true;
+    struct Done {
+        qintptr id;
+        ~Done()
+        {
+            ChartOrders* orders = keepers().value(id);
+            if (!orders)
+                return;
+            orders->m_placing = false;
+            if (!orders->m_alerts.isEmpty())
+                orders->AskAlertLater();
+        }
+    } done{id};
+    if (!order.refusal.isEmpty()) {
+        Refuse(order, order.refusal);
+        return false;
+    }
     // A cancellation names its order only.
     const bool cancel = order.request == ORDER_REQUEST_CANCEL;
     if (order.code.isEmpty() || (!cancel && (order.quantity <= 0 || (!order.market && !(order.price > 0))))) {
@@ -186,7 +247,6 @@ bool ChartOrders::Place(const Order& order)
     if (!order.orderNumber.isEmpty())
         record.insert(QStringLiteral("_ORG_ORDER_NO_"), order.orderNumber);
     const QString text = QString::fromUtf8(QJsonDocument(record).toJson(QJsonDocument::Compact));
-    const qintptr id = m_id;
     const QString answer = m_pForm ? m_pForm->CallOnUserEvent(kConfirmEvent, text) : QString();
     if (!keepers().contains(id))
         return false; // the screen closed while the user was asked

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <utility>
+#include <optional>
 
 class IChartCtrl;
 class IDataSource;
@@ -54,7 +55,11 @@ public:
     // chart marks as a stop order (type 2: a buy above the market, a sell below) goes as a
     // stop order at its price.
     bool OnOrderRequest(int frameId, const tagOrderLinkInfo& request);
-    // Event 35 with its record: a drawing's alert asks for an order.
+    // Event 35 with its record: a drawing's alert asks for an order. The alert fires while
+    // the chart paints, so the record is copied and the screen is asked after the event has
+    // returned (a queued call), once the drawing has disarmed the alert; the questions go one
+    // at a time, and a request equal to the one being asked or one waiting is dropped.
+    // False when it was dropped.
     bool OnSignalAlert(const tagChartSignalAlert& alert);
 
     // What a relay answer tells the script: the order data source hands its answer to the
@@ -75,10 +80,16 @@ private:
         int frameId = -1;           // the frame of the line that asked; -1 for an alert
         int request = 0;            // the line's request kind (ORDER_REQUEST_*)
         QString orderNumber;        // the order a modification or cancellation names
+        QString refusal;            // why it cannot go, told when it would be asked
+        // The same item, side, kind, quantity and price.
+        bool SameRequest(const Order& other) const;
     };
     bool Place(const Order& order);
     // A line's request that did not go out, or was refused: its line is put back.
     void Undo(int frameId, int request);
+    // The next waiting alert order, asked in a call queued after the current event.
+    void AskAlertLater();
+    void AskNextAlert();
     // "Buy VIC 10 @ 41,600", "Modification of order 1001: Buy VIC 5 @ 41,700 (stop)": for
     // messages, never with the password.
     static QString Describe(const Order& order);
@@ -120,6 +131,11 @@ private:
     RelayListener m_relay{*this};
     IDataSource* m_pWatched = nullptr;
     qintptr m_id = 0;
+    // The alert orders waiting for their question, the one being asked, and whether an order
+    // is being asked or sent now (its question and boxes run events).
+    QList<Order> m_alerts;
+    std::optional<Order> m_askedAlert;
+    bool m_placing = false;
 };
 
 } // namespace chartbox

@@ -266,6 +266,10 @@ private:
     void CloseTopMenu();
     void SetActiveScreenBarPage(int page);
     BOOL RestoreFramePlacement(bool* sideToolBarVisible);
+    // Without a saved position the window system places the frame; one that gives it no
+    // place (the corner of the screen, as without a window manager) has the frame centred
+    // on the primary screen's work area once it is first exposed.
+    void CentreUnplacedFrame();
     void SpanAllMonitorsKeepingPlacement();
     void ToggleSideToolBar();
     void StartStepOutTimer(int reason);
@@ -336,6 +340,10 @@ private:
     QList<HWND> m_arrPopupWindows;
     int m_bMenuLoaded = 1;
     int m_bMasterReloadPending = 0;
+    // The market-information question is open (its box runs events), and whether a notice
+    // answered with it asks for the master's reload.
+    int m_bAskingMarketInfo = 0;
+    int m_bMarketInfoMaster = 0;
     QString m_strMaxStates = QStringLiteral("0000000000"); // per virtual screen, "1" maximized
 
     // The first show restores the saved placement once.
