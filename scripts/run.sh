@@ -74,17 +74,28 @@ if [ "${1:-}" = "-update" ]; then
   cmake --build "$build" --target Launcher PatchAgent UpdateServerDouble BundleMakerBuild
   release="$build/sample-release"
   rm -rf "$release"
-  # A throw-away key pair for this run's release: the private half signs it and is deleted
-  # when the run ends, the public half is the installation's release key.
+  # Throw-away keys for this run's release: a root key that signs the key list of one release
+  # key, which signs the release. Their private halves are deleted as soon as the release is
+  # built, and whatever way this script ends; the installation keeps the root's public half.
   signing="$(mktemp -d)"
+  trap 'rm -rf "$signing"; kill ${double:+"$double"} 2>/dev/null || true' EXIT
+  openssl genpkey -algorithm ed25519 -out "$signing/root.pem" 2>/dev/null
   openssl genpkey -algorithm ed25519 -out "$signing/release.pem" 2>/dev/null
-  openssl pkey -in "$signing/release.pem" -pubout -out "$install_root/Data/ReleaseKey.pem"
-  "$build/bin/BundleMakerBuild" -signingkey "$signing/release.pem" sample "$release" > "$build/BundleMakerBuild.log"
+  openssl pkey -in "$signing/root.pem" -pubout -out "$install_root/Data/ReleaseRoot.pem"
+  openssl pkey -in "$signing/release.pem" -pubout -out "$signing/release-public.pem"
+  # An earlier run's keys and record belong to its throw-away root: this run starts anew.
+  rm -f "$install_root/Data/ReleaseKey.pem" "$install_root/Data/ReleaseKeys.txt"{,.sig} \
+    "$install_root/Data/ReleaseRecord.txt"{,.sig}
+  "$build/bin/BundleMakerBuild" -keylist -signingkey "$signing/root.pem" -serial 1 \
+    -inforce "$signing/release-public.pem" "$signing/ReleaseKeys.txt" > "$build/BundleMakerBuild.log"
+  # The release number only goes up: the time of the build.
+  "$build/bin/BundleMakerBuild" -signingkey "$signing/release.pem" -rootkey "$install_root/Data/ReleaseRoot.pem" \
+    -keys "$signing/ReleaseKeys.txt" -release "$(date +%s)" sample "$release" >> "$build/BundleMakerBuild.log"
   rm -rf "$signing"
   "$build/bin/UpdateServerDouble" "$release" --http-port 8010 < /dev/null > "$build/UpdateServerDouble.log" 2>&1 &
   update_double=$!
   # The server list names the update double, which this run alone starts: it goes with it.
-  trap 'kill "$update_double" ${double:+"$double"} 2>/dev/null || true; rm -f "$install_root/Data/AutoUpdate.xml"' EXIT
+  trap 'rm -rf "$signing"; kill "$update_double" ${double:+"$double"} 2>/dev/null || true; rm -f "$install_root/Data/AutoUpdate.xml"' EXIT
   for _ in $(seq 100); do grep -q LISTENING "$build/UpdateServerDouble.log" && break; sleep 0.1; done
   cat > "$install_root/Data/AutoUpdate.xml" <<'XML'
 <AutoUpdate>

@@ -2,158 +2,26 @@
 // the ladder account and the typed password; a trend line whose price alert places an order
 // sends it when a trade crosses it, and an order line is drawn at the price the chart box
 // gives it and sends its order. Each order is asked about first and reaches the double.
-#include "LiveChartSupport.h"
-#include "ScreenTestSupport.h"
+#include "OrderChartSupport.h"
 
-#include "ChartDialogs/AnalysisOrderDlgs.h"
-#include "ChartDialogs/AnalysisOrderIds.h"
-#include "ChartDialogs/ToolKinds.h"
-#include "ChartDialogs/ToolRecords.h"
-#include "ChartKernel/ChartMessages.h"
-#include "ChartKernel/PacketMemory.h"
-#include "ChartPaint/ANALDraw.h"
-#include "ChartPaint/PriceAlert.h"
-#include "MarketRecords/StockTicks.h"
-#include "axes/YLayer.h"
-#include "pane/DrawBlock.h"
-#include "ChartWidgets/MouseWnd.h"
-#include "platform/MessageBox.h"
-
-#include <QApplication>
-#include <QLineEdit>
-#include <QPointer>
-#include <QTest>
-#include <QTimer>
+#include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
-// Screen 0501 on the double's day bars with the password typed; message boxes are answered
-// as the user would and kept.
-class OrderChart : public LiveChart {
+// The paint events a widget got, nested ones too.
+class PaintCounter : public QObject {
 public:
-    OrderChart()
-    {
-        m_previousHook = SetMessageBoxHook([this](QWidget*, const QString& text, const QString&, UINT type) {
-            boxes << text;
-            return (type & 0xF) == MB_YESNO ? answer : IDOK;
-        });
-    }
-    ~OrderChart() { SetMessageBoxHook(m_previousHook); }
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
 
-    // Day bars, then with minutes true one-minute bars, as the user switches the period.
-    bool Start(bool minutes = false)
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
     {
-        if (!Open(QStringLiteral("4"), QStringLiteral("1")))
-            return false;
-        widget = ChartWindowOf(box->GetCtrlWindow());
-        window = dynamic_cast<ChartFrameWindow*>(widget);
-        pane = window ? window->GetBasicBlock() : nullptr;
-        price = pane ? pane->GetDrawBlock(0) : nullptr;
-        if (!price) {
-            ADD_FAILURE() << "no price block in the chart window";
-            return false;
-        }
-        // The password as the user types it into the masked edit.
-        auto* edit = form->FindControl(QStringLiteral("password"));
-        QWidget* field = edit ? edit->GetCtrlWindow() : nullptr;
-        auto* line = field ? (qobject_cast<QLineEdit*>(field) ? qobject_cast<QLineEdit*>(field)
-                                                               : field->findChild<QLineEdit*>())
-                           : nullptr;
-        if (!line) {
-            ADD_FAILURE() << "no password edit";
-            return false;
-        }
-        EXPECT_EQ(line->echoMode(), QLineEdit::Password) << "the password is masked";
-        line->window()->activateWindow();
-        QApplication::processEvents();
-        line->setFocus();
-        QTest::keyClicks(line, QStringLiteral("1234"));
-        WaitUntil([&] { return pane->GetOrderPassword() == QStringLiteral("1234"); }, 3000);
-        if (minutes) {
-            box->setPeriodType(QStringLiteral("2"));
-            box->setPeriodValue(QStringLiteral("1"));
-            box->setCode(QStringLiteral("VIC"));
-            std::optional<ChartLine> page;
-            if (!WaitUntil([&] {
-                    page = DoublesChartLine(terminal.sample, QStringLiteral("2/1"));
-                    return page && Rows() >= page->rows;
-                }, 15000)) {
-                ADD_FAILURE() << "no minute bars:\n" << Said().toStdString();
-                return false;
-            }
-            widget = ChartWindowOf(box->GetCtrlWindow());
-            window = dynamic_cast<ChartFrameWindow*>(widget);
-            pane = window ? window->GetBasicBlock() : nullptr;
-            price = pane ? pane->GetDrawBlock(0) : nullptr;
-            if (!price)
-                return false;
-        }
-        EXPECT_EQ(pane->GetOrderAccount(), QStringLiteral("000198765401")) << "the screen gave the chart its account";
-        EXPECT_EQ(pane->GetOrderPassword(), QStringLiteral("1234")) << "and the typed password";
-        return pane->GetOrderAccount() == QStringLiteral("000198765401") && !pane->GetOrderPassword().isEmpty();
+        count += event->type() == QEvent::Paint;
+        return false;
     }
-    // The double's order lines since the last call.
-    QStringList NewOrderLines()
-    {
-        Said();
-        QStringList lines;
-        const QStringList& all = terminal.sample.serverLines;
-        for (qsizetype i = m_seen; i < all.size(); ++i)
-            if (all[i].startsWith(QStringLiteral("ORDER ")))
-                lines << all[i];
-        m_seen = all.size();
-        return lines;
-    }
-    QString Status() const { return TextOf(form->FindControl(QStringLiteral("status"))); }
-    // The newest close of the chart's main data.
-    double LastClose() const
-    {
-        const CPacketMemory* main = pane->GetPacket(ENPacketMemoryType(0));
-        return main ? main->GetLastValue(PDT_CLOSE) : 0.0;
-    }
-    // One move of VIC's market, seen in the chart.
-    bool Move()
-    {
-        const double before = LastClose();
-        const auto moves = [&] { return Said().count(QStringLiteral("OK move VIC")); };
-        const qsizetype done = moves();
-        Command(QStringLiteral("move VIC"));
-        const bool moved = WaitUntil([&] { return moves() > done; }, 5000);
-        // The trade record reaches the chart and its repaint: the chart draws a burst of
-        // trades once in 120 ms, and the pane takes the trade's price as drawn with it.
-        WaitUntil([&] { return LastClose() != before && pane->GetLastRealClose() == LastClose(); }, 1500);
-        QApplication::processEvents();
-        return moved;
-    }
-
-    QWidget* widget = nullptr;
-    ChartFrameWindow* window = nullptr;
-    CBasicBlock* pane = nullptr;
-    CDrawBlock* price = nullptr;
-    QStringList boxes;
-    int answer = IDYES;
-
-private:
-    MessageBoxHook m_previousHook;
-    qsizetype m_seen = 0;
 };
-
-QStringList Confirmations(const QStringList& boxes)
-{
-    QStringList asked;
-    for (const QString& text : boxes)
-        if (text.startsWith(QStringLiteral("Send this order?")))
-            asked << text;
-    return asked;
-}
-
-// "... code=VIC side=buy qty=10 price=70700 kind=new -> 0000012"
-QRegularExpressionMatch OrderLineMatch(const QString& line)
-{
-    static const QRegularExpression pattern(
-        QStringLiteral(R"(code=VIC side=(buy|sell) qty=(\d+) price=(\d+(?:\.\d+)?) kind=new -> (\S+))"));
-    return pattern.match(line);
-}
 
 } // namespace
 
@@ -166,20 +34,14 @@ TEST(ChartOrders, TrendLineAlertOrderReachesTheDouble)
     // on stays the newest.
     OrderChart chart;
     ASSERT_TRUE(chart.Start(true)) << chart.Said().toStdString();
-    ASSERT_TRUE(chart.Move()) << "a first trade, which may open a bar";
-    const qint64 newestBar = qint64(chart.Newest());
-    // A bar is stamped with the end of its minute: its trades lie in the seconds before.
-    const QTime inBar = MomentOf(double(newestBar)).time().addSecs(-1);
-    chart.Command(QStringLiteral("clock VIC %1 0").arg(inBar.toString(QStringLiteral("HHmmss"))));
-    ASSERT_TRUE(chart.Move()) << "the next trade gives the chart its previous close";
-    ASSERT_EQ(qint64(chart.Newest()), newestBar) << "the trades joined the newest bar";
+    const int newest = chart.TradesJoinTheNewestBar();
+    ASSERT_GE(newest, 0);
     const double last = chart.LastClose();
     ASSERT_GT(last, 0);
-    const int newest = chart.pane->GetPacketTotSize() - 1;
 
-    // Two flat lines half a tick above and below the last trade, drawn with the mouse and
-    // armed as the line's dialog arms them: a limit buy of 10 when the price crosses the
-    // upper one upwards, a limit sell of 10 when it crosses the lower one downwards.
+    // Two flat lines half a tick above and below the last trade: a limit buy of 10 when the
+    // price crosses the upper one upwards, a limit sell of 10 when it crosses the lower one
+    // downwards.
     const CRect area = chart.price->m_rcBlock;
     const struct {
         double value;
@@ -187,28 +49,8 @@ TEST(ChartOrders, TrendLineAlertOrderReachesTheDouble)
         int y;
     } lines[] = {{last + 50, ANAL_ALERT_CROSS_UP, 0, area.top + area.Height() / 3},
                  {last - 50, ANAL_ALERT_CROSS_DOWN, 1, area.top + 2 * area.Height() / 3}};
-    for (const auto& l : lines) {
-        chart.pane->SetANALContinue(0);
-        chart.pane->SetANALToolType(ANAL_TOOL_TREND_LINE);
-        chart.pane->SetANALNewDraw(1);
-        const QPoint from(area.left + area.Width() / 4, l.y);
-        const QPoint to(area.left + 3 * area.Width() / 4, l.y);
-        QTest::mousePress(chart.widget, Qt::LeftButton, Qt::NoModifier, from);
-        QTest::mouseMove(chart.widget, to);
-        QTest::mouseRelease(chart.widget, Qt::LeftButton, Qt::NoModifier, to);
-        const int tool = int(chart.price->m_arrTool.size()) - 1;
-        ASSERT_GE(tool, 0);
-        tagANALNPointInfo record = chart.pane->GetANALNPointInfo(0, tool);
-        ASSERT_EQ(record.nKind, ANAL_TOOL_TREND_LINE);
-        record.points.nXIndex[1] = newest;
-        record.points.dYValue[0] = record.points.dYValue[1] = l.value;
-        record.alert.bOrderPos = BYTE(l.condition);
-        record.alert.nOrderType = l.orderKind;
-        record.alert.nOrderValue = 10;
-        record.alert.bOrderEvent = 2; // an order, not a message
-        chart.price->m_nSelTool = tool;
-        ::SendMessage(WindowFromObject(chart.widget), WM_CHART_ANAL_NPOINT_APPLY, 0, reinterpret_cast<LPARAM>(&record));
-    }
+    for (const auto& l : lines)
+        ASSERT_GE(chart.ArmAlertLine(l.value, l.condition, l.orderKind, l.y, newest), 0);
     ASSERT_EQ(chart.price->m_arrTool.size(), 2);
     EXPECT_GT(chart.price->m_arrTool[0]->m_dValueInterval, 0.0) << "armed";
 
@@ -244,6 +86,108 @@ TEST(ChartOrders, TrendLineAlertOrderReachesTheDouble)
     chart.Command(QStringLiteral("clock VIC off"));
 }
 
+// The question of a line's alert order held open in a real modal box while trades go on
+// arriving at a price past the line: the chart draws each of them with the box open, and
+// yet the screen asks once and the double gets one order. A resting buy that the double
+// fills a share at a time gives trades at one known price.
+TEST(ChartOrders, AnAlertAskedInAnOpenBoxWhileTradesArriveIsPlacedOnce)
+{
+    OrderChart chart;
+    ASSERT_TRUE(chart.Start(true)) << chart.Said().toStdString();
+    // VIC trades only when the test says so.
+    chart.Command(QStringLiteral("market still"));
+    ASSERT_TRUE(WaitUntil([&] { return chart.Said().contains(QStringLiteral("OK market still")); }, 5000));
+    const int newest = chart.TradesJoinTheNewestBar();
+    ASSERT_GE(newest, 0);
+    const double last = chart.LastClose();
+    ASSERT_GT(last, 0);
+
+    // A buy of 10 three ticks below the market rests in the double's book.
+    const double restingPrice = NearestStockTick(QStringLiteral("1"), last - 3 * StockTickSize(QStringLiteral("1"), last));
+    const QPoint at(chart.price->m_rcBlock.left + chart.price->m_rcBlock.Width() / 2,
+                    chart.pane->CalcYPos(0, restingPrice));
+    ASSERT_DOUBLE_EQ(chart.PlaceOrderLine(at, 10), restingPrice);
+    QStringList resting;
+    ASSERT_TRUE(WaitUntil([&] { return !(resting += chart.NewOrderLines()).isEmpty(); }, 10000)) << chart.Said().toStdString();
+    const QRegularExpressionMatch rest = OrderLineMatch(resting.value(0));
+    ASSERT_TRUE(rest.hasMatch() && !rest.captured(4).startsWith(QStringLiteral("REJECT"))) << resting.join(u'\n').toStdString();
+    const QString fill = QStringLiteral("fill %1 1").arg(rest.captured(4));
+    // The screen takes input again once the relay has answered.
+    ASSERT_TRUE(WaitUntil([&] { return chart.Status() == QStringLiteral("order ") + rest.captured(4); }, 5000))
+        << chart.Status().toStdString();
+
+    // A flat line between the market and the resting buy, drawn away from the order line: a
+    // limit sell of 10 when the price crosses it downwards, which the first fill does.
+    const double line = (last + restingPrice) / 2;
+    const CRect& area = chart.price->m_rcBlock;
+    const int high = area.top + area.Height() / 3, low = area.top + 2 * area.Height() / 3;
+    const int y = std::abs(high - at.y()) > std::abs(low - at.y()) ? high : low;
+    ASSERT_GE(chart.ArmAlertLine(line, ANAL_ALERT_CROSS_DOWN, 1, y, newest), 0);
+
+    // The alert's question in a real box; every further trade at the resting price is drawn
+    // while it is open, then the user says Yes. A question asked while the box is open gets
+    // Yes at once, as a user who answers every box.
+    PaintCounter window(chart.widget);
+    const auto fills = [&] { return chart.Said().count(QStringLiteral("OK fill")); };
+    int open = 0, drawnWhileOpen = 0;
+    QStringList alertQuestions;
+    const MessageBoxHook instant = SetMessageBoxHook(nullptr);
+    SetMessageBoxHook([&](QWidget* parent, const QString& text, const QString& caption, UINT type) {
+        chart.boxes << text;
+        if (!text.contains(QStringLiteral("(from a price alert)")))
+            return instant(parent, text, caption, type);
+        alertQuestions << text;
+        if (open > 0)
+            return IDYES;
+        ++open;
+        QPointer<QMessageBox> box = CreateMessageBox(parent, text, caption, type);
+        QTimer::singleShot(0, box, [&, box] {
+            for (int i = 0; i < 3; ++i) {
+                const qsizetype done = fills();
+                const double volume = chart.NewestVolume();
+                const int paints = window.count;
+                chart.Command(fill);
+                if (WaitUntil([&] { return fills() > done && chart.NewestVolume() > volume && window.count > paints; },
+                              5000)
+                    && chart.LastClose() == restingPrice)
+                    ++drawnWhileOpen;
+            }
+            if (box)
+                box->button(QMessageBox::Yes)->click();
+        });
+        box->exec();
+        const int answer = MessageBoxAnswer(box);
+        delete box;
+        --open;
+        return answer;
+    });
+    const qsizetype done = fills();
+    chart.Command(fill);
+    EXPECT_TRUE(WaitUntil([&] { return fills() > done && !alertQuestions.isEmpty() && open == 0; }, 30000))
+        << chart.Said().toStdString();
+    EXPECT_EQ(drawnWhileOpen, 3) << "the chart drew the trades past the line while the question was open";
+
+    QStringList orders;
+    ASSERT_TRUE(WaitUntil([&] { return !(orders += chart.NewOrderLines()).isEmpty(); }, 10000)) << chart.Said().toStdString();
+    // Two more trades past the line after the answer: the line fired once.
+    for (int i = 0; i < 2; ++i) {
+        const qsizetype before = fills();
+        const int paints = window.count;
+        chart.Command(fill);
+        WaitUntil([&] { return fills() > before && window.count > paints; }, 5000);
+    }
+    QTest::qWait(300);
+    orders += chart.NewOrderLines();
+    SetMessageBoxHook(instant);
+    EXPECT_EQ(alertQuestions.size(), 1) << alertQuestions.join(u'|').toStdString();
+    ASSERT_EQ(orders.size(), 1) << orders.join(u'\n').toStdString();
+    const QRegularExpressionMatch match = OrderLineMatch(orders[0]);
+    ASSERT_TRUE(match.hasMatch()) << orders[0].toStdString();
+    EXPECT_EQ(match.captured(1), QStringLiteral("sell"));
+    EXPECT_DOUBLE_EQ(match.captured(3).toDouble(), NearestStockTick(QStringLiteral("1"), line));
+    chart.Command(QStringLiteral("clock VIC off"));
+}
+
 // An order line placed with the screen's order-line button: the box gives it the clicked
 // price on VIC's tick grid, the line is drawn there, and after the order dialog and the
 // screen's question its order reaches the double. A No sends nothing.
@@ -251,50 +195,35 @@ TEST(ChartOrders, OrderLineAtTheBoxPriceReachesTheDouble)
 {
     OrderChart chart;
     ASSERT_TRUE(chart.Start()) << chart.Said().toStdString();
-    CCtrlBase* button = chart.form->FindControl(QStringLiteral("addOrderLine"));
-    ASSERT_TRUE(button && button->GetCtrlWindow());
     const CRect area = chart.price->m_rcBlock;
 
     for (const int answer : {IDNO, IDYES}) {
         chart.answer = answer;
         chart.boxes.clear();
-        QTest::mouseClick(button->GetCtrlWindow(), Qt::LeftButton);
-        ASSERT_EQ(chart.pane->GetANALToolType(), ANAL_TOOL_ORDER_LINE) << "the button arms the order line";
         const QPoint at(area.left + area.Width() / 2, area.top + area.Height() / (answer == IDNO ? 3 : 2));
         const double clicked = chart.pane->CalcYVal(CPoint(at.x(), at.y()), 0);
         const double expected = NearestStockTick(QStringLiteral("1"), clicked);
-        double dialogPrice = 0;
-        bool opened = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = dynamic_cast<CAnalysisOrderDlg*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            opened = true;
-            dialogPrice = dialog->m_ANALOrderInfo.dPrice;
-            if (auto* volume = qobject_cast<QLineEdit*>(dialog->GetDlgItem(order_line_ids::IDC_VOLUME)))
-                volume->setText(QStringLiteral("10"));
-            dialog->OnOK();
-        });
         const int before = int(chart.price->m_arrTool.size());
-        QTest::mouseClick(chart.widget, Qt::LeftButton, Qt::NoModifier, at);
-        ASSERT_TRUE(opened) << "the order dialog did not open";
+        const double dialogPrice = chart.PlaceOrderLine(at, 10);
+        ASSERT_GT(dialogPrice, 0) << "the order dialog did not open";
         EXPECT_DOUBLE_EQ(dialogPrice, expected) << "the dialog opens at the box's price";
+        const QStringList asked = Confirmations(chart.boxes);
+        ASSERT_EQ(asked.size(), 1) << chart.boxes.join(u'|').toStdString();
+        EXPECT_TRUE(asked[0].contains(QStringLiteral("Buy VIC")) && asked[0].contains(QStringLiteral(": 10 @ ")))
+            << asked[0].toStdString();
+        if (answer == IDNO) {
+            // No sends nothing, and leaves no line for an order that is not there.
+            EXPECT_TRUE(WaitUntil([&] { return int(chart.price->m_arrTool.size()) == before; }, 3000));
+            QTest::qWait(800);
+            EXPECT_TRUE(chart.NewOrderLines().isEmpty()) << "No sends nothing";
+            continue;
+        }
         ASSERT_EQ(int(chart.price->m_arrTool.size()), before + 1);
         const CANALDraw* orderLine = chart.price->m_arrTool.last();
         EXPECT_EQ(orderLine->m_eANALToolType, ANAL_TOOL_ORDER_LINE);
         EXPECT_DOUBLE_EQ(orderLine->GetDataYValue(0), expected);
         chart.pane->DrawBasicBlock(ENDataParsingType(0));
         EXPECT_NEAR(orderLine->GetDataPoint(0).y, chart.pane->CalcYPos(0, expected), 1) << "drawn at that price";
-
-        const QStringList asked = Confirmations(chart.boxes);
-        ASSERT_EQ(asked.size(), 1) << chart.boxes.join(u'|').toStdString();
-        EXPECT_TRUE(asked[0].contains(QStringLiteral("Buy VIC")) && asked[0].contains(QStringLiteral(": 10 @ ")))
-            << asked[0].toStdString();
-        if (answer == IDNO) {
-            QTest::qWait(800);
-            EXPECT_TRUE(chart.NewOrderLines().isEmpty()) << "No sends nothing";
-            continue;
-        }
         QStringList orders;
         ASSERT_TRUE(WaitUntil([&] { return !(orders += chart.NewOrderLines()).isEmpty(); }, 10000))
             << chart.Said().toStdString();

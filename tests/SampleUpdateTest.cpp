@@ -1,7 +1,8 @@
 // A user's start through the Launcher: the Launcher starts the updater, the updater brings
 // an empty installation up to a release built from the sample installation, served by the
 // update double over HTTP, and starts the terminal (here a stand-in that writes the words
-// it was started with).
+// it was started with). The installation holds a root key; the root's key list names the
+// release key that signs the release record.
 #include "BuildPaths.h"
 #include "ExternalTool.h"
 #include "TestInstall.h"
@@ -33,27 +34,40 @@ TEST(SampleUpdate, LauncherUpdatesAnEmptyInstallationAndStartsTheTerminal)
 {
     QTemporaryDir releaseDir;
     const QString release = releaseDir.filePath(QStringLiteral("release"));
-    // A throw-away key pair: the release is signed with its private half, the installation
-    // holds the public half.
-    const QString privateKey = releaseDir.filePath(QStringLiteral("signing.pem"));
-    const QString publicKey = releaseDir.filePath(QStringLiteral("public.pem"));
-    ASSERT_TRUE(runExternalTool(QStringLiteral("openssl"), {QStringLiteral("genpkey"), QStringLiteral("-algorithm"),
-                                                            QStringLiteral("ed25519"), QStringLiteral("-out"), privateKey})
-                    .ok());
-    ASSERT_TRUE(runExternalTool(QStringLiteral("openssl"), {QStringLiteral("pkey"), QStringLiteral("-in"), privateKey,
-                                                            QStringLiteral("-pubout"), QStringLiteral("-out"), publicKey})
-                    .ok());
+    // Throw-away key pairs, a root and a release key: the root signs the key list, the
+    // release key the release; the installation holds the root's public half.
+    const auto keyPair = [&](const QString& name) {
+        const QString privateKey = releaseDir.filePath(name + QStringLiteral(".pem"));
+        EXPECT_TRUE(runExternalTool(QStringLiteral("openssl"), {QStringLiteral("genpkey"), QStringLiteral("-algorithm"),
+                                                                QStringLiteral("ed25519"), QStringLiteral("-out"), privateKey})
+                        .ok());
+        EXPECT_TRUE(runExternalTool(QStringLiteral("openssl"), {QStringLiteral("pkey"), QStringLiteral("-in"), privateKey,
+                                                                QStringLiteral("-pubout"), QStringLiteral("-out"),
+                                                                releaseDir.filePath(name + QStringLiteral("-public.pem"))})
+                        .ok());
+        return privateKey;
+    };
+    const QString rootKey = keyPair(QStringLiteral("root"));
+    const QString releaseKey = keyPair(QStringLiteral("release"));
+    const QString keyList = releaseDir.filePath(QStringLiteral("ReleaseKeys.txt"));
+    const ToolRun listed = runExternalTool(ProgramFile(QStringLiteral("BundleMakerBuild")),
+                                           {QStringLiteral("-keylist"), QStringLiteral("-signingkey"), rootKey, QStringLiteral("-serial"),
+                                            QStringLiteral("1"), QStringLiteral("-inforce"),
+                                            releaseDir.filePath(QStringLiteral("release-public.pem")), keyList});
+    ASSERT_TRUE(listed.ok()) << listed.err.toStdString();
     const ToolRun built = runExternalTool(ProgramFile(QStringLiteral("BundleMakerBuild")),
-                                          {QStringLiteral("-signingkey"), privateKey, RootFile(QStringLiteral("sample")),
-                                           release, QStringLiteral("2026121901")});
+                                          {QStringLiteral("-signingkey"), releaseKey, QStringLiteral("-rootkey"),
+                                           releaseDir.filePath(QStringLiteral("root-public.pem")), QStringLiteral("-keys"), keyList,
+                                           RootFile(QStringLiteral("sample")), release, QStringLiteral("2026121901")});
     ASSERT_TRUE(built.ok()) << built.err.toStdString();
-    for (const char* signedFile : {"System.xml.sha256", "System.xml.sig", "Config.xml.sig"})
+    for (const char* signedFile : {"System.xml.sha256", "System.xml.sig", "Config.xml.sig", "ReleaseRecord.txt",
+                                   "ReleaseRecord.txt.sig", "ReleaseKeys.txt", "ReleaseKeys.txt.sig"})
         EXPECT_TRUE(QFileInfo::exists(release + QLatin1Char('/') + QLatin1String(signedFile))) << signedFile;
     UpdateDoubleProcess server;
     ASSERT_TRUE(server.Start(release));
 
     TestInstall install;
-    ASSERT_TRUE(install.writeFile(QStringLiteral("Data/ReleaseKey.pem"), ReadAll(publicKey)));
+    ASSERT_TRUE(install.writeFile(QStringLiteral("Data/ReleaseRoot.pem"), ReadAll(releaseDir.filePath(QStringLiteral("root-public.pem")))));
     ASSERT_TRUE(install.writeFile(QStringLiteral("Bin10/ScreenShell"),
                                   "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$KAVRA_ROOT/shell-args.tmp\"\n"
                                   "mv \"$KAVRA_ROOT/shell-args.tmp\" \"$KAVRA_ROOT/shell-args.txt\"\n"));
@@ -89,6 +103,9 @@ TEST(SampleUpdate, LauncherUpdatesAnEmptyInstallationAndStartsTheTerminal)
     EXPECT_EQ(GetPrivateProfileString(QStringLiteral("ZORA"), QStringLiteral("Version"), {},
                                       install.root() + QStringLiteral("/Version.ini")),
               QStringLiteral("2026121901"));
+    // The release it installed, and the keys it took: kept by the updater beside the root key.
+    EXPECT_EQ(ReadAll(install.path(QStringLiteral("Data/ReleaseRecord.txt"))), ReadAll(release + QStringLiteral("/ReleaseRecord.txt")));
+    EXPECT_EQ(ReadAll(install.path(QStringLiteral("Data/ReleaseKeys.txt"))), ReadAll(keyList));
     EXPECT_EQ(GetPrivateProfileString(QStringLiteral("CloseInfo"), QStringLiteral("NormalClose"), {},
                                       install.root() + QStringLiteral("/LastCloseInfo.ini")),
               QStringLiteral("0"));

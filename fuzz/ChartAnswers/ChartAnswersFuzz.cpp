@@ -3,7 +3,10 @@
 // the same bytes as a stock's and a derivative's trade record (real types 17 and 40) read
 // into the chart's real-time record (RealRecordFromTrade), and as a chart side data answer
 // (DecodeSideAnswer: rows within the bytes, read twice alike, written and read back alike)
-// and as a market map answer (DecodeMarketMapAnswer likewise, its records one an item).
+// and as a market map answer (DecodeMarketMapAnswer likewise, its records one an item),
+// and as order notices of kinds "A" and "M" (ReadOrderNotice): read twice alike, every line
+// of the notice's code with a key of 19 digits, a side and no negative quantity, at most
+// two lines, a fill's mark of the day with a side and a quantity, none for an acceptance.
 // The first byte sets the chart: bit 0 hands the page again as an older page after it,
 // bits 1-4 the period type (modulo 9), bits 5-7 the period value (1, 2, 3, 5, 10, 15, 30,
 // 60); the rest is the answer. An answer holds no row its bytes do not hold whole, read again it is the same,
@@ -23,10 +26,12 @@
 // answer whose period value no chart has; the day summaries the double writes for VIC,
 // 005930 and VN30F2503, and its trade records of VIC (17) and VN30F2503 (40); its side data
 // answers of VIC in the double's layout (market data, the second daily list, dollar rates), and
-// a market map answer of three items in the double's layout.
+// a market map answer of three items in the double's layout; an acceptance and an
+// execution notice of a VIC buy in the double's layouts.
 #include "FuzzSupport.h"
 
 #include "ChartHead.h"
+#include "ChartOrderNotices.h"
 #include "ChartRealFeed.h"
 #include "ChartTr.h"
 
@@ -194,6 +199,42 @@ FUZZ_NO_COVERAGE void CheckTrade(const char* type, const QByteArray& bytes)
     FUZZ_CHECK(first.dPrice != 0 && std::isfinite(first.dPrice));
 }
 
+FUZZ_NO_COVERAGE bool SameLines(const QList<tagOrderLinkInfo>& a, const QList<tagOrderLinkInfo>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a[i].strOrderKey != b[i].strOrderKey || a[i].strOrgOrderKey != b[i].strOrgOrderKey || a[i].nSide != b[i].nSide
+            || a[i].nQuantity != b[i].nQuantity || !Same(a[i].dPrice, b[i].dPrice))
+            return false;
+    return true;
+}
+
+// The same bytes as an order notice of the kind: read twice alike; every line the chart
+// gets names the notice's item and an order of 19 digits, a side and what is left open.
+FUZZ_NO_COVERAGE void CheckOrderNotice(const char* kind, const QByteArray& bytes)
+{
+    const QDate day(2026, 12, 18);
+    const auto notice = chartbox::ReadOrderNotice(QLatin1String(kind), bytes.constData(), int(bytes.size()), day);
+    const auto again = chartbox::ReadOrderNotice(QLatin1String(kind), bytes.constData(), int(bytes.size()), day);
+    FUZZ_CHECK(notice.has_value() == again.has_value());
+    if (!notice)
+        return;
+    FUZZ_CHECK(SameLines(notice->lines, again->lines) && notice->account == again->account);
+    FUZZ_CHECK(!notice->code.isEmpty() && notice->code.size() <= 20 && notice->lines.size() <= 2);
+    for (const tagOrderLinkInfo& line : notice->lines) {
+        FUZZ_CHECK(line.strItemCode == notice->code && line.strOrderKey.size() == 19);
+        FUZZ_CHECK(line.nSide == 1 || line.nSide == 2 || line.nSide == 4 || line.nSide == 5);
+        FUZZ_CHECK(line.nQuantity >= 0);
+    }
+    FUZZ_CHECK(notice->trade.has_value() == (kind[0] == 'M'));
+    if (notice->trade) {
+        FUZZ_CHECK(notice->lines.size() == 1 && notice->trade->nFlag > 0);
+        FUZZ_CHECK(notice->trade->nSide == 1 || notice->trade->nSide == -1);
+        FUZZ_CHECK(qint64(notice->trade->dDateTime / 1e6) == 20261218);
+    }
+}
+
 bool SameSideAnswer(const chartbox::ChartSideAnswer& a, const chartbox::ChartSideAnswer& b)
 {
     return a.ok == b.ok && a.kind == b.kind && a.periodType == b.periodType && a.decimals == b.decimals
@@ -270,6 +311,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CheckMarketMapAnswer(bytes);
     CheckTrade(chartbox::kStockTradeType, bytes);
     CheckTrade(chartbox::kDerivativeTradeType, bytes);
+    CheckOrderNotice("A", bytes);
+    CheckOrderNotice("M", bytes);
 
     CPacketMemory records;
     chartbox::FillPacketMemory(answer, records);

@@ -42,43 +42,23 @@ QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A device that takes at most `limit` bytes, so that a small input that unpacks to
-// gigabytes is stopped as a full disk would stop it.
-class LimitedSink : public QBuffer {
-public:
-    explicit LimitedSink(qint64 limit)
-        : m_limit(limit)
-    {
-    }
-
-protected:
-    qint64 writeData(const char* data, qint64 length) override
-    {
-        if (size() + length > m_limit)
-            return -1;
-        return QBuffer::writeData(data, length);
-    }
-
-private:
-    qint64 m_limit;
-};
-
 // What an input may unpack to: the work of an input stays in proportion to its size, so
 // that a few hundred bytes that unpack to the service's cap (256 MB) cost no more than
-// ordinary data. Past it the buffer and file forms refuse, the stream stops.
+// ordinary data. Past it the buffer and file forms refuse, the stream stops (TooLarge).
 UINT unpackLimit(std::size_t size)
 {
     return UINT(std::min<std::size_t>(size, 1 << 20) * 16 + 4096);
 }
 
-// Read piece by piece from a device.
-packcodec::StreamResult unpackStream(const QByteArray& packed, QBuffer& dest)
+// Read piece by piece from a device, at most `limit` bytes unpacked.
+packcodec::StreamResult unpackStream(const QByteArray& packed, QBuffer& dest,
+                                     std::uint64_t limit = std::numeric_limits<std::uint64_t>::max())
 {
     QBuffer source;
     source.setData(packed);
     source.open(QIODevice::ReadOnly);
     dest.open(QIODevice::WriteOnly);
-    return packcodec::decompressStream(source, dest);
+    return packcodec::decompressStream(source, dest, limit);
 }
 
 // Packed into a buffer and unpacked again, the data comes back.
@@ -142,8 +122,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The input as plain bzip2 streams: refused or unpacked; as data packed into a stream
     // (the form of the plain bzip2 files), it comes back.
-    LimitedSink unpacked(unpackLimit(size));
-    unpackStream(input, unpacked);
+    QBuffer unpacked;
+    const packcodec::StreamResult result = unpackStream(input, unpacked, unpackLimit(size));
+    // The stream stops at its limit: never more is written.
+    FUZZ_CHECK(unpacked.size() <= qint64(unpackLimit(size)));
+    FUZZ_CHECK(result != packcodec::StreamResult::WriteError);
     QBuffer source;
     source.setData(input);
     source.open(QIODevice::ReadOnly);

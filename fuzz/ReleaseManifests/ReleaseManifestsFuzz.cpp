@@ -33,6 +33,9 @@ struct ReleaseKeyPair {
             const long length = BIO_get_mem_data(bio, &bytes);
             QFile file(isPrivate ? privateKey() : publicKey());
             FUZZ_CHECK(file.open(QIODevice::WriteOnly) && file.write(bytes, length) == length);
+            file.close();
+            // A private key other users may read is refused by the signer.
+            FUZZ_CHECK(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
             BIO_free(bio);
         }
         EVP_PKEY_free(key);

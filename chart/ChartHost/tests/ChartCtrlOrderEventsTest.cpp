@@ -94,6 +94,40 @@ TEST_F(ChartCtrlOrderEvents, NoticesReachTheFramesOfTheirCodeOrId)
     EXPECT_EQ(wnd->GetAmount1PointValue(), DBL_MAX);
 }
 
+// A notice of the trading side reaches every frame that shows its item: two frames of one
+// code each add the order's line, follow its fill and drop it when nothing is left; a
+// notice that matches no line and leaves nothing open adds none.
+TEST_F(ChartCtrlOrderEvents, AcceptRealNoticesReachEveryFrameOfTheirCode)
+{
+    IChartCtrl& host = control;
+    CChartWnd& other = *second->GetChartWindow();
+    Fill(other, QStringLiteral("005930"));
+    ASSERT_EQ(other.GetBaseCode(), QStringLiteral("005930"));
+    tagOrderLinkInfo accepted = Notice(QStringLiteral("005930"), QStringLiteral("K1"));
+    accepted.nQuantity = 0;
+    host.DoOrderAcceptReal(accepted);
+    EXPECT_EQ(OrderLines(*wnd) + OrderLines(other), 0) << "nothing open: no line";
+    accepted.nQuantity = 10;
+    host.DoOrderAcceptReal(accepted);
+    host.DoOrderAcceptReal(Notice(QStringLiteral("000660"), QStringLiteral("K2")));
+    EXPECT_EQ(OrderLines(*wnd), 1);
+    EXPECT_EQ(OrderLines(other), 1);
+
+    tagOrderLinkInfo fill = Notice(QStringLiteral("005930"), QStringLiteral("K1"));
+    fill.nSide = 4;
+    fill.nQuantity = 6;
+    fill.dPrice = 104;
+    host.DoOrderAcceptReal(fill);
+    for (CChartWnd* window : {wnd, &other}) {
+        const tagANALOrderInfo line = window->GetBasicBlock()->GetANALOrderInfo(0, 0);
+        EXPECT_EQ(line.nVolume, 6) << "each frame's line shows what is left";
+        EXPECT_EQ(line.dPrice, 104);
+    }
+    fill.nQuantity = 0;
+    host.DoOrderAcceptReal(fill);
+    EXPECT_EQ(OrderLines(*wnd) + OrderLines(other), 0) << "filled whole: the lines go";
+}
+
 TEST_F(ChartCtrlOrderEvents, TradeMarksGoToTheFrameOfTheIdAndTheFiguresStayWithTheControl)
 {
     IChartCtrl& host = control;

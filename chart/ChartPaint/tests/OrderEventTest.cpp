@@ -80,10 +80,12 @@ TEST(OrderEvent, EdgeCasesOfTheOrderLines)
              EXPECT_EQ(line->m_nOrderChegyulKind, 0) << name;
              EXPECT_EQ(line->m_strOrderAcceptKey, QStringLiteral("A9")) << name;
              EXPECT_EQ(line->GetDataYValue(0), 102.0) << name;
+             EXPECT_EQ(line->m_nFullRegExtend, 3) << name << ": the quantity left open";
              f.Price().m_nSelTool = 0;
              EXPECT_EQ(f.Price().DeleteSelectedANALTool(0), 1) << name;
              ASSERT_EQ(f.host.requests.size(), 1) << name;
              EXPECT_EQ(f.host.requests.first().nRequest, ORDER_REQUEST_CANCEL) << name;
+             EXPECT_EQ(f.host.requests.first().nQuantity, 3) << name << ": the cancellation names what is left";
          }},
         {"no quantity left deletes the line of the key",
          [](OrderLineFixture& f, const char* name) {
@@ -182,6 +184,14 @@ TEST(OrderEvent, EventsActOnlyOnTheOrderLineTheyConcern)
         {"accepted with a key", [](OrderLineFixture& f) { f.pane.DoOrderAcceptEvent(0, QStringLiteral("K1")); }, true,
          "K1"},
         {"not accepted", [](OrderLineFixture& f) { f.pane.DoOrderAcceptEvent(0, QString()); }, false, ""},
+        // The order's notice came before the answer and added its line: one line an order.
+        {"accepted after the order's own line came",
+         [](OrderLineFixture& f) {
+             f.pane.DoOrderAcceptReal(f.HostOrder("K1", 1, 0, 10));
+             f.pane.DoOrderAcceptEvent(0, QStringLiteral("K1"));
+             EXPECT_EQ(f.pane.GetANALTypeCount(0, ANAL_TOOL_ORDER_LINE), 1);
+         },
+         false, ""},
         {"code 1", [](OrderLineFixture& f) { f.pane.DoOrderAcceptEvent(1, QStringLiteral("K2")); }, true, ""},
         {"the new order failed", [](OrderLineFixture& f) { f.pane.DoOrderErrorEvent(0); }, false, ""},
         {"delete event 0", [](OrderLineFixture& f) { f.pane.DoOrderDeleteEvent(0); }, false, ""},

@@ -148,8 +148,9 @@ TEST(PropertyDialog, AnOrderLinesDialogChangesTheOrderOrPutsTheLineBack)
         {"cancelled: back to the grabbed price", 0, 0, 106.0, 12, 1, 101.0, 4, -1},
         {"cancelled with nothing grabbed: the line stays", 0, 0, 106.0, 12, 1, 104.5, 10, -1, DBL_MAX},
         {"a new price", 0, 1, 106.0, 10, 1, 106.0, 10, ORDER_REQUEST_MODIFY},
-        // "확인" changes the line's look only: the order and the line keep their price.
-        {"a new price closed with OK", 0, 1, 106.0, 12, 1, 104.5, 10, -1, 101.0, false},
+        // "확인" moves the line to the price and quantity entered; only "정정주문" modifies the
+        // order.
+        {"a new price closed with OK", 0, 1, 106.0, 12, 1, 106.0, 12, -1, 101.0, false},
         {"a new quantity", 0, 1, 104.5, 12, 1, 104.5, 12, ORDER_REQUEST_MODIFY},
         {"nothing changed", 0, 1, 104.5, 10, 1, 104.5, 10, -1},
         {"changed, not to be ordered", 0, 1, 106.0, 10, 0, 106.0, 10, -1},

@@ -241,9 +241,11 @@ TEST(ToolMouseEdit, APendingOrderLineSendsItsNewPriceAtTheRelease)
         int result;
         int modifyRequests;
         bool movedBack;
+        double dialogPrice = 0; // the price the user leaves in the dialog (0: the released one)
     } rows[] = {
         {"confirmed: the modification goes to the host", 1, 1, 1, false},
         {"cancelled: the line returns", 0, 0, 0, true},
+        {"the order's own price again: nothing to modify", 1, 1, 0, true, 105.0},
     };
     for (const auto& row : rows) {
         OrderLineFixture f;
@@ -259,7 +261,11 @@ TEST(ToolMouseEdit, APendingOrderLineSendsItsNewPriceAtTheRelease)
         line->m_rcANALRegion = f.Price().m_rcBlock;
         f.Price().DrawANALToolOne(&f.canvas.painter, 0, ANAL_DRAW_COPY, 0);
         f.dialogs.orderAnswer = row.dialogAnswer;
-        f.dialogs.editOrder = [](tagANALOrderInfo& record) { record.bEvent = 1; };
+        f.dialogs.editOrder = [&row](tagANALOrderInfo& record) {
+            record.bEvent = 1;
+            if (row.dialogPrice > 0)
+                record.dPrice = row.dialogPrice;
+        };
 
         ASSERT_EQ(f.Price().OnLButtonDown(kDrag, CPoint(146, row105)), 1) << row.name;
         EXPECT_EQ(f.Price().m_nSelToolPart, ANAL_SELECT_BODY) << "the line itself, right of its label";

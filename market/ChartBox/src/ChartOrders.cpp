@@ -1,9 +1,10 @@
 // The chart's orders on a screen: the account of the screen's script in the chart's panes,
-// order lines starting on the item's tick grid, and new orders of order lines and price
+// order lines starting on the item's tick grid, and the orders of order lines and price
 // alerts confirmed by the script and sent through the screen's order data source.
 #include "ChartOrders.h"
 
 #include "ChartBoxLog.h"
+#include "ChartOrderNotices.h"
 
 #include "ChartHost/ChartCtrlInterface.h"
 #include "ChartHost/ChartHostTypes.h"
@@ -20,11 +21,13 @@
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "platform/MessageBox.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace chartbox {
@@ -62,7 +65,7 @@ void WriteField(IDataSource& source, const QString& name, const QString& value)
 
 } // namespace
 
-ChartOrders::ChartOrders(IFormCtrl* form) : m_pForm(form), m_id(nextKeeperId())
+ChartOrders::ChartOrders(IFormCtrl* form, IChartCtrl* chart) : m_pForm(form), m_pChart(chart), m_id(nextKeeperId())
 {
     keepers().insert(m_id, this);
 }
@@ -98,19 +101,39 @@ void ChartOrders::AnswerOrderLineStart(IChartCtrl& chart, const tagOrderLineStar
     chart.SetHogaOrderPrice(chart.GetCurrentChartID(), 0, price, StockTickSize(marketType, price));
 }
 
-bool ChartOrders::OnOrderRequest(const tagOrderLinkInfo& request)
+bool ChartOrders::OnOrderRequest(int frameId, const tagOrderLinkInfo& request)
 {
-    if (request.nRequest != ORDER_REQUEST_NEW)
-        return false;
     Order order;
+    order.frameId = frameId;
+    order.request = request.nRequest;
     order.code = request.strItemCode;
     order.buy = request.nSide == 1;
     order.quantity = request.nQuantity;
     order.price = request.dPrice;
+    order.stop = request.byOrderType == 2;
     order.account = request.strAccount.isEmpty() ? m_account : request.strAccount;
     order.password = request.strPassword.isEmpty() ? m_password : request.strPassword;
+    if (request.nRequest == ORDER_REQUEST_MODIFY || request.nRequest == ORDER_REQUEST_CANCEL)
+        order.orderNumber = OrderNumberOfKey(request.strOrderKey);
+    if (request.nRequest == ORDER_REQUEST_PAYOFF) {
+        // A position is closed by the opposite order at the other side's price (at the
+        // market without one).
+        order.buy = request.nSide == 2;
+        order.stop = false;
+        order.market = !(request.dPrice2 > 0 && request.dPrice2 != DBL_MAX);
+        order.price = order.market ? 0.0 : NearestStockTick(MarketTypeOf(order.code), request.dPrice2);
+    }
     if (request.nSide != 1 && request.nSide != 2) {
         Refuse(order, QStringLiteral("The order line has no side."));
+        return false;
+    }
+    if (request.nRequest != ORDER_REQUEST_NEW && request.nRequest != ORDER_REQUEST_MODIFY
+        && request.nRequest != ORDER_REQUEST_CANCEL && request.nRequest != ORDER_REQUEST_PAYOFF) {
+        Refuse(order, QStringLiteral("The order line asks for request %1, which the chart does not place.").arg(request.nRequest));
+        return false;
+    }
+    if ((request.nRequest == ORDER_REQUEST_MODIFY || request.nRequest == ORDER_REQUEST_CANCEL) && order.orderNumber.isEmpty()) {
+        Refuse(order, QStringLiteral("The order line has no order number yet."));
         return false;
     }
     return Place(order);
@@ -128,16 +151,77 @@ bool ChartOrders::OnSignalAlert(const tagChartSignalAlert& alert)
     order.account = m_account;
     order.password = m_password;
     order.source = "alert";
-    if (alert.nOrderKind < 0 || alert.nOrderKind > 3) {
-        Refuse(order, QStringLiteral("The alert names no order kind."));
+    if (alert.nOrderKind < 0 || alert.nOrderKind > 3)
+        order.refusal = QStringLiteral("The alert names no order kind.");
+    const auto same = [&](const Order& other) { return other.SameRequest(order); };
+    if ((m_askedAlert && same(*m_askedAlert)) || std::any_of(m_alerts.cbegin(), m_alerts.cend(), same)) {
+        CLog::SetInfo(__LINE__, kChartBoxLogSource, CLog::LOG_INFO);
+        CLog::Log("Chart alert order already being asked: %s", Describe(order));
         return false;
     }
-    return Place(order);
+    m_alerts.append(order);
+    AskAlertLater();
+    return true;
+}
+
+bool ChartOrders::Order::SameRequest(const Order& other) const
+{
+    return code == other.code && buy == other.buy && market == other.market && quantity == other.quantity
+           && price == other.price;
+}
+
+void ChartOrders::AskAlertLater()
+{
+    const qintptr id = m_id;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [id] {
+            if (ChartOrders* orders = keepers().value(id))
+                orders->AskNextAlert();
+        },
+        Qt::QueuedConnection);
+}
+
+void ChartOrders::AskNextAlert()
+{
+    if (m_placing || m_alerts.isEmpty())
+        return; // the order being placed asks for the next when it is done
+    const Order order = m_alerts.takeFirst();
+    m_askedAlert = order;
+    const qintptr id = m_id;
+    Place(order);
+    if (keepers().contains(id)) // else the screen closed while the user was asked
+        m_askedAlert.reset();
 }
 
 bool ChartOrders::Place(const Order& order)
 {
-    if (order.code.isEmpty() || order.quantity <= 0 || (!order.market && !(order.price > 0))) {
+    // One order at a time: its boxes and its question run events, in which the chart paints.
+    if (m_placing) {
+        Refuse(order, QStringLiteral("Another order is being confirmed."));
+        return false;
+    }
+    const qintptr id = m_id;
+    m_placing = true;
+    struct Done {
+        qintptr id;
+        ~Done()
+        {
+            ChartOrders* orders = keepers().value(id);
+            if (!orders)
+                return;
+            orders->m_placing = false;
+            if (!orders->m_alerts.isEmpty())
+                orders->AskAlertLater();
+        }
+    } done{id};
+    if (!order.refusal.isEmpty()) {
+        Refuse(order, order.refusal);
+        return false;
+    }
+    // A cancellation names its order only.
+    const bool cancel = order.request == ORDER_REQUEST_CANCEL;
+    if (order.code.isEmpty() || (!cancel && (order.quantity <= 0 || (!order.market && !(order.price > 0))))) {
         Refuse(order, QStringLiteral("It names no item, no quantity or no price."));
         return false;
     }
@@ -151,26 +235,35 @@ bool ChartOrders::Place(const Order& order)
         return false;
     }
     // The screen's script asks the user; only "OK" sends.
-    QJsonObject record{{QStringLiteral("_TYPE_"), order.buy ? QStringLiteral("0") : QStringLiteral("1")},
+    QJsonObject record{{QStringLiteral("_ORDER_KIND_"), QString::fromLatin1(KindName(order.request))},
+                       {QStringLiteral("_TYPE_"), order.buy ? QStringLiteral("0") : QStringLiteral("1")},
                        {QStringLiteral("_CODE_"), order.code},
                        {QStringLiteral("_ORDER_QTY_"), QString::number(order.quantity)},
                        {QStringLiteral("_ORDER_PRICE_"), order.market ? QStringLiteral("0") : numberText(order.price)},
                        {QStringLiteral("_PRICE_TYPE_"), order.market ? QStringLiteral("02") : QStringLiteral("01")},
                        {QStringLiteral("_SOURCE_"), QString::fromLatin1(order.source)}};
+    if (order.stop)
+        record.insert(QStringLiteral("_STOP_PRICE_"), numberText(order.price));
+    if (!order.orderNumber.isEmpty())
+        record.insert(QStringLiteral("_ORG_ORDER_NO_"), order.orderNumber);
     const QString text = QString::fromUtf8(QJsonDocument(record).toJson(QJsonDocument::Compact));
-    const qintptr id = m_id;
     const QString answer = m_pForm ? m_pForm->CallOnUserEvent(kConfirmEvent, text) : QString();
     if (!keepers().contains(id))
         return false; // the screen closed while the user was asked
     if (answer != QLatin1String("OK")) {
         CLog::SetInfo(__LINE__, kChartBoxLogSource, CLog::LOG_INFO);
         CLog::Log("Chart order not confirmed: %s", Describe(order));
+        Undo(order.frameId, order.request);
         return false;
     }
 
     const QString marketType = MarketTypeOf(order.code);
     const QString& account = order.account;
-    WriteField(*source, QStringLiteral("tabflag"), order.buy ? QStringLiteral("0") : QStringLiteral("1"));
+    const QString tab = order.request == ORDER_REQUEST_MODIFY ? QStringLiteral("2")
+                        : cancel                              ? QStringLiteral("3")
+                        : order.buy                           ? QStringLiteral("0")
+                                                              : QStringLiteral("1");
+    WriteField(*source, QStringLiteral("tabflag"), tab);
     WriteField(*source, QStringLiteral("account"), account.left(std::max<qsizetype>(0, account.size() - 2)));
     WriteField(*source, QStringLiteral("subno"), account.right(2));
     WriteField(*source, QStringLiteral("passwd"), order.password);
@@ -178,9 +271,10 @@ bool ChartOrders::Place(const Order& order)
     WriteField(*source, QStringLiteral("ordtp"), order.market ? QStringLiteral("02") : QStringLiteral("01"));
     WriteField(*source, QStringLiteral("ordqty"), QString::number(order.quantity));
     WriteField(*source, QStringLiteral("ordpri"), order.market ? QStringLiteral("0") : numberText(order.price));
-    WriteField(*source, QStringLiteral("stoppri"), QStringLiteral("0"));
+    WriteField(*source, QStringLiteral("stoppri"), order.stop ? numberText(order.price) : QStringLiteral("0"));
     WriteField(*source, QStringLiteral("bnhcd"), CMemoryImpl::GetValue2(QStringLiteral("Login"), QStringLiteral("Branch")));
     WriteField(*source, QStringLiteral("bnkaccount"), QStringLiteral("!!"));
+    WriteField(*source, QStringLiteral("ordno"), order.orderNumber);
     WriteField(*source, QStringLiteral("phnordtp"), QStringLiteral("0"));
     WriteField(*source, QStringLiteral("autopia"), QStringLiteral("N"));
     WriteField(*source, QStringLiteral("topqty"), QStringLiteral("0"));
@@ -205,9 +299,22 @@ bool ChartOrders::Place(const Order& order)
         Refuse(order, error ? QString::fromUtf16(static_cast<const char16_t*>(error)) : QString());
         return false;
     }
+    m_awaiting.append({order.frameId, order.request});
     CLog::SetInfo(__LINE__, kChartBoxLogSource, CLog::LOG_INFO);
     CLog::Log("Chart order sent: %s", Describe(order));
     return true;
+}
+
+void ChartOrders::Undo(int frameId, int request)
+{
+    if (!m_pChart || frameId < 0)
+        return;
+    if (request == ORDER_REQUEST_NEW)
+        m_pChart->DoOrderErrorEvent(frameId, 0);
+    else if (request == ORDER_REQUEST_MODIFY)
+        m_pChart->DoOrderErrorEvent(frameId, 1);
+    else if (request == ORDER_REQUEST_CANCEL)
+        m_pChart->DoOrderErrorEvent(frameId, 2);
 }
 
 void ChartOrders::OnRelayAnswer(IDataSource* source)
@@ -215,9 +322,42 @@ void ChartOrders::OnRelayAnswer(IDataSource* source)
     int length = 0;
     const char* body = source ? source->GetRecvBuffer(&length) : nullptr;
     QString text;
-    if (!ReadRelayAnswer(body, length, &text) || !m_pForm)
+    if (!ReadRelayAnswer(body, length, &text))
         return;
-    m_pForm->CallOnUserEvent(kRelayEvent, text);
+    // The relay answers the orders in the order they went: the oldest one's line hears it.
+    if (!m_awaiting.isEmpty()) {
+        const auto [frameId, request] = m_awaiting.takeFirst();
+        const QString key = OrderLineKey(text);
+        const qintptr id = m_id;
+        if (frameId >= 0 && m_pChart && (request == ORDER_REQUEST_NEW || request == ORDER_REQUEST_MODIFY)) {
+            // A new line takes its order's key, a modified one its new order's; a refused new
+            // line goes (the key empty).
+            if (!key.isEmpty() || request == ORDER_REQUEST_NEW)
+                m_pChart->DoOrderAcceptEvent(frameId, 0, key);
+            else
+                Undo(frameId, request);
+        } else if (key.isEmpty()) {
+            Undo(frameId, request);
+        }
+        if (!keepers().contains(id))
+            return;
+    }
+    if (m_pForm)
+        m_pForm->CallOnUserEvent(kRelayEvent, text);
+}
+
+const char* ChartOrders::KindName(int request)
+{
+    switch (request) {
+    case ORDER_REQUEST_MODIFY:
+        return "modify";
+    case ORDER_REQUEST_CANCEL:
+        return "cancel";
+    case ORDER_REQUEST_PAYOFF:
+        return "payoff";
+    default:
+        return "new";
+    }
 }
 
 IDataSource* ChartOrders::OrderSource()
@@ -252,12 +392,21 @@ QString ChartOrders::Describe(const Order& order)
 {
     const QString price = order.market ? QStringLiteral("market")
                                        : QLocale(QLocale::English).toString(qint64(std::llround(order.price)));
-    return QStringLiteral("%1 %2 %3 @ %4").arg(order.buy ? QStringLiteral("Buy") : QStringLiteral("Sell"), order.code,
-                                               QString::number(order.quantity), price);
+    QString text = QStringLiteral("%1 %2 %3 @ %4").arg(order.buy ? QStringLiteral("Buy") : QStringLiteral("Sell"), order.code,
+                                                       QString::number(order.quantity), price);
+    if (order.stop)
+        text += QStringLiteral(" (stop)");
+    if (order.request == ORDER_REQUEST_MODIFY || order.request == ORDER_REQUEST_CANCEL)
+        text = QStringLiteral("%1 of order %2: ")
+                   .arg(order.request == ORDER_REQUEST_MODIFY ? QStringLiteral("Modification") : QStringLiteral("Cancellation"),
+                        order.orderNumber.isEmpty() ? QStringLiteral("?") : order.orderNumber)
+               + text;
+    return text;
 }
 
-void ChartOrders::Refuse(const Order& order, const QString& reason) const
+void ChartOrders::Refuse(const Order& order, const QString& reason)
 {
+    Undo(order.frameId, order.request);
     CLog::SetInfo(__LINE__, kChartBoxLogSource, CLog::LOG_ERROR);
     CLog::Log("Chart order not sent: %s %s", Describe(order), reason);
     QString text = QStringLiteral("The order %1 was not sent.").arg(Describe(order));

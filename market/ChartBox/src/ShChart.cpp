@@ -10,6 +10,7 @@
 #include "ChartFolders.h"
 #include "ChartObjectQuery.h"
 #include "MarketMapQuery.h"
+#include "ChartOrderFeed.h"
 #include "ChartOrders.h"
 #include "GraphFeed.h"
 #include "ChartHostLibrary.h"
@@ -71,6 +72,7 @@ CShChart::~CShChart()
     m_pObjects.reset();
     m_pMarketMap.reset();
     m_pOrders.reset();
+    m_pOrderFeed.reset();
     if (m_pChart) {
         // Workspaces: a running full chart (only a running one has its data window) keeps its
         // arrangement for the screen's next opening.
@@ -206,6 +208,11 @@ int CShChart::Create(HWND parent, IFormCtrl* form, int id)
             if (m_pChart)
                 m_pChart->MatchCurrentDateTime(dateTime, 0);
         });
+        // The account's order notices, and the login's accounts for the chart's lists.
+        m_pOrderFeed = std::make_unique<chartbox::ChartOrderFeed>(*m_pChart);
+        m_pDataWnd->DoRegisterOrder(m_hWnd, "A", "*", 0);
+        m_pDataWnd->DoRegisterOrder(m_hWnd, "M", "*", 1);
+        chartbox::AddLoginAccounts(*m_pChart, ApplicationOf(m_pFormCtrl));
     }
     m_pQuery = std::make_unique<chartbox::ChartQuery>(*m_pChart, [this](const chartbox::ChartTrRequest& request) {
         return SendTr(request);
@@ -217,9 +224,11 @@ int CShChart::Create(HWND parent, IFormCtrl* form, int id)
         *m_pChart, [this](const chartbox::ChartTrRequest& request) { return SendTr(request); });
     m_pMarketMap = std::make_unique<chartbox::MarketMapQuery>(
         *m_pChart, [this](const chartbox::MarketMapRequest& request) { return SendMarketMapTr(request); });
-    m_pOrders = std::make_unique<chartbox::ChartOrders>(m_pFormCtrl);
+    m_pOrders = std::make_unique<chartbox::ChartOrders>(m_pFormCtrl, m_pChart);
     m_pQuery->SetCompleted([this](int frameId, const QString& code, const QString& name, int market) {
         RegisterReal(frameId, code, name, market);
+        if (m_pOrderFeed)
+            m_pOrderFeed->PlaceTradeMarks(frameId, code);
     });
     m_pObjects->SetCompareAnswered([this](int frameId, const QString& code, const QString& name, int market) {
         RegisterCompareReal(frameId, code, name, market);
@@ -410,7 +419,7 @@ LRESULT CShChart::OnChartNotify(WPARAM wParam, LPARAM lParam)
         return 1;
     }
     if (code == CHART_HOST_ORDER_REQUEST && lParam && m_pOrders)
-        return m_pOrders->OnOrderRequest(*reinterpret_cast<const tagOrderLinkInfo*>(lParam)) ? 1 : 0;
+        return m_pOrders->OnOrderRequest(frameId, *reinterpret_cast<const tagOrderLinkInfo*>(lParam)) ? 1 : 0;
     if (!m_pQuery || !lParam)
         return 0;
     if (code == CHART_HOST_REQUEST) {
@@ -635,6 +644,11 @@ void CShChart::UnregisterReal()
 
 void CShChart::OnRealRecord(const QString& realType, const char* bytes, int length)
 {
+    if (realType == QLatin1String("A") || realType == QLatin1String("M")) {
+        if (m_pOrderFeed)
+            m_pOrderFeed->OnNotice(realType, bytes, length);
+        return;
+    }
     const bool compared = m_pCompareFeed && !m_pCompareFeed->IsEmpty();
     if (!m_pChart || (m_strRealCode.isEmpty() && !compared))
         return;

@@ -5,6 +5,7 @@
 
 #include "ChartBoxLog.h"
 #include "ChartObjectQuery.h"
+#include "ChartOrderFeed.h"
 #include "ChartOrders.h"
 
 #include "ChartHost/ChartCtrlInterface.h"
@@ -115,7 +116,11 @@ int CShChart::ApplyOrderSetting(void* args, const QString& format, void (chartbo
 
 int CShChart::fnSetOrderAccount(void* args, const QString& format, void*& result)
 {
-    return ApplyOrderSetting(args, format, &chartbox::ChartOrders::SetAccount);
+    const int set = ApplyOrderSetting(args, format, &chartbox::ChartOrders::SetAccount);
+    // The chart follows the orders of the account it places them for.
+    if (set && m_pOrderFeed)
+        m_pOrderFeed->SetAccount(m_pOrders->Account());
+    return set;
 }
 
 int CShChart::fnSetOrderPassword(void* args, const QString& format, void*& result)

@@ -73,8 +73,9 @@ StreamResult compressStream(QIODevice& source, QIODevice& dest, int blockSize100
     return StreamResult::Ok;
 }
 
-StreamResult decompressStream(QIODevice& source, QIODevice& dest)
+StreamResult decompressStream(QIODevice& source, QIODevice& dest, std::uint64_t maxOutput)
 {
+    std::uint64_t written = 0;
     std::vector<char> in(kPiece), out(kPiece);
     unsigned pending = 0; // input bytes read but not yet consumed, at the start of `in`
     bool endOfInput = false;
@@ -111,7 +112,11 @@ StreamResult decompressStream(QIODevice& source, QIODevice& dest)
             const int rc = BZ2_bzDecompress(bz);
             if (rc != BZ_OK && rc != BZ_STREAM_END)
                 return StreamResult::DataError;
-            if (!writeAll(dest, out.data(), kPiece - bz->avail_out))
+            const unsigned produced = kPiece - bz->avail_out;
+            if (produced > maxOutput - written)
+                return StreamResult::TooLarge;
+            written += produced;
+            if (!writeAll(dest, out.data(), produced))
                 return StreamResult::WriteError;
             const unsigned consumed = pending - bz->avail_in;
             std::memmove(in.data(), in.data() + consumed, bz->avail_in);

@@ -179,6 +179,12 @@ int CCompressImpl::CompressGZFile(const char* pszDest, const char* pszSource)
 
 int CCompressImpl::UncompressGZFile(const char* pszDest, const char* pszSource)
 {
+    const int result = UncompressGZFile(pszDest, pszSource, m_maxDecompressedSize);
+    return result == -2 ? 0 : result;
+}
+
+int CCompressImpl::UncompressGZFile(const char* pszDest, const char* pszSource, std::uint64_t maxBytes)
+{
     if (!pszSource || !*pszSource || !pszDest || !*pszDest)
         return -1;
     QFile source(localPath(pszSource));
@@ -187,9 +193,17 @@ int CCompressImpl::UncompressGZFile(const char* pszDest, const char* pszSource)
     QSaveFile dest(localPath(pszDest));
     if (!dest.open(QIODevice::WriteOnly))
         return -1;
-    if (packcodec::decompressStream(source, dest) != packcodec::StreamResult::Ok)
-        return 0;
-    return dest.commit() ? 1 : 0;
+    switch (packcodec::decompressStream(source, dest, maxBytes)) {
+    case packcodec::StreamResult::Ok:
+        return dest.commit() ? 1 : 0;
+    case packcodec::StreamResult::DataError:
+    case packcodec::StreamResult::TooLarge:
+        return -2;
+    case packcodec::StreamResult::ReadError:
+    case packcodec::StreamResult::WriteError:
+        break;
+    }
+    return 0;
 }
 
 long CCompressImpl::GetCRC(const char* pszPath)

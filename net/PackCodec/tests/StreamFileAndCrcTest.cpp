@@ -1,5 +1,8 @@
 #include "PackCodecTestSupport.h"
 
+#include "BuildPaths.h"
+
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -68,6 +71,40 @@ TEST_F(StreamFileFixture, UncompressGZFileFailures)
     EXPECT_EQ(m_codec.UncompressGZFile(path("out").constData(), path("missing.bz").constData()), -1);
     EXPECT_EQ(readFile("out"), QByteArray("previous contents"));
     EXPECT_EQ(m_codec.UncompressGZFile(path("no-such-dir/out").constData(), path("good.bz").constData()), -1);
+}
+
+// A few bytes that unpack to far more than their file ever holds (1,839 bytes made by the
+// tool from 300,000,000 zero bytes) stop at the caller's limit: nothing is left behind, and
+// the destination keeps what it held. Data of exactly the limit unpacks; one byte more does
+// not, through the limit given and through the service's cap alike.
+TEST_F(StreamFileFixture, UncompressGZFileStopsABombAtItsLimit)
+{
+    QFile bomb(SourceFile(QStringLiteral("data/zeros-300M.bz2")));
+    ASSERT_TRUE(bomb.open(QIODevice::ReadOnly));
+    writeFile("bomb.bz", bomb.readAll());
+    writeFile("out", "previous contents");
+    EXPECT_EQ(m_codec.UncompressGZFile(path("out").constData(), path("bomb.bz").constData(), 1 << 20), -2);
+    EXPECT_EQ(readFile("out"), QByteArray("previous contents"));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no partial file is left";
+
+    const QByteArray data = sampleText(200000);
+    writeFile("data.bz", bzip2Tool({ "-c" }, data));
+    const struct {
+        std::uint64_t limit;
+        int result;
+    } cases[] = { { 200000, 1 }, { 199999, -2 }, { 0, -2 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.limit);
+        QFile::remove(QFile::decodeName(path("data.out")));
+        EXPECT_EQ(m_codec.UncompressGZFile(path("data.out").constData(), path("data.bz").constData(), c.limit), c.result);
+        EXPECT_EQ(exists("data.out"), c.result == 1);
+    }
+    CCompressImpl capped;
+    capped.SetMaxDecompressedSize(199999);
+    EXPECT_EQ(capped.UncompressGZFile(path("data.out").constData(), path("data.bz").constData()), 0);
+    capped.SetMaxDecompressedSize(200000);
+    EXPECT_EQ(capped.UncompressGZFile(path("data.out").constData(), path("data.bz").constData()), 1);
+    EXPECT_EQ(readFile("data.out"), data);
 }
 
 TEST_F(StreamFileFixture, CompressGZFileFailures)

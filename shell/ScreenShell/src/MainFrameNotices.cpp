@@ -17,6 +17,7 @@
 #include "platform/MessageBox.h"
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -218,7 +219,15 @@ LRESULT CMainFrame::OnMarketInfo(WPARAM, LPARAM lParam)
     if ((domestic && noticeMainConfig("ScreenConfig::DomeBatchOff") == u"1")
         || (kind == '2' && noticeMainConfig("ScreenConfig::GlobBatchOff") == u"1"))
         return 0;
+    bool reloadMaster = master == '1';
     if (noticeScreenConfig("NotifyPopup") == u"1") {
+        // The box runs events: a notice that comes while it is open is answered with it.
+        if (m_bAskingMarketInfo) {
+            m_bMarketInfoMaster = m_bMarketInfoMaster || reloadMaster;
+            return 0;
+        }
+        m_bAskingMarketInfo = 1;
+        m_bMarketInfoMaster = reloadMaster;
         const int answer = g_pApplication
             ? g_pApplication->MessageBoxDlg(
                   QStringLiteral("market operation Information Incoming Alarm"),
@@ -226,11 +235,13 @@ LRESULT CMainFrame::OnMarketInfo(WPARAM, LPARAM lParam)
                   QStringLiteral("Update information."),
                   QStringLiteral("width=320|height=100|timersec=10|type=yesno|timeret=ok"))
             : 0;
+        m_bAskingMarketInfo = 0;
+        reloadMaster = std::exchange(m_bMarketInfoMaster, 0) != 0;
         if (answer != 1)
             return 0;
     }
     m_bMasterReloadPending = 1;
-    if (master == '1')
+    if (reloadMaster)
         OnReloadMaster();
     return 0;
 }

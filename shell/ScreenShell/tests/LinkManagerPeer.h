@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 // A LinkManager window in the test process, under the LinkManager's title: it records what
 // reaches it and answers a registration as the LinkManager does (unless told not to).
@@ -86,8 +87,12 @@ public:
     int MessageBoxDlg(const QString& title, const QString& text, const QString&, const QString& options) override
     {
         calls.append(QStringLiteral("MessageBox|%1|%2|%3").arg(title, text, options));
+        // What happens while the box is open and runs its events.
+        if (whileAsked)
+            std::exchange(whileAsked, nullptr)();
         return messageBoxAnswer;
     }
+    std::function<void()> whileAsked;
     int OpenScreen(HWND, const QString& code, const QString&, int) override
     {
         calls.append(QStringLiteral("OpenScreen|") + code);

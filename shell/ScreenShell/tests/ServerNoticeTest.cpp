@@ -292,6 +292,45 @@ TEST_F(ServerNoticeTest, MarketRecordsUpdateTheLoginValuesAndReloadOnlyWhenReady
     SetUp();
 }
 
+// The question runs its own events: a market record that comes while it is open is answered
+// with it (its reload too), and the next record after the answer asks again.
+TEST_F(ServerNoticeTest, AMarketRecordWhileItsQuestionIsOpenIsAnsweredWithIt)
+{
+    ASSERT_TRUE(install.writeFile(QStringLiteral("Form/System/MasterDown.xml"), "<form/>"));
+    const struct {
+        const char* name;
+        char firstMaster, laterMaster;
+        int answer;
+        int pending;
+        bool reload;
+    } cases[] = {
+        {"the later one asks for the reload", '0', '1', 1, 1, true},
+        {"both ask for it: one reload", '1', '1', 1, 1, true},
+        {"refused: neither reloads", '1', '1', 0, 0, false},
+        {"neither asks for it", '0', '0', 1, 1, false},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        CMemoryImpl::SetValue(QStringLiteral("Directory"), QStringLiteral("Form"), install.path(QStringLiteral("Form")));
+        CMemoryImpl::SetConfig(QStringLiteral("MainConfig"), QStringLiteral("ScreenConfig::NotifyPopup"), QStringLiteral("1"));
+        application.messageBoxAnswer = c.answer;
+        application.calls.clear();
+        MainFrameLifeAccess::marketChange(*frame) = 3;
+        application.whileAsked = [&] {
+            EXPECT_EQ(deliver(LCD_MARKET_OPER_INFO, marketRecord('4', "20260112", '1', c.laterMaster)), TRUE) << c.name;
+            EXPECT_EQ(value("Login", "DomeBsnsDT"), QStringLiteral("20260112")) << c.name << ": its values are taken";
+        };
+        EXPECT_EQ(deliver(LCD_MARKET_OPER_INFO, marketRecord('4', "20260111", '1', c.firstMaster)), TRUE) << c.name;
+        EXPECT_EQ(application.CallsStartingWith(QStringLiteral("MessageBox|")).size(), 1) << c.name;
+        EXPECT_EQ(NoticeTestAccess::masterReloadPending(*frame), c.pending) << c.name;
+        EXPECT_EQ(application.CallsStartingWith(QStringLiteral("CloseDialog|")).size(), c.reload ? 1 : 0) << c.name;
+        EXPECT_EQ(deliver(LCD_MARKET_OPER_INFO, marketRecord('4', "20260113", '1', '0')), TRUE) << c.name;
+        EXPECT_EQ(application.CallsStartingWith(QStringLiteral("MessageBox|")).size(), 2) << c.name << ": asked again";
+        TearDown();
+    }
+    SetUp();
+}
+
 TEST_F(ServerNoticeTest, OtherCopyDataAndShortNoticesChangeNothing)
 {
     LogCapture log;

@@ -1,74 +1,21 @@
 #include "ReleaseTables/ReleaseSignature.h"
 
+#include "ReleaseKeyHandles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
 #include <openssl/evp.h>
-#include <openssl/pem.h>
-
-#include <memory>
-#include <mutex>
 
 namespace {
 
+using releasekeys::Context;
+using releasekeys::Key;
+using releasekeys::ReadFile;
+
 constexpr qsizetype kDigestHexSize = 64;
-constexpr size_t kSignatureSize = 64;
-
-struct KeyFree {
-    void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
-};
-struct ContextFree {
-    void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
-};
-using Key = std::unique_ptr<EVP_PKEY, KeyFree>;
-using Context = std::unique_ptr<EVP_MD_CTX, ContextFree>;
-
-QByteArray ReadFile(const QString& path, bool* ok)
-{
-    QFile file(path);
-    *ok = file.open(QIODevice::ReadOnly);
-    return *ok ? file.readAll() : QByteArray();
-}
-
-// An Ed25519 key of a PEM file, private or public.
-Key ReadKey(const QString& path, bool isPrivate, QString* error)
-{
-    bool ok = false;
-    const QByteArray pem = ReadFile(path, &ok);
-    if (!ok) {
-        if (error)
-            *error = QStringLiteral("the key file %1 cannot be read").arg(path);
-        return nullptr;
-    }
-    // The public key is read from the file each time, but the same bytes are decoded once:
-    // OpenSSL's decoding of a PEM key costs far more than a check with it.
-    static std::mutex keptMutex;
-    static QByteArray keptPem;
-    static EVP_PKEY* kept = nullptr;
-    if (!isPrivate) {
-        std::lock_guard lock(keptMutex);
-        if (kept && pem == keptPem && EVP_PKEY_up_ref(kept) == 1)
-            return Key(kept);
-    }
-    std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_mem_buf(pem.constData(), int(pem.size())), &BIO_free);
-    Key key(bio ? (isPrivate ? PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr)
-                             : PEM_read_bio_PUBKEY(bio.get(), nullptr, nullptr, nullptr))
-                : nullptr);
-    if (!key || EVP_PKEY_id(key.get()) != EVP_PKEY_ED25519) {
-        if (error)
-            *error = QStringLiteral("%1 holds no Ed25519 %2 key").arg(path, isPrivate ? QStringLiteral("private")
-                                                                                       : QStringLiteral("public"));
-        return nullptr;
-    }
-    if (!isPrivate && EVP_PKEY_up_ref(key.get()) == 1) {
-        std::lock_guard lock(keptMutex);
-        EVP_PKEY_free(kept);
-        kept = key.get();
-        keptPem = pem;
-    }
-    return key;
-}
+constexpr size_t kTableSignatureSize = 64;
 
 QByteArray SignedMessage(const QString& tableName, QByteArrayView table, QByteArrayView manifest)
 {
@@ -79,14 +26,6 @@ QByteArray SignedMessage(const QString& tableName, QByteArrayView table, QByteAr
     return message;
 }
 
-bool IsLowerHex(QByteArrayView text)
-{
-    for (char c : text) {
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
-            return false;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -98,21 +37,6 @@ QString ReleaseManifestName(const QString& tableName)
 QString ReleaseSignatureName(const QString& tableName)
 {
     return tableName + QStringLiteral(".sig");
-}
-
-QString ReleaseKeyPath()
-{
-    return QStringLiteral("Data\\ReleaseKey.pem");
-}
-
-bool IsReleaseKeyPath(const QString& relative)
-{
-    QString place = QDir::cleanPath(QString(relative).replace(QLatin1Char('\\'), QLatin1Char('/'))).toLower();
-    while (place.startsWith(QLatin1Char('/')))
-        place.remove(0, 1);
-    if (place.endsWith(QLatin1String(".bz")))
-        place.chop(3);
-    return place == QString(ReleaseKeyPath()).replace(QLatin1Char('\\'), QLatin1Char('/')).toLower();
 }
 
 QString ReleaseManifestPlace(const QString& path, const QString& name)
@@ -147,6 +71,15 @@ QByteArray Sha256HexOfFile(const QString& path)
     return QByteArray(reinterpret_cast<const char*>(digest), int(size)).toHex();
 }
 
+QByteArray Sha256HexOfBytes(QByteArrayView bytes)
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    if (EVP_Digest(bytes.data(), size_t(bytes.size()), digest, &size, EVP_sha256(), nullptr) != 1)
+        return {};
+    return QByteArray(reinterpret_cast<const char*>(digest), int(size)).toHex();
+}
+
 QByteArray WriteReleaseManifest(const ReleaseDigests& digests)
 {
     QByteArray bytes;
@@ -172,7 +105,7 @@ std::optional<ReleaseDigests> ReadReleaseManifest(QByteArrayView bytes, QString*
             return refuse(QStringLiteral("line %1 has no line end").arg(line));
         const QByteArrayView text = bytes.sliced(start, end - start);
         start = end + 1;
-        if (text.size() < kDigestHexSize + 3 || !IsLowerHex(text.first(kDigestHexSize))
+        if (text.size() < kDigestHexSize + 3 || !releasekeys::IsLowerHex(text.first(kDigestHexSize))
             || text.sliced(kDigestHexSize, 2) != "  ")
             return refuse(QStringLiteral("line %1 is no digest and place").arg(line));
         const QByteArrayView placeBytes = text.sliced(kDigestHexSize + 2);
@@ -187,37 +120,22 @@ std::optional<ReleaseDigests> ReadReleaseManifest(QByteArrayView bytes, QString*
 }
 
 std::optional<QByteArray> SignRelease(const QString& privateKeyFile, const QString& tableName, QByteArrayView table,
-                                      QByteArrayView manifest, QString* error)
+                                      QByteArrayView manifest, QString* error, const QByteArray& passphrase)
 {
-    const Key key = ReadKey(privateKeyFile, true, error);
-    if (!key)
-        return std::nullopt;
-    const QByteArray message = SignedMessage(tableName, table, manifest);
-    Context context(EVP_MD_CTX_new());
-    unsigned char signature[kSignatureSize];
-    size_t size = sizeof signature;
-    if (!context || EVP_DigestSignInit(context.get(), nullptr, nullptr, nullptr, key.get()) != 1
-        || EVP_DigestSign(context.get(), signature, &size, reinterpret_cast<const unsigned char*>(message.constData()),
-                          size_t(message.size()))
-               != 1) {
-        if (error)
-            *error = QStringLiteral("the key in %1 cannot sign").arg(privateKeyFile);
-        return std::nullopt;
-    }
-    return QByteArray(reinterpret_cast<const char*>(signature), int(size)).toBase64() + '\n';
+    return SignMessage(privateKeyFile, passphrase, SignedMessage(tableName, table, manifest), error);
 }
 
 bool VerifyRelease(const QString& publicKeyFile, const QString& tableName, QByteArrayView table, QByteArrayView manifest,
                    QByteArrayView signature, QString* error)
 {
-    const Key key = ReadKey(publicKeyFile, false, error);
+    const Key key = releasekeys::PublicKeyOfFile(publicKeyFile, error);
     if (!key)
         return false;
     QByteArrayView text = signature;
     if (text.endsWith('\n'))
         text.chop(1);
     const auto decoded = QByteArray::fromBase64Encoding(text.toByteArray(), QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded || decoded.decoded.size() != qsizetype(kSignatureSize)) {
+    if (!decoded || decoded.decoded.size() != qsizetype(kTableSignatureSize)) {
         if (error)
             *error = QStringLiteral("the signature is no Ed25519 signature");
         return false;
@@ -226,7 +144,7 @@ bool VerifyRelease(const QString& publicKeyFile, const QString& tableName, QByte
     Context context(EVP_MD_CTX_new());
     const bool valid = context && EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) == 1
                        && EVP_DigestVerify(context.get(), reinterpret_cast<const unsigned char*>(decoded.decoded.constData()),
-                                           kSignatureSize, reinterpret_cast<const unsigned char*>(message.constData()),
+                                           kTableSignatureSize, reinterpret_cast<const unsigned char*>(message.constData()),
                                            size_t(message.size()))
                               == 1;
     if (!valid && error)
@@ -235,7 +153,7 @@ bool VerifyRelease(const QString& publicKeyFile, const QString& tableName, QByte
 }
 
 bool WriteReleaseSignature(const QString& folder, const QString& tableName, const ReleaseDigests& digests,
-                           const QString& privateKeyFile, QString* error)
+                           const QString& privateKeyFile, QString* error, const QByteArray& passphrase)
 {
     bool ok = false;
     const QByteArray table = ReadFile(folder + QLatin1Char('/') + tableName, &ok);
@@ -245,7 +163,7 @@ bool WriteReleaseSignature(const QString& folder, const QString& tableName, cons
         return false;
     }
     const QByteArray manifest = WriteReleaseManifest(digests);
-    const std::optional<QByteArray> signature = SignRelease(privateKeyFile, tableName, table, manifest, error);
+    const std::optional<QByteArray> signature = SignRelease(privateKeyFile, tableName, table, manifest, error, passphrase);
     if (!signature)
         return false;
     for (const auto& [name, bytes] : {std::pair{ReleaseManifestName(tableName), manifest},

@@ -145,15 +145,6 @@ TEST_F(ReleaseSignature, SignedHereCheckedByOpensslAndTheOtherWayRound)
     EXPECT_TRUE(error.contains(QLatin1String("Ed25519"))) << error.toStdString();
 }
 
-TEST_F(ReleaseSignature, TheKeyFileIsNoPlaceForARow)
-{
-    for (const char* relative : {"Data\\ReleaseKey.pem", "data\\releasekey.pem.bz", "DATA/ReleaseKey.PEM", "\\Data\\ReleaseKey.pem",
-                                 "Data\\.\\ReleaseKey.pem", "Data\\\\ReleaseKey.pem", "Data\\x\\..\\ReleaseKey.pem"})
-        EXPECT_TRUE(IsReleaseKeyPath(QLatin1String(relative))) << relative;
-    for (const char* relative : {"Data\\ReleaseKey.pem.old", "Bin10\\ReleaseKey.pem", "ReleaseKey.pem", "Data\\master\\public.pem"})
-        EXPECT_FALSE(IsReleaseKeyPath(QLatin1String(relative))) << relative;
-}
-
 // The public key is the file's at every check: a key file replaced by another key's checks
 // the other key's signatures only, and the first key's again once it is back.
 TEST_F(ReleaseSignature, EveryCheckReadsTheKeyFileAsItIsNow)

@@ -16,8 +16,12 @@ struct OrderEntry {
     int qty = 0;
     int filled = 0;
     int refNumber = 0; // the order it amends
+    // A stop order's trigger until the market trades at it (a buy at or above, a sell at or
+    // below); 0 for an order in the book.
+    qint64 stop = 0;
     QString time;      // "hh:mm:ss"
     bool open = true;
 
     int Remaining() const { return open ? qty - filled : 0; }
+    bool WaitingStop() const { return open && stop > 0; }
 };

@@ -104,6 +104,7 @@ std::optional<OrderRequest> Parse(const QString& wireTr, const QByteArray& raw, 
         request.priceType = f->value(QStringLiteral("ordtp")) == QLatin1String("02") ? 2 : 1;
         request.qty = Number(f->value(QStringLiteral("ordqty")));
         request.price = f->value(QStringLiteral("ordpri"));
+        request.stopPrice = f->value(QStringLiteral("stoppri"));
         request.refNumber = Number(f->value(QStringLiteral("ordno")));
         return request;
     }
@@ -117,6 +118,7 @@ std::optional<OrderRequest> Parse(const QString& wireTr, const QByteArray& raw, 
         request.priceType = f->value(QStringLiteral("ordertp")) == QLatin1String("1") ? 2 : 1;
         request.qty = Number(f->value(QStringLiteral("orderqty")));
         request.price = f->value(QStringLiteral("orderpri"));
+        request.stopPrice = f->value(QStringLiteral("stoppri"));
         return request;
     }
     if (const auto f = Fields(kDerivAmendLayout, body)) {
@@ -132,6 +134,7 @@ std::optional<OrderRequest> Parse(const QString& wireTr, const QByteArray& raw, 
         if (request.qty <= 0)
             request.qty = Number(f->value(QStringLiteral("orderqty")));
         request.price = f->value(QStringLiteral("orderpri"));
+        request.stopPrice = f->value(QStringLiteral("stoppri"));
         return request;
     }
     *error = QStringLiteral("a derivative order of %1 bytes (the layouts have %2 and %3)")

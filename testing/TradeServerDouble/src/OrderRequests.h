@@ -21,6 +21,7 @@ struct OrderRequest {
     int side = 0;          // 1 buy, 2 sell; 0 when the request carries none (amend, cancel)
     int priceType = 1;     // 1 limit, 2 market
     QString price;
+    QString stopPrice;     // a stop order's trigger ("stoppri"); "0" or empty: none
     int qty = 0;
     int refNumber = 0;     // the order an amendment or cancellation names
 };

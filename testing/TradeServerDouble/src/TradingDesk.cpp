@@ -86,7 +86,8 @@ BookRecords::OwnOrders TradingDesk::OwnOf(const QString& code) const
 {
     BookRecords::OwnOrders own;
     for (const auto& [number, order] : m_orders) {
-        if (order.code == code && order.priceType == 1 && order.Remaining() > 0)
+        if (order.code == code && order.priceType == 1 && order.Remaining() > 0
+            && !order.WaitingStop())
             (order.side == 1 ? own.buys : own.sells)[order.price] += order.Remaining();
     }
     return own;
@@ -180,6 +181,8 @@ OrderEntry TradingDesk::NewEntry(const OrderRequest& request, const MarketBook* 
         order.price = 0;
         order.priceText = book->PriceText(0);
     }
+    if (book)
+        order.stop = StopOf(request, *book).value_or(0);
     return order;
 }
 
@@ -205,6 +208,14 @@ std::optional<TradingDesk::Refusal> TradingDesk::Check(const OrderRequest& reque
     }
     if (request.qty <= 0)
         return Refusal{QStringLiteral("zero-quantity"), QStringLiteral("Order quantity is 0")};
+    if (const std::optional<qint64> stop = StopOf(request, *book); stop && *stop != 0) {
+        if (*stop < 0 || !book->OnGrid(*stop))
+            return Refusal{QStringLiteral("off-grid"), QStringLiteral("Stop price %1 is not on the tick grid").arg(request.stopPrice)};
+        if (!book->InLimits(*stop))
+            return Refusal{QStringLiteral("out-of-limit"), QStringLiteral("Stop price %1 is outside the day's limits").arg(request.stopPrice)};
+    } else if (!stop) {
+        return Refusal{QStringLiteral("off-grid"), QStringLiteral("Stop price %1 is no price").arg(request.stopPrice)};
+    }
     if (request.priceType == 2)
         return std::nullopt;
     const std::optional<qint64> price = book->ParsePrice(request.price);
@@ -244,15 +255,20 @@ QByteArray TradingDesk::Order(const QString& socket, const QString& wireTr, cons
         answer = outcome = Cancel(*ref);
         PushQuote(*book);
     }
+    // A trade the order made may reach waiting stop orders.
+    if (!refusal)
+        TriggerStops(*book);
     // Never the password.
+    const std::optional<qint64> stop = book ? StopOf(*request, *book) : std::nullopt;
+    const QString price = (request->priceType == 2 ? QStringLiteral("market") : request->price)
+        + (stop && *stop > 0 ? QStringLiteral(" stop=") + request->stopPrice : QString());
     m_out.log(QStringLiteral("ORDER %1 tr=%2 account=%3 code=%4 side=%5 qty=%6 price=%7 kind=%8 -> %9")
                   .arg(socket, request->tr, request->account, request->code,
                        request->side == 1   ? QStringLiteral("buy")
                            : request->side == 2 ? QStringLiteral("sell")
                                                 : QStringLiteral("-"))
                   .arg(request->qty)
-                  .arg(request->priceType == 2 ? QStringLiteral("market") : request->price, OrderRequests::KindName(request->kind),
-                       outcome));
+                  .arg(price, OrderRequests::KindName(request->kind), outcome));
     return Relay(answer);
 }
 
@@ -286,6 +302,17 @@ QString TradingDesk::Enter(OrderEntry& order, char processing, MarketBook& book)
     const QByteArray record = OrderNotices::Acceptance(order, order.number, order.refNumber, order.qty, processing, kAccepted);
     const QByteArray body = OrderNotices::Body('A', order.account, record);
     m_pending.append([this, body] { m_out.notice(body); });
+    // A stop order waits out of the book until the market trades at its trigger.
+    if (order.stop > 0 && !StopReached(order, book))
+        PushQuote(book);
+    else
+        TakeFromBook(order, book);
+    return QString::number(order.number);
+}
+
+void TradingDesk::TakeFromBook(OrderEntry& order, MarketBook& book)
+{
+    order.stop = 0;
     // The order takes the other side's levels from the best, each level a fill at its own
     // price, as far as its limit reaches (a market order: the day's limit); a limit order's
     // rest stays open at its price, what a market order could not fill is cancelled.
@@ -302,7 +329,29 @@ QString TradingDesk::Enter(OrderEntry& order, char processing, MarketBook& book)
         Cancel(order);
     if (!filled)
         PushQuote(book);
-    return QString::number(order.number);
+}
+
+std::optional<qint64> TradingDesk::StopOf(const OrderRequest& request, const MarketBook& book)
+{
+    const QString text = request.stopPrice.trimmed();
+    if (text.isEmpty())
+        return 0;
+    return book.ParsePrice(text);
+}
+
+bool TradingDesk::StopReached(const OrderEntry& order, const MarketBook& book)
+{
+    return order.side == 1 ? book.Last() >= order.stop : book.Last() <= order.stop;
+}
+
+void TradingDesk::TriggerStops(MarketBook& book)
+{
+    for (auto& [number, order] : m_orders) {
+        if (order.code != book.Code() || !order.WaitingStop() || !StopReached(order, book))
+            continue;
+        m_out.log(QStringLiteral("TRIGGER %1 stop=%2 last=%3").arg(number).arg(book.PriceText(order.stop), book.PriceText(book.Last())));
+        TakeFromBook(order, book);
+    }
 }
 
 QString TradingDesk::Cancel(OrderEntry& ref)
@@ -336,9 +385,12 @@ QString TradingDesk::Fill(int number, int qty)
         return QStringLiteral("ERROR fill: no open order %1 or no quantity").arg(number);
     MarketBook& book = *m_books.at(order->code);
     const int part = std::min(qty, order->Remaining());
-    // Only limit orders stay open: a market order is filled or cancelled as it comes in.
-    book.Trade(order->price, part);
-    Filled(*order, book, order->price, part);
+    // A market order stays open only while its stop waits; filled by hand it takes the last price.
+    const qint64 price = order->priceType == 2 ? book.Last() : order->price;
+    order->stop = 0;
+    book.Trade(price, part);
+    Filled(*order, book, price, part);
+    TriggerStops(book);
     Flush();
     return QStringLiteral("OK fill %1 %2").arg(number).arg(part);
 }
@@ -389,6 +441,10 @@ void TradingDesk::Move(const QString& code)
         PushTrade(book);
         PushQuote(book);
     }
+    // The walk reaches waiting stop orders as it reaches resting limit orders: with cross
+    // fills only, so that a test's stop order stays.
+    if (m_crossFills)
+        TriggerStops(book);
     Flush();
 }
 
@@ -396,7 +452,7 @@ bool TradingDesk::FillCrossed(MarketBook& book)
 {
     bool filled = false;
     for (auto& [number, order] : m_orders) {
-        if (order.code != book.Code() || order.priceType != 1 || order.Remaining() <= 0)
+        if (order.code != book.Code() || order.priceType != 1 || order.Remaining() <= 0 || order.WaitingStop())
             continue;
         if (order.side == 1 ? book.Last() <= order.price : book.Last() >= order.price) {
             Filled(order, book, order.price, order.Remaining());

@@ -58,7 +58,8 @@ public:
     // One move of a code's market: a trade and a quote record. With cross fills, the
     // resting orders the move's trade reached fill first.
     void Move(const QString& code);
-    // Resting limit orders fill when the market's walk trades at their price or through it.
+    // Resting limit orders fill, and waiting stop orders go into the book, when the market's
+    // walk trades at their price or through it.
     void SetCrossFills(bool on) { m_crossFills = on; }
     // The market clock whose time of day the market records carry (the wall clock without).
     void SetSessionClock(const SessionClock* clock) { m_session = clock; }
@@ -88,6 +89,14 @@ private:
     // from the book.
     QString Enter(OrderEntry& order, char processing, MarketBook& book);
     void Reject(const OrderRequest& request, MarketBook* book);
+    // What the book gives the order now (a stop order once triggered): fills, or a quote
+    // record when it rests.
+    void TakeFromBook(OrderEntry& order, MarketBook& book);
+    // A stop order's trigger in the book's units (0 none), or nothing when it is no price.
+    static std::optional<qint64> StopOf(const OrderRequest& request, const MarketBook& book);
+    static bool StopReached(const OrderEntry& order, const MarketBook& book);
+    // The waiting stop orders of the book that its last trade reached go into the book.
+    void TriggerStops(MarketBook& book);
     // Fills of the order: a notice with its quantity so far, and the market's records.
     void Filled(OrderEntry& order, MarketBook& book, qint64 price, int qty);
     // Fills what remains of every resting limit order of the book that its last trade

@@ -72,17 +72,19 @@ TEST(PushRate, AStillMarketSendsNothingAndTellsWhereEachCodeStands)
 {
     TradingSession s;
     ASSERT_TRUE(StartWithMwgRegistered(s));
-    ASSERT_FALSE(s.Market().second.isEmpty()) << "the market moves";
+    std::pair<int, QByteArray> first = s.Market();
+    ASSERT_FALSE(first.second.isEmpty()) << "the market moves";
 
     s.m_double.Command(QStringLiteral("market still"));
     const std::optional<QString> book = s.m_double.WaitForLine(QStringLiteral("BOOK MWG "));
     ASSERT_TRUE(book);
     ASSERT_TRUE(s.m_double.WaitForLine(QStringLiteral("OK market still")));
-    // The last trade and quote records sent before the line carry the prices it names.
+    // The last trade and quote records sent before the line carry the prices it names (the
+    // first record read counts: the market may not have moved again before it stood still).
     std::unique_ptr<SISE_17> trade;
     std::unique_ptr<SISE_18> quote;
-    for (;;) {
-        const auto [realType, record] = s.Market(500);
+    for (bool firstRecord = true;; firstRecord = false) {
+        const auto [realType, record] = firstRecord ? first : s.Market(500);
         if (record.isEmpty())
             break;
         if (realType == 17) {

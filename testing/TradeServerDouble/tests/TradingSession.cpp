@@ -145,7 +145,7 @@ QByteArray TradingSession::StockBody(const StockOrder& o)
 {
     return Field(o.tab, 1) + Field(o.account.left(10), 10) + Field(o.account.mid(10), 2) + Field(o.password, 8)
         + Field(o.code, 12) + Field(o.priceType, 2) + Field(QString::number(o.qty), 10) + Field(o.price, 12)
-        + Field(QStringLiteral("0"), 12) + Field(QString(), 2) + Field(QString(), 3) + Field(QString(), 3)
+        + Field(o.stopPrice, 12) + Field(QString(), 2) + Field(QString(), 3) + Field(QString(), 3)
         + Field(QStringLiteral("!!"), 20) + Field(o.refNumber ? QString::number(o.refNumber) : QString(), 10)
         + Field(QStringLiteral("0"), 1) + Field(QStringLiteral("N"), 1) + Field(QStringLiteral("0"), 10)
         + Field(QStringLiteral("0"), 1);

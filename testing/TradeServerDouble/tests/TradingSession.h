@@ -45,6 +45,7 @@ public:
         int qty = 10;
         QString price;
         int refNumber = 0;
+        QString stopPrice = QStringLiteral("0"); // a stop order's trigger
     };
     static QByteArray StockBody(const StockOrder& order);
     // The relay text of the answer to an order.

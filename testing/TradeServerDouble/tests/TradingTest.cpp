@@ -677,6 +677,52 @@ TEST_F(TradingTest, AmendAndCancelNoticesAndARefusedAmendmentWithoutOne)
                                            .arg(third)));
 }
 
+// A stop order ("stoppri") waits out of the book: no fill and no quantity in the levels,
+// until a trade reaches its trigger (a sell's at or below it); then it takes the book at
+// its limit price as a limit order does, level by level from the best. A trigger off the
+// grid is refused.
+TEST_F(TradingTest, AStopOrderWaitsUntilATradeReachesItsTrigger)
+{
+    const Book book = StockBook(s, QStringLiteral("MWG"));
+    TradingSession::StockOrder stop;
+    stop.tab = QStringLiteral("1");
+    stop.price = QString::number(book.bid[3]);
+    stop.stopPrice = QString::number(book.bid[0]);
+    stop.qty = 5;
+    const QString number = s.Order(stop);
+    ASSERT_GT(number.toInt(), 0) << number.toStdString();
+    EXPECT_TRUE(s.m_double.WaitForLine(QStringLiteral("ORDER request tr=DSBB000801 account=000198765401 code=MWG side=sell qty=5 price=%1 stop=%2 kind=new -> %3")
+                                           .arg(stop.price, stop.stopPrice, number)));
+    ASSERT_EQ(s.Notice().first, 'A');
+    EXPECT_TRUE(s.NoNotice()) << "a sell stop below the market waits";
+    EXPECT_EQ(StockBook(s, QStringLiteral("MWG")).bid[3], book.bid[3]) << "the market did not move";
+
+    // A market sell of 1 trades at the best bid, the stop's trigger.
+    TradingSession::StockOrder sell;
+    sell.tab = QStringLiteral("1");
+    sell.priceType = QStringLiteral("02");
+    sell.qty = 1;
+    const QString sold = s.Order(sell);
+    // Its acceptance, its fill, and the stop order's fill.
+    ASSERT_EQ(s.Notice().first, 'A');
+    QStringList fills;
+    for (int i = 0; i < 2; ++i) {
+        const auto [kind, record] = s.Notice();
+        if (kind == 'M')
+            fills << At(record, 0, 10) + u'@' + At(record, 60, 15) + u'x' + QString::number(At(record, 75, 15).toInt());
+    }
+    EXPECT_TRUE(s.m_double.WaitForLine(QStringLiteral("TRIGGER %1 stop=%2 last=%2").arg(number, stop.stopPrice)));
+    ASSERT_EQ(fills.size(), 2) << fills.join(u' ').toStdString();
+    EXPECT_EQ(fills[0], sold + u'@' + QString::number(book.bid[0]) + QStringLiteral("x1"));
+    EXPECT_EQ(fills[1], number + u'@' + QString::number(book.bid[0]) + QStringLiteral("x5"))
+        << "the best bid still holds quantity after the market sell of 1";
+
+    // A trigger off the tick grid.
+    TradingSession::StockOrder offGrid = stop;
+    offGrid.stopPrice = QString::number(book.bid[0] + 1);
+    EXPECT_TRUE(s.Order(offGrid).startsWith(QStringLiteral("Stop price"))) << "refused";
+}
+
 TEST_F(TradingTest, AcceptedOrdersOutliveAForcedClose)
 {
     const Book book = StockBook(s, QStringLiteral("MWG"));

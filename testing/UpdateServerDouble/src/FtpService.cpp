@@ -1,5 +1,6 @@
 #include "FtpService.h"
 
+#include "BodySender.h"
 #include "ReleaseFolder.h"
 
 #include <QFile>
@@ -134,7 +135,7 @@ private:
         }
         m_pending = content.readAll();
         m_hasPending = true;
-        m_stall = m_folder->Stalls(path);
+        m_way = m_folder->WayOf(path);
         Reply("150 Opening BINARY mode data connection (" + QByteArray::number(m_pending.size()) + " bytes)");
         SendPending();
     }
@@ -144,22 +145,27 @@ private:
         if (!m_hasPending || !m_data)
             return;
         m_hasPending = false;
-        if (m_stall)
+        if (m_way == ReleaseFolder::Way::Stall)
             return; // announced, never sent
         QPointer<QTcpSocket> data = m_data;
         m_data = nullptr;
-        data->write(m_pending);
-        connect(data, &QTcpSocket::bytesWritten, data, [data] {
-            if (data && data->bytesToWrite() == 0)
-                data->disconnectFromHost();
-        });
         connect(data, &QTcpSocket::disconnected, this, [this, data] {
             if (data)
                 data->deleteLater();
             Reply("226 Transfer complete");
         });
-        if (m_pending.isEmpty())
-            data->disconnectFromHost();
+        // Once all is written, the data connection ends the transfer.
+        BodySender::Send(data, m_pending, m_way, [data] {
+            if (!data)
+                return;
+            if (data->bytesToWrite() == 0)
+                data->disconnectFromHost();
+            else
+                connect(data, &QTcpSocket::bytesWritten, data, [data] {
+                    if (data && data->bytesToWrite() == 0)
+                        data->disconnectFromHost();
+                });
+        });
         delete m_passive;
         m_passive = nullptr;
     }
@@ -176,7 +182,7 @@ private:
     QTcpSocket* m_data = nullptr;
     QByteArray m_pending;
     bool m_hasPending = false;
-    bool m_stall = false;
+    ReleaseFolder::Way m_way = ReleaseFolder::Way::Whole;
 };
 
 } // namespace

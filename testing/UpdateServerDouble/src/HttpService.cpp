@@ -1,5 +1,6 @@
 #include "HttpService.h"
 
+#include "BodySender.h"
 #include "ReleaseFolder.h"
 
 #include <QFile>
@@ -44,12 +45,13 @@ void HttpService::Accept()
                 return;
             }
             const QByteArray body = content.readAll();
-            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nConnection: close\r\nContent-Length: "
-                          + QByteArray::number(body.size()) + "\r\n\r\n");
-            if (m_folder->Stalls(path))
-                return; // announced, never sent: the client waits until it gives up
-            socket->write(body);
-            socket->disconnectFromHost();
+            const ReleaseFolder::Way way = m_folder->WayOf(path);
+            // An endless body announces no length: it ends when the connection does.
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n"
+                          + (way == ReleaseFolder::Way::Endless ? QByteArray()
+                                                                : "Content-Length: " + QByteArray::number(body.size()) + "\r\n")
+                          + "\r\n");
+            BodySender::Send(socket, body, way, [socket] { socket->disconnectFromHost(); });
         });
     }
 }

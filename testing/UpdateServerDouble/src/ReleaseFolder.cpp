@@ -27,6 +27,15 @@ bool ReleaseFolder::IsFolder(const QString& requestPath) const
     return !path.isEmpty() && QFileInfo(path).isDir();
 }
 
+ReleaseFolder::Way ReleaseFolder::WayOf(const QString& requestPath) const
+{
+    for (auto it = m_ways.cbegin(); it != m_ways.cend(); ++it) {
+        if (!it.value().isEmpty() && requestPath.endsWith(it.value()))
+            return it.key();
+    }
+    return Way::Whole;
+}
+
 void ReleaseFolder::Report(const QString& line)
 {
     std::fputs(line.toUtf8().constData(), stdout);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -14,8 +15,12 @@ public:
     // True for a folder of the release.
     bool IsFolder(const QString& requestPath) const;
 
-    void SetStall(const QString& suffix) { m_stall = suffix; }
-    bool Stalls(const QString& requestPath) const { return !m_stall.isEmpty() && requestPath.endsWith(m_stall); }
+    // How the file of a path is sent: whole, announced and never sent (stall), one byte a
+    // second (drip), or as a body that never ends (endless).
+    enum class Way { Whole, Stall, Drip, Endless };
+    void SetWay(Way way, const QString& suffix) { m_ways.insert(way, suffix); }
+    void ClearWays() { m_ways.clear(); }
+    Way WayOf(const QString& requestPath) const;
 
     static void Report(const QString& line);
 
@@ -23,5 +28,5 @@ private:
     QString Resolve(const QString& requestPath) const;
 
     QString m_root;
-    QString m_stall;
+    QMap<Way, QString> m_ways;
 };

@@ -55,9 +55,13 @@ int main(int argc, char** argv)
             if (line == QLatin1String("quit"))
                 app.quit();
             else if (line.startsWith(QLatin1String("stall ")))
-                folder.SetStall(line.mid(6));
+                folder.SetWay(ReleaseFolder::Way::Stall, line.mid(6));
+            else if (line.startsWith(QLatin1String("drip ")))
+                folder.SetWay(ReleaseFolder::Way::Drip, line.mid(5));
+            else if (line.startsWith(QLatin1String("endless ")))
+                folder.SetWay(ReleaseFolder::Way::Endless, line.mid(8));
             else if (line == QLatin1String("unstall"))
-                folder.SetStall({});
+                folder.ClearWays();
         }
     });
     return app.exec();

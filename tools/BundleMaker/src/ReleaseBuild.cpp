@@ -1,12 +1,17 @@
 #include "BundleMaker/ReleaseBuild.h"
 
 #include "BundleMaker/BundleLog.h"
+#include "BundleMaker/ReleaseVerify.h"
 
 #include "PackCodec/CCompressImpl.h"
 #include "ReleaseTables/ReleaseGroups.h"
 #include "ReleaseTables/ReleasePaths.h"
 #include "ReleaseTables/ReleaseSignature.h"
+#include "ReleaseTables/ReleaseTrust.h"
 #include "ReleaseTables/VersionTable.h"
+
+#include <QDateTime>
+#include <QSaveFile>
 
 #include <QDir>
 #include <QDirIterator>
@@ -112,17 +117,6 @@ bool CReleaseBuild::LoadGroupTable(const QString& workFolder, const QString& tab
             *error = tableName + QStringLiteral(" Cannot find");
         return false;
     }
-    // The digests of the release the table came with, for the rows the next build does not
-    // build again.
-    QFile manifestFile(workFolder + QLatin1Char('/') + ReleaseManifestName(tableName));
-    ReleaseDigests digests;
-    if (manifestFile.open(QIODevice::ReadOnly)) {
-        QString why;
-        if (const std::optional<ReleaseDigests> read = ReadReleaseManifest(manifestFile.readAll(), &why))
-            digests = *read;
-        else
-            Log(1, QStringLiteral("%1 is not read: %2").arg(ReleaseManifestName(tableName), why));
-    }
     for (const CVersionRow& row : table->rows) {
         if (row.path == VersionRowPath())
             continue;
@@ -131,7 +125,6 @@ bool CReleaseBuild::LoadGroupTable(const QString& workFolder, const QString& tab
         entry.path = row.path.toLower();
         entry.rerun = row.rerun;
         entry.crc = row.crc;
-        entry.sha256 = QString::fromLatin1(digests.value(ReleaseManifestPlace(entry.path, entry.name)));
         Append(entry);
     }
     return true;
@@ -195,7 +188,7 @@ bool CReleaseBuild::SaveGroupTable(const QString& workFolder, const QString& tab
 }
 
 bool CReleaseBuild::BuildEntry(const QString& workFolder, const CVersionNumber& version, const QString& path,
-                               const QString& name, int row)
+                               const QString& name, int row, const QString& tableName)
 {
     QString stored = name;
     if (EndsWith(name, ".xml"))
@@ -220,6 +213,7 @@ bool CReleaseBuild::BuildEntry(const QString& workFolder, const CVersionNumber& 
     const QByteArray sourceName = QFile::encodeName(source);
     built.crc = CrcText(quint32(compress.GetCRC(sourceName.constData())));
     built.sha256 = QString::fromLatin1(Sha256HexOfFile(source));
+    built.size = QFileInfo(source).size();
     if (row < m_entries.size())
         m_entries[row].newCrc = built.crc;
 
@@ -249,9 +243,15 @@ bool CReleaseBuild::BuildEntry(const QString& workFolder, const CVersionNumber& 
     built.name = landed.fileName();
     built.rerun = QStringLiteral("0");
     built.newCrc = built.crc;
+    built.storedSha256 = Sha256HexOfFile(target);
+    built.storedSize = landed.size();
     const bool fileBuilt = built.crc != QLatin1String("0");
     if (previousRow >= 0) {
         const CMainVerInfo& previous = m_entries[previousRow];
+        // The server's copy of an unchanged file is the one the record signed; one the
+        // record does not sign is sent again, so that the server holds what is signed.
+        const CReleaseFileEntry* signedCopy =
+            m_carried ? m_carried->File(tableName, ReleaseManifestPlace(built.path, built.name)) : nullptr;
         if (previous.crc != built.crc) {
             if (fileBuilt) {
                 built.upload = true;
@@ -259,9 +259,14 @@ bool CReleaseBuild::BuildEntry(const QString& workFolder, const CVersionNumber& 
             } else {
                 Log(3, QString::asprintf("%-30s CRC가 0 입니다. 버전 처리하지 않습니다.", qUtf8Printable(built.name)));
             }
-        } else {
+        } else if (signedCopy && signedCopy->crc == built.crc) {
             QFile::remove(target);
+            built.storedSha256 = signedCopy->sha256;
+            built.storedSize = signedCopy->size;
             Log(3, QString::asprintf("%-30s Skip Same CRC", qUtf8Printable(previous.name)));
+        } else if (fileBuilt) {
+            built.upload = true;
+            Log(3, QString::asprintf("%-30s not in the release record: sent again", qUtf8Printable(built.name)));
         }
     } else {
         built.upload = fileBuilt;
@@ -274,24 +279,146 @@ bool CReleaseBuild::BuildEntry(const QString& workFolder, const CVersionNumber& 
     return true;
 }
 
+bool CReleaseBuild::SigningKeyUsable(const QString& tableName)
+{
+    m_keyProblem = KeyProblem::None;
+    if (m_signingKey.isEmpty()) {
+        m_keyProblem = KeyProblem::Other;
+        Log(1, QStringLiteral("No signing key: choose the release's private key (File > Signing Key...) or give it "
+                              "with -signingkey <file>."));
+        return false;
+    }
+    QString keyError;
+    if (!SignRelease(m_signingKey, tableName, {}, {}, &keyError, m_passphrase)) {
+        PublicKeyIdOfPrivateKey(m_signingKey, m_passphrase, nullptr, &m_keyProblem);
+        if (m_keyProblem == KeyProblem::None)
+            m_keyProblem = KeyProblem::Other;
+        Log(1, QStringLiteral("The signing key cannot be used: %1.").arg(keyError));
+        return false;
+    }
+    return true;
+}
+
+bool CReleaseBuild::PreviousRecord(const QString& workFolder, std::optional<CReleaseRecord>* previous)
+{
+    if (m_previous) {
+        *previous = m_previous;
+        return true;
+    }
+    QString why;
+    const std::optional<CReleaseTrust> trust = BuilderTrust(workFolder, m_rootKey, m_signingKey, m_passphrase, &why);
+    if (!trust) {
+        Log(1, QStringLiteral("Error: the release keys cannot be had: %1. Nothing was built.").arg(why));
+        return false;
+    }
+    // The release keys the updaters take must include the one that signs.
+    const QByteArray signer = PublicKeyIdOfPrivateKey(m_signingKey, m_passphrase);
+    if (!trust->InForce().contains(signer)) {
+        Log(1, QStringLiteral("Error: the signing key is %1 by the key list: the updaters would refuse the release. "
+                              "Nothing was built.")
+                   .arg(trust->Revoked().contains(signer) ? QStringLiteral("revoked") : QStringLiteral("not in force")));
+        return false;
+    }
+    *previous = ReadCheckedRecord(workFolder, *trust, &why);
+    if (!*previous && !why.isEmpty()) {
+        Log(1, QStringLiteral("Error: %1 in the work folder does not check: %2. Download again; nothing was built.")
+                   .arg(ReleaseRecordName(), why));
+        return false;
+    }
+    return true;
+}
+
+bool CReleaseBuild::WriteRecord(const QString& workFolder, const QString& done, CReleaseRecord record)
+{
+    record.expires = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch(), Qt::UTC).addDays(m_expiryDays);
+    const QByteArray bytes = WriteReleaseRecord(record);
+    QString why;
+    const std::optional<QByteArray> signature = SignReleaseRecord(m_signingKey, m_passphrase, bytes, &why);
+    if (!signature) {
+        Log(1, QStringLiteral("Can't sign %1: %2").arg(ReleaseRecordName(), why));
+        return false;
+    }
+    QDir().mkpath(done);
+    for (const auto& [name, content] : {std::pair{ReleaseSignatureName(ReleaseRecordName()), *signature},
+                                        std::pair{ReleaseRecordName(), bytes}}) {
+        QSaveFile file(done + QLatin1Char('/') + name);
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+            Log(1, QStringLiteral("Can't write %1").arg(done + QLatin1Char('/') + name));
+            return false;
+        }
+    }
+    // The key list the record was checked with goes up with it.
+    for (const QString& name : {ReleaseKeyListName(), ReleaseSignatureName(ReleaseKeyListName())}) {
+        if (QFileInfo::exists(workFolder + QLatin1Char('/') + name))
+            CopyOver(workFolder + QLatin1Char('/') + name, done + QLatin1Char('/') + name);
+    }
+    m_record = record;
+    Log(3, QStringLiteral("Signed release %1 (%2 tables, %3 files), valid until %4 UTC.")
+               .arg(record.release)
+               .arg(record.tables.size())
+               .arg(record.files.size())
+               .arg(record.expires.toString(QStringLiteral("yyyy-MM-dd HH:mm"))));
+    return true;
+}
+
+int CReleaseBuild::RenewRecord(const QString& workFolder, const CVersionNumber& version)
+{
+    if (m_log)
+        m_log->ClearLog();
+    if (!SigningKeyUsable(ReleaseRecordName()))
+        return kRefused;
+    std::optional<CReleaseRecord> previous;
+    if (!PreviousRecord(workFolder, &previous))
+        return kRefused;
+    if (!previous) {
+        Log(1, QStringLiteral("Error: the work folder holds no release record to renew: Download first."));
+        return kRefused;
+    }
+    CReleaseRecord renewed = *previous;
+    renewed.release = m_releaseNumber ? m_releaseNumber : previous->release + 1;
+    return WriteRecord(workFolder, DoneFolder(workFolder, version), renewed) ? 0 : kRefused;
+}
+
 int CReleaseBuild::SetVersion(const QString& workFolder, const QString& tableName, const CVersionNumber& version)
 {
     if (m_log)
         m_log->ClearLog();
     if (!IsVersionNumber(version)) {
         Log(1, QStringLiteral("The version number %1 is not usable.").arg(version.Text()));
-        return -1;
+        return kRefused;
     }
     // A release nobody can check is not built: the key is tried before anything moves.
-    QString keyError;
-    if (m_signingKey.isEmpty()) {
-        Log(1, QStringLiteral("No signing key: choose the release's private key (File > Signing Key...) or give it "
-                              "with -signingkey <file>."));
-        return -1;
+    if (!SigningKeyUsable(tableName))
+        return kRefused;
+    m_carried.reset();
+    if (!PreviousRecord(workFolder, &m_carried))
+        return kRefused;
+    // Every row is built now or was signed by the record: any other came from somewhere
+    // nobody checked.
+    QStringList unchecked;
+    for (CMainVerInfo& entry : m_entries) {
+        if (entry.name.isEmpty() || entry.crc == QLatin1String("0"))
+            continue;
+        const QString name = EndsWith(entry.name, ".bz") ? entry.name.chopped(3) : entry.name;
+        const bool staged = QFileInfo(OnDisk(workFolder, entry.path, name)).isFile();
+        const CReleaseFileEntry* signedFile =
+            m_carried ? m_carried->File(tableName, ReleaseManifestPlace(entry.path, entry.name)) : nullptr;
+        if (!signedFile || signedFile->crc != entry.crc) {
+            if (!staged)
+                unchecked << entry.Key();
+            continue;
+        }
+        entry.sha256 = QString::fromLatin1(signedFile->installedSha256);
+        entry.size = signedFile->installedSize;
+        entry.storedSha256 = signedFile->sha256;
+        entry.storedSize = signedFile->size;
     }
-    if (!SignRelease(m_signingKey, tableName, {}, {}, &keyError)) {
-        Log(1, QStringLiteral("The signing key cannot be used: %1.").arg(keyError));
-        return -1;
+    if (!unchecked.isEmpty()) {
+        Log(1, QStringLiteral("Error: %1 row(s) of %2 are neither staged nor signed by the release record (%3): "
+                              "Download again, stage them or delete them. Nothing was built.")
+                   .arg(unchecked.size())
+                   .arg(tableName, unchecked.mid(0, 5).join(QStringLiteral(", "))));
+        return kRefused;
     }
     QDir().mkpath(workFolder);
     QDir().mkpath(workFolder + QStringLiteral("/_DONE"));
@@ -313,9 +440,20 @@ int CReleaseBuild::SetVersion(const QString& workFolder, const QString& tableNam
             continue;
         if (EndsWith(name, ".bz"))
             name.chop(3);
-        if (BuildEntry(workFolder, version, path, name, row))
+        if (!QFileInfo(OnDisk(workFolder, path, name)).isFile())
+            continue; // not staged again: carried as the record signed it
+        if (BuildEntry(workFolder, version, path, name, row, tableName))
             Log(0, QStringLiteral("Set form version information for %1\\%2").arg(path, name));
     }
+    // A row whose build failed keeps its previous entry only as far as it is signed.
+    for (qsizetype row = m_entries.size() - 1; row >= 0; --row) {
+        const CMainVerInfo& entry = m_entries[row];
+        if (!entry.name.isEmpty() && entry.crc != QLatin1String("0") && entry.storedSize < 0) {
+            Log(1, QStringLiteral("%1 was not built and is left out of the table.").arg(entry.Key()));
+            m_entries.removeAt(row);
+        }
+    }
+    Reindex();
 
     QList<CVersionRow> rows;
     for (const CMainVerInfo& entry : m_entries)
@@ -329,22 +467,43 @@ int CReleaseBuild::SetVersion(const QString& workFolder, const QString& tableNam
     const QString doneTable = done + QLatin1Char('/') + tableName;
     if (!MoveOver(table, doneTable))
         Log(1, QStringLiteral("Can't move %1 to %2\nMove manaually.").arg(table, doneTable));
-    // The manifest of every file the table names and the signature, beside the table.
+    // The manifest of every file the table names and the table's signature, for updaters
+    // before the record.
     ReleaseDigests digests;
     for (const CMainVerInfo& entry : m_entries) {
-        if (entry.name.isEmpty() || entry.crc == QLatin1String("0"))
-            continue;
-        if (entry.sha256.isEmpty())
-            Log(1, QStringLiteral("No digest for %1: the updater refuses it until it is built again.").arg(entry.Key()));
-        else
+        if (!entry.name.isEmpty() && entry.crc != QLatin1String("0"))
             digests.insert(ReleaseManifestPlace(entry.path, entry.name), entry.sha256.toLatin1());
     }
     QString signError;
-    const bool signedRelease = WriteReleaseSignature(done, tableName, digests, m_signingKey, &signError);
+    bool signedRelease = WriteReleaseSignature(done, tableName, digests, m_signingKey, &signError, m_passphrase);
     if (signedRelease)
         Log(3, QStringLiteral("Signed %1 (%2 files).").arg(tableName).arg(digests.size()));
     else
         Log(1, QStringLiteral("Can't sign %1: %2").arg(tableName, signError));
+
+    // The record: this table and its files as built, the others as the previous record
+    // signed them.
+    CReleaseRecord record;
+    record.release = m_releaseNumber ? m_releaseNumber : (m_carried ? m_carried->release + 1 : 1);
+    QFile builtTable(doneTable);
+    const QByteArray tableBytes = builtTable.open(QIODevice::ReadOnly) ? builtTable.readAll() : QByteArray();
+    if (m_carried) {
+        for (const CReleaseTableEntry& other : m_carried->tables)
+            if (other.name != tableName)
+                record.tables.append(other);
+        for (const CReleaseFileEntry& other : m_carried->files)
+            if (other.table != tableName)
+                record.files.append(other);
+    }
+    if (ReleaseGroupTables().contains(tableName)) {
+        record.tables.append({tableName, tableBytes.size(), Sha256HexOfBytes(tableBytes)});
+        for (const CMainVerInfo& entry : m_entries) {
+            if (!entry.name.isEmpty() && entry.crc != QLatin1String("0"))
+                record.files.append({tableName, ReleaseManifestPlace(entry.path, entry.name), entry.crc, entry.storedSize,
+                                     entry.storedSha256, entry.size, entry.sha256.toLatin1()});
+        }
+        signedRelease = WriteRecord(workFolder, done, record) && signedRelease;
+    }
     Log(3, QStringLiteral("Setting Main version information completed."));
 
     QFile::remove(workFolder + QLatin1Char('/') + VersionStampName());
@@ -352,5 +511,5 @@ int CReleaseBuild::SetVersion(const QString& workFolder, const QString& tableNam
     if (m_changed == 0)
         Log(1, QStringLiteral("변경된 파일이 없습니다. 버전 처리하지 않습니다."));
     // An unsigned release is not for upload.
-    return signedRelease ? m_changed : -1;
+    return signedRelease ? m_changed : kRefused;
 }

@@ -4,9 +4,12 @@
 #include "BundleMaker/SFtpMgr.h"
 
 #include "ReleaseTables/ReleaseGroups.h"
+#include "ReleaseTables/ReleaseKeys.h"
+#include "ReleaseTables/ReleaseRecord.h"
 #include "ReleaseTables/ReleaseSignature.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 void CReleaseTransfer::Log(int level, const QString& text)
 {
@@ -37,14 +40,67 @@ void CReleaseTransfer::DownloadGroupTables(const CSvrInfoSftp& server, const QSt
             Log(1, QStringLiteral("Error: Can't download file %1").arg(remote));
             continue;
         }
-        // The table's manifest gives the next build the digests of the files it keeps.
-        const QString manifest = ReleaseManifestName(table);
-        QFile::remove(workFolder + QLatin1Char('/') + manifest);
-        if (!m_sftp->DownloadFile(server.path + QLatin1Char('/') + manifest, workFolder + QLatin1Char('/') + manifest))
-            Log(1, QStringLiteral("Error: Can't download file %1").arg(server.path + QLatin1Char('/') + manifest));
+    }
+    // The record that signs the tables and the key list that names its keys; what is left
+    // of an earlier download goes first, so that only the server's own are checked.
+    for (const QString& name : {ReleaseRecordName(), ReleaseSignatureName(ReleaseRecordName()), ReleaseKeyListName(),
+                                ReleaseSignatureName(ReleaseKeyListName())}) {
+        QFile::remove(workFolder + QLatin1Char('/') + name);
+        if (!m_sftp->DownloadFile(server.path + QLatin1Char('/') + name, workFolder + QLatin1Char('/') + name))
+            Log(0, QStringLiteral("The server holds no %1").arg(name));
     }
     m_sftp->Disconnect();
     Log(3, QStringLiteral("Downloading completed."));
+}
+
+bool CReleaseTransfer::SendReleaseFiles(const CSvrInfoSftp& server, const QString& done, const QStringList& names)
+{
+    for (const QString& name : names) {
+        const QString local = done + QLatin1Char('/') + name;
+        if (!QFileInfo::exists(local) && !IsRequired(name))
+            continue;
+        if (!m_sftp->UploadFile(local, server.path + QLatin1Char('/') + name)) {
+            Log(1, QStringLiteral("Error: Can't Send CRC file %1.").arg(local));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CReleaseTransfer::IsRequired(const QString& name)
+{
+    // The key list goes up only where the build had one.
+    return name != ReleaseKeyListName() && name != ReleaseSignatureName(ReleaseKeyListName());
+}
+
+QStringList CReleaseTransfer::RecordFiles()
+{
+    return {ReleaseSignatureName(ReleaseKeyListName()), ReleaseKeyListName(), ReleaseSignatureName(ReleaseRecordName()),
+            ReleaseRecordName()};
+}
+
+bool CReleaseTransfer::UploadRecord(const QList<CSvrInfoSftp>& servers, const QString& workFolder,
+                                    const CVersionNumber& version)
+{
+    if (m_log)
+        m_log->ClearLog();
+    Log(3, QStringLiteral("Uploading......"));
+    const QString done = CReleaseBuild::DoneFolder(workFolder, version);
+    bool allSent = true;
+    for (const CSvrInfoSftp& server : servers) {
+        Log(0, QString());
+        if (!ConnectTo(server)) {
+            Log(1, server.address + QStringLiteral(" 로의 접속에 실패하였습니다."));
+            allSent = false;
+            continue;
+        }
+        const bool sent = SendReleaseFiles(server, done, RecordFiles());
+        m_sftp->Disconnect();
+        if (sent)
+            Log(3, QStringLiteral("Sent files successfully."));
+        allSent = allSent && sent;
+    }
+    return allSent;
 }
 
 bool CReleaseTransfer::UploadToServers(const QList<CSvrInfoSftp>& servers, const QString& workFolder,
@@ -65,17 +121,11 @@ bool CReleaseTransfer::UploadToServers(const QList<CSvrInfoSftp>& servers, const
             m_sftp->Disconnect();
             return false;
         }
-        // The table goes last, after its manifest and signature: clients see the new release
-        // only once its files are there.
-        bool tableSent = true;
-        for (const QString& name : {ReleaseManifestName(tableName), ReleaseSignatureName(tableName), tableName}) {
-            const QString local = done + QLatin1Char('/') + name;
-            if (!m_sftp->UploadFile(local, server.path + QLatin1Char('/') + name)) {
-                Log(1, QStringLiteral("Error: Can't Send CRC file %1.").arg(local));
-                tableSent = false;
-                break;
-            }
-        }
+        // The table after its manifest and signature, and the record that signs it last:
+        // clients see the new release only once its files are there.
+        const bool tableSent =
+            SendReleaseFiles(server, done, QStringList{ReleaseManifestName(tableName), ReleaseSignatureName(tableName), tableName}
+                                               + RecordFiles());
         m_sftp->Disconnect();
         if (tableSent)
             Log(3, QStringLiteral("Sent files successfully."));

@@ -5,12 +5,15 @@
 #include "BundleMaker/EnvironmentFile.h"
 #include "BundleMaker/XListBox.h"
 
+#include "ExternalTool.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QFile>
 #include <QMenu>
@@ -239,6 +242,56 @@ TEST_F(BundleMakerWindow, ClosingWithoutAnEnvironmentSavesNothingAndAboutIsInThe
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
     EXPECT_EQ(QDir(m_envFolder).entryList(QDir::Files).size(), 1);
+}
+
+// A signing key protected by a passphrase: "Set Version" asks for it (again when it is
+// wrong) and builds with it; a key file other users may read is refused before anything is
+// built, with the reason.
+TEST_F(BundleMakerWindow, AProtectedSigningKeyIsAskedForItsPassphraseAndAnOpenKeyFileRefused)
+{
+    const QString key = m_dir.filePath(QStringLiteral("locked.pem"));
+    ASSERT_TRUE(runExternalTool(QStringLiteral("openssl"),
+                                {QStringLiteral("genpkey"), QStringLiteral("-algorithm"), QStringLiteral("ed25519"),
+                                 QStringLiteral("-aes-256-cbc"), QStringLiteral("-pass"), QStringLiteral("pass:open sesame"),
+                                 QStringLiteral("-out"), key})
+                    .ok());
+    CBundleMakerDlg dialog(m_envFolder, m_keyFile);
+    dialog.findChild<QComboBox*>(QStringLiteral("EnvFileName"))->setCurrentIndex(0);
+    dialog.OnSelectEnvironment();
+    dialog.findChild<QComboBox*>(QStringLiteral("CRC File:"))->setCurrentIndex(0);
+    dialog.OnSelectGroup();
+    dialog.SetSigningKey(key, false);
+
+    QStringList asked;
+    QStringList answers{QStringLiteral("wrong"), QStringLiteral("open sesame")};
+    QTimer typist;
+    QObject::connect(&typist, &QTimer::timeout, [&] {
+        auto* input = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!input || answers.isEmpty())
+            return;
+        asked << input->labelText();
+        EXPECT_EQ(input->textEchoMode(), QLineEdit::Password);
+        input->setTextValue(answers.takeFirst());
+        input->accept();
+    });
+    typist.start(20);
+    ButtonOf(dialog, QStringLiteral("Set Version"))->click();
+    typist.stop();
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked[0], QStringLiteral("Passphrase of %1:").arg(key));
+    EXPECT_EQ(asked[1], QStringLiteral("The passphrase is not right. Passphrase of %1:").arg(key));
+    EXPECT_TRUE(ButtonOf(dialog, QStringLiteral("Upload"))->isEnabled()) << Lines(dialog.MessageList()).join(u'\n').toStdString();
+    EXPECT_FALSE(Lines(dialog.MessageList()).filter(QStringLiteral("Signed release 1 (1 tables, 1 files)")).isEmpty())
+        << Lines(dialog.MessageList()).join(u'\n').toStdString();
+
+    // A plain key that other users may read.
+    const QString open = MakeSigningKeys(m_dir.path());
+    QFile::setPermissions(open, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    dialog.SetSigningKey(open, false);
+    ButtonOf(dialog, QStringLiteral("Set Version"))->click();
+    EXPECT_TRUE(Lines(dialog.MessageList()).last().contains(QLatin1String("(mode 0644): only its owner may (chmod 600)")))
+        << Lines(dialog.MessageList()).last().toStdString();
+    EXPECT_TRUE(Lines(dialog.MessageList()).filter(QStringLiteral("Signed release")).isEmpty()) << "nothing signed";
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include "ExternalTool.h"
 #include "ReleaseTables/ReleaseGroups.h"
+#include "ReleaseTables/ReleaseRecord.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -164,6 +165,8 @@ TEST_F(SftpUpload, SendsMarkedFilesIntoMissingFoldersAfterBackingUpTheServersCop
     ASSERT_TRUE(PlaceFile(m_done + QStringLiteral("/Modules.xml"), "new table"));
     ASSERT_TRUE(PlaceFile(m_done + QStringLiteral("/Modules.xml.sha256"), "the manifest"));
     ASSERT_TRUE(PlaceFile(m_done + QStringLiteral("/Modules.xml.sig"), "the signature"));
+    ASSERT_TRUE(PlaceFile(m_done + QStringLiteral("/ReleaseRecord.txt"), "the record"));
+    ASSERT_TRUE(PlaceFile(m_done + QStringLiteral("/ReleaseRecord.txt.sig"), "the record's signature"));
     const CSvrInfoSftp unreachable {QStringLiteral("127.0.0.1.invalid"), m_root, s_sshd->User(), QStringLiteral("x")};
 
     EXPECT_TRUE(Upload({unreachable, Server()}));
@@ -173,6 +176,9 @@ TEST_F(SftpUpload, SendsMarkedFilesIntoMissingFoldersAfterBackingUpTheServersCop
     EXPECT_EQ(FileBytes(m_root + QStringLiteral("/Modules.xml")), "new table");
     EXPECT_EQ(FileBytes(m_root + QStringLiteral("/Modules.xml.sha256")), "the manifest");
     EXPECT_EQ(FileBytes(m_root + QStringLiteral("/Modules.xml.sig")), "the signature");
+    EXPECT_EQ(FileBytes(m_root + QStringLiteral("/ReleaseRecord.txt")), "the record");
+    EXPECT_EQ(FileBytes(m_root + QStringLiteral("/ReleaseRecord.txt.sig")), "the record's signature");
+    EXPECT_FALSE(QFileInfo::exists(m_root + QStringLiteral("/ReleaseKeys.txt"))) << "the build had no key list";
     EXPECT_FALSE(QFileInfo::exists(m_root + QStringLiteral("/same.txt.bz")));
     EXPECT_EQ(QFileInfo(m_root + QStringLiteral("/form/new/screen.xml")).permissions() & 0x0777, QFileDevice::Permissions(0x0644));
     EXPECT_EQ(QFileInfo(m_root + QStringLiteral("/form/new")).permissions() & 0x0777, QFileDevice::Permissions(0x0755));
@@ -196,6 +202,8 @@ TEST_F(SftpUpload, SendsMarkedFilesIntoMissingFoldersAfterBackingUpTheServersCop
         QStringLiteral("0 Uploading ") + m_done + QStringLiteral("/Modules.xml.sha256"),
         QStringLiteral("0 Uploading ") + m_done + QStringLiteral("/Modules.xml.sig"),
         QStringLiteral("0 Uploading ") + m_done + QStringLiteral("/Modules.xml"),
+        QStringLiteral("0 Uploading ") + m_done + QStringLiteral("/ReleaseRecord.txt.sig"),
+        QStringLiteral("0 Uploading ") + m_done + QStringLiteral("/ReleaseRecord.txt"),
         QStringLiteral("3 Wating for closing connection......"),
         QStringLiteral("3 Connection closed."),
         QStringLiteral("3 Sent files successfully."),
@@ -292,7 +300,8 @@ TEST_F(SftpTransfer, TheWindowDownloadsBuildsAndUploadsOnItsWorker)
     ASSERT_TRUE(finish());
     EXPECT_TRUE(button(QStringLiteral("Download"))->isEnabled());
     EXPECT_TRUE(QFile::exists(m_work + QStringLiteral("/System.xml")));
-    EXPECT_EQ(messages().last(), QStringLiteral("Downloading completed."));
+    EXPECT_TRUE(messages().contains(QStringLiteral("Downloading completed.")));
+    EXPECT_EQ(messages().last(), QStringLiteral("The server holds no release record: a build signs only the files it builds."));
 
     auto* groups = dialog.findChild<QComboBox*>(QStringLiteral("CRC File:"));
     groups->setCurrentIndex(0);
@@ -309,6 +318,27 @@ TEST_F(SftpTransfer, TheWindowDownloadsBuildsAndUploadsOnItsWorker)
     EXPECT_TRUE(QFile::exists(m_root + QStringLiteral("/up/System.xml")));
     EXPECT_TRUE(QFile::exists(m_root + QStringLiteral("/up/System.xml.sha256")));
     EXPECT_TRUE(QFile::exists(m_root + QStringLiteral("/up/System.xml.sig")));
+    EXPECT_TRUE(QFile::exists(m_root + QStringLiteral("/up/ReleaseRecord.txt.sig")));
+    const std::optional<CReleaseRecord> first = ReadReleaseRecord(FileBytes(m_root + QStringLiteral("/up/ReleaseRecord.txt")));
+    ASSERT_TRUE(first) << "release 1 starts the record";
+
+    // The release as the download server now holds it, checked on its way in, and its
+    // record renewed without a build: release 2 over the same tables, sent alone.
+    for (const char* name : {"System.xml", "ReleaseRecord.txt", "ReleaseRecord.txt.sig"})
+        ASSERT_TRUE(PlaceFile(m_root + QLatin1Char('/') + QLatin1String(name), FileBytes(m_root + QStringLiteral("/up/") + QLatin1String(name))));
+    button(QStringLiteral("Download"))->click();
+    ASSERT_TRUE(finish());
+    EXPECT_TRUE(messages().contains(QStringLiteral("Release 1 checked, valid until %1 UTC.")
+                                        .arg(first->expires.toString(QStringLiteral("yyyy-MM-dd HH:mm")))))
+        << messages().join(u'\n').toStdString();
+    button(QStringLiteral("Renew Expiry"))->click();
+    ASSERT_TRUE(finish());
+    EXPECT_EQ(messages().last(), QStringLiteral("Sent files successfully."));
+    const std::optional<CReleaseRecord> renewed = ReadReleaseRecord(FileBytes(m_root + QStringLiteral("/up/ReleaseRecord.txt")));
+    ASSERT_TRUE(renewed);
+    EXPECT_EQ(renewed->release, 2u);
+    EXPECT_EQ(renewed->tables, first->tables);
+    EXPECT_EQ(renewed->files, first->files);
 }
 
 } // namespace

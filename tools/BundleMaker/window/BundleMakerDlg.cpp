@@ -1,6 +1,7 @@
 #include "BundleMakerDlg.h"
 
 #include "BundleMaker/ReleaseTransfer.h"
+#include "BundleMaker/ReleaseVerify.h"
 #include "BundleMaker/XListBox.h"
 
 #include "ReleaseTables/ReleaseGroups.h"
@@ -15,8 +16,10 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -75,12 +78,17 @@ CBundleMakerDlg::CBundleMakerDlg(QString environmentFolder, QString keyFile, QWi
     // The key is never part of an environment file: it stays on the builder's machine.
     m_build.SetSigningKey(GetPrivateProfileString(QStringLiteral("BundleMaker"), QStringLiteral("SigningKey"), QString(),
                                                   SettingsFile()));
+    m_build.SetRootKey(GetPrivateProfileString(QStringLiteral("BundleMaker"), QStringLiteral("RootKey"), QString(),
+                                               SettingsFile()));
+    m_build.SetExpiryDays(GetPrivateProfileInt(QStringLiteral("BundleMaker"), QStringLiteral("ExpiryDays"),
+                                               CReleaseBuild::kDefaultExpiryDays, SettingsFile()));
     m_messages->setObjectName(QStringLiteral("messages"));
 
     auto* layout = new QGridLayout(this);
     auto* menuBar = new QMenuBar(this);
-    menuBar->addMenu(QStringLiteral("File"))->addAction(QStringLiteral("Signing Key..."), this,
-                                                          &CBundleMakerDlg::OnChooseSigningKey);
+    QMenu* fileMenu = menuBar->addMenu(QStringLiteral("File"));
+    fileMenu->addAction(QStringLiteral("Signing Key..."), this, &CBundleMakerDlg::OnChooseSigningKey);
+    fileMenu->addAction(QStringLiteral("Root Key..."), this, &CBundleMakerDlg::OnChooseRootKey);
     menuBar->addMenu(QStringLiteral("Help"))->addAction(QStringLiteral("BundleMaker 정보(&A)..."), this,
                                                           &CBundleMakerDlg::ShowAbout);
     layout->setMenuBar(menuBar);
@@ -130,6 +138,8 @@ CBundleMakerDlg::CBundleMakerDlg(QString environmentFolder, QString keyFile, QWi
     versionLayout->addWidget(m_serverVersion, 2, 1);
     m_setVersion = Button(QStringLiteral("Set Version"), [this] { OnSetVersion(); });
     versionLayout->addWidget(m_setVersion, 3, 1);
+    m_renew = Button(QStringLiteral("Renew Expiry"), [this] { OnRenewExpiry(); });
+    versionLayout->addWidget(m_renew, 4, 1);
     layout->addWidget(version, 1, 1);
 
     auto* up = new QGroupBox(QStringLiteral("Specify Upload Server"), this);
@@ -203,8 +213,8 @@ CBundleMakerDlg::CBundleMakerDlg(QString environmentFolder, QString keyFile, QWi
     layout->setRowStretch(3, 2);
     layout->setRowStretch(4, 1);
 
-    m_jobControls = {m_download, m_setVersion, clearInfo, addServer, deleteServer, m_allServers,
-                     addFolder,  addFiles,     deleteFiles, save,     m_groups};
+    m_jobControls = {m_download, m_setVersion, m_renew, clearInfo, addServer, deleteServer, m_allServers,
+                     addFolder,  addFiles,     deleteFiles, save,    m_groups};
     m_setVersion->setEnabled(false);
     m_upload->setEnabled(false);
     resize(1100, 780);
@@ -377,10 +387,34 @@ void CBundleMakerDlg::OnSaveGroupTable()
         QMessageBox::warning(this, windowTitle(), error);
 }
 
+bool CBundleMakerDlg::EnsurePassphrase()
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        KeyProblem problem = KeyProblem::None;
+        if (SigningKey().isEmpty() || !PrivateKeyNeedsPassphrase(SigningKey()))
+            return true;
+        PublicKeyIdOfPrivateKey(SigningKey(), m_build.Passphrase(), nullptr, &problem);
+        if (problem != KeyProblem::NeedsPassphrase)
+            return true;
+        bool given = false;
+        const QString passphrase =
+            QInputDialog::getText(this, QStringLiteral("Signing Key"),
+                                  attempt == 0 && m_build.Passphrase().isEmpty()
+                                      ? QStringLiteral("Passphrase of %1:").arg(SigningKey())
+                                      : QStringLiteral("The passphrase is not right. Passphrase of %1:").arg(SigningKey()),
+                                  QLineEdit::Password, QString(), &given);
+        if (!given)
+            return false;
+        m_build.SetPassphrase(passphrase.toUtf8());
+    }
+    return false;
+}
+
 void CBundleMakerDlg::OnSetVersion()
 {
     EnableControls(false);
     TakeFields();
+    EnsurePassphrase();
     const int changed = m_build.SetVersion(m_workFolder->text(), TableName(), m_settings.Environment().version);
     ShowFiles();
     EnableControls(true);
@@ -432,15 +466,19 @@ void CBundleMakerDlg::OnDownload()
     const CSvrInfoSftp server {m_downAddress->text(), m_downPath->text(), m_downUser->text(), m_downPassword->text()};
     m_settings.Environment().download = server;
     const QString workFolder = m_workFolder->text();
-    StartJob([this, server, workFolder] {
+    // What arrives is checked with the release keys before a build may carry any of it.
+    EnsurePassphrase();
+    const QString rootKey = RootKey();
+    const QString signingKey = SigningKey();
+    const QByteArray passphrase = m_build.Passphrase();
+    StartJob([this, server, workFolder, rootKey, signingKey, passphrase] {
         CReleaseTransfer(&m_sftp, m_workerLog.get()).DownloadGroupTables(server, workFolder);
+        CheckDownloadedRelease(workFolder, rootKey, signingKey, passphrase, m_workerLog.get());
     });
 }
 
-void CBundleMakerDlg::OnUpload()
+QList<CSvrInfoSftp> CBundleMakerDlg::ChosenServers()
 {
-    if (m_worker)
-        return;
     const QList<CSvrInfoSftp>& all = m_settings.Environment().uploads;
     QList<CSvrInfoSftp> servers;
     for (int row = 0; row < all.size(); ++row) {
@@ -448,11 +486,37 @@ void CBundleMakerDlg::OnUpload()
         if (m_allServers->isChecked() || (line && line->isSelected()))
             servers.append(all[row]);
     }
-    if (servers.isEmpty()) {
+    if (servers.isEmpty())
         QMessageBox::information(this, windowTitle(),
                                  QStringLiteral("Select the deployment server to which you want to transfer the files."));
+    return servers;
+}
+
+void CBundleMakerDlg::OnRenewExpiry()
+{
+    if (m_worker)
         return;
-    }
+    TakeFields();
+    const QList<CSvrInfoSftp> servers = ChosenServers();
+    if (servers.isEmpty())
+        return;
+    EnsurePassphrase();
+    const QString workFolder = m_workFolder->text();
+    const CVersionNumber version = m_settings.Environment().version;
+    if (m_build.RenewRecord(workFolder, version) != 0)
+        return;
+    StartJob([this, servers, workFolder, version] {
+        CReleaseTransfer(&m_sftp, m_workerLog.get()).UploadRecord(servers, workFolder, version);
+    });
+}
+
+void CBundleMakerDlg::OnUpload()
+{
+    if (m_worker)
+        return;
+    const QList<CSvrInfoSftp> servers = ChosenServers();
+    if (servers.isEmpty())
+        return;
     const QString workFolder = m_workFolder->text();
     const CVersionNumber version = m_settings.Environment().version;
     const QString table = TableName();
@@ -476,25 +540,48 @@ void CBundleMakerDlg::reject()
     QDialog::reject();
 }
 
+void CBundleMakerDlg::KeepKeySetting(const QString& key, const QString& path, const QString& what)
+{
+    QDir().mkpath(QFileInfo(SettingsFile()).path());
+    if (!WritePrivateProfileString(QStringLiteral("BundleMaker"), key, path, SettingsFile()))
+        m_messageLog.AddLog(1, QStringLiteral("Can't keep the %1 in %2").arg(what, SettingsFile()));
+}
+
+QString CBundleMakerDlg::ChooseKeyFile(const QString& caption, const QString& current)
+{
+    QFileDialog dialog(this, caption, current);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({QStringLiteral("PEM files (*.pem)"), QStringLiteral("All files (*)")});
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
 void CBundleMakerDlg::SetSigningKey(const QString& path, bool remember)
 {
     m_build.SetSigningKey(path);
-    if (remember) {
-        QDir().mkpath(QFileInfo(SettingsFile()).path());
-        if (!WritePrivateProfileString(QStringLiteral("BundleMaker"), QStringLiteral("SigningKey"), path, SettingsFile()))
-            m_messageLog.AddLog(1, QStringLiteral("Can't keep the signing key in %1").arg(SettingsFile()));
-    }
+    if (remember)
+        KeepKeySetting(QStringLiteral("SigningKey"), path, QStringLiteral("signing key"));
     m_messageLog.AddLog(3, QStringLiteral("Signing key: %1").arg(path));
 }
 
 void CBundleMakerDlg::OnChooseSigningKey()
 {
-    QFileDialog dialog(this, QStringLiteral("Signing Key"), SigningKey());
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({QStringLiteral("PEM files (*.pem)"), QStringLiteral("All files (*)")});
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().value(0).isEmpty())
-        SetSigningKey(dialog.selectedFiles().value(0), true);
+    if (const QString path = ChooseKeyFile(QStringLiteral("Signing Key"), SigningKey()); !path.isEmpty())
+        SetSigningKey(path, true);
+}
+
+void CBundleMakerDlg::SetRootKey(const QString& path, bool remember)
+{
+    m_build.SetRootKey(path);
+    if (remember)
+        KeepKeySetting(QStringLiteral("RootKey"), path, QStringLiteral("root key"));
+    m_messageLog.AddLog(3, QStringLiteral("Root key: %1").arg(path));
+}
+
+void CBundleMakerDlg::OnChooseRootKey()
+{
+    if (const QString path = ChooseKeyFile(QStringLiteral("Root Key"), RootKey()); !path.isEmpty())
+        SetRootKey(path, true);
 }
 
 void CBundleMakerDlg::ShowAbout()

@@ -42,6 +42,15 @@ public:
     void SetSigningKey(const QString& path, bool remember);
     QString SigningKey() const { return m_build.SigningKey(); }
     void OnChooseSigningKey();
+    // The passphrase of a protected signing key for this run (asked for when a build needs
+    // it and none was given).
+    void SetPassphrase(const QByteArray& passphrase) { m_build.SetPassphrase(passphrase); }
+    // The public key of the root whose key list names the release keys: the program setting
+    // "RootKey" of section [BundleMaker], chosen with File > Root Key..., or -rootkey <file>.
+    // Without one, the releases the builder checks are those of its own signing key.
+    void SetRootKey(const QString& path, bool remember);
+    QString RootKey() const { return m_build.RootKey(); }
+    void OnChooseRootKey();
 
     void OnSelectEnvironment();
     void OnBrowseWorkFolder();
@@ -51,6 +60,8 @@ public:
     void OnDeleteUploadServer();
     void OnAllServers();
     void OnUpload();
+    // Signs the downloaded record again with a new expiry and sends it to the chosen servers.
+    void OnRenewExpiry();
     void OnClearFileInfo();
     void OnSelectGroup();
     void OnAddFiles();
@@ -65,6 +76,15 @@ public:
     void reject() override;
 
 private:
+    // Asks for the signing key's passphrase while the key needs one that was not given;
+    // false when the user gives none.
+    bool EnsurePassphrase();
+    // The upload servers chosen (all with "All Server"); empty after telling the user.
+    QList<CSvrInfoSftp> ChosenServers();
+    // A key file picked in the file dialog; empty when none was.
+    QString ChooseKeyFile(const QString& caption, const QString& current);
+    // Keeps a key file in section [BundleMaker] of the program settings.
+    void KeepKeySetting(const QString& key, const QString& path, const QString& what);
     QPushButton* Button(const QString& caption, const std::function<void()>& onClick);
     void TakeFields();
     void ShowSettings();
@@ -99,6 +119,7 @@ private:
     QPushButton* m_download = nullptr;
     QPushButton* m_setVersion = nullptr;
     QPushButton* m_upload = nullptr;
+    QPushButton* m_renew = nullptr;
     QList<QWidget*> m_jobControls;
 
     CMessageListLog m_messageLog;

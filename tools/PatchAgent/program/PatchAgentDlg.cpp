@@ -1,10 +1,12 @@
 #include "PatchAgentDlg.h"
 
 #include "ReleaseTables/ReleasePaths.h"
+#include "ReleaseTables/ReleaseTrust.h"
 #include "ReleaseTables/UpdateUrl.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/Process.h"
+#include "platform/Profile.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -205,10 +207,20 @@ void CPatchAgentDlg::StartUpdate()
         return;
     }
     m_engine.SetOwner(this);
+    // How long one file may take to arrive: [PatchAgent] FileDeadline (seconds) of the
+    // program settings.
+    m_engine.SetFileDeadline(GetPrivateProfileInt(QStringLiteral("PatchAgent"), QStringLiteral("FileDeadline"),
+                                                  CPatchAgentImpl::kDefaultFileDeadlineSeconds, SettingsFile()));
     const int result = m_engine.RunUpdate();
     if (result == 1) {
-        // A refused release changed nothing: what the update would delete stays.
+        // A refused release changed nothing: what the update would delete stays. No item
+        // deletes the release keys, the installed release record or the work folder.
         for (const QString& item : m_engine.Refused() ? QStringList() : m_servers.deleteFiles) {
+            const QString why = ProtectedReleasePlace(m_root, item);
+            if (!why.isEmpty()) {
+                AddStatusLine(QStringLiteral("Refused path : %1 (%2)").arg(item, why));
+                continue;
+            }
             const QString path = InstalledFilePath(m_root, item);
             if (!path.isEmpty() && QFileInfo(path).isFile())
                 QFile::remove(path);

@@ -18,8 +18,13 @@ constexpr long kStallSeconds = 60;
 struct Sink {
     CURL* curl = nullptr;
     bool http = false;
-    QSaveFile* file = nullptr;
+    QSaveFile* file = nullptr; // or
+    QByteArray* bytes = nullptr;
+    qint64 maxBytes = -1;
+    qint64 taken = 0;
     bool failed = false;
+    bool tooLarge = false;
+    bool errorAnswer = false;
 };
 
 size_t WriteBody(char* data, size_t size, size_t count, void* user)
@@ -29,8 +34,20 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user)
     if (sink->http) {
         long status = 0;
         curl_easy_getinfo(sink->curl, CURLINFO_RESPONSE_CODE, &status);
-        if (status != 200)
-            return bytes; // the body of an error answer is dropped
+        if (status != 200) {
+            // The body of an error answer is not read: it might never end.
+            sink->errorAnswer = true;
+            return 0;
+        }
+    }
+    if (sink->maxBytes >= 0 && qint64(bytes) > sink->maxBytes - sink->taken) {
+        sink->tooLarge = true;
+        return 0;
+    }
+    sink->taken += qint64(bytes);
+    if (sink->bytes) {
+        sink->bytes->append(data, qsizetype(bytes));
+        return bytes;
     }
     if (sink->file->write(data, qint64(bytes)) != qint64(bytes)) {
         sink->failed = true;
@@ -124,10 +141,35 @@ void CUpdateTransfer::Close()
     m_curl = nullptr;
 }
 
-int CUpdateTransfer::Fetch(const QByteArray& target, const QString& localPath, const QStringList& headers)
+int CUpdateTransfer::Fetch(const QByteArray& target, const QString& localPath, const QStringList& headers, Bounds bounds)
+{
+    QSaveFile file(localPath);
+    if (!file.open(QIODevice::WriteOnly))
+        return CURLE_WRITE_ERROR;
+    const int result = Perform(target, &file, nullptr, headers, bounds);
+    if (result != 0) {
+        file.cancelWriting();
+        return result;
+    }
+    return file.commit() ? 0 : CURLE_WRITE_ERROR;
+}
+
+int CUpdateTransfer::FetchBytes(const QByteArray& target, QByteArray* bytes, const QStringList& headers, Bounds bounds)
+{
+    bytes->clear();
+    const int result = Perform(target, nullptr, bytes, headers, bounds);
+    if (result != 0)
+        bytes->clear();
+    return result;
+}
+
+int CUpdateTransfer::Perform(const QByteArray& target, QSaveFile* file, QByteArray* bytes, const QStringList& headers,
+                             Bounds bounds)
 {
     m_status = 0;
     m_stopped = false;
+    m_tooLarge = false;
+    m_timedOut = false;
     if (target.isEmpty())
         return CURLE_URL_MALFORMAT;
     if (!m_curl)
@@ -135,12 +177,9 @@ int CUpdateTransfer::Fetch(const QByteArray& target, const QString& localPath, c
     CURL* curl = static_cast<CURL*>(m_curl);
     if (!curl)
         return CURLE_FAILED_INIT;
-    QSaveFile file(localPath);
-    if (!file.open(QIODevice::WriteOnly))
-        return CURLE_WRITE_ERROR;
 
     curl_easy_reset(curl);
-    Sink sink{curl, !m_ftp, &file, false};
+    Sink sink{curl, !m_ftp, file, bytes, bounds.maxBytes};
     curl_slist* list = nullptr;
     for (const QString& header : headers)
         list = curl_slist_append(list, header.toUtf8().constData());
@@ -155,6 +194,10 @@ int CUpdateTransfer::Fetch(const QByteArray& target, const QString& localPath, c
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &m_progress);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+    if (bounds.maxBytes >= 0)
+        curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(bounds.maxBytes)); // an announced length
+    if (bounds.deadlineMs > 0)
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(bounds.deadlineMs));
     if (m_ftp) {
         curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp,ftps");
         curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kFtpConnectTimeout);
@@ -175,17 +218,17 @@ int CUpdateTransfer::Fetch(const QByteArray& target, const QString& localPath, c
     const CURLcode result = curl_easy_perform(curl);
     curl_slist_free_all(list);
     m_stopped = result == CURLE_ABORTED_BY_CALLBACK;
+    m_tooLarge = sink.tooLarge || result == CURLE_FILESIZE_EXCEEDED;
+    m_timedOut = result == CURLE_OPERATION_TIMEDOUT;
     if (!m_ftp)
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &m_status);
-    if (result != CURLE_OK) {
-        file.cancelWriting();
-        return int(result);
-    }
-    if (!m_ftp && m_status != 200) {
-        file.cancelWriting();
+    if (!m_ftp && m_status != 0 && m_status != 200 && (result == CURLE_OK || sink.errorAnswer))
         return int(m_status);
-    }
-    if (sink.failed || !file.commit())
+    if (m_tooLarge)
+        return CURLE_FILESIZE_EXCEEDED;
+    if (result != CURLE_OK)
+        return int(result);
+    if (sink.failed)
         return CURLE_WRITE_ERROR;
     return 0;
 }

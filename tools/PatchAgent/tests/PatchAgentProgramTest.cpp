@@ -123,8 +123,8 @@ TEST_F(PatchAgentProgramFixture, AReleaseSignedByAnotherKeyStartsTheInstalledTer
     const QString err = Run({QStringLiteral("-main"), QStringLiteral("-run")});
     EXPECT_EQ(m_process.exitCode(), 0) << err.toStdString();
     EXPECT_EQ(ShellWords(), (QStringList{"-main", "-Real"}));
-    EXPECT_TRUE(err.contains(QStringLiteral("PatchAgent box: The release on the update server is refused: System.xml: the "
-                                            "signature does not match the table and its manifest.")))
+    EXPECT_TRUE(err.contains(QStringLiteral("PatchAgent box: The release on the update server is refused: the release "
+                                            "record is not signed by a release key in force.")))
         << err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(Path("Data/Hello.xml")));
     EXPECT_TRUE(QFileInfo::exists(Path("old1.txt")));

@@ -1,8 +1,8 @@
 // Releases built and signed by the release builder (BundleMakerBuild with a key pair made by
 // openssl), served by the update double, taken by the update engine: a good release
 // installs; a release changed on its way (a file whose CRC-32 was kept, a file with its row
-// changed to match, a table, a missing signature, another release's manifest) is refused
-// with nothing of the group installed and every installed file as it was, byte for byte.
+// changed to match, a table, a record signed by another key, another release's record) is
+// refused with nothing of it installed and every installed file as it was, byte for byte.
 #include "PatchAgent/PatchAgentOwner.h"
 #include "PatchAgent/UpdateEngine.h"
 
@@ -13,6 +13,7 @@
 #include "ReleaseTables/ReleasePaths.h"
 #include "platform/Profile.h"
 
+#include <QDateTime>
 #include <QDirIterator>
 #include <QRegularExpression>
 
@@ -100,8 +101,8 @@ protected:
         m_second["Form/Quote.xml"] = "<Form name='Quote' v='2'/>";
         m_second["Form/Order.xml"] = "<Form name='Order' v='2'/>";
         m_second["Data/config.ini"] = "[Config]\r\nv=2\r\n";
-        ASSERT_TRUE(Build(first, Path("release1"), QStringLiteral("2026121901")));
-        ASSERT_TRUE(Build(m_second, Path("release2"), QStringLiteral("2026121902")));
+        ASSERT_TRUE(Build(first, Path("release1"), QStringLiteral("2026121901"), 1));
+        ASSERT_TRUE(Build(m_second, Path("release2"), QStringLiteral("2026121902"), 2));
 
         // Release 1 installed by the updater into an empty installation with the key.
         ASSERT_TRUE(ReleaseFixture::Write(Path("install/Data/ReleaseKey.pem"), ReleaseFixture::Read(Path("public.pem"))));
@@ -114,12 +115,20 @@ protected:
 
     QString Path(const char* relative) const { return m_dir.filePath(QLatin1String(relative)); }
 
-    bool Build(const Tree& files, const QString& release, const QString& version)
+    // The release builder's program with these words.
+    static ToolRun Builder(const QStringList& words)
+    {
+        return runExternalTool(ProgramFile(QStringLiteral("BundleMakerBuild")), words);
+    }
+
+    // Builds release `number` of the files with the fixture's key, or with the words given.
+    bool Build(const Tree& files, const QString& release, const QString& version, int number, QStringList words = {})
     {
         const QString source = release + QStringLiteral("-source");
         WriteTree(source, files);
-        const ToolRun built = runExternalTool(ProgramFile(QStringLiteral("BundleMakerBuild")),
-                                              {QStringLiteral("-signingkey"), Path("private.pem"), source, release, version});
+        if (words.isEmpty())
+            words = {QStringLiteral("-signingkey"), Path("private.pem")};
+        const ToolRun built = Builder(words + QStringList{QStringLiteral("-release"), QString::number(number), source, release, version});
         EXPECT_TRUE(built.ok()) << built.out.toStdString() << built.err.toStdString();
         return built.ok();
     }
@@ -164,7 +173,7 @@ TEST_F(SignedRelease, BuiltAndServedReleaseInstalls)
     }
     EXPECT_EQ(GetPrivateProfileString(QStringLiteral("ZORA"), QStringLiteral("Version"), {}, Path("install/Version.ini")),
               QStringLiteral("2026121902"));
-    // Only what changed came, besides the tables, manifests and signatures.
+    // Only what changed came, besides the record and the tables.
     QStringList files = m_fetched.filter(QRegularExpression(QStringLiteral("\\.(bz|xml)$")));
     for (const QString& table : ReleaseGroupTables())
         files.removeAll(table);
@@ -194,8 +203,12 @@ TEST_F(SignedRelease, TamperedReleasesLeaveTheInstalledFilesAsTheyWere)
     } cases[] = {
         {"a file changed on the server with its CRC-32 kept",
          [&] {
-             const QByteArray forged = changed + CrcKeepingTail(changed, quint32(ReleaseFixture::Crc(quote).toUInt(nullptr, 16)));
+             // Of the same size too, so that only its digest tells it apart.
+             QByteArray head = quote.left(quote.size() - 4);
+             head.replace("Quote", "Evil!");
+             const QByteArray forged = head + CrcKeepingTail(head, quint32(ReleaseFixture::Crc(quote).toUInt(nullptr, 16)));
              ASSERT_EQ(ReleaseFixture::Crc(forged), ReleaseFixture::Crc(quote));
+             ASSERT_EQ(forged.size(), quote.size());
              ASSERT_TRUE(ReleaseFixture::Write(release + QStringLiteral("/form/Quote.xml"), forged));
          },
          true},
@@ -216,11 +229,20 @@ TEST_F(SignedRelease, TamperedReleasesLeaveTheInstalledFilesAsTheyWere)
              });
          },
          false},
-        {"a signature removed", [&] { ASSERT_TRUE(QFile::remove(release + QStringLiteral("/Map.xml.sig"))); }, false},
-        {"a manifest swapped from another release",
+        {"the record signed by another key",
          [&] {
-             QFile::remove(release + QStringLiteral("/Map.xml.sha256"));
-             ASSERT_TRUE(QFile::copy(Path("release1/Map.xml.sha256"), release + QStringLiteral("/Map.xml.sha256")));
+             ReleaseFixture::MakeKeyPair(Path("other.pem"), Path("other-public.pem"));
+             const QByteArray record = ReleaseFixture::Read(release + QStringLiteral("/ReleaseRecord.txt"));
+             ASSERT_TRUE(ReleaseFixture::Write(release + QStringLiteral("/ReleaseRecord.txt.sig"),
+                                               SignReleaseRecord(Path("other.pem"), {}, record).value_or(QByteArray())));
+         },
+         false},
+        {"the record of the release before, over this one's tables",
+         [&] {
+             for (const char* name : {"ReleaseRecord.txt", "ReleaseRecord.txt.sig"}) {
+                 QFile::remove(release + QLatin1Char('/') + QLatin1String(name));
+                 ASSERT_TRUE(QFile::copy(Path("release1/") + QLatin1String(name), release + QLatin1Char('/') + QLatin1String(name)));
+             }
          },
          false},
     };
@@ -243,17 +265,13 @@ TEST_F(SignedRelease, TamperedReleasesLeaveTheInstalledFilesAsTheyWere)
         const QString log = QString::fromLocal8Bit(ReleaseFixture::Read(Path("install/VerDown.log")));
         EXPECT_TRUE(log.contains(QLatin1String("Release refused: "))) << log.toStdString();
 
-        const Tree after = ReadTree(Path("install"));
+        // Nothing of release 2 is installed, not even the groups before the one refused.
+        EXPECT_EQ(ReadTree(Path("install")), m_installed);
         if (c.filesFetched) {
-            // The groups before it took release 2; nothing of the Map group, nor of any after it.
-            for (const char* place : {"form/Quote.xml", "form/Order.xml", "Map.xml", "Data/config.ini", "Config.xml"})
-                EXPECT_EQ(after.value(QLatin1String(place)), m_installed.value(QLatin1String(place))) << place;
-            EXPECT_EQ(after.value(QStringLiteral("Launcher.ini")), m_second["Launcher.ini"]);
             EXPECT_TRUE(owner.status.contains(QStringLiteral("Digest Error : form\\Quote.xml")))
                 << owner.status.join(u'\n').toStdString();
         } else {
-            // Refused before any file was fetched: the installation is as it was.
-            EXPECT_EQ(after, m_installed);
+            // Refused before any file was fetched.
             for (const QString& file : m_fetched.filter(QRegularExpression(QStringLiteral("\\.(bz|xml)$"))))
                 EXPECT_TRUE(ReleaseGroupTables().contains(file)) << file.toStdString() << " was fetched";
         }
@@ -273,4 +291,144 @@ TEST_F(SignedRelease, TamperedReleasesLeaveTheInstalledFilesAsTheyWere)
     EXPECT_TRUE(m_refused);
     EXPECT_EQ(ReadTree(Path("install")), keyless);
     EXPECT_TRUE(owner.messages.value(0).contains(QLatin1String("holds no release key"))) << owner.messages.value(0).toStdString();
+    EXPECT_TRUE(m_fetched.isEmpty()) << "nothing is asked of the server";
+}
+
+// The builder renews the record of a release without building it: the installation takes
+// the renewed record (nothing else comes), and from then on the record before it is a
+// rollback it refuses.
+TEST_F(SignedRelease, ARenewedRecordInstallsAndTheOneBeforeItIsARollback)
+{
+    QuietOwner owner;
+    ASSERT_EQ(Update(Path("release2"), Path("install"), &owner), 1);
+    ASSERT_FALSE(m_refused);
+    const Tree second = ReadTree(Path("install"));
+    WriteTree(Path("release2-renewed"), ReadTree(Path("release2")));
+    const ToolRun renewed = Builder({QStringLiteral("-renew"), QStringLiteral("-signingkey"), Path("private.pem"), QStringLiteral("-days"),
+                                     QStringLiteral("10"), Path("release2-renewed")});
+    ASSERT_TRUE(renewed.ok()) << renewed.out.toStdString() << renewed.err.toStdString();
+    EXPECT_TRUE(renewed.out.contains("\nRELEASE 3 renewed until ")) << renewed.out.toStdString();
+    const std::optional<CReleaseRecord> record =
+        ReadReleaseRecord(ReleaseFixture::Read(Path("release2-renewed/ReleaseRecord.txt")));
+    ASSERT_TRUE(record);
+    EXPECT_LT(record->expires, QDateTime::currentDateTimeUtc().addDays(11));
+    EXPECT_EQ(record->tables, ReadReleaseRecord(ReleaseFixture::Read(Path("release2/ReleaseRecord.txt")))->tables);
+
+    QuietOwner again;
+    ASSERT_EQ(Update(Path("release2-renewed"), Path("install"), &again), 1);
+    EXPECT_FALSE(m_refused) << again.messages.join(u'\n').toStdString();
+    EXPECT_TRUE(m_fetched.filter(QRegularExpression(QStringLiteral("\\.bz$"))).isEmpty()) << "no file comes again";
+    Tree renewedTree = ReadTree(Path("install"));
+    EXPECT_EQ(renewedTree.value(QStringLiteral("Data/ReleaseRecord.txt")), ReleaseFixture::Read(Path("release2-renewed/ReleaseRecord.txt")));
+    for (const char* name : {"Data/ReleaseRecord.txt", "Data/ReleaseRecord.txt.sig"})
+        EXPECT_NE(renewedTree.take(QLatin1String(name)), second.value(QLatin1String(name)));
+    Tree secondFiles = second;
+    secondFiles.remove(QStringLiteral("Data/ReleaseRecord.txt"));
+    secondFiles.remove(QStringLiteral("Data/ReleaseRecord.txt.sig"));
+    EXPECT_EQ(renewedTree, secondFiles);
+
+    const Tree before = ReadTree(Path("install"));
+    QuietOwner rolledBack;
+    EXPECT_EQ(Update(Path("release2"), Path("install"), &rolledBack), 1) << "the installed terminal starts";
+    EXPECT_TRUE(m_refused);
+    EXPECT_TRUE(rolledBack.messages.value(0).contains(QLatin1String("release 2 is older than the installed release 3")))
+        << rolledBack.messages.value(0).toStdString();
+    EXPECT_EQ(ReadTree(Path("install")), before);
+}
+
+// The root rotates the release keys: the installation with a root key takes release 2 of the
+// first key under the first list, release 3 of a second key (protected by a passphrase) under
+// a list that revokes the first, and then refuses a release the first key signs even with the
+// first list beside it. The builder itself refuses to sign with a key the list revokes.
+TEST_F(SignedRelease, RotatedKeysInstallAndTheRevokedKeysReleaseIsRefused)
+{
+    ReleaseFixture::MakeKeyPair(Path("root.pem"), Path("root-public.pem"));
+    ASSERT_TRUE(runExternalTool(QStringLiteral("openssl"),
+                                {QStringLiteral("genpkey"), QStringLiteral("-algorithm"), QStringLiteral("ed25519"),
+                                 QStringLiteral("-aes-256-cbc"), QStringLiteral("-pass"), QStringLiteral("pass:second secret"),
+                                 QStringLiteral("-out"), Path("second.pem")})
+                    .ok());
+    ASSERT_TRUE(runExternalTool(QStringLiteral("openssl"), {QStringLiteral("pkey"), QStringLiteral("-in"), Path("second.pem"),
+                                                            QStringLiteral("-passin"), QStringLiteral("pass:second secret"),
+                                                            QStringLiteral("-pubout"), QStringLiteral("-out"), Path("second-public.pem")})
+                    .ok());
+    ASSERT_TRUE(ReleaseFixture::Write(Path("pass.txt"), "second secret\n"));
+    QFile::setPermissions(Path("pass.txt"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    for (const auto& [serial, inForce, revoked] :
+         {std::tuple{"1", "public.pem", ""}, std::tuple{"2", "second-public.pem", "public.pem"}}) {
+        QStringList words{QStringLiteral("-keylist"), QStringLiteral("-signingkey"), Path("root.pem"), QStringLiteral("-serial"),
+                          QLatin1String(serial), QStringLiteral("-inforce"), Path(inForce)};
+        if (*revoked)
+            words << QStringLiteral("-revoked") << Path(revoked);
+        const ToolRun list = Builder(words << Path("keys") + QLatin1String(serial));
+        ASSERT_TRUE(list.ok()) << list.err.toStdString();
+    }
+    ASSERT_TRUE(ReleaseFixture::Write(Path("install/Data/ReleaseRoot.pem"), ReleaseFixture::Read(Path("root-public.pem"))));
+    const QStringList first{QStringLiteral("-signingkey"), Path("private.pem"), QStringLiteral("-rootkey"), Path("root-public.pem"),
+                            QStringLiteral("-keys"), Path("keys1")};
+    const QStringList second{QStringLiteral("-signingkey"), Path("second.pem"), QStringLiteral("-passfile"), Path("pass.txt"),
+                             QStringLiteral("-rootkey"), Path("root-public.pem"), QStringLiteral("-keys"), Path("keys2")};
+
+    ASSERT_TRUE(Build(m_second, Path("rotated2"), QStringLiteral("2026121902"), 2, first));
+    QuietOwner owner;
+    ASSERT_EQ(Update(Path("rotated2"), Path("install"), &owner), 1);
+    ASSERT_FALSE(m_refused) << owner.messages.join(u'\n').toStdString();
+    EXPECT_EQ(ReadReleaseKeyList(ReleaseFixture::Read(Path("install/Data/ReleaseKeys.txt")))->serial, 1u);
+
+    Tree third = m_second;
+    third["Launcher.ini"] = "[Launcher]\r\nv=3\r\n";
+    ASSERT_TRUE(Build(third, Path("rotated3"), QStringLiteral("2026121903"), 3, second));
+    QuietOwner rotated;
+    ASSERT_EQ(Update(Path("rotated3"), Path("install"), &rotated), 1);
+    ASSERT_FALSE(m_refused) << rotated.messages.join(u'\n').toStdString();
+    EXPECT_EQ(ReleaseFixture::Read(Path("install/Launcher.ini")), third["Launcher.ini"]);
+    EXPECT_EQ(ReadReleaseKeyList(ReleaseFixture::Read(Path("install/Data/ReleaseKeys.txt")))->serial, 2u);
+
+    // The builder does not sign with the revoked key under the list that revokes it...
+    const ToolRun refused = Builder(QStringList{QStringLiteral("-signingkey"), Path("private.pem"), QStringLiteral("-rootkey"),
+                                                Path("root-public.pem"), QStringLiteral("-keys"), Path("keys2"), Path("release2-source"),
+                                                Path("revoked4"), QStringLiteral("2026121904")});
+    EXPECT_FALSE(refused.ok());
+    EXPECT_TRUE(refused.err.contains("the signing key is not in force")) << refused.err.toStdString();
+    // ... and a release of the stolen key under the old list is refused by the installation.
+    Tree fourth = third;
+    fourth["Launcher.ini"] = "[Launcher]\r\nv=4\r\n";
+    ASSERT_TRUE(Build(fourth, Path("stolen4"), QStringLiteral("2026121904"), 4, first));
+    const Tree before = ReadTree(Path("install"));
+    QuietOwner stolen;
+    EXPECT_EQ(Update(Path("stolen4"), Path("install"), &stolen), 1);
+    EXPECT_TRUE(m_refused);
+    EXPECT_TRUE(stolen.messages.value(0).contains(QLatin1String("the release record is signed by the revoked key ")))
+        << stolen.messages.value(0).toStdString();
+    EXPECT_EQ(ReadTree(Path("install")), before);
+}
+
+// A release from before records (signed tables and manifests only) gets its first record
+// from the builder, which signs it only once every table's signature and every file checks:
+// a file changed on the server signs nothing. The installation then takes that release.
+TEST_F(SignedRelease, ATableSignedReleaseGetsItsFirstRecordOnlyWhenEverythingChecks)
+{
+    WriteTree(Path("unrecorded"), ReadTree(Path("release2")));
+    for (const char* name : {"unrecorded/ReleaseRecord.txt", "unrecorded/ReleaseRecord.txt.sig"})
+        ASSERT_TRUE(QFile::remove(Path(name)));
+    const QStringList words{QStringLiteral("-record"), QStringLiteral("-signingkey"), Path("private.pem"), QStringLiteral("-verifykey"),
+                            Path("public.pem"), QStringLiteral("-release"), QStringLiteral("2"), Path("unrecorded")};
+    const QByteArray quote = ReleaseFixture::Read(Path("unrecorded/form/Quote.xml"));
+    ASSERT_TRUE(ReleaseFixture::Write(Path("unrecorded/form/Quote.xml"), "<Form name='Quote' v='planted'/>"));
+    const ToolRun planted = Builder(words);
+    EXPECT_FALSE(planted.ok());
+    EXPECT_TRUE(planted.err.contains("form/Quote.xml is not the file Map.xml signed")) << planted.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Path("unrecorded/ReleaseRecord.txt")));
+
+    ASSERT_TRUE(ReleaseFixture::Write(Path("unrecorded/form/Quote.xml"), quote));
+    const ToolRun recorded = Builder(words);
+    ASSERT_TRUE(recorded.ok()) << recorded.err.toStdString();
+    EXPECT_TRUE(recorded.out.contains("RELEASE 2 recorded: 6 tables, 7 files")) << recorded.out.toStdString();
+    EXPECT_EQ(ReadReleaseRecord(ReleaseFixture::Read(Path("unrecorded/ReleaseRecord.txt")))->files,
+              ReadReleaseRecord(ReleaseFixture::Read(Path("release2/ReleaseRecord.txt")))->files)
+        << "the files as the build of the release had them";
+    QuietOwner owner;
+    ASSERT_EQ(Update(Path("unrecorded"), Path("install"), &owner), 1);
+    EXPECT_FALSE(m_refused) << owner.messages.join(u'\n').toStdString();
+    EXPECT_EQ(ReleaseFixture::Read(Path("install/form/Quote.xml")), quote);
 }

@@ -6,6 +6,7 @@
 
 #include "platform/Profile.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -138,31 +139,30 @@ TEST_P(UpdateEngineFixture, FreshInstallThenNothingToDo)
     EXPECT_TRUE(fetched.contains(QStringLiteral("FormDialogs.dll.bz")));
     EXPECT_FALSE(fetched.contains(QStringLiteral("Unbuilt.ini.bz")));
 
-    // Nothing changed: the tables come again with their manifests and signatures, no file does.
+    // Nothing changed: the record and the tables come again, no file does.
     RecordingOwner again;
     ASSERT_EQ(Run(again), 1);
     fetched = Fetched();
     fetched.sort();
-    QStringList tables;
-    for (const QString& table : ReleaseGroupTables())
-        tables << table << ReleaseManifestName(table) << ReleaseSignatureName(table);
+    QStringList tables = ReleaseGroupTables();
+    tables << ReleaseRecordName() << ReleaseSignatureName(ReleaseRecordName());
     tables.sort();
     EXPECT_EQ(fetched.join(u' ').toStdString(), tables.join(u' ').toStdString());
     EXPECT_TRUE(again.messages.isEmpty()) << "an unchanged group without the flag is not read";
 }
 
-TEST_P(UpdateEngineFixture, ChangedMissingAndBrokenFilesKeepTheOldOnes)
+// A file the server cannot send is asked for again (Retry), then skipped: nothing of the
+// release is installed, not even a file of a group before it that arrived whole, and a group
+// without the always-check flag asks for the restart.
+TEST_P(UpdateEngineFixture, AFileSkippedInstallsNothingOfTheRelease)
 {
     m_release.AddFile(QStringLiteral("Request.xml"), QStringLiteral("Request"), QStringLiteral("Quote.dat"), "new quote");
-    m_release.AddFile(QStringLiteral("Request.xml"), QStringLiteral("Request"), QStringLiteral("Zone.dat"), "zone");
+    m_release.AddFile(QStringLiteral("Modules.xml"), QStringLiteral("Bin10"), QStringLiteral("Zone.dll"), "zone");
     m_release.AddFile(QStringLiteral("Config.xml"), QStringLiteral("image"), QStringLiteral("Logo.bmp"), "new logo");
     StartServer();
     ASSERT_TRUE(ReleaseFixture::Write(m_release.Install() + QStringLiteral("/Request/Quote.dat"), "old quote"));
-    ASSERT_TRUE(ReleaseFixture::Write(m_release.Install() + QStringLiteral("/Request/Zone.dat"), "old zone"));
     ASSERT_TRUE(ReleaseFixture::Write(m_release.Install() + QStringLiteral("/image/Logo.bmp"), "old logo"));
-    QFile::remove(m_release.Server() + QStringLiteral("/request/Zone.dat.bz"));
-    // A packed file that is no bzip2 stream.
-    ASSERT_TRUE(ReleaseFixture::Write(m_release.Server() + QStringLiteral("/image/Logo.bmp.bz"), "BZh9 broken"));
+    QFile::remove(m_release.Server() + QStringLiteral("/bin10/Zone.dll.bz"));
 
     ASSERT_TRUE(ReleaseFixture::Write(m_release.Install() + QStringLiteral("/Old.crc"), "x"));
     ASSERT_TRUE(ReleaseFixture::Write(m_release.Install() + QStringLiteral("/Temp/Old.crc"), "x"));
@@ -174,24 +174,19 @@ TEST_P(UpdateEngineFixture, ChangedMissingAndBrokenFilesKeepTheOldOnes)
                                                       "please contact the call center."));
     EXPECT_FALSE(QFileInfo::exists(m_release.Install() + QStringLiteral("/Old.crc")));
     EXPECT_FALSE(QFileInfo::exists(m_release.Install() + QStringLiteral("/Temp/Old.crc")));
-    // A group is installed whole or not at all: its other file, which arrived, waits for
-    // the next run.
     EXPECT_EQ(Installed(QStringLiteral("Request/Quote.dat")), QStringLiteral("old quote"));
-    EXPECT_EQ(Installed(QStringLiteral("Request/Zone.dat")), QStringLiteral("old zone"));
-    EXPECT_FALSE(QFileInfo::exists(m_release.Install() + QStringLiteral("/Temp/request/Quote.dat")))
-        << "nothing of a failed group is left in Temp";
     EXPECT_EQ(Installed(QStringLiteral("image/Logo.bmp")), QStringLiteral("old logo"));
+    EXPECT_FALSE(QFileInfo::exists(m_release.Install() + QStringLiteral("/Bin10/Zone.so")));
+    EXPECT_FALSE(QFileInfo::exists(m_release.Install() + QStringLiteral("/Temp/Release")))
+        << "nothing of the release is left in Temp";
     ASSERT_EQ(owner.retryCodes.size(), 2);
     if (Http()) {
         EXPECT_EQ(owner.retryCodes[0], 404);
+        EXPECT_EQ(Fetched().count(QStringLiteral("Zone.dll.bz")), 2) << "asked for, then again on Retry";
     }
-    EXPECT_EQ(QFileInfo::exists(m_release.Install() + QStringLiteral("/Request.xml")), false)
-        << "a table whose files did not all land is not kept";
-    EXPECT_FALSE(QFileInfo::exists(m_release.Install() + QStringLiteral("/Config.xml")));
-    EXPECT_TRUE(owner.status.contains(QStringLiteral("Uncompress File Error : image\\Logo.bmp.bz")));
-    if (Http()) {
-        EXPECT_EQ(Fetched().count(QStringLiteral("Zone.dat.bz")), 2) << "asked for, then again on Retry";
-    }
+    for (const QString& table : ReleaseGroupTables())
+        EXPECT_FALSE(QFileInfo::exists(m_release.Install() + QLatin1Char('/') + table)) << "no table of it is kept";
+    EXPECT_FALSE(QFileInfo::exists(m_release.Install() + QStringLiteral("/Data/ReleaseRecord.txt")));
 }
 
 TEST_P(UpdateEngineFixture, RowsOutsideTheInstallationAndCancelling)
@@ -202,8 +197,6 @@ TEST_P(UpdateEngineFixture, RowsOutsideTheInstallationAndCancelling)
                                                     QStringLiteral("0"), QStringLiteral("1234"), {}});
     m_release.AddRow(QStringLiteral("System.xml"), {QStringLiteral("evil.sh"), QStringLiteral("/etc"),
                                                     QStringLiteral("0"), QStringLiteral("1234"), {}});
-    // The key that checks the releases is no file a release may replace.
-    m_release.AddFile(QStringLiteral("System.xml"), QStringLiteral("Data"), QStringLiteral("ReleaseKey.pem"), "another key");
     m_release.AddFile(QStringLiteral("Modules.xml"), QStringLiteral("Bin10"), QStringLiteral("A.dll"), "a");
     m_release.AddFile(QStringLiteral("Modules.xml"), QStringLiteral("Bin10"), QStringLiteral("B.dll"), "b");
     StartServer();
@@ -214,9 +207,6 @@ TEST_P(UpdateEngineFixture, RowsOutsideTheInstallationAndCancelling)
     EXPECT_TRUE(owner.status.contains(QStringLiteral("Refused file : ..\\outside\\evil.sh")));
     EXPECT_TRUE(owner.status.contains(QStringLiteral("Refused file : bin10\\..\\evil.sh")));
     EXPECT_TRUE(owner.status.contains(QStringLiteral("Refused file : /etc\\evil.sh")));
-    EXPECT_TRUE(owner.status.contains(QStringLiteral("Refused file : data\\ReleaseKey.pem.bz")))
-        << owner.status.join(QLatin1Char('\n')).toStdString();
-    EXPECT_NE(ReleaseFixture::Read(m_release.Install() + QStringLiteral("/Data/ReleaseKey.pem")), QByteArray("another key"));
     EXPECT_FALSE(QFileInfo::exists(m_release.m_dir.filePath(QStringLiteral("outside"))));
     // Cancelled during the group: nothing of it is installed, also the file fetched before.
     EXPECT_FALSE(QFileInfo::exists(m_release.Install() + QStringLiteral("/Bin10/A.so")));
@@ -237,8 +227,30 @@ TEST_P(UpdateEngineFixture, MissingTableRetriedThenVersioningSkipped)
     EXPECT_EQ(owner.status.count(QStringLiteral("can not get version file from server")), 2);
     EXPECT_FALSE(QFileInfo::exists(m_release.Install() + QStringLiteral("/Data/Map.xml")));
     if (Http()) {
-        EXPECT_EQ(Fetched(), (QStringList{QStringLiteral("System.xml"), QStringLiteral("System.xml")}));
+        EXPECT_EQ(Fetched().filter(QStringLiteral(".xml")), (QStringList{QStringLiteral("System.xml"), QStringLiteral("System.xml")}));
     }
+}
+
+// A server that withholds the record asks Retry / Skip as for any file; once the installed
+// release has expired, the window and the log also tell that no newer one came (a freeze).
+TEST_P(UpdateEngineFixture, AWithheldRecordAfterTheInstalledOneExpiredIsToldAsAFreeze)
+{
+    StartServer();
+    ASSERT_TRUE(QFile::remove(m_release.Server() + QStringLiteral("/ReleaseRecord.txt")));
+    RecordingOwner fresh;
+    EXPECT_EQ(Run(fresh), 1) << "Skip starts the terminal with what is installed";
+    EXPECT_EQ(fresh.retryCodes.size(), 1);
+    EXPECT_TRUE(fresh.status.filter(QStringLiteral("expired")).isEmpty()) << "nothing installed, nothing expired";
+
+    CReleaseRecord installed;
+    installed.release = 4;
+    installed.expires = QDateTime(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC);
+    ASSERT_TRUE(ReleaseFixture::Write(m_release.Install() + QStringLiteral("/Data/ReleaseRecord.txt"), WriteReleaseRecord(installed)));
+    RecordingOwner frozen;
+    EXPECT_EQ(Run(frozen), 1);
+    const QString told = QStringLiteral("The installed release 4 expired on 2026-03-01 12:00 UTC: the update server offers no newer one.");
+    EXPECT_TRUE(frozen.status.contains(told)) << frozen.status.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(QString::fromLocal8Bit(ReleaseFixture::Read(m_release.Install() + QStringLiteral("/VerDown.log"))).contains(told));
 }
 
 TEST_P(UpdateEngineFixture, WaitingDataCommunicationProgramReplacesItOnce)

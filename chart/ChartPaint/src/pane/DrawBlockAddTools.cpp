@@ -130,8 +130,17 @@ CANALDraw* CDrawBlock::AppendANALTool(ENANALToolType type, int loaded, int side,
         } else {
             record.bSide = BYTE(side & 0xFF);
         }
+        // The order's type for the side it now has at the price it stands at (a buy above
+        // the market, or a sell below it, is a stop order), shown by the dialog and taken
+        // again for the price the dialog leaves.
+        const auto classify = [this, &record] {
+            if (record.bFillStyle != 0)
+                record.bFillStyle = BYTE(GetOrderPriceType(record.bSide, record.dPrice));
+        };
+        classify();
         if (loaded == 0 && CallOrderDlg(&record) == 0)
             return nullptr;
+        classify();
         record.bEvent = BYTE(OrderLineSettings(m_pBasicBlock->GetPathChtUser(), m_pBasicBlock->GetChtTRNumber())
                                  .EventFlag());
     }
@@ -177,8 +186,11 @@ int CDrawBlock::AddANALTool(ENANALToolType type, int loaded, int side)
     CANALDraw* tool = AppendANALTool(type, loaded, side, record);
     if (!tool)
         return 0;
+    const int at = int(m_arrTool.size()) - 1;
     FinishANALTool(tool, record);
-    return 1;
+    // The host may answer an order line's request inside the call and take the line away
+    // (an order not sent): then no tool was added.
+    return at < m_arrTool.size() && m_arrTool.at(at) == tool ? 1 : 0;
 }
 
 void CDrawBlock::RedrawChartArea() const

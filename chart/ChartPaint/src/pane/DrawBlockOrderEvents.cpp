@@ -129,6 +129,13 @@ void CDrawBlock::DoOrderAcceptEvent(int code, const QString& key)
         }
         return;
     }
+    // The order's notice came first and added the order's own line: that one stands for the
+    // order, the request's line goes.
+    if (const int other = FindOrderLine(key); other >= 0 && other != line) {
+        DropTool(line);
+        RedrawChartArea();
+        return;
+    }
     tool->m_strOrderKey = key;
 }
 
@@ -152,9 +159,11 @@ void CDrawBlock::DoOrderAcceptReal(tagOrderLinkInfo info)
     if ((info.nSide != 4 && info.nSide != 5) || tool->m_nOrderChegyulKind != 0)
         return;
     // A fill reported for an open order: shown as a position, still cancellable as an
-    // order.
+    // order. Its quantity is what is left open, which a modification or cancellation of
+    // the line names.
     tool->m_strOrderAcceptKey = info.strAcceptKey;
     tool->SetDataYValue(0, info.dPrice);
+    tool->m_nFullRegExtend = info.nQuantity;
     const OrderLineSettings settings(m_pBasicBlock->GetPathChtUser(), m_pBasicBlock->GetChtTRNumber());
     bool found = false;
     SetOrderLinePen(*tool, settings.PositionPen(info.nSide, found));

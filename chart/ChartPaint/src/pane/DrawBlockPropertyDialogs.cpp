@@ -199,24 +199,14 @@ int CDrawBlock::CallANALProperty()
         // The dialog's "정정주문" sets the record's modify flag; "확인" leaves it unset.
         record.nExtra = -1;
         TellOrderLineStart(record, 1);
-        // The order as the line shows it when the dialog opens (the host may have moved it).
-        const double orderPrice = tool->GetDataYValue(0);
-        const double orderLinePrice = tool->GetDataYValue(2);
-        const int orderVolume = tool->m_nFullRegExtend;
+        // The line takes the dialog's price, quantity and look (both "확인" and "정정주문");
+        // only "정정주문" asks the host to modify the order.
         const int checked = DoOrderModifyInfo(&record, index);
         // The host and the dialog ran in between: the line may have gone.
         const int line = OrderLineIndex(tool);
         if (checked == 1) {
-            if (record.nExtra == kOrderModifyAsked) {
-                if (line >= 0 && tool->m_nFullMoving == 1 && record.bEvent == 1)
-                    SendOrderRequest(ORDER_REQUEST_MODIFY, record, tool);
-            } else if (line >= 0) {
-                // "확인" keeps the line's look; the order itself is changed only by "정정주문",
-                // so the line stays at the order's price and quantity.
-                tool->SetDataYValue(0, orderPrice);
-                tool->SetDataYValue(2, orderLinePrice);
-                tool->m_nFullRegExtend = orderVolume;
-            }
+            if (record.nExtra == kOrderModifyAsked && line >= 0 && tool->m_nFullMoving == 1 && record.bEvent == 1)
+                SendOrderRequest(ORDER_REQUEST_MODIFY, record, tool);
         } else if (checked == -1 && line >= 0 && m_dDownValue != DBL_MAX) {
             // Cancelled: back to where the last press found the line.
             tool->SetDataYValue(0, m_dDownValue);

@@ -485,7 +485,8 @@ int CDrawBlock::ReleaseOrderLine(CANALDraw* tool, CPoint point)
         m_pBasicBlock->RedrawBlockChain();
         return 0;
     }
-    if (stays && tool->m_nFullMoving == 1 && record.bEvent == 1)
+    // A modification only for an order the dialog changed.
+    if (checked == 1 && stays && tool->m_nFullMoving == 1 && record.bEvent == 1)
         DoOrderSendEvent(ORDER_REQUEST_MODIFY, record);
     return 1;
 }

@@ -30,6 +30,7 @@ class MarketMapQuery;
 class GraphFeed;
 class ChartQuery;
 class ChartOrders;
+class ChartOrderFeed;
 struct ChartTrRequest;
 struct ChartSideRequest;
 struct MarketMapRequest;
@@ -249,6 +250,8 @@ private:
     std::unique_ptr<chartbox::MarketMapQuery> m_pMarketMap;
     // The orders the chart places: its account, order-line prices, confirmed new orders.
     std::unique_ptr<chartbox::ChartOrders> m_pOrders;
+    // The account's order notices ("A" and "M" of the data hub) as order lines and marks.
+    std::unique_ptr<chartbox::ChartOrderFeed> m_pOrderFeed;
     // SetOrderAccount and SetOrderPassword: the text into the box's orders and the frames.
     int ApplyOrderSetting(void* args, const QString& format, void (chartbox::ChartOrders::*set)(const QString&));
     QString m_strCode;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 // bzip2 compression of buffers and files.
 //
@@ -31,7 +32,13 @@ public:
     int CompressFile(const char* pszDest, const BYTE* pData, UINT nData) override;
     int DeCompressFile(const char* pszDest, const char* pszSource) override;
     BYTE* DeCompressFile(const char* pszSource, UINT* pnOut) override;
+    // Unpacks at most MaxDecompressedSize() bytes; more is a read error (0).
     int UncompressGZFile(const char* pszDest, const char* pszSource) override;
+    // Unpacks a plain bzip2 file of at most maxBytes unpacked bytes (any size the file
+    // system takes, beyond the service's own cap): 1 success, -1 a file could not be
+    // opened, 0 a read or write error, -2 no bzip2 stream or one that unpacks to more than
+    // maxBytes. The destination is replaced only after a success.
+    int UncompressGZFile(const char* pszDest, const char* pszSource, std::uint64_t maxBytes);
     int CompressGZFile(const char* pszDest, const char* pszSource) override;
     long GetCRC(const char* pszPath) override;
 
@@ -40,8 +47,8 @@ public:
     // Releases a buffer handed out by this service.
     static void FreeBuffer(void* pBuffer);
 
-    // The most output bytes Decompress and DeCompressFile give (kMaxDecompressedSize unless
-    // set lower): a caller that knows how large its data can be refuses anything larger at
+    // The most output bytes Decompress, DeCompressFile and UncompressGZFile give
+    // (kMaxDecompressedSize unless set lower): a caller that knows how large its data can be refuses anything larger at
     // the cost of unpacking that much, not kMaxDecompressedSize. 0 or a larger value sets
     // kMaxDecompressedSize.
     void SetMaxDecompressedSize(UINT bytes);

@@ -336,6 +336,10 @@ private:
     QList<HWND> m_arrPopupWindows;
     int m_bMenuLoaded = 1;
     int m_bMasterReloadPending = 0;
+    // The market-information question is open (its box runs events), and whether a notice
+    // answered with it asks for the master's reload.
+    int m_bAskingMarketInfo = 0;
+    int m_bMarketInfoMaster = 0;
     QString m_strMaxStates = QStringLiteral("0000000000"); // per virtual screen, "1" maximized
 
     // The first show restores the saved placement once.

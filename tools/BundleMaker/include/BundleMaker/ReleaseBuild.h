@@ -2,6 +2,9 @@
 
 #include "BundleMaker/VersionNumber.h"
 
+#include "ReleaseTables/ReleaseKeys.h"
+#include "ReleaseTables/ReleaseRecord.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -19,7 +22,12 @@ struct CMainVerInfo {
     QString crc;    // the row text: the CRC-32 as "%X", "0" when not built yet
     QString newCrc; // the CRC the last build computed
     bool upload = false; // new or changed in the last build: to be uploaded
-    QString sha256;      // the SHA-256 of the installed file (lower-case hex): built, or from the manifest
+    // What the release record signs of it: the installed file and the file as stored on the
+    // server (lower-case hexadecimal SHA-256), built or carried from the verified record.
+    QString sha256;
+    qint64 size = -1; // -1: not known, neither built nor signed
+    QByteArray storedSha256;
+    qint64 storedSize = -1;
 
     // The row's key: path + "\" + name, or the name alone for a file of the work folder.
     QString Key() const;
@@ -28,21 +36,51 @@ struct CMainVerInfo {
 // The file list of a group table and the release build of the group.
 //
 // The work folder mirrors the installation tree: the staged files at their places and the
-// group's current table. A build of version v packs every file but .xml and .esx (bzip2,
-// block size 9) into "_DONE/v" under its row path, moves the staged sources into "_DEL/v",
-// writes the group's new table and "MainVer.dat" into "_DONE/v", and marks every file whose
-// CRC-32 changed for upload. Beside the new table it writes the release's manifest of SHA-256
-// digests and its Ed25519 signature (ReleaseSignature.h), signed with the private key the
-// builder was given (SetSigningKey): a build without a usable key is refused before it
-// starts. The digests of rows not built again come from the manifest beside the table the
-// build started from (downloaded with it).
+// group's current table with the release record ("ReleaseRecord.txt", ReleaseRecord.h) and
+// key list the download brought. A build of version v packs every file but .xml and .esx
+// (bzip2, block size 9) into "_DONE/v" under its row path, moves the staged sources into
+// "_DEL/v", writes the group's new table and "MainVer.dat" into "_DONE/v", and marks every
+// file whose CRC-32 changed for upload. Beside the new table it writes the manifest of
+// SHA-256 digests and its Ed25519 signature (ReleaseSignature.h, for updaters before the
+// record), and the new release record: the next release number, a new expiry, the new
+// table and its files, and the other tables and their files as the work folder's record
+// signed them. All is signed with the private key the builder was given (SetSigningKey, its
+// passphrase with SetPassphrase): a build without a usable key is refused before it starts.
+//
+// Only what the builder built or checked is signed: the work folder's record must check with
+// the release keys (ReleaseVerify.h), and a row that is neither staged again nor signed by
+// that record (a file planted on the server, a table changed there) stops the build before
+// anything moves.
 class CReleaseBuild {
 public:
+    // What SetVersion and RenewRecord answer besides the number of files marked.
+    static constexpr int kRefused = -1;
+    static constexpr int kDefaultExpiryDays = 30;
+
     explicit CReleaseBuild(CBundleLog* log) : m_log(log) {}
 
     // The PEM file of the Ed25519 private key the builds sign with.
     void SetSigningKey(const QString& path) { m_signingKey = path; }
     QString SigningKey() const { return m_signingKey; }
+    // The passphrase of a protected signing key (kept in memory only).
+    void SetPassphrase(const QByteArray& passphrase) { m_passphrase = passphrase; }
+    QByteArray Passphrase() const { return m_passphrase; }
+    // Why the signing key could not be used at the last build.
+    KeyProblem LastKeyProblem() const { return m_keyProblem; }
+    // The public key file of the root whose key list names the release keys; empty: the
+    // release keys are the signing key alone.
+    void SetRootKey(const QString& path) { m_rootKey = path; }
+    QString RootKey() const { return m_rootKey; }
+    // How many days a new record lasts.
+    void SetExpiryDays(int days) { m_expiryDays = days > 0 ? days : kDefaultExpiryDays; }
+    // A release number for the record instead of the previous one's plus one (whole releases
+    // built group by group, BundleMakerBuild).
+    void SetReleaseNumber(quint64 release) { m_releaseNumber = release; }
+    // The record the build carries the other groups from, already checked, instead of the
+    // work folder's.
+    void SetPreviousRecord(const CReleaseRecord& record) { m_previous = record; }
+    // The record the last build or renewal signed.
+    const CReleaseRecord& Record() const { return m_record; }
 
     const QList<CMainVerInfo>& Entries() const { return m_entries; }
     // The files the last build marked for upload.
@@ -61,16 +99,27 @@ public:
     // Writes the list as the group's table into the work folder.
     bool SaveGroupTable(const QString& workFolder, const QString& tableName, const CVersionNumber& version,
                         QString* error = nullptr);
-    // Builds the release of the group; the number of files marked for upload, or -1 when
-    // the version number is not usable or the signing key missing or unusable.
+    // Builds the release of the group; the number of files marked for upload, or kRefused
+    // when the version number is not usable, the signing key missing or unusable, the work
+    // folder's record does not check or a row is neither built nor signed.
     int SetVersion(const QString& workFolder, const QString& tableName, const CVersionNumber& version);
+    // Signs the work folder's record again with the next release number and a new expiry,
+    // into "_DONE/v", building nothing; 0 or kRefused.
+    int RenewRecord(const QString& workFolder, const CVersionNumber& version);
 
     static QString DoneFolder(const QString& workFolder, const CVersionNumber& version);
     static QString DelFolder(const QString& workFolder, const CVersionNumber& version);
 
 private:
     bool BuildEntry(const QString& workFolder, const CVersionNumber& version, const QString& path,
-                    const QString& name, int row);
+                    const QString& name, int row, const QString& tableName);
+    // Checks the key before anything moves; false, logged, when it cannot sign.
+    bool SigningKeyUsable(const QString& tableName);
+    // The record to carry from: the one given, or the work folder's once it checks (none
+    // when the folder has none); false, logged, when it does not check.
+    bool PreviousRecord(const QString& workFolder, std::optional<CReleaseRecord>* previous);
+    // Writes and signs the record into the output folder; false, logged, when it cannot.
+    bool WriteRecord(const QString& workFolder, const QString& done, CReleaseRecord record);
     void Append(const CMainVerInfo& entry);
     void Reindex();
     void Log(int level, const QString& text);
@@ -80,4 +129,12 @@ private:
     QHash<QString, int> m_index; // key -> row
     int m_changed = 0;
     QString m_signingKey;
+    QByteArray m_passphrase;
+    KeyProblem m_keyProblem = KeyProblem::None;
+    QString m_rootKey;
+    int m_expiryDays = kDefaultExpiryDays;
+    quint64 m_releaseNumber = 0;
+    std::optional<CReleaseRecord> m_previous;
+    CReleaseRecord m_record;
+    std::optional<CReleaseRecord> m_carried; // the build's previous record
 };

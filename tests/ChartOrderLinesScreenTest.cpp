@@ -1,0 +1,400 @@
+// Order lines on the chart of screen 0501 follow their orders at the double: a line placed
+// with the screen's button is accepted (it takes its order's number), shows its fills as a
+// position with a trade mark on the bar, and goes when its order is cancelled or filled
+// whole; its dialog modifies the order, and its OK moves it to the price entered; a
+// refused or unconfirmed order leaves no line; the ladder's orders of the item show as lines
+// too. Every order is asked about, reaches the double and comes back as its notices.
+#include "LadderScreenSupport.h"
+#include "OrderChartSupport.h"
+
+#include <QPushButton>
+
+namespace {
+
+// VIC's ticks (market type "1").
+constexpr double kTick = 100;
+
+QList<CANALDraw*> OrderLines(const OrderChart& chart)
+{
+    QList<CANALDraw*> lines;
+    for (CANALDraw* tool : std::as_const(chart.price->m_arrTool))
+        if (tool->m_eANALToolType == ANAL_TOOL_ORDER_LINE)
+            lines << tool;
+    return lines;
+}
+
+// A line's order record: its order key, quantity, price, state.
+tagANALOrderInfo Record(const OrderChart& chart, const CANALDraw* line)
+{
+    return chart.pane->GetANALOrderInfo(0, int(chart.price->m_arrTool.indexOf(line)));
+}
+
+// The key a line keeps its order's number under: the number in 19 places, which the line
+// shows (places 5 to 18) as its order number.
+QString KeyOf(const QString& number)
+{
+    return number.rightJustified(19, u'0');
+}
+
+// The line that stands for the order, or null.
+CANALDraw* LineOfOrder(const OrderChart& chart, const QString& number)
+{
+    for (CANALDraw* line : OrderLines(chart))
+        if (line->m_strOrderKey == KeyOf(number))
+            return line;
+    return nullptr;
+}
+
+// The order dialog, once it is up, handled as the user does: the quantity and price typed
+// (when given), then the button pressed.
+void WhenTheDialogOpens(std::function<void(CAnalysisOrderDlg&)> fill, UINT button, bool* opened)
+{
+    QTimer::singleShot(0, [fill = std::move(fill), button, opened] {
+        auto* dialog = dynamic_cast<CAnalysisOrderDlg*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        *opened = true;
+        fill(*dialog);
+        auto* pressed = qobject_cast<QPushButton*>(dialog->GetDlgItem(button));
+        if (pressed)
+            QTest::mouseClick(pressed, Qt::LeftButton);
+        else
+            dialog->OnOK();
+    });
+}
+
+void Type(CAnalysisOrderDlg& dialog, UINT id, const QString& text)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(dialog.GetDlgItem(id)))
+        edit->setText(text);
+}
+
+// An order line placed as the user does: the screen's "Order line" button, a click at the
+// price's row, the quantity typed into the dialog and "확인"; the screen's question is
+// answered with chart.answer. The line's price (the box's grid price at the click).
+double PlaceLine(OrderChart& chart, double near, int quantity)
+{
+    CCtrlBase* button = chart.form->FindControl(QStringLiteral("addOrderLine"));
+    if (!button || !button->GetCtrlWindow()) {
+        ADD_FAILURE() << "no order-line button";
+        return 0;
+    }
+    QTest::mouseClick(button->GetCtrlWindow(), Qt::LeftButton);
+    const CRect area = chart.price->m_rcBlock;
+    const QPoint at(area.left + area.Width() / 2, chart.pane->CalcYPos(0, near));
+    const double price = NearestStockTick(QStringLiteral("1"), chart.pane->CalcYVal(CPoint(at.x(), at.y()), 0));
+    bool opened = false;
+    WhenTheDialogOpens([quantity](CAnalysisOrderDlg& d) { Type(d, order_line_ids::IDC_VOLUME, QString::number(quantity)); },
+                       order_dialog_ids::IDC_ORDER_OK, &opened);
+    QTest::mouseClick(chart.widget, Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_TRUE(opened) << "the order dialog did not open";
+    return price;
+}
+
+// The double's answer to the one order line it got since the last call: its number, or an
+// empty text (with the failure) when none came.
+QString NewOrderNumber(OrderChart& chart, QString* line = nullptr)
+{
+    QStringList orders;
+    if (!WaitUntil([&] { return !(orders += chart.NewOrderLines()).isEmpty(); }, 10000)) {
+        ADD_FAILURE() << "no order reached the double:\n" << chart.Said().toStdString();
+        return {};
+    }
+    EXPECT_EQ(orders.size(), 1) << orders.join(u'\n').toStdString();
+    if (line)
+        *line = orders.first();
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("-> (\\d+)$")).match(orders.first());
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+// Waits for the line of the order, which the relay's answer gives its number.
+CANALDraw* AcceptedLine(OrderChart& chart, const QString& number)
+{
+    CANALDraw* line = nullptr;
+    WaitUntil([&] { return (line = LineOfOrder(chart, number)) != nullptr; }, 10000);
+    return line;
+}
+
+// A buy line placed the ticks below the market and accepted.
+struct AcceptedOrder {
+    double price = 0;
+    QString number;
+    CANALDraw* line = nullptr;
+};
+AcceptedOrder PlaceAcceptedLine(OrderChart& chart, int ticksBelow)
+{
+    AcceptedOrder order;
+    chart.NewOrderLines();
+    order.price = PlaceLine(chart, chart.LastClose() - ticksBelow * kTick, 10);
+    order.number = NewOrderNumber(chart);
+    order.line = order.number.isEmpty() ? nullptr : AcceptedLine(chart, order.number);
+    if (!order.line)
+        ADD_FAILURE() << "no accepted line for order " << order.number.toStdString();
+    return order;
+}
+
+bool FillAtTheDouble(OrderChart& chart, const QString& number, int quantity)
+{
+    const QString done = QStringLiteral("OK fill %1 %2").arg(number).arg(quantity);
+    chart.Command(QStringLiteral("fill %1 %2").arg(number).arg(quantity));
+    return WaitUntil([&] { return chart.Said().contains(done); }, 5000);
+}
+
+QList<CTradeItem> TradeMarks(const OrderChart& chart)
+{
+    QList<CTradeItem> marks;
+    chart.pane->GetTradeArray(0, marks);
+    return marks;
+}
+
+} // namespace
+
+// A line placed below the market goes as a limit order, above it as a stop order: each is
+// accepted (its number shows over the line) and rests at the double.
+TEST(ChartOrderLines, APlacedLineIsAcceptedAsALimitOrAStopOrder)
+{
+    OrderChart chart;
+    ASSERT_TRUE(chart.Start()) << chart.Said().toStdString();
+    // The login's accounts reached the chart's lists.
+    EXPECT_GE(chart.chart->GetAccountSize(0), 1);
+    EXPECT_TRUE(chart.chart->GetAccountInfoList(QStringLiteral("0001-98765401")).startsWith(QStringLiteral("000198765401")));
+    const double last = chart.LastClose();
+    const struct {
+        const char* name;
+        double near;
+        bool stop;
+    } rows[] = {
+        {"a buy below the market: a limit order", last - 5 * kTick, false},
+        {"a buy above the market: a stop order", last + 5 * kTick, true},
+    };
+    for (const auto& row : rows) {
+        chart.NewOrderLines();
+        const double price = PlaceLine(chart, row.near, 10);
+        QString said;
+        const QString number = NewOrderNumber(chart, &said);
+        ASSERT_FALSE(number.isEmpty()) << row.name << ": " << said.toStdString();
+        const QString priceText = QString::number(qint64(price));
+        EXPECT_TRUE(said.contains(QStringLiteral("side=buy qty=10 price=%1 %2kind=new")
+                                      .arg(priceText, row.stop ? QStringLiteral("stop=%1 ").arg(priceText) : QString())))
+            << row.name << ": " << said.toStdString();
+        CANALDraw* line = AcceptedLine(chart, number);
+        ASSERT_TRUE(line) << row.name << ": the line did not take its order's number";
+        EXPECT_EQ(line->GetDataYValue(0), price) << row.name;
+        EXPECT_EQ(Record(chart, line).nVolume, 10) << row.name;
+        EXPECT_EQ(line->m_nFillStyle, row.stop ? 2 : 1) << row.name;
+        EXPECT_FALSE(chart.Said().contains(QStringLiteral("FILL %1 ").arg(number))) << row.name << ": it rests";
+        EXPECT_TRUE(WaitUntil([&] { return chart.Status() == QStringLiteral("order ") + number; }, 5000)) << row.name;
+    }
+    EXPECT_EQ(OrderLines(chart).size(), 2) << "one line an order";
+}
+
+// An accepted line filled in two parts: each fill shows on the line as a position with
+// what is left open and puts a trade mark on the newest bar; the last fill takes the line
+// away and leaves the marks.
+TEST(ChartOrderLines, AnAcceptedLineIsFilledWithATradeMarkAndGoesWhenNothingRemains)
+{
+    OrderChart chart;
+    ASSERT_TRUE(chart.Start()) << chart.Said().toStdString();
+    const auto [price, number, line] = PlaceAcceptedLine(chart, 3);
+    ASSERT_TRUE(line);
+    const COLORREF openColour = line->GetANALElmProperty(0).crColor;
+    const COLORREF openBack = line->m_crBackColor;
+
+    ASSERT_TRUE(FillAtTheDouble(chart, number, 4)) << chart.Said().toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return TradeMarks(chart).size() == 1; }, 5000)) << "no trade mark";
+    ASSERT_EQ(LineOfOrder(chart, number), line);
+    EXPECT_EQ(Record(chart, line).nVolume, 6) << "what is left open";
+    EXPECT_NE(line->GetANALElmProperty(0).crColor, openColour) << "a position's colour";
+    EXPECT_NE(line->m_crBackColor, openBack) << "a position's label";
+    EXPECT_FALSE(line->m_strOrderAcceptKey.isEmpty());
+    const CTradeItem mark = TradeMarks(chart).first();
+    EXPECT_EQ(mark.nSide, 1) << "a buy";
+    EXPECT_EQ(mark.dAmount, price);
+    EXPECT_EQ(mark.nFlag, 4);
+    EXPECT_EQ(mark.nIndex, chart.pane->GetPacketTotSize() - 1) << "on the newest bar";
+    // Drawn under the bar.
+    chart.pane->DrawBasicBlock(ENDataParsingType(0));
+    EXPECT_EQ(chart.price->m_arTradeMarkRect.size(), 1);
+
+    ASSERT_TRUE(FillAtTheDouble(chart, number, 6));
+    EXPECT_TRUE(WaitUntil([&] { return OrderLines(chart).isEmpty(); }, 5000)) << "filled whole, the line goes";
+    ASSERT_EQ(TradeMarks(chart).size(), 2);
+    EXPECT_EQ(TradeMarks(chart).last().nFlag, 6);
+    // Its marks stay when the chart loads its bars again.
+    chart.box->setCode(QStringLiteral("VIC"));
+    const auto pages = [&] { return chart.Said().count(QStringLiteral("code=VIC period=4/1")); };
+    const qsizetype before = pages();
+    ASSERT_TRUE(WaitUntil([&] { return pages() > before && TradeMarks(chart).size() == 2 && chart.Rows() > 0; }, 15000))
+        << "the marks did not come back with the bars";
+}
+
+// A line's cancellation, the Delete key on the selected line or the line dragged out of
+// the chart, asks, reaches the double as a cancellation of its order and takes the line
+// away, which the cancellation's notice keeps away; answered No, the line comes back.
+TEST(ChartOrderLines, AnAcceptedLineCancelledGoesAndStaysWhenTheCancellationIsNotConfirmed)
+{
+    OrderChart chart;
+    ASSERT_TRUE(chart.Start()) << chart.Said().toStdString();
+    const AcceptedOrder first = PlaceAcceptedLine(chart, 4);
+    const AcceptedOrder second = PlaceAcceptedLine(chart, 7);
+    ASSERT_TRUE(first.line && second.line);
+    const auto deleteKey = [&](const AcceptedOrder& order) {
+        const QPoint on(chart.price->m_rcBlock.right - 30, chart.pane->CalcYPos(0, order.price));
+        QTest::mouseClick(chart.widget, Qt::LeftButton, Qt::NoModifier, on);
+        EXPECT_EQ(chart.price->m_nSelTool, chart.price->m_arrTool.indexOf(LineOfOrder(chart, order.number))) << "selected";
+        QTest::keyClick(chart.widget, Qt::Key_Delete);
+    };
+    const auto dragOut = [&](const AcceptedOrder& order) {
+        const QPoint on(chart.price->m_rcBlock.right - 30, chart.pane->CalcYPos(0, order.price));
+        const QPoint out(-20, on.y()); // over the task bar, out of the chart's frames
+        QTest::mousePress(chart.widget, Qt::LeftButton, Qt::NoModifier, on);
+        QTest::mouseMove(chart.widget, QPoint(on.x() - 40, on.y()));
+        QTest::mouseMove(chart.widget, out);
+        QTest::mouseRelease(chart.widget, Qt::LeftButton, Qt::NoModifier, out);
+    };
+    const struct {
+        const char* name;
+        const AcceptedOrder& order;
+        std::function<void(const AcceptedOrder&)> cancel;
+        int answer;
+    } rows[] = {
+        {"the Delete key, not confirmed", first, deleteKey, IDNO},
+        {"the Delete key", first, deleteKey, IDYES},
+        {"dragged out of the chart", second, dragOut, IDYES},
+    };
+    for (const auto& row : rows) {
+        chart.answer = row.answer;
+        chart.boxes.clear();
+        const auto notices = [&] { return chart.Said().count(QStringLiteral("PUSHED notice A")); };
+        const qsizetype before = notices();
+        row.cancel(row.order);
+        const QStringList asked = Confirmations(chart.boxes);
+        ASSERT_EQ(asked.size(), 1) << row.name << ": " << chart.boxes.join(u'|').toStdString();
+        EXPECT_TRUE(asked[0].contains(QStringLiteral("Cancel order %1").arg(row.order.number))) << asked[0].toStdString();
+        if (row.answer == IDNO) {
+            EXPECT_TRUE(LineOfOrder(chart, row.order.number)) << row.name << ": not cancelled, the line is back";
+            QTest::qWait(500);
+            EXPECT_TRUE(chart.NewOrderLines().isEmpty()) << row.name;
+            continue;
+        }
+        QString said;
+        const QString cancelled = NewOrderNumber(chart, &said);
+        EXPECT_TRUE(said.contains(QStringLiteral("kind=cancel"))) << row.name << ": " << said.toStdString();
+        EXPECT_FALSE(cancelled.isEmpty()) << said.toStdString();
+        EXPECT_TRUE(WaitUntil([&] { return notices() > before; }, 5000)) << row.name << ": the cancellation's notice";
+        QTest::qWait(300);
+        EXPECT_FALSE(LineOfOrder(chart, row.order.number)) << row.name << ": the cancelled order's line stays away";
+    }
+    EXPECT_TRUE(OrderLines(chart).isEmpty());
+}
+
+// An order the double refuses (a mistyped password) leaves no line, as does one the user
+// does not confirm.
+TEST(ChartOrderLines, ARefusedOrUnconfirmedOrderLeavesNoLine)
+{
+    OrderChart chart;
+    ASSERT_TRUE(chart.Start(false, QStringLiteral("9999"))) << chart.Said().toStdString();
+    chart.NewOrderLines();
+    PlaceLine(chart, chart.LastClose() - 2 * kTick, 10);
+    QString said;
+    NewOrderNumber(chart, &said);
+    EXPECT_TRUE(said.contains(QStringLiteral("REJECT wrong-password"))) << said.toStdString();
+    EXPECT_TRUE(WaitUntil([&] { return chart.Status() == QStringLiteral("order Wrong password"); }, 5000));
+    EXPECT_TRUE(WaitUntil([&] { return OrderLines(chart).isEmpty(); }, 5000)) << "no line for a refused order";
+
+    chart.answer = IDNO;
+    PlaceLine(chart, chart.LastClose() - 2 * kTick, 10);
+    EXPECT_TRUE(OrderLines(chart).isEmpty()) << "no line for an order not sent";
+}
+
+// The line's dialog: "정정주문" with a new price and quantity modifies the order at the double
+// (the line then follows the new order, whose fill it shows), "확인" moves the line to the
+// price entered and sends nothing.
+TEST(ChartOrderLines, TheDialogModifiesTheOrderOrMovesTheLineToThePriceEntered)
+{
+    OrderChart chart;
+    ASSERT_TRUE(chart.Start()) << chart.Said().toStdString();
+    const AcceptedOrder placed = PlaceAcceptedLine(chart, 6);
+    ASSERT_TRUE(placed.line);
+    const double price = placed.price;
+    QString number = placed.number;
+    CANALDraw* line = placed.line;
+
+    const struct {
+        const char* name;
+        UINT button;
+        double price;
+        int quantity;
+        bool modifies;
+    } rows[] = {
+        {"확인: the line stands at the price entered", order_dialog_ids::IDC_ORDER_OK, price - kTick, 10, false},
+        {"정정주문: the order is modified", order_dialog_ids::IDC_ORDER_MODIFY, price - 2 * kTick, 8, true},
+    };
+    for (const auto& row : rows) {
+        chart.boxes.clear();
+        const QPoint on(chart.price->m_rcBlock.right - 30, chart.pane->CalcYPos(0, line->GetDataYValue(0)));
+        bool opened = false;
+        WhenTheDialogOpens(
+            [&](CAnalysisOrderDlg& d) {
+                Type(d, order_line_ids::IDC_PRICE, QString::number(qint64(row.price)));
+                Type(d, order_line_ids::IDC_VOLUME, QString::number(row.quantity));
+            },
+            row.button, &opened);
+        QTest::mousePress(chart.widget, Qt::LeftButton, Qt::NoModifier, on);
+        QTest::mouseRelease(chart.widget, Qt::LeftButton, Qt::NoModifier, on);
+        QTest::mouseDClick(chart.widget, Qt::LeftButton, Qt::NoModifier, on);
+        QTest::mouseRelease(chart.widget, Qt::LeftButton, Qt::NoModifier, on);
+        ASSERT_TRUE(opened) << row.name << ": the line's dialog did not open";
+        if (!row.modifies) {
+            EXPECT_EQ(LineOfOrder(chart, number), line) << row.name;
+            EXPECT_EQ(line->GetDataYValue(0), row.price) << row.name;
+            QTest::qWait(500);
+            EXPECT_TRUE(chart.NewOrderLines().isEmpty()) << row.name << ": nothing sent";
+            EXPECT_TRUE(Confirmations(chart.boxes).isEmpty()) << row.name;
+            continue;
+        }
+        const QStringList asked = Confirmations(chart.boxes);
+        ASSERT_EQ(asked.size(), 1) << chart.boxes.join(u'|').toStdString();
+        EXPECT_TRUE(asked[0].contains(QStringLiteral("Modify order %1").arg(number))) << asked[0].toStdString();
+        QString said;
+        const QString modified = NewOrderNumber(chart, &said);
+        EXPECT_TRUE(said.contains(QStringLiteral("qty=%1 price=%2 kind=amend").arg(row.quantity).arg(qint64(row.price))))
+            << said.toStdString();
+        ASSERT_FALSE(modified.isEmpty()) << said.toStdString();
+        CANALDraw* followed = AcceptedLine(chart, modified);
+        ASSERT_TRUE(followed) << row.name << ": the line did not take the new order's number";
+        EXPECT_EQ(followed->GetDataYValue(0), row.price);
+        EXPECT_EQ(OrderLines(chart).size(), 1) << "one line for the one order";
+        // The new order's fill shows on it.
+        ASSERT_TRUE(FillAtTheDouble(chart, modified, 3));
+        EXPECT_TRUE(WaitUntil([&] { return Record(chart, followed).nVolume == 5; }, 5000)) << Record(chart, followed).nVolume;
+        number = modified;
+    }
+}
+
+// An order placed on the ladder (0206) of the item shows on the chart of the item as an
+// accepted line at its price, and goes with its cancellation on the ladder.
+TEST(ChartOrderLines, ALadderOrderIsAcceptedAsALineOnTheChartOfItsItem)
+{
+    OrderChart chart;
+    ASSERT_TRUE(chart.Start()) << chart.Said().toStdString();
+    LadderScreen ladder(&chart.terminal);
+    ASSERT_TRUE(ladder.OpenScreen());
+    CGridManBase* grid = ladder.Grid();
+    const double price = grid->GetItemInfo()->m_dBuyPrice[2];
+    ladder.NewOrderLines();
+    ladder.DoubleClick(ladder.CellCentre(price, kBuyOrderKind));
+    QStringList lines;
+    ASSERT_TRUE(WaitUntil([&] { return !(lines += ladder.NewOrderLines()).isEmpty(); }, 15000)) << ladder.ServerText().toStdString();
+    const QString number = LadderScreen::OrderNumberOf(lines.first());
+    ASSERT_FALSE(number.isEmpty()) << lines.first().toStdString();
+
+    CANALDraw* line = AcceptedLine(chart, number);
+    ASSERT_TRUE(line) << "the ladder's order shows on the chart";
+    EXPECT_EQ(line->GetDataYValue(0), price);
+    EXPECT_EQ(Record(chart, line).nVolume, 10);
+
+    ASSERT_TRUE(ladder.WaitForMarker(number, true));
+    ladder.Drag(ladder.CellCentre(price, kBuyOrderKind), QPoint(-40, ladder.CellCentre(price, kBuyOrderKind).y()));
+    EXPECT_TRUE(WaitUntil([&] { return OrderLines(chart).isEmpty(); }, 15000)) << "cancelled on the ladder, gone from the chart";
+}
