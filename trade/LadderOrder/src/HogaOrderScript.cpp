@@ -228,8 +228,10 @@ int CHogaOrderWrapper::fnSetAutoOrderType(void* args, const QString&, void*&)
         return 0;
     if (values.value(0).toString().isEmpty())
         return 0;
+    if (m_pLadder)
+        m_pLadder->IgnoreTwoTexts(values.value(0).toString(), values.value(1).toString());
     if (GridMan())
-        m_nIfd = LeadingInt(values.value(1).toString());
+        GridMan()->SetIfdFlag(LeadingInt(values.value(1).toString()));
     return 1;
 }
 
@@ -238,7 +240,13 @@ int CHogaOrderWrapper::fnSetAutoOrderTick(void* args, const QString&, void*&)
     QVariantList values;
     if (!HasWindow() || !ReadArgs(args, QStringLiteral("s"), values))
         return 0;
-    return values.value(0).toString().isEmpty() ? 0 : 1;
+    const QString tick = values.value(0).toString();
+    if (tick.isEmpty())
+        return 0;
+    // The tick is accepted and changes nothing.
+    if (m_pLadder)
+        m_pLadder->IgnoreTwoTexts(tick, QString());
+    return 1;
 }
 
 int CHogaOrderWrapper::fnSetOrderQty(void* args, const QString&, void*&)

@@ -162,7 +162,7 @@ TEST_F(LadderOrderMembersOnLadder, SettingsReachTheGridAndThePropertyTextFollows
     } ifds[] = {{"1", 1}, {"12abc", 12}, {"abc", 0}};
     for (const auto& i : ifds) {
         EXPECT_EQ(Call("SetAutoOrderType", {QStringLiteral("IFD"), QString::fromLatin1(i.ifd)}), 1);
-        EXPECT_EQ(wrapper.GetIfdFlag(), i.flag) << i.ifd;
+        EXPECT_EQ(grid->GetIfdFlag(), i.flag) << i.ifd;
     }
     EXPECT_EQ(Call("SetOrderQty", {70}), 1);
     EXPECT_EQ(grid->GetQuantity(), 70);

@@ -214,6 +214,9 @@ public:
     // ---- script-set values
     void SetGroupName(const QString& name) { m_strGroupName = name; }
     const QString& GetGroupName() const { return m_strGroupName; }
+    // The if-done flag of the script's automatic-order type, kept as given.
+    void SetIfdFlag(int flag) { m_nIfdFlag = flag; }
+    int GetIfdFlag() const { return m_nIfdFlag; }
     // Stores the order quantity; with exactly one account that account's own quantity too.
     void SetQuantity(int quantity);
     int GetQuantity() const { return m_nOrderQty; }
@@ -358,6 +361,7 @@ protected:
     SItemInfo m_itemInfo;
     CAccountInfo m_accountInfo;
     QString m_strGroupName;
+    int m_nIfdFlag = 0;
     int m_nBalanceRow[3] = {-1, -1, -1};
     int m_nOption[OPTIONS] = {};
     CBitmapRes m_bitmaps[BITMAPS];
