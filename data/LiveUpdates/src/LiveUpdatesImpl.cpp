@@ -4,6 +4,7 @@
 
 #include "LiveUpdates/LiveUpdatesManager.h"
 #include "LiveUpdatesLog.h"
+#include "FormControls/BindInfo.h"
 #include "RuntimeInterfaces/IDataSource.h"
 #include "RuntimeInterfaces/IField.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
@@ -223,8 +224,10 @@ int CLiveUpdatesImpl::ProcessRealRecord(const QString& type, const QString& key,
     }
     NotifyBefore(type, key);
     EventCallNoLog(m_profile.beforeEvent, nullptr, QStringLiteral("ss"), type, key);
+    CBindInfo bound;
+    GetBindables(bound);
     QList<IDataSource*> sources;
-    for (IField* field : std::as_const(m_mapBind)) {
+    for (IField* field : std::as_const(bound.m_arrFields)) {
         IDataSource* source = field ? field->GetDataSource() : nullptr;
         if (source && !sources.contains(source))
             sources.append(source);

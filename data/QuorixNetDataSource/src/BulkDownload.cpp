@@ -5,6 +5,7 @@
 
 #include "BulkSocket.h"
 #include "FileBlock.h"
+#include "FormControls/CommonUtil.h"
 #include "GZip.h"
 #include "Memory/MemoryImpl.h"
 #include "RecordLayout.h"
@@ -167,7 +168,7 @@ void CQuorixNetDataSourceImpl::RunBulkDownload(const QByteArray& host, int port,
     }
     const QString target = LocalFilePath(m_strBulkFile);
     QFile file(target);
-    if (target.isEmpty() || !QDir().mkpath(QFileInfo(target).absolutePath()) || !file.open(QIODevice::WriteOnly)
+    if (target.isEmpty() || !CCommonUtil::GetInstance().CreateFolderPath(target) || !file.open(QIODevice::WriteOnly)
         || file.write(data.constData() + kBulkRoom, data.size() - kBulkRoom) != data.size() - kBulkRoom)
         recordlayout::Log(__LINE__, CLog::LOG_ERROR,
                           QStringLiteral("Failed to create file to save Bulk Data.('%1')").arg(m_strBulkFile));

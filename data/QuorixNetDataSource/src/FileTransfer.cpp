@@ -4,6 +4,7 @@
 #include "QuorixNetDataSource/QuorixNetDataSourceImpl.h"
 
 #include "FileBlock.h"
+#include "FormControls/CommonUtil.h"
 #include "GZip.h"
 #include "Memory/MemoryImpl.h"
 #include "RecordLayout.h"
@@ -11,7 +12,6 @@
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "WireProtocol/LocalPacketHeader.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
@@ -53,7 +53,7 @@ qint32 bodyLong(const BYTE* p, qsizetype k)
 // Writes the file, making its folders: a download into a folder not made yet still lands.
 bool writeFile(const QString& path, const QByteArray& data)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    CCommonUtil::GetInstance().CreateFolderPath(path);
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size();
 }

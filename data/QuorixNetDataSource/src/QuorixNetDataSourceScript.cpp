@@ -345,7 +345,7 @@ int CQuorixNetDataSourceImpl::fnGetErrorCode(void*, const QString&, void*& resul
 
 int CQuorixNetDataSourceImpl::fnGetErrorMsg(void*, const QString&, void*& result)
 {
-    return SetResultText(GetErrMsg(GetMsgType(), GetErrCode()), result);
+    return SetResultText(GetErrorMsg(), result);
 }
 
 int CQuorixNetDataSourceImpl::fnLoadCertInfo(void* args, const QString& format, void*& result)
