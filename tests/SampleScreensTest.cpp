@@ -80,6 +80,7 @@ const SampleScreenRow kRows[] = {
     {"Screens", "0906", "JScript", {}, {}},
     {"Screens", "0907", "Python Analysis", {}, {}},
     {"Screens", "0908", "Links", {}, {}},
+    {"Screens", "0911", "Channel", {}, {}},
     {"Composite", "0301", "Quote and Order", {"^received Samsung$"}, {}},
 };
 
