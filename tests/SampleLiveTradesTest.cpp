@@ -1,0 +1,83 @@
+// The live trades screen of the sample (0912): the double pushes a trade of the code a
+// second; the insert control puts each on top of the trade list, which never holds more
+// than its row limit plus the new row, and the rolling control writes them by turns into
+// the two rows of its ring.
+#include "SampleRunSupport.h"
+
+#include "RuntimeInterfaces/IDataSource.h"
+#include "RuntimeInterfaces/IField.h"
+#include "RuntimeInterfaces/IFormCtrl.h"
+#include "ScreenShell/ShellChildFrame.h"
+
+namespace {
+
+QStringList Values(IField* field)
+{
+    QStringList values;
+    for (LONG row = 0; field && row < field->GetCount(); ++row)
+        values << field->GetAtStr(int(row)).trimmed();
+    return values;
+}
+
+TEST(SampleLiveTrades, InsertListAndRollingRingFollowTheTrades)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    CShellChildFrame* screen =
+        terminal.OpenFromMenu(QStringLiteral("Screens"), QStringLiteral("0912"), QStringLiteral("Live Trades"));
+    ASSERT_TRUE(screen) << "the live trades screen did not open";
+    IFormCtrl* form = screen->GetActiveForm();
+    ASSERT_TRUE(form);
+    CCtrlBase* status = form->FindControl(QStringLiteral("status"));
+    CCtrlBase* records = form->FindControl(QStringLiteral("ds1"));
+    IDataSource* source = records ? records->AsDataSource() : nullptr;
+    ASSERT_TRUE(status && source) << "not the live trades screen";
+    IField* tradeTimes = source->GetField(QStringLiteral("ds1.Trades.time"));
+    IField* tradePrices = source->GetField(QStringLiteral("ds1.Trades.price"));
+    IField* ringPrices = source->GetField(QStringLiteral("ds1.Ring.price"));
+    ASSERT_TRUE(tradeTimes && tradePrices && ringPrices);
+
+    SampleServer& sample = terminal.sample;
+    EXPECT_TRUE(WaitUntil([&] {
+        sample.TakeServerLines();
+        return sample.serverLines.filter(QStringLiteral("REGISTER")).join(QLatin1Char('\n')).contains(
+            QStringLiteral("type=17 keys=VNM"));
+    })) << sample.serverLines.join(QLatin1Char('\n')).toStdString();
+
+    // Each trade on top: after the first the list holds one row, then never more than the
+    // row limit (2) plus the new one; the ring holds its two rows once two trades came.
+    QList<QStringList> tradeLists;
+    QList<QStringList> rings;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            const QStringList prices = Values(tradePrices);
+            if (!prices.isEmpty() && (tradeLists.isEmpty() || tradeLists.last() != prices)) {
+                tradeLists << prices;
+                rings << Values(ringPrices);
+            }
+            return TextOf(status) == QStringLiteral("trades 5 ring 5");
+        },
+        20000))
+        << TextOf(status).toStdString();
+    const QStringList list = Values(tradePrices);
+    EXPECT_EQ(list.size(), 3) << list.join(u',').toStdString();
+    EXPECT_EQ(Values(tradeTimes).size(), 3);
+    for (const QString& time : Values(tradeTimes))
+        EXPECT_FALSE(time.contains(u':')) << "the insert control takes the colons out of the time";
+    ASSERT_GE(tradeLists.size(), 2);
+    // A new trade pushes the earlier rows down.
+    for (qsizetype i = 1; i < tradeLists.size(); ++i) {
+        if (tradeLists[i].size() > 1) {
+            EXPECT_EQ(tradeLists[i].mid(1, tradeLists[i - 1].size()), tradeLists[i - 1].mid(0, tradeLists[i].size() - 1))
+                << tradeLists[i].join(u',').toStdString() << " after " << tradeLists[i - 1].join(u',').toStdString();
+        }
+    }
+    // The ring: two rows; the n-th trade writes row (n - 1) modulo 2, so the fifth (the
+    // newest of the list) is in row 0 and the fourth in row 1.
+    const QStringList ring = Values(ringPrices);
+    ASSERT_EQ(ring.size(), 2) << ring.join(u',').toStdString();
+    EXPECT_EQ(ring.at(0), list.at(0)) << "the fifth trade writes row 0 of the ring";
+    EXPECT_EQ(ring.at(1), list.at(1)) << "the fourth stays in row 1";
+}
+
+} // namespace
