@@ -3,8 +3,11 @@
 // the sample's MACD; dragged with the mouse and dropped on the chart window, MACD is drawn
 // in a pane of its own. A drop beside the chart adds nothing. The same from the screen's own
 // task bar: its indicator folder opened with a click, MACD dragged from it onto the chart.
+// The task bar's top: the open folder's page under the search box, and the result list that
+// the detail button beside it opens.
 #include "ChartScreenSupport.h"
 #include "SampleRunSupport.h"
+#include "SampleScreens.h"
 #include "TaskIndicaNames.h"
 
 #include "ChartTaskAllBar.h"
@@ -16,6 +19,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -23,14 +29,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The sample's emergency notice opens over the chart with the terminal: the user closes it.
-void CloseEmergencyNotice()
-{
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->isVisible() && top->windowTitle() == QStringLiteral("Emergency Notice"))
-            top->close();
-}
 
 // A modal dialog or popup opened on the way would hold the test in its own loop until the
 // run's time-out: it is closed and named, so the test fails with its name instead.
@@ -109,7 +107,6 @@ TEST(ChartTaskBar, AnIndicatorDraggedFromThePageAppearsOnTheChart)
     page.Tree()->expandAll();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     const QPoint onChart = s.widget->mapToGlobal(s.widget->rect().center());
-    CloseEmergencyNotice();
     ASSERT_TRUE(WaitUntil([&] { return CTaskPage::ChartWindowAt(onChart) == s.window; }))
         << "the chart window is not under its centre";
 
@@ -143,7 +140,6 @@ TEST(ChartTaskBar, MacdDraggedFromTheScreensTaskBarAddsItsPane)
     auto* control = static_cast<CChartCtrl*>(s.chart);
     CChartTaskAllBar* bar = control->GetTaskBar();
     ASSERT_TRUE(bar) << "the chart screen shows no task bar";
-    CloseEmergencyNotice();
     ASSERT_TRUE(WaitUntil([&] { return bar->isVisible() && bar->width() > 20; })) << "the task bar is not shown: visible " << bar->isVisible() << " width " << bar->width() << " status "
         << int(control->GetTaskBarStatus()) << " size " << control->GetTaskBarSize() << " folders "
         << bar->GetTaskFolderList().size();
@@ -192,7 +188,6 @@ TEST(ChartTaskBar, OnlyTheOpenFoldersPageShowsUnderTheSearchBox)
 {
     SampleTerminal terminal;
     ASSERT_TRUE(terminal.Start());
-    CloseEmergencyNotice();
     const struct {
         const char* number;
         const char* title;
@@ -224,5 +219,61 @@ TEST(ChartTaskBar, OnlyTheOpenFoldersPageShowsUnderTheSearchBox)
         }
         EXPECT_TRUE(misplaced.isEmpty()) << misplaced.join(QStringLiteral(", ")).toStdString();
         bar->grab().save(QDir::tempPath() + QStringLiteral("/chart-task-bar-%1.png").arg(QString::fromLatin1(screen.number)));
+    }
+}
+
+// The small button beside the search box ("자세히") opens the result list under it: with
+// no search text typed, the list holds every item the bar's folders offer (an empty search
+// finds everything), not an empty white panel; the button shows which way it goes, and a
+// second click closes the list again (0501, 0502 and 1403).
+TEST(ChartTaskBar, TheDetailButtonOpensTheListOfEveryItemUnderTheSearchBox)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    const struct {
+        const char* number;
+        const char* title;
+    } screens[] = {{"0501", "Chart"}, {"0502", "Special Chart"}, {"1403", "Strategy Chart"}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.number);
+        ChartScreen s;
+        OpenChartScreen(terminal, s, QString::fromLatin1(screen.number), QString::fromLatin1(screen.title), false);
+        if (HasFatalFailure())
+            return;
+        CChartTaskAllBar* bar = static_cast<CChartCtrl*>(s.chart)->GetTaskBar();
+        ASSERT_TRUE(bar);
+        ASSERT_TRUE(WaitUntil([&] { return bar->isVisible() && bar->height() > 200; }));
+        QPushButton* detail = nullptr;
+        for (QPushButton* button : bar->findChildren<QPushButton*>())
+            if (button->toolTip() == QStringLiteral("자세히"))
+                detail = button;
+        ASSERT_TRUE(detail && detail->isVisible());
+        QListWidget* list = bar->ResultList();
+        ASSERT_TRUE(list);
+        ASSERT_TRUE(bar->SearchEdit()->text().isEmpty());
+        ASSERT_FALSE(list->isVisible());
+        // The button is no blank face: it shows its mark.
+        const QString closedMark = detail->text();
+        EXPECT_FALSE(closedMark.trimmed().isEmpty()) << "the detail button shows nothing";
+
+        QTest::mouseClick(detail, Qt::LeftButton);
+        ASSERT_TRUE(WaitUntil([&] { return list->isVisible(); })) << "the list did not open";
+        // Under the search box, above the folders.
+        EXPECT_EQ(list->y(), bar->SearchEdit()->geometry().bottom() + 1);
+        EXPECT_GE(bar->FolderControl()->y(), list->geometry().bottom());
+        QStringList rows;
+        for (int i = 0; i < list->count(); ++i)
+            rows << list->item(i)->text();
+        EXPECT_TRUE(rows.contains(QStringLiteral("MACD"))) << rows.join(u' ').left(300).toStdString();
+        EXPECT_TRUE(rows.contains(QStringLiteral("CCI"))) << rows.join(u' ').left(300).toStdString();
+        // What the user sees there: rows of names, not one white face.
+        const QImage shown = list->grab().toImage();
+        EXPECT_LT(LargestColourShare(shown, shown.rect()), 0.97) << "the list under the search box is an empty panel";
+        EXPECT_NE(detail->text(), closedMark) << "the button does not show that it closes the list";
+
+        QTest::mouseClick(detail, Qt::LeftButton);
+        EXPECT_TRUE(WaitUntil([&] { return !list->isVisible(); })) << "the list did not close";
+        EXPECT_EQ(detail->text(), closedMark);
+        EXPECT_EQ(bar->FolderControl()->y(), bar->SearchEdit()->geometry().bottom() + 1);
     }
 }

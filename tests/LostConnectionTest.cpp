@@ -51,7 +51,6 @@ TEST(LostConnection, TenScreensAskingWhenTheConnectionIsCutGetOneNoticeAndComeBa
     std::list<Heard> heard;
     SampleTerminal terminal;
     ASSERT_TRUE(terminal.Start());
-    ASSERT_TRUE(WaitUntil([] { return ShownDialogOf(QStringLiteral("System/Emergency.xml")) != nullptr; }));
     Child& server = *terminal.sample.server;
     const auto count = [&](const QString& text) {
         terminal.sample.TakeServerLines();

@@ -82,9 +82,9 @@ TEST(SampleMenu, TheMenuAndTheShortKeyOpenTheQuoteScreen)
         ExpectTheQuote(*frame, 1);
 
         // The short key of the user's file opens the screen again (the key goes to the widget
-        // that has the keyboard focus in the main window, as a key pressed there does; the
-        // login's emergency notice, a window of its own, may have taken the application's
-        // focus by then).
+        // that has the keyboard focus in the main window, as a key pressed there does; a
+        // popup of the terminal, a window of its own, may have taken the application's focus
+        // by then).
         frame->activateWindow();
         QWidget* focus = frame->focusWidget();
         QTest::keyClick(focus ? focus : frame.get(), Qt::Key_Q, Qt::ControlModifier);

@@ -1,9 +1,11 @@
 // The server's notice as the user's terminal receives it: the trading-server double sends a
-// notice on the login connection right after the sample's login, the LinkManager passes it
-// on, and the real main frame hands the notice's text to its emergency notice.
-#include "SampleRunSupport.h"
+// notice on the login connection when it is asked to (its command `push notice`; the
+// sample's login answer sends none), the LinkManager passes it on, and the real main frame
+// hands the notice's text to its emergency notice.
+#include "SampleScreens.h"
 
 #include "Application/Application.h"
+#include "FormControls/CtrlBase.h"
 #include "ScreenShell/MainFrame.h"
 #include "RuntimeInterfaces/IComDialog.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
@@ -15,7 +17,7 @@
 
 namespace {
 
-TEST(SampleNotice, TheDoublesNoticeAfterLoginReachesTheFrame)
+TEST(SampleNotice, TheDoublesNoticeReachesTheFrameWhenPushed)
 {
     SampleServer sample;
     ASSERT_TRUE(sample.Start());
@@ -35,6 +37,7 @@ TEST(SampleNotice, TheDoublesNoticeAfterLoginReachesTheFrame)
         ASSERT_TRUE(sample.Login([&] { return frame->LoadFrame() != FALSE; }));
         frame->resize(1000, 700);
         frame->show();
+        sample.server->process().write("push notice\n");
         EXPECT_TRUE(WaitUntil([&] { return !notices.isEmpty(); })) << "no notice reached the frame";
         EXPECT_EQ(notices, (QStringList{QStringLiteral("Sample emergency notice"),
                                         QStringLiteral("Sample emergency notice")}));
@@ -48,10 +51,11 @@ TEST(SampleNotice, TheDoublesNoticeAfterLoginReachesTheFrame)
     EXPECT_TRUE(WaitUntil([&] { return !linkManager.Running(); }, 10000));
 }
 
-TEST(SampleNotice, TheEmergencyPopupShowsTheNoticeAndClosesWithTheFrame)
+TEST(SampleNotice, TheEmergencyPopupShowsThePushedNoticeAndClosesWithTheFrame)
 {
     SampleTerminal terminal;
     ASSERT_TRUE(terminal.Start());
+    terminal.sample.server->process().write("push notice\n");
     IComDialog* popup = nullptr;
     ASSERT_TRUE(WaitUntil([&] { return (popup = ShownDialogOf(QStringLiteral("System/Emergency.xml"))) != nullptr; }));
     QString title;
@@ -65,8 +69,44 @@ TEST(SampleNotice, TheEmergencyPopupShowsTheNoticeAndClosesWithTheFrame)
         << TextOf(form->FindControl(QStringLiteral("message"))).toStdString();
 
     const QPointer<QDialog> window = popup->AsCDialog();
+    // The popup holds its form at the form's own size, unzoomed (the window system draws its
+    // caption, the themed captions on or not).
+    QWidget* body = CCtrlBase::WidgetOf(form->GetFormHwnd());
+    ASSERT_TRUE(body);
+    const CRect design = form->GetDesignFormRect();
+    EXPECT_EQ(form->GetZoomRate(), 1.0);
+    EXPECT_LE(qAbs(body->width() - design.Width()), 1) << body->width() << " for " << design.Width();
+    EXPECT_LE(qAbs(body->height() - design.Height()), 1) << body->height() << " for " << design.Height();
+    EXPECT_LE(window->width() - body->width(), 1);
     terminal.frame.reset();
     EXPECT_TRUE(window.isNull()) << "the emergency popup outlived the main window";
+}
+
+TEST(SampleNotice, TheStartIsQuietUntilANoticeIsPushed)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    // Logged in, and a screen answered over the connections the login opened: a notice the
+    // login's answer brought along would have been sent and shown by now.
+    CShellChildFrame* quote = terminal.OpenFromMenu(QStringLiteral("Market"), QStringLiteral("0101"), QStringLiteral("Quote"));
+    ASSERT_TRUE(quote);
+    EXPECT_TRUE(WaitUntil([&] { return VisibleTexts(quote).contains(QStringLiteral("received Samsung")); }))
+        << VisibleTexts(quote).join(QStringLiteral(" | ")).toStdString();
+    terminal.sample.TakeServerLines();
+    EXPECT_FALSE(terminal.sample.serverLines.contains(QStringLiteral("PUSHED notice")))
+        << terminal.sample.serverLines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(ShownDialogOf(QStringLiteral("System/Emergency.xml")), nullptr) << "a notice opened by itself";
+    // No window of the terminal stands over the main window but the screen it opened.
+    QStringList popups;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window != terminal.frame.get() && qobject_cast<QDialog*>(window))
+            popups << window->windowTitle();
+    EXPECT_TRUE(popups.isEmpty()) << popups.join(QStringLiteral(", ")).toStdString();
+
+    // Asked for, the notice comes and shows.
+    terminal.sample.server->process().write("push notice\n");
+    EXPECT_TRUE(WaitUntil([] { return ShownDialogOf(QStringLiteral("System/Emergency.xml")) != nullptr; }))
+        << "the pushed notice did not show";
 }
 
 } // namespace

@@ -271,10 +271,11 @@ public:
         frame = std::make_unique<CMainFrame>();
         if (!sample.Login([&] { return frame->LoadFrame() != FALSE; }))
             return false;
-        frame->resize(1000, 700);
+        if (frameSize.isValid())
+            frame->resize(frameSize);
         frame->show();
-        // A popup of the terminal (the double's notice after the login) may take the
-        // activation as it shows: the frame is made active again until it is.
+        // A popup of the terminal may take the activation as it shows: the frame is made
+        // active again until it is.
         return WaitUntil([&] {
             if (!frame->isActiveWindow())
                 frame->activateWindow();
@@ -314,6 +315,9 @@ public:
     }
 
     SampleServer sample;
+    // The main window's size as it first shows; an invalid size leaves size and place to the
+    // window system, as the program's own start does.
+    QSize frameSize{1000, 700};
     std::unique_ptr<LinkManagerProcess> linkManager;
     std::unique_ptr<CScreenShellApp> program;
     std::unique_ptr<CMainFrame> frame;

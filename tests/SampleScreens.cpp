@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QTabBar>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -133,6 +134,24 @@ QStringList VisibleTexts(CShellChildFrame* screen)
         }
     }
     return texts;
+}
+
+QWidget* BodyOf(CShellChildFrame* screen)
+{
+    IFormCtrl* form = screen ? screen->GetActiveForm() : nullptr;
+    return form ? CCtrlBase::WidgetOf(form->GetFormHwnd()) : nullptr;
+}
+
+QStringList Unanswered(CShellChildFrame* screen, const SampleScreenRow& row)
+{
+    const QStringList texts = VisibleTexts(screen);
+    QStringList missing;
+    for (const char* pattern : row.answered) {
+        const QRegularExpression wanted(QString::fromUtf8(pattern));
+        if (!std::any_of(texts.begin(), texts.end(), [&](const QString& text) { return wanted.match(text).hasMatch(); }))
+            missing << QString::fromUtf8(pattern);
+    }
+    return missing;
 }
 
 QStringList ResourceKeysIn(const QStringList& texts)

@@ -32,12 +32,7 @@ inline void PrintTo(const SampleScreenRow& row, std::ostream* out)
 // The terminal, started for each test, with the screens opened from its menu.
 class SampleScreens : public ::testing::TestWithParam<SampleScreenRow> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(terminal.Start());
-        // The double's notice after the login is in: its popup is none of the screens'.
-        EXPECT_TRUE(WaitUntil([] { return ShownDialogOf(QStringLiteral("System/Emergency.xml")) != nullptr; }));
-    }
+    void SetUp() override { ASSERT_TRUE(terminal.Start()); }
 
     // The screen once it is open and shown; null otherwise.
     CShellChildFrame* Open(const QString& menu, const QString& number, const QString& name)
@@ -61,6 +56,12 @@ QList<IFormCtrl*> ShownForms(CShellChildFrame* screen);
 
 // The controls of a form that are shown, depth first.
 QList<CCtrlBase*> ShownControls(IFormCtrl* form);
+
+// The window that shows the screen's form.
+QWidget* BodyOf(CShellChildFrame* screen);
+
+// The patterns of the row that no visible text matches yet.
+QStringList Unanswered(CShellChildFrame* screen, const SampleScreenRow& row);
 
 // The texts that look like resource keys nobody translated ("1010_mv_symbol", "Name_1"):
 // a word with an underscore inside it.

@@ -117,26 +117,6 @@ QSize FormSize(const QString& number)
     return found.hasMatch() ? QSize(found.captured(1).toInt(), found.captured(2).toInt()) : QSize();
 }
 
-// The window that shows the screen's form.
-QWidget* BodyOf(CShellChildFrame* screen)
-{
-    IFormCtrl* form = screen ? screen->GetActiveForm() : nullptr;
-    return form ? CCtrlBase::WidgetOf(form->GetFormHwnd()) : nullptr;
-}
-
-// The patterns of the row that no visible text matches yet.
-QStringList Unanswered(CShellChildFrame* screen, const SampleScreenRow& row)
-{
-    const QStringList texts = VisibleTexts(screen);
-    QStringList missing;
-    for (const char* pattern : row.answered) {
-        const QRegularExpression wanted(QString::fromUtf8(pattern));
-        if (!std::any_of(texts.begin(), texts.end(), [&](const QString& text) { return wanted.match(text).hasMatch(); }))
-            missing << QString::fromUtf8(pattern);
-    }
-    return missing;
-}
-
 // What is wrong with a grid as the user sees it: a text drawn in its own background
 // colour, or the rows that hold texts drawn mostly in one colour.
 QStringList GridFaults(CUGCtrl* grid)

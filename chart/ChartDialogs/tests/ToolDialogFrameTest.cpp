@@ -29,6 +29,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 // A named namespace keeps the id namespaces used below out of the files compiled with this one.
@@ -602,6 +604,23 @@ TEST(ToolDialogFrame, StyleWidthGuardChangesTheRecordAndTheOtherList)
 
 TEST(ToolDialogFrame, FontPartShowsAndKeepsWhatWasStored)
 {
+    // The installed faces, as a dialog with no stored face lists them.
+    QStringList installed;
+    {
+        FrameChartWindow chart;
+        FrameDlg dialog;
+        dialog.SetParentWnd(chart.hwnd);
+        dialog.m_record.font.strFontName.clear();
+        RunModal<FrameDlg>(dialog, [&](FrameDlg& d) {
+            for (int i = 0; i < d.FontName()->count(); ++i)
+                installed << d.FontName()->itemText(i);
+            QTest::mouseClick(d.GetDlgItem(IDC_TOOL_CLOSE), Qt::LeftButton);
+        });
+    }
+    ASSERT_GE(installed.size(), 2);
+    const QString missing = QStringLiteral("없는글꼴 Kavra");
+    ASSERT_FALSE(installed.contains(missing));
+
     struct Case {
         const char* name;
         bool editable;
@@ -611,14 +630,18 @@ TEST(ToolDialogFrame, FontPartShowsAndKeepsWhatWasStored)
         QString sizeShown;
         int styleShown;
         int sizeSaved;
+        // An installed face in other letters selects it; a face the machine lacks is listed
+        // by its name, in its sorted place, shown and kept.
+        bool faceMissing;
     };
     const Case cases[] = {
-        {"a listed size", true, 12, 700, 1, QStringLiteral("12"), 3, 12},
-        {"an unlisted size that begins a listed one", true, 2, 700, 0, QStringLiteral("2"), 1, 2},
-        {"an unlisted size in a plain list", false, 13, 400, 1, QString(), 2, 13},
-        {"another weight shows 보통", true, 9, 550, 0, QStringLiteral("9"), 0, 9},
+        {"a listed size", true, 12, 700, 1, QStringLiteral("12"), 3, 12, false},
+        {"an unlisted size that begins a listed one", true, 2, 700, 0, QStringLiteral("2"), 1, 2, true},
+        {"an unlisted size in a plain list", false, 13, 400, 1, QString(), 2, 13, false},
+        {"another weight shows 보통", true, 9, 550, 0, QStringLiteral("9"), 0, 9, true},
     };
     for (const Case& c : cases) {
+        const QString face = c.faceMissing ? missing : installed.at(1);
         FrameChartWindow chart;
         FrameDlg dialog;
         dialog.SetParentWnd(chart.hwnd);
@@ -626,20 +649,34 @@ TEST(ToolDialogFrame, FontPartShowsAndKeepsWhatWasStored)
         dialog.m_record.font.nFontSize = c.size;
         dialog.m_record.font.nFontWeight = c.weight;
         dialog.m_record.font.nFontItalic = c.italic;
-        QString sizeShown;
+        dialog.m_record.font.strFontName = c.faceMissing ? face : face.toUpper();
+        QString sizeShown, faceShown;
+        QStringList faces;
         int styleShown = -1, sizes = 0, styles = 0;
         RunModal<FrameDlg>(dialog, [&](FrameDlg& d) {
             sizeShown = d.FontSize()->currentText();
             styleShown = d.FontStyle()->currentIndex();
             sizes = d.FontSize()->count();
             styles = d.FontStyle()->count();
+            faceShown = d.FontName()->currentIndex() >= 0 ? d.FontName()->currentText() : QString();
+            for (int i = 0; i < d.FontName()->count(); ++i)
+                faces << d.FontName()->itemText(i);
             QTest::mouseClick(d.GetDlgItem(IDC_TOOL_APPLY), Qt::LeftButton);
         });
         EXPECT_EQ(sizes, 20) << c.name;
         EXPECT_EQ(styles, 4) << c.name;
         EXPECT_EQ(sizeShown, c.sizeShown) << c.name;
         EXPECT_EQ(styleShown, c.styleShown) << c.name;
+        EXPECT_EQ(faceShown, face) << c.name;
+        QStringList expectedFaces = installed;
+        if (c.faceMissing) {
+            expectedFaces << missing;
+            std::sort(expectedFaces.begin(), expectedFaces.end(),
+                      [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+        }
+        EXPECT_EQ(faces, expectedFaces) << c.name;
         ASSERT_EQ(chart.records.size(), 1u) << c.name;
+        EXPECT_EQ(chart.records[0].record.font.strFontName, face) << c.name;
         EXPECT_EQ(chart.records[0].record.font.nFontSize, c.sizeSaved) << c.name << ": never 0, never 20";
         EXPECT_EQ(chart.records[0].record.font.nFontWeight, c.styleShown == 1 || c.styleShown == 3 ? 700 : 400)
             << c.name;

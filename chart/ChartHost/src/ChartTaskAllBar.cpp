@@ -43,6 +43,8 @@ constexpr LPARAM kBarWidthChanged = 4;
 constexpr WPARAM kBarSideToggle = 17;
 constexpr UINT kFavouriteCommand = 32771;
 constexpr WPARAM kCtrlEventFavourite = 7;
+const QString kListClosedMark = QStringLiteral("▾");
+const QString kListOpenMark = QStringLiteral("▴");
 
 } // namespace
 
@@ -88,6 +90,9 @@ bool CChartTaskAllBar::CreateTaskDlg()
     QObject::connect(m_pSideButton, &QPushButton::clicked, this, [this] { OnSideButton(); });
     m_pDetailButton = new QPushButton(this);
     m_pDetailButton->setToolTip(QStringLiteral("자세히"));
+    // The button's picture is none of the installation's: a mark shows whether it opens or
+    // closes the list.
+    m_pDetailButton->setText(kListClosedMark);
     QObject::connect(m_pDetailButton, &QPushButton::clicked, this, [this] { OnDetailButton(); });
 
     m_pFolderCtrl = new COutlookTLCtrl;
@@ -235,8 +240,7 @@ void CChartTaskAllBar::BuildTaskFolders(bool first)
     }
     m_pFolderCtrl->CalcMaxItemIndex();
     if (m_pResultList)
-        m_pResultList->hide();
-    m_bListShown = false;
+        ShowResultList(false, false);
 }
 
 CTaskPage* CChartTaskAllBar::PageOf(ENTaskFoldPageInfo id) const
@@ -478,20 +482,14 @@ void CChartTaskAllBar::OnChangeSearchEdit()
     const QString text = m_pSearchEdit->text();
     m_pResultList->clear();
     if (QString(text).remove(QLatin1Char(' ')).isEmpty()) {
-        if (m_bListShown) {
-            m_pResultList->hide();
-            m_bListShown = false;
-            Layout();
-        }
+        if (m_bListShown)
+            ShowResultList(false, true);
         return;
     }
     m_nListCursor = -1;
     SearchTaskItems(text);
-    if (!m_bListShown) {
-        m_bListShown = true;
-        m_pResultList->show();
-        Layout();
-    }
+    if (!m_bListShown)
+        ShowResultList(true, true);
     if (m_pResultList->count() > 0) {
         m_nListCursor = 0;
         m_pResultList->setCurrentRow(0);
@@ -603,9 +601,20 @@ void CChartTaskAllBar::OnSideButton()
 
 void CChartTaskAllBar::OnDetailButton()
 {
-    m_bListShown = !m_bListShown;
-    m_pResultList->setVisible(m_bListShown);
-    Layout();
+    // Opened by the button, the list shows what the search text finds, every item of the
+    // folders for a blank text (an empty search matches everything), not an empty panel.
+    if (!m_bListShown && m_pResultList->count() == 0)
+        SearchTaskItems(m_pSearchEdit->text());
+    ShowResultList(!m_bListShown, true);
+}
+
+void CChartTaskAllBar::ShowResultList(bool shown, bool relayout)
+{
+    m_bListShown = shown;
+    m_pResultList->setVisible(shown);
+    m_pDetailButton->setText(shown ? kListOpenMark : kListClosedMark);
+    if (relayout)
+        Layout();
 }
 
 void CChartTaskAllBar::Layout()

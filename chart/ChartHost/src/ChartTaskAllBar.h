@@ -141,6 +141,8 @@ private:
     void FillFirstPage(ENTaskFoldPageInfo id);
     void RunPageInit(ENTaskFoldPageInfo kind);
     void Layout();
+    // The result list shown or hidden, the detail button marked for it.
+    void ShowResultList(bool shown, bool relayout);
     void OnChangeSearchEdit();
     void MoveListCursor(int step);
     TaskSearchScope Scope() const;

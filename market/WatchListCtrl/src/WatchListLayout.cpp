@@ -7,9 +7,22 @@
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "RuntimeInterfaces/IFormFrame.h"
 
+#include <QMdiSubWindow>
 #include <QStyle>
 
 #include <cmath>
+
+namespace {
+
+// The frame's client area: inside a screen frame's border and caption, the view it holds.
+QSize ClientSizeOf(const QWidget* frame)
+{
+    if (const auto* screen = qobject_cast<const QMdiSubWindow*>(frame); screen && screen->widget())
+        return screen->widget()->size();
+    return frame->contentsRect().size();
+}
+
+} // namespace
 
 void CWatchListCtrl::LayoutPages()
 {
@@ -196,8 +209,9 @@ void CWatchListCtrl::OnParentSize(int dx, int dy)
         CCtrlBindableBase::OnParentSize(dx, dy);
         return;
     }
-    const int cw = frame->width();
-    const int ch = frame->height();
+    const QSize client = ClientSizeOf(frame);
+    const int cw = client.width();
+    const int ch = client.height();
     CRealRect rect = m_rcReal;
     if (ch != m_rcReal.Height()) {
         const int left = m_rcReal.Left();

@@ -242,8 +242,12 @@ void CMbyNForm::ResizeMbyN(CRect rect)
         form->SetFormRect(&cell);
         if (CCtrlBase* self = form->FindControl(QString()))
             self->SetRect(&cell);
+        // The cell's window shows the cell at the owner's zoom, which its form has too.
+        CRect shown = cell;
+        if (m_pFormCtrl)
+            m_pFormCtrl->AdjustZoom(shown);
         if (QWidget* window = HostedWindow(form))
-            window->setGeometry(cell.ToQRect());
+            window->setGeometry(shown.ToQRect());
     }
 }
 

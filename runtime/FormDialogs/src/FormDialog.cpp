@@ -398,8 +398,6 @@ void CFormDialog::ApplySizeConstraints()
 
 int CFormDialog::CaptionHeight() const
 {
-    if (m_Theme.IsInit())
-        return int(CMemoryImpl::m_fdpi * 32);
     return style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
 }
 
@@ -414,7 +412,10 @@ CSize CFormDialog::CalcWindowSize() const
     in.modal = m_bModal != 0;
     in.formPtrSet = m_bFormPtrSet != 0;
     in.style = m_dwWindowStyle;
-    in.themed = m_Theme.IsInit();
+    // The window system draws every dialog's frame and caption here, themed or not (the
+    // caption theme keeps the caption's settings and draws none of its own): a themed dialog
+    // takes the plain frame's size, without room for a themed caption inside the window.
+    in.themed = false;
     in.captionHeight = CaptionHeight();
     const int frame = int(3 * CMemoryImpl::m_fdpi);
     const int border = std::max(1, int(CMemoryImpl::m_fdpi));

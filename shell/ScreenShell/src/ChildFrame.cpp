@@ -26,6 +26,8 @@
 #include <QResizeEvent>
 #include <QStyleFactory>
 
+#include <utility>
+
 namespace {
 
 // The frame's border is 5 pixels a side and its caption with the top border is 28 pixels
@@ -58,6 +60,9 @@ CChildFrame::CChildFrame(CMainFrame* mainFrame) : m_pMainFrame(mainFrame)
     connect(this, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
         if ((before & Qt::WindowActive) != (now & Qt::WindowActive))
             OnActivationChanged(now & Qt::WindowActive);
+        const Qt::WindowStates sized = Qt::WindowMaximized | Qt::WindowMinimized;
+        if ((before & Qt::WindowMaximized) && !(now & sized) && m_restoreSize.isValid())
+            resize(std::exchange(m_restoreSize, QSize()));
     });
     JoinPreTranslateChain();
 }
@@ -266,13 +271,23 @@ void CChildFrame::OnFrameDestroy()
 
 void CChildFrame::NoteNormalGeometry()
 {
-    if (!isMaximized() && !isMinimized())
+    // Only a frame that holds its form has a size of its own: the area's first size for a
+    // new frame is none.
+    if (!isMaximized() && !isMinimized() && GetFormCtrlCached())
         m_rcNormal = geometry();
 }
 
 QRect CChildFrame::GetRestoreGeometry() const
 {
-    return m_rcNormal.isValid() ? m_rcNormal : geometry();
+    if (m_rcNormal.isValid())
+        return m_rcNormal;
+    return m_restoreSize.isValid() ? QRect(QPoint(), m_restoreSize) : geometry();
+}
+
+void CChildFrame::SetRestoreSize(const QSize& size)
+{
+    if (!m_rcNormal.isValid() && !m_restoreSize.isValid())
+        m_restoreSize = size;
 }
 
 void CChildFrame::resizeEvent(QResizeEvent* event)
@@ -281,8 +296,31 @@ void CChildFrame::resizeEvent(QResizeEvent* event)
     // a form.
     CShellChildFrame::resizeEvent(event);
     NoteNormalGeometry();
-    if (GetFormCtrlCached())
+    if (!GetFormCtrlCached())
+        return;
+    // A hidden frame (the area hides it while it maximizes or restores it) lays its view and
+    // form out for the new size only as it shows: the form follows the size then.
+    if (!isVisible()) {
+        m_bSizePending = true;
+        return;
+    }
+    OnSize();
+}
+
+void CChildFrame::showEvent(QShowEvent* event)
+{
+    CShellChildFrame::showEvent(event);
+    if (std::exchange(m_bSizePending, false) && GetFormCtrlCached())
         OnSize();
+}
+
+void CChildFrame::FitFormToFrame()
+{
+    CScreenShellView* view = GetActiveView();
+    if (!view || !GetFormCtrlCached() || !isMaximized())
+        return;
+    view->LayOutForm();
+    OnSize();
 }
 
 void CChildFrame::OnSize()
@@ -384,6 +422,10 @@ void CChildFrame::ShowFrame(int showCommand)
         area->activateNextSubWindow();
     else if (visible)
         area->setActiveSubWindow(this);
+    // A frame maximized as it came (another screen was maximized) got its size before its
+    // form: the form takes it now.
+    if (visible)
+        FitFormToFrame();
 }
 
 void CChildFrame::ShowWindowCommand(int command)

@@ -22,6 +22,8 @@ void CMainFrame::OnShowWindow(BOOL show, UINT)
                 SpanAllMonitorsKeepingPlacement();
             if (!sideToolBarVisible)
                 ToggleSideToolBar();
+        } else {
+            CentreUnplacedFrame();
         }
         StartStepOutTimer(0);
     }

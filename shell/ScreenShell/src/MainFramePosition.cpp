@@ -5,6 +5,13 @@
 #include "Memory/MemoryImpl.h"
 #include "ScreenShell/FramePosition.h"
 
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QWindow>
+
+#include <functional>
+
 namespace {
 
 QString framePositionPath()
@@ -12,7 +19,52 @@ QString framePositionPath()
     return CMemoryImpl::GetPrivateUserDataDir() + QStringLiteral("/ScreenShellLayout.xml");
 }
 
+// Watches the frame's window until it is first exposed (a window manager has placed it by
+// then) and runs the check once.
+class FirstExposure : public QObject {
+public:
+    FirstExposure(QWindow* window, std::function<void()> check) : QObject(window), m_check(std::move(check))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            m_check();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_check;
+};
+
 } // namespace
+
+void CMainFrame::CentreUnplacedFrame()
+{
+    QWindow* window = windowHandle();
+    if (!window)
+        return;
+    QPointer<CMainFrame> self(this);
+    new FirstExposure(window, [self] {
+        QScreen* primary = QGuiApplication::primaryScreen();
+        if (!self || !primary || self->windowState() != Qt::WindowNoState)
+            return;
+        const QRect frame = self->frameGeometry();
+        if (frame.topLeft() != primary->geometry().topLeft())
+            return;
+        // The size the window system gave it, centred; a frame larger than the work area
+        // keeps to its top-left corner.
+        const QRect area = primary->availableGeometry();
+        self->move(area.left() + qMax(0, (area.width() - frame.width()) / 2),
+                   area.top() + qMax(0, (area.height() - frame.height()) / 2));
+    });
+}
 
 WindowPlacement CMainFrame::GetFramePlacement() const
 {

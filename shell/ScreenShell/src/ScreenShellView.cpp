@@ -426,8 +426,10 @@ void CScreenShellView::FitFrameToForm()
         fromLastPos = true;
     }
     if (frame) {
-        if (frame->isMaximized())
+        if (frame->isMaximized()) {
+            frame->SetRestoreSize(QSize(frameWidth, frameHeight));
             return;
+        }
         QWidget* client = frame->parentWidget();
         if (fromLastPos && client)
             topLeft = client->mapFromGlobal(topLeft);

@@ -27,6 +27,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace tdlg = tool_dialog_ids;
 
 namespace {
@@ -529,7 +531,19 @@ void CAnalysisToolDlg::ShowFont(const tagANALFontInfo& font)
         QStringList faces;
         for (int i = 0; i < m_pFontName->count(); ++i)
             faces << m_pFontName->itemText(i);
-        m_pFontName->setCurrentIndex(tool_dialogs::FindPrefixWrapAround(faces, font.strFontName));
+        int found = tool_dialogs::FindPrefixWrapAround(faces, font.strFontName);
+        // A face this machine lacks (the sample's "굴림" on a system without it) is drawn
+        // with a substitute under its own name: the list shows that name, in its sorted
+        // place, rather than nothing, and reading it back keeps it.
+        if (found < 0 && !font.strFontName.trimmed().isEmpty()) {
+            found = int(std::lower_bound(faces.begin(), faces.end(), font.strFontName,
+                                         [](const QString& a, const QString& b) {
+                                             return a.compare(b, Qt::CaseInsensitive) < 0;
+                                         })
+                        - faces.begin());
+            m_pFontName->insertItem(found, font.strFontName);
+        }
+        m_pFontName->setCurrentIndex(found);
     }
     m_nShownFontSize = font.nFontSize;
     if (m_pFontSize) {

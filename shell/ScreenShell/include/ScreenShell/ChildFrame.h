@@ -75,6 +75,14 @@ public:
     // ---- operations of the shell
     // The rectangle the frame has when neither maximized nor minimized.
     QRect GetRestoreGeometry() const;
+    // The size a frame that was maximized before it ever showed normally takes when it is
+    // restored: the first size that holds its form, which it could not take while
+    // maximized. A frame that showed normally keeps its own.
+    void SetRestoreSize(const QSize& size);
+    // A maximized frame keeps its size: the view lays the form out in it again and the
+    // automatic zoom follows, as when the frame's size changes (for a form that came, or
+    // changed its zoom, after the frame was maximized).
+    void FitFormToFrame();
     // Makes the frame the MDI area's active screen.
     void ActivateInMdi();
     // Moves and sizes the frame to a rectangle of the MDI area.
@@ -144,6 +152,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -200,6 +209,9 @@ private:
     int m_nReportMaximize = 0;
     QRect m_rcLastWindow;
     QRect m_rcNormal;
+    QSize m_restoreSize;
+    // Resized while hidden: the form follows the size once the frame shows.
+    bool m_bSizePending = false;
     QMenu m_zoomMenu;
     QMenu m_groupMenu;
     QAction* m_pFitAction = nullptr;

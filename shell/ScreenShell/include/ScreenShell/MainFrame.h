@@ -266,6 +266,10 @@ private:
     void CloseTopMenu();
     void SetActiveScreenBarPage(int page);
     BOOL RestoreFramePlacement(bool* sideToolBarVisible);
+    // Without a saved position the window system places the frame; one that gives it no
+    // place (the corner of the screen, as without a window manager) has the frame centred
+    // on the primary screen's work area once it is first exposed.
+    void CentreUnplacedFrame();
     void SpanAllMonitorsKeepingPlacement();
     void ToggleSideToolBar();
     void StartStepOutTimer(int reason);

@@ -60,6 +60,8 @@ public:
     CChildFrame* GetParentFrame() const;
     // Fits the form window below the tab strip and the frame (or dialog) around the form.
     void FitFrameToForm();
+    // Lays the form out in the view's present size, as a change of its size does.
+    void LayOutForm() { OnSize(width(), height()); }
 
     // ---- the zoom copy
     void SetViewZoomRate(const CZoomRate& zoom) override { m_zoom = zoom; }
