@@ -1,7 +1,7 @@
 // The live trades screen of the sample (0912): the double pushes a trade of the code a
 // second; the insert control puts each on top of the trade list, which never holds more
-// than its row limit plus the new row, and the rolling control writes them by turns into
-// the two rows of its ring.
+// than its row limit plus the new row, the rolling control writes them by turns into the
+// two rows of its ring, and the chart-bar control makes a tick bar of every two trades.
 #include "SampleRunSupport.h"
 
 #include "RuntimeInterfaces/IDataSource.h"
@@ -9,7 +9,14 @@
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "ScreenShell/ShellChildFrame.h"
 
+#include <algorithm>
+
 namespace {
+
+double Number(const QString& text)
+{
+    return QString(text).remove(u',').toDouble();
+}
 
 QStringList Values(IField* field)
 {
@@ -35,6 +42,13 @@ TEST(SampleLiveTrades, InsertListAndRollingRingFollowTheTrades)
     IField* tradeTimes = source->GetField(QStringLiteral("ds1.Trades.time"));
     IField* tradePrices = source->GetField(QStringLiteral("ds1.Trades.price"));
     IField* ringPrices = source->GetField(QStringLiteral("ds1.Ring.price"));
+    // The bars of a field, newest first, without the empty row the record starts with.
+    const auto bar = [&](const char* name) {
+        QStringList values = Values(source->GetField(QStringLiteral("ds1.Bars.") + QLatin1String(name)));
+        while (!values.isEmpty() && values.last().isEmpty())
+            values.removeLast();
+        return values;
+    };
     ASSERT_TRUE(tradeTimes && tradePrices && ringPrices);
 
     SampleServer& sample = terminal.sample;
@@ -55,7 +69,7 @@ TEST(SampleLiveTrades, InsertListAndRollingRingFollowTheTrades)
                 tradeLists << prices;
                 rings << Values(ringPrices);
             }
-            return TextOf(status) == QStringLiteral("trades 5 ring 5");
+            return TextOf(status) == QStringLiteral("trades 5 ring 5 bars 5");
         },
         20000))
         << TextOf(status).toStdString();
@@ -78,6 +92,28 @@ TEST(SampleLiveTrades, InsertListAndRollingRingFollowTheTrades)
     ASSERT_EQ(ring.size(), 2) << ring.join(u',').toStdString();
     EXPECT_EQ(ring.at(0), list.at(0)) << "the fifth trade writes row 0 of the ring";
     EXPECT_EQ(ring.at(1), list.at(1)) << "the fourth stays in row 1";
+
+    // Tick bars of two trades: the fifth opened the third bar; the second bar holds the
+    // third and fourth trades.
+    const QStringList opens = bar("open"), highs = bar("high"), lows = bar("low"), closes = bar("close");
+    const QStringList volumes = bar("volume");
+    ASSERT_EQ(opens.size(), 3) << opens.join(u',').toStdString();
+    ASSERT_EQ(closes.size(), 3);
+    ASSERT_EQ(highs.size(), 3);
+    ASSERT_EQ(lows.size(), 3);
+    ASSERT_EQ(volumes.size(), 3);
+    EXPECT_EQ(bar("time").size(), 3);
+    EXPECT_EQ(Number(opens.at(0)), Number(list.at(0)));
+    EXPECT_EQ(Number(closes.at(0)), Number(list.at(0)));
+    EXPECT_EQ(Number(opens.at(1)), Number(list.at(2)));
+    EXPECT_EQ(Number(closes.at(1)), Number(list.at(1)));
+    EXPECT_EQ(Number(highs.at(1)), std::max(Number(list.at(1)), Number(list.at(2))));
+    EXPECT_EQ(Number(lows.at(1)), std::min(Number(list.at(1)), Number(list.at(2))));
+    // A bar's volume adds up its trades' quantities.
+    const QStringList quantities = Values(source->GetField(QStringLiteral("ds1.Trades.qty")));
+    ASSERT_EQ(quantities.size(), 3);
+    EXPECT_EQ(Number(volumes.at(0)), Number(quantities.at(0)));
+    EXPECT_EQ(Number(volumes.at(1)), Number(quantities.at(1)) + Number(quantities.at(2)));
 }
 
 } // namespace
