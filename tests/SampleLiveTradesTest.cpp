@@ -2,6 +2,8 @@
 // second; the insert control puts each on top of the trade list, which never holds more
 // than its row limit plus the new row, the rolling control writes them by turns into the
 // two rows of its ring, and the chart-bar control makes a tick bar of every two trades.
+// The screen's buttons then filter the trade list to another code, let every code through
+// again, name the ring's fields and release the bars' code.
 #include "SampleRunSupport.h"
 
 #include "RuntimeInterfaces/IDataSource.h"
@@ -9,9 +11,26 @@
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "ScreenShell/ShellChildFrame.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace {
+
+void ClickLiveButton(CCtrlBase* button)
+{
+    QTest::mouseClick(button->GetCtrlWindow(), Qt::LeftButton, {}, QPoint(20, 12));
+}
+
+// The counts of the status line "trades N ring N bars N".
+QList<int> Counts(CCtrlBase* status)
+{
+    static const QRegularExpression counts(QStringLiteral("^trades (\\d+) ring (\\d+) bars (\\d+)$"));
+    const QRegularExpressionMatch found = counts.match(TextOf(status));
+    if (!found.hasMatch())
+        return {};
+    return {found.captured(1).toInt(), found.captured(2).toInt(), found.captured(3).toInt()};
+}
 
 double Number(const QString& text)
 {
@@ -114,6 +133,38 @@ TEST(SampleLiveTrades, InsertListAndRollingRingFollowTheTrades)
     ASSERT_EQ(quantities.size(), 3);
     EXPECT_EQ(Number(volumes.at(0)), Number(quantities.at(0)));
     EXPECT_EQ(Number(volumes.at(1)), Number(quantities.at(1)) + Number(quantities.at(2)));
+
+    const auto control = [&](const char* name) { return form->FindControl(QLatin1String(name)); };
+    CCtrlBase* info = control("info");
+    ASSERT_TRUE(info && control("filterOther") && control("filterOff") && control("fields") && control("stopBars"));
+
+    // The ring's record fields, by their record and field names.
+    ClickLiveButton(control("fields"));
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(info).startsWith(QStringLiteral("Trade.code,Trade.time,")); }))
+        << TextOf(info).toStdString();
+    EXPECT_TRUE(TextOf(info).contains(QStringLiteral(",Trade.price,")));
+
+    // Only FPT: the ring goes on, the trade list takes nothing of VNM.
+    ClickLiveButton(control("filterOther"));
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(info) == QStringLiteral("filter 1"); })) << TextOf(info).toStdString();
+    const QList<int> filtered = Counts(status);
+    ASSERT_EQ(filtered.size(), 3) << TextOf(status).toStdString();
+    EXPECT_TRUE(WaitUntil([&] { const QList<int> now = Counts(status); return now.size() == 3 && now[1] >= filtered[1] + 2; },
+                          15000))
+        << TextOf(status).toStdString();
+    EXPECT_EQ(Counts(status).value(0), filtered[0]) << "the filtered list took a trade of VNM";
+
+    // Every code again: the list takes the trades once more.
+    ClickLiveButton(control("filterOff"));
+    EXPECT_TRUE(WaitUntil([&] { return Counts(status).value(0) > filtered[0]; }, 15000)) << TextOf(status).toStdString();
+
+    // The bars' code released: the bars stop while the others go on.
+    ClickLiveButton(control("stopBars"));
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(info) == QStringLiteral("stopped 1"); })) << TextOf(info).toStdString();
+    const QList<int> stopped = Counts(status);
+    ASSERT_EQ(stopped.size(), 3);
+    EXPECT_TRUE(WaitUntil([&] { return Counts(status).value(1) >= stopped[1] + 2; }, 15000)) << TextOf(status).toStdString();
+    EXPECT_EQ(Counts(status).value(2), stopped[2]) << "the released bars took a trade";
 }
 
 } // namespace
