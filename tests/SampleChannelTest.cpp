@@ -2,13 +2,15 @@
 // data source's commands to the channel manager and on to the channel. The packet log
 // switched on writes the requests that go out to the dump folder and stops when switched
 // off; a request the server does not answer ends in the time-out, whose error code and
-// message the screen shows; the real-time connection closed by its number is seen by the
+// message the screen shows; the request goes packed, enciphered or numbered by hand as the
+// screen's options say; the real-time connection closed by its number is seen by the
 // double.
 #include "SampleRunSupport.h"
 
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "ScreenShell/ShellChildFrame.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -93,6 +95,35 @@ TEST(SampleChannel, CommandsReachTheChannel)
     EXPECT_EQ(FileText(sendLog), logged);
     // The screen waits for the answer until the time-out.
     EXPECT_TRUE(WaitUntil([&] { return TextOf(result) != QStringLiteral("-"); }, 10000));
+
+    // The request's options: packed (flags 80), enciphered (40, also when packing is on),
+    // numbered by hand (300 goes as 255).
+    const auto askAndSee = [&](const QString& pattern) {
+        const QRegularExpression wanted(pattern);
+        terminal.sample.TakeServerLines();
+        terminal.sample.serverLines.clear();
+        ClickChannelButton(control("ask"));
+        EXPECT_TRUE(WaitUntil([&] {
+            terminal.sample.TakeServerLines();
+            return !terminal.sample.serverLines.filter(wanted).isEmpty();
+        })) << pattern.toStdString() << "\n" << terminal.sample.serverLines.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(WaitUntil([&] { return TextOf(result) != QStringLiteral("-"); }, 10000));
+    };
+    const struct {
+        const char* button;
+        const char* shown;
+        const char* request;
+    } options[] = {
+        {"compress", "compress 1 encrypt 0", "^REQUEST request tr=999999 flags=80 "},
+        {"encrypt", "compress 1 encrypt 1", "^REQUEST request tr=999999 flags=40 "},
+        {"seq", "compress 1 encrypt 1 seq 300", "^REQUEST request tr=999999 flags=40 window=\\d+ seq=255 "},
+    };
+    for (const auto& option : options) {
+        ClickChannelButton(control(option.button));
+        EXPECT_TRUE(WaitUntil([&] { return TextOf(status) == QLatin1String(option.shown); }))
+            << option.button << ": " << TextOf(status).toStdString();
+        askAndSee(QString::fromLatin1(option.request));
+    }
 
     // The other commands are taken by the manager.
     const struct {
