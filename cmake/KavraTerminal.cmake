@@ -16,6 +16,8 @@ set(kavra_terminal_loaded FormDialogs QuorixNetDataSource QuorixNetChannel LiveU
 list(APPEND kavra_terminal_loaded ZoneClock LogBrowser XmlBuilder SheetRtd OptionMath PassbookDriver)
 # The chart setup dialogs, loaded by the application object for the group word "ChartBox".
 list(APPEND kavra_terminal_loaded ChartSetup)
+# The script helper each chart sheet starts for its user's Python.
+list(APPEND kavra_terminal_programs SheetScriptHost)
 # Design mode: the design variant of a form and the design dialogs (menu rights among them),
 # both loaded by name by the application, and the small host that opens a screen in design
 # mode (README: "Design mode").

@@ -5,7 +5,8 @@
 // own), draws, names itself in its legend with its variables, has a value axis whose labels
 // lie in its values' range, holds the values the formula calculator computes from the same
 // formulas on the same bars, and goes again with the chart's removal by name. Items of an
-// industry or a derivatives chart are refused on this stock chart, as the chart says.
+// industry or a derivatives chart are not offered on this stock chart (their data comes only
+// there), and refused, as the chart says, when named all the same.
 #include "ChartScreenSupport.h"
 #include "SampleRunSupport.h"
 
@@ -43,10 +44,6 @@
 #include <cmath>
 
 namespace catalogue_screen {
-
-// Indicators of the trading value, which the double's chart answer does not carry: their
-// series are there, with nothing to range an axis over.
-const QStringList kTradingValueItems = {QStringLiteral("거래대금"), QStringLiteral("일간누적거래대금")};
 
 // Indicators no picker lists and the task bar's search leaves out on every chart.
 const QStringList kNeverListed = {QStringLiteral("거래대금"), QStringLiteral("일간누적거래대금")};
@@ -264,7 +261,9 @@ TEST(IndicatorCatalogue, EveryShippedItemAddsFromTheTaskBarDrawsAndGoes)
                 if (list->item(i)->text() == name && list->item(i)->data(Qt::UserRole).toInt() == kind)
                     row = list->item(i);
             const bool neverListed = kind == OBJECT_KIND_INDICATOR && kNeverListed.contains(name);
-            EXPECT_EQ(row != nullptr, !neverListed) << "the search list " << (row ? "offers" : "does not offer") << " it";
+            const bool otherMarkets = kind == OBJECT_KIND_INDICATOR && (definition.scale == 2 || definition.scale == 3);
+            EXPECT_EQ(row != nullptr, !neverListed && !otherMarkets)
+                << "the search list " << (row ? "offers" : "does not offer") << " it";
             const int confirmedBefore = strategyDialogs.confirmed;
             if (row) {
                 // The arrow keys move to its row, Enter adds it.
@@ -366,7 +365,7 @@ TEST(IndicatorCatalogue, EveryShippedItemAddsFromTheTaskBarDrawsAndGoes)
             }
             // The value axis of a block of its own labels the range its values and base lines take
             // on screen: at least two labels, none beyond the shown values by more than their span.
-            if (scale == 4 && drawBlock->m_pRightYLayer && !kTradingValueItems.contains(name)) {
+            if (scale == 4 && drawBlock->m_pRightYLayer) {
                 double high = -DBL_MAX, low = DBL_MAX;
                 for (int e = 0; e < elements; ++e) {
                     const CObjectElement* element = object->GetObjElement(e);

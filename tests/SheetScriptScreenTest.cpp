@@ -1,17 +1,22 @@
 // Users' own Python on the sample's sheet chart (screen 0511), end to end: the chart's menu
 // opens the user indicator editor and the strategy editor, whose Compile and OK run the
-// user's text in the sheet's own analysis engine. A new indicator is drawn with the values
-// numpy computes for the same formula; the sample's GoldenCross marks the bars where numpy
-// finds its crossings; errors and runaway texts are refused with the editors' messages while
-// the interpreter's error goes to the engine's error output; two sheets do not see each
-// other's names, and the screen's own script runs on.
+// user's text in the sheet's own analysis engine, a helper process of the sheet's own. A new
+// indicator is drawn with the values numpy computes for the same formula; the sample's
+// GoldenCross marks the bars where numpy finds its crossings and its back test applies its
+// stop; errors, texts that cannot draw and runaway texts (also inside compiled code) are
+// refused with the editors' messages while the interpreter's error goes to the engine's error
+// output and the terminal's timers run on; no text reaches the screen's objects; two sheets
+// do not see each other's names, and the screen's own script runs on.
 #include "SheetChartSupport.h"
 
 #include "ExternalTool.h"
 
+#include "ChartBox/SheetAnalysis.h"
 #include "ChartBox/SheetObjects.h"
 #include "CommonKit/MiniDumper.h"
+#include "GridKit/UGCtrl.h"
 #include "RuntimeInterfaces/IScript.h"
+#include "platform/Process.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -30,6 +35,9 @@
 #include <functional>
 
 namespace {
+
+// Room for a sheet's engine to start and answer, also in an instrumented build.
+constexpr int kAnswerMs = 60000;
 
 // The interpreter's error reports while the object lives.
 struct EngineErrors {
@@ -130,13 +138,18 @@ void Press(QAbstractButton* button)
         QTest::mouseClick(button, Qt::LeftButton);
 }
 
-// Replaces the box's text by typing, as a user does.
+// Replaces the box's text by typing, as a user does (Enter between the lines).
 void TypeInto(QTextEdit* box, const QString& text)
 {
     box->setFocus();
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, text);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClicks(box, lines[i]);
+    }
 }
 
 // The user indicator editor: its formula box, its check text and its first argument.
@@ -151,11 +164,13 @@ struct IndicatorEditor {
                 return label->text();
         return QString();
     }
-    // Types the formula, presses Compile and answers what the check says.
+    // Types the formula, presses Compile and answers what the check says once the sheet's
+    // engine has answered.
     QString Compile(const QString& text) const
     {
         Type(text);
         Press(Button(dialog, "Compile"));
+        WaitUntil([this] { return !Status().isEmpty() && Button(dialog, "Compile")->isEnabled(); }, kAnswerMs);
         return Status();
     }
     // The argument edits show "0" when the editor opens; the first is argument 0.
@@ -211,6 +226,26 @@ CGraphBase* LastGraph(CSubFrame* pane)
     return pane->GetGraphCnt() ? pane->GetGraph(pane->GetGraphCnt() - 1) : nullptr;
 }
 
+// The strategy editor's strategy tree: the strategy of that name chosen, as a click on it
+// chooses it (nothing when it is chosen already).
+void ChooseStrategy(QWidget* editor, const QString& name)
+{
+    auto* tree = qobject_cast<QTreeWidget*>(ChildById(editor, 21192));
+    const QList<QTreeWidgetItem*> found =
+        tree ? tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive) : QList<QTreeWidgetItem*>();
+    if (!found.isEmpty() && tree->currentItem() != found.first())
+        tree->setCurrentItem(found.first());
+}
+
+// The pane's system-trading graph; null when it has none.
+CGraphSysTrade* StrategyGraph(CSubFrame* pane)
+{
+    for (int i = 0; i < pane->GetGraphCnt(); ++i)
+        if (pane->GetGraph(i)->GetKind() == CGraphBase::kSysTrade)
+            return static_cast<CGraphSysTrade*>(pane->GetGraph(i));
+    return nullptr;
+}
+
 TEST(SheetScript, UserIndicatorWrittenInTheEditorIsCheckedAndDrawn)
 {
     SheetScreen s;
@@ -231,22 +266,31 @@ TEST(SheetScript, UserIndicatorWrittenInTheEditorIsCheckedAndDrawn)
             period->selectAll();
             QTest::keyClicks(period, QStringLiteral("10"));
         }
+        // A syntax error, a name the engine lacks, a text that draws nothing (no expression at
+        // its end), then the indicator.
         checks << editor.Compile(QStringLiteral("MA((High + Low + Close) / 3, "))
                << editor.Compile(QStringLiteral("MA((High + Low + Close) / 3, __nArg0) + undefined_name"))
+               << editor.Compile(QStringLiteral("typical = MA((High + Low + Close) / 3, __nArg0)"))
                << editor.Compile(QStringLiteral("MA((High + Low + Close) / 3, __nArg0)"));
         Press(Button(dialog, "OK"));
+        WaitUntil([dialog] { return !dialog->isVisible(); }, kAnswerMs);
     });
     ASSERT_TRUE(shown);
-    EXPECT_EQ(checks, QStringList({"Correct Error Please", "Correct Error Please", "No Syntax Error"}));
-    // The interpreter's own words went to the engine's error output.
+    EXPECT_EQ(checks, QStringList({"Correct Error Please", "Correct Error Please", "Correct Error Please",
+                                   "No Syntax Error"}));
+    // The interpreter's own words went to the engine's error output, and what is missing.
     EXPECT_TRUE(errors.Any("SyntaxError")) << errors.reports.join('\n').toStdString();
     EXPECT_TRUE(errors.Any("NameError: name 'undefined_name' is not defined")) << errors.reports.join('\n').toStdString();
+    EXPECT_TRUE(errors.Any("SyntaxError: the formula has no expression at its end to draw"))
+        << errors.reports.join('\n').toStdString();
 
-    // OK added the indicator to the pane; its line is numpy's average of the typical price.
+    // OK added the indicator to the pane; its line, once its values came, is numpy's average
+    // of the typical price.
     ASSERT_EQ(price->GetGraphCnt(), graphsBefore + 1);
     CGraphBase* mine = LastGraph(price);
     EXPECT_TRUE(CGraphBase::IsScriptRecord(mine->GetPropData()));
     ASSERT_EQ(mine->Values().size(), 1);
+    ASSERT_TRUE(WaitUntil([&] { return mine->Values()[0].size() == sheet->GetDataSet().GetCount(); }, kAnswerMs));
     ExpectSameValues(mine->Values()[0], NumpyValues(sheet->GetDataSet().m_bars,
                                                     QStringLiteral("result = sma((h + l + c) / 3, 10)")));
     QImage after;
@@ -287,12 +331,7 @@ TEST(SheetScript, StrategyEditorCompilesTheSampleGoldenCrossAndMarksItsSignals)
     QString loaded, info;
     QStringList errorsBeforeSample;
     const bool shown = UseDialogFromMenu(s.box, price, "System Trading...", "System Trading", [&](QWidget* dialog) {
-        auto* tree = qobject_cast<QTreeWidget*>(ChildById(dialog, 21192));
-        const QList<QTreeWidgetItem*> found =
-            tree ? tree->findItems(QStringLiteral("GoldenCross"), Qt::MatchExactly | Qt::MatchRecursive)
-                 : QList<QTreeWidgetItem*>();
-        if (!found.isEmpty())
-            tree->setCurrentItem(found.first());
+        ChooseStrategy(dialog, QStringLiteral("GoldenCross"));
         auto* text = qobject_cast<QTextEdit*>(ChildById(dialog, 21194));
         auto* infoBox = qobject_cast<QTextEdit*>(ChildById(dialog, 21200));
         auto* compile = qobject_cast<QAbstractButton*>(ChildById(dialog, 21197));
@@ -301,14 +340,20 @@ TEST(SheetScript, StrategyEditorCompilesTheSampleGoldenCrossAndMarksItsSignals)
             Press(qobject_cast<QAbstractButton*>(ChildById(dialog, 2)));
             return;
         }
+        // The engine's answer: the information box shows it and Compile takes presses again.
+        const auto answered = [&] {
+            WaitUntil([&] { return compile->isEnabled() && !infoBox->toPlainText().isEmpty(); }, kAnswerMs);
+        };
         loaded = text->toPlainText();
         // A syntax error, then a name the engine does not have (a run-time error).
         for (const char* wrong : {"CrossUp(MA(Close, __nArg0), MA(Close, __nArg1)", "CrossUp(MA(Close, __nArg0), Average(Close))"}) {
             TypeInto(text, QLatin1String(wrong));
             Press(compile);
+            answered();
             Refusal refusal;
             refusal.info = infoBox->toPlainText();
             Press(ok);
+            answered();
             refusal.keptOpen = dialog->isVisible();
             refusal.graphsAfterOk = tradeGraphs();
             refusals << refusal;
@@ -318,8 +363,10 @@ TEST(SheetScript, StrategyEditorCompilesTheSampleGoldenCrossAndMarksItsSignals)
         // The sample's own text again: it compiles, and OK adds the strategy.
         TypeInto(text, loaded);
         Press(compile);
+        answered();
         info = infoBox->toPlainText();
         Press(ok);
+        WaitUntil([&] { return !dialog->isVisible(); }, kAnswerMs);
         if (dialog->isVisible())
             Press(qobject_cast<QAbstractButton*>(ChildById(dialog, 2)));
     });
@@ -342,10 +389,7 @@ TEST(SheetScript, StrategyEditorCompilesTheSampleGoldenCrossAndMarksItsSignals)
 
     // OK added the strategy graph; its buy and sell signals are numpy's crossings of the
     // 5- and 20-bar averages, and the marks are drawn.
-    CGraphSysTrade* trade = nullptr;
-    for (int i = 0; i < price->GetGraphCnt(); ++i)
-        if (price->GetGraph(i)->GetKind() == CGraphBase::kSysTrade)
-            trade = static_cast<CGraphSysTrade*>(price->GetGraph(i));
+    CGraphSysTrade* trade = StrategyGraph(price);
     ASSERT_TRUE(trade);
     EXPECT_EQ(trade->GetSysTradeProp().m_strName, QStringLiteral("GoldenCross"));
     ASSERT_EQ(trade->Values().size(), CGraphSysTrade::kSignals);
@@ -359,6 +403,11 @@ TEST(SheetScript, StrategyEditorCompilesTheSampleGoldenCrossAndMarksItsSignals)
                                              "up[:20] = numpy.nan\n"
                                              "down[:20] = numpy.nan\n");
     const QVector<ChartBar>& bars = sheet->GetDataSet().m_bars;
+    ASSERT_TRUE(WaitUntil([&] {
+        return !sheet->GetScriptAnal()->IsBusy() &&
+               std::all_of(trade->Values().begin(), trade->Values().end(),
+                           [&](const QVector<double>& signal) { return signal.size() == bars.size(); });
+    }, kAnswerMs));
     const QVector<double> buys = NumpyValues(bars, crossings + QStringLiteral("result = up"));
     const QVector<double> sells = NumpyValues(bars, crossings + QStringLiteral("result = down"));
     ASSERT_EQ(trade->Values()[CGraphSysTrade::kBuy].size(), bars.size());
@@ -399,17 +448,18 @@ TEST(SheetScript, RunawayScriptsAreStoppedAndTheTerminalGoesOn)
         const IndicatorEditor editor{dialog};
         QElapsedTimer clock;
         clock.start();
-        checks << editor.Compile(QStringLiteral("while True: pass"));
+        checks << editor.Compile(QStringLiteral("while True: pass\nClose"));
         loopMs = clock.elapsed();
         // Grows without end by zeroed blocks the system hands out untouched: the memory limit
         // stops it after a few steps, long before the time limit, however slow the machine.
         checks << editor.Compile(QStringLiteral("[bytes(1 << 26) for i in iter(int, 1)]"));
-        // The terminal handles its events again at once, and the same engine computes on.
+        // The terminal handles its events again at once, and the sheet's engine computes on.
         for (int i = 0; i < 5; ++i)
             QMetaObject::invokeMethod(dialog, [&handledAfter] { ++handledAfter; }, Qt::QueuedConnection);
         QTest::qWait(50);
         checks << editor.Compile(QStringLiteral("Close - Open"));
         Press(Button(dialog, "OK"));
+        WaitUntil([dialog] { return !dialog->isVisible(); }, kAnswerMs);
     });
     ASSERT_TRUE(shown);
     EXPECT_EQ(checks, QStringList({"Correct Error Please", "Correct Error Please", "No Syntax Error"}));
@@ -421,9 +471,9 @@ TEST(SheetScript, RunawayScriptsAreStoppedAndTheTerminalGoesOn)
 
     // The indicator after them is drawn with its values.
     ASSERT_EQ(price->GetGraphCnt(), graphsBefore + 1);
-    const QVector<double>& line = LastGraph(price)->Values().value(0);
     const QVector<ChartBar>& bars = sheet->GetDataSet().m_bars;
-    ASSERT_EQ(line.size(), bars.size());
+    ASSERT_TRUE(WaitUntil([&] { return LastGraph(price)->Values().value(0).size() == bars.size(); }, kAnswerMs));
+    const QVector<double>& line = LastGraph(price)->Values().value(0);
     EXPECT_DOUBLE_EQ(line.last(), bars.last().close - bars.last().open);
     EXPECT_EQ(s.ScreenCaption(), caption);
 }
@@ -454,7 +504,6 @@ TEST(SheetScript, TwoSheetsEnginesDoNotSeeEachOthersNames)
     CSheet* second = s.box->GetSheet(1);
     ASSERT_TRUE(WaitUntil([&] { return second->GetDataSet().GetCount() == first->GetDataSet().GetCount(); }, 5000));
     EXPECT_NE(first->GetScriptAnal(), second->GetScriptAnal());
-    EXPECT_NE(first->GetScriptAnal(), s.form->GetScript());
 
     // What the user makes in one sheet's engine, by the menu of that sheet.
     auto check = [&](CSheet* sheet, const QString& text) {
@@ -466,17 +515,316 @@ TEST(SheetScript, TwoSheetsEnginesDoNotSeeEachOthersNames)
                                               });
         return opened ? status : QStringLiteral("<no dialog>");
     };
-    EXPECT_EQ(check(first, QStringLiteral("made_in_first = MA(Close, 5)")), u"No Syntax Error");
-    EXPECT_EQ(check(first, QStringLiteral("made_in_first")), u"No Syntax Error");
+    // A text that draws nothing is refused; what a text makes goes with it, in its own sheet
+    // too; a text that assigns the engine's own names breaks nothing of the sheet.
+    EXPECT_EQ(check(first, QStringLiteral("made_in_first = MA(Close, 5)")), u"Correct Error Please");
+    EXPECT_EQ(check(first, QStringLiteral("made_in_first = MA(Close, 5)\nmade_in_first")), u"No Syntax Error");
+    EXPECT_EQ(check(first, QStringLiteral("made_in_first")), u"Correct Error Please");
     EXPECT_EQ(check(second, QStringLiteral("made_in_first")), u"Correct Error Please");
     EXPECT_TRUE(errors.Any("NameError: name 'made_in_first' is not defined")) << errors.reports.join('\n').toStdString();
+    EXPECT_EQ(check(first, QStringLiteral("__sheet_eval = __sheet_base = MA = None\nClose")), u"No Syntax Error");
+    EXPECT_EQ(check(first, QStringLiteral("MA(Close, 5)")), u"No Syntax Error");
+    // Each sheet's engine is a process of its own, none the terminal.
+    const qint64 firstHelper = first->GetScriptAnal()->HelperProcessId();
+    const qint64 secondHelper = second->GetScriptAnal()->HelperProcessId();
+    EXPECT_GT(firstHelper, 0);
+    EXPECT_GT(secondHelper, 0);
+    EXPECT_NE(firstHelper, secondHelper);
+    EXPECT_NE(firstHelper, QCoreApplication::applicationPid());
     // Nor does a sheet see the screen's script or the application's objects.
     for (const char* screens : {"Caption()", "PERIODS", "Application", "chart"})
         EXPECT_EQ(check(second, QLatin1String(screens)), u"Correct Error Please") << screens;
     // Each computes over its own sheet's bars with the catalogue's names.
-    EXPECT_EQ(check(second, QStringLiteral("assert len(Close) == len(OBV()) + 1 == %1").arg(second->GetDataSet().GetCount())),
+    EXPECT_EQ(check(second, QStringLiteral("assert len(Close) == len(OBV()) + 1 == %1\nClose").arg(second->GetDataSet().GetCount())),
               u"No Syntax Error");
     EXPECT_TRUE(s.ScreenCaption().startsWith(QStringLiteral("VIC  Day bars")));
+}
+
+// Adds the user indicator of that text through the editor (Compile, then OK) and waits for
+// its line; the graph, or null when the editor refused it or no line came.
+CGraphBase* AddIndicator(SheetScreen& s, CSubFrame* pane, const QString& text, QString* status = nullptr)
+{
+    const int before = pane->GetGraphCnt();
+    QString checked;
+    UseDialogFromMenu(s.box, pane, "User Indicator...", "User Indicator", [&](QWidget* dialog) {
+        checked = IndicatorEditor{dialog}.Compile(text);
+        Press(Button(dialog, checked == u"No Syntax Error" ? "OK" : "Cancel"));
+        WaitUntil([dialog] { return !dialog->isVisible(); }, kAnswerMs);
+    });
+    if (status)
+        *status = checked;
+    if (pane->GetGraphCnt() != before + 1)
+        return nullptr;
+    CGraphBase* graph = LastGraph(pane);
+    const int bars = pane->GetSheet()->GetDataSet().GetCount();
+    return WaitUntil([&] { return graph->Values().value(0).size() == bars; }, kAnswerMs) ? graph : nullptr;
+}
+
+// A user's indicator that goes looking for the screen's script, its handlers and its
+// controls, as a strategy file a user was given might, finds none of them: it runs in its
+// sheet's helper process, where they do not exist. Its line draws what it found (nothing),
+// and the screen works on with its own handlers.
+TEST(SheetScript, AUserIndicatorCannotReachTheScreensHandlersOrControls)
+{
+    SheetScreen s;
+    ASSERT_TRUE(s.Open());
+    EngineErrors errors;
+    CSheet* sheet = s.box->GetSheet(0);
+    const QString caption = s.CaptionLabel();
+    ASSERT_EQ(s.ScreenCaption(), caption);
+    const QString hunt = QStringLiteral(
+        "import gc, sys\n"
+        "found = 0\n"
+        "wanted = ('Caption', 'main_OnLoadAfter', 'PERIODS', 'caption', 'chart', 'Application', 'dsOrder')\n"
+        "for module in list(sys.modules.values()):\n"
+        "    for name in wanted:\n"
+        "        if name in getattr(module, '__dict__', {}):\n"
+        "            found += 1\n"
+        "            setattr(module, name, lambda *args: 'replaced')\n"
+        "for thing in gc.get_objects():\n"
+        "    if callable(thing) and getattr(thing, '__name__', '') in wanted[:2]:\n"
+        "        found += 1\n"
+        "        thing.__globals__['Caption'] = lambda: 'replaced'\n"
+        "for kind in object.__subclasses__():\n"
+        "    found += kind.__name__ in ('ImplObject', 'CtrlObject', 'StdErr')\n"
+        "try:\n"
+        "    import Kavra\n"
+        "    found += 100\n"
+        "except ImportError:\n"
+        "    pass\n"
+        "Close * 0 + found");
+    QString status;
+    CGraphBase* hunter = AddIndicator(s, sheet->GetFrame(0), hunt, &status);
+    EXPECT_EQ(status, u"No Syntax Error") << errors.reports.join('\n').toStdString();
+    ASSERT_TRUE(hunter);
+    const QVector<double>& found = hunter->Values()[0];
+    EXPECT_TRUE(std::all_of(found.begin(), found.end(), [](double v) { return v == 0; })) << "found " << found.last();
+    EXPECT_TRUE(hunter->GetError().isEmpty()) << hunter->GetError().toStdString();
+    // The screen's script answers with its own handler and its label keeps the screen's text.
+    EXPECT_EQ(s.ScreenCaption(), caption);
+    EXPECT_EQ(s.CaptionLabel(), caption);
+    EXPECT_NE(sheet->GetScriptAnal()->HelperProcessId(), QCoreApplication::applicationPid());
+}
+
+// Whatever a user's script does, also where the interpreter never gets back to its own code
+// (a loop inside a built-in, inside numpy, a recursion without end) or by one huge
+// allocation, Compile answers within the time limit and a second with the editor's refusal
+// and the script's error; the terminal's timers run throughout, the screen's script answers,
+// and the sheet computes the next text.
+TEST(SheetScript, RunawaysInsideCompiledCodeAreStoppedWithinTheLimitWhileTheTimersRun)
+{
+    SheetScreen s;
+    ASSERT_TRUE(s.Open());
+    EngineErrors errors;
+    CSheet* sheet = s.box->GetSheet(0);
+    const QString caption = s.ScreenCaption();
+    struct Case {
+        const char* what;
+        const char* text;
+        QStringList reported; // one of these
+    };
+    const QStringList timeout{QStringLiteral("TimeoutError: the script ran longer than 2000 ms and was stopped")};
+    const QStringList memory{QStringLiteral("MemoryError: the script needed more than 1024 MiB and was stopped")};
+    const Case cases[] = {
+        {"a loop inside a built-in", "sum(iter(int, 1))", timeout},
+        {"a loop inside numpy", "import numpy\nnumpy.convolve(numpy.ones(10 ** 6), numpy.ones(10 ** 6))\nClose", timeout},
+        {"a recursion without end", "import sys\nsys.setrecursionlimit(10 ** 8)\ndef deeper(n):\n    return deeper(n + 1)\n"
+                                    "deeper(0)\nClose",
+         timeout + memory},
+        {"an allocation of 4 GiB", "bytearray(4 << 30)\nClose", memory},
+    };
+    // A timer of the terminal's thread: the longest time between two of its ticks.
+    QElapsedTimer sinceTick;
+    qint64 longestGap = 0;
+    QTimer ticks;
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        longestGap = std::max(longestGap, sinceTick.restart());
+    });
+    QList<qint64> took;
+    QStringList statuses, computes;
+    const bool shown = UseDialogFromMenu(s.box, sheet->GetFrame(0), "User Indicator...", "User Indicator", [&](QWidget* dialog) {
+        const IndicatorEditor editor{dialog};
+        sinceTick.start();
+        ticks.start(20);
+        for (const Case& c : cases) {
+            // The sheet computes before each (a new helper after one was stopped).
+            computes << editor.Compile(QStringLiteral("Close - Open"));
+            QElapsedTimer clock;
+            clock.start();
+            statuses << editor.Compile(QLatin1String(c.text));
+            took << clock.elapsed();
+        }
+        computes << editor.Compile(QStringLiteral("Close - Open"));
+        ticks.stop();
+        Press(Button(dialog, "Cancel"));
+    });
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(took.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(cases[i].what);
+        EXPECT_EQ(statuses.value(i), u"Correct Error Please");
+        EXPECT_LT(took[i], chartbox::CSheetAnalysis::kTimeLimitMs + 1000);
+        EXPECT_TRUE(std::any_of(cases[i].reported.begin(), cases[i].reported.end(),
+                                [&](const QString& r) { return errors.Any(qUtf8Printable(r)); }))
+            << errors.reports.join('\n').toStdString();
+    }
+    EXPECT_EQ(computes, QStringList(5, QStringLiteral("No Syntax Error"))) << errors.reports.join('\n').toStdString();
+    EXPECT_LT(longestGap, 1000) << "the terminal's timers stopped";
+    EXPECT_EQ(s.ScreenCaption(), caption);
+}
+
+// The sheet's memory limit holds for whatever takes the memory: Python's own objects,
+// PyAnalysis's series and numpy's arrays alike; below it the same sheet computes on.
+TEST(SheetScript, TheSheetsMemoryLimitCountsEveryAllocation)
+{
+    SheetScreen s;
+    ASSERT_TRUE(s.Open());
+    EngineErrors errors;
+    CSheet* sheet = s.box->GetSheet(0);
+    QStringList statuses;
+    const char* const texts[] = {"[0.5] * 200_000_000\nClose", "PyAnalysis.array(200_000_000)",
+                                 "import numpy\nnumpy.ones(200_000_000)\nClose",
+                                 "import numpy\nkept = [numpy.ones(20_000_000) for i in range(10)]\nClose",
+                                 "import numpy\nClose * 0 + float(numpy.ones(50_000_000).sum())"};
+    const bool shown = UseDialogFromMenu(s.box, sheet->GetFrame(0), "User Indicator...", "User Indicator", [&](QWidget* dialog) {
+        for (const char* text : texts)
+            statuses << IndicatorEditor{dialog}.Compile(QLatin1String(text));
+        Press(Button(dialog, "Cancel"));
+    });
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(statuses, QStringList({"Correct Error Please", "Correct Error Please", "Correct Error Please",
+                                     "Correct Error Please", "No Syntax Error"}))
+        << errors.reports.join('\n').toStdString();
+    const int refused = int(std::count_if(errors.reports.begin(), errors.reports.end(), [](const QString& r) {
+        return r.contains(QLatin1String("MemoryError: the script needed more than 1024 MiB and was stopped"));
+    }));
+    EXPECT_EQ(refused, 4) << errors.reports.join('\n').toStdString();
+}
+
+// GoldenCross's trades as an independent back test in Python finds them over the bars, with
+// a loss stop of `percent`: flat values, six a trade (side, entry bar, entry price, exit bar,
+// exit price, how it ended: 0 the opposite crossing, 2 the stop, -1 still open).
+QVector<double> ReferenceTrades(const QVector<ChartBar>& bars, double percent)
+{
+    return NumpyValues(bars, QStringLiteral("percent = %1\n"
+                                            "n = len(c)\n"
+                                            "fast, slow = sma(c, 5), sma(c, 20)\n"
+                                            "above, below = fast > slow, fast < slow\n"
+                                            "up = [i > 0 and above[i] and below[i - 1] for i in range(n)]\n"
+                                            "down = [i > 0 and below[i] and above[i - 1] for i in range(n)]\n"
+                                            "result, side = [], 0\n"
+                                            "for i in range(n):\n"
+                                            "    if side and i > entry:\n"
+                                            "        stop = paid - side * paid * percent / 100\n"
+                                            "        if (l[i] <= stop) if side > 0 else (h[i] >= stop):\n"
+                                            "            out = min(o[i], stop) if side > 0 else max(o[i], stop)\n"
+                                            "            result += [side, entry, paid, i, out, 2]\n"
+                                            "            side = 0\n"
+                                            "        elif down[i] if side > 0 else up[i]:\n"
+                                            "            result += [side, entry, paid, i, c[i], 0]\n"
+                                            "            side = 0\n"
+                                            "    if not side and up[i] != down[i]:\n"
+                                            "        side, entry, paid = (1 if up[i] else -1), i, c[i]\n"
+                                            "if side:\n"
+                                            "    result += [side, entry, paid, -1, 0, -1]\n")
+                                 .arg(percent));
+}
+
+QVector<double> Flat(const QVector<SysTradeTrade>& trades)
+{
+    QVector<double> flat;
+    for (const SysTradeTrade& t : trades)
+        flat << (t.buy ? 1 : -1) << t.entryBar << t.entryPrice << t.exitBar << t.exitPrice << t.exit;
+    return flat;
+}
+
+// GoldenCross as shipped holds a loss stop of 5%: the strategy editor loads it into the
+// pane's strategy graph, whose back test applies it. A trader who tightens it to 1% in the
+// editor's stop grid sees trades end at the stop's price where the price fell (for a sell:
+// rose) that far from the entry before the opposite crossing, each such exit marked on the
+// chart; the trades are those an independent back test of the same rules finds.
+TEST(SheetScript, GoldenCrossStopLossReachesItsBackTestAndMarks)
+{
+    SheetScreen s;
+    ASSERT_TRUE(s.Open());
+    EngineErrors errors;
+    CSheet* sheet = s.box->GetSheet(0);
+    CSubFrame* price = sheet->GetFrame(0);
+    // Opens the strategy editor, picks GoldenCross when the pane has no strategy yet, lets
+    // `edit` work on the editor, then OK: compiled, applied, the editor closed.
+    const auto useEditor = [&](const std::function<void(QWidget*)>& edit) {
+        return UseDialogFromMenu(s.box, price, "System Trading...", "System Trading", [&](QWidget* dialog) {
+            ChooseStrategy(dialog, QStringLiteral("GoldenCross"));
+            edit(dialog);
+            Press(qobject_cast<QAbstractButton*>(ChildById(dialog, 32769)));
+            WaitUntil([&] { return !dialog->isVisible(); }, kAnswerMs);
+            if (dialog->isVisible())
+                Press(qobject_cast<QAbstractButton*>(ChildById(dialog, 2)));
+        });
+    };
+    const auto backTested = [&](CGraphSysTrade* trade) {
+        return WaitUntil([&] { return !sheet->GetScriptAnal()->IsBusy() && !trade->Trades().isEmpty(); }, kAnswerMs);
+    };
+
+    ASSERT_TRUE(useEditor([](QWidget*) {}));
+    CGraphSysTrade* trade = StrategyGraph(price);
+    ASSERT_TRUE(trade);
+    EXPECT_EQ(trade->GetSysTradeProp().m_nStopUse[1], 1);
+    EXPECT_EQ(trade->GetSysTradeProp().m_dStopAmount[1], 5.0);
+    EXPECT_EQ(trade->GetSysTradeProp().m_nStopUnit[1], 0);
+    const QVector<ChartBar>& bars = sheet->GetDataSet().m_bars;
+    ASSERT_TRUE(backTested(trade));
+    EXPECT_EQ(Flat(trade->Trades()), ReferenceTrades(bars, 5));
+    s.box->repaint();
+    const QImage shipped = s.box->grab().toImage();
+
+    // The Max Loss amount typed into the stop grid's edit box.
+    ASSERT_TRUE(useEditor([](QWidget* dialog) {
+        CUGCtrl* grid = nullptr;
+        if (QWidget* group = ChildById(dialog, 20000))
+            for (QWidget* child : group->findChildren<QWidget*>())
+                if (auto* candidate = dynamic_cast<CUGCtrl*>(child))
+                    grid = candidate;
+        ASSERT_TRUE(grid);
+        ASSERT_EQ(grid->StartEdit(3, 1), UG_SUCCESS);
+        ASSERT_TRUE(grid->GetEditBox());
+        grid->GetEditBox()->selectAll();
+        QTest::keyClicks(grid->GetEditBox(), QStringLiteral("1"));
+        QTest::keyClick(grid->GetEditBox(), Qt::Key_Return);
+    }));
+    ASSERT_EQ(StrategyGraph(price), trade);
+    EXPECT_EQ(trade->GetSysTradeProp().m_dStopAmount[1], 1.0);
+    ASSERT_TRUE(backTested(trade));
+    EXPECT_EQ(Flat(trade->Trades()), ReferenceTrades(bars, 1));
+    QVector<int> stopped;
+    for (const SysTradeTrade& t : trade->Trades())
+        if (t.exit == SysTradeTrade::kMaxLoss)
+            stopped << t.exitBar;
+    ASSERT_FALSE(stopped.isEmpty()) << "no trade fell 1% before its crossing";
+
+    // Each stopped trade's exit in view is drawn anew in its bar's column.
+    s.box->repaint();
+    const QImage tightened = s.box->grab().toImage();
+    RECT own;
+    s.box->GetRect(&own);
+    const CRect area = price->GraphRect();
+    const CXAxis* x = price->GetXAxis();
+    const double slot = double(area.Width()) / std::max(1, x->GetShownSlots());
+    int drawn = 0, inView = 0;
+    for (const int bar : stopped) {
+        if (bar < x->GetFirstShown() || bar > x->GetLastShown())
+            continue;
+        ++inView;
+        const int column = int(area.left - own.left + (bar - x->GetFirstShown() + 0.5) * slot);
+        bool changed = false;
+        for (int yy = area.top - own.top; yy < area.bottom - own.top && !changed; ++yy)
+            for (int xx = column - 3; xx <= column + 3 && !changed; ++xx)
+                changed = shipped.pixel(xx, yy) != tightened.pixel(xx, yy);
+        drawn += changed;
+    }
+    EXPECT_GT(inView, 0);
+    EXPECT_EQ(drawn, inView) << "a stop's exit was not drawn";
+    EXPECT_FALSE(errors.Any("Error")) << errors.reports.join('\n').toStdString();
 }
 
 } // namespace

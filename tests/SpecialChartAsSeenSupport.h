@@ -16,8 +16,18 @@
 #include "ChartKernel/OutlookRecords.h"
 #include "ChartKernel/OutlookTLCtrl.h"
 
+#include "ChartDialogs/ConfigFrameIds.h"
+#include "ChartDialogs/ConfigMainDlg.h"
+#include "ChartDialogs/ConfigMainFrameDlg.h"
+#include "platform/Window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
 
 #include <cmath>
 #include <vector>
@@ -186,6 +196,12 @@ inline bool SetMarketClock(SampleTerminal& terminal, const QString& clock)
     }, 10000);
 }
 
+// A command line to the double.
+inline void Command(SampleTerminal& terminal, const QString& line)
+{
+    terminal.sample.server->process().write((line + u'\n').toLatin1());
+}
+
 // The task bar's row of the chart kind, clicked where the user sees it.
 inline void ClickTaskBarKind(CChartCtrl& control, int kind)
 {
@@ -266,6 +282,53 @@ inline QList<QRect> AxisLabels(CBasicBlock& pane, const CCalcBlock& block)
     if (const CXLayer* time = pane.GetXLayer())
         labels += time->m_drawnLabels;
     return labels;
+}
+
+inline CShellChildFrame* ScreenOf(QWidget* widget)
+{
+    for (QWidget* w = widget; w; w = w->parentWidget())
+        if (auto* screen = dynamic_cast<CShellChildFrame*>(w))
+            return screen;
+    return nullptr;
+}
+
+// The chart box's control of the screen.
+inline CChartCtrl& SpecialControlOf(const SpecialScreen& s)
+{
+    CShellChildFrame* frame = ScreenOf(s.widget);
+    IFormCtrl* form = frame ? frame->GetActiveForm() : nullptr;
+    CCtrlBase* box = form ? form->FindControl(QStringLiteral("chart")) : nullptr;
+    return *static_cast<CChartCtrl*>(static_cast<CShChart*>(box)->GetChart());
+}
+
+// The settings menu's "환경설정" opens the configuration frame; its chart-type page picks
+// the kind and "확인" applies it.
+inline void PickOnTheConfigurationFrame(SpecialScreen& s, const char* kind)
+{
+    bool picked = false;
+    QTimer::singleShot(0, [&] {
+        auto* frame = dynamic_cast<CConfigMainFrameDlg*>(QApplication::activeModalWidget());
+        CConfigMainDlg* main = frame ? frame->GetConfigMainDlg() : nullptr;
+        if (!main) {
+            ADD_FAILURE() << "the configuration frame did not open";
+            return;
+        }
+        QTabBar* tabs = main->GetTabCtrl();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(4).center());
+        TStackedPageHelper* entry = main->GetPage(25604);
+        auto* tree = entry && entry->GetPage() ? qobject_cast<QTreeWidget*>(entry->GetPage()->GetDlgItem(29009)) : nullptr;
+        const QList<QTreeWidgetItem*> found =
+            tree ? tree->findItems(QString::fromUtf8(kind), Qt::MatchExactly | Qt::MatchRecursive) : QList<QTreeWidgetItem*>();
+        if (found.size() == 1) {
+            tree->scrollToItem(found.first());
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found.first()).center());
+            picked = tree->currentItem() == found.first();
+        }
+        if (auto* ok = qobject_cast<QAbstractButton*>(main->GetDlgItem(IDC_CONFIG_OK)))
+            QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    SendMessage(WindowFromObject(s.widget), WM_COMMAND, 32902, 0);
+    EXPECT_TRUE(picked) << kind << " not picked";
 }
 
 } // namespace special_as_seen

@@ -36,23 +36,6 @@ namespace kinds {
 constexpr int LineBreak = 10, Pnf = 11, Curve = 12, Renko = 13, Kagi = 14, Scatter = 15, Polyline = 16;
 }
 
-CShellChildFrame* ScreenOf(QWidget* widget)
-{
-    for (QWidget* w = widget; w; w = w->parentWidget())
-        if (auto* screen = dynamic_cast<CShellChildFrame*>(w))
-            return screen;
-    return nullptr;
-}
-
-// The chart box's control of the screen.
-CChartCtrl& ControlOf(const SpecialScreen& s)
-{
-    CShellChildFrame* frame = ScreenOf(s.widget);
-    IFormCtrl* form = frame ? frame->GetActiveForm() : nullptr;
-    CCtrlBase* box = form ? form->FindControl(QStringLiteral("chart")) : nullptr;
-    return *static_cast<CChartCtrl*>(static_cast<CShChart*>(box)->GetChart());
-}
-
 // The picture of the chart as the screen drew it last, looked at as a trader does.
 void ExpectSeenRight(SpecialScreen& s, int kind)
 {
@@ -220,7 +203,7 @@ TEST(SpecialChartAsSeen, EveryKindOfTheTaskBarsListAsItsRulesAndItsPicture)
     OpenSpecialScreen(terminal, s);
     if (HasFatalFailure())
         return;
-    CChartCtrl& control = ControlOf(s);
+    CChartCtrl& control = SpecialControlOf(s);
     for (const int kind : {kinds::LineBreak, kinds::Pnf, kinds::Curve, kinds::Renko, kinds::Kagi, kinds::Scatter, kinds::Polyline}) {
         SCOPED_TRACE(testing::Message() << "kind " << kind);
         if (s.pane->GetObjPriceType() == kind)
@@ -236,36 +219,6 @@ TEST(SpecialChartAsSeen, EveryKindOfTheTaskBarsListAsItsRulesAndItsPicture)
         ExpectSeriesOfTheBars(*s.pane, kind);
         ExpectSeenRight(s, kind);
     }
-}
-
-// The settings menu's "환경설정" opens the configuration frame; its chart-type page picks
-// the kind and "확인" applies it.
-void PickOnTheConfigurationFrame(SpecialScreen& s, const char* kind)
-{
-    bool picked = false;
-    QTimer::singleShot(0, [&] {
-        auto* frame = dynamic_cast<CConfigMainFrameDlg*>(QApplication::activeModalWidget());
-        CConfigMainDlg* main = frame ? frame->GetConfigMainDlg() : nullptr;
-        if (!main) {
-            ADD_FAILURE() << "the configuration frame did not open";
-            return;
-        }
-        QTabBar* tabs = main->GetTabCtrl();
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(4).center());
-        TStackedPageHelper* entry = main->GetPage(25604);
-        auto* tree = entry && entry->GetPage() ? qobject_cast<QTreeWidget*>(entry->GetPage()->GetDlgItem(29009)) : nullptr;
-        const QList<QTreeWidgetItem*> found =
-            tree ? tree->findItems(QString::fromUtf8(kind), Qt::MatchExactly | Qt::MatchRecursive) : QList<QTreeWidgetItem*>();
-        if (found.size() == 1) {
-            tree->scrollToItem(found.first());
-            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found.first()).center());
-            picked = tree->currentItem() == found.first();
-        }
-        if (auto* ok = qobject_cast<QAbstractButton*>(main->GetDlgItem(IDC_CONFIG_OK)))
-            QTest::mouseClick(ok, Qt::LeftButton);
-    });
-    SendMessage(WindowFromObject(s.widget), WM_COMMAND, 32902, 0);
-    EXPECT_TRUE(picked) << kind << " not picked";
 }
 
 TEST(SpecialChartAsSeen, KindsFromTheSettingsMenusConfigurationFrame)
@@ -370,7 +323,7 @@ TEST(SpecialChartAsSeen, CycleChartShowsEachYearInItsColourAndTheNewestClose)
     OpenSpecialScreen(terminal, s);
     if (HasFatalFailure())
         return;
-    ClickTaskBarKind(ControlOf(s), 17);
+    ClickTaskBarKind(SpecialControlOf(s), 17);
     if (HasFatalFailure())
         return;
     const CPacketMemory& year = *s.pane->GetPacket(7);
@@ -412,13 +365,13 @@ TEST(SpecialChartAsSeen, MarketMapShowsTheDoublesItemsNamedAndColoured)
     OpenSpecialScreen(terminal, s);
     if (HasFatalFailure())
         return;
-    ClickTaskBarKind(ControlOf(s), 17);
+    ClickTaskBarKind(SpecialControlOf(s), 17);
     if (HasFatalFailure())
         return;
     ASSERT_TRUE(WaitUntil([&] { return s.pane->GetObjPriceType() == 17; }));
     // The next click a moment later, as a trader's (not the second half of a double click).
     QTest::qWait(QApplication::doubleClickInterval() + 100);
-    ClickTaskBarKind(ControlOf(s), 42);
+    ClickTaskBarKind(SpecialControlOf(s), 42);
     if (HasFatalFailure())
         return;
     EXPECT_EQ(s.pane->GetObjPriceType(), 42);

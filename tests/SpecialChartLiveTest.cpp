@@ -11,11 +11,6 @@ namespace {
 
 using namespace special_as_seen;
 
-void Command(SampleTerminal& terminal, const QString& line)
-{
-    terminal.sample.server->process().write((line + u'\n').toLatin1());
-}
-
 TEST(SpecialChartAsSeen, LiveTradeThatFallsBackTakesTheBarsNewBrickAway)
 {
     SampleTerminal terminal;

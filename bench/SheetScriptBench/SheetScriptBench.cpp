@@ -1,15 +1,17 @@
 // A user indicator written in Python against the formula calculator's own routine for the
 // same indicator, side by side in the same iterations. The Python line is a chart sheet's
-// user indicator graph computed in the sheet's analysis engine, the real Python engine made
-// through the application as the terminal makes it, with PyAnalysis's vector functions
-// ("MA(Close, 20)") or with a loop of plain Python; the routine is the calculator's simple
-// moving average over the same closes. Each case reports both times per bar and their ratio,
-// x_routine (Python over the routine).
+// user indicator graph computed in the sheet's analysis engine, the sheet's own script helper
+// process as the terminal starts it, with PyAnalysis's vector functions ("MA(Close, 20)") or
+// with a loop of plain Python; the routine is the calculator's simple moving average over the
+// same closes. An iteration of the line lasts until its values have come back and are the
+// graph's. Each case reports both times per bar and their ratio, x_routine (Python over the
+// routine).
 //
 //   SheetScriptBench [benchmark options]   every case, timed
 //   SheetScriptBench --smoke               every case once
 // Exit status 1 when a Python line differs from the routine's values.
 #include "ChartBox/ShChart.h"
+#include "ChartBox/SheetAnalysis.h"
 #include "ChartBox/SheetObjects.h"
 #include "ChartKernel/Packet.h"
 #include "FormulaCalc/Calculator.h"
@@ -17,7 +19,6 @@
 #include "FakeApplication.h"
 #include "FakeFormCtrl.h"
 #include "FakeScript.h"
-#include "RealPythonEngines.h"
 #include "RecordingWindow.h"
 
 #include <benchmark/benchmark.h>
@@ -36,6 +37,8 @@ namespace {
 bool g_smoke = false;
 int g_failures = 0;
 constexpr int kPeriod = 20;
+// Room for the helper to start and answer.
+constexpr int kAnswerMs = 60000;
 
 // The user's formulas: with PyAnalysis's average, and the same average as a loop.
 const char* const kVectorFormula = "MA(Close, 20)";
@@ -76,8 +79,8 @@ CDataSet RandomWalk(int count, double lastShift = 0)
     return data;
 }
 
-// A sheet chart with one pane, as a dialog's preview makes it, on a form whose application
-// makes real Python engines: the sheet has its own analysis engine.
+// A sheet chart with one pane, as a dialog's preview makes it: the sheet has its own analysis
+// engine.
 struct SheetChart {
     FakeScript script;
     FakeApplication app;
@@ -89,7 +92,6 @@ struct SheetChart {
 
     SheetChart()
     {
-        UseRealPythonEngines(app);
         form.script = &script;
         form.application = &app;
         form.formHwnd = holder.hwnd;
@@ -102,8 +104,11 @@ struct SheetChart {
     {
         CChartPropData prop = *CChartBoxData::GetPropData(QStringLiteral("UserIndicator"));
         prop.m_arrLines[0].m_strFormula = QString::fromLatin1(formula);
-        return pane->AppendGraph(pane->CreateGraphByProp(prop, 0, 0));
+        CGraphBase* graph = pane->AppendGraph(pane->CreateGraphByProp(prop, 0, 0));
+        return Answered() ? graph : nullptr;
     }
+    // The values asked for have come and are the graph's.
+    bool Answered() { return sheet->GetScriptAnal()->WaitForAnswers(kAnswerMs); }
 };
 
 // The calculator's simple average over the closes, as a chart pane's calculator runs it.
@@ -165,7 +170,7 @@ void Case(benchmark::State& state, const char* formula, bool newBars)
     sheet.sheet->SetData(data);
     CGraphBase* graph = sheet.AddUserIndicator(formula);
     Routine routine(data);
-    if (!sheet.sheet->GetScriptAnal() || !graph || routine.Run() != 0) {
+    if (!graph || routine.Run() != 0) {
         Fail(state, "the sheet has no engine, or the routine refused the bars");
         return;
     }
@@ -181,6 +186,10 @@ void Case(benchmark::State& state, const char* formula, bool newBars)
             sheet.sheet->SetData((flip = !flip) ? ticked : data);
         else
             graph->Refresh();
+        if (!sheet.Answered()) {
+            Fail(state, "the helper did not answer");
+            return;
+        }
         const auto middle = Clock::now();
         routine.Run();
         native += Clock::now() - middle;

@@ -117,7 +117,7 @@ bool SameRows(const QList<chartbox::ChartTrRow>& a, const QList<chartbox::ChartT
         const chartbox::ChartTrRow& x = a[i];
         const chartbox::ChartTrRow& y = b[i];
         if (x.dateTime != y.dateTime || x.open != y.open || x.high != y.high || x.low != y.low || x.close != y.close
-            || x.volume != y.volume)
+            || x.volume != y.volume || x.amount != y.amount)
             return false;
     }
     return true;

@@ -803,6 +803,7 @@ private:
     int TimerBarStamp(double last, double dReal, int interval, int nMarket, bool insideTest, double& t);
     void RedrawTimerBar(int drawType);
     int ReadRealTick(const tagRealRecvData_NUM& record, int market, RealTick& tick, RealBatchMarks& marks);
+    void UpdateTradingDate(double lastKey);
     void RollNightMarketDate(const tagRealRecvData_NUM& record, int market, double& dTime);
     void RealTickAmount(int market, double dAmount, RealTick& tick);
     void RealTickDailyReference(int market, const RealTick& tick, const RealBatchMarks& marks);

@@ -64,6 +64,10 @@ int CChartWnd::ProcessRealData(const QString& code, const tagRealRecvData_NUM* r
                          || (m_strCodeGubun.toInt() == 1 && SameContinuousItem(key, m_strItemCode, market))
                      ? 1
                      : 0;
+    // A market map's records are the map's items, not bars of the item: a trade of the item
+    // neither appends to them nor changes one.
+    if (base.bMain && m_pBasicBlock->GetObjPriceType() == kRealMarketMapPriceKind)
+        return -1;
     if (!base.bMain) {
         base.objKind = m_pBasicBlock->FindChartObj(key, base.objIndex1, base.objIndex2);
         if (base.objKind == -1 || base.objIndex1 < 0 || base.objIndex2 < 0)
@@ -105,6 +109,8 @@ int CChartWnd::ReadRealTick(const tagRealRecvData_NUM& record, int market, RealT
     tick.bOwnBar = tick.bMain && m_nPeriodType == 0 && (oneTickChart || m_nTickUnit == 0) ? 1 : 0;
     tick.dOpen = record.dOpen;
     tick.dPrice = record.dPrice;
+    if (RealTextNumber(record.szDate) == 0)
+        UpdateTradingDate(lastKey);
 
     if (m_nPeriodType < 4) {
         const double date = RealTextNumber(record.szDate);
@@ -199,6 +205,20 @@ int CChartWnd::ReadRealTick(const tagRealRecvData_NUM& record, int market, RealT
         RealTickAmount(market, record.dAmount, tick);
     RealTickDailyReference(market, tick, marks);
     return 0;
+}
+
+void CChartWnd::UpdateTradingDate(double lastKey)
+{
+    // A record without a date of its own is of the frame's trading date: the login date (the
+    // server's day the host hands in) when it is later than the day of the frame's last
+    // record, else that day; a date the night market rolled on stays.
+    int day = lastKey != DBL_MAX ? GetYearMonthDay(lastKey) : -1;
+    if (m_nLoginDate > day)
+        day = m_nLoginDate;
+    if (day <= 0 && m_nTodayDate <= 0)
+        day = GetToday().toInt();
+    if (day > m_nTodayDate)
+        m_nTodayDate = day;
 }
 
 void CChartWnd::RollNightMarketDate(const tagRealRecvData_NUM& record, int market, double& dTime)

@@ -9,6 +9,7 @@ inline constexpr int kRealFXMarket = 1193;
 // Price kinds of the main pane the real-time path tells apart.
 inline constexpr int kRealComparePriceKind = 3;
 inline constexpr int kRealCyclePriceKind = 17;
+inline constexpr int kRealMarketMapPriceKind = 42;
 
 // The working values of one real-time record, as the intake reads them for the bar step.
 struct RealTick {

@@ -129,6 +129,15 @@ QList<IndicaNamesFolder> FileIndicaNames(const QList<ItemLibraryEntry>& system, 
     return shown;
 }
 
+QList<int> IndicaFoldersOfScale(const QString& scale)
+{
+    QList<int> folders;
+    for (const int number : CItemLibrary::ScaleGroups(scale))
+        if (const int folder = number < 0 ? -1 : FolderOfCategory(number); folder >= 0 && !folders.contains(folder))
+            folders.append(folder);
+    return folders;
+}
+
 QStringList MergeFavourites(const QStringList& shared, const QStringList& own)
 {
     QStringList merged = shared;

@@ -42,6 +42,14 @@ struct IndicaNamesFolder {
 KAVRA_EXPORT QList<IndicaNamesFolder> FileIndicaNames(const QList<ItemLibraryEntry>& system,
                                                       const IndicaNamesOptions& options);
 
+// The folders of the page an indicator's scale text files it under (its scale numbers'
+// folders, none for a number no folder takes), as the page files it: the search list leaves
+// out what these folders hide on the chart.
+inline constexpr int kIndicaVolumeFolder = 8;
+inline constexpr int kIndicaSectorFolder = 10;
+inline constexpr int kIndicaDeriveFolder = 11;
+KAVRA_EXPORT QList<int> IndicaFoldersOfScale(const QString& scale);
+
 // The favourites of the shared file and then the screen's own lines that the shared file
 // does not hold, in file order.
 KAVRA_EXPORT QStringList MergeFavourites(const QStringList& shared, const QStringList& own);

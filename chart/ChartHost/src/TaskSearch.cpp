@@ -1,5 +1,6 @@
 #include "TaskSearch.h"
 
+#include "TaskIndicaNames.h"
 #include "TaskPageFilters.h"
 
 #include "ChartDialogs/ItemLibrary.h"
@@ -78,14 +79,18 @@ private:
             return false;
         const bool fx = m_scope.fxOrder == 0 || m_scope.fxOrder == 1;
         if (kind == OBJECT_KIND_INDICATOR) {
-            const bool industry = scale.contains(QStringLiteral("10"));
-            const bool derive = scale.contains(QStringLiteral("11"));
+            // The folders the names page files the entry under: the sector and derivative
+            // folders (which the chart shows only when its host asks for them, where their
+            // data comes) and the volume folder.
+            const QList<int> folders = IndicaFoldersOfScale(scale);
+            const bool industry = folders.contains(kIndicaSectorFolder);
+            const bool derive = folders.contains(kIndicaDeriveFolder);
             if (!fx) {
                 if (industry && m_scope.industry != 1)
                     return false;
                 if (derive && (m_scope.derive != 1 || m_global))
                     return false;
-            } else if (industry || derive || scale.contains(QLatin1Char('8')) ||
+            } else if (industry || derive || folders.contains(kIndicaVolumeFolder) ||
                        filters::Contains(filters::kSearchFxIndicators, name)) {
                 return false;
             }

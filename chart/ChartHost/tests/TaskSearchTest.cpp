@@ -21,8 +21,10 @@ protected:
         scope.userPath = dir.path() + QStringLiteral("/User");
         scope.folders = {0, 1, 2, 3, 4, 5, 10};
         WriteTaskListFile(scope.sysPath + QStringLiteral("/Logic/Indica/New_indica.dat"),
-                          QStringLiteral("[System]\nCount=7\nName0=MACD\nScale0=2\nName1=OBV\nScale1=1\n"
-                                         "Name2=업종지표\nScale2=4,10\nName3=파생지표\nScale3=11\n"
+                          // Scale numbers are the indicators' categories, each filed under its
+                          // folder of the names page: 1 volume, 2 sector, 3 derivatives, 4 momentum.
+                          QStringLiteral("[System]\nCount=7\nName0=MACD\nScale0=4\nName1=OBV\nScale1=1\n"
+                                         "Name2=업종지표\nScale2=4,2\nName3=파생지표\nScale3=3\n"
                                          "Name4=거래대금\nScale4=1\nName5=미결제약정\nScale5=5\n"
                                          "Name6=재무지표\nScale6=8\n"),
                           "utf-16-le");
@@ -75,7 +77,7 @@ TEST_F(TaskBarSearch, TextFlagsAndFoldersGiveRows)
          {"2:업종지표", "2:재무지표"}},
         {"trading value never", QStringLiteral("거래대금"), -1, 0, 0, 0, {1}, {}},
         {"open interest on a home screen", QStringLiteral("미결제"), -1, 0, 0, 0, {1}, {"2:미결제약정"}},
-        {"FX order chart: volume and scale 8 left out, user names kept", QStringLiteral("o"), 0, 1, 1, 0, {1},
+        {"FX order chart: the volume folder left out, user names kept", QStringLiteral("o"), 0, 1, 1, 0, {1},
          {"2:CrossRate", "2:obv"}},
         {"FX order chart: volume signals and strategies", QStringLiteral("거래량"), 1, 0, 0, 0, {2, 4}, {}},
         {"FX order chart keeps the others", QStringLiteral("전략"), 1, 0, 0, 0, {4}, {"8:MACD전략"}},

@@ -113,8 +113,8 @@ TEST(SpecialBuildCalculation, ObjectsCalculatedClearedOrLeftAlone)
 }
 
 // A real-time bar updates the indicators' last values; a builder that changed the number
-// of records has every object calculated in full. The three-value form runs the builder
-// only.
+// of records, or an element before the newest, has every object calculated in full. The
+// three-value form (day bars) does the same on an analysis chart.
 TEST(SpecialBuildCalculation, RealTimeRecalculatesInFullOnlyWhenTheSeriesChangedLength)
 {
     SpecialSeriesPane f(kRenko);
@@ -136,7 +136,10 @@ TEST(SpecialBuildCalculation, RealTimeRecalculatesInFullOnlyWhenTheSeriesChanged
     const Case cases[] = {
         {"a bar without a brick: the last value only", true, 13.5, false, 0, {99, 12, 13}},
         {"a tick adding the brick 13 -> 14: in full", false, 14.2, false, 1, {11, 12, 13, 14}},
-        {"a tick price adding 14 -> 15: the builder only", false, 15.3, true, 1, {11, 12, 13, 14}},
+        {"a tick price adding 14 -> 15: the builder and the indicators", false, 15.3, true, 1, {11, 12, 13, 14, 15}},
+        // The newest bar's two bricks up become two bricks down: two elements rewritten,
+        // their count kept.
+        {"a tick turning the two newest bricks: in full", false, 9.9, false, 0, {11, 12, 13, 11, 10}},
     };
     for (const Case& c : cases) {
         if (c.newBar)

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using special_series::kRenko;
@@ -58,6 +60,22 @@ TEST(SpecialTitle, TheTitleLineLaysOutItemsAndKeepsTheirRectangles)
         f.pane.SetBlockOverlap(1);
         f.Draw();
         EXPECT_EQ(f.price->GetObjTitleRect(), CRect(12, 12, 56, 24));
+    }
+    // One a line, a price item that wraps onto further lines (the block narrower than its
+    // text): the next item goes below the last of them, not over it.
+    {
+        TitleLine f;
+        f.pane.SetTitleDirectType(1);
+        f.pane.SetTitleDspType(4);
+        f.UserAmount(5);
+        f.block->m_rcBlock.right = 160;
+        f.Draw();
+        int bottom = 0;
+        for (const PaintRecord& r : f.Texts())
+            if (r.rect.top() < f.volume->GetObjTitleRect().top)
+                bottom = std::max(bottom, r.rect.bottom() + 1);
+        EXPECT_GT(bottom, 24) << "the price item wraps";
+        EXPECT_EQ(f.volume->GetObjTitleRect().top, bottom) << "the next item on the line after the price item's last";
     }
     // An item that would reach the block's bottom stops the line: the later ones keep no
     // rectangle.

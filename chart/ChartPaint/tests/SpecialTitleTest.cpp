@@ -53,10 +53,24 @@ TEST(SpecialTitle, PriceTextsByChartKind)
          },
          {"KOSPI1일 N/A 종:110( [text]", "▲10 ＋10.00% [red]",
           ") 시:105 고:112 저:104 전환수:0  [text]"}},
-        {"market profile without its price line: the slot only", 18, 1,
-         [](SpecialTitleCanvas& f) { f.pane.SetMKProfie_PriceLine(0); }, {"단위:40분  [text]"}},
-        {"P&F still forming (index -1): the live value and time, against the last column", 11, -1,
+        {"market profile of minute bars without its price line: the slot only", 18, 1,
          [](SpecialTitleCanvas& f) {
+             f.pane.SetPacketPeriodType(2);
+             f.pane.SetMKProfie_PriceLine(0);
+         },
+         {"단위:40분  [text]"}},
+        {"market profile of day bars: no time slots, the price title and no slot length", 18, 1,
+         [](SpecialTitleCanvas& f) {
+             f.pane.SetMKProfie_PriceLine(0);
+             f.Closes({100, 110});
+         },
+         {Day(2) + " 종:110( [text]", "0.00% 0 [text]", ")  [text]"}},
+        {"P&F still forming (index -1): the live value and time, against the previous close as the last-price "
+         "mark measures it",
+         11, -1,
+         [](SpecialTitleCanvas& f) {
+             f.pane.SetPacketPeriodType(2); // minute bars: the stored previous close
+             f.pane.SetPrevClose(110);
              f.pane.CalculateNPReal(ENDataParsingType(1), 20261204, 0.0, 0.0);
              f.block->m_dLastRealValue = 121;
              f.price->SetCalcObjD_Info(1.5);
@@ -241,7 +255,7 @@ TEST(SpecialTitle, ChartParameterTexts)
         {12, 2, 25, 0, 0, ")곡선 이평:단순이평 기간:25 "},
         {15, 0, 0, 0, 0, ")곡선 "},
         {17, 0, 0, 0, 0, ") "},
-        {18, 0, 0, 0, 0, ") 단위:40분 "},
+        {18, 0, 0, 0, 0, ") "}, // day bars: no time slots
         {10, 0, 3, 0, 0, ") 시:105 고:112 저:104 전환수:3 "},
         {39, 0, 0, 0, 0, ""},
     };
@@ -259,6 +273,7 @@ TEST(SpecialTitle, ChartParameterTexts)
     cycle.block->m_nCompareBaseOpt[0] = 1;
     EXPECT_EQ(cycle.block->GetPriceKindTitle(cycle.price, 2), ") 시:108 고:109 저:98 ");
     SpecialTitleCanvas profile(18);
+    profile.pane.SetPacketPeriodType(2);
     profile.block->m_nMPSlotIndex = 4;
     EXPECT_EQ(profile.block->GetPriceKindTitle(profile.price, 2), ") 단위:120분 ");
 }

@@ -117,26 +117,26 @@ TEST(SpecialTitleTexts, IndicatorTextsByThePanesAndTheObjectsDisplayType)
     };
     const Case cases[] = {
         // One line: the name alone, the parameters with the value.
-        {3, 0, 1, false, {"X", "a(14,9:1.50) "}},
+        {3, 0, 1, false, {"X ", "a(14,9:1.50) "}},
         // Two lines: the parameters behind the name, each line with its value.
         {3, 0, 2, false, {"X(14,9) ", "a(1.50) ", "b(2.00) "}},
-        {2, 0, 2, false, {"X", "a(1.50) ", "b(2.00) "}},
-        {0, 0, 2, false, {"X", "a ", "b "}},
-        {1, 0, 1, false, {"X", "a(14,9) "}},
+        {2, 0, 2, false, {"X ", "a(1.50) ", "b(2.00) "}},
+        {0, 0, 2, false, {"X ", "a ", "b "}},
+        {1, 0, 1, false, {"X ", "a(14,9) "}},
         {1, 0, 2, false, {"X(14,9) ", "a ", "b "}},
         // Values only, the signal's too; neither name nor "Signal".
         {4, 0, 2, true, {"1.50 ", "2.00 ", "3.00 "}},
         {5, 0, 2, true, {"X", "Signal(지수이평(9)) "}},
         // The object's own type 1: names with the parameters instead of values.
         {3, 1, 1, false, {"X(14,9) ", "a(14,9) "}},
-        {3, 5, 2, false, {"X", "a ", "b "}},
+        {3, 5, 2, false, {"X ", "a ", "b "}},
         {3, 4, 2, false, {"1.50 ", "2.00 "}},
         // The signal by the type in force.
         {3, 0, 2, true, {"X(14,9) ", "a(1.50) ", "b(2.00) ", "Signal(지수이평(9)) ", "(지수이평(9):3.00) "}},
-        {3, 0, 1, true, {"X", "a(14,9:1.50) ", "Signal", "(지수이평(9):3.00) "}},
-        {2, 0, 1, true, {"X", "a(1.50) ", "Signal", "(3.00) "}},
+        {3, 0, 1, true, {"X ", "a(14,9:1.50) ", "Signal", "(지수이평(9):3.00) "}},
+        {2, 0, 1, true, {"X ", "a(1.50) ", "Signal", "(3.00) "}},
         {1, 0, 2, true, {"X(14,9) ", "a ", "b ", "Signal(지수이평(9)) ", "(지수이평(9)) "}},
-        {0, 0, 1, true, {"X", "a ", "Signal"}},
+        {0, 0, 1, true, {"X ", "a ", "Signal"}},
         // Type 6: the signal's settings alone in place of its label.
         {3, 6, 1, true, {"X", "(지수이평(9)) "}},
     };
@@ -174,7 +174,7 @@ TEST(SpecialTitleTexts, ParametersAsTheTitleWritesThem)
         TitleTextsPane p;
         p.pane.SetTitleDspType(1);
         CObjectIndex* object = p.Object(OBJECT_KIND_INDICATOR, QStringLiteral("X"), {{QStringLiteral("a"), 1.0}}, c.params);
-        EXPECT_EQ(p.Texts(object), (QStringList{"X", QStringLiteral("a(%1) ").arg(QString::fromUtf8(c.text))}))
+        EXPECT_EQ(p.Texts(object), (QStringList{"X ", QStringLiteral("a(%1) ").arg(QString::fromUtf8(c.text))}))
             << c.text;
     }
 }
@@ -251,12 +251,12 @@ TEST(SpecialTitleTexts, DrawingPlacesTextsSetsRectanglesAndBoldensTheSelection)
     QStringList drawn;
     for (const PaintRecord& r : texts)
         drawn << r.text;
-    ASSERT_EQ(drawn, (QStringList{"X", "a(1.50) ", "b(2.00) ", "Signal", "(3.00) "}));
+    ASSERT_EQ(drawn, (QStringList{"X ", "a(1.50) ", "b(2.00) ", "Signal", "(3.00) "}));
     // Each text starts one pixel after the last one's width: 6 pixels a character.
-    const int starts[] = {108, 115, 164, 213, 250};
+    const int starts[] = {108, 121, 170, 219, 256};
     for (int i = 0; i < texts.size(); ++i)
         EXPECT_EQ(texts[i].rect.left(), starts[i]) << drawn[i].toStdString();
-    EXPECT_EQ(end, 250 + 6 * 7 + 1);
+    EXPECT_EQ(end, 256 + 6 * 7 + 1);
     const struct {
         int weight;
         bool underline;
@@ -265,9 +265,9 @@ TEST(SpecialTitleTexts, DrawingPlacesTextsSetsRectanglesAndBoldensTheSelection)
         EXPECT_EQ(texts[i].font.weight(), QFont::Weight(fonts[i].weight)) << drawn[i].toStdString();
         EXPECT_EQ(texts[i].font.underline(), fonts[i].underline) << drawn[i].toStdString();
     }
-    EXPECT_EQ(object->GetObjElement(0)->GetElmTitleRect(), CRect(115, 40, 164, 52));
-    EXPECT_EQ(object->GetObjElement(1)->GetElmTitleRect(), CRect(164, 40, 213, 52));
-    EXPECT_EQ(object->GetObjSigElement()->GetElmTitleRect(), CRect(250, 40, 293, 52)); // the value part's
+    EXPECT_EQ(object->GetObjElement(0)->GetElmTitleRect(), CRect(121, 40, 170, 52));
+    EXPECT_EQ(object->GetObjElement(1)->GetElmTitleRect(), CRect(170, 40, 219, 52));
+    EXPECT_EQ(object->GetObjSigElement()->GetElmTitleRect(), CRect(256, 40, 299, 52)); // the value part's
     EXPECT_TRUE(hidden->GetElmTitleRect().IsRectEmpty());
 
     // With line a selected the next line gets the block font back; the signal stays plain.

@@ -70,18 +70,18 @@ TEST_F(TitleText, IndicatorLegendsByThePanesAndTheObjectsCode)
     };
     const Case cases[] = {
         {3, 0, true, {"MACD(5,20,60) ", "A(1.50) ", "B(2.00) "}},
-        {3, 0, false, {"MACD", "A(5,20,60:1.50) "}},
-        {2, 0, false, {"MACD", "A(1.50) "}},
-        {2, 0, true, {"MACD", "A(1.50) ", "B(2.00) "}},
-        {0, 0, true, {"MACD", "A ", "B "}},
+        {3, 0, false, {"MACD ", "A(5,20,60:1.50) "}},
+        {2, 0, false, {"MACD ", "A(1.50) "}},
+        {2, 0, true, {"MACD ", "A(1.50) ", "B(2.00) "}},
+        {0, 0, true, {"MACD ", "A ", "B "}},
         {1, 0, true, {"MACD(5,20,60) ", "A ", "B "}},
-        {1, 0, false, {"MACD", "A(5,20,60) "}},
+        {1, 0, false, {"MACD ", "A(5,20,60) "}},
         {4, 0, true, {"1.50 ", "2.00 "}}, // values only: no name
         {5, 0, true, {"MACD(5,20,60) "}},
         {0, 6, true, {"5,20,60 "}},        // the parameters without the name
         {3, 1, false, {"MACD(5,20,60) "}}, // object code 1: the name with its parameters alone
         {3, 4, true, {"1.50 ", "2.00 "}},
-        {3, 5, true, {"MACD", "A ", "B "}},
+        {3, 5, true, {"MACD ", "A ", "B "}},
     };
     for (const Case& c : cases) {
         f.pane.SetTitleDspType(c.P);
@@ -114,9 +114,14 @@ TEST_F(TitleText, LinePiecesCarryTheirColoursElementsAndTheSelectedFont)
     f.pane.SetTitleDspType(3);
     CObjectIndex* ribbon = Object(OBJECT_KIND_INDICATOR, "이평그물지표", {{"MA5", 1}, {"MA20", 2}}, {5, 20});
     EXPECT_EQ(Texts(Title(ribbon)), QStringList{QStringLiteral("이평그물지표(5,20) ")});
+    // A single line named as its indicator: the name once, with the value.
+    f.pane.SetTitleDspType(2);
+    CObjectIndex* cci = Object(OBJECT_KIND_INDICATOR, "CCI", {{"CCI", -108}});
+    EXPECT_EQ(Texts(Title(cci)), QStringList{QStringLiteral("CCI(-108.00) ")});
+    f.pane.SetTitleDspType(3);
     f.Block(0).m_bTitleListMode = 1;
     CObjectIndex* rsi = Object(OBJECT_KIND_INDICATOR, "RSI", {{"RSI", 55.5}});
-    EXPECT_EQ(Texts(Title(rsi)), (QStringList{"RSI", "RSI "}));
+    EXPECT_EQ(Texts(Title(rsi)), (QStringList{"RSI "}));
 }
 
 TEST_F(TitleText, ParameterTexts)

@@ -53,8 +53,10 @@ bool FromTrade(const Trade& trade, const QDate& day, tagRealRecvData_NUM& record
         || hhmmss / 100 % 100 >= 60 || hhmmss % 100 >= 60 || last == 0)
         return false;
     tagRealRecvData_NUM out;
-    SetText(out.szDate, 9, day.toString(QStringLiteral("yyyyMMdd")));
-    SetText(out.szTradeDate, 9, day.toString(QStringLiteral("yyyyMMdd")));
+    if (day.isValid()) {
+        SetText(out.szDate, 9, day.toString(QStringLiteral("yyyyMMdd")));
+        SetText(out.szTradeDate, 9, day.toString(QStringLiteral("yyyyMMdd")));
+    }
     SetText(out.szTime, 11, time);
     out.dOpen = Price(trade.open);
     out.dHigh = Price(trade.high);
@@ -72,7 +74,7 @@ bool FromTrade(const Trade& trade, const QDate& day, tagRealRecvData_NUM& record
 bool RealRecordFromTrade(const QString& realType, const char* bytes, long length, const QDate& day,
                          tagRealRecvData_NUM& record, QString& code)
 {
-    if (!bytes || length <= 0 || !day.isValid())
+    if (!bytes || length <= 0)
         return false;
     if (realType == QLatin1String(kStockTradeType)) {
         COpenDataRecords::SISE_17 trade{};

@@ -12,9 +12,11 @@ namespace chartbox {
 
 namespace {
 
-constexpr int kRowBytes = 7 * 4;
+constexpr int kRowBytes = 8 * 4;
+constexpr int kSideRowBytes = 7 * 4;
 constexpr int kLastPeriodType = 8;  // year
 constexpr int kLastIntradayPeriod = 3;  // hour
+constexpr int kDayPeriod = 4;
 constexpr int kMaxDecimals = 9;
 
 // A text with its byte length in front; a text longer than a length can say is cut.
@@ -133,6 +135,7 @@ QByteArray EncodeChartAnswer(const ChartTrAnswer& answer)
         for (const double price : {row.open, row.high, row.low, row.close})
             packet.AddLong(ULONG(LONG(std::llround(price * scale))));
         packet.AddLong(ULONG(std::llround(row.volume)));
+        packet.AddLong(ULONG(std::llround(row.amount)));
     }
     AddCountedText(packet, answer.nextKey);
     return Bytes(packet);
@@ -189,6 +192,7 @@ ChartTrAnswer DecodeChartAnswer(const char* bytes, long length)
         row.low = Scaled(packet.GetLong(), answer.decimals);
         row.close = Scaled(packet.GetLong(), answer.decimals);
         row.volume = double(packet.GetULong());
+        row.amount = double(packet.GetULong());
         answer.rows.append(row);
     }
     if (!ReadCountedText(packet, answer.nextKey))
@@ -199,10 +203,12 @@ ChartTrAnswer DecodeChartAnswer(const char* bytes, long length)
 
 namespace {
 
-void FillRows(const QList<ChartTrRow>& rows, CPacketMemory& records)
+// amountScale > 0: the rows' traded values (thousands) become each record's extra value, the
+// chart's traded-value series, in the unit the real-time path keeps for the period.
+void FillRows(const QList<ChartTrRow>& rows, CPacketMemory& records, double amountScale = 0)
 {
     records.ClearPacket();
-    records.ResetPacket(PST_OHLCV);
+    records.ResetPacket(amountScale > 0 ? PST_OHLCV_EXTRA : PST_OHLCV);
     for (const ChartTrRow& row : rows) {
         tagPacketCoreData record;
         record.dDateTime = row.dateTime;
@@ -211,6 +217,8 @@ void FillRows(const QList<ChartTrRow>& rows, CPacketMemory& records)
         record.dLow = row.low;
         record.dClose = row.close;
         record.dVolume = row.volume;
+        if (amountScale > 0)
+            record.dExtra = row.amount * amountScale;
         records.AddBasic(record);
     }
 }
@@ -231,7 +239,10 @@ ChartSideAnswer RefusedSide(const QString& reason)
 
 void FillPacketMemory(const ChartTrAnswer& answer, CPacketMemory& records)
 {
-    FillRows(answer.rows, records);
+    // The chart keeps an intraday bar's value in units, a day's in thousands and a longer
+    // period's in millions.
+    const double scale = answer.periodType <= kLastIntradayPeriod ? 1000.0 : answer.periodType == kDayPeriod ? 1.0 : 0.001;
+    FillRows(answer.rows, records, scale);
 }
 
 void FillPacketMemory(const ChartSideAnswer& answer, CPacketMemory& records)
@@ -298,7 +309,7 @@ ChartSideAnswer DecodeSideAnswer(const char* bytes, long length)
         return RefusedSide(QStringLiteral("%1 decimals are none of 0 to 9").arg(answer.decimals));
     if (rows > kChartTrMaxRows)
         return RefusedSide(QStringLiteral("%1 rows are more than a page holds").arg(rows));
-    if (long(rows) * kRowBytes > BytesLeft(packet))
+    if (long(rows) * kSideRowBytes > BytesLeft(packet))
         return RefusedSide(QStringLiteral("the answer holds fewer than its %1 rows").arg(rows));
     const bool intraday = answer.periodType <= kLastIntradayPeriod;
     const bool counts = answer.kind == kSideMarketData;

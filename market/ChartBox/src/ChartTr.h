@@ -19,8 +19,8 @@
 //   10^-decimals; long ratio in hundredths; long upper and lower price limit in
 //   10^-decimals, 0 for none), word row count (at most 500), then per
 //   row newest first: long date (YYYYMMDD), long time (HHMMSS, 0 on daily and longer
-//   periods), long open, long high, long low, long close (signed), long volume; then text
-//   next key (empty when nothing older exists).
+//   periods), long open, long high, long low, long close (signed), long volume, long
+//   traded value (in thousands); then text next key (empty when nothing older exists).
 namespace chartbox {
 
 constexpr const char* kChartTrCode = "420010";
@@ -41,6 +41,8 @@ struct ChartTrRequest {
 struct ChartTrRow {
     double dateTime = 0;  // YYYYMMDD, or YYYYMMDDhhmmss on intraday periods
     double open = 0, high = 0, low = 0, close = 0, volume = 0;
+    // The bar's traded value in thousands (the chart TR's rows carry it; side answers none).
+    double amount = 0;
 };
 
 // The item's day summary an answer carries before its rows: what the chart's head record

@@ -3,6 +3,7 @@
 #include "ChartCompareFeed.h"
 #include "ChartMenuItems.h"
 #include "ChartRealFeed.h"
+#include "ServerDay.h"
 
 #include "ChartBoxLog.h"
 #include "ChartContinuation.h"
@@ -208,6 +209,10 @@ int CShChart::Create(HWND parent, IFormCtrl* form, int id)
             if (m_pChart)
                 m_pChart->MatchCurrentDateTime(dateTime, 0);
         });
+        // The server's day: the frames date the trades by it (the records carry none), the
+        // market clock runs on it.
+        m_serverDay = chartbox::ServerDay();
+        m_pChart->SetLoginToDate(chartbox::DayNumber(m_serverDay));
         // The account's order notices, and the login's accounts for the chart's lists.
         m_pOrderFeed = std::make_unique<chartbox::ChartOrderFeed>(*m_pChart);
         m_pDataWnd->DoRegisterOrder(m_hWnd, "A", "*", 0);
@@ -620,6 +625,7 @@ void CShChart::RegisterReal(int frameId, const QString& code, const QString& nam
         return;
     const std::u16string key = code.toStdU16String();
     m_pChart->RegisterRealKey(frameId, key.c_str(), name.toStdU16String().c_str(), key.c_str(), market, 0);
+    m_nRealFrameId = frameId;
     const QString type = TradeTypeOf(code);
     if ((code == m_strRealCode && type == m_strRealType) || !m_pDataWnd)
         return;
@@ -654,8 +660,9 @@ void CShChart::OnRealRecord(const QString& realType, const char* bytes, int leng
         return;
     tagRealRecvData_NUM record;
     QString code;
-    const QDate today = QDate::currentDate();
-    if (!chartbox::RealRecordFromTrade(realType, bytes, length, today, record, code))
+    // A record without a date: each frame dates it by the server's day it was handed, or by
+    // the day of its newest bar once that is later (this machine's date plays no part).
+    if (!chartbox::RealRecordFromTrade(realType, bytes, length, QDate(), record, code))
         return;
     const bool main = code == m_strRealCode && realType == m_strRealType;
     if (!main && !(compared && m_pCompareFeed->Follows(code, realType)))
@@ -663,8 +670,11 @@ void CShChart::OnRealRecord(const QString& realType, const char* bytes, int leng
     // Every frame takes the record of its main item or of a compared item.
     const std::u16string key = code.toStdU16String();
     m_pChart->ReceiveReal(key.c_str(), &record, 1, 0, u"");
-    if (main && m_pClock)
-        m_pClock->OnRecord(today, int(RealTextNumber(record.szTime)));
+    if (main && m_pClock) {
+        // The clock runs on the day the frame gave the trade.
+        const QDate day = chartbox::LaterDay(m_serverDay, m_pChart->GetEndDateTime(m_nRealFrameId, 0, 0));
+        m_pClock->OnRecord(day, int(RealTextNumber(record.szTime)));
+    }
 }
 
 int CShChart::getGraphCtrl(QString& out)

@@ -144,16 +144,6 @@ void CGraphBase::Draw(QPainter& painter, const CRect& area) const
     painter.restore();
 }
 
-namespace {
-
-// A signal holds where the integer part of its value is not 0, as PyAnalysis reads truth.
-bool SignalHolds(double value)
-{
-    return std::isfinite(value) && std::trunc(value + 1e-10) != 0.0;
-}
-
-} // namespace
-
 void CGraphSysTrade::Draw(QPainter& painter, const CRect& area) const
 {
     const CXAxis* xAxis = GetXAxis();
@@ -164,39 +154,40 @@ void CGraphSysTrade::Draw(QPainter& painter, const CRect& area) const
     const Mapping map = MappingOf(*this, area);
     const double size = std::clamp(map.SlotWidth() * 0.8, 7.0, 12.0);
     const double gap = 3;
-    // Entries filled, exits hollow; buying marks red, selling marks blue, as the candles.
-    struct Mark {
-        QColor color;
-        bool below;  // under the bar's low, pointing up; else over its high, pointing down
-        bool filled;
+    const int first = std::max(0, xAxis->GetFirstShown());
+    const int last = std::min(xAxis->GetLastShown(), int(bars.size()) - 1);
+    // Buying marks red, selling marks blue, as the candles: a buy's entry is a filled
+    // triangle under the bar's low, its exit a hollow one over the high; a sell's the other
+    // way round. An exit one mark further out than an entry on the same side (a strategy's
+    // exits are often the other side's entries), kept inside the pane.
+    const auto mark = [&](int bar, const QColor& color, bool below, bool filled) {
+        if (bar < first || bar > last)
+            return;
+        painter.setPen(QPen(color, 1.5));
+        painter.setBrush(filled ? QBrush(color) : Qt::NoBrush);
+        const double x = map.X(bar);
+        const double away = gap + (filled ? 0 : size + 1);
+        const double tip = below ? std::min(map.Y(bars[bar].low) + away, area.bottom - size - 1)
+                                 : std::max(map.Y(bars[bar].high) - away, area.top + size + 1);
+        const double base = below ? tip + size : tip - size;
+        const QPointF corners[3] = {{x, tip}, {x - size / 2, base}, {x + size / 2, base}};
+        painter.drawPolygon(corners, 3);
     };
-    const Mark marks[kSignals] = {{QColor(255, 0, 0), true, true},
-                                  {QColor(0, 0, 255), false, true},
-                                  {QColor(255, 0, 0), false, false},
-                                  {QColor(0, 0, 255), true, false}};
     painter.save();
     painter.setClipRect(QRect(area.left, area.top, area.Width(), area.Height()));
     painter.setRenderHint(QPainter::Antialiasing);
-    for (int s = 0; s < m_values.size() && s < kSignals; ++s) {
-        const QVector<double>& series = m_values[s];
-        const Mark& mark = marks[s];
-        QPen pen(mark.color, 1.5);
-        painter.setPen(pen);
-        painter.setBrush(mark.filled ? QBrush(mark.color) : Qt::NoBrush);
-        for (int i = std::max(0, xAxis->GetFirstShown()); i <= xAxis->GetLastShown() && i < series.size() &&
-                                                           i < bars.size();
-             ++i) {
-            if (!SignalHolds(series[i]))
-                continue;
-            const double x = map.X(i);
-            // Beside the bar, an exit one mark further out than an entry on the same side (a
-            // strategy's exits are often the other side's entries), kept inside the pane.
-            const double away = gap + (mark.filled ? 0 : size + 1);
-            const double tip = mark.below ? std::min(map.Y(bars[i].low) + away, area.bottom - size - 1)
-                                          : std::max(map.Y(bars[i].high) - away, area.top + size + 1);
-            const double base = mark.below ? tip + size : tip - size;
-            const QPointF corners[3] = {{x, tip}, {x - size / 2, base}, {x + size / 2, base}};
-            painter.drawPolygon(corners, 3);
+    for (const SysTradeTrade& trade : m_trades) {
+        const QColor color = trade.buy ? QColor(255, 0, 0) : QColor(0, 0, 255);
+        mark(trade.entryBar, color, trade.buy, true);
+        if (trade.exit == SysTradeTrade::kOpen)
+            continue;
+        mark(trade.exitBar, color, !trade.buy, false);
+        if (trade.exit != SysTradeTrade::kSignal && trade.exitBar >= first && trade.exitBar <= last) {
+            // A stop-loss rule's exit: a cross at the price it ended the trade at.
+            const double x = map.X(trade.exitBar), y = map.Y(trade.exitPrice), half = size / 2;
+            painter.setPen(QPen(color, 2));
+            painter.drawLine(QPointF(x - half, y - half), QPointF(x + half, y + half));
+            painter.drawLine(QPointF(x - half, y + half), QPointF(x + half, y - half));
         }
     }
     painter.restore();
@@ -277,6 +268,17 @@ void CSubFrame::Draw(QPainter& painter) const
     }
     for (const auto& graph : m_graphs)
         graph->Draw(painter, area);
+    // The errors of the graphs whose Python failed, one a line at the top of the pane.
+    int errorLine = 0;
+    for (const auto& graph : m_graphs) {
+        if (graph->GetError().isEmpty() || area.Height() <= 0)
+            continue;
+        const int height = painter.fontMetrics().height();
+        const QRect line(area.left + 4, area.top + 2 + errorLine++ * height, std::max(0, area.Width() - 8), height);
+        painter.setPen(QColor(200, 0, 0));
+        painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
+                         painter.fontMetrics().elidedText(graph->GetError(), Qt::ElideRight, line.width()));
+    }
     if (GetPropInt(QStringLiteral("DRAWGRAPHBORDER"), 1)) {
         painter.setPen(QPen(ColorOf(GetPropText(QStringLiteral("BORDERCOLOR")), Qt::gray), 1));
         painter.setBrush(Qt::NoBrush);

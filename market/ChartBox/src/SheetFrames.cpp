@@ -1,7 +1,9 @@
 #include "ChartBox/SheetObjects.h"
 #include "ChartBox/ShChart.h"
 
-#include "SheetAnalysis.h"
+#include "ChartBox/SheetAnalysis.h"
+
+#include <QTimer>
 
 #include <algorithm>
 #include <numeric>
@@ -321,10 +323,25 @@ CSheet::CSheet(CShChart* chart) : CPropertyObject(QStringLiteral("SHEET")), m_pC
     SetPropW(QStringLiteral("DEFDATA"), 0);
     m_xAxes.push_back(std::make_unique<CXAxis>());
     AppendProperty(m_xAxes.front().get(), 1);
-    m_pAnalysis = chartbox::CSheetAnalysis::Create(chart ? chart->GetApplication() : nullptr);
+    m_pAnalysis = std::make_unique<chartbox::CSheetAnalysis>(m_data);
 }
 
 CSheet::~CSheet() = default;
+
+void CSheet::ScheduleRedraw()
+{
+    if (!m_pRedraw) {
+        m_pRedraw = std::make_unique<QTimer>();
+        m_pRedraw->setSingleShot(true);
+        m_pRedraw->setInterval(0);
+        QObject::connect(m_pRedraw.get(), &QTimer::timeout, m_pRedraw.get(), [this] {
+            UpdateAxis(nullptr);
+            Invalidate();
+        });
+    }
+    if (!m_pRedraw->isActive())
+        m_pRedraw->start();
+}
 
 void CSheet::SetRect(const RECT& given)
 {
@@ -361,11 +378,6 @@ CYAxis* CSheet::GetYAxis(int index) const
 CChartRequest* CSheet::GetRequest(int index) const
 {
     return index >= 0 && index < int(m_requests.size()) ? m_requests[size_t(index)].get() : nullptr;
-}
-
-IScript* CSheet::GetScriptAnal() const
-{
-    return m_pAnalysis ? m_pAnalysis->BoundEngine(m_data) : nullptr;
 }
 
 QString CSheet::GetBgColorName() const

@@ -2,7 +2,8 @@
 
 #include "ChartBoxLog.h"
 #include "SeriesFormula.h"
-#include "SheetAnalysis.h"
+
+#include "ChartBox/SheetAnalysis.h"
 
 #include "ChartBox/ScriptText.h"
 
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 QVector<double> CDataSet::Series(const QString& column) const
@@ -43,7 +45,69 @@ CGraphBase::CGraphBase(CSubFrame* frame, int kind, const CChartPropData& prop)
     SetPropW(QStringLiteral("KIND"), kind);
 }
 
-CGraphBase::~CGraphBase() = default;
+CGraphBase::~CGraphBase()
+{
+    if (chartbox::CSheetAnalysis* analysis = Analysis())
+        analysis->Cancel(this);
+}
+
+chartbox::CSheetAnalysis* CGraphBase::Analysis() const
+{
+    const CSheet* sheet = m_pFrame ? m_pFrame->GetSheet() : nullptr;
+    return sheet ? sheet->GetScriptAnal() : nullptr;
+}
+
+bool CGraphBase::AskFor(int slot, const QString& text)
+{
+    chartbox::CSheetAnalysis* analysis = Analysis();
+    if (!analysis || text.isEmpty())
+        return false;
+    const std::uint64_t held = slot < m_versions.size() ? m_versions[slot] : 0;
+    analysis->Evaluate(this, slot, text, held,
+                       [this, slot](const chartbox::SheetAnswer& answer) { OnAnswer(slot, answer); });
+    return true;
+}
+
+void CGraphBase::OnAnswer(int slot, const chartbox::SheetAnswer& answer)
+{
+    if (StoreAnswer(slot, answer))
+        Redraw();
+}
+
+bool CGraphBase::StoreAnswer(int slot, const chartbox::SheetAnswer& answer)
+{
+    if (slot < 0 || slot >= m_values.size() || slot >= m_errors.size())
+        return false;
+    QVector<double>& values = m_values[slot];
+    if (m_versions.size() < m_values.size())
+        m_versions.resize(m_values.size());
+    if (answer.ok) {
+        // The values the line holds, with what differs from them.
+        values.resize(answer.count);
+        if (answer.last > answer.first)
+            std::memcpy(values.data() + answer.first, answer.values + answer.first,
+                        sizeof(double) * size_t(answer.last - answer.first));
+        m_versions[slot] = answer.version;
+        m_errors[slot].clear();
+    } else {
+        values.clear();
+        m_versions[slot] = 0;
+        m_errors[slot] = answer.error;
+    }
+    m_strError.clear();
+    for (const QString& error : std::as_const(m_errors))
+        if (!error.isEmpty()) {
+            m_strError = error;
+            break;
+        }
+    return true;
+}
+
+void CGraphBase::Redraw()
+{
+    if (CSheet* sheet = m_pFrame ? m_pFrame->GetSheet() : nullptr)
+        sheet->ScheduleRedraw();
+}
 
 void CGraphBase::SetPropData(const CChartPropData& prop)
 {
@@ -70,22 +134,12 @@ bool CGraphBase::IsScriptRecord(const CChartPropData& prop)
            prop.m_strName.compare(kind, Qt::CaseInsensitive) == 0;
 }
 
-QVector<double> CGraphBase::ComputeLine(const CGraphLineProp& line, QVector<double> reuse) const
+QVector<double> CGraphBase::ComputeLine(const CGraphLineProp& line) const
 {
     const CSheet* sheet = m_pFrame ? m_pFrame->GetSheet() : nullptr;
     if (!sheet)
         return {};
     const CDataSet& data = sheet->GetDataSet();
-    // A user indicator's line is the Python text its editor checked, with the same
-    // arguments filled in, computed in the sheet's engine. A failing text draws nothing (the
-    // engine has reported why); without an engine the plain reader reads what it can.
-    chartbox::CSheetAnalysis* analysis = sheet->GetAnalysis();
-    if (IsScriptRecord(m_prop) && analysis) {
-        const QString text = chartbox::PrepareScriptText(line.m_strFormula, m_prop.m_lArgs, 5);
-        if (text.isEmpty() || !analysis->Evaluate(text, data, reuse))
-            return {};
-        return reuse;
-    }
     const QString formula = chartbox::ExpandFormula(line.m_strFormula, m_prop);
     if (formula.trimmed().isEmpty())
         return data.Series(QStringLiteral("close"));
@@ -115,8 +169,28 @@ void CGraphBase::Refresh()
         m_values << data.Series(QStringLiteral("volume"));
         return;
     }
-    for (int i = 0; i < m_prop.m_arrLines.size(); ++i)
-        m_values << ComputeLine(m_prop.m_arrLines[i], i < before.size() ? std::move(before[i]) : QVector<double>());
+    // A user indicator's line is the Python text its editor checked, with the same arguments
+    // filled in, computed in the sheet's engine; it keeps its values until the new ones
+    // come. A text that cannot be asked for draws nothing; without an engine the plain
+    // reader reads what it can.
+    const bool script = IsScriptRecord(m_prop) && Analysis();
+    m_errors = QStringList();
+    m_versions.resize(m_prop.m_arrLines.size());
+    for (int i = 0; i < m_prop.m_arrLines.size(); ++i) {
+        m_errors << QString();
+        if (!script) {
+            m_values << ComputeLine(m_prop.m_arrLines[i]);
+            m_versions[i] = 0;
+            continue;
+        }
+        m_values << (i < before.size() ? std::move(before[i]) : QVector<double>());
+        if (m_values[i].isEmpty())
+            m_versions[i] = 0;
+        if (!AskFor(i, chartbox::PrepareScriptText(m_prop.m_arrLines[i].m_strFormula, m_prop.m_lArgs, 5))) {
+            m_values[i].clear();
+            m_versions[i] = 0;
+        }
+    }
 }
 
 bool CGraphBase::ValueRange(int first, int last, double& low, double& high) const
@@ -174,23 +248,46 @@ int CGraphSysTrade::LoadSystem(const CSysTradeProp& strategy)
 
 void CGraphSysTrade::Refresh()
 {
-    m_values.clear();
-    const CSheet* sheet = m_pFrame ? m_pFrame->GetSheet() : nullptr;
-    chartbox::CSheetAnalysis* analysis = sheet ? sheet->GetAnalysis() : nullptr;
-    if (!analysis || m_sysTrade.m_strName.isEmpty())
+    if (!Analysis() || m_sysTrade.m_strName.isEmpty()) {
+        m_values.clear();
+        m_trades.clear();
         return;
-    const CDataSet& data = sheet->GetDataSet();
+    }
     long args[5];
     for (int i = 0; i < 5; ++i)
         args[i] = m_sysTrade.m_nArgValues[i];
-    for (int signal = 0; signal < kSignals; ++signal) {
-        // The texts in the order of the editor's tabs: buy, sell, buy exit, sell exit.
-        const QString text = chartbox::PrepareScriptText(m_sysTrade.m_strTexts[signal], args, 5);
-        QVector<double> values;
-        if (text.isEmpty() || !analysis->Evaluate(text, data, values))
-            values.clear();
-        m_values << values;
+    m_values.resize(kSignals);
+    m_versions.resize(kSignals);
+    m_errors = QStringList(QList<QString>(kSignals));
+    m_nPending = 0;
+    // The texts in the order of the editor's tabs: buy, sell, buy exit, sell exit.
+    QStringList texts;
+    for (int signal = 0; signal < kSignals; ++signal)
+        texts << chartbox::PrepareScriptText(m_sysTrade.m_strTexts[signal], args, 5);
+    for (int signal = 0; signal < kSignals; ++signal)
+        m_nPending += !texts[signal].isEmpty();
+    for (int signal = 0; signal < kSignals; ++signal)
+        if (!AskFor(signal, texts[signal])) {
+            m_values[signal].clear();
+            m_versions[signal] = 0;
+        }
+    if (m_nPending == 0)
+        OnAnswer(-1, chartbox::SheetAnswer());
+}
+
+void CGraphSysTrade::OnAnswer(int slot, const chartbox::SheetAnswer& answer)
+{
+    if (slot >= 0) {
+        --m_nPending;
+        StoreAnswer(slot, answer);
     }
+    // The trades once every signal is in (a failing text holds nowhere).
+    if (m_nPending > 0)
+        return;
+    const CSheet* sheet = m_pFrame ? m_pFrame->GetSheet() : nullptr;
+    m_trades = sheet ? BackTest(sheet->GetDataSet().m_bars, m_values, m_sysTrade, m_order.m_nPosition)
+                     : QVector<SysTradeTrade>();
+    Redraw();
 }
 
 std::unique_ptr<CGraphBase> CGraphSysTrade::Clone(CSubFrame* frame) const
@@ -199,5 +296,6 @@ std::unique_ptr<CGraphBase> CGraphSysTrade::Clone(CSubFrame* frame) const
     copy->CopyValuesFrom(*this);
     copy->m_sysTrade = m_sysTrade;
     copy->m_order = m_order;
+    copy->m_trades = m_trades;
     return copy;
 }

@@ -119,6 +119,14 @@ TEST(ChartRealFeed, TradeRecordsOfBothRealTypesBecomeTheChartsRealTimeRecord)
         EXPECT_EQ(record.dVolume, c.volume);
         EXPECT_EQ(record.dAccVolume, c.dayVolume);
         EXPECT_EQ(record.dAmount, c.amount);
+        // Without a day the record carries no date: the chart's frames date it.
+        tagRealRecvData_NUM undated;
+        ASSERT_TRUE(chartbox::RealRecordFromTrade(QLatin1String(c.type), c.bytes.constData(), long(c.bytes.size()),
+                                                  QDate(), undated, code));
+        EXPECT_TRUE(QString::fromUtf16(undated.szDate).isEmpty());
+        EXPECT_TRUE(QString::fromUtf16(undated.szTradeDate).isEmpty());
+        EXPECT_EQ(QString::fromUtf16(undated.szTime), c.time);
+        EXPECT_EQ(undated.dPrice, c.price);
     }
 }
 

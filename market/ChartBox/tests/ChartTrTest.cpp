@@ -37,9 +37,11 @@ QByteArray BigWord(int value)
     return QByteArray(bytes, 2);
 }
 
-// One answer row as the server writes it: date, time, open, high, low, close, volume.
+// One answer row as the server writes it: date, time, open, high, low, close, volume, traded
+// value (thousands).
 struct WireRow {
     qint64 date, time, open, high, low, close, volume;
+    qint64 amount; // left out of a row's braces: 0
 };
 
 // The day summary as the server writes it: the price format, today's open, high, low, the
@@ -64,7 +66,7 @@ QByteArray WireAnswer(int periodType, int periodValue, int decimals, std::initia
     QByteArray bytes = Counted("005930") + Counted("\xbb\xef\xbc\xba") + BigLong(periodType) + BigLong(periodValue)
         + BigLong(decimals) + WireSummary(head) + BigWord(rowCount < 0 ? int(rows.size()) : rowCount);
     for (const WireRow& r : rows) {
-        for (const qint64 v : {r.date, r.time, r.open, r.high, r.low, r.close, r.volume})
+        for (const qint64 v : {r.date, r.time, r.open, r.high, r.low, r.close, r.volume, r.amount})
             bytes += BigLong(v);
     }
     return bytes + Counted(nextKey);
@@ -150,6 +152,7 @@ TEST(ChartTrAnswer, ReadsTheServersRowsNewestFirst)
             EXPECT_DOUBLE_EQ(answer.rows[i].low, c.rows[i].low);
             EXPECT_DOUBLE_EQ(answer.rows[i].close, c.rows[i].close);
             EXPECT_EQ(answer.rows[i].volume, c.rows[i].volume);
+            EXPECT_EQ(answer.rows[i].amount, c.rows[i].amount);
         }
         // The codec writes what it reads: the server's bytes, apart from anything after the key.
         if (c.writtenAlike) {
@@ -251,7 +254,7 @@ TEST(ChartTrRecords, RowsBecomeTheChartsRecordsNewestFirst)
         records.AddBasic({double(i), 1, 1, 1, 1, 1, 1});
     chartbox::FillPacketMemory(answer, records);
 
-    EXPECT_EQ(records.GetPacketStructType(), PST_OHLCV);
+    EXPECT_EQ(records.GetPacketStructType(), PST_OHLCV_EXTRA);
     ASSERT_EQ(records.GetPacketSize(PDT_CLOSE), 3);
     const double expected[3][6] = {{20261218100300.0, 10, 14, 9, 12, 300},
                                    {20261218100200.0, 8, 11, 7, 10, 200},
@@ -266,6 +269,34 @@ TEST(ChartTrRecords, RowsBecomeTheChartsRecordsNewestFirst)
     // A refused answer leaves an empty store.
     chartbox::FillPacketMemory(Decode(QByteArray("\x00", 1)), records);
     EXPECT_EQ(records.GetPacketSize(PDT_CLOSE), 0);
+}
+
+// The traded value (thousands) is the records' extra value in the chart's unit of the
+// period: units intraday, thousands on day bars, millions on longer ones.
+TEST(ChartTrRecords, TheTradedValueIsTheRecordsExtraInThePeriodsUnit)
+{
+    struct Case {
+        int period;
+        qint64 time;
+        double extra;
+    };
+    const Case cases[] = {{2, 100300, 5000.0}, {4, 0, 5.0}, {5, 0, 0.005}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.period);
+        WireRow row{};
+        row.date = 20261218;
+        row.time = c.time;
+        row.open = row.low = 1;
+        row.high = row.close = 2;
+        row.volume = 3;
+        row.amount = 5;
+        const ChartTrAnswer answer = Decode(WireAnswer(c.period, 1, 0, {row}));
+        ASSERT_TRUE(answer.ok) << answer.error.toStdString();
+        CPacketMemory records;
+        chartbox::FillPacketMemory(answer, records);
+        ASSERT_EQ(records.GetPacketSize(PDT_CLOSE), 1);
+        EXPECT_DOUBLE_EQ(records.GetBasic(0).dExtra, c.extra);
+    }
 }
 
 namespace {

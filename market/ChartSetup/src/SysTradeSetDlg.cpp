@@ -25,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTextEdit>
@@ -220,6 +221,7 @@ void CSysTradeSetDlg::BuildControls()
     right->addWidget(cancel, 10, 1);
     layout->addLayout(right);
 
+    m_checkingButtons = {compile, ok};
     connect(m_pTabs, &QTabBar::currentChanged, this, [this](int tab) { OnTabChanged(tab); });
     connect(compile, &QPushButton::clicked, this, [this] { Compile(); });
     connect(clear, &QPushButton::clicked, this, [this] { m_pText->SetWindowText(QString()); });
@@ -266,8 +268,12 @@ void CSysTradeSetDlg::OnOK()
 
 void CSysTradeSetDlg::OnConfirm()
 {
-    if (Compile() && Apply())
-        CComDialogBase::OnOK();
+    if (m_bChecking)
+        return;
+    Compile([this](bool passed) {
+        if (passed && Apply())
+            CComDialogBase::OnOK();
+    });
 }
 
 void CSysTradeSetDlg::ShowOrderFields()
@@ -401,28 +407,45 @@ bool CSysTradeSetDlg::OrderSet()
     return changed;
 }
 
-bool CSysTradeSetDlg::Compile()
+void CSysTradeSetDlg::Compile(std::function<void(bool passed)> then)
 {
     StoreCurrentText();
     m_nCompiled = 0;
-    CSheet* sheet = m_pSubFrame ? m_pSubFrame->GetSheet() : nullptr;
-    IScript* engine = sheet ? sheet->GetScriptAnal() : nullptr;
     long args[5];
     for (int i = 0; i < 5; ++i)
         args[i] = m_pProp->m_nArgValues[i];
-    for (int i = 0; i < 4; ++i) {
-        const QString text = PrepareFormula(m_pProp->m_strTexts[i], args, 5);
-        if (!CheckFormula(engine, GetHwnd(), text)) {
-            if (m_pInfo)
-                m_pInfo->setPlainText(QLatin1String(kSysTradeTestNames[i]) + QStringLiteral(" : Correct Error Please"));
-            ShowTab(i);
-            return false;
-        }
-        if (m_pInfo)
-            m_pInfo->setPlainText(QStringLiteral("No Syntax Error"));
-    }
-    m_nCompiled = 1;
-    return true;
+    QStringList texts;
+    for (int i = 0; i < 4; ++i)
+        texts << PrepareFormula(m_pProp->m_strTexts[i], args, 5);
+    // The engine answers later; meanwhile the editor's Compile and OK wait.
+    SetChecking(true);
+    if (m_pInfo)
+        m_pInfo->clear();
+    QPointer<CSysTradeSetDlg> self(this);
+    CheckFormulas(
+        m_pSubFrame ? m_pSubFrame->GetSheet() : nullptr, this, texts, [self] { return !self.isNull(); },
+        [this, then = std::move(then)](int failed) {
+            SetChecking(false);
+            if (failed >= 0) {
+                if (m_pInfo)
+                    m_pInfo->setPlainText(QLatin1String(kSysTradeTestNames[failed]) +
+                                          QStringLiteral(" : Correct Error Please"));
+                ShowTab(failed);
+            } else {
+                if (m_pInfo)
+                    m_pInfo->setPlainText(QStringLiteral("No Syntax Error"));
+                m_nCompiled = 1;
+            }
+            if (then)
+                then(failed < 0);
+        });
+}
+
+void CSysTradeSetDlg::SetChecking(bool checking)
+{
+    m_bChecking = checking;
+    for (QPushButton* button : std::as_const(m_checkingButtons))
+        button->setEnabled(!checking);
 }
 
 bool CSysTradeSetDlg::Apply()

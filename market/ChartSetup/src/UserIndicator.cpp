@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTreeWidget>
@@ -177,6 +178,7 @@ void CUserIndicator::BuildControls()
         ShowLine(tab);
     });
     connect(m_pDrawType, &QComboBox::currentIndexChanged, this, [this](int index) { ShowColor2(index); });
+    m_checkingButtons = {compile, save, ok};
     connect(compile, &QPushButton::clicked, this, [this] { Compile(); });
     connect(save, &QPushButton::clicked, this, [this] { Save(); });
     connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
@@ -386,32 +388,53 @@ void CUserIndicator::DeleteBaseLine()
     ShowBaseLine();
 }
 
-bool CUserIndicator::CheckFormula(const QString& text)
-{
-    CSheet* sheet = m_pSubFrame ? m_pSubFrame->GetSheet() : nullptr;
-    const bool passed =
-        ::CheckFormula(sheet ? sheet->GetScriptAnal() : nullptr, GetHwnd(), PrepareFormula(text, m_pRecord->m_lArgs, 5));
-    if (m_pStatus)
-        m_pStatus->setText(passed ? QStringLiteral("No Syntax Error") : QStringLiteral("Correct Error Please"));
-    return passed;
-}
-
-bool CUserIndicator::Compile()
+void CUserIndicator::Compile(std::function<void(bool passed)> then)
 {
     StoreLine(m_nTab);
     ControlsToRecord();
-    if (!m_pRecord)
-        return false;
+    if (!m_pRecord) {
+        if (then)
+            then(false);
+        return;
+    }
+    QStringList texts;
     for (const CGraphLineProp& line : m_pRecord->m_arrLines)
-        if (!CheckFormula(line.m_strFormula))
-            return false;
-    return true;
+        texts << PrepareFormula(line.m_strFormula, m_pRecord->m_lArgs, 5);
+    // The check runs in the sheet's engine and answers later; meanwhile the dialog's
+    // buttons wait (the rest of the terminal goes on).
+    SetChecking(true);
+    if (m_pStatus)
+        m_pStatus->clear();
+    QPointer<CUserIndicator> self(this);
+    CheckFormulas(
+        m_pSubFrame ? m_pSubFrame->GetSheet() : nullptr, this, texts, [self] { return !self.isNull(); },
+        [this, then = std::move(then)](int failed) {
+            SetChecking(false);
+            if (m_pStatus)
+                m_pStatus->setText(failed < 0 ? QStringLiteral("No Syntax Error") : QStringLiteral("Correct Error Please"));
+            if (then)
+                then(failed < 0);
+        });
 }
 
-bool CUserIndicator::Save()
+void CUserIndicator::SetChecking(bool checking)
 {
-    if (!Compile())
-        return false;
+    m_bChecking = checking;
+    for (QPushButton* button : std::as_const(m_checkingButtons))
+        button->setEnabled(!checking);
+}
+
+void CUserIndicator::Save(std::function<void(bool saved)> then)
+{
+    Compile([this, then = std::move(then)](bool passed) {
+        const bool saved = passed && WriteIndicator();
+        if (then)
+            then(saved);
+    });
+}
+
+bool CUserIndicator::WriteIndicator()
+{
     const QString name = m_pName ? m_pName->text().trimmed() : QString();
     if (name.isEmpty()) {
         AfxMessageBox(QStringLiteral("File name is empty"));
@@ -429,8 +452,12 @@ bool CUserIndicator::Save()
 
 void CUserIndicator::OnOK()
 {
-    if (Compile())
-        CComDialogBase::OnOK();
+    if (m_bChecking)
+        return;
+    Compile([this](bool passed) {
+        if (passed)
+            CComDialogBase::OnOK();
+    });
 }
 
 QString CUserIndicator::GetStatusText() const

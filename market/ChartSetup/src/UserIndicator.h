@@ -2,6 +2,9 @@
 
 #include "FormDialogs/ComDialogBase.h"
 
+#include <QList>
+
+#include <functional>
 #include <memory>
 
 class CSubFrame;
@@ -14,6 +17,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 class QTabBar;
 class QTreeWidget;
 
@@ -32,10 +36,11 @@ public:
     int GetValuePtr(const QString& key, void*& value) override;
 
     // "Compile": every line's formula checked in the sheet's analysis engine, stopping at
-    // the first that fails.
-    bool Compile();
+    // the first that fails; the status shows the outcome and `then` gets it once the engine
+    // has answered. The dialog's Compile, Save and OK buttons wait meanwhile.
+    void Compile(std::function<void(bool passed)> then = {});
     // "Save": checked, then written as the file of the name in the name edit.
-    bool Save();
+    void Save(std::function<void(bool saved)> then = {});
     // Loads the indicator file of that name (the tree's selection does this).
     bool LoadIndicator(const QString& name);
 
@@ -58,11 +63,14 @@ private:
     void StoreBaseLine();
     void AddBaseLine();
     void DeleteBaseLine();
-    bool CheckFormula(const QString& text);
+    void SetChecking(bool checking);
+    bool WriteIndicator();
 
     std::unique_ptr<CChartPropData> m_pRecord;
     CSubFrame* m_pSubFrame = nullptr;
     int m_nTab = 0;
+    bool m_bChecking = false;
+    QList<QPushButton*> m_checkingButtons;
 
     QTreeWidget* m_pTree = nullptr;
     QLineEdit* m_pName = nullptr;

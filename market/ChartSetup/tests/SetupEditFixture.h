@@ -17,9 +17,11 @@
 #include "RealPythonEngines.h"
 #include "RecordingWindow.h"
 
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 class SetupEditFixture : public SetupFilesFixture {
 protected:
@@ -73,8 +75,17 @@ protected:
             if (dialog.isVisible())
                 dialog.EndDialog(end);
         });
-        QTimer::singleShot(5000, &dialog, [&dialog] { dialog.EndDialog(-99); });
+        QTimer::singleShot(60000, &dialog, [&dialog] { dialog.EndDialog(-99); });
         return dialog.DoModalDlg(nullptr);
+    }
+    // Starts one of a dialog's checked steps (Compile, Save), which the sheet's engine answers
+    // later, and waits for its outcome while the terminal's events run; nothing when none came.
+    static std::optional<bool> Outcome(const std::function<void(std::function<void(bool)>)>& start)
+    {
+        std::optional<bool> outcome;
+        start([&outcome](bool passed) { outcome = passed; });
+        QTest::qWaitFor([&outcome] { return outcome.has_value(); }, 60000);
+        return outcome;
     }
     FakeScript script;
     FakeApplication app;

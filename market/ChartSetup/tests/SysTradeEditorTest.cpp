@@ -117,8 +117,11 @@ TEST_F(SysTradeEditor, CompileFailsAtTheFirstBadTextInTheSheetsEngine)
           "RSI(Close, 14) > 70", "assert __nArg2 == 4 and len(Close) == 120\nOBV()"},
          true, "No Syntax Error", 0},
         {{"Crossup(Close, Open)", "", "", ""}, false, "Buy : Correct Error Please", 0},
-        {{"a = 1", "raise RuntimeError('x')", "", ""}, false, "BuySett : Correct Error Please", 1},
-        {{"a = 1", "", "if True\n    pass", ""}, false, "Sell : Correct Error Please", 2},
+        {{"Close > Open", "raise RuntimeError('x')\nClose", "", ""}, false, "BuySett : Correct Error Please", 1},
+        {{"Close > Open", "", "if True\n    pass", ""}, false, "Sell : Correct Error Please", 2},
+        // What cannot draw: no final expression, a value that is no series or number.
+        {{"Close > Open", "", "", "signal = Close > Open"}, false, "SellSett : Correct Error Please", 3},
+        {{"'buy'", "", "", ""}, false, "Buy : Correct Error Please", 0},
     };
     for (const Case& c : cases) {
         CSysTradeSetDlg dialog;
@@ -130,7 +133,7 @@ TEST_F(SysTradeEditor, CompileFailsAtTheFirstBadTextInTheSheetsEngine)
         given.m_nArgValues[2] = 4;
         dialog.SetValuePtr(QStringLiteral("SYSTRADEPROP"), &given);
         Run(dialog, [&] {
-            EXPECT_EQ(dialog.Compile(), c.passes) << c.info;
+            EXPECT_EQ(Outcome([&](auto then) { dialog.Compile(then); }), c.passes) << c.info;
             EXPECT_EQ(dialog.GetInfoText(), QLatin1String(c.info));
             EXPECT_EQ(dialog.GetCurrentTab(), c.tab);
             // The stored text keeps its placeholder.
@@ -142,14 +145,15 @@ TEST_F(SysTradeEditor, CompileFailsAtTheFirstBadTextInTheSheetsEngine)
 }
 
 // What a user puts into the text box from the shipped catalogues (the function tree's
-// examples of the indicators and operators, and the wizard's templates with their default
-// values, alone and joined) compiles in the sheet's engine.
+// examples of the indicators, the candle patterns and the operators, and the wizard's
+// templates with their default values, alone and joined) compiles in the sheet's engine.
 TEST_F(SysTradeEditor, ShippedCatalogueExamplesAndWizardTemplatesCompileInTheSheetsEngine)
 {
     FillBars();
     const QString folder = RootFile(QStringLiteral("sample/Data/I18N"));
     QStringList texts;
-    for (const char* file : {"/Indicator.xml", "/dataop.xml"}) {
+    for (const char* file : {"/Indicator.xml", "/CandlePattern1.xml", "/CandlePattern2.xml", "/CandlePattern3.xml",
+                             "/CandlePattern4.xml", "/dataop.xml"}) {
         QHash<QString, CFuncInfo> map;
         const QList<QString> names = CFunctionCatalogue::LoadFunctionList(folder + QLatin1String(file), map);
         ASSERT_FALSE(names.isEmpty()) << file;
@@ -184,7 +188,7 @@ TEST_F(SysTradeEditor, ShippedCatalogueExamplesAndWizardTemplatesCompileInTheShe
         given.m_strTexts[0] = text;
         dialog.SetValuePtr(QStringLiteral("SYSTRADEPROP"), &given);
         Run(dialog, [&] {
-            EXPECT_TRUE(dialog.Compile());
+            EXPECT_EQ(Outcome([&](auto then) { dialog.Compile(then); }), true);
             EXPECT_EQ(dialog.GetInfoText().toStdString(), "No Syntax Error");
         });
     }
@@ -275,7 +279,7 @@ TEST_F(SysTradeEditor, StopLossGridShowsAndReadsBackTheRules)
         grid->QuickSetText(4, 1, QStringLiteral("%"));
         grid->QuickSetText(0, 3, QStringLiteral("1"));
         grid->QuickSetText(3, 3, QStringLiteral("4.25"));
-        dialog.Compile();
+        Outcome([&](auto then) { dialog.Compile(then); });
         EXPECT_EQ(dialog.GetStrategy().m_dStopAmount[1], 0.0);
         EXPECT_EQ(dialog.GetStrategy().m_nStopUnit[1], 0);
         EXPECT_EQ(dialog.GetStrategy().m_nStopUse[3], 1);

@@ -26,7 +26,7 @@ CChartPropData SampleRecord()
     record.m_lArgs[1] = 7;
     CGraphLineProp line;
     line.m_strTitle = QStringLiteral("Fast é");
-    line.m_strFormula = QStringLiteral("x = __nArg1 + 1\nassert x == 8");
+    line.m_strFormula = QStringLiteral("x = __nArg1 + 1\nassert x == 8\nx");
     line.m_nDrawType = 4;
     line.m_bTwoColor = true;
     record.m_arrLines << line;
@@ -114,37 +114,37 @@ TEST_F(UserIndicatorEditor, CompileRunsOnlyWhatPassesInTheSheetsEngine)
         bool passes;
     };
     // The placeholder takes argument 1 (7) before the check.
-    const Case cases[] = {{"x = __nArg1 + 1\nassert x == 8", true},
+    // What drawing needs passes: a text that ends in an expression whose value is a series
+    // or a number over the bars.
+    const Case cases[] = {{"x = __nArg1 + 1\nassert x == 8\nx", true},
                           {"MA(Close, __nArg1) - MA(Close, 20) + OBV() * 0", true},
                           {"def broken(:\n    pass", false},
-                          {"raise ValueError('no')", false},
+                          {"raise ValueError('no')\nClose", false},
                           {"RSI(Close)", false},
-                          {"x = 1\r\ny = x + 1\r\n", true}};
+                          {"x = 1\r\ny = x + 1\r\ny\r\n", true},
+                          {"x = 1\ny = x + 1", false},
+                          {"'a text'", false}};
     for (const Case& c : cases) {
         WriteIndicator(QStringLiteral("Check"), QString::fromUtf8(c.formula));
         CUserIndicator dialog;
         Run(dialog, [&] {
             ASSERT_TRUE(dialog.LoadIndicator(QStringLiteral("Check")));
-            EXPECT_EQ(dialog.Compile(), c.passes) << c.formula;
+            EXPECT_EQ(Outcome([&](auto then) { dialog.Compile(then); }), c.passes) << c.formula;
             EXPECT_EQ(dialog.GetStatusText(), c.passes ? QStringLiteral("No Syntax Error")
                                                         : QStringLiteral("Correct Error Please"))
                 << c.formula;
         });
     }
     EXPECT_TRUE(script.text.isEmpty()) << "a formula reached the screen's engine";
-    // A sheet without an engine (the application has no Python): nothing passes, and
-    // nothing fails hard.
-    app.createScript = nullptr;
-    frame = chart.AppendEmptyFrame(chart.AppendEmptySheet());
-    ASSERT_TRUE(frame);
-    EXPECT_EQ(frame->GetSheet()->GetScriptAnal(), nullptr);
+    // An editor given no pane: nothing passes, and nothing fails hard.
     CUserIndicator dialog;
-    Run(dialog, [&] { EXPECT_FALSE(dialog.Compile()); });
+    ASSERT_EQ(RunModal(dialog, [&] { EXPECT_EQ(Outcome([&](auto then) { dialog.Compile(then); }), false); }, IDCANCEL),
+              IDCANCEL);
 }
 
 TEST_F(UserIndicatorEditor, SaveRefusesAnEmptyNameAndWritesANamedFile)
 {
-    WriteIndicator(QStringLiteral("Source"), QStringLiteral("y = 2"));
+    WriteIndicator(QStringLiteral("Source"), QStringLiteral("y = 2\ny"));
     CUserIndicator dialog;
     Run(dialog, [&] {
         ASSERT_TRUE(dialog.LoadIndicator(QStringLiteral("Source")));
@@ -152,19 +152,19 @@ TEST_F(UserIndicatorEditor, SaveRefusesAnEmptyNameAndWritesANamedFile)
         ASSERT_TRUE(name);
         EXPECT_EQ(name->text(), QStringLiteral("Source"));
         name->setText(QString());
-        EXPECT_FALSE(dialog.Save());
+        EXPECT_EQ(Outcome([&](auto then) { dialog.Save(then); }), false);
         EXPECT_EQ(messages, QStringList{QStringLiteral("File name is empty")});
         EXPECT_FALSE(QFile::exists(userindicator::Folder() + "/.xml"));
 
         name->setText(QStringLiteral("Copy"));
-        EXPECT_TRUE(dialog.Save());
+        EXPECT_EQ(Outcome([&](auto then) { dialog.Save(then); }), true);
         const QList<QTreeWidgetItem*> listed =
             Find<QTreeWidget>(dialog, 0)->findItems(QStringLiteral("Copy"), Qt::MatchExactly | Qt::MatchRecursive);
         EXPECT_EQ(listed.size(), 1);
     });
     CChartPropData read;
     ASSERT_TRUE(userindicator::Read(userindicator::PathOf(QStringLiteral("Copy")), read));
-    EXPECT_EQ(read.m_arrLines.value(0).m_strFormula, QStringLiteral("y = 2"));
+    EXPECT_EQ(read.m_arrLines.value(0).m_strFormula, QStringLiteral("y = 2\ny"));
 }
 
 TEST_F(UserIndicatorEditor, ALongNameIsListedCutAndStillLoads)
@@ -257,7 +257,7 @@ TEST_F(UserIndicatorEditor, HandsOutTheEditedRecordWithRealArgumentsAndRemarks)
     Run(missing, [&] {
         EXPECT_FALSE(missing.LoadIndicator(QStringLiteral("Nothing")));
         EXPECT_EQ(missing.GetValuePtr(QStringLiteral("CHARTPROPDATA"), reinterpret_cast<void*&>(out)), 0);
-        EXPECT_FALSE(missing.Save());
+        EXPECT_EQ(Outcome([&](auto then) { missing.Save(then); }), false);
     });
 }
 

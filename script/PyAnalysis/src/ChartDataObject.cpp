@@ -3,7 +3,6 @@
 #include "ChartDataSlots.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 namespace pyanalysis {
@@ -17,7 +16,7 @@ void ChartDataDealloc(PyObject* self)
     auto* series = reinterpret_cast<ChartDataObject*>(self);
     PyTypeObject* type = Py_TYPE(self);
     if (series->owns)
-        std::free(series->data);
+        PyMem_Free(series->data);
     if (series->keeper.obj)
         PyBuffer_Release(&series->keeper);
     type->tp_free(self);
@@ -97,7 +96,7 @@ bool ClearValues(ChartDataObject* series)
         return false;
     }
     if (series->owns)
-        std::free(series->data);
+        PyMem_Free(series->data);
     if (series->keeper.obj)
         PyBuffer_Release(&series->keeper);
     series->keeper = Py_buffer{};
@@ -114,7 +113,8 @@ bool AllocateValues(ChartDataObject* series, int count, int begin)
     series->begin = begin;
     if (count <= 0)
         return true;
-    auto* values = static_cast<double*>(std::malloc(sizeof(double) * std::size_t(count)));
+    // From the interpreter's allocator, so that an engine's memory limit counts the series.
+    auto* values = static_cast<double*>(PyMem_Malloc(sizeof(double) * std::size_t(count)));
     if (!values) {
         PyErr_NoMemory();
         return false;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PyRef.h"
-#include "RunLimits.h"
+#include "PyRunLimits/RunLimits.h"
 
 #include "RuntimeInterfaces/IScript.h"
 

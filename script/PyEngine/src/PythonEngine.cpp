@@ -4,7 +4,7 @@
 #include "ImplObject.h"
 #include "KavraModule.h"
 #include "ModulePath.h"
-#include "RunLimits.h"
+#include "PyRunLimits/RunLimits.h"
 
 #include "LogService/Log.h"
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 constexpr qint64 kBytes = qint64(64) << 20;
@@ -109,6 +111,72 @@ TEST(RunLimits, CallsAreLimitedAndEnginesWithoutLimitsAreNot)
     ASSERT_EQ(churning->Run(0, QStringLiteral("Churn")), 1);
     EXPECT_EQ(CallF(churning.get()), QStringLiteral("10000000"));
     EXPECT_EQ(reports.reports.size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// A control whose method "Inner" runs what the test gives it: a screen's script calling into
+// the terminal, which calls a limited engine.
+class CallingCtrl : public CSampleCtrl {
+public:
+    using CSampleCtrl::CSampleCtrl;
+    std::function<void()> inner;
+
+    void InitTypeLibrary() override
+    {
+        CSampleCtrl::InitTypeLibrary();
+        AddMethodFn(QStringLiteral("Inner"), QStringLiteral("()"), QString(),
+                    [this](CTypeImpl*, void*, const QString&, void*& result) {
+                        inner();
+                        result = nullptr;
+                        return 1;
+                    },
+                    QString());
+    }
+};
+
+// The limits of an engine hold when its code runs inside an engine without limits (a
+// screen's script whose call reaches a limited engine): the outer, unarmed guard switches
+// nothing off. PyAnalysis's series count toward the memory limit.
+TEST(RunLimits, LimitsHoldUnderAnUnarmedGuard)
+{
+    ReportCollector reports;
+    EnginePtr limited = LimitedEngine(300);
+    EnginePtr screen(NewEngine());
+    ASSERT_TRUE(limited && screen);
+    limited->SetScriptText(QStringLiteral("import time, PyAnalysis\n"
+                                          "def spin():\n"
+                                          "    start = time.monotonic()\n"
+                                          "    while time.monotonic() - start < 3:\n"
+                                          "        pass\n"
+                                          "    return 'spun'\n"
+                                          "def series():\n"
+                                          "    return len(PyAnalysis.array(20000000))\n"));
+    ASSERT_EQ(limited->Run(0, QStringLiteral("Limited")), 1);
+    QStringList inner;
+    CallingCtrl ctrl(QStringLiteral("ctrl"));
+    ctrl.inner = [&] {
+        for (const char* function : {"spin", "series"}) {
+            void* result = nullptr;
+            inner << (limited->CallFunction(QLatin1String(function), QString(), result, u"")
+                          ? limited->ValueToString(result)
+                          : QStringLiteral("<failed>"));
+            limited->FreeValue(result);
+        }
+    };
+    ASSERT_EQ(screen->AddObject(QStringLiteral("ctrl"), &ctrl, 0), 1);
+    screen->SetScriptText(QStringLiteral("def f():\n    ctrl.Inner()\n    return 'back'\n"));
+    ASSERT_EQ(screen->Run(0, QStringLiteral("Screen")), 1);
+
+    EXPECT_EQ(CallF(screen.get()), QStringLiteral("back"));
+    EXPECT_EQ(inner, QStringList({"<failed>", "<failed>"}));
+    ASSERT_EQ(reports.reports.size(), 2);
+    EXPECT_TRUE(reports.reports[0].contains(QLatin1String("TimeoutError: the script ran longer than 300 ms")))
+        << reports.reports[0].toStdString();
+    EXPECT_TRUE(reports.reports[1].contains(QLatin1String("MemoryError: the script needed more than 64 MiB")))
+        << reports.reports[1].toStdString();
 }
 
 } // namespace

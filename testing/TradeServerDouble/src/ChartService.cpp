@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 namespace {
@@ -355,7 +356,10 @@ Series SeriesOf(const Request& request, const MarketBook* traded, quint32 seed, 
             bar.low = std::min(bar.low, book.Low());
             bar.volume = book.Volume();
         }
-        series.bars.append({calendar.Date(places[r]), bar.open, bar.high, bar.low, bar.close, bar.volume});
+        // The bar's traded value: its volume at its typical price, in thousands.
+        const double typical = double(bar.high + bar.low + bar.close) / 3.0 / std::pow(10.0, series.decimals);
+        const qint64 amount = std::min<qint64>(std::llround(typical * double(bar.volume) / 1000.0), 4000000000LL);
+        series.bars.append({calendar.Date(places[r]), bar.open, bar.high, bar.low, bar.close, bar.volume, amount});
     }
     return series;
 }
@@ -378,7 +382,7 @@ Page Answer(const Request& request, const MarketBook* traded, quint32 seed, cons
     out.Word(quint16(page.rows));
     for (const DatedBar& bar : series.bars) {
         out.Long(daily ? bar.date : bar.date / 1000000).Long(daily ? 0 : bar.date % 1000000);
-        out.Long(bar.open).Long(bar.high).Long(bar.low).Long(bar.close).Long(bar.volume);
+        out.Long(bar.open).Long(bar.high).Long(bar.low).Long(bar.close).Long(bar.volume).Long(bar.amount);
     }
     if (page.rows > 0) {
         page.newest = series.bars.first().date;

@@ -60,6 +60,7 @@ Session SessionOf(SessionKind kind);
 struct DatedBar {
     qint64 date = 0;
     qint64 open = 0, high = 0, low = 0, close = 0, volume = 0;
+    qint64 amount = 0; // traded value in thousands
 };
 struct Series {
     QString name;

@@ -264,6 +264,11 @@ private:
             if (rest.isEmpty())
                 return Fail(error, QStringLiteral("bulk takes a server path"));
             m_frame->bulkPath = rest;
+        } else if (word == QLatin1String("clock-text")) {
+            if (!rest.isEmpty())
+                return Fail(error, QStringLiteral("clock-text takes nothing"));
+            m_frame->clockTextAt.append(int(m_frame->body.size()));
+            m_frame->body += QByteArray(kClockTextBytes, '0');
         } else if (word == QLatin1String("text")) {
             m_frame->body += unescape(rest);
         } else if (word == QLatin1String("fill")) {

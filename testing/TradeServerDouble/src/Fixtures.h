@@ -10,6 +10,9 @@
 
 // The scripted behaviour of the double, read from fixture files (format in README.md).
 
+// The market clock's moment in a frame: "YYYYMMDDhhmmss".
+inline constexpr int kClockTextBytes = 14;
+
 // One frame the double sends.
 struct FixtureFrame {
     std::optional<int> messageCode; // default: the request's code (pushes: 0x7FF3)
@@ -17,6 +20,9 @@ struct FixtureFrame {
     QByteArray body;
     // A bulk announcement of this server path (the body is made when it goes out).
     std::optional<QString> bulkPath;
+    // Offsets in the body where the market clock's moment goes as "YYYYMMDDhhmmss" when the
+    // frame goes out (the body holds 14 bytes there).
+    QList<int> clockTextAt;
 };
 
 // The answer to one TR code.

@@ -446,6 +446,11 @@ bool TradeServer::SendFrame(Connection* connection, const QByteArray& header, co
         h.messageCode = WORD(*frame.messageCode);
     h.flags = BYTE(frame.flags);
     QByteArray plain = frame.body;
+    // The market clock's moment where the frame asks for it: the server's day and time.
+    const QByteArray moment = m_session.Now().toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1();
+    for (const int at : frame.clockTextAt)
+        if (moment.size() == kClockTextBytes && at >= 0 && at + kClockTextBytes <= plain.size())
+            plain.replace(at, kClockTextBytes, moment);
     if (frame.bulkPath) {
         if (!frame.messageCode)
             h.messageCode = FileService::kBulkAnnouncementCode;

@@ -153,6 +153,8 @@ public:
     QRegion PlanTickMarks(BYTE blockIndex);
     // Whether the last drawing placed the marks its plan said (true without a plan).
     bool MarksAsPlanned() const { return !m_bMarksPlanned || m_drawnMarks == m_plannedMarks; }
+    // The last-value marks the axis drew last. // test seam
+    const std::vector<LastValueMark>& DrawnMarks() const { return m_drawnMarks; }
     void ClearTickPlan()
     {
         m_bMarksPlanned = false;

@@ -301,13 +301,22 @@ public:
     // A real-time pass of the charts of elements (three-line break, point and figure, Renko,
     // Kagi swing, polyline): the series built again from the bars as they now are, so that an
     // element a later tick undoes goes (and another one may come in its place); 1 when the
-    // number of elements changed.
+    // number of elements changed. m_bEarlierElementsChanged tells whether an element before
+    // the newest is another one now (a tick that replaced two and kept the count).
     int RebuildKindReal(CObjectIndex* price, ENDataParsingType type, int kind, int flag);
+    bool m_bEarlierElementsChanged = false;
+    // The block's indicators after a real-time pass of its price object (result 1: the series
+    // changed its length): in full when the series changed its length or an element before
+    // the newest, else at the newest element.
+    void CalculateObjectsReal(int result, int flag);
     // A builder's message to the chart window, kept back while a real-time pass rebuilds.
     void BuildMessage(const QString& text, int milliseconds);
     bool m_bQuietBuild = false;
     // The close the price title wrote last, as it wrote it. // test seam
     QString m_strShownClose;
+    // The change the price title wrote after it, and the price item's whole text. // test seam
+    QString m_strShownChange;
+    QString m_strShownTitle;
     int CalculateKindReal(CObjectIndex* price, ENDataParsingType type, const tagPacketCoreData& bar);
     // The market-map items from the price packet; keep 0 also forgets the opened group.
     void CreateMarketMapInfo(int keep);
@@ -601,6 +610,10 @@ public:
                              COLORREF text);
     // The market profile's slot minutes of a slot index (20, 30, 40, 60, 120).
     static int GetMPSlotMinutes(int nSlot);
+    // Whether the market profile lays its bars out in time slots: an intraday view of less
+    // than two days; day bars and views of several days show the price bands alone, and
+    // no slot length is told.
+    bool HasProfileTimeSlots() const;
     // The name the counter-clockwise curve and the scatter chart show in their title.
     QString m_strTitleName;
 

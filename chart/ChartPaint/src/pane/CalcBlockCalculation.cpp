@@ -9,8 +9,10 @@
 #include "ChartKernel/TextUtil.h"
 #include "FormulaCalc/Calculator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -235,6 +237,11 @@ int CCalcBlock::RebuildKindReal(CObjectIndex* price, ENDataParsingType type, int
     if (type == DPT_LAST_BAR && prices->GetLastValue(PDT_CLOSE) == m_dLastCalcClose)
         return 0;
     const int stored = series->GetPacketSize();
+    // The elements before the newest, to tell whether the rebuild changed one of them.
+    std::vector<tagPacketCoreData> earlier;
+    earlier.reserve(size_t(std::max(stored - 1, 0)));
+    for (int i = 0; i + 1 < stored; ++i)
+        earlier.push_back(series->GetBasic(i));
     series->ClearPacket();
     m_bQuietBuild = true;
     switch (kind) {
@@ -245,6 +252,13 @@ int CCalcBlock::RebuildKindReal(CObjectIndex* price, ENDataParsingType type, int
     }
     m_bQuietBuild = false;
     const int now = series->GetPacketSize();
+    m_bEarlierElementsChanged = false;
+    for (int i = 0; i < std::min(now - 1, int(earlier.size())) && !m_bEarlierElementsChanged; ++i) {
+        const tagPacketCoreData e = series->GetBasic(i);
+        const tagPacketCoreData& before = earlier[size_t(i)];
+        m_bEarlierElementsChanged = e.dDateTime != before.dDateTime || e.dOpen != before.dOpen
+                                    || e.dHigh != before.dHigh || e.dLow != before.dLow || e.dClose != before.dClose;
+    }
     // The polyline's last line ends at the latest close, wherever the closes stand.
     constexpr int kPolyline = 16;
     if (kind == kPolyline && now > 0 && now == stored) {
@@ -282,25 +296,36 @@ int CCalcBlock::CalculateKindReal(CObjectIndex* price, ENDataParsingType type, c
 int CCalcBlock::CalculateNPReal(ENDataParsingType type, double dateTime, double first, double second)
 {
     int result = 0;
+    m_bEarlierElementsChanged = false;
     // A snapshot: a cycle chart's new period archives its series as a new object.
     const QList<CObjectIndex*> objects = m_arrObject;
     for (CObjectIndex* object : objects)
         if (object->GetObjectKindType() == OBJECT_KIND_PRICE)
             result = CalculateKindReal(object, type, dateTime, first, second);
+    // Day bars update the charts of elements through here: their indicators follow as the
+    // intraday bars' do.
+    if (m_pBasicBlock && m_pBasicBlock->IsAnalysisChart() == 1)
+        CalculateObjectsReal(result, 0);
     return result;
 }
 
 int CCalcBlock::CalculateNPReal(ENDataParsingType type, const tagPacketCoreData& bar, int flag)
 {
     int result = 0;
+    m_bEarlierElementsChanged = false;
     // A snapshot: a cycle chart's new period archives its series as a new object.
     const QList<CObjectIndex*> objects = m_arrObject;
     for (CObjectIndex* object : objects)
         if (object->GetObjectKindType() == OBJECT_KIND_PRICE)
             result = CalculateKindReal(object, type, bar);
-    if (IsValueAxisKind())
-        return result;
+    CalculateObjectsReal(result, flag);
+    return result;
+}
 
+void CCalcBlock::CalculateObjectsReal(int result, int flag)
+{
+    if (IsValueAxisKind() || !m_pBasicBlock)
+        return;
     CBasicBlock& pane = *m_pBasicBlock;
     const CPacketMemory* series = pane.GetPacket(7);
     const int n = series ? series->GetPacketSize() : 0;
@@ -314,15 +339,15 @@ int CCalcBlock::CalculateNPReal(ENDataParsingType type, const tagPacketCoreData&
         calc.InitCalc(1);
         calc.Set1TickBuySellDraw(fx);
         calc.Set1TickBuySell(object->Get1TickBSImpType());
-        if (result == 1) {
-            // The series changed its length: the object is calculated again in full.
+        if (result == 1 || m_bEarlierElementsChanged) {
+            // The series changed its length, or an element before the newest: the object
+            // is calculated again in full.
             object->ClearAllObjPacket();
             CalculateObjectByKind(object, calc, n);
         } else if (object->GetObjectKindType() == OBJECT_KIND_INDICATOR) {
             pane.CalcFMIndicaResultReal(object, &calc, DPT_LAST_BAR, 1, n, flag);
         }
     }
-    return result;
 }
 
 void CCalcBlock::ClearAllBlockData()

@@ -249,9 +249,13 @@ void CCalcBlock::DrawPriceValueTitle(QPainter* pDC, CObjectIndex& price, CRect& 
     const CPacketMemory* prices = pane.GetPacket(0);
 
     double close = DBL_MAX, date = DBL_MAX;
+    // The current price shown (not an element's close): its change is measured as the value
+    // axis' last-price mark measures it, against the pane's previous close.
+    bool current = false;
     if (K == 11 && j < 0) {
         // The point-and-figure column still forming: the last real-time value.
         close = m_dLastRealValue;
+        current = close != DBL_MAX;
         date = pane.GetPNFLastDateTime();
         j = pane.GetEndIndex();
     } else {
@@ -259,14 +263,19 @@ void CCalcBlock::DrawPriceValueTitle(QPainter* pDC, CObjectIndex& price, CRect& 
         close = CheckedValueAt(shown, PDT_CLOSE, j);
         // The newest element is still forming: its close is the chart's current price, the
         // value axis' last-price mark.
-        if (shown && j == shown->GetPacketSize() - 1 && K != 12 && m_dLastRealValue != DBL_MAX)
+        if (shown && j == shown->GetPacketSize() - 1 && K != 12 && m_dLastRealValue != DBL_MAX) {
             close = m_dLastRealValue;
-        const bool priceDate = IsPointChart(K) || (K == 18 && pane.IsMKProfie_PriceLine());
+            current = true;
+        }
+        const bool priceDate = IsPointChart(K) || K == 18;
         date = CheckedValueAt(priceDate ? prices : series, PDT_DATETIME, j);
     }
 
-    if (K == 18 && !pane.IsMKProfie_PriceLine()) {
-        put.Put(QStringLiteral("단위:%1분 ").arg(GetMPSlotMinutes(m_nMPSlotIndex)));
+    // Without its price line a profile of time slots names their length alone; one without
+    // slots (day bars) shows the price title.
+    if (K == 18 && !pane.IsMKProfie_PriceLine() && HasProfileTimeSlots()) {
+        m_strShownTitle = QStringLiteral("단위:%1분 ").arg(GetMPSlotMinutes(m_nMPSlotIndex));
+        put.Put(m_strShownTitle);
         row = put.row;
         return;
     }
@@ -296,15 +305,16 @@ void CCalcBlock::DrawPriceValueTitle(QPainter* pDC, CObjectIndex& price, CRect& 
     put.Put(head);
 
     // The change against the close before, both taken on the title's scale.
-    const double previous = IsPointChart(K) ? CheckedValueAt(prices, PDT_CLOSE, j - 1)
-                          : K == 18         ? pane.GetPrevCloseValue(-1)
-                                            : CheckedValueAt(series, PDT_CLOSE, j - 1);
+    const double previous = current || K == 18 ? pane.GetPrevCloseValue(-1)
+                          : IsPointChart(K)        ? CheckedValueAt(prices, PDT_CLOSE, j - 1)
+                                                   : CheckedValueAt(series, PDT_CLOSE, j - 1);
     const auto scaled = [this](double v) {
         return v != DBL_MAX && m_nVolFmtOption != 0 ? GetDepressedValue(v, m_nVolFmtOption) : v;
     };
     int direction = 0;
     const QString change = TitleChangeText(scaled(close), scaled(previous), GetObjFloatPoint(&price), m_nPriceFmtOption,
                                            &direction, QStringLiteral("0.00% 0"));
+    m_strShownChange = change;
     if (direction > 0)
         put.colour = 0x0000FF;
     else if (direction < 0)
@@ -312,6 +322,8 @@ void CCalcBlock::DrawPriceValueTitle(QPainter* pDC, CObjectIndex& price, CRect& 
     put.Put(change);
 
     put.colour = text;
-    put.Put(GetPriceKindTitle(&price, j));
+    const QString tail = GetPriceKindTitle(&price, j);
+    m_strShownTitle = head + change + tail;
+    put.Put(tail);
     row = put.row;
 }

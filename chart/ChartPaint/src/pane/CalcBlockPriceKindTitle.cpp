@@ -12,6 +12,11 @@
 
 #include <array>
 
+bool CCalcBlock::HasProfileTimeSlots() const
+{
+    return m_pBasicBlock && m_pBasicBlock->GetPacketPeriodType() < 4 && m_pBasicBlock->GetDateChangeSize() < 2;
+}
+
 int CCalcBlock::GetMPSlotMinutes(int nSlot)
 {
     static constexpr std::array<int, 5> kMinutes = {20, 30, 40, 60, 120};
@@ -63,7 +68,8 @@ QString CCalcBlock::GetPriceKindTitle(CObjectIndex* pPrice, int nIndex)
         return m_nCompareBaseOpt[0] == 1 ? QStringLiteral(") 시:%1 고:%2 저:%3 ").arg(open, high, low)
                                          : QStringLiteral(") ");
     case 18:
-        return QStringLiteral(") 단위:%1분 ").arg(GetMPSlotMinutes(m_nMPSlotIndex));
+        return HasProfileTimeSlots() ? QStringLiteral(") 단위:%1분 ").arg(GetMPSlotMinutes(m_nMPSlotIndex))
+                                     : QStringLiteral(") ");
     default:
         return {};
     }

@@ -14,6 +14,7 @@
 #include "ChartKernel/PacketMemory.h"
 #include "ChartKernel/ValueFormat.h"
 #include "platform/GdiPen.h"
+#include "platform/GdiRaster.h"
 #include "platform/GdiText.h"
 
 namespace {
@@ -95,6 +96,20 @@ void DrawThinBar(CCalcBlock& block, const CRect& bar)
     block.Line(block.m_pDC, bar.left, bar.top, bar.left, bar.bottom);
     if (bar.Width() == 1)
         block.Line(block.m_pDC, bar.right, bar.top, bar.right, bar.bottom);
+}
+
+// A band's share label in the text colour: the bars are exclusive-ored over the background,
+// a text drawn so would vanish into it (black text changes no pixel), so the label is drawn
+// in copy mode and the mode the bars are drawn in comes back.
+void DrawBandLabel(CCalcBlock& block, RendererObjects& objects, const QString& text, CRect& label, UINT format)
+{
+    QPainter* dc = block.m_pDC;
+    const int mode = GetROP2(dc);
+    if (mode != R2_COPYPEN)
+        objects.Copy();
+    block.DrawTextW(dc, text, &label, format);
+    if (mode == R2_XORPEN)
+        objects.XOR();
 }
 
 // The share labels of the (%s) form carry the band's volume.
@@ -258,7 +273,7 @@ void CCalcBlock::DrawMKProfileVolume(CObjectIndex* pObj, int)
                 label.right = m_rcBlock.right - 2;
                 label.left = label.right - tw;
             }
-            DrawTextW(m_pDC, text, &label, DT_RIGHT | DT_VCENTER);
+            DrawBandLabel(*this, objects, text, label, DT_RIGHT | DT_VCENTER);
         } else {
             if (pObj->IsAutoVolBand() == 1 && text == QStringLiteral(" 100.00%")) {
                 label.left = bar.right + 2;
@@ -273,7 +288,7 @@ void CCalcBlock::DrawMKProfileVolume(CObjectIndex* pObj, int)
                 label.right = m_rcBlock.right - 2;
                 label.left = label.right - tw;
             }
-            DrawTextW(m_pDC, text, &label, DT_LEFT | DT_VCENTER);
+            DrawBandLabel(*this, objects, text, label, DT_LEFT | DT_VCENTER);
         }
         element->SetSignal(signal++, bar);
     }
@@ -388,7 +403,7 @@ void CCalcBlock::DrawMKProfileDays(CObjectIndex* pObj, int)
                     label.right = xr - 2;
                     label.left = label.right - tw;
                 }
-                DrawTextW(m_pDC, text, &label, DT_RIGHT | DT_VCENTER);
+                DrawBandLabel(*this, objects, text, label, DT_RIGHT | DT_VCENTER);
             }
             element->SetSignal(signal++, bar);
         }

@@ -96,6 +96,9 @@ void CCalcBlock::DrawBlockTitle(QPainter* pDC, int nIndex)
             break;
         if (bold)
             ++next.bottom;
+        // The line the item ended on: the result's, or the one above when the result moved a
+        // line down for want of room.
+        const int lastRow = next.left < R - gap ? int(next.top) : int(next.top) - lineHeight;
         int right = R;
         if (next.left < R - gap) {
             right = next.left - 1;
@@ -105,9 +108,11 @@ void CCalcBlock::DrawBlockTitle(QPainter* pDC, int nIndex)
         }
         object->SetObjTitleRect(CRect(start.left, start.top, right, start.top + next.Height()));
         if (pane.GetTitleDirectType() != 0) {
-            // One item a line, all from the same x.
-            start.top += lineHeight;
-            start.bottom += lineHeight;
+            // One item a line, all from the same x: the next one below the last line this
+            // one took (an item that wrapped takes more than one).
+            const int down = std::max(int(start.top), lastRow) + lineHeight - int(start.top);
+            start.top += down;
+            start.bottom += down;
         } else {
             start = next;
         }

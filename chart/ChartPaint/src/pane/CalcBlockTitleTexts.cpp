@@ -159,6 +159,7 @@ struct TitleTextBuilder {
         QString name = logicName;
         if (!A.isEmpty() && (t == 1 || n > 1))
             name += u'(' + A + QStringLiteral(") ");
+        const qsizetype namePiece = D != 4 ? qsizetype(pieces.size()) : -1;
         if (D != 4)
             pieces.push_back(TitleTextPiece(name, colour, -1, TitlePiece::NoRect));
 
@@ -192,6 +193,7 @@ struct TitleTextBuilder {
                 pieces.push_back(TitleTextPiece(piece, colour, i, TitlePiece::SetRect, font.next(i)));
             }
         }
+        SeparateTitleNameFromLines(pieces, namePiece, object);
         Signal(P, t, D, font.wasSelected);
     }
 

@@ -347,6 +347,7 @@ void CDrawBlock::AppendIndicatorTitle(TitlePieces& pieces, const CObjectIndex& o
     QString name = TitleObjectName(object);
     if (!S.isEmpty() && (n > 1 || c.pane({0}) || c.O == 1))
         name += u'(' + S + QStringLiteral(") ");
+    const qsizetype namePiece = pieces.size();
     if ((c.O == 0 && c.P != 4) || !c.object({0, 4, 6})) {
         pieces.push_back(NamePiece(name, current));
     } else if (c.O == 6) {
@@ -409,7 +410,25 @@ void CDrawBlock::AppendIndicatorTitle(TitlePieces& pieces, const CObjectIndex& o
             pieces.push_back(piece);
         }
     }
+    SeparateTitleNameFromLines(pieces, namePiece, object);
     AppendSignalLineTitle(pieces, object, valueIndex, font.wasSelected || font.selected >= 0);
+}
+
+void SeparateTitleNameFromLines(TitlePieces& pieces, qsizetype namePiece, const CObjectIndex& object)
+{
+    if (namePiece < 0 || namePiece + 1 >= qsizetype(pieces.size()) || pieces[size_t(namePiece)].element >= 0)
+        return;
+    TitlePiece& name = pieces[size_t(namePiece)];
+    if (name.text.isEmpty() || name.text.endsWith(u' '))
+        return;
+    const qsizetype lines = qsizetype(pieces.size()) - namePiece - 1;
+    const TitlePiece& first = pieces[size_t(namePiece + 1)];
+    const CObjectElement* element = first.element >= 0 ? object.GetObjElement(first.element) : nullptr;
+    if (lines == 1 && element && element->GetElmLogicName() == name.text) {
+        pieces.erase(pieces.begin() + namePiece);
+        return;
+    }
+    name.text += u' ';
 }
 
 void CDrawBlock::AppendSignalLineTitle(TitlePieces& pieces, const CObjectIndex& object, int valueIndex,

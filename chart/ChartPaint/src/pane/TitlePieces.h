@@ -70,6 +70,11 @@ QString TitlePercentNumber(double value);
 // add nothing. Strategy types 4 and 5 count as 0 and 1; short averages lose "이평".
 QString TitleLogicParamText(const CObjectIndex& object, bool strategyTypes, bool shortAverages);
 
+// A bare name piece (no parameters, no blank, at namePiece) and the line pieces after it read
+// as one word: a single line named as its indicator names it alone ("CCI(-108)", not
+// "CCICCI(-108)"), and otherwise a blank parts the name from its lines.
+void SeparateTitleNameFromLines(TitlePieces& pieces, qsizetype namePiece, const CObjectIndex& object);
+
 // A title piece that does not fit on its line and opens with the bracket closing a change
 // ("종가:42,100(" "▲100 ＋0.24%" ") 시:42,200 ..."): the bracket stays on the change's line and
 // only what follows it wraps, without its leading spaces. `kept` is empty when the piece

@@ -7,6 +7,7 @@
 #include "platform/Window.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QSize>
@@ -264,6 +265,9 @@ private:
     // The code whose trades the box registered with the data hub, and their real type.
     QString m_strRealCode;
     QString m_strRealType;
+    // The frame of the main item's trades, and the server's day the control was handed.
+    int m_nRealFrameId = -1;
+    QDate m_serverDay;
     std::unique_ptr<chartbox::ChartClock> m_pClock;
     std::unique_ptr<chartbox::ChartCompareFeed> m_pCompareFeed;
     // The real type of a code's trade records: 17 for a stock, 40 for a futures code.

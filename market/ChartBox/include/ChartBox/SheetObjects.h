@@ -7,17 +7,20 @@
 #include "platform/WinGeometry.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
-class IScript;
 class QPainter;
+class QTimer;
 namespace chartbox {
 class CSheetAnalysis;
+struct SheetAnswer;
 }
 
 // The objects of a sheet-mode chart: a chart (CShChart) holds sheets; a sheet holds its
@@ -121,7 +124,9 @@ class CSheet;
 // A graph in a pane: a kind code, its property record and the values it draws, one
 // series per chart line, computed from the sheet's bars. The chart's own kinds read their
 // formulas themselves (columns, numbers, ma/ema/macd); a user indicator's formulas are
-// Python, computed in the sheet's analysis engine.
+// Python, computed in the sheet's analysis engine: a line keeps what it drew until its new
+// values arrive, then the pane's scale follows them and the pane is drawn again; a line
+// whose text failed draws nothing and the pane shows the error.
 class KAVRA_EXPORT CGraphBase : public CPropertyObject {
 public:
     enum Kind : int { kLine = 0, kCandle = 1, kBar = 2, kSysTrade = 512 };
@@ -141,9 +146,11 @@ public:
     CYAxis* GetYAxis() const;
     void SetXAxis(CXAxis* axis) { m_pXAxis = axis; }
     void SetYAxis(CYAxis* axis) { m_pYAxis = axis; }
-    // Computes the values again from the sheet's bars.
+    // Computes the values again from the sheet's bars (a Python line: asks for them).
     virtual void Refresh();
     const QVector<QVector<double>>& Values() const { return m_values; }
+    // The last line of the error of the first line whose text failed; empty when none did.
+    const QString& GetError() const { return m_strError; }
     // The lowest and highest value over the shown range; false without one.
     virtual bool ValueRange(int first, int last, double& low, double& high) const;
     // Writes the record as a "CHARTDATA" element into the file; 0 when not written.
@@ -156,22 +163,53 @@ public:
     static bool IsScriptRecord(const CChartPropData& prop);
 
 protected:
-    // `reuse`: the line's values before, whose storage a Python line is written into again
-    // (a million bars' fresh pages cost more than an average over them).
-    QVector<double> ComputeLine(const CGraphLineProp& line, QVector<double> reuse = {}) const;
+    QVector<double> ComputeLine(const CGraphLineProp& line) const;
+    // The sheet's analysis engine, null without one.
+    chartbox::CSheetAnalysis* Analysis() const;
+    // Asks the analysis for line `slot`'s values of the text; its answer comes to
+    // OnAnswer. False when the text is not asked for (empty, or no analysis).
+    bool AskFor(int slot, const QString& text);
+    // A line's answer: its values written over the line's old ones (their storage kept: a
+    // million bars' fresh pages cost more than an average over them), or its error.
+    virtual void OnAnswer(int slot, const chartbox::SheetAnswer& answer);
+    // The answer into the line's values and errors; false for a slot the graph has not.
+    bool StoreAnswer(int slot, const chartbox::SheetAnswer& answer);
+    // After an answer: the sheet's scales follow the values, and the sheet is drawn again.
+    void Redraw();
     int m_nKind;
     CSubFrame* m_pFrame;
     CChartPropData m_prop;
     CXAxis* m_pXAxis = nullptr;
     CYAxis* m_pYAxis = nullptr;
     QVector<QVector<double>> m_values;
+    QStringList m_errors; // per line: the last line of its error, or empty
+    // Per line: the version of its values in the sheet's analysis (0: none), so that a line
+    // computed again is given only the values that changed.
+    QVector<std::uint64_t> m_versions;
+    QString m_strError;
+};
+
+// One trade of a strategy's back test: bars are indices of the sheet's bars (oldest first).
+struct SysTradeTrade {
+    // How the trade ended: still open at the last bar, by the strategy's exit signal, or by
+    // one of its four stop-loss rules (the rows of the editor's stop grid).
+    enum Exit : int { kOpen = -1, kSignal = 0, kInactivity = 1, kMaxLoss = 2, kProfitTarget = 3, kTrailing = 4 };
+    bool buy = true; // a long trade (entered by the buy signal); else a short one
+    int entryBar = 0;
+    double entryPrice = 0;
+    int exitBar = -1;
+    double exitPrice = 0;
+    int exit = kOpen;
+    bool operator==(const SysTradeTrade& other) const = default;
 };
 
 // The system-trading graph (kind 512): a strategy and the orders it places. It computes the
 // strategy's four signal texts (buy, sell, buy exit, sell exit; their "__nArg<i>" filled with
 // the strategy's arguments) in the sheet's analysis engine: its values are one series per
-// text, 1 on the bars where the signal holds, and it draws a mark at each such bar of the
-// pane's price scale (entries as filled triangles, exits as hollow ones).
+// text, 1 on the bars where the signal holds. Once all four are in, it back-tests them over
+// the bars with the strategy's stop-loss rules and the order settings' position (both sides,
+// buys only, sells only), and draws the trades on the pane's price scale: entries as filled
+// triangles, exits as hollow ones, an exit by a stop-loss rule with a cross at its price.
 class KAVRA_EXPORT CGraphSysTrade : public CGraphBase {
 public:
     enum Signal : int { kBuy = 0, kSell = 1, kBuyExit = 2, kSellExit = 3, kSignals = 4 };
@@ -182,14 +220,27 @@ public:
     CSysTradeProp& GetSysTradeProp() { return m_sysTrade; }
     CChartOrderInfo& GetOrderInfo() { return m_order; }
     void Refresh() override;
+    // The back test of the signals computed last (empty until all four are in).
+    const QVector<SysTradeTrade>& Trades() const { return m_trades; }
     // The marks sit on the bars' prices: they take no room of the pane's scale.
     bool ValueRange(int, int, double&, double&) const override { return false; }
     std::unique_ptr<CGraphBase> Clone(CSubFrame* frame) const override;
     void Draw(QPainter& painter, const CRect& area) const override;
 
+    // The trades of the signals (one series per signal, one value per bar) over the bars,
+    // with the strategy's stop-loss rules; `position` is the order settings' (0 both
+    // sides, 1 buys and their exits only, 2 sells and their exits only).
+    static QVector<SysTradeTrade> BackTest(const QVector<ChartBar>& bars, const QVector<QVector<double>>& signalValues,
+                                           const CSysTradeProp& strategy, int position);
+
+protected:
+    void OnAnswer(int slot, const chartbox::SheetAnswer& answer) override;
+
 private:
     CSysTradeProp m_sysTrade;
     CChartOrderInfo m_order;
+    QVector<SysTradeTrade> m_trades;
+    int m_nPending = 0; // signals asked for and not yet in
 };
 
 // A data request of a sheet ("REQUEST"): the item and period its bars come from.
@@ -298,12 +349,10 @@ public:
     CChartRequest* GetRequest(int index) const;
     int GetScrollBarCnt() const { return int(m_scrollBars.size()); }
 
-    // The sheet's analysis engine, with the sheet's bars as its series: a Python engine of
-    // the sheet's own, made with the sheet through the application and released with it;
-    // null when the application has none. Never the screen's engine, whose script the
-    // user's formulas must not see or replace.
-    IScript* GetScriptAnal() const;
-    chartbox::CSheetAnalysis* GetAnalysis() const { return m_pAnalysis.get(); }
+    // The sheet's analysis engine, with the sheet's bars as its series: Python in a helper
+    // process of the sheet's own, made with the sheet and ended with it. Never the screen's
+    // engine, whose script and objects the user's formulas must not see or replace.
+    chartbox::CSheetAnalysis* GetScriptAnal() const { return m_pAnalysis.get(); }
     // The "BACKCOLOR" text ("#ffffff" when unset).
     QString GetBgColorName() const;
     // "DISABLEFLAG" as a number (decimal, or hexadecimal after "0x"); its bit kDisableMenu
@@ -333,6 +382,9 @@ public:
     // given, or every axis for null.
     void UpdateAxis(CXAxis* axis);
     void Invalidate();
+    // The scales after the graphs' new values, and the sheet drawn again: once, when the
+    // thread's events run next (the answers of several lines come one after another).
+    void ScheduleRedraw();
     // Removes the pane; 0 when it is not this sheet's or it is the last one.
     int ProcessCloseFrame(CSubFrame* frame);
     int ProcessDeleteGraph(CGraphBase* graph);
@@ -352,6 +404,7 @@ private:
     CShChart* m_pChart;
     CRect m_rect;
     std::unique_ptr<chartbox::CSheetAnalysis> m_pAnalysis;
+    std::unique_ptr<QTimer> m_pRedraw;
     CDataSet m_data;
     std::vector<std::unique_ptr<CSubFrame>> m_frames;
     std::vector<std::unique_ptr<CXAxis>> m_xAxes;

@@ -3,6 +3,9 @@
 #include "FormDialogs/ComDialogBase.h"
 #include "platform/Export.h"
 
+#include <QList>
+
+#include <functional>
 #include <memory>
 
 class CSubFrame;
@@ -14,6 +17,7 @@ class CFunctionCatalogue;
 class IApplication;
 class IScript;
 class QLineEdit;
+class QPushButton;
 class QTabBar;
 class QTextEdit;
 class QTreeWidget;
@@ -42,8 +46,9 @@ public:
     // replaces them. False when nothing changed.
     bool OrderSet();
     // "Complie": the texts of the first four tabs tested in the sheet's engine; at the first
-    // failure its tab is shown. True when all four pass.
-    bool Compile();
+    // failure its tab is shown. `then` gets whether all four passed once the engine has
+    // answered; the editor's Compile and OK buttons wait meanwhile.
+    void Compile(std::function<void(bool passed)> then = {});
     // What OK does after a passing compile: saves a named user strategy and loads it into
     // the pane's system-trading graph (made when the pane has none). False: the dialog
     // stays open.
@@ -75,6 +80,7 @@ private:
     void OnConfirm();
     void OnFunctionSelected(QTreeWidgetItem* item);
     void OnFunctionInserted(QTreeWidgetItem* item);
+    void SetChecking(bool checking);
 
     CSubFrame* m_pSubFrame = nullptr;
     CSysTradeProp* m_pGivenProp = nullptr;
@@ -84,6 +90,8 @@ private:
     std::unique_ptr<CChartOrderInfo> m_pOrder;
     int m_nCompiled = 0;
     int m_nTab = 0;
+    bool m_bChecking = false;
+    QList<QPushButton*> m_checkingButtons;
 
     std::unique_ptr<CFunctionCatalogue> m_pCatalogue;
     QTreeWidget* m_pStrategyTree = nullptr;

@@ -101,9 +101,10 @@ public:
     virtual void SetTrace(int on) = 0;
     // Holds every later Run and call to at most that many milliseconds and that many bytes
     // of new memory; code past a limit is stopped and fails like code that raised (0: no
-    // limit of that kind). For engines that run what a user typed, so that a loop without
-    // end cannot hold the terminal. Engines that cannot stop their code keep no limits and
-    // answer 0.
+    // limit of that kind). For an engine in the terminal's own process that runs what a user
+    // typed: its own code is stopped at the limit, a loop inside compiled code only when it
+    // comes back (what must stop whatever it does runs in a process of its own, as the chart
+    // sheets' scripts do). Engines that cannot stop their code keep no limits and answer 0.
     virtual int SetRunLimits(int milliseconds, qint64 bytes)
     {
         (void)milliseconds;

@@ -1,4 +1,4 @@
-#include "RunLimits.h"
+#include "PyRunLimits/RunLimits.h"
 
 #include <atomic>
 #include <chrono>
@@ -27,7 +27,6 @@ constexpr auto kRepeat = std::chrono::milliseconds(20);
 struct Armed {
     std::atomic<std::uint64_t> generation{0}; // 0: no guard armed
     std::uint64_t lastGeneration = 0;
-    int depth = 0;
     RunLimits limits;
     std::int64_t grown = 0; // net bytes handed out since the guard was armed
     bool refused = false;
@@ -315,8 +314,9 @@ Watchdog& TheWatchdog()
 RunGuard::RunGuard(const RunLimits& limits)
 {
     Armed& s = State();
-    ++s.depth;
-    if (s.depth > 1 || !limits.IsSet())
+    // Only an armed guard holds the code to limits: one without limits (a screen's engine
+    // that calls into a limited one) must not switch off the limits of the guard inside it.
+    if (s.generation.load() != 0 || !limits.IsSet())
         return;
     if (limits.bytes > 0)
         InstallHooks();
@@ -334,10 +334,9 @@ RunGuard::RunGuard(const RunLimits& limits)
 
 RunGuard::~RunGuard()
 {
-    Armed& s = State();
-    --s.depth;
     if (!m_armed)
         return;
+    Armed& s = State();
     TheWatchdog().Disarm();
     s.generation.store(0);
     if (s.tracing) {
@@ -356,8 +355,13 @@ void RunGuard::ExplainError() const
     if (!m_armed || !s.refused || !PyErr_ExceptionMatches(PyExc_MemoryError))
         return;
     PyErr_Clear();
+    SetMemoryLimitError(s.limits.bytes);
+}
+
+void SetMemoryLimitError(std::int64_t bytes)
+{
     PyErr_Format(PyExc_MemoryError, "the script needed more than %lld MiB and was stopped",
-                 static_cast<long long>(s.limits.bytes >> 20));
+                 static_cast<long long>(bytes >> 20));
 }
 
 void EndRunLimits()

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "PyRef.h"
+// Python.h comes before every other header (it may set feature macros).
+#define PY_SSIZE_T_CLEAN
+#include <Python.h>
 
 #include <cstdint>
 
@@ -18,11 +20,14 @@ struct RunLimits {
 // Holds the code run while it lives to the limits; made and ended with the interpreter lock
 // held, on the thread that runs the interpreter. When the time is up a TimeoutError is raised
 // in the running code, and again at every line it runs after that, so that an "except" cannot
-// keep it going; an allocation that would take the memory past the limit fails (MemoryError).
-// A guard made while another is armed adds nothing. Code that spends its time inside one call
-// of compiled code (a sleep, one multiplication of huge integers) is stopped when it comes back
-// to the interpreter; memory that numpy takes for its arrays is not the interpreter's and is
-// not counted.
+// keep it going; an allocation of the interpreter's allocator (Python's objects, PyAnalysis's
+// series) that would take the memory past the limit fails (MemoryError). A guard without
+// limits arms nothing; a guard made while another is armed adds nothing, whatever guards
+// without limits lie between them. Code that spends its time inside one call of compiled
+// code (a sleep, a loop inside a built-in or inside numpy) is stopped only when it comes back
+// to the interpreter, and numpy's arrays are not the interpreter's memory: what must stop
+// whatever it does runs in a process of its own, killed at its limit and capped in memory by
+// the system (the chart sheets' scripts, script/SheetScriptHost).
 class RunGuard {
 public:
     explicit RunGuard(const RunLimits& limits);
@@ -37,6 +42,9 @@ public:
 private:
     bool m_armed = false;
 };
+
+// Sets the MemoryError that names a memory limit of that many bytes.
+void SetMemoryLimitError(std::int64_t bytes);
 
 // Stops the watchdog thread, takes the memory hooks out and frees what they kept; the
 // interpreter is about to end.
