@@ -1,9 +1,10 @@
-// The other layouts of the sample's quote ladder, end to end: screens 0207 to 0210 opened
+// The other layouts of the sample's quote ladder, end to end: screens 0207 to 0211 opened
 // from the menu of the terminal, the LinkManager between them and the trading-server double.
 // The balance and unfilled-orders ladders show the double's depth at the rows of its prices,
 // the current-price board its ten levels with a screen control laid over its cells, the
-// spread ladder the rows paired from its two legs; an "X" cell of the unfilled-orders ladder
-// cancels the order it counts; the group orders ladder orders for every checked account of
+// spread ladder the rows paired from its two legs; the balance ladder blinks the quotes that
+// change; an "X" cell of the unfilled-orders ladder cancels the order it counts and its
+// Alert reports the price reached; the group orders ladder orders for every checked account of
 // its group.
 #include "SampleRunSupport.h"
 
@@ -604,6 +605,60 @@ TEST(SampleLadderLayouts, TheGroupLadderOrdersForEveryCheckedAccountWithItsOwnQu
     ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
     EXPECT_TRUE(lines[0].contains(QStringLiteral("account=0001987654 code=KR4101 side=buy qty=1 ")))
         << lines[0].toStdString();
+}
+
+// The balance ladder's quotes blink as they change (its screen switches the ladder's blink
+// option on): a quote the double's pushes change is in the grid window's blink list, painted
+// in the blink colour, and leaves the list once its ticks ran out.
+TEST(SampleLadderLayouts, TheBalanceLadderBlinksTheQuotesThatChange)
+{
+    LayoutTerminal sample;
+    ASSERT_TRUE(sample.terminal.Start());
+    const LayoutScreen screen = sample.Open(QStringLiteral("0207"), QStringLiteral("Balance Ladder"));
+    ASSERT_TRUE(screen.Grid());
+    ASSERT_TRUE(sample.WaitForBook(screen));
+    CGridManBase* grid = screen.Grid();
+    EXPECT_EQ(grid->IsBlinkOn(), 1);
+    CHOGridBase* window = grid->GetGrid();
+    CCellXY blinking;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            for (const CCellXY& address : window->GetBlinkList()) {
+                if (address.m_nPanel == 2) {
+                    blinking = address;
+                    return true;
+                }
+            }
+            return false;
+        },
+        20000))
+        << "no quote of the price rows blinked\n" << sample.ServerText().toStdString();
+    // A blinking cell stays in the list no longer than its three ticks after its last change.
+    EXPECT_TRUE(WaitUntil([&] { return !window->GetBlinkList().contains(blinking); }, 5000));
+}
+
+// The unfilled-orders ladder's Alert sets its first alert price: set at the current price,
+// the next update of the totals reports it to the screen, which says so in the status line.
+TEST(SampleLadderLayouts, AnAlertAtTheCurrentPriceIsReportedInTheUnfilledLaddersStatusLine)
+{
+    LayoutTerminal sample;
+    ASSERT_TRUE(sample.terminal.Start());
+    const LayoutScreen screen = sample.Open(QStringLiteral("0208"), QStringLiteral("Unfilled Orders Ladder"));
+    ASSERT_TRUE(screen.Grid());
+    ASSERT_TRUE(sample.WaitForBook(screen));
+    CGridManBase* grid = screen.Grid();
+    ASSERT_TRUE(WaitUntil([&] { return grid->GetItemInfo()->m_dCurPrice > 0; }, 15000));
+    CCtrlBase* price = screen.form->FindControl(QStringLiteral("alertPrice"));
+    CCtrlBase* alert = screen.form->FindControl(QStringLiteral("alert"));
+    CCtrlBase* status = screen.form->FindControl(QStringLiteral("status"));
+    ASSERT_TRUE(price && price->GetCtrlWindow() && alert && alert->GetCtrlWindow() && status);
+    QWidget* edit = price->GetCtrlWindow()->focusProxy() ? price->GetCtrlWindow()->focusProxy() : price->GetCtrlWindow();
+    QTest::keyClicks(edit, QString::number(qint64(grid->GetItemInfo()->m_dCurPrice)));
+    QTest::mouseClick(alert->GetCtrlWindow(), Qt::LeftButton);
+    EXPECT_TRUE(TextOf(status).startsWith(QStringLiteral("alert 1 at "))) << TextOf(status).toStdString();
+    // The double's next push updates the totals: the alert fires once.
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(status) == QStringLiteral("alert 1 reached"); }, 20000))
+        << TextOf(status).toStdString();
 }
 
 } // namespace
