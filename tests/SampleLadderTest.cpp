@@ -2,7 +2,8 @@
 // terminal, the LinkManager between it and the trading-server double. The ladder shows the
 // double's depth at the rows of its prices and follows the pushes; orders placed on it are
 // confirmed by the screen's script, reach the double once, come back as notices and markers,
-// fill, cancel and are refused as the double decides; short keys cancel and centre.
+// fill, cancel and are refused as the double decides; short keys cancel and centre, and a
+// right-button drag cancels the orders the screen chooses.
 #include "LadderScreenSupport.h"
 
 #include "FormControls/StdCheckBoxCtrl.h"
@@ -276,6 +277,61 @@ TEST(SampleLadder, ShortKeysTurnedOnInTheSettingsCancelEveryOrderAndCentreThePri
     EXPECT_TRUE(WaitUntil([&] {
         return std::abs(current - (prices->GetFirstRow() + prices->GetVisibleRowSpan() / 2)) <= 1;
     })) << "rows " << prices->GetFirstRow() << " to " << prices->GetLastRow() << ", current price row " << current;
+}
+
+// A right-button drag of an order off the ladder offers the cell's orders to the screen
+// (user event 20), which chooses them; the ladder then asks as for any order and cancels
+// each chosen one once.
+TEST(SampleLadder, ARightButtonDragOffTheLadderCancelsTheOrdersTheScreenChooses)
+{
+    LadderScreen screen;
+    ASSERT_TRUE(screen.Open());
+    CGridManBase* grid = screen.Grid();
+    const double price = grid->GetItemInfo()->m_dBuyPrice[2];
+    const QPoint cell = screen.CellCentre(price, kBuyOrderKind);
+    ASSERT_GE(cell.x(), 0);
+    screen.NewOrderLines();
+    screen.DoubleClick(cell);
+    QStringList lines;
+    ASSERT_TRUE(WaitUntil([&] { return !(lines += screen.NewOrderLines()).isEmpty(); }, 15000))
+        << screen.ServerText().toStdString();
+    const QString number = LadderScreen::OrderNumberOf(lines.first());
+    ASSERT_FALSE(number.isEmpty()) << lines.first().toStdString();
+    ASSERT_TRUE(screen.WaitForMarker(number, true)) << screen.ServerText().toStdString();
+
+    // The right button pressed on the order's cell, dragged out of the grid, released.
+    const auto right = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(at), screen.GridWindow()->mapToGlobal(QPointF(at)),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::RightButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(screen.GridWindow(), &event);
+    };
+    // The grid holds the mouse from the press: the release outside the form's controls is
+    // the grid's, and the form opens no menu of its own for it (one that opens is closed and
+    // counted, so that the test goes on).
+    bool formMenu = false;
+    QTimer menuWatch;
+    QObject::connect(&menuWatch, &QTimer::timeout, [&] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            formMenu = true;
+            popup->close();
+        }
+    });
+    menuWatch.start(50);
+    screen.boxes.clear();
+    right(QEvent::MouseButtonPress, cell, Qt::RightButton);
+    right(QEvent::MouseMove, QPoint(-40, cell.y()), Qt::RightButton);
+    right(QEvent::MouseButtonRelease, QPoint(-40, cell.y()), Qt::NoButton);
+    EXPECT_FALSE(formMenu) << "the form offered its menu for the ladder's release";
+    ASSERT_TRUE(WaitUntil([&] { return !screen.boxes.isEmpty(); })) << "the ladder asked nothing";
+    EXPECT_TRUE(screen.boxes.first().contains(QStringLiteral("Cancel buy VIC"))) << screen.boxes.first().toStdString();
+    lines.clear();
+    ASSERT_TRUE(WaitUntil([&] { return !(lines += screen.NewOrderLines()).isEmpty(); }, 15000))
+        << screen.ServerText().toStdString();
+    QTest::qWait(500);
+    lines += screen.NewOrderLines();
+    ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("kind=cancel"))) << lines[0].toStdString();
+    EXPECT_TRUE(screen.WaitForMarker(number, false));
 }
 
 TEST(SampleLadder, AFillLeavesTheRestOfTheOrderWorking)
