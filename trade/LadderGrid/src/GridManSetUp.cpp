@@ -19,7 +19,6 @@ struct CGridManBase::SetUpValues {
     SItemInfo itemInfo;
     CAccountInfo accountInfo;
     QString groupName;
-    int ifdFlag = 0;
     int balanceRow[3] = {};
     int option[OPTIONS] = {};
     CColorRes colors[COLORS];
@@ -59,7 +58,6 @@ std::shared_ptr<CGridManBase::SetUpValues> CGridManBase::TakeSetUpValues() const
     kept->itemInfo = m_itemInfo;
     kept->accountInfo = m_accountInfo;
     kept->groupName = m_strGroupName;
-    kept->ifdFlag = m_nIfdFlag;
     std::copy(std::begin(m_nBalanceRow), std::end(m_nBalanceRow), kept->balanceRow);
     std::copy(std::begin(m_nOption), std::end(m_nOption), kept->option);
     std::copy(std::begin(m_colors), std::end(m_colors), kept->colors);
@@ -99,7 +97,6 @@ void CGridManBase::PutSetUpValues(const SetUpValues& kept)
     m_itemInfo = kept.itemInfo;
     m_accountInfo = kept.accountInfo;
     m_strGroupName = kept.groupName;
-    m_nIfdFlag = kept.ifdFlag;
     std::copy(std::begin(kept.balanceRow), std::end(kept.balanceRow), m_nBalanceRow);
     std::copy(std::begin(kept.option), std::end(kept.option), m_nOption);
     std::copy(std::begin(kept.colors), std::end(kept.colors), m_colors);

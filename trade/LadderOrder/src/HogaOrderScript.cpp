@@ -230,8 +230,10 @@ int CHogaOrderWrapper::fnSetAutoOrderType(void* args, const QString&, void*&)
         return 0;
     if (m_pLadder)
         m_pLadder->IgnoreTwoTexts(values.value(0).toString(), values.value(1).toString());
+    // The if-done flag is the grid manager's conditional-entry mode: while it is on, new
+    // orders carry the take-profit and stop-loss legs of the selected order kind.
     if (GridMan())
-        GridMan()->SetIfdFlag(LeadingInt(values.value(1).toString()));
+        GridMan()->SetCondEntryMode(LeadingInt(values.value(1).toString()));
     return 1;
 }
 

@@ -214,9 +214,6 @@ public:
     // ---- script-set values
     void SetGroupName(const QString& name) { m_strGroupName = name; }
     const QString& GetGroupName() const { return m_strGroupName; }
-    // The if-done flag of the script's automatic-order type, kept as given.
-    void SetIfdFlag(int flag) { m_nIfdFlag = flag; }
-    int GetIfdFlag() const { return m_nIfdFlag; }
     // Stores the order quantity; with exactly one account that account's own quantity too.
     void SetQuantity(int quantity);
     int GetQuantity() const { return m_nOrderQty; }
@@ -271,7 +268,7 @@ public:
     // when it is on, creates the "log" folder there and writes its path back.
     void InitLog(const QString& programFolder);
     // The local clock the log stamps with; tests set their own.
-    void SetLogClock(std::function<QDateTime()> clock);
+    void SetLogClock(std::function<QDateTime()> clock); // test seam
 
     // ---- names the derivatives family uses for the same operations
     int ApplyQuote(SItemInfo* info) { return BuildPriceRows(info); }
@@ -311,7 +308,7 @@ public:
 
     // The default of a colour, and the theme id it is loaded from (-1: not loaded).
     static COLORREF DefaultColor(int index);
-    static int ColorResourceId(int index);
+    static int ColorResourceId(int index); // test seam
 
     // How many times the bag was applied (ApplyProperties, the layouts' through the base's):
     // a caller that needs the bag applied after a pass that may have applied it asks.
@@ -361,7 +358,6 @@ protected:
     SItemInfo m_itemInfo;
     CAccountInfo m_accountInfo;
     QString m_strGroupName;
-    int m_nIfdFlag = 0;
     int m_nBalanceRow[3] = {-1, -1, -1};
     int m_nOption[OPTIONS] = {};
     CBitmapRes m_bitmaps[BITMAPS];
