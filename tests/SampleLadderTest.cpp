@@ -141,6 +141,46 @@ TEST(SampleLadder, AnOrderIsAskedForSentOnceMarkedAndCancelledByADragOut)
     EXPECT_TRUE(screen.WaitForMarker(number, false));
 }
 
+// Market buy: the screen's script queues one order and sends the queue; it is asked for as a
+// click's orders and reaches the double once, at the market. The script's record names no
+// bank; an order the grid builds from a click carries the account's bank.
+TEST(SampleLadder, TheMarketBuyButtonSendsOneScriptOrderAndOrdersCarryTheAccountsBank)
+{
+    LadderScreen screen;
+    ASSERT_TRUE(screen.Open());
+    screen.NewOrderLines();
+    CCtrlBase* marketBuy = screen.form->FindControl(QStringLiteral("marketBuy"));
+    ASSERT_TRUE(marketBuy && marketBuy->GetCtrlWindow());
+
+    // No: the queue is dropped, nothing goes out, and a later Yes sends one order, not two.
+    screen.answer = IDNO;
+    QTest::mouseClick(marketBuy->GetCtrlWindow(), Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&] { return !screen.boxes.isEmpty(); }));
+    EXPECT_TRUE(screen.boxes.first().contains(QStringLiteral("Buy VIC (Vingroup): 10 @")))
+        << screen.boxes.first().toStdString();
+    QTest::qWait(500);
+    EXPECT_TRUE(screen.NewOrderLines().isEmpty());
+
+    screen.answer = IDYES;
+    QTest::mouseClick(marketBuy->GetCtrlWindow(), Qt::LeftButton);
+    QStringList lines;
+    ASSERT_TRUE(WaitUntil([&] { return !(lines += screen.NewOrderLines()).isEmpty(); }, 15000))
+        << screen.ServerText().toStdString();
+    QTest::qWait(500);
+    lines += screen.NewOrderLines();
+    ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
+    for (const char* part : {"account=000198765401", "code=VIC", "side=buy", "qty=10", "price=market kind=new"})
+        EXPECT_TRUE(lines[0].contains(QLatin1String(part))) << part << " in " << lines[0].toStdString();
+
+    // A clicked order carries the bank the screen set for the account.
+    const double price = screen.Grid()->GetItemInfo()->m_dBuyPrice[4];
+    screen.DoubleClick(screen.CellCentre(price, kBuyOrderKind));
+    lines.clear();
+    ASSERT_TRUE(WaitUntil([&] { return !(lines += screen.NewOrderLines()).isEmpty(); }, 15000))
+        << screen.ServerText().toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral(" bank=970/0011004455 "))) << lines[0].toStdString();
+}
+
 TEST(SampleLadder, TheSettingsDialogAppliesWhatItReturnsAndTheScreenKeepsItForNextTime)
 {
     LadderScreen screen;
