@@ -18,6 +18,7 @@
 #include "LadderOrder/LadderOrderBase.h"
 #include "Memory/MemoryImpl.h"
 #include "RuntimeInterfaces/IComDialog.h"
+#include "RuntimeInterfaces/IDataSource.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "SampleTickers.h"
 #include "ScreenShell/OrderTicker.h"
@@ -33,6 +34,7 @@
 #include <QTimer>
 #include <QTest>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -172,6 +174,9 @@ TEST(SampleLadder, TheMarketBuyButtonSendsOneScriptOrderAndOrdersCarryTheAccount
     for (const char* part : {"account=000198765401", "code=VIC", "side=buy", "qty=10", "price=market kind=new"})
         EXPECT_TRUE(lines[0].contains(QLatin1String(part))) << part << " in " << lines[0].toStdString();
 
+    const QString number = LadderScreen::OrderNumberOf(lines[0]);
+    ASSERT_TRUE(WaitUntil([&] { return screen.Status() == QStringLiteral("order ") + number; })) << screen.Status().toStdString();
+
     // A clicked order carries the bank the screen set for the account.
     const double price = screen.Grid()->GetItemInfo()->m_dBuyPrice[4];
     screen.DoubleClick(screen.CellCentre(price, kBuyOrderKind));
@@ -179,6 +184,48 @@ TEST(SampleLadder, TheMarketBuyButtonSendsOneScriptOrderAndOrdersCarryTheAccount
     ASSERT_TRUE(WaitUntil([&] { return !(lines += screen.NewOrderLines()).isEmpty(); }, 15000))
         << screen.ServerText().toStdString();
     EXPECT_TRUE(lines[0].contains(QStringLiteral(" bank=970/0011004455 "))) << lines[0].toStdString();
+}
+
+// Night: the ladder's stock orders name the night session's TR from then on, the clicked
+// ones and the script's alike (the routing the ladder gives "dsOrder" with each order).
+TEST(SampleLadder, TheNightButtonRoutesTheLaddersStockOrdersByTheNightTr)
+{
+    LadderScreen screen;
+    ASSERT_TRUE(screen.Open());
+    IDataSource* orders = screen.wrapper->GetLadder()->GetDsOrder();
+    ASSERT_TRUE(orders);
+    const auto routing = [orders] {
+        const void* text = orders->GetDSData(QStringLiteral("routing"));
+        return text ? QString::fromUtf16(static_cast<const char16_t*>(text)) : QString();
+    };
+    const struct {
+        const char* how;
+        std::function<void()> act;
+    } sends[] = {
+        {"click", [&] { screen.DoubleClick(screen.CellCentre(screen.Grid()->GetItemInfo()->m_dBuyPrice[4], kBuyOrderKind)); }},
+        {"script", [&] { QTest::mouseClick(screen.form->FindControl(QStringLiteral("marketBuy"))->GetCtrlWindow(), Qt::LeftButton); }},
+    };
+    const auto sendEach = [&](const QString& tr) {
+        for (const auto& send : sends) {
+            SCOPED_TRACE(send.how);
+            send.act();
+            QStringList lines;
+            ASSERT_TRUE(WaitUntil([&] { return !(lines += screen.NewOrderLines()).isEmpty(); }, 15000))
+                << screen.ServerText().toStdString();
+            EXPECT_EQ(routing(), tr);
+            // The relay's answer is in before the next order.
+            const QString number = LadderScreen::OrderNumberOf(lines[0]);
+            ASSERT_TRUE(WaitUntil([&] { return screen.Status() == QStringLiteral("order ") + number; }))
+                << screen.Status().toStdString() << " / " << lines[0].toStdString();
+        }
+    };
+    sendEach(QStringLiteral("DSBB000801"));
+
+    CCtrlBase* night = screen.form->FindControl(QStringLiteral("night"));
+    ASSERT_TRUE(night && night->GetCtrlWindow());
+    QTest::mouseClick(night->GetCtrlWindow(), Qt::LeftButton);
+    EXPECT_EQ(screen.Status(), QStringLiteral("night session"));
+    sendEach(QStringLiteral("DSBB000803"));
 }
 
 TEST(SampleLadder, TheSettingsDialogAppliesWhatItReturnsAndTheScreenKeepsItForNextTime)
