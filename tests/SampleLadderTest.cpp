@@ -31,6 +31,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTimer>
 #include <QTest>
 
@@ -573,6 +574,43 @@ TEST(SampleLadder, AnAcceptedOrderIsShownOnceWhenTheOpenOrderListIsAskedAgain)
     EXPECT_EQ(screen.wrapper->GetLadder()->GetOpenOrders().size(), 1u);
     EXPECT_EQ(screen.wrapper->GetLadder()->GetOpenOrders().count(number), 1u);
     EXPECT_TRUE(screen.NewOrderLines().isEmpty());
+}
+
+// More open orders than one page of the list holds: the screen opened again asks for the
+// next page with the key of the first and shows every order.
+TEST(SampleLadder, TheOpenOrdersOfTheAccountArriveOverTwoPagesWhenTheScreenOpensAgain)
+{
+    LadderScreen screen;
+    ASSERT_TRUE(screen.Open());
+    screen.NewOrderLines();
+    constexpr int kOrders = 52; // a page holds 50
+    QSet<QString> numbers;
+    for (int i = 0; i < kOrders; ++i) {
+        // Bids far from the market, where they rest.
+        const double price = screen.Grid()->GetItemInfo()->m_dBuyPrice[5 + i % 5];
+        screen.DoubleClick(screen.CellCentre(price, kBuyOrderKind));
+        QStringList lines;
+        ASSERT_TRUE(WaitUntil([&] { return !(lines += screen.NewOrderLines()).isEmpty(); }, 15000))
+            << i << "\n" << screen.ServerText().toStdString();
+        const QString number = LadderScreen::OrderNumberOf(lines[0]);
+        ASSERT_TRUE(WaitUntil([&] { return screen.Status() == QStringLiteral("order ") + number; })) << i;
+        numbers << number;
+    }
+    ASSERT_EQ(numbers.size(), kOrders);
+
+    const QPointer<CShellChildFrame> closing(screen.frame);
+    screen.frame->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closing.isNull(); }, 10000)) << "the screen did not close";
+    ASSERT_TRUE(screen.OpenScreen());
+    EXPECT_TRUE(WaitUntil([&] { return screen.ServerText().contains(QStringLiteral("tr=602041 account=000198765401 from=50")); },
+                          15000))
+        << screen.ServerText().toStdString();
+    EXPECT_TRUE(WaitUntil([&] { return screen.wrapper->GetLadder()->GetOpenOrders().size() == size_t(kOrders); }, 15000))
+        << screen.wrapper->GetLadder()->GetOpenOrders().size();
+    for (const QString& number : std::as_const(numbers))
+        EXPECT_EQ(screen.wrapper->GetLadder()->GetOpenOrders().count(number), 1u) << number.toStdString();
+    EXPECT_TRUE(WaitUntil([&] { return screen.Grid()->GetShowerMan()->Count(1) == kOrders; }, 5000))
+        << screen.Grid()->GetShowerMan()->Count(1);
 }
 
 TEST(SampleLadder, AnOrderCutOffByAForcedCloseIsSentOnceAndShownOnceAfterTheRelogin)
