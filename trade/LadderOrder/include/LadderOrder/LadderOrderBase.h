@@ -82,7 +82,7 @@ public:
     // (no rows, marks, markers or accounts) and is set up again by InitLadder with the same
     // argument from the bag, which keeps the screen's settings. The grid window, its panels
     // and scroll bar are kept either way.
-    void ResetLadder();
+    void ResetLadder(); // test seam
 
     // ---- window
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
