@@ -281,6 +281,44 @@ TEST(SampleLadder, TheSettingsDialogAppliesWhatItReturnsAndTheScreenKeepsItForNe
     EXPECT_EQ(screen.Grid()->GetOption(21), 1);
 }
 
+// Undo settings: what the settings dialog changed goes back to the settings the screen
+// opened with.
+TEST(SampleLadder, UndoSettingsTakesTheLadderBackToTheSettingsItOpenedWith)
+{
+    LadderScreen screen;
+    ASSERT_TRUE(screen.Open());
+    CGridManBase* grid = screen.Grid();
+    ASSERT_EQ(grid->GetOption(21), 0) << "one-click orders start off";
+    const QString opened = screen.wrapper->GetLadder()->GetPropertyText();
+    bool answered = false;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        IComDialog* dialog = ShownDialogOf(QStringLiteral("HogaOrder_Property.xml"));
+        IFormCtrl* form = dialog ? dialog->GetFormCtrl() : nullptr;
+        CCtrlBase* oneClick = form ? form->FindControl(QStringLiteral("oneClick")) : nullptr;
+        CCtrlBase* ok = form ? form->FindControl(QStringLiteral("ok")) : nullptr;
+        if (answered || !oneClick || !ok || !oneClick->GetCtrlWindow() || !ok->GetCtrlWindow())
+            return;
+        answered = true;
+        if (auto* box = dynamic_cast<CStdCheckBoxCtrl*>(oneClick))
+            QTest::mouseClick(box->GetCheckWindow(), Qt::LeftButton, {}, QPoint(7, 11));
+        QTest::mouseClick(ok->GetCtrlWindow(), Qt::LeftButton);
+    });
+    user.start(100);
+    QTest::mouseClick(screen.form->FindControl(QStringLiteral("settings"))->GetCtrlWindow(), Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&] { return answered && !ShownDialogOf(QStringLiteral("HogaOrder_Property.xml")); }, 15000));
+    user.stop();
+    ASSERT_EQ(grid->GetOption(21), 1);
+
+    CCtrlBase* undo = screen.form->FindControl(QStringLiteral("undoSettings"));
+    ASSERT_TRUE(undo && undo->GetCtrlWindow());
+    QTest::mouseClick(undo->GetCtrlWindow(), Qt::LeftButton);
+    EXPECT_EQ(screen.Status(), QStringLiteral("settings as opened"));
+    EXPECT_EQ(grid->GetOption(21), 0);
+    EXPECT_TRUE(screen.wrapper->GetLadder()->GetPropertyText().contains(QStringLiteral("#_ONECLICK_,0")))
+        << screen.wrapper->GetLadder()->GetPropertyText().toStdString() << "\nopened: " << opened.toStdString();
+}
+
 // The ladder's short keys as the settings dialog offers them: off at the start, so F8 does
 // nothing; turned on in the dialog, which shows the keys bound (F5 and F8), F8 cancels every
 // order of the ladder after the screen's confirmation, and F5 brings the current price
