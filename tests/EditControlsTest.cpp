@@ -130,6 +130,9 @@ TEST(EditControls, TheScreenScrollsNewsCountsTicksAndFollowsTheSlider)
     const QStringList pages = PdfPageTexts(pdf, true);
     ASSERT_EQ(pages.size(), 1);
     const QString& printed = pages.first();
-    for (const char* expected : {"Order", "Quantity", "12345", "Account", "123-4567", "Server", "10.1.2.3", "page 1 of 1"})
+    // The standard page head around it: the title and, from the sample's application script,
+    // the texts at its left and right and in its foot.
+    for (const char* expected : {"Order", "Quantity", "12345", "Account", "123-4567", "Server", "10.1.2.3", "page 1 of 1",
+                                 "Edit Controls", "Kavra terminal", "Page 1", "Printed by testid"})
         EXPECT_TRUE(printed.contains(QString::fromLatin1(expected))) << expected << "\n" << printed.toStdString();
 }

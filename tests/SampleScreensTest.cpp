@@ -80,6 +80,7 @@ const SampleScreenRow kRows[] = {
     {"Screens", "0906", "JScript", {}, {}},
     {"Screens", "0907", "Python Analysis", {}, {}},
     {"Screens", "0908", "Links", {}, {}},
+    {"Screens", "0909", "Document", {}, {}},
     {"Composite", "0301", "Quote and Order", {"^received Samsung$"}, {}},
 };
 
@@ -440,7 +441,7 @@ TEST_F(SampleScreens, TheTableHoldsEveryEntryOfTheSampleMenu)
     QStringList entries;
     for (IMenuItemData* folder : g_pApplication->GetMenu()->GetRoots())
         for (IMenuItemData* entry : folder->GetChildren())
-            if (entry->GetKind() == IMenuItemData::KindScreen)
+            if (entry->GetKind() == IMenuItemData::KindScreen && entry->GetDisplayFlag())
                 entries << QStringLiteral("%1 [%2] %3").arg(folder->GetTitle(), entry->GetScreenNo(), entry->GetTitle());
     QStringList rows;
     for (const SampleScreenRow& row : kRows)

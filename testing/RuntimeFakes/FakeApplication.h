@@ -88,7 +88,7 @@ public:
     CMenuStore* GetMenu() override { return menuStore; }
     void* GetDataObjectA() override { return nullptr; }
     CFavoriteStore* GetMenu2() override { return nullptr; }
-    void* GetDataObjectB() override { return nullptr; }
+    void* GetDataObjectB() override { return userFormLinks; }
     ICrypt* GetCrypt(int) override { return nullptr; }
     ICrypt2* GetCrypt2(int) override { return nullptr; }
     BOOL FindFormByTrCode(const QString&, IFormCtrl**) override { return FALSE; }

@@ -68,9 +68,11 @@ public:
 
     // ---- stores of the data manager
     virtual CMenuStore* GetMenu() = 0;
+    // The favourites store (a CFavoriteStore), which the favourites dialog's callers tell of changes.
     virtual void* GetDataObjectA() = 0;
     // The user menu (favourites).
     virtual CFavoriteStore* GetMenu2() = 0;
+    // The linked-form store (a CUserFormLinks), which keeps each screen's linked screens.
     virtual void* GetDataObjectB() = 0;
 
     // ---- ciphers
