@@ -81,6 +81,8 @@ const SampleScreenRow kRows[] = {
     {"Screens", "0907", "Python Analysis", {}, {}},
     {"Screens", "0908", "Links", {}, {}},
     {"Screens", "0909", "Document", {}, {}},
+    {"Screens", "0911", "Channel", {}, {}},
+    {"Screens", "0912", "Live Trades", {}, {}},
     {"Composite", "0301", "Quote and Order", {"^received Samsung$"}, {}},
 };
 
