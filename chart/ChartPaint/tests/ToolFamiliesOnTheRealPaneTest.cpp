@@ -61,6 +61,15 @@ std::set<int> Columns(const QList<PaintRecord>& records)
     return columns;
 }
 
+// The points at these fractions of the price block.
+std::vector<CPoint> Clicks(RealPane& f, const std::vector<std::pair<double, double>>& fractions)
+{
+    std::vector<CPoint> clicks;
+    for (const auto& [x, y] : fractions)
+        clicks.push_back(f.At(x, y));
+    return clicks;
+}
+
 // The value one pixel row spans in the block.
 double ValuePerPixel(const CDrawBlock& block)
 {
@@ -186,9 +195,7 @@ TEST(ToolFamiliesOnTheRealPane, RaysAndCyclesStartAtTheClickedBars)
     };
     for (const auto& row : rows) {
         RealPane f;
-        std::vector<CPoint> clicks;
-        for (const auto& [x, y] : row.clicks)
-            clicks.push_back(f.At(x, y));
+        const std::vector<CPoint> clicks = Clicks(f, row.clicks);
         CANALDraw* tool = f.Draw(row.kind, clicks);
         ASSERT_NE(tool, nullptr) << row.name;
         SCOPED_TRACE(row.name);
@@ -213,9 +220,7 @@ TEST(ToolFamiliesOnTheRealPane, ElliottWaveLabelsReadTheChartsValues)
     };
     for (const auto& row : rows) {
         RealPane f;
-        std::vector<CPoint> clicks;
-        for (const auto& [x, y] : row.clicks)
-            clicks.push_back(f.At(x, y));
+        const std::vector<CPoint> clicks = Clicks(f, row.clicks);
         CANALDraw* tool = f.Draw(row.kind, clicks);
         ASSERT_NE(tool, nullptr) << row.name;
         ExpectAnchorsOnTheirBars(f, *tool, clicks, true, row.name);
