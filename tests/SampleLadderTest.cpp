@@ -25,6 +25,7 @@
 #include "ScreenShell/ShellChildFrame.h"
 #include "platform/MessageBox.h"
 
+#include <QCursor>
 #include <QLocale>
 #include <QFile>
 #include <QStringDecoder>
@@ -317,6 +318,39 @@ TEST(SampleLadder, UndoSettingsTakesTheLadderBackToTheSettingsItOpenedWith)
     EXPECT_EQ(grid->GetOption(21), 0);
     EXPECT_TRUE(screen.wrapper->GetLadder()->GetPropertyText().contains(QStringLiteral("#_ONECLICK_,0")))
         << screen.wrapper->GetLadder()->GetPropertyText().toStdString() << "\nopened: " << opened.toStdString();
+}
+
+// Help: the ladder's help form opens at the cursor, and OK closes it.
+TEST(SampleLadder, HelpOpensTheLaddersHelpFormAtTheCursor)
+{
+    LadderScreen screen;
+    ASSERT_TRUE(screen.Open());
+    bool answered = false;
+    QPoint at(-1, -1);
+    QString firstLine;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        IComDialog* dialog = ShownDialogOf(QStringLiteral("LadderHelp.xml"));
+        IFormCtrl* form = dialog ? dialog->GetFormCtrl() : nullptr;
+        CCtrlBase* ok = form ? form->FindControl(QStringLiteral("ok")) : nullptr;
+        if (answered || !ok || !ok->GetCtrlWindow())
+            return;
+        answered = true;
+        at = ok->GetCtrlWindow()->window()->frameGeometry().topLeft();
+        firstLine = TextOf(form->FindControl(QStringLiteral("orders")));
+        QTest::mouseClick(ok->GetCtrlWindow(), Qt::LeftButton);
+    });
+    user.start(100);
+    CCtrlBase* help = screen.form->FindControl(QStringLiteral("help"));
+    ASSERT_TRUE(help && help->GetCtrlWindow());
+    // A point where the whole form fits below and right of it (a form is kept on the screen).
+    QCursor::setPos(help->GetCtrlWindow()->mapToGlobal(QPoint(6, 6)).x(), 100);
+    const QPoint cursor = QCursor::pos();
+    QTest::mouseClick(help->GetCtrlWindow(), Qt::LeftButton);
+    EXPECT_TRUE(WaitUntil([&] { return answered && !ShownDialogOf(QStringLiteral("LadderHelp.xml")); }, 15000));
+    user.stop();
+    EXPECT_EQ(at, cursor) << "the form opens at the cursor";
+    EXPECT_TRUE(firstLine.startsWith(QStringLiteral("Double click an order column"))) << firstLine.toStdString();
 }
 
 // The ladder's short keys as the settings dialog offers them: off at the start, so F8 does
