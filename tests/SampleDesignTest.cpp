@@ -2,7 +2,8 @@
 // selects the quantity field, the Right key moves it one pixel, and the saved form file
 // holds the new place while the rest of the screen stays as it was. The form's right-button
 // menu configures and shows the grid, adds guide lines to the sample's default ones, and
-// saves the selection as a control template that the template dialog pastes back.
+// saves the selection as a control template that the template dialog pastes back; in
+// tab-order mode clicks number the controls from the start number the prompt took.
 #include "BuildPaths.h"
 #include "CommonKit/XmlNode.h"
 #include "CommonKit/XmlParser.h"
@@ -103,6 +104,34 @@ TEST(SampleDesign, TheFormsMenuSetsGridAndGuideLinesAndAControlTemplatePastesBac
     EXPECT_LT(text.indexOf(QStringLiteral("Name=\"qty\"")), text.indexOf(QStringLiteral("Name=\"price\"")));
     EXPECT_GT(text.indexOf(QStringLiteral("Name=\"qty\"")), 0);
     EXPECT_FALSE(text.contains(QStringLiteral("Name=\"account\"")));
+}
+
+TEST(SampleDesign, TabOrderClicksNumberTheControlsFromTheStartNumberGiven)
+{
+    TestInstall install;
+    ASSERT_TRUE(install.isValid());
+    ASSERT_TRUE(CopySample(install));
+    const QString screen = install.path(QStringLiteral("Form/EditControls.xml"));
+    const QString saved = install.path(QStringLiteral("UserData/EditControlsTabs.xml"));
+    ASSERT_EQ(ControlAttribute(screen, QStringLiteral("qty"), QStringLiteral("TabOrder")), QStringLiteral("2"));
+    const QString menuAt = QStringLiteral("200,200");
+    const ToolRun run = runExternalTool(
+        ProgramFile(QStringLiteral("DesignHost")),
+        {screen, QStringLiteral("--answer"), QStringLiteral("5"), QStringLiteral("--menu"), menuAt,
+         QStringLiteral("SetStartTabOrder..."), QStringLiteral("--menu"), menuAt, QStringLiteral("ShowTabOrder"),
+         QStringLiteral("--click"), QStringLiteral("300,117"), QStringLiteral("--click"), QStringLiteral("150,117"),
+         QStringLiteral("--save"), saved},
+        {}, 60000);
+    ASSERT_TRUE(run.ok()) << run.out.toStdString() << run.err.toStdString();
+    const QString out = QString::fromUtf8(run.out);
+    EXPECT_TRUE(out.contains(QStringLiteral("ANSWERED Prompt"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("MENU ShowTabOrder CHOSEN"))) << out.toStdString();
+    // The clicks number, they select nothing.
+    EXPECT_FALSE(out.contains(QStringLiteral("SELECTION qty"))) << out.toStdString();
+    EXPECT_EQ(ControlAttribute(saved, QStringLiteral("price"), QStringLiteral("TabOrder")), QStringLiteral("5"));
+    EXPECT_EQ(ControlAttribute(saved, QStringLiteral("qty"), QStringLiteral("TabOrder")), QStringLiteral("6"));
+    EXPECT_EQ(ControlAttribute(saved, QStringLiteral("account"), QStringLiteral("TabOrder")),
+              ControlAttribute(screen, QStringLiteral("account"), QStringLiteral("TabOrder")));
 }
 
 } // namespace
