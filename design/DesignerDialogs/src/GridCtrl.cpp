@@ -321,6 +321,9 @@ bool CGridCtrl::DropRow(int sourceRow, int targetRow)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     RemoveRows(sourceRow, 1 + ShownDescendants(sourceRow));
     parent->m_children.move(from, to);
+    // The moved row carries a copy of its content, when the owner makes one.
+    if (CItemInfo* copy = CloneItemInfo(source->m_pInfo.get()))
+        source->m_pInfo.reset(copy);
     if (!source->m_pParent->m_bCollapsed) {
         const int targetNow = GetRowOfItem(target);
         InsertRows(targetNow + 1 + ShownDescendants(targetNow), {source});
