@@ -1,5 +1,6 @@
 #include "DesignHostActions.h"
 
+#include "DesignHostRecordActions.h"
 #include "DesignHostTools.h"
 #include "DesignHostWindow.h"
 
@@ -238,6 +239,10 @@ bool RunDesignHostActions(CDesignHostWindow& host, const QStringList& actions, c
             const int result = RequestGen(host, argument);
             ok = result == 1;
             Say(QStringLiteral("REQUEST GEN %1").arg(result));
+        } else if (action == QLatin1String("--record-length")) {
+            const int result = RecordLengthAction(host, argument);
+            ok = result == 1;
+            Say(QStringLiteral("RECORD LENGTH %1").arg(result));
         } else {
             Say(QStringLiteral("UNKNOWN ACTION ") + action);
             return false;
