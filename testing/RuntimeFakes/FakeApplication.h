@@ -173,6 +173,13 @@ public:
     CToolbarCatalogue* GetToolbarCatalogue() override { return toolbarCatalogue; }
     CUserFormLinks* GetUserFormLinks() override { return userFormLinks; }
     QString GetMarketCode(const QString& code) override { return marketCodes.value(code); }
+    void SetActiveDialog(IComDialog* dialog, IFormCtrl* form) override
+    {
+        activeDialog = dialog;
+        activeDialogForm = form;
+    }
+    IComDialog* activeDialog = nullptr;
+    IFormCtrl* activeDialogForm = nullptr;
 
 private:
     static BOOL Fail(QString* error)

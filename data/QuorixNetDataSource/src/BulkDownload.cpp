@@ -5,6 +5,7 @@
 
 #include "BulkSocket.h"
 #include "FileBlock.h"
+#include "FormControls/CommonUtil.h"
 #include "GZip.h"
 #include "Memory/MemoryImpl.h"
 #include "RecordLayout.h"
@@ -168,7 +169,7 @@ void CQuorixNetDataSourceImpl::RunBulkDownload(const QByteArray& host, int port,
     }
     // The data lands whole or not at all: the file there stays as it was until it is complete.
     const QString target = LocalFilePath(m_strBulkFile);
-    if (target.isEmpty() || !QDir().mkpath(QFileInfo(target).absolutePath())
+    if (target.isEmpty() || !CCommonUtil::GetInstance().CreateFolderPath(target)
         || !WriteFileAtomically(target, data.mid(kBulkRoom)))
         recordlayout::Log(__LINE__, CLog::LOG_ERROR,
                           QStringLiteral("Failed to create file to save Bulk Data.('%1')").arg(m_strBulkFile));

@@ -4,6 +4,7 @@
 #include "QuorixNetDataSource/QuorixNetDataSourceImpl.h"
 
 #include "FileBlock.h"
+#include "FormControls/CommonUtil.h"
 #include "GZip.h"
 #include "Memory/MemoryImpl.h"
 #include "RecordLayout.h"
@@ -12,7 +13,6 @@
 #include "WireProtocol/LocalPacketHeader.h"
 #include "platform/TextFile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
@@ -55,7 +55,7 @@ qint32 bodyLong(const BYTE* p, qsizetype k)
 // whole or not at all (the installed file stays as it was until the new one is complete).
 bool writeFile(const QString& path, const QByteArray& data)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    CCommonUtil::GetInstance().CreateFolderPath(path);
     return WriteFileAtomically(path, data);
 }
 

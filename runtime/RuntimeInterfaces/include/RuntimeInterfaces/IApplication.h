@@ -187,6 +187,9 @@ public:
     // other and read as one number ("1" and "0001" give "11"); empty for an empty or
     // unknown code.
     virtual QString GetMarketCode(const QString& code) = 0;
+    // The dialog that a mouse click activated last and the form it shows; a dialog that
+    // leaves the list of open dialogs stops being the active one.
+    virtual void SetActiveDialog(IComDialog* dialog, IFormCtrl* form) = 0;
 
 protected:
     ~IApplication() = default;
