@@ -122,4 +122,50 @@ TEST(SampleRequestGen, TheRecordDialogSetsARecordsLengthInTheRowAndTheFile)
     }
 }
 
+// The type code of the first field of the first input record, as a data source reads the
+// file back; -1 without one.
+int FirstFieldType(const QString& requestFolder, const QString& file)
+{
+    const QString old = CMemoryImpl::GetValue2(QStringLiteral("Directory"), QStringLiteral("Request"));
+    CMemoryImpl::SetValue(QStringLiteral("Directory"), QStringLiteral("Request"), requestFolder);
+    CDataSourceImpl source;
+    int type = -1;
+    if (source.setDefFile(file) && source.GetParseInfo() && !source.GetParseInfo()->m_arrInput.isEmpty()) {
+        const CRecordInfo* record = source.GetParseInfo()->m_arrInput.first();
+        if (IField* field = record->GetField(0))
+            type = field->GetType();
+    }
+    CMemoryImpl::SetValue(QStringLiteral("Directory"), QStringLiteral("Request"), old);
+    return type;
+}
+
+// Enter on a field's type cell opens the type list over it; the type chosen there shows
+// in the row and is the field's type in the file after Save.
+TEST(SampleRequestGen, TheTypeListOfAFieldSetsItsTypeInTheRowAndTheFile)
+{
+    struct Case {
+        QString type;
+        int code;
+    };
+    const Case cases[] = {{QStringLiteral("Double"), 7}, {QStringLiteral("Const Long"), 13}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type.toStdString());
+        TestInstall install;
+        ASSERT_TRUE(install.isValid());
+        ASSERT_TRUE(CopySample(install));
+        const QString folder = install.path(QStringLiteral("Data/Request"));
+        const QString file = QStringLiteral("\\gen\\380013.xml");
+        ASSERT_EQ(FirstFieldType(folder, file), 1) << "the sample's first field is a String";
+        const ToolRun run = runExternalTool(ProgramFile(QStringLiteral("DesignHost")),
+                                            {install.path(QStringLiteral("Form/EditControls.xml")),
+                                             QStringLiteral("--field-type"), file + QLatin1Char(',') + c.type},
+                                            {}, 60000);
+        ASSERT_TRUE(run.ok()) << run.out.toStdString() << run.err.toStdString();
+        const QString output = QString::fromUtf8(run.out);
+        EXPECT_TRUE(output.contains(QStringLiteral("FIELD TYPE ") + c.type + QLatin1Char('\n'))) << output.toStdString();
+        EXPECT_TRUE(output.contains(QStringLiteral("FIELD TYPE RESULT 1"))) << output.toStdString();
+        EXPECT_EQ(FirstFieldType(folder, file), c.code);
+    }
+}
+
 } // namespace

@@ -8,6 +8,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QEventLoop>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTableView>
@@ -54,6 +56,32 @@ void DoubleClick(QTableView* grid, const QModelIndex& cell)
     QApplication::sendEvent(grid->viewport(), &twice);
     QMouseEvent up(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(grid->viewport(), &up);
+}
+
+void Key(QWidget* target, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
+
+// Lets posted messages (the grid's commit of an ended edit) arrive.
+void Settle()
+{
+    QEventLoop settle;
+    QTimer::singleShot(200, &settle, &QEventLoop::quit);
+    settle.exec();
+}
+
+// The first row of that kind text, or -1.
+int FirstRowOfKind(QAbstractItemModel* model, const QString& kind)
+{
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->index(row, 0).data().toString() == kind)
+            return row;
+    }
+    return -1;
 }
 
 // The record dialog's answer: the mode chosen in its list, the length typed (or the first
@@ -104,10 +132,8 @@ int RecordLengthAction(CDesignHostWindow& host, const QString& argument)
             return;
         }
         QAbstractItemModel* model = grid->model();
-        int row = 0;
-        while (row < model->rowCount() && model->index(row, 0).data().toString() != QLatin1String("record"))
-            ++row;
-        if (row == model->rowCount()) {
+        const int row = FirstRowOfKind(model, QStringLiteral("record"));
+        if (row < 0) {
             dialog->EndDialog(-1);
             return;
         }
@@ -121,5 +147,50 @@ int RecordLengthAction(CDesignHostWindow& host, const QString& argument)
         std::fflush(stdout);
         save->click();
         dialog->EndDialog(1);
+    });
+}
+
+int FieldTypeAction(CDesignHostWindow& host, const QString& argument)
+{
+    const QString file = argument.section(QLatin1Char(','), 0, 0);
+    const QString type = argument.section(QLatin1Char(','), 1);
+    return RunRequestGenDialog(host.Application(), &host, file, [type](CComDialogBase* dialog) {
+        auto* grid = qobject_cast<QTableView*>(dialog->GetDlgItem(4004));
+        QAbstractButton* save = Button(dialog, 4026);
+        const int row = grid && grid->model() ? FirstRowOfKind(grid->model(), QStringLiteral("field")) : -1;
+        if (row < 0 || !save) {
+            dialog->EndDialog(-1);
+            return;
+        }
+        // Keys reach the grid and its editors only in the active window.
+        dialog->activateWindow();
+        QCoreApplication::processEvents();
+        grid->setFocus();
+        // A click on the field's text cell, two steps right to its type, and Enter.
+        const QPointF at(grid->visualRect(grid->model()->index(row, 1)).center());
+        const QPointF global(grid->viewport()->mapToGlobal(at.toPoint()));
+        QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &release);
+        Key(grid, Qt::Key_Right);
+        Key(grid, Qt::Key_Right);
+        Key(grid, Qt::Key_Return);
+        // The type list opens over the cell; the entry is chosen and Enter ends the edit.
+        QComboBox* list = nullptr;
+        for (QComboBox* combo : grid->findChildren<QComboBox*>()) {
+            if (combo->isVisible())
+                list = combo;
+        }
+        if (list && list->findText(type) >= 0) {
+            list->hidePopup();
+            list->setCurrentIndex(list->findText(type));
+            Key(list, Qt::Key_Return);
+        }
+        Settle();
+        std::printf("FIELD TYPE %s\n", qPrintable(grid->model()->index(row, 3).data().toString()));
+        std::fflush(stdout);
+        save->click();
+        dialog->EndDialog(list ? 1 : -1);
     });
 }

@@ -10,3 +10,9 @@ class CDesignHostWindow;
 // instead), and OK; the file is then saved and the dialog closed. Prints the record row's
 // texts ("RECORD name|kind|mode|length"); the request dialog's result.
 int RecordLengthAction(CDesignHostWindow& host, const QString& argument);
+
+// The request generator on "file,type": the file's first field row is clicked, the keys
+// Right, Right and Enter open its type list, the type is chosen and Enter ends the edit;
+// the file is then saved and the dialog closed. Prints the row's type cell ("FIELD TYPE
+// name"); the request dialog's result.
+int FieldTypeAction(CDesignHostWindow& host, const QString& argument);
