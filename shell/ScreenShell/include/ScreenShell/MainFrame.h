@@ -467,8 +467,8 @@ private:
     QPoint MdiClientOrigin() const;
     // Copies of server notices posted to the frame itself are freed with this.
     static void FreeNoticeCopy(LPARAM copy);
-    // Pieces of later parts of the shell, called in their place of the start-up and the
-    // close; they do nothing yet.
+    // Steps of the start-up: the bars, the world time and its caption clock text, the
+    // code history.
     void CreateBars();
     void LoadWorldTime();
     void RefreshCaptionClock();
