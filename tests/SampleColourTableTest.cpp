@@ -2,6 +2,7 @@
 // application script's ShowColorResource, which opens the colour table dialog over the
 // terminal's palette; another resource file chosen there switches the colours of the whole
 // terminal (and they stay after Cancel), and the script hears how the dialog was left.
+#include "DialogAnswers.h"
 #include "SampleRunSupport.h"
 
 #include "ResourceStore/ResourceFactory.h"
@@ -11,37 +12,18 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QListWidget>
-#include <QTimer>
 
 #include <functional>
 
 namespace {
 
-// Runs `answer` on the colour table dialog once it shows (the click that opens it waits
-// in the dialog's loop); `answer` ends the dialog.
+// Runs `answer` on the colour table dialog once it shows; `answer` ends it.
 void AnswerColourTable(const std::function<void(QDialog*)>& answer, bool& answered)
 {
-    auto* timer = new QTimer;
-    timer->setInterval(50);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer, &answered] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog || dialog->windowTitle() != QLatin1String("Configuration Color Resource"))
-            return;
-        timer->deleteLater();
+    AnswerNextDialog(QStringLiteral("Configuration Color Resource"), [answer, &answered](QDialog* dialog) {
         answered = true;
         answer(dialog);
     });
-    timer->start();
-}
-
-// The dialog's button of that caption, or null.
-QAbstractButton* ButtonOf(QDialog* dialog, const QString& caption)
-{
-    for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
-        if (button->text().remove(QLatin1Char('&')) == caption)
-            return button;
-    }
-    return nullptr;
 }
 
 // The colours of the terminal's palette, in number order.
@@ -77,7 +59,7 @@ TEST(SampleColourTable, AnotherResourceFileRecoloursTheTerminalAndTheScriptHears
     AnswerColourTable([&](QDialog* dialog) {
         auto* list = dialog->findChild<QListWidget*>();
         auto* files = dialog->findChild<QComboBox*>();
-        QAbstractButton* cancel = ButtonOf(dialog, QStringLiteral("Cancel"));
+        QAbstractButton* cancel = DialogButtonOf(dialog, QStringLiteral("Cancel"));
         if (!list || !files || !cancel) {
             dialog->done(-1);
             return;
@@ -102,7 +84,7 @@ TEST(SampleColourTable, AnotherResourceFileRecoloursTheTerminalAndTheScriptHears
     // OK (no row chosen) ends it as accepted.
     answered = false;
     AnswerColourTable([](QDialog* dialog) {
-        if (QAbstractButton* ok = ButtonOf(dialog, QStringLiteral("OK")))
+        if (QAbstractButton* ok = DialogButtonOf(dialog, QStringLiteral("OK")))
             ok->click();
         else
             dialog->done(-1);
