@@ -1,12 +1,16 @@
-// The colour table of the running terminal, end to end: 0904's Colours... runs the
-// application script's ShowColorResource, which opens the colour table dialog over the
-// terminal's palette; another resource file chosen there switches the colours of the whole
-// terminal (and they stay after Cancel), and the script hears how the dialog was left.
+// The colour dialogs with the sample: 0904's Colours... runs the application script's
+// ShowColorResource, which opens the colour table dialog over the terminal's palette;
+// another resource file chosen there switches the colours of the whole terminal (and they
+// stay after Cancel), and the script hears how the dialog was left. In the designer, the
+// shape's "Painting" fills a cell with the colour chosen in the colour choice dialog.
 #include "DialogAnswers.h"
 #include "SampleRunSupport.h"
 
 #include "ResourceStore/ResourceFactory.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
+#include "Application/Application.h"
+#include "CommonKit/ContextMenu.h"
+#include "CommonKit/XmlNode.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -92,6 +96,75 @@ TEST(SampleColourTable, AnotherResourceFileRecoloursTheTerminalAndTheScriptHears
     QTest::mouseClick(colours->GetCtrlWindow(), Qt::LeftButton, {}, colours->GetCtrlWindow()->rect().center());
     EXPECT_TRUE(WaitUntil([&] { return TextOf(status) == QStringLiteral("colour table 1"); }))
         << TextOf(status).toStdString() << (answered ? "" : " (the dialog never showed)");
+}
+
+// The designer's "Painting" on 0904's holdings table (a shape): the colour choice lists the
+// terminal's palette and "Other..."; the chosen colour fills the table's cell under the
+// point, as the shape's line array keeps it. Cancel fills nothing.
+TEST(SampleColourTable, PaintingAShapesCellFillsItWithThePaletteColourChosen)
+{
+    TestInstall install;
+    ASSERT_TRUE(install.isValid());
+    ASSERT_TRUE(CopySample(install));
+    ASSERT_TRUE(PrepareInstallation());
+    CMessageWindow linkManager({}, LinkManagerProcess::Title());
+    IApplication* app = CreateApplication(u"config.xml");
+    ASSERT_TRUE(app);
+    const QList<int> ids = CResourceFactory::GetCachedColor().GetIDs();
+    ASSERT_GT(ids.size(), 3);
+    const QColor chosen = CResourceFactory::GetCachedColor().GetColor(ids.at(3));
+    const QString fill = QStringLiteral("RGB(%1,%2,%3)]").arg(chosen.red()).arg(chosen.green()).arg(chosen.blue());
+    for (const char* button : {"Cancel", "OK"}) {
+        SCOPED_TRACE(button);
+        ScreenHost host;
+        host.resize(920, 600);
+        host.show();
+        IFormCtrl* form = app->OpenFormFile(host.hwnd(), install.path(QStringLiteral("Form/WebAndTree.xml")), FALSE,
+                                            QString(), QString(), nullptr, CXmlNode(), 1);
+        ASSERT_TRUE(form && form->GetControlGrapperWnd());
+        CCtrlBase* table = form->FindControl(QStringLiteral("tableFrame"));
+        ASSERT_TRUE(table);
+        const QString before = PropertyOf(table, "AddLineArray");
+
+        CContextMenu menu;
+        // The middle cell of the table's first row of holdings (its lines lie at 100 and 200
+        // across, 30 and 60 down), in screen coordinates.
+        CPoint point = CPoint(CCtrlBase::WidgetOf(form->GetFormHwnd())->mapToGlobal(QPoint(590 + 150, 174 + 45)));
+        table->OnContextMenu(&menu, point);
+        int command = 0;
+        for (int i = 0; i < menu.GetCount(); ++i) {
+            if (menu.GetText(i) == QLatin1String("Painting"))
+                command = menu.GetCommand(i);
+        }
+        ASSERT_NE(command, 0) << "the shape's design menu offers painting";
+        int rows = -1;
+        QString last;
+        AnswerNextDialog(QStringLiteral("Select Color"), [&](QDialog* dialog) {
+            auto* list = dialog->findChild<QListWidget*>();
+            if (list) {
+                rows = list->count();
+                last = list->count() > 0 ? list->item(list->count() - 1)->text() : QString();
+                list->setCurrentRow(3);
+            }
+            if (QAbstractButton* end = DialogButtonOf(dialog, QString::fromLatin1(button)))
+                end->click();
+            else
+                dialog->done(-1);
+        });
+        ASSERT_TRUE(menu.Invoke(command, point));
+        EXPECT_EQ(rows, ids.size() + 1) << "one row a palette colour, then Other...";
+        EXPECT_EQ(last, QStringLiteral("Other..."));
+        const QString after = PropertyOf(table, "AddLineArray");
+        if (QLatin1String(button) == QLatin1String("OK")) {
+            EXPECT_EQ(after.left(before.size()), before);
+            EXPECT_TRUE(after.mid(before.size()).endsWith(fill)) << after.toStdString();
+        } else {
+            EXPECT_EQ(after, before);
+        }
+        app->CloseForm(form);
+    }
+    DestroyApplication(app);
+    ReleaseInstallation();
 }
 
 } // namespace
