@@ -4,6 +4,7 @@
 #include "ScreenShell/ScreenShellView.h"
 
 #include "ScreenShell/ChildFrame.h"
+#include "ScreenShell/MainFrame.h"
 #include "ScreenShell/ScreenShellDoc.h"
 
 #include "CommonKit/TypeInfo.h"
@@ -12,6 +13,7 @@
 #include "RuntimeInterfaces/PrintInfo.h"
 
 #include <QPageLayout>
+#include <QPointer>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -101,11 +103,19 @@ void CScreenShellView::OpenPreview()
     auto* preview = new QPrintPreviewDialog(this);
     preview->setAttribute(Qt::WA_DeleteOnClose);
     m_pPreview = preview;
+    // The main frame is in preview mode while the preview is open: a close meanwhile
+    // saves no layout and closes no screen first.
+    CChildFrame* frame = GetParentFrame();
+    QPointer<CMainFrame> main(frame ? frame->GetMainFrame() : nullptr);
+    if (main)
+        main->OnSetPreviewMode(TRUE);
     connect(preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) { PrintTo(printer, true); });
-    connect(preview, &QDialog::finished, this, [this] {
+    connect(preview, &QDialog::finished, this, [this, main] {
         // The preview is over, whatever was printed from it.
         if (m_pDocument)
             m_pDocument->m_bPrinting = FALSE;
+        if (main)
+            main->OnSetPreviewMode(FALSE);
     });
     preview->open();
 }

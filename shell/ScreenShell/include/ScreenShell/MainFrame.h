@@ -448,8 +448,8 @@ private:
     static QString StartScreenSetting();
     // Frame position.
     void SaveFramePosition();
-    // Main command 3002: the account bar's settings, the frame position, the last layout
-    // and the close record.
+    // Main command 3002: the account bar's settings, the pane layout, the frame position,
+    // the last layout and the close record.
     void SaveAllLayouts();
     void ReadFramePositionRecord();
     void ApplyFramePlacement(const WindowPlacement& placement);
@@ -740,6 +740,9 @@ public:
     void ShowDockingPane(int id);
     CUserMenuTree* GetUserMenuTree() const { return m_pUserMenuTree; }
     CMainMenuTree* GetMenuTree() const { return m_pMenuTree; }
+    // Writes the layout of both panes to "ScreenShellPaneLayout.xml" of the private user
+    // folder (section "ScreenHostLayout"): at the close and with main command 3002.
+    void SavePaneLayout();
 
 private:
     friend class PanesTestAccess;
