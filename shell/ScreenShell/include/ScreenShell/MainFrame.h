@@ -413,6 +413,12 @@ public:
     // Closes all screens and opens those of the file; 1 on success, 0 when the file cannot
     // be parsed or is malformed.
     int LoadFormsLayout(const QString& path);
+    // Where "Save Layout..." and "Load Layout..." write and read a user layout: the file the
+    // user picks in the layout folder (save: suggested name "MyLayout.xml"), empty when
+    // cancelled. Tests answer instead of the dialog.
+    using LayoutFileChooser = std::function<QString(QWidget* parent, bool save, const QString& folder)>;
+    // test seam
+    static void SetLayoutFileChooser(LayoutFileChooser chooser);
     // Deletes the "*.log" files of the folder older than keepDays whole days; the count.
     static int DeleteOldLogs(const QString& folder, int keepDays, const QDateTime& now);
     // The user id of per-user paths ("Guest" when none is logged in).
