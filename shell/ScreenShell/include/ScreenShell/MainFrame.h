@@ -83,6 +83,9 @@ public:
     BOOL OnCommand(UINT id);
     // Fills in the state of a command's menu item or button.
     void OnUpdateCommandUI(CCmdUI* cmdUI);
+    // The states of every command entry of a menu (and its submenus) from the update
+    // handlers: WM_INITMENUPOPUP, which the top menu bar sends before a popup shows.
+    void UpdateMenuCommands(QMenu* menu);
 
     // The account tool bar and the form it hosts (null while there is none).
     virtual QToolBar* GetAccountBar();
@@ -192,7 +195,7 @@ private:
     // process.
     static bool CarriesAddresses(UINT message, WPARAM wParam);
 
-    // ---- handlers whose work is not done yet; each answers as its message promises
+    // ---- handlers of the frame's messages and commands
     BOOL OnClose();
     BOOL OnCopyData(HWND sender, const COPYDATASTRUCT* data);
     BOOL OnSysCommand(UINT id, LPARAM lParam);
@@ -247,7 +250,7 @@ private:
     void OnUpdateToolbarCommand(CCmdUI* cmdUI);
     void OnUpdateVirtualScreen(CCmdUI* cmdUI);
     void OnUpdateAccountBar(CCmdUI* cmdUI);
-    // Work of other handlers that is not done yet.
+    // The tool bars laid out again; a floating screen docked into the MDI area.
     void LayoutToolBars(int sizeType);
     BOOL DockDialogScreen(IComDialog* dialog, HWND view);
     // ---- screen opening
@@ -471,8 +474,7 @@ private:
     QPoint MdiClientOrigin() const;
     // Copies of server notices posted to the frame itself are freed with this.
     static void FreeNoticeCopy(LPARAM copy);
-    // Pieces of later parts of the shell, called in their place of the start-up and the
-    // close; they do nothing yet.
+    // Steps of the start-up and the close.
     void CreateBars();
     void LoadWorldTime();
     void RefreshCaptionClock();
