@@ -90,14 +90,6 @@ CUGCtrl* ConditionGrid(CCtrlBase* watch)
     return grids.isEmpty() ? nullptr : grids.first();
 }
 
-void ClickButton(IFormCtrl* form, const char* name)
-{
-    CCtrlBase* button = form->FindControl(QString::fromLatin1(name));
-    ASSERT_TRUE(button && button->GetCtrlWindow()) << name;
-    QTest::mouseClick(button->GetCtrlWindow(), Qt::LeftButton, {}, QPoint(20, 12));
-    QApplication::processEvents();
-}
-
 void ClickCell(CUGCtrl* grid, int col, long row)
 {
     QRect rect;
@@ -141,37 +133,37 @@ TEST(SampleCondition, TheScreensButtonsNarrowEditStopAndDeleteTheConditions)
         << "no rising candle from the bound fields";
     QTest::mouseClick(bars->GetCtrlWindow(), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_TRUE(WaitUntil([&] { return TextOf(status) == u"candle clicked"; })) << TextOf(status).toStdString();
-    ClickButton(form, "candle");
+    ClickFormButton(form, "candle");
     EXPECT_EQ(TextOf(status), u"script candle");
 
-    ClickButton(form, "stop");
+    ClickFormButton(form, "stop");
     EXPECT_EQ(TextOf(status), u"stopped");
     EXPECT_EQ(grid->QuickGetText(status_, 0), u"Off");
 
     // Without a current row nothing is raised; with one, its lower bound goes up by 100.
-    ClickButton(form, "raise");
+    ClickFormButton(form, "raise");
     EXPECT_EQ(TextOf(status), u"no current row");
     ClickCell(grid, contents, 0);
-    ClickButton(form, "selected");
+    ClickFormButton(form, "selected");
     EXPECT_EQ(TextOf(status), u"current 005930, 0 checked");
-    ClickButton(form, "raise");
+    ClickFormButton(form, "raise");
     EXPECT_EQ(TextOf(status), u"00001 from 71200");
     EXPECT_EQ(grid->QuickGetText(contents, 0), u"71,200 <= Price");
 
-    ClickButton(form, "stocks");
+    ClickFormButton(form, "stocks");
     EXPECT_EQ(TextOf(status), u"stock conditions");
     EXPECT_EQ(grid->GetNumberRows(), 1);
-    ClickButton(form, "every");
+    ClickFormButton(form, "every");
     EXPECT_EQ(grid->GetNumberRows(), 1);
-    ClickButton(form, "start");
+    ClickFormButton(form, "start");
     EXPECT_EQ(TextOf(status), u"started");
 
     // The checked row goes, from the list and from the user's condition file.
     ClickCell(grid, check, 0);
-    ClickButton(form, "selected");
+    ClickFormButton(form, "selected");
     EXPECT_EQ(TextOf(status), u"current 005930, 1 checked");
     const QString userFile = terminal.sample.install.path(QStringLiteral("UserData/testid/SCDictEnc.dat"));
-    ClickButton(form, "remove");
+    ClickFormButton(form, "remove");
     EXPECT_EQ(TextOf(status), u"checked rows deleted");
     EXPECT_EQ(grid->GetNumberRows(), 0);
     EXPECT_TRUE(WaitUntil([&] { return QFileInfo(userFile).size() == 0; })) << QFileInfo(userFile).size();

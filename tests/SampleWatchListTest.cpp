@@ -92,14 +92,6 @@ TEST(SampleWatchList, TheListFillsFromTheSnapshotsAndAPushedTradeFlashesItsCell)
     EXPECT_FALSE(sample.serverLines.filter(QStringLiteral("PUSHED trade")).isEmpty());
 }
 
-void ClickButton(IFormCtrl* form, const char* name)
-{
-    CCtrlBase* button = form->FindControl(QString::fromLatin1(name));
-    ASSERT_TRUE(button && button->GetCtrlWindow()) << name;
-    QTest::mouseClick(button->GetCtrlWindow(), Qt::LeftButton, {}, QPoint(20, 11));
-    QApplication::processEvents();
-}
-
 // The screen's buttons reach the list's layout members: two pages, more rows, the bid and
 // offer columns, the fit, the user's groups, and the kept look that the next open applies;
 // a double click names its row.
@@ -122,28 +114,28 @@ TEST(SampleWatchList, TheButtonsChangeThePagesRowsAndColumnsAndTheLookIsKept)
     ASSERT_TRUE(WaitUntil([&] { return grids[0]->QuickGetText(0, 0) == QStringLiteral("Samsung"); }, 15000));
     const QSize start = screen->size();
 
-    ClickButton(form, "pages");
+    ClickFormButton(form, "pages");
     EXPECT_EQ(TextOf(status), u"2 pages");
     EXPECT_TRUE(grids[1]->isVisible());
     EXPECT_GT(screen->width(), start.width()) << "the screen did not widen for the second page";
-    ClickButton(form, "pages");
+    ClickFormButton(form, "pages");
     EXPECT_EQ(TextOf(status), u"1 pages");
     EXPECT_FALSE(grids[1]->isVisible());
 
-    ClickButton(form, "rows");
+    ClickFormButton(form, "rows");
     EXPECT_EQ(TextOf(status), u"20 rows a page");
     EXPECT_EQ(grids[0]->GetNumberRows(), 20);
     EXPECT_GT(screen->height(), start.height()) << "the screen did not grow for the rows";
 
-    ClickButton(form, "cols");
+    ClickFormButton(form, "cols");
     EXPECT_EQ(TextOf(status), u"18 columns");
     EXPECT_EQ(grids[0]->GetNumberCols(), 18);
-    ClickButton(form, "fit");
+    ClickFormButton(form, "fit");
     EXPECT_EQ(TextOf(status), u"fitted");
 
     // The groups of the double's TR 100010, which the terminal asks for after the login.
     EXPECT_TRUE(WaitUntil([&] {
-        ClickButton(form, "groups");
+        ClickFormButton(form, "groups");
         return TextOf(status) == QString::fromUtf8("groups 01=관심종목|02=Banks");
     })) << TextOf(status).toStdString();
 
@@ -161,7 +153,7 @@ TEST(SampleWatchList, TheButtonsChangeThePagesRowsAndColumnsAndTheLookIsKept)
     EXPECT_TRUE(WaitUntil([&] { return TextOf(status) == u"view row 1 with Ctrl"; })) << TextOf(status).toStdString();
 
     // Kept, then opened again: 20 rows and the level columns come back.
-    ClickButton(form, "keep");
+    ClickFormButton(form, "keep");
     EXPECT_EQ(TextOf(status), u"look kept");
     screen->close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return screen.isNull(); }, 10000));
