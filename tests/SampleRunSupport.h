@@ -326,13 +326,26 @@ public:
 };
 
 // Clicks the button control of the name on a form, as the user does, and lets the click's
-// script run.
+// script run. The user waits while the screen is blocked for an answer it asked for.
 inline void ClickFormButton(IFormCtrl* form, const char* name)
 {
     CCtrlBase* button = form ? form->FindControl(QString::fromLatin1(name)) : nullptr;
     ASSERT_TRUE(button && button->GetCtrlWindow()) << name;
+    ASSERT_TRUE(WaitUntil([&] { return button->GetCtrlWindow()->isEnabled(); }, 15000))
+        << name << " stays disabled";
     QTest::mouseClick(button->GetCtrlWindow(), Qt::LeftButton, {}, QPoint(20, 11));
     QApplication::processEvents();
+}
+
+// The child of a dialog with the control id, as the dialog library numbers its controls.
+template <typename T>
+T* DialogControlById(QWidget* dialog, int id)
+{
+    for (T* child : dialog->findChildren<T*>()) {
+        if (child->property("kavraDlgCtrlId").toInt() == id)
+            return child;
+    }
+    return nullptr;
 }
 
 // The visible form dialog whose form file ends with the name, or null.

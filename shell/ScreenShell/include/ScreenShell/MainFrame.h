@@ -360,6 +360,8 @@ public:
     static constexpr int IDR_TAB_POPUP = 140;
     static constexpr UINT ID_FILE_CLOSE = 57602; // closes the active screen
     static QMenu* LoadMenuResource(int resourceId, QWidget* parent);
+    // The main menu's last popup, Help with the about box; after the catalogue's menus.
+    static void AppendHelpMenu(QMenu* menu);
     // The user's own menu (MainConfig / UserMyMenu) in a "MyMenu" popup of the menu: 0 when
     // built, -1 when it is off or has no lines.
     static int BuildUserMyMenu(QMenu* menu);
