@@ -7,9 +7,13 @@
 #include "FormControls/CtrlBase.h"
 #include "Memory/MemoryImpl.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
+#include "ScreenShell/ChildFrame.h"
 #include "ScreenShell/HBand.h"
+#include "ScreenShell/ScreenShellView.h"
+#include "ScreenShell/TickerBar.h"
 
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
 #include <QTest>
 
 namespace {
@@ -93,6 +97,127 @@ TEST(SampleSystemScreen, TheConfigurationOpensFromTheFileMenuAndItsAnswerIsAppli
     EXPECT_TRUE(WaitUntil([&] { return topMenu->GetBand()->GetItemCount() == 2; }))
         << "the band shows " << topMenu->GetBand()->GetItemCount();
     EXPECT_FALSE(FormWithControl(QStringLiteral("vscreens")));
+}
+
+// The folder "Tools" of the sample's menu names functions of the terminal instead of
+// forms: each entry runs its function (a configuration page, the master and account
+// reloads, the about box, the active screen's print preview) as the user chooses it.
+TEST(SampleSystemScreen, TheToolsMenuRunsTheTerminalsFunctions)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    auto* ticker = terminal.frame->findChild<CTickerBar*>(QStringLiteral("TckerBar"));
+    ASSERT_TRUE(ticker);
+    const QString screens = CMemoryImpl::GetConfig2(QStringLiteral("MainConfig"), QStringLiteral("ScreenConfig"),
+                                                    QStringLiteral("VSNumDisp"));
+
+    const struct {
+        const char* entry;    // the menu entry
+        const char* form;     // the form the function shows
+        const char* title;    // the dialog's title
+        const char* label;    // a label of the form and what it reads as the form shows
+        const char* shows;
+        const char* answer;   // the buttons the user clicks, in order
+        const char* then;     // what the label reads after the first button, or null
+        int tickerReady;      // the ticker's masters-loaded flag while the form shows, or -1
+    } rows[] = {
+        {"[0002] Order Settings", "ConfigMain.xml", "Configuration", "page", "Order Settings", "cancel", nullptr, -1},
+        {"[0001] Settings", "ConfigMain.xml", "Configuration", "page", "Basic Settings", "cancel", nullptr, -1},
+        {"[0015] Receive Master Data", "MasterDown.xml", "Receive Master Data again", "what",
+         "The master data of the terminal.", "receive,ok", "The master data were received.", 0},
+        {"[1028] Receive Accounts", "AcctCode_ReLoad.xml", "Receive the account again", "what",
+         "The accounts of the user.", "cancel", nullptr, -1},
+        {"[0919] About", "About.xml", "About", "what", "The sample installation of the terminal.", "ok", nullptr, -1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.entry);
+        QString title, shown, after;
+        int ready = -2;
+        bool answered = false;
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            IComDialog* dialog = ShownDialogOf(QString::fromLatin1(row.form));
+            IFormCtrl* form = dialog ? dialog->GetFormCtrl() : nullptr;
+            CCtrlBase* label = form ? form->FindControl(QString::fromLatin1(row.label)) : nullptr;
+            if (!label || TextOf(label).isEmpty() || answered)
+                return;
+            user.stop();
+            answered = true;
+            title = dynamic_cast<QWidget*>(dialog)->windowTitle();
+            shown = TextOf(label);
+            ready = ticker->m_bMasterReady;
+            const QStringList buttons = QString::fromLatin1(row.answer).split(u',');
+            for (int i = 0; i < buttons.size(); ++i) {
+                ClickFormButton(form, buttons[i].toLatin1().constData());
+                if (i == 0 && buttons.size() > 1)
+                    after = TextOf(label);
+            }
+        });
+        user.start(50);
+        ChooseFromMenu(terminal.MenuBar(), QStringLiteral("Tools"), QString::fromLatin1(row.entry));
+        ASSERT_TRUE(WaitUntil([&] { return answered && !ShownDialogOf(QString::fromLatin1(row.form)); }))
+            << "the form did not show or close";
+        EXPECT_EQ(title, QString::fromLatin1(row.title));
+        EXPECT_EQ(shown, QString::fromLatin1(row.shows));
+        if (row.then)
+            EXPECT_EQ(after, QString::fromLatin1(row.then));
+        if (row.tickerReady >= 0) {
+            EXPECT_EQ(ready, row.tickerReady) << "the index ticker asks for data while the masters load";
+            EXPECT_EQ(ticker->m_bMasterReady, 1);
+        }
+    }
+    // Receive: the renewed account list asks whether every screen should run again; No
+    // leaves them.
+    QString question;
+    int step = 0;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (step == 0) {
+            IComDialog* dialog = ShownDialogOf(QStringLiteral("AcctCode_ReLoad.xml"));
+            if (IFormCtrl* form = dialog ? dialog->GetFormCtrl() : nullptr; form && form->FindControl(QStringLiteral("receive"))) {
+                step = 1;
+                // Clicked outside this tick, so that the question's modal loop does not run
+                // inside it.
+                QTimer::singleShot(0, [form] { ClickFormButton(form, "receive"); });
+            }
+        } else if (step == 1) {
+            IComDialog* box = ShownDialogOf(QStringLiteral("MessageBox.xml"));
+            IFormCtrl* form = box ? box->GetFormCtrl() : nullptr;
+            CCtrlBase* body = form ? form->FindControl(QStringLiteral("body")) : nullptr;
+            if (!body || TextOf(body).isEmpty())
+                return;
+            step = 2;
+            user.stop();
+            question = dynamic_cast<QWidget*>(box)->windowTitle() + u'|' + TextOf(body);
+            ClickFormButton(form, "refuse");
+        }
+    });
+    user.start(50);
+    ChooseFromMenu(terminal.MenuBar(), QStringLiteral("Tools"), QStringLiteral("[1028] Receive Accounts"));
+    EXPECT_TRUE(WaitUntil([&] { return step == 2 && !ShownDialogOf(QStringLiteral("MessageBox.xml")); }, 15000))
+        << "step " << step;
+    user.stop();
+    EXPECT_TRUE(question.startsWith(u"Account list renewal notification|Your account list has been updated."))
+        << question.toStdString();
+
+    // Cancelled pages apply nothing.
+    EXPECT_EQ(CMemoryImpl::GetConfig2(QStringLiteral("MainConfig"), QStringLiteral("ScreenConfig"),
+                                      QStringLiteral("VSNumDisp")),
+              screens);
+
+    // The print preview of the active screen (one whose form names what it prints).
+    CShellChildFrame* edits =
+        terminal.OpenFromMenu(QStringLiteral("Orders"), QStringLiteral("0203"), QStringLiteral("Edit Controls"));
+    ASSERT_TRUE(edits);
+    CScreenShellView* view = dynamic_cast<CChildFrame*>(edits)->GetActiveView();
+    ASSERT_TRUE(view);
+    ChooseFromMenu(terminal.MenuBar(), QStringLiteral("Tools"), QStringLiteral("[0918] Print Preview"));
+    QWidget* preview = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (preview = view->GetPreviewDialog()) != nullptr && preview->isVisible(); }))
+        << "no print preview of the screen";
+    EXPECT_TRUE(qobject_cast<QPrintPreviewDialog*>(preview));
+    qobject_cast<QDialog*>(preview)->reject();
+    EXPECT_TRUE(WaitUntil([&] { return !view->GetPreviewDialog(); }));
 }
 
 } // namespace
