@@ -12,8 +12,12 @@
 #include "ScreenShell/ScreenShellView.h"
 #include "ScreenShell/TickerBar.h"
 
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPageSetupDialog>
 #include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QRadioButton>
 #include <QTest>
 
 namespace {
@@ -205,18 +209,40 @@ TEST(SampleSystemScreen, TheToolsMenuRunsTheTerminalsFunctions)
                                       QStringLiteral("VSNumDisp")),
               screens);
 
-    // The print preview of the active screen (one whose form names what it prints).
+    // The print set-up: the user picks A5 in landscape in the page set-up dialog.
+    bool setUp = false;
+    QTimer setUser;
+    QObject::connect(&setUser, &QTimer::timeout, [&] {
+        auto* setup = qobject_cast<QPageSetupDialog*>(QApplication::activeModalWidget());
+        auto* paper = setup ? setup->findChild<QComboBox*>(QStringLiteral("pageSizeCombo")) : nullptr;
+        auto* landscape = setup ? setup->findChild<QRadioButton*>(QStringLiteral("landscape")) : nullptr;
+        if (!paper || !landscape || setUp)
+            return;
+        setUp = true;
+        setUser.stop();
+        paper->setCurrentIndex(paper->findText(QStringLiteral("A5")));
+        landscape->click();
+        setup->accept();
+    });
+    setUser.start(50);
+    ChooseFromMenu(terminal.MenuBar(), QStringLiteral("Tools"), QStringLiteral("[0009] Print Setup"));
+    ASSERT_TRUE(WaitUntil([&] { return setUp && !QApplication::activeModalWidget(); })) << "no page set-up dialog";
+
+    // The print preview of the active screen (one whose form names what it prints) starts
+    // from that page.
     CShellChildFrame* edits =
         terminal.OpenFromMenu(QStringLiteral("Orders"), QStringLiteral("0203"), QStringLiteral("Edit Controls"));
     ASSERT_TRUE(edits);
     CScreenShellView* view = dynamic_cast<CChildFrame*>(edits)->GetActiveView();
     ASSERT_TRUE(view);
     ChooseFromMenu(terminal.MenuBar(), QStringLiteral("Tools"), QStringLiteral("[0918] Print Preview"));
-    QWidget* preview = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (preview = view->GetPreviewDialog()) != nullptr && preview->isVisible(); }))
+    QWidget* shown = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (shown = view->GetPreviewDialog()) != nullptr && shown->isVisible(); }))
         << "no print preview of the screen";
-    EXPECT_TRUE(qobject_cast<QPrintPreviewDialog*>(preview));
-    qobject_cast<QDialog*>(preview)->reject();
+    auto* preview = qobject_cast<QPrintPreviewDialog*>(shown);
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->printer()->pageLayout().pageSize().id(), QPageSize::A5);
+    preview->reject();
     EXPECT_TRUE(WaitUntil([&] { return !view->GetPreviewDialog(); }));
 }
 

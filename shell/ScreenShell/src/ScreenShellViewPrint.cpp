@@ -3,6 +3,8 @@
 // landscape, scaled into the printable area.
 #include "ScreenShell/ScreenShellView.h"
 
+#include "ScreenShell/ScreenShellApp.h"
+
 #include "ScreenShell/ChildFrame.h"
 #include "ScreenShell/MainFrame.h"
 #include "ScreenShell/ScreenShellDoc.h"
@@ -78,6 +80,7 @@ void CScreenShellView::OnFilePrint()
     if (!IsPrintEnabled())
         return;
     QPrinter printer(QPrinter::HighResolution);
+    TakePrintSetup(&printer);
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted)
         PrintTo(&printer, false);
@@ -88,7 +91,21 @@ void CScreenShellView::OnFilePrintDirect()
     if (!IsPrintEnabled())
         return;
     QPrinter printer(QPrinter::HighResolution);
+    TakePrintSetup(&printer);
     PrintTo(&printer, false);
+}
+
+void CScreenShellView::TakePrintSetup(QPrinter* printer)
+{
+    // The printer, paper and orientation of the application's print set-up; the form's
+    // own orientation still turns the page as it prints.
+    CScreenShellApp* app = ShellApp();
+    if (!app)
+        return;
+    const QPrinter& setup = app->GetPrinter();
+    if (!setup.printerName().isEmpty())
+        printer->setPrinterName(setup.printerName());
+    printer->setPageLayout(setup.pageLayout());
 }
 
 void CScreenShellView::OnFilePrintPreview()
@@ -102,6 +119,7 @@ void CScreenShellView::OpenPreview()
 {
     auto* preview = new QPrintPreviewDialog(this);
     preview->setAttribute(Qt::WA_DeleteOnClose);
+    TakePrintSetup(preview->printer());
     m_pPreview = preview;
     // The main frame is in preview mode while the preview is open: a close meanwhile
     // saves no layout and closes no screen first.
