@@ -1,0 +1,81 @@
+// The bars of the sample's main window that host forms: the quick-order bar across the
+// bottom opens the quote and order screens for its code, and the account bar at the left
+// starts hidden and shows and hides from the menu and from the bars' customize menu.
+#include "SampleRunSupport.h"
+
+#include "FormControls/CtrlBase.h"
+#include "RuntimeInterfaces/IFormCtrl.h"
+#include "ScreenShell/MyXTPDialogBar.h"
+#include "ScreenShell/ShellChildFrame.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QToolBar>
+
+namespace {
+
+TEST(SampleBars, TheQuickOrderBarOpensItsCodesScreensAndTheAccountBarShowsFromTheMenu)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    CMainFrame& frame = *terminal.frame;
+
+    // The quick-order bar hosts its form along the bottom.
+    auto* quick = frame.findChild<CMyXTPDialogBar*>(QStringLiteral("QuicOrder"));
+    ASSERT_TRUE(quick) << "no quick-order bar";
+    EXPECT_TRUE(quick->isVisible());
+    CCtrlBase* code = nullptr;
+    IFormCtrl* form = nullptr;
+    for (IFormCtrl* open : *g_pApplication->GetForms()) {
+        if (open && open->FindControl(QStringLiteral("quote")) && (code = open->FindControl(QStringLiteral("code")))) {
+            form = open;
+            break;
+        }
+    }
+    ASSERT_TRUE(form && code) << "the bar shows no quick-order form";
+    EXPECT_TRUE(quick->isAncestorOf(code->GetCtrlWindow()));
+    auto* edit = qobject_cast<QLineEdit*>(code->GetCtrlWindow());
+    ASSERT_TRUE(edit);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("000660"));
+    ClickFormButton(form, "quote");
+    ASSERT_TRUE(WaitUntil([&] { return ScreenNo(frame, QStringLiteral("0101")) != nullptr; })) << "no quote screen";
+    EXPECT_EQ(TextOf(form->FindControl(QStringLiteral("status"))), u"quote 000660");
+    ClickFormButton(form, "order");
+    EXPECT_TRUE(WaitUntil([&] { return ScreenNo(frame, QStringLiteral("0201")) != nullptr; })) << "no order entry";
+
+    // The account bar starts hidden; the menu shows it with the account control, and hides it.
+    QToolBar* accounts = frame.GetAccountBar();
+    ASSERT_TRUE(accounts && frame.GetAccountBarForm()) << "no account bar";
+    EXPECT_TRUE(frame.GetAccountBarForm()->FindControl(QStringLiteral("acct")));
+    EXPECT_FALSE(accounts->isVisible());
+    ChooseFromMenu(terminal.MenuBar(), QStringLiteral("Tools"), QStringLiteral("[0017] Account Bar"));
+    EXPECT_TRUE(WaitUntil([&] { return accounts->isVisible(); })) << "the account bar did not show";
+    ChooseFromMenu(terminal.MenuBar(), QStringLiteral("View"), QStringLiteral("Account Bar"));
+    EXPECT_TRUE(WaitUntil([&] { return !accounts->isVisible(); })) << "the account bar did not hide";
+
+    // View > Customize... offers the bars; choosing the account bar there shows it again.
+    QStringList offered;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        auto* bars = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!bars)
+            return;
+        for (QAction* action : bars->actions())
+            offered << action->text();
+        for (QAction* action : bars->actions()) {
+            if (action->text() != u"Account Bar")
+                continue;
+            user.stop();
+            QTest::mouseClick(bars, Qt::LeftButton, {}, bars->actionGeometry(action).center());
+            return;
+        }
+    });
+    ChooseFromMenu(terminal.MenuBar(), QStringLiteral("View"), QStringLiteral("Customize..."));
+    user.start(50);
+    EXPECT_TRUE(WaitUntil([&] { return accounts->isVisible(); })) << offered.join(u',').toStdString();
+    user.stop();
+}
+
+} // namespace
