@@ -5,6 +5,7 @@
 
 #include "FormControls/CtrlBase.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
+#include "ScreenShell/HistoryScreen.h"
 #include "ScreenShell/MyXTPDialogBar.h"
 #include "ScreenShell/ShellChildFrame.h"
 
@@ -38,10 +39,15 @@ TEST(SampleBars, TheQuickOrderBarOpensItsCodesScreensAndTheAccountBarShowsFromTh
     ASSERT_TRUE(edit);
     edit->setFocus();
     edit->selectAll();
-    QTest::keyClicks(edit, QStringLiteral("000660"));
+    QTest::keyClicks(edit, QStringLiteral("VNM"));
     ClickFormButton(form, "quote");
     ASSERT_TRUE(WaitUntil([&] { return ScreenNo(frame, QStringLiteral("0101")) != nullptr; })) << "no quote screen";
-    EXPECT_EQ(TextOf(form->FindControl(QStringLiteral("status"))), u"quote 000660");
+    EXPECT_EQ(TextOf(form->FindControl(QStringLiteral("status"))), u"quote VNM");
+    // The quote screen took the code: it is the newest of the code history bar.
+    CHistoryScreen* history = frame.GetHistoryBar() ? frame.GetHistoryBar()->GetHistoryScreen() : nullptr;
+    ASSERT_TRUE(history);
+    EXPECT_TRUE(WaitUntil([&] { return history->GetPage(QStringLiteral("VNM"), 0) != nullptr; }))
+        << "the quote screen did not show VNM";
     ClickFormButton(form, "order");
     EXPECT_TRUE(WaitUntil([&] { return ScreenNo(frame, QStringLiteral("0201")) != nullptr; })) << "no order entry";
 
