@@ -5,6 +5,7 @@
 
 #include "FormControls/CtrlBase.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
+#include "ScreenShell/HBand.h"
 #include "ScreenShell/HistoryScreen.h"
 #include "ScreenShell/MyXTPDialogBar.h"
 #include "ScreenShell/ShellChildFrame.h"
@@ -82,6 +83,41 @@ TEST(SampleBars, TheQuickOrderBarOpensItsCodesScreensAndTheAccountBarShowsFromTh
     user.start(50);
     EXPECT_TRUE(WaitUntil([&] { return accounts->isVisible(); })) << offered.join(u',').toStdString();
     user.stop();
+
+    // A click into the 20-pixel corner at the bar's top right hides it; one below does not.
+    QWidget* host = accounts->widgetForAction(accounts->actions().value(0));
+    ASSERT_TRUE(host);
+    const QPoint corner = host->mapFrom(accounts, QPoint(accounts->width() - 5, 5));
+    const QPoint below = host->mapFrom(accounts, QPoint(accounts->width() - 5, 25));
+    QTest::mouseClick(host, Qt::LeftButton, {}, below);
+    QApplication::processEvents();
+    EXPECT_TRUE(accounts->isVisible()) << "a click below the corner hid the bar";
+    QTest::mouseClick(host, Qt::LeftButton, {}, corner);
+    EXPECT_TRUE(WaitUntil([&] { return !accounts->isVisible(); })) << "the corner click did not hide the bar";
+
+    // Each virtual screen keeps its own: shown on the first; the second (F2), with nothing
+    // stored, leaves it as it is, and the user hides it there; the first (F1) shows it
+    // again, the second hides it again.
+    ChooseFromMenu(terminal.MenuBar(), QStringLiteral("Tools"), QStringLiteral("[0017] Account Bar"));
+    ASSERT_TRUE(WaitUntil([&] { return accounts->isVisible(); }));
+    // (Switched with the virtual-screen band's buttons in the menu bar.)
+    auto* topMenu = dynamic_cast<CTMenu*>(frame.menuWidget());
+    CHBand* band = topMenu ? topMenu->GetBand() : nullptr;
+    ASSERT_TRUE(band);
+    const auto choose = [&](int index) {
+        QTest::mouseClick(band, Qt::LeftButton, {}, band->ItemRect(index).center());
+    };
+    choose(1);
+    ASSERT_TRUE(WaitUntil([&] { return frame.GetVScreenNo() == 1; })) << "virtual screen " << frame.GetVScreenNo();
+    EXPECT_TRUE(accounts->isVisible());
+    ChooseFromMenu(terminal.MenuBar(), QStringLiteral("Tools"), QStringLiteral("[0017] Account Bar"));
+    ASSERT_TRUE(WaitUntil([&] { return !accounts->isVisible(); }));
+    choose(0);
+    EXPECT_TRUE(WaitUntil([&] { return frame.GetVScreenNo() == 0 && accounts->isVisible(); }))
+        << "virtual screen " << frame.GetVScreenNo();
+    choose(1);
+    EXPECT_TRUE(WaitUntil([&] { return frame.GetVScreenNo() == 1 && !accounts->isVisible(); }))
+        << "virtual screen " << frame.GetVScreenNo();
 }
 
 } // namespace

@@ -246,4 +246,55 @@ TEST(SampleSystemScreen, TheToolsMenuRunsTheTerminalsFunctions)
     EXPECT_TRUE(WaitUntil([&] { return !view->GetPreviewDialog(); }));
 }
 
+// A user alarm set on the configuration page goes off at its time: the frame's check
+// finds it, shows the alarm popup with its text and, as a one-time alarm, removes it.
+TEST(SampleSystemScreen, AnAlarmSetInTheConfigurationPopsUpAtItsTimeOnce)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    bool confirmed = false;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        IFormCtrl* form = FormWithControl(QStringLiteral("alarmIn"));
+        if (!form || confirmed)
+            return;
+        user.stop();
+        confirmed = true;
+        const auto type = [&](const char* name, const QString& text) {
+            auto* edit = qobject_cast<QLineEdit*>(form->FindControl(QString::fromLatin1(name))->GetCtrlWindow());
+            ASSERT_TRUE(edit) << name;
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, text);
+            QTest::keyClick(edit, Qt::Key_Tab);
+        };
+        type("alarmIn", QStringLiteral("2"));
+        type("alarmText", QStringLiteral("Call the broker"));
+        ClickFormButton(form, "ok");
+    });
+    user.start(50);
+    ChooseFromMenu(terminal.MenuBar(), QStringLiteral("File"), QStringLiteral("Configuration"));
+    ASSERT_TRUE(WaitUntil([&] { return confirmed && !ShownDialog(QStringLiteral("Configuration")); }));
+    const auto alarms = [] {
+        return CMemoryImpl::GetConfig2(QStringLiteral("MainConfig"), QStringLiteral("UserAlarm"), QStringLiteral("Count"));
+    };
+    EXPECT_EQ(alarms(), u"1");
+
+    // The popup closes itself after its display time: what it shows is read as it shows.
+    QString title, message;
+    ASSERT_TRUE(WaitUntil([&] {
+        IComDialog* popup = ShownDialogOf(QStringLiteral("System/Alarm.xml"));
+        IFormCtrl* form = popup ? popup->GetFormCtrl() : nullptr;
+        CCtrlBase* label = form ? form->FindControl(QStringLiteral("message")) : nullptr;
+        if (!label || TextOf(label) == u"-")
+            return false;
+        title = dynamic_cast<QWidget*>(popup)->windowTitle();
+        message = TextOf(label);
+        return true;
+    }, 8000)) << "no alarm popup";
+    EXPECT_EQ(message, u"Call the broker");
+    EXPECT_TRUE(title.startsWith(u"[User Alarm] ")) << title.toStdString();
+    EXPECT_EQ(alarms(), u"0") << "a one-time alarm stays in the list";
+}
+
 } // namespace
