@@ -2,7 +2,7 @@
 // records a second over the codes they registered while the watch list, the quote board,
 // the mini chart, the futures board and the quote ladder are open. The screens keep up and
 // show new values, each window repaints at most once a display frame, and the event loop
-// keeps turning; the longest time it was held is reported (figures in bench/README.md).
+// keeps turning; the longest time it was held is reported (figures in bench/RealTimePath/README.md).
 #include "SampleRunSupport.h"
 
 #include "GridKit/UGCtrl.h"

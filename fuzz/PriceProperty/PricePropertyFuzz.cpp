@@ -1,7 +1,8 @@
-// A "PriceProperty.inf" of any bytes, as a user may edit it: a price kind reads its settings
-// (or its defaults) into the price object; written back from what was read and read again,
-// the settings stay the same, and so do the compare and cycle bases (one of the three an
-// input); written again, the file holds the same bytes. Seeds:
+// A "PriceProperty.inf" of any bytes, as a user may edit it, read by a chart pane (the panes
+// live for the process): a price kind reads its settings (or its defaults) into the price
+// object, an empty type code becoming "-1"; written back from what was read and read again,
+// the settings stay the same, and so do the compare and cycle bases (the cycle base never
+// with a base index; one of the three an input, the bytes' sum picks it); written again, the file holds the same bytes. Seeds:
 // the tests' files in code page 949 (made with iconv) and UTF-16LE.
 #include "FuzzFileWrite.h"
 #include "FuzzSupport.h"

@@ -8,7 +8,7 @@
 #include <map>
 #include <optional>
 
-// The scripted behaviour of the double, read from fixture files (format in README.md).
+// The scripted behaviour of the double, read from fixture files (format in docs/fixtures.md).
 
 // The market clock's moment in a frame: "YYYYMMDDhhmmss".
 inline constexpr int kClockTextBytes = 14;

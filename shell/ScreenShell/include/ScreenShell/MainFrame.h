@@ -476,7 +476,8 @@ private:
     QPoint MdiClientOrigin() const;
     // Copies of server notices posted to the frame itself are freed with this.
     static void FreeNoticeCopy(LPARAM copy);
-    // Steps of the start-up and the close.
+    // Steps of the start-up and the close: the bars, the world time and its caption clock
+    // text, the code history.
     void CreateBars();
     void LoadWorldTime();
     void RefreshCaptionClock();
