@@ -50,7 +50,18 @@ TEST(SampleBars, TheQuickOrderBarOpensItsCodesScreensAndTheAccountBarShowsFromTh
     EXPECT_TRUE(WaitUntil([&] { return history->GetPage(QStringLiteral("VNM"), 0) != nullptr; }))
         << "the quote screen did not show VNM";
     ClickFormButton(form, "order");
-    EXPECT_TRUE(WaitUntil([&] { return ScreenNo(frame, QStringLiteral("0201")) != nullptr; })) << "no order entry";
+    CShellChildFrame* entry = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (entry = ScreenNo(frame, QStringLiteral("0201"))) != nullptr; }))
+        << "no order entry";
+    // A code typed in the order entry reaches the bar's code through the link "code".
+    CCtrlBase* entryCode = entry->GetActiveForm() ? entry->GetActiveForm()->FindControl(QStringLiteral("code")) : nullptr;
+    auto* typed = entryCode ? qobject_cast<QLineEdit*>(entryCode->GetCtrlWindow()) : nullptr;
+    ASSERT_TRUE(typed);
+    typed->setFocus();
+    typed->selectAll();
+    QTest::keyClicks(typed, QStringLiteral("HPG"));
+    QTest::keyClick(typed, Qt::Key_Return);
+    EXPECT_TRUE(WaitUntil([&] { return edit->text() == u"HPG"; })) << edit->text().toStdString();
 
     // The account bar starts hidden; the menu shows it with the account control, and hides it.
     QToolBar* accounts = frame.GetAccountBar();
