@@ -36,6 +36,7 @@ void CMainFrame::CreateHistoryBar()
     // A command bar of the frame like the others, so its saved state restores.
     auto* bar = new CXTPToolBarNoExp(QStringLiteral("최근조회종목"), QStringLiteral("HistoryBar"), this);
     bar->setProperty("BarId", kHistoryBarId);
+    UsePaintTheme(bar);
     bar->setMovable(false);
     bar->setFloatable(false);
     bar->setContentsMargins(0, 0, 0, 0);
