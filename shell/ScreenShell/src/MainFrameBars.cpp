@@ -126,7 +126,7 @@ void CMainFrame::CreateMenuAndScreenBars()
     }
     if (!m_pScreenBar) {
         auto* screenBar = new CDBarScreen(this, m_hWnd);
-        if (!screenBar->Create()) {
+        if (screenBar->OnCreate() != 0) {
             delete screenBar;
             return;
         }

@@ -41,7 +41,7 @@ void CMainFrame::CreateHistoryBar()
     bar->setFloatable(false);
     bar->setContentsMargins(0, 0, 0, 0);
     auto* history = new CDHistoryScreen(bar, m_hWnd);
-    if (!history->Create()) {
+    if (history->OnCreate() != 0) {
         delete bar;
         return;
     }
