@@ -349,6 +349,8 @@ void CChildFrame::SetZoomLevel(CScreenShellView* view, IFormCtrl* form, int leve
     view->SetViewZoomRate(zoom);
     if (refit)
         view->FitFrameToForm();
+    else
+        view->KeepFormBelowTabStrip();
     MarkOneItem(m_zoomMenu, kZoomCommandFirst + 10 * level);
 }
 
@@ -367,6 +369,8 @@ void CChildFrame::ZoomBy(double dx, double dy, int refit)
         view->SetViewZoomRate(next);
         if (refit)
             view->FitFrameToForm();
+        else
+            view->KeepFormBelowTabStrip();
     }
     MarkZoomItems(next);
 }
