@@ -7,7 +7,8 @@
 // shows nothing and changes nothing (the page's item record and line list stay); a shown one
 // leaves the object's record as it was, lists at most 99 characters a row, a row per line
 // (and the one-line indicator's "Signal"), and at most ten variable slots; the signal row and
-// the line again show without changing the record either.
+// the line again show without changing the record either. The definition shown, stored and
+// read again, stores to the same bytes (without its password, stored as a salted hash).
 #include "FuzzPathFiles.h"
 
 #include "ChartDialogs/ConfigSubIndicate.h"
@@ -87,6 +88,20 @@ inline void Show(CConfigSubIndicate& page, CProperty_YLAYER& pane, int layer, in
         FUZZ_CHECK(DefinitionImage(page.GetIndicaDefinition()) == definitionBefore);
         FUZZ_CHECK(Rows(page) == rowsBefore);
         return;
+    }
+    // The definition the page read, stored as the formula manager stores an item and read
+    // again, is the same definition and stores to the same bytes (its password, kept as a
+    // hash with a new salt at each store, left out).
+    {
+        CDBSubINDICA stored;
+        stored.CopyDataBase(&page.GetIndicaDefinition());
+        stored.SetPassword(QString());
+        const QByteArray first = Image(stored);
+        CDBSubINDICA reread;
+        CArchive in(first);
+        reread.Serialize(in);
+        FUZZ_CHECK(in.IsOk() && in.BytesLeft() == 0);
+        FUZZ_CHECK(Image(reread) == first);
     }
     const QStringList rows = Rows(page);
     const bool signalRow = rows.size() == object.m_lines.size() + 1;

@@ -68,6 +68,18 @@ if [ -z "${KAVRA_NO_SERVER_DOUBLE:-}" ]; then
     < /dev/null > "$build/TradeServerDouble.log" 2>&1 &
   double=$!
   trap 'kill "$double" 2>/dev/null || true' EXIT
+  # A double that cannot take its ports (another one already runs) ends at once: the
+  # terminal would then talk to whatever holds them, so the run stops here instead.
+  for _ in $(seq 100); do
+    grep -q LISTENING "$build/TradeServerDouble.log" && break
+    kill -0 "$double" 2>/dev/null || break
+    sleep 0.1
+  done
+  if ! grep -q LISTENING "$build/TradeServerDouble.log"; then
+    echo "run.sh: the trading-server double did not start:" >&2
+    cat "$build/TradeServerDouble.log" >&2
+    exit 1
+  fi
 fi
 if [ "${1:-}" = "-update" ]; then
   echo "== build the Launcher, the updater, the update double and the release builder"

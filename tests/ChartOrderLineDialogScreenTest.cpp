@@ -43,6 +43,7 @@ TEST(ChartOrderLineDialog, ItsFontPartShowsTheLinesFaceStyleAndSize)
     QApplication::processEvents();
     line->setFocus();
     QTest::keyClicks(line, QStringLiteral("1234"));
+    QTest::keyClick(line, Qt::Key_Return);
     ASSERT_TRUE(WaitUntil([&] { return pane->GetOrderPassword() == QStringLiteral("1234"); }, 3000));
     CCtrlBase* button = chart.form->FindControl(QStringLiteral("addOrderLine"));
     ASSERT_TRUE(button && button->GetCtrlWindow());

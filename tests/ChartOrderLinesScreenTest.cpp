@@ -3,10 +3,14 @@
 // position with a trade mark on the bar, and goes when its order is cancelled or filled
 // whole; its dialog modifies the order, and its OK moves it to the price entered; a
 // refused or unconfirmed order leaves no line; the ladder's orders of the item show as lines
-// too. Every order is asked about, reaches the double and comes back as its notices.
+// too, those placed before the chart opened as well. Every order is asked about, reaches the
+// double and comes back as its notices.
 #include "LadderScreenSupport.h"
 #include "OrderChartSupport.h"
 
+#include "PaintRecorder.h"
+
+#include <QPainter>
 #include <QPushButton>
 
 namespace {
@@ -147,6 +151,18 @@ QList<CTradeItem> TradeMarks(const OrderChart& chart)
     return marks;
 }
 
+// What the line's label says, as the chart draws the line: its state, price and quantity
+// ("[미체결]지정가매수/41,600/10주"), with the percentage and price labels around it.
+QString DrawnLabel(const OrderChart& chart, CANALDraw* line)
+{
+    RecordingPaintDevice device(chart.widget->size());
+    {
+        QPainter dc(&device);
+        line->DrawANALTool(ANAL_DRAW_COPY, &dc);
+    }
+    return device.Texts().join(QString());
+}
+
 } // namespace
 
 // A line placed below the market goes as a limit order, above it as a stop order: each is
@@ -189,8 +205,8 @@ TEST(ChartOrderLines, APlacedLineIsAcceptedAsALimitOrAStopOrder)
 }
 
 // An accepted line filled in two parts: each fill shows on the line as a position with
-// what is left open and puts a trade mark on the newest bar; the last fill takes the line
-// away and leaves the marks.
+// what is left open (its label reads as the position) and puts a trade mark on the newest
+// bar; the last fill takes the line away and leaves the marks.
 TEST(ChartOrderLines, AnAcceptedLineIsFilledWithATradeMarkAndGoesWhenNothingRemains)
 {
     OrderChart chart;
@@ -200,10 +216,15 @@ TEST(ChartOrderLines, AnAcceptedLineIsFilledWithATradeMarkAndGoesWhenNothingRema
     const COLORREF openColour = line->GetANALElmProperty(0).crColor;
     const COLORREF openBack = line->m_crBackColor;
 
+    EXPECT_TRUE(DrawnLabel(chart, line).contains(QStringLiteral("[미체결]지정가매수/"))) << DrawnLabel(chart, line).toStdString();
+
     ASSERT_TRUE(FillAtTheDouble(chart, number, 4)) << chart.Said().toStdString();
     ASSERT_TRUE(WaitUntil([&] { return TradeMarks(chart).size() == 1; }, 5000)) << "no trade mark";
     ASSERT_EQ(LineOfOrder(chart, number), line);
     EXPECT_EQ(Record(chart, line).nVolume, 6) << "what is left open";
+    const QString filled = DrawnLabel(chart, line);
+    EXPECT_TRUE(filled.contains(QStringLiteral("[미결제]매수/")) && !filled.contains(QStringLiteral("[미체결]")))
+        << "the label reads as the position it holds: " << filled.toStdString();
     EXPECT_NE(line->GetANALElmProperty(0).crColor, openColour) << "a position's colour";
     EXPECT_NE(line->m_crBackColor, openBack) << "a position's label";
     EXPECT_FALSE(line->m_strOrderAcceptKey.isEmpty());
@@ -397,4 +418,64 @@ TEST(ChartOrderLines, ALadderOrderIsAcceptedAsALineOnTheChartOfItsItem)
     ASSERT_TRUE(ladder.WaitForMarker(number, true));
     ladder.Drag(ladder.CellCentre(price, kBuyOrderKind), QPoint(-40, ladder.CellCentre(price, kBuyOrderKind).y()));
     EXPECT_TRUE(WaitUntil([&] { return OrderLines(chart).isEmpty(); }, 15000)) << "cancelled on the ladder, gone from the chart";
+}
+
+// Orders open before the chart opened (placed on the ladder 0206): once the password is typed
+// the chart of their item shows each as an accepted line at its price with its quantity, one
+// line an order; their later notices act on these lines: a fill shows as a position, the
+// ladder's cancellation takes its line away.
+TEST(ChartOrderLines, OrdersOpenBeforeTheChartOpensAreAcceptedLinesThatFollowTheirNotices)
+{
+    OrderChart chart;
+    ASSERT_TRUE(chart.terminal.Start());
+    LadderScreen ladder(&chart.terminal);
+    ASSERT_TRUE(ladder.OpenScreen());
+    struct Placed {
+        double price = 0;
+        QString number;
+    };
+    QList<Placed> placed;
+    for (const int level : {2, 4}) {
+        Placed order;
+        order.price = ladder.Grid()->GetItemInfo()->m_dBuyPrice[level];
+        ladder.NewOrderLines();
+        ladder.DoubleClick(ladder.CellCentre(order.price, kBuyOrderKind));
+        QStringList lines;
+        ASSERT_TRUE(WaitUntil([&] { return !(lines += ladder.NewOrderLines()).isEmpty(); }, 15000))
+            << ladder.ServerText().toStdString();
+        order.number = LadderScreen::OrderNumberOf(lines.first());
+        ASSERT_FALSE(order.number.isEmpty()) << lines.first().toStdString();
+        ASSERT_TRUE(ladder.WaitForMarker(order.number, true));
+        placed << order;
+    }
+
+    ASSERT_TRUE(chart.Start()) << chart.Said().toStdString();
+    for (const Placed& order : std::as_const(placed)) {
+        CANALDraw* line = AcceptedLine(chart, order.number);
+        ASSERT_TRUE(line) << "order " << order.number.toStdString() << ", open before the chart, shows no line";
+        EXPECT_EQ(line->GetDataYValue(0), order.price);
+        EXPECT_EQ(Record(chart, line).nVolume, 10);
+        EXPECT_EQ(line->m_nRightExtend, 1) << "a buy";
+        EXPECT_TRUE(DrawnLabel(chart, line).contains(QStringLiteral("[미체결]지정가매수/"))) << DrawnLabel(chart, line).toStdString();
+    }
+    QTest::qWait(1000);
+    EXPECT_EQ(OrderLines(chart).size(), 2) << "one line an order";
+
+    // A fill of the first: its line shows the position, with its trade mark.
+    const Placed& first = placed[0];
+    ASSERT_TRUE(FillAtTheDouble(chart, first.number, 4)) << chart.Said().toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return TradeMarks(chart).size() == 1; }, 5000)) << "no trade mark";
+    CANALDraw* line = LineOfOrder(chart, first.number);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(Record(chart, line).nVolume, 6) << "what is left open";
+    EXPECT_FALSE(line->m_strOrderAcceptKey.isEmpty()) << "shown as a position";
+    EXPECT_TRUE(DrawnLabel(chart, line).contains(QStringLiteral("[미결제]매수/"))) << DrawnLabel(chart, line).toStdString();
+
+    // The second cancelled on the ladder: its line goes, the first's stays.
+    const Placed& second = placed[1];
+    const QPoint cell = ladder.CellCentre(second.price, kBuyOrderKind);
+    ladder.Drag(cell, QPoint(-40, cell.y()));
+    EXPECT_TRUE(WaitUntil([&] { return !LineOfOrder(chart, second.number); }, 15000))
+        << "cancelled on the ladder, gone from the chart";
+    EXPECT_EQ(LineOfOrder(chart, first.number), line);
 }

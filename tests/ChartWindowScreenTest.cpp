@@ -319,9 +319,8 @@ TEST(ChartWindow, TheCompactChartsQuoteWindowShowsTheValuesUnderTheMouse)
     OpenChartScreen(terminal, s, QStringLiteral("0503"), QStringLiteral("Compact Chart"));
     if (HasFatalFailure())
         return;
-    // The compact chart's own settings frame does not offer it (README.md, what does not work
-    // yet): the test puts it in the chart's settings record and applies it as the
-    // configuration frame applies it.
+    // The compact chart's own settings frame does not offer it: the test puts it in the
+    // chart's settings record and applies it as the configuration frame applies it.
     ApplyEditedSetting(s, [](CProperty_BASE& p) { p.m_draw.m_valueAtScrollPosition = 1; });
     ASSERT_EQ(s.pane->IsExistScrollQuote(), 1) << "the setting did not reach the pane";
     QWidget* control = s.control->GetCtrlWindow();

@@ -42,7 +42,8 @@ TEST(CodeLookup, TheTypedCodeShowsItsNameFromTheStartUpMasters)
         {"FPT", "FPT Corporation", "valid code"},
         {"VN30F2412", "VN30 Futures Dec 2024", "valid code"},
         {"DLS", "", "valid code"}, // listed in market 8: valid, but no name is shown
-        {"XYZ", "", "not a code"},
+        // A code that is none: the message of its error code from Data/ErrorCode_en.ini.
+        {"XYZ", "", "The code is not valid."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);

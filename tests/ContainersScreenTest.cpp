@@ -115,4 +115,11 @@ TEST(Containers, TheContainersScreenSwitchesItsTabsByClickAndByScript)
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Alpha")));
     EXPECT_FALSE(pages[0].contains(QStringLiteral("Beta")));
     EXPECT_TRUE(pages[1].contains(QStringLiteral("Beta")));
+    // Around it the head and tail that the screen's script describes: the information line
+    // and the footer (in lower case) on each page.
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(pages[i].contains(QStringLiteral("Sample ledger"))) << i;
+        EXPECT_TRUE(pages[i].contains(QStringLiteral("Page %1 of 2").arg(i + 1))) << pages[i].toStdString();
+        EXPECT_TRUE(pages[i].contains(QStringLiteral("printed %1/2").arg(i + 1))) << pages[i].toStdString();
+    }
 }

@@ -130,6 +130,65 @@ TEST(EditControls, TheScreenScrollsNewsCountsTicksAndFollowsTheSlider)
     const QStringList pages = PdfPageTexts(pdf, true);
     ASSERT_EQ(pages.size(), 1);
     const QString& printed = pages.first();
-    for (const char* expected : {"Order", "Quantity", "12345", "Account", "123-4567", "Server", "10.1.2.3", "page 1 of 1"})
+    // The standard page head around it: the title and, from the sample's application script,
+    // the texts at its left and right and in its foot.
+    for (const char* expected : {"Order", "Quantity", "12345", "Account", "123-4567", "Server", "10.1.2.3", "page 1 of 1",
+                                 "Edit Controls", "Kavra terminal", "Page 1", "Printed by testid"})
         EXPECT_TRUE(printed.contains(QString::fromLatin1(expected))) << expected << "\n" << printed.toStdString();
+}
+
+// The order date of the same screen: eight digits typed into the date picker make its date
+// (the focus going on to the next field), and the buttons beside the slip step it a day
+// and a month on and clear it, each change shown in the status line by the screen's script.
+TEST(EditControls, TheOrderDateTakesTypedDigitsAndItsButtonsStepAndClearIt)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    CShellChildFrame* screen = terminal.OpenFromMenu(QStringLiteral("Orders"), QStringLiteral("0203"),
+                                                     QStringLiteral("Edit Controls"));
+    ASSERT_TRUE(screen);
+    IFormCtrl* form = screen->GetActiveForm();
+    ASSERT_TRUE(form);
+    CCtrlBase* orderDate = form->FindControl(QStringLiteral("orderDate"));
+    CCtrlBase* status = form->FindControl(QStringLiteral("status"));
+    ASSERT_TRUE(orderDate && status);
+
+    // The user clicks into the date, goes to its start and types the new one over it.
+    const auto typeDate = [&](const QString& digits) {
+        TypeInto(orderDate, QString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+        for (const QChar c : digits)
+            QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    };
+    typeDate(QStringLiteral("20240105"));
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(status) == QStringLiteral("Date 20240105"); })) << TextOf(status).toStdString();
+    EXPECT_EQ(PropertyOf(orderDate, "Text"), QStringLiteral("20240105"));
+    QWidget* picker = orderDate->GetCtrlWindow();
+    CCtrlBase* valueDate = form->FindControl(QStringLiteral("valueDate"));
+    ASSERT_TRUE(valueDate);
+    EXPECT_TRUE(WaitUntil([&] {
+        QWidget* focus = QApplication::focusWidget();
+        return focus && !picker->isAncestorOf(focus) && valueDate->GetCtrlWindow()->isAncestorOf(focus);
+    })) << "the full date hands the focus on to the value date";
+
+    const auto click = [&](const char* name) {
+        CCtrlBase* button = form->FindControl(QString::fromLatin1(name));
+        ASSERT_TRUE(button && button->GetCtrlWindow() && button->GetCtrlWindow()->isVisible()) << name;
+        QTest::mouseClick(button->GetCtrlWindow(), Qt::LeftButton, {}, QPoint(10, 10));
+    };
+    click("nextDay");
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(status) == QStringLiteral("Date 20240106"); })) << TextOf(status).toStdString();
+    EXPECT_EQ(PropertyOf(orderDate, "Text"), QStringLiteral("20240106"));
+
+    // A month on from 31 January is the first of March: February has no 31st.
+    typeDate(QStringLiteral("20240131"));
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(status) == QStringLiteral("Date 20240131"); })) << TextOf(status).toStdString();
+    click("nextMonth");
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(status) == QStringLiteral("Next month 2024-03-01"); }))
+        << TextOf(status).toStdString();
+    EXPECT_EQ(PropertyOf(orderDate, "Text"), QStringLiteral("20240131")) << "the month on is only shown";
+
+    click("clearDate");
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(status) == QStringLiteral("Date cleared"); })) << TextOf(status).toStdString();
+    EXPECT_EQ(PropertyOf(orderDate, "Text"), QString());
 }

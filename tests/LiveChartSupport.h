@@ -20,12 +20,13 @@ QDateTime MomentOf(double key)
 
 class LiveChart {
 public:
-    // Starts the terminal, sets the double's market clock ("open": today at 10:00:00,
-    // "closing": 15:28:00), opens screen 0501 and puts its chart on bars of the period; false
-    // (with the failure added) when the screen or its bars do not come.
+    // Starts the terminal (unless it runs: a test may open other screens first), sets the
+    // double's market clock ("open": today at 10:00:00, "closing": 15:28:00), opens screen
+    // 0501 and puts its chart on bars of the period; false (with the failure added) when the
+    // screen or its bars do not come.
     bool Open(const QString& periodType, const QString& periodValue, const QString& clock = QStringLiteral("open"))
     {
-        if (!terminal.Start() || !SetMarketClock(clock))
+        if ((!terminal.frame && !terminal.Start()) || !SetMarketClock(clock))
             return false;
         CShellChildFrame* screen =
             terminal.OpenFromMenu(QStringLiteral("Market"), QStringLiteral("0501"), QStringLiteral("Chart"));

@@ -69,6 +69,9 @@ public:
         QApplication::processEvents();
         line->setFocus();
         QTest::keyClicks(line, password);
+        QApplication::processEvents();
+        EXPECT_TRUE(pane->GetOrderPassword().isEmpty()) << "no part of the password reaches the chart while it is typed";
+        QTest::keyClick(line, Qt::Key_Return);
         WaitUntil([&] { return pane->GetOrderPassword() == password; }, 3000);
         if (minutes) {
             box->setPeriodType(QStringLiteral("2"));

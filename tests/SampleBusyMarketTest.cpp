@@ -2,7 +2,7 @@
 // records a second over the codes they registered while the watch list, the quote board,
 // the mini chart, the futures board and the quote ladder are open. The screens keep up and
 // show new values, each window repaints at most once a display frame, and the event loop
-// keeps turning; the longest time it was held is reported (figures in bench/README.md).
+// keeps turning; the longest time it was held is reported (figures in bench/RealTimePath/README.md).
 #include "SampleRunSupport.h"
 
 #include "GridKit/UGCtrl.h"
@@ -146,14 +146,16 @@ long RowOf(CUGCtrl* grid, int col, const QString& text)
 // Where the double's market stood when it stopped: "BOOK <code> last=P ask=P bid=P volume=V".
 struct Book {
     double last = 0, ask = 0, bid = 0;
+    qint64 volume = 0;
 };
 QHash<QString, Book> BooksIn(const QStringList& lines)
 {
-    static const QRegularExpression line(QStringLiteral("^BOOK (\\S+) last=(\\S+) ask=(\\S+) bid=(\\S+) volume=\\d+$"));
+    static const QRegularExpression line(QStringLiteral("^BOOK (\\S+) last=(\\S+) ask=(\\S+) bid=(\\S+) volume=(\\d+)$"));
     QHash<QString, Book> books;
     for (const QString& text : lines)
         if (const QRegularExpressionMatch m = line.match(text); m.hasMatch())
-            books.insert(m.captured(1), Book{m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4).toDouble()});
+            books.insert(m.captured(1), Book{m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4).toDouble(),
+                                             m.captured(5).toLongLong()});
     return books;
 }
 
@@ -280,6 +282,21 @@ TEST(SampleBusyMarket, TheScreensShowEachCodesNewestValuesAndTheLadderCoalescesI
     const Book vic = books.value(QStringLiteral("VIC")), vnm = books.value(QStringLiteral("VNM"));
     const QString vicLast = QLocale(QLocale::English).toString(qint64(vic.last));
     const QString vnmLast = BoardPriceText(vnm.last, kStockRowFormat);
+    // The day's volume grows with every trade, so a screen that shows the volume the double
+    // reached has taken the code's last trade. The prices alone cannot tell: the market's walk
+    // keeps within a few ticks, and older records on their way show the same prices often.
+    // The ladder takes VIC's records in the same delivery as the watch list.
+    const QString vicVolume = QLocale(QLocale::English).toString(vic.volume);
+    const QString vnmVolume = BoardVolumeText(vnm.volume, kStockRowFormat.volumeDivisor);
+    const auto behind = [&] {
+        QStringList left;
+        if (watch->QuickGetText(4, 4) != vicVolume)
+            left << QStringLiteral("watch list volume %1, the double %2").arg(watch->QuickGetText(4, 4), vicVolume);
+        const long row = RowOf(board, 1, QStringLiteral("VNM"));
+        if (board->QuickGetText(16, row) != vnmVolume)
+            left << QStringLiteral("quote board volume %1, the double %2").arg(board->QuickGetText(16, row), vnmVolume);
+        return left;
+    };
     const auto stale = [&] {
         QStringList left;
         const SItemInfo* item = ladder->GetGridMan()->GetQuoteBlock();
@@ -297,12 +314,12 @@ TEST(SampleBusyMarket, TheScreensShowEachCodesNewestValuesAndTheLadderCoalescesI
     // The records on their way when the market stopped come in (in a release build on a free
     // machine the pipe drains within a second, on a loaded one it takes longer); the screens
     // show them at the latest a display frame after the last.
-    EXPECT_TRUE(WaitWhileTaking([&] { return stale().isEmpty(); }, [&] { return qint64(ladder->GetQuotesReceived()); },
-                                kDrainMs))
-        << stale().join(QStringLiteral("; ")).toStdString();
+    EXPECT_TRUE(WaitWhileTaking([&] { return behind().isEmpty() && stale().isEmpty(); },
+                                [&] { return qint64(ladder->GetQuotesReceived()); }, kDrainMs))
+        << (behind() + stale()).join(QStringLiteral("; ")).toStdString();
     // Nothing older comes after and takes their place.
     QTest::qWait(300);
-    EXPECT_TRUE(stale().isEmpty()) << stale().join(QStringLiteral("; ")).toStdString();
+    EXPECT_TRUE(behind().isEmpty() && stale().isEmpty()) << (behind() + stale()).join(QStringLiteral("; ")).toStdString();
 
     // The double's report a second after the stop counts the last of the records it pushed.
     const qsizetype stopped = sample.serverLines.indexOf(QStringLiteral("OK market still"));

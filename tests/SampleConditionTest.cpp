@@ -1,7 +1,7 @@
 // The condition watch of the sample, end to end: the screen's script adds a condition on
 // Samsung's price and starts it; the watch asks the double for the snapshot, registers the
-// code's trades, and the first pushed trade at the condition's price fires it: the
-// terminal shows its condition popup with the condition's contents.
+// code's trades, and the first trade of the code's market at the condition's price fires it:
+// the terminal shows its condition popup with the condition's contents.
 #include "SampleRunSupport.h"
 
 #include "CommonKit/TypeInfo.h"
@@ -35,6 +35,22 @@ QList<IComDialog*> ShownConditionPopups()
     return popups;
 }
 
+// Once the watch has registered Samsung's trades: a trade of Samsung's market a tick above
+// its 71,000, at the sample condition's 71,100. False when the watch did not register.
+bool TradeAtTheSampleCondition(SampleServer& sample)
+{
+    const bool registered = WaitUntil(
+        [&] {
+            sample.TakeServerLines();
+            return sample.serverLines.filter(QStringLiteral("REGISTER")).join(QLatin1Char('\n')).contains(
+                QStringLiteral("type=17 keys=005930"));
+        },
+        15000);
+    if (registered)
+        sample.server->process().write("trade 005930 71100\n");
+    return registered;
+}
+
 TEST(SampleCondition, AConditionAddedByTheScreenFiresOnThePushedTradeAndThePopupOpens)
 {
     SampleTerminal terminal;
@@ -50,18 +66,11 @@ TEST(SampleCondition, AConditionAddedByTheScreenFiresOnThePushedTradeAndThePopup
     EXPECT_TRUE(form->FindControl(QStringLiteral("bars"))) << "the screen has no candle box";
     EXPECT_EQ(TextOf(form->FindControl(QStringLiteral("status"))), QStringLiteral("watching 005930"));
 
-    // The snapshot's answer registers the code's quote and trade records with the double.
+    // The snapshot's answer registers the code's quote and trade records with the double; a
+    // trade of Samsung's market a tick above its 71,000 reaches 71,100: the condition fires
+    // once and the popup shows it.
     SampleServer& sample = terminal.sample;
-    EXPECT_TRUE(WaitUntil(
-        [&] {
-            sample.TakeServerLines();
-            return sample.serverLines.filter(QStringLiteral("REGISTER")).join(QLatin1Char('\n')).contains(
-                QStringLiteral("type=17 keys=005930"));
-        },
-        15000))
-        << sample.serverLines.join(QLatin1Char('\n')).toStdString();
-
-    // A pushed trade reaches 71,100: the condition fires once and the popup shows it.
+    EXPECT_TRUE(TradeAtTheSampleCondition(sample)) << sample.serverLines.join(QLatin1Char('\n')).toStdString();
     QList<IComDialog*> popups;
     ASSERT_TRUE(WaitUntil([&] { return !(popups = ShownConditionPopups()).isEmpty(); }, 20000))
         << (sample.TakeServerLines(), sample.serverLines.join(QLatin1Char('\n')).toStdString());
@@ -262,6 +271,7 @@ TEST(SampleCondition, PopupsOpenedTogetherDoNotOverlap)
     SampleTerminal terminal;
     ASSERT_TRUE(terminal.Start());
     ASSERT_TRUE(terminal.OpenFromMenu(QStringLiteral("Market"), QStringLiteral("1520"), QStringLiteral("Condition Watch")));
+    ASSERT_TRUE(TradeAtTheSampleCondition(terminal.sample));
     QList<IComDialog*> popups;
     ASSERT_TRUE(WaitUntil([&] { return !(popups = ShownConditionPopups()).isEmpty(); }, 20000));
     // The watch's own condition is the user's first.

@@ -14,17 +14,6 @@
 
 namespace {
 
-// The child of the dialog with the control id (as the dialog library numbers its controls).
-template <typename T>
-T* ControlById(QWidget* parent, int id)
-{
-    for (T* child : parent->findChildren<T*>()) {
-        if (child->property("kavraDlgCtrlId").toInt() == id)
-            return child;
-    }
-    return nullptr;
-}
-
 TEST(ScreenFavorites, ScreenMenuOpensTheOptionsAndTheUserMenuKeepsTheNewGroup)
 {
     SampleTerminal terminal;
@@ -50,7 +39,7 @@ TEST(ScreenFavorites, ScreenMenuOpensTheOptionsAndTheUserMenuKeepsTheNewGroup)
         QWidget* dialog = nullptr;
         ASSERT_TRUE(WaitUntil([&] { return (dialog = QApplication::activeModalWidget()) != nullptr; }));
         title = dialog->windowTitle();
-        auto* list = ControlById<QListWidget>(dialog, 4006);
+        auto* list = DialogControlById<QListWidget>(dialog, 4006);
         for (int i = 0; list && i < list->count(); ++i)
             pages << list->item(i)->text();
         // The favourites page is the one whose user-menu tree has the root "My Menu".
@@ -62,13 +51,13 @@ TEST(ScreenFavorites, ScreenMenuOpensTheOptionsAndTheUserMenuKeepsTheNewGroup)
         }
         if (userMenu) {
             QWidget* page = userMenu->parentWidget();
-            if (auto* menuTree = ControlById<QTreeWidget>(page, 21225); menuTree && menuTree->currentItem())
+            if (auto* menuTree = DialogControlById<QTreeWidget>(page, 21225); menuTree && menuTree->currentItem())
                 preselected = menuTree->currentItem()->text(0);
             userMenu->setCurrentItem(userMenu->topLevelItem(0));
-            if (auto* newGroup = ControlById<QPushButton>(page, 21278))
+            if (auto* newGroup = DialogControlById<QPushButton>(page, 21278))
                 newGroup->click();
         }
-        if (auto* ok = ControlById<QPushButton>(dialog, 4005))
+        if (auto* ok = DialogControlById<QPushButton>(dialog, 4005))
             ok->click();
         else
             dialog->close();

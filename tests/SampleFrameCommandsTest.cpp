@@ -1,7 +1,8 @@
 // The main frame's own commands and keys in the running sample terminal, as the user gives
 // them: View > Tool Bar and View > Status Bar hide and show their bars, Ctrl+V, Ctrl+C and
 // Ctrl+X reach the quote screen's code edit, and the screen lock hides an open form dialog
-// until the user's password hands the terminal back.
+// until the user's password hands the terminal back; Help > About shows the installation's
+// version.
 #include "SampleRunSupport.h"
 
 #include "Memory/MemoryImpl.h"
@@ -9,9 +10,13 @@
 #include "RuntimeInterfaces/IComDialog.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
 
+#include "ScreenShell/AboutDlg.h"
 #include "platform/MessageBox.h"
+#include "platform/Profile.h"
 
 #include <QClipboard>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QStatusBar>
@@ -112,6 +117,36 @@ TEST(SampleFrameCommands, ExitAsksTheCloseFormAndClosesTheTerminal)
     EXPECT_TRUE(WaitUntil([&] { return !frame.isVisible(); }));
     user.stop();
     EXPECT_EQ(asked, 2);
+}
+
+TEST(SampleFrameCommands, HelpAboutShowsTheInstallationsVersion)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    // The version the updater wrote for the installation.
+    ASSERT_TRUE(WritePrivateProfileString(QStringLiteral("ZORA"), QStringLiteral("Version"), QStringLiteral("3.1.07"),
+                                          CMemoryImpl::GetMainDir() + QStringLiteral("/Version.ini")));
+
+    QString title;
+    QString version;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto* about = dynamic_cast<CAboutDlg*>(QApplication::activeModalWidget());
+        if (!about)
+            return;
+        closer.stop();
+        title = about->windowTitle();
+        version = about->GetVersionText();
+        auto* ok = about->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    closer.start(50);
+    const QStringList offered = ChooseFromMenu(terminal.MenuBar(), QStringLiteral("Help"), QStringLiteral("About ScreenShell..."));
+    EXPECT_EQ(offered, QStringList{QStringLiteral("About ScreenShell...")});
+    EXPECT_TRUE(WaitUntil([&] { return !version.isEmpty(); }));
+    EXPECT_EQ(title, QStringLiteral("About ScreenShell"));
+    EXPECT_EQ(version, QStringLiteral("Version 3.1.07"));
+    EXPECT_TRUE(WaitUntil([] { return !QApplication::activeModalWidget(); }));
 }
 
 TEST(SampleScreenLock, LockingHidesAnOpenFormDialogAndTheUnlockShowsItAgain)

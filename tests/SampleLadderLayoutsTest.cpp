@@ -1,9 +1,11 @@
-// The other layouts of the sample's quote ladder, end to end: screens 0207 to 0210 opened
+// The other layouts of the sample's quote ladder, end to end: screens 0207 to 0211 opened
 // from the menu of the terminal, the LinkManager between them and the trading-server double.
 // The balance and unfilled-orders ladders show the double's depth at the rows of its prices,
 // the current-price board its ten levels with a screen control laid over its cells, the
-// spread ladder the rows paired from its two legs; an "X" cell of the unfilled-orders ladder
-// cancels the order it counts.
+// spread ladder the rows paired from its two legs; the balance ladder blinks the quotes that
+// change; an "X" cell of the unfilled-orders ladder cancels the order it counts and its
+// Alert reports the price reached; the group orders ladder orders for every checked account of
+// its group.
 #include "SampleRunSupport.h"
 
 #include "LadderGrid/DNCellBase.h"
@@ -529,6 +531,134 @@ TEST(SampleLadderLayouts, TheWalkFillsARestingOrderWhichLeavesTheUnfilledLadderO
         15000))
         << sample.ServerText().toStdString();
     EXPECT_TRUE(sample.NewOrderLines().isEmpty()) << "the terminal sent nothing for the fill";
+}
+
+// The group orders ladder (screen 0211) orders for every account of its group that the user
+// checked, each with the quantity beside it: one double click, one confirmation listing
+// them, one order per account at the double; an account unchecked gets none.
+TEST(SampleLadderLayouts, TheGroupLadderOrdersForEveryCheckedAccountWithItsOwnQuantity)
+{
+    LayoutTerminal sample;
+    // The screen's confirmation boxes, answered Yes.
+    const QStringList& confirmations = sample.boxes;
+    ASSERT_TRUE(sample.terminal.Start());
+    const LayoutScreen screen = sample.Open(QStringLiteral("0211"), QStringLiteral("Group Orders Ladder"));
+    CGridManBase* grid = screen.Grid();
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->IsGroupOrder(), 1);
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            const SItemInfo* item = grid->GetItemInfo();
+            return item->m_strCode == QStringLiteral("KR4101") && item->m_dBuyPrice[grid->GetDepth() - 1] > 0;
+        },
+        15000))
+        << sample.ServerText().toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return sample.ServerText().contains(QStringLiteral("ORDERS request tr=660020")); },
+                          15000))
+        << sample.ServerText().toStdString();
+    sample.NewOrderLines();
+
+    // A buy at the lowest bid shown: the ladder takes clicks once its opening requests are
+    // answered, so the double click is repeated until the screen is asked to confirm.
+    const auto placeBuy = [&] {
+        const double price = grid->GetItemInfo()->m_dBuyPrice[grid->GetDepth() - 1];
+        const qsizetype before = confirmations.size();
+        return WaitUntil(
+            [&] {
+                if (confirmations.size() > before)
+                    return true;
+                screen.DoubleClick(screen.CellCentre(screen.RowOf(price), kBuyOrderKind));
+                return WaitUntil([&] { return confirmations.size() > before; }, 1000);
+            },
+            15000);
+    };
+    const auto orderLines = [&](int count) {
+        QStringList lines;
+        WaitUntil([&] { return (lines += sample.NewOrderLines()).size() >= count; }, 15000);
+        QTest::qWait(500);
+        lines += sample.NewOrderLines();
+        return lines;
+    };
+
+    ASSERT_TRUE(placeBuy()) << sample.ServerText().toStdString();
+    EXPECT_TRUE(confirmations.last().contains(QStringLiteral("0001987654: Buy KR4101: 1 @")))
+        << confirmations.last().toStdString();
+    EXPECT_TRUE(confirmations.last().contains(QStringLiteral("0001987655: Buy KR4101: 2 @")))
+        << confirmations.last().toStdString();
+    QStringList lines = orderLines(2);
+    ASSERT_EQ(lines.size(), 2) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("account=0001987654 code=KR4101 side=buy qty=1 ")))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("account=0001987655 code=KR4101 side=buy qty=2 ")))
+        << lines[1].toStdString();
+    for (const QString& line : std::as_const(lines))
+        EXPECT_TRUE(line.contains(QRegularExpression(QStringLiteral("kind=new -> \\d+$")))) << line.toStdString();
+
+    // The second account unchecked: the next click orders for the first alone.
+    CCtrlBase* second = screen.form->FindControl(QStringLiteral("acct2"));
+    ASSERT_TRUE(second && second->GetCtrlWindow());
+    QTest::mouseClick(second->GetCtrlWindow(), Qt::LeftButton, {}, QPoint(8, 11));
+    ASSERT_TRUE(WaitUntil([&] { return grid->GetAccountInfo()->GetCheck(QStringLiteral("0001987655")) == 0; }));
+    ASSERT_TRUE(placeBuy()) << sample.ServerText().toStdString();
+    EXPECT_FALSE(confirmations.last().contains(QStringLiteral("0001987655"))) << confirmations.last().toStdString();
+    lines = orderLines(1);
+    ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("account=0001987654 code=KR4101 side=buy qty=1 ")))
+        << lines[0].toStdString();
+}
+
+// The balance ladder's quotes blink as they change (its screen switches the ladder's blink
+// option on): a quote the double's pushes change is in the grid window's blink list, painted
+// in the blink colour, and leaves the list once its ticks ran out.
+TEST(SampleLadderLayouts, TheBalanceLadderBlinksTheQuotesThatChange)
+{
+    LayoutTerminal sample;
+    ASSERT_TRUE(sample.terminal.Start());
+    const LayoutScreen screen = sample.Open(QStringLiteral("0207"), QStringLiteral("Balance Ladder"));
+    ASSERT_TRUE(screen.Grid());
+    ASSERT_TRUE(sample.WaitForBook(screen));
+    CGridManBase* grid = screen.Grid();
+    EXPECT_EQ(grid->IsBlinkOn(), 1);
+    CHOGridBase* window = grid->GetGrid();
+    CCellXY blinking;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            for (const CCellXY& address : window->GetBlinkList()) {
+                if (address.m_nPanel == 2) {
+                    blinking = address;
+                    return true;
+                }
+            }
+            return false;
+        },
+        20000))
+        << "no quote of the price rows blinked\n" << sample.ServerText().toStdString();
+    // A blinking cell stays in the list no longer than its three ticks after its last change.
+    EXPECT_TRUE(WaitUntil([&] { return !window->GetBlinkList().contains(blinking); }, 5000));
+}
+
+// The unfilled-orders ladder's Alert sets its first alert price: set at the current price,
+// the next update of the totals reports it to the screen, which says so in the status line.
+TEST(SampleLadderLayouts, AnAlertAtTheCurrentPriceIsReportedInTheUnfilledLaddersStatusLine)
+{
+    LayoutTerminal sample;
+    ASSERT_TRUE(sample.terminal.Start());
+    const LayoutScreen screen = sample.Open(QStringLiteral("0208"), QStringLiteral("Unfilled Orders Ladder"));
+    ASSERT_TRUE(screen.Grid());
+    ASSERT_TRUE(sample.WaitForBook(screen));
+    CGridManBase* grid = screen.Grid();
+    ASSERT_TRUE(WaitUntil([&] { return grid->GetItemInfo()->m_dCurPrice > 0; }, 15000));
+    CCtrlBase* price = screen.form->FindControl(QStringLiteral("alertPrice"));
+    CCtrlBase* alert = screen.form->FindControl(QStringLiteral("alert"));
+    CCtrlBase* status = screen.form->FindControl(QStringLiteral("status"));
+    ASSERT_TRUE(price && price->GetCtrlWindow() && alert && alert->GetCtrlWindow() && status);
+    QWidget* edit = price->GetCtrlWindow()->focusProxy() ? price->GetCtrlWindow()->focusProxy() : price->GetCtrlWindow();
+    QTest::keyClicks(edit, QString::number(qint64(grid->GetItemInfo()->m_dCurPrice)));
+    QTest::mouseClick(alert->GetCtrlWindow(), Qt::LeftButton);
+    EXPECT_TRUE(TextOf(status).startsWith(QStringLiteral("alert 1 at "))) << TextOf(status).toStdString();
+    // The double's next push updates the totals: the alert fires once.
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(status) == QStringLiteral("alert 1 reached"); }, 20000))
+        << TextOf(status).toStdString();
 }
 
 } // namespace

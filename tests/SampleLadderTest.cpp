@@ -2,7 +2,8 @@
 // terminal, the LinkManager between it and the trading-server double. The ladder shows the
 // double's depth at the rows of its prices and follows the pushes; orders placed on it are
 // confirmed by the screen's script, reach the double once, come back as notices and markers,
-// fill, cancel and are refused as the double decides.
+// fill, cancel and are refused as the double decides; short keys cancel and centre, and a
+// right-button drag cancels the orders the screen chooses.
 #include "LadderScreenSupport.h"
 
 #include "FormControls/StdCheckBoxCtrl.h"
@@ -190,6 +191,147 @@ TEST(SampleLadder, TheSettingsDialogAppliesWhatItReturnsAndTheScreenKeepsItForNe
     EXPECT_TRUE(keptText.contains(QStringLiteral("#_ONECLICK_,1"))) << keptText.left(800).toStdString();
     ASSERT_TRUE(screen.OpenScreen());
     EXPECT_EQ(screen.Grid()->GetOption(21), 1);
+}
+
+// The ladder's short keys as the settings dialog offers them: off at the start, so F8 does
+// nothing; turned on in the dialog, which shows the keys bound (F5 and F8), F8 cancels every
+// order of the ladder after the screen's confirmation, and F5 brings the current price
+// to the middle of the price rows.
+TEST(SampleLadder, ShortKeysTurnedOnInTheSettingsCancelEveryOrderAndCentreThePrice)
+{
+    LadderScreen screen;
+    ASSERT_TRUE(screen.Open());
+    CGridManBase* grid = screen.Grid();
+    ASSERT_EQ(grid->GetOption(23), 0) << "short keys start off";
+    const double price = grid->GetItemInfo()->m_dBuyPrice[2];
+    screen.NewOrderLines();
+    screen.DoubleClick(screen.CellCentre(price, kBuyOrderKind));
+    QStringList lines;
+    ASSERT_TRUE(WaitUntil([&] { return !(lines += screen.NewOrderLines()).isEmpty(); }, 15000))
+        << screen.ServerText().toStdString();
+    const QString number = LadderScreen::OrderNumberOf(lines.first());
+    ASSERT_FALSE(number.isEmpty()) << lines.first().toStdString();
+    ASSERT_TRUE(screen.WaitForMarker(number, true)) << screen.ServerText().toStdString();
+
+    const auto press = [&](Qt::Key key) {
+        screen.GridWindow()->setFocus();
+        QTest::keyClick(screen.GridWindow(), key);
+    };
+    // Off: the key reaches no action.
+    const qsizetype boxesBefore = screen.boxes.size();
+    press(Qt::Key_F8);
+    QTest::qWait(500);
+    EXPECT_EQ(screen.boxes.size(), boxesBefore);
+    EXPECT_TRUE(screen.NewOrderLines().isEmpty());
+
+    // The settings dialog: the keys bound, and short keys switched on.
+    QString centerKey;
+    QString cancelKey;
+    bool answered = false;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        IComDialog* dialog = ShownDialogOf(QStringLiteral("HogaOrder_Property.xml"));
+        IFormCtrl* form = dialog ? dialog->GetFormCtrl() : nullptr;
+        CCtrlBase* shortKeys = form ? form->FindControl(QStringLiteral("shortKeys")) : nullptr;
+        CCtrlBase* ok = form ? form->FindControl(QStringLiteral("ok")) : nullptr;
+        if (answered || !shortKeys || !ok || !shortKeys->GetCtrlWindow() || !ok->GetCtrlWindow())
+            return;
+        answered = true;
+        centerKey = TextOf(form->FindControl(QStringLiteral("centerKey")));
+        cancelKey = TextOf(form->FindControl(QStringLiteral("cancelKey")));
+        if (auto* box = dynamic_cast<CStdCheckBoxCtrl*>(shortKeys))
+            QTest::mouseClick(box->GetCheckWindow(), Qt::LeftButton, {}, QPoint(7, 11));
+        QTest::mouseClick(ok->GetCtrlWindow(), Qt::LeftButton);
+    });
+    user.start(100);
+    CCtrlBase* settings = screen.form->FindControl(QStringLiteral("settings"));
+    ASSERT_TRUE(settings && settings->GetCtrlWindow());
+    QTest::mouseClick(settings->GetCtrlWindow(), Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&] { return answered && !ShownDialogOf(QStringLiteral("HogaOrder_Property.xml")); }, 15000));
+    user.stop();
+    EXPECT_EQ(centerKey, QStringLiteral("F5"));
+    EXPECT_EQ(cancelKey, QStringLiteral("F8"));
+    ASSERT_EQ(grid->GetOption(23), 1);
+
+    // F8: the confirmation, then one cancellation of the order.
+    screen.boxes.clear();
+    press(Qt::Key_F8);
+    ASSERT_TRUE(WaitUntil([&] { return !screen.boxes.isEmpty(); })) << "F8 asked nothing";
+    lines.clear();
+    ASSERT_TRUE(WaitUntil([&] { return !(lines += screen.NewOrderLines()).isEmpty(); }, 15000))
+        << screen.ServerText().toStdString();
+    QTest::qWait(500);
+    lines += screen.NewOrderLines();
+    ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("kind=cancel"))) << lines[0].toStdString();
+    EXPECT_TRUE(screen.WaitForMarker(number, false));
+
+    // F5: the current price's row to the middle of the price rows, from wherever the view is.
+    CGridPanelBase* prices = grid->GetPanel(2);
+    ASSERT_TRUE(prices);
+    prices->ScrollToRow(0);
+    const int current = grid->GetMapHogaRow()->RowOfPrice(grid->GetItemInfo()->m_dCurPrice);
+    ASSERT_GE(current, 0);
+    ASSERT_LT(prices->GetLastRow(), current) << "the price rows start above the current price";
+    press(Qt::Key_F5);
+    EXPECT_TRUE(WaitUntil([&] {
+        return std::abs(current - (prices->GetFirstRow() + prices->GetVisibleRowSpan() / 2)) <= 1;
+    })) << "rows " << prices->GetFirstRow() << " to " << prices->GetLastRow() << ", current price row " << current;
+}
+
+// A right-button drag of an order off the ladder offers the cell's orders to the screen
+// (user event 20), which chooses them; the ladder then asks as for any order and cancels
+// each chosen one once.
+TEST(SampleLadder, ARightButtonDragOffTheLadderCancelsTheOrdersTheScreenChooses)
+{
+    LadderScreen screen;
+    ASSERT_TRUE(screen.Open());
+    CGridManBase* grid = screen.Grid();
+    const double price = grid->GetItemInfo()->m_dBuyPrice[2];
+    const QPoint cell = screen.CellCentre(price, kBuyOrderKind);
+    ASSERT_GE(cell.x(), 0);
+    screen.NewOrderLines();
+    screen.DoubleClick(cell);
+    QStringList lines;
+    ASSERT_TRUE(WaitUntil([&] { return !(lines += screen.NewOrderLines()).isEmpty(); }, 15000))
+        << screen.ServerText().toStdString();
+    const QString number = LadderScreen::OrderNumberOf(lines.first());
+    ASSERT_FALSE(number.isEmpty()) << lines.first().toStdString();
+    ASSERT_TRUE(screen.WaitForMarker(number, true)) << screen.ServerText().toStdString();
+
+    // The right button pressed on the order's cell, dragged out of the grid, released.
+    const auto right = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(at), screen.GridWindow()->mapToGlobal(QPointF(at)),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::RightButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(screen.GridWindow(), &event);
+    };
+    // The grid holds the mouse from the press: the release outside the form's controls is
+    // the grid's, and the form opens no menu of its own for it (one that opens is closed and
+    // counted, so that the test goes on).
+    bool formMenu = false;
+    QTimer menuWatch;
+    QObject::connect(&menuWatch, &QTimer::timeout, [&] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            formMenu = true;
+            popup->close();
+        }
+    });
+    menuWatch.start(50);
+    screen.boxes.clear();
+    right(QEvent::MouseButtonPress, cell, Qt::RightButton);
+    right(QEvent::MouseMove, QPoint(-40, cell.y()), Qt::RightButton);
+    right(QEvent::MouseButtonRelease, QPoint(-40, cell.y()), Qt::NoButton);
+    EXPECT_FALSE(formMenu) << "the form offered its menu for the ladder's release";
+    ASSERT_TRUE(WaitUntil([&] { return !screen.boxes.isEmpty(); })) << "the ladder asked nothing";
+    EXPECT_TRUE(screen.boxes.first().contains(QStringLiteral("Cancel buy VIC"))) << screen.boxes.first().toStdString();
+    lines.clear();
+    ASSERT_TRUE(WaitUntil([&] { return !(lines += screen.NewOrderLines()).isEmpty(); }, 15000))
+        << screen.ServerText().toStdString();
+    QTest::qWait(500);
+    lines += screen.NewOrderLines();
+    ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("kind=cancel"))) << lines[0].toStdString();
+    EXPECT_TRUE(screen.WaitForMarker(number, false));
 }
 
 TEST(SampleLadder, AFillLeavesTheRestOfTheOrderWorking)

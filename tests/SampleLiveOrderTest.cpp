@@ -2,10 +2,13 @@
 // notices as it opens, Send sends an order to the double, which answers and then pushes
 // the order's notice; the order control writes it as the newest order row, and the
 // screen shows its number, code, quantity, order type and status. A match notice the
-// double pushes for the order shows in the screen's match row.
+// double pushes for the order shows in the screen's match row. The order history's insert
+// control puts each notice on top of its record.
 #include "SampleRunSupport.h"
 
 #include "RuntimeInterfaces/IComDialog.h"
+#include "RuntimeInterfaces/IDataSource.h"
+#include "RuntimeInterfaces/IField.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "ScreenShell/ShellChildFrame.h"
 
@@ -106,6 +109,51 @@ TEST(LiveOrder, TheOrderScreenShowsTheMatchOfItsOrder)
     EXPECT_EQ(TextOf(price).trimmed(), QStringLiteral("71000"));
     EXPECT_EQ(TextOf(side).trimmed(), QStringLiteral("Buy"));
     EXPECT_EQ(TextOf(status), QStringLiteral("notice M Buy"));
+}
+
+TEST(LiveOrder, TheOrderHistoryPutsEachNoticeOnTop)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    IFormCtrl* form = OpenOrderScreen(terminal);
+    ASSERT_TRUE(form);
+    CCtrlBase* history = form->FindControl(QStringLiteral("history"));
+    CCtrlBase* newest = form->FindControl(QStringLiteral("historyOrder"));
+    IDataSource* source = history ? history->AsDataSource() : nullptr;
+    IField* orders = source ? source->GetField(QStringLiteral("history.Grid.order")) : nullptr;
+    ASSERT_TRUE(form->FindControl(QStringLiteral("log")) && newest && orders) << "the screen has no order history";
+    const auto numbers = [&] {
+        QStringList values;
+        for (LONG row = 0; row < orders->GetCount(); ++row)
+            if (const QString value = orders->GetAtStr(int(row)).trimmed(); !value.isEmpty())
+                values << value;
+        return values;
+    };
+    EXPECT_TRUE(numbers().isEmpty());
+
+    // Four orders (the double's notice names its order 0000000001 each time): each notice
+    // goes on top, and past the two rows kept plus the new one the oldest drops out.
+    CCtrlBase* send = form->FindControl(QStringLiteral("send"));
+    CCtrlBase* status = form->FindControl(QStringLiteral("status"));
+    ASSERT_TRUE(send && status);
+    const int expected[] = {1, 2, 3, 3};
+    for (int order = 0; order < 4; ++order) {
+        QTest::qWait(150); // the same order again is sent only after the double-send guard's time
+        const qsizetype sentBefore = [&] {
+            terminal.sample.TakeServerLines();
+            return terminal.sample.serverLines.filter(QStringLiteral("REQUEST request tr=100201")).size();
+        }();
+        QTest::mouseClick(send->GetCtrlWindow(), Qt::LeftButton, {}, QPoint(20, 12));
+        EXPECT_TRUE(WaitUntil([&] {
+            terminal.sample.TakeServerLines();
+            return terminal.sample.serverLines.filter(QStringLiteral("REQUEST request tr=100201")).size() > sentBefore
+                   && numbers().size() == expected[order];
+        })) << "order " << order + 1 << ": " << numbers().join(u',').toStdString() << "\n"
+            << terminal.sample.serverLines.join(u'\n').toStdString();
+    }
+    QTest::qWait(300); // no late notice adds a row past the limit
+    EXPECT_EQ(numbers(), QStringList(3, QStringLiteral("0000000001")));
+    EXPECT_EQ(TextOf(newest).trimmed(), QStringLiteral("0000000001"));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The quote screen follows the market: once the double has answered the screen's query,
-// the screen registers its code for trade records, the double pushes one a second with
-// the last price moving, and the screen's price shows the new values.
+// the screen registers its code for trade records, the double pushes each trade of the
+// code's market, and the screen's price shows the new values.
 #include "SampleRunSupport.h"
 
 #include "RuntimeInterfaces/IFormCtrl.h"
@@ -33,19 +33,25 @@ TEST(LiveQuote, ThePriceOfTheQuoteScreenMovesWithThePushes)
             QStringLiteral("type=17 keys=005930"));
     })) << sample.serverLines.join(QLatin1Char('\n')).toStdString();
 
-    // Two different prices come one after the other, each unlike the query's answer.
+    // Two different prices come one after the other, each unlike the query's answer: trades
+    // of Samsung's market (a tick under and over its 71,000), pushed as they happen.
     QStringList seen;
-    EXPECT_TRUE(WaitUntil(
-        [&] {
-            const QString now = TextOf(price).trimmed();
-            if (!now.isEmpty() && now != answered.trimmed() && !seen.contains(now))
-                seen << now;
-            return seen.size() >= 2;
-        },
-        15000))
-        << "the price stayed " << TextOf(price).toStdString();
+    const auto shows = [&](qsizetype count) {
+        return WaitUntil(
+            [&] {
+                const QString now = TextOf(price).trimmed();
+                if (!now.isEmpty() && now != answered.trimmed() && !seen.contains(now))
+                    seen << now;
+                return seen.size() >= count;
+            },
+            15000);
+    };
+    sample.server->process().write("trade 005930 70900\n");
+    EXPECT_TRUE(shows(1)) << "the price stayed " << TextOf(price).toStdString();
+    sample.server->process().write("trade 005930 71100\n");
+    EXPECT_TRUE(shows(2)) << "the price stayed " << TextOf(price).toStdString();
     sample.TakeServerLines();
-    EXPECT_FALSE(sample.serverLines.filter(QStringLiteral("PUSHED trade")).isEmpty());
+    EXPECT_FALSE(sample.serverLines.filter(QStringLiteral("PUSHED market-17 005930")).isEmpty());
 }
 
 } // namespace

@@ -61,7 +61,7 @@ TEST(SampleMenu, TheMenuAndTheShortKeyOpenTheQuoteScreen)
         const QStringList captions = menuBar->GetCaptions();
         EXPECT_EQ(captions, (QStringList{QStringLiteral("File"), QStringLiteral("MyMenu"), QStringLiteral("View"),
                                          QStringLiteral("Market"), QStringLiteral("Orders"), QStringLiteral("Screens"),
-                                         QStringLiteral("Composite")}));
+                                         QStringLiteral("Composite"), QStringLiteral("Help")}));
         const int market = int(captions.indexOf(QStringLiteral("Market")));
         ASSERT_GE(market, 0);
         // The user's three virtual screens are the band's buttons.

@@ -335,6 +335,17 @@ inline void ClickFormButton(IFormCtrl* form, const char* name)
     QApplication::processEvents();
 }
 
+// The child of a dialog with the control id, as the dialog library numbers its controls.
+template <typename T>
+T* DialogControlById(QWidget* dialog, int id)
+{
+    for (T* child : dialog->findChildren<T*>()) {
+        if (child->property("kavraDlgCtrlId").toInt() == id)
+            return child;
+    }
+    return nullptr;
+}
+
 // The visible form dialog whose form file ends with the name, or null.
 inline IComDialog* ShownDialogOf(const QString& formFile)
 {

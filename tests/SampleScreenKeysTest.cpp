@@ -3,8 +3,8 @@
 // keys of its controls first, then the screen frame, then the main frame: Tab and
 // Shift+Tab walk the screen's tab order (the script hears them; the screen bar does not
 // step), a short key that the form leaves (Ctrl+Q, F2) still reaches the main frame,
-// Escape closes the screen only with its setting, and Tab outside every form steps the
-// screen bar.
+// Escape closes the screen only with its setting, F1 opens the help screen for the
+// screen, and Tab outside every form steps the screen bar.
 #include "SampleRunSupport.h"
 
 #include "Application/Application.h"
@@ -114,13 +114,30 @@ TEST(SampleMenu, ScreenKeysReachTheScreenBeforeTheMainWindow)
         CMemoryImpl::SetConfig(QStringLiteral("MainConfig"), QStringLiteral("ESCClose"), QStringLiteral("ESCClose"),
                                QStringLiteral("0"));
 
-        // F2 in the quote screen's edit: the sample's three virtual screens, the second one.
+        // F1 in the quote screen's edit opens the help screen ("HELP", hidden from the menu)
+        // for the quote screen; the form takes the key, the virtual screen stays.
         IFormCtrl* quoteForm = quote->GetActiveForm();
         ASSERT_TRUE(quoteForm);
         QWidget* edit = quoteForm->FindControl(QStringLiteral("code1"))->GetCtrlWindow();
-        frame->GetMDIClient()->setActiveSubWindow(quote);
-        edit->setFocus();
-        ASSERT_TRUE(WaitUntil([&] { return QApplication::focusWidget() == edit || edit->isAncestorOf(QApplication::focusWidget()); }));
+        const auto focusOnEdit = [&] {
+            frame->GetMDIClient()->setActiveSubWindow(quote);
+            edit->setFocus();
+            return WaitUntil([&] { return QApplication::focusWidget() == edit || edit->isAncestorOf(QApplication::focusWidget()); });
+        };
+        ASSERT_TRUE(focusOnEdit());
+        PressKey(Qt::Key_F1);
+        EXPECT_TRUE(WaitUntil([&] { return ScreenNo(*frame, QStringLiteral("HELP")) != nullptr; }))
+            << "F1 opened no help screen";
+        if (CShellChildFrame* help = ScreenNo(*frame, QStringLiteral("HELP"))) {
+            IFormCtrl* helpForm = help->GetActiveForm();
+            ASSERT_TRUE(helpForm);
+            EXPECT_TRUE(WaitUntil([&] { return TextOf(helpForm->FindControl(QStringLiteral("topic"))) == u"Help for 0101 Quote"; }))
+                << TextOf(helpForm->FindControl(QStringLiteral("topic"))).toStdString();
+        }
+        EXPECT_EQ(frame->GetVScreenNo(), 0);
+
+        // F2 in the quote screen's edit: the sample's three virtual screens, the second one.
+        ASSERT_TRUE(focusOnEdit());
         EXPECT_EQ(frame->GetVScreenNo(), 0);
         PressKey(Qt::Key_F2);
         EXPECT_TRUE(WaitUntil([&] { return frame->GetVScreenNo() == 1; })) << frame->GetVScreenNo();

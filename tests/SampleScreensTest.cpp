@@ -71,6 +71,7 @@ const SampleScreenRow kRows[] = {
     {"Orders", "0208", "Unfilled Orders Ladder", {"602041 : Successfully processed"}, {}},
     {"Orders", "0209", "Current Price Board", {"301010 : Successfully processed"}, {}},
     {"Orders", "0210", "Spread Ladder", {"301010 : Successfully processed"}, {}},
+    {"Orders", "0211", "Group Orders Ladder", {"660020 : Successfully processed"}, {}},
     {"Orders", "0216", "Futures Ladder", {"660020 : Successfully processed"}, {}},
     {"Screens", "0901", "Quote and Order Tabs", {"^received Samsung$"}, {}},
     {"Screens", "0902", "Quote Grid 2 x 2", {"^received Samsung$"}, {}},
@@ -80,6 +81,9 @@ const SampleScreenRow kRows[] = {
     {"Screens", "0906", "JScript", {}, {}},
     {"Screens", "0907", "Python Analysis", {}, {}},
     {"Screens", "0908", "Links", {}, {}},
+    {"Screens", "0909", "Document", {}, {}},
+    {"Screens", "0911", "Channel", {}, {}},
+    {"Screens", "0912", "Live Trades", {}, {}},
     {"Composite", "0301", "Quote and Order", {"^received Samsung$"}, {}},
 };
 
@@ -440,7 +444,7 @@ TEST_F(SampleScreens, TheTableHoldsEveryEntryOfTheSampleMenu)
     QStringList entries;
     for (IMenuItemData* folder : g_pApplication->GetMenu()->GetRoots())
         for (IMenuItemData* entry : folder->GetChildren())
-            if (entry->GetKind() == IMenuItemData::KindScreen)
+            if (entry->GetKind() == IMenuItemData::KindScreen && entry->GetDisplayFlag())
                 entries << QStringLiteral("%1 [%2] %3").arg(folder->GetTitle(), entry->GetScreenNo(), entry->GetTitle());
     QStringList rows;
     for (const SampleScreenRow& row : kRows)

@@ -1,6 +1,7 @@
 // The ticker bar of the sample user: two lines along the main window (indices, watch list
 // and order notices; messages and news). The index ticker asks the double for the sample's
-// indices 001 and 002 and holds their values.
+// indices 001 and 002 and holds their values; a ticker's drop-down list opens the screen of
+// the row the user clicks.
 #include "SampleRunSupport.h"
 #include "SampleTickers.h"
 
@@ -8,9 +9,12 @@
 #include "RuntimeInterfaces/IField.h"
 #include "RuntimeInterfaces/IComDialog.h"
 #include "ScreenShell/MessageTicker.h"
+#include "ScreenShell/NewsWnd.h"
 #include "ScreenShell/OrderSnd.h"
 #include "ScreenShell/OrderTicker.h"
 #include "ScreenShell/TickerBar.h"
+
+#include <QMouseEvent>
 
 namespace {
 
@@ -190,6 +194,64 @@ TEST(SampleTicker, PushedIndexMessageNewsAndOrderNoticeReachTheTickers)
                   QStringLiteral("Matched 71,000 4 000-1-234567 0000000001 LO 005930 BUY 09:00:05"));
     }
     COrderSnd::SetPlayer(previous);
+}
+
+// The watch-list ticker's drop-down list as the user opens it: a click on the ticker's
+// drop-down arrow (the right end of its cell) shows the list window above the cell, as wide as it, one row per stock and futures item of the
+// double; a click on a row opens the quote screen of the ticker settings' "ItemD" (0101)
+// for the stock of that row (the second, SK Hynix), which asks for it, and hides the list.
+TEST(SampleTicker, TheWatchListTickersListOpensAboveItAndARowOpensItsQuoteScreen)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    auto* bar = terminal.frame->findChild<CTickerBar*>(QStringLiteral("TckerBar"));
+    ASSERT_TRUE(bar);
+    const auto rows = [&](bool futures) {
+        CTickerBase* watch = TickerOfKind(bar, CTickerBase::KindWatch);
+        return FieldValues(watch ? CTickerBase::DataSourceOf(futures ? watch->m_pSource2 : watch->m_pSource1) : nullptr,
+                           QStringLiteral("dsquorix1.Occurs_list.stkcd"));
+    };
+    ASSERT_TRUE(WaitUntil([&] { return rows(false).size() == 2 && rows(true).size() == 1; }, 15000));
+    CTickerBase* watch = TickerOfKind(bar, CTickerBase::KindWatch);
+    ASSERT_TRUE(watch);
+    const CRect cell = watch->GetCellRect();
+    const QPoint at(cell.right - 6, (cell.top + cell.bottom) / 2);
+    QMouseEvent over(QEvent::MouseMove, QPointF(at), bar->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(bar, &over);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, at);
+    CNewsWnd* list = bar->GetPopup();
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(WaitUntil([&] { return list->isVisible(); })) << "the list did not open";
+    EXPECT_EQ(list->GetMode(), 2);
+    EXPECT_EQ(list->RowCount(), 3);
+    const QRect anchor(bar->mapToGlobal(QPoint(cell.left, cell.top)), QSize(cell.Width(), cell.Height()));
+    EXPECT_EQ(list->frameGeometry().bottom() + 1, anchor.top());
+    EXPECT_EQ(list->frameGeometry().width(), anchor.width());
+
+    const qsizetype before = Screens(*terminal.frame).size();
+    const QPoint row = list->RowRect(1).ToQRect().center();
+    // The pointer comes over the row (the window system's move), then presses it.
+    QMouseEvent move(QEvent::MouseMove, QPointF(row), list->mapToGlobal(QPointF(row)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(list, &move);
+    EXPECT_EQ(list->GetHover(), 1);
+    QTest::mouseClick(list, Qt::LeftButton, {}, row);
+    ASSERT_TRUE(WaitUntil([&] { return Screens(*terminal.frame).size() > before; }, 15000)) << "no screen opened";
+    CShellChildFrame* quote = ScreenNo(*terminal.frame, QStringLiteral("0101"));
+    ASSERT_TRUE(quote);
+    IFormCtrl* form = quote->GetActiveForm();
+    EXPECT_EQ(TextOf(form->FindControl(QStringLiteral("code1"))), QStringLiteral("000660"));
+    // The screen asks the double for that code ("000660" in its request's body).
+    const QRegularExpression asked(QStringLiteral("REQUEST request tr=100200 .*body=303030363630"));
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            terminal.sample.TakeServerLines();
+            return terminal.sample.serverLines.join(u'\n').contains(asked);
+        },
+        15000))
+        << terminal.sample.serverLines.filter(QStringLiteral("tr=100200")).join(u'\n').toStdString();
+    EXPECT_TRUE(WaitUntil([&] { return !list->isVisible(); }));
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 // The price watch follows its item: once the double has answered the watch's two requests
 // for the item's price and quote, the screen reports the item as inserted; the screen's
-// test price then meets the watched price and the screen shows the alert.
+// test price then meets the watched price and the screen shows the alert. The screen's
+// buttons then drive the watch's switches and items as a trader does: the item checked and
+// unchecked (monitoring stops with the last checked item), the message and sound switches
+// flipped, and the item removed.
 #include "SampleRunSupport.h"
 
 #include "RuntimeInterfaces/IFormCtrl.h"
@@ -41,6 +44,34 @@ TEST(SampleWatch, ThePriceWatchShowsItsItemAndAlertsOnTheTestPrice)
     EXPECT_TRUE(WaitUntil([&] { return TextOf(alert).startsWith(QStringLiteral("alert ")); }))
         << "the screen shows " << TextOf(alert).toStdString();
     EXPECT_EQ(TextOf(alert), QStringLiteral("alert KR4101|0|12,600|12,600||1,234||"));
+
+    // The alert unchecked the item and stopped the watch.
+    CCtrlBase* status = form->FindControl(QStringLiteral("status"));
+    ASSERT_TRUE(status);
+    const struct {
+        const char* button;
+        const char* shown;
+    } steps[] = {
+        {"watchOn", "watch 1 messages 1 sound 1"},
+        {"check", "watch 1 messages 1 sound 1"},  // the item checked again
+        {"check", "watch 0 messages 1 sound 1"},  // unchecked: no item left to watch
+        {"messages", "watch 0 messages 0 sound 1"},
+        {"sound", "watch 0 messages 0 sound 0"},
+        {"sound", "watch 0 messages 0 sound 1"},
+    };
+    for (const auto& step : steps) {
+        CCtrlBase* control = form->FindControl(QLatin1String(step.button));
+        ASSERT_TRUE(control) << step.button;
+        QTest::mouseClick(control->GetCtrlWindow(), Qt::LeftButton, {}, QPoint(20, 12));
+        EXPECT_TRUE(WaitUntil([&] { return TextOf(status) == QLatin1String(step.shown); }))
+            << step.button << ": " << TextOf(status).toStdString();
+    }
+    CCtrlBase* remove = form->FindControl(QStringLiteral("remove"));
+    ASSERT_TRUE(remove);
+    QTest::mouseClick(remove->GetCtrlWindow(), Qt::LeftButton, {}, QPoint(20, 12));
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(updates) == QStringLiteral("deleted KR4101"); }))
+        << TextOf(updates).toStdString();
+    sample.TakeServerLines();
 }
 
 } // namespace

@@ -675,6 +675,8 @@ TEST(SheetScript, RunawaysInsideCompiledCodeAreStoppedWithinTheLimitWhileTheTime
 
 // The sheet's memory limit holds for whatever takes the memory: Python's own objects,
 // PyAnalysis's series and numpy's arrays alike; below it the same sheet computes on.
+// The arrays kept are taken empty: their room counts at once, and no page is written that a
+// loaded machine would take longer than the time limit to fill.
 TEST(SheetScript, TheSheetsMemoryLimitCountsEveryAllocation)
 {
     SheetScreen s;
@@ -684,7 +686,7 @@ TEST(SheetScript, TheSheetsMemoryLimitCountsEveryAllocation)
     QStringList statuses;
     const char* const texts[] = {"[0.5] * 200_000_000\nClose", "PyAnalysis.array(200_000_000)",
                                  "import numpy\nnumpy.ones(200_000_000)\nClose",
-                                 "import numpy\nkept = [numpy.ones(20_000_000) for i in range(10)]\nClose",
+                                 "import numpy\nkept = [numpy.empty(20_000_000) for i in range(10)]\nClose",
                                  "import numpy\nClose * 0 + float(numpy.ones(50_000_000).sum())"};
     const bool shown = UseDialogFromMenu(s.box, sheet->GetFrame(0), "User Indicator...", "User Indicator", [&](QWidget* dialog) {
         for (const char* text : texts)

@@ -2,7 +2,9 @@
 // side menu comes from the sample's ".cmb" file, the tree from the stock master the
 // terminal loaded as it started; the user opens and closes a menu group, picks entries and
 // clicks tree items, and the screen's script hears each click; the web control shows the
-// sample's local page, and the bar chart, the shapes and the meter draw beside it.
+// sample's local page, and the bar chart, the shapes and the meter draw beside it; the
+// older web control under them takes the day's notes as HTML, goes back and forward
+// through its pages and opens its print preview.
 #include "SampleRunSupport.h"
 
 #include "FormControls/StdBarChartCtrl.h"
@@ -11,9 +13,12 @@
 #include "FormControls/StdShapeCtrl.h"
 #include "FormControls/WebBrowser.h"
 #include "FormControls/StdTreeCtrl.h"
+#include "FormControls/StdWebCtrl.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
 
+#include <QDialog>
 #include <QTreeWidget>
+#include <QWebEngineView>
 
 namespace {
 
@@ -23,6 +28,27 @@ void ClickMenuItem(CStdMenuBarCtrl* menu, int i)
     const CRect r = menu->m_arrRect[i].GetRect();
     QTest::mouseClick(menu->GetMenuWindow(), Qt::LeftButton, {},
                       QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+}
+
+// What the page answers to a script (an invalid value when it does not answer in time).
+QVariant Evaluate(CWebBrowser* browser, const QString& script)
+{
+    QVariant value;
+    bool done = false;
+    browser->RunScript(script, [&](const QVariant& answer) {
+        value = answer;
+        done = true;
+    });
+    QTest::qWaitFor([&] { return done; }, 10000);
+    return value;
+}
+
+// A click in the middle of a control's window.
+void ClickControl(CCtrlBase* control)
+{
+    ASSERT_TRUE(control && control->GetCtrlWindow());
+    QWidget* window = control->GetCtrlWindow();
+    QTest::mouseClick(window, Qt::LeftButton, {}, window->rect().center());
 }
 
 // The names of the shown menu items, top to bottom.
@@ -103,4 +129,74 @@ TEST(WebAndTree, TheSideMenuAndTheMarketTreeAnswerTheUsersClicks)
     CCtrlBase* meter = form->FindControl(QStringLiteral("meter1"));
     ASSERT_TRUE(meter && meter->GetCtrlWindow());
     EXPECT_TRUE(meter->GetCtrlWindow()->isVisible());
+}
+
+TEST(WebAndTree, TheOlderWebControlTakesTheNotesAndOpensItsPreview)
+{
+    // The preview is shown and closed again, as a user who looks at it and closes it.
+    int previews = 0;
+    QPoint placed;
+    const CStdWebCtrl::PreviewRun previous = CStdWebCtrl::SetPreviewRun([&](QDialog* preview) {
+        ++previews;
+        placed = preview->geometry().topLeft();
+        preview->show();
+        preview->close();
+    });
+    struct Restore {
+        CStdWebCtrl::PreviewRun run;
+        ~Restore() { CStdWebCtrl::SetPreviewRun(run); }
+    } restore{previous};
+
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    CShellChildFrame* screen =
+        terminal.OpenFromMenu(QStringLiteral("Screens"), QStringLiteral("0904"), QStringLiteral("Web and Tree"));
+    ASSERT_TRUE(screen && screen->isVisible());
+    IFormCtrl* form = screen->GetActiveForm();
+    ASSERT_TRUE(form);
+    auto* notes = ControlOf<CStdWebCtrl>(form, "notes");
+    CCtrlBase* noteStatus = form->FindControl(QStringLiteral("noteStatus"));
+    ASSERT_TRUE(notes && noteStatus) << "the registry makes the older web control";
+    CWebBrowser* browser = notes->GetBrowser();
+    ASSERT_TRUE(browser);
+    ASSERT_TRUE(browser->GetStartFailure().isEmpty()) << browser->GetStartFailure().toStdString();
+
+    // The page the screen gave it as it opened, named when complete.
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(noteStatus) == QStringLiteral("notes WebControl.html"); }, 30000))
+        << TextOf(noteStatus).toStdString();
+    EXPECT_EQ(browser->GetPageTitle(), QStringLiteral("Market Notes"));
+
+    // Note: the notes replace the page's body, the line break as "<br>".
+    ClickControl(form->FindControl(QStringLiteral("noteSet")));
+    EXPECT_TRUE(WaitUntil([&] {
+        return Evaluate(browser, QStringLiteral("document.querySelector('div') ? document.querySelector('div').innerHTML : ''"))
+                   .toString() == QStringLiteral("Orders filled: 3<br>Open orders: 1");
+    }, 10000)) << Evaluate(browser, QStringLiteral("document.body.innerHTML")).toString().toStdString();
+
+    // Reload brings the page back; the link in it leads to its closing remarks, Back and
+    // Forward walk the two.
+    ClickControl(form->FindControl(QStringLiteral("noteReload")));
+    ASSERT_TRUE(WaitUntil([&] { return Evaluate(browser, QStringLiteral("document.querySelectorAll('h1').length")).toInt() == 1; }, 10000))
+        << "the page did not come back";
+    // A click on the link, where the page shows it.
+    const QVariantList link = Evaluate(browser, QStringLiteral(
+        "(function(){var r=document.querySelector('a').getBoundingClientRect();return [r.left+r.width/2,r.top+r.height/2];})()"))
+                                  .toList();
+    ASSERT_EQ(link.size(), 2);
+    QWidget* page = browser->GetWebView() ? browser->GetWebView()->focusProxy() : nullptr;
+    ASSERT_TRUE(page);
+    QTest::mouseClick(page, Qt::LeftButton, {}, QPoint(link[0].toInt(), link[1].toInt()));
+    ASSERT_TRUE(WaitUntil([&] { return browser->GetSourceUrl().endsWith(QStringLiteral("#close")); }, 10000))
+        << browser->GetSourceUrl().toStdString();
+    ClickControl(form->FindControl(QStringLiteral("noteBack")));
+    EXPECT_TRUE(WaitUntil([&] { return browser->GetSourceUrl().endsWith(QStringLiteral("/WebControl.html")); }, 10000))
+        << browser->GetSourceUrl().toStdString();
+    ClickControl(form->FindControl(QStringLiteral("noteForward")));
+    EXPECT_TRUE(WaitUntil([&] { return browser->GetSourceUrl().endsWith(QStringLiteral("#close")); }, 10000))
+        << browser->GetSourceUrl().toStdString();
+
+    // Preview: the print preview, placed at the top left of the desktop.
+    ClickControl(form->FindControl(QStringLiteral("notePreview")));
+    EXPECT_TRUE(WaitUntil([&] { return previews == 1; }));
+    EXPECT_EQ(placed, QPoint(10, 10));
 }

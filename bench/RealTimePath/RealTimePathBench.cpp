@@ -1,7 +1,7 @@
 // The real-time path at market rates: a socket peer sends trade and quote records to the
 // real-time port of the network channel in the LinkManager, which hands each to the
 // terminal side's real-time controls; beside it the same bytes go through a plain relay
-// between two processes over a local socket. See bench/README.md.
+// between two processes over a local socket. See bench/RealTimePath/README.md.
 //
 //   RealTimePathBench [--seconds S] [benchmark options]   every case, timed (the live charts:
 //                                                         --benchmark_filter=LiveChart)

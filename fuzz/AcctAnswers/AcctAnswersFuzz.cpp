@@ -1,6 +1,7 @@
-// The account combo's answer readers: every length is checked against the bytes left, a
-// refused answer leaves the caller's record as it was, and an accepted one holds only
-// texts that lie inside the record.
+// The account combo's answer readers (TR 690090, the account lookup, and 990090, the
+// password answer): every length is checked against the bytes left, a name over 255 bytes is
+// refused, a refused answer leaves the caller's record as it was, and an accepted one holds
+// only texts that lie inside the record.
 #include "FuzzSupport.h"
 
 #include "AcctTrRecords.h"

@@ -6,7 +6,10 @@
 // and as a market map answer (DecodeMarketMapAnswer likewise, its records one an item),
 // and as order notices of kinds "A" and "M" (ReadOrderNotice): read twice alike, every line
 // of the notice's code with a key of 19 digits, a side and no negative quantity, at most
-// two lines, a fill's mark of the day with a side and a quantity, none for an acceptance.
+// two lines, a fill's mark of the day with a side and a quantity, none for an acceptance;
+// and as a page of the open-order list (ReadOpenOrderPage): read twice alike, at most 50
+// lines, each of the item with a key of 19 digits, a side, a price and a quantity open, none
+// and no key from a page cut short.
 // The first byte sets the chart: bit 0 hands the page again as an older page after it,
 // bits 1-4 the period type (modulo 9), bits 5-7 the period value (1, 2, 3, 5, 10, 15, 30,
 // 60); the rest is the answer. An answer holds no row its bytes do not hold whole, read again it is the same,
@@ -27,10 +30,12 @@
 // 005930 and VN30F2503, and its trade records of VIC (17) and VN30F2503 (40); its side data
 // answers of VIC in the double's layout (market data, the second daily list, dollar rates), and
 // a market map answer of three items in the double's layout; an acceptance and an
-// execution notice of a VIC buy in the double's layouts.
+// execution notice of a VIC buy in the double's layouts; an open-order page of a VIC buy and
+// a partly filled VIC sell in the double's layout, with a key for the next page.
 #include "FuzzSupport.h"
 
 #include "ChartHead.h"
+#include "ChartOpenOrders.h"
 #include "ChartOrderNotices.h"
 #include "ChartRealFeed.h"
 #include "ChartTr.h"
@@ -235,6 +240,28 @@ FUZZ_NO_COVERAGE void CheckOrderNotice(const char* kind, const QByteArray& bytes
     }
 }
 
+// The same bytes as a page of the open-order list of VIC: read twice alike; every line the
+// chart gets is of the item, with an order of 19 digits, a side, a price and what is open.
+FUZZ_NO_COVERAGE void CheckOpenOrderPage(const QByteArray& bytes)
+{
+    const QString code = QStringLiteral("VIC");
+    const auto read = [&] {
+        return chartbox::ReadOpenOrderPage(bytes.constData(), long(bytes.size()), QStringLiteral("000198765401"), code);
+    };
+    const chartbox::OpenOrderPage page = read();
+    const chartbox::OpenOrderPage again = read();
+    FUZZ_CHECK(page.whole == again.whole && page.more == again.more && page.next == again.next);
+    FUZZ_CHECK(SameLines(page.lines, again.lines));
+    FUZZ_CHECK(page.lines.size() <= 50);
+    FUZZ_CHECK(page.whole || (page.lines.isEmpty() && !page.more));
+    FUZZ_CHECK(page.more || page.next.isEmpty());
+    for (const tagOrderLinkInfo& line : page.lines) {
+        FUZZ_CHECK(line.strItemCode == code && line.strOrderKey.size() == 19);
+        FUZZ_CHECK(line.nSide == 1 || line.nSide == 2);
+        FUZZ_CHECK(line.nQuantity > 0 && line.dPrice > 0);
+    }
+}
+
 bool SameSideAnswer(const chartbox::ChartSideAnswer& a, const chartbox::ChartSideAnswer& b)
 {
     return a.ok == b.ok && a.kind == b.kind && a.periodType == b.periodType && a.decimals == b.decimals
@@ -313,6 +340,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CheckTrade(chartbox::kDerivativeTradeType, bytes);
     CheckOrderNotice("A", bytes);
     CheckOrderNotice("M", bytes);
+    CheckOpenOrderPage(bytes);
 
     CPacketMemory records;
     chartbox::FillPacketMemory(answer, records);

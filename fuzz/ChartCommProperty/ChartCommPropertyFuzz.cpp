@@ -1,7 +1,7 @@
 // "CommProperty.cfg" as another program or version left it: any bytes decoded as the chart
 // window decodes the file and read into a request record; the quarter is never touched, a
 // second-period unit count of 1 never stays, and the record written and read again gives
-// the same values. Seeds: the file of the default sizes, one of short lines, one with a
+// the same values and is written again to the same text. Seeds: the file of the default sizes, one of short lines, one with a
 // later line of a kind and fields that are no numbers (made with Python).
 #include "FuzzSupport.h"
 
@@ -49,5 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const CommPropertyLines all = ReadCommPropertyText(written, again);
     FUZZ_CHECK(all.tot && all.totUser && all.view && all.viewUser && all.prdValue && all.today);
     FUZZ_CHECK(SameSizes(read, again));
+    // Written again, the same text.
+    FUZZ_CHECK(CommPropertyText(again) == written);
     return 0;
 }

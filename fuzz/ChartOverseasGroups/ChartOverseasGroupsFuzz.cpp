@@ -1,5 +1,6 @@
-// An overseas futures group file of any bytes: every item the reader gives has a code and a
-// name, no more items than whole records, and the same bytes read the same twice. Seeds:
+// An overseas futures group file of any bytes, read as the chart task bar's watch list reads
+// it: every item the reader gives has a code and a name, no more items than whole 180-byte
+// records, and the same bytes read the same twice. Seeds:
 // the sample's "OvsFIntr.000" and damaged copies (made with Python).
 #include "FuzzSupport.h"
 

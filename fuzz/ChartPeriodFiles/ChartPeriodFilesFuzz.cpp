@@ -4,7 +4,10 @@
 // portfolio ("Portfolio.dat"), one of them an input, read by a real chart window as it
 // restores it. A file
 // the chart record refuses leaves the chart as it was; a file it takes is applied, and what
-// the window then writes is taken again and written to the same bytes.
+// the window then writes is taken again and written to the same bytes. Portfolio marks all
+// have a positive quantity, and the pane holds none between inputs. The chart's image is
+// kept while an input is known to leave the chart as it was (a refused file, a refused
+// order-lines file, a portfolio) and taken again only before a file the record refuses.
 // Seeds: two chart settings written by a chart window and one cut short (the ChartStatus
 // seeds), two short-form tool files of the chart record's writer (the ChartPropertyFiles
 // seeds), and a small portfolio of the shapes the portfolio tests use.

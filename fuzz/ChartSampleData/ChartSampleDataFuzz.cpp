@@ -1,5 +1,6 @@
-// Any bytes as a design sample file ("n05930day" ...): the header line skipped, every other
-// line a record of at most seven values, whatever its length and number of fields; the
+// Any bytes as a design sample file ("n05930day" ...), as the chart window reads it: the
+// header line skipped, no more records than lines nor than the reader's limit, every other
+// line cut to its length limit and a record of at most seven values, whatever its length and number of fields; the
 // close's direction is -1, 0 or 1; the same bytes read from a file give the same records.
 // Each line is also read as a built-in table entry (values split at single blanks).
 // Seeds: the lines of the sample-line table and the shipped sample files' heads.

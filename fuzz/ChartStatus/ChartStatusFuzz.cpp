@@ -2,7 +2,8 @@
 // screen's last status, taken by a real chart window (LoadChartStatus). A file the chart
 // record refuses leaves the window's setting as it was; a file it takes is applied, and the
 // frame's status written after it reads back whole; the same bytes taken twice give the
-// window the same item, counts, view and options.
+// window the same item, counts, view and options; what it writes, taken and written again,
+// is written the same from the second time on.
 // Seeds: the status a frame writes after a default start, one of a comparison chart of
 // today's minute bars, one of a cycle chart, and the first one cut short (written by a
 // chart window and by the chart record's own writer).
@@ -185,6 +186,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CProperty_BASE saved;
         FUZZ_CHECK(LoadChartFile(run.Status(), saved));
         run.readBack = written;
+        // Taken and written again, from the second time on the status is written the same
+        // (the first may mend a damaged file).
+        if (taken) {
+            wnd.LoadChartStatus(0, 0, 1, 0);
+            wnd.SaveChartProperty(QStringLiteral("LastChartStatus.lcs"));
+            const QByteArray second = Read(run.statusName);
+            wnd.LoadChartStatus(0, 0, 1, 0);
+            wnd.SaveChartProperty(QStringLiteral("LastChartStatus.lcs"));
+            FUZZ_CHECK(Read(run.statusName) == second);
+        }
     }
     run.host.messages.clear();
     run.control.messages.clear();

@@ -9,6 +9,7 @@
 // of the tool tables' id range, every button id a click can reach, the wizards keep only
 // ids of their tables (no hidden one, no duplicate scroll item needed), the scroll wizard's
 // list is the default set or a list of known items, and the strip kind is 0, 1 or 2.
+// The wizards' lists, saved and read again, are the lists saved, and save to the same bytes.
 // Seeds: tool lists and skin files as the settings dialogs write them, the wizards' own
 // outputs, and damaged ones (made with Python).
 #include "FuzzSupport.h"
@@ -72,6 +73,21 @@ void ReadUserToolLists(const QString& path, const QByteArray& bytes)
     scroll.Load(file);
     for (int item : std::as_const(scroll.chosen))
         FUZZ_CHECK(item >= 0 && item <= 14 && item != 2);
+    // The wizards' lists saved as the wizards save them and read again are the lists that were
+    // saved, and saved again the same bytes.
+    const auto saved = [&](const QString& name) {
+        const QString copy = user + name;
+        QFile::remove(copy);
+        FUZZ_CHECK(tools.Save(copy) && scroll.Save(copy));
+        QFile written(copy);
+        return std::pair{copy, written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray()};
+    };
+    const auto [first, firstBytes] = saved(QStringLiteral("first.utl"));
+    const QList<int> chosenTools = tools.chosen, chosenItems = scroll.chosen;
+    tools.Load(first);
+    scroll.Load(first);
+    FUZZ_CHECK(tools.chosen == chosenTools && scroll.chosen == chosenItems);
+    FUZZ_CHECK(saved(QStringLiteral("second.utl")).second == firstBytes);
 
     // The tool bar's strip kind from the screen's "MainProperty.inf".
     const QString local = ResolvePath(GetPath_Local(user, QStringLiteral("0501")));

@@ -9,7 +9,7 @@
 // and what a delivery changed (the snapshots, the items' run state) is put back after it.
 // Checked: responses and records only ever change the snapshots of watched codes and add
 // none; a condition file reads into items that have a code and a known item type, and the
-// list written from them reads back to the same items.
+// list written from them reads back to the same items and is written again the same.
 //
 // Seeds: the sample server's replies (sample/fixtures.txt) and files written by the tests.
 #include "FuzzSupport.h"
@@ -211,8 +211,16 @@ void fuzzFile(FuzzInput& in)
         first = itemsOf(reader.manager);
         // Written out again on the way out (unless the file could not be read).
     }
-    FileManager again(path, &app);
-    const auto second = itemsOf(again.manager);
+    const auto bytesOf = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray written = bytesOf();
+    std::map<QString, QHash<QString, QString>> second;
+    {
+        FileManager again(path, &app);
+        second = itemsOf(again.manager);
+    }
     // Items whose texts hold "," or ":" cannot survive the text form; the rest come back.
     bool storable = true;
     for (const auto& [id, map] : first)
@@ -223,6 +231,9 @@ void fuzzFile(FuzzInput& in)
                 && !it.key().contains(QLatin1Char('{')) && !it.value().contains(QLatin1Char('}'));
     if (storable && !first.empty())
         FUZZ_CHECK(second.size() == first.size());
+    // What was written, read and written again, is the same file.
+    if (storable)
+        FUZZ_CHECK(bytesOf() == written);
 }
 
 } // namespace

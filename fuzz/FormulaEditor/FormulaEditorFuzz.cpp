@@ -2,7 +2,10 @@
 // the colouring of every line from any state, the word functions at every position of a
 // line, and the name list read from any bytes. The first byte picks the data kind, the
 // state the first line starts in and how an empty name is read; the rest is the text
-// (UTF-8) and the list file. Seeds:
+// (UTF-8) and the list file. Checked: colour blocks never go back and start at 0, the state
+// a line leaves is the same with and without blocks, the word functions at every position
+// (of a line over 80 characters, the first and last 40) give a piece of the line, names are
+// never empty nor over 99 characters, and the same list reads the same twice. Seeds:
 // lines and lists of the editor's tests.
 #include "FuzzFileWrite.h"
 #include "FuzzSupport.h"

@@ -4,8 +4,8 @@
 // stay within their 29 characters, notes within 255; no note lies past "ItemCount" nor
 // past the keys the file holds; an item code taken from the bytes either names a file in
 // the user folder or, holding a path separator or "..", names none; every read gives the
-// same a second time, and notes written back read again one for one. Seeds: the chart
-// tests' fixtures in code page 949 (made with iconv).
+// same a second time, and notes written back read again one for one and write the same
+// again. Seeds: the chart tests' fixtures in code page 949 (made with iconv).
 #include "FuzzSupport.h"
 
 #include "ChartKernel/ChartPaths.h"
@@ -82,7 +82,16 @@ void CheckNotes(const QString& path, const QString& section)
     FUZZ_CHECK(again.size() == notes.size());
     for (qsizetype i = 0; i < again.size(); ++i)
         FUZZ_CHECK(again[i].nItem == int(i) && again[i].nCheck == notes[i].nCheck);
+    // Written back again from what was read, the same bytes.
+    const QString second = path + QStringLiteral(".second");
+    FUZZ_CHECK(WriteIssueNotes(second, section, again));
+    const auto bytesOf = [](const QString& file) {
+        QFile read(ResolvePath(file));
+        return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
+    };
+    FUZZ_CHECK(bytesOf(second) == bytesOf(copy));
     QFile::remove(ResolvePath(copy));
+    QFile::remove(ResolvePath(second));
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 // Market item files and item libraries of any bytes, as a user may edit them: the bytes are
 // written as a shipped market item file (an even size) or as the system and user indicator
 // libraries and the markets library (in folders without item files; an odd size), and read
-// as such. A market item (at
-// one value scale an input) reads the same twice, within the
-// chart's room for base lines, and saved as the user's defaults reads back as it was saved;
+// as such. A market item (at one value scale an input) reads the same twice, within the
+// chart's room for base lines, and saved as the user's defaults reads back as it was saved
+// and saves again to the same file;
 // library names are never empty nor over 99 characters, the markets give at most 20
 // categories, a file name taken from a library either stays in its folder or names no
 // file, and a market item's file name is its name or a section and a file. Seeds: the
@@ -76,6 +76,14 @@ void CheckMarketItem(const CMarketItemFile& files, const CMarketItemFile& copies
         MarketItemSettings back;
         FUZZ_CHECK(copies.ReadItem(QStringLiteral("New_") + name, scale, 3, back) == ItemFileStatus::Ok);
         FUZZ_CHECK(SameSettings(read, back));
+        // Saved again from what was read back, the same file.
+        const auto copyBytes = [&] {
+            QFile file(ResolvePath(files.DefaultCopy(name)));
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QByteArray saved = copyBytes();
+        FUZZ_CHECK(files.SaveItem(name, scale, back) == ItemFileStatus::Ok);
+        FUZZ_CHECK(copyBytes() == saved);
         files.DeleteDefaultCopy(name);
     }
 }

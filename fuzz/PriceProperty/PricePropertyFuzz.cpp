@@ -1,7 +1,8 @@
-// A "PriceProperty.inf" of any bytes, as a user may edit it: a price kind reads its settings
-// (or its defaults) into the price object; written back from what was read and read again,
-// the settings stay the same, and so do the compare and cycle bases (one of the three an
-// input). Seeds:
+// A "PriceProperty.inf" of any bytes, as a user may edit it, read by a chart pane (the panes
+// live for the process): a price kind reads its settings (or its defaults) into the price
+// object, an empty type code becoming "-1"; written back from what was read and read again,
+// the settings stay the same, and so do the compare and cycle bases (the cycle base never
+// with a base index; one of the three an input, the bytes' sum picks it); written again, the file holds the same bytes. Seeds:
 // the tests' files in code page 949 (made with iconv) and UTF-16LE.
 #include "FuzzFileWrite.h"
 #include "FuzzSupport.h"
@@ -177,6 +178,13 @@ QString FreshFolder(QTemporaryDir& root, const char* name, const QByteArray* byt
     return known->folder;
 }
 
+// The price style file a pane of that folder wrote.
+QByteArray StyleFile(QTemporaryDir& root, const char* name)
+{
+    QFile file(root.filePath(QLatin1String(name)) + QStringLiteral("/Local0101/PriceProperty.inf"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -213,6 +221,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const tagCOMPAREBaseInfo compareB = b.pane.LoadCompareBaseInfo();
         c.pane.SaveCompareBaseInfo(&compareB);
         FUZZ_CHECK(SameBase(compareB, c.pane.LoadCompareBaseInfo()));
+        FUZZ_CHECK(StyleFile(root, "third") == StyleFile(root, "second"));
     } else if (part == 1) {
         // The cycle base, the same way; it never has a base index.
         const tagCOMPAREBaseInfo cycle = first.pane.LoadCycleBaseInfo();
@@ -221,6 +230,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const tagCOMPAREBaseInfo cycleB = b.pane.LoadCycleBaseInfo();
         c.pane.SaveCycleBaseInfo(&cycleB);
         FUZZ_CHECK(SameBase(cycleB, c.pane.LoadCycleBaseInfo()));
+        FUZZ_CHECK(StyleFile(root, "third") == StyleFile(root, "second"));
     } else {
         // The kind, as the compare chart's candle flag of the file has it.
         first.Set(period, frame, compare);
@@ -230,6 +240,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const Settings again = b.Read(kind);
         c.Write(kind, again);
         FUZZ_CHECK(Same(again, c.Read(kind)));
+        FUZZ_CHECK(StyleFile(root, "third") == StyleFile(root, "second"));
     }
     return 0;
 }

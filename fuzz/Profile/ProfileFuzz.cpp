@@ -1,7 +1,8 @@
 // Private-profile (INI) files as another program or version left them: every read
 // answers, a key written into the file reads back, and a key of another section keeps its
-// value through the write. Seeds: one file in code page 949, UTF-16LE and UTF-8 with
-// their marks (made with Python), and one with bare line feeds and no last line end.
+// value through the write; keys written again with the values they read leave the bytes.
+// Seeds: one file in code page 949, UTF-16LE and UTF-8 with their marks (made with Python),
+// and one with bare line feeds and no last line end.
 #include "FuzzSupport.h"
 
 #include "platform/Profile.h"
@@ -50,6 +51,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(GetPrivateProfileString(kSection, kKey, kMissing, path) == kValue);
         if (!otherSection.isEmpty())
             FUZZ_CHECK(GetPrivateProfileString(otherSection, otherKey, kMissing, path) == otherValue);
+        // The file as written reads back as written: the other key written with the value it
+        // reads, and both written again, change nothing from the second write on.
+        const auto bytesOf = [&] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        if (!otherSection.isEmpty() && otherValue != kMissing)
+            FUZZ_CHECK(WritePrivateProfileString(otherSection, otherKey, otherValue, path));
+        const QByteArray written = bytesOf();
+        FUZZ_CHECK(WritePrivateProfileString(kSection, kKey, kValue, path));
+        if (!otherSection.isEmpty() && otherValue != kMissing)
+            FUZZ_CHECK(WritePrivateProfileString(otherSection, otherKey, otherValue, path));
+        FUZZ_CHECK(bytesOf() == written);
     }
     return 0;
 }

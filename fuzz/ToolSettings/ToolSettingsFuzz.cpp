@@ -1,9 +1,14 @@
 // A drawing-tool settings file ("ANALToolProperty.atp") of any bytes, as a user may edit
 // it: a tool kind (one an input) loads into settings within their bounds (no more lines than the ten a
-// tool has, a candle drawing at least two), and loads the same a second time. Seeds: the
-// tests' files in code page 949 (made with iconv) and UTF-16LE, one asking for fifty lines.
+// tool has, a candle drawing at least two), and loads the same a second time; a trend line's
+// and a horizontal line's defaults kept as their dialogs keep them, read and kept again, are
+// the same bytes. Seeds: the tests' files in code page 949 (made with iconv) and UTF-16LE,
+// one asking for fifty lines.
 #include "FuzzSupport.h"
 
+#include "ChartPaint/ANALDraw.h"
+#include "ChartPaint/BlockChain.h"
+#include "ChartPaint/ToolRecordRead.h"
 #include "ChartPaint/ToolSettings.h"
 
 #include <QDir>
@@ -73,5 +78,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         second.LoadANALTool(ENANALToolType(kind), environment);
         FUZZ_CHECK(SameSettings(first, second));
     }
+    // The defaults of a trend line and a horizontal line read back from tools into the tool
+    // dialogs' records and kept as the dialogs keep them; read from that file and kept again,
+    // the same bytes.
+    const auto kept = [&](const ANALToolEnvironment& from, const QString& to) {
+        QFile::remove(to);
+        CANALDraw trend(nullptr, nullptr, ANAL_TOOL_TREND_LINE, 1);
+        trend.CANALToolSettings::InitANALTool(ANAL_TOOL_TREND_LINE, from);
+        trend.CANALToolSettings::LoadANALTool(ANAL_TOOL_TREND_LINE, from);
+        const tagANALNPointInfo trendRecord = ReadANALNPointInfo(trend);
+        CANALDraw level(nullptr, nullptr, ANAL_TOOL_HORZ_LINE, 1);
+        level.CANALToolSettings::InitANALTool(ANAL_TOOL_HORZ_LINE, from);
+        level.CANALToolSettings::LoadANALTool(ANAL_TOOL_HORZ_LINE, from);
+        const tagANALOnePointInfo levelRecord = ReadANALOnePointInfo(level);
+        FUZZ_CHECK(CBlockChain::SetANALToolInfo_N(to, &trendRecord) && CBlockChain::SetANALToolInfo_One(to, &levelRecord));
+        QFile file(to);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QString keptFolder = folder.filePath(QStringLiteral("kept"));
+    QDir().mkpath(keptFolder);
+    const QString keptFile = keptFolder + QLatin1Char('/') + QLatin1String(ANAL_TOOL_SETTINGS_FILE);
+    const QByteArray first = kept(environment, keptFile);
+    ANALToolEnvironment fromKept = environment;
+    fromKept.userFolder = keptFolder;
+    FUZZ_CHECK(kept(fromKept, folder.filePath(QStringLiteral("again.atp"))) == first);
     return 0;
 }

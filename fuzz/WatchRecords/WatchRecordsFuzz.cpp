@@ -1,5 +1,5 @@
 // Watch answers and real-time records read at their fixed positions: any bytes of any
-// length give texts no longer than the record, read the same way twice.
+// length give trimmed texts no longer than the record, read the same way twice.
 #include "FuzzSupport.h"
 
 #include "WatchFeed/WatchRecords.h"

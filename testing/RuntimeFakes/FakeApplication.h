@@ -88,7 +88,7 @@ public:
     CMenuStore* GetMenu() override { return menuStore; }
     void* GetDataObjectA() override { return nullptr; }
     CFavoriteStore* GetMenu2() override { return nullptr; }
-    void* GetDataObjectB() override { return nullptr; }
+    void* GetDataObjectB() override { return userFormLinks; }
     ICrypt* GetCrypt(int) override { return nullptr; }
     ICrypt2* GetCrypt2(int) override { return nullptr; }
     BOOL FindFormByTrCode(const QString&, IFormCtrl**) override { return FALSE; }
@@ -173,6 +173,13 @@ public:
     CToolbarCatalogue* GetToolbarCatalogue() override { return toolbarCatalogue; }
     CUserFormLinks* GetUserFormLinks() override { return userFormLinks; }
     QString GetMarketCode(const QString& code) override { return marketCodes.value(code); }
+    void SetActiveDialog(IComDialog* dialog, IFormCtrl* form) override
+    {
+        activeDialog = dialog;
+        activeDialogForm = form;
+    }
+    IComDialog* activeDialog = nullptr;
+    IFormCtrl* activeDialogForm = nullptr;
 
 private:
     static BOOL Fail(QString* error)

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QComboBox>
 #include <QTemporaryDir>
@@ -727,6 +728,14 @@ TEST_F(ConfigFrameSolo, TheKindChoosesTheTitleAndThePage)
             EXPECT_TRUE(combo->isVisible());
             EXPECT_EQ(combo->count(), 2);
             EXPECT_TRUE(solo->GetDlgItem(IDC_CONFIG_ALL_FRAME)->isEnabled());
+            // Closing removes the page; the combo it carried goes back to the dialog first.
+            const QPointer<TStackedPage> page = solo->Page();
+            const QPointer<QComboBox> kept = combo;
+            solo->DestroyWindow();
+            EXPECT_TRUE(page.isNull());
+            EXPECT_EQ(solo->GetPageCount(), 0);
+            ASSERT_FALSE(kept.isNull());
+            EXPECT_EQ(kept->parentWidget(), solo);
         }
     }
 }

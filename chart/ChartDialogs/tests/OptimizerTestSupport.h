@@ -74,11 +74,13 @@ public:
     {
         return QStringLiteral("%1").arg(int(column) * 100);
     }
-    void WriteResults(const QString& name, const QString& label) override
+    bool WriteResults(const QString& name, const QString& label) override
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         written.append(name + u'|' + label);
+        return true;
     }
+    bool FlushResults() override { return true; }
 
     // The latch: closed, each back test waits for one permit.
     void Close()

@@ -11,6 +11,9 @@
 #include <QStringList>
 #include <QTest>
 
+#include <functional>
+#include <memory>
+
 using chart_dialogs::ControlTemplate;
 using chart_dialogs::DialogTemplate;
 
@@ -224,4 +227,32 @@ TEST_F(StackedDialog, PagesIgnoreOkAndCancelAndKeepTheirOwnChartCopy)
     EXPECT_EQ(page->GetORGChart()->m_yLayers[0].m_layerId, 4);
     page->SetPropertyAfterEvent(EnPropertyAfterType(3));
     EXPECT_EQ(page->GetPropertyAfterEvent(), 3);
+}
+
+// A page names its template by id or by name: an id made into a name, or "#id". Other names
+// name no template of the library, and such a page makes no window.
+TEST(StackedPageTemplateName, NamesResolveToTheTemplateTheyStandFor)
+{
+    AddStackedTemplates();
+    const struct {
+        const char* name;
+        std::function<TStackedPage*()> make;
+        UINT id;
+    } rows[] = {
+        {"by id", [] { return new TStackedPage(kPageA); }, kPageA},
+        {"an id made into a name", [] { return new TStackedPage(chart_dialogs::MakeIntResource(kPageB)); }, kPageB},
+        {"#id", [] { return new TStackedPage(L"#9203"); }, kPageC},
+        {"a number without #", [] { return new TStackedPage(L"9203"); }, 0},
+        {"#id past 16 bits", [] { return new TStackedPage(L"#75739"); }, 0},
+        {"a name", [] { return new TStackedPage(L"IDD_PAGE"); }, 0},
+        {"no name", [] { return new TStackedPage(static_cast<const wchar_t*>(nullptr)); }, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::unique_ptr<TStackedPage> page(row.make());
+        EXPECT_EQ(page->GetTemplateId(), row.id);
+        EXPECT_EQ(page->Create(page->GetTemplateId(), nullptr), row.id ? TRUE : FALSE);
+        if (row.id)
+            EXPECT_EQ(page->size(), page->MapDialogRect(QRect(0, 0, 60 + 10 * int(row.id - kPageA), 40)).size());
+    }
 }

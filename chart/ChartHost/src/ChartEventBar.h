@@ -54,8 +54,9 @@ public:
     // The list printed on that printer, 38 rows a page; the pages printed, -1 with no rows.
     int PrintEventList(QPrinter& printer);
     // The list written to path in code page 949 with CR LF: "csv" (exact case) drops the
-    // content's commas, any other extension turns them into tabs. False when not written.
-    bool SaveEventList(const QString& path) const;
+    // content's commas, any other extension turns them into tabs. False (and *errorText) when
+    // not written; the file replaces the old one only when whole.
+    bool SaveEventList(const QString& path, QString* errorText = nullptr) const;
 
     COddColorListCtrl* GetList() const { return m_pList; }
     QPushButton* GetButton(int id) const;

@@ -11,6 +11,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/Sound.h"
+#include "platform/TextFile.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -141,14 +142,11 @@ void CChartEventBar::OnButtonPrint()
     PrintEventList(printer);
 }
 
-bool CChartEventBar::SaveEventList(const QString& path) const
+bool CChartEventBar::SaveEventList(const QString& path, QString* errorText) const
 {
     if (!m_pList || m_pList->GetItemCount() <= 0)
         return false;
     const bool csv = QFileInfo(path).suffix() == QLatin1String("csv");
-    QFile file(ResolvePath(path));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
     QByteArray bytes;
     for (int i = 0; i < m_pList->GetItemCount(); ++i) {
         QString content = m_pList->GetItemText(i, 1);
@@ -161,7 +159,9 @@ bool CChartEventBar::SaveEventList(const QString& path) const
             line.replace(u',', u'\t');
         bytes += ToAnsi(line) + "\r\n";
     }
-    return file.write(bytes) == bytes.size();
+    // Written whole beside the old file and put in its place: a list saved over an earlier
+    // one never leaves half of either.
+    return WriteFileAtomically(path, bytes, errorText);
 }
 
 void CChartEventBar::OnButtonSave()
@@ -176,8 +176,11 @@ void CChartEventBar::OnButtonSave()
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().first();
-    if (!SaveEventList(path))
+    QString error;
+    if (!SaveEventList(path, &error)) {
+        MessageBox(this, QStringLiteral("이벤트 목록을 저장할 수 없습니다\n%1").arg(error), QString(), MB_OK | MB_ICONWARNING);
         return;
+    }
     const QString extension = QFileInfo(path).suffix();
     if (extension == QLatin1String("txt"))
         RunTextFile(path);

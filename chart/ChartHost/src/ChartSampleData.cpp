@@ -1,13 +1,17 @@
 #include "ChartSampleData.h"
 
+#include "ChartKernel/TextUtil.h"
+#include "platform/Paths.h"
+
 #include <QDate>
 #include <QDateTime>
-#include "platform/Paths.h"
 
 #include <QFile>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace chart_sample {
 
@@ -27,14 +31,11 @@ QString SampleFileName(int periodType)
 
 QList<double> SplitSampleLine(QStringView line)
 {
-    QList<double> values;
-    for (QStringView piece : line.split(QLatin1Char(','))) {
-        // A fixed number of values per record: the pieces beyond it are not kept.
-        if (values.size() == kMaxSampleValues)
-            break;
-        values.append(piece.trimmed().toDouble());
-    }
-    return values;
+    std::u16string text(reinterpret_cast<const char16_t*>(line.utf16()), std::size_t(line.size()));
+    const std::vector<double> numbers = SplitArrary(text.data(), u",");
+    // A fixed number of values per record: the pieces beyond it are not kept.
+    const std::size_t kept = std::min<std::size_t>(numbers.size(), kMaxSampleValues);
+    return QList<double>(numbers.begin(), numbers.begin() + std::ptrdiff_t(kept));
 }
 
 tagPacketCoreData SampleLineRecord(const QList<double>& values, const tagPacketCoreData* previous)

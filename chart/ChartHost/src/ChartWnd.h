@@ -1415,7 +1415,12 @@ public:
     void LoadAutoAnalList(const QString& strKey, int bKeepTools) override;
     // False when the file is missing, oversized or damaged (the chart keeps its tools).
     bool LoadAutoAnalTools(const QString& strKey);
+    // Deletes every trend-line file of an item code (every market, period and name).
     void DeleteANALFilesOfCode(const QString& strCode);
+    // Deletes the current item's trend-line file of the current period (its period key,
+    // also for a pane that keeps its tools across periods): the file of a drawing the user
+    // deleted last, which would bring the drawing back where it is read.
+    void DeletePeriodTrendLineFile();
     void SaveFXOrderANALInfo();
     void LoadFXOrderANALInfo();
 

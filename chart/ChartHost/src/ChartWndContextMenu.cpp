@@ -139,15 +139,16 @@ namespace chart_host {
 
 QAction* FindMenuCommand(const QMenu* menu, int id)
 {
-    if (!menu)
+    if (!menu || id <= 0)
         return nullptr;
+    // The menu's own items first, then those of its popups.
+    const int at = FindMenuItemID(menu, unsigned(id));
+    if (at >= 0)
+        return menu->actions().at(at);
     for (QAction* action : menu->actions()) {
-        if (action->menu()) {
+        if (action->menu())
             if (QAction* inner = FindMenuCommand(action->menu(), id))
                 return inner;
-        } else if (!action->isSeparator() && action->data().toInt() == id) {
-            return action;
-        }
     }
     return nullptr;
 }

@@ -19,6 +19,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 // "name|pattern|...||" as the desktop dialog's "name (pattern);;..." list.
@@ -31,20 +33,48 @@ QString DesktopFilter(const QString& filter)
     return filters.join(QStringLiteral(";;"));
 }
 
+// The desktop's file dialog with the kind's default extension, asking before it overwrites
+// a file; an open dialog for one kind takes only a file that is there.
+QString AskFileName(QFileDialog::AcceptMode mode, const QString& proposed, const QString& filter, const QString& ext)
+{
+    QFileDialog dialog(nullptr, QString(), proposed, DesktopFilter(filter));
+    dialog.setAcceptMode(mode);
+    dialog.setDefaultSuffix(ext);
+    const bool oneKind = filter.count(QLatin1Char('|')) <= 3;
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen && oneKind ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
 CChartWnd::ExportFileDialog& ExportDialog()
 {
-    static CChartWnd::ExportFileDialog dialog = [](const QString& proposed, const QString& filter, const QString&) {
-        return QFileDialog::getSaveFileName(nullptr, QString(), proposed, DesktopFilter(filter));
+    static CChartWnd::ExportFileDialog dialog = [](const QString& proposed, const QString& filter, const QString& ext) {
+        return AskFileName(QFileDialog::AcceptSave, proposed, filter, ext);
     };
     return dialog;
 }
 
 CChartWnd::ExportFileDialog& ImportDialog()
 {
-    static CChartWnd::ExportFileDialog dialog = [](const QString& proposed, const QString& filter, const QString&) {
-        return QFileDialog::getOpenFileName(nullptr, QString(), proposed, DesktopFilter(filter));
+    static CChartWnd::ExportFileDialog dialog = [](const QString& proposed, const QString& filter, const QString& ext) {
+        return AskFileName(QFileDialog::AcceptOpen, proposed, filter, ext);
     };
     return dialog;
+}
+
+// A name chosen without an extension takes the dialog's default one, as the system's dialogs
+// add it: the proposed "item(5분)" is saved as "item(5분).csv". What follows the name's last
+// dot is its extension only when it is letters and digits ("Fut. Mar(5분)" has none).
+QString WithDefaultExtension(const QString& path, const QString& ext)
+{
+    if (path.isEmpty())
+        return path;
+    const QString suffix = QFileInfo(path).suffix();
+    const bool hasExtension = !suffix.isEmpty() && std::all_of(suffix.cbegin(), suffix.cend(), [](QChar c) {
+        return c.isLetterOrNumber() && c.unicode() < 0x80;
+    });
+    return hasExtension ? path : path + QLatin1Char('.') + ext;
 }
 
 } // namespace
@@ -88,12 +118,22 @@ void CChartWnd::SaveChartData(int nMode, int nOption)
             "Excel Files(*.csv)|*.csv|Text Files(*.txt)|*.txt|Html Files(*.html)|*.html||",
             "Excel Files(*.csv)|*.csv||", "Text Files(*.txt)|*.txt||", "Html Files(*.html)|*.html||"};
         static const char* const extensions[] = {"csv", "csv", "txt", "html"};
-        path = ExportDialog()(DefaultExportFileName(), QString::fromLatin1(filters[nMode + 1]),
-                              QString::fromLatin1(extensions[nMode + 1]));
+        const QString defaultExtension = QString::fromLatin1(extensions[nMode + 1]);
+        path = WithDefaultExtension(
+            ExportDialog()(DefaultExportFileName(), QString::fromLatin1(filters[nMode + 1]), defaultExtension),
+            defaultExtension);
         setFocus(Qt::OtherFocusReason);
         if (path.isEmpty())
             return;
         ext = QFileInfo(path).suffix();
+        // Extensions are compared as they are written: "data.HTML" matches no writer, which
+        // the user is told instead of nothing being written without a word.
+        static const QStringList written{QStringLiteral("xls"), QStringLiteral("csv"), QStringLiteral("txt"),
+                                         QStringLiteral("html")};
+        if (nMode == -1 && !written.contains(ext)) {
+            ShowChartMessage(QStringLiteral("%1 파일로는 저장할 수 없습니다 (csv, txt, html)").arg(ext), 1500);
+            return;
+        }
     }
     setFocus(Qt::OtherFocusReason);
     const chart_host::WaitCursor wait;
@@ -158,8 +198,9 @@ void CChartWnd::LoadFileUserData(int nMode)
     const int slot = nMode == -1 ? 0 : nMode == 0 ? 1 : nMode == 2 ? 2 : -1;
     if (slot < 0)
         return;
-    const QString path = ImportDialog()(DefaultExportFileName(), QString::fromLatin1(filters[slot]),
-                                        QString::fromLatin1(slot == 2 ? "txt" : "csv"));
+    const QString defaultExtension = QString::fromLatin1(slot == 2 ? "txt" : "csv");
+    const QString path = WithDefaultExtension(
+        ImportDialog()(DefaultExportFileName(), QString::fromLatin1(filters[slot]), defaultExtension), defaultExtension);
     setFocus(Qt::OtherFocusReason);
     if (path.isEmpty())
         return;

@@ -223,10 +223,10 @@ int CChartWnd::AdjustAllDTList(int a, int redraw)
 
 void CChartWnd::ClearAllANALData(int deleteFiles, int redraw)
 {
-    // The item's saved drawing files go with the drawing-tool files' own concern; the
-    // drawings in the chart go here.
+    // With deleteFiles 1 the item's trend-line files go too, every period's, so that no
+    // chart of the item brings the drawings back.
     if (deleteFiles == 1)
-        qCInfo(lcChartHost) << "ClearAllANALData: the saved drawings of" << m_strItemCode << "stay";
+        DeleteANALFilesOfCode(m_strItemCode);
     if (!m_pBasicBlock)
         return;
     m_pBasicBlock->DeleteANALList(1, 1);

@@ -225,7 +225,13 @@ int CChartWnd::TranslateChartKey(UINT key)
         return 0;
     if (m_pBasicBlock->GetANALToolType() == kTextBoxTool && m_pBasicBlock->IsANALNewDraw())
         return 0;
+    const bool selected = m_pBasicBlock->IsANALSelected();
     m_pBlockChain->TranslateKeyMessage(int(key));
+    // The last drawing deleted with Delete takes the item's trend-line file of the period
+    // with it: otherwise the drawing comes back wherever the file is read before this chart
+    // saves again (another chart of the item, a start after a crash).
+    if (key == VK_DELETE && selected && m_pBasicBlock->GetANALToolCount() == 0)
+        DeletePeriodTrendLineFile();
     return 1;
 }
 

@@ -73,7 +73,7 @@ int CChartWnd::ChangeANALToolType(ENANALToolType kind, int flag)
         RedrawChart();
         // The item's trend-line file of this period goes with its last drawing.
         if (pane.GetANALToolCount() == 0)
-            QFile::remove(ResolvePath(TrendLinePath(TrendLineKey(-1, 0))));
+            DeletePeriodTrendLineFile();
         return before;
     }
     if (kind != ANAL_TOOL_NONE && kind != kToolContinuous)

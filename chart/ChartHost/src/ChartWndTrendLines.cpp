@@ -17,6 +17,7 @@
 #include "ChartKernel/ChartPaths.h"
 
 #include "platform/Paths.h"
+#include "platform/TextFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,11 +49,19 @@ bool Exists(const QString& path)
     return QFileInfo(ResolvePath(path)).isFile();
 }
 
+// Removes a file the chart keeps, telling the readings that keep files.
+void RemoveLocalFile(const QString& local)
+{
+    if (!QFile::exists(local))
+        return;
+    if (!QFile::remove(local))
+        qCWarning(lcChartHost).noquote() << "drawing-tool file not removed:" << local;
+    NoteFileWritten(local);
+}
+
 void RemoveFile(const QString& path)
 {
-    const QString local = ResolvePath(path);
-    if (QFile::exists(local) && !QFile::remove(local))
-        qCWarning(lcChartHost).noquote() << "drawing-tool file not removed:" << local;
+    RemoveLocalFile(ResolvePath(path));
 }
 
 } // namespace
@@ -236,9 +245,14 @@ void CChartWnd::DeleteANALFilesOfCode(const QString& strCode)
             continue;
         const int next = name.indexOf(QLatin1Char('_'), first + 1);
         const QString code = name.mid(first + 1, next < 0 ? -1 : next - first - 1);
-        if (code.compare(strCode, Qt::CaseInsensitive) == 0 && !QFile::remove(entry.filePath()))
-            qCWarning(lcChartHost).noquote() << "trend lines not removed:" << entry.filePath();
+        if (code.compare(strCode, Qt::CaseInsensitive) == 0)
+            RemoveLocalFile(entry.filePath());
     }
+}
+
+void CChartWnd::DeletePeriodTrendLineFile()
+{
+    RemoveFile(TrendLinePath(TrendLineKey(-1, 0)));
 }
 
 void CChartWnd::SaveFXOrderANALInfo()

@@ -164,6 +164,11 @@ void ScrollWizardLists::Load(const QString& file)
             continue;
         chosen.append(item);
     }
+    // A list of fewer than two items (a damaged file: the wizard always keeps the scroll bar
+    // and the settings button) is the default set, as a file that says so: saved as read, it
+    // would read back as the defaults.
+    if (chosen.size() < 2)
+        Defaults();
 }
 
 QString ScrollWizardLists::Add(const QList<int>& items)

@@ -53,7 +53,8 @@ public:
     static int ItemBmp(int item);
     // Items 0-14 less 2, and less 14 outside design mode.
     QList<int> Offered() const;
-    // The file's list, or the default set when the file is missing or "Count" is below 2.
+    // The file's list, or the default set when the file is missing, "Count" is below 2 or
+    // fewer than two items of it are read.
     void Load(const QString& file);
     // Appends in order up to the first item already chosen: that item's text, empty when
     // all were added.

@@ -8,15 +8,18 @@
 #include "ChartDialogs/DataToolTipDlg.h"
 #include "ChartDialogs/DataTraceDlg.h"
 #include "ChartDialogs/DataWatchDlg.h"
+#include "ChartDialogs/MessageDlg.h"
 
 #include "TestMain/QtTry.h"
 
 #include "ChartKernel/ChartPaths.h"
 
+#include "platform/MessageBox.h"
 #include "platform/Paths.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -207,6 +210,77 @@ TEST_F(ChartExport, ExtensionsCompareInExactCase)
     Answer(QString());
     wnd->SaveChartData(0, 0);
     EXPECT_TRUE(QDir(out).isEmpty());
+}
+
+// The save dialog is handed its kind's extension and a name chosen without one takes it
+// (the proposed "item(period)" too); a name with an extension no writer takes is told, and a
+// file that cannot be written says why in a box.
+TEST_F(ChartExport, FilesTakeTheirKindsExtensionAndAFailedSaveSaysWhy)
+{
+    struct Case {
+        int mode;
+        const char* chosen;   // what the user accepts in the dialog ("" the proposed name)
+        const char* handed;   // the default extension the dialog is given
+        const char* written;  // the file written, "" none
+    } cases[] = {
+        {-1, "", "csv", "(%1).csv"},
+        {0, "", "csv", "(%1).csv"},
+        {1, "", "txt", "(%1).txt"},
+        {2, "", "html", "(%1).html"},
+        {1, "/plain", "txt", "/plain.txt"},
+        {0, "/Fut. Mar", "csv", "/Fut. Mar.csv"},
+        {-1, "/page.html", "csv", "/page.html"},
+    };
+    const QString proposedBase = out + QStringLiteral("/삼성전자");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        SCOPED_TRACE(c.chosen);
+        QString handed;
+        const QString chosen = *c.chosen ? out + QString::fromUtf8(c.chosen) : proposedBase + QStringLiteral("(%1)").arg(wnd->GetPeriodText());
+        CChartWnd::SetExportFileDialog([&](const QString& proposed, const QString&, const QString& ext) {
+            proposedNames.append(proposed);
+            handed = ext;
+            return chosen;
+        });
+        wnd->SaveChartData(c.mode, 0);
+        EXPECT_EQ(handed, QString::fromLatin1(c.handed));
+        const QString written = QString::fromUtf8(c.written).contains(QStringLiteral("%1"))
+                                    ? proposedBase + QString::fromUtf8(c.written).arg(wnd->GetPeriodText())
+                                    : out + QString::fromUtf8(c.written);
+        EXPECT_TRUE(QFile::exists(written)) << written.toStdString();
+        QFile::remove(written);
+        // An html page's picture beside it.
+        QFile::remove(QString(written).replace(QStringLiteral(".html"), QStringLiteral(".jpg")));
+    }
+    EXPECT_TRUE(proposedNames.first().endsWith(QStringLiteral("삼성전자(%1)").arg(wnd->GetPeriodText())));
+    EXPECT_TRUE(QDir(out).isEmpty()) << QDir(out).entryList(QDir::Files).join(u' ').toStdString();
+
+    // An extension no writer takes: told, nothing written.
+    for (CMessageDlg* up : wnd->findChildren<CMessageDlg*>())
+        SendMessage(up->GetSafeHwnd(), WM_TIMER, CMessageDlg::kTimerId, 0);
+    Answer(out + QStringLiteral("/page.HTML"));
+    wnd->SaveChartData(-1, 0);
+    EXPECT_TRUE(QDir(out).isEmpty());
+    const CMessageDlg* message = wnd->findChild<CMessageDlg*>();
+    ASSERT_TRUE(message && message->isVisible());
+    EXPECT_TRUE(message->GetMessage().contains(QStringLiteral("HTML"))) << message->GetMessage().toStdString();
+
+    // A file that cannot be written: a box says which and why.
+    QStringList boxes;
+    const MessageBoxHook before = SetMessageBoxHook([&](QWidget*, const QString& text, const QString& caption, UINT) {
+        boxes.append(caption + u'|' + text);
+        return IDOK;
+    });
+    for (int mode : {0, 1, 2}) {
+        Answer(out + QStringLiteral("/no/folder/data"));
+        wnd->SaveChartData(mode, 0);
+    }
+    SetMessageBoxHook(before);
+    ASSERT_EQ(boxes.size(), 3) << boxes.join(u'\n').toStdString();
+    for (const QString& box : std::as_const(boxes)) {
+        EXPECT_TRUE(box.startsWith(QStringLiteral("데이터저장 실패|"))) << box.toStdString();
+        EXPECT_TRUE(box.contains(QStringLiteral("/no/folder/data."))) << box.toStdString();
+    }
 }
 
 TEST_F(ChartExport, NoDataShowsNothingWritten)

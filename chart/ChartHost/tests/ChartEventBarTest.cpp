@@ -249,6 +249,10 @@ TEST_F(ChartEventBar, ExportsInCodePage949)
         ASSERT_TRUE(run.ok()) << run.err.toStdString();
         EXPECT_EQ(QString::fromUtf8(run.out), QString::fromUtf8(row.expected)) << row.name;
     }
+    // A file that cannot be written says why.
+    QString error;
+    EXPECT_FALSE(bar.SaveEventList(folder.filePath(QStringLiteral("no/list.txt")), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("list.txt"))) << error.toStdString();
     bar.ClearEventList(-1);
     EXPECT_FALSE(bar.SaveEventList(folder.filePath(QStringLiteral("empty.txt"))));
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("empty.txt"))));

@@ -122,6 +122,12 @@ TEST(TextUtil, CuttingAndSplitting)
 
     auto single = buffer(QStringLiteral("42"));
     EXPECT_EQ(SplitArrary(single.data(), u""), std::vector<double>{42});
+
+    // The separator is found without regard to case and taken off where it was found, not
+    // at a later copy written in the separator's own letters.
+    auto lettered = buffer(QStringLiteral("1X2x3"));
+    EXPECT_EQ(SplitArrary(lettered.data(), u"x"), (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(textOf(lettered.data()), QStringLiteral("3"));
 }
 
 TEST(TextUtil, WildcardMatching)

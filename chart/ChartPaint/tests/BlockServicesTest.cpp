@@ -167,3 +167,23 @@ TEST(BlockServices, PlacingTheBlockAndItsAxes)
 }
 
 } // namespace
+
+namespace {
+
+// A tool drawn without a painter of its caller draws on the picture as it stands: the memory
+// DC makes its painter again when the picture changes size, and the one of the tool's making
+// was freed with the old picture.
+TEST(BlockServices, AToolDrawsOnThePictureAsItStandsAfterAResize)
+{
+    CGlobalMemDC memDC(nullptr, CRect(0, 0, 40, 30), 32);
+    CANALDraw tool(nullptr, &memDC, ANAL_TOOL_TREND_LINE, 1);
+    ASSERT_EQ(tool.GetDibCDC(), memDC.GetDibCDC());
+    ASSERT_EQ(memDC.ResizeMemDC(400, 300), 1);
+    EXPECT_EQ(tool.GetDibCDC(), memDC.GetDibCDC());
+    CANALDraw copy(nullptr, nullptr, ANAL_TOOL_TREND_LINE, 1);
+    copy.CopyANALDraw(&tool, 0);
+    ASSERT_EQ(memDC.ResizeMemDC(200, 100), 1);
+    EXPECT_EQ(copy.GetDibCDC(), memDC.GetDibCDC());
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 
 #include "Notify.h"
 
+#include "ChartKernel/FontSizes.h"
 #include "ChartKernel/GdiObjects.h"
 
 #include "platform/DlgCtrlId.h"
@@ -81,11 +82,8 @@ void CANALTextEdit::setUpBox()
 
 void CANALTextEdit::InitANALFont()
 {
-    LOGFONT description{};
+    LOGFONT description = SetDefaultLogFont();
     description.lfHeight = 12;
-    description.lfWeight = FW_NORMAL;
-    description.lfCharSet = DEFAULT_CHARSET;
-    SetLogFontFaceName(description, QStringLiteral("굴림"));
     m_font = std::make_unique<QFont>(CreateFontIndirect(description));
 }
 

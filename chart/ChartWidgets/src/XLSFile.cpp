@@ -1,6 +1,9 @@
 #include "ChartWidgets/XLSFile.h"
 
-#include <cerrno>
+#include "platform/AtomicFile.h"
+
+#include <QFile>
+
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
@@ -25,7 +28,25 @@ bool IsLeadByte(unsigned char c)
     return c >= 0x81 && c <= 0xFE;
 }
 
+// Bytes gathered before they go to the file: the records are a few bytes each.
+constexpr qsizetype kWriteBlock = 64 * 1024;
+
 } // namespace
+
+// The sheet being written: a file put in place whole at CloseFile, and the bytes not
+// handed to it yet.
+struct CXLSFile::Sheet {
+    explicit Sheet(const QString& path) : file(path) {}
+    CAtomicFile file;
+    QByteArray pending;
+
+    bool Flush()
+    {
+        const bool written = pending.isEmpty() || file.write(pending) == pending.size();
+        pending.clear();
+        return written;
+    }
+};
 
 CXLSFile::CXLSFile() = default;
 CXLSFile::CXLSFile(const CXLSFile& other) = default;
@@ -42,9 +63,12 @@ BOOL CXLSFile::writeBytes(const void* bytes, size_t size)
 {
     if (!m_file)
         return fail(QStringLiteral("No spreadsheet file is open."));
-    if (size && std::fwrite(bytes, 1, size, m_file.get()) != size) {
+    if (m_bWriteFailed)
+        return FALSE;
+    m_file->pending.append(static_cast<const char*>(bytes), qsizetype(size));
+    if (m_file->pending.size() >= kWriteBlock && !m_file->Flush()) {
         m_bWriteFailed = true;
-        return fail(QStringLiteral("Could not write the spreadsheet file: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        return fail(QStringLiteral("Could not write the spreadsheet file: %1").arg(m_file->file.errorString()));
     }
     return TRUE;
 }
@@ -85,10 +109,11 @@ BOOL CXLSFile::OpenFile(const char* path)
     if (m_file)
         CloseFile();
     m_bWriteFailed = false;
-    std::FILE* file = path ? std::fopen(path, "wb") : nullptr;
-    if (!file)
-        return fail(QStringLiteral("Could not create the spreadsheet file %1.").arg(QString::fromUtf8(path ? path : "")));
-    m_file.reset(file, [](std::FILE* f) { std::fclose(f); });
+    auto sheet = std::make_shared<Sheet>(path && *path ? QFile::decodeName(path) : QString());
+    if (!path || !*path || !sheet->file.open(QIODevice::WriteOnly))
+        return fail(QStringLiteral("Could not create the spreadsheet file %1. %2")
+                        .arg(QString::fromUtf8(path ? path : ""), sheet->file.errorString()));
+    m_file = std::move(sheet);
     return WriteRecordHeader(kBeginRecord, 6) && writeWord(0x0200) && writeWord(0x0010) && writeWord(0x0000)
         && WriteRecordHeader(kDimensionsRecord, 10) && writeWord(0) && writeWord(0xFFFF) && writeWord(0)
         && writeWord(0x0100) && writeWord(0);
@@ -99,10 +124,14 @@ BOOL CXLSFile::CloseFile()
     if (!m_file)
         return fail(QStringLiteral("No spreadsheet file is open."));
     WriteRecordHeader(kEndRecord, 0);
-    const bool flushed = std::fflush(m_file.get()) == 0;
-    const bool failed = m_bWriteFailed || !flushed;
-    if (!flushed)
-        fail(QStringLiteral("Could not write the spreadsheet file: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+    // The old file stays as it was unless every record was written.
+    bool failed = m_bWriteFailed;
+    if (!failed && !(m_file->Flush() && m_file->file.commit())) {
+        failed = true;
+        fail(QStringLiteral("Could not write the spreadsheet file: %1").arg(m_file->file.errorString()));
+    }
+    if (failed)
+        m_file->file.cancelWriting();
     m_file.reset();
     m_bWriteFailed = false;
     return failed ? FALSE : TRUE;

@@ -5,9 +5,12 @@
 
 #include "platform/CodePage.h"
 
+#include "TestMain/FileSizeLimit.h"
+
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -111,14 +114,27 @@ TEST(XlsFile, CellsPastTheSheetAndWriteErrorsAreReported)
     EXPECT_FALSE(xls.IsOpen());
     EXPECT_FALSE(xls.Write(0, 0, "1"));
 
-    if (QFile::exists(QStringLiteral("/dev/full"))) {
+    // A full disk: the write fails, says why, and the sheet written before stays whole.
+    const QByteArray before = XlsBytes(path);
+    {
+        const FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.IsSet());
         CXLSFile full;
-        ASSERT_TRUE(full.OpenFile("/dev/full"));
-        for (int row = 0; row < 1000; ++row)
+        ASSERT_TRUE(full.OpenFile(path.toUtf8().constData()));
+        for (int row = 0; row < 3000; ++row)
             full.Write(unsigned(row), 0, "a text that fills the buffer of the stream");
         EXPECT_FALSE(full.CloseFile());
         EXPECT_FALSE(full.GetLastErrorText().isEmpty());
     }
+    EXPECT_EQ(XlsBytes(path), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("limits.xls")});
+    // A sheet let go without CloseFile writes nothing.
+    {
+        CXLSFile dropped;
+        ASSERT_TRUE(dropped.OpenFile(path.toUtf8().constData()));
+        dropped.Write(0, 0, "1");
+    }
+    EXPECT_EQ(XlsBytes(path), before);
 }
 
 // The first Python on the path that has xlrd, else the system's (where the package puts it).

@@ -36,7 +36,7 @@ CPacket CCalculator::Calculate(ENDataParsingType type, int /*unused*/, int start
     result = EvaluateStatements();
     if (m_eToken == TOKEN_ERROR || m_bInCorrectParsing)
         result.SetStartIndex(kNoValidStart);
-    result.SetDayChangeSize(m_nDayChangeCount);
+    result.SetDayChangeSize(GetDayChangeCount());
     result.SetTurnUpDnReal(m_bTurnUpDnReal);
     return result;
 }

@@ -224,3 +224,37 @@ TEST(PriceLevels, SwingIndex)
 }
 
 } // namespace
+
+// The median, typical and weighted close prices give the same values whether the store holds
+// every bar of the calculation (its columns read at once) or not (bar by bar through the
+// calculator's per-bar prices); the bars the store lacks read as empty.
+TEST(PriceLevels, PriceCompositesAreTheSameReadAtOnceOrBarByBar)
+{
+    using Routine = int (CCalculator::*)(CPacket*, int);
+    const struct {
+        const char* name;
+        Routine routine;
+        double (CCalculator::*perBar)(int);
+    } composites[] = {
+        {"median", &CCalculator::Basic_MedianPrices, &CCalculator::Base_MedianPrice},
+        {"typical", &CCalculator::Basic_TypicalPrices, &CCalculator::Base_TypicalPrice},
+        {"weighted close", &CCalculator::Basic_WeightedCloses, &CCalculator::Base_WeightedClose},
+    };
+    const Values closes{10.1, 10.7, 9.3, 11.9, 12.25};
+    for (const auto& c : composites) {
+        IndicatorBench whole(BarsOfCloses(closes));
+        CPacket atOnce;
+        ASSERT_EQ((whole.calc.*c.routine)(&atOnce, 1), 0) << c.name;
+
+        IndicatorBench longer(BarsOfCloses(closes));
+        longer.calc.m_nDataCount = int(closes.size()) + 2;
+        CPacket byBar;
+        ASSERT_EQ((longer.calc.*c.routine)(&byBar, 1), 0) << c.name;
+        EXPECT_EQ(byBar.GetStartIndex(), 1) << c.name;
+        for (int i = 1; i < int(closes.size()); ++i) {
+            EXPECT_EQ(byBar.GetValue(i), atOnce.GetValue(i)) << c.name << " at " << i;
+            EXPECT_EQ(byBar.GetValue(i), (longer.calc.*c.perBar)(i)) << c.name << " at " << i;
+        }
+        EXPECT_EQ(byBar.GetValue(int(closes.size())), (longer.calc.*c.perBar)(int(closes.size()))) << c.name;
+    }
+}

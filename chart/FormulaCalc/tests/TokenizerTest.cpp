@@ -133,6 +133,21 @@ TEST(Tokenizer, ValuesNamesAndMessages)
     Prepared("12", calculator);
     EXPECT_EQ(calculator.m_dNumber, 12.0);
 
+    // The number reader on its own: a run of dots converts to 0 (no digit to read), a run of
+    // neither digits nor dots is no number; the read position moves past the run.
+    const struct {
+        const char16_t* text;
+        double value;
+        int consumed;
+    } numbers[] = {{u".", 0.0, 1}, {u"..", 0.0, 2}, {u".5", 0.5, 2}, {u"..5", 0.0, 3}, {u"7.25+", 7.25, 4}, {u"+1", DBL_MAX, 0}};
+    for (const auto& n : numbers) {
+        CCalculator reader;
+        reader.SetCalcInfoFormular(QString::fromUtf16(n.text));
+        const char16_t* start = reader.m_pszFormular;
+        EXPECT_EQ(reader.GetNumber(), n.value) << QString::fromUtf16(n.text).toStdString();
+        EXPECT_EQ(reader.m_pszFormular - start, n.consumed) << QString::fromUtf16(n.text).toStdString();
+    }
+
     calculator.m_eToken = TOKEN_ERROR; // as at the start of a calculation
     calculator.SetCalcInfoFormular("Close_2");
     EXPECT_EQ(calculator.TokenFormular(), TOKEN_NAME);

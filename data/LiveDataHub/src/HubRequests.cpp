@@ -145,7 +145,7 @@ QString COpenDataWnd::GetErrorCode()
     if (!m_pQueryDataCtrl)
         return {};
     if (m_pQueryDataCtrl->GetErrCode() == -1)
-        return QStringLiteral("-1:") + m_pQueryDataCtrl->GetErrText();
+        return QStringLiteral("-1:") + m_pQueryDataCtrl->GetErrorMsg();
     return m_pQueryDataCtrl->ErrorCode();
 }
 

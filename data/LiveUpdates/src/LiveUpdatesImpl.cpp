@@ -2,6 +2,7 @@
 // data source, and the handling of every record the manager dispatches to it.
 #include "LiveUpdates/LiveUpdatesImpl.h"
 
+#include "FormControls/BindInfo.h"
 #include "LiveUpdates/LiveUpdatesManager.h"
 #include "LiveUpdatesLog.h"
 #include "RuntimeInterfaces/IDataSource.h"
@@ -223,8 +224,11 @@ int CLiveUpdatesImpl::ProcessRealRecord(const QString& type, const QString& key,
     }
     NotifyBefore(type, key);
     EventCallNoLog(m_profile.beforeEvent, nullptr, QStringLiteral("ss"), type, key);
+    // The data sources of the bound fields, each once, as the control lists its bindings.
+    CBindInfo bound;
+    GetBindables(bound);
     QList<IDataSource*> sources;
-    for (IField* field : std::as_const(m_mapBind)) {
+    for (IField* field : std::as_const(bound.m_arrFields)) {
         IDataSource* source = field ? field->GetDataSource() : nullptr;
         if (source && !sources.contains(source))
             sources.append(source);

@@ -32,8 +32,12 @@ public:
             liveUpdates = live;
     }
     void UpdateFieldReal() override { ++refreshes; }
+    // Each switch of the live flag, with the number of script events raised before it.
+    void SetIsLiveUpdates(int on) override { liveSwitches.append({on, script ? int(script->calls.size()) : -1}); }
     ILiveUpdates* liveUpdates = nullptr;
     int refreshes = 0;
+    const FakeScript* script = nullptr;
+    QList<QPair<int, int>> liveSwitches;
 
 private:
     IParser* m_parser;
@@ -168,6 +172,21 @@ TEST_F(LiveControl, KeyColumnRegistersAndBothKeyAndStarDeliver)
     EXPECT_TRUE(manager->Subscribers(QStringLiteral("17"), QStringLiteral("*")).isEmpty());
     Push(QStringLiteral("000660"), QStringLiteral("1"));
     EXPECT_EQ(price->values.at(1), QStringLiteral("120000  "));
+}
+
+// While "OnRealUpdating" runs, the data source of the control's bound fields reads as
+// live: switched on once before the event and off once after it, although two of the
+// control's items are bound to its fields.
+TEST_F(LiveControl, BoundSourceIsLiveWhileOnRealUpdatingRuns)
+{
+    ASSERT_EQ(control->Register(1), 1);
+    control->setRealTimer(QStringLiteral("0"));
+    quote.script = &script;
+    Push(QStringLiteral("000660"), QStringLiteral("5"));
+    ASSERT_EQ(Events(), QStringList({QStringLiteral("OnBeforeLiveUpdates 17.000660"),
+                                     QStringLiteral("OnRealUpdating 17.000660"),
+                                     QStringLiteral("OnAfterLiveUpdates 17.000660")}));
+    EXPECT_EQ(quote.liveSwitches, (QList<QPair<int, int>>{{1, 1}, {0, 2}}));
 }
 
 TEST_F(LiveControl, TimerModeAnnouncesTheLastOfThreeRecordsOnce)

@@ -5,12 +5,14 @@
 
 #include "BulkSocket.h"
 #include "FileBlock.h"
+#include "FormControls/CommonUtil.h"
 #include "GZip.h"
 #include "Memory/MemoryImpl.h"
 #include "RecordLayout.h"
 #include "RuntimeInterfaces/DataSourceMessages.h"
 #include "WireProtocol/LocalPacketHeader.h"
 #include "platform/MessageBox.h"
+#include "platform/TextFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -165,13 +167,12 @@ void CQuorixNetDataSourceImpl::RunBulkDownload(const QByteArray& host, int port,
             FreePacket(packet);
         return;
     }
+    // The data lands whole or not at all: the file there stays as it was until it is complete.
     const QString target = LocalFilePath(m_strBulkFile);
-    QFile file(target);
-    if (target.isEmpty() || !QDir().mkpath(QFileInfo(target).absolutePath()) || !file.open(QIODevice::WriteOnly)
-        || file.write(data.constData() + kBulkRoom, data.size() - kBulkRoom) != data.size() - kBulkRoom)
+    if (target.isEmpty() || !CCommonUtil::GetInstance().CreateFolderPath(target)
+        || !WriteFileAtomically(target, data.mid(kBulkRoom)))
         recordlayout::Log(__LINE__, CLog::LOG_ERROR,
                           QStringLiteral("Failed to create file to save Bulk Data.('%1')").arg(m_strBulkFile));
-    file.close();
     SetError('U', 0, GetErrText());
     const std::shared_ptr<bool> alive = m_alive;
     OnError();

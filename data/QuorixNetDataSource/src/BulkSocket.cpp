@@ -2,7 +2,7 @@
 // server cannot hold the terminal.
 #include "BulkSocket.h"
 
-#include <QFile>
+#include "platform/AtomicFile.h"
 
 #include <fcntl.h>
 #include <netdb.h>
@@ -98,8 +98,9 @@ void CBulkSocket::SetReceiveBufferSize(int size)
 
 bool CBulkSocket::ReceiveToFile(const QString& path, int idleTimeoutMs, qint64 limit)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // The received bytes land whole or not at all: a session cut off leaves no half file.
+    CAtomicFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
         return false;
     qint64 total = 0;
     char piece[64 * 1024];
@@ -112,7 +113,7 @@ bool CBulkSocket::ReceiveToFile(const QString& path, int idleTimeoutMs, qint64 l
         if (got < 0)
             return false;
         if (got == 0)
-            return true;
+            return file.commit();
         total += got;
         if (total > limit || file.write(piece, got) != got)
             return false;

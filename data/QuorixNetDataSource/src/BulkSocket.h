@@ -21,9 +21,10 @@ public:
     bool IsConnected() const { return m_fd >= 0; }
     bool Send(const QByteArray& bytes);
     void SetReceiveBufferSize(int size);
-    // Receives into the file until the server closes the connection. False when the
-    // connection breaks, nothing comes for idleTimeoutMs, more than limit bytes come or
-    // the file cannot be written. The completion flag is set once data arrived.
+    // Receives into the file until the server closes the connection, the file put in place
+    // only then. False (no file written) when the connection breaks, nothing comes for
+    // idleTimeoutMs, more than limit bytes come or the file cannot be written. The
+    // completion flag is set once data arrived.
     bool ReceiveToFile(const QString& path, int idleTimeoutMs, qint64 limit);
     void Close();
 

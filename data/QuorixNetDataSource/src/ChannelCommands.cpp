@@ -54,17 +54,17 @@ int CQuorixNetDataSourceImpl::SendDisconnect(int server)
     return SendChannelCommand(DEF_IPINFO_DISCONNECT, server, "DisconnectServer");
 }
 
-int CQuorixNetDataSourceImpl::SendProxyInfo(int use, const QString& port)
+int CQuorixNetDataSourceImpl::LoadProxyInfo(int use, const QString& port)
 {
     return SendChannelCommand(LCD_PROXY_INFO, use ? CUtilFunc::ToInt(port) : 0, "LoadProxyInfo");
 }
 
-int CQuorixNetDataSourceImpl::SendLogState(int on)
+int CQuorixNetDataSourceImpl::SetLogState(int on)
 {
     return SendChannelCommand(LCD_LOG_STATE, on, "SetLogState");
 }
 
-int CQuorixNetDataSourceImpl::SendSecurity(int state)
+int CQuorixNetDataSourceImpl::SetSecurity(int state)
 {
     return SendChannelCommand(LCD_SECURITY, state, "SetSecurity");
 }

@@ -4,14 +4,15 @@
 #include "QuorixNetDataSource/QuorixNetDataSourceImpl.h"
 
 #include "FileBlock.h"
+#include "FormControls/CommonUtil.h"
 #include "GZip.h"
 #include "Memory/MemoryImpl.h"
 #include "RecordLayout.h"
 #include "RuntimeInterfaces/IBindable.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "WireProtocol/LocalPacketHeader.h"
+#include "platform/TextFile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
@@ -50,12 +51,12 @@ qint32 bodyLong(const BYTE* p, qsizetype k)
     return qFromBigEndian<qint32>(p + kBody + k);
 }
 
-// Writes the file, making its folders: a download into a folder not made yet still lands.
+// Writes the file, making its folders: a download into a folder not made yet still lands,
+// whole or not at all (the installed file stays as it was until the new one is complete).
 bool writeFile(const QString& path, const QByteArray& data)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size();
+    CCommonUtil::GetInstance().CreateFolderPath(path);
+    return WriteFileAtomically(path, data);
 }
 
 // The unpacked name of a received gzip file: the full path without its extension (its

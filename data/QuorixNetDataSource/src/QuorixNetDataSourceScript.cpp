@@ -345,7 +345,7 @@ int CQuorixNetDataSourceImpl::fnGetErrorCode(void*, const QString&, void*& resul
 
 int CQuorixNetDataSourceImpl::fnGetErrorMsg(void*, const QString&, void*& result)
 {
-    return SetResultText(GetErrMsg(GetMsgType(), GetErrCode()), result);
+    return SetResultText(GetErrorMsg(), result);
 }
 
 int CQuorixNetDataSourceImpl::fnLoadCertInfo(void* args, const QString& format, void*& result)
@@ -361,7 +361,7 @@ int CQuorixNetDataSourceImpl::fnLoadProxyInfo(void* args, const QString& format,
     QVariantList values;
     if (!UnpackArgs(args, format, values, kArgumentError))
         return ReturnToScript(0, result);
-    return ReturnToScript(SendProxyInfo(values[0].toInt(), values[1].toString()), result);
+    return ReturnToScript(LoadProxyInfo(values[0].toInt(), values[1].toString()), result);
 }
 
 int CQuorixNetDataSourceImpl::fnSetLogState(void* args, const QString& format, void*& result)
@@ -369,7 +369,7 @@ int CQuorixNetDataSourceImpl::fnSetLogState(void* args, const QString& format, v
     QVariantList values;
     if (!UnpackArgs(args, format, values, kArgumentError))
         return ReturnToScript(0, result);
-    return ReturnToScript(SendLogState(values[0].toInt()), result);
+    return ReturnToScript(SetLogState(values[0].toInt()), result);
 }
 
 int CQuorixNetDataSourceImpl::fnSetSecurity(void* args, const QString& format, void*& result)
@@ -377,7 +377,7 @@ int CQuorixNetDataSourceImpl::fnSetSecurity(void* args, const QString& format, v
     QVariantList values;
     if (!UnpackArgs(args, format, values, kArgumentError))
         return ReturnToScript(0, result);
-    return ReturnToScript(SendSecurity(values[0].toInt()), result);
+    return ReturnToScript(SetSecurity(values[0].toInt()), result);
 }
 
 int CQuorixNetDataSourceImpl::fnDisconnectServer(void* args, const QString& format, void*& result)

@@ -9,6 +9,8 @@
 #include "TestInstall.h"
 #include "WireProtocol/LocalPacketHeader.h"
 
+#include "TestMain/KilledWrite.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -183,6 +185,33 @@ TEST(BulkFile, DataGoesToTheBulkFileWhenOneIsSet)
     EXPECT_EQ(b.errors, 1) << "the end of the download is reported";
     EXPECT_EQ(b.source.GetMsgType(), 'U');
     EXPECT_EQ(b.source.GetErrCode(), 0);
+}
+
+// The bulk file lands whole or not at all: killed once it is complete beside the file there
+// and before it replaces it, the file there stays byte for byte.
+TEST(BulkFile, ABulkFileKilledBeforeTheRenameLeavesTheFileThere)
+{
+    Bulk b;
+    setProperty(b.source, "BulkFile", QStringLiteral("data\\bulk\\quotes.txt"));
+    const QString there = b.install.path(QStringLiteral("data/bulk/quotes.txt"));
+    QDir().mkpath(QFileInfo(there).path());
+    QFile file(there);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("yesterday's quotes");
+    file.close();
+    {
+        BulkPeer peer(Gzip("line one\nline two\n"));
+        const KilledWrite result = RunKilledBeforeTheRename(
+            [&] { b.Announce(announcement(peer.port, "bulk/quotes.txt")); }, there);
+        EXPECT_EQ(result, KilledWrite::KilledBeforeTheRename) << KilledWriteText(result);
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("yesterday's quotes"));
+    file.close();
+    BulkPeer peer(Gzip("line one\nline two\n"));
+    b.Announce(announcement(peer.port, "bulk/quotes.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("line one\nline two\n"));
 }
 
 TEST(BulkFile, RefusedAndFailedSessions)

@@ -420,7 +420,7 @@ TEST(NetDataSource, CommandsWithoutALinkManagerOrWithBadArguments)
     // A value the LinkManager would read as a byte count beyond any command's is refused.
     LinkManagerDouble linkManager;
     EXPECT_EQ(source.SendDisconnect(-1), 0);
-    EXPECT_EQ(source.SendProxyInfo(1, QStringLiteral("700000")), 0);
+    EXPECT_EQ(source.LoadProxyInfo(1, QStringLiteral("700000")), 0);
     EXPECT_TRUE(linkManager.packets.isEmpty());
 }
 

@@ -8,6 +8,8 @@
 #include "TestInstall.h"
 #include "WireProtocol/LocalPacketHeader.h"
 
+#include "TestMain/KilledWrite.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -224,6 +226,28 @@ TEST(FileTransfer, DownloadInThreeChunksWritesAndUnpacksTheFile)
     t.source.RequestFile(QStringLiteral("notes.txt"), QStringLiteral("data/notes.txt"));
     t.Deliver(0x7FD2, block("notes.txt", 1, 5, 5) + "hello" + 'T');
     EXPECT_EQ(readFile(t.Path("data/notes.txt")), QByteArray("hello"));
+}
+
+// A download lands whole or not at all: killed once the new file is complete beside the one
+// installed and before it replaces it, the installed file stays byte for byte; let run, the
+// download replaces it.
+TEST(FileTransfer, ADownloadKilledBeforeTheRenameLeavesTheInstalledFile)
+{
+    Transfers t;
+    const QString installed = t.Path("data/notes.txt");
+    QFile file(installed);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("the installed notes");
+    file.close();
+    const auto download = [&] {
+        t.source.RequestFile(QStringLiteral("notes.txt"), QStringLiteral("data/notes.txt"));
+        t.Deliver(0x7FD2, block("notes.txt", 1, 5, 5) + "hello" + 'T');
+    };
+    const KilledWrite result = RunKilledBeforeTheRename(download, installed);
+    EXPECT_EQ(result, KilledWrite::KilledBeforeTheRename) << KilledWriteText(result);
+    EXPECT_EQ(readFile(installed), QByteArray("the installed notes"));
+    download();
+    EXPECT_EQ(readFile(installed), QByteArray("hello"));
 }
 
 // A body the channel deciphered or unpacked is delivered with no bytes counted past it: its

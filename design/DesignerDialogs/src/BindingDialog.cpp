@@ -61,7 +61,7 @@ BOOL CBindingDialog::OnInitDialog()
     FillFields();
     m_pBindables->SetImageList(DesignListImages());
     m_pFields->SetImageList(DesignListImages());
-    m_dropTarget.Register(m_pBindables->viewport(), m_pBindables);
+    m_dropTarget.Initialize(m_pBindables->viewport(), m_pBindables);
     return TRUE;
 }
 

@@ -6,10 +6,10 @@
 #include "FeedSource/DataSourceImpl.h"
 #include "RuntimeInterfaces/IField.h"
 #include "RuntimeInterfaces/RecordInfo.h"
+#include "platform/AtomicFile.h"
 #include "platform/Paths.h"
 
 #include <QBuffer>
-#include <QSaveFile>
 
 namespace {
 
@@ -77,7 +77,7 @@ QList<QStringList> RequestPasteLines(const QString& text)
 
 bool WriteRequestFile(CDataSourceImpl* source, const QString& path)
 {
-    QSaveFile file(ResolvePath(path));
+    CAtomicFile file(ResolvePath(path));
     if (!file.open(QIODevice::WriteOnly))
         return false;
     if (!WriteRequestPrologue(file) || !source->SaveXMLChild(file, 0))

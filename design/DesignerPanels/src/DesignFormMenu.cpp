@@ -71,7 +71,7 @@ void CDesignFormContainer::OnContextMenu(CContextMenu* menu, CPoint& point)
             if (!info || !info->IsEvent() || info->IsHidden())
                 continue;
             const int flags = info->getPropAsString(target).isEmpty() ? 0 : CContextMenu::FlagChecked;
-            menu->AddRMenu(QStringLiteral("-") + info->GetName(), kEventBase + int(i), kind, this,
+            menu->AddRMenu(QStringLiteral("-") + target->GetNameOfIdx(i), kEventBase + int(i), kind, this,
                            &T::fnAddCtrlEventHandler, flags);
         }
     }

@@ -3,10 +3,10 @@
 #include "CommonKit/XMLData.h"
 #include "LogService/Log.h"
 #include "Memory/MemoryImpl.h"
+#include "platform/AtomicFile.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <functional>
 
@@ -20,7 +20,7 @@ const QString kDeclaration = QStringLiteral("<?xml version=\"1.0\" encoding=\"UT
 bool WriteTemplateFile(const QString& path, const std::function<void(QIODevice&)>& body)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
+    CAtomicFile file(path);
     bool ok = file.open(QIODevice::WriteOnly) && CXMLData::StartUniCode(file)
               && CXMLData::WriteString(file, kDeclaration, 0);
     if (ok) {

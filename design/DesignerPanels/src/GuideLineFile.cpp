@@ -6,10 +6,10 @@
 #include "CommonKit/XmlParser.h"
 #include "LogService/Log.h"
 #include "Memory/MemoryImpl.h"
+#include "platform/AtomicFile.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -87,7 +87,7 @@ bool CMRectTracker::SaveGuideLinesTo(const QString& path, QString* error)
 {
     // Through a temporary file: a failed write leaves the old file as it was.
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
+    CAtomicFile file(path);
     bool ok = file.open(QIODevice::WriteOnly) && CXMLData::StartUniCode(file)
               && CXMLData::WriteString(file, QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n"), 0);
     if (ok) {

@@ -4,6 +4,7 @@
 #include "ChartOrders.h"
 
 #include "ChartBoxLog.h"
+#include "ChartOpenOrders.h"
 #include "ChartOrderNotices.h"
 
 #include "ChartHost/ChartCtrlInterface.h"
@@ -89,6 +90,11 @@ void ChartOrders::ApplyTo(IChartCtrl& chart, int frameId) const
     }
     for (int i = 0; i < chart.GetChartFrameSize(); ++i)
         apply(chart.GetChartID(i));
+}
+
+void ChartOrders::AskOpenOrders(ChartOpenOrders& list, const QString& code) const
+{
+    list.Ask(m_account, m_password, code);
 }
 
 void ChartOrders::AnswerOrderLineStart(IChartCtrl& chart, const tagOrderLineStart& start)

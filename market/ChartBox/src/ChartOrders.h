@@ -17,6 +17,8 @@ struct tagOrderLinkInfo;
 
 namespace chartbox {
 
+class ChartOpenOrders;
+
 // The orders the chart places through the screen: the account and password the screen's
 // script gives the chart's frames, the price an order line starts at (on the item's tick
 // grid), the orders of order lines (new, modified, cancelled, a position's payoff) and of
@@ -48,6 +50,8 @@ public:
     bool HasPassword() const { return !m_password.isEmpty(); }
     // The account and password into a frame's pane (every frame with -1).
     void ApplyTo(IChartCtrl& chart, int frameId) const;
+    // The account's open orders of the item asked for with the chart's account and password.
+    void AskOpenOrders(ChartOpenOrders& list, const QString& code) const;
 
     // Event 34: the order price of the line starting, the clicked price on the item's grid.
     void AnswerOrderLineStart(IChartCtrl& chart, const tagOrderLineStart& start);

@@ -11,6 +11,7 @@
 #include "ChartFolders.h"
 #include "ChartObjectQuery.h"
 #include "MarketMapQuery.h"
+#include "ChartOpenOrders.h"
 #include "ChartOrderFeed.h"
 #include "ChartOrders.h"
 #include "GraphFeed.h"
@@ -33,6 +34,7 @@
 #include <QDate>
 #include <QResizeEvent>
 #include <QStringView>
+#include <QTimer>
 
 #include <cmath>
 
@@ -47,6 +49,9 @@ namespace {
 constexpr const char16_t kReleaseAll[] = u"ALL";
 // The data hub's control id under the box.
 constexpr int kDataWndId = 9999;
+// The pause in typing after which the account's open orders are asked for with the password
+// given: not a request with every key.
+constexpr int kOpenOrdersPauseMs = 600;
 
 IApplication* ApplicationOf(IFormCtrl* form)
 {
@@ -74,6 +79,9 @@ CShChart::~CShChart()
     m_pMarketMap.reset();
     m_pOrders.reset();
     m_pOrderFeed.reset();
+    m_pOpenOrders.reset();
+    if (m_pOpenOrdersPause)
+        m_pOpenOrdersPause->stop();
     if (m_pChart) {
         // Workspaces: a running full chart (only a running one has its data window) keeps its
         // arrangement for the screen's next opening.
@@ -218,6 +226,21 @@ int CShChart::Create(HWND parent, IFormCtrl* form, int id)
         m_pDataWnd->DoRegisterOrder(m_hWnd, "A", "*", 0);
         m_pDataWnd->DoRegisterOrder(m_hWnd, "M", "*", 1);
         chartbox::AddLoginAccounts(*m_pChart, ApplicationOf(m_pFormCtrl));
+        m_pOpenOrders = std::make_unique<chartbox::ChartOpenOrders>(
+            *m_pChart,
+            [this](const QByteArray& record) {
+                return m_pDataWnd ? m_pDataWnd->DoRequest(m_hWnd, 1, chartbox::kOpenOrdersTrCode, record.constData(),
+                                                          int(record.size()), nullptr, nullptr)
+                                  : -1;
+            },
+            [this] {
+                IApplication* app = ApplicationOf(m_pFormCtrl);
+                return app ? app->GetTodayDate(QStringLiteral("YYYYMMDD")) : QDate::currentDate().toString(u"yyyyMMdd");
+            });
+        m_pOpenOrdersPause = new QTimer(this);
+        m_pOpenOrdersPause->setSingleShot(true);
+        m_pOpenOrdersPause->setInterval(kOpenOrdersPauseMs);
+        QObject::connect(m_pOpenOrdersPause, &QTimer::timeout, this, [this] { AskOpenOrders(); });
     }
     m_pQuery = std::make_unique<chartbox::ChartQuery>(*m_pChart, [this](const chartbox::ChartTrRequest& request) {
         return SendTr(request);
@@ -234,6 +257,8 @@ int CShChart::Create(HWND parent, IFormCtrl* form, int id)
         RegisterReal(frameId, code, name, market);
         if (m_pOrderFeed)
             m_pOrderFeed->PlaceTradeMarks(frameId, code);
+        // The orders of the item that were open before its bars came.
+        AskOpenOrders(code);
     });
     m_pObjects->SetCompareAnswered([this](int frameId, const QString& code, const QString& name, int market) {
         RegisterCompareReal(frameId, code, name, market);
@@ -330,8 +355,31 @@ int CShChart::SendMarketMapTr(const chartbox::MarketMapRequest& request)
                                  nullptr, nullptr);
 }
 
+void CShChart::AskOpenOrders(const QString& code)
+{
+    if (!m_pOpenOrders || !m_pOrders || !m_pChart)
+        return;
+    if (!code.isEmpty()) {
+        m_pOrders->AskOpenOrders(*m_pOpenOrders, code);
+        return;
+    }
+    QStringList codes;
+    for (int i = 0; i < m_pChart->GetChartFrameSize(); ++i) {
+        const QString shown = m_pChart->GetChartBaseCode(i);
+        if (!shown.isEmpty() && !codes.contains(shown))
+            codes << shown;
+    }
+    for (const QString& shown : std::as_const(codes))
+        m_pOrders->AskOpenOrders(*m_pOpenOrders, shown);
+}
+
 void CShChart::OnTrAnswer(const QString& trCode, int seq, const QByteArray& record)
 {
+    if (trCode == QLatin1String(chartbox::kOpenOrdersTrCode)) {
+        if (m_pOpenOrders)
+            m_pOpenOrders->OnAnswer(seq, record.constData(), long(record.size()));
+        return;
+    }
     if (trCode == QLatin1String(chartbox::kMarketMapTrCode)) {
         if (m_pMarketMap)
             m_pMarketMap->OnAnswer(seq, record.constData(), long(record.size()));

@@ -15,6 +15,7 @@
 #include "RuntimeInterfaces/IFormCtrl.h"
 
 #include <QCursor>
+#include <QTimer>
 #include <QVariantList>
 
 namespace {
@@ -111,6 +112,9 @@ int CShChart::ApplyOrderSetting(void* args, const QString& format, void (chartbo
     const int frameId = values.size() > 1 ? values.value(1).toInt() : -1;
     (m_pOrders.get()->*set)(values.value(0).toString());
     m_pOrders->ApplyTo(*m_pChart, frameId);
+    // The account's open orders with the new account or password, once the typing pauses.
+    if (m_pOpenOrdersPause)
+        m_pOpenOrdersPause->start();
     return 1;
 }
 

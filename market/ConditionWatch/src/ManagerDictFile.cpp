@@ -1,8 +1,8 @@
 // The condition file: a 4-byte header (0xFEFF, little-endian) and one dictionary text per
 // condition item, in UTF-16LE, each line ending in a line feed; packed as a whole by the
-// application's file compression. It is expanded in memory when read, and written to a
-// temporary file that is packed and then renamed over the old one, so that a failed write
-// never leaves a half-written list behind.
+// application's file compression. It is expanded in memory when read, and packed in memory
+// and written whole beside the old one, which it replaces only once it is on the disk: a
+// failed write or a crash never leaves a half-written list behind.
 #include "ConditionWatch/ConditionWatchManager.h"
 
 #include "ConditionWatch/DataBase.h"
@@ -10,27 +10,34 @@
 #include "PackCodec/ICompress.h"
 #include "RuntimeInterfaces/IApplication.h"
 #include "platform/Paths.h"
+#include "platform/TextFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <cstdio>
 #include <cstdlib>
 
 namespace {
 
 const QByteArray kDictHeader("\xFF\xFE\x00\x00", 4);
 
-// Writes the bytes to a new file at path; false when any step fails.
-bool writeNewFile(const QString& path, const QByteArray& bytes)
+// The packed form of the plain bytes, as the application packs a file: the bytes and one
+// zero byte after them. A null array when they could not be packed.
+QByteArray packInMemory(IApplication* app, const QByteArray& plain)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const bool ok = file.write(bytes) == bytes.size() && file.flush();
-    file.close();
-    return ok;
+    ICompress* compress = app ? app->GetCompress() : nullptr;
+    if (!compress)
+        return {};
+    const QByteArray content = plain + '\0';
+    BYTE* packed = nullptr;
+    UINT length = 0;
+    QByteArray result;
+    if (compress->Compress(&packed, &length, reinterpret_cast<const BYTE*>(content.constData()), UINT(content.size()))
+        && packed)
+        result = QByteArray(reinterpret_cast<const char*>(packed), qsizetype(length));
+    std::free(packed);
+    return result;
 }
 
 // The plain form of a packed file; a null array when the bytes are not packed.
@@ -109,8 +116,7 @@ void ConditionWatchManager::ReadDict()
         QFile file(path);
         if (!file.exists()) {
             QDir().mkpath(QFileInfo(path).absolutePath());
-            file.open(QIODevice::WriteOnly);
-            file.close();
+            WriteFileAtomically(path, QByteArray());
         } else if (file.open(QIODevice::ReadOnly)) {
             const QByteArray stored = file.readAll();
             file.close();
@@ -146,16 +152,19 @@ void ConditionWatchManager::WriteDict()
     const QString path = ResolvePath(m_strDictPath);
     QDir().mkpath(QFileInfo(path).absolutePath());
     const QByteArray plain = EncodeDict();
-    const QString temporary = path + QStringLiteral(".tmp");
-    bool ok = writeNewFile(temporary, plain);
-    // An empty list stays an empty, unpacked file.
-    if (ok && !plain.isEmpty() && m_pApp)
-        ok = m_pApp->EncryptFile2(temporary) != FALSE;
+    // An empty list stays an empty, unpacked file; a list without the compression (no
+    // application object) is written plain.
+    QByteArray stored = plain;
+    bool ok = true;
+    if (!plain.isEmpty() && m_pApp) {
+        stored = packInMemory(m_pApp, plain);
+        ok = !stored.isNull();
+    }
+    QString error;
     if (ok)
-        ok = std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) == 0;
+        ok = WriteFileAtomically(path, stored, &error);
     if (!ok) {
-        QFile::remove(temporary);
         CLog::SetInfo(__LINE__, "ConditionWatchManager", 4);
-        CLog::Log("The condition file %s could not be written; the previous one is kept", path);
+        CLog::Log("The condition file %s could not be written (%s); the previous one is kept", path, error);
     }
 }

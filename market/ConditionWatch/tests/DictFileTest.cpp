@@ -2,6 +2,8 @@
 
 #include "ConditionWatch/DataBase.h"
 #include "ExternalTool.h"
+#include "TestMain/KilledWrite.h"
+#include "TestMain/SavedFiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -124,6 +126,80 @@ TEST_F(ConditionFile, ReadsAnyHeaderAndSkipsLinesItCannotStore)
     EXPECT_NE(f.manager->GetDataFromID(QStringLiteral("00009")), nullptr);
     EXPECT_TRUE(f.add(QStringLiteral("{'Code':'D','ItemType':'S'}")));
     EXPECT_NE(f.manager->GetDataFromID(QStringLiteral("00010")), nullptr);
+}
+
+// A change of the list killed once the new file is complete beside the old one and before it
+// replaces it: the old list byte for byte, and read again it is the list as it was.
+TEST_F(ConditionFile, AWriteKilledBeforeTheRenameLeavesTheOldList)
+{
+    {
+        ManagerFixture f(path, &app);
+        ASSERT_TRUE(f.add(QStringLiteral("{'Code':'005930','ItemType':'S','MinValue':'70000'}")));
+    }
+    const QByteArray old = readFile(path);
+    ASSERT_FALSE(old.isEmpty());
+    {
+        ManagerFixture f(path, &app);
+        const KilledWrite result =
+            RunKilledBeforeTheRename([&] { f.add(QStringLiteral("{'Code':'000660','ItemType':'S'}")); }, path);
+        EXPECT_EQ(result, KilledWrite::KilledBeforeTheRename) << KilledWriteText(result);
+    }
+    EXPECT_EQ(readFile(path), old);
+    ManagerFixture again(path, &app);
+    QList<CDataBase*> items;
+    again.manager->GetAllData(items);
+    ASSERT_EQ(items.size(), 1);
+    auto* kept = dynamic_cast<CDataCondition*>(again.manager->GetDataFromID(QStringLiteral("00001")));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->GetValue(QStringLiteral("Code")), QStringLiteral("005930"));
+}
+
+// The condition files a test wrote and the fuzz target's saved condition files (its inputs
+// of the condition-file kind: a first byte other than 0 and 1, the rest packed when the
+// second byte is odd) read back as written: loaded into the manager and written again, the
+// list loads and writes to the same bytes.
+TEST_F(ConditionFile, SavedConditionFilesSaveWhatTheyLoaded)
+{
+    QList<SavedFile> files;
+    for (SavedFile input : FuzzInputs(QStringLiteral("ConditionWatch"))) {
+        if (input.bytes.size() < 2 || uchar(input.bytes[0]) <= 1)
+            continue;
+        const bool packed = uchar(input.bytes[1]) % 2 == 1;
+        input.bytes = input.bytes.mid(2);
+        if (packed) {
+            BYTE* out = nullptr;
+            UINT length = 0;
+            const QByteArray content = input.bytes + '\0';
+            ASSERT_TRUE(app.compress.Compress(&out, &length, reinterpret_cast<const BYTE*>(content.constData()),
+                                              UINT(content.size())));
+            input.bytes = QByteArray(reinterpret_cast<const char*>(out), qsizetype(length));
+            std::free(out);
+        }
+        // Lists made by hand: the manager writes its items' keys in its own order.
+        input.asWritten = false;
+        files.append(input);
+    }
+    {
+        ManagerFixture f(path, &app);
+        ASSERT_TRUE(f.add(QStringLiteral("{'Code':'005930','ItemType':'S','MinValue':'70000','Note':'내 메모'}")));
+        ASSERT_TRUE(f.add(QStringLiteral("{'Code':'VN30F2412','ItemType':'F','MaxValue':'1300.5'}")));
+    }
+    files.append({QStringLiteral("(written by the manager)"), readFile(path), true});
+    const auto loadAndSave = [&](const QByteArray& bytes) -> std::optional<QByteArray> {
+        if (!writeFile(path, bytes))
+            return std::nullopt;
+        ManagerFixture f(path, &app);
+        QList<CDataBase*> items;
+        f.manager->GetAllData(items);
+        if (items.isEmpty())
+            return std::nullopt;
+        f.manager->WriteDict();
+        return readFile(path);
+    };
+    CheckRoundTrips({{"condition files", files, loadAndSave}},
+                    [](bool ok, const char* format, const QString& file, const char* what) {
+                        EXPECT_TRUE(ok) << format << ": " << file.toStdString() << ": " << what;
+                    });
 }
 
 TEST_F(ConditionFile, ABrokenFileIsLeftAsItIs)

@@ -2,6 +2,7 @@
 
 #include "LogService/Log.h"
 #include "Memory/MemoryImpl.h"
+#include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
 #include "platform/Profile.h"
 
@@ -80,7 +81,7 @@ BoardConfig ReadBoardConfig(int boardType, const QString& path, const QString& d
     const BoardSections sections = BoardSectionsOf(boardType);
     if (!QFileInfo::exists(path)) {
         CMemoryImpl::MakeSavePath(path);
-        if (!QFile::copy(defaultPath, path)) {
+        if (!CopyFileAtomically(defaultPath, path)) {
             CLog::SetInfo(__LINE__, "QuoteBoardBase", CLog::LOG_ERROR);
             CLog::Log("Failed to copy %s to %s.", defaultPath, path);
             return config;
@@ -108,7 +109,9 @@ bool WritePinnedCodes(int boardType, const QString& path, const QStringList& pin
     const BoardSections sections = BoardSectionsOf(boardType);
     if (sections.pinned.isEmpty())
         return false;
-    QString list;
+    // An empty list is written empty ("Stocklist="): a null text would delete the key, and a
+    // file saved with no pinned code would lose the key it had.
+    QString list = QStringLiteral("");
     for (const QString& code : pinned)
         list += code + QLatin1Char(' ');
     return WritePrivateProfileString(sections.pinned, kCountKey, QString::number(pinned.size()), path)

@@ -3,9 +3,9 @@
 #include "Bzip2Buffers.h"
 #include "Bzip2Streams.h"
 #include "FileCrc32.h"
+#include "platform/AtomicFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <zlib.h>
 
@@ -50,7 +50,7 @@ bool writeWholeFile(const char* path, const BYTE* head, std::size_t headSize, co
 {
     if (!path || !*path)
         return false;
-    QSaveFile file(localPath(path));
+    CAtomicFile file(localPath(path));
     if (!file.open(QIODevice::WriteOnly))
         return false;
     if (headSize && file.write(reinterpret_cast<const char*>(head), qint64(headSize)) != qint64(headSize))
@@ -169,7 +169,7 @@ int CCompressImpl::CompressGZFile(const char* pszDest, const char* pszSource)
     QFile source(localPath(pszSource));
     if (!source.open(QIODevice::ReadOnly))
         return 0;
-    QSaveFile dest(localPath(pszDest));
+    CAtomicFile dest(localPath(pszDest));
     if (!dest.open(QIODevice::WriteOnly))
         return 0;
     if (packcodec::compressStream(source, dest, kStreamFileBlockSize) != packcodec::StreamResult::Ok)
@@ -190,7 +190,7 @@ int CCompressImpl::UncompressGZFile(const char* pszDest, const char* pszSource, 
     QFile source(localPath(pszSource));
     if (!source.open(QIODevice::ReadOnly))
         return -1;
-    QSaveFile dest(localPath(pszDest));
+    CAtomicFile dest(localPath(pszDest));
     if (!dest.open(QIODevice::WriteOnly))
         return -1;
     switch (packcodec::decompressStream(source, dest, maxBytes)) {

@@ -97,7 +97,11 @@ int CKavraSocket::Connect(const QString& host, int port, int timeoutSeconds)
         return OnError(error, error);
     // Bytes of an earlier connection are no beginning of a frame on this one.
     DropReceived();
-    // OnConnected
+    return OnConnected();
+}
+
+int CKavraSocket::OnConnected()
+{
     SendMessage(m_options.owner, WM_LM_CONN_STATE, WPARAM(m_options.id), CONN_STATE_CONNECTED);
     return 0;
 }

@@ -52,13 +52,15 @@ public:
     bool IsRealTimeSocket() const { return m_options.realTime; }
 
     // --- connection ----------------------------------------------------------------------
-    // Connects; 0 on success (after OnConnected), else the error code (through OnError).
+    // Connects; 0 on success (through OnConnected), else the error code (through OnError).
     int Connect(const QString& host, int port, int timeoutSeconds);
     // True while the connection is open (the kit's test).
     bool IsConnected() const { return m_connection.IsConnected(); }
     // Clears the connected mark, sets the stop flag, shuts the connection down and sends
     // CONN_STATE_CLOSED to the owner window.
     int CloseConnection();
+    // The connect succeeded: sends CONN_STATE_CONNECTED to the owner window; 0.
+    int OnConnected();
     // The error hook: with a socket error, reports CONN_STATE_ERROR and closes the socket
     // while it is marked connected. Returns the code.
     int OnError(int code, int socketError);

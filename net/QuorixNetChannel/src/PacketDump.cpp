@@ -2,33 +2,15 @@
 
 #include "WireProtocol/WirePacket.h"
 
-#include "platform/Paths.h"
-
-#include <QDateTime>
-#include <QFile>
-
-#include <mutex>
+#include "LogService/Log.h"
 
 namespace {
 
-std::mutex& dumpLock()
-{
-    static std::mutex lock;
-    return lock;
-}
-
 void append(PacketDump::Direction direction, const QString& remote, const QString& text)
 {
-    const QString name = direction == PacketDump::Received ? QStringLiteral("packet_recv.log")
-                                                           : QStringLiteral("packet_send.log");
-    std::lock_guard lock(dumpLock());
-    QFile file(DumpFolder() + QLatin1Char('/') + name);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const QString line = QStringLiteral("[%1][%2] %3\r\n")
-                             .arg(QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss.zzz")), remote, text);
-    file.write(line.toUtf8());
+    CLog::MemoryDump(direction == PacketDump::Received ? QStringLiteral("c:/Temp/packet_recv.log")
+                                                       : QStringLiteral("c:/Temp/packet_send.log"),
+                     remote, text);
 }
 
 } // namespace

@@ -113,7 +113,7 @@ void CReceiveRing::Clear()
     PublishLocked();
 }
 
-int CReceiveRing::WriteSpaceLocked(int wanted, char** position)
+int CReceiveRing::GetWriteSpace(int wanted, char** position)
 {
     if (m_buffer.size() - m_write < wanted)
         CompactLocked();

@@ -46,7 +46,7 @@ public:
     {
         std::unique_lock lock(m_mutex);
         char* position = nullptr;
-        const int room = WriteSpaceLocked(wanted, &position);
+        const int room = GetWriteSpace(wanted, &position);
         if (room <= 0)
             return kRingFull;
         const int got = receive(position, room);
@@ -66,7 +66,9 @@ public:
     int Capacity() const;
 
 private:
-    int WriteSpaceLocked(int wanted, char** position);
+    // Under the lock: a write position with room for up to wanted bytes (compacting once
+    // when needed); the room found.
+    int GetWriteSpace(int wanted, char** position);
     void CommitLocked(int count);
     void CompactLocked();
     void PublishLocked();

@@ -1,6 +1,8 @@
 // Requests a socket cannot send: each one's window is told with an error answer, so that the
-// data source waiting for it ends its wait, reports the failure (its message box, OnError)
-// and its caller knows the request never went out. The answer is the error form of a
+// data source waiting for it ends its wait, reports the failure (a closed or lost connection
+// in the status line and the log, where the terminal's relogin form is the one notice; any
+// other text in a message box) and calls OnError, and its caller knows the request never
+// went out. The answer is the error form of a
 // response (body byte 2 is 5, the text's length at byte 5, the text from byte 7) under the
 // request's own header, so it reaches the window with the request's sequence number.
 #include "KavraSocket.h"

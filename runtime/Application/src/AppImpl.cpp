@@ -157,7 +157,15 @@ void CAppImpl::AddModelessDialog(IComDialog* dialog)
 
 int CAppImpl::RemoveModelessDialog(IComDialog* dialog)
 {
+    if (dialog == m_pActiveDialog)
+        SetActiveDialog(nullptr, nullptr);
     return m_modelessDialogs.removeOne(dialog) ? 1 : 0;
+}
+
+void CAppImpl::SetActiveDialog(IComDialog* dialog, IFormCtrl* form)
+{
+    m_pActiveDialog = dialog;
+    m_pActiveDialogForm = form;
 }
 
 int CAppImpl::GetReadyState()

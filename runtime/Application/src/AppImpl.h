@@ -166,6 +166,7 @@ public:
     CToolbarCatalogue* GetToolbarCatalogue() override;
     CUserFormLinks* GetUserFormLinks() override;
     QString GetMarketCode(const QString& code) override;
+    void SetActiveDialog(IComDialog* dialog, IFormCtrl* form) override;
 
     virtual ~CAppImpl();
 
@@ -413,6 +414,8 @@ private:
     QList<CScriptLanguage*> m_scriptLanguages;
     QList<IFormCtrl*> m_forms;
     QList<IComDialog*> m_modelessDialogs;
+    IComDialog* m_pActiveDialog = nullptr;
+    IFormCtrl* m_pActiveDialogForm = nullptr;
     sqlite3* m_db = nullptr;
     int m_reservedValue = 0;
     BOOL m_bDesignMode = FALSE;

@@ -9,13 +9,13 @@
 #include "LogService/Log.h"
 #include "Memory/MemoryImpl.h"
 #include "PackCodec/ICompress.h"
+#include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace {
 
@@ -95,7 +95,7 @@ int CApplicationType::WriteMenuFile(void* args, const QString& format, void*& re
         CLog::Log("Application.WriteMenuFile refused: '%s' is not a file name below the data folder.", name);
         return 0;
     }
-    QSaveFile file(ResolvePath(CMemoryImpl::GetDataDir() + u'/' + QString(name).replace(u'\\', u'/')));
+    CAtomicFile file(ResolvePath(CMemoryImpl::GetDataDir() + u'/' + QString(name).replace(u'\\', u'/')));
     if (!file.open(QIODevice::WriteOnly))
         return 0;
     bool written = CXMLData::StartUniCode(file);

@@ -7,10 +7,10 @@
 #include "AppLog.h"
 #include "Memory/MemoryImpl.h"
 #include "SqlLiterals.h"
+#include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -67,7 +67,7 @@ QStringList codeHistoryLines(const QByteArray& content)
 bool writeHistory(const QString& path, const QByteArray& content, const char* failure)
 {
     CMemoryImpl::MakeSavePath(path);
-    QSaveFile file(path);
+    CAtomicFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
         AppLog(__LINE__, CLog::LOG_WARNING, "%s", failure);
         return false;

@@ -4,9 +4,9 @@
 #include "AppImpl.h"
 
 #include "AppLog.h"
+#include "platform/AtomicFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <cstdlib>
 
@@ -22,7 +22,7 @@ QByteArray readWhole(const QString& path)
 // Replaces the file only once the new content is complete on disk.
 bool replaceWith(const QString& path, const BYTE* data, UINT length)
 {
-    QSaveFile file(path);
+    CAtomicFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     if (file.write(reinterpret_cast<const char*>(data), qint64(length)) != qint64(length)) {

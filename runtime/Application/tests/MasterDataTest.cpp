@@ -263,6 +263,36 @@ TEST_F(MasterDataHistory, SavedHistoriesLoadBackRowForRow)
     EXPECT_FALSE(acctFile.readAll().contains("INSERT"));
 }
 
+// The histories as the terminal writes them read back as written: loaded and saved again,
+// both files hold the same bytes (the account history packed the same way).
+TEST_F(MasterDataHistory, SavedHistoriesSaveWhatTheyLoaded)
+{
+    ASSERT_TRUE(app->ResetTable(QStringLiteral("HistoryAcct"), createStatement(QStringLiteral("CreateAcctHistory"))));
+    ASSERT_TRUE(app->ResetTable(QStringLiteral("HistoryCode"), createStatement(QStringLiteral("CreateCodeHistory"))));
+    ASSERT_TRUE(app->ExecSqlBound(QStringLiteral("INSERT INTO HistoryAcct VALUES(?, ?, ?)"),
+                                  {QStringLiteral("0001-1234567"), QStringLiteral("김"), QStringLiteral("20241201093000")},
+                                  nullptr, nullptr));
+    ASSERT_TRUE(app->ExecSqlBound(QStringLiteral("INSERT INTO HistoryCode VALUES(?, ?, ?, ?, ?)"),
+                                  {QStringLiteral("0001"), QStringLiteral("VNM"), QStringLiteral("Sữa Việt Nam"),
+                                   QStringLiteral("O'Brien"), QStringLiteral("1")},
+                                  nullptr, nullptr));
+    const QString folder = CMemoryImpl::GetPrivateUserDataDir();
+    const auto bytes = [&](const char* name) {
+        QFile file(folder + QLatin1Char('/') + QLatin1String(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+    };
+    app->SaveHistories();
+    const QByteArray code = bytes("CodeHistory.dat"), acct = bytes("AcctHistory.dat");
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        app->LoadCodeHistory();
+        app->LoadAcctHistory();
+        app->SaveHistories();
+        EXPECT_EQ(bytes("CodeHistory.dat"), code);
+        EXPECT_EQ(bytes("AcctHistory.dat"), acct);
+    }
+}
+
 // History lines are taken as INSERTs into their own table in any case and spacing, with
 // or without columns; any other line is skipped and logged, the rest still load.
 TEST_F(MasterDataHistory, OnlyInsertsIntoTheOwnTableAreTaken)

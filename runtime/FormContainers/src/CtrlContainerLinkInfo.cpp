@@ -38,7 +38,7 @@ QString CCtrlContainerBase::MakeLinkInfoData()
         const QString value = child->GetLinkValue();
         if (value.isEmpty())
             return;
-        text += child->m_strLinkKey + QLatin1Char('\t') + value + QLatin1Char('\n');
+        text += child->GetLinkKey() + QLatin1Char('\t') + value + QLatin1Char('\n');
     });
     return text;
 }

@@ -166,6 +166,15 @@ int CStdFormContainer::fnCopyNamespaceToMain(void* args, const QString& format, 
     const CNameSpace* source = group->value(localNs);
     if (!source)
         return 1;
+    if (!CMemoryImpl::GetConfigMemory(mainKey)) {
+        // No shared memory of that key yet: a new one, which the configuration library takes over.
+        auto* created = new CNameSpaceMap;
+        auto* copy = new CNameSpace(mainNs);
+        source->CopyTo(*copy);
+        created->insert(mainNs, copy);
+        CMemoryImpl::SetConfigMemory(mainKey, created);
+        return 1;
+    }
     // The namespace goes to the shared memory under its new name, added to what is there.
     CNameSpace renamed(mainNs);
     source->CopyTo(renamed);

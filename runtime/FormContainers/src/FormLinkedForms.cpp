@@ -194,8 +194,9 @@ void CStdFormContainer::fnCFAddToFavorite(int, const QString&, const CPoint&)
         dialog->SetValueString(QStringLiteral("Name"), entry->GetDisplayName());
     dialog->SetValuePtr(QStringLiteral("Application"), m_pApplication);
     if (dialog->DoModalDlg(this) == 1) {
-        // The dialog wrote the favourites: the store and the main window catch up.
-        if (CFavoriteStore* favorites = m_pApplication->GetMenu2())
+        // The dialog wrote the favourites: the store (the data manager's first object) and
+        // the main window catch up.
+        if (auto* favorites = static_cast<CFavoriteStore*>(m_pApplication->GetDataObjectA()))
             favorites->Load();
         if (QWidget* mainWindow = m_pApplication->GetMainWnd())
             SendMessage(WindowFromObject(mainWindow), kFavoritesChanged, 0, 0);
@@ -214,8 +215,9 @@ void CStdFormContainer::fnCFUserLinkedFormCfg(int, const QString&, const CPoint&
         void* chosen = nullptr;
         if (dialog->GetValuePtr(QStringLiteral("Array"), chosen) && chosen) {
             m_arrUserLinkedForm = *static_cast<QStringList*>(chosen);
-            // The user form-link table keeps the screen's links (the data manager saves it).
-            if (CUserFormLinks* links = m_pApplication->GetUserFormLinks()) {
+            // The linked-form store (the data manager's second object) keeps the screen's
+            // links and saves them.
+            if (auto* links = static_cast<CUserFormLinks*>(m_pApplication->GetDataObjectB())) {
                 links->SetLinks(m_strTrCode, m_arrUserLinkedForm);
                 links->Save();
             }

@@ -197,7 +197,7 @@ BOOL CStdFormContainer::PrintHead(QPainter* dc, CPrintInfo* info)
 QString CStdFormContainer::GetApplicationPrintText(const QString& key, int page)
 {
     ITypeImpl* application =
-        m_pApplication ? m_pApplication->GetGlobalObject(QStringLiteral("Application"), m_strScriptLanguage) : nullptr;
+        m_pApplication ? m_pApplication->GetGlobalObject(QStringLiteral("Application"), GetScriptLanguage()) : nullptr;
     IScript* engine = application ? application->GetScript() : nullptr;
     if (!engine)
         return {};

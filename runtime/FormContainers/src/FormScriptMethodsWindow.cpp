@@ -54,7 +54,7 @@ int CStdFormContainer::fnGetTrCode(void*, const QString&, void*& result)
 
 int CStdFormContainer::fnGetFormArgument(void*, const QString&, void*& result)
 {
-    SetResultText(m_strFormArg, result);
+    SetResultText(GetFormArg(), result);
     return 1;
 }
 

@@ -199,15 +199,16 @@ void CStdFormContainer::FocusFirstChildWindow()
 
 int CStdFormContainer::SetFisrtTabStopByName()
 {
-    if (m_strFirstFocusCtrl.isEmpty()) {
+    const QString first = GetFirstFocusCtrl();
+    if (first.isEmpty()) {
         PostMessage(m_hWnd, WM_FORM_DELAY_FOCUS, 0);
         return 1;
     }
-    CCtrlBase* control = GetControlByName(m_strFirstFocusCtrl);
+    CCtrlBase* control = GetControlByName(first);
     if (control && control->GetHwnd())
         PostMessage(m_hWnd, WM_FORM_DELAY_FOCUS, WPARAM(control->GetHwnd()));
     // The first-focus control counts once.
-    m_strFirstFocusCtrl.clear();
+    SetFirstFocusCtrl(QString());
     return 1;
 }
 
@@ -235,9 +236,9 @@ LRESULT CStdFormContainer::OnDelaySetFocus(WPARAM window)
         if (focus && formWindow && focus != formWindow && formWindow->isAncestorOf(focus))
             return 0;
     } else {
-        m_hFocusCtrl = HWND(window);
+        SetFocusCtrl(HWND(window));
     }
-    QWidget* remembered = WidgetOf(m_hFocusCtrl);
+    QWidget* remembered = WidgetOf(GetFocusCtrl());
     if (remembered && remembered->isVisible() && FocusOn(remembered))
         return 0;
     // The remembered control cannot take the focus: the first tab stop is asked for again

@@ -67,7 +67,7 @@ void CStdFormContainer::ClearScript()
     // application has destroyed it.
     CCtrlContainerBase::SetScript(nullptr);
     if (m_pApplication && script)
-        m_pApplication->DestroyScriptEngine(script, m_strScriptLanguage);
+        m_pApplication->DestroyScriptEngine(script, GetScriptLanguage());
 }
 
 // ---- the form window

@@ -15,11 +15,11 @@
 #include "Memory/MemoryImpl.h"
 #include "RuntimeInterfaces/IApplication.h"
 #include "RuntimeInterfaces/IFormFrame.h"
+#include "platform/AtomicFile.h"
 #include "platform/Paths.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QWidget>
 
 #include <cstdio>
@@ -204,7 +204,7 @@ bool CStdFormContainer::WriteKeepValueFile(const QString& path, bool withLastPos
     const QString local = ResolvePath(path);
     QDir().mkpath(QFileInfo(local).absolutePath());
     // Written beside the file and renamed over it, so that a failed write keeps the old one.
-    QSaveFile file(local);
+    CAtomicFile file(local);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     QString start = QStringLiteral("<formscr Name=\"%1\" Version=\"%2\"")

@@ -110,7 +110,7 @@ void CStdFormContainer::InitScript()
 {
     if (!m_pApplication)
         return;
-    IScript* script = m_pApplication->CreateScriptEngine(m_strScriptLanguage);
+    IScript* script = m_pApplication->CreateScriptEngine(GetScriptLanguage());
     SetScript(script);
     if (!script)
         return;

@@ -53,10 +53,11 @@ int CStdFormContainer::SaveXMLChild(QIODevice& file, int depth)
 {
     if (!CCtrlContainerBase::SaveXMLChild(file, depth))
         return 0;
-    m_strScript = WithoutTrailingSpace(m_strScript);
+    // The form keeps the text it wrote: trimmed at its end.
+    SetScriptText(WithoutTrailingSpace(GetScriptText()));
     return CXMLData::WriteString(file, QStringLiteral("<script>\r\n"), 1) &&
                    CXMLData::WriteString(file, QStringLiteral("<![CDATA["), 0) &&
-                   CXMLData::WriteString(file, CDataContent(m_strScript), 0) &&
+                   CXMLData::WriteString(file, CDataContent(GetScriptText()), 0) &&
                    CXMLData::WriteString(file, QStringLiteral("]]>\r\n"), 0) &&
                    CXMLData::WriteString(file, QStringLiteral("</script>\r\n"), 1)
                ? 1

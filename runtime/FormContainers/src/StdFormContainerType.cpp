@@ -278,14 +278,14 @@ int CStdFormContainer::setApproveImage(const QString& text)
 
 int CStdFormContainer::getShowStatusBar(QString& out)
 {
-    return ReturnBool(out, m_bShowStatusBar);
+    return ReturnBool(out, GetShowStatusBar());
 }
 
 int CStdFormContainer::setShowStatusBar(const QString& text)
 {
     const int show = CUtilFunc::ToInt(text);
-    const bool changed = show != m_bShowStatusBar;
-    m_bShowStatusBar = show;
+    const bool changed = show != GetShowStatusBar();
+    SetShowStatusBar(show);
     if (changed) {
         if (QWidget* window = GetCtrlWindow())
             window->update();
@@ -329,11 +329,11 @@ int CStdFormContainer::setScreenVersion(const QString& text)
 
 int CStdFormContainer::getFirstFocusCtrl(QString& out)
 {
-    return ReturnStr(out, m_strFirstFocusCtrl);
+    return ReturnStr(out, GetFirstFocusCtrl());
 }
 
 int CStdFormContainer::setFirstFocusCtrl(const QString& text)
 {
-    m_strFirstFocusCtrl = text;
+    SetFirstFocusCtrl(text);
     return 1;
 }

@@ -13,6 +13,17 @@
 
 using namespace formcontainers;
 
+void CStdScrollPanel::CopyRtRectToPrintRect()
+{
+    CCtrlContainerBase::CopyRtRectToPrintRect();
+    // Printed inside a report, or as the panel of a page form, the panel prints its controls
+    // where they stand: they need their print places as much as its own.
+    if (CContainerPane* pane = GetCurrentPane()) {
+        for (CCtrlBase* control : std::as_const(pane->m_arrCtrl))
+            control->CopyRtRectToPrintRect();
+    }
+}
+
 void CStdScrollPanel::BeginPrinting(QPainter* dc, CPrintInfo* info)
 {
     if (!dc || !info)
@@ -34,6 +45,11 @@ void CStdScrollPanel::BeginPrinting(QPainter* dc, CPrintInfo* info)
         m_dPrintScale *= double(m_nPageWidthOnScreen) / contentRight;
     m_nPageHeight = int(info->m_rectDraw.Height() / m_dPrintScale);
 
+    // The panels of the page forms print over the pages: their controls take their places.
+    for (CStdScrollPanel* pagePanel : std::as_const(m_arrPagePanel)) {
+        if (pagePanel)
+            pagePanel->CopyRtRectToPrintRect();
+    }
     QList<CCtrlBase*> lastFirst(children.crbegin(), children.crend());
     PushDownBelowGrowing(lastFirst, children, m_nPageHeight);
 

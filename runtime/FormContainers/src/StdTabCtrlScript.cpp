@@ -79,6 +79,9 @@ int CStdTabCtrl::getTabCount(QString& out)
 int CStdTabCtrl::setTabCount(const QString& text)
 {
     const int count = CUtilFunc::ToInt(text);
+    // A negative count names no tabs: refused, so that no page is ever made before the first.
+    if (count < 0)
+        return 0;
     if (count == m_nTabCount)
         return 1;
     if (!m_hWnd) {

@@ -154,6 +154,11 @@ TEST_F(EnvironmentStoreMethods, CopiesToAndFromTheSharedMemory)
     ASSERT_TRUE(renamed);
     EXPECT_EQ(QStringList(renamed->keys()), QStringList{QStringLiteral("Z")});
     EXPECT_EQ(renamed->value(QStringLiteral("Z"))->GetAt(QStringLiteral("x")), QStringLiteral("1"));
+    // Into the memory that is there now: added beside what it holds.
+    EXPECT_EQ(Call("CopyNamespaceToMain", {"Local", "A", "MethodsRenamed", "W"}), none(1));
+    EXPECT_EQ(CMemoryImpl::GetConfigMemory(QStringLiteral("MethodsRenamed")), renamed);
+    EXPECT_EQ(renamed->size(), 2);
+    EXPECT_EQ(renamed->value(QStringLiteral("W"))->GetAt(QStringLiteral("x")), QStringLiteral("1"));
     EXPECT_EQ(Call("CopyNamespaceToMain", {"Local", "Absent", "MethodsRenamed", "Y"}), none(1));
     EXPECT_FALSE(renamed->contains(QStringLiteral("Y")));
     EXPECT_EQ(Call("CopyNamespaceToMain", {"NoSuchLocal", "A", "MethodsRenamed", "Z"}), none(0));

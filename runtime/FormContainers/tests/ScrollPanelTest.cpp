@@ -499,3 +499,23 @@ TEST_F(ScrollPanelPrintedPages, PageCountScalesTheContentOntoThatManyPages)
             EXPECT_EQ(WordTexts(PdfWords(pdf, page + 1)), c.pages.at(page)) << "page " << page + 1;
     }
 }
+
+TEST_F(ScrollPanelPrintedPages, APageFormsPanelPrintsItsControlsOverItsPage)
+{
+    // The panel of a form added with AddPage: its control at 900 prints at the foot of the
+    // first page, with the panel's own "Top".
+    CStdScrollPanel pagePanel;
+    pagePanel.InitTypeLibrary();
+    pagePanel.SetName(QStringLiteral("scrollpanel1"));
+    ASSERT_EQ(pagePanel.Create(form->GetFormHwnd(), form, 1002), 1);
+    pagePanel.AddControl(QStringLiteral("self"), controls.Add(QStringLiteral("Stamp"), QStringLiteral("Standard.LabelCtrl.1"),
+                                                              CRect(300, 900, 500, 920), QStringLiteral("Stamp")));
+    panel->m_arrPagePanel.append(&pagePanel);
+    QPrinter printer(QPrinter::HighResolution);
+    const QString pdf = PdfFile(QStringLiteral("stamped.pdf"));
+    SetUpPdfPrinter(printer, pdf);
+    PrintThroughForm(form, printer);
+    panel->m_arrPagePanel.clear();
+    EXPECT_EQ(WordTexts(PdfWords(pdf, 1)), (QStringList{"Top", "Stamp"}));
+    EXPECT_EQ(WordTexts(PdfWords(pdf, 2)), QStringList{"End"});
+}

@@ -121,6 +121,24 @@ TEST_F(TabControlTest, TheTabCountAppendsHiddenPagesAndDeletesFromTheEnd)
     EXPECT_NE(Control(QStringLiteral("a")), nullptr);
 }
 
+TEST_F(TabControlTest, ANegativeTabCountIsRefusedFromTheFormFileAndFromTheScript)
+{
+    // From the form file: the control keeps its three tabs.
+    ASSERT_TRUE(Load(QStringLiteral(R"(<form Name="main" Width="400" Height="300"><controls><self>
+        <Standard.TabCtrl.1 Name="tabs" Width="300" Height="200" TabCount="-1"/></self></controls></form>)")));
+    tabs = dynamic_cast<CStdTabCtrl*>(Control(QStringLiteral("tabs")));
+    ASSERT_TRUE(tabs);
+    EXPECT_EQ(PaneNames(), (QStringList{"Tab0", "Tab1", "Tab2"}));
+    EXPECT_EQ(tabs->GetItemCount(), 3);
+    // From the script on the live control: refused, and a later count counts from three.
+    EXPECT_EQ(tabs->setTabCount(QStringLiteral("-1")), 0);
+    EXPECT_EQ(tabs->m_nTabCount, 3);
+    EXPECT_EQ(tabs->setTabCount(QStringLiteral("4")), 1);
+    EXPECT_EQ(PaneNames(), (QStringList{"Tab0", "Tab1", "Tab2", "Tab3"}));
+    EXPECT_EQ(tabs->GetItemCount(), 4);
+    EXPECT_EQ(ShownPages(), QList<int>{0});
+}
+
 TEST_F(TabControlTest, CurItemSelectsSilentlyAndRefusesAnIndexOutsideTheTabs)
 {
     ASSERT_TRUE(LoadTabs());

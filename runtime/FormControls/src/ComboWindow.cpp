@@ -62,7 +62,13 @@ CComboWindow::CComboWindow(CStdComboCtrl* ctrl, QWidget* parent, bool editable) 
     if (QLineEdit* edit = lineEdit()) {
         edit->setFrame(false);
         connect(edit, &QLineEdit::textEdited, this, [this] { m_pCtrl->OnChange(); });
+        m_editHandle.Create(edit, this, QString(), QStringLiteral("Edit"));
     }
+}
+
+LRESULT CComboWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProc(m_editHandle.Get(), message, wParam, lParam);
 }
 
 QWidget* CComboWindow::ListWindow() const

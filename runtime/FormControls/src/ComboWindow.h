@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Window.h"
+
 #include <QComboBox>
 
 class CStdComboCtrl;
@@ -9,7 +11,7 @@ namespace formcontrols {
 // The window of a combo control: a combo box whose selection field, rows and dropped list
 // the control draws and sizes, and whose choices, edits, focus and hover it hands to the
 // control.
-class CComboWindow : public QComboBox {
+class CComboWindow : public QComboBox, private IWindowProc {
 public:
     CComboWindow(CStdComboCtrl* ctrl, QWidget* parent, bool editable);
 
@@ -34,7 +36,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The edit child's window procedure: the default handling.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
     CStdComboCtrl* m_pCtrl;
+    // The edit child (DropDown style) is a window of the class "Edit", as a combo box's is.
+    CWindowHandle m_editHandle;
     QRect m_rcEdit;
     // An empty list drops its frame without rows, which the combo box itself never shows.
     bool m_bEmptyDropped = false;

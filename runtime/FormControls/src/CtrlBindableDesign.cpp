@@ -33,7 +33,7 @@ QString DesignBindText(const QMimeData* data)
 void CCtrlBindableBase::RegisterDnd()
 {
     if (QWidget* window = GetCtrlWindow())
-        m_DropTarget.Register(window, this);
+        m_DropTarget.Initialize(window, this);
 }
 
 DWORD CCtrlBindableBase::OnDragEnter(QWidget*, const QMimeData*, DWORD keyState, CPoint)

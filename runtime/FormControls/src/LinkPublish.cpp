@@ -9,7 +9,7 @@ void PublishLinkValue(CCtrlBase& ctrl, const QString& value)
 {
     if (!ctrl.m_pFormCtrl)
         return;
-    QString text = ctrl.m_strLinkKey + QLatin1Char('\t') + value + QLatin1Char('\n');
+    QString text = ctrl.GetLinkKey() + QLatin1Char('\t') + value + QLatin1Char('\n');
     ctrl.m_pFormCtrl->BroadLinkInfo(ctrl.m_nLinkScope, &ctrl, text);
 }
 

@@ -8,10 +8,10 @@
 #include "LogService/Log.h"
 #include "Memory/MemoryImpl.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
+#include "platform/AtomicFile.h"
 
 #include <QDir>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QWidget>
 
 using namespace formcontrols;
@@ -293,7 +293,7 @@ int CMbyNForm::OnSaveKeepValue(const QString& property, QString& value, int)
             continue;
         QDir().mkpath(QFileInfo(path).absolutePath());
         // Written aside and renamed, so that a failed write leaves the last file whole.
-        QSaveFile file(path);
+        CAtomicFile file(path);
         if (!file.open(QIODevice::WriteOnly))
             continue;
         CXMLData::StartUniCode(file);

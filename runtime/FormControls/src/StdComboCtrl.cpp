@@ -548,7 +548,12 @@ void CStdComboCtrl::CheckMousePos()
         m_bMouseOver = 0;
         return;
     }
-    m_bMouseOver = window->underMouse() || (window->lineEdit() && window->lineEdit()->underMouse());
+    // Hot over the combo itself, or over an edit window whose parent is the combo.
+    QLineEdit* edit = window->lineEdit();
+    if (edit && edit->underMouse())
+        m_bMouseOver = IsEditCtrl(WindowFromObject(edit)) && edit->parentWidget() == window;
+    else
+        m_bMouseOver = window->underMouse();
 }
 
 void CStdComboCtrl::OnMouseMove()

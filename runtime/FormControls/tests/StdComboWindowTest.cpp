@@ -188,6 +188,24 @@ TEST_F(StdComboWindowTest, PaintingUsesTheSkinColoursHoverAndDisabledStates)
     image = window->grab().toImage();
     EXPECT_TRUE(NearInPdf(image.pixelColor(0, mid), kComboGreen));
 
+    // In the DropDown style the edit child is an "Edit" window of the combo: over it the
+    // combo stays hot; off both, the frame is plain again.
+    Set("ComboStyle", QStringLiteral("1"));
+    window = combo.GetComboWindow();
+    ShowActive();
+    QLineEdit* edit = window->lineEdit();
+    ASSERT_NE(edit, nullptr);
+    window->grab();
+    EXPECT_EQ(GetClassName(WindowFromObject(edit)), QStringLiteral("Edit"));
+    QTest::mouseMove(edit, edit->rect().center());
+    ASSERT_TRUE(edit->underMouse());
+    image = window->grab().toImage();
+    EXPECT_TRUE(NearInPdf(image.pixelColor(0, mid), kComboGreen)) << "hot over the edit child";
+    QTest::mouseMove(&parent, QPoint(parent.width() - 2, parent.height() - 2));
+    combo.OnMouseLeave();
+    image = window->grab().toImage();
+    EXPECT_TRUE(NearInPdf(image.pixelColor(0, mid), kComboBlue)) << "plain off the combo";
+
     // A theme change takes the theme's colours and gives the list its new ones.
     combo.OnThemeChanged();
     EXPECT_EQ(COLORREF(combo.m_BackColor), combo.m_hBackBrush);

@@ -124,6 +124,13 @@ BOOL CFormDialog::TranslateMouse(MSG* message)
 {
     switch (message->message) {
     case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+        // A click activates the dialog: the application hears which dialog and form.
+        if (m_pApp)
+            m_pApp->SetActiveDialog(this, m_pForm);
+        if (message->message != WM_LBUTTONDOWN)
+            return FALSE;
         // Without a full caption the dialog's background (its own or the form's) drags
         // the window.
         if ((m_dwWindowStyle & WS_CAPTION) != WS_CAPTION && message->hwnd

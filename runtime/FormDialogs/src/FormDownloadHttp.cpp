@@ -2,7 +2,7 @@
 
 #include "ReleaseTables/UpdateUrl.h"
 
-#include <QSaveFile>
+#include "platform/AtomicFile.h"
 
 #include <curl/curl.h>
 #include <zlib.h>
@@ -29,7 +29,7 @@ using CurlPtr = std::unique_ptr<T, CurlDeleter>;
 // of any status but 200 is dropped.
 struct BodySink {
     CURL* curl = nullptr;
-    QSaveFile* file = nullptr;
+    CAtomicFile* file = nullptr;
     uLong crc = crc32(0L, Z_NULL, 0);
     qint64 length = 0;
     bool writeFailed = false;
@@ -122,7 +122,7 @@ int CFormDownloadDlg::DownloadByHttp(const CDownloadServer& server, const QStrin
 
     // The old form stays until a checked download replaces it.
     const QString savePath = LocalPath(path);
-    QSaveFile file(savePath);
+    CAtomicFile file(savePath);
     if (!file.open(QIODevice::WriteOnly)) {
         FormDownloadLog(__LINE__, CLog::LOG_ERROR, "Failed to save received screen.(%s)", relativePath);
         return 0;

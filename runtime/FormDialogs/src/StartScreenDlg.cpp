@@ -9,13 +9,13 @@
 #include "Memory/MemoryImpl.h"
 #include "MenuTreeDrag.h"
 #include "MenuTreeSearch.h"
+#include "platform/AtomicFile.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSaveFile>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -39,7 +39,7 @@ QString rootText(const QString& path)
 bool writeSettingsFile(const QString& path, const QString& root, const QString& data)
 {
     CMemoryImpl::MakeSavePath(path);
-    QSaveFile file(path);
+    CAtomicFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     const bool written = CXMLData::StartUniCode(file)

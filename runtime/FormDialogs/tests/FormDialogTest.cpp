@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -203,6 +204,23 @@ TEST_F(FormDialogTest, LoadEventsScriptObjectsAndTheShowProperty)
     EXPECT_FALSE(second->AsCDialog()->isVisible());
     EXPECT_EQ(hidden.control.events.filter(QStringLiteral("OnLoad")).size(), 2);
     DeleteFormDialog(second);
+}
+
+// A click into the dialog, on its form or on its own background, tells the application
+// which dialog and form are active.
+TEST_F(FormDialogTest, AClickTellsTheApplicationTheActiveDialogAndItsForm)
+{
+    IComDialog* dialog = OpenModeless();
+    QDialog* window = dialog->AsCDialog();
+    ASSERT_TRUE(window->isVisible());
+    ASSERT_EQ(app.activeDialog, nullptr);
+    QTest::mouseClick(form.window, Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(app.activeDialog, dialog);
+    EXPECT_EQ(app.activeDialogForm, static_cast<IFormCtrl*>(&form));
+
+    app.SetActiveDialog(nullptr, nullptr);
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(1, 1));
+    EXPECT_EQ(app.activeDialog, dialog);
 }
 
 TEST_F(FormDialogTest, StatusLineKeepsTwentyLinesNewestFirst)

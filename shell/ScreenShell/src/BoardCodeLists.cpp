@@ -7,6 +7,7 @@
 #include "RuntimeInterfaces/IApplication.h"
 #include "platform/Paths.h"
 #include "platform/Profile.h"
+#include "platform/TextFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,9 +53,7 @@ void createBoardFile(const QString& path)
     if (QFileInfo::exists(resolved))
         return;
     QDir().mkpath(QFileInfo(resolved).absolutePath());
-    QFile file(resolved);
-    if (file.open(QIODevice::WriteOnly))
-        file.write("\xFF\xFE", 2);
+    WriteFileAtomically(resolved, QByteArray("\xFF\xFE", 2));
 }
 
 void writeBoardSection(const QString& section, int count, const QString& codes, const QString& names,

@@ -1,6 +1,7 @@
 #include "ScreenShell/CustomTheme.h"
 
 #include "ResourceStore/ColorRes.h"
+#include "SkinPainter/DrawHelpers.h"
 #include "platform/GdiColor.h"
 #include "platform/GdiGradient.h"
 #include "platform/GdiRect.h"
@@ -47,18 +48,6 @@ void gradientFill(QPainter* dc, const CRect& rect, COLORREF from, COLORREF to, b
     TRIVERTEX vertices[2] = {vertexOf(rect.left, rect.top, from), vertexOf(rect.right, rect.bottom, to)};
     GRADIENT_RECT mesh{0, 1};
     GradientFill(dc, vertices, 2, &mesh, 1, horizontal ? GRADIENT_FILL_RECT_H : GRADIENT_FILL_RECT_V);
-}
-
-// The area of a rectangle without its four corner pixels.
-QRegion withoutCorners(const CRect& rect)
-{
-    QRegion region(QRect(rect.left, rect.top, rect.Width(), rect.Height()));
-    if (rect.Width() <= 0 || rect.Height() <= 0)
-        return region;
-    for (const QPoint corner : {QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.top),
-                                QPoint(rect.left, rect.bottom - 1), QPoint(rect.right - 1, rect.bottom - 1)})
-        region -= QRegion(corner.x(), corner.y(), 1, 1);
-    return region;
 }
 
 } // namespace
@@ -108,8 +97,8 @@ BOOL CCustomTheme::FillCommandBarEntry(QPainter* dc, const QRect& clientRect, Ba
                                : CRect(client.left + 1, client.top + kStrip, client.right - 1, client.bottom);
         QRegion clip(clientRect);
         clip -= QRegion(strip.left, strip.top, strip.Width(), strip.Height());
-        clip -= QRegion(body.left, body.top, body.Width(), body.Height()) - withoutCorners(body);
         dc->setClipRegion(clip, Qt::IntersectClip);
+        CDrawHelpers::ExcludeCorners(dc, body);
     }
     // A bar across the window shades from top to bottom, a bar along a side from left to right.
     gradientFill(dc, client, LighterBy10(m_clrBar), DarkerBy10(m_clrBar), !horizontalBar);

@@ -4,7 +4,7 @@
 #include "CommonKit/XmlParser.h"
 #include "platform/Profile.h"
 
-#include <QSaveFile>
+#include "platform/AtomicFile.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ QString FormatFramePosition(const FramePositionState& state, const RECT& newsPop
 bool SaveFramePositionFile(const QString& path, const FramePositionState& state, const RECT& newsPopup,
                            const RECT& orderPopup)
 {
-    QSaveFile file(path);
+    CAtomicFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     const bool ok = CXMLData::StartUniCode(file)

@@ -79,6 +79,7 @@ QMenu* CMainFrame::MakeMainMenu(bool loadCatalogue)
         }
         catalogue->FillMenu(menu);
     }
+    AppendHelpMenu(menu);
     if (CMemoryImpl::GetValue2(QStringLiteral("Application"), QStringLiteral("MainMenuT")).toUpper() == u"YES")
         removeFrameEntries(menu);
     // Themes: the configured names and the current theme's mark.

@@ -1,6 +1,7 @@
 // The message map of the main frame: every message, command and update the frame takes,
 // and the handler it goes to.
 #include "ScreenShell/MainFrame.h"
+#include "ScreenShell/ScreenShellApp.h"
 
 #include "ShellLog.h"
 
@@ -255,7 +256,8 @@ BOOL CMainFrame::OnCommand(UINT id)
     else if (inRange(id, ID_VSCREEN_FIRST, ID_VSCREEN_LAST))
         OnVirtualScreenCommand(id);
     else
-        return FALSE;
+        // What the frame does not handle goes to the application's command table.
+        return ShellApp() ? ShellApp()->OnCommand(id) : FALSE;
     return TRUE;
 }
 

@@ -35,11 +35,12 @@ void CMainFrame::OpenWorldTimePopup()
         m_pWorldTime->add_Button(QStringLiteral("*Standalone Clock*"), 0);
         for (int i = 0; i < m_nCityCount; ++i)
             m_pWorldTime->add_Button(CityName(i), GmtOffsetSeconds(i));
-        m_pWorldTime->show();
-        return;
+    } else {
+        m_pWorldTime->hide();
+        m_pWorldTime->setGeometry(rect);
     }
-    m_pWorldTime->hide();
-    m_pWorldTime->setGeometry(rect);
+    // The row of the city the caption's clock shows stands out.
+    m_pWorldTime->active_Button(m_strClockCity);
     m_pWorldTime->show();
 }
 

@@ -3,6 +3,8 @@
 // the MDI tab strip (140).
 #include "ScreenShell/MainFrame.h"
 
+#include "ScreenShell/ShellGlobals.h"
+
 #include "Memory/MemoryImpl.h"
 
 #include <QMenu>
@@ -74,6 +76,15 @@ void fillMainMenu(QMenu* menu)
 }
 
 } // namespace
+
+void CMainFrame::AppendHelpMenu(QMenu* menu)
+{
+    if (!menu)
+        return;
+    QMenu* help = addPopup(menu, "Help");
+    QAction* about = help->addAction(I18NScreen(QStringLiteral("About %1...")).arg(kAppTitle));
+    about->setData(int(ID_APP_ABOUT));
+}
 
 QMenu* CMainFrame::LoadMenuResource(int resourceId, QWidget* parent)
 {

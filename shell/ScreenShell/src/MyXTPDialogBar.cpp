@@ -18,7 +18,7 @@ CMyXTPDialogBar::CMyXTPDialogBar(const QString& title, QWidget* parent)
     m_clrBack.FromID(2);
     m_clrCaption.FromID(35);
     m_clrLines.FromID(268);
-    m_pPopupBar = new QMenu(this);
+    m_pPopupBar = new CXTPCaptionPopupBar(this);
     m_pPopupBar->installEventFilter(this);
     m_pCaptionStrip = new CCaptionStrip(this);
     m_pNoCaption = new QWidget(this);

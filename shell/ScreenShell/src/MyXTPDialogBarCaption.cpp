@@ -232,6 +232,11 @@ void CMyXTPDialogBar::CXTPControlButtonHide::leaveEvent(QEvent*)
 
 // ---- the caption popup
 
+CMyXTPDialogBar::CXTPCaptionPopupBar::CXTPCaptionPopupBar(CMyXTPDialogBar* bar)
+    : QMenu(bar)
+{
+}
+
 CMyXTPDialogBar::CXTPControlCaptionPopup::CXTPControlCaptionPopup(CMyXTPDialogBar* bar, QMenu* popup)
     : QWidget(bar->m_pCaptionStrip)
     , m_pBar(bar)

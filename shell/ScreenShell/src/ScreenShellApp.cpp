@@ -1,5 +1,7 @@
 #include "ScreenShell/ScreenShellApp.h"
 
+#include "ScreenShell/AboutDlg.h"
+#include "ScreenShell/CommandIds.h"
 #include "ScreenShell/CrashReport.h"
 #include "ScreenShell/MainFrame.h"
 #include "ScreenShell/ScreenShots.h"
@@ -161,6 +163,23 @@ QString CScreenShellApp::GetProfileKeyPath() const
     // Settings of the program lie under Software\<key>\<program name>.
     return m_strRegistryKey.isEmpty() ? QString()
                                       : QStringLiteral("Software\\%1\\%2").arg(m_strRegistryKey, kAppTitle);
+}
+
+BOOL CScreenShellApp::OnCommand(UINT id)
+{
+    switch (id) {
+    case ID_APP_ABOUT:
+        OnAppAbout();
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+void CScreenShellApp::OnAppAbout()
+{
+    CAboutDlg about(m_pMainWnd.get());
+    about.exec();
 }
 
 int CScreenShellApp::ExitInstance()

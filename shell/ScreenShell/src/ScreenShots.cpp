@@ -61,8 +61,10 @@ QStringList CScreenShots::MenuScreens()
         return screens;
     const std::function<void(const QList<IMenuItemData*>&)> walk = [&](const QList<IMenuItemData*>& items) {
         for (IMenuItemData* item : items) {
+            // The screens the menu bar shows: a hidden entry (such as the help screen that
+            // F1 opens) is left out, as the menu leaves it out.
             if (item->GetKind() == IMenuItemData::KindScreen && !item->GetScreenNo().isEmpty()
-                && !screens.contains(item->GetScreenNo()))
+                && item->GetDisplayFlag() && !screens.contains(item->GetScreenNo()))
                 screens << item->GetScreenNo();
             walk(item->GetChildren());
         }

@@ -7,6 +7,7 @@
 #include "CommonKit/XmlNode.h"
 #include "CommonKit/XmlParser.h"
 #include "Memory/MemoryImpl.h"
+#include "platform/AtomicFile.h"
 #include "platform/Paths.h"
 
 #include <QFile>
@@ -70,7 +71,7 @@ bool CSideToolbar::OpenConfig(CXmlParser& parser)
                      "%s Toolbar ConfigKey is not defined in File Config Section", "ToolbarConfig");
     } else if (KeepUnreadableSideFile(path)) {
         CMemoryImpl::MakeSavePath(path);
-        if (!QFile::copy(defaultPath, path))
+        if (!CopyFileAtomically(defaultPath, path))
             ShellLogFrom(kSideToolbarLog, __LINE__, kSideToolbarLogLevel, "Failed to copy %s to %s.", defaultPath,
                          path);
     }

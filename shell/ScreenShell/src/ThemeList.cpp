@@ -6,6 +6,8 @@
 
 #include "Memory/MemoryImpl.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -60,7 +62,7 @@ void CScreenShellApp::LoadThemeList()
     // one the user already has is kept.
     const QString dtd = userFolder.filePath(QStringLiteral("resource.dtd"));
     if (!QFileInfo::exists(dtd))
-        QFile::copy(CMemoryImpl::GetDataDir() + QStringLiteral("/I18N/vi/resource.dtd"), dtd);
+        CopyFileAtomically(CMemoryImpl::GetDataDir() + QStringLiteral("/I18N/vi/resource.dtd"), dtd);
 
     for (const QFileInfo& file : files) {
         const QString title = file.completeBaseName();

@@ -178,9 +178,11 @@ void CTickerBar::RecalcLayout(int cx, int cy)
     const bool shown = ShowConfigured();
     ResizeHost(cx, shown ? h : 1, shown);
     m_configCell.Layout(QSize(cx, h));
+    // The configuration cell sits at the right edge; the container fills the rest.
+    const int configWidth = m_configCell.GetCellSize().width();
     m_dataCell.SetScrollOrigin(0);
-    m_configCell.SetScrollOrigin(cx - m_configCell.GetCellRect().Width());
-    m_dataCell.Layout(QSize(cx - m_configCell.GetCellRect().Width(), h));
+    m_configCell.SetScrollOrigin(cx - configWidth);
+    m_dataCell.Layout(QSize(cx - configWidth, h));
     DeleteBackBuffer();
 }
 

@@ -1,6 +1,6 @@
 #include "ScreenShell/WindowPlacement.h"
 
-#include <QSaveFile>
+#include "platform/AtomicFile.h"
 
 long CLayoutIntScanner::Next()
 {
@@ -51,7 +51,7 @@ QString FormatPlacement(const WindowPlacement& p)
         .arg(p.normalPosition.bottom);
 }
 
-bool CommitWhole(QSaveFile& file, bool written)
+bool CommitWhole(CAtomicFile& file, bool written)
 {
     if (!written)
         file.cancelWriting();

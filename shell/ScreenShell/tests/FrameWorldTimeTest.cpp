@@ -198,6 +198,16 @@ TEST_F(FrameWorldTime, PopupListsTheStandAloneClockAndEveryCityUnderTheCaptionCl
     EXPECT_EQ(popup->GetButton(0)->offset, 0);
     EXPECT_EQ(popup->GetButton(3)->city, QStringLiteral("ST. JOHNS"));
     EXPECT_EQ(popup->GetButton(3)->offset, -150 * 60);
+    // The caption's city is the active row.
+    const auto activeRows = [&] {
+        QStringList rows;
+        for (int i = 0; i < popup->GetButtonCount(); ++i) {
+            if (popup->GetButton(i)->active)
+                rows << popup->GetButton(i)->city;
+        }
+        return rows;
+    };
+    EXPECT_EQ(activeRows(), QStringList{QStringLiteral("SEOUL")});
 
     // A click on a city's row shows that city and closes the popup.
     QTest::mouseClick(popup, Qt::LeftButton, {}, CWorldTime::RowRect(2).ToQRect().center());
@@ -210,6 +220,7 @@ TEST_F(FrameWorldTime, PopupListsTheStandAloneClockAndEveryCityUnderTheCaptionCl
     caption(201, 1);
     EXPECT_EQ(frame.GetWorldTimePopup(), popup);
     EXPECT_EQ(popup->GetButtonCount(), 5);
+    EXPECT_EQ(activeRows(), QStringList{QStringLiteral("NEW YORK")});
     caption(201, 0);
     EXPECT_FALSE(popup->isVisible());
 }

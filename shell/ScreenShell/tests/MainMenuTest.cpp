@@ -75,13 +75,13 @@ TEST_F(MainMenu, StartUpJoinsTheCataloguesMenuToTheFrames)
         QStringList captions;
         int loaded;
     } cases[] = {
-        {"menu of the default language", "MainMenuen.xml", nullptr, "", {"File", "View", "Market"}, 1},
-        {"menu of the user's language", "MainMenuvi.xml", "vi", "", {"File", "View", "Market"}, 1},
-        {"the catalogue's menu alone", "MainMenuen.xml", nullptr, "yes", {"Market"}, 1},
-        {"another menu setting", "MainMenuen.xml", nullptr, "NO", {"File", "View", "Market"}, 1},
-        {"no menu of the language", "MainMenuen.xml", "vi", "", {"File", "View"}, 0},
-        {"no menu file", nullptr, nullptr, "", {"File", "View"}, 0},
-        {"broken menu file", "Broken", nullptr, "", {"File", "View"}, 0},
+        {"menu of the default language", "MainMenuen.xml", nullptr, "", {"File", "View", "Market", "Help"}, 1},
+        {"menu of the user's language", "MainMenuvi.xml", "vi", "", {"File", "View", "Market", "Help"}, 1},
+        {"the catalogue's menu alone", "MainMenuen.xml", nullptr, "yes", {"Market", "Help"}, 1},
+        {"another menu setting", "MainMenuen.xml", nullptr, "NO", {"File", "View", "Market", "Help"}, 1},
+        {"no menu of the language", "MainMenuen.xml", "vi", "", {"File", "View", "Help"}, 0},
+        {"no menu file", nullptr, nullptr, "", {"File", "View", "Help"}, 0},
+        {"broken menu file", "Broken", nullptr, "", {"File", "View", "Help"}, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -114,14 +114,14 @@ TEST_F(MainMenu, ARebuildTakesTheCatalogueAsItIs)
     ASSERT_TRUE(install.writeFile(QStringLiteral("Data/MainMenuen.xml"), kMenuFile));
     makeFrame();
     ASSERT_EQ(MenuCaptions(MainFrameMenuAccess::mainMenu(*frame)),
-              (QStringList{QStringLiteral("File"), QStringLiteral("View"), QStringLiteral("Market")}));
+              (QStringList{QStringLiteral("File"), QStringLiteral("View"), QStringLiteral("Market"), QStringLiteral("Help")}));
 
     // The file is read at the start only; the menu setting is read again.
     ASSERT_TRUE(install.writeFile(QStringLiteral("Data/MainMenuen.xml"), "<Menu/>"));
     CMemoryImpl::SetValue(QStringLiteral("Application"), QStringLiteral("MainMenuT"), QStringLiteral("YES"));
     frame->RebuildMainMenu();
     QMenu* rebuilt = MainFrameMenuAccess::mainMenu(*frame);
-    EXPECT_EQ(MenuCaptions(rebuilt), QStringList{QStringLiteral("Market")});
+    EXPECT_EQ(MenuCaptions(rebuilt), (QStringList{QStringLiteral("Market"), QStringLiteral("Help")}));
     ASSERT_TRUE(rebuilt->actions().first()->menu());
     const QList<QAction*> screens = rebuilt->actions().first()->menu()->actions();
     ASSERT_EQ(screens.size(), 1);

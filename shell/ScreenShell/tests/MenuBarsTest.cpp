@@ -41,7 +41,7 @@ TEST_F(MainMenuBars, StartUpMakesTheTopMenuTheScreenBarAndTheTabStrip)
     EXPECT_EQ(frame->menuWidget(), topMenu);
     ASSERT_TRUE(topMenu->GetMenuBar());
     EXPECT_EQ(topMenu->GetMenuBar()->GetCaptions(),
-              (QStringList{QStringLiteral("File"), QStringLiteral("View"), QStringLiteral("Screens")}));
+              (QStringList{QStringLiteral("File"), QStringLiteral("View"), QStringLiteral("Screens"), QStringLiteral("Help")}));
 
     CDBarScreen* screenBar = MainFrameMenuAccess::screenBar(*frame);
     ASSERT_TRUE(screenBar);
@@ -74,15 +74,15 @@ TEST_F(MainMenuBars, TheUsersMenuIsShownButNotKept)
     restart();
     CIMenu* menuBar = MainFrameMenuAccess::topMenu(*frame)->GetMenuBar();
     EXPECT_EQ(menuBar->GetCaptions(), (QStringList{QStringLiteral("File"), QStringLiteral("MyMenu"),
-                                                   QStringLiteral("View"), QStringLiteral("Screens")}));
+                                                   QStringLiteral("View"), QStringLiteral("Screens"), QStringLiteral("Help")}));
     EXPECT_EQ(MenuCaptions(MainFrameMenuAccess::mainMenu(*frame)),
-              (QStringList{QStringLiteral("File"), QStringLiteral("View"), QStringLiteral("Screens")}));
+              (QStringList{QStringLiteral("File"), QStringLiteral("View"), QStringLiteral("Screens"), QStringLiteral("Help")}));
 
     // A rebuild takes the user's menu as it is now.
     setConfig("UserMyMenu", "Use", QStringLiteral("0"));
     frame->RebuildMainMenu();
     EXPECT_EQ(menuBar->GetCaptions(),
-              (QStringList{QStringLiteral("File"), QStringLiteral("View"), QStringLiteral("Screens")}));
+              (QStringList{QStringLiteral("File"), QStringLiteral("View"), QStringLiteral("Screens"), QStringLiteral("Help")}));
 }
 
 TEST_F(MainMenuBars, FormBarsOfTheStartUp)

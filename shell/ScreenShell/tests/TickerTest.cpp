@@ -202,6 +202,11 @@ TEST_F(TickerTest, ReloadSizesTheBarAndStartsItsTimers)
     // One line: the configuration cell takes the one-line button images.
     EXPECT_EQ(tickerBar.ConfigCell().SettingsImageId(), 191);
     EXPECT_EQ(tickerBar.ConfigCell().AlarmImageId(), 192);
+    // The configuration cell at the right edge, the lines of tickers up to it.
+    const int configWidth = tickerBar.ConfigCell().GetCellSize().width();
+    ASSERT_GT(configWidth, 0);
+    EXPECT_EQ(tickerBar.ConfigCell().GetOriginX(), tickerBar.width() - configWidth);
+    EXPECT_EQ(tickerBar.DataCell().GetLines().first().last()->GetCellRect().right, tickerBar.width() - configWidth - 1);
 
     // Three lines, scrolling, the bar switched off: the host keeps one pixel.
     Config(QStringLiteral("Line2"), QStringLiteral("1,1,1"));

@@ -95,7 +95,7 @@ CDropTarget::~CDropTarget()
     Revoke();
 }
 
-BOOL CDropTarget::Register(QWidget* window, IDragSupport* support)
+BOOL CDropTarget::Initialize(QWidget* window, IDragSupport* support)
 {
     if (!window || !support)
         return FALSE;

@@ -3,10 +3,10 @@
 #include "AnsiText.h"
 #include "FilePath.h"
 #include "XmlNodeAccess.h"
+#include "platform/AtomicFile.h"
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace {
 
@@ -125,7 +125,7 @@ int CXmlParser::Save(const QString& path)
                        || d->encoding == pugi::encoding_utf16;
     d->doc.save(writer, "\t", pugi::format_default | pugi::format_write_bom,
                 utf16 ? pugi::encoding_utf16_le : pugi::encoding_utf8);
-    QSaveFile out(commonkit::ResolveFilePath(path));
+    CAtomicFile out(commonkit::ResolveFilePath(path));
     if (!out.open(QIODevice::WriteOnly) || out.write(writer.bytes) != writer.bytes.size() || !out.commit()) {
         d->error = QStringLiteral("cannot write %1: %2").arg(path, out.errorString());
         return 0;

@@ -63,9 +63,9 @@ TEST(DropTarget, HandsDragsToTheSupportAndFollowsItsAnswers)
     QWidget window;
     RecordingSupport support;
     CDropTarget target;
-    EXPECT_FALSE(target.Register(nullptr, &support));
-    EXPECT_FALSE(target.Register(&window, nullptr));
-    ASSERT_TRUE(target.Register(&window, &support));
+    EXPECT_FALSE(target.Initialize(nullptr, &support));
+    EXPECT_FALSE(target.Initialize(&window, nullptr));
+    ASSERT_TRUE(target.Initialize(&window, &support));
     EXPECT_TRUE(window.acceptDrops());
 
     QMimeData data;
@@ -96,7 +96,7 @@ TEST(DropTarget, OutlivesItsWindow)
     CDropTarget target;
     {
         QWidget window;
-        target.Register(&window, &support);
+        target.Initialize(&window, &support);
     }
     EXPECT_EQ(target.GetWindow(), nullptr);
     target.Revoke();

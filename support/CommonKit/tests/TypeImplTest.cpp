@@ -158,6 +158,9 @@ TEST_F(TypeImplTest, TablesHoldTheKitMembersThenTheTypesInOrder)
     EXPECT_TRUE(ctrl.GetTypeInfo(QStringLiteral("OnClick"))->IsEvent());
     EXPECT_EQ(ctrl.GetClassNameW(), QStringLiteral("Test.Sample.1"));
     EXPECT_EQ(ctrl.GetClassID(), QStringLiteral("{0C0C0C0C}"));
+    // The designer's read-only "ClassName" and "ClassID" show what the type answers.
+    EXPECT_EQ(ctrl.GetTypeInfo(QStringLiteral("ClassName"))->getPropAsString(&ctrl), QStringLiteral("Test.Sample.1"));
+    EXPECT_EQ(ctrl.GetTypeInfo(QStringLiteral("ClassID"))->getPropAsString(&ctrl), QStringLiteral("{0C0C0C0C}"));
 }
 
 TEST_F(TypeImplTest, PropertiesCrossAsText)

@@ -3,9 +3,12 @@
 #include "LogService/Log.h"
 #include "platform/Paths.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <mutex>
 
 QString HexDumpText(const QByteArray& bytes)
 {
@@ -42,5 +45,23 @@ bool CoreDump(const QString& path, const QByteArray& bytes)
     QFile file(mapped);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         return false;
+    return file.write(bytes) == bytes.size();
+}
+
+bool CLog::MemoryDump(const QString& path, const QString& tag, const QString& text)
+{
+    static std::mutex lock;
+    const QString mapped = ResolvePath(path);
+    if (mapped.isEmpty())
+        return false;
+    std::lock_guard guard(lock);
+    QDir().mkpath(QFileInfo(mapped).absolutePath());
+    QFile file(mapped);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return false;
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QString line = QStringLiteral("[%1][%2] %3\r\n")
+                             .arg(QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss.zzz")), tag, text);
+    const QByteArray bytes = line.toUtf8();
     return file.write(bytes) == bytes.size();
 }

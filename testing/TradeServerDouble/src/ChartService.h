@@ -20,7 +20,7 @@
 // opening (YYYYMMDDhhmmss), daily and longer bars by the last weekday of their period
 // (YYYYMMDD), the newest by the session day. A traded code's newest bar closes at its market's last
 // price and the bar before it at its reference price, so the market's moves continue the
-// series. Request and answer layouts: README.md, "Chart data".
+// series. Request and answer layouts: docs/chart-data.md.
 namespace ChartService {
 
 inline constexpr const char* kTr = "420010";

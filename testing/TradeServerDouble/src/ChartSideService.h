@@ -10,7 +10,7 @@
 // The chart side data TR "420011": what a chart asks for besides prices, answered from the
 // same generator as the chart bars (dated on the same calendar): an industry's market data
 // (kind 4), the FX market's second daily list (kind 21: the day bars of the other price side)
-// and currency rates (kinds 24 and 25). Request and answer layouts: README.md, "Chart side
+// and currency rates (kinds 24 and 25). Request and answer layouts: docs/chart-data.md, "Chart side
 // data".
 namespace ChartSideService {
 

@@ -207,6 +207,10 @@ private:
             m_market->price = rest.toDouble(&ok);
             return (ok && m_market->price > 0) || Fail(error, QStringLiteral("price takes a number above 0"));
         }
+        if (m_market && word == QLatin1String("last")) {
+            m_market->last = rest.toDouble(&ok);
+            return (ok && m_market->last > 0) || Fail(error, QStringLiteral("last takes a number above 0"));
+        }
         if (m_market && word == QLatin1String("move"))
             return (number(rest, &m_market->moveMs) && m_market->moveMs >= 0) || Fail(error, QStringLiteral("move takes milliseconds"));
         return Fail(error, QStringLiteral("unknown word \"%1\" in a [market] or [account] block").arg(word));

@@ -8,7 +8,7 @@
 #include <map>
 #include <optional>
 
-// The scripted behaviour of the double, read from fixture files (format in README.md).
+// The scripted behaviour of the double, read from fixture files (format in docs/fixtures.md).
 
 // The market clock's moment in a frame: "YYYYMMDDhhmmss".
 inline constexpr int kClockTextBytes = 14;
@@ -59,6 +59,7 @@ struct FixtureMarket {
     bool derivative = false;
     QString marketType;
     double price = 0;
+    double last = 0; // > 0: the first last price, else one within two ticks of the reference
     int moveMs = 0; // > 0: the market moves (a trade and a quote) this often
     QString name;   // the item's name in chart answers (empty: the code)
     QString session; // its chart session: "stock", "futures", "overseas" (empty: by its kind)

@@ -39,6 +39,9 @@ MarketBook::MarketBook(const MarketSetup& setup, quint32 seed)
     m_upper = GridFloor(m_reference + span);
     m_lower = GridCeil(std::max<qint64>(m_reference - span, m_bands.first().tick));
     m_last = Stepped(m_reference, int(m_random() % 5) - 2);
+    // A market that opened away from its reference starts where its snapshot says it trades.
+    if (setup.last > 0)
+        m_last = std::clamp(GridFloor(qint64(std::llround(setup.last * scale))), m_lower, m_upper);
     m_open = m_high = m_low = m_last;
     Recenter();
     for (int i = 0; i < kLevels; ++i) {

@@ -20,6 +20,7 @@ struct MarketSetup {
     QString name;       // the item's name (empty: the code)
     // Its session; none: a derivative's is the futures session, a stock's the stock session.
     std::optional<SessionKind> session;
+    double last = 0; // above 0: the first last price (to the grid, within the limits)
 };
 
 // One code's market: day prices, price limits, tick bands and ten ask and ten bid levels,

@@ -12,7 +12,7 @@
 // group's tile holds its members'), for a chart shown as a market map. The items are the
 // double's catalogue of the market's large companies; their weights and change rates are
 // drawn for the session day from the seed (the same in every run with the same seed and
-// day). Request and answer layouts: README.md, "Market map".
+// day). Request and answer layouts: docs/chart-data.md, "Market map".
 namespace MarketMapService {
 
 inline constexpr const char* kTr = "420012";

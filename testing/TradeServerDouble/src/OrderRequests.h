@@ -6,7 +6,7 @@
 #include <optional>
 
 // An order request as the terminal's order data sources send it: the fields of one input
-// record, each a blank-padded text of fixed width, in the order of its layout (README.md
+// record, each a blank-padded text of fixed width, in the order of its layout (docs/trading.md
 // lists the three layouts). The wire TR code tells a stock order from a derivative one;
 // the body's length tells a derivative new order from an amendment or cancellation.
 struct OrderRequest {

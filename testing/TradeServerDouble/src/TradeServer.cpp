@@ -567,6 +567,8 @@ bool TradeServer::Command(const QString& line)
     } else if (command == QLatin1String("move") && words.size() == 2 && m_desk.Trades(words[1])) {
         m_desk.Move(words[1]);
         Emit(QStringLiteral("OK move %1").arg(words[1]));
+    } else if (command == QLatin1String("trade") && words.size() == 3 && m_desk.TradeAt(words[1], words[2])) {
+        Emit(QStringLiteral("OK trade %1 %2").arg(words[1], words[2]));
     } else if (command == QLatin1String("market") && words.size() == 2
                && (words[1] == QLatin1String("still") || words[1] == QLatin1String("moving"))) {
         const bool still = words[1] == QLatin1String("still");

@@ -47,7 +47,7 @@ TradingDesk::TradingDesk(const Fixtures& fixtures, quint32 seed, Outbox outbox)
     , m_accounts(fixtures.accounts)
 {
     for (const auto& [code, market] : fixtures.markets) {
-        MarketSetup setup{code, market.derivative, market.marketType, market.price, market.name, std::nullopt};
+        MarketSetup setup{code, market.derivative, market.marketType, market.price, market.name, std::nullopt, market.last};
         if (market.session == QLatin1String("stock"))
             setup.session = SessionKind::Stock;
         else if (market.session == QLatin1String("futures"))
@@ -436,16 +436,35 @@ void TradingDesk::Move(const QString& code)
         return;
     MarketBook& book = *found->second;
     book.Move();
+    MarketTraded(book);
+}
+
+void TradingDesk::MarketTraded(MarketBook& book)
+{
     // A fill sends the market's records itself.
     if (!m_crossFills || !FillCrossed(book)) {
         PushTrade(book);
         PushQuote(book);
     }
-    // The walk reaches waiting stop orders as it reaches resting limit orders: with cross
-    // fills only, so that a test's stop order stays.
+    // The market's trades reach waiting stop orders as they reach resting limit orders:
+    // with cross fills only, so that a test's stop order stays.
     if (m_crossFills)
         TriggerStops(book);
     Flush();
+}
+
+bool TradingDesk::TradeAt(const QString& code, const QString& price)
+{
+    const auto found = m_books.find(code);
+    if (found == m_books.end())
+        return false;
+    MarketBook& book = *found->second;
+    const std::optional<qint64> at = book.ParsePrice(price);
+    if (!at || !book.OnGrid(*at) || !book.InLimits(*at))
+        return false;
+    book.Trade(*at, 10);
+    MarketTraded(book);
+    return true;
 }
 
 bool TradingDesk::FillCrossed(MarketBook& book)

@@ -58,6 +58,10 @@ public:
     // One move of a code's market: a trade and a quote record. With cross fills, the
     // resting orders the move's trade reached fill first.
     void Move(const QString& code);
+    // A trade of the market at the price (of 10), as a move makes one: its trade and quote
+    // records, the levels a tick above and below it. False for a code not traded or a price
+    // off the grid or outside the day's limits.
+    bool TradeAt(const QString& code, const QString& price);
     // Resting limit orders fill, and waiting stop orders go into the book, when the market's
     // walk trades at their price or through it.
     void SetCrossFills(bool on) { m_crossFills = on; }
@@ -103,6 +107,9 @@ private:
     // reached: a buy at or above it, a sell at or below it, each at its own price. False
     // when none was.
     bool FillCrossed(MarketBook& book);
+    // After a trade of the market's own (a move, a trade command): its records, or with cross
+    // fills the fills it reached, and the stop orders it triggers.
+    void MarketTraded(MarketBook& book);
     void PushTrade(const MarketBook& book);
     void PushQuote(const MarketBook& book);
     BookRecords::OwnOrders OwnOf(const QString& code) const;

@@ -163,13 +163,31 @@ TEST(LiveFixture, SampleFixturesLoad)
     ASSERT_TRUE(sample.Load(RootFile(QStringLiteral("sample/fixtures.txt")), &error)) << error.toStdString();
     ASSERT_TRUE(sample.Load(RootFile(QStringLiteral("testing/TradeServerDouble/fixtures")), &error)) << error.toStdString();
 
-    // The market records have the sizes the hub decodes, with the code first and a price
+    // The stocks the sample's screens show trade in markets of their own, as their snapshots
+    // quote them; no fixture record stands in for a stock's market.
+    const struct {
+        const char* code;
+        double reference, last;
+    } stocks[] = {{"005930", 70500, 71000}, {"000660", 121500, 120000}};
+    for (const auto& stock : stocks) {
+        SCOPED_TRACE(stock.code);
+        ASSERT_EQ(sample.markets.count(QLatin1String(stock.code)), 1u);
+        const FixtureMarket& market = sample.markets.at(QLatin1String(stock.code));
+        EXPECT_FALSE(market.derivative);
+        EXPECT_EQ(market.price, stock.reference);
+        EXPECT_EQ(market.last, stock.last);
+        EXPECT_GT(market.moveMs, 0);
+    }
+    for (const auto& [name, push] : sample.pushes)
+        EXPECT_TRUE(push.perKeyType != 17 && push.perKeyType != 18) << name.toStdString() << " stands in for a stock's market";
+
+    // The future's records have the sizes the hub decodes, with the code first and a price
     // that walks; the order's answer is followed by its notice on the request socket.
     const struct {
         const char* name;
         int realType;
         qsizetype size;
-    } records[] = {{"trade", 17, 160}, {"quote10", 18, 404}};
+    } records[] = {{"futures-trade", 40, 176}, {"futures-quote", 41, 404}};
     for (const auto& r : records) {
         const FixturePush& push = sample.pushes.at(QLatin1String(r.name));
         EXPECT_EQ(push.perKeyType, r.realType) << r.name;
@@ -179,7 +197,6 @@ TEST(LiveFixture, SampleFixturesLoad)
         EXPECT_FALSE(push.walks.isEmpty()) << r.name;
         EXPECT_GT(push.everyMs, 0) << r.name;
     }
-    EXPECT_EQ(sample.pushes.at(QStringLiteral("trade")).frame.body.mid(73, 4), QByteArray::fromHex("00011558"));
     // Read as the board, the watch list and the ladder read them: the first price of a
     // quote's pair is the bid, below the offer, and the trade's last lies between them.
     const auto decoded = [&sample](const char* name, auto parse, auto* out) {
@@ -188,16 +205,15 @@ TEST(LiveFixture, SampleFixturesLoad)
         reader.SetReadBuffer(body.constData(), long(body.size()));
         return parse(out, reader);
     };
-    auto quote = std::make_unique<SISE_18>();
-    ASSERT_TRUE(decoded("quote10", ParseSise18, quote.get()));
-    EXPECT_EQ(quote->value1, 70900);
-    EXPECT_EQ(quote->value2, 71100);
-    EXPECT_EQ(quote->value3, 2300u) << "the bid's quantity first";
-    EXPECT_EQ(quote->level[0].value1, 70900);
-    EXPECT_EQ(quote->level[0].value2, 71100);
-    auto trade = std::make_unique<SISE_17>();
-    ASSERT_TRUE(decoded("trade", ParseSise17, trade.get()));
-    EXPECT_EQ(trade->value8, 71000);
+    auto quote = std::make_unique<SISE_41F>();
+    ASSERT_TRUE(decoded("futures-quote", ParseSise41F, quote.get()));
+    EXPECT_NEAR(quote->value1, 1301.4, 1e-3);
+    EXPECT_NEAR(quote->value2, 1301.6, 1e-3);
+    EXPECT_NEAR(quote->level[0].value1, 1301.4, 1e-3);
+    EXPECT_NEAR(quote->level[0].value2, 1301.6, 1e-3);
+    auto trade = std::make_unique<SISE_40>();
+    ASSERT_TRUE(decoded("futures-trade", ParseSise40, trade.get()));
+    EXPECT_NEAR(trade->value6, 1301.5, 1e-3);
     EXPECT_EQ(sample.trs.at(QStringLiteral("100201")).pushesAfter, QStringList{QStringLiteral("order-notice")});
     const FixturePush& notice = sample.pushes.at(QStringLiteral("order-notice"));
     EXPECT_EQ(notice.socket, QStringLiteral("request"));

@@ -22,6 +22,13 @@ kind stock
 market-type 1
 price 42000
 
+# A market that opened away from its reference, as a snapshot quotes it.
+[market SKH]
+kind stock
+market-type 0
+price 121500
+last 120000
+
 [market VN30F2503]
 kind derivative
 market-type 3

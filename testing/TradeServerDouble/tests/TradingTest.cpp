@@ -831,6 +831,46 @@ TEST_F(TradingTest, EachMoveIsOneTradeAndOneQuoteATickFromTheLastAtMost)
     EXPECT_TRUE(s.m_realTime.Silent()) << "nothing but a trade and a quote a move";
 }
 
+// A market whose block names its last price starts there, a tick between it and each side;
+// a trade command trades it at a price of its grid and limits, with one trade and one quote
+// record, and refuses any other price.
+TEST_F(TradingTest, AMarketStartsAtItsLastPriceAndTradesAtACommandsPrice)
+{
+    const Book start = StockBook(s, QStringLiteral("SKH"));
+    EXPECT_EQ(start.last, 120000);
+    EXPECT_EQ(start.bid[0], 119900);
+    EXPECT_EQ(start.ask[0], 120100);
+    EXPECT_EQ(start.upper, 139700) << "15% over the reference 121,500, on the grid";
+    EXPECT_EQ(start.lower, 103300);
+
+    s.Register(17, QStringLiteral("SKH"));
+    s.Register(18, QStringLiteral("SKH"));
+    ASSERT_TRUE(s.m_double.WaitForLine(QStringLiteral("REGISTER request type=18 keys=SKH")));
+    s.m_double.Command(QStringLiteral("trade SKH 120500"));
+    ASSERT_TRUE(s.m_double.WaitForLine(QStringLiteral("OK trade SKH 120500")));
+    const auto [tradeType, trade] = s.Market();
+    ASSERT_EQ(tradeType, 17);
+    const auto sise17 = Decode(ParseSise17, trade);
+    ASSERT_TRUE(sise17.whole);
+    EXPECT_EQ(sise17.out->value8, 120500);
+    EXPECT_EQ(sise17.out->value3, 121500u) << "the reference";
+    EXPECT_EQ(sise17.out->value9Sign, u'5');
+    EXPECT_EQ(std::abs(sise17.out->value9), 1000);
+    const auto [quoteType, quote] = s.Market();
+    ASSERT_EQ(quoteType, 18);
+    const auto sise18 = Decode(ParseSise18, quote);
+    ASSERT_TRUE(sise18.whole);
+    EXPECT_EQ(sise18.out->level[0].value1, 120400) << "the bid a tick below";
+    EXPECT_EQ(sise18.out->level[0].value2, 120600) << "the offer a tick above";
+
+    for (const char* refused : {"trade SKH 120550", "trade SKH 150000", "trade SKH 0", "trade NONE 1000"}) {
+        SCOPED_TRACE(refused);
+        s.m_double.Command(QString::fromLatin1(refused));
+        EXPECT_TRUE(s.m_double.WaitForLine(QStringLiteral("ERROR unknown command: ") + QString::fromLatin1(refused)));
+    }
+    EXPECT_TRUE(s.m_realTime.Silent()) << "a refused trade sends nothing";
+}
+
 // A trade record read as the board, the watch list and the condition watch read it: the
 // day's limits, the reference, the average, the last price and its change and change rate.
 TEST_F(TradingTest, TradeRecordsCarryTheLimitsTheReferenceAndTheChange)

@@ -6,6 +6,7 @@
 #include "ChartKernel/ScriptEdit.h"
 
 #include "platform/Archive.h"
+#include "platform/TextFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,9 +15,7 @@ namespace {
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
+    WriteFileAtomically(path, bytes);
 }
 
 void writeFunction(const QString& path, const QString& name, const QString& formula, const QString& comment)

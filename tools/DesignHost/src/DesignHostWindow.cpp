@@ -10,6 +10,7 @@
 #include "RuntimeInterfaces/IApplication.h"
 #include "RuntimeInterfaces/IControlGrapperWnd.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
+#include "platform/AtomicFile.h"
 #include "platform/InputMessages.h"
 
 #include <QApplication>
@@ -20,7 +21,6 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QSaveFile>
 #include <QStatusBar>
 
 namespace {
@@ -142,7 +142,7 @@ bool CDesignHostWindow::Save(const QString& path)
 {
     if (!m_pForm || path.isEmpty())
         return false;
-    QSaveFile file(path);
+    CAtomicFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !m_pForm->SavePlainText(file) || !file.commit())
         return false;
     if (CCtrlBase* self = m_pForm->FindControl(QString()))

@@ -3,6 +3,7 @@
 #include "LogText.h"
 
 #include "platform/MessageBox.h"
+#include "platform/TextFile.h"
 
 #include <QFile>
 #include <QScrollBar>
@@ -83,11 +84,8 @@ void CLogBrowserView::Append(const QByteArray& bytes)
 
 bool CLogBrowserView::SaveFile(const QString& path) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
     QString text = toPlainText().replace(u'\n', QLatin1String("\r\n"));
     if (!text.isEmpty())
         text += QLatin1String("\r\n");
-    return file.write(text.toUtf8()) >= 0;
+    return WriteFileAtomically(path, text.toUtf8());
 }

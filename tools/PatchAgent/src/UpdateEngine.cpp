@@ -2,6 +2,7 @@
 
 #include "PatchAgent/PatchAgentOwner.h"
 #include "UpdateTransfer.h"
+#include "UsersOwnFiles.h"
 
 #include "CommonKit/XmlParser.h"
 #include "PackCodec/CCompressImpl.h"
@@ -613,6 +614,16 @@ bool CPatchAgentImpl::InstallFiles(QList<StagedFile>& staged)
         StagedFile& file = staged[i];
         if (!QDir().mkpath(QFileInfo(file.target).path()))
             return putBack(file.key, QStringLiteral("MoveFile : cannot make the folder of %1").arg(file.target));
+        // What the user made in the installed file stays (UsersOwnFiles.h).
+        QString unread;
+        const users_own::Step own = users_own::PrepareInstall(file.staged, file.target, &unread);
+        if (own == users_own::Step::Failed)
+            return putBack(file.key, unread);
+        if (own == users_own::Step::KeepInstalled) {
+            QFile::remove(file.staged);
+            Log(QStringLiteral("Kept the user's file : %1\n").arg(file.key));
+            continue;
+        }
         if (QFileInfo::exists(file.target)) {
             file.backup = m_backup + QLatin1Char('/') + QString::number(i);
             QDir().mkpath(m_backup);

@@ -2,7 +2,9 @@
 
 #include "CommonKit/XMLData.h"
 #include "CommonKit/XmlParser.h"
+#include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
+#include "platform/TextFile.h"
 
 #include <QFile>
 
@@ -150,9 +152,9 @@ QString CLayoutConverter::ConvertHeaderToXml(const QString& path)
     }
     m_lines = ReadHeaderLines(bytes);
 
+    // The converted file replaces an earlier one only when it is complete.
     const QString outputPath = OutputPath(path, QStringLiteral(".xml"));
-    QFile::remove(outputPath);
-    QFile output(outputPath);
+    CAtomicFile output(outputPath);
     if (!output.open(QIODevice::WriteOnly)) {
         m_log(1, QStringLiteral("File Open Error!!! [%1]").arg(outputPath));
         return {};
@@ -204,7 +206,10 @@ QString CLayoutConverter::ConvertHeaderToXml(const QString& path)
     if (m_recordOpen)
         endGroup();
     CXMLData::WriteNodeEnd(output, 0, QStringLiteral("request"));
-    output.close();
+    if (!output.commit()) {
+        m_log(1, QStringLiteral("File Write Error!!! [%1] %2").arg(outputPath, output.errorString()));
+        return {};
+    }
     m_log(3, QStringLiteral("Complete [%1]").arg(outputPath));
     return outputPath;
 }
@@ -264,15 +269,14 @@ QString CLayoutConverter::ConvertXmlToHeader(const QString& path)
     m_lines << QStringLiteral("\n};\n");
 
     const QString outputPath = OutputPath(path, QStringLiteral(".h"));
-    QFile::remove(outputPath);
-    QFile output(outputPath);
+    QByteArray bytes;
+    for (const QString& entry : std::as_const(m_lines))
+        bytes += ToAnsi(QString(entry).replace(u'\n', kLineEnd));
     QString written;
-    if (!output.open(QIODevice::WriteOnly)) {
-        m_log(1, QStringLiteral("Convert Error!!! [%1]").arg(outputPath));
+    QString error;
+    if (!WriteFileAtomically(outputPath, bytes, &error)) {
+        m_log(1, QStringLiteral("Convert Error!!! [%1] %2").arg(outputPath, error));
     } else {
-        for (const QString& entry : std::as_const(m_lines))
-            output.write(ToAnsi(QString(entry).replace(u'\n', kLineEnd)));
-        output.close();
         m_log(4, QStringLiteral("Complete [%1]").arg(outputPath));
         written = outputPath;
     }

@@ -2,10 +2,10 @@
 
 #include "CommonKit/XMLData.h"
 #include "CommonKit/XmlParser.h"
+#include "platform/AtomicFile.h"
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace zoneclock {
 
@@ -160,7 +160,7 @@ QString UserFileText(const QList<CClockProperty>& clocks)
 
 bool WriteUserFile(const QString& path, const QList<CClockProperty>& clocks)
 {
-    QSaveFile file(path);
+    CAtomicFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     CXMLData::StartUniCode(file);

@@ -163,6 +163,9 @@ void CHOGridBase::OnButtonDown(int button, CPoint point)
     if (button == 0 ? (m_bRightPressed || m_bRightDragging) : (m_bLeftPressed || m_bLeftDragging))
         return;
     setFocus(Qt::MouseFocusReason);
+    // The window holds the mouse until the button goes up: a drag that leaves the grid still
+    // ends here, and the form sees it as the ladder's (no menu of its own for the release).
+    grabMouse();
     (button == 0 ? m_bLeftPressed : m_bRightPressed) = 1;
     m_pressed.Clear();
     if (CGridPanelBase* panel = PanelAt(point.x, point.y)) {
@@ -206,13 +209,21 @@ void CHOGridBase::EndMousePress(CPoint point)
     m_bLeftPressed = 0;
 }
 
+void CHOGridBase::ReleaseMouseCapture()
+{
+    if (QWidget::mouseGrabber() == this)
+        releaseMouse();
+}
+
 void CHOGridBase::OnLButtonUp(CPoint point)
 {
+    ReleaseMouseCapture();
     EndMousePress(point);
 }
 
 void CHOGridBase::OnRButtonUp(CPoint point)
 {
+    ReleaseMouseCapture();
     if (CGridPanelBase* panel = GridPanel(m_pressed.m_nPanel)) {
         if (m_bRightPressed)
             panel->ReleaseCell(1, point.x, point.y, m_pressed);

@@ -228,8 +228,10 @@ int CHogaOrderWrapper::fnSetAutoOrderType(void* args, const QString&, void*&)
         return 0;
     if (values.value(0).toString().isEmpty())
         return 0;
+    // The if-done flag is the grid manager's conditional-entry mode: while it is on, new
+    // orders carry the take-profit and stop-loss legs of the selected order kind.
     if (GridMan())
-        m_nIfd = LeadingInt(values.value(1).toString());
+        GridMan()->SetCondEntryMode(LeadingInt(values.value(1).toString()));
     return 1;
 }
 

@@ -160,9 +160,12 @@ TEST_F(LadderOrderMembersOnLadder, SettingsReachTheGridAndThePropertyTextFollows
         const char* ifd;
         int flag;
     } ifds[] = {{"1", 1}, {"12abc", 12}, {"abc", 0}};
+    // An empty type text changes nothing.
+    EXPECT_EQ(Call("SetAutoOrderType", {QString(), QStringLiteral("1")}), 0);
+    EXPECT_EQ(grid->GetCondEntryMode(), 0);
     for (const auto& i : ifds) {
         EXPECT_EQ(Call("SetAutoOrderType", {QStringLiteral("IFD"), QString::fromLatin1(i.ifd)}), 1);
-        EXPECT_EQ(wrapper.GetIfdFlag(), i.flag) << i.ifd;
+        EXPECT_EQ(grid->GetCondEntryMode(), i.flag) << i.ifd;
     }
     EXPECT_EQ(Call("SetOrderQty", {70}), 1);
     EXPECT_EQ(grid->GetQuantity(), 70);

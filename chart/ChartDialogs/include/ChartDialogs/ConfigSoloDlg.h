@@ -32,6 +32,8 @@ public:
 
     BOOL OnInitDialog() override;
     void OnOK() override;
+    // The chart combo comes back to this dialog, then the page is removed (DelPage).
+    void OnDestroy() override;
 
 protected:
     TStackedPage* CreatePage(UINT id) override;

@@ -115,7 +115,8 @@ public:
     static void DestroyBitmap();
     static const QPixmap* ButtonBitmap(int id);
 
-    // ===== Exports (the table as it stands; open 1 opens the written file).
+    // ===== Exports (the table as it stands; open 1 opens the written file). A file that could
+    // not be written is told in a box with the reason; the old file stays as it was.
     void SaveDataToExcel(const QString& path, int open);
     void SaveDataToHtml(const QString& path, int open);
     void SaveDataToText(const QString& path, int open);
@@ -198,6 +199,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void TellExportFailed(const QString& path, const QString& error);
     enum PressIndex { PRESS_EXCEL, PRESS_HTML, PRESS_TEXT, PRESS_CLIP };
     void LayoutChildren();
     void FillSidePanel(int row, bool newBar);

@@ -20,6 +20,8 @@
 class KAVRA_EXPORT CDialog : public QDialog, public IWindowProc {
 public:
     explicit CDialog(UINT templateId, QWidget* parent = nullptr);
+    // The template by name (chart_dialogs::TemplateIdOfName): an id made into a name or "#id".
+    explicit CDialog(const wchar_t* templateName, QWidget* parent = nullptr);
     ~CDialog() override;
 
     // Builds the window from the template; FALSE when no module of the chain has it.

@@ -74,6 +74,16 @@ KAVRA_EXPORT HINSTANCE GetModuleResources(const QString& name);
 // null (a scope chose a module that is not loaded) or no module has it.
 KAVRA_EXPORT const DialogTemplate* FindDialogTemplate(UINT id);
 
+// The template id a template name stands for: a name below 0x10000 is an id made into a name
+// (MAKEINTRESOURCE), and "#25600" names template 25600. The modules' templates carry no other
+// names, so any other name (and a null one) gives 0, a template no module has.
+KAVRA_EXPORT UINT TemplateIdOfName(const wchar_t* name);
+// An id as a template name (MAKEINTRESOURCE).
+inline const wchar_t* MakeIntResource(UINT id)
+{
+    return reinterpret_cast<const wchar_t*>(quintptr(id & 0xFFFF));
+}
+
 // For its lifetime makes ChartDialogs' module the resource handle, then puts the previous
 // one back. Nested scopes restore in reverse order.
 class KAVRA_EXPORT DllInstanceSwitcher {
@@ -103,4 +113,5 @@ private:
 } // namespace chart_dialogs
 
 // For a host with a module state of its own: adds ChartDialogs to the chain once more.
+// for outside callers: a host library with a module state of its own, at its start-up
 extern "C" KAVRA_EXPORT void InitMovrentaExtDLL();

@@ -39,8 +39,12 @@ public:
     virtual int CalcOptimize(int accumulate, int first) = 0;
     virtual void CalcPreResults(int mode) = 0;
     virtual QString GetOptimizeResultInfo(ENOptResultColInfo column) const = 0;
-    // Appends the current result to the three result files of the folder name.
-    virtual void WriteResults(const QString& name, const QString& label) = 0;
+    // Appends the current result to the three result files of the folder name (each written
+    // whole, or held for a while); false when a file was not written (it stays as it was).
+    virtual bool WriteResults(const QString& name, const QString& label) = 0;
+    // Writes the results held since the last write of their files (at a run's end); false
+    // when a file was not written.
+    virtual bool FlushResults() = 0;
 };
 
 // The engine over FormulaCalc's COptimizer.

@@ -94,7 +94,9 @@ class KAVRA_EXPORT TStackedPage : public CDialog {
 public:
     static constexpr COLORREF kBackground = 0xF5F5F5;
 
+    // By id or by template name, as a dialog is: the id form is the name MAKEINTRESOURCE(id).
     explicit TStackedPage(UINT templateId, QWidget* parent = nullptr);
+    explicit TStackedPage(const wchar_t* templateName, QWidget* parent = nullptr);
     ~TStackedPage() override;
 
     // The live record the page edits (not owned).

@@ -94,6 +94,14 @@ BOOL CConfigSoloDlg::OnInitDialog()
     return TRUE;
 }
 
+void CConfigSoloDlg::OnDestroy()
+{
+    reclaimChartCombo();
+    if (TStackedPageHelper* entry = PageId() ? GetPage(PageId()) : nullptr)
+        DelPage(entry);
+    CConfigChartDlg::OnDestroy();
+}
+
 void CConfigSoloDlg::DoSelectChartObject(int kind, const QString& name, int layer, int objectIndex)
 {
     auto* objects = dynamic_cast<CConfigSubIndicate*>(existingPage(IDD_CONFIG_PAGE_OBJECTS));

@@ -10,9 +10,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
-
-#include <cstdio>
 
 namespace data_grid {
 
@@ -103,20 +100,12 @@ bool WriteXls(const GridTable& table, const QString& path, QString* error)
 {
     if (IsTooLongForXls(table, path))
         return Fail(error, QStringLiteral("more rows than a sheet holds"));
-    const QString target = QFileInfo(ResolvePath(path)).absoluteFilePath();
-    QTemporaryFile temp(target + QStringLiteral(".XXXXXX.part"));
-    if (!temp.open())
-        return Fail(error, temp.errorString());
-    const QString tempPath = temp.fileName();
-    temp.close();
+    // The sheet replaces the old file only once every cell is written.
     CXLSFile xls;
-    if (!xls.OpenFile(QFile::encodeName(tempPath).constData()))
+    if (!xls.OpenFile(QFile::encodeName(ResolvePath(path)).constData()))
         return Fail(error, xls.GetLastErrorText());
     if (!WriteXlsCells(xls, table))
         return Fail(error, xls.GetLastErrorText());
-    if (std::rename(QFile::encodeName(tempPath).constData(), QFile::encodeName(target).constData()) != 0)
-        return Fail(error, QStringLiteral("the file could not be replaced"));
-    temp.setAutoRemove(false);
     return true;
 }
 

@@ -446,6 +446,13 @@ data_grid::GridTable CDataGridDlg::Table() const
     return table;
 }
 
+void CDataGridDlg::TellExportFailed(const QString& path, const QString& error)
+{
+    qCWarning(lcDataGrid) << "export to" << path << "failed:" << error;
+    MessageBox(this, QStringLiteral("데이터를 저장할 수 없습니다\n%1\n%2").arg(path, error), QStringLiteral("데이터저장 실패"),
+               MB_OK | MB_ICONWARNING);
+}
+
 void CDataGridDlg::SaveDataToExcel(const QString& path, int open)
 {
     const data_grid::GridTable table = Table();
@@ -461,7 +468,7 @@ void CDataGridDlg::SaveDataToExcel(const QString& path, int open)
     }
     QString error;
     if (!data_grid::WriteSpreadsheet(table, path, &error)) {
-        qCWarning(lcDataGrid) << "export to" << path << "failed:" << error;
+        TellExportFailed(path, error);
         return;
     }
     m_strLastExport = path;
@@ -473,7 +480,7 @@ void CDataGridDlg::SaveDataToText(const QString& path, int open)
 {
     QString error;
     if (!data_grid::WriteTabText(Table(), path, &error)) {
-        qCWarning(lcDataGrid) << "export to" << path << "failed:" << error;
+        TellExportFailed(path, error);
         return;
     }
     m_strLastExport = path;
@@ -488,7 +495,7 @@ void CDataGridDlg::SaveDataToHtml(const QString& path, int open)
         SendMessage(m_hOwner, WM_CHART_DATAGRID_EDIT, DATAGRID_EDIT_SAVE_IMAGE, LPARAM(path.utf16()));
     QString error;
     if (!data_grid::WriteHtmlPage(Table(), path, data_grid::HtmlImagePath(path), &error)) {
-        qCWarning(lcDataGrid) << "export to" << path << "failed:" << error;
+        TellExportFailed(path, error);
         return;
     }
     m_strLastExport = path;

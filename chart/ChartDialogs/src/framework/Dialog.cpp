@@ -102,6 +102,11 @@ CDialog::CDialog(UINT templateId, QWidget* parent) : QDialog(parent), m_template
     m_hWnd.Create(this, this);
 }
 
+CDialog::CDialog(const wchar_t* templateName, QWidget* parent)
+    : CDialog(chart_dialogs::TemplateIdOfName(templateName), parent)
+{
+}
+
 CDialog::~CDialog() = default;
 
 QRect CDialog::MapDialogRect(const QRect& units) const

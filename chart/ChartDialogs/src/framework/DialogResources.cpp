@@ -99,6 +99,19 @@ const DialogTemplate* FindDialogTemplate(UINT id)
     return nullptr;
 }
 
+UINT TemplateIdOfName(const wchar_t* name)
+{
+    const quintptr value = reinterpret_cast<quintptr>(name);
+    if (value >> 16 == 0)
+        return UINT(value);
+    const QString text = QString::fromWCharArray(name);
+    if (!text.startsWith(u'#'))
+        return 0;
+    bool ok = false;
+    const uint id = QStringView(text).mid(1).toUInt(&ok);
+    return ok && id <= 0xFFFF ? UINT(id) : 0;
+}
+
 DllInstanceSwitcher::DllInstanceSwitcher() : m_saved(AfxGetResourceHandle())
 {
     AfxSetResourceHandle(&ChartDialogsResources());

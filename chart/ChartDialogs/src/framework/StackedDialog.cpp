@@ -1,5 +1,7 @@
 #include "ChartDialogs/StackedDialog.h"
 
+#include "ChartDialogs/DialogResources.h"
+
 #include "platform/GdiColor.h"
 
 #include <QPainter>
@@ -215,7 +217,12 @@ void TStackedDialog::paintEvent(QPaintEvent*)
     QPainter(this).fillRect(rect(), ColorFromRef(kBackground));
 }
 
-TStackedPage::TStackedPage(UINT templateId, QWidget* parent) : CDialog(templateId, parent) {}
+TStackedPage::TStackedPage(UINT templateId, QWidget* parent)
+    : TStackedPage(chart_dialogs::MakeIntResource(templateId), parent)
+{
+}
+
+TStackedPage::TStackedPage(const wchar_t* templateName, QWidget* parent) : CDialog(templateName, parent) {}
 
 TStackedPage::~TStackedPage() = default;
 

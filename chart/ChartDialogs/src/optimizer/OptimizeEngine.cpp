@@ -7,6 +7,8 @@ namespace {
 // The back test of FormulaCalc, as the dialog's runs drive it.
 class BackTestEngine final : public IOptimizeEngine {
 public:
+    // A run's result files are rewritten at most once a second, and at its end.
+    BackTestEngine() { m_optimizer.SetResultWriteInterval(1000); }
     void SetPaths(const QString& systemPath, const QString& userPath, const QString& trNumber) override
     {
         m_optimizer.SetPathChtSys(systemPath);
@@ -40,12 +42,14 @@ public:
     {
         return m_optimizer.GetOptimizeResultInfo(column);
     }
-    void WriteResults(const QString& name, const QString& label) override
+    bool WriteResults(const QString& name, const QString& label) override
     {
-        m_optimizer.WriteResultSummary(name, label);
-        m_optimizer.WriteResultHistorys(name, label);
-        m_optimizer.WriteResultStrategy(name, label);
+        const bool summary = m_optimizer.WriteResultSummary(name, label);
+        const bool history = m_optimizer.WriteResultHistorys(name, label);
+        const bool strategy = m_optimizer.WriteResultStrategy(name, label);
+        return summary && history && strategy;
     }
+    bool FlushResults() override { return m_optimizer.FlushResults(); }
 
 private:
     COptimizer m_optimizer;

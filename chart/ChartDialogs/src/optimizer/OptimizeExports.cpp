@@ -8,9 +8,7 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
-#include <cstdio>
 
 namespace optimize_exports {
 
@@ -42,24 +40,14 @@ bool WriteXlsCells(const QString& path, const QList<XlsCell>& cells)
     for (const XlsCell& cell : cells)
         if (cell.row > CXLSFile::kLastRow)
             return false;
-    const QString target = QFileInfo(ResolvePath(path)).absoluteFilePath();
-    QTemporaryFile temp(target + QStringLiteral(".XXXXXX.part"));
-    if (!temp.open())
-        return false;
-    const QString tempPath = temp.fileName();
-    temp.close();
+    // The sheet replaces an earlier file only once every cell is written.
     CXLSFile xls;
-    if (!xls.OpenFile(QFile::encodeName(tempPath).constData()))
+    if (!xls.OpenFile(QFile::encodeName(ResolvePath(path)).constData()))
         return false;
     for (const XlsCell& cell : cells)
         if (!xls.Write(cell.row, cell.col, ToAnsi(cell.text, CP_KOREAN).constData()))
             return false;
-    if (!xls.CloseFile())
-        return false;
-    if (std::rename(QFile::encodeName(tempPath).constData(), QFile::encodeName(target).constData()) != 0)
-        return false;
-    temp.setAutoRemove(false);
-    return true;
+    return xls.CloseFile() != FALSE;
 }
 
 QString StyleRule(const QString& selector, const QStringList& properties, bool lineEnd)

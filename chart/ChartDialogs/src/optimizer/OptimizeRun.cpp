@@ -3,6 +3,8 @@
 #include "ChartDialogs/OptimizeCombinations.h"
 #include "ChartDialogs/OptimizeMainDlg.h"
 
+#include "platform/MessageBox.h"
+
 #include <QMetaObject>
 #include <QThread>
 
@@ -26,6 +28,7 @@ template <class Call> void OptimizeRun::Post(Call call)
 
 void OptimizeRun::Start(const OptimizeRunPlan& plan)
 {
+    m_bToldNotWritten = false;
     m_pThread.reset(QThread::create([this, plan] { Work(plan); }));
     m_pThread->start(QThread::NormalPriority);
 }
@@ -59,7 +62,21 @@ void OptimizeRun::Work(const OptimizeRunPlan& plan)
 
 void OptimizeRun::Finish(bool restore)
 {
+    // Every result of the run in its files before the dialog hears that it ended.
+    if (!m_engine.FlushResults())
+        TellNotWritten(QString());
     Post([dialog = m_pDialog, restore] { dialog->OnRunFinished(restore); });
+}
+
+void OptimizeRun::TellNotWritten(const QString& folder)
+{
+    if (m_bToldNotWritten)
+        return;
+    m_bToldNotWritten = true;
+    Post([dialog = m_pDialog, folder] {
+        MessageBox(dialog, QStringLiteral("최적화 결과를 저장할 수 없습니다\n%1").arg(folder), QString(),
+                   MB_OK | MB_ICONWARNING);
+    });
 }
 
 void OptimizeRun::Begin(int total)
@@ -82,9 +99,10 @@ void OptimizeRun::Advance()
 void OptimizeRun::Report(const QString& folder, const QString& name, const QString& label,
                          const tagVarParam1& values)
 {
-    // A name that makes no result folder gets its row but no files.
-    if (!folder.isEmpty())
-        m_engine.WriteResults(name, label);
+    // A name that makes no result folder gets its row but no files. A result not written is
+    // told once a run; its rows still come.
+    if (!folder.isEmpty() && !m_engine.WriteResults(name, label))
+        TellNotWritten(folder);
     QStringList cells;
     for (int column = ORCI_NET_PROFIT; column <= ORCI_OPEN_PROFIT; ++column)
         cells.append(m_engine.GetOptimizeResultInfo(ENOptResultColInfo(column)));

@@ -63,6 +63,8 @@ private:
     // Empties the dialog's value sets and sets the progress range.
     void Begin(int total);
     void Advance();
+    // Tells the user, once a run, that result files were not written.
+    void TellNotWritten(const QString& folder);
     // Tells the dialog that the worker ends; restore: the run ended by itself.
     void Finish(bool restore);
     template <class Call> void Post(Call call);
@@ -72,4 +74,5 @@ private:
     RunGate& m_gate;
     std::unique_ptr<QThread> m_pThread;
     int m_nProgress = 0;
+    bool m_bToldNotWritten = false; // a result file not written was told this run
 };

@@ -175,6 +175,11 @@ void CProperty_BASE::load(CArchive& ar)
     loaded.m_price.m_leaveOutObjects = loaded.m_objectsOnly;
     loaded.m_price.m_leaveOutAnal = loaded.m_dataLeftOut;
     loaded.m_price.Serialize(ar);
+    // The short form has no data flag of its own: the price layer's stored flag tells whether
+    // it keeps its analysis tools (a trend-line file does), so that what was loaded stores
+    // them again instead of leaving them out.
+    if (ar.IsOk() && loaded.m_objectsOnly)
+        loaded.m_dataLeftOut = loaded.m_price.m_leaveOutAnal;
     // A chart stored without its data part (a style) holds no drawings of the price layer:
     // the store leaves them out. A file whose price layer holds some anyway (another program
     // wrote it) shows none either, instead of drawings that the next store loses.

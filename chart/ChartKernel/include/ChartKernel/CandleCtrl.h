@@ -58,7 +58,7 @@ public:
     void SetTextFont(QPainter* painter, const QString& face, int points, int weight);
     void SetTextOldFont(QPainter* painter);
 
-    // The labels the latest background drew (their prices, top first).
+    // The labels the latest background drew (their prices, top first); test seam.
     const QList<double>& DrawnLabels() const { return m_drawnLabels; }
 
     double m_dMaxValue = double(-1.0e30f);

@@ -23,7 +23,9 @@ public:
     QString ReplaceWith() const;
     bool MatchCase() const;
     bool WholeWord() const;
+    // test seam
     void SetFindWhat(const QString& text);
+    // test seam
     void SetReplaceWith(const QString& text);
 
     // Selects the next match after the caret (from the start when none follows); false

@@ -43,6 +43,7 @@ public:
     CIntelliList& List() { return m_list; }
     CIntelliTip& Tip() { return m_tip; }
     const CScriptSyntax& Syntax() const { return m_syntax; }
+    // test seam
     const QStringList& FunctionNames() const { return m_syntax.FunctionNames(); }
 
 protected:

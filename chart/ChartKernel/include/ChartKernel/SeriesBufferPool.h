@@ -23,9 +23,9 @@ inline constexpr std::size_t kPooledMinimum = 1024;
 KAVRA_EXPORT double* Acquire(std::size_t count, std::size_t* capacity);
 // Gives back a buffer from Acquire with the capacity it reported.
 KAVRA_EXPORT void Release(double* values, std::size_t capacity) noexcept;
-// Frees the buffers the calling thread keeps (tests; a thread's buffers go when it ends).
+// Frees the buffers the calling thread keeps (a thread's buffers go when it ends); test seam.
 KAVRA_EXPORT void TrimThreadCache() noexcept;
-// The bytes the calling thread keeps for reuse.
+// The bytes the calling thread keeps for reuse; test seam.
 KAVRA_EXPORT std::size_t ThreadCacheBytes() noexcept;
 
 // The deleter of a pooled buffer: it remembers the capacity the pool gave.

@@ -495,6 +495,9 @@ int CCrystalEditWnd::ProcessKeyDown(UINT, LPARAM)
 
 void CCrystalEditWnd::OnKeyDown(UINT key, LPARAM data)
 {
+    // The input filter is asked first; it never takes a key-down (FALSE for WM_KEYDOWN).
+    if (ProcessInput(m_hWnd, WM_KEYDOWN, key, data))
+        return;
     ProcessKeyDown(key, data);
     if (key == VK_CONTROL)
         m_nRememberedKey = int(VK_CONTROL);
@@ -504,6 +507,8 @@ void CCrystalEditWnd::OnKeyDown(UINT key, LPARAM data)
 
 void CCrystalEditWnd::OnKeyUp(UINT key, LPARAM data)
 {
+    if (ProcessInput(m_hWnd, WM_KEYDOWN, key, data))
+        return;
     if (key == VK_SHIFT || key == VK_CONTROL)
         m_nRememberedKey = -1;
     ProcessKeyDown(key, data);

@@ -2,7 +2,7 @@
 
 #include "platform/Paths.h"
 
-#include <QSaveFile>
+#include "platform/AtomicFile.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes)
 {
     if (path.isEmpty())
         return false;
-    QSaveFile file(ResolvePath(path));
+    CAtomicFile file(ResolvePath(path));
     if (!file.open(QIODevice::WriteOnly))
         return false;
     if (file.write(bytes) != bytes.size()) {

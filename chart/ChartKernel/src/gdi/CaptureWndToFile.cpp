@@ -4,13 +4,13 @@
 #include "gdi/BitmapFile.h"
 #include "gdi/DibPixels.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Paths.h"
 #include "platform/Window.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QWidget>
 
 #include <cstdlib>
@@ -142,7 +142,7 @@ bool CCaptureWndToFile::SaveFile(const QString& path, DWORD type)
         return false;
     // Written beside the target and moved over it only when complete: a refused or failed
     // encode leaves no file (and an older file as it was).
-    QSaveFile file(ResolvePath(path));
+    CAtomicFile file(ResolvePath(path));
     if (!file.open(QIODevice::WriteOnly))
         return false;
     const bool encoded = type == TypeBmp ? EncodeBMP(&file) : EncodeGIF(&file);

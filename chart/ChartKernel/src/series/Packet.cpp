@@ -190,7 +190,7 @@ void CPacket::AllocPacket(int size)
         return;
     m_nPacketSize = size;
     series::blocksForSize(size, m_nBlockCount, m_nMaxPacketSize);
-    m_pPacket.create(std::max(m_nMaxPacketSize, size));
+    AllocPacketMemory(0);
 }
 
 void CPacket::AllocPacketMemory(int count)

@@ -335,7 +335,7 @@ void CPacketMemory::AllocPacket(int size)
         return;
     m_nPacketSize = size;
     series::blocksForSize(size, m_nBlockCount, m_nMaxPacketSize);
-    createStructColumns(m_nMaxPacketSize);
+    AllocPacketMemory(0);
 }
 
 void CPacketMemory::AllocPacketMemory(int count)

@@ -1,5 +1,6 @@
 #include "ChartKernel/ChartPaths.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/MessageBox.h"
 #include "platform/PathChecks.h"
 #include "platform/Paths.h"
@@ -101,8 +102,8 @@ QSet<QString> copyMatches(const SearchPattern& search, const QString& target)
     for (const QFileInfo& file : filesIn(search.folder, search.pattern)) {
         const QString destination =
             joinsFolder ? resolvedTarget + file.fileName() : ResolvePath(targetFolder + file.fileName());
-        NoteFileWritten(destination);
-        if (QFile::copy(file.filePath(), destination))
+        // Written whole or not at all, as every file the chart writes.
+        if (!QFileInfo::exists(destination) && CopyFileAtomically(file.filePath(), destination))
             copied.insert(file.filePath());
         else
             qCInfo(lcChartPaths) << "not copied:" << file.filePath() << "to" << destination;

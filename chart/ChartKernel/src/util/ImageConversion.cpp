@@ -5,6 +5,7 @@
 
 #include "gdi/BitmapFile.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Paths.h"
 
 #include <QBuffer>
@@ -12,7 +13,6 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <QSet>
 
 #include <cstring>
@@ -84,7 +84,7 @@ QByteArray TgaBytes(const QImage& image)
 
 bool WriteWithQt(const QImage& image, const QString& path, const QByteArray& format, int quality)
 {
-    QSaveFile file(path);
+    CAtomicFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     QImageWriter writer(&file, format);

@@ -237,10 +237,19 @@ std::vector<double> SplitArrary(WCHAR* text, const WCHAR* separator)
     std::vector<double> values;
     if (!text)
         return values;
-    const std::size_t separatorLength = isEmpty(separator) ? 0 : wideLength(separator);
-    while (WCHAR* at = FindStringNoCase(text, separator)) {
-        values.push_back(readNumber(WideView(text, std::size_t(at - text))));
-        closeGap(text, at + separatorLength);
+    // A piece longer than this is no number anyway; the work area only bounds the copy.
+    constexpr std::size_t kPieceChars = 1024;
+    WCHAR piece[kPieceChars];
+    while (CutStringUntilKey(text, piece, kPieceChars, separator)) {
+        values.push_back(readNumber(WideView(piece)));
+        // text now starts with the separator as found without regard to case: StrDel takes
+        // off an exact one; one written in other letters is taken off where it stands, not
+        // at a later exact copy.
+        const std::size_t length = wideLength(separator);
+        if (WideView(text, length) == WideView(separator, length))
+            StrDel(text, separator);
+        else
+            closeGap(text, text + length);
     }
     values.push_back(readNumber(WideView(text)));
     return values;

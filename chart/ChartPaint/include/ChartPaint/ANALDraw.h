@@ -253,7 +253,9 @@ public:
 
     CAnalysisElement* GetANALElement() const { return m_pANALElement.get(); }
     ANALToolPane* GetParentBlock() const { return m_pParentBlock; }
-    QPainter* GetDibCDC() const { return m_pDibCDC; }
+    // The pane's picture as it stands: the surface's painter is made again when the picture
+    // is (a resize), so it is asked for at each drawing, not kept from the tool's making.
+    QPainter* GetDibCDC() const;
 
     CRect m_rcANALRegion;
     int m_nDrawMode = ANAL_DRAW_COPY;

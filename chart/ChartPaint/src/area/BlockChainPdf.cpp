@@ -6,6 +6,7 @@
 
 #include "ChartKernel/ChartPaths.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/Window.h"
@@ -16,7 +17,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QWidget>
 
 #include <utility>
@@ -38,7 +38,7 @@ QSize ClientSize(HWND window, const QImage& picture)
 bool WritePdfPage(const QString& path, const QImage& picture, QSize size, QString* error)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
+    CAtomicFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         *error = file.errorString();
         return false;

@@ -21,13 +21,20 @@ double ConvertedPrice(double price, double rate)
     return std::isfinite(converted) ? converted : CHART_EMPTY_VALUE;
 }
 
-// Open, high, low and close of a row divided by the rate (nothing for 1 or no rate).
+// Open, high, low and close of a row divided by the rate (nothing for 1 or no rate). A rate
+// of 0, or a quotient that is no finite number, leaves the price without a value.
 void ConvertRow(CPacketMemory& rows, int row, double rate)
 {
-    if (rate == 1.0 || rate == CHART_EMPTY_VALUE)
+    constexpr ENPacketDataType kPrices[] = {PDT_OPEN, PDT_HIGH, PDT_LOW, PDT_CLOSE};
+    if (rate == 0.0) {
+        for (const ENPacketDataType column : kPrices)
+            rows.SetValue(column, row, CHART_EMPTY_VALUE);
         return;
-    for (const ENPacketDataType column : {PDT_OPEN, PDT_HIGH, PDT_LOW, PDT_CLOSE})
-        rows.SetValue(column, row, ConvertedPrice(rows.GetValue(column, row), rate));
+    }
+    rows.VShiftBasicRatio(row, rate, 3);
+    for (const ENPacketDataType column : kPrices)
+        if (!std::isfinite(rows.GetValue(column, row)))
+            rows.SetValue(column, row, CHART_EMPTY_VALUE);
 }
 
 bool Kept(int row, int count, int keepLast)

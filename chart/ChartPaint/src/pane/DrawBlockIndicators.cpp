@@ -67,6 +67,11 @@ void CDrawBlock::AddIndicaChartObj(CProperty_INDICA* record)
     if (average) {
         if (!PrepareAverageObject(*object, r)) {
             LoadLogicDefinition(*object);
+            // The definition's parameters take the price-field selector as a saved average's
+            // do, so that the chart saved from it loads again to the same average.
+            CProperty_INDICA definitionOnly;
+            definitionOnly.m_logicName = r.m_logicName;
+            MergeAverageParams(*object, definitionOnly);
             AddChartObject(object);
             return;
         }

@@ -48,11 +48,47 @@ bool MergeByType(CObjectIndex& object, const RecordParams& params, tagFuctionPar
     return selectorMet;
 }
 
+// Whether the record is a price average saved after it took its price-field selector: the
+// selector first, then one parameter for each the definition has, none of them a selector.
+bool HoldsTakenSelector(CObjectIndex& object, const CProperty_INDICA& record)
+{
+    const RecordParams& params = record.m_params;
+    const int d = object.LoadObjIndicaParamCount(1);
+    if (record.m_logicName == VolumeAverageName() || params.size() != d + 1
+        || params.first().m_data != PARAM_TYPE_AVERAGE_SELECTOR)
+        return false;
+    for (int i = 0; i < d; ++i)
+        if (object.LoadObjIndicaParam(i, 0).nType == PARAM_TYPE_AVERAGE_SELECTOR)
+            return false;
+    return true;
+}
+
 } // namespace
 
 void MergeAverageParams(CObjectIndex& object, const CProperty_INDICA& record)
 {
     tagFuctionParam last;
+    // What a price average saved after it took its selector (the rule below) comes back as
+    // it was saved: the definition's parameters merged with the record's after the selector,
+    // and the selector in front with its value. Merged as a record of one more parameter, the
+    // definition's values took the place of the user's and the selector went.
+    if (HoldsTakenSelector(object, record)) {
+        MergeByType(object, record.m_params.mid(1), last);
+        const int d = object.LoadObjIndicaParamCount(1);
+        QList<tagFuctionParam> merged;
+        for (int i = 0; i < d; ++i)
+            merged.append(object.GetLogicFuncParam(i));
+        tagFuctionParam selector = merged.isEmpty() ? tagFuctionParam() : merged.last();
+        selector.nType = PARAM_TYPE_AVERAGE_SELECTOR;
+        selector.dValue = IsSetValue(record.m_params.first().m_value) ? record.m_params.first().m_value : 0.0;
+        if (!record.m_params.first().m_name.isEmpty())
+            selector.strName = record.m_params.first().m_name;
+        object.SetLogicVarCount(std::min(d + 1, LOGIC_PARAM_ROOM));
+        object.SetLogicFuncParam(0, selector);
+        for (int i = 0; i < d && i + 1 < LOGIC_PARAM_ROOM; ++i)
+            object.SetLogicFuncParam(i + 1, merged.at(i));
+        return;
+    }
     const bool selectorMet = MergeByType(object, record.m_params, last);
     // Moving averages of prices expect the price-field selector first.
     if (record.m_logicName != VolumeAverageName() && record.m_params.size() <= 1 && !selectorMet) {

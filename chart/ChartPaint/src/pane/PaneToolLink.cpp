@@ -89,6 +89,10 @@ QString PaneToolLink::GetXDateString(int index) const
 
 int PaneToolLink::IsExistPriceRegion(CPoint point) const
 {
+    if (m_pane.IsAnalysisChart()) {
+        const CCalcBlock* special = m_pane.GetGraphPosBlock(point);
+        return special && special->HasPriceObject() ? 1 : 0;
+    }
     const CDrawBlock* price = m_pane.GetPriceChtBlock(0);
     return price && price->m_rcBlock.PtInRect(point) ? 1 : 0;
 }

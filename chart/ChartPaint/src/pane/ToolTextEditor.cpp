@@ -1,5 +1,6 @@
 #include "ToolTextEditor.h"
 
+#include "ChartKernel/FontSizes.h"
 #include "ChartKernel/GdiObjects.h"
 #include "ChartPaint/ANALDraw.h"
 #include "platform/GdiFont.h"
@@ -12,10 +13,7 @@ CANALTextEdit* OpenANALTextEditor(HWND parentWnd, const CANALDraw* tool, int too
                                   QPainter* memDC, QPainter* windowDC)
 {
     LOGFONT description{};
-    LONG height = -MulDiv(tool->m_textFont.nFontSize, GetDeviceCaps(memDC ? memDC : windowDC, LOGPIXELSY), 72);
-    if (GetDeviceCaps(windowDC, LOGPIXELSX) == 120)
-        height += LONG(height * -0.25);
-    description.lfHeight = height;
+    description.lfHeight = GetChartFontHeight(tool->m_textFont.nFontSize, memDC ? memDC : windowDC);
     description.lfWeight = tool->m_textFont.nFontWeight;
     description.lfItalic = BYTE(tool->m_textFont.nFontItalic);
     description.lfCharSet = HANGEUL_CHARSET;

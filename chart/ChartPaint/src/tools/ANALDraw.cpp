@@ -56,6 +56,11 @@ void CANALDraw::LoadANALTool(ENANALToolType kind)
     CANALToolSettings::LoadANALTool(kind, environment());
 }
 
+QPainter* CANALDraw::GetDibCDC() const
+{
+    return m_pMemDC ? m_pMemDC->GetDibCDC() : m_pDibCDC;
+}
+
 CANALDraw* CANALDraw::CopyANALDraw(const CANALDraw* source, int offset)
 {
     if (!source || source == this)

@@ -124,7 +124,7 @@ void CANALDraw::DrawANALTool(int drawMode, QPainter* dc)
         return;
     const bool fontSelected = dc != nullptr;
     if (!dc)
-        dc = m_pDibCDC;
+        dc = GetDibCDC();
     if (!dc)
         return;
     if (fontSelected && m_pParentBlock)

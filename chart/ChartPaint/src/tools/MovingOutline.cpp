@@ -11,7 +11,7 @@
 void CANALDraw::DrawANALMovingRect(int drawMode, QPainter* dc)
 {
     if (!dc)
-        dc = m_pDibCDC;
+        dc = GetDibCDC();
     if (!dc)
         return;
     const int kind = m_eANALToolType;

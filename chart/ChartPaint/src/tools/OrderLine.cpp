@@ -26,10 +26,12 @@ constexpr double kOrderLineAlertScale = 100000.0;
 enum OrderLineEvent : int { ORDER_LINE_NO_EVENT = -1, ORDER_LINE_UP = 0, ORDER_LINE_DOWN = 1, ORDER_LINE_TOUCHED = 2 };
 
 // "[미체결]지정가매수" ...: the state of an unfilled order by type and side, or of an open
-// position by side; empty for another combination.
-QString orderLineStateText(int filled, int orderType, int side)
+// position by side; empty for another combination. An open order whose fill was reported
+// (its acceptance key set: the line shows it as a position, and its rest stays cancellable)
+// reads as the position it holds.
+QString orderLineStateText(int filled, int orderType, int side, bool fillReported)
 {
-    if (filled != 0) {
+    if (filled != 0 || fillReported) {
         if (side == 1 || side == 4)
             return QStringLiteral("[미결제]매수");
         if (side == 2 || side == 5)
@@ -183,7 +185,9 @@ void CANALDraw::DrawOrderSignal(QPainter* dc)
     SetChtDCFont(dc, m_textFont.strFontName, m_textFont.nFontSize, m_textFont.nFontWeight, m_textFont.nFontItalic);
     const QString quantity = m_nFullRegExtend > 0 ? QStringLiteral("%1주").arg(m_nFullRegExtend) : QString();
     QString text = QStringLiteral("%1/%2/%3")
-                       .arg(orderLineStateText(m_nOrderChegyulKind, m_nFillStyle, m_nRightExtend), priceText, quantity);
+                       .arg(orderLineStateText(m_nOrderChegyulKind, m_nFillStyle, m_nRightExtend,
+                                               !m_strOrderAcceptKey.isEmpty()),
+                            priceText, quantity);
     if (m_nIndexInterval == 1)
         text += QStringLiteral("\n") + m_strUserComment;
     if (m_nFullMoving == 0)

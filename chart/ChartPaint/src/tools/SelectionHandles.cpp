@@ -24,7 +24,7 @@ void CANALDraw::DrawANALSelected(int drawMode, QPainter* dc)
 {
     const bool noDC = dc == nullptr;
     if (!dc)
-        dc = m_pDibCDC;
+        dc = GetDibCDC();
     if (!dc)
         return;
     const int kind = m_eANALToolType;

@@ -5,14 +5,14 @@
 
 #include <QString>
 
-#include <cstdio>
 #include <memory>
 
 // Writes a small spreadsheet in the old binary record format: a begin and a dimensions
 // record, one record per cell in the order written, an end record. Texts are narrow
 // (the ANSI code page, CP949); a text that is wholly a number (thousands separators
-// allowed) is stored as a number. Copies share the open file, which is closed when the
-// last copy lets it go.
+// allowed) is stored as a number. Copies share the open file. The file is written beside
+// its name and replaces the old one only at a CloseFile after which every record was
+// written; a file the last copy lets go without CloseFile is never written.
 //
 // Every write answers FALSE on a failure and keeps the reason (GetLastErrorText); a cell
 // past the last row (65535) or column (255) is refused rather than wrapped.
@@ -27,10 +27,11 @@ public:
     CXLSFile& operator=(const CXLSFile& other);
     virtual ~CXLSFile();
 
-    // Closes a file still open, creates or truncates the file and writes the begin and
-    // dimensions records.
+    // Closes a file still open, starts the file (a narrow file-system path) and writes the
+    // begin and dimensions records.
     BOOL OpenFile(const char* path);
-    // Writes the end record and closes the file; FALSE when any write failed.
+    // Writes the end record and puts the file in place; FALSE (the old file kept) when any
+    // write failed.
     BOOL CloseFile();
     bool IsOpen() const { return bool(m_file); }
 
@@ -69,7 +70,8 @@ private:
     BOOL checkCell(unsigned row, unsigned col);
     BOOL fail(const QString& reason);
 
-    std::shared_ptr<std::FILE> m_file;
+    struct Sheet;
+    std::shared_ptr<Sheet> m_file;
     bool m_bWriteFailed = false;
     QString m_lastError;
 };

@@ -474,7 +474,7 @@ public:
     double Base_Regression(ENPacketDataType column, double* slope, double* intercept, int from, int to);
     CPacket Base_Highest(CPacket* source, int period, int start);
     CPacket Base_Lowest(CPacket* source, int period, int start);
-    CPacket Base_RankCorrelation(CPacket* source, int length, int lag, int from);
+    CPacket Base_RankCorrelation(const CPacket* source, int length, int lag, int from);
 
     // ---- Members, in the order of the design (defaults after construction)
     int m_nDataCount = -1;                        // bars to compute (caller)

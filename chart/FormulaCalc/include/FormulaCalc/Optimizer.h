@@ -7,6 +7,7 @@
 #include "platform/Export.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -103,11 +104,19 @@ public:
     // The text of a column of the result list.
     QString GetOptimizeResultInfo(ENOptResultColInfo column) const;
     // Append this run's block to "OptimizeSummary.ors", "OptimizeStrategy.org" and
-    // "OptimizeHistory.oth" in the result folder; name goes into the block. A file that
-    // cannot be opened is skipped.
-    void WriteResultSummary(const QString& folder, const QString& name);
-    void WriteResultStrategy(const QString& folder, const QString& name);
-    void WriteResultHistorys(const QString& folder, const QString& name);
+    // "OptimizeHistory.oth" in the result folder; name goes into the block. Each file is
+    // replaced whole with the block after its blocks; false (the file as it was) when it
+    // could not be read or written.
+    bool WriteResultSummary(const QString& folder, const QString& name);
+    bool WriteResultStrategy(const QString& folder, const QString& name);
+    bool WriteResultHistorys(const QString& folder, const QString& name);
+    // With an interval above 0 (ms), a block that comes within the interval of its file's
+    // last write is held, with those after it, until a later block past the interval or
+    // FlushResults: a run of thousands of results rewrites each file at most so often
+    // instead of once a result. 0 (the default): every block is written at once.
+    void SetResultWriteInterval(int milliseconds) { m_nResultWriteInterval = milliseconds; }
+    // Writes the held blocks; false when a file was not written.
+    bool FlushResults();
 
     // The file images of the blocks (little-endian, names in UTF-16).
     QByteArray GetSummaryBlock(const QString& name) const;
@@ -155,5 +164,15 @@ private:
     void WalkSide(int side, int mode, int lastBar, const OptimizerClock& clock);
     void FillTrades(int side, int mode, double& capital);
     void FinishSide(int side);
-    bool AppendBlock(const QString& folder, const QString& fileName, const QByteArray& block) const;
+    bool AppendBlock(const QString& folder, const QString& fileName, const QByteArray& block);
+
+    // A result file as this optimizer last wrote it, and the blocks held after it.
+    struct ResultFile {
+        QByteArray bytes;          // the file's bytes with the held blocks
+        qint64 writtenSize = -1;   // the size written last; -1 none yet
+        qint64 lastWrite = 0;      // when (ms since the epoch)
+    };
+    bool writeResultFile(const QString& real, ResultFile& kept, qint64 now);
+    QHash<QString, ResultFile> m_resultFiles;
+    int m_nResultWriteInterval = 0;
 };

@@ -181,11 +181,15 @@ double CCalculator::GetNumber()
     for (int i = 0; i < length; ++i)
         digits[i] = static_cast<char>(p[i]);
     p += length;
+    // Nothing to read: no number.
+    if (length == 0)
+        return DBL_MAX;
     double value = DBL_MAX;
-    // The longest decimal prefix counts: "1.2.3" reads as 1.2, "5." as 5.
+    // The longest decimal prefix counts: "1.2.3" reads as 1.2, "5." as 5. A run of dots
+    // alone holds no number and converts to 0, as the wide-string conversion gives it.
     const auto [end, error] = std::from_chars(digits, digits + length, value, std::chars_format::fixed);
     if (error != std::errc() || end == digits)
-        return DBL_MAX;
+        return 0.0;
     return value;
 }
 

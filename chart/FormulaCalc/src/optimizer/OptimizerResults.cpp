@@ -4,8 +4,11 @@
 #include "ChartKernel/ChartPaths.h"
 #include "ChartKernel/ValueFormat.h"
 #include "platform/Paths.h"
+#include "platform/TextFile.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <algorithm>
@@ -193,36 +196,68 @@ QByteArray COptimizer::GetHistoryBlock(const QString& name) const
     return block;
 }
 
-bool COptimizer::AppendBlock(const QString& folder, const QString& fileName, const QByteArray& block) const
+bool COptimizer::AppendBlock(const QString& folder, const QString& fileName, const QByteArray& block)
 {
     const QString path = GetPath_Local_Result(m_strPathChtUser, m_strChtTRNumber) + folder + u'\\' + fileName;
     if (path.size() >= kMaxPathLength)
         return false;
-    QFile file(ResolvePath(path));
-    if (!file.open(QIODevice::ReadWrite))
-        return false;
-    const qint64 end = file.size();
-    if (!file.seek(end))
-        return false;
-    // A block written in part would spoil every block after it: take it back.
-    if (file.write(block) != block.size() || !file.flush()) {
-        file.resize(end);
-        return false;
+    // The file with the block after its blocks, written whole beside it and put in its
+    // place: a block written in part, or a run ended in the middle of a write, would spoil
+    // every block of the file. The file is read once; one changed since this optimizer
+    // wrote it (a new run removed it) is read again.
+    const QString real = ResolvePath(path);
+    ResultFile& kept = m_resultFiles[real];
+    const QFileInfo info(real);
+    const qint64 onDisk = info.exists() ? info.size() : -1;
+    if (kept.writtenSize < 0 || onDisk != kept.writtenSize) {
+        kept = ResultFile();
+        if (onDisk >= 0) {
+            QFile file(real);
+            if (!file.open(QIODevice::ReadOnly))
+                return false;
+            kept.bytes = file.readAll();
+            if (file.error() != QFileDevice::NoError)
+                return false;
+        }
     }
+    kept.bytes += block;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (m_nResultWriteInterval > 0 && kept.writtenSize >= 0 && now - kept.lastWrite < m_nResultWriteInterval)
+        return true;
+    return writeResultFile(real, kept, now);
+}
+
+bool COptimizer::writeResultFile(const QString& real, ResultFile& kept, qint64 now)
+{
+    if (!WriteFileAtomically(real, kept.bytes))
+        return false;
+    kept.writtenSize = kept.bytes.size();
+    kept.lastWrite = now;
     return true;
 }
 
-void COptimizer::WriteResultSummary(const QString& folder, const QString& name)
+bool COptimizer::FlushResults()
 {
-    AppendBlock(folder, QStringLiteral("OptimizeSummary.ors"), GetSummaryBlock(name));
+    bool written = true;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    for (auto it = m_resultFiles.begin(); it != m_resultFiles.end(); ++it) {
+        if (it->bytes.size() != it->writtenSize)
+            written = writeResultFile(it.key(), *it, now) && written;
+    }
+    return written;
 }
 
-void COptimizer::WriteResultStrategy(const QString& folder, const QString& name)
+bool COptimizer::WriteResultSummary(const QString& folder, const QString& name)
 {
-    AppendBlock(folder, QStringLiteral("OptimizeStrategy.org"), GetStrategyBlock(name));
+    return AppendBlock(folder, QStringLiteral("OptimizeSummary.ors"), GetSummaryBlock(name));
 }
 
-void COptimizer::WriteResultHistorys(const QString& folder, const QString& name)
+bool COptimizer::WriteResultStrategy(const QString& folder, const QString& name)
 {
-    AppendBlock(folder, QStringLiteral("OptimizeHistory.oth"), GetHistoryBlock(name));
+    return AppendBlock(folder, QStringLiteral("OptimizeStrategy.org"), GetStrategyBlock(name));
+}
+
+bool COptimizer::WriteResultHistorys(const QString& folder, const QString& name)
+{
+    return AppendBlock(folder, QStringLiteral("OptimizeHistory.oth"), GetHistoryBlock(name));
 }

@@ -200,6 +200,8 @@ public:
 
     // ---- the last result
     QString GetErrText() const { return m_strErrMsg; }
+    // The text of the last result (GetErrMsg of its type and code).
+    QString GetErrorMsg() { return GetErrMsg(m_chMsgType, m_nErrCode); }
     // The key of the previous page (SetPrevKey).
     QString GetPrevKey() const { return m_strPrevKey; }
     // The flags of the properties ShowLogMessage (result texts go to the form's log) and

@@ -103,9 +103,9 @@ public:
     // Channel commands to the LinkManager; 1 when sent, 0 (logged) without a LinkManager.
     virtual int SendDisconnect(int server);
     virtual int SendCertInfo(const QString& password, const QString& dn, const QString& privateKey);
-    int SendProxyInfo(int use, const QString& port);
-    int SendLogState(int on);
-    int SendSecurity(int state);
+    int LoadProxyInfo(int use, const QString& port);
+    int SetLogState(int on);
+    int SetSecurity(int state);
 
     // ---- file transfer
     // Chunks of uploads, and of pushed files, are this long.

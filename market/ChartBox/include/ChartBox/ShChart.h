@@ -20,6 +20,7 @@ class IChartCtrl;
 class IGraphCtrl;
 class IApplication;
 class QPaintEvent;
+class QTimer;
 class QContextMenuEvent;
 
 namespace chartbox {
@@ -32,6 +33,7 @@ class GraphFeed;
 class ChartQuery;
 class ChartOrders;
 class ChartOrderFeed;
+class ChartOpenOrders;
 struct ChartTrRequest;
 struct ChartSideRequest;
 struct MarketMapRequest;
@@ -253,6 +255,14 @@ private:
     std::unique_ptr<chartbox::ChartOrders> m_pOrders;
     // The account's order notices ("A" and "M" of the data hub) as order lines and marks.
     std::unique_ptr<chartbox::ChartOrderFeed> m_pOrderFeed;
+    // The account's orders open before the chart showed its item, as order lines.
+    std::unique_ptr<chartbox::ChartOpenOrders> m_pOpenOrders;
+    // The account or the password given: the open orders are asked for once the typing
+    // pauses, not with every key.
+    QTimer* m_pOpenOrdersPause = nullptr;
+    // The open orders of the item (every frame's item without one), asked with the account
+    // and password of the chart's orders.
+    void AskOpenOrders(const QString& code = QString());
     // SetOrderAccount and SetOrderPassword: the text into the box's orders and the frames.
     int ApplyOrderSetting(void* args, const QString& format, void (chartbox::ChartOrders::*set)(const QString&));
     QString m_strCode;

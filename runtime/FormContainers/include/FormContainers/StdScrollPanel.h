@@ -34,6 +34,8 @@ public:
     // Works out the print scale and the pages, and tells the job how many.
     void BeginPrinting(QPainter* dc, CPrintInfo* info) override;
     void Print(QPainter* dc, CPrintInfo* info) override;
+    // Its own place, and the places of its controls, which it prints itself.
+    void CopyRtRectToPrintRect() override;
     int IsReportCtrl() override { return 1; }
     // The pages its scroll height takes; one page for a page height of 0.
     int ReportGetMaxPage(int pageHeight) override;

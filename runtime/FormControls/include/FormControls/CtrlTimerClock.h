@@ -17,4 +17,4 @@ protected:
 };
 
 // Installs the clock (null: the platform's timers again) and answers the one it replaces.
-KAVRA_EXPORT ICtrlTimerClock* SetCtrlTimerClock(ICtrlTimerClock* clock);
+KAVRA_EXPORT ICtrlTimerClock* SetCtrlTimerClock(ICtrlTimerClock* clock); // test seam

@@ -65,7 +65,7 @@ public:
     void ResizeMbyN(CRect rect);
     void ResizeParent();
     QWidget* Window() const { return m_pWindow.data(); }
-    CCellManager* CellManager() const { return m_pCellManager; }
+    CCellManager* CellManager() const { return m_pCellManager; } // test seam
     // Paints the background and, with more than one cell, the selection frame.
     void PaintGrid(class QPainter* painter);
 

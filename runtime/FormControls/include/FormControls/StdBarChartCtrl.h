@@ -57,7 +57,7 @@ public:
 
     QWidget* GetChartWindow() const { return m_pWindow; }
     CChartTip* GetTip() const { return m_pTip; }
-    const QImage& Surface() const { return m_surface; }
+    const QImage& Surface() const { return m_surface; } // test seam
     // The bar under a client point, or -1.
     int BarIndexAt(int x) const;
     // The left margin that centres the bars on the surface.

@@ -25,7 +25,7 @@ public:
     // `chosen` set when the user confirmed one. Tests put their own in place of the dialog.
     using ColorDialog = std::function<bool(QWidget* owner, COLORREF initial, COLORREF& chosen)>;
     // Answers the dialog it replaces; an empty one restores the colour dialog.
-    static ColorDialog SetColorDialog(ColorDialog dialog);
+    static ColorDialog SetColorDialog(ColorDialog dialog); // test seam
 
     CStdColorPickerCtrl();
     ~CStdColorPickerCtrl() override;

@@ -18,7 +18,7 @@ public:
     // Shows the print preview until the user closes it; tests put their own in place of
     // the modal run. Answers the one it replaces; an empty one restores the modal run.
     using PreviewRun = std::function<void(QDialog* preview)>;
-    static PreviewRun SetPreviewRun(PreviewRun run);
+    static PreviewRun SetPreviewRun(PreviewRun run); // test seam
 
     CStdWebCtrl();
     ~CStdWebCtrl() override;

@@ -31,7 +31,7 @@ public:
     // of the box (an empty one brings the box back), and get the previous one. The text
     // is the whole box text, message and code. The box closes with the host.
     using FailureBox = std::function<void(const QString& text)>;
-    static FailureBox SetFailureBox(FailureBox box);
+    static FailureBox SetFailureBox(FailureBox box); // test seam
 
     CWebBrowser();
     ~CWebBrowser() override;

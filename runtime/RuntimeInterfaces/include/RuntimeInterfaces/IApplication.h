@@ -68,9 +68,11 @@ public:
 
     // ---- stores of the data manager
     virtual CMenuStore* GetMenu() = 0;
+    // The favourites store (a CFavoriteStore), which the favourites dialog's callers tell of changes.
     virtual void* GetDataObjectA() = 0;
     // The user menu (favourites).
     virtual CFavoriteStore* GetMenu2() = 0;
+    // The linked-form store (a CUserFormLinks), which keeps each screen's linked screens.
     virtual void* GetDataObjectB() = 0;
 
     // ---- ciphers
@@ -185,6 +187,9 @@ public:
     // other and read as one number ("1" and "0001" give "11"); empty for an empty or
     // unknown code.
     virtual QString GetMarketCode(const QString& code) = 0;
+    // The dialog that a mouse click activated last and the form it shows; a dialog that
+    // leaves the list of open dialogs stops being the active one.
+    virtual void SetActiveDialog(IComDialog* dialog, IFormCtrl* form) = 0;
 
 protected:
     ~IApplication() = default;

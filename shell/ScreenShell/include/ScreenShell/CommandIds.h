@@ -24,6 +24,7 @@ constexpr UINT ID_CUSTOMIZE = 35001;
 constexpr UINT ID_COPY_SCREEN_IMAGE = 57654; // a screen frame's image to the clipboard; the main
                                              // menu's Capture Screen saves it in a file
 constexpr UINT ID_FILE_PRINT_ACTIVE = 57607; // the main menu's Print: the active screen prints
+constexpr UINT ID_APP_ABOUT = 57664;         // Help > About: the program's about box
 constexpr UINT ID_APP_EXIT = 57665;          // the main menu's Exit: the frame closes
 constexpr UINT ID_VIEW_TOOLBAR = 59392;      // the tool bar (the side tool bar) shown or hidden
 constexpr UINT ID_VIEW_STATUS_BAR = 59393;   // the status bar shown or hidden

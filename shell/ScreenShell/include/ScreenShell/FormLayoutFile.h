@@ -3,9 +3,9 @@
 #include "ScreenShell/WindowPlacement.h"
 
 #include "CommonKit/XmlNode.h"
+#include "platform/AtomicFile.h"
 
 #include <QList>
-#include <QSaveFile>
 #include <QString>
 
 #include <functional>
@@ -45,7 +45,7 @@ public:
     static QString AttributeText(const FormLayoutEntry& entry);
 
 private:
-    QSaveFile m_file;
+    CAtomicFile m_file;
     bool m_ok = true;
 };
 

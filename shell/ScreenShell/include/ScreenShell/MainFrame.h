@@ -360,6 +360,8 @@ public:
     static constexpr int IDR_TAB_POPUP = 140;
     static constexpr UINT ID_FILE_CLOSE = 57602; // closes the active screen
     static QMenu* LoadMenuResource(int resourceId, QWidget* parent);
+    // The main menu's last popup, Help with the about box; after the catalogue's menus.
+    static void AppendHelpMenu(QMenu* menu);
     // The user's own menu (MainConfig / UserMyMenu) in a "MyMenu" popup of the menu: 0 when
     // built, -1 when it is off or has no lines.
     static int BuildUserMyMenu(QMenu* menu);
@@ -478,7 +480,8 @@ private:
     QPoint MdiClientOrigin() const;
     // Copies of server notices posted to the frame itself are freed with this.
     static void FreeNoticeCopy(LPARAM copy);
-    // Steps of the start-up and the close.
+    // Steps of the start-up: the bars, the world time and its caption clock text, the
+    // code history.
     void CreateBars();
     void LoadWorldTime();
     void RefreshCaptionClock();

@@ -5,11 +5,12 @@
 
 #include <QDockWidget>
 #include <QMargins>
+#include <QMenu>
 #include <QPointer>
 #include <QSize>
 #include <QString>
 
-class QMenu;
+
 
 // A docking bar that hosts one ordinary window instead of buttons. It can show a caption
 // strip (a grip, the title with an optional drop-down popup and a hide button), can be
@@ -42,6 +43,7 @@ public:
 
     class CXTPControlButtonHide;
     class CXTPControlCaptionPopup;
+    class CXTPCaptionPopupBar;
     class CCaptionStrip;
     class CClientArea;
 
@@ -58,9 +60,9 @@ public:
     void SetCaptionVisible(BOOL visible);
     BOOL IsCaptionVisible() const { return m_bCaptionVisible; }
     // Whether the caption may open its popup bar (it does only when the bar has entries).
-    void SetCaptionPopup(BOOL allowed);
+    void SetCaptionPopup(BOOL allowed); // test seam
     // The entries the caption drops down; owned by the bar.
-    QMenu* GetCaptionPopupBar() const { return m_pPopupBar; }
+    QMenu* GetCaptionPopupBar() const;
 
     // The hosted window: it becomes the bar's child and fills the client area.
     void SetChild(QWidget* child);
@@ -130,7 +132,7 @@ private:
     QSize m_szFloatingClient{200, 200};
     QPointer<QWidget> m_pChild;
     QString m_strCaption;
-    QMenu* m_pPopupBar = nullptr;
+    CXTPCaptionPopupBar* m_pPopupBar = nullptr;
     quintptr m_nOwnerValue = 0;
     CColorRes m_clrBack;    // 2
     CColorRes m_clrCaption; // 35
@@ -167,6 +169,17 @@ private:
     bool m_bHot = false;
     bool m_bPressed = false;
 };
+
+// The popup bar of the caption: the entries the title drops down below the caption.
+class CMyXTPDialogBar::CXTPCaptionPopupBar : public QMenu {
+public:
+    explicit CXTPCaptionPopupBar(CMyXTPDialogBar* bar);
+};
+
+inline QMenu* CMyXTPDialogBar::GetCaptionPopupBar() const
+{
+    return m_pPopupBar;
+}
 
 // The title of the caption: drops the caption popup bar down below the caption while it
 // is enabled.

@@ -31,6 +31,11 @@ public:
     // Rebuilds the three theme lists: the built-in themes, then the logged-in user's own.
     void LoadThemeList();
 
+    // The application's commands, which the main frame passes on when they are not its own:
+    // ID_APP_ABOUT shows the about box modally. TRUE when the command is one of them.
+    BOOL OnCommand(UINT id);
+    void OnAppAbout();
+
     // The refusal text for a start with these arguments (program path first), or empty when
     // they may start the program.
     static QString ArgumentRefusal(const QStringList& arguments);

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-class QSaveFile;
+class CAtomicFile;
 
 // A window's placement as the layout files keep it: flags, show command, minimized and
 // maximized positions and the normal rectangle (right and bottom outside).
@@ -40,6 +40,6 @@ private:
 // "%ld %ld (%ld,%ld) (%ld,%ld) (%ld,%ld,%ld,%ld)" of a placement.
 QString FormatPlacement(const WindowPlacement& placement);
 
-// Puts a file written through QSaveFile in place when everything was written, else leaves
+// Puts a file written through CAtomicFile in place when everything was written, else leaves
 // the old file as it was; true when the new file is in place.
-bool CommitWhole(QSaveFile& file, bool written);
+bool CommitWhole(CAtomicFile& file, bool written);

@@ -26,7 +26,7 @@ public:
     CDropTarget& operator=(const CDropTarget&) = delete;
 
     // FALSE for a null window or support.
-    BOOL Register(QWidget* window, IDragSupport* support);
+    BOOL Initialize(QWidget* window, IDragSupport* support);
     void Revoke();
     QWidget* GetWindow() const { return m_window; }
 

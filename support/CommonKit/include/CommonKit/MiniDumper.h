@@ -17,5 +17,5 @@ public:
     // The handler runs on the thread that reports. Returns the handler it replaces; an
     // empty function removes it.
     using ScriptErrorHandler = std::function<void(const QString& report)>;
-    static ScriptErrorHandler SetScriptErrorHandler(ScriptErrorHandler handler);
+    static ScriptErrorHandler SetScriptErrorHandler(ScriptErrorHandler handler); // test seam
 };

@@ -62,8 +62,8 @@ public:
     int SaveXML(QIODevice& file, int depth) override;
     int ArrSetItem(int index, const QString& text) override { return 0; }
     int ArrGetItem(int index, QString& text) override { return 0; }
-    int getClsName(QString& out) override { return ReturnStr(out, m_strClassName); }
-    int getClsId(QString& out) override { return ReturnStr(out, m_strClassId); }
+    int getClsName(QString& out) override { return ReturnStr(out, GetClassNameW()); }
+    int getClsId(QString& out) override { return ReturnStr(out, GetClassID()); }
     int getName(QString& out) override { return ReturnStr(out, m_strName); }
     int setName(const QString& text) override;
     int LoadTypeLibrary() override;

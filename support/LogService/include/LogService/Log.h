@@ -77,6 +77,11 @@ public:
     static void SetRealTime(BOOL on, HWND window);
     static BOOL IsRealTime();
 
+    // Appends one CR LF line "[HH:mm:ss.zzz][tag] text" to the dump file (a Windows-form
+    // path: "c:/Temp/packet_recv.log" lies in the dump folder), readable by its owner only.
+    // Lines of several threads never mix. False when the file cannot be written.
+    static bool MemoryDump(const QString& path, const QString& tag, const QString& text);
+
     // Binary-log switch of the channel manager's packet dump; the log keeps the flag.
     static BOOL m_bBinaryLog;
 

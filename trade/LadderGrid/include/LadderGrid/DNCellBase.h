@@ -118,7 +118,7 @@ public:
     void AddChild(CDNCell_Base* cell);
     void ClearChildren();
     int IsMerged() const { return m_nMerged; }
-    const QVector<CDNCell_Base*>& Children() const { return m_children; }
+    const QVector<CDNCell_Base*>& Children() const { return m_children; } // test seam
     // The first child when it is another cell (a merged area shows its text and colours).
     CDNCell_Base* MergeLeader() const;
 
@@ -148,7 +148,7 @@ public:
     void AddBlink(int n) { m_nBlink += n; }
     int DecrementBlink();
     int GetBlink() const { return m_nBlink; }
-    void SetBlink(int n) { m_nBlink = n; }
+    void SetBlink(int n) { m_nBlink = n; } // test seam
 
     // Owner links.
     void SetPanel(ICellPanel* panel) { m_pPanel = panel; }

@@ -268,7 +268,7 @@ public:
     // when it is on, creates the "log" folder there and writes its path back.
     void InitLog(const QString& programFolder);
     // The local clock the log stamps with; tests set their own.
-    void SetLogClock(std::function<QDateTime()> clock);
+    void SetLogClock(std::function<QDateTime()> clock); // test seam
 
     // ---- names the derivatives family uses for the same operations
     int ApplyQuote(SItemInfo* info) { return BuildPriceRows(info); }
@@ -308,7 +308,7 @@ public:
 
     // The default of a colour, and the theme id it is loaded from (-1: not loaded).
     static COLORREF DefaultColor(int index);
-    static int ColorResourceId(int index);
+    static int ColorResourceId(int index); // test seam
 
     // How many times the bag was applied (ApplyProperties, the layouts' through the base's):
     // a caller that needs the bag applied after a pass that may have applied it asks.

@@ -103,6 +103,8 @@ private:
     void OnMouseWheel(int delta, CPoint client);
     void OnPanelScroll(WPARAM wParam, LPARAM lParam);
     void EndMousePress(CPoint point);
+    // The mouse the window took at a button press goes back.
+    void ReleaseMouseCapture();
     // A combo box over a cell reports a change: 1 a list selection, 4 focus lost.
     void OnChildNotify(QWidget* child, int code);
     void HookChild(QObject* child);

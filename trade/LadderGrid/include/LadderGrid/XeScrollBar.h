@@ -38,9 +38,9 @@ public:
     void ReloadBitmaps();
 
     // The shared set while any bar exists, else null.
-    static const XeScrollBitmaps* SharedBitmaps();
+    static const XeScrollBitmaps* SharedBitmaps(); // test seam
     // How many bars share the set.
-    static int InstanceCount();
+    static int InstanceCount(); // test seam
 
 private:
     void DrawArrow(QPainter* dc, const QImage& image, const CRect& rect, int state) const;

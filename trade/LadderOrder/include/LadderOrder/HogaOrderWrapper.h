@@ -67,7 +67,6 @@ public:
     IDataSource* GetMultiSource() const { return m_pDsMulti; }
     const QString& GetPropertyKeep() const { return m_strProperty; }
     int GetBoard() const { return m_nBoard; }
-    int GetIfdFlag() const { return m_nIfd; }
     const QString& GetXMLFile() const { return m_strXMLFile; }
     EmbeddedCellMap* GetEmbeddedMap() { return &m_mapEmbedded; }
 
@@ -139,8 +138,6 @@ private:
     const QFont* m_fontTable[20] = {};
     CFontMan m_fontMan;
     int m_nBoard = 0;
-    // The if-done flag scripts set with SetAutoOrderType; the grid framework keeps none.
-    int m_nIfd = 0;
     EmbeddedCellMap m_mapEmbedded;
     QPointer<QWidget> m_pWindow;
 };

@@ -196,7 +196,7 @@ CPacket Shift(FamilyCall& call)
     if (!HasValues(x) || !HasValues(bars))
         return CPacket();
     const int n = WholeNumber(bars);
-    if (call.calc.m_bRealParingMode == 0 && call.TokenIs(TOKEN_COMMA)) {
+    if (call.calc.IsRealParingMode() == 0 && call.TokenIs(TOKEN_COMMA)) {
         call.Fail(message::kShiftArguments);
         return CPacket();
     }

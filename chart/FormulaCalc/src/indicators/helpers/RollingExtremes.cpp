@@ -50,7 +50,7 @@ CPacket CCalculator::Base_Lowest(CPacket* source, int period, int start)
     return RollingExtreme(*this, source, period, start, [](double kept, double arriving) { return kept < arriving; });
 }
 
-CPacket CCalculator::Base_RankCorrelation(CPacket* source, int length, int lag, int from)
+CPacket CCalculator::Base_RankCorrelation(const CPacket* source, int length, int lag, int from)
 {
     if (!source || m_nDataCount < 1 || lag >= m_nDataCount || lag < 0 || from >= m_nDataCount)
         return CPacket();

@@ -8,10 +8,11 @@ using namespace formula::indicators;
 namespace {
 
 // Writes composite(close, high, low) of every bar from start on, reading the columns directly
-// where the store holds every bar (else bar by bar, an absent bar reading as empty). The
-// composite takes doubles or, where the processor has them, pairs of bars (ValuePair): each
-// lane is computed as the one bar is.
-template <typename Composite> int WritePrices(CCalculator& calc, CPacket* output, int start, Composite composite)
+// where the store holds every bar (else bar by bar through the calculator's own per-bar price,
+// an absent bar reading as empty). The composite takes doubles or, where the processor has
+// them, pairs of bars (ValuePair): each lane is computed as the one bar is.
+template <typename Composite, typename PerBar>
+int WritePrices(CCalculator& calc, CPacket* output, int start, Composite composite, PerBar perBar)
 {
     if (!calc.IsValidStartPeriod(start))
         return -1;
@@ -29,9 +30,8 @@ template <typename Composite> int WritePrices(CCalculator& calc, CPacket* output
         for (; i < calc.m_nDataCount; ++i)
             out[i] = composite(columns.close[i], columns.high[i], columns.low[i]);
     } else {
-        const PriceBars prices(calc);
         for (int i = from; i < calc.m_nDataCount; ++i)
-            Put(output, i, composite(prices.close(i), prices.high(i), prices.low(i)));
+            Put(output, i, perBar(calc, i));
     }
     output->SetStartIndex(start);
     return 0;
@@ -41,18 +41,24 @@ template <typename Composite> int WritePrices(CCalculator& calc, CPacket* output
 
 int CCalculator::Basic_MedianPrices(CPacket* output, int start)
 {
-    return WritePrices(*this, output, start, [](auto c, auto h, auto l) { return MedianPriceOf(c, h, l); });
+    return WritePrices(
+        *this, output, start, [](auto c, auto h, auto l) { return MedianPriceOf(c, h, l); },
+        [](CCalculator& c, int bar) { return c.Base_MedianPrice(bar); });
 }
 FORMULA_CORE_ROUTINE(Basic_MedianPrices);
 
 int CCalculator::Basic_TypicalPrices(CPacket* output, int start)
 {
-    return WritePrices(*this, output, start, [](auto c, auto h, auto l) { return TypicalPriceOf(c, h, l); });
+    return WritePrices(
+        *this, output, start, [](auto c, auto h, auto l) { return TypicalPriceOf(c, h, l); },
+        [](CCalculator& c, int bar) { return c.Base_TypicalPrice(bar); });
 }
 FORMULA_CORE_ROUTINE(Basic_TypicalPrices);
 
 int CCalculator::Basic_WeightedCloses(CPacket* output, int start)
 {
-    return WritePrices(*this, output, start, [](auto c, auto h, auto l) { return WeightedCloseOf(c, h, l); });
+    return WritePrices(
+        *this, output, start, [](auto c, auto h, auto l) { return WeightedCloseOf(c, h, l); },
+        [](CCalculator& c, int bar) { return c.Base_WeightedClose(bar); });
 }
 FORMULA_CORE_ROUTINE(Basic_WeightedCloses);

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <type_traits>
+#include <vector>
 
 using namespace formula::indicators;
 
@@ -157,23 +158,20 @@ int CCalculator::Basic_RankCorrelation(CPacket* input, CPacket* output, int peri
     const long long n = period;
     const double scale = static_cast<double>(n) * (static_cast<double>(n) * n - 1.0);
     const long long first = b + n - 1;
-    // The rank of the value k bars back is 1 + the number of window values above it (the
-    // highest ranks 1, equal values share a rank), as Base_RankCorrelation counts it; computed
-    // per bar, so that no series per lag is kept.
-    for (long long i = std::max(first, 0LL); i < m_nDataCount; ++i) {
-        double d = 0.0;
-        for (long long k = 1; k <= n; ++k) {
-            const double value = At(x, i - (k - 1));
-            long long above = 0;
-            for (long long j = i - n + 1; j <= i; ++j) {
-                if (At(x, j) > value)
-                    ++above;
-            }
-            const double rank = static_cast<double>(1 + above);
-            d += (static_cast<double>(k) - rank) * (static_cast<double>(k) - rank);
+    const long long from = std::max(first, 0LL);
+    // The rank series of each lag (1 for the highest value of the window, equal values
+    // sharing a rank), one at a time; every bar's squared rank differences are summed in the
+    // order of the lags.
+    std::vector<double> d(static_cast<std::size_t>(std::max(m_nDataCount, 0)), 0.0);
+    for (long long k = 1; k <= n; ++k) {
+        const CPacket rank = Base_RankCorrelation(x, period, static_cast<int>(k - 1), static_cast<int>(from));
+        for (long long i = from; i < m_nDataCount; ++i) {
+            const double r = rank.GetValue(static_cast<int>(i));
+            d[static_cast<std::size_t>(i)] += (static_cast<double>(k) - r) * (static_cast<double>(k) - r);
         }
-        Put(output, i, scale == 0.0 ? 0.0 : (1.0 - 6.0 * d / scale) * 100.0);
     }
+    for (long long i = from; i < m_nDataCount; ++i)
+        Put(output, i, scale == 0.0 ? 0.0 : (1.0 - 6.0 * d[static_cast<std::size_t>(i)] / scale) * 100.0);
     output->SetStartIndex(Bar(first));
     return 0;
 }
