@@ -137,6 +137,17 @@ AcceptedOrder PlaceAcceptedLine(OrderChart& chart, int ticksBelow)
     return order;
 }
 
+// Where the user clicks a line: near the chart's right edge at its price, as the chart
+// stands drawn. A user's click comes after the events already queued (the chart's timed
+// redraw, a line an order's notice added) and apart from the click before it, so it is
+// taken after those and no double click is made of two clicks.
+QPoint OnTheLine(OrderChart& chart, double price)
+{
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    chart.widget->repaint();
+    return QPoint(chart.price->m_rcBlock.right - 30, chart.pane->CalcYPos(0, price));
+}
+
 bool FillAtTheDouble(OrderChart& chart, const QString& number, int quantity)
 {
     const QString done = QStringLiteral("OK fill %1 %2").arg(number).arg(quantity);
@@ -260,13 +271,13 @@ TEST(ChartOrderLines, AnAcceptedLineCancelledGoesAndStaysWhenTheCancellationIsNo
     const AcceptedOrder second = PlaceAcceptedLine(chart, 7);
     ASSERT_TRUE(first.line && second.line);
     const auto deleteKey = [&](const AcceptedOrder& order) {
-        const QPoint on(chart.price->m_rcBlock.right - 30, chart.pane->CalcYPos(0, order.price));
+        const QPoint on = OnTheLine(chart, order.price);
         QTest::mouseClick(chart.widget, Qt::LeftButton, Qt::NoModifier, on);
         EXPECT_EQ(chart.price->m_nSelTool, chart.price->m_arrTool.indexOf(LineOfOrder(chart, order.number))) << "selected";
         QTest::keyClick(chart.widget, Qt::Key_Delete);
     };
     const auto dragOut = [&](const AcceptedOrder& order) {
-        const QPoint on(chart.price->m_rcBlock.right - 30, chart.pane->CalcYPos(0, order.price));
+        const QPoint on = OnTheLine(chart, order.price);
         const QPoint out(-20, on.y()); // over the task bar, out of the chart's frames
         QTest::mousePress(chart.widget, Qt::LeftButton, Qt::NoModifier, on);
         QTest::mouseMove(chart.widget, QPoint(on.x() - 40, on.y()));
@@ -353,7 +364,7 @@ TEST(ChartOrderLines, TheDialogModifiesTheOrderOrMovesTheLineToThePriceEntered)
     };
     for (const auto& row : rows) {
         chart.boxes.clear();
-        const QPoint on(chart.price->m_rcBlock.right - 30, chart.pane->CalcYPos(0, line->GetDataYValue(0)));
+        const QPoint on = OnTheLine(chart, line->GetDataYValue(0));
         bool opened = false;
         WhenTheDialogOpens(
             [&](CAnalysisOrderDlg& d) {

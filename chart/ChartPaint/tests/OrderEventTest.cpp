@@ -187,9 +187,14 @@ TEST(OrderEvent, EventsActOnlyOnTheOrderLineTheyConcern)
         // The order's notice came before the answer and added its line: one line an order.
         {"accepted after the order's own line came",
          [](OrderLineFixture& f) {
+             // The user's line was a stop order, which the notice cannot tell.
+             f.Tool(0)->m_nFillStyle = 2;
              f.pane.DoOrderAcceptReal(f.HostOrder("K1", 1, 0, 10));
              f.pane.DoOrderAcceptEvent(0, QStringLiteral("K1"));
              EXPECT_EQ(f.pane.GetANALTypeCount(0, ANAL_TOOL_ORDER_LINE), 1);
+             for (const CANALDraw* tool : f.Tools())
+                 if (tool->m_strOrderKey == QStringLiteral("K1"))
+                     EXPECT_EQ(tool->m_nFillStyle, 2) << "the order's line keeps the stop type";
          },
          false, ""},
         {"code 1", [](OrderLineFixture& f) { f.pane.DoOrderAcceptEvent(1, QStringLiteral("K2")); }, true, ""},

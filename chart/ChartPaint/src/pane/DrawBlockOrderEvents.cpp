@@ -132,6 +132,8 @@ void CDrawBlock::DoOrderAcceptEvent(int code, const QString& key)
     // The order's notice came first and added the order's own line: that one stands for the
     // order, the request's line goes.
     if (const int other = FindOrderLine(key); other >= 0 && other != line) {
+        // The notice tells no stop order from a limit one: the request's line knows it.
+        m_arrTool.at(other)->m_nFillStyle = tool->m_nFillStyle;
         DropTool(line);
         RedrawChartArea();
         return;
