@@ -1,7 +1,8 @@
 // The futures board and the futures ladder of the sample together, end to end: an order
 // placed on the ladder (screen 0216, series KR4101, the futures account) reaches the double,
 // comes back as derivative order notices, and the board (screen 1560) counts it beside its
-// series through the process's order store; cancelled, the count goes.
+// series through the process's order store; cancelled, the count goes; filled, the board shows the
+// position.
 #include "SampleRunSupport.h"
 
 #include "LadderDeriv/GridManFutures.h"
