@@ -58,6 +58,12 @@ public:
     }
     void OnRcvList(int mode) override
     {
+        // Mode 1 asks the position controls to value their positions again after a fill;
+        // the records stay as they were delivered.
+        if (mode == 1) {
+            FUZZ_CHECK(GetDataType() == OMSDATA_POSITION);
+            return;
+        }
         FUZZ_CHECK(mode == 0);
         model = Listed();
     }

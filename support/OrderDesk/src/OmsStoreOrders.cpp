@@ -115,6 +115,15 @@ void COmsStore::ApplyFill(const SOmsFillNotice& notice)
     if (update == OMSUPDATE_DELETE)
         d->positions.removeAt(at);
     d->Deliver(*data);
+
+    // The position moved at a price of its own: the position controls of the account are
+    // asked to inquire their positions again (mode 1).
+    const QString key = OmsAccountKey(now.account);
+    const QList<COmsDataCtrl*> targets = d->controls;
+    for (COmsDataCtrl* ctrl : targets) {
+        if (d->controls.contains(ctrl) && ctrl->GetDataType() == OMSDATA_POSITION && ctrl->FollowsAccount(key))
+            ctrl->OnRcvList(1);
+    }
 }
 
 SOmsListPage COmsStore::OnOpenOrderList(const QString& account, const char* data, int length, bool firstPage)

@@ -41,7 +41,8 @@ TEST_F(OmsStoreTest, PositionsNetTheFillsAndAverageTheirPrices)
         SCOPED_TRACE(step.event);
         positions.events.clear();
         Filled(++orderNo, step.qty, QString::fromLatin1(step.price), QString::fromLatin1(step.side));
-        EXPECT_EQ(positions.events, QStringList({QString::fromLatin1(step.event).arg(key)}));
+        // After the record the control is asked to value its positions again.
+        EXPECT_EQ(positions.events, QStringList({QString::fromLatin1(step.event).arg(key), QStringLiteral("list 1")}));
         EXPECT_EQ(positions.lastAvg, QString::fromLatin1(step.avg));
         EXPECT_EQ(positions.lastSide, QString::fromLatin1(step.bysl));
     }
@@ -60,10 +61,30 @@ TEST_F(OmsStoreTest, PartialFillsBuildThePositionAsTheyCome)
     Notice("M", FillNotice(spec.orderNo, 7));
 
     const QString key = QStringLiteral("123456789001/VN30F2501");
-    EXPECT_EQ(positions.events, QStringList({QStringLiteral("data 1 %1 4").arg(key), QStringLiteral("data 2 %1 7").arg(key)}));
+    EXPECT_EQ(positions.events, QStringList({QStringLiteral("data 1 %1 4").arg(key), QStringLiteral("list 1"),
+                                             QStringLiteral("data 2 %1 7").arg(key), QStringLiteral("list 1")}));
     COmsDataList* list = positions.GetDataList();
     ASSERT_EQ(list->GetRowCount(), 1);
     EXPECT_EQ(list->GetDataAt(0)->Str(QStringLiteral("pos_q")), QStringLiteral("7"));
     EXPECT_EQ(list->GetDataAt(0)->Str(QStringLiteral("avg_uv")), QStringLiteral("12.25"));
     EXPECT_EQ(QString::fromWCharArray(list->GetDataAt(0)->GetStr(L"series")), QStringLiteral("VN30F2501"));
+}
+
+TEST_F(OmsStoreTest, AFillAsksOnlyThePositionControlsOfItsAccountToValueAgain)
+{
+    CRecordingCtrl positions(OMSDATA_POSITION, {QStringLiteral("1234567890-01")});
+    CRecordingCtrl otherAccount(OMSDATA_POSITION, {QStringLiteral("999999999901")});
+    CRecordingCtrl orders(OMSDATA_ORDER, {QStringLiteral("123456789001")});
+    Filled(7, 2, QStringLiteral("1250.5"), QStringLiteral("5"));
+    EXPECT_TRUE(positions.events.contains(QStringLiteral("list 1"))) << positions.events.join(u'|').toStdString();
+    EXPECT_TRUE(otherAccount.events.isEmpty()) << otherAccount.events.join(u'|').toStdString();
+    EXPECT_FALSE(orders.events.contains(QStringLiteral("list 1"))) << orders.events.join(u'|').toStdString();
+
+    // An acceptance alone moves no position.
+    positions.events.clear();
+    SAcceptSpec spec;
+    spec.orderNo = QStringLiteral("8");
+    spec.qty = 3;
+    Notice("A", AcceptNotice(spec));
+    EXPECT_TRUE(positions.events.isEmpty()) << positions.events.join(u'|').toStdString();
 }

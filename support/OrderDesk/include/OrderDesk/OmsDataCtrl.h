@@ -13,9 +13,10 @@ class COmsData;
 
 // A screen's window onto the process's order-management store. A control gets a data
 // type and the accounts it follows; from then on the store calls OnRcvData for every
-// record of that type and those accounts that is added, changed or removed, and
+// record of that type and those accounts that is added, changed or removed,
 // OnRcvList (0) when a list of records was read as a whole (GetDataList then holds the
-// control's records). Callbacks run on the thread of the application object.
+// control's records), and OnRcvList (1) to the position controls of an account whose
+// position a fill moved. Callbacks run on the thread of the application object.
 //
 // Controls are created and destroyed by their users; a control leaves the store when it
 // is destroyed.
