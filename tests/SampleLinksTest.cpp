@@ -1,6 +1,7 @@
 // The links screen of the sample (0908): a spreadsheet server and an open-API client, each
 // a program of its own, find the links below the terminal's main window and talk to them;
-// the trading-server double answers the snapshot and the trading request.
+// the trading-server double answers the snapshot and the trading request. The screen's
+// own note reaches the spreadsheet server, and Close API shuts the client out again.
 #include "SampleRunSupport.h"
 #include "links/LinkPeer.h"
 
@@ -26,7 +27,9 @@ TEST(SampleLinks, ASpreadsheetServerAndAnOpenApiClientReachTheServerThroughTheLi
     CCtrlBase* openapi = form->FindControl(QStringLiteral("openapi"));
     CCtrlBase* status = form->FindControl(QStringLiteral("status"));
     CCtrlBase* startApi = form->FindControl(QStringLiteral("startApi"));
-    ASSERT_TRUE(excel && openapi && status && startApi) << "not the links screen";
+    CCtrlBase* stopApi = form->FindControl(QStringLiteral("stopApi"));
+    CCtrlBase* sendNote = form->FindControl(QStringLiteral("sendNote"));
+    ASSERT_TRUE(excel && openapi && status && startApi && stopApi && sendNote) << "not the links screen";
     const HWND main = WindowFromObject(terminal.frame.get());
     ASSERT_NE(main, 0u);
     SampleServer& sample = terminal.sample;
@@ -48,6 +51,18 @@ TEST(SampleLinks, ASpreadsheetServerAndAnOpenApiClientReachTheServerThroughTheLi
     EXPECT_FALSE(sample.serverLines.filter(QRegularExpression(QStringLiteral("tr=301011 .*body=00000003564e4d00")))
                      .isEmpty())
         << sample.serverLines.join(u'\n').toStdString();
+
+    // The screen's note goes to the server as the script wrote it.
+    auto* noteButton = qobject_cast<QAbstractButton*>(sendNote->GetCtrlWindow());
+    ASSERT_TRUE(noteButton);
+    QTest::mouseClick(noteButton, Qt::LeftButton);
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(status) == QStringLiteral("Note sent"); }));
+    // (The pushed trades of VNM may come between.)
+    QStringList heard;
+    for (int round = 0; round < 5 && heard.filter(QStringLiteral("0908.note.text=sDesk note")).isEmpty(); ++round)
+        heard += server.TakeData(1);
+    EXPECT_FALSE(heard.filter(QRegularExpression(QStringLiteral("^1 0908\\.note\\.text=sDesk note$"))).isEmpty())
+        << heard.join(u'|').toStdString();
 
     // The open-API client: refused before the service runs, then trades (with the bank
     // code 004 of the sample's AcntBankCode master).
@@ -74,6 +89,13 @@ TEST(SampleLinks, ASpreadsheetServerAndAnOpenApiClientReachTheServerThroughTheLi
                                                     .remove(u' ')))
                      .isEmpty())
         << sample.serverLines.join(u'\n').toStdString();
+
+    // Close API: the link takes no more requests.
+    auto* close = qobject_cast<QAbstractButton*>(stopApi->GetCtrlWindow());
+    ASSERT_TRUE(close);
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(status) == QStringLiteral("Open API off"); }));
+    EXPECT_EQ(client.Send(501010, QStringLiteral("7|0123456789|P@ss|VNM|LO|100|25000|004|2|9")), 0);
 }
 
 } // namespace

@@ -84,6 +84,7 @@ const SampleScreenRow kRows[] = {
     {"Screens", "0909", "Document", {}, {}},
     {"Screens", "0911", "Channel", {}, {}},
     {"Screens", "0912", "Live Trades", {}, {}},
+    {"Screens", "0913", "Trade Periods", {}, {}},
     {"Composite", "0301", "Quote and Order", {"^received Samsung$"}, {}},
 };
 

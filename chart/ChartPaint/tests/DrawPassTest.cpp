@@ -2,6 +2,7 @@
 // layers, the axes, the title row, the caption buttons and the pane's base lines.
 #include "DrawPassSupport.h"
 
+#include <limits>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -347,6 +348,15 @@ TEST(DrawPassTitle, TheTitleHeightComesFromTheBlockFontAndTheTopSpace)
     f.Pass(0);
     EXPECT_EQ(price.m_nTitleHeight, 2 * line + 3);
     f.pane.SetTitlePriceLines(0);
+    f.Pass(0);
+    EXPECT_EQ(price.m_nTitleHeight, 3);
+    // A chart file's count of lines may be anything: the titles take no more than the block.
+    for (const int lines : {11119017, std::numeric_limits<int>::max()}) {
+        f.pane.SetTitlePriceLines(lines);
+        f.Pass(0);
+        EXPECT_EQ(price.m_nTitleHeight, price.m_rcBlock.Height() + 3) << lines << " lines";
+    }
+    f.pane.SetTitlePriceLines(-5);
     f.Pass(0);
     EXPECT_EQ(price.m_nTitleHeight, 3);
 

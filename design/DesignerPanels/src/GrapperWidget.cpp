@@ -68,10 +68,17 @@ void CGrapperWidget::Forward(QMouseEvent* event)
     m_pOwner->SetMessageModifiers(event->modifiers());
     const int taken = m_pOwner->HandleMessage(&message, m_pOwner->m_pForm);
     m_pOwner->SetMessageModifiers(std::nullopt);
-    if (!taken && m_pOwner->IsInPlace())
+    if (!taken && m_pOwner->IsInPlace()) {
         PassOn(event);
-    else if (event->type() == QEvent::MouseButtonPress)
-        m_passTarget = nullptr;
+    } else {
+        if (event->type() == QEvent::MouseButtonPress)
+            m_passTarget = nullptr;
+        // A right-button release goes on to the form, whose pre-translation opens its
+        // right-button menu with the design commands (the window lies over the form, so
+        // the form would never see it otherwise).
+        if (!taken && message.message == WM_RBUTTONUP)
+            m_pOwner->m_pForm->PreTranslateMessage(&message);
+    }
     if (event->type() == QEvent::MouseMove && !event->buttons())
         ChooseCursor(event->globalPosition().toPoint());
 }

@@ -1,13 +1,16 @@
 // The handle window as a window over the form: it lies over the form's window wherever
-// that goes, shows the handle cursors under the mouse, and hands the mouse input that an
-// in-place control takes on to that control.
+// that goes, shows the handle cursors under the mouse, hands the mouse input that an
+// in-place control takes on to that control, and a right-button click on to the form,
+// whose menu holds the design commands.
 #include "DesignFormFixture.h"
 
 #include "DesignerPanels/MRectTracker.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -91,6 +94,58 @@ TEST_F(HandleWindow, InPlaceTheControlGetsTheMouseUntilAPressOutsideIt)
     EXPECT_FALSE(grapper->IsInPlace());
     EXPECT_EQ(counter.presses, 1);
     EXPECT_EQ(SelectionNames(), QStringList{"button1"});
+}
+
+// The texts of a menu's entries, a submenu's own entries in brackets after its title.
+QStringList MenuTexts(const QMenu* menu)
+{
+    QStringList texts;
+    for (const QAction* action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        texts << action->text();
+        if (action->menu())
+            texts.last() += QStringLiteral(" [") + MenuTexts(action->menu()).join(u'|') + u']';
+    }
+    return texts;
+}
+
+TEST_F(HandleWindow, ARightClickOpensTheFormsMenuOfDesignCommands)
+{
+    QWidget* handles = grapper->GetWnd();
+    ASSERT_TRUE(handles);
+    const bool gridBefore = grapper->IsGridVisible() != 0;
+    // The menu is modal: its entries are read, then Grid > Show/Hide is chosen with the keys.
+    QStringList shown;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        shown = MenuTexts(menu);
+        for (QAction* action : menu->actions()) {
+            if (action->text() == u"Grid" && action->menu()) {
+                menu->setActiveAction(action);
+                QTest::keyClick(menu, Qt::Key_Right);
+                QMenu* grid = action->menu();
+                for (QAction* entry : grid->actions()) {
+                    if (entry->text() == u"Show/Hide")
+                        grid->setActiveAction(entry);
+                }
+                QTest::keyClick(grid, Qt::Key_Return);
+                return;
+            }
+        }
+        menu->close();
+    });
+    QTest::mouseClick(handles, Qt::RightButton, {}, QPoint(30, 60));
+    ASSERT_FALSE(shown.isEmpty()) << "no menu";
+    EXPECT_TRUE(shown.contains(QStringLiteral("Select Control [button1]"))) << shown.join(u'\n').toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Grid [Show/Hide|Configure...]"))) << shown.join(u'\n').toStdString();
+    EXPECT_TRUE(shown.filter(QRegularExpression(QStringLiteral("^Events \\[.*OnClick"))).size() == 1)
+        << shown.join(u'\n').toStdString();
+    EXPECT_EQ(grapper->IsGridVisible() != 0, !gridBefore);
+    // The click selected nothing by itself.
+    EXPECT_TRUE(SelectionNames().isEmpty());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 void CDataCell::LoadOne(float open, float high, float low, float close)
 {
+    ReleaseSeries();
     for (auto& series : m_data)
         series.assign(1, kEmptyValue);
     m_data[0][0] = open;
@@ -19,11 +20,22 @@ int CDataCell::ShownCount() const
     return (m_nLimit > 0 && m_nLimit < m_nCount) ? m_nLimit : m_nCount;
 }
 
-void CDataCell::RecalcScales(int width, int height)
+void CDataCell::ReleaseSeries()
+{
+    for (auto& series : m_data)
+        std::vector<float>().swap(series);
+}
+
+void CDataCell::SetXStep(int width)
 {
     const int shown = ShownCount();
-    if (shown > 0)
+    if (m_nCount > 0 && shown > 0)
         m_fHScale = float(width) / float(shown);
+}
+
+void CDataCell::SetYScale(int height)
+{
+    const int shown = ShownCount();
     m_fMin = m_fLowBound;
     m_fMax = m_fHighBound;
     for (int i = m_nStart; i < m_nStart + shown; ++i) {

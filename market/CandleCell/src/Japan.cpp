@@ -94,6 +94,18 @@ void CJapan::DrawCandles(QPainter& dc, const CRect& area) const
     }
 }
 
+void CJapan::Draw(QPainter& dc, const CRect& area, COLORREF back, bool design) const
+{
+    dc.fillRect(area.ToQRect(), ColorFromRef(back));
+    CRect inner = area;
+    inner.top += 2;
+    inner.bottom -= 2;
+    if (design)
+        DrawSample(dc, inner);
+    else
+        DrawCandles(dc, inner);
+}
+
 void CJapan::DrawSample(QPainter& dc, const CRect& area) const
 {
     const int middle = area.top + (area.bottom - area.top) / 2;

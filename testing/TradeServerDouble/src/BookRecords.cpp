@@ -208,4 +208,12 @@ QByteArray Quote(const MarketBook& book, const OwnOrders& own, const QString& ti
     return out.Bytes();
 }
 
+QByteArray Tick(const MarketBook& book, const QString& time)
+{
+    RecordWriter out;
+    out.Fixed(book.Code(), 12).Fixed(QString(time.left(8)).remove(u':'), 6);
+    out.Long(book.Last()).Long(book.LastQty()).Long(book.Volume());
+    return out.Bytes();
+}
+
 } // namespace BookRecords

@@ -42,9 +42,15 @@ QByteArray Snapshot(const MarketBook& book, const OwnOrders& own, const QString&
 // quantity, the day's volume and the best bid and ask.
 QByteArray Trade(const MarketBook& book, const OwnOrders& own, const QString& time);
 QByteArray Quote(const MarketBook& book, const OwnOrders& own, const QString& time);
+// A stock's tick record (real type 19): the code in 12 bytes, the time as six digits
+// (HHMMSS, from the trade record's "hh:mm:ss"), then the last price, the trade's quantity
+// and the day's volume as 32-bit numbers.
+QByteArray Tick(const MarketBook& book, const QString& time);
 
 // The real types of a code's trade and quote records: 17 and 18, or 40 and 41.
 inline int TradeType(const MarketBook& book) { return book.Derivative() ? 40 : 17; }
 inline int QuoteType(const MarketBook& book) { return book.Derivative() ? 41 : 18; }
+// The real type of a stock's tick records; derivatives have none.
+constexpr int kTickType = 19;
 
 } // namespace BookRecords

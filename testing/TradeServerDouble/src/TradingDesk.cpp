@@ -106,11 +106,16 @@ OrderEntry* TradingDesk::Find(int number)
 
 void TradingDesk::PushTrade(const MarketBook& book)
 {
-    const QByteArray record =
-        BookRecords::Trade(book, OwnOf(book.Code()), m_clocks[book.Code()].TakeTradeTime(MarketTime()));
+    const QString time = m_clocks[book.Code()].TakeTradeTime(MarketTime());
+    const QByteArray record = BookRecords::Trade(book, OwnOf(book.Code()), time);
     const int type = BookRecords::TradeType(book);
     const QString code = book.Code();
     m_pending.append([this, type, code, record] { m_out.market(type, code, record); });
+    // A stock's trade goes out as a tick record too, with the same time.
+    if (!book.Derivative()) {
+        const QByteArray tick = BookRecords::Tick(book, time);
+        m_pending.append([this, code, tick] { m_out.market(BookRecords::kTickType, code, tick); });
+    }
 }
 
 void TradingDesk::PushQuote(const MarketBook& book)

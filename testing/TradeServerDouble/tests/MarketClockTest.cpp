@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QTime>
+#include <QtEndian>
 
 namespace {
 
@@ -60,6 +61,42 @@ TEST_F(MarketClock, EachTradeCarriesTheClocksTimeAndMovesItOnByItsStep)
     const QTime trade = QTime::fromString(Move().first, QStringLiteral("hh:mm:ss"));
     ASSERT_TRUE(trade.isValid());
     EXPECT_LE(qAbs(before.secsTo(trade)), 2) << trade.toString().toStdString();
+}
+
+// A stock's trade goes out as a tick record too (real type 19, for the codes registered
+// for it): the code, the trade's time as six digits, the price, the trade's quantity and the
+// day's volume, the same as the trade record's.
+TEST_F(MarketClock, AStocksTradeGoesOutAsATickRecordWithItsTimeInSixDigits)
+{
+    s.Register(19, QStringLiteral("VIC"));
+    ASSERT_TRUE(s.m_double.WaitForLine(QStringLiteral("REGISTER request type=19 keys=VIC")));
+    s.m_double.Command(QStringLiteral("clock VIC 095940 25"));
+    ASSERT_TRUE(s.m_double.WaitForLine(QStringLiteral("OK clock VIC 095940 25")));
+    const auto number = [](const QByteArray& record, int at) { return qFromBigEndian<qint32>(record.constData() + at); };
+    const struct {
+        const char* price;
+        const char* time;
+        const char* tradeTime;
+    } trades[] = {{"42100", "095940", "09:59:40"}, {"41900", "100005", "10:00:05"}, {"42000", "100030", "10:00:30"}};
+    for (const auto& trade : trades) {
+        SCOPED_TRACE(trade.time);
+        s.m_double.Command(QStringLiteral("trade VIC ") + QLatin1String(trade.price));
+        ASSERT_TRUE(s.m_double.WaitForLine(QStringLiteral("OK trade VIC ") + QLatin1String(trade.price)));
+        const auto [tradeType, record17] = s.Market();
+        ASSERT_EQ(tradeType, 17);
+        EXPECT_EQ(TimeOf(record17), QLatin1String(trade.tradeTime));
+        const auto [tickType, tick] = s.Market();
+        ASSERT_EQ(tickType, 19);
+        ASSERT_EQ(tick.size(), 30);
+        EXPECT_EQ(tick.left(12), QByteArray("VIC         "));
+        EXPECT_EQ(tick.mid(12, 6), QByteArray(trade.time));
+        EXPECT_EQ(number(tick, 18), QByteArray(trade.price).toInt());
+        EXPECT_EQ(number(tick, 22), 10) << "a command's trade is of 10";
+        // The trade record's day volume (bytes 100-103).
+        EXPECT_EQ(number(tick, 26), number(record17, 100));
+        const auto [quoteType, quote] = s.Market();
+        EXPECT_EQ(quoteType, 18);
+    }
 }
 
 TEST_F(MarketClock, AClockThatIsNoneIsRefusedAndChangesNothing)

@@ -3,16 +3,22 @@
 #include "DesignHostTools.h"
 #include "DesignHostWindow.h"
 
+#include "DesignerPanels/ControlGrapperWnd.h"
+#include "DesignerPanels/DesignFileChooser.h"
+
 #include "FormControls/CtrlBase.h"
 #include "FormDialogs/ComDialogBase.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
+#include "platform/MessageBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QEventLoop>
 #include <QTableView>
@@ -20,6 +26,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -45,6 +52,130 @@ bool Click(QWidget* window, const QString& place, Qt::KeyboardModifiers keys)
     SendMouse(window, QEvent::MouseButtonPress, at, keys);
     SendMouse(window, QEvent::MouseButtonRelease, at, keys);
     return true;
+}
+
+void PressKey(QWidget* target, int key, const QString& text = QString());
+
+// Waits (with the event loop running) until `done` says so, at most five seconds.
+template <class Done>
+bool Await(Done done)
+{
+    for (int i = 0; i < 100 && !done(); ++i) {
+        QEventLoop wait;
+        QTimer::singleShot(50, &wait, &QEventLoop::quit);
+        wait.exec();
+    }
+    return done();
+}
+
+// Chooses an entry of the right-button menus as they open, by the keys a user presses:
+// the path names a submenu at each step and the command last ("Grid>Configure...").
+// A menu without the named entry is closed. `chosen` is set once the command was taken.
+void ChooseInMenus(const QStringList& path, std::shared_ptr<bool> chosen)
+{
+    struct Step {
+        QStringList left;
+        int ticks = 0;
+        QMenu* last = nullptr;
+    };
+    auto step = std::make_shared<Step>();
+    step->left = path;
+    auto* timer = new QTimer;
+    timer->setInterval(50);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, step, chosen] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || menu == step->last) {
+            if (++step->ticks > 100)
+                timer->deleteLater();
+            return;
+        }
+        QAction* found = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (!action->isSeparator() && action->text().remove(QLatin1Char('&')) == step->left.first())
+                found = action;
+        }
+        if (!found) {
+            while (auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+                open->close();
+            timer->deleteLater();
+            return;
+        }
+        menu->setActiveAction(found);
+        step->left.removeFirst();
+        if (found->menu() && !step->left.isEmpty()) {
+            step->last = menu;
+            PressKey(menu, Qt::Key_Right);
+            return;
+        }
+        *chosen = true;
+        timer->deleteLater();
+        PressKey(menu, Qt::Key_Return, QStringLiteral("\r"));
+    });
+    timer->start();
+}
+
+// A right-button click at the place ("x,y") that chooses the menu path.
+bool RightClickMenu(QWidget* window, const QString& place, const QString& path)
+{
+    const QStringList xy = place.split(QLatin1Char(','));
+    if (xy.size() != 2 || path.isEmpty())
+        return false;
+    const QPoint at(xy[0].toInt(), xy[1].toInt());
+    auto chosen = std::make_shared<bool>(false);
+    ChooseInMenus(path.split(QLatin1Char('>')), chosen);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, QPointF(at), QPointF(window->mapToGlobal(at)), Qt::RightButton,
+                          type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &event);
+    }
+    return *chosen;
+}
+
+// The next modal dialog gets the texts into its line edits, in order, and its OK; a
+// dialog without an OK is closed. The answer waits at most five seconds for its dialog.
+void AnswerNextDialog(const QStringList& texts)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(50);
+    auto ticks = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, texts, ticks] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) {
+            if (++*ticks > 100)
+                timer->deleteLater();
+            return;
+        }
+        timer->deleteLater();
+        qsizetype next = 0;
+        for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
+            if (next < texts.size() && edit->isVisible() && !edit->isReadOnly())
+                edit->setText(texts[next++]);
+        }
+        auto* base = dynamic_cast<CComDialogBase*>(dialog);
+        auto* ok = base ? qobject_cast<QAbstractButton*>(base->GetDlgItem(IDOK)) : nullptr;
+        Say((ok ? QStringLiteral("ANSWERED ") : QStringLiteral("CLOSED ")) + dialog->windowTitle());
+        if (ok)
+            ok->click();
+        else
+            dialog->reject();
+    });
+    timer->start();
+}
+
+// The grid and the guide lines of the form's handle window, as one line.
+QString GridState(CDesignHostWindow& host)
+{
+    auto* grapper = host.Form() ? dynamic_cast<CControlGrapperWnd*>(host.Form()->GetControlGrapperWnd()) : nullptr;
+    if (!grapper)
+        return QStringLiteral("GRID none");
+    CMRectTracker& tracker = grapper->GetTracker();
+    return QStringLiteral("GRID %1,%2 SHOWN %3 GUIDELINES %4,%5 SHOWN %6")
+        .arg(grapper->GetGridX())
+        .arg(grapper->GetGridY())
+        .arg(grapper->IsGridVisible())
+        .arg(tracker.m_arrVLines.size())
+        .arg(tracker.m_arrHLines.size())
+        .arg(grapper->IsGuideLinesVisible());
 }
 
 bool Key(QWidget* window, const QString& name, Qt::KeyboardModifiers keys)
@@ -221,6 +352,25 @@ bool RunDesignHostActions(CDesignHostWindow& host, const QStringList& actions, c
             const QString path = named ? argument : formPath;
             ok = host.Save(path);
             Say((ok ? QStringLiteral("SAVED ") : QStringLiteral("SAVE FAILED ")) + path);
+        } else if (action == QLatin1String("--menu")) {
+            // --menu x,y Path: two arguments.
+            const QString path = i + 2 < actions.size() ? actions[i + 2] : QString();
+            ok = RightClickMenu(window, argument, path);
+            Say(QStringLiteral("MENU %1 %2").arg(path, ok ? QStringLiteral("CHOSEN") : QStringLiteral("NOT CHOSEN")));
+            // The command has run (a dialog it opened has been answered) once the menu is gone.
+            Await([] { return !QApplication::activePopupWidget() && !QApplication::activeModalWidget(); });
+            Say(GridState(host));
+            ++i;
+        } else if (action == QLatin1String("--answer")) {
+            AnswerNextDialog(argument.isEmpty() ? QStringList() : argument.split(QLatin1Char(',')));
+        } else if (action == QLatin1String("--save-as")) {
+            // The design commands' save-as question answers this name from now on.
+            const QString name = argument;
+            SetDesignFileChooser([name](const QString& folder) { return QDir(folder).filePath(name); });
+        } else if (action == QLatin1String("--paste-template")) {
+            tookArgument = false;
+            ok = host.PasteTemplate();
+            Say(QStringLiteral("PASTE TEMPLATE %1").arg(ok ? 1 : 0));
         } else if (action == QLatin1String("--menu-rights")) {
             const int result = MenuRights(host, argument);
             ok = result == 1;

@@ -8,6 +8,7 @@
 #include "DesignerPanels/ControlGrapperWnd.h"
 #include "FormControls/CtrlBase.h"
 #include "RuntimeInterfaces/IApplication.h"
+#include "RuntimeInterfaces/IComDialog.h"
 #include "RuntimeInterfaces/IControlGrapperWnd.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "platform/AtomicFile.h"
@@ -75,6 +76,10 @@ CDesignHostWindow::CDesignHostWindow(IApplication* application) : m_pApplication
     file->addAction(QStringLiteral("&Save"), QKeySequence::Save, [this] { Save(m_strPath); });
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->addAction(QStringLiteral("&Paste controls"), QKeySequence::Paste, [this] { PasteFromClipboard(); });
+    edit->addAction(QStringLiteral("Paste &template..."), [this] {
+        if (!PasteTemplate())
+            statusBar()->showMessage(QStringLiteral("No template pasted"), 3000);
+    });
     AddDesignHostTools(this, application, [this]() -> CCtrlBase* {
         IControlGrapperWnd* grapper = m_pForm ? m_pForm->GetControlGrapperWnd() : nullptr;
         if (!grapper)
@@ -156,6 +161,28 @@ bool CDesignHostWindow::Paste(const QString& xml)
 {
     CXmlParser parser;
     if (!m_pForm || !parser.loadXML(xml))
+        return false;
+    m_pForm->PasteControls(parser.GetRoot());
+    UpdateStatus();
+    return true;
+}
+
+bool CDesignHostWindow::PasteTemplate()
+{
+    if (!m_pForm)
+        return false;
+    const QString type = QStringLiteral("Design.TemplateSelectDialog.1");
+    IComDialog* dialog = m_pApplication->CreateDialogByType(type, 0, this);
+    if (!dialog)
+        return false;
+    QString path;
+    if (dialog->DoModalDlg(nullptr) == 1)
+        dialog->GetValueString(QString(), path);
+    m_pApplication->DestroyDialogByType(type, dialog, 0);
+    // A control template is a "UserControl" element of control elements, as the design
+    // form saves the selection.
+    CXmlParser parser;
+    if (path.isEmpty() || !parser.Open(path))
         return false;
     m_pForm->PasteControls(parser.GetRoot());
     UpdateStatus();

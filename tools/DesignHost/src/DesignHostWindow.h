@@ -28,6 +28,9 @@ public:
     bool Save(const QString& path);
     // Pastes the control elements of an XML text (its document element's children).
     bool Paste(const QString& xml);
+    // Offers the control templates of the template folder ("Directory" "Template") and
+    // pastes the chosen one's controls; false when none was chosen or it cannot be read.
+    bool PasteTemplate();
     // The palette entry of the type id; false for a type the registry does not have.
     bool ChooseTool(const QString& typeId);
     QString SelectionText() const;

@@ -87,7 +87,8 @@ CRect CBong::CandleRect() const
 void CBong::Layout()
 {
     const CRect area = CandleRect();
-    m_cell.RecalcScales(area.Width(), area.Height());
+    m_cell.SetXStep(area.Width());
+    m_cell.SetYScale(area.Height());
 }
 
 void CBong::FindBindables()
@@ -216,16 +217,11 @@ void CBong::paintEvent(QPaintEvent*)
     dc.translate(inner.topLeft());
     dc.setClipRect(QRect(QPoint(0, 0), inner.size()));
     dc.fillRect(ClientRect().ToQRect(), ColorFromRef(m_clrBack));
+    // Design mode shows the sample candle at once; run mode only once values came.
     const bool running = IsRunMode();
     if (running && !m_bHasData)
         return;
-    CRect area = CandleRect();
-    area.top += 2;
-    area.bottom -= 2;
-    if (!running)
-        m_cell.DrawSample(dc, area);
-    else
-        m_cell.DrawCandles(dc, area);
+    m_cell.Draw(dc, CandleRect(), m_clrBack, !running);
 }
 
 void CBong::mouseReleaseEvent(QMouseEvent* event)

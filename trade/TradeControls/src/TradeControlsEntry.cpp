@@ -26,8 +26,7 @@ ITypeImpl* MakeControl()
 
 struct TradeControlKind {
     const char16_t* typeId;
-    // Null while the control of the id is not part of the library yet: the id is known
-    // (destroy accepts it) but makes nothing.
+    // The new control's script part; null when the allocation fails.
     ITypeImpl* (*make)();
 };
 
@@ -64,7 +63,7 @@ ITypeImpl* CreateFormControl(const char16_t* typeId)
         CLog::Log("%s Control Create Error", typeId ? QString::fromUtf16(typeId) : QString());
         return nullptr;
     }
-    return kind->make ? kind->make() : nullptr;
+    return kind->make();
 }
 
 void DestroyFormControl(const char16_t* typeId, ITypeImpl* control)

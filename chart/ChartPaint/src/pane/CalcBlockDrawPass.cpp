@@ -100,8 +100,11 @@ void CCalcBlock::RunDrawPass(int nBlockIndex)
     const CObjectIndex* first = m_arrObject.first();
     const bool priceFirst = first->GetObjectKindType() == OBJECT_KIND_PRICE;
     const int lines = priceFirst ? pane.GetTitlePriceLines() : pane.GetTitleBlockLines();
-    if (lines != 0 && m_pDC)
-        m_nTopMargin = lines * GetTextHeight(m_pDC, TITLE_SAMPLE) + (lines == 1 && priceFirst ? 3 : 0);
+    // A chart file may hold any count of title lines: the margin takes no more than the block.
+    if (lines > 0 && m_pDC) {
+        const qint64 want = qint64(lines) * GetTextHeight(m_pDC, TITLE_SAMPLE) + (lines == 1 && priceFirst ? 3 : 0);
+        m_nTopMargin = int(std::min<qint64>(want, std::max(0, m_rcBlock.Height())));
+    }
 
     // The filled clouds lie beneath every series.
     m_bXORDraw = 0;

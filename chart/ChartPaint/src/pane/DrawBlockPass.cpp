@@ -178,7 +178,9 @@ int CDrawBlock::CalcTitleHeight()
     const int lines = m_bHasPrice ? pane.GetTitlePriceLines() : pane.GetTitleBlockLines();
     int height = 0;
     if (lines > 0) {
-        height = lines * GetTextHeight(m_pDC, TITLE_SAMPLE);
+        // A chart file may hold any count of title lines: the titles take no more than the block.
+        const qint64 want = qint64(lines) * GetTextHeight(m_pDC, TITLE_SAMPLE);
+        height = int(std::min<qint64>(want, std::max(0, m_rcBlock.Height())));
         if (lines == 1 && m_bHasPrice)
             height += 2;
     }

@@ -53,6 +53,8 @@ public:
     void SetDirty(int dirty) override;
     int PasteControls(const CXmlNode& controls) override;
     int IsPasting() override;
+    // The cut flag: whether pasted controls were cut from this form; nothing here sets it.
+    // for outside callers: ScreenComposer, the designer program
     int IsCut() override;
     IControlGrapperWnd* GetControlGrapperWnd() override;
     void ReSelectControl(CCtrlBase* control) override;

@@ -16,11 +16,23 @@ public:
 
     virtual ~CDataCell() = default;
 
-    // Replaces the data with one candle and starts the display at it.
+    // Replaces the data with one candle (the series released, eight one-entry series of the
+    // empty value made, the four prices put into the first four) and starts the display at it.
     void LoadOne(float open, float high, float low, float close);
-    // Horizontal and vertical scales for a client area of that size. A candle range of 0
-    // keeps the previous vertical scale.
-    void RecalcScales(int width, int height);
+    // Frees the eight series; the cell holds no values until new ones are given.
+    void ReleaseSeries();
+    // Pixels per shown candle across a width: the width over the count, or over the limit
+    // when fewer are shown. Nothing changes while the cell holds no candle.
+    void SetXStep(int width);
+    // The cell's low and high over the shown candles and the pixels per price unit over a
+    // height; a range of 0 keeps the previous vertical scale.
+    void SetYScale(int height);
+    // Both scales for a client area of that size.
+    void RecalcScales(int width, int height)
+    {
+        SetXStep(width);
+        SetYScale(height);
+    }
     // The price at y = bottom.
     // test seam
     float Minimum() const { return m_fMin; }
@@ -50,6 +62,11 @@ protected:
 class CJapan : public CDataCell {
 public:
     enum { Open = 0, High = 1, Low = 2, Close = 3 };
+
+    // Paints the cell into the rectangle: the back colour over it, then, inside it less 2
+    // pixels at the top and at the bottom, the sample candle in design mode or the held
+    // candles otherwise.
+    void Draw(QPainter& dc, const CRect& area, COLORREF back, bool design) const;
 
     // The held candles between the rectangle's left and right, their prices measured up
     // from its bottom; candles with a zero price are skipped.

@@ -69,11 +69,11 @@ public:
     // deletes the object.
     virtual int WrapObject(ITypeImpl* object, int owns, void*& result) = 0;
     // Appends the lines of an empty function in the engine's language.
-    virtual void GetFunctionTemplate(QStringList& lines, const QString& function, const QString& arguments) = 0;
+    virtual void GetFunctionTemplate(QStringList& lines, const QString& function, const QString& arguments) = 0; // for outside callers: ScreenComposer
     // The header text of a new script.
     virtual QString GetHeaderTemplate() = 0;
     // A regular expression matching the start of that function's definition.
-    virtual QString GetFunctionPattern(const QString& function) = 0;
+    virtual QString GetFunctionPattern(const QString& function) = 0; // for outside callers: ScreenComposer
     // The script's global namespace as a new script value.
     virtual void* GetModule() = 0;
     virtual void* NewValue(WCHAR type) = 0;

@@ -160,7 +160,9 @@ public:
 
     QComboBox* GetCodeWindow() const;
     QLineEdit* GetCodeEdit() const;
+    // test seam: the two menus as built
     CMenuXP* ListMenu() const { return m_pListMenu.get(); }
+    // test seam
     CMenuXP* GroupMenu() const { return m_pGroupMenu.get(); }
     IApplication* Application() const;
     int ButtonWidth() const;

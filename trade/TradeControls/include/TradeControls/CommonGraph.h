@@ -62,10 +62,12 @@ public:
     int fnAddSeries(void* args, const QString& format, void*& result);
     int fnSetValue(void* args, const QString& format, void*& result);
 
+    // test seam
     C2DLineGraph* Engine() const { return m_pGraph.get(); }
     // Invalidates the window with an erase: the next paint writes title and legend.
     void InvalidateErased();
-    // Invalidates without an erase: the next paint leaves title and legend out.
+    // Invalidates without an erase: the next paint leaves title and legend out (the script
+    // methods erase; test seam).
     void InvalidatePlain()
     {
         m_bRedrawPending = 1;

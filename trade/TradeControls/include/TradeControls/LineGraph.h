@@ -82,6 +82,7 @@ public:
     // without a scale (its maximum is 0, as when no series is on it).
     QStringList ValueLabels(bool rightAxis) const;
 
+    // test seam
     const std::vector<Segment>& Segments() const { return m_segments; }
     const std::vector<Series>& SeriesList() const { return m_series; }
     int Width() const { return m_nWidth; }
