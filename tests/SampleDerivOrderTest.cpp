@@ -246,9 +246,11 @@ TEST(SampleDerivOrder, AFilledFuturesBuyIsAPositionOnTheBoardThatAsksForItsSerie
     EXPECT_EQ(BoardText(board, 0, CGridManJMFut::COL_ORDER_BUY), QString());
     EXPECT_EQ(BoardText(board, 1, CGridManJMFut::COL_POS_BUY), QString());
     EXPECT_TRUE(WaitUntil([&] { return serverText().contains(inquiry); }, 15000)) << serverText().toStdString();
+    // The fill removes the open order, then adds the position: the position's event comes last.
     EXPECT_TRUE(WaitUntil(
-        [&] { return TextOf(boardForm->FindControl(QStringLiteral("status"))).contains(QStringLiteral("0001987654")); },
-        15000));
+        [&] { return TextOf(boardForm->FindControl(QStringLiteral("status"))) == QStringLiteral("positions 0001987654: 1"); },
+        15000))
+        << TextOf(boardForm->FindControl(QStringLiteral("status"))).toStdString();
 }
 
 } // namespace
