@@ -16,14 +16,17 @@
 #include "LadderGrid/MapHogaRow.h"
 #include "LadderOrder/HogaOrderWrapper.h"
 #include "LadderOrder/LadderOrderBase.h"
+#include "RuntimeInterfaces/IComDialog.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "ScreenShell/ShellChildFrame.h"
 #include "platform/MessageBox.h"
 
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 #include <set>
 
@@ -294,6 +297,51 @@ TEST(SampleLadderLayouts, TheCurPriceBoardShowsTenLevelsWithAScreenControlOverIt
     QTest::qWait(500);
     EXPECT_TRUE(sample.NewOrderLines().isEmpty());
     EXPECT_TRUE(sample.boxes.isEmpty()) << sample.boxes.join(u'\n').toStdString();
+}
+
+// The board's script names it and its settings form: a price clicked comes back to the
+// script with the board's name, and Settings opens the form the script named at the cursor.
+TEST(SampleLadderLayouts, TheCurPriceBoardNamesItselfInAPickedPriceAndOpensItsSettingsAtTheCursor)
+{
+    LayoutTerminal sample;
+    ASSERT_TRUE(sample.terminal.Start());
+    const LayoutScreen screen = sample.Open(QStringLiteral("0209"), QStringLiteral("Current Price Board"));
+    ASSERT_TRUE(screen.Grid());
+    ASSERT_TRUE(sample.WaitForBook(screen));
+    CCtrlBase* status = screen.form->FindControl(QStringLiteral("status"));
+    ASSERT_TRUE(status);
+    EXPECT_EQ(TextOf(status), QStringLiteral("board VIC, type 5"));
+
+    const QString price = screen.CellText(7, kPriceKind);
+    ASSERT_FALSE(price.isEmpty());
+    screen.DoubleClick(screen.CellCentre(7, kPriceKind));
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(status) == QStringLiteral("board picked VIC ") + price; }, 5000))
+        << TextOf(status).toStdString() << " / " << price.toStdString();
+
+    // The dialog runs modally from the button's click: the user's part runs from a timer.
+    bool answered = false;
+    QPoint at(-1, -1);
+    QPoint cursor;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        IComDialog* dialog = ShownDialogOf(QStringLiteral("HogaOrder_Property.xml"));
+        IFormCtrl* form = dialog ? dialog->GetFormCtrl() : nullptr;
+        CCtrlBase* cancel = form ? form->FindControl(QStringLiteral("cancel")) : nullptr;
+        if (answered || !cancel || !cancel->GetCtrlWindow())
+            return;
+        answered = true;
+        at = cancel->GetCtrlWindow()->window()->frameGeometry().topLeft();
+        QTest::mouseClick(cancel->GetCtrlWindow(), Qt::LeftButton);
+    });
+    user.start(100);
+    CCtrlBase* settings = screen.form->FindControl(QStringLiteral("settings"));
+    ASSERT_TRUE(settings && settings->GetCtrlWindow());
+    QCursor::setPos(settings->GetCtrlWindow()->mapToGlobal(QPoint(5, 5)));
+    cursor = QCursor::pos();
+    QTest::mouseClick(settings->GetCtrlWindow(), Qt::LeftButton);
+    EXPECT_TRUE(WaitUntil([&] { return answered && !ShownDialogOf(QStringLiteral("HogaOrder_Property.xml")); }, 15000));
+    user.stop();
+    EXPECT_EQ(at, cursor) << "the form opens at the cursor";
 }
 
 TEST(SampleLadderLayouts, TheCurPriceBoardPassesTheAuctionsProjectedPriceToOnOpenPrice)

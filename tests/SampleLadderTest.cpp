@@ -18,21 +18,25 @@
 #include "LadderOrder/LadderOrderBase.h"
 #include "Memory/MemoryImpl.h"
 #include "RuntimeInterfaces/IComDialog.h"
+#include "RuntimeInterfaces/IDataSource.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "SampleTickers.h"
 #include "ScreenShell/OrderTicker.h"
 #include "ScreenShell/ShellChildFrame.h"
 #include "platform/MessageBox.h"
 
+#include <QCursor>
 #include <QLocale>
 #include <QFile>
 #include <QStringDecoder>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTimer>
 #include <QTest>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -141,6 +145,91 @@ TEST(SampleLadder, AnOrderIsAskedForSentOnceMarkedAndCancelledByADragOut)
     EXPECT_TRUE(screen.WaitForMarker(number, false));
 }
 
+// Market buy: the screen's script queues one order and sends the queue; it is asked for as a
+// click's orders and reaches the double once, at the market. The script's record names no
+// bank; an order the grid builds from a click carries the account's bank.
+TEST(SampleLadder, TheMarketBuyButtonSendsOneScriptOrderAndOrdersCarryTheAccountsBank)
+{
+    LadderScreen screen;
+    ASSERT_TRUE(screen.Open());
+    screen.NewOrderLines();
+    CCtrlBase* marketBuy = screen.form->FindControl(QStringLiteral("marketBuy"));
+    ASSERT_TRUE(marketBuy && marketBuy->GetCtrlWindow());
+
+    // No: the queue is dropped, nothing goes out, and a later Yes sends one order, not two.
+    screen.answer = IDNO;
+    QTest::mouseClick(marketBuy->GetCtrlWindow(), Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&] { return !screen.boxes.isEmpty(); }));
+    EXPECT_TRUE(screen.boxes.first().contains(QStringLiteral("Buy VIC (Vingroup): 10 @")))
+        << screen.boxes.first().toStdString();
+    QTest::qWait(500);
+    EXPECT_TRUE(screen.NewOrderLines().isEmpty());
+
+    screen.answer = IDYES;
+    QTest::mouseClick(marketBuy->GetCtrlWindow(), Qt::LeftButton);
+    QStringList lines;
+    ASSERT_TRUE(WaitUntil([&] { return !(lines += screen.NewOrderLines()).isEmpty(); }, 15000))
+        << screen.ServerText().toStdString();
+    QTest::qWait(500);
+    lines += screen.NewOrderLines();
+    ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
+    for (const char* part : {"account=000198765401", "code=VIC", "side=buy", "qty=10", "price=market kind=new"})
+        EXPECT_TRUE(lines[0].contains(QLatin1String(part))) << part << " in " << lines[0].toStdString();
+
+    const QString number = LadderScreen::OrderNumberOf(lines[0]);
+    ASSERT_TRUE(WaitUntil([&] { return screen.Status() == QStringLiteral("order ") + number; })) << screen.Status().toStdString();
+
+    // A clicked order carries the bank the screen set for the account.
+    const double price = screen.Grid()->GetItemInfo()->m_dBuyPrice[4];
+    screen.DoubleClick(screen.CellCentre(price, kBuyOrderKind));
+    lines.clear();
+    ASSERT_TRUE(WaitUntil([&] { return !(lines += screen.NewOrderLines()).isEmpty(); }, 15000))
+        << screen.ServerText().toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral(" bank=970/0011004455 "))) << lines[0].toStdString();
+}
+
+// Night: the ladder's stock orders name the night session's TR from then on, the clicked
+// ones and the script's alike (the routing the ladder gives "dsOrder" with each order).
+TEST(SampleLadder, TheNightButtonRoutesTheLaddersStockOrdersByTheNightTr)
+{
+    LadderScreen screen;
+    ASSERT_TRUE(screen.Open());
+    IDataSource* orders = screen.wrapper->GetLadder()->GetDsOrder();
+    ASSERT_TRUE(orders);
+    const auto routing = [orders] {
+        const void* text = orders->GetDSData(QStringLiteral("routing"));
+        return text ? QString::fromUtf16(static_cast<const char16_t*>(text)) : QString();
+    };
+    const struct {
+        const char* how;
+        std::function<void()> act;
+    } sends[] = {
+        {"click", [&] { screen.DoubleClick(screen.CellCentre(screen.Grid()->GetItemInfo()->m_dBuyPrice[4], kBuyOrderKind)); }},
+        {"script", [&] { QTest::mouseClick(screen.form->FindControl(QStringLiteral("marketBuy"))->GetCtrlWindow(), Qt::LeftButton); }},
+    };
+    const auto sendEach = [&](const QString& tr) {
+        for (const auto& send : sends) {
+            SCOPED_TRACE(send.how);
+            send.act();
+            QStringList lines;
+            ASSERT_TRUE(WaitUntil([&] { return !(lines += screen.NewOrderLines()).isEmpty(); }, 15000))
+                << screen.ServerText().toStdString();
+            EXPECT_EQ(routing(), tr);
+            // The relay's answer is in before the next order.
+            const QString number = LadderScreen::OrderNumberOf(lines[0]);
+            ASSERT_TRUE(WaitUntil([&] { return screen.Status() == QStringLiteral("order ") + number; }))
+                << screen.Status().toStdString() << " / " << lines[0].toStdString();
+        }
+    };
+    sendEach(QStringLiteral("DSBB000801"));
+
+    CCtrlBase* night = screen.form->FindControl(QStringLiteral("night"));
+    ASSERT_TRUE(night && night->GetCtrlWindow());
+    QTest::mouseClick(night->GetCtrlWindow(), Qt::LeftButton);
+    EXPECT_EQ(screen.Status(), QStringLiteral("night session"));
+    sendEach(QStringLiteral("DSBB000803"));
+}
+
 TEST(SampleLadder, TheSettingsDialogAppliesWhatItReturnsAndTheScreenKeepsItForNextTime)
 {
     LadderScreen screen;
@@ -191,6 +280,77 @@ TEST(SampleLadder, TheSettingsDialogAppliesWhatItReturnsAndTheScreenKeepsItForNe
     EXPECT_TRUE(keptText.contains(QStringLiteral("#_ONECLICK_,1"))) << keptText.left(800).toStdString();
     ASSERT_TRUE(screen.OpenScreen());
     EXPECT_EQ(screen.Grid()->GetOption(21), 1);
+}
+
+// Undo settings: what the settings dialog changed goes back to the settings the screen
+// opened with.
+TEST(SampleLadder, UndoSettingsTakesTheLadderBackToTheSettingsItOpenedWith)
+{
+    LadderScreen screen;
+    ASSERT_TRUE(screen.Open());
+    CGridManBase* grid = screen.Grid();
+    ASSERT_EQ(grid->GetOption(21), 0) << "one-click orders start off";
+    const QString opened = screen.wrapper->GetLadder()->GetPropertyText();
+    bool answered = false;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        IComDialog* dialog = ShownDialogOf(QStringLiteral("HogaOrder_Property.xml"));
+        IFormCtrl* form = dialog ? dialog->GetFormCtrl() : nullptr;
+        CCtrlBase* oneClick = form ? form->FindControl(QStringLiteral("oneClick")) : nullptr;
+        CCtrlBase* ok = form ? form->FindControl(QStringLiteral("ok")) : nullptr;
+        if (answered || !oneClick || !ok || !oneClick->GetCtrlWindow() || !ok->GetCtrlWindow())
+            return;
+        answered = true;
+        if (auto* box = dynamic_cast<CStdCheckBoxCtrl*>(oneClick))
+            QTest::mouseClick(box->GetCheckWindow(), Qt::LeftButton, {}, QPoint(7, 11));
+        QTest::mouseClick(ok->GetCtrlWindow(), Qt::LeftButton);
+    });
+    user.start(100);
+    QTest::mouseClick(screen.form->FindControl(QStringLiteral("settings"))->GetCtrlWindow(), Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&] { return answered && !ShownDialogOf(QStringLiteral("HogaOrder_Property.xml")); }, 15000));
+    user.stop();
+    ASSERT_EQ(grid->GetOption(21), 1);
+
+    CCtrlBase* undo = screen.form->FindControl(QStringLiteral("undoSettings"));
+    ASSERT_TRUE(undo && undo->GetCtrlWindow());
+    QTest::mouseClick(undo->GetCtrlWindow(), Qt::LeftButton);
+    EXPECT_EQ(screen.Status(), QStringLiteral("settings as opened"));
+    EXPECT_EQ(grid->GetOption(21), 0);
+    EXPECT_TRUE(screen.wrapper->GetLadder()->GetPropertyText().contains(QStringLiteral("#_ONECLICK_,0")))
+        << screen.wrapper->GetLadder()->GetPropertyText().toStdString() << "\nopened: " << opened.toStdString();
+}
+
+// Help: the ladder's help form opens at the cursor, and OK closes it.
+TEST(SampleLadder, HelpOpensTheLaddersHelpFormAtTheCursor)
+{
+    LadderScreen screen;
+    ASSERT_TRUE(screen.Open());
+    bool answered = false;
+    QPoint at(-1, -1);
+    QString firstLine;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        IComDialog* dialog = ShownDialogOf(QStringLiteral("LadderHelp.xml"));
+        IFormCtrl* form = dialog ? dialog->GetFormCtrl() : nullptr;
+        CCtrlBase* ok = form ? form->FindControl(QStringLiteral("ok")) : nullptr;
+        if (answered || !ok || !ok->GetCtrlWindow())
+            return;
+        answered = true;
+        at = ok->GetCtrlWindow()->window()->frameGeometry().topLeft();
+        firstLine = TextOf(form->FindControl(QStringLiteral("orders")));
+        QTest::mouseClick(ok->GetCtrlWindow(), Qt::LeftButton);
+    });
+    user.start(100);
+    CCtrlBase* help = screen.form->FindControl(QStringLiteral("help"));
+    ASSERT_TRUE(help && help->GetCtrlWindow());
+    // A point where the whole form fits below and right of it (a form is kept on the screen).
+    QCursor::setPos(help->GetCtrlWindow()->mapToGlobal(QPoint(6, 6)).x(), 100);
+    const QPoint cursor = QCursor::pos();
+    QTest::mouseClick(help->GetCtrlWindow(), Qt::LeftButton);
+    EXPECT_TRUE(WaitUntil([&] { return answered && !ShownDialogOf(QStringLiteral("LadderHelp.xml")); }, 15000));
+    user.stop();
+    EXPECT_EQ(at, cursor) << "the form opens at the cursor";
+    EXPECT_TRUE(firstLine.startsWith(QStringLiteral("Double click an order column"))) << firstLine.toStdString();
 }
 
 // The ladder's short keys as the settings dialog offers them: off at the start, so F8 does
@@ -486,6 +646,43 @@ TEST(SampleLadder, AnAcceptedOrderIsShownOnceWhenTheOpenOrderListIsAskedAgain)
     EXPECT_EQ(screen.wrapper->GetLadder()->GetOpenOrders().size(), 1u);
     EXPECT_EQ(screen.wrapper->GetLadder()->GetOpenOrders().count(number), 1u);
     EXPECT_TRUE(screen.NewOrderLines().isEmpty());
+}
+
+// More open orders than one page of the list holds: the screen opened again asks for the
+// next page with the key of the first and shows every order.
+TEST(SampleLadder, TheOpenOrdersOfTheAccountArriveOverTwoPagesWhenTheScreenOpensAgain)
+{
+    LadderScreen screen;
+    ASSERT_TRUE(screen.Open());
+    screen.NewOrderLines();
+    constexpr int kOrders = 52; // a page holds 50
+    QSet<QString> numbers;
+    for (int i = 0; i < kOrders; ++i) {
+        // Bids far from the market, where they rest.
+        const double price = screen.Grid()->GetItemInfo()->m_dBuyPrice[5 + i % 5];
+        screen.DoubleClick(screen.CellCentre(price, kBuyOrderKind));
+        QStringList lines;
+        ASSERT_TRUE(WaitUntil([&] { return !(lines += screen.NewOrderLines()).isEmpty(); }, 15000))
+            << i << "\n" << screen.ServerText().toStdString();
+        const QString number = LadderScreen::OrderNumberOf(lines[0]);
+        ASSERT_TRUE(WaitUntil([&] { return screen.Status() == QStringLiteral("order ") + number; })) << i;
+        numbers << number;
+    }
+    ASSERT_EQ(numbers.size(), kOrders);
+
+    const QPointer<CShellChildFrame> closing(screen.frame);
+    screen.frame->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closing.isNull(); }, 10000)) << "the screen did not close";
+    ASSERT_TRUE(screen.OpenScreen());
+    EXPECT_TRUE(WaitUntil([&] { return screen.ServerText().contains(QStringLiteral("tr=602041 account=000198765401 from=50")); },
+                          15000))
+        << screen.ServerText().toStdString();
+    EXPECT_TRUE(WaitUntil([&] { return screen.wrapper->GetLadder()->GetOpenOrders().size() == size_t(kOrders); }, 15000))
+        << screen.wrapper->GetLadder()->GetOpenOrders().size();
+    for (const QString& number : std::as_const(numbers))
+        EXPECT_EQ(screen.wrapper->GetLadder()->GetOpenOrders().count(number), 1u) << number.toStdString();
+    EXPECT_TRUE(WaitUntil([&] { return screen.Grid()->GetShowerMan()->Count(1) == kOrders; }, 5000))
+        << screen.Grid()->GetShowerMan()->Count(1);
 }
 
 TEST(SampleLadder, AnOrderCutOffByAForcedCloseIsSentOnceAndShownOnceAfterTheRelogin)

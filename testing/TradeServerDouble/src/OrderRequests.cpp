@@ -106,6 +106,8 @@ std::optional<OrderRequest> Parse(const QString& wireTr, const QByteArray& raw, 
         request.price = f->value(QStringLiteral("ordpri"));
         request.stopPrice = f->value(QStringLiteral("stoppri"));
         request.refNumber = Number(f->value(QStringLiteral("ordno")));
+        request.bankCode = f->value(QStringLiteral("bnkcd"));
+        request.bankAccount = f->value(QStringLiteral("bnkaccount"));
         return request;
     }
     if (const auto f = Fields(kDerivNewLayout, body)) {

@@ -24,6 +24,8 @@ struct OrderRequest {
     QString stopPrice;     // a stop order's trigger ("stoppri"); "0" or empty: none
     int qty = 0;
     int refNumber = 0;     // the order an amendment or cancellation names
+    QString bankCode;      // a stock order's bank code and bank account ("!!": none)
+    QString bankAccount;
 };
 
 namespace OrderRequests {

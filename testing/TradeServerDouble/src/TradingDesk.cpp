@@ -266,7 +266,9 @@ QByteArray TradingDesk::Order(const QString& socket, const QString& wireTr, cons
     // Never the password.
     const std::optional<qint64> stop = book ? StopOf(*request, *book) : std::nullopt;
     const QString price = (request->priceType == 2 ? QStringLiteral("market") : request->price)
-        + (stop && *stop > 0 ? QStringLiteral(" stop=") + request->stopPrice : QString());
+        + (stop && *stop > 0 ? QStringLiteral(" stop=") + request->stopPrice : QString())
+        + (request->bankCode.isEmpty() ? QString()
+                                       : QStringLiteral(" bank=%1/%2").arg(request->bankCode, request->bankAccount));
     m_out.log(QStringLiteral("ORDER %1 tr=%2 account=%3 code=%4 side=%5 qty=%6 price=%7 kind=%8 -> %9")
                   .arg(socket, request->tr, request->account, request->code,
                        request->side == 1   ? QStringLiteral("buy")

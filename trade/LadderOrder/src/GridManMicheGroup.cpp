@@ -108,13 +108,18 @@ void CGridManMicheGroup::PlaceOrder(CCellXY* address, int click, int atMarket)
 int CGridManMicheGroup::SubmitOrders()
 {
     QVector<CSet_Order*>& queue = GetQueue();
-    bool refused = false;
-    for (const CSet_Order* record : std::as_const(queue))
-        refused = refused || m_groupRequests.contains(record);
+    CSet_Order* stop = nullptr;
+    for (CSet_Order* record : std::as_const(queue)) {
+        if (!stop && m_groupRequests.contains(record))
+            stop = record;
+    }
     m_groupRequests.clear();
-    if (refused) {
+    if (stop) {
         // There is no group request to send them with: refuse them before the user
-        // confirms orders that would never go out.
+        // confirms orders that would never go out. The ladder hears of the order the send
+        // stops at; its answer does not change that.
+        if (ILadderControl* control = GetControl())
+            control->CanSendOrder(stop);
         ClearQueue();
         MessageBox(static_cast<QWidget*>(GetGrid()), ladderlayout::Tr("Group orders cannot be sent."),
                    ladderlayout::Tr("Order"), MB_OK);

@@ -228,6 +228,8 @@ int CHogaOrderWrapper::fnSetAutoOrderType(void* args, const QString&, void*&)
         return 0;
     if (values.value(0).toString().isEmpty())
         return 0;
+    if (m_pLadder)
+        m_pLadder->IgnoreTwoTexts(values.value(0).toString(), values.value(1).toString());
     // The if-done flag is the grid manager's conditional-entry mode: while it is on, new
     // orders carry the take-profit and stop-loss legs of the selected order kind.
     if (GridMan())
@@ -240,7 +242,13 @@ int CHogaOrderWrapper::fnSetAutoOrderTick(void* args, const QString&, void*&)
     QVariantList values;
     if (!HasWindow() || !ReadArgs(args, QStringLiteral("s"), values))
         return 0;
-    return values.value(0).toString().isEmpty() ? 0 : 1;
+    const QString tick = values.value(0).toString();
+    if (tick.isEmpty())
+        return 0;
+    // The tick is accepted and changes nothing.
+    if (m_pLadder)
+        m_pLadder->IgnoreTwoTexts(tick, QString());
+    return 1;
 }
 
 int CHogaOrderWrapper::fnSetOrderQty(void* args, const QString&, void*&)

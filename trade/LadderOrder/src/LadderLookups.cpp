@@ -1,6 +1,7 @@
 // The ladder's local-database lookups: account name and password, a stock's market type
 // and tick bands, and the account registration that subscribes to order notices.
-// Values from the screen (accounts, codes) are always bound parameters.
+// Values from the screen (accounts, codes) enter a statement only as text literals or as
+// bound parameters.
 #include "LadderOrder/LadderOrderBase.h"
 
 #include "LadderGrid/GridManBase.h"
@@ -27,6 +28,13 @@ BOOL storeRows(BOOL ok, const MASTER_RESULT& rows, QString* text, int* rowCount)
     if (text)
         *text = flattenRows(rows);
     return TRUE;
+}
+
+// A text as an SQL string literal: in apostrophes, an apostrophe inside doubled, so that
+// the value cannot change what the statement does.
+QString textLiteral(QString value)
+{
+    return QLatin1Char('\'') + value.replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
 }
 
 } // namespace
@@ -56,12 +64,6 @@ BOOL CLadderOrderBase::SelectRows(QString columns, QString table, QString condit
 BOOL CLadderOrderBase::SelectRowsWhere(const QString& columns, const QString& table, const QString& where,
                                        QString* text, int* rowCount)
 {
-    return SelectRowsBound(columns, table, where, {}, text, rowCount);
-}
-
-BOOL CLadderOrderBase::SelectRowsBound(const QString& columns, const QString& table, const QString& where,
-                                       const QVariantList& values, QString* text, int* rowCount)
-{
     if (text)
         text->clear();
     IApplication* app = GetApplication();
@@ -69,17 +71,15 @@ BOOL CLadderOrderBase::SelectRowsBound(const QString& columns, const QString& ta
         return FALSE;
     MASTER_RESULT rows;
     QString error;
-    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(columns, table, where);
-    const BOOL ok = values.isEmpty() ? app->ExecSql16(sql, &error, &rows)
-                                     : app->ExecSqlBound(sql, values, &error, &rows);
+    const BOOL ok = app->ExecSql16(QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(columns, table, where), &error, &rows);
     return storeRows(ok && error.isEmpty(), rows, text, rowCount);
 }
 
 QString CLadderOrderBase::QueryAccountName(const QString& account)
 {
     QString text;
-    if (!SelectRowsBound(QStringLiteral("acct_nm"), QStringLiteral("AcntTbl"), QStringLiteral("acct_no = ?"),
-                         {account}, &text, nullptr))
+    if (!SelectRowsWhere(QStringLiteral("acct_nm"), QStringLiteral("AcntTbl"),
+                         QStringLiteral("acct_no = ") + textLiteral(account), &text, nullptr))
         return {};
     return text.section(QLatin1Char('\n'), 0, 0).section(QLatin1Char('\t'), 0, 0);
 }
@@ -101,8 +101,8 @@ QString CLadderOrderBase::QueryAccountPassword(const QString& account)
 void CLadderOrderBase::QueryMarketType(const QString& code, QString* marketType)
 {
     QString text;
-    if (SelectRowsBound(QStringLiteral("MarketType"), QStringLiteral("RaziZadiro"),
-                        QStringLiteral("StockCode = ? AND ProductCode <> '9999'"), {code}, &text, nullptr)
+    if (SelectRows(QStringLiteral("MarketType"), QStringLiteral("RaziZadiro"),
+                   QStringLiteral("StockCode = %1 AND ProductCode <> '9999'").arg(textLiteral(code)), &text, nullptr)
         && marketType)
         *marketType = text.section(QLatin1Char('\t'), 0, 0).section(QLatin1Char('\n'), 0, 0);
 }

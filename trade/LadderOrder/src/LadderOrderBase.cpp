@@ -23,6 +23,7 @@ public:
     void SendStockOrder(CSet_Order* record) override { m_ladder->SendStockOrder(record); }
     void SendDerivNewOrder(CSet_Order* record) override { m_ladder->SendDerivNewOrder(record); }
     void SendAmendCancelOrder(CSet_Order* record) override { m_ladder->SendAmendCancelOrder(record); }
+    int CanSendOrder(CSet_Order* record) override { return m_ladder->CanSendOrder(record); }
     void Requery() override { m_ladder->RequestQuoteForCurrent(); }
     void PlaceCellControls() override { m_ladder->LayoutEmbeddedControls(); }
     void PostProjectedPrice(double price) override { m_ladder->NotifyOpenPrice(price); }

@@ -78,6 +78,8 @@ TEST(GroupOrders, StockGroupOrdersAreRefusedBeforeTheConfirmation)
     EXPECT_TRUE(ladder.ladder.sent.isEmpty());
     EXPECT_TRUE(ladder.ladder.form.events.isEmpty()) << "nothing is confirmed";
     EXPECT_TRUE(ladder.grid->GetQueue().isEmpty());
+    EXPECT_EQ(ladder.control.askedToSend, (QStringList{QStringLiteral("111100000002"), QStringLiteral("111100000002")}))
+        << "the ladder hears of the order each send stops at";
 
     // An MIT order of a stop column is a plain record and goes out as a stock order.
     ladder.grid->SetOrderKind(1);
@@ -88,6 +90,7 @@ TEST(GroupOrders, StockGroupOrdersAreRefusedBeforeTheConfirmation)
     EXPECT_EQ(ladder.ladder.sent[0].call, QStringLiteral("SendStockOrder"));
     EXPECT_EQ(ladder.ladder.sent[0].record.m_nOmsKind, 1);
     EXPECT_EQ(ladder.ladder.sent[0].record.m_nQty, 7);
+    EXPECT_EQ(ladder.control.askedToSend.size(), 2) << "a send that goes out is not stopped";
 }
 
 TEST(GroupButtons, AlignmentTogglesAndTheXCancelsTheLastOrder)

@@ -27,12 +27,18 @@ public:
     void SendStockOrder(CSet_Order* record) override { m_inner.SendStockOrder(record); }
     void SendDerivNewOrder(CSet_Order* record) override { m_inner.SendDerivNewOrder(record); }
     void SendAmendCancelOrder(CSet_Order* record) override { m_inner.SendAmendCancelOrder(record); }
+    int CanSendOrder(CSet_Order* record) override
+    {
+        askedToSend << (record ? record->m_strAccount : QString());
+        return 1;
+    }
     void Requery() override { m_inner.Requery(); }
     void PlaceCellControls() override { ++placements; }
     void PostProjectedPrice(double price) override { posted << price; }
 
     QList<double> posted;
     int placements = 0;
+    QStringList askedToSend; // the accounts of the orders CanSendOrder was asked about
 
 private:
     RecordingLadder& m_inner;

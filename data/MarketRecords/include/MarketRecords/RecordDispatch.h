@@ -9,7 +9,8 @@
 #include <memory>
 #include <variant>
 
-// The ladder's choice of decoder: real-time records by their real type, TR responses by
+// The decoder for a record as the ladder would choose it (the fuzz targets and tests drive
+// every decoder through it): real-time records by their real type, TR responses by
 // their TR code. The record is decoded into a struct allocated for it; a short record, or a
 // type or code without a decoder, gives no struct.
 using MarketRecordData =
@@ -25,7 +26,7 @@ struct MarketRecord {
 };
 
 // Real types "17", "18", "40" and "41".
-KAVRA_EXPORT MarketRecord DecodeRealRecord(const QString& realType, const CPacketData& reader);
+KAVRA_EXPORT MarketRecord DecodeRealRecord(const QString& realType, const CPacketData& reader); // test seam
 // TR codes "301010", "360010", "602041" and "660020"; next receives the continuation key of
 // the list responses.
-KAVRA_EXPORT MarketRecord DecodeTrResponse(const QString& trCode, const CPacketData& reader, CPacketData* next);
+KAVRA_EXPORT MarketRecord DecodeTrResponse(const QString& trCode, const CPacketData& reader, CPacketData* next); // test seam

@@ -38,6 +38,9 @@ public:
     // Market mode 2: a new order, and a modify or cancel record.
     virtual void SendDerivNewOrder(CSet_Order* record) = 0;
     virtual void SendAmendCancelOrder(CSet_Order* record) = 0;
+    // Asked by the group layout about the order at which it stops a send; the control
+    // answers whether it could send it (the layout stops all the same).
+    virtual int CanSendOrder(CSet_Order* /*record*/) { return 1; }
 
     // Applies the current item again, so that quotes and orders are requested anew.
     virtual void Requery() = 0;

@@ -82,7 +82,7 @@ public:
     // (no rows, marks, markers or accounts) and is set up again by InitLadder with the same
     // argument from the bag, which keeps the screen's settings. The grid window, its panels
     // and scroll bar are kept either way.
-    void ResetLadder();
+    void ResetLadder(); // test seam
 
     // ---- window
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -186,10 +186,6 @@ protected:
     // Releases the real-time records of the item the grid shows.
     void UnregisterQuotes();
     IApplication* GetApplication() const;
-    // One query whose "?" parameters take the values bound (never pasted into the text);
-    // rows flattened as SelectRows does. FALSE on failure or without rows.
-    BOOL SelectRowsBound(const QString& columns, const QString& table, const QString& where,
-                         const QVariantList& values, QString* text, int* rowCount);
     // Removes and deletes every open order.
     void ClearOpenOrders();
     // Stores the record under its order number (field 13), replacing an entry there.
