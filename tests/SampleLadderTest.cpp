@@ -215,6 +215,8 @@ TEST(SampleLadder, TheNightButtonRoutesTheLaddersStockOrdersByTheNightTr)
             ASSERT_TRUE(WaitUntil([&] { return !(lines += screen.NewOrderLines()).isEmpty(); }, 15000))
                 << screen.ServerText().toStdString();
             EXPECT_EQ(routing(), tr);
+            // The double receives the order under the TR the ladder set.
+            EXPECT_TRUE(lines[0].contains(QStringLiteral(" tr=") + tr + QLatin1Char(' '))) << lines[0].toStdString();
             // The relay's answer is in before the next order.
             const QString number = LadderScreen::OrderNumberOf(lines[0]);
             ASSERT_TRUE(WaitUntil([&] { return screen.Status() == QStringLiteral("order ") + number; }))
