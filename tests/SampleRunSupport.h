@@ -11,6 +11,7 @@
 
 #include "Application/Application.h"
 #include "RuntimeInterfaces/IComDialog.h"
+#include "RuntimeInterfaces/IFormCtrl.h"
 #include "RuntimeInterfaces/ScreenHostMessages.h"
 #include "ScreenShell/ChildFrame.h"
 #include "ScreenShell/IMenu.h"
@@ -34,6 +35,7 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
 
 #include <arpa/inet.h>
@@ -322,6 +324,18 @@ public:
     std::unique_ptr<CScreenShellApp> program;
     std::unique_ptr<CMainFrame> frame;
 };
+
+// Clicks the button control of the name on a form, as the user does, and lets the click's
+// script run. The user waits while the screen is blocked for an answer it asked for.
+inline void ClickFormButton(IFormCtrl* form, const char* name)
+{
+    CCtrlBase* button = form ? form->FindControl(QString::fromLatin1(name)) : nullptr;
+    ASSERT_TRUE(button && button->GetCtrlWindow()) << name;
+    ASSERT_TRUE(WaitUntil([&] { return button->GetCtrlWindow()->isEnabled(); }, 15000))
+        << name << " stays disabled";
+    QTest::mouseClick(button->GetCtrlWindow(), Qt::LeftButton, {}, QPoint(20, 11));
+    QApplication::processEvents();
+}
 
 // The child of a dialog with the control id, as the dialog library numbers its controls.
 template <typename T>

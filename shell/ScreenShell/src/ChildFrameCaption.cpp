@@ -32,6 +32,8 @@
 namespace {
 
 constexpr int kGroupCount = 11;
+// Collect numbers the caption offers for screens that move together (0: none).
+constexpr int kCollectSets = 5;
 constexpr int kVScreenItems = 10;
 // A zoom step may not take a factor out of this range.
 constexpr double kMinZoom = 0.1;
@@ -87,6 +89,34 @@ void CChildFrame::BuildMenus()
     });
     connect(system->addAction(I18NScreen(QStringLiteral("Floating Window"))), &QAction::triggered, this,
             [this] { SendSysCommand(caption::kFloat); });
+    // The caption's own settings of the frame: shown on every virtual screen, a size that
+    // the borders do not change, and the set of screens that move together.
+    QAction* everyScreen = system->addAction(I18NScreen(QStringLiteral("Show on Every Screen")));
+    everyScreen->setCheckable(true);
+    connect(everyScreen, &QAction::triggered, this, [this](bool on) {
+        SetShownOnEveryVScreen(on);
+        if (m_pMainFrame)
+            MoveToVirtualScreen(m_pMainFrame->GetVScreenNo());
+    });
+    QAction* fixed = system->addAction(I18NScreen(QStringLiteral("Fixed Size")));
+    fixed->setCheckable(true);
+    connect(fixed, &QAction::triggered, this, [this](bool on) { SetCannotResize(on); });
+    m_collectMenu.setTitle(I18NScreen(QStringLiteral("Move Together")));
+    for (int set = 0; set <= kCollectSets; ++set) {
+        QAction* action = m_collectMenu.addAction(set == 0 ? I18NScreen(QStringLiteral("None"))
+                                                           : I18NScreen(QStringLiteral("Set %1")).arg(set));
+        action->setData(set);
+        action->setCheckable(true);
+        action->setChecked(set == 0);
+    }
+    connect(&m_collectMenu, &QMenu::triggered, this, [this](QAction* chosen) {
+        const int set = chosen->data().toInt();
+        m_Theme.SetCollectNo(set);
+        SetMoveTogether(set > 0);
+        for (QAction* action : m_collectMenu.actions())
+            action->setChecked(action == chosen);
+    });
+    system->addMenu(&m_collectMenu);
     m_pFitAction = system->addAction(I18NScreen(QStringLiteral("Fit to Monitor")));
     m_pFitAction->setCheckable(true);
     connect(m_pFitAction, &QAction::triggered, this, [this] { SendSysCommand(caption::kFitToMonitor); });

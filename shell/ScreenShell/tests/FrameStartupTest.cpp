@@ -223,6 +223,7 @@ TEST_F(FrameStartupTest, MainCommand3002SavesEverything)
     EXPECT_EQ(send(WM_SHELL_MAIN_COMMAND, 0, LPARAM(command)), 1);
     const QString folder = CMemoryImpl::GetPrivateUserDataDir();
     EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/ScreenShellLayout.xml")));
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/ScreenShellPaneLayout.xml")));
     EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/LastFormLayout.xml")));
     EXPECT_EQ(GetPrivateProfileString(QStringLiteral("CloseInfo"), QStringLiteral("NormalClose"), QString(),
                                       install.path(QStringLiteral("LastCloseInfo.ini"))),

@@ -214,6 +214,7 @@ private:
     bool m_bSizePending = false;
     QMenu m_zoomMenu;
     QMenu m_groupMenu;
+    QMenu m_collectMenu;
     QAction* m_pFitAction = nullptr;
     QAction* m_pTopMostAction = nullptr;
 

@@ -98,6 +98,8 @@ public:
     // One print job on the printer (the picture, or the form's pages); FALSE when the
     // printer cannot be painted on.
     BOOL PrintTo(QPrinter* printer, bool preview);
+    // Gives a print job the printer and page of the application's print set-up.
+    void TakePrintSetup(QPrinter* printer);
 
     // ---- activation by the frame
     void OnActivateView(bool active);
