@@ -12,6 +12,10 @@
 
 #include "ChartDataStore/ObjectElement.h"
 #include "ChartDataStore/ObjectIndex.h"
+#include "ChartDialogs/ConfigFrameIds.h"
+#include "ChartDialogs/ConfigMainDlg.h"
+#include "ChartDialogs/ConfigMainFrameDlg.h"
+#include "ChartDialogs/ConfigSubChartTypeIds.h"
 #include "ChartDialogs/Dialog.h"
 #include "ChartDialogs/EventObserveIds.h"
 #include "ChartDialogs/LogicObjectDialogIds.h"
@@ -21,11 +25,14 @@
 #include "ChartDialogs/ToolRecords.h"
 #include "ChartHost/ChartCtrl.h"
 #include "ChartKernel/ChartMessages.h"
+#include "ChartKernel/PricePropertyKeys.h"
 #include "ChartPaint/BasicBlock.h"
 #include "ChartWidgets/ColourPicker.h"
 #include "ChartWidgets/ColourPopup.h"
 
 #include "pane/DrawBlock.h"
+#include "platform/Paths.h"
+#include "platform/Profile.h"
 
 #include <QComboBox>
 #include <QDirIterator>
@@ -553,5 +560,72 @@ INSTANTIATE_TEST_SUITE_P(, ChartDialogs, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<DialogRow>& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(, ChartDialogsApply, ::testing::ValuesIn(RowsWithApply()),
                          [](const ::testing::TestParamInfo<DialogRow>& info) { return std::string(info.param.name); });
+
+// The chart's configuration frame ("환경설정" of the chart's menu) on 0501: a new colour of
+// the rising candles on the chart type page. Apply shows it on the chart and leaves the
+// screen's price styles as they were; OK makes it the candle kind's style in the screen's
+// "PriceProperty.inf", where a new chart of the kind takes it from.
+TEST(ChartSettingsFrame, OkMakesThePriceStyleTheKindsDefaultAndApplyOnlyShowsIt)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    Settle(s);
+    const QString styles = ResolvePath(s.pane->GetPricePropertyFile());
+    const QString candles = PriceProperty::KindName(0);
+    ASSERT_EQ(s.pane->GetObjPriceType(), 0) << "0501 shows no candles";
+    const auto rising = [&] { return QFile::exists(styles) ? GetPrivateProfileInt(candles, QStringLiteral("UpOut"), -1, styles) : -1; };
+    const int risingBefore = rising();
+
+    for (const UINT button : {IDC_CONFIG_APPLY, IDC_CONFIG_OK}) {
+        SCOPED_TRACE(button == IDC_CONFIG_OK ? "OK" : "Apply");
+        COLORREF picked = 0;
+        bool opened = false;
+        bool changed = false;
+        QStringList entries;
+        RightClickAndChoose(s.widget, QPoint(s.widget->width() / 3, s.widget->height() / 3), QStringLiteral("환경설정"),
+                            entries, [&] {
+                                auto* frame = OpenDialog<CConfigMainFrameDlg>();
+                                CConfigMainDlg* main = frame ? frame->GetConfigMainDlg() : nullptr;
+                                if (!main || !main->GetTabCtrl())
+                                    return;
+                                opened = true;
+                                const auto closing = qScopeGuard([frame] {
+                                    if (frame->isVisible())
+                                        frame->EndDialog(IDCANCEL);
+                                });
+                                QTabBar* tabs = main->GetTabCtrl();
+                                const int tab = int(CConfigMainDlg::TabCaptions().indexOf(QStringLiteral("차트유형")));
+                                QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+                                TStackedPageHelper* entry = main->GetPage(CConfigMainDlg::PageOfTab(tab));
+                                auto* colour = entry && entry->GetPage()
+                                                   ? dynamic_cast<CColourPicker*>(entry->GetPage()->GetDlgItem(chart_type_page::IDC_UP_OUT))
+                                                   : nullptr;
+                                if (!colour)
+                                    return;
+                                const COLORREF was = colour->GetColour();
+                                PickAnotherColour(colour);
+                                picked = colour->GetColour();
+                                changed = picked != was;
+                                QTest::mouseClick(main->GetDlgItem(button), Qt::LeftButton);
+                                if (frame->isVisible())
+                                    QTest::mouseClick(main->GetDlgItem(IDC_CONFIG_CLOSE), Qt::LeftButton);
+                            });
+        ASSERT_TRUE(entries.contains(QStringLiteral("환경설정"))) << entries.join(u' ').toStdString();
+        ASSERT_TRUE(WaitUntil([&] { return opened && !OpenDialog<CConfigMainFrameDlg>(); }, 10000))
+            << "the configuration frame did not open and close";
+        ASSERT_TRUE(changed) << "no new colour was picked on the chart type page";
+        Settle(s);
+        const CProperty_BASE* shown = s.chart->GetChartGlobalProperty(s.chart->GetChartID(0), 1, 0);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->m_price.m_upOutColor, picked) << "the chart does not show the new colour";
+        if (button == IDC_CONFIG_APPLY)
+            EXPECT_EQ(rising(), risingBefore) << "Apply wrote the kind's style";
+        else
+            EXPECT_EQ(rising(), int(picked)) << "OK did not make the colour the candles' style";
+    }
+}
 
 } // namespace

@@ -193,7 +193,10 @@ void CChartCtrlBase<Interface>::FillTotProperty(CCharTotProperty& tot, const QSt
         if (ChartFrameWindow* window = frame->GetChartWnd())
             if (const CProperty_BASE* kept = window->GetChartGlobalProperty(refresh, 1))
                 record.CopyProperty(kept, 0, 1);
-        record.m_frame.m_frameSync = frame->IsFrameSync();
+        // The frame's title-bar check, in the chart record and in its frame record (which a
+        // restore reads).
+        record.m_frameSync = frame->IsFrameSync();
+        record.m_frame.m_frameSync = record.m_frameSync;
     }
 }
 

@@ -205,6 +205,13 @@ TEST_F(ChartWorkspace, ASavedWorkspaceComesBackWithItsFramesLayoutAndBars)
         // Saved again, the file holds what the first one holds once read and written.
         CCharTotProperty read;
         ASSERT_TRUE(ReadArchiveFile(LastWorkspace(chart), read));
+        // Each chart of the file carries its frame's title-bar check, in the chart record
+        // and in its frame record.
+        ASSERT_EQ(read.m_charts.size(), c.frames);
+        for (int i = 0; i < c.frames; ++i) {
+            EXPECT_EQ(read.m_charts[i].m_frameSync, i == 1 ? 1 : 0) << "chart " << i;
+            EXPECT_EQ(read.m_charts[i].m_frame.m_frameSync, i == 1 ? 1 : 0) << "chart " << i;
+        }
         const QString copy = dir.path() + QStringLiteral("/copy.lcw");
         ASSERT_TRUE(WriteArchiveFile(copy, read));
         ASSERT_EQ(chart->SerializeChart(u" ", 0, -1, 0), 1);

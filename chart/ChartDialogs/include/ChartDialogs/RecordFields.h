@@ -60,8 +60,9 @@ inline qint32& CompareSetting(CProperty_BASE& p, int i)
 inline qint32& RatioChartBasis(CProperty_BASE& p) { return p.m_price.m_priceOption32; }
 // The higher-period candles of the chart's period (-1 none).
 inline qint32& MultiPeriodEntry(CProperty_BASE& p) { return p.m_price.m_priceOption33; }
-// 1: applying the price part also saves it as the kind's default style.
-inline qint32& SaveAsDefault(CProperty_BASE& p) { return p.m_price.m_priceTrailingValue; }
+// 1: applying the price part also saves it as the kind's default style. It is the chart
+// record's save flag, which a configuration dialog's OK sets on the record it sends.
+inline BOOL& SaveAsDefault(CProperty_BASE& p) { return p.m_saveFlag; }
 
 // The title line layout: 0 automatic, 1 several lines, 2 one line.
 inline qint32& TitleLineMode(CProperty_BASE& p) { return p.m_draw.m_titleDirection; }
