@@ -696,8 +696,9 @@ TEST(SampleLadder, TheOpenOrdersOfTheAccountArriveOverTwoPagesWhenTheScreenOpens
     constexpr int kOrders = 52; // a page holds 50
     QSet<QString> numbers;
     for (int i = 0; i < kOrders; ++i) {
-        // Bids far from the market, where they rest.
-        const double price = screen.Grid()->GetItemInfo()->m_dBuyPrice[5 + i % 5];
+        // Bids far from the market, where they rest, and rows in view however the market
+        // moves by a tick meanwhile.
+        const double price = screen.Grid()->GetItemInfo()->m_dBuyPrice[5 + i % 4];
         screen.DoubleClick(screen.CellCentre(price, kBuyOrderKind));
         QStringList lines;
         ASSERT_TRUE(WaitUntil([&] { return !(lines += screen.NewOrderLines()).isEmpty(); }, 15000))
