@@ -12,6 +12,10 @@
 #include "ChartDialogs/ConfigMainFrameDlg.h"
 #include "ChartDialogs/ConfigSubFunctionIds.h"
 #include "ChartDialogs/ConfigSubIndicate.h"
+#include "ChartDialogs/ConfigSubIndicateIds.h"
+#include "ChartDialogs/IndicatorCore.h"
+#include "ChartWidgets/ListNotify.h"
+#include "ChartWidgets/XListCtrl.h"
 #include "ChartDialogs/ConfigSubObjPanes.h"
 #include "ChartDialogs/FormulaManagerIds.h"
 #include "ChartDialogs/IBEditorMainDlg.h"
@@ -213,6 +217,80 @@ TEST(ChartConfig, ChangeIndicatorPeriodSetsTheMacdsFirstVariable)
     ASSERT_TRUE(applied) << "the chart has no MACD with variables";
     EXPECT_EQ(*applied, 10.0);
     EXPECT_EQ(firstVariable(*s.window->GetChartGlobalProperty(0, 0)), 10.0);
+}
+
+// The user selects the chart's volume average on the objects page; its rows of periods stand
+// in the extended list (a check box, the period, colour and thickness per row). A click on
+// row 0's check box hides its line, a click on its period edits it in place with digits (a
+// letter typed is refused by the edit), and "확인", taking the focus from the edit, ends the
+// edit and puts both into the chart's record.
+TEST(ChartConfig, TheAverageRowsListHidesALineAndEditsAPeriodInPlace)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    const auto volumeAverage = [](CProperty_BASE& record) -> CProperty_INDICA* {
+        for (qsizetype l = 0; l < record.m_yLayers.size(); ++l)
+            for (qsizetype o = 0; o < record.m_yLayers[l].m_indicators.size(); ++o)
+                if (record.m_yLayers[l].m_indicators[o].m_logicName == QStringLiteral("거래량이동평균"))
+                    return &record.m_yLayers[l].m_indicators[o];
+        return nullptr;
+    };
+    CProperty_INDICA* before = volumeAverage(*s.window->GetChartGlobalProperty(1, 1));
+    ASSERT_TRUE(before && !before->m_lines.isEmpty()) << "the sample chart has no volume average";
+    ASSERT_NE(before->m_lines[0].m_style, indicator_core::kHiddenStyle);
+    ASSERT_NE(before->m_lines[0].m_lineName, QStringLiteral("7"));
+
+    CConfigMainFrameDlg frame(s.control->GetCtrlWindow());
+    OpenAsTheChartControl(frame, terminal, s);
+    const int result = RunOnTab(frame, 5, 25606, [&](TStackedPage& page) {
+        auto* objects = dynamic_cast<CConfigSubIndicate*>(&page);
+        ASSERT_TRUE(objects);
+        QTreeWidget* tree = objects->GetObjectTree();
+        ASSERT_TRUE(tree);
+        const QList<QTreeWidgetItem*> found =
+            tree->findItems(QStringLiteral("거래량이동평균"), Qt::MatchStartsWith | Qt::MatchRecursive);
+        ASSERT_FALSE(found.isEmpty()) << "the object tree does not list the volume average";
+        QTreeWidgetItem* item = found.first();
+        for (QTreeWidgetItem* up = item->parent(); up; up = up->parent())
+            up->setExpanded(true);
+        tree->scrollToItem(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+
+        auto* rows = dynamic_cast<CXListCtrl*>(objects->GetDlgItem(indicate_page::IDC_MA_GRID));
+        ASSERT_TRUE(rows && rows->isVisible()) << "no rows of periods shown";
+        ASSERT_GE(rows->GetItemCount(), 1);
+        EXPECT_EQ(rows->GetCheckbox(0, 0), 1);
+        // The frame is the active window, as the one modal window over the terminal.
+        QApplication::setActiveWindow(rows->window());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(rows->window()));
+        const auto cell = [&](int row, int column) {
+            CRect rect;
+            rows->GetSubItemRect(row, column, LVIR_BOUNDS, rect);
+            return QPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+        };
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, cell(0, 0));
+        EXPECT_EQ(rows->GetCheckbox(0, 0), 0);
+
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, cell(0, 1));
+        QLineEdit* edit = nullptr;
+        EXPECT_TRUE(WaitUntil([&] {
+            edit = rows->GetEditor();
+            return edit && edit->isVisible();
+        }, 3000)) << "the period is not edited in place";
+        ASSERT_TRUE(edit);
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("7x"));
+        EXPECT_EQ(edit->text(), QStringLiteral("7"));
+        // The page keeps Enter to itself; the edit ends as the focus leaves it for "확인".
+    });
+    EXPECT_EQ(result, IDOK);
+    CProperty_INDICA* after = volumeAverage(*s.window->GetChartGlobalProperty(0, 0));
+    ASSERT_TRUE(after && !after->m_lines.isEmpty());
+    EXPECT_EQ(after->m_lines[0].m_lineName, QStringLiteral("7"));
+    EXPECT_EQ(after->m_lines[0].m_style, indicator_core::kHiddenStyle);
 }
 
 } // namespace
