@@ -15,6 +15,7 @@
 #include "ChartDialogs/ConfigSubIndicateIds.h"
 #include "ChartDialogs/IndicatorCore.h"
 #include "ChartWidgets/ListNotify.h"
+#include "ChartWidgets/XComboList.h"
 #include "ChartWidgets/XListCtrl.h"
 #include "ChartDialogs/ConfigSubObjPanes.h"
 #include "ChartDialogs/FormulaManagerIds.h"
@@ -220,8 +221,9 @@ TEST(ChartConfig, ChangeIndicatorPeriodSetsTheMacdsFirstVariable)
 }
 
 // The user selects the chart's volume average on the objects page; its rows of periods stand
-// in the extended list (a check box, the period, colour and thickness per row). A click on
-// row 0's check box hides its line, a click on its period edits it in place with digits (a
+// in the extended list (a check box, the period, colour and thickness per row). The fourth
+// row of the thickness cell's drop list makes the line 4 pixels wide, a click on row 0's
+// check box hides it, a click on its period edits it in place with digits (a
 // letter typed is refused by the edit), and "확인", taking the focus from the edit, ends the
 // edit and puts both into the chart's record.
 TEST(ChartConfig, TheAverageRowsListHidesALineAndEditsAPeriodInPlace)
@@ -263,17 +265,26 @@ TEST(ChartConfig, TheAverageRowsListHidesALineAndEditsAPeriodInPlace)
         ASSERT_TRUE(rows && rows->isVisible()) << "no rows of periods shown";
         ASSERT_GE(rows->GetItemCount(), 1);
         EXPECT_EQ(rows->GetCheckbox(0, 0), 1);
-        // The frame is the active window, as the one modal window over the terminal.
-        QApplication::setActiveWindow(rows->window());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(rows->window()));
         const auto cell = [&](int row, int column) {
             CRect rect;
             rows->GetSubItemRect(row, column, LVIR_BOUNDS, rect);
             return QPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
         };
+        // The thickness cell's drop list offers five rows; a click on the fourth takes 4 pixels.
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, cell(0, 3));
+        CXComboList* drop = rows->GetDropList();
+        ASSERT_TRUE(drop && drop->isVisible()) << "no thickness list opened";
+        ASSERT_EQ(drop->EntryCount(), 5);
+        QTest::mouseClick(drop, Qt::LeftButton, {}, QPoint(drop->width() / 2, drop->height() * 7 / 10));
+        EXPECT_TRUE(WaitUntil([&] { return rows->GetDropList() == nullptr; }, 3000)) << "the list stayed open";
+        EXPECT_EQ(rows->GetComboLineThick(0, 3), 3);
+
         QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, cell(0, 0));
         EXPECT_EQ(rows->GetCheckbox(0, 0), 0);
 
+        // The frame is the active window again once the list has gone, as over the terminal.
+        QApplication::setActiveWindow(rows->window());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(rows->window()));
         QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, cell(0, 1));
         QLineEdit* edit = nullptr;
         EXPECT_TRUE(WaitUntil([&] {
@@ -291,6 +302,7 @@ TEST(ChartConfig, TheAverageRowsListHidesALineAndEditsAPeriodInPlace)
     ASSERT_TRUE(after && !after->m_lines.isEmpty());
     EXPECT_EQ(after->m_lines[0].m_lineName, QStringLiteral("7"));
     EXPECT_EQ(after->m_lines[0].m_style, indicator_core::kHiddenStyle);
+    EXPECT_EQ(after->m_lines[0].m_weight, 4);
 }
 
 } // namespace
