@@ -14,6 +14,9 @@
 #include "ChartDialogs/ConfigSubIndicate.h"
 #include "ChartDialogs/ConfigSubIndicateIds.h"
 #include "ChartDialogs/IndicatorCore.h"
+#include "ChartWidgets/ListCtrlEx.h"
+#include "ChartWidgets/ListCtrlExSubCombo.h"
+#include "ChartWidgets/ListCtrlExSubEdit.h"
 #include "ChartWidgets/ListNotify.h"
 #include "ChartWidgets/XComboList.h"
 #include "ChartWidgets/XListCtrl.h"
@@ -21,8 +24,10 @@
 #include "ChartDialogs/FormulaManagerIds.h"
 #include "ChartDialogs/IBEditorMainDlg.h"
 #include "ChartDialogs/IBEditorMainFrameDlg.h"
+#include "ChartDialogs/IBEditorSubIndica.h"
 #include "ChartDialogs/IBEditorSubPage.h"
 #include "ChartDialogs/MessageDlg.h"
+#include "ChartKernel/DBSubINDICA.h"
 #include "ChartKernel/ScriptEdit.h"
 #include "ChartWidgets/NEWXTButton.h"
 #include "ChartWidgets/TreeListCtrl.h"
@@ -38,6 +43,7 @@
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "ScreenShell/ShellChildFrame.h"
 
+#include "platform/Archive.h"
 #include "platform/MessageBox.h"
 #include "platform/Window.h"
 
@@ -45,6 +51,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -365,6 +372,89 @@ TEST(FormulaManager, NewIndicator)
             listed = listed || (item->parent() && item->parent()->text(0) == QStringLiteral("지표"));
     });
     EXPECT_TRUE(listed) << "the objects picker does not list the new indicator";
+}
+
+// The user writes an indicator with a variable of his own in the formula manager: in its
+// variable list a double-click on a cell edits it in place, on the type cell it offers the
+// type names; the saved indicator holds the variable with its type and value.
+TEST(FormulaManager, NewIndicatorTakesTheVariableTypedIntoItsList)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    QStringList typeChoices;
+    QString message = QStringLiteral("(no save)");
+    QTimer::singleShot(0, s.widget, [&] {
+        auto* frame = dynamic_cast<CIBEditorMainFrameDlg*>(QApplication::activeModalWidget());
+        CIBEditorMainDlg* main = frame ? frame->GetMainDlg() : nullptr;
+        const auto closing = qScopeGuard([&] {
+            if (main)
+                QTest::mouseClick(main->CommandButton(formula_manager::IDC_IBEDITOR_EXIT), Qt::LeftButton);
+            else if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        ASSERT_TRUE(main) << "tool 103 opened no formula manager";
+        QApplication::setActiveWindow(frame);
+        QTest::mouseClick(main->CommandButton(formula_manager::IDC_IBEDITOR_NEW), Qt::LeftButton);
+        auto* page = dynamic_cast<CIBEditorSubIndica*>(main->GetCurSubPage());
+        ASSERT_TRUE(page && page->NameEdit() && page->Editor() && page->VarList());
+        QTest::keyClicks(page->NameEdit(), QStringLiteral("MyVar"));
+        page->Editor()->SetEditText(QStringLiteral("ma(c,p,단순이평)"));
+        CListCtrlEx* list = page->VarList();
+        const auto cell = [&](int column) {
+            const CRect rect = list->GetSubItemRect(0, column);
+            return QPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+        };
+        const auto doubleClick = [&](int column) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell(column));
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell(column));
+        };
+        doubleClick(0);
+        auto* name = dynamic_cast<CListCtrlEx_SubEdit*>(list->OpenEditor());
+        ASSERT_TRUE(name) << "no edit box on the variable's name";
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("p"));
+        QTest::keyClick(name, Qt::Key_Tab);
+        EXPECT_EQ(list->GetItemText(0, 0), QStringLiteral("p"));
+        if (list->OpenEditor())
+            list->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(list->OpenEditor() == nullptr);
+
+        doubleClick(1);
+        auto* type = dynamic_cast<CListCtrlEx_SubCombo*>(list->OpenEditor());
+        ASSERT_TRUE(type) << "no list of types on the variable's type";
+        for (int i = 0; i < type->count(); ++i)
+            typeChoices << type->itemText(i);
+        type->setCurrentIndex(0);
+        type->hidePopup();
+        list->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(list->OpenEditor() == nullptr);
+        EXPECT_EQ(list->GetItemText(0, 1), QStringLiteral("정수형"));
+
+        doubleClick(2);
+        auto* value = dynamic_cast<CListCtrlEx_SubEdit*>(list->OpenEditor());
+        ASSERT_TRUE(value) << "no edit box on the variable's value";
+        value->selectAll();
+        QTest::keyClicks(value, QStringLiteral("5"));
+        list->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(list->OpenEditor() == nullptr);
+        EXPECT_EQ(list->GetItemText(0, 2), QStringLiteral("5"));
+
+        QTest::mouseClick(main->CommandButton(formula_manager::IDC_IBEDITOR_SAVE), Qt::LeftButton);
+        message = main->GetMessageWnd()->isVisible() ? main->GetMessageWnd()->GetMessage() : QString();
+    });
+    EXPECT_EQ(s.window->RunFunctionTool(103), 1);
+    EXPECT_EQ(typeChoices, (QStringList{"정수형", "실수형", "이평", "가격"}));
+    EXPECT_EQ(message, QString());
+    CDBSubINDICA saved;
+    ASSERT_TRUE(ReadArchiveFile(s.chart->GetPathChtUser() + QStringLiteral("/Logic/Indica/MyVar.ind"), saved))
+        << "the indicator was not saved";
+    ASSERT_EQ(saved.m_variables.size(), 1);
+    EXPECT_EQ(saved.m_variables.at(0).m_name, QStringLiteral("p"));
+    EXPECT_EQ(saved.m_variables.at(0).m_type, 0);
+    EXPECT_EQ(saved.m_variables.at(0).m_value, 5.0);
 }
 
 } // namespace
