@@ -5,6 +5,7 @@
 
 #include "GridKit/UGCtrl.h"
 #include "QuoteBoard/BoardCellText.h"
+#include "RuntimeInterfaces/IComDialog.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "ScreenShell/ShellChildFrame.h"
 
@@ -12,6 +13,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -189,6 +191,100 @@ TEST(SampleBoard, EachQuoteBoardRowShowsItsOwnCodesQuotes)
         EXPECT_FALSE(sample.serverLines.contains(QStringLiteral("PUSHED trade %1").arg(code)));
         EXPECT_FALSE(sample.serverLines.contains(QStringLiteral("PUSHED quote10 %1").arg(code)));
     }
+}
+
+// Clicks a button that opens a modal form dialog of the form file and, while it runs,
+// clicks the dialog's button of the name; the label "what" of the dialog's form, read
+// before the click, is the answer (empty when the dialog did not show).
+QString AnswerDialog(IFormCtrl* form, const char* opener, const QString& formFile, const char* answer)
+{
+    QString seen;
+    bool done = false;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        IComDialog* dialog = ShownDialogOf(formFile);
+        IFormCtrl* shown = dialog ? dialog->GetFormCtrl() : nullptr;
+        CCtrlBase* button = shown ? shown->FindControl(QString::fromLatin1(answer)) : nullptr;
+        if (!button || !button->GetCtrlWindow() || !button->GetCtrlWindow()->isVisible())
+            return;
+        seen = TextOf(shown->FindControl(QStringLiteral("what")));
+        done = true;
+        user.stop();
+        QTest::mouseClick(button->GetCtrlWindow(), Qt::LeftButton, {}, QPoint(20, 12));
+    });
+    user.start(50);
+    ClickFormButton(form, opener);
+    WaitUntil([&] { return done; }, 10000);
+    return seen;
+}
+
+// The screen's buttons reach the board's members: the screen's own code list, every code,
+// the board again, finding and selecting a row, the settings form and its "CHANGE", the
+// re-read, a plain form dialog, what the board answers of its kind, and the scroll board.
+TEST(SampleBoard, TheButtonsReachTheBoardsListsSettingsAndScrollBoard)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    CShellChildFrame* screen = terminal.OpenFromMenu(QStringLiteral("Market"), QStringLiteral("1540"),
+                                                     QStringLiteral("Quote Board"));
+    IFormCtrl* form = screen ? screen->GetActiveForm() : nullptr;
+    ASSERT_TRUE(form);
+    CCtrlBase* board = form->FindControl(QStringLiteral("board"));
+    CCtrlBase* status = form->FindControl(QStringLiteral("status"));
+    CUGCtrl* stocks = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (stocks = BoardGrid(board)) != nullptr; }));
+    const QStringList codes{"FPT", "ACB", "HPG", "SSI", "VNM"};
+    ASSERT_TRUE(WaitUntil([&] { return Column(stocks, 1) == codes; }, 15000)) << Column(stocks, 1).join(u' ').toStdString();
+
+    // The screen's own list: its codes in its order, the future's row from TR 110020.
+    ClickFormButton(form, "mine");
+    EXPECT_EQ(TextOf(status), u"my codes");
+    EXPECT_TRUE(WaitUntil([&] {
+        return Column(stocks, 1) == QStringList{"VNM", "ACB", "VN30F2412"} && !stocks->QuickGetText(12, 2).isEmpty();
+    })) << Column(stocks, 1).join(u' ').toStdString();
+
+    ClickFormButton(form, "filtered");
+    EXPECT_EQ(TextOf(status), u"the board's codes");
+    EXPECT_TRUE(WaitUntil([&] { return Column(stocks, 1) == codes; }));
+    ClickFormButton(form, "find");
+    EXPECT_EQ(TextOf(status), u"ACB in row 1");
+    EXPECT_EQ(stocks->GetCurrentRow(), 1);
+
+    // The settings form names the board's kind; OK has the board read its file again.
+    EXPECT_EQ(AnswerDialog(form, "settings", QStringLiteral("BoardSetting.xml"), "ok"), u"The HSX board reads board.cfg");
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(status).startsWith(u"settings"); })) << TextOf(status).toStdString();
+    EXPECT_TRUE(WaitUntil([&] { return Column(stocks, 1) == codes; }));
+
+    // Every code the server sends (the board's list set aside), the pinned FPT once on top;
+    // reading the file again brings the board's own list back.
+    ClickFormButton(form, "whole");
+    EXPECT_EQ(TextOf(status), u"every code");
+    EXPECT_TRUE(WaitUntil([&] { return Column(stocks, 1) == codes; })) << Column(stocks, 1).join(u' ').toStdString();
+    ClickFormButton(form, "reload");
+    EXPECT_EQ(TextOf(status), u"reloaded");
+    EXPECT_TRUE(WaitUntil([&] { return Column(stocks, 1) == codes; }));
+    ClickFormButton(form, "filtered");
+    EXPECT_TRUE(WaitUntil([&] { return Column(stocks, 1) == codes; })) << "the list is the board's again";
+
+    // The plain dialog has no kind to name.
+    EXPECT_EQ(AnswerDialog(form, "about", QStringLiteral("BoardSetting.xml"), "cancel"), u"The board reads board.cfg");
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(status).startsWith(u"about"); }));
+    ClickFormButton(form, "kind");
+    EXPECT_TRUE(TextOf(status).startsWith(u"kind")) << TextOf(status).toStdString();
+
+    // The scroll board keeps FPT pinned and turns the other rows every 2 seconds.
+    ClickFormButton(form, "scroll");
+    EXPECT_EQ(TextOf(status), u"scrolling");
+    CUGCtrl* scrolling = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        scrolling = BoardGrid(board);
+        return scrolling && scrolling->GetNumberRows() == 5 && scrolling->QuickGetText(1, 0) == u"FPT";
+    }, 15000));
+    const QString second = scrolling->QuickGetText(1, 1);
+    EXPECT_TRUE(WaitUntil([&] { return !scrolling->QuickGetText(1, 1).isEmpty() && scrolling->QuickGetText(1, 1) != second; },
+                          6000))
+        << "the rows did not turn from " << second.toStdString();
+    EXPECT_EQ(scrolling->QuickGetText(1, 0), u"FPT");
 }
 
 } // namespace

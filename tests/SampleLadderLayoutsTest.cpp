@@ -701,6 +701,8 @@ TEST(SampleLadderLayouts, AnAlertAtTheCurrentPriceIsReportedInTheUnfilledLadders
     CCtrlBase* status = screen.form->FindControl(QStringLiteral("status"));
     ASSERT_TRUE(price && price->GetCtrlWindow() && alert && alert->GetCtrlWindow() && status);
     QWidget* edit = price->GetCtrlWindow()->focusProxy() ? price->GetCtrlWindow()->focusProxy() : price->GetCtrlWindow();
+    // The screen takes input once the open-order list it asked for has come.
+    ASSERT_TRUE(WaitUntil([&] { return alert->GetCtrlWindow()->isEnabled() && edit->isEnabled(); }, 15000));
     QTest::keyClicks(edit, QString::number(qint64(grid->GetItemInfo()->m_dCurPrice)));
     QTest::mouseClick(alert->GetCtrlWindow(), Qt::LeftButton);
     EXPECT_TRUE(TextOf(status).startsWith(QStringLiteral("alert 1 at "))) << TextOf(status).toStdString();

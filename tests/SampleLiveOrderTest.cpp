@@ -6,6 +6,7 @@
 // control puts each notice on top of its record.
 #include "SampleRunSupport.h"
 
+#include "RuntimeInterfaces/IComDialog.h"
 #include "RuntimeInterfaces/IDataSource.h"
 #include "RuntimeInterfaces/IField.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
@@ -63,6 +64,23 @@ TEST(LiveOrder, TheOrderScreenShowsThePushedNotice)
     EXPECT_EQ(TextOf(quantity).trimmed(), QStringLiteral("0000000010"));
     EXPECT_EQ(TextOf(orderType).trimmed(), QStringLiteral("LO"));
     EXPECT_EQ(TextOf(orderStatus).trimmed(), QStringLiteral("ReceiptConfirm"));
+}
+
+// The user's settings bring the order popup forward with every order notice (main command
+// 9003 of the order data source), above the screens, and it goes again after its time.
+TEST(LiveOrder, AnOrderNoticeBringsTheOrderPopupForward)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    IFormCtrl* form = OpenOrderScreen(terminal);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(ShownDialogOf(QStringLiteral("System/liveorders.xml")), nullptr) << "shown before any order";
+    ASSERT_TRUE(SendTheOrder(form)) << TextOf(form->FindControl(QStringLiteral("status"))).toStdString();
+    IComDialog* popup = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (popup = ShownDialogOf(QStringLiteral("System/liveorders.xml"))) != nullptr; }));
+    EXPECT_TRUE(popup->AsCDialog()->windowFlags() & Qt::WindowStaysOnTopHint);
+    // OrderPopup.Time is 5 seconds.
+    EXPECT_TRUE(WaitUntil([] { return ShownDialogOf(QStringLiteral("System/liveorders.xml")) == nullptr; }, 12000));
 }
 
 TEST(LiveOrder, TheOrderScreenShowsTheMatchOfItsOrder)

@@ -61,7 +61,7 @@ TEST(SampleMenu, TheMenuAndTheShortKeyOpenTheQuoteScreen)
         const QStringList captions = menuBar->GetCaptions();
         EXPECT_EQ(captions, (QStringList{QStringLiteral("File"), QStringLiteral("MyMenu"), QStringLiteral("View"),
                                          QStringLiteral("Market"), QStringLiteral("Orders"), QStringLiteral("Screens"),
-                                         QStringLiteral("Composite"), QStringLiteral("Help")}));
+                                         QStringLiteral("Composite"), QStringLiteral("Tools"), QStringLiteral("Help")}));
         const int market = int(captions.indexOf(QStringLiteral("Market")));
         ASSERT_GE(market, 0);
         // The user's three virtual screens are the band's buttons.
@@ -105,6 +105,26 @@ TEST(SampleMenu, TheMenuAndTheShortKeyOpenTheQuoteScreen)
     g_pApplication = nullptr;
     ReleaseInstallation();
     EXPECT_TRUE(WaitUntil([&] { return !linkManager.Running(); }, 10000));
+}
+
+// The user's tab screen: the user menu's entry [9951] opens the screen of the first user tab
+// (the quote screen) under the tab screen's number and title.
+TEST(SampleMenu, TheUserMenusTabScreenOpensTheScreenOfItsUserTab)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    const QStringList offered = ChooseFromMenu(terminal.MenuBar(), QStringLiteral("MyMenu"), QStringLiteral("[9951] Quote Tab"));
+    EXPECT_TRUE(offered.contains(QStringLiteral("[9951] Quote Tab"))) << offered.join(u',').toStdString();
+    CShellChildFrame* screen = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (screen = ScreenNo(*terminal.frame, QStringLiteral("9951"))) != nullptr; }))
+        << "no tab screen";
+    IFormCtrl* form = screen->GetActiveForm();
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->GetFullPath().endsWith(u"Quote.xml")) << form->GetFullPath().toStdString();
+    // The quote screen's own work: the double's answer to its price request.
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(form->FindControl(QStringLiteral("status"))) == u"received Samsung"; }))
+        << TextOf(form->FindControl(QStringLiteral("status"))).toStdString();
+    EXPECT_EQ(Screens(*terminal.frame).size(), 1);
 }
 
 } // namespace

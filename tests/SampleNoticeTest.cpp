@@ -10,6 +10,7 @@
 #include "RuntimeInterfaces/IComDialog.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "ScreenShell/ShellGlobals.h"
+#include "platform/MessageBox.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -107,6 +108,64 @@ TEST(SampleNotice, TheStartIsQuietUntilANoticeIsPushed)
     terminal.sample.server->process().write("push notice\n");
     EXPECT_TRUE(WaitUntil([] { return ShownDialogOf(QStringLiteral("System/Emergency.xml")) != nullptr; }))
         << "the pushed notice did not show";
+}
+
+// Another login with the same user id: the login connection's notice names both numbers and
+// the other PC's address. A newer login than this one ends the terminal without asking;
+// an older one only tells the user.
+TEST(SampleNotice, AnotherLoginWithTheSameIdWarnsOrEndsTheTerminal)
+{
+    const struct {
+        const char* notice;  // the double's command
+        const char* told;    // the text the user reads
+        bool ends;
+    } rows[] = {
+        {"dup-connect login M 0003 0002 10.0.0.7",
+         "Other Person connected using this ID (0002 / 0003). New Connected PC IP is 10.0.0.7.", false},
+        {"dup-connect login M 0002 0003 10.0.0.8",
+         "Other Person connected using this ID (0003 / 0002). New Connected PC IP is 10.0.0.8, you will be disconnected.",
+         true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.notice);
+        SampleTerminal terminal;
+        ASSERT_TRUE(terminal.Start());
+        QStringList told;
+        const MessageBoxHook previous = SetMessageBoxHook([&](QWidget*, const QString& text, const QString&, UINT) {
+            told << text;
+            return IDOK;
+        });
+        terminal.sample.server->process().write(QByteArray(row.notice) + '\n');
+        EXPECT_TRUE(WaitUntil([&] { return !told.isEmpty(); }, 15000)) << "nothing was told";
+        EXPECT_EQ(told.value(0), QString::fromLatin1(row.told));
+        if (row.ends)
+            EXPECT_TRUE(WaitUntil([&] { return !terminal.frame->isVisible(); }, 15000)) << "the terminal goes on";
+        else
+            EXPECT_FALSE(QTest::qWaitFor([&] { return !terminal.frame->isVisible(); }, 1500)) << "the terminal ended";
+        SetMessageBoxHook(previous);
+    }
+}
+
+// The server's alarm notice (kind '0', a class from 11 to 14) opens the alarm popup with its
+// headline as title and its body as the message.
+TEST(SampleNotice, TheServersAlarmNoticeOpensTheAlarmPopup)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    terminal.sample.server->process().write("push alarm-notice\n");
+    QString title, message;
+    ASSERT_TRUE(WaitUntil([&] {
+        IComDialog* popup = ShownDialogOf(QStringLiteral("System/Alarm.xml"));
+        IFormCtrl* form = popup ? popup->GetFormCtrl() : nullptr;
+        CCtrlBase* label = form ? form->FindControl(QStringLiteral("message")) : nullptr;
+        if (!label || TextOf(label) == u"-")
+            return false;
+        title = dynamic_cast<QWidget*>(popup)->windowTitle();
+        message = TextOf(label);
+        return true;
+    }, 15000)) << "no alarm popup";
+    EXPECT_EQ(title, u"Price alarm");
+    EXPECT_EQ(message, u"VNM reached 80,000");
 }
 
 } // namespace

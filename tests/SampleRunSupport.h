@@ -11,6 +11,7 @@
 
 #include "Application/Application.h"
 #include "RuntimeInterfaces/IComDialog.h"
+#include "RuntimeInterfaces/IFormCtrl.h"
 #include "RuntimeInterfaces/ScreenHostMessages.h"
 #include "ScreenShell/ChildFrame.h"
 #include "ScreenShell/IMenu.h"
@@ -34,6 +35,7 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
 
 #include <arpa/inet.h>
@@ -322,6 +324,22 @@ public:
     std::unique_ptr<CScreenShellApp> program;
     std::unique_ptr<CMainFrame> frame;
 };
+
+// Clicks the button control of the name on a form, as the user does, and lets the click's
+// script run. The user waits while the screen is blocked for an answer it asked for.
+inline void ClickFormButton(IFormCtrl* form, const char* name)
+{
+    CCtrlBase* button = form ? form->FindControl(QString::fromLatin1(name)) : nullptr;
+    ASSERT_TRUE(button && button->GetCtrlWindow()) << name;
+    // A screen waiting for its answer takes no input: the user clicks once it is back.
+    QWidget* window = button->GetCtrlWindow();
+    EXPECT_TRUE(WaitUntil([&] { return window->isEnabled(); })) << name << " stays disabled";
+    // The pointer goes to the button first, as the user's does: a click somewhere else just
+    // before is then no first half of a double click.
+    QTest::mouseMove(window, QPoint(20, 11));
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(20, 11));
+    QApplication::processEvents();
+}
 
 // The child of a dialog with the control id, as the dialog library numbers its controls.
 template <typename T>

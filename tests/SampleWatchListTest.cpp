@@ -9,7 +9,9 @@
 #include "ScreenShell/ShellChildFrame.h"
 #include "WatchListCtrl/WatchListCtrl.h"
 
+#include <QAbstractScrollArea>
 #include <QLocale>
+#include <QPointer>
 #include <QRegularExpression>
 
 namespace {
@@ -204,6 +206,79 @@ TEST(SampleWatchList, EachRowsPushedQuotesAreItsOwnCodesMarket)
                   << item->offerPrice[0].value << ", the double " << shown.toStdString() << " " << book[2] << "/"
                   << book[1];
     }
+}
+
+// The screen's buttons reach the list's layout members: two pages, more rows, the bid and
+// offer columns, the fit, the user's groups, and the kept look that the next open applies;
+// a double click names its row.
+TEST(SampleWatchList, TheButtonsChangeThePagesRowsAndColumnsAndTheLookIsKept)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    const auto open = [&] {
+        CShellChildFrame* screen =
+            terminal.OpenFromMenu(QStringLiteral("Market"), QStringLiteral("1530"), QStringLiteral("Watch List"));
+        EXPECT_TRUE(screen && screen->GetActiveForm()) << "the watch list screen did not open";
+        return screen;
+    };
+    QPointer<CShellChildFrame> screen(open());
+    ASSERT_TRUE(screen);
+    IFormCtrl* form = screen->GetActiveForm();
+    CCtrlBase* status = form->FindControl(QStringLiteral("status"));
+    const QList<CUGCtrl*> grids = PageGrids(form->FindControl(QStringLiteral("wl")));
+    ASSERT_EQ(grids.size(), 3);
+    ASSERT_TRUE(WaitUntil([&] { return grids[0]->QuickGetText(0, 0) == QStringLiteral("Samsung"); }, 15000));
+    const QSize start = screen->size();
+
+    ClickFormButton(form, "pages");
+    EXPECT_EQ(TextOf(status), u"2 pages");
+    EXPECT_TRUE(grids[1]->isVisible());
+    EXPECT_GT(screen->width(), start.width()) << "the screen did not widen for the second page";
+    ClickFormButton(form, "pages");
+    EXPECT_EQ(TextOf(status), u"1 pages");
+    EXPECT_FALSE(grids[1]->isVisible());
+
+    ClickFormButton(form, "rows");
+    EXPECT_EQ(TextOf(status), u"20 rows a page");
+    EXPECT_EQ(grids[0]->GetNumberRows(), 20);
+    EXPECT_GT(screen->height(), start.height()) << "the screen did not grow for the rows";
+
+    ClickFormButton(form, "cols");
+    EXPECT_EQ(TextOf(status), u"18 columns");
+    EXPECT_EQ(grids[0]->GetNumberCols(), 18);
+    ClickFormButton(form, "fit");
+    EXPECT_EQ(TextOf(status), u"fitted");
+
+    // The groups of the double's TR 100010, which the terminal asks for after the login.
+    EXPECT_TRUE(WaitUntil([&] {
+        ClickFormButton(form, "groups");
+        return TextOf(status) == QString::fromUtf8("groups 01=관심종목|02=Banks");
+    })) << TextOf(status).toStdString();
+
+    // A double click on a row names the row.
+    QRect cell;
+    grids[0]->GetCellRect(0, 1, &cell);
+    auto* area = qobject_cast<QAbstractScrollArea*>(grids[0]->GetDataWindow());
+    QTest::mouseDClick(area ? area->viewport() : grids[0]->GetDataWindow(), Qt::LeftButton, {}, cell.center());
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(status) == u"view row 1"; })) << TextOf(status).toStdString();
+    // With Ctrl held the script hears of it (ControlKeyPressed).
+    QWidget* viewport = area ? area->viewport() : grids[0]->GetDataWindow();
+    QTest::keyPress(viewport, Qt::Key_Control, Qt::ControlModifier);
+    QTest::mouseDClick(viewport, Qt::LeftButton, Qt::ControlModifier, cell.center());
+    QTest::keyRelease(viewport, Qt::Key_Control);
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(status) == u"view row 1 with Ctrl"; })) << TextOf(status).toStdString();
+
+    // Kept, then opened again: 20 rows and the level columns come back.
+    ClickFormButton(form, "keep");
+    EXPECT_EQ(TextOf(status), u"look kept");
+    screen->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.isNull(); }, 10000));
+    CShellChildFrame* again = open();
+    ASSERT_TRUE(again);
+    const QList<CUGCtrl*> reopened = PageGrids(again->GetActiveForm()->FindControl(QStringLiteral("wl")));
+    ASSERT_EQ(reopened.size(), 3);
+    EXPECT_EQ(reopened[0]->GetNumberRows(), 20);
+    EXPECT_EQ(reopened[0]->GetNumberCols(), 18);
 }
 
 } // namespace

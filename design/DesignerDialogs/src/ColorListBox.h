@@ -23,9 +23,9 @@ public:
     void SetRowId(int row, int id);
     int RowId(int row) const;
 
-    // The system colour choice, replaceable (tests): true and the colour when chosen.
+    // The system colour choice, replaceable: true and the colour when chosen.
     using ColorChooser = std::function<bool(QWidget* parent, QColor& color)>;
-    static ColorChooser SetColorChooser(ColorChooser chooser);
+    static ColorChooser SetColorChooser(ColorChooser chooser); // test seam
     static bool ChooseColor(QWidget* parent, QColor& color);
 
 private:

@@ -115,7 +115,7 @@ void CConfigureColor::FillList(const QString& file)
 {
     // The table of the whole process changes, and stays changed after the dialog.
     if (!file.isEmpty())
-        CResourceFactory::DoThemeChange(file);
+        CResourceFactory::OnThemeChange(file);
     m_pList->SetMode(1);
     m_pList->clear();
     FillPaletteRows(m_pList);

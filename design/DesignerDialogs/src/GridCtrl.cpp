@@ -321,6 +321,9 @@ bool CGridCtrl::DropRow(int sourceRow, int targetRow)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     RemoveRows(sourceRow, 1 + ShownDescendants(sourceRow));
     parent->m_children.move(from, to);
+    // The moved row carries a copy of its content, when the owner makes one.
+    if (CItemInfo* copy = CloneItemInfo(source->m_pInfo.get()))
+        source->m_pInfo.reset(copy);
     if (!source->m_pParent->m_bCollapsed) {
         const int targetNow = GetRowOfItem(target);
         InsertRows(targetNow + 1 + ShownDescendants(targetNow), {source});
@@ -528,6 +531,17 @@ void CGridCtrl::mouseDoubleClickEvent(QMouseEvent* event)
     event->accept();
 }
 
+bool CGridCtrl::TranslateEnterKey()
+{
+    if (OnEnterKey())
+        return true;
+    const int row = GetSelectedRow();
+    if (m_nCurrentColumn < 0 || row < 0)
+        return false;
+    EditCell(row, m_nCurrentColumn);
+    return true;
+}
+
 void CGridCtrl::keyPressEvent(QKeyEvent* event)
 {
     // Escape during a drag cancels it: nothing is dropped.
@@ -543,12 +557,10 @@ void CGridCtrl::keyPressEvent(QKeyEvent* event)
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (OnEnterKey())
+        // What a cell's editor leaves of its Enter ends there: the edit ends by itself.
+        if (state() == EditingState || TranslateEnterKey())
             return;
-        if (m_nCurrentColumn < 0 || row < 0)
-            break;
-        EditCell(row, m_nCurrentColumn);
-        return;
+        break;
     default:
         break;
     }

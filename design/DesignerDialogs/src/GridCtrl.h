@@ -97,6 +97,9 @@ public:
     bool IsCellEditable(int row, int column) const;
     // Starts the in-place edit (a drop-down list for list cells) of a cell.
     void EditCell(int row, int column);
+    // The grid's own Enter: the owner's list or the edit of the current cell of the
+    // selected row; false when it leaves the key to the dialog.
+    bool TranslateEnterKey();
     void SetDataSource(IDataSource* source) { m_pDataSource = source; }
     IDataSource* GetDataSource() const { return m_pDataSource; }
     // The record a record row stands for in a data source's definition: its root's list

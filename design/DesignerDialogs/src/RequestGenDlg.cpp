@@ -328,8 +328,18 @@ BOOL CRequestGenDlg::PreTranslateMessage(MSG* message)
             OnPaste();
             return TRUE;
         }
-        if (message->wParam == VK_RETURN)
+        // The grid sees its keys before the dialog: a cell's editor or list ends its edit
+        // with Enter or Escape, and Enter on the grid opens the current cell's list or
+        // editor. What the grid leaves of Enter the dialog swallows.
+        QWidget* focus = QApplication::focusWidget();
+        const bool inCell = m_pGrid && focus && focus != m_pGrid && m_pGrid->isAncestorOf(focus);
+        if (inCell && (message->wParam == VK_RETURN || message->wParam == VK_ESCAPE))
+            return FALSE;
+        if (message->wParam == VK_RETURN) {
+            if (m_pGrid && focus == m_pGrid)
+                m_pGrid->TranslateEnterKey();
             return TRUE;
+        }
         if (message->wParam == VK_ESCAPE) {
             if (MessageBox(this, QStringLiteral("Do you want to close this dialog??"), windowTitle(), MB_OKCANCEL)
                 == IDOK)

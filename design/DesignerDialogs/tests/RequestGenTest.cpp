@@ -6,6 +6,8 @@
 
 #include "Memory/MemoryImpl.h"
 #include "platform/MessageBox.h"
+#include "InPlaceEditors.h"
+#include "TestMain/QtTry.h"
 
 #include <pugixml.hpp>
 
@@ -313,3 +315,70 @@ TEST(RequestGenDlg, EnterIsConsumedAndResizingFollowsTheBottomAndRightEdges)
     });
     EXPECT_EQ(result, 2);
 }
+
+namespace {
+
+// The request dialog leaves a cell's keys to the grid: Enter on the type cell opens the
+// type list and Enter there takes the type; Enter on a text cell opens its editor, whose
+// Enter keeps and Escape drops the typing; none of them closes or asks. Escape on the grid
+// itself asks whether to close.
+TEST(RequestGenDlg, TheGridTakesEnterAndEscapeOfItsCellsBeforeTheDialog)
+{
+    RequestFolder folder;
+    DesignDialog dialog(u"Design.RequestGenDlg.1");
+    dialog->SetValueString(QStringLiteral("file"), QStringLiteral("\\sub\\d.xml"));
+    const int result = RunModalDialog<CRequestGenDlg>(dialog.as<CRequestGenDlg>(), [](CRequestGenDlg* d) {
+        AnswerBoxes boxes(IDCANCEL);
+        d->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        CListGrid* grid = d->GetGrid();
+        int row = -1;
+        for (int r = 0; r < grid->GetRowCount(); ++r) {
+            if (grid->GetRowText(r, 0) == QLatin1String("field") && grid->GetRowText(r, CListGrid::ColFieldName) == QLatin1String("qty"))
+                row = r;
+        }
+        ASSERT_GE(row, 0);
+        IField* field = grid->FieldOfRow(row);
+        ASSERT_TRUE(field);
+        // Enter on a cell of the field's row, the grid focused.
+        auto enterOn = [grid, row](int column) {
+            grid->setFocus();
+            grid->SelectRow(row);
+            grid->SetCurrentColumn(column);
+            QTest::keyClick(grid, Qt::Key_Return);
+        };
+
+        enterOn(CListGrid::ColFieldType);
+        auto* list = grid->findChild<CComboInListView*>();
+        ASSERT_TRUE(list) << "Enter on the type cell opens the type list";
+        list->hidePopup();
+        list->setCurrentIndex(list->findText(QStringLiteral("Double")));
+        QTest::keyClick(list, Qt::Key_Return);
+        QTRY_COMPARE(field->GetType(), 7);
+
+        struct Case {
+            Qt::Key end;
+            QString name;
+        };
+        for (const Case& c : {Case{Qt::Key_Escape, QStringLiteral("qty")}, Case{Qt::Key_Return, QStringLiteral("lots")}}) {
+            enterOn(CListGrid::ColFieldName);
+            auto* edit = grid->findChild<CListEditCtrl*>();
+            ASSERT_TRUE(edit) << "Enter on a text cell opens its editor";
+            QTest::keyClicks(edit, QStringLiteral("lots"));
+            QTest::keyClick(edit, c.end);
+            QTRY_VERIFY(grid->findChild<CListEditCtrl*>() == nullptr);
+            QTRY_COMPARE(field->GetFieldName(), c.name);
+        }
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(QLatin1Char('|')).toStdString();
+
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Escape);
+        EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("Do you want to close this dialog??")});
+        EXPECT_TRUE(d->isVisible());
+        d->done(2);
+    });
+    EXPECT_EQ(result, 2);
+}
+
+} // namespace

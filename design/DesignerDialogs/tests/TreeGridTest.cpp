@@ -34,7 +34,17 @@ void DragRow(CGridCtrl* grid, int from, int to)
 
 TEST_F(TreeGridTest, AFieldDraggedOntoAnotherMovesBehindItInRowsAndRecord)
 {
+    const CItemInfo* before = grid->GetItemInfo(grid->GetTreeItem(10));
+    const QStringList typeList = before->GetListData(CListGrid::ColFieldType);
+    ASSERT_EQ(typeList.size(), 16);
     DragRow(grid.get(), 10, 8);
+    // The moved row shows a full copy of its content: texts, the type list, the image.
+    const CItemInfo* moved = grid->GetItemInfo(grid->GetTreeItem(9));
+    ASSERT_TRUE(moved);
+    EXPECT_NE(moved, before);
+    EXPECT_EQ(moved->GetListData(CListGrid::ColFieldType), typeList);
+    EXPECT_EQ(moved->GetControlType(CListGrid::ColFieldType), CItemInfo::combobox);
+    EXPECT_EQ(grid->GetItemImage(grid->GetTreeItem(9)), 2);
     EXPECT_EQ(Definition(), QStringLiteral("in0(code,qty) in1(count) / out0(name,volume,price)"));
     EXPECT_EQ(Rows().mid(8), (QStringList{QStringLiteral("field||name|String|20"), QStringLiteral("field||volume|Unsigned Long|4"),
                                           QStringLiteral("field||price|Double|8")}));

@@ -146,13 +146,14 @@ int CDataCondition::OnCheck(CSise* given)
     m_nRunning = 0;
     const QTime now = QTime::currentTime();
     m_strFireTime = QString::asprintf("%02d:%02d:%02d", now.hour(), now.minute(), now.second());
-    if (!m_pManager)
+    ConditionWatchManager* manager = GetCSManager();
+    if (!manager)
         return 1;
-    m_pManager->SendEventToAllControl(m_controlType, QStringLiteral("UPDATEROW"), this);
+    manager->SendEventToAllControl(m_controlType, QStringLiteral("UPDATEROW"), this);
 
     // The popup is posted: the main window frees both copies when it handles the message,
     // so the texts outlive this item if it is removed in between.
-    const HWND mainWnd = m_pManager->MainWindow();
+    const HWND mainWnd = manager->MainWindow();
     char16_t* id = heapCopy(GetID());
     char16_t* contents = heapCopy(GetContents());
     if (!mainWnd || !PostMessage(mainWnd, WM_CONDITION_POPUP, WPARAM(id), LPARAM(contents))) {

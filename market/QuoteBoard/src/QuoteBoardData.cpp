@@ -264,7 +264,9 @@ void CQuoteBoardBase::FillStockBoard()
     }
     for (const CodeIndexEntry& entry : m_arrCodeIndex) {
         ST_STOCKDATA& record = m_arrRecords[size_t(entry.record)];
-        if (!m_arrFilter.isEmpty() && (!m_mapFilter.contains(record.code) || IsPinned(record.code)))
+        // A pinned code has its row in the pinned block, with or without a filter: drawn twice
+        // it would take the last code's row and its updates would miss the pinned one.
+        if (IsPinned(record.code) || (!m_arrFilter.isEmpty() && !m_mapFilter.contains(record.code)))
             continue;
         record.row = int(row);
         DrawStockRow(row++, record, styleNormal, kStockRowFormat);

@@ -104,6 +104,21 @@ TEST_F(BoardData, IndexModeAsksPageAfterPageWhileTheKeyGoesOn)
     EXPECT_EQ(CodesShown(), QStringList({"AAA"})) << "the filter still narrows what is shown";
 }
 
+TEST_F(BoardData, AskedWithoutTheListAPinnedCodeKeepsItsOneRowAtTheTop)
+{
+    WriteUserConfig("[HSXUNSEL]\r\nCOUNT=3\r\nStocklist=AAA BBB CCC\r\n[HSXFIX]\r\nCOUNT=1\r\nStocklist=BBB \r\n");
+    ASSERT_TRUE(MakeBoard(2));
+    ASSERT_EQ(Call("SetItemCodeNoCodeList", {QStringLiteral("1"), QStringLiteral("0"), 1}), 1);
+    ASSERT_EQ(traffic.requests.size(), 1);
+    EXPECT_TRUE(RequestedCodes(traffic.requests.last().body).isEmpty()) << "asked without a code list";
+    Respond("110011", StockListAnswer({{QStringLiteral("AAA"), 1000}, {QStringLiteral("BBB"), 2000},
+                                       {QStringLiteral("CCC"), 3000}, {QStringLiteral("DDD"), 4000}}));
+    // Every code the server sent, the pinned one once and on top; a trade of it redraws that row.
+    EXPECT_EQ(CodesShown(), QStringList({"BBB", "AAA", "CCC", "DDD"}));
+    EXPECT_EQ(Board()->FindCodeRow(QStringLiteral("BBB")), 0);
+    EXPECT_EQ(Board()->FindCodeRow(QStringLiteral("DDD")), 3);
+}
+
 TEST_F(BoardData, TheScriptsOwnListAsksForStocksAndFutures)
 {
     ASSERT_TRUE(MakeBoard(2));

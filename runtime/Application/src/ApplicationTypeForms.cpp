@@ -409,7 +409,7 @@ int CApplicationType::SetFormLinkMenu(void* args, const QString& format, void*&)
     return 1;
 }
 
-int CApplicationType::ShowColorResource(void* args, const QString& format, void*&)
+int CApplicationType::ShowColorResource(void* args, const QString& format, void*& result)
 {
     QVariantList v;
     if (!Unpack(args, format, v) || !m_pApplication)
@@ -417,10 +417,11 @@ int CApplicationType::ShowColorResource(void* args, const QString& format, void*
     IComDialog* dialog =
         m_pApplication->CreateDialogByType(kColorResourceDialogType, 0, m_pApplication->GetMainWnd());
     if (!dialog)
-        return 0;
+        return ReturnInt(0, result);
     const int answer = dialog->DoModalDlg(nullptr);
     m_pApplication->DestroyDialogByType(kColorResourceDialogType, dialog, 0);
-    return answer == 1 ? 1 : 0;
+    // The script hears whether the dialog ended with OK.
+    return ReturnInt(answer == 1 ? 1 : 0, result);
 }
 
 int CApplicationType::ShowWebBrowser(void* args, const QString& format, void*&)

@@ -32,7 +32,12 @@
 namespace {
 
 constexpr int kGroupCount = 11;
+// Collect numbers the caption offers for screens that move together (0: none).
+constexpr int kCollectSets = 5;
 constexpr int kVScreenItems = 10;
+// The grid sizes the caption offers a screen of repeated forms: up to this many rows and
+// columns.
+constexpr int kGridChoices = 3;
 // A zoom step may not take a factor out of this range.
 constexpr double kMinZoom = 0.1;
 constexpr double kMaxZoom = 20.0;
@@ -87,6 +92,59 @@ void CChildFrame::BuildMenus()
     });
     connect(system->addAction(I18NScreen(QStringLiteral("Floating Window"))), &QAction::triggered, this,
             [this] { SendSysCommand(caption::kFloat); });
+    // The caption's own settings of the frame: shown on every virtual screen, a size that
+    // the borders do not change, and the set of screens that move together.
+    QAction* everyScreen = system->addAction(I18NScreen(QStringLiteral("Show on Every Screen")));
+    everyScreen->setCheckable(true);
+    connect(everyScreen, &QAction::triggered, this, [this](bool on) {
+        SetShownOnEveryVScreen(on);
+        if (m_pMainFrame)
+            MoveToVirtualScreen(m_pMainFrame->GetVScreenNo());
+    });
+    QAction* fixed = system->addAction(I18NScreen(QStringLiteral("Fixed Size")));
+    fixed->setCheckable(true);
+    connect(fixed, &QAction::triggered, this, [this](bool on) { SetCannotResize(on); });
+    m_collectMenu.setTitle(I18NScreen(QStringLiteral("Move Together")));
+    for (int set = 0; set <= kCollectSets; ++set) {
+        QAction* action = m_collectMenu.addAction(set == 0 ? I18NScreen(QStringLiteral("None"))
+                                                           : I18NScreen(QStringLiteral("Set %1")).arg(set));
+        action->setData(set);
+        action->setCheckable(true);
+        action->setChecked(set == 0);
+    }
+    connect(&m_collectMenu, &QMenu::triggered, this, [this](QAction* chosen) {
+        const int set = chosen->data().toInt();
+        m_Theme.SetCollectNo(set);
+        SetMoveTogether(set > 0);
+        for (QAction* action : m_collectMenu.actions())
+            action->setChecked(action == chosen);
+    });
+    system->addMenu(&m_collectMenu);
+    m_gridMenu.setTitle(I18NScreen(QStringLiteral("Screen Grid")));
+    for (int rows = 1; rows <= kGridChoices; ++rows) {
+        for (int cols = 1; cols <= kGridChoices; ++cols) {
+            QAction* action = m_gridMenu.addAction(QStringLiteral("%1 x %2").arg(rows).arg(cols));
+            // The caption's code takes each count less one.
+            action->setData(int(MAKELPARAM(rows - 1, cols - 1)));
+        }
+    }
+    connect(&m_gridMenu, &QMenu::triggered, this, [this](QAction* chosen) {
+        SendMessage(GetSafeHwnd(), WM_SYSCOMMAND, caption::kMbyN, LPARAM(chosen->data().toInt()));
+    });
+    QAction* grid = system->addMenu(&m_gridMenu);
+    connect(system, &QMenu::aboutToShow, this, [this, grid] { grid->setVisible(m_Theme.GetMbyNMode()); });
+    connect(system->addAction(I18NScreen(QStringLiteral("Design Size"))), &QAction::triggered, this,
+            [this] { SendSysCommand(caption::kDesignSize); });
+    // The caption's buttons of a stand-alone run, the font toggle and a second run.
+    const struct {
+        const char* text;
+        UINT code;
+    } buttons[] = {{"Stand Alone", caption::kStandAlone},
+                   {"Font Toggle", caption::kFontToggle},
+                   {"Run Again", caption::kRedundant}};
+    for (const auto& button : buttons)
+        connect(system->addAction(I18NScreen(QString::fromLatin1(button.text))), &QAction::triggered, this,
+                [this, code = button.code] { SendSysCommand(code); });
     m_pFitAction = system->addAction(I18NScreen(QStringLiteral("Fit to Monitor")));
     m_pFitAction->setCheckable(true);
     connect(m_pFitAction, &QAction::triggered, this, [this] { SendSysCommand(caption::kFitToMonitor); });
@@ -291,6 +349,8 @@ void CChildFrame::SetZoomLevel(CScreenShellView* view, IFormCtrl* form, int leve
     view->SetViewZoomRate(zoom);
     if (refit)
         view->FitFrameToForm();
+    else
+        view->KeepFormBelowTabStrip();
     MarkOneItem(m_zoomMenu, kZoomCommandFirst + 10 * level);
 }
 
@@ -309,6 +369,8 @@ void CChildFrame::ZoomBy(double dx, double dy, int refit)
         view->SetViewZoomRate(next);
         if (refit)
             view->FitFrameToForm();
+        else
+            view->KeepFormBelowTabStrip();
     }
     MarkZoomItems(next);
 }

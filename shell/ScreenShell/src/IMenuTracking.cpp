@@ -119,6 +119,11 @@ void CIMenu::TrackOpenItem(bool selectFirst)
         if (selectFirst)
             QCoreApplication::postEvent(popup, new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
         const QPoint origin = PopupOrigin(chevron ? m_rcChevron : m_arrRects.value(m_nOpen));
+        // The owner sets its entries' states (rights, check marks, texts) before it shows.
+        if (m_hOwner)
+            SendMessage(m_hOwner, WM_INITMENUPOPUP, WPARAM(static_cast<QMenu*>(popup)), 0);
+        if (!self)
+            return;
         popup->TrackPopupMenu(TPM_RIGHTBUTTON, origin.x(), origin.y(), m_hOwner);
         if (!self)
             return;

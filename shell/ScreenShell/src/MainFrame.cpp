@@ -201,8 +201,11 @@ void CMainFrame::SetVScreenMaxState(int vscreen, bool maximized)
 
 void CMainFrame::OnSetPreviewMode(BOOL preview)
 {
-    // The close reads the flag; the preview itself comes with printing.
+    // The close reads the flag; the preview itself is the view's dialog. The screen tabs
+    // stay hidden while it is open.
     m_bPrintPreview = preview ? 1 : 0;
+    if (m_pTabToolBar)
+        m_pTabToolBar->setVisible(!preview && m_bWorkspaceTabs != 0);
 }
 
 // ---- Qt events that stand for window messages

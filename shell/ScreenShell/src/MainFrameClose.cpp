@@ -114,6 +114,7 @@ BOOL CMainFrame::OnClose()
     if (m_bPrintPreview) {
         m_bPrintPreview = 0;
     } else {
+        SavePaneLayout();
         SaveFramePosition();
         if (StartScreenSetting() == u"CLOSETIME" && m_bSaveLayout == 1)
             SaveFormsLayout(CMemoryImpl::GetPrivateUserDataDir() + QStringLiteral("/LastFormLayout.xml"));

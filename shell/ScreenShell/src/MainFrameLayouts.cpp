@@ -14,8 +14,12 @@
 #include "CommonKit/RealRect.h"
 #include "CommonKit/XmlParser.h"
 
+#include "ScreenShell/DirectoryPath.h"
+#include "ScreenShell/MenuTree.h"
+
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QMdiArea>
 #include <QFileInfo>
 #include <QSet>
@@ -39,7 +43,58 @@ QString lastLayoutPath()
     return CMemoryImpl::GetPrivateUserDataDir() + QStringLiteral("/LastFormLayout.xml");
 }
 
+CMainFrame::LayoutFileChooser& layoutFileChooser()
+{
+    static CMainFrame::LayoutFileChooser chooser;
+    return chooser;
+}
+
+QString chooseLayoutFile(QWidget* parent, bool save, const QString& folder)
+{
+    if (layoutFileChooser())
+        return layoutFileChooser()(parent, save, folder);
+    QFileDialog dialog(parent, CMemoryImpl::I18NScreen(save ? QStringLiteral("Save Layout...") : QStringLiteral("Load Layout...")),
+                       folder);
+    dialog.setDefaultSuffix(QStringLiteral("xml"));
+    if (save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setNameFilters({QStringLiteral("xml (*.xml)"), QStringLiteral("All Files (*.*)")});
+        dialog.selectFile(QStringLiteral("MyLayout.xml"));
+    } else {
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setNameFilter(QStringLiteral("XML Files (*.xml)"));
+    }
+    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
+                                                                                    : QString();
+}
+
 } // namespace
+
+void CMainFrame::SetLayoutFileChooser(LayoutFileChooser chooser)
+{
+    layoutFileChooser() = std::move(chooser);
+}
+
+void CMainFrame::OnSaveLayout()
+{
+    // The user-menu tree lists the files of this folder under "User Layout".
+    const QString folder = CUserMenuTree::LayoutFolder();
+    MakeDirectoryPath(folder);
+    const QString path = chooseLayoutFile(this, true, folder);
+    if (path.isEmpty())
+        return;
+    SaveFormsLayout(path);
+    OnReloadUserMenu(0, 0);
+}
+
+void CMainFrame::OnLoadLayout()
+{
+    const QString folder = CUserMenuTree::LayoutFolder();
+    MakeDirectoryPath(folder);
+    const QString path = chooseLayoutFile(this, false, folder);
+    if (!path.isEmpty())
+        LoadFormsLayout(path);
+}
 
 BOOL CMainFrame::SaveFormsLayout(const QString& path)
 {

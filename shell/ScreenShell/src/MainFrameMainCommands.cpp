@@ -104,9 +104,8 @@ LRESULT CMainFrame::OnMainCommand(WPARAM wParam, LPARAM lParam)
         ReloadUserResources(0);
         break;
     case 9003:
-        // The order popup belongs to the notice popups, which this build does not show.
-        ShellLog(__LINE__, CLog::LOG_INFO, "Main command %d: order popup of type %d not shown in this build.",
-                 command, int(wParam < 32 ? wParam : 0));
+        // The order data source sends the order type as wParam after each order notice.
+        ShowOrderPopup(int(wParam < 32 ? wParam : 0));
         break;
     case 9999:
         LoadMasters();

@@ -9,6 +9,9 @@
 #include "RuntimeInterfaces/MainWindowMessages.h"
 #include "WireProtocol/LinkManagerMessages.h"
 
+#include <QAction>
+#include <QMenu>
+
 namespace {
 
 bool inRange(UINT id, UINT first, UINT last)
@@ -38,6 +41,7 @@ bool CMainFrame::CarriesAddresses(UINT message, WPARAM wParam)
     case WM_CONDITION_POPUP:
     case WM_SHELL_MESSAGE_POPUP:
     case WM_DOCKINGPANE_NOTIFY:
+    case WM_INITMENUPOPUP:
         return true;
     case WM_SYSCOMMAND:
         return wParam == caption::kFloatingDialog;
@@ -85,6 +89,9 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 1;
     case WM_TIMER:
         OnTimer(UINT_PTR(wParam));
+        return 0;
+    case WM_INITMENUPOPUP:
+        UpdateMenuCommands(reinterpret_cast<QMenu*>(wParam));
         return 0;
     default:
         break;
@@ -252,6 +259,35 @@ BOOL CMainFrame::OnCommand(UINT id)
         // What the frame does not handle goes to the application's command table.
         return ShellApp() ? ShellApp()->OnCommand(id) : FALSE;
     return TRUE;
+}
+
+void CMainFrame::UpdateMenuCommands(QMenu* menu)
+{
+    if (!menu)
+        return;
+    for (QAction* action : menu->actions()) {
+        if (QMenu* submenu = action->menu()) {
+            UpdateMenuCommands(submenu);
+            continue;
+        }
+        bool numbered = false;
+        const UINT id = action->data().toUInt(&numbered);
+        if (action->isSeparator() || !numbered || !id)
+            continue;
+        // A handler that says nothing of a state leaves it as it is.
+        CCmdUI state;
+        state.m_nID = id;
+        state.enabled = action->isEnabled();
+        state.checked = action->isChecked();
+        OnUpdateCommandUI(&state);
+        action->setEnabled(state.enabled);
+        if (state.checked != action->isChecked()) {
+            action->setCheckable(true);
+            action->setChecked(state.checked);
+        }
+        if (state.textSet)
+            action->setText(state.text);
+    }
 }
 
 void CMainFrame::OnUpdateCommandUI(CCmdUI* cmdUI)

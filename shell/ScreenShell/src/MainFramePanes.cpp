@@ -4,6 +4,7 @@
 #include "ScreenShell/MainFrame.h"
 
 #include "ScreenShell/DockingPane.h"
+#include "ScreenShell/DockingPaneLayout.h"
 #include "ScreenShell/MenuTree.h"
 #include "ScreenShell/MyXTPDialogBar.h"
 #include "ScreenShell/QuickMenuBar.h"
@@ -168,6 +169,30 @@ void CMainFrame::OnShowMenuTreePane()
 void CMainFrame::OnShowUserMenuPane()
 {
     ShowDockingPane(kUserMenuPaneId);
+}
+
+void CMainFrame::SavePaneLayout()
+{
+    const auto areaOf = [this](CXTPDockingPane* pane) {
+        switch (pane ? dockWidgetArea(pane) : Qt::NoDockWidgetArea) {
+        case Qt::LeftDockWidgetArea:
+            return QStringLiteral("Left");
+        case Qt::RightDockWidgetArea:
+            return QStringLiteral("Right");
+        case Qt::TopDockWidgetArea:
+            return QStringLiteral("Top");
+        case Qt::BottomDockWidgetArea:
+            return QStringLiteral("Bottom");
+        default:
+            return QString();
+        }
+    };
+    CXTPDockingPaneLayout layout;
+    layout.AddPane(kUserMenuPaneId, m_pUserMenuPane, areaOf(m_pUserMenuPane));
+    layout.AddPane(kMenuTreePaneId, m_pMenuTreePane, areaOf(m_pMenuTreePane));
+    // A layout that cannot be written does not stop the close.
+    layout.SaveToFile(CMemoryImpl::GetPrivateUserDataDir() + QStringLiteral("/ScreenShellPaneLayout.xml"),
+                      QStringLiteral("ScreenHostLayout"));
 }
 
 void CMainFrame::FillUserMenuTree()

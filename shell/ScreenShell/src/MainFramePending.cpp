@@ -1,19 +1,6 @@
-// Entry points of the main frame whose work comes with later parts of the shell (the
-// layout entries). Each is wired into the message map already and answers what its
-// message promises its senders, so that callers can rely on the answer now; the work
-// itself is still to be done.
+// The commands of the toolkit's MDI tab client (9420 to 9423), which the frame offers to
+// its tab client first.
 #include "ScreenShell/MainFrame.h"
-
-#include "ScreenShell/ShellChildFrame.h"
-
-#include "RuntimeInterfaces/IComDialog.h"
-
-#include <QMdiArea>
-
-// ---- commands and their updates
-
-void CMainFrame::OnSaveLayout() {}
-void CMainFrame::OnLoadLayout() {}
 
 BOOL CMainFrame::OnTabClientCommand(UINT)
 {

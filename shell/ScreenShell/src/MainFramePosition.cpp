@@ -156,7 +156,7 @@ void CMainFrame::SaveAllLayouts()
 {
     if (m_pAcntToolBar)
         CMemoryImpl::SaveNSKeyToFile(QStringLiteral("AccountBarConfig"), QStringLiteral("AccountBar"));
-    // The docking panes come with the menus and bars; until then there is no pane layout.
+    SavePaneLayout();
     SaveFramePosition();
     SaveFormsLayout(CMemoryImpl::GetPrivateUserDataDir() + QStringLiteral("/LastFormLayout.xml"));
     WriteCloseInfo(CMemoryImpl::GetMainDir() + QStringLiteral("/LastCloseInfo.ini"), m_nThemeNo);

@@ -4,6 +4,7 @@
 #include "ScreenShell/MainFrame.h"
 
 #include "ScreenShell/ChildFrame.h"
+#include "ScreenShell/ScreenShellApp.h"
 #include "ScreenShell/ScreenShellView.h"
 #include "ScreenShell/ShellGlobals.h"
 #include "ShellLog.h"
@@ -95,9 +96,8 @@ void CMainFrame::OpenSystemScreen(int screenNo, const QString& argument)
         ShowConfigurationDialog(QStringLiteral("1010,User Menu Settings"), configuration);
         break;
     case 9:
-        // The print set-up belongs to the screen's printing: its view asks when it prints.
-        ShellLog(__LINE__, CLog::LOG_INFO, "System screen %d: the print set-up is asked when a screen prints.",
-                 screenNo);
+        if (CScreenShellApp* app = ShellApp())
+            app->OnFilePrintSetup();
         break;
     case 11:
         EnterLockMode();

@@ -61,6 +61,7 @@ void fillMainMenu(QMenu* menu)
     QMenu* view = addPopup(menu, "View");
     addBarCommand(view, "Tool Bar", ID_VIEW_TOOLBAR);
     addBarCommand(view, "Status Bar", ID_VIEW_STATUS_BAR);
+    addCommand(view, "Customize...", ID_CUSTOMIZE);
     addCommand(view, "Account Bar", ID_ACCOUNT_BAR);
     addCommand(view, "World Time", ID_VIEW_WORLD_TIME);
     QMenu* workspace = addPopup(view, "Workspace Windows");

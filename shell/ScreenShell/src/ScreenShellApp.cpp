@@ -13,6 +13,9 @@
 #include "platform/MessageBox.h"
 #include "platform/Process.h"
 
+#include <QPageSetupDialog>
+#include <QPrinter>
+
 #include <sys/resource.h>
 
 #include <cerrno>
@@ -180,6 +183,19 @@ void CScreenShellApp::OnAppAbout()
 {
     CAboutDlg about(m_pMainWnd.get());
     about.exec();
+}
+
+QPrinter& CScreenShellApp::GetPrinter()
+{
+    if (!m_pPrinter)
+        m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_pPrinter;
+}
+
+void CScreenShellApp::OnFilePrintSetup()
+{
+    QPageSetupDialog setup(&GetPrinter(), m_pMainWnd.get());
+    setup.exec();
 }
 
 int CScreenShellApp::ExitInstance()

@@ -3,7 +3,10 @@
 // landscape, scaled into the printable area.
 #include "ScreenShell/ScreenShellView.h"
 
+#include "ScreenShell/ScreenShellApp.h"
+
 #include "ScreenShell/ChildFrame.h"
+#include "ScreenShell/MainFrame.h"
 #include "ScreenShell/ScreenShellDoc.h"
 
 #include "CommonKit/TypeInfo.h"
@@ -12,6 +15,7 @@
 #include "RuntimeInterfaces/PrintInfo.h"
 
 #include <QPageLayout>
+#include <QPointer>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -76,6 +80,7 @@ void CScreenShellView::OnFilePrint()
     if (!IsPrintEnabled())
         return;
     QPrinter printer(QPrinter::HighResolution);
+    TakePrintSetup(&printer);
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted)
         PrintTo(&printer, false);
@@ -86,7 +91,21 @@ void CScreenShellView::OnFilePrintDirect()
     if (!IsPrintEnabled())
         return;
     QPrinter printer(QPrinter::HighResolution);
+    TakePrintSetup(&printer);
     PrintTo(&printer, false);
+}
+
+void CScreenShellView::TakePrintSetup(QPrinter* printer)
+{
+    // The printer, paper and orientation of the application's print set-up; the form's
+    // own orientation still turns the page as it prints.
+    CScreenShellApp* app = ShellApp();
+    if (!app)
+        return;
+    const QPrinter& setup = app->GetPrinter();
+    if (!setup.printerName().isEmpty())
+        printer->setPrinterName(setup.printerName());
+    printer->setPageLayout(setup.pageLayout());
 }
 
 void CScreenShellView::OnFilePrintPreview()
@@ -100,12 +119,21 @@ void CScreenShellView::OpenPreview()
 {
     auto* preview = new QPrintPreviewDialog(this);
     preview->setAttribute(Qt::WA_DeleteOnClose);
+    TakePrintSetup(preview->printer());
     m_pPreview = preview;
+    // The main frame is in preview mode while the preview is open: a close meanwhile
+    // saves no layout and closes no screen first.
+    CChildFrame* frame = GetParentFrame();
+    QPointer<CMainFrame> main(frame ? frame->GetMainFrame() : nullptr);
+    if (main)
+        main->OnSetPreviewMode(TRUE);
     connect(preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) { PrintTo(printer, true); });
-    connect(preview, &QDialog::finished, this, [this] {
+    connect(preview, &QDialog::finished, this, [this, main] {
         // The preview is over, whatever was printed from it.
         if (m_pDocument)
             m_pDocument->m_bPrinting = FALSE;
+        if (main)
+            main->OnSetPreviewMode(FALSE);
     });
     preview->open();
 }

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QDialog>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
 #include <QWheelEvent>
@@ -60,6 +61,26 @@ protected:
                 marked.append(action->data().toUInt());
         }
         return marked;
+    }
+    // Chooses an entry of the frame's window menu (the caption's menu), inside the named
+    // submenu when one is given; false when there is no such entry.
+    static bool chooseCaptionItem(CChildFrame* screen, const QString& text, const QString& submenu = QString())
+    {
+        QMenu* menu = screen->systemMenu();
+        if (menu && !submenu.isEmpty()) {
+            QMenu* found = nullptr;
+            for (QAction* action : menu->actions())
+                if (action->menu() && action->text() == submenu)
+                    found = action->menu();
+            menu = found;
+        }
+        for (QAction* action : menu ? menu->actions() : QList<QAction*>()) {
+            if (action->text() == text && !action->menu()) {
+                action->trigger();
+                return true;
+            }
+        }
+        return false;
     }
     static LRESULT sysCommand(CChildFrame* screen, UINT code, LPARAM lParam = 0)
     {
@@ -235,7 +256,8 @@ TEST_F(ChildFrame, ResizeTypesLockTheirBorders)
         app.setups[QStringLiteral("0103")].resizeType = c.resizeType;
         CChildFrame* screen = open(QStringLiteral("0103"));
         ASSERT_TRUE(screen);
-        screen->SetCannotResize(c.cannotResize);
+        if (c.cannotResize)
+            ASSERT_TRUE(chooseCaptionItem(screen, QStringLiteral("Fixed Size")));
         screen->move(200, 150);
         const int h = screen->height();
         const int w = screen->width();
@@ -329,18 +351,25 @@ TEST_F(ChildFrame, CollectedFramesMoveTogether)
     a->move(10, 10);
     b->move(300, 10);
     c->move(10, 300);
-    a->GetCaptionTheme().SetCollectNo(2);
-    b->GetCaptionTheme().SetCollectNo(2);
-    a->SetMoveTogether(true);
-    c->SetMoveTogether(true);
+    // The caption's "Move Together" sets: a and b in set 2, c in none.
+    ASSERT_TRUE(chooseCaptionItem(a, QStringLiteral("Set 2"), QStringLiteral("Move Together")));
+    ASSERT_TRUE(chooseCaptionItem(b, QStringLiteral("Set 2"), QStringLiteral("Move Together")));
+    ASSERT_TRUE(chooseCaptionItem(c, QStringLiteral("None"), QStringLiteral("Move Together")));
+    EXPECT_EQ(a->GetCaptionTheme().GetCollectNo(), 2);
 
     a->move(40, 30);
     EXPECT_EQ(b->pos(), QPoint(330, 30));
     EXPECT_EQ(c->pos(), QPoint(10, 300));
+    b->move(300, 10);
+    EXPECT_EQ(a->pos(), QPoint(10, 10));
     // Collect number 0 moves nobody.
     c->move(20, 320);
-    EXPECT_EQ(a->pos(), QPoint(40, 30));
-    EXPECT_EQ(b->pos(), QPoint(330, 30));
+    EXPECT_EQ(a->pos(), QPoint(10, 10));
+    EXPECT_EQ(b->pos(), QPoint(300, 10));
+    // Leaving the set: a moves alone.
+    ASSERT_TRUE(chooseCaptionItem(a, QStringLiteral("None"), QStringLiteral("Move Together")));
+    a->move(60, 60);
+    EXPECT_EQ(b->pos(), QPoint(300, 10));
 }
 
 TEST_F(ChildFrame, FittingTwiceReturnsToTheFormerPlace)
@@ -383,7 +412,8 @@ TEST_F(ChildFrame, CaptionCodesForMbyNGroupsAndVirtualScreens)
     EXPECT_FALSE(screen->isVisible());
     screen->MoveToVirtualScreen(2);
     EXPECT_TRUE(screen->isVisible());
-    screen->SetShownOnEveryVScreen(true);
+    ASSERT_TRUE(chooseCaptionItem(screen, QStringLiteral("Show on Every Screen")));
+    EXPECT_TRUE(screen->IsShownOnEveryVScreen());
     screen->MoveToVirtualScreen(5);
     EXPECT_TRUE(screen->isVisible());
     EXPECT_EQ(screen->GetVirtualScreen(), 5);

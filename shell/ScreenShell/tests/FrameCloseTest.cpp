@@ -8,10 +8,13 @@
 #include "../src/LinkRecord.h"
 
 #include "RuntimeInterfaces/MainWindowMessages.h"
+#include "ScreenShell/DockingPane.h"
 #include "platform/Profile.h"
+#include "platform/TextFile.h"
 #include "platform/WinStyles.h"
 
 #include <QDir>
+#include <QXmlStreamReader>
 #include <QFileInfo>
 
 namespace {
@@ -162,7 +165,40 @@ TEST_F(FrameCloseTest, PrintPreviewCloseWritesOnlyTheCloseRecord)
     ASSERT_TRUE(frame->close());
     EXPECT_TRUE(QFileInfo::exists(mainFile("LastCloseInfo.ini")));
     EXPECT_FALSE(QFileInfo::exists(privateFile("ScreenShellLayout.xml")));
+    EXPECT_FALSE(QFileInfo::exists(privateFile("ScreenShellPaneLayout.xml")));
     EXPECT_FALSE(QFileInfo::exists(privateFile("LastFormLayout.xml")));
+}
+
+TEST_F(FrameCloseTest, ThePaneLayoutIsWrittenAsThePanesStand)
+{
+    ASSERT_TRUE(makeFrame());
+    // The menu tree is shown; the user-menu pane was never opened.
+    frame->ShowDockingPane(CMainFrame::kMenuTreePaneId);
+    ASSERT_TRUE(waitFor([&] { return frame->GetDockingPane(CMainFrame::kMenuTreePaneId)->isVisible(); }));
+    ASSERT_TRUE(frame->close());
+
+    QString text;
+    ASSERT_TRUE(ReadTextFile(privateFile("ScreenShellPaneLayout.xml"), &text));
+    EXPECT_TRUE(text.startsWith(u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>")) << text.toStdString();
+    // Qt's reader, not the writer's own code, reads the elements back.
+    QXmlStreamReader xml(text.section(QLatin1Char('\n'), 1));
+    ASSERT_TRUE(xml.readNextStartElement());
+    EXPECT_EQ(xml.name(), u"ScreenHostLayout");
+    QList<QXmlStreamAttributes> panes;
+    while (xml.readNextStartElement()) {
+        EXPECT_EQ(xml.name(), u"Pane");
+        panes << xml.attributes();
+        xml.skipCurrentElement();
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    ASSERT_EQ(panes.size(), 2);
+    EXPECT_EQ(panes[0].value(QStringLiteral("Id")), u"4000");
+    EXPECT_EQ(panes[0].value(QStringLiteral("State")), u"Closed");
+    EXPECT_FALSE(panes[0].hasAttribute(QStringLiteral("Area")));
+    EXPECT_EQ(panes[1].value(QStringLiteral("Id")), u"4001");
+    EXPECT_EQ(panes[1].value(QStringLiteral("State")), u"Docked");
+    EXPECT_EQ(panes[1].value(QStringLiteral("Area")), u"Left");
+    EXPECT_GT(panes[1].value(QStringLiteral("Height")).toInt(), 0);
 }
 
 TEST_F(FrameCloseTest, LastLayoutIsWrittenOnlyForTheCloseTimeStart)

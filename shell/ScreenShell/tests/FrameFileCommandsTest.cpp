@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QPrintPreviewDialog>
 #include <QStatusBar>
+#include <QToolBar>
 
 namespace {
 
@@ -88,6 +89,37 @@ TEST_F(FrameFileCommands, PrintHasTheActiveScreenPrintItsPicture)
     EXPECT_TRUE(qobject_cast<QPrintPreviewDialog*>(preview));
     preview->close();
     processEvents();
+}
+
+TEST_F(FrameFileCommands, TheFrameIsInPreviewModeWhileAScreensPreviewIsOpen)
+{
+    const QString position = CMemoryImpl::GetPrivateUserDataDir() + QStringLiteral("/ScreenShellLayout.xml");
+    CChildFrame* screen = open(QStringLiteral("0101"));
+    ASSERT_TRUE(screen);
+    processEvents();
+    QToolBar* tabs = frame->findChild<QToolBar*>(QStringLiteral("WorkspaceTabs"));
+    ASSERT_TRUE(tabs);
+    // The screen tabs shown (they start hidden).
+    command(32782);
+    ASSERT_TRUE(tabs->isVisibleTo(frame.get()));
+
+    // A preview opened and closed again leaves the frame as it was.
+    command(ID_FILE_PRINT_ACTIVE);
+    QWidget* preview = screen->GetActiveView()->GetPreviewDialog();
+    ASSERT_TRUE(preview);
+    EXPECT_FALSE(tabs->isVisibleTo(frame.get())) << "the screen tabs stay during the preview";
+    preview->close();
+    processEvents();
+    EXPECT_TRUE(tabs->isVisibleTo(frame.get()));
+
+    // Closed during a preview: the close record only, the screens not closed first.
+    command(ID_FILE_PRINT_ACTIVE);
+    ASSERT_TRUE(screen->GetActiveView()->GetPreviewDialog());
+    MainFrameLifeAccess::confirmClose(*frame) = 0;
+    QFile::remove(position);
+    ASSERT_TRUE(frame->close());
+    EXPECT_TRUE(QFileInfo::exists(CMemoryImpl::GetMainDir() + QStringLiteral("/LastCloseInfo.ini")));
+    EXPECT_FALSE(QFileInfo::exists(position));
 }
 
 TEST_F(FrameFileCommands, ExitClosesTheFrameAsItsCloseDoes)

@@ -7,9 +7,12 @@
 #include "CommonKit/RealRect.h"
 #include "CommonKit/XmlParser.h"
 #include "ScreenShell/FormLayoutFile.h"
+#include "ScreenShell/MenuTree.h"
 #include "RuntimeInterfaces/MainWindowMessages.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -94,6 +97,67 @@ TEST_F(LayoutRestoreTest, ScreensAreWrittenBottomFirstAndReopenedInThatOrder)
     EXPECT_EQ(last->GetVirtualScreen(), 1);
     EXPECT_EQ(last->GetCaptionTheme().GetGroupNo(), 2);
     EXPECT_EQ(last->GetCaptionTheme().GetCollectNo(), 4);
+}
+
+TEST_F(LayoutRestoreTest, SaveLayoutAndLoadLayoutCommandsUseTheFileThePickerGives)
+{
+    struct Asked {
+        bool save;
+        QString folder;
+    };
+    QList<Asked> asked;
+    QString chosen;
+    CMainFrame::SetLayoutFileChooser([&](QWidget*, bool save, const QString& folder) {
+        asked.append({save, folder});
+        return chosen;
+    });
+    const QString folder = CMemoryImpl::GetPrivateUserDataDir() + QStringLiteral("/Layout/");
+    QDir(folder).removeRecursively();
+    ASSERT_TRUE(open(QStringLiteral("0101"), QString(), 0) && open(QStringLiteral("0102"), QString(), 1));
+    processEvents();
+    const auto command = [&](UINT id) {
+        SendMessage(frame->GetSafeHwnd(), WM_COMMAND, id, 0);
+        processEvents();
+    };
+
+    // Cancelled: nothing written, but the layout folder is there for the picker.
+    command(32795);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].save);
+    EXPECT_EQ(asked[0].folder, folder);
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
+
+    // Saved into the folder: the user-menu tree lists it under "User Layout".
+    frame->ShowDockingPane(CMainFrame::kUserMenuPaneId);
+    processEvents();
+    chosen = folder + QStringLiteral("Morning.xml");
+    command(32795);
+    path = chosen;
+    EXPECT_EQ(codesInFile(), (QStringList{QStringLiteral("0101:0"), QStringLiteral("0102:0")}));
+    CUserMenuTree* tree = frame->GetUserMenuTree();
+    ASSERT_TRUE(tree);
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    ASSERT_EQ(tree->topLevelItem(0)->childCount(), 1);
+    EXPECT_EQ(tree->topLevelItem(0)->child(0)->text(0), u"Morning");
+
+    // Load Layout opens the chosen file's screens in place of the open ones.
+    for (CChildFrame* child : frames())
+        child->close();
+    processEvents();
+    open(QStringLiteral("0103"), QString(), 0);
+    processEvents();
+    app.opened.clear();
+    command(32796);
+    ASSERT_EQ(asked.size(), 3);
+    EXPECT_FALSE(asked[2].save);
+    EXPECT_EQ(openedCodes(), (QStringList{QStringLiteral("0101"), QStringLiteral("0102")}));
+    QStringList codes;
+    for (CChildFrame* child : frames())
+        codes.append(child->GetTrCode());
+    codes.sort();
+    EXPECT_EQ(codes, (QStringList{QStringLiteral("0101"), QStringLiteral("0102")}));
+    CMainFrame::SetLayoutFileChooser({});
 }
 
 TEST_F(LayoutRestoreTest, AMaximizedScreenComesBackMaximized)

@@ -149,14 +149,11 @@ TEST_F(MainCommandTest, RerunQuestionStartsTheOneTickTimerOnlyOnYes)
     EXPECT_NE(MainCommandTestAccess::closeTimer(*frame), 0u);
 }
 
-TEST_F(MainCommandTest, OrderPopupCommandTakesTheOrderTypeFromWParam)
+TEST_F(MainCommandTest, OrderPopupCommandWithoutThePopupAnswersOne)
 {
+    // The popup itself: PopupTest.OrderPopupIsBroughtBackIntoTheWorkAreaAndShown.
     makeFrame();
-    LogCapture log;
     EXPECT_EQ(command(QStringLiteral("9003"), 2), 1);
-    const QStringList texts = log.Texts(QStringLiteral("MainFrm"));
-    ASSERT_EQ(texts.size(), 1);
-    EXPECT_TRUE(texts.first().contains(QStringLiteral("type 2"))) << texts.first().toStdString();
 }
 
 TEST_F(MainCommandTest, RestartHandsTheLoginLineToTheRestartProgramAndNeverLogsIt)

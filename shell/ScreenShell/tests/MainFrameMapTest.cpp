@@ -78,6 +78,8 @@ TEST_F(MainFrameTest, EveryMessageOfTheMapIsAnswered)
 TEST_F(MainFrameTest, CommandsOfTheMapAreTakenOthersAreNot)
 {
     makeFrame();
+    // The layout commands ask for a file: cancelled here.
+    CMainFrame::SetLayoutFileChooser([](QWidget*, bool, const QString&) { return QString(); });
     const UINT taken[] = {32773, 32774, 32782, 32790, 32793, 32795, 32796, 35001, 9970, 19969, 9950, 9960,
                           1000,  2999,  3000,  4000,  32772, 33001, 33011, 32803, 32801, 32800, 32805};
     for (UINT id : taken)
@@ -87,6 +89,7 @@ TEST_F(MainFrameTest, CommandsOfTheMapAreTakenOthersAreNot)
         EXPECT_FALSE(frame->OnCommand(id)) << id;
     // As a window message too.
     EXPECT_EQ(send(WM_COMMAND, MAKEWPARAM(32782, 0), 0), 0);
+    CMainFrame::SetLayoutFileChooser({});
 }
 
 TEST_F(MainFrameTest, CloseMessageClosesTheFrame)

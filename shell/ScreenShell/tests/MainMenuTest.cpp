@@ -46,13 +46,14 @@ TEST_F(MainMenu, ResourcesHoldTheFramesCommands)
     QHash<int, QString> commands;
     collectCommands(menu.get(), QString(), &commands);
     QSet<int> expected = {32772, 32795, 32796, 32803, 57654, 57607, 57665, 59392, 59393, 32805, 32806,
-                          32773, 32774, 32782, 32801, 32800, 32790, 32791, 32792, 32793};
+                          32773, 32774, 32782, 32801, 32800, 32790, 32791, 32792, 32793, 35001};
     for (int id = 33001; id <= 33010; ++id)
         expected.insert(id);
     EXPECT_EQ(QSet<int>(commands.keyBegin(), commands.keyEnd()), expected);
     EXPECT_EQ(commands.value(32796), QStringLiteral("File/Layout/Load Layout"));
     EXPECT_EQ(commands.value(32782), QStringLiteral("View/Workspace Windows/Screen Tabs"));
     EXPECT_EQ(commands.value(33010), QStringLiteral("View/Virtual Screen/Virtual Screen 10"));
+    EXPECT_EQ(commands.value(35001), QStringLiteral("View/Customize..."));
 
     // The tab strip's popup holds the close command alone.
     std::unique_ptr<QMenu> popup(CMainFrame::LoadMenuResource(CMainFrame::IDR_TAB_POPUP, nullptr));

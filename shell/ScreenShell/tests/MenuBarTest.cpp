@@ -259,6 +259,24 @@ TEST_F(MenuBar, ChosenCommandsReachTheOwner)
     }
 }
 
+TEST_F(MenuBar, TheOwnerSetsTheEntriesBeforeAPopupShows)
+{
+    bar->LoadFromMenu(&source);
+    owner.messages.clear();
+    QMenu* shown = nullptr;
+    EXPECT_TRUE(clickAndDrive(centre(0), [&](QMenu* popup) {
+        shown = popup;
+        QTest::keyClick(popup, Qt::Key_Escape);
+        return false;
+    }));
+    ASSERT_TRUE(shown);
+    // The owner heard of the popup, with the popup itself, before it was shown.
+    const auto init = std::find_if(owner.messages.cbegin(), owner.messages.cend(),
+                                   [](const auto& m) { return std::get<0>(m) == UINT(WM_INITMENUPOPUP); });
+    ASSERT_NE(init, owner.messages.cend());
+    EXPECT_EQ(std::get<1>(*init), WPARAM(shown));
+}
+
 TEST_F(MenuBar, LeftAndRightSwitchCaptionsAndWrap)
 {
     bar->LoadFromMenu(&source);

@@ -400,11 +400,14 @@ TEST_F(PopupTest, OrderPopupIsBroughtBackIntoTheWorkAreaAndShown)
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->windowFlags() & Qt::WindowStaysOnTopHint);
 
-    // 800 pixels right of the work area: moved back, then shown on top.
+    // 800 pixels right of the work area: moved back, then shown on top. The order data
+    // source asks with main command 9003 and the order type.
     window->hide();
     setConfig("ScreenConfig", "OrderPopup.Top", QStringLiteral("1"));
     window->move(work.right() + 800, 300);
-    EXPECT_EQ(frame->ShowOrderPopup(2), 1);
+    const char16_t command[] = u"9003";
+    EXPECT_EQ(SendMessage(frame->GetSafeHwnd(), WM_SHELL_MAIN_COMMAND, 2, LPARAM(command)), 1);
+    EXPECT_EQ(valueLong(order, "OrderType"), 2);
     EXPECT_EQ(window->pos(), QPoint(1600 - 710, 1000 - 282));
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);

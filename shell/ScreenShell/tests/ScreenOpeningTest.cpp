@@ -9,6 +9,9 @@
 #include "ScreenShell/TMenu.h"
 #include "platform/WinStyles.h"
 
+#include <QAction>
+#include <QMenu>
+
 namespace {
 
 class ScreenOpening : public ScreenTest {
@@ -287,6 +290,24 @@ TEST_F(ScreenOpening, MenuCommandsOpenScreensTheUserMayOpen)
     unknown.enabled = false;
     frame->OnUpdateCommandUI(&unknown);
     EXPECT_FALSE(unknown.enabled);
+
+    // A popup of the top menu bar takes these states before it shows.
+    QMenu popup;
+    QMenu* submenu = popup.addMenu(QStringLiteral("More"));
+    const auto entry = [](QMenu* menu, UINT id, bool enabled) {
+        QAction* action = menu->addAction(QString::number(id));
+        action->setData(id);
+        action->setEnabled(enabled);
+        return action;
+    };
+    QAction* mayOpen = entry(&popup, UINT(menuCommandOf(QStringLiteral("0103"))), false);
+    QAction* mayNot = entry(submenu, UINT(menuCommandOf(QStringLiteral("0300"))), true);
+    QAction* noEntry = entry(&popup, 2999, false);
+    popup.addSeparator();
+    EXPECT_EQ(SendMessage(frame->GetSafeHwnd(), WM_INITMENUPOPUP, WPARAM(&popup), 0), 0);
+    EXPECT_TRUE(mayOpen->isEnabled());
+    EXPECT_FALSE(mayNot->isEnabled());
+    EXPECT_FALSE(noEntry->isEnabled());
 }
 
 TEST_F(ScreenOpening, AProgramThatCannotRunIsReported)

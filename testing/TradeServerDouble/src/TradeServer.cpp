@@ -560,6 +560,14 @@ bool TradeServer::Command(const QString& line)
         FixtureFrame notice;
         notice.messageCode = WIRE_MSG_DUP_CONNECT;
         notice.body = "duplicate connection";
+        // With "MODE N1 N2 ADDRESS" the body is the login notice's record: 15 unused bytes,
+        // the mode, the two numbers in 4 and the other connection's address in 15.
+        if (words.size() == 6) {
+            notice.body = QByteArray(15, ' ') + words[2].left(1).toLatin1()
+                + words[3].rightJustified(4, QLatin1Char('0'), true).toLatin1()
+                + words[4].rightJustified(4, QLatin1Char('0'), true).toLatin1()
+                + words[5].leftJustified(15, QLatin1Char(' '), true).toLatin1();
+        }
         SendFrame(Latest(kind), QByteArray(WireHeader::kSize, '\0'), notice);
         Emit(QStringLiteral("OK dup-connect"));
     } else if (command == QLatin1String("fill") && words.size() == 3) {

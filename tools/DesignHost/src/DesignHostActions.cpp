@@ -1,5 +1,6 @@
 #include "DesignHostActions.h"
 
+#include "DesignHostRecordActions.h"
 #include "DesignHostTools.h"
 #include "DesignHostWindow.h"
 
@@ -388,6 +389,14 @@ bool RunDesignHostActions(CDesignHostWindow& host, const QStringList& actions, c
             const int result = RequestGen(host, argument);
             ok = result == 1;
             Say(QStringLiteral("REQUEST GEN %1").arg(result));
+        } else if (action == QLatin1String("--record-length")) {
+            const int result = RecordLengthAction(host, argument);
+            ok = result == 1;
+            Say(QStringLiteral("RECORD LENGTH %1").arg(result));
+        } else if (action == QLatin1String("--field-type")) {
+            const int result = FieldTypeAction(host, argument);
+            ok = result == 1;
+            Say(QStringLiteral("FIELD TYPE RESULT %1").arg(result));
         } else {
             Say(QStringLiteral("UNKNOWN ACTION ") + action);
             return false;

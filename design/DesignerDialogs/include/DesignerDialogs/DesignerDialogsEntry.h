@@ -8,15 +8,16 @@
 //   "Design.SelectColor.1"             colour choice (values: any string name, the colour
 //                                      text "res:%d" or a plain colour's property text)
 //   "Design.TemplateSelectDialog.1"    template file choice (any string name: the path)
-//   "Design.RequestGenDlg.1"           listed; not made by this library yet (null)
+//   "Design.RequestGenDlg.1"           request layouts (ptr "Application", "DataSource";
+//                                      string: the request file)
 //   "Design.ListBoxSelDlg.1"           one string of a list (ptr: QStringList*; string:
 //                                      the chosen one)
 //   "Design.GridConfiguration.1"       design grid size (long "x", "y")
-//   "Design.RecordInform.1"            listed; not made yet (null)
+//   "Design.RecordInform.1"            one record's description (ptr "record")
 //   "Design.Binding.1"                 item bindings of a control (ptr "BINDABLE",
 //                                      "DATASOURCE", "STRINGS" (QStringList*), "FORMCTRL")
-//   "Design.MenuRightsManagementDlg.1" listed; not made yet (null)
-//   "Design.StrFormat.1"               listed; not made yet (null)
+//   "Design.MenuRightsManagementDlg.1" menu rights (ptr "Application", "Array")
+//   "Design.StrFormat.1"               a display format (string "fmt")
 //   "Design.SetColor.1"                the colour table (string: the colour text)
 //
 // An unknown id gives null. DestroyComDialog deletes the dialog for any of the ten ids.

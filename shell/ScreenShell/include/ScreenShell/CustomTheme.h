@@ -16,7 +16,9 @@ public:
     // The two colours are taken from the theme now.
     CCustomTheme();
 
+    // test seam
     COLORREF BarColor() const { return m_clrBar; }
+    // test seam
     COLORREF SecondColor() const { return m_clrSecond; }
 
     // Each channel lighter or darker by 10 (of 255), rounded.

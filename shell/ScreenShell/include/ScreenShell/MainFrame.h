@@ -83,6 +83,9 @@ public:
     BOOL OnCommand(UINT id);
     // Fills in the state of a command's menu item or button.
     void OnUpdateCommandUI(CCmdUI* cmdUI);
+    // The states of every command entry of a menu (and its submenus) from the update
+    // handlers: WM_INITMENUPOPUP, which the top menu bar sends before a popup shows.
+    void UpdateMenuCommands(QMenu* menu);
 
     // The account tool bar and the form it hosts (null while there is none).
     virtual QToolBar* GetAccountBar();
@@ -192,7 +195,7 @@ private:
     // process.
     static bool CarriesAddresses(UINT message, WPARAM wParam);
 
-    // ---- handlers whose work is not done yet; each answers as its message promises
+    // ---- handlers of the frame's messages and commands
     BOOL OnClose();
     BOOL OnCopyData(HWND sender, const COPYDATASTRUCT* data);
     BOOL OnSysCommand(UINT id, LPARAM lParam);
@@ -247,7 +250,7 @@ private:
     void OnUpdateToolbarCommand(CCmdUI* cmdUI);
     void OnUpdateVirtualScreen(CCmdUI* cmdUI);
     void OnUpdateAccountBar(CCmdUI* cmdUI);
-    // Work of other handlers that is not done yet.
+    // The tool bars laid out again; a floating screen docked into the MDI area.
     void LayoutToolBars(int sizeType);
     BOOL DockDialogScreen(IComDialog* dialog, HWND view);
     // ---- screen opening
@@ -380,6 +383,10 @@ private:
     void CreateQuickMenuBar();
     // The MDI tab strip (hidden until command 32782 shows it).
     void CreateWorkspaceTabs();
+    // Makes the command bars' paint theme and gives it to the bars made so far and the
+    // status bar; the bars made later take it as they are made (UsePaintTheme).
+    void InstallPaintTheme();
+    void UsePaintTheme(QWidget* bar);
     // The menu of the resource with the catalogue's screens; the catalogue reads its file
     // first when asked (start-up).
     QMenu* MakeMainMenu(bool loadCatalogue);
@@ -415,6 +422,12 @@ public:
     // Closes all screens and opens those of the file; 1 on success, 0 when the file cannot
     // be parsed or is malformed.
     int LoadFormsLayout(const QString& path);
+    // Where "Save Layout..." and "Load Layout..." write and read a user layout: the file the
+    // user picks in the layout folder (save: suggested name "MyLayout.xml"), empty when
+    // cancelled. Tests answer instead of the dialog.
+    using LayoutFileChooser = std::function<QString(QWidget* parent, bool save, const QString& folder)>;
+    // test seam
+    static void SetLayoutFileChooser(LayoutFileChooser chooser);
     // Deletes the "*.log" files of the folder older than keepDays whole days; the count.
     static int DeleteOldLogs(const QString& folder, int keepDays, const QDateTime& now);
     // The user id of per-user paths ("Guest" when none is logged in).
@@ -450,8 +463,8 @@ private:
     static QString StartScreenSetting();
     // Frame position.
     void SaveFramePosition();
-    // Main command 3002: the account bar's settings, the frame position, the last layout
-    // and the close record.
+    // Main command 3002: the account bar's settings, the pane layout, the frame position,
+    // the last layout and the close record.
     void SaveAllLayouts();
     void ReadFramePositionRecord();
     void ApplyFramePlacement(const WindowPlacement& placement);
@@ -467,8 +480,8 @@ private:
     QPoint MdiClientOrigin() const;
     // Copies of server notices posted to the frame itself are freed with this.
     static void FreeNoticeCopy(LPARAM copy);
-    // Steps of the start-up: the bars, the world time and its caption clock text, the
-    // code history.
+    // Steps of the start-up and the close: the bars, the world time and its caption clock
+    // text, the code history.
     void CreateBars();
     void LoadWorldTime();
     void RefreshCaptionClock();
@@ -742,6 +755,9 @@ public:
     void ShowDockingPane(int id);
     CUserMenuTree* GetUserMenuTree() const { return m_pUserMenuTree; }
     CMainMenuTree* GetMenuTree() const { return m_pMenuTree; }
+    // Writes the layout of both panes to "ScreenShellPaneLayout.xml" of the private user
+    // folder (section "ScreenHostLayout"): at the close and with main command 3002.
+    void SavePaneLayout();
 
 private:
     friend class PanesTestAccess;

@@ -14,6 +14,8 @@ class CScreenShots;
 // the start mode, keeps one running copy per installation folder, loads the theme lists
 // and the translations, and makes and shows the main frame. One object per process
 // (ShellApp() finds it); it owns the main frame.
+class QPrinter;
+
 class CScreenShellApp {
 public:
     // arguments: the command line, the program path first.
@@ -35,6 +37,10 @@ public:
     // ID_APP_ABOUT shows the about box modally. TRUE when the command is one of them.
     BOOL OnCommand(UINT id);
     void OnAppAbout();
+    // The print set-up: the page set-up dialog over the application's printer, whose paper
+    // and orientation every later print of a screen starts from.
+    void OnFilePrintSetup();
+    QPrinter& GetPrinter();
 
     // The refusal text for a start with these arguments (program path first), or empty when
     // they may start the program.
@@ -77,6 +83,7 @@ private:
     std::unique_ptr<CMainFrame> m_pMainWnd;
     // The screenshot run of "-screenshots <folder>", when asked for.
     std::unique_ptr<CScreenShots> m_pScreenShots;
+    std::unique_ptr<QPrinter> m_pPrinter;
 };
 
 // The application object of the process, or null when none was made.

@@ -62,6 +62,9 @@ public:
     void FitFrameToForm();
     // Lays the form out in the view's present size, as a change of its size does.
     void LayOutForm() { OnSize(width(), height()); }
+    // A zoom places the form window at its zoomed origin; with a tab strip it goes back
+    // below the strip.
+    void KeepFormBelowTabStrip();
 
     // ---- the zoom copy
     void SetViewZoomRate(const CZoomRate& zoom) override { m_zoom = zoom; }
@@ -98,6 +101,8 @@ public:
     // One print job on the printer (the picture, or the form's pages); FALSE when the
     // printer cannot be painted on.
     BOOL PrintTo(QPrinter* printer, bool preview);
+    // Gives a print job the printer and page of the application's print set-up.
+    void TakePrintSetup(QPrinter* printer);
 
     // ---- activation by the frame
     void OnActivateView(bool active);

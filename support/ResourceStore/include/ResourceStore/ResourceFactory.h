@@ -39,6 +39,9 @@ public:
     // Loads the theme of the resource file; a missing or broken file is logged and the
     // current theme stays. TRUE when the file was loaded.
     static BOOL DoThemeChange(const QString& resourceFile);
+    // The colour table dialog's switch of the process's colour table to that of a file:
+    // the same load as DoThemeChange.
+    static BOOL OnThemeChange(const QString& resourceFile) { return DoThemeChange(resourceFile); }
     // Back to the built-in theme.
     static void ResetTheme();
     // The resource file of the current theme; empty for the built-in theme.
