@@ -24,6 +24,20 @@
 
 namespace {
 
+// The drawn price pane with a tool chosen as the tool bar chooses it, for one drawing; null
+// when the pane has no price block.
+CDrawBlock* ArmTool(ChartScreen& s, int kind)
+{
+    CDrawBlock* price = s.pane->GetDrawBlock(0);
+    if (!price)
+        return nullptr;
+    s.pane->DrawBasicBlock(ENDataParsingType(0));
+    s.pane->SetANALContinue(0);
+    s.pane->SetANALToolType(kind);
+    s.pane->SetANALNewDraw(1);
+    return price;
+}
+
 TEST(ChartTools, TrendLineDialogApply)
 {
     SampleTerminal terminal;
@@ -32,13 +46,8 @@ TEST(ChartTools, TrendLineDialogApply)
     if (HasFatalFailure())
         return;
     CBasicBlock* pane = s.pane;
-    CDrawBlock* price = pane->GetDrawBlock(0);
+    CDrawBlock* price = ArmTool(s, ANAL_TOOL_TREND_LINE);
     ASSERT_TRUE(price);
-    pane->DrawBasicBlock(ENDataParsingType(0));
-
-    pane->SetANALContinue(0);
-    pane->SetANALToolType(ANAL_TOOL_TREND_LINE);
-    pane->SetANALNewDraw(1);
     const CRect& r = price->m_rcBlock;
     const QPoint from(r.left + r.Width() / 4, r.top + r.Height() / 3);
     const QPoint to(r.left + 3 * r.Width() / 4, r.top + 2 * r.Height() / 3);
@@ -110,15 +119,9 @@ TEST(ChartTools, TextToolTakesTheTypedLinesIntoTheAnnotation)
     OpenChartScreen(terminal, s);
     if (HasFatalFailure())
         return;
-    CBasicBlock* pane = s.pane;
-    CDrawBlock* price = pane->GetDrawBlock(0);
+    CDrawBlock* price = ArmTool(s, ANAL_TOOL_TEXT);
     ASSERT_TRUE(price);
-    pane->DrawBasicBlock(ENDataParsingType(0));
     QApplication::setActiveWindow(s.widget->window());
-
-    pane->SetANALContinue(0);
-    pane->SetANALToolType(ANAL_TOOL_TEXT);
-    pane->SetANALNewDraw(1);
     const CRect& r = price->m_rcBlock;
     const QPoint at(r.left + r.Width() / 3, r.top + r.Height() / 3);
     QTest::mousePress(s.widget, Qt::LeftButton, Qt::NoModifier, at);
