@@ -420,7 +420,7 @@ TEST(FormulaManager, NewIndicatorTakesTheVariableTypedIntoItsList)
         EXPECT_EQ(list->GetItemText(0, 0), QStringLiteral("p"));
         if (list->OpenEditor())
             list->setFocus(Qt::OtherFocusReason);
-        QTRY_VERIFY(list->OpenEditor() == nullptr);
+        EXPECT_TRUE(WaitUntil([&] { return list->OpenEditor() == nullptr; }, 3000)) << "the editor stayed open";
 
         doubleClick(1);
         auto* type = dynamic_cast<CListCtrlEx_SubCombo*>(list->OpenEditor());
@@ -430,7 +430,7 @@ TEST(FormulaManager, NewIndicatorTakesTheVariableTypedIntoItsList)
         type->setCurrentIndex(0);
         type->hidePopup();
         list->setFocus(Qt::OtherFocusReason);
-        QTRY_VERIFY(list->OpenEditor() == nullptr);
+        EXPECT_TRUE(WaitUntil([&] { return list->OpenEditor() == nullptr; }, 3000)) << "the editor stayed open";
         EXPECT_EQ(list->GetItemText(0, 1), QStringLiteral("정수형"));
 
         doubleClick(2);
@@ -439,7 +439,7 @@ TEST(FormulaManager, NewIndicatorTakesTheVariableTypedIntoItsList)
         value->selectAll();
         QTest::keyClicks(value, QStringLiteral("5"));
         list->setFocus(Qt::OtherFocusReason);
-        QTRY_VERIFY(list->OpenEditor() == nullptr);
+        EXPECT_TRUE(WaitUntil([&] { return list->OpenEditor() == nullptr; }, 3000)) << "the editor stayed open";
         EXPECT_EQ(list->GetItemText(0, 2), QStringLiteral("5"));
 
         QTest::mouseClick(main->CommandButton(formula_manager::IDC_IBEDITOR_SAVE), Qt::LeftButton);
