@@ -9,6 +9,8 @@
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "ScreenShell/ShellChildFrame.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 QString BodyText(CGridManBase* grid, int row, int kind)
@@ -83,6 +85,54 @@ TEST(SampleDerivBoard, TheOptionsBoardShowsStrikesAroundTheReferencePrice)
     EXPECT_EQ(back(0), RGB(192, 234, 232));
     EXPECT_EQ(back(1), RGB(226, 107, 10));
     EXPECT_EQ(back(2), RGB(239, 222, 204));
+}
+
+// A board registers its series for the domestic trade record by the record's text type;
+// the double's trade for those codes reaches the board's cells.
+TEST(SampleDerivBoard, APushedTradeChangesTheBoardsCells)
+{
+    struct Case {
+        const char* screen;
+        const char* title;
+        int row;
+        int kind;           // the logical column the trade writes
+        const char* before; // the list's value
+        const char* after;  // the pushed trade's value
+    };
+    const Case cases[] = {
+        {"1560", "Futures Board", 0, 59, "1.25", "2.95"},
+        {"1570", "Options Board", 1, 30, "3.60", "253.05"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        SampleTerminal terminal;
+        ASSERT_TRUE(terminal.Start());
+        CShellChildFrame* screen = terminal.OpenFromMenu(QStringLiteral("Market"), QString::fromLatin1(c.screen),
+                                                         QString::fromLatin1(c.title));
+        ASSERT_TRUE(screen);
+        auto* board = dynamic_cast<CHogaJMWrapper*>(screen->GetActiveForm()->FindControl(QStringLiteral("board")));
+        ASSERT_TRUE(board);
+        CGridManBase* grid = board->GetGridMan();
+        ASSERT_TRUE(grid);
+        SampleServer& sample = terminal.sample;
+        const auto log = [&] {
+            sample.TakeServerLines();
+            return sample.serverLines.join(QLatin1Char('\n')).toStdString();
+        };
+        ASSERT_TRUE(WaitUntil([&] { return BodyText(grid, c.row, c.kind) == QLatin1String(c.before); }, 15000))
+            << log();
+        // The board's registration reaches the double under the trade record's number.
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                sample.TakeServerLines();
+                return !sample.serverLines.filter(QRegularExpression(QStringLiteral("^REGISTER \\S+ type=51 "))).isEmpty();
+            },
+            15000))
+            << log();
+        sample.server->process().write("push deriv-trade\n");
+        EXPECT_TRUE(WaitUntil([&] { return BodyText(grid, c.row, c.kind) == QLatin1String(c.after); }, 15000))
+            << BodyText(grid, c.row, c.kind).toStdString() << "\n" << log();
+    }
 }
 
 } // namespace

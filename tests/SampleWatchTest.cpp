@@ -74,4 +74,33 @@ TEST(SampleWatch, ThePriceWatchShowsItsItemAndAlertsOnTheTestPrice)
     sample.TakeServerLines();
 }
 
+// The watch registers its item for the domestic trade record by the record's text type;
+// the double's trade for the item's real-time code reaches the watch as an update.
+TEST(SampleWatch, APushedTradeUpdatesTheWatchedItem)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    CShellChildFrame* screen = terminal.OpenFromMenu(QStringLiteral("Market"), QStringLiteral("1510"),
+                                                     QStringLiteral("Price Watch"));
+    ASSERT_TRUE(screen);
+    CCtrlBase* updates = screen->GetActiveForm()->FindControl(QStringLiteral("updates"));
+    ASSERT_TRUE(updates);
+    SampleServer& sample = terminal.sample;
+    const auto log = [&] {
+        sample.TakeServerLines();
+        return sample.serverLines.join(QLatin1Char('\n')).toStdString();
+    };
+    ASSERT_TRUE(WaitUntil([&] { return TextOf(updates) == QStringLiteral("inserted KR4101"); }, 15000)) << log();
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            sample.TakeServerLines();
+            return !sample.serverLines.filter(QStringLiteral(" type=51 keys=K4101D")).isEmpty();
+        },
+        15000))
+        << log();
+    sample.server->process().write("push deriv-trade\n");
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(updates) == QStringLiteral("updated KR4101"); }, 15000))
+        << TextOf(updates).toStdString() << "\n" << log();
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "LiveDataHub/OpenDataWnd.h"
 
 #include "LiveUpdates/LiveUpdatesImpl.h"
+#include "WireProtocol/RealTypeNames.h"
 #include "platform/CodePage.h"
 
 #include <cstring>
@@ -216,7 +217,7 @@ void COpenDataWnd::LiveUpdates(int, const char* record, int length)
         return;
     if (length < kRealBodyOffset)
         return;
-    QString type = QString::asprintf("%02d", int(static_cast<signed char>(record[kRealTypeByte])));
+    QString type = RealTypeNames::FromWire(int(static_cast<signed char>(record[kRealTypeByte])));
     int bodyOffset = kRealBodyOffset;
     if (type == QLatin1String(kNoticeType)) {
         if (length < kNoticeBodyOffset)

@@ -258,3 +258,25 @@ TEST_F(HubTest, QueuedRecordsKeepTheirWholeKeyAndBody)
         CLiveUpdatesManager::Shutdown();
     }
 }
+
+TEST_F(HubTest, TextRealTypesMeetTheirRecordsUnderTheirOwnNumbers)
+{
+    struct Case {
+        const char* type;
+        int number; // on the wire, in the registration and in the record
+    };
+    const Case cases[] = {{"KA", 51}, {"KB", 52}, {"KC", 53}, {"FA", 61}, {"FB", 62}, {"17", 17}, {"07", 7}};
+    ASSERT_EQ(MakeHub(), 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        HubReceiver board(hub.get());
+        hub->DoRegister(board.hwnd(), c.type, "KKR4101", 1);
+        EXPECT_EQ(Shown(TakeRegistrations()), QStringList{Reg(kRegister, c.number, QStringLiteral("KKR4101"))});
+
+        Take(HubRecord(c.number, "KKR4101", "  253.05"));
+        EXPECT_EQ(board.Journal(), QStringList{QStringLiteral("%1.KKR4101   253.05").arg(QLatin1String(c.type))});
+        EXPECT_EQ(hub->GetReceiveRTTrCode(), QLatin1String(c.type));
+        hub->DoUnRegister(board.hwnd(), c.type, "KKR4101", 1);
+        TakeRegistrations();
+    }
+}

@@ -12,6 +12,7 @@
 
 #include <QWidget>
 #include "WireProtocol/LocalPacketHeader.h"
+#include "WireProtocol/RealTypeNames.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ QString CLiveUpdatesManager::PacketType(const char* data) const
             return QStringLiteral("A");
         return QString(letter);
     }
-    return QString::asprintf("%02d", int(static_cast<signed char>(data[m_profile.typeOffset])));
+    return RealTypeNames::FromWire(int(static_cast<signed char>(data[m_profile.typeOffset])));
 }
 
 void CLiveUpdatesManager::NotifyApplication()

@@ -35,6 +35,7 @@ protected:
   <real type="17" name="Trade" file="real17.xml"/>
   <real type="07" name="Seven" file="real17.xml"/>
   <real type="-7" name="Minus seven" file="real17.xml"/>
+  <real type="KA" name="Derivatives trade" file="real17.xml"/>
   <real type="31" name="Index" file="index.xml" keyfield="$KOSPI"/>
   <real type="44" name="Local" file="real17.xml" server="-1"/>
   <real type="45" name="Second server" file="real17.xml" server="3"/>
@@ -84,7 +85,7 @@ TEST_F(Manager, InitMakesTheWindowAndRegistersWithTheLinkManager)
     EXPECT_EQ(manager->GetLinkManager(), linkManager->hwnd());
     EXPECT_EQ(ticks->period, 20u);
     EXPECT_EQ(manager->GetTimerId(), ManualTicks::kId);
-    EXPECT_EQ(manager->Types().Count(), 7);
+    EXPECT_EQ(manager->Types().Count(), 8);
     // No channel runs here: the load check is missing and says so.
     EXPECT_FALSE(manager->HasLoadCheck());
     EXPECT_TRUE(log.Texts(QStringLiteral("LiveUpdatesManager"))
@@ -227,6 +228,7 @@ TEST_F(Manager, PushesReachTheKeyThenTheStar)
     manager->AddRegRealTime("17", "005930", &both, 1);
     manager->AddRegRealTime("07", "005930", &byCode, 1);
     manager->AddRegRealTime("-7", "005930", &byCode, 1);
+    manager->AddRegRealTime("KA", "005930", &byCode, 1);
 
     DeliverPush(manager->GetSafeHwnd(), RealPush(17, kChannel, "005930", "71000", "K"));
     EXPECT_EQ(journal, QStringList({"code 17.005930 [K]", "both 17.005930 [K]", "both 17.005930 [K]",
@@ -241,7 +243,9 @@ TEST_F(Manager, PushesReachTheKeyThenTheStar)
     journal.clear();
     DeliverPush(manager->GetSafeHwnd(), RealPush(7, kChannel, "005930", "1"));
     DeliverPush(manager->GetSafeHwnd(), RealPush(0xF9, kChannel, "005930", "1"));
-    EXPECT_EQ(journal, QStringList({"code 07.005930 [K]", "code -7.005930 [K]"}));
+    // A text real type's own number names the type by its text.
+    DeliverPush(manager->GetSafeHwnd(), RealPush(51, kChannel, "005930", "1"));
+    EXPECT_EQ(journal, QStringList({"code 07.005930 [K]", "code -7.005930 [K]", "code KA.005930 [K]"}));
 }
 
 // Counts the records of its key and the prices (second field) that did not rise.

@@ -7,6 +7,7 @@
 #include "RecordLayout.h"
 #include "WireProtocol/LinkManagerMessages.h"
 #include "WireProtocol/LocalPacketHeader.h"
+#include "WireProtocol/RealTypeNames.h"
 #include "platform/Window.h"
 
 namespace {
@@ -31,7 +32,9 @@ QByteArray CParserQuorixNet::BuildRegRealPacket(HWND window, const QStringList& 
 {
     if (keys.isEmpty())
         return {};
-    const int realType = types.isEmpty() ? 0 : CUtilFunc::ToInt(types.first());
+    const QString type = types.isEmpty() ? QString() : types.first();
+    const int textNumber = RealTypeNames::TextTypeNumber(type);
+    const int realType = textNumber >= 0 ? textNumber : CUtilFunc::ToInt(type);
     const BYTE typeByte = BYTE(realType < 0 ? 0 : std::min(realType, 255));
 
     CPacketData body;

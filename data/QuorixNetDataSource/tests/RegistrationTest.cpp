@@ -16,6 +16,28 @@ TEST(CodecRegistration, KeysOfTypes25And37TakeFourBytes)
               ReferenceBytes("release-21"));
 }
 
+TEST(CodecRegistration, TextRealTypesTravelAsTheirOwnNumbers)
+{
+    const HWND window = 0x0A0B0C0D;
+    struct Case {
+        QString type;
+        int number;
+    };
+    const Case cases[] = {{"KA", 51}, {"KB", 52}, {"KC", 53}, {"FA", 61}, {"FB", 62}, {"17", 17}, {"40", 40},
+                          {"300", 255}, {"XY", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type.toStdString());
+        const QByteArray packet = CParserQuorixNet::BuildRegRealPacket(window, {c.type}, {"KKR4101"}, 1);
+        // The body follows the local header, the frame length and the 12-byte header.
+        ASSERT_GT(packet.size(), 568 + 4 + 12 + 1);
+        EXPECT_EQ(quint8(packet.at(568 + 4 + 12 + 1)), c.number);
+        // Apart from the type byte, the packet is the one of a numbered type.
+        QByteArray numbered = CParserQuorixNet::BuildRegRealPacket(window, {"17"}, {"KKR4101"}, 1);
+        numbered[568 + 4 + 12 + 1] = char(c.number);
+        EXPECT_EQ(packet, numbered);
+    }
+}
+
 TEST(CodecRegistration, SendsThePacketToTheLinkManager)
 {
     LinkManagerDouble linkManager;

@@ -18,17 +18,18 @@ struct SeriesQuote {
 };
 
 // The underlying "KOSPI200": three futures months and three strikes (calls "2...", puts
-// "3..."); its reference price for the option boards.
+// "3..."); its reference price for the option boards. A domestic real-time code is the
+// series code behind one leading character, as the boards' real-time records carry it.
 constexpr SeriesQuote kDomestic[] = {
-    {"KR4101", "K4101D", "251.35", "1.25", "182345"},
-    {"KR4102", "K4102D", "252.10", "1.10", "10231"},
-    {"KR4103", "K4103D", "252.80", "-0.35", "512"},
-    {"2KR41C245", "O2C245D", "7.15", "0.85", "4410"},
-    {"2KR41C250", "O2C250D", "3.60", "0.40", "9321"},
-    {"2KR41C255", "O2C255D", "1.12", "-0.08", "6102"},
-    {"3KR41C245", "O3C245D", "0.95", "-0.21", "3120"},
-    {"3KR41C250", "O3C250D", "2.45", "-0.30", "8877"},
-    {"3KR41C255", "O3C255D", "5.90", "-0.55", "2011"},
+    {"KR4101", "KKR4101", "251.35", "1.25", "182345"},
+    {"KR4102", "KKR4102", "252.10", "1.10", "10231"},
+    {"KR4103", "KKR4103", "252.80", "-0.35", "512"},
+    {"2KR41C245", "K2KR41C245", "7.15", "0.85", "4410"},
+    {"2KR41C250", "K2KR41C250", "3.60", "0.40", "9321"},
+    {"2KR41C255", "K2KR41C255", "1.12", "-0.08", "6102"},
+    {"3KR41C245", "K3KR41C245", "0.95", "-0.21", "3120"},
+    {"3KR41C250", "K3KR41C250", "2.45", "-0.30", "8877"},
+    {"3KR41C255", "K3KR41C255", "5.90", "-0.55", "2011"},
 };
 constexpr const char* kDomesticReferencePrice = "251.30";
 

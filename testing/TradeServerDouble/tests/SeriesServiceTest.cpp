@@ -57,7 +57,7 @@ TEST(SeriesService, ListsComeFromTheSeriesFixture)
     EXPECT_EQ(list.left(4), QByteArray("0002"));
     EXPECT_EQ(list.mid(4, 8), QByteArray("KR4101  ")) << "a futures list refers to its first series";
     EXPECT_EQ(list.mid(23, 12), QByteArray("KR4101      "));
-    EXPECT_EQ(list.mid(23 + 12, 12), QByteArray("K4101D      "));
+    EXPECT_EQ(list.mid(23 + 12, 12), QByteArray("KKR4101     "));
     EXPECT_EQ(list.mid(23 + 66, 8).trimmed(), QByteArray("1.25"));
     EXPECT_EQ(list.mid(23 + 452, 12), QByteArray("KR4102      "));
 
