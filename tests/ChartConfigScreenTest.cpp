@@ -12,6 +12,13 @@
 #include "ChartDialogs/ConfigMainFrameDlg.h"
 #include "ChartDialogs/ConfigSubFunctionIds.h"
 #include "ChartDialogs/ConfigSubIndicate.h"
+#include "ChartDialogs/ConfigSubIndicateIds.h"
+#include "ChartDialogs/IndicatorCore.h"
+#include "ChartWidgets/ListCtrlExSubCombo.h"
+#include "ChartWidgets/ListCtrlExSubEdit.h"
+#include "ChartWidgets/ListNotify.h"
+#include "ChartWidgets/XComboList.h"
+#include "ChartWidgets/XListCtrl.h"
 #include "ChartDialogs/ConfigSubObjPanes.h"
 #include "ChartDialogs/FormulaManagerIds.h"
 #include "ChartDialogs/IBEditorMainDlg.h"
@@ -20,6 +27,7 @@
 #include "ChartDialogs/IBEditorSubPage.h"
 #include "ChartWidgets/ListCtrlEx.h"
 #include "ChartDialogs/MessageDlg.h"
+#include "ChartKernel/DBSubINDICA.h"
 #include "ChartKernel/ScriptEdit.h"
 #include "ChartWidgets/NEWXTButton.h"
 #include "ChartWidgets/TreeListCtrl.h"
@@ -35,6 +43,7 @@
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "ScreenShell/ShellChildFrame.h"
 
+#include "platform/Archive.h"
 #include "platform/MessageBox.h"
 #include "platform/Window.h"
 
@@ -42,6 +51,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -217,6 +227,91 @@ TEST(ChartConfig, ChangeIndicatorPeriodSetsTheMacdsFirstVariable)
     EXPECT_EQ(firstVariable(*s.window->GetChartGlobalProperty(0, 0)), 10.0);
 }
 
+// The user selects the chart's volume average on the objects page; its rows of periods stand
+// in the extended list (a check box, the period, colour and thickness per row). The fourth
+// row of the thickness cell's drop list makes the line 4 pixels wide, a click on row 0's
+// check box hides it, a click on its period edits it in place with digits (a
+// letter typed is refused by the edit), and "확인", taking the focus from the edit, ends the
+// edit and puts both into the chart's record.
+TEST(ChartConfig, TheAverageRowsListHidesALineAndEditsAPeriodInPlace)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    const auto volumeAverage = [](CProperty_BASE& record) -> CProperty_INDICA* {
+        for (qsizetype l = 0; l < record.m_yLayers.size(); ++l)
+            for (qsizetype o = 0; o < record.m_yLayers[l].m_indicators.size(); ++o)
+                if (record.m_yLayers[l].m_indicators[o].m_logicName == QStringLiteral("거래량이동평균"))
+                    return &record.m_yLayers[l].m_indicators[o];
+        return nullptr;
+    };
+    CProperty_INDICA* before = volumeAverage(*s.window->GetChartGlobalProperty(1, 1));
+    ASSERT_TRUE(before && !before->m_lines.isEmpty()) << "the sample chart has no volume average";
+    ASSERT_NE(before->m_lines[0].m_style, indicator_core::kHiddenStyle);
+    ASSERT_NE(before->m_lines[0].m_lineName, QStringLiteral("7"));
+
+    CConfigMainFrameDlg frame(s.control->GetCtrlWindow());
+    OpenAsTheChartControl(frame, terminal, s);
+    const int result = RunOnTab(frame, 5, 25606, [&](TStackedPage& page) {
+        auto* objects = dynamic_cast<CConfigSubIndicate*>(&page);
+        ASSERT_TRUE(objects);
+        QTreeWidget* tree = objects->GetObjectTree();
+        ASSERT_TRUE(tree);
+        const QList<QTreeWidgetItem*> found =
+            tree->findItems(QStringLiteral("거래량이동평균"), Qt::MatchStartsWith | Qt::MatchRecursive);
+        ASSERT_FALSE(found.isEmpty()) << "the object tree does not list the volume average";
+        QTreeWidgetItem* item = found.first();
+        for (QTreeWidgetItem* up = item->parent(); up; up = up->parent())
+            up->setExpanded(true);
+        tree->scrollToItem(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+
+        auto* rows = dynamic_cast<CXListCtrl*>(objects->GetDlgItem(indicate_page::IDC_MA_GRID));
+        ASSERT_TRUE(rows && rows->isVisible()) << "no rows of periods shown";
+        ASSERT_GE(rows->GetItemCount(), 1);
+        EXPECT_EQ(rows->GetCheckbox(0, 0), 1);
+        const auto cell = [&](int row, int column) {
+            CRect rect;
+            rows->GetSubItemRect(row, column, LVIR_BOUNDS, rect);
+            return QPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+        };
+        // The thickness cell's drop list offers five rows; a click on the fourth takes 4 pixels.
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, cell(0, 3));
+        CXComboList* drop = rows->GetDropList();
+        ASSERT_TRUE(drop && drop->isVisible()) << "no thickness list opened";
+        ASSERT_EQ(drop->EntryCount(), 5);
+        QTest::mouseClick(drop, Qt::LeftButton, {}, QPoint(drop->width() / 2, drop->height() * 7 / 10));
+        EXPECT_TRUE(WaitUntil([&] { return rows->GetDropList() == nullptr; }, 3000)) << "the list stayed open";
+        EXPECT_EQ(rows->GetComboLineThick(0, 3), 3);
+
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, cell(0, 0));
+        EXPECT_EQ(rows->GetCheckbox(0, 0), 0);
+
+        // The frame is the active window again once the list has gone, as over the terminal.
+        QApplication::setActiveWindow(rows->window());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(rows->window()));
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, cell(0, 1));
+        QLineEdit* edit = nullptr;
+        EXPECT_TRUE(WaitUntil([&] {
+            edit = rows->GetEditor();
+            return edit && edit->isVisible();
+        }, 3000)) << "the period is not edited in place";
+        ASSERT_TRUE(edit);
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("7x"));
+        EXPECT_EQ(edit->text(), QStringLiteral("7"));
+        // The page keeps Enter to itself; the edit ends as the focus leaves it for "확인".
+    });
+    EXPECT_EQ(result, IDOK);
+    CProperty_INDICA* after = volumeAverage(*s.window->GetChartGlobalProperty(0, 0));
+    ASSERT_TRUE(after && !after->m_lines.isEmpty());
+    EXPECT_EQ(after->m_lines[0].m_lineName, QStringLiteral("7"));
+    EXPECT_EQ(after->m_lines[0].m_style, indicator_core::kHiddenStyle);
+    EXPECT_EQ(after->m_lines[0].m_weight, 4);
+}
+
 } // namespace
 
 // ===== The formula manager (function tool 103).
@@ -277,6 +372,89 @@ TEST(FormulaManager, NewIndicator)
             listed = listed || (item->parent() && item->parent()->text(0) == QStringLiteral("지표"));
     });
     EXPECT_TRUE(listed) << "the objects picker does not list the new indicator";
+}
+
+// The user writes an indicator with a variable of his own in the formula manager: in its
+// variable list a double-click on a cell edits it in place, on the type cell it offers the
+// type names; the saved indicator holds the variable with its type and value.
+TEST(FormulaManager, NewIndicatorTakesTheVariableTypedIntoItsList)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    QStringList typeChoices;
+    QString message = QStringLiteral("(no save)");
+    QTimer::singleShot(0, s.widget, [&] {
+        auto* frame = dynamic_cast<CIBEditorMainFrameDlg*>(QApplication::activeModalWidget());
+        CIBEditorMainDlg* main = frame ? frame->GetMainDlg() : nullptr;
+        const auto closing = qScopeGuard([&] {
+            if (main)
+                QTest::mouseClick(main->CommandButton(formula_manager::IDC_IBEDITOR_EXIT), Qt::LeftButton);
+            else if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        ASSERT_TRUE(main) << "tool 103 opened no formula manager";
+        QApplication::setActiveWindow(frame);
+        QTest::mouseClick(main->CommandButton(formula_manager::IDC_IBEDITOR_NEW), Qt::LeftButton);
+        auto* page = dynamic_cast<CIBEditorSubIndica*>(main->GetCurSubPage());
+        ASSERT_TRUE(page && page->NameEdit() && page->Editor() && page->VarList());
+        QTest::keyClicks(page->NameEdit(), QStringLiteral("MyVar"));
+        page->Editor()->SetEditText(QStringLiteral("ma(c,p,단순이평)"));
+        CListCtrlEx* list = page->VarList();
+        const auto cell = [&](int column) {
+            const CRect rect = list->GetSubItemRect(0, column);
+            return QPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+        };
+        const auto doubleClick = [&](int column) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell(column));
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell(column));
+        };
+        doubleClick(0);
+        auto* name = dynamic_cast<CListCtrlEx_SubEdit*>(list->OpenEditor());
+        ASSERT_TRUE(name) << "no edit box on the variable's name";
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("p"));
+        QTest::keyClick(name, Qt::Key_Tab);
+        EXPECT_EQ(list->GetItemText(0, 0), QStringLiteral("p"));
+        if (list->OpenEditor())
+            list->setFocus(Qt::OtherFocusReason);
+        EXPECT_TRUE(WaitUntil([&] { return list->OpenEditor() == nullptr; }, 3000)) << "the editor stayed open";
+
+        doubleClick(1);
+        auto* type = dynamic_cast<CListCtrlEx_SubCombo*>(list->OpenEditor());
+        ASSERT_TRUE(type) << "no list of types on the variable's type";
+        for (int i = 0; i < type->count(); ++i)
+            typeChoices << type->itemText(i);
+        type->setCurrentIndex(0);
+        type->hidePopup();
+        list->setFocus(Qt::OtherFocusReason);
+        EXPECT_TRUE(WaitUntil([&] { return list->OpenEditor() == nullptr; }, 3000)) << "the editor stayed open";
+        EXPECT_EQ(list->GetItemText(0, 1), QStringLiteral("정수형"));
+
+        doubleClick(2);
+        auto* value = dynamic_cast<CListCtrlEx_SubEdit*>(list->OpenEditor());
+        ASSERT_TRUE(value) << "no edit box on the variable's value";
+        value->selectAll();
+        QTest::keyClicks(value, QStringLiteral("5"));
+        list->setFocus(Qt::OtherFocusReason);
+        EXPECT_TRUE(WaitUntil([&] { return list->OpenEditor() == nullptr; }, 3000)) << "the editor stayed open";
+        EXPECT_EQ(list->GetItemText(0, 2), QStringLiteral("5"));
+
+        QTest::mouseClick(main->CommandButton(formula_manager::IDC_IBEDITOR_SAVE), Qt::LeftButton);
+        message = main->GetMessageWnd()->isVisible() ? main->GetMessageWnd()->GetMessage() : QString();
+    });
+    EXPECT_EQ(s.window->RunFunctionTool(103), 1);
+    EXPECT_EQ(typeChoices, (QStringList{"정수형", "실수형", "이평", "가격"}));
+    EXPECT_EQ(message, QString());
+    CDBSubINDICA saved;
+    ASSERT_TRUE(ReadArchiveFile(s.chart->GetPathChtUser() + QStringLiteral("/Logic/Indica/MyVar.ind"), saved))
+        << "the indicator was not saved";
+    ASSERT_EQ(saved.m_variables.size(), 1);
+    EXPECT_EQ(saved.m_variables.at(0).m_name, QStringLiteral("p"));
+    EXPECT_EQ(saved.m_variables.at(0).m_type, 0);
+    EXPECT_EQ(saved.m_variables.at(0).m_value, 5.0);
 }
 
 // The user writes an indicator whose formula reads a variable of its own and saves it before

@@ -51,19 +51,32 @@ TEST(ChartData, GridShownByTheChartWindowSavesTheBarsNewestFirst)
     ASSERT_NE(grid, nullptr);
     ASSERT_TRUE(grid->isVisible());
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("VIC.csv"));
-    grid->SaveDataToExcel(path, 0);
-    const QString script = QStringLiteral(
-        "import csv, json, sys\n"
-        "with open(sys.argv[1], encoding='cp949', newline='') as f:\n"
-        "    rows = list(csv.reader(f))\n"
-        "print(json.dumps([r[0].replace('/', '') for r in rows[1:] if r and r[0] not in ('', 'N/A')]))\n");
-    const ToolRun run = runExternalTool(QStringLiteral(KAVRA_PYTHON3), {QStringLiteral("-c"), script, path});
-    ASSERT_TRUE(run.ok()) << run.err.constData();
-    const QJsonArray dates = QJsonDocument::fromJson(run.out).array();
-    ASSERT_EQ(dates.size(), line->rows);
-    EXPECT_EQ(dates.first().toString().toDouble(), line->newest);
-    EXPECT_EQ(dates.last().toString().toDouble(), line->oldest);
+    // The same bars as comma text and as the old spreadsheet's records, each read back by a
+    // real reader (Python's csv, xlrd).
+    struct Saved {
+        const char* file;
+        const char* rowsOfFile;
+    };
+    const Saved saves[] = {
+        {"VIC.csv", "    with open(sys.argv[1], encoding='cp949', newline='') as f:\n"
+                    "        rows = [r[0] if r else '' for r in csv.reader(f)]\n"},
+        {"VIC.xls", "    import xlrd\n"
+                    "    sheet = xlrd.open_workbook(sys.argv[1], encoding_override='cp949').sheet_by_index(0)\n"
+                    "    rows = [str(sheet.cell_value(r, 0)) for r in range(sheet.nrows)]\n"},
+    };
+    for (const Saved& save : saves) {
+        SCOPED_TRACE(save.file);
+        const QString path = dir.filePath(QString::fromUtf8(save.file));
+        grid->SaveDataToExcel(path, 0);
+        const QString script = QStringLiteral("import csv, json, sys\nif True:\n") + QString::fromUtf8(save.rowsOfFile)
+                               + QStringLiteral("print(json.dumps([r.replace('/', '') for r in rows[1:] if r not in ('', 'N/A')]))\n");
+        const ToolRun run = runExternalTool(QStringLiteral(KAVRA_PYTHON3), {QStringLiteral("-c"), script, path});
+        ASSERT_TRUE(run.ok()) << run.err.constData();
+        const QJsonArray dates = QJsonDocument::fromJson(run.out).array();
+        ASSERT_EQ(dates.size(), line->rows);
+        EXPECT_EQ(dates.first().toString().toDouble(), line->newest);
+        EXPECT_EQ(dates.last().toString().toDouble(), line->oldest);
+    }
 
     // The chart area's hide and show, then the user's close, after which a show opens it
     // again.

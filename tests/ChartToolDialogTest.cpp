@@ -11,9 +11,11 @@
 #include "ChartDialogs/ToolKinds.h"
 #include "ChartDialogs/ToolRecords.h"
 
+#include "ChartWidgets/ANALTextEdit.h"
 #include "ChartWidgets/ColourPicker.h"
 #include "ChartWidgets/ColourPopup.h"
 
+#include "ChartPaint/ANALDraw.h"
 #include "pane/DrawBlock.h"
 
 #include <QApplication>
@@ -21,6 +23,20 @@
 #include <QTimer>
 
 namespace {
+
+// The drawn price pane with a tool chosen as the tool bar chooses it, for one drawing; null
+// when the pane has no price block.
+CDrawBlock* ArmTool(ChartScreen& s, int kind)
+{
+    CDrawBlock* price = s.pane->GetDrawBlock(0);
+    if (!price)
+        return nullptr;
+    s.pane->DrawBasicBlock(ENDataParsingType(0));
+    s.pane->SetANALContinue(0);
+    s.pane->SetANALToolType(kind);
+    s.pane->SetANALNewDraw(1);
+    return price;
+}
 
 TEST(ChartTools, TrendLineDialogApply)
 {
@@ -30,13 +46,8 @@ TEST(ChartTools, TrendLineDialogApply)
     if (HasFatalFailure())
         return;
     CBasicBlock* pane = s.pane;
-    CDrawBlock* price = pane->GetDrawBlock(0);
+    CDrawBlock* price = ArmTool(s, ANAL_TOOL_TREND_LINE);
     ASSERT_TRUE(price);
-    pane->DrawBasicBlock(ENDataParsingType(0));
-
-    pane->SetANALContinue(0);
-    pane->SetANALToolType(ANAL_TOOL_TREND_LINE);
-    pane->SetANALNewDraw(1);
     const CRect& r = price->m_rcBlock;
     const QPoint from(r.left + r.Width() / 4, r.top + r.Height() / 3);
     const QPoint to(r.left + 3 * r.Width() / 4, r.top + 2 * r.Height() / 3);
@@ -96,6 +107,40 @@ TEST(ChartTools, TrendLineDialogApply)
     }
     EXPECT_EQ(after.nStyle[0], drawn.nStyle[0]);
     EXPECT_EQ(after.nWidth[0], drawn.nWidth[0]);
+}
+
+// The text tool: a click on the price pane opens the in-place text box there; the user types
+// two lines, and as the box loses the focus the chart window gets the text and the pane's
+// new text annotation holds it.
+TEST(ChartTools, TextToolTakesTheTypedLinesIntoTheAnnotation)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    CDrawBlock* price = ArmTool(s, ANAL_TOOL_TEXT);
+    ASSERT_TRUE(price);
+    QApplication::setActiveWindow(s.widget->window());
+    const CRect& r = price->m_rcBlock;
+    const QPoint at(r.left + r.Width() / 3, r.top + r.Height() / 3);
+    QTest::mousePress(s.widget, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(s.widget, Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_EQ(price->m_arrTool.size(), 1) << "no text annotation placed";
+    CANALTextEdit* box = nullptr;
+    for (CANALTextEdit* edit : s.widget->findChildren<CANALTextEdit*>())
+        if (edit->isVisible())
+            box = edit;
+    ASSERT_TRUE(box) << "no text box over the chart";
+    const int height = box->height();
+    QTest::keyClicks(box, QStringLiteral("Buy"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClicks(box, QStringLiteral("zone"));
+    EXPECT_GT(box->height(), height) << "the box grows with its second line";
+    s.widget->setFocus(Qt::OtherFocusReason);
+    EXPECT_TRUE(WaitUntil([&] { return price->m_arrTool.at(0)->m_strTextString.contains(QStringLiteral("zone")); }, 3000))
+        << price->m_arrTool.at(0)->m_strTextString.toStdString();
+    EXPECT_TRUE(price->m_arrTool.at(0)->m_strTextString.startsWith(QStringLiteral("Buy")));
 }
 
 } // namespace

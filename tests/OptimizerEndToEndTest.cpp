@@ -2,12 +2,13 @@
 // against the double, the chart window gets the optimizer's menu command and opens the
 // dialog over its bars; a variable run of 400 combinations goes to the worker with the real
 // back test while the terminal keeps answering its timers, is held and stopped, and then
-// runs again to its end.
+// runs again to its end. Its tabs switch its pages.
 #include "ChartScreenSupport.h"
 
 #include "ChartDialogs/OptimizeIds.h"
 #include "ChartDialogs/OptimizeMainDlg.h"
 #include "ChartDialogs/OptimizeStrategyPages.h"
+#include "ChartWidgets/XTabCtrl.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -56,6 +57,8 @@ TEST(Optimizer, VariableRunStaysResponsive)
         int distinctLabels = 0;
         QString lastLabel;
         bool endedIdle = false;
+        QStringList tabs;
+        bool secondPageShown = false, firstPageHidden = false, firstPageBack = false;
     } seen;
     QTimer::singleShot(0, s.widget, [&] {
         auto* dialog = dynamic_cast<COptimizeMainDlg*>(QApplication::activeModalWidget());
@@ -67,6 +70,17 @@ TEST(Optimizer, VariableRunStaysResponsive)
         page->m_OptimizeLogic = GridStrategy();
         page->m_strSelectedName = QStringLiteral("GRID");
         page->LoadLogicPropertyDlg(QStringLiteral("GRID"), 0);
+
+        // The tabs carry the pages: a click on the second shows its page in place of the first.
+        if (CXTabCtrl* tabs = dialog->TabCtrl(); tabs && tabs->count() >= 2) {
+            for (int i = 0; i < tabs->count(); ++i)
+                seen.tabs << tabs->tabText(i);
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+            seen.secondPageShown = tabs->GetPage(1) && tabs->GetPage(1)->isVisible();
+            seen.firstPageHidden = !page->isVisible();
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+            seen.firstPageBack = page->isVisible() && !tabs->GetPage(1)->isVisible();
+        }
 
         // A timer of the terminal's thread keeps ticking while the worker runs.
         QTimer probe;
@@ -112,6 +126,11 @@ TEST(Optimizer, VariableRunStaysResponsive)
     EXPECT_EQ(seen.distinctLabels, 400);
     EXPECT_EQ(seen.lastLabel, QStringLiteral("(20,20)"));
     EXPECT_TRUE(seen.endedIdle);
+    ASSERT_GE(seen.tabs.size(), 2) << "the optimizer shows no tabs of pages";
+    EXPECT_EQ(seen.tabs.first(), QStringLiteral("변수최적화"));
+    EXPECT_TRUE(seen.secondPageShown);
+    EXPECT_TRUE(seen.firstPageHidden);
+    EXPECT_TRUE(seen.firstPageBack);
 }
 
 } // namespace

@@ -304,6 +304,8 @@ void CIBEditorSubIndica::buildFixedLists()
         m_pVarList->InsertColumn(0, QStringLiteral("변수명"), 0, width / 3 + 5);
         m_pVarList->InsertColumn(1, QStringLiteral("타입"), 0, width / 3 - 23);
         m_pVarList->InsertColumn(2, QStringLiteral("설정값"), 0, width / 3 + 1);
+        // The types are chosen in column 1; the values are typed (or chosen) in column 2.
+        m_pVarList->m_nTypeColumn = 1;
         m_pVarList->m_bAddRow = TRUE;
         m_pVarList->SetLBtnDownOrDbClk(0);
         m_pVarList->SetEditLabels(TRUE);
