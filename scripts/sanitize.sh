@@ -32,6 +32,10 @@ mkdir -p "$reports"
 # in a loaded library's thread-local block would be reported, not missed.
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=0:log_exe_name=1:intercept_tls_get_addr=0:log_path=$reports/asan"
 export PYTHONMALLOC=malloc
+# Freed modules stay mapped (platform/src/Modules.cpp), so that the leak check at the end
+# reads what their data points to and names their code; the tests of the unloading itself
+# clear it.
+export KAVRA_KEEP_FREED_MODULES=1
 export UBSAN_OPTIONS="print_stacktrace=1:log_path=$reports/ubsan:suppressions=$PWD/scripts/ubsan.supp"
 export QT_QPA_PLATFORM=offscreen
 status=0

@@ -57,11 +57,10 @@ HMODULE LoadLibrary(const QString& configuredName, DWORD flags, QString* errorTe
                     .arg(configuredName);
     } else {
         int mode = RTLD_LAZY | ((flags & LOAD_WITH_GLOBAL_SYMBOLS) ? RTLD_GLOBAL : RTLD_LOCAL);
-#if defined(__SANITIZE_ADDRESS__)
-        // The sanitizers' reports at the end name the code of every module loaded and read
-        // its data for pointers: a freed module stays mapped in such a build.
-        mode |= RTLD_NODELETE;
-#endif
+        // A sanitizer run's reports at the end name the code of every module loaded and read
+        // its data for pointers: there a freed module stays mapped.
+        if (qEnvironmentVariableIsSet("KAVRA_KEEP_FREED_MODULES"))
+            mode |= RTLD_NODELETE;
         dlerror();
         if (void* handle = dlopen(QFile::encodeName(path).constData(), mode))
             return countLoad(handle, path);

@@ -29,6 +29,8 @@ protected:
 
     QTemporaryDir m_dir;
     EnvGuard m_root{"KAVRA_ROOT", m_dir.path()};
+    // These tests watch modules unload, which a sanitizer run otherwise keeps mapped.
+    EnvGuard m_unload{"KAVRA_KEEP_FREED_MODULES", QString()};
 };
 
 TEST_F(Modules, ConfiguredNamesFindTheBuiltModule)

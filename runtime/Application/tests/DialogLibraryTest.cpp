@@ -50,6 +50,8 @@ protected:
             QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::ExeOwner);
         }
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The probe reports its libraries unloading, which a sanitizer run otherwise keeps mapped.
+        qunsetenv("KAVRA_KEEP_FREED_MODULES");
     }
 
     // The probe's lines for a scenario, with the installation root as "<root>" and the
