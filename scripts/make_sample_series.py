@@ -38,9 +38,12 @@ FUCODE = [
     ("ESM5", "E-mini S&P 500", "CME", "ESM", "2", "25", "202506", "IDX", "0", "ES"),
 ]
 # code, comd, strk, pind, ExchName, VenderCode, yymm, otyp
+# (a call's code has a C after its first underscore, a put's a P)
 OPCODE = [
-    ("OESH5C5000", "OES", "5000", "2", "CME", "OESC5000", "202503", "C"),
-    ("OESH5P5000", "OES", "5000", "2", "CME", "OESP5000", "202503", "P"),
+    ("OESH5_C5000", "OES", "5000", "2", "CME", "OESC5000", "202503", "C"),
+    ("OESH5_P5000", "OES", "5000", "2", "CME", "OESP5000", "202503", "P"),
+    ("OESH5_C5100", "OES", "5100", "2", "CME", "OESC5100", "202503", "C"),
+    ("OESH5_P5100", "OES", "5100", "2", "CME", "OESP5100", "202503", "P"),
 ]
 # comd, trdf, basecomd, tsiz
 OPITEM = [("OES", "0", "ES", "25")]

@@ -331,9 +331,13 @@ inline void ClickFormButton(IFormCtrl* form, const char* name)
 {
     CCtrlBase* button = form ? form->FindControl(QString::fromLatin1(name)) : nullptr;
     ASSERT_TRUE(button && button->GetCtrlWindow()) << name;
-    ASSERT_TRUE(WaitUntil([&] { return button->GetCtrlWindow()->isEnabled(); }, 15000))
-        << name << " stays disabled";
-    QTest::mouseClick(button->GetCtrlWindow(), Qt::LeftButton, {}, QPoint(20, 11));
+    // A screen waiting for its answer takes no input: the user clicks once it is back.
+    QWidget* window = button->GetCtrlWindow();
+    EXPECT_TRUE(WaitUntil([&] { return window->isEnabled(); })) << name << " stays disabled";
+    // The pointer goes to the button first, as the user's does: a click somewhere else just
+    // before is then no first half of a double click.
+    QTest::mouseMove(window, QPoint(20, 11));
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(20, 11));
     QApplication::processEvents();
 }
 

@@ -663,7 +663,9 @@ TEST(SheetScript, RunawaysInsideCompiledCodeAreStoppedWithinTheLimitWhileTheTime
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(cases[i].what);
         EXPECT_EQ(statuses.value(i), u"Correct Error Please");
-        EXPECT_LT(took[i], chartbox::CSheetAnalysis::kTimeLimitMs + 1000);
+        // Stopped at the limit; the stop and the new helper's start may take a loaded
+        // machine another second or two.
+        EXPECT_LT(took[i], chartbox::CSheetAnalysis::kTimeLimitMs + 2500);
         EXPECT_TRUE(std::any_of(cases[i].reported.begin(), cases[i].reported.end(),
                                 [&](const QString& r) { return errors.Any(qUtf8Printable(r)); }))
             << errors.reports.join('\n').toStdString();

@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QtEndian>
@@ -214,12 +215,12 @@ TEST(FileTransfer, DownloadInThreeChunksWritesAndUnpacksTheFile)
 
     // A packed file whose name is too short to lose three characters stays as it came:
     // cutting them would name the folder above.
-    const QStringList beside = QDir(t.install.root() + QStringLiteral("/..")).entryList(QDir::Files);
     const QByteArray small = Gzip("tiny");
     t.source.RequestFile(QStringLiteral("t.gz"), QStringLiteral("g"));
     t.Deliver(0x7FD2, block("t.gz", 1, small.size(), small.size(), '1') + small + 'T');
     EXPECT_EQ(readFile(t.Path("g")), small);
-    EXPECT_EQ(QDir(t.install.root() + QStringLiteral("/..")).entryList(QDir::Files), beside);
+    // Cut by three, the path would end in the folder above (other programs' files are there).
+    EXPECT_FALSE(QFileInfo::exists(t.Path("g").chopped(3))) << "nothing written beside the installation";
     EXPECT_EQ(t.FileEvents().size(), 2);
 
     // A plain file is written with its announced size.

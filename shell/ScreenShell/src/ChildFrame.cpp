@@ -353,6 +353,8 @@ void CChildFrame::OnSize()
             }
         }
         form->SetZoomRate(form->GetZoomRate());
+        if (CScreenShellView* view = GetActiveView())
+            view->KeepFormBelowTabStrip();
     }
     setUpdatesEnabled(true);
     update();

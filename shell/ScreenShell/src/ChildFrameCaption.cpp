@@ -35,6 +35,9 @@ constexpr int kGroupCount = 11;
 // Collect numbers the caption offers for screens that move together (0: none).
 constexpr int kCollectSets = 5;
 constexpr int kVScreenItems = 10;
+// The grid sizes the caption offers a screen of repeated forms: up to this many rows and
+// columns.
+constexpr int kGridChoices = 3;
 // A zoom step may not take a factor out of this range.
 constexpr double kMinZoom = 0.1;
 constexpr double kMaxZoom = 20.0;
@@ -117,6 +120,31 @@ void CChildFrame::BuildMenus()
             action->setChecked(action == chosen);
     });
     system->addMenu(&m_collectMenu);
+    m_gridMenu.setTitle(I18NScreen(QStringLiteral("Screen Grid")));
+    for (int rows = 1; rows <= kGridChoices; ++rows) {
+        for (int cols = 1; cols <= kGridChoices; ++cols) {
+            QAction* action = m_gridMenu.addAction(QStringLiteral("%1 x %2").arg(rows).arg(cols));
+            // The caption's code takes each count less one.
+            action->setData(int(MAKELPARAM(rows - 1, cols - 1)));
+        }
+    }
+    connect(&m_gridMenu, &QMenu::triggered, this, [this](QAction* chosen) {
+        SendMessage(GetSafeHwnd(), WM_SYSCOMMAND, caption::kMbyN, LPARAM(chosen->data().toInt()));
+    });
+    QAction* grid = system->addMenu(&m_gridMenu);
+    connect(system, &QMenu::aboutToShow, this, [this, grid] { grid->setVisible(m_Theme.GetMbyNMode()); });
+    connect(system->addAction(I18NScreen(QStringLiteral("Design Size"))), &QAction::triggered, this,
+            [this] { SendSysCommand(caption::kDesignSize); });
+    // The caption's buttons of a stand-alone run, the font toggle and a second run.
+    const struct {
+        const char* text;
+        UINT code;
+    } buttons[] = {{"Stand Alone", caption::kStandAlone},
+                   {"Font Toggle", caption::kFontToggle},
+                   {"Run Again", caption::kRedundant}};
+    for (const auto& button : buttons)
+        connect(system->addAction(I18NScreen(QString::fromLatin1(button.text))), &QAction::triggered, this,
+                [this, code = button.code] { SendSysCommand(code); });
     m_pFitAction = system->addAction(I18NScreen(QStringLiteral("Fit to Monitor")));
     m_pFitAction->setCheckable(true);
     connect(m_pFitAction, &QAction::triggered, this, [this] { SendSysCommand(caption::kFitToMonitor); });
@@ -321,6 +349,8 @@ void CChildFrame::SetZoomLevel(CScreenShellView* view, IFormCtrl* form, int leve
     view->SetViewZoomRate(zoom);
     if (refit)
         view->FitFrameToForm();
+    else
+        view->KeepFormBelowTabStrip();
     MarkOneItem(m_zoomMenu, kZoomCommandFirst + 10 * level);
 }
 
@@ -339,6 +369,8 @@ void CChildFrame::ZoomBy(double dx, double dy, int refit)
         view->SetViewZoomRate(next);
         if (refit)
             view->FitFrameToForm();
+        else
+            view->KeepFormBelowTabStrip();
     }
     MarkZoomItems(next);
 }

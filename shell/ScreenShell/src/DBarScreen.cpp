@@ -14,13 +14,13 @@ CDBarScreen::CDBarScreen(QWidget* parent, HWND owner)
 
 CDBarScreen::~CDBarScreen() = default;
 
-BOOL CDBarScreen::Create()
+int CDBarScreen::OnCreate()
 {
     if (!m_pBar->Create(this, rect()))
-        return FALSE;
+        return -1;
     setFixedHeight(CalcFixedLayout(FALSE, TRUE).height());
     ChangeTheme();
-    return TRUE;
+    return 0;
 }
 
 QSize CDBarScreen::CalcFixedLayout(BOOL, BOOL) const

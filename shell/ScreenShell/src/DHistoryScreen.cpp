@@ -14,13 +14,13 @@ CDHistoryScreen::CDHistoryScreen(QWidget* parent, HWND owner)
 
 CDHistoryScreen::~CDHistoryScreen() = default;
 
-BOOL CDHistoryScreen::Create()
+int CDHistoryScreen::OnCreate()
 {
     if (!m_pBar->Create(this, rect()))
-        return FALSE;
+        return -1;
     setFixedHeight(CalcFixedLayout(FALSE, TRUE).height());
     ChangeTheme();
-    return TRUE;
+    return 0;
 }
 
 QSize CDHistoryScreen::CalcFixedLayout(BOOL, BOOL) const

@@ -5,6 +5,7 @@
 
 #include "ScreenHelpers.h"
 #include "ScreenShell/BarScreen.h"
+#include "ScreenShell/CustomTheme.h"
 #include "ScreenShell/MyXTPDialogBar.h"
 #include "ScreenShell/QuickMenuBar.h"
 #include "ScreenShell/ShellChildFrame.h"
@@ -23,6 +24,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QStatusBar>
 #include <QToolBar>
 
 #include <memory>
@@ -124,7 +126,7 @@ void CMainFrame::CreateMenuAndScreenBars()
     }
     if (!m_pScreenBar) {
         auto* screenBar = new CDBarScreen(this, m_hWnd);
-        if (!screenBar->Create()) {
+        if (screenBar->OnCreate() != 0) {
             delete screenBar;
             return;
         }
@@ -135,6 +137,23 @@ void CMainFrame::CreateMenuAndScreenBars()
     }
     ApplyScreenTitleType(FALSE);
     CreateQuickMenuBar();
+}
+
+// ---- the command bars' paint theme
+
+void CMainFrame::InstallPaintTheme()
+{
+    m_pPaintTheme = std::make_unique<CCustomTheme>();
+    for (QToolBar* bar : findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly))
+        UsePaintTheme(bar);
+    UsePaintTheme(statusBar());
+}
+
+void CMainFrame::UsePaintTheme(QWidget* bar)
+{
+    // The style paints the bar's own background only; what the bar hosts keeps its look.
+    if (bar && m_pPaintTheme)
+        bar->setStyle(m_pPaintTheme.get());
 }
 
 // ---- the quick menu panel
@@ -206,6 +225,7 @@ QToolBar* CMainFrame::AddFormBar(const QString& name, int barId, Qt::ToolBarArea
     if (!g_pApplication || !QFileInfo::exists(ResolvePath(formPath)))
         return nullptr;
     QToolBar* bar = newBar(name, name, this);
+    UsePaintTheme(bar);
     bar->setProperty("BarId", barId);
     auto* host = new CFormBarHost(bar);
     bar->addWidget(host);

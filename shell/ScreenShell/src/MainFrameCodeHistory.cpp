@@ -36,11 +36,12 @@ void CMainFrame::CreateHistoryBar()
     // A command bar of the frame like the others, so its saved state restores.
     auto* bar = new CXTPToolBarNoExp(QStringLiteral("최근조회종목"), QStringLiteral("HistoryBar"), this);
     bar->setProperty("BarId", kHistoryBarId);
+    UsePaintTheme(bar);
     bar->setMovable(false);
     bar->setFloatable(false);
     bar->setContentsMargins(0, 0, 0, 0);
     auto* history = new CDHistoryScreen(bar, m_hWnd);
-    if (!history->Create()) {
+    if (history->OnCreate() != 0) {
         delete bar;
         return;
     }

@@ -11,7 +11,6 @@
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "RuntimeInterfaces/MainWindowMessages.h"
 #include "ScreenShell/BoardCodeLists.h"
-#include "ScreenShell/CustomTheme.h"
 #include "ScreenShell/FramePosition.h"
 #include "ScreenShell/ScreenShellApp.h"
 #include "ScreenShell/ShellGlobals.h"
@@ -189,8 +188,7 @@ int CMainFrame::OnCreate()
             .compare(QStringLiteral("Yes"), Qt::CaseInsensitive)
         == 0)
         CLog::SetRealTime(1, m_hWnd);
-    // The command bars paint with the shell's theme.
-    m_pPaintTheme = std::make_unique<CCustomTheme>();
+    InstallPaintTheme();
 
     OpenHiddenForm();
     RegisterRawInput();

@@ -387,6 +387,13 @@ void CScreenShellView::OnSize(int cx, int cy)
         formWindow->setGeometry(formRect);
 }
 
+void CScreenShellView::KeepFormBelowTabStrip()
+{
+    QWidget* formWindow = FormWindow();
+    if (m_pTabStrip && formWindow && formWindow->y() != kTabHeight)
+        formWindow->move(formWindow->x(), kTabHeight);
+}
+
 void CScreenShellView::FitFrameToForm()
 {
     QWidget* formWindow = FormWindow();

@@ -33,7 +33,7 @@ protected:
         ASSERT_TRUE(app.Run(kHistoryTable));
         strip = std::make_unique<CDHistoryScreen>(nullptr, 0);
         strip->resize(1400, 30);
-        ASSERT_TRUE(strip->Create());
+        ASSERT_EQ(strip->OnCreate(), 0);
     }
     void TearDown() override
     {

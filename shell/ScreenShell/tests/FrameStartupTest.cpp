@@ -5,11 +5,14 @@
 #include "../src/LinkRecord.h"
 
 #include "RuntimeInterfaces/MainWindowMessages.h"
+#include "ScreenShell/CustomTheme.h"
 #include "ScreenShell/FramePosition.h"
 #include "platform/Profile.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStatusBar>
+#include <QToolBar>
 
 namespace {
 
@@ -228,6 +231,35 @@ TEST_F(FrameStartupTest, MainCommand3002SavesEverything)
     EXPECT_EQ(GetPrivateProfileString(QStringLiteral("CloseInfo"), QStringLiteral("NormalClose"), QString(),
                                       install.path(QStringLiteral("LastCloseInfo.ini"))),
               u"1");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FrameStartupTest, TheCommandBarsPaintInTheShellsTheme)
+{
+    ASSERT_TRUE(makeFrame());
+    const CCustomTheme* theme = frame->GetPaintTheme();
+    ASSERT_NE(theme, nullptr);
+    // The bars made before the theme (the screen bar, the screen tabs) and after it (the
+    // code history bar) paint with it, as does the status bar.
+    QStringList bars;
+    for (QToolBar* bar : frame->findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+        EXPECT_EQ(bar->style(), theme) << bar->objectName().toStdString();
+        bars << bar->objectName();
+    }
+    for (const char* name : {"ScreenBar", "WorkspaceTabs", "HistoryBar"})
+        EXPECT_TRUE(bars.contains(QString::fromLatin1(name))) << name;
+    QStatusBar* status = frame->statusBar();
+    ASSERT_EQ(status->style(), theme);
+    const QImage image = status->grab().toImage();
+    EXPECT_EQ(RefFromColor(image.pixelColor(image.width() / 2, image.height() / 2)), theme->BarColor());
+    // What a bar hosts keeps the program's own look.
+    EXPECT_NE(frame->findChild<QToolBar*>(QStringLiteral("ScreenBar"))->widgetForAction(
+                  frame->findChild<QToolBar*>(QStringLiteral("ScreenBar"))->actions().value(0))
+                  ->style(),
+              theme);
 }
 
 } // namespace

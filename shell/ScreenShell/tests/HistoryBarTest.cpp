@@ -43,7 +43,7 @@ protected:
         strip = std::make_unique<CDHistoryScreen>(nullptr, owner.GetSafeHwnd());
         // Entries 0 to 6 fit: the entries end at 751 (800 less the Page and Close buttons).
         strip->resize(800, 30);
-        ASSERT_TRUE(strip->Create());
+        ASSERT_EQ(strip->OnCreate(), 0);
         strip->show();
         bar = strip->GetHistoryScreen();
         ASSERT_EQ(bar->width(), 800);

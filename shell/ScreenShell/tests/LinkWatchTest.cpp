@@ -8,9 +8,14 @@
 
 #include "Memory/MemoryImpl.h"
 #include "RuntimeInterfaces/MainWindowMessages.h"
+#include "ScreenShell/ProcessorMeter.h"
 #include "platform/SharedMemory.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
+
+#include <atomic>
+#include <mutex>
 
 namespace {
 
@@ -289,6 +294,67 @@ TEST_F(LinkWatchTest, ARealLinkManagerConfirmsKeepsTheLinkAliveAndEndsWithTheFra
     ASSERT_TRUE(frame->close());
     EXPECT_TRUE(application.CallsStartingWith(QStringLiteral("CloseLinkManager")).isEmpty());
     ASSERT_TRUE(waitFor([&] { return linkManager.state() == QProcess::NotRunning; }));
+}
+
+} // namespace
+
+namespace {
+
+// A process whose processor use the test sets, on a real clock (the link timer samples it
+// from its own thread).
+class BusyProcessSource : public CProcessorMeter::Source {
+public:
+    std::atomic<int> percent{0};
+
+    quint32 Ticks() override { return quint32(clock.elapsed()); }
+    void Take(CProcessorMeter::Sample* sample, bool) override
+    {
+        std::lock_guard guard(lock);
+        const qint64 now = clock.elapsed() * kUnitsPerMs + kUnitsPerMs;
+        used += (now - wall) * percent.load() / 100;
+        wall = now;
+        *sample = {};
+        sample->wallClock = now;
+        sample->processUser = used;
+    }
+    bool HasSystemTimes() override { return false; }
+
+private:
+    static constexpr qint64 kUnitsPerMs = 10000;
+    QElapsedTimer clock = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    std::mutex lock;
+    qint64 wall = 0;
+    qint64 used = 0;
+};
+
+TEST_F(LinkWatchTest, TheLinkTimerThrottlesTheRealTimeRefreshByTheProcessorUsage)
+{
+    BusyProcessSource source;
+    CProcessorMeter::SetSource(&source);
+    const int before = CMemoryImpl::m_nRefreshRate;
+    // The frame's link timer stops before the source goes.
+    struct Restore {
+        std::unique_ptr<CMainFrame>& frame;
+        int rate;
+        ~Restore()
+        {
+            frame.reset();
+            CProcessorMeter::SetSource(nullptr);
+            CMemoryImpl::m_nRefreshRate = rate;
+        }
+    } restore{frame, before};
+
+    // Two processors kept busy: the refresh slows to every 91st tick.
+    source.percent = 200;
+    ASSERT_TRUE(makeFrame());
+    ASSERT_TRUE(waitFor([] { return CMemoryImpl::m_nRefreshRate == 90; }));
+    // Idle again: once the busy samples leave the five-sample average, every tick refreshes.
+    source.percent = 0;
+    ASSERT_TRUE(waitFor([] { return CMemoryImpl::m_nRefreshRate == -1; }));
 }
 
 } // namespace

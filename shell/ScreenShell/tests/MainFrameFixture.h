@@ -71,7 +71,7 @@ public:
     {
         if (!frame.m_pScreenBar) {
             auto* bar = new CDBarScreen(&frame, frame.GetSafeHwnd());
-            bar->Create();
+            bar->OnCreate();
             bar->setGeometry(0, 0, 800, 27);
             bar->show();
             frame.m_pScreenBar = bar;

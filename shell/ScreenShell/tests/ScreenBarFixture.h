@@ -103,7 +103,7 @@ protected:
         strip.reset();
         strip = std::make_unique<CDBarScreen>(nullptr, owner.GetSafeHwnd());
         strip->resize(width, 27);
-        ASSERT_TRUE(strip->Create());
+        ASSERT_EQ(strip->OnCreate(), 0);
         strip->show();
         bar = strip->GetBarScreen();
         ASSERT_TRUE(bar);

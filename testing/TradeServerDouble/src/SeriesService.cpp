@@ -32,9 +32,14 @@ constexpr SeriesQuote kDomestic[] = {
 };
 constexpr const char* kDomesticReferencePrice = "251.30";
 
+// The overseas E-mini S&P 500 months and two March strikes of its options.
 constexpr SeriesQuote kOverseas[] = {
     {"ESH5", "ES", "5012.25", "12.50", "1520311"},
     {"ESM5", "ESM", "5040.00", "11.75", "20114"},
+    {"OESH5_C5000", "OESC5000", "85.50", "6.25", "3120"},
+    {"OESH5_P5000", "OESP5000", "72.75", "-5.50", "2870"},
+    {"OESH5_C5100", "OESC5100", "41.25", "3.75", "1904"},
+    {"OESH5_P5100", "OESP5100", "128.00", "-8.25", "655"},
 };
 
 const SeriesQuote* find(const SeriesQuote* begin, const SeriesQuote* end, const QByteArray& code)

@@ -138,9 +138,9 @@ LRESULT CLadderOrderBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
-QByteArray ToThreadCodePage(const QString& text)
+QByteArray ToMultiByte(const QString& source, UINT codePage)
 {
-    return ToAnsi(text, CP_THREAD_ACP);
+    return ToAnsi(source, codePage);
 }
 
 } // namespace LadderDeriv

@@ -124,7 +124,9 @@ private:
     LRESULT OnRealMessage(WPARAM wParam, LPARAM lParam);
 };
 
-// The text as 8-bit bytes of the thread's code page, as records and registrations carry it.
-KAVRA_EXPORT QByteArray ToThreadCodePage(const QString& text);
+// The text as 8-bit bytes of the code page (CP_THREAD_ACP: the thread's, as records and
+// registrations carry it). An unknown code page gives no bytes; a character the code page
+// cannot hold becomes its default character.
+KAVRA_EXPORT QByteArray ToMultiByte(const QString& source, UINT codePage);
 
 } // namespace LadderDeriv

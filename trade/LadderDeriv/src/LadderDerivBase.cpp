@@ -37,7 +37,7 @@ void CLadderDerivBase::UnregisterQuotes()
         return;
     if (m_pGridMan) {
         for (const QString& code : GetGridJM()->GetRealCodes())
-            m_pDataWnd->DoUnRegister(m_hWnd, "KA", ToThreadCodePage(code), 0);
+            m_pDataWnd->DoUnRegister(m_hWnd, "KA", ToMultiByte(code, CP_THREAD_ACP), 0);
     }
     m_pDataWnd->DoUnRegister(m_hWnd, QByteArray(""), QByteArray(""), 1);
 }
@@ -64,7 +64,7 @@ void CLadderDerivBase::OnReceiveData(int kind, const char* data, int length)
         grid->SetSeriesQuote(entry.code, entry.value1, entry.value2, FALSE);
         if (!m_pDataWnd)
             continue;
-        const QByteArray realCode = ToThreadCodePage(entry.realCode);
+        const QByteArray realCode = ToMultiByte(entry.realCode, CP_THREAD_ACP);
         if (kind == 2) {
             m_pDataWnd->DoRegister(m_hWnd, "FA", realCode, 0);
         } else {

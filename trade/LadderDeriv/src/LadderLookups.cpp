@@ -108,7 +108,7 @@ void CLadderOrderBase::AddAccount(const QString& account, BOOL reset)
         return;
     CAccountInfo* accounts = m_pGridMan->GetAccountInfo();
     if (reset) {
-        accounts->Clear();
+        accounts->RemoveAll();
         if (m_pGridMan->ApplyQuote(m_pGridMan->GetQuoteBlock()))
             SetPropertyText(GetPropertyText());
     }

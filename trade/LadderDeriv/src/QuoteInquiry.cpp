@@ -14,7 +14,7 @@ namespace {
 // Writes the text left-aligned into the blank-filled field, cut to its width.
 void putInquiryField(QByteArray& record, int offset, int width, const QString& text)
 {
-    const QByteArray bytes = ToThreadCodePage(text).left(width);
+    const QByteArray bytes = ToMultiByte(text, CP_THREAD_ACP).left(width);
     record.replace(offset, bytes.size(), bytes);
 }
 

@@ -19,7 +19,7 @@ QByteArray buildListRequest(const QList<SeriesRequestEntry>& entries, const QLis
     for (qsizetype i = 0; i < entries.size(); ++i) {
         int offset = 4 + entrySize * int(i);
         for (qsizetype f = 0; f < widths.size(); ++f) {
-            const QByteArray text = ToThreadCodePage(entries[i].value(f)).left(widths[f]);
+            const QByteArray text = ToMultiByte(entries[i].value(f), CP_THREAD_ACP).left(widths[f]);
             record.replace(offset, text.size(), text);
             offset += widths[f];
         }

@@ -71,7 +71,7 @@ void CAccountInfo::SetCheck(const QString& account, int check)
     Set(m_checks, account, QString::number(check));
 }
 
-void CAccountInfo::Clear()
+void CAccountInfo::RemoveAll()
 {
     m_accounts.clear();
     m_passwords.clear();

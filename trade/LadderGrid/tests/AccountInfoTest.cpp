@@ -40,7 +40,7 @@ TEST(AccountInfo, AnAccountIsListedOnceAndValuesStickOnlyToListedAccounts)
         EXPECT_EQ(info.GetOwnQuantity(account), 0);
     }
 
-    info.Clear();
+    info.RemoveAll();
     EXPECT_EQ(info.GetCount(), 0);
     EXPECT_EQ(info.GetName(listed), QString());
 }

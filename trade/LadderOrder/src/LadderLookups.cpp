@@ -113,7 +113,7 @@ void CLadderOrderBase::SetAccount(const QString& account, BOOL reset)
         return;
     CAccountInfo* accounts = m_pGridMan->GetAccountInfo();
     if (reset) {
-        accounts->Clear();
+        accounts->RemoveAll();
         if (m_pGridMan->ApplyQuote(m_pGridMan->GetQuoteBlock()))
             SetPropertyText(GetPropertyText());
     }

@@ -224,8 +224,8 @@ public:
     CDBarScreen(QWidget* parent, HWND owner);
     ~CDBarScreen() override;
 
-    // Makes the screen bar's window and themes it; FALSE when it cannot be made.
-    BOOL Create();
+    // Makes the screen bar's window and themes it: 0, or -1 when it cannot be made.
+    int OnCreate();
     // The parent frame's client width by 27 (scaled) pixels.
     QSize CalcFixedLayout(BOOL stretch, BOOL horizontal) const;
     QSize sizeHint() const override;

@@ -215,6 +215,9 @@ private:
     QMenu m_zoomMenu;
     QMenu m_groupMenu;
     QMenu m_collectMenu;
+    // Rows by columns of a screen that repeats a form in a grid; offered while the caption
+    // is in M-by-N mode.
+    QMenu m_gridMenu;
     QAction* m_pFitAction = nullptr;
     QAction* m_pTopMostAction = nullptr;
 

@@ -191,7 +191,8 @@ public:
     CDHistoryScreen(QWidget* parent, HWND owner);
     ~CDHistoryScreen() override;
 
-    BOOL Create();
+    // Makes the code history bar's window and themes it: 0, or -1 when it cannot be made.
+    int OnCreate();
     // The parent frame's client width by 27 (scaled) pixels.
     QSize CalcFixedLayout(BOOL stretch, BOOL horizontal) const;
     QSize sizeHint() const override;

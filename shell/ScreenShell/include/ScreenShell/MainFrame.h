@@ -383,6 +383,10 @@ private:
     void CreateQuickMenuBar();
     // The MDI tab strip (hidden until command 32782 shows it).
     void CreateWorkspaceTabs();
+    // Makes the command bars' paint theme and gives it to the bars made so far and the
+    // status bar; the bars made later take it as they are made (UsePaintTheme).
+    void InstallPaintTheme();
+    void UsePaintTheme(QWidget* bar);
     // The menu of the resource with the catalogue's screens; the catalogue reads its file
     // first when asked (start-up).
     QMenu* MakeMainMenu(bool loadCatalogue);

@@ -62,6 +62,9 @@ public:
     void FitFrameToForm();
     // Lays the form out in the view's present size, as a change of its size does.
     void LayOutForm() { OnSize(width(), height()); }
+    // A zoom places the form window at its zoomed origin; with a tab strip it goes back
+    // below the strip.
+    void KeepFormBelowTabStrip();
 
     // ---- the zoom copy
     void SetViewZoomRate(const CZoomRate& zoom) override { m_zoom = zoom; }

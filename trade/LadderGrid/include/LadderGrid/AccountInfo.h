@@ -36,7 +36,8 @@ public:
     void SetOwnQuantity(const QString& account, int quantity);
     void SetCheck(const QString& account, int check);
 
-    void Clear();
+    // Empties the list and the per-account texts.
+    void RemoveAll();
     void CopyAccounts(QStringList& out) const { out = m_accounts; }
 
 private:
