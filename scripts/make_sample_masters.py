@@ -64,9 +64,9 @@ ACCOUNTS = [
     ("0002-7654321", "O'Neil Park", "", "Family", "1", "", "", "N"),
     # The quote ladder's accounts, with the passwords the ladder sends (the double knows
     # them too): a stock account of 10 + 2 characters, and a derivatives account whose
-    # name row is the account followed by "80".
+    # name row is the account followed by "80" (the account's own row names its holder).
     ("000198765401", "Ladder Trader", "", "", "0", "01", "1234", "Y"),
-    ("0001987654", "Ladder Futures", "", "", "1", "80", "5678", "Y"),
+    ("0001987654", "Ladder Trader", "", "", "1", "80", "5678", "Y"),
     ("000198765480", "Ladder Futures", "", "", "1", "80", "", "N"),
 ]
 BANK_COLUMNS = "acct_no,acct_tp,bank_cd,bank_nm,bank_acct"

@@ -16,7 +16,9 @@
 #include "ChartDialogs/FormulaManagerIds.h"
 #include "ChartDialogs/IBEditorMainDlg.h"
 #include "ChartDialogs/IBEditorMainFrameDlg.h"
+#include "ChartDialogs/IBEditorSubIndica.h"
 #include "ChartDialogs/IBEditorSubPage.h"
+#include "ChartWidgets/ListCtrlEx.h"
 #include "ChartDialogs/MessageDlg.h"
 #include "ChartKernel/ScriptEdit.h"
 #include "ChartWidgets/NEWXTButton.h"
@@ -275,6 +277,58 @@ TEST(FormulaManager, NewIndicator)
             listed = listed || (item->parent() && item->parent()->text(0) == QStringLiteral("지표"));
     });
     EXPECT_TRUE(listed) << "the objects picker does not list the new indicator";
+}
+
+// The user writes an indicator whose formula reads a variable of its own and saves it before
+// giving the variable: the manager's check names the unknown word and nothing is saved. He
+// then enters the variable ("len", 정수형, 5) and saves again: the check sees the variable.
+TEST(FormulaManager, AnIndicatorsCheckSeesItsVariables)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    const QString userLibrary = s.chart->GetPathChtUser() + QStringLiteral("/Logic/Indica/New_indica.dat");
+    QStringList messages;
+    QStringList savedBetween;
+    QTimer::singleShot(0, s.widget, [&] {
+        auto* frame = dynamic_cast<CIBEditorMainFrameDlg*>(QApplication::activeModalWidget());
+        CIBEditorMainDlg* main = frame ? frame->GetMainDlg() : nullptr;
+        if (!main) {
+            ADD_FAILURE() << "tool 103 opened no formula manager";
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+            return;
+        }
+        const auto save = [&] {
+            QTest::mouseClick(main->CommandButton(formula_manager::IDC_IBEDITOR_SAVE), Qt::LeftButton);
+            messages.append(main->GetMessageWnd()->isVisible() ? main->GetMessageWnd()->GetMessage() : QString());
+            main->DisplayUserMessage(QString(), 0); // the message goes away before the next step
+        };
+        QTest::mouseClick(main->CommandButton(formula_manager::IDC_IBEDITOR_NEW), Qt::LeftButton);
+        auto* page = dynamic_cast<CIBEditorSubIndica*>(main->GetCurSubPage());
+        if (page && page->NameEdit() && page->Editor() && page->VarList()) {
+            QTest::keyClicks(page->NameEdit(), QStringLiteral("MyLen"));
+            page->Editor()->SetEditText(QStringLiteral("ma(c,len,단순이평)"));
+            save();
+            savedBetween.append(GetPrivateProfileString(QStringLiteral("User"), QStringLiteral("Name0"), QString(), userLibrary));
+            page->VarList()->SetItemText(0, 0, QStringLiteral("len"));
+            page->VarList()->SetItemText(0, 1, QStringLiteral("정수형"));
+            page->VarList()->SetItemText(0, 2, QStringLiteral("5"));
+            save();
+        } else {
+            ADD_FAILURE() << "no indicator page with a name, a formula and variables";
+        }
+        QTest::mouseClick(main->CommandButton(formula_manager::IDC_IBEDITOR_EXIT), Qt::LeftButton);
+    });
+    EXPECT_EQ(s.window->RunFunctionTool(103), 1);
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("len"))) << messages[0].toStdString();
+    EXPECT_EQ(savedBetween, QStringList{QString()});
+    EXPECT_EQ(messages[1], QString());
+    EXPECT_EQ(GetPrivateProfileString(QStringLiteral("User"), QStringLiteral("Name0"), QString(), userLibrary),
+              QStringLiteral("MyLen"));
 }
 
 } // namespace

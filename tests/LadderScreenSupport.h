@@ -129,8 +129,11 @@ public:
         QApplication::sendEvent(GridWindow(), &event);
     }
     // A double-click as the window system delivers it: press, release, double-click, release.
+    // The user clicks once the screen takes input again (it is blocked while it waits for an
+    // answer it asked for).
     void DoubleClick(QPoint at)
     {
+        EXPECT_TRUE(WaitUntil([&] { return GridWindow()->isEnabled(); }, 15000)) << "the ladder stays disabled";
         Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton);
         Mouse(QEvent::MouseButtonRelease, at, Qt::NoButton);
         Mouse(QEvent::MouseButtonDblClick, at, Qt::LeftButton);

@@ -45,8 +45,10 @@ TEST(SampleDerivOrder, AFuturesOrderOnTheLadderIsCountedBesideItsSeriesUntilCanc
 {
     // The ladder's confirmation box is answered Yes.
     int boxes = 0;
-    const MessageBoxHook previousHook = SetMessageBoxHook([&boxes](QWidget*, const QString&, const QString&, UINT) {
-        ++boxes;
+    QString firstBox;
+    const MessageBoxHook previousHook = SetMessageBoxHook([&boxes, &firstBox](QWidget*, const QString& text, const QString&, UINT) {
+        if (boxes++ == 0)
+            firstBox = text;
         return IDYES;
     });
     struct RestoreHook {
@@ -122,6 +124,10 @@ TEST(SampleDerivOrder, AFuturesOrderOnTheLadderIsCountedBesideItsSeriesUntilCanc
         },
         15000))
         << "the ladder never asked to confirm the order\n" << serverText().toStdString();
+
+    // The screen made the grid a derivative one before it set the account: the box names
+    // the account by its derivatives row.
+    EXPECT_TRUE(firstBox.contains(QStringLiteral("Account 0001987654 (Ladder Futures)"))) << firstBox.toStdString();
 
     const QRegularExpression accepted(QStringLiteral("ORDER .*code=KR4101 side=buy qty=1 .*kind=new -> (\\d+)"));
     QString number;

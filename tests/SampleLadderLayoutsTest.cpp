@@ -28,6 +28,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <numeric>
 #include <set>
 
 // Named, so that a unity build joining the other ladder tests keeps these helpers apart.
@@ -40,6 +41,9 @@ constexpr int kBuyCancelKind = 14;
 constexpr int kSellVolumeKind = 15;
 constexpr int kBuyVolumeKind = 16;
 constexpr int kPriceKind = 19;
+// The current-price board's totals row: the asks' and the bids' total quantity.
+constexpr int kAskTotalKind = 11;
+constexpr int kBidTotalKind = 12;
 
 QString Digits(QString text)
 {
@@ -297,6 +301,48 @@ TEST(SampleLadderLayouts, TheCurPriceBoardShowsTenLevelsWithAScreenControlOverIt
     QTest::qWait(500);
     EXPECT_TRUE(sample.NewOrderLines().isEmpty());
     EXPECT_TRUE(sample.boxes.isEmpty()) << sample.boxes.join(u'\n').toStdString();
+}
+
+// The board's script asks for board 5: the double answers the quote request with the
+// totals of the best five levels, and of the three sets of totals its quote records carry
+// the board reads the second. Its totals row shows the five levels it shows, not all ten.
+TEST(SampleLadderLayouts, TheCurPriceBoardTotalsTheFiveLevelsItShows)
+{
+    LayoutTerminal sample;
+    ASSERT_TRUE(sample.terminal.Start());
+    const LayoutScreen screen = sample.Open(QStringLiteral("0209"), QStringLiteral("Current Price Board"));
+    ASSERT_TRUE(screen.Grid());
+    QProcess& server = sample.terminal.sample.server->process();
+    server.write("market still\n");
+    ASSERT_TRUE(sample.WaitForBook(screen));
+    EXPECT_TRUE(sample.ServerText().contains(QStringLiteral("tr=301010 code=VIC board=5")));
+    CGridManBase* grid = screen.Grid();
+    const SItemInfo* item = grid->GetItemInfo();
+    const auto total = [](const double* quantities, int levels) {
+        return QString::number(qint64(std::accumulate(quantities, quantities + levels, 0.0)));
+    };
+    const auto totalText = [grid](int kind) {
+        const CGridPanelBase* totals = grid->GetPanel(4);
+        const CDNCell_Base* cell = totals ? totals->CellOf(0, grid->GetColIndex(kind)) : nullptr;
+        return cell ? Digits(cell->GetRawText()) : QStringLiteral("<no cell>");
+    };
+    const auto fiveLevelTotalsShown = [&] {
+        return totalText(kAskTotalKind) == total(item->m_dSellQty, 5) && totalText(kBidTotalKind) == total(item->m_dBuyQty, 5);
+    };
+    const auto shown = [&] {
+        return "shown " + totalText(kAskTotalKind).toStdString() + " / " + totalText(kBidTotalKind).toStdString()
+            + ", five levels " + total(item->m_dSellQty, 5).toStdString() + " / " + total(item->m_dBuyQty, 5).toStdString()
+            + ", ten " + total(item->m_dSellQty, 10).toStdString() + " / " + total(item->m_dBuyQty, 10).toStdString();
+    };
+    EXPECT_TRUE(WaitUntil(fiveLevelTotalsShown, 10000)) << "snapshot: " << shown();
+    ASSERT_NE(total(item->m_dSellQty, 5), total(item->m_dSellQty, 10)) << "the book tells five levels from ten";
+
+    // A quote record of the double's next move: the board reads its five-level set.
+    const int applied = screen.wrapper->GetLadder()->GetQuotesApplied();
+    server.write("move VIC\n");
+    ASSERT_TRUE(WaitUntil([&] { return screen.wrapper->GetLadder()->GetQuotesApplied() > applied; }, 15000))
+        << sample.ServerText().toStdString();
+    EXPECT_TRUE(WaitUntil(fiveLevelTotalsShown, 5000)) << "quote record: " << shown();
 }
 
 // The board's script names it and its settings form: a price clicked comes back to the

@@ -215,6 +215,8 @@ TEST(SampleLadder, TheNightButtonRoutesTheLaddersStockOrdersByTheNightTr)
             ASSERT_TRUE(WaitUntil([&] { return !(lines += screen.NewOrderLines()).isEmpty(); }, 15000))
                 << screen.ServerText().toStdString();
             EXPECT_EQ(routing(), tr);
+            // The double receives the order under the TR the ladder set.
+            EXPECT_TRUE(lines[0].contains(QStringLiteral(" tr=") + tr + QLatin1Char(' '))) << lines[0].toStdString();
             // The relay's answer is in before the next order.
             const QString number = LadderScreen::OrderNumberOf(lines[0]);
             ASSERT_TRUE(WaitUntil([&] { return screen.Status() == QStringLiteral("order ") + number; }))
@@ -228,6 +230,42 @@ TEST(SampleLadder, TheNightButtonRoutesTheLaddersStockOrdersByTheNightTr)
     QTest::mouseClick(night->GetCtrlWindow(), Qt::LeftButton);
     EXPECT_EQ(screen.Status(), QStringLiteral("night session"));
     sendEach(QStringLiteral("DSBB000803"));
+}
+
+// TP/SL: while take-profit/stop-loss entry is on, a click's order carries the legs of the
+// ladder's order kind, which this ladder does not send: the trader is told so in a box after
+// the confirmation, and nothing reaches the double. Turned off, the same click sends.
+TEST(SampleLadder, TakeProfitStopLossOrdersAreRefusedWithABoxUntilTheEntryIsTurnedOff)
+{
+    LadderScreen screen;
+    ASSERT_TRUE(screen.Open());
+    CGridManBase* grid = screen.Grid();
+    CCtrlBase* tpsl = screen.form->FindControl(QStringLiteral("tpsl"));
+    ASSERT_TRUE(tpsl && tpsl->GetCtrlWindow());
+    const double price = grid->GetItemInfo()->m_dBuyPrice[3];
+    screen.NewOrderLines();
+
+    QTest::mouseClick(tpsl->GetCtrlWindow(), Qt::LeftButton);
+    EXPECT_EQ(screen.Status(), QStringLiteral("take-profit/stop-loss on"));
+    EXPECT_EQ(grid->GetCondEntryMode(), 1);
+    screen.boxes.clear();
+    screen.DoubleClick(screen.CellCentre(price, kBuyOrderKind));
+    ASSERT_TRUE(WaitUntil([&] { return screen.boxes.size() >= 2; }, 5000)) << screen.boxes.join(u'\n').toStdString();
+    EXPECT_TRUE(screen.boxes.last().contains(QStringLiteral("an order with take-profit/stop-loss legs")))
+        << screen.boxes.last().toStdString();
+    QTest::qWait(1000);
+    EXPECT_TRUE(screen.NewOrderLines().isEmpty());
+
+    QTest::mouseClick(tpsl->GetCtrlWindow(), Qt::LeftButton);
+    EXPECT_EQ(screen.Status(), QStringLiteral("take-profit/stop-loss off"));
+    screen.boxes.clear();
+    screen.DoubleClick(screen.CellCentre(price, kBuyOrderKind));
+    QStringList lines;
+    ASSERT_TRUE(WaitUntil([&] { return !(lines += screen.NewOrderLines()).isEmpty(); }, 15000))
+        << screen.ServerText().toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("side=buy")) && lines[0].contains(QStringLiteral("kind=new")))
+        << lines[0].toStdString();
+    EXPECT_EQ(screen.boxes.size(), 1) << "only the confirmation: " << screen.boxes.join(u'\n').toStdString();
 }
 
 TEST(SampleLadder, TheSettingsDialogAppliesWhatItReturnsAndTheScreenKeepsItForNextTime)

@@ -56,7 +56,12 @@ HMODULE LoadLibrary(const QString& configuredName, DWORD flags, QString* errorTe
         error = QStringLiteral("Cannot load module %1: no such file in the installation or the program folder")
                     .arg(configuredName);
     } else {
-        const int mode = RTLD_LAZY | ((flags & LOAD_WITH_GLOBAL_SYMBOLS) ? RTLD_GLOBAL : RTLD_LOCAL);
+        int mode = RTLD_LAZY | ((flags & LOAD_WITH_GLOBAL_SYMBOLS) ? RTLD_GLOBAL : RTLD_LOCAL);
+#if defined(__SANITIZE_ADDRESS__)
+        // The sanitizers' reports at the end name the code of every module loaded and read
+        // its data for pointers: a freed module stays mapped in such a build.
+        mode |= RTLD_NODELETE;
+#endif
         dlerror();
         if (void* handle = dlopen(QFile::encodeName(path).constData(), mode))
             return countLoad(handle, path);

@@ -14,6 +14,7 @@
 #include "ChartWidgets/DrawTypeComboBox.h"
 #include "ChartWidgets/ListCtrlEx.h"
 #include "ChartWidgets/ReportListCtrl.h"
+#include "FormulaCalc/CalculatorTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -287,6 +288,14 @@ TEST_F(FormulaPage, FullCheckNamesTheFailingFormula)
     EXPECT_TRUE(page->CheckFormulaCalc({QStringLiteral("c"), QStringLiteral("h+l")}, none));
     EXPECT_FALSE(page->CheckFormulaCalc({QStringLiteral("c"), QString()}, none));
     EXPECT_TRUE(Message().startsWith(QStringLiteral("<2번 수식오류> ")));
+
+    // The item's variables reach the check together with its formula.
+    tagFuctionParam len;
+    len.strName = QStringLiteral("len");
+    len.dValue = 5;
+    EXPECT_TRUE(page->CheckFormulaCalc({QStringLiteral("c*len")}, {len}));
+    EXPECT_FALSE(page->CheckFormulaCalc({QStringLiteral("c*len")}, none));
+    EXPECT_TRUE(Message().contains(QStringLiteral("len"))) << Message().toStdString();
 
     // Modifying an item whose file was removed meanwhile fails to save.
     CDBSubINDICA stored;

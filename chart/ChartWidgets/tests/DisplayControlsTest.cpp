@@ -1,6 +1,6 @@
 // The colour list's row and text colours and its first highlight type, the blinking
 // label's periods, the pattern editor's point counts, checks and normalising, the RGB
-// button's first colours and the picture loader's resolution.
+// button's first colours, the picture loader's resolution and the slider's fine ticks.
 #include "ChartWidgets/ColorListCtrl.h"
 #include "ChartWidgets/ColorStatic.h"
 #include "ChartWidgets/LinePTCtrl.h"
@@ -8,6 +8,7 @@
 #include "ChartWidgets/RGBButton.h"
 #include "ChartWidgets/ScreenBitmap.h"
 #include "ChartWidgets/ScrollHelper.h"
+#include "ChartWidgets/SliderCtrlEx.h"
 #include "WidgetTestSupport.h"
 
 #include "platform/GdiColor.h"
@@ -19,6 +20,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstring>
 
 #include <vector>
@@ -316,6 +318,45 @@ TEST(LinePatternEditor, DraggingAPointStopsAtTheTopLevel)
     editor->EnableMode(FALSE);
     send(QEvent::MouseButtonPress, start, Qt::LeftButton);
     EXPECT_FALSE(editor->IsDragging());
+}
+
+// From position 3 on, the slider draws its own ticks along its bottom row: one every third
+// pixel from x = 5; below 3 the style's ticks, which do not follow that spacing.
+TEST(SliderCtrlEx, FineTicksFromPositionThree)
+{
+    CSliderCtrlEx slider;
+    slider.setRange(0, 10);
+    slider.resize(200, 30);
+    const QColor ink = slider.palette().color(QPalette::WindowText);
+    const auto inkedColumns = [&](int row) {
+        const QImage picture = slider.grab().toImage();
+        std::vector<int> columns;
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixelColor(x, row) == ink)
+                columns.push_back(x);
+        return columns;
+    };
+    std::vector<int> fine;
+    for (int i = 0; i <= slider.width() - 10; i += 3)
+        fine.push_back(i + 5);
+    const int bottom = slider.height() - 1;
+
+    slider.setValue(3);
+    EXPECT_EQ(inkedColumns(bottom), fine);
+    // Marks of 2, 3 and 4 pixels: every twelfth pixel reaches four rows up, every sixth three.
+    std::vector<int> sixth;
+    std::vector<int> twelfth;
+    for (int i = 0; i <= slider.width() - 10; i += 6)
+        (i % 12 == 0 ? twelfth : sixth).push_back(i + 5);
+    std::vector<int> threeUp = inkedColumns(bottom - 2);
+    std::vector<int> expectedThree = twelfth;
+    expectedThree.insert(expectedThree.end(), sixth.begin(), sixth.end());
+    std::sort(expectedThree.begin(), expectedThree.end());
+    EXPECT_EQ(threeUp, expectedThree);
+    EXPECT_EQ(inkedColumns(bottom - 3), twelfth);
+
+    slider.setValue(2);
+    EXPECT_NE(inkedColumns(bottom), fine);
 }
 
 } // namespace

@@ -63,8 +63,8 @@ TEST(WindowFunctions, CorrelationOfWindowsWithoutValues)
         EXPECT_DOUBLE_EQ(values[static_cast<std::size_t>(i)], Computed(clean)[static_cast<std::size_t>(i)]) << i;
 }
 
-// Moving sums, extremes (fixed and varying periods), percentiles and correlations of 400
-// random-walk bars against numpy's sliding windows.
+// Moving sums, extremes (fixed and varying periods), percentiles (short windows sorted, long
+// ones sliding) and correlations of 400 random-walk bars against numpy's sliding windows.
 TEST(WindowFunctions, AgreeWithNumpy)
 {
     const auto rows = RandomWalkRows(400, 20240101);
@@ -77,7 +77,7 @@ rows = np.array([[float(v) for v in line.split()] for line in sys.stdin if line.
 o, c = rows[:, 1], rows[:, 4]
 def out(case, values):
     print(case, ' '.join('E' if v is None else repr(float(v)) for v in values))
-for p in (1, 5, 20, 60):
+for p in (1, 5, 16, 17, 20, 60):
     out('sum%d' % p, windows(c, p).sum(axis=1))
     out('highest%d' % p, windows(c, p).max(axis=1))
     out('lowest%d' % p, windows(c, p).min(axis=1))
@@ -111,7 +111,7 @@ out('lowestvar', lo)
         EXPECT_EQ(result.GetStartIndex(), start) << formula.toStdString();
         EXPECT_TRUE(Near(Computed(result), reference.at(name), tolerance)) << formula.toStdString();
     };
-    for (int p : {1, 5, 20, 60}) {
+    for (int p : {1, 5, 16, 17, 20, 60}) {
         const QString n = QString::number(p);
         const std::string suffix = std::to_string(p);
         check("sum(c," + n + ")", "sum" + suffix, p - 1, 1e-12);

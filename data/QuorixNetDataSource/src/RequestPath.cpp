@@ -15,10 +15,14 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
 #include <QtEndian>
+
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -108,11 +112,29 @@ QString CQuorixNetDataSourceImpl::CurrentTrCode()
     return form ? form->GetTrCode() : QString();
 }
 
+namespace {
+
+// An order TR as a routing key: four letters, then the six digits of its process and
+// service ("DSBB000803"). Other keys (a plain TR number, "GETF") route nothing here.
+std::optional<std::pair<int, int>> RoutedService(const QString& routing)
+{
+    static const QRegularExpression orderTr(QStringLiteral("^[A-Z]{4}([0-9]{3})([0-9]{3})$"));
+    const QRegularExpressionMatch match = orderTr.match(routing);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return std::pair(match.captured(1).toInt(), match.captured(2).toInt());
+}
+
+} // namespace
+
 void CQuorixNetDataSourceImpl::CopyOptionsToCodec(bool withSequence)
 {
     m_parser.m_nServer = m_nServer;
-    m_parser.m_nProcID = m_nProcID;
-    m_parser.m_nSvcID = m_nSvcID;
+    // A request routed by an order TR goes to that TR's service, whatever the source's own
+    // ProcID and SvcID are: one order source sends day and night orders alike.
+    const std::optional<std::pair<int, int>> routed = RoutedService(m_strRouting);
+    m_parser.m_nProcID = routed ? routed->first : m_nProcID;
+    m_parser.m_nSvcID = routed ? routed->second : m_nSvcID;
     m_parser.m_bCompress = m_bCompress;
     m_parser.m_bEncrypt = m_bEncrypt;
     m_parser.m_hOwner = m_hWnd;

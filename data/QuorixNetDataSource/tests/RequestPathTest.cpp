@@ -373,3 +373,38 @@ TEST(RequestPath, OrderAndLoginBodiesAreMaskedInLogsAndDumps)
     }
     CMemoryImpl::SetValue(QStringLiteral("Directory"), QStringLiteral("Log"), QString());
 }
+
+TEST(RequestPath, AnOrderTrAsRoutingKeyNamesTheServiceOnTheWire)
+{
+    // The source's own numbers stand for a day order (000801); the routing key the sender
+    // sets before each request decides where it goes.
+    const struct {
+        const char* routing;
+        int procId;
+        int svcId;
+    } rows[] = {
+        {"DSBB000803", 0, 803},  // a night order
+        {"DSBB000801", 0, 801},
+        {"GSBB000201", 0, 201},  // a derivative order through the same source
+        {"380013", 0, 801},      // a plain TR number routes nothing
+        {"GETF", 0, 801},
+        {"", 0, 801},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.routing);
+        Sender s;
+        setProperty(s.source, "ProcID", QStringLiteral("0"));
+        setProperty(s.source, "SvcID", QStringLiteral("801"));
+        const QString routing = QString::fromLatin1(row.routing);
+        s.source.SetDSData(QStringLiteral("routing"), const_cast<char16_t*>(reinterpret_cast<const char16_t*>(routing.utf16())));
+        EXPECT_EQ(s.source.DoSubmit(0, 1), 1);
+        EXPECT_EQ(s.source.SendCustomData("RAW", 3, QString()), 1);
+        ASSERT_EQ(s.Packets().size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(s.Header(i).messageCode, row.procId) << i;
+            EXPECT_EQ(s.Header(i).secondWord, row.svcId) << i;
+        }
+        // The source keeps its own numbers.
+        EXPECT_EQ(property(s.source, "SvcID"), QStringLiteral("801"));
+    }
+}

@@ -80,9 +80,20 @@ Levels ShownLevels(const MarketBook& book, const OwnOrders& own)
     return levels;
 }
 
-QByteArray Snapshot(const MarketBook& book, const OwnOrders& own, const QString& time)
+std::pair<qint64, qint64> BestTotals(const Levels& levels, int count)
+{
+    qint64 bid = 0, ask = 0;
+    for (size_t i = 0; i < levels.bids.size() && int(i) < count; ++i) {
+        bid += levels.bids[i].qty;
+        ask += levels.asks[i].qty;
+    }
+    return {bid, ask};
+}
+
+QByteArray Snapshot(const MarketBook& book, const OwnOrders& own, const QString& time, int board)
 {
     const Levels shown = ShownLevels(book, own);
+    const auto [bidTotal, askTotal] = BestTotals(shown, board == 5 ? 5 : MarketBook::kLevels);
     RecordWriter out;
     out.Var(book.Code()).Var(book.Code()).Var(time.left(8) + QStringLiteral(".00"));
     SignedPrice(out, book, book.Upper());
@@ -116,8 +127,8 @@ QByteArray Snapshot(const MarketBook& book, const OwnOrders& own, const QString&
         SignedPrice(out, book, shown.asks[i].price);
         out.Long(shown.asks[i].qty).Long(0);
     }
-    // value30-38: the totals the ladder shows beside the levels.
-    out.Long(shown.bidTotal).Long(shown.askTotal).Long(0).Long(0).Long(shown.bidTotal - shown.askTotal);
+    // value30-38: the totals the ladder shows beside the levels (of the board asked for).
+    out.Long(bidTotal).Long(askTotal).Long(0).Long(0).Long(bidTotal - askTotal);
     out.Long(shown.askTotal).Long(shown.bidTotal).Long(0).Long(0);
     out.Var(QString()).Var(QString()).Var(QString()); // text7-9
     if (book.Derivative()) {
@@ -195,11 +206,16 @@ QByteArray Quote(const MarketBook& book, const OwnOrders& own, const QString& ti
         out.Long(shown.bids[i].qty).Long(shown.asks[i].qty);
         out.Long(0).Long(0);
     }
-    // value5-23: the totals first (the extra values of board 0 are value5-8, the ladder's
-    // totals value20-23).
+    // value5-23: the totals beside the levels, in three sets of which the ladder reads the
+    // one of its board: value5-8 all ten levels (board 0), value10-13 the best five
+    // (board 5), value15-18 all ten again (board 10); the ladder's totals value20-23.
+    const auto [bidTotal5, askTotal5] = BestTotals(shown, 5);
     out.Long(shown.bidTotal).Long(shown.askTotal).Long(0).Long(0);
-    for (int value = 9; value <= 19; ++value)
-        out.Long(0);
+    out.Long(0);                                                   // value9
+    out.Long(bidTotal5).Long(askTotal5).Long(0).Long(0);           // value10-13
+    out.Long(0);                                                   // value14
+    out.Long(shown.bidTotal).Long(shown.askTotal).Long(0).Long(0); // value15-18
+    out.Long(0);                                                   // value19
     out.Long(shown.askTotal).Long(shown.bidTotal).Long(0).Long(0);
     // value24 and the marker: the projected price and the auction's phase.
     out.Sign(0);

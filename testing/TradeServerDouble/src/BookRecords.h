@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <utility>
 
 // The records a code's market goes out in, laid out as the terminal's decoders read them:
 // the quote snapshots (TR 301010 for a stock, 360010 for a derivative), the trade records
@@ -36,7 +37,11 @@ struct Levels {
 // shows no price.
 Levels ShownLevels(const MarketBook& book, const OwnOrders& own);
 
-QByteArray Snapshot(const MarketBook& book, const OwnOrders& own, const QString& time);
+// The totals of the best count levels of each side (bid, ask).
+std::pair<qint64, qint64> BestTotals(const Levels& levels, int count);
+// The snapshot's totals beside the levels follow the board the request asks for: 5 the best
+// five levels, any other board all ten.
+QByteArray Snapshot(const MarketBook& book, const OwnOrders& own, const QString& time, int board = 0);
 // A trade record (17, 40) as the trade decoders read it: the limits, the reference, the day's
 // average, open, high, low and last prices, the change and its rate, the trade's side and
 // quantity, the day's volume and the best bid and ask.

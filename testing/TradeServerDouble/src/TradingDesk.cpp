@@ -28,14 +28,21 @@ QByteArray Relay(const QString& text)
 
 // The code of a quote request: a counted text, then the 4-byte board number; after the
 // 2-byte application header when one leads it.
-std::optional<QString> QuoteCode(const QByteArray& body)
+struct QuoteRequest {
+    QString code;
+    int board = 0;
+};
+
+// The code and the board of a quote request: the code's length, the code, the board.
+std::optional<QuoteRequest> QuoteOf(const QByteArray& body)
 {
     for (const int at : {2, 0}) {
         if (body.size() < at + 2)
             continue;
         const int length = qFromBigEndian<quint16>(body.constData() + at);
         if (at + 2 + length + 4 == body.size())
-            return QString::fromLatin1(body.mid(at + 2, length)).trimmed();
+            return QuoteRequest{QString::fromLatin1(body.mid(at + 2, length)).trimmed(),
+                                int(qFromBigEndian<qint32>(body.constData() + at + 2 + length))};
     }
     return std::nullopt;
 }
@@ -126,23 +133,24 @@ void TradingDesk::PushQuote(const MarketBook& book)
     m_pending.append([this, type, code, record] { m_out.market(type, code, record); });
 }
 
-QByteArray TradingDesk::Snapshot(MarketBook& book)
+QByteArray TradingDesk::Snapshot(MarketBook& book, int board)
 {
     const QString code = book.Code();
-    return BookRecords::Snapshot(book, OwnOf(code), m_clocks[code].QuoteTime(MarketTime()));
+    return BookRecords::Snapshot(book, OwnOf(code), m_clocks[code].QuoteTime(MarketTime()), board);
 }
 
 std::optional<QByteArray> TradingDesk::Answer(const QString& socket, const QString& wireTr, const QByteArray& body)
 {
     if (wireTr == QLatin1String("301010") || wireTr == QLatin1String("360010")) {
-        const std::optional<QString> code = QuoteCode(body);
-        const auto found = code ? m_books.find(*code) : m_books.end();
+        const std::optional<QuoteRequest> quote = QuoteOf(body);
+        const auto found = quote ? m_books.find(quote->code) : m_books.end();
         if (found == m_books.end()) {
-            m_out.log(QStringLiteral("ERROR %1 tr=%2 no market for %3").arg(socket, wireTr, code.value_or(QStringLiteral("?"))));
+            m_out.log(QStringLiteral("ERROR %1 tr=%2 no market for %3")
+                          .arg(socket, wireTr, quote ? quote->code : QStringLiteral("?")));
             return std::nullopt;
         }
-        m_out.log(QStringLiteral("QUOTE %1 tr=%2 code=%3").arg(socket, wireTr, *code));
-        return Snapshot(*found->second);
+        m_out.log(QStringLiteral("QUOTE %1 tr=%2 code=%3 board=%4").arg(socket, wireTr, quote->code).arg(quote->board));
+        return Snapshot(*found->second, quote->board);
     }
     const bool stockList = wireTr == QLatin1String("602041");
     if (stockList || wireTr == QLatin1String("660020")) {

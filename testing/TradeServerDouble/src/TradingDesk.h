@@ -83,7 +83,7 @@ private:
         QString text;  // for the terminal
     };
 
-    QByteArray Snapshot(MarketBook& book);
+    QByteArray Snapshot(MarketBook& book, int board);
     QByteArray Order(const QString& socket, const QString& wireTr, const QByteArray& body);
     std::optional<Refusal> Check(const OrderRequest& request, MarketBook* book, OrderEntry** ref);
     QString Accept(const OrderRequest& request, MarketBook& book);

@@ -359,9 +359,8 @@ BOOL CIBEditorSubPage::CheckFormulaCalc(const QStringList& formulas, const QList
         calc.SetPathChtSys(m_strPathChtSys);
         calc.SetPathChtUser(m_strPathChtUser);
         calc.SetChtTRNumber(m_strChtTRNumber);
-        calc.SetCalcInfoParam(int(params.size()), params.isEmpty() ? nullptr : params.constData());
         calc.InitErrorLists();
-        calc.SetCalcInfoFormular(formulas.at(index));
+        calc.SetCalcInfo(formulas.at(index), int(params.size()), params.isEmpty() ? nullptr : params.constData());
         calc.Calculate(ENDataParsingType(0), -1, 0);
         const bool failed = calc.IsInCorrectParsing() || calc.GetParsingErrorCount() > 0
                             || formulas.at(index).trimmed().isEmpty();

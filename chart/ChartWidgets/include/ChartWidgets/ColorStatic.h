@@ -29,7 +29,7 @@ public:
     static int GetVersionI() { return 10; }
     static const char* GetVersionC() { return "1.0"; }
 
-    // The period of the running timer in ms, 0 when none runs.
+    // The period of the running timer in ms, 0 when none runs. // test seam
     int BlinkPeriod() const { return m_timer.isActive() ? m_nPeriod : 0; }
     // The colours shown now, with the blink phases.
     COLORREF CurrentTextColor() const;

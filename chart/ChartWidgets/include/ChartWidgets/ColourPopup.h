@@ -27,7 +27,7 @@ public:
     // Asks for another colour (starting at the given one): true with the chosen colour, false
     // when the user gave up. The system colour dialog by default; tests answer for it.
     using OtherColourDialog = std::function<bool(COLORREF& colour, QWidget* owner)>;
-    static OtherColourDialog SetOtherColourDialog(OtherColourDialog dialog);
+    static OtherColourDialog SetOtherColourDialog(OtherColourDialog dialog); // test seam
 
     // Opens at the point (screen coordinates) with the colour; parent is the window handle
     // that receives the messages.

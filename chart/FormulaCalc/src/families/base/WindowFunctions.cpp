@@ -104,6 +104,9 @@ CPacket BlockExtreme(FamilyCall& call, Extreme extreme)
     return result;
 }
 
+// Windows up to this length are sorted at every bar; longer ones slide in ordered sets.
+constexpr int kSortedWindow = 16;
+
 // The moving percentile, interpolated between the two values around its rank.
 CPacket Percentile(FamilyCall& call)
 {
@@ -134,22 +137,36 @@ CPacket Percentile(FamilyCall& call)
     const double rank = inclusive == 1.0 ? (n - 1) * ratio + 1 : (n + 1) * ratio;
     const int k = static_cast<int>(rank);
     const double weight = rank - k;
-    SlidingRank window(k, n);
+    const auto interpolate = [weight](double lower, double upper) {
+        // A rank outside the window has no value; interpolating towards it would give a
+        // meaningless huge number instead.
+        if (IsEmptyValue(lower) || (IsEmptyValue(upper) && weight != 0.0))
+            return CHART_EMPTY_VALUE;
+        return lower + (upper - lower) * weight;
+    };
     double* out = result.GetPacket();
+    if (n <= kSortedWindow) {
+        // A short window is copied and sorted afresh at every bar: a few exchanges cost less
+        // than keeping the window in two ordered sets.
+        CPacket window;
+        window.AllocPacket(n);
+        double* sorted = window.GetPacket();
+        const auto ranked = [&](int r) { return r >= 1 && r <= n ? sorted[r - 1] : CHART_EMPTY_VALUE; };
+        for (int i = first; i < size; ++i) {
+            for (int j = 0; j < n; ++j)
+                sorted[j] = x[i - n + 1 + j];
+            window.SortPacket(1);
+            out[i] = interpolate(ranked(k), ranked(k + 1));
+        }
+        return result;
+    }
+    SlidingRank window(k, n);
     for (int i = first - n + 1; i < size; ++i) {
         window.Insert(x[i]);
         if (i - n >= first - n + 1)
             window.Erase(x[i - n]);
-        if (i < first)
-            continue;
-        const double lower = window.Lower();
-        const double upper = window.Upper();
-        // A rank outside the window has no value; interpolating towards it would give a
-        // meaningless huge number instead.
-        if (IsEmptyValue(lower) || (IsEmptyValue(upper) && weight != 0.0))
-            out[i] = CHART_EMPTY_VALUE;
-        else
-            out[i] = lower + (upper - lower) * weight;
+        if (i >= first)
+            out[i] = interpolate(window.Lower(), window.Upper());
     }
     return result;
 }
