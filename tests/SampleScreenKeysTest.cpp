@@ -4,7 +4,7 @@
 // Shift+Tab walk the screen's tab order (the script hears them; the screen bar does not
 // step), a short key that the form leaves (Ctrl+Q, F2) still reaches the main frame,
 // Escape closes the screen only with its setting, F1 opens the help screen for the
-// screen, and Tab outside every form steps the screen bar.
+// screen and still switches to the first virtual screen, and Tab outside every form steps the screen bar.
 #include "SampleRunSupport.h"
 
 #include "Application/Application.h"
@@ -141,6 +141,30 @@ TEST(SampleMenu, ScreenKeysReachTheScreenBeforeTheMainWindow)
         EXPECT_EQ(frame->GetVScreenNo(), 0);
         PressKey(Qt::Key_F2);
         EXPECT_TRUE(WaitUntil([&] { return frame->GetVScreenNo() == 1; })) << frame->GetVScreenNo();
+
+        // F1 in a screen of the second virtual screen asks for that screen's help and still
+        // reaches the main frame, which goes back to the first virtual screen, where the
+        // help opens.
+        ChooseFromMenu(topMenu->GetMenuBar(), QStringLiteral("Market"), QStringLiteral("[0102] Code Lookup"));
+        ASSERT_TRUE(WaitUntil([&] { return ScreenNo(*frame, QStringLiteral("0102")) != nullptr; }));
+        CShellChildFrame* lookup = ScreenNo(*frame, QStringLiteral("0102"));
+        ASSERT_TRUE(lookup && lookup->GetActiveForm());
+        EXPECT_EQ(lookup->GetVirtualScreen(), 1);
+        QWidget* lookupEdit = lookup->GetActiveForm()->FindControl(QStringLiteral("code"))->GetCtrlWindow();
+        frame->GetMDIClient()->setActiveSubWindow(lookup);
+        lookupEdit->setFocus();
+        ASSERT_TRUE(WaitUntil([&] {
+            return QApplication::focusWidget() == lookupEdit || lookupEdit->isAncestorOf(QApplication::focusWidget());
+        }));
+        PressKey(Qt::Key_F1);
+        EXPECT_TRUE(WaitUntil([&] { return frame->GetVScreenNo() == 0; })) << frame->GetVScreenNo();
+        EXPECT_TRUE(WaitUntil([&] {
+            CShellChildFrame* help = ScreenNo(*frame, QStringLiteral("HELP"));
+            IFormCtrl* helpForm = help ? help->GetActiveForm() : nullptr;
+            return helpForm && TextOf(helpForm->FindControl(QStringLiteral("topic"))) == u"Help for 0102 Code Lookup"
+                && help->GetVirtualScreen() == 0;
+        }))
+            << "F1 opened no help for the code lookup";
     }
     DestroyApplication(g_pApplication);
     g_pApplication = nullptr;

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 using formcontainers::kVkDivide;
@@ -107,14 +108,18 @@ int CStdFormContainer::ProcessKeyDown(MSG* message)
     QWidget* target = message->hwnd ? WidgetOf(message->hwnd) : QApplication::focusWidget();
     switch (message->wParam) {
     case VK_F1: {
-        // F1 does one thing: the screen's help where the installation has a help screen,
-        // else the key goes on to the main window, whose F1 is the first virtual screen.
+        // F1 asks for the screen's help where the installation has a help screen; the key
+        // goes on either way, to the main window, whose F1 is the first virtual screen. The
+        // help opens once the key has gone its way, so that the new screen's focus does not
+        // take the key from the main window.
         CMenuStore* menu = m_pApplication ? m_pApplication->GetMenu() : nullptr;
-        if (!menu || !menu->FindByTrCode(kHelpScreen))
-            return 0;
-        const HWND mainWindow = WindowFromObject(m_pApplication->GetMainWnd());
-        m_pApplication->OpenScreen(mainWindow, kHelpScreen, GetTrCode(), 0);
-        return 1;
+        if (menu && menu->FindByTrCode(kHelpScreen)) {
+            IApplication* application = m_pApplication;
+            QTimer::singleShot(0, m_pWnd, [application, trCode = GetTrCode()] {
+                application->OpenScreen(WindowFromObject(application->GetMainWnd()), kHelpScreen, trCode, 0);
+            });
+        }
+        return 0;
     }
     case kVkMultiply:
         return DoNextTab();

@@ -361,7 +361,7 @@ TEST_F(TabOrderKeys, OnKeyDownHearsTheKeyThenItsCharacterAndSystemKeysOnce)
     EXPECT_EQ(Focused(), QStringLiteral("b"));
 }
 
-TEST_F(TabOrderKeys, F1AsksForTheHelpScreenOfTheFormOrGoesOnWithoutOne)
+TEST_F(TabOrderKeys, F1AsksForTheHelpScreenOfTheFormAndGoesOn)
 {
     HostWindow mainWindow;
     application.mainWnd = &mainWindow;
@@ -375,13 +375,15 @@ TEST_F(TabOrderKeys, F1AsksForTheHelpScreenOfTheFormOrGoesOnWithoutOne)
     EXPECT_TRUE(application.opened.isEmpty());
     EXPECT_EQ(Stop(QStringLiteral("b"))->keys, QStringList{QStringLiteral("F1")});
 
-    // With one, F1 asks for it and goes no further.
+    // With one, F1 asks for it once the key has gone on.
     ASSERT_TRUE(menu.LoadFromText(R"(<Menu><Item screen="HELP" tr="HELP" name="Help" file="Help.xml" type="1"/></Menu>)"));
     Press(Qt::Key_F1);
+    EXPECT_EQ(Stop(QStringLiteral("b"))->keys, (QStringList{QStringLiteral("F1"), QStringLiteral("F1")}));
+    QCoreApplication::processEvents();
     EXPECT_EQ(application.opened, QStringList{QStringLiteral("%1 HELP 0101 0").arg(mainWindow.hwnd())});
-    EXPECT_EQ(Stop(QStringLiteral("b"))->keys, QStringList{QStringLiteral("F1")});
     // Not with Ctrl.
     Press(Qt::Key_F1, Qt::ControlModifier);
+    QCoreApplication::processEvents();
     EXPECT_EQ(application.opened.size(), 1);
     application.menuStore = nullptr;
 }

@@ -3,6 +3,8 @@
 // screen bar's buttons, the caption and the world-time popup send. Also the frame spread
 // over all monitors and back.
 #include "ScreenShell/MainFrame.h"
+
+#include "MonitorBounds.h"
 #include "ScreenShell/MyXTPDialogBar.h"
 
 #include "ScreenShell/QuickMenuBar.h"
@@ -84,12 +86,9 @@ int CMainFrame::SpanAllMonitors(BOOL keep)
     // A hidden frame stays as it is.
     if ((m_savedPlacement.showCmd & 3) == 0)
         return 1;
-    QRect area;
-    for (const QScreen* screen : screens)
-        area |= screen->availableGeometry();
     WindowPlacement spread = m_savedPlacement;
     spread.showCmd = SW_RESTORE;
-    spread.normalPosition = CRect(area);
+    spread.normalPosition = AllMonitorBounds().workArea;
     ApplyFramePlacement(spread);
     return 1;
 }

@@ -1,5 +1,6 @@
 // The frame's window services: magnetic snapping, the MDI background, the font settings of
 // new screens, the screen lock, spanning the monitors and folder paths.
+#include "../src/MonitorBounds.h"
 #include "MainFrameFixture.h"
 
 #include "FakeComDialog.h"
@@ -9,6 +10,8 @@
 #include "ScreenShell/DirectoryPath.h"
 
 #include <QImage>
+
+#include <vector>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -181,6 +184,52 @@ TEST_F(WindowServices, SpanningNeedsASecondMonitor)
     EXPECT_EQ(MainFrameTestAccess::spanAllMonitors(*frame), 0);
     EXPECT_EQ(frame->RestoreFromSpan(), 0);
     EXPECT_EQ(frame->geometry(), before);
+}
+
+// The bounds of several monitors, from their full and work rectangles in the order the
+// window system lists them.
+TEST(MonitorBoundsTest, MonitorsSideBySideOrStackedKeepTheExtentTheyShare)
+{
+    struct Monitor {
+        CRect full;
+        CRect work;
+    };
+    const struct {
+        const char* name;
+        std::vector<Monitor> monitors;
+        CRect desktop;
+        CRect workArea;
+    } cases[] = {
+        {"one", {{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}}}, {0, 0, 1920, 1080}, {0, 0, 1920, 1040}},
+        {"a lower one on the right",
+         {{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}}, {{1920, 0, 3200, 1024}, {1920, 0, 3200, 1000}}},
+         {0, 0, 3200, 1024},
+         {0, 0, 3200, 1000}},
+        {"one on the left with its task bar on top",
+         {{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}}, {{-1280, 0, 0, 1024}, {-1280, 30, 0, 1024}}},
+         {-1280, 0, 1920, 1024},
+         {-1280, 30, 1920, 1024}},
+        {"a narrower one below",
+         {{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}}, {{0, 1080, 1280, 2104}, {0, 1080, 1280, 2064}}},
+         {0, 0, 1280, 2104},
+         {0, 0, 1280, 2064}},
+        {"one above",
+         {{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}}, {{0, -1024, 1280, 0}, {0, -1024, 1280, -40}}},
+         {0, -1024, 1280, 1080},
+         {0, -1024, 1280, 1040}},
+        {"one apart takes in its work area",
+         {{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}}, {{2000, 100, 3000, 900}, {2000, 100, 3000, 860}}},
+         {0, 0, 3000, 1080},
+         {0, 0, 3000, 1040}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MonitorBounds bounds;
+        for (const Monitor& monitor : c.monitors)
+            EXPECT_TRUE(MonitorBoundsProc(monitor.full, monitor.work, bounds));
+        EXPECT_EQ(bounds.desktop.ToQRect(), c.desktop.ToQRect());
+        EXPECT_EQ(bounds.workArea.ToQRect(), c.workArea.ToQRect());
+    }
 }
 
 // ---- the screen lock
