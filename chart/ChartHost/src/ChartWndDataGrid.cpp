@@ -58,6 +58,9 @@ void CChartWnd::FillDataGrid(CDataGridDlg& grid)
     for (const QString& row : std::as_const(m_DataGridFill.arRows))
         grid.AddBlockObjValueList(row, 0);
     grid.SetBlockObjValues();
+    // The special kinds cannot be edited in the grid.
+    if (m_pBasicBlock)
+        grid.ReloadDataModify(m_pBasicBlock->GetPriceKind());
 }
 
 void CChartWnd::ChangeShowDataGridDlg(int show)

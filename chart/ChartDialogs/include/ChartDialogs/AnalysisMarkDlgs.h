@@ -196,7 +196,7 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     CHotStatic* Preview() const { return m_pPreview; }
     // The symbol button shown pressed (its id), -1 for none.
-    int PressedSymbol() const { return m_nPressedSymbol; }
+    int PressedSymbol() const { return m_nPressedSymbol; } // test seam
 
     // The record being edited: the chart control's settings (mode 0) or m_ANALSymbolInfo
     // (mode 1, the placed symbol's copy); null for none.

@@ -37,7 +37,7 @@ public:
     void SelectPoint(int point);
     // A click on the lines list at a point of its rows' area.
     void OnLineListClick(QPoint point);
-    CColorListCtrl* LineList() const { return m_pList; }
+    CColorListCtrl* LineList() const { return m_pList; } // test seam
     // Whether a level tool's row shows its line (its check box).
     bool IsLineChecked(int row) const;
 

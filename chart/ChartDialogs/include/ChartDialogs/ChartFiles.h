@@ -17,7 +17,7 @@ class CProperty_BASE;
 KAVRA_EXPORT bool LoadChartWorkspace(const QString& path, CCharTotProperty& workspace, QString* errorText = nullptr);
 KAVRA_EXPORT bool StoreChartWorkspace(const QString& path, CCharTotProperty& workspace, QString* errorText = nullptr);
 // The comment of a workspace file, reading no chart.
-KAVRA_EXPORT bool ReadWorkspaceComment(const QString& path, QString* comment, QString* errorText = nullptr);
+KAVRA_EXPORT bool ReadWorkspaceComment(const QString& path, QString* comment, QString* errorText = nullptr); // test seam
 KAVRA_EXPORT bool LoadChartFile(const QString& path, CProperty_BASE& chart, QString* errorText = nullptr,
                                 bool* bytesRead = nullptr);
 KAVRA_EXPORT bool StoreChartFile(const QString& path, CProperty_BASE& chart, QString* errorText = nullptr);
@@ -28,5 +28,5 @@ KAVRA_EXPORT bool ReadChartStyleComment(const QString& path, QString* comment, Q
 
 // The chart control's frame-sync switch, kept in the user's "MainProperty.inf" (section
 // "FRAME", key "FrameSync").
-KAVRA_EXPORT int ReadFrameSyncSetting(const QString& mainPropertyFile, int defaultValue = 0);
-KAVRA_EXPORT bool WriteFrameSyncSetting(const QString& mainPropertyFile, int frameSync);
+KAVRA_EXPORT int ReadFrameSyncSetting(const QString& mainPropertyFile, int defaultValue = 0); // test seam
+KAVRA_EXPORT bool WriteFrameSyncSetting(const QString& mainPropertyFile, int frameSync); // test seam

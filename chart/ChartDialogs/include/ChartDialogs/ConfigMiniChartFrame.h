@@ -27,9 +27,9 @@ public:
     BOOL OnInitDialog() override;
     void OnCommand(UINT id) override;
 
-    CConfigMiniChartFuntion* GeneralPage() const { return m_pFunction; }
-    CConfigMiniChartScreen* ScreenPage() const { return m_pScreen; }
-    CConfigMiniChartFont* FontPage() const { return m_pFont; }
+    CConfigMiniChartFuntion* GeneralPage() const { return m_pFunction; } // test seam
+    CConfigMiniChartScreen* ScreenPage() const { return m_pScreen; } // test seam
+    CConfigMiniChartFont* FontPage() const { return m_pFont; } // test seam
     QTabBar* TabBar() const { return m_pTab; }
 
 protected:

@@ -242,7 +242,7 @@ public:
 
     // A tree item's data (pane index, or object position × 100 + kind) and picture.
     static int ItemData(const QTreeWidgetItem* item);
-    static int ItemImage(const QTreeWidgetItem* item);
+    static int ItemImage(const QTreeWidgetItem* item); // test seam
     // An object item's kind and position in its pane.
     static int ItemKind(const QTreeWidgetItem* item);
     static int ItemObjectIndex(const QTreeWidgetItem* item);
@@ -383,7 +383,7 @@ private:
     void refillAverageGrid(const CProperty_INDICA& record);
     void pushToPreview();
     // The current line's target: its line, or the signal line on the "Signal" row.
-    CProperty_INDICA::CProperty_INDICA_SubDB* currentLine() const;
+    CProperty_INDICA::CProperty_INDICA_SubDB* currentLine() const; // test seam
     bool onSignalRow() const;
 
     CDBSubINDICA m_dbIndica;

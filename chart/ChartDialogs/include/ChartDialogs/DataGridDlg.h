@@ -152,8 +152,8 @@ public:
     // A close hides the window and tells the owner.
     void OnCancel() override;
 
-    data_grid::DataGridList* DataList() const { return m_pDataList; }
-    CListCtrlEx* ValueList() const { return m_pValueList; }
+    data_grid::DataGridList* DataList() const { return m_pDataList; } // test seam
+    CListCtrlEx* ValueList() const { return m_pValueList; } // test seam
     CCandleCtrl* Candle() const { return m_pCandle; }
     QPushButton* ApplyButton() const { return m_pApply; }
     QPushButton* AddButton() const { return m_pAdd; }
