@@ -189,6 +189,8 @@ public:
     int InsertObjLogicBasicData(int element, int index, const tagPacketCoreData& bar);
     int UpdateObjLogicData(int element, double value);
     int UpdateObjLogicData(int element, ENPacketDataType column, int index, double value);
+    // Adds the value to one cell of the element's row at index (negative: the last row).
+    int UpdateAddObjLogicData(int element, ENPacketDataType column, double value, int index);
     int UpdateObjLogicBasicData(int element, const tagPacketCoreData& bar);
     int AddShiftObjLogicData(int element, double value);
     int AddShiftObjLogicData(int element, ENPacketDataType column, double value);

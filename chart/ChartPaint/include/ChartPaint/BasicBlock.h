@@ -762,7 +762,7 @@ public:
     tagSIRegionData GetSIRegionData() const;
     // The previous-last close the price block (a special chart: its block) keeps.
     double GetBasePrevLastClose() const;
-    // test seam
+    // Sets that close on the price block (a special chart: on its block).
     void SetBasePrevLastClose(double close);
     // The block's smallest value step; 1.0 without the block.
     double GetFirstFloatingValue(int block) const;

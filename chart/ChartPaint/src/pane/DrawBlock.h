@@ -434,7 +434,7 @@ public:
     void GetMergyYScaleMaxMin(const CObjectIndex* object, double& max, double& min) const;
     // Widens the range by the object's base lines; 1 when it changed.
     int GetBaseLineMaxMin(const CObjectIndex* object, double& max, double& min) const;
-    void CalcYValuePerPixel();
+    void SetUnitPixelValue();
     double Get1StepYValue() const;
     void GetChartRect(CRect& rect) const;
     // A block rectangle widened over the axes the axis mode shows (mode 3 shows the left one
@@ -2232,6 +2232,9 @@ public:
     int GetTradeMarkInfo(CPoint point, int& item, int& kind) const;
     // The tool under the point for the pane's hover tooltip, -1 none; nothing is selected.
     int GetANALToolTipIndex(CPoint point);
+    // The pane's tool tip becomes the hover text of the tool at a position (GetANALTipInfo);
+    // 0, and the tool tip unchanged, when the position holds no listed tool.
+    int SetANALToolTip(CPoint point, int position);
     // The date-time line (the compare base line) put on a bar with its date-time.
     void SetDateTimeLineIndex(int dataIndex);
 

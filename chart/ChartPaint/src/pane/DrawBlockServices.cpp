@@ -26,7 +26,7 @@ int CDrawBlock::GetEnableSkipDrawing() const
 
 int CDrawBlock::IsOrderSignalHideSelected() const
 {
-    return AnyTool(m_arrTool, ANAL_TOOL_ORDER_LINE, [](const CANALDraw& tool) { return tool.m_bOrderHideSelected == 1; })
+    return AnyTool(m_arrTool, ANAL_TOOL_ORDER_LINE, [](const CANALDraw& tool) { return tool.IsOrderHideSelected() == 1; })
                ? 1
                : 0;
 }

@@ -102,7 +102,7 @@ int CDrawBlock::CalcANALDiffTime(int tool, int index, double value)
         return 0;
     const int xLeft = draw->GetDataPoint_X(LeftPoint(*draw));
     const int xRight = draw->GetDataPoint_X(RightPoint(*draw));
-    CalcYValuePerPixel();
+    SetUnitPixelValue();
     // The marks sit five pixels beyond the bar, on the side of the placed point.
     const double u = m_dUnitPixelValue == DBL_MAX ? 0.0 : 5.0 * m_dUnitPixelValue;
     const auto beyond = [&](int bar, double placed) {
