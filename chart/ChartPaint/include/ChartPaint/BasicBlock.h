@@ -1425,7 +1425,8 @@ public:
     // Whether the pane carries derivative extra data in store 2 (kept in step by the
     // compare pass that inserts into the main series).
     KAVRA_FLAG(ExistDeriveExtra, 0)
-    // 1 once imported compared data was aligned with the main series.
+    // 1 once compared data had to be aligned with the main series, or was imported; closing
+    // or deleting a compared item then tells the chart window its code, and clears it.
     KAVRA_FLAG(CompareAligned, 0)
     // The pane's alignment entry points (BasicBlockAlignment.cpp): a whole block goes by the
     // period (below 4 the intraday union, else the daily one), one object by its own walk.
@@ -1635,7 +1636,6 @@ private:
     std::array<int, 2> m_nPrivateTrace{-1, -1};
     int m_nPrivateTitle = 0;
     double m_dPrivateTitleValue = DBL_MAX;
-    int m_nAlignMark = 0;
     std::array<int, 9> m_PacketFreqValues{1, 10, 1, 1, 1, 1, 1, 1, 1};
     std::array<CPacketMemory*, PACKET_MEMORY_COUNT> m_PacketMemory{};
     QStringList m_UserXDTStrings;
