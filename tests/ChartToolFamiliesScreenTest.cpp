@@ -1,0 +1,166 @@
+// The analysis tools of the chart tool bar's drawing strip on the sample's chart screen
+// (0501), each drawn as a trader draws it: its button, then its clicks with the real mouse on
+// the chart window. Each drawing lands in the chart's tool list with its kind, shows on the
+// chart, and a press on its first point takes it up again.
+#include "ChartScreenSupport.h"
+#include "SampleRunSupport.h"
+
+#include "ChartDialogs/ToolKinds.h"
+#include "ChartHost/ChartFrame.h"
+#include "ChartHost/ToolBarBase.h"
+#include "ChartPaint/ANALDraw.h"
+#include "ChartPaint/AnalysisElement.h"
+#include "ChartPaint/BasicBlock.h"
+#include "pane/DrawBlock.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// The shown drawing strip of the control's tool bar.
+CToolBarBase* ShownDrawingStrip(QWidget* control)
+{
+    for (QWidget* child : control->findChildren<QWidget*>()) {
+        auto* strip = dynamic_cast<CToolBarBase*>(child);
+        if (strip && strip->GetToolBarKindType() == 1 && strip->isVisible() && strip->GetBtnListSize() > 0)
+            return strip;
+    }
+    return nullptr;
+}
+
+// How many pixels of the chart window differ between two pictures of it.
+int PixelsTheToolChanged(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return -1;
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
+enum class ToolGesture {
+    Drag,        // press, move, release: the one- and two-point kinds
+    ThreeClicks, // three presses: the three-point kinds
+    Stroke,      // a press, a path of moves and a release: the pencil
+    Polyline,    // a click per point: the connected lines
+};
+
+struct ToolKindRow {
+    int kind;
+    ToolGesture gesture;
+};
+
+TEST(ChartToolFamilies, EachToolOfTheStripDrawsOnTheChartAndIsTakenUpAtItsFirstPoint)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    QWidget* control = s.control->GetCtrlWindow();
+    CToolBarBase* strip = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (strip = ShownDrawingStrip(control)) != nullptr; })) << "no drawing strip";
+    QPushButton* deleteAll = strip->GetButton(1100 + ANAL_TOOL_DELETE_ALL);
+    ASSERT_TRUE(deleteAll);
+
+    const ToolKindRow rows[] = {
+        {ANAL_TOOL_TREND_LINE, ToolGesture::Drag},
+        {ANAL_TOOL_HORZ_LINE, ToolGesture::Drag},
+        {ANAL_TOOL_VERT_LINE, ToolGesture::Drag},
+        {ANAL_TOOL_CROSS_LINE, ToolGesture::Drag},
+        {ANAL_TOOL_EXT_CROSS_LINE, ToolGesture::Drag},
+        {ANAL_TOOL_LEVEL_LINE, ToolGesture::Drag},
+        {ANAL_TOOL_FREE_LINE, ToolGesture::Stroke},
+        {ANAL_TOOL_DIAGONAL_LINE, ToolGesture::Drag},
+        {ANAL_TOOL_ANGLE_LINE, ToolGesture::Drag},
+        {ANAL_TOOL_POINTS_INFO, ToolGesture::Polyline},
+        {ANAL_TOOL_FIBO_ARC, ToolGesture::Drag},
+        {ANAL_TOOL_FIBO_FAN, ToolGesture::Drag},
+        {ANAL_TOOL_FIBO_HRETRACE, ToolGesture::Drag},
+        {ANAL_TOOL_FIBO_VRETRACE, ToolGesture::Drag},
+        {ANAL_TOOL_QUARTER_LINES, ToolGesture::Drag},
+        {ANAL_TOOL_THIRD_LINES, ToolGesture::Drag},
+        {ANAL_TOOL_GANN_RETRACE, ToolGesture::Drag},
+        {ANAL_TOOL_SPEED_ARC, ToolGesture::Drag},
+        {ANAL_TOOL_SPEED_FAN, ToolGesture::Drag},
+        {ANAL_TOOL_FIBO_TARGET, ToolGesture::ThreeClicks},
+        {ANAL_TOOL_FIBO_TIME_ZONE, ToolGesture::Drag},
+        {ANAL_TOOL_ILMOK_TIME_ZONE, ToolGesture::Drag},
+        {ANAL_TOOL_GANN_LINE, ToolGesture::Drag},
+        {ANAL_TOOL_GANN_GRID, ToolGesture::Drag},
+        {ANAL_TOOL_GANN_FAN, ToolGesture::Drag},
+        {ANAL_TOOL_ANDREW_PITCHFORK, ToolGesture::ThreeClicks},
+        {ANAL_TOOL_TIME_CYCLE, ToolGesture::Drag},
+        {ANAL_TOOL_CANDLE_LINE, ToolGesture::Drag},
+        {ANAL_TOOL_CANDLE_DRAW, ToolGesture::Drag},
+    };
+    const int w = s.widget->width(), h = s.widget->height();
+    // Points in the price pane, the second right of and above the first.
+    const QPoint points[] = {{w / 4, h / 3}, {w / 2, h / 5}, {w * 5 / 8, h / 4}};
+    for (const ToolKindRow& row : rows) {
+        SCOPED_TRACE(GetANALToolName(row.kind).toStdString() + " " + std::to_string(row.kind));
+        QPushButton* button = strip->GetButton(1100 + row.kind);
+        // A button the strip pages past is clicked as its arrow would show it.
+        ASSERT_TRUE(button);
+        const QImage before = s.widget->grab().toImage();
+        button->click();
+        ASSERT_TRUE(WaitUntil([&] { return s.pane->GetANALToolType() == row.kind; })) << "not armed";
+        switch (row.gesture) {
+        case ToolGesture::Drag:
+            QTest::mousePress(s.widget, Qt::LeftButton, Qt::NoModifier, points[0]);
+            QTest::mouseMove(s.widget, points[1]);
+            QTest::mouseRelease(s.widget, Qt::LeftButton, Qt::NoModifier, points[1]);
+            break;
+        case ToolGesture::ThreeClicks:
+        case ToolGesture::Polyline:
+            for (const QPoint& p : points)
+                QTest::mouseClick(s.widget, Qt::LeftButton, Qt::NoModifier, p);
+            break;
+        case ToolGesture::Stroke:
+            QTest::mousePress(s.widget, Qt::LeftButton, Qt::NoModifier, points[0]);
+            for (int k = 1; k <= 8; ++k)
+                QTest::mouseMove(s.widget, points[0] + (points[1] - points[0]) * k / 8 + QPoint(0, (k % 2) * 6));
+            QTest::mouseRelease(s.widget, Qt::LeftButton, Qt::NoModifier, points[1]);
+            break;
+        }
+        ASSERT_TRUE(WaitUntil([&] { return s.pane->GetANALToolCount() == 1; }))
+            << "not drawn: " << s.pane->GetANALToolCount() << " armed " << s.pane->GetANALToolType();
+        EXPECT_EQ(s.pane->GetANALToolType(0, 0), row.kind);
+        CDrawBlock* price = s.pane->GetDrawBlock(0);
+        ASSERT_TRUE(price && price->m_arrTool.size() == 1) << "not in the price block";
+        const CANALDraw* tool = price->m_arrTool.at(0);
+        // Where the pane put the first point (at its bar's centre; a one-point kind's point
+        // follows the drag to the release).
+        QPoint first(tool->GetDataPoint_X(0), tool->GetDataPoint_Y(0));
+        // Connected lines keep their points as turn points (the anchors follow the last one).
+        if (row.kind == ANAL_TOOL_POINTS_INFO) {
+            const CANALTurnElement* turn = tool->GetANALElement()->GetTurnElement(0);
+            ASSERT_TRUE(turn);
+            first = QPoint(turn->m_nX, turn->m_nY);
+            EXPECT_GE(tool->GetANALElement()->GetTurnElementCount(), 3) << "a point per click";
+        }
+        if (s.pane->GetANALToolType() == row.kind)
+            button->click();
+        ASSERT_TRUE(WaitUntil([&] { return s.pane->GetANALToolType() == ANAL_TOOL_NONE; })) << "stays armed";
+        s.pane->FreeAllSelected();
+        const QImage drawn = s.widget->grab().toImage();
+        EXPECT_GT(PixelsTheToolChanged(before, drawn), 20) << "nothing shows on the chart";
+
+        // A press on the first point (without a tool armed) takes the drawing up.
+        QTest::mousePress(s.widget, Qt::LeftButton, Qt::NoModifier, first);
+        EXPECT_EQ(s.pane->GetSelectedAnalysis(), tool) << "the press takes up no drawing";
+        QTest::mouseRelease(s.widget, Qt::LeftButton, Qt::NoModifier, first);
+
+        deleteAll->click();
+        ASSERT_TRUE(WaitUntil([&] { return s.pane->GetANALToolCount() == 0; })) << "the drawing stays";
+        if (HasFailure())
+            drawn.save(QDir::tempPath() + QStringLiteral("/chart-tool-family-%1.png").arg(row.kind));
+    }
+}
+
+} // namespace
