@@ -2,6 +2,7 @@
 // (0501), each drawn as a trader draws it: its button, then its clicks with the real mouse on
 // the chart window. Each drawing lands in the chart's tool list with its kind, shows on the
 // chart, and a press on its first point takes it up again.
+#include "ChartDialogsSupport.h"
 #include "ChartScreenSupport.h"
 #include "SampleRunSupport.h"
 
@@ -161,6 +162,58 @@ TEST(ChartToolFamilies, EachToolOfTheStripDrawsOnTheChartAndIsTakenUpAtItsFirstP
         if (HasFailure())
             drawn.save(QDir::tempPath() + QStringLiteral("/chart-tool-family-%1.png").arg(row.kind));
     }
+}
+
+// "복사" of a drawing's menu: the copy is a second drawing of the kind on the same bars, ten
+// value steps of its block higher, so that it does not cover the one it was copied from.
+TEST(ChartToolFamilies, TheDrawingsMenuCopiesItTenStepsHigher)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    QWidget* control = s.control->GetCtrlWindow();
+    CToolBarBase* strip = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (strip = ShownDrawingStrip(control)) != nullptr; })) << "no drawing strip";
+    QPushButton* line = strip->GetButton(1100 + ANAL_TOOL_TREND_LINE);
+    ASSERT_TRUE(line);
+    line->click();
+    ASSERT_TRUE(WaitUntil([&] { return s.pane->GetANALToolType() == ANAL_TOOL_TREND_LINE; }));
+    const QPoint from(s.widget->width() / 4, s.widget->height() / 3);
+    const QPoint to(s.widget->width() / 2, s.widget->height() / 5);
+    s.widget->grab();
+    QTest::mousePress(s.widget, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(s.widget, to);
+    QTest::mouseRelease(s.widget, Qt::LeftButton, Qt::NoModifier, to);
+    CDrawBlock* price = s.pane->GetDrawBlock(0);
+    ASSERT_TRUE(price);
+    ASSERT_TRUE(WaitUntil([&] { return price->m_arrTool.size() == 1; })) << "no line drawn";
+    if (s.pane->GetANALToolType() == ANAL_TOOL_TREND_LINE)
+        line->click();
+    ASSERT_TRUE(WaitUntil([&] { return s.pane->GetANALToolType() == ANAL_TOOL_NONE; }));
+    s.widget->grab();
+    const CANALDraw* source = price->m_arrTool.at(0);
+    const QPoint middle((source->GetDataPoint_X(0) + source->GetDataPoint_X(1)) / 2,
+                        (source->GetDataPoint_Y(0) + source->GetDataPoint_Y(1)) / 2);
+
+    QStringList entries;
+    RightClickAndChoose(s.widget, middle, QStringLiteral("복사"), entries);
+    ASSERT_TRUE(WaitUntil([&] { return price->m_arrTool.size() == 2; }))
+        << "no copy; the menu held: " << entries.join(u' ').toStdString();
+    EXPECT_EQ(entries, QStringList({"삭제", "속성설정", "복사"}));
+    const CANALDraw* copy = price->m_arrTool.at(1);
+    EXPECT_EQ(copy->m_eANALToolType, ANAL_TOOL_TREND_LINE);
+    const double step = s.pane->Get1StepYValue(0);
+    ASSERT_GT(step, 0.0);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(copy->GetDataXIndex(k), source->GetDataXIndex(k)) << "point " << k << " on the same bar";
+        EXPECT_NEAR(copy->GetDataYValue(k), source->GetDataYValue(k) + 10 * step, step * 1e-6) << "point " << k;
+    }
+    EXPECT_EQ(s.pane->GetSelectedAnalysis(), copy) << "the copy is the one taken up";
+    // On the chart the copy stands above the line it was copied from.
+    s.widget->grab();
+    EXPECT_LT(copy->GetDataPoint_Y(0), source->GetDataPoint_Y(0));
 }
 
 } // namespace
