@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cfloat>
+
 namespace {
 
 // The shown drawing strip of the control's tool bar.
@@ -145,6 +147,9 @@ TEST(ChartToolFamilies, EachToolOfTheStripDrawsOnTheChartAndIsTakenUpAtItsFirstP
             first = QPoint(turn->m_nX, turn->m_nY);
             EXPECT_GE(tool->GetANALElement()->GetTurnElementCount(), 3) << "a point per click";
         }
+        // The Gann line's label shows the angle the chart snapped the line to.
+        if (row.kind == ANAL_TOOL_GANN_LINE)
+            EXPECT_NE(tool->GetDataYValue(2), DBL_MAX) << "no angle for the label";
         if (s.pane->GetANALToolType() == row.kind)
             button->click();
         ASSERT_TRUE(WaitUntil([&] { return s.pane->GetANALToolType() == ANAL_TOOL_NONE; })) << "stays armed";
