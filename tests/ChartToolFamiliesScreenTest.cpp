@@ -11,6 +11,7 @@
 #include "ChartHost/ToolBarBase.h"
 #include "ChartPaint/ANALDraw.h"
 #include "ChartPaint/AnalysisElement.h"
+#include "platform/Profile.h"
 #include "ChartPaint/BasicBlock.h"
 #include "pane/DrawBlock.h"
 
@@ -219,6 +220,70 @@ TEST(ChartToolFamilies, TheDrawingsMenuCopiesItTenStepsHigher)
     // On the chart the copy stands above the line it was copied from.
     s.widget->grab();
     EXPECT_LT(copy->GetDataPoint_Y(0), source->GetDataPoint_Y(0));
+}
+
+// The user's own defaults of a kind, as the tool's properties save them in the chart
+// folder's "ANALToolProperty.atp": the next drawing of that kind from the strip takes its
+// levels, colours and switches; another kind keeps its own table.
+TEST(ChartToolFamilies, ANewDrawingTakesTheUsersSavedDefaultsOfItsKind)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    const QString file = s.chart->GetPathChtUser() + QStringLiteral("\\ANALToolProperty.atp");
+    const QString section = QStringLiteral("피보나치-수평조정대");
+    const struct {
+        const char* key;
+        const char* value;
+    } saved[] = {{"LineCount", "3"},     {"LineRatio_0", "0"},    {"LineRatio_1", "0.5"}, {"LineRatio_2", "1"},
+                 {"LineColor_1", "255"}, {"LineWeight_1", "3"},   {"LineShow_2", "0"},    {"LeftRatio", "0"}};
+    for (const auto& entry : saved)
+        ASSERT_TRUE(WritePrivateProfileString(section, QString::fromLatin1(entry.key), QString::fromLatin1(entry.value), file));
+
+    QWidget* control = s.control->GetCtrlWindow();
+    CToolBarBase* strip = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (strip = ShownDrawingStrip(control)) != nullptr; })) << "no drawing strip";
+    CDrawBlock* price = s.pane->GetDrawBlock(0);
+    ASSERT_TRUE(price);
+    const int w = s.widget->width(), h = s.widget->height();
+    const auto draw = [&](int kind) -> const CANALDraw* {
+        QPushButton* button = strip->GetButton(1100 + kind);
+        if (!button)
+            return nullptr;
+        const int before = int(price->m_arrTool.size());
+        button->click();
+        if (!WaitUntil([&] { return s.pane->GetANALToolType() == kind; }))
+            return nullptr;
+        s.widget->grab();
+        QTest::mousePress(s.widget, Qt::LeftButton, Qt::NoModifier, QPoint(w / 4, h / 3));
+        QTest::mouseMove(s.widget, QPoint(w / 2, h / 5));
+        QTest::mouseRelease(s.widget, Qt::LeftButton, Qt::NoModifier, QPoint(w / 2, h / 5));
+        if (!WaitUntil([&] { return price->m_arrTool.size() == before + 1; }))
+            return nullptr;
+        if (s.pane->GetANALToolType() == kind)
+            button->click();
+        return price->m_arrTool.last();
+    };
+
+    const CANALDraw* retrace = draw(ANAL_TOOL_FIBO_HRETRACE);
+    ASSERT_TRUE(retrace) << "no retracement drawn";
+    EXPECT_EQ(retrace->m_nElementCount, 3);
+    EXPECT_EQ(retrace->m_elements[1].dRatio, 0.5);
+    EXPECT_EQ(retrace->m_elements[2].dRatio, 1.0);
+    EXPECT_EQ(retrace->m_elements[1].crColor, COLORREF(255));
+    EXPECT_EQ(retrace->m_elements[1].nWidth, 3);
+    EXPECT_EQ(retrace->m_elements[0].crColor, COLORREF(0x0080FF)) << "an entry the file leaves out keeps the orange";
+    EXPECT_EQ(retrace->m_elements[2].nShow, 0);
+    EXPECT_EQ(retrace->m_nLeftRatio, 0);
+    EXPECT_EQ(retrace->m_nRightValue, 1) << "a switch the file leaves out keeps the kind's default";
+
+    const CANALDraw* quarters = draw(ANAL_TOOL_QUARTER_LINES);
+    ASSERT_TRUE(quarters) << "no quarter lines drawn";
+    EXPECT_EQ(quarters->m_nElementCount, 5);
+    EXPECT_EQ(quarters->m_elements[1].dRatio, 0.25);
+    EXPECT_EQ(quarters->m_nLeftRatio, 1);
 }
 
 } // namespace
