@@ -4,6 +4,7 @@
 // chart, and a press on its first point takes it up again.
 #include "ChartDialogsSupport.h"
 #include "ChartScreenSupport.h"
+#include "OrderChartSupport.h"
 #include "SampleRunSupport.h"
 
 #include "ChartDialogs/ToolKinds.h"
@@ -13,6 +14,7 @@
 #include "ChartPaint/AnalysisElement.h"
 #include "platform/Profile.h"
 #include "ChartPaint/BasicBlock.h"
+#include "ChartDialogs/MessageDlg.h"
 #include "pane/DrawBlock.h"
 
 #include <QDir>
@@ -284,6 +286,51 @@ TEST(ChartToolFamilies, ANewDrawingTakesTheUsersSavedDefaultsOfItsKind)
     EXPECT_EQ(quarters->m_nElementCount, 5);
     EXPECT_EQ(quarters->m_elements[1].dRatio, 0.25);
     EXPECT_EQ(quarters->m_nLeftRatio, 1);
+}
+
+// A line whose alert is set to tell (not to order): the trade that crosses it shows the
+// line's value and the crossing in the chart's message window, no order is asked for, and
+// the alert is spent.
+TEST(ChartToolFamilies, ALinesMessageAlertTellsTheCrossingOnce)
+{
+    OrderChart chart;
+    ASSERT_TRUE(chart.Start(true)) << chart.Said().toStdString();
+    const int newest = chart.TradesJoinTheNewestBar();
+    ASSERT_GE(newest, 0);
+    const double last = chart.LastClose();
+    ASSERT_GT(last, 0);
+    const CRect area = chart.price->m_rcBlock;
+    const struct {
+        double value;
+        int condition;
+        int y;
+        const char* text;
+    } lines[] = {{last + 50, ANAL_ALERT_CROSS_UP, area.top + area.Height() / 3, "%f 값 상향돌파"},
+                 {last - 50, ANAL_ALERT_CROSS_DOWN, area.top + 2 * area.Height() / 3, "%f 값 하향돌파"}};
+    for (const auto& l : lines)
+        ASSERT_GE(chart.ArmAlertLine(l.value, l.condition, 0, l.y, newest, 1), 0);
+    ASSERT_EQ(chart.price->m_arrTool.size(), 2);
+
+    const auto shown = [&]() -> QString {
+        for (QWidget* each : chart.widget->window()->findChildren<QWidget*>())
+            if (auto* message = dynamic_cast<CMessageDlg*>(each); message && message->isVisible())
+                return message->GetMessage();
+        return QString();
+    };
+    QString told;
+    for (int i = 0; i < 10 && told.isEmpty(); ++i) {
+        ASSERT_TRUE(chart.Move());
+        told = shown();
+    }
+    ASSERT_FALSE(told.isEmpty()) << "no crossing told";
+    const bool up = told.contains(QStringLiteral("상향돌파"));
+    const auto& crossed = lines[up ? 0 : 1];
+    EXPECT_EQ(told, QString::asprintf(crossed.text, crossed.value));
+    EXPECT_EQ(chart.price->m_arrTool[up ? 0 : 1]->m_dValueInterval, 0.0) << "the alert is spent";
+    EXPECT_GT(chart.price->m_arrTool[up ? 1 : 0]->m_dValueInterval, 0.0) << "the other line stays armed";
+    EXPECT_TRUE(Confirmations(chart.boxes).isEmpty()) << "a message alert asks for no order";
+    EXPECT_TRUE(chart.NewOrderLines().isEmpty());
+    chart.Command(QStringLiteral("clock VIC off"));
 }
 
 } // namespace
