@@ -288,10 +288,35 @@ TEST(ChartToolFamilies, ANewDrawingTakesTheUsersSavedDefaultsOfItsKind)
     EXPECT_EQ(quarters->m_nLeftRatio, 1);
 }
 
-// A line whose alert is set to tell (not to order): the trade that crosses it shows the
-// line's value and the crossing in the chart's message window, no order is asked for, and
-// the alert is spent.
-TEST(ChartToolFamilies, ALinesMessageAlertTellsTheCrossingOnce)
+// A horizontal line at the value across the price block, drawn with the mouse at the height and
+// armed as its dialog arms it, to tell of the crossing (action 1). Its tool index, or -1.
+int ArmTellingHorizontalLine(OrderChart& chart, double value, int condition, int y)
+{
+    const CRect area = chart.price->m_rcBlock;
+    chart.pane->SetANALContinue(0);
+    chart.pane->SetANALToolType(ANAL_TOOL_HORZ_LINE);
+    chart.pane->SetANALNewDraw(1);
+    const QPoint at(area.left + area.Width() / 2, y);
+    QTest::mousePress(chart.widget, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(chart.widget, Qt::LeftButton, Qt::NoModifier, at);
+    const int tool = int(chart.price->m_arrTool.size()) - 1;
+    if (tool < 0 || chart.price->m_arrTool.at(tool)->m_eANALToolType != ANAL_TOOL_HORZ_LINE)
+        return -1;
+    tagANALOnePointInfo record = chart.pane->GetANALOnePointInfo(0, tool);
+    record.points.dYValue[0] = value;
+    record.alert.bOrderPos = BYTE(condition);
+    record.alert.nOrderValue = 10;
+    record.alert.bOrderEvent = 1;
+    chart.price->m_nSelTool = tool;
+    ::SendMessage(WindowFromObject(chart.widget), WM_CHART_ANAL_ONEPOINT_APPLY, 0, reinterpret_cast<LPARAM>(&record));
+    return tool;
+}
+
+// Trend and horizontal lines whose alerts are set to tell (not to order), a pair at a value
+// above the last trade and a pair below: the trade that crosses a pair's value shows the value
+// and the crossing in the chart's message window; both lines of that pair are spent, the other
+// pair stays armed, and no order is asked for.
+TEST(ChartToolFamilies, TrendAndHorizontalLinesTellTheirCrossingOnce)
 {
     OrderChart chart;
     ASSERT_TRUE(chart.Start(true)) << chart.Said().toStdString();
@@ -305,11 +330,17 @@ TEST(ChartToolFamilies, ALinesMessageAlertTellsTheCrossingOnce)
         int condition;
         int y;
         const char* text;
-    } lines[] = {{last + 50, ANAL_ALERT_CROSS_UP, area.top + area.Height() / 3, "%f 값 상향돌파"},
+    } pairs[] = {{last + 50, ANAL_ALERT_CROSS_UP, area.top + area.Height() / 3, "%f 값 상향돌파"},
                  {last - 50, ANAL_ALERT_CROSS_DOWN, area.top + 2 * area.Height() / 3, "%f 값 하향돌파"}};
-    for (const auto& l : lines)
-        ASSERT_GE(chart.ArmAlertLine(l.value, l.condition, 0, l.y, newest, 1), 0);
-    ASSERT_EQ(chart.price->m_arrTool.size(), 2);
+    int trend[2], horizontal[2];
+    for (int k = 0; k < 2; ++k) {
+        trend[k] = chart.ArmAlertLine(pairs[k].value, pairs[k].condition, 0, pairs[k].y, newest, 1);
+        horizontal[k] = ArmTellingHorizontalLine(chart, pairs[k].value, pairs[k].condition, pairs[k].y + 10);
+        ASSERT_GE(trend[k], 0);
+        ASSERT_GE(horizontal[k], 0) << "no horizontal line drawn";
+        ASSERT_EQ(chart.price->m_arrTool[horizontal[k]]->GetDataYValue(0), pairs[k].value);
+        ASSERT_GT(chart.price->m_arrTool[horizontal[k]]->m_dValueInterval, 0.0) << "armed";
+    }
 
     const auto shown = [&]() -> QString {
         for (QWidget* each : chart.widget->window()->findChildren<QWidget*>())
@@ -323,12 +354,14 @@ TEST(ChartToolFamilies, ALinesMessageAlertTellsTheCrossingOnce)
         told = shown();
     }
     ASSERT_FALSE(told.isEmpty()) << "no crossing told";
-    const bool up = told.contains(QStringLiteral("상향돌파"));
-    const auto& crossed = lines[up ? 0 : 1];
-    EXPECT_EQ(told, QString::asprintf(crossed.text, crossed.value));
-    EXPECT_EQ(chart.price->m_arrTool[up ? 0 : 1]->m_dValueInterval, 0.0) << "the alert is spent";
-    EXPECT_GT(chart.price->m_arrTool[up ? 1 : 0]->m_dValueInterval, 0.0) << "the other line stays armed";
-    EXPECT_TRUE(Confirmations(chart.boxes).isEmpty()) << "a message alert asks for no order";
+    const int fired = told.contains(QStringLiteral("상향돌파")) ? 0 : 1;
+    EXPECT_EQ(told, QString::asprintf(pairs[fired].text, pairs[fired].value));
+    const auto armed = [&](int tool) { return chart.price->m_arrTool[tool]->m_dValueInterval; };
+    EXPECT_EQ(armed(trend[fired]), 0.0) << "the trend line's alert is spent";
+    EXPECT_EQ(armed(horizontal[fired]), 0.0) << "the horizontal line's alert is spent";
+    EXPECT_GT(armed(trend[1 - fired]), 0.0) << "the other pair stays armed";
+    EXPECT_GT(armed(horizontal[1 - fired]), 0.0);
+    EXPECT_TRUE(Confirmations(chart.boxes).isEmpty()) << "a telling alert asks for no order";
     EXPECT_TRUE(chart.NewOrderLines().isEmpty());
     chart.Command(QStringLiteral("clock VIC off"));
 }
