@@ -1,21 +1,23 @@
 // The analysis tools of the chart tool bar's drawing strip on the sample's chart screen
 // (0501), each drawn as a trader draws it: its button, then its clicks with the real mouse on
 // the chart window. Each drawing lands in the chart's tool list with its kind, shows on the
-// chart, and a press on its first point takes it up again.
+// chart, and a press on its first point takes it up again; a drawing's menu copies it; a new
+// drawing takes the user's saved defaults of its kind; lines set to tell of a crossing tell
+// it once when the double's trades cross them.
 #include "ChartDialogsSupport.h"
 #include "ChartScreenSupport.h"
 #include "OrderChartSupport.h"
 #include "SampleRunSupport.h"
 
+#include "ChartDialogs/MessageDlg.h"
 #include "ChartDialogs/ToolKinds.h"
 #include "ChartHost/ChartFrame.h"
 #include "ChartHost/ToolBarBase.h"
 #include "ChartPaint/ANALDraw.h"
 #include "ChartPaint/AnalysisElement.h"
-#include "platform/Profile.h"
 #include "ChartPaint/BasicBlock.h"
-#include "ChartDialogs/MessageDlg.h"
 #include "pane/DrawBlock.h"
+#include "platform/Profile.h"
 
 #include <QDir>
 #include <QImage>
