@@ -1,9 +1,9 @@
 // The analysis tools of the chart tool bar's drawing strip on the sample's chart screen
 // (0501), each drawn as a trader draws it: its button, then its clicks with the real mouse on
 // the chart window. Each drawing lands in the chart's tool list with its kind, shows on the
-// chart, and a press on its first point takes it up again; a drawing's menu copies it; a new
-// drawing takes the user's saved defaults of its kind; lines set to tell of a crossing tell
-// it once when the double's trades cross them.
+// chart, and a press on its first point takes it up again with its handles shown; a drawing's
+// menu copies it; a new drawing takes the user's saved defaults of its kind; lines set to tell
+// of a crossing tell it once when the double's trades cross them.
 #include "ChartDialogsSupport.h"
 #include "ChartScreenSupport.h"
 #include "OrderChartSupport.h"
@@ -166,6 +166,18 @@ TEST(ChartToolFamilies, EachToolOfTheStripDrawsOnTheChartAndIsTakenUpAtItsFirstP
         QTest::mousePress(s.widget, Qt::LeftButton, Qt::NoModifier, first);
         EXPECT_EQ(s.pane->GetSelectedAnalysis(), tool) << "the press takes up no drawing";
         QTest::mouseRelease(s.widget, Qt::LeftButton, Qt::NoModifier, first);
+        // The taken-up drawing shows its handles, grey squares at its points (none on the
+        // pencil's stroke).
+        const QImage taken = s.widget->grab().toImage();
+        int grey = 0;
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -3; dx <= 3; ++dx)
+                grey += taken.valid(first.x() + dx, first.y() + dy)
+                        && taken.pixel(first.x() + dx, first.y() + dy) == qRgb(0x7F, 0x7F, 0x7F);
+        if (row.kind == ANAL_TOOL_FREE_LINE)
+            EXPECT_EQ(grey, 0) << "handles on the pencil's stroke";
+        else
+            EXPECT_GT(grey, 0) << "no handle at the first point";
 
         deleteAll->click();
         ASSERT_TRUE(WaitUntil([&] { return s.pane->GetANALToolCount() == 0; })) << "the drawing stays";
