@@ -22,6 +22,7 @@ void CBasicBlock::InitBasicBlock(HWND parent)
     m_pXLayer->m_pPane = m_pAxisLink.get();
     m_pXLayer->SetMemDC(m_pMemDC);
     MakeFirstBlocks();
+    InitMouseRegionPos();
 
     // The watermark settings come with the installation's chart system folder, not the
     // screen's own copy of the file (which the screen's bars and dialogs write).
@@ -181,6 +182,8 @@ void CBasicBlock::InitPacketSize(int size)
     m_EquiSavedEnd = size - 1;
     if (m_TitleChgType != 1)
         m_CurrentDataIndex = -1;
+    // The zoom history names bars of the data before.
+    InitMouseRegionPos();
 }
 
 void CBasicBlock::InitRealNewsBlock()

@@ -74,8 +74,8 @@ public:
     int HideSelectedElement();
     int GetBlockTypeIndex(const QString& name, ENObjectKindType kind, int n) const;
     int GetBlockTypeTotIndex(const QString& name, ENObjectKindType kind, int n) const;
-    // The reference values the special charts keep; no value (or the defaults) until they
-    // compute them.
+    // The previous-last close the base lines compare with (set by their drawing and by the
+    // pane); no value before the first drawing.
     double GetBasePrevLastClose() const { return m_dLabelValue; }
     void GetYLastDataInfo(int& value, int& percent, int& change) const;
     tagMarketMapConfigInfo GetMMConfigProperty() const { return m_MMConfig; }
