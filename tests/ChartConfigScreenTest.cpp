@@ -27,6 +27,8 @@
 #include "ChartDialogs/IBEditorSubPage.h"
 #include "ChartWidgets/ListCtrlEx.h"
 #include "ChartDialogs/MessageDlg.h"
+#include "ChartDialogs/DataGridDlg.h"
+#include "ChartKernel/PacketMemory.h"
 #include "ChartKernel/DBSubINDICA.h"
 #include "ChartKernel/ScriptEdit.h"
 #include "ChartWidgets/NEWXTButton.h"
@@ -50,9 +52,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -64,15 +68,16 @@
 
 namespace {
 
-// The user double-clicks "MACD" in the objects page's indicator picker (the sample's system
-// library lists it).
-void AddMacdFromPicker(CConfigSubIndicate& objects)
+// The user double-clicks an indicator ("MACD", say) in the objects page's indicator picker
+// (the sample's system library lists it).
+void AddFromPicker(CConfigSubIndicate& objects, const QString& name)
 {
     CConfigSubObjIndica* indica = objects.GetPickers().GetIndicaPane();
     ASSERT_TRUE(indica && indica->GetTreeCtrl()) << "no indicator picker";
     QTreeWidget* tree = indica->GetTreeCtrl();
-    const QList<QTreeWidgetItem*> found = tree->findItems(QStringLiteral("MACD"), Qt::MatchExactly | Qt::MatchRecursive);
-    ASSERT_EQ(found.size(), 1) << "the picker does not list the sample's MACD";
+    const QList<QTreeWidgetItem*> found = tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+    // The first entry of that name (an indicator may stand in more than one group).
+    ASSERT_FALSE(found.isEmpty()) << "the picker does not list the sample's " << name.toStdString();
     if (found.first()->parent())
         found.first()->parent()->setExpanded(true);
     tree->scrollToItem(found.first());
@@ -164,7 +169,7 @@ TEST(ChartConfig, AddIndicatorFromPickerGivesTheScreensChartAMacdPane)
     const int result = RunOnTab(frame, 5, 25606, [&](TStackedPage& page) {
         auto* objects = dynamic_cast<CConfigSubIndicate*>(&page);
         ASSERT_TRUE(objects);
-        AddMacdFromPicker(*objects);
+        AddFromPicker(*objects, QStringLiteral("MACD"));
     });
     EXPECT_EQ(result, IDOK);
     EXPECT_TRUE(hasMacd(*s.window->GetChartGlobalProperty(0, 0)));
@@ -196,7 +201,7 @@ TEST(ChartConfig, ChangeIndicatorPeriodSetsTheMacdsFirstVariable)
     const int result = RunOnTab(frame, 5, 25606, [&](TStackedPage& page) {
         auto* objects = dynamic_cast<CConfigSubIndicate*>(&page);
         ASSERT_TRUE(objects);
-        AddMacdFromPicker(*objects);
+        AddFromPicker(*objects, QStringLiteral("MACD"));
         if (HasFatalFailure())
             return;
 
@@ -507,6 +512,49 @@ TEST(FormulaManager, AnIndicatorsCheckSeesItsVariables)
     EXPECT_EQ(messages[1], QString());
     EXPECT_EQ(GetPrivateProfileString(QStringLiteral("User"), QStringLiteral("Name0"), QString(), userLibrary),
               QStringLiteral("MyLen"));
+}
+
+// The user adds the Ichimoku indicator, whose leading spans reach past the last bar, and
+// shows the data grid: the rows of the bars to come carry the dates the calendar gives them,
+// the day after the newest bar first.
+TEST(ChartConfig, IchimokusLeadingSpansGiveTheDataGridDatedFutureRows)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    CConfigMainFrameDlg frame(s.control->GetCtrlWindow());
+    OpenAsTheChartControl(frame, terminal, s);
+    const int result = RunOnTab(frame, 5, 25606, [&](TStackedPage& page) {
+        auto* objects = dynamic_cast<CConfigSubIndicate*>(&page);
+        ASSERT_TRUE(objects);
+        AddFromPicker(*objects, QStringLiteral("일목균형지표"));
+    });
+    ASSERT_EQ(result, IDOK);
+    s.window->ChangeShowDataGridDlg(1);
+    CDataGridDlg* grid = s.widget->findChild<CDataGridDlg*>();
+    ASSERT_NE(grid, nullptr);
+    const int shift = s.pane->GetShiftXSize();
+    ASSERT_GT(shift, 1) << "no bars to come";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("grid.csv"));
+    grid->SaveDataToExcel(path, 0);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QStringList dates;
+    const QStringList lines = QString::fromLocal8Bit(file.readAll()).split(QStringLiteral("\r\n"));
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        dates << lines[i].section(u',', 0, 0);
+    ASSERT_GE(dates.size(), shift);
+    const CPacketMemory* bars = s.pane->GetPacket(0);
+    const double newest = bars->GetValue(PDT_DATETIME, bars->GetPacketSize() - 1);
+    // Newest first: the last row to come, down to the one after the newest bar.
+    const QString afterNewest = dates.at(shift - 2);
+    EXPECT_FALSE(dates.first().contains(QStringLiteral("N/A"))) << dates.first().toStdString();
+    EXPECT_EQ(QString(afterNewest).remove(u'/').toDouble(), s.pane->GetPostSpanDateTime(bars->GetPacketSize()))
+        << afterNewest.toStdString();
+    EXPECT_GT(QString(afterNewest).remove(u'/').toDouble(), newest);
 }
 
 } // namespace
