@@ -29,6 +29,11 @@
 #include "ChartDialogs/MessageDlg.h"
 #include "ChartDialogs/DataGridDlg.h"
 #include "ChartKernel/PacketMemory.h"
+#include "ChartKernel/ValueFormat.h"
+#include "ChartDialogs/ToolKinds.h"
+#include "ChartPaint/ANALDraw.h"
+#include "PaintRecorder.h"
+#include "pane/DrawBlock.h"
 #include "ChartKernel/DBSubINDICA.h"
 #include "ChartKernel/ScriptEdit.h"
 #include "ChartWidgets/NEWXTButton.h"
@@ -52,6 +57,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QPainter>
 #include <QFile>
 #include <QLineEdit>
 #include <QScopeGuard>
@@ -555,6 +561,58 @@ TEST(ChartConfig, IchimokusLeadingSpansGiveTheDataGridDatedFutureRows)
     EXPECT_EQ(QString(afterNewest).remove(u'/').toDouble(), s.pane->GetPostSpanDateTime(bars->GetPacketSize()))
         << afterNewest.toStdString();
     EXPECT_GT(QString(afterNewest).remove(u'/').toDouble(), newest);
+}
+
+// The user adds RSI, shown with two decimals, and measures it with the price-range tool: the
+// tool's label reads the RSI's values with the RSI's decimals, not with the price's.
+TEST(ChartConfig, APriceRangeOverAnIndicatorReadsTheIndicatorsDecimals)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    const int blocksBefore = s.pane->GetBlockCount();
+    CConfigMainFrameDlg frame(s.control->GetCtrlWindow());
+    OpenAsTheChartControl(frame, terminal, s);
+    const int result = RunOnTab(frame, 5, 25606, [&](TStackedPage& page) {
+        auto* objects = dynamic_cast<CConfigSubIndicate*>(&page);
+        ASSERT_TRUE(objects);
+        AddFromPicker(*objects, QStringLiteral("RSI"));
+    });
+    ASSERT_EQ(result, IDOK);
+    ASSERT_EQ(s.pane->GetBlockCount(), blocksBefore + 1);
+    const int rsi = s.pane->GetBlockCount() - 1;
+    // The screen shows the RSI with two decimals (the control's object setting) on whole prices.
+    ASSERT_EQ(s.pane->GetPacketFloatingPoint(), 0);
+    s.chart->SetObjectFloatPoint(s.chart->GetChartID(0), 1, rsi, 0, 2);
+    ASSERT_EQ(s.pane->GetBlockFirstFloatPoint(rsi), 2);
+
+    CDrawBlock* block = s.pane->GetDrawBlock(rsi);
+    s.widget->grab();
+    const CRect area = block->m_rcBlock;
+    const QPoint from(area.left + area.Width() / 4, area.top + area.Height() / 3);
+    const QPoint to(area.left + area.Width() / 2, area.top + 2 * area.Height() / 3);
+    s.chart->ChangeANALToolType(ENANALToolType(ANAL_TOOL_PRICE_RANGE), 1, 0);
+    QTest::mousePress(s.widget, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(s.widget, QPoint((from.x() + to.x()) / 2, (from.y() + to.y()) / 2));
+    QTest::mouseMove(s.widget, to);
+    QTest::mouseRelease(s.widget, Qt::LeftButton, Qt::NoModifier, to);
+    ASSERT_TRUE(WaitUntil([&] { return !block->m_arrTool.isEmpty(); })) << "no tool in the RSI's block";
+    CANALDraw* tool = block->m_arrTool.last();
+    // Its values shown, as its dialog sets them; drawn as the chart draws a tool not selected.
+    tool->m_nLeftRatio = 1;
+    tool->m_bANALSelected = 0;
+    RecordingPaintDevice device(s.widget->size());
+    {
+        QPainter dc(&device);
+        tool->DrawANALTool(ANAL_DRAW_COPY, &dc);
+    }
+    const QString range = device.Texts().filter(QStringLiteral("~")).value(0);
+    ASSERT_FALSE(range.isEmpty()) << device.Texts().join(u'|').toStdString();
+    const QString low = range.section(u'~', 0, 0);
+    EXPECT_EQ(low, GetYPacketStringOfFormat(tool->GetDataYValue(0), 2, 1)) << range.toStdString();
+    EXPECT_EQ(low.section(u'.', 1).size(), 2) << range.toStdString();
 }
 
 } // namespace
