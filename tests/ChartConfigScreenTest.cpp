@@ -33,6 +33,7 @@
 #include "ChartDialogs/ToolKinds.h"
 #include "ChartPaint/ANALDraw.h"
 #include "PaintRecorder.h"
+#include "pane/CalcBlock.h"
 #include "pane/DrawBlock.h"
 #include "ChartKernel/DBSubINDICA.h"
 #include "ChartKernel/ScriptEdit.h"
@@ -90,6 +91,18 @@ void AddFromPicker(CConfigSubIndicate& objects, const QString& name)
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found.first()).center());
 }
 
+// The user clicks a kind in the chart type page's kind tree.
+void ChooseChartKind(TStackedPage& page, const QString& kind)
+{
+    auto* tree = qobject_cast<QTreeWidget*>(page.GetDlgItem(29009));
+    ASSERT_TRUE(tree) << "the chart type page has no kind tree";
+    const QList<QTreeWidgetItem*> found = tree->findItems(kind, Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1);
+    tree->scrollToItem(found.first());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found.first()).center());
+    EXPECT_EQ(tree->currentItem(), found.first());
+}
+
 // The user hides the cross-hair on "화면기능" and confirms: the record holds the choice, and
 // the chart window, told by the frame, no longer shows the cross-hair.
 TEST(ChartConfig, FunctionPageApplyHidesTheCrossHairOfTheScreensChart)
@@ -134,16 +147,7 @@ TEST(ChartConfig, SwitchToRenkoOnTheChartTypePageTurnsTheScreensChart)
 
     CConfigMainFrameDlg frame(s.control->GetCtrlWindow());
     OpenAsTheChartControl(frame, terminal, s);
-    const int result = RunOnTab(frame, 4, 25604, [&](TStackedPage& page) {
-        auto* tree = qobject_cast<QTreeWidget*>(page.GetDlgItem(29009));
-        ASSERT_TRUE(tree) << "the chart type page has no kind tree";
-        const QList<QTreeWidgetItem*> found =
-            tree->findItems(QStringLiteral("렌꼬차트"), Qt::MatchExactly | Qt::MatchRecursive);
-        ASSERT_EQ(found.size(), 1);
-        tree->scrollToItem(found.first());
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found.first()).center());
-        EXPECT_EQ(tree->currentItem(), found.first());
-    });
+    const int result = RunOnTab(frame, 4, 25604, [&](TStackedPage& page) { ChooseChartKind(page, QStringLiteral("렌꼬차트")); });
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(chart_record::PriceKind(*s.window->GetChartGlobalProperty(0, 0)), 13);
     EXPECT_EQ(s.pane->GetObjPriceType(), 13);
@@ -613,6 +617,44 @@ TEST(ChartConfig, APriceRangeOverAnIndicatorReadsTheIndicatorsDecimals)
     const QString low = range.section(u'~', 0, 0);
     EXPECT_EQ(low, GetYPacketStringOfFormat(tool->GetDataYValue(0), 2, 1)) << range.toStdString();
     EXPECT_EQ(low.section(u'.', 1).size(), 2) << range.toStdString();
+}
+
+// On the Renko chart the user places two of a Fibonacci target's three points, then arms the
+// trend line instead: the half-placed target is dropped, and the next drag draws a trend line.
+TEST(ChartConfig, ArmingAnotherToolDropsAHalfPlacedToolOfTheRenkoChart)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    CConfigMainFrameDlg frame(s.control->GetCtrlWindow());
+    OpenAsTheChartControl(frame, terminal, s);
+    ASSERT_EQ(RunOnTab(frame, 4, 25604, [&](TStackedPage& page) { ChooseChartKind(page, QStringLiteral("렌꼬차트")); }),
+              IDOK);
+    ASSERT_EQ(s.pane->IsAnalysisChart(), 1);
+    CCalcBlock* renko = s.pane->GetCalcBlock(0);
+    ASSERT_TRUE(renko);
+    s.widget->grab();
+    const CRect area = renko->m_rcBlock;
+    const auto at = [&](int x, int y) { return QPoint(area.left + area.Width() * x / 8, area.top + area.Height() * y / 8); };
+    s.chart->ChangeANALToolType(ENANALToolType(ANAL_TOOL_FIBO_TARGET), 1, 0);
+    QTest::mouseClick(s.widget, Qt::LeftButton, Qt::NoModifier, at(2, 6));
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseClick(s.widget, Qt::LeftButton, Qt::NoModifier, at(4, 2));
+    ASSERT_TRUE(WaitUntil([&] { return renko->m_nANALPointStep == 2; })) << "the points were not placed";
+    ASSERT_TRUE(renko->m_arrTool.isEmpty());
+
+    s.chart->ChangeANALToolType(ENANALToolType(ANAL_TOOL_TREND_LINE), 1, 0);
+    EXPECT_EQ(renko->m_nANALPointStep, 0) << "the target's points stay";
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mousePress(s.widget, Qt::LeftButton, Qt::NoModifier, at(5, 5));
+    QTest::mouseMove(s.widget, at(6, 4));
+    QTest::mouseMove(s.widget, at(7, 3));
+    QTest::mouseRelease(s.widget, Qt::LeftButton, Qt::NoModifier, at(7, 3));
+    ASSERT_TRUE(WaitUntil([&] { return !renko->m_arrTool.isEmpty(); })) << "nothing drawn";
+    EXPECT_EQ(renko->m_arrTool.size(), 1);
+    EXPECT_EQ(renko->m_arrTool.last()->m_eANALToolType, ANAL_TOOL_TREND_LINE);
 }
 
 } // namespace
