@@ -67,6 +67,12 @@ QString CObjectIndex::GetElmLineName(int element) const
     return found ? found->GetElmLogicName() : QString();
 }
 
+int CObjectIndex::GetElmLineStyle(int element) const
+{
+    const CObjectElement* found = GetObjElement(element);
+    return found ? found->GetLineStyle() : -1;
+}
+
 QString CObjectIndex::GetObjLogicFormular(int element) const
 {
     const CObjectElement* found = GetObjElement(element);

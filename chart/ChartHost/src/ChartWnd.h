@@ -1338,6 +1338,9 @@ public:
     // The apply messages of the tool and object dialogs this file set handles; false for
     // any other message.
     bool OnToolObjectMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    // The special chart's calculation settings from its dialog (wParam 0 Apply, 1 OK, which
+    // also writes them to the price property file); always 0.
+    LRESULT OnComplexCalcChange(WPARAM wParam, LPARAM lParam);
 
     // The swing-point and issue dialogs of the main pane's price marks, modal; nothing on a
     // special chart (ChartWndFunctionOptions.cpp).

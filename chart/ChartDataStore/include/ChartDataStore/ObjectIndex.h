@@ -177,6 +177,8 @@ public:
     CObjectElement* GetObjSigElement() const { return m_pSigElement; }
     int GetObjElmNameIndex(const QString& name, int byOriginalName) const;
     QString GetElmLineName(int element) const;
+    // The pen style of an element's line (5 hides it); -1 without the element.
+    int GetElmLineStyle(int element) const;
     QString GetObjLogicFormular(int element) const;
     void DeleteObjectIndex();
     void DeleteAllObjectIndex(int withParams);

@@ -750,6 +750,7 @@ public:
     CRect GetRowBlockRegion(int) const { return m_BasicBlockRegion; }
     int GetBlockFloatPoint(CPoint point) const;
     int GetBlockFirstFloatPoint(int block) const;
+    int GetBlockFirstFloatPoint(CPoint point) const;
     int IsBlockArrangeHorz() const;
 
     // Reference prices and data extracts (BasicBlockReference.cpp).
@@ -2102,6 +2103,9 @@ public:
     // The first block with a selected tool, and that tool; null when none.
     CDrawBlock* GetSelectedANALChtBlock() const;
     CANALDraw* GetSelectedAnalysis() const;
+    // The acceptance key of the selected order line (set once the order is filled); empty
+    // unless the block of the selected tool holds the price object.
+    QString GetSelANALOrderACCKey() const;
     // Clears every block's tool selection but a connected-lines tool's; every block's
     // object selection; both.
     void FreeAllANALSelected();
@@ -2146,7 +2150,6 @@ public:
     QString GetMousePosDatas() const;
     double GetMousePosValues() const;
     // Forgets the bar the data texts reported last, so that the next report is made anew.
-    // test seam
     void InitMousePosDatas()
     {
         m_nLastTextIndex = -1;
