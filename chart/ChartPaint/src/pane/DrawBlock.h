@@ -1329,13 +1329,13 @@ public:
     // (DrawBlockCompareObjects.cpp).
     // Objects from the records of saved charts; 1 added, 0 refused (a duplicate compared
     // item: "이미 존재 하는 종목입니다").
-    int AddCompareChartObjFromRecord(CProperty_INDICA* record);
-    int AddCompareANALObjFromRecord(CProperty_INDICA* record);
-    int AddMarketChartObjFromRecord(CProperty_INDICA* record);
+    int AddCompareChartObj(CProperty_INDICA* record);
+    int AddCompareANALObj(CProperty_INDICA* record);
+    int AddMarketChartObj(CProperty_INDICA* record);
     void AddVolumeChartObj(CProperty_VOLUME* record);
     // The block's volume object takes the record's settings; nothing without one.
     void ChangeVolumeChartObj(CProperty_VOLUME* record);
-    int AddUserChartObjFromRecord(const tagUserIndicaDB& record);
+    int AddUserChartObj(const tagUserIndicaDB& record);
     // The block's price object becomes the market series of that name, drawn so; 1.
     int ChangeMarketPriceObj(ENObjectYScaleType type, const QString& name, ENObjectIndicaType drawType,
                              COLORREF colour, int style, int weight);
