@@ -621,7 +621,7 @@ public:
     // Sets up the two embedded mark objects: names, kinds, object flags and, when they have
     // none, their elements ("하락전환" the peaks, "상승전환" the troughs; "공통이슈",
     // "개인이슈", "종목이슈").
-    void InitIssueSwingObject();
+    void InitIssueSwingObj();
     // The settings: from the object while it is shown and has elements, from the settings
     // file while it is not shown, else the record's defaults.
     tagSwingPointInfo GetSwingPointInfo() const;
@@ -630,9 +630,10 @@ public:
     int ChangeLogicSwingPoint(const tagSwingPointInfo* info);
     int ChangeLogicIssueDB(const tagIssueInfo* info);
     // Empties the issue object's elements and loads the three note files into them.
-    void CalcIssueInfo();
-    // Adds the notes of one file to an element, each on the bar of its day.
-    void LoadIssueFile(CObjectElement* element, const QString& file, const QString& section);
+    void CalcIssueData();
+    // Adds the notes of one file to an element, each on the bar of its day; -1 when the
+    // section holds no note, else 1.
+    int LoadIssueFile(CObjectElement* element, const QString& file, const QString& section);
     // The chart screen's local folder that holds the two settings files; empty without a
     // user chart folder.
     QString GetMarkSettingsFolder() const;
