@@ -434,7 +434,7 @@ public:
     void GetMergyYScaleMaxMin(const CObjectIndex* object, double& max, double& min) const;
     // Widens the range by the object's base lines; 1 when it changed.
     int GetBaseLineMaxMin(const CObjectIndex* object, double& max, double& min) const;
-    void CalcYValuePerPixel();
+    void SetUnitPixelValue();
     double Get1StepYValue() const;
     void GetChartRect(CRect& rect) const;
     // A block rectangle widened over the axes the axis mode shows (mode 3 shows the left one
@@ -497,10 +497,10 @@ public:
     double GetYPosValue(int dataIndex, int position) const;
     // A value clamped into the bar: mode 0 the price bar, 1 the volume (no clamp), 4 the
     // closes of the first object's elements; DBL_MAX when there is nothing to clamp into.
-    double GetSnapYValue(int mode, int dataIndex, double value) const;
+    double GetBarSnapValue(int mode, int dataIndex, double value) const;
     // The first visible bar after start (forward) or from start back whose span holds the
     // value; -1 none.
-    int FindValueBarIndex(int start, double value, int forward) const;
+    int FindValueCrossIndex(int start, double value, int forward) const;
     // The Y pixel of the upper (1) or lower end of the price bar; -1 without one.
     int CalcBarEdgeYPos(int dataIndex, const CObjectIndex* object, int upper) const;
     // The direction of the price bar for the volume bars: 2 up, 1 falling body after a rise,
@@ -1381,9 +1381,21 @@ private:
 public:
 
     // Multi-period candles (DrawBlockMultiPeriod.cpp): the candles of the higher period of
-    // the setting over the main series, latest first, into m_arrMultiCandle; nothing for the
-    // hour, quarter and year periods.
-    void CalcMultiPeriodCandles(int periodType, int setting);
+    // the setting over the main series, latest first, into m_arrMultiCandle, by the builder
+    // of the pane's period; nothing for the hour, quarter and year periods.
+    void CalcMultiPeriodCandle(int periodType, int mode);
+    void CalcMultiCandle_Tick(int mode);
+    void CalcMultiCandle_Second(int mode);
+    void CalcMultiCandle_Minute(int mode);
+    void CalcMultiCandle_Day(int mode);
+    void CalcMultiCandle_Week(int mode);
+    void CalcMultiCandle_Month(int mode);
+
+private:
+    // The walk the builders share, by the grouping, the extent and the open of the mode.
+    void BuildMultiPeriodCandles(int periodType, int mode);
+
+public:
 
     // Adding chart objects (DrawBlockAddObjects.cpp). New descriptors are appended to the
     // object list with the pane's chart folders; 1 added, 0 refused.
