@@ -323,21 +323,27 @@ TEST(BlockRangePriceBars, TheEdgePixelsOfABar)
     for (const Case& c : cases) {
         block.ChangePriceKindType(c.kind);
         f.price->SetObjCandleDataType(c.candleData);
-        EXPECT_EQ(block.CalcBarEdgeYPos(5, f.price, c.upper), block.CalcYPos(c.value, f.price)) << c.name;
+        EXPECT_EQ(block.GetPriceYPos(5, f.price, c.upper), block.CalcYPos(c.value, f.price)) << c.name;
     }
-    EXPECT_EQ(block.CalcBarEdgeYPos(5, f.price, 1), -1);
+    EXPECT_EQ(block.GetPriceYPos(5, f.price, 1), -1);
     // A two-price line's lower end is the sell column.
     block.ChangePriceKindType(0);
     block.m_bLineMode = 1;
     f.pane.SetFXBuySellType(EnFXBuySellType(0));
-    EXPECT_EQ(block.CalcBarEdgeYPos(5, f.price, 1), block.CalcYPos(107, f.price));
-    EXPECT_EQ(block.CalcBarEdgeYPos(5, f.price, 0), block.CalcYPos(105, f.price));
+    EXPECT_EQ(block.GetPriceYPos(5, f.price, 1), block.CalcYPos(107, f.price));
+    EXPECT_EQ(block.GetPriceYPos(5, f.price, 0), block.CalcYPos(105, f.price));
     block.m_bLineMode = 0;
     f.price->SetObjCandleDataType(0);
     // Only the price object has bars.
     CObjectIndex* volume = f.Add(0, OBJECT_KIND_VOLUME, YSCALE_VOLUME, QStringLiteral("거래량"));
-    EXPECT_EQ(block.CalcBarEdgeYPos(5, volume, 1), -1);
-    EXPECT_EQ(block.CalcBarEdgeYPos(5, nullptr, 1), -1);
+    EXPECT_EQ(block.GetPriceYPos(5, volume, 1), -1);
+    EXPECT_EQ(block.GetPriceYPos(5, nullptr, 1), -1);
+    // A price whose first line is hidden places no bar.
+    if (f.price->GetObjElementCount() > 0) {
+        f.price->GetObjElement(0)->SetLineStyle(LINE_STYLE_HIDDEN);
+        EXPECT_EQ(block.GetPriceYPos(5, f.price, 1), -1);
+        f.price->GetObjElement(0)->SetLineStyle(0);
+    }
 
     // On the percent scale the left axis' range is used: 107 against 100 is 7 %.
     block.ChangePriceKindType(3);
@@ -345,8 +351,8 @@ TEST(BlockRangePriceBars, TheEdgePixelsOfABar)
     block.m_dCompareBaseValue = 100.0;
     block.m_dLeftYMax = 10;
     block.m_dLeftYMin = 0;
-    EXPECT_EQ(block.CalcBarEdgeYPos(5, f.price, 1), block.CalcYPosInRange(7.0, 10, 0, 0));
-    EXPECT_EQ(block.CalcBarEdgeYPos(50, f.price, 1), -1);
+    EXPECT_EQ(block.GetPriceYPos(5, f.price, 1), block.CalcYPosInRange(7.0, 10, 0, 0));
+    EXPECT_EQ(block.GetPriceYPos(50, f.price, 1), -1);
 }
 
 TEST(BlockLookupCandleColors, TheVolumeBarsFollowThePriceBars)

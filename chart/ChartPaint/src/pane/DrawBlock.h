@@ -264,7 +264,7 @@ public:
     int FindLogicObjIndex(const QString& name) const;
     // The position of the first other object sharing the object's scale (IsMergyScaleObj
     // without the range widening's rule); -1 none.
-    int FindMergyScaleObj(const CObjectIndex* object) const;
+    int GetMergyScaleObjIndex(const CObjectIndex* object) const;
     // The number of value scales the block's objects need, for the pane's layout.
     int GetYScaleGroupCount() const;
     void SetObjFloatPoint(int position, int decimals);
@@ -501,8 +501,9 @@ public:
     // The first visible bar after start (forward) or from start back whose span holds the
     // value; -1 none.
     int FindValueCrossIndex(int start, double value, int forward) const;
-    // The Y pixel of the upper (1) or lower end of the price bar; -1 without one.
-    int CalcBarEdgeYPos(int dataIndex, const CObjectIndex* object, int upper) const;
+    // The Y pixel of the upper (1) or lower end of the price bar; -1 without one, or when the
+    // price's first line is hidden.
+    int GetPriceYPos(int dataIndex, const CObjectIndex* object, int upper) const;
     // The direction of the price bar for the volume bars: 2 up, 1 falling body after a rise,
     // -1 rising body after a fall, -2 down, 0 flat, -100 no bar.
     int GetBarUpDownState(int dataIndex) const;
@@ -2374,6 +2375,9 @@ public:
     // The tooltip of every object after the block's hit test at the point (a negative data
     // index: the bar under x); text and rectangle stored.
     QString GetBlockTotToolTipIndex(int x, int y, int dataIndex);
+    // The news of bar dataIndex of a hit news-notice object as the pane's tooltip at the point
+    // (element: the part the hit reports; compact and the mark as for the object texts).
+    void ShowNewsToolTip(int x, int y, int dataIndex, CObjectIndex* object, int element, int compact, int markIndex);
     // The tooltip of one object; text and rectangle stored. Always 1.
     int GetObjToolTipEx(int x, int y, int dataIndex, CObjectIndex* object, int selector, int bandFlag, int markIndex);
     // The tooltip of every object at a bar, the object at the position pointing at the hit
@@ -2428,8 +2432,9 @@ private:
     double HitElementValue(const CObjectIndex* object, int element, int index) const;
     // The row of a value on the scale the object is drawn against.
     int HitValueRow(const CObjectIndex* object, double value, int element) const;
-    // The part a hit element reports: its index, or for an object of one element the whole.
-    int SingleElementResult(const CObjectIndex* object, int element) const;
+    // The part a hit element reports: its index, or for an object of one element the whole;
+    // a news notice's tooltip shown on the way (point and bar n of the hit).
+    int SingleElementResult(CObjectIndex* object, int element, int x, int y, int n);
     int CheckPriceElement(CObjectIndex* object, int x, int y, int n);
     int CheckVolumeElement(CObjectIndex* object, int x, int y, int n);
     int CheckCompareElement(CObjectIndex* object, int x, int y, int n);

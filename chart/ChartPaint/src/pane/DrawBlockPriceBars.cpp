@@ -320,9 +320,13 @@ int CDrawBlock::FindValueCrossIndex(int start, double value, int forward) const
     return -1;
 }
 
-int CDrawBlock::CalcBarEdgeYPos(int dataIndex, const CObjectIndex* object, int upper) const
+int CDrawBlock::GetPriceYPos(int dataIndex, const CObjectIndex* object, int upper) const
 {
     if (!object || object->GetObjectKindType() != OBJECT_KIND_PRICE)
+        return -1;
+    // A price drawn with no pen has no bar to place.
+    const CObjectElement* first = object->GetObjElementCount() > 0 ? object->GetObjElement(0) : nullptr;
+    if (first && first->GetLineStyle() == LINE_STYLE_HIDDEN)
         return -1;
     const CPacketMemory* series = m_pBasicBlock->GetPacket(0);
     const int kind = m_nPriceKind;
