@@ -488,7 +488,7 @@ public:
     // The value the drawing pass keeps in m_bLineMode.
     int CheckLineStyle() const;
     // 1 when the first object is drawn from zero up (the scale is aligned to the bottom).
-    int IsZeroBaseBlock() const;
+    int IsZeroBaseScale() const;
     // The column of the upper and of the lower end of a price bar; -1 none. a picks the side
     // of a two-price line (0 the buy, 1 the sell column), b 1 the close as a bar's upper end.
     int GetHighPacketType(int a, int b) const;

@@ -365,7 +365,7 @@ int CDrawBlock::AddChartObject(CObjectIndex* object)
 
 int CDrawBlock::IsBottomAlign() const
 {
-    return IsZeroBaseBlock();
+    return IsZeroBaseScale();
 }
 
 int CDrawBlock::GetYScaleCount() const
