@@ -178,8 +178,9 @@ int CDrawBlock::CheckSelectObject(int x, int y, int* position, int* part, int ac
                 object->SetElmSelectedIndex(-1);
             if (!object->IsShowTitleName() && frame != 6)
                 continue;
-            // Frame types 1, 2, 7 and 8 also skip objects whose lines are hidden: that flag
-            // comes with the descriptor's line-hide setting.
+            // These frames draw no title for an object whose lines are all hidden.
+            if ((frame == 1 || frame == 2 || frame == 7 || frame == 8) && object->IsElmLineHided() == 1)
+                continue;
             if (!object->GetObjTitleRect().PtInRect(point))
                 continue;
             found = i;
