@@ -116,7 +116,8 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // ChartFrameWindow
-    void SetFX_Order_Chart(int mode) override { m_nFXOrderChart = mode; }
+    // The pane takes the mode too: an FX order chart's price and volume carry a sell series.
+    void SetFX_Order_Chart(int mode) override;
     // ChartFrameWindow: chart kinds and indicators for the child view and the mini-chart
     // dialog (ChartWndChildView.cpp).
     int GetCalcPriceKind() override;

@@ -200,6 +200,9 @@ public:
     // The system's and the user's chart folders, given to the objects and tools of the pane.
     KAVRA_FIELD(QString, PathChtSys, {})
     KAVRA_FIELD(QString, PathChtUser, {})
+    // The chart window's FX order mode (-1 none): its price and volume carry a second (sell)
+    // series, as on the two-sided FX market.
+    KAVRA_FIELD(int, FX_Order_Chart, -1)
     KAVRA_FIELD(int, BlockFontWeight, 400)
     KAVRA_FIELD(int, BlockFontSize, 9)
     KAVRA_FIELD(QString, BlockFontName, QStringLiteral("굴림"))
