@@ -29,15 +29,19 @@ int ApplyToCalcSelection(const std::array<CCalcBlock*, 2>& blocks, int (CCalcBlo
     return 0;
 }
 
+// Which answers of the block mean that it changed its object: exactly 1, or any count above 0.
+enum class RedrawOn { Done, AnyChange };
+
 // The record goes to the first block with a selected object; the chart area redraws when
 // the block took it.
 template <class Record>
 int ApplyToSelection(CBasicBlock& pane, const QList<CDrawBlock*>& blocks,
-                     int (CDrawBlock::*apply)(const Record*, int), const Record* record)
+                     int (CDrawBlock::*apply)(const Record*, int), const Record* record,
+                     RedrawOn redraw = RedrawOn::Done)
 {
     CDrawBlock* block = SelectedObjectBlock(blocks);
     const int result = block ? (block->*apply)(record, -1) : 0;
-    if (result == 1)
+    if (redraw == RedrawOn::AnyChange ? result > 0 : result == 1)
         pane.RedrawBlockChain();
     return result;
 }
@@ -66,17 +70,17 @@ int CBasicBlock::ChangeLogicMarketDB(const tagLogicIndicaMarketDB* record)
 {
     if (m_AnalysisChart)
         return record ? ApplyToCalcSelection(m_CalcBlocks, &CCalcBlock::ChangeLogicMarketDB, record) : 0;
-    return ApplyToSelection(*this, m_DrawBlocks, &CDrawBlock::ChangeLogicMarketDB, record);
+    return ApplyToSelection(*this, m_DrawBlocks, &CDrawBlock::ChangeLogicMarketDB, record, RedrawOn::AnyChange);
 }
 
 int CBasicBlock::ChangeLogicNewsDB(const tagNewsNoticeInfo* record)
 {
-    return ApplyToSelection(*this, m_DrawBlocks, &CDrawBlock::ChangeLogicNewsDB, record);
+    return ApplyToSelection(*this, m_DrawBlocks, &CDrawBlock::ChangeLogicNewsDB, record, RedrawOn::AnyChange);
 }
 
 int CBasicBlock::ChangeLogicPatternDB(const tagPatternInfo* record)
 {
-    return ApplyToSelection(*this, m_DrawBlocks, &CDrawBlock::ChangeLogicPatternDB, record);
+    return ApplyToSelection(*this, m_DrawBlocks, &CDrawBlock::ChangeLogicPatternDB, record, RedrawOn::AnyChange);
 }
 
 int CBasicBlock::ChangeLogicSignalDB(const tagSignalInfo* record)
