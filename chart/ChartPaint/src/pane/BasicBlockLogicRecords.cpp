@@ -103,12 +103,18 @@ int CBasicBlock::ChangeLogicSwingPoint(const tagSwingPointInfo* info, int show)
     CDrawBlock* block = GetPriceChtBlock(0);
     if (!block)
         return 0;
-    if (show == 1)
-        return block->ChangeLogicSwingPoint(info);
-    block->m_bShowSwing = 0;
-    block->m_bSwingSelected = 0;
-    block->DeleteKindObj(OBJECT_KIND_SWING, YSCALE_ANY);
-    return 1;
+    int result = 1;
+    if (show == 1) {
+        result = block->ShowSwingPoints(info);
+    } else {
+        block->m_bShowSwing = 0;
+        block->m_bSwingSelected = 0;
+        block->DeleteKindObj(OBJECT_KIND_SWING, YSCALE_ANY);
+    }
+    // Shown or hidden, the chart area draws the change (unlike the issue marks, whose
+    // callers redraw).
+    RedrawBlockChain();
+    return result;
 }
 
 int CBasicBlock::ChangeLogicIssueDB(const tagIssueInfo* info, int show)
@@ -116,8 +122,12 @@ int CBasicBlock::ChangeLogicIssueDB(const tagIssueInfo* info, int show)
     CDrawBlock* block = GetPriceChtBlock(0);
     if (!block)
         return 0;
-    if (show == 1)
-        return block->ChangeLogicIssueDB(info);
+    if (show == 1) {
+        const int shown = block->ShowIssueMarks(info);
+        if (shown == 1)
+            block->ReloadIssueMarks();
+        return shown;
+    }
     block->m_bShowIssue = 0;
     block->m_bIssueSelected = 0;
     block->DeleteKindObj(OBJECT_KIND_ISSUE, YSCALE_ANY);
