@@ -104,9 +104,13 @@ public:
     virtual void SetMainGMTBaseTime(int frameId, int base) = 0;
     virtual void SetMainDecimalScale(int frameId, int scale) = 0;
     virtual int GetMainDecimalScale(int frameId) = 0;
-    // News marks: the frame's news emptied.
+    // News marks: the frame's news emptied, and news items given to a frame's news list.
+    // for outside callers: a host screen that feeds headlines (the sample's trading double
+    // serves no news)
     virtual void InitNewsContents(int frameId) = 0;
+    // for outside callers: a host screen that feeds headlines
     virtual int AddNewsContents(int frameId, double dateTime, const QString& text) = 0;
+    // for outside callers: a host screen that feeds headlines
     virtual int AddNewsContents(const QString& code, double dateTime, const QString& text) = 0;
     // Task bar lists: a row of the quote page (-1 without the bar or its page).
     virtual int AddSiseCodeList(int category, const QString& code, const QString& name) = 0;
