@@ -18,14 +18,19 @@ CDrawBlock* SelectedObjectBlock(const QList<CDrawBlock*>& blocks)
 }
 
 // A special-chart pane hands a record to its first block with a selected object, for that
-// object; 0 when no block has one.
+// object, and redraws when the block changed it; 0 when no block has one.
 template <class Record>
-int ApplyToCalcSelection(const std::array<CCalcBlock*, 2>& blocks, int (CCalcBlock::*apply)(const Record*, int),
-                         const Record* record)
+int ApplyToCalcSelection(CBasicBlock& pane, const std::array<CCalcBlock*, 2>& blocks,
+                         int (CCalcBlock::*apply)(const Record*, int), const Record* record)
 {
-    for (CCalcBlock* block : blocks)
-        if (block && block->m_nSelObject >= 0)
-            return (block->*apply)(record, -1);
+    for (CCalcBlock* block : blocks) {
+        if (block && block->m_nSelObject >= 0) {
+            const int result = (block->*apply)(record, -1);
+            if (result > 0)
+                pane.RedrawBlockChain();
+            return result;
+        }
+    }
     return 0;
 }
 
@@ -53,7 +58,7 @@ int CBasicBlock::ChangeLogicIndicaDB(const tagLogicIndicaDB* record)
     if (!record)
         return 0;
     if (m_AnalysisChart)
-        return ApplyToCalcSelection(m_CalcBlocks, &CCalcBlock::ChangeLogicIndicaDB, record);
+        return ApplyToCalcSelection(*this, m_CalcBlocks, &CCalcBlock::ChangeLogicIndicaDB, record);
     if (SelectedObjectBlock(m_DrawBlocks))
         return ApplyToSelection(*this, m_DrawBlocks, &CDrawBlock::ChangeLogicIndicaDB, record);
     // Nothing selected: the record adds its indicator, a moving average from the record's
@@ -63,13 +68,14 @@ int CBasicBlock::ChangeLogicIndicaDB(const tagLogicIndicaDB* record)
     else
         AddFMChartObj(OBJECT_KIND_INDICATOR, record->nSettings[LIS_YSCALE_TYPE], record->strName, -1, 0, nullptr, 1);
     Calculate();
+    RedrawBlockChain();
     return 0;
 }
 
 int CBasicBlock::ChangeLogicMarketDB(const tagLogicIndicaMarketDB* record)
 {
     if (m_AnalysisChart)
-        return record ? ApplyToCalcSelection(m_CalcBlocks, &CCalcBlock::ChangeLogicMarketDB, record) : 0;
+        return record ? ApplyToCalcSelection(*this, m_CalcBlocks, &CCalcBlock::ChangeLogicMarketDB, record) : 0;
     return ApplyToSelection(*this, m_DrawBlocks, &CDrawBlock::ChangeLogicMarketDB, record, RedrawOn::AnyChange);
 }
 
