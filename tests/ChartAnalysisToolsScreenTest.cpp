@@ -1,0 +1,159 @@
+// The drawing tools of the chart tool bar on the sample's chart screen (0501), as a trader
+// draws them: the tool's button arms it, presses and releases of the real mouse on the chart
+// window place its points, and the chart's own pass draws it over the double's bars.
+#include "ChartScreenSupport.h"
+#include "SampleRunSupport.h"
+
+#include "ChartBox/ShChart.h"
+#include "ChartDialogs/ToolKinds.h"
+#include "ChartHost/ChartCtrlInterface.h"
+#include "ChartHost/ChartFrame.h"
+#include "ChartHost/ToolBarBase.h"
+#include "ChartPaint/ANALDraw.h"
+#include "ChartPaint/AnalysisElement.h"
+#include "ChartPaint/BasicBlock.h"
+#include "pane/DrawBlock.h"
+
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+CToolBarBase* AnalysisToolStrip(QWidget* control)
+{
+    // findChildren<CToolBarBase*> would take every widget for one: the strip has no
+    // meta-object of its own.
+    for (QWidget* child : control->findChildren<QWidget*>()) {
+        auto* strip = dynamic_cast<CToolBarBase*>(child);
+        if (strip && strip->GetToolBarKindType() == 1 && strip->isVisible() && strip->GetBtnListSize() > 0)
+            return strip;
+    }
+    return nullptr;
+}
+
+// The tool's button, paged into view with the strip's arrows as a user pages to it.
+QPushButton* PagedToolButton(CToolBarBase* strip, int kind)
+{
+    QPushButton* button = strip->GetButton(1100 + kind);
+    if (!button)
+        return nullptr;
+    for (int page = 0; page < 20 && !button->isVisible(); ++page) {
+        QPushButton* next = strip->GetNextArrow();
+        if (!next || !next->isVisible())
+            break;
+        QTest::mouseClick(next, Qt::LeftButton, {}, QPoint(5, 5));
+    }
+    for (int page = 0; page < 20 && !button->isVisible(); ++page) {
+        QPushButton* previous = strip->GetPrevArrow();
+        if (!previous || !previous->isVisible())
+            break;
+        QTest::mouseClick(previous, Qt::LeftButton, {}, QPoint(5, 5));
+    }
+    return button->isVisible() ? button : nullptr;
+}
+
+// The tools of the measuring, projection, swing, statistics, shape, wave, information and
+// mark families.
+const int kBarTools[] = {
+    ANAL_TOOL_DOUBLE_TREND,  ANAL_TOOL_HORZ_BAND,      ANAL_TOOL_VERT_BAND,          ANAL_TOOL_DOUBLE_BAND,
+    ANAL_TOOL_PRICE_RANGE,   ANAL_TOOL_PRICE_DIFF,     ANAL_TOOL_PRICE_CHANGE,       ANAL_TOOL_SHAPE_RECT,
+    ANAL_TOOL_SHAPE_ELLIPSE, ANAL_TOOL_SHAPE_CIRCLE,   ANAL_TOOL_SHAPE_TRIANGLE,     ANAL_TOOL_ELLIOTT_TWO,
+    ANAL_TOOL_ELLIOTT_THREE, ANAL_TOOL_REGRESSION_LINE, ANAL_TOOL_REGRESSION_CHANNEL, ANAL_TOOL_STD_DEVIATION,
+    ANAL_TOOL_STD_ERROR,     ANAL_TOOL_TARGET_RETURN,  ANAL_TOOL_STOP_LOSS,          ANAL_TOOL_POSITION_INFO,
+    ANAL_TOOL_REGION_INFO,   ANAL_TOOL_SIGNAL,         ANAL_TOOL_AUTO_TREND,         ANAL_TOOL_TURN_LINE,
+    ANAL_TOOL_TURN_FAN,      ANAL_TOOL_SILVER_RULE,    ANAL_TOOL_DOUBLING_RULE,      ANAL_TOOL_TARGET_ENV,
+    ANAL_TOOL_TARGET_NT,     ANAL_TOOL_ARROW_UP,       ANAL_TOOL_ARROW_DOWN,         ANAL_TOOL_ARROW_LEFT,
+    ANAL_TOOL_ARROW_RIGHT,   ANAL_TOOL_SYMBOL,
+};
+
+TEST(ChartAnalysisTools, EachToolOfTheBarIsDrawnOverTheChartsBars)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    QWidget* control = s.control->GetCtrlWindow();
+    ASSERT_TRUE(control);
+    CToolBarBase* strip = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (strip = AnalysisToolStrip(control)) != nullptr; })) << "no tool bar";
+    s.widget->grab();
+    CDrawBlock* price = s.pane->GetDrawBlock(0);
+    ASSERT_TRUE(price);
+    const CRect block = price->m_rcBlock;
+    ASSERT_GT(block.Width(), 100);
+    const auto at = [&](double x, double y) {
+        return QPoint(block.left + int(block.Width() * x), block.top + int(block.Height() * y));
+    };
+    // A rise, a pullback and a further rise, left to right.
+    const QPoint clicks[3] = {at(0.25, 0.7), at(0.45, 0.3), at(0.6, 0.5)};
+
+    for (const int kind : kBarTools) {
+        const std::string name = std::to_string(kind);
+        QPushButton* button = PagedToolButton(strip, kind);
+        ASSERT_TRUE(button) << "no button for tool " << name;
+        EXPECT_EQ(button->toolTip(), GetANALToolName(kind)) << name;
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 10));
+        ASSERT_TRUE(WaitUntil([&] { return s.pane->GetANALToolType() == kind; }))
+            << "tool " << name << " not armed: " << s.pane->GetANALToolType();
+        const int before = int(price->m_arrTool.size());
+        switch (GetANALPointClass(kind)) {
+        case ANAL_NPOINT_THREE:
+            for (const QPoint& click : clicks)
+                QTest::mouseClick(s.widget, Qt::LeftButton, Qt::NoModifier, click);
+            break;
+        case ANAL_NPOINT_ONE:
+            QTest::mouseClick(s.widget, Qt::LeftButton, Qt::NoModifier, clicks[1]);
+            break;
+        default:
+            if (kind >= ANAL_TOOL_AUTO_TREND && kind <= ANAL_TOOL_TURN_FAN) {
+                // From the first bar in view to the newest.
+                const int y = at(0, 0.5).y();
+                const QPoint from(s.pane->CalcXCenter_EquiItem(s.pane->GetStartIndex()), y);
+                const QPoint to(s.pane->CalcXCenter_EquiItem(s.pane->GetPacketTotSize() - 1), y);
+                QTest::mousePress(s.widget, Qt::LeftButton, Qt::NoModifier, from);
+                QTest::mouseMove(s.widget, to);
+                QTest::mouseRelease(s.widget, Qt::LeftButton, Qt::NoModifier, to);
+                break;
+            }
+            QTest::mousePress(s.widget, Qt::LeftButton, Qt::NoModifier, clicks[0]);
+            QTest::mouseMove(s.widget, clicks[1]);
+            QTest::mouseRelease(s.widget, Qt::LeftButton, Qt::NoModifier, clicks[1]);
+            break;
+        }
+        ASSERT_TRUE(WaitUntil([&] { return int(price->m_arrTool.size()) == before + 1; }))
+            << "tool " << name << " not drawn: " << price->m_arrTool.size();
+        const CANALDraw& drawn = *price->m_arrTool.last();
+        EXPECT_EQ(int(drawn.m_eANALToolType), kind);
+        // The chart's pass draws it: its hit geometry, its text or its marks are made anew.
+        s.widget->grab();
+        const CAnalysisElement& elements = *drawn.GetANALElement();
+        EXPECT_TRUE(elements.GetToolElementCount() > 0 || !drawn.m_strTextString.isEmpty()
+                    || !drawn.m_rcText_Sym_Rect.IsRectEmpty())
+            << "tool " << name << " drew nothing";
+        if (kind >= ANAL_TOOL_AUTO_TREND && kind <= ANAL_TOOL_TURN_FAN) {
+            // The chart's bars give the turns: the start at the first anchor bar, the end at
+            // the last; the double's bars move less than the default 5 %, so a finer swing
+            // ratio (as the tool's settings give it) finds the swings between them.
+            ASSERT_GE(elements.GetTurnElementCount(), 2) << name;
+            EXPECT_EQ(elements.GetTurnElement(0)->m_nPointNumber, drawn.GetDataXIndex(0)) << name;
+            EXPECT_EQ(elements.GetTurnElement(0)->m_nFlag, 0) << name;
+            const int last = elements.GetTurnElementCount() - 1;
+            EXPECT_EQ(elements.GetTurnElement(last)->m_nX, s.pane->CalcXCenter_EquiItem(drawn.GetDataXIndex(1))) << name;
+            price->m_arrTool.last()->m_dValueInterval = 0.005;
+            s.widget->update();
+            s.widget->grab();
+            const int turns = elements.GetTurnElementCount();
+            EXPECT_GT(turns, 4) << name;
+            for (int i = 2; i + 1 < turns; ++i)
+                EXPECT_EQ(elements.GetTurnElement(i)->m_nFlag, -elements.GetTurnElement(i - 1)->m_nFlag)
+                    << name << " turn " << i << ": peaks and troughs alternate";
+        }
+        // The tool bar lets the tool go once it is drawn.
+        if (s.pane->GetANALToolType() == kind)
+            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 10));
+        ASSERT_TRUE(WaitUntil([&] { return s.pane->GetANALToolType() == ANAL_TOOL_NONE; })) << name;
+    }
+}
+
+} // namespace
