@@ -2,6 +2,7 @@
 // draws them: the tool's button arms it, presses and releases of the real mouse on the chart
 // window place its points, and the chart's own pass draws it over the double's bars.
 #include "ChartScreenSupport.h"
+#include "SpecialChartRenkoSupport.h"
 #include "SampleRunSupport.h"
 
 #include "ChartBox/ShChart.h"
@@ -66,27 +67,29 @@ const int kBarTools[] = {
     ANAL_TOOL_ARROW_RIGHT,   ANAL_TOOL_SYMBOL,
 };
 
-TEST(ChartAnalysisTools, EachToolOfTheBarIsDrawnOverTheChartsBars)
+// The chart window a screen shows, its pane and the tool list of the pane's first block.
+struct ToolScreen {
+    QWidget* control = nullptr;
+    QWidget* widget = nullptr;
+    CBasicBlock* pane = nullptr;
+    QList<CANALDraw*>* tools = nullptr;
+    CRect block;
+};
+
+// Each tool of the table armed with its button of the screen's tool bar and drawn with the
+// real mouse: it lands in the pane's block and the chart's pass draws it.
+void DrawEachBarTool(ToolScreen& s)
 {
-    SampleTerminal terminal;
-    ChartScreen s;
-    OpenChartScreen(terminal, s);
-    if (HasFatalFailure())
-        return;
-    QWidget* control = s.control->GetCtrlWindow();
-    ASSERT_TRUE(control);
     CToolBarBase* strip = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (strip = AnalysisToolStrip(control)) != nullptr; })) << "no tool bar";
-    s.widget->grab();
-    CDrawBlock* price = s.pane->GetDrawBlock(0);
-    ASSERT_TRUE(price);
-    const CRect block = price->m_rcBlock;
+    ASSERT_TRUE(WaitUntil([&] { return (strip = AnalysisToolStrip(s.control)) != nullptr; })) << "no tool bar";
+    const CRect block = s.block;
     ASSERT_GT(block.Width(), 100);
     const auto at = [&](double x, double y) {
         return QPoint(block.left + int(block.Width() * x), block.top + int(block.Height() * y));
     };
     // A rise, a pullback and a further rise, left to right.
     const QPoint clicks[3] = {at(0.25, 0.7), at(0.45, 0.3), at(0.6, 0.5)};
+    QList<CANALDraw*>& tools = *s.tools;
 
     for (const int kind : kBarTools) {
         const std::string name = std::to_string(kind);
@@ -96,7 +99,7 @@ TEST(ChartAnalysisTools, EachToolOfTheBarIsDrawnOverTheChartsBars)
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 10));
         ASSERT_TRUE(WaitUntil([&] { return s.pane->GetANALToolType() == kind; }))
             << "tool " << name << " not armed: " << s.pane->GetANALToolType();
-        const int before = int(price->m_arrTool.size());
+        const int before = int(tools.size());
         switch (GetANALPointClass(kind)) {
         case ANAL_NPOINT_THREE:
             for (const QPoint& click : clicks)
@@ -121,9 +124,9 @@ TEST(ChartAnalysisTools, EachToolOfTheBarIsDrawnOverTheChartsBars)
             QTest::mouseRelease(s.widget, Qt::LeftButton, Qt::NoModifier, clicks[1]);
             break;
         }
-        ASSERT_TRUE(WaitUntil([&] { return int(price->m_arrTool.size()) == before + 1; }))
-            << "tool " << name << " not drawn: " << price->m_arrTool.size();
-        const CANALDraw& drawn = *price->m_arrTool.last();
+        ASSERT_TRUE(WaitUntil([&] { return int(tools.size()) == before + 1; }))
+            << "tool " << name << " not drawn: " << tools.size();
+        CANALDraw& drawn = *tools.last();
         EXPECT_EQ(int(drawn.m_eANALToolType), kind);
         // The chart's pass draws it: its hit geometry, its text or its marks are made anew.
         s.widget->grab();
@@ -140,7 +143,7 @@ TEST(ChartAnalysisTools, EachToolOfTheBarIsDrawnOverTheChartsBars)
             EXPECT_EQ(elements.GetTurnElement(0)->m_nFlag, 0) << name;
             const int last = elements.GetTurnElementCount() - 1;
             EXPECT_EQ(elements.GetTurnElement(last)->m_nX, s.pane->CalcXCenter_EquiItem(drawn.GetDataXIndex(1))) << name;
-            price->m_arrTool.last()->m_dValueInterval = 0.005;
+            drawn.m_dValueInterval = 0.005;
             s.widget->update();
             s.widget->grab();
             const int turns = elements.GetTurnElementCount();
@@ -154,6 +157,41 @@ TEST(ChartAnalysisTools, EachToolOfTheBarIsDrawnOverTheChartsBars)
             QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 10));
         ASSERT_TRUE(WaitUntil([&] { return s.pane->GetANALToolType() == ANAL_TOOL_NONE; })) << name;
     }
+}
+
+TEST(ChartAnalysisTools, EachToolOfTheBarIsDrawnOverTheChartsBars)
+{
+    SampleTerminal terminal;
+    ChartScreen chart;
+    OpenChartScreen(terminal, chart);
+    if (HasFatalFailure())
+        return;
+    chart.widget->grab();
+    CDrawBlock* price = chart.pane->GetDrawBlock(0);
+    ASSERT_TRUE(price);
+    ToolScreen s{chart.control->GetCtrlWindow(), chart.widget, chart.pane, &price->m_arrTool, price->m_rcBlock};
+    DrawEachBarTool(s);
+}
+
+// The same tools on the special-chart screen's Renko pane, over its bricks.
+TEST(ChartAnalysisTools, EachToolOfTheBarIsDrawnOverARenkosBricks)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    SpecialScreen special;
+    OpenRenkoScreen(terminal, special);
+    if (HasFatalFailure())
+        return;
+    special.pane->DrawBasicBlock(ENDataParsingType(0));
+    CCalcBlock* block = special.block;
+    ASSERT_TRUE(block);
+    ToolScreen s{special.widget->parentWidget(), special.widget, special.pane, &block->m_arrTool, block->m_rcBlock};
+    for (QWidget* w = special.widget; w; w = w->parentWidget())
+        if (AnalysisToolStrip(w)) {
+            s.control = w;
+            break;
+        }
+    DrawEachBarTool(s);
 }
 
 } // namespace

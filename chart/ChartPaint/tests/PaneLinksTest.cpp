@@ -6,6 +6,8 @@
 #include "pane/PaneAxisLink.h"
 #include "pane/PaneToolLink.h"
 
+#include "ChartPaint/AnalysisElement.h"
+
 #include "axes/XLayer.h"
 #include "axes/YLayer.h"
 
@@ -143,6 +145,33 @@ TEST(PaneToolLink, ATradeSignalOnASpecialChartShowsItsOrder)
     const QString joined = texts.join(QLatin1Char('|'));
     EXPECT_TRUE(joined.contains(QStringLiteral("지정가매수(10주)"))) << joined.toStdString();
     EXPECT_TRUE(joined.contains(f.pane.GetXDateString(1))) << joined.toStdString();
+}
+
+// A swing tool on a special chart turns on the special series, at the special block's pixels.
+TEST(PaneToolLink, ASwingToolOnASpecialChartTurnsOnItsSeries)
+{
+    SpecialToolPane f;
+    f.Closes({100, 110, 99, 118, 95});
+    CANALDraw* turnLine = f.AddTool(ANAL_TOOL_TURN_LINE);
+    turnLine->m_dValueInterval = 0.05;
+    turnLine->SetDataXIndex(0, 0);
+    turnLine->SetDataXIndex(1, 4);
+    ASSERT_EQ(f.pane.GetToolLink()->CalcANALSwingPoints(*turnLine), 1);
+    const CAnalysisElement& turns = *turnLine->GetANALElement();
+    // The start, the peak at 110, the trough at 99, the peak at 118 and the end.
+    const struct {
+        int type, bar;
+        double value;
+    } expected[] = {{0, 0, 100}, {1, 1, 110}, {-1, 2, 99}, {1, 3, 118}, {-1, 4, 95}};
+    ASSERT_EQ(turns.GetTurnElementCount(), 5);
+    for (int k = 0; k < 5; ++k) {
+        const CANALTurnElement& turn = *turns.GetTurnElement(k);
+        EXPECT_EQ(turn.m_nFlag, expected[k].type) << k;
+        EXPECT_EQ(turn.m_nPointNumber, expected[k].bar) << k;
+        EXPECT_EQ(turn.m_dYValue, expected[k].value) << k;
+        EXPECT_EQ(turn.m_nX, f.block->CalcXCenter(expected[k].bar)) << k;
+        EXPECT_EQ(turn.m_nY, f.block->CalcYPos(expected[k].value)) << k;
+    }
 }
 
 } // namespace

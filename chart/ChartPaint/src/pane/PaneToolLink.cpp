@@ -282,6 +282,15 @@ int PaneToolLink::GetBlockFloatPoint(CPoint point) const
 
 int PaneToolLink::CalcANALSwingPoints(CANALDraw& tool)
 {
+    // A special chart turns on its own series, in the block of special charts that holds
+    // the tool (the pane's calendar blocks are not shown then).
+    if (m_pane.IsAnalysisChart()) {
+        for (int b = 0; b < m_pane.GetBlockCount(); ++b)
+            if (CCalcBlock* special = m_pane.GetCalcBlock(b))
+                if (const qsizetype at = special->m_arrTool.indexOf(&tool); at >= 0)
+                    return special->CalcANALTurnPoints(int(at));
+        return 0;
+    }
     // The block that holds the tool; the one its block index names for a tool being drawn.
     for (int b = 0; b < m_pane.GetBlockCount(); ++b)
         if (const CDrawBlock* block = m_pane.GetDrawBlock(b); block && block->m_arrTool.contains(&tool))
