@@ -14,6 +14,7 @@
 #include "ChartPaint/AnalysisElement.h"
 #include "ChartPaint/BasicBlock.h"
 #include "pane/DrawBlock.h"
+#include "pane/PaneToolLink.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -74,6 +75,7 @@ struct ToolScreen {
     CBasicBlock* pane = nullptr;
     QList<CANALDraw*>* tools = nullptr;
     CRect block;
+    bool calendar = true; // a calendar pane, not a special chart's
 };
 
 // Each tool of the table armed with its button of the screen's tool bar and drawn with the
@@ -134,6 +136,49 @@ void DrawEachBarTool(ToolScreen& s)
         EXPECT_TRUE(elements.GetToolElementCount() > 0 || !drawn.m_strTextString.isEmpty()
                     || !drawn.m_rcText_Sym_Rect.IsRectEmpty())
             << "tool " << name << " drew nothing";
+        // What the pane works out for the tool before it is drawn, from the bars it shows.
+        const ANALToolPane& link = *s.pane->GetToolLink();
+        const int first = std::min(drawn.GetDataXIndex(0), drawn.GetDataXIndex(1));
+        const int second = std::max(drawn.GetDataXIndex(0), drawn.GetDataXIndex(1));
+        switch (kind) {
+        case ANAL_TOOL_PRICE_RANGE: {
+            double sum = 0;
+            int bars = 0;
+            for (int bar = first; bar <= second; ++bar)
+                if (const double close = link.GetYPosValue(0, bar); close != DBL_MAX) {
+                    sum += close;
+                    ++bars;
+                }
+            ASSERT_GT(bars, 0);
+            EXPECT_NEAR(drawn.GetDataYValue(2), sum / bars, 1e-6) << "the average of the closes between the points";
+            break;
+        }
+        case ANAL_TOOL_REGRESSION_LINE:
+        case ANAL_TOOL_REGRESSION_CHANNEL:
+        case ANAL_TOOL_STD_DEVIATION:
+        case ANAL_TOOL_STD_ERROR:
+            EXPECT_NE(drawn.GetDataYValue(0), DBL_MAX) << name << ": the fit at the left end";
+            EXPECT_NE(drawn.GetDataYValue(1), DBL_MAX) << name << ": the fit at the right end";
+            if (kind != ANAL_TOOL_REGRESSION_LINE)
+                EXPECT_TRUE(drawn.GetDataYValue(2) > 0 && drawn.GetDataYValue(2) != DBL_MAX)
+                    << name << ": the channel's half-width " << drawn.GetDataYValue(2);
+            break;
+        case ANAL_TOOL_TARGET_RETURN:
+        case ANAL_TOOL_STOP_LOSS:
+            // A special chart's block keeps the clicked point's value.
+            if (s.calendar)
+                EXPECT_EQ(drawn.GetDataYValue(1), link.GetYPosValue(0, drawn.GetDataXIndex(0)))
+                << name << ": the close at the bar clicked";
+            break;
+        case ANAL_TOOL_POSITION_INFO:
+            // A special chart's block writes the lines of its own series.
+            if (s.calendar && drawn.m_nLeftRatio == 1)
+                EXPECT_TRUE(drawn.m_strTextString.startsWith(link.GetXDateString(drawn.GetDataXIndex(2))))
+                    << drawn.m_strTextString.toStdString();
+            break;
+        default:
+            break;
+        }
         if (kind >= ANAL_TOOL_AUTO_TREND && kind <= ANAL_TOOL_TURN_FAN) {
             // The chart's bars give the turns: the start at the first anchor bar, the end at
             // the last; the double's bars move less than the default 5 %, so a finer swing
@@ -185,7 +230,8 @@ TEST(ChartAnalysisTools, EachToolOfTheBarIsDrawnOverARenkosBricks)
     special.pane->DrawBasicBlock(ENDataParsingType(0));
     CCalcBlock* block = special.block;
     ASSERT_TRUE(block);
-    ToolScreen s{special.widget->parentWidget(), special.widget, special.pane, &block->m_arrTool, block->m_rcBlock};
+    ToolScreen s{special.widget->parentWidget(), special.widget, special.pane, &block->m_arrTool, block->m_rcBlock,
+                 false};
     for (QWidget* w = special.widget; w; w = w->parentWidget())
         if (AnalysisToolStrip(w)) {
             s.control = w;

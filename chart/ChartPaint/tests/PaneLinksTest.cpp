@@ -147,11 +147,15 @@ TEST(PaneToolLink, ATradeSignalOnASpecialChartShowsItsOrder)
     EXPECT_TRUE(joined.contains(f.pane.GetXDateString(1))) << joined.toStdString();
 }
 
-// A swing tool on a special chart turns on the special series, at the special block's pixels.
+// A swing tool on a special chart turns on the special series, at the special block's pixels,
+// and the tools read a bar's value from that series, not from the bars it was made of.
 TEST(PaneToolLink, ASwingToolOnASpecialChartTurnsOnItsSeries)
 {
     SpecialToolPane f;
     f.Closes({100, 110, 99, 118, 95});
+    for (int bar = 0; bar < 5; ++bar)
+        EXPECT_EQ(f.pane.GetToolLink()->GetYPosValue(0, bar), f.Series()->GetValue(PDT_CLOSE, bar)) << bar;
+    EXPECT_EQ(f.pane.GetToolLink()->GetYPosValue(0, 3), 118.0);
     CANALDraw* turnLine = f.AddTool(ANAL_TOOL_TURN_LINE);
     turnLine->m_dValueInterval = 0.05;
     turnLine->SetDataXIndex(0, 0);

@@ -205,8 +205,10 @@ double PaneToolLink::GetYPosValue(int blockIndex, int index) const
         const CCalcBlock* special = m_pane.GetCalcBlock(blockIndex);
         if (!special || special->m_arrObject.isEmpty())
             return DBL_MAX;
+        // The price of a special chart is its own series' close (a brick, a box), not the
+        // close of the bar of the same index.
         if (special->GetPriceObjIndex() == 0)
-            return GetPacketValue(PDT_CLOSE, index);
+            return special->GetYPosValue(index, 0);
         const CObjectIndex* first = special->m_arrObject.first();
         return first->GetObjElementCount() > 0 ? first->GetObjLogicData(0, PDT_CLOSE, index) : DBL_MAX;
     }
