@@ -10,6 +10,7 @@
 #include "ChartHost/ChartCtrlInterface.h"
 #include "ChartHost/ChartFrame.h"
 #include "ChartHost/ToolBarBase.h"
+#include "ChartKernel/ValueFormat.h"
 #include "ChartPaint/ANALDraw.h"
 #include "ChartPaint/AnalysisElement.h"
 #include "ChartPaint/BasicBlock.h"
@@ -196,6 +197,12 @@ void DrawEachBarTool(ToolScreen& s)
             for (int i = 2; i + 1 < turns; ++i)
                 EXPECT_EQ(elements.GetTurnElement(i)->m_nFlag, -elements.GetTurnElement(i - 1)->m_nFlag)
                     << name << " turn " << i << ": peaks and troughs alternate";
+            // A turn's date label is the date of its own bar, as the chart's X axis dates it.
+            for (int i = 1; i + 1 < turns; ++i) {
+                const CANALTurnElement& turn = *elements.GetTurnElement(i);
+                EXPECT_EQ(link.GetXDateString(turn.m_nPointNumber), GetXPacketStringOfFormat(turn.m_dXValue, 18, 0, 0))
+                    << name << " turn " << i;
+            }
         }
         // The tool bar lets the tool go once it is drawn.
         if (s.pane->GetANALToolType() == kind)

@@ -156,6 +156,9 @@ TEST(PaneToolLink, ASwingToolOnASpecialChartTurnsOnItsSeries)
     for (int bar = 0; bar < 5; ++bar)
         EXPECT_EQ(f.pane.GetToolLink()->GetYPosValue(0, bar), f.Series()->GetValue(PDT_CLOSE, bar)) << bar;
     EXPECT_EQ(f.pane.GetToolLink()->GetYPosValue(0, 3), 118.0);
+    // Dated as the special chart's X axis dates its records.
+    EXPECT_EQ(f.pane.GetToolLink()->GetXDateString(2), GetXPacketStringOfFormat(20261203, 18, 0, 0));
+    EXPECT_EQ(f.pane.GetToolLink()->GetXDateString(5), QString()) << "no record there";
     CANALDraw* turnLine = f.AddTool(ANAL_TOOL_TURN_LINE);
     turnLine->m_dValueInterval = 0.05;
     turnLine->SetDataXIndex(0, 0);

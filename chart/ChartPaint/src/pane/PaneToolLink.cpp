@@ -4,6 +4,7 @@
 #include "DrawBlock.h"
 
 #include "ChartKernel/PacketMemory.h"
+#include "ChartKernel/ValueFormat.h"
 #include "ChartPaint/ANALDraw.h"
 
 #include <algorithm>
@@ -83,6 +84,17 @@ int PaneToolLink::GetBlockFirstFloatPoint(int blockIndex) const
 
 QString PaneToolLink::GetXDateString(int index) const
 {
+    // A special chart's records are dated by its own series (the scatter and bubble charts
+    // by the price bars they stand for), as its X axis dates them.
+    if (m_pane.IsAnalysisChart()) {
+        const CCalcBlock* special = m_pane.GetCalcBlock(0);
+        const bool priceDated = special && (special->m_nPriceKind == 15 || special->m_nPriceKind == 36);
+        const CPacketMemory* dates = m_pane.GetPacket(priceDated ? 0 : 7);
+        if (!dates || index < 0 || index >= dates->GetPacketSize())
+            return QString();
+        const double dateTime = dates->GetValue(PDT_DATETIME, index);
+        return dateTime == DBL_MAX ? QString() : GetXPacketStringOfFormat(dateTime, 18, 0, 0);
+    }
     // As the X axis writes it, and dated past the loaded bars.
     return m_pane.GetXDateString(index);
 }
