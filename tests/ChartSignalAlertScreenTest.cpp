@@ -3,12 +3,14 @@
 // the order it stands for, the order reaches the double once, and the signal disarms.
 #include "OrderChartSupport.h"
 
+#include "ChartDialogs/MessageDlg.h"
+
 namespace {
 
 // A trade signal placed with a click at the height, then set as its dialog sets it: an
 // order of the kind (0 limit buy, 1 limit sell) of 10 at the value when the price meets the
-// condition. Its tool index, or -1.
-int ArmTradeSignal(OrderChart& chart, double value, int condition, int orderKind, int y)
+// condition (action 2), or a message and a beep (action 1). Its tool index, or -1.
+int ArmTradeSignal(OrderChart& chart, double value, int condition, int orderKind, int y, int action = 2)
 {
     const CRect area = chart.price->m_rcBlock;
     chart.pane->SetANALContinue(0);
@@ -25,7 +27,7 @@ int ArmTradeSignal(OrderChart& chart, double value, int condition, int orderKind
     record.bOrderPos = BYTE(condition);
     record.nOrderType = orderKind;
     record.nExtra = 10;
-    record.bOrderEvent = 2; // an order, not a message
+    record.bOrderEvent = BYTE(action);
     chart.price->m_nSelTool = tool;
     ::SendMessage(WindowFromObject(chart.widget), WM_CHART_ANAL_SIGNAL_APPLY, 0, reinterpret_cast<LPARAM>(&record));
     return tool;
@@ -77,4 +79,34 @@ TEST(ChartSignalAlert, ASignalsAlertOrderReachesTheDoubleOnceAndDisarms)
     const CANALDraw& waiting = *chart.price->m_arrTool[bought ? sell : buy];
     EXPECT_EQ(fired.m_nFullRegExtend, 0);
     EXPECT_EQ(waiting.m_nFullRegExtend, 10);
+}
+
+// A signal whose alert only tells: the chart window shows the crossed value in its timed
+// message, and nothing is asked or ordered.
+TEST(ChartSignalAlert, ASignalsAlertMessageShowsOverTheChartAndOrdersNothing)
+{
+    OrderChart chart;
+    ASSERT_TRUE(chart.Start()) << chart.Said().toStdString();
+    ASSERT_TRUE(chart.Move());
+    const double last = chart.LastClose();
+    ASSERT_GT(last, 0);
+    const CRect area = chart.price->m_rcBlock;
+    const double up = last + 50, down = last - 50;
+    ASSERT_GE(ArmTradeSignal(chart, up, ANAL_ALERT_CROSS_UP, 0, area.top + area.Height() / 3, 1), 0);
+    ASSERT_GE(ArmTradeSignal(chart, down, ANAL_ALERT_CROSS_DOWN, 1, area.top + 2 * area.Height() / 3, 1), 0);
+    chart.NewOrderLines();
+    const auto shown = [&] {
+        for (CMessageDlg* message : chart.widget->findChildren<CMessageDlg*>())
+            if (message->isVisible())
+                return message->GetMessage();
+        return QString();
+    };
+    for (int i = 0; i < 10 && shown().isEmpty(); ++i)
+        ASSERT_TRUE(chart.Move());
+    const QString text = shown();
+    const QString crossedUp = QString::asprintf("%f 값 상향돌파", up);
+    const QString crossedDown = QString::asprintf("%f 값 하향돌파", down);
+    EXPECT_TRUE(text == crossedUp || text == crossedDown) << text.toStdString();
+    EXPECT_TRUE(Confirmations(chart.boxes).isEmpty()) << chart.boxes.join(u'|').toStdString();
+    EXPECT_TRUE(chart.NewOrderLines().isEmpty());
 }
