@@ -177,6 +177,15 @@ void DrawEachBarTool(ToolScreen& s)
                 EXPECT_TRUE(drawn.m_strTextString.startsWith(link.GetXDateString(drawn.GetDataXIndex(2))))
                     << drawn.m_strTextString.toStdString();
             break;
+        case ANAL_TOOL_REGION_INFO:
+            // The period between the points, with its bar count.
+            if (s.calendar && drawn.m_nLeftRatio == 1)
+                EXPECT_TRUE(drawn.m_strTextString.startsWith(
+                    QStringLiteral("기간:%1~%2(%3)")
+                        .arg(link.GetXDateString(first), link.GetXDateString(second))
+                        .arg(second - first)))
+                    << drawn.m_strTextString.toStdString();
+            break;
         default:
             break;
         }
