@@ -137,6 +137,21 @@ void DrawEachBarTool(ToolScreen& s)
         EXPECT_TRUE(elements.GetToolElementCount() > 0 || !drawn.m_strTextString.isEmpty()
                     || !drawn.m_rcText_Sym_Rect.IsRectEmpty())
             << "tool " << name << " drew nothing";
+        // The anchors stand at the centres of the bars clicked; the horizontal interval's
+        // handles stand in the middle of the block (its lines span it), and the position
+        // box's first point is its box's centre.
+        const int anchors = GetANALPointClass(kind) == ANAL_NPOINT_THREE ? 3
+                            : GetANALPointClass(kind) == ANAL_NPOINT_ONE  ? 1
+                                                                          : 2;
+        for (int k = 0; k < anchors && kind != ANAL_TOOL_POSITION_INFO; ++k)
+            EXPECT_EQ(drawn.GetDataPoint(k).x, kind == ANAL_TOOL_HORZ_BAND
+                                                   ? (block.left + block.right) / 2
+                                                   : s.pane->CalcXCenter_EquiItem(drawn.GetDataXIndex(k)))
+                << name << " anchor " << k;
+        // Three clicks, three points, each on the bar under its click.
+        for (int k = 0; k < 3 && anchors == 3; ++k)
+            EXPECT_EQ(drawn.GetDataXIndex(k), s.pane->GetStartIndex() + s.pane->CalcXIdx(clicks[k].x()))
+                << name << " point " << k;
         // What the pane works out for the tool before it is drawn, from the bars it shows.
         const ANALToolPane& link = *s.pane->GetToolLink();
         const int first = std::min(drawn.GetDataXIndex(0), drawn.GetDataXIndex(1));
