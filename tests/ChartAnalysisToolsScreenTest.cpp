@@ -221,6 +221,16 @@ void DrawEachBarTool(ToolScreen& s)
             for (int i = 2; i + 1 < turns; ++i)
                 EXPECT_EQ(elements.GetTurnElement(i)->m_nFlag, -elements.GetTurnElement(i - 1)->m_nFlag)
                     << name << " turn " << i << ": peaks and troughs alternate";
+            // Past the two dotted guides: the auto trend line's lines through the last two
+            // peaks and the last two troughs, the zig-zag of the turn line, and the turn fan's
+            // zig-zag with its five rays.
+            const int drawnLines = elements.GetToolElementCount() - 2;
+            if (turns >= 6) {
+                if (kind == ANAL_TOOL_AUTO_TREND)
+                    EXPECT_EQ(drawnLines, 2);
+                else
+                    EXPECT_EQ(drawnLines, turns - 1 + (kind == ANAL_TOOL_TURN_FAN ? 5 : 0)) << name;
+            }
             // A turn's date label is the date of its own bar, as the chart's X axis dates it.
             for (int i = 1; i + 1 < turns; ++i) {
                 const CANALTurnElement& turn = *elements.GetTurnElement(i);
