@@ -169,6 +169,13 @@ void DrawEachBarTool(ToolScreen& s)
             EXPECT_NEAR(drawn.GetDataYValue(2), sum / bars, 1e-6) << "the average of the closes between the points";
             break;
         }
+        case ANAL_TOOL_PRICE_DIFF:
+            // The legs at the two levels, the upper one at the upper point's row.
+            EXPECT_EQ(drawn.GetDataPoint(2).y, std::min(drawn.GetDataPoint(0).y, drawn.GetDataPoint(1).y));
+            EXPECT_EQ(drawn.GetDataPoint(3).y, std::max(drawn.GetDataPoint(0).y, drawn.GetDataPoint(1).y));
+            if (s.calendar)
+                EXPECT_GE(drawn.GetDataXIndex(3), 0) << "the bar the lower leg ends at";
+            break;
         case ANAL_TOOL_REGRESSION_LINE:
         case ANAL_TOOL_REGRESSION_CHANNEL:
         case ANAL_TOOL_STD_DEVIATION:
