@@ -1,6 +1,8 @@
-// The drawing tools of the chart tool bar on the sample's chart screen (0501), as a trader
-// draws them: the tool's button arms it, presses and releases of the real mouse on the chart
-// window place its points, and the chart's own pass draws it over the double's bars.
+// The drawing tools of the chart tool bar on the sample's chart screen (0501) and on the
+// special-chart screen's Renko (0502), as a trader draws them: the tool's button arms it,
+// presses and releases of the real mouse on the chart window place its points, and the
+// chart's own pass draws it over the double's bars (or bricks) with what the pane works out
+// for it.
 #include "ChartScreenSupport.h"
 #include "SpecialChartRenkoSupport.h"
 #include "SampleRunSupport.h"
