@@ -24,18 +24,6 @@
 
 namespace {
 
-CToolBarBase* AnalysisToolStrip(QWidget* control)
-{
-    // findChildren<CToolBarBase*> would take every widget for one: the strip has no
-    // meta-object of its own.
-    for (QWidget* child : control->findChildren<QWidget*>()) {
-        auto* strip = dynamic_cast<CToolBarBase*>(child);
-        if (strip && strip->GetToolBarKindType() == 1 && strip->isVisible() && strip->GetBtnListSize() > 0)
-            return strip;
-    }
-    return nullptr;
-}
-
 // The tool's button, paged into view with the strip's arrows as a user pages to it.
 QPushButton* PagedToolButton(CToolBarBase* strip, int kind)
 {
@@ -86,7 +74,7 @@ struct ToolScreen {
 void DrawEachBarTool(ToolScreen& s)
 {
     CToolBarBase* strip = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (strip = AnalysisToolStrip(s.control)) != nullptr; })) << "no tool bar";
+    ASSERT_TRUE(WaitUntil([&] { return (strip = ShownDrawingStrip(s.control)) != nullptr; })) << "no tool bar";
     const CRect block = s.block;
     ASSERT_GT(block.Width(), 100);
     const auto at = [&](double x, double y) {
@@ -283,7 +271,7 @@ TEST(ChartAnalysisTools, EachToolOfTheBarIsDrawnOverARenkosBricks)
     ToolScreen s{special.widget->parentWidget(), special.widget, special.pane, &block->m_arrTool, block->m_rcBlock,
                  false};
     for (QWidget* w = special.widget; w; w = w->parentWidget())
-        if (AnalysisToolStrip(w)) {
+        if (ShownDrawingStrip(w)) {
             s.control = w;
             break;
         }

@@ -1,6 +1,7 @@
-// A trade signal on the chart of screen 0501 that watches the price: armed in its settings
-// with a quantity and an order action, the next trade across its value asks the screen for
-// the order it stands for, the order reaches the double once, and the signal disarms.
+// Trade signals on the chart of screen 0501 that watch the price: armed in their settings
+// with a quantity and an action, the next trade across a signal's value asks the screen for
+// the order it stands for, which reaches the double once, or shows the crossed value over
+// the chart; the signal that fired disarms.
 #include "OrderChartSupport.h"
 
 #include "ChartDialogs/MessageDlg.h"
@@ -10,7 +11,7 @@ namespace {
 // A trade signal placed with a click at the height, then set as its dialog sets it: an
 // order of the kind (0 limit buy, 1 limit sell) of 10 at the value when the price meets the
 // condition (action 2), or a message and a beep (action 1). Its tool index, or -1.
-int ArmTradeSignal(OrderChart& chart, double value, int condition, int orderKind, int y, int action = 2)
+int ArmTradeSignal(OrderChart& chart, double value, int condition, int orderKind, int y, int action)
 {
     const CRect area = chart.price->m_rcBlock;
     chart.pane->SetANALContinue(0);
@@ -33,50 +34,51 @@ int ArmTradeSignal(OrderChart& chart, double value, int condition, int orderKind
     return tool;
 }
 
+// 0501 after a first trade (which gives the chart its previous close), with two signals of
+// the action half a tick around the last price: a limit buy when the price crosses the upper
+// one upwards, a limit sell when it crosses the lower one downwards.
+struct TwoSignals {
+    explicit TwoSignals(int action)
+    {
+        if (!chart.Start() || !chart.Move())
+            return;
+        last = chart.LastClose();
+        const CRect area = chart.price->m_rcBlock;
+        buy = ArmTradeSignal(chart, up(), ANAL_ALERT_CROSS_UP, 0, area.top + area.Height() / 3, action);
+        sell = ArmTradeSignal(chart, down(), ANAL_ALERT_CROSS_DOWN, 1, area.top + 2 * area.Height() / 3, action);
+    }
+    bool Armed() const { return last > 0 && buy >= 0 && sell >= 0; }
+    double up() const { return last + 50; }
+    double down() const { return last - 50; }
+    // Trades until the condition holds, ten at the most.
+    template <class Done> void TradeUntil(Done done)
+    {
+        for (int i = 0; i < 10 && !done(); ++i)
+            ASSERT_TRUE(chart.Move());
+    }
+
+    OrderChart chart;
+    double last = 0;
+    int buy = -1, sell = -1;
+};
+
 } // namespace
 
 TEST(ChartSignalAlert, ASignalsAlertOrderReachesTheDoubleOnceAndDisarms)
 {
-    OrderChart chart;
-    ASSERT_TRUE(chart.Start()) << chart.Said().toStdString();
-    // A first trade gives the chart its previous close.
-    ASSERT_TRUE(chart.Move());
-    const double last = chart.LastClose();
-    ASSERT_GT(last, 0);
-
-    // A limit buy when the price crosses half a tick above upwards, a limit sell when it
-    // crosses half a tick below downwards.
-    const CRect area = chart.price->m_rcBlock;
-    const int buy = ArmTradeSignal(chart, last + 50, ANAL_ALERT_CROSS_UP, 0, area.top + area.Height() / 3);
-    const int sell = ArmTradeSignal(chart, last - 50, ANAL_ALERT_CROSS_DOWN, 1, area.top + 2 * area.Height() / 3);
-    ASSERT_GE(buy, 0);
-    ASSERT_GE(sell, 0);
-    for (int tool : {buy, sell}) {
-        EXPECT_EQ(chart.price->m_arrTool[tool]->m_nFullRegExtend, 10) << "armed";
-        EXPECT_EQ(chart.price->m_arrTool[tool]->m_nFullMoving, 2);
+    TwoSignals s(2);
+    ASSERT_TRUE(s.Armed()) << s.chart.Said().toStdString();
+    for (int tool : {s.buy, s.sell}) {
+        EXPECT_EQ(s.chart.price->m_arrTool[tool]->m_nFullRegExtend, 10) << "armed";
+        EXPECT_EQ(s.chart.price->m_arrTool[tool]->m_nFullMoving, 2);
     }
-    for (int i = 0; i < 10 && Confirmations(chart.boxes).isEmpty(); ++i)
-        ASSERT_TRUE(chart.Move());
-    const QStringList asked = Confirmations(chart.boxes);
-    ASSERT_EQ(asked.size(), 1) << chart.boxes.join(u'|').toStdString();
-    const bool bought = asked[0].contains(QStringLiteral("Buy VIC"));
-    const double expectedPrice = NearestStockTick(QStringLiteral("1"), bought ? last + 50 : last - 50);
-    EXPECT_TRUE(asked[0].contains(
-        QStringLiteral(": 10 @ %1 (from a price alert)").arg(QLocale(QLocale::English).toString(qint64(expectedPrice)))))
-        << asked[0].toStdString();
-
-    QStringList orders;
-    ASSERT_TRUE(WaitUntil([&] { return !(orders += chart.NewOrderLines()).isEmpty(); }, 10000)) << chart.Said().toStdString();
-    ASSERT_EQ(orders.size(), 1) << orders.join(u'\n').toStdString();
-    const QRegularExpressionMatch match = OrderLineMatch(orders[0]);
-    ASSERT_TRUE(match.hasMatch()) << orders[0].toStdString();
-    EXPECT_EQ(match.captured(1), bought ? QStringLiteral("buy") : QStringLiteral("sell"));
-    EXPECT_EQ(match.captured(2), QStringLiteral("10"));
-    EXPECT_DOUBLE_EQ(match.captured(3).toDouble(), expectedPrice);
+    s.TradeUntil([&] { return !Confirmations(s.chart.boxes).isEmpty(); });
+    const std::optional<AlertOrder> order = TheOneAlertOrder(s.chart, s.up(), s.down());
+    ASSERT_TRUE(order);
 
     // The signal that fired is disarmed; the other stays armed.
-    const CANALDraw& fired = *chart.price->m_arrTool[bought ? buy : sell];
-    const CANALDraw& waiting = *chart.price->m_arrTool[bought ? sell : buy];
+    const CANALDraw& fired = *s.chart.price->m_arrTool[order->buy ? s.buy : s.sell];
+    const CANALDraw& waiting = *s.chart.price->m_arrTool[order->buy ? s.sell : s.buy];
     EXPECT_EQ(fired.m_nFullRegExtend, 0);
     EXPECT_EQ(waiting.m_nFullRegExtend, 10);
 }
@@ -85,28 +87,20 @@ TEST(ChartSignalAlert, ASignalsAlertOrderReachesTheDoubleOnceAndDisarms)
 // message, and nothing is asked or ordered.
 TEST(ChartSignalAlert, ASignalsAlertMessageShowsOverTheChartAndOrdersNothing)
 {
-    OrderChart chart;
-    ASSERT_TRUE(chart.Start()) << chart.Said().toStdString();
-    ASSERT_TRUE(chart.Move());
-    const double last = chart.LastClose();
-    ASSERT_GT(last, 0);
-    const CRect area = chart.price->m_rcBlock;
-    const double up = last + 50, down = last - 50;
-    ASSERT_GE(ArmTradeSignal(chart, up, ANAL_ALERT_CROSS_UP, 0, area.top + area.Height() / 3, 1), 0);
-    ASSERT_GE(ArmTradeSignal(chart, down, ANAL_ALERT_CROSS_DOWN, 1, area.top + 2 * area.Height() / 3, 1), 0);
-    chart.NewOrderLines();
+    TwoSignals s(1);
+    ASSERT_TRUE(s.Armed()) << s.chart.Said().toStdString();
+    s.chart.NewOrderLines();
     const auto shown = [&] {
-        for (CMessageDlg* message : chart.widget->findChildren<CMessageDlg*>())
+        for (CMessageDlg* message : s.chart.widget->findChildren<CMessageDlg*>())
             if (message->isVisible())
                 return message->GetMessage();
         return QString();
     };
-    for (int i = 0; i < 10 && shown().isEmpty(); ++i)
-        ASSERT_TRUE(chart.Move());
+    s.TradeUntil([&] { return !shown().isEmpty(); });
     const QString text = shown();
-    const QString crossedUp = QString::asprintf("%f 값 상향돌파", up);
-    const QString crossedDown = QString::asprintf("%f 값 하향돌파", down);
+    const QString crossedUp = QString::asprintf("%f 값 상향돌파", s.up());
+    const QString crossedDown = QString::asprintf("%f 값 하향돌파", s.down());
     EXPECT_TRUE(text == crossedUp || text == crossedDown) << text.toStdString();
-    EXPECT_TRUE(Confirmations(chart.boxes).isEmpty()) << chart.boxes.join(u'|').toStdString();
-    EXPECT_TRUE(chart.NewOrderLines().isEmpty());
+    EXPECT_TRUE(Confirmations(s.chart.boxes).isEmpty()) << s.chart.boxes.join(u'|').toStdString();
+    EXPECT_TRUE(s.chart.NewOrderLines().isEmpty());
 }
