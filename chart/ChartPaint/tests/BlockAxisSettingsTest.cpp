@@ -205,4 +205,50 @@ TEST(BlockAxisSettings, AxisDataOfSlotsAndElements)
     EXPECT_EQ(block.GetBaseRatioValue(0), 55.0);
 }
 
+// A pane that names its first (right axis) or last (left axis) Y-scale object labels that
+// axis with the object's own range, decimals and value unit.
+TEST(BlockAxisSettings, TheNamedYScaleObjectsLabelWithTheirOwnDecimals)
+{
+    PaneFixture f(1);
+    CDrawBlock& block = f.Block(0);
+    f.pane.SetPacketFloatingPoint(0);
+    f.Bars({20240102, 20240103, 20240104}, {1000, 1010, 1020});
+    CObjectIndex* price = f.Add(0, OBJECT_KIND_PRICE, YSCALE_PRICE, QStringLiteral("가격"));
+    price->SetObjMaxValue(1100);
+    price->SetObjMinValue(900);
+    CObjectIndex* rsi = f.Add(0, OBJECT_KIND_INDICATOR, YSCALE_LOGIC, QStringLiteral("RSI"));
+    rsi->SetObjFloatPoint(2);
+    rsi->SetObjMaxValue(80);
+    rsi->SetObjMinValue(20);
+    block.m_dPriceYMax = 1100;
+    block.m_dPriceYMin = 900;
+    block.m_pLeftYLayer->SetLayerRect(0, 0, 60, 300);
+    block.m_pRightYLayer->SetLayerRect(400, 0, 460, 300);
+
+    struct Case {
+        const char* name;
+        int first, last;
+        bool right;
+        double max, min;
+        int decimals;
+        double unit;
+    } cases[] = {
+        {"right axis, no first object: the price", -1, -1, true, 1100, 900, 0, 1.0},
+        {"right axis, first object 1", 1, -1, true, 80, 20, 2, 0.01},
+        {"left axis, last object 1", -1, 1, false, 80, 20, 2, 0.01},
+        {"left axis, last object past the list: object 0", -1, 7, false, 1100, 900, 0, 1.0},
+    };
+    for (const Case& c : cases) {
+        f.pane.SetFirstYScaleObj(c.first);
+        f.pane.SetLastYScaleObj(c.last);
+        CYLayer& axis = c.right ? *block.m_pRightYLayer : *block.m_pLeftYLayer;
+        YScale scale;
+        ASSERT_TRUE(axis.CalcScale(0, 0, scale)) << c.name;
+        EXPECT_EQ(scale.max, c.max) << c.name;
+        EXPECT_EQ(scale.min, c.min) << c.name;
+        EXPECT_EQ(scale.decimals, c.decimals) << c.name;
+        EXPECT_DOUBLE_EQ(scale.unit, c.unit) << c.name;
+    }
+}
+
 } // namespace

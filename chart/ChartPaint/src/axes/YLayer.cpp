@@ -233,20 +233,28 @@ bool CYLayer::CalcScale(BYTE blockIndex, int gridOnly, YScale& s)
             } else {
                 M = block.GetObjYMaxValue(first);
                 m = block.GetObjYMinValue(first);
+                s.decimals = block.GetIndexFloatPoint(first);
+                s.unit = block.GetIndexFloatingValue(first);
             }
         }
     } else {
         block.GetSelObjYMaxMin(M, m);
         if (s.volumeObject && block.GetSelObjYScaleType() == 1)
             s.volumeScale = 1;
-        const int last = pane.GetLastYScaleObj();
+        // The pane's last Y-scale object, object 0 when the index lies past the block's
+        // objects; its decimals and unit label the axis.
+        int last = pane.GetLastYScaleObj();
         if (last >= 0) {
+            if (last >= block.GetObjectCount())
+                last = 0;
             M = block.GetObjYMaxValue(last);
             m = block.GetObjYMinValue(last);
             if (Unset(M, m)) {
                 M = block.GetObjYMaxValue(0);
                 m = block.GetObjYMinValue(0);
             }
+            s.decimals = block.GetIndexFloatPoint(last);
+            s.unit = block.GetIndexFloatingValue(last);
         }
     }
     if (Unset(M, m))
