@@ -228,7 +228,7 @@ private:
     std::optional<LastValueMark> MarkOf(const QString& value, const QString& percent, const QString& change, int y,
                                         int direction, int firstKind, COLORREF fill, int outline);
     void SeparateMarks(std::vector<LastValueMark>& marks, int floor) const;
-    void DrawMark(const LastValueMark& mark);
+    void DrawLastValueMark(const LastValueMark& mark);
     // The text of a value as marks write it, in the paint's unit.
     QString MarkValueText(const YScale& scale, double value) const;
     int DrawCaption(const YScale& scale, int exponent, int sizeDelta);

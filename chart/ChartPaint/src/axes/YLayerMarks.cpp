@@ -299,10 +299,10 @@ void CYLayer::DrawLastValueMark(const QString& value, const QString& percent, co
     if (!m_pDC)
         return;
     if (const std::optional<LastValueMark> mark = MarkOf(value, percent, change, y, direction, firstKind, fill, outline))
-        DrawMark(*mark);
+        DrawLastValueMark(*mark);
 }
 
-void CYLayer::DrawMark(const LastValueMark& mark)
+void CYLayer::DrawLastValueMark(const LastValueMark& mark)
 {
     QPainter* dc = m_pDC;
     if (!dc)
