@@ -251,4 +251,49 @@ TEST(BlockAxisSettings, TheNamedYScaleObjectsLabelWithTheirOwnDecimals)
     }
 }
 
+// The right axis of a compare chart whose first object is drawn in percent of the compare
+// base shows the rate range with two decimals, and its last-value mark sits at the price's
+// rate on that range.
+TEST(BlockAxisSettings, ACompareChartsRightAxisShowsTheRateRange)
+{
+    PaneFixture f(1);
+    CDrawBlock& block = f.Block(0);
+    f.pane.SetPacketFloatingPoint(0);
+    f.Bars({20240102, 20240103, 20240104}, {1000, 1020, 1050});
+    f.Add(0, OBJECT_KIND_PRICE, YSCALE_PRICE, QStringLiteral("가격"))->AddObjElement(QStringLiteral("가격"), PST_OHLCV_EXTRA);
+    block.m_nPriceKind = 3;
+    block.m_CompareBase[0] = 0;
+    block.m_dCompareBaseValue = 1000;
+    block.m_dPriceYMax = 1100;
+    block.m_dPriceYMin = 900;
+    block.m_dLeftYMax = 10;
+    block.m_dLeftYMin = -10;
+    block.m_rcBlock = CRect(60, 0, 400, 300);
+    CYLayer& right = *block.m_pRightYLayer;
+    right.SetLayerRect(400, 0, 460, 300);
+    ASSERT_EQ(block.IsCompareRateScale(), 1);
+
+    for (int frame : {0, 1}) {
+        f.pane.SetChartFrameType(frame);
+        YScale scale;
+        ASSERT_TRUE(right.CalcScale(0, 0, scale));
+        EXPECT_EQ(scale.max, 10.0);
+        EXPECT_EQ(scale.min, -10.0);
+        EXPECT_EQ(scale.decimals, 2);
+        EXPECT_EQ(scale.unit, double(0.01f));
+        EXPECT_EQ(scale.rateSuffix, frame) << "a per-cent sign on framed charts";
+    }
+
+    right.DrawYLayer(0, 0);
+    ASSERT_EQ(right.DrawnMarks().size(), 1u);
+    EXPECT_EQ(right.DrawnMarks()[0].valueY, block.CalcYPosInRange(5.0, 10, -10, 0)) << "1050 is 5% above 1000";
+
+    // A base without a value leaves the price scale.
+    block.m_dCompareBaseValue = DBL_MAX;
+    EXPECT_EQ(block.IsCompareRateScale(), 0);
+    YScale scale;
+    ASSERT_TRUE(right.CalcScale(0, 0, scale));
+    EXPECT_EQ(scale.max, 1100.0);
+}
+
 } // namespace

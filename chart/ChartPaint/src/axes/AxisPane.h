@@ -34,6 +34,8 @@ public:
     virtual int GetFirstObjKind() const = 0;
     virtual int GetPriceKind() const = 0;
     virtual int IsCompareRateScale() const = 0;
+    // The base the compare-rate scale measures in percent from.
+    virtual double GetCompareBaseValue() const { return DBL_MAX; }
     virtual int GetCompareMode() const = 0;
     virtual int IsZeroBaseScale() const = 0;
     // The block's ranges: 0 type 0, 1 type 1, 2 the third range, 3 the compare rate range.

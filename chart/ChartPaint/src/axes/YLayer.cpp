@@ -211,6 +211,7 @@ bool CYLayer::CalcScale(BYTE blockIndex, int gridOnly, YScale& s)
             s.decimals = 2;
             s.unit = double(0.01f);
             s.rateSuffix = pane.GetChartFrameType() != 0;
+            s.compareRate = 1;
         } else if (type == 0 || (type == 5 && block.GetCompareMode() == 2) || (type == 6 && block.GetFirstObjKind() == 0)) {
             block.GetYRange(0, M, m);
         } else if (type == 5) {

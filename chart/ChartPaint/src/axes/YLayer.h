@@ -32,6 +32,9 @@ struct YScale {
     int textHeight = 0;
     int top = 0, bottom = 0;
     int inverted = 0, volumeScale = 0, rateSuffix = 0;
+    // The right axis of a compare chart shows the rate range: values are placed at
+    // (value - base) / |base| x 100 of the block's compare base.
+    int compareRate = 0;
     int market = 0, global = 0;
     int userTexts = 0;
     int rightExists = 0, leftExists = 0;

@@ -85,9 +85,12 @@ std::vector<LastValueMark> CYLayer::LayOutLastValueMarks(const YScale& s)
     const bool anyFlag = valueFlag || m_bLastPercentMark || m_bLastChangeMark;
     const int firstKind = block.GetFirstObjKind();
     const int h = s.textHeight;
+    const double base = block.GetCompareBaseValue();
     auto yOf = [&](double value) {
         if (s.max == s.min)
             return (m_rcLayer.top + m_rcLayer.bottom) / 2;
+        if (s.compareRate && value != DBL_MAX && base != DBL_MAX && base != 0.0)
+            value = (value - base) / std::fabs(base) * 100.0;
         return block.CalcYPosInRange(value, s.max, s.min, s.volumeScale);
     };
     const auto add = [&](const QString& value, const QString& percent, const QString& change, int y, int direction,

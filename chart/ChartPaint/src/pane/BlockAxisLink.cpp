@@ -83,7 +83,12 @@ int BlockAxisLink::GetPriceKind() const
 
 int BlockAxisLink::IsCompareRateScale() const
 {
-    return 0;
+    return m_block.IsCompareRateScale();
+}
+
+double BlockAxisLink::GetCompareBaseValue() const
+{
+    return m_block.m_dCompareBaseValue;
 }
 
 int BlockAxisLink::GetCompareMode() const

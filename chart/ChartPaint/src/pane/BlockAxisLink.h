@@ -25,6 +25,7 @@ public:
     int GetFirstObjKind() const override;
     int GetPriceKind() const override;
     int IsCompareRateScale() const override;
+    double GetCompareBaseValue() const override;
     int GetCompareMode() const override;
     int IsZeroBaseScale() const override;
     void GetYRange(int which, double& max, double& min) const override;

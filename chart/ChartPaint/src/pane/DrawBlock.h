@@ -413,6 +413,9 @@ public:
     int GetObjYScaleMaxMin(const CObjectIndex* object, double& max, double& min) const;
     // 1 when the object (null: the price object) is drawn in percent of the compare base.
     int IsBaseRatioScale(const CObjectIndex* object) const;
+    // 1 when the object (null: the first) is drawn on the block's compare-rate scale: in
+    // percent of a base that has a value.
+    int IsCompareRateScale(const CObjectIndex* object = nullptr) const;
     // The ends of the scale of the first object's value-scale type.
     double GetYMaxValue() const;
     double GetYMinValue() const;

@@ -80,6 +80,17 @@ int CDrawBlock::IsBaseRatioScale(const CObjectIndex* object) const
     return r;
 }
 
+int CDrawBlock::IsCompareRateScale(const CObjectIndex* object) const
+{
+    if (!object)
+        object = m_arrObject.value(0);
+    if (!object)
+        return 0;
+    const double base =
+        object->GetObjectKindType() == OBJECT_KIND_COMPARE ? object->GetBaseRatioValue() : m_dCompareBaseValue;
+    return IsBaseRatioScale(object) && base != 0.0 && base != CHART_EMPTY_VALUE ? 1 : 0;
+}
+
 int CDrawBlock::GetObjYScaleMaxMin(const CObjectIndex* object, double& max, double& min) const
 {
     if (!object)
