@@ -3,9 +3,13 @@
 #include "PaneFixture.h"
 
 #include "axes/YLayer.h"
+#include "ChartWidgets/MouseWnd.h"
 #include "pane/BlockAxisLink.h"
 
 #include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
 
 namespace {
 
@@ -287,6 +291,16 @@ TEST(BlockAxisSettings, ACompareChartsRightAxisShowsTheRateRange)
     right.DrawYLayer(0, 0);
     ASSERT_EQ(right.DrawnMarks().size(), 1u);
     EXPECT_EQ(right.DrawnMarks()[0].valueY, block.CalcYPosInRange(5.0, 10, -10, 0)) << "1050 is 5% above 1000";
+    // The floating label of a quick update sits there too.
+    ASSERT_TRUE(right.m_pLabelWnds[0]);
+    QImage screen(460, 300, QImage::Format_RGB32);
+    {
+        QPainter window(&screen);
+        right.ShowLastValueLabel(&window, 0, 0);
+    }
+    const CRect label = right.m_pLabelWnds[0]->GetLabelRect();
+    EXPECT_FALSE(right.m_pLabelWnds[0]->GetLabelText().isEmpty());
+    EXPECT_NEAR((label.top + label.bottom) / 2, block.CalcYPosInRange(5.0, 10, -10, 0), 1);
 
     // A base without a value leaves the price scale.
     block.m_dCompareBaseValue = DBL_MAX;

@@ -496,7 +496,8 @@ void CYLayer::ShowLastValueLabel(QPainter* window, BYTE blockIndex, int selector
     m_pDC = AxisDC::DrawingDC(m_pMemDC, m_pDrawOverride);
     double max, min;
     int decimals = block->GetFirstFloatPoint();
-    if (block->IsCompareRateScale()) {
+    const bool rate = block->IsCompareRateScale();
+    if (rate) {
         block->GetYRange(3, max, min);
         decimals = 2;
     } else {
@@ -511,7 +512,11 @@ void CYLayer::ShowLastValueLabel(QPainter* window, BYTE blockIndex, int selector
                              && pane.GetFXBuySellType() == 0;
     const int column = selector == 1 ? 3 : buySellPair ? 2 : 4;
     const double last = pane.GetPacketValue(0, column, pane.GetEndIndex());
-    const int y = block->CalcYPosInRange(last, max, min, 0);
+    // On the compare-rate scale the price sits at its per-cent change from the block's base.
+    const double base = block->GetCompareBaseValue();
+    const double placed =
+        rate && last != DBL_MAX && base != DBL_MAX && base != 0.0 ? (last - base) / std::fabs(base) * 100.0 : last;
+    const int y = block->CalcYPosInRange(placed, max, min, 0);
     const MarkTexts marks = MakeMarkTexts(last, pane.GetPrevCloseValue(-1), decimals, block->IsCommaValue(),
                                           percentFlag, changeFlag, pane.GetChartFrameType(), true);
     QStringList texts;
