@@ -210,7 +210,7 @@ TEST(BlockAxisSettings, AxisDataOfSlotsAndElements)
 }
 
 // A pane that names its first (right axis) or last (left axis) Y-scale object labels that
-// axis with the object's own range, decimals and value unit.
+// axis with the range of the scale the object is drawn on, and its decimals and value unit.
 TEST(BlockAxisSettings, TheNamedYScaleObjectsLabelWithTheirOwnDecimals)
 {
     PaneFixture f(1);
@@ -224,6 +224,11 @@ TEST(BlockAxisSettings, TheNamedYScaleObjectsLabelWithTheirOwnDecimals)
     rsi->SetObjFloatPoint(2);
     rsi->SetObjMaxValue(80);
     rsi->SetObjMinValue(20);
+    // An average drawn on the price scale: its own extremes are not the scale it is drawn on.
+    CObjectIndex* average = f.Add(0, OBJECT_KIND_INDICATOR, YSCALE_PRICE, QStringLiteral("MA"));
+    average->SetObjFloatPoint(1);
+    average->SetObjMaxValue(1050);
+    average->SetObjMinValue(950);
     block.m_dPriceYMax = 1100;
     block.m_dPriceYMin = 900;
     block.m_pLeftYLayer->SetLayerRect(0, 0, 60, 300);
@@ -239,6 +244,8 @@ TEST(BlockAxisSettings, TheNamedYScaleObjectsLabelWithTheirOwnDecimals)
     } cases[] = {
         {"right axis, no first object: the price", -1, -1, true, 1100, 900, 0, 1.0},
         {"right axis, first object 1", 1, -1, true, 80, 20, 2, 0.01},
+        {"right axis, first object on the price scale", 2, -1, true, 1100, 900, 1, 0.1},
+        {"left axis, last object on the price scale", -1, 2, false, 1100, 900, 1, 0.1},
         {"left axis, last object 1", -1, 1, false, 80, 20, 2, 0.01},
         {"left axis, last object past the list: object 0", -1, 7, false, 1100, 900, 0, 1.0},
     };

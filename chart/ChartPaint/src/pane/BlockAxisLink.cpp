@@ -113,14 +113,12 @@ void BlockAxisLink::GetYRange(int which, double& max, double& min) const
 
 double BlockAxisLink::GetObjYMaxValue(int position) const
 {
-    const CObjectIndex* object = m_block.GetIndexObject(position);
-    return object ? object->GetObjMaxValue() : CHART_UNSET_MAXIMUM;
+    return m_block.GetObjYMaxValue(position);
 }
 
 double BlockAxisLink::GetObjYMinValue(int position) const
 {
-    const CObjectIndex* object = m_block.GetIndexObject(position);
-    return object ? object->GetObjMinValue() : DBL_MAX;
+    return m_block.GetObjYMinValue(position);
 }
 
 void BlockAxisLink::GetSelObjYMaxMin(double& max, double& min) const

@@ -416,6 +416,10 @@ public:
     // 1 when the object (null: the first) is drawn on the block's compare-rate scale: in
     // percent of a base that has a value.
     int IsCompareRateScale(const CObjectIndex* object = nullptr) const;
+    // The maximum and minimum of the scale the object at a position is drawn against: the
+    // block's price or volume range by its Y-scale type, else its own; unset for a bad index.
+    double GetObjYMaxValue(int position) const;
+    double GetObjYMinValue(int position) const;
     // The ends of the scale of the first object's value-scale type.
     double GetYMaxValue() const;
     double GetYMinValue() const;
