@@ -27,6 +27,7 @@
 #include <map>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -420,6 +421,7 @@ public:
     // block's price or volume range by its Y-scale type, else its own; unset for a bad index.
     double GetObjYMaxValue(int position) const;
     double GetObjYMinValue(int position) const;
+    std::pair<double, double> ObjScaleEnds(int position) const;
     // The ends of the scale of the first object's value-scale type.
     double GetYMaxValue() const;
     double GetYMinValue() const;

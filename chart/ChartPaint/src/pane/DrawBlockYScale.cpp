@@ -91,28 +91,26 @@ int CDrawBlock::IsCompareRateScale(const CObjectIndex* object) const
     return IsBaseRatioScale(object) && base != 0.0 && base != CHART_EMPTY_VALUE ? 1 : 0;
 }
 
-double CDrawBlock::GetObjYMaxValue(int position) const
+std::pair<double, double> CDrawBlock::ObjScaleEnds(int position) const
 {
     const CObjectIndex* object = m_arrObject.value(position);
     if (!object)
-        return CHART_UNSET_MAXIMUM;
+        return {CHART_UNSET_MAXIMUM, DBL_MAX};
     switch (object->GetObjYScaleType()) {
-    case YSCALE_PRICE: return m_dPriceYMax;
-    case YSCALE_VOLUME: return m_dVolYMax;
-    default: return object->GetObjMaxValue();
+    case YSCALE_PRICE: return {m_dPriceYMax, m_dPriceYMin};
+    case YSCALE_VOLUME: return {m_dVolYMax, m_dVolYMin};
+    default: return {object->GetObjMaxValue(), object->GetObjMinValue()};
     }
+}
+
+double CDrawBlock::GetObjYMaxValue(int position) const
+{
+    return ObjScaleEnds(position).first;
 }
 
 double CDrawBlock::GetObjYMinValue(int position) const
 {
-    const CObjectIndex* object = m_arrObject.value(position);
-    if (!object)
-        return DBL_MAX;
-    switch (object->GetObjYScaleType()) {
-    case YSCALE_PRICE: return m_dPriceYMin;
-    case YSCALE_VOLUME: return m_dVolYMin;
-    default: return object->GetObjMinValue();
-    }
+    return ObjScaleEnds(position).second;
 }
 
 int CDrawBlock::GetObjYScaleMaxMin(const CObjectIndex* object, double& max, double& min) const
