@@ -98,7 +98,7 @@ int BlockAxisLink::GetCompareMode() const
 
 int BlockAxisLink::IsZeroBaseScale() const
 {
-    return m_block.IsBottomAlign();
+    return m_block.IsZeroBaseScale();
 }
 
 void BlockAxisLink::GetYRange(int which, double& max, double& min) const
@@ -123,13 +123,12 @@ double BlockAxisLink::GetObjYMinValue(int position) const
 
 void BlockAxisLink::GetSelObjYMaxMin(double& max, double& min) const
 {
-    m_block.GetObjYScaleMaxMin(m_block.GetIndexObject(m_block.m_nSelObject), max, min);
+    m_block.GetSelObjYMaxMin(max, min);
 }
 
 int BlockAxisLink::GetSelObjYScaleType() const
 {
-    const CObjectIndex* selected = m_block.GetIndexObject(m_block.m_nSelObject);
-    return selected ? selected->GetObjYScaleType() : GetFirstObjYScaleType();
+    return m_block.GetSelObjYScaleType();
 }
 
 int BlockAxisLink::CalcYPosInRange(double value, double max, double min, int volumeScale) const
@@ -156,8 +155,7 @@ int BlockAxisLink::GetObjectElementCount(int position) const
 
 double BlockAxisLink::GetObjElementValue(int position, int element, int row) const
 {
-    const CObjectIndex* object = m_block.GetIndexObject(position);
-    return object && element >= 0 && element < object->GetObjElementCount() ? object->GetObjLogicData(element, row) : DBL_MAX;
+    return m_block.GetObjElementValue(position, element, row);
 }
 
 int BlockAxisLink::GetYLastDataInfo_1() const

@@ -194,7 +194,7 @@ int CalcBlockAxisLink::GetRateFlag() const
 
 int CalcBlockAxisLink::GetProfileRowMode() const
 {
-    return 0;
+    return m_block.GetProfileRowMode();
 }
 
 int CalcBlockAxisLink::GetHighPacketType() const

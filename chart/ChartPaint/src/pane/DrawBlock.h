@@ -422,6 +422,14 @@ public:
     double GetObjYMaxValue(int position) const;
     double GetObjYMinValue(int position) const;
     std::pair<double, double> ObjScaleEnds(int position) const;
+    // The scale the left value axis shows: that of the selected object, else the first's.
+    void GetSelObjYMaxMin(double& max, double& min) const;
+    int GetSelObjYScaleType() const;
+    // 1 when the block's first object is a bar series anchored at zero (its scale starts there).
+    int IsZeroBaseScale() const { return IsZeroBaseBlock(); }
+    // The value of an element of the object at a position at a row (-1 the end, -2 the one
+    // before); DBL_MAX when there is none.
+    double GetObjElementValue(int position, int element, int row) const;
     // The ends of the scale of the first object's value-scale type.
     double GetYMaxValue() const;
     double GetYMinValue() const;

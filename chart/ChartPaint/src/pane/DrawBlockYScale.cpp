@@ -113,6 +113,24 @@ double CDrawBlock::GetObjYMinValue(int position) const
     return ObjScaleEnds(position).second;
 }
 
+double CDrawBlock::GetObjElementValue(int position, int element, int row) const
+{
+    const CObjectIndex* object = GetIndexObject(position);
+    return object && element >= 0 && element < object->GetObjElementCount() ? object->GetObjLogicData(element, row)
+                                                                             : DBL_MAX;
+}
+
+void CDrawBlock::GetSelObjYMaxMin(double& max, double& min) const
+{
+    GetObjYScaleMaxMin(GetIndexObject(m_nSelObject), max, min);
+}
+
+int CDrawBlock::GetSelObjYScaleType() const
+{
+    const CObjectIndex* selected = GetIndexObject(m_nSelObject);
+    return selected ? selected->GetObjYScaleType() : GetFirstObjYScaleType();
+}
+
 int CDrawBlock::GetObjYScaleMaxMin(const CObjectIndex* object, double& max, double& min) const
 {
     if (!object)
