@@ -143,6 +143,9 @@ AcceptedOrder PlaceAcceptedLine(OrderChart& chart, int ticksBelow)
 // taken after those and no double click is made of two clicks.
 QPoint OnTheLine(OrderChart& chart, double price)
 {
+    // The user clicks once the screen takes input again (it is blocked while it waits for an
+    // answer it asked for), and apart from the click before.
+    EXPECT_TRUE(WaitUntil([&] { return chart.widget->isEnabled(); }, 15000)) << "the chart stays disabled";
     QTest::qWait(QApplication::doubleClickInterval() + 50);
     chart.widget->repaint();
     return QPoint(chart.price->m_rcBlock.right - 30, chart.pane->CalcYPos(0, price));

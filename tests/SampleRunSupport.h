@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDate>
 #include <QDialog>
 #include <QDir>
 #include <QDirIterator>
@@ -142,7 +143,7 @@ public:
                 QStringList{QStringLiteral("--login-port"), QString::number(ports[0]), QStringLiteral("--request-port"),
                             QString::number(ports[1]), QStringLiteral("--realtime-port"), QString::number(ports[2]),
                             QStringLiteral("--fixtures"), install.path(QStringLiteral("fixtures.txt"))}
-                    + doubleOptions,
+                    + MarketClockOptions() + doubleOptions,
                 "quit\n");
             // The first line tells: the ports are open, or why not.
             const std::optional<QString> first = server->WaitForLine(QString(), 30000);
@@ -185,6 +186,18 @@ public:
     {
         while (const std::optional<QString> line = server->WaitForLine(QString(), 0))
             serverLines << *line;
+    }
+
+    // The double's market clock, unless the test sets its own: today's session at 13:00, with
+    // the morning's bars behind it and hours before the close, so that what a test sees of
+    // the newest bars does not hang on the hour it runs at (before the open, at night or on a
+    // weekend the wall clock's newest bar is the day before, while a trade is stamped today).
+    QStringList MarketClockOptions() const
+    {
+        if (doubleOptions.contains(QStringLiteral("--market-clock")))
+            return {};
+        return {QStringLiteral("--market-clock"),
+                QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("-130000")};
     }
 
     TestInstall install;

@@ -98,6 +98,9 @@ TEST(SpecialChart, SpecialKinds)
     };
 
     SampleTerminal terminal;
+    // A session day in the middle of a month and a year: the cycle chart's newest cycle has
+    // bars to draw its line through, which on the first day of a cycle it has not.
+    terminal.sample.doubleOptions = {QStringLiteral("--market-clock"), QStringLiteral("20261216-130000")};
     ASSERT_TRUE(terminal.Start());
     SpecialScreen screen;
     OpenSpecialScreen(terminal, screen);

@@ -107,6 +107,24 @@ TEST(SpecialChart, PointAndFigureScale)
             EXPECT_LE(y, block->m_rcBlock.bottom) << "column " << i << " value " << value;
         }
     }
+
+    // Every box of every column is noted with the date-time of the bar that reached it: from
+    // the column's first box to its last, in the order of the bars.
+    ASSERT_EQ(pane->GetPNFPacketDTValueCount(), columns->GetPacketSize());
+    const double firstBar = bars->GetValue(PDT_DATETIME, 0);
+    double previousTime = firstBar;
+    for (int i = 0; i < columns->GetPacketSize(); ++i) {
+        const tagPNFPacketDateTime noted = pane->GetPNFPacketDTValue(i);
+        ASSERT_FALSE(noted.arrSecond.isEmpty()) << "column " << i;
+        ASSERT_EQ(noted.arrFirst.size(), noted.arrSecond.size()) << "column " << i;
+        EXPECT_NEAR(noted.arrSecond.first(), columns->GetValue(PDT_OPEN, i), box / 1000) << "column " << i;
+        EXPECT_NEAR(noted.arrSecond.last(), columns->GetValue(PDT_CLOSE, i), box / 1000) << "column " << i;
+        for (const double time : noted.arrFirst) {
+            EXPECT_GE(time, previousTime) << "column " << i;
+            EXPECT_LE(time, columns->GetValue(PDT_DATETIME, i)) << "column " << i;
+            previousTime = time;
+        }
+    }
 }
 
 } // namespace

@@ -78,6 +78,20 @@ void CheckWindowText(const QString& text)
         FUZZ_CHECK(drop.yScale == 6 || drop.yScale == 7);
 }
 
+// A code text another program dropped: either no item, or an item text the control reads
+// back as that item, whose code and name hold no separator.
+void CheckCodeText(const QString& text)
+{
+    using chart_host::DropKind;
+    const QString item = chart_host::ItemDropOfCodeText(text);
+    FUZZ_CHECK(item == chart_host::ItemDropOfCodeText(text));
+    if (item.isEmpty())
+        return;
+    const chart_host::DropText drop = chart_host::ParseDropText(item, false);
+    FUZZ_CHECK(drop.kind == DropKind::Item && !drop.code.isEmpty());
+    FUZZ_CHECK(item == QStringLiteral("[Chart]%1@%2@@@").arg(drop.code, drop.itemName));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -89,9 +103,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         wide.truncate(zero);
     CheckText(wide);
     CheckWindowText(wide);
+    CheckCodeText(wide);
     if (size <= 4096) {
         CheckText(QString::fromUtf8(bytes));
         CheckWindowText(QString::fromUtf8(bytes));
+        CheckCodeText(QString::fromUtf8(bytes));
     }
     return 0;
 }

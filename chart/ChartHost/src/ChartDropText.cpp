@@ -2,6 +2,7 @@
 
 #include "CommonKit/UtilFunc.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace chart_host {
@@ -153,6 +154,24 @@ DropText ParseWindowDropText(const QString& text)
         return drop;
     }
     return drop;
+}
+
+QString ItemDropOfCodeText(const QString& text)
+{
+    QString line = text.section(QStringLiteral("\r\n"), 0, 0).section(u'\n', 0, 0);
+    static const QString kCodeMark = QStringLiteral("[ChartCode] : ");
+    if (line.startsWith(kCodeMark))
+        line = line.mid(kCodeMark.size());
+    const QStringList fields = line.split(u',');
+    const QString code = fields.value(0).trimmed();
+    // A code is one word of letters and digits; in the name, an at sign would end a field
+    // and a bracket start a section word, changing what the item text says.
+    static const QRegularExpression kCode(QStringLiteral("^[0-9A-Za-z]{1,12}$"));
+    if (!kCode.match(code).hasMatch())
+        return QString();
+    QString name = fields.value(1).trimmed();
+    name.remove(QRegularExpression(QStringLiteral("[@\\[\\]]")));
+    return QStringLiteral("[Chart]%1@%2@@@").arg(code, name);
 }
 
 int DroppedFrameIndex(const DropText& drop, int count)

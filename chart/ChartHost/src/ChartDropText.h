@@ -45,4 +45,10 @@ KAVRA_EXPORT int DroppedFrameIndex(const DropText& drop, int count);
 // texts without a marker are DropKind::None here.
 KAVRA_EXPORT DropText ParseWindowDropText(const QString& text);
 
+// A text another program dropped on a chart window (tab-separated fields turned into
+// commas, each line ended by CR LF): a code, optionally marked "[ChartCode] : ", then its
+// name. The item drop text of its first line's code ("[Chart]code@name@@@") that the
+// chart control starts an item by; empty when the first line names no code.
+KAVRA_EXPORT QString ItemDropOfCodeText(const QString& text);
+
 } // namespace chart_host

@@ -1,11 +1,13 @@
 // Drops handed to the chart window itself: a drop text the host passes through the control
-// names an object to add here, and a dropped data file is loaded as user data. Item texts
-// are started by the control's own drop handling, so the window adds nothing for them.
+// names an object to add here, a dropped data file is loaded as user data, and a code text
+// from another program is handed to the control as an item drop. Item texts are started
+// by the control's own drop handling, so the window adds nothing for them.
 
 #include "ChartWnd.h"
 
 #include "ChartDropText.h"
 #include "ChartHostLog.h"
+#include "ChartScreenPoint.h"
 
 #include <QFileInfo>
 
@@ -35,15 +37,30 @@ void CChartWnd::DoDropEvent(const QString& text, const QPoint& screen)
 
 LRESULT CChartWnd::OnDataDropEvent(WPARAM, LPARAM lParam)
 {
-    const QString path = lParam ? QString::fromUtf16(reinterpret_cast<const char16_t*>(lParam)) : QString();
-    // The file is read as the file imports read theirs: text files tab-separated, csv and
-    // xls as tables; anything else is not user data.
-    const QString ext = QFileInfo(path).suffix().toLower();
-    if (ext == QLatin1String("txt"))
-        LoadChartUserData(path, QString(), 2);
-    else if (ext == QLatin1String("csv") || ext == QLatin1String("xls"))
-        LoadChartUserData(path, QString(), 0);
-    else
-        qCInfo(lcChartHost) << "dropped file is not user data:" << path;
+    QString text = lParam ? QString::fromUtf16(reinterpret_cast<const char16_t*>(lParam)) : QString();
+    // The window's drop target ends every line it delivers with CR LF.
+    while (text.endsWith(u'\n') || text.endsWith(u'\r'))
+        text.chop(1);
+    // A dropped data file is read as the file imports read theirs: text files tab-separated,
+    // csv and xls as tables.
+    const QString ext = QFileInfo(text).suffix().toLower();
+    const bool file = !text.contains(u'\n') && !text.startsWith(QLatin1String("[ChartCode]"));
+    if (file && ext == QLatin1String("txt")) {
+        LoadChartUserData(text, QString(), 2);
+        return 1;
+    }
+    if (file && (ext == QLatin1String("csv") || ext == QLatin1String("xls"))) {
+        LoadChartUserData(text, QString(), 0);
+        return 1;
+    }
+    // Codes dragged from another program: the first one is started as an item dropped on
+    // this window, through the control that owns it.
+    const QString item = chart_host::ItemDropOfCodeText(text);
+    if (item.isEmpty()) {
+        qCInfo(lcChartHost) << "dropped text is neither user data nor a code:" << text;
+        return 1;
+    }
+    const QPoint centre = mapToGlobal(rect().center());
+    SendToControl(WM_CHART_DATA_DROP, WPARAM(chart_host::PackScreenPoint(centre)), reinterpret_cast<LPARAM>(item.utf16()));
     return 1;
 }

@@ -138,3 +138,25 @@ TEST(ChartDropText, TextsReadAsTheChartWindowReadsThem)
     EXPECT_EQ(item.market, 1);
     EXPECT_EQ(item.group, 2);
 }
+
+// Codes another program dropped on a chart window: the first line's code (marked or not)
+// and name become the item drop text the control starts; texts that name no code, or whose
+// code would change what the item text says, give none.
+TEST(ChartDropText, ACodeTextFromAnotherProgramBecomesAnItemDrop)
+{
+    const std::pair<const char16_t*, const char16_t*> cases[] = {
+        {u"VNM,Vinamilk\r\n", u"[Chart]VNM@Vinamilk@@@"},
+        {u"[ChartCode] : 005930,삼성전자\r\n000660,SK\r\n", u"[Chart]005930@삼성전자@@@"},
+        {u"VIC\r\n", u"[Chart]VIC@@@@"},
+        {u" VIC , Vin@group \r\n", u"[Chart]VIC@Vingroup@@@"},
+        {u"VIC\nVNM", u"[Chart]VIC@@@@"},
+        {u"VIC,[Volume]@\r\n", u"[Chart]VIC@Volume@@@"},
+        {u"V@C,x\r\n", u""},
+        {u"[Frame]1\r\n", u""},
+        {u"\r\n", u""},
+        {u"", u""},
+    };
+    for (const auto& [text, item] : cases)
+        EXPECT_EQ(chart_host::ItemDropOfCodeText(QString::fromUtf16(text)), QString::fromUtf16(item))
+            << QString::fromUtf16(text).toStdString();
+}

@@ -195,6 +195,52 @@ TEST(FormulaObjectCalc, PivotAndDemarkOnIntradayPanesNeedTheDailySeries)
     EXPECT_EQ(FormulaObjectFixture::Series(pivot, 0), (std::vector<double>{2, 3}));
 }
 
+// On a one-tick chart of both sides of an FX item, an indicator drawn on the sell side reads
+// its daily levels from the sell side's daily store; on a plain one-tick chart the daily store
+// of the item.
+TEST(FormulaObjectCalc, TheSellSideOfATwoSidedOneTickChartTakesTheSellDailyStore)
+{
+    const auto daily = [](double high, double low, double close) {
+        tagPacketCoreData row;
+        row.dDateTime = 20240101;
+        row.dOpen = close;
+        row.dHigh = high;
+        row.dLow = low;
+        row.dClose = close;
+        row.dVolume = 0.0;
+        return row;
+    };
+    const struct {
+        const char* name;
+        EnFXBuySellType fxType;
+        double mid;
+    } cases[] = {
+        {"both sides: the sell side's day", EnFXBuySellType(0), (120.0 + 90.0 + 99.0) / 3.0},
+        {"a plain one-tick chart: the item's day", FXBS_NONE, (110.0 + 80.0 + 95.0) / 3.0},
+    };
+    for (const auto& c : cases) {
+        FormulaObjectFixture fx;
+        fx.Bars({20240102090000.0, 20240102090001.0, 20240102090002.0}, {100, 101, 102});
+        fx.pane.SetPacketPeriodType(PPT_TICK);
+        fx.pane.SetPacketFreqValues(PPT_TICK, 1);
+        fx.pane.SetFXBuySellType(c.fxType);
+        for (const auto& [store, row] : {std::pair{6, daily(110, 80, 95)}, std::pair{8, daily(120, 90, 99)}}) {
+            CPacketMemory* days = fx.pane.CreatePacketType(store, PST_OHLCV_EXTRA);
+            days->AddBasic(row);
+            tagPacketCoreData next = row;
+            next.dDateTime = 20240102;
+            days->AddBasic(next);
+        }
+        CObjectIndex* pivot = fx.Object(OBJECT_KIND_INDICATOR, "Pivot", {{"중심선", "Pivot_Mid()"}});
+        pivot->Set1TickBSImpType(FXBS_SELL);
+        ASSERT_EQ(fx.pane.CalcFMObjectPrepare(pivot, -1), 1) << c.name;
+        const std::vector<double> series = FormulaObjectFixture::Series(pivot, 0);
+        ASSERT_EQ(series.size(), 3u) << c.name;
+        for (double v : series)
+            EXPECT_NEAR(v, c.mid, 1e-9) << c.name;
+    }
+}
+
 TEST(FormulaObjectCalc, ByNameEveryMatchingObjectIsRecalculated)
 {
     FormulaObjectFixture fx;

@@ -123,6 +123,23 @@ TEST(PaneDrawing, RightMarginAndViewExtension)
     }
 }
 
+// Every full draw takes the price kind in force from the blocks: a kind the price block took
+// from a record, not through the pane, rules the pane's coordinates and labels after the draw.
+TEST(PaneDrawing, TheDrawTakesThePriceKindTheBlocksShow)
+{
+    DrawingPane f;
+    ASSERT_EQ(f.pane.GetPriceKind(), 0);
+    f.pane.GetPriceChtBlock(0)->m_nPriceKind = 2;
+    f.Draw();
+    EXPECT_EQ(f.pane.GetPriceKind(), 2);
+
+    DrawingPane special;
+    special.pane.SetAnalysisChart(1);
+    special.pane.GetCalcBlock(0)->m_nPriceKind = 13;
+    special.Draw();
+    EXPECT_EQ(special.pane.GetPriceKind(), 13) << "a special chart's kind is its first block's";
+}
+
 TEST(PaneDrawing, TimeAxisColumnsByArrangement)
 {
     struct Case {

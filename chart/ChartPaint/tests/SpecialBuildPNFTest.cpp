@@ -128,4 +128,42 @@ TEST(SpecialBuildPNF, ABoxTooSmallStopsTheBuildWithTheMessage)
     EXPECT_EQ(tiny.Messages(), QStringList{kTooManyBoxes});
 }
 
+// Every box of a column is noted with the date-time of the bar that reached it, under the
+// column's record, so that the cross-hair of an intraday chart tells when the price reached
+// the box under the mouse. A real-time pass that walks the same bars again notes no box twice.
+TEST(SpecialBuildPNF, EachBoxIsNotedWithTheBarThatReachedIt)
+{
+    using Boxes = std::vector<std::pair<double, double>>;
+    const auto boxes = [](const CBasicBlock& pane, int column) {
+        const tagPNFPacketDateTime noted = pane.GetPNFPacketDTValue(column);
+        Boxes out;
+        for (qsizetype i = 0; i < noted.arrSecond.size(); ++i)
+            out.emplace_back(noted.arrFirst.value(i), noted.arrSecond.at(i));
+        return out;
+    };
+    UserBoxPane p(1, 3);
+    p.pane.SetPacketPeriodType(2);
+    p.Closes({10, 13, 15, 16, 12.9});
+    EXPECT_EQ(p.Build(), 0);
+    ASSERT_EQ(p.Series().size(), 2u);
+    EXPECT_EQ(p.pane.GetPNFPacketDTValueCount(), 2);
+    EXPECT_EQ(boxes(p.pane, 0), (Boxes{{2, 11}, {2, 12}, {2, 13}, {4, 14}, {4, 15}, {4, 16}}))
+        << "the rising column: three boxes at its first bar, three more when it went on";
+    EXPECT_EQ(boxes(p.pane, 1), (Boxes{{5, 15}, {5, 14}, {5, 13}, {5, 12}})) << "the falling column";
+    EXPECT_EQ(p.block->CalcPNFBoxTime(0, 0.145), 4) << "the box of 15 was reached by the fourth bar";
+    EXPECT_EQ(p.block->CalcPNFBoxTime(1, 0.135), 5);
+
+    p.NewBar(9);
+    EXPECT_EQ(p.Build(DPT_APPENDED, 0), 0);
+    p.Tick(9);
+    EXPECT_EQ(p.Build(DPT_LAST_BAR, 0), 0);
+    EXPECT_EQ(boxes(p.pane, 1), (Boxes{{5, 15}, {5, 14}, {5, 13}, {5, 12}, {6, 11}, {6, 10}, {6, 9}}))
+        << "the falling column went on in real time, its boxes noted once";
+
+    p.pane.ClearPacketType(7);
+    p.Build();
+    EXPECT_EQ(boxes(p.pane, 0).size(), 6u) << "a full build notes every column anew";
+    EXPECT_EQ(boxes(p.pane, 1).size(), 7u);
+}
+
 } // namespace

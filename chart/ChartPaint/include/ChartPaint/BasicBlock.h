@@ -2483,6 +2483,9 @@ public:
     void ReDrawScreenDC();
     // The chart area drawn again in full (nothing without one).
     void RedrawBlockChain();
+    // The chart area's stored picture copied back to the screen, erasing the cross-hair and
+    // the rubber bands (nothing without a chart area).
+    void CopyMemDC();
     // Whether the point is on the price block's shown high/low label.
     int IsHighLowestDrawing(CPoint point) const;
     // Whether the block under the point holds the price (1 under no block).

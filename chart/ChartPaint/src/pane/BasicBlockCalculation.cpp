@@ -54,8 +54,8 @@ int CBasicBlock::CalcFMObjectPrepare(CObjectIndex* object, int dataCount)
     }
     CPacketMemory padded;
     CCalculator calc;
-    // The one-tick sell side takes part only on a one-tick chart of both sides.
-    const int sellSide = m_FXBuySellType == FXBS_NONE && m_PacketPeriodType == PPT_TICK && GetPacketFreqValues(PPT_TICK) == 1;
+    // The sell side's daily store takes part only on a one-tick chart of both sides (FX type 0).
+    const int sellSide = IsOneTickChart();
     PrepareCalculator(calc, padded, sellSide, 0);
     calc.Set1TickBuySell(object->Get1TickBSImpType());
     calc.m_nDataCount = dataCount;

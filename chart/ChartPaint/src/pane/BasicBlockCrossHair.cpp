@@ -298,8 +298,7 @@ void CBasicBlock::DrawMouseRegionBlock(CPoint point)
             DrawRegionRect(dc, oldX);
         DrawRegionRect(dc, point.x);
     }
-    if (m_pBlockChain)
-        m_pBlockChain->CopyToMemDC();
+    CopyMemDC();
     m_OldMouseRegionPos = point;
     SetMouseRegionDrawStart(0);
 }

@@ -100,7 +100,10 @@ void CBasicBlock::DrawBasicBlock(ENDataParsingType parsing)
     m_ScrollPosForceRedraw = 0;
     m_OrderSignalTopHide = 0;
     m_OrderSignalBottomHide = 0;
-    const int priceKind = GetObjPriceType();
+    // The kind in force is the one the blocks show, also when a record changed a block's kind
+    // without going through the pane.
+    m_PriceKind = GetObjPriceType();
+    const int priceKind = m_PriceKind;
 
     // The background.
     const int background = m_BackGroundType;

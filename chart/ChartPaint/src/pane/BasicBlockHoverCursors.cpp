@@ -88,8 +88,7 @@ bool CBasicBlock::HoverBorderCursor(CPoint point)
         // mouse arrives there.
         if (m_HighLowLabelHover == 0 && m_MouseStartTracing == 1) {
             m_MouseTraceDrawStart = 0;
-            if (m_pBlockChain)
-                m_pBlockChain->CopyToMemDC();
+            CopyMemDC();
         }
         if (m_RBlockCursor != PaneMouse::CURSOR_HIDDEN)
             m_MouseTraceDrawStart = 1;
@@ -112,8 +111,7 @@ bool CBasicBlock::HoverBorderCursor(CPoint point)
         return false;
     m_TraceTileRect = m_NowBasicBlock;
     m_MouseTraceDrawStart = 0;
-    if (m_pBlockChain)
-        m_pBlockChain->CopyToMemDC();
+    CopyMemDC();
     return true;
 }
 
@@ -150,8 +148,7 @@ void CBasicBlock::HoverTraceLine(CPoint point)
 
 void CBasicBlock::TakeTraceOff()
 {
-    if (m_pBlockChain)
-        m_pBlockChain->CopyToMemDC();
+    CopyMemDC();
     m_MouseTraceDrawStart = 1;
     m_OldMouseTracePos = CPoint(-1, -1);
 }

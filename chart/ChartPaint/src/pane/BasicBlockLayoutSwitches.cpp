@@ -140,8 +140,8 @@ void CBasicBlock::ChangeMouseTraceActive(int active, int copy)
     if (active != 0 || m_MouseStartTracing != 1)
         return;
     // The chart area's picture copied back erases the cross-hair.
-    if (copy == 1 && m_pBlockChain)
-        m_pBlockChain->CopyToMemDC();
+    if (copy == 1)
+        CopyMemDC();
     m_MouseStartTracing = 0;
     m_MouseTraceDrawStart = 1;
     m_OldMouseTracePos = CPoint(-1, -1);

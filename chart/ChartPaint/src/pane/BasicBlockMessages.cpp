@@ -15,8 +15,7 @@ void CBasicBlock::MessageDisplay(const QString& text, int duration) const
 
 void CBasicBlock::ResetVolCandle(int count)
 {
-    m_VolumeCandles.clear();
-    m_VolumeCandles.reserve(std::max(count, 0) + 1);
+    AllocVolumeCandle(std::max(count, 0));
 }
 
 namespace {

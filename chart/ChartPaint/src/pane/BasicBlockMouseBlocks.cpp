@@ -120,8 +120,7 @@ bool CBasicBlock::ReleaseSelectedObject(CPoint point, bool* ended)
     const bool loneInFirst = m_SelObjBlockIndex == 0 && own->m_arrObject.size() == 1 && target < 0;
     if (StaysInBlock(SelectedObjectKind()) || target == FLT_MAX || std::abs(point.y - m_PressPoint.y) <= 1 || nearTop
         || target == float(m_SelObjBlockIndex) || loneInFirst) {
-        if (m_pBlockChain)
-            m_pBlockChain->CopyToMemDC();
+        CopyMemDC();
         m_MouseStartTracing = 0;
         m_MouseTraceDrawStart = 1;
         m_OldMouseTracePos = CPoint(-1, -1);

@@ -31,8 +31,7 @@ int CBasicBlock::OnLButtonDblClk(UINT flags, CPoint point)
         RedrawBlockChain();
         return 0;
     }
-    if (m_pBlockChain)
-        m_pBlockChain->CopyToMemDC();
+    CopyMemDC();
     return 1;
 }
 

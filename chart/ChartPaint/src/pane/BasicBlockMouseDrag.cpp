@@ -54,8 +54,8 @@ void CBasicBlock::OnMouseMove(UINT flags, CPoint point)
                 m_NowBasicBlock.PtInRect(point) && (m_BlockArrangeImp != 0 || point.y > m_BlockRegion.top + 2);
             if (inside)
                 DrawMouseTraceLine(point, 0);
-            else if (m_pBlockChain)
-                m_pBlockChain->CopyToMemDC();
+            else
+                CopyMemDC();
         }
         DragMouseRegion(point);
         DragSelectedObject(point);

@@ -100,8 +100,8 @@ void CBasicBlock::OnLButtonUp(UINT flags, CPoint point)
     ReleaseCaptionButton(point);
     if (m_ReleaseRedraw == 1 || IsANALSelected())
         RedrawBlockChain();
-    else if (IsMouseOverTrace() == 1 && GetMouseTraceType() == 2 && m_pBlockChain)
-        m_pBlockChain->CopyToMemDC();
+    else if (IsMouseOverTrace() == 1 && GetMouseTraceType() == 2)
+        CopyMemDC();
     m_ReleaseRedraw = 0;
     m_EventRedrawn = 0;
     m_BoundaryIndex = -1;

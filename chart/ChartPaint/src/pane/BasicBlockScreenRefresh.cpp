@@ -23,6 +23,12 @@ void CBasicBlock::InitMouseRegionPos()
     m_MouseRegionEnd.clear();
 }
 
+void CBasicBlock::CopyMemDC()
+{
+    if (m_pBlockChain)
+        m_pBlockChain->CopyToMemDC();
+}
+
 void CBasicBlock::RedrawBlockChain()
 {
     if (m_pBlockChain)
@@ -36,8 +42,7 @@ void CBasicBlock::ReDrawScreenDC(int)
     m_MouseTraceDrawStart = 0;
     m_HighLowLabelHover = 0;
     InitOldMouseTracePos();
-    if (m_pBlockChain)
-        m_pBlockChain->CopyToMemDC();
+    CopyMemDC();
 }
 
 void CBasicBlock::ReDrawScreenDC()
@@ -66,8 +71,7 @@ void CBasicBlock::ReposMouseTrace(int back)
     const CPacketMemory* prices = GetPacket(0);
     if (bar < 0 || bar >= m_PacketTotSize || !prices)
         return;
-    if (m_pBlockChain)
-        m_pBlockChain->CopyToMemDC();
+    CopyMemDC();
     CPoint point(CalcXCenter_EquiItem(bar), m_OldMouseTracePos.y);
     double close = bar < prices->GetPacketSize() ? prices->GetValue(PDT_CLOSE, bar) : CHART_EMPTY_VALUE;
     if (close != CHART_EMPTY_VALUE) {

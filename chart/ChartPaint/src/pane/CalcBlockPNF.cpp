@@ -45,6 +45,28 @@ double GridBase(double close, double box)
     return base;
 }
 
+// Notes in the pane when the boxes of a column were reached: every grid level from `from` to
+// `to`, stepping by the box, stamped with the bar's date-time, under the column's record of
+// packet 7. A fresh column starts its list anew; a column that grows adds only the levels
+// beyond the last one noted, so that a real-time pass walking the same bars again notes none
+// twice.
+void NoteColumnBoxes(CBasicBlock& pane, int row, double from, double to, double box, double dateTime, bool fresh)
+{
+    if (row < 0 || !(box > 0.0))
+        return;
+    if (fresh)
+        pane.AddPNFPacketDTValue(row, tagPNFPacketDateTime());
+    const bool up = to >= from;
+    const QList<double> noted = pane.GetPNFPacketDTValue(row).arrSecond;
+    const double last = noted.isEmpty() ? CHART_EMPTY_VALUE : noted.last();
+    double level = from;
+    for (int steps = 0; steps <= kMaxBoxSteps + 1 && (up ? level <= to + box / 2 : level >= to - box / 2); ++steps) {
+        if (last == CHART_EMPTY_VALUE || (up ? level > last + box / 2 : level < last - box / 2))
+            pane.AddPNFPacketDTValue(row, dateTime, level);
+        level += up ? box : -box;
+    }
+}
+
 } // namespace
 
 int CCalcBlock::CalcPNFData(CObjectIndex* price, ENDataParsingType type, int flag)
@@ -72,6 +94,9 @@ int CCalcBlock::CalcPNFData(CObjectIndex* price, ENDataParsingType type, int fla
     const double base = GridBase(first, box);
     price->SetCalcObjD_Info(box);
     price->SetCalcObj_Value(reversal);
+    if (pass.WritesAll())
+        m_pBasicBlock->InitPNFPacketDTValue();
+    const auto lastRow = [&] { return int(pass.series->GetPacketSize()) - 1; };
 
     tagPacketCoreData column;
     column.dVolume = 0.0;
@@ -114,6 +139,8 @@ int CCalcBlock::CalcPNFData(CObjectIndex* price, ENDataParsingType type, int fla
             if (pass.WritesAll() || bar == pass.end) {
                 m_pBasicBlock->UpdatePacket(7, PDT_DATETIME, column.dDateTime);
                 m_pBasicBlock->UpdatePacket(7, PDT_CLOSE, next);
+                NoteColumnBoxes(*m_pBasicBlock, lastRow(), move > 0 ? level + box : level - box, next, box,
+                                column.dDateTime, false);
             }
             level = next;
             continue;
@@ -135,6 +162,7 @@ int CCalcBlock::CalcPNFData(CObjectIndex* price, ENDataParsingType type, int fla
             column.dExtra = 1.0;
             m_pBasicBlock->AddPacket(7, column);
             NoteCalcAppend(pass);
+            NoteColumnBoxes(*m_pBasicBlock, lastRow(), open, next, box, column.dDateTime, true);
         }
         level = next;
         ++columns;
@@ -159,6 +187,7 @@ int CCalcBlock::CalcPNFData(CObjectIndex* price, ENDataParsingType type, int fla
             column.dExtra = 1.0;
             m_pBasicBlock->AddPacket(7, column);
             NoteCalcAppend(pass);
+            NoteColumnBoxes(*m_pBasicBlock, lastRow(), open, next, box, column.dDateTime, true);
         }
     }
     if (bailed && !pass.IsRealTime()) {
