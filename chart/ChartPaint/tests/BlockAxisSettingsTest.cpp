@@ -317,4 +317,38 @@ TEST(BlockAxisSettings, ACompareChartsRightAxisShowsTheRateRange)
     EXPECT_EQ(scale.max, 1100.0);
 }
 
+// The left value axis shows the selected object's scale, and without a selection that of the
+// last object with a scale of its own, whose decimals it also prints.
+TEST(BlockAxisSettings, TheLeftAxisFollowsTheSelectedElseTheLastObject)
+{
+    PaneFixture f(1);
+    CDrawBlock& block = f.Block(0);
+    f.pane.SetPacketFloatingPoint(0);
+    f.Bars({20240102, 20240103}, {1000, 1010});
+    f.Add(0, OBJECT_KIND_PRICE, YSCALE_PRICE, QStringLiteral("가격"));
+    f.Add(0, OBJECT_KIND_VOLUME, YSCALE_VOLUME, QStringLiteral("거래량"));
+    block.m_dPriceYMax = 1100;
+    block.m_dPriceYMin = 900;
+    block.m_dVolYMax = 5000;
+    block.m_dVolYMin = 0;
+    CYLayer& left = *block.m_pLeftYLayer;
+    left.SetLayerRect(0, 0, 60, 300);
+    const struct {
+        const char* name;
+        int selected;
+        double max, min;
+    } cases[] = {
+        {"no selection: the last object", -1, 5000, 0},
+        {"the price selected", 0, 1100, 900},
+        {"the volume selected", 1, 5000, 0},
+    };
+    for (const auto& c : cases) {
+        block.m_nSelObject = c.selected;
+        YScale scale;
+        ASSERT_TRUE(left.CalcScale(0, 0, scale)) << c.name;
+        EXPECT_EQ(scale.max, c.max) << c.name;
+        EXPECT_EQ(scale.min, c.min) << c.name;
+    }
+}
+
 } // namespace

@@ -422,7 +422,9 @@ public:
     double GetObjYMaxValue(int position) const;
     double GetObjYMinValue(int position) const;
     std::pair<double, double> ObjScaleEnds(int position) const;
-    // The scale the left value axis shows: that of the selected object, else the first's.
+    // The scale the left value axis shows: that of the selected object, else of the last
+    // object that has a scale of its own.
+    const CObjectIndex* GetSelObjYScaleObject() const;
     void GetSelObjYMaxMin(double& max, double& min) const;
     int GetSelObjYScaleType() const;
     // 1 when the block's first object is a bar series anchored at zero (its scale starts there).

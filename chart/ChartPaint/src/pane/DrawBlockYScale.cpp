@@ -120,15 +120,27 @@ double CDrawBlock::GetObjElementValue(int position, int element, int row) const
                                                                              : DBL_MAX;
 }
 
+const CObjectIndex* CDrawBlock::GetSelObjYScaleObject() const
+{
+    const CObjectIndex* selected = GetIndexObject(m_nSelObject);
+    return selected ? selected : GetLastScaleObject();
+}
+
 void CDrawBlock::GetSelObjYMaxMin(double& max, double& min) const
 {
-    GetObjYScaleMaxMin(GetIndexObject(m_nSelObject), max, min);
+    const CObjectIndex* object = GetSelObjYScaleObject();
+    if (!object) {
+        max = CHART_UNSET_MAXIMUM;
+        min = DBL_MAX;
+        return;
+    }
+    GetObjYScaleMaxMin(object, max, min);
 }
 
 int CDrawBlock::GetSelObjYScaleType() const
 {
-    const CObjectIndex* selected = GetIndexObject(m_nSelObject);
-    return selected ? selected->GetObjYScaleType() : GetFirstObjYScaleType();
+    const CObjectIndex* object = GetSelObjYScaleObject();
+    return object ? object->GetObjYScaleType() : -1;
 }
 
 int CDrawBlock::GetObjYScaleMaxMin(const CObjectIndex* object, double& max, double& min) const
