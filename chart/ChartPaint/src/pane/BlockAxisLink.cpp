@@ -98,19 +98,17 @@ void BlockAxisLink::GetYRange(int which, double& max, double& min) const
 
 double BlockAxisLink::GetObjYMaxValue(int position) const
 {
-    const CObjectIndex* object = m_block.GetIndexObject(position);
-    return object ? object->GetObjMaxValue() : CHART_UNSET_MAXIMUM;
+    return m_block.GetObjYScaleMax(position);
 }
 
 double BlockAxisLink::GetObjYMinValue(int position) const
 {
-    const CObjectIndex* object = m_block.GetIndexObject(position);
-    return object ? object->GetObjMinValue() : DBL_MAX;
+    return m_block.GetObjYScaleMin(position);
 }
 
 void BlockAxisLink::GetSelObjYMaxMin(double& max, double& min) const
 {
-    m_block.GetObjYScaleMaxMin(m_block.GetIndexObject(m_block.m_nSelObject), max, min);
+    m_block.GetYLayerMaxMin(max, min);
 }
 
 int BlockAxisLink::GetSelObjYScaleType() const
@@ -143,8 +141,7 @@ int BlockAxisLink::GetObjectElementCount(int position) const
 
 double BlockAxisLink::GetObjElementValue(int position, int element, int row) const
 {
-    const CObjectIndex* object = m_block.GetIndexObject(position);
-    return object && element >= 0 && element < object->GetObjElementCount() ? object->GetObjLogicData(element, row) : DBL_MAX;
+    return m_block.GetObjElmValue(position, element, row);
 }
 
 int BlockAxisLink::GetYLastDataInfo_1() const
