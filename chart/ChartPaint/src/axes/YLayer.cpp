@@ -233,20 +233,27 @@ bool CYLayer::CalcScale(BYTE blockIndex, int gridOnly, YScale& s)
             } else {
                 M = block.GetObjYMaxValue(first);
                 m = block.GetObjYMinValue(first);
+                s.decimals = block.GetIndexFloatPoint(first);
+                s.unit = block.GetIndexFloatingValue(first);
             }
         }
     } else {
         block.GetSelObjYMaxMin(M, m);
         if (s.volumeObject && block.GetSelObjYScaleType() == 1)
             s.volumeScale = 1;
-        const int last = pane.GetLastYScaleObj();
+        int last = pane.GetLastYScaleObj();
         if (last >= 0) {
+            // An index past the block's objects names its first one.
+            if (last >= block.GetObjectCount())
+                last = 0;
             M = block.GetObjYMaxValue(last);
             m = block.GetObjYMinValue(last);
             if (Unset(M, m)) {
                 M = block.GetObjYMaxValue(0);
                 m = block.GetObjYMinValue(0);
             }
+            s.decimals = block.GetIndexFloatPoint(last);
+            s.unit = block.GetIndexFloatingValue(last);
         }
     }
     if (Unset(M, m))

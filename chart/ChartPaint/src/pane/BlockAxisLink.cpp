@@ -44,6 +44,16 @@ double BlockAxisLink::GetSelObjFloatingValue() const
     return m_block.GetSelObjFloatingValue();
 }
 
+int BlockAxisLink::GetIndexFloatPoint(int position) const
+{
+    return m_block.GetIndexFloatPoint(position);
+}
+
+double BlockAxisLink::GetIndexFloatingValue(int position) const
+{
+    return m_block.GetIndexFloatingValue(position);
+}
+
 int BlockAxisLink::IsCommaValue() const
 {
     // The block's thousands-separator switch (value-axis setting 11, on by default).
