@@ -65,6 +65,9 @@ public:
     // Makes this tool a copy of source; with offset 1 the copy sits 10 pixels and ten value
     // steps lower. Hide, compare-base and continue flags and the hide box stay this tool's.
     CANALDraw* CopyANALDraw(const CANALDraw* source, int offset);
+    // The full-height extension of a line over the whole block (the compare base mark's
+    // extension setting).
+    void SetFullRegExtend(int extend) { m_nFullRegExtend = extend; }
 
     // Anchor points by ENDataOrderName; another order reads -1 or the largest double and
     // is ignored on writes.
