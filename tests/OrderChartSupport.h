@@ -154,8 +154,9 @@ public:
     }
     // A flat trend line at the value up to the newest bar, drawn with the mouse at the height
     // and armed as the line's dialog arms it: an order of the kind (0 limit buy, 1 limit sell)
-    // of 10 when the price meets the condition. Its tool index, or -1.
-    int ArmAlertLine(double value, int condition, int orderKind, int y, int newest)
+    // of 10 when the price meets the condition (with action 1 the alert shows its message
+    // instead). Its tool index, or -1.
+    int ArmAlertLine(double value, int condition, int orderKind, int y, int newest, int action = 2)
     {
         const CRect area = price->m_rcBlock;
         pane->SetANALContinue(0);
@@ -177,7 +178,7 @@ public:
         record.alert.bOrderPos = BYTE(condition);
         record.alert.nOrderType = orderKind;
         record.alert.nOrderValue = 10;
-        record.alert.bOrderEvent = 2; // an order, not a message
+        record.alert.bOrderEvent = BYTE(action); // 2: an order; 1: a message and a beep
         price->m_nSelTool = tool;
         ::SendMessage(WindowFromObject(widget), WM_CHART_ANAL_NPOINT_APPLY, 0, reinterpret_cast<LPARAM>(&record));
         return tool;

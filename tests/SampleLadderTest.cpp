@@ -692,6 +692,10 @@ TEST(SampleLadder, TheOpenOrdersOfTheAccountArriveOverTwoPagesWhenTheScreenOpens
 {
     LadderScreen screen;
     ASSERT_TRUE(screen.Open());
+    // The market stands still: a click meant for a price row lands on it however slowly the
+    // fifty-two orders go.
+    screen.terminal.sample.server->process().write("market still\n");
+    ASSERT_TRUE(WaitUntil([&] { return screen.ServerText().contains(QStringLiteral("OK market still")); }, 5000));
     screen.NewOrderLines();
     constexpr int kOrders = 52; // a page holds 50
     QSet<QString> numbers;

@@ -116,7 +116,8 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // ChartFrameWindow
-    void SetFX_Order_Chart(int mode) override { m_nFXOrderChart = mode; }
+    // The pane takes the mode too: an FX order chart's price and volume carry a sell series.
+    void SetFX_Order_Chart(int mode) override;
     // ChartFrameWindow: chart kinds and indicators for the child view and the mini-chart
     // dialog (ChartWndChildView.cpp).
     int GetCalcPriceKind() override;
@@ -1338,6 +1339,9 @@ public:
     // The apply messages of the tool and object dialogs this file set handles; false for
     // any other message.
     bool OnToolObjectMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    // The special chart's calculation settings from its dialog (wParam 0 Apply, 1 OK, which
+    // also writes them to the price property file); always 0.
+    LRESULT OnComplexCalcChange(WPARAM wParam, LPARAM lParam);
 
     // The swing-point and issue dialogs of the main pane's price marks, modal; nothing on a
     // special chart (ChartWndFunctionOptions.cpp).

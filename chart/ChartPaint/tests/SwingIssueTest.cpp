@@ -138,8 +138,8 @@ TEST(SwingIssue, BlockKeepsTheSettingsInItsObjectsOrReadsTheFiles)
     EXPECT_EQ(bare.Block(0).GetSwingPointInfo().Trend, 0);
     EXPECT_EQ(bare.Block(0).GetPriceIssueInfo().TEXT_Color[1], 16777215u);
 
-    block.InitIssueSwingObject();
-    block.InitIssueSwingObject();
+    block.InitIssueSwingObj();
+    block.InitIssueSwingObj();
     ASSERT_EQ(swing->GetObjElementCount(), 2) << "set up once";
     EXPECT_EQ(swing->GetObjElement(0)->GetElmLogicName(), QStringLiteral("하락전환"));
     EXPECT_EQ(swing->GetObjElement(1)->GetElmLogicName(), QStringLiteral("상승전환"));
@@ -228,7 +228,7 @@ TEST(SwingIssue, NotesOfTheThreeFilesLandOnTheBarsOfTheirDays)
     f.pane.SetBaseCode(QStringLiteral("005930"));
     f.Bars({20240102, 20240103, 20240104, 20240105});
     CDrawBlock& block = f.Block(0);
-    block.InitIssueSwingObject();
+    block.InitIssueSwingObj();
     const tagIssueInfo settings;
     ASSERT_EQ(block.ChangeLogicIssueDB(&settings), 1);
     const CObjectIndex* issue = block.GetIndexObject(ISSUE_OBJECT_POSITION);
@@ -253,8 +253,16 @@ TEST(SwingIssue, NotesOfTheThreeFilesLandOnTheBarsOfTheirDays)
     const CObjectElement* item = issue->GetObjElement(2);
     EXPECT_EQ(item->GetIssueSubContent(0), QStringList{QStringLiteral("종목 이슈: 배당")});
 
+    // One file read alone answers whether its section held a note.
+    CObjectElement scratch;
+    EXPECT_EQ(block.LoadIssueFile(&scratch, IssueNoteFile(1, folders.User(), QString()), QStringLiteral("UserIssue")), 1);
+    EXPECT_EQ(scratch.GetIssueSubContent(2), QStringList{QStringLiteral("개인 메모")});
+    EXPECT_EQ(block.LoadIssueFile(&scratch, IssueNoteFile(1, folders.User(), QString()), QStringLiteral("CommonIssue")), -1)
+        << "a section the file lacks holds no note";
+    EXPECT_EQ(block.LoadIssueFile(nullptr, IssueNoteFile(1, folders.User(), QString()), QStringLiteral("UserIssue")), -1);
+
     // Loading again replaces the notes.
-    block.CalcIssueInfo();
+    block.CalcIssueData();
     EXPECT_EQ(common->GetIssueSubInfo(1).size(), 1);
 
     // An item code that leaves the user folder builds no file name and reads nothing.
@@ -265,7 +273,7 @@ TEST(SwingIssue, NotesOfTheThreeFilesLandOnTheBarsOfTheirDays)
         EXPECT_FALSE(IsIssueItemCodeAllowed(code)) << code.toStdString();
         EXPECT_TRUE(IssueNoteFile(2, folders.User(), code).isEmpty()) << code.toStdString();
         f.pane.SetBaseCode(code);
-        block.CalcIssueInfo();
+        block.CalcIssueData();
         EXPECT_TRUE(item->GetIssueSubIndexes().isEmpty()) << code.toStdString();
         EXPECT_EQ(common->GetIssueSubInfo(1).size(), 1) << "the other files still load";
     }
@@ -279,7 +287,7 @@ TEST(SwingIssue, NotesOfTheThreeFilesLandOnTheBarsOfTheirDays)
 
     // An issue object without elements loads nothing and keeps running.
     block.GetIndexObject(ISSUE_OBJECT_POSITION)->DeleteAllObjectIndex(1);
-    block.CalcIssueInfo();
+    block.CalcIssueData();
     EXPECT_EQ(block.GetIndexObject(ISSUE_OBJECT_POSITION)->GetObjElementCount(), 0);
 }
 
@@ -354,7 +362,7 @@ TEST(SwingIssue, ThePaneSwitchesThePriceBlocksMarksOnAndOff)
     f.Add(1, OBJECT_KIND_PRICE, YSCALE_PRICE, QStringLiteral("가격차트"))->AddObjEmptyElement();
     CDrawBlock& other = f.Block(0);
     CDrawBlock& price = f.Block(1);
-    other.InitIssueSwingObject();
+    other.InitIssueSwingObj();
     const tagSwingPointInfo swing;
     const tagIssueInfo issue;
 

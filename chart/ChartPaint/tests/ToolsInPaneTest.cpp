@@ -149,7 +149,12 @@ TEST(ToolsInPane, ChangesGoToTheSelectedToolOfTheFirstBlockWithOne)
 TEST(ToolsInPane, CopyIsTenStepsHigherSelectedAndUndoneAlone)
 {
     ToolsPane f;
-    f.Block(1).m_dUnitPixelValue = 0.5;
+    // The price range in view: the block's value of one pixel is the copy's step.
+    f.Block(1).m_dPriceYMax = 60.0;
+    f.Block(1).m_dPriceYMin = 0.0;
+    const double step = f.pane.Get1StepYValue(1);
+    ASSERT_GT(step, 0.0);
+    EXPECT_EQ(step, f.Block(1).Get1StepYValue());
     CANALDraw* original = f.Tool(1, ANAL_TOOL_TREND_LINE);
     EXPECT_EQ(f.pane.CopyANALSELTool(), 0) << "nothing selected";
 
@@ -158,8 +163,8 @@ TEST(ToolsInPane, CopyIsTenStepsHigherSelectedAndUndoneAlone)
     ASSERT_EQ(f.Block(1).m_arrTool.size(), 2);
     const CANALDraw* copy = f.Block(1).m_arrTool.at(1);
     EXPECT_EQ(f.Block(1).m_nSelTool, 1);
-    EXPECT_DOUBLE_EQ(copy->GetDataYValue(0), 20.0 + 10 * 0.5);
-    EXPECT_DOUBLE_EQ(copy->GetDataYValue(1), 40.0 + 10 * 0.5);
+    EXPECT_DOUBLE_EQ(copy->GetDataYValue(0), 20.0 + 10 * step);
+    EXPECT_DOUBLE_EQ(copy->GetDataYValue(1), 40.0 + 10 * step);
     EXPECT_EQ(copy->GetDataPoint(0), CPoint(30, 70));
     EXPECT_EQ(copy->GetDataPoint(1), CPoint(90, 50));
     EXPECT_EQ(f.pane.GetANALEventType(), 0);

@@ -171,8 +171,10 @@ double CBasicBlock::Get1StepYValue(int block) const
         const CCalcBlock* special = GetCalcBlock(block);
         return special ? special->Get1StepYValue() : 0.0;
     }
+    // The block's value of one pixel from its first object's range: the value kept by a block
+    // drag is set only while a block is dragged.
     const CDrawBlock* target = GetDrawBlock(block);
-    return target && target->m_dUnitPixelValue != DBL_MAX ? target->m_dUnitPixelValue : 0.0;
+    return target ? target->Get1StepYValue() : 0.0;
 }
 
 double CBasicBlock::GetBasePrevLastClose() const

@@ -106,7 +106,7 @@ void StoreIssueSettings(CObjectIndex& object, const tagIssueInfo& info)
 
 } // namespace
 
-void CDrawBlock::InitIssueSwingObject()
+void CDrawBlock::InitIssueSwingObj()
 {
     NameSwingObject(m_SwingObject);
     NameIssueObject(m_IssueObject);
@@ -164,11 +164,11 @@ int CDrawBlock::ChangeLogicIssueDB(const tagIssueInfo* info)
     m_IssueObject.ClearAllObjPacket();
     NameIssueObject(m_IssueObject);
     StoreIssueSettings(m_IssueObject, *info);
-    CalcIssueInfo();
+    CalcIssueData();
     return 1;
 }
 
-void CDrawBlock::CalcIssueInfo()
+void CDrawBlock::CalcIssueData()
 {
     m_IssueObject.ClearAllObjPacket();
     for (int kind = 0; kind < ISSUE_KIND_COUNT; ++kind)
@@ -190,15 +190,18 @@ void CDrawBlock::CalcIssueInfo()
     }
 }
 
-void CDrawBlock::LoadIssueFile(CObjectElement* element, const QString& file, const QString& section)
+int CDrawBlock::LoadIssueFile(CObjectElement* element, const QString& file, const QString& section)
 {
     if (!element)
-        return;
+        return -1;
+    int result = -1;
     for (const tagIssueNote& note : ReadIssueNotes(file, section)) {
         // The note belongs to the bar of its day at midnight (YYYYMMDDhhmmss).
         const int index = m_pBasicBlock->FindDateTimeIndex(note.dDate * 1000000.0, 0, 0, 0);
         element->AddIssueSubContent(index, note.nCheck, note.dDate, note.strText);
+        result = 1;
     }
+    return result;
 }
 
 namespace {
