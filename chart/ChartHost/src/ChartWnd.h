@@ -1150,13 +1150,6 @@ private:
 
     // ===== Mouse, wheel and keys (ChartWndInput.cpp)
 public:
-    // A news mark's link to the host (code 19), in the field order the host reads.
-    struct tagNewsLinkInfo {
-        int nKind = 3;
-        QString strText1, strText2;
-        double dValue = 99999999;
-        int nExtra = -1;
-    };
     // 1 when the main pane switched that reaction off, or every reaction (type 0).
     int IsEventDisabled(int type) const;
     void OnLButtonDown(UINT flags, CPoint point);
@@ -1184,6 +1177,8 @@ private:
     LRESULT SendToControl(UINT message, WPARAM wParam, LPARAM lParam);
     // The press of a frame without the focus goes to the control, which moves the focus.
     void NotifyUnfocusedPress(UINT flags, const QPoint& screen);
+    // The host's news screen (code 19, a tagFormLinkInfo of kind 3) for the item at the
+    // date of the selected news bar, 99999999 when none is selected.
     void SendNewsLink();
     int m_nTranslatedKey = 0;
     // Object drags (ChartWndObjectDrag.cpp): the drag text of the selection (empty for an

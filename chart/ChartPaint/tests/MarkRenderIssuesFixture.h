@@ -62,7 +62,8 @@ struct MarkRenderIssuesBlock : PaneFixture {
     };
     void Notes(const std::vector<Note>& notes)
     {
-        ASSERT_EQ(block().ChangeLogicIssueDB(&issues), 1);
+        ASSERT_EQ(block().ShowIssueMarks(&issues), 1);
+        block().ReloadIssueMarks();
         for (const Note& note : notes)
             Kind(note.kind)->AddIssueSubContent(note.index, note.shown, 20240101, note.text);
     }

@@ -164,7 +164,7 @@ TEST(SwingIssue, BlockKeepsTheSettingsInItsObjectsOrReadsTheFiles)
     settings.Trend = 0;
     settings.HighLow = 0;
     settings.AutoTrend = 1;
-    EXPECT_EQ(block.ChangeLogicSwingPoint(&settings), 0);
+    EXPECT_EQ(block.ShowSwingPoints(&settings), 0);
     EXPECT_EQ(block.m_bShowSwing, 1);
     EXPECT_EQ(swing->GetObjElement(1)->GetSubInfo1(), 33);
     const tagSwingPointInfo back = block.GetSwingPointInfo();
@@ -180,13 +180,13 @@ TEST(SwingIssue, BlockKeepsTheSettingsInItsObjectsOrReadsTheFiles)
     EXPECT_EQ(back.HighLow, 0);
     EXPECT_EQ(back.AutoTrend, 1);
     f.Bars({20240102, 20240103});
-    EXPECT_EQ(block.ChangeLogicSwingPoint(&settings), 1);
-    EXPECT_EQ(block.ChangeLogicSwingPoint(nullptr), 0);
+    EXPECT_EQ(block.ShowSwingPoints(&settings), 1);
+    EXPECT_EQ(block.ShowSwingPoints(nullptr), 0);
 
     // The pane switched the marks off (their elements removed): applying again makes them.
     swing->DeleteAllObjectIndex(1);
     ASSERT_EQ(swing->GetObjElementCount(), 0);
-    EXPECT_EQ(block.ChangeLogicSwingPoint(&settings), 1);
+    EXPECT_EQ(block.ShowSwingPoints(&settings), 1);
     EXPECT_EQ(swing->GetObjElementCount(), 2);
 
     tagIssueInfo marks;
@@ -201,7 +201,7 @@ TEST(SwingIssue, BlockKeepsTheSettingsInItsObjectsOrReadsTheFiles)
     marks.TEXT_Color = {0xFFFFFF, 5, 6};
     marks.Fill = {0, 0, 1};
     marks.DrawYPos = {2, 0, 1};
-    EXPECT_EQ(block.ChangeLogicIssueDB(&marks), 1);
+    EXPECT_EQ(block.ShowIssueMarks(&marks), 1);
     const tagIssueInfo read = block.GetPriceIssueInfo();
     EXPECT_EQ(read.Title, 0);
     EXPECT_EQ(read.DateTime, 1);
@@ -230,7 +230,8 @@ TEST(SwingIssue, NotesOfTheThreeFilesLandOnTheBarsOfTheirDays)
     CDrawBlock& block = f.Block(0);
     block.InitIssueSwingObj();
     const tagIssueInfo settings;
-    ASSERT_EQ(block.ChangeLogicIssueDB(&settings), 1);
+    ASSERT_EQ(block.ShowIssueMarks(&settings), 1);
+    block.ReloadIssueMarks();
     const CObjectIndex* issue = block.GetIndexObject(ISSUE_OBJECT_POSITION);
 
     // Common notes: a dashed date is the bar of that day, a note without a date (0) lies

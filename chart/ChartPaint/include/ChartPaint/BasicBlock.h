@@ -2278,6 +2278,8 @@ private:
     // The labels on the value axes and the one on the time axis.
     void DrawMouseValueLabels(QPainter* dc, CPoint point);
     void DrawMouseTimeLabel(QPainter* dc, CPoint point, int dataIndex);
+    // The box value a point-and-figure time read-out looks up (DBL_MAX: the column's time).
+    double PNFTimeValue(CCalcBlock& boxes, CPoint point);
 
     int m_MouseRegionHold = 0;
 

@@ -628,8 +628,13 @@ public:
     tagSwingPointInfo GetSwingPointInfo() const;
     tagIssueInfo GetPriceIssueInfo() const;
     // Shows the object with these settings: 0 without bars (swing points) or a record.
-    int ChangeLogicSwingPoint(const tagSwingPointInfo* info);
-    int ChangeLogicIssueDB(const tagIssueInfo* info);
+    // The swing-point overlay shown with these settings and built (1; 0 without settings or
+    // bars).
+    int ShowSwingPoints(const tagSwingPointInfo* info);
+    // The issue-mark overlay shown with these settings (1; 0 without settings), and its marks
+    // built again from the notes files.
+    int ShowIssueMarks(const tagIssueInfo* info);
+    void ReloadIssueMarks();
     // Empties the issue object's elements and loads the three note files into them.
     void CalcIssueData();
     // Adds the notes of one file to an element, each on the bar of its day; -1 when the

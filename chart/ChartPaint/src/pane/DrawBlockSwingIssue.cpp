@@ -142,7 +142,7 @@ tagIssueInfo CDrawBlock::GetPriceIssueInfo() const
     return {};
 }
 
-int CDrawBlock::ChangeLogicSwingPoint(const tagSwingPointInfo* info)
+int CDrawBlock::ShowSwingPoints(const tagSwingPointInfo* info)
 {
     if (!info)
         return 0;
@@ -156,7 +156,7 @@ int CDrawBlock::ChangeLogicSwingPoint(const tagSwingPointInfo* info)
     return 1;
 }
 
-int CDrawBlock::ChangeLogicIssueDB(const tagIssueInfo* info)
+int CDrawBlock::ShowIssueMarks(const tagIssueInfo* info)
 {
     if (!info)
         return 0;
@@ -164,8 +164,12 @@ int CDrawBlock::ChangeLogicIssueDB(const tagIssueInfo* info)
     m_IssueObject.ClearAllObjPacket();
     NameIssueObject(m_IssueObject);
     StoreIssueSettings(m_IssueObject, *info);
-    CalcIssueData();
     return 1;
+}
+
+void CDrawBlock::ReloadIssueMarks()
+{
+    CalcIssueData();
 }
 
 void CDrawBlock::CalcIssueData()

@@ -281,8 +281,9 @@ int CDrawBlock::CalcANALAutoTrendTurns(CANALDraw& tool) const
         last = v;
         walk.Step(i, v, add);
     }
-    // The last point lies at the end bar, at the last value, and carries the run's extreme.
+    // The last point lies at the end bar, at the last value, and carries the run's extreme:
+    // its bar, value and date.
     turns.AddTurnElement(CalcXCenter(x1), CalcYPos(last, first), walk.State(), walk.ExtremeIndex(), walk.Extreme(),
-                         ColumnAt(main, PDT_DATETIME, x1), kind);
+                         ColumnAt(main, PDT_DATETIME, walk.ExtremeIndex()), kind);
     return 1;
 }
