@@ -87,7 +87,7 @@ TEST(DrawPassPriceStyle, EverythingAroundTheBarsInItsOrder)
             flags.append(QString::number(f.pane.IsAnalysisChart()));
     };
     const QStringList expected{
-        "CalcMultiPeriodCandles(4,2)", "DrawBaseLines()",         "DrawPriceCandle(#0,0)",
+        "CalcMultiPeriodCandle(4,2)", "DrawBaseLines()",         "DrawPriceCandle(#0,0)",
         "DrawSwingPoints()",            "DrawIssueMarks()",         "DrawToolTipMark(#0)",
         "DrawExCalcChart(other)",      "DrawMultiPeriodCandles(#0)", "DrawTradeMarks()",
     };

@@ -235,6 +235,24 @@ TEST_F(PaneMouse, ZoomHistoryKeepsIndexesBeyondSixteenBits)
     EXPECT_EQ(f.pane.IsFullSizeStatus(), 1);
 }
 
+// New data forget the zoom history: a click then gives back no view of the bars before.
+TEST_F(PaneMouse, NewDataForgetTheZoomHistory)
+{
+    Bars(600);
+    View(100, 399);
+    f.pane.SetMouseRegionExpand(1);
+    f.pane.SetMouseRegionReExpand(1);
+    Drag(CPoint(100, 80), CPoint(300, 80));
+    ASSERT_EQ(f.pane.GetZoomHistoryCount(), 1);
+    Bars(50);
+    f.pane.InitPacketSize(-1);
+    EXPECT_EQ(f.pane.GetZoomHistoryCount(), 0);
+    f.pane.OnLButtonDown(MK_LBUTTON, CPoint(200, 80));
+    f.pane.OnLButtonUp(0, CPoint(200, 80));
+    EXPECT_EQ(f.pane.GetStartIndex(), 0);
+    EXPECT_EQ(f.pane.GetEndIndex(), 49) << "not the old view's bars";
+}
+
 TEST_F(PaneMouse, SmallZoomRegions)
 {
     Bars(40);

@@ -175,8 +175,12 @@ public:
     int GetObjElementCount() const { return int(m_arrElement.size()); }
     CObjectElement* GetObjElement(int element) const;
     CObjectElement* GetObjSigElement() const { return m_pSigElement; }
+    // 1 when the object has elements and every one is drawn with no pen (line style 5).
+    int IsElmLineHided() const;
     int GetObjElmNameIndex(const QString& name, int byOriginalName) const;
     QString GetElmLineName(int element) const;
+    // The pen style of an element's line (5 hides it); -1 without the element.
+    int GetElmLineStyle(int element) const;
     QString GetObjLogicFormular(int element) const;
     void DeleteObjectIndex();
     void DeleteAllObjectIndex(int withParams);

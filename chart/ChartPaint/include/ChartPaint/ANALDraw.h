@@ -94,6 +94,9 @@ public:
     tagANALElementProperty GetANALElmProperty(int i) const { return m_elements[i]; }
     void SetANALElmProperty(int i, int show, double ratio, COLORREF color, int style, int width);
     void SetTextFontInfo(const QString& name, int size, int weight, int italic);
+    // The left-extension switch (1 on); a position-information tool then measures to the
+    // last bar.
+    int GetLeftExtend() const { return m_nLeftExtend; }
 
     static CPoint GetNextPoint(CPoint p, int n) { return CPoint(p.x + 2 * n, p.y); }
     // The mirror of b about the horizontal line through a.
