@@ -73,7 +73,7 @@ CRect CDrawBlock::DrawIssueMark(const tagIssueInfo& info, const QString& text, i
     return box;
 }
 
-void CDrawBlock::DrawIssueInfo()
+void CDrawBlock::DrawIssueMarks()
 {
     CBasicBlock& pane = *m_pBasicBlock;
     const CPacketMemory* store = pane.GetPacket(0);

@@ -35,7 +35,7 @@ struct LinePass {
 
 } // namespace
 
-void CDrawBlock::DrawLineChart(CObjectIndex* pObj, int bSelected, int nElement)
+void CDrawBlock::DrawPriceElmLine(CObjectIndex* pObj, int bSelected, int nElement)
 {
     const CObjectElement* element = pObj ? pObj->GetObjElement(nElement) : nullptr;
     const CPacketMemory* store = m_pBasicBlock ? m_pBasicBlock->GetPacket(0) : nullptr;
@@ -178,5 +178,5 @@ void CDrawBlock::DrawLineChart(CObjectIndex* pObj, int bSelected, int nElement)
         }
     }
     if (selected == 1)
-        DrawSelectMarks(column, range.max, range.min, w, price ? 1 : 0);
+        DrawBasicSelectMark(column, range.max, range.min, w, price ? 1 : 0);
 }

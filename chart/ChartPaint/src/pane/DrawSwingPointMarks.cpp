@@ -128,7 +128,7 @@ void CDrawBlock::DrawSwingLabels(SwingPaint& paint, RendererDC& dc, int element)
     }
 }
 
-void CDrawBlock::DrawSwingPoint()
+void CDrawBlock::DrawSwingPoints()
 {
     CBasicBlock& pane = *m_pBasicBlock;
     if (!m_pDC || pane.GetPacketTotSize() <= 0 || m_SwingObject.GetObjElementCount() == 0)

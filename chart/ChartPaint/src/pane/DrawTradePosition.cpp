@@ -26,7 +26,7 @@ bool TakesPartInPass(int side, int pass)
 
 } // namespace
 
-void CDrawBlock::DrawTradePosition()
+void CDrawBlock::DrawTradeMarks()
 {
     CObjectIndex* price = GetPriceObject();
     const CPacketMemory* store = m_pBasicBlock->GetPacket(0);
