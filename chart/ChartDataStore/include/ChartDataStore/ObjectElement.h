@@ -87,7 +87,8 @@ public:
     int GetValidEnd() const { return m_nValidEnd; }
     void SetValidEnd(int index) { m_nValidEnd = index; }
     int GetShiftXSize() const { return m_nShiftXSize; }
-    void SetShiftXSize(int bars) { m_nShiftXSize = bars; }
+    // The series carries the shift too: its renderers draw it that far past the last bar.
+    void SetShiftXSize(int bars);
 
     // Signal marks: the rectangle a mark of a bar was drawn in; LookupSignal gives the bar
     // of the first mark under a point, -1 when none.
