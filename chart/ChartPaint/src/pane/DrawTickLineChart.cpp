@@ -82,6 +82,7 @@ void CDrawBlock::DrawTickLineChart(CObjectIndex* pObj, int nSide, int bSelected)
         SelectClipRgn(m_pDC, &region);
     };
 
+    m_bTickLineSegment = true;
     if (volumeCandle)
         pane.ResetVolCandle(pane.GetPacketViewSize());
     store->SetPacketDataType(ENPacketDataType(column));
