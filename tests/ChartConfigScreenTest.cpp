@@ -156,7 +156,8 @@ TEST(ChartConfig, SwitchToRenkoOnTheChartTypePageTurnsTheScreensChart)
 
 // The user picks a price chart style on "차트유형" and confirms: the screen's chart then
 // draws its price with that style's renderer; the close line keeps the rows of its last
-// segment for the real-time extension, the bar and step styles keep none.
+// segment for the real-time extension, the bar style only with bars as thin as lines, the
+// step style never.
 TEST(ChartConfig, APriceStyleChosenOnTheChartTypePageDrawsTheScreensPriceInIt)
 {
     SampleTerminal terminal;
@@ -164,15 +165,16 @@ TEST(ChartConfig, APriceStyleChosenOnTheChartTypePageDrawsTheScreensPriceInIt)
     OpenChartScreen(terminal, s);
     if (HasFatalFailure())
         return;
+    enum Keeps { Always, ThinBarsOnly, Never };
     const struct {
         const char* name;
         int kind;
         const char* renderer;
-        bool keepsLastSegment;
+        Keeps keepsLastSegment;
     } cases[] = {
-        {"종가선차트", 1, "DrawCloseLineChart", true},
-        {"미국식바차트", 2, "DrawOHLCBarChart", false},
-        {"계단차트", 8, "DrawStepChart", false},
+        {"종가선차트", 1, "DrawCloseLineChart", Always},
+        {"미국식바차트", 2, "DrawOHLCBarChart", ThinBarsOnly},
+        {"계단차트", 8, "DrawStepChart", Never},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -190,7 +192,9 @@ TEST(ChartConfig, APriceStyleChosenOnTheChartTypePageDrawsTheScreensPriceInIt)
         price->m_fnDrawTrace = nullptr;
         EXPECT_EQ(steps.filter(QStringLiteral("%1(").arg(QLatin1String(c.renderer))).size(), 1)
             << steps.join(u' ').toStdString();
-        EXPECT_EQ(price->m_nMarkCount1 != 10000, c.keepsLastSegment) << price->m_nMarkCount1;
+        const bool thin = price->m_dBarWidth <= 2.0;
+        const bool keeps = c.keepsLastSegment == Always || (c.keepsLastSegment == ThinBarsOnly && thin);
+        EXPECT_EQ(price->m_nMarkCount1 != 10000, keeps) << price->m_nMarkCount1;
     }
 }
 
