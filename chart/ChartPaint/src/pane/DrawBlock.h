@@ -180,6 +180,8 @@ public:
     CRect m_rcTitle;
     CRect m_rcFXLabel1, m_rcFXLabel2;
     int m_nMarkFirst1 = -1, m_nMarkCount1 = 10000, m_nMarkFirst2 = -1, m_nMarkCount2 = 10000, m_nMarkLast = -1;
+    // The kept segment rows are the tick line's, so a real-time tick extends them in its pen.
+    bool m_bTickLineSegment = false;
     int m_bLineMode = 0;
     int m_bFX1Tick = 0;
     double m_dDownValue = DBL_MAX;

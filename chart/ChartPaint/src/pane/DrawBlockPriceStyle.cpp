@@ -118,6 +118,7 @@ void CDrawBlock::DrawPriceInStyle(CObjectIndex* price, int selected)
     CBasicBlock& pane = *m_pBasicBlock;
     m_nMarkFirst1 = m_nMarkFirst2 = NO_BOTTOM_ROW;
     m_nMarkCount1 = m_nMarkCount2 = NO_TOP_ROW;
+    m_bTickLineSegment = false;
     DrawPriceStyle(price, selected);
 
     const int width = m_rcBlock.right - m_rcBlock.left;

@@ -158,6 +158,7 @@ void CDrawBlock::DrawPriceElmLine(CObjectIndex* pObj, int bSelected, int nElemen
     if (price && worked) {
         (nElement == 1 ? m_nMarkFirst2 : m_nMarkFirst1) = lastY0;
         (nElement == 1 ? m_nMarkCount2 : m_nMarkCount1) = lastY1;
+        m_bTickLineSegment = false;
     }
 
     if (price && m_nPriceKind == 3 && m_CompareBase[COMPARE_ZERO_LINE] == 1) {

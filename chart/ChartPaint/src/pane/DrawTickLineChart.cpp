@@ -82,6 +82,7 @@ void CDrawBlock::DrawPriceEffectLine(CObjectIndex* pObj, int nSide, int bSelecte
         SelectClipRgn(m_pDC, &region);
     };
 
+    m_bTickLineSegment = true;
     if (volumeCandle)
         pane.ResetVolCandle(pane.GetPacketViewSize());
     store->SetPacketDataType(ENPacketDataType(column));
