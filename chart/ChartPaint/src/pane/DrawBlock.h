@@ -1789,7 +1789,7 @@ public:
     // Percentage method: a reversal of the object's value in percent from the running extreme
     // turns the run; then the trend points into base parameters 0-3 (newer and older peak,
     // newer and older trough; index -1 and the empty value when not found).
-    void CalcSwingPointRate();
+    void CalcSwingPointRatio();
     // Empties the swing-point object and finds its points by its method.
     void RecalcSwingPoints();
     // After a real-time calculation: the percentage method again unless bars were appended,
@@ -2395,7 +2395,9 @@ public:
     // part 10000). act 1 records the hit as the selection.
     int CheckSelectObject(int x, int y, int* position, int* part, int act);
     // The element of the object under the point at bar n: -1 none, its index, 1000 the whole
-    // object; for the price object 0 or 1 (the second price line).
+    // object; for the price object 0 or 1 (the second price line). A news object hit with the
+    // pane's tooltips on leaves its tooltip in the pane.
+    int CheckSelectObjData(CObjectIndex* object, int x, int y, int n);
     int CheckSelectObjElement(CObjectIndex* object, int x, int y, int n);
     // 1 when the point touches the indicator's signal element at bar n.
     int CheckSelectSigElement(CObjectIndex* object, int x, int y, int n);
