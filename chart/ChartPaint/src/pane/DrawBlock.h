@@ -2050,7 +2050,7 @@ public:
     int DeleteSelectedANALTool(int quiet);
     // The order dialog on the line at index (negative: the selected one), applied to it: 1
     // when its price or quantity changed, 0 when not, -1 when cancelled.
-    int DoOrderModifyInfo(tagANALOrderInfo* record, int index);
+    int CheckANALOrderModify(tagANALOrderInfo* record, int index);
     // An order request of a kind (0 new, 1 modify, 2 cancel, 6 payoff) for the record sent
     // to the host; 1.
     int DoOrderSendEvent(int kind, tagANALOrderInfo record);
@@ -2149,10 +2149,10 @@ public:
     double ChangeANALSnapValue(CPoint* out, int index, int tool);
     // The period tool over points 0 and 1 (end 1 moves point 0 to index, -1 point 1): its text
     // and its extremes as points 0 and 1, first and last value as points 2 and 3.
-    void ChangeANALValuePeriod(int index, int tool, int end);
+    void ChangeANALRangeText(int index, int tool, int end);
     // The value tool at a bar: its text ("No Data" when empty) and, with keep 0, point 2 at the
     // bar's anchor value, also into out.
-    void ChangeANALValuePoint(CPoint* out, int index, int keep, int tool);
+    void ChangeANALValueText(CPoint* out, int index, int keep, int tool);
 
 private:
     CANALDraw* TextTool(int tool) const;

@@ -264,7 +264,7 @@ int CDrawBlock::DeleteSelectedANALTool(int quiet)
     return 1;
 }
 
-int CDrawBlock::DoOrderModifyInfo(tagANALOrderInfo* record, int index)
+int CDrawBlock::CheckANALOrderModify(tagANALOrderInfo* record, int index)
 {
     const int at = index < 0 ? m_nSelTool : index;
     if (!record || at < 0 || at >= m_arrTool.size())

@@ -135,7 +135,7 @@ int CDrawBlock::SetANALValueInfo(const tagANALValueInfo* record, int position)
     // pass, which places it over its bars.
     if (tool->m_eANALToolType == ANAL_TOOL_POSITION_INFO) {
         CPoint unused(0, 0);
-        ChangeANALValuePoint(&unused, tool->GetDataXIndex(CANALDraw::THIRD), 1, position);
+        ChangeANALValueText(&unused, tool->GetDataXIndex(CANALDraw::THIRD), 1, position);
     }
     return 1;
 }
