@@ -1801,13 +1801,13 @@ public:
     // bar's value is by the first object's scale: the price (the style's one column for a
     // line style, else the close), the volume, or the mean close of a compare object's lines.
     // The difference cross: point 2's value the mean over the bars of its range.
-    int CalcANALDiffCross(int tool);
+    int CalcANALPriceRange(int tool);
     // The difference of time: points 2 and 3 five pixels beyond the bars of point 0 and of
     // (index, value), at the left and the right placed point's column.
-    int CalcANALDiffTime(int tool, int index, double value);
+    int CalcANALPriceChange(int tool, int index, double value);
     // The difference of value: points 2 and 3 at the bars where point 0's value and value
     // are reached from index, in the top and the bottom placed point's row.
-    int CalcANALDiffValue(int tool, int index, double value);
+    int CalcANALPriceDiff(int tool, int index, double value);
     // The least-squares line over the range into the placed points, the channel width
     // (largest distance, standard deviation, or z times the residuals' standard error) into
     // point 2's value; 0.0 when the points are less than 2 bars apart.
@@ -2141,7 +2141,7 @@ public:
     int CalcANALAutoTrendTurns(CANALDraw& tool) const;
     // One tool of m_arrTool (or the compare base line when compareBase is not 0) drawn with
     // the raster operation (13 copy, 10 not-XOR); a null dc is the block's memory DC.
-    void DrawANALToolOne(QPainter* dc, int tool, int rop, int compareBase);
+    void DrawANALOne(QPainter* dc, int tool, int rop, int compareBase);
     // The value and period tools' texts and points, and the value under a bar, for the tool at
     // tool (negative: the selected one); nothing without a tool, bars, objects or a bar index.
     // The value under a bar (the price block's style column, the volume, or the first shown
