@@ -27,6 +27,14 @@
 #include "ChartDialogs/IBEditorSubPage.h"
 #include "ChartWidgets/ListCtrlEx.h"
 #include "ChartDialogs/MessageDlg.h"
+#include "ChartDialogs/DataGridDlg.h"
+#include "ChartKernel/PacketMemory.h"
+#include "ChartKernel/ValueFormat.h"
+#include "ChartDialogs/ToolKinds.h"
+#include "ChartPaint/ANALDraw.h"
+#include "PaintRecorder.h"
+#include "pane/CalcBlock.h"
+#include "pane/DrawBlock.h"
 #include "ChartKernel/DBSubINDICA.h"
 #include "ChartKernel/ScriptEdit.h"
 #include "ChartWidgets/NEWXTButton.h"
@@ -50,9 +58,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QPainter>
+#include <QFile>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -64,19 +75,32 @@
 
 namespace {
 
-// The user double-clicks "MACD" in the objects page's indicator picker (the sample's system
-// library lists it).
-void AddMacdFromPicker(CConfigSubIndicate& objects)
+// The user double-clicks an indicator ("MACD", say) in the objects page's indicator picker
+// (the sample's system library lists it).
+void AddFromPicker(CConfigSubIndicate& objects, const QString& name)
 {
     CConfigSubObjIndica* indica = objects.GetPickers().GetIndicaPane();
     ASSERT_TRUE(indica && indica->GetTreeCtrl()) << "no indicator picker";
     QTreeWidget* tree = indica->GetTreeCtrl();
-    const QList<QTreeWidgetItem*> found = tree->findItems(QStringLiteral("MACD"), Qt::MatchExactly | Qt::MatchRecursive);
-    ASSERT_EQ(found.size(), 1) << "the picker does not list the sample's MACD";
+    const QList<QTreeWidgetItem*> found = tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+    // The first entry of that name (an indicator may stand in more than one group).
+    ASSERT_FALSE(found.isEmpty()) << "the picker does not list the sample's " << name.toStdString();
     if (found.first()->parent())
         found.first()->parent()->setExpanded(true);
     tree->scrollToItem(found.first());
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found.first()).center());
+}
+
+// The user clicks a kind in the chart type page's kind tree.
+void ChooseChartKind(TStackedPage& page, const QString& kind)
+{
+    auto* tree = qobject_cast<QTreeWidget*>(page.GetDlgItem(29009));
+    ASSERT_TRUE(tree) << "the chart type page has no kind tree";
+    const QList<QTreeWidgetItem*> found = tree->findItems(kind, Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1);
+    tree->scrollToItem(found.first());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found.first()).center());
+    EXPECT_EQ(tree->currentItem(), found.first());
 }
 
 // The user hides the cross-hair on "화면기능" and confirms: the record holds the choice, and
@@ -123,16 +147,7 @@ TEST(ChartConfig, SwitchToRenkoOnTheChartTypePageTurnsTheScreensChart)
 
     CConfigMainFrameDlg frame(s.control->GetCtrlWindow());
     OpenAsTheChartControl(frame, terminal, s);
-    const int result = RunOnTab(frame, 4, 25604, [&](TStackedPage& page) {
-        auto* tree = qobject_cast<QTreeWidget*>(page.GetDlgItem(29009));
-        ASSERT_TRUE(tree) << "the chart type page has no kind tree";
-        const QList<QTreeWidgetItem*> found =
-            tree->findItems(QStringLiteral("렌꼬차트"), Qt::MatchExactly | Qt::MatchRecursive);
-        ASSERT_EQ(found.size(), 1);
-        tree->scrollToItem(found.first());
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found.first()).center());
-        EXPECT_EQ(tree->currentItem(), found.first());
-    });
+    const int result = RunOnTab(frame, 4, 25604, [&](TStackedPage& page) { ChooseChartKind(page, QStringLiteral("렌꼬차트")); });
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(chart_record::PriceKind(*s.window->GetChartGlobalProperty(0, 0)), 13);
     EXPECT_EQ(s.pane->GetObjPriceType(), 13);
@@ -164,7 +179,7 @@ TEST(ChartConfig, AddIndicatorFromPickerGivesTheScreensChartAMacdPane)
     const int result = RunOnTab(frame, 5, 25606, [&](TStackedPage& page) {
         auto* objects = dynamic_cast<CConfigSubIndicate*>(&page);
         ASSERT_TRUE(objects);
-        AddMacdFromPicker(*objects);
+        AddFromPicker(*objects, QStringLiteral("MACD"));
     });
     EXPECT_EQ(result, IDOK);
     EXPECT_TRUE(hasMacd(*s.window->GetChartGlobalProperty(0, 0)));
@@ -196,7 +211,7 @@ TEST(ChartConfig, ChangeIndicatorPeriodSetsTheMacdsFirstVariable)
     const int result = RunOnTab(frame, 5, 25606, [&](TStackedPage& page) {
         auto* objects = dynamic_cast<CConfigSubIndicate*>(&page);
         ASSERT_TRUE(objects);
-        AddMacdFromPicker(*objects);
+        AddFromPicker(*objects, QStringLiteral("MACD"));
         if (HasFatalFailure())
             return;
 
@@ -507,6 +522,139 @@ TEST(FormulaManager, AnIndicatorsCheckSeesItsVariables)
     EXPECT_EQ(messages[1], QString());
     EXPECT_EQ(GetPrivateProfileString(QStringLiteral("User"), QStringLiteral("Name0"), QString(), userLibrary),
               QStringLiteral("MyLen"));
+}
+
+// The user adds the Ichimoku indicator, whose leading spans reach past the last bar, and
+// shows the data grid: the rows of the bars to come carry the dates the calendar gives them,
+// the day after the newest bar first.
+TEST(ChartConfig, IchimokusLeadingSpansGiveTheDataGridDatedFutureRows)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    CConfigMainFrameDlg frame(s.control->GetCtrlWindow());
+    OpenAsTheChartControl(frame, terminal, s);
+    const int result = RunOnTab(frame, 5, 25606, [&](TStackedPage& page) {
+        auto* objects = dynamic_cast<CConfigSubIndicate*>(&page);
+        ASSERT_TRUE(objects);
+        AddFromPicker(*objects, QStringLiteral("일목균형지표"));
+    });
+    ASSERT_EQ(result, IDOK);
+    s.window->ChangeShowDataGridDlg(1);
+    CDataGridDlg* grid = s.widget->findChild<CDataGridDlg*>();
+    ASSERT_NE(grid, nullptr);
+    const int shift = s.pane->GetShiftXSize();
+    ASSERT_GT(shift, 1) << "no bars to come";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("grid.csv"));
+    grid->SaveDataToExcel(path, 0);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QStringList dates;
+    const QStringList lines = QString::fromLocal8Bit(file.readAll()).split(QStringLiteral("\r\n"));
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        dates << lines[i].section(u',', 0, 0);
+    ASSERT_GE(dates.size(), shift);
+    const CPacketMemory* bars = s.pane->GetPacket(0);
+    const double newest = bars->GetValue(PDT_DATETIME, bars->GetPacketSize() - 1);
+    // Newest first: the last row to come, down to the one after the newest bar.
+    const QString afterNewest = dates.at(shift - 2);
+    EXPECT_FALSE(dates.first().contains(QStringLiteral("N/A"))) << dates.first().toStdString();
+    EXPECT_EQ(QString(afterNewest).remove(u'/').toDouble(), s.pane->GetPostSpanDateTime(bars->GetPacketSize()))
+        << afterNewest.toStdString();
+    EXPECT_GT(QString(afterNewest).remove(u'/').toDouble(), newest);
+}
+
+// The user adds RSI, shown with two decimals, and measures it with the price-range tool: the
+// tool's label reads the RSI's values with the RSI's decimals, not with the price's.
+TEST(ChartConfig, APriceRangeOverAnIndicatorReadsTheIndicatorsDecimals)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    const int blocksBefore = s.pane->GetBlockCount();
+    CConfigMainFrameDlg frame(s.control->GetCtrlWindow());
+    OpenAsTheChartControl(frame, terminal, s);
+    const int result = RunOnTab(frame, 5, 25606, [&](TStackedPage& page) {
+        auto* objects = dynamic_cast<CConfigSubIndicate*>(&page);
+        ASSERT_TRUE(objects);
+        AddFromPicker(*objects, QStringLiteral("RSI"));
+    });
+    ASSERT_EQ(result, IDOK);
+    ASSERT_EQ(s.pane->GetBlockCount(), blocksBefore + 1);
+    const int rsi = s.pane->GetBlockCount() - 1;
+    // The screen shows the RSI with two decimals (the control's object setting) on whole prices.
+    ASSERT_EQ(s.pane->GetPacketFloatingPoint(), 0);
+    s.chart->SetObjectFloatPoint(s.chart->GetChartID(0), 1, rsi, 0, 2);
+    ASSERT_EQ(s.pane->GetBlockFirstFloatPoint(rsi), 2);
+
+    CDrawBlock* block = s.pane->GetDrawBlock(rsi);
+    s.widget->grab();
+    const CRect area = block->m_rcBlock;
+    const QPoint from(area.left + area.Width() / 4, area.top + area.Height() / 3);
+    const QPoint to(area.left + area.Width() / 2, area.top + 2 * area.Height() / 3);
+    s.chart->ChangeANALToolType(ENANALToolType(ANAL_TOOL_PRICE_RANGE), 1, 0);
+    QTest::mousePress(s.widget, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(s.widget, QPoint((from.x() + to.x()) / 2, (from.y() + to.y()) / 2));
+    QTest::mouseMove(s.widget, to);
+    QTest::mouseRelease(s.widget, Qt::LeftButton, Qt::NoModifier, to);
+    ASSERT_TRUE(WaitUntil([&] { return !block->m_arrTool.isEmpty(); })) << "no tool in the RSI's block";
+    CANALDraw* tool = block->m_arrTool.last();
+    // Its values shown, as its dialog sets them; drawn as the chart draws a tool not selected.
+    tool->m_nLeftRatio = 1;
+    tool->m_bANALSelected = 0;
+    RecordingPaintDevice device(s.widget->size());
+    {
+        QPainter dc(&device);
+        tool->DrawANALTool(ANAL_DRAW_COPY, &dc);
+    }
+    const QString range = device.Texts().filter(QStringLiteral("~")).value(0);
+    ASSERT_FALSE(range.isEmpty()) << device.Texts().join(u'|').toStdString();
+    const QString low = range.section(u'~', 0, 0);
+    EXPECT_EQ(low, GetYPacketStringOfFormat(tool->GetDataYValue(0), 2, 1)) << range.toStdString();
+    EXPECT_EQ(low.section(u'.', 1).size(), 2) << range.toStdString();
+}
+
+// On the Renko chart the user places two of a Fibonacci target's three points, then arms the
+// trend line instead: the half-placed target is dropped, and the next drag draws a trend line.
+TEST(ChartConfig, ArmingAnotherToolDropsAHalfPlacedToolOfTheRenkoChart)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    CConfigMainFrameDlg frame(s.control->GetCtrlWindow());
+    OpenAsTheChartControl(frame, terminal, s);
+    ASSERT_EQ(RunOnTab(frame, 4, 25604, [&](TStackedPage& page) { ChooseChartKind(page, QStringLiteral("렌꼬차트")); }),
+              IDOK);
+    ASSERT_EQ(s.pane->IsAnalysisChart(), 1);
+    CCalcBlock* renko = s.pane->GetCalcBlock(0);
+    ASSERT_TRUE(renko);
+    s.widget->grab();
+    const CRect area = renko->m_rcBlock;
+    const auto at = [&](int x, int y) { return QPoint(area.left + area.Width() * x / 8, area.top + area.Height() * y / 8); };
+    s.chart->ChangeANALToolType(ENANALToolType(ANAL_TOOL_FIBO_TARGET), 1, 0);
+    QTest::mouseClick(s.widget, Qt::LeftButton, Qt::NoModifier, at(2, 6));
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseClick(s.widget, Qt::LeftButton, Qt::NoModifier, at(4, 2));
+    ASSERT_TRUE(WaitUntil([&] { return renko->m_nANALPointStep == 2; })) << "the points were not placed";
+    ASSERT_TRUE(renko->m_arrTool.isEmpty());
+
+    s.chart->ChangeANALToolType(ENANALToolType(ANAL_TOOL_TREND_LINE), 1, 0);
+    EXPECT_EQ(renko->m_nANALPointStep, 0) << "the target's points stay";
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mousePress(s.widget, Qt::LeftButton, Qt::NoModifier, at(5, 5));
+    QTest::mouseMove(s.widget, at(6, 4));
+    QTest::mouseMove(s.widget, at(7, 3));
+    QTest::mouseRelease(s.widget, Qt::LeftButton, Qt::NoModifier, at(7, 3));
+    ASSERT_TRUE(WaitUntil([&] { return !renko->m_arrTool.isEmpty(); })) << "nothing drawn";
+    EXPECT_EQ(renko->m_arrTool.size(), 1);
+    EXPECT_EQ(renko->m_arrTool.last()->m_eANALToolType, ANAL_TOOL_TREND_LINE);
 }
 
 } // namespace

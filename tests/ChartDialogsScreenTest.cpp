@@ -20,6 +20,7 @@
 #include "ChartDialogs/EventObserveIds.h"
 #include "ChartDialogs/LogicObjectDialogIds.h"
 #include "ChartDialogs/ObjectDialogIds.h"
+#include "ChartDialogs/ObjectNewsDlg.h"
 #include "ChartDialogs/ToolDialogIds.h"
 #include "ChartDialogs/ToolKinds.h"
 #include "ChartDialogs/ToolRecords.h"
@@ -348,6 +349,43 @@ const DialogRow kRows[] = {
      },
      object_dialog_ids::IDC_LOGIC_BUTTON_SAVE, object_dialog_ids::IDC_LOGIC_BUTTON_CANCEL,
      object_dialog_ids::IDC_LOGIC_BUTTON_APPLY, MarkOf(4), false, "Logic/Market/New_투자자_외국인.ind"},
+    {"NewsMarks", "0501", "Chart",
+     [](ChartScreen& s) {
+         // The news item as the market task page adds it (its "뉴스" folder).
+         s.chart->AddFMChartObject(s.chart->GetChartID(0), 2, 7, QStringLiteral("뉴스_종합"), 0);
+         ASSERT_TRUE(ObjectNamed(*s.pane, 4, QStringLiteral("뉴스_종합"))) << "the news item was not added";
+         Settle(s);
+     },
+     [](ChartScreen& s, std::function<void()> inside) {
+         // A double click on its title selects it (and asks the host for its news screen);
+         // its menu's "속성설정" then opens the news dialog.
+         CObjectIndex* news = ObjectNamed(*s.pane, 4, QStringLiteral("뉴스_종합"));
+         ASSERT_TRUE(news);
+         const CRect title = news->GetObjTitleRect();
+         ASSERT_FALSE(title.IsRectEmpty()) << "the news shows no title";
+         const QPoint centre((title.left + title.right) / 2, (title.top + title.bottom) / 2);
+         DoubleClickAt(s.widget, centre);
+         ASSERT_EQ(s.pane->GetObjectSelectedKind(), 4) << "the double click did not select the news";
+         QStringList entries;
+         RightClickAndChoose(s.widget, centre, QStringLiteral("속성설정"), entries, inside);
+         ASSERT_TRUE(entries.contains(QStringLiteral("속성설정"))) << entries.join(u' ').toStdString();
+     },
+     [](CDialog& dialog) {
+         ASSERT_TRUE(dynamic_cast<CObjectNewsDlg*>(&dialog)) << "not the news dialog";
+         PickAnotherColour(dynamic_cast<CColourPicker*>(dialog.GetDlgItem(logic_dialog_ids::IDC_NEWS_COLOUR)));
+     },
+     object_dialog_ids::IDC_LOGIC_BUTTON_SAVE, object_dialog_ids::IDC_LOGIC_BUTTON_CANCEL,
+     object_dialog_ids::IDC_LOGIC_BUTTON_APPLY,
+     [](ChartScreen& s) {
+         // The news list by its scale: the chart's status brings it back as an indicator.
+         for (int b = 0; b < s.pane->GetBlockCount(); ++b)
+             if (CDrawBlock* block = s.pane->GetDrawBlock(b))
+                 for (const CObjectIndex* object : block->m_arrObject)
+                     if (object->GetObjYScaleType() == 7 && object->GetObjElementCount() > 0)
+                         return ColourText(object->GetObjElement(0)->GetLineColor());
+         return QStringLiteral("none");
+     },
+     true, "Logic/Market/New_뉴스_종합.ind"},
     {"EventRule", "0501", "Chart",
      [](ChartScreen& s) {
          // The event bar shown as the whole-chart settings show it, watching the selected

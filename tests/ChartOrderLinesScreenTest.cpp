@@ -10,6 +10,8 @@
 
 #include "PaintRecorder.h"
 
+#include "ChartDialogs/MessageDlg.h"
+
 #include <QPainter>
 #include <QPushButton>
 
@@ -151,6 +153,27 @@ QPoint OnTheLine(OrderChart& chart, double price)
     return QPoint(chart.price->m_rcBlock.right - 30, chart.pane->CalcYPos(0, price));
 }
 
+// The user drags the line at the price out of the chart's frames, over the task bar.
+void DragOutOfTheChart(OrderChart& chart, double price)
+{
+    const QPoint on = OnTheLine(chart, price);
+    const QPoint out(-20, on.y());
+    QTest::mousePress(chart.widget, Qt::LeftButton, Qt::NoModifier, on);
+    QTest::mouseMove(chart.widget, QPoint(on.x() - 40, on.y()));
+    QTest::mouseMove(chart.widget, out);
+    QTest::mouseRelease(chart.widget, Qt::LeftButton, Qt::NoModifier, out);
+}
+
+// The chart's timed message window while it shows (the dialog class has no meta-object of
+// its own, so the children are told apart by their C++ type).
+CMessageDlg* ShownChartMessage(const OrderChart& chart)
+{
+    for (QWidget* each : chart.widget->window()->findChildren<QWidget*>())
+        if (auto* shown = dynamic_cast<CMessageDlg*>(each); shown && shown->isVisible())
+            return shown;
+    return nullptr;
+}
+
 bool FillAtTheDouble(OrderChart& chart, const QString& number, int quantity)
 {
     const QString done = QStringLiteral("OK fill %1 %2").arg(number).arg(quantity);
@@ -242,6 +265,16 @@ TEST(ChartOrderLines, AnAcceptedLineIsFilledWithATradeMarkAndGoesWhenNothingRema
     EXPECT_NE(line->GetANALElmProperty(0).crColor, openColour) << "a position's colour";
     EXPECT_NE(line->m_crBackColor, openBack) << "a position's label";
     EXPECT_FALSE(line->m_strOrderAcceptKey.isEmpty());
+    // A filled line dragged out of the chart stays: a position is closed, not cancelled.
+    chart.boxes.clear();
+    const qsizetype cancels = chart.Said().count(QStringLiteral("kind=cancel"));
+    DragOutOfTheChart(chart, price);
+    ASSERT_TRUE(WaitUntil([&] { return ShownChartMessage(chart) != nullptr; }, 3000)) << "the refusal was not shown";
+    EXPECT_EQ(ShownChartMessage(chart)->GetMessage(), QStringLiteral("[오류]체결이 완료된 주문은 청산만 가능합니다"));
+    QTest::qWait(300);
+    EXPECT_EQ(LineOfOrder(chart, number), line) << "the filled line stays";
+    EXPECT_TRUE(Confirmations(chart.boxes).isEmpty()) << chart.boxes.join(u'|').toStdString();
+    EXPECT_EQ(chart.Said().count(QStringLiteral("kind=cancel")), cancels) << "no cancellation sent";
     const CTradeItem mark = TradeMarks(chart).first();
     EXPECT_EQ(mark.nSide, 1) << "a buy";
     EXPECT_EQ(mark.dAmount, price);
@@ -279,14 +312,7 @@ TEST(ChartOrderLines, AnAcceptedLineCancelledGoesAndStaysWhenTheCancellationIsNo
         EXPECT_EQ(chart.price->m_nSelTool, chart.price->m_arrTool.indexOf(LineOfOrder(chart, order.number))) << "selected";
         QTest::keyClick(chart.widget, Qt::Key_Delete);
     };
-    const auto dragOut = [&](const AcceptedOrder& order) {
-        const QPoint on = OnTheLine(chart, order.price);
-        const QPoint out(-20, on.y()); // over the task bar, out of the chart's frames
-        QTest::mousePress(chart.widget, Qt::LeftButton, Qt::NoModifier, on);
-        QTest::mouseMove(chart.widget, QPoint(on.x() - 40, on.y()));
-        QTest::mouseMove(chart.widget, out);
-        QTest::mouseRelease(chart.widget, Qt::LeftButton, Qt::NoModifier, out);
-    };
+    const auto dragOut = [&](const AcceptedOrder& order) { DragOutOfTheChart(chart, order.price); };
     const struct {
         const char* name;
         const AcceptedOrder& order;

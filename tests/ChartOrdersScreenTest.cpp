@@ -57,22 +57,10 @@ TEST(ChartOrders, TrendLineAlertOrderReachesTheDouble)
     // Trades until one crosses a line (the first that moves the price does).
     for (int i = 0; i < 10 && Confirmations(chart.boxes).isEmpty(); ++i)
         ASSERT_TRUE(chart.Move());
-    const QStringList asked = Confirmations(chart.boxes);
-    ASSERT_EQ(asked.size(), 1) << chart.boxes.join(u'|').toStdString();
-    const bool buy = asked[0].contains(QStringLiteral("Buy VIC"));
-    const double line = buy ? last + 50 : last - 50;
-    const double expectedPrice = NearestStockTick(QStringLiteral("1"), line);
-    EXPECT_TRUE(asked[0].contains(QStringLiteral(": 10 @ %1 (from a price alert)").arg(QLocale(QLocale::English).toString(qint64(expectedPrice)))))
-        << asked[0].toStdString();
-
-    QStringList orders;
-    ASSERT_TRUE(WaitUntil([&] { return !(orders += chart.NewOrderLines()).isEmpty(); }, 10000)) << chart.Said().toStdString();
-    ASSERT_EQ(orders.size(), 1) << orders.join(u'\n').toStdString();
-    const QRegularExpressionMatch match = OrderLineMatch(orders[0]);
-    ASSERT_TRUE(match.hasMatch()) << orders[0].toStdString();
-    EXPECT_EQ(match.captured(1), buy ? QStringLiteral("buy") : QStringLiteral("sell"));
-    EXPECT_EQ(match.captured(2), QStringLiteral("10"));
-    EXPECT_DOUBLE_EQ(match.captured(3).toDouble(), expectedPrice);
+    const std::optional<AlertOrder> order = TheOneAlertOrder(chart, last + 50, last - 50);
+    ASSERT_TRUE(order);
+    const QRegularExpressionMatch& match = order->match;
+    const QStringList orders = {order->line};
     EXPECT_TRUE(orders[0].contains(QStringLiteral("account=000198765401")) || orders[0].contains(QStringLiteral("account=0001987654")))
         << orders[0].toStdString();
     EXPECT_FALSE(match.captured(4).startsWith(QStringLiteral("REJECT"))) << orders[0].toStdString();

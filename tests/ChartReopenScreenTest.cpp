@@ -68,4 +68,48 @@ TEST(ChartReopen, TrendLineIsBackAfterTheScreenReopens)
     }
 }
 
+TEST(ChartReopen, AnArrowIsBackWithItsColourAfterTheScreenReopens)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    CDrawBlock* price = s.pane->GetDrawBlock(0);
+    ASSERT_TRUE(price);
+    s.pane->DrawBasicBlock(ENDataParsingType(0));
+    s.pane->SetANALContinue(0);
+    s.pane->SetANALToolType(ANAL_TOOL_ARROW_DOWN);
+    s.pane->SetANALNewDraw(1);
+    const CRect& r = price->m_rcBlock;
+    QTest::mouseClick(s.widget, Qt::LeftButton, Qt::NoModifier, QPoint(r.left + r.Width() / 2, r.top + r.Height() / 3));
+    ASSERT_EQ(price->m_arrTool.size(), 1) << "one arrow placed";
+    // The arrow's dialog gives it a colour of its own.
+    tagANALArrowInfo arrow = s.pane->GetANALArrowInfo(0, 0);
+    ASSERT_EQ(arrow.nDirection, 1);
+    arrow.crTextColor = 0x2288CC;
+    price->m_nSelTool = 0;
+    s.pane->ChangeANALArrowInfo(&arrow);
+    ASSERT_EQ(s.pane->GetANALArrowInfo(0, 0).crTextColor, 0x2288CCu);
+
+    QPointer<CShellChildFrame> screen(ScreenOf(s.control->GetCtrlWindow()));
+    ASSERT_TRUE(screen);
+    screen->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.isNull(); }, 10000)) << "the chart screen did not close";
+
+    ChartScreen again;
+    OpenChartScreen(terminal, again, QStringLiteral("0501"), QStringLiteral("Chart"), false);
+    if (HasFatalFailure())
+        return;
+    CDrawBlock* reopened = again.pane->GetDrawBlock(0);
+    ASSERT_TRUE(reopened);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reopened->m_arrTool.size() == 1; }, 10000))
+        << "the arrow did not come back";
+    EXPECT_EQ(reopened->m_arrTool.at(0)->m_eANALToolType, ANAL_TOOL_ARROW_DOWN);
+    const tagANALArrowInfo back = again.pane->GetANALArrowInfo(0, 0);
+    EXPECT_EQ(back.crTextColor, 0x2288CCu) << "the arrow keeps its colour";
+    EXPECT_DOUBLE_EQ(back.points.dXValue[0], arrow.points.dXValue[0]) << "and its date";
+    EXPECT_EQ(reopened->m_nSelTool, -1) << "a restored tool is not the one being drawn";
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include "ChartBox/ShChart.h"
 #include "ChartHost/ChartCtrlInterface.h"
 #include "ChartHost/ChartFrame.h"
+#include "ChartHost/ToolBarBase.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
 #include "ScreenShell/ShellChildFrame.h"
 
@@ -44,6 +45,18 @@ QWidget* ChartWindowOf(QWidget* box)
     for (QWidget* child : box->findChildren<QWidget*>())
         if (GetDlgCtrlID(child) == 32772)
             return child;
+    return nullptr;
+}
+
+// The shown drawing-tool strip of a chart control's tool bar. (findChildren<CToolBarBase*>
+// would take every widget for one: the strip class has no meta-object of its own.)
+CToolBarBase* ShownDrawingStrip(QWidget* control)
+{
+    for (QWidget* child : control->findChildren<QWidget*>()) {
+        auto* strip = dynamic_cast<CToolBarBase*>(child);
+        if (strip && strip->GetToolBarKindType() == 1 && strip->isVisible() && strip->GetBtnListSize() > 0)
+            return strip;
+    }
     return nullptr;
 }
 

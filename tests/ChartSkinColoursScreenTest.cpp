@@ -12,6 +12,7 @@
 #include "ChartKernel/ChartMessages.h"
 #include "ChartPaint/BasicBlock.h"
 #include "pane/DrawBlock.h"
+#include "platform/MessageBox.h"
 
 #include <QComboBox>
 

@@ -19,19 +19,6 @@
 
 namespace {
 
-// The shown trend-line strip of the control's tool bar.
-CToolBarBase* TrendLineStrip(QWidget* control)
-{
-    // The strip class has no meta-object of its own: findChildren<CToolBarBase*> would take
-    // every widget for one (the task bar's widgets among them).
-    for (QWidget* child : control->findChildren<QWidget*>()) {
-        auto* strip = dynamic_cast<CToolBarBase*>(child);
-        if (strip && strip->GetToolBarKindType() == 1 && strip->isVisible() && strip->GetBtnListSize() > 0)
-            return strip;
-    }
-    return nullptr;
-}
-
 TEST(ChartToolBar, TheTrendLineButtonThenTwoClicksDrawALine)
 {
     SampleTerminal terminal;
@@ -42,7 +29,7 @@ TEST(ChartToolBar, TheTrendLineButtonThenTwoClicksDrawALine)
     QWidget* control = s.control->GetCtrlWindow();
     ASSERT_TRUE(control);
     CToolBarBase* strip = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (strip = TrendLineStrip(control)) != nullptr; })) << "no tool bar on the chart";
+    ASSERT_TRUE(WaitUntil([&] { return (strip = ShownDrawingStrip(control)) != nullptr; })) << "no tool bar on the chart";
     QPushButton* straight = strip->GetButton(1100 + ANAL_TOOL_TREND_LINE);
     ASSERT_TRUE(straight && straight->isVisible());
     EXPECT_EQ(straight->toolTip(), QStringLiteral("직선추세선"));
@@ -92,7 +79,7 @@ TEST(ChartToolBar, TheFormsTrendLineButtonShowsOnTheToolBar)
         return;
     QWidget* control = s.control->GetCtrlWindow();
     CToolBarBase* strip = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (strip = TrendLineStrip(control)) != nullptr; }));
+    ASSERT_TRUE(WaitUntil([&] { return (strip = ShownDrawingStrip(control)) != nullptr; }));
     QPushButton* straight = strip->GetButton(1100 + ANAL_TOOL_TREND_LINE);
     ASSERT_TRUE(straight);
     IFormCtrl* form = s.control->GetFormCtrl();

@@ -28,17 +28,6 @@
 
 namespace {
 
-// The shown drawing strip of the control's tool bar.
-CToolBarBase* ShownDrawingStrip(QWidget* control)
-{
-    for (QWidget* child : control->findChildren<QWidget*>()) {
-        auto* strip = dynamic_cast<CToolBarBase*>(child);
-        if (strip && strip->GetToolBarKindType() == 1 && strip->isVisible() && strip->GetBtnListSize() > 0)
-            return strip;
-    }
-    return nullptr;
-}
-
 // How many pixels of the chart window differ between two pictures of it.
 int PixelsTheToolChanged(const QImage& a, const QImage& b)
 {

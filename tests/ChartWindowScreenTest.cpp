@@ -285,6 +285,57 @@ TEST(ChartWindow, EveryScrollBarButtonDoesWhatItNames)
     control->window()->grab().save(QDir::tempPath() + QStringLiteral("/chart-window-scroll-bar.png"));
 }
 
+// A trend line drawn on the chart and the mouse left resting on it: the chart's tool tip names
+// the line and gives its dates and prices; off the line the tool tip goes.
+TEST(ChartWindow, ALineUnderTheMouseShowsItsToolTip)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    ASSERT_GE(s.pane->GetToolTipEx(), 1) << "the sample's chart shows no tool tips";
+    s.chart->ChangeANALToolType(ENANALToolType(ANAL_TOOL_TREND_LINE), 1, 0);
+    DrawWithTool(s);
+    ASSERT_TRUE(WaitUntil([&] { return s.pane->GetANALToolCount() > 0; })) << "no line was drawn";
+    // Drawing ends as the control ends continuous drawing; the drawing cursor goes with the
+    // next click in the chart.
+    s.chart->ChangeANALToolType(ENANALToolType(-1), 0, 0);
+    const QPoint from(s.widget->width() / 4, s.widget->height() / 4);
+    const QPoint to(s.widget->width() / 2, s.widget->height() / 3);
+    const QPoint away(s.widget->width() * 3 / 4, s.widget->height() / 2);
+    QTest::mouseClick(s.widget, Qt::LeftButton, {}, away);
+    ASSERT_TRUE(WaitUntil([&] { return s.pane->GetRBlockCursor() != 14; })) << "the drawing cursor stays";
+    QWidget* top = s.widget->window();
+    const QPoint onLine = (from + to) / 2;
+    const QString name = GetANALToolName(ANAL_TOOL_TREND_LINE);
+    // A tip shows from the second move over one bar: the mouse rests there, moving a pixel.
+    const auto restAt = [&](QPoint at) {
+        for (const int dx : {0, 1, 0}) {
+            QTest::mouseMove(top->windowHandle(), s.widget->mapTo(top, at + QPoint(dx, 0)));
+            QTest::qWait(20);
+        }
+    };
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            restAt(onLine);
+            return s.pane->GetToolTipExText().startsWith(name + QStringLiteral("$\n"));
+        },
+        5000))
+        << "tool tip \"" << s.pane->GetToolTipExText().toStdString() << "\" cursor " << s.pane->GetRBlockCursor();
+    const QString tip = s.pane->GetToolTipExText();
+    EXPECT_GE(tip.count(QStringLiteral("가격:")), 2) << tip.toStdString();
+    EXPECT_FALSE(s.pane->GetToolTipExRect().IsRectEmpty());
+    // Far below the line, in the price block: no tool, no tool tip.
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            restAt(away);
+            return !s.pane->GetToolTipExText().startsWith(name);
+        },
+        5000))
+        << "tool tip \"" << s.pane->GetToolTipExText().toStdString() << "\"";
+}
+
 // "추가데이터" on the compact chart's scroll bar, once its setting "하단 영역 추가데이터 버튼"
 // is applied: the frame asks for the bars before its oldest and shows them.
 TEST(ChartWindow, TheMoreDataButtonLoadsOlderBars)

@@ -26,6 +26,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
+
 namespace {
 
 // Screen 0501 on the double's day bars with the password typed; message boxes are answered
@@ -237,6 +239,45 @@ QRegularExpressionMatch OrderLineMatch(const QString& line)
     static const QRegularExpression pattern(
         QStringLiteral(R"(code=VIC side=(buy|sell) qty=(\d+) price=(\d+(?:\.\d+)?)(?: stop=\S+)? kind=new -> (\S+))"));
     return pattern.match(line);
+}
+
+// The one order that a price alert of 10 shares asked about and the double got, with two
+// alerts armed half a tick around the last price: a limit buy at up or a limit sell at down,
+// whichever the market crossed. The double's order line, or none with a failure.
+struct AlertOrder {
+    bool buy = false;
+    double price = 0;
+    QString line;
+    QRegularExpressionMatch match;
+};
+std::optional<AlertOrder> TheOneAlertOrder(OrderChart& chart, double up, double down)
+{
+    const QStringList asked = Confirmations(chart.boxes);
+    if (asked.size() != 1) {
+        ADD_FAILURE() << "asked " << asked.size() << " times: " << chart.boxes.join(u'|').toStdString();
+        return std::nullopt;
+    }
+    AlertOrder order;
+    order.buy = asked[0].contains(QStringLiteral("Buy VIC"));
+    order.price = NearestStockTick(QStringLiteral("1"), order.buy ? up : down);
+    EXPECT_TRUE(asked[0].contains(
+        QStringLiteral(": 10 @ %1 (from a price alert)").arg(QLocale(QLocale::English).toString(qint64(order.price)))))
+        << asked[0].toStdString();
+    QStringList orders;
+    if (!WaitUntil([&] { return !(orders += chart.NewOrderLines()).isEmpty(); }, 10000) || orders.size() != 1) {
+        ADD_FAILURE() << "the double's orders: " << orders.join(u'\n').toStdString() << "\n" << chart.Said().toStdString();
+        return std::nullopt;
+    }
+    order.line = orders[0];
+    order.match = OrderLineMatch(order.line);
+    if (!order.match.hasMatch()) {
+        ADD_FAILURE() << order.line.toStdString();
+        return std::nullopt;
+    }
+    EXPECT_EQ(order.match.captured(1), order.buy ? QStringLiteral("buy") : QStringLiteral("sell"));
+    EXPECT_EQ(order.match.captured(2), QStringLiteral("10"));
+    EXPECT_DOUBLE_EQ(order.match.captured(3).toDouble(), order.price);
+    return order;
 }
 
 } // namespace

@@ -46,6 +46,16 @@ CObjectElement* CObjectIndex::AddObjSigElement(COLORREF colour)
     return m_pSigElement;
 }
 
+int CObjectIndex::IsElmLineHided() const
+{
+    if (m_arrElement.isEmpty())
+        return 0;
+    for (const CObjectElement* element : m_arrElement)
+        if (element && element->GetLineStyle() != LINE_STYLE_HIDDEN)
+            return 0;
+    return 1;
+}
+
 CObjectElement* CObjectIndex::GetObjElement(int element) const
 {
     return element >= 0 && element < m_arrElement.size() ? m_arrElement.at(element) : nullptr;
@@ -65,6 +75,12 @@ QString CObjectIndex::GetElmLineName(int element) const
 {
     const CObjectElement* found = GetObjElement(element);
     return found ? found->GetElmLogicName() : QString();
+}
+
+int CObjectIndex::GetElmLineStyle(int element) const
+{
+    const CObjectElement* found = GetObjElement(element);
+    return found ? found->GetLineStyle() : -1;
 }
 
 QString CObjectIndex::GetObjLogicFormular(int element) const

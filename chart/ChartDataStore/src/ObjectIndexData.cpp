@@ -59,6 +59,14 @@ int CObjectIndex::UpdateObjLogicData(int element, ENPacketDataType column, int i
     return index < 0 ? packet->Update(column, value) : packet->Update(index, column, value);
 }
 
+int CObjectIndex::UpdateAddObjLogicData(int element, ENPacketDataType column, double value, int index)
+{
+    CPacketMemory* packet = ElementPacket(element, "UpdateAddObjLogicData");
+    if (!packet)
+        return -1;
+    return packet->UpdateAdd(column, index < 0 ? packet->GetPacketSize() - 1 : index, value);
+}
+
 int CObjectIndex::UpdateObjLogicBasicData(int element, const tagPacketCoreData& bar)
 {
     CPacketMemory* packet = ElementPacket(element, "UpdateObjLogicBasicData");

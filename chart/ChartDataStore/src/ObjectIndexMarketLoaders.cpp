@@ -121,7 +121,10 @@ int CObjectIndex::LoadObjLogicNews(int load)
     DeleteObjectIndex();
     CObjectElement* element = AddObjElement(QString(), PST_CLOSE);
     element->SetLineColor(COLORREF(read.Int(QStringLiteral("SUBDB_Color1"), 255)));
+    // The draw type is the element's drawing kind, and its sub-info 1 where the news dialog
+    // reads and writes it.
     element->SetElmIndicaType(read.Int(QStringLiteral("DrawType"), 0));
+    element->SetSubInfo1(read.Int(QStringLiteral("DrawType"), 0));
     // The news dialog's switches, where its record keeps them on the object.
     SetShowTitleName(read.Int(QStringLiteral("Title"), 1));
     SetIchimokuFiilBand(read.Int(QStringLiteral("CountSize"), 0));

@@ -80,6 +80,14 @@ TEST(Descriptor, ElementDataByElementColumnAndIndex)
     EXPECT_EQ(object.GetObjPacketCount(1, PDT_CLOSE), -1);
     EXPECT_EQ(object.AddObjLogicData(7, 1.0), -1);
 
+    // A running sum adds to one cell: a given row, or the last for a negative index.
+    object.UpdateAddObjLogicData(0, PDT_HIGH, 3.0, 0);
+    object.UpdateAddObjLogicData(0, PDT_VOLUME, 50.0, -1);
+    EXPECT_EQ(object.GetObjLogicData(0, PDT_HIGH, 0), 15.0);
+    EXPECT_EQ(object.GetObjLogicData(0, PDT_VOLUME, 1), 750.0);
+    EXPECT_EQ(object.GetObjLogicData(0, PDT_VOLUME, 0), 500.0);
+    EXPECT_EQ(object.UpdateAddObjLogicData(1, PDT_CLOSE, 1.0, 0), -1);
+
     // Shifting keeps the length and drops the oldest bar.
     object.AddShiftObjLogicData(0, 14.0);
     EXPECT_EQ(object.GetObjPacketCount(0, PDT_CLOSE), 2);

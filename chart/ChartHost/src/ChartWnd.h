@@ -116,7 +116,8 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // ChartFrameWindow
-    void SetFX_Order_Chart(int mode) override { m_nFXOrderChart = mode; }
+    // The pane takes the mode too: an FX order chart's price and volume carry a sell series.
+    void SetFX_Order_Chart(int mode) override;
     // ChartFrameWindow: chart kinds and indicators for the child view and the mini-chart
     // dialog (ChartWndChildView.cpp).
     int GetCalcPriceKind() override;
@@ -1149,13 +1150,6 @@ private:
 
     // ===== Mouse, wheel and keys (ChartWndInput.cpp)
 public:
-    // A news mark's link to the host (code 19), in the field order the host reads.
-    struct tagNewsLinkInfo {
-        int nKind = 3;
-        QString strText1, strText2;
-        double dValue = 99999999;
-        int nExtra = -1;
-    };
     // 1 when the main pane switched that reaction off, or every reaction (type 0).
     int IsEventDisabled(int type) const;
     void OnLButtonDown(UINT flags, CPoint point);
@@ -1183,6 +1177,8 @@ private:
     LRESULT SendToControl(UINT message, WPARAM wParam, LPARAM lParam);
     // The press of a frame without the focus goes to the control, which moves the focus.
     void NotifyUnfocusedPress(UINT flags, const QPoint& screen);
+    // The host's news screen (code 19, a tagFormLinkInfo of kind 3) for the item at the
+    // date of the selected news bar, 99999999 when none is selected.
     void SendNewsLink();
     int m_nTranslatedKey = 0;
     // Object drags (ChartWndObjectDrag.cpp): the drag text of the selection (empty for an
@@ -1338,6 +1334,9 @@ public:
     // The apply messages of the tool and object dialogs this file set handles; false for
     // any other message.
     bool OnToolObjectMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    // The special chart's calculation settings from its dialog (wParam 0 Apply, 1 OK, which
+    // also writes them to the price property file); always 0.
+    LRESULT OnComplexCalcChange(WPARAM wParam, LPARAM lParam);
 
     // The swing-point and issue dialogs of the main pane's price marks, modal; nothing on a
     // special chart (ChartWndFunctionOptions.cpp).

@@ -207,13 +207,9 @@ BOOL CChartWnd::RunObjectCommand(UINT id)
         if (m_nSelObjKind == 8) {
             OptimizeSelectedStrategy();
         } else if (m_nSelObjYScale == 7) {
-            // A news mark opens the host's news screen for the item.
-            tagFormLinkInfo news;
-            news.nKind = 3;
-            news.strText2 = m_strItemCode;
-            news.dValue = 99999999;
-            news.nCommandID = -1;
-            SendHostEvent(CHART_HOST_NEWS_SCREEN, reinterpret_cast<LPARAM>(&news));
+            // A news mark opens the host's news screen for the item at the selected news
+            // bar's date, as its double click does.
+            SendNewsLink();
         } else if (const HWND owner = WindowFromObject(m_pOwnerCtrl)) {
             // The control registers the object as a favourite indicator.
             const std::u16string text = name.toStdU16String();

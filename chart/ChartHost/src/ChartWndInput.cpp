@@ -11,6 +11,7 @@
 #include "ChartScrollBar.h"
 #include "ChartScreenPoint.h"
 
+#include "ChartHost/ChartHostTypes.h"
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/PaneRecords.h"
 
@@ -36,7 +37,6 @@ constexpr int kNewsScale = 7;
 constexpr int kStrategyKind = 8;
 // The market map takes no property dialog from a double click.
 constexpr int kMarketMapPrice = 42;
-constexpr WORD kHostNewsLink = 19;
 constexpr double kNoNewsDateTime = 99999999;
 
 
@@ -159,11 +159,12 @@ void CChartWnd::SendNewsLink()
         if (value != DBL_MAX)
             dateTime = value;
     }
-    tagNewsLinkInfo link;
+    tagFormLinkInfo link;
     link.nKind = 3;
     link.strText2 = m_strItemCode;
     link.dValue = dateTime;
-    SendHostEvent(kHostNewsLink, reinterpret_cast<LPARAM>(&link));
+    link.nCommandID = -1;
+    SendHostEvent(CHART_HOST_NEWS_SCREEN, reinterpret_cast<LPARAM>(&link));
 }
 
 void CChartWnd::OnRButtonDblClk(UINT flags, CPoint point)

@@ -101,34 +101,41 @@ bool CChartWnd::OnToolObjectMessage(UINT message, WPARAM wParam, LPARAM lParam, 
         if (wParam == kObsClearHistory && pane)
             pane->InitEventHistoryData();
         return true;
-    case WM_CHART_COMPLEX_PRICE_APPLY: {
-        result = 0;
-        if (!pane || !lParam)
-            return true;
-        const tagComplexPriceInfo& info = *RecordOf<tagComplexPriceInfo>(lParam);
-        if (info.CalcObj_Type != -1)
-            pane->SetCalcObj_Type(info.CalcObj_Type);
-        if (info.CalcObjI_Info != -1)
-            pane->SetCalcObjI_Info(info.CalcObjI_Info);
-        if (info.CalcObjD_Info != DBL_MAX)
-            pane->SetCalcObjD_Info(info.CalcObjD_Info);
-        if (info.CalcObjD_Value != DBL_MAX)
-            pane->SetCalcObjD_Value(info.CalcObjD_Value);
-        const int kind = int(pane->GetPriceKind());
-        if (kind == kKagiKind)
-            pane->SetCalcObj_KagiSwing(info.CalcObj_KagiSwing);
-        if (kind == kScatterKind || kind == kScatterGraphKind)
-            pane->SetCalcObj_Scatter(info.CalcObj_Scatter);
-        // The calculated price object is rebuilt from the new settings (not read again from
-        // the file), except on a scatter chart, which only keeps them.
-        if (kind != kScatterKind)
-            pane->AddComplexCalcObject(ENPriceKindType(kind), 0);
-        if (wParam == 1)
-            pane->SaveObjBasicInfo_PriceRatio();
-        RedrawChart();
+    case WM_CHART_COMPLEX_PRICE_APPLY:
+        result = OnComplexCalcChange(wParam, lParam);
         return true;
-    }
     default:
         return false;
     }
+}
+
+LRESULT CChartWnd::OnComplexCalcChange(WPARAM wParam, LPARAM lParam)
+{
+    CBasicBlock* pane = m_pBasicBlock;
+    // The dialog takes no answer: 0 whatever was done.
+    if (!pane || !lParam)
+        return 0;
+    const tagComplexPriceInfo& info = *RecordOf<tagComplexPriceInfo>(lParam);
+    if (info.CalcObj_Type != -1)
+        pane->SetCalcObj_Type(info.CalcObj_Type);
+    if (info.CalcObjI_Info != -1)
+        pane->SetCalcObjI_Info(info.CalcObjI_Info);
+    if (info.CalcObjD_Info != DBL_MAX)
+        pane->SetCalcObjD_Info(info.CalcObjD_Info);
+    if (info.CalcObjD_Value != DBL_MAX)
+        pane->SetCalcObjD_Value(info.CalcObjD_Value);
+    const int kind = int(pane->GetPriceKind());
+    if (kind == kKagiKind)
+        pane->SetCalcObj_KagiSwing(info.CalcObj_KagiSwing);
+    if (kind == kScatterKind || kind == kScatterGraphKind)
+        pane->SetCalcObj_Scatter(info.CalcObj_Scatter);
+    // The calculated price object is rebuilt from the new settings (not read again from
+    // the file), except on a scatter chart, which only keeps them.
+    if (kind != kScatterKind)
+        pane->AddComplexCalcObject(ENPriceKindType(kind), 0);
+    // OK keeps the parameters for the item's market.
+    if (wParam == 1)
+        pane->SaveObjBasicInfo_PriceRatio();
+    RedrawChart();
+    return 0;
 }

@@ -159,7 +159,7 @@ bool CChartWnd::DeleteDraggedOut()
     if (m_pBasicBlock->IsOrderSignalHideSelected())
         return false;
     const CANALDraw* selected = m_pBasicBlock->GetSelectedAnalysis();
-    if (selected && selected->m_eANALToolType == kOrderLine && !selected->m_strOrderAcceptKey.isEmpty()) {
+    if (selected && selected->m_eANALToolType == kOrderLine && !m_pBasicBlock->GetSelANALOrderACCKey().isEmpty()) {
         // An executed order (its fill's acceptance key set) can only be closed; an open
         // order's line goes as a drawing does, which cancels its order.
         ShowChartMessage(QStringLiteral("[오류]체결이 완료된 주문은 청산만 가능합니다"), 1500);

@@ -100,16 +100,13 @@ void CChartWnd::LoadFMIndicaDlg(int nUnused)
     IChartDialogFactory* factory = GetChartDialogFactory();
     if (!factory || !m_pBasicBlock)
         return;
-    int block = -1, object = -1;
-    const QString name = QStringLiteral("가격이동평균");
-    m_pBasicBlock->FindFmChartObj(name, block, object);
-    const CObjectIndex* average = block >= 0 && object >= 0 ? m_pBasicBlock->GetObjectIndex(block, object) : nullptr;
-    if (!average)
-        return;
+    // The price average's definition on the price scale, the user's edited copy first.
+    const tagLogicIndicaDB definition =
+        m_pBasicBlock->LoadFmIndicaObj(QStringLiteral("가격이동평균"), ENObjectYScaleType(0));
     ChartObjectDialogRequest request;
     request.dialog = ChartObjectDialog::IndicaMA;
     request.parent = GetSafeHwnd();
-    request.object = average;
+    request.definition = &definition;
     request.userFolder = m_strPathChtUser;
     request.systemFolder = m_strPathChtSys;
     request.withPriceRatio = 1;

@@ -81,6 +81,13 @@ void CChartWnd::SetQuoteWnd(CQuoteWnd* quote)
         m_pBasicBlock->SetQuoteWnd(quote);
 }
 
+void CChartWnd::SetFX_Order_Chart(int mode)
+{
+    m_nFXOrderChart = mode;
+    if (m_pBasicBlock)
+        m_pBasicBlock->SetFX_Order_Chart(mode);
+}
+
 void CChartWnd::InitChartWnd(QWidget* pScroll, QWidget* pQuoteWnd)
 {
     Q_UNUSED(pQuoteWnd);
@@ -96,6 +103,8 @@ void CChartWnd::InitChartWnd(QWidget* pScroll, QWidget* pQuoteWnd)
         m_pBlockChain->SetParentMger(m_pParentMger ? m_pParentMger->GetSafeHwnd() : HWND(0));
         m_pBlockChain->SetParentWnd(GetSafeHwnd());
     }
+    if (m_pBasicBlock)
+        m_pBasicBlock->SetFX_Order_Chart(m_nFXOrderChart);
     if ((m_nFXOrderChart == 0 || m_nFXOrderChart == 1) && m_pBasicBlock) {
         m_pBasicBlock->SetFXBuySellType(EnFXBuySellType(1));
         m_pBasicBlock->Set1TickBSImpType(EnFXBuySellType(1));

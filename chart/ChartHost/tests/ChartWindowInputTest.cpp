@@ -1,3 +1,4 @@
+#include "ChartCommandFixture.h"
 #include "ChartWndFixture.h"
 
 #include "ChartHost/ChartCtrl.h"
@@ -390,4 +391,41 @@ TEST_F(ChartMouseDrag, TheDragImageFollowsTheCursorOutOfItsFrameAndGoesOnRelease
     EXPECT_EQ(left->GetDragImage()->height(), line);
     EXPECT_EQ(left->CreateDragImage(QString(), QString()), 0);
     EXPECT_EQ(left->GetDragImage(), nullptr);
+}
+
+namespace {
+
+// The real control's frame inside a host that keeps the screen links it is sent.
+class NewsLinks : public ChartCommandFixture {};
+
+} // namespace
+
+TEST_F(NewsLinks, TheNewsMarksMenuItemOpensTheNewsScreenAtTheSelectedNewsBar)
+{
+    CPacketMemory* price = pane->GetPacket(ENPacketMemoryType(0));
+    for (int i = 0; i < 5; ++i) {
+        tagPacketCoreData bar;
+        bar.dDateTime = 20240102 + i;
+        bar.dOpen = bar.dHigh = bar.dLow = bar.dClose = 100;
+        bar.dVolume = 10;
+        price->AddBasic(bar);
+    }
+    wnd->SetRealItem(QStringLiteral("VIC"), QStringLiteral("Vingroup"), QStringLiteral("1"), QString());
+    // A news list on the news scale selected, as the last press on it left the window.
+    ChartWndDragProbe::Select(wnd, 2, 7);
+    const struct {
+        int newsBar;
+        double date;
+    } cases[] = {{3, 20240105}, {-1, 99999999}, {9, 99999999}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.newsBar);
+        host.links.clear();
+        pane->SetNewsDTIndex(c.newsBar);
+        // "뉴스공시창" of the object's menu.
+        EXPECT_TRUE(wnd->OnCmdMsg(32773, 0));
+        ASSERT_EQ(host.links.size(), 1);
+        EXPECT_EQ(host.links[0].nKind, 3);
+        EXPECT_EQ(host.links[0].strText2, QStringLiteral("VIC"));
+        EXPECT_EQ(host.links[0].dValue, c.date);
+    }
 }

@@ -110,3 +110,20 @@ TEST_F(ChartWndContextMenu, ScreenWithItsOwnMenuAndDesignModeShowNoWindowMenu)
     MakeFrame(QStringLiteral("5122"));
     EXPECT_EQ(Press(), nullptr);
 }
+
+TEST_F(ChartWndContextMenu, TheOrderModeReachesThePaneBeforeAndAfterTheFrameIsMade)
+{
+    // As the control makes its frames: the mode first, then the chart manager.
+    frame.reset();
+    frame = std::make_unique<CChartManager>();
+    ASSERT_TRUE(frame->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), &control, 100, ChartFrameOwner::Chart));
+    frame->CreateDlgBars(&control, 0);
+    frame->GetChartWindow()->SetFX_Order_Chart(1);
+    frame->InitChartManager(folders.path() + QStringLiteral("/Sys"), user, QStringLiteral("0501"), -1);
+    wnd = frame->GetChartWindow();
+    pane = wnd->GetBasicBlock();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->GetFX_Order_Chart(), 1);
+    wnd->SetFX_Order_Chart(-1);
+    EXPECT_EQ(pane->GetFX_Order_Chart(), -1);
+}

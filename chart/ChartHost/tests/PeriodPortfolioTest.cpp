@@ -4,6 +4,8 @@
 #include "ControlFixture.h"
 #include "StatusHost.h"
 
+#include "ChartDialogs/ChartDialogFactory.h"
+#include "ChartDialogs/LogicIndicaDB.h"
 #include "ChartDialogs/ToolKinds.h"
 #include "ChartDialogs/ToolRecords.h"
 #include "ChartHost/ChartCtrl.h"
@@ -222,6 +224,67 @@ TEST_F(PortfolioMarks, AMissingKeyEndsTheGroup)
     window.LoadConcernPortfolio();
     ASSERT_EQ(window.GetBasicBlock()->GetConcernBuySellCount(), 1);
     EXPECT_EQ(window.GetBasicBlock()->GetConcernBuySell(0).dPrice2, 10.0);
+}
+
+// A dialog factory that keeps the moving-average dialog's request and the record it starts from.
+class AverageDialogFactory : public IChartDialogFactory {
+public:
+    AverageDialogFactory() : m_previous(GetChartDialogFactory()) { SetChartDialogFactory(this); }
+    ~AverageDialogFactory() override { SetChartDialogFactory(m_previous); }
+    int RunOrderDialog(const ChartOrderDialogRequest&) override { return 0; }
+    int RunOrderPayoffDialog(const ChartOrderDialogRequest&) override { return 0; }
+    void RunObjectDialog(const ChartObjectDialogRequest& request) override
+    {
+        ++runs;
+        dialog = request.dialog;
+        fromObject = request.object != nullptr;
+        if (request.definition)
+            definition = *request.definition;
+        trNumber = request.trNumber;
+    }
+    int runs = 0;
+    ChartObjectDialog dialog = ChartObjectDialog::Indica1Line;
+    bool fromObject = true;
+    tagLogicIndicaDB definition;
+    QString trNumber;
+
+private:
+    IChartDialogFactory* m_previous;
+};
+
+TEST_F(PortfolioMarks, TheAverageDialogStartsFromTheUsersDefinitionOnThePriceScale)
+{
+    // The user's edited copy of the price average: its price-scale section, not another one.
+    const QString file = user.path() + QStringLiteral("/Logic/Indica/New_가격이동평균.ind");
+    QDir().mkpath(QFileInfo(file).path());
+    const struct {
+        const char* section;
+        const char* key;
+        const char* value;
+    } keys[] = {
+        {"PRICE_YSCALE", "FloatPoint", "2"},   {"PRICE_YSCALE", "N_MARatio", "1"},
+        {"PRICE_YSCALE", "SUBDB_CNT", "2"},    {"PRICE_YSCALE", "SUBDB_Name1", "5"},
+        {"PRICE_YSCALE", "SUBDB_Name2", "60"}, {"LOGIC_YSCALE", "FloatPoint", "4"},
+    };
+    for (const auto& k : keys)
+        ASSERT_NE(WritePrivateProfileString(QString::fromUtf8(k.section), QString::fromUtf8(k.key),
+                                            QString::fromUtf8(k.value), file),
+                  0);
+    auto frame = Start(0);
+    CChartWnd& window = *frame->GetChartWindow();
+    AverageDialogFactory factory;
+    window.LoadFMIndicaDlg(0);
+    ASSERT_EQ(factory.runs, 1);
+    EXPECT_EQ(factory.dialog, ChartObjectDialog::IndicaMA);
+    EXPECT_FALSE(factory.fromObject) << "the dialog adds an average rather than changing one";
+    const tagLogicIndicaDB& r = factory.definition;
+    EXPECT_EQ(r.strName, QStringLiteral("가격이동평균"));
+    EXPECT_EQ(r.nSettings[LIS_YSCALE_TYPE], 0);
+    EXPECT_EQ(r.nSettings[LIS_DECIMALS], 2);
+    EXPECT_EQ(r.nSettings[LIS_PRICE_RATIO], 1);
+    ASSERT_EQ(r.nLineCount, 2);
+    EXPECT_EQ(r.lines[1].strName, QStringLiteral("60"));
+    EXPECT_EQ(factory.trNumber, kScreen);
 }
 
 } // namespace period_portfolio_tests

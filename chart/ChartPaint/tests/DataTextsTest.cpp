@@ -65,6 +65,12 @@ TEST_F(GridLists, ChangeCellsAgainstTheReference)
     EXPECT_EQ(Cells(0), QStringLiteral("2026/12/01@105.0@0.0@0.00%@"));
     EXPECT_EQ(Cells(2), QStringLiteral("2026/12/03@100.5@▼15.0@－12.99%@"));
     EXPECT_EQ(Cells(3), QStringLiteral("N/A@N/A@▲N/A@＋N/A%@"));
+    // With future bars shown, a bar past the data carries the date the calendar gives it.
+    ASSERT_EQ(f.pane.GetEndIndex(), 2);
+    f.pane.SetShiftXSize(5);
+    EXPECT_EQ(Cells(3), QStringLiteral("2026/12/04@N/A@▲N/A@＋N/A%@"));
+    EXPECT_EQ(Cells(5).section(u'@', 0, 0), QStringLiteral("2026/12/06"));
+    f.pane.SetShiftXSize(0);
     // Stored previous closes: 0 and none give no change.
     f.pane.SetYLastRatioType(0);
     f.pane.SetPacketPeriodType(2);

@@ -8,6 +8,7 @@
 #include "ChartDialogs/ToolKinds.h"
 #include "FormulaCalc/OptimizeRecords.h"
 
+#include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -170,6 +171,40 @@ TEST(DeleteKey, BlockSettingBarPositionsHandsThatOn)
         ASSERT_EQ(p.pane.DeleteKeyEvent(), 1) << c.name;
         for (int b = 0; b < p.pane.GetBlockCount(); ++b)
             EXPECT_EQ(p.Block(b).m_bExpanded, b == c.heir ? 1 : 0) << c.name << ": block " << b;
+    }
+}
+
+// Deleting a compared item of daily data names it to the chart window only when its data had
+// been aligned with the main series (by the pane's alignment or an import), once.
+TEST(DeleteKey, AnAlignedComparedItemIsNamedToTheChartWindowOnce)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CBasicBlock&)> before;
+        int notices;
+    };
+    const Case cases[] = {
+        {"aligned by the pane", [](CBasicBlock& pane) { pane.AdjustDTList(0, 1, 1); }, 1},
+        {"imported", [](CBasicBlock& pane) { pane.SetCompareAligned(1); }, 1},
+        {"neither", [](CBasicBlock&) {}, 0},
+    };
+    for (const Case& c : cases) {
+        DeleteKeyPane p({{"P", "c1", "c2"}});
+        p.pane.ChangePriceKindType(3);
+        p.pane.SetPacketPeriodType(4);
+        p.Block(0).m_arrObject.at(1)->SetObjCompCode(QStringLiteral("005930"));
+        p.Block(0).m_arrObject.at(2)->SetObjCompCode(QStringLiteral("000660"));
+        c.before(p.pane);
+        p.SelectElement(0, 1, kWhole);
+        p.pane.DeleteKeyEvent();
+        EXPECT_EQ(p.window.Texts(WM_CHART_DATATIP_EVENT),
+                  c.notices ? QStringList{QStringLiteral("005930")} : QStringList())
+            << c.name;
+        // The flag went with the first notice: the second item is deleted quietly.
+        p.SelectElement(0, 1, kWhole);
+        p.pane.DeleteKeyEvent();
+        EXPECT_EQ(p.window.Count(WM_CHART_DATATIP_EVENT), c.notices) << c.name;
+        EXPECT_EQ(p.pane.IsCompareAligned(), 0) << c.name;
     }
 }
 

@@ -87,7 +87,7 @@ TEST(DrawPassPriceStyle, EverythingAroundTheBarsInItsOrder)
             flags.append(QString::number(f.pane.IsAnalysisChart()));
     };
     const QStringList expected{
-        "CalcMultiPeriodCandles(4,2)", "DrawBaseLines()",         "DrawCandleChart(#0,0)",
+        "CalcMultiPeriodCandle(4,2)", "DrawBaseLines()",         "DrawCandleChart(#0,0)",
         "DrawSwingPoint()",            "DrawIssueInfo()",         "DrawToolTipPointer(#0)",
         "DrawExCalcChart(other)",      "DrawMultiPeriodCandle(#0)", "DrawTradePosition()",
     };

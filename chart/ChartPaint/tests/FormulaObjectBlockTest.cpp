@@ -159,24 +159,50 @@ TEST(FormulaObjectMultiPeriodCandles, WeeksOverADailyChart)
     };
     for (const Case& c : cases) {
         DailyFixture fx(dates);
-        fx.Block(0).CalcMultiPeriodCandles(PPT_DAY, c.mode);
+        fx.Block(0).CalcMultiPeriodCandle(PPT_DAY, c.mode);
         EXPECT_EQ(Candles(fx.Block(0)), c.expected) << c.mode;
     }
     // A week ending on a Tuesday followed by one starting on a Wednesday: the weekday keeps
     // falling going back, so both make one candle.
     DailyFixture joined({20240304, 20240305, 20240313, 20240314});
-    joined.Block(0).CalcMultiPeriodCandles(PPT_DAY, 0);
+    joined.Block(0).CalcMultiPeriodCandle(PPT_DAY, 0);
     EXPECT_EQ(Candles(joined.Block(0)), (std::vector<Candle>{{0, 3, 10, 15, 9, 13.5}}));
+}
+
+TEST(FormulaObjectMultiPeriodCandles, EachPeriodHasItsBuilder)
+{
+    // Weekly bars over two months, monthly bars over two years, minute bars over two days.
+    struct Case {
+        const char* name;
+        int period;
+        std::initializer_list<double> dates;
+        void (CDrawBlock::*builder)(int);
+        size_t candles;
+    } cases[] = {
+        {"weeks by month", PPT_WEEK, {20240301, 20240308, 20240405}, &CDrawBlock::CalcMultiCandle_Week, 2},
+        {"months by year", PPT_MONTH, {20231130, 20231229, 20240131}, &CDrawBlock::CalcMultiCandle_Month, 2},
+        {"minutes by day", PPT_MINUTE, {20240301150000, 20240304090000, 20240304090100},
+         &CDrawBlock::CalcMultiCandle_Minute, 2},
+        {"seconds by hour", PPT_SECOND, {20240301095959, 20240301100000}, &CDrawBlock::CalcMultiCandle_Second, 2},
+    };
+    for (const Case& c : cases) {
+        DailyFixture built(c.dates);
+        (built.Block(0).*c.builder)(2);
+        DailyFixture dispatched(c.dates);
+        dispatched.Block(0).CalcMultiPeriodCandle(c.period, 2);
+        EXPECT_EQ(Candles(built.Block(0)).size(), c.candles) << c.name;
+        EXPECT_EQ(Candles(built.Block(0)), Candles(dispatched.Block(0))) << c.name;
+    }
 }
 
 TEST(FormulaObjectMultiPeriodCandles, TicksByTenMinutesAndPeriodsWithoutCandles)
 {
     DailyFixture ticks({20240301090000, 20240301090500, 20240301090959, 20240301091000});
-    ticks.Block(0).CalcMultiPeriodCandles(PPT_TICK, 6);
+    ticks.Block(0).CalcMultiPeriodCandle(PPT_TICK, 6);
     EXPECT_EQ(Candles(ticks.Block(0)), (std::vector<Candle>{{3, 3, 13, 15, 12, 13.5}, {0, 2, 10, 14, 9, 12.5}}));
     for (int period : {int(PPT_HOUR), 7, 8}) {
         DailyFixture fx({20240301, 20240304});
-        fx.Block(0).CalcMultiPeriodCandles(period, 0);
+        fx.Block(0).CalcMultiPeriodCandle(period, 0);
         EXPECT_TRUE(fx.Block(0).m_arrMultiCandle.isEmpty()) << period;
     }
 }

@@ -134,3 +134,48 @@ TEST_F(HoverToolTipTrades, AReplyMarkOfTheHitTestNamesItsTrade)
 }
 
 } // namespace
+
+namespace {
+
+// A news-notice line over the three days, the second day with two news items.
+class HoverToolTipNews : public DataTextsFixture {
+protected:
+    HoverToolTipNews()
+    {
+        f.pane.SetBlockRegion(CRect(0, 0, 300, 220), CRect(0, 0, 300, 200));
+        block().m_rcBlock = CRect(0, 0, 300, 200);
+        CObjectIndex* news = f.Add(0, OBJECT_KIND_INDICATOR, YSCALE_NEWS_NOTICE, QStringLiteral("뉴스"));
+        news->AddObjElement(QStringLiteral("뉴스"), PST_DATETIME_CLOSE)->SetElmIndicaType(7);
+        f.pane.AddNewsContentData(20261202, QStringLiteral("반도체 수출 증가"));
+        f.pane.AddNewsContentData(20261202, QStringLiteral("신규 공장 착공"));
+    }
+};
+
+TEST_F(HoverToolTipNews, ANewsNoticeUnderTheMouseShowsTheNewsOfItsBar)
+{
+    struct Case {
+        const char* name;
+        int tipMode;
+        int bar;
+        QStringList shown;
+    };
+    const Case cases[] = {
+        {"the bar with news", 1, 1, {QStringLiteral("반도체 수출 증가"), QStringLiteral("신규 공장 착공")}},
+        {"a bar without news", 1, 2, {}},
+        {"with tooltips off", 0, 1, {}},
+    };
+    for (const Case& c : cases) {
+        f.pane.SetToolTipExText(QString());
+        f.pane.SetToolTipEx(c.tipMode);
+        // As every tooltip of the pane: shown from the second move over the same bar on.
+        for (int move = 0; move < 2; ++move)
+            f.pane.OnMouseMove(0, CPoint(block().CalcXCenter(c.bar), 100 + move));
+        const QString text = f.pane.GetToolTipExText();
+        for (const QString& line : c.shown)
+            EXPECT_TRUE(text.contains(line)) << c.name << ": " << text.toStdString();
+        if (c.shown.isEmpty())
+            EXPECT_FALSE(text.contains(QStringLiteral("반도체"))) << c.name << ": " << text.toStdString();
+    }
+}
+
+} // namespace

@@ -41,7 +41,7 @@ struct MarkRenderIssuesBlock : PaneFixture {
         b.m_dPriceYMin = 0;
         b.m_bHasPrice = 1;
         b.m_pDC = &canvas.painter;
-        b.InitIssueSwingObject();
+        b.InitIssueSwingObj();
         issues.FontName = FixedMetricsFontFamily();
         issues.FontSize = 9;
         QFont font(FixedMetricsFontFamily());
@@ -62,7 +62,8 @@ struct MarkRenderIssuesBlock : PaneFixture {
     };
     void Notes(const std::vector<Note>& notes)
     {
-        ASSERT_EQ(block().ChangeLogicIssueDB(&issues), 1);
+        ASSERT_EQ(block().ShowIssueMarks(&issues), 1);
+        block().ReloadIssueMarks();
         for (const Note& note : notes)
             Kind(note.kind)->AddIssueSubContent(note.index, note.shown, 20240101, note.text);
     }

@@ -136,7 +136,8 @@ TEST(MarkRenderIssuesBoxes, OnlyShownNotesOfVisibleBarsOfShownKindsGetBoxes)
 
     // With every kind hidden the boxes of the last drawing are dropped and nothing is drawn.
     f.issues.Show = {0, 0, 0};
-    ASSERT_EQ(f.block().ChangeLogicIssueDB(&f.issues), 1);
+    ASSERT_EQ(f.block().ShowIssueMarks(&f.issues), 1);
+    f.block().ReloadIssueMarks();
     f.Kind(2)->SetSignal(0, CRect(1, 1, 5, 5));
     f.device.Clear();
     f.painter.begin(&f.device);

@@ -130,6 +130,18 @@ TEST(PaneHitTest, SignalElementTitlesMarksAndReplySignals)
     EXPECT_EQ(f.second->GetElmSelectedIndex(), 1000);
     EXPECT_EQ(f.At({90, 15}, 1), (TwoIndicators::Hit{1, 1, -1}));
     EXPECT_EQ(f.second->GetElmSelectedIndex(), 1);
+    // The frames that draw no title for an object with every line hidden hit none there.
+    for (int line = 0; line < f.second->GetObjElementCount(); ++line)
+        f.second->GetObjElement(line)->SetLineStyle(5);
+    for (const int frame : {0, 1, 2, 7, 8}) {
+        f.pane.SetChartFrameType(frame);
+        const bool titled = frame == 0;
+        EXPECT_EQ(f.At({50, 15}), titled ? (TwoIndicators::Hit{1, 1, -1}) : (TwoIndicators::Hit{0, -1, -1}))
+            << "frame " << frame;
+    }
+    f.pane.SetChartFrameType(0);
+    for (int line = 0; line < f.second->GetObjElementCount(); ++line)
+        f.second->GetObjElement(line)->SetLineStyle(0);
     f.pane.SetTitleDspType(-1);
     EXPECT_EQ(f.At({5, 15}), (TwoIndicators::Hit{0, -1, -1})) << "no titles shown";
 
@@ -222,7 +234,7 @@ struct PriceBlock : BlockOnCanvas {
         b.m_dPriceYMax = 110;
         b.m_dPriceYMin = 99;
     }
-    CPoint On(int bar, int dy = 0) { return {Block(0).CalcXCenter(bar), Block(0).CalcBarEdgeYPos(bar, price, 1) + dy}; }
+    CPoint On(int bar, int dy = 0) { return {Block(0).CalcXCenter(bar), Block(0).GetPriceYPos(bar, price, 1) + dy}; }
     TwoIndicators::Hit At(CPoint p, int act)
     {
         TwoIndicators::Hit h{};

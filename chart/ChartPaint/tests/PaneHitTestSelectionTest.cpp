@@ -1,5 +1,6 @@
 // What a double-click selected in a pane, and where a dragged chart object would land.
 #include "PaneFixture.h"
+#include "SpecialToolsFixture.h"
 
 #include "axes/YLayer.h"
 
@@ -66,6 +67,26 @@ TEST(PaneHitTest, DoubleClickKindsInTheirOrder)
     f.Block(0).m_nSelToolPart = -1;
     f.pane.SetChartSELKind(99, -1, -1);
     EXPECT_EQ(f.pane.CheckChartSELKind({50, 50}), 99);
+}
+
+TEST(PaneHitTest, ASpecialChartsSelectedDrawingComesBeforeItsSelectedObject)
+{
+    SpecialToolsPane f;
+    f.block->m_arrTool.append(new CANALDraw());
+    f.block->SetSelectedObject(0);
+    const struct {
+        const char* name;
+        int selectedTool;
+        int kind;
+    } cases[] = {
+        {"a selected drawing", 0, 13},
+        {"no drawing selected: the selected object's kind", -1, OBJECT_KIND_PRICE},
+    };
+    for (const auto& c : cases) {
+        f.pane.SetChartSELKind(99, -1, -1);
+        f.block->m_nSelANAL = c.selectedTool;
+        EXPECT_EQ(f.pane.CheckChartSELKind({100, 100}), c.kind) << c.name;
+    }
 }
 
 TEST(PaneHitTest, TheTimeAxisWinsOverTheBlocks)

@@ -6,6 +6,8 @@
 #include "pane/PaneAxisLink.h"
 #include "pane/PaneToolLink.h"
 
+#include "ChartPaint/AnalysisElement.h"
+
 #include "axes/XLayer.h"
 #include "axes/YLayer.h"
 
@@ -143,6 +145,40 @@ TEST(PaneToolLink, ATradeSignalOnASpecialChartShowsItsOrder)
     const QString joined = texts.join(QLatin1Char('|'));
     EXPECT_TRUE(joined.contains(QStringLiteral("지정가매수(10주)"))) << joined.toStdString();
     EXPECT_TRUE(joined.contains(f.pane.GetXDateString(1))) << joined.toStdString();
+}
+
+// A swing tool on a special chart turns on the special series, at the special block's pixels,
+// and the tools read a bar's value from that series, not from the bars it was made of.
+TEST(PaneToolLink, ASwingToolOnASpecialChartTurnsOnItsSeries)
+{
+    SpecialToolPane f;
+    f.Closes({100, 110, 99, 118, 95});
+    for (int bar = 0; bar < 5; ++bar)
+        EXPECT_EQ(f.pane.GetToolLink()->GetYPosValue(0, bar), f.Series()->GetValue(PDT_CLOSE, bar)) << bar;
+    EXPECT_EQ(f.pane.GetToolLink()->GetYPosValue(0, 3), 118.0);
+    // Dated as the special chart's X axis dates its records.
+    EXPECT_EQ(f.pane.GetToolLink()->GetXDateString(2), GetXPacketStringOfFormat(20261203, 18, 0, 0));
+    EXPECT_EQ(f.pane.GetToolLink()->GetXDateString(5), QString()) << "no record there";
+    CANALDraw* turnLine = f.AddTool(ANAL_TOOL_TURN_LINE);
+    turnLine->m_dValueInterval = 0.05;
+    turnLine->SetDataXIndex(0, 0);
+    turnLine->SetDataXIndex(1, 4);
+    ASSERT_EQ(f.pane.GetToolLink()->CalcANALSwingPoints(*turnLine), 1);
+    const CAnalysisElement& turns = *turnLine->GetANALElement();
+    // The start, the peak at 110, the trough at 99, the peak at 118 and the end.
+    const struct {
+        int type, bar;
+        double value;
+    } expected[] = {{0, 0, 100}, {1, 1, 110}, {-1, 2, 99}, {1, 3, 118}, {-1, 4, 95}};
+    ASSERT_EQ(turns.GetTurnElementCount(), 5);
+    for (int k = 0; k < 5; ++k) {
+        const CANALTurnElement& turn = *turns.GetTurnElement(k);
+        EXPECT_EQ(turn.m_nFlag, expected[k].type) << k;
+        EXPECT_EQ(turn.m_nPointNumber, expected[k].bar) << k;
+        EXPECT_EQ(turn.m_dYValue, expected[k].value) << k;
+        EXPECT_EQ(turn.m_nX, f.block->CalcXCenter(expected[k].bar)) << k;
+        EXPECT_EQ(turn.m_nY, f.block->CalcYPos(expected[k].value)) << k;
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "ToolBlockFixture.h"
 
 #include "RecordingWindow.h"
+#include "TextRecordingWindow.h"
 
 #include "ChartKernel/ChartMessages.h"
 #include "ChartPaint/BlockChain.h"
@@ -234,6 +235,24 @@ TEST_F(PaneMouse, ZoomHistoryKeepsIndexesBeyondSixteenBits)
     EXPECT_EQ(f.pane.IsFullSizeStatus(), 1);
 }
 
+// New data forget the zoom history: a click then gives back no view of the bars before.
+TEST_F(PaneMouse, NewDataForgetTheZoomHistory)
+{
+    Bars(600);
+    View(100, 399);
+    f.pane.SetMouseRegionExpand(1);
+    f.pane.SetMouseRegionReExpand(1);
+    Drag(CPoint(100, 80), CPoint(300, 80));
+    ASSERT_EQ(f.pane.GetZoomHistoryCount(), 1);
+    Bars(50);
+    f.pane.InitPacketSize(-1);
+    EXPECT_EQ(f.pane.GetZoomHistoryCount(), 0);
+    f.pane.OnLButtonDown(MK_LBUTTON, CPoint(200, 80));
+    f.pane.OnLButtonUp(0, CPoint(200, 80));
+    EXPECT_EQ(f.pane.GetStartIndex(), 0);
+    EXPECT_EQ(f.pane.GetEndIndex(), 49) << "not the old view's bars";
+}
+
 TEST_F(PaneMouse, SmallZoomRegions)
 {
     Bars(40);
@@ -376,6 +395,31 @@ TEST_F(PaneMouse, CaptionButtonsActOnRelease)
     EXPECT_EQ(chartWindow.Count(WM_CHART_DATAGRID_UPDATE), 1);
     EXPECT_EQ(chartWindow.Count(WM_CHART_DATATRACE_UPDATE), 1);
     EXPECT_EQ(chartWindow.Count(WM_CHART_DATAWATCH_UPDATE), 1);
+}
+
+// A compared item alone in its block, its data aligned with the main series: closing the
+// block by its caption button names the item to the chart window.
+TEST_F(PaneMouse, ClosingAnAlignedComparedItemsBlockNamesTheItem)
+{
+    TextRecordingWindow window;
+    f.pane.SetParentWnd(window.hwnd);
+    f.pane.ChangePriceKindType(3);
+    f.pane.SetPacketPeriodType(4);
+    ASSERT_EQ(f.pane.GetBlockCount(), 2);
+    // The volume gives the lower block to the compared item alone.
+    while (!f.Block(1).m_arrObject.isEmpty())
+        ASSERT_EQ(f.Block(1).DeleteChartObj(0, 1, 0, 0), 1);
+    CObjectIndex* compared = f.Add(1, OBJECT_KIND_COMPARE, 4, QStringLiteral("SK"));
+    compared->SetObjCompCode(QStringLiteral("000660"));
+    f.pane.AdjustDTList(1, 0, 1);
+    CDrawBlock* lower = f.pane.GetDrawBlock(1);
+    lower->m_rcBlock = CRect(58, 150, 342, 300);
+    lower->m_rcButton0 = CRect(325, 152, 335, 162);
+    f.pane.OnLButtonDown(MK_LBUTTON, CPoint(330, 157));
+    f.pane.OnLButtonUp(0, CPoint(330, 157));
+    EXPECT_EQ(f.pane.GetBlockCount(), 1);
+    EXPECT_EQ(window.Texts(WM_CHART_DATATIP_EVENT), QStringList{QStringLiteral("000660")});
+    EXPECT_EQ(f.pane.IsCompareAligned(), 0);
 }
 
 TEST_F(PaneMouse, DoubleClickOnACaptionButtonOutsideTheChartIsUsedUp)

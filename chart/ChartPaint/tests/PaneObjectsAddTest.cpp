@@ -26,13 +26,19 @@ TEST(PaneObjectsAdd, PriceAndVolumeObjects)
     struct Case {
         const char* name;
         const char* market;
+        int fxOrderChart;
         int elements;
     };
-    const Case cases[] = {{"a stock pane", "1001", 1}, {"the two-sided FX market", "1193", 2}};
+    const Case cases[] = {
+        {"a stock pane", "1001", -1, 1},
+        {"the two-sided FX market", "1193", -1, 2},
+        {"an FX order chart of another market", "1001", 0, 2},
+    };
     for (const Case& c : cases) {
         PaneFixture f(2);
         f.pane.SetPathChtSys(QStringLiteral("/sys/"));
         f.pane.SetBaseCodeMarket(QString::fromLatin1(c.market));
+        f.pane.SetFX_Order_Chart(c.fxOrderChart);
         f.Block(0).m_nPriceKind = 7;
         f.Block(0).AddBasicChartObj(OBJECT_KIND_PRICE);
         f.Block(1).SetYLastDataInfo_1(0);

@@ -1,6 +1,8 @@
 // A pane's queries: fixed miss values, the market-series keys and the skip of a redraw.
 #include "PaneFixture.h"
 
+#include "pane/PaneToolLink.h"
+
 #include "ChartDataStore/ObjectElement.h"
 
 #include <QColor>
@@ -313,6 +315,33 @@ TEST(PaneQueries, BordersAndBlocksUnderAPoint)
     f.pane.SetEquiWidthType(2);
     EXPECT_EQ(f.pane.GetCurrentPosIndex(CPoint(341, 10), 1), 0); // the last bar, from the end
     EXPECT_EQ(f.pane.GetCurrentPosIndex(CPoint(60, 10), 0), 0);
+}
+
+// The decimals a tool's labels take at a point: the block's forced decimals, else those of
+// its first series, as the tools ask through their link to the pane.
+TEST(PaneQueries, DecimalsAtAPointAreTheBlocksFirstSeries)
+{
+    PaneFixture f(2);
+    f.pane.SetPacketFloatingPoint(0); // whole prices
+    f.pane.SetBlockRegion(CRect(0, 0, 400, 320), CRect(58, 0, 342, 300));
+    f.Block(0).m_rcBlock = CRect(58, 0, 342, 150);
+    f.Block(1).m_rcBlock = CRect(58, 150, 342, 300);
+    f.Add(0, OBJECT_KIND_PRICE, YSCALE_PRICE, QStringLiteral("가격차트"));
+    CObjectIndex* rsi = f.Add(1, OBJECT_KIND_INDICATOR, 2, QStringLiteral("RSI"));
+    rsi->SetObjFloatPoint(2);
+    const PaneToolLink* link = f.pane.GetToolLink();
+    const CPoint inPrice(200, 80), inIndicator(200, 220), outside(20, 500);
+    EXPECT_EQ(link->GetBlockFloatPoint(inPrice), 0);
+    EXPECT_EQ(link->GetBlockFloatPoint(inIndicator), 2) << "the indicator's decimals, not the price's";
+    EXPECT_EQ(link->GetBlockFloatPoint(outside), 0) << "no block: the pane's";
+    EXPECT_EQ(f.pane.GetBlockFirstFloatPoint(inIndicator), 2);
+    // Forced decimals win; an object without its own decimals takes the pane's.
+    f.Block(1).m_nForcedDecimals = 1;
+    EXPECT_EQ(link->GetBlockFloatPoint(inIndicator), 1);
+    f.Block(1).m_nForcedDecimals = -1;
+    rsi->SetObjFloatPoint(-1);
+    f.pane.SetPacketFloatingPoint(3);
+    EXPECT_EQ(link->GetBlockFloatPoint(inIndicator), 3);
 }
 
 } // namespace

@@ -90,7 +90,8 @@ TEST(PropertyDialog, TheSwingAndIssueMarksOpenTheirOwnDialogs)
         block.m_bShowIssue = block.m_bIssueSelected = c.swing ? 0 : 1;
         for (int i = 0; i < c.swingElements; ++i)
             block.m_SwingObject.AddObjElement(QStringLiteral("swing"), PST_CLOSE);
-        EXPECT_EQ(block.CallLogicProperty(), 1) << c.name;
+        // The chart window asks the pane, which finds the block of the selected marks.
+        EXPECT_EQ(f.pane.CallLogicProperty(), 1) << c.name;
         ASSERT_EQ(f.dialogs.objectRequests.size(), c.dialog ? 1 : 0) << c.name;
         if (c.dialog) {
             EXPECT_EQ(f.dialogs.objectRequests.first().dialog, *c.dialog) << c.name;

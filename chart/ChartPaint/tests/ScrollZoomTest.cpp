@@ -279,3 +279,38 @@ TEST(ScrollZoom, NewBarsMoveAViewThatShowedTheNewestBar)
     EXPECT_EQ(pane.GetEndIndex(), 49);
     EXPECT_EQ(chart.info().nPos, 10);
 }
+
+TEST(ScrollZoom, TheEqualWidthViewMovesTheScrollBarWithIt)
+{
+    // 100 bars, the last 20 shown, bars of a fixed width and no right space.
+    ScrolledChart chart(100, 20);
+    CBasicBlock& pane = chart.pane();
+    pane.ResizeBasicBlock(CRect(0, 0, 600, 400), 1);
+    const CRect area = pane.GetBasicBlockRegion();
+    const double width = area.right - area.left;
+    ASSERT_GT(width, 100.0);
+    pane.SetRightSpaceType(2);
+    pane.SetEquiWidthType(1);
+
+    // The width now holds 40 bars: the recount asks the scroll bar for a page of 40.
+    pane.SetEquiXWidthSize(width / 40);
+    pane.RecalcEquiViewSize();
+    EXPECT_EQ(chart.info().nPage, 40u);
+    EXPECT_EQ(pane.GetPacketViewSize(), 40);
+
+    // A view ending at the last bar keeps its end; the scroll bar shows the new first bar.
+    pane.SetStartIndex(80);
+    pane.SetEndIndex(99);
+    pane.SetPacketViewSize(20);
+    chart.chain().SetHScrollRange(0, 100, 20, 80);
+    pane.ResizeEquiViewSize(0);
+    EXPECT_EQ(pane.GetStartIndex(), 60);
+    EXPECT_EQ(pane.GetEndIndex(), 99);
+    EXPECT_EQ(chart.info().nPage, 40u);
+    EXPECT_EQ(chart.info().nPos, 60);
+
+    // The same count again asks nothing of the scroll bar.
+    chart.chain().SetHScrollRange(0, 100, 25, 70);
+    pane.RecalcEquiViewSize();
+    EXPECT_EQ(chart.info().nPage, 25u);
+}

@@ -315,6 +315,27 @@ TEST(SpecialMouse, TheDoubleClickAsksForTheSelectedToolsDialog)
     EXPECT_EQ(f.block->OnLButtonDblClk(kPress, CPoint(20, 150)), 0) << "outside";
 }
 
+// The pane's tool resets, as the chart window's right press and the chart area ask them,
+// reach the special-chart block.
+TEST(SpecialMouse, ThePanesToolResetsReachTheBlock)
+{
+    MouseBlock f;
+    f.Choose(ANAL_TOOL_FIBO_TARGET);
+    f.block->OnLButtonDown(kPress, CPoint(60, 250));
+    f.block->OnLButtonDown(kPress, CPoint(200, 60));
+    ASSERT_EQ(f.block->m_nANALPointStep, 2);
+    f.pane.InitANALToolDraw();
+    EXPECT_EQ(f.block->m_nANALPointStep, 0) << "the half-placed tool is abandoned";
+    EXPECT_EQ(f.block->m_nANALPtX[0], -1);
+    EXPECT_TRUE(f.tools().isEmpty());
+
+    f.Choose(ANAL_TOOL_TREND_LINE);
+    f.pane.OnLButtonDown(kPress, CPoint(200, 150));
+    ASSERT_EQ(f.block->m_nANALHitPoint, ANAL_SELECT_END);
+    f.pane.InitANALAllSelStatus();
+    EXPECT_EQ(f.block->m_nANALHitPoint, -1) << "no handle held";
+}
+
 TEST(SpecialMouse, ThePaneHandsItsMouseToTheBlock)
 {
     MouseBlock f;

@@ -141,6 +141,47 @@ TEST(SpecialPane, CrossHairLabelsNameTheElementsValueAndDate)
 
 // The pane written into a chart record: the special-chart block's axis settings, its drawings
 // but the order lines, and its indicator objects, in the price record.
+// The time read-out of an intraday point-and-figure column: with a vertical line alone it
+// names the time the column reached the box under the mouse; a cross-hair with its horizontal
+// line names the column's time.
+TEST(SpecialPane, ThePointAndFigureTimeLabelNamesTheBoxOnlyWithoutTheHorizontalLine)
+{
+    SpecialToolsPane f(ENPriceKindType(11));
+    f.pane.ChangePriceKindType(ENPriceKindType(11));
+    f.Bars({20261218150000}, 2);
+    // One falling column from 13 to 10 (values x 100), its boxes reached one after another.
+    tagPacketCoreData column = f.pane.GetPacket(7)->GetBasic(0);
+    column.dOpen = column.dHigh = 1300;
+    column.dClose = column.dLow = 1000;
+    f.pane.GetPacket(7)->UpdateBasic(0, column);
+    const double reached[] = {20261218091000, 20261218100000, 20261218110000, 20261218120000};
+    for (int i = 0; i < 4; ++i)
+        f.pane.AddPNFPacketDTValue(0, reached[i], 1300 - 100 * i);
+    // The block's scale in the stored values (x 100).
+    f.block->m_dYMax = 1400;
+    f.block->m_dYMin = 900;
+    f.pane.SetShowXLayer(1);
+    f.pane.SetPNFAngleSquare(1);
+    QPainter* dc = f.memDC.GetDibCDC();
+    ASSERT_TRUE(dc);
+    const CRect& r = f.block->m_rcBlock;
+    // A row between the boxes 12 and 11.
+    CPoint middle(r.left + 20, r.top);
+    while (middle.y < r.bottom && !(f.pane.CalcYVal(middle, 0) > 11.0 && f.pane.CalcYVal(middle, 0) < 12.0))
+        ++middle.y;
+    ASSERT_LT(middle.y, r.bottom) << "no row shows a value between 11 and 12";
+    const struct {
+        int traceType;
+        double shown;
+    } cases[] = {{1, reached[2]}, {2, 20261218150000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.traceType);
+        f.pane.SetMouseTraceType(c.traceType);
+        f.pane.DrawMouseDataWnd(dc, middle, 0, 0);
+        EXPECT_EQ(f.pane.GetTimeLabel().GetLabelText(), GetXPacketStringOfFormat(c.shown, 18, 1, 0));
+    }
+}
+
 TEST(SpecialPane, RecordHoldsTheBlocksAxesDrawingsAndIndicators)
 {
     FourTools f;

@@ -168,6 +168,22 @@ TEST(PropertySyncTools, LineToolsTakeTheirLinesAndPoints)
     ExpectPoint(record.pPoints[6], 0, 6);
 }
 
+TEST(PropertySyncTools, ArrowsTakeTheirDirectionColourAndPoint)
+{
+    const struct {
+        int kind;
+        int direction;
+    } cases[] = {{ANAL_TOOL_ARROW_UP, 0}, {ANAL_TOOL_ARROW_DOWN, 1}, {ANAL_TOOL_ARROW_LEFT, 2}, {ANAL_TOOL_ARROW_RIGHT, 3}};
+    for (const auto& c : cases) {
+        const auto arrow = As<tagANALArrowInfo>(Convert(c.kind, 0, 1, 2, 3));
+        EXPECT_EQ(arrow.nBlock, 3) << c.kind;
+        EXPECT_EQ(arrow.nDirection, c.direction) << c.kind;
+        EXPECT_EQ(arrow.crTextColor, 0x100000u) << c.kind << ": the colour is the first line's";
+        EXPECT_EQ(arrow.nLeftRatio, 1) << c.kind;
+        ExpectPoint(arrow.points, 0, 0);
+    }
+}
+
 TEST(PropertySyncTools, OrderLinesOnlyWhereAsked)
 {
     EXPECT_TRUE(std::holds_alternative<std::monostate>(Convert(ANAL_TOOL_ORDER_LINE, 0, 2)));

@@ -138,8 +138,8 @@ TEST(SwingIssue, BlockKeepsTheSettingsInItsObjectsOrReadsTheFiles)
     EXPECT_EQ(bare.Block(0).GetSwingPointInfo().Trend, 0);
     EXPECT_EQ(bare.Block(0).GetPriceIssueInfo().TEXT_Color[1], 16777215u);
 
-    block.InitIssueSwingObject();
-    block.InitIssueSwingObject();
+    block.InitIssueSwingObj();
+    block.InitIssueSwingObj();
     ASSERT_EQ(swing->GetObjElementCount(), 2) << "set up once";
     EXPECT_EQ(swing->GetObjElement(0)->GetElmLogicName(), QStringLiteral("하락전환"));
     EXPECT_EQ(swing->GetObjElement(1)->GetElmLogicName(), QStringLiteral("상승전환"));
@@ -164,7 +164,7 @@ TEST(SwingIssue, BlockKeepsTheSettingsInItsObjectsOrReadsTheFiles)
     settings.Trend = 0;
     settings.HighLow = 0;
     settings.AutoTrend = 1;
-    EXPECT_EQ(block.ChangeLogicSwingPoint(&settings), 0);
+    EXPECT_EQ(block.ShowSwingPoints(&settings), 0);
     EXPECT_EQ(block.m_bShowSwing, 1);
     EXPECT_EQ(swing->GetObjElement(1)->GetSubInfo1(), 33);
     const tagSwingPointInfo back = block.GetSwingPointInfo();
@@ -180,13 +180,13 @@ TEST(SwingIssue, BlockKeepsTheSettingsInItsObjectsOrReadsTheFiles)
     EXPECT_EQ(back.HighLow, 0);
     EXPECT_EQ(back.AutoTrend, 1);
     f.Bars({20240102, 20240103});
-    EXPECT_EQ(block.ChangeLogicSwingPoint(&settings), 1);
-    EXPECT_EQ(block.ChangeLogicSwingPoint(nullptr), 0);
+    EXPECT_EQ(block.ShowSwingPoints(&settings), 1);
+    EXPECT_EQ(block.ShowSwingPoints(nullptr), 0);
 
     // The pane switched the marks off (their elements removed): applying again makes them.
     swing->DeleteAllObjectIndex(1);
     ASSERT_EQ(swing->GetObjElementCount(), 0);
-    EXPECT_EQ(block.ChangeLogicSwingPoint(&settings), 1);
+    EXPECT_EQ(block.ShowSwingPoints(&settings), 1);
     EXPECT_EQ(swing->GetObjElementCount(), 2);
 
     tagIssueInfo marks;
@@ -201,7 +201,7 @@ TEST(SwingIssue, BlockKeepsTheSettingsInItsObjectsOrReadsTheFiles)
     marks.TEXT_Color = {0xFFFFFF, 5, 6};
     marks.Fill = {0, 0, 1};
     marks.DrawYPos = {2, 0, 1};
-    EXPECT_EQ(block.ChangeLogicIssueDB(&marks), 1);
+    EXPECT_EQ(block.ShowIssueMarks(&marks), 1);
     const tagIssueInfo read = block.GetPriceIssueInfo();
     EXPECT_EQ(read.Title, 0);
     EXPECT_EQ(read.DateTime, 1);
@@ -228,9 +228,10 @@ TEST(SwingIssue, NotesOfTheThreeFilesLandOnTheBarsOfTheirDays)
     f.pane.SetBaseCode(QStringLiteral("005930"));
     f.Bars({20240102, 20240103, 20240104, 20240105});
     CDrawBlock& block = f.Block(0);
-    block.InitIssueSwingObject();
+    block.InitIssueSwingObj();
     const tagIssueInfo settings;
-    ASSERT_EQ(block.ChangeLogicIssueDB(&settings), 1);
+    ASSERT_EQ(block.ShowIssueMarks(&settings), 1);
+    block.ReloadIssueMarks();
     const CObjectIndex* issue = block.GetIndexObject(ISSUE_OBJECT_POSITION);
 
     // Common notes: a dashed date is the bar of that day, a note without a date (0) lies
@@ -253,8 +254,16 @@ TEST(SwingIssue, NotesOfTheThreeFilesLandOnTheBarsOfTheirDays)
     const CObjectElement* item = issue->GetObjElement(2);
     EXPECT_EQ(item->GetIssueSubContent(0), QStringList{QStringLiteral("종목 이슈: 배당")});
 
+    // One file read alone answers whether its section held a note.
+    CObjectElement scratch;
+    EXPECT_EQ(block.LoadIssueFile(&scratch, IssueNoteFile(1, folders.User(), QString()), QStringLiteral("UserIssue")), 1);
+    EXPECT_EQ(scratch.GetIssueSubContent(2), QStringList{QStringLiteral("개인 메모")});
+    EXPECT_EQ(block.LoadIssueFile(&scratch, IssueNoteFile(1, folders.User(), QString()), QStringLiteral("CommonIssue")), -1)
+        << "a section the file lacks holds no note";
+    EXPECT_EQ(block.LoadIssueFile(nullptr, IssueNoteFile(1, folders.User(), QString()), QStringLiteral("UserIssue")), -1);
+
     // Loading again replaces the notes.
-    block.CalcIssueInfo();
+    block.CalcIssueData();
     EXPECT_EQ(common->GetIssueSubInfo(1).size(), 1);
 
     // An item code that leaves the user folder builds no file name and reads nothing.
@@ -265,7 +274,7 @@ TEST(SwingIssue, NotesOfTheThreeFilesLandOnTheBarsOfTheirDays)
         EXPECT_FALSE(IsIssueItemCodeAllowed(code)) << code.toStdString();
         EXPECT_TRUE(IssueNoteFile(2, folders.User(), code).isEmpty()) << code.toStdString();
         f.pane.SetBaseCode(code);
-        block.CalcIssueInfo();
+        block.CalcIssueData();
         EXPECT_TRUE(item->GetIssueSubIndexes().isEmpty()) << code.toStdString();
         EXPECT_EQ(common->GetIssueSubInfo(1).size(), 1) << "the other files still load";
     }
@@ -279,7 +288,7 @@ TEST(SwingIssue, NotesOfTheThreeFilesLandOnTheBarsOfTheirDays)
 
     // An issue object without elements loads nothing and keeps running.
     block.GetIndexObject(ISSUE_OBJECT_POSITION)->DeleteAllObjectIndex(1);
-    block.CalcIssueInfo();
+    block.CalcIssueData();
     EXPECT_EQ(block.GetIndexObject(ISSUE_OBJECT_POSITION)->GetObjElementCount(), 0);
 }
 
@@ -354,7 +363,7 @@ TEST(SwingIssue, ThePaneSwitchesThePriceBlocksMarksOnAndOff)
     f.Add(1, OBJECT_KIND_PRICE, YSCALE_PRICE, QStringLiteral("가격차트"))->AddObjEmptyElement();
     CDrawBlock& other = f.Block(0);
     CDrawBlock& price = f.Block(1);
-    other.InitIssueSwingObject();
+    other.InitIssueSwingObj();
     const tagSwingPointInfo swing;
     const tagIssueInfo issue;
 

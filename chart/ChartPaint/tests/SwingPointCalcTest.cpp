@@ -121,7 +121,7 @@ TEST(SwingPointCalc, WindowMethodFindsPeaksAndTroughs)
         PaneFixture f(1);
         f.Candles(c.bars);
         const tagSwingPointInfo info = WindowSettings(c.n, c.highLow);
-        EXPECT_EQ(f.Block(0).ChangeLogicSwingPoint(&info), 1) << c.what;
+        EXPECT_EQ(f.Block(0).ShowSwingPoints(&info), 1) << c.what;
         ExpectTurns(f.Block(0), 0, c.peaks, c.what);
         ExpectTurns(f.Block(0), 1, c.troughs, c.what);
     }
@@ -138,7 +138,7 @@ TEST(SwingPointCalc, RealTimeExtensionEqualsTheWholeCalculation)
         const tagSwingPointInfo info = WindowSettings(3, highLow);
         PaneFixture live(1);
         live.Candles({bars.begin(), bars.begin() + 5});
-        live.Block(0).ChangeLogicSwingPoint(&info);
+        live.Block(0).ShowSwingPoints(&info);
         int grown = 0;
         for (size_t t = 5; t < bars.size(); ++t) {
             tagPacketCoreData bar = live.pane.GetPacket(0)->GetBasic(0);
@@ -153,7 +153,7 @@ TEST(SwingPointCalc, RealTimeExtensionEqualsTheWholeCalculation)
 
             PaneFixture whole(1);
             whole.Candles({bars.begin(), bars.begin() + t + 1});
-            whole.Block(0).ChangeLogicSwingPoint(&info);
+            whole.Block(0).ShowSwingPoints(&info);
             const std::string what = "over " + std::to_string(t + 1) + " bars, high-low " + std::to_string(highLow);
             for (int element : {0, 1})
                 ExpectTurns(live.Block(0), element, Turns(whole.Block(0), element), what.c_str());
@@ -169,7 +169,7 @@ TEST(SwingPointCalc, PercentageMethodTurnsAndTrendPoints)
         PaneFixture f(1);
         f.Bars({1, 2, 3, 4}, {100, 106, 100, 106});
         const tagSwingPointInfo info = RateSettings(5, 0, 5, 0, 0);
-        EXPECT_EQ(f.Block(0).ChangeLogicSwingPoint(&info), 1);
+        EXPECT_EQ(f.Block(0).ShowSwingPoints(&info), 1);
         ExpectTurns(f.Block(0), 0, {{1, 106, 6.0}}, "four closes");
         ExpectTurns(f.Block(0), 1, {{2, 100, (100.0 - 106.0) / 106.0 * 100.0}}, "four closes");
     }
@@ -198,7 +198,7 @@ TEST(SwingPointCalc, PercentageMethodTurnsAndTrendPoints)
         PaneFixture f(1);
         f.Candles(FromCloses(closes, 0.0));
         const tagSwingPointInfo info = RateSettings(5, c.periodCode, c.userPeriod, c.older, c.beyond);
-        EXPECT_EQ(f.Block(0).ChangeLogicSwingPoint(&info), 1) << c.what;
+        EXPECT_EQ(f.Block(0).ShowSwingPoints(&info), 1) << c.what;
         const CObjectIndex& swing = f.Block(0).m_SwingObject;
         ASSERT_EQ(Turns(f.Block(0), 0).size(), 9u) << c.what;
         ASSERT_EQ(Turns(f.Block(0), 1).size(), 9u) << c.what;
@@ -226,7 +226,7 @@ TEST(SwingPointCalc, TheBlocksCalculationsRecalculateTheSwingPoints)
     f.Candles(FromCloses(kWindowCloses, 0.0));
     CDrawBlock& block = f.Block(0);
     const tagSwingPointInfo window = WindowSettings(3, 0);
-    block.ChangeLogicSwingPoint(&window);
+    block.ShowSwingPoints(&window);
     const std::vector<Turn> peaks = {{4, 20, 50.0}, {11, 18, -10.0}};
 
     // The whole calculation finds them again from an emptied object.
@@ -248,7 +248,7 @@ TEST(SwingPointCalc, TheBlocksCalculationsRecalculateTheSwingPoints)
     g.Bars({1, 2, 3, 4}, {100, 106, 100, 106});
     CDrawBlock& rate = g.Block(0);
     const tagSwingPointInfo percent = RateSettings(5, 0, 5, 0, 0);
-    rate.ChangeLogicSwingPoint(&percent);
+    rate.ShowSwingPoints(&percent);
     g.pane.GetPacket(0)->SetValue(PDT_CLOSE, 3, 90.0);
     rate.CalculateReal(DPT_APPENDED, 1, 0);
     ExpectTurns(rate, 1, {{2, 100, (100.0 - 106.0) / 106.0 * 100.0}}, "appended: left");
@@ -281,7 +281,7 @@ TEST(SwingPointCalc, ScansStopPastBar10000WithOneWarning)
             calcType == 1.0 ? WindowSettings(3, 0) : RateSettings(50, 0, 5, 0, 0);
         WarningSpy spy;
         WarningSpy::Warnings().clear();
-        f.Block(0).ChangeLogicSwingPoint(&info);
+        f.Block(0).ShowSwingPoints(&info);
         const std::vector<Turn> peaks = Turns(f.Block(0), 0);
         ASSERT_FALSE(peaks.empty()) << calcType;
         EXPECT_EQ(peaks.back().index, 9000) << "the top past bar 10000 is not scanned, method " << calcType;

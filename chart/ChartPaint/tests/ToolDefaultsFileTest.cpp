@@ -162,6 +162,30 @@ TEST(ToolDefaultsFile, EveryKindComesBackThroughTheToolsReader)
              EXPECT_EQ(s.m_textFont.nFontSize, 12);
              EXPECT_EQ(s.m_textFont.nFontItalic, 1);
          }},
+        {"the auto trend line's swing ratio and run-on lines", ANAL_TOOL_AUTO_TREND,
+         [](CBlockChain& c) {
+             tagANALNPointInfo r;
+             r.nKind = ANAL_TOOL_AUTO_TREND;
+             r.nLineCount = 3;
+             r.dValueInterval = 3.0;
+             r.nRightExtend = 1;
+             r.nFullExtend = 1;
+             c.ChangeANALInfo_N(&r, 1);
+         },
+         [](const CANALToolSettings& s) {
+             EXPECT_EQ(s.m_dValueInterval, 3.0) << "the swing ratio the user chose, not the default 5";
+             EXPECT_EQ(s.m_nRightExtend, 1);
+             EXPECT_EQ(s.m_nFullRegExtend, 1);
+         }},
+        {"the turn fan's swing ratio", ANAL_TOOL_TURN_FAN,
+         [](CBlockChain& c) {
+             tagANALNPointInfo r;
+             r.nKind = ANAL_TOOL_TURN_FAN;
+             r.nLineCount = 6;
+             r.dValueInterval = 0.02;
+             c.ChangeANALInfo_N(&r, 1);
+         },
+         [](const CANALToolSettings& s) { EXPECT_EQ(s.m_dValueInterval, 0.02); }},
         {"a retracement with a line without a level", ANAL_TOOL_FIBO_HRETRACE,
          [](CBlockChain& c) {
              tagANALNPointInfo r;

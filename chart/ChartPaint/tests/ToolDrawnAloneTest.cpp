@@ -86,6 +86,30 @@ TEST(ToolDrawnAlone, NotXorTwiceRestoresThePicture)
     }
 }
 
+TEST(ToolDrawnAlone, ALinePointsToolShowsItsSelectionOnceItsPointsAreDone)
+{
+    const struct {
+        const char* what;
+        ENANALToolType kind;
+        int continuous;
+        int rop;
+        bool selected;
+    } rows[] = {
+        {"points being added one by one", ANAL_TOOL_POINTS_INFO, 1, ANAL_DRAW_COPY, false},
+        {"points done", ANAL_TOOL_POINTS_INFO, 0, ANAL_DRAW_COPY, true},
+        {"points dragged", ANAL_TOOL_POINTS_INFO, 0, ANAL_DRAW_NOT_XOR, false},
+        {"a trend line while drawing goes on", ANAL_TOOL_TREND_LINE, 1, ANAL_DRAW_COPY, true},
+    };
+    for (const auto& row : rows) {
+        ToolOnePane blocks;
+        CANALDraw* tool = blocks.Place(0, row.kind, CPoint(80, 30), CPoint(400, 160));
+        blocks.f.Block(0).m_nSelTool = 0;
+        blocks.f.pane.SetANALContinue(row.continuous);
+        blocks.f.Block(0).DrawANALToolOne(nullptr, 0, row.rop, 0);
+        EXPECT_EQ(tool->m_bANALSelected, row.selected ? 1 : 0) << row.what;
+    }
+}
+
 TEST(ToolDrawnAlone, FullRegionToolsRunThroughThePane)
 {
     for (int fullRegion : {0, 1}) {

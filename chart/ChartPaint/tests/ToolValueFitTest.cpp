@@ -155,12 +155,42 @@ TEST(ToolValueFit, SwingToolsTakeTheBlocksTurns)
             EXPECT_EQ(turns.GetTurnElement(k)->m_nPointNumber, expected[k][1]) << k;
         }
     }
+    // Each turn carries the date of its own bar (bar i is dated i + 1).
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(held->GetANALElement()->GetTurnElement(k)->m_dXValue, expected[k][1] + 1.0) << k;
     // Anchors two bars apart: no turns rebuilt.
     drawn->SetDataXIndex(CANALDraw::END, 2);
     EXPECT_EQ(link.CalcANALSwingPoints(*drawn), 0);
     drawn->m_nBlockIndex = 3;
     drawn->SetDataXIndex(CANALDraw::END, 5);
     EXPECT_EQ(link.CalcANALSwingPoints(*drawn), 0) << "no such block";
+}
+
+// The end point stands at the end bar but carries the running extreme: its bar, value and date,
+// here the high of bar 4 that the last bar has not fallen far enough from to confirm.
+TEST(ToolValueFit, TheEndTurnCarriesTheRunningExtreme)
+{
+    ScaledPriceBlock price({100, 106, 100, 106, 120, 118});
+    PaneToolLink link(price.f.pane);
+    CDrawBlock& block = price.f.Block(0);
+    auto* tool = new CANALDraw();
+    tool->m_eANALToolType = ANAL_TOOL_TURN_LINE;
+    tool->m_dValueInterval = 0.05;
+    tool->SetDataXIndex(CANALDraw::START, 0);
+    tool->SetDataXIndex(CANALDraw::END, 5);
+    block.AddANALTool(tool);
+    ASSERT_EQ(link.CalcANALSwingPoints(*tool), 1);
+    const CAnalysisElement& turns = *tool->GetANALElement();
+    // The start, the peak of bar 1, the trough of bar 2 and the end.
+    ASSERT_EQ(turns.GetTurnElementCount(), 4);
+    const CANALTurnElement* end = turns.GetTurnElement(3);
+    EXPECT_EQ(end->m_nFlag, 1) << "still rising";
+    EXPECT_EQ(end->m_nPointNumber, 4);
+    EXPECT_EQ(end->m_dYValue, 120.0);
+    EXPECT_EQ(end->m_dXValue, 5.0) << "the date of bar 4, not of the end bar";
+    // Drawn at the end bar, at the height of its own close.
+    EXPECT_EQ(end->m_nX, block.CalcXCenter(5));
+    EXPECT_EQ(end->m_nY, block.CalcYPos(118.0, block.m_arrObject.value(0)));
 }
 
 } // namespace

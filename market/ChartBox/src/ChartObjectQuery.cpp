@@ -20,6 +20,8 @@ constexpr short kCompareNew = 2;
 constexpr short kCompareOlder = 14;
 constexpr short kMarketObjectNew = 3;
 constexpr short kMarketObjectOlder = 15;
+// The news list's scale: its bars count news items, which the double does not serve.
+constexpr int kNewsScale = 7;
 
 void LogObjectQuery(int line, CLog::Level level, const QString& text)
 {
@@ -71,6 +73,14 @@ void ChartObjectQuery::OnMarketObject(int frameId, const tagMarketObjInfo& objec
 {
     if (object.strName.trimmed().isEmpty()) {
         LogObjectQuery(__LINE__, CLog::LOG_WARNING, QStringLiteral("frame %1 asks for a market object without a name").arg(frameId));
+        return;
+    }
+    // Price bars under the news list's name would be drawn as its counts.
+    if (object.nKind == kNewsScale) {
+        LogObjectQuery(__LINE__, CLog::LOG_INFO,
+                       QStringLiteral("frame %1 shows the news list %2: no news source, nothing asked")
+                           .arg(frameId)
+                           .arg(object.strName));
         return;
     }
     // The object follows the frame's own period.

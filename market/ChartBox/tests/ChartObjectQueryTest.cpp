@@ -96,8 +96,13 @@ TEST_F(ChartObjectQuery, AMarketObjectIsAskedByItsNameInTheFramesPeriod)
     ASSERT_EQ(window->calls.size(), 1);
     EXPECT_EQ(window->calls.first(), QStringLiteral("query KOSPI200 KOSPI200 KOSPI200 1001 data 3 0 0"));
     EXPECT_EQ(window->lastRows, page.rows);
-    // A record without a name asks for nothing.
+    // A record without a name asks for nothing, nor does the news list (its scale 7): the
+    // double's bars under its name are no news counts.
     object.strName.clear();
+    host.WindowProc(WM_CHART_HOST_NOTIFY, WPARAM((100u << 16) | CHART_HOST_MARKET_OBJECT), LPARAM(&object));
+    EXPECT_EQ(host.sent.size(), 1);
+    object.strName = QStringLiteral("뉴스_종합");
+    object.nKind = 7;
     host.WindowProc(WM_CHART_HOST_NOTIFY, WPARAM((100u << 16) | CHART_HOST_MARKET_OBJECT), LPARAM(&object));
     EXPECT_EQ(host.sent.size(), 1);
 }

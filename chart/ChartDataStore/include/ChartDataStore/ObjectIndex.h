@@ -175,8 +175,12 @@ public:
     int GetObjElementCount() const { return int(m_arrElement.size()); }
     CObjectElement* GetObjElement(int element) const;
     CObjectElement* GetObjSigElement() const { return m_pSigElement; }
+    // 1 when the object has elements and every one is drawn with no pen (line style 5).
+    int IsElmLineHided() const;
     int GetObjElmNameIndex(const QString& name, int byOriginalName) const;
     QString GetElmLineName(int element) const;
+    // The pen style of an element's line (5 hides it); -1 without the element.
+    int GetElmLineStyle(int element) const;
     QString GetObjLogicFormular(int element) const;
     void DeleteObjectIndex();
     void DeleteAllObjectIndex(int withParams);
@@ -189,6 +193,8 @@ public:
     int InsertObjLogicBasicData(int element, int index, const tagPacketCoreData& bar);
     int UpdateObjLogicData(int element, double value);
     int UpdateObjLogicData(int element, ENPacketDataType column, int index, double value);
+    // Adds the value to one cell of the element's row at index (negative: the last row).
+    int UpdateAddObjLogicData(int element, ENPacketDataType column, double value, int index);
     int UpdateObjLogicBasicData(int element, const tagPacketCoreData& bar);
     int AddShiftObjLogicData(int element, double value);
     int AddShiftObjLogicData(int element, ENPacketDataType column, double value);

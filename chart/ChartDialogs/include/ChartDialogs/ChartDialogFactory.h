@@ -9,6 +9,7 @@
 class CObjectIndex;
 class CPacketMemory;
 struct tagANALOrderInfo;
+struct tagLogicIndicaDB;
 struct ChartToolDialogRequest;
 
 // The settings dialogs a chart pane opens for its objects, swing and issue marks and order
@@ -37,6 +38,9 @@ struct ChartObjectDialogRequest {
     ChartObjectDialog dialog = ChartObjectDialog::Indica1Line;
     HWND parent = 0;
     const CObjectIndex* object = nullptr;
+    // The moving-average dialog may start instead from an indicator's definition file as the
+    // pane read it; the dialog then adds an object rather than changing one.
+    const tagLogicIndicaDB* definition = nullptr;
     // The user's chart folder, where the dialog keeps the user's files, and the
     // installation's, which it only reads (empty for the news dialog).
     QString userFolder;

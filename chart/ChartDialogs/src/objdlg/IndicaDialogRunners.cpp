@@ -47,6 +47,11 @@ void RunIndicaMADialog(const ChartObjectDialogRequest& request)
 {
     CObjectIndicaMADlg dialog;
     SetFrameMembers(dialog, request);
+    if (!request.object) {
+        dialog.m_LogicIndicaDB = *request.definition;
+        dialog.DoModal();
+        return;
+    }
     dialog.m_bChangeMode = 1;
     dialog.m_nStartLine = request.object->GetElmSelectedIndex();
     tagLogicIndicaDB& record = dialog.m_LogicIndicaDB;

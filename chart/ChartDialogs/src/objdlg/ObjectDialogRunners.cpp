@@ -6,8 +6,9 @@ namespace object_dialogs {
 
 void RunObjectDialog(const ChartObjectDialogRequest& request)
 {
-    // Every dialog needs the object it edits.
-    if (!request.object)
+    // Every dialog needs the object it edits; the moving-average one may start from a
+    // definition instead.
+    if (!request.object && !(request.dialog == ChartObjectDialog::IndicaMA && request.definition))
         return;
     switch (request.dialog) {
     case ChartObjectDialog::News: RunNewsDialog(request); return;

@@ -104,9 +104,13 @@ public:
     virtual void SetMainGMTBaseTime(int frameId, int base) = 0;
     virtual void SetMainDecimalScale(int frameId, int scale) = 0;
     virtual int GetMainDecimalScale(int frameId) = 0;
-    // News marks: the frame's news emptied.
+    // News marks: the frame's news emptied, and news items given to a frame's news list.
+    // for outside callers: a host screen that feeds headlines (the sample's trading double
+    // serves no news)
     virtual void InitNewsContents(int frameId) = 0;
+    // for outside callers: a host screen that feeds headlines
     virtual int AddNewsContents(int frameId, double dateTime, const QString& text) = 0;
+    // for outside callers: a host screen that feeds headlines
     virtual int AddNewsContents(const QString& code, double dateTime, const QString& text) = 0;
     // Task bar lists: a row of the quote page (-1 without the bar or its page).
     virtual int AddSiseCodeList(int category, const QString& code, const QString& name) = 0;
@@ -279,16 +283,23 @@ public:
     virtual int GetChartObjectCount(int frameId, int block) = 0;
     virtual int AddChartCompareObject(int frameId, const QString& name, int block, const QString& code, int market,
                                       int division) = 0;
+    // The look of one object, a price colour group, one element, an object's draw type, set
+    // from the host's own settings screen.
+    // for outside callers: a host screen that restyles the chart's objects
     virtual int ChangeObjectProperty(int frameId, int kind, int block, int object, unsigned long colour, int style,
                                      int width) = 0;
+    // for outside callers: a host screen that restyles the chart's objects
     virtual int ChangeObjectProperty(int frameId, int kind, const QString& name, unsigned long colour, int style,
                                      int width) = 0;
     virtual int MoveChartCompareIndex(int frameId, int kind, int source, int object, float target, int relayout) = 0;
     virtual void SetCompareEventType(int frameId, int type) = 0;
     virtual int GetCompareEventType(int frameId) = 0;
+    // for outside callers: a host screen that restyles the chart's objects
     virtual int ChangePrcProperty(int frameId, long kind, unsigned long colour1, unsigned long colour2, int value) = 0;
+    // for outside callers: a host screen that restyles the chart's objects
     virtual int ChangeElmProperty(int frameId, long kind, long block, long object, long element, long drawType,
                                   unsigned long colour, long style, long weight, long a, long b, int redraw) = 0;
+    // for outside callers: a host screen that restyles the chart's objects
     virtual int ChangeObjDrawType(int frameId, int block, int object, int drawType, int a, int b, int c,
                                   unsigned long colour1, unsigned long colour2) = 0;
     virtual int GetObjectIndexProperty(int frameId, int block, int position, unsigned long& colour, int& style,

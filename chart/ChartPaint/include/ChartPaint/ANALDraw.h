@@ -82,10 +82,21 @@ public:
     void SetDataYValue(int order, double value);
     ENANALSnapType GetDataSnapType(int order) const { return ENANALSnapType(m_nSnapType[order]); }
     void SetDataSnapType(int order, ENANALSnapType type) { m_nSnapType[order] = type; }
+    // The alert settings the pane's watch looks at: a trend line's value interval, a
+    // signal's full-region extension.
+    double GetValueInterval() const { return m_dValueInterval; }
+    int GetFullRegExtend() const { return m_nFullRegExtend; }
+    // An order line whose hide box is selected.
+    int IsOrderHideSelected() const { return m_bOrderHideSelected; }
+    // 0 ends a line-points tool's continuous drawing.
+    void SetContinueInfoPoints(int on) { m_bContinueInfoPoints = on; }
 
     tagANALElementProperty GetANALElmProperty(int i) const { return m_elements[i]; }
     void SetANALElmProperty(int i, int show, double ratio, COLORREF color, int style, int width);
     void SetTextFontInfo(const QString& name, int size, int weight, int italic);
+    // The left-extension switch (1 on); a position-information tool then measures to the
+    // last bar.
+    int GetLeftExtend() const { return m_nLeftExtend; }
 
     static CPoint GetNextPoint(CPoint p, int n) { return CPoint(p.x + 2 * n, p.y); }
     // The mirror of b about the horizontal line through a.

@@ -200,6 +200,9 @@ public:
     // The system's and the user's chart folders, given to the objects and tools of the pane.
     KAVRA_FIELD(QString, PathChtSys, {})
     KAVRA_FIELD(QString, PathChtUser, {})
+    // The chart window's FX order mode (-1 none): its price and volume carry a second (sell)
+    // series, as on the two-sided FX market.
+    KAVRA_FIELD(int, FX_Order_Chart, -1)
     KAVRA_FIELD(int, BlockFontWeight, 400)
     KAVRA_FIELD(int, BlockFontSize, 9)
     KAVRA_FIELD(QString, BlockFontName, QStringLiteral("굴림"))
@@ -750,6 +753,7 @@ public:
     CRect GetRowBlockRegion(int) const { return m_BasicBlockRegion; }
     int GetBlockFloatPoint(CPoint point) const;
     int GetBlockFirstFloatPoint(int block) const;
+    int GetBlockFirstFloatPoint(CPoint point) const;
     int IsBlockArrangeHorz() const;
 
     // Reference prices and data extracts (BasicBlockReference.cpp).
@@ -762,7 +766,7 @@ public:
     tagSIRegionData GetSIRegionData() const;
     // The previous-last close the price block (a special chart: its block) keeps.
     double GetBasePrevLastClose() const;
-    // test seam
+    // Sets that close on the price block (a special chart: on its block).
     void SetBasePrevLastClose(double close);
     // The block's smallest value step; 1.0 without the block.
     double GetFirstFloatingValue(int block) const;
@@ -1425,7 +1429,8 @@ public:
     // Whether the pane carries derivative extra data in store 2 (kept in step by the
     // compare pass that inserts into the main series).
     KAVRA_FLAG(ExistDeriveExtra, 0)
-    // 1 once imported compared data was aligned with the main series.
+    // 1 once compared data had to be aligned with the main series, or was imported; closing
+    // or deleting a compared item then tells the chart window its code, and clears it.
     KAVRA_FLAG(CompareAligned, 0)
     // The pane's alignment entry points (BasicBlockAlignment.cpp): a whole block goes by the
     // period (below 4 the intraday union, else the daily one), one object by its own walk.
@@ -1635,7 +1640,6 @@ private:
     std::array<int, 2> m_nPrivateTrace{-1, -1};
     int m_nPrivateTitle = 0;
     double m_dPrivateTitleValue = DBL_MAX;
-    int m_nAlignMark = 0;
     std::array<int, 9> m_PacketFreqValues{1, 10, 1, 1, 1, 1, 1, 1, 1};
     std::array<CPacketMemory*, PACKET_MEMORY_COUNT> m_PacketMemory{};
     QStringList m_UserXDTStrings;
@@ -2102,6 +2106,9 @@ public:
     // The first block with a selected tool, and that tool; null when none.
     CDrawBlock* GetSelectedANALChtBlock() const;
     CANALDraw* GetSelectedAnalysis() const;
+    // The acceptance key of the selected order line (set once the order is filled); empty
+    // unless the block of the selected tool holds the price object.
+    QString GetSelANALOrderACCKey() const;
     // Clears every block's tool selection but a connected-lines tool's; every block's
     // object selection; both.
     void FreeAllANALSelected();
@@ -2146,7 +2153,6 @@ public:
     QString GetMousePosDatas() const;
     double GetMousePosValues() const;
     // Forgets the bar the data texts reported last, so that the next report is made anew.
-    // test seam
     void InitMousePosDatas()
     {
         m_nLastTextIndex = -1;
@@ -2272,6 +2278,8 @@ private:
     // The labels on the value axes and the one on the time axis.
     void DrawMouseValueLabels(QPainter* dc, CPoint point);
     void DrawMouseTimeLabel(QPainter* dc, CPoint point, int dataIndex);
+    // The box value a point-and-figure time read-out looks up (DBL_MAX: the column's time).
+    double PNFTimeValue(CCalcBlock& boxes, CPoint point);
 
     int m_MouseRegionHold = 0;
 

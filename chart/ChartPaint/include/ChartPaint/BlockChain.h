@@ -296,8 +296,8 @@ public:
     // The record's keys in the section of its scale of the profile file path. False, logged,
     // when a key could not be written.
     static bool SaveLogicMarketDB(const QString& path, const tagLogicIndicaMarketDB* record);
-    // The news notice's keys ("NEWSNOTICE_YSCALE") kept in its user copy as above; the pane
-    // is not touched.
+    // The record applied to the pane's selected news object (Apply and OK); on OK its keys
+    // ("NEWSNOTICE_YSCALE") are also kept in its user copy as above.
     void ChangeLogicNewsInfo(const tagNewsNoticeInfo* record, int save);
     // "IssueInfos.inf" [ISSUEINFO] and "SwingPoints.inf" [SWINGPOINT] of the chart's local
     // folder, then the price block's marks and (issues) a redraw.

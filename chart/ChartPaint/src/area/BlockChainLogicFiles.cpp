@@ -239,7 +239,13 @@ bool CBlockChain::SaveLogicMarketDB(const QString& path, const tagLogicIndicaMar
 
 void CBlockChain::ChangeLogicNewsInfo(const tagNewsNoticeInfo* record, int save)
 {
-    if (save != kDialogSaved || !record)
+    if (!record)
+        return;
+    // Apply and OK both show the change on the selected news object (the pane redraws);
+    // OK also keeps it in the news item's user copy.
+    if (m_pBasicBlock)
+        m_pBasicBlock->ChangeLogicNewsDB(record);
+    if (save != kDialogSaved)
         return;
     WriteUserCopy(&GetPath_Logic_Market, m_strPathChtSys, m_strPathChtUser, record->strName,
                   [record](const QString& path) {

@@ -343,6 +343,8 @@ void CBlockChain::AddStoredTool(const CProperty_ANAL& tool, int block, bool orde
                 pane.AddANALToolValueInfo(r, 1);
             else if constexpr (std::is_same_v<R, tagANALOrderInfo>)
                 pane.AddANALToolOrderInfo(r, 1);
+            else if constexpr (std::is_same_v<R, tagANALArrowInfo>)
+                pane.AddANALToolArrowInfo(r, 1);
             else if constexpr (std::is_same_v<R, StoredPointList<tagANALFreePointInfo>>)
                 pane.AddANALToolMPointInfo(r.Record(), 1);
             else if constexpr (std::is_same_v<R, StoredPointList<tagANALPointsInfo>>)

@@ -212,6 +212,10 @@ bool CBlockChain::SetANALToolInfo_N(const QString& path, const tagANALNPointInfo
         out.Int(QStringLiteral("IndexInterval"), record->nIndexInterval);
         out.Number(QStringLiteral("ValueInterval"), "%f", record->dValueInterval);
     }
+    // The swing tools read their swing ratio back from its own key.
+    if (record->nKind == ANAL_TOOL_AUTO_TREND || record->nKind == ANAL_TOOL_TURN_LINE
+        || record->nKind == ANAL_TOOL_TURN_FAN)
+        out.Number(QStringLiteral("SwingRatio"), "%f", record->dValueInterval);
     WriteSnaps(out, record->points, 4);
     return out.Ok();
 }

@@ -34,7 +34,7 @@ int CBasicBlock::AdjustAllDTList(int position)
 
 int CBasicBlock::AdjustDTList(int block, int position, int oneObject)
 {
-    m_nAlignMark = 1;
+    m_CompareAligned = 1;
     if (!CheckBlockIndex(block, "AdjustDTList"))
         return 0;
     CDrawBlock* target = m_DrawBlocks.at(block);
@@ -46,7 +46,7 @@ int CBasicBlock::AdjustDTList(const QString& code, QChar market, const QString& 
 {
     if (m_AnalysisChart)
         return 0;
-    m_nAlignMark = 1;
+    m_CompareAligned = 1;
     for (CDrawBlock* block : std::as_const(m_DrawBlocks))
         if (block->FindCompareObject(code, market, task, division, timeSeries) >= 0)
             return AlignBlockByPeriod(block);
@@ -57,7 +57,7 @@ int CBasicBlock::AdjustDTList(const QString& code, int flag, int oneObject)
 {
     if (m_AnalysisChart)
         return 0;
-    m_nAlignMark = 1;
+    m_CompareAligned = 1;
     for (CDrawBlock* block : std::as_const(m_DrawBlocks)) {
         const int position = block->FindCompareCode(code, flag);
         if (position < 0)

@@ -31,7 +31,7 @@ int CBasicBlock::AddCompareChartObj(CProperty_INDICA* record, int block)
             return target.AddCompareChartObj(record->m_compareCode, record->m_logicName, record->m_compareMarket,
                                              record->m_compareMarketTask, record->m_compareClass,
                                              record->m_compareTimeSeries);
-        return target.AddCompareChartObjFromRecord(record);
+        return target.AddCompareChartObj(record);
     });
     return added < 0 ? 0 : 1;
 }
@@ -41,7 +41,7 @@ int CBasicBlock::AddCompareANALObj(CProperty_INDICA* record, int block)
     if (!record)
         return 0;
     const int added =
-        AddToRuleBlock(block, false, [record](CDrawBlock& target) { return target.AddCompareANALObjFromRecord(record); });
+        AddToRuleBlock(block, false, [record](CDrawBlock& target) { return target.AddCompareANALObj(record); });
     return added < 0 ? 0 : 1;
 }
 
@@ -50,7 +50,7 @@ int CBasicBlock::AddMarketChartObj(CProperty_INDICA* record, int block)
     if (!record)
         return 0;
     const int added =
-        AddToRuleBlock(block, false, [record](CDrawBlock& target) { return target.AddMarketChartObjFromRecord(record); });
+        AddToRuleBlock(block, false, [record](CDrawBlock& target) { return target.AddMarketChartObj(record); });
     return added < 0 ? 0 : 1;
 }
 

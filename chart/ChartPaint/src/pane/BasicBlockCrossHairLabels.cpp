@@ -168,6 +168,19 @@ void CBasicBlock::DrawMouseValueLabels(QPainter* dc, CPoint point)
     }
 }
 
+double CBasicBlock::PNFTimeValue(CCalcBlock& boxes, CPoint point)
+{
+    // A cross-hair with its horizontal line names the column's time; a vertical line alone
+    // names the time the column reached the box under the mouse (its row on the box grid
+    // unless the boxes are drawn square).
+    if (m_MouseTraceType == 0 || m_MouseTraceType == 2)
+        return DBL_MAX;
+    CPoint at = point;
+    if (!IsPNFAngleSquare())
+        at.y = boxes.CalcPNFBoxYPos(point.y - boxes.m_rcBlock.top);
+    return CalcYVal(at, 0);
+}
+
 void CBasicBlock::DrawMouseTimeLabel(QPainter* dc, CPoint point, int dataIndex)
 {
     int index = dataIndex >= 0 ? dataIndex : CalcXIdx(point.x) + m_StartIndex;
@@ -180,7 +193,7 @@ void CBasicBlock::DrawMouseTimeLabel(QPainter* dc, CPoint point, int dataIndex)
     QString text;
     const int format = m_XAxisDataFormat;
     if (m_AnalysisChart) {
-        const CCalcBlock* special = GetCalcBlock(0);
+        CCalcBlock* special = GetCalcBlock(0);
         if (!special)
             return;
         const int kind = m_PriceKind;
@@ -195,7 +208,7 @@ void CBasicBlock::DrawMouseTimeLabel(QPainter* dc, CPoint point, int dataIndex)
             const CPacketMemory* series = GetPacket(IsBarAxisKind(kind) ? 0 : 7);
             double t = DBL_MAX;
             if (kind == 11)
-                t = special->CalcPNFBoxTime(index, CalcYVal(point, 0));
+                t = special->CalcPNFBoxTime(index, PNFTimeValue(*special, point));
             else if (index > m_EndIndex)
                 t = GetPostSpanDateTime(index);
             else if (series)

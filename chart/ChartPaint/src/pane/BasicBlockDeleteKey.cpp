@@ -111,11 +111,11 @@ int CBasicBlock::DeleteSelectedObject(int i, int element)
         // The compared item's analyses go with it.
         if (DelCompareANALObj(name, 0) == 1)
             result = 1;
-        if (m_PacketPeriodType == 0 || m_nAlignMark == 1) {
+        if (m_PacketPeriodType == 0 || m_CompareAligned == 1) {
             const std::u16string wide = code.toStdU16String();
             SendMessage(m_ParentWnd, WM_CHART_DATATIP_EVENT, CHART_DATATIP_COMPARE_DELETED,
                         reinterpret_cast<LPARAM>(wide.c_str()));
-            m_nAlignMark = 0;
+            m_CompareAligned = 0;
         }
     }
     return result;

@@ -41,7 +41,7 @@ int CBasicBlock::CheckChartSELKind(CPoint point)
         return m_ChartSELKind;
     }
     if (m_AnalysisChart) {
-        // Special-chart blocks have no overlays; their tools keep no selection of their own.
+        // Special-chart blocks have no overlays: a selected drawing, then a selected object.
         for (int i = 0; i < int(m_CalcBlocks.size()); ++i) {
             const CCalcBlock* block = m_CalcBlocks[i];
             if (block && !block->m_rcBlock.IsRectEmpty() && OnValueAxis(*block, point)) {
@@ -53,6 +53,10 @@ int CBasicBlock::CheckChartSELKind(CPoint point)
         for (const CCalcBlock* block : m_CalcBlocks) {
             if (!block || block->m_rcBlock.IsRectEmpty())
                 continue;
+            if (!block->m_arrTool.isEmpty() && block->m_nSelANAL >= 0) {
+                m_ChartSELKind = SEL_KIND_TOOL;
+                return m_ChartSELKind;
+            }
             if (const CObjectIndex* selected = block->GetSelectedObject()) {
                 m_ChartSELKind = selected->GetObjectKindType();
                 return m_ChartSELKind;

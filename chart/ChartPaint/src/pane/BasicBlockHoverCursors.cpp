@@ -67,9 +67,8 @@ void CBasicBlock::HoverToolToolTip(UINT flags, CPoint point)
     // The block's hover text of the tool becomes the pane's tooltip.
     if (special) {
         special->MakeANALToolTipEx(point, tool);
-    } else if (block->GetANALTipInfo(point.x, point.y, tool) == 1) {
-        SetToolTipExText(block->m_strANALTipText);
-        SetToolTipExRect(block->m_rcANALTipRect);
+    } else {
+        block->SetANALToolTip(point, tool);
     }
     m_nLastToolTipTool = tool;
 }

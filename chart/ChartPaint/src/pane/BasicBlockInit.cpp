@@ -22,6 +22,7 @@ void CBasicBlock::InitBasicBlock(HWND parent)
     m_pXLayer->m_pPane = m_pAxisLink.get();
     m_pXLayer->SetMemDC(m_pMemDC);
     MakeFirstBlocks();
+    InitMouseRegionPos();
 
     // The watermark settings come with the installation's chart system folder, not the
     // screen's own copy of the file (which the screen's bars and dialogs write).
@@ -38,7 +39,7 @@ void CBasicBlock::MakeFirstBlocks()
     // The three blocks' base line tools take their settings from one reading of the files.
     const ANALToolSettingsReading settingsReading;
     if (CDrawBlock* price = CreateDrawBlock(int(m_DrawBlocks.size()), 0)) {
-        price->InitIssueSwingObject();
+        price->InitIssueSwingObj();
         price->AddBasicChartObj(OBJECT_KIND_PRICE);
     }
     if (CDrawBlock* volume = CreateDrawBlock(int(m_DrawBlocks.size()), 0))
@@ -52,13 +53,17 @@ void CBasicBlock::MakeFirstBlocks()
         m_DrawBlockCount = int(m_DrawBlocks.size());
 }
 
-// The special-chart blocks keep no tool selection or tool-drawing state until the special
-// charts do: on a special-chart pane the two resets below have nothing to reset.
+// On a special-chart pane the resets go to its occupied special-chart slots.
 void CBasicBlock::InitANALAllSelStatus()
 {
-    if (!m_AnalysisChart)
-        for (CDrawBlock* block : std::as_const(m_DrawBlocks))
-            block->m_nSelToolPart = -1;
+    if (m_AnalysisChart) {
+        for (CCalcBlock* special : m_CalcBlocks)
+            if (special)
+                special->m_nANALHitPoint = -1;
+        return;
+    }
+    for (CDrawBlock* block : std::as_const(m_DrawBlocks))
+        block->m_nSelToolPart = -1;
 }
 
 void CBasicBlock::InitANALSelected()
@@ -74,9 +79,14 @@ void CBasicBlock::InitANALSelected()
 
 void CBasicBlock::InitANALToolDraw()
 {
-    if (!m_AnalysisChart)
-        for (CDrawBlock* block : std::as_const(m_DrawBlocks))
-            block->InitANALToolDraw();
+    if (m_AnalysisChart) {
+        for (CCalcBlock* special : m_CalcBlocks)
+            if (special)
+                special->InitANALToolDraw();
+        return;
+    }
+    for (CDrawBlock* block : std::as_const(m_DrawBlocks))
+        block->InitANALToolDraw();
 }
 
 void CBasicBlock::InitBaseLineInfo()
@@ -119,12 +129,13 @@ void CBasicBlock::InitMiniScaleObjLists(int type)
             if (!first)
                 continue;
             const int kind = object->GetObjectKindType();
+            const int style = object->GetElmLineStyle(0);
             if (type != 0) {
-                if (first->GetLineStyle() == LINE_STYLE_HIDDEN)
+                if (style == LINE_STYLE_HIDDEN)
                     first->SetLineStyle(0);
                 continue;
             }
-            if (first->GetLineStyle() == 0 && !priceSeen && (kind == OBJECT_KIND_INDICATOR || kind == OBJECT_KIND_MARKET)) {
+            if (style == 0 && !priceSeen && (kind == OBJECT_KIND_INDICATOR || kind == OBJECT_KIND_MARKET)) {
                 first->SetLineStyle(LINE_STYLE_HIDDEN);
                 continue;
             }
@@ -171,6 +182,8 @@ void CBasicBlock::InitPacketSize(int size)
     m_EquiSavedEnd = size - 1;
     if (m_TitleChgType != 1)
         m_CurrentDataIndex = -1;
+    // The zoom history names bars of the data before.
+    InitMouseRegionPos();
 }
 
 void CBasicBlock::InitRealNewsBlock()

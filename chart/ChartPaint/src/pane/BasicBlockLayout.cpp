@@ -1,4 +1,5 @@
 #include "ChartPaint/BasicBlock.h"
+#include "ChartPaint/BlockChain.h"
 
 #include "BandPlacing.h"
 #include "CalcBlock.h"
@@ -573,7 +574,13 @@ void CBasicBlock::RecalcEquiViewSize()
     if ((m_EquiWidthType != 1 && m_EquiWidthType != 2) || m_EquiXWidthSize < 1.0)
         return;
     EquiReservedCount(false);
-    // Moving the scroll bar to the new count comes with the chart area.
+    const double d = m_BasicBlockRegion.right - m_RightSpacePixelSize - m_BasicBlockRegion.left;
+    const int v = int(d / m_EquiXWidthSize);
+    if (v == m_PacketViewSize + m_ExtrDataSize || !m_pBlockChain)
+        return;
+    // The scroll bar keeps the current first bar and takes the count the width holds.
+    const int view = std::min(v, m_PacketTotSize);
+    m_pBlockChain->RePosHScrollBar(3, view, std::abs(v - view), -1);
 }
 
 void CBasicBlock::ResizeEquiViewSize(int resize)
@@ -617,11 +624,14 @@ void CBasicBlock::ResizeEquiViewSize(int resize)
         m_StartIndex = s;
         m_EndIndex = e;
         const int count = std::max(std::abs(e - s) + 1, 2);
-        if (count == m_PacketTotSize)
+        if (count == m_PacketTotSize) {
             m_FullSizeStatus = 1;
+            if (m_pBlockChain)
+                m_pBlockChain->SetShowAllStatus(1);
+        }
         if (count != m_PacketViewSize) {
             m_PacketViewSize = count;
-            // Setting the scroll range comes with the chart area.
+            UpdateHScrollRange();
             if (m_ParentCtrl)
                 SendMessage(m_ParentWnd, WM_CHART_ZOOM_CHANGE, 4, 0);
         }
@@ -660,6 +670,7 @@ void CBasicBlock::ResizeEquiViewSize(int resize)
         m_StartIndex = std::max(s, 0);
     }
     m_PacketViewSize = std::min(std::abs(e - s + 1), m_PacketTotSize);
+    UpdateHScrollRange();
     m_EquiSavedStart = m_StartIndex;
     m_EquiSavedEnd = m_EndIndex;
     m_EquiLastWidth = w;

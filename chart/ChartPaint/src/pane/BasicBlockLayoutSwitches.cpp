@@ -208,7 +208,7 @@ void CBasicBlock::ChangeMMConfigProperty(const tagMarketMapConfigInfo* config)
     CCalcBlock* calc = GetCalcBlock(0);
     if (!config || !calc)
         return;
-    calc->m_MMConfig = *config;
+    calc->ChangeMMConfigProperty(*config);
     if (m_pBlockChain)
         m_pBlockChain->DrawBlockChain(DPT_WHOLE);
 }

@@ -65,8 +65,10 @@ int CBasicBlock::MoveChartCompareIndex(ENObjectKindType kind, int source, int ob
     if (relayout == 1)
         if (const int mode = MoveRelayoutMode(outcome))
             ResizeBasicBlock(CRect(), mode);
-    // The mouse's redraw and boundary state are reset here as well: comes with the pane's
-    // mouse interaction (EventRedrawn 0, BoundaryIndex -1).
+    // A move during a gesture ends it: the release neither skips its redraw nor finishes
+    // a border drag.
+    m_EventRedrawn = 0;
+    m_BoundaryIndex = -1;
     return 1;
 }
 

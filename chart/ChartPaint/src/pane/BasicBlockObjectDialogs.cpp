@@ -6,14 +6,13 @@
 
 int CBasicBlock::CallLogicProperty()
 {
-    // A special chart's blocks have no object dialogs.
-    if (m_AnalysisChart)
-        return 0;
-    for (CDrawBlock* block : m_DrawBlocks) {
-        if (block && block->GetSelectedObject())
-            return block->CallLogicProperty();
+    if (m_AnalysisChart == 1) {
+        CCalcBlock* special = GetCalcBlock(0);
+        return special ? special->CallLogicProperty() : 0;
     }
-    return 0;
+    // The block of the selected object, or of its selected swing-point or issue marks.
+    CDrawBlock* block = GetSelectedObjChtBlock();
+    return block ? block->CallLogicProperty() : 0;
 }
 
 int CBasicBlock::CallANALProperty()

@@ -189,13 +189,34 @@ int CBasicBlock::GetGrpBlockOfPos(CPoint point, int band) const
 
 int CBasicBlock::GetBlockFloatPoint(CPoint point) const
 {
+    // The block's forced decimals, else those of its first series: an indicator's labels
+    // keep the indicator's decimals, not the price's.
     const CDrawBlock* block = GetChtBlockOfPos(point, 0);
-    return block && block->m_nForcedDecimals >= 0 ? block->m_nForcedDecimals : m_PacketFloatingPoint;
+    if (!block)
+        return m_PacketFloatingPoint;
+    if (block->m_nForcedDecimals >= 0)
+        return block->m_nForcedDecimals;
+    const int decimals = block->GetFirstFloatPoint();
+    return decimals >= 0 ? decimals : m_PacketFloatingPoint;
 }
 
 int CBasicBlock::GetBlockFirstFloatPoint(int block) const
 {
-    const CDrawBlock* target = GetDrawBlock(block);
-    const int decimals = target ? target->GetFirstFloatPoint() : -1;
+    int decimals = -1;
+    if (m_AnalysisChart) {
+        if (const CCalcBlock* special = GetCalcBlock(0))
+            decimals = special->GetFirstFloatPoint();
+    } else if (const CDrawBlock* target = GetDrawBlock(block)) {
+        decimals = target->GetFirstFloatPoint();
+    }
+    return decimals >= 0 ? decimals : m_PacketFloatingPoint;
+}
+
+int CBasicBlock::GetBlockFirstFloatPoint(CPoint point) const
+{
+    if (m_AnalysisChart)
+        return GetBlockFirstFloatPoint(0);
+    const CDrawBlock* block = GetChtBlockOfPos(point, 0);
+    const int decimals = block ? block->GetFirstFloatPoint() : -1;
     return decimals >= 0 ? decimals : m_PacketFloatingPoint;
 }

@@ -176,8 +176,8 @@ void CBasicBlock::UpdateObjPacketData(int block, int obj, ENPacketDataType colum
 
 void CBasicBlock::UpdateAddObjPacketData(int block, int obj, ENPacketDataType column, double value, int index)
 {
-    if (CPacketMemory* rows = ObjectElementRows(block, obj, 0, __func__))
-        rows->UpdateAdd(column, index < 0 ? rows->GetPacketSize() - 1 : index, value);
+    if (CObjectIndex* object = FeedObject(block, obj, __func__))
+        object->UpdateAddObjLogicData(0, column, value, index);
 }
 
 int CBasicBlock::ReverseObjPacketData(int block, int obj, int element)

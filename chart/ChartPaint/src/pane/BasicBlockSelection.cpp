@@ -158,7 +158,7 @@ void CBasicBlock::SetANALContinue(int on)
     CANALDraw* selected = GetSelectedAnalysis();
     if (!selected || selected->m_eANALToolType != ANAL_TOOL_POINTS_INFO)
         return;
-    selected->m_bContinueInfoPoints = 0;
+    selected->SetContinueInfoPoints(0);
     CAnalysisElement* element = selected->GetANALElement();
     if (element && element->RemoveLastTurnElement())
         RedrawBlockChain();

@@ -187,6 +187,15 @@ CANALDraw* CBasicBlock::GetSelectedAnalysis() const
     return block ? block->GetANALDraw(block->m_nSelTool) : nullptr;
 }
 
+QString CBasicBlock::GetSelANALOrderACCKey() const
+{
+    const CDrawBlock* block = GetSelectedANALChtBlock();
+    // Order lines live in the price block only.
+    if (!block || block->GetPriceObjIndex() < 0)
+        return {};
+    return block->GetSelANALOrderACCKey();
+}
+
 void CBasicBlock::FreeAllANALSelected()
 {
     for (CDrawBlock* block : std::as_const(m_DrawBlocks)) {

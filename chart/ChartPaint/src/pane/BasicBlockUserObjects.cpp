@@ -161,7 +161,7 @@ void CBasicBlock::AddUserChartObj(int block, tagUserIndicaDB record)
         RefuseUserIndicator();
         return;
     }
-    AddToRuleBlock(block, false, [&](CDrawBlock& target) { return target.AddUserChartObjFromRecord(record); });
+    AddToRuleBlock(block, false, [&](CDrawBlock& target) { return target.AddUserChartObj(record); });
 }
 
 CDrawBlock* CBasicBlock::PriceOrIndexedBlock(int block, const char* operation) const

@@ -27,9 +27,9 @@ class CProperty_VOLUME;
 class CYLayer;
 
 // A special-chart block of a pane (point and figure, three-line break, cycle, market
-// profile ...). This is the shell the pane holds and calls; the special charts fill in its
-// scale and drawing. Until they do, it answers as a block without data: no position (-1),
-// no width or value (DBL_MAX).
+// profile ...): the block the pane holds and calls, with the special charts' scale and
+// drawing. Without data it answers as an empty block: no position (-1), no width or value
+// (DBL_MAX).
 class CCalcBlock : public CDrawing {
 public:
     CCalcBlock(CBasicBlock* pBasicBlock, CGlobalMemDC* pMemDC, int nBlockIndex);
@@ -74,8 +74,8 @@ public:
     int HideSelectedElement();
     int GetBlockTypeIndex(const QString& name, ENObjectKindType kind, int n) const;
     int GetBlockTypeTotIndex(const QString& name, ENObjectKindType kind, int n) const;
-    // The reference values the special charts keep; no value (or the defaults) until they
-    // compute them.
+    // The previous-last close the base lines compare with (set by their drawing and by the
+    // pane); no value before the first drawing.
     double GetBasePrevLastClose() const { return m_dLabelValue; }
     void GetYLastDataInfo(int& value, int& percent, int& change) const;
     tagMarketMapConfigInfo GetMMConfigProperty() const { return m_MMConfig; }

@@ -264,7 +264,7 @@ public:
     int FindLogicObjIndex(const QString& name) const;
     // The position of the first other object sharing the object's scale (IsMergyScaleObj
     // without the range widening's rule); -1 none.
-    int FindMergyScaleObj(const CObjectIndex* object) const;
+    int GetMergyScaleObjIndex(const CObjectIndex* object) const;
     // The number of value scales the block's objects need, for the pane's layout.
     int GetYScaleGroupCount() const;
     void SetObjFloatPoint(int position, int decimals);
@@ -434,7 +434,7 @@ public:
     void GetMergyYScaleMaxMin(const CObjectIndex* object, double& max, double& min) const;
     // Widens the range by the object's base lines; 1 when it changed.
     int GetBaseLineMaxMin(const CObjectIndex* object, double& max, double& min) const;
-    void CalcYValuePerPixel();
+    void SetUnitPixelValue();
     double Get1StepYValue() const;
     void GetChartRect(CRect& rect) const;
     // A block rectangle widened over the axes the axis mode shows (mode 3 shows the left one
@@ -488,7 +488,7 @@ public:
     // The value the drawing pass keeps in m_bLineMode.
     int CheckLineStyle() const;
     // 1 when the first object is drawn from zero up (the scale is aligned to the bottom).
-    int IsZeroBaseBlock() const;
+    int IsZeroBaseScale() const;
     // The column of the upper and of the lower end of a price bar; -1 none. a picks the side
     // of a two-price line (0 the buy, 1 the sell column), b 1 the close as a bar's upper end.
     int GetHighPacketType(int a, int b) const;
@@ -497,12 +497,13 @@ public:
     double GetYPosValue(int dataIndex, int position) const;
     // A value clamped into the bar: mode 0 the price bar, 1 the volume (no clamp), 4 the
     // closes of the first object's elements; DBL_MAX when there is nothing to clamp into.
-    double GetSnapYValue(int mode, int dataIndex, double value) const;
+    double GetBarSnapValue(int mode, int dataIndex, double value) const;
     // The first visible bar after start (forward) or from start back whose span holds the
     // value; -1 none.
-    int FindValueBarIndex(int start, double value, int forward) const;
-    // The Y pixel of the upper (1) or lower end of the price bar; -1 without one.
-    int CalcBarEdgeYPos(int dataIndex, const CObjectIndex* object, int upper) const;
+    int FindValueCrossIndex(int start, double value, int forward) const;
+    // The Y pixel of the upper (1) or lower end of the price bar; -1 without one, or when the
+    // price's first line is hidden.
+    int GetPriceYPos(int dataIndex, const CObjectIndex* object, int upper) const;
     // The direction of the price bar for the volume bars: 2 up, 1 falling body after a rise,
     // -1 rising body after a fall, -2 down, 0 flat, -100 no bar.
     int GetBarUpDownState(int dataIndex) const;
@@ -621,18 +622,24 @@ public:
     // Sets up the two embedded mark objects: names, kinds, object flags and, when they have
     // none, their elements ("하락전환" the peaks, "상승전환" the troughs; "공통이슈",
     // "개인이슈", "종목이슈").
-    void InitIssueSwingObject();
+    void InitIssueSwingObj();
     // The settings: from the object while it is shown and has elements, from the settings
     // file while it is not shown, else the record's defaults.
     tagSwingPointInfo GetSwingPointInfo() const;
     tagIssueInfo GetPriceIssueInfo() const;
     // Shows the object with these settings: 0 without bars (swing points) or a record.
-    int ChangeLogicSwingPoint(const tagSwingPointInfo* info);
-    int ChangeLogicIssueDB(const tagIssueInfo* info);
+    // The swing-point overlay shown with these settings and built (1; 0 without settings or
+    // bars).
+    int ShowSwingPoints(const tagSwingPointInfo* info);
+    // The issue-mark overlay shown with these settings (1; 0 without settings), and its marks
+    // built again from the notes files.
+    int ShowIssueMarks(const tagIssueInfo* info);
+    void ReloadIssueMarks();
     // Empties the issue object's elements and loads the three note files into them.
-    void CalcIssueInfo();
-    // Adds the notes of one file to an element, each on the bar of its day.
-    void LoadIssueFile(CObjectElement* element, const QString& file, const QString& section);
+    void CalcIssueData();
+    // Adds the notes of one file to an element, each on the bar of its day; -1 when the
+    // section holds no note, else 1.
+    int LoadIssueFile(CObjectElement* element, const QString& file, const QString& section);
     // The chart screen's local folder that holds the two settings files; empty without a
     // user chart folder.
     QString GetMarkSettingsFolder() const;
@@ -1329,13 +1336,13 @@ public:
     // (DrawBlockCompareObjects.cpp).
     // Objects from the records of saved charts; 1 added, 0 refused (a duplicate compared
     // item: "이미 존재 하는 종목입니다").
-    int AddCompareChartObjFromRecord(CProperty_INDICA* record);
-    int AddCompareANALObjFromRecord(CProperty_INDICA* record);
-    int AddMarketChartObjFromRecord(CProperty_INDICA* record);
+    int AddCompareChartObj(CProperty_INDICA* record);
+    int AddCompareANALObj(CProperty_INDICA* record);
+    int AddMarketChartObj(CProperty_INDICA* record);
     void AddVolumeChartObj(CProperty_VOLUME* record);
     // The block's volume object takes the record's settings; nothing without one.
     void ChangeVolumeChartObj(CProperty_VOLUME* record);
-    int AddUserChartObjFromRecord(const tagUserIndicaDB& record);
+    int AddUserChartObj(const tagUserIndicaDB& record);
     // The block's price object becomes the market series of that name, drawn so; 1.
     int ChangeMarketPriceObj(ENObjectYScaleType type, const QString& name, ENObjectIndicaType drawType,
                              COLORREF colour, int style, int weight);
@@ -1380,9 +1387,21 @@ private:
 public:
 
     // Multi-period candles (DrawBlockMultiPeriod.cpp): the candles of the higher period of
-    // the setting over the main series, latest first, into m_arrMultiCandle; nothing for the
-    // hour, quarter and year periods.
-    void CalcMultiPeriodCandles(int periodType, int setting);
+    // the setting over the main series, latest first, into m_arrMultiCandle, by the builder
+    // of the pane's period; nothing for the hour, quarter and year periods.
+    void CalcMultiPeriodCandle(int periodType, int mode);
+    void CalcMultiCandle_Tick(int mode);
+    void CalcMultiCandle_Second(int mode);
+    void CalcMultiCandle_Minute(int mode);
+    void CalcMultiCandle_Day(int mode);
+    void CalcMultiCandle_Week(int mode);
+    void CalcMultiCandle_Month(int mode);
+
+private:
+    // The walk the builders share, by the grouping, the extent and the open of the mode.
+    void BuildMultiPeriodCandles(int periodType, int mode);
+
+public:
 
     // Adding chart objects (DrawBlockAddObjects.cpp). New descriptors are appended to the
     // object list with the pane's chart folders; 1 added, 0 refused.
@@ -2232,6 +2251,9 @@ public:
     int GetTradeMarkInfo(CPoint point, int& item, int& kind) const;
     // The tool under the point for the pane's hover tooltip, -1 none; nothing is selected.
     int GetANALToolTipIndex(CPoint point);
+    // The pane's tool tip becomes the hover text of the tool at a position (GetANALTipInfo);
+    // 0, and the tool tip unchanged, when the position holds no listed tool.
+    int SetANALToolTip(CPoint point, int position);
     // The date-time line (the compare base line) put on a bar with its date-time.
     void SetDateTimeLineIndex(int dataIndex);
 
@@ -2361,6 +2383,9 @@ public:
     // The tooltip of every object after the block's hit test at the point (a negative data
     // index: the bar under x); text and rectangle stored.
     QString GetBlockTotToolTipIndex(int x, int y, int dataIndex);
+    // The news of bar dataIndex of a hit news-notice object as the pane's tooltip at the point
+    // (element: the part the hit reports; compact and the mark as for the object texts).
+    void ShowNewsToolTip(int x, int y, int dataIndex, CObjectIndex* object, int element, int compact, int markIndex);
     // The tooltip of one object; text and rectangle stored. Always 1.
     int GetObjToolTipEx(int x, int y, int dataIndex, CObjectIndex* object, int selector, int bandFlag, int markIndex);
     // The tooltip of every object at a bar, the object at the position pointing at the hit
@@ -2417,8 +2442,9 @@ private:
     double HitElementValue(const CObjectIndex* object, int element, int index) const;
     // The row of a value on the scale the object is drawn against.
     int HitValueRow(const CObjectIndex* object, double value, int element) const;
-    // The part a hit element reports: its index, or for an object of one element the whole.
-    int SingleElementResult(const CObjectIndex* object, int element) const;
+    // The part a hit element reports: its index, or for an object of one element the whole;
+    // a news notice's tooltip shown on the way (point and bar n of the hit).
+    int SingleElementResult(CObjectIndex* object, int element, int x, int y, int n);
     int CheckPriceElement(CObjectIndex* object, int x, int y, int n);
     int CheckVolumeElement(CObjectIndex* object, int x, int y, int n);
     int CheckCompareElement(CObjectIndex* object, int x, int y, int n);

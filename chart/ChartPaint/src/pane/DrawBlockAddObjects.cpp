@@ -17,6 +17,13 @@ namespace {
 // The market of the FX screens whose price and volume carry a second (sell) series.
 constexpr int FX_TWO_SIDED_MARKET = 1193;
 
+// The FX market or order chart whose price and volume carry the sell series next to the buy
+// series.
+bool IsTwoSidedFX(const CBasicBlock* pane)
+{
+    return pane && (LeadingNumber(pane->GetBaseCodeMarket()) == FX_TWO_SIDED_MARKET || pane->GetFX_Order_Chart() != -1);
+}
+
 // Colours 0-11 stand for the entries of the numbered palette.
 COLORREF PaletteOrValue(int colour)
 {
@@ -50,9 +57,8 @@ void CDrawBlock::AddBasicChartObj(ENObjectKindType kind)
         object->SetObjFloatPoint(0);
     }
     CObjectElement* element = object->AddObjEmptyElement();
-    // The FX screens' second series (the sell side); the FX order chart comes with the
-    // chart window's order mode.
-    if (m_pBasicBlock && LeadingNumber(m_pBasicBlock->GetBaseCodeMarket()) == FX_TWO_SIDED_MARKET) {
+    // The FX screens' second series (the sell side).
+    if (IsTwoSidedFX(m_pBasicBlock)) {
         element = object->AddObjEmptyElement();
         element->SetLineColor(0xFF0000);
     }
@@ -144,7 +150,7 @@ int CDrawBlock::AddCompareANALObj(CObjectIndex* source, ENObjectYScaleType type,
         object->SetCalcObj_Value(0.5);
     }
     object->SetObjFloatPoint(decimals);
-    if (m_pBasicBlock && LeadingNumber(m_pBasicBlock->GetBaseCodeMarket()) == FX_TWO_SIDED_MARKET)
+    if (IsTwoSidedFX(m_pBasicBlock))
         object->Set1TickBSImpType(m_pBasicBlock->Get1TickBSImpType());
     object->AddObjElement(QString(), PST_CLOSE)->SetLineColor(colour);
     object->LoadCompANALObjProperty(-1);

@@ -122,7 +122,7 @@ void CDrawBlock::Calculate()
     if (m_bShowSwing == 1)
         RecalcSwingPoints();
     if (m_bShowIssue == 1 && pane.GetPacketPeriodType() == PPT_DAY)
-        CalcIssueInfo();
+        CalcIssueData();
 }
 
 void CDrawBlock::Calculate(CObjectIndex* object)

@@ -50,7 +50,7 @@ CObjectIndex* CDrawBlock::FindCompareItem(const QString& code, const QString& ma
     return nullptr;
 }
 
-int CDrawBlock::AddCompareChartObjFromRecord(CProperty_INDICA* record)
+int CDrawBlock::AddCompareChartObj(CProperty_INDICA* record)
 {
     if (!record)
         return 0;
@@ -92,7 +92,7 @@ int CDrawBlock::AddCompareChartObjFromRecord(CProperty_INDICA* record)
     return 1;
 }
 
-int CDrawBlock::AddCompareANALObjFromRecord(CProperty_INDICA* record)
+int CDrawBlock::AddCompareANALObj(CProperty_INDICA* record)
 {
     if (!record)
         return 0;
@@ -134,7 +134,7 @@ int CDrawBlock::AddCompareANALObjFromRecord(CProperty_INDICA* record)
     return 1;
 }
 
-int CDrawBlock::AddMarketChartObjFromRecord(CProperty_INDICA* record)
+int CDrawBlock::AddMarketChartObj(CProperty_INDICA* record)
 {
     if (!record)
         return 0;
@@ -205,7 +205,7 @@ void CDrawBlock::ChangeVolumeChartObj(CProperty_VOLUME* record)
     SetYLastDataInfo_1(record->m_volumeOption12);
 }
 
-int CDrawBlock::AddUserChartObjFromRecord(const tagUserIndicaDB& record)
+int CDrawBlock::AddUserChartObj(const tagUserIndicaDB& record)
 {
     const int kind = record.nSettings[0];
     auto* object = NewChartObject(kind, ChartObjectTypeName(kind), record.strName,

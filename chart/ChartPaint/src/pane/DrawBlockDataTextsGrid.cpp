@@ -34,9 +34,10 @@ void CDrawBlock::AddPriceGridItems(GridItems& items, const CObjectIndex& object,
     const auto at = [&](ENPacketDataType column, int index) { return DataTextValue(prices, column, index); };
     const int decimals = m_nForcedDecimals >= 0 ? m_nForcedDecimals : pane.GetPacketFloatingPoint();
 
-    // A bar past the data inside the future bars shows its projected date once the pane
-    // projects dates; until then it reads as a bar without a date.
-    const double date = at(PDT_DATETIME, dataIndex);
+    // A bar past the data inside the future bars shows the date the pane projects for it.
+    double date = at(PDT_DATETIME, dataIndex);
+    if (date == DBL_MAX && pane.GetShiftXSize() != 0 && dataIndex > pane.GetEndIndex())
+        date = pane.GetPostSpanDateTime(dataIndex);
     AddDataGridItem(items, position == 0 ? QStringLiteral("[일시]") + pane.GetBaseCodeName() : QStringLiteral("일시"),
                 date != DBL_MAX ? GetXPacketStringOfFormat(date, 18, 0, 0) : QStringLiteral("N/A"));
 

@@ -95,7 +95,7 @@ int CDrawBlock::HitValueRow(const CObjectIndex* object, double value, int elemen
         base = m_dCompareBaseValue;
     const bool validBase = base != DBL_MAX && base != 0.0;
     auto percent = [&] { return CalcYPosInRange((value - base) / std::abs(base) * 100.0, m_dLeftYMax, m_dLeftYMin, 0); };
-    const bool sharesScale = m_arrObject.size() > 1 && FindMergyScaleObj(object) >= 0;
+    const bool sharesScale = m_arrObject.size() > 1 && GetMergyScaleObjIndex(object) >= 0;
     if (scale == YSCALE_PRICE && m_bHasPrice) {
         if (IsRateScaleObject(object) == 1 && validBase)
             return percent();
@@ -122,13 +122,15 @@ int CDrawBlock::HitValueRow(const CObjectIndex* object, double value, int elemen
     return CalcYPos(value, object);
 }
 
-int CDrawBlock::SingleElementResult(const CObjectIndex* object, int element) const
+int CDrawBlock::SingleElementResult(CObjectIndex* object, int element, int x, int y, int n)
 {
     const int count = object->GetObjElementCount();
     int result = element;
     if (count < 2)
         result = count == 1 && HitBands::IsShown(object->GetObjSigElement()) ? 0 : PART_WHOLE;
-    // The news tool tip of a hit news notice comes with the pane's hover feedback.
+    // A hit news notice shows the news of its bar at once; the pane's hover leaves it alone.
+    if (m_pBasicBlock && m_pBasicBlock->GetToolTipEx() >= 1 && object->GetObjYScaleType() == YSCALE_NEWS_NOTICE)
+        ShowNewsToolTip(x, y, n, object, result, 0, -1);
     return result;
 }
 
@@ -176,8 +178,9 @@ int CDrawBlock::CheckSelectObject(int x, int y, int* position, int* part, int ac
                 object->SetElmSelectedIndex(-1);
             if (!object->IsShowTitleName() && frame != 6)
                 continue;
-            // Frame types 1, 2, 7 and 8 also skip objects whose lines are hidden: that flag
-            // comes with the descriptor's line-hide setting.
+            // These frames draw no title for an object whose lines are all hidden.
+            if ((frame == 1 || frame == 2 || frame == 7 || frame == 8) && object->IsElmLineHided() == 1)
+                continue;
             if (!object->GetObjTitleRect().PtInRect(point))
                 continue;
             found = i;
@@ -347,7 +350,7 @@ int CDrawBlock::CheckSelectObjElement(CObjectIndex* object, int x, int y, int n)
         for (int e = 0; e < object->GetObjElementCount(); ++e) {
             const CObjectElement* element = object->GetObjElement(e);
             if (element && InElementRange(object, e, n) && element->LookupSignal(point) >= 0)
-                return SingleElementResult(object, e);
+                return SingleElementResult(object, e, x, y, n);
         }
         return -1;
     }
@@ -376,15 +379,15 @@ int CDrawBlock::CheckPriceElement(CObjectIndex* object, int x, int y, int n)
     if (IsLineTypeStyle()) {
         if (!firstVisible)
             return -1;
-        if (m_bFX1Tick && Around(y, CalcBarEdgeYPos(n, object, 0)))
+        if (m_bFX1Tick && Around(y, GetPriceYPos(n, object, 0)))
             return 1;
         if (lineKind) {
             if (n == 0 && x < xc - BEFORE_FIRST_BAR)
                 return -1;
-            if (CalcBarEdgeYPos(n + 1, object, 1) <= 0 && x > xc + AFTER_LAST_BAR)
+            if (GetPriceYPos(n + 1, object, 1) <= 0 && x > xc + AFTER_LAST_BAR)
                 return -1;
         }
-        const int yv = CalcBarEdgeYPos(n, object, 1);
+        const int yv = GetPriceYPos(n, object, 1);
         bool inside = false;
         if (kind == 7 || kind == 23) {
             const int floor = m_bInvertScale ? CalcYPosInRange(m_dPriceYMin, m_dPriceYMax, m_dPriceYMin, 0) : m_rcBlock.bottom;
@@ -408,15 +411,15 @@ int CDrawBlock::CheckPriceElement(CObjectIndex* object, int x, int y, int n)
         if (inside)
             return 0;
     } else if (kind != 27) {
-        const int upper = CalcBarEdgeYPos(n, object, 1);
-        const int lower = CalcBarEdgeYPos(n, object, 0);
+        const int upper = GetPriceYPos(n, object, 1);
+        const int lower = GetPriceYPos(n, object, 0);
         if (upper == lower ? Around(y, upper) : InBand(y, upper, lower))
             return 0;
     }
     if (kind == 1 || kind == 7 || kind == 8 || kind == 20 || kind == 29) {
-        const CPoint here(xc, CalcBarEdgeYPos(n, object, 1));
+        const CPoint here(xc, GetPriceYPos(n, object, 1));
         for (int neighbour : {n - 1, n + 1}) {
-            if (SegmentHit(here, CPoint(CalcXCenter(neighbour), CalcBarEdgeYPos(neighbour, object, 1)), CPoint(x, y)))
+            if (SegmentHit(here, CPoint(CalcXCenter(neighbour), GetPriceYPos(neighbour, object, 1)), CPoint(x, y)))
                 return 0;
         }
     }
@@ -445,7 +448,7 @@ int CDrawBlock::CheckVolumeElement(CObjectIndex* object, int x, int y, int n)
         if (ColumnAt(main, PDT_VOLUME, n + 1) == DBL_MAX && x > xc + AFTER_LAST_BAR)
             return -1;
     }
-    const bool sharesScale = m_arrObject.size() > 1 && FindMergyScaleObj(object) >= 0;
+    const bool sharesScale = m_arrObject.size() > 1 && GetMergyScaleObjIndex(object) >= 0;
     auto row = [&](double value) {
         return sharesScale ? CalcYPos(value, object) : CalcYPosInRange(value, m_dVolYMax, m_dVolYMin, 1);
     };
@@ -511,7 +514,7 @@ int CDrawBlock::CheckCompareElement(CObjectIndex* object, int x, int y, int n)
             const int top = compareRow(high, maxHigh, minLow, true);
             const int bottom = compareRow(ColumnAt(series, PDT_LOW, n), maxHigh, minLow, true);
             if (top == bottom ? Around(y, top) : InBand(y, top, bottom))
-                return SingleElementResult(object, e);
+                return SingleElementResult(object, e, x, y, n);
             continue;
         }
         if (n == 0 && x < xc - BEFORE_FIRST_BAR)
@@ -526,7 +529,7 @@ int CDrawBlock::CheckCompareElement(CObjectIndex* object, int x, int y, int n)
             double max = DBL_MAX, min = DBL_MAX;
             series->GetMaxMinValue(0, -1, PDT_HIGH, max, min, 0, 0);
             if (Around(y, compareRow(buy, max, min, false)))
-                return SingleElementResult(object, e);
+                return SingleElementResult(object, e, x, y, n);
             used = PDT_LOW;
         }
         const double v = ColumnAt(series, used, n);
@@ -537,7 +540,7 @@ int CDrawBlock::CheckCompareElement(CObjectIndex* object, int x, int y, int n)
         double max = DBL_MAX, min = DBL_MAX;
         series->GetMaxMinValue(0, -1, ENPacketDataType(used), max, min, 0, 0);
         if (Around(y, compareRow(v, max, min, false)))
-            return SingleElementResult(object, e);
+            return SingleElementResult(object, e, x, y, n);
     }
     return -1;
 }
@@ -581,7 +584,7 @@ int CDrawBlock::CheckGenericElement(CObjectIndex* object, int x, int y, int n)
             inside = Around(y, yv);
         }
         if (inside)
-            return SingleElementResult(object, e);
+            return SingleElementResult(object, e, x, y, n);
     }
     for (int neighbour : {n - 1, n + 1}) {
         for (int e = 0; e < object->GetObjElementCount(); ++e) {
@@ -595,7 +598,7 @@ int CDrawBlock::CheckGenericElement(CObjectIndex* object, int x, int y, int n)
             const CPoint a(xc, HitValueRow(object, here, e));
             const CPoint b(CalcXCenter(neighbour), HitValueRow(object, there, e));
             if (SegmentHit(a, b, CPoint(x, y)))
-                return SingleElementResult(object, e);
+                return SingleElementResult(object, e, x, y, n);
         }
     }
     return -1;

@@ -3,6 +3,7 @@
 #include "DrawBlock.h"
 
 #include "ChartPaint/ANALDraw.h"
+#include "ChartPaint/BasicBlock.h"
 
 int CDrawBlock::GetTradeMarkInfo(CPoint point, int& item, int& kind) const
 {
@@ -23,6 +24,15 @@ int CDrawBlock::GetTradeMarkInfo(CPoint point, int& item, int& kind) const
 int CDrawBlock::GetANALToolTipIndex(CPoint point)
 {
     return CheckSelectANALIndex(point, 0);
+}
+
+int CDrawBlock::SetANALToolTip(CPoint point, int position)
+{
+    if (GetANALTipInfo(point.x, point.y, position) != 1)
+        return 0;
+    m_pBasicBlock->SetToolTipExText(m_strANALTipText);
+    m_pBasicBlock->SetToolTipExRect(m_rcANALTipRect);
+    return 1;
 }
 
 void CDrawBlock::SetDateTimeLineIndex(int dataIndex)

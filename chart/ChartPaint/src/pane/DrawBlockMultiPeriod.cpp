@@ -83,7 +83,35 @@ double LowerPrice(double kept, double next)
 
 } // namespace
 
-void CDrawBlock::CalcMultiPeriodCandles(int periodType, int setting)
+void CDrawBlock::CalcMultiPeriodCandle(int periodType, int mode)
+{
+    switch (periodType) {
+    case PPT_TICK:
+        return CalcMultiCandle_Tick(mode);
+    case PPT_SECOND:
+        return CalcMultiCandle_Second(mode);
+    case PPT_MINUTE:
+        return CalcMultiCandle_Minute(mode);
+    case PPT_DAY:
+        return CalcMultiCandle_Day(mode);
+    case PPT_WEEK:
+        return CalcMultiCandle_Week(mode);
+    case PPT_MONTH:
+        return CalcMultiCandle_Month(mode);
+    default:
+        // Hour, quarter and year charts have no higher period drawn over them.
+        return;
+    }
+}
+
+void CDrawBlock::CalcMultiCandle_Tick(int mode) { BuildMultiPeriodCandles(PPT_TICK, mode); }
+void CDrawBlock::CalcMultiCandle_Second(int mode) { BuildMultiPeriodCandles(PPT_SECOND, mode); }
+void CDrawBlock::CalcMultiCandle_Minute(int mode) { BuildMultiPeriodCandles(PPT_MINUTE, mode); }
+void CDrawBlock::CalcMultiCandle_Day(int mode) { BuildMultiPeriodCandles(PPT_DAY, mode); }
+void CDrawBlock::CalcMultiCandle_Week(int mode) { BuildMultiPeriodCandles(PPT_WEEK, mode); }
+void CDrawBlock::CalcMultiCandle_Month(int mode) { BuildMultiPeriodCandles(PPT_MONTH, mode); }
+
+void CDrawBlock::BuildMultiPeriodCandles(int periodType, int setting)
 {
     const MultiPeriodRule rule = RuleOf(periodType, setting);
     const CPacketMemory* main = m_pBasicBlock->GetPacket(0);

@@ -88,9 +88,9 @@ void CDrawBlock::DrawFMPrice(CObjectIndex* pPriceObj, int bSelected)
     ClearMultiPeriodCandles();
     const int multiPeriod = pane.GetNowMultiPeriodInfo();
     if (multiPeriod != -1) {
-        TraceDraw("CalcMultiPeriodCandles",
+        TraceDraw("CalcMultiPeriodCandle",
                   [&] { return QStringLiteral("%1,%2").arg(pane.GetPacketPeriodType()).arg(multiPeriod); });
-        CalcMultiPeriodCandles(pane.GetPacketPeriodType(), multiPeriod);
+        CalcMultiPeriodCandle(pane.GetPacketPeriodType(), multiPeriod);
     }
     if (pane.IsPriceTopMost()) {
         TraceDraw("DrawBaseLines");

@@ -82,8 +82,13 @@ int CDrawBlock::CallLogicProperty()
         if (frame == 7 || frame == 8)
             return 1;
         return CallIndicaProperty();
-    case OBJECT_KIND_COMPARE:
     case OBJECT_KIND_MARKET:
+        // The news list is a market object of the news scale; its settings are the news
+        // dialog's, which the comparison dialog does not have.
+        if (object->GetObjYScaleType() == YSCALE_NEWS_NOTICE)
+            return CallIndicaProperty();
+        return CallCompareProperty();
+    case OBJECT_KIND_COMPARE:
     case OBJECT_KIND_COMPARE_ANALYSIS:
         return CallCompareProperty();
     case OBJECT_KIND_STRATEGY:

@@ -20,13 +20,13 @@ bool AnyTool(const QList<CANALDraw*>& tools, ENANALToolType kind, Test test)
 int CDrawBlock::GetEnableSkipDrawing() const
 {
     const bool leftExtended =
-        AnyTool(m_arrTool, ANAL_TOOL_POSITION_INFO, [](const CANALDraw& tool) { return tool.m_nLeftExtend == 1; });
+        AnyTool(m_arrTool, ANAL_TOOL_POSITION_INFO, [](const CANALDraw& tool) { return tool.GetLeftExtend() == 1; });
     return leftExtended ? 0 : 1;
 }
 
 int CDrawBlock::IsOrderSignalHideSelected() const
 {
-    return AnyTool(m_arrTool, ANAL_TOOL_ORDER_LINE, [](const CANALDraw& tool) { return tool.m_bOrderHideSelected == 1; })
+    return AnyTool(m_arrTool, ANAL_TOOL_ORDER_LINE, [](const CANALDraw& tool) { return tool.IsOrderHideSelected() == 1; })
                ? 1
                : 0;
 }

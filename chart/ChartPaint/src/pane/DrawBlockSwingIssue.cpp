@@ -106,7 +106,7 @@ void StoreIssueSettings(CObjectIndex& object, const tagIssueInfo& info)
 
 } // namespace
 
-void CDrawBlock::InitIssueSwingObject()
+void CDrawBlock::InitIssueSwingObj()
 {
     NameSwingObject(m_SwingObject);
     NameIssueObject(m_IssueObject);
@@ -142,7 +142,7 @@ tagIssueInfo CDrawBlock::GetPriceIssueInfo() const
     return {};
 }
 
-int CDrawBlock::ChangeLogicSwingPoint(const tagSwingPointInfo* info)
+int CDrawBlock::ShowSwingPoints(const tagSwingPointInfo* info)
 {
     if (!info)
         return 0;
@@ -156,7 +156,7 @@ int CDrawBlock::ChangeLogicSwingPoint(const tagSwingPointInfo* info)
     return 1;
 }
 
-int CDrawBlock::ChangeLogicIssueDB(const tagIssueInfo* info)
+int CDrawBlock::ShowIssueMarks(const tagIssueInfo* info)
 {
     if (!info)
         return 0;
@@ -164,11 +164,15 @@ int CDrawBlock::ChangeLogicIssueDB(const tagIssueInfo* info)
     m_IssueObject.ClearAllObjPacket();
     NameIssueObject(m_IssueObject);
     StoreIssueSettings(m_IssueObject, *info);
-    CalcIssueInfo();
     return 1;
 }
 
-void CDrawBlock::CalcIssueInfo()
+void CDrawBlock::ReloadIssueMarks()
+{
+    CalcIssueData();
+}
+
+void CDrawBlock::CalcIssueData()
 {
     m_IssueObject.ClearAllObjPacket();
     for (int kind = 0; kind < ISSUE_KIND_COUNT; ++kind)
@@ -190,15 +194,18 @@ void CDrawBlock::CalcIssueInfo()
     }
 }
 
-void CDrawBlock::LoadIssueFile(CObjectElement* element, const QString& file, const QString& section)
+int CDrawBlock::LoadIssueFile(CObjectElement* element, const QString& file, const QString& section)
 {
     if (!element)
-        return;
+        return -1;
+    int result = -1;
     for (const tagIssueNote& note : ReadIssueNotes(file, section)) {
         // The note belongs to the bar of its day at midnight (YYYYMMDDhhmmss).
         const int index = m_pBasicBlock->FindDateTimeIndex(note.dDate * 1000000.0, 0, 0, 0);
         element->AddIssueSubContent(index, note.nCheck, note.dDate, note.strText);
+        result = 1;
     }
+    return result;
 }
 
 namespace {

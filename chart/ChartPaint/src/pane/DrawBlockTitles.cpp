@@ -215,13 +215,6 @@ bool HidesHiddenTitles(int frame)
     return frame == 1 || frame == 2 || frame == 7 || frame == 8;
 }
 
-bool AllLinesHidden(const CObjectIndex& object)
-{
-    for (int i = 0; i < object.GetObjElementCount(); ++i)
-        if (object.GetObjElement(i) && object.GetObjElement(i)->GetLineStyle() != LINE_STYLE_HIDDEN)
-            return false;
-    return object.GetObjElementCount() > 0;
-}
 
 CRect TitleRect(const CRect& layout, const CRect& returned)
 {
@@ -304,7 +297,7 @@ void CDrawBlock::DrawBlockTitle(QPainter* pDC, int nDataIndex)
             object->SetObjTitleRect(CRect());
             continue;
         }
-        if (HidesHiddenTitles(frame) && AllLinesHidden(*object))
+        if (HidesHiddenTitles(frame) && object->IsElmLineHided() == 1)
             continue;
         if (price && oneTickMarket && m_bFX1Tick == 1) {
             m_rcFXLabel1 = CRect();

@@ -31,13 +31,15 @@ void CDrawBlock::DrawANALOne(QPainter* dc, int tool, int rop, int compareBase)
         return;
     const int kind = draw->m_eANALToolType;
 
-    // A line-points tool shows no selection while it is dragged.
-    // ... nor while the pane draws tools continuously: that switch comes with the pane's tool state.
+    // A line-points tool shows no selection while it is dragged, nor while the pane draws
+    // tools continuously (its points are still being added).
     const bool selected = !compareBase && tool == m_nSelTool;
+    const bool pointsInProgress =
+        kind == ANAL_TOOL_POINTS_INFO && (rop == ANAL_DRAW_NOT_XOR || (m_pBasicBlock && m_pBasicBlock->IsANALContinue()));
     BlockToolDraw how{m_rcBlock, m_pBasicBlock, m_pMemDC ? m_pMemDC->GetDibCDC() : nullptr};
     how.fullHeight = draw->m_nFullRegExtend == 1 && ToolRunsFullHeight(kind, false);
     how.outlineOnly = rop == ANAL_DRAW_NOT_XOR && DragsAsOutline(kind);
-    how.selected = selected && !(kind == ANAL_TOOL_POINTS_INFO && rop == ANAL_DRAW_NOT_XOR);
+    how.selected = selected && !pointsInProgress;
     how.blockIndex = m_byBlockIndex;
     DrawBlockToolClipped(*draw, rop, dc, how);
 }

@@ -105,6 +105,17 @@ QString CDrawBlock::GetMouseToolTipEx(int x, int y, int position, int hitElement
     return m_pBasicBlock->GetToolTipExText();
 }
 
+void CDrawBlock::ShowNewsToolTip(int x, int y, int dataIndex, CObjectIndex* object, int element, int compact,
+                                 int markIndex)
+{
+    if (!m_pBasicBlock || !object || dataIndex < 0)
+        return;
+    m_pDC = m_pMemDC ? m_pMemDC->GetDibCDC() : nullptr;
+    int width = -1;
+    const QString text = GetObjMousePosDatas(dataIndex, object, element, &width, 0, markIndex, element, compact);
+    StoreToolTipEx(x, y, text, width, true);
+}
+
 QString CDrawBlock::GetBlockTotToolTipIndex(int x, int y, int dataIndex)
 {
     if (!m_pBasicBlock)

@@ -102,11 +102,11 @@ int CDrawBlock::CalcANALPriceChange(int tool, int index, double value)
         return 0;
     const int xLeft = draw->GetDataPoint_X(LeftPoint(*draw));
     const int xRight = draw->GetDataPoint_X(RightPoint(*draw));
-    CalcYValuePerPixel();
+    SetUnitPixelValue();
     // The marks sit five pixels beyond the bar, on the side of the placed point.
     const double u = m_dUnitPixelValue == DBL_MAX ? 0.0 : 5.0 * m_dUnitPixelValue;
     const auto beyond = [&](int bar, double placed) {
-        const double snapped = GetSnapYValue(m_nFirstYScale, bar, placed);
+        const double snapped = GetBarSnapValue(m_nFirstYScale, bar, placed);
         if (snapped == DBL_MAX)
             return DBL_MAX;
         return placed > snapped ? snapped + u : snapped - u;
@@ -124,7 +124,7 @@ int CDrawBlock::CalcANALPriceChange(int tool, int index, double value)
 int CDrawBlock::ToolCrossingBar(int index, double value) const
 {
     return ::ToolCrossingBar(index, m_pBasicBlock->GetEndIndex(),
-                             [&](int from, int forward) { return FindValueBarIndex(from, value, forward); });
+                             [&](int from, int forward) { return FindValueCrossIndex(from, value, forward); });
 }
 
 int CDrawBlock::CalcANALPriceDiff(int tool, int index, double value)
@@ -281,8 +281,9 @@ int CDrawBlock::CalcANALAutoTrendTurns(CANALDraw& tool) const
         last = v;
         walk.Step(i, v, add);
     }
-    // The last point lies at the end bar, at the last value, and carries the run's extreme.
+    // The last point lies at the end bar, at the last value, and carries the run's extreme:
+    // its bar, value and date.
     turns.AddTurnElement(CalcXCenter(x1), CalcYPos(last, first), walk.State(), walk.ExtremeIndex(), walk.Extreme(),
-                         ColumnAt(main, PDT_DATETIME, x1), kind);
+                         ColumnAt(main, PDT_DATETIME, walk.ExtremeIndex()), kind);
     return 1;
 }

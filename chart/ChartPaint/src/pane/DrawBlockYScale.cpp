@@ -275,7 +275,7 @@ double CDrawBlock::GetYLayerMaxMin(double& max, double& min)
     return base;
 }
 
-void CDrawBlock::CalcYValuePerPixel()
+void CDrawBlock::SetUnitPixelValue()
 {
     const int height = m_rcBlock.bottom - m_nTitleHeight - m_rcBlock.top;
     const double max = GetYMaxValue();

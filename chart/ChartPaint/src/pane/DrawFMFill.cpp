@@ -30,7 +30,7 @@ void CDrawBlock::DrawFMFill(CObjectIndex* obj, int bSelected)
     if (!seriesA || !seriesB || !range.IsDrawable())
         return;
     // Objects on the volume scale of a zero-based block are drawn without a lower margin.
-    const int zeroBase = IsZeroBaseBlock() == 1 && obj->GetObjYScaleType() == YSCALE_VOLUME ? 1 : 0;
+    const int zeroBase = IsZeroBaseScale() == 1 && obj->GetObjYScaleType() == YSCALE_VOLUME ? 1 : 0;
 
     RendererDC dc(*this, false);
     dc.Select(dc.MakePen(upper->GetLineStyle(), upper->GetLineWeight(), upper->GetLineColor()));

@@ -74,7 +74,7 @@ void CDrawBlock::DrawIndicaLine(CObjectIndex* obj, CObjectElement* elm, int bSel
         source.series = elm->GetElementPacket();
     } else {
         range = GetRendererRange(obj);
-        anchor = IsZeroBaseBlock() == 1 && obj->GetObjYScaleType() == YSCALE_VOLUME ? 1 : 0;
+        anchor = IsZeroBaseScale() == 1 && obj->GetObjYScaleType() == YSCALE_VOLUME ? 1 : 0;
         source = GetIndicaSource(*obj, *elm, true);
     }
     if (!range.IsDrawable() || source.IsEmpty())

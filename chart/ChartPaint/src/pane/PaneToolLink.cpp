@@ -4,6 +4,7 @@
 #include "DrawBlock.h"
 
 #include "ChartKernel/PacketMemory.h"
+#include "ChartKernel/ValueFormat.h"
 #include "ChartPaint/ANALDraw.h"
 
 #include <algorithm>
@@ -83,6 +84,17 @@ int PaneToolLink::GetBlockFirstFloatPoint(int blockIndex) const
 
 QString PaneToolLink::GetXDateString(int index) const
 {
+    // A special chart's records are dated by its own series (the scatter and bubble charts
+    // by the price bars they stand for), as its X axis dates them.
+    if (m_pane.IsAnalysisChart()) {
+        const CCalcBlock* special = m_pane.GetCalcBlock(0);
+        const bool priceDated = special && (special->m_nPriceKind == 15 || special->m_nPriceKind == 36);
+        const CPacketMemory* dates = m_pane.GetPacket(priceDated ? 0 : 7);
+        if (!dates || index < 0 || index >= dates->GetPacketSize())
+            return QString();
+        const double dateTime = dates->GetValue(PDT_DATETIME, index);
+        return dateTime == DBL_MAX ? QString() : GetXPacketStringOfFormat(dateTime, 18, 0, 0);
+    }
     // As the X axis writes it, and dated past the loaded bars.
     return m_pane.GetXDateString(index);
 }
@@ -205,8 +217,10 @@ double PaneToolLink::GetYPosValue(int blockIndex, int index) const
         const CCalcBlock* special = m_pane.GetCalcBlock(blockIndex);
         if (!special || special->m_arrObject.isEmpty())
             return DBL_MAX;
+        // The price of a special chart is its own series' close (a brick, a box), not the
+        // close of the bar of the same index.
         if (special->GetPriceObjIndex() == 0)
-            return GetPacketValue(PDT_CLOSE, index);
+            return special->GetYPosValue(index, 0);
         const CObjectIndex* first = special->m_arrObject.first();
         return first->GetObjElementCount() > 0 ? first->GetObjLogicData(0, PDT_CLOSE, index) : DBL_MAX;
     }
@@ -282,6 +296,15 @@ int PaneToolLink::GetBlockFloatPoint(CPoint point) const
 
 int PaneToolLink::CalcANALSwingPoints(CANALDraw& tool)
 {
+    // A special chart turns on its own series, in the block of special charts that holds
+    // the tool (the pane's calendar blocks are not shown then).
+    if (m_pane.IsAnalysisChart()) {
+        for (int b = 0; b < m_pane.GetBlockCount(); ++b)
+            if (CCalcBlock* special = m_pane.GetCalcBlock(b))
+                if (const qsizetype at = special->m_arrTool.indexOf(&tool); at >= 0)
+                    return special->CalcANALTurnPoints(int(at));
+        return 0;
+    }
     // The block that holds the tool; the one its block index names for a tool being drawn.
     for (int b = 0; b < m_pane.GetBlockCount(); ++b)
         if (const CDrawBlock* block = m_pane.GetDrawBlock(b); block && block->m_arrTool.contains(&tool))

@@ -223,6 +223,21 @@ StoredPointList<tagANALPointsInfo> ConnectedLines(const Stored& t, int block)
     return r;
 }
 
+// An arrow keeps its colour (the text colour it is drawn in) as its first line's, as the
+// one-point tools do.
+tagANALArrowInfo Arrow(const Stored& t, int block)
+{
+    tagANALArrowInfo r;
+    r.nBlock = block;
+    r.nDirection = t.m_toolKind - ANAL_TOOL_ARROW_UP;
+    if (const Stored::CProperty_ANAL_LINE* line = FirstLine(t))
+        r.crTextColor = line->m_color;
+    r.nLeftRatio = t.m_option1;
+    if (!t.m_snapPoints.isEmpty())
+        SetPoint(r.points, 0, t.m_snapPoints.first());
+    return r;
+}
+
 tagANALOnePointInfo OnePoint(const Stored& t, int block)
 {
     tagANALOnePointInfo r;
@@ -309,6 +324,11 @@ StoredToolRecord StoredToolToRecord(const CProperty_ANAL& tool, int block, bool 
         return stored_tool_records::FreeLine(tool, block);
     case ANAL_TOOL_POINTS_INFO:
         return stored_tool_records::ConnectedLines(tool, block);
+    case ANAL_TOOL_ARROW_UP:
+    case ANAL_TOOL_ARROW_DOWN:
+    case ANAL_TOOL_ARROW_LEFT:
+    case ANAL_TOOL_ARROW_RIGHT:
+        return stored_tool_records::Arrow(tool, block);
     default:
         break;
     }

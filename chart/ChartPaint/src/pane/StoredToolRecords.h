@@ -26,7 +26,7 @@ template <class Info> struct StoredPointList {
 
 using StoredToolRecord =
     std::variant<std::monostate, tagANALSymbolInfo, tagANALTextInfo, tagANALSignalInfo, tagANALValueInfo,
-                 tagANALOrderInfo, StoredPointList<tagANALFreePointInfo>, StoredPointList<tagANALPointsInfo>,
+                 tagANALOrderInfo, tagANALArrowInfo, StoredPointList<tagANALFreePointInfo>, StoredPointList<tagANALPointsInfo>,
                  tagANALOnePointInfo, tagANALNExPointInfo, tagANALNPointInfo>;
 
 // The record of a stored tool for the block; an order line only with orderLines (the Y

@@ -16,9 +16,9 @@ int CountToolsOfType(const QList<CANALDraw*>& tools, ENANALToolType type)
 bool ToolsWatchPrice(const QList<CANALDraw*>& tools)
 {
     for (const CANALDraw* tool : tools) {
-        if (tool->m_eANALToolType == ANAL_TOOL_TREND_LINE && tool->m_dValueInterval > 0.0)
+        if (tool->m_eANALToolType == ANAL_TOOL_TREND_LINE && tool->GetValueInterval() > 0.0)
             return true;
-        if (tool->m_eANALToolType == ANAL_TOOL_SIGNAL && tool->m_nFullRegExtend > 0)
+        if (tool->m_eANALToolType == ANAL_TOOL_SIGNAL && tool->GetFullRegExtend() > 0)
             return true;
     }
     return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/WinGeometry.h"
 #include "platform/WinTypes.h"
 
 #include <QString>

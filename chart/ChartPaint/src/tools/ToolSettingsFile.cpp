@@ -320,6 +320,8 @@ void loadTurningTool(CANALToolSettings& s, const SectionReader& in, int kind)
         for (int i = 0; i < 3; ++i)
             in.line(s.m_elements[i], i, colors[i], 2);
         in.current("LeftExt", s.m_nLeftExtend);
+        // Whether the trend lines run on beyond their second point.
+        in.current("RightExt", s.m_nRightExtend);
         in.current("FullExt", s.m_nFullRegExtend);
         in.current("LeftRatio", s.m_nLeftRatio);
         in.current("RightValue", s.m_nRightValue);
