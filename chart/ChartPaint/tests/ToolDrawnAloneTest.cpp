@@ -105,7 +105,7 @@ TEST(ToolDrawnAlone, ALinePointsToolShowsItsSelectionOnceItsPointsAreDone)
         CANALDraw* tool = blocks.Place(0, row.kind, CPoint(80, 30), CPoint(400, 160));
         blocks.f.Block(0).m_nSelTool = 0;
         blocks.f.pane.SetANALContinue(row.continuous);
-        blocks.f.Block(0).DrawANALToolOne(nullptr, 0, row.rop, 0);
+        blocks.f.Block(0).DrawANALOne(nullptr, 0, row.rop, 0);
         EXPECT_EQ(tool->m_bANALSelected, row.selected ? 1 : 0) << row.what;
     }
 }
