@@ -2072,7 +2072,7 @@ public:
     int CheckANALOrderModify(tagANALOrderInfo* record, int index);
     // An order request of a kind (0 new, 1 modify, 2 cancel, 6 payoff) for the record sent
     // to the host; 1.
-    int DoOrderSendEvent(int kind, tagANALOrderInfo record);
+    int DoANALOrderEvent(tagANALOrderInfo record, int kind);
 
     // Property dialogs through the chart dialog factory (DrawBlockPropertyDialogs.cpp).
     // The dialog of an order record; 1 on OK. Without a factory: 0.
@@ -2115,7 +2115,7 @@ private:
     void RedrawChartArea() const;
     // Deletes the tool at index (no undo record) and keeps the selection on the same tool.
     void DropTool(int index);
-    // DoOrderSendEvent for the line the request comes from (null: none left).
+    // DoANALOrderEvent for the line the request comes from (null: none left).
     int SendOrderRequest(int kind, const tagANALOrderInfo& record, CANALDraw* line);
     // The selected object's dialog of a kind, filled and run, then the focus given back.
     int RunObjectDialog(ChartObjectDialog dialog, const CObjectIndex* object, int withFolders);

@@ -305,7 +305,7 @@ int CDrawBlock::CheckANALOrderModify(tagANALOrderInfo* record, int index)
     return changed;
 }
 
-int CDrawBlock::DoOrderSendEvent(int kind, tagANALOrderInfo record)
+int CDrawBlock::DoANALOrderEvent(tagANALOrderInfo record, int kind)
 {
     const int line = kind == ORDER_REQUEST_NEW ? -1 : FindOrderLine(RequestKey(record));
     return SendOrderRequest(kind, record, line >= 0 ? m_arrTool.at(line) : nullptr);

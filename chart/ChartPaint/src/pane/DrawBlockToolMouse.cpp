@@ -487,7 +487,7 @@ int CDrawBlock::ReleaseOrderLine(CANALDraw* tool, CPoint point)
     }
     // A modification only for an order the dialog changed.
     if (checked == 1 && stays && tool->m_nFullMoving == 1 && record.bEvent == 1)
-        DoOrderSendEvent(ORDER_REQUEST_MODIFY, record);
+        DoANALOrderEvent(record, ORDER_REQUEST_MODIFY);
     return 1;
 }
 
