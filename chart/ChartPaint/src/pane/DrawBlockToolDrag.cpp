@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <memory>
 #include <utility>
 
 namespace {
@@ -140,17 +139,14 @@ void CDrawBlock::DragToolPart(CANALDraw* tool, CPoint point, int index, double x
             break;
         }
         if (kind == ANAL_TOOL_POINTS_INFO) {
-            CAnalysisElement* turns = tool->GetANALElement();
-            if (turns && turns->GetLastTurnElement()) {
-                // The last turn point follows the pointer; the replaced one is freed here.
-                const std::unique_ptr<CANALTurnElement> replaced(turns->GetLastTurnElement());
-                auto moved = std::make_unique<CANALTurnElement>(*replaced);
-                moved->m_nX = point.x;
-                moved->m_nY = point.y;
-                moved->m_nPointNumber = index;
-                moved->m_dYValue = yValue;
-                moved->m_dXValue = xValue;
-                turns->SetLastTurnElement(moved.release());
+            if (CANALTurnElement* last = tool->GetANALElement()->GetLastTurnElement()) {
+                last->m_nX = point.x;
+                last->m_nY = point.y;
+                last->m_nPointNumber = index;
+                last->m_dYValue = yValue;
+                last->m_dXValue = xValue;
+                // The changed point is stored back as the tool's last turning point.
+                tool->GetANALElement()->SetLastTurnElement(last);
             }
             tool->SetDataPoint(1, point);
             break;
