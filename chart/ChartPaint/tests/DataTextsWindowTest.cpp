@@ -318,6 +318,10 @@ TEST_F(DataTextsWindow, MarksAndBandsAlone)
               Text("삼성전자$\n상위매물대:117.50\n하위매물대:107.50\n현재매물량:300.00\n현재매물대비율:75.00%\n"
                    "총매물량:400.00\n대기매물량:0.00\n대기매물율:0.00%\n"));
     EXPECT_TRUE(block().GetMouseToolTipEx(X(0), 150, 1, 1000, 0).startsWith(QStringLiteral("RSI$\n")));
+    // The band tooltip keeps its text in the pane even in the compact form.
+    f.pane.SetToolTipExText(QString());
+    block().GetMouseToolTipEx(X(0), 30, 1, 1000, 1);
+    EXPECT_TRUE(f.pane.GetToolTipExText().startsWith(QStringLiteral("삼성전자$\n상위매물대:117.50\n")));
 }
 
 TEST_F(DataTextsWindow, ValueAxisObjectsReadTheBarUnderTheMouse)
@@ -357,3 +361,28 @@ TEST_F(DataTextsWindow, NoTextShowsTheOrderPassword)
 }
 
 } // namespace
+
+TEST_F(DataTextsWindow, ANewsObjectHitNamesItsItems)
+{
+    // A news band holds the number of items of each bar; the hit test names the items of the
+    // bar under the mouse when the pane shows tooltips, and leaves the tooltip alone without.
+    Price();
+    CObjectIndex* news = Object(OBJECT_KIND_INDICATOR, "뉴스", {{"뉴스", 0, 0}});
+    news->SetObjYScaleType(YSCALE_NEWS_NOTICE);
+    f.pane.SetExistNews(1);
+    ASSERT_GE(f.pane.AddNewsContentData(20261202, QStringLiteral("first item")), 0);
+    ASSERT_GE(f.pane.AddNewsContentData(20261202, QStringLiteral("second item")), 0);
+    ASSERT_EQ(news->GetObjLogicData(0, PDT_CLOSE, 1), 2.0);
+    block().CalcBlockMaxMin();
+    const int row = block().CalcYPos(2.0, news);
+    for (const int mode : {0, 1}) {
+        f.pane.SetToolTipEx(mode);
+        f.pane.SetToolTipExText(QStringLiteral("kept"));
+        int position = -1;
+        int element = -1;
+        ASSERT_EQ(block().CheckSelectObject(X(1), row, &position, &element, 0), 1) << mode;
+        EXPECT_EQ(position, 1) << mode;
+        EXPECT_EQ(f.pane.GetToolTipExText(), mode == 0 ? QStringLiteral("kept") : Text("뉴스\n일시:2026/12/02\nfirst item\nsecond item\n"))
+            << mode;
+    }
+}

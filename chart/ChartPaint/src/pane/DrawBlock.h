@@ -1827,7 +1827,7 @@ public:
     // Percentage method: a reversal of the object's value in percent from the running extreme
     // turns the run; then the trend points into base parameters 0-3 (newer and older peak,
     // newer and older trough; index -1 and the empty value when not found).
-    void CalcSwingPointRate();
+    void CalcSwingPointRatio();
     // Empties the swing-point object and finds its points by its method.
     void RecalcSwingPoints();
     // After a real-time calculation: the percentage method again unless bars were appended,
@@ -1839,13 +1839,13 @@ public:
     // bar's value is by the first object's scale: the price (the style's one column for a
     // line style, else the close), the volume, or the mean close of a compare object's lines.
     // The difference cross: point 2's value the mean over the bars of its range.
-    int CalcANALDiffCross(int tool);
+    int CalcANALPriceRange(int tool);
     // The difference of time: points 2 and 3 five pixels beyond the bars of point 0 and of
     // (index, value), at the left and the right placed point's column.
-    int CalcANALDiffTime(int tool, int index, double value);
+    int CalcANALPriceChange(int tool, int index, double value);
     // The difference of value: points 2 and 3 at the bars where point 0's value and value
     // are reached from index, in the top and the bottom placed point's row.
-    int CalcANALDiffValue(int tool, int index, double value);
+    int CalcANALPriceDiff(int tool, int index, double value);
     // The least-squares line over the range into the placed points, the channel width
     // (largest distance, standard deviation, or z times the residuals' standard error) into
     // point 2's value; 0.0 when the points are less than 2 bars apart.
@@ -2079,10 +2079,10 @@ public:
     int DeleteSelectedANALTool(int quiet);
     // The order dialog on the line at index (negative: the selected one), applied to it: 1
     // when its price or quantity changed, 0 when not, -1 when cancelled.
-    int DoOrderModifyInfo(tagANALOrderInfo* record, int index);
+    int CheckANALOrderModify(tagANALOrderInfo* record, int index);
     // An order request of a kind (0 new, 1 modify, 2 cancel, 6 payoff) for the record sent
     // to the host; 1.
-    int DoOrderSendEvent(int kind, tagANALOrderInfo record);
+    int DoANALOrderEvent(tagANALOrderInfo record, int kind);
 
     // Property dialogs through the chart dialog factory (DrawBlockPropertyDialogs.cpp).
     // The dialog of an order record; 1 on OK. Without a factory: 0.
@@ -2125,7 +2125,7 @@ private:
     void RedrawChartArea() const;
     // Deletes the tool at index (no undo record) and keeps the selection on the same tool.
     void DropTool(int index);
-    // DoOrderSendEvent for the line the request comes from (null: none left).
+    // DoANALOrderEvent for the line the request comes from (null: none left).
     int SendOrderRequest(int kind, const tagANALOrderInfo& record, CANALDraw* line);
     // The selected object's dialog of a kind, filled and run, then the focus given back.
     int RunObjectDialog(ChartObjectDialog dialog, const CObjectIndex* object, int withFolders);
@@ -2170,7 +2170,7 @@ public:
     int CalcANALAutoTrendTurns(CANALDraw& tool) const;
     // One tool of m_arrTool (or the compare base line when compareBase is not 0) drawn with
     // the raster operation (13 copy, 10 not-XOR); a null dc is the block's memory DC.
-    void DrawANALToolOne(QPainter* dc, int tool, int rop, int compareBase);
+    void DrawANALOne(QPainter* dc, int tool, int rop, int compareBase);
     // The value and period tools' texts and points, and the value under a bar, for the tool at
     // tool (negative: the selected one); nothing without a tool, bars, objects or a bar index.
     // The value under a bar (the price block's style column, the volume, or the first shown
@@ -2430,7 +2430,9 @@ public:
     // part 10000). act 1 records the hit as the selection.
     int CheckSelectObject(int x, int y, int* position, int* part, int act);
     // The element of the object under the point at bar n: -1 none, its index, 1000 the whole
-    // object; for the price object 0 or 1 (the second price line).
+    // object; for the price object 0 or 1 (the second price line). A news object hit with the
+    // pane's tooltips on leaves its tooltip in the pane.
+    int CheckSelectObjData(CObjectIndex* object, int x, int y, int n);
     int CheckSelectObjElement(CObjectIndex* object, int x, int y, int n);
     // 1 when the point touches the indicator's signal element at bar n.
     int CheckSelectSigElement(CObjectIndex* object, int x, int y, int n);

@@ -239,7 +239,7 @@ int CDrawBlock::CheckSelectObject(int x, int y, int* position, int* part, int ac
         CObjectIndex* object = m_arrObject[i];
         if (act == 1)
             object->SetElmSelectedIndex(-1);
-        int r = CheckSelectObjElement(object, x, y, n);
+        int r = CheckSelectObjData(object, x, y, n);
         hitPart = r;
         const int kind = object->GetObjectKindType();
         if (kind == OBJECT_KIND_PRICE && m_nPriceKind == 4 && r == PART_WHOLE) {
@@ -311,6 +311,16 @@ int CDrawBlock::CheckSelectObject(int x, int y, int* position, int* part, int ac
         hit = true;
     }
     return report(hit ? 1 : 0);
+}
+
+int CDrawBlock::CheckSelectObjData(CObjectIndex* object, int x, int y, int n)
+{
+    const int element = CheckSelectObjElement(object, x, y, n);
+    // A news object names its items under the mouse at once, when the pane shows tooltips.
+    if (element >= 0 && object->GetObjYScaleType() == YSCALE_NEWS_NOTICE && m_pBasicBlock
+        && m_pBasicBlock->GetToolTipEx() >= 1)
+        GetObjToolTipEx(x, y, n, object, object->GetObjElementCount() == 1 ? PART_WHOLE : element, 0, -1);
+    return element;
 }
 
 int CDrawBlock::CheckSelectObjElement(CObjectIndex* object, int x, int y, int n)

@@ -100,9 +100,9 @@ QString CDrawBlock::GetMouseToolTipEx(int x, int y, int position, int hitElement
                          : -1;
     if (band < 0)
         return BlockToolTipAt(x, y, dataIndex, position, hitElement, compact, compact != 1);
-    text = GetObjMousePosDatas(band, price, WHOLE_OBJECT, &width, 1, -1, -1, 0);
-    StoreToolTipEx(x, y, text, width, compact != 1);
-    return text;
+    // The band tooltip stores its text and rectangle itself.
+    GetObjToolTipEx(x, y, band, price, WHOLE_OBJECT, 1, -1);
+    return m_pBasicBlock->GetToolTipExText();
 }
 
 void CDrawBlock::ShowNewsToolTip(int x, int y, int dataIndex, CObjectIndex* object, int element, int compact,
