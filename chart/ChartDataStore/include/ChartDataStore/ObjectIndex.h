@@ -181,6 +181,8 @@ public:
     QString GetElmLineName(int element) const;
     // The pen style of an element's line (5 hides it); -1 without the element.
     int GetElmLineStyle(int element) const;
+    // The draw type of an element (ENObjectIndicaType); -1 for an element it does not hold.
+    int GetLogicObjDrawType(int element) const;
     QString GetObjLogicFormular(int element) const;
     void DeleteObjectIndex();
     void DeleteAllObjectIndex(int withParams);
