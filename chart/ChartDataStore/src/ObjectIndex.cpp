@@ -83,12 +83,6 @@ int CObjectIndex::GetElmLineStyle(int element) const
     return found ? found->GetLineStyle() : -1;
 }
 
-int CObjectIndex::GetLogicObjDrawType(int element) const
-{
-    const CObjectElement* found = GetObjElement(element);
-    return found ? int(found->GetElmIndicaType()) : -1;
-}
-
 QString CObjectIndex::GetObjLogicFormular(int element) const
 {
     const CObjectElement* found = GetObjElement(element);

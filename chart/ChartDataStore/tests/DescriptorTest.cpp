@@ -240,5 +240,5 @@ TEST(Descriptor, IssueNotesCountOverAllBarsAndDrawTypesByElement)
 
     element->SetElmIndicaType(ENObjectIndicaType(4));
     EXPECT_EQ(object.GetLogicObjDrawType(0), 4);
-    EXPECT_EQ(object.GetLogicObjDrawType(1), -1); // no such element
+    EXPECT_EQ(object.GetLogicObjDrawType(1), 0); // no such element: a line
 }

@@ -93,7 +93,7 @@ public:
     // of the first mark under a point, -1 when none.
     void SetSignal(int index, const CRect& mark);
     int LookupSignal(CPoint point) const;
-    void ClearSignal() { m_mapSignal.clear(); }
+    void RemoveAllSignal() { m_mapSignal.clear(); }
     // The marks by their running number k from 0 (an empty rectangle for none).
     int GetSignalSize() const { return int(m_mapSignal.size()); }
     CRect GetSignal(int k) const { return m_mapSignal.value(k); }

@@ -181,8 +181,6 @@ public:
     QString GetElmLineName(int element) const;
     // The pen style of an element's line (5 hides it); -1 without the element.
     int GetElmLineStyle(int element) const;
-    // The draw type of an element (ENObjectIndicaType); -1 for an element it does not hold.
-    int GetLogicObjDrawType(int element) const;
     QString GetObjLogicFormular(int element) const;
     void DeleteObjectIndex();
     void DeleteAllObjectIndex(int withParams);
@@ -236,6 +234,9 @@ public:
     void SetObjShiftXSize(int element, int bars);
     // The largest forward shift of the elements, 0 without elements.
     int CalcObjShiftXSize() const;
+    // The draw type of an element; 0 (a line) without the element, which a set ignores.
+    ENObjectIndicaType GetLogicObjDrawType(int element) const;
+    void SetLogicObjDrawType(int element, ENObjectIndicaType type);
 
     // Formula lists (ObjectIndexLists.cpp): by position within the room; outside it the
     // default record and nothing stored.

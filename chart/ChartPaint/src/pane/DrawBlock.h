@@ -27,6 +27,7 @@
 #include <map>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -413,6 +414,22 @@ public:
     int GetObjYScaleMaxMin(const CObjectIndex* object, double& max, double& min) const;
     // 1 when the object (null: the price object) is drawn in percent of the compare base.
     int IsBaseRatioScale(const CObjectIndex* object) const;
+    // 1 when the object (null: the first) is drawn on the block's compare-rate scale: in
+    // percent of a base that has a value.
+    int IsCompareRateScale(const CObjectIndex* object = nullptr) const;
+    // The maximum and minimum of the scale the object at a position is drawn against: the
+    // block's price or volume range by its Y-scale type, else its own; unset for a bad index.
+    double GetObjYMaxValue(int position) const;
+    double GetObjYMinValue(int position) const;
+    std::pair<double, double> ObjScaleEnds(int position) const;
+    // The scale the left value axis shows: that of the selected object, else of the last
+    // object that has a scale of its own.
+    const CObjectIndex* GetSelObjYScaleObject() const;
+    void GetSelObjYMaxMin(double& max, double& min) const;
+    int GetSelObjYScaleType() const;
+    // The value of an element of the object at a position at a row (-1 the end, -2 the one
+    // before); DBL_MAX when there is none.
+    double GetObjElementValue(int position, int element, int row) const;
     // The ends of the scale of the first object's value-scale type.
     double GetYMaxValue() const;
     double GetYMinValue() const;
@@ -1955,18 +1972,9 @@ public:
 
     // Trade positions, price adjustments and highest and lowest values (DrawTradePosition.cpp,
     // DrawLockInfo.cpp, DrawMaxMinMarks.cpp).
-    // One drawn trade mark: the item's index in its list, the pass that drew it (0..3: buys and
-    // sells of list 0, then of list 1) and the mark's rectangle, for the pane's hover over trades.
-    struct TradeMarkRect {
-        int nItem = -1;
-        int nPass = -1;
-        CRect rect;
-    };
     // The label of a price adjustment: its name and 100 / rate - 100 in percent, the name
     // alone without a rate (0 or empty).
     static QString LockInfoText(const tagRATEModifyInfo& info);
-    // The trade marks of the last drawing, in drawing order; rebuilt by every DrawTradePosition.
-    QList<TradeMarkRect> m_arTradeMarkRect;
     // The vertical zoom of the block's scale (1.0: the full height); above 0.9 the highest and
     // lowest values are pointed at by a dotted line through the whole block.
     double m_dYZoomRatio = 1.0;
@@ -2171,10 +2179,10 @@ public:
     double ChangeANALSnapValue(CPoint* out, int index, int tool);
     // The period tool over points 0 and 1 (end 1 moves point 0 to index, -1 point 1): its text
     // and its extremes as points 0 and 1, first and last value as points 2 and 3.
-    void ChangeANALValuePeriod(int index, int tool, int end);
+    void ChangeANALRangeText(int index, int tool, int end);
     // The value tool at a bar: its text ("No Data" when empty) and, with keep 0, point 2 at the
     // bar's anchor value, also into out.
-    void ChangeANALValuePoint(CPoint* out, int index, int keep, int tool);
+    void ChangeANALValueText(CPoint* out, int index, int keep, int tool);
 
 private:
     CANALDraw* TextTool(int tool) const;

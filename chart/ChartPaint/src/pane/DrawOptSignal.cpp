@@ -227,7 +227,7 @@ void CDrawBlock::DrawOptSignal(CObjectIndex* pObj, CObjectElement* pElm, int nEl
     const RendererRange range = GetRendererRange(pObj);
     if (!range.IsDrawable())
         return;
-    pElm->ClearSignal();
+    pElm->RemoveAllSignal();
     pElm->ClearPatternLine();
     const int last = pane.GetEndIndex() + series->GetShiftXSize();
     const int s = GetSignalSizeOfItemWidth(CalcXWidth(start));

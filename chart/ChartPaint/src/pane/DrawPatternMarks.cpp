@@ -69,7 +69,7 @@ void CDrawBlock::DrawPatternMarks(CObjectIndex* pObj, CObjectElement* pElem, int
     PatternPass pass;
     if (!StartPatternPass(pObj, pElem, pass))
         return;
-    pElem->ClearSignal();
+    pElem->RemoveAllSignal();
     const CBasicBlock& pane = *m_pBasicBlock;
     const MarkTextState text = BeginMarkText(pElem->GetLineColor());
 
