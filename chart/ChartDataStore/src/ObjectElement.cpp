@@ -75,6 +75,14 @@ void CObjectElement::AddIssueSubContent(int index, int check, double date, const
     m_mapIssueContent[index].append(tagIssueSubContent{check, date, text});
 }
 
+int CObjectElement::GetIssueSubInfoCount() const
+{
+    int count = 0;
+    for (const QList<tagIssueSubContent>& notes : m_mapIssueContent)
+        count += int(notes.size());
+    return count;
+}
+
 void CObjectElement::InsertIssueSubIndex(int index)
 {
     QMap<int, QList<tagIssueSubContent>> moved;

@@ -223,3 +223,22 @@ TEST(Descriptor, TheCompareBaseAndTheComparedSeriesPreviousClose)
 }
 
 } // namespace
+
+TEST(Descriptor, IssueNotesCountOverAllBarsAndDrawTypesByElement)
+{
+    CObjectIndex object(OBJECT_KIND_ISSUE, 0, QStringLiteral("issues"));
+    CObjectElement* element = object.AddObjElement(QStringLiteral("news"), PST_CLOSE);
+    EXPECT_EQ(element->GetIssueSubInfoCount(), 0);
+    element->AddIssueSubContent(3, 1, 20240103.0, QStringLiteral("a"));
+    element->AddIssueSubContent(3, 0, 20240103.0, QStringLiteral("b")); // hidden notes count too
+    element->AddIssueSubContent(7, 1, 20240109.0, QStringLiteral("c"));
+    EXPECT_EQ(element->GetIssueSubInfoCount(), 3);
+    element->InsertIssueSubIndex(0); // moving the notes keeps them all
+    EXPECT_EQ(element->GetIssueSubInfoCount(), 3);
+    element->ClearAllIssueSubContent();
+    EXPECT_EQ(element->GetIssueSubInfoCount(), 0);
+
+    element->SetElmIndicaType(ENObjectIndicaType(4));
+    EXPECT_EQ(object.GetLogicObjDrawType(0), 4);
+    EXPECT_EQ(object.GetLogicObjDrawType(1), 0); // no such element: a line
+}

@@ -110,6 +110,8 @@ public:
     // The texts of a bar's notes.
     QStringList GetIssueSubContent(int index) const;
     QList<tagIssueSubContent> GetIssueSubInfo(int index) const { return m_mapIssueContent.value(index); }
+    // The number of notes over all bars.
+    int GetIssueSubInfoCount() const;
     // The bars that hold notes, ascending.
     QList<int> GetIssueSubIndexes() const { return m_mapIssueContent.keys(); }
     void ClearAllIssueSubContent() { m_mapIssueContent.clear(); }

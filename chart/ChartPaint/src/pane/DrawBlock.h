@@ -601,7 +601,7 @@ public:
 
     // Signal and trade marks (DrawBlockMarks.cpp).
     // The mark under the point among the elements whose value at the bar is exactly 1.0.
-    void GetSignalMarkRect(CRect& rect, const CObjectIndex* object, int unused, int dataIndex, int x, int y) const;
+    void GetMatchSignalRect(CRect& rect, const CObjectIndex* object, int unused, int dataIndex, int x, int y) const;
     int FindNextPatternIndex(const CObjectElement* element, int dataIndex, int unused, int& signal) const;
     int FindPrevPatternIndex(const CObjectElement* element, int dataIndex, int unused, int& signal) const;
     void SetReplySignal(int key, int tradeIndex, int listCode, const CRect& rect);
@@ -1949,6 +1949,9 @@ public:
     // The bar of the element's first recorded mark at or after index (its number in mark),
     // else the first signal bar from index on beyond the recorded marks (mark -1); -1 none.
     int FindNextSignalIndex(const CObjectElement* element, int index, int unused, int& mark) const;
+    // The bar of the element's first recorded mark at or before index (its number in mark),
+    // else the nearest earlier signal bar down to bar 0 (mark -1); -1 none.
+    int FindPrevSignalIndex(const CObjectElement* element, int index, int unused, int& mark) const;
 
 private:
     // The strategy labels drawn in this block's pass so far (cleared with the first strategy

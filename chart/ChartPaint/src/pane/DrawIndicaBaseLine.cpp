@@ -58,7 +58,7 @@ void CDrawBlock::DrawLogicBaseLines(CObjectIndex* pObj, int bBefore)
     int bottom = 0;
     if ((IsBottomAlign() == 1 && pObj->GetObjYScaleType() == YSCALE_VOLUME)
         || (IsTradingAmountObject(pObj)
-            && (main->GetElmIndicaType() == 1 || main->GetElmIndicaType() == 4))) {
+            && (pObj->GetLogicObjDrawType(0) == 1 || pObj->GetLogicObjDrawType(0) == 4))) {
         bottom = 1;
         range.min = 0;
     }

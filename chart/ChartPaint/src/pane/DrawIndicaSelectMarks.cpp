@@ -47,8 +47,7 @@ void CDrawBlock::DrawObjSelectMark(CObjectIndex* pObj, CObjectElement* pElm, dou
     const bool fixedPitch = m_bWideBar == 1 && name != indica::BoxName;
     const int half = SelectMarkHalfSize(dBarWidth);
 
-    const CObjectElement* firstElement = pObj->GetObjElement(0);
-    const int firstDrawType = firstElement ? int(firstElement->GetElmIndicaType()) : -1;
+    const int firstDrawType = pObj->GetLogicObjDrawType(0);
     const bool standingValue = firstDrawType == indica::DrawBars || firstDrawType == indica::DrawArea;
     const int bottom = (IsBottomAlign() == 1 && scale == YSCALE_VOLUME)
             || (name == indica::TradingValueName && standingValue)

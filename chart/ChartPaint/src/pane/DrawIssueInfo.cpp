@@ -111,6 +111,8 @@ void CDrawBlock::DrawIssueMarks()
         if (info.Show[n] == 0 || place < kPlaceAbove || place > kPlaceBottom)
             continue; // hidden, or no row for another place
         CObjectElement* element = m_IssueObject.GetObjElement(n);
+        if (!element || element->GetIssueSubInfoCount() == 0)
+            continue; // a category without notes has no boxes
         RendererDC dc(*this);
         SetTextColor(m_pDC, info.TEXT_Color[n]);
         dc.Select(dc.MakePen(PS_SOLID, 1, info.BACK_Color[n]));

@@ -33,6 +33,12 @@ int CDrawBlock::FindNextSignalIndex(const CObjectElement* element, int index, in
     return -1;
 }
 
+int CDrawBlock::FindPrevSignalIndex(const CObjectElement* element, int index, int unused, int& mark) const
+{
+    // Backwards the pattern walk already looks from the bar before index down to bar 0.
+    return FindPrevPatternIndex(element, index, unused, mark);
+}
+
 void CDrawBlock::DrawOptimizeEnterExit(CObjectIndex* pObj, CObjectElement* pEntry, CObjectElement* pExit)
 {
     if (!pObj || !pEntry || !pExit || !m_pDC || (pEntry->GetSignalSize() == 0 && pExit->GetSignalSize() == 0))
@@ -76,7 +82,7 @@ void CDrawBlock::DrawOptimizeEnterExit(CObjectIndex* pObj, CObjectElement* pEntr
         const int firstExit = MarkBar(*pExit, 0);
         if (pEntry->GetSignalSize() == 0 || firstExit < MarkBar(*pEntry, 0)) {
             int m = -1;
-            const int entryBar = FindPrevPatternIndex(pEntry, firstExit, 0, m);
+            const int entryBar = FindPrevSignalIndex(pEntry, firstExit, 0, m);
             CPoint from;
             if (entryBar >= 0 && entryBar < firstExit && partner(*pEntry, entryBar, from)) {
                 choosePen(entryBar, firstExit);

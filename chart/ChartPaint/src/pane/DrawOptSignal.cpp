@@ -304,7 +304,7 @@ void CDrawBlock::DrawOptimizeTrade(CObjectIndex* pObj, CObjectElement* pElm, int
                 y += ProbeShift(shape, below, sizes);
                 const CPoint probe = Centre(ProbeRect(shape, x, y, sizes));
                 CRect found;
-                GetSignalMarkRect(found, earlier, 0, i, probe.x, probe.y);
+                GetMatchSignalRect(found, earlier, 0, i, probe.x, probe.y);
                 if (!found.IsRectEmpty()) {
                     y = below ? found.bottom + 1 : found.top - 1;
                     hit = true;

@@ -111,7 +111,7 @@ void CDrawBlock::DrawPatternElm(CObjectIndex* pObj, CObjectElement* pElem, int b
                 continue;
             const CPoint centre = MarkCentre(mark.box);
             CRect found;
-            GetSignalMarkRect(found, earlier, OBJECT_KIND_PATTERN, n, centre.x, centre.y);
+            GetMatchSignalRect(found, earlier, OBJECT_KIND_PATTERN, n, centre.x, centre.y);
             if (found.IsRectEmpty())
                 continue;
             y = position == 1 ? found.bottom + 1 : found.top - 1;
