@@ -1,7 +1,8 @@
 // The chart pane's answers to a trader's changes on the sample's chart screen 0501, opened from
 // the menu against the double: the candle colours of a skin chosen on the configuration's
 // screen page show in the chart and in the record the chart writes, and a spread of the
-// compared item VNM, its weights changed in its dialog, is drawn from the new weights.
+// compared item VNM, its weights changed in its dialog, is drawn from the new weights; the
+// comparison chart's right value axis labels the per-cent range its items are drawn on.
 #include "ChartConfigSupport.h"
 #include "ChartScreenSupport.h"
 #include "SampleRunSupport.h"
@@ -16,6 +17,7 @@
 #include "ChartDialogs/RecordFields.h"
 #include "ChartKernel/PacketMemory.h"
 #include "ChartPaint/BasicBlock.h"
+#include "axes/YLayer.h"
 #include "pane/DrawBlock.h"
 
 #include "RuntimeInterfaces/IFormCtrl.h"
@@ -137,9 +139,9 @@ void DoubleClickAt(QWidget* widget, QPoint point)
     QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, point);
 }
 
-// VNM compared with VIC and the chart made a comparison chart (chosen on the chart-type page),
-// a spread added as the chart box's indicator call adds it; vnm is the compared item.
-void OpenSpreadChart(SampleTerminal& terminal, ChartScreen& s, CObjectIndex*& vnm)
+// VNM compared with VIC and the chart made a comparison chart (chosen on the chart-type page);
+// vnm is the compared item.
+void OpenComparisonChart(SampleTerminal& terminal, ChartScreen& s, CObjectIndex*& vnm)
 {
     OpenChartScreen(terminal, s);
     if (::testing::Test::HasFatalFailure())
@@ -167,9 +169,17 @@ void OpenSpreadChart(SampleTerminal& terminal, ChartScreen& s, CObjectIndex*& vn
         vnm = pane->GetCompareSubObject(0);
         return pane->GetPacketTotSize() > 20 && vnm && vnm->GetObjPacketCount(0, PDT_CLOSE) >= pane->GetPacketTotSize() - 1;
     }, 15000)) << "the bars did not come again";
+}
+
+// The comparison chart with a spread added as the chart box's indicator call adds it.
+void OpenSpreadChart(SampleTerminal& terminal, ChartScreen& s, CObjectIndex*& vnm)
+{
+    OpenComparisonChart(terminal, s, vnm);
+    if (::testing::Test::HasFatalFailure())
+        return;
     // The spread, as the chart box's indicator call adds it (value scale 9).
     s.chart->AddFMChartObject(s.chart->GetCurrentChartID(), 2, 9, QStringLiteral("Spread"), 0);
-    pane->DrawBasicBlock(ENDataParsingType(0));
+    s.pane->DrawBasicBlock(ENDataParsingType(0));
 }
 
 // The spread in percent from the first bar both items have: compared x VNM's change less
@@ -192,6 +202,39 @@ int ExpectSpreadOfCloses(CBasicBlock& pane, CObjectIndex& vnm, CObjectIndex& spr
         ++bars;
     }
     return bars;
+}
+
+// VNM compared with VIC and the chart made a comparison chart: the price block's right value
+// axis labels the per-cent range both items are drawn on, and marks VIC's last price there.
+TEST(ChartPaneSeams, AComparisonChartsRightAxisLabelsTheRateRange)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    CObjectIndex* vnm = nullptr;
+    OpenComparisonChart(terminal, s, vnm);
+    if (HasFatalFailure())
+        return;
+    CBasicBlock* pane = s.pane;
+    // A full redraw as the chart area makes it.
+    pane->SetFirstRealFastDraw(0);
+    pane->DrawBasicBlock(ENDataParsingType(0));
+    pane->SetFirstRealFastDraw(1);
+    CDrawBlock* block = pane->GetDrawBlock(0);
+    ASSERT_TRUE(block && block->m_pRightYLayer);
+    const double top = block->m_dLeftYMax, bottom = block->m_dLeftYMin;
+    ASSERT_LT(top - bottom, 1000.0) << "not a per-cent range";
+    const CYLayer& right = *block->m_pRightYLayer;
+    ASSERT_GE(right.m_nLabelCount, 1);
+    // The labels run from a round value at or above the top down by one step, the last at
+    // most one step below the bottom.
+    ASSERT_GE(right.m_nLabelCount, 2);
+    const double step = right.m_dLabelValues[0] - right.m_dLabelValues[1];
+    ASSERT_GT(step, 0.0);
+    for (int i = 0; i < right.m_nLabelCount; ++i) {
+        EXPECT_LE(right.m_dLabelValues[i], top + step) << i;
+        EXPECT_GE(right.m_dLabelValues[i], bottom - step) << i;
+    }
+    EXPECT_FALSE(right.DrawnMarks().empty()) << "VIC's last price has no mark on the per-cent axis";
 }
 
 // VNM compared with VIC, the chart made a comparison chart, a spread added; its dialog opened

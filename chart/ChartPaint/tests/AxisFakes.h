@@ -47,6 +47,8 @@ public:
     double GetFirstFloatingValue() const override { return unit; }
     int GetSelObjFloatPoint() const override { return decimals; }
     double GetSelObjFloatingValue() const override { return unit; }
+    int GetIndexFloatPoint(int) const override { return decimals; }
+    double GetIndexFloatingValue(int) const override { return unit; }
     int IsCommaValue() const override { return comma; }
     int GetUnitExponent() const override { return exponent; }
     int GetFirstObjYScaleType() const override { return yScaleType; }

@@ -3,9 +3,13 @@
 #include "PaneFixture.h"
 
 #include "axes/YLayer.h"
+#include "ChartWidgets/MouseWnd.h"
 #include "pane/BlockAxisLink.h"
 
 #include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
 
 namespace {
 
@@ -203,6 +207,148 @@ TEST(BlockAxisSettings, AxisDataOfSlotsAndElements)
     EXPECT_EQ(block.GetBaseRatioValue(0), DBL_MAX); // no compared item
     f.Add(0, OBJECT_KIND_COMPARE, 4, QStringLiteral("삼성"))->SetBaseRatioValue(55.0);
     EXPECT_EQ(block.GetBaseRatioValue(0), 55.0);
+}
+
+// A pane that names its first (right axis) or last (left axis) Y-scale object labels that
+// axis with the range of the scale the object is drawn on, and its decimals and value unit.
+TEST(BlockAxisSettings, TheNamedYScaleObjectsLabelWithTheirOwnDecimals)
+{
+    PaneFixture f(1);
+    CDrawBlock& block = f.Block(0);
+    f.pane.SetPacketFloatingPoint(0);
+    f.Bars({20240102, 20240103, 20240104}, {1000, 1010, 1020});
+    CObjectIndex* price = f.Add(0, OBJECT_KIND_PRICE, YSCALE_PRICE, QStringLiteral("가격"));
+    price->SetObjMaxValue(1100);
+    price->SetObjMinValue(900);
+    CObjectIndex* rsi = f.Add(0, OBJECT_KIND_INDICATOR, YSCALE_LOGIC, QStringLiteral("RSI"));
+    rsi->SetObjFloatPoint(2);
+    rsi->SetObjMaxValue(80);
+    rsi->SetObjMinValue(20);
+    // An average drawn on the price scale: its own extremes are not the scale it is drawn on.
+    CObjectIndex* average = f.Add(0, OBJECT_KIND_INDICATOR, YSCALE_PRICE, QStringLiteral("MA"));
+    average->SetObjFloatPoint(1);
+    average->SetObjMaxValue(1050);
+    average->SetObjMinValue(950);
+    block.m_dPriceYMax = 1100;
+    block.m_dPriceYMin = 900;
+    block.m_pLeftYLayer->SetLayerRect(0, 0, 60, 300);
+    block.m_pRightYLayer->SetLayerRect(400, 0, 460, 300);
+
+    struct Case {
+        const char* name;
+        int first, last;
+        bool right;
+        double max, min;
+        int decimals;
+        double unit;
+    } cases[] = {
+        {"right axis, no first object: the price", -1, -1, true, 1100, 900, 0, 1.0},
+        {"right axis, first object 1", 1, -1, true, 80, 20, 2, 0.01},
+        {"right axis, first object on the price scale", 2, -1, true, 1100, 900, 1, 0.1},
+        {"left axis, last object on the price scale", -1, 2, false, 1100, 900, 1, 0.1},
+        {"left axis, last object 1", -1, 1, false, 80, 20, 2, 0.01},
+        {"left axis, last object past the list: object 0", -1, 7, false, 1100, 900, 0, 1.0},
+    };
+    for (const Case& c : cases) {
+        f.pane.SetFirstYScaleObj(c.first);
+        f.pane.SetLastYScaleObj(c.last);
+        CYLayer& axis = c.right ? *block.m_pRightYLayer : *block.m_pLeftYLayer;
+        YScale scale;
+        ASSERT_TRUE(axis.CalcScale(0, 0, scale)) << c.name;
+        EXPECT_EQ(scale.max, c.max) << c.name;
+        EXPECT_EQ(scale.min, c.min) << c.name;
+        EXPECT_EQ(scale.decimals, c.decimals) << c.name;
+        EXPECT_DOUBLE_EQ(scale.unit, c.unit) << c.name;
+    }
+}
+
+// The right axis of a compare chart whose first object is drawn in percent of the compare
+// base shows the rate range with two decimals, and its last-value mark sits at the price's
+// rate on that range.
+TEST(BlockAxisSettings, ACompareChartsRightAxisShowsTheRateRange)
+{
+    PaneFixture f(1);
+    CDrawBlock& block = f.Block(0);
+    f.pane.SetPacketFloatingPoint(0);
+    f.Bars({20240102, 20240103, 20240104}, {1000, 1020, 1050});
+    f.Add(0, OBJECT_KIND_PRICE, YSCALE_PRICE, QStringLiteral("가격"))->AddObjElement(QStringLiteral("가격"), PST_OHLCV_EXTRA);
+    block.m_nPriceKind = 3;
+    block.m_CompareBase[0] = 0;
+    block.m_dCompareBaseValue = 1000;
+    block.m_dPriceYMax = 1100;
+    block.m_dPriceYMin = 900;
+    block.m_dLeftYMax = 10;
+    block.m_dLeftYMin = -10;
+    block.m_rcBlock = CRect(60, 0, 400, 300);
+    CYLayer& right = *block.m_pRightYLayer;
+    right.SetLayerRect(400, 0, 460, 300);
+    ASSERT_EQ(block.IsCompareRateScale(), 1);
+
+    for (int frame : {0, 1}) {
+        f.pane.SetChartFrameType(frame);
+        YScale scale;
+        ASSERT_TRUE(right.CalcScale(0, 0, scale));
+        EXPECT_EQ(scale.max, 10.0);
+        EXPECT_EQ(scale.min, -10.0);
+        EXPECT_EQ(scale.decimals, 2);
+        EXPECT_EQ(scale.unit, double(0.01f));
+        EXPECT_EQ(scale.rateSuffix, frame) << "a per-cent sign on framed charts";
+    }
+
+    right.DrawYLayer(0, 0);
+    ASSERT_EQ(right.DrawnMarks().size(), 1u);
+    EXPECT_EQ(right.DrawnMarks()[0].valueY, block.CalcYPosInRange(5.0, 10, -10, 0)) << "1050 is 5% above 1000";
+    // The floating label of a quick update sits there too.
+    ASSERT_TRUE(right.m_pLabelWnds[0]);
+    QImage screen(460, 300, QImage::Format_RGB32);
+    {
+        QPainter window(&screen);
+        right.ShowLastValueLabel(&window, 0, 0);
+    }
+    const CRect label = right.m_pLabelWnds[0]->GetLabelRect();
+    EXPECT_FALSE(right.m_pLabelWnds[0]->GetLabelText().isEmpty());
+    EXPECT_NEAR((label.top + label.bottom) / 2, block.CalcYPosInRange(5.0, 10, -10, 0), 1);
+
+    // A base without a value leaves the price scale.
+    block.m_dCompareBaseValue = DBL_MAX;
+    EXPECT_EQ(block.IsCompareRateScale(), 0);
+    YScale scale;
+    ASSERT_TRUE(right.CalcScale(0, 0, scale));
+    EXPECT_EQ(scale.max, 1100.0);
+}
+
+// The left value axis shows the selected object's scale, and without a selection that of the
+// last object with a scale of its own, whose decimals it also prints.
+TEST(BlockAxisSettings, TheLeftAxisFollowsTheSelectedElseTheLastObject)
+{
+    PaneFixture f(1);
+    CDrawBlock& block = f.Block(0);
+    f.pane.SetPacketFloatingPoint(0);
+    f.Bars({20240102, 20240103}, {1000, 1010});
+    f.Add(0, OBJECT_KIND_PRICE, YSCALE_PRICE, QStringLiteral("가격"));
+    f.Add(0, OBJECT_KIND_VOLUME, YSCALE_VOLUME, QStringLiteral("거래량"));
+    block.m_dPriceYMax = 1100;
+    block.m_dPriceYMin = 900;
+    block.m_dVolYMax = 5000;
+    block.m_dVolYMin = 0;
+    CYLayer& left = *block.m_pLeftYLayer;
+    left.SetLayerRect(0, 0, 60, 300);
+    const struct {
+        const char* name;
+        int selected;
+        double max, min;
+    } cases[] = {
+        {"no selection: the last object", -1, 5000, 0},
+        {"the price selected", 0, 1100, 900},
+        {"the volume selected", 1, 5000, 0},
+    };
+    for (const auto& c : cases) {
+        block.m_nSelObject = c.selected;
+        YScale scale;
+        ASSERT_TRUE(left.CalcScale(0, 0, scale)) << c.name;
+        EXPECT_EQ(scale.max, c.max) << c.name;
+        EXPECT_EQ(scale.min, c.min) << c.name;
+    }
 }
 
 } // namespace

@@ -24,12 +24,18 @@ public:
     virtual double GetFirstFloatingValue() const = 0;
     virtual int GetSelObjFloatPoint() const = 0;
     virtual double GetSelObjFloatingValue() const = 0;
+    // Decimals and value unit of the object at a position (the pane's first and last Y-scale
+    // objects name one).
+    virtual int GetIndexFloatPoint(int position) const = 0;
+    virtual double GetIndexFloatingValue(int position) const = 0;
     virtual int IsCommaValue() const = 0;
     virtual int GetUnitExponent() const = 0;
     virtual int GetFirstObjYScaleType() const = 0;
     virtual int GetFirstObjKind() const = 0;
     virtual int GetPriceKind() const = 0;
     virtual int IsCompareRateScale() const = 0;
+    // The base the compare-rate scale measures in percent from.
+    virtual double GetCompareBaseValue() const { return DBL_MAX; }
     virtual int GetCompareMode() const = 0;
     virtual int IsZeroBaseScale() const = 0;
     // The block's ranges: 0 type 0, 1 type 1, 2 the third range, 3 the compare rate range.

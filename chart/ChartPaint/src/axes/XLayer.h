@@ -87,6 +87,16 @@ private:
     QString FormatText(double dateTime, int period, int format, int unit, int first, int last, int closing,
                        int showWeek, bool emphasis, bool lastForm, const int* reference = nullptr, bool adjust = true,
                        bool remember = true);
+    // The date-time routines of an ordinary pane, one per period class.
+    void DrawDailyScale(CRect r);
+    void DrawHourScale(CRect r);
+    void DrawMinuteScale(CRect r);
+    void DrawTickScale(CRect r);
+    // Those of a special-chart pane: its own columns, compared column by column.
+    void DrawCalcDailyScale(CRect r);
+    void DrawCalcHourScale(CRect r);
+    void DrawCalcMinuteScale(CRect r);
+    void DrawCalcTickScale(CRect r);
     void DrawCalcIntradayScale(CRect r, Routine routine);
     // The ordinary routines; special makes them the daily and hour routines of a special
     // chart (its own data, evenly spaced point-and-figure columns, its candidates).

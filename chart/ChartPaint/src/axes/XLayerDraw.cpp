@@ -101,21 +101,63 @@ void CXLayer::DrawXLayer(CRect rect)
     const int period = pane.GetPacketPeriodType();
     if (pane.IsAnalysisChart() == 1 && priceType != 18) {
         if (period > 3)
-            DrawDateScale(rect, Daily, true);
+            DrawCalcDailyScale(rect);
         else if (period == 3)
-            DrawDateScale(rect, Hour, true);
+            DrawCalcHourScale(rect);
+        else if (period == 0)
+            DrawCalcTickScale(rect);
         else
-            DrawCalcIntradayScale(rect, period == 0 ? Tick : Minute);
+            DrawCalcMinuteScale(rect);
         return;
     }
     if (period > 3)
-        DrawDateScale(rect, Daily);
+        DrawDailyScale(rect);
     else if (period == 0)
-        DrawDateScale(rect, Tick);
+        DrawTickScale(rect);
     else if (period == 3)
-        DrawDateScale(rect, Hour);
+        DrawHourScale(rect);
     else
-        DrawDateScale(rect, Minute);
+        DrawMinuteScale(rect);
+}
+
+void CXLayer::DrawDailyScale(CRect r)
+{
+    DrawDateScale(r, Daily);
+}
+
+void CXLayer::DrawHourScale(CRect r)
+{
+    DrawDateScale(r, Hour);
+}
+
+void CXLayer::DrawMinuteScale(CRect r)
+{
+    DrawDateScale(r, Minute);
+}
+
+void CXLayer::DrawTickScale(CRect r)
+{
+    DrawDateScale(r, Tick);
+}
+
+void CXLayer::DrawCalcDailyScale(CRect r)
+{
+    DrawDateScale(r, Daily, true);
+}
+
+void CXLayer::DrawCalcHourScale(CRect r)
+{
+    DrawDateScale(r, Hour, true);
+}
+
+void CXLayer::DrawCalcMinuteScale(CRect r)
+{
+    DrawCalcIntradayScale(r, Minute);
+}
+
+void CXLayer::DrawCalcTickScale(CRect r)
+{
+    DrawCalcIntradayScale(r, Tick);
 }
 
 void CXLayer::DrawLayerFrame(CRect rect)

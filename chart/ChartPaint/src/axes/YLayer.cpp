@@ -211,6 +211,7 @@ bool CYLayer::CalcScale(BYTE blockIndex, int gridOnly, YScale& s)
             s.decimals = 2;
             s.unit = double(0.01f);
             s.rateSuffix = pane.GetChartFrameType() != 0;
+            s.compareRate = 1;
         } else if (type == 0 || (type == 5 && block.GetCompareMode() == 2) || (type == 6 && block.GetFirstObjKind() == 0)) {
             block.GetYRange(0, M, m);
         } else if (type == 5) {
@@ -233,20 +234,28 @@ bool CYLayer::CalcScale(BYTE blockIndex, int gridOnly, YScale& s)
             } else {
                 M = block.GetObjYMaxValue(first);
                 m = block.GetObjYMinValue(first);
+                s.decimals = block.GetIndexFloatPoint(first);
+                s.unit = block.GetIndexFloatingValue(first);
             }
         }
     } else {
         block.GetSelObjYMaxMin(M, m);
         if (s.volumeObject && block.GetSelObjYScaleType() == 1)
             s.volumeScale = 1;
-        const int last = pane.GetLastYScaleObj();
+        // The pane's last Y-scale object, object 0 when the index lies past the block's
+        // objects; its decimals and unit label the axis.
+        int last = pane.GetLastYScaleObj();
         if (last >= 0) {
+            if (last >= block.GetObjectCount())
+                last = 0;
             M = block.GetObjYMaxValue(last);
             m = block.GetObjYMinValue(last);
             if (Unset(M, m)) {
                 M = block.GetObjYMaxValue(0);
                 m = block.GetObjYMinValue(0);
             }
+            s.decimals = block.GetIndexFloatPoint(last);
+            s.unit = block.GetIndexFloatingValue(last);
         }
     }
     if (Unset(M, m))

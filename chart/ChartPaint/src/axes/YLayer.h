@@ -32,6 +32,9 @@ struct YScale {
     int textHeight = 0;
     int top = 0, bottom = 0;
     int inverted = 0, volumeScale = 0, rateSuffix = 0;
+    // The right axis of a compare chart shows the rate range: values are placed at
+    // (value - base) / |base| x 100 of the block's compare base.
+    int compareRate = 0;
     int market = 0, global = 0;
     int userTexts = 0;
     int rightExists = 0, leftExists = 0;
@@ -228,7 +231,7 @@ private:
     std::optional<LastValueMark> MarkOf(const QString& value, const QString& percent, const QString& change, int y,
                                         int direction, int firstKind, COLORREF fill, int outline);
     void SeparateMarks(std::vector<LastValueMark>& marks, int floor) const;
-    void DrawMark(const LastValueMark& mark);
+    void DrawLastValueMark(const LastValueMark& mark);
     // The text of a value as marks write it, in the paint's unit.
     QString MarkValueText(const YScale& scale, double value) const;
     int DrawCaption(const YScale& scale, int exponent, int sizeDelta);

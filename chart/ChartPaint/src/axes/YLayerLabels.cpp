@@ -69,10 +69,10 @@ void CYLayer::DrawYLayer(BYTE blockIndex, int gridOnly)
         // The price's mark last, over any other that could not be kept apart from it.
         for (const LastValueMark& mark : placed)
             if (!mark.price)
-                DrawMark(mark);
+                DrawLastValueMark(mark);
         for (const LastValueMark& mark : placed)
             if (mark.price)
-                DrawMark(mark);
+                DrawLastValueMark(mark);
         m_drawnMarks = placed;
     }
 }

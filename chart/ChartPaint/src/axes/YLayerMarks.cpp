@@ -85,9 +85,12 @@ std::vector<LastValueMark> CYLayer::LayOutLastValueMarks(const YScale& s)
     const bool anyFlag = valueFlag || m_bLastPercentMark || m_bLastChangeMark;
     const int firstKind = block.GetFirstObjKind();
     const int h = s.textHeight;
+    const double base = block.GetCompareBaseValue();
     auto yOf = [&](double value) {
         if (s.max == s.min)
             return (m_rcLayer.top + m_rcLayer.bottom) / 2;
+        if (s.compareRate && value != DBL_MAX && base != DBL_MAX && base != 0.0)
+            value = (value - base) / std::fabs(base) * 100.0;
         return block.CalcYPosInRange(value, s.max, s.min, s.volumeScale);
     };
     const auto add = [&](const QString& value, const QString& percent, const QString& change, int y, int direction,
@@ -299,10 +302,10 @@ void CYLayer::DrawLastValueMark(const QString& value, const QString& percent, co
     if (!m_pDC)
         return;
     if (const std::optional<LastValueMark> mark = MarkOf(value, percent, change, y, direction, firstKind, fill, outline))
-        DrawMark(*mark);
+        DrawLastValueMark(*mark);
 }
 
-void CYLayer::DrawMark(const LastValueMark& mark)
+void CYLayer::DrawLastValueMark(const LastValueMark& mark)
 {
     QPainter* dc = m_pDC;
     if (!dc)
@@ -493,7 +496,8 @@ void CYLayer::ShowLastValueLabel(QPainter* window, BYTE blockIndex, int selector
     m_pDC = AxisDC::DrawingDC(m_pMemDC, m_pDrawOverride);
     double max, min;
     int decimals = block->GetFirstFloatPoint();
-    if (block->IsCompareRateScale()) {
+    const bool rate = block->IsCompareRateScale();
+    if (rate) {
         block->GetYRange(3, max, min);
         decimals = 2;
     } else {
@@ -508,7 +512,11 @@ void CYLayer::ShowLastValueLabel(QPainter* window, BYTE blockIndex, int selector
                              && pane.GetFXBuySellType() == 0;
     const int column = selector == 1 ? 3 : buySellPair ? 2 : 4;
     const double last = pane.GetPacketValue(0, column, pane.GetEndIndex());
-    const int y = block->CalcYPosInRange(last, max, min, 0);
+    // On the compare-rate scale the price sits at its per-cent change from the block's base.
+    const double base = block->GetCompareBaseValue();
+    const double placed =
+        rate && last != DBL_MAX && base != DBL_MAX && base != 0.0 ? (last - base) / std::fabs(base) * 100.0 : last;
+    const int y = block->CalcYPosInRange(placed, max, min, 0);
     const MarkTexts marks = MakeMarkTexts(last, pane.GetPrevCloseValue(-1), decimals, block->IsCommaValue(),
                                           percentFlag, changeFlag, pane.GetChartFrameType(), true);
     QStringList texts;

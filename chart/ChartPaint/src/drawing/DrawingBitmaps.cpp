@@ -90,7 +90,7 @@ void CDrawing::DrawBitmapTiled(QPainter* dc, const QString& path, const CRect& r
     const QImage image = LoadBitmapFile(path);
     if (!Usable(dc) || image.isNull())
         return;
-    const int w = image.width(), h = image.height();
+    const int w = GetBitmapWidth(&image), h = GetBitmapHeight(&image);
     // Inclusive counts: the last row and column may reach past the rectangle.
     const int columns = rect.Width() / w, rows = rect.Height() / h;
     for (int row = 0; row <= rows; ++row)

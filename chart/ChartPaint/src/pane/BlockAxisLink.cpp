@@ -44,6 +44,16 @@ double BlockAxisLink::GetSelObjFloatingValue() const
     return m_block.GetSelObjFloatingValue();
 }
 
+int BlockAxisLink::GetIndexFloatPoint(int position) const
+{
+    return m_block.GetIndexFloatPoint(position);
+}
+
+double BlockAxisLink::GetIndexFloatingValue(int position) const
+{
+    return m_block.GetIndexFloatingValue(position);
+}
+
 int BlockAxisLink::IsCommaValue() const
 {
     // The block's thousands-separator switch (value-axis setting 11, on by default).
@@ -73,7 +83,12 @@ int BlockAxisLink::GetPriceKind() const
 
 int BlockAxisLink::IsCompareRateScale() const
 {
-    return 0;
+    return m_block.IsCompareRateScale();
+}
+
+double BlockAxisLink::GetCompareBaseValue() const
+{
+    return m_block.m_dCompareBaseValue;
 }
 
 int BlockAxisLink::GetCompareMode() const
@@ -83,7 +98,7 @@ int BlockAxisLink::GetCompareMode() const
 
 int BlockAxisLink::IsZeroBaseScale() const
 {
-    return m_block.IsBottomAlign();
+    return m_block.IsZeroBaseScale();
 }
 
 void BlockAxisLink::GetYRange(int which, double& max, double& min) const
@@ -98,25 +113,22 @@ void BlockAxisLink::GetYRange(int which, double& max, double& min) const
 
 double BlockAxisLink::GetObjYMaxValue(int position) const
 {
-    const CObjectIndex* object = m_block.GetIndexObject(position);
-    return object ? object->GetObjMaxValue() : CHART_UNSET_MAXIMUM;
+    return m_block.GetObjYMaxValue(position);
 }
 
 double BlockAxisLink::GetObjYMinValue(int position) const
 {
-    const CObjectIndex* object = m_block.GetIndexObject(position);
-    return object ? object->GetObjMinValue() : DBL_MAX;
+    return m_block.GetObjYMinValue(position);
 }
 
 void BlockAxisLink::GetSelObjYMaxMin(double& max, double& min) const
 {
-    m_block.GetObjYScaleMaxMin(m_block.GetIndexObject(m_block.m_nSelObject), max, min);
+    m_block.GetSelObjYMaxMin(max, min);
 }
 
 int BlockAxisLink::GetSelObjYScaleType() const
 {
-    const CObjectIndex* selected = m_block.GetIndexObject(m_block.m_nSelObject);
-    return selected ? selected->GetObjYScaleType() : GetFirstObjYScaleType();
+    return m_block.GetSelObjYScaleType();
 }
 
 int BlockAxisLink::CalcYPosInRange(double value, double max, double min, int volumeScale) const
@@ -143,8 +155,7 @@ int BlockAxisLink::GetObjectElementCount(int position) const
 
 double BlockAxisLink::GetObjElementValue(int position, int element, int row) const
 {
-    const CObjectIndex* object = m_block.GetIndexObject(position);
-    return object && element >= 0 && element < object->GetObjElementCount() ? object->GetObjLogicData(element, row) : DBL_MAX;
+    return m_block.GetObjElementValue(position, element, row);
 }
 
 int BlockAxisLink::GetYLastDataInfo_1() const

@@ -17,12 +17,15 @@ public:
     double GetFirstFloatingValue() const override;
     int GetSelObjFloatPoint() const override;
     double GetSelObjFloatingValue() const override;
+    int GetIndexFloatPoint(int position) const override;
+    double GetIndexFloatingValue(int position) const override;
     int IsCommaValue() const override;
     int GetUnitExponent() const override;
     int GetFirstObjYScaleType() const override;
     int GetFirstObjKind() const override;
     int GetPriceKind() const override;
     int IsCompareRateScale() const override;
+    double GetCompareBaseValue() const override;
     int GetCompareMode() const override;
     int IsZeroBaseScale() const override;
     void GetYRange(int which, double& max, double& min) const override;

@@ -407,6 +407,9 @@ public:
     int GetYLayerValueSide() const;
     int GetYLayerDivisionCount() const;
     int GetYLastDataInfo_1() const;
+    // How the market profile's value axis places a row's label: 1 at the value less half a
+    // step (a block without an object), 0 at the middle of the row's band.
+    int GetProfileRowMode() const { return m_arrObject.isEmpty() ? 1 : 0; }
     int GetYLastDataInfo_2() const;
     int GetYLastDataInfo_3() const;
     int IsYLayerHorzGrid() const;

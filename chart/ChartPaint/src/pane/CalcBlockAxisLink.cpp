@@ -49,6 +49,18 @@ double CalcBlockAxisLink::GetSelObjFloatingValue() const
     return m_block.GetSelObjFloatingValue();
 }
 
+int CalcBlockAxisLink::GetIndexFloatPoint(int position) const
+{
+    const CObjectIndex* object = m_block.m_arrObject.value(position);
+    return object ? m_block.GetObjFloatPoint(object) : 0;
+}
+
+double CalcBlockAxisLink::GetIndexFloatingValue(int position) const
+{
+    const CObjectIndex* object = m_block.m_arrObject.value(position);
+    return object ? CCalcBlock::GetFloatingValue(m_block.GetObjFloatPoint(object)) : 1.0;
+}
+
 int CalcBlockAxisLink::IsCommaValue() const
 {
     return m_block.m_nPriceFmtOption != 0 ? 1 : 0;
@@ -182,7 +194,7 @@ int CalcBlockAxisLink::GetRateFlag() const
 
 int CalcBlockAxisLink::GetProfileRowMode() const
 {
-    return 0;
+    return m_block.GetProfileRowMode();
 }
 
 int CalcBlockAxisLink::GetHighPacketType() const

@@ -17,6 +17,8 @@ public:
     double GetFirstFloatingValue() const override;
     int GetSelObjFloatPoint() const override;
     double GetSelObjFloatingValue() const override;
+    int GetIndexFloatPoint(int position) const override;
+    double GetIndexFloatingValue(int position) const override;
     int IsCommaValue() const override;
     int GetUnitExponent() const override;
     int GetFirstObjYScaleType() const override;

@@ -163,6 +163,8 @@ void CCalcBlock::DragANALByHandle(CANALDraw* pTool, CPoint point, int nIndex, do
                 last->m_nPointNumber = nIndex;
                 last->m_dYValue = dValue;
                 last->m_dXValue = dDateTime;
+                // The changed point is stored back as the tool's last turning point.
+                pTool->GetANALElement()->SetLastTurnElement(last);
             }
             pTool->SetDataPoint(1, point);
             break;

@@ -27,6 +27,7 @@
 #include <map>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -413,6 +414,22 @@ public:
     int GetObjYScaleMaxMin(const CObjectIndex* object, double& max, double& min) const;
     // 1 when the object (null: the price object) is drawn in percent of the compare base.
     int IsBaseRatioScale(const CObjectIndex* object) const;
+    // 1 when the object (null: the first) is drawn on the block's compare-rate scale: in
+    // percent of a base that has a value.
+    int IsCompareRateScale(const CObjectIndex* object = nullptr) const;
+    // The maximum and minimum of the scale the object at a position is drawn against: the
+    // block's price or volume range by its Y-scale type, else its own; unset for a bad index.
+    double GetObjYMaxValue(int position) const;
+    double GetObjYMinValue(int position) const;
+    std::pair<double, double> ObjScaleEnds(int position) const;
+    // The scale the left value axis shows: that of the selected object, else of the last
+    // object that has a scale of its own.
+    const CObjectIndex* GetSelObjYScaleObject() const;
+    void GetSelObjYMaxMin(double& max, double& min) const;
+    int GetSelObjYScaleType() const;
+    // The value of an element of the object at a position at a row (-1 the end, -2 the one
+    // before); DBL_MAX when there is none.
+    double GetObjElementValue(int position, int element, int row) const;
     // The ends of the scale of the first object's value-scale type.
     double GetYMaxValue() const;
     double GetYMinValue() const;

@@ -145,6 +145,8 @@ void CDrawBlock::DragToolPart(CANALDraw* tool, CPoint point, int index, double x
                 last->m_nPointNumber = index;
                 last->m_dYValue = yValue;
                 last->m_dXValue = xValue;
+                // The changed point is stored back as the tool's last turning point.
+                tool->GetANALElement()->SetLastTurnElement(last);
             }
             tool->SetDataPoint(1, point);
             break;

@@ -80,6 +80,69 @@ int CDrawBlock::IsBaseRatioScale(const CObjectIndex* object) const
     return r;
 }
 
+int CDrawBlock::IsCompareRateScale(const CObjectIndex* object) const
+{
+    if (!object)
+        object = m_arrObject.value(0);
+    if (!object)
+        return 0;
+    const double base =
+        object->GetObjectKindType() == OBJECT_KIND_COMPARE ? object->GetBaseRatioValue() : m_dCompareBaseValue;
+    return IsBaseRatioScale(object) && base != 0.0 && base != CHART_EMPTY_VALUE ? 1 : 0;
+}
+
+std::pair<double, double> CDrawBlock::ObjScaleEnds(int position) const
+{
+    const CObjectIndex* object = m_arrObject.value(position);
+    if (!object)
+        return {CHART_UNSET_MAXIMUM, DBL_MAX};
+    switch (object->GetObjYScaleType()) {
+    case YSCALE_PRICE: return {m_dPriceYMax, m_dPriceYMin};
+    case YSCALE_VOLUME: return {m_dVolYMax, m_dVolYMin};
+    default: return {object->GetObjMaxValue(), object->GetObjMinValue()};
+    }
+}
+
+double CDrawBlock::GetObjYMaxValue(int position) const
+{
+    return ObjScaleEnds(position).first;
+}
+
+double CDrawBlock::GetObjYMinValue(int position) const
+{
+    return ObjScaleEnds(position).second;
+}
+
+double CDrawBlock::GetObjElementValue(int position, int element, int row) const
+{
+    const CObjectIndex* object = GetIndexObject(position);
+    return object && element >= 0 && element < object->GetObjElementCount() ? object->GetObjLogicData(element, row)
+                                                                             : DBL_MAX;
+}
+
+const CObjectIndex* CDrawBlock::GetSelObjYScaleObject() const
+{
+    const CObjectIndex* selected = GetIndexObject(m_nSelObject);
+    return selected ? selected : GetLastScaleObject();
+}
+
+void CDrawBlock::GetSelObjYMaxMin(double& max, double& min) const
+{
+    const CObjectIndex* object = GetSelObjYScaleObject();
+    if (!object) {
+        max = CHART_UNSET_MAXIMUM;
+        min = DBL_MAX;
+        return;
+    }
+    GetObjYScaleMaxMin(object, max, min);
+}
+
+int CDrawBlock::GetSelObjYScaleType() const
+{
+    const CObjectIndex* object = GetSelObjYScaleObject();
+    return object ? object->GetObjYScaleType() : -1;
+}
+
 int CDrawBlock::GetObjYScaleMaxMin(const CObjectIndex* object, double& max, double& min) const
 {
     if (!object)
