@@ -154,6 +154,50 @@ TEST(ChartConfig, SwitchToRenkoOnTheChartTypePageTurnsTheScreensChart)
     EXPECT_EQ(s.pane->IsAnalysisChart(), 1);
 }
 
+// The user picks a price chart style on "차트유형" and confirms: the screen's chart then
+// draws its price with that style's renderer; the close line keeps the rows of its last
+// segment for the real-time extension, the bar style only with bars as thin as lines, the
+// step style never.
+TEST(ChartConfig, APriceStyleChosenOnTheChartTypePageDrawsTheScreensPriceInIt)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    enum Keeps { Always, ThinBarsOnly, Never };
+    const struct {
+        const char* name;
+        int kind;
+        const char* renderer;
+        Keeps keepsLastSegment;
+    } cases[] = {
+        {"종가선차트", 1, "DrawCloseLineChart", Always},
+        {"미국식바차트", 2, "DrawOHLCBarChart", ThinBarsOnly},
+        {"계단차트", 8, "DrawStepChart", Never},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CConfigMainFrameDlg frame(s.control->GetCtrlWindow());
+        OpenAsTheChartControl(frame, terminal, s);
+        const int result =
+            RunOnTab(frame, 4, 25604, [&](TStackedPage& page) { ChooseChartKind(page, QString::fromUtf8(c.name)); });
+        EXPECT_EQ(result, IDOK);
+        EXPECT_EQ(s.pane->GetObjPriceType(), c.kind);
+        CDrawBlock* price = s.pane->GetPriceChtBlock(0);
+        ASSERT_TRUE(price);
+        QStringList steps;
+        price->m_fnDrawTrace = [&](const QString& step) { steps << step; };
+        s.pane->DrawBasicBlock(ENDataParsingType(0));
+        price->m_fnDrawTrace = nullptr;
+        EXPECT_EQ(steps.filter(QStringLiteral("%1(").arg(QLatin1String(c.renderer))).size(), 1)
+            << steps.join(u' ').toStdString();
+        const bool thin = price->m_dBarWidth <= 2.0;
+        const bool keeps = c.keepsLastSegment == Always || (c.keepsLastSegment == ThinBarsOnly && thin);
+        EXPECT_EQ(price->m_nMarkCount1 != 10000, keeps) << price->m_nMarkCount1;
+    }
+}
+
 // The user double-clicks "MACD" in the objects page's indicator picker (the sample's system
 // library lists it) and confirms: the record holds a MACD pane, and the chart window, told by
 // the frame, shows it in its pane.

@@ -282,7 +282,7 @@ TEST(ChartOrderLines, AnAcceptedLineIsFilledWithATradeMarkAndGoesWhenNothingRema
     EXPECT_EQ(mark.nIndex, chart.pane->GetPacketTotSize() - 1) << "on the newest bar";
     // Drawn under the bar.
     chart.pane->DrawBasicBlock(ENDataParsingType(0));
-    EXPECT_EQ(chart.price->m_arTradeMarkRect.size(), 1);
+    EXPECT_EQ(chart.price->GetReplySignalCount(), 1);
 
     ASSERT_TRUE(FillAtTheDouble(chart, number, 6));
     EXPECT_TRUE(WaitUntil([&] { return OrderLines(chart).isEmpty(); }, 5000)) << "filled whole, the line goes";

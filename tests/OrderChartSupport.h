@@ -166,6 +166,10 @@ public:
         pane->SetANALNewDraw(1);
         const QPoint from(area.left + area.Width() / 4, y);
         const QPoint to(area.left + 3 * area.Width() / 4, y);
+        // The user draws once the screen takes input again (it is blocked while it waits for
+        // an answer it asked for), apart from any click before.
+        EXPECT_TRUE(WaitUntil([&] { return widget->isEnabled(); }, 15000)) << "the chart stays disabled";
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
         QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, from);
         QTest::mouseMove(widget, to);
         QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, to);

@@ -19,7 +19,15 @@ CPacketMemory* CObjectElement::CreateElementPacket(ENPacketStructType structType
     DeleteElementPacket();
     m_pPacket = new CPacketMemory();
     m_pPacket->ResetPacket(structType);
+    m_pPacket->SetShiftXSize(m_nShiftXSize);
     return m_pPacket;
+}
+
+void CObjectElement::SetShiftXSize(int bars)
+{
+    m_nShiftXSize = bars;
+    if (m_pPacket)
+        m_pPacket->SetShiftXSize(bars);
 }
 
 void CObjectElement::ClearElementPacket()
@@ -28,6 +36,7 @@ void CObjectElement::ClearElementPacket()
     if (m_pPacket) {
         m_pPacket->ClearPacket();
         m_pPacket->AllocPacketFirst();
+        m_pPacket->SetShiftXSize(m_nShiftXSize);
     }
     m_mapSignal.clear();
 }

@@ -292,6 +292,18 @@ int CObjectIndex::CalcObjShiftXSize() const
     return shift;
 }
 
+ENObjectIndicaType CObjectIndex::GetLogicObjDrawType(int element) const
+{
+    const CObjectElement* found = GetObjElement(element);
+    return found ? found->GetElmIndicaType() : 0;
+}
+
+void CObjectIndex::SetLogicObjDrawType(int element, ENObjectIndicaType type)
+{
+    if (CObjectElement* found = GetObjElement(element))
+        found->SetElmIndicaType(type);
+}
+
 double CObjectIndex::GetElmEventPrevValues(int element, int valueType, double value, int direction) const
 {
     for (const EventPrevValue& kept : m_arrEventPrev)

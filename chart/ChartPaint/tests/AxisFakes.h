@@ -47,8 +47,13 @@ public:
     double GetFirstFloatingValue() const override { return unit; }
     int GetSelObjFloatPoint() const override { return decimals; }
     double GetSelObjFloatingValue() const override { return unit; }
-    int GetIndexFloatPoint(int) const override { return decimals; }
-    double GetIndexFloatingValue(int) const override { return unit; }
+    // Decimals and unit of single objects by list position; the block's where not given.
+    QMap<int, QPair<int, double>> objectDecimals;
+    int GetIndexFloatPoint(int position) const override { return objectDecimals.value(position, {decimals, unit}).first; }
+    double GetIndexFloatingValue(int position) const override
+    {
+        return objectDecimals.value(position, {decimals, unit}).second;
+    }
     int IsCommaValue() const override { return comma; }
     int GetUnitExponent() const override { return exponent; }
     int GetFirstObjYScaleType() const override { return yScaleType; }

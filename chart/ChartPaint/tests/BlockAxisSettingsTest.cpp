@@ -351,4 +351,49 @@ TEST(BlockAxisSettings, TheLeftAxisFollowsTheSelectedElseTheLastObject)
     }
 }
 
+// The value axes read the block through its link: the scale an object is drawn against, the
+// range of the object the left axis shows, and element values at the pane's visible bars.
+TEST(BlockAxisSettings, TheAxisReadsTheBlocksScalesAndVisibleBars)
+{
+    PaneFixture f(1);
+    f.Bars({20240101, 20240102, 20240103, 20240104});
+    f.pane.SetEndIndex(2);
+    CDrawBlock& block = f.Block(0);
+    CObjectIndex* price = f.Add(0, OBJECT_KIND_PRICE, YSCALE_PRICE, QStringLiteral("가격"));
+    price->AddObjElement(QStringLiteral("가격"), PST_CLOSE);
+    price->SetObjMaxValue(999.0);
+    price->SetObjMinValue(1.0);
+    CObjectIndex* rsi = f.Add(0, OBJECT_KIND_INDICATOR, YSCALE_LOGIC, QStringLiteral("RSI"));
+    rsi->AddObjElement(QStringLiteral("RSI"), PST_CLOSE);
+    for (double v : {10.0, 20.0, 30.0, 40.0})
+        rsi->AddObjLogicData(0, v);
+    rsi->SetObjMaxValue(70.0);
+    rsi->SetObjMinValue(30.0);
+    f.Add(0, OBJECT_KIND_SIGNAL, YSCALE_LOGIC, QStringLiteral("신호"));
+    block.m_dPriceYMax = 500.0;
+    block.m_dPriceYMin = 100.0;
+
+    BlockAxisLink link(block);
+    // A price object is drawn against the block's price scale, not its own range.
+    EXPECT_EQ(link.GetObjYMaxValue(0), 500.0);
+    EXPECT_EQ(link.GetObjYMinValue(0), 100.0);
+    EXPECT_EQ(link.GetObjYMaxValue(1), 70.0);
+    EXPECT_EQ(link.GetObjYMaxValue(7), CHART_UNSET_MAXIMUM);
+    EXPECT_EQ(link.GetObjYMinValue(7), DBL_MAX);
+    // Nothing selected, the last object a signal: the left axis shows the last object with a
+    // scale of its own, and the block keeps that range as its axis range.
+    double max = 0.0, min = 0.0;
+    link.GetSelObjYMaxMin(max, min);
+    EXPECT_EQ(max, 70.0);
+    EXPECT_EQ(min, 30.0);
+    EXPECT_EQ(block.m_dAxisYMax, 70.0);
+    block.SetSelectedObject(0);
+    link.GetSelObjYMaxMin(max, min);
+    EXPECT_EQ(max, 500.0);
+    // The last-value marks read the last visible bar and the one before, not the data's end.
+    EXPECT_EQ(link.GetObjElementValue(1, 0, -1), 30.0);
+    EXPECT_EQ(link.GetObjElementValue(1, 0, -2), 20.0);
+    EXPECT_EQ(link.GetObjElementValue(1, 3, -1), DBL_MAX);
+}
+
 } // namespace

@@ -196,7 +196,7 @@ TEST(DrawPassSelectMarks, DrawnTwiceTheSquaresAreGone)
     CDrawBlock& block = f.Block(0);
     block.m_dBarWidth = 8.0;
     const QImage before = f.canvas.image.copy();
-    block.DrawSelectMarks(PDT_CLOSE, 110, 100, 8.0, 1);
+    block.DrawBasicSelectMark(PDT_CLOSE, 110, 100, 8.0, 1);
     // Ten bars in view: every fifth bar, a white square turns the white canvas black.
     const int x0 = block.CalcXCenterPos(0, 0);
     const int x5 = block.CalcXCenterPos(5, 0);
@@ -206,7 +206,7 @@ TEST(DrawPassSelectMarks, DrawnTwiceTheSquaresAreGone)
     EXPECT_EQ(f.canvas.Count(kInkBlack), 2 * (2 * 5) * (2 * 5)) << "two squares of half size 5";
 
     f.canvas.painter.begin(&f.canvas.image);
-    block.DrawSelectMarks(PDT_CLOSE, 110, 100, 8.0, 1);
+    block.DrawBasicSelectMark(PDT_CLOSE, 110, 100, 8.0, 1);
     EXPECT_EQ(GetROP2(block.m_pDC), R2_COPYPEN);
     EXPECT_EQ(f.canvas.Done(), before);
 }
@@ -218,7 +218,7 @@ TEST(DrawPassSelectMarks, EmptyValuesAdvanceAndFixedBarsStepByTheirPitch)
     f.pane.GetPacket(0)->SetValue(PDT_VOLUME, 0, DBL_MAX);
     block.m_bWideBar = 1;
     block.m_dBarWidth = 5.0;
-    block.DrawSelectMarks(PDT_CLOSE, 200, 0, 5.0, 0);
+    block.DrawBasicSelectMark(PDT_CLOSE, 200, 0, 5.0, 0);
     const int x0 = block.CalcXCenterPos(0, 0);
     const int y = block.CalcYPosInRange(100, 200, 0, 1);
     // The first sampled bar has no volume; the next square still stands five bars on.
@@ -231,13 +231,13 @@ TEST(DrawPassSelectMarks, AFlatRangeMarksTheMiddleAndNoViewMarksNothing)
 {
     BlockOnCanvas f;
     CDrawBlock& block = f.Block(0);
-    block.DrawSelectMarks(PDT_CLOSE, 104, 104, 4.0, 1);
+    block.DrawBasicSelectMark(PDT_CLOSE, 104, 104, 4.0, 1);
     EXPECT_EQ(f.canvas.At(block.CalcXCenterPos(0, 0), block.BlockMiddleY()), kInkBlack);
 
     BlockOnCanvas none;
     none.pane.SetStartIndex(5);
     none.pane.SetEndIndex(4);
-    none.Block(0).DrawSelectMarks(PDT_CLOSE, 110, 100, 4.0, 1);
+    none.Block(0).DrawBasicSelectMark(PDT_CLOSE, 110, 100, 4.0, 1);
     EXPECT_EQ(none.canvas.Count(kInkBlack), 0);
 }
 

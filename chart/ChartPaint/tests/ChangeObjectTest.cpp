@@ -174,15 +174,18 @@ TEST(ChangeObject, CompareBaseSitsOnItsBarWithItsSymbol)
         EXPECT_EQ(line.m_textFont.nFontWeight, 700);
         EXPECT_EQ(line.GetANALElmProperty(0).nStyle, 2);
         EXPECT_EQ(block.GetCompareBaseInfo().nSettings, record.nSettings);
+        EXPECT_EQ(line.m_nFullRegExtend, 0) << "the record's mark extension";
     }
     // A block without a base line gets one; a negative scale type changes nothing.
     BaseLinePane p;
     CDrawBlock& second = p.Block(1);
     ASSERT_FALSE(second.m_pCompareBaseLine);
-    const tagCOMPAREBaseInfo record = BaseLinePane::Record(0, 2, 1, 23);
+    tagCOMPAREBaseInfo record = BaseLinePane::Record(0, 2, 1, 23);
+    record.nSettings[1] = 1;
     second.ChangeCompareBaseInfo(&record, 0);
     ASSERT_TRUE(second.m_pCompareBaseLine);
     EXPECT_EQ(second.m_pCompareBaseLine->m_bANALCompareBase, 1);
+    EXPECT_EQ(second.m_pCompareBaseLine->m_nFullRegExtend, 1);
     const tagCOMPAREBaseInfo none = BaseLinePane::Record(-1, 1, 0, 0);
     second.ChangeCompareBaseInfo(&none, 0);
     EXPECT_EQ(second.m_nCompareBaseIndex, 125);

@@ -71,7 +71,8 @@ protected:
         f.pane.AddTradeItem(1, Trade(-1, 2, 101, 3));
         buyMark = CRect(block().CalcXCenter(1) - 3, 170, block().CalcXCenter(1) + 3, 180);
         sellMark = CRect(block().CalcXCenter(2) - 3, 20, block().CalcXCenter(2) + 3, 30);
-        block().m_arTradeMarkRect = {{0, 0, buyMark}, {0, 3, sellMark}};
+        block().SetReplySignal(0, 0, 0, buyMark);
+        block().SetReplySignal(1, 0, 3, sellMark);
     }
     static CTradeItem Trade(int side, int bar, double price, int quantity)
     {
@@ -120,7 +121,7 @@ TEST_F(HoverToolTipTrades, AMarkUnderTheMouseShowsItsTradesFromTheSecondMove)
 
 TEST_F(HoverToolTipTrades, AReplyMarkOfTheHitTestNamesItsTrade)
 {
-    block().m_arTradeMarkRect.clear();
+    block().RemoveAllReplySignal();
     // The mark of item 0 of the second list's sells, kept as a reply mark.
     block().SetReplySignal(0, 0, 3, sellMark);
     f.pane.OnMouseMove(0, Middle(sellMark));
@@ -128,9 +129,11 @@ TEST_F(HoverToolTipTrades, AReplyMarkOfTheHitTestNamesItsTrade)
     EXPECT_EQ(f.pane.GetToolTipExText(),
               QStringLiteral("실거래-매도$\n일시:2026/12/03\n매도가:101.0\n주수:3.0\n"));
     int item = 7, kind = 7;
-    EXPECT_EQ(block().GetTradeMarkInfo(Middle(sellMark), item, kind), 0) << "no drawn mark";
+    EXPECT_EQ(block().GetTradeMarkInfo(Middle(sellMark), item, kind), 1) << "the drawn marks are the reply marks";
+    EXPECT_EQ(item, 0);
+    EXPECT_EQ(kind, 3);
+    EXPECT_EQ(block().GetTradeMarkInfo(CPoint(sellMark.left - 2, sellMark.top), item, kind), 0);
     EXPECT_EQ(item, -1);
-    EXPECT_EQ(kind, -1);
 }
 
 } // namespace

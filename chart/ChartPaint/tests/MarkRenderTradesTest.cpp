@@ -24,7 +24,7 @@ TEST(MarkRenderTradesPositions, BuysUnderSellsOverOneMarkABarWithTheCount)
         Trade(f, 0, 2, 1);
     Trade(f, 0, 5, -1);
     Trade(f, 1, 2, 1);
-    f.block().DrawTradePosition();
+    f.block().DrawTradeMarks();
 
     const int s = GetSignalSizeOfItemWidth(f.block().CalcXWidth(0));
     const int t = int(s / 3.0);
@@ -52,18 +52,23 @@ TEST(MarkRenderTradesPositions, BuysUnderSellsOverOneMarkABarWithTheCount)
     EXPECT_EQ(texts[1].text, QStringLiteral("x4"));
     EXPECT_EQ(texts[0].rect.left(), xb + t + 2) << "right of the mark";
 
-    // Every mark kept for the hover: item index, pass and rectangle.
-    const QList<CDrawBlock::TradeMarkRect>& marks = f.block().m_arTradeMarkRect;
-    ASSERT_EQ(marks.size(), 3);
-    EXPECT_EQ(marks[0].nItem, 0);
-    EXPECT_EQ(marks[0].nPass, 0);
-    EXPECT_EQ(marks[0].rect, CRect(xb - t, yb, xb + t, yb + 5 * s / 2));
-    EXPECT_EQ(marks[1].nItem, 3);
-    EXPECT_EQ(marks[1].nPass, 1);
-    EXPECT_EQ(marks[1].rect, CRect(xs - t, ys - 5 * s / 2, xs + t, ys));
-    EXPECT_EQ(marks[2].nItem, 0);
-    EXPECT_EQ(marks[2].nPass, 2);
-    EXPECT_EQ(marks[2].rect, CRect(xb - t, yb, xb + t, yb + 2 * s));
+    // Every mark kept for the hover under keys 0, 1, 2: item index, pass and rectangle.
+    const CDrawBlock& block = f.block();
+    ASSERT_EQ(block.GetReplySignalCount(), 3);
+    EXPECT_EQ(block.GetReplySignal(0).m_signalIndex, 0);
+    EXPECT_EQ(block.GetReplySignal(0).m_signalList, 0);
+    EXPECT_EQ(block.GetReplySignal(0).m_markRect, CRect(xb - t, yb, xb + t, yb + 5 * s / 2));
+    EXPECT_EQ(block.GetReplySignal(1).m_signalIndex, 3);
+    EXPECT_EQ(block.GetReplySignal(1).m_signalList, 1);
+    EXPECT_EQ(block.GetReplySignal(1).m_markRect, CRect(xs - t, ys - 5 * s / 2, xs + t, ys));
+    EXPECT_EQ(block.GetReplySignal(2).m_signalIndex, 0);
+    EXPECT_EQ(block.GetReplySignal(2).m_signalList, 2);
+    EXPECT_EQ(block.GetReplySignal(2).m_markRect, CRect(xb - t, yb, xb + t, yb + 2 * s));
+    // The hit test finds a mark under the point, a pixel around it included.
+    int position = -1, part = -1;
+    EXPECT_EQ(f.block().CheckSelectObject(xs, ys - 1, &position, &part, 0), 1);
+    EXPECT_EQ(part, 10000);
+    EXPECT_EQ(position, 1);
 }
 
 TEST(MarkRenderTradesPositions, UpsideDownFlatRangeAndBarsOutOfView)
@@ -73,7 +78,7 @@ TEST(MarkRenderTradesPositions, UpsideDownFlatRangeAndBarsOutOfView)
         TradeMarksBlock f;
         f.block().m_bInvertScale = 1;
         Trade(f, 0, 2, 1);
-        f.block().DrawTradePosition();
+        f.block().DrawTradeMarks();
         const QList<PaintRecord> shapes = f.Of(PaintRecord::Polygon);
         ASSERT_EQ(shapes.size(), 1) << f.Described();
         const int y = f.block().CalcYPosInRange(40, 100, 0, 0) - 2;
@@ -88,22 +93,22 @@ TEST(MarkRenderTradesPositions, UpsideDownFlatRangeAndBarsOutOfView)
         f.block().m_dPriceYMax = f.block().m_dPriceYMin = 50;
         Trade(f, 0, 2, 1);
         Trade(f, 1, 3, -1);
-        f.block().DrawTradePosition();
+        f.block().DrawTradeMarks();
         EXPECT_TRUE(f.Records().isEmpty()) << f.Described();
-        EXPECT_TRUE(f.block().m_arTradeMarkRect.isEmpty());
+        EXPECT_EQ(f.block().GetReplySignalCount(), 0);
     }
     {
         // Bars before the first visible one get no mark and no record; the list is rebuilt.
         TradeMarksBlock f;
         Trade(f, 0, 2, 1);
         Trade(f, 0, 7, -1);
-        f.block().DrawTradePosition();
-        ASSERT_EQ(f.block().m_arTradeMarkRect.size(), 2);
+        f.block().DrawTradeMarks();
+        ASSERT_EQ(f.block().GetReplySignalCount(), 2);
         f.pane.SetStartIndex(5);
         f.pane.SetPacketViewSize(5);
-        f.block().DrawTradePosition();
-        ASSERT_EQ(f.block().m_arTradeMarkRect.size(), 1);
-        EXPECT_EQ(f.block().m_arTradeMarkRect[0].nItem, 1);
+        f.block().DrawTradeMarks();
+        ASSERT_EQ(f.block().GetReplySignalCount(), 1);
+        EXPECT_EQ(f.block().GetReplySignal(0).m_signalIndex, 1);
         EXPECT_EQ(f.Of(PaintRecord::Polygon).size(), 3);
     }
 }

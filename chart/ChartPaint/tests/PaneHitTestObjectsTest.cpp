@@ -156,9 +156,10 @@ TEST(PaneHitTest, SignalElementTitlesMarksAndReplySignals)
     EXPECT_EQ(b.m_SwingObject.GetElmSelectedIndex(), 1000);
 
     // A reply-signal mark, grown by a pixel, wins over the line under it.
-    CReplySignal reply;
-    reply.m_markRect = CRect(45, 75, 55, 85);
-    b.m_mapReplySignal.insert(2, reply);
+    // Marks are kept under keys 0, 1, 2, ...; the third one lies under the point.
+    b.SetReplySignal(0, 0, 0, CRect(200, 75, 210, 85));
+    b.SetReplySignal(1, 1, 0, CRect(220, 75, 230, 85));
+    b.SetReplySignal(2, 2, 0, CRect(45, 75, 55, 85));
     EXPECT_EQ(f.At({55, 80}), (TwoIndicators::Hit{1, 2, 10000}));
     EXPECT_EQ(f.At({56, 80}), (TwoIndicators::Hit{1, 0, 1000})) << "past the grown edge: the line";
 }

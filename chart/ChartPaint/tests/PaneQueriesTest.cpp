@@ -246,6 +246,46 @@ TEST(PaneQueries, ASkippedTickIsDrawnStraightIntoThePicture)
     EXPECT_EQ(f.pane.GetEnableSkipDrawing(), 1);
 }
 
+// A dense tick chart drawn as the tick line: a real-time tick extends that line on the window
+// in the tick line's own pen (red above the previous close), not in the element's up colour.
+TEST(PaneQueries, ASkippedTickExtendsTheTickLineInItsOwnPen)
+{
+    DenseChart f;
+    f.pane.SetPacketPeriodType(0);
+    f.pane.SetShowLastPrevLine(1);
+    f.pane.SetPrevClose(50);
+    for (int bar : {499, 500})
+        f.main->SetValue(PDT_DATETIME, bar, 20240102090100.0);
+    CObjectElement* line = f.price->AddObjElement(QStringLiteral("종가"), PST_CLOSE);
+    line->SetLineWeight(1);
+    line->SetLineColor(0x00FF00);
+    line->SetUpOutSideColor(0xFFFF00);
+    CDrawBlock& block = f.Block(0);
+    block.m_pDC = f.memDC.GetDibCDC();
+    block.m_bLineMode = 1;
+    block.m_dLowValue = 100; // every value in view lies above the previous close
+    block.m_dHighValue = 106;
+    block.DrawFMPrice(f.price, 0);
+    ASSERT_TRUE(block.m_bTickLineSegment);
+    ASSERT_NE(block.m_nMarkCount1, 10000) << "the tick line kept no segment";
+
+    f.main->SetValue(PDT_CLOSE, 500, 150);
+    const int x = block.CalcXPos(500, 0);
+    const int y = block.CalcYPos(150, nullptr);
+    ASSERT_GT(block.m_nMarkCount1 - y, 1);
+    const QImage* picture = f.memDC.GetMemDCHBitmap();
+    const int probe = (y + block.m_nMarkFirst1) / 2;
+    ASSERT_NE(QColor(picture->pixel(x, probe)), QColor(Qt::red));
+    EXPECT_EQ(f.pane.GetEnableSkipDrawing(), 0);
+    EXPECT_EQ(f.pane.GetEnableSkipDrawing(), -1);
+    EXPECT_EQ(QColor(picture->pixel(x, probe)), QColor(Qt::red));
+
+    // Drawn in a chart style again, the kept rows are no longer the tick line's.
+    block.m_bLineMode = 0;
+    block.DrawFMPrice(f.price, 0);
+    EXPECT_FALSE(block.m_bTickLineSegment);
+}
+
 TEST(PaneQueries, AOneTickExchangeChartDrawsItsBuyAndSellLines)
 {
     DenseChart f;

@@ -66,6 +66,39 @@ TEST(PaneSetterCodes, YLayerCodesReachBothAxesAndTheBlock)
     EXPECT_EQ(f.pane.SetYLayer_PropertyInfo(5, 19, 1.0), 0) << "no block 5";
 }
 
+// Every axis code reaches the block's setting of that number: the block's getter reads it
+// back, and both axes hold it.
+TEST(PaneSetterCodes, AxisCodesReachTheBlocksSettings)
+{
+    SetterPane f;
+    CDrawBlock& block = f.Block(0);
+    const struct {
+        int code, value;
+        int (*read)(const CDrawBlock&);
+    } cases[] = {
+        {0, 0, [](const CDrawBlock& b) { return b.GetYLayerShowGrid(); }},
+        {1, 0x123456, [](const CDrawBlock& b) { return int(b.GetYLayerGridColor()); }},
+        {2, 3, [](const CDrawBlock& b) { return b.GetYLayerGridStyle(); }},
+        {3, 2, [](const CDrawBlock& b) { return b.GetYLayerGridWeight(); }},
+        {4, 0x0000FF, [](const CDrawBlock& b) { return int(b.GetYLayerTickColor()); }},
+        {5, 0x00FF00, [](const CDrawBlock& b) { return int(b.GetYLayerBkColor()); }},
+        {6, 0, [](const CDrawBlock& b) { return b.GetYLayerSubTick(); }},
+        {10, 1, [](const CDrawBlock& b) { return b.GetYLayerExistType(); }},
+        {12, 1, [](const CDrawBlock& b) { return b.GetYLayerAutoUnit(); }},
+        {15, 0, [](const CDrawBlock& b) { return b.GetYLayerAutoDivide(); }},
+        {16, 7, [](const CDrawBlock& b) { return b.GetYLayerDivideCount(); }},
+    };
+    for (const auto& c : cases) {
+        f.pane.SetYLayer_PropertyInfo(0, c.code, c.value);
+        EXPECT_EQ(c.read(block), c.value) << "code " << c.code;
+    }
+    // The tick colour is in both axes, so that the right axis, read first, has it too.
+    EXPECT_EQ(block.m_pRightYLayer->m_clrText, 0x0000FFu);
+    EXPECT_EQ(block.m_pLeftYLayer->m_clrText, 0x0000FFu);
+    EXPECT_EQ(block.m_pLeftYLayer->m_bShowLabels, 1);
+    EXPECT_EQ(block.m_pRightYLayer->m_bShowLabels, 0);
+}
+
 TEST(PaneSetterCodes, PriceCodesSetTheSellSideOfAOneTickChartToo)
 {
     SetterPane f;

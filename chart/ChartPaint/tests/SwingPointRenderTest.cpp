@@ -82,7 +82,7 @@ struct SwingRenderBlock : BarBlock {
 
     const QList<PaintRecord>& Draw()
     {
-        b().DrawSwingPoint();
+        b().DrawSwingPoints();
         painter.end();
         return device.records;
     }

@@ -518,3 +518,33 @@ TEST(ValueAxis, ZeroCentredHorizontalValueAxis)
             zero = text.rect.left();
     EXPECT_EQ(zero, 151) << "zero in the middle";
 }
+
+// An axis that follows a named first (right axis) or last (left axis) Y-scale object takes
+// that object's decimals and unit with its range; an index past the objects names object 0.
+TEST(ValueAxis, TheNamedYScaleObjectGivesItsDecimals)
+{
+    const struct {
+        const char* name;
+        int side, first, last, decimals;
+        double unit;
+    } cases[] = {
+        {"right axis, first Y-scale object 1", 1, 1, -1, 2, 0.01},
+        {"left axis, last Y-scale object 1", 0, -1, 1, 2, 0.01},
+        {"left axis, an index past the objects", 0, -1, 5, 1, 0.1},
+        {"no object named: the block's own", 1, -1, -1, 0, 1.0},
+    };
+    for (const auto& c : cases) {
+        YAxis y;
+        y.pane.SetBars({20240101, 20240102}, 10);
+        y.block.SetRange(120, 100);
+        y.block.objects = {{2, {{1, 2}}}, {2, {{3, 4}}}};
+        y.block.objectDecimals = {{0, {1, 0.1}}, {1, {2, 0.01}}};
+        y.axis.m_nSide = c.side;
+        y.pane.firstYScaleObj = c.first;
+        y.pane.lastYScaleObj = c.last;
+        YScale scale;
+        ASSERT_TRUE(y.axis.CalcScale(0, 0, scale)) << c.name;
+        EXPECT_EQ(scale.decimals, c.decimals) << c.name;
+        EXPECT_DOUBLE_EQ(scale.unit, c.unit) << c.name;
+    }
+}

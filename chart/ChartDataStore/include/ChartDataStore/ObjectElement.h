@@ -87,13 +87,14 @@ public:
     int GetValidEnd() const { return m_nValidEnd; }
     void SetValidEnd(int index) { m_nValidEnd = index; }
     int GetShiftXSize() const { return m_nShiftXSize; }
-    void SetShiftXSize(int bars) { m_nShiftXSize = bars; }
+    // The series carries the shift too: its renderers draw it that far past the last bar.
+    void SetShiftXSize(int bars);
 
     // Signal marks: the rectangle a mark of a bar was drawn in; LookupSignal gives the bar
     // of the first mark under a point, -1 when none.
     void SetSignal(int index, const CRect& mark);
     int LookupSignal(CPoint point) const;
-    void ClearSignal() { m_mapSignal.clear(); }
+    void RemoveAllSignal() { m_mapSignal.clear(); }
     // The marks by their running number k from 0 (an empty rectangle for none).
     int GetSignalSize() const { return int(m_mapSignal.size()); }
     CRect GetSignal(int k) const { return m_mapSignal.value(k); }

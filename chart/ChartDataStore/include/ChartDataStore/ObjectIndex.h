@@ -234,6 +234,9 @@ public:
     void SetObjShiftXSize(int element, int bars);
     // The largest forward shift of the elements, 0 without elements.
     int CalcObjShiftXSize() const;
+    // The draw type of an element; 0 (a line) without the element, which a set ignores.
+    ENObjectIndicaType GetLogicObjDrawType(int element) const;
+    void SetLogicObjDrawType(int element, ENObjectIndicaType type);
 
     // Formula lists (ObjectIndexLists.cpp): by position within the room; outside it the
     // default record and nothing stored.

@@ -65,6 +65,23 @@ public:
     // Makes this tool a copy of source; with offset 1 the copy sits 10 pixels and ten value
     // steps lower. Hide, compare-base and continue flags and the hide box stay this tool's.
     CANALDraw* CopyANALDraw(const CANALDraw* source, int offset);
+    // The full-height extension of a line over the whole block (the compare base mark's
+    // extension setting).
+    void SetFullRegExtend(int extend) { m_nFullRegExtend = extend; }
+    // The part of the tool taken as selected (ANAL_SELECT_NONE: not selected).
+    void SetANALSelectType(ENANALSelectType type) { m_eANALSelectType = type; }
+    // The clicks the tool's kind takes (ENANALNPointType).
+    ENANALNPointType GetANALPointType() const { return m_eANALPointType; }
+    // The block the tool lies in.
+    int GetBlockIndex() const { return m_nBlockIndex; }
+    // The rectangle of the tool's text or symbol as last drawn (empty: none yet).
+    CRect GetText_Sym_Rect() const { return m_rcText_Sym_Rect; }
+    void SetText_Sym_Rect(const CRect& rect) { m_rcText_Sym_Rect = rect; }
+    // An information box fixed at its pixel position (1) or following its bar (0).
+    int IsPositionFix() const { return m_nPositionFix; }
+    // An order line's order key and the key its order was accepted under.
+    QString GetOrderKey() const { return m_strOrderKey; }
+    QString GetOrderAcceptKey() const { return m_strOrderAcceptKey; }
 
     // Anchor points by ENDataOrderName; another order reads -1 or the largest double and
     // is ignored on writes.

@@ -24,10 +24,10 @@ public:
     virtual double GetFirstFloatingValue() const = 0;
     virtual int GetSelObjFloatPoint() const = 0;
     virtual double GetSelObjFloatingValue() const = 0;
-    // Decimals and value unit of the object at a position (the pane's first and last Y-scale
-    // objects name one).
-    virtual int GetIndexFloatPoint(int position) const = 0;
-    virtual double GetIndexFloatingValue(int position) const = 0;
+    // The same for the object at a list position (0 and 1.0 outside the list); a block
+    // without decimals of its own objects answers its whole-block values.
+    virtual int GetIndexFloatPoint(int) const { return GetFirstFloatPoint(); }
+    virtual double GetIndexFloatingValue(int) const { return GetFirstFloatingValue(); }
     virtual int IsCommaValue() const = 0;
     virtual int GetUnitExponent() const = 0;
     virtual int GetFirstObjYScaleType() const = 0;

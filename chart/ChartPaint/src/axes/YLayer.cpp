@@ -242,10 +242,9 @@ bool CYLayer::CalcScale(BYTE blockIndex, int gridOnly, YScale& s)
         block.GetSelObjYMaxMin(M, m);
         if (s.volumeObject && block.GetSelObjYScaleType() == 1)
             s.volumeScale = 1;
-        // The pane's last Y-scale object, object 0 when the index lies past the block's
-        // objects; its decimals and unit label the axis.
         int last = pane.GetLastYScaleObj();
         if (last >= 0) {
+            // An index past the block's objects names its first one.
             if (last >= block.GetObjectCount())
                 last = 0;
             M = block.GetObjYMaxValue(last);

@@ -138,9 +138,15 @@ ENObjectKindType CBasicBlock::FindChartObj(const QString& code, QChar market, co
 
 ENObjectKindType CBasicBlock::FindChartObjRealKey(const QString& key, int& block, int& object) const
 {
-    if (!FindObject(m_DrawBlocks, false, [&](const CObjectIndex& o) { return o.GetObjRealKey() == key; }, block, object))
-        return -1;
-    return m_DrawBlocks.at(block)->m_arrObject.at(object)->GetObjectKindType();
+    block = object = -1;
+    for (int b = 0; b < m_DrawBlocks.size(); ++b) {
+        const ENObjectKindType kind = m_DrawBlocks.at(b)->FindChartObjRealKey(key, object);
+        if (object >= 0) {
+            block = b;
+            return kind;
+        }
+    }
+    return -1;
 }
 
 ENObjectKindType CBasicBlock::FindFmChartObjFromBlock(const QString& name, int firstBlock, int& block) const

@@ -18,29 +18,22 @@
 
 namespace {
 
-// An axis field by code, on both axes the block has.
-void SetAxisCode(CYLayer* left, CYLayer* right, int code, int value)
+// An axis setting by code, through the block's setters, which write both of its axes.
+void SetAxisCode(CDrawBlock& block, int code, int value)
 {
-    if (code == 10) {
-        BlockAxisSides::SetValueSides(left, right, value);
-        return;
-    }
-    for (CYLayer* axis : {left, right}) {
-        if (!axis)
-            continue;
-        switch (code) {
-        case 0: axis->m_bShowGrid = value; break;
-        case 1: axis->m_clrGrid = COLORREF(value); break;
-        case 2: axis->m_nGridStyle = value; break;
-        case 3: axis->m_nGridWidth = value; break;
-        case 4: axis->m_clrText = COLORREF(value); break;
-        case 5: axis->m_clrBack = COLORREF(value); break;
-        case 6: axis->m_bShowMinorTicks = value; break;
-        case 12: axis->m_bAutoUnit = value; break;
-        case 15: axis->m_bAutoDivisions = value; break;
-        case 16: axis->m_nDivisionCount = value; break;
-        default: break;
-        }
+    switch (code) {
+    case 0: block.SetYLayerShowGrid(value); break;
+    case 1: block.SetYLayerGridColor(COLORREF(value)); break;
+    case 2: block.SetYLayerGridStyle(value); break;
+    case 3: block.SetYLayerGridWeight(value); break;
+    case 4: block.SetYLayerTickColor(COLORREF(value)); break;
+    case 5: block.SetYLayerBkColor(COLORREF(value)); break;
+    case 6: block.SetYLayerSubTick(value); break;
+    case 10: block.SetYLayerExistType(value); break;
+    case 12: block.SetYLayerAutoUnit(value); break;
+    case 15: block.SetYLayerAutoDivide(value); break;
+    case 16: block.SetYLayerDivideCount(value); break;
+    default: break;
     }
 }
 
@@ -55,7 +48,7 @@ bool IsRealCode(int code)
 int SetBlockCode(CDrawBlock& block, int code, double value)
 {
     const int whole = IsRealCode(code) ? 0 : TruncateToInt32(value);
-    SetAxisCode(block.m_pLeftYLayer, block.m_pRightYLayer, code, whole);
+    SetAxisCode(block, code, whole);
     switch (code) {
     case 7: block.SetYScaleMode(whole); break;
     case 8: block.m_nTitleExtra = whole; break;

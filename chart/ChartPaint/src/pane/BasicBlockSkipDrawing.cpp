@@ -18,15 +18,22 @@ constexpr int SKIP_NO_ROW = 10000;
 
 // One vertical line for the renderer's pair of rows (first, second) of the newest segment:
 // from y to the second row when y lies below the first, else to the first when y lies
-// above the second.
+// above the second. A tick line is extended in the tick line's own pen.
 void DrawSkipPair(CDrawBlock& block, QPainter* dc, int x, int y, int first, int second, int element)
 {
     if (second == SKIP_NO_ROW)
         return;
+    int row = 0;
     if (y - first > 1)
-        block.DrawSkipRealLine(dc, x, y, second, element);
+        row = second;
     else if (second - y > 1)
-        block.DrawSkipRealLine(dc, x, y, first, element);
+        row = first;
+    else
+        return;
+    if (block.m_bTickLineSegment)
+        block.DrawTickLineUpdate(dc, x, y, row, element);
+    else
+        block.DrawSkipRealLine(dc, x, y, row, element);
 }
 
 } // namespace

@@ -132,7 +132,7 @@ void CBasicBlock::GetChartProperty_YLayerAxis(int index, const CDrawBlock& block
     layer.m_fontSize = GetYLayerFontSize(index);
     layer.m_fontWeight = GetYLayerFontWeight(index);
     layer.m_italic = IsYLayerFontItalic(index);
-    layer.m_textColor = AxisValue(block, COLORREF(0), [](const CYLayer& a) { return a.m_clrText; });
+    layer.m_textColor = block.GetYLayerTickColor();
     layer.m_backColor = AxisValue(block, COLORREF(0), [](const CYLayer& a) { return a.m_clrBack; });
     layer.m_gridColor = block.GetYLayerGridColor();
     layer.m_gridStyle = block.GetYLayerGridStyle();

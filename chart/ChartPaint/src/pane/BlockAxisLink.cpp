@@ -113,17 +113,17 @@ void BlockAxisLink::GetYRange(int which, double& max, double& min) const
 
 double BlockAxisLink::GetObjYMaxValue(int position) const
 {
-    return m_block.GetObjYMaxValue(position);
+    return m_block.GetObjYScaleMax(position);
 }
 
 double BlockAxisLink::GetObjYMinValue(int position) const
 {
-    return m_block.GetObjYMinValue(position);
+    return m_block.GetObjYScaleMin(position);
 }
 
 void BlockAxisLink::GetSelObjYMaxMin(double& max, double& min) const
 {
-    m_block.GetSelObjYMaxMin(max, min);
+    m_block.GetYLayerMaxMin(max, min);
 }
 
 int BlockAxisLink::GetSelObjYScaleType() const
@@ -155,7 +155,7 @@ int BlockAxisLink::GetObjectElementCount(int position) const
 
 double BlockAxisLink::GetObjElementValue(int position, int element, int row) const
 {
-    return m_block.GetObjElementValue(position, element, row);
+    return m_block.GetObjElmValue(position, element, row);
 }
 
 int BlockAxisLink::GetYLastDataInfo_1() const

@@ -145,7 +145,7 @@ void CCalcBlock::DrawMarketMap(CObjectIndex* pObj, int)
     const CBasicBlock& pane = *m_pBasicBlock;
     // The tiles of an earlier paint go even when no item is left: the mouse must not find
     // an item that is no longer shown.
-    element->ClearSignal();
+    element->RemoveAllSignal();
     element->ClearPatternLine();
     const int items = pane.GetMarketMapSize();
     if (items == 0)

@@ -171,7 +171,7 @@ void CCalcBlock::DrawMKProfileVolume(CObjectIndex* pObj, int)
     Line(m_pDC, x0, m_rcBlock.top, x0, m_rcBlock.bottom);
     ProfileBarFaces faces(objects, *element, background);
     faces.Use(false);
-    element->ClearSignal();
+    element->RemoveAllSignal();
     const int h = GetTextHeight(m_pDC, QStringLiteral("텍스트"));
     SetTextColor(m_pDC, pane.GetBlockTextColor());
     SetBkColor(m_pDC, background);
@@ -331,7 +331,7 @@ void CCalcBlock::DrawMKProfileDays(CObjectIndex* pObj, int)
     int from = start;
     int x0 = m_rcBlock.left;
     int xr = k < changes ? std::min<int>(m_rcBlock.right, CalcXDataPos(e)) : m_rcBlock.right;
-    element->ClearSignal();
+    element->RemoveAllSignal();
     const int h = GetTextHeight(m_pDC, QStringLiteral("텍스트"));
     SetTextColor(m_pDC, pane->GetBlockTextColor());
     SetBkColor(m_pDC, background);

@@ -180,6 +180,8 @@ public:
     CRect m_rcTitle;
     CRect m_rcFXLabel1, m_rcFXLabel2;
     int m_nMarkFirst1 = -1, m_nMarkCount1 = 10000, m_nMarkFirst2 = -1, m_nMarkCount2 = 10000, m_nMarkLast = -1;
+    // The kept segment rows are the tick line's, so a real-time tick extends them in its pen.
+    bool m_bTickLineSegment = false;
     int m_bLineMode = 0;
     int m_bFX1Tick = 0;
     double m_dDownValue = DBL_MAX;
@@ -353,7 +355,7 @@ public:
     // Scale calculations (DrawBlockScale.cpp).
     int CalcShiftXSize() const;
     double CalcLeftYVal(int y) const;
-    void CalcVolumeCandle();
+    void CalcVolCandle();
 
     // Calculating formula objects (DrawBlockCalc.cpp, DrawBlockVolBand.cpp,
     // DrawBlockMultiPeriod.cpp). One calculator over the pane's stores serves every object of
@@ -729,7 +731,7 @@ public:
 
     // Selection squares of a selected price (bPrice 1, the column of the price store) or
     // volume series (bPrice 0): white squares drawn exclusive-or on every n-th visible bar.
-    void DrawSelectMarks(int column, double max, double min, double barWidth, int bPrice);
+    void DrawBasicSelectMark(int column, double max, double min, double barWidth, int bPrice);
     // Every how many visible bars a square goes, and the half size for a bar width.
     static int SelectMarkStep(int visibleBars);
     static int SelectMarkHalfSize(double barWidth);
@@ -764,10 +766,10 @@ public:
     // body and their change against the bar before (m_nUpDownBasis); bars too narrow for a
     // body are one vertical line, whose ends the real-time redraw reads (m_nMarkFirst1 and
     // m_nMarkCount1).
-    void DrawCandleChart(CObjectIndex* pObj, int bSelected);
-    void DrawOpenCloseBarChart(CObjectIndex* pObj, int bSelected);
-    void DrawOHLCBarChart(CObjectIndex* pObj, int bSelected);
-    void DrawTriangleBarChart(CObjectIndex* pObj, int bSelected);
+    void DrawPriceCandle(CObjectIndex* pObj, int bSelected);
+    void DrawGraphOpenCloseBox(CObjectIndex* pObj, int bSelected);
+    void DrawPriceOHLCBar(CObjectIndex* pObj, int bSelected);
+    void DrawPriceStyle19(CObjectIndex* pObj, int bSelected);
     // The 0 % line of the percent scale in the compare line pen, when switched on and inside
     // the block.
     void DrawCompareZeroLine(double max, double min);
@@ -797,19 +799,19 @@ public:
     void DrawFMVolume(CObjectIndex* obj, int bSelected);
     // Bars from the base line up to each volume, coloured by the object's colouring: one
     // colour, the price bars' sets, or up and down against the bar before.
-    void DrawVolumeBarChart(CObjectIndex* pObj, int bSelected);
+    void DrawVolumeBar(CObjectIndex* pObj, int bSelected);
     // The candles of a longer period (m_arrMultiCandle) over the price, in 2-pixel pens.
-    void DrawMultiPeriodCandle(CObjectIndex* pObj);
+    void DrawMultiPeriodCandles(CObjectIndex* pObj);
     // The arrow at the bar the tooltip describes (frame type 5), or a band over the block's
     // height where the arrow has no room.
-    void DrawToolTipPointer(CObjectIndex* pObj);
+    void DrawToolTipMark(CObjectIndex* pObj);
     // Red from the previous close up to today's high, blue down to today's low, at the edge
     // of the block's value axis; the area covered is kept in m_rcTodayRange.
     void DrawTodayRangeBar();
     // The change of the volume against the previous day's at the same time of day.
-    void DrawSameTimeVolumeRate();
+    void DrawSameTimeVolume(int y);
     // The block's solid background regions, drawn before anything else of the pane.
-    void DrawBackgroundRegions(int nBlock);
+    void DrawRegionBackground(int nBlock);
     void DrawYLayerFrames(QPainter* pDC);
     // The two colours a filled bar body's gradient runs through: the inside colour to a
     // lighter shade on a black pane background, else to a darker one.
@@ -892,15 +894,15 @@ public:
     void DrawUserLines();
     // The price-limit bands beyond the day's upper and lower limit prices (DrawUpperLowerLimit.cpp).
     void DrawUpperLowerLimit();
-    void DrawMaxMinData(double dMax, double dMin, double dHigh, double dLow, int nHighIndex, int nLowIndex,
+    void DrawPriceMaxMinText(double dMax, double dMin, double dHigh, double dLow, int nHighIndex, int nLowIndex,
                         CObjectIndex* pObj);
-    void DrawMaxMinLine(double dMax, double dMin, double dHigh, double dLow, int nHighIndex, int nLowIndex,
+    void DrawPriceMaxMinLine(double dMax, double dMin, double dHigh, double dLow, int nHighIndex, int nLowIndex,
                         CObjectIndex* pObj);
     void DrawLockInfo(CObjectIndex* pObj);
     void DrawBaseLines();
-    void DrawSwingPoint();
-    void DrawIssueInfo();
-    void DrawTradePosition();
+    void DrawSwingPoints();
+    void DrawIssueMarks();
+    void DrawTradeMarks();
 
     // The special chart of the pane's calculation price kind over the time axis
     // (DrawBlockExCalc*.cpp): three-line break, point and figure, Renko and Kagi records
@@ -942,9 +944,9 @@ public:
     // rows: m_nMarkFirst1/m_nMarkCount1 the start and end Y of the last segment of the line
     // (m_nMarkFirst2/m_nMarkCount2 for the second quote side), -1 and 10000 for none.
     void DrawFMCompare(CObjectIndex* obj, int bSelected);
-    void DrawCloseLineChart(CObjectIndex* pObj, int bSelected);
-    void DrawLineChart(CObjectIndex* pObj, int bSelected, int nElement);
-    void DrawTickLineChart(CObjectIndex* pObj, int nSide, int bSelected);
+    void DrawPriceCloseLine(CObjectIndex* pObj, int bSelected);
+    void DrawPriceElmLine(CObjectIndex* pObj, int bSelected, int nElement);
+    void DrawPriceEffectLine(CObjectIndex* pObj, int nSide, int bSelected);
     // One vertical segment at x from yFrom to yNew on pDC (the chart window's surface, which
     // the caller fetches and refreshes) in the pen the tick line gives its last bar; nothing
     // from a cached row of "no segment".
@@ -974,14 +976,14 @@ public:
     // Area, dot and step styles (DrawMountainChart.cpp, DrawDotChart.cpp, DrawStepChart.cpp,
     // DrawUpDownLineChart.cpp, DrawStackMountainChart.cpp): mountain and flow, dots and
     // line-dots, steps, the up/down line, stacked and horizontal mountains.
-    void DrawFlowChart(CObjectIndex* pObj, int bSelected);
-    void DrawMountainChart(CObjectIndex* pObj, int bSelected);
-    void DrawStepChart(CObjectIndex* pObj, int bSelected);
-    void DrawDotChart(CObjectIndex* pObj, int bSelected);
-    void DrawUpDownLineChart(CObjectIndex* pObj, int bSelected);
-    void DrawLineDotChart(CObjectIndex* pObj, int bSelected);
-    void DrawStackMountainChart(CObjectIndex* pObj, int bSelected);
-    void DrawHorzMountainChart(CObjectIndex* pObj, int bSelected);
+    void DrawPriceFlow(CObjectIndex* pObj, int bSelected);
+    void DrawPriceMountain(CObjectIndex* pObj, int bSelected);
+    void DrawPriceStep(CObjectIndex* pObj, int bSelected);
+    void DrawPriceDot(CObjectIndex* pObj, int bSelected);
+    void DrawGraphUpDnLine(CObjectIndex* pObj, int bSelected);
+    void DrawGraphLineDot(CObjectIndex* pObj, int bSelected);
+    void DrawGraphStackMountain(CObjectIndex* pObj, int bSelected);
+    void DrawGraphHorzMountain(CObjectIndex* pObj, int bSelected);
     // The divisor of a point mark's size for the bar width: 2 below 4 pixels, 3 up to 8
     // pixels, 4 above.
     static int PointMarkDivisor(double barWidth);
@@ -1014,11 +1016,11 @@ public:
     // Bar graph styles (DrawStickBarChart.cpp, DrawTwoSideBarChart.cpp, DrawGroupBarChart.cpp,
     // DrawUpDownBarChart.cpp): stick, two-side, group and up/down bars and the horizontal
     // oscillator bars.
-    void DrawStickBarChart(CObjectIndex* pObj, int bSelected);
-    void DrawTwoSideBarChart(CObjectIndex* pObj, int bSelected);
-    void DrawGroupBarChart(CObjectIndex* pObj, int bSelected);
-    void DrawUpDownBarChart(CObjectIndex* pObj, int bSelected);
-    void DrawHorzOSCBarChart(CObjectIndex* pObj, int bSelected);
+    void DrawGraphBar(CObjectIndex* pObj, int bSelected);
+    void DrawGraph2SideBar(CObjectIndex* pObj, int bSelected);
+    void DrawGraphGroupBar(CObjectIndex* pObj, int bSelected);
+    void DrawGraphUpDnBar(CObjectIndex* pObj, int bSelected);
+    void DrawGraphHorzOSCBar(CObjectIndex* pObj, int bSelected);
     // What the bar styles share (DrawBarStyleSupport.cpp), for every bar renderer to use.
     // The gradient pair a bar style starts from: white to dark grey.
     static constexpr COLORREF BAR_GRADIENT_FROM = RGB(255, 255, 255);
@@ -1104,12 +1106,12 @@ public:
     // Horizontal, stacked and waterfall bars, the volume-at-price bands and the data-grid
     // highlight (DrawHorzBarCharts.cpp, DrawStackBarChart.cpp, DrawWaterfallChart.cpp,
     // DrawVolBand.cpp, DrawDataGridEvents.cpp).
-    void DrawHorzStickBarChart(CObjectIndex* pObj, int bSelected);
-    void DrawHorzTwoSideBarChart(CObjectIndex* pObj, int bSelected);
-    void DrawStackBarChart(CObjectIndex* pObj, int bSelected);
-    void DrawHorzStackBarChart(CObjectIndex* pObj, int bSelected);
-    void DrawWaterfallChart(CObjectIndex* pObj, int bSelected);
-    void DrawVolBand(CObjectIndex* pObj, int bSelected);
+    void DrawGraphHorzBar(CObjectIndex* pObj, int bSelected);
+    void DrawGraphHorz2SideBar(CObjectIndex* pObj, int bSelected);
+    void DrawGraphStackBar(CObjectIndex* pObj, int bSelected);
+    void DrawGraphHorzStackBar(CObjectIndex* pObj, int bSelected);
+    void DrawGraphUserXY(CObjectIndex* pObj, int bSelected);
+    void DrawPriceVolumeProfile(CObjectIndex* pObj, int bSelected);
     void DrawDataGridEvents(CObjectIndex* pObj);
 
 private:
@@ -1164,7 +1166,7 @@ public:
     void DrawIndicaBar(CObjectIndex* obj, CObjectElement* elm, int bSelected);
     // One hollow candle per period of P bars, P the object's first parameter.
     void DrawIndicaCandle(CObjectIndex* obj, CObjectElement* elm, int bSelected);
-    void DrawIndicaSelectMarks(CObjectIndex* pObj, CObjectElement* pElm, double dMax, double dMin, double dBarWidth,
+    void DrawObjSelectMark(CObjectIndex* pObj, CObjectElement* pElm, double dMax, double dMin, double dBarWidth,
                                int bSecondary);
 
     // The rules every indicator element renderer shares (DrawIndicaRules.cpp).
@@ -1276,16 +1278,16 @@ public:
     // DrawIndicaDot.cpp, DrawIndicaMountainStep.cpp, DrawIndicaNewsBar.cpp,
     // DrawIndicaBaseLine.cpp, DrawSignalMarks.cpp, DrawMADecorations.cpp).
     void DrawIndicaOSCBar(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
-    void DrawIndicaDot(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
+    void DrawIndicaPoint(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
     void DrawIndicaMountain(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
     void DrawIndicaStep(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
     void DrawIndicaNewsBar(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
-    void DrawSignalOscBar(CObjectIndex* pObj, CObjectElement* pSignal, int bSelected);
-    void DrawIndicaBaseLine(CObjectIndex* pObj, int bBefore);
-    void DrawSignalBuySell(CObjectIndex* pObj);
-    void DrawMAPeriodSignal(CObjectIndex* pObj);
-    void DrawMAPriceRatio(CObjectIndex* pObj);
-    void DrawMARegionBox(CObjectIndex* pObj);
+    void DrawSigOSCHistogram(CObjectIndex* pObj, CObjectElement* pSignal, int bSelected);
+    void DrawLogicBaseLines(CObjectIndex* pObj, int bBefore);
+    void DrawIndicaSignalBS(CObjectIndex* pObj);
+    void DrawIndicaPeriodSignal(CObjectIndex* pObj);
+    void DrawIndicaPriceRatio(CObjectIndex* pObj);
+    void DrawIndicaPriceBox(CObjectIndex* pObj);
 
 private:
     // What these renderers share (IndicaRendererSupport.cpp).
@@ -1882,8 +1884,8 @@ public:
     // over the marks earlier objects of the kind drew on that bar; the boxes are kept in the
     // element for hit tests and for those later objects. Category-6 patterns draw the close
     // path over the pattern's length from every match instead.
-    void DrawPatternMarks(CObjectIndex* pObj, CObjectElement* pElem, int bSelected, int nPrevPatterns);
-    void DrawPatternLines(CObjectIndex* pObj, CObjectElement* pElem, int bSelected);
+    void DrawPatternElm(CObjectIndex* pObj, CObjectElement* pElem, int bSelected, int nPrevPatterns);
+    void DrawPatternElm6(CObjectIndex* pObj, CObjectElement* pElem, int bSelected);
 
 private:
     // One signal mark: its shape 0-8 and position (0 above, 1 below the bar, 2 at the block's
@@ -1945,8 +1947,8 @@ private:
 public:
 
     // Strategy trade marks and entry-exit lines (DrawOptSignal.cpp, DrawOptEnterExitLine.cpp).
-    void DrawOptSignal(CObjectIndex* pObj, CObjectElement* pElm, int nElmIndex, int bSelected, int nOrdinal);
-    void DrawOptEnterExitLine(CObjectIndex* pObj, CObjectElement* pEntry, CObjectElement* pExit);
+    void DrawOptimizeTrade(CObjectIndex* pObj, CObjectElement* pElm, int nElmIndex, int bSelected, int nOrdinal);
+    void DrawOptimizeEnterExit(CObjectIndex* pObj, CObjectElement* pEntry, CObjectElement* pExit);
     // The bar of the element's first recorded mark at or after index (its number in mark),
     // else the first signal bar from index on beyond the recorded marks (mark -1); -1 none.
     int FindNextSignalIndex(const CObjectElement* element, int index, int unused, int& mark) const;
@@ -1972,18 +1974,9 @@ public:
 
     // Trade positions, price adjustments and highest and lowest values (DrawTradePosition.cpp,
     // DrawLockInfo.cpp, DrawMaxMinMarks.cpp).
-    // One drawn trade mark: the item's index in its list, the pass that drew it (0..3: buys and
-    // sells of list 0, then of list 1) and the mark's rectangle, for the pane's hover over trades.
-    struct TradeMarkRect {
-        int nItem = -1;
-        int nPass = -1;
-        CRect rect;
-    };
     // The label of a price adjustment: its name and 100 / rate - 100 in percent, the name
     // alone without a rate (0 or empty).
     static QString LockInfoText(const tagRATEModifyInfo& info);
-    // The trade marks of the last drawing, in drawing order; rebuilt by every DrawTradePosition.
-    QList<TradeMarkRect> m_arTradeMarkRect;
     // The vertical zoom of the block's scale (1.0: the full height); above 0.9 the highest and
     // lowest values are pointed at by a dotted line through the whole block.
     double m_dYZoomRatio = 1.0;
@@ -2030,13 +2023,13 @@ private:
 public:
 
     // Swing-point marks, trend lines and the zigzag (DrawSwingPointMarks.cpp,
-    // DrawSwingPointLines.cpp; the zigzag's geometry in SwingZigzag.h). DrawSwingPoint marks
+    // DrawSwingPointLines.cpp; the zigzag's geometry in SwingZigzag.h). DrawSwingPoints marks
     // the visible turns of m_SwingObject with their glyph and value or change labels (hit
     // rectangles into the elements' signals), then draws the automatic trend lines and, for
     // the data-count method with its trend setting, the zigzag, its fan lines and the two
     // dash-dot-dot verticals through its highest peak and lowest trough.
 private:
-    // What the phases of one DrawSwingPoint call share.
+    // What the phases of one DrawSwingPoints call share.
     struct SwingPaint {
         int percent = 0;
         int textHeight = 0;
@@ -2188,10 +2181,10 @@ public:
     double ChangeANALSnapValue(CPoint* out, int index, int tool);
     // The period tool over points 0 and 1 (end 1 moves point 0 to index, -1 point 1): its text
     // and its extremes as points 0 and 1, first and last value as points 2 and 3.
-    void ChangeANALValuePeriod(int index, int tool, int end);
+    void ChangeANALRangeText(int index, int tool, int end);
     // The value tool at a bar: its text ("No Data" when empty) and, with keep 0, point 2 at the
     // bar's anchor value, also into out.
-    void ChangeANALValuePoint(CPoint* out, int index, int keep, int tool);
+    void ChangeANALValueText(CPoint* out, int index, int keep, int tool);
 
 private:
     CANALDraw* TextTool(int tool) const;

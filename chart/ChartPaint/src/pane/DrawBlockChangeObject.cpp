@@ -59,6 +59,7 @@ void CDrawBlock::ChangeCompareBaseInfo(const tagCOMPAREBaseInfo* record, int red
         line.m_eANALToolType = ANAL_TOOL_VERT_LINE;
     else if (drawType == 1 || drawType == 2)
         line.m_eANALToolType = ANAL_TOOL_SYMBOL;
+    line.SetFullRegExtend(r.nSettings[1]);
 
     m_CompareBase[1] = r.nSecond;
     std::copy(r.nSettings.begin(), r.nSettings.end(), m_CompareBase.begin() + 2);

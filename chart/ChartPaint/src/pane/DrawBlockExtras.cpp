@@ -36,7 +36,7 @@ CRect Normalized(int l, int t, int r, int b)
 
 } // namespace
 
-void CDrawBlock::DrawToolTipPointer(CObjectIndex* pObj)
+void CDrawBlock::DrawToolTipMark(CObjectIndex* pObj)
 {
     const CBasicBlock& pane = *m_pBasicBlock;
     const double max = m_dUserYMax;
@@ -164,16 +164,17 @@ QString CDrawBlock::SameTimeVolumeText(double* rateOut) const
     return QString::asprintf(SAME_TIME_VOLUME_LABEL.toUtf8().constData(), number.toUtf8().constData());
 }
 
-void CDrawBlock::DrawSameTimeVolumeRate()
+void CDrawBlock::DrawSameTimeVolume(int y)
 {
     const CBasicBlock& pane = *m_pBasicBlock;
     double rate = 0;
     const QString label = m_pDC ? SameTimeVolumeText(&rate) : QString();
     // Where the title row leaves it room (AddSameTimeVolumeLine): the last of the lines.
     const std::vector<CRect> lines = label.isEmpty() ? std::vector<CRect>() : TitleLines(m_pDC);
-    const CRect at = lines.empty() ? CRect(m_rcBlock.left, m_rcBlock.top + 1, m_rcBlock.left, m_rcBlock.top + 1) : lines.back();
-    const int y = at.top;
-    TraceDraw("DrawSameTimeVolumeRate", [&] { return QString::number(y); });
+    // Under titles the line goes on the last title line, else at the row it is given.
+    const CRect at = lines.empty() ? CRect(m_rcBlock.left, y, m_rcBlock.left, y) : lines.back();
+    y = at.top;
+    TraceDraw("DrawSameTimeVolume", [&] { return QString::number(y); });
     if (label.isEmpty())
         return;
     const COLORREF text = pane.GetBlockTextColor();
@@ -204,7 +205,7 @@ void CDrawBlock::DrawSameTimeVolumeRate()
     SetChtDCOldFont(m_pDC);
 }
 
-void CDrawBlock::DrawBackgroundRegions(int nBlock)
+void CDrawBlock::DrawRegionBackground(int nBlock)
 {
     m_byBlockIndex = BYTE(nBlock);
     m_bDrewBackRegion = 0;

@@ -305,15 +305,10 @@ int CDrawBlock::CheckSelectObject(int x, int y, int* position, int* part, int ac
     }
 
     // A reply-signal mark wins over anything else under the point.
-    for (auto it = m_mapReplySignal.cbegin(); it != m_mapReplySignal.cend(); ++it) {
-        CRect mark = it.value().m_markRect;
-        mark.InflateRect(1, 1);
-        if (mark.PtInRect(point)) {
-            found = it.key();
-            hitPart = PART_REPLY_SIGNAL;
-            hit = true;
-            break;
-        }
+    if (const int key = FindReplySignal(point.x, point.y, 0); key >= 0) {
+        found = key;
+        hitPart = PART_REPLY_SIGNAL;
+        hit = true;
     }
     return report(hit ? 1 : 0);
 }

@@ -8,17 +8,14 @@
 int CDrawBlock::GetTradeMarkInfo(CPoint point, int& item, int& kind) const
 {
     item = kind = -1;
-    for (const TradeMarkRect& mark : m_arTradeMarkRect) {
-        CRect area = mark.rect;
-        // Marks are a few pixels wide: a pixel around them counts, as for the other marks.
-        area.InflateRect(1, 1);
-        if (!area.PtInRect(point))
-            continue;
-        item = mark.nItem;
-        kind = mark.nPass;
-        return 1;
-    }
-    return 0;
+    // Marks are a few pixels wide: a pixel around them counts, as for the other marks.
+    const int key = FindReplySignal(point.x, point.y, 0);
+    if (key < 0)
+        return 0;
+    const CReplySignal mark = GetReplySignal(key);
+    item = mark.m_signalIndex;
+    kind = mark.m_signalList;
+    return 1;
 }
 
 int CDrawBlock::GetANALToolTipIndex(CPoint point)

@@ -333,9 +333,8 @@ void CDrawBlock::SetObjFloatPoint(int position, int decimals)
 
 void CDrawBlock::SetLogicObjDrawType(const QString& name, int element, ENObjectIndicaType type)
 {
-    const CObjectIndex* object = m_arrObject.value(FindLogicObjIndex(name));
-    if (CObjectElement* line = object ? object->GetObjElement(element) : nullptr)
-        line->SetElmIndicaType(type);
+    if (CObjectIndex* object = m_arrObject.value(FindLogicObjIndex(name)))
+        object->SetLogicObjDrawType(element, type);
 }
 
 int CDrawBlock::FindCompareCode(const QString& code, int flag) const

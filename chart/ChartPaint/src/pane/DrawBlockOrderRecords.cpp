@@ -76,9 +76,9 @@ tagANALOrderInfo CDrawBlock::GetANALOrderInfo(int position, int side)
             return info; // the pane checks positions first
         const CANALDraw* line = m_arrTool.at(position);
         info.strExtra = pane.GetBaseCode();
-        info.strAcceptKey = line->m_strOrderAcceptKey;
+        info.strAcceptKey = line->GetOrderAcceptKey();
         info.nFillState = line->m_nOrderChegyulKind;
-        info.strOrderKey = line->m_strOrderKey;
+        info.strOrderKey = line->GetOrderKey();
         info.strReOrderKey = line->m_strReOrderKey;
         info.strAccount = line->m_strOrderAccount;
         info.strPassword = line->m_strOrderPassword.isEmpty() ? pane.GetOrderPassword() : line->m_strOrderPassword;
@@ -170,7 +170,7 @@ QString CDrawBlock::GetSelANALOrderACCKey() const
 {
     if (m_nSelTool < 0 || m_nSelTool >= m_arrTool.size())
         return {};
-    return m_arrTool.at(m_nSelTool)->m_strOrderAcceptKey;
+    return m_arrTool.at(m_nSelTool)->GetOrderAcceptKey();
 }
 
 QString CDrawBlock::GetANALValueText(int position, int& width)
@@ -194,7 +194,7 @@ QString CDrawBlock::GetANALValueText(int position, int& width)
     auto pricePiece = [&](int n) { return QStringLiteral("가격:%1\n").arg(priceText(tool->GetDataYValue(n))); };
 
     append(QStringLiteral("%1$\n").arg(GetANALToolName(type)));
-    const int points = tool->m_eANALPointType;
+    const int points = tool->GetANALPointType();
     if (const int listed = ANALTipPointCount(*tool); listed > 0) {
         for (int n = 0; n < listed; ++n) {
             append(datePiece(n));
@@ -217,9 +217,9 @@ QString CDrawBlock::GetANALValueText(int position, int& width)
             append(QStringLiteral("주문가격:%1\n").arg(priceText(tool->GetDataYValue(0))));
             append(QStringLiteral("주문수량:%1주\n").arg(GetYPacketStringOfFormat(tool->m_nFullRegExtend, 0, m_nValueFormat)));
             if (executed == 1)
-                append(QStringLiteral("체결번호:%1\n").arg(tool->m_strOrderAcceptKey));
-            else if (!tool->m_strOrderKey.isEmpty())
-                append(QStringLiteral("주문번호:%1\n").arg(OrderNumber(tool->m_strOrderKey)));
+                append(QStringLiteral("체결번호:%1\n").arg(tool->GetOrderAcceptKey()));
+            else if (!tool->GetOrderKey().isEmpty())
+                append(QStringLiteral("주문번호:%1\n").arg(OrderNumber(tool->GetOrderKey())));
             else if (tool->m_nFullMoving == 0)
                 append(QStringLiteral("주문번호:시험적용\n"));
         }

@@ -35,18 +35,16 @@ struct StyleRenderer {
 // special charts (10-18) are drawn by the pane's special-chart block, and 21, 24, 25 and
 // 36 have no renderer.
 const std::array<StyleRenderer, 39> STYLE_RENDERERS = {{
-    {"DrawCandleChart", &CDrawBlock::DrawCandleChart},
+    {"DrawPriceCandle", &CDrawBlock::DrawPriceCandle},
     {nullptr, nullptr},
-    {"DrawOHLCBarChart", &CDrawBlock::DrawOHLCBarChart},
+    {"DrawPriceOHLCBar", &CDrawBlock::DrawPriceOHLCBar},
     {nullptr, nullptr},
-    {"DrawCandleChart", &CDrawBlock::DrawCandleChart},
-    {"DrawCandleChart", &CDrawBlock::DrawCandleChart},
-    {"DrawFlowChart", &CDrawBlock::DrawFlowChart},
-    {"DrawMountainChart", &CDrawBlock::DrawMountainChart},
-    {"DrawStepChart", &CDrawBlock::DrawStepChart},
-    {"DrawDotChart", &CDrawBlock::DrawDotChart},
-    {nullptr, nullptr},
-    {nullptr, nullptr},
+    {"DrawPriceCandle", &CDrawBlock::DrawPriceCandle},
+    {"DrawPriceCandle", &CDrawBlock::DrawPriceCandle},
+    {"DrawPriceFlow", &CDrawBlock::DrawPriceFlow},
+    {"DrawPriceMountain", &CDrawBlock::DrawPriceMountain},
+    {"DrawPriceStep", &CDrawBlock::DrawPriceStep},
+    {"DrawPriceDot", &CDrawBlock::DrawPriceDot},
     {nullptr, nullptr},
     {nullptr, nullptr},
     {nullptr, nullptr},
@@ -54,26 +52,28 @@ const std::array<StyleRenderer, 39> STYLE_RENDERERS = {{
     {nullptr, nullptr},
     {nullptr, nullptr},
     {nullptr, nullptr},
-    {"DrawTriangleBarChart", &CDrawBlock::DrawTriangleBarChart},
-    {"DrawUpDownLineChart", &CDrawBlock::DrawUpDownLineChart},
-    {nullptr, nullptr},
-    {"DrawUpDownBarChart", &CDrawBlock::DrawUpDownBarChart},
-    {"DrawStickBarChart", &CDrawBlock::DrawStickBarChart},
     {nullptr, nullptr},
     {nullptr, nullptr},
-    {"DrawTwoSideBarChart", &CDrawBlock::DrawTwoSideBarChart},
-    {"DrawGroupBarChart", &CDrawBlock::DrawGroupBarChart},
-    {"DrawStackBarChart", &CDrawBlock::DrawStackBarChart},
-    {"DrawLineDotChart", &CDrawBlock::DrawLineDotChart},
-    {"DrawStackMountainChart", &CDrawBlock::DrawStackMountainChart},
-    {"DrawHorzMountainChart", &CDrawBlock::DrawHorzMountainChart},
-    {"DrawHorzStickBarChart", &CDrawBlock::DrawHorzStickBarChart},
-    {"DrawHorzOSCBarChart", &CDrawBlock::DrawHorzOSCBarChart},
-    {"DrawHorzTwoSideBarChart", &CDrawBlock::DrawHorzTwoSideBarChart},
-    {"DrawHorzStackBarChart", &CDrawBlock::DrawHorzStackBarChart},
+    {"DrawPriceStyle19", &CDrawBlock::DrawPriceStyle19},
+    {"DrawGraphUpDnLine", &CDrawBlock::DrawGraphUpDnLine},
     {nullptr, nullptr},
-    {"DrawWaterfallChart", &CDrawBlock::DrawWaterfallChart},
-    {"DrawOpenCloseBarChart", &CDrawBlock::DrawOpenCloseBarChart},
+    {"DrawGraphUpDnBar", &CDrawBlock::DrawGraphUpDnBar},
+    {"DrawGraphBar", &CDrawBlock::DrawGraphBar},
+    {nullptr, nullptr},
+    {nullptr, nullptr},
+    {"DrawGraph2SideBar", &CDrawBlock::DrawGraph2SideBar},
+    {"DrawGraphGroupBar", &CDrawBlock::DrawGraphGroupBar},
+    {"DrawGraphStackBar", &CDrawBlock::DrawGraphStackBar},
+    {"DrawGraphLineDot", &CDrawBlock::DrawGraphLineDot},
+    {"DrawGraphStackMountain", &CDrawBlock::DrawGraphStackMountain},
+    {"DrawGraphHorzMountain", &CDrawBlock::DrawGraphHorzMountain},
+    {"DrawGraphHorzBar", &CDrawBlock::DrawGraphHorzBar},
+    {"DrawGraphHorzOSCBar", &CDrawBlock::DrawGraphHorzOSCBar},
+    {"DrawGraphHorz2SideBar", &CDrawBlock::DrawGraphHorz2SideBar},
+    {"DrawGraphHorzStackBar", &CDrawBlock::DrawGraphHorzStackBar},
+    {nullptr, nullptr},
+    {"DrawGraphUserXY", &CDrawBlock::DrawGraphUserXY},
+    {"DrawGraphOpenCloseBox", &CDrawBlock::DrawGraphOpenCloseBox},
 }};
 
 } // namespace
@@ -104,12 +104,12 @@ void CDrawBlock::DrawFMPrice(CObjectIndex* pPriceObj, int bSelected)
     if (!m_bHasPrice)
         return;
     if (multiPeriod != -1) {
-        TraceDraw("DrawMultiPeriodCandle", [&] { return TraceObject(pPriceObj); });
-        DrawMultiPeriodCandle(pPriceObj);
+        TraceDraw("DrawMultiPeriodCandles", [&] { return TraceObject(pPriceObj); });
+        DrawMultiPeriodCandles(pPriceObj);
     }
     if (pane.GetTradeItemCount(0) > 0 || pane.GetTradeItemCount(1) > 0) {
-        TraceDraw("DrawTradePosition");
-        DrawTradePosition();
+        TraceDraw("DrawTradeMarks");
+        DrawTradeMarks();
     }
 }
 
@@ -118,16 +118,17 @@ void CDrawBlock::DrawPriceInStyle(CObjectIndex* price, int selected)
     CBasicBlock& pane = *m_pBasicBlock;
     m_nMarkFirst1 = m_nMarkFirst2 = NO_BOTTOM_ROW;
     m_nMarkCount1 = m_nMarkCount2 = NO_TOP_ROW;
+    m_bTickLineSegment = false;
     DrawPriceStyle(price, selected);
 
     const int width = m_rcBlock.right - m_rcBlock.left;
     if (m_bShowSwing && width > MARKS_MIN_WIDTH) {
-        TraceDraw("DrawSwingPoint");
-        DrawSwingPoint();
+        TraceDraw("DrawSwingPoints");
+        DrawSwingPoints();
     }
     if (m_bShowIssue && pane.GetPacketPeriodType() == PERIOD_DAY && width > MARKS_MIN_WIDTH) {
-        TraceDraw("DrawIssueInfo");
-        DrawIssueInfo();
+        TraceDraw("DrawIssueMarks");
+        DrawIssueMarks();
     }
     DrawToolTipMarkOf(price);
     if (pane.GetCalcPriceKind() != -1) {
@@ -154,11 +155,11 @@ void CDrawBlock::DrawPriceStyle(CObjectIndex* price, int selected)
         if (m_pBasicBlock->GetXAxisDataFormat() == X_AXIS_VALUE_SCALE)
             DrawLineSide(price, selected, 0);
         else
-            CallRenderer("DrawCloseLineChart", &CDrawBlock::DrawCloseLineChart, price, selected);
+            CallRenderer("DrawPriceCloseLine", &CDrawBlock::DrawPriceCloseLine, price, selected);
         return;
     case 3:
         if (m_CompareBase[COMPARE_DRAW_CANDLE])
-            CallRenderer("DrawCandleChart", &CDrawBlock::DrawCandleChart, price, selected);
+            CallRenderer("DrawPriceCandle", &CDrawBlock::DrawPriceCandle, price, selected);
         else
             DrawLineSide(price, selected, 0);
         return;
@@ -217,20 +218,20 @@ void CDrawBlock::DrawToolTipMarkOf(CObjectIndex* price)
 {
     const CBasicBlock& pane = *m_pBasicBlock;
     if (pane.GetChartFrameType() == CHART_FRAME_TOOLTIP && pane.GetCurrentToolTipIdx() >= 0) {
-        TraceDraw("DrawToolTipPointer", [&] { return TraceObject(price); });
-        DrawToolTipPointer(price);
+        TraceDraw("DrawToolTipMark", [&] { return TraceObject(price); });
+        DrawToolTipMark(price);
     }
 }
 
 void CDrawBlock::DrawLineSide(CObjectIndex* price, int selected, int side)
 {
-    TraceDraw("DrawLineChart", [&] { return QStringLiteral("%1,%2,%3").arg(TraceObject(price)).arg(selected).arg(side); });
-    DrawLineChart(price, selected, side);
+    TraceDraw("DrawPriceElmLine", [&] { return QStringLiteral("%1,%2,%3").arg(TraceObject(price)).arg(selected).arg(side); });
+    DrawPriceElmLine(price, selected, side);
 }
 
 void CDrawBlock::DrawTickSide(CObjectIndex* price, int side, int selected)
 {
-    TraceDraw("DrawTickLineChart",
+    TraceDraw("DrawPriceEffectLine",
               [&] { return QStringLiteral("%1,%2,%3").arg(TraceObject(price)).arg(side).arg(selected); });
-    DrawTickLineChart(price, side, selected);
+    DrawPriceEffectLine(price, side, selected);
 }

@@ -25,7 +25,7 @@ int CDrawBlock::SelectMarkHalfSize(double barWidth)
     return 1 + std::clamp(int(barWidth), 4, 12) / 2;
 }
 
-void CDrawBlock::DrawSelectMarks(int column, double max, double min, double barWidth, int bPrice)
+void CDrawBlock::DrawBasicSelectMark(int column, double max, double min, double barWidth, int bPrice)
 {
     const int start = m_pBasicBlock->GetStartIndex();
     const int end = m_pBasicBlock->GetEndIndex();

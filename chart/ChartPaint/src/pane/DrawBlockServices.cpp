@@ -48,7 +48,7 @@ void CDrawBlock::SetSelANALTool(int index)
     if (m_arrTool.isEmpty() || m_pBasicBlock->GetPacketTotSize() <= 0 || m_pBasicBlock->GetPacketViewSize() <= 0)
         return;
     for (int i = 0; i < m_arrTool.size(); ++i)
-        m_arrTool.at(i)->m_eANALSelectType = i == index ? ANAL_SELECT_START : ANAL_SELECT_NONE;
+        m_arrTool.at(i)->SetANALSelectType(i == index ? ANAL_SELECT_START : ANAL_SELECT_NONE);
 }
 
 void CDrawBlock::InitMouseLabel()

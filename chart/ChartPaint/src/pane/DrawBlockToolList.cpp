@@ -108,7 +108,7 @@ void CDrawBlock::SetANALTextKillFocus(int position, const CRect& rect, const QSt
     }
     tool->SetDataPoint(CANALDraw::START, CPoint(rect.left, rect.top));
     tool->SetDataPoint(CANALDraw::END, CPoint(rect.right - rect.left, rect.bottom - rect.top));
-    tool->m_rcText_Sym_Rect = rect;
+    tool->SetText_Sym_Rect(rect);
     tool->m_strTextString = text;
 }
 

@@ -315,7 +315,7 @@ int CDrawBlock::PlaceNewTool(CPoint point, int index, double xValue, double yVal
     case ANAL_TOOL_POSITION_INFO: {
         tool->SetDataYValue(0, yValue);
         CPoint anchor = point;
-        ChangeANALValuePoint(&anchor, index, 0, -1);
+        ChangeANALValueText(&anchor, index, 0, -1);
         break;
     }
     case ANAL_TOOL_TEXT:
@@ -418,7 +418,7 @@ int CDrawBlock::OnLButtonUp(UINT, CPoint point)
             return 0;
     } else if (kind == ANAL_TOOL_POSITION_INFO && anchorOrBody) {
         CPoint anchor = point;
-        ChangeANALValuePoint(&anchor, -1, 0, -1);
+        ChangeANALValueText(&anchor, -1, 0, -1);
     } else if (kind == ANAL_TOOL_TEXT && anchorOrBody) {
         const int index = CalcXDataIdx(tool->GetDataPoint_X(2));
         const double close = GetYPosValue(index, 0);

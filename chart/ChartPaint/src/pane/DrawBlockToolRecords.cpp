@@ -132,10 +132,11 @@ int CDrawBlock::SetANALValueInfo(const tagANALValueInfo* record, int position)
     }
     // The position box's text follows its second point (which keeps the value the record's
     // snap gave it). A region box's range text and extremes are rebuilt by the next drawing
-    // pass, which places it over its bars.
+    // pass, which places it over its bars: rebuilt here they would replace the points the
+    // record just gave.
     if (tool->m_eANALToolType == ANAL_TOOL_POSITION_INFO) {
         CPoint unused(0, 0);
-        ChangeANALValuePoint(&unused, tool->GetDataXIndex(CANALDraw::THIRD), 1, position);
+        ChangeANALValueText(&unused, tool->GetDataXIndex(CANALDraw::THIRD), 1, position);
     }
     return 1;
 }

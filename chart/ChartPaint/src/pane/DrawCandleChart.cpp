@@ -127,7 +127,7 @@ BarColours CDrawBlock::GetBarColours(const CObjectElement& element) const
     return colours;
 }
 
-void CDrawBlock::DrawCandleChart(CObjectIndex* pObj, int bSelected)
+void CDrawBlock::DrawPriceCandle(CObjectIndex* pObj, int bSelected)
 {
     const PriceBarSource source = GetPriceBarSource(pObj);
     if (source.IsEmpty())
@@ -284,10 +284,10 @@ void CDrawBlock::DrawCandleChart(CObjectIndex* pObj, int bSelected)
     if (range.percent == 1)
         DrawCompareZeroLine(range.max, range.min);
     if (bSelected == 1)
-        DrawSelectMarks(PDT_CLOSE, range.max, range.min, w, 1);
+        DrawBasicSelectMark(PDT_CLOSE, range.max, range.min, w, 1);
 }
 
-void CDrawBlock::DrawOpenCloseBarChart(CObjectIndex* pObj, int bSelected)
+void CDrawBlock::DrawGraphOpenCloseBox(CObjectIndex* pObj, int bSelected)
 {
     const PriceBarSource source = GetPriceBarSource(pObj);
     if (source.IsEmpty())
@@ -347,7 +347,7 @@ void CDrawBlock::DrawOpenCloseBarChart(CObjectIndex* pObj, int bSelected)
         lines.Flush();
     }
     if (bSelected == 1)
-        DrawSelectMarks(PDT_CLOSE, range.max, range.min, w, 1);
+        DrawBasicSelectMark(PDT_CLOSE, range.max, range.min, w, 1);
 }
 
 void CDrawBlock::DrawCompareZeroLine(double max, double min)

@@ -46,7 +46,7 @@ CloseLineEffect CloseLineEffectOf(int type, int weight, COLORREF effectColour)
 
 } // namespace
 
-void CDrawBlock::DrawCloseLineChart(CObjectIndex* pObj, int bSelected)
+void CDrawBlock::DrawPriceCloseLine(CObjectIndex* pObj, int bSelected)
 {
     const CObjectElement* element = pObj ? pObj->GetObjElement(0) : nullptr;
     CPacketMemory* store = m_pBasicBlock ? m_pBasicBlock->GetPacket(0) : nullptr;
@@ -206,5 +206,5 @@ void CDrawBlock::DrawCloseLineChart(CObjectIndex* pObj, int bSelected)
         Line(m_pDC, m_rcBlock.left, yPrev, m_rcBlock.right, yPrev);
     }
     if (bSelected == 1)
-        DrawSelectMarks(column, max, min, w, 1);
+        DrawBasicSelectMark(column, max, min, w, 1);
 }

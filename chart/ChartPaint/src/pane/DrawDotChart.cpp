@@ -14,7 +14,7 @@ constexpr int LINE_DOT_LABEL_BELOW = 1;
 
 } // namespace
 
-void CDrawBlock::DrawDotChart(CObjectIndex* pObj, int bSelected)
+void CDrawBlock::DrawPriceDot(CObjectIndex* pObj, int bSelected)
 {
     const PriceBarSource source = GetStyleSource(pObj, false);
     if (source.IsEmpty())
@@ -48,10 +48,10 @@ void CDrawBlock::DrawDotChart(CObjectIndex* pObj, int bSelected)
         x = m_bWideBar == 1 ? x + int(w) + 1 : CalcXCenterPos(n - start + 1, 0);
     }
     if (bSelected == 1)
-        DrawSelectMarks(column, range.max, range.min, w, price ? 1 : 0);
+        DrawBasicSelectMark(column, range.max, range.min, w, price ? 1 : 0);
 }
 
-void CDrawBlock::DrawLineDotChart(CObjectIndex* pObj, int bSelected)
+void CDrawBlock::DrawGraphLineDot(CObjectIndex* pObj, int bSelected)
 {
     const PriceBarSource source = GetStyleSource(pObj, true);
     if (source.IsEmpty())
@@ -126,5 +126,5 @@ void CDrawBlock::DrawLineDotChart(CObjectIndex* pObj, int bSelected)
             dot(b, xAt(i, k + 1));
     }
     if (bSelected == 1)
-        DrawSelectMarks(column, range.max, range.min, m_dBarWidth, 1);
+        DrawBasicSelectMark(column, range.max, range.min, m_dBarWidth, 1);
 }

@@ -77,7 +77,7 @@ void CDrawBlock::DrawFMFill(CObjectIndex* obj, int bSelected)
     dc.Copy();
     if (bSelected == 1) {
         const double w = IndicaBarWidth();
-        DrawIndicaSelectMarks(obj, upper, range.max, range.min, w, 0);
-        DrawIndicaSelectMarks(obj, lower, range.max, range.min, w, 0);
+        DrawObjSelectMark(obj, upper, range.max, range.min, w, 0);
+        DrawObjSelectMark(obj, lower, range.max, range.min, w, 0);
     }
 }

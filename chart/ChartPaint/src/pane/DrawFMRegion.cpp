@@ -48,7 +48,7 @@ void CDrawBlock::DrawFMRegion(CObjectIndex* obj, int bSelected)
     SetChtDCFont(m_pDC, pane.GetBlockFontName(), pane.GetBlockFontSize(), pane.GetBlockFontWeight());
     const COLORREF oldText = SetTextColor(m_pDC, pane.GetBlockTextColor());
     const COLORREF oldBack = SetBkColor(m_pDC, pane.GetBlockBGColor());
-    first->ClearSignal();
+    first->RemoveAllSignal();
     {
         RendererDC dc(*this, false);
         COLORREF colour = first->GetLineColor();

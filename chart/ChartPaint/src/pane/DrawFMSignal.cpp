@@ -181,7 +181,7 @@ void CDrawBlock::DrawFMSignal(CObjectIndex* obj, int bSelected, int nOrdinal)
     const RendererRange range = GetRendererRange(obj);
     if (!range.IsDrawable())
         return;
-    element->ClearSignal();
+    element->RemoveAllSignal();
     const int shape = element->GetSubInfo1();
     const int position = element->GetSubInfo2();
     const int start = m_pBasicBlock->GetStartIndex();

@@ -10,7 +10,7 @@
 #include <algorithm>
 
 
-void CDrawBlock::DrawIndicaDot(CObjectIndex* pObj, CObjectElement* pElm, int bSelected)
+void CDrawBlock::DrawIndicaPoint(CObjectIndex* pObj, CObjectElement* pElm, int bSelected)
 {
     if (!m_pDC)
         return;
@@ -54,5 +54,5 @@ void CDrawBlock::DrawIndicaDot(CObjectIndex* pObj, CObjectElement* pElm, int bSe
         }
     }
     if (bSelected == 1)
-        DrawIndicaSelectMarks(pObj, pElm, range.max, range.min, w, 0);
+        DrawObjSelectMark(pObj, pElm, range.max, range.min, w, 0);
 }

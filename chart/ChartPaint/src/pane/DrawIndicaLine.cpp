@@ -178,5 +178,5 @@ void CDrawBlock::DrawIndicaLine(CObjectIndex* obj, CObjectElement* elm, int bSel
     }
     lines.Flush();
     if (bSelected == 1)
-        DrawIndicaSelectMarks(obj, elm, range.max, range.min, w, nScaleMode);
+        DrawObjSelectMark(obj, elm, range.max, range.min, w, nScaleMode);
 }

@@ -73,7 +73,7 @@ CRect CDrawBlock::DrawIssueMark(const tagIssueInfo& info, const QString& text, i
     return box;
 }
 
-void CDrawBlock::DrawIssueInfo()
+void CDrawBlock::DrawIssueMarks()
 {
     CBasicBlock& pane = *m_pBasicBlock;
     const CPacketMemory* store = pane.GetPacket(0);
@@ -85,7 +85,7 @@ void CDrawBlock::DrawIssueInfo()
     if (!range.IsDrawable() || range.max == range.min)
         return;
     for (int n = 0; n < ISSUE_KIND_COUNT; ++n)
-        m_IssueObject.GetObjElement(n)->ClearSignal();
+        m_IssueObject.GetObjElement(n)->RemoveAllSignal();
     const tagIssueInfo info = GetPriceIssueInfo();
     if (std::none_of(info.Show.begin(), info.Show.end(), [](int shown) { return shown != 0; }))
         return;

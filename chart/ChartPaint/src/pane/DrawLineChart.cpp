@@ -35,7 +35,7 @@ struct LinePass {
 
 } // namespace
 
-void CDrawBlock::DrawLineChart(CObjectIndex* pObj, int bSelected, int nElement)
+void CDrawBlock::DrawPriceElmLine(CObjectIndex* pObj, int bSelected, int nElement)
 {
     const CObjectElement* element = pObj ? pObj->GetObjElement(nElement) : nullptr;
     const CPacketMemory* store = m_pBasicBlock ? m_pBasicBlock->GetPacket(0) : nullptr;
@@ -158,6 +158,7 @@ void CDrawBlock::DrawLineChart(CObjectIndex* pObj, int bSelected, int nElement)
     if (price && worked) {
         (nElement == 1 ? m_nMarkFirst2 : m_nMarkFirst1) = lastY0;
         (nElement == 1 ? m_nMarkCount2 : m_nMarkCount1) = lastY1;
+        m_bTickLineSegment = false;
     }
 
     if (price && m_nPriceKind == 3 && m_CompareBase[COMPARE_ZERO_LINE] == 1) {
@@ -178,5 +179,5 @@ void CDrawBlock::DrawLineChart(CObjectIndex* pObj, int bSelected, int nElement)
         }
     }
     if (selected == 1)
-        DrawSelectMarks(column, range.max, range.min, w, price ? 1 : 0);
+        DrawBasicSelectMark(column, range.max, range.min, w, price ? 1 : 0);
 }

@@ -33,7 +33,7 @@ struct FlowBar {
 
 } // namespace
 
-void CDrawBlock::DrawMountainChart(CObjectIndex* pObj, int bSelected)
+void CDrawBlock::DrawPriceMountain(CObjectIndex* pObj, int bSelected)
 {
     const PriceBarSource source = GetStyleSource(pObj, false);
     if (source.IsEmpty())
@@ -121,10 +121,10 @@ void CDrawBlock::DrawMountainChart(CObjectIndex* pObj, int bSelected)
         }
     }
     if (bSelected == 1)
-        DrawSelectMarks(column, range.max, range.min, m_dBarWidth, price ? 1 : 0);
+        DrawBasicSelectMark(column, range.max, range.min, m_dBarWidth, price ? 1 : 0);
 }
 
-void CDrawBlock::DrawFlowChart(CObjectIndex* pObj, int bSelected)
+void CDrawBlock::DrawPriceFlow(CObjectIndex* pObj, int bSelected)
 {
     const PriceBarSource source = GetStyleSource(pObj, true);
     if (source.IsEmpty())
@@ -226,5 +226,5 @@ void CDrawBlock::DrawFlowChart(CObjectIndex* pObj, int bSelected)
         });
     }
     if (bSelected == 1)
-        DrawSelectMarks(PDT_CLOSE, range.max, range.min, m_dBarWidth, 1);
+        DrawBasicSelectMark(PDT_CLOSE, range.max, range.min, m_dBarWidth, 1);
 }

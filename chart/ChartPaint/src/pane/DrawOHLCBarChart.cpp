@@ -27,7 +27,7 @@ bool HasCloseTick(int dataType)
 
 } // namespace
 
-void CDrawBlock::DrawOHLCBarChart(CObjectIndex* pObj, int bSelected)
+void CDrawBlock::DrawPriceOHLCBar(CObjectIndex* pObj, int bSelected)
 {
     const PriceBarSource source = GetPriceBarSource(pObj);
     if (source.IsEmpty())
@@ -108,5 +108,5 @@ void CDrawBlock::DrawOHLCBarChart(CObjectIndex* pObj, int bSelected)
         }
     }
     if (bSelected == 1)
-        DrawSelectMarks(PDT_CLOSE, range.max, range.min, w, 1);
+        DrawBasicSelectMark(PDT_CLOSE, range.max, range.min, w, 1);
 }

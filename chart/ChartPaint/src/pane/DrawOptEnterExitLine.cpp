@@ -33,7 +33,7 @@ int CDrawBlock::FindNextSignalIndex(const CObjectElement* element, int index, in
     return -1;
 }
 
-void CDrawBlock::DrawOptEnterExitLine(CObjectIndex* pObj, CObjectElement* pEntry, CObjectElement* pExit)
+void CDrawBlock::DrawOptimizeEnterExit(CObjectIndex* pObj, CObjectElement* pEntry, CObjectElement* pExit)
 {
     if (!pObj || !pEntry || !pExit || !m_pDC || (pEntry->GetSignalSize() == 0 && pExit->GetSignalSize() == 0))
         return;

@@ -217,7 +217,7 @@ QString CDrawBlock::StrategySignalLabel(const CObjectIndex& object, int element,
                              StrategyRuleSetting(object, rule).toUtf8().constData());
 }
 
-void CDrawBlock::DrawOptSignal(CObjectIndex* pObj, CObjectElement* pElm, int nElmIndex, int bSelected, int nOrdinal)
+void CDrawBlock::DrawOptimizeTrade(CObjectIndex* pObj, CObjectElement* pElm, int nElmIndex, int bSelected, int nOrdinal)
 {
     const CPacketMemory* series = pElm ? pElm->GetElementPacket() : nullptr;
     const CBasicBlock& pane = *m_pBasicBlock;
@@ -227,7 +227,7 @@ void CDrawBlock::DrawOptSignal(CObjectIndex* pObj, CObjectElement* pElm, int nEl
     const RendererRange range = GetRendererRange(pObj);
     if (!range.IsDrawable())
         return;
-    pElm->ClearSignal();
+    pElm->RemoveAllSignal();
     pElm->ClearPatternLine();
     const int last = pane.GetEndIndex() + series->GetShiftXSize();
     const int s = GetSignalSizeOfItemWidth(CalcXWidth(start));

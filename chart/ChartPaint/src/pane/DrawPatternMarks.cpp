@@ -64,12 +64,12 @@ CDrawBlock::PatternMarkBox CDrawBlock::PlacePatternMark(const QString& symbol, c
     return mark;
 }
 
-void CDrawBlock::DrawPatternMarks(CObjectIndex* pObj, CObjectElement* pElem, int bSelected, int nPrevPatterns)
+void CDrawBlock::DrawPatternElm(CObjectIndex* pObj, CObjectElement* pElem, int bSelected, int nPrevPatterns)
 {
     PatternPass pass;
     if (!StartPatternPass(pObj, pElem, pass))
         return;
-    pElem->ClearSignal();
+    pElem->RemoveAllSignal();
     const CBasicBlock& pane = *m_pBasicBlock;
     const MarkTextState text = BeginMarkText(pElem->GetLineColor());
 

@@ -14,7 +14,7 @@ constexpr int STEP_LABEL_BELOW = 1;
 
 } // namespace
 
-void CDrawBlock::DrawStepChart(CObjectIndex* pObj, int bSelected)
+void CDrawBlock::DrawPriceStep(CObjectIndex* pObj, int bSelected)
 {
     const PriceBarSource source = GetStyleSource(pObj, true);
     if (source.IsEmpty())
@@ -107,5 +107,5 @@ void CDrawBlock::DrawStepChart(CObjectIndex* pObj, int bSelected)
         }
     }
     if (bSelected == 1)
-        DrawSelectMarks(column, range.max, range.min, m_dBarWidth, 1);
+        DrawBasicSelectMark(column, range.max, range.min, m_dBarWidth, 1);
 }

@@ -9,7 +9,7 @@
 
 #include <array>
 
-void CDrawBlock::DrawStickBarChart(CObjectIndex* pObj, int bSelected)
+void CDrawBlock::DrawGraphBar(CObjectIndex* pObj, int bSelected)
 {
     // The values are drawn as stored, without the percent scale.
     const BarStyleSource source = GetBarStyleSource(pObj, true);
@@ -88,5 +88,5 @@ void CDrawBlock::DrawStickBarChart(CObjectIndex* pObj, int bSelected)
         }
     }
     if (bSelected == 1)
-        DrawSelectMarks(column, max, min, lastWidth, 1);
+        DrawBasicSelectMark(column, max, min, lastWidth, 1);
 }

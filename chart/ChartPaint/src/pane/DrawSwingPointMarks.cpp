@@ -128,14 +128,14 @@ void CDrawBlock::DrawSwingLabels(SwingPaint& paint, RendererDC& dc, int element)
     }
 }
 
-void CDrawBlock::DrawSwingPoint()
+void CDrawBlock::DrawSwingPoints()
 {
     CBasicBlock& pane = *m_pBasicBlock;
     if (!m_pDC || pane.GetPacketTotSize() <= 0 || m_SwingObject.GetObjElementCount() == 0)
         return;
     CObjectElement* peaks = m_SwingObject.GetObjElement(0);
     CObjectElement* troughs = m_SwingObject.GetObjElement(1);
-    peaks->ClearSignal();
+    peaks->RemoveAllSignal();
     const CObjectIndex* price = GetPriceObject();
     if (!price)
         return;
@@ -162,7 +162,7 @@ void CDrawBlock::DrawSwingPoint()
     {
         RendererDC dc(*this);
         DrawSwingLabels(paint, dc, 0);
-        troughs->ClearSignal();
+        troughs->RemoveAllSignal();
         DrawSwingLabels(paint, dc, 1);
     }
     SwingScanGuard guard;

@@ -49,7 +49,7 @@ CDrawBlock::TickLineMode CDrawBlock::GetTickLineMode(double prevClose) const
     return TickLineMode::Split;
 }
 
-void CDrawBlock::DrawTickLineChart(CObjectIndex* pObj, int nSide, int bSelected)
+void CDrawBlock::DrawPriceEffectLine(CObjectIndex* pObj, int nSide, int bSelected)
 {
     const CObjectElement* element = pObj ? pObj->GetObjElement(nSide) : nullptr;
     CPacketMemory* store = m_pBasicBlock ? m_pBasicBlock->GetPacket(0) : nullptr;
@@ -82,6 +82,7 @@ void CDrawBlock::DrawTickLineChart(CObjectIndex* pObj, int nSide, int bSelected)
         SelectClipRgn(m_pDC, &region);
     };
 
+    m_bTickLineSegment = true;
     if (volumeCandle)
         pane.ResetVolCandle(pane.GetPacketViewSize());
     store->SetPacketDataType(ENPacketDataType(column));
@@ -199,7 +200,7 @@ void CDrawBlock::DrawTickLineChart(CObjectIndex* pObj, int nSide, int bSelected)
         Line(m_pDC, m_rcBlock.left, yPrev, m_rcBlock.right, yPrev);
     }
     if (bSelected == 1)
-        DrawSelectMarks(column, max, min, w, 1);
+        DrawBasicSelectMark(column, max, min, w, 1);
 }
 
 void CDrawBlock::DrawTickLineUpdate(QPainter* pDC, int x, int yNew, int yFrom, int nSide)

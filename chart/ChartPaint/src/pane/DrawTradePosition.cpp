@@ -26,7 +26,7 @@ bool TakesPartInPass(int side, int pass)
 
 } // namespace
 
-void CDrawBlock::DrawTradePosition()
+void CDrawBlock::DrawTradeMarks()
 {
     CObjectIndex* price = GetPriceObject();
     const CPacketMemory* store = m_pBasicBlock->GetPacket(0);
@@ -40,7 +40,7 @@ void CDrawBlock::DrawTradePosition()
         if (element && element->GetLineStyle() == LINE_STYLE_HIDDEN)
             return;
     }
-    m_arTradeMarkRect.clear();
+    RemoveAllReplySignal();
     const double base = m_dCompareBaseValue;
     const bool convert = range.percent == 1 && base != 0.0 && base != DBL_MAX;
     const bool lineType = IsLineTypeStyle() == 1;
@@ -118,7 +118,7 @@ void CDrawBlock::DrawTradePosition()
                     mark = CRect(x - t, y - 2 * s, x + t, y);
                 }
             }
-            m_arTradeMarkRect.append({n, pass, mark});
+            SetReplySignal(GetReplySignalCount(), n, pass, mark);
             if (side != 0 && !count.isEmpty()) {
                 RECT box;
                 box.left = mark.right + 2;

@@ -29,7 +29,7 @@ bool RisesIn(BarColourSet set, bool before)
 
 } // namespace
 
-void CDrawBlock::DrawTriangleBarChart(CObjectIndex* pObj, int bSelected)
+void CDrawBlock::DrawPriceStyle19(CObjectIndex* pObj, int bSelected)
 {
     PriceBarSource source = GetPriceBarSource(pObj);
     if (source.IsEmpty())
@@ -105,5 +105,5 @@ void CDrawBlock::DrawTriangleBarChart(CObjectIndex* pObj, int bSelected)
         }
     }
     if (bSelected == 1)
-        DrawSelectMarks(PDT_CLOSE, range.max, range.min, w, 1);
+        DrawBasicSelectMark(PDT_CLOSE, range.max, range.min, w, 1);
 }

@@ -78,7 +78,7 @@ UpDownSide UpDownSideOf(double value, double base)
 
 } // namespace
 
-void CDrawBlock::DrawUpDownBarChart(CObjectIndex* pObj, int bSelected)
+void CDrawBlock::DrawGraphUpDnBar(CObjectIndex* pObj, int bSelected)
 {
     const BarStyleSource source = GetBarStyleSource(pObj, true);
     if (source.IsEmpty())
@@ -131,10 +131,10 @@ void CDrawBlock::DrawUpDownBarChart(CObjectIndex* pObj, int bSelected)
         }
     }
     if (bSelected == 1)
-        DrawSelectMarks(GetHighPacketType(0, 0), max, min, lastWidth, 1);
+        DrawBasicSelectMark(GetHighPacketType(0, 0), max, min, lastWidth, 1);
 }
 
-void CDrawBlock::DrawHorzOSCBarChart(CObjectIndex* pObj, int)
+void CDrawBlock::DrawGraphHorzOSCBar(CObjectIndex* pObj, int)
 {
     CBasicBlock& pane = *m_pBasicBlock;
     const int records = pane.GetPacketTotSize();

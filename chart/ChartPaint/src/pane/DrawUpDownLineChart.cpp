@@ -20,7 +20,7 @@ constexpr COLORREF UP_DOWN_BASE_GREY = RGB(127, 127, 127);
 
 } // namespace
 
-void CDrawBlock::DrawUpDownLineChart(CObjectIndex* pObj, int bSelected)
+void CDrawBlock::DrawGraphUpDnLine(CObjectIndex* pObj, int bSelected)
 {
     const PriceBarSource source = GetStyleSource(pObj, true);
     if (source.IsEmpty())
@@ -121,5 +121,5 @@ void CDrawBlock::DrawUpDownLineChart(CObjectIndex* pObj, int bSelected)
         Line(m_pDC, m_rcBlock.left, yBase, m_rcBlock.right, yBase);
     }
     if (bSelected == 1)
-        DrawSelectMarks(column, range.max, range.min, w, 1);
+        DrawBasicSelectMark(column, range.max, range.min, w, 1);
 }

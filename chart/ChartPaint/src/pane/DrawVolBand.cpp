@@ -24,7 +24,7 @@ constexpr int kLastBandShade = 40;
 
 } // namespace
 
-void CDrawBlock::DrawVolBand(CObjectIndex* pObj, int)
+void CDrawBlock::DrawPriceVolumeProfile(CObjectIndex* pObj, int)
 {
     CObjectElement* element = pObj ? pObj->GetObjElement(0) : nullptr;
     CBasicBlock& pane = *m_pBasicBlock;
@@ -71,7 +71,7 @@ void CDrawBlock::DrawVolBand(CObjectIndex* pObj, int)
     const bool filled = element->IsOffInSideFill() == 1;
     CPen* pens[2] = {dc.MakePen(PS_SOLID, 1, penColour), dc.MakePen(PS_SOLID, 1, lastColour)};
     CBrush* brushes[2] = {filled ? dc.MakeBrush(bodyColour) : nullptr, filled ? dc.MakeBrush(lastColour) : nullptr};
-    element->ClearSignal();
+    element->RemoveAllSignal();
 
     int width = m_rcBlock.right - m_rcBlock.left - pane.GetRightSpacePixelSize();
     double scale = 1.0;

@@ -159,16 +159,16 @@ void CDrawBlock::DrawFMVolume(CObjectIndex* obj, int bSelected)
         return;
     switch (int(obj->GetObjVolumeType())) {
     case VOLUME_DRAW_BARS:
-        CallRenderer("DrawVolumeBarChart", &CDrawBlock::DrawVolumeBarChart, obj, bSelected);
+        CallRenderer("DrawVolumeBar", &CDrawBlock::DrawVolumeBar, obj, bSelected);
         break;
     case VOLUME_DRAW_LINE:
         DrawLineSide(obj, bSelected, 0);
         break;
     case VOLUME_DRAW_MOUNTAIN:
-        CallRenderer("DrawMountainChart", &CDrawBlock::DrawMountainChart, obj, bSelected);
+        CallRenderer("DrawPriceMountain", &CDrawBlock::DrawPriceMountain, obj, bSelected);
         break;
     case VOLUME_DRAW_DOTS:
-        CallRenderer("DrawDotChart", &CDrawBlock::DrawDotChart, obj, bSelected);
+        CallRenderer("DrawPriceDot", &CDrawBlock::DrawPriceDot, obj, bSelected);
         break;
     default:
         break;
@@ -180,7 +180,7 @@ std::array<COLORREF, 2> CDrawBlock::BodyGradient(COLORREF inside) const
     return BodyGradientPair(inside, m_pBasicBlock->GetBlockBGColor());
 }
 
-void CDrawBlock::DrawVolumeBarChart(CObjectIndex* pObj, int bSelected)
+void CDrawBlock::DrawVolumeBar(CObjectIndex* pObj, int bSelected)
 {
     const CObjectElement* element = pObj ? pObj->GetObjElement(0) : nullptr;
     const CBasicBlock& pane = *m_pBasicBlock;
@@ -365,5 +365,5 @@ void CDrawBlock::DrawVolumeBarChart(CObjectIndex* pObj, int bSelected)
     }
     lines.Flush();
     if (bSelected == 1)
-        DrawSelectMarks(PDT_VOLUME, max, mapMin, w, 0);
+        DrawBasicSelectMark(PDT_VOLUME, max, mapMin, w, 0);
 }

@@ -85,7 +85,7 @@ int MatchToolDate(const ToolDateSeries& series, double value, int nearest, bool 
 
 bool IsANALPointPinned(const CANALDraw& tool, int point)
 {
-    return tool.m_nPositionFix != 0 && tool.GetDataPoint_X(point) != -1 && tool.GetDataPoint_Y(point) != -1;
+    return tool.IsPositionFix() != 0 && tool.GetDataPoint_X(point) != -1 && tool.GetDataPoint_Y(point) != -1;
 }
 
 bool IsANALMemoText(const CANALDraw& tool)

@@ -44,13 +44,13 @@ void AppendToolCopies(QList<CANALDraw*>& tools, const QList<CANALDraw*>& list, E
     // of the list, all of them having the same empty key.
     QStringList heldKeys;
     for (const CANALDraw* tool : std::as_const(tools)) {
-        if (!tool->m_strOrderKey.isEmpty())
-            heldKeys.append(tool->m_strOrderKey);
+        if (!tool->GetOrderKey().isEmpty())
+            heldKeys.append(tool->GetOrderKey());
     }
     for (const CANALDraw* tool : list) {
         if (type != ANAL_TOOL_NONE && tool->m_eANALToolType != type)
             continue;
-        if (!tool->m_strOrderKey.isEmpty() && heldKeys.contains(tool->m_strOrderKey))
+        if (!tool->GetOrderKey().isEmpty() && heldKeys.contains(tool->GetOrderKey()))
             continue;
         auto* copy = new CANALDraw(link, memDC, type, 1);
         copy->CopyANALDraw(tool, 0);

@@ -119,8 +119,8 @@ void ApplyANALRecord(CANALDraw& tool, const tagANALNPointInfo& record, const ANA
     if (IsANALKindOneOf(kind, {ANAL_TOOL_AUTO_TREND, ANAL_TOOL_TURN_LINE, ANAL_TOOL_TURN_FAN}))
         tool.m_dValueInterval = record.dValueInterval;
 
-    const bool third = tool.m_eANALPointType == ANAL_NPOINT_THREE
-                       || (tool.m_eANALPointType == ANAL_NPOINT_TWO && IsANALKindOneOf(kind, {13, 16, 43, 44, 45}));
+    const bool third = tool.GetANALPointType() == ANAL_NPOINT_THREE
+                       || (tool.GetANALPointType() == ANAL_NPOINT_TWO && IsANALKindOneOf(kind, {13, 16, 43, 44, 45}));
     applyPoints(tool, record.points, third ? 3 : 2, source);
 
     if (kind == ANAL_TOOL_DOUBLE_TREND || kind == ANAL_TOOL_DOUBLE_BAND) {
@@ -195,7 +195,7 @@ void ApplyANALRecord(CANALDraw& tool, const tagANALPointsInfo& record, const ANA
     if (record.pPoints && record.nPointCount > 0)
         tool.SetDataSnapType(0, ENANALSnapType(record.pPoints[0].nSnapType[0]));
     replaceTurns(tool, record.nPointCount, record.pPoints, source);
-    tool.m_rcText_Sym_Rect = CRect();
+    tool.SetText_Sym_Rect(CRect());
 }
 
 void ApplyANALRecord(CANALDraw& tool, const tagANALSignalInfo& record, const ANALRecordSource& source)
@@ -218,7 +218,7 @@ void ApplyANALRecord(CANALDraw& tool, const tagANALSignalInfo& record, const ANA
     tool.m_dValueInterval = record.nSignalWidth;
     applyFont(tool, record.font);
     applyPoints(tool, record.points, 1, source);
-    tool.m_rcText_Sym_Rect = CRect();
+    tool.SetText_Sym_Rect(CRect());
 }
 
 void ApplyANALRecord(CANALDraw& tool, const tagANALSymbolInfo& record, const ANALRecordSource& source)
@@ -243,7 +243,7 @@ void ApplyANALRecord(CANALDraw& tool, const tagANALTextInfo& record, const ANALR
     tool.m_nTextMemo = record.nTextMemo;
     applyPoint(tool, record.points, 0, CANALDraw::START, source);
     applyPoint(tool, record.points, 1, CANALDraw::THIRD, source);
-    tool.m_rcText_Sym_Rect = CRect();
+    tool.SetText_Sym_Rect(CRect());
 }
 
 void ApplyANALRecord(CANALDraw& tool, const tagANALValueInfo& record, const ANALRecordSource& source)
@@ -271,5 +271,5 @@ void ApplyANALRecord(CANALDraw& tool, const tagANALValueInfo& record, const ANAL
         tool.SetDataXIndex(second, source.GetLastIndex());
     if (record.nFixPosition == 1 && (record.nFixX != -1 || record.nFixY != -1))
         tool.SetDataPoint(CANALDraw::START, CPoint(record.nFixX, record.nFixY));
-    tool.m_rcText_Sym_Rect = CRect();
+    tool.SetText_Sym_Rect(CRect());
 }

@@ -78,7 +78,7 @@ tagANALOrderAlertInfo readAlert(const CANALDraw& tool)
 tagANALArrowInfo ReadANALArrowInfo(const CANALDraw& tool)
 {
     tagANALArrowInfo record;
-    record.nBlock = tool.m_nBlockIndex;
+    record.nBlock = tool.GetBlockIndex();
     record.nDirection = tool.m_eANALToolType - ANAL_TOOL_ARROW_UP;
     record.crTextColor = tool.m_crTextColor;
     record.nLeftRatio = tool.m_nLeftRatio;
@@ -89,7 +89,7 @@ tagANALArrowInfo ReadANALArrowInfo(const CANALDraw& tool)
 tagANALFreePointInfo ReadANALFreePointInfo(const CANALDraw& tool)
 {
     tagANALFreePointInfo record;
-    record.nBlock = tool.m_nBlockIndex;
+    record.nBlock = tool.GetBlockIndex();
     readLine0(tool, record.crColor, record.nStyle, record.nWidth);
     record.pPoints = readTurns(tool, record.nPointCount, ANAL_SNAP_NONE);
     return record;
@@ -98,7 +98,7 @@ tagANALFreePointInfo ReadANALFreePointInfo(const CANALDraw& tool)
 tagANALNExPointInfo ReadANALNExPointInfo(const CANALDraw& tool)
 {
     tagANALNExPointInfo record;
-    record.nBlock = tool.m_nBlockIndex;
+    record.nBlock = tool.GetBlockIndex();
     record.nKind = tool.m_eANALToolType;
     readLine0(tool, record.crColor, record.nStyle, record.nWidth);
     record.nLeftRatio = tool.m_nLeftRatio;
@@ -117,7 +117,7 @@ tagANALNPointInfo ReadANALNPointInfo(const CANALDraw& tool)
 {
     tagANALNPointInfo record;
     const int kind = tool.m_eANALToolType;
-    record.nBlock = tool.m_nBlockIndex;
+    record.nBlock = tool.GetBlockIndex();
     record.nKind = kind;
     record.nLineCount = tool.m_nElementCount;
     const int lines = std::clamp(tool.m_nElementCount, 0, ANAL_LINE_COUNT_MAX);
@@ -140,8 +140,8 @@ tagANALNPointInfo ReadANALNPointInfo(const CANALDraw& tool)
     record.dValueInterval = tool.m_dValueInterval;
     if (kind == ANAL_TOOL_TREND_LINE)
         record.alert = readAlert(tool);
-    const bool third = tool.m_eANALPointType == ANAL_NPOINT_THREE
-                       || (tool.m_eANALPointType == ANAL_NPOINT_TWO && IsANALKindOneOf(kind, {13, 16, 43, 44, 45}));
+    const bool third = tool.GetANALPointType() == ANAL_NPOINT_THREE
+                       || (tool.GetANALPointType() == ANAL_NPOINT_TWO && IsANALKindOneOf(kind, {13, 16, 43, 44, 45}));
     readPoints(tool, record.points, third ? 3 : 2);
     return record;
 }
@@ -150,7 +150,7 @@ tagANALOnePointInfo ReadANALOnePointInfo(const CANALDraw& tool)
 {
     tagANALOnePointInfo record;
     const int kind = tool.m_eANALToolType;
-    record.nBlock = tool.m_nBlockIndex;
+    record.nBlock = tool.GetBlockIndex();
     record.nKind = kind;
     readLine0(tool, record.crColor, record.nStyle, record.nWidth);
     if (kind >= ANAL_TOOL_ARROW_UP && kind <= ANAL_TOOL_ARROW_RIGHT)
@@ -168,7 +168,7 @@ tagANALOnePointInfo ReadANALOnePointInfo(const CANALDraw& tool)
 tagANALPointsInfo ReadANALPointsInfo(const CANALDraw& tool)
 {
     tagANALPointsInfo record;
-    record.nBlock = tool.m_nBlockIndex;
+    record.nBlock = tool.GetBlockIndex();
     readLine0(tool, record.crColor, record.nStyle, record.nWidth);
     record.bDateTime = BYTE(tool.m_nLeftRatio);
     record.bClose = BYTE(tool.m_nRightValue);
@@ -185,7 +185,7 @@ tagANALSignalInfo ReadANALSignalInfo(const CANALDraw& tool)
 {
     tagANALSignalInfo record;
     record.nKind = tool.m_eANALToolType;
-    record.nBlock = tool.m_nBlockIndex;
+    record.nBlock = tool.GetBlockIndex();
     record.bDateTime = BYTE(tool.m_nLeftRatio);
     record.bExtra = BYTE(tool.m_nIndexInterval);
     record.nOrderType = tool.m_nRightExtend;
@@ -208,7 +208,7 @@ tagANALSignalInfo ReadANALSignalInfo(const CANALDraw& tool)
 tagANALSymbolInfo ReadANALSymbolInfo(const CANALDraw& tool)
 {
     tagANALSymbolInfo record;
-    record.nBlock = tool.m_nBlockIndex;
+    record.nBlock = tool.GetBlockIndex();
     record.nSymbolIndex = FindChartMarkSymbol(tool.m_strTextString);
     record.crTextColor = tool.m_crTextColor;
     record.crBackColor = tool.m_crBackColor;
@@ -221,7 +221,7 @@ tagANALSymbolInfo ReadANALSymbolInfo(const CANALDraw& tool)
 tagANALTextInfo ReadANALTextInfo(const CANALDraw& tool)
 {
     tagANALTextInfo record;
-    record.nBlock = tool.m_nBlockIndex;
+    record.nBlock = tool.GetBlockIndex();
     record.strText = tool.m_strTextString;
     readBoxColors(tool, record.crTextColor, record.crBackColor, record.crBorderColor, record.nBorderShow,
                   record.nFillBack);
@@ -236,7 +236,7 @@ tagANALValueInfo ReadANALValueInfo(const CANALDraw& tool)
 {
     tagANALValueInfo record;
     record.nKind = tool.m_eANALToolType;
-    record.nBlock = tool.m_nBlockIndex;
+    record.nBlock = tool.GetBlockIndex();
     record.bItem[0] = BYTE(tool.m_nLeftRatio);
     record.bItem[1] = BYTE(tool.m_nRightValue);
     record.bItem[2] = BYTE(tool.m_nFullRegExtend);
