@@ -4,6 +4,7 @@
 // picture after a zoom, a scroll and a comparison, and the task bar's chart-type marks follow
 // a kind change.
 #include "ChartScreenSupport.h"
+#include "SampleScreenCharts.h"
 
 #include "ChartDialogs/PropertyBASE.h"
 #include "ChartDialogs/ToolKinds.h"
@@ -15,6 +16,7 @@
 #include "ChartPaint/BlockChain.h"
 #include "ChartWidgets/QuoteWnd.h"
 #include "ChartDataStore/ObjectIndex.h"
+#include "ChartDataStore/ObjectRecords.h"
 #include "ChartTaskAllBar.h"
 #include "ChartTitleBar.h"
 #include "ChartHost/ToolBarBase.h"
@@ -44,6 +46,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -923,6 +926,45 @@ TEST(ChartWindow, TheToolBarsButtonsArmTheirToolsAndDeleteTheDrawings)
     ASSERT_TRUE(WaitUntil([&] { return s.pane->GetANALToolCount() > 0; })) << "no line drawn";
     deleteAll->click();
     EXPECT_TRUE(WaitUntil([&] { return s.pane->GetANALToolCount() == 0; })) << "the drawings stay";
+}
+
+} // namespace
+
+namespace {
+
+// The double's daily VIC series went ex-rights at rate 0.8 forty days before the newest
+// day: the chart takes the event with the page and marks that bar with the event's name and
+// the size of the adjustment, 100 / 0.8 - 100 = 25 percent, when its settings show the marks.
+TEST(ChartWindow, TheExRightsDayOfTheDoublesSeriesIsMarkedWithItsRate)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(WaitUntil([&] { return s.pane->GetAdjustPriceCount() > 0; }, 10000))
+        << "the chart took no adjustment of the double's page";
+    ASSERT_EQ(s.pane->GetAdjustPriceCount(), 1);
+    const tagRATEModifyInfo event = s.pane->GetAdjustPriceContent(0);
+    EXPECT_EQ(event.strText.trimmed(), QStringLiteral("권리락"));
+    EXPECT_DOUBLE_EQ(event.dValue, 0.8);
+    const int frame = s.chart->GetChartID(0);
+    EXPECT_EQ(event.nIndex, s.chart->GetPacketTotSize(frame) - 1 - 40) << "the mark is not on the ex-rights day";
+    const auto markOf = [&](const ChartDrawing& drawing) {
+        return std::find_if(drawing.texts.begin(), drawing.texts.end(), [](const ChartText& text) {
+            return text.text == QStringLiteral("권리락 (25.00%)");
+        });
+    };
+    // The marks show once the chart's settings turn them on.
+    const ChartDrawing without = ReadChartDrawing(*s.pane);
+    EXPECT_EQ(markOf(without), without.texts.end()) << "a mark drawn with the marks off";
+    ApplyEditedSetting(s, [](CProperty_BASE& p) { p.m_data.m_continuousFuturesLink = 1; });
+    ASSERT_TRUE(WaitUntil([&] { return s.pane->IsDspLockInfo() == 1; }));
+    const ChartDrawing drawing = ReadChartDrawing(*s.pane);
+    const auto mark = markOf(drawing);
+    ASSERT_NE(mark, drawing.texts.end()) << "no adjustment mark among the chart's texts";
+    EXPECT_EQ(mark->step, QStringLiteral("DrawLockInfo"));
+    EXPECT_GE(mark->block, 0) << "the mark stands outside every block";
 }
 
 } // namespace

@@ -171,10 +171,13 @@ void ChartQuery::HandPage(int frameId, const FrameQuery& query, const ChartTrAns
     }
     CPacketMemory records;
     FillPacketMemory(answer, records);
+    // The page's price adjustments go with its records: the chart marks their bars.
+    CPacket adjustKinds, adjustRates;
+    const bool adjusted = FillAdjustments(answer, adjustKinds, adjustRates);
     m_chart.ReceiveQuery(frameId, reinterpret_cast<const char16_t*>(code.utf16()),
                          reinterpret_cast<const char16_t*>(name.utf16()),
                          reinterpret_cast<const char16_t*>(code.utf16()), query.market, kind, &records, nullptr,
-                         nullptr, nullptr, more ? 1 : 0, 0);
+                         adjusted ? &adjustKinds : nullptr, adjusted ? &adjustRates : nullptr, more ? 1 : 0, 0);
     if (more)
         return;
     // The last page's ReceiveQuery finished the answer (calculation, redraw, the follow-up

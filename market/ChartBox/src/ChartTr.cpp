@@ -13,6 +13,9 @@ namespace chartbox {
 namespace {
 
 constexpr int kRowBytes = 8 * 4;
+// An adjustment: word row, long kind, long rate (in millionths).
+constexpr int kAdjustmentBytes = 2 + 4 + 4;
+constexpr double kAdjustRateScale = 1e6;
 constexpr int kSideRowBytes = 7 * 4;
 constexpr int kLastPeriodType = 8;  // year
 constexpr int kLastIntradayPeriod = 3;  // hour
@@ -138,8 +141,49 @@ QByteArray EncodeChartAnswer(const ChartTrAnswer& answer)
         packet.AddLong(ULONG(std::llround(row.amount)));
     }
     AddCountedText(packet, answer.nextKey);
+    QList<int> adjusted;
+    for (int i = 0; i < rows; ++i)
+        if (answer.rows[i].adjustKind != 0)
+            adjusted.append(i);
+    if (!adjusted.isEmpty()) {
+        packet.AddWord(WORD(adjusted.size()));
+        for (const int i : adjusted) {
+            packet.AddWord(WORD(i));
+            packet.AddLong(ULONG(answer.rows[i].adjustKind));
+            packet.AddLong(ULONG(LONG(std::llround(answer.rows[i].adjustRate * kAdjustRateScale))));
+        }
+    }
     return Bytes(packet);
 }
+
+namespace {
+
+// The page's adjustments after the next key, taken only whole: a list cut short or naming a
+// row the page lacks leaves every row without one.
+void ReadAdjustments(CPacketData& packet, QList<ChartTrRow>& rows)
+{
+    if (BytesLeft(packet) < 2)
+        return;
+    const int count = packet.GetWord();
+    if (count <= 0 || long(count) * kAdjustmentBytes > BytesLeft(packet))
+        return;
+    QList<std::pair<int, ChartTrRow>> read;
+    for (int k = 0; k < count; ++k) {
+        const int row = packet.GetWord();
+        ChartTrRow values;
+        values.adjustKind = quint32(packet.GetULong());
+        values.adjustRate = double(LONG(packet.GetLong())) / kAdjustRateScale;
+        if (packet.ReadPastEnd() || row >= rows.size())
+            return;
+        read.append({row, values});
+    }
+    for (const auto& [row, values] : read) {
+        rows[row].adjustKind = values.adjustKind;
+        rows[row].adjustRate = values.adjustRate;
+    }
+}
+
+} // namespace
 
 ChartTrAnswer DecodeChartAnswer(const char* bytes, long length)
 {
@@ -197,6 +241,7 @@ ChartTrAnswer DecodeChartAnswer(const char* bytes, long length)
     }
     if (!ReadCountedText(packet, answer.nextKey))
         return Refused(QStringLiteral("the answer ends inside its next key"));
+    ReadAdjustments(packet, answer.rows);
     answer.ok = true;
     return answer;
 }
@@ -236,6 +281,21 @@ ChartSideAnswer RefusedSide(const QString& reason)
 }
 
 } // namespace
+
+bool FillAdjustments(const ChartTrAnswer& answer, CPacket& kinds, CPacket& rates)
+{
+    kinds.ClearPacket();
+    rates.ClearPacket();
+    const bool any = std::any_of(answer.rows.begin(), answer.rows.end(),
+                                 [](const ChartTrRow& row) { return row.adjustKind != 0; });
+    if (!any)
+        return false;
+    for (const ChartTrRow& row : answer.rows) {
+        kinds.Add(row.adjustKind != 0 ? double(row.adjustKind) : DBL_MAX);
+        rates.Add(row.adjustKind != 0 ? row.adjustRate : 1.0);
+    }
+    return true;
+}
 
 void FillPacketMemory(const ChartTrAnswer& answer, CPacketMemory& records)
 {

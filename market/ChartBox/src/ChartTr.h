@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChartKernel/Packet.h"
 #include "ChartKernel/PacketMemory.h"
 
 #include <QByteArray>
@@ -20,7 +21,9 @@
 //   10^-decimals, 0 for none), word row count (at most 500), then per
 //   row newest first: long date (YYYYMMDD), long time (HHMMSS, 0 on daily and longer
 //   periods), long open, long high, long low, long close (signed), long volume, long
-//   traded value (in thousands); then text next key (empty when nothing older exists).
+//   traded value (in thousands); then text next key (empty when nothing older exists);
+//   then, optionally, the page's price adjustments: word count, per adjustment word row
+//   (its place among the rows), long kind code, long rate in millionths.
 namespace chartbox {
 
 constexpr const char* kChartTrCode = "420010";
@@ -43,6 +46,11 @@ struct ChartTrRow {
     double open = 0, high = 0, low = 0, close = 0, volume = 0;
     // The bar's traded value in thousands (the chart TR's rows carry it; side answers none).
     double amount = 0;
+    // A price adjustment on this bar (ex-rights, ex-dividend, split, ...): the kind code, one
+    // decimal digit per kind (units: rights, tens: dividend, ...), and the adjustment rate;
+    // 0 and 0 for none.
+    quint32 adjustKind = 0;
+    double adjustRate = 0;
 };
 
 // The item's day summary an answer carries before its rows: what the chart's head record
@@ -80,11 +88,15 @@ QByteArray EncodeChartAnswer(const ChartTrAnswer& answer);
 // short, a period type
 // outside 0-8, a period value below 1, decimals outside 0-9, more than 500 rows, a row
 // whose date is no calendar day or (intraday) whose time is no time of day. Bytes after
-// the next key are left unread. Daily and longer rows take the date alone.
+// the next key are left unread, but for a whole list of adjustments: one cut short, or
+// naming a row the page lacks, is dropped. Daily and longer rows take the date alone.
 ChartTrAnswer DecodeChartAnswer(const char* bytes, long length);
 // The answer's rows as the chart control's records (date-time to volume; what the store
 // held before is dropped), newest first (the chart window's intake walks them from the last).
 void FillPacketMemory(const ChartTrAnswer& answer, CPacketMemory& records);
+// The rows' adjustment kinds and rates, one value a row in the records' order; false (both
+// left empty) when no row carries an adjustment.
+bool FillAdjustments(const ChartTrAnswer& answer, CPacket& kinds, CPacket& rates);
 
 // The chart side data TR ("420011"): what a chart asks for besides prices, in the same
 // records:

@@ -4,6 +4,7 @@
 #include "ChartTr.h"
 
 #include "ChartKernel/ChartTypes.h"
+#include "ChartKernel/Packet.h"
 #include "CommonKit/PacketData.h"
 
 #include <gtest/gtest.h>
@@ -269,6 +270,49 @@ TEST(ChartTrRecords, RowsBecomeTheChartsRecordsNewestFirst)
     // A refused answer leaves an empty store.
     chartbox::FillPacketMemory(Decode(QByteArray("\x00", 1)), records);
     EXPECT_EQ(records.GetPacketSize(PDT_CLOSE), 0);
+}
+
+// The page's price adjustments after the next key: each on its own row, handed on as one
+// kind and one rate a record in the records' order; a list cut short or naming a row the
+// page lacks is dropped whole, and the rows stay as they are.
+TEST(ChartTrRecords, AdjustmentsAfterTheNextKeyMarkTheirRows)
+{
+    const QByteArray page = WireAnswer(4, 1, 0, {{20261218, 0, 1, 2, 1, 2, 3}, {20261217, 0, 1, 2, 1, 2, 3},
+                                                  {20261216, 0, 1, 2, 1, 2, 3}});
+    const QByteArray exRightsOnRow1 = BigWord(1) + BigLong(11) + BigLong(800000);
+    struct Case {
+        const char* what;
+        QByteArray tail;
+        int row;  // the adjusted row; -1 for none
+    };
+    const Case cases[] = {
+        {"one adjustment on the middle row", BigWord(1) + exRightsOnRow1, 1},
+        {"no list", QByteArray(), -1},
+        {"a list cut short", BigWord(2) + exRightsOnRow1 + BigWord(2), -1},
+        {"a row the page lacks", BigWord(1) + BigWord(3) + BigLong(1) + BigLong(800000), -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ChartTrAnswer answer = Decode(page + c.tail);
+        ASSERT_TRUE(answer.ok) << answer.error.toStdString();
+        ASSERT_EQ(answer.rows.size(), 3);
+        CPacket kinds, rates;
+        const bool any = chartbox::FillAdjustments(answer, kinds, rates);
+        EXPECT_EQ(any, c.row >= 0);
+        if (c.row < 0) {
+            EXPECT_EQ(kinds.GetPacketSize(), 0);
+            continue;
+        }
+        ASSERT_EQ(kinds.GetPacketSize(), 3);
+        ASSERT_EQ(rates.GetPacketSize(), 3);
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(kinds.GetValue(i), i == c.row ? 11.0 : DBL_MAX);
+            EXPECT_DOUBLE_EQ(rates.GetValue(i), i == c.row ? 0.8 : 1.0);
+        }
+        // Written back, the answer carries the same list.
+        EXPECT_EQ(chartbox::EncodeChartAnswer(answer).toHex(' '), (page + c.tail).toHex(' '));
+    }
 }
 
 // The traded value (thousands) is the records' extra value in the chart's unit of the

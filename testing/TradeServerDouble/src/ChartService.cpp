@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kLastPeriodType = 8;
 constexpr int kLastIntraday = 3;
+constexpr int kDaily = 4;
 constexpr int kTickSeconds = 2;  // a tick chart's ticks come this far apart
 constexpr int kNewest = 99999999;
 
@@ -360,6 +361,8 @@ Series SeriesOf(const Request& request, const MarketBook* traded, quint32 seed, 
         const double typical = double(bar.high + bar.low + bar.close) / 3.0 / std::pow(10.0, series.decimals);
         const qint64 amount = std::min<qint64>(std::llround(typical * double(bar.volume) / 1000.0), 4000000000LL);
         series.bars.append({calendar.Date(places[r]), bar.open, bar.high, bar.low, bar.close, bar.volume, amount});
+        if (i == kAdjustedDay && request.periodType == kDaily && !book.Derivative())
+            series.adjustments.append({int(r), kAdjustedKind, kAdjustedRate});
     }
     return series;
 }
@@ -389,6 +392,11 @@ Page Answer(const Request& request, const MarketBook* traded, quint32 seed, cons
         page.oldest = series.bars.last().date;
     }
     out.Var(page.nextKey);
+    if (!series.adjustments.isEmpty()) {
+        out.Word(quint16(series.adjustments.size()));
+        for (const Adjustment& adjustment : series.adjustments)
+            out.Word(quint16(adjustment.row)).Long(qint64(adjustment.kind)).Long(adjustment.rate);
+    }
     page.record = out.Bytes();
     return page;
 }

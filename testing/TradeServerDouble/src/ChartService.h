@@ -62,11 +62,24 @@ struct DatedBar {
     qint64 open = 0, high = 0, low = 0, close = 0, volume = 0;
     qint64 amount = 0; // traded value in thousands
 };
+// A price adjustment on a bar of the page: its row, the kind code (one decimal digit per
+// kind, units digit ex-rights) and the rate in millionths.
+struct Adjustment {
+    int row = 0;
+    quint32 kind = 0;
+    qint64 rate = 0;
+};
+// A stock's daily series has one ex-rights adjustment (rate 0.8) on the day this many days
+// before the newest.
+inline constexpr int kAdjustedDay = 40;
+inline constexpr quint32 kAdjustedKind = 1;
+inline constexpr qint64 kAdjustedRate = 800000;
 struct Series {
     QString name;
     int decimals = 0;
     QList<DatedBar> bars;  // newest first
     QString nextKey;       // empty when nothing older is left
+    QList<Adjustment> adjustments;
 };
 // The bars the request's page holds (as Answer writes them).
 Series SeriesOf(const Request& request, const MarketBook* traded, quint32 seed, const QDateTime& now,

@@ -208,6 +208,42 @@ TEST(ChartService, ATradedCodesNewestBarEndsAtItsMarket)
 // high and low as its newest bar, the day before as the bar before it (closing at the
 // reference), the ratio (a stock's volume against the day before in percent, a derivative's
 // reference), the price limits; and the name the fixture gives, or the code.
+// A stock's daily series went ex-rights once, some days before the newest: the page that
+// holds that day carries the adjustment on its row; other periods, a future and the pages
+// without that day carry none.
+TEST(ChartService, AStocksDailySeriesCarriesItsExRightsDay)
+{
+    const MarketSetup future{QStringLiteral("VN30F2503"), true, QStringLiteral("3"), 1300};
+    MarketBook futureBook(future, 1);
+    struct Case {
+        const char* what;
+        Request request;
+        const MarketBook* traded;
+        int row;  // the adjusted row; -1 for none
+    };
+    const Case cases[] = {
+        {"a stock's first day page", ChartAsking(QStringLiteral("VIC"), 4, 1, 60), nullptr, ChartService::kAdjustedDay},
+        {"a stock's page too short to reach the day", ChartAsking(QStringLiteral("VIC"), 4, 1, ChartService::kAdjustedDay), nullptr, -1},
+        {"a stock's minute page", ChartAsking(QStringLiteral("VIC"), 2, 1, 60), nullptr, -1},
+        {"a future's day page", ChartAsking(future.code, 4, 1, 60), &futureBook, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const chartbox::ChartTrAnswer page = ChartPage(c.request, c.traded);
+        ASSERT_EQ(page.rows.size(), c.request.count);
+        for (qsizetype i = 0; i < page.rows.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(page.rows[i].adjustKind, i == c.row ? ChartService::kAdjustedKind : 0u);
+            EXPECT_DOUBLE_EQ(page.rows[i].adjustRate, i == c.row ? 0.8 : 0.0);
+        }
+    }
+    // The page after the first ten holds the day at its own row.
+    const chartbox::ChartTrAnswer first = ChartPage(ChartAsking(QStringLiteral("VIC"), 4, 1, 10));
+    const chartbox::ChartTrAnswer older = ChartPage(ChartAsking(QStringLiteral("VIC"), 4, 1, 40, first.nextKey));
+    ASSERT_EQ(older.rows.size(), 40);
+    EXPECT_EQ(older.rows[ChartService::kAdjustedDay - 10].adjustKind, ChartService::kAdjustedKind);
+}
+
 TEST(ChartService, EveryPageCarriesTheItemsDaySummary)
 {
     struct Case {

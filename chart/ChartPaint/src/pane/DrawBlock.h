@@ -1565,17 +1565,20 @@ private:
     QString TitleObjectName(const CObjectIndex& object) const;
     QString TitlePeriodText() const;
     bool IsShiftedTitleValue() const;
-    bool AppendPriceTitle(TitlePieces& pieces, const CObjectIndex& object, int dataIndex) const;
-    void AppendVolumeTitle(TitlePieces& pieces, const CObjectIndex& object, int dataIndex) const;
-    void AppendIndicatorTitle(TitlePieces& pieces, const CObjectIndex& object, int dataIndex) const;
-    void AppendSignalLineTitle(TitlePieces& pieces, const CObjectIndex& object, int valueIndex, bool boldBefore) const;
-    void AppendCompareTitle(TitlePieces& pieces, const CObjectIndex& object, int dataIndex) const;
-    void AppendAnalysisTitle(TitlePieces& pieces, const CObjectIndex& object, int dataIndex) const;
-    void AppendOptimizeTitle(TitlePieces& pieces, const CObjectIndex& object, int dataIndex) const;
-    void AppendLogicObjTitle(TitlePieces& pieces, const CObjectIndex& object) const;
-    void AppendPatternTitle(TitlePieces& pieces, const CObjectIndex& object) const;
-    void AppendSwingPointTitle(TitlePieces& pieces, const CObjectIndex& object) const;
-    void AppendIssueObjTitle(TitlePieces& pieces, const CObjectIndex& object) const;
+    // The title of each object kind, laid out as the pieces DrawObjectTitle draws in order (and
+    // GetObjTitleWidth measures): names, parameters and values with their colours, fonts and
+    // element rectangles. DrawPriceTitle returns false for a price title without the tail.
+    bool DrawPriceTitle(TitlePieces& pieces, const CObjectIndex& object, int dataIndex) const;
+    void DrawVolumeTitle(TitlePieces& pieces, const CObjectIndex& object, int dataIndex) const;
+    void DrawIndicatorTitle(TitlePieces& pieces, const CObjectIndex& object, int dataIndex) const;
+    void DrawSignalLineTitle(TitlePieces& pieces, const CObjectIndex& object, int valueIndex, bool boldBefore) const;
+    void DrawCompareTitle(TitlePieces& pieces, const CObjectIndex& object, int dataIndex) const;
+    void DrawAnalysisObjTitle(TitlePieces& pieces, const CObjectIndex& object, int dataIndex) const;
+    void DrawOptimizeTitle(TitlePieces& pieces, const CObjectIndex& object, int dataIndex) const;
+    void DrawLogicObjTitle(TitlePieces& pieces, const CObjectIndex& object) const;
+    void DrawPatternTitle(TitlePieces& pieces, const CObjectIndex& object) const;
+    void DrawSwingPointTitle(TitlePieces& pieces, const CObjectIndex& object) const;
+    void DrawIssueObjTitle(TitlePieces& pieces, const CObjectIndex& object) const;
     void SetTitleFont(QPainter* dc, bool selected);
     void ApplyTitleFont(QPainter* dc, TitlePiece::FontSwitch font);
     void DrawTitleMarker(const CObjectIndex& object, const CRect& cursor);

@@ -249,43 +249,43 @@ TitlePieces CDrawBlock::BuildObjectTitle(const CObjectIndex& object, int dataInd
         return pieces;
     switch (object.GetObjectKindType()) {
     case OBJECT_KIND_PRICE: {
-        const bool tail = AppendPriceTitle(pieces, object, dataIndex);
+        const bool tail = DrawPriceTitle(pieces, object, dataIndex);
         if (withTail)
             *withTail = tail;
         break;
     }
     case OBJECT_KIND_VOLUME:
-        AppendVolumeTitle(pieces, object, dataIndex);
+        DrawVolumeTitle(pieces, object, dataIndex);
         break;
     case OBJECT_KIND_INDICATOR:
-        AppendIndicatorTitle(pieces, object, dataIndex);
+        DrawIndicatorTitle(pieces, object, dataIndex);
         break;
     case OBJECT_KIND_COMPARE:
-        AppendCompareTitle(pieces, object, dataIndex);
+        DrawCompareTitle(pieces, object, dataIndex);
         break;
     case OBJECT_KIND_MARKET:
     case OBJECT_KIND_COMPARE_ANALYSIS:
-        AppendAnalysisTitle(pieces, object, dataIndex);
+        DrawAnalysisObjTitle(pieces, object, dataIndex);
         break;
     case OBJECT_KIND_SWING:
-        AppendSwingPointTitle(pieces, object);
+        DrawSwingPointTitle(pieces, object);
         break;
     case OBJECT_KIND_STRATEGY:
         if (object.IsShowTitleName() == 1)
-            AppendOptimizeTitle(pieces, object, dataIndex);
+            DrawOptimizeTitle(pieces, object, dataIndex);
         break;
     case OBJECT_KIND_SIGNAL:
     case OBJECT_KIND_REGION:
     case OBJECT_KIND_FILL:
         if (object.IsShowTitleName() == 1)
-            AppendLogicObjTitle(pieces, object);
+            DrawLogicObjTitle(pieces, object);
         break;
     case OBJECT_KIND_PATTERN:
         if (object.IsShowTitleName() == 1)
-            AppendPatternTitle(pieces, object);
+            DrawPatternTitle(pieces, object);
         break;
     case OBJECT_KIND_ISSUE:
-        AppendIssueObjTitle(pieces, object);
+        DrawIssueObjTitle(pieces, object);
         break;
     default:
         break;
@@ -314,7 +314,7 @@ TitlePiece NamePiece(QString text, COLORREF colour, int element = -1, TitlePiece
 
 } // namespace
 
-void CDrawBlock::AppendVolumeTitle(TitlePieces& pieces, const CObjectIndex& object, int dataIndex) const
+void CDrawBlock::DrawVolumeTitle(TitlePieces& pieces, const CObjectIndex& object, int dataIndex) const
 {
     const int P = m_pBasicBlock->GetTitleDspType();
     const COLORREF text = TitleTextColor();
@@ -329,7 +329,7 @@ void CDrawBlock::AppendVolumeTitle(TitlePieces& pieces, const CObjectIndex& obje
     }
 }
 
-void CDrawBlock::AppendIndicatorTitle(TitlePieces& pieces, const CObjectIndex& object, int dataIndex) const
+void CDrawBlock::DrawIndicatorTitle(TitlePieces& pieces, const CObjectIndex& object, int dataIndex) const
 {
     const Codes c{m_pBasicBlock->GetTitleDspType(), object.GetTitleObjDspType()};
     const int n = object.GetObjElementCount();
@@ -411,7 +411,7 @@ void CDrawBlock::AppendIndicatorTitle(TitlePieces& pieces, const CObjectIndex& o
         }
     }
     SeparateTitleNameFromLines(pieces, namePiece, object);
-    AppendSignalLineTitle(pieces, object, valueIndex, font.wasSelected || font.selected >= 0);
+    DrawSignalLineTitle(pieces, object, valueIndex, font.wasSelected || font.selected >= 0);
 }
 
 void SeparateTitleNameFromLines(TitlePieces& pieces, qsizetype namePiece, const CObjectIndex& object)
@@ -431,7 +431,7 @@ void SeparateTitleNameFromLines(TitlePieces& pieces, qsizetype namePiece, const 
     name.text += u' ';
 }
 
-void CDrawBlock::AppendSignalLineTitle(TitlePieces& pieces, const CObjectIndex& object, int valueIndex,
+void CDrawBlock::DrawSignalLineTitle(TitlePieces& pieces, const CObjectIndex& object, int valueIndex,
                                        bool boldBefore) const
 {
     const CObjectElement* signal = object.GetObjSigElement();
@@ -477,7 +477,7 @@ void CDrawBlock::AppendSignalLineTitle(TitlePieces& pieces, const CObjectIndex& 
     pieces.push_back(piece);
 }
 
-void CDrawBlock::AppendCompareTitle(TitlePieces& pieces, const CObjectIndex& object, int dataIndex) const
+void CDrawBlock::DrawCompareTitle(TitlePieces& pieces, const CObjectIndex& object, int dataIndex) const
 {
     const CObjectElement* first = object.GetObjElement(0);
     if (!first)
@@ -539,7 +539,7 @@ void CDrawBlock::AppendCompareTitle(TitlePieces& pieces, const CObjectIndex& obj
     pieces.push_back(Piece(closing, item, 0, TitlePiece::SetRect));
 }
 
-void CDrawBlock::AppendAnalysisTitle(TitlePieces& pieces, const CObjectIndex& object, int dataIndex) const
+void CDrawBlock::DrawAnalysisObjTitle(TitlePieces& pieces, const CObjectIndex& object, int dataIndex) const
 {
     const CObjectElement* first = object.GetObjElement(0);
     if (!first)
@@ -600,7 +600,7 @@ void CDrawBlock::AppendAnalysisTitle(TitlePieces& pieces, const CObjectIndex& ob
     }
 }
 
-void CDrawBlock::AppendOptimizeTitle(TitlePieces& pieces, const CObjectIndex& object, int dataIndex) const
+void CDrawBlock::DrawOptimizeTitle(TitlePieces& pieces, const CObjectIndex& object, int dataIndex) const
 {
     const COLORREF block = TitleTextColor();
     pieces.push_back(NamePiece(TitleObjectName(object) + u'(' + MakeLogicParamText(object, true, false) + QStringLiteral(") "),
@@ -662,7 +662,7 @@ void CDrawBlock::AppendOptimizeTitle(TitlePieces& pieces, const CObjectIndex& ob
     }
 }
 
-void CDrawBlock::AppendLogicObjTitle(TitlePieces& pieces, const CObjectIndex& object) const
+void CDrawBlock::DrawLogicObjTitle(TitlePieces& pieces, const CObjectIndex& object) const
 {
     const CObjectElement* first = object.GetObjElement(0);
     if (!first)
@@ -676,7 +676,7 @@ void CDrawBlock::AppendLogicObjTitle(TitlePieces& pieces, const CObjectIndex& ob
     pieces.push_back(NamePiece(S.isEmpty() ? name : name + u'(' + S + QStringLiteral(") "), colour));
 }
 
-void CDrawBlock::AppendPatternTitle(TitlePieces& pieces, const CObjectIndex& object) const
+void CDrawBlock::DrawPatternTitle(TitlePieces& pieces, const CObjectIndex& object) const
 {
     const CObjectElement* first = object.GetObjElement(0);
     if (!first)
@@ -692,7 +692,7 @@ void CDrawBlock::AppendPatternTitle(TitlePieces& pieces, const CObjectIndex& obj
     pieces.push_back(count);
 }
 
-void CDrawBlock::AppendSwingPointTitle(TitlePieces& pieces, const CObjectIndex& object) const
+void CDrawBlock::DrawSwingPointTitle(TitlePieces& pieces, const CObjectIndex& object) const
 {
     const int n = object.GetObjElementCount();
     COLORREF current = n == 1 ? AvoidBackground(object.GetObjElement(0)->GetLineColor()) : TitleTextColor();
@@ -714,7 +714,7 @@ void CDrawBlock::AppendSwingPointTitle(TitlePieces& pieces, const CObjectIndex& 
     }
 }
 
-void CDrawBlock::AppendIssueObjTitle(TitlePieces& pieces, const CObjectIndex& object) const
+void CDrawBlock::DrawIssueObjTitle(TitlePieces& pieces, const CObjectIndex& object) const
 {
     const int n = object.GetObjElementCount();
     const COLORREF colour = n == 1 ? AvoidBackground(object.GetObjElement(0)->GetLineColor()) : TitleTextColor();
@@ -766,7 +766,7 @@ const char* ExitRuleName(double rule)
 
 } // namespace
 
-bool CDrawBlock::AppendPriceTitle(TitlePieces& pieces, const CObjectIndex& object, int dataIndex) const
+bool CDrawBlock::DrawPriceTitle(TitlePieces& pieces, const CObjectIndex& object, int dataIndex) const
 {
     CBasicBlock& pane = *m_pBasicBlock;
     const CObjectElement* first = object.GetObjElement(0);
