@@ -14,6 +14,9 @@
 
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -51,14 +54,18 @@ CANALDraw* LineOfOrder(const OrderChart& chart, const QString& number)
     return nullptr;
 }
 
-// The order dialog, once it is up, handled as the user does: the quantity and price typed
-// (when given), then the button pressed.
-void WhenTheDialogOpens(std::function<void(CAnalysisOrderDlg&)> fill, UINT button, bool* opened)
+// The order dialog that the clicks sent next open, handled as the user does once it is up
+// (the quantity and price typed when given, then the button pressed): looked for until it
+// shows, since events may run before it does, while the returned watch lives.
+std::unique_ptr<QTimer> WhenTheDialogOpens(std::function<void(CAnalysisOrderDlg&)> fill, UINT button, bool* opened)
 {
-    QTimer::singleShot(0, [fill = std::move(fill), button, opened] {
+    auto watch = std::make_unique<QTimer>();
+    QTimer* timer = watch.get();
+    QObject::connect(timer, &QTimer::timeout, [timer, fill = std::move(fill), button, opened] {
         auto* dialog = dynamic_cast<CAnalysisOrderDlg*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
+        timer->stop();
         *opened = true;
         fill(*dialog);
         auto* pressed = qobject_cast<QPushButton*>(dialog->GetDlgItem(button));
@@ -67,6 +74,8 @@ void WhenTheDialogOpens(std::function<void(CAnalysisOrderDlg&)> fill, UINT butto
         else
             dialog->OnOK();
     });
+    timer->start(20);
+    return watch;
 }
 
 void Type(CAnalysisOrderDlg& dialog, UINT id, const QString& text)
@@ -90,7 +99,7 @@ double PlaceLine(OrderChart& chart, double near, int quantity)
     const QPoint at(area.left + area.Width() / 2, chart.pane->CalcYPos(0, near));
     const double price = NearestStockTick(QStringLiteral("1"), chart.pane->CalcYVal(CPoint(at.x(), at.y()), 0));
     bool opened = false;
-    WhenTheDialogOpens([quantity](CAnalysisOrderDlg& d) { Type(d, order_line_ids::IDC_VOLUME, QString::number(quantity)); },
+    const auto watch = WhenTheDialogOpens([quantity](CAnalysisOrderDlg& d) { Type(d, order_line_ids::IDC_VOLUME, QString::number(quantity)); },
                        order_dialog_ids::IDC_ORDER_OK, &opened);
     QTest::mouseClick(chart.widget, Qt::LeftButton, Qt::NoModifier, at);
     EXPECT_TRUE(opened) << "the order dialog did not open";
@@ -145,10 +154,7 @@ AcceptedOrder PlaceAcceptedLine(OrderChart& chart, int ticksBelow)
 // taken after those and no double click is made of two clicks.
 QPoint OnTheLine(OrderChart& chart, double price)
 {
-    // The user clicks once the screen takes input again (it is blocked while it waits for an
-    // answer it asked for), and apart from the click before.
-    EXPECT_TRUE(WaitUntil([&] { return chart.widget->isEnabled(); }, 15000)) << "the chart stays disabled";
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    chart.ReadyToClick();
     chart.widget->repaint();
     return QPoint(chart.price->m_rcBlock.right - 30, chart.pane->CalcYPos(0, price));
 }
@@ -395,7 +401,7 @@ TEST(ChartOrderLines, TheDialogModifiesTheOrderOrMovesTheLineToThePriceEntered)
         chart.boxes.clear();
         const QPoint on = OnTheLine(chart, line->GetDataYValue(0));
         bool opened = false;
-        WhenTheDialogOpens(
+        const auto watch = WhenTheDialogOpens(
             [&](CAnalysisOrderDlg& d) {
                 Type(d, order_line_ids::IDC_PRICE, QString::number(qint64(row.price)));
                 Type(d, order_line_ids::IDC_VOLUME, QString::number(row.quantity));

@@ -17,6 +17,7 @@ int ArmTradeSignal(OrderChart& chart, double value, int condition, int orderKind
     chart.pane->SetANALContinue(0);
     chart.pane->SetANALToolType(ANAL_TOOL_SIGNAL);
     chart.pane->SetANALNewDraw(1);
+    chart.ReadyToClick();
     QTest::mouseClick(chart.widget, Qt::LeftButton, Qt::NoModifier, QPoint(area.left + area.Width() / 2, y));
     const int tool = int(chart.price->m_arrTool.size()) - 1;
     if (tool < 0 || chart.price->m_arrTool[tool]->m_eANALToolType != ANAL_TOOL_SIGNAL) {

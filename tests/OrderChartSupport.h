@@ -154,6 +154,13 @@ public:
         }
         return pane->GetPacketTotSize() - 1;
     }
+    // The user clicks once the screen takes input again (it is blocked while it waits for an
+    // answer it asked for), apart from any click before.
+    void ReadyToClick()
+    {
+        EXPECT_TRUE(WaitUntil([&] { return widget->isEnabled(); }, 15000)) << "the chart stays disabled";
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+    }
     // A flat trend line at the value up to the newest bar, drawn with the mouse at the height
     // and armed as the line's dialog arms it: an order of the kind (0 limit buy, 1 limit sell)
     // of 10 when the price meets the condition (with action 1 the alert shows its message
@@ -166,10 +173,7 @@ public:
         pane->SetANALNewDraw(1);
         const QPoint from(area.left + area.Width() / 4, y);
         const QPoint to(area.left + 3 * area.Width() / 4, y);
-        // The user draws once the screen takes input again (it is blocked while it waits for
-        // an answer it asked for), apart from any click before.
-        EXPECT_TRUE(WaitUntil([&] { return widget->isEnabled(); }, 15000)) << "the chart stays disabled";
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        ReadyToClick();
         QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, from);
         QTest::mouseMove(widget, to);
         QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, to);

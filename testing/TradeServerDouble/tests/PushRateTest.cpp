@@ -81,10 +81,12 @@ TEST(PushRate, AStillMarketSendsNothingAndTellsWhereEachCodeStands)
     ASSERT_TRUE(s.m_double.WaitForLine(QStringLiteral("OK market still")));
     // The last trade and quote records sent before the line carry the prices it names (the
     // first record read counts: the market may not have moved again before it stood still).
+    // Two seconds without a record end the reading: a slow machine may take a while for the
+    // record after the first.
     std::unique_ptr<SISE_17> trade;
     std::unique_ptr<SISE_18> quote;
     for (bool firstRecord = true;; firstRecord = false) {
-        const auto [realType, record] = firstRecord ? first : s.Market(500);
+        const auto [realType, record] = firstRecord ? first : s.Market(2000);
         if (record.isEmpty())
             break;
         if (realType == 17) {
