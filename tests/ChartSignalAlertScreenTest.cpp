@@ -13,11 +13,11 @@ namespace {
 // condition (action 2), or a message and a beep (action 1). Its tool index, or -1.
 int ArmTradeSignal(OrderChart& chart, double value, int condition, int orderKind, int y, int action)
 {
+    chart.ReadyToClick();
     const CRect area = chart.price->m_rcBlock;
     chart.pane->SetANALContinue(0);
     chart.pane->SetANALToolType(ANAL_TOOL_SIGNAL);
     chart.pane->SetANALNewDraw(1);
-    chart.ReadyToClick();
     QTest::mouseClick(chart.widget, Qt::LeftButton, Qt::NoModifier, QPoint(area.left + area.Width() / 2, y));
     const int tool = int(chart.price->m_arrTool.size()) - 1;
     if (tool < 0 || chart.price->m_arrTool[tool]->m_eANALToolType != ANAL_TOOL_SIGNAL) {
@@ -80,7 +80,7 @@ TEST(ChartSignalAlert, ASignalsAlertOrderReachesTheDoubleOnceAndDisarms)
     // The signal that fired is disarmed; the other stays armed.
     const CANALDraw& fired = *s.chart.price->m_arrTool[order->buy ? s.buy : s.sell];
     const CANALDraw& waiting = *s.chart.price->m_arrTool[order->buy ? s.sell : s.buy];
-    EXPECT_EQ(fired.m_nFullRegExtend, 0);
+    EXPECT_TRUE(WaitUntil([&] { return fired.m_nFullRegExtend == 0; }, 5000)) << fired.m_nFullRegExtend;
     EXPECT_EQ(waiting.m_nFullRegExtend, 10);
 }
 

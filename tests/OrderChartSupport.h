@@ -167,13 +167,13 @@ public:
     // instead). Its tool index, or -1.
     int ArmAlertLine(double value, int condition, int orderKind, int y, int newest, int action = 2)
     {
+        ReadyToClick();
         const CRect area = price->m_rcBlock;
         pane->SetANALContinue(0);
         pane->SetANALToolType(ANAL_TOOL_TREND_LINE);
         pane->SetANALNewDraw(1);
         const QPoint from(area.left + area.Width() / 4, y);
         const QPoint to(area.left + 3 * area.Width() / 4, y);
-        ReadyToClick();
         QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, from);
         QTest::mouseMove(widget, to);
         QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, to);
