@@ -41,7 +41,11 @@ int ArmTradeSignal(OrderChart& chart, double value, int condition, int orderKind
 struct TwoSignals {
     explicit TwoSignals(int action)
     {
-        if (!chart.Start() || !chart.Move())
+        if (!chart.Start())
+            return;
+        // Only the test's own trades move the price: none crosses a signal while they are set.
+        chart.Command(QStringLiteral("market still"));
+        if (!WaitUntil([&] { return chart.Said().contains(QStringLiteral("OK market still")); }, 5000) || !chart.Move())
             return;
         last = chart.LastClose();
         const CRect area = chart.price->m_rcBlock;
