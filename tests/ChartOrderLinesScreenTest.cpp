@@ -383,8 +383,7 @@ TEST(ChartOrderLines, TheDialogModifiesTheOrderOrMovesTheLineToThePriceEntered)
     ASSERT_TRUE(chart.Start()) << chart.Said().toStdString();
     // The market stands still: no trade moves the scale between finding the line and the
     // click on it.
-    chart.Command(QStringLiteral("market still"));
-    ASSERT_TRUE(WaitUntil([&] { return chart.Said().contains(QStringLiteral("OK market still")); }, 5000));
+    ASSERT_TRUE(chart.HoldMarketStill());
     const AcceptedOrder placed = PlaceAcceptedLine(chart, 6);
     ASSERT_TRUE(placed.line);
     const double price = placed.price;

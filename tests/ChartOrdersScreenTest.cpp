@@ -83,8 +83,7 @@ TEST(ChartOrders, AnAlertAskedInAnOpenBoxWhileTradesArriveIsPlacedOnce)
     OrderChart chart;
     ASSERT_TRUE(chart.Start(true)) << chart.Said().toStdString();
     // VIC trades only when the test says so.
-    chart.Command(QStringLiteral("market still"));
-    ASSERT_TRUE(WaitUntil([&] { return chart.Said().contains(QStringLiteral("OK market still")); }, 5000));
+    ASSERT_TRUE(chart.HoldMarketStill());
     const int newest = chart.TradesJoinTheNewestBar();
     ASSERT_GE(newest, 0);
     const double last = chart.LastClose();

@@ -44,8 +44,7 @@ struct TwoSignals {
         if (!chart.Start())
             return;
         // Only the test's own trades move the price: none crosses a signal while they are set.
-        chart.Command(QStringLiteral("market still"));
-        if (!WaitUntil([&] { return chart.Said().contains(QStringLiteral("OK market still")); }, 5000) || !chart.Move())
+        if (!chart.HoldMarketStill() || !chart.Move())
             return;
         last = chart.LastClose();
         const CRect area = chart.price->m_rcBlock;

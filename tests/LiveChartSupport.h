@@ -93,6 +93,13 @@ public:
         terminal.sample.TakeServerLines();
         return terminal.sample.serverLines.join(QLatin1Char('\n'));
     }
+    // The double's market stands still: only the test's own trades move the price. False
+    // when the double does not confirm it.
+    bool HoldMarketStill()
+    {
+        Command(QStringLiteral("market still"));
+        return WaitUntil([&] { return Said().contains(QStringLiteral("OK market still")); }, 5000);
+    }
 
     SampleTerminal terminal;
     IFormCtrl* form = nullptr;
