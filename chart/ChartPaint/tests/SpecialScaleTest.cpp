@@ -212,8 +212,9 @@ TEST(SpecialScale, UnitPixelsAreAtLeastOneAndKept)
     };
     for (const auto& c : cases) {
         SpecialCoordsBlock f;
-        EXPECT_EQ(f.block->CalcPNFBoxPixels(c.max, c.min, c.step), c.pixels) << c.what;
+        EXPECT_EQ(f.block->CalcUnitPixelSize(c.max, c.min, c.step), c.pixels) << c.what;
         EXPECT_EQ(f.block->m_nPNFBoxPixels, c.pixels) << c.what;
+        EXPECT_EQ(f.block->CalcPNFBoxPixels(c.max, c.min, c.step), c.pixels) << c.what;
     }
 }
 

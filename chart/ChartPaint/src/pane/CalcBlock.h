@@ -345,9 +345,11 @@ public:
     void SetYScaleMode(int mode);
     // The value one pixel of the value area stands for; DBL_MAX without height or range.
     void CalcValuePerPixel();
-    // The pixels a point-and-figure box takes on max..min, at least 1 (also on a flat
-    // range); kept as the block's box height.
-    int CalcPNFBoxPixels(double max, double min, double box);
+    // Pixels one step takes on max..min, at least 1 (also on a flat range); kept as the
+    // block's box height.
+    int CalcUnitPixelSize(double max, double min, double step);
+    // The point-and-figure box height on max..min.
+    int CalcPNFBoxPixels(double max, double min, double box) { return CalcUnitPixelSize(max, min, box); }
 
     // What the value axes enumerate. Scale object number n is the first object before which
     // exactly n value-carrying objects (kinds below 7) stand.

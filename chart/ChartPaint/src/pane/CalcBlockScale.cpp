@@ -125,13 +125,13 @@ void CCalcBlock::CalcValuePerPixel()
     m_dValuePerPixel = height == 0 || max == CHART_UNSET_MAXIMUM || min == DBL_MAX ? DBL_MAX : (max - min) / height;
 }
 
-int CCalcBlock::CalcPNFBoxPixels(double max, double min, double box)
+int CCalcBlock::CalcUnitPixelSize(double max, double min, double step)
 {
-    // A flat range has no pixels per box to speak of: one pixel, not a division by zero.
+    // A flat range has no pixels per step to speak of: one pixel, not a division by zero.
     int pixels = 1;
     if (max != min) {
         const double height = m_rcBlock.bottom - m_rcBlock.top - m_nTopMargin;
-        const double exact = height * m_dDrawRatio * box / std::fabs(max - min);
+        const double exact = height * m_dDrawRatio * step / std::fabs(max - min);
         pixels = exact >= double(INT_MAX) ? INT_MAX : exact < 1.0 ? 1 : int(exact);
     }
     m_nPNFBoxPixels = pixels;
