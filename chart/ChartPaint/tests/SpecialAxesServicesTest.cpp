@@ -135,7 +135,7 @@ TEST(SpecialAxesServices, MarketMapItemsKeepTheirValuesAsPreviousAndLoseTheirCel
         item.dFurther = {10.0, 20.0, 30.0, 40.0, 50.0, 60.0};
         f.pane.SetMarketMapInfo(i, item);
     }
-    f.block->InitMarketMapRects();
+    f.block->ResetMarketMapItems();
     const double expected[2][2] = {{600.0, 2.5}, {240.0, -1.25}};
     for (int i = 0; i < 2; ++i) {
         const tagMarketMapInfo item = f.pane.GetMarketMapInfo(i);

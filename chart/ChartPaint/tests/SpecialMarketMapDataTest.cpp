@@ -101,7 +101,7 @@ TEST(MarketMapData, HeatColoursOfOnePercentBuckets)
         {15.1, 0},         {-15.01, 0},       {DBL_MAX, 0},        {-DBL_MAX, 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CCalcBlock::GetMarketMapColor(c.rate), c.colour) << c.rate;
+        EXPECT_EQ(CCalcBlock::GetMarketMapRateColor(c.rate), c.colour) << c.rate;
 }
 
 // Sizes 30 and 30 (sector A's stocks), 10 and 30 (sector B's).
@@ -128,7 +128,7 @@ TEST(MarketMapData, OneTreemapRowHandComputed)
     };
     for (const Case& c : cases) {
         MarketMapPane p;
-        EXPECT_DOUBLE_EQ(p.block->GetMarketMapWorstRatio(c.level, c.first, c.last, c.side, c.thickness, c.vertical,
+        EXPECT_DOUBLE_EQ(p.block->LayoutMarketMapRow(c.level, c.first, c.last, c.side, c.thickness, c.vertical,
                                                      QString::fromUtf8(c.parent), QString()),
                          c.ratio)
             << c.name;
@@ -139,11 +139,11 @@ TEST(MarketMapData, OneTreemapRowHandComputed)
     }
 
     MarketMapPane zero;
-    EXPECT_EQ(zero.block->GetMarketMapWorstRatio(0, 0, 7, 100, 0, 0, QString(), QString()), 0.0)
+    EXPECT_EQ(zero.block->LayoutMarketMapRow(0, 0, 7, 100, 0, 0, QString(), QString()), 0.0)
         << "the sectors' sizes sum to 0";
     for (int i = 0; i < zero.pane.GetMarketMapSize(); ++i)
         EXPECT_EQ(zero.Cell(i), std::make_pair(0.0, 0.0)) << "nothing written, item " << i;
-    EXPECT_EQ(zero.block->GetMarketMapWorstRatio(1, 0, 99, 100, 0, 0, QStringLiteral("A"), QString()), 0.0)
+    EXPECT_EQ(zero.block->LayoutMarketMapRow(1, 0, 99, 100, 0, 0, QStringLiteral("A"), QString()), 0.0)
         << "a last past the list's end";
     EXPECT_EQ(zero.Cell(2), std::make_pair(60.0, 50.0));
 }

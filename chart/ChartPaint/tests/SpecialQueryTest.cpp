@@ -320,11 +320,11 @@ TEST(SpecialQuery, TheBarHoldingAValue)
         QueryPane f(row.kind, kQueryBars);
         f.price->SetCalcObjD_Info(2.0);
         f.price->SetObjYScaleType(ENObjectYScaleType(row.yScale));
-        EXPECT_EQ(f.block->FindValueCrossIndex(row.index, row.value, row.forward), row.expected)
+        EXPECT_EQ(f.block->FindIndexOfValue(row.index, row.value, row.forward), row.expected)
             << row.kind << " scale " << row.yScale << " from " << row.index << (row.forward ? " on " : " back ") << row.value;
     }
     QueryPane empty(10, {});
-    EXPECT_EQ(empty.block->FindValueCrossIndex(0, 1, 1), -1);
+    EXPECT_EQ(empty.block->FindIndexOfValue(0, 1, 1), -1);
 }
 
 TEST(SpecialQuery, ValuesKeptInsideABarsBody)
@@ -340,7 +340,7 @@ TEST(SpecialQuery, ValuesKeptInsideABarsBody)
         {2, 1, 17, DBL_MAX}, {0, 4, 17, DBL_MAX}, {0, -1, 17, DBL_MAX},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(f.block->ClampToBarBody(row.scaleType, row.index, row.value), row.expected)
+        EXPECT_EQ(f.block->ClampValueToBar(row.scaleType, row.index, row.value), row.expected)
             << row.scaleType << " bar " << row.index << " " << row.value;
 }
 

@@ -191,7 +191,7 @@ TEST(SpecialScale, ValuePerPixelNeedsHeightAndRange)
         b.m_rcBlock.bottom = c.bottom;
         b.m_nTopMargin = c.topMargin;
         b.m_dYMax = c.max, b.m_dYMin = c.min;
-        b.CalcValuePerPixel();
+        b.SetYPixelValue();
         EXPECT_EQ(b.m_dValuePerPixel, c.perPixel) << c.what;
     }
 }

@@ -344,7 +344,9 @@ public:
     // 0 and 1 recompute the range at every draw; 2 freezes the range now shown and ends as 3.
     void SetYScaleMode(int mode);
     // The value one pixel of the value area stands for; DBL_MAX without height or range.
-    void CalcValuePerPixel();
+    void SetYPixelValue();
+    // The same, as the measuring tools ask for it before they step by pixels.
+    void CalcValuePerPixel() { SetYPixelValue(); }
     // Pixels one step takes on max..min, at least 1 (also on a flat range); kept as the
     // block's box height.
     int CalcUnitPixelSize(double max, double min, double step);
@@ -429,7 +431,9 @@ public:
     int GetBaseLineMaxMin(const CObjectIndex* object, double& max, double& min) const;
     // Before a market-map layout: every item's area takes its weight, its colour value its
     // rate, and its tile and trial sizes are cleared.
-    void InitMarketMapRects();
+    void ResetMarketMapItems();
+    // The same, as the layout starts with it.
+    void InitMarketMapRects() { ResetMarketMapItems(); }
     static int IsGreaterValue(double a, double b) { return a > b ? 1 : 0; }
     // The price object's automatic volume band; 1 without a price object.
     int IsAutoVolBand() const;
@@ -464,10 +468,18 @@ public:
     int GetCycleStartIndex(int start, int limit) const;
     // The nearest visible bar after index (forward 1) or from index back (0) that holds
     // value; -1 when none.
-    int FindValueCrossIndex(int index, double value, int forward) const;
+    int FindIndexOfValue(int index, double value, int forward) const;
+    int FindValueCrossIndex(int index, double value, int forward) const
+    {
+        return FindIndexOfValue(index, value, forward);
+    }
     // Scale 0: value kept inside the body of the bar; scale 1: the bar's volume; DBL_MAX
     // otherwise.
-    double ClampToBarBody(int scaleType, int index, double value) const;
+    double ClampValueToBar(int scaleType, int index, double value) const;
+    double ClampToBarBody(int scaleType, int index, double value) const
+    {
+        return ClampValueToBar(scaleType, index, value);
+    }
     // The Y pixel of a mark above (side 1) or below (side 0) the bar at index; -1 when obj
     // is not the price object or the bar has no value.
     int CalcBarMarkYPos(int index, CObjectIndex* obj, int side) const;
@@ -526,7 +538,8 @@ public:
     QString GetMarketMapParentName(const QString& key) const;
     // The heat colour of a change rate in percent: thirty one-percent buckets from -15 up to
     // 15.1 (excluded); 0 outside them.
-    static COLORREF GetMarketMapColor(double rate);
+    static COLORREF GetMarketMapRateColor(double rate);
+    static COLORREF GetMarketMapColor(double rate) { return GetMarketMapRateColor(rate); }
     // 1 when a free area of the market map is wider than high: its next row then runs down
     // its left edge.
     static int IsMarketMapWide(double width, double height) { return width > height ? 1 : 0; }
@@ -535,8 +548,15 @@ public:
     // takes in the row (the trial sizes, MarketMapItems.h); the
     // result is the aspect ratio of item last's cell, 0.0 when it has none or the sizes sum
     // to 0 (then nothing is written). The last text is not read.
-    double GetMarketMapWorstRatio(int level, int first, int last, double side, double thickness, int vertical,
+    double LayoutMarketMapRow(int level, int first, int last, double side, double thickness, int vertical,
                               const QString& parent, const QString& unused);
+    // The same as the layout asks it: the free area's width and height and whether it is
+    // wide (a wide area takes its row down its left edge).
+    double GetMarketMapWorstRatio(int level, int first, int last, double freeWidth, double freeHeight, int wide,
+                                  const QString& parent, const QString& unused)
+    {
+        return LayoutMarketMapRow(level, first, last, freeWidth, freeHeight, wide, parent, unused);
+    }
 
 
     // ===== Drawing pass, select marks, base value lines, today's range

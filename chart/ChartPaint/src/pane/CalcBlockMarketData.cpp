@@ -60,7 +60,7 @@ QString CCalcBlock::GetMarketMapParentName(const QString& key) const
     return ItemNameOfCode(m_pBasicBlock, code);
 }
 
-COLORREF CCalcBlock::GetMarketMapColor(double rate)
+COLORREF CCalcBlock::GetMarketMapRateColor(double rate)
 {
     const int buckets = int(std::size(kRateColors));
     for (int i = 0; i < buckets; ++i) {
@@ -72,7 +72,7 @@ COLORREF CCalcBlock::GetMarketMapColor(double rate)
     return 0;
 }
 
-double CCalcBlock::GetMarketMapWorstRatio(int level, int first, int last, double side, double thickness, int vertical,
+double CCalcBlock::LayoutMarketMapRow(int level, int first, int last, double side, double thickness, int vertical,
                                       const QString& parent, const QString&)
 {
     if (!m_pBasicBlock)

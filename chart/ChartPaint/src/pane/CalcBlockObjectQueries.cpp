@@ -196,7 +196,7 @@ int CCalcBlock::GetCycleStartIndex(int start, int limit) const
     return first < limit ? first : start;
 }
 
-int CCalcBlock::FindValueCrossIndex(int index, double value, int forward) const
+int CCalcBlock::FindIndexOfValue(int index, double value, int forward) const
 {
     const CBasicBlock& pane = *m_pBasicBlock;
     const CPacketMemory* bars = pane.GetPacket(7);
@@ -229,7 +229,7 @@ int CCalcBlock::FindValueCrossIndex(int index, double value, int forward) const
     return -1;
 }
 
-double CCalcBlock::ClampToBarBody(int scaleType, int index, double value) const
+double CCalcBlock::ClampValueToBar(int scaleType, int index, double value) const
 {
     const CPacketMemory* bars = m_pBasicBlock->GetPacket(7);
     if (!bars || index < 0 || index >= bars->GetPacketSize())

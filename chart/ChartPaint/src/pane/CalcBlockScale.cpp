@@ -117,7 +117,7 @@ void CCalcBlock::SetYScaleMode(int mode)
     SetYMinValue(min);
 }
 
-void CCalcBlock::CalcValuePerPixel()
+void CCalcBlock::SetYPixelValue()
 {
     const int height = m_rcBlock.bottom - m_nTopMargin - m_rcBlock.top;
     const double max = GetYMaxValue();

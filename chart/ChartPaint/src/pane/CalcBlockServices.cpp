@@ -65,7 +65,7 @@ int CCalcBlock::GetBaseLineMaxMin(const CObjectIndex* object, double& max, doubl
     return widened;
 }
 
-void CCalcBlock::InitMarketMapRects()
+void CCalcBlock::ResetMarketMapItems()
 {
     CBasicBlock& pane = *m_pBasicBlock;
     for (int i = 0; i < pane.GetMarketMapSize(); ++i) {
