@@ -146,7 +146,7 @@ void CCalcBlock::DrawMarketMap(CObjectIndex* pObj, int)
     // The tiles of an earlier paint go even when no item is left: the mouse must not find
     // an item that is no longer shown.
     element->RemoveAllSignal();
-    element->ClearPatternLine();
+    element->RemoveAllPatternLine();
     const int items = pane.GetMarketMapSize();
     if (items == 0)
         return;
