@@ -415,6 +415,9 @@ public:
     int GetYLastDataInfo_2() const;
     int GetYLastDataInfo_3() const;
     int IsYLayerHorzGrid() const;
+    // The grid switch the round charts draw their web rings by: the left axis's, else the
+    // right axis's; 1 without a value axis.
+    int IsYGridShow() const { return IsYLayerHorzGrid(); }
     int IsYLayerAutoUnit() const;
     int IsYLayerAutoDivision() const;
     int IsYLayerMinorTick() const;
@@ -425,7 +428,7 @@ public:
     // Draws the frames of the axes that show (and both with the pane's frame margin).
     void DrawYLayerFrames();
     // The value one pixel stands for (keyboard moves of tools); 0 on an unset or flat range.
-    double Get1StepYValue() const;
+    double Get1PixelValue() const;
     // Widens the range by the object's base lines while the pane keeps them in the scale;
     // 1 when it widened.
     int GetBaseLineMaxMin(const CObjectIndex* object, double& max, double& min) const;
@@ -524,7 +527,7 @@ public:
     static double SnapAngleBySine(int quadrant, double sine, double& degrees);
     // The point of the ellipse (radii rx, ry) around the rectangle's centre at a clock angle in
     // degrees: 0 straight above, growing clockwise; shift 1 moves it by offset both ways.
-    static CPoint CalcPolarPoint(CRect rect, double angle, int rx, int ry, int shift, int offset);
+    static CPoint GetAnglePoint(CRect rect, double angle, int rx, int ry, int shift, int offset);
     // The value rounded to decimals as its fixed-point text rounds the exact double.
     static double RoundValue(double value, int decimals);
 
@@ -740,7 +743,7 @@ public:
     void DrawRenkoChart(CObjectIndex* pObj, int bSelected);
     void DrawThreeLineBreakChart(CObjectIndex* pObj, int bSelected);
     // Packet 7's volumes on the left-axis range: bars from the base line, or a line.
-    void DrawVolumeBar(CObjectIndex* pObj, int bSelected);
+    void DrawVolumeBarChart(CObjectIndex* pObj, int bSelected);
     void DrawVolumeLineChart(CObjectIndex* pObj, int bSelected);
     // The HC, LC and LH labels of the visible range m_dPrcMax..m_dPrcMin and the last close.
     void DrawHighLowRatio(CObjectIndex* pPrice);
