@@ -1,11 +1,13 @@
 // What the price block of the sample's chart screen 0501 draws over and beside its bars, each
-// turned on the way a trader turns it on: a base line ticked on the settings' "기준선" page,
-// the volume-at-price style picked on "차트유형", a bar changed in the chart's data grid.
+// turned on the way a trader turns it on: a base line ticked on the settings' "기준선" page
+// (and its breakout message when a trade of the double crosses it), the volume-at-price style
+// picked on "차트유형", a bar changed in the chart's data grid.
 #include "ChartConfigSupport.h"
 #include "ChartScreenSupport.h"
 #include "SampleRunSupport.h"
 
 #include "ChartDialogs/DataGridDlg.h"
+#include "ChartDialogs/MessageDlg.h"
 #include "ChartKernel/PacketMemory.h"
 #include "ChartKernel/ValueFormat.h"
 #include "ChartWidgets/ListCtrlEx.h"
@@ -18,6 +20,7 @@
 #include "pane/DrawBlock.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QPainter>
 
 #include <cfloat>
@@ -32,6 +35,20 @@ namespace {
 constexpr UINT kPrevCloseShownBox = 29049;
 constexpr UINT kShowValueBox = 29198;
 constexpr UINT kRightPositionRadio = 29201;
+// The first user line's shown box and value edit, and "알람메세지 - 상향/하향돌파시".
+constexpr UINT kUser1ShownBox = 29097;
+constexpr UINT kUser1ValueEdit = 29101;
+constexpr UINT kAlarmMessageBox = 29199;
+
+// A command to the trading-server double, and whether it confirmed it.
+bool TellDouble(SampleTerminal& terminal, const QString& line, const QString& confirmation)
+{
+    terminal.sample.server->process().write((line + u'\n').toLatin1());
+    return WaitUntil([&] {
+        terminal.sample.TakeServerLines();
+        return terminal.sample.serverLines.join(u'\n').contains(confirmation);
+    }, 5000);
+}
 
 // The trader clicks a box or radio of the page unless it is on already.
 void TurnOn(TStackedPage& page, UINT id)
@@ -142,6 +159,58 @@ TEST(ChartBlockExtras, ABaseLineTickedOnTheBaseLinePageCrossesThePriceBlockWithI
     EXPECT_DOUBLE_EQ(QString(value).remove(u',').toDouble(), prevClose) << value.toStdString();
     EXPECT_LE(label->right(), block.right - 1);
     EXPECT_LE(label->bottom(), *row);
+}
+
+// The trader puts the first user line at the last price with the breakout message on and
+// confirms; a trade above it then tells the chart window "VIC <line> 위치 User1 상향돌파".
+TEST(ChartBlockExtras, ATradeThroughAUserLineWithTheAlarmOnIsToldAsABreakout)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(TellDouble(terminal, QStringLiteral("market still"), QStringLiteral("OK market still")));
+    const CPacketMemory* bars = s.pane->GetPacket(0);
+    ASSERT_TRUE(bars);
+    ASSERT_TRUE(WaitUntil([&] {
+        const double before = bars->GetLastValue(PDT_CLOSE);
+        QTest::qWait(300);
+        return bars->GetLastValue(PDT_CLOSE) == before;
+    }, 5000));
+    const double last = bars->GetLastValue(PDT_CLOSE);
+
+    CConfigMainFrameDlg frame(s.control->GetCtrlWindow());
+    OpenAsTheChartControl(frame, terminal, s);
+    ASSERT_EQ(RunOnTab(frame, 6, IDD_CONFIG_PAGE_BASELINE, [&](TStackedPage& page) {
+                  TurnOn(page, kUser1ShownBox);
+                  TurnOn(page, kAlarmMessageBox);
+                  auto* value = qobject_cast<QLineEdit*>(page.GetDlgItem(kUser1ValueEdit));
+                  ASSERT_TRUE(value);
+                  value->selectAll();
+                  QTest::keyClicks(value, QString::number(last, 'f', 0));
+              }),
+              IDOK);
+    const tagBaseLineInfo info = s.pane->GetBaseLineInfo();
+    ASSERT_EQ(info.nCrossNotice, 1);
+    ASSERT_EQ(info.lines[20].nOn, 1);
+    ASSERT_EQ(info.lines[20].dValue, last);
+
+    // The chart's next draw sees the close on the line; the trade above it crosses it.
+    s.pane->DrawBasicBlock(ENDataParsingType(0));
+    const double above = last + 100;
+    ASSERT_TRUE(TellDouble(terminal, QStringLiteral("trade VIC %1").arg(above, 0, 'f', 0), QStringLiteral("OK trade VIC")));
+    ASSERT_TRUE(WaitUntil([&] { return bars->GetLastValue(PDT_CLOSE) == above; }, 10000)) << "the trade did not come";
+    CMessageDlg* told = nullptr;
+    EXPECT_TRUE(WaitUntil([&] {
+        for (CMessageDlg* message : s.widget->findChildren<CMessageDlg*>())
+            if (message->GetMessage().endsWith(QStringLiteral("상향돌파")))
+                told = message;
+        return told != nullptr;
+    }, 5000)) << "no breakout told";
+    if (told)
+        EXPECT_EQ(told->GetMessage(), QStringLiteral("%1 %2위치 User1 상향돌파")
+                                          .arg(s.pane->GetBaseCodeName(), GetYPacketStringOfFormat(last, s.pane->GetPacketFloatingPoint(), 1)));
 }
 
 // The trader picks "매물대차트" on "차트유형" and confirms: the candles stay, and the volume
