@@ -1,7 +1,7 @@
 // What the price block of the sample's chart screen 0501 draws over and beside its bars, each
 // turned on the way a trader turns it on: a base line ticked on the settings' "기준선" page
-// (and its breakout message when a trade of the double crosses it), the volume-at-price style
-// picked on "차트유형", a bar changed in the chart's data grid.
+// (and its breakout message when a trade of the double crosses it), the volume-at-price and
+// CandleVolume styles picked on "차트유형", a bar changed in the chart's data grid.
 #include "ChartConfigSupport.h"
 #include "ChartScreenSupport.h"
 #include "SampleRunSupport.h"
@@ -23,7 +23,9 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include <algorithm>
 #include <cfloat>
+#include <climits>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -253,6 +255,47 @@ TEST(ChartBlockExtras, TheVolumeAtPriceStylePickedOnTheChartTypePageLaysItsBands
     }
     EXPECT_GE(drawnBands, 2) << "the bands of the day bars' closes";
     EXPECT_GE(price->m_nVolBandState, 0) << "no band holds the last close";
+}
+
+// The trader picks "CandleVolume" on "차트유형" and confirms: every bar in view is a candle as
+// wide as its share of the volume, side by side, and the pane keeps each one's rectangle for
+// its hit test; the bar with the most volume is the widest.
+TEST(ChartBlockExtras, CandleVolumePickedOnTheChartTypePageGivesEachBarTheWidthOfItsVolume)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    CConfigMainFrameDlg frame(s.control->GetCtrlWindow());
+    OpenAsTheChartControl(frame, terminal, s);
+    ASSERT_EQ(RunOnTab(frame, 4, IDD_CONFIG_PAGE_TYPE,
+                       [&](TStackedPage& page) { ChooseChartKind(page, QStringLiteral("CandleVolume")); }),
+              IDOK);
+    ASSERT_EQ(s.pane->GetObjPriceType(), 5);
+    CDrawBlock* price = s.pane->GetPriceChtBlock(0);
+    ASSERT_TRUE(price);
+    EXPECT_TRUE(DrawPane(s, *price).Took(QStringLiteral("DrawCandleChart(")));
+
+    const CPacketMemory* bars = s.pane->GetPacket(0);
+    ASSERT_TRUE(bars);
+    const int first = s.pane->GetStartIndex(), last = s.pane->GetEndIndex();
+    ASSERT_GT(last, first);
+    int widest = 0, narrowest = INT_MAX, mostVolume = -1;
+    int previousRight = INT_MIN;
+    for (int i = first; i <= last; ++i) {
+        const CRect bar = s.pane->GetVolumeCandle(i - first);
+        SCOPED_TRACE(i);
+        EXPECT_GE(bar.left, previousRight) << "the candles overlap";
+        previousRight = bar.right;
+        widest = std::max(widest, bar.Width());
+        narrowest = std::min(narrowest, bar.Width());
+        if (mostVolume < 0 || bars->GetValue(PDT_VOLUME, i) > bars->GetValue(PDT_VOLUME, mostVolume))
+            mostVolume = i;
+    }
+    EXPECT_GT(widest, narrowest) << "every bar as wide as the others";
+    // The gap a body keeps from a touching neighbour takes a pixel off some.
+    EXPECT_GE(s.pane->GetVolumeCandle(mostVolume - first).Width(), widest - 1);
 }
 
 // The trader opens the chart's data grid, turns on its edit mode, picks the newest bar and
