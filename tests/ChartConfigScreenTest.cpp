@@ -91,18 +91,6 @@ void AddFromPicker(CConfigSubIndicate& objects, const QString& name)
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found.first()).center());
 }
 
-// The user clicks a kind in the chart type page's kind tree.
-void ChooseChartKind(TStackedPage& page, const QString& kind)
-{
-    auto* tree = qobject_cast<QTreeWidget*>(page.GetDlgItem(29009));
-    ASSERT_TRUE(tree) << "the chart type page has no kind tree";
-    const QList<QTreeWidgetItem*> found = tree->findItems(kind, Qt::MatchExactly | Qt::MatchRecursive);
-    ASSERT_EQ(found.size(), 1);
-    tree->scrollToItem(found.first());
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found.first()).center());
-    EXPECT_EQ(tree->currentItem(), found.first());
-}
-
 // The user hides the cross-hair on "화면기능" and confirms: the record holds the choice, and
 // the chart window, told by the frame, no longer shows the cross-hair.
 TEST(ChartConfig, FunctionPageApplyHidesTheCrossHairOfTheScreensChart)
