@@ -1,0 +1,174 @@
+// Screen 0502's Renko chart against the double, as a trader uses it: the value axis set on
+// the configuration frame's XY page stays as set after the screen closes and opens again,
+// and the mouse resting on a drawn line shows the line's name with the date and the price
+// of each of its points, the dates those of the bricks under them.
+#include "SpecialChartAsSeenSupport.h"
+
+#include "axes/YLayer.h"
+
+#include "ChartDialogs/ConfigFrameIds.h"
+#include "ChartDialogs/ConfigMainDlg.h"
+#include "ChartDialogs/ConfigMainFrameDlg.h"
+#include "ChartDialogs/ConfigSubXYRegionIds.h"
+#include "ChartDialogs/ToolKinds.h"
+#include "ChartKernel/PacketMemory.h"
+#include "ChartKernel/ValueFormat.h"
+#include "ChartPaint/ANALDraw.h"
+#include "platform/Window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTimer>
+
+namespace {
+
+using namespace special_as_seen;
+
+constexpr int kAxisScreenRenko = 13;
+constexpr int kAxisScreenXYTab = 3;
+
+// The axis' minor-tick switch as the block's axis holds it (its left axis, else its right).
+int MinorTicksOf(const CCalcBlock& block)
+{
+    const CYLayer* axis = block.m_pLeftYLayer ? block.m_pLeftYLayer : block.m_pRightYLayer;
+    return axis ? axis->m_bShowMinorTicks : -1;
+}
+
+// The configuration frame opened from the settings menu, its XY page's minor-tick box
+// clicked when it shows `ticked`, then OK. False when the box was not found.
+bool UntickMinorTicksOnTheXYPage(SpecialScreen& s)
+{
+    bool clicked = false;
+    QTimer::singleShot(0, [&] {
+        auto* frame = dynamic_cast<CConfigMainFrameDlg*>(QApplication::activeModalWidget());
+        CConfigMainDlg* main = frame ? frame->GetConfigMainDlg() : nullptr;
+        if (!main) {
+            ADD_FAILURE() << "the configuration frame did not open";
+            return;
+        }
+        QTabBar* tabs = main->GetTabCtrl();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(kAxisScreenXYTab).center());
+        TStackedPageHelper* entry = main->GetPage(IDD_CONFIG_PAGE_XY);
+        auto* box = entry && entry->GetPage() ? qobject_cast<QAbstractButton*>(entry->GetPage()->GetDlgItem(xy_region_page::IDC_Y_MINOR_TICK))
+                                              : nullptr;
+        if (box && box->isVisible() && box->isChecked()) {
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+            clicked = !box->isChecked();
+        }
+        if (auto* ok = qobject_cast<QAbstractButton*>(main->GetDlgItem(IDC_CONFIG_OK)))
+            QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    SendMessage(WindowFromObject(s.widget), WM_COMMAND, 32902, 0);
+    return clicked;
+}
+
+// The minor ticks switched off on the XY page leave the Renko chart's axis without them, and
+// the chart's saved status brings it back so after the screen opens again.
+TEST(SpecialChartAxis, MinorTicksSwitchedOffOnTheXYPageStayOffAfterReopening)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    SpecialScreen s;
+    OpenSpecialScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(s.pane->GetObjPriceType(), kAxisScreenRenko);
+    CCalcBlock* block = s.pane->GetCalcBlock(0);
+    ASSERT_TRUE(block);
+    ASSERT_EQ(MinorTicksOf(*block), 1) << "the sample's axis starts with minor ticks";
+    ASSERT_TRUE(UntickMinorTicksOnTheXYPage(s)) << "the XY page showed no ticked minor-tick box";
+    ASSERT_TRUE(WaitUntil([&] { return MinorTicksOf(*block) == 0; })) << "the axis kept its minor ticks";
+
+    QPointer<CShellChildFrame> screen(ScreenOf(s.widget));
+    ASSERT_TRUE(screen);
+    screen->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.isNull(); }, 10000)) << "the screen did not close";
+    SpecialScreen again;
+    OpenSpecialScreen(terminal, again);
+    if (HasFatalFailure())
+        return;
+    CCalcBlock* reopened = again.pane->GetCalcBlock(0);
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(again.pane->GetObjPriceType(), kAxisScreenRenko);
+    EXPECT_EQ(MinorTicksOf(*reopened), 0) << "the reopened chart's axis has its minor ticks back";
+}
+
+// The date line a tool's tooltip gives for a point at a data index: from the Renko bricks.
+QString BrickDateLine(CBasicBlock& pane, int index)
+{
+    const double date = pane.GetPacket(7)->GetValue(PDT_DATETIME, index);
+    return date == DBL_MAX ? QStringLiteral("일시:N/A\n")
+                           : QStringLiteral("일시:%1\n").arg(GetXPacketStringOfFormat(date, 18, 0, 0));
+}
+
+// A trend line and a horizontal line drawn on the Renko chart; the mouse resting on each
+// shows its name, and the trend line's two points by their bricks' dates and their prices,
+// the horizontal line its price alone.
+TEST(SpecialChartToolTip, TheLineUnderTheMouseShowsItsNameAndItsPointsByTheBricks)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    SpecialScreen s;
+    OpenSpecialScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(s.pane->GetObjPriceType(), kAxisScreenRenko);
+    CCalcBlock* block = s.pane->GetCalcBlock(0);
+    s.window->RedrawChart();
+    const CRect& r = block->m_rcBlock;
+    const auto draw = [&](ENANALToolType type, QPoint from, QPoint to) {
+        s.pane->SetANALContinue(0);
+        s.pane->SetANALToolType(type);
+        s.pane->SetANALNewDraw(1);
+        QTest::mousePress(s.widget, Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(s.widget, to);
+        QTest::mouseRelease(s.widget, Qt::LeftButton, Qt::NoModifier, to);
+    };
+    const QPoint a(r.left + r.Width() / 5, r.top + r.Height() / 3), b(r.left + 2 * r.Width() / 5, r.top + r.Height() / 2);
+    const QPoint level(r.left + 3 * r.Width() / 5, r.top + 3 * r.Height() / 4);
+    draw(ANAL_TOOL_TREND_LINE, a, b);
+    draw(ANAL_TOOL_HORZ_LINE, level, level);
+    ASSERT_EQ(block->m_arrTool.size(), 2) << "a trend line and a horizontal line";
+    s.window->RedrawChart();
+
+    // A price line: the label and a number.
+    const QRegularExpression priceLine(QStringLiteral("^가격:-?[0-9][0-9,]*(\\.[0-9]+)?$"));
+    const CANALDraw& trend = *block->m_arrTool.at(0);
+    const QStringList trendTip = {QStringLiteral("직선추세선$"), BrickDateLine(*s.pane, trend.GetDataXIndex(0)).chopped(1),
+                                  QString(), BrickDateLine(*s.pane, trend.GetDataXIndex(1)).chopped(1), QString()};
+    const QStringList levelTip = {QStringLiteral("수평선$"), QString()};
+    // The lines of the tooltip shown: those given exactly, and a price line where none is.
+    const auto shows = [&](const QStringList& expected) {
+        const QString text = s.pane->GetToolTipExText();
+        if (!text.endsWith(u'\n'))
+            return false;
+        const QStringList lines = text.chopped(1).split(u'\n');
+        if (lines.size() != expected.size())
+            return false;
+        for (int i = 0; i < lines.size(); ++i)
+            if (expected[i].isEmpty() ? !priceLine.match(lines[i]).hasMatch() : lines[i] != expected[i])
+                return false;
+        return true;
+    };
+
+    // Moved in the chart's own window, without a button.
+    QWidget* top = s.widget->window();
+    const auto rest = [&](QPoint at, const QStringList& expected) {
+        // A hand coming to rest moves more than once over the same bar.
+        QTest::mouseMove(top->windowHandle(), s.widget->mapTo(top, at - QPoint(1, 0)));
+        QTest::mouseMove(top->windowHandle(), s.widget->mapTo(top, at));
+        EXPECT_TRUE(WaitUntil([&] { return shows(expected); }, 3000))
+            << "at (" << at.x() << "," << at.y() << "): \"" << s.pane->GetToolTipExText().toStdString() << "\", not \""
+            << expected.join(u'|').toStdString() << "\"";
+    };
+    rest(QPoint((a.x() + b.x()) / 2, (a.y() + b.y()) / 2), trendTip);
+    rest(QPoint(r.left + r.Width() / 2, level.y()), levelTip);
+    const CRect tipRect = s.pane->GetToolTipExRect();
+    EXPECT_GT(tipRect.Width(), 0);
+    EXPECT_GT(tipRect.Height(), 0) << "the tooltip of two lines has a height";
+}
+
+} // namespace
