@@ -1,12 +1,17 @@
 // Screen 0502's Renko chart against the double, as a trader uses it: the value axis set on
-// the configuration frame's XY page stays as set after the screen closes and opens again,
-// and the mouse resting on a drawn line shows the line's name with the date and the price
-// of each of its points, the dates those of the bricks under them.
+// the configuration frame's XY page stays as set after the screen closes and opens again;
+// the mouse resting on a drawn line shows the line's name with the date and the price of
+// each of its points, the dates those of the bricks under them; and the data grid of the
+// context menu lists the bricks, saved as a spreadsheet a real reader reads.
 #include "SpecialChartAsSeenSupport.h"
 
 #include "axes/YLayer.h"
 
+#include "BuildPaths.h"
+#include "ExternalTool.h"
+
 #include "ChartDialogs/ConfigFrameIds.h"
+#include "ChartDialogs/DataGridDlg.h"
 #include "ChartDialogs/ConfigMainDlg.h"
 #include "ChartDialogs/ConfigMainFrameDlg.h"
 #include "ChartDialogs/ConfigSubXYRegionIds.h"
@@ -18,9 +23,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -169,6 +177,52 @@ TEST(SpecialChartToolTip, TheLineUnderTheMouseShowsItsNameAndItsPointsByTheBrick
     const CRect tipRect = s.pane->GetToolTipExRect();
     EXPECT_GT(tipRect.Width(), 0);
     EXPECT_GT(tipRect.Height(), 0) << "the tooltip of two lines has a height";
+}
+
+// The context menu's data grid over the Renko chart: its columns are the bricks' date, open,
+// high, low and close with the change against the brick before, one row per brick, newest
+// first, each brick's close as the chart holds it.
+TEST(SpecialChartDataGrid, TheContextMenusGridListsTheBricks)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    SpecialScreen s;
+    OpenSpecialScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(s.pane->GetObjPriceType(), kAxisScreenRenko);
+    const CPacketMemory* bricks = s.pane->GetPacket(7);
+    ASSERT_TRUE(bricks && bricks->GetPacketSize() > 1);
+    const int n = bricks->GetPacketSize();
+
+    SendMessage(WindowFromObject(s.widget), WM_COMMAND, 32818, 0); // "데이터보기"
+    CDataGridDlg* grid = s.widget->findChild<CDataGridDlg*>();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return grid->isVisible(); })) << "the grid did not show";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bricks.csv"));
+    grid->SaveDataToExcel(path, 0);
+    const QString script = QStringLiteral(
+        "import csv, json, sys\n"
+        "with open(sys.argv[1], encoding='cp949', newline='') as f:\n"
+        "    rows = [r for r in csv.reader(f) if r]\n"
+        "print(json.dumps(rows))\n");
+    const ToolRun run = runExternalTool(QStringLiteral(KAVRA_PYTHON3), {QStringLiteral("-c"), script, path});
+    ASSERT_TRUE(run.ok()) << run.err.constData();
+    const QJsonArray rows = QJsonDocument::fromJson(run.out).array();
+    ASSERT_GE(rows.size(), 2) << run.out.constData();
+    QStringList heading;
+    for (const QJsonValue& cell : rows.first().toArray())
+        heading << cell.toString();
+    EXPECT_EQ(heading, (QStringList{QStringLiteral("[일시]"), QStringLiteral("시가"), QStringLiteral("고가"), QStringLiteral("저가"),
+                                    QStringLiteral("종가"), QStringLiteral("대비"), QStringLiteral("대비율")}))
+        << heading.join(u'|').toStdString();
+    ASSERT_EQ(rows.size() - 1, n) << "one row per brick";
+    for (int row = 1; row < rows.size(); ++row) {
+        const int brick = n - row; // newest first
+        const QString close = rows.at(row).toArray().at(4).toString().remove(u',');
+        EXPECT_DOUBLE_EQ(close.toDouble(), bricks->GetValue(PDT_CLOSE, brick)) << "row " << row;
+    }
 }
 
 } // namespace
