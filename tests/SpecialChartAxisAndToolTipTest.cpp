@@ -1,5 +1,7 @@
-// Screen 0502's Renko chart against the double, as a trader uses it: the value axis set on
-// the configuration frame's XY page stays as set after the screen closes and opens again;
+// Screen 0502's Renko chart against the double, as a trader uses it: the tool bar's
+// horizontal line drawn with a click spans the chart, and dragged it
+// stays across the chart at its new price; the value axis set on the configuration frame's
+// XY page stays as set after the screen closes and opens again;
 // the mouse resting on a drawn line shows the line's name with the date and the price of
 // each of its points, the dates those of the bricks under them; and the data grid of the
 // context menu lists the bricks, saved as a spreadsheet a real reader reads.
@@ -16,6 +18,7 @@
 #include "ChartDialogs/ConfigMainFrameDlg.h"
 #include "ChartDialogs/ConfigSubXYRegionIds.h"
 #include "ChartDialogs/ToolKinds.h"
+#include "ChartHost/ToolBarBase.h"
 #include "ChartKernel/PacketMemory.h"
 #include "ChartKernel/ValueFormat.h"
 #include "ChartPaint/ANALDraw.h"
@@ -23,6 +26,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPushButton>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
@@ -223,6 +227,70 @@ TEST(SpecialChartDataGrid, TheContextMenusGridListsTheBricks)
         const QString close = rows.at(row).toArray().at(4).toString().remove(u',');
         EXPECT_DOUBLE_EQ(close.toDouble(), bricks->GetValue(PDT_CLOSE, brick)) << "row " << row;
     }
+}
+
+// The tool bar's horizontal line on the Renko chart: its button arms the tool, a click on the
+// chart draws a line from the block's left to its right side at the clicked price, and the
+// button shows whether the tool stays for another line (continuous drawing) or went. Dragged down by its body the line keeps
+// spanning the block, at the price it was dropped at, with the newest brick's close as its
+// second value.
+TEST(SpecialChartToolBar, AHorizontalLineSpansTheRenkoChartAndFollowsADrag)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    SpecialScreen s;
+    OpenSpecialScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(s.pane->GetObjPriceType(), kAxisScreenRenko);
+    CCalcBlock* block = s.pane->GetCalcBlock(0);
+    ASSERT_TRUE(block);
+    QWidget* screen = ScreenOf(s.widget);
+    ASSERT_TRUE(screen);
+    CToolBarBase* strip = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (strip = ShownDrawingStrip(screen)) != nullptr; })) << "no tool bar on the chart";
+    QPushButton* horizontal = strip->GetButton(1100 + ANAL_TOOL_HORZ_LINE);
+    ASSERT_TRUE(horizontal && horizontal->isVisible()) << "no horizontal-line button";
+    QTest::mouseClick(horizontal, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(WaitUntil([&] { return s.pane->GetANALToolType() == ANAL_TOOL_HORZ_LINE; }))
+        << "the tool is not armed: " << s.pane->GetANALToolType();
+
+    s.window->RedrawChart();
+    const CRect r = block->m_rcBlock;
+    const QPoint at(r.left + r.Width() / 2, r.top + r.Height() / 3);
+    QTest::mouseClick(s.widget, Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_TRUE(WaitUntil([&] { return block->m_arrTool.size() == 1; })) << "no line drawn";
+    const CANALDraw& line = *block->m_arrTool.at(0);
+    EXPECT_EQ(line.m_eANALToolType, ANAL_TOOL_HORZ_LINE);
+    EXPECT_EQ(line.GetDataPoint(0), CPoint(r.left, at.y()));
+    EXPECT_EQ(line.GetDataPoint(1), CPoint(r.right, at.y()));
+    // Outside continuous drawing the tool goes and the button lets go; in it both stay.
+    const bool continuous = s.pane->IsANALContinue() == 1;
+    ASSERT_TRUE(WaitUntil([&] {
+        return horizontal->isChecked() == continuous
+               && s.pane->GetANALToolType() == (continuous ? ANAL_TOOL_HORZ_LINE : ANAL_TOOL_NONE);
+    })) << "continuous " << continuous << ": the button " << horizontal->isChecked() << ", the tool "
+        << s.pane->GetANALToolType();
+    if (continuous)
+        QTest::mouseClick(horizontal, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(WaitUntil([&] { return s.pane->GetANALToolType() == ANAL_TOOL_NONE; })) << "the tool stays armed";
+
+    // Grabbed by its body and dropped lower: still from side to side, at the lower price.
+    s.window->RedrawChart();
+    const double before = line.GetDataYValue(0);
+    const QPoint grab(r.left + r.Width() / 4, at.y()), drop(r.left + r.Width() / 3, r.top + 2 * r.Height() / 3);
+    QTest::mousePress(s.widget, Qt::LeftButton, Qt::NoModifier, grab);
+    QTest::mouseMove(s.widget, QPoint(grab.x() + 2, grab.y() + 10));
+    QTest::mouseMove(s.widget, drop);
+    QTest::mouseRelease(s.widget, Qt::LeftButton, Qt::NoModifier, drop);
+    ASSERT_TRUE(WaitUntil([&] { return line.GetDataPoint(0).y == drop.y(); }))
+        << "the line is at y " << line.GetDataPoint(0).y << ", not " << drop.y();
+    EXPECT_EQ(line.GetDataPoint(0).x, r.left);
+    EXPECT_EQ(line.GetDataPoint(1), CPoint(r.right, drop.y()));
+    EXPECT_LT(line.GetDataYValue(0), before) << "dropped lower, the line stands at a lower price";
+    const CPacketMemory* bricks = s.pane->GetPacket(7);
+    EXPECT_DOUBLE_EQ(line.GetDataYValue(1), bricks->GetValue(PDT_CLOSE, bricks->GetPacketSize() - 1))
+        << "the second value is the newest brick's close";
 }
 
 } // namespace
