@@ -1,7 +1,8 @@
 // Screen 0502's Renko chart against the double, as a trader uses it: the tool bar's
 // horizontal line drawn with a click spans the chart, and dragged it
 // stays across the chart at its new price; the value axis set on the configuration frame's
-// XY page stays as set after the screen closes and opens again;
+// XY page stays as set after the screen closes and opens again; a text typed into the text
+// tool's box becomes the text on the chart;
 // the mouse resting on a drawn line shows the line's name with the date and the price of
 // each of its points, the dates those of the bricks under them; and the data grid of the
 // context menu lists the bricks, saved as a spreadsheet a real reader reads.
@@ -19,6 +20,7 @@
 #include "ChartDialogs/ConfigSubXYRegionIds.h"
 #include "ChartDialogs/ToolKinds.h"
 #include "ChartHost/ToolBarBase.h"
+#include "ChartWidgets/ANALTextEdit.h"
 #include "ChartKernel/PacketMemory.h"
 #include "ChartKernel/ValueFormat.h"
 #include "ChartPaint/ANALDraw.h"
@@ -291,6 +293,43 @@ TEST(SpecialChartToolBar, AHorizontalLineSpansTheRenkoChartAndFollowsADrag)
     const CPacketMemory* bricks = s.pane->GetPacket(7);
     EXPECT_DOUBLE_EQ(line.GetDataYValue(1), bricks->GetValue(PDT_CLOSE, bricks->GetPacketSize() - 1))
         << "the second value is the newest brick's close";
+}
+
+// The text tool on the Renko chart: a click opens the in-place box there, the user types,
+// and as the box loses the focus the chart window hands the text to the special block,
+// whose new text holds it in the box the user typed into.
+TEST(SpecialChartText, TheTextToolTakesTheTypedTextOnTheRenkoChart)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    SpecialScreen s;
+    OpenSpecialScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(s.pane->GetObjPriceType(), kAxisScreenRenko);
+    CCalcBlock* block = s.pane->GetCalcBlock(0);
+    ASSERT_TRUE(block);
+    s.window->RedrawChart();
+    QApplication::setActiveWindow(s.widget->window());
+    s.pane->SetANALContinue(0);
+    s.pane->SetANALToolType(ANAL_TOOL_TEXT);
+    s.pane->SetANALNewDraw(1);
+    const CRect r = block->m_rcBlock;
+    const QPoint at(r.left + r.Width() / 3, r.top + r.Height() / 3);
+    QTest::mousePress(s.widget, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(s.widget, Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_EQ(block->m_arrTool.size(), 1) << "no text placed";
+    CANALTextEdit* box = nullptr;
+    for (CANALTextEdit* edit : s.widget->findChildren<CANALTextEdit*>())
+        if (edit->isVisible())
+            box = edit;
+    ASSERT_TRUE(box) << "no text box over the chart";
+    QTest::keyClicks(box, QStringLiteral("Brick top"));
+    s.widget->setFocus(Qt::OtherFocusReason);
+    const CANALDraw& text = *block->m_arrTool.at(0);
+    EXPECT_TRUE(WaitUntil([&] { return text.m_strTextString == QStringLiteral("Brick top"); }, 3000))
+        << "the text is \"" << text.m_strTextString.toStdString() << "\"";
+    EXPECT_EQ(text.GetDataPoint(0), CPoint(at.x(), at.y())) << "the text stands where it was typed";
 }
 
 } // namespace
