@@ -297,6 +297,10 @@ TEST(SpecialAxes, TheSettingsRecordGetsBackEveryAxisSettingTheBlockWasGiven)
     EXPECT_NEAR(record.m_price.m_displayRatio, 80.0, 1e-4);
     EXPECT_EQ(record.m_price.m_scaleValue1, 500.5);
     EXPECT_EQ(record.m_price.m_scaleValue2, 50.25);
+    // The axis font, italic included.
+    f.block->m_pLeftYLayer->m_bFontItalic = 1;
+    f.pane.GetChartProperty_YLayer(&record, ENPropertyChgType(-1), 0);
+    EXPECT_EQ(record.m_price.m_italic, 1);
 }
 
 } // namespace

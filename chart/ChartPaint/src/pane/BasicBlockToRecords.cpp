@@ -165,6 +165,7 @@ void CBasicBlock::GetCalcProperty_YLayerAxis(const CCalcBlock& block, CProperty_
         layer.m_fontName = axis->m_strFontName;
         layer.m_fontSize = axis->m_nFontSize;
         layer.m_fontWeight = axis->m_nFontWeight;
+        layer.m_italic = axis->m_bFontItalic;
     }
     // Every setting the pane's numbered set writes into the block comes back, so that the
     // saved status and the settings pages show what the block draws with.
