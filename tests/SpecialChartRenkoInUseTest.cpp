@@ -1,8 +1,8 @@
 // Screen 0502's Renko chart against the double, as a trader uses it: the tool bar's
-// horizontal line drawn with a click spans the chart, and dragged it
-// stays across the chart at its new price; the value axis set on the configuration frame's
-// XY page stays as set after the screen closes and opens again; a text typed into the text
-// tool's box becomes the text on the chart;
+// horizontal line drawn with a click spans the chart, and dragged it stays across the chart
+// at its new price; the value axis set on the configuration frame's XY page stays as set
+// after the screen closes and opens again; a text typed into the text tool's box becomes the
+// text on the chart; the arrow keys move a selected line by bricks;
 // the mouse resting on a drawn line shows the line's name with the date and the price of
 // each of its points, the dates those of the bricks under them; and the data grid of the
 // context menu lists the bricks, saved as a spreadsheet a real reader reads.
@@ -330,6 +330,49 @@ TEST(SpecialChartText, TheTextToolTakesTheTypedTextOnTheRenkoChart)
     EXPECT_TRUE(WaitUntil([&] { return text.m_strTextString == QStringLiteral("Brick top"); }, 3000))
         << "the text is \"" << text.m_strTextString.toStdString() << "\"";
     EXPECT_EQ(text.GetDataPoint(0), CPoint(at.x(), at.y())) << "the text stands where it was typed";
+}
+
+// A trend line selected on the Renko chart moves with the arrow keys: Right one brick later
+// (its points take the later bricks' dates), Left back again.
+TEST(SpecialChartKeys, TheArrowKeysMoveTheSelectedLineByBricks)
+{
+    SampleTerminal terminal;
+    ASSERT_TRUE(terminal.Start());
+    SpecialScreen s;
+    OpenSpecialScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(s.pane->GetObjPriceType(), kAxisScreenRenko);
+    CCalcBlock* block = s.pane->GetCalcBlock(0);
+    ASSERT_TRUE(block);
+    s.window->RedrawChart();
+    const CRect r = block->m_rcBlock;
+    const QPoint a(r.left + r.Width() / 4, r.top + r.Height() / 3), b(r.left + r.Width() / 2, r.top + r.Height() / 2);
+    s.pane->SetANALContinue(0);
+    s.pane->SetANALToolType(ANAL_TOOL_TREND_LINE);
+    s.pane->SetANALNewDraw(1);
+    QTest::mousePress(s.widget, Qt::LeftButton, Qt::NoModifier, a);
+    QTest::mouseMove(s.widget, b);
+    QTest::mouseRelease(s.widget, Qt::LeftButton, Qt::NoModifier, b);
+    ASSERT_EQ(block->m_arrTool.size(), 1) << "no line drawn";
+    s.window->RedrawChart();
+    QTest::mouseClick(s.widget, Qt::LeftButton, Qt::NoModifier, (a + b) / 2);
+    ASSERT_TRUE(WaitUntil([&] { return block->m_nSelANAL == 0; })) << "the click selected no line";
+    const CANALDraw& line = *block->m_arrTool.at(0);
+    const int first = line.GetDataXIndex(0), second = line.GetDataXIndex(1);
+    const CPacketMemory* bricks = s.pane->GetPacket(7);
+    ASSERT_LT(second + 1, bricks->GetPacketSize()) << "the line ends before the newest brick";
+
+    QTest::keyClick(s.widget, Qt::Key_Right);
+    ASSERT_TRUE(WaitUntil([&] { return line.GetDataXIndex(0) == first + 1; })) << "Right moved the line to "
+                                                                                  << line.GetDataXIndex(0);
+    EXPECT_EQ(line.GetDataXIndex(1), second + 1);
+    EXPECT_DOUBLE_EQ(line.GetDataXValue(0), bricks->GetValue(PDT_DATETIME, first + 1));
+    EXPECT_DOUBLE_EQ(line.GetDataXValue(1), bricks->GetValue(PDT_DATETIME, second + 1));
+    QTest::keyClick(s.widget, Qt::Key_Left);
+    ASSERT_TRUE(WaitUntil([&] { return line.GetDataXIndex(0) == first; })) << "Left left the line at "
+                                                                              << line.GetDataXIndex(0);
+    EXPECT_DOUBLE_EQ(line.GetDataXValue(1), bricks->GetValue(PDT_DATETIME, second));
 }
 
 } // namespace
