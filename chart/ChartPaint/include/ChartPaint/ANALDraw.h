@@ -102,6 +102,10 @@ public:
     // The alert settings the pane's watch looks at: a trend line's value interval, a
     // signal's full-region extension.
     double GetValueInterval() const { return m_dValueInterval; }
+    // The user's free comment, shown as the last line of the data tools' texts.
+    QString GetUserComment() const { return m_strUserComment; }
+    // The point the mouse last grabbed the tool at; (-1, -1) when none.
+    void SetMousePoint(int x, int y) { m_ptMousePoint = CPoint(x, y); }
     int GetFullRegExtend() const { return m_nFullRegExtend; }
     // An order line whose hide box is selected.
     int IsOrderHideSelected() const { return m_bOrderHideSelected; }

@@ -433,7 +433,7 @@ public:
     static int IsGreaterValue(double a, double b) { return a > b ? 1 : 0; }
     // The price object's automatic volume band; 1 without a price object.
     int IsAutoVolBand() const;
-    int IsPolylineChart() const { return m_nPriceKind == 16 ? 1 : 0; }
+    int IsPolylineKind() const { return m_nPriceKind == 16 ? 1 : 0; }
     // The colour-inversion setting of an inverted scale, kept for the settings page.
     int m_bInvertColor = 0;
 
@@ -491,6 +491,8 @@ public:
     double GetYMinValue() const;
     // The block rectangle widened over the value axes its axis mode shows.
     CRect GetChartRect() const;
+    // The block's data area: its rectangle without the value axes, which lie beside it.
+    CRect GetBlockDataRect() const { return m_rcBlock; }
     // The step of the forced decimals: 10 to the power minus their number, 1.0 without them.
     double GetForcedFloatingValue() const;
     // The bars of the indicator scale's extremes (m_dCalcMax, m_dCalcMin).
@@ -645,7 +647,7 @@ public:
     void DrawIndicaLine(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
     void DrawIndicaBar(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
     void DrawIndicaUpDownBar(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
-    void DrawIndicaPoint(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
+    void DrawIndicaDot(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
     void DrawIndicaArea(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
     void DrawIndicaStep(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
     void DrawIndicaPeriodCandle(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
@@ -701,11 +703,11 @@ public:
     COLORREF IndicaAvoidBackground(COLORREF color) const;
 
     // ===== Base lines, Ichimoku cloud, cross signals, moving-average marks
-    void DrawLogicBaseLines(CObjectIndex* pObj, int bFillPass);
+    void DrawIndicaBaseLine(CObjectIndex* pObj, int bFillPass);
     void DrawIchimokuCloud(CObjectIndex* pObj, int bSelected);
     void DrawIndicaCrossSignal(CObjectIndex* pObj);
-    void DrawIndicaPeriodSignal(CObjectIndex* pObj);
-    void DrawIndicaPriceBox(CObjectIndex* pObj);
+    void DrawMAPeriodSignal(CObjectIndex* pObj);
+    void DrawMARegionBox(CObjectIndex* pObj);
     // The centre and left edge of the bar rel places right of the first visible one (in
     // column mode the first bar's and whole steps of the width plus a one-pixel gap).
     int IndicaMarkXCenter(int rel, double width) const;
@@ -717,7 +719,7 @@ public:
     void DrawRenkoChart(CObjectIndex* pObj, int bSelected);
     void DrawThreeLineBreakChart(CObjectIndex* pObj, int bSelected);
     // Packet 7's volumes on the left-axis range: bars from the base line, or a line.
-    void DrawVolumeBar(CObjectIndex* pObj, int bSelected);
+    void DrawVolumeBarChart(CObjectIndex* pObj, int bSelected);
     void DrawVolumeLineChart(CObjectIndex* pObj, int bSelected);
     // The HC, LC and LH labels of the visible range m_dPrcMax..m_dPrcMin and the last close.
     void DrawHighLowRatio(CObjectIndex* pPrice);

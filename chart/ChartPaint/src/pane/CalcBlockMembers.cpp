@@ -35,12 +35,7 @@ CCalcBlock::~CCalcBlock()
     m_pANALBackup = nullptr;
     delete m_pBaseLineTool;
     m_pBaseLineTool = nullptr;
-    DeleteYLayer();
+    DeleteBlockAll();
     delete m_pAxisLink;
     m_pAxisLink = nullptr;
-    DeleteAllANAL(0);
-    delete m_pANALTextEdit;
-    m_pANALTextEdit = nullptr;
-    qDeleteAll(m_arrObject);
-    m_arrObject.clear();
 }
