@@ -93,7 +93,7 @@ void CCalcBlock::RunDrawANALTools()
         // The tool being moved is drawn by the mouse handling.
         else if (m_nANALSelState[0] == 1 && i == m_nSelANAL)
             continue;
-        ResnapANALTool(tool);
+        ReSetANALSnapValues(tool);
         PlaceANALTool(*tool, extra ? -1 : i, bar);
         DrawANALTool(nullptr, i, ANAL_DRAW_COPY, extra ? 1 : 0);
     }

@@ -322,7 +322,7 @@ void CCalcBlock::DrawPriceValueTitle(QPainter* pDC, CObjectIndex& price, CRect& 
     put.Put(change);
 
     put.colour = text;
-    const QString tail = GetPriceKindTitle(&price, j);
+    const QString tail = GetPriceTitleTail(&price, j);
     m_strShownTitle = head + change + tail;
     put.Put(tail);
     row = put.row;
