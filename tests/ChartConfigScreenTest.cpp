@@ -371,6 +371,60 @@ TEST(ChartConfig, TheAverageRowsListHidesALineAndEditsAPeriodInPlace)
     EXPECT_EQ(after->m_lines[0].m_weight, 4);
 }
 
+// The sample's volume shares its pane with the volume average. The user selects "거래량" in
+// the objects page's tree, double-clicks it away and confirms: the screen's chart shows no volume, and the
+// volume average stays in the pane it shared.
+TEST(ChartConfig, RemovingTheVolumeOnTheObjectsPageLeavesTheAverageInItsPane)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    const int volumeBlock = s.pane->GetVolumeBlockIndex();
+    ASSERT_GE(volumeBlock, 0);
+    ASSERT_GE(s.pane->GetDrawBlock(volumeBlock)->m_arrObject.size(), 2) << "the volume has its pane alone";
+    const int blocks = s.pane->GetBlockCount();
+    const auto averageLayer = [](CProperty_BASE& record) {
+        for (qsizetype l = 0; l < record.m_yLayers.size(); ++l)
+            for (qsizetype o = 0; o < record.m_yLayers[l].m_indicators.size(); ++o)
+                if (record.m_yLayers[l].m_indicators[o].m_logicName == QStringLiteral("거래량이동평균"))
+                    return int(l);
+        return -1;
+    };
+    const int layerBefore = averageLayer(*s.window->GetChartGlobalProperty(1, 1));
+    ASSERT_GE(layerBefore, 0);
+
+    CConfigMainFrameDlg frame(s.control->GetCtrlWindow());
+    OpenAsTheChartControl(frame, terminal, s);
+    const int result = RunOnTab(frame, 5, 25606, [&](TStackedPage& page) {
+        auto* objects = dynamic_cast<CConfigSubIndicate*>(&page);
+        ASSERT_TRUE(objects);
+        QTreeWidget* tree = objects->GetObjectTree();
+        ASSERT_TRUE(tree);
+        const QList<QTreeWidgetItem*> found =
+            tree->findItems(QStringLiteral("거래량"), Qt::MatchExactly | Qt::MatchRecursive);
+        QTreeWidgetItem* volume = nullptr;
+        for (QTreeWidgetItem* item : found)
+            if (item->parent())
+                volume = item;
+        ASSERT_TRUE(volume) << "the object tree does not list the volume";
+        volume->parent()->setExpanded(true);
+        tree->scrollToItem(volume);
+        const QPoint at = tree->visualItemRect(volume).center();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+        bool listed = false;
+        for (QTreeWidgetItem* item : tree->findItems(QStringLiteral("거래량"), Qt::MatchExactly | Qt::MatchRecursive))
+            listed = listed || item->parent();
+        EXPECT_FALSE(listed) << "the volume stays in the tree";
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(s.pane->IsExistVolumeChart(), 0) << "the chart still shows the volume";
+    EXPECT_EQ(s.pane->GetBlockCount(), blocks) << "the shared pane went with the volume";
+    EXPECT_EQ(averageLayer(*s.window->GetChartGlobalProperty(1, 1)), layerBefore);
+}
+
 } // namespace
 
 // ===== The formula manager (function tool 103).
