@@ -1,11 +1,16 @@
-// The chart style window of the sample chart screen, end to end: opened from the chart's menu,
-// a style saved from the chart lands in the user's template folder, and applying it later
-// gives the chart back the look it was saved with.
+// The chart's style window and its base-line settings on the sample chart screen, end to end:
+// the style window opened from the chart's menu saves a style from the chart into the user's
+// template folder, and applying it later gives the chart back the look it was saved with; the
+// settings menu's base lines reach the chart.
 #include "ChartDialogsSupport.h"
 #include "ChartScreenSupport.h"
 
 #include "ChartDialogs/ChartStyleDlg.h"
 #include "ChartDialogs/ChartStyleDlgIds.h"
+#include "ChartDialogs/ConfigFrameIds.h"
+#include "ChartDialogs/ConfigMainFrameDlg.h"
+#include "ChartDialogs/ConfigSoloDlg.h"
+#include "ChartDialogs/PropertyDRAW.h"
 #include "ChartDialogs/PropertyBASE.h"
 #include "ChartDialogs/RecordFields.h"
 #include "ChartKernel/ChartMessages.h"
@@ -15,13 +20,18 @@
 
 #include "platform/Paths.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -96,4 +106,61 @@ TEST(ChartStyleScreen, AStyleSavedFromTheChartsMenuGivesARenkoChartItsCandlesBac
     QTest::mouseClick(StyleItem<QPushButton>(dialog, IDC_STYLE_APPLY), Qt::LeftButton);
     EXPECT_EQ(s.pane->GetObjPriceType(), 0);
     EXPECT_EQ(s.pane->IsAnalysisChart(), 0);
+}
+
+// The screen's "환경설정" button, "기준선설정": the base lines alone, in the solo configuration.
+// The user shows the "(시+고+저)/3" line and confirms: the chart holds that base line.
+TEST(ChartBaseLinesScreen, ABaseLineShownInTheSettingsMenusBaseLinesReachesTheChart)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    const auto lineOfKind = [&](int kind) {
+        const CProperty_BASE* record = s.window->GetChartGlobalProperty(0, 0);
+        if (!record)
+            return false;
+        for (const auto& line : record->m_draw.m_noticeLines)
+            if (line.m_lineKind == kind)
+                return true;
+        return false;
+    };
+    ASSERT_FALSE(lineOfKind(8));
+
+    CCtrlBase* button = s.control->GetFormCtrl()->FindControl(QStringLiteral("settingsMenu"));
+    ASSERT_TRUE(button && button->GetCtrlWindow());
+    QString title;
+    bool shown = false;
+    bool confirmed = false;
+    std::function<void(int)> inside;
+    inside = [&](int tries) {
+        QTimer::singleShot(20, [&, tries] {
+            auto* frame = dynamic_cast<CConfigMainFrameDlg*>(QApplication::activeModalWidget());
+            CConfigSoloDlg* solo = frame ? frame->GetConfigSoloDlg() : nullptr;
+            if (!solo || !solo->Page()) {
+                if (tries > 0)
+                    inside(tries - 1);
+                return;
+            }
+            title = frame->windowTitle();
+            for (auto* box : solo->Page()->findChildren<QCheckBox*>())
+                if (box->text() == QStringLiteral("(시+고+저)/3") && !box->isChecked()) {
+                    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+                    shown = box->isChecked();
+                }
+            if (auto* ok = qobject_cast<QAbstractButton*>(solo->GetDlgItem(IDC_CONFIG_OK))) {
+                QTest::mouseClick(ok, Qt::LeftButton);
+                confirmed = true;
+            }
+        });
+    };
+    QStringList entries;
+    ChooseFromChartMenu(QStringLiteral("기준선설정"), entries, [&] { inside(250); });
+    QTest::mouseClick(button->GetCtrlWindow(), Qt::LeftButton, {}, QPoint(20, 12));
+    ASSERT_TRUE(WaitUntil([&] { return confirmed; })) << "no base-line settings; the menu offered: "
+                                                       << entries.join(u' ').toStdString();
+    EXPECT_EQ(title, QStringLiteral("기준선 환경 설정"));
+    EXPECT_TRUE(shown) << "no \"(시+고+저)/3\" box to check";
+    EXPECT_TRUE(WaitUntil([&] { return lineOfKind(8); })) << "the chart holds no line of kind 8";
 }
