@@ -69,7 +69,7 @@ public:
     int GetObjectSelectedElmIndex() const;
     int GetObjectSelectedYScale() const;
     // The selected object's elements that are not hidden; -1 without a selection.
-    int GetSelObjVisibleElmCount() const;
+    int GetSelObjShownElmCount() const;
     // Hides the selected element: 0, or -1 when there is none or it is hidden already.
     int HideSelectedElement();
     int GetBlockTypeIndex(const QString& name, ENObjectKindType kind, int n) const;
@@ -275,8 +275,8 @@ public:
     double CalcReverseAmount(CObjectIndex* price, double firstClose);
     // Overwrites date-time, close and volume of packet 7's last record, its high with the
     // greater and its low with the smaller of the two values; open and extra stay.
-    void SetCalcPacketLast(int priceBar, double close, double first, double second, double volume);
-    void SetCalcPacketLastDT(double dateTime, double close, double first, double second, double volume);
+    void UpdateLastCalcBarAt(int priceBar, double close, double first, double second, double volume);
+    void UpdateLastCalcBar(double dateTime, double close, double first, double second, double volume);
 
     // The preset amounts of the price level: the shared preset tables (GetPNFAutoBoxSize,
     // GetAutoReverseValue), unless a caller has handed in its own tables here.
@@ -851,6 +851,9 @@ public:
     int GetANALTypeCount(ENANALToolType nType) const;
     // The tool at the index (not a copy); null outside the list.
     CANALDraw* GetSelectedAnalysis(int nIndex) const;
+    // The close of the special chart's bar at the index (DBL_MAX when it has none) and the
+    // bar's pixel at that close ((-1, -1) without one); the tool index is not read.
+    double GetCloseAtIndex(CPoint& pixel, int nDataIndex, int nTool) const;
     // New copies of every tool in list order, owned by the caller; null without tools.
     QList<CANALDraw*>* GetANALNewObjectList() const;
     // The compare-base line's bar; -1 without one.
