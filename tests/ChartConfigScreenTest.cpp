@@ -60,6 +60,7 @@
 #include <QComboBox>
 #include <QPainter>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QTabBar>
@@ -89,6 +90,30 @@ void AddFromPicker(CConfigSubIndicate& objects, const QString& name)
         found.first()->parent()->setExpanded(true);
     tree->scrollToItem(found.first());
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found.first()).center());
+}
+
+// The user clicks the object just added (the last of that name) in the objects page's tree.
+void SelectAddedObject(CConfigSubIndicate& objects, const QString& name)
+{
+    QTreeWidget* tree = objects.GetObjectTree();
+    const QList<QTreeWidgetItem*> added = tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_FALSE(added.isEmpty()) << name.toStdString() << " was not added";
+    QTreeWidgetItem* object = added.last()->parent() ? added.last() : added.last()->child(0);
+    ASSERT_TRUE(object);
+    tree->scrollToItem(object);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(object).center());
+    ASSERT_EQ(objects.GetSelKind(), 2);
+}
+
+// The user types a value over the shown indicator's first variable.
+void TypeFirstVariable(CConfigSubIndicate& objects, const QString& value)
+{
+    auto* edit = qobject_cast<QLineEdit*>(objects.GetDlgItem(29113));
+    ASSERT_TRUE(edit && edit->isVisible()) << "no first variable shown";
+    QTest::mouseClick(edit, Qt::LeftButton);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, value);
 }
 
 // The user hides the cross-hair on "화면기능" and confirms: the record holds the choice, and
@@ -247,22 +272,12 @@ TEST(ChartConfig, ChangeIndicatorPeriodSetsTheMacdsFirstVariable)
         if (HasFatalFailure())
             return;
 
-        QTreeWidget* tree = objects->GetObjectTree();
-        const QList<QTreeWidgetItem*> added =
-            tree->findItems(QStringLiteral("MACD"), Qt::MatchExactly | Qt::MatchRecursive);
-        ASSERT_FALSE(added.isEmpty()) << "MACD was not added";
-        QTreeWidgetItem* macd = added.last()->parent() ? added.last() : added.last()->child(0);
-        ASSERT_TRUE(macd);
-        tree->scrollToItem(macd);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(macd).center());
-        ASSERT_EQ(objects->GetSelKind(), 2);
-
-        auto* edit = qobject_cast<QLineEdit*>(objects->GetDlgItem(29113));
-        ASSERT_TRUE(edit && edit->isVisible()) << "no first variable shown";
-        QTest::mouseClick(edit, Qt::LeftButton);
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, QStringLiteral("10"));
+        SelectAddedObject(*objects, QStringLiteral("MACD"));
+        if (HasFatalFailure())
+            return;
+        TypeFirstVariable(*objects, QStringLiteral("10"));
+        if (HasFatalFailure())
+            return;
         auto* apply = qobject_cast<QAbstractButton*>(frame.GetConfigMainDlg()->GetDlgItem(IDC_CONFIG_APPLY));
         ASSERT_TRUE(apply);
         QTest::mouseClick(apply, Qt::LeftButton);
@@ -272,6 +287,76 @@ TEST(ChartConfig, ChangeIndicatorPeriodSetsTheMacdsFirstVariable)
     ASSERT_TRUE(applied) << "the chart has no MACD with variables";
     EXPECT_EQ(*applied, 10.0);
     EXPECT_EQ(firstVariable(*s.window->GetChartGlobalProperty(0, 0)), 10.0);
+}
+
+// The user sets MACD's first variable to 10 and presses "기본값저장": the user's copy of the
+// item, "New_MACD.ind" in the user's chart folder, holds 10. Typing 7 and pressing "초기화"
+// then puts the shipped item's value back into the object and its edit and throws the
+// user's copy away; the chart applies the shipped value.
+TEST(ChartConfig, SavedDefaultsOfAnIndicatorGoToTheUsersCopyAndTheResetThrowsThemAway)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    CDBSubINDICA shipped;
+    ASSERT_TRUE(ReadArchiveFile(terminal.sample.install.path(QStringLiteral("Data/Chart/Logic/Indica/MACD.ind")),
+                                shipped));
+    ASSERT_FALSE(shipped.m_variables.isEmpty());
+    const double shippedFirst = shipped.m_variables.first().m_value;
+    ASSERT_NE(shippedFirst, 10.0);
+    ASSERT_NE(shippedFirst, 7.0);
+    const QString copy = s.chart->GetPathChtUser() + QStringLiteral("/Logic/Indica/New_MACD.ind");
+    ASSERT_FALSE(QFileInfo::exists(copy));
+    const auto firstVariable = [](CProperty_BASE& record) -> std::optional<double> {
+        for (qsizetype l = 0; l < record.m_yLayers.size(); ++l)
+            for (qsizetype o = 0; o < record.m_yLayers[l].m_indicators.size(); ++o) {
+                const CProperty_INDICA& object = record.m_yLayers[l].m_indicators[o];
+                if (object.m_logicName == QStringLiteral("MACD") && !object.m_params.isEmpty())
+                    return object.m_params.first().m_value;
+            }
+        return std::nullopt;
+    };
+
+    CConfigMainFrameDlg frame(s.control->GetCtrlWindow());
+    OpenAsTheChartControl(frame, terminal, s);
+    const int result = RunOnTab(frame, 5, 25606, [&](TStackedPage& page) {
+        auto* objects = dynamic_cast<CConfigSubIndicate*>(&page);
+        ASSERT_TRUE(objects);
+        AddFromPicker(*objects, QStringLiteral("MACD"));
+        if (HasFatalFailure())
+            return;
+        SelectAddedObject(*objects, QStringLiteral("MACD"));
+        if (HasFatalFailure())
+            return;
+        auto* save = qobject_cast<QAbstractButton*>(objects->GetDlgItem(indicate_page::IDC_SAVE_DEFAULT));
+        auto* reset = qobject_cast<QAbstractButton*>(objects->GetDlgItem(indicate_page::IDC_RESET_OBJECT));
+        ASSERT_TRUE(save && save->isVisible()) << "no \"기본값저장\" for MACD";
+        ASSERT_TRUE(reset && reset->isVisible()) << "no \"초기화\" for MACD";
+
+        TypeFirstVariable(*objects, QStringLiteral("10"));
+        if (HasFatalFailure())
+            return;
+        QTest::mouseClick(save, Qt::LeftButton);
+        CDBSubINDICA saved;
+        ASSERT_TRUE(ReadArchiveFile(copy, saved)) << "no user copy after the save";
+        ASSERT_EQ(saved.m_variables.size(), shipped.m_variables.size());
+        EXPECT_EQ(saved.m_variables.first().m_value, 10.0);
+        EXPECT_EQ(saved.m_variables.first().m_name, shipped.m_variables.first().m_name);
+
+        TypeFirstVariable(*objects, QStringLiteral("7"));
+        QTest::mouseClick(reset, Qt::LeftButton);
+        EXPECT_FALSE(QFileInfo::exists(copy)) << "the reset kept the user copy";
+        const CProperty_INDICA* macd = objects->GetProperty_Indica(objects->GetSelLayer(), objects->GetSelIndex());
+        ASSERT_TRUE(macd && !macd->m_params.isEmpty());
+        EXPECT_EQ(macd->m_params.first().m_value, shippedFirst);
+        auto* edit = qobject_cast<QLineEdit*>(objects->GetDlgItem(29113));
+        ASSERT_TRUE(edit);
+        EXPECT_EQ(edit->text(), QString::asprintf("%.f", shippedFirst));
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(firstVariable(*s.window->GetChartGlobalProperty(0, 0)), shippedFirst);
 }
 
 // The user selects the chart's volume average on the objects page; its rows of periods stand
