@@ -36,6 +36,9 @@
 #include "pane/CalcBlock.h"
 #include "pane/DrawBlock.h"
 #include "ChartKernel/DBSubINDICA.h"
+#include "ChartWidgets/ReportListCtrl.h"
+#include "ChartKernel/DBSubREGION.h"
+#include "ChartKernel/DBSubSIGNAL.h"
 #include "ChartKernel/ScriptEdit.h"
 #include "ChartWidgets/NEWXTButton.h"
 #include "ChartWidgets/TreeListCtrl.h"
@@ -61,7 +64,10 @@
 #include <QPainter>
 #include <QFile>
 #include <QFileInfo>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QLabel>
 #include <QScopeGuard>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -357,6 +363,91 @@ TEST(ChartConfig, SavedDefaultsOfAnIndicatorGoToTheUsersCopyAndTheResetThrowsThe
     });
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(firstVariable(*s.window->GetChartGlobalProperty(0, 0)), shippedFirst);
+}
+
+// The user finds a signal and a region with the objects page's find box and adds each with
+// Enter: the page shows the new object with its kind's controls (the signal's mark type and
+// position, the region's draw type and rectangle style), its name as the list's one row and
+// its item's description; the chart, after "확인", holds both.
+TEST(ChartConfig, ASignalAndARegionFoundAndAddedShowTheirOwnControls)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    using namespace indicate_page;
+    struct Case {
+        QString name;
+        const char* folder;
+        int kind;
+        QList<UINT> shown;
+        QList<UINT> hidden;
+        QString styleLabel;
+    };
+    const QList<Case> cases = {
+        {QStringLiteral("MACD 0선 상향돌파"), "Signal/%1.sgl", 9, {IDC_SIGNAL_TYPE, IDC_SIGNAL_POSITION},
+         {IDC_LINE_STYLE, IDC_REGION_DRAW, IDC_RECT_STYLE}, QStringLiteral("타입")},
+        {QStringLiteral("ADX추세구간"), "Region/%1.rgn", 11, {IDC_REGION_DRAW, IDC_RECT_STYLE, IDC_LINE_STYLE},
+         {IDC_SIGNAL_TYPE, IDC_SIGNAL_POSITION}, QStringLiteral("유형")},
+    };
+    const auto description = [&](const Case& c) {
+        const QString path = terminal.sample.install.path(QStringLiteral("Data/Chart/Logic/") +
+                                                          QString::fromLatin1(c.folder).arg(c.name));
+        CDBSubSIGNAL signal;
+        CDBSubREGION region;
+        CObject& item = c.kind == 9 ? static_cast<CObject&>(signal) : static_cast<CObject&>(region);
+        EXPECT_TRUE(ReadArchiveFile(path, item)) << path.toStdString();
+        return c.kind == 9 ? signal.m_description : region.m_description;
+    };
+
+    CConfigMainFrameDlg frame(s.control->GetCtrlWindow());
+    OpenAsTheChartControl(frame, terminal, s);
+    const int result = RunOnTab(frame, 5, 25606, [&](TStackedPage& page) {
+        auto* objects = dynamic_cast<CConfigSubIndicate*>(&page);
+        ASSERT_TRUE(objects);
+        auto* find = qobject_cast<QLineEdit*>(objects->GetDlgItem(IDC_FIND_EDIT));
+        ASSERT_TRUE(find);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name.toStdString());
+            find->setFocus();
+            find->clear();
+            // Korean text comes through the input method.
+            QInputMethodEvent typed;
+            typed.setCommitString(c.name);
+            QApplication::sendEvent(find, &typed);
+            QTest::keyClick(find, Qt::Key_Return);
+            ASSERT_EQ(objects->GetSelKind(), c.kind);
+            EXPECT_EQ(objects->GetSelName(), c.name);
+            for (const UINT id : c.shown)
+                EXPECT_TRUE(objects->GetDlgItem(id)->isVisible()) << id;
+            for (const UINT id : c.hidden)
+                EXPECT_FALSE(objects->GetDlgItem(id)->isVisible()) << id;
+            EXPECT_EQ(qobject_cast<QLabel*>(objects->GetDlgItem(IDC_LINE_STYLE_LABEL))->text(), c.styleLabel);
+            auto* rows = dynamic_cast<CReportListCtrl*>(objects->GetDlgItem(IDC_LINE_LIST));
+            ASSERT_TRUE(rows && rows->isVisible());
+            ASSERT_EQ(rows->GetItemCount(), 1);
+            EXPECT_EQ(rows->GetItemText(0, 0), c.name);
+            auto* text = qobject_cast<QPlainTextEdit*>(objects->GetDlgItem(IDC_DESCRIPTION));
+            ASSERT_TRUE(text && text->isVisible());
+            const QString expected = description(c);
+            EXPECT_FALSE(expected.isEmpty());
+            EXPECT_EQ(text->toPlainText(), expected);
+        }
+    });
+    EXPECT_EQ(result, IDOK);
+    CProperty_BASE& applied = *s.window->GetChartGlobalProperty(0, 0);
+    QStringList names;
+    for (int l = 0; l < applied.GetYLayerSize(); ++l) {
+        const CProperty_YLAYER* pane = applied.GetYLayer(l);
+        ASSERT_TRUE(pane);
+        for (qsizetype o = 0; o < pane->m_signals.size(); ++o)
+            names << pane->m_signals[o].m_logicName;
+        for (qsizetype o = 0; o < pane->m_regions.size(); ++o)
+            names << pane->m_regions[o].m_logicName;
+    }
+    EXPECT_TRUE(names.contains(cases[0].name)) << names.join(' ').toStdString();
+    EXPECT_TRUE(names.contains(cases[1].name)) << names.join(' ').toStdString();
 }
 
 // The user selects the chart's volume average on the objects page; its rows of periods stand
