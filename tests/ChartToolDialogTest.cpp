@@ -13,9 +13,11 @@
 #include "ChartDialogs/ToolKinds.h"
 #include "ChartDialogs/ToolRecords.h"
 
+#include "ChartHost/ChartCtrl.h"
 #include "ChartWidgets/ANALTextEdit.h"
 #include "ChartWidgets/ColourPicker.h"
 #include "ChartWidgets/ColourPopup.h"
+#include "ChartWidgets/HotStatic.h"
 
 #include "ChartPaint/ANALDraw.h"
 #include "pane/DrawBlock.h"
@@ -227,6 +229,78 @@ TEST(ChartTools, TradingSignalDialogAppliesTheWatchAndReopensWithIt)
     EXPECT_EQ(again.orderEvent, 2);
     EXPECT_EQ(again.orderType, 1);
     EXPECT_EQ(again.volume, QStringLiteral("7"));
+}
+
+// The symbol tool: choosing it shows its palette, where the user picks ★; the symbol then
+// placed is ★. The palette's "종료" ends the symbol tool and hides the palette. A double
+// click on the placed symbol opens its properties, where ↑ is picked and applied: the
+// chart's symbol becomes ↑, and the properties opened again preview it.
+TEST(ChartTools, SymbolPalettePicksTheNextSymbolAndItsPropertiesApplyAnother)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    auto* control = dynamic_cast<CChartCtrl*>(s.chart);
+    ASSERT_TRUE(control);
+    s.chart->ChangeANALToolType(ENANALToolType(ANAL_TOOL_SYMBOL), 0, 0);
+    CAnalysisSymbolDlg* palette = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        for (QWidget* each : QApplication::allWidgets())
+            if (auto* dialog = dynamic_cast<CAnalysisSymbolDlg*>(each); dialog && dialog->isVisible())
+                palette = dialog;
+        return palette != nullptr;
+    })) << "the symbol tool shows no palette";
+    auto* star = qobject_cast<QAbstractButton*>(palette->GetDlgItem(mark_ids::IDC_SYMBOL_FIRST + 33));
+    ASSERT_TRUE(star);
+    QTest::mouseClick(star, Qt::LeftButton);
+
+    CDrawBlock* price = s.pane->GetDrawBlock(0);
+    ASSERT_TRUE(price);
+    s.pane->DrawBasicBlock(ENDataParsingType(0));
+    const CRect& r = price->m_rcBlock;
+    const QPoint at(r.left + r.Width() / 2, r.top + r.Height() / 2);
+    QTest::mouseClick(s.widget, Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_EQ(price->m_arrTool.size(), 1) << "no symbol placed";
+    const auto placed = s.pane->GetANALSymbolInfo(0, 0);
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(placed->nSymbolIndex, 33) << "the palette's ★";
+
+    QTest::mouseClick(palette->GetDlgItem(tool_dialog_ids::IDC_TOOL_CLOSE), Qt::LeftButton);
+    EXPECT_TRUE(WaitUntil([&] { return !palette->isVisible(); })) << "the palette stays after 종료";
+    EXPECT_EQ(control->IsShowSymbolDlg(), 0);
+    EXPECT_NE(s.pane->GetANALToolType(), int(ANAL_TOOL_SYMBOL)) << "the symbol tool stays chosen";
+
+    // Runs the properties the next double click opens: the preview's text, then (when given)
+    // the symbol picked and applied, and closed.
+    const auto openProperties = [&](int pick) {
+        QString preview = QStringLiteral("(not opened)");
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        s.pane->DrawBasicBlock(ENDataParsingType(0));
+        QTimer::singleShot(0, s.widget, [&] {
+            auto* dialog = dynamic_cast<CAnalysisSymbolDlg*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            preview = dialog->GetDlgItem(mark_ids::IDC_SYMBOL_PREVIEW)->property("text").toString();
+            if (auto* shown = dynamic_cast<CHotStatic*>(dialog->GetDlgItem(mark_ids::IDC_SYMBOL_PREVIEW)))
+                preview = shown->text();
+            if (pick >= 0) {
+                QTest::mouseClick(dialog->GetDlgItem(mark_ids::IDC_SYMBOL_FIRST + pick), Qt::LeftButton);
+                QTest::mouseClick(dialog->GetDlgItem(tool_dialog_ids::IDC_TOOL_APPLY), Qt::LeftButton);
+            }
+            QTest::mouseClick(dialog->GetDlgItem(tool_dialog_ids::IDC_TOOL_CLOSE), Qt::LeftButton);
+            if (dialog->isVisible())
+                dialog->EndDialog(-7);
+        });
+        QTest::mouseDClick(s.widget, Qt::LeftButton, Qt::NoModifier, at);
+        return preview;
+    };
+    EXPECT_EQ(openProperties(5), QStringLiteral("★"));
+    const auto applied = s.pane->GetANALSymbolInfo(0, 0);
+    ASSERT_TRUE(applied);
+    EXPECT_EQ(applied->nSymbolIndex, 5) << "the properties' ↑";
+    EXPECT_EQ(openProperties(-1), QStringLiteral("↑"));
 }
 
 } // namespace
