@@ -1,0 +1,120 @@
+// The objects page's find box and its defaults buttons end to end: on the sample's chart
+// screen 0501, opened from the menu against the double, the user finds a shipped signal by a
+// part of its name, adds it with Enter, changes its title flag, keeps it as the item's
+// defaults ("기본값저장") and puts it back to the item file ("초기화").
+#include "ChartConfigSupport.h"
+#include "ChartScreenSupport.h"
+#include "SampleRunSupport.h"
+
+#include "ChartDialogs/ConfigFrameIds.h"
+#include "ChartDialogs/ConfigMainDlg.h"
+#include "ChartDialogs/ConfigMainFrameDlg.h"
+#include "ChartDialogs/ConfigSubIndicate.h"
+#include "ChartDialogs/ConfigSubIndicateIds.h"
+#include "ChartDialogs/ItemFiles.h"
+#include "ChartDialogs/PropertyBASE.h"
+#include "ChartDialogs/PropertySIGNAL.h"
+#include "ChartKernel/ChartPaths.h"
+#include "ChartKernel/DBSubSIGNAL.h"
+#include "ChartWidgets/OddColorListCtrl.h"
+#include "platform/Paths.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QFile>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The chart's signal of that name, in the price pane or any other.
+const CProperty_SIGNAL* SignalNamed(const CProperty_BASE& record, const QString& name)
+{
+    const auto in = [&](const CProperty_YLAYER& pane) -> const CProperty_SIGNAL* {
+        for (qsizetype o = 0; o < pane.m_signals.size(); ++o)
+            if (pane.m_signals[o].m_logicName == name)
+                return &pane.m_signals[o];
+        return nullptr;
+    };
+    if (const CProperty_SIGNAL* signal = in(record.m_price))
+        return signal;
+    for (qsizetype l = 0; l < record.m_yLayers.size(); ++l)
+        if (const CProperty_SIGNAL* signal = in(record.m_yLayers[l]))
+            return signal;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(ChartConfig, AFoundSignalKeepsItsTitleFlagAsTheUsersDefaultsUntilReset)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    const QString name = QStringLiteral("MACD 시그널 상향돌파");
+    const QString sys = terminal.sample.install.path(QStringLiteral("Data/Chart"));
+    CDBSubSIGNAL item;
+    ASSERT_EQ(LoadItemRecord(DefaultCopyFile(&GetPath_Logic_Signal, sys, name, QStringLiteral(".sgl"))
+                                 .replace(QStringLiteral("New_"), QString()),
+                             item),
+              ItemFileStatus::Ok)
+        << "the sample ships no item file of " << name.toStdString();
+    const QString copy = ResolvePath(DefaultCopyFile(&GetPath_Logic_Signal, s.chart->GetPathChtUser(), name,
+                                                     QStringLiteral(".sgl")));
+    ASSERT_FALSE(QFile::exists(copy));
+
+    CConfigMainFrameDlg frame(s.control->GetCtrlWindow());
+    OpenAsTheChartControl(frame, terminal, s);
+    int pending = -1;
+    const int result = RunOnTab(frame, 5, 25606, [&](TStackedPage& page) {
+        auto* objects = dynamic_cast<CConfigSubIndicate*>(&page);
+        ASSERT_TRUE(objects);
+        using namespace indicate_page;
+        auto* find = qobject_cast<QLineEdit*>(objects->GetDlgItem(IDC_FIND_EDIT));
+        auto* rows = dynamic_cast<COddColorListCtrl*>(objects->GetDlgItem(IDC_FIND_LIST));
+        ASSERT_TRUE(find && rows);
+        find->setFocus();
+        // Hangul reaches the edit as the input method's committed text.
+        QInputMethodEvent typed;
+        typed.setCommitString(QStringLiteral("시그널 상향"));
+        QApplication::sendEvent(find, &typed);
+        ASSERT_TRUE(rows->isVisible()) << "the result list did not show";
+        ASSERT_EQ(rows->GetItemCount(), 1);
+        EXPECT_EQ(rows->GetItemText(0, 0), name);
+        QTest::keyClick(find, Qt::Key_Return);
+        ASSERT_TRUE(SignalNamed(*objects->GetChart(), name)) << "Enter did not add the signal";
+        ASSERT_EQ(objects->GetSelKind(), 9);
+        ASSERT_EQ(objects->GetSelName(), name);
+
+        auto* title = qobject_cast<QAbstractButton*>(objects->GetDlgItem(IDC_TITLE));
+        ASSERT_TRUE(title && title->isVisible());
+        ASSERT_EQ(title->isChecked(), item.m_showTitle != 0);
+        QTest::mouseClick(title, Qt::LeftButton);
+        EXPECT_EQ(SignalNamed(*objects->GetChart(), name)->m_showTitle, item.m_showTitle ? 0 : 1);
+
+        // "기본값저장": the user's copy holds the changed flag; the item file keeps its own.
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(objects->GetDlgItem(IDC_SAVE_DEFAULT)), Qt::LeftButton);
+        CDBSubSIGNAL saved;
+        ASSERT_EQ(LoadItemRecord(copy, saved), ItemFileStatus::Ok) << "no user default copy";
+        EXPECT_EQ(saved.m_showTitle, item.m_showTitle ? 0 : 1);
+        EXPECT_EQ(saved.m_formula, item.m_formula);
+
+        // "초기화": the copy is gone, the object and its check box show the item file again.
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(objects->GetDlgItem(IDC_RESET_OBJECT)), Qt::LeftButton);
+        EXPECT_FALSE(QFile::exists(copy));
+        EXPECT_EQ(SignalNamed(*objects->GetChart(), name)->m_showTitle, item.m_showTitle);
+        EXPECT_EQ(title->isChecked(), item.m_showTitle != 0);
+        pending = objects->GetPropertyAfterEvent();
+    });
+    EXPECT_EQ(result, IDOK);
+    // The page's merge: a pending addition followed by settings changes leaves a change.
+    EXPECT_EQ(pending, 2);
+    const CProperty_SIGNAL* applied = SignalNamed(*s.window->GetChartGlobalProperty(0, 0), name);
+    ASSERT_TRUE(applied) << "the chart did not take the signal";
+    EXPECT_EQ(applied->m_showTitle, item.m_showTitle);
+}
