@@ -1,7 +1,6 @@
-// The objects page's find box and its defaults buttons end to end: on the sample's chart
-// screen 0501, opened from the menu against the double, the user finds a shipped signal by a
-// part of its name, adds it with Enter, changes its title flag, keeps it as the item's
-// defaults ("기본값저장") and puts it back to the item file ("초기화").
+// The objects page's find box, its defaults buttons and its base values end to end: on the
+// sample's chart screen 0501, opened from the menu against the double, the user finds a
+// shipped item by a part of its name and adds it with Enter, then edits it on the page.
 #include "ChartConfigSupport.h"
 #include "ChartScreenSupport.h"
 #include "SampleRunSupport.h"
@@ -47,6 +46,34 @@ const CProperty_SIGNAL* SignalNamed(const CProperty_BASE& record, const QString&
     return nullptr;
 }
 
+// The indicator of that name in any pane other than the price pane.
+const CProperty_INDICA* IndicatorNamed(const CProperty_BASE& record, const QString& name)
+{
+    for (qsizetype l = 0; l < record.m_yLayers.size(); ++l)
+        for (qsizetype o = 0; o < record.m_yLayers[l].m_indicators.size(); ++o)
+            if (record.m_yLayers[l].m_indicators[o].m_logicName == name)
+                return &record.m_yLayers[l].m_indicators[o];
+    return nullptr;
+}
+
+// The user types text into the find box (Hangul reaches the edit as the input method's
+// committed text) and presses Enter on the first result.
+void FindAndAdd(CConfigSubIndicate& objects, const QString& text, const QString& firstRow)
+{
+    using namespace indicate_page;
+    auto* find = qobject_cast<QLineEdit*>(objects.GetDlgItem(IDC_FIND_EDIT));
+    auto* rows = dynamic_cast<COddColorListCtrl*>(objects.GetDlgItem(IDC_FIND_LIST));
+    ASSERT_TRUE(find && rows);
+    find->setFocus();
+    QInputMethodEvent typed;
+    typed.setCommitString(text);
+    QApplication::sendEvent(find, &typed);
+    ASSERT_TRUE(rows->isVisible()) << "the result list did not show";
+    ASSERT_GE(rows->GetItemCount(), 1);
+    ASSERT_EQ(rows->GetItemText(0, 0), firstRow);
+    QTest::keyClick(find, Qt::Key_Return);
+}
+
 } // namespace
 
 TEST(ChartConfig, AFoundSignalKeepsItsTitleFlagAsTheUsersDefaultsUntilReset)
@@ -75,18 +102,9 @@ TEST(ChartConfig, AFoundSignalKeepsItsTitleFlagAsTheUsersDefaultsUntilReset)
         auto* objects = dynamic_cast<CConfigSubIndicate*>(&page);
         ASSERT_TRUE(objects);
         using namespace indicate_page;
-        auto* find = qobject_cast<QLineEdit*>(objects->GetDlgItem(IDC_FIND_EDIT));
-        auto* rows = dynamic_cast<COddColorListCtrl*>(objects->GetDlgItem(IDC_FIND_LIST));
-        ASSERT_TRUE(find && rows);
-        find->setFocus();
-        // Hangul reaches the edit as the input method's committed text.
-        QInputMethodEvent typed;
-        typed.setCommitString(QStringLiteral("시그널 상향"));
-        QApplication::sendEvent(find, &typed);
-        ASSERT_TRUE(rows->isVisible()) << "the result list did not show";
-        ASSERT_EQ(rows->GetItemCount(), 1);
-        EXPECT_EQ(rows->GetItemText(0, 0), name);
-        QTest::keyClick(find, Qt::Key_Return);
+        FindAndAdd(*objects, QStringLiteral("시그널 상향"), name);
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(SignalNamed(*objects->GetChart(), name)) << "Enter did not add the signal";
         ASSERT_EQ(objects->GetSelKind(), 9);
         ASSERT_EQ(objects->GetSelName(), name);
@@ -117,4 +135,62 @@ TEST(ChartConfig, AFoundSignalKeepsItsTitleFlagAsTheUsersDefaultsUntilReset)
     const CProperty_SIGNAL* applied = SignalNamed(*s.window->GetChartGlobalProperty(0, 0), name);
     ASSERT_TRUE(applied) << "the chart did not take the signal";
     EXPECT_EQ(applied->m_showTitle, item.m_showTitle);
+}
+
+// "MACD" found and added; with "과열" checked the user types 30 and presses "추가": an upper
+// zone at 30 joins the MACD's base values (a line at 30 would not be touched), a second
+// "추가" of 30 updates it rather than adding another, and "확인" gives it to the chart.
+TEST(ChartConfig, AnUpperZoneAddedOnTheObjectsPageReachesTheChartsMacd)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    const QString macd = QStringLiteral("MACD");
+    const auto upperAt30 = [](const CProperty_INDICA& object) {
+        int found = 0;
+        for (const CProperty_INDICA::CProperty_INDICA_Basis& base : object.m_baseLines)
+            found += base.m_type == 1 && base.m_value == 30.0;
+        return found;
+    };
+
+    CConfigMainFrameDlg frame(s.control->GetCtrlWindow());
+    OpenAsTheChartControl(frame, terminal, s);
+    qsizetype basesBefore = -1;
+    const int result = RunOnTab(frame, 5, 25606, [&](TStackedPage& page) {
+        auto* objects = dynamic_cast<CConfigSubIndicate*>(&page);
+        ASSERT_TRUE(objects);
+        using namespace indicate_page;
+        FindAndAdd(*objects, QStringLiteral("macd"), macd);
+        if (HasFatalFailure())
+            return;
+        const CProperty_INDICA* added = IndicatorNamed(*objects->GetChart(), macd);
+        ASSERT_TRUE(added) << "Enter did not add MACD";
+        ASSERT_EQ(objects->GetSelKind(), 2);
+        basesBefore = added->m_baseLines.size();
+
+        auto* upper = qobject_cast<QAbstractButton*>(objects->GetDlgItem(IDC_BASE_UPPER));
+        auto* value = qobject_cast<QLineEdit*>(objects->GetDlgItem(IDC_BASE_VALUE));
+        auto* add = qobject_cast<QAbstractButton*>(objects->GetDlgItem(IDC_BASE_ADD));
+        ASSERT_TRUE(upper && value && add);
+        QTest::mouseClick(upper, Qt::LeftButton);
+        ASSERT_TRUE(upper->isChecked());
+        EXPECT_FALSE(objects->GetDlgItem(IDC_BASE_STYLE)->isEnabled()) << "zones have no pen";
+        for (int press = 0; press < 2; ++press) {
+            value->setFocus();
+            value->selectAll();
+            QTest::keyClicks(value, QStringLiteral("30"));
+            QTest::mouseClick(add, Qt::LeftButton);
+        }
+        added = IndicatorNamed(*objects->GetChart(), macd);
+        ASSERT_TRUE(added);
+        EXPECT_EQ(upperAt30(*added), 1);
+        EXPECT_EQ(added->m_baseLines.size(), basesBefore + 1);
+    });
+    EXPECT_EQ(result, IDOK);
+    const CProperty_INDICA* applied = IndicatorNamed(*s.window->GetChartGlobalProperty(0, 0), macd);
+    ASSERT_TRUE(applied) << "the chart did not take MACD";
+    EXPECT_EQ(upperAt30(*applied), 1);
+    EXPECT_EQ(applied->m_baseLines.size(), basesBefore + 1);
 }
