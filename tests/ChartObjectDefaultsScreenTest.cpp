@@ -10,8 +10,11 @@
 #include "ChartDialogs/ConfigMainFrameDlg.h"
 #include "ChartDialogs/ConfigSubIndicate.h"
 #include "ChartDialogs/ConfigSubIndicateIds.h"
+#include "ChartDialogs/ConfigSubObjPanes.h"
 #include "ChartDialogs/ItemFiles.h"
+#include "ChartDialogs/ObjectPickers.h"
 #include "ChartDialogs/PropertyBASE.h"
+#include "ChartDialogs/PropertyREGION.h"
 #include "ChartDialogs/PropertySIGNAL.h"
 #include "ChartKernel/ChartPaths.h"
 #include "ChartKernel/DBSubSIGNAL.h"
@@ -24,6 +27,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +58,15 @@ const CProperty_INDICA* IndicatorNamed(const CProperty_BASE& record, const QStri
             if (record.m_yLayers[l].m_indicators[o].m_logicName == name)
                 return &record.m_yLayers[l].m_indicators[o];
     return nullptr;
+}
+
+// Whether the chart's price pane holds a region of that name.
+bool HasRegion(const CProperty_BASE& record, const QString& name)
+{
+    for (qsizetype o = 0; o < record.m_price.m_regions.size(); ++o)
+        if (record.m_price.m_regions[o].m_logicName == name)
+            return true;
+    return false;
 }
 
 // The user types text into the find box (Hangul reaches the edit as the input method's
@@ -193,4 +206,53 @@ TEST(ChartConfig, AnUpperZoneAddedOnTheObjectsPageReachesTheChartsMacd)
     ASSERT_TRUE(applied) << "the chart did not take MACD";
     EXPECT_EQ(upperAt30(*applied), 1);
     EXPECT_EQ(applied->m_baseLines.size(), basesBefore + 1);
+}
+
+// A click on a found region opens the region folder, fills its picker pane and selects the
+// region there; a double-click on it in the pane adds it to the price pane, and "확인" gives
+// it to the chart.
+TEST(ChartConfig, AFoundRegionIsShownInItsPickerWhoseDoubleClickAddsIt)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    const QString name = QStringLiteral("ADX추세구간");
+    ASSERT_FALSE(HasRegion(*s.window->GetChartGlobalProperty(1, 1), name));
+
+    CConfigMainFrameDlg frame(s.control->GetCtrlWindow());
+    OpenAsTheChartControl(frame, terminal, s);
+    const int result = RunOnTab(frame, 5, 25606, [&](TStackedPage& page) {
+        auto* objects = dynamic_cast<CConfigSubIndicate*>(&page);
+        ASSERT_TRUE(objects);
+        using namespace indicate_page;
+        auto* find = qobject_cast<QLineEdit*>(objects->GetDlgItem(IDC_FIND_EDIT));
+        auto* rows = dynamic_cast<COddColorListCtrl*>(objects->GetDlgItem(IDC_FIND_LIST));
+        ASSERT_TRUE(find && rows);
+        find->setFocus();
+        QInputMethodEvent typed;
+        typed.setCommitString(QStringLiteral("adx추세"));
+        QApplication::sendEvent(find, &typed);
+        ASSERT_EQ(rows->GetItemCount(), 1);
+        ASSERT_EQ(rows->GetItemText(0, 0), name);
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualItemRect(rows->Row(0)).center());
+
+        CConfigSubObjRegion* regions = objects->GetPickers().GetRegionPane();
+        ASSERT_TRUE(regions && regions->GetTreeCtrl()) << "no region picker";
+        QTreeWidget* tree = regions->GetTreeCtrl();
+        // The bar lays the opened folder's pane out when it next paints.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tree->isVisible(); }, 5000)) << "the click did not open the region folder";
+        QTreeWidgetItem* current = tree->currentItem();
+        ASSERT_TRUE(current) << "the pane selected nothing";
+        EXPECT_EQ(current->text(0), name);
+        EXPECT_FALSE(HasRegion(*objects->GetChart(), name)) << "a click alone added the region";
+
+        tree->scrollToItem(current);
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(current).center());
+        EXPECT_TRUE(HasRegion(*objects->GetChart(), name)) << "the double-click did not add the region";
+        EXPECT_EQ(objects->GetSelKind(), 11);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_TRUE(HasRegion(*s.window->GetChartGlobalProperty(0, 0), name));
 }
