@@ -1,4 +1,4 @@
-// The objects page's find box, its defaults buttons and its base values end to end: on the
+// The objects page end to end (find box, pickers, defaults buttons, base values, pens): on the
 // sample's chart screen 0501, opened from the menu against the double, the user finds a
 // shipped item by a part of its name and adds it with Enter, then edits it on the page.
 #include "ChartConfigSupport.h"
@@ -18,6 +18,8 @@
 #include "ChartDialogs/PropertySIGNAL.h"
 #include "ChartKernel/ChartPaths.h"
 #include "ChartKernel/DBSubSIGNAL.h"
+#include "ChartWidgets/LineStyleComboBox.h"
+#include "ChartWidgets/LineThickComboBox.h"
 #include "ChartWidgets/OddColorListCtrl.h"
 #include "platform/Paths.h"
 
@@ -70,21 +72,33 @@ bool HasRegion(const CProperty_BASE& record, const QString& name)
 }
 
 // The user types text into the find box (Hangul reaches the edit as the input method's
-// committed text) and presses Enter on the first result.
-void FindAndAdd(CConfigSubIndicate& objects, const QString& text, const QString& firstRow)
+// committed text); the result list, shown with firstRow as its first row.
+COddColorListCtrl* TypeInFindBox(CConfigSubIndicate& objects, const QString& text, const QString& firstRow)
 {
     using namespace indicate_page;
     auto* find = qobject_cast<QLineEdit*>(objects.GetDlgItem(IDC_FIND_EDIT));
     auto* rows = dynamic_cast<COddColorListCtrl*>(objects.GetDlgItem(IDC_FIND_LIST));
-    ASSERT_TRUE(find && rows);
+    if (!find || !rows) {
+        ADD_FAILURE() << "the page has no find box";
+        return nullptr;
+    }
     find->setFocus();
     QInputMethodEvent typed;
     typed.setCommitString(text);
     QApplication::sendEvent(find, &typed);
-    ASSERT_TRUE(rows->isVisible()) << "the result list did not show";
-    ASSERT_GE(rows->GetItemCount(), 1);
-    ASSERT_EQ(rows->GetItemText(0, 0), firstRow);
-    QTest::keyClick(find, Qt::Key_Return);
+    EXPECT_TRUE(rows->isVisible()) << "the result list did not show";
+    if (rows->GetItemCount() < 1 || rows->GetItemText(0, 0) != firstRow) {
+        ADD_FAILURE() << "the first result is not " << firstRow.toStdString();
+        return nullptr;
+    }
+    return rows;
+}
+
+// ... and presses Enter on the first result.
+void FindAndAdd(CConfigSubIndicate& objects, const QString& text, const QString& firstRow)
+{
+    if (TypeInFindBox(objects, text, firstRow))
+        QTest::keyClick(objects.GetDlgItem(indicate_page::IDC_FIND_EDIT), Qt::Key_Return);
 }
 
 } // namespace
@@ -116,8 +130,6 @@ TEST(ChartConfig, AFoundSignalKeepsItsTitleFlagAsTheUsersDefaultsUntilReset)
         ASSERT_TRUE(objects);
         using namespace indicate_page;
         FindAndAdd(*objects, QStringLiteral("시그널 상향"), name);
-        if (HasFatalFailure())
-            return;
         ASSERT_TRUE(SignalNamed(*objects->GetChart(), name)) << "Enter did not add the signal";
         ASSERT_EQ(objects->GetSelKind(), 9);
         ASSERT_EQ(objects->GetSelName(), name);
@@ -176,8 +188,6 @@ TEST(ChartConfig, AnUpperZoneAddedOnTheObjectsPageReachesTheChartsMacd)
         ASSERT_TRUE(objects);
         using namespace indicate_page;
         FindAndAdd(*objects, QStringLiteral("macd"), macd);
-        if (HasFatalFailure())
-            return;
         const CProperty_INDICA* added = IndicatorNamed(*objects->GetChart(), macd);
         ASSERT_TRUE(added) << "Enter did not add MACD";
         ASSERT_EQ(objects->GetSelKind(), 2);
@@ -227,15 +237,9 @@ TEST(ChartConfig, AFoundRegionIsShownInItsPickerWhoseDoubleClickAddsIt)
         auto* objects = dynamic_cast<CConfigSubIndicate*>(&page);
         ASSERT_TRUE(objects);
         using namespace indicate_page;
-        auto* find = qobject_cast<QLineEdit*>(objects->GetDlgItem(IDC_FIND_EDIT));
-        auto* rows = dynamic_cast<COddColorListCtrl*>(objects->GetDlgItem(IDC_FIND_LIST));
-        ASSERT_TRUE(find && rows);
-        find->setFocus();
-        QInputMethodEvent typed;
-        typed.setCommitString(QStringLiteral("adx추세"));
-        QApplication::sendEvent(find, &typed);
+        COddColorListCtrl* rows = TypeInFindBox(*objects, QStringLiteral("adx추세"), name);
+        ASSERT_TRUE(rows);
         ASSERT_EQ(rows->GetItemCount(), 1);
-        ASSERT_EQ(rows->GetItemText(0, 0), name);
         QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualItemRect(rows->Row(0)).center());
 
         CConfigSubObjRegion* regions = objects->GetPickers().GetRegionPane();
@@ -255,4 +259,60 @@ TEST(ChartConfig, AFoundRegionIsShownInItsPickerWhoseDoubleClickAddsIt)
     });
     EXPECT_EQ(result, IDOK);
     EXPECT_TRUE(HasRegion(*s.window->GetChartGlobalProperty(0, 0), name));
+}
+
+// MACD found and added: the user makes its first line 2 pixels or more wide with the
+// keyboard, then picks a dashed or dotted style; the page keeps such a pen one pixel wide,
+// in the width combo and in the chart's line, which "확인" gives to the chart.
+TEST(ChartConfig, ADashedStyleOnTheObjectsPageMakesTheMacdLineOnePixelWide)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    const QString macd = QStringLiteral("MACD");
+    CConfigMainFrameDlg frame(s.control->GetCtrlWindow());
+    OpenAsTheChartControl(frame, terminal, s);
+    int chosenStyle = -1;
+    const int result = RunOnTab(frame, 5, 25606, [&](TStackedPage& page) {
+        auto* objects = dynamic_cast<CConfigSubIndicate*>(&page);
+        ASSERT_TRUE(objects);
+        using namespace indicate_page;
+        FindAndAdd(*objects, QStringLiteral("macd"), macd);
+        ASSERT_EQ(objects->GetSelKind(), 2);
+        auto* style = dynamic_cast<CLineStyleComboBox*>(objects->GetDlgItem(IDC_LINE_STYLE));
+        auto* weight = dynamic_cast<CLineThickComboBox*>(objects->GetDlgItem(IDC_LINE_WEIGHT));
+        ASSERT_TRUE(style && weight && style->isVisible() && weight->isVisible());
+        const auto line = [&]() -> const CProperty_INDICA::CProperty_INDICA_SubDB* {
+            const CProperty_INDICA* object = IndicatorNamed(*objects->GetChart(), macd);
+            return object && !object->m_lines.isEmpty() ? &object->m_lines.first() : nullptr;
+        };
+        ASSERT_TRUE(line());
+
+        // A wide pen (the page makes a dashed line solid for it).
+        weight->setFocus();
+        for (int step = 0; step < weight->count() && weight->GetCurLineThick() < 2; ++step)
+            QTest::keyClick(weight, Qt::Key_Down);
+        ASSERT_GE(weight->GetCurLineThick(), 2);
+        ASSERT_EQ(line()->m_weight, weight->GetCurLineThick());
+
+        style->setFocus();
+        for (int step = 0; step < style->count(); ++step) {
+            const int now = int(style->GetCurLineStyle());
+            if (now != 0 && now != 5)
+                break;
+            QTest::keyClick(style, Qt::Key_Down);
+        }
+        chosenStyle = int(style->GetCurLineStyle());
+        ASSERT_TRUE(chosenStyle != 0 && chosenStyle != 5) << "the style combo offers no dashed pen";
+        EXPECT_EQ(weight->GetCurLineThick(), 1);
+        EXPECT_EQ(line()->m_style, chosenStyle);
+        EXPECT_EQ(line()->m_weight, 1);
+    });
+    EXPECT_EQ(result, IDOK);
+    const CProperty_INDICA* applied = IndicatorNamed(*s.window->GetChartGlobalProperty(0, 0), macd);
+    ASSERT_TRUE(applied && !applied->m_lines.isEmpty());
+    EXPECT_EQ(applied->m_lines.first().m_style, chosenStyle);
+    EXPECT_EQ(applied->m_lines.first().m_weight, 1);
 }
