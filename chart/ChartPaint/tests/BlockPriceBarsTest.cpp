@@ -145,11 +145,11 @@ TEST(BlockLookupPriceBars, LineStylesAndTheZeroBase)
         first->AddObjElement(QStringLiteral("e"), PST_CLOSE)->SetElmIndicaType(c.drawType);
         g.Block(0).m_nFirstYScale = c.firstYScale;
         g.Block(0).m_bInvertScale = c.invert;
-        EXPECT_EQ(g.Block(0).IsZeroBaseScale(), c.zeroBase) << c.name;
+        EXPECT_EQ(g.Block(0).IsZeroBaseBlock(), c.zeroBase) << c.name;
         EXPECT_EQ(g.Block(0).IsBottomAlign(), c.zeroBase) << c.name;
     }
     PaneFixture empty(1);
-    EXPECT_EQ(empty.Block(0).IsZeroBaseScale(), 0);
+    EXPECT_EQ(empty.Block(0).IsZeroBaseBlock(), 0);
 }
 
 TEST(BlockLookupPriceBars, TheValueAtABarAndTheClampIntoIt)

@@ -82,7 +82,7 @@ struct SwingRenderBlock : BarBlock {
 
     const QList<PaintRecord>& Draw()
     {
-        b().DrawSwingPoints();
+        b().DrawSwingPoint();
         painter.end();
         return device.records;
     }

@@ -50,7 +50,7 @@ TEST(AreaStylesUpDown, TheBaseAndTheClipAtItsRow)
         f.pane.SetChartFrameType(c.frame);
         f.pane.SetRiseFallBaseType(c.baseType);
         f.pane.SetPrevClose(c.prevClose);
-        const auto records = f.Record([&] { f.block().DrawGraphUpDnLine(f.price, 0); });
+        const auto records = f.Record([&] { f.block().DrawUpDownLineChart(f.price, 0); });
         int lines = 0;
         int greys = 0;
         for (const PaintRecord& r : records) {
@@ -90,7 +90,7 @@ TEST(AreaStylesUpDown, ColoursSwitchExactlyAtTheBaseLine)
     for (const auto& c : cases) {
         AreaUpDownBlock f(c.closes, 10, -10);
         f.block().m_bInvertScale = c.reversed;
-        f.block().DrawGraphUpDnLine(f.price, 0);
+        f.block().DrawUpDownLineChart(f.price, 0);
         bool upAbove = false, downAbove = false, upBelow = false, downBelow = false;
         for (int y = 10; y < 110; ++y)
             for (int x = 10; x < 30; ++x) {
@@ -110,14 +110,14 @@ TEST(AreaStylesUpDown, FillsReachOnePixelBeyondTheLineAndGapsAreBridged)
     AreaUpDownBlock filled({5, -5}, 10, -10);
     filled.element->SetUpInSideFill(1);
     filled.element->SetDnInSideFill(1);
-    auto records = filled.Record([&] { filled.block().DrawGraphUpDnLine(filled.price, 0); });
+    auto records = filled.Record([&] { filled.block().DrawUpDownLineChart(filled.price, 0); });
     EXPECT_EQ(AreaBlock::Describe(records, PaintRecord::Polygon),
               QStringList({"polygon (15,34) (25,84) (25,61) (15,61)", "polygon (15,36) (25,86) (25,59) (15,59)"}));
     EXPECT_TRUE(AreaBlock::Describe(records, PaintRecord::Line).isEmpty()) << "no line with both fills";
 
     // An empty value inside a stretch: the line runs on from the last point before the gap.
     AreaUpDownBlock gap({10, 20, kAreaNoValue, 40, 50}, 100, 0);
-    records = gap.Record([&] { gap.block().DrawGraphUpDnLine(gap.price, 0); });
+    records = gap.Record([&] { gap.block().DrawUpDownLineChart(gap.price, 0); });
     QStringList segments;
     for (const PaintRecord& r : records)
         if (RefFromColor(r.pen.color()) == kAreaLineUp)
@@ -144,7 +144,7 @@ struct AreaStackBlock : AreaBlock {
 TEST(AreaStylesStacked, BandsStackFromTheBottom)
 {
     AreaStackBlock f({{10, 20, 0, 0}, {10, 30, 0, 0}});
-    auto records = f.Record([&] { f.block().DrawGraphStackMountain(f.price, 0); });
+    auto records = f.Record([&] { f.block().DrawStackMountainChart(f.price, 0); });
     EXPECT_EQ(AreaBlock::Describe(records, PaintRecord::Polygon),
               QStringList({"polygon (15,99) (25,101) (25,110) (15,110)", "polygon (15,80) (25,70) (25,101) (15,99)"}));
     ASSERT_EQ(records.size(), 2);
@@ -155,7 +155,7 @@ TEST(AreaStylesStacked, BandsStackFromTheBottom)
 
     // A right margin of two positions: the stack runs on flat at the last values.
     f.pane.SetWeightDataSize(2);
-    records = f.Record([&] { f.block().DrawGraphStackMountain(f.price, 0); });
+    records = f.Record([&] { f.block().DrawStackMountainChart(f.price, 0); });
     EXPECT_EQ(AreaBlock::Describe(records, PaintRecord::Polygon).mid(2),
               QStringList({"polygon (25,99) (35,101) (35,110) (25,110)", "polygon (25,69) (35,71) (35,101) (25,99)",
                            "polygon (35,99) (45,101) (45,110) (35,110)", "polygon (35,69) (45,71) (45,101) (35,99)"}));
@@ -173,7 +173,7 @@ TEST(AreaStylesStacked, SeriesCountsAboveTheStoreAreBounded)
         for (int k = 0; k < 10; ++k)
             f.pane.SetGroupDataInfo(k, 0x404040, 1, k < 8 ? 0xC0C0C0 : 0x000000);
         QStringList out;
-        for (const PaintRecord& r : f.Record([&] { f.block().DrawGraphStackMountain(f.price, 0); }))
+        for (const PaintRecord& r : f.Record([&] { f.block().DrawStackMountainChart(f.price, 0); }))
             out << r.Describe() + QStringLiteral(" #%1").arg(RefFromColor(r.pen.color()), 6, 16, QLatin1Char('0'));
         return out;
     };
@@ -192,7 +192,7 @@ TEST(AreaStylesStacked, LabelsNeedRoomAndStandByTheirBars)
     AreaStackBlock narrow({{10, 20, 0, 0}, {10, 30, 0, 0}}, 5.0);
     narrow.pane.SetShowLabelText(1);
     narrow.pane.SetShowSubLabelText(1);
-    auto records = narrow.Record([&] { narrow.block().DrawGraphStackMountain(narrow.price, 0); });
+    auto records = narrow.Record([&] { narrow.block().DrawStackMountainChart(narrow.price, 0); });
     EXPECT_TRUE(AreaBlock::Describe(records, PaintRecord::Text).isEmpty());
 
     // Wide bars: the first bar's band labels end at its centre, the last pair's stand right
@@ -200,7 +200,7 @@ TEST(AreaStylesStacked, LabelsNeedRoomAndStandByTheirBars)
     AreaStackBlock wide({{40, 30, 0, 0}, {40, 30, 0, 0}}, 50.0);
     wide.pane.SetShowLabelText(1);
     wide.pane.SetShowSubLabelText(1);
-    records = wide.Record([&] { wide.block().DrawGraphStackMountain(wide.price, 0); });
+    records = wide.Record([&] { wide.block().DrawStackMountainChart(wide.price, 0); });
     const int x0 = wide.block().CalcXCenterPos(0, 0);
     const int x1 = wide.block().CalcXCenterPos(1, 0);
     QStringList texts;
@@ -236,7 +236,7 @@ TEST(AreaStylesHorz, RecordsJoinedFromTheLeftEdge)
     one.block().m_dPriceVolMin = 100;
     one.pane.SetLineDotDraw(1);
     one.pane.SetShowLabelText(1);
-    EXPECT_TRUE(one.Record([&] { one.block().DrawGraphHorzMountain(one.price, 0); }).isEmpty());
+    EXPECT_TRUE(one.Record([&] { one.block().DrawHorzMountainChart(one.price, 0); }).isEmpty());
 
     // Volumes at the ends of the value scale: a wedge from the left edge at the first
     // record's row (close 40 - 0.5) to the far end at the second's (60 - 0.5).
@@ -247,7 +247,7 @@ TEST(AreaStylesHorz, RecordsJoinedFromTheLeftEdge)
     f.block().m_dPriceVolMin = 100;
     f.pane.SetLineDotDraw(1);
     f.pane.SetShowLabelText(1);
-    const auto records = f.Record([&] { f.block().DrawGraphHorzMountain(f.price, 0); });
+    const auto records = f.Record([&] { f.block().DrawHorzMountainChart(f.price, 0); });
     EXPECT_EQ(AreaBlock::Describe(records, PaintRecord::Polygon),
               QStringList({"polygon (10,112) (10,112) (30,12) (10,12)"}));
     QStringList texts;
@@ -267,7 +267,7 @@ TEST(AreaStylesHorz, RecordsJoinedFromTheLeftEdge)
 
     // The value scale unset in format 200: nothing.
     f.block().m_dPriceVolMax = CHART_UNSET_MAXIMUM;
-    EXPECT_TRUE(f.Record([&] { f.block().DrawGraphHorzMountain(f.price, 0); }).isEmpty());
+    EXPECT_TRUE(f.Record([&] { f.block().DrawHorzMountainChart(f.price, 0); }).isEmpty());
 }
 
 } // namespace

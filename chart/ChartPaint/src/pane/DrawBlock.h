@@ -507,7 +507,7 @@ public:
     // The value the drawing pass keeps in m_bLineMode.
     int CheckLineStyle() const;
     // 1 when the first object is drawn from zero up (the scale is aligned to the bottom).
-    int IsZeroBaseScale() const;
+    int IsZeroBaseBlock() const;
     // The column of the upper and of the lower end of a price bar; -1 none. a picks the side
     // of a two-price line (0 the buy, 1 the sell column), b 1 the close as a bar's upper end.
     int GetHighPacketType(int a, int b) const;
@@ -766,10 +766,10 @@ public:
     // body and their change against the bar before (m_nUpDownBasis); bars too narrow for a
     // body are one vertical line, whose ends the real-time redraw reads (m_nMarkFirst1 and
     // m_nMarkCount1).
-    void DrawPriceCandle(CObjectIndex* pObj, int bSelected);
-    void DrawGraphOpenCloseBox(CObjectIndex* pObj, int bSelected);
-    void DrawPriceOHLCBar(CObjectIndex* pObj, int bSelected);
-    void DrawPriceStyle19(CObjectIndex* pObj, int bSelected);
+    void DrawCandleChart(CObjectIndex* pObj, int bSelected);
+    void DrawOpenCloseBarChart(CObjectIndex* pObj, int bSelected);
+    void DrawOHLCBarChart(CObjectIndex* pObj, int bSelected);
+    void DrawTriangleBarChart(CObjectIndex* pObj, int bSelected);
     // The 0 % line of the percent scale in the compare line pen, when switched on and inside
     // the block.
     void DrawCompareZeroLine(double max, double min);
@@ -799,19 +799,19 @@ public:
     void DrawFMVolume(CObjectIndex* obj, int bSelected);
     // Bars from the base line up to each volume, coloured by the object's colouring: one
     // colour, the price bars' sets, or up and down against the bar before.
-    void DrawVolumeBar(CObjectIndex* pObj, int bSelected);
+    void DrawVolumeBarChart(CObjectIndex* pObj, int bSelected);
     // The candles of a longer period (m_arrMultiCandle) over the price, in 2-pixel pens.
-    void DrawMultiPeriodCandles(CObjectIndex* pObj);
+    void DrawMultiPeriodCandle(CObjectIndex* pObj);
     // The arrow at the bar the tooltip describes (frame type 5), or a band over the block's
     // height where the arrow has no room.
-    void DrawToolTipMark(CObjectIndex* pObj);
+    void DrawToolTipPointer(CObjectIndex* pObj);
     // Red from the previous close up to today's high, blue down to today's low, at the edge
     // of the block's value axis; the area covered is kept in m_rcTodayRange.
     void DrawTodayRangeBar();
     // The change of the volume against the previous day's at the same time of day.
-    void DrawSameTimeVolume(int y);
+    void DrawSameTimeVolumeRate(int y);
     // The block's solid background regions, drawn before anything else of the pane.
-    void DrawRegionBackground(int nBlock);
+    void DrawBackgroundRegions(int nBlock);
     void DrawYLayerFrames(QPainter* pDC);
     // The two colours a filled bar body's gradient runs through: the inside colour to a
     // lighter shade on a black pane background, else to a darker one.
@@ -894,15 +894,15 @@ public:
     void DrawUserLines();
     // The price-limit bands beyond the day's upper and lower limit prices (DrawUpperLowerLimit.cpp).
     void DrawUpperLowerLimit();
-    void DrawPriceMaxMinText(double dMax, double dMin, double dHigh, double dLow, int nHighIndex, int nLowIndex,
+    void DrawMaxMinData(double dMax, double dMin, double dHigh, double dLow, int nHighIndex, int nLowIndex,
                         CObjectIndex* pObj);
-    void DrawPriceMaxMinLine(double dMax, double dMin, double dHigh, double dLow, int nHighIndex, int nLowIndex,
+    void DrawMaxMinLine(double dMax, double dMin, double dHigh, double dLow, int nHighIndex, int nLowIndex,
                         CObjectIndex* pObj);
     void DrawLockInfo(CObjectIndex* pObj);
     void DrawBaseLines();
-    void DrawSwingPoints();
-    void DrawIssueMarks();
-    void DrawTradeMarks();
+    void DrawSwingPoint();
+    void DrawIssueInfo();
+    void DrawTradePosition();
 
     // The special chart of the pane's calculation price kind over the time axis
     // (DrawBlockExCalc*.cpp): three-line break, point and figure, Renko and Kagi records
@@ -944,9 +944,9 @@ public:
     // rows: m_nMarkFirst1/m_nMarkCount1 the start and end Y of the last segment of the line
     // (m_nMarkFirst2/m_nMarkCount2 for the second quote side), -1 and 10000 for none.
     void DrawFMCompare(CObjectIndex* obj, int bSelected);
-    void DrawPriceCloseLine(CObjectIndex* pObj, int bSelected);
-    void DrawPriceElmLine(CObjectIndex* pObj, int bSelected, int nElement);
-    void DrawPriceEffectLine(CObjectIndex* pObj, int nSide, int bSelected);
+    void DrawCloseLineChart(CObjectIndex* pObj, int bSelected);
+    void DrawLineChart(CObjectIndex* pObj, int bSelected, int nElement);
+    void DrawTickLineChart(CObjectIndex* pObj, int nSide, int bSelected);
     // One vertical segment at x from yFrom to yNew on pDC (the chart window's surface, which
     // the caller fetches and refreshes) in the pen the tick line gives its last bar; nothing
     // from a cached row of "no segment".
@@ -976,14 +976,14 @@ public:
     // Area, dot and step styles (DrawMountainChart.cpp, DrawDotChart.cpp, DrawStepChart.cpp,
     // DrawUpDownLineChart.cpp, DrawStackMountainChart.cpp): mountain and flow, dots and
     // line-dots, steps, the up/down line, stacked and horizontal mountains.
-    void DrawPriceFlow(CObjectIndex* pObj, int bSelected);
-    void DrawPriceMountain(CObjectIndex* pObj, int bSelected);
-    void DrawPriceStep(CObjectIndex* pObj, int bSelected);
-    void DrawPriceDot(CObjectIndex* pObj, int bSelected);
-    void DrawGraphUpDnLine(CObjectIndex* pObj, int bSelected);
-    void DrawGraphLineDot(CObjectIndex* pObj, int bSelected);
-    void DrawGraphStackMountain(CObjectIndex* pObj, int bSelected);
-    void DrawGraphHorzMountain(CObjectIndex* pObj, int bSelected);
+    void DrawFlowChart(CObjectIndex* pObj, int bSelected);
+    void DrawMountainChart(CObjectIndex* pObj, int bSelected);
+    void DrawStepChart(CObjectIndex* pObj, int bSelected);
+    void DrawDotChart(CObjectIndex* pObj, int bSelected);
+    void DrawUpDownLineChart(CObjectIndex* pObj, int bSelected);
+    void DrawLineDotChart(CObjectIndex* pObj, int bSelected);
+    void DrawStackMountainChart(CObjectIndex* pObj, int bSelected);
+    void DrawHorzMountainChart(CObjectIndex* pObj, int bSelected);
     // The divisor of a point mark's size for the bar width: 2 below 4 pixels, 3 up to 8
     // pixels, 4 above.
     static int PointMarkDivisor(double barWidth);
@@ -1016,11 +1016,11 @@ public:
     // Bar graph styles (DrawStickBarChart.cpp, DrawTwoSideBarChart.cpp, DrawGroupBarChart.cpp,
     // DrawUpDownBarChart.cpp): stick, two-side, group and up/down bars and the horizontal
     // oscillator bars.
-    void DrawGraphBar(CObjectIndex* pObj, int bSelected);
-    void DrawGraph2SideBar(CObjectIndex* pObj, int bSelected);
-    void DrawGraphGroupBar(CObjectIndex* pObj, int bSelected);
-    void DrawGraphUpDnBar(CObjectIndex* pObj, int bSelected);
-    void DrawGraphHorzOSCBar(CObjectIndex* pObj, int bSelected);
+    void DrawStickBarChart(CObjectIndex* pObj, int bSelected);
+    void DrawTwoSideBarChart(CObjectIndex* pObj, int bSelected);
+    void DrawGroupBarChart(CObjectIndex* pObj, int bSelected);
+    void DrawUpDownBarChart(CObjectIndex* pObj, int bSelected);
+    void DrawHorzOSCBarChart(CObjectIndex* pObj, int bSelected);
     // What the bar styles share (DrawBarStyleSupport.cpp), for every bar renderer to use.
     // The gradient pair a bar style starts from: white to dark grey.
     static constexpr COLORREF BAR_GRADIENT_FROM = RGB(255, 255, 255);
@@ -1106,12 +1106,12 @@ public:
     // Horizontal, stacked and waterfall bars, the volume-at-price bands and the data-grid
     // highlight (DrawHorzBarCharts.cpp, DrawStackBarChart.cpp, DrawWaterfallChart.cpp,
     // DrawVolBand.cpp, DrawDataGridEvents.cpp).
-    void DrawGraphHorzBar(CObjectIndex* pObj, int bSelected);
-    void DrawGraphHorz2SideBar(CObjectIndex* pObj, int bSelected);
-    void DrawGraphStackBar(CObjectIndex* pObj, int bSelected);
-    void DrawGraphHorzStackBar(CObjectIndex* pObj, int bSelected);
-    void DrawGraphUserXY(CObjectIndex* pObj, int bSelected);
-    void DrawPriceVolumeProfile(CObjectIndex* pObj, int bSelected);
+    void DrawHorzStickBarChart(CObjectIndex* pObj, int bSelected);
+    void DrawHorzTwoSideBarChart(CObjectIndex* pObj, int bSelected);
+    void DrawStackBarChart(CObjectIndex* pObj, int bSelected);
+    void DrawHorzStackBarChart(CObjectIndex* pObj, int bSelected);
+    void DrawWaterfallChart(CObjectIndex* pObj, int bSelected);
+    void DrawVolBand(CObjectIndex* pObj, int bSelected);
     void DrawDataGridEvents(CObjectIndex* pObj);
 
 private:
@@ -1166,7 +1166,7 @@ public:
     void DrawIndicaBar(CObjectIndex* obj, CObjectElement* elm, int bSelected);
     // One hollow candle per period of P bars, P the object's first parameter.
     void DrawIndicaCandle(CObjectIndex* obj, CObjectElement* elm, int bSelected);
-    void DrawObjSelectMark(CObjectIndex* pObj, CObjectElement* pElm, double dMax, double dMin, double dBarWidth,
+    void DrawIndicaSelectMarks(CObjectIndex* pObj, CObjectElement* pElm, double dMax, double dMin, double dBarWidth,
                                int bSecondary);
 
     // The rules every indicator element renderer shares (DrawIndicaRules.cpp).
@@ -1278,16 +1278,16 @@ public:
     // DrawIndicaDot.cpp, DrawIndicaMountainStep.cpp, DrawIndicaNewsBar.cpp,
     // DrawIndicaBaseLine.cpp, DrawSignalMarks.cpp, DrawMADecorations.cpp).
     void DrawIndicaOSCBar(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
-    void DrawIndicaPoint(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
+    void DrawIndicaDot(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
     void DrawIndicaMountain(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
     void DrawIndicaStep(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
     void DrawIndicaNewsBar(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
-    void DrawSigOSCHistogram(CObjectIndex* pObj, CObjectElement* pSignal, int bSelected);
-    void DrawLogicBaseLines(CObjectIndex* pObj, int bBefore);
-    void DrawIndicaSignalBS(CObjectIndex* pObj);
-    void DrawIndicaPeriodSignal(CObjectIndex* pObj);
-    void DrawIndicaPriceRatio(CObjectIndex* pObj);
-    void DrawIndicaPriceBox(CObjectIndex* pObj);
+    void DrawSignalOscBar(CObjectIndex* pObj, CObjectElement* pSignal, int bSelected);
+    void DrawIndicaBaseLine(CObjectIndex* pObj, int bBefore);
+    void DrawSignalBuySell(CObjectIndex* pObj);
+    void DrawMAPeriodSignal(CObjectIndex* pObj);
+    void DrawMAPriceRatio(CObjectIndex* pObj);
+    void DrawMARegionBox(CObjectIndex* pObj);
 
 private:
     // What these renderers share (IndicaRendererSupport.cpp).
@@ -1842,13 +1842,13 @@ public:
     // bar's value is by the first object's scale: the price (the style's one column for a
     // line style, else the close), the volume, or the mean close of a compare object's lines.
     // The difference cross: point 2's value the mean over the bars of its range.
-    int CalcANALPriceRange(int tool);
+    int CalcANALDiffCross(int tool);
     // The difference of time: points 2 and 3 five pixels beyond the bars of point 0 and of
     // (index, value), at the left and the right placed point's column.
-    int CalcANALPriceChange(int tool, int index, double value);
+    int CalcANALDiffTime(int tool, int index, double value);
     // The difference of value: points 2 and 3 at the bars where point 0's value and value
     // are reached from index, in the top and the bottom placed point's row.
-    int CalcANALPriceDiff(int tool, int index, double value);
+    int CalcANALDiffValue(int tool, int index, double value);
     // The least-squares line over the range into the placed points, the channel width
     // (largest distance, standard deviation, or z times the residuals' standard error) into
     // point 2's value; 0.0 when the points are less than 2 bars apart.
@@ -1884,8 +1884,8 @@ public:
     // over the marks earlier objects of the kind drew on that bar; the boxes are kept in the
     // element for hit tests and for those later objects. Category-6 patterns draw the close
     // path over the pattern's length from every match instead.
-    void DrawPatternElm(CObjectIndex* pObj, CObjectElement* pElem, int bSelected, int nPrevPatterns);
-    void DrawPatternElm6(CObjectIndex* pObj, CObjectElement* pElem, int bSelected);
+    void DrawPatternMarks(CObjectIndex* pObj, CObjectElement* pElem, int bSelected, int nPrevPatterns);
+    void DrawPatternLines(CObjectIndex* pObj, CObjectElement* pElem, int bSelected);
 
 private:
     // One signal mark: its shape 0-8 and position (0 above, 1 below the bar, 2 at the block's
@@ -1947,8 +1947,8 @@ private:
 public:
 
     // Strategy trade marks and entry-exit lines (DrawOptSignal.cpp, DrawOptEnterExitLine.cpp).
-    void DrawOptimizeTrade(CObjectIndex* pObj, CObjectElement* pElm, int nElmIndex, int bSelected, int nOrdinal);
-    void DrawOptimizeEnterExit(CObjectIndex* pObj, CObjectElement* pEntry, CObjectElement* pExit);
+    void DrawOptSignal(CObjectIndex* pObj, CObjectElement* pElm, int nElmIndex, int bSelected, int nOrdinal);
+    void DrawOptEnterExitLine(CObjectIndex* pObj, CObjectElement* pEntry, CObjectElement* pExit);
     // The bar of the element's first recorded mark at or after index (its number in mark),
     // else the first signal bar from index on beyond the recorded marks (mark -1); -1 none.
     int FindNextSignalIndex(const CObjectElement* element, int index, int unused, int& mark) const;
@@ -2026,13 +2026,13 @@ private:
 public:
 
     // Swing-point marks, trend lines and the zigzag (DrawSwingPointMarks.cpp,
-    // DrawSwingPointLines.cpp; the zigzag's geometry in SwingZigzag.h). DrawSwingPoints marks
+    // DrawSwingPointLines.cpp; the zigzag's geometry in SwingZigzag.h). DrawSwingPoint marks
     // the visible turns of m_SwingObject with their glyph and value or change labels (hit
     // rectangles into the elements' signals), then draws the automatic trend lines and, for
     // the data-count method with its trend setting, the zigzag, its fan lines and the two
     // dash-dot-dot verticals through its highest peak and lowest trough.
 private:
-    // What the phases of one DrawSwingPoints call share.
+    // What the phases of one DrawSwingPoint call share.
     struct SwingPaint {
         int percent = 0;
         int textHeight = 0;
@@ -2176,7 +2176,7 @@ public:
     int CalcANALAutoTrendTurns(CANALDraw& tool) const;
     // One tool of m_arrTool (or the compare base line when compareBase is not 0) drawn with
     // the raster operation (13 copy, 10 not-XOR); a null dc is the block's memory DC.
-    void DrawANALOne(QPainter* dc, int tool, int rop, int compareBase);
+    void DrawANALToolOne(QPainter* dc, int tool, int rop, int compareBase);
     // The value and period tools' texts and points, and the value under a bar, for the tool at
     // tool (negative: the selected one); nothing without a tool, bars, objects or a bar index.
     // The value under a bar (the price block's style column, the volume, or the first shown

@@ -364,7 +364,7 @@ int CDrawBlock::AddChartObject(CObjectIndex* object)
 
 int CDrawBlock::IsBottomAlign() const
 {
-    return IsZeroBaseScale();
+    return IsZeroBaseBlock();
 }
 
 int CDrawBlock::GetYScaleCount() const

@@ -133,7 +133,7 @@ int CDrawBlock::CheckLineStyle() const
     return m_nPriceKind == 3 && m_CompareBase[COMPARE_DRAW_CANDLE] == 0 ? 1 : 0;
 }
 
-int CDrawBlock::IsZeroBaseScale() const
+int CDrawBlock::IsZeroBaseBlock() const
 {
     if (m_bInvertScale || m_arrObject.isEmpty())
         return 0;

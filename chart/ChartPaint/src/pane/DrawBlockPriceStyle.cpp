@@ -35,18 +35,16 @@ struct StyleRenderer {
 // special charts (10-18) are drawn by the pane's special-chart block, and 21, 24, 25 and
 // 36 have no renderer.
 const std::array<StyleRenderer, 39> STYLE_RENDERERS = {{
-    {"DrawPriceCandle", &CDrawBlock::DrawPriceCandle},
+    {"DrawCandleChart", &CDrawBlock::DrawCandleChart},
     {nullptr, nullptr},
-    {"DrawPriceOHLCBar", &CDrawBlock::DrawPriceOHLCBar},
+    {"DrawOHLCBarChart", &CDrawBlock::DrawOHLCBarChart},
     {nullptr, nullptr},
-    {"DrawPriceCandle", &CDrawBlock::DrawPriceCandle},
-    {"DrawPriceCandle", &CDrawBlock::DrawPriceCandle},
-    {"DrawPriceFlow", &CDrawBlock::DrawPriceFlow},
-    {"DrawPriceMountain", &CDrawBlock::DrawPriceMountain},
-    {"DrawPriceStep", &CDrawBlock::DrawPriceStep},
-    {"DrawPriceDot", &CDrawBlock::DrawPriceDot},
-    {nullptr, nullptr},
-    {nullptr, nullptr},
+    {"DrawCandleChart", &CDrawBlock::DrawCandleChart},
+    {"DrawCandleChart", &CDrawBlock::DrawCandleChart},
+    {"DrawFlowChart", &CDrawBlock::DrawFlowChart},
+    {"DrawMountainChart", &CDrawBlock::DrawMountainChart},
+    {"DrawStepChart", &CDrawBlock::DrawStepChart},
+    {"DrawDotChart", &CDrawBlock::DrawDotChart},
     {nullptr, nullptr},
     {nullptr, nullptr},
     {nullptr, nullptr},
@@ -54,26 +52,28 @@ const std::array<StyleRenderer, 39> STYLE_RENDERERS = {{
     {nullptr, nullptr},
     {nullptr, nullptr},
     {nullptr, nullptr},
-    {"DrawPriceStyle19", &CDrawBlock::DrawPriceStyle19},
-    {"DrawGraphUpDnLine", &CDrawBlock::DrawGraphUpDnLine},
-    {nullptr, nullptr},
-    {"DrawGraphUpDnBar", &CDrawBlock::DrawGraphUpDnBar},
-    {"DrawGraphBar", &CDrawBlock::DrawGraphBar},
     {nullptr, nullptr},
     {nullptr, nullptr},
-    {"DrawGraph2SideBar", &CDrawBlock::DrawGraph2SideBar},
-    {"DrawGraphGroupBar", &CDrawBlock::DrawGraphGroupBar},
-    {"DrawGraphStackBar", &CDrawBlock::DrawGraphStackBar},
-    {"DrawGraphLineDot", &CDrawBlock::DrawGraphLineDot},
-    {"DrawGraphStackMountain", &CDrawBlock::DrawGraphStackMountain},
-    {"DrawGraphHorzMountain", &CDrawBlock::DrawGraphHorzMountain},
-    {"DrawGraphHorzBar", &CDrawBlock::DrawGraphHorzBar},
-    {"DrawGraphHorzOSCBar", &CDrawBlock::DrawGraphHorzOSCBar},
-    {"DrawGraphHorz2SideBar", &CDrawBlock::DrawGraphHorz2SideBar},
-    {"DrawGraphHorzStackBar", &CDrawBlock::DrawGraphHorzStackBar},
+    {"DrawTriangleBarChart", &CDrawBlock::DrawTriangleBarChart},
+    {"DrawUpDownLineChart", &CDrawBlock::DrawUpDownLineChart},
     {nullptr, nullptr},
-    {"DrawGraphUserXY", &CDrawBlock::DrawGraphUserXY},
-    {"DrawGraphOpenCloseBox", &CDrawBlock::DrawGraphOpenCloseBox},
+    {"DrawUpDownBarChart", &CDrawBlock::DrawUpDownBarChart},
+    {"DrawStickBarChart", &CDrawBlock::DrawStickBarChart},
+    {nullptr, nullptr},
+    {nullptr, nullptr},
+    {"DrawTwoSideBarChart", &CDrawBlock::DrawTwoSideBarChart},
+    {"DrawGroupBarChart", &CDrawBlock::DrawGroupBarChart},
+    {"DrawStackBarChart", &CDrawBlock::DrawStackBarChart},
+    {"DrawLineDotChart", &CDrawBlock::DrawLineDotChart},
+    {"DrawStackMountainChart", &CDrawBlock::DrawStackMountainChart},
+    {"DrawHorzMountainChart", &CDrawBlock::DrawHorzMountainChart},
+    {"DrawHorzStickBarChart", &CDrawBlock::DrawHorzStickBarChart},
+    {"DrawHorzOSCBarChart", &CDrawBlock::DrawHorzOSCBarChart},
+    {"DrawHorzTwoSideBarChart", &CDrawBlock::DrawHorzTwoSideBarChart},
+    {"DrawHorzStackBarChart", &CDrawBlock::DrawHorzStackBarChart},
+    {nullptr, nullptr},
+    {"DrawWaterfallChart", &CDrawBlock::DrawWaterfallChart},
+    {"DrawOpenCloseBarChart", &CDrawBlock::DrawOpenCloseBarChart},
 }};
 
 } // namespace
@@ -104,12 +104,12 @@ void CDrawBlock::DrawFMPrice(CObjectIndex* pPriceObj, int bSelected)
     if (!m_bHasPrice)
         return;
     if (multiPeriod != -1) {
-        TraceDraw("DrawMultiPeriodCandles", [&] { return TraceObject(pPriceObj); });
-        DrawMultiPeriodCandles(pPriceObj);
+        TraceDraw("DrawMultiPeriodCandle", [&] { return TraceObject(pPriceObj); });
+        DrawMultiPeriodCandle(pPriceObj);
     }
     if (pane.GetTradeItemCount(0) > 0 || pane.GetTradeItemCount(1) > 0) {
-        TraceDraw("DrawTradeMarks");
-        DrawTradeMarks();
+        TraceDraw("DrawTradePosition");
+        DrawTradePosition();
     }
 }
 
@@ -123,12 +123,12 @@ void CDrawBlock::DrawPriceInStyle(CObjectIndex* price, int selected)
 
     const int width = m_rcBlock.right - m_rcBlock.left;
     if (m_bShowSwing && width > MARKS_MIN_WIDTH) {
-        TraceDraw("DrawSwingPoints");
-        DrawSwingPoints();
+        TraceDraw("DrawSwingPoint");
+        DrawSwingPoint();
     }
     if (m_bShowIssue && pane.GetPacketPeriodType() == PERIOD_DAY && width > MARKS_MIN_WIDTH) {
-        TraceDraw("DrawIssueMarks");
-        DrawIssueMarks();
+        TraceDraw("DrawIssueInfo");
+        DrawIssueInfo();
     }
     DrawToolTipMarkOf(price);
     if (pane.GetCalcPriceKind() != -1) {
@@ -155,11 +155,11 @@ void CDrawBlock::DrawPriceStyle(CObjectIndex* price, int selected)
         if (m_pBasicBlock->GetXAxisDataFormat() == X_AXIS_VALUE_SCALE)
             DrawLineSide(price, selected, 0);
         else
-            CallRenderer("DrawPriceCloseLine", &CDrawBlock::DrawPriceCloseLine, price, selected);
+            CallRenderer("DrawCloseLineChart", &CDrawBlock::DrawCloseLineChart, price, selected);
         return;
     case 3:
         if (m_CompareBase[COMPARE_DRAW_CANDLE])
-            CallRenderer("DrawPriceCandle", &CDrawBlock::DrawPriceCandle, price, selected);
+            CallRenderer("DrawCandleChart", &CDrawBlock::DrawCandleChart, price, selected);
         else
             DrawLineSide(price, selected, 0);
         return;
@@ -218,20 +218,20 @@ void CDrawBlock::DrawToolTipMarkOf(CObjectIndex* price)
 {
     const CBasicBlock& pane = *m_pBasicBlock;
     if (pane.GetChartFrameType() == CHART_FRAME_TOOLTIP && pane.GetCurrentToolTipIdx() >= 0) {
-        TraceDraw("DrawToolTipMark", [&] { return TraceObject(price); });
-        DrawToolTipMark(price);
+        TraceDraw("DrawToolTipPointer", [&] { return TraceObject(price); });
+        DrawToolTipPointer(price);
     }
 }
 
 void CDrawBlock::DrawLineSide(CObjectIndex* price, int selected, int side)
 {
-    TraceDraw("DrawPriceElmLine", [&] { return QStringLiteral("%1,%2,%3").arg(TraceObject(price)).arg(selected).arg(side); });
-    DrawPriceElmLine(price, selected, side);
+    TraceDraw("DrawLineChart", [&] { return QStringLiteral("%1,%2,%3").arg(TraceObject(price)).arg(selected).arg(side); });
+    DrawLineChart(price, selected, side);
 }
 
 void CDrawBlock::DrawTickSide(CObjectIndex* price, int side, int selected)
 {
-    TraceDraw("DrawPriceEffectLine",
+    TraceDraw("DrawTickLineChart",
               [&] { return QStringLiteral("%1,%2,%3").arg(TraceObject(price)).arg(side).arg(selected); });
-    DrawPriceEffectLine(price, side, selected);
+    DrawTickLineChart(price, side, selected);
 }

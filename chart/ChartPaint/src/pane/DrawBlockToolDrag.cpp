@@ -57,7 +57,7 @@ int CDrawBlock::OnMouseMove(UINT flags, CPoint point)
             m_pBasicBlock->RedrawBlockChain();
             m_bToolHitAtDown = 0;
         } else {
-            DrawANALOne(dc.get(), m_nSelTool, ANAL_DRAW_NOT_XOR, 0);
+            DrawANALToolOne(dc.get(), m_nSelTool, ANAL_DRAW_NOT_XOR, 0);
         }
     }
 
@@ -85,7 +85,7 @@ int CDrawBlock::OnMouseMove(UINT flags, CPoint point)
         m_pBasicBlock->RedrawBlockChain();
         return 1;
     }
-    DrawANALOne(dc.get(), m_nSelTool, drawMode, 0);
+    DrawANALToolOne(dc.get(), m_nSelTool, drawMode, 0);
     return 1;
 }
 
@@ -345,13 +345,13 @@ void CDrawBlock::DragToolConstraints(CANALDraw* tool, CPoint point, int index, d
             }
         }
         if (kind == ANAL_TOOL_PRICE_DIFF)
-            CalcANALPriceDiff(at, tool->GetDataXIndex(1), tool->GetDataYValue(1));
+            CalcANALDiffValue(at, tool->GetDataXIndex(1), tool->GetDataYValue(1));
         else
-            CalcANALPriceChange(at, tool->GetDataXIndex(1), tool->GetDataYValue(1));
+            CalcANALDiffTime(at, tool->GetDataXIndex(1), tool->GetDataYValue(1));
         break;
     }
     case ANAL_TOOL_PRICE_RANGE:
-        CalcANALPriceRange(at);
+        CalcANALDiffCross(at);
         break;
     case ANAL_TOOL_AUTO_TREND:
     case ANAL_TOOL_TURN_LINE:

@@ -249,7 +249,7 @@ void CDrawBlock::TakeToolClick(int kind, CPoint point, int index, double xValue,
         tool->SetDataYValue(k, m_arrEnteredY[k]);
         tool->SetDataPoint(k, CPoint(CalcXCenter(m_arrEnteredIndex[k]), CalcYPos(m_arrEnteredY[k], nullptr)));
     }
-    DrawANALOne(dc, at, ANAL_DRAW_NOT_XOR, 0);
+    DrawANALToolOne(dc, at, ANAL_DRAW_NOT_XOR, 0);
     if (kind != ANAL_TOOL_ORDER_LINE)
         RecordToolAdded(tool);
 }
@@ -296,13 +296,13 @@ int CDrawBlock::PlaceNewTool(CPoint point, int index, double xValue, double yVal
         result = 0;
         break;
     case ANAL_TOOL_PRICE_RANGE:
-        CalcANALPriceRange(at);
+        CalcANALDiffCross(at);
         break;
     case ANAL_TOOL_PRICE_DIFF:
-        CalcANALPriceDiff(at, index, yValue);
+        CalcANALDiffValue(at, index, yValue);
         break;
     case ANAL_TOOL_PRICE_CHANGE:
-        CalcANALPriceChange(at, index, yValue);
+        CalcANALDiffTime(at, index, yValue);
         break;
     case ANAL_TOOL_AUTO_TREND:
     case ANAL_TOOL_TURN_LINE:
@@ -341,7 +341,7 @@ int CDrawBlock::PlaceNewTool(CPoint point, int index, double xValue, double yVal
 
     if (pointType == ANAL_NPOINT_TWO)
         m_pBasicBlock->SetRBlockCursor(kCursorDrawing);
-    DrawANALOne(dc, at, ANAL_DRAW_COPY, 0);
+    DrawANALToolOne(dc, at, ANAL_DRAW_COPY, 0);
     if (pointType == ANAL_NPOINT_ONE && kind != ANAL_TOOL_TEXT)
         m_nSelToolPart = ANAL_SELECT_START;
     else if (pointType == ANAL_NPOINT_TWO || pointType == ANAL_NPOINT_FREE)

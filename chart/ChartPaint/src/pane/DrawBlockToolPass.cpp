@@ -105,7 +105,7 @@ void CDrawBlock::DrawANALTools(int parsingType)
         // An order line whose trial order ran (its full extend dropped to 0) is gone.
         const bool watched = tool->m_eANALToolType == ANAL_TOOL_ORDER_LINE && tool->m_nFullMoving == 0;
         const int extendBefore = tool->m_nFullRegExtend;
-        DrawANALOne(nullptr, k, ANAL_DRAW_COPY, extra ? 1 : 0);
+        DrawANALToolOne(nullptr, k, ANAL_DRAW_COPY, extra ? 1 : 0);
         if (watched && tool->m_nFullMoving == 0 && extendBefore != 0 && tool->m_nFullRegExtend == 0)
             gone.append(k);
     }
@@ -258,10 +258,10 @@ void CDrawBlock::PlaceANALTwoPoints(CANALDraw* tool, int position, const ANALPas
         tool->SetDataPoint(2, CPoint(CalcXCenter(tool->GetDataXIndex(2)), y(values[2])));
         break;
     case ANAL_TOOL_PRICE_DIFF:
-        CalcANALPriceDiff(position, i1, tool->GetDataYValue(1));
+        CalcANALDiffValue(position, i1, tool->GetDataYValue(1));
         break;
     case ANAL_TOOL_PRICE_RANGE:
-        CalcANALPriceRange(position);
+        CalcANALDiffCross(position);
         break;
     case ANAL_TOOL_AUTO_TREND:
     case ANAL_TOOL_TURN_LINE:
@@ -271,7 +271,7 @@ void CDrawBlock::PlaceANALTwoPoints(CANALDraw* tool, int position, const ANALPas
     case ANAL_TOOL_PRICE_CHANGE:
         // Marks without a value of their own are found again from the bars.
         if (tool->GetDataYValue(2) == DBL_MAX || tool->GetDataYValue(3) == DBL_MAX) {
-            CalcANALPriceChange(position, i1, tool->GetDataYValue(1));
+            CalcANALDiffTime(position, i1, tool->GetDataYValue(1));
         } else {
             tool->SetDataPoint(2, CPoint(tool->GetDataPoint_X(0), y(values[2])));
             tool->SetDataPoint(3, CPoint(tool->GetDataPoint_X(1), y(values[3])));

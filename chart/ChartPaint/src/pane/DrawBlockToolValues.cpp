@@ -83,7 +83,7 @@ double CDrawBlock::ToolBarValue(int index) const
     }
 }
 
-int CDrawBlock::CalcANALPriceRange(int tool)
+int CDrawBlock::CalcANALDiffCross(int tool)
 {
     CANALDraw* draw = ToolForValues(tool);
     if (!draw)
@@ -95,7 +95,7 @@ int CDrawBlock::CalcANALPriceRange(int tool)
     return 1;
 }
 
-int CDrawBlock::CalcANALPriceChange(int tool, int index, double value)
+int CDrawBlock::CalcANALDiffTime(int tool, int index, double value)
 {
     CANALDraw* draw = ToolForValues(tool);
     if (!draw)
@@ -127,7 +127,7 @@ int CDrawBlock::ToolCrossingBar(int index, double value) const
                              [&](int from, int forward) { return FindValueCrossIndex(from, value, forward); });
 }
 
-int CDrawBlock::CalcANALPriceDiff(int tool, int index, double value)
+int CDrawBlock::CalcANALDiffValue(int tool, int index, double value)
 {
     CANALDraw* draw = ToolForValues(tool);
     if (!draw)

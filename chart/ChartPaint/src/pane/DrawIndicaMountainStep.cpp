@@ -66,7 +66,7 @@ void CDrawBlock::DrawIndicaMountain(CObjectIndex* pObj, CObjectElement* pElm, in
     WalkIndicaPairs(walk, GetElmValueSource(pObj, pElm, 1));
     SetPenMode(m_pDC, savedMode);
     if (bSelected == 1)
-        DrawObjSelectMark(pObj, pElm, range.max, range.min, CalcXWidth(0), 0);
+        DrawIndicaSelectMarks(pObj, pElm, range.max, range.min, CalcXWidth(0), 0);
 }
 
 void CDrawBlock::DrawIndicaStep(CObjectIndex* pObj, CObjectElement* pElm, int bSelected)
@@ -122,5 +122,5 @@ void CDrawBlock::DrawIndicaStep(CObjectIndex* pObj, CObjectElement* pElm, int bS
     };
     WalkIndicaPairs(walk, GetElmValueSource(pObj, pElm, 0));
     if (bSelected == 1)
-        DrawObjSelectMark(pObj, pElm, range.max, range.min, m_dBarWidth, 0);
+        DrawIndicaSelectMarks(pObj, pElm, range.max, range.min, m_dBarWidth, 0);
 }

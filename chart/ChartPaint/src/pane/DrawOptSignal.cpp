@@ -217,7 +217,7 @@ QString CDrawBlock::StrategySignalLabel(const CObjectIndex& object, int element,
                              StrategyRuleSetting(object, rule).toUtf8().constData());
 }
 
-void CDrawBlock::DrawOptimizeTrade(CObjectIndex* pObj, CObjectElement* pElm, int nElmIndex, int bSelected, int nOrdinal)
+void CDrawBlock::DrawOptSignal(CObjectIndex* pObj, CObjectElement* pElm, int nElmIndex, int bSelected, int nOrdinal)
 {
     const CPacketMemory* series = pElm ? pElm->GetElementPacket() : nullptr;
     const CBasicBlock& pane = *m_pBasicBlock;

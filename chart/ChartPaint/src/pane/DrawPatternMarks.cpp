@@ -64,7 +64,7 @@ CDrawBlock::PatternMarkBox CDrawBlock::PlacePatternMark(const QString& symbol, c
     return mark;
 }
 
-void CDrawBlock::DrawPatternElm(CObjectIndex* pObj, CObjectElement* pElem, int bSelected, int nPrevPatterns)
+void CDrawBlock::DrawPatternMarks(CObjectIndex* pObj, CObjectElement* pElem, int bSelected, int nPrevPatterns)
 {
     PatternPass pass;
     if (!StartPatternPass(pObj, pElem, pass))

@@ -24,7 +24,7 @@ constexpr int HORZ_MOUNTAIN_VALUE_FORMAT = 200;
 
 } // namespace
 
-void CDrawBlock::DrawGraphStackMountain(CObjectIndex* pObj, int)
+void CDrawBlock::DrawStackMountainChart(CObjectIndex* pObj, int)
 {
     const PriceBarSource source = GetStyleSource(pObj, true);
     if (source.IsEmpty())
@@ -133,7 +133,7 @@ void CDrawBlock::DrawGraphStackMountain(CObjectIndex* pObj, int)
     }
 }
 
-void CDrawBlock::DrawGraphHorzMountain(CObjectIndex* pObj, int)
+void CDrawBlock::DrawHorzMountainChart(CObjectIndex* pObj, int)
 {
     const CBasicBlock& pane = *m_pBasicBlock;
     const int records = pane.GetPacketTotSize();
