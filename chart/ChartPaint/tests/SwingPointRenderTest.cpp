@@ -42,7 +42,7 @@ struct SwingRenderBlock : BarBlock {
     explicit SwingRenderBlock(const std::vector<Ohlc>& bars) : BarBlock(bars)
     {
         pane.SetBlockFontName(FixedMetricsFontFamily());
-        b().InitIssueSwingObj();
+        b().InitIssueSwingObject();
         b().m_bShowSwing = 1;
         peaks()->SetLineColor(kSwingPeakColour);
         troughs()->SetLineColor(kSwingTroughColour);

@@ -267,7 +267,7 @@ public:
     int FindLogicObjIndex(const QString& name) const;
     // The position of the first other object sharing the object's scale (IsMergyScaleObj
     // without the range widening's rule); -1 none.
-    int GetMergyScaleObjIndex(const CObjectIndex* object) const;
+    int FindMergyScaleObj(const CObjectIndex* object) const;
     // The number of value scales the block's objects need, for the pane's layout.
     int GetYScaleGroupCount() const;
     void SetObjFloatPoint(int position, int decimals);
@@ -453,7 +453,7 @@ public:
     void GetMergyYScaleMaxMin(const CObjectIndex* object, double& max, double& min) const;
     // Widens the range by the object's base lines; 1 when it changed.
     int GetBaseLineMaxMin(const CObjectIndex* object, double& max, double& min) const;
-    void SetUnitPixelValue();
+    void CalcYValuePerPixel();
     double Get1StepYValue() const;
     void GetChartRect(CRect& rect) const;
     // A block rectangle widened over the axes the axis mode shows (mode 3 shows the left one
@@ -516,13 +516,13 @@ public:
     double GetYPosValue(int dataIndex, int position) const;
     // A value clamped into the bar: mode 0 the price bar, 1 the volume (no clamp), 4 the
     // closes of the first object's elements; DBL_MAX when there is nothing to clamp into.
-    double GetBarSnapValue(int mode, int dataIndex, double value) const;
+    double GetSnapYValue(int mode, int dataIndex, double value) const;
     // The first visible bar after start (forward) or from start back whose span holds the
     // value; -1 none.
-    int FindValueCrossIndex(int start, double value, int forward) const;
+    int FindValueBarIndex(int start, double value, int forward) const;
     // The Y pixel of the upper (1) or lower end of the price bar; -1 without one, or when the
     // price's first line is hidden.
-    int GetPriceYPos(int dataIndex, const CObjectIndex* object, int upper) const;
+    int CalcBarEdgeYPos(int dataIndex, const CObjectIndex* object, int upper) const;
     // The direction of the price bar for the volume bars: 2 up, 1 falling body after a rise,
     // -1 rising body after a fall, -2 down, 0 flat, -100 no bar.
     int GetBarUpDownState(int dataIndex) const;
@@ -601,7 +601,7 @@ public:
 
     // Signal and trade marks (DrawBlockMarks.cpp).
     // The mark under the point among the elements whose value at the bar is exactly 1.0.
-    void GetMatchSignalRect(CRect& rect, const CObjectIndex* object, int unused, int dataIndex, int x, int y) const;
+    void GetSignalMarkRect(CRect& rect, const CObjectIndex* object, int unused, int dataIndex, int x, int y) const;
     int FindNextPatternIndex(const CObjectElement* element, int dataIndex, int unused, int& signal) const;
     int FindPrevPatternIndex(const CObjectElement* element, int dataIndex, int unused, int& signal) const;
     void SetReplySignal(int key, int tradeIndex, int listCode, const CRect& rect);
@@ -641,7 +641,7 @@ public:
     // Sets up the two embedded mark objects: names, kinds, object flags and, when they have
     // none, their elements ("하락전환" the peaks, "상승전환" the troughs; "공통이슈",
     // "개인이슈", "종목이슈").
-    void InitIssueSwingObj();
+    void InitIssueSwingObject();
     // The settings: from the object while it is shown and has elements, from the settings
     // file while it is not shown, else the record's defaults.
     tagSwingPointInfo GetSwingPointInfo() const;

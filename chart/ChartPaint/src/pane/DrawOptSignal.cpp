@@ -304,7 +304,7 @@ void CDrawBlock::DrawOptSignal(CObjectIndex* pObj, CObjectElement* pElm, int nEl
                 y += ProbeShift(shape, below, sizes);
                 const CPoint probe = Centre(ProbeRect(shape, x, y, sizes));
                 CRect found;
-                GetMatchSignalRect(found, earlier, 0, i, probe.x, probe.y);
+                GetSignalMarkRect(found, earlier, 0, i, probe.x, probe.y);
                 if (!found.IsRectEmpty()) {
                     y = below ? found.bottom + 1 : found.top - 1;
                     hit = true;

@@ -111,7 +111,7 @@ void CDrawBlock::DrawPatternMarks(CObjectIndex* pObj, CObjectElement* pElem, int
                 continue;
             const CPoint centre = MarkCentre(mark.box);
             CRect found;
-            GetMatchSignalRect(found, earlier, OBJECT_KIND_PATTERN, n, centre.x, centre.y);
+            GetSignalMarkRect(found, earlier, OBJECT_KIND_PATTERN, n, centre.x, centre.y);
             if (found.IsRectEmpty())
                 continue;
             y = position == 1 ? found.bottom + 1 : found.top - 1;
