@@ -160,6 +160,23 @@ TEST(IndicaRenderMarksStep, NarrowBarsDrawOneLinePerPixelColumn)
     f.block().DrawIndicaStep(f.object, step, 0);
     EXPECT_LE(f.device.Of(PaintRecord::Line).size(), 100);
     EXPECT_GE(f.device.Of(PaintRecord::Line).size(), 90);
+
+    // A run's first line is dropped only when it goes nowhere: a one-pixel step within the
+    // first column stays, the same step later in the run goes with its column.
+    IndicaMarksBlock g(1000, 1);
+    g.block().m_rcBlock = CRect(10, 10, 110, 110);
+    g.block().m_bWideBar = 0;
+    g.block().m_dBarWidth = g.block().CalcXWidth(0);
+    std::vector<double> stepped(1000, DBL_MAX);
+    stepped[0] = 50;
+    stepped[1] = 51;
+    stepped[2] = 50;
+    CObjectElement* pair = g.Line(stepped);
+    g.Record();
+    g.block().DrawIndicaStep(g.object, pair, 0);
+    const QStringList lines = g.device.Describe(PaintRecord::Line);
+    ASSERT_EQ(lines.size(), 1) << JoinedIndicaLines(lines);
+    EXPECT_TRUE(lines.first().endsWith(QStringLiteral(",59)"))) << JoinedIndicaLines(lines);
 }
 
 // News counts 0, 3, 0, 12 on the news scale 0..20 with the label flag, drawn on bars of
