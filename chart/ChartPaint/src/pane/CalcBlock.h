@@ -645,7 +645,7 @@ public:
     void DrawIndicaLine(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
     void DrawIndicaBar(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
     void DrawIndicaUpDownBar(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
-    void DrawIndicaPoint(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
+    void DrawIndicaDot(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
     void DrawIndicaArea(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
     void DrawIndicaStep(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
     void DrawIndicaPeriodCandle(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
@@ -701,11 +701,11 @@ public:
     COLORREF IndicaAvoidBackground(COLORREF color) const;
 
     // ===== Base lines, Ichimoku cloud, cross signals, moving-average marks
-    void DrawLogicBaseLines(CObjectIndex* pObj, int bFillPass);
+    void DrawIndicaBaseLine(CObjectIndex* pObj, int bFillPass);
     void DrawIchimokuCloud(CObjectIndex* pObj, int bSelected);
     void DrawIndicaCrossSignal(CObjectIndex* pObj);
-    void DrawIndicaPeriodSignal(CObjectIndex* pObj);
-    void DrawIndicaPriceBox(CObjectIndex* pObj);
+    void DrawMAPeriodSignal(CObjectIndex* pObj);
+    void DrawMARegionBox(CObjectIndex* pObj);
     // The centre and left edge of the bar rel places right of the first visible one (in
     // column mode the first bar's and whole steps of the width plus a one-pixel gap).
     int IndicaMarkXCenter(int rel, double width) const;
@@ -717,7 +717,7 @@ public:
     void DrawRenkoChart(CObjectIndex* pObj, int bSelected);
     void DrawThreeLineBreakChart(CObjectIndex* pObj, int bSelected);
     // Packet 7's volumes on the left-axis range: bars from the base line, or a line.
-    void DrawVolumeBar(CObjectIndex* pObj, int bSelected);
+    void DrawVolumeBarChart(CObjectIndex* pObj, int bSelected);
     void DrawVolumeLineChart(CObjectIndex* pObj, int bSelected);
     // The HC, LC and LH labels of the visible range m_dPrcMax..m_dPrcMin and the last close.
     void DrawHighLowRatio(CObjectIndex* pPrice);

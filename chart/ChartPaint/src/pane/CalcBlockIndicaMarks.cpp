@@ -100,7 +100,7 @@ void CCalcBlock::DrawIndicaCrossSignal(CObjectIndex* pObj)
     }
 }
 
-void CCalcBlock::DrawIndicaPeriodSignal(CObjectIndex* pObj)
+void CCalcBlock::DrawMAPeriodSignal(CObjectIndex* pObj)
 {
     if (!pObj || !m_pDC || !m_pBasicBlock)
         return;
@@ -192,7 +192,7 @@ void CCalcBlock::DrawIndicaPeriodSignal(CObjectIndex* pObj)
     }
 }
 
-void CCalcBlock::DrawIndicaPriceBox(CObjectIndex* pObj)
+void CCalcBlock::DrawMARegionBox(CObjectIndex* pObj)
 {
     if (!pObj || !m_pDC || !m_pBasicBlock)
         return;
