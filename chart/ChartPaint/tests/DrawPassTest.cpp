@@ -142,7 +142,7 @@ TEST(DrawPassEmpty, AnEmptyRectangleDrawsNothingAndAnEmptyBlockOnlyItsFrame)
         EXPECT_EQ(f.Pass(), QStringList()) << "empty rectangle";
         // The pane's bar rectangles of the volume-candle layout are still rebuilt.
         f.Block(0).m_bVolumeCandle = 1;
-        EXPECT_EQ(f.Pass(), QStringList{"CalcVolCandle()"});
+        EXPECT_EQ(f.Pass(), QStringList{"CalcVolumeCandle()"});
     }
     struct Case {
         const char* name;

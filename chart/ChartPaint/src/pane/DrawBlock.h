@@ -355,7 +355,7 @@ public:
     // Scale calculations (DrawBlockScale.cpp).
     int CalcShiftXSize() const;
     double CalcLeftYVal(int y) const;
-    void CalcVolCandle();
+    void CalcVolumeCandle();
 
     // Calculating formula objects (DrawBlockCalc.cpp, DrawBlockVolBand.cpp,
     // DrawBlockMultiPeriod.cpp). One calculator over the pane's stores serves every object of
@@ -1830,7 +1830,7 @@ public:
     // Percentage method: a reversal of the object's value in percent from the running extreme
     // turns the run; then the trend points into base parameters 0-3 (newer and older peak,
     // newer and older trough; index -1 and the empty value when not found).
-    void CalcSwingPointRatio();
+    void CalcSwingPointRate();
     // Empties the swing-point object and finds its points by its method.
     void RecalcSwingPoints();
     // After a real-time calculation: the percentage method again unless bars were appended,
@@ -2085,10 +2085,10 @@ public:
     int DeleteSelectedANALTool(int quiet);
     // The order dialog on the line at index (negative: the selected one), applied to it: 1
     // when its price or quantity changed, 0 when not, -1 when cancelled.
-    int CheckANALOrderModify(tagANALOrderInfo* record, int index);
+    int DoOrderModifyInfo(tagANALOrderInfo* record, int index);
     // An order request of a kind (0 new, 1 modify, 2 cancel, 6 payoff) for the record sent
     // to the host; 1.
-    int DoANALOrderEvent(tagANALOrderInfo record, int kind);
+    int DoOrderSendEvent(int kind, tagANALOrderInfo record);
 
     // Property dialogs through the chart dialog factory (DrawBlockPropertyDialogs.cpp).
     // The dialog of an order record; 1 on OK. Without a factory: 0.
@@ -2131,7 +2131,7 @@ private:
     void RedrawChartArea() const;
     // Deletes the tool at index (no undo record) and keeps the selection on the same tool.
     void DropTool(int index);
-    // DoANALOrderEvent for the line the request comes from (null: none left).
+    // DoOrderSendEvent for the line the request comes from (null: none left).
     int SendOrderRequest(int kind, const tagANALOrderInfo& record, CANALDraw* line);
     // The selected object's dialog of a kind, filled and run, then the focus given back.
     int RunObjectDialog(ChartObjectDialog dialog, const CObjectIndex* object, int withFolders);
@@ -2184,10 +2184,10 @@ public:
     double ChangeANALSnapValue(CPoint* out, int index, int tool);
     // The period tool over points 0 and 1 (end 1 moves point 0 to index, -1 point 1): its text
     // and its extremes as points 0 and 1, first and last value as points 2 and 3.
-    void ChangeANALRangeText(int index, int tool, int end);
+    void ChangeANALValuePeriod(int index, int tool, int end);
     // The value tool at a bar: its text ("No Data" when empty) and, with keep 0, point 2 at the
     // bar's anchor value, also into out.
-    void ChangeANALValueText(CPoint* out, int index, int keep, int tool);
+    void ChangeANALValuePoint(CPoint* out, int index, int keep, int tool);
 
 private:
     CANALDraw* TextTool(int tool) const;

@@ -308,7 +308,7 @@ int CDrawBlock::OnMoveANALTool(int position)
             PlaceANALTargetLines(*tool, GetYPosValue(x0, 0), pixelY);
             break;
         case ANAL_TOOL_REGION_INFO:
-            ChangeANALRangeText(x0, k, 0);
+            ChangeANALValuePeriod(x0, k, 0);
             break;
         case ANAL_TOOL_CANDLE_LINE:
         case ANAL_TOOL_LEVEL_LINE: {

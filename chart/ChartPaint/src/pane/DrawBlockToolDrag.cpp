@@ -126,7 +126,7 @@ void CDrawBlock::DragToolPart(CANALDraw* tool, CPoint point, int index, double x
                 y = middleY;
                 tool->m_nIndexInterval = tool->GetDataXIndex(1) - index;
             } else if (kind == ANAL_TOOL_REGION_INFO) {
-                ChangeANALRangeText(index, -1, 1);
+                ChangeANALValuePeriod(index, -1, 1);
                 break;
             }
         }
@@ -135,7 +135,7 @@ void CDrawBlock::DragToolPart(CANALDraw* tool, CPoint point, int index, double x
     }
     case ANAL_SELECT_END: {
         if (kind == ANAL_TOOL_REGION_INFO) {
-            ChangeANALRangeText(index, -1, -1);
+            ChangeANALValuePeriod(index, -1, -1);
             break;
         }
         if (kind == ANAL_TOOL_POINTS_INFO) {
@@ -230,9 +230,9 @@ void CDrawBlock::DragToolPart(CANALDraw* tool, CPoint point, int index, double x
         if (tool_drag::MovesThirdWithBody(*tool))
             ReanchorToolPoint(tool, 2, moved(2), true);
         if (kind == ANAL_TOOL_REGION_INFO)
-            ChangeANALRangeText(index, -1, 0);
+            ChangeANALValuePeriod(index, -1, 0);
         else if (kind == ANAL_TOOL_POSITION_INFO)
-            ChangeANALValueText(nullptr, tool->GetDataXIndex(2), 1, -1);
+            ChangeANALValuePoint(nullptr, tool->GetDataXIndex(2), 1, -1);
         tool->m_ptMousePoint = point;
         break;
     }

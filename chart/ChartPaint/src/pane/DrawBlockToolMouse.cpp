@@ -315,7 +315,7 @@ int CDrawBlock::PlaceNewTool(CPoint point, int index, double xValue, double yVal
     case ANAL_TOOL_POSITION_INFO: {
         tool->SetDataYValue(0, yValue);
         CPoint anchor = point;
-        ChangeANALValueText(&anchor, index, 0, -1);
+        ChangeANALValuePoint(&anchor, index, 0, -1);
         break;
     }
     case ANAL_TOOL_TEXT:
@@ -418,7 +418,7 @@ int CDrawBlock::OnLButtonUp(UINT, CPoint point)
             return 0;
     } else if (kind == ANAL_TOOL_POSITION_INFO && anchorOrBody) {
         CPoint anchor = point;
-        ChangeANALValueText(&anchor, -1, 0, -1);
+        ChangeANALValuePoint(&anchor, -1, 0, -1);
     } else if (kind == ANAL_TOOL_TEXT && anchorOrBody) {
         const int index = CalcXDataIdx(tool->GetDataPoint_X(2));
         const double close = GetYPosValue(index, 0);
@@ -470,7 +470,7 @@ int CDrawBlock::ReleaseOrderLine(CANALDraw* tool, CPoint point)
         return 1;
     record.dPrice = MouseYValue(point.y);
     const bool samePrices = tool->GetDataYValue(0) == tool->GetDataYValue(2);
-    const int checked = CheckANALOrderModify(&record, m_nSelTool);
+    const int checked = DoOrderModifyInfo(&record, m_nSelTool);
     // The dialog ran modally: the line may have gone meanwhile.
     const bool stays = m_nSelTool >= 0 && m_nSelTool < m_arrTool.size() && m_arrTool.at(m_nSelTool) == tool;
     if (checked < 0) {
@@ -487,7 +487,7 @@ int CDrawBlock::ReleaseOrderLine(CANALDraw* tool, CPoint point)
     }
     // A modification only for an order the dialog changed.
     if (checked == 1 && stays && tool->m_nFullMoving == 1 && record.bEvent == 1)
-        DoANALOrderEvent(record, ORDER_REQUEST_MODIFY);
+        DoOrderSendEvent(ORDER_REQUEST_MODIFY, record);
     return 1;
 }
 

@@ -278,7 +278,7 @@ void CDrawBlock::PlaceANALTwoPoints(CANALDraw* tool, int position, const ANALPas
         }
         break;
     case ANAL_TOOL_REGION_INFO:
-        ChangeANALRangeText(i0, position, 0);
+        ChangeANALValuePeriod(i0, position, 0);
         break;
     default:
         break;
@@ -310,7 +310,7 @@ void CDrawBlock::PlaceANALTextTool(CANALDraw* tool, int parsingType, const ANALP
         if (tool->m_eANALToolType == ANAL_TOOL_POSITION_INFO
             && (parsingType == 0 || parsingType == 1 || parsingType == 4)) {
             CPoint anchor = point;
-            ChangeANALValueText(&anchor, tool->GetDataXIndex(2), tool->m_nLeftExtend == 1 ? 0 : 1,
+            ChangeANALValuePoint(&anchor, tool->GetDataXIndex(2), tool->m_nLeftExtend == 1 ? 0 : 1,
                                  int(m_arrTool.indexOf(tool)));
         } else {
             const CPoint size = tool->GetDataPoint(1);
@@ -319,7 +319,7 @@ void CDrawBlock::PlaceANALTextTool(CANALDraw* tool, int parsingType, const ANALP
     } else if (tool->m_eANALToolType == ANAL_TOOL_POSITION_INFO && tool->m_strTextString.isEmpty()) {
         // A position box without a text gets its first one.
         CPoint anchor = point;
-        ChangeANALValueText(&anchor, tool->GetDataXIndex(2), 0, int(m_arrTool.indexOf(tool)));
+        ChangeANALValuePoint(&anchor, tool->GetDataXIndex(2), 0, int(m_arrTool.indexOf(tool)));
     }
     tool->SetDataPoint(2, CPoint(CalcXCenter(tool->GetDataXIndex(2)), CalcYPos(values[2], nullptr)));
 }
