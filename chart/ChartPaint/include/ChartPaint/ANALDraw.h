@@ -72,8 +72,14 @@ public:
     void SetANALSelectType(ENANALSelectType type) { m_eANALSelectType = type; }
     // The clicks the tool's kind takes (ENANALNPointType).
     ENANALNPointType GetANALPointType() const { return m_eANALPointType; }
+    void SetANALPointType(ENANALNPointType type) { m_eANALPointType = type; }
     // The block the tool lies in.
     int GetBlockIndex() const { return m_nBlockIndex; }
+    void SetBlockIndex(int index) { m_nBlockIndex = index; }
+    // 1: the tool marks the base bar of a compare or cycle chart.
+    void SetANALCompareBase(int on) { m_bANALCompareBase = on; }
+    // 1: the tool's values are read and shown as ratios of the left axis.
+    void SetLeftRatio(int on) { m_nLeftRatio = on; }
     // The rectangle of the tool's text or symbol as last drawn (empty: none yet).
     CRect GetText_Sym_Rect() const { return m_rcText_Sym_Rect; }
     void SetText_Sym_Rect(const CRect& rect) { m_rcText_Sym_Rect = rect; }
@@ -107,6 +113,13 @@ public:
     int IsOrderHideSelected() const { return m_bOrderHideSelected; }
     // 0 ends a line-points tool's continuous drawing.
     void SetContinueInfoPoints(int on) { m_bContinueInfoPoints = on; }
+    int IsContinueInfoPoints() const { return m_bContinueInfoPoints; }
+    // Where the mouse was at the last step of a drag: the next step moves by the difference.
+    CPoint GetMousePoint() const { return m_ptMousePoint; }
+    void SetMousePoint(CPoint point) { m_ptMousePoint = point; }
+    // The bar offset kept by the parallel and equidistant tools (13-16).
+    int GetIndexInterval() const { return m_nIndexInterval; }
+    void SetIndexInterval(int interval) { m_nIndexInterval = interval; }
 
     tagANALElementProperty GetANALElmProperty(int i) const { return m_elements[i]; }
     void SetANALElmProperty(int i, int show, double ratio, COLORREF color, int style, int width);

@@ -69,7 +69,7 @@ public:
     int GetObjectSelectedElmIndex() const;
     int GetObjectSelectedYScale() const;
     // The selected object's elements that are not hidden; -1 without a selection.
-    int GetSelObjVisibleElmCount() const;
+    int GetSelObjShownElmCount() const;
     // Hides the selected element: 0, or -1 when there is none or it is hidden already.
     int HideSelectedElement();
     int GetBlockTypeIndex(const QString& name, ENObjectKindType kind, int n) const;
@@ -275,8 +275,8 @@ public:
     double CalcReverseAmount(CObjectIndex* price, double firstClose);
     // Overwrites date-time, close and volume of packet 7's last record, its high with the
     // greater and its low with the smaller of the two values; open and extra stay.
-    void SetCalcPacketLast(int priceBar, double close, double first, double second, double volume);
-    void SetCalcPacketLastDT(double dateTime, double close, double first, double second, double volume);
+    void UpdateLastCalcBarAt(int priceBar, double close, double first, double second, double volume);
+    void UpdateLastCalcBar(double dateTime, double close, double first, double second, double volume);
 
     // The preset amounts of the price level: the shared preset tables (GetPNFAutoBoxSize,
     // GetAutoReverseValue), unless a caller has handed in its own tables here.
@@ -345,6 +345,8 @@ public:
     void SetYScaleMode(int mode);
     // The value one pixel of the value area stands for; DBL_MAX without height or range.
     void SetYPixelValue();
+    // The same, as the measuring tools ask for it before they step by pixels.
+    void CalcValuePerPixel() { SetYPixelValue(); }
     // Pixels one step takes on max..min, at least 1 (also on a flat range); kept as the
     // block's box height.
     int CalcUnitPixelSize(double max, double min, double step);
@@ -413,6 +415,9 @@ public:
     int GetYLastDataInfo_2() const;
     int GetYLastDataInfo_3() const;
     int IsYLayerHorzGrid() const;
+    // The grid switch the round charts draw their web rings by: the left axis's, else the
+    // right axis's; 1 without a value axis.
+    int IsYGridShow() const { return IsYLayerHorzGrid(); }
     int IsYLayerAutoUnit() const;
     int IsYLayerAutoDivision() const;
     int IsYLayerMinorTick() const;
@@ -423,13 +428,15 @@ public:
     // Draws the frames of the axes that show (and both with the pane's frame margin).
     void DrawYLayerFrames();
     // The value one pixel stands for (keyboard moves of tools); 0 on an unset or flat range.
-    double Get1StepYValue() const;
+    double Get1PixelValue() const;
     // Widens the range by the object's base lines while the pane keeps them in the scale;
     // 1 when it widened.
     int GetBaseLineMaxMin(const CObjectIndex* object, double& max, double& min) const;
-    // Before a market-map layout: every item's previous values take its current ones and its
-    // cell is cleared.
+    // Before a market-map layout: every item's area takes its weight, its colour value its
+    // rate, and its tile and trial sizes are cleared.
     void ResetMarketMapItems();
+    // The same, as the layout starts with it.
+    void InitMarketMapRects() { ResetMarketMapItems(); }
     static int IsGreaterValue(double a, double b) { return a > b ? 1 : 0; }
     // The price object's automatic volume band; 1 without a price object.
     int IsAutoVolBand() const;
@@ -465,9 +472,17 @@ public:
     // The nearest visible bar after index (forward 1) or from index back (0) that holds
     // value; -1 when none.
     int FindIndexOfValue(int index, double value, int forward) const;
+    int FindValueCrossIndex(int index, double value, int forward) const
+    {
+        return FindIndexOfValue(index, value, forward);
+    }
     // Scale 0: value kept inside the body of the bar; scale 1: the bar's volume; DBL_MAX
     // otherwise.
     double ClampValueToBar(int scaleType, int index, double value) const;
+    double ClampToBarBody(int scaleType, int index, double value) const
+    {
+        return ClampValueToBar(scaleType, index, value);
+    }
     // The Y pixel of a mark above (side 1) or below (side 0) the bar at index; -1 when obj
     // is not the price object or the bar has no value.
     int CalcBarMarkYPos(int index, CObjectIndex* obj, int side) const;
@@ -512,7 +527,7 @@ public:
     static double SnapAngleBySine(int quadrant, double sine, double& degrees);
     // The point of the ellipse (radii rx, ry) around the rectangle's centre at a clock angle in
     // degrees: 0 straight above, growing clockwise; shift 1 moves it by offset both ways.
-    static CPoint CalcPolarPoint(CRect rect, double angle, int rx, int ry, int shift, int offset);
+    static CPoint GetAnglePoint(CRect rect, double angle, int rx, int ry, int shift, int offset);
     // The value rounded to decimals as its fixed-point text rounds the exact double.
     static double RoundValue(double value, int decimals);
 
@@ -527,6 +542,10 @@ public:
     // The heat colour of a change rate in percent: thirty one-percent buckets from -15 up to
     // 15.1 (excluded); 0 outside them.
     static COLORREF GetMarketMapRateColor(double rate);
+    static COLORREF GetMarketMapColor(double rate) { return GetMarketMapRateColor(rate); }
+    // 1 when a free area of the market map is wider than high: its next row then runs down
+    // its left edge.
+    static int IsMarketMapWide(double width, double height) { return width > height ? 1 : 0; }
     // One row of the squarified treemap over the pane's items first to last of the level
     // (and, on levels 1 and 2, of the parent code): each gets the two sides its working area
     // takes in the row (the trial sizes, MarketMapItems.h); the
@@ -534,6 +553,13 @@ public:
     // to 0 (then nothing is written). The last text is not read.
     double LayoutMarketMapRow(int level, int first, int last, double side, double thickness, int vertical,
                               const QString& parent, const QString& unused);
+    // The same as the layout asks it: the free area's width and height and whether it is
+    // wide (a wide area takes its row down its left edge).
+    double GetMarketMapWorstRatio(int level, int first, int last, double freeWidth, double freeHeight, int wide,
+                                  const QString& parent, const QString& unused)
+    {
+        return LayoutMarketMapRow(level, first, last, freeWidth, freeHeight, wide, parent, unused);
+    }
 
 
     // ===== Drawing pass, select marks, base value lines, today's range
@@ -825,6 +851,9 @@ public:
     int GetANALTypeCount(ENANALToolType nType) const;
     // The tool at the index (not a copy); null outside the list.
     CANALDraw* GetSelectedAnalysis(int nIndex) const;
+    // The close of the special chart's bar at the index (DBL_MAX when it has none) and the
+    // bar's pixel at that close ((-1, -1) without one); the tool index is not read.
+    double GetCloseAtIndex(CPoint& pixel, int nDataIndex, int nTool) const;
     // New copies of every tool in list order, owned by the caller; null without tools.
     QList<CANALDraw*>* GetANALNewObjectList() const;
     // The compare-base line's bar; -1 without one.

@@ -172,6 +172,9 @@ public:
     int m_bMovingTool = 0, m_bToolHitAtDown = 0;
     int m_nTitleHeight = 0;
     int m_bShowSwing = 0, m_bShowIssue = 0;
+    // Whether the user was told of a runaway zigzag walk: told once, or every redraw of the
+    // same data would bring the box back.
+    bool m_bSwingGuardTold = false;
     int m_bWideBar = 0;
     int m_bVolumeCandle = 0;
     double m_dBarWidth = DBL_MAX;
