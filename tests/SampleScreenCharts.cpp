@@ -156,7 +156,8 @@ ChartDrawing ReadChartDrawing(CBasicBlock& pane)
         }
         const PaintRecord& record = records.at(r);
         // The bars: bodies, wicks and volume bars.
-        const bool bars = step == u"DrawPriceCandle" || step == u"DrawVolumeBar" || step == u"DrawCompareCandle";
+        const bool bars = step == u"DrawPriceCandle" || step == u"DrawVolumeBar" || step == u"DrawVolumeBarChart"
+                          || step == u"DrawCompareCandle";
         if (bars && stepBlock >= 0 && stepBlock < drawing.bars.size()) {
             if ((record.kind == PaintRecord::Rect || record.kind == PaintRecord::Polygon) && record.brush.style() != Qt::NoBrush)
                 drawing.bars[stepBlock] << (record.kind == PaintRecord::Rect ? record.rect : record.points.boundingRect());
@@ -311,7 +312,7 @@ QStringList ChartFaults(const ChartDrawing& drawing)
     // The highest and lowest marks, the titles and the same-time volume line stand beside
     // or above the bars, not on them.
     static const QStringList besideTheBars = {QStringLiteral("DrawMaxMinValue"), QStringLiteral("DrawPriceMaxMinText"),
-                                              QStringLiteral("DrawBlockTitle"), QStringLiteral("DrawSameTimeVolume")};
+                                              QStringLiteral("DrawBlockTitle"), QStringLiteral("DrawSameTimeVolumeRate")};
     for (const ChartText& text : texts) {
         if (!besideTheBars.contains(text.step) || text.block < 0 || text.block >= drawing.bars.size())
             continue;

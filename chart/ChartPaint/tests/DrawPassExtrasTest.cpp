@@ -151,7 +151,7 @@ TEST(DrawPassExtremes, TheVolumeAndCompareExtras)
     compare->AddAdjustPriceContent(tagRATEModifyInfo());
     // The pass measures the volumes' extremes: 850 at bar 1, 150 at bar 8.
     f.Bars({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {}, {400, 850, 400, 400, 400, 400, 400, 400, 150, 400});
-    const QStringList expected{"DrawFMVolume(#0,0) clip", "DrawVolumeBar(#0,0) clip",
+    const QStringList expected{"DrawFMVolume(#0,0) clip", "DrawVolumeBarChart(#0,0) clip",
                                "DrawPriceMaxMinText(900,100,850,150,1,8,#0)", "DrawFMCompare(#1,0)", "DrawLockInfo(#1)"};
     EXPECT_EQ(ObjectSteps(f.Pass()), expected);
 

@@ -27,13 +27,13 @@ TEST(DrawPassPriceStyle, EveryStyleFrom0To39ToItsRenderer)
         "DrawPriceDot",           nullptr,                   nullptr,
         nullptr,                  nullptr,                   nullptr,
         nullptr,                  nullptr,                   nullptr,
-        nullptr,                  "DrawPriceStyle19",    "DrawGraphUpDnLine",
+        nullptr,                  "DrawTriangleBarChart",    "DrawGraphUpDnLine",
         nullptr,                  "DrawGraphUpDnBar",      "DrawGraphBar",
         nullptr,                  nullptr,                   "DrawGraph2SideBar",
         "DrawGraphGroupBar",      "DrawGraphStackBar",       "DrawGraphLineDot",
         "DrawGraphStackMountain", "DrawGraphHorzMountain",   "DrawGraphHorzBar",
         "DrawGraphHorzOSCBar",    "DrawGraphHorz2SideBar", "DrawGraphHorzStackBar",
-        nullptr,                  "DrawGraphUserXY",      "DrawGraphOpenCloseBox",
+        nullptr,                  "DrawWaterfallChart",      "DrawGraphOpenCloseBox",
         nullptr,
     };
     for (int style = 0; style < 40; ++style) {
@@ -88,7 +88,7 @@ TEST(DrawPassPriceStyle, EverythingAroundTheBarsInItsOrder)
     };
     const QStringList expected{
         "CalcMultiPeriodCandle(4,2)", "DrawBaseLines()",         "DrawPriceCandle(#0,0)",
-        "DrawSwingPoints()",            "DrawIssueMarks()",         "DrawToolTipMark(#0)",
+        "DrawSwingPoints()",            "DrawIssueMarks()",         "DrawToolTipPointer(#0)",
         "DrawExCalcChart(other)",      "DrawMultiPeriodCandles(#0)", "DrawTradeMarks()",
     };
     EXPECT_EQ(f.Price(), expected);
@@ -231,7 +231,7 @@ TEST(DrawPassPriceLine, TheLinePathDrawsItsOwnOverlayAndNoMarks)
     f.pane.SetChartFrameType(5);
     f.pane.SetCurrentToolTipIdx(2);
     f.pane.SetCalcPriceKind(12);
-    const QStringList expected{"DrawPriceEffectLine(#0,0,0)", "DrawToolTipMark(#0)", "DrawExCalcChart(#0)"};
+    const QStringList expected{"DrawPriceEffectLine(#0,0,0)", "DrawToolTipPointer(#0)", "DrawExCalcChart(#0)"};
     EXPECT_EQ(f.Price(), expected);
     EXPECT_EQ(f.pane.IsAnalysisChart(), 0);
 }

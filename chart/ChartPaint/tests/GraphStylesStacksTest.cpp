@@ -279,7 +279,7 @@ TEST(GraphStylesStacksWaterfall, LevelsFallFromTotalToTotal)
             f.pane.AddUserXDTString(QString::fromLatin1(x));
         f.pane.AddUserYDTString(QStringLiteral("Total"));
         f.Record();
-        f.block().DrawGraphUserXY(f.price, 0);
+        f.block().DrawWaterfallChart(f.price, 0);
         EXPECT_EQ(f.Rects(), c.spans) << c.name;
     }
 
@@ -291,7 +291,7 @@ TEST(GraphStylesStacksWaterfall, LevelsFallFromTotalToTotal)
         f.pane.AddUserXDTString(QString::fromLatin1(x));
     f.pane.AddUserYDTString(QStringLiteral("Total"));
     f.Record();
-    f.block().DrawGraphUserXY(f.price, 0);
+    f.block().DrawWaterfallChart(f.price, 0);
     EXPECT_EQ(f.Rects(), (QStringList{GdiSpan(10, ValueRow(100), 35, ValueRow(0)), GdiSpan(86, ValueRow(50), 110, ValueRow(30))}));
 }
 
@@ -304,7 +304,7 @@ TEST(GraphStylesStacksWaterfall, FurtherSeriesNarrowerAndCentredWithoutLabels)
     f.pane.SetShowLabelText(1);
     f.pane.SetShowSubLabelText(1);
     f.Record();
-    f.block().DrawGraphUserXY(f.price, 0);
+    f.block().DrawWaterfallChart(f.price, 0);
     EXPECT_EQ(f.Rects(), (QStringList{GdiSpan(10, ValueRow(100), 35, ValueRow(0)), GdiSpan(36, ValueRow(100), 60, ValueRow(70)),
                                       GdiSpan(15, ValueRow(80), 30, ValueRow(0)), GdiSpan(40, ValueRow(80), 55, ValueRow(60))}));
     EXPECT_TRUE(f.Texts().isEmpty()) << "two series carry no labels";
@@ -316,7 +316,7 @@ TEST(GraphStylesStacksWaterfall, FurtherSeriesNarrowerAndCentredWithoutLabels)
     one.pane.SetShowLabelText(1);
     one.pane.SetShowSubLabelText(1);
     one.Record();
-    one.block().DrawGraphUserXY(one.price, 0);
+    one.block().DrawWaterfallChart(one.price, 0);
     EXPECT_EQ(one.Texts(),
               (QStringList{QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("30"), QStringLiteral("70")}));
     StackStyleBlock narrow({{100000, 0, 0, 0}, {30000, 0, 0, 0}}, 25);
@@ -324,7 +324,7 @@ TEST(GraphStylesStacksWaterfall, FurtherSeriesNarrowerAndCentredWithoutLabels)
     narrow.pane.SetGroupDataCount(1);
     narrow.pane.SetShowLabelText(1);
     narrow.Record();
-    narrow.block().DrawGraphUserXY(narrow.price, 0);
+    narrow.block().DrawWaterfallChart(narrow.price, 0);
     EXPECT_TRUE(narrow.Texts().isEmpty()) << narrow.Texts().join(QStringLiteral("|")).toStdString();
 }
 
@@ -385,7 +385,7 @@ TEST(GraphStylesStacksGolden, EveryStyleAgainstItsPicture)
         {"golden/Waterfall.png",
          {{100, 0, 0, 0}, {30, 0, 0, 0}, {25, 0, 0, 0}, {45, 0, 0, 0}, {20, 0, 0, 0}},
          18,
-         &CDrawBlock::DrawGraphUserXY,
+         &CDrawBlock::DrawWaterfallChart,
          0,
          [](StackStyleBlock& f) {
              f.pane.SetGroupDataCount(1);

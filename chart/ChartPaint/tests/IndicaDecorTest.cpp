@@ -160,7 +160,7 @@ TEST(IndicaDecorSignal, HistogramOfTheFirstLineMinusTheSignal)
     f.object->SetSigOscMaxValue(0.5);
     f.object->SetSigOscMinValue(-0.5);
     f.signal->SetElmOSCBaseType(1);
-    f.block().DrawSigOSCHistogram(f.object, f.signal, 0);
+    f.block().DrawSignalOscBar(f.object, f.signal, 0);
     EXPECT_EQ(f.canvas.At(15, 35), SignalPair::kUp);
     EXPECT_EQ(f.canvas.At(15, 25), kWhite);
     EXPECT_EQ(f.canvas.At(25, 75), SignalPair::kDown);
@@ -175,7 +175,7 @@ TEST(IndicaDecorSignal, HistogramOfTheFirstLineMinusTheSignal)
     widened.object->SetSigOscMaxValue(0.9);
     widened.object->SetSigOscMinValue(0.2);
     widened.signal->SetElmOSCBaseType(1);
-    widened.block().DrawSigOSCHistogram(widened.object, widened.signal, 0);
+    widened.block().DrawSignalOscBar(widened.object, widened.signal, 0);
     EXPECT_EQ(widened.canvas.At(15, 105), SignalPair::kUp);
 
     // On black the zero line is a darkened white.
@@ -183,7 +183,7 @@ TEST(IndicaDecorSignal, HistogramOfTheFirstLineMinusTheSignal)
     black.pane.SetBlockBGColor(0);
     black.object->SetSigOscMaxValue(0.5);
     black.object->SetSigOscMinValue(-0.5);
-    black.block().DrawSigOSCHistogram(black.object, black.signal, 0);
+    black.block().DrawSignalOscBar(black.object, black.signal, 0);
     EXPECT_EQ(black.canvas.At(12, 60), DarkenColor(0xFFFFFF, 0.7));
 }
 
@@ -195,7 +195,7 @@ TEST(IndicaDecorSignal, TiesAgainstTheBarBeforeCountAsRising)
     f.object->SetSigOscMaxValue(0.5);
     f.object->SetSigOscMinValue(-0.5);
     f.signal->SetElmOSCBaseType(2);
-    f.block().DrawSigOSCHistogram(f.object, f.signal, 0);
+    f.block().DrawSignalOscBar(f.object, f.signal, 0);
     EXPECT_EQ(f.canvas.At(15, 55), SignalPair::kUp);
     EXPECT_EQ(f.canvas.At(25, 55), SignalPair::kDown);
     EXPECT_EQ(f.canvas.At(35, 55), SignalPair::kUp);
@@ -203,8 +203,8 @@ TEST(IndicaDecorSignal, TiesAgainstTheBarBeforeCountAsRising)
     // Without a signal store, or with an unset range, nothing.
     SignalPair unset({1.5}, {1.2});
     unset.Record();
-    unset.block().DrawSigOSCHistogram(unset.object, unset.signal, 0);
-    unset.block().DrawSigOSCHistogram(unset.object, nullptr, 0);
+    unset.block().DrawSignalOscBar(unset.object, unset.signal, 0);
+    unset.block().DrawSignalOscBar(unset.object, nullptr, 0);
     EXPECT_TRUE(unset.Records().isEmpty());
 }
 

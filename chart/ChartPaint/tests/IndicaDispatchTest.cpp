@@ -72,7 +72,7 @@ TEST(IndicaDispatch, EachDrawTypeGoesToItsRendererAsElementAndAsSignal)
         {7, 0, "DrawIndicaNewsBar(#0,0,0) clip", ""},
         {7, 1, "DrawIndicaBar(#0,0,0) clip", ""},
         {8, 0, "", ""},
-        {9, 0, "", "DrawSigOSCHistogram(#0,sig,0) clip|DrawIndicaLine(#0,sig,0,0) clip"},
+        {9, 0, "", "DrawSignalOscBar(#0,sig,0) clip|DrawIndicaLine(#0,sig,0,0) clip"},
         {10, 0, "DrawIndicaLineDot(#0,0,0) clip", ""},
         {11, 0, "", ""},
     };
@@ -114,7 +114,7 @@ TEST(IndicaDispatch, StepsComeInTheirLayeringOrder)
     EXPECT_EQ(f.Draw(1), Steps({
                              "DrawIchimokuCloud(#0,1) clip",
                              "DrawLogicBaseLines(#0,1)",
-                             "DrawSigOSCHistogram(#0,sig,1) clip",
+                             "DrawSignalOscBar(#0,sig,1) clip",
                              "DrawIndicaLine(#0,0,0,0) clip",
                              "DrawIndicaBar(#0,1,1) clip",
                              "DrawIndicaLine(#0,0,1,1) clip",

@@ -181,7 +181,7 @@ TEST(TriangleBarChart, TrianglesAcrossTheBar)
     RecordingPaintDevice device(QSize(60, 120));
     QPainter painter(&device);
     f.block().m_pDC = &painter;
-    f.block().DrawPriceStyle19(f.price, 0);
+    f.block().DrawTriangleBarChart(f.price, 0);
     painter.end();
     const QList<PaintRecord> triangles = device.Of(PaintRecord::Polygon);
     ASSERT_EQ(triangles.size(), 2);
@@ -195,7 +195,7 @@ TEST(TriangleBarChart, TrianglesAcrossTheBar)
     EXPECT_EQ(lines[0].points[0], QPoint(31, 59));
 
     BarBlock narrow(std::vector<Ohlc>(10, Ohlc{40, 80, 20, 60}), 1.9);
-    narrow.block().DrawPriceStyle19(narrow.price, 0);
+    narrow.block().DrawTriangleBarChart(narrow.price, 0);
     EXPECT_EQ(narrow.canvas.Count(kWhite), narrow.canvas.image.width() * 120 - 10 * 60) << "one line a bar";
 }
 

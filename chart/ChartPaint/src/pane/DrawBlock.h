@@ -769,7 +769,7 @@ public:
     void DrawPriceCandle(CObjectIndex* pObj, int bSelected);
     void DrawGraphOpenCloseBox(CObjectIndex* pObj, int bSelected);
     void DrawPriceOHLCBar(CObjectIndex* pObj, int bSelected);
-    void DrawPriceStyle19(CObjectIndex* pObj, int bSelected);
+    void DrawTriangleBarChart(CObjectIndex* pObj, int bSelected);
     // The 0 % line of the percent scale in the compare line pen, when switched on and inside
     // the block.
     void DrawCompareZeroLine(double max, double min);
@@ -799,19 +799,19 @@ public:
     void DrawFMVolume(CObjectIndex* obj, int bSelected);
     // Bars from the base line up to each volume, coloured by the object's colouring: one
     // colour, the price bars' sets, or up and down against the bar before.
-    void DrawVolumeBar(CObjectIndex* pObj, int bSelected);
+    void DrawVolumeBarChart(CObjectIndex* pObj, int bSelected);
     // The candles of a longer period (m_arrMultiCandle) over the price, in 2-pixel pens.
     void DrawMultiPeriodCandles(CObjectIndex* pObj);
     // The arrow at the bar the tooltip describes (frame type 5), or a band over the block's
     // height where the arrow has no room.
-    void DrawToolTipMark(CObjectIndex* pObj);
+    void DrawToolTipPointer(CObjectIndex* pObj);
     // Red from the previous close up to today's high, blue down to today's low, at the edge
     // of the block's value axis; the area covered is kept in m_rcTodayRange.
     void DrawTodayRangeBar();
     // The change of the volume against the previous day's at the same time of day.
-    void DrawSameTimeVolume(int y);
+    void DrawSameTimeVolumeRate(int y);
     // The block's solid background regions, drawn before anything else of the pane.
-    void DrawRegionBackground(int nBlock);
+    void DrawBackgroundRegions(int nBlock);
     void DrawYLayerFrames(QPainter* pDC);
     // The two colours a filled bar body's gradient runs through: the inside colour to a
     // lighter shade on a black pane background, else to a darker one.
@@ -863,7 +863,7 @@ private:
     void DrawPriceInStyle(CObjectIndex* price, int selected);
     void DrawPriceStyle(CObjectIndex* price, int selected);
     void DrawPriceAsLine(CObjectIndex* price, int selected);
-    void DrawToolTipMarkOf(CObjectIndex* price);
+    void DrawToolTipPointerOf(CObjectIndex* price);
     void DrawLineSide(CObjectIndex* price, int selected, int side);
     void DrawTickSide(CObjectIndex* price, int side, int selected);
     void CallRenderer(const char* name, ObjectRenderer renderer, CObjectIndex* object, int selected);
@@ -1110,7 +1110,7 @@ public:
     void DrawGraphHorz2SideBar(CObjectIndex* pObj, int bSelected);
     void DrawGraphStackBar(CObjectIndex* pObj, int bSelected);
     void DrawGraphHorzStackBar(CObjectIndex* pObj, int bSelected);
-    void DrawGraphUserXY(CObjectIndex* pObj, int bSelected);
+    void DrawWaterfallChart(CObjectIndex* pObj, int bSelected);
     void DrawPriceVolumeProfile(CObjectIndex* pObj, int bSelected);
     void DrawDataGridEvents(CObjectIndex* pObj);
 
@@ -1282,7 +1282,7 @@ public:
     void DrawIndicaMountain(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
     void DrawIndicaStep(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
     void DrawIndicaNewsBar(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
-    void DrawSigOSCHistogram(CObjectIndex* pObj, CObjectElement* pSignal, int bSelected);
+    void DrawSignalOscBar(CObjectIndex* pObj, CObjectElement* pSignal, int bSelected);
     void DrawLogicBaseLines(CObjectIndex* pObj, int bBefore);
     void DrawIndicaSignalBS(CObjectIndex* pObj);
     void DrawIndicaPeriodSignal(CObjectIndex* pObj);

@@ -298,7 +298,7 @@ void CDrawBlock::DrawTitleRow()
         return;
     }
     if (IsSameTimeVolumeShown())
-        DrawSameTimeVolume(m_rcBlock.top + 1);
+        DrawSameTimeVolumeRate(m_rcBlock.top + 1);
 }
 
 bool CDrawBlock::IsSameTimeVolumeShown() const

@@ -54,7 +54,7 @@ const std::array<StyleRenderer, 39> STYLE_RENDERERS = {{
     {nullptr, nullptr},
     {nullptr, nullptr},
     {nullptr, nullptr},
-    {"DrawPriceStyle19", &CDrawBlock::DrawPriceStyle19},
+    {"DrawTriangleBarChart", &CDrawBlock::DrawTriangleBarChart},
     {"DrawGraphUpDnLine", &CDrawBlock::DrawGraphUpDnLine},
     {nullptr, nullptr},
     {"DrawGraphUpDnBar", &CDrawBlock::DrawGraphUpDnBar},
@@ -72,7 +72,7 @@ const std::array<StyleRenderer, 39> STYLE_RENDERERS = {{
     {"DrawGraphHorz2SideBar", &CDrawBlock::DrawGraphHorz2SideBar},
     {"DrawGraphHorzStackBar", &CDrawBlock::DrawGraphHorzStackBar},
     {nullptr, nullptr},
-    {"DrawGraphUserXY", &CDrawBlock::DrawGraphUserXY},
+    {"DrawWaterfallChart", &CDrawBlock::DrawWaterfallChart},
     {"DrawGraphOpenCloseBox", &CDrawBlock::DrawGraphOpenCloseBox},
 }};
 
@@ -130,7 +130,7 @@ void CDrawBlock::DrawPriceInStyle(CObjectIndex* price, int selected)
         TraceDraw("DrawIssueMarks");
         DrawIssueMarks();
     }
-    DrawToolTipMarkOf(price);
+    DrawToolTipPointerOf(price);
     if (pane.GetCalcPriceKind() != -1) {
         // The special chart is drawn in the colours of the special-chart block's price; a
         // pane without that block or price has nothing to lay over the time axis.
@@ -207,19 +207,19 @@ void CDrawBlock::DrawPriceAsLine(CObjectIndex* price, int selected)
     } else {
         DrawLineSide(price, selected, emphasised == FXBS_BUY || emphasised == FXBS_NONE ? 0 : 1);
     }
-    DrawToolTipMarkOf(price);
+    DrawToolTipPointerOf(price);
     if (pane.GetCalcPriceKind() != -1) {
         TraceDraw("DrawExCalcChart", [&] { return TraceObject(price); });
         DrawExCalcChart(price);
     }
 }
 
-void CDrawBlock::DrawToolTipMarkOf(CObjectIndex* price)
+void CDrawBlock::DrawToolTipPointerOf(CObjectIndex* price)
 {
     const CBasicBlock& pane = *m_pBasicBlock;
     if (pane.GetChartFrameType() == CHART_FRAME_TOOLTIP && pane.GetCurrentToolTipIdx() >= 0) {
-        TraceDraw("DrawToolTipMark", [&] { return TraceObject(price); });
-        DrawToolTipMark(price);
+        TraceDraw("DrawToolTipPointer", [&] { return TraceObject(price); });
+        DrawToolTipPointer(price);
     }
 }
 

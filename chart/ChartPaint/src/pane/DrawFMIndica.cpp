@@ -38,7 +38,7 @@ void CDrawBlock::DrawFMIndica(CObjectIndex* obj, int bSelected)
     if (IsHiddenElement(signal))
         signal = nullptr;
     if (signal && signal->GetElmIndicaType() == indica::DrawSignalHistogram)
-        CallElementRenderer("DrawSigOSCHistogram", &CDrawBlock::DrawSigOSCHistogram, obj, signal, bSelected);
+        CallElementRenderer("DrawSignalOscBar", &CDrawBlock::DrawSignalOscBar, obj, signal, bSelected);
 
     const int selectedIndex = obj->GetElmSelectedIndex();
     const int count = obj->GetObjLogicName() == indica::BoxName ? std::min(1, obj->GetObjElementCount())

@@ -193,7 +193,7 @@ void CDrawBlock::DrawIndicaOSCBar(CObjectIndex* pObj, CObjectElement* pElm, int 
         DrawObjSelectMark(pObj, pElm, range.max, range.min, w, 0);
 }
 
-void CDrawBlock::DrawSigOSCHistogram(CObjectIndex* pObj, CObjectElement* pSignal, int bSelected)
+void CDrawBlock::DrawSignalOscBar(CObjectIndex* pObj, CObjectElement* pSignal, int bSelected)
 {
     CObjectElement* main = pObj ? pObj->GetObjElement(0) : nullptr;
     const CPacketMemory* mainStore = main ? main->GetElementPacket() : nullptr;
