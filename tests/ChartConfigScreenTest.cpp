@@ -26,6 +26,8 @@
 #include "ChartDialogs/IBEditorSubIndica.h"
 #include "ChartDialogs/IBEditorSubPage.h"
 #include "ChartWidgets/ListCtrlEx.h"
+#include "ChartWidgets/FlatComboBox.h"
+#include "ChartWidgets/ReportListCtrl.h"
 #include "ChartDialogs/MessageDlg.h"
 #include "ChartDialogs/DataGridDlg.h"
 #include "ChartKernel/PacketMemory.h"
@@ -33,6 +35,7 @@
 #include "ChartDialogs/ToolKinds.h"
 #include "ChartPaint/ANALDraw.h"
 #include "PaintRecorder.h"
+#include "PaneRecording.h"
 #include "pane/CalcBlock.h"
 #include "pane/DrawBlock.h"
 #include "ChartKernel/DBSubINDICA.h"
@@ -284,6 +287,102 @@ TEST(ChartConfig, ChangeIndicatorPeriodSetsTheMacdsFirstVariable)
     ASSERT_TRUE(applied) << "the chart has no MACD with variables";
     EXPECT_EQ(*applied, 10.0);
     EXPECT_EQ(firstVariable(*s.window->GetChartGlobalProperty(0, 0)), 10.0);
+}
+
+// The user adds CCI (one line) from the picker, picks its "Signal" row on the objects page,
+// shows the signal line and draws it as the oscillator histogram (the last of its draw
+// types), and confirms: the chart's CCI pane draws the histogram of CCI against its signal
+// line, beneath its lines, with bars on both sides of the zero line.
+TEST(ChartConfig, TheSignalRowsHistogramDrawTypeDrawsTheIndicatorAgainstItsSignalAsBars)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    CConfigMainFrameDlg frame(s.control->GetCtrlWindow());
+    OpenAsTheChartControl(frame, terminal, s);
+    const int result = RunOnTab(frame, 5, 25606, [&](TStackedPage& page) {
+        auto* objects = dynamic_cast<CConfigSubIndicate*>(&page);
+        ASSERT_TRUE(objects);
+        AddFromPicker(*objects, QStringLiteral("CCI"));
+        if (HasFatalFailure())
+            return;
+        QTreeWidget* tree = objects->GetObjectTree();
+        const QList<QTreeWidgetItem*> added =
+            tree->findItems(QStringLiteral("CCI"), Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_FALSE(added.isEmpty()) << "CCI was not added";
+        QTreeWidgetItem* cci = added.last()->parent() ? added.last() : added.last()->child(0);
+        ASSERT_TRUE(cci);
+        tree->scrollToItem(cci);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(cci).center());
+
+        auto* lines = dynamic_cast<CReportListCtrl*>(objects->GetDlgItem(indicate_page::IDC_LINE_LIST));
+        ASSERT_TRUE(lines);
+        ASSERT_EQ(lines->topLevelItemCount(), 2) << "CCI has no signal row";
+        const int signalRow = lines->visualItemRect(lines->Row(1)).center().y();
+        QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, QPoint(40, signalRow));
+        const auto choose = [&](UINT id, int value) {
+            auto* combo = dynamic_cast<CFlatComboBox*>(objects->GetDlgItem(id));
+            ASSERT_TRUE(combo) << id;
+            for (int i = 0; i < combo->count(); ++i)
+                if (int(combo->GetItemData(i)) == value) {
+                    combo->setCurrentIndex(i);
+                    emit combo->activated(i);
+                    return;
+                }
+            ADD_FAILURE() << "combo " << id << " offers no " << value;
+        };
+        choose(indicate_page::IDC_LINE_STYLE, 0); // a solid line
+        choose(indicate_page::IDC_DRAW_TYPE, 9);
+    });
+    ASSERT_EQ(result, IDOK);
+
+    CDrawBlock* cciBlock = nullptr;
+    for (int b = 0; b < s.pane->GetBlockCount() && !cciBlock; ++b)
+        if (CDrawBlock* block = s.pane->GetDrawBlock(b))
+            for (CObjectIndex* object : block->m_arrObject)
+                if (object->GetObjLogicName() == QStringLiteral("CCI"))
+                    cciBlock = block;
+    ASSERT_TRUE(cciBlock) << "no CCI pane";
+    // The draw recorded, each step of the CCI block marked where it begins.
+    struct Step {
+        QString name;
+        qsizetype firstRecord;
+    };
+    QList<Step> steps;
+    const RecordingPaintDevice* device = nullptr;
+    cciBlock->m_fnDrawTrace = [&](const QString& step) {
+        steps << Step{step.left(step.indexOf(u'(')), device ? device->records.size() : 0};
+    };
+    const QList<PaintRecord> records = RecordPaneDraw(*s.pane, [&](const RecordingPaintDevice& d) { device = &d; });
+    cciBlock->m_fnDrawTrace = nullptr;
+    const auto at = [&](const QString& name) {
+        for (qsizetype i = 0; i < steps.size(); ++i)
+            if (steps[i].name == name)
+                return i;
+        return qsizetype(-1);
+    };
+    const qsizetype histogram = at(QStringLiteral("DrawSignalOscBar"));
+    ASSERT_GE(histogram, 0) << "no histogram drawn";
+    const qsizetype line = at(QStringLiteral("DrawIndicaLine"));
+    EXPECT_GT(line, histogram) << "the histogram lies beneath the lines";
+
+    // Its bars stand on the zero line it ends with: some above it, some below.
+    const qsizetype from = steps[histogram].firstRecord;
+    const qsizetype to = histogram + 1 < steps.size() ? steps[histogram + 1].firstRecord : records.size();
+    ASSERT_LT(from, to);
+    const PaintRecord& zero = records[to - 1];
+    ASSERT_EQ(zero.kind, PaintRecord::Line) << zero.Describe().toStdString();
+    const int y0 = zero.points.value(0).y();
+    int above = 0, below = 0;
+    for (qsizetype r = from; r < to - 1; ++r) {
+        const QRect box = records[r].kind == PaintRecord::Rect ? records[r].rect : records[r].points.boundingRect();
+        above += box.bottom() <= y0 && box.top() < y0 - 1 ? 1 : 0;
+        below += box.top() >= y0 - 1 && box.bottom() > y0 ? 1 : 0;
+    }
+    EXPECT_GT(above, 0) << "no bar above the zero line at y " << y0;
+    EXPECT_GT(below, 0) << "no bar below the zero line at y " << y0;
 }
 
 // The user selects the chart's volume average on the objects page; its rows of periods stand
@@ -626,7 +725,7 @@ TEST(ChartConfig, APriceRangeOverAnIndicatorReadsTheIndicatorsDecimals)
     const int result = RunOnTab(frame, 5, 25606, [&](TStackedPage& page) {
         auto* objects = dynamic_cast<CConfigSubIndicate*>(&page);
         ASSERT_TRUE(objects);
-        AddFromPicker(*objects, QStringLiteral("RSI"));
+        AddFromPicker(*objects, QStringLiteral("CCI"));
     });
     ASSERT_EQ(result, IDOK);
     ASSERT_EQ(s.pane->GetBlockCount(), blocksBefore + 1);
