@@ -35,7 +35,7 @@
 #include "ChartDialogs/ToolKinds.h"
 #include "ChartPaint/ANALDraw.h"
 #include "PaintRecorder.h"
-#include "PaneRecording.h"
+#include "SampleScreenCharts.h"
 #include "pane/CalcBlock.h"
 #include "pane/DrawBlock.h"
 #include "ChartKernel/DBSubINDICA.h"
@@ -345,38 +345,23 @@ TEST(ChartConfig, TheSignalRowsHistogramDrawTypeDrawsTheIndicatorAgainstItsSigna
                 if (object->GetObjLogicName() == QStringLiteral("CCI"))
                     cciBlock = block;
     ASSERT_TRUE(cciBlock) << "no CCI pane";
-    // The draw recorded, each step of the CCI block marked where it begins.
-    struct Step {
-        QString name;
-        qsizetype firstRecord;
-    };
-    QList<Step> steps;
-    const RecordingPaintDevice* device = nullptr;
-    cciBlock->m_fnDrawTrace = [&](const QString& step) {
-        steps << Step{step.left(step.indexOf(u'(')), device ? device->records.size() : 0};
-    };
-    const QList<PaintRecord> records = RecordPaneDraw(*s.pane, [&](const RecordingPaintDevice& d) { device = &d; });
+    // The histogram is drawn before the lines, so that they lie over it.
+    QStringList steps;
+    cciBlock->m_fnDrawTrace = [&](const QString& step) { steps << step.left(step.indexOf(u'(')); };
+    s.pane->DrawBasicBlock(ENDataParsingType(0));
     cciBlock->m_fnDrawTrace = nullptr;
-    const auto at = [&](const QString& name) {
-        for (qsizetype i = 0; i < steps.size(); ++i)
-            if (steps[i].name == name)
-                return i;
-        return qsizetype(-1);
-    };
-    const qsizetype histogram = at(QStringLiteral("DrawSignalOscBar"));
-    ASSERT_GE(histogram, 0) << "no histogram drawn";
-    const qsizetype line = at(QStringLiteral("DrawIndicaLine"));
-    EXPECT_GT(line, histogram) << "the histogram lies beneath the lines";
+    const qsizetype histogram = steps.indexOf(QStringLiteral("DrawSignalOscBar"));
+    ASSERT_GE(histogram, 0) << "no histogram drawn: " << steps.join(u' ').toStdString();
+    EXPECT_GT(steps.indexOf(QStringLiteral("DrawIndicaLine")), histogram) << "the histogram lies over the lines";
 
     // Its bars stand on the zero line it ends with: some above it, some below.
-    const qsizetype from = steps[histogram].firstRecord;
-    const qsizetype to = histogram + 1 < steps.size() ? steps[histogram + 1].firstRecord : records.size();
-    ASSERT_LT(from, to);
-    const PaintRecord& zero = records[to - 1];
+    const QList<PaintRecord> records = RecordBlockStep(*s.pane, *cciBlock, QStringLiteral("DrawSignalOscBar"));
+    ASSERT_GT(records.size(), 1);
+    const PaintRecord& zero = records.last();
     ASSERT_EQ(zero.kind, PaintRecord::Line) << zero.Describe().toStdString();
     const int y0 = zero.points.value(0).y();
     int above = 0, below = 0;
-    for (qsizetype r = from; r < to - 1; ++r) {
+    for (qsizetype r = 0; r + 1 < records.size(); ++r) {
         const QRect box = records[r].kind == PaintRecord::Rect ? records[r].rect : records[r].points.boundingRect();
         above += box.bottom() <= y0 && box.top() < y0 - 1 ? 1 : 0;
         below += box.top() >= y0 - 1 && box.bottom() > y0 ? 1 : 0;

@@ -25,7 +25,7 @@
 #include "ChartWidgets/OddColorListCtrl.h"
 
 #include "BuildPaths.h"
-#include "PaneRecording.h"
+#include "SampleScreenCharts.h"
 #include "pane/DrawBlock.h"
 #include "ExternalTool.h"
 
@@ -278,37 +278,20 @@ TEST(LiveChart, TheMagnifiersMiniChartPointsAtTheBarItDescribes)
     ASSERT_TRUE(WaitUntil([&] { return pane->GetCurrentToolTipIdx() >= 0 && pane->GetDrawBlock(0); }, 5000));
     CDrawBlock* block = pane->GetDrawBlock(0);
 
-    struct Step {
-        QString name;
-        qsizetype firstRecord;
-    };
-    QList<Step> steps;
-    const RecordingPaintDevice* device = nullptr;
-    block->m_fnDrawTrace = [&](const QString& step) {
-        steps << Step{step.left(step.indexOf(u'(')), device ? device->records.size() : 0};
-    };
-    const QList<PaintRecord> records = RecordPaneDraw(*pane, [&](const RecordingPaintDevice& d) { device = &d; });
-    block->m_fnDrawTrace = nullptr;
-    qsizetype pointer = -1;
-    for (qsizetype i = 0; i < steps.size() && pointer < 0; ++i)
-        if (steps[i].name == u"DrawToolTipPointer")
-            pointer = i;
-    ASSERT_GE(pointer, 0) << "the mini chart marks no bar";
-    const qsizetype from = steps[pointer].firstRecord;
-    const qsizetype to = pointer + 1 < steps.size() ? steps[pointer + 1].firstRecord : records.size();
+    const QList<PaintRecord> records = RecordBlockStep(*pane, *block, QStringLiteral("DrawToolTipPointer"));
+    ASSERT_FALSE(records.isEmpty()) << "the mini chart marks no bar";
     const int index = pane->GetCurrentToolTipIdx();
     const COLORREF textColour = pane->GetBlockTextColor();
     const QColor text(GetRValue(textColour), GetGValue(textColour), GetBValue(textColour));
     const PaintRecord* arrow = nullptr;
-    for (qsizetype r = from; r < to && !arrow; ++r)
-        if (records[r].kind == PaintRecord::Polygon && records[r].points.size() == 3)
-            arrow = &records[r];
+    for (const PaintRecord& record : records)
+        if (!arrow && record.kind == PaintRecord::Polygon && record.points.size() == 3)
+            arrow = &record;
     if (!arrow) {
         // Without room for the arrow the bar gets a band over the block's height.
         bool band = false;
-        for (qsizetype r = from; r < to; ++r)
-            band = band
-                   || (records[r].kind == PaintRecord::Rect && records[r].rect.height() >= block->m_rcBlock.Height() - 1);
+        for (const PaintRecord& record : records)
+            band = band || (record.kind == PaintRecord::Rect && record.rect.height() >= block->m_rcBlock.Height() - 1);
         EXPECT_TRUE(band) << "neither arrow nor band";
         return;
     }
