@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 TEST(SpecialCoordsShift, OnlyIndicatorsReachPastTheLastBar)
@@ -68,6 +70,16 @@ TEST(SpecialCoordsLeftAxis, WhichRangeTheLeftAxisReads)
     // No title: 179 of 200 rows drawn from row 10.
     EXPECT_DOUBLE_EQ(b.CalcLeftYVal(10), 200.0) << "the top of the drawn rows";
     EXPECT_DOUBLE_EQ(b.CalcLeftYVal(10 + 179), 100.0) << "their bottom";
+    // On a logarithmic scale the rows are equal ratios: the middle row reads the geometric
+    // mean, not the arithmetic one; a range below 1 reads the same way.
+    b.m_bLogScale = 1;
+    EXPECT_NEAR(b.CalcLeftYVal(10 + 89), 200.0 * std::pow(0.5, 89.0 / 179), 1e-9) << "logarithmic";
+    EXPECT_NEAR(b.CalcLeftYVal(10 + 179), 100.0, 1e-9) << "logarithmic bottom";
+    b.m_dLeftViewMax = 2.0, b.m_dLeftViewMin = 0.5;
+    EXPECT_NEAR(b.CalcLeftYVal(10 + 89), 2.0 * std::pow(0.25, 89.0 / 179), 1e-9) << "logarithmic below 1";
+    EXPECT_NEAR(b.CalcLeftYVal(10), 2.0, 1e-9) << "logarithmic below 1: the top";
+    b.m_bLogScale = 0;
+    b.m_dLeftViewMax = 200, b.m_dLeftViewMin = 100;
     b.m_bInvertScale = 1;
     EXPECT_DOUBLE_EQ(b.CalcLeftYVal(200 - 10), 200.0) << "upside down";
     EXPECT_DOUBLE_EQ(b.CalcLeftYVal(200 - 10 - 179), 100.0) << "upside down";

@@ -72,8 +72,14 @@ public:
     void SetANALSelectType(ENANALSelectType type) { m_eANALSelectType = type; }
     // The clicks the tool's kind takes (ENANALNPointType).
     ENANALNPointType GetANALPointType() const { return m_eANALPointType; }
+    void SetANALPointType(ENANALNPointType type) { m_eANALPointType = type; }
     // The block the tool lies in.
     int GetBlockIndex() const { return m_nBlockIndex; }
+    void SetBlockIndex(int index) { m_nBlockIndex = index; }
+    // 1: the tool marks the base bar of a compare or cycle chart.
+    void SetANALCompareBase(int on) { m_bANALCompareBase = on; }
+    // 1: the tool's values are read and shown as ratios of the left axis.
+    void SetLeftRatio(int on) { m_nLeftRatio = on; }
     // The rectangle of the tool's text or symbol as last drawn (empty: none yet).
     CRect GetText_Sym_Rect() const { return m_rcText_Sym_Rect; }
     void SetText_Sym_Rect(const CRect& rect) { m_rcText_Sym_Rect = rect; }

@@ -345,6 +345,8 @@ public:
     void SetYScaleMode(int mode);
     // The value one pixel of the value area stands for; DBL_MAX without height or range.
     void SetYPixelValue();
+    // The same, as the measuring tools ask for it before they step by pixels.
+    void CalcValuePerPixel() { SetYPixelValue(); }
     // Pixels one step takes on max..min, at least 1 (also on a flat range); kept as the
     // block's box height.
     int CalcUnitPixelSize(double max, double min, double step);
@@ -427,9 +429,11 @@ public:
     // Widens the range by the object's base lines while the pane keeps them in the scale;
     // 1 when it widened.
     int GetBaseLineMaxMin(const CObjectIndex* object, double& max, double& min) const;
-    // Before a market-map layout: every item's previous values take its current ones and its
-    // cell is cleared.
+    // Before a market-map layout: every item's area takes its weight, its colour value its
+    // rate, and its tile and trial sizes are cleared.
     void ResetMarketMapItems();
+    // The same, as the layout starts with it.
+    void InitMarketMapRects() { ResetMarketMapItems(); }
     static int IsGreaterValue(double a, double b) { return a > b ? 1 : 0; }
     // The price object's automatic volume band; 1 without a price object.
     int IsAutoVolBand() const;
@@ -465,9 +469,17 @@ public:
     // The nearest visible bar after index (forward 1) or from index back (0) that holds
     // value; -1 when none.
     int FindIndexOfValue(int index, double value, int forward) const;
+    int FindValueCrossIndex(int index, double value, int forward) const
+    {
+        return FindIndexOfValue(index, value, forward);
+    }
     // Scale 0: value kept inside the body of the bar; scale 1: the bar's volume; DBL_MAX
     // otherwise.
     double ClampValueToBar(int scaleType, int index, double value) const;
+    double ClampToBarBody(int scaleType, int index, double value) const
+    {
+        return ClampValueToBar(scaleType, index, value);
+    }
     // The Y pixel of a mark above (side 1) or below (side 0) the bar at index; -1 when obj
     // is not the price object or the bar has no value.
     int CalcBarMarkYPos(int index, CObjectIndex* obj, int side) const;
@@ -527,6 +539,10 @@ public:
     // The heat colour of a change rate in percent: thirty one-percent buckets from -15 up to
     // 15.1 (excluded); 0 outside them.
     static COLORREF GetMarketMapRateColor(double rate);
+    static COLORREF GetMarketMapColor(double rate) { return GetMarketMapRateColor(rate); }
+    // 1 when a free area of the market map is wider than high: its next row then runs down
+    // its left edge.
+    static int IsMarketMapWide(double width, double height) { return width > height ? 1 : 0; }
     // One row of the squarified treemap over the pane's items first to last of the level
     // (and, on levels 1 and 2, of the parent code): each gets the two sides its working area
     // takes in the row (the trial sizes, MarketMapItems.h); the
@@ -534,6 +550,13 @@ public:
     // to 0 (then nothing is written). The last text is not read.
     double LayoutMarketMapRow(int level, int first, int last, double side, double thickness, int vertical,
                               const QString& parent, const QString& unused);
+    // The same as the layout asks it: the free area's width and height and whether it is
+    // wide (a wide area takes its row down its left edge).
+    double GetMarketMapWorstRatio(int level, int first, int last, double freeWidth, double freeHeight, int wide,
+                                  const QString& parent, const QString& unused)
+    {
+        return LayoutMarketMapRow(level, first, last, freeWidth, freeHeight, wide, parent, unused);
+    }
 
 
     // ===== Drawing pass, select marks, base value lines, today's range

@@ -27,8 +27,8 @@ int CCalcBlock::AddANALTool(ENANALToolType nType, int nFlag)
 {
     auto* tool = new CANALDraw(m_pBasicBlock->GetToolLink(), m_pMemDC, nType, nFlag);
     tool->m_rcANALRegion = m_rcBlock;
-    tool->m_nBlockIndex = m_nSlot;
-    tool->m_eANALPointType = CBasicBlock::GetANALPointCount(nType);
+    tool->SetBlockIndex(m_nSlot);
+    tool->SetANALPointType(CBasicBlock::GetANALPointCount(nType));
     tool->GetANALElement()->AddToolElement(new CANALToolElement());
     m_arrTool.append(tool);
     if (nFlag == 0)
@@ -83,7 +83,7 @@ int CCalcBlock::CalcToolDiffPoints(int nTool, int nIndex, double dValue)
     const int yBottom = std::max(tool->GetDataPoint_Y(CANALDraw::START), tool->GetDataPoint_Y(CANALDraw::END));
     const auto barOf = [&](double value) {
         return ToolCrossingBar(nIndex, m_pBasicBlock->GetEndIndex(),
-                               [&](int from, int forward) { return FindIndexOfValue(from, value, forward); });
+                               [&](int from, int forward) { return FindValueCrossIndex(from, value, forward); });
     };
     const int first = barOf(tool->GetDataYValue(CANALDraw::START));
     const int second = barOf(dValue);
@@ -99,12 +99,12 @@ int CCalcBlock::CalcToolChangePoints(int nTool, int nIndex, double dValue)
         return 0;
     const int left = std::min(tool->GetDataPoint_X(CANALDraw::START), tool->GetDataPoint_X(CANALDraw::END));
     const int right = std::max(tool->GetDataPoint_X(CANALDraw::START), tool->GetDataPoint_X(CANALDraw::END));
-    SetYPixelValue();
+    CalcValuePerPixel();
     const double step = m_dValuePerPixel == DBL_MAX ? 0.0 : 2.0 * m_dValuePerPixel;
     const int scale = GetFirstObjYScaleType();
     const double v0 = tool->GetDataYValue(CANALDraw::START);
-    double a = ClampValueToBar(scale, tool->GetDataXIndex(CANALDraw::START), v0);
-    double b = ClampValueToBar(scale, nIndex, dValue);
+    double a = ClampToBarBody(scale, tool->GetDataXIndex(CANALDraw::START), v0);
+    double b = ClampToBarBody(scale, nIndex, dValue);
     if (a != DBL_MAX && v0 != DBL_MAX && v0 > a)
         a += step;
     if (b != DBL_MAX && dValue != DBL_MAX && dValue > b)

@@ -299,5 +299,13 @@ double CCalcBlock::CalcLeftYVal(int y) const
     if (max == CHART_UNSET_MAXIMUM || min == DBL_MAX)
         return DBL_MAX;
     const ReadBack at = ReadBackOffset(*this, y);
-    return CDrawBlock::ScaleValueAt(max, min, at.drawn, at.offset - (at.height - at.drawn) / 2, m_bLogScale);
+    const int offset = at.offset - (at.height - at.drawn) / 2;
+    if (!m_bLogScale)
+        return CDrawBlock::ScaleValueAt(max, min, at.drawn, offset, 0);
+    // A range reaching below 1 is read tenfold, where the transform is still steep enough.
+    const double factor = min < 1.0 ? 10.0 : 1.0;
+    const double top = CalcLogScale(max * factor);
+    const double bottom = CalcLogScale(min * factor);
+    const double position = at.drawn == 0 ? CalcLogScale(max) : top - (top - bottom) * offset / at.drawn;
+    return CalcLogScaleInverse(position) / factor;
 }

@@ -24,7 +24,7 @@ constexpr double kOpenRowRatio = 999.0;
 // The free part of a level's rectangle: its origin, its far edges and its size.
 struct FreeArea {
     double x, y, right, bottom, width, height;
-    int wide() const { return width > height ? 1 : 0; }
+    int wide() const { return CCalcBlock::IsMarketMapWide(width, height); }
 };
 
 struct Tile {
@@ -94,7 +94,7 @@ void CCalcBlock::CalcMarketMapLayout()
     if (!m_pBasicBlock)
         return;
     CBasicBlock& pane = *m_pBasicBlock;
-    ResetMarketMapItems();
+    InitMarketMapRects();
     if (pane.GetMarketMapSize() == 0)
         return;
     const double width = m_rcBlock.Width();
@@ -165,7 +165,7 @@ void CCalcBlock::CalcMarketMapLevel(int nLevel, double dX, double dY, double dWi
             continue;
         item.dPairs[kMarketMapAreaSlot] *= scale;
         item.dPairs[kMarketMapColourValueSlot] *= kColourValuePerPercent;
-        item.crColor = GetMarketMapRateColor(item.dPairs[kMarketMapRateSlot]);
+        item.crColor = GetMarketMapColor(item.dPairs[kMarketMapRateSlot]);
         pane.SetMarketMapInfo(i, item);
     }
 
@@ -180,7 +180,7 @@ void CCalcBlock::CalcMarketMapLevel(int nLevel, double dX, double dY, double dWi
             continue;
         }
         const double ratio =
-            LayoutMarketMapRow(nLevel, rowFirst, j, free.width, free.height, free.wide(), strParent, QString());
+            GetMarketMapWorstRatio(nLevel, rowFirst, j, free.width, free.height, free.wide(), strParent, QString());
         if (ratio == 0.0) {
             ++j;
             continue;

@@ -23,9 +23,9 @@ CCalcBlock::CCalcBlock(CBasicBlock* pBasicBlock, CGlobalMemDC* pMemDC, int nBloc
     // marks the compare base.
     if (nBlockIndex == 0 && pBasicBlock) {
         m_pBaseLineTool = new CANALDraw(pBasicBlock->GetToolLink(), pMemDC, ANAL_TOOL_VERT_LINE, 0);
-        m_pBaseLineTool->m_eANALPointType = ENANALNPointType(0);
-        m_pBaseLineTool->m_bANALCompareBase = 1;
-        m_pBaseLineTool->m_nLeftRatio = 1;
+        m_pBaseLineTool->SetANALPointType(ENANALNPointType(0));
+        m_pBaseLineTool->SetANALCompareBase(1);
+        m_pBaseLineTool->SetLeftRatio(1);
     }
 }
 
@@ -35,12 +35,7 @@ CCalcBlock::~CCalcBlock()
     m_pANALBackup = nullptr;
     delete m_pBaseLineTool;
     m_pBaseLineTool = nullptr;
-    DeleteYLayer();
+    DeleteBlockAll();
     delete m_pAxisLink;
     m_pAxisLink = nullptr;
-    DeleteAllANAL(0);
-    delete m_pANALTextEdit;
-    m_pANALTextEdit = nullptr;
-    qDeleteAll(m_arrObject);
-    m_arrObject.clear();
 }

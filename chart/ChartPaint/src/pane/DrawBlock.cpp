@@ -21,10 +21,10 @@ CDrawBlock::CDrawBlock(CBasicBlock* pane, CGlobalMemDC* memDC, int index)
     // Only the pane's first block marks the compare-chart base.
     if (m_byBlockIndex == 0 && pane) {
         m_pCompareBaseLine = new CANALDraw(pane->GetToolLink(), memDC, ANAL_TOOL_VERT_LINE, 0);
-        m_pCompareBaseLine->m_eANALPointType = ENANALNPointType(0);
-        m_pCompareBaseLine->m_bANALCompareBase = 1;
-        m_pCompareBaseLine->m_nFullRegExtend = 1;
-        m_pCompareBaseLine->m_nLeftRatio = 1;
+        m_pCompareBaseLine->SetANALPointType(ENANALNPointType(0));
+        m_pCompareBaseLine->SetANALCompareBase(1);
+        m_pCompareBaseLine->SetFullRegExtend(1);
+        m_pCompareBaseLine->SetLeftRatio(1);
     }
 }
 

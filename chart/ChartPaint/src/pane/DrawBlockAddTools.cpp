@@ -25,8 +25,8 @@ CANALDraw* CDrawBlock::NewANALTool(ENANALToolType type, int loaded)
 {
     auto* tool = new CANALDraw(m_pBasicBlock->GetToolLink(), m_pMemDC, type, loaded);
     tool->m_rcANALRegion = m_rcBlock;
-    tool->m_nBlockIndex = m_byBlockIndex;
-    tool->m_eANALPointType = CBasicBlock::GetANALPointCount(type);
+    tool->SetBlockIndex(m_byBlockIndex);
+    tool->SetANALPointType(CBasicBlock::GetANALPointCount(type));
     auto* element = new CANALToolElement();
     element->m_nTag = type;
     tool->GetANALElement()->AddToolElement(element);

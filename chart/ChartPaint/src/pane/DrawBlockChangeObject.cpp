@@ -35,10 +35,10 @@ void CDrawBlock::ChangeCompareBaseInfo(const tagCOMPAREBaseInfo* record, int red
     m_CompareBase[0] = r.nScaleType;
     if (!m_pCompareBaseLine) {
         m_pCompareBaseLine = new CANALDraw(m_pBasicBlock->GetToolLink(), m_pMemDC, ANAL_TOOL_VERT_LINE, 0);
-        m_pCompareBaseLine->m_eANALPointType = ENANALNPointType(0);
-        m_pCompareBaseLine->m_bANALCompareBase = 1;
-        m_pCompareBaseLine->m_nFullRegExtend = 1;
-        m_pCompareBaseLine->m_nLeftRatio = 1;
+        m_pCompareBaseLine->SetANALPointType(ENANALNPointType(0));
+        m_pCompareBaseLine->SetANALCompareBase(1);
+        m_pCompareBaseLine->SetFullRegExtend(1);
+        m_pCompareBaseLine->SetLeftRatio(1);
     }
     CANALDraw& line = *m_pCompareBaseLine;
 
