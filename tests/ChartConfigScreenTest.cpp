@@ -176,7 +176,7 @@ TEST(ChartConfig, APriceStyleChosenOnTheChartTypePageDrawsTheScreensPriceInIt)
         Keeps keepsLastSegment;
     } cases[] = {
         {"종가선차트", 1, "DrawPriceCloseLine", Always},
-        {"미국식바차트", 2, "DrawPriceOHLCBar", ThinBarsOnly},
+        {"미국식바차트", 2, "DrawOHLCBarChart", ThinBarsOnly},
         {"계단차트", 8, "DrawPriceStep", Never},
     };
     for (const auto& c : cases) {

@@ -21,7 +21,7 @@ struct StyledPriceBlock : PassFixture {
 TEST(DrawPassPriceStyle, EveryStyleFrom0To39ToItsRenderer)
 {
     const char* renderers[40] = {
-        "DrawPriceCandle",        "DrawPriceCloseLine",      "DrawPriceOHLCBar",
+        "DrawPriceCandle",        "DrawPriceCloseLine",      "DrawOHLCBarChart",
         "DrawPriceCandle",        "DrawPriceCandle",         "DrawPriceCandle",
         "DrawPriceFlow",          "DrawPriceMountain",       "DrawPriceStep",
         "DrawPriceDot",           nullptr,                   nullptr,
@@ -181,19 +181,19 @@ TEST(DrawPassPriceLine, TheSidesATickOrTwoPriceLineDraws)
         QStringList expected;
     };
     const Case cases[] = {
-        {"a tick line", 0, -1, -1, 5, 1, "1001", 0, 1, 1, 1, {"DrawPriceEffectLine(#0,0,1)"}},
-        {"a line effect with a thin pen", 0, -1, 2, 5, 1, "1001", 0, 1, 1, 0, {"DrawPriceEffectLine(#0,0,0)"}},
+        {"a tick line", 0, -1, -1, 5, 1, "1001", 0, 1, 1, 1, {"DrawTickLineChart(#0,0,1)"}},
+        {"a line effect with a thin pen", 0, -1, 2, 5, 1, "1001", 0, 1, 1, 0, {"DrawTickLineChart(#0,0,0)"}},
         {"a line effect with a heavy pen", 0, -1, 2, 5, 4, "1001", 0, 1, 1, 1, {"DrawPriceElmLine(#0,1,0)"}},
         {"a line effect on bars of a tenth of a pixel", 0, -1, 2, 0.1, 4, "1001", 0, 1, 1, 0,
-         {"DrawPriceEffectLine(#0,0,0)"}},
+         {"DrawTickLineChart(#0,0,0)"}},
         {"foreign exchange, both sides, the sell side emphasised", 0, -1, -1, 5, 1, "1193", 1, 0, 2, 1,
-         {"DrawPriceEffectLine(#0,1,1)", "DrawPriceEffectLine(#0,0,0)"}},
+         {"DrawTickLineChart(#0,1,1)", "DrawTickLineChart(#0,0,0)"}},
         {"foreign exchange, both sides, the buy side emphasised", 0, -1, -1, 5, 1, "1193", 1, 0, 1, 1,
-         {"DrawPriceEffectLine(#0,1,0)", "DrawPriceEffectLine(#0,0,1)"}},
+         {"DrawTickLineChart(#0,1,0)", "DrawTickLineChart(#0,0,1)"}},
         {"foreign exchange, both sides, none emphasised", 0, -1, -1, 5, 1, "1193", 1, 0, -1, 1,
-         {"DrawPriceEffectLine(#0,1,0)", "DrawPriceEffectLine(#0,0,0)"}},
-        {"foreign exchange, the buy side", 0, -1, -1, 5, 1, "1193", 0, 1, -1, 1, {"DrawPriceEffectLine(#0,0,1)"}},
-        {"foreign exchange, the sell side", 0, -1, -1, 5, 1, "1193", 0, 2, -1, 1, {"DrawPriceEffectLine(#0,1,1)"}},
+         {"DrawTickLineChart(#0,1,0)", "DrawTickLineChart(#0,0,0)"}},
+        {"foreign exchange, the buy side", 0, -1, -1, 5, 1, "1193", 0, 1, -1, 1, {"DrawTickLineChart(#0,0,1)"}},
+        {"foreign exchange, the sell side", 0, -1, -1, 5, 1, "1193", 0, 2, -1, 1, {"DrawTickLineChart(#0,1,1)"}},
         {"foreign exchange, no side", 0, -1, -1, 5, 1, "1193", 0, 0, -1, 1, {}},
         {"compare chart, both sides", 3, -1, -1, 5, 1, "1001", 1, 0, 2, 1,
          {"DrawPriceElmLine(#0,1,1)", "DrawPriceElmLine(#0,0,0)"}},
@@ -231,7 +231,7 @@ TEST(DrawPassPriceLine, TheLinePathDrawsItsOwnOverlayAndNoMarks)
     f.pane.SetChartFrameType(5);
     f.pane.SetCurrentToolTipIdx(2);
     f.pane.SetCalcPriceKind(12);
-    const QStringList expected{"DrawPriceEffectLine(#0,0,0)", "DrawToolTipPointer(#0)", "DrawExCalcChart(#0)"};
+    const QStringList expected{"DrawTickLineChart(#0,0,0)", "DrawToolTipPointer(#0)", "DrawExCalcChart(#0)"};
     EXPECT_EQ(f.Price(), expected);
     EXPECT_EQ(f.pane.IsAnalysisChart(), 0);
 }
@@ -242,9 +242,9 @@ TEST(DrawPassMends, APriceWithoutElementsDrawsNoEffectLine)
     f.block().m_bLineMode = 1;
     f.block().m_dBarWidth = 5;
     f.pane.SetLineEffectType(2);
-    EXPECT_EQ(Only(f.Price(), {"DrawPriceElmLine", "DrawPriceEffectLine"}), QStringList());
+    EXPECT_EQ(Only(f.Price(), {"DrawPriceElmLine", "DrawTickLineChart"}), QStringList());
     f.price->AddObjEmptyElement();
-    EXPECT_EQ(Only(f.Price(), {"DrawPriceElmLine", "DrawPriceEffectLine"}), QStringList{"DrawPriceEffectLine(#0,0,0)"});
+    EXPECT_EQ(Only(f.Price(), {"DrawPriceElmLine", "DrawTickLineChart"}), QStringList{"DrawTickLineChart(#0,0,0)"});
 }
 
 } // namespace

@@ -768,7 +768,7 @@ public:
     // m_nMarkCount1).
     void DrawPriceCandle(CObjectIndex* pObj, int bSelected);
     void DrawGraphOpenCloseBox(CObjectIndex* pObj, int bSelected);
-    void DrawPriceOHLCBar(CObjectIndex* pObj, int bSelected);
+    void DrawOHLCBarChart(CObjectIndex* pObj, int bSelected);
     void DrawTriangleBarChart(CObjectIndex* pObj, int bSelected);
     // The 0 % line of the percent scale in the compare line pen, when switched on and inside
     // the block.
@@ -946,7 +946,7 @@ public:
     void DrawFMCompare(CObjectIndex* obj, int bSelected);
     void DrawPriceCloseLine(CObjectIndex* pObj, int bSelected);
     void DrawPriceElmLine(CObjectIndex* pObj, int bSelected, int nElement);
-    void DrawPriceEffectLine(CObjectIndex* pObj, int nSide, int bSelected);
+    void DrawTickLineChart(CObjectIndex* pObj, int nSide, int bSelected);
     // One vertical segment at x from yFrom to yNew on pDC (the chart window's surface, which
     // the caller fetches and refreshes) in the pen the tick line gives its last bar; nothing
     // from a cached row of "no segment".

@@ -37,7 +37,7 @@ struct StyleRenderer {
 const std::array<StyleRenderer, 39> STYLE_RENDERERS = {{
     {"DrawPriceCandle", &CDrawBlock::DrawPriceCandle},
     {nullptr, nullptr},
-    {"DrawPriceOHLCBar", &CDrawBlock::DrawPriceOHLCBar},
+    {"DrawOHLCBarChart", &CDrawBlock::DrawOHLCBarChart},
     {nullptr, nullptr},
     {"DrawPriceCandle", &CDrawBlock::DrawPriceCandle},
     {"DrawPriceCandle", &CDrawBlock::DrawPriceCandle},
@@ -231,7 +231,7 @@ void CDrawBlock::DrawLineSide(CObjectIndex* price, int selected, int side)
 
 void CDrawBlock::DrawTickSide(CObjectIndex* price, int side, int selected)
 {
-    TraceDraw("DrawPriceEffectLine",
+    TraceDraw("DrawTickLineChart",
               [&] { return QStringLiteral("%1,%2,%3").arg(TraceObject(price)).arg(side).arg(selected); });
-    DrawPriceEffectLine(price, side, selected);
+    DrawTickLineChart(price, side, selected);
 }
