@@ -28,11 +28,11 @@ TEST(DrawPassPriceStyle, EveryStyleFrom0To39ToItsRenderer)
         nullptr,                  nullptr,                   nullptr,
         nullptr,                  nullptr,                   nullptr,
         nullptr,                  "DrawTriangleBarChart",    "DrawGraphUpDnLine",
-        nullptr,                  "DrawGraphUpDnBar",      "DrawGraphBar",
+        nullptr,                  "DrawUpDownBarChart",      "DrawStickBarChart",
         nullptr,                  nullptr,                   "DrawGraph2SideBar",
         "DrawGraphGroupBar",      "DrawGraphStackBar",       "DrawGraphLineDot",
         "DrawGraphStackMountain", "DrawGraphHorzMountain",   "DrawGraphHorzBar",
-        "DrawGraphHorzOSCBar",    "DrawGraphHorz2SideBar", "DrawGraphHorzStackBar",
+        "DrawHorzOSCBarChart",    "DrawGraphHorz2SideBar", "DrawGraphHorzStackBar",
         nullptr,                  "DrawWaterfallChart",      "DrawGraphOpenCloseBox",
         nullptr,
     };

@@ -1016,11 +1016,11 @@ public:
     // Bar graph styles (DrawStickBarChart.cpp, DrawTwoSideBarChart.cpp, DrawGroupBarChart.cpp,
     // DrawUpDownBarChart.cpp): stick, two-side, group and up/down bars and the horizontal
     // oscillator bars.
-    void DrawGraphBar(CObjectIndex* pObj, int bSelected);
+    void DrawStickBarChart(CObjectIndex* pObj, int bSelected);
     void DrawGraph2SideBar(CObjectIndex* pObj, int bSelected);
     void DrawGraphGroupBar(CObjectIndex* pObj, int bSelected);
-    void DrawGraphUpDnBar(CObjectIndex* pObj, int bSelected);
-    void DrawGraphHorzOSCBar(CObjectIndex* pObj, int bSelected);
+    void DrawUpDownBarChart(CObjectIndex* pObj, int bSelected);
+    void DrawHorzOSCBarChart(CObjectIndex* pObj, int bSelected);
     // What the bar styles share (DrawBarStyleSupport.cpp), for every bar renderer to use.
     // The gradient pair a bar style starts from: white to dark grey.
     static constexpr COLORREF BAR_GRADIENT_FROM = RGB(255, 255, 255);
