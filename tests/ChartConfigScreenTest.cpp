@@ -94,18 +94,6 @@ void AddFromPicker(CConfigSubIndicate& objects, const QString& name)
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found.first()).center());
 }
 
-// The user clicks a kind in the chart type page's kind tree.
-void ChooseChartKind(TStackedPage& page, const QString& kind)
-{
-    auto* tree = qobject_cast<QTreeWidget*>(page.GetDlgItem(29009));
-    ASSERT_TRUE(tree) << "the chart type page has no kind tree";
-    const QList<QTreeWidgetItem*> found = tree->findItems(kind, Qt::MatchExactly | Qt::MatchRecursive);
-    ASSERT_EQ(found.size(), 1);
-    tree->scrollToItem(found.first());
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found.first()).center());
-    EXPECT_EQ(tree->currentItem(), found.first());
-}
-
 // The user hides the cross-hair on "화면기능" and confirms: the record holds the choice, and
 // the chart window, told by the frame, no longer shows the cross-hair.
 TEST(ChartConfig, FunctionPageApplyHidesTheCrossHairOfTheScreensChart)
@@ -453,6 +441,60 @@ TEST(ChartConfig, TheAverageRowsListHidesALineAndEditsAPeriodInPlace)
     EXPECT_EQ(after->m_lines[0].m_lineName, QStringLiteral("7"));
     EXPECT_EQ(after->m_lines[0].m_style, indicator_core::kHiddenStyle);
     EXPECT_EQ(after->m_lines[0].m_weight, 4);
+}
+
+// The sample's volume shares its pane with the volume average. The user selects "거래량" in
+// the objects page's tree, double-clicks it away and confirms: the screen's chart shows no volume, and the
+// volume average stays in the pane it shared.
+TEST(ChartConfig, RemovingTheVolumeOnTheObjectsPageLeavesTheAverageInItsPane)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    const int volumeBlock = s.pane->GetVolumeBlockIndex();
+    ASSERT_GE(volumeBlock, 0);
+    ASSERT_GE(s.pane->GetDrawBlock(volumeBlock)->m_arrObject.size(), 2) << "the volume has its pane alone";
+    const int blocks = s.pane->GetBlockCount();
+    const auto averageLayer = [](CProperty_BASE& record) {
+        for (qsizetype l = 0; l < record.m_yLayers.size(); ++l)
+            for (qsizetype o = 0; o < record.m_yLayers[l].m_indicators.size(); ++o)
+                if (record.m_yLayers[l].m_indicators[o].m_logicName == QStringLiteral("거래량이동평균"))
+                    return int(l);
+        return -1;
+    };
+    const int layerBefore = averageLayer(*s.window->GetChartGlobalProperty(1, 1));
+    ASSERT_GE(layerBefore, 0);
+
+    CConfigMainFrameDlg frame(s.control->GetCtrlWindow());
+    OpenAsTheChartControl(frame, terminal, s);
+    const int result = RunOnTab(frame, 5, 25606, [&](TStackedPage& page) {
+        auto* objects = dynamic_cast<CConfigSubIndicate*>(&page);
+        ASSERT_TRUE(objects);
+        QTreeWidget* tree = objects->GetObjectTree();
+        ASSERT_TRUE(tree);
+        const QList<QTreeWidgetItem*> found =
+            tree->findItems(QStringLiteral("거래량"), Qt::MatchExactly | Qt::MatchRecursive);
+        QTreeWidgetItem* volume = nullptr;
+        for (QTreeWidgetItem* item : found)
+            if (item->parent())
+                volume = item;
+        ASSERT_TRUE(volume) << "the object tree does not list the volume";
+        volume->parent()->setExpanded(true);
+        tree->scrollToItem(volume);
+        const QPoint at = tree->visualItemRect(volume).center();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+        bool listed = false;
+        for (QTreeWidgetItem* item : tree->findItems(QStringLiteral("거래량"), Qt::MatchExactly | Qt::MatchRecursive))
+            listed = listed || item->parent();
+        EXPECT_FALSE(listed) << "the volume stays in the tree";
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(s.pane->IsExistVolumeChart(), 0) << "the chart still shows the volume";
+    EXPECT_EQ(s.pane->GetBlockCount(), blocks) << "the shared pane went with the volume";
+    EXPECT_EQ(averageLayer(*s.window->GetChartGlobalProperty(1, 1)), layerBefore);
 }
 
 } // namespace

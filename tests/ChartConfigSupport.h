@@ -16,6 +16,7 @@
 
 #include <QAbstractButton>
 #include <QTabBar>
+#include <QTreeWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -82,6 +83,18 @@ int RunOnTab(CConfigMainFrameDlg& frame, int tab, UINT pageId, const std::functi
         }
     });
     return frame.DoModal();
+}
+
+// The user clicks a kind in the chart type page's kind tree.
+void ChooseChartKind(TStackedPage& page, const QString& kind)
+{
+    auto* tree = qobject_cast<QTreeWidget*>(page.GetDlgItem(29009));
+    ASSERT_TRUE(tree) << "the chart type page has no kind tree";
+    const QList<QTreeWidgetItem*> found = tree->findItems(kind, Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1);
+    tree->scrollToItem(found.first());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found.first()).center());
+    EXPECT_EQ(tree->currentItem(), found.first());
 }
 
 } // namespace

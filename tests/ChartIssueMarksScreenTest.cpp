@@ -1,7 +1,8 @@
 // Issue marks on the sample chart screen, end to end: on screen 0501's day chart the function
 // strip's issue tool opens the issue dialog; a note of the item added on the newest bar's day,
 // saved and shown with OK, stands on the chart as an arrow with its text box, which the pane
-// keeps for its hit test.
+// keeps for its hit test; the marks' look set there is kept in the screen's settings file on
+// OK only.
 #include "ChartDialogsSupport.h"
 #include "ChartScreenSupport.h"
 
@@ -9,11 +10,17 @@
 #include "ChartDialogs/LogicObjectDialogIds.h"
 #include "ChartDialogs/ObjectIssueDlg.h"
 #include "ChartKernel/PacketMemory.h"
+#include "ChartKernel/ChartPaths.h"
 #include "ChartPaint/BasicBlock.h"
 
 #include "pane/DrawBlock.h"
 
+#include "platform/Paths.h"
+#include "platform/Profile.h"
+
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QFile>
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QTimer>
@@ -80,6 +87,53 @@ TEST(ChartIssueMarks, ANoteAddedInTheIssueDialogStandsOnItsBar)
     const CRect block = price->m_rcBlock;
     EXPECT_TRUE(block.PtInRect(box.TopLeft())) << box.left << "," << box.top;
     EXPECT_GT(box.top, (block.top + block.bottom) / 2);
+}
+
+// The look of the marks set in the issue dialog: "적용" shows it on the chart and leaves the
+// chart's "IssueInfos.inf" alone; "확인" shows it and keeps it there (section "ISSUEINFO"),
+// so that the next chart of the screen starts from it.
+TEST(ChartIssueMarks, TheMarksLookIsKeptInTheScreensFileOnlyWithOk)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    const QString file =
+        ResolvePath(GetPath_Local(s.chart->GetPathChtUser(), QStringLiteral("0501"))) + QStringLiteral("IssueInfos.inf");
+    QFile::remove(file);
+    struct Case {
+        const char* what;
+        UINT button;
+        int size;
+        bool kept;
+    } cases[] = {{"적용", IDC_ISSUE_BUTTON_APPLY, 13, false}, {"확인", IDC_ISSUE_BUTTON_OK, 15, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = OpenDialog<CObjectIssueDlg>();
+            if (!dialog)
+                return;
+            seen = true;
+            if (QComboBox* size = dialog->SizeCombo())
+                size->setCurrentText(QString::number(c.size));
+            if (auto* show = qobject_cast<QAbstractButton*>(dialog->GetDlgItem(IDC_ISSUE_CHECK_SHOW_ITEM)))
+                if (!show->isChecked())
+                    show->click();
+            Click(*dialog, c.button);
+            if (dialog->isVisible())
+                Click(*dialog, IDC_ISSUE_BUTTON_CLOSE);
+        });
+        s.chart->ChangeFUNCToolType(155, 1, 0);
+        ASSERT_TRUE(seen) << "the issue tool opened no dialog";
+        int shown = 0;
+        EXPECT_EQ(s.pane->GetPriceIssueInfo(shown).FontSize, c.size) << "the chart does not show it";
+        EXPECT_EQ(shown, 1);
+        EXPECT_EQ(QFile::exists(file), c.kept);
+        if (c.kept)
+            EXPECT_EQ(GetPrivateProfileInt(QStringLiteral("ISSUEINFO"), QStringLiteral("FontSize"), -1, file), c.size);
+    }
 }
 
 } // namespace

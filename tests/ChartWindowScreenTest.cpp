@@ -6,12 +6,15 @@
 #include "ChartScreenSupport.h"
 #include "SampleScreenCharts.h"
 
+#include "ChartDialogs/DataWizardDlg.h"
+#include "ChartDialogs/DataWizardIds.h"
 #include "ChartDialogs/PropertyBASE.h"
 #include "ChartDialogs/ToolKinds.h"
 #include "ChartHost/ChartCtrl.h"
 #include "ChartHost/ChartHostTypes.h"
 #include "ChartKernel/ChartMessages.h"
 #include "ChartKernel/ChartPaths.h"
+#include "ChartKernel/PacketMemory.h"
 #include "ChartPaint/BasicBlock.h"
 #include "ChartPaint/BlockChain.h"
 #include "ChartWidgets/QuoteWnd.h"
@@ -558,6 +561,60 @@ TEST(ChartWindow, EveryRowOfTheChartMenuDoesWhatItNames)
         CloseNewWindows(before);
         QTest::qWait(50);
     }
+}
+
+// "데이터불러오기 > Excel" on the chart's menu: the user picks a comma-separated file of
+// daily bars (the sample's own, copied under another name) and the chart shows its bars in
+// place of the double's: as many as the file has rows, the newest close the file's last.
+TEST(ChartWindow, TheExcelImportRowPutsTheChosenFilesBarsInTheChart)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    const int frame = s.chart->GetChartID(0);
+    QTemporaryDir out;
+    const QString table = out.filePath(QStringLiteral("mydaily.csv"));
+    ASSERT_TRUE(QFile::copy(RootFile(QStringLiteral("sample/Data/ChartSamples/Sample_Daily.csv")), table));
+    QFile read(table);
+    ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = read.readAll().trimmed().split('\n');
+    ASSERT_GT(lines.size(), 2);
+    const int rows = int(lines.size()) - 1;
+    const double lastClose = lines.last().trimmed().split(',').value(4).toDouble();
+    ASSERT_GT(lastClose, 0.0);
+    ASSERT_NE(s.chart->GetPacketTotSize(frame), rows) << "the double's bars look like the file's";
+
+    ModalAnswers answers;
+    answers.file = table;
+    // The import wizard shows the file's first lines; the user takes the basic columns
+    // (date, open, high, low, close, volume), oldest first as the file has them, and confirms.
+    bool wizard = false;
+    answers.special = [&](QWidget* modal) {
+        auto* dialog = dynamic_cast<CDataWizardDlg*>(modal);
+        if (!dialog)
+            return false;
+        if (!wizard) {
+            wizard = true;
+            QTest::mouseClick(dialog->Button(data_wizard::IDC_WIZARD_BASIC), Qt::LeftButton);
+            if (QAbstractButton* newest = dialog->Button(data_wizard::IDC_WIZARD_RECENT_ON_TOP); newest && newest->isChecked())
+                QTest::mouseClick(newest, Qt::LeftButton);
+            QTest::mouseClick(dialog->Button(data_wizard::IDC_WIZARD_OK), Qt::LeftButton);
+        }
+        return true;
+    };
+    QString text;
+    ASSERT_TRUE(PickMenuRow(s, 32922, text)) << text.toStdString();
+    EXPECT_EQ(text, QStringLiteral("Excel"));
+    CPacketMemory* prices = s.pane->GetPacket(ENPacketMemoryType(0));
+    ASSERT_TRUE(prices);
+    EXPECT_TRUE(WaitUntil([&] { return prices->GetPacketSize() == rows; }))
+        << prices->GetPacketSize() << " bars after " << answers.seen.join(',').toStdString();
+    ASSERT_EQ(prices->GetPacketSize(), rows);
+    EXPECT_EQ(prices->GetBasic(rows - 1).dClose, lastClose);
+    EXPECT_EQ(s.pane->GetPacketTotSize(), rows);
+    EXPECT_TRUE(wizard) << "no import wizard";
 }
 
 // "초기차트" after a zoom, a scroll and a comparison gives the picture the screen opened with.

@@ -156,7 +156,7 @@ ChartDrawing ReadChartDrawing(CBasicBlock& pane)
         }
         const PaintRecord& record = records.at(r);
         // The bars: bodies, wicks and volume bars.
-        const bool bars = step == u"DrawPriceCandle" || step == u"DrawVolumeBar" || step == u"DrawVolumeBarChart"
+        const bool bars = step == u"DrawCandleChart" || step == u"DrawVolumeBar" || step == u"DrawVolumeBarChart"
                           || step == u"DrawCompareCandle";
         if (bars && stepBlock >= 0 && stepBlock < drawing.bars.size()) {
             if ((record.kind == PaintRecord::Rect || record.kind == PaintRecord::Polygon) && record.brush.style() != Qt::NoBrush)

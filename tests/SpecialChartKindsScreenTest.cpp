@@ -3,7 +3,8 @@
 // chart-type page switches it, and each paint runs the kind's renderer and leaves the kind's
 // own marks in the block: rising and falling colours of the line-break, point-and-figure,
 // Renko, Kagi, polyline and scatter marks, the counter-clockwise curve's period colours, the
-// cycle chart's lines, the market profile's boxes and price line, and the market map's tiles.
+// cycle chart's lines, the market profile's boxes and price line, and the market map's tiles;
+// every kind but the market map also draws today's range bar beside its value axis.
 //
 // The pane switched on its own asks for no market-map items (the chart window does, see
 // EndToEnd.SpecialChartAsSeen): the market map then holds one top-level item per day bar, its
@@ -126,11 +127,18 @@ TEST(SpecialChart, SpecialKinds)
         if (CObjectIndex* price = SpecialPriceObject(*block))
             price->SetShowMaxMinData(0);
         QStringList steps;
+        block->m_rcRangeLabel.SetRectEmpty();
         block->m_fnDrawTrace = [&](const QString& step) { steps << step; };
         pane->DrawBasicBlock(ENDataParsingType(0));
         block->m_fnDrawTrace = nullptr;
         EXPECT_EQ(steps.filter(QString::fromLatin1(k.renderer) + u'(').size(), 1)
             << k.renderer << ": " << steps.join(u' ').toStdString();
+        // Today's range against the previous close stands beside the value axis of every kind
+        // but the market map, which shows its tiles only.
+        if (k.kind != 42) {
+            EXPECT_EQ(steps.filter(QStringLiteral("DrawTodayRangeBar(")).size(), 1) << steps.join(u' ').toStdString();
+            EXPECT_FALSE(block->m_rcRangeLabel.IsRectEmpty()) << "today's range bar";
+        }
 
         CGlobalMemDC* surface = pane->GetMemDC();
         ASSERT_TRUE(surface && surface->GetMemDCHBitmap());

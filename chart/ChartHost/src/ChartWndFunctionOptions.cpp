@@ -47,8 +47,7 @@ void CChartWnd::ChangeCrossHairTool(int tool, int value)
         if (value == 1)
             m_pGlobalProperty->m_event.m_crossHair = always;
     }
-    m_pBasicBlock->SetMouseTraceType(kind);
-    m_pBasicBlock->SetMouseOverTrace(always);
+    m_pBlockChain->ChangeMouseTraceType(kind, always);
     if (value == 1)
         m_pBasicBlock->ChangeMouseTraceActive(1, 1);
 }

@@ -59,7 +59,7 @@ TEST(CandleChart, ColourSetsByBodyAndByTheBarBefore)
         f.pane.SetPrcSameColorType(c.sameType);
         f.pane.SetStartIndex(c.start);
         f.pane.SetPacketViewSize(int(c.bars.size()) - c.start);
-        f.block().DrawPriceCandle(f.price, 0);
+        f.block().DrawCandleChart(f.price, 0);
         const int last = int(c.bars.size()) - 1;
         // With the first bar out of view the last bar stands one slot to the left.
         EXPECT_EQ(BodyColour(f, last - c.start, c.bars.back()), c.last) << c.name;
@@ -74,7 +74,7 @@ TEST(CandleChart, NarrowBarsAreOneLineThatTheRedrawReads)
     BarBlock narrow(bars, 1.9);
     narrow.block().m_nMarkFirst1 = -1;
     narrow.block().m_nMarkCount1 = 10000;
-    narrow.block().DrawPriceCandle(narrow.price, 0);
+    narrow.block().DrawCandleChart(narrow.price, 0);
     EXPECT_EQ(narrow.block().m_nMarkFirst1, BarBlock::Row(70));
     EXPECT_EQ(narrow.block().m_nMarkCount1, BarBlock::Row(20));
     for (int k = 0; k < 10; ++k) {
@@ -93,7 +93,7 @@ TEST(CandleChart, NarrowBarsAreOneLineThatTheRedrawReads)
 
     BarBlock wide(bars, 2.0);
     wide.block().m_nMarkFirst1 = -1;
-    wide.block().DrawPriceCandle(wide.price, 0);
+    wide.block().DrawCandleChart(wide.price, 0);
     EXPECT_EQ(wide.block().m_nMarkFirst1, -1) << "wide bars leave the redraw's ends alone";
     // Two-pixel bodies from 40 to 60 with the wick at x + 1 above and below.
     EXPECT_EQ(wide.canvas.At(10, BarBlock::Row(50)), kUpColour);
@@ -123,7 +123,7 @@ TEST(CandleChart, WicksFollowTheDataTypeAndTheBody)
         f.element->SetUpInSideFill(c.fill);
         f.element->SetUpInSideColor(0x00FFFF);
         f.pane.SetChartFrameType(c.frameType);
-        f.block().DrawPriceCandle(f.price, 0);
+        f.block().DrawCandleChart(f.price, 0);
         // Bar 1 starts at 20 with a one-pixel gap after the body of bar 0, which ends at 19.
         for (int x : {15, 25}) {
             EXPECT_EQ(f.canvas.At(x, BarBlock::Row(70)) == kUpColour, c.above) << c.name << " x " << x;
@@ -139,7 +139,7 @@ TEST(CandleChart, WicksFollowTheDataTypeAndTheBody)
     RecordingPaintDevice device(QSize(40, 120));
     QPainter painter(&device);
     f.block().m_pDC = &painter;
-    f.block().DrawPriceCandle(f.price, 0);
+    f.block().DrawCandleChart(f.price, 0);
     painter.end();
     ASSERT_GE(device.records.size(), 2);
     EXPECT_EQ(device.records[0].kind, PaintRecord::Line);
@@ -156,7 +156,7 @@ TEST(CandleChart, ThinBodiesAreLinesAndTheLeftColumnStaysFree)
     RecordingPaintDevice device(QSize(40, 120));
     QPainter painter(&device);
     f.block().m_pDC = &painter;
-    f.block().DrawPriceCandle(f.price, 0);
+    f.block().DrawCandleChart(f.price, 0);
     painter.end();
     EXPECT_TRUE(device.Of(PaintRecord::Rect).isEmpty());
     QStringList bodies;
@@ -167,7 +167,7 @@ TEST(CandleChart, ThinBodiesAreLinesAndTheLeftColumnStaysFree)
 
     // A body at the picture's column 0 begins at column 1.
     BarBlock edge({{40, 80, 20, 60}}, 10.0, kWhite, 0);
-    edge.block().DrawPriceCandle(edge.price, 0);
+    edge.block().DrawCandleChart(edge.price, 0);
     EXPECT_EQ(edge.canvas.At(0, BarBlock::Row(50)), kWhite);
     EXPECT_EQ(edge.canvas.At(1, BarBlock::Row(50)), kUpColour);
 }
@@ -194,7 +194,7 @@ TEST(CandleChart, GradientOnlyWithTheFlagThreePixelsAndAFilledBody)
         f.element->SetUpInSideFill(c.fill);
         f.element->SetUpInSideColor(0x4080C0);
         f.element->SetUpOutSideColor(0x4080C0);
-        f.block().DrawPriceCandle(f.price, 0);
+        f.block().DrawCandleChart(f.price, 0);
         const int right = 10 + int(c.pitch) - 1;
         auto brightness = [&](int x) {
             const COLORREF p = f.canvas.At(x, BarBlock::Row(50));
@@ -216,30 +216,30 @@ TEST(CandleChart, GapsBetweenBodiesAndEmptySlots)
     auto bodyRow = [](BarBlock& f) { return f.canvas.Row(BarBlock::Row(50), kUpColour); };
 
     BarBlock touching(bars);
-    touching.block().DrawPriceCandle(touching.price, 0);
+    touching.block().DrawCandleChart(touching.price, 0);
     EXPECT_EQ(bodyRow(touching).mid(10, 30), QStringLiteral("##########.#########.#########"));
 
     BarBlock margin(bars);
     margin.pane.SetBongMargin(3);
-    margin.block().DrawPriceCandle(margin.price, 0);
+    margin.block().DrawCandleChart(margin.price, 0);
     EXPECT_EQ(bodyRow(margin).mid(10, 30), QStringLiteral("##########...#######...#######"));
     // Bodies of 3 pixels take no margin.
     BarBlock narrowMargin(bars, 3.0);
     narrowMargin.pane.SetBongMargin(3);
-    narrowMargin.block().DrawPriceCandle(narrowMargin.price, 0);
+    narrowMargin.block().DrawCandleChart(narrowMargin.price, 0);
     EXPECT_EQ(bodyRow(narrowMargin).mid(10, 9), QStringLiteral("###.##.##"));
 
     // Whole-pixel bars: a doji between two candles moves nothing.
     BarBlock fixed({{40, 80, 20, 60}, {50, 50, 50, 50}, {40, 80, 20, 60}});
     fixed.block().m_bWideBar = 1;
-    fixed.block().DrawPriceCandle(fixed.price, 0);
+    fixed.block().DrawCandleChart(fixed.price, 0);
     const QString row = fixed.canvas.Row(BarBlock::Row(45), kUpColour);
     EXPECT_EQ(row.indexOf(QLatin1Char('#'), 20), 10 + 2 * 11) << row.toStdString();
 
     // A bar without a close leaves its slot empty; the next stands at its own index.
     BarBlock empty(bars);
     empty.Empty(1, PDT_CLOSE);
-    empty.block().DrawPriceCandle(empty.price, 0);
+    empty.block().DrawCandleChart(empty.price, 0);
     EXPECT_EQ(bodyRow(empty).mid(10, 30), QStringLiteral("##########..........##########"));
 }
 
@@ -250,7 +250,7 @@ TEST(CandleChart, CandleVolumeWidthsAndBarRectangles)
     f.pane.CalculateVolCandle();
     f.pane.SetVolumeCandle(7, CRect(1, 1, 2, 2));
     f.block().m_bVolumeCandle = 1;
-    f.block().DrawPriceCandle(f.price, 0);
+    f.block().DrawCandleChart(f.price, 0);
     // A quarter and three quarters of 20 pixels: bars of 5 and 15 from x = 10 and 15.
     EXPECT_EQ(f.pane.GetVolumeCandle(0), CRect(10, BarBlock::Row(60), 15, BarBlock::Row(40) + 1));
     EXPECT_EQ(f.pane.GetVolumeCandle(1), CRect(16, BarBlock::Row(60), 30, BarBlock::Row(45) + 1));
@@ -262,7 +262,7 @@ TEST(CandleChart, CandleVolumeWidthsAndBarRectangles)
     full.pane.CalculateVolCandle();
     full.price->SetObjCandleDataType(4);
     full.block().m_bVolumeCandle = 1;
-    full.block().DrawPriceCandle(full.price, 0);
+    full.block().DrawCandleChart(full.price, 0);
     EXPECT_EQ(full.pane.GetVolumeCandle(1), CRect(16, BarBlock::Row(90), 30, BarBlock::Row(10) + 1));
     EXPECT_EQ(full.canvas.At(20, BarBlock::Row(85)), kDnColour) << "colour still by open and close";
 }
@@ -294,7 +294,7 @@ TEST(CandleChart, PercentScaleAndItsZeroLine)
         block.m_CompareBase[COMPARE_ZERO_LINE] = c.zeroLine;
         block.m_CompareBase[COMPARE_LINE_COLOUR] = int(kWhite);
         f.pane.SetBackGroundType(1);
-        block.DrawPriceCandle(f.price, 0);
+        block.DrawCandleChart(f.price, 0);
         const int y0 = block.CalcYPosInRange(0.0, c.max, c.min, 0);
         // White on white is inverted whatever the background type.
         EXPECT_EQ(f.canvas.Row(y0, 0x000000).count(QLatin1Char('#')), c.drawn ? 10 : 0) << c.name;
@@ -315,14 +315,14 @@ TEST(CandleChart, NothingWithoutARangeAnElementOrBarsInView)
     BarBlock bare(bars);
     CObjectIndex noElement(OBJECT_KIND_PRICE, 0, QStringLiteral("Price"));
     for (auto [f, object] : {std::pair{&unset, unset.price}, {&noView, noView.price}, {&bare, &noElement}}) {
-        f->block().DrawPriceCandle(object, 1);
-        f->block().DrawGraphOpenCloseBox(object, 1);
+        f->block().DrawCandleChart(object, 1);
+        f->block().DrawOpenCloseBarChart(object, 1);
         EXPECT_EQ(f->canvas.Count(kWhite), f->canvas.image.width() * f->canvas.image.height());
     }
 
     // Selected: the squares go on the closes, exclusive-or (white over white is black).
     BarBlock selected(bars);
-    selected.block().DrawPriceCandle(selected.price, 1);
+    selected.block().DrawCandleChart(selected.price, 1);
     EXPECT_EQ(selected.canvas.At(12, BarBlock::Row(60) - 4), 0x000000);
     EXPECT_EQ(selected.canvas.At(12, BarBlock::Row(60) - 8), kWhite);
 }
@@ -333,7 +333,7 @@ TEST(CandleChart, OpenCloseBarsByTheirOwnDirectionWithoutWicks)
     BarBlock f({{40, 80, 20, 60}, {70, 90, 10, 65}, {50, 50, 50, 50}});
     f.pane.SetBongMargin(0);
     f.block().m_nMarkFirst1 = -1;
-    f.block().DrawGraphOpenCloseBox(f.price, 0);
+    f.block().DrawOpenCloseBarChart(f.price, 0);
     EXPECT_EQ(f.canvas.At(15, BarBlock::Row(50)), kUpColour);
     EXPECT_EQ(f.canvas.At(25, BarBlock::Row(67)), kDnColour);
     EXPECT_EQ(f.canvas.At(25, BarBlock::Row(80)), kWhite) << "no wicks";
@@ -344,7 +344,7 @@ TEST(CandleChart, OpenCloseBarsByTheirOwnDirectionWithoutWicks)
 
     BarBlock narrow(std::vector<Ohlc>(10, Ohlc{40, 80, 20, 60}), 1.5);
     narrow.block().m_nMarkFirst1 = -1;
-    narrow.block().DrawGraphOpenCloseBox(narrow.price, 0);
+    narrow.block().DrawOpenCloseBarChart(narrow.price, 0);
     EXPECT_EQ(narrow.block().m_nMarkFirst1, -1) << "open-close lines keep no ends";
     EXPECT_EQ(narrow.canvas.Count(kUpColour), 10 * 20) << "one line from the close to the open a bar";
 }
@@ -364,7 +364,7 @@ TEST(CandleChart, CandlesLookLikeTheGoldenPictures)
         f.element->SetShowGradient(1);
         f.pane.SetPrcSameColorType(2);
         f.Empty(6, PDT_CLOSE);
-        f.block().DrawPriceCandle(f.price, 0);
+        f.block().DrawCandleChart(f.price, 0);
         const QString golden = background == kWhite ? QStringLiteral("golden/candles-white.png")
                                                     : QStringLiteral("golden/candles-black.png");
         EXPECT_EQ(GoldenMismatch(f.canvas.Done(), SourceFile(golden), 8), QString());

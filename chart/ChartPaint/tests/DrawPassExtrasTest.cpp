@@ -213,7 +213,7 @@ TEST(DrawPassLayers, FilledIchimokuCloudsAreCountedAndLieBeneathEverything)
     const QStringList expected{"DrawIchimokuCloud(#1,0) clip",
                                "DrawIchimokuCloud(#3,1) clip",
                                "DrawFMPrice(#0,0)",
-                               "DrawPriceCandle(#0,0)",
+                               "DrawCandleChart(#0,0)",
                                "DrawBaseLines()",
                                "DrawHighLowRatio(#0)",
                                "DrawFMIndica(#1,0)",
@@ -225,7 +225,7 @@ TEST(DrawPassLayers, FilledIchimokuCloudsAreCountedAndLieBeneathEverything)
 
     // The volume-at-price bars of price kind 4 lie beneath the clouds.
     f.Block(0).m_nPriceKind = 4;
-    EXPECT_EQ(ObjectSteps(f.Pass()).first(), "DrawPriceVolumeProfile(#0,0) clip");
+    EXPECT_EQ(ObjectSteps(f.Pass()).first(), "DrawVolBand(#0,0) clip");
 }
 
 TEST(DrawPassLayers, TheDepthOfA3DPane)

@@ -21,8 +21,8 @@ struct StyledPriceBlock : PassFixture {
 TEST(DrawPassPriceStyle, EveryStyleFrom0To39ToItsRenderer)
 {
     const char* renderers[40] = {
-        "DrawPriceCandle",        "DrawPriceCloseLine",      "DrawOHLCBarChart",
-        "DrawPriceCandle",        "DrawPriceCandle",         "DrawPriceCandle",
+        "DrawCandleChart",        "DrawPriceCloseLine",      "DrawOHLCBarChart",
+        "DrawCandleChart",        "DrawCandleChart",         "DrawCandleChart",
         "DrawPriceFlow",          "DrawPriceMountain",       "DrawPriceStep",
         "DrawPriceDot",           nullptr,                   nullptr,
         nullptr,                  nullptr,                   nullptr,
@@ -30,10 +30,10 @@ TEST(DrawPassPriceStyle, EveryStyleFrom0To39ToItsRenderer)
         nullptr,                  "DrawTriangleBarChart",    "DrawGraphUpDnLine",
         nullptr,                  "DrawUpDownBarChart",      "DrawStickBarChart",
         nullptr,                  nullptr,                   "DrawGraph2SideBar",
-        "DrawGraphGroupBar",      "DrawGraphStackBar",       "DrawGraphLineDot",
-        "DrawGraphStackMountain", "DrawGraphHorzMountain",   "DrawGraphHorzBar",
-        "DrawHorzOSCBarChart",    "DrawGraphHorz2SideBar", "DrawGraphHorzStackBar",
-        nullptr,                  "DrawWaterfallChart",      "DrawGraphOpenCloseBox",
+        "DrawGroupBarChart",      "DrawGraphStackBar",       "DrawGraphLineDot",
+        "DrawStackMountainChart", "DrawGraphHorzMountain",   "DrawHorzStickBarChart",
+        "DrawHorzOSCBarChart",    "DrawHorzTwoSideBarChart", "DrawGraphHorzStackBar",
+        nullptr,                  "DrawWaterfallChart",      "DrawOpenCloseBarChart",
         nullptr,
     };
     for (int style = 0; style < 40; ++style) {
@@ -52,7 +52,7 @@ TEST(DrawPassPriceStyle, EveryStyleFrom0To39ToItsRenderer)
         {"close line on a value X axis", 1, 200, 1, "DrawPriceElmLine(#0,0,0)"},
         {"close line on user labels", 1, 100, 1, "DrawPriceCloseLine(#0,0)"},
         {"compare chart of lines", 3, 0, 0, "DrawPriceElmLine(#0,0,0)"},
-        {"compare chart of candles", 3, 0, 1, "DrawPriceCandle(#0,0)"},
+        {"compare chart of candles", 3, 0, 1, "DrawCandleChart(#0,0)"},
     };
     for (const Case& c : cases) {
         StyledPriceBlock f;
@@ -87,8 +87,8 @@ TEST(DrawPassPriceStyle, EverythingAroundTheBarsInItsOrder)
             flags.append(QString::number(f.pane.IsAnalysisChart()));
     };
     const QStringList expected{
-        "CalcMultiPeriodCandle(4,2)", "DrawBaseLines()",         "DrawPriceCandle(#0,0)",
-        "DrawSwingPoints()",            "DrawIssueMarks()",         "DrawToolTipPointer(#0)",
+        "CalcMultiPeriodCandle(4,2)", "DrawBaseLines()",         "DrawCandleChart(#0,0)",
+        "DrawSwingPoint()",            "DrawIssueMarks()",         "DrawToolTipPointer(#0)",
         "DrawExCalcChart(other)",      "DrawMultiPeriodCandles(#0)", "DrawTradeMarks()",
     };
     EXPECT_EQ(f.Price(), expected);
@@ -111,13 +111,13 @@ TEST(DrawPassPriceStyle, TheMarksAndBaseLinesOfTheStylePath)
         QStringList expected;
     };
     const Case cases[] = {
-        {"300 pixels: no marks, base lines over the bars", 300, 4, 0, 0, {"DrawPriceCandle(#0,0)", "DrawBaseLines()"}},
+        {"300 pixels: no marks, base lines over the bars", 300, 4, 0, 0, {"DrawCandleChart(#0,0)", "DrawBaseLines()"}},
         {"301 pixels by day", 301, 4, 0, 0,
-         {"DrawPriceCandle(#0,0)", "DrawSwingPoints()", "DrawIssueMarks()", "DrawBaseLines()"}},
+         {"DrawCandleChart(#0,0)", "DrawSwingPoint()", "DrawIssueMarks()", "DrawBaseLines()"}},
         {"301 pixels by minute: no issues", 301, 2, 0, 0,
-         {"DrawPriceCandle(#0,0)", "DrawSwingPoints()", "DrawBaseLines()"}},
-        {"price on top: base lines beneath", 100, 4, 1, 0, {"DrawBaseLines()", "DrawPriceCandle(#0,0)"}},
-        {"another frame: no base lines here", 100, 4, 0, 1, {"DrawPriceCandle(#0,0)"}},
+         {"DrawCandleChart(#0,0)", "DrawSwingPoint()", "DrawBaseLines()"}},
+        {"price on top: base lines beneath", 100, 4, 1, 0, {"DrawBaseLines()", "DrawCandleChart(#0,0)"}},
+        {"another frame: no base lines here", 100, 4, 0, 1, {"DrawCandleChart(#0,0)"}},
     };
     for (const Case& c : cases) {
         StyledPriceBlock f;

@@ -35,7 +35,7 @@ TEST(DrawPassOrder, EveryKindInListOrderWithItsClipAndOrdinal)
         "DrawYLayer(left,0)",
         "DrawYLayer(right,0)",
         "DrawFMPrice(#0,0)",
-        "DrawPriceCandle(#0,0)",
+        "DrawCandleChart(#0,0)",
         "DrawBaseLines()",
         "DrawHighLowRatio(#0)",
         "DrawFMVolume(#1,0) clip",
@@ -98,7 +98,7 @@ TEST(DrawPassLayering, ThePriceOnTopKeepsItsExtrasInsideTheClip)
     const QStringList expected{"DrawFMCompare(#1,0)",         "DrawFMIndica(#2,0)",
                                "DrawFMVolume(#3,0) clip",     "DrawVolumeBarChart(#3,0) clip",
                                "DrawUpperLowerLimit()",       "DrawFMPrice(#0,0) clip",
-                               "DrawBaseLines() clip",        "DrawPriceCandle(#0,0) clip",
+                               "DrawBaseLines() clip",        "DrawCandleChart(#0,0) clip",
                                "DrawHighLowRatio(#0) clip"};
     EXPECT_EQ(steps, expected);
 
@@ -130,7 +130,7 @@ TEST(DrawPassModes, KeptRangesDrawEveryObjectWithThePriceInTheList)
         // price is drawn against it.
         EXPECT_EQ(block.m_dPriceYMax, c.kept ? 120 : 109) << c.name;
         EXPECT_EQ(block.m_dVolYMin, 0) << c.name;
-        EXPECT_TRUE(steps.contains("DrawPriceCandle(#0,0)")) << c.name;
+        EXPECT_TRUE(steps.contains("DrawCandleChart(#0,0)")) << c.name;
     }
 }
 

@@ -366,7 +366,7 @@ TEST(GraphStylesBarsGroup, GroupsShareTheirSlot)
         f.pane.SetGroupDataCount(3);
         f.pane.SetBongMargin(2);
         f.Record();
-        f.block().DrawGraphGroupBar(f.price, 0);
+        f.block().DrawGroupBarChart(f.price, 0);
         EXPECT_EQ(f.Drawn(PaintRecord::Rect),
                   (QStringList{StyleBars::Rect(11, 72, 19, 110), StyleBars::Rect(20, 52, 28, 110), StyleBars::Rect(29, 92, 37, 110),
                                StyleBars::Rect(41, 72, 49, 110), StyleBars::Rect(50, 52, 58, 110), StyleBars::Rect(59, 92, 67, 110)}));
@@ -379,7 +379,7 @@ TEST(GraphStylesBarsGroup, GroupsShareTheirSlot)
         f.pane.SetGroupDataCount(3);
         f.pane.SetBongMargin(2);
         f.Record();
-        f.block().DrawGraphGroupBar(f.price, 0);
+        f.block().DrawGroupBarChart(f.price, 0);
         EXPECT_EQ(f.Drawn(PaintRecord::Line), (QStringList{StyleBars::LineText(12, 72, 12, 110), StyleBars::LineText(14, 52, 14, 110),
                                                            StyleBars::LineText(16, 92, 16, 110)}));
         EXPECT_TRUE(f.Drawn(PaintRecord::Rect).isEmpty());
@@ -391,7 +391,7 @@ TEST(GraphStylesBarsGroup, GroupsShareTheirSlot)
         f.pane.SetGroupDataCount(3);
         f.pane.SetBongMargin(2);
         f.Record();
-        f.block().DrawGraphGroupBar(f.price, 0);
+        f.block().DrawGroupBarChart(f.price, 0);
         EXPECT_EQ(f.Drawn(PaintRecord::Rect), (QStringList{StyleBars::Rect(11, 72, 19, 110), StyleBars::Rect(20, 92, 28, 110)}));
     }
 }
@@ -405,7 +405,7 @@ TEST(GraphStylesBarsGroup, MoreGroupsThanTheTablesHoldCountAsTen)
         f.pane.SetGroupDataCount(count);
         f.pane.SetBongMargin(2);
         f.Record();
-        f.block().DrawGraphGroupBar(f.price, 0);
+        f.block().DrawGroupBarChart(f.price, 0);
         const QStringList rects = f.Drawn(PaintRecord::Rect);
         ASSERT_GE(rects.size(), 2) << count;
         EXPECT_EQ(rects.mid(0, 2), (QStringList{StyleBars::Rect(11, 72, 14, 110), StyleBars::Rect(15, 52, 18, 110)})) << count;
@@ -414,7 +414,7 @@ TEST(GraphStylesBarsGroup, MoreGroupsThanTheTablesHoldCountAsTen)
     StyleBars f({{40, 60, 20, 30}}, 46.0);
     Scale(f, 102, 2);
     f.Record();
-    f.block().DrawGraphGroupBar(f.price, 0);
+    f.block().DrawGroupBarChart(f.price, 0);
     EXPECT_TRUE(f.Drawn(PaintRecord::Rect).isEmpty());
 }
 
@@ -429,7 +429,7 @@ TEST(GraphStylesBarsGroup, ColoursBySignAcrossZeroElseTheGroupsOwn)
         f.pane.SetGroupDataCount(3);
         f.pane.SetBongMargin(2);
         f.pane.SetBlockTextColor(text);
-        f.block().DrawGraphGroupBar(f.price, 0);
+        f.block().DrawGroupBarChart(f.price, 0);
         EXPECT_EQ(f.canvas.At(15, 60), kUpColour);
         EXPECT_EQ(f.canvas.At(15, 80), kWhite);
         EXPECT_EQ(f.canvas.At(24, 85), kDnColour);
@@ -444,7 +444,7 @@ TEST(GraphStylesBarsGroup, ColoursBySignAcrossZeroElseTheGroupsOwn)
         Scale(f, 10, 2);
         f.pane.SetGroupDataCount(3);
         f.pane.SetBongMargin(2);
-        f.block().DrawGraphGroupBar(f.price, 0);
+        f.block().DrawGroupBarChart(f.price, 0);
         EXPECT_EQ(f.canvas.At(15, 105), kGroupColours[0]);
         EXPECT_EQ(f.canvas.At(24, 105), kGroupColours[1]);
         EXPECT_EQ(f.canvas.At(33, 105), kGroupColours[2]);
@@ -457,7 +457,7 @@ TEST(GraphStylesBarsGroup, ColoursBySignAcrossZeroElseTheGroupsOwn)
         f.pane.SetBongMargin(2);
         f.pane.SetShowLabelText(1);
         f.Record();
-        f.block().DrawGraphGroupBar(f.price, 0);
+        f.block().DrawGroupBarChart(f.price, 0);
         const QList<PaintRecord> texts = f.Records(PaintRecord::Text);
         ASSERT_EQ(texts.size(), 2);
         EXPECT_EQ(texts[0].text, QStringLiteral("6"));
@@ -716,7 +716,7 @@ TEST(GraphStylesBarsGolden, EachStyleLooksLikeItsPicture)
              f.pane.SetBongMargin(2);
              f.element->SetDnInSideFill(0);
          },
-         &CDrawBlock::DrawGraphGroupBar},
+         &CDrawBlock::DrawGroupBarChart},
         {"golden/GraphStylesBarsUpDown.png", 22, 9.0, 0,
          [](StyleBars& f) {
              Scale(f, 100, -100);

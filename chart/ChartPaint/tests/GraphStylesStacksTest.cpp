@@ -150,7 +150,7 @@ TEST(GraphStylesStacksHorzStick, OneBandPerRecordFromTheLeftEdge)
         f.element->SetOffInSideFill(1);
         f.pane.SetBongMargin(2);
         f.Record();
-        f.block().DrawGraphHorzBar(f.price, 0);
+        f.block().DrawHorzStickBarChart(f.price, 0);
         EXPECT_EQ(f.Rects(), (QStringList{GdiSpan(12, 12, 35, 33), GdiSpan(12, 37, 60, 58), GdiSpan(12, 62, 110, 83),
                                           GdiSpan(12, 87, 60, 108)}))
             << "record 0 at the top, each bar its band less 2 pixels above and below";
@@ -161,14 +161,14 @@ TEST(GraphStylesStacksHorzStick, OneBandPerRecordFromTheLeftEdge)
         f.pane.Set3DHorzDepthUpDn(0);
         f.pane.SetBongMargin(2);
         f.Record();
-        f.block().DrawGraphHorzBar(f.price, 0);
+        f.block().DrawHorzStickBarChart(f.price, 0);
         EXPECT_EQ(f.Rects(), (QStringList{GdiSpan(12, 87, 35, 108), GdiSpan(12, 62, 60, 83)}));
     }
     {
         // Without a close above zero the lengths have no measure: nothing is drawn.
         StackStyleBlock f({{0, 0, 0, -10}, {0, 0, 0, 0}}, 25);
         f.Record();
-        f.block().DrawGraphHorzBar(f.price, 0);
+        f.block().DrawHorzStickBarChart(f.price, 0);
         EXPECT_TRUE(f.Records().isEmpty()) << f.Rects().join(QStringLiteral("; ")).toStdString();
     }
 }
@@ -187,7 +187,7 @@ TEST(GraphStylesStacksHorzStick, ThinBarsAreLinesAndFacesOnlyOnTallBars)
             f.block().m_rcBlock.bottom = 10 + c.height;
             f.pane.SetBongMargin(c.margin);
             f.Record();
-            f.block().DrawGraphHorzBar(f.price, 0);
+            f.block().DrawHorzStickBarChart(f.price, 0);
             EXPECT_EQ(f.Rects().size(), c.rects) << c.height << " " << c.margin;
             EXPECT_EQ(f.Lines().size(), c.lines) << c.height << " " << c.margin;
         }
@@ -205,7 +205,7 @@ TEST(GraphStylesStacksHorzStick, ThinBarsAreLinesAndFacesOnlyOnTallBars)
             f.block().m_n3DDepthX = 4;
             f.block().m_n3DDepthY = 3;
             f.Record();
-            f.block().DrawGraphHorzBar(f.price, 0);
+            f.block().DrawHorzStickBarChart(f.price, 0);
             EXPECT_EQ(f.device.Of(PaintRecord::Polygon).size(), faces) << records;
         }
     }
@@ -216,7 +216,7 @@ TEST(GraphStylesStacksHorzStick, LabelsMoveOutsideWhenTheyDoNotFit)
     StackStyleBlock f({{0, 0, 0, 100}, {0, 0, 0, 2}}, 50);
     f.pane.SetShowLabelText(1);
     f.Record();
-    f.block().DrawGraphHorzBar(f.price, 0);
+    f.block().DrawHorzStickBarChart(f.price, 0);
     const QList<PaintRecord> texts = f.device.Of(PaintRecord::Text);
     ASSERT_EQ(texts.size(), 2);
     EXPECT_EQ(texts[0].text, QStringLiteral("100 "));
@@ -233,7 +233,7 @@ TEST(GraphStylesStacksHorzTwoSide, HighsRightAndLowsLeftOfTheBase)
     f.block().m_dPriceYMax = 40;
     f.block().m_dPriceYMin = -40;
     f.Record();
-    f.block().DrawGraphHorz2SideBar(f.price, 0);
+    f.block().DrawHorzTwoSideBarChart(f.price, 0);
     EXPECT_EQ(f.Rects(), (QStringList{GdiSpan(60, 11, 110, 59), GdiSpan(60, 61, 85, 109), GdiSpan(35, 11, 60, 59),
                                       GdiSpan(10, 61, 60, 109)}));
 
@@ -242,7 +242,7 @@ TEST(GraphStylesStacksHorzTwoSide, HighsRightAndLowsLeftOfTheBase)
     g.block().m_dPriceYMax = 40;
     g.block().m_dPriceYMin = -40;
     g.Record();
-    g.block().DrawGraphHorz2SideBar(g.price, 0);
+    g.block().DrawHorzTwoSideBarChart(g.price, 0);
     EXPECT_EQ(g.Rects(), (QStringList{GdiSpan(35, 11, 60, 59), GdiSpan(10, 61, 60, 109)}));
 
     // No high to scale by: the lows have no measure either and nothing is drawn.
@@ -250,7 +250,7 @@ TEST(GraphStylesStacksHorzTwoSide, HighsRightAndLowsLeftOfTheBase)
     h.block().m_dPriceYMax = 40;
     h.block().m_dPriceYMin = -40;
     h.Record();
-    h.block().DrawGraphHorz2SideBar(h.price, 0);
+    h.block().DrawHorzTwoSideBarChart(h.price, 0);
     EXPECT_TRUE(h.Records().isEmpty()) << h.Lines().join(QStringLiteral("; ")).toStdString();
 }
 
@@ -363,7 +363,7 @@ TEST(GraphStylesStacksGolden, EveryStyleAgainstItsPicture)
         {"golden/HorzStickBars.png",
          {{0, 0, 0, 30}, {0, 0, 0, 80}, {0, 0, 0, 55}},
          30,
-         &CDrawBlock::DrawGraphHorzBar,
+         &CDrawBlock::DrawHorzStickBarChart,
          8,
          [](StackStyleBlock& f) {
              f.element->SetOffOutSideColor(0x404040);
@@ -376,7 +376,7 @@ TEST(GraphStylesStacksGolden, EveryStyleAgainstItsPicture)
         {"golden/HorzTwoSideBars.png",
          {{0, 40, -20, 0}, {0, 25, -40, 0}, {0, 10, -5, 0}},
          30,
-         &CDrawBlock::DrawGraphHorz2SideBar,
+         &CDrawBlock::DrawHorzTwoSideBarChart,
          0,
          [](StackStyleBlock& f) {
              f.block().m_dPriceYMax = 40;

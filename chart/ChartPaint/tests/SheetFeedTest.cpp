@@ -3,6 +3,7 @@
 #include "SheetFixture.h"
 
 #include "platform/NamedLock.h"
+#include "platform/Sound.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -276,6 +277,36 @@ TEST(SheetFeed, AWriteThatCannotBeMadeStopsTheFeed)
     EXPECT_EQ(chain.DoRealExcel(), 0);
     EXPECT_EQ(chain.IsExcelOpened(), 0);
     EXPECT_EQ(f.window.Texts(WM_CHART_USER_MESSAGE).size(), 2);
+}
+
+// Clearing the chart for another item while the feed runs: a beep, "Real Excel Stop" in the
+// chart's message line, the feed closed and its queue emptied before the pane loses its
+// bars. Without a feed the clear is silent.
+TEST(SheetFeed, ClearingTheChartStopsAnOpenFeedFirst)
+{
+    for (const bool open : {true, false}) {
+        SCOPED_TRACE(open ? "feed open" : "no feed");
+        SheetFixture f;
+        CSoundRecorder sounds;
+        CBlockChain& chain = f.host.Chain();
+        f.Bars({100, 110, 99});
+        if (open) {
+            ASSERT_EQ(chain.DoRealExcel(), 1);
+            f.Append(120, 3);
+            chain.InitPacketSize(4, 0);
+            chain.ExcelAddRecord(0);
+            ASSERT_EQ(chain.GetExcelQueueSize(), 1);
+        }
+        f.window.messages.clear();
+        chain.ClearAllBlockData(1, -1, -1);
+        EXPECT_EQ(chain.IsExcelOpened(), 0);
+        EXPECT_EQ(chain.GetExcelQueueSize(), 0);
+        EXPECT_EQ(sounds.BeepCount(), open ? 1 : 0);
+        EXPECT_EQ(f.window.Texts(WM_CHART_USER_MESSAGE),
+                  open ? QStringList{QStringLiteral("Real Excel Stop")} : QStringList{});
+        EXPECT_EQ(f.host.Pane().GetPacket(ENPacketMemoryType(0))->GetPacketSize(), 0);
+        EXPECT_EQ(f.host.Pane().GetPacketTotSize(), 0);
+    }
 }
 
 } // namespace

@@ -45,7 +45,7 @@ TEST(SpecialAxesServices, OneStepIsTheRangeOverTheFilledHeight)
         f.block->m_dYMin = c.priceMin;
         f.block->m_dVolMax = c.volMax;
         f.block->m_dVolMin = c.volMin;
-        EXPECT_DOUBLE_EQ(f.block->Get1StepYValue(), c.step) << c.name;
+        EXPECT_DOUBLE_EQ(f.block->Get1PixelValue(), c.step) << c.name;
         // The pane asks its special block on an analysis chart.
         EXPECT_DOUBLE_EQ(f.pane.Get1StepYValue(0), c.step) << c.name;
     }

@@ -4,6 +4,9 @@
 
 #include "axes/YLayer.h"
 
+#include "ChartDialogs/PropertyBASE.h"
+#include "ChartDialogs/PropertyYLAYER.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -242,6 +245,62 @@ TEST(SpecialAxes, ThePaneLaysItsSpecialBlockOutWithTheAxes)
     EXPECT_EQ(right.Width(), 60);
     EXPECT_EQ(f.block->m_rcBlock.left, left.right);
     EXPECT_EQ(f.block->m_rcBlock.right, right.left);
+}
+
+// What the settings pages and the saved status read of a special chart: every value-axis
+// setting the pane's numbered set gave the block comes back in the chart's price record.
+TEST(SpecialAxes, TheSettingsRecordGetsBackEveryAxisSettingTheBlockWasGiven)
+{
+    struct Case {
+        const char* name;
+        int id;
+        double value;
+        std::function<double(const CProperty_YLAYER&)> read;
+    };
+    const Case cases[] = {
+        {"0 grid lines", 0, 0.0, [](const CProperty_YLAYER& y) { return double(y.m_horizontalGrid); }},
+        {"1 grid colour", 1, double(0x123456), [](const CProperty_YLAYER& y) { return double(y.m_gridColor); }},
+        {"2 grid style", 2, 4.0, [](const CProperty_YLAYER& y) { return double(y.m_gridStyle); }},
+        {"3 grid width", 3, 3.0, [](const CProperty_YLAYER& y) { return double(y.m_gridWeight); }},
+        {"4 text colour", 4, double(0x0000FF), [](const CProperty_YLAYER& y) { return double(y.m_textColor); }},
+        {"5 background", 5, double(0x202020), [](const CProperty_YLAYER& y) { return double(y.m_backColor); }},
+        {"6 minor ticks", 6, 0.0, [](const CProperty_YLAYER& y) { return double(y.m_minorTicks); }},
+        {"7 scale mode", 7, 1.0, [](const CProperty_YLAYER& y) { return double(y.m_maxMinMode); }},
+        {"8 top margin", 8, 7.0, [](const CProperty_YLAYER& y) { return double(y.m_topMargin); }},
+        {"11 number format", 11, 0.0, [](const CProperty_YLAYER& y) { return double(y.m_thousandsSeparator); }},
+        {"12 automatic unit", 12, 1.0, [](const CProperty_YLAYER& y) { return double(y.m_autoUnitAbbreviation); }},
+        {"13 unit digits", 13, 3.0, [](const CProperty_YLAYER& y) { return double(y.m_abbreviationValue); }},
+        {"14 forced decimals", 14, 2.0, [](const CProperty_YLAYER& y) { return double(y.m_decimals); }},
+        {"15 automatic divisions", 15, 0.0, [](const CProperty_YLAYER& y) { return double(y.m_autoLabelCount); }},
+        {"16 divisions", 16, 6.0, [](const CProperty_YLAYER& y) { return double(y.m_labelCount); }},
+        {"19 log scale", 19, 1.0, [](const CProperty_YLAYER& y) { return double(y.m_logarithmic); }},
+        {"20 inverted", 20, 1.0, [](const CProperty_YLAYER& y) { return double(y.m_inverted); }},
+        {"21 inverted colours", 21, 1.0, [](const CProperty_YLAYER& y) { return double(y.m_colorInversion); }},
+    };
+    for (const Case& c : cases) {
+        AxesBlock f(0);
+        f.Add(OBJECT_KIND_PRICE, 0, QStringLiteral("가격"));
+        f.pane.SetYLayer_PropertyInfo(0, c.id, c.value);
+        CProperty_BASE record;
+        f.pane.GetChartProperty_YLayer(&record, ENPropertyChgType(-1), 0);
+        EXPECT_EQ(c.read(record.m_price), c.value) << c.name;
+    }
+    // The fill ratio in per cent, and the current range of a fixed scale.
+    AxesBlock f(0);
+    f.Add(OBJECT_KIND_PRICE, 0, QStringLiteral("가격"));
+    f.pane.SetYLayer_PropertyInfo(0, 9, 80.0);
+    f.pane.SetYLayer_PropertyInfo(0, 7, 3.0);
+    f.pane.SetYLayer_PropertyInfo(0, 22, 500.5);
+    f.pane.SetYLayer_PropertyInfo(0, 23, 50.25);
+    CProperty_BASE record;
+    f.pane.GetChartProperty_YLayer(&record, ENPropertyChgType(-1), 0);
+    EXPECT_NEAR(record.m_price.m_displayRatio, 80.0, 1e-4);
+    EXPECT_EQ(record.m_price.m_scaleValue1, 500.5);
+    EXPECT_EQ(record.m_price.m_scaleValue2, 50.25);
+    // The axis font, italic included.
+    f.block->m_pLeftYLayer->m_bFontItalic = 1;
+    f.pane.GetChartProperty_YLayer(&record, ENPropertyChgType(-1), 0);
+    EXPECT_EQ(record.m_price.m_italic, 1);
 }
 
 } // namespace

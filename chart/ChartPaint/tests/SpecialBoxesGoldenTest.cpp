@@ -59,7 +59,7 @@ TEST(SpecialBoxesGolden, VolumeBarsAndLine)
     f.volumeElement->SetShowGradient(1);
     f.volumeElement->SetLineColor(0x000080);
     const QImage picture = f.Painted([&] {
-        f.block->DrawVolumeBar(f.volume, 0);
+        f.block->DrawVolumeBarChart(f.volume, 0);
         f.block->DrawVolumeLineChart(f.volume, 0);
     });
     EXPECT_EQ(GoldenMismatch(picture, GoldenPath("SpecialVolume"), 8), QString());

@@ -40,7 +40,7 @@ TEST(SpecialBoxesVolume, BarsFromTheBaseLineByColumnWidth)
         f.block->m_bInvertScale = c.inverted;
         f.block->m_dLeftYMax = c.max;
         f.block->m_dLeftYMin = c.min;
-        EXPECT_EQ(f.Recorded([&] { f.block->DrawVolumeBar(f.volume, 0); }), c.expected) << c.name;
+        EXPECT_EQ(f.Recorded([&] { f.block->DrawVolumeBarChart(f.volume, 0); }), c.expected) << c.name;
     }
 }
 
@@ -64,13 +64,13 @@ TEST(SpecialBoxesVolume, GradientFromGreenToGreyOnlyForFilledBarsFromThreePixels
         f.Records(kVolumes, c.width);
         f.volumeElement->SetShowGradient(1);
         f.volumeElement->SetOffInSideFill(c.fill);
-        EXPECT_EQ(f.Recorded([&] { f.block->DrawVolumeBar(f.volume, 0); }), c.expected) << c.name;
+        EXPECT_EQ(f.Recorded([&] { f.block->DrawVolumeBarChart(f.volume, 0); }), c.expected) << c.name;
     }
     // The colours do not follow the element's.
     SpecialBoxesBlock f;
     f.Records({{0, 0, 100}}, 50);
     f.volumeElement->SetShowGradient(1);
-    const QImage picture = f.Painted([&] { f.block->DrawVolumeBar(f.volume, 0); });
+    const QImage picture = f.Painted([&] { f.block->DrawVolumeBarChart(f.volume, 0); });
     EXPECT_EQ(RefFromColor(picture.pixelColor(10, 60)), COLORREF(0x008000));
     const QColor right = picture.pixelColor(59, 60);
     EXPECT_NEAR(right.red(), 0xA9, 6);
@@ -108,10 +108,10 @@ TEST(SpecialBoxesVolume, LineJoinsBarCentresAndSkipsMissingPairs)
     f.Records(volumes, 10);
     CObjectIndex bare(OBJECT_KIND_VOLUME, 1, QStringLiteral("거래량"));
     EXPECT_TRUE(f.Recorded([&] { f.block->DrawVolumeLineChart(&bare, 0); }).isEmpty());
-    EXPECT_TRUE(f.Recorded([&] { f.block->DrawVolumeBar(&bare, 0); }).isEmpty());
+    EXPECT_TRUE(f.Recorded([&] { f.block->DrawVolumeBarChart(&bare, 0); }).isEmpty());
     f.block->m_dLeftYMax = CHART_UNSET_MAXIMUM;
     EXPECT_TRUE(f.Recorded([&] { f.block->DrawVolumeLineChart(f.volume, 0); }).isEmpty());
-    EXPECT_TRUE(f.Recorded([&] { f.block->DrawVolumeBar(f.volume, 0); }).isEmpty());
+    EXPECT_TRUE(f.Recorded([&] { f.block->DrawVolumeBarChart(f.volume, 0); }).isEmpty());
 }
 
 } // namespace

@@ -45,7 +45,7 @@ TEST(PnfPresetsGeometry, SnapAngleBySine)
     }
 }
 
-TEST(PnfPresetsGeometry, CalcPolarPointIsAClockAroundTheCentre)
+TEST(PnfPresetsGeometry, GetAnglePointIsAClockAroundTheCentre)
 {
     struct Case {
         const char* name;
@@ -67,7 +67,7 @@ TEST(PnfPresetsGeometry, CalcPolarPointIsAClockAroundTheCentre)
         {"an odd rectangle's centre truncates", CRect(0, 0, 101, 51), 0, 0, 0, 0, 0, CPoint(50, 25)},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CCalcBlock::CalcPolarPoint(c.rect, c.angle, c.rx, c.ry, c.shift, c.offset), c.want) << c.name;
+        EXPECT_EQ(CCalcBlock::GetAnglePoint(c.rect, c.angle, c.rx, c.ry, c.shift, c.offset), c.want) << c.name;
 }
 
 TEST(PnfPresetsGeometry, RoundValueRoundsTheExactDouble)

@@ -56,7 +56,7 @@ TEST(SpecialPass, StepsAndRenderersInThePassOrder)
          [](SpecialPassPane& f) { f.PriceVolumeIndicator(); },
          Concat({{QStringLiteral("CalcBlockScale()")}, kBothAxes,
                  {QStringLiteral("DrawRenkoChart(#0,0)"), QStringLiteral("DrawBaseLine()")}, priceExtras,
-                 {QStringLiteral("DrawVolumeBar(#1,0)"), QStringLiteral("DrawIndicaLine(#2,a,0)")}, tail})},
+                 {QStringLiteral("DrawVolumeBarChart(#1,0)"), QStringLiteral("DrawIndicaLine(#2,a,0)")}, tail})},
         {"base lines beneath the price when it lies on top; the selected object is drawn selected",
          [](SpecialPassPane& f) {
              f.PriceVolumeIndicator();
@@ -65,7 +65,7 @@ TEST(SpecialPass, StepsAndRenderersInThePassOrder)
          },
          Concat({{QStringLiteral("CalcBlockScale()")}, kBothAxes,
                  {QStringLiteral("DrawBaseLine()"), QStringLiteral("DrawRenkoChart(#0,1)")}, priceExtras,
-                 {QStringLiteral("DrawVolumeBar(#1,0)"), QStringLiteral("DrawIndicaLine(#2,a,0)")}, tail})},
+                 {QStringLiteral("DrawVolumeBarChart(#1,0)"), QStringLiteral("DrawIndicaLine(#2,a,0)")}, tail})},
         {"fixed scale: every series clipped to the block first, the extras unclipped after",
          [](SpecialPassPane& f) {
              f.PriceVolumeIndicator();
@@ -73,7 +73,7 @@ TEST(SpecialPass, StepsAndRenderersInThePassOrder)
          },
          Concat({{QStringLiteral("CalcBlockScale()")}, kBothAxes,
                  {QStringLiteral("DrawRenkoChart(#0,0) clip"), QStringLiteral("DrawBaseLine() clip"),
-                  QStringLiteral("DrawVolumeBar(#1,0) clip"), QStringLiteral("DrawIndicaLine(#2,a,0) clip")},
+                  QStringLiteral("DrawVolumeBarChart(#1,0) clip"), QStringLiteral("DrawIndicaLine(#2,a,0) clip")},
                  priceExtras, tail})},
         {"price-dependent scale: indicators on the price scale first, clipped; others are not drawn",
          [](SpecialPassPane& f) {
@@ -83,7 +83,7 @@ TEST(SpecialPass, StepsAndRenderersInThePassOrder)
          },
          Concat({{QStringLiteral("CalcBlockScale()")}, kBothAxes, {QStringLiteral("DrawIndicaLine(#2,a,0) clip")},
                  {QStringLiteral("DrawRenkoChart(#0,0)"), QStringLiteral("DrawBaseLine()")}, priceExtras,
-                 {QStringLiteral("DrawVolumeBar(#1,0)")}, tail})},
+                 {QStringLiteral("DrawVolumeBarChart(#1,0)")}, tail})},
         {"left axis only: the right axis as grid, the left over the data again; frame margin frames the right",
          [](SpecialPassPane& f) {
              f.Add(OBJECT_KIND_PRICE, 0);
@@ -488,14 +488,14 @@ TEST(SpecialPass, AFaultInTheBlocksPassStaysInTheBlock)
     f.pane.SetBlockRegion(CRect(0, 0, 480, 360), CRect(0, 0, 480, 340));
     f.block->m_fnDrawTrace = [&](const QString& step) {
         f.trace << step;
-        if (step.startsWith(QLatin1String("DrawVolumeBar")))
+        if (step.startsWith(QLatin1String("DrawVolumeBarChart")))
             throw std::runtime_error("a renderer's fault");
     };
     QStringList pane;
     f.pane.SetPaneDrawTrace([&](const QString& step) { pane << step; });
     WarningSpy warnings;
     EXPECT_NO_THROW(f.pane.DrawBasicBlock(ENDataParsingType(0)));
-    EXPECT_TRUE(f.trace.last().startsWith(QLatin1String("DrawVolumeBar"))) << f.trace.join(u' ').toStdString();
+    EXPECT_TRUE(f.trace.last().startsWith(QLatin1String("DrawVolumeBarChart"))) << f.trace.join(u' ').toStdString();
     EXPECT_FALSE(f.memDC.GetDibCDC()->hasClipping());
     EXPECT_TRUE(pane.contains(QStringLiteral("SpecialDivider 0")));
     EXPECT_EQ(WarningSpy::Count(QStringLiteral("drawing stopped")), 1);

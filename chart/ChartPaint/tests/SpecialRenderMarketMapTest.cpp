@@ -292,10 +292,13 @@ TEST(SpecialRenderMarketMap, OpenedGroupAndGroupNames)
         MapOfTwoGroups(f);
         f.block->m_MMConfig.nGroupNameMode = 1;
         QFont before, after;
+        LOGFONT described{}, describedAfter{};
         const QList<PaintRecord> records = f.Recorded([&] {
             before = f.block->m_pDC->font();
+            described = f.memDC.GetMemDCLogFont();
             f.block->DrawMarketMap(f.price, 0);
             after = f.block->m_pDC->font();
+            describedAfter = f.memDC.GetMemDCLogFont();
         });
         QStringList texts;
         for (const PaintRecord& r : records)
@@ -308,6 +311,10 @@ TEST(SpecialRenderMarketMap, OpenedGroupAndGroupNames)
         EXPECT_EQ(texts, (QStringList{"A", "250", "+1.00%", "B", "250", "+4.00%"}));
         EXPECT_EQ(records.last().kind, PaintRecord::Text) << "the names come after every tile";
         EXPECT_EQ(after, before);
+        // The memory DC's font is the one it had, too.
+        EXPECT_EQ(describedAfter.lfHeight, described.lfHeight);
+        EXPECT_EQ(describedAfter.lfWeight, described.lfWeight);
+        EXPECT_EQ(QString::fromUtf16(describedAfter.lfFaceName), QString::fromUtf16(described.lfFaceName));
     }
     {
         // Groups as the feed sends them, without a price: their names and rates, no "0".

@@ -42,7 +42,7 @@ TEST(SpecialTools, ThePaneHandsItsToolOperationsToTheSpecialBlock)
     EXPECT_EQ(trend->GetDataXIndex(0), 3);
     EXPECT_EQ(trend->GetDataXValue(0), 20240105);
     EXPECT_EQ(f.pane.MoveANALYValue(1), 1);
-    EXPECT_EQ(trend->GetDataYValue(0), 40.0 + f.block->Get1StepYValue());
+    EXPECT_EQ(trend->GetDataYValue(0), 40.0 + f.block->Get1PixelValue());
 
     // New data two bars later: the tool keeps its dates.
     std::vector<double> later;

@@ -197,7 +197,7 @@ TEST(SpecialTools, TheSelectedToolMovesByOneValueStep)
     f.block->m_dYMax = 120;
     f.block->m_dYMin = 30;
     const double step = 90 / (200 * f.block->m_dDrawRatio); // the value of one pixel
-    ASSERT_EQ(f.block->Get1StepYValue(), step);
+    ASSERT_EQ(f.block->Get1PixelValue(), step);
     CANALDraw* trend = f.Add(ANAL_TOOL_TREND_LINE);
     F::Place(trend, 0, 1, 20240103, 50.0);
     trend->SetDataYValue(1, DBL_MAX);

@@ -8,6 +8,10 @@
 #include "PaintRecorder.h"
 
 #include "pane/SwingScanGuard.h"
+
+#include "platform/MessageBox.h"
+
+#include <QCoreApplication>
 #include "pane/SwingZigzag.h"
 
 #include "ChartKernel/ColorUtil.h"
@@ -39,7 +43,7 @@ struct SwingSettings {
 // Ten price bars 10 pixels apart on the scale 0..100 (row 110 - v), the block's swing-point
 // object with its two elements, drawn into a recording device with the fixed-metrics font.
 struct SwingRenderBlock : BarBlock {
-    explicit SwingRenderBlock(const std::vector<Ohlc>& bars) : BarBlock(bars)
+    explicit SwingRenderBlock(const std::vector<Ohlc>& bars, double pitch = 10.0) : BarBlock(bars, pitch)
     {
         pane.SetBlockFontName(FixedMetricsFontFamily());
         b().InitIssueSwingObj();
@@ -82,7 +86,7 @@ struct SwingRenderBlock : BarBlock {
 
     const QList<PaintRecord>& Draw()
     {
-        b().DrawSwingPoints();
+        b().DrawSwingPoint();
         painter.end();
         return device.records;
     }
@@ -398,7 +402,7 @@ TEST(SwingPointRender, ZigzagDrawnWithFanLinesAndMarkers)
 TEST(SwingPointRender, ZigzagWalkStopsPastTheScanLimitWithOneWarning)
 {
     // 10050 peaks left of the only trough: the walk to the last peak before it stops past
-    // index 10000 (and steps back one), logging one warning and showing no message box.
+    // index 10000 (and steps back one), logging one warning.
     std::vector<CPoint> H, L{{20000, 90}};
     for (int x = 0; x < 10050; ++x)
         H.emplace_back(x, 10);
@@ -416,6 +420,79 @@ TEST(SwingPointRender, ZigzagWalkStopsPastTheScanLimitWithOneWarning)
     ASSERT_FALSE(z.legs.empty());
     EXPECT_EQ(z.legs[0].first.x, 10000);
     EXPECT_EQ(warnings.filter(QStringLiteral("swing points")).size(), 1) << SwingJoined(warnings);
+    // The start's walk (1) and then the step's walk to the first peak at the trough (6), which
+    // starts past the limit too.
+    EXPECT_EQ(guard.Stopped(), (std::vector<int>{1, 6}));
+}
+
+TEST(SwingPointRender, EachRunawayMoveOfTheZigzagIsNamedForItsMessage)
+{
+    // A run of 10050 points where a move walks: the first move that passes index 10000 is
+    // stopped and named (1/2 the start, 3-7 a step led by a peak, 8-12 one led by a trough).
+    const auto run = [](int from, int step) {
+        std::vector<CPoint> points;
+        for (int k = 0; k < 10050; ++k)
+            points.emplace_back(from + k * step, 10);
+        return points;
+    };
+    const struct {
+        const char* name;
+        std::vector<CPoint> peaks, troughs;
+        int move;
+    } cases[] = {
+        {"peaks before the first trough", run(0, 1), {{20000, 90}}, 1},
+        {"troughs before the first peak", {{20000, 10}}, run(0, 1), 2},
+        // The trough comes first; the peak walk to the last peak before the next trough passes
+        // the limit.
+        {"peaks between the first two troughs", run(100, 1), {{50, 90}, {20000, 90}}, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SwingScanGuard guard;
+        BuildSwingZigzag(c.peaks, c.troughs, 30000, guard);
+        ASSERT_FALSE(guard.Stopped().empty());
+        EXPECT_EQ(guard.Stopped().front(), c.move);
+    }
+    EXPECT_EQ(SwingLoopGuardText(12), QStringLiteral("무한루프12"));
+}
+
+TEST(SwingPointRender, ARunawayZigzagIsToldInAMessageBoxAfterTheDraw)
+{
+    // 10050 peaks left of the only trough, on bars a tenth of a pixel apart: the draw goes on,
+    // and once it is over the user is told which move ran away.
+    std::vector<double> closes(10060, 50.0);
+    SwingRenderBlock f(SwingBars(closes), 0.1);
+    SwingSettings settings;
+    settings.calcType = 1;
+    settings.trend = 1;
+    f.Settings(settings);
+    std::vector<SwingTurn> peaks;
+    for (int i = 0; i < 10050; ++i)
+        peaks.push_back({i, 55.0, 1.0});
+    f.Turns(f.peaks(), peaks);
+    f.Turns(f.troughs(), {{10055, 45.0, -1.0}});
+    QStringList boxes;
+    const MessageBoxHook previous = SetMessageBoxHook([&](QWidget*, const QString& text, const QString&, UINT) {
+        boxes << text;
+        return IDOK;
+    });
+    const QList<PaintRecord>& records = f.Draw();
+    EXPECT_TRUE(boxes.isEmpty()) << "a box inside the draw";
+    EXPECT_FALSE(records.isEmpty());
+    QCoreApplication::processEvents();
+    SetMessageBoxHook(previous);
+    EXPECT_EQ(boxes, (QStringList{QStringLiteral("무한루프1"), QStringLiteral("무한루프6")}));
+    // The next draw of the same data does not bring the boxes back.
+    boxes.clear();
+    const MessageBoxHook kept = SetMessageBoxHook([&](QWidget*, const QString& text, const QString&, UINT) {
+        boxes << text;
+        return IDOK;
+    });
+    f.painter.begin(&f.device);
+    f.Draw();
+    QCoreApplication::processEvents();
+    SetMessageBoxHook(kept);
+    EXPECT_TRUE(boxes.isEmpty());
 }
 
 TEST(SwingPointRender, FanLinesSkipPartnersInTheExtremesColumnAndStayInRange)

@@ -144,7 +144,7 @@ struct AreaStackBlock : AreaBlock {
 TEST(AreaStylesStacked, BandsStackFromTheBottom)
 {
     AreaStackBlock f({{10, 20, 0, 0}, {10, 30, 0, 0}});
-    auto records = f.Record([&] { f.block().DrawGraphStackMountain(f.price, 0); });
+    auto records = f.Record([&] { f.block().DrawStackMountainChart(f.price, 0); });
     EXPECT_EQ(AreaBlock::Describe(records, PaintRecord::Polygon),
               QStringList({"polygon (15,99) (25,101) (25,110) (15,110)", "polygon (15,80) (25,70) (25,101) (15,99)"}));
     ASSERT_EQ(records.size(), 2);
@@ -155,7 +155,7 @@ TEST(AreaStylesStacked, BandsStackFromTheBottom)
 
     // A right margin of two positions: the stack runs on flat at the last values.
     f.pane.SetWeightDataSize(2);
-    records = f.Record([&] { f.block().DrawGraphStackMountain(f.price, 0); });
+    records = f.Record([&] { f.block().DrawStackMountainChart(f.price, 0); });
     EXPECT_EQ(AreaBlock::Describe(records, PaintRecord::Polygon).mid(2),
               QStringList({"polygon (25,99) (35,101) (35,110) (25,110)", "polygon (25,69) (35,71) (35,101) (25,99)",
                            "polygon (35,99) (45,101) (45,110) (35,110)", "polygon (35,69) (45,71) (45,101) (35,99)"}));
@@ -173,7 +173,7 @@ TEST(AreaStylesStacked, SeriesCountsAboveTheStoreAreBounded)
         for (int k = 0; k < 10; ++k)
             f.pane.SetGroupDataInfo(k, 0x404040, 1, k < 8 ? 0xC0C0C0 : 0x000000);
         QStringList out;
-        for (const PaintRecord& r : f.Record([&] { f.block().DrawGraphStackMountain(f.price, 0); }))
+        for (const PaintRecord& r : f.Record([&] { f.block().DrawStackMountainChart(f.price, 0); }))
             out << r.Describe() + QStringLiteral(" #%1").arg(RefFromColor(r.pen.color()), 6, 16, QLatin1Char('0'));
         return out;
     };
@@ -192,7 +192,7 @@ TEST(AreaStylesStacked, LabelsNeedRoomAndStandByTheirBars)
     AreaStackBlock narrow({{10, 20, 0, 0}, {10, 30, 0, 0}}, 5.0);
     narrow.pane.SetShowLabelText(1);
     narrow.pane.SetShowSubLabelText(1);
-    auto records = narrow.Record([&] { narrow.block().DrawGraphStackMountain(narrow.price, 0); });
+    auto records = narrow.Record([&] { narrow.block().DrawStackMountainChart(narrow.price, 0); });
     EXPECT_TRUE(AreaBlock::Describe(records, PaintRecord::Text).isEmpty());
 
     // Wide bars: the first bar's band labels end at its centre, the last pair's stand right
@@ -200,7 +200,7 @@ TEST(AreaStylesStacked, LabelsNeedRoomAndStandByTheirBars)
     AreaStackBlock wide({{40, 30, 0, 0}, {40, 30, 0, 0}}, 50.0);
     wide.pane.SetShowLabelText(1);
     wide.pane.SetShowSubLabelText(1);
-    records = wide.Record([&] { wide.block().DrawGraphStackMountain(wide.price, 0); });
+    records = wide.Record([&] { wide.block().DrawStackMountainChart(wide.price, 0); });
     const int x0 = wide.block().CalcXCenterPos(0, 0);
     const int x1 = wide.block().CalcXCenterPos(1, 0);
     QStringList texts;

@@ -51,7 +51,7 @@ struct BandBlock : PaneFixture {
     {
         QPainter painter(&device);
         block().m_pDC = &painter;
-        block().DrawPriceVolumeProfile(price, 0);
+        block().DrawVolBand(price, 0);
         painter.end();
         block().m_pDC = &canvas.painter;
     }
@@ -101,7 +101,7 @@ TEST(VolumeAtPriceBands, RectanglesByShareAndAnEmptyMarkUnderATenthOfAPercent)
         EXPECT_EQ(f.Marks(), c.marks) << c.name;
         EXPECT_EQ(f.device.Of(PaintRecord::Rect).size(), 3) << c.name << ": the empty band draws nothing";
         // Drawing again empties the band store first: the same four bands.
-        f.block().DrawPriceVolumeProfile(f.price, 0);
+        f.block().DrawVolBand(f.price, 0);
         EXPECT_EQ(f.pane.GetPacket(4)->GetPacketSize(), 4) << c.name;
         EXPECT_EQ(f.Marks(), c.marks) << c.name;
     }
@@ -113,7 +113,7 @@ TEST(VolumeAtPriceBands, TheClosesRangeEvenWhenTheStoreKeepsNone)
     // the bands are cut at the highest close all the same.
     BandBlock kept;
     kept.block().m_bDrewBackRegion = 1;
-    kept.block().DrawPriceVolumeProfile(kept.price, 0);
+    kept.block().DrawVolBand(kept.price, 0);
     BandBlock f;
     f.pane.GetPacket(0)->ClearPacket();
     f.Bars({1, 2, 3, 4, 5}, {10, 12, 19, 16, 14}, {100, 200, 1, 400, 300});
@@ -122,7 +122,7 @@ TEST(VolumeAtPriceBands, TheClosesRangeEvenWhenTheStoreKeepsNone)
     double min = 0;
     f.pane.GetPacket(0)->GetMaxMinValue(PDT_CLOSE, max, min, 0);
     ASSERT_EQ(max, CHART_NO_MAXIMUM) << "no extremes kept";
-    f.block().DrawPriceVolumeProfile(f.price, 0);
+    f.block().DrawVolBand(f.price, 0);
     EXPECT_EQ(f.Marks(), kept.Marks());
     EXPECT_EQ(f.element->GetSignal(2).top, BandBlock::Row(19) + 1);
 }
@@ -133,7 +133,7 @@ TEST(VolumeAtPriceBands, TheLastCloseBandInTheSecondColourAndLabelsThatFit)
     {
         BandBlock f;
         f.block().m_bDrewBackRegion = 1;
-        f.block().DrawPriceVolumeProfile(f.price, 0);
+        f.block().DrawVolBand(f.price, 0);
         EXPECT_EQ(f.canvas.At(30, BandBlock::Row(11.5)), kBandBody);
         EXPECT_EQ(f.canvas.At(30, BandBlock::Row(14.5)), kBandBody);
     }
@@ -141,7 +141,7 @@ TEST(VolumeAtPriceBands, TheLastCloseBandInTheSecondColourAndLabelsThatFit)
     // darker per component.
     {
         BandBlock f;
-        f.block().DrawPriceVolumeProfile(f.price, 0);
+        f.block().DrawVolBand(f.price, 0);
         EXPECT_EQ(f.canvas.At(30, BandBlock::Row(11.5)), kBandBody);
         EXPECT_EQ(f.canvas.At(30, BandBlock::Row(14.5)), RGB(0x40 - 40, 0x80 - 40, 0xC0 - 40));
     }
@@ -167,7 +167,7 @@ TEST(VolumeAtPriceBands, AutomaticBandsFollowTheAxisGridWithAWiderMargin)
     axis->m_dLabelValues[0] = 10;
     axis->m_dLabelValues[1] = 14;
     axis->m_dLabelValues[2] = 18;
-    f.block().DrawPriceVolumeProfile(f.price, 0);
+    f.block().DrawVolBand(f.price, 0);
     ASSERT_EQ(f.element->GetSignalSize(), 2);
     EXPECT_EQ(f.element->GetSignal(0).top, BandBlock::Row(14) + 2);
     EXPECT_EQ(f.element->GetSignal(1).top, BandBlock::Row(18) + 2);
@@ -176,7 +176,7 @@ TEST(VolumeAtPriceBands, AutomaticBandsFollowTheAxisGridWithAWiderMargin)
     // Without a grid no band can be made: nothing at all.
     BandBlock none;
     none.price->SetAutoVolBand(1);
-    none.block().DrawPriceVolumeProfile(none.price, 0);
+    none.block().DrawVolBand(none.price, 0);
     EXPECT_EQ(none.canvas.Count(kWhite), 130 * 130);
 }
 
@@ -188,14 +188,14 @@ TEST(VolumeAtPriceBands, DrawnTwiceInExclusiveOrTheCandlesComeBack)
     e->SetUpInSideColor(0x0000FF);
     e->SetDnOutSideColor(0xFF0000);
     e->SetDnInSideColor(0xFF0000);
-    f.block().DrawPriceCandle(f.price, 0);
+    f.block().DrawCandleChart(f.price, 0);
     const QImage candles = f.canvas.Done().copy();
     f.canvas.painter.begin(&f.canvas.image);
-    f.block().DrawPriceVolumeProfile(f.price, 0);
+    f.block().DrawVolBand(f.price, 0);
     const QImage banded = f.canvas.Done().copy();
     EXPECT_NE(banded, candles);
     f.canvas.painter.begin(&f.canvas.image);
-    f.block().DrawPriceVolumeProfile(f.price, 0);
+    f.block().DrawVolBand(f.price, 0);
     EXPECT_EQ(GetROP2(&f.canvas.painter), R2_COPYPEN) << "the exclusive-or mode ends with the bands";
     EXPECT_EQ(f.canvas.Done(), candles);
 }

@@ -36,7 +36,8 @@ for body in objects.values():
     if b"/Subtype /Image" in head:
         width = int(re.search(rb"/Width (\d+)", head).group(1))
         height = int(re.search(rb"/Height (\d+)", head).group(1))
-        filt = re.search(rb"/Filter\s*/(\w+)", head)
+        # The filter stands alone or as the one entry of an array.
+        filt = re.search(rb"/Filter\s*\[?\s*/(\w+)", head)
         pixels = stream(body)
         images.append({"width": width, "height": height, "filter": filt.group(1).decode() if filt else "",
                        "sha256": hashlib.sha256(pixels[: width * height * 3]).hexdigest()})

@@ -103,7 +103,7 @@ public:
     void SetPatternLine(int line, const QList<int>& bars);
     QList<int> GetPatternLine(int line) const;
     int GetPatternLineSize() const { return int(m_mapPatternLine.size()); }
-    void ClearPatternLine() { m_mapPatternLine.clear(); }
+    void RemoveAllPatternLine() { m_mapPatternLine.clear(); }
 
     // Issue notes by bar, in the order they were added.
     void AddIssueSubContent(int index, int check, double date, const QString& text);

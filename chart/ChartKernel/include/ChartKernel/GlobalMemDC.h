@@ -65,6 +65,8 @@ public:
                       int strikeOut);
     // Every field as given, the height read as points.
     void SetMemDCFont(LOGFONT font);
+    // A description GetMemDCLogFont gave, its height already in pixels: that font again.
+    void RestoreMemDCFont(const LOGFONT& font);
     void SetNullDCPen();
     void SetNullDCBrush();
     void ReleaseMemDCPen();

@@ -377,6 +377,14 @@ void CGlobalMemDC::SetMemDCFont(LOGFONT font)
     makeFont();
 }
 
+void CGlobalMemDC::RestoreMemDCFont(const LOGFONT& font)
+{
+    if (!hasDC())
+        return;
+    m_logFont = font;
+    makeFont();
+}
+
 void CGlobalMemDC::ReleaseMemDCPen()
 {
     if (hasDC() && m_pSavePen)

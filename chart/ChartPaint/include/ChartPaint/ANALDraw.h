@@ -113,6 +113,13 @@ public:
     int IsOrderHideSelected() const { return m_bOrderHideSelected; }
     // 0 ends a line-points tool's continuous drawing.
     void SetContinueInfoPoints(int on) { m_bContinueInfoPoints = on; }
+    int IsContinueInfoPoints() const { return m_bContinueInfoPoints; }
+    // Where the mouse was at the last step of a drag: the next step moves by the difference.
+    CPoint GetMousePoint() const { return m_ptMousePoint; }
+    void SetMousePoint(CPoint point) { m_ptMousePoint = point; }
+    // The bar offset kept by the parallel and equidistant tools (13-16).
+    int GetIndexInterval() const { return m_nIndexInterval; }
+    void SetIndexInterval(int interval) { m_nIndexInterval = interval; }
 
     tagANALElementProperty GetANALElmProperty(int i) const { return m_elements[i]; }
     void SetANALElmProperty(int i, int show, double ratio, COLORREF color, int style, int width);

@@ -110,6 +110,9 @@ public:
     void SetFastModeViewSize(int size);
     // The pane's value-axis placement for its ordinary and its special-chart mode alike.
     void SetYLayerExist(ENYLayerExistType type);
+    // The cross-hair's kind (-1 none) and whether it follows the mouse without a button
+    // held; the next draw shows it.
+    void ChangeMouseTraceType(int type, int over);
     // Shows (1) or hides (0) the volume chart; the data windows are told and the chart
     // drawn again only when that changes anything.
     void ChangeVolumeShow(int show);

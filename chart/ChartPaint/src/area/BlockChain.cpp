@@ -166,6 +166,14 @@ void CBlockChain::SetYLayerExist(ENYLayerExistType type)
     pane.SetAnalysisChart(analysis);
 }
 
+void CBlockChain::ChangeMouseTraceType(int type, int over)
+{
+    if (!m_pBasicBlock)
+        return;
+    m_pBasicBlock->SetMouseTraceType(type);
+    m_pBasicBlock->SetMouseOverTrace(over);
+}
+
 void CBlockChain::ChangeVolumeShow(int show)
 {
     if (!m_pBasicBlock || m_pBasicBlock->IsExistVolumeChart() == show)

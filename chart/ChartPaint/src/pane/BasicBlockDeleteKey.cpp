@@ -133,7 +133,7 @@ int CBasicBlock::DeleteSpecialSelection()
             return -1;
         }
         const int element = block->GetObjectSelectedElmIndex();
-        const int visible = block->GetSelObjVisibleElmCount();
+        const int visible = block->GetSelObjShownElmCount();
         const bool whole = element == indica::SelectAll || visible == 1;
         if (m_DrawBlockCount == 1 && block->m_arrObject.size() == 1 && whole)
             return -1;

@@ -169,7 +169,7 @@ double CBasicBlock::Get1StepYValue(int block) const
 {
     if (m_AnalysisChart) {
         const CCalcBlock* special = GetCalcBlock(block);
-        return special ? special->Get1StepYValue() : 0.0;
+        return special ? special->Get1PixelValue() : 0.0;
     }
     // The block's value of one pixel from its first object's range: the value kept by a block
     // drag is set only while a block is dragged.

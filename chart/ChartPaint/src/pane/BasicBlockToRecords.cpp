@@ -165,22 +165,34 @@ void CBasicBlock::GetCalcProperty_YLayerAxis(const CCalcBlock& block, CProperty_
         layer.m_fontName = axis->m_strFontName;
         layer.m_fontSize = axis->m_nFontSize;
         layer.m_fontWeight = axis->m_nFontWeight;
+        layer.m_italic = axis->m_bFontItalic;
     }
-    layer.m_textColor = AxisValue(block, COLORREF(0), [](const CYLayer& a) { return a.m_clrText; });
-    layer.m_backColor = AxisValue(block, COLORREF(0), [](const CYLayer& a) { return a.m_clrBack; });
-    layer.m_horizontalGrid = AxisValue(block, 1, [](const CYLayer& a) { return a.m_bShowGrid; });
+    // Every setting the pane's numbered set writes into the block comes back, so that the
+    // saved status and the settings pages show what the block draws with.
+    layer.m_textColor = axis ? block.GetYLayerTextColor() : COLORREF(0);
+    layer.m_backColor = axis ? block.GetYLayerBGColor() : COLORREF(0);
+    layer.m_horizontalGrid = block.IsYLayerHorzGrid();
     layer.m_gridColor = block.GetYLayerGridColor();
     layer.m_gridStyle = block.GetYLayerGridStyle();
     layer.m_gridWeight = block.GetYLayerGridWeight();
+    layer.m_minorTicks = block.IsYLayerMinorTick();
+    layer.m_autoUnitAbbreviation = block.IsYLayerAutoUnit();
+    layer.m_autoLabelCount = block.IsYLayerAutoDivision();
+    layer.m_labelCount = block.GetYLayerDivisionCount();
     layer.m_valuePosition = block.m_nYLayerMode;
     layer.m_displayRatio = block.m_dDrawRatio * 100.0;
     layer.m_topMargin = block.m_nTopMargin;
+    layer.m_thousandsSeparator = block.m_nPriceFmtOption;
+    layer.m_abbreviationValue = block.m_nVolFmtOption;
     layer.m_decimals = block.m_nFloatPoint;
     layer.m_maxMinMode = block.m_nYScaleMode;
     layer.m_userMaximum = block.m_dUserYMax;
     layer.m_userMinimum = block.m_dUserYMin;
+    layer.m_scaleValue1 = block.GetYMaxValue();
+    layer.m_scaleValue2 = block.GetYMinValue();
     layer.m_inverted = block.m_bInvertScale;
     layer.m_logarithmic = block.m_bLogScale;
+    layer.m_colorInversion = block.m_bInvertColor;
 }
 
 void CBasicBlock::GetChartProperty_YLayer_ANALs(int block, int count, CProperty_YLAYER* layer, ENPropertyChgType mode)

@@ -69,7 +69,7 @@ public:
     int GetObjectSelectedElmIndex() const;
     int GetObjectSelectedYScale() const;
     // The selected object's elements that are not hidden; -1 without a selection.
-    int GetSelObjVisibleElmCount() const;
+    int GetSelObjShownElmCount() const;
     // Hides the selected element: 0, or -1 when there is none or it is hidden already.
     int HideSelectedElement();
     int GetBlockTypeIndex(const QString& name, ENObjectKindType kind, int n) const;
@@ -275,8 +275,8 @@ public:
     double CalcReverseAmount(CObjectIndex* price, double firstClose);
     // Overwrites date-time, close and volume of packet 7's last record, its high with the
     // greater and its low with the smaller of the two values; open and extra stay.
-    void SetCalcPacketLast(int priceBar, double close, double first, double second, double volume);
-    void SetCalcPacketLastDT(double dateTime, double close, double first, double second, double volume);
+    void UpdateLastCalcBarAt(int priceBar, double close, double first, double second, double volume);
+    void UpdateLastCalcBar(double dateTime, double close, double first, double second, double volume);
 
     // The preset amounts of the price level: the shared preset tables (GetPNFAutoBoxSize,
     // GetAutoReverseValue), unless a caller has handed in its own tables here.
@@ -415,6 +415,9 @@ public:
     int GetYLastDataInfo_2() const;
     int GetYLastDataInfo_3() const;
     int IsYLayerHorzGrid() const;
+    // The grid switch the round charts draw their web rings by: the left axis's, else the
+    // right axis's; 1 without a value axis.
+    int IsYGridShow() const { return IsYLayerHorzGrid(); }
     int IsYLayerAutoUnit() const;
     int IsYLayerAutoDivision() const;
     int IsYLayerMinorTick() const;
@@ -425,7 +428,7 @@ public:
     // Draws the frames of the axes that show (and both with the pane's frame margin).
     void DrawYLayerFrames();
     // The value one pixel stands for (keyboard moves of tools); 0 on an unset or flat range.
-    double Get1StepYValue() const;
+    double Get1PixelValue() const;
     // Widens the range by the object's base lines while the pane keeps them in the scale;
     // 1 when it widened.
     int GetBaseLineMaxMin(const CObjectIndex* object, double& max, double& min) const;
@@ -524,7 +527,7 @@ public:
     static double SnapAngleBySine(int quadrant, double sine, double& degrees);
     // The point of the ellipse (radii rx, ry) around the rectangle's centre at a clock angle in
     // degrees: 0 straight above, growing clockwise; shift 1 moves it by offset both ways.
-    static CPoint CalcPolarPoint(CRect rect, double angle, int rx, int ry, int shift, int offset);
+    static CPoint GetAnglePoint(CRect rect, double angle, int rx, int ry, int shift, int offset);
     // The value rounded to decimals as its fixed-point text rounds the exact double.
     static double RoundValue(double value, int decimals);
 
@@ -740,7 +743,7 @@ public:
     void DrawRenkoChart(CObjectIndex* pObj, int bSelected);
     void DrawThreeLineBreakChart(CObjectIndex* pObj, int bSelected);
     // Packet 7's volumes on the left-axis range: bars from the base line, or a line.
-    void DrawVolumeBar(CObjectIndex* pObj, int bSelected);
+    void DrawVolumeBarChart(CObjectIndex* pObj, int bSelected);
     void DrawVolumeLineChart(CObjectIndex* pObj, int bSelected);
     // The HC, LC and LH labels of the visible range m_dPrcMax..m_dPrcMin and the last close.
     void DrawHighLowRatio(CObjectIndex* pPrice);
@@ -848,6 +851,9 @@ public:
     int GetANALTypeCount(ENANALToolType nType) const;
     // The tool at the index (not a copy); null outside the list.
     CANALDraw* GetSelectedAnalysis(int nIndex) const;
+    // The close of the special chart's bar at the index (DBL_MAX when it has none) and the
+    // bar's pixel at that close ((-1, -1) without one); the tool index is not read.
+    double GetCloseAtIndex(CPoint& pixel, int nDataIndex, int nTool) const;
     // New copies of every tool in list order, owned by the caller; null without tools.
     QList<CANALDraw*>* GetANALNewObjectList() const;
     // The compare-base line's bar; -1 without one.

@@ -107,14 +107,14 @@ double CCalcBlock::CalcReverseAmount(CObjectIndex* price, double firstClose)
     return amount;
 }
 
-void CCalcBlock::SetCalcPacketLast(int priceBar, double close, double first, double second, double volume)
+void CCalcBlock::UpdateLastCalcBarAt(int priceBar, double close, double first, double second, double volume)
 {
     const CPacketMemory* price = m_pBasicBlock->GetPacket(0);
-    SetCalcPacketLastDT(price ? price->GetValue(PDT_DATETIME, priceBar) : CHART_EMPTY_VALUE, close, first, second,
-                        volume);
+    UpdateLastCalcBar(price ? price->GetValue(PDT_DATETIME, priceBar) : CHART_EMPTY_VALUE, close, first, second,
+                      volume);
 }
 
-void CCalcBlock::SetCalcPacketLastDT(double dateTime, double close, double first, double second, double volume)
+void CCalcBlock::UpdateLastCalcBar(double dateTime, double close, double first, double second, double volume)
 {
     CPacketMemory* series = m_pBasicBlock->GetPacket(7);
     if (!series || series->GetPacketSize() < 1)

@@ -50,6 +50,6 @@ int CCalcBlock::CalcCounterClockwiseData(CObjectIndex* price, ENDataParsingType 
         return 1;
     }
     if (type == DPT_LAST_BAR)
-        SetCalcPacketLast(n - 1, priceAverage.GetLastValue(), DBL_MAX, DBL_MAX, volumeAverage.GetLastValue());
+        UpdateLastCalcBarAt(n - 1, priceAverage.GetLastValue(), DBL_MAX, DBL_MAX, volumeAverage.GetLastValue());
     return 0;
 }

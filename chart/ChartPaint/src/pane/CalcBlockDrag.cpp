@@ -133,8 +133,8 @@ void CCalcBlock::DragANALByHandle(CANALDraw* pTool, CPoint point, int nIndex, do
     const int kind = pTool->m_eANALToolType;
     const int middleX = (m_rcBlock.left + m_rcBlock.right) / 2;
     const int middleY = (m_rcBlock.top + m_rcBlock.bottom) / 2;
-    const int dx = point.x - pTool->m_ptMousePoint.x;
-    const int dy = point.y - pTool->m_ptMousePoint.y;
+    const int dx = point.x - pTool->GetMousePoint().x;
+    const int dy = point.y - pTool->GetMousePoint().y;
     // A candle drawn by hand keeps its two points one bar apart, on the side of the mouse.
     auto besideOther = [&](int k) {
         const int other = 1 - k;
@@ -179,7 +179,7 @@ void CCalcBlock::DragANALByHandle(CANALDraw* pTool, CPoint point, int nIndex, do
                 pTool->SetDataYValue(1, dValue);
         } else if (kind == ANAL_TOOL_VERT_BAND) {
             pTool->SetDataPoint_Y(k, middleY);
-            pTool->m_nIndexInterval = pTool->GetDataXIndex(1) - pTool->GetDataXIndex(0);
+            pTool->SetIndexInterval(pTool->GetDataXIndex(1) - pTool->GetDataXIndex(0));
         }
         break;
     }
@@ -198,7 +198,7 @@ void CCalcBlock::DragANALByHandle(CANALDraw* pTool, CPoint point, int nIndex, do
         DragANALPointTo(pTool, 2, point, nIndex, dDateTime, dValue);
         if (kind == ANAL_TOOL_DOUBLE_TREND || kind == ANAL_TOOL_DOUBLE_BAND) {
             const CPoint m = GetCenterPoint(pTool->GetDataPoint(0), pTool->GetDataPoint(1));
-            pTool->m_nIndexInterval = nIndex - CalcXDataIdx(m.x);
+            pTool->SetIndexInterval(nIndex - CalcXDataIdx(m.x));
             pTool->m_dValueInterval = dValue - CalcYVal(m.y - m_rcBlock.top);
         }
         break;
@@ -215,7 +215,7 @@ void CCalcBlock::DragANALByHandle(CANALDraw* pTool, CPoint point, int nIndex, do
             if (k != fixed || full)
                 DragANALPointBy(pTool, k, dx, dy);
         }
-        pTool->m_ptMousePoint = point;
+        pTool->SetMousePoint(point);
         break;
     }
     case ANAL_SELECT_HORZ:
@@ -235,7 +235,7 @@ void CCalcBlock::DragANALByHandle(CANALDraw* pTool, CPoint point, int nIndex, do
         DragANALPointBy(pTool, 0, dx, dy);
         if (kind != ANAL_TOOL_TEXT && kind != ANAL_TOOL_SYMBOL && kind != ANAL_TOOL_POSITION_INFO)
             DragANALPointBy(pTool, 1, dx, dy);
-        pTool->m_ptMousePoint = point;
+        pTool->SetMousePoint(point);
         break;
     }
     default:
@@ -247,8 +247,8 @@ void CCalcBlock::DragANALByHandle(CANALDraw* pTool, CPoint point, int nIndex, do
 void CCalcBlock::DragANALWholeTool(CANALDraw* pTool, CPoint point, int nIndex)
 {
     const int kind = pTool->m_eANALToolType;
-    const int dx = point.x - pTool->m_ptMousePoint.x;
-    const int dy = point.y - pTool->m_ptMousePoint.y;
+    const int dx = point.x - pTool->GetMousePoint().x;
+    const int dy = point.y - pTool->GetMousePoint().y;
     const int middleX = (m_rcBlock.left + m_rcBlock.right) / 2;
     const int middleY = (m_rcBlock.top + m_rcBlock.bottom) / 2;
     // A regression moves along the time axis only and keeps its values (they are
@@ -286,7 +286,7 @@ void CCalcBlock::DragANALWholeTool(CANALDraw* pTool, CPoint point, int nIndex)
         ChangeANALStatText(nIndex, -1, 0);
     else if (kind == ANAL_TOOL_POSITION_INFO)
         ChangeANALDataText(pTool->GetDataPoint(2), pTool->GetDataXIndex(2), 1, -1);
-    pTool->m_ptMousePoint = point;
+    pTool->SetMousePoint(point);
 }
 
 int CCalcBlock::CompleteANALDrag(CANALDraw* pTool, CPoint point, int nIndex, double dDateTime, double dValue)
@@ -317,7 +317,7 @@ int CCalcBlock::CompleteANALDrag(CANALDraw* pTool, CPoint point, int nIndex, dou
     }
     case ANAL_TOOL_DOUBLE_TREND:
     case ANAL_TOOL_DOUBLE_BAND:
-        if (pTool->m_nIndexInterval == 0 && pTool->m_dValueInterval == 0.0) {
+        if (pTool->GetIndexInterval() == 0 && pTool->m_dValueInterval == 0.0) {
             const CPoint m = GetCenterPoint(pTool->GetDataPoint(0), pTool->GetDataPoint(1));
             const int index = CalcXDataIdx(m.x);
             pTool->SetDataPoint(2, m);

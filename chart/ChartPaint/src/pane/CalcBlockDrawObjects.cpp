@@ -115,8 +115,8 @@ void CCalcBlock::DrawVolumeObject(CObjectIndex* pObj, int bSelected)
         return;
     const QString object = TraceObject(pObj) + u',' + QString::number(bSelected);
     if (pObj->GetObjVolumeType() == 0) {
-        TraceDraw("DrawVolumeBar", object);
-        DrawVolumeBar(pObj, bSelected);
+        TraceDraw("DrawVolumeBarChart", object);
+        DrawVolumeBarChart(pObj, bSelected);
     } else if (pObj->GetObjVolumeType() == 1) {
         TraceDraw("DrawVolumeLineChart", object);
         DrawVolumeLineChart(pObj, bSelected);

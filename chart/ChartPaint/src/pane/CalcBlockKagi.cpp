@@ -49,7 +49,7 @@ int CCalcBlock::CalcKagiSwingData(CObjectIndex* price, ENDataParsingType type, i
         const bool turns = direction > 0 ? last - close >= reversal : direction < 0 && close - last >= reversal;
         if (extends) {
             if (pass.WritesAll() || (bar == pass.end && count == pass.stored))
-                SetCalcPacketLastDT(pass.DateTime(bar), close, run.high, run.low, run.volume);
+                UpdateLastCalcBar(pass.DateTime(bar), close, run.high, run.low, run.volume);
             last = close;
             if (firstLine)
                 run.Restart();
@@ -75,7 +75,7 @@ int CCalcBlock::CalcKagiSwingData(CObjectIndex* price, ENDataParsingType type, i
         const double close = pass.price->GetLastValue(PDT_CLOSE);
         if (run.high == CHART_EMPTY_VALUE)
             run.Take(close);
-        SetCalcPacketLastDT(pass.price->GetLastValue(PDT_DATETIME), close, run.high, run.low, run.volume);
+        UpdateLastCalcBar(pass.price->GetLastValue(PDT_DATETIME), close, run.high, run.low, run.volume);
     }
     return result;
 }

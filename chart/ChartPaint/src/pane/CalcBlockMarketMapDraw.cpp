@@ -146,7 +146,7 @@ void CCalcBlock::DrawMarketMap(CObjectIndex* pObj, int)
     // The tiles of an earlier paint go even when no item is left: the mouse must not find
     // an item that is no longer shown.
     element->RemoveAllSignal();
-    element->ClearPatternLine();
+    element->RemoveAllPatternLine();
     const int items = pane.GetMarketMapSize();
     if (items == 0)
         return;
@@ -204,14 +204,14 @@ void CCalcBlock::DrawMarketMap(CObjectIndex* pObj, int)
 
     // The top groups' names in a bolder, larger font over their members.
     if (!namesInTiles && labels) {
-        SetChtDCFont(dc, pane.GetBlockFontName(), pane.GetBlockFontSize() + 2, FW_BOLD, 0);
+        objects.Font(pane.GetBlockFontName(), pane.GetBlockFontSize() + 2, FW_BOLD);
         for (int i = 0; i < items; ++i) {
             const tagMarketMapInfo item = pane.GetMarketMapInfo(i);
             const CRect tile = TileRect(item, m_rcBlock);
             if (GetCharCount(item.strKey, kMarketMapPathSeparator) == 0 && tile.Width() > kMarketMapTextWidth)
                 texts.Draw(item, tile);
         }
-        SetChtDCOldFont(dc);
+        objects.RestoreFont();
     }
 
     if (!selected.IsRectEmpty()) {

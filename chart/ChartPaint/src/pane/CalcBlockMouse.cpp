@@ -122,7 +122,7 @@ int CCalcBlock::OnLButtonDown(UINT nFlags, CPoint point)
 
     CANALDraw* newest = m_arrTool.isEmpty() ? nullptr : m_arrTool.last();
     if (chosen == ANAL_TOOL_POINTS_INFO && newDraw == 1 && pane.IsANALContinue() == 1 && newest
-        && newest->m_eANALToolType == ANAL_TOOL_POINTS_INFO && newest->m_bContinueInfoPoints == 1) {
+        && newest->m_eANALToolType == ANAL_TOOL_POINTS_INFO && newest->IsContinueInfoPoints() == 1) {
         newest->GetANALElement()->AddTurnElement(at.point.x, at.point.y, -1, at.index, at.value, at.dateTime,
                                                  kTurnModePoints);
         return 0;
@@ -169,7 +169,7 @@ int CCalcBlock::PressANALSelect(UINT nFlags, CPoint point)
     CANALDraw* tool = m_nSelANAL < m_arrTool.size() ? m_arrTool.at(m_nSelANAL) : m_pBaseLineTool;
     m_nANALSelState = {0, 1};
     if (tool)
-        tool->m_ptMousePoint = GetANALPressPoint();
+        tool->SetMousePoint(GetANALPressPoint());
     return 1;
 }
 

@@ -126,7 +126,7 @@ void CCalcBlock::DrawPNFChart(CObjectIndex* pObj, int bSelected)
     column.w = std::max(1, frame.whole);
     column.square = pane.IsPNFAngleSquare() == 1;
     // A drawn box stays more than four pixel rows high; the data's box is left as it is.
-    const double rowValue = Get1StepYValue();
+    const double rowValue = Get1PixelValue();
     while (column.box <= 4 * rowValue)
         column.box *= 2;
     column.pen = column.w <= 1 || column.s > 4 ? 2 : 1;

@@ -80,7 +80,7 @@ void CCalcBlock::DrawPieChart(CObjectIndex* pObj, int)
         rect = SquareAtTopLeft(rect);
     const int rx = rect.Width() / 2;
     const int ry = rect.Height() / 2;
-    const auto at = [&](double degrees) { return CalcPolarPoint(rect, degrees, rx, ry, 0, 0); };
+    const auto at = [&](double degrees) { return GetAnglePoint(rect, degrees, rx, ry, 0, 0); };
     const bool ascending = IsAscending(values);
 
     SetBkMode(dc, 1);

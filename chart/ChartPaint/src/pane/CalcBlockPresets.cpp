@@ -83,7 +83,7 @@ double CCalcBlock::SnapAngleBySine(int quadrant, double sine, double& degrees)
     return CHART_EMPTY_VALUE;
 }
 
-CPoint CCalcBlock::CalcPolarPoint(CRect rect, double angle, int rx, int ry, int shift, int offset)
+CPoint CCalcBlock::GetAnglePoint(CRect rect, double angle, int rx, int ry, int shift, int offset)
 {
     const double a = angle / kDegreesPerRadian;
     int dx = int(std::trunc(RoundValue(std::sin(a) * rx, 2)));

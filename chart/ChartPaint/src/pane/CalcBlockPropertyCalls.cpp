@@ -47,5 +47,5 @@ void CCalcBlock::ChangeANALSelectLast()
     if (m_nSelANAL < 0)
         return;
     m_nANALSelState = {0, 1};
-    m_arrTool.at(m_nSelANAL)->m_ptMousePoint = CPoint(-1, -1);
+    m_arrTool.at(m_nSelANAL)->SetMousePoint(CPoint(-1, -1));
 }

@@ -31,7 +31,7 @@ int CCalcBlock::GetObjectSelectedYScale() const
     return ObjectListQueries::SelectedYScale(GetSelectedObject());
 }
 
-int CCalcBlock::GetSelObjVisibleElmCount() const
+int CCalcBlock::GetSelObjShownElmCount() const
 {
     return ObjectListQueries::VisibleElmCount(GetSelectedObject());
 }

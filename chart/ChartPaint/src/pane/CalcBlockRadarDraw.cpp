@@ -51,7 +51,7 @@ void CCalcBlock::DrawRadarChart(CObjectIndex* pObj, int)
     const int rx = w / 2;
     const int ry = h / 2;
     const CPoint centre(cx, cy);
-    const auto at = [&](double degrees, int ax, int ay) { return CalcPolarPoint(rect, degrees, ax, ay, 0, 0); };
+    const auto at = [&](double degrees, int ax, int ay) { return GetAnglePoint(rect, degrees, ax, ay, 0, 0); };
 
     if (pane.IsShowCircleRadar() == 1) {
         objects.Select(objects.MakePen(element->GetLineStyle(), element->GetLineWeight(), element->GetLineColor()));
@@ -66,7 +66,7 @@ void CCalcBlock::DrawRadarChart(CObjectIndex* pObj, int)
     SetTextColor(dc, pane.GetBlockTextColor());
 
     const double step = spokes > 0 ? 360.0 / spokes : 0.0;
-    const bool grid = IsYLayerHorzGrid() == 1;
+    const bool grid = IsYGridShow() == 1;
     const bool ringLabels = pane.IsShowLabelText() == 1 && pane.IsShowRatioRadar() == 1;
     CPen* ringPen = grid ? objects.MakePen(element->GetLineStyle(), element->GetLineWeight(), element->GetLineColor()) : nullptr;
     CPen* sectorPen = filled ? nullptr : objects.MakePen(PS_SOLID, 1, InvertColor(pane.GetBlockBGColor()));

@@ -16,7 +16,7 @@ void CCalcBlock::DrawYLayerFrames()
     BlockAxisSides::DrawFrames(*m_pBasicBlock, m_nYLayerMode, m_pLeftYLayer, m_pRightYLayer, nullptr);
 }
 
-double CCalcBlock::Get1StepYValue() const
+double CCalcBlock::Get1PixelValue() const
 {
     const bool price = GetFirstObjYScaleType() == 0;
     const double max = price ? m_dYMax : m_dVolMax;

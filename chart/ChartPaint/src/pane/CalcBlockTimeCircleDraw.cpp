@@ -77,11 +77,11 @@ void CCalcBlock::DrawTimeCircleChart(CObjectIndex*, int)
         if (open == DBL_MAX || close == DBL_MAX)
             break;
         // Counter-clockwise from the close back to the open: the clockwise sweep between them.
-        Pie(dc, band, CalcPolarPoint(band, close, rx, ry, 0, 0), CalcPolarPoint(band, open, rx, ry, 0, 0));
+        Pie(dc, band, GetAnglePoint(band, close, rx, ry, 0, 0), GetAnglePoint(band, open, rx, ry, 0, 0));
     }
 
     objects.Select(objects.MakePen(PS_SOLID, kTimeCircleHandWidth, pane.GetGroupBodyColor(2)));
-    Line(dc, CPoint(cx, cy), CalcPolarPoint(dial, pane.Get3DDepthRatio(), dial.Width() / 2, dial.Height() / 2, 0, 0));
+    Line(dc, CPoint(cx, cy), GetAnglePoint(dial, pane.Get3DDepthRatio(), dial.Width() / 2, dial.Height() / 2, 0, 0));
 
     objects.NullPen();
     objects.Select(backBrush);

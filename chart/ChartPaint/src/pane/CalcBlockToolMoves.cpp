@@ -57,7 +57,7 @@ int CCalcBlock::MoveANALYValue(int bUp)
     CANALDraw* tool = GetSelectedAnalysis(m_nSelANAL);
     if (!tool)
         return 0;
-    const double step = bUp != 0 ? Get1StepYValue() : -Get1StepYValue();
+    const double step = bUp != 0 ? Get1PixelValue() : -Get1PixelValue();
     for (int k = 0; k <= LastDefiningPointOf(*tool); ++k) {
         const double value = tool->GetDataYValue(k);
         if (value != DBL_MAX)

@@ -13,13 +13,6 @@ namespace {
 constexpr ENPacketMemoryType kToolSeriesStore = SpecialToolSource::kSeriesStore;
 constexpr ENPacketMemoryType kToolPriceStore = SpecialToolSource::kPriceStore;
 
-// The close of the series' bar at an index; DBL_MAX without one. A stand-in until the
-// block's GetCloseAtIndex lands.
-double SpecialSeriesCloseAt(const CCalcBlock& block, int index)
-{
-    return SpecialToolSource(block).CloseAt(index);
-}
-
 CANALDraw* SpecialToolAt(const CCalcBlock& block, int index)
 {
     return block.GetSelectedAnalysis(index < 0 ? block.m_nSelANAL : index);
@@ -51,6 +44,13 @@ std::vector<KeptSpecialTurn> KeepSpecialTurns(const CAnalysisElement& turns)
 }
 
 } // namespace
+
+double CCalcBlock::GetCloseAtIndex(CPoint& pixel, int nDataIndex, int) const
+{
+    const double close = SpecialToolSource(*this).CloseAt(nDataIndex);
+    pixel = close == DBL_MAX ? CPoint(-1, -1) : CPoint(CalcXCenter(nDataIndex), CalcYPos(close));
+    return close;
+}
 
 tagANALArrowInfo CCalcBlock::GetANALArrowInfo(int nIndex) const
 {
@@ -151,11 +151,12 @@ void CCalcBlock::SetANALPointsInfo(const tagANALPointsInfo* pInfo, int nIndex)
     CANALDraw* tool = SpecialToolAt(*this, nIndex);
     if (ApplyToSpecialTool(tool, pInfo, *this) == 0)
         return;
-    tool->m_bContinueInfoPoints = 0;
+    tool->SetContinueInfoPoints(0);
     CAnalysisElement& turns = *tool->GetANALElement();
     for (int i = 0; i < turns.GetTurnElementCount(); ++i) {
         CANALTurnElement& turn = *turns.GetTurnElement(i);
-        const double close = SpecialSeriesCloseAt(*this, turn.m_nPointNumber);
+        CPoint pixel;
+        const double close = GetCloseAtIndex(pixel, turn.m_nPointNumber, nIndex);
         if (close != DBL_MAX)
             turn.m_dYValue = close;
     }
@@ -184,7 +185,9 @@ void CCalcBlock::SetANALTextInfo(const tagANALTextInfo* pInfo, int nIndex)
         return;
     tagANALTextInfo record = *pInfo;
     // A text becoming a memo points at the close of its bar.
-    if (tool->m_nTextMemo != 1 && record.nTextMemo == 1)
-        record.points.dYValue[1] = SpecialSeriesCloseAt(*this, record.points.nXIndex[0]);
+    if (tool->m_nTextMemo != 1 && record.nTextMemo == 1) {
+        CPoint pixel;
+        record.points.dYValue[1] = GetCloseAtIndex(pixel, record.points.nXIndex[0], nIndex);
+    }
     ApplyToSpecialTool(tool, &record, *this);
 }

@@ -42,7 +42,7 @@ struct VolumeFrame {
 
 } // namespace
 
-void CCalcBlock::DrawVolumeBar(CObjectIndex* pObj, int bSelected)
+void CCalcBlock::DrawVolumeBarChart(CObjectIndex* pObj, int bSelected)
 {
     const VolumeFrame frame(*this, pObj);
     if (!frame.IsDrawable())

@@ -172,6 +172,9 @@ public:
     int m_bMovingTool = 0, m_bToolHitAtDown = 0;
     int m_nTitleHeight = 0;
     int m_bShowSwing = 0, m_bShowIssue = 0;
+    // Whether the user was told of a runaway zigzag walk: told once, or every redraw of the
+    // same data would bring the box back.
+    bool m_bSwingGuardTold = false;
     int m_bWideBar = 0;
     int m_bVolumeCandle = 0;
     double m_dBarWidth = DBL_MAX;
@@ -766,8 +769,8 @@ public:
     // body and their change against the bar before (m_nUpDownBasis); bars too narrow for a
     // body are one vertical line, whose ends the real-time redraw reads (m_nMarkFirst1 and
     // m_nMarkCount1).
-    void DrawPriceCandle(CObjectIndex* pObj, int bSelected);
-    void DrawGraphOpenCloseBox(CObjectIndex* pObj, int bSelected);
+    void DrawCandleChart(CObjectIndex* pObj, int bSelected);
+    void DrawOpenCloseBarChart(CObjectIndex* pObj, int bSelected);
     void DrawOHLCBarChart(CObjectIndex* pObj, int bSelected);
     void DrawTriangleBarChart(CObjectIndex* pObj, int bSelected);
     // The 0 % line of the percent scale in the compare line pen, when switched on and inside
@@ -900,7 +903,7 @@ public:
                         CObjectIndex* pObj);
     void DrawLockInfo(CObjectIndex* pObj);
     void DrawBaseLines();
-    void DrawSwingPoints();
+    void DrawSwingPoint();
     void DrawIssueMarks();
     void DrawTradeMarks();
 
@@ -982,7 +985,7 @@ public:
     void DrawPriceDot(CObjectIndex* pObj, int bSelected);
     void DrawGraphUpDnLine(CObjectIndex* pObj, int bSelected);
     void DrawGraphLineDot(CObjectIndex* pObj, int bSelected);
-    void DrawGraphStackMountain(CObjectIndex* pObj, int bSelected);
+    void DrawStackMountainChart(CObjectIndex* pObj, int bSelected);
     void DrawGraphHorzMountain(CObjectIndex* pObj, int bSelected);
     // The divisor of a point mark's size for the bar width: 2 below 4 pixels, 3 up to 8
     // pixels, 4 above.
@@ -1018,7 +1021,7 @@ public:
     // oscillator bars.
     void DrawStickBarChart(CObjectIndex* pObj, int bSelected);
     void DrawGraph2SideBar(CObjectIndex* pObj, int bSelected);
-    void DrawGraphGroupBar(CObjectIndex* pObj, int bSelected);
+    void DrawGroupBarChart(CObjectIndex* pObj, int bSelected);
     void DrawUpDownBarChart(CObjectIndex* pObj, int bSelected);
     void DrawHorzOSCBarChart(CObjectIndex* pObj, int bSelected);
     // What the bar styles share (DrawBarStyleSupport.cpp), for every bar renderer to use.
@@ -1106,12 +1109,12 @@ public:
     // Horizontal, stacked and waterfall bars, the volume-at-price bands and the data-grid
     // highlight (DrawHorzBarCharts.cpp, DrawStackBarChart.cpp, DrawWaterfallChart.cpp,
     // DrawVolBand.cpp, DrawDataGridEvents.cpp).
-    void DrawGraphHorzBar(CObjectIndex* pObj, int bSelected);
-    void DrawGraphHorz2SideBar(CObjectIndex* pObj, int bSelected);
+    void DrawHorzStickBarChart(CObjectIndex* pObj, int bSelected);
+    void DrawHorzTwoSideBarChart(CObjectIndex* pObj, int bSelected);
     void DrawGraphStackBar(CObjectIndex* pObj, int bSelected);
     void DrawGraphHorzStackBar(CObjectIndex* pObj, int bSelected);
     void DrawWaterfallChart(CObjectIndex* pObj, int bSelected);
-    void DrawPriceVolumeProfile(CObjectIndex* pObj, int bSelected);
+    void DrawVolBand(CObjectIndex* pObj, int bSelected);
     void DrawDataGridEvents(CObjectIndex* pObj);
 
 private:
@@ -2026,13 +2029,13 @@ private:
 public:
 
     // Swing-point marks, trend lines and the zigzag (DrawSwingPointMarks.cpp,
-    // DrawSwingPointLines.cpp; the zigzag's geometry in SwingZigzag.h). DrawSwingPoints marks
+    // DrawSwingPointLines.cpp; the zigzag's geometry in SwingZigzag.h). DrawSwingPoint marks
     // the visible turns of m_SwingObject with their glyph and value or change labels (hit
     // rectangles into the elements' signals), then draws the automatic trend lines and, for
     // the data-count method with its trend setting, the zigzag, its fan lines and the two
     // dash-dot-dot verticals through its highest peak and lowest trough.
 private:
-    // What the phases of one DrawSwingPoints call share.
+    // What the phases of one DrawSwingPoint call share.
     struct SwingPaint {
         int percent = 0;
         int textHeight = 0;

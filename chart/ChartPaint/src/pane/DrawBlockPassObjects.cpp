@@ -25,7 +25,7 @@ void CDrawBlock::DrawBlockObjects()
     if (m_nPriceKind == 4 && m_bHasPrice) {
         CObjectIndex* price = GetPriceObject();
         ClipToBlock();
-        CallRenderer("DrawPriceVolumeProfile", &CDrawBlock::DrawPriceVolumeProfile, price, IsSelectedObject(price));
+        CallRenderer("DrawVolBand", &CDrawBlock::DrawVolBand, price, IsSelectedObject(price));
         Unclip();
     }
     DrawIchimokuBands();

@@ -35,12 +35,12 @@ struct StyleRenderer {
 // special charts (10-18) are drawn by the pane's special-chart block, and 21, 24, 25 and
 // 36 have no renderer.
 const std::array<StyleRenderer, 39> STYLE_RENDERERS = {{
-    {"DrawPriceCandle", &CDrawBlock::DrawPriceCandle},
+    {"DrawCandleChart", &CDrawBlock::DrawCandleChart},
     {nullptr, nullptr},
     {"DrawOHLCBarChart", &CDrawBlock::DrawOHLCBarChart},
     {nullptr, nullptr},
-    {"DrawPriceCandle", &CDrawBlock::DrawPriceCandle},
-    {"DrawPriceCandle", &CDrawBlock::DrawPriceCandle},
+    {"DrawCandleChart", &CDrawBlock::DrawCandleChart},
+    {"DrawCandleChart", &CDrawBlock::DrawCandleChart},
     {"DrawPriceFlow", &CDrawBlock::DrawPriceFlow},
     {"DrawPriceMountain", &CDrawBlock::DrawPriceMountain},
     {"DrawPriceStep", &CDrawBlock::DrawPriceStep},
@@ -62,18 +62,18 @@ const std::array<StyleRenderer, 39> STYLE_RENDERERS = {{
     {nullptr, nullptr},
     {nullptr, nullptr},
     {"DrawGraph2SideBar", &CDrawBlock::DrawGraph2SideBar},
-    {"DrawGraphGroupBar", &CDrawBlock::DrawGraphGroupBar},
+    {"DrawGroupBarChart", &CDrawBlock::DrawGroupBarChart},
     {"DrawGraphStackBar", &CDrawBlock::DrawGraphStackBar},
     {"DrawGraphLineDot", &CDrawBlock::DrawGraphLineDot},
-    {"DrawGraphStackMountain", &CDrawBlock::DrawGraphStackMountain},
+    {"DrawStackMountainChart", &CDrawBlock::DrawStackMountainChart},
     {"DrawGraphHorzMountain", &CDrawBlock::DrawGraphHorzMountain},
-    {"DrawGraphHorzBar", &CDrawBlock::DrawGraphHorzBar},
+    {"DrawHorzStickBarChart", &CDrawBlock::DrawHorzStickBarChart},
     {"DrawHorzOSCBarChart", &CDrawBlock::DrawHorzOSCBarChart},
-    {"DrawGraphHorz2SideBar", &CDrawBlock::DrawGraphHorz2SideBar},
+    {"DrawHorzTwoSideBarChart", &CDrawBlock::DrawHorzTwoSideBarChart},
     {"DrawGraphHorzStackBar", &CDrawBlock::DrawGraphHorzStackBar},
     {nullptr, nullptr},
     {"DrawWaterfallChart", &CDrawBlock::DrawWaterfallChart},
-    {"DrawGraphOpenCloseBox", &CDrawBlock::DrawGraphOpenCloseBox},
+    {"DrawOpenCloseBarChart", &CDrawBlock::DrawOpenCloseBarChart},
 }};
 
 } // namespace
@@ -123,8 +123,8 @@ void CDrawBlock::DrawPriceInStyle(CObjectIndex* price, int selected)
 
     const int width = m_rcBlock.right - m_rcBlock.left;
     if (m_bShowSwing && width > MARKS_MIN_WIDTH) {
-        TraceDraw("DrawSwingPoints");
-        DrawSwingPoints();
+        TraceDraw("DrawSwingPoint");
+        DrawSwingPoint();
     }
     if (m_bShowIssue && pane.GetPacketPeriodType() == PERIOD_DAY && width > MARKS_MIN_WIDTH) {
         TraceDraw("DrawIssueMarks");
@@ -159,7 +159,7 @@ void CDrawBlock::DrawPriceStyle(CObjectIndex* price, int selected)
         return;
     case 3:
         if (m_CompareBase[COMPARE_DRAW_CANDLE])
-            CallRenderer("DrawPriceCandle", &CDrawBlock::DrawPriceCandle, price, selected);
+            CallRenderer("DrawCandleChart", &CDrawBlock::DrawCandleChart, price, selected);
         else
             DrawLineSide(price, selected, 0);
         return;

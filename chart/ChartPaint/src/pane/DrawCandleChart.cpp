@@ -127,7 +127,7 @@ BarColours CDrawBlock::GetBarColours(const CObjectElement& element) const
     return colours;
 }
 
-void CDrawBlock::DrawPriceCandle(CObjectIndex* pObj, int bSelected)
+void CDrawBlock::DrawCandleChart(CObjectIndex* pObj, int bSelected)
 {
     const PriceBarSource source = GetPriceBarSource(pObj);
     if (source.IsEmpty())
@@ -287,7 +287,7 @@ void CDrawBlock::DrawPriceCandle(CObjectIndex* pObj, int bSelected)
         DrawBasicSelectMark(PDT_CLOSE, range.max, range.min, w, 1);
 }
 
-void CDrawBlock::DrawGraphOpenCloseBox(CObjectIndex* pObj, int bSelected)
+void CDrawBlock::DrawOpenCloseBarChart(CObjectIndex* pObj, int bSelected)
 {
     const PriceBarSource source = GetPriceBarSource(pObj);
     if (source.IsEmpty())

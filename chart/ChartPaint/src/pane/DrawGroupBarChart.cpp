@@ -21,7 +21,7 @@ constexpr COLORREF GROUP_GRADIENT_TO = RGB(0, 128, 0);
 
 } // namespace
 
-void CDrawBlock::DrawGraphGroupBar(CObjectIndex* pObj, int)
+void CDrawBlock::DrawGroupBarChart(CObjectIndex* pObj, int)
 {
     const BarStyleSource source = GetBarStyleSource(pObj, false);
     if (source.IsEmpty())

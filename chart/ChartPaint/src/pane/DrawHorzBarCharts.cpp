@@ -36,7 +36,7 @@ std::array<COLORREF, 2> GradientPair(COLORREF body, COLORREF target, int positio
 
 } // namespace
 
-void CDrawBlock::DrawGraphHorzBar(CObjectIndex* pObj, int)
+void CDrawBlock::DrawHorzStickBarChart(CObjectIndex* pObj, int)
 {
     const CObjectElement* element = pObj ? pObj->GetObjElement(0) : nullptr;
     const CBasicBlock& pane = *m_pBasicBlock;
@@ -148,7 +148,7 @@ void CDrawBlock::DrawGraphHorzBar(CObjectIndex* pObj, int)
     }
 }
 
-void CDrawBlock::DrawGraphHorz2SideBar(CObjectIndex* pObj, int)
+void CDrawBlock::DrawHorzTwoSideBarChart(CObjectIndex* pObj, int)
 {
     const CBasicBlock& pane = *m_pBasicBlock;
     StyleFrame frame;

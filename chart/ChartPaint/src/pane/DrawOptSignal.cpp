@@ -228,7 +228,7 @@ void CDrawBlock::DrawOptimizeTrade(CObjectIndex* pObj, CObjectElement* pElm, int
     if (!range.IsDrawable())
         return;
     pElm->RemoveAllSignal();
-    pElm->ClearPatternLine();
+    pElm->RemoveAllPatternLine();
     const int last = pane.GetEndIndex() + series->GetShiftXSize();
     const int s = GetSignalSizeOfItemWidth(CalcXWidth(start));
     const MarkSizes sizes{s, int(s / 3.0), std::max(int(s / 10.0), 1)};

@@ -12,7 +12,7 @@ void CDrawBlock::DrawPatternElm6(CObjectIndex* pObj, CObjectElement* pElem, int 
     PatternPass pass;
     if (!StartPatternPass(pObj, pElem, pass))
         return;
-    pElem->ClearPatternLine();
+    pElem->RemoveAllPatternLine();
     const MarkTextState text = BeginMarkText(pElem->GetLineColor());
     RendererDC dc(*this, false);
     dc.Select(dc.MakePen(pElem->GetLineStyle(), pElem->GetLineWeight() + (bSelected == 1 ? 1 : 0),

@@ -24,7 +24,7 @@ constexpr int HORZ_MOUNTAIN_VALUE_FORMAT = 200;
 
 } // namespace
 
-void CDrawBlock::DrawGraphStackMountain(CObjectIndex* pObj, int)
+void CDrawBlock::DrawStackMountainChart(CObjectIndex* pObj, int)
 {
     const PriceBarSource source = GetStyleSource(pObj, true);
     if (source.IsEmpty())

@@ -3,6 +3,7 @@
 // lines from its highest peak and lowest trough.
 #include "DrawBlock.h"
 
+#include "SwingScanGuard.h"
 #include "SwingZigzag.h"
 
 #include "ChartDataStore/ObjectElement.h"
@@ -10,6 +11,9 @@
 #include "ChartKernel/PacketMemory.h"
 #include "ChartPaint/BasicBlock.h"
 #include "platform/GdiPen.h"
+#include "platform/MessageBox.h"
+
+#include <QCoreApplication>
 
 #include <cfloat>
 
@@ -82,4 +86,13 @@ void CDrawBlock::DrawSwingZigzag(const SwingPaint& paint, RendererDC& dc, SwingS
     dc.Select(dc.MakePen(PS_DASHDOTDOT, 1, text));
     Line(m_pDC, zigzag.high.x, m_rcBlock.top, zigzag.high.x, m_rcBlock.bottom);
     Line(m_pDC, zigzag.low.x, m_rcBlock.top, zigzag.low.x, m_rcBlock.bottom);
+    // A move that ran away is told to the user once the paint is over (a modal box inside it
+    // would paint the chart again while it is half drawn), and only once for the block.
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || guard.Stopped().empty() || m_bSwingGuardTold)
+        return;
+    m_bSwingGuardTold = true;
+    for (const int move : guard.Stopped())
+        QMetaObject::invokeMethod(
+            app, [text = SwingLoopGuardText(move)] { AfxMessageBox(text, MB_OK); }, Qt::QueuedConnection);
 }

@@ -128,7 +128,7 @@ void CDrawBlock::DrawSwingLabels(SwingPaint& paint, RendererDC& dc, int element)
     }
 }
 
-void CDrawBlock::DrawSwingPoints()
+void CDrawBlock::DrawSwingPoint()
 {
     CBasicBlock& pane = *m_pBasicBlock;
     if (!m_pDC || pane.GetPacketTotSize() <= 0 || m_SwingObject.GetObjElementCount() == 0)

@@ -24,7 +24,7 @@ constexpr int kLastBandShade = 40;
 
 } // namespace
 
-void CDrawBlock::DrawPriceVolumeProfile(CObjectIndex* pObj, int)
+void CDrawBlock::DrawVolBand(CObjectIndex* pObj, int)
 {
     CObjectElement* element = pObj ? pObj->GetObjElement(0) : nullptr;
     CBasicBlock& pane = *m_pBasicBlock;

@@ -27,6 +27,7 @@ RendererObjects::RendererObjects(CDrawing& drawing, CGlobalMemDC* memDC, QPainte
 
 RendererObjects::~RendererObjects()
 {
+    RestoreFont();
     // The DC lets go of this call's objects before they are deleted.
     if (CDibDC* dib = m_memDC ? m_memDC->GetDib() : nullptr) {
         if (m_oldPen)
@@ -103,6 +104,35 @@ void RendererObjects::HollowBrush()
     selectStock(HOLLOW_BRUSH);
     if (mirrored())
         m_dc->setBrush(Qt::NoBrush);
+}
+
+void RendererObjects::Font(const QString& face, int points, int weight)
+{
+    if (!m_fontTaken) {
+        if (m_memDC)
+            m_oldLogFont = m_memDC->GetMemDCLogFont();
+        if (m_dc)
+            m_dcFont = m_dc->font();
+        m_fontTaken = true;
+    }
+    if (m_memDC)
+        m_memDC->SetMemDCFont(face, points, weight, 0, 0, 0);
+    if (mirrored()) {
+        const QPainter* dib = m_memDC ? m_memDC->GetDibCDC() : nullptr;
+        if (dib)
+            m_dc->setFont(dib->font());
+    }
+}
+
+void RendererObjects::RestoreFont()
+{
+    if (!m_fontTaken)
+        return;
+    m_fontTaken = false;
+    if (m_memDC)
+        m_memDC->RestoreMemDCFont(m_oldLogFont);
+    if (mirrored())
+        m_dc->setFont(m_dcFont);
 }
 
 void RendererObjects::XOR()

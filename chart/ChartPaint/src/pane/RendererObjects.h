@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/GdiFont.h"
 #include "platform/GdiTypes.h"
 
 #include <QBrush>
+#include <QFont>
 #include <QPen>
+#include <QString>
 
 #include <array>
 #include <memory>
@@ -35,6 +38,11 @@ public:
     void Select(CBrush* brush);
     void NullPen();
     void HollowBrush();
+    // A font of the block's face for a part of the call, through the memory DC (points and
+    // weight), mirrored into the drawing DC; RestoreFont, or the end of the call, puts back
+    // the font both had before the first one.
+    void Font(const QString& face, int points, int weight);
+    void RestoreFont();
     // Exclusive-or drawing (R2_XORPEN) until the call ends or Copy.
     void XOR();
     void Copy();
@@ -52,6 +60,9 @@ private:
     CGdiObject* m_oldBrush = nullptr;
     QPen m_dcPen;
     QBrush m_dcBrush;
+    bool m_fontTaken = false;
+    LOGFONT m_oldLogFont{};
+    QFont m_dcFont;
     std::vector<std::unique_ptr<CGdiObject>> m_made;
 };
 

@@ -16,17 +16,28 @@ constexpr double kDegreesPerRadian = 57.2957795130823;
 using Points = std::vector<CPoint>;
 
 // Moves k forward while the point at k passes the test, stopping at the end of the list
-// and past the guard's limit.
+// and past the guard's limit; move names the move to the guard.
 template <class Test>
-int MoveForward(const Points& list, int k, SwingScanGuard& guard, Test passes)
+int MoveForward(const Points& list, int k, SwingScanGuard& guard, int move, Test passes)
 {
     while (k < int(list.size()) && passes(list[k])) {
         ++k;
-        if (guard.Stops(k))
+        if (guard.Stops(k, move))
             break;
     }
     return k;
 }
+
+// The guard's names of the moves of one step: past lastX along the leading list and along
+// the other, to the last point before the leader's next, to the first leader at or after the
+// point joined, to the last leader before the next of the other list.
+struct StepMoves {
+    int leadPast, otherPast, otherBefore, leadAfter, leadBefore;
+};
+constexpr StepMoves kPeakFirstMoves{3, 4, 5, 6, 7};
+constexpr StepMoves kTroughFirstMoves{9, 8, 10, 11, 12};
+constexpr int kPeakFirstStartMove = 1;
+constexpr int kTroughFirstStartMove = 2;
 
 int BackOne(int k)
 {
@@ -46,13 +57,14 @@ public:
             return z;
         bool peakFirst = H[0].x < L[0].x;
         if (peakFirst)
-            i = BackOne(MoveForward(H, 0, m_guard, [&](CPoint p) { return p.x < L[0].x; }));
+            i = BackOne(MoveForward(H, 0, m_guard, kPeakFirstStartMove, [&](CPoint p) { return p.x < L[0].x; }));
         else
-            j = BackOne(MoveForward(L, 0, m_guard, [&](CPoint p) { return p.x < H[0].x; }));
+            j = BackOne(MoveForward(L, 0, m_guard, kTroughFirstStartMove, [&](CPoint p) { return p.x < H[0].x; }));
         const int maxSteps = int(H.size() + L.size());
         int lastX = -100;
         for (int steps = 0;;) {
-            std::optional<int> next = peakFirst ? Step(H, i, L, j, lastX) : Step(L, j, H, i, lastX);
+            std::optional<int> next =
+                peakFirst ? Step(H, i, L, j, lastX, kPeakFirstMoves) : Step(L, j, H, i, lastX, kTroughFirstMoves);
             if (!next || i >= int(H.size()) || j >= int(L.size()))
                 break;
             ++steps;
@@ -67,15 +79,15 @@ public:
 private:
     // One step led by list A (index a) against list B (index b): the leg from A's point to
     // B's and the leg back to A's next; the x where the next step starts, none at the end.
-    std::optional<int> Step(const Points& A, int& a, const Points& B, int& b, int lastX)
+    std::optional<int> Step(const Points& A, int& a, const Points& B, int& b, int lastX, const StepMoves& moves)
     {
         const int nA = int(A.size()), nB = int(B.size());
-        a = MoveForward(A, a, m_guard, [&](CPoint p) { return p.x < lastX; });
-        b = MoveForward(B, b, m_guard, [&](CPoint p) { return p.x < lastX; });
+        a = MoveForward(A, a, m_guard, moves.leadPast, [&](CPoint p) { return p.x < lastX; });
+        b = MoveForward(B, b, m_guard, moves.otherPast, [&](CPoint p) { return p.x < lastX; });
         if (a >= nA || b >= nB)
             return std::nullopt;
         const int nextX = a + 1 < nA ? A[a + 1].x : m_right;
-        b = BackOne(MoveForward(B, b, m_guard, [&](CPoint p) { return p.x < nextX; }));
+        b = BackOne(MoveForward(B, b, m_guard, moves.otherBefore, [&](CPoint p) { return p.x < nextX; }));
         if (a >= nA || b >= nB)
             return std::nullopt;
         Extremes(int(z.joinedPeaks.size()), int(z.joinedTroughs.size()));
@@ -87,13 +99,13 @@ private:
         CPoint p2 = A[a];
         bool runOff = false;
         if (A[a].x < B[b].x) {
-            a = MoveForward(A, a, m_guard, [&](CPoint p) { return p.x < B[b].x; });
+            a = MoveForward(A, a, m_guard, moves.leadAfter, [&](CPoint p) { return p.x < B[b].x; });
             runOff = a >= nA;
             p2 = runOff ? A.back() : A[a];
         }
         if (!runOff && a < nA && b + 1 < nB) {
             const int following = B[b + 1].x;
-            a = BackOne(MoveForward(A, a, m_guard, [&](CPoint p) { return p.x < following; }));
+            a = BackOne(MoveForward(A, a, m_guard, moves.leadBefore, [&](CPoint p) { return p.x < following; }));
             p2 = A[a];
         }
         if (a + 1 >= nA || b + 1 >= nB)

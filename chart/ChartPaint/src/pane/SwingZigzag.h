@@ -2,6 +2,8 @@
 
 #include "platform/WinGeometry.h"
 
+#include <QString>
+
 #include <utility>
 #include <vector>
 
@@ -24,9 +26,17 @@ struct SwingZigzag {
 };
 
 // The walk; rightEdge stands for the x of the peak (trough) after the last one. Every move
-// along a list stops at its end and past the guard's limit.
+// along a list stops at its end and past the guard's limit, which keeps the moves that
+// stopped: 1 and 2 the start (peak first, trough first), 3-7 the moves of a step led by a
+// peak, 8-12 those of a step led by a trough.
 SwingZigzag BuildSwingZigzag(const std::vector<CPoint>& peaks, const std::vector<CPoint>& troughs, int rightEdge,
                              SwingScanGuard& guard);
+
+// What the user is told when move n (1 to 12) of the walk ran past the guard's limit.
+inline QString SwingLoopGuardText(int move)
+{
+    return QStringLiteral("무한루프%1").arg(move);
+}
 
 // One fan line: the segment from one extreme towards the other, ending at the other's x, or
 // (extend) the line through a joined point run out beyond it.
