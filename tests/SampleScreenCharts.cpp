@@ -323,3 +323,21 @@ QStringList ChartFaults(const ChartDrawing& drawing)
     }
     return faults;
 }
+
+QList<PaintRecord> RecordBlockStep(CBasicBlock& pane, CDrawBlock& block, const QString& step)
+{
+    qsizetype from = -1, to = -1;
+    const RecordingPaintDevice* device = nullptr;
+    block.m_fnDrawTrace = [&](const QString& line) {
+        const qsizetype at = device ? device->records.size() : 0;
+        if (from >= 0 && to < 0)
+            to = at;
+        else if (from < 0 && line.left(line.indexOf(u'(')) == step)
+            from = at;
+    };
+    const QList<PaintRecord> records = RecordPaneDraw(pane, [&](const RecordingPaintDevice& d) { device = &d; });
+    block.m_fnDrawTrace = nullptr;
+    if (from < 0)
+        return {};
+    return records.mid(from, (to < 0 ? records.size() : to) - from);
+}

@@ -869,7 +869,7 @@ private:
     void DrawPriceInStyle(CObjectIndex* price, int selected);
     void DrawPriceStyle(CObjectIndex* price, int selected);
     void DrawPriceAsLine(CObjectIndex* price, int selected);
-    void DrawToolTipMarkOf(CObjectIndex* price);
+    void DrawToolTipPointerOf(CObjectIndex* price);
     void DrawLineSide(CObjectIndex* price, int selected, int side);
     void DrawTickSide(CObjectIndex* price, int side, int selected);
     void CallRenderer(const char* name, ObjectRenderer renderer, CObjectIndex* object, int selected);

@@ -130,7 +130,7 @@ void CDrawBlock::DrawPriceInStyle(CObjectIndex* price, int selected)
         TraceDraw("DrawIssueInfo");
         DrawIssueInfo();
     }
-    DrawToolTipMarkOf(price);
+    DrawToolTipPointerOf(price);
     if (pane.GetCalcPriceKind() != -1) {
         // The special chart is drawn in the colours of the special-chart block's price; a
         // pane without that block or price has nothing to lay over the time axis.
@@ -207,14 +207,14 @@ void CDrawBlock::DrawPriceAsLine(CObjectIndex* price, int selected)
     } else {
         DrawLineSide(price, selected, emphasised == FXBS_BUY || emphasised == FXBS_NONE ? 0 : 1);
     }
-    DrawToolTipMarkOf(price);
+    DrawToolTipPointerOf(price);
     if (pane.GetCalcPriceKind() != -1) {
         TraceDraw("DrawExCalcChart", [&] { return TraceObject(price); });
         DrawExCalcChart(price);
     }
 }
 
-void CDrawBlock::DrawToolTipMarkOf(CObjectIndex* price)
+void CDrawBlock::DrawToolTipPointerOf(CObjectIndex* price)
 {
     const CBasicBlock& pane = *m_pBasicBlock;
     if (pane.GetChartFrameType() == CHART_FRAME_TOOLTIP && pane.GetCurrentToolTipIdx() >= 0) {
