@@ -204,9 +204,9 @@ TEST(SpecialAxesServices, FlagsAndTheirDefaults)
     CObjectIndex* price = f.Add(OBJECT_KIND_PRICE, 0);
     price->SetAutoVolBand(0);
     EXPECT_EQ(f.block->IsAutoVolBand(), 0);
-    EXPECT_EQ(f.block->IsPolylineChart(), 0);
+    EXPECT_EQ(f.block->IsPolylineKind(), 0);
     f.block->m_nPriceKind = 16;
-    EXPECT_EQ(f.block->IsPolylineChart(), 1);
+    EXPECT_EQ(f.block->IsPolylineKind(), 1);
     EXPECT_EQ(CCalcBlock::IsGreaterValue(2.0, 1.0), 1);
     EXPECT_EQ(CCalcBlock::IsGreaterValue(1.0, 1.0), 0);
     // Without axes: the defaults of a new axis where the settings have one.

@@ -592,8 +592,9 @@ TEST(SpecialBlockTools, MeasuringToolsRecomputedOnEveryPaint)
     EXPECT_EQ(early->GetDataPoint(1), CPoint(cycle.block->CalcXCenter(-2), cycle.block->CalcYPos(0.0)));
 }
 
-// The selected tool draws selected, the base line never; the connected-lines box only when
-// the pane does not continue it and it is not being moved.
+// The selected tool draws selected, the base line when its slot after the listed tools is
+// the selection; the connected-lines box only when the pane does not continue it and it is
+// not being moved.
 TEST(SpecialBlockTools, TheSelectedToolDrawsSelected)
 {
     struct Case {
@@ -630,6 +631,10 @@ TEST(SpecialBlockTools, TheSelectedToolDrawsSelected)
     f.block->m_nSelANAL = -1;
     f.block->DrawANALTool(nullptr, -1, ANAL_DRAW_COPY, 1);
     EXPECT_EQ(base->m_bANALSelected, 0);
+    // Selected as the slot after the listed tools (none here), it draws selected.
+    f.block->m_nSelANAL = 0;
+    f.block->DrawANALTool(nullptr, 0, ANAL_DRAW_COPY, 1);
+    EXPECT_EQ(base->m_bANALSelected, 1) << "the selected base line";
     // An index outside the tools draws nothing.
     f.trace.clear();
     f.block->DrawANALTool(nullptr, 0, ANAL_DRAW_COPY, 0);

@@ -53,7 +53,7 @@ TEST(SpecialIndicatorBaseLines, LevelsByValueType)
         f.Line({20, 120, 40, 60, 50, 50, 50, 50, 50, 50});
         f.Line({500, 500})->SetLineStyle(LINE_STYLE_HIDDEN);
         SetBases(f.object, {Base(0, c.value, c.type)});
-        f.block->DrawLogicBaseLines(f.object, 0);
+        f.block->DrawIndicaBaseLine(f.object, 0);
         const QStringList lines = f.Describe(PaintRecord::Line);
         if (c.row < 0) {
             EXPECT_TRUE(lines.isEmpty()) << c.type << " " << c.value << " " << lines.join(' ').toStdString();
@@ -72,11 +72,11 @@ TEST(SpecialIndicatorBaseLines, TwoPasses)
     SpecialMarksBlock f;
     f.Line({70, 70, 30, 30, 70, 70, 70, 70, 70, 70});
     SetBases(f.object, {Base(0, 80), Base(1, 50)});
-    f.block->DrawLogicBaseLines(f.object, 0);
+    f.block->DrawIndicaBaseLine(f.object, 0);
     EXPECT_EQ(f.Describe(PaintRecord::Line), QStringList{QStringLiteral("line (0,30)-(100,30)")});
     EXPECT_TRUE(f.Of(PaintRecord::Polygon).isEmpty());
     f.Clear();
-    f.block->DrawLogicBaseLines(f.object, 1);
+    f.block->DrawIndicaBaseLine(f.object, 1);
     EXPECT_EQ(f.Describe(PaintRecord::Line),
               QStringList({QStringLiteral("line (0,30)-(100,30)"), QStringLiteral("line (0,60)-(100,60)")}));
     EXPECT_FALSE(f.Of(PaintRecord::Polygon).isEmpty());
@@ -86,8 +86,8 @@ TEST(SpecialIndicatorBaseLines, TwoPasses)
     unset.Line({70, 70});
     SetBases(unset.object, {Base(0, 80), Base(1, 50)});
     unset.block->m_dYMax = CHART_UNSET_MAXIMUM;
-    unset.block->DrawLogicBaseLines(unset.object, 1);
-    unset.block->DrawLogicBaseLines(unset.object, 0);
+    unset.block->DrawIndicaBaseLine(unset.object, 1);
+    unset.block->DrawIndicaBaseLine(unset.object, 0);
     EXPECT_TRUE(unset.device.records.isEmpty());
 }
 
@@ -121,7 +121,7 @@ TEST(SpecialIndicatorBaseLines, FillsBeyondTheLevel)
         f.pane.SetBlockBGColor(0xFFFFFF);
         f.Line({70, 70, 30, 30, 70});
         SetBases(f.object, {Base(c.side, 50)});
-        f.block->DrawLogicBaseLines(f.object, 1);
+        f.block->DrawIndicaBaseLine(f.object, 1);
         const QList<PaintRecord> polygons = f.Of(PaintRecord::Polygon);
         EXPECT_EQ(f.Describe(PaintRecord::Polygon), c.polygons) << c.side << " invert " << c.invert;
         for (const PaintRecord& r : polygons) {
@@ -148,7 +148,7 @@ TEST(SpecialIndicatorBaseLines, LevelOffTheRangeAndOneColourPerLine)
     f.Line({70, 70, 70, 70, 70});
     f.Line({20, 20, 20, 20, 20});
     SetBases(f.object, {Base(2, 150)});
-    f.block->DrawLogicBaseLines(f.object, 1);
+    f.block->DrawIndicaBaseLine(f.object, 1);
     EXPECT_TRUE(f.Of(PaintRecord::Line).isEmpty());
     const QList<PaintRecord> polygons = f.Of(PaintRecord::Polygon);
     ASSERT_EQ(polygons.size(), 8);

@@ -206,7 +206,7 @@ TEST(SpecialIndicatorLines, PointMarksBySizeAndShape)
         SpecialIndicaBlock f(3, c.pitch);
         CObjectElement* elm = f.Element({30, kGap, 40});
         elm->SetSubInfo1(c.shape);
-        f.block->DrawIndicaPoint(f.object, elm, 0);
+        f.block->DrawIndicaDot(f.object, elm, 0);
         const QStringList drawn = f.device.Describe(c.kind);
         ASSERT_FALSE(drawn.isEmpty()) << c.pitch << "/" << c.shape;
         EXPECT_EQ(drawn.first(), c.first) << c.pitch << "/" << c.shape;
@@ -214,7 +214,7 @@ TEST(SpecialIndicatorLines, PointMarksBySizeAndShape)
     SpecialIndicaBlock none(3, 13);
     CObjectElement* elm = none.Element({30, 40, 50});
     elm->SetSubInfo1(7);
-    none.block->DrawIndicaPoint(none.object, elm, 0);
+    none.block->DrawIndicaDot(none.object, elm, 0);
     EXPECT_TRUE(none.device.records.isEmpty()) << "an unknown shape draws nothing";
 }
 
@@ -232,7 +232,7 @@ TEST(SpecialIndicatorLines, ColumnModeStepsByWholeColumns)
     EXPECT_EQ(f.Lines(), (QStringList{"line (5,100)-(15,90)", "line (15,90)-(21,80)", "line (21,80)-(27,70)"}));
     f.Clear();
     // The dots step by the bar width (10 here) cut plus one.
-    f.block->DrawIndicaPoint(f.object, elm, 0);
+    f.block->DrawIndicaDot(f.object, elm, 0);
     QList<int> centres;
     for (const PaintRecord& r : f.Of(PaintRecord::Ellipse))
         centres << r.rect.x() + (r.rect.width() + 1) / 2;
@@ -298,7 +298,7 @@ TEST(SpecialIndicatorLines, TooLittleToDrawDrawsNothing)
 {
     using Renderer = void (CCalcBlock::*)(CObjectIndex*, CObjectElement*, int);
     const Renderer renderers[] = {&CCalcBlock::DrawIndicaLine, &CCalcBlock::DrawIndicaStep,
-                                  &CCalcBlock::DrawIndicaPoint,  &CCalcBlock::DrawIndicaBar,
+                                  &CCalcBlock::DrawIndicaDot,  &CCalcBlock::DrawIndicaBar,
                                   &CCalcBlock::DrawIndicaUpDownBar, &CCalcBlock::DrawIndicaArea,
                                   &CCalcBlock::DrawIndicaPeriodCandle};
     for (const Renderer draw : renderers) {

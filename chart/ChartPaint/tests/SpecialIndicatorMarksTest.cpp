@@ -117,7 +117,7 @@ TEST(SpecialIndicatorMarks, NamedAveragePeriodMarks)
     f.Line(std::vector<double>(30, 50), QStringLiteral("40"));
     f.Line(std::vector<double>(30, 50), QStringLiteral("10"))->SetLineStyle(LINE_STYLE_HIDDEN);
     f.Line(std::vector<double>(30, 50), QStringLiteral("15"));
-    f.block->DrawIndicaPeriodSignal(f.object);
+    f.block->DrawMAPeriodSignal(f.object);
     // Bar 25 (close 80, high 90) over the bar; bar 10 (close 30, low 20) under it.
     EXPECT_EQ(Arrows(f), QStringList({QStringLiteral("down (127,17) ff00"), QStringLiteral("up (52,93) ff00")}));
     EXPECT_TRUE(f.device.Texts().isEmpty());
@@ -138,7 +138,7 @@ TEST(SpecialIndicatorMarks, NamedAveragePeriodMarks)
         g.object->SetObjLogicName(QStringLiteral("가격이동평균"));
         g.Prices(closes);
         g.Line(std::vector<double>(30, 50), QStringLiteral("5"));
-        g.block->DrawIndicaPeriodSignal(g.object);
+        g.block->DrawMAPeriodSignal(g.object);
         ASSERT_EQ(Arrows(g), QStringList{w.arrow}) << w.pitch;
         const QPolygon head = g.Of(PaintRecord::Polygon).first().points;
         EXPECT_EQ(head.at(2).x() - head.at(1).x(), w.size) << w.pitch;
@@ -148,7 +148,7 @@ TEST(SpecialIndicatorMarks, NamedAveragePeriodMarks)
     late.object->SetObjLogicName(QStringLiteral("가격이동평균"));
     late.Line(std::vector<double>(30, 50), QStringLiteral("20"));
     late.View(15, 29);
-    late.block->DrawIndicaPeriodSignal(late.object);
+    late.block->DrawMAPeriodSignal(late.object);
     EXPECT_TRUE(late.device.records.isEmpty()) << "bar 10 lies before the view";
 }
 
@@ -164,7 +164,7 @@ TEST(SpecialIndicatorMarks, FormulaPeriodMarksAndMoreThanTenLines)
     f.Params({9, 26, 52});
     for (int n = 0; n < 4; ++n)
         f.Line(std::vector<double>(60, 40), QStringLiteral("line%1").arg(n));
-    f.block->DrawIndicaPeriodSignal(f.object);
+    f.block->DrawMAPeriodSignal(f.object);
     // Closes of 50 lie in the lower half of 0..100: the marks go under the bars, tips at the
     // line's value 40 (row 70), except the second line of period 52.
     EXPECT_EQ(Arrows(f), QStringList({QStringLiteral("up (257,70) ff00"), QStringLiteral("up (172,70) ff00"),
@@ -178,7 +178,7 @@ TEST(SpecialIndicatorMarks, FormulaPeriodMarksAndMoreThanTenLines)
     many.Params({5, 10, 20, 30});
     for (int n = 0; n < 12; ++n)
         many.Line(std::vector<double>(60, 40), QStringLiteral("line%1").arg(n));
-    many.block->DrawIndicaPeriodSignal(many.object);
+    many.block->DrawMAPeriodSignal(many.object);
     const QStringList arrows = Arrows(many);
     ASSERT_EQ(arrows.size(), 12);
     // Periods 5, 10, 20, 20, 30, then 30 for every later line: each line of a period after its
@@ -218,7 +218,7 @@ TEST(SpecialIndicatorMarks, RegionBox)
         f.object->SetMARegionBox(c.setting);
         f.View(c.viewFirst, 9);
         f.block->m_dYMax = c.max;
-        f.block->DrawIndicaPriceBox(f.object);
+        f.block->DrawMARegionBox(f.object);
         const QStringList rects = f.Describe(PaintRecord::Rect);
         ASSERT_EQ(rects.size(), 1) << c.setting;
         EXPECT_EQ(rects.first(), c.rect) << c.setting << " " << c.viewFirst;
@@ -233,7 +233,7 @@ TEST(SpecialIndicatorMarks, RegionBox)
     reset.object->SetObjLogicName(QStringLiteral("가격이동평균"));
     reset.Line(std::vector<double>(10, 50), QStringLiteral("4"));
     reset.object->SetMARegionBox(7);
-    reset.block->DrawIndicaPriceBox(reset.object);
+    reset.block->DrawMARegionBox(reset.object);
     EXPECT_EQ(reset.object->GetMARegionBox(), 0);
 
     // A period as long as the data: no box.
@@ -241,7 +241,7 @@ TEST(SpecialIndicatorMarks, RegionBox)
     longer.object->SetObjLogicName(QStringLiteral("가격이동평균"));
     longer.Line(std::vector<double>(10, 50), QStringLiteral("10"));
     longer.object->SetMARegionBox(1);
-    longer.block->DrawIndicaPriceBox(longer.object);
+    longer.block->DrawMARegionBox(longer.object);
     EXPECT_TRUE(longer.device.records.isEmpty());
 }
 
@@ -252,12 +252,12 @@ TEST(SpecialIndicatorMarks, MissingLinesAndShortSeriesDrawNothing)
 {
     using Renderer = void (*)(CCalcBlock&, CObjectIndex*);
     const Renderer renderers[] = {
-        [](CCalcBlock& b, CObjectIndex* o) { b.DrawLogicBaseLines(o, 1); },
-        [](CCalcBlock& b, CObjectIndex* o) { b.DrawLogicBaseLines(o, 0); },
+        [](CCalcBlock& b, CObjectIndex* o) { b.DrawIndicaBaseLine(o, 1); },
+        [](CCalcBlock& b, CObjectIndex* o) { b.DrawIndicaBaseLine(o, 0); },
         [](CCalcBlock& b, CObjectIndex* o) { b.DrawIchimokuCloud(o, 1); },
         [](CCalcBlock& b, CObjectIndex* o) { b.DrawIndicaCrossSignal(o); },
-        [](CCalcBlock& b, CObjectIndex* o) { b.DrawIndicaPeriodSignal(o); },
-        [](CCalcBlock& b, CObjectIndex* o) { b.DrawIndicaPriceBox(o); },
+        [](CCalcBlock& b, CObjectIndex* o) { b.DrawMAPeriodSignal(o); },
+        [](CCalcBlock& b, CObjectIndex* o) { b.DrawMARegionBox(o); },
     };
     for (const Renderer draw : renderers) {
         SpecialMarksBlock empty;

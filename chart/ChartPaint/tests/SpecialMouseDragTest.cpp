@@ -187,6 +187,21 @@ TEST(SpecialMouseDrag, TheHeldHandleMovesItsPointsByTheTable)
     }
 }
 
+// The position box's anchor snaps to the close of the special series at the mouse's bar; a
+// bar of the series without a close leaves the anchor where it was.
+TEST(SpecialMouseDrag, ThePositionBoxAnchorSkipsABarWithoutAClose)
+{
+    using F = SpecialDragBlock;
+    SpecialDragBlock f;
+    CANALDraw* box = f.Add(ANAL_TOOL_POSITION_INFO, {{4, 50}, {4, 50}, {4, 50}});
+    f.series->SetValue(PDT_CLOSE, 6, DBL_MAX);
+    f.Grab(0, 2, {F::X(4), F::Y(50)});
+    EXPECT_EQ(f.Move({F::X(6), F::Y(10)}), 1);
+    EXPECT_EQ(DragPointText(box, 2), "4 20240126 50 (55,60)") << "no close at bar 6";
+    EXPECT_EQ(f.Move({F::X(8), F::Y(10)}), 1);
+    EXPECT_EQ(DragPointText(box, 2), "8 20240130 90 (95,20)") << "bar 8's close";
+}
+
 TEST(SpecialMouseDrag, PastTheLastBarPointsTakeTheEmptyAreasDates)
 {
     // A whole tool moved past the last bar takes the dates the empty area will have

@@ -8,6 +8,7 @@
 #include "ChartKernel/ChartMessages.h"
 #include "ChartPaint/ANALDraw.h"
 #include "ChartPaint/AnalysisElement.h"
+#include "ChartPaint/OrderMessages.h"
 #include "platform/WinStyles.h"
 
 #include <QCoreApplication>
@@ -313,6 +314,27 @@ TEST(SpecialMouse, TheDoubleClickAsksForTheSelectedToolsDialog)
     EXPECT_EQ(f.block->m_nANALHitPoint, -1);
     EXPECT_EQ(f.block->OnLButtonDblClk(kPress, CPoint(100, 150)), 0) << "nothing selected";
     EXPECT_EQ(f.block->OnLButtonDblClk(kPress, CPoint(20, 150)), 0) << "outside";
+}
+
+// A double click on a caption button is the button's: the selected tool's dialog is not
+// asked for; the same double click on the tool still asks.
+TEST(SpecialMouse, ADoubleClickOnACaptionButtonOpensNoDialog)
+{
+    MouseBlock f;
+    f.Choose(ANAL_TOOL_HORZ_LINE);
+    f.block->OnLButtonDown(kPress, CPoint(200, 150));
+    f.block->OnLButtonUp(kPress, CPoint(300, 200));
+    f.pane.OnLButtonDown(kPress, CPoint(100, 150));
+    ASSERT_NE(f.block->m_nSelANAL, -1) << "the press selected the tool";
+    // One block shows the log and inverted-scale buttons (rectangles 2 and 3).
+    for (int rect : {2, 3}) {
+        const CRect button = f.block->m_rcCaptionBtn[size_t(rect)];
+        ASSERT_FALSE(button.IsRectEmpty()) << rect;
+        f.pane.OnLButtonDblClk(kPress, CPoint((button.left + button.right) / 2, (button.top + button.bottom) / 2));
+        EXPECT_EQ(f.chartWindow.Count(WM_CHART_ANAL_PROPERTY), 0) << "button rectangle " << rect;
+    }
+    f.pane.OnLButtonDblClk(kPress, CPoint(100, 150));
+    EXPECT_EQ(f.chartWindow.Count(WM_CHART_ANAL_PROPERTY), 1) << "the tool's dialog";
 }
 
 // The pane's tool resets, as the chart window's right press and the chart area ask them,

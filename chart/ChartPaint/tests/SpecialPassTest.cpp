@@ -206,7 +206,7 @@ TEST(SpecialPass, IndicatorDispatchByDrawType)
     };
     const QStringList allTypes{
         QStringLiteral("DrawIndicaLine(#0,l,%1)"),   QStringLiteral("DrawIndicaBar(#0,b,%1)"),
-        QStringLiteral("DrawIndicaUpDownBar(#0,u,%1)"), QStringLiteral("DrawIndicaPoint(#0,d,%1)"),
+        QStringLiteral("DrawIndicaUpDownBar(#0,u,%1)"), QStringLiteral("DrawIndicaDot(#0,d,%1)"),
         QStringLiteral("DrawIndicaArea(#0,r,%1)"),   QStringLiteral("DrawIndicaStep(#0,s,%1)"),
         QStringLiteral("DrawIndicaPeriodCandle(#0,c,%1)")};
     const auto selected = [&](int flag, int only = -1) {
@@ -223,34 +223,34 @@ TEST(SpecialPass, IndicatorDispatchByDrawType)
         QStringList expected;
     } cases[] = {
         {"not selected", "지표", -1, 0,
-         Concat({{QStringLiteral("DrawLogicBaseLines(#0,1)")}, selected(0),
-                 {QStringLiteral("DrawLogicBaseLines(#0,0)"), QStringLiteral("DrawIndicaLine(#0,signal,0)"),
+         Concat({{QStringLiteral("DrawIndicaBaseLine(#0,1)")}, selected(0),
+                 {QStringLiteral("DrawIndicaBaseLine(#0,0)"), QStringLiteral("DrawIndicaLine(#0,signal,0)"),
                   QStringLiteral("DrawIndicaCrossSignal(#0)")}})},
         {"the whole object selected, signal too", "지표", 1000, 1,
-         Concat({{QStringLiteral("DrawLogicBaseLines(#0,1)")}, selected(1),
-                 {QStringLiteral("DrawLogicBaseLines(#0,0)"), QStringLiteral("DrawIndicaLine(#0,signal,1)"),
+         Concat({{QStringLiteral("DrawIndicaBaseLine(#0,1)")}, selected(1),
+                 {QStringLiteral("DrawIndicaBaseLine(#0,0)"), QStringLiteral("DrawIndicaLine(#0,signal,1)"),
                   QStringLiteral("DrawIndicaCrossSignal(#0)")}})},
         {"element 2 selected", "지표", 2, 1,
-         Concat({{QStringLiteral("DrawLogicBaseLines(#0,1)")}, selected(1, 2),
-                 {QStringLiteral("DrawLogicBaseLines(#0,0)"), QStringLiteral("DrawIndicaLine(#0,signal,0)"),
+         Concat({{QStringLiteral("DrawIndicaBaseLine(#0,1)")}, selected(1, 2),
+                 {QStringLiteral("DrawIndicaBaseLine(#0,0)"), QStringLiteral("DrawIndicaLine(#0,signal,0)"),
                   QStringLiteral("DrawIndicaCrossSignal(#0)")}})},
         {"the signal selected (100): no element", "지표", 100, 1,
-         Concat({{QStringLiteral("DrawLogicBaseLines(#0,1)")}, selected(0),
-                 {QStringLiteral("DrawLogicBaseLines(#0,0)"), QStringLiteral("DrawIndicaLine(#0,signal,1)"),
+         Concat({{QStringLiteral("DrawIndicaBaseLine(#0,1)")}, selected(0),
+                 {QStringLiteral("DrawIndicaBaseLine(#0,0)"), QStringLiteral("DrawIndicaLine(#0,signal,1)"),
                   QStringLiteral("DrawIndicaCrossSignal(#0)")}})},
         {"the price moving average: period marks and the region box", "가격이동평균", -1, 0,
-         Concat({{QStringLiteral("DrawLogicBaseLines(#0,1)")}, selected(0),
-                 {QStringLiteral("DrawLogicBaseLines(#0,0)"), QStringLiteral("DrawIndicaLine(#0,signal,0)"),
-                  QStringLiteral("DrawIndicaCrossSignal(#0)"), QStringLiteral("DrawIndicaPeriodSignal(#0)"),
-                  QStringLiteral("DrawIndicaPriceBox(#0)")}})},
+         Concat({{QStringLiteral("DrawIndicaBaseLine(#0,1)")}, selected(0),
+                 {QStringLiteral("DrawIndicaBaseLine(#0,0)"), QStringLiteral("DrawIndicaLine(#0,signal,0)"),
+                  QStringLiteral("DrawIndicaCrossSignal(#0)"), QStringLiteral("DrawMAPeriodSignal(#0)"),
+                  QStringLiteral("DrawMARegionBox(#0)")}})},
         {"the box indicator: its first element only", "Box지표", -1, 0,
-         {QStringLiteral("DrawLogicBaseLines(#0,1)"), QStringLiteral("DrawIndicaLine(#0,l,0)"),
-          QStringLiteral("DrawLogicBaseLines(#0,0)"), QStringLiteral("DrawIndicaLine(#0,signal,0)"),
+         {QStringLiteral("DrawIndicaBaseLine(#0,1)"), QStringLiteral("DrawIndicaLine(#0,l,0)"),
+          QStringLiteral("DrawIndicaBaseLine(#0,0)"), QStringLiteral("DrawIndicaLine(#0,signal,0)"),
           QStringLiteral("DrawIndicaCrossSignal(#0)")}},
         {"the hatched Ichimoku cloud under its own lines", "일목균형지표", -1, 0,
-         Concat({{QStringLiteral("DrawIchimokuCloud(#0)"), QStringLiteral("DrawLogicBaseLines(#0,1)")}, selected(0),
-                 {QStringLiteral("DrawLogicBaseLines(#0,0)"), QStringLiteral("DrawIndicaLine(#0,signal,0)"),
-                  QStringLiteral("DrawIndicaCrossSignal(#0)"), QStringLiteral("DrawIndicaPeriodSignal(#0)")}})},
+         Concat({{QStringLiteral("DrawIchimokuCloud(#0)"), QStringLiteral("DrawIndicaBaseLine(#0,1)")}, selected(0),
+                 {QStringLiteral("DrawIndicaBaseLine(#0,0)"), QStringLiteral("DrawIndicaLine(#0,signal,0)"),
+                  QStringLiteral("DrawIndicaCrossSignal(#0)"), QStringLiteral("DrawMAPeriodSignal(#0)")}})},
     };
     for (const auto& c : cases) {
         SpecialPassPane f;
@@ -277,7 +277,7 @@ TEST(SpecialPass, IndicatorDispatchByDrawType)
     element(sar, "PSar", 3);
     sar->AddObjSigElement(0)->SetLineStyle(5);
     f.block->DrawIndicaObject(sar, 0);
-    EXPECT_EQ(f.trace, QStringList{QStringLiteral("DrawIndicaPoint(#0,PSar,0)")});
+    EXPECT_EQ(f.trace, QStringList{QStringLiteral("DrawIndicaDot(#0,PSar,0)")});
     for (ENPriceKindType kind : {15, 36, 17, 18}) {
         f.trace.clear();
         f.block->m_nPriceKind = kind;

@@ -108,13 +108,16 @@ public:
     // The alert settings the pane's watch looks at: a trend line's value interval, a
     // signal's full-region extension.
     double GetValueInterval() const { return m_dValueInterval; }
+    // The user's free comment, shown as the last line of the data tools' texts.
+    QString GetUserComment() const { return m_strUserComment; }
     int GetFullRegExtend() const { return m_nFullRegExtend; }
     // An order line whose hide box is selected.
     int IsOrderHideSelected() const { return m_bOrderHideSelected; }
     // 0 ends a line-points tool's continuous drawing.
     void SetContinueInfoPoints(int on) { m_bContinueInfoPoints = on; }
     int IsContinueInfoPoints() const { return m_bContinueInfoPoints; }
-    // Where the mouse was at the last step of a drag: the next step moves by the difference.
+    // Where the mouse was at the last step of a drag, the next step moving by the difference;
+    // (-1, -1) when none.
     CPoint GetMousePoint() const { return m_ptMousePoint; }
     void SetMousePoint(CPoint point) { m_ptMousePoint = point; }
     // The bar offset kept by the parallel and equidistant tools (13-16).

@@ -326,7 +326,7 @@ void CBasicBlock::DeleteBasicBlockAll(ENBlockDeleteType type, int notify)
         if (m_CalcBlocks[0] && !m_CalcBlocks[0]->HasPriceObject())
             DeleteCalcBlockSlot(0);
         else if (m_CalcBlocks[0])
-            m_CalcBlocks[0]->DeleteObjectsExceptKind(OBJECT_KIND_PRICE);
+            m_CalcBlocks[0]->DeleteOtherKindObj(OBJECT_KIND_PRICE);
         DeleteCalcBlockSlot(1);
         m_CalcBlockCount = 1;
         break;

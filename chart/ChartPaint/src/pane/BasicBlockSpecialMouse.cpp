@@ -44,5 +44,11 @@ bool CBasicBlock::OfferDblClkToCalcBlock(UINT flags, CPoint point)
 {
     // The market map covers its pane: every double click there drills into it.
     CCalcBlock* block = m_PriceKind == 42 ? GetCalcBlock(0) : GetGraphPosBlock(point);
-    return block && (block->OnLButtonDblClk(flags, point) == 1 || block->m_nPriceKind == 42);
+    if (!block)
+        return false;
+    // The caption buttons took the clicks of a double click as presses of their own: the
+    // double click opens no dialog of the tool or object selected below them.
+    if (block->CheckBlockButtonPos(point.x, point.y) == 1)
+        return true;
+    return block->OnLButtonDblClk(flags, point) == 1 || block->m_nPriceKind == 42;
 }

@@ -440,7 +440,7 @@ public:
     static int IsGreaterValue(double a, double b) { return a > b ? 1 : 0; }
     // The price object's automatic volume band; 1 without a price object.
     int IsAutoVolBand() const;
-    int IsPolylineChart() const { return m_nPriceKind == 16 ? 1 : 0; }
+    int IsPolylineKind() const { return m_nPriceKind == 16 ? 1 : 0; }
     // The colour-inversion setting of an inverted scale, kept for the settings page.
     int m_bInvertColor = 0;
 
@@ -462,6 +462,11 @@ public:
     // widen it by their shown elements. (unset, DBL_MAX) when from equals to. Axis 1 reads
     // the close column of a value-axis chart, otherwise its volume column.
     void GetRegionMaxMinValue(int from, int to, double& max, double& min, int axis) const;
+    // The same, as the moving-average region box asks for it (flag 1).
+    void GetRangeMaxMin(int first, int last, double& max, double& min, int flag) const
+    {
+        GetRegionMaxMinValue(first, last, max, min, flag);
+    }
     // With scale type 4: the shown elements of the block's other objects on scale 4 with
     // obj's logic name widen max and min over their whole series, and so do their shown
     // signal lines and those objects' base lines.
@@ -486,6 +491,8 @@ public:
     // The Y pixel of a mark above (side 1) or below (side 0) the bar at index; -1 when obj
     // is not the price object or the bar has no value.
     int CalcBarMarkYPos(int index, CObjectIndex* obj, int side) const;
+    // The same, as the price object's hit test asks for its upper (1) and lower (0) value.
+    int GetObjYPos(int index, CObjectIndex* obj, int upper) const { return CalcBarMarkYPos(index, obj, upper); }
     tagCOMPAREBaseInfo GetCompareBaseInfo() const;
     // The analysis tool under (x, y), the last one created first, the cycle chart's base
     // line after the listed ones; mode 1 (a press) also keeps the grabbed point and a drag
@@ -497,6 +504,8 @@ public:
     // view (over all bars in scale mode 1), merged into the block range and the price,
     // volume, indicator and cycle-percent scales.
     void CalcVisibleMaxMin();
+    // The same, as the drawing pass measures the block's scale before it paints.
+    void CalcBlockScale() { CalcVisibleMaxMin(); }
     // Widens max and min by the stored extremes of the other objects of the Y-scale type with
     // the object's logic name; 1 when one did.
     int GetMergyObjMaxMin(const CObjectIndex* object, double& max, double& min, int yScale) const;
@@ -506,6 +515,8 @@ public:
     double GetYMinValue() const;
     // The block rectangle widened over the value axes its axis mode shows.
     CRect GetChartRect() const;
+    // The block's data area: its rectangle without the value axes, which lie beside it.
+    CRect GetBlockDataRect() const { return m_rcBlock; }
     // The step of the forced decimals: 10 to the power minus their number, 1.0 without them.
     double GetForcedFloatingValue() const;
     // The bars of the indicator scale's extremes (m_dCalcMax, m_dCalcMin).
@@ -621,6 +632,8 @@ public:
     CRect DrawObjTitle(QPainter* pDC, int nObj, CRect rc, int nIndex, int* pGap);
     // The chart-parameter text closing the price object's title item (opens with ")").
     QString GetPriceKindTitle(CObjectIndex* pPrice, int nIndex);
+    // The same, as the price title item closes with it.
+    QString GetPriceTitleTail(CObjectIndex* pPrice, int nIndex) { return GetPriceKindTitle(pPrice, nIndex); }
     // One caption button of glyph 0 (maximise/restore), 1 (close), 2 (log scale), 3 (inverted
     // scale), 4 ("B") or 5 ("S"); 1 when it shows pressed.
     void DrawBlockButton(const CRect& rc, int nGlyph);
@@ -671,7 +684,7 @@ public:
     void DrawIndicaLine(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
     void DrawIndicaBar(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
     void DrawIndicaUpDownBar(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
-    void DrawIndicaPoint(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
+    void DrawIndicaDot(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
     void DrawIndicaArea(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
     void DrawIndicaStep(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
     void DrawIndicaPeriodCandle(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
@@ -727,11 +740,11 @@ public:
     COLORREF IndicaAvoidBackground(COLORREF color) const;
 
     // ===== Base lines, Ichimoku cloud, cross signals, moving-average marks
-    void DrawLogicBaseLines(CObjectIndex* pObj, int bFillPass);
+    void DrawIndicaBaseLine(CObjectIndex* pObj, int bFillPass);
     void DrawIchimokuCloud(CObjectIndex* pObj, int bSelected);
     void DrawIndicaCrossSignal(CObjectIndex* pObj);
-    void DrawIndicaPeriodSignal(CObjectIndex* pObj);
-    void DrawIndicaPriceBox(CObjectIndex* pObj);
+    void DrawMAPeriodSignal(CObjectIndex* pObj);
+    void DrawMARegionBox(CObjectIndex* pObj);
     // The centre and left edge of the bar rel places right of the first visible one (in
     // column mode the first bar's and whole steps of the width plus a one-pixel gap).
     int IndicaMarkXCenter(int rel, double width) const;
@@ -919,6 +932,8 @@ public:
     void InitANALToolDraw();
     double SnapANALPointValue(CANALDraw* pTool, int nPoint, int nIndex, double dValue);
     void ResnapANALTool(CANALDraw* pTool);
+    // The same, as the tool pass snaps a tool's values before it places its points.
+    void ReSetANALSnapValues(CANALDraw* pTool) { ResnapANALTool(pTool); }
     // The gesture the press began, shared with the drag: m_nANALDrag holds the press point
     // (x, y; (-1, -1) when no drawing command was pending) and the last point (x, y; the press,
     // moved by (+5, +5) after a Ctrl copy), m_nANALSelState the moving and the grab flags,

@@ -93,7 +93,7 @@ void CCalcBlock::RunDrawANALTools()
         // The tool being moved is drawn by the mouse handling.
         else if (m_nANALSelState[0] == 1 && i == m_nSelANAL)
             continue;
-        ResnapANALTool(tool);
+        ReSetANALSnapValues(tool);
         PlaceANALTool(*tool, extra ? -1 : i, bar);
         DrawANALTool(nullptr, i, ANAL_DRAW_COPY, extra ? 1 : 0);
     }
@@ -266,7 +266,8 @@ void CCalcBlock::DrawANALTool(QPainter* pDC, int nTool, int nMode, int bBaseLine
     BlockToolDraw how{m_rcBlock, m_pBasicBlock, m_pMemDC ? m_pMemDC->GetDibCDC() : nullptr};
     how.fullHeight = tool->m_nFullRegExtend == 1 && ToolRunsFullHeight(kind, true);
     how.outlineOnly = nMode == ANAL_DRAW_NOT_XOR && MovesAsFrame(kind);
-    how.selected = !never && !bBaseLine && nTool == m_nSelANAL;
+    // The cycle chart's base line is selected as the slot after the listed tools.
+    how.selected = !never && m_nSelANAL >= 0 && nTool == m_nSelANAL;
     how.blockIndex = m_nSlot;
     DrawBlockToolClipped(*tool, nMode, pDC, how);
 }

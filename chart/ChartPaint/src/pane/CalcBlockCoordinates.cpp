@@ -74,6 +74,19 @@ ReadBack ReadBackOffset(const CCalcBlock& block, int y)
     return {h, block.m_bInvertScale ? h - offset : offset, int(h * block.m_dDrawRatio)};
 }
 
+// The share of a value's way from max to min on the block's scale, and the value at an
+// offset of u pixels: logarithmic scales go through the block's own transform pair.
+double Ratio(const CCalcBlock& block, double value, double max, double min)
+{
+    return CDrawBlock::ScaleRatio(value, max, min, block.m_bLogScale, block.m_bInvertScale, &CCalcBlock::CalcLogScale);
+}
+
+double ValueAt(const CCalcBlock& block, double max, double min, int u, int offset)
+{
+    return CDrawBlock::ScaleValueAt(max, min, u, offset, block.m_bLogScale, &CCalcBlock::CalcLogScale,
+                                    &CCalcBlock::CalcLogScaleInverse);
+}
+
 } // namespace
 
 double CCalcBlock::CalcLogScale(double value)
@@ -173,7 +186,7 @@ int CCalcBlock::CalcXPosOfValue(double value, double left, double right) const
 {
     if (value == DBL_MAX)
         return -1;
-    const double r = CDrawBlock::ScaleRatio(value, left, right, m_bLogScale, m_bInvertScale);
+    const double r = Ratio(*this, value, left, right);
     const int span = m_rcBlock.right - m_rcBlock.left;
     return m_rcBlock.left + int(span * (1.0 - m_dDrawRatio) * 0.5 + span * r * m_dDrawRatio);
 }
@@ -192,7 +205,7 @@ double CCalcBlock::CalcXValOfPos(int x) const
     const int margin = (span - drawn) / 2;
     // The value grows from the minimum at the left margin: as many pixels below the maximum
     // as the drawn span has left to its right.
-    return CDrawBlock::ScaleValueAt(max, min, drawn, drawn - (offset - margin), m_bLogScale);
+    return ValueAt(*this, max, min, drawn, drawn - (offset - margin));
 }
 
 double CCalcBlock::CalcPNFBoxTime(int dataIndex, double value) const
@@ -228,7 +241,7 @@ int CCalcBlock::CalcYPosInRange(double value, double max, double min, int bottom
         return -1;
     const int top = m_rcBlock.top + m_nTopMargin;
     const int h = m_rcBlock.bottom - top;
-    const double r = CDrawBlock::ScaleRatio(value, max, min, m_bLogScale, m_bInvertScale);
+    const double r = Ratio(*this, value, max, min);
     // The spare share of the height lies below the data on the left axis, else around it.
     const double k = bottom == 1 && !m_bInvertScale ? 1.0 : 0.5;
     return top + int(h * r * m_dDrawRatio + h * (1.0 - m_dDrawRatio) * k);
@@ -282,7 +295,7 @@ double CCalcBlock::CalcYVal(int y) const
     const int margin = range.bottom == 1 && !m_bInvertScale ? spare : spare / 2;
     if (at.drawn == 0)
         return range.max;
-    return CDrawBlock::ScaleValueAt(range.max, range.min, at.drawn, at.offset - margin, m_bLogScale);
+    return ValueAt(*this, range.max, range.min, at.drawn, at.offset - margin);
 }
 
 double CCalcBlock::CalcLeftYVal(int y) const
@@ -299,13 +312,5 @@ double CCalcBlock::CalcLeftYVal(int y) const
     if (max == CHART_UNSET_MAXIMUM || min == DBL_MAX)
         return DBL_MAX;
     const ReadBack at = ReadBackOffset(*this, y);
-    const int offset = at.offset - (at.height - at.drawn) / 2;
-    if (!m_bLogScale)
-        return CDrawBlock::ScaleValueAt(max, min, at.drawn, offset, 0);
-    // A range reaching below 1 is read tenfold, where the transform is still steep enough.
-    const double factor = min < 1.0 ? 10.0 : 1.0;
-    const double top = CalcLogScale(max * factor);
-    const double bottom = CalcLogScale(min * factor);
-    const double position = at.drawn == 0 ? CalcLogScale(max) : top - (top - bottom) * offset / at.drawn;
-    return CalcLogScaleInverse(position) / factor;
+    return ValueAt(*this, max, min, at.drawn, at.offset - (at.height - at.drawn) / 2);
 }

@@ -188,8 +188,11 @@ void CCalcBlock::DragANALByHandle(CANALDraw* pTool, CPoint point, int nIndex, do
             // The box's anchor stays on a bar of the data, at that bar's close.
             if (nIndex < 0 || nIndex > m_pBasicBlock->GetPacketTotSize() - 1 || pTool->m_nLeftExtend == 1)
                 break;
-            const double close = GetYPosValue(nIndex, 0);
-            pTool->SetDataPoint(2, CPoint(CalcXCenter(nIndex), CalcYPos(close)));
+            CPoint anchor;
+            const double close = ChangeANALSnapPoint(&anchor, nIndex, -1);
+            if (close == DBL_MAX)
+                break;
+            pTool->SetDataPoint(2, anchor);
             pTool->SetDataXIndex(2, nIndex);
             pTool->SetDataXValue(2, dDateTime);
             pTool->SetDataYValue(2, close);

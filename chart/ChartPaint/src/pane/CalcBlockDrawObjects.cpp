@@ -137,8 +137,8 @@ void CCalcBlock::DrawIndicaObject(CObjectIndex* pObj, int bSelected)
     }
     const bool baseLines = pObj->GetLogicBaseCount() > 0;
     if (baseLines) {
-        TraceDraw("DrawLogicBaseLines", TraceObject(pObj) + QStringLiteral(",1"));
-        DrawLogicBaseLines(pObj, 1);
+        TraceDraw("DrawIndicaBaseLine", TraceObject(pObj) + QStringLiteral(",1"));
+        DrawIndicaBaseLine(pObj, 1);
     }
     const int selectedIndex = pObj->GetElmSelectedIndex();
     const int count = name == indica::BoxName ? std::min(1, pObj->GetObjElementCount()) : pObj->GetObjElementCount();
@@ -152,8 +152,8 @@ void CCalcBlock::DrawIndicaObject(CObjectIndex* pObj, int bSelected)
         DrawIndicaElement(pObj, elm, selected, false);
     }
     if (baseLines) {
-        TraceDraw("DrawLogicBaseLines", TraceObject(pObj) + QStringLiteral(",0"));
-        DrawLogicBaseLines(pObj, 0);
+        TraceDraw("DrawIndicaBaseLine", TraceObject(pObj) + QStringLiteral(",0"));
+        DrawIndicaBaseLine(pObj, 0);
     }
     CObjectElement* signal = pObj->GetObjSigElement();
     if (!CDrawBlock::IsHiddenElement(signal)) {
@@ -167,12 +167,12 @@ void CCalcBlock::DrawIndicaObject(CObjectIndex* pObj, int bSelected)
     const bool priceMA = name == indica::PriceMAName;
     const bool movingAverage = priceMA || name == indica::VolumeMAName || name == indica::MARibbonName || ichimoku;
     if (movingAverage && pObj->IsN_MAPeriodSignal() == 1) {
-        TraceDraw("DrawIndicaPeriodSignal", TraceObject(pObj));
-        DrawIndicaPeriodSignal(pObj);
+        TraceDraw("DrawMAPeriodSignal", TraceObject(pObj));
+        DrawMAPeriodSignal(pObj);
     }
     if (priceMA && pObj->GetMARegionBox() >= 0) {
-        TraceDraw("DrawIndicaPriceBox", TraceObject(pObj));
-        DrawIndicaPriceBox(pObj);
+        TraceDraw("DrawMARegionBox", TraceObject(pObj));
+        DrawMARegionBox(pObj);
     }
 }
 
@@ -196,7 +196,7 @@ void CCalcBlock::DrawIndicaElement(CObjectIndex* pObj, CObjectElement* pElm, int
         draw("DrawIndicaUpDownBar", &CCalcBlock::DrawIndicaUpDownBar);
         break;
     case indica::DrawDots:
-        draw("DrawIndicaPoint", &CCalcBlock::DrawIndicaPoint);
+        draw("DrawIndicaDot", &CCalcBlock::DrawIndicaDot);
         break;
     case indica::DrawArea:
         draw("DrawIndicaArea", &CCalcBlock::DrawIndicaArea);

@@ -72,7 +72,7 @@ void CCalcBlock::RunDrawPass(int nBlockIndex)
     }
     if (!empty) {
         TraceDraw("CalcBlockScale");
-        CalcVisibleMaxMin();
+        CalcBlockScale();
         m_dColumnWidth = CalcXWidth(0);
         const int equalWidth = pane.GetEquiWidthType();
         m_bFixedColumnWidth = (equalWidth == 0 || equalWidth == 1) && !pane.IsFullSizeStatus()

@@ -239,8 +239,8 @@ int CCalcBlock::CheckObjElementPos(int x, int y, int nIndex, CObjectIndex* pObj,
             top = y0 - kLineBand;
             bottom = y0 + kLineBand;
         } else {
-            top = CalcBarMarkYPos(nIndex, pObj, 1);
-            bottom = CalcBarMarkYPos(nIndex, pObj, 0);
+            top = GetObjYPos(nIndex, pObj, 1);
+            bottom = GetObjYPos(nIndex, pObj, 0);
             if (top < 0 || bottom < 0)
                 return -1;
             if (top == bottom) {

@@ -25,7 +25,7 @@ bool IsShownLine(const CObjectElement* element)
 
 } // namespace
 
-void CCalcBlock::DrawLogicBaseLines(CObjectIndex* pObj, int bFillPass)
+void CCalcBlock::DrawIndicaBaseLine(CObjectIndex* pObj, int bFillPass)
 {
     if (!pObj || !m_pDC || !m_pBasicBlock)
         return;

@@ -161,7 +161,7 @@ void CCalcBlock::DrawIndicaStep(CObjectIndex* pObj, CObjectElement* pElm, int bS
         DrawIndicaSelectMark(pObj, pElm, max, min, w, 0);
 }
 
-void CCalcBlock::DrawIndicaPoint(CObjectIndex* pObj, CObjectElement* pElm, int bSelected)
+void CCalcBlock::DrawIndicaDot(CObjectIndex* pObj, CObjectElement* pElm, int bSelected)
 {
     IndicaFrame frame;
     if (!GetIndicaFrame(pObj, pElm, false, false, frame) || !frame.drawable)

@@ -100,7 +100,7 @@ void CCalcBlock::DrawIndicaCrossSignal(CObjectIndex* pObj)
     }
 }
 
-void CCalcBlock::DrawIndicaPeriodSignal(CObjectIndex* pObj)
+void CCalcBlock::DrawMAPeriodSignal(CObjectIndex* pObj)
 {
     if (!pObj || !m_pDC || !m_pBasicBlock)
         return;
@@ -192,7 +192,7 @@ void CCalcBlock::DrawIndicaPeriodSignal(CObjectIndex* pObj)
     }
 }
 
-void CCalcBlock::DrawIndicaPriceBox(CObjectIndex* pObj)
+void CCalcBlock::DrawMARegionBox(CObjectIndex* pObj)
 {
     if (!pObj || !m_pDC || !m_pBasicBlock)
         return;
@@ -217,7 +217,7 @@ void CCalcBlock::DrawIndicaPriceBox(CObjectIndex* pObj)
     double hi = CHART_UNSET_MAXIMUM, lo = DBL_MAX;
     if (mode == 0) {
         // Until GetRangeMaxMin lands: the block's range over the window's bars in view.
-        GetRegionMaxMinValue(first, last, hi, lo, 1);
+        GetRangeMaxMin(first, last, hi, lo, 1);
     } else if (CPacketMemory* prices = pane.GetPacket(0)) {
         prices->GetMaxMinValue(first, std::min(last, prices->GetPacketSize() - 1), PDT_CLOSE, hi, lo, 0, 0);
     }

@@ -209,7 +209,7 @@ bool CCalcBlock::DrawPriceObjTitle(QPainter* pDC, CObjectIndex& price, CRect& ro
     } else if (P == 0) {
         const int frame = pane.GetChartFrameType();
         CObjectElement* first = price.GetObjElement(0);
-        if (IsPolylineChart() && (frame == 1 || frame == 2 || frame == 7 || frame == 8) && first)
+        if (IsPolylineKind() && (frame == 1 || frame == 2 || frame == 7 || frame == 8) && first)
             put.colour = first->GetLineColor();
         int at = 0, width = 0;
         put.Put(Doubled(code) + u' ', 1, &at, &width);
@@ -322,7 +322,7 @@ void CCalcBlock::DrawPriceValueTitle(QPainter* pDC, CObjectIndex& price, CRect& 
     put.Put(change);
 
     put.colour = text;
-    const QString tail = GetPriceKindTitle(&price, j);
+    const QString tail = GetPriceTitleTail(&price, j);
     m_strShownTitle = head + change + tail;
     put.Put(tail);
     row = put.row;

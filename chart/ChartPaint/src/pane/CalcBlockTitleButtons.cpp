@@ -68,11 +68,12 @@ void CCalcBlock::LayoutCaptionButtons(int bWindowButtons, int bScaleButtons)
     else if (!m_rcCaptionBtn[BuyRect].IsRectEmpty())
         shift = 36;
     int log = 0;
+    const CRect data = GetBlockDataRect();
     if (m_nYLayerMode == 1) {
-        const int x = m_rcBlock.left + 12;
+        const int x = data.left + 12;
         log = shift == 0 ? x - 11 : x + shift - 2;
     } else {
-        const int x = m_rcBlock.right - 14;
+        const int x = data.right - 14;
         log = x - 11 - shift;
     }
     m_rcCaptionBtn[LogRect] = ButtonAt(log, top);

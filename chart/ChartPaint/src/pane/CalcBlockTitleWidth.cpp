@@ -63,7 +63,7 @@ int CCalcBlock::GetTitleObjWidth(QPainter* pDC, int nObj, int nIndex)
                                       GetYPacketStringOfFormat(close, decimals, m_nPriceFmtOption));
         const QString change = TitleChangeText(close, value(PDT_CLOSE, j - 1), decimals, m_nPriceFmtOption, nullptr,
                                                QStringLiteral("0.00% 0"));
-        return GetTextWidth(pDC, head) + GetTextWidth(pDC, change) + GetTextWidth(pDC, GetPriceKindTitle(object, j))
+        return GetTextWidth(pDC, head) + GetTextWidth(pDC, change) + GetTextWidth(pDC, GetPriceTitleTail(object, j))
              + kPriceTextsExtra;
     }
     case OBJECT_KIND_VOLUME: {

@@ -85,8 +85,8 @@ void CCalcBlock::ChangeANALDataText(CPoint, int nIndex, int bKeepPoint, int nToo
         text += QStringLiteral("종가:%1\n").arg(price(bar.dClose));
     if (tool->m_nRightExtend == 1)
         text += QStringLiteral("거래량:%1\n").arg(GetYPacketStringOfFormat(bar.dVolume, 0, m_nPriceFmtOption));
-    if (tool->m_nIndexInterval == 1 && !tool->m_strUserComment.isEmpty())
-        text += tool->m_strUserComment + u'\n';
+    if (tool->m_nIndexInterval == 1 && !tool->GetUserComment().isEmpty())
+        text += tool->GetUserComment() + u'\n';
     if (bKeepPoint == 0) {
         tool->SetDataXIndex(CANALDraw::THIRD, nIndex);
         tool->SetDataYValue(CANALDraw::THIRD, bar.dClose);
@@ -163,8 +163,8 @@ void CCalcBlock::ChangeANALStatText(int nIndex, int nTool, int)
         if (tool->m_nRightExtend == 1)
             text += QStringLiteral("SumVol:%1\nAvgVol:%2\n").arg(volume(volumeSum), volume(volumeSum / count));
     }
-    if (tool->m_nIndexInterval == 1 && !tool->m_strUserComment.isEmpty())
-        text += tool->m_strUserComment + u'\n';
+    if (tool->m_nIndexInterval == 1 && !tool->GetUserComment().isEmpty())
+        text += tool->GetUserComment() + u'\n';
     StoreToolText(*tool, text);
 }
 

@@ -351,9 +351,12 @@ public:
     {
         return ScaleValueAt(max, min, u, offset, m_bLogScale);
     }
-    // The same for any block's flags: the special-chart block maps its values by them too.
-    static double ScaleRatio(double v, double max, double min, int log, int invert);
-    static double ScaleValueAt(double max, double min, int u, int offset, int log);
+    // The same for any block's flags and logarithmic transform pair: the special-chart block
+    // maps its values by them too, through its own transform.
+    using LogTransform = double (*)(double);
+    static double ScaleRatio(double v, double max, double min, int log, int invert, LogTransform scale = CalcLogValue);
+    static double ScaleValueAt(double max, double min, int u, int offset, int log, LogTransform scale = CalcLogValue,
+                               LogTransform inverse = CalcExpValue);
 
     // Scale calculations (DrawBlockScale.cpp).
     int CalcShiftXSize() const;

@@ -64,29 +64,30 @@ double CDrawBlock::CalcExpValue(double t)
     return -std::exp(-t - kLn10);
 }
 
-double CDrawBlock::ScaleRatio(double v, double max, double min, int log, int invert)
+double CDrawBlock::ScaleRatio(double v, double max, double min, int log, int invert, LogTransform scale)
 {
     double p = 0.0;
     if (!log) {
         p = max == min ? 0.0 : (max - v) / (max - min);
-    } else if (CalcLogValue(max) != CalcLogValue(min)) {
+    } else if (scale(max) != scale(min)) {
         if (min < 1.0)
-            p = (CalcLogValue(10 * max) - CalcLogValue(10 * v)) / (CalcLogValue(10 * max) - CalcLogValue(10 * min));
+            p = (scale(10 * max) - scale(10 * v)) / (scale(10 * max) - scale(10 * min));
         else
-            p = (CalcLogValue(max) - CalcLogValue(v)) / (CalcLogValue(max) - CalcLogValue(min));
+            p = (scale(max) - scale(v)) / (scale(max) - scale(min));
     }
     return invert ? 1.0 - p : p;
 }
 
-double CDrawBlock::ScaleValueAt(double max, double min, int u, int offset, int log)
+double CDrawBlock::ScaleValueAt(double max, double min, int u, int offset, int log, LogTransform scale,
+                                LogTransform inverse)
 {
     if (!log)
         return u == 0 ? max : max - (max - min) / u * offset;
     const bool small = min < 1.0;
-    const double a = CalcLogValue(small ? 10 * min : min);
-    const double b = CalcLogValue(small ? 10 * max : max);
-    const double t = u == 0 ? CalcLogValue(max) : b - (b - a) * offset / u;
-    const double v = CalcExpValue(t);
+    const double a = scale(small ? 10 * min : min);
+    const double b = scale(small ? 10 * max : max);
+    const double t = u == 0 ? scale(max) : b - (b - a) * offset / u;
+    const double v = inverse(t);
     return small ? v / 10 : v;
 }
 
