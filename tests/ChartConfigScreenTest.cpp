@@ -36,6 +36,9 @@
 #include "pane/CalcBlock.h"
 #include "pane/DrawBlock.h"
 #include "ChartKernel/DBSubINDICA.h"
+#include "ChartWidgets/ReportListCtrl.h"
+#include "ChartKernel/DBSubREGION.h"
+#include "ChartKernel/DBSubSIGNAL.h"
 #include "ChartKernel/ScriptEdit.h"
 #include "ChartWidgets/NEWXTButton.h"
 #include "ChartWidgets/TreeListCtrl.h"
@@ -60,7 +63,11 @@
 #include <QComboBox>
 #include <QPainter>
 #include <QFile>
+#include <QFileInfo>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QLabel>
 #include <QScopeGuard>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -89,6 +96,30 @@ void AddFromPicker(CConfigSubIndicate& objects, const QString& name)
         found.first()->parent()->setExpanded(true);
     tree->scrollToItem(found.first());
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found.first()).center());
+}
+
+// The user clicks the object just added (the last of that name) in the objects page's tree.
+void SelectAddedObject(CConfigSubIndicate& objects, const QString& name)
+{
+    QTreeWidget* tree = objects.GetObjectTree();
+    const QList<QTreeWidgetItem*> added = tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_FALSE(added.isEmpty()) << name.toStdString() << " was not added";
+    QTreeWidgetItem* object = added.last()->parent() ? added.last() : added.last()->child(0);
+    ASSERT_TRUE(object);
+    tree->scrollToItem(object);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(object).center());
+    ASSERT_EQ(objects.GetSelKind(), 2);
+}
+
+// The user types a value over the shown indicator's first variable.
+void TypeFirstVariable(CConfigSubIndicate& objects, const QString& value)
+{
+    auto* edit = qobject_cast<QLineEdit*>(objects.GetDlgItem(29113));
+    ASSERT_TRUE(edit && edit->isVisible()) << "no first variable shown";
+    QTest::mouseClick(edit, Qt::LeftButton);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, value);
 }
 
 // The user hides the cross-hair on "화면기능" and confirms: the record holds the choice, and
@@ -247,22 +278,12 @@ TEST(ChartConfig, ChangeIndicatorPeriodSetsTheMacdsFirstVariable)
         if (HasFatalFailure())
             return;
 
-        QTreeWidget* tree = objects->GetObjectTree();
-        const QList<QTreeWidgetItem*> added =
-            tree->findItems(QStringLiteral("MACD"), Qt::MatchExactly | Qt::MatchRecursive);
-        ASSERT_FALSE(added.isEmpty()) << "MACD was not added";
-        QTreeWidgetItem* macd = added.last()->parent() ? added.last() : added.last()->child(0);
-        ASSERT_TRUE(macd);
-        tree->scrollToItem(macd);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(macd).center());
-        ASSERT_EQ(objects->GetSelKind(), 2);
-
-        auto* edit = qobject_cast<QLineEdit*>(objects->GetDlgItem(29113));
-        ASSERT_TRUE(edit && edit->isVisible()) << "no first variable shown";
-        QTest::mouseClick(edit, Qt::LeftButton);
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, QStringLiteral("10"));
+        SelectAddedObject(*objects, QStringLiteral("MACD"));
+        if (HasFatalFailure())
+            return;
+        TypeFirstVariable(*objects, QStringLiteral("10"));
+        if (HasFatalFailure())
+            return;
         auto* apply = qobject_cast<QAbstractButton*>(frame.GetConfigMainDlg()->GetDlgItem(IDC_CONFIG_APPLY));
         ASSERT_TRUE(apply);
         QTest::mouseClick(apply, Qt::LeftButton);
@@ -272,6 +293,161 @@ TEST(ChartConfig, ChangeIndicatorPeriodSetsTheMacdsFirstVariable)
     ASSERT_TRUE(applied) << "the chart has no MACD with variables";
     EXPECT_EQ(*applied, 10.0);
     EXPECT_EQ(firstVariable(*s.window->GetChartGlobalProperty(0, 0)), 10.0);
+}
+
+// The user sets MACD's first variable to 10 and presses "기본값저장": the user's copy of the
+// item, "New_MACD.ind" in the user's chart folder, holds 10. Typing 7 and pressing "초기화"
+// then puts the shipped item's value back into the object and its edit and throws the
+// user's copy away; the chart applies the shipped value.
+TEST(ChartConfig, SavedDefaultsOfAnIndicatorGoToTheUsersCopyAndTheResetThrowsThemAway)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    CDBSubINDICA shipped;
+    ASSERT_TRUE(ReadArchiveFile(terminal.sample.install.path(QStringLiteral("Data/Chart/Logic/Indica/MACD.ind")),
+                                shipped));
+    ASSERT_FALSE(shipped.m_variables.isEmpty());
+    const double shippedFirst = shipped.m_variables.first().m_value;
+    ASSERT_NE(shippedFirst, 10.0);
+    ASSERT_NE(shippedFirst, 7.0);
+    const QString copy = s.chart->GetPathChtUser() + QStringLiteral("/Logic/Indica/New_MACD.ind");
+    ASSERT_FALSE(QFileInfo::exists(copy));
+    const auto firstVariable = [](CProperty_BASE& record) -> std::optional<double> {
+        for (qsizetype l = 0; l < record.m_yLayers.size(); ++l)
+            for (qsizetype o = 0; o < record.m_yLayers[l].m_indicators.size(); ++o) {
+                const CProperty_INDICA& object = record.m_yLayers[l].m_indicators[o];
+                if (object.m_logicName == QStringLiteral("MACD") && !object.m_params.isEmpty())
+                    return object.m_params.first().m_value;
+            }
+        return std::nullopt;
+    };
+
+    CConfigMainFrameDlg frame(s.control->GetCtrlWindow());
+    OpenAsTheChartControl(frame, terminal, s);
+    const int result = RunOnTab(frame, 5, 25606, [&](TStackedPage& page) {
+        auto* objects = dynamic_cast<CConfigSubIndicate*>(&page);
+        ASSERT_TRUE(objects);
+        AddFromPicker(*objects, QStringLiteral("MACD"));
+        if (HasFatalFailure())
+            return;
+        SelectAddedObject(*objects, QStringLiteral("MACD"));
+        if (HasFatalFailure())
+            return;
+        auto* save = qobject_cast<QAbstractButton*>(objects->GetDlgItem(indicate_page::IDC_SAVE_DEFAULT));
+        auto* reset = qobject_cast<QAbstractButton*>(objects->GetDlgItem(indicate_page::IDC_RESET_OBJECT));
+        ASSERT_TRUE(save && save->isVisible()) << "no \"기본값저장\" for MACD";
+        ASSERT_TRUE(reset && reset->isVisible()) << "no \"초기화\" for MACD";
+
+        TypeFirstVariable(*objects, QStringLiteral("10"));
+        if (HasFatalFailure())
+            return;
+        QTest::mouseClick(save, Qt::LeftButton);
+        CDBSubINDICA saved;
+        ASSERT_TRUE(ReadArchiveFile(copy, saved)) << "no user copy after the save";
+        ASSERT_EQ(saved.m_variables.size(), shipped.m_variables.size());
+        EXPECT_EQ(saved.m_variables.first().m_value, 10.0);
+        EXPECT_EQ(saved.m_variables.first().m_name, shipped.m_variables.first().m_name);
+
+        TypeFirstVariable(*objects, QStringLiteral("7"));
+        QTest::mouseClick(reset, Qt::LeftButton);
+        EXPECT_FALSE(QFileInfo::exists(copy)) << "the reset kept the user copy";
+        const CProperty_INDICA* macd = objects->GetProperty_Indica(objects->GetSelLayer(), objects->GetSelIndex());
+        ASSERT_TRUE(macd && !macd->m_params.isEmpty());
+        EXPECT_EQ(macd->m_params.first().m_value, shippedFirst);
+        auto* edit = qobject_cast<QLineEdit*>(objects->GetDlgItem(29113));
+        ASSERT_TRUE(edit);
+        EXPECT_EQ(edit->text(), QString::asprintf("%.f", shippedFirst));
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(firstVariable(*s.window->GetChartGlobalProperty(0, 0)), shippedFirst);
+}
+
+// The user finds a signal and a region with the objects page's find box and adds each with
+// Enter: the page shows the new object with its kind's controls (the signal's mark type and
+// position, the region's draw type and rectangle style), its name as the list's one row and
+// its item's description; the chart, after "확인", holds both.
+TEST(ChartConfig, ASignalAndARegionFoundAndAddedShowTheirOwnControls)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    using namespace indicate_page;
+    struct Case {
+        QString name;
+        const char* folder;
+        int kind;
+        QList<UINT> shown;
+        QList<UINT> hidden;
+        QString styleLabel;
+    };
+    const QList<Case> cases = {
+        {QStringLiteral("MACD 0선 상향돌파"), "Signal/%1.sgl", 9, {IDC_SIGNAL_TYPE, IDC_SIGNAL_POSITION},
+         {IDC_LINE_STYLE, IDC_REGION_DRAW, IDC_RECT_STYLE}, QStringLiteral("타입")},
+        {QStringLiteral("ADX추세구간"), "Region/%1.rgn", 11, {IDC_REGION_DRAW, IDC_RECT_STYLE, IDC_LINE_STYLE},
+         {IDC_SIGNAL_TYPE, IDC_SIGNAL_POSITION}, QStringLiteral("유형")},
+    };
+    const auto description = [&](const Case& c) {
+        const QString path = terminal.sample.install.path(QStringLiteral("Data/Chart/Logic/") +
+                                                          QString::fromLatin1(c.folder).arg(c.name));
+        CDBSubSIGNAL signal;
+        CDBSubREGION region;
+        CObject& item = c.kind == 9 ? static_cast<CObject&>(signal) : static_cast<CObject&>(region);
+        EXPECT_TRUE(ReadArchiveFile(path, item)) << path.toStdString();
+        return c.kind == 9 ? signal.m_description : region.m_description;
+    };
+
+    CConfigMainFrameDlg frame(s.control->GetCtrlWindow());
+    OpenAsTheChartControl(frame, terminal, s);
+    const int result = RunOnTab(frame, 5, 25606, [&](TStackedPage& page) {
+        auto* objects = dynamic_cast<CConfigSubIndicate*>(&page);
+        ASSERT_TRUE(objects);
+        auto* find = qobject_cast<QLineEdit*>(objects->GetDlgItem(IDC_FIND_EDIT));
+        ASSERT_TRUE(find);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name.toStdString());
+            find->setFocus();
+            find->clear();
+            // Korean text comes through the input method.
+            QInputMethodEvent typed;
+            typed.setCommitString(c.name);
+            QApplication::sendEvent(find, &typed);
+            QTest::keyClick(find, Qt::Key_Return);
+            ASSERT_EQ(objects->GetSelKind(), c.kind);
+            EXPECT_EQ(objects->GetSelName(), c.name);
+            for (const UINT id : c.shown)
+                EXPECT_TRUE(objects->GetDlgItem(id)->isVisible()) << id;
+            for (const UINT id : c.hidden)
+                EXPECT_FALSE(objects->GetDlgItem(id)->isVisible()) << id;
+            EXPECT_EQ(qobject_cast<QLabel*>(objects->GetDlgItem(IDC_LINE_STYLE_LABEL))->text(), c.styleLabel);
+            auto* rows = dynamic_cast<CReportListCtrl*>(objects->GetDlgItem(IDC_LINE_LIST));
+            ASSERT_TRUE(rows && rows->isVisible());
+            ASSERT_EQ(rows->GetItemCount(), 1);
+            EXPECT_EQ(rows->GetItemText(0, 0), c.name);
+            auto* text = qobject_cast<QPlainTextEdit*>(objects->GetDlgItem(IDC_DESCRIPTION));
+            ASSERT_TRUE(text && text->isVisible());
+            const QString expected = description(c);
+            EXPECT_FALSE(expected.isEmpty());
+            EXPECT_EQ(text->toPlainText(), expected);
+        }
+    });
+    EXPECT_EQ(result, IDOK);
+    CProperty_BASE& applied = *s.window->GetChartGlobalProperty(0, 0);
+    QStringList names;
+    for (int l = 0; l < applied.GetYLayerSize(); ++l) {
+        const CProperty_YLAYER* pane = applied.GetYLayer(l);
+        ASSERT_TRUE(pane);
+        for (qsizetype o = 0; o < pane->m_signals.size(); ++o)
+            names << pane->m_signals[o].m_logicName;
+        for (qsizetype o = 0; o < pane->m_regions.size(); ++o)
+            names << pane->m_regions[o].m_logicName;
+    }
+    EXPECT_TRUE(names.contains(cases[0].name)) << names.join(' ').toStdString();
+    EXPECT_TRUE(names.contains(cases[1].name)) << names.join(' ').toStdString();
 }
 
 // The user selects the chart's volume average on the objects page; its rows of periods stand
