@@ -3,7 +3,8 @@
 // selection asks for over the chart's settings record. With nothing selected the mini chart
 // settings frame opens, and the user turns the permanent cross-hair on or off on its first
 // page; with the price chart selected (a click on its title) the chart type dialog opens, and
-// the user picks the line chart. Each confirms, and the chart window, told by the dialog,
+// the user picks the line chart, which takes the style the screen's "PriceProperty.inf" keeps
+// for it. Each confirms, and the chart window, told by the dialog,
 // draws with the record.
 #include "ChartScreenSupport.h"
 #include "SampleRunSupport.h"
@@ -14,12 +15,18 @@
 #include "ChartDialogs/MiniChartTypeIds.h"
 #include "ChartDialogs/MiniConfigIds.h"
 #include "ChartDialogs/PropertyBASE.h"
+#include "ChartKernel/PricePropertyKeys.h"
 #include "ChartPaint/BasicBlock.h"
+
+#include "platform/Paths.h"
 #include "ChartDataStore/ObjectIndex.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -96,6 +103,18 @@ TEST(MiniChart, TheChartTypeDialogOfTheSelectedPriceTurnsTheScreensChartToLines)
         return;
     constexpr int kLineChart = 1;
     ASSERT_NE(s.pane->GetObjPriceType(), kLineChart);
+    // The line colour the screen keeps for its line chart, in the file's UTF-16 form.
+    constexpr int kSavedLineColour = 0x123456;
+    const QString styles =
+        ResolvePath(PriceProperty::FilePath(s.chart->GetPathChtUser(), QStringLiteral("0503")));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(styles).absolutePath()));
+    QFile file(styles);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QString text = QStringLiteral("[%1]\r\nLineColor=%2\r\n").arg(PriceProperty::KindName(kLineChart)).arg(kSavedLineColour);
+    file.write("\xFF\xFE");
+    file.write(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    file.close();
+
     // The price chart selected by a click on its title.
     s.pane->DrawBasicBlock(ENDataParsingType(0));
     const CObjectIndex* price = s.pane->GetChartKindObject(OBJECT_KIND_PRICE, 0);
@@ -123,6 +142,8 @@ TEST(MiniChart, TheChartTypeDialogOfTheSelectedPriceTurnsTheScreensChartToLines)
 
     ASSERT_TRUE(other.isEmpty()) << "no chart type dialog with its kinds and OK: " << other.toStdString();
     EXPECT_EQ(s.window->GetChartGlobalProperty(0, 0)->m_price.m_priceOption1, kLineChart) << "the record's kind";
+    EXPECT_EQ(s.window->GetChartGlobalProperty(0, 0)->m_price.m_lineColor, COLORREF(kSavedLineColour))
+        << "the kind did not take the screen's saved style";
     EXPECT_EQ(s.pane->GetObjPriceType(), kLineChart) << "the chart did not take the dialog's kind";
 }
 
