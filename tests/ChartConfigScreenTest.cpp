@@ -191,9 +191,9 @@ TEST(ChartConfig, APriceStyleChosenOnTheChartTypePageDrawsTheScreensPriceInIt)
         const char* renderer;
         Keeps keepsLastSegment;
     } cases[] = {
-        {"종가선차트", 1, "DrawPriceCloseLine", Always},
-        {"미국식바차트", 2, "DrawPriceOHLCBar", ThinBarsOnly},
-        {"계단차트", 8, "DrawPriceStep", Never},
+        {"종가선차트", 1, "DrawCloseLineChart", Always},
+        {"미국식바차트", 2, "DrawOHLCBarChart", ThinBarsOnly},
+        {"계단차트", 8, "DrawStepChart", Never},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
