@@ -206,6 +206,39 @@ TEST_F(IndicatorFrame, VariablesShowByTypeAndTheirEditsWriteOnlyAnIndicator)
     EXPECT_EQ(m_frame->GetTab1()->GetPropertyAfterEvent(), 2);
 }
 
+TEST_F(IndicatorFrame, EachOfTheTenRowsWritesItsOwnVariable)
+{
+    // Ten variables, by turns a whole number, a moving-average method and a price: every
+    // row's widget writes its own variable and leaves the nine others alone.
+    const QString name = QStringLiteral("Ten");
+    CProperty_INDICA& object = AddObject(name, {QStringLiteral("L0"), QStringLiteral("L1")});
+    CDBSubINDICA definition;
+    mini_indicate_tests::Fill(definition, name, {QStringLiteral("L0"), QStringLiteral("L1")});
+    const int kinds[3] = {0, 2, 3};
+    for (int v = 0; v < 10; ++v) {
+        definition.m_variables.append({QStringLiteral("def%1").arg(v), kinds[v % 3], 0});
+        CProperty_INDICA::CProperty_INDICA_Param& param = object.m_params.emplace_back();
+        param.m_name = QStringLiteral("obj%1").arg(v);
+        param.m_data = kinds[v % 3];
+        param.m_value = 1;
+    }
+    ASSERT_TRUE(WriteArchiveFile(SysIndica() + name + ".ind", definition));
+    Open(name, LastPane());
+    for (int v = 0; v < 10; ++v) {
+        SCOPED_TRACE(v);
+        const size_t row = size_t(v);
+        const double wanted = 4 + v % 2;
+        switch (kinds[v % 3]) {
+        case 2: Tab1().Choose(ids::IDC_MI_VAR_METHOD[row], int(wanted)); break;
+        case 3: Tab1().Choose(ids::IDC_MI_VAR_PRICE[row], int(wanted)); break;
+        default: Tab1().Type(ids::IDC_MI_VAR_EDIT[row], QString::number(wanted)); break;
+        }
+        for (int other = 0; other < 10; ++other)
+            EXPECT_EQ(object.m_params[other].m_value, other == v ? wanted : 1.0) << "variable " << other;
+        object.m_params[v].m_value = 1;
+    }
+}
+
 TEST_F(IndicatorFrame, TheVolumeShowsItsListsRowsAndChecksAndHidesTheFileButtons)
 {
     CProperty_YLAYER& pane = objects_tests::AddPane(m_chart);
