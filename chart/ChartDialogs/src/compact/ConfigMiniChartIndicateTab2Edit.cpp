@@ -4,6 +4,7 @@
 #include "ChartDialogs/ConfigMiniChartIndicateTab2.h"
 
 #include "compact/CompactControls.h"
+#include "compact/HandlerWiring.h"
 #include "compact/MiniIndicateDecimals.h"
 #include "compact/MiniIndicateKinds.h"
 #include "framework/ListRowClicks.h"
@@ -30,11 +31,7 @@ void CConfigMiniChartIndicateTab2::connectControls()
 {
     using namespace mini_frame_ids;
     using Tab = CConfigMiniChartIndicateTab2;
-    using Handler = void (Tab::*)();
-    struct Wiring {
-        UINT id;
-        Handler handler;
-    };
+    using Wiring = compact::Wiring<Tab>;
     static constexpr Wiring kLists[] = {
         {IDC_MI_LINE_STYLE, &Tab::OnSelchangeLogicComboLinestyle},
         {IDC_MI_LINE_WEIGHT, &Tab::OnSelchangeLogicComboLineweight},
@@ -60,16 +57,10 @@ void CConfigMiniChartIndicateTab2::connectControls()
         {IDC_MI_DOWN_FILL, &Tab::OnPropVolumeCheckDnFill},
         {IDC_MI_SAME_FILL, &Tab::OnPropVolumeCheckSameFill},
     };
-    for (const Wiring& list : kLists) {
-        if (auto* combo = Item<QComboBox>(*this, list.id))
-            QObject::connect(combo, &QComboBox::activated, this, list.handler);
-    }
-    for (const Wiring& check : kChecks) {
-        if (auto* button = Item<QAbstractButton>(*this, check.id))
-            QObject::connect(button, &QAbstractButton::clicked, this, check.handler);
-    }
-    if (auto* decimals = Item<QLineEdit>(*this, IDC_MI_DECIMALS))
-        QObject::connect(decimals, &QLineEdit::textChanged, this, &Tab::OnChangeLogicEditFloatpoint);
+    static constexpr Wiring kEdits[] = {{IDC_MI_DECIMALS, &Tab::OnChangeLogicEditFloatpoint}};
+    compact::ConnectChoices<Tab>(*this, kLists);
+    compact::ConnectClicks<Tab>(*this, kChecks);
+    compact::ConnectEdits<Tab>(*this, kEdits);
     if (auto* list = Item<CReportListCtrl>(*this, IDC_MI_LINE_LIST))
         new list_rows::ListClicks(list, [this](int row, QPoint at) { OnClickLogicListNames(row, at.x()); });
 }

@@ -3,6 +3,7 @@
 #include "ChartDialogs/ConfigMiniChartMA.h"
 
 #include "compact/CompactControls.h"
+#include "compact/HandlerWiring.h"
 #include "compact/MiniIndicateDecimals.h"
 #include "compact/MiniIndicateKinds.h"
 #include "compact/SpinButtonCtrl.h"
@@ -170,11 +171,7 @@ void CConfigMiniChartMA::connectControls()
 {
     using namespace mini_averages;
     using Dialog = CConfigMiniChartMA;
-    using Handler = void (Dialog::*)();
-    struct Wiring {
-        UINT id;
-        Handler handler;
-    };
+    using Wiring = compact::Wiring<Dialog>;
     static constexpr Wiring kChecks[] = {
         {IDC_MI_TITLE, &Dialog::OnLogicCheckTitleshow},
         {IDC_MI_PERIOD_SIGNAL, &Dialog::OnLogicCheckPeriodSignal},
@@ -186,16 +183,10 @@ void CConfigMiniChartMA::connectControls()
         {IDC_MI_ALL_PRICE, &Dialog::OnSelchangeConfigIndComboMaPrc},
         {IDC_MA_TITLE_DISPLAY, &Dialog::OnSelchangePropDrawComboTitleDisplayMa},
     };
-    for (const Wiring& check : kChecks) {
-        if (auto* button = Item<QAbstractButton>(*this, check.id))
-            QObject::connect(button, &QAbstractButton::clicked, this, check.handler);
-    }
-    for (const Wiring& list : kLists) {
-        if (auto* combo = Item<QComboBox>(*this, list.id))
-            QObject::connect(combo, &QComboBox::activated, this, list.handler);
-    }
-    if (auto* decimals = Item<QLineEdit>(*this, IDC_MI_DECIMALS))
-        QObject::connect(decimals, &QLineEdit::textChanged, this, &Dialog::OnChangeLogicEditFloatpoint);
+    static constexpr Wiring kEdits[] = {{IDC_MI_DECIMALS, &Dialog::OnChangeLogicEditFloatpoint}};
+    compact::ConnectClicks<Dialog>(*this, kChecks);
+    compact::ConnectChoices<Dialog>(*this, kLists);
+    compact::ConnectEdits<Dialog>(*this, kEdits);
 }
 
 void CConfigMiniChartMA::OnSelchangeLogicComboSignalCalc()
