@@ -33,9 +33,18 @@
 #include "ChartDialogs/ToolKinds.h"
 #include "ChartPaint/ANALDraw.h"
 #include "PaintRecorder.h"
+#include "TaskPage.h"
+#include "SampleScreenCharts.h"
+#include "ChartDataStore/ObjectElement.h"
+#include "ChartDataStore/ObjectIndex.h"
+#include "ChartWidgets/FlatComboBox.h"
+#include "ChartWidgets/RectStyleComboBox.h"
 #include "pane/CalcBlock.h"
 #include "pane/DrawBlock.h"
 #include "ChartKernel/DBSubINDICA.h"
+#include "ChartWidgets/ReportListCtrl.h"
+#include "ChartKernel/DBSubREGION.h"
+#include "ChartKernel/DBSubSIGNAL.h"
 #include "ChartKernel/ScriptEdit.h"
 #include "ChartWidgets/NEWXTButton.h"
 #include "ChartWidgets/TreeListCtrl.h"
@@ -60,7 +69,11 @@
 #include <QComboBox>
 #include <QPainter>
 #include <QFile>
+#include <QFileInfo>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QLabel>
 #include <QScopeGuard>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -74,6 +87,21 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The user picks the entry of a picker combo of the objects page (pen style, draw type,
+// area style) by the value it stands for.
+void ChooseByValue(CConfigSubIndicate& objects, UINT id, int value)
+{
+    auto* combo = dynamic_cast<CFlatComboBox*>(objects.GetDlgItem(id));
+    ASSERT_TRUE(combo && combo->isVisible()) << id;
+    for (int i = 0; i < combo->count(); ++i)
+        if (int(combo->GetItemData(i)) == value) {
+            combo->setCurrentIndex(i);
+            emit combo->activated(i);
+            return;
+        }
+    ADD_FAILURE() << "combo " << id << " offers no " << value;
+}
 
 // The user double-clicks an indicator ("MACD", say) in the objects page's indicator picker
 // (the sample's system library lists it).
@@ -89,6 +117,30 @@ void AddFromPicker(CConfigSubIndicate& objects, const QString& name)
         found.first()->parent()->setExpanded(true);
     tree->scrollToItem(found.first());
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found.first()).center());
+}
+
+// The user clicks the object just added (the last of that name) in the objects page's tree.
+void SelectAddedObject(CConfigSubIndicate& objects, const QString& name)
+{
+    QTreeWidget* tree = objects.GetObjectTree();
+    const QList<QTreeWidgetItem*> added = tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_FALSE(added.isEmpty()) << name.toStdString() << " was not added";
+    QTreeWidgetItem* object = added.last()->parent() ? added.last() : added.last()->child(0);
+    ASSERT_TRUE(object);
+    tree->scrollToItem(object);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(object).center());
+    ASSERT_EQ(objects.GetSelKind(), 2);
+}
+
+// The user types a value over the shown indicator's first variable.
+void TypeFirstVariable(CConfigSubIndicate& objects, const QString& value)
+{
+    auto* edit = qobject_cast<QLineEdit*>(objects.GetDlgItem(29113));
+    ASSERT_TRUE(edit && edit->isVisible()) << "no first variable shown";
+    QTest::mouseClick(edit, Qt::LeftButton);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, value);
 }
 
 // The user hides the cross-hair on "화면기능" and confirms: the record holds the choice, and
@@ -160,9 +212,9 @@ TEST(ChartConfig, APriceStyleChosenOnTheChartTypePageDrawsTheScreensPriceInIt)
         const char* renderer;
         Keeps keepsLastSegment;
     } cases[] = {
-        {"종가선차트", 1, "DrawPriceCloseLine", Always},
-        {"미국식바차트", 2, "DrawPriceOHLCBar", ThinBarsOnly},
-        {"계단차트", 8, "DrawPriceStep", Never},
+        {"종가선차트", 1, "DrawCloseLineChart", Always},
+        {"미국식바차트", 2, "DrawOHLCBarChart", ThinBarsOnly},
+        {"계단차트", 8, "DrawStepChart", Never},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -247,22 +299,12 @@ TEST(ChartConfig, ChangeIndicatorPeriodSetsTheMacdsFirstVariable)
         if (HasFatalFailure())
             return;
 
-        QTreeWidget* tree = objects->GetObjectTree();
-        const QList<QTreeWidgetItem*> added =
-            tree->findItems(QStringLiteral("MACD"), Qt::MatchExactly | Qt::MatchRecursive);
-        ASSERT_FALSE(added.isEmpty()) << "MACD was not added";
-        QTreeWidgetItem* macd = added.last()->parent() ? added.last() : added.last()->child(0);
-        ASSERT_TRUE(macd);
-        tree->scrollToItem(macd);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(macd).center());
-        ASSERT_EQ(objects->GetSelKind(), 2);
-
-        auto* edit = qobject_cast<QLineEdit*>(objects->GetDlgItem(29113));
-        ASSERT_TRUE(edit && edit->isVisible()) << "no first variable shown";
-        QTest::mouseClick(edit, Qt::LeftButton);
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, QStringLiteral("10"));
+        SelectAddedObject(*objects, QStringLiteral("MACD"));
+        if (HasFatalFailure())
+            return;
+        TypeFirstVariable(*objects, QStringLiteral("10"));
+        if (HasFatalFailure())
+            return;
         auto* apply = qobject_cast<QAbstractButton*>(frame.GetConfigMainDlg()->GetDlgItem(IDC_CONFIG_APPLY));
         ASSERT_TRUE(apply);
         QTest::mouseClick(apply, Qt::LeftButton);
@@ -272,6 +314,287 @@ TEST(ChartConfig, ChangeIndicatorPeriodSetsTheMacdsFirstVariable)
     ASSERT_TRUE(applied) << "the chart has no MACD with variables";
     EXPECT_EQ(*applied, 10.0);
     EXPECT_EQ(firstVariable(*s.window->GetChartGlobalProperty(0, 0)), 10.0);
+}
+
+// The user sets MACD's first variable to 10 and presses "기본값저장": the user's copy of the
+// item, "New_MACD.ind" in the user's chart folder, holds 10. Typing 7 and pressing "초기화"
+// then puts the shipped item's value back into the object and its edit and throws the
+// user's copy away; the chart applies the shipped value.
+TEST(ChartConfig, SavedDefaultsOfAnIndicatorGoToTheUsersCopyAndTheResetThrowsThemAway)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    CDBSubINDICA shipped;
+    ASSERT_TRUE(ReadArchiveFile(terminal.sample.install.path(QStringLiteral("Data/Chart/Logic/Indica/MACD.ind")),
+                                shipped));
+    ASSERT_FALSE(shipped.m_variables.isEmpty());
+    const double shippedFirst = shipped.m_variables.first().m_value;
+    ASSERT_NE(shippedFirst, 10.0);
+    ASSERT_NE(shippedFirst, 7.0);
+    const QString copy = s.chart->GetPathChtUser() + QStringLiteral("/Logic/Indica/New_MACD.ind");
+    ASSERT_FALSE(QFileInfo::exists(copy));
+    const auto firstVariable = [](CProperty_BASE& record) -> std::optional<double> {
+        for (qsizetype l = 0; l < record.m_yLayers.size(); ++l)
+            for (qsizetype o = 0; o < record.m_yLayers[l].m_indicators.size(); ++o) {
+                const CProperty_INDICA& object = record.m_yLayers[l].m_indicators[o];
+                if (object.m_logicName == QStringLiteral("MACD") && !object.m_params.isEmpty())
+                    return object.m_params.first().m_value;
+            }
+        return std::nullopt;
+    };
+
+    CConfigMainFrameDlg frame(s.control->GetCtrlWindow());
+    OpenAsTheChartControl(frame, terminal, s);
+    const int result = RunOnTab(frame, 5, 25606, [&](TStackedPage& page) {
+        auto* objects = dynamic_cast<CConfigSubIndicate*>(&page);
+        ASSERT_TRUE(objects);
+        AddFromPicker(*objects, QStringLiteral("MACD"));
+        if (HasFatalFailure())
+            return;
+        SelectAddedObject(*objects, QStringLiteral("MACD"));
+        if (HasFatalFailure())
+            return;
+        auto* save = qobject_cast<QAbstractButton*>(objects->GetDlgItem(indicate_page::IDC_SAVE_DEFAULT));
+        auto* reset = qobject_cast<QAbstractButton*>(objects->GetDlgItem(indicate_page::IDC_RESET_OBJECT));
+        ASSERT_TRUE(save && save->isVisible()) << "no \"기본값저장\" for MACD";
+        ASSERT_TRUE(reset && reset->isVisible()) << "no \"초기화\" for MACD";
+
+        TypeFirstVariable(*objects, QStringLiteral("10"));
+        if (HasFatalFailure())
+            return;
+        QTest::mouseClick(save, Qt::LeftButton);
+        CDBSubINDICA saved;
+        ASSERT_TRUE(ReadArchiveFile(copy, saved)) << "no user copy after the save";
+        ASSERT_EQ(saved.m_variables.size(), shipped.m_variables.size());
+        EXPECT_EQ(saved.m_variables.first().m_value, 10.0);
+        EXPECT_EQ(saved.m_variables.first().m_name, shipped.m_variables.first().m_name);
+
+        TypeFirstVariable(*objects, QStringLiteral("7"));
+        QTest::mouseClick(reset, Qt::LeftButton);
+        EXPECT_FALSE(QFileInfo::exists(copy)) << "the reset kept the user copy";
+        const CProperty_INDICA* macd = objects->GetProperty_Indica(objects->GetSelLayer(), objects->GetSelIndex());
+        ASSERT_TRUE(macd && !macd->m_params.isEmpty());
+        EXPECT_EQ(macd->m_params.first().m_value, shippedFirst);
+        auto* edit = qobject_cast<QLineEdit*>(objects->GetDlgItem(29113));
+        ASSERT_TRUE(edit);
+        EXPECT_EQ(edit->text(), QString::asprintf("%.f", shippedFirst));
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(firstVariable(*s.window->GetChartGlobalProperty(0, 0)), shippedFirst);
+}
+
+// The user finds a signal and a region with the objects page's find box and adds each with
+// Enter: the page shows the new object with its kind's controls (the signal's mark type and
+// position, the region's draw type and rectangle style), its name as the list's one row and
+// its item's description; the chart, after "확인", holds both.
+TEST(ChartConfig, ASignalAndARegionFoundAndAddedShowTheirOwnControls)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    using namespace indicate_page;
+    struct Case {
+        QString name;
+        const char* folder;
+        int kind;
+        QList<UINT> shown;
+        QList<UINT> hidden;
+        QString styleLabel;
+    };
+    const QList<Case> cases = {
+        {QStringLiteral("MACD 0선 상향돌파"), "Signal/%1.sgl", 9, {IDC_SIGNAL_TYPE, IDC_SIGNAL_POSITION},
+         {IDC_LINE_STYLE, IDC_REGION_DRAW, IDC_RECT_STYLE}, QStringLiteral("타입")},
+        {QStringLiteral("ADX추세구간"), "Region/%1.rgn", 11, {IDC_REGION_DRAW, IDC_RECT_STYLE, IDC_LINE_STYLE},
+         {IDC_SIGNAL_TYPE, IDC_SIGNAL_POSITION}, QStringLiteral("유형")},
+    };
+    const auto description = [&](const Case& c) {
+        const QString path = terminal.sample.install.path(QStringLiteral("Data/Chart/Logic/") +
+                                                          QString::fromLatin1(c.folder).arg(c.name));
+        CDBSubSIGNAL signal;
+        CDBSubREGION region;
+        CObject& item = c.kind == 9 ? static_cast<CObject&>(signal) : static_cast<CObject&>(region);
+        EXPECT_TRUE(ReadArchiveFile(path, item)) << path.toStdString();
+        return c.kind == 9 ? signal.m_description : region.m_description;
+    };
+
+    CConfigMainFrameDlg frame(s.control->GetCtrlWindow());
+    OpenAsTheChartControl(frame, terminal, s);
+    const int result = RunOnTab(frame, 5, 25606, [&](TStackedPage& page) {
+        auto* objects = dynamic_cast<CConfigSubIndicate*>(&page);
+        ASSERT_TRUE(objects);
+        auto* find = qobject_cast<QLineEdit*>(objects->GetDlgItem(IDC_FIND_EDIT));
+        ASSERT_TRUE(find);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name.toStdString());
+            find->setFocus();
+            find->clear();
+            // Korean text comes through the input method.
+            QInputMethodEvent typed;
+            typed.setCommitString(c.name);
+            QApplication::sendEvent(find, &typed);
+            QTest::keyClick(find, Qt::Key_Return);
+            ASSERT_EQ(objects->GetSelKind(), c.kind);
+            EXPECT_EQ(objects->GetSelName(), c.name);
+            for (const UINT id : c.shown)
+                EXPECT_TRUE(objects->GetDlgItem(id)->isVisible()) << id;
+            for (const UINT id : c.hidden)
+                EXPECT_FALSE(objects->GetDlgItem(id)->isVisible()) << id;
+            EXPECT_EQ(qobject_cast<QLabel*>(objects->GetDlgItem(IDC_LINE_STYLE_LABEL))->text(), c.styleLabel);
+            auto* rows = dynamic_cast<CReportListCtrl*>(objects->GetDlgItem(IDC_LINE_LIST));
+            ASSERT_TRUE(rows && rows->isVisible());
+            ASSERT_EQ(rows->GetItemCount(), 1);
+            EXPECT_EQ(rows->GetItemText(0, 0), c.name);
+            auto* text = qobject_cast<QPlainTextEdit*>(objects->GetDlgItem(IDC_DESCRIPTION));
+            ASSERT_TRUE(text && text->isVisible());
+            const QString expected = description(c);
+            EXPECT_FALSE(expected.isEmpty());
+            EXPECT_EQ(text->toPlainText(), expected);
+        }
+    });
+    EXPECT_EQ(result, IDOK);
+    CProperty_BASE& applied = *s.window->GetChartGlobalProperty(0, 0);
+    QStringList names;
+    for (int l = 0; l < applied.GetYLayerSize(); ++l) {
+        const CProperty_YLAYER* pane = applied.GetYLayer(l);
+        ASSERT_TRUE(pane);
+        for (qsizetype o = 0; o < pane->m_signals.size(); ++o)
+            names << pane->m_signals[o].m_logicName;
+        for (qsizetype o = 0; o < pane->m_regions.size(); ++o)
+            names << pane->m_regions[o].m_logicName;
+    }
+    EXPECT_TRUE(names.contains(cases[0].name)) << names.join(' ').toStdString();
+    EXPECT_TRUE(names.contains(cases[1].name)) << names.join(' ').toStdString();
+}
+
+// The user adds CCI (one line) from the picker, picks its "Signal" row on the objects page,
+// shows the signal line and draws it as the oscillator histogram (the last of its draw
+// types), and confirms: the chart's CCI pane draws the histogram of CCI against its signal
+// line, beneath its lines, with bars on both sides of the zero line.
+TEST(ChartConfig, TheSignalRowsHistogramDrawTypeDrawsTheIndicatorAgainstItsSignalAsBars)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    CConfigMainFrameDlg frame(s.control->GetCtrlWindow());
+    OpenAsTheChartControl(frame, terminal, s);
+    const int result = RunOnTab(frame, 5, 25606, [&](TStackedPage& page) {
+        auto* objects = dynamic_cast<CConfigSubIndicate*>(&page);
+        ASSERT_TRUE(objects);
+        AddFromPicker(*objects, QStringLiteral("CCI"));
+        if (HasFatalFailure())
+            return;
+        QTreeWidget* tree = objects->GetObjectTree();
+        const QList<QTreeWidgetItem*> added =
+            tree->findItems(QStringLiteral("CCI"), Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_FALSE(added.isEmpty()) << "CCI was not added";
+        QTreeWidgetItem* cci = added.last()->parent() ? added.last() : added.last()->child(0);
+        ASSERT_TRUE(cci);
+        tree->scrollToItem(cci);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(cci).center());
+
+        auto* lines = dynamic_cast<CReportListCtrl*>(objects->GetDlgItem(indicate_page::IDC_LINE_LIST));
+        ASSERT_TRUE(lines);
+        ASSERT_EQ(lines->topLevelItemCount(), 2) << "CCI has no signal row";
+        const int signalRow = lines->visualItemRect(lines->Row(1)).center().y();
+        QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, QPoint(40, signalRow));
+        ChooseByValue(*objects, indicate_page::IDC_LINE_STYLE, 0); // a solid line
+        ChooseByValue(*objects, indicate_page::IDC_DRAW_TYPE, 9);
+    });
+    ASSERT_EQ(result, IDOK);
+
+    CDrawBlock* cciBlock = nullptr;
+    for (int b = 0; b < s.pane->GetBlockCount() && !cciBlock; ++b)
+        if (CDrawBlock* block = s.pane->GetDrawBlock(b))
+            for (CObjectIndex* object : block->m_arrObject)
+                if (object->GetObjLogicName() == QStringLiteral("CCI"))
+                    cciBlock = block;
+    ASSERT_TRUE(cciBlock) << "no CCI pane";
+    // The histogram is drawn before the lines, so that they lie over it.
+    QStringList steps;
+    cciBlock->m_fnDrawTrace = [&](const QString& step) { steps << step.left(step.indexOf(u'(')); };
+    s.pane->DrawBasicBlock(ENDataParsingType(0));
+    cciBlock->m_fnDrawTrace = nullptr;
+    const qsizetype histogram = steps.indexOf(QStringLiteral("DrawSignalOscBar"));
+    ASSERT_GE(histogram, 0) << "no histogram drawn: " << steps.join(u' ').toStdString();
+    EXPECT_GT(steps.indexOf(QStringLiteral("DrawIndicaLine")), histogram) << "the histogram lies over the lines";
+
+    // Its bars stand on the zero line it ends with: some above it, some below.
+    const QList<PaintRecord> records = RecordBlockStep(*s.pane, *cciBlock, QStringLiteral("DrawSignalOscBar"));
+    ASSERT_GT(records.size(), 1);
+    const PaintRecord& zero = records.last();
+    ASSERT_EQ(zero.kind, PaintRecord::Line) << zero.Describe().toStdString();
+    const int y0 = zero.points.value(0).y();
+    int above = 0, below = 0;
+    for (qsizetype r = 0; r + 1 < records.size(); ++r) {
+        const QRect box = records[r].kind == PaintRecord::Rect ? records[r].rect : records[r].points.boundingRect();
+        above += box.bottom() <= y0 && box.top() < y0 - 1 ? 1 : 0;
+        below += box.top() >= y0 - 1 && box.bottom() > y0 ? 1 : 0;
+    }
+    EXPECT_GT(above, 0) << "no bar above the zero line at y " << y0;
+    EXPECT_GT(below, 0) << "no bar below the zero line at y " << y0;
+}
+
+// The user adds a region item from the task bar ("MACD강세구간", drawn as a hatched band) and,
+// on the objects page, makes it a band ("표현" 0) that fills its area ("영역채움"), and
+// confirms: the pane paints it first, beneath every block's objects, as the block's
+// background region.
+TEST(ChartConfig, ARegionSetToFillItsBandIsPaintedAsTheBlocksBackground)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    const QString name = QStringLiteral("MACD강세구간");
+    CTaskPage::AddToChart(nullptr, s.window, OBJECT_KIND_REGION, -1, name, 0);
+    int block = -1, position = -1;
+    ASSERT_TRUE(WaitUntil([&] { return s.pane->FindFmChartObj(name, block, position) == OBJECT_KIND_REGION; }))
+        << "the region was not added";
+    CDrawBlock* drawBlock = s.pane->GetDrawBlock(block);
+    ASSERT_TRUE(drawBlock);
+    s.pane->DrawBasicBlock(ENDataParsingType(0));
+    EXPECT_EQ(drawBlock->m_bDrewBackRegion, 0) << "a hatched band is drawn with the objects";
+
+    CConfigMainFrameDlg frame(s.control->GetCtrlWindow());
+    OpenAsTheChartControl(frame, terminal, s);
+    const int result = RunOnTab(frame, 5, 25606, [&](TStackedPage& page) {
+        auto* objects = dynamic_cast<CConfigSubIndicate*>(&page);
+        ASSERT_TRUE(objects);
+        QTreeWidget* tree = objects->GetObjectTree();
+        const QList<QTreeWidgetItem*> found = tree->findItems(name, Qt::MatchStartsWith | Qt::MatchRecursive);
+        ASSERT_FALSE(found.isEmpty()) << "the object tree does not list the region";
+        QTreeWidgetItem* item = found.first();
+        for (QTreeWidgetItem* up = item->parent(); up; up = up->parent())
+            up->setExpanded(true);
+        tree->scrollToItem(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+        ChooseByValue(*objects, indicate_page::IDC_REGION_DRAW, 0);
+        ChooseByValue(*objects, indicate_page::IDC_RECT_STYLE, CRectStyleComboBox::kSolidFill);
+    });
+    ASSERT_EQ(result, IDOK);
+    ASSERT_EQ(s.pane->FindFmChartObj(name, block, position), OBJECT_KIND_REGION);
+    drawBlock = s.pane->GetDrawBlock(block);
+    ASSERT_TRUE(drawBlock);
+    const CObjectElement* band = s.pane->GetObjectIndex(block, position)->GetObjElement(0);
+    ASSERT_TRUE(band);
+    EXPECT_EQ(band->GetSubInfo1(), 0);
+    EXPECT_EQ(band->GetSubInfo2(), -1);
+    // Drawn by the pane's background pass, before the block's own pass begins.
+    QStringList steps;
+    drawBlock->m_fnDrawTrace = [&](const QString& step) { steps << step.left(step.indexOf(u'(')); };
+    s.pane->DrawBasicBlock(ENDataParsingType(0));
+    drawBlock->m_fnDrawTrace = nullptr;
+    EXPECT_EQ(drawBlock->m_bDrewBackRegion, 1) << steps.join(u' ').toStdString();
+    ASSERT_FALSE(steps.isEmpty());
+    EXPECT_EQ(steps.first(), QStringLiteral("DrawFMRegion")) << steps.join(u' ').toStdString();
+    EXPECT_EQ(steps.count(QStringLiteral("DrawFMRegion")), 1) << "drawn again with the objects";
 }
 
 // The user selects the chart's volume average on the objects page; its rows of periods stand

@@ -5,6 +5,7 @@
 
 #include "ChartDialogs/ToolKinds.h"
 #include "ChartDialogs/ToolRecords.h"
+#include "ChartPaint/ANALDraw.h"
 
 #include "pane/DrawBlock.h"
 

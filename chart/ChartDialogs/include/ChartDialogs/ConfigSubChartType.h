@@ -71,6 +71,10 @@ public:
     void LoadObjBasicInfo_Price(int priceKind);
     // Shows the kind's pane and enables the controls the kind uses.
     void ChangePriceControls(int priceKind, int flag);
+    // The controls of the graph kinds (20 and above) by their kind.
+    void ChangeGraphControls(int priceKind);
+    // The controls of the special kinds 10-17 and 21, for the kind of the edited chart.
+    void init_PRICE_PNFMore();
     // Remembers the kind the pane of the other special charts was arranged for.
     void InitPriceKindType(int priceKind) { m_nPriceKind = priceKind; }
     // The price file of the screen: the user folder's local folder of the TR number.

@@ -121,7 +121,7 @@ void CConfigSubChartType::OnPageChanged(UINT id, BOOL activated)
         if (auto* etc = dynamic_cast<CConfigSubChartTypeETC*>(GetPane(IDD_CHART_TYPE_ETC)))
             etc->ArrangeForKind(kind);
     }
-    m_nPriceKind = kind;
+    InitPriceKindType(kind);
 }
 
 TStackedPage* CConfigSubChartType::GetPane(UINT id) const

@@ -96,7 +96,7 @@ void CConfigSubChartType::SetChart(CProperty_BASE* chart)
     if (!chart)
         return;
     SetORGChart(chart);
-    m_nPriceKind = chart_type::PriceKind(*chart);
+    InitPriceKindType(chart_type::PriceKind(*chart));
     if (IsCreated())
         showChart(*chart);
     // A pane edits the chart the page edits, also after a chart switch.
@@ -243,11 +243,31 @@ void CConfigSubChartType::ChangePriceControls(int priceKind, int)
     if (!IsCreated())
         return;
     showPaneForKind(priceKind);
-    applyControlRules(priceKind);
+    const int compareCandle = GetChart() ? chart_type::CompareCandle(*GetChart()) : 1;
+    if (isOneTick(priceKind))
+        applyControlRules(priceKind);
+    else if (priceKind >= 20)
+        ChangeGraphControls(priceKind);
+    else if ((priceKind >= 10 && priceKind <= 16) || priceKind == 21 || (priceKind == 17 && compareCandle == 0))
+        init_PRICE_PNFMore();
+    else
+        applyControlRules(priceKind);
     if (priceKind == 3) {
         if (auto* compare = dynamic_cast<CConfigSubChartTypeComp*>(GetPane(IDD_CHART_TYPE_COMP)))
             OnChangeCompareCandle(compare->IsCompareCandle());
     }
+}
+
+void CConfigSubChartType::ChangeGraphControls(int priceKind)
+{
+    if (IsCreated())
+        applyControlRules(priceKind);
+}
+
+void CConfigSubChartType::init_PRICE_PNFMore()
+{
+    if (IsCreated())
+        applyControlRules(GetChart() ? chart_type::PriceKind(*GetChart()) : 0);
 }
 
 void CConfigSubChartType::applyControlRules(int priceKind)
