@@ -33,6 +33,12 @@
 #include "ChartDialogs/ToolKinds.h"
 #include "ChartPaint/ANALDraw.h"
 #include "PaintRecorder.h"
+#include "TaskPage.h"
+#include "SampleScreenCharts.h"
+#include "ChartDataStore/ObjectElement.h"
+#include "ChartDataStore/ObjectIndex.h"
+#include "ChartWidgets/FlatComboBox.h"
+#include "ChartWidgets/RectStyleComboBox.h"
 #include "pane/CalcBlock.h"
 #include "pane/DrawBlock.h"
 #include "ChartKernel/DBSubINDICA.h"
@@ -81,6 +87,21 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The user picks the entry of a picker combo of the objects page (pen style, draw type,
+// area style) by the value it stands for.
+void ChooseByValue(CConfigSubIndicate& objects, UINT id, int value)
+{
+    auto* combo = dynamic_cast<CFlatComboBox*>(objects.GetDlgItem(id));
+    ASSERT_TRUE(combo && combo->isVisible()) << id;
+    for (int i = 0; i < combo->count(); ++i)
+        if (int(combo->GetItemData(i)) == value) {
+            combo->setCurrentIndex(i);
+            emit combo->activated(i);
+            return;
+        }
+    ADD_FAILURE() << "combo " << id << " offers no " << value;
+}
 
 // The user double-clicks an indicator ("MACD", say) in the objects page's indicator picker
 // (the sample's system library lists it).
@@ -191,9 +212,9 @@ TEST(ChartConfig, APriceStyleChosenOnTheChartTypePageDrawsTheScreensPriceInIt)
         const char* renderer;
         Keeps keepsLastSegment;
     } cases[] = {
-        {"종가선차트", 1, "DrawPriceCloseLine", Always},
-        {"미국식바차트", 2, "DrawPriceOHLCBar", ThinBarsOnly},
-        {"계단차트", 8, "DrawPriceStep", Never},
+        {"종가선차트", 1, "DrawCloseLineChart", Always},
+        {"미국식바차트", 2, "DrawOHLCBarChart", ThinBarsOnly},
+        {"계단차트", 8, "DrawStepChart", Never},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -448,6 +469,132 @@ TEST(ChartConfig, ASignalAndARegionFoundAndAddedShowTheirOwnControls)
     }
     EXPECT_TRUE(names.contains(cases[0].name)) << names.join(' ').toStdString();
     EXPECT_TRUE(names.contains(cases[1].name)) << names.join(' ').toStdString();
+}
+
+// The user adds CCI (one line) from the picker, picks its "Signal" row on the objects page,
+// shows the signal line and draws it as the oscillator histogram (the last of its draw
+// types), and confirms: the chart's CCI pane draws the histogram of CCI against its signal
+// line, beneath its lines, with bars on both sides of the zero line.
+TEST(ChartConfig, TheSignalRowsHistogramDrawTypeDrawsTheIndicatorAgainstItsSignalAsBars)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    CConfigMainFrameDlg frame(s.control->GetCtrlWindow());
+    OpenAsTheChartControl(frame, terminal, s);
+    const int result = RunOnTab(frame, 5, 25606, [&](TStackedPage& page) {
+        auto* objects = dynamic_cast<CConfigSubIndicate*>(&page);
+        ASSERT_TRUE(objects);
+        AddFromPicker(*objects, QStringLiteral("CCI"));
+        if (HasFatalFailure())
+            return;
+        QTreeWidget* tree = objects->GetObjectTree();
+        const QList<QTreeWidgetItem*> added =
+            tree->findItems(QStringLiteral("CCI"), Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_FALSE(added.isEmpty()) << "CCI was not added";
+        QTreeWidgetItem* cci = added.last()->parent() ? added.last() : added.last()->child(0);
+        ASSERT_TRUE(cci);
+        tree->scrollToItem(cci);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(cci).center());
+
+        auto* lines = dynamic_cast<CReportListCtrl*>(objects->GetDlgItem(indicate_page::IDC_LINE_LIST));
+        ASSERT_TRUE(lines);
+        ASSERT_EQ(lines->topLevelItemCount(), 2) << "CCI has no signal row";
+        const int signalRow = lines->visualItemRect(lines->Row(1)).center().y();
+        QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, QPoint(40, signalRow));
+        ChooseByValue(*objects, indicate_page::IDC_LINE_STYLE, 0); // a solid line
+        ChooseByValue(*objects, indicate_page::IDC_DRAW_TYPE, 9);
+    });
+    ASSERT_EQ(result, IDOK);
+
+    CDrawBlock* cciBlock = nullptr;
+    for (int b = 0; b < s.pane->GetBlockCount() && !cciBlock; ++b)
+        if (CDrawBlock* block = s.pane->GetDrawBlock(b))
+            for (CObjectIndex* object : block->m_arrObject)
+                if (object->GetObjLogicName() == QStringLiteral("CCI"))
+                    cciBlock = block;
+    ASSERT_TRUE(cciBlock) << "no CCI pane";
+    // The histogram is drawn before the lines, so that they lie over it.
+    QStringList steps;
+    cciBlock->m_fnDrawTrace = [&](const QString& step) { steps << step.left(step.indexOf(u'(')); };
+    s.pane->DrawBasicBlock(ENDataParsingType(0));
+    cciBlock->m_fnDrawTrace = nullptr;
+    const qsizetype histogram = steps.indexOf(QStringLiteral("DrawSignalOscBar"));
+    ASSERT_GE(histogram, 0) << "no histogram drawn: " << steps.join(u' ').toStdString();
+    EXPECT_GT(steps.indexOf(QStringLiteral("DrawIndicaLine")), histogram) << "the histogram lies over the lines";
+
+    // Its bars stand on the zero line it ends with: some above it, some below.
+    const QList<PaintRecord> records = RecordBlockStep(*s.pane, *cciBlock, QStringLiteral("DrawSignalOscBar"));
+    ASSERT_GT(records.size(), 1);
+    const PaintRecord& zero = records.last();
+    ASSERT_EQ(zero.kind, PaintRecord::Line) << zero.Describe().toStdString();
+    const int y0 = zero.points.value(0).y();
+    int above = 0, below = 0;
+    for (qsizetype r = 0; r + 1 < records.size(); ++r) {
+        const QRect box = records[r].kind == PaintRecord::Rect ? records[r].rect : records[r].points.boundingRect();
+        above += box.bottom() <= y0 && box.top() < y0 - 1 ? 1 : 0;
+        below += box.top() >= y0 - 1 && box.bottom() > y0 ? 1 : 0;
+    }
+    EXPECT_GT(above, 0) << "no bar above the zero line at y " << y0;
+    EXPECT_GT(below, 0) << "no bar below the zero line at y " << y0;
+}
+
+// The user adds a region item from the task bar ("MACD강세구간", drawn as a hatched band) and,
+// on the objects page, makes it a band ("표현" 0) that fills its area ("영역채움"), and
+// confirms: the pane paints it first, beneath every block's objects, as the block's
+// background region.
+TEST(ChartConfig, ARegionSetToFillItsBandIsPaintedAsTheBlocksBackground)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    const QString name = QStringLiteral("MACD강세구간");
+    CTaskPage::AddToChart(nullptr, s.window, OBJECT_KIND_REGION, -1, name, 0);
+    int block = -1, position = -1;
+    ASSERT_TRUE(WaitUntil([&] { return s.pane->FindFmChartObj(name, block, position) == OBJECT_KIND_REGION; }))
+        << "the region was not added";
+    CDrawBlock* drawBlock = s.pane->GetDrawBlock(block);
+    ASSERT_TRUE(drawBlock);
+    s.pane->DrawBasicBlock(ENDataParsingType(0));
+    EXPECT_EQ(drawBlock->m_bDrewBackRegion, 0) << "a hatched band is drawn with the objects";
+
+    CConfigMainFrameDlg frame(s.control->GetCtrlWindow());
+    OpenAsTheChartControl(frame, terminal, s);
+    const int result = RunOnTab(frame, 5, 25606, [&](TStackedPage& page) {
+        auto* objects = dynamic_cast<CConfigSubIndicate*>(&page);
+        ASSERT_TRUE(objects);
+        QTreeWidget* tree = objects->GetObjectTree();
+        const QList<QTreeWidgetItem*> found = tree->findItems(name, Qt::MatchStartsWith | Qt::MatchRecursive);
+        ASSERT_FALSE(found.isEmpty()) << "the object tree does not list the region";
+        QTreeWidgetItem* item = found.first();
+        for (QTreeWidgetItem* up = item->parent(); up; up = up->parent())
+            up->setExpanded(true);
+        tree->scrollToItem(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+        ChooseByValue(*objects, indicate_page::IDC_REGION_DRAW, 0);
+        ChooseByValue(*objects, indicate_page::IDC_RECT_STYLE, CRectStyleComboBox::kSolidFill);
+    });
+    ASSERT_EQ(result, IDOK);
+    ASSERT_EQ(s.pane->FindFmChartObj(name, block, position), OBJECT_KIND_REGION);
+    drawBlock = s.pane->GetDrawBlock(block);
+    ASSERT_TRUE(drawBlock);
+    const CObjectElement* band = s.pane->GetObjectIndex(block, position)->GetObjElement(0);
+    ASSERT_TRUE(band);
+    EXPECT_EQ(band->GetSubInfo1(), 0);
+    EXPECT_EQ(band->GetSubInfo2(), -1);
+    // Drawn by the pane's background pass, before the block's own pass begins.
+    QStringList steps;
+    drawBlock->m_fnDrawTrace = [&](const QString& step) { steps << step.left(step.indexOf(u'(')); };
+    s.pane->DrawBasicBlock(ENDataParsingType(0));
+    drawBlock->m_fnDrawTrace = nullptr;
+    EXPECT_EQ(drawBlock->m_bDrewBackRegion, 1) << steps.join(u' ').toStdString();
+    ASSERT_FALSE(steps.isEmpty());
+    EXPECT_EQ(steps.first(), QStringLiteral("DrawFMRegion")) << steps.join(u' ').toStdString();
+    EXPECT_EQ(steps.count(QStringLiteral("DrawFMRegion")), 1) << "drawn again with the objects";
 }
 
 // The user selects the chart's volume average on the objects page; its rows of periods stand

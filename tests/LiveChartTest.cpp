@@ -25,6 +25,8 @@
 #include "ChartWidgets/OddColorListCtrl.h"
 
 #include "BuildPaths.h"
+#include "SampleScreenCharts.h"
+#include "pane/DrawBlock.h"
 #include "ExternalTool.h"
 
 #include <QApplication>
@@ -255,6 +257,55 @@ TEST(LiveChart, WithEveryWindowOpenATradeReachesEachOfThemWithTheChartsDraw)
     s.widget->window()->grab().save(QDir::tempPath() + QStringLiteral("/live-chart-0501.png"));
     if (QScreen* screen = QGuiApplication::primaryScreen(); screen && QGuiApplication::platformName() != u"offscreen")
         screen->grabWindow(0).save(QDir::tempPath() + QStringLiteral("/live-chart-0501-screen.png"));
+}
+
+// The magnifier tool tip ("툴팁설정" > "돋보기") over the newest bar: its mini chart marks the
+// bar it describes with an arrow in the pane's text colour, the tip on the bar's centre, a
+// few pixels off the bar's end.
+TEST(LiveChart, TheMagnifiersMiniChartPointsAtTheBarItDescribes)
+{
+    LiveScreen s;
+    ASSERT_TRUE(s.Open());
+    PickFromChartMenu(s.widget, {QStringLiteral("툴팁설정"), QStringLiteral("돋보기")});
+    ASSERT_EQ(s.pane->GetToolTipEx(), 3) << "the magnifier was not chosen";
+    const QPoint newest = s.OverNewestBar();
+    ASSERT_NE(newest.x(), -1);
+    s.RestOn(newest);
+    ASSERT_TRUE(WaitUntil([&] { return s.Tip() && s.Tip()->isVisible(); }, 5000)) << "no magnifier over the newest bar";
+    auto* mini = dynamic_cast<CToolTipWnd*>(s.Tip()->MiniChart());
+    CBasicBlock* pane = mini ? mini->GetBasicBlock() : nullptr;
+    ASSERT_TRUE(pane);
+    ASSERT_TRUE(WaitUntil([&] { return pane->GetCurrentToolTipIdx() >= 0 && pane->GetDrawBlock(0); }, 5000));
+    CDrawBlock* block = pane->GetDrawBlock(0);
+
+    const QList<PaintRecord> records = RecordBlockStep(*pane, *block, QStringLiteral("DrawToolTipPointer"));
+    ASSERT_FALSE(records.isEmpty()) << "the mini chart marks no bar";
+    const int index = pane->GetCurrentToolTipIdx();
+    const COLORREF textColour = pane->GetBlockTextColor();
+    const QColor text(GetRValue(textColour), GetGValue(textColour), GetBValue(textColour));
+    const PaintRecord* arrow = nullptr;
+    for (const PaintRecord& record : records)
+        if (!arrow && record.kind == PaintRecord::Polygon && record.points.size() == 3)
+            arrow = &record;
+    if (!arrow) {
+        // Without room for the arrow the bar gets a band over the block's height.
+        bool band = false;
+        for (const PaintRecord& record : records)
+            band = band || (record.kind == PaintRecord::Rect && record.rect.height() >= block->m_rcBlock.Height() - 1);
+        EXPECT_TRUE(band) << "neither arrow nor band";
+        return;
+    }
+    const QPoint tip = arrow->points[1];
+    EXPECT_EQ(pane->GetCurrentPosIndex(CPoint(tip.x(), tip.y()), 0), index) << "the tip is not on the described bar";
+    EXPECT_EQ(arrow->brush.color(), text);
+    // The tip stands five pixels off the bar's high (arrow above) or low (arrow below).
+    const CPacketMemory* bars = pane->GetPacket(0);
+    ASSERT_TRUE(bars);
+    const bool above = arrow->points[0].y() < tip.y();
+    const double end = bars->GetValue(above ? PDT_HIGH : PDT_LOW, index);
+    const int endY = above ? tip.y() + 5 : tip.y() - 5;
+    EXPECT_GE(pane->GetYPosValue(0, endY - 1), end) << "the bar's end lies above the tip's row " << endY;
+    EXPECT_LE(pane->GetYPosValue(0, endY + 1), end) << "the bar's end lies below the tip's row " << endY;
 }
 
 TEST(LiveChart, TheLiveSheetFromTheChartsMenuTakesTheNewestTradesInItsFile)

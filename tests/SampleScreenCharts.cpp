@@ -156,7 +156,7 @@ ChartDrawing ReadChartDrawing(CBasicBlock& pane)
         }
         const PaintRecord& record = records.at(r);
         // The bars: bodies, wicks and volume bars.
-        const bool bars = step == u"DrawCandleChart" || step == u"DrawVolumeBar" || step == u"DrawCompareCandle";
+        const bool bars = step == u"DrawCandleChart" || step == u"DrawVolumeBarChart" || step == u"DrawCompareCandle";
         if (bars && stepBlock >= 0 && stepBlock < drawing.bars.size()) {
             if ((record.kind == PaintRecord::Rect || record.kind == PaintRecord::Polygon) && record.brush.style() != Qt::NoBrush)
                 drawing.bars[stepBlock] << (record.kind == PaintRecord::Rect ? record.rect : record.points.boundingRect());
@@ -310,8 +310,8 @@ QStringList ChartFaults(const ChartDrawing& drawing)
 
     // The highest and lowest marks, the titles and the same-time volume line stand beside
     // or above the bars, not on them.
-    static const QStringList besideTheBars = {QStringLiteral("DrawMaxMinValue"), QStringLiteral("DrawPriceMaxMinText"),
-                                              QStringLiteral("DrawBlockTitle"), QStringLiteral("DrawSameTimeVolume")};
+    static const QStringList besideTheBars = {QStringLiteral("DrawMaxMinValue"), QStringLiteral("DrawMaxMinData"),
+                                              QStringLiteral("DrawBlockTitle"), QStringLiteral("DrawSameTimeVolumeRate")};
     for (const ChartText& text : texts) {
         if (!besideTheBars.contains(text.step) || text.block < 0 || text.block >= drawing.bars.size())
             continue;
@@ -322,4 +322,22 @@ QStringList ChartFaults(const ChartDrawing& drawing)
             }
     }
     return faults;
+}
+
+QList<PaintRecord> RecordBlockStep(CBasicBlock& pane, CDrawBlock& block, const QString& step)
+{
+    qsizetype from = -1, to = -1;
+    const RecordingPaintDevice* device = nullptr;
+    block.m_fnDrawTrace = [&](const QString& line) {
+        const qsizetype at = device ? device->records.size() : 0;
+        if (from >= 0 && to < 0)
+            to = at;
+        else if (from < 0 && line.left(line.indexOf(u'(')) == step)
+            from = at;
+    };
+    const QList<PaintRecord> records = RecordPaneDraw(pane, [&](const RecordingPaintDevice& d) { device = &d; });
+    block.m_fnDrawTrace = nullptr;
+    if (from < 0)
+        return {};
+    return records.mid(from, (to < 0 ? records.size() : to) - from);
 }

@@ -10,7 +10,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "PaintRecorder.h"
+
 class CBasicBlock;
+class CDrawBlock;
 class QWidget;
 
 struct ChartText {
@@ -45,6 +48,11 @@ ChartDrawing ReadChartDrawing(CBasicBlock& pane);
 
 // The chart panes a window holds: those of its chart windows.
 QList<CBasicBlock*> ChartPanesIn(QWidget* window);
+
+// What one step of a block's drawing pass (by its trace name, "DrawSignalOscBar" say) puts on
+// the pane's picture in one full draw: the records from where that step begins to where the
+// block's next step begins, or to the end of the draw. Empty when the step did not run.
+QList<PaintRecord> RecordBlockStep(CBasicBlock& pane, CDrawBlock& block, const QString& step);
 
 // What is wrong with a chart as a trader sees it: texts that look like resource keys,
 // texts over one another, texts cut by their clip or by the border of the region they

@@ -101,7 +101,7 @@ const PlantedChartFault kChartFaults[] = {
     {"ASameTimeVolumeLineOverTheBars",
      [](ChartDrawing& d) {
          ChartText t = TextAt(QStringLiteral("전일동시간대비증감률(0.13%)"), QRect(1, 230, 153, 17));
-         t.step = QStringLiteral("DrawSameTimeVolume");
+         t.step = QStringLiteral("DrawSameTimeVolumeRate");
          d.texts << t;
      },
      "drawn over the bar"},
@@ -219,7 +219,7 @@ TEST_F(SampleScreens, TheChartsPanesDrawNoFaultAfterItsMacdButton)
     };
     // The same-time volume line is the volume pane's and no other pane's (its caption and its
     // rate may come as pieces of their own colours once the rate is known).
-    const QList<int> sameTime = drawnBy("DrawSameTimeVolume");
+    const QList<int> sameTime = drawnBy("DrawSameTimeVolumeRate");
     EXPECT_FALSE(sameTime.isEmpty());
     EXPECT_EQ(QSet<int>(sameTime.begin(), sameTime.end()), QSet<int>{1});
     const QStringList faults = ChartFaults(drawing);

@@ -145,7 +145,7 @@ TEST(BlockCoordinates, VolumeCandlesShareTheWidthByVolume)
     f.pane.SetBlockRegion(CRect(0, 0, 100, 120), CRect(0, 0, 100, 100));
     EXPECT_EQ(block.CalcXPos(2, 0), 25);
     EXPECT_EQ(block.CalcXWidth(2), 75.0);
-    block.CalcVolCandle();
+    block.CalcVolumeCandle();
     EXPECT_EQ(f.pane.GetVolumeCandle(2), CRect(25, 0, 100, 120));
     EXPECT_EQ(f.pane.GetVolumeCandle(1), CRect(25, 0, 25, 120)); // narrower than 2 pixels
     EXPECT_EQ(block.CalcXIdx(60), 2);

@@ -50,7 +50,7 @@ TEST(BlockExtrasToolTip, AnArrowAboveOrBelowTheBarOrABand)
         // Bar 0 lies in the upper half: the arrow points down at its high from above.
         Pointer f;
         f.pane.SetCurrentToolTipIdx(0);
-        f.Block(0).DrawToolTipMark(f.price);
+        f.Block(0).DrawToolTipPointer(f.price);
         const int x = f.X(0);
         const int tip = f.Y(109) - 5;
         // The stem's 10 rows, then the head from 11 rows above the tip down to it.
@@ -62,7 +62,7 @@ TEST(BlockExtrasToolTip, AnArrowAboveOrBelowTheBarOrABand)
         // Bar 1 lies in the lower half: the arrow points up at its low from below.
         Pointer f;
         f.pane.SetCurrentToolTipIdx(1);
-        f.Block(0).DrawToolTipMark(f.price);
+        f.Block(0).DrawToolTipPointer(f.price);
         const int x = f.X(1);
         const int tip = f.Y(101) + 5;
         // The head from the tip 10 rows down, then the stem's 10 rows.
@@ -73,7 +73,7 @@ TEST(BlockExtrasToolTip, AnArrowAboveOrBelowTheBarOrABand)
         // Bar 2's arrow would stick out above the block: a band over its height instead.
         Pointer f;
         f.pane.SetCurrentToolTipIdx(2);
-        f.Block(0).DrawToolTipMark(f.price);
+        f.Block(0).DrawToolTipPointer(f.price);
         const int x = f.X(2);
         EXPECT_EQ(f.canvas.Row(120, kInkBlack).mid(x - 5, 11), QStringLiteral("..#.....#.."));
         EXPECT_EQ(f.Column(x - 3, 19, 220, kInkBlack), QStringLiteral(".") + QString(200, u'#') + u'.');
@@ -83,7 +83,7 @@ TEST(BlockExtrasToolTip, AnArrowAboveOrBelowTheBarOrABand)
         Pointer f;
         f.Block(0).m_nPriceKind = 1;
         f.pane.SetCurrentToolTipIdx(0);
-        f.Block(0).DrawToolTipMark(f.price);
+        f.Block(0).DrawToolTipPointer(f.price);
         const int tip = f.Y(108.5) - 5;
         EXPECT_EQ(f.Column(f.X(0), tip - 22, tip + 1, kInkBlack), u'.' + QString(22, u'#') + u'.');
     }
@@ -97,24 +97,24 @@ TEST(BlockExtrasToolTip, NothingOffTheViewOnOnePointOrAFlatRange)
         f.pane.SetStartIndex(2);
         f.pane.SetPacketViewSize(4);
         f.pane.SetCurrentToolTipIdx(0);
-        f.Block(0).DrawToolTipMark(f.price);
+        f.Block(0).DrawToolTipPointer(f.price);
         EXPECT_TRUE(blank(f)) << "the bar lies left of the view";
     }
     {
         Pointer f;
         f.Candles({{101, 109, 108, 108.5}});
         f.pane.SetCurrentToolTipIdx(0);
-        f.Block(0).DrawToolTipMark(f.price);
+        f.Block(0).DrawToolTipPointer(f.price);
         EXPECT_TRUE(blank(f)) << "one data point";
     }
     {
         Pointer f;
         f.pane.SetCurrentToolTipIdx(0);
         f.Block(0).m_dUserYMin = 110;
-        f.Block(0).DrawToolTipMark(f.price);
+        f.Block(0).DrawToolTipPointer(f.price);
         CObjectIndex bare(OBJECT_KIND_PRICE, 0, QStringLiteral("가격"));
         f.Block(0).m_dUserYMin = 100;
-        f.Block(0).DrawToolTipMark(&bare);
+        f.Block(0).DrawToolTipPointer(&bare);
         EXPECT_TRUE(blank(f)) << "a flat range, a price without elements";
     }
 }
@@ -213,7 +213,7 @@ TEST(BlockExtrasSameTimeVolume, TheRateBetweenTheBracketsInItsColour)
         // Where the title row leaves the line room.
         const std::vector<CRect> lines = f.Block(0).TitleLines(&painter);
         const int left = lines.empty() ? -1 : int(lines.back().left);
-        f.Block(0).DrawSameTimeVolume(f.Block(0).m_rcBlock.top + 1);
+        f.Block(0).DrawSameTimeVolumeRate(f.Block(0).m_rcBlock.top + 1);
         painter.end();
         const QList<PaintRecord> texts = device.Of(PaintRecord::Text);
         EXPECT_EQ(device.Texts(), c.texts) << c.name;
@@ -281,7 +281,7 @@ TEST(BlockExtrasBackground, OnlyTheSolidRegionsBeforeAnythingElse)
     block.m_nSelObject = 4;
     QStringList trace;
     block.m_fnDrawTrace = [&trace](const QString& step) { trace << step; };
-    block.DrawRegionBackground(3);
+    block.DrawBackgroundRegions(3);
     EXPECT_EQ(trace, (QStringList{"DrawFMRegion(#1,0) clip", "DrawFMRegion(#4,1) clip"}));
     EXPECT_EQ(block.m_bDrewBackRegion, 1);
     EXPECT_EQ(int(block.m_byBlockIndex), 3);
@@ -292,7 +292,7 @@ TEST(BlockExtrasBackground, OnlyTheSolidRegionsBeforeAnythingElse)
     // Without data, or without a solid region, nothing is drawn and the flag is cleared.
     trace.clear();
     f.pane.SetPacketViewSize(0);
-    block.DrawRegionBackground(0);
+    block.DrawBackgroundRegions(0);
     EXPECT_TRUE(trace.isEmpty());
     EXPECT_EQ(block.m_bDrewBackRegion, 0);
     EXPECT_EQ(int(block.m_byBlockIndex), 0);

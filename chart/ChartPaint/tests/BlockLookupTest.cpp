@@ -162,11 +162,11 @@ TEST(BlockLookup, NamesCodesAndTheSharedScale)
         other->SetMergyYScaleType(c.otherType);
         if (c.stoPresent)
             g.Add(0, OBJECT_KIND_MARKET, YSCALE_LOGIC, QStringLiteral("STO"));
-        EXPECT_EQ(g.Block(0).GetMergyScaleObjIndex(own) == 1, c.expected) << c.name;
+        EXPECT_EQ(g.Block(0).FindMergyScaleObj(own) == 1, c.expected) << c.name;
     }
     PaneFixture alone(1);
     CObjectIndex* only = alone.Add(0, OBJECT_KIND_INDICATOR, YSCALE_LOGIC, QStringLiteral("RSI"));
-    EXPECT_EQ(alone.Block(0).GetMergyScaleObjIndex(only), -1);
+    EXPECT_EQ(alone.Block(0).FindMergyScaleObj(only), -1);
 }
 
 TEST(BlockLookup, PriceMainAndVisibleObjects)

@@ -36,11 +36,11 @@ TEST(BlockMarks, SignalMarkOnlyAtExactlyOne)
     };
     for (const Case& c : cases) {
         CRect found(1, 2, 3, 4);
-        block.GetMatchSignalRect(found, signal, 0, c.bar, c.x, c.y);
+        block.GetSignalMarkRect(found, signal, 0, c.bar, c.x, c.y);
         EXPECT_EQ(found, c.expected) << c.name;
     }
     CRect none(1, 2, 3, 4);
-    block.GetMatchSignalRect(none, nullptr, 0, 1, 15, 15);
+    block.GetSignalMarkRect(none, nullptr, 0, 1, 15, 15);
     EXPECT_EQ(none, CRect());
 }
 

@@ -145,11 +145,11 @@ TEST(BlockLookupPriceBars, LineStylesAndTheZeroBase)
         first->AddObjElement(QStringLiteral("e"), PST_CLOSE)->SetElmIndicaType(c.drawType);
         g.Block(0).m_nFirstYScale = c.firstYScale;
         g.Block(0).m_bInvertScale = c.invert;
-        EXPECT_EQ(g.Block(0).IsZeroBaseScale(), c.zeroBase) << c.name;
+        EXPECT_EQ(g.Block(0).IsZeroBaseBlock(), c.zeroBase) << c.name;
         EXPECT_EQ(g.Block(0).IsBottomAlign(), c.zeroBase) << c.name;
     }
     PaneFixture empty(1);
-    EXPECT_EQ(empty.Block(0).IsZeroBaseScale(), 0);
+    EXPECT_EQ(empty.Block(0).IsZeroBaseBlock(), 0);
 }
 
 TEST(BlockLookupPriceBars, TheValueAtABarAndTheClampIntoIt)
@@ -217,20 +217,20 @@ TEST(BlockLookupPriceBars, TheValueAtABarAndTheClampIntoIt)
         {"the volume", 1, 11, 100},    {"an unknown mode", 2, 11, DBL_MAX},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(block.GetBarSnapValue(c.mode, 0, c.value), c.expected) << c.name;
+        EXPECT_EQ(block.GetSnapYValue(c.mode, 0, c.value), c.expected) << c.name;
     f.price->SetObjCandleDataType(2); // the body's top is the upper end
-    EXPECT_EQ(block.GetBarSnapValue(0, 0, 20), 12.0);
+    EXPECT_EQ(block.GetSnapYValue(0, 0, 20), 12.0);
     f.price->SetObjCandleDataType(3); // neither column
-    EXPECT_EQ(block.GetBarSnapValue(0, 0, 20), DBL_MAX);
+    EXPECT_EQ(block.GetSnapYValue(0, 0, 20), DBL_MAX);
     block.ChangePriceKindType(1);
-    EXPECT_EQ(block.GetBarSnapValue(0, 0, 20), 12.0);
+    EXPECT_EQ(block.GetSnapYValue(0, 0, 20), 12.0);
     value->GetObjElement(0)->SetLineStyle(0);
     value->GetObjElement(1)->SetLineStyle(0);
-    EXPECT_EQ(other.GetBarSnapValue(4, 1, 9), 4.0);
-    EXPECT_EQ(other.GetBarSnapValue(4, 1, 0), 2.0);
-    EXPECT_EQ(other.GetBarSnapValue(4, 1, 3), 3.0);
+    EXPECT_EQ(other.GetSnapYValue(4, 1, 9), 4.0);
+    EXPECT_EQ(other.GetSnapYValue(4, 1, 0), 2.0);
+    EXPECT_EQ(other.GetSnapYValue(4, 1, 3), 3.0);
     // No element value at the bar leaves nothing to snap to.
-    EXPECT_EQ(other.GetBarSnapValue(4, 5, 3), DBL_MAX);
+    EXPECT_EQ(other.GetSnapYValue(4, 5, 3), DBL_MAX);
 }
 
 // Twenty candles: bar i from 100 + i to 102 + i, opening at the low and closing at 101 + i,
@@ -281,7 +281,7 @@ TEST(BlockLookupPriceBars, TheBarWhoseSpanHoldsAValue)
     for (const Case& c : cases) {
         block.ChangePriceKindType(c.kind);
         block.m_nFirstYScale = c.firstYScale;
-        EXPECT_EQ(block.FindValueCrossIndex(c.start, c.value, c.forward), c.expected) << c.name;
+        EXPECT_EQ(block.FindValueBarIndex(c.start, c.value, c.forward), c.expected) << c.name;
     }
 
     // The compare scale: between an element's close at a bar and at the next.
@@ -293,11 +293,11 @@ TEST(BlockLookupPriceBars, TheBarWhoseSpanHoldsAValue)
         compare->AddObjLogicData(1, 10.0 * i);
     }
     f.Block(1).m_nFirstYScale = 4;
-    EXPECT_EQ(f.Block(1).FindValueCrossIndex(0, 35.0, 1), 3);
-    EXPECT_EQ(f.Block(1).FindValueCrossIndex(0, 50.0, 1), 4); // 40 to 50; the hidden 50s are skipped
+    EXPECT_EQ(f.Block(1).FindValueBarIndex(0, 35.0, 1), 3);
+    EXPECT_EQ(f.Block(1).FindValueBarIndex(0, 50.0, 1), 4); // 40 to 50; the hidden 50s are skipped
     // No bars in view.
     f.pane.SetPacketViewSize(0);
-    EXPECT_EQ(block.FindValueCrossIndex(0, 104.0, 1), -1);
+    EXPECT_EQ(block.FindValueBarIndex(0, 104.0, 1), -1);
 }
 
 TEST(BlockRangePriceBars, TheEdgePixelsOfABar)
@@ -323,25 +323,25 @@ TEST(BlockRangePriceBars, TheEdgePixelsOfABar)
     for (const Case& c : cases) {
         block.ChangePriceKindType(c.kind);
         f.price->SetObjCandleDataType(c.candleData);
-        EXPECT_EQ(block.GetPriceYPos(5, f.price, c.upper), block.CalcYPos(c.value, f.price)) << c.name;
+        EXPECT_EQ(block.CalcBarEdgeYPos(5, f.price, c.upper), block.CalcYPos(c.value, f.price)) << c.name;
     }
-    EXPECT_EQ(block.GetPriceYPos(5, f.price, 1), -1);
+    EXPECT_EQ(block.CalcBarEdgeYPos(5, f.price, 1), -1);
     // A two-price line's lower end is the sell column.
     block.ChangePriceKindType(0);
     block.m_bLineMode = 1;
     f.pane.SetFXBuySellType(EnFXBuySellType(0));
-    EXPECT_EQ(block.GetPriceYPos(5, f.price, 1), block.CalcYPos(107, f.price));
-    EXPECT_EQ(block.GetPriceYPos(5, f.price, 0), block.CalcYPos(105, f.price));
+    EXPECT_EQ(block.CalcBarEdgeYPos(5, f.price, 1), block.CalcYPos(107, f.price));
+    EXPECT_EQ(block.CalcBarEdgeYPos(5, f.price, 0), block.CalcYPos(105, f.price));
     block.m_bLineMode = 0;
     f.price->SetObjCandleDataType(0);
     // Only the price object has bars.
     CObjectIndex* volume = f.Add(0, OBJECT_KIND_VOLUME, YSCALE_VOLUME, QStringLiteral("거래량"));
-    EXPECT_EQ(block.GetPriceYPos(5, volume, 1), -1);
-    EXPECT_EQ(block.GetPriceYPos(5, nullptr, 1), -1);
+    EXPECT_EQ(block.CalcBarEdgeYPos(5, volume, 1), -1);
+    EXPECT_EQ(block.CalcBarEdgeYPos(5, nullptr, 1), -1);
     // A price whose first line is hidden places no bar.
     if (f.price->GetObjElementCount() > 0) {
         f.price->GetObjElement(0)->SetLineStyle(LINE_STYLE_HIDDEN);
-        EXPECT_EQ(block.GetPriceYPos(5, f.price, 1), -1);
+        EXPECT_EQ(block.CalcBarEdgeYPos(5, f.price, 1), -1);
         f.price->GetObjElement(0)->SetLineStyle(0);
     }
 
@@ -351,8 +351,8 @@ TEST(BlockRangePriceBars, TheEdgePixelsOfABar)
     block.m_dCompareBaseValue = 100.0;
     block.m_dLeftYMax = 10;
     block.m_dLeftYMin = 0;
-    EXPECT_EQ(block.GetPriceYPos(5, f.price, 1), block.CalcYPosInRange(7.0, 10, 0, 0));
-    EXPECT_EQ(block.GetPriceYPos(50, f.price, 1), -1);
+    EXPECT_EQ(block.CalcBarEdgeYPos(5, f.price, 1), block.CalcYPosInRange(7.0, 10, 0, 0));
+    EXPECT_EQ(block.CalcBarEdgeYPos(50, f.price, 1), -1);
 }
 
 TEST(BlockLookupCandleColors, TheVolumeBarsFollowThePriceBars)

@@ -33,7 +33,7 @@ TEST(BlockScale, UnsetEndsAreTheExactSentinels)
     EXPECT_EQ(Bits(min), Bits(DBL_MAX));
     block.SetYMaxValue(5.0);
     EXPECT_EQ(Bits(block.m_dUserYMax), Bits(kUnsetMaximum)) << "an empty block stores nothing";
-    block.SetUnitPixelValue();
+    block.CalcYValuePerPixel();
     EXPECT_EQ(Bits(block.m_dUnitPixelValue), Bits(DBL_MAX));
 }
 
@@ -232,7 +232,7 @@ TEST(BlockScale, PixelsOfTheValueArea)
     block.m_nTitleHeight = 20;
     block.m_dPriceYMax = 180.0;
     block.m_dPriceYMin = 40.0;
-    block.SetUnitPixelValue();
+    block.CalcYValuePerPixel();
     EXPECT_EQ(block.m_dUnitPixelValue, 140.0 / 280);
     EXPECT_EQ(block.Get1StepYValue(), 140.0 / (280 * static_cast<double>(0.9f)));
     block.m_dPriceYMin = 180.0;

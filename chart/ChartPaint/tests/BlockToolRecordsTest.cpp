@@ -499,7 +499,7 @@ TEST(BlockToolRecords, RegionBoxWithAnUnsetPointReadsTheBarsItHas)
     CDrawBlock& block = f.Block(0);
     CANALDraw* region = f.AddTool(0, ANAL_TOOL_REGION_INFO);
     region->SetDataXIndex(CANALDraw::END, 2147483647);
-    block.ChangeANALRangeText(1, 0, 1);
+    block.ChangeANALValuePeriod(1, 0, 1);
     EXPECT_EQ(region->GetDataXIndex(CANALDraw::START), 1);
     EXPECT_FALSE(region->m_strTextString.isEmpty());
 }

@@ -30,7 +30,7 @@ TEST(CloseLine, SwitchesColourExactlyAtThePreviousClose)
     for (const auto& c : cases) {
         LineBlock f(c.closes, 40.0);
         f.pane.SetPrevClose(100);
-        f.block().DrawPriceCloseLine(f.price, 0);
+        f.block().DrawCloseLineChart(f.price, 0);
         const int yPrev = LineBlock::Row(100);
         const QString above = f.canvas.Row(yPrev - 1, kUpColour);
         const QString below = f.canvas.Row(yPrev + 1, kDnColour);
@@ -71,7 +71,7 @@ TEST(CloseLine, ColouredBySideOnlyFromTheLastDayAndWithThePreviousCloseInView)
         if (c.dayStart >= 0)
             f.pane.AddDateChange(c.dayStart, 20260101.0);
         f.pane.SetPrevClose(c.prevClose);
-        f.block().DrawPriceCloseLine(f.price, 0);
+        f.block().DrawCloseLineChart(f.price, 0);
         auto letter = [&](int x, double v) {
             const COLORREF p = f.canvas.At(x, LineBlock::Row(v));
             return p == kLineColour ? 'L' : p == kUpColour ? 'U' : p == kDnColour ? 'D' : '?';
@@ -92,7 +92,7 @@ TEST(CloseLine, ColouredBySideOnlyFromTheLastDayAndWithThePreviousCloseInView)
     // fall from 120 to 100 stays in the up colour, the fall on from 100 below it is down.
     LineBlock f({120, 120, 100, 80, 80});
     f.pane.SetPrevClose(100);
-    f.block().DrawPriceCloseLine(f.price, 0);
+    f.block().DrawCloseLineChart(f.price, 0);
     EXPECT_EQ(f.canvas.At(50, LineBlock::Row(110)), kUpColour);
     EXPECT_EQ(f.canvas.At(70, LineBlock::Row(90)), kDnColour);
 }
@@ -103,7 +103,7 @@ TEST(CloseLine, ColouredBySideOnlyFromTheLastDayAndWithThePreviousCloseInView)
 TEST(CloseLine, KeepsTheLastSegmentRunsOnLevelAndDrawsOneBarAsADash)
 {
     LineBlock f({100, 110, 120});
-    f.block().DrawPriceCloseLine(f.price, 0);
+    f.block().DrawCloseLineChart(f.price, 0);
     EXPECT_EQ(f.block().m_nMarkFirst1, LineBlock::Row(110));
     EXPECT_EQ(f.block().m_nMarkCount1, LineBlock::Row(120));
     EXPECT_EQ(f.block().m_nMarkCount2, 10000) << "the second pair is not the close line's";
@@ -111,7 +111,7 @@ TEST(CloseLine, KeepsTheLastSegmentRunsOnLevelAndDrawsOneBarAsADash)
     LineBlock weighted({100, 110, 120});
     weighted.pane.SetWeightDataSize(2);
     Recording run(weighted.block());
-    weighted.block().DrawPriceCloseLine(weighted.price, 0);
+    weighted.block().DrawCloseLineChart(weighted.price, 0);
     const QList<PaintRecord> lines = run.SolidLines();
     ASSERT_EQ(lines.size(), 4);
     for (int k : {2, 3}) {
@@ -125,12 +125,12 @@ TEST(CloseLine, KeepsTheLastSegmentRunsOnLevelAndDrawsOneBarAsADash)
     LineBlock gap({100, 110, 120, 130});
     gap.Empty(1, PDT_CLOSE);
     Recording gapRun(gap.block());
-    gap.block().DrawPriceCloseLine(gap.price, 0);
+    gap.block().DrawCloseLineChart(gap.price, 0);
     ASSERT_EQ(gapRun.SolidLines().size(), 1);
     EXPECT_EQ(gapRun.SolidLines()[0].points[0], QPoint(gap.Centre(2), LineBlock::Row(120)));
 
     LineBlock one({100});
-    one.block().DrawPriceCloseLine(one.price, 0);
+    one.block().DrawCloseLineChart(one.price, 0);
     const int middle = (10 + 110) / 2;
     const int dash = int(one.block().CalcXWidth(0));
     const QString dashRow = QString(10, QLatin1Char('.')) + QString(dash, QLatin1Char('#'))
@@ -143,14 +143,14 @@ TEST(CloseLine, KeepsTheLastSegmentRunsOnLevelAndDrawsOneBarAsADash)
     hidden.element->SetLineStyle(5);
     hidden.pane.SetPrevClose(100);
     hidden.pane.SetLineEffectType(0);
-    hidden.block().DrawPriceCloseLine(hidden.price, 1);
+    hidden.block().DrawCloseLineChart(hidden.price, 1);
     EXPECT_EQ(hidden.canvas.Count(kWhite), hidden.canvas.image.width() * hidden.canvas.image.height());
     EXPECT_EQ(hidden.block().m_nMarkCount1, 10000);
 
     // A line colour equal to the background is drawn inverted; up and down never are.
     LineBlock white({100, 110, 120});
     white.element->SetLineColor(kWhite);
-    white.block().DrawPriceCloseLine(white.price, 0);
+    white.block().DrawCloseLineChart(white.price, 0);
     EXPECT_EQ(white.canvas.At(30, LineBlock::Row(105)), kDottedBlack);
 }
 
@@ -183,7 +183,7 @@ TEST(CloseLine, EffectsBeneathHeavyLinesOnly)
         f.pane.SetLineEffectColor(0x00C0C0);
         f.block().m_dBarWidth = c.barWidth;
         Recording run(f.block());
-        f.block().DrawPriceCloseLine(f.price, 0);
+        f.block().DrawCloseLineChart(f.price, 0);
         const QList<PaintRecord> lines = run.SolidLines();
         ASSERT_FALSE(lines.isEmpty()) << c.name;
         if (c.width == 0) {
@@ -212,7 +212,7 @@ TEST(CloseLine, SplitLineWithEffectsLooksLikeTheGoldenPicture)
         f.pane.SetPrevClose(100);
         f.pane.SetLineEffectType(effect);
         f.pane.SetLineEffectColor(0x60A0E0);
-        f.block().DrawPriceCloseLine(f.price, 0);
+        f.block().DrawCloseLineChart(f.price, 0);
         stack.drawImage(0, 120 * effect, f.canvas.Done());
     }
     stack.end();
@@ -227,7 +227,7 @@ TEST(CloseLine, CandleVolumeSegmentRectangles)
     f.pane.CalculateVolCandle();
     f.pane.SetVolumeCandle(7, CRect(1, 1, 2, 2));
     f.block().m_bVolumeCandle = 1;
-    f.block().DrawPriceCloseLine(f.price, 0);
+    f.block().DrawCloseLineChart(f.price, 0);
     const int x1 = f.block().CalcXCenterPos(1, 0);
     const int x2 = f.block().CalcXCenterPos(2, 0);
     EXPECT_EQ(f.pane.GetVolumeCandle(1), CRect(x1, LineBlock::Row(110), x2, LineBlock::Row(120)));

@@ -284,7 +284,7 @@ TEST_F(DataTextsWindow, MarksAndBandsAlone)
 {
     // A swing point under the mouse: its tooltip stored even in the compact form; an element
     // the object lacks leaves the stored tooltip as it was.
-    block().InitIssueSwingObj();
+    block().InitIssueSwingObject();
     CObjectIndex& swing = block().m_SwingObject;
     swing.SetCalcObj_Value(10.0);
     ASSERT_GE(swing.GetObjElementCount(), 2);

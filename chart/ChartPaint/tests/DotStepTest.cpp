@@ -34,7 +34,7 @@ TEST(AreaStylesDot, MarksAreNeverSmallerThanFivePixels)
     for (auto [width, half] : sizes) {
         AreaBlock f(AreaBlock::Closes({50, 50}), width);
         ASSERT_EQ(f.block().CalcXWidth(0), width);
-        const auto records = f.Record([&] { f.block().DrawPriceDot(f.price, 0); });
+        const auto records = f.Record([&] { f.block().DrawDotChart(f.price, 0); });
         const int x0 = f.block().CalcXCenterPos(0, 0);
         const int x1 = f.block().CalcXCenterPos(1, 0);
         EXPECT_EQ(AreaBlock::Boxes(records, PaintRecord::Ellipse), QStringList({AreaBoxAround(x0, 60, half), AreaBoxAround(x1, 60, half)}))
@@ -53,7 +53,7 @@ TEST(AreaStylesDot, ShapesAndEmptyValues)
     for (const auto& s : shapes) {
         AreaBlock f(AreaBlock::Closes({20, kAreaNoValue, 40}));
         f.element->SetSubInfo1(s.shape);
-        const auto records = f.Record([&] { f.block().DrawPriceDot(f.price, 0); });
+        const auto records = f.Record([&] { f.block().DrawDotChart(f.price, 0); });
         EXPECT_EQ(records.size(), 2 * s.perMark) << s.shape;
         for (const PaintRecord& r : records) {
             EXPECT_EQ(r.kind, s.kind) << s.shape;
@@ -65,7 +65,7 @@ TEST(AreaStylesDot, ShapesAndEmptyValues)
     // Shape 5 draws no mark, yet the selected object gets its selection squares.
     AreaBlock f(AreaBlock::Closes({20, 30, 40}));
     f.element->SetSubInfo1(5);
-    const auto records = f.Record([&] { f.block().DrawPriceDot(f.price, 1); });
+    const auto records = f.Record([&] { f.block().DrawDotChart(f.price, 1); });
     ASSERT_FALSE(records.isEmpty());
     for (const PaintRecord& r : records)
         EXPECT_EQ(r.mode, QPainter::RasterOp_SourceXorDestination);
@@ -79,7 +79,7 @@ TEST(AreaStylesLineDot, DotsOnEveryValueAndLinesOnlyBetweenTwo)
     for (auto [width, radius] : radii) {
         AreaLineDotBlock f({10, kAreaNoValue, 30, kAreaNoValue, 50, 60}, width);
         f.block().m_dBarWidth = width;
-        const auto records = f.Record([&] { f.block().DrawGraphLineDot(f.price, 0); });
+        const auto records = f.Record([&] { f.block().DrawLineDotChart(f.price, 0); });
         const int pitch = int(width);
         const auto x = [&](int k) { return f.block().CalcXCenterPos(0, 0) + k * pitch; };
         EXPECT_EQ(AreaBlock::Boxes(records, PaintRecord::Ellipse),
@@ -103,7 +103,7 @@ TEST(AreaStylesLineDot, LabelsAboveOrBelowTheDots)
         f.block().m_dBarWidth = 16.0;
         f.pane.SetShowLabelText(1);
         f.price->SetLabelTextDirect(direction);
-        const auto records = f.Record([&] { f.block().DrawGraphLineDot(f.price, 0); });
+        const auto records = f.Record([&] { f.block().DrawLineDotChart(f.price, 0); });
         QStringList texts;
         for (const PaintRecord& r : records) {
             if (r.kind != PaintRecord::Text)
@@ -126,7 +126,7 @@ TEST(AreaStylesLineDot, TheSelectedObjectIsOnePixelWiderAndMarked)
 {
     AreaLineDotBlock f({40, 60, 50});
     f.element->SetLineWeight(2);
-    const auto records = f.Record([&] { f.block().DrawGraphLineDot(f.price, 1); });
+    const auto records = f.Record([&] { f.block().DrawLineDotChart(f.price, 1); });
     int xorMarks = 0;
     for (const PaintRecord& r : records) {
         if (r.mode == QPainter::RasterOp_SourceXorDestination)
@@ -145,7 +145,7 @@ TEST(AreaStylesStep, TreadsRisersAndTheirColours)
     f.element->SetUpOutSideColor(kAreaStepUp);
     f.element->SetDnOutSideColor(kAreaStepDown);
     f.pane.SetWeightDataSize(2);
-    const auto records = f.Record([&] { f.block().DrawPriceStep(f.price, 0); });
+    const auto records = f.Record([&] { f.block().DrawStepChart(f.price, 0); });
     QStringList lines;
     for (const PaintRecord& r : records)
         lines << QStringLiteral("%1 %2,%3").arg(RefFromColor(r.pen.color()) == kAreaStepUp ? "up" : "down")
@@ -163,7 +163,7 @@ TEST(AreaStylesStep, MarkersLabelsAndFlatRanges)
     one.pane.SetLineDotDraw(1);
     one.pane.SetShowLabelText(1);
     one.price->SetLabelTextDirect(1);
-    auto records = one.Record([&] { one.block().DrawPriceStep(one.price, 0); });
+    auto records = one.Record([&] { one.block().DrawStepChart(one.price, 0); });
     EXPECT_TRUE(AreaBlock::Describe(records, PaintRecord::Line).isEmpty());
     // Signal size 7 for 10 pixels, over 4: radius 1.
     EXPECT_EQ(AreaBlock::Boxes(records, PaintRecord::Ellipse), QStringList({AreaBoxAround(15, 60, 1)}));
@@ -179,7 +179,7 @@ TEST(AreaStylesStep, MarkersLabelsAndFlatRanges)
     AreaBlock flat(AreaBlock::Closes({50, 50, 50}));
     flat.block().m_dPriceYMax = 50;
     flat.block().m_dPriceYMin = 50;
-    records = flat.Record([&] { flat.block().DrawPriceStep(flat.price, 0); });
+    records = flat.Record([&] { flat.block().DrawStepChart(flat.price, 0); });
     ASSERT_EQ(records.size(), 2);
     for (const PaintRecord& r : records)
         EXPECT_EQ(r.points.boundingRect().top(), 60) << r.Describe().toStdString();

@@ -11,7 +11,7 @@
 
 namespace {
 
-const QStringList EXTREMES{"DrawPriceMaxMinText", "DrawPriceMaxMinLine"};
+const QStringList EXTREMES{"DrawMaxMinData", "DrawMaxMinLine"};
 
 // The ranges stay as set in the user-range mode; the measurement has not landed yet.
 void KeepRanges(CDrawBlock& block)
@@ -45,7 +45,7 @@ TEST(DrawPassExtremes, OneIndicatorWithoutARangeSwitchesTheLabelsOffForTheRest)
         QStringList expected;
     };
     const Case cases[] = {
-        {"both usable", 50, 10, 2, {"DrawPriceMaxMinText(120,80,50,10,2,5,#0)", "DrawPriceMaxMinText(120,80,60,20,2,5,#1)"}},
+        {"both usable", 50, 10, 2, {"DrawMaxMinData(120,80,50,10,2,5,#0)", "DrawMaxMinData(120,80,60,20,2,5,#1)"}},
         {"the first flat", 30, 30, 2, {}},
         {"the first without a maximum", CHART_UNSET_MAXIMUM, 10, 2, {}},
         {"the first without a minimum", 50, DBL_MAX, 2, {}},
@@ -63,7 +63,7 @@ TEST(DrawPassExtremes, OneIndicatorWithoutARangeSwitchesTheLabelsOffForTheRest)
     KeepRanges(f.Block(0));
     Indicator(f, 0, 60, 20);
     Indicator(f, 0, 30, 30);
-    EXPECT_EQ(Only(f.Pass(), EXTREMES), QStringList{"DrawPriceMaxMinText(120,80,60,20,2,5,#0)"});
+    EXPECT_EQ(Only(f.Pass(), EXTREMES), QStringList{"DrawMaxMinData(120,80,60,20,2,5,#0)"});
 }
 
 TEST(DrawPassExtremes, AnIndicatorsLabelsUseTheRangeOfItsScale)
@@ -74,9 +74,9 @@ TEST(DrawPassExtremes, AnIndicatorsLabelsUseTheRangeOfItsScale)
         QStringList expected;
     };
     const Case cases[] = {
-        {"price scale", 0, {"DrawPriceMaxMinText(120,80,60,20,2,5,#0)"}},
-        {"volume scale", 1, {"DrawPriceMaxMinText(900,100,60,20,2,5,#0)"}},
-        {"compare scale: its own range", 4, {"DrawPriceMaxMinText(60,20,60,20,2,5,#0)"}},
+        {"price scale", 0, {"DrawMaxMinData(120,80,60,20,2,5,#0)"}},
+        {"volume scale", 1, {"DrawMaxMinData(900,100,60,20,2,5,#0)"}},
+        {"compare scale: its own range", 4, {"DrawMaxMinData(60,20,60,20,2,5,#0)"}},
         {"another scale", 2, {}},
     };
     for (const Case& c : cases) {
@@ -105,14 +105,14 @@ TEST(DrawPassExtremes, ThePriceExtrasInTheirOrder)
     block.m_bShowUpperLower = 1;
     block.m_bShowMaxMinLine = 1;
     f.pane.AddAdjustPriceContent(tagRATEModifyInfo());
-    const QStringList extras{"DrawUpperLowerLimit", "DrawHighLowRatio", "DrawLockInfo", "DrawPriceMaxMinText",
-                             "DrawPriceMaxMinLine"};
+    const QStringList extras{"DrawUpperLowerLimit", "DrawHighLowRatio", "DrawLockInfo", "DrawMaxMinData",
+                             "DrawMaxMinLine"};
 
     const QStringList oneLine{"DrawUpperLowerLimit()",
                               "DrawHighLowRatio(#0)",
                               "DrawLockInfo(#0)",
-                              "DrawPriceMaxMinText(120,80,118,82,3,7,#0)",
-                              "DrawPriceMaxMinLine(120,80,118,82,3,7,#0)"};
+                              "DrawMaxMinData(120,80,118,82,3,7,#0)",
+                              "DrawMaxMinLine(120,80,118,82,3,7,#0)"};
     EXPECT_EQ(Only(f.Pass(), extras), oneLine);
 
     // A one-tick buy/sell chart has the sell line's extremes too: the buy line runs along
@@ -123,10 +123,10 @@ TEST(DrawPassExtremes, ThePriceExtrasInTheirOrder)
     const QStringList twoLines{"DrawUpperLowerLimit()",
                                "DrawHighLowRatio(#0)",
                                "DrawLockInfo(#0)",
-                               "DrawPriceMaxMinText(120,80,118,95,3,7,#0)",
-                               "DrawPriceMaxMinText(120,80,109,82,9,7,#0)",
-                               "DrawPriceMaxMinLine(120,80,118,95,3,7,#0)",
-                               "DrawPriceMaxMinLine(120,80,109,82,9,7,#0)"};
+                               "DrawMaxMinData(120,80,118,95,3,7,#0)",
+                               "DrawMaxMinData(120,80,109,82,9,7,#0)",
+                               "DrawMaxMinLine(120,80,118,95,3,7,#0)",
+                               "DrawMaxMinLine(120,80,109,82,9,7,#0)"};
     EXPECT_EQ(Only(f.Pass(), extras), twoLines);
 
     // Lines at the extremes without their labels; neither on a flat price range.
@@ -151,15 +151,15 @@ TEST(DrawPassExtremes, TheVolumeAndCompareExtras)
     compare->AddAdjustPriceContent(tagRATEModifyInfo());
     // The pass measures the volumes' extremes: 850 at bar 1, 150 at bar 8.
     f.Bars({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {}, {400, 850, 400, 400, 400, 400, 400, 400, 150, 400});
-    const QStringList expected{"DrawFMVolume(#0,0) clip", "DrawVolumeBar(#0,0) clip",
-                               "DrawPriceMaxMinText(900,100,850,150,1,8,#0)", "DrawFMCompare(#1,0)", "DrawLockInfo(#1)"};
+    const QStringList expected{"DrawFMVolume(#0,0) clip", "DrawVolumeBarChart(#0,0) clip",
+                               "DrawMaxMinData(900,100,850,150,1,8,#0)", "DrawFMCompare(#1,0)", "DrawLockInfo(#1)"};
     EXPECT_EQ(ObjectSteps(f.Pass()), expected);
 
     // Without volumes there are no extremes to label.
     f.Bars({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {},
            {DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX});
     f.pane.SetDspLockInfo(0);
-    EXPECT_EQ(Only(f.Pass(), {"DrawPriceMaxMinText", "DrawLockInfo"}), QStringList());
+    EXPECT_EQ(Only(f.Pass(), {"DrawMaxMinData", "DrawLockInfo"}), QStringList());
 }
 
 TEST(DrawPassMends, RegionsAndFillsWithoutElementsAreLeftOut)

@@ -21,19 +21,19 @@ struct StyledPriceBlock : PassFixture {
 TEST(DrawPassPriceStyle, EveryStyleFrom0To39ToItsRenderer)
 {
     const char* renderers[40] = {
-        "DrawCandleChart",        "DrawPriceCloseLine",      "DrawPriceOHLCBar",
+        "DrawCandleChart",        "DrawCloseLineChart",      "DrawOHLCBarChart",
         "DrawCandleChart",        "DrawCandleChart",         "DrawCandleChart",
-        "DrawPriceFlow",          "DrawPriceMountain",       "DrawPriceStep",
-        "DrawPriceDot",           nullptr,                   nullptr,
+        "DrawFlowChart",          "DrawMountainChart",       "DrawStepChart",
+        "DrawDotChart",           nullptr,                   nullptr,
         nullptr,                  nullptr,                   nullptr,
         nullptr,                  nullptr,                   nullptr,
-        nullptr,                  "DrawPriceStyle19",    "DrawGraphUpDnLine",
-        nullptr,                  "DrawGraphUpDnBar",      "DrawGraphBar",
-        nullptr,                  nullptr,                   "DrawGraph2SideBar",
-        "DrawGroupBarChart",      "DrawGraphStackBar",       "DrawGraphLineDot",
-        "DrawStackMountainChart", "DrawGraphHorzMountain",   "DrawHorzStickBarChart",
-        "DrawGraphHorzOSCBar",    "DrawHorzTwoSideBarChart", "DrawGraphHorzStackBar",
-        nullptr,                  "DrawGraphUserXY",      "DrawOpenCloseBarChart",
+        nullptr,                  "DrawTriangleBarChart",    "DrawUpDownLineChart",
+        nullptr,                  "DrawUpDownBarChart",      "DrawStickBarChart",
+        nullptr,                  nullptr,                   "DrawTwoSideBarChart",
+        "DrawGroupBarChart",      "DrawStackBarChart",       "DrawLineDotChart",
+        "DrawStackMountainChart", "DrawHorzMountainChart",   "DrawHorzStickBarChart",
+        "DrawHorzOSCBarChart",    "DrawHorzTwoSideBarChart", "DrawHorzStackBarChart",
+        nullptr,                  "DrawWaterfallChart",      "DrawOpenCloseBarChart",
         nullptr,
     };
     for (int style = 0; style < 40; ++style) {
@@ -49,9 +49,9 @@ TEST(DrawPassPriceStyle, EveryStyleFrom0To39ToItsRenderer)
         const char* expected;
     };
     const Case cases[] = {
-        {"close line on a value X axis", 1, 200, 1, "DrawPriceElmLine(#0,0,0)"},
-        {"close line on user labels", 1, 100, 1, "DrawPriceCloseLine(#0,0)"},
-        {"compare chart of lines", 3, 0, 0, "DrawPriceElmLine(#0,0,0)"},
+        {"close line on a value X axis", 1, 200, 1, "DrawLineChart(#0,0,0)"},
+        {"close line on user labels", 1, 100, 1, "DrawCloseLineChart(#0,0)"},
+        {"compare chart of lines", 3, 0, 0, "DrawLineChart(#0,0,0)"},
         {"compare chart of candles", 3, 0, 1, "DrawCandleChart(#0,0)"},
     };
     for (const Case& c : cases) {
@@ -88,8 +88,8 @@ TEST(DrawPassPriceStyle, EverythingAroundTheBarsInItsOrder)
     };
     const QStringList expected{
         "CalcMultiPeriodCandle(4,2)", "DrawBaseLines()",         "DrawCandleChart(#0,0)",
-        "DrawSwingPoint()",            "DrawIssueMarks()",         "DrawToolTipMark(#0)",
-        "DrawExCalcChart(other)",      "DrawMultiPeriodCandles(#0)", "DrawTradeMarks()",
+        "DrawSwingPoint()",            "DrawIssueInfo()",         "DrawToolTipPointer(#0)",
+        "DrawExCalcChart(other)",      "DrawMultiPeriodCandle(#0)", "DrawTradePosition()",
     };
     EXPECT_EQ(f.Price(), expected);
     EXPECT_EQ(flags, QStringList{"1"}) << "the special chart is drawn as an analysis chart";
@@ -99,8 +99,8 @@ TEST(DrawPassPriceStyle, EverythingAroundTheBarsInItsOrder)
     f.steps.clear();
     f.block().m_bHasPrice = 0;
     f.block().DrawFMPrice(f.price, 0);
-    EXPECT_FALSE(f.steps.contains("DrawTradeMarks()"));
-    EXPECT_FALSE(f.steps.contains("DrawMultiPeriodCandles(#0)"));
+    EXPECT_FALSE(f.steps.contains("DrawTradePosition()"));
+    EXPECT_FALSE(f.steps.contains("DrawMultiPeriodCandle(#0)"));
 }
 
 TEST(DrawPassPriceStyle, TheMarksAndBaseLinesOfTheStylePath)
@@ -113,7 +113,7 @@ TEST(DrawPassPriceStyle, TheMarksAndBaseLinesOfTheStylePath)
     const Case cases[] = {
         {"300 pixels: no marks, base lines over the bars", 300, 4, 0, 0, {"DrawCandleChart(#0,0)", "DrawBaseLines()"}},
         {"301 pixels by day", 301, 4, 0, 0,
-         {"DrawCandleChart(#0,0)", "DrawSwingPoint()", "DrawIssueMarks()", "DrawBaseLines()"}},
+         {"DrawCandleChart(#0,0)", "DrawSwingPoint()", "DrawIssueInfo()", "DrawBaseLines()"}},
         {"301 pixels by minute: no issues", 301, 2, 0, 0,
          {"DrawCandleChart(#0,0)", "DrawSwingPoint()", "DrawBaseLines()"}},
         {"price on top: base lines beneath", 100, 4, 1, 0, {"DrawBaseLines()", "DrawCandleChart(#0,0)"}},
@@ -181,25 +181,25 @@ TEST(DrawPassPriceLine, TheSidesATickOrTwoPriceLineDraws)
         QStringList expected;
     };
     const Case cases[] = {
-        {"a tick line", 0, -1, -1, 5, 1, "1001", 0, 1, 1, 1, {"DrawPriceEffectLine(#0,0,1)"}},
-        {"a line effect with a thin pen", 0, -1, 2, 5, 1, "1001", 0, 1, 1, 0, {"DrawPriceEffectLine(#0,0,0)"}},
-        {"a line effect with a heavy pen", 0, -1, 2, 5, 4, "1001", 0, 1, 1, 1, {"DrawPriceElmLine(#0,1,0)"}},
+        {"a tick line", 0, -1, -1, 5, 1, "1001", 0, 1, 1, 1, {"DrawTickLineChart(#0,0,1)"}},
+        {"a line effect with a thin pen", 0, -1, 2, 5, 1, "1001", 0, 1, 1, 0, {"DrawTickLineChart(#0,0,0)"}},
+        {"a line effect with a heavy pen", 0, -1, 2, 5, 4, "1001", 0, 1, 1, 1, {"DrawLineChart(#0,1,0)"}},
         {"a line effect on bars of a tenth of a pixel", 0, -1, 2, 0.1, 4, "1001", 0, 1, 1, 0,
-         {"DrawPriceEffectLine(#0,0,0)"}},
+         {"DrawTickLineChart(#0,0,0)"}},
         {"foreign exchange, both sides, the sell side emphasised", 0, -1, -1, 5, 1, "1193", 1, 0, 2, 1,
-         {"DrawPriceEffectLine(#0,1,1)", "DrawPriceEffectLine(#0,0,0)"}},
+         {"DrawTickLineChart(#0,1,1)", "DrawTickLineChart(#0,0,0)"}},
         {"foreign exchange, both sides, the buy side emphasised", 0, -1, -1, 5, 1, "1193", 1, 0, 1, 1,
-         {"DrawPriceEffectLine(#0,1,0)", "DrawPriceEffectLine(#0,0,1)"}},
+         {"DrawTickLineChart(#0,1,0)", "DrawTickLineChart(#0,0,1)"}},
         {"foreign exchange, both sides, none emphasised", 0, -1, -1, 5, 1, "1193", 1, 0, -1, 1,
-         {"DrawPriceEffectLine(#0,1,0)", "DrawPriceEffectLine(#0,0,0)"}},
-        {"foreign exchange, the buy side", 0, -1, -1, 5, 1, "1193", 0, 1, -1, 1, {"DrawPriceEffectLine(#0,0,1)"}},
-        {"foreign exchange, the sell side", 0, -1, -1, 5, 1, "1193", 0, 2, -1, 1, {"DrawPriceEffectLine(#0,1,1)"}},
+         {"DrawTickLineChart(#0,1,0)", "DrawTickLineChart(#0,0,0)"}},
+        {"foreign exchange, the buy side", 0, -1, -1, 5, 1, "1193", 0, 1, -1, 1, {"DrawTickLineChart(#0,0,1)"}},
+        {"foreign exchange, the sell side", 0, -1, -1, 5, 1, "1193", 0, 2, -1, 1, {"DrawTickLineChart(#0,1,1)"}},
         {"foreign exchange, no side", 0, -1, -1, 5, 1, "1193", 0, 0, -1, 1, {}},
         {"compare chart, both sides", 3, -1, -1, 5, 1, "1001", 1, 0, 2, 1,
-         {"DrawPriceElmLine(#0,1,1)", "DrawPriceElmLine(#0,0,0)"}},
-        {"ratio scale, the buy side", 0, 0, -1, 5, 1, "1001", 0, 1, 1, 1, {"DrawPriceElmLine(#0,1,0)"}},
-        {"ratio scale, none emphasised", 0, 0, -1, 5, 1, "1001", 0, 1, -1, 0, {"DrawPriceElmLine(#0,0,0)"}},
-        {"ratio scale, the sell side", 0, 0, -1, 5, 1, "1001", 0, 1, 2, 0, {"DrawPriceElmLine(#0,0,1)"}},
+         {"DrawLineChart(#0,1,1)", "DrawLineChart(#0,0,0)"}},
+        {"ratio scale, the buy side", 0, 0, -1, 5, 1, "1001", 0, 1, 1, 1, {"DrawLineChart(#0,1,0)"}},
+        {"ratio scale, none emphasised", 0, 0, -1, 5, 1, "1001", 0, 1, -1, 0, {"DrawLineChart(#0,0,0)"}},
+        {"ratio scale, the sell side", 0, 0, -1, 5, 1, "1001", 0, 1, 2, 0, {"DrawLineChart(#0,0,1)"}},
     };
     for (const Case& c : cases) {
         StyledPriceBlock f;
@@ -231,7 +231,7 @@ TEST(DrawPassPriceLine, TheLinePathDrawsItsOwnOverlayAndNoMarks)
     f.pane.SetChartFrameType(5);
     f.pane.SetCurrentToolTipIdx(2);
     f.pane.SetCalcPriceKind(12);
-    const QStringList expected{"DrawPriceEffectLine(#0,0,0)", "DrawToolTipMark(#0)", "DrawExCalcChart(#0)"};
+    const QStringList expected{"DrawTickLineChart(#0,0,0)", "DrawToolTipPointer(#0)", "DrawExCalcChart(#0)"};
     EXPECT_EQ(f.Price(), expected);
     EXPECT_EQ(f.pane.IsAnalysisChart(), 0);
 }
@@ -242,9 +242,9 @@ TEST(DrawPassMends, APriceWithoutElementsDrawsNoEffectLine)
     f.block().m_bLineMode = 1;
     f.block().m_dBarWidth = 5;
     f.pane.SetLineEffectType(2);
-    EXPECT_EQ(Only(f.Price(), {"DrawPriceElmLine", "DrawPriceEffectLine"}), QStringList());
+    EXPECT_EQ(Only(f.Price(), {"DrawLineChart", "DrawTickLineChart"}), QStringList());
     f.price->AddObjEmptyElement();
-    EXPECT_EQ(Only(f.Price(), {"DrawPriceElmLine", "DrawPriceEffectLine"}), QStringList{"DrawPriceEffectLine(#0,0,0)"});
+    EXPECT_EQ(Only(f.Price(), {"DrawLineChart", "DrawTickLineChart"}), QStringList{"DrawTickLineChart(#0,0,0)"});
 }
 
 } // namespace

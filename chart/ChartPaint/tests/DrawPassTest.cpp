@@ -39,7 +39,7 @@ TEST(DrawPassOrder, EveryKindInListOrderWithItsClipAndOrdinal)
         "DrawBaseLines()",
         "DrawHighLowRatio(#0)",
         "DrawFMVolume(#1,0) clip",
-        "DrawVolumeBar(#1,0) clip",
+        "DrawVolumeBarChart(#1,0) clip",
         "DrawFMCompare(#2,0)",
         "DrawFMIndica(#3,1)",
         "DrawFMIndica(#4,0)",
@@ -96,7 +96,7 @@ TEST(DrawPassLayering, ThePriceOnTopKeepsItsExtrasInsideTheClip)
     f.Block(0).m_bShowUpperLower = 1;
     const QStringList steps = ObjectSteps(f.Pass());
     const QStringList expected{"DrawFMCompare(#1,0)",         "DrawFMIndica(#2,0)",
-                               "DrawFMVolume(#3,0) clip",     "DrawVolumeBar(#3,0) clip",
+                               "DrawFMVolume(#3,0) clip",     "DrawVolumeBarChart(#3,0) clip",
                                "DrawUpperLowerLimit()",       "DrawFMPrice(#0,0) clip",
                                "DrawBaseLines() clip",        "DrawCandleChart(#0,0) clip",
                                "DrawHighLowRatio(#0) clip"};
@@ -142,7 +142,7 @@ TEST(DrawPassEmpty, AnEmptyRectangleDrawsNothingAndAnEmptyBlockOnlyItsFrame)
         EXPECT_EQ(f.Pass(), QStringList()) << "empty rectangle";
         // The pane's bar rectangles of the volume-candle layout are still rebuilt.
         f.Block(0).m_bVolumeCandle = 1;
-        EXPECT_EQ(f.Pass(), QStringList{"CalcVolCandle()"});
+        EXPECT_EQ(f.Pass(), QStringList{"CalcVolumeCandle()"});
     }
     struct Case {
         const char* name;
@@ -291,8 +291,8 @@ TEST(DrawPassTitle, WithoutTitlesAStockVolumeBlockShowsItsSameTimeRate)
         f.pane.SetBaseCodeMarket(c.market);
         f.pane.SetPacketPeriodType(c.period);
         f.pane.SetShowSTVolume(c.showRate);
-        const QStringList expected = c.shown ? QStringList{"DrawSameTimeVolume(201)"} : QStringList();
-        EXPECT_EQ(Only(f.Pass(1), {"DrawSameTimeVolume", "DrawBlockTitle"}), expected) << c.name;
+        const QStringList expected = c.shown ? QStringList{"DrawSameTimeVolumeRate(201)"} : QStringList();
+        EXPECT_EQ(Only(f.Pass(1), {"DrawSameTimeVolumeRate", "DrawBlockTitle"}), expected) << c.name;
     }
 }
 
@@ -316,7 +316,7 @@ TEST(DrawPassTitle, TheSameTimeRateStandsOnTheTitleRowOrUnderTheVolumeBlocksLast
             f.pane.SetShowBlockExBtn(0); // the row runs to the block's right edge
             CDrawBlock& volume = f.Block(1);
             volume.m_rcBlock.right = volume.m_rcBlock.left + width;
-            const QStringList drawn = Only(f.Pass(1), {"DrawSameTimeVolume"});
+            const QStringList drawn = Only(f.Pass(1), {"DrawSameTimeVolumeRate"});
             ASSERT_EQ(drawn.size(), 1) << "direction " << direction << " width " << width;
             const int y = drawn.first().section(u'(', 1).chopped(1).toInt();
             const CRect first = volume.m_arrObject.first()->GetObjTitleRect();

@@ -108,7 +108,7 @@ TEST(GraphStylesBarsStick, ShapesByWidthAndHeight)
         f.element->SetShowGradient(1);
         f.block().m_n3DDepthX = f.block().m_n3DDepthY = 4;
         f.Record();
-        f.block().DrawGraphBar(f.price, 0);
+        f.block().DrawStickBarChart(f.price, 0);
         QStringList expected;
         for (int k = 0; k < 10; ++k) {
             const int x = f.block().CalcXPos(k, 0);
@@ -124,7 +124,7 @@ TEST(GraphStylesBarsStick, ShapesByWidthAndHeight)
         // empty slot touches none.
         StyleBars f(Closes({50, 0, 1, DBL_MAX, 60}));
         f.Record();
-        f.block().DrawGraphBar(f.price, 0);
+        f.block().DrawStickBarChart(f.price, 0);
         EXPECT_EQ(f.Drawn(PaintRecord::Rect), (QStringList{StyleBars::Rect(10, 60, 20, 110), StyleBars::Rect(50, 50, 60, 110)}));
         EXPECT_EQ(f.Drawn(PaintRecord::Line),
                   (QStringList{StyleBars::LineText(21, 110, 30, 110), StyleBars::LineText(31, 109, 40, 109),
@@ -138,7 +138,7 @@ TEST(GraphStylesBarsStick, ShapesByWidthAndHeight)
         f.pane.SetBongMargin(3);
         f.Record();
         ASSERT_EQ(f.block().CalcXWidth(0), 6.0);
-        f.block().DrawGraphBar(f.price, 0);
+        f.block().DrawStickBarChart(f.price, 0);
         EXPECT_EQ(f.Drawn(PaintRecord::Rect),
                   (QStringList{StyleBars::Rect(12, 60, 16, 110), StyleBars::Rect(19, 70, 23, 110), StyleBars::Rect(26, 80, 30, 110)}));
     }
@@ -167,7 +167,7 @@ TEST(GraphStylesBarsStick, GradientFromThreePixelsTowardThePaneColour)
         f.pane.SetGradientType(1);
         f.pane.SetGradient_To(green, 0);
         f.pane.SetGradient_ToPos(c.end, 0);
-        f.block().DrawGraphBar(f.price, 0);
+        f.block().DrawStickBarChart(f.price, 0);
         const int x = f.block().CalcXPos(0, 0);
         const int right = x + int(c.pitch) - 1;
         EXPECT_EQ(f.canvas.At(x, 80), c.left) << c.name;
@@ -195,13 +195,13 @@ TEST(GraphStylesBarsStick, FacesOnlyWithBothDepthsOnRectangles)
         f.block().m_n3DDepthX = c.dx;
         f.block().m_n3DDepthY = c.dy;
         f.Record();
-        f.block().DrawGraphBar(f.price, 0);
+        f.block().DrawStickBarChart(f.price, 0);
         EXPECT_EQ(f.Drawn(PaintRecord::Polygon), c.faces) << c.dx << "," << c.dy;
     }
     // The faces are darker and lighter than the body by 35 a channel; hollow bars' faces too.
     StyleBars f(Closes({50}), 20.0);
     f.block().m_n3DDepthX = f.block().m_n3DDepthY = 4;
-    f.block().DrawGraphBar(f.price, 0);
+    f.block().DrawStickBarChart(f.price, 0);
     EXPECT_EQ(f.canvas.At(32, 80), RGB(0xC0 - 35, 0x80 - 35, 0x40 - 35)) << "the side face";
     EXPECT_EQ(f.canvas.At(20, 58), RGB(0xC0 + 35, 0x80 + 35, 0x40 + 35)) << "the top face";
     EXPECT_EQ(f.canvas.At(20, 80), kBody);
@@ -212,7 +212,7 @@ TEST(GraphStylesBarsStick, LabelsAboveTheBarsAndNothingWithoutARange)
     StyleBars f(Closes({50, 25}));
     f.pane.SetShowLabelText(1);
     f.Record();
-    f.block().DrawGraphBar(f.price, 0);
+    f.block().DrawStickBarChart(f.price, 0);
     const QList<PaintRecord> texts = f.Records(PaintRecord::Text);
     ASSERT_EQ(texts.size(), 2);
     // "50" is 12 pixels wide: from the bar's middle 15 - 6 + 1, its 12-pixel box ending a
@@ -228,7 +228,7 @@ TEST(GraphStylesBarsStick, LabelsAboveTheBarsAndNothingWithoutARange)
         Scale(g, max, min);
         g.Record();
         g.block().SetPenMode(g.block().m_pDC, R2_XORPEN);
-        g.block().DrawGraphBar(g.price, 1);
+        g.block().DrawStickBarChart(g.price, 1);
         EXPECT_EQ(GetROP2(g.block().m_pDC), R2_XORPEN);
         EXPECT_TRUE(g.Records(PaintRecord::Rect).isEmpty());
         EXPECT_TRUE(g.Records(PaintRecord::Line).isEmpty());
@@ -269,7 +269,7 @@ TEST(GraphStylesBarsTwoSide, BothSidesFromTheBase)
         f.pane.SetRiseFallBaseType(c.baseType);
         f.pane.SetPrevClose(c.prevClose);
         f.Record();
-        f.block().DrawGraph2SideBar(f.price, 0);
+        f.block().DrawTwoSideBarChart(f.price, 0);
         QStringList rects;
         for (const PaintRecord& r : f.Records(PaintRecord::Rect))
             rects << StyleBars::Rect(r.rect.left(), r.rect.top(), r.rect.left() + r.rect.width() + 1,
@@ -296,7 +296,7 @@ TEST(GraphStylesBarsTwoSide, ThinBarsGapsGradientsAndLabels)
         StyleBars f({{0, 40, -20, 0}, {0, 2, -20, 0}}, 1.5);
         Scale(f, 100, -100);
         f.Record();
-        f.block().DrawGraph2SideBar(f.price, 0);
+        f.block().DrawTwoSideBarChart(f.price, 0);
         EXPECT_EQ(f.Drawn(PaintRecord::Line),
                   (QStringList{StyleBars::LineText(11, 40, 11, 60), StyleBars::LineText(12, 59, 12, 60),
                                StyleBars::LineText(11, 70, 11, 60), StyleBars::LineText(12, 70, 12, 60)}));
@@ -305,7 +305,7 @@ TEST(GraphStylesBarsTwoSide, ThinBarsGapsGradientsAndLabels)
         StyleBars f({{0, 40, -20, 0}, {0, 2, -20, 0}});
         Scale(f, 100, -100);
         f.Record();
-        f.block().DrawGraph2SideBar(f.price, 0);
+        f.block().DrawTwoSideBarChart(f.price, 0);
         EXPECT_EQ(f.Drawn(PaintRecord::Line), (QStringList{StyleBars::LineText(21, 59, 30, 59), StyleBars::LineText(21, 60, 30, 60)}));
     }
     {
@@ -314,7 +314,7 @@ TEST(GraphStylesBarsTwoSide, ThinBarsGapsGradientsAndLabels)
         Scale(f, 100, -100);
         f.pane.SetBongMargin(3);
         f.Record();
-        f.block().DrawGraph2SideBar(f.price, 0);
+        f.block().DrawTwoSideBarChart(f.price, 0);
         EXPECT_EQ(f.Drawn(PaintRecord::Rect), (QStringList{StyleBars::Rect(12, 40, 20, 60), StyleBars::Rect(23, 40, 30, 60),
                                                            StyleBars::Rect(12, 60, 20, 70), StyleBars::Rect(23, 60, 30, 70)}));
     }
@@ -329,7 +329,7 @@ TEST(GraphStylesBarsTwoSide, ThinBarsGapsGradientsAndLabels)
             f.pane.SetGroupDataInfo(1, kOutline, 1, 0x0000FF);
             f.pane.SetGradient_To(0x00FF00, 1);
             f.pane.SetGradient_ToPos(1, 1);
-            f.block().DrawGraph2SideBar(f.price, 0);
+            f.block().DrawTwoSideBarChart(f.price, 0);
             if (pitch < 3.0) {
                 EXPECT_EQ(f.canvas.At(11, 70), kOutline);
             } else {
@@ -344,7 +344,7 @@ TEST(GraphStylesBarsTwoSide, ThinBarsGapsGradientsAndLabels)
         Scale(f, 100, -100);
         f.pane.SetShowLabelText(1);
         f.Record();
-        f.block().DrawGraph2SideBar(f.price, 1);
+        f.block().DrawTwoSideBarChart(f.price, 1);
         const QList<PaintRecord> texts = f.Records(PaintRecord::Text);
         ASSERT_EQ(texts.size(), 2);
         EXPECT_EQ(texts[0].text, QStringLiteral("40"));
@@ -478,7 +478,7 @@ TEST(GraphStylesBarsUpDown, SidesAgainstTheBase)
     f.pane.SetBlockTextColor(text);
     f.pane.SetShowLabelText(1);
     f.Record();
-    f.block().DrawGraphUpDnBar(f.price, 0);
+    f.block().DrawUpDownBarChart(f.price, 0);
     EXPECT_EQ(f.Drawn(PaintRecord::Rect), (QStringList{StyleBars::Rect(10, 40, 20, 60), StyleBars::Rect(21, 60, 30, 70)}));
     // The close on the base a line there; one pixel above it a line on it and one on the base.
     EXPECT_EQ(f.Drawn(PaintRecord::Line), (QStringList{StyleBars::LineText(31, 60, 40, 60), StyleBars::LineText(41, 59, 50, 59),
@@ -503,7 +503,7 @@ TEST(GraphStylesBarsUpDown, ThinBarsTheBaseBelowTheRangeAndSelection)
         StyleBars f(Closes({40, -20, 40, -20, 40, -20, 40, -20, 40, -20}), 1.0);
         Scale(f, 100, -100);
         f.Record();
-        f.block().DrawGraphUpDnBar(f.price, 0);
+        f.block().DrawUpDownBarChart(f.price, 0);
         const QList<PaintRecord> lines = f.Records(PaintRecord::Line);
         ASSERT_EQ(lines.size(), 10);
         for (int k = 0; k < 10; ++k) {
@@ -519,16 +519,16 @@ TEST(GraphStylesBarsUpDown, ThinBarsTheBaseBelowTheRangeAndSelection)
         f.pane.SetRiseFallBaseType(3);
         f.pane.SetPrevClose(10);
         f.Record();
-        f.block().DrawGraphUpDnBar(f.price, 0);
+        f.block().DrawUpDownBarChart(f.price, 0);
         EXPECT_EQ(f.Drawn(PaintRecord::Rect), QStringList{StyleBars::Rect(10, 60, 20, 110)});
     }
     {
         // Selected bars carry the selection squares.
         StyleBars f(Closes({40, 60, 30, 50}));
-        f.block().DrawGraphUpDnBar(f.price, 0);
+        f.block().DrawUpDownBarChart(f.price, 0);
         const QImage plain = f.canvas.Done().copy();
         f.canvas.painter.begin(&f.canvas.image);
-        f.block().DrawGraphUpDnBar(f.price, 1);
+        f.block().DrawUpDownBarChart(f.price, 1);
         EXPECT_NE(f.canvas.Done(), plain);
     }
 }
@@ -568,7 +568,7 @@ TEST(GraphStylesBarsHorzOSC, RowsAndSidesOnTheValueAxis)
 {
     HorzRows f({40, -40, 0, 60, 50, 50, 50, 50, 50, 50});
     f.Record();
-    f.block().DrawGraphHorzOSCBar(f.price, 0);
+    f.block().DrawHorzOSCBarChart(f.price, 0);
     const QStringList rects = f.Drawn(PaintRecord::Rect);
     ASSERT_EQ(rects.size(), 9);
     // Rows 10 pixels apart less the inset of 1 above and below: 8-pixel bars.
@@ -585,7 +585,7 @@ TEST(GraphStylesBarsHorzOSC, RowsAndSidesOnTheValueAxis)
     // Sides are taken against zero, not the base: 5 runs left from the base 10 in the up colours.
     HorzRows g({5, 50}, 10);
     g.Record();
-    g.block().DrawGraphHorzOSCBar(g.price, 0);
+    g.block().DrawHorzOSCBarChart(g.price, 0);
     const QList<PaintRecord> bars = g.Records(PaintRecord::Rect);
     ASSERT_EQ(bars.size(), 2);
     EXPECT_EQ(g.Drawn(PaintRecord::Rect).first(), StyleBars::Rect(63, 11, 65, 59));
@@ -594,7 +594,7 @@ TEST(GraphStylesBarsHorzOSC, RowsAndSidesOnTheValueAxis)
     // A record without a volume has no bar; the rows after it do.
     HorzRows v({40, DBL_MAX, 30, 30});
     v.Record();
-    v.block().DrawGraphHorzOSCBar(v.price, 0);
+    v.block().DrawHorzOSCBarChart(v.price, 0);
     EXPECT_EQ(v.Drawn(PaintRecord::Rect).size(), 3);
     EXPECT_TRUE(v.Drawn(PaintRecord::Line).isEmpty());
 
@@ -602,7 +602,7 @@ TEST(GraphStylesBarsHorzOSC, RowsAndSidesOnTheValueAxis)
     HorzRows h({40, -40, 30, 30});
     h.Empty(2, PDT_CLOSE);
     h.Record();
-    h.block().DrawGraphHorzOSCBar(h.price, 0);
+    h.block().DrawHorzOSCBarChart(h.price, 0);
     EXPECT_EQ(h.Drawn(PaintRecord::Rect).size(), 2);
 }
 
@@ -613,7 +613,7 @@ TEST(GraphStylesBarsHorzOSC, LabelsInsideOrBesideTheBarEnd)
     f.pane.SetShowLabelText(1);
     f.pane.SetBlockTextColor(kWhite);
     f.Record();
-    f.block().DrawGraphHorzOSCBar(f.price, 0);
+    f.block().DrawHorzOSCBarChart(f.price, 0);
     const QList<PaintRecord> texts = f.Records(PaintRecord::Text);
     ASSERT_GE(texts.size(), 4);
     // "40 " is 18 pixels: it fits inside 60..80, right-aligned up to 78.
@@ -639,7 +639,7 @@ TEST(GraphStylesBarsHorzOSC, WithoutAValueAxisBarsScaleByTheLargestClose)
         HorzRows f({0, 0, 0});
         f.pane.SetXAxisDataFormat(0);
         f.Record();
-        f.block().DrawGraphHorzOSCBar(f.price, 0);
+        f.block().DrawHorzOSCBarChart(f.price, 0);
         const QStringList rects = f.Drawn(PaintRecord::Rect);
         ASSERT_EQ(rects.size(), 2);
         EXPECT_EQ(rects, (QStringList{StyleBars::Rect(60, 11, 160, 42), StyleBars::Rect(60, 77, 110, 109)}));
@@ -653,7 +653,7 @@ TEST(GraphStylesBarsHorzOSC, WithoutAValueAxisBarsScaleByTheLargestClose)
         store->GetMaxMinValue(0, 2, PDT_CLOSE, max, min, 1, 0);
         Scale(f, 0, 0);
         f.Record();
-        f.block().DrawGraphHorzOSCBar(f.price, 0);
+        f.block().DrawHorzOSCBarChart(f.price, 0);
         for (const PaintRecord& r : f.Records(PaintRecord::Line))
             EXPECT_EQ(r.points[0].x(), 60) << r.Describe().toStdString();
         EXPECT_TRUE(f.Records(PaintRecord::Rect).isEmpty());
@@ -665,7 +665,7 @@ TEST(GraphStylesBarsHorzOSC, WithoutAValueAxisBarsScaleByTheLargestClose)
         double max = 0, min = 0;
         store->GetMaxMinValue(0, 1, PDT_CLOSE, max, min, 1, 0);
         f.Record();
-        f.block().DrawGraphHorzOSCBar(f.price, 0);
+        f.block().DrawHorzOSCBarChart(f.price, 0);
         const QStringList rects = f.Drawn(PaintRecord::Rect);
         ASSERT_EQ(rects.size(), 2);
         EXPECT_TRUE(rects[1].startsWith(QStringLiteral("(-32767,"))) << rects[1].toStdString();
@@ -698,7 +698,7 @@ TEST(GraphStylesBarsGolden, EachStyleLooksLikeItsPicture)
              f.block().m_n3DDepthY = 3;
              f.pane.SetBongMargin(2);
          },
-         &CDrawBlock::DrawGraphBar},
+         &CDrawBlock::DrawStickBarChart},
         {"golden/GraphStylesBarsTwoSide.png", 26, 9.0, 8,
          [](StyleBars& f) {
              Scale(f, 100, -100);
@@ -708,7 +708,7 @@ TEST(GraphStylesBarsGolden, EachStyleLooksLikeItsPicture)
              f.pane.SetGradient_To(0xFFE0E0, 1);
              f.pane.SetGradient_ToPos(1, 1);
          },
-         &CDrawBlock::DrawGraph2SideBar},
+         &CDrawBlock::DrawTwoSideBarChart},
         {"golden/GraphStylesBarsGroup.png", 27, 14.0, 0,
          [](StyleBars& f) {
              Scale(f, 100, -100);
@@ -724,7 +724,7 @@ TEST(GraphStylesBarsGolden, EachStyleLooksLikeItsPicture)
              f.pane.SetPrevClose(10);
              f.element->SetDnInSideFill(0);
          },
-         &CDrawBlock::DrawGraphUpDnBar},
+         &CDrawBlock::DrawUpDownBarChart},
         {"golden/GraphStylesBarsHorzOSC.png", 33, 9.0, 0,
          [](StyleBars& f) {
              CPacketMemory* store = f.pane.GetPacket(0);
@@ -736,7 +736,7 @@ TEST(GraphStylesBarsGolden, EachStyleLooksLikeItsPicture)
              f.block().m_dPriceVolMax = 100;
              f.block().m_dPriceVolMin = -100;
          },
-         &CDrawBlock::DrawGraphHorzOSCBar},
+         &CDrawBlock::DrawHorzOSCBarChart},
     };
     for (const auto& style : styles) {
         StyleBars f(bars, style.pitch);

@@ -51,7 +51,7 @@ TEST(GraphStylesStacksVertical, ItemsStackFromTheBottomUpToTheirSum)
         f.pane.SetShowLabelText(1);
         f.Record();
         ASSERT_EQ(f.block().CalcXWidth(0), 30.0);
-        f.block().DrawGraphStackBar(f.price, 0);
+        f.block().DrawStackBarChart(f.price, 0);
         EXPECT_EQ(f.Rects(), c.spans) << c.name;
         EXPECT_EQ(f.Texts(), QStringList{QString::fromLatin1(c.sum)}) << c.name;
         // The sum label stands just above the top segment drawn.
@@ -71,7 +71,7 @@ TEST(GraphStylesStacksVertical, ItemLabelsOnlyWhereTheyFitAndEachItemInItsColour
         StackStyleBlock f({{50, 2, DBL_MAX, 0}}, 40);
         f.pane.SetShowSubLabelText(1);
         f.Record();
-        f.block().DrawGraphStackBar(f.price, 0);
+        f.block().DrawStackBarChart(f.price, 0);
         EXPECT_EQ(f.Texts(), QStringList{QStringLiteral("50")});
     }
     // One-pixel bars: no item label at all.
@@ -80,12 +80,12 @@ TEST(GraphStylesStacksVertical, ItemLabelsOnlyWhereTheyFitAndEachItemInItsColour
         StackStyleBlock f(rows, 1);
         f.pane.SetShowSubLabelText(1);
         f.Record();
-        f.block().DrawGraphStackBar(f.price, 0);
+        f.block().DrawStackBarChart(f.price, 0);
         EXPECT_TRUE(f.Texts().isEmpty());
     }
     // Every segment in its item's colours.
     StackStyleBlock f({{30, 20, 10, 0}});
-    f.block().DrawGraphStackBar(f.price, 0);
+    f.block().DrawStackBarChart(f.price, 0);
     EXPECT_EQ(f.canvas.At(20, ValueRow(15)), kStackItemColours[0]);
     EXPECT_EQ(f.canvas.At(20, ValueRow(40)), kStackItemColours[1]);
     EXPECT_EQ(f.canvas.At(20, ValueRow(55)), kStackItemColours[2]);
@@ -99,7 +99,7 @@ TEST(GraphStylesStacksHorizontal, RowsStackRightwardAndTinyItemsVanish)
     StackStyleBlock f({{10, 0.0009, 20, 0}, {50, 25, DBL_MAX, 0}}, 50);
     f.pane.SetShowLabelText(1);
     f.Record();
-    f.block().DrawGraphHorzStackBar(f.price, 0);
+    f.block().DrawHorzStackBarChart(f.price, 0);
     EXPECT_EQ(f.Rects(), (QStringList{GdiSpan(10, 11, 20, 59), GdiSpan(20, 11, 40, 59), GdiSpan(10, 61, 60, 109),
                                       GdiSpan(60, 61, 85, 109)}))
         << "0.0009 draws nothing and the next item starts where the 10 ended";
@@ -113,13 +113,13 @@ TEST(GraphStylesStacksHorizontal, LengthsWithoutAMeasureOrFarBeyondIt)
     f.block().m_dPriceYMax = 0;
     f.block().m_dPriceYMin = -50;
     f.Record();
-    f.block().DrawGraphHorzStackBar(f.price, 0);
+    f.block().DrawHorzStackBarChart(f.price, 0);
     EXPECT_TRUE(f.Records().isEmpty()) << f.Rects().join(QStringLiteral("; ")).toStdString();
 
     // An item ten billion times the maximum runs far out to the right, still from the left edge.
     StackStyleBlock far({{1e12, DBL_MAX, DBL_MAX, 0}}, 50);
     far.Record();
-    far.block().DrawGraphHorzStackBar(far.price, 0);
+    far.block().DrawHorzStackBarChart(far.price, 0);
     const QList<PaintRecord> rects = far.device.Of(PaintRecord::Rect);
     ASSERT_EQ(rects.size(), 1);
     EXPECT_EQ(rects[0].rect.left(), 10);
@@ -133,7 +133,7 @@ TEST(GraphStylesStacksHorizontal, ItemLabelsInsideOrBesideTheirSegment)
     StackStyleBlock f({{60, 5, DBL_MAX, 0}}, 100);
     f.pane.SetShowSubLabelText(1);
     f.Record();
-    f.block().DrawGraphHorzStackBar(f.price, 0);
+    f.block().DrawHorzStackBarChart(f.price, 0);
     const QList<PaintRecord> texts = f.device.Of(PaintRecord::Text);
     ASSERT_EQ(texts.size(), 1);
     EXPECT_EQ(texts[0].text, QStringLiteral("60 "));
@@ -279,7 +279,7 @@ TEST(GraphStylesStacksWaterfall, LevelsFallFromTotalToTotal)
             f.pane.AddUserXDTString(QString::fromLatin1(x));
         f.pane.AddUserYDTString(QStringLiteral("Total"));
         f.Record();
-        f.block().DrawGraphUserXY(f.price, 0);
+        f.block().DrawWaterfallChart(f.price, 0);
         EXPECT_EQ(f.Rects(), c.spans) << c.name;
     }
 
@@ -291,7 +291,7 @@ TEST(GraphStylesStacksWaterfall, LevelsFallFromTotalToTotal)
         f.pane.AddUserXDTString(QString::fromLatin1(x));
     f.pane.AddUserYDTString(QStringLiteral("Total"));
     f.Record();
-    f.block().DrawGraphUserXY(f.price, 0);
+    f.block().DrawWaterfallChart(f.price, 0);
     EXPECT_EQ(f.Rects(), (QStringList{GdiSpan(10, ValueRow(100), 35, ValueRow(0)), GdiSpan(86, ValueRow(50), 110, ValueRow(30))}));
 }
 
@@ -304,7 +304,7 @@ TEST(GraphStylesStacksWaterfall, FurtherSeriesNarrowerAndCentredWithoutLabels)
     f.pane.SetShowLabelText(1);
     f.pane.SetShowSubLabelText(1);
     f.Record();
-    f.block().DrawGraphUserXY(f.price, 0);
+    f.block().DrawWaterfallChart(f.price, 0);
     EXPECT_EQ(f.Rects(), (QStringList{GdiSpan(10, ValueRow(100), 35, ValueRow(0)), GdiSpan(36, ValueRow(100), 60, ValueRow(70)),
                                       GdiSpan(15, ValueRow(80), 30, ValueRow(0)), GdiSpan(40, ValueRow(80), 55, ValueRow(60))}));
     EXPECT_TRUE(f.Texts().isEmpty()) << "two series carry no labels";
@@ -316,7 +316,7 @@ TEST(GraphStylesStacksWaterfall, FurtherSeriesNarrowerAndCentredWithoutLabels)
     one.pane.SetShowLabelText(1);
     one.pane.SetShowSubLabelText(1);
     one.Record();
-    one.block().DrawGraphUserXY(one.price, 0);
+    one.block().DrawWaterfallChart(one.price, 0);
     EXPECT_EQ(one.Texts(),
               (QStringList{QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("30"), QStringLiteral("70")}));
     StackStyleBlock narrow({{100000, 0, 0, 0}, {30000, 0, 0, 0}}, 25);
@@ -324,7 +324,7 @@ TEST(GraphStylesStacksWaterfall, FurtherSeriesNarrowerAndCentredWithoutLabels)
     narrow.pane.SetGroupDataCount(1);
     narrow.pane.SetShowLabelText(1);
     narrow.Record();
-    narrow.block().DrawGraphUserXY(narrow.price, 0);
+    narrow.block().DrawWaterfallChart(narrow.price, 0);
     EXPECT_TRUE(narrow.Texts().isEmpty()) << narrow.Texts().join(QStringLiteral("|")).toStdString();
 }
 
@@ -344,7 +344,7 @@ TEST(GraphStylesStacksGolden, EveryStyleAgainstItsPicture)
         {"golden/StackBars.png",
          {{20, 30, 10, 0}, {40, 10, 25, 0}, {5, 50, 30, 0}, {30, 30, 30, 0}},
          15,
-         &CDrawBlock::DrawGraphStackBar,
+         &CDrawBlock::DrawStackBarChart,
          8,
          [](StackStyleBlock& f) {
              f.element->SetShowGradient(1);
@@ -357,7 +357,7 @@ TEST(GraphStylesStacksGolden, EveryStyleAgainstItsPicture)
         {"golden/HorzStackBars.png",
          {{20, 30, 10, 0}, {40, 10, 25, 0}, {5, 50, 30, 0}},
          30,
-         &CDrawBlock::DrawGraphHorzStackBar,
+         &CDrawBlock::DrawHorzStackBarChart,
          0,
          [](StackStyleBlock&) {}},
         {"golden/HorzStickBars.png",
@@ -385,7 +385,7 @@ TEST(GraphStylesStacksGolden, EveryStyleAgainstItsPicture)
         {"golden/Waterfall.png",
          {{100, 0, 0, 0}, {30, 0, 0, 0}, {25, 0, 0, 0}, {45, 0, 0, 0}, {20, 0, 0, 0}},
          18,
-         &CDrawBlock::DrawGraphUserXY,
+         &CDrawBlock::DrawWaterfallChart,
          0,
          [](StackStyleBlock& f) {
              f.pane.SetGroupDataCount(1);

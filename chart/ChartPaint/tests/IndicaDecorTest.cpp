@@ -56,7 +56,7 @@ TEST(IndicaDecorBaseLines, KindsAndValueModes)
         f.pane.SetFullSizeStatus(c.fullView ? 1 : 0);
         f.Line({0, 10, 40, 30, 20}, 0xFFFFFF);
         SetBaseRecords(f.object, {c.record});
-        f.block().DrawLogicBaseLines(f.object, 0);
+        f.block().DrawIndicaBaseLine(f.object, 0);
         const int drawn = f.canvas.Count(kLevel);
         if (c.row < 0) {
             EXPECT_EQ(drawn, 0) << c.name;
@@ -74,7 +74,7 @@ TEST(IndicaDecorBaseLines, FillsBeyondTheLevelUnderTheLines)
     IndicaMarksBlock f(5);
     f.Line({10, 50, 90, 50, 10});
     SetBaseRecords(f.object, {BaseRecord(1, 70, 0, kFillAbove), BaseRecord(2, 30, 0, kFillBelow)});
-    f.block().DrawLogicBaseLines(f.object, 1);
+    f.block().DrawIndicaBaseLine(f.object, 1);
     // No clip is left behind.
     EXPECT_FALSE(f.canvas.painter.hasClipping());
     EXPECT_EQ(f.canvas.At(30, IndicaMarksBlock::Row(80)), kFillAbove);
@@ -89,7 +89,7 @@ TEST(IndicaDecorBaseLines, FillsBeyondTheLevelUnderTheLines)
     reversed.block().m_bInvertScale = 1;
     reversed.Line({10, 50, 90, 50, 10});
     SetBaseRecords(reversed.object, {BaseRecord(1, 70, 0, kFillAbove)});
-    reversed.block().DrawLogicBaseLines(reversed.object, 1);
+    reversed.block().DrawIndicaBaseLine(reversed.object, 1);
     EXPECT_EQ(reversed.canvas.At(30, 10 + 80), kFillAbove);
     EXPECT_EQ(reversed.canvas.At(30, 10 + 60), kWhite);
 }
@@ -102,13 +102,13 @@ TEST(IndicaDecorBaseLines, GoldenOscillatorWithFillsAt30And70)
     SetBaseRecords(f.object, {BaseRecord(2, 30, 0, kFillBelow), BaseRecord(1, 70, 0, kFillAbove),
                               BaseRecord(0, 50, 0, kLevel)});
     CDrawBlock& b = f.block();
-    b.DrawLogicBaseLines(f.object, 1);
+    b.DrawIndicaBaseLine(f.object, 1);
     // The oscillator's own line over the fills, the base line at 50 on top.
     f.canvas.painter.setPen(QColor(Qt::black));
     for (size_t i = 0; i + 1 < values.size(); ++i)
         f.canvas.painter.drawLine(10 + 10 * int(i), IndicaMarksBlock::Row(values[i]), 20 + 10 * int(i),
                                   IndicaMarksBlock::Row(values[i + 1]));
-    b.DrawLogicBaseLines(f.object, 0);
+    b.DrawIndicaBaseLine(f.object, 0);
     EXPECT_EQ(GoldenMismatch(f.canvas.Done(), SourceFile(QStringLiteral("golden/IndicaOscillatorFills.png")), 8),
               QString());
 }
@@ -120,13 +120,13 @@ TEST(IndicaDecorBaseLines, RecordsPastTheRoomAreNotRead)
     f.Line({10, 20, 30});
     SetBaseRecords(f.object, {BaseRecord(0, 50, 0, kLevel)});
     f.object->SetLogicBaseCount(LOGIC_BASE_ROOM + 5);
-    EXPECT_NO_THROW(f.block().DrawLogicBaseLines(f.object, 0));
+    EXPECT_NO_THROW(f.block().DrawIndicaBaseLine(f.object, 0));
     EXPECT_EQ(f.canvas.Row(60, kLevel).count(QLatin1Char('#')), 30);
 
     // An object without lines draws nothing.
     IndicaMarksBlock empty(3);
     SetBaseRecords(empty.object, {BaseRecord(0, 50, 0, kLevel)});
-    EXPECT_NO_THROW(empty.block().DrawLogicBaseLines(empty.object, 0));
+    EXPECT_NO_THROW(empty.block().DrawIndicaBaseLine(empty.object, 0));
     EXPECT_EQ(empty.canvas.Count(kLevel), 0);
 }
 
@@ -160,7 +160,7 @@ TEST(IndicaDecorSignal, HistogramOfTheFirstLineMinusTheSignal)
     f.object->SetSigOscMaxValue(0.5);
     f.object->SetSigOscMinValue(-0.5);
     f.signal->SetElmOSCBaseType(1);
-    f.block().DrawSigOSCHistogram(f.object, f.signal, 0);
+    f.block().DrawSignalOscBar(f.object, f.signal, 0);
     EXPECT_EQ(f.canvas.At(15, 35), SignalPair::kUp);
     EXPECT_EQ(f.canvas.At(15, 25), kWhite);
     EXPECT_EQ(f.canvas.At(25, 75), SignalPair::kDown);
@@ -175,7 +175,7 @@ TEST(IndicaDecorSignal, HistogramOfTheFirstLineMinusTheSignal)
     widened.object->SetSigOscMaxValue(0.9);
     widened.object->SetSigOscMinValue(0.2);
     widened.signal->SetElmOSCBaseType(1);
-    widened.block().DrawSigOSCHistogram(widened.object, widened.signal, 0);
+    widened.block().DrawSignalOscBar(widened.object, widened.signal, 0);
     EXPECT_EQ(widened.canvas.At(15, 105), SignalPair::kUp);
 
     // On black the zero line is a darkened white.
@@ -183,7 +183,7 @@ TEST(IndicaDecorSignal, HistogramOfTheFirstLineMinusTheSignal)
     black.pane.SetBlockBGColor(0);
     black.object->SetSigOscMaxValue(0.5);
     black.object->SetSigOscMinValue(-0.5);
-    black.block().DrawSigOSCHistogram(black.object, black.signal, 0);
+    black.block().DrawSignalOscBar(black.object, black.signal, 0);
     EXPECT_EQ(black.canvas.At(12, 60), DarkenColor(0xFFFFFF, 0.7));
 }
 
@@ -195,7 +195,7 @@ TEST(IndicaDecorSignal, TiesAgainstTheBarBeforeCountAsRising)
     f.object->SetSigOscMaxValue(0.5);
     f.object->SetSigOscMinValue(-0.5);
     f.signal->SetElmOSCBaseType(2);
-    f.block().DrawSigOSCHistogram(f.object, f.signal, 0);
+    f.block().DrawSignalOscBar(f.object, f.signal, 0);
     EXPECT_EQ(f.canvas.At(15, 55), SignalPair::kUp);
     EXPECT_EQ(f.canvas.At(25, 55), SignalPair::kDown);
     EXPECT_EQ(f.canvas.At(35, 55), SignalPair::kUp);
@@ -203,8 +203,8 @@ TEST(IndicaDecorSignal, TiesAgainstTheBarBeforeCountAsRising)
     // Without a signal store, or with an unset range, nothing.
     SignalPair unset({1.5}, {1.2});
     unset.Record();
-    unset.block().DrawSigOSCHistogram(unset.object, unset.signal, 0);
-    unset.block().DrawSigOSCHistogram(unset.object, nullptr, 0);
+    unset.block().DrawSignalOscBar(unset.object, unset.signal, 0);
+    unset.block().DrawSignalOscBar(unset.object, nullptr, 0);
     EXPECT_TRUE(unset.Records().isEmpty());
 }
 
@@ -227,7 +227,7 @@ TEST(IndicaDecorSignal, ArrowsOnlyWhereTheLinesStrictlyCross)
     for (const Case& c : cases) {
         SignalPair f(c.main, c.signal);
         f.Record();
-        f.block().DrawIndicaSignalBS(f.object);
+        f.block().DrawSignalBuySell(f.object);
         const QList<PaintRecord> heads = f.device.Of(PaintRecord::Polygon);
         ASSERT_EQ(heads.size(), c.tips.size()) << c.name;
         for (int i = 0; i < heads.size(); ++i) {
@@ -243,7 +243,7 @@ TEST(IndicaDecorSignal, ArrowsOnlyWhereTheLinesStrictlyCross)
     // Bars under 5 pixels: arrows of size 3 with stems one pixel each side of the centre.
     SignalPair small({1, 3}, {2, 2}, 4);
     small.Record();
-    small.block().DrawIndicaSignalBS(small.object);
+    small.block().DrawSignalBuySell(small.object);
     const QList<PaintRecord> heads = small.device.Of(PaintRecord::Polygon);
     ASSERT_EQ(heads.size(), 1);
     EXPECT_EQ(heads[0].points[1].x() - heads[0].points[0].x(), 3);
@@ -255,7 +255,7 @@ TEST(IndicaDecorSignal, ArrowsOnlyWhereTheLinesStrictlyCross)
     IndicaMarksBlock alone(2, 10, 4, 0);
     alone.Line({1, 3});
     alone.Record();
-    EXPECT_NO_THROW(alone.block().DrawIndicaSignalBS(alone.object));
+    EXPECT_NO_THROW(alone.block().DrawSignalBuySell(alone.object));
     EXPECT_TRUE(alone.Records().isEmpty());
 }
 
@@ -284,7 +284,7 @@ TEST(IndicaDecorAverages, PeriodMarkAtTheBarThatLeavesTheAverageNext)
     // price scale.
     Averages f(251, {QStringLiteral("20")});
     f.Record();
-    f.block().DrawIndicaPeriodSignal(f.object);
+    f.block().DrawMAPeriodSignal(f.object);
     const QList<PaintRecord> heads = f.device.Of(PaintRecord::Polygon);
     ASSERT_EQ(heads.size(), 1);
     EXPECT_EQ(heads[0].points[1], QPoint(10 + 231 * 2 + 1, IndicaMarksBlock::Row(50)));
@@ -294,7 +294,7 @@ TEST(IndicaDecorAverages, PeriodMarkAtTheBarThatLeavesTheAverageNext)
     // A period as long as the data, or a first bar before the view, marks nothing.
     Averages longer(20, {QStringLiteral("20")});
     longer.Record();
-    longer.block().DrawIndicaPeriodSignal(longer.object);
+    longer.block().DrawMAPeriodSignal(longer.object);
     EXPECT_TRUE(longer.Records().isEmpty());
 }
 
@@ -310,7 +310,7 @@ TEST(IndicaDecorAverages, CloudLinesOfOnePeriodAreMarkedOnBothSides)
         f.object->SetLogicFuncParam(n, param);
     }
     f.Record();
-    f.block().DrawIndicaPeriodSignal(f.object);
+    f.block().DrawMAPeriodSignal(f.object);
     EXPECT_EQ(f.device.Texts(), QStringList({"9", "26", "52", "52", "26"}));
     const QList<PaintRecord> labels = f.device.Of(PaintRecord::Text);
     ASSERT_EQ(labels.size(), 5);
@@ -328,7 +328,7 @@ TEST(IndicaDecorAverages, MoreThanTenLinesAreAllMarked)
         periods << QString::number(p);
     Averages f(60, periods);
     f.Record();
-    EXPECT_NO_THROW(f.block().DrawIndicaPeriodSignal(f.object));
+    EXPECT_NO_THROW(f.block().DrawMAPeriodSignal(f.object));
     EXPECT_EQ(f.device.Of(PaintRecord::Polygon).size(), 12);
 
     // A cloud object of twelve lines, past the ten-entry parameter table.
@@ -340,7 +340,7 @@ TEST(IndicaDecorAverages, MoreThanTenLinesAreAllMarked)
         cloud.object->SetLogicFuncParam(n, param);
     }
     cloud.Record();
-    EXPECT_NO_THROW(cloud.block().DrawIndicaPeriodSignal(cloud.object));
+    EXPECT_NO_THROW(cloud.block().DrawMAPeriodSignal(cloud.object));
     EXPECT_EQ(cloud.device.Of(PaintRecord::Polygon).size(), 12);
 }
 
@@ -366,7 +366,7 @@ TEST(IndicaDecorAverages, PriceRatiosOfTheLastClose)
         f.pane.GetPacket(0)->SetValue(PDT_CLOSE, 4, c.close);
         f.object->UpdateObjLogicData(0, PDT_CLOSE, 4, c.average);
         f.Record();
-        f.block().DrawIndicaPriceRatio(f.object);
+        f.block().DrawMAPriceRatio(f.object);
         const QList<PaintRecord> texts = f.device.Of(PaintRecord::Text);
         ASSERT_EQ(texts.size(), 2) << c.text;
         EXPECT_EQ(texts[0].text, QString::fromUtf8(c.text));
@@ -381,7 +381,7 @@ TEST(IndicaDecorAverages, PriceRatiosOfTheLastClose)
         f.block().m_dHighValue = 110;
         f.block().m_dLowValue = 90;
         f.Record();
-        f.block().DrawIndicaPriceRatio(f.object);
+        f.block().DrawMAPriceRatio(f.object);
         EXPECT_EQ(f.device.Texts().isEmpty(), height == 200) << height;
     }
 }
@@ -402,7 +402,7 @@ TEST(IndicaDecorAverages, RegionBoxOfOneLinesLastPeriod)
         for (int i = 70; i < 100; ++i)
             f.pane.GetPacket(0)->SetValue(PDT_CLOSE, i, 40 + i % 3);
         f.Record();
-        f.block().DrawIndicaPriceBox(f.object);
+        f.block().DrawMARegionBox(f.object);
         const QList<PaintRecord> boxes = f.device.Of(PaintRecord::Rect);
         ASSERT_EQ(boxes.size(), 1) << c.setting;
         EXPECT_EQ(boxes[0].rect.left(), 10 + 2 * c.left) << c.setting;
@@ -418,7 +418,7 @@ TEST(IndicaDecorAverages, RegionBoxOfOneLinesLastPeriod)
     open.object->SetMARegionBox(1);
     open.pane.GetPacket(0)->SetValue(PDT_CLOSE, 97, 150);
     open.Record();
-    open.block().DrawIndicaPriceBox(open.object);
+    open.block().DrawMARegionBox(open.object);
     const QList<PaintRecord> boxes = open.device.Of(PaintRecord::Rect);
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_NEAR(boxes[0].rect.top(), 0, 1);

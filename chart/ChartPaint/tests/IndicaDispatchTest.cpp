@@ -65,14 +65,14 @@ TEST(IndicaDispatch, EachDrawTypeGoesToItsRendererAsElementAndAsSignal)
         {0, 0, "DrawIndicaLine(#0,0,0,0) clip", "DrawIndicaLine(#0,sig,0,0) clip"},
         {1, 0, "DrawIndicaBar(#0,0,0) clip", "DrawIndicaBar(#0,sig,0) clip"},
         {2, 0, "DrawIndicaOSCBar(#0,0,0) clip", "DrawIndicaOSCBar(#0,sig,0) clip"},
-        {3, 0, "DrawIndicaPoint(#0,0,0) clip", "DrawIndicaPoint(#0,sig,0) clip"},
+        {3, 0, "DrawIndicaDot(#0,0,0) clip", "DrawIndicaDot(#0,sig,0) clip"},
         {4, 0, "DrawIndicaMountain(#0,0,0) clip", "DrawIndicaMountain(#0,sig,0) clip"},
         {5, 0, "DrawIndicaStep(#0,0,0) clip", "DrawIndicaStep(#0,sig,0) clip"},
         {6, 0, "DrawIndicaCandle(#0,0,0) clip", ""},
         {7, 0, "DrawIndicaNewsBar(#0,0,0) clip", ""},
         {7, 1, "DrawIndicaBar(#0,0,0) clip", ""},
         {8, 0, "", ""},
-        {9, 0, "", "DrawSigOSCHistogram(#0,sig,0) clip|DrawIndicaLine(#0,sig,0,0) clip"},
+        {9, 0, "", "DrawSignalOscBar(#0,sig,0) clip|DrawIndicaLine(#0,sig,0,0) clip"},
         {10, 0, "DrawIndicaLineDot(#0,0,0) clip", ""},
         {11, 0, "", ""},
     };
@@ -113,17 +113,17 @@ TEST(IndicaDispatch, StepsComeInTheirLayeringOrder)
     f.object->SetElmSelectedIndex(1);
     EXPECT_EQ(f.Draw(1), Steps({
                              "DrawIchimokuCloud(#0,1) clip",
-                             "DrawLogicBaseLines(#0,1)",
-                             "DrawSigOSCHistogram(#0,sig,1) clip",
+                             "DrawIndicaBaseLine(#0,1)",
+                             "DrawSignalOscBar(#0,sig,1) clip",
                              "DrawIndicaLine(#0,0,0,0) clip",
                              "DrawIndicaBar(#0,1,1) clip",
                              "DrawIndicaLine(#0,0,1,1) clip",
-                             "DrawLogicBaseLines(#0,0) clip",
+                             "DrawIndicaBaseLine(#0,0) clip",
                              "DrawIndicaLine(#0,sig,1,0) clip",
-                             "DrawIndicaSignalBS(#0) clip",
-                             "DrawIndicaPeriodSignal(#0) clip",
-                             "DrawIndicaPriceRatio(#0) clip",
-                             "DrawIndicaPriceBox(#0) clip",
+                             "DrawSignalBuySell(#0) clip",
+                             "DrawMAPeriodSignal(#0) clip",
+                             "DrawMAPriceRatio(#0) clip",
+                             "DrawMARegionBox(#0) clip",
                          }));
     EXPECT_FALSE(f.Block(0).m_pDC->hasClipping());
 
@@ -132,8 +132,8 @@ TEST(IndicaDispatch, StepsComeInTheirLayeringOrder)
     f.object->SetMARegionBox(-1);
     const QStringList steps = f.Draw(0);
     EXPECT_FALSE(steps.contains(QStringLiteral("DrawIchimokuCloud(#0,0) clip")));
-    EXPECT_FALSE(steps.contains(QStringLiteral("DrawIndicaPriceBox(#0) clip")));
-    EXPECT_EQ(steps.first(), QStringLiteral("DrawLogicBaseLines(#0,1)"));
+    EXPECT_FALSE(steps.contains(QStringLiteral("DrawMARegionBox(#0) clip")));
+    EXPECT_EQ(steps.first(), QStringLiteral("DrawIndicaBaseLine(#0,1)"));
 }
 
 TEST(IndicaDispatch, SelectionOfElementsAndOfTheSignal)
@@ -178,7 +178,7 @@ TEST(IndicaDispatch, NamesHiddenElementsAndTheBoxIndicator)
     // A signal that draws nothing still has its arrows.
     DispatchFixture arrows;
     arrows.Signal(8)->SetSignalBuySell(1);
-    EXPECT_EQ(arrows.Draw(), Steps({"DrawIndicaSignalBS(#0) clip"}));
+    EXPECT_EQ(arrows.Draw(), Steps({"DrawSignalBuySell(#0) clip"}));
 
     // The period marks go with the three moving averages and Ichimoku objects.
     const struct {
@@ -196,7 +196,7 @@ TEST(IndicaDispatch, NamesHiddenElementsAndTheBoxIndicator)
         f.object->SetIchimokuFiilBand(1);
         f.object->SetN_MAPeriodSignal(1);
         f.object->SetMARegionBox(-1);
-        EXPECT_EQ(Only(f.Draw(), {QStringLiteral("DrawIndicaPeriodSignal")}).size(), n.marks ? 1 : 0) << n.name;
+        EXPECT_EQ(Only(f.Draw(), {QStringLiteral("DrawMAPeriodSignal")}).size(), n.marks ? 1 : 0) << n.name;
     }
 }
 

@@ -16,7 +16,7 @@ TEST(IndicaRenderLinesSelectMarks, StepsByTheBarsInView)
     for (const auto& c : cases) {
         IndicaBlock f(c.bars, 1.0);
         CObjectElement* elm = f.Element(std::vector<double>(size_t(c.bars), 50));
-        f.block().DrawObjSelectMark(f.object, elm, 100, 0, 1.0, 0);
+        f.block().DrawIndicaSelectMarks(f.object, elm, 100, 0, 1.0, 0);
         const QList<PaintRecord> squares = f.device.Of(PaintRecord::Rect);
         ASSERT_FALSE(squares.isEmpty()) << c.bars;
         EXPECT_EQ(squares.size(), (c.bars - 1) / c.step + 1) << c.bars << " bars";
@@ -37,7 +37,7 @@ TEST(IndicaRenderLinesSelectMarks, SizeAndPlaceOfTheSquares)
     for (const auto& c : sizes) {
         IndicaBlock f(3);
         CObjectElement* elm = f.Element({50, 50, 50});
-        f.block().DrawObjSelectMark(f.object, elm, 100, 0, c.width, 0);
+        f.block().DrawIndicaSelectMarks(f.object, elm, 100, 0, c.width, 0);
         ASSERT_FALSE(f.device.Of(PaintRecord::Rect).isEmpty());
         EXPECT_EQ(f.device.Of(PaintRecord::Rect).first().rect.width(), 2 * c.half) << c.width;
     }
@@ -45,7 +45,7 @@ TEST(IndicaRenderLinesSelectMarks, SizeAndPlaceOfTheSquares)
     // A flat range puts every square on the middle; empty values have none.
     IndicaBlock flat(3);
     CObjectElement* elm = flat.Element({10, 90, kNoValue});
-    flat.block().DrawObjSelectMark(flat.object, elm, 50, 50, 10.0, 0);
+    flat.block().DrawIndicaSelectMarks(flat.object, elm, 50, 50, 10.0, 0);
     QStringList centres;
     for (const PaintRecord& r : flat.device.Of(PaintRecord::Rect))
         centres << r.Describe();
@@ -59,7 +59,7 @@ TEST(IndicaRenderLinesSelectMarks, SizeAndPlaceOfTheSquares)
     CObjectElement* sides = fx.Element({50, 50, 50});
     sides->GetElementPacket()->SetValue(PDT_HIGH, 0, 70);
     sides->GetElementPacket()->SetValue(PDT_LOW, 0, 30);
-    fx.block().DrawObjSelectMark(fx.object, sides, 100, 0, 10.0, 0);
+    fx.block().DrawIndicaSelectMarks(fx.object, sides, 100, 0, 10.0, 0);
     const QList<PaintRecord> pair = fx.device.Of(PaintRecord::Rect);
     ASSERT_EQ(pair.size(), 2);
     EXPECT_EQ(pair[0].rect.left(), pair[1].rect.left());
@@ -70,7 +70,7 @@ TEST(IndicaRenderLinesSelectMarks, SizeAndPlaceOfTheSquares)
     signal.Element({kNoValue, kNoValue, 50, 50, 50});
     CObjectElement* sig = signal.object->AddObjSigElement(0x00FF00);
     IndicaBlock::Fill(sig, {40, 40, 40, 40, 40});
-    signal.block().DrawObjSelectMark(signal.object, sig, 100, 0, 10.0, 0);
+    signal.block().DrawIndicaSelectMarks(signal.object, sig, 100, 0, 10.0, 0);
     ASSERT_EQ(signal.device.Of(PaintRecord::Rect).size(), 1);
     EXPECT_EQ(signal.device.Of(PaintRecord::Rect).first().rect.left(), 45 - 6)
         << "bar 4; bar 0, also on the step of 4, has no main value";
@@ -84,8 +84,8 @@ TEST(IndicaRenderLinesSelectMarks, DrawnTwiceTheyLeaveThePictureAsItWas)
     CObjectElement* elm = f.Element({10, 20, 30, 40, 50, 60, 70, 80, 90, 100});
     canvas.painter.fillRect(20, 20, 40, 40, QColor(200, 50, 50));
     const QImage before = canvas.image.copy();
-    f.block().DrawObjSelectMark(f.object, elm, 100, 0, 10.0, 0);
+    f.block().DrawIndicaSelectMarks(f.object, elm, 100, 0, 10.0, 0);
     EXPECT_NE(canvas.image, before) << "the first drawing shows the squares";
-    f.block().DrawObjSelectMark(f.object, elm, 100, 0, 10.0, 0);
+    f.block().DrawIndicaSelectMarks(f.object, elm, 100, 0, 10.0, 0);
     EXPECT_EQ(canvas.Done(), before);
 }

@@ -19,7 +19,7 @@ TEST(IndicaRenderMarksDots, ShapesAndHalfSizesByBarWidth)
         CObjectElement* dots = f.Line({50, DBL_MAX, 50});
         dots->SetSubInfo1(0);
         f.Record();
-        f.block().DrawIndicaPoint(f.object, dots, 0);
+        f.block().DrawIndicaDot(f.object, dots, 0);
         const QList<PaintRecord> marks = f.device.Of(PaintRecord::Ellipse);
         ASSERT_EQ(marks.size(), 2) << c.pitch << " (the empty bar has none)";
         // The square from (x - h, y - h) to (x + h, y + h), the far edges outside as drawn.
@@ -43,7 +43,7 @@ TEST(IndicaRenderMarksDots, ShapesAndHalfSizesByBarWidth)
         CObjectElement* dots = f.Line({50});
         dots->SetSubInfo1(s.shape);
         f.Record();
-        f.block().DrawIndicaPoint(f.object, dots, 0);
+        f.block().DrawIndicaDot(f.object, dots, 0);
         const QList<PaintRecord> records = f.Records();
         EXPECT_EQ(f.device.Of(s.kind).size(), s.count) << s.shape << ": " << JoinedIndicaLines(DescribeIndicaRecords(records));
         if (s.shape == 7) {
@@ -57,7 +57,7 @@ TEST(IndicaRenderMarksDots, ShapesAndHalfSizesByBarWidth)
     CObjectElement* dots = x.Line({50});
     dots->SetSubInfo1(2);
     x.Record();
-    x.block().DrawIndicaPoint(x.object, dots, 0);
+    x.block().DrawIndicaDot(x.object, dots, 0);
     const QList<PaintRecord> lines = x.device.Of(PaintRecord::Line);
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0].points[0], QPoint(11, 58));
@@ -69,7 +69,7 @@ TEST(IndicaRenderMarksDots, BackgroundColouredDotsAreInverted)
     IndicaMarksBlock f(1, 7);
     CObjectElement* dots = f.Line({50}, kWhite);
     dots->SetSubInfo1(1);
-    f.block().DrawIndicaPoint(f.object, dots, 0);
+    f.block().DrawIndicaDot(f.object, dots, 0);
     EXPECT_EQ(f.canvas.At(13, IndicaMarksBlock::Row(50)), COLORREF(0));
 }
 
@@ -160,6 +160,23 @@ TEST(IndicaRenderMarksStep, NarrowBarsDrawOneLinePerPixelColumn)
     f.block().DrawIndicaStep(f.object, step, 0);
     EXPECT_LE(f.device.Of(PaintRecord::Line).size(), 100);
     EXPECT_GE(f.device.Of(PaintRecord::Line).size(), 90);
+
+    // A run's first line is dropped only when it goes nowhere: a one-pixel step within the
+    // first column stays, the same step later in the run goes with its column.
+    IndicaMarksBlock g(1000, 1);
+    g.block().m_rcBlock = CRect(10, 10, 110, 110);
+    g.block().m_bWideBar = 0;
+    g.block().m_dBarWidth = g.block().CalcXWidth(0);
+    std::vector<double> stepped(1000, DBL_MAX);
+    stepped[0] = 50;
+    stepped[1] = 51;
+    stepped[2] = 50;
+    CObjectElement* pair = g.Line(stepped);
+    g.Record();
+    g.block().DrawIndicaStep(g.object, pair, 0);
+    const QStringList lines = g.device.Describe(PaintRecord::Line);
+    ASSERT_EQ(lines.size(), 1) << JoinedIndicaLines(lines);
+    EXPECT_TRUE(lines.first().endsWith(QStringLiteral(",59)"))) << JoinedIndicaLines(lines);
 }
 
 // News counts 0, 3, 0, 12 on the news scale 0..20 with the label flag, drawn on bars of
@@ -287,12 +304,12 @@ TEST(IndicaRenderMarksSafety, ElementsWithoutDataDrawNothing)
     CDrawBlock& b = f.block();
     EXPECT_NO_THROW({
         b.DrawIndicaOSCBar(f.object, bare, 1);
-        b.DrawIndicaPoint(f.object, bare, 1);
+        b.DrawIndicaDot(f.object, bare, 1);
         b.DrawIndicaMountain(f.object, bare, 1);
         b.DrawIndicaStep(f.object, bare, 1);
         b.DrawIndicaNewsBar(f.object, bare, 1);
         b.DrawIndicaOSCBar(f.object, nullptr, 1);
-        b.DrawIndicaPoint(nullptr, nullptr, 1);
+        b.DrawIndicaDot(nullptr, nullptr, 1);
     });
     EXPECT_TRUE(f.Records().isEmpty());
 
@@ -300,7 +317,7 @@ TEST(IndicaRenderMarksSafety, ElementsWithoutDataDrawNothing)
     IndicaMarksBlock unset(3, 10, CHART_UNSET_MAXIMUM, DBL_MAX);
     CObjectElement* line = unset.Line({1, 2, 3});
     unset.Record();
-    unset.block().DrawIndicaPoint(unset.object, line, 0);
+    unset.block().DrawIndicaDot(unset.object, line, 0);
     unset.block().DrawIndicaStep(unset.object, line, 0);
     EXPECT_TRUE(unset.Records().isEmpty());
 }

@@ -42,7 +42,7 @@ TEST(CloseLine, LineRendererEffectPassesBeneathTheLine)
         f.pane.SetLineEffectType(c.type);
         f.pane.SetLineEffectColor(kEffectColour);
         Recording run(f.block());
-        f.block().DrawPriceElmLine(f.price, c.selected, 0);
+        f.block().DrawLineChart(f.price, c.selected, 0);
         const QList<PaintRecord> lines = run.SolidLines();
         ASSERT_EQ(lines.size(), 2 * int(c.passes.size())) << c.name;
         const QPoint origin = lines[lines.size() - 2].points[0];
@@ -66,7 +66,7 @@ TEST(CloseLine, LineRendererEffectPassesBeneathTheLine)
             f.block().m_dBarWidth = 0.1;
         }
         Recording run(f.block());
-        f.block().DrawPriceElmLine(f.price, 0, 0);
+        f.block().DrawLineChart(f.price, 0, 0);
         for (const PaintRecord& r : run.SolidLines())
             EXPECT_EQ(r.pen.width(), 4) << valueAxis;
     }
@@ -77,8 +77,8 @@ TEST(CloseLine, LineRendererGapsRunOnAndDenseBars)
     // The element index past the last element: nothing.
     LineBlock none({100, 110});
     Recording noneRun(none.block());
-    none.block().DrawPriceElmLine(none.price, 0, 1);
-    none.block().DrawPriceElmLine(none.price, 0, -1);
+    none.block().DrawLineChart(none.price, 0, 1);
+    none.block().DrawLineChart(none.price, 0, -1);
     EXPECT_TRUE(noneRun.Lines().isEmpty());
 
     // An empty close in the middle: both segments beside it are missing and the line resumes
@@ -88,7 +88,7 @@ TEST(CloseLine, LineRendererGapsRunOnAndDenseBars)
         f.block().m_bWideBar = wide;
         f.Empty(1, PDT_CLOSE);
         Recording run(f.block());
-        f.block().DrawPriceElmLine(f.price, 0, 0);
+        f.block().DrawLineChart(f.price, 0, 0);
         const QList<PaintRecord> lines = run.SolidLines();
         ASSERT_EQ(lines.size(), 2) << wide;
         EXPECT_EQ(lines[0].points[0], QPoint(f.Centre(2), LineBlock::Row(120))) << wide;
@@ -101,7 +101,7 @@ TEST(CloseLine, LineRendererGapsRunOnAndDenseBars)
     LineBlock f({100, 110, 120});
     f.pane.SetWeightDataSize(3);
     Recording run(f.block());
-    f.block().DrawPriceElmLine(f.price, 0, 0);
+    f.block().DrawLineChart(f.price, 0, 0);
     const QList<PaintRecord> lines = run.SolidLines();
     ASSERT_EQ(lines.size(), 5);
     for (int k = 2; k < 5; ++k)
@@ -114,7 +114,7 @@ TEST(CloseLine, LineRendererGapsRunOnAndDenseBars)
     // The low side (element 1) fills the second pair.
     LineBlock low({100, 110});
     low.price->AddObjElement(QStringLiteral("Sell"), PST_OHLCV_EXTRA);
-    low.block().DrawPriceElmLine(low.price, 0, 1);
+    low.block().DrawLineChart(low.price, 0, 1);
     EXPECT_EQ(low.block().m_nMarkFirst2, LineBlock::Row(100));
     EXPECT_EQ(low.block().m_nMarkCount2, LineBlock::Row(110));
     EXPECT_EQ(low.block().m_nMarkCount1, 10000);
@@ -125,7 +125,7 @@ TEST(CloseLine, LineRendererGapsRunOnAndDenseBars)
         dense.block().m_dBarWidth = 0.05;
         ASSERT_EQ(dense.Centre(0), dense.Centre(1));
         Recording denseRun(dense.block());
-        dense.block().DrawPriceElmLine(dense.price, 0, 0);
+        dense.block().DrawLineChart(dense.price, 0, 0);
         EXPECT_EQ(denseRun.SolidLines().size(), drawn ? 1 : 0) << second;
     }
 }
@@ -153,7 +153,7 @@ TEST(CloseLine, LineRendererCompareBaseLinesVolumeAndValueAxis)
         b.m_CompareBase[COMPARE_ZERO_LINE] = 1;
         b.m_CompareBase[COMPARE_LINE_COLOUR] = int(kWhite);
         Recording run(b);
-        b.DrawPriceElmLine(f.price, 0, 0);
+        b.DrawLineChart(f.price, 0, 0);
         const int y0 = b.CalcYPosInRange(0.0, 150, -50, 0);
         QStringList base;
         for (const PaintRecord& r : run.Lines())
@@ -182,7 +182,7 @@ TEST(CloseLine, LineRendererCompareBaseLinesVolumeAndValueAxis)
     v.block().m_dVolYMin = 0;
     v.block().m_dFillRatio = 0.9;
     Recording volumeRun(v.block());
-    v.block().DrawPriceElmLine(volume, 0, 0);
+    v.block().DrawLineChart(volume, 0, 0);
     const QList<PaintRecord> volumeLines = volumeRun.SolidLines();
     ASSERT_EQ(volumeLines.size(), 2);
     EXPECT_EQ(volumeLines[0].pen.width(), 4);
@@ -198,7 +198,7 @@ TEST(CloseLine, LineRendererCompareBaseLinesVolumeAndValueAxis)
     x.block().m_dPriceVolMax = 200;
     x.block().m_dPriceVolMin = 0;
     Recording xRun(x.block());
-    x.block().DrawPriceElmLine(x.price, 1, 0);
+    x.block().DrawLineChart(x.price, 1, 0);
     const QList<PaintRecord> xLines = xRun.SolidLines();
     ASSERT_EQ(xLines.size(), 2);
     const CRect& r = x.block().m_rcBlock;
@@ -210,7 +210,7 @@ TEST(CloseLine, LineRendererCompareBaseLinesVolumeAndValueAxis)
     LineBlock unset({100, 110});
     unset.pane.SetXAxisDataFormat(200);
     Recording unsetRun(unset.block());
-    unset.block().DrawPriceElmLine(unset.price, 0, 0);
+    unset.block().DrawLineChart(unset.price, 0, 0);
     EXPECT_TRUE(unsetRun.Lines().isEmpty());
 }
 

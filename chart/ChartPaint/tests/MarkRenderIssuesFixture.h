@@ -41,7 +41,7 @@ struct MarkRenderIssuesBlock : PaneFixture {
         b.m_dPriceYMin = 0;
         b.m_bHasPrice = 1;
         b.m_pDC = &canvas.painter;
-        b.InitIssueSwingObj();
+        b.InitIssueSwingObject();
         issues.FontName = FixedMetricsFontFamily();
         issues.FontSize = 9;
         QFont font(FixedMetricsFontFamily());

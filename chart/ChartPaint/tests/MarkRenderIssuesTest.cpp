@@ -37,7 +37,7 @@ TEST(MarkRenderIssuesBoxes, ArrowsStemsAndBoxesInTheirThreePlaces)
         f.issues.DrawYPos[1] = c.place;
         f.Notes({{1, 3, QStringLiteral("note")}});
         f.Record();
-        f.block().DrawIssueMarks();
+        f.block().DrawIssueInfo();
         f.Records();
         const QList<PaintRecord> arrows = f.device.Of(PaintRecord::Polygon);
         ASSERT_EQ(arrows.size(), 1) << c.place << ": " << IssueRecordsText(f.Describe());
@@ -84,7 +84,7 @@ TEST(MarkRenderIssuesBoxes, TextsShortenedDatedOrBlank)
         f.issues.Show = {0, 1, 0};
         f.Notes({{1, 3, c.text}});
         f.Record();
-        f.block().DrawIssueMarks();
+        f.block().DrawIssueInfo();
         f.Records();
         EXPECT_EQ(f.device.Texts(), QStringList{c.shown}) << c.name;
         const CRect box = f.Kind(1)->GetSignal(0);
@@ -100,7 +100,7 @@ TEST(MarkRenderIssuesBoxes, LabelsEndAtTheBlocksRightEdge)
     f.issues.Show = {1, 0, 0};
     f.Notes({{0, 31, QStringLiteral("a long note at the edge")}});
     f.Record();
-    f.block().DrawIssueMarks();
+    f.block().DrawIssueInfo();
     f.Records();
     const CRect box = f.Kind(0)->GetSignal(0);
     EXPECT_EQ(box.left, 325 - 2 - 3);
@@ -126,7 +126,7 @@ TEST(MarkRenderIssuesBoxes, OnlyShownNotesOfVisibleBarsOfShownKindsGetBoxes)
              {2, 6, QStringLiteral("six")},
              {2, 7, QStringLiteral("seven")}});
     f.Record();
-    f.block().DrawIssueMarks();
+    f.block().DrawIssueInfo();
     f.Records();
     EXPECT_EQ(f.device.Texts(), (QStringList{QStringLiteral("five"), QStringLiteral("six"), QStringLiteral("seven")}));
     EXPECT_EQ(f.Kind(0)->GetSignalSize(), 1);
@@ -141,14 +141,14 @@ TEST(MarkRenderIssuesBoxes, OnlyShownNotesOfVisibleBarsOfShownKindsGetBoxes)
     f.Kind(2)->SetSignal(0, CRect(1, 1, 5, 5));
     f.device.Clear();
     f.painter.begin(&f.device);
-    f.block().DrawIssueMarks();
+    f.block().DrawIssueInfo();
     EXPECT_TRUE(f.Records().isEmpty()) << IssueRecordsText(f.Describe());
     EXPECT_EQ(f.Kind(2)->GetSignalSize(), 0);
 
     // A flat range draws nothing and leaves the boxes as they were.
     f.block().m_dPriceYMin = 200;
     f.Kind(2)->SetSignal(0, CRect(1, 1, 5, 5));
-    f.block().DrawIssueMarks();
+    f.block().DrawIssueInfo();
     EXPECT_EQ(f.Kind(2)->GetSignalSize(), 1);
 }
 
@@ -161,7 +161,7 @@ TEST(MarkRenderIssuesBoxes, UpsideDownTheArrowsChangeSides)
     f.Notes({{0, 3, QStringLiteral("note")}});
     const int high = f.block().CalcYPosInRange(60, 200, 0, 0);
     f.Record();
-    f.block().DrawIssueMarks();
+    f.block().DrawIssueInfo();
     f.Records();
     const QList<PaintRecord> arrows = f.device.Of(PaintRecord::Polygon);
     ASSERT_EQ(arrows.size(), 1);
@@ -180,7 +180,7 @@ TEST(MarkRenderIssuesBoxes, SelectedBoxesGetHandles)
     f.issues.Show = {0, 1, 0};
     f.Notes({{1, 3, QStringLiteral("note")}, {1, 10, QString()}});
     f.Record();
-    f.block().DrawIssueMarks();
+    f.block().DrawIssueInfo();
     f.Records();
     const CRect wide = f.Kind(1)->GetSignal(0);
     const CRect narrow = f.Kind(1)->GetSignal(1);
@@ -207,7 +207,7 @@ TEST(MarkRenderIssuesPixels, FilledBoxesMaskWhatLiesUnderThem)
     f.issues.BACK_Color[1] = 0x00FFFF;
     f.Notes({{1, 3, QStringLiteral("note")}});
     f.canvas.painter.fillRect(QRect(40, 195, 40, 5), QColor(0xFF, 0, 0));
-    f.block().DrawIssueMarks();
+    f.block().DrawIssueInfo();
     const CRect box = f.Kind(1)->GetSignal(0);
     ASSERT_EQ(box.top, 189);
     EXPECT_EQ(f.canvas.At(50, 192), COLORREF(0x00FFFF));
@@ -218,7 +218,7 @@ TEST(MarkRenderIssuesPixels, FilledBoxesMaskWhatLiesUnderThem)
     hollow.issues.Fill[1] = 0;
     hollow.issues.BACK_Color[1] = 0x00FFFF;
     hollow.Notes({{1, 3, QStringLiteral("note")}});
-    hollow.block().DrawIssueMarks();
+    hollow.block().DrawIssueInfo();
     EXPECT_EQ(hollow.canvas.At(50, 192), kWhite);
     EXPECT_EQ(hollow.canvas.At(50, 189), COLORREF(0x00FFFF)) << "the outline in the category's colour";
 }

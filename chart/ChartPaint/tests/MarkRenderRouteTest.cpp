@@ -270,11 +270,11 @@ TEST(MarkRenderRouteOptimize, ElementsAndEntryExitPairsByFrequency)
         QStringList steps;
     };
     const Case cases[] = {
-        {0, {"DrawOptimizeTrade(#1,0,1,3)", "DrawOptimizeTrade(#1,1,1,3)", "DrawOptimizeEnterExit(#1,0,1)"}},
-        {1, {"DrawOptimizeTrade(#1,2,1,3)", "DrawOptimizeTrade(#1,3,1,3)", "DrawOptimizeEnterExit(#1,2,3)"}},
+        {0, {"DrawOptSignal(#1,0,1,3)", "DrawOptSignal(#1,1,1,3)", "DrawOptEnterExitLine(#1,0,1)"}},
+        {1, {"DrawOptSignal(#1,2,1,3)", "DrawOptSignal(#1,3,1,3)", "DrawOptEnterExitLine(#1,2,3)"}},
         {2,
-         {"DrawOptimizeTrade(#1,0,1,3)", "DrawOptimizeTrade(#1,1,1,3)", "DrawOptimizeTrade(#1,2,1,3)", "DrawOptimizeTrade(#1,3,1,3)",
-          "DrawOptimizeEnterExit(#1,0,1)", "DrawOptimizeEnterExit(#1,2,3)"}},
+         {"DrawOptSignal(#1,0,1,3)", "DrawOptSignal(#1,1,1,3)", "DrawOptSignal(#1,2,1,3)", "DrawOptSignal(#1,3,1,3)",
+          "DrawOptEnterExitLine(#1,0,1)", "DrawOptEnterExitLine(#1,2,3)"}},
     };
     for (const Case& c : cases) {
         RouteBlock f(3);
@@ -313,8 +313,8 @@ TEST(MarkRenderRouteOptimize, ElementsAndEntryExitPairsByFrequency)
     QStringList pairSteps;
     pairOnly.block().m_fnDrawTrace = [&pairSteps](const QString& step) { pairSteps << step; };
     pairOnly.block().DrawFMOptimize(two, 0, 0);
-    EXPECT_EQ(pairSteps, (QStringList{"DrawOptimizeTrade(#1,0,0,0)", "DrawOptimizeTrade(#1,1,0,0)",
-                                      "DrawOptimizeEnterExit(#1,0,1)"}));
+    EXPECT_EQ(pairSteps, (QStringList{"DrawOptSignal(#1,0,0,0)", "DrawOptSignal(#1,1,0,0)",
+                                      "DrawOptEnterExitLine(#1,0,1)"}));
 
     // Without data nothing is routed.
     steps.clear();
@@ -331,8 +331,8 @@ TEST(MarkRenderRoutePattern, CategorySixDrawsLinesOthersMarks)
         QStringList steps;
     };
     const Case cases[] = {
-        {6, 100, 0, {"DrawPatternElm6(#1,0,1)"}},
-        {2, 100, 0, {"DrawPatternElm(#1,0,1,4)"}},
+        {6, 100, 0, {"DrawPatternLines(#1,0,1)"}},
+        {2, 100, 0, {"DrawPatternMarks(#1,0,1,4)"}},
         // A flat price range draws nothing.
         {2, 50, 50, {}},
     };

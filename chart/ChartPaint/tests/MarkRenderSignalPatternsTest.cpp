@@ -22,7 +22,7 @@ TEST(MarkRenderSignalPatterns, SymbolsStackAboveTheHighAndBelowTheLow)
         elements.push_back(f.Marks(OBJECT_KIND_PATTERN, {1.0}, kTriangleUp, 0, QString::fromLatin1(name)));
     f.Record();
     for (int j = 0; j < 3; ++j)
-        f.block().DrawPatternElm(f.objects[size_t(j)], elements[size_t(j)], 0, j);
+        f.block().DrawPatternMarks(f.objects[size_t(j)], elements[size_t(j)], 0, j);
     EXPECT_EQ(KeptBoxes(*elements[0]), std::vector<CRect>{CRect(10, 36, 17, 48)});
     EXPECT_EQ(KeptBoxes(*elements[1]), std::vector<CRect>{CRect(10, 21, 17, 33)});
     EXPECT_EQ(KeptBoxes(*elements[2]), std::vector<CRect>{CRect(10, 6, 17, 18)});
@@ -45,9 +45,9 @@ TEST(MarkRenderSignalPatterns, SymbolsStackAboveTheHighAndBelowTheLow)
         CObjectElement* first = g.Marks(OBJECT_KIND_PATTERN, {1.0}, kTriangleUp, c.position, QStringLiteral("A"));
         CObjectElement* idle = g.Marks(OBJECT_KIND_PATTERN, {0.0}, kTriangleUp, c.position, QStringLiteral("B"));
         CObjectElement* last = g.Marks(OBJECT_KIND_PATTERN, {1.0}, kTriangleUp, c.position, QStringLiteral("C"));
-        g.block().DrawPatternElm(g.objects[0], first, 0, 0);
-        g.block().DrawPatternElm(g.objects[1], idle, 0, 1);
-        g.block().DrawPatternElm(g.objects[2], last, 0, 2);
+        g.block().DrawPatternMarks(g.objects[0], first, 0, 0);
+        g.block().DrawPatternMarks(g.objects[1], idle, 0, 1);
+        g.block().DrawPatternMarks(g.objects[2], last, 0, 2);
         EXPECT_EQ(KeptBoxes(*first), std::vector<CRect>{c.first}) << c.position;
         EXPECT_TRUE(KeptBoxes(*idle).empty()) << c.position;
         EXPECT_EQ(KeptBoxes(*last), std::vector<CRect>{c.last}) << c.position;
@@ -58,12 +58,12 @@ TEST(MarkRenderSignalPatterns, SymbolsStackAboveTheHighAndBelowTheLow)
     MarkSignalBlock line(1);
     line.block().m_nPriceKind = 1;
     CObjectElement* atClose = line.Marks(OBJECT_KIND_PATTERN, {1.0}, kTriangleUp, 1);
-    line.block().DrawPatternElm(line.objects[0], atClose, 0, 0);
+    line.block().DrawPatternMarks(line.objects[0], atClose, 0, 0);
     EXPECT_EQ(atClose->GetSignal(0).top, 62);
     MarkSignalBlock inverted(1);
     inverted.block().m_bInvertScale = 1;
     CObjectElement* atLow = inverted.Marks(OBJECT_KIND_PATTERN, {1.0}, kTriangleUp, 0);
-    inverted.block().DrawPatternElm(inverted.objects[0], atLow, 0, 0);
+    inverted.block().DrawPatternMarks(inverted.objects[0], atLow, 0, 0);
     EXPECT_EQ(atLow->GetSignal(0).bottom, inverted.block().CalcYPosInRange(40, 100, 0, 0) - 2);
 }
 
@@ -77,7 +77,7 @@ TEST(MarkRenderSignalPatterns, NamesFlipAtTheRightEdgeAndSelectedSymbolsStandOnP
         f.Marks(OBJECT_KIND_PATTERN, {1, 0, 0, 0, 0, 0, 0, 0, 0, 1}, kTriangleUp, 0, QStringLiteral("Hammer"));
     f.objects[0]->SetIchimokuFiilBand(1);
     f.Record();
-    f.block().DrawPatternElm(f.objects[0], element, 0, 0);
+    f.block().DrawPatternMarks(f.objects[0], element, 0, 0);
     EXPECT_EQ(KeptBoxes(*element), (std::vector<CRect>{CRect(13, 36, 67, 48), CRect(35, 36, 89, 48)}));
     const QList<PaintRecord> texts = f.Records(PaintRecord::Text);
     ASSERT_EQ(texts.size(), 2) << JoinedMarks(f.Drawn());
@@ -92,7 +92,7 @@ TEST(MarkRenderSignalPatterns, NamesFlipAtTheRightEdgeAndSelectedSymbolsStandOnP
     s.pane.SetBlockTextColor(0x000000);
     CObjectElement* plated = s.Marks(OBJECT_KIND_PATTERN, {1.0}, kTriangleUp, 0);
     s.Record();
-    s.block().DrawPatternElm(s.objects[0], plated, 1, 0);
+    s.block().DrawPatternMarks(s.objects[0], plated, 1, 0);
     EXPECT_EQ(plated->GetSignal(0), CRect(10, 36, 17, 48));
     const QList<PaintRecord> plates = s.Records(PaintRecord::Rect);
     ASSERT_EQ(plates.size(), 1) << JoinedMarks(s.Drawn());
@@ -122,7 +122,7 @@ TEST(MarkRenderSignalPatterns, CategorySixPathsRunOnPastTheViewOverTheCloses)
     f.objects[0]->SetLogicPatternCount(5);
     f.objects[0]->SetIchimokuFiilBand(1);
     f.Record();
-    f.block().DrawPatternElm6(f.objects[0], element, 1);
+    f.block().DrawPatternLines(f.objects[0], element, 1);
     const QList<PaintRecord> lines = f.Records(PaintRecord::Line);
     ASSERT_EQ(lines.size(), 2) << JoinedMarks(f.Drawn());
     EXPECT_EQ(lines[0].points, QPolygon({QPoint(62, 60), QPoint(70, 55)}));
@@ -144,15 +144,15 @@ TEST(MarkRenderSignalPatterns, AFlatRangeDrawsNothingAndKeepsTheMatches)
     CObjectElement* marks = f.Marks(OBJECT_KIND_PATTERN, {1.0, 1.0}, kTriangleUp, 0, QStringLiteral("A"));
     CObjectElement* path = f.Marks(OBJECT_KIND_PATTERN, {1.0, 0.0}, 0, 0, QStringLiteral("B"));
     f.objects[1]->SetLogicPatternCount(2);
-    f.block().DrawPatternElm(f.objects[0], marks, 0, 0);
-    f.block().DrawPatternElm6(f.objects[1], path, 0);
+    f.block().DrawPatternMarks(f.objects[0], marks, 0, 0);
+    f.block().DrawPatternLines(f.objects[1], path, 0);
     ASSERT_EQ(marks->GetSignalSize(), 2);
     ASSERT_EQ(path->GetPatternLineSize(), 1);
 
     f.block().m_dPriceYMax = f.block().m_dPriceYMin = 50;
     f.Record();
-    f.block().DrawPatternElm(f.objects[0], marks, 0, 0);
-    f.block().DrawPatternElm6(f.objects[1], path, 0);
+    f.block().DrawPatternMarks(f.objects[0], marks, 0, 0);
+    f.block().DrawPatternLines(f.objects[1], path, 0);
     EXPECT_TRUE(f.Drawn().isEmpty()) << JoinedMarks(f.Drawn());
     EXPECT_EQ(marks->GetSignalSize(), 2);
     EXPECT_EQ(path->GetPatternLineSize(), 1);

@@ -163,6 +163,26 @@ TEST(MarkRenderSignalStacking, LaterObjectsStandOnTheEarlierMarksOfTheirBar)
     EXPECT_EQ(lower->GetSignalSize(), 1);
 }
 
+TEST(MarkRenderSignalShapes, AShiftedFormulaMarksTheBarsToCome)
+{
+    // Two bars of data and a condition shifted two bars forward: its marks at the block's
+    // bottom (position 2 needs no price) run on past the newest bar, one 8-pixel pitch apart.
+    const auto boxesWithShift = [](int shift) {
+        MarkSignalBlock f(2);
+        CObjectElement* element = f.Marks(OBJECT_KIND_SIGNAL, {0.0, 1.0, 1.0, 1.0}, 7, 2);
+        element->SetShiftXSize(shift);
+        f.block().DrawFMSignal(f.objects[0], 0, 0);
+        return KeptBoxes(*element);
+    };
+    const std::vector<CRect> shifted = boxesWithShift(2);
+    ASSERT_EQ(shifted.size(), 3u) << "bars 1, 2 and 3 fire";
+    for (size_t k = 1; k < shifted.size(); ++k) {
+        EXPECT_EQ(shifted[k].left - shifted[k - 1].left, 8) << k;
+        EXPECT_EQ(shifted[k].top, shifted[0].top) << k;
+    }
+    EXPECT_EQ(boxesWithShift(0), std::vector<CRect>{shifted[0]}) << "unshifted, the scan ends at the newest bar";
+}
+
 TEST(MarkRenderSignalLabels, NamesBesideTheMarksKeptInsideTheBlock)
 {
     // The name "Sig" is 18 pixels wide and 12 high. Position 0: centred on the box (left

@@ -40,7 +40,7 @@ TEST(MarkRenderTradesMaxMin, LabelsBesideTheBarsWithLeadersAndArrowheads)
     // No title row over the block: nothing for the highest-value label to keep clear of.
     f.pane.SetTitleDspType(-1);
     f.block().m_dYZoomRatio = 0.5;
-    f.block().DrawPriceMaxMinText(100, 0, 80, 20, 2, 7, f.price);
+    f.block().DrawMaxMinData(100, 0, 80, 20, 2, 7, f.price);
     const QList<PaintRecord>& records = f.Records();
 
     const QList<PaintRecord> texts = f.device.Of(PaintRecord::Text);
@@ -87,7 +87,7 @@ TEST(MarkRenderTradesMaxMin, FullScaleNarrowBarsUpsideDownAndTheVolume)
     {
         // A fully expanded scale: a dotted line through the whole block, no arrowhead.
         TradeMarksBlock f;
-        f.block().DrawPriceMaxMinText(100, 0, 80, 20, 2, 7, f.price);
+        f.block().DrawMaxMinData(100, 0, 80, 20, 2, 7, f.price);
         const QList<PaintRecord> red = LinesIn(f.Records(), kTradeRed);
         EXPECT_TRUE(HasLine(red, {f.X(2), 10}, {f.X(2), 110})) << f.Described();
         EXPECT_FALSE(HasLine(red, {f.X(2) - 2, 26}, {f.X(2) + 3, 26}));
@@ -99,7 +99,7 @@ TEST(MarkRenderTradesMaxMin, FullScaleNarrowBarsUpsideDownAndTheVolume)
         // Bars of at most 1.5 pixels in a block of at most 300: the value alone.
         TradeMarksBlock f(std::vector<BarBlock::Ohlc>(100, BarBlock::Ohlc{50, 60, 40, 50}), 1.0);
         ASSERT_LE(f.block().CalcXWidth(0), 1.5);
-        f.block().DrawPriceMaxMinText(100, 0, 80, 20, 20, 70, f.price);
+        f.block().DrawMaxMinData(100, 0, 80, 20, 20, 70, f.price);
         const QString value = GetYPacketStringOfFormat(80, f.block().GetObjFloatPoint(f.price), 1);
         ASSERT_FALSE(f.device.Texts().isEmpty()) << f.Described();
         EXPECT_EQ(f.device.Texts().first(), value);
@@ -109,7 +109,7 @@ TEST(MarkRenderTradesMaxMin, FullScaleNarrowBarsUpsideDownAndTheVolume)
         TradeMarksBlock f;
         f.block().m_bInvertScale = 1;
         f.block().m_dYZoomRatio = 0.5;
-        f.block().DrawPriceMaxMinText(100, 0, 80, 20, 2, 7, f.price);
+        f.block().DrawMaxMinData(100, 0, 80, 20, 2, 7, f.price);
         const int y = f.block().CalcYPosInRange(80, 100, 0, 0);
         const QList<PaintRecord> texts = f.Of(PaintRecord::Text);
         ASSERT_EQ(texts.size(), 2);
@@ -124,7 +124,7 @@ TEST(MarkRenderTradesMaxMin, FullScaleNarrowBarsUpsideDownAndTheVolume)
         CObjectIndex* volume = f.Add(0, OBJECT_KIND_VOLUME, 1, QStringLiteral("거래량"));
         volume->AddObjEmptyElement();
         f.block().m_dYZoomRatio = 0.5;
-        f.block().DrawPriceMaxMinText(100, 0, 80, 20, 2, 7, volume);
+        f.block().DrawMaxMinData(100, 0, 80, 20, 2, 7, volume);
         const QList<PaintRecord> blue = LinesIn(f.Records(), kTradeBlue);
         EXPECT_TRUE(HasLine(blue, {f.X(7), 10}, {f.X(7), 110})) << f.Described();
         for (const PaintRecord& r : blue)
@@ -143,7 +143,7 @@ TEST(MarkRenderTradesMaxMin, LinesAcrossTheBlockForEachSideInRange)
     const Case cases[] = {{80, 20, 1, 1}, {120, 20, 0, 1}, {80, -5, 1, 0}};
     for (const Case& c : cases) {
         TradeMarksBlock f;
-        f.block().DrawPriceMaxMinLine(100, 0, c.high, c.low, 0, 0, f.price);
+        f.block().DrawMaxMinLine(100, 0, c.high, c.low, 0, 0, f.price);
         const QList<PaintRecord> red = LinesIn(f.Records(), kTradeRed);
         const QList<PaintRecord> blue = LinesIn(f.Records(), kTradeBlue);
         ASSERT_EQ(red.size(), c.reds) << c.high << ": " << f.Described();

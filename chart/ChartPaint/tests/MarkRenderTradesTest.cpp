@@ -24,7 +24,7 @@ TEST(MarkRenderTradesPositions, BuysUnderSellsOverOneMarkABarWithTheCount)
         Trade(f, 0, 2, 1);
     Trade(f, 0, 5, -1);
     Trade(f, 1, 2, 1);
-    f.block().DrawTradeMarks();
+    f.block().DrawTradePosition();
 
     const int s = GetSignalSizeOfItemWidth(f.block().CalcXWidth(0));
     const int t = int(s / 3.0);
@@ -78,7 +78,7 @@ TEST(MarkRenderTradesPositions, UpsideDownFlatRangeAndBarsOutOfView)
         TradeMarksBlock f;
         f.block().m_bInvertScale = 1;
         Trade(f, 0, 2, 1);
-        f.block().DrawTradeMarks();
+        f.block().DrawTradePosition();
         const QList<PaintRecord> shapes = f.Of(PaintRecord::Polygon);
         ASSERT_EQ(shapes.size(), 1) << f.Described();
         const int y = f.block().CalcYPosInRange(40, 100, 0, 0) - 2;
@@ -93,7 +93,7 @@ TEST(MarkRenderTradesPositions, UpsideDownFlatRangeAndBarsOutOfView)
         f.block().m_dPriceYMax = f.block().m_dPriceYMin = 50;
         Trade(f, 0, 2, 1);
         Trade(f, 1, 3, -1);
-        f.block().DrawTradeMarks();
+        f.block().DrawTradePosition();
         EXPECT_TRUE(f.Records().isEmpty()) << f.Described();
         EXPECT_EQ(f.block().GetReplySignalCount(), 0);
     }
@@ -102,11 +102,11 @@ TEST(MarkRenderTradesPositions, UpsideDownFlatRangeAndBarsOutOfView)
         TradeMarksBlock f;
         Trade(f, 0, 2, 1);
         Trade(f, 0, 7, -1);
-        f.block().DrawTradeMarks();
+        f.block().DrawTradePosition();
         ASSERT_EQ(f.block().GetReplySignalCount(), 2);
         f.pane.SetStartIndex(5);
         f.pane.SetPacketViewSize(5);
-        f.block().DrawTradeMarks();
+        f.block().DrawTradePosition();
         ASSERT_EQ(f.block().GetReplySignalCount(), 1);
         EXPECT_EQ(f.block().GetReplySignal(0).m_signalIndex, 1);
         EXPECT_EQ(f.Of(PaintRecord::Polygon).size(), 3);

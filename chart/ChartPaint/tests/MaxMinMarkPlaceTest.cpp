@@ -40,7 +40,7 @@ TEST(MaxMinMarks, TheHighestLabelKeepsClearOfTheTitleRow)
         // The texts in drawing order: the range labels, the two marks, the titles.
         block.DrawHighLowRatio(f.price);
         const qsizetype ratioLabels = f.device.Of(PaintRecord::Text).size();
-        block.DrawPriceMaxMinText(100, 0, c.high, 20, 2, c.bars - 3, f.price);
+        block.DrawMaxMinData(100, 0, c.high, 20, 2, c.bars - 3, f.price);
         block.DrawBlockTitle(&f.painter, -1);
         const CRect b = block.m_rcBlock;
         const QRect inside(b.left, b.top, b.Width(), b.Height());
@@ -100,7 +100,7 @@ TEST(MaxMinMarks, TheLabelsStandClearOfTheBarsUnderTheirTexts)
             high = std::max(high, bar.high);
             low = std::min(low, bar.low);
         }
-        block.DrawPriceMaxMinText(100, 0, high, low, c.high, c.low, f.price);
+        block.DrawMaxMinData(100, 0, high, low, c.high, c.low, f.price);
         const QList<PaintRecord> texts = f.Of(PaintRecord::Text);
         ASSERT_EQ(texts.size(), 2) << f.Described();
         const CRect b = block.m_rcBlock;

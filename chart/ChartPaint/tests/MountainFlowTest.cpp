@@ -15,7 +15,7 @@ TEST(AreaStylesMountain, QuadranglesDownToTheBottomWithTheirEdgeRules)
 {
     AreaBlock f(AreaBlock::Closes({50, 50, 80, 0, kAreaNoValue, 40}));
     f.element->SetOffInSideFill(0);
-    const auto records = f.Record([&] { f.block().DrawPriceMountain(f.price, 0); });
+    const auto records = f.Record([&] { f.block().DrawMountainChart(f.price, 0); });
     // A flat pair spreads one pixel up and one down; a point on the bottom row is lifted by
     // one; the pairs with the empty value are left out, their positions kept.
     EXPECT_EQ(AreaBlock::Describe(records, PaintRecord::Polygon),
@@ -31,7 +31,7 @@ TEST(AreaStylesMountain, TheRightMarginRunsOnFlat)
 {
     AreaBlock f(AreaBlock::Closes({50, 70}));
     f.pane.SetWeightDataSize(2);
-    const auto records = f.Record([&] { f.block().DrawPriceMountain(f.price, 0); });
+    const auto records = f.Record([&] { f.block().DrawMountainChart(f.price, 0); });
     EXPECT_EQ(AreaBlock::Describe(records, PaintRecord::Polygon),
               QStringList({"polygon (15,60) (25,40) (25,110) (15,110)", "polygon (25,39) (35,41) (35,110) (25,110)",
                            "polygon (35,39) (45,41) (45,110) (35,110)"}));
@@ -66,9 +66,9 @@ TEST(AreaStylesMountain, MixModesAndFillsByBackground)
         const auto records = f.Record([&] {
             SetROP2(f.block().m_pDC, c.before);
             if (c.flow)
-                f.block().DrawPriceFlow(f.price, 0);
+                f.block().DrawFlowChart(f.price, 0);
             else
-                f.block().DrawPriceMountain(f.price, 0);
+                f.block().DrawMountainChart(f.price, 0);
             after = GetROP2(f.block().m_pDC);
         });
         ASSERT_EQ(records.size(), 1) << c.name;
@@ -89,13 +89,13 @@ TEST(AreaStylesMountain, TheExclusiveOrFillDrawnTwiceRestoresWhatLayBeneath)
     f.canvas.painter.setPen(QColor(255, 0, 0));
     f.canvas.painter.drawLine(0, 100, 60, 100);
     const QImage before = f.canvas.image.copy();
-    f.block().DrawPriceMountain(f.price, 0);
+    f.block().DrawMountainChart(f.price, 0);
     f.canvas.painter.end();
     EXPECT_EQ(f.canvas.At(20, 80), kAreaInside) << "the fill colour over the plain background";
     EXPECT_EQ(f.canvas.At(20, 100), COLORREF(0x0000FF ^ kAreaInside ^ 0x303030)) << "the line shows through";
     EXPECT_EQ(f.canvas.At(20, 30), COLORREF(0x303030)) << "above the area";
     f.canvas.painter.begin(&f.canvas.image);
-    f.block().DrawPriceMountain(f.price, 0);
+    f.block().DrawMountainChart(f.price, 0);
     f.canvas.painter.end();
     EXPECT_EQ(f.canvas.image, before);
 }
@@ -109,7 +109,7 @@ TEST(AreaStylesMountain, CirclesAndLabelsOnThePoints)
         AreaBlock f(AreaBlock::Closes({20, 40, 30}));
         f.block().m_dBarWidth = width;
         f.pane.SetLineDotDraw(1);
-        const auto records = f.Record([&] { f.block().DrawPriceMountain(f.price, 0); });
+        const auto records = f.Record([&] { f.block().DrawMountainChart(f.price, 0); });
         QStringList expected;
         for (auto [x, y] : {std::pair{15, 90}, {25, 70}, {35, 80}})
             expected << QStringLiteral("%1,%2,%3,%4").arg(x - radius).arg(y - radius).arg(x + radius).arg(y + radius);
@@ -124,7 +124,7 @@ TEST(AreaStylesMountain, CirclesAndLabelsOnThePoints)
     // After a gap the first pair drawn is past: its start point is not labelled again.
     AreaBlock f(AreaBlock::Closes({20, 40, kAreaNoValue, 30, 50}));
     f.pane.SetShowLabelText(1);
-    const auto records = f.Record([&] { f.block().DrawPriceMountain(f.price, 0); });
+    const auto records = f.Record([&] { f.block().DrawMountainChart(f.price, 0); });
     QStringList texts;
     for (const PaintRecord& r : records)
         if (r.kind == PaintRecord::Text) {
@@ -171,7 +171,7 @@ TEST(AreaStylesFlow, PiecesJoinAtTheNextBarOrByTheCentreRule)
     fixed.block().m_bWideBar = 1;
     fixed.block().m_dBarWidth = 9.0;
     fixed.element->SetOffInSideFill(1);
-    auto records = fixed.Record([&] { fixed.block().DrawPriceFlow(fixed.price, 0); });
+    auto records = fixed.Record([&] { fixed.block().DrawFlowChart(fixed.price, 0); });
     EXPECT_EQ(AreaBlock::Describe(records, PaintRecord::Polygon),
               QStringList({"polygon (15,50) (25,40) (25,60) (15,70)", "polygon (25,40) (35,30) (35,55) (25,60)",
                            "polygon (35,30) (45,35) (45,50) (35,55)"}));
@@ -179,7 +179,7 @@ TEST(AreaStylesFlow, PiecesJoinAtTheNextBarOrByTheCentreRule)
     // that is not x + 2 starts one pixel right of it.
     AreaBlock proportional(bars, 2.5);
     proportional.block().m_dBarWidth = 1.5;
-    records = proportional.Record([&] { proportional.block().DrawPriceFlow(proportional.price, 0); });
+    records = proportional.Record([&] { proportional.block().DrawFlowChart(proportional.price, 0); });
     QStringList lefts;
     for (const PaintRecord& r : records)
         lefts << QStringLiteral("%1-%2").arg(r.points[0].x()).arg(r.points[1].x());
@@ -191,7 +191,7 @@ TEST(AreaStylesFlow, BodyTopsAndBottomsWithoutTheHighAndLowColumns)
     AreaBlock f({{50, 60, 40, 55}, {65, 70, 50, 60}});
     // Candles without wicks: the band joins the larger and the smaller of open and close.
     f.price->SetObjCandleDataType(3);
-    const auto records = f.Record([&] { f.block().DrawPriceFlow(f.price, 0); });
+    const auto records = f.Record([&] { f.block().DrawFlowChart(f.price, 0); });
     EXPECT_EQ(AreaBlock::Describe(records, PaintRecord::Polygon),
               QStringList({"polygon (15,55) (25,45) (25,50) (15,60)"}));
 }
@@ -204,7 +204,7 @@ TEST(AreaStylesFlow, APairWithAnEmptyValueIsLeftOut)
     f.Empty(1, PDT_HIGH);
     f.pane.SetLineDotDraw(1);
     f.pane.SetShowLabelText(1);
-    const auto records = f.Record([&] { f.block().DrawPriceFlow(f.price, 0); });
+    const auto records = f.Record([&] { f.block().DrawFlowChart(f.price, 0); });
     EXPECT_EQ(AreaBlock::Describe(records, PaintRecord::Polygon),
               QStringList({"polygon (35,30) (45,35) (45,50) (35,55)"}));
     for (const PaintRecord& r : records)

@@ -39,7 +39,7 @@ struct PeriodCandles : BlockOnCanvas {
         Block(0).m_arrMultiCandle.append(candle);
     }
 
-    void Draw() { Block(0).DrawMultiPeriodCandles(price); }
+    void Draw() { Block(0).DrawMultiPeriodCandle(price); }
     int Y(double v) { return Block(0).CalcYPosInRange(v, 110, 100, 0); }
     int Left(int first) { return Block(0).CalcXPos(first - pane.GetStartIndex(), 0) + 1; }
     int Right(int last) { return Block(0).CalcXPos(last - pane.GetStartIndex() + 1, 0); }
@@ -182,8 +182,8 @@ TEST(MultiPeriodCandle, NothingWithoutARangeAnElementOrPeriods)
     f.Draw();
     f.Period(0, 4, 102, 109, 101, 107);
     CObjectIndex bare(OBJECT_KIND_PRICE, 0, QStringLiteral("가격"));
-    f.Block(0).DrawMultiPeriodCandles(&bare);
-    f.Block(0).DrawMultiPeriodCandles(nullptr);
+    f.Block(0).DrawMultiPeriodCandle(&bare);
+    f.Block(0).DrawMultiPeriodCandle(nullptr);
     f.Block(0).m_dPriceYMax = CHART_UNSET_MAXIMUM;
     f.Draw();
     EXPECT_EQ(f.canvas.Count(kWhite), f.canvas.image.width() * f.canvas.image.height());

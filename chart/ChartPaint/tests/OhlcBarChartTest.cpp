@@ -50,7 +50,7 @@ TEST(OhlcBarChart, TicksAndEndsByTheBarContent)
         f.price->SetObjUBarDataType(c.dataType);
         f.block().m_nPriceKind = 2;
         ASSERT_EQ(f.block().CalcXCenterPos(0, 0), 100);
-        f.block().DrawPriceOHLCBar(f.price, 0);
+        f.block().DrawOHLCBarChart(f.price, 0);
         // The first bar has no bar before it: a rising body is DnUp.
         EXPECT_EQ(f.canvas.Row(BarBlock::Row(40), kDnUpColour).mid(95, 10), QLatin1String(c.openRow)) << c.dataType;
         EXPECT_EQ(f.canvas.Row(BarBlock::Row(60), kDnUpColour).mid(95, 10), QLatin1String(c.closeRow)) << c.dataType;
@@ -63,7 +63,7 @@ TEST(OhlcBarChart, ThinBarsAndThePensOfWideOnes)
     // Two pixels or less: one line a bar, no ticks; its ends kept for the real-time redraw.
     BarBlock thin(std::vector<Ohlc>(10, Ohlc{40, 80, 20, 60}), 2.0);
     thin.block().m_nPriceKind = 2;
-    thin.block().DrawPriceOHLCBar(thin.price, 0);
+    thin.block().DrawOHLCBarChart(thin.price, 0);
     EXPECT_EQ(thin.block().m_nMarkFirst1, BarBlock::Row(20));
     EXPECT_EQ(thin.block().m_nMarkCount1, BarBlock::Row(80));
     EXPECT_EQ(thin.canvas.Count(kWhite), thin.canvas.image.width() * 120 - 10 * 60);
@@ -77,7 +77,7 @@ TEST(OhlcBarChart, ThinBarsAndThePensOfWideOnes)
         f.block().m_nPriceKind = 2;
         f.element->SetLineWeight(3);
         f.block().m_nMarkFirst1 = -1;
-        f.block().DrawPriceOHLCBar(f.price, 0);
+        f.block().DrawOHLCBarChart(f.price, 0);
         const int x = f.block().CalcXCenterPos(0, 0);
         EXPECT_EQ(f.block().m_nMarkFirst1, -1) << c.pitch << ": wide bars keep no ends";
         EXPECT_EQ(f.canvas.At(x - 1, BarBlock::Row(40)), kDnUpColour) << c.pitch << ": the open tick";
@@ -110,7 +110,7 @@ TEST(OhlcBarChart, PensByTheBarBeforeAndTheSamePriceRule)
         f.block().m_nPriceKind = 2;
         f.block().m_nUpDownBasis = c.compareType;
         f.pane.SetPrcSameColorType(c.sameType);
-        f.block().DrawPriceOHLCBar(f.price, 0);
+        f.block().DrawOHLCBarChart(f.price, 0);
         const Ohlc& bar = c.bars.back();
         const int x = f.block().CalcXCenterPos(int(c.bars.size()) - 1, 0);
         EXPECT_EQ(f.canvas.At(x, BarBlock::Row((bar.high + bar.low) / 2)), c.last) << c.name;
@@ -122,14 +122,14 @@ TEST(OhlcBarChart, DashesDotsAndTheWholePixelPitch)
     // High equal to low: a dash as wide as the bar, nothing else.
     BarBlock dash({{50, 50, 50, 50}});
     dash.block().m_nPriceKind = 2;
-    dash.block().DrawPriceOHLCBar(dash.price, 0);
+    dash.block().DrawOHLCBarChart(dash.price, 0);
     EXPECT_EQ(dash.canvas.Row(BarBlock::Row(50), kWhite).mid(8, 14), QStringLiteral("##..........##"));
     EXPECT_EQ(dash.canvas.Count(kWhite), dash.canvas.image.width() * 120 - 10);
 
     // High and low on one row: a one-pixel dot, no ticks.
     BarBlock dot({{50.2, 50.6, 50.2, 50.6}});
     dot.block().m_nPriceKind = 2;
-    dot.block().DrawPriceOHLCBar(dot.price, 0);
+    dot.block().DrawOHLCBarChart(dot.price, 0);
     EXPECT_EQ(dot.canvas.Count(kWhite), dot.canvas.image.width() * 120 - 1);
     EXPECT_NE(dot.canvas.At(15, 59), kWhite);
 
@@ -137,7 +137,7 @@ TEST(OhlcBarChart, DashesDotsAndTheWholePixelPitch)
     BarBlock fixed(std::vector<Ohlc>(3, Ohlc{40, 80, 20, 60}), 5.0);
     fixed.block().m_nPriceKind = 2;
     fixed.block().m_bWideBar = 1;
-    fixed.block().DrawPriceOHLCBar(fixed.price, 0);
+    fixed.block().DrawOHLCBarChart(fixed.price, 0);
     const QString middle = [&] {
         QString text;
         for (int x = 0; x < fixed.canvas.Done().width(); ++x)
@@ -152,7 +152,7 @@ TEST(OhlcBarChart, TheBarsKeepTheMixModeOfTheDC)
     BarBlock f({{40, 80, 20, 60}});
     f.block().m_nPriceKind = 2;
     SetROP2(&f.canvas.painter, R2_XORPEN);
-    f.block().DrawPriceOHLCBar(f.price, 0);
+    f.block().DrawOHLCBarChart(f.price, 0);
     EXPECT_EQ(GetROP2(&f.canvas.painter), R2_XORPEN);
     EXPECT_EQ(f.canvas.At(15, BarBlock::Row(50)), kWhite ^ kDnUpColour) << "the line drawn exclusive-or";
 }
@@ -168,7 +168,7 @@ TEST(OhlcBarChart, BarsLookLikeTheGoldenPicture)
     f.pane.SetEquiWidthType(0);
     f.pane.SetPrcSameColorType(2);
     f.Empty(6, PDT_CLOSE);
-    f.block().DrawPriceOHLCBar(f.price, 0);
+    f.block().DrawOHLCBarChart(f.price, 0);
     EXPECT_EQ(GoldenMismatch(f.canvas.Done(), SourceFile(QStringLiteral("golden/ohlc-white.png")), 8), QString());
 }
 
@@ -181,7 +181,7 @@ TEST(TriangleBarChart, TrianglesAcrossTheBar)
     RecordingPaintDevice device(QSize(60, 120));
     QPainter painter(&device);
     f.block().m_pDC = &painter;
-    f.block().DrawPriceStyle19(f.price, 0);
+    f.block().DrawTriangleBarChart(f.price, 0);
     painter.end();
     const QList<PaintRecord> triangles = device.Of(PaintRecord::Polygon);
     ASSERT_EQ(triangles.size(), 2);
@@ -195,7 +195,7 @@ TEST(TriangleBarChart, TrianglesAcrossTheBar)
     EXPECT_EQ(lines[0].points[0], QPoint(31, 59));
 
     BarBlock narrow(std::vector<Ohlc>(10, Ohlc{40, 80, 20, 60}), 1.9);
-    narrow.block().DrawPriceStyle19(narrow.price, 0);
+    narrow.block().DrawTriangleBarChart(narrow.price, 0);
     EXPECT_EQ(narrow.canvas.Count(kWhite), narrow.canvas.image.width() * 120 - 10 * 60) << "one line a bar";
 }
 

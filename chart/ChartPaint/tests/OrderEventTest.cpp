@@ -334,7 +334,7 @@ TEST(OrderEvent, RequestsCarryWhatTheirKindNeeds)
         record.bFillStyle = 2;
         record.bExtra1 = 1;
         record.bExtra2 = 2;
-        EXPECT_EQ(f.Price().DoANALOrderEvent(record, row.kind), 1);
+        EXPECT_EQ(f.Price().DoOrderSendEvent(row.kind, record), 1);
         ASSERT_EQ(f.host.requests.size(), 1) << row.kind;
         const tagOrderLinkInfo& sent = f.host.requests.first();
         EXPECT_EQ(f.host.requestWParams.first(), (WPARAM(OrderLineFixture::kManagerId) << 16) | 27);

@@ -235,7 +235,7 @@ struct PriceBlock : BlockOnCanvas {
         b.m_dPriceYMax = 110;
         b.m_dPriceYMin = 99;
     }
-    CPoint On(int bar, int dy = 0) { return {Block(0).CalcXCenter(bar), Block(0).GetPriceYPos(bar, price, 1) + dy}; }
+    CPoint On(int bar, int dy = 0) { return {Block(0).CalcXCenter(bar), Block(0).CalcBarEdgeYPos(bar, price, 1) + dy}; }
     TwoIndicators::Hit At(CPoint p, int act)
     {
         TwoIndicators::Hit h{};

@@ -105,7 +105,7 @@ struct RealPane {
         RecordingPaintDevice device(QSize(900, 560));
         {
             QPainter dc(&device);
-            Price().DrawANALOne(&dc, int(Price().m_arrTool.indexOf(tool)), ANAL_DRAW_COPY, 0);
+            Price().DrawANALToolOne(&dc, int(Price().m_arrTool.indexOf(tool)), ANAL_DRAW_COPY, 0);
         }
         return device.records;
     }

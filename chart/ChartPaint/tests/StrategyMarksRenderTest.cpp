@@ -79,8 +79,8 @@ TEST(StrategyMarksRenderStacking, SecondObjectOnTheSameBarStandsTwoPixelsOut)
         CObjectElement* first = StrategyBlock::Signals(f.object, {2, 5}, c.shape, c.place);
         CObjectIndex* second = f.AddStrategy(QStringLiteral("Beta"));
         CObjectElement* next = StrategyBlock::Signals(second, {2, 6}, c.shape, c.place);
-        f.block().DrawOptimizeTrade(f.object, first, 0, 0, 0);
-        f.block().DrawOptimizeTrade(second, next, 0, 0, 1);
+        f.block().DrawOptSignal(f.object, first, 0, 0, 0);
+        f.block().DrawOptSignal(second, next, 0, 0, 1);
         ASSERT_EQ(first->GetSignalSize(), 2) << c.shape;
         ASSERT_EQ(next->GetSignalSize(), 2) << c.shape;
         const CRect a = first->GetSignal(0);
@@ -106,8 +106,8 @@ std::pair<CRect, CRect> LongExitAndShortEntry(int frequency)
     StrategyBlock::Signals(f.object, {}, 0, 1);
     CObjectElement* longExit = StrategyBlock::Signals(f.object, {3}, 1, 0);
     CObjectElement* shortEntry = StrategyBlock::Signals(f.object, {3}, 1, 0);
-    f.block().DrawOptimizeTrade(f.object, longExit, 1, 0, 0);
-    f.block().DrawOptimizeTrade(f.object, shortEntry, 2, 0, 0);
+    f.block().DrawOptSignal(f.object, longExit, 1, 0, 0);
+    f.block().DrawOptSignal(f.object, shortEntry, 2, 0, 0);
     return {longExit->GetSignal(0), shortEntry->GetSignal(0)};
 }
 
@@ -131,7 +131,7 @@ TEST(StrategyMarksRenderMarks, ShapesRecordsAndSelectionFrames)
     StrategyBlock f;
     CObjectElement* entries = StrategyBlock::Signals(f.object, {1, 4}, 0, 1);
     f.Record();
-    f.block().DrawOptimizeTrade(f.object, entries, 0, 1, 0);
+    f.block().DrawOptSignal(f.object, entries, 0, 1, 0);
     const int s = f.Size();
     const int t = int(s / 3.0);
     // An up arrow below the low of 40: head at 5 pixels under it, the stem and its foot line.
@@ -154,7 +154,7 @@ TEST(StrategyMarksRenderMarks, ShapesRecordsAndSelectionFrames)
     StrategyBlock none;
     CObjectElement* blank = StrategyBlock::Signals(none.object, {2, 3}, 9, 0);
     none.Record();
-    none.block().DrawOptimizeTrade(none.object, blank, 0, 0, 0);
+    none.block().DrawOptSignal(none.object, blank, 0, 0, 0);
     EXPECT_TRUE(none.Records().isEmpty()) << JoinedIndicaLines(DescribeIndicaRecords(none.Records()));
     ASSERT_EQ(blank->GetSignalSize(), 2);
     EXPECT_TRUE(blank->GetSignal(1).IsRectEmpty());
@@ -163,7 +163,7 @@ TEST(StrategyMarksRenderMarks, ShapesRecordsAndSelectionFrames)
     StrategyBlock quiet;
     CObjectElement* element = StrategyBlock::Signals(quiet.object, {}, 0, 1);
     element->SetSignal(0, CRect(1, 1, 5, 5));
-    quiet.block().DrawOptimizeTrade(quiet.object, element, 0, 0, 0);
+    quiet.block().DrawOptSignal(quiet.object, element, 0, 0, 0);
     EXPECT_EQ(element->GetSignalSize(), 0);
 }
 
@@ -174,7 +174,7 @@ TEST(StrategyMarksRenderMarks, MarkWithoutAPriceIsLeftOut)
     f.SetPrices({50, 50, DBL_MAX, 50});
     CObjectElement* entries = StrategyBlock::Signals(f.object, {2, 3}, 0, 1);
     f.Record();
-    f.block().DrawOptimizeTrade(f.object, entries, 0, 0, 0);
+    f.block().DrawOptSignal(f.object, entries, 0, 0, 0);
     ASSERT_EQ(entries->GetSignalSize(), 1);
     EXPECT_EQ(entries->GetPatternLine(0), QList<int>{3});
     for (const PaintRecord& r : f.Records())
@@ -230,7 +230,7 @@ TEST(StrategyMarksRenderLabels, ExitRulesAndFormulaSignals)
         for (int e = 0; e <= c.element; ++e)
             element = StrategyBlock::Signals(f.object, {5}, 0, 1, c.type);
         f.Record();
-        f.block().DrawOptimizeTrade(f.object, element, c.element, 0, 0);
+        f.block().DrawOptSignal(f.object, element, c.element, 0, 0);
         // One label (drawn in a run per script).
         const QStringList texts = f.device.Texts();
         if (!c.text) {
@@ -262,7 +262,7 @@ TEST(StrategyMarksRenderLabels, AnExitWithoutARuleNumberKeepsItsOwnMark)
     for (int e = 0; e <= 1; ++e)
         element = StrategyBlock::Signals(f.object, {5}, 0, 1, DBL_MAX);
     f.Record();
-    f.block().DrawOptimizeTrade(f.object, element, 1, 0, 0);
+    f.block().DrawOptSignal(f.object, element, 1, 0, 0);
     EXPECT_TRUE(f.device.Texts().isEmpty()) << JoinedIndicaLines(f.device.Texts());
     const QList<PaintRecord> heads = f.device.Of(PaintRecord::Polygon);
     ASSERT_EQ(heads.size(), 1);
@@ -286,7 +286,7 @@ TEST(StrategyMarksRenderLabels, KeptTwoPixelsInsideTheBlock)
     StrategyBlock::Signals(f.object, {}, 0, 1);
     CObjectElement* entries = StrategyBlock::Signals(f.object, {0, 9}, 0, 1, 12);
     f.Record();
-    f.block().DrawOptimizeTrade(f.object, entries, 1, 0, 0);
+    f.block().DrawOptSignal(f.object, entries, 1, 0, 0);
     ASSERT_EQ(f.device.Texts(), QStringList({QStringLiteral("최대목표수익(8.00%)"), QStringLiteral("최대목표수익(8.00%)")}));
     const QList<PaintRecord> labels = f.device.Of(PaintRecord::Text);
     ASSERT_EQ(labels.size(), 2);
@@ -361,10 +361,10 @@ TEST(StrategyMarksRenderEnterExit, LinesBetweenTheRecordedMarks)
     f.object->SetOptLossLineColor(0xFF0000);
     CObjectElement* entries = StrategyBlock::Signals(f.object, {1, 4, 6, 9}, 0, 1);
     CObjectElement* exits = StrategyBlock::Signals(f.object, {3, 4, 8}, 1, 0);
-    f.block().DrawOptimizeTrade(f.object, entries, 0, 0, 0);
-    f.block().DrawOptimizeTrade(f.object, exits, 1, 0, 0);
+    f.block().DrawOptSignal(f.object, entries, 0, 0, 0);
+    f.block().DrawOptSignal(f.object, exits, 1, 0, 0);
     f.Record();
-    f.block().DrawOptimizeEnterExit(f.object, entries, exits);
+    f.block().DrawOptEnterExitLine(f.object, entries, exits);
     const QStringList lines = LinesWithColours(f.device.Of(PaintRecord::Line));
     // QColor of a COLORREF 0x0000FF (red in BGR order) is rgb 0xFF0000.
     const QStringList expected{
@@ -379,7 +379,7 @@ TEST(StrategyMarksRenderEnterExit, LinesBetweenTheRecordedMarks)
     CObjectElement* e = StrategyBlock::Signals(empty.object, {}, 0, 1);
     CObjectElement* x = StrategyBlock::Signals(empty.object, {}, 1, 0);
     empty.Record();
-    empty.block().DrawOptimizeEnterExit(empty.object, e, x);
+    empty.block().DrawOptEnterExitLine(empty.object, e, x);
     EXPECT_TRUE(empty.Records().isEmpty());
 }
 
@@ -394,12 +394,12 @@ TEST(StrategyMarksRenderEnterExit, PartnersOutOfView)
     f.pane.SetEndIndex(7);
     CObjectElement* entries = StrategyBlock::Signals(f.object, {1, 6}, 0, 1);
     CObjectElement* exits = StrategyBlock::Signals(f.object, {4, 9}, 1, 0);
-    f.block().DrawOptimizeTrade(f.object, entries, 0, 0, 0);
-    f.block().DrawOptimizeTrade(f.object, exits, 1, 0, 0);
+    f.block().DrawOptSignal(f.object, entries, 0, 0, 0);
+    f.block().DrawOptSignal(f.object, exits, 1, 0, 0);
     ASSERT_EQ(entries->GetSignalSize(), 1);
     ASSERT_EQ(exits->GetSignalSize(), 1);
     f.Record();
-    f.block().DrawOptimizeEnterExit(f.object, entries, exits);
+    f.block().DrawOptEnterExitLine(f.object, entries, exits);
     const QList<PaintRecord> lines = f.device.Of(PaintRecord::Line);
     ASSERT_EQ(lines.size(), 2) << JoinedIndicaLines(LinesWithColours(lines));
     const int x0 = f.block().CalcXCenterPos(0, 0);
@@ -413,10 +413,10 @@ TEST(StrategyMarksRenderEnterExit, PartnersOutOfView)
     g.pane.SetStartIndex(3);
     CObjectElement* lateEntries = StrategyBlock::Signals(g.object, {6}, 0, 1);
     CObjectElement* earlyExits = StrategyBlock::Signals(g.object, {4}, 1, 0);
-    g.block().DrawOptimizeTrade(g.object, lateEntries, 0, 0, 0);
-    g.block().DrawOptimizeTrade(g.object, earlyExits, 1, 0, 0);
+    g.block().DrawOptSignal(g.object, lateEntries, 0, 0, 0);
+    g.block().DrawOptSignal(g.object, earlyExits, 1, 0, 0);
     g.Record();
-    g.block().DrawOptimizeEnterExit(g.object, lateEntries, earlyExits);
+    g.block().DrawOptEnterExitLine(g.object, lateEntries, earlyExits);
     EXPECT_TRUE(g.device.Of(PaintRecord::Line).isEmpty()) << JoinedIndicaLines(LinesWithColours(g.device.Of(PaintRecord::Line)));
 }
 

@@ -138,8 +138,8 @@ TEST(SwingIssue, BlockKeepsTheSettingsInItsObjectsOrReadsTheFiles)
     EXPECT_EQ(bare.Block(0).GetSwingPointInfo().Trend, 0);
     EXPECT_EQ(bare.Block(0).GetPriceIssueInfo().TEXT_Color[1], 16777215u);
 
-    block.InitIssueSwingObj();
-    block.InitIssueSwingObj();
+    block.InitIssueSwingObject();
+    block.InitIssueSwingObject();
     ASSERT_EQ(swing->GetObjElementCount(), 2) << "set up once";
     EXPECT_EQ(swing->GetObjElement(0)->GetElmLogicName(), QStringLiteral("하락전환"));
     EXPECT_EQ(swing->GetObjElement(1)->GetElmLogicName(), QStringLiteral("상승전환"));
@@ -228,7 +228,7 @@ TEST(SwingIssue, NotesOfTheThreeFilesLandOnTheBarsOfTheirDays)
     f.pane.SetBaseCode(QStringLiteral("005930"));
     f.Bars({20240102, 20240103, 20240104, 20240105});
     CDrawBlock& block = f.Block(0);
-    block.InitIssueSwingObj();
+    block.InitIssueSwingObject();
     const tagIssueInfo settings;
     ASSERT_EQ(block.ShowIssueMarks(&settings), 1);
     block.ReloadIssueMarks();
@@ -363,7 +363,7 @@ TEST(SwingIssue, ThePaneSwitchesThePriceBlocksMarksOnAndOff)
     f.Add(1, OBJECT_KIND_PRICE, YSCALE_PRICE, QStringLiteral("가격차트"))->AddObjEmptyElement();
     CDrawBlock& other = f.Block(0);
     CDrawBlock& price = f.Block(1);
-    other.InitIssueSwingObj();
+    other.InitIssueSwingObject();
     const tagSwingPointInfo swing;
     const tagIssueInfo issue;
 

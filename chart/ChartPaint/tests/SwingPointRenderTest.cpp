@@ -46,7 +46,7 @@ struct SwingRenderBlock : BarBlock {
     explicit SwingRenderBlock(const std::vector<Ohlc>& bars, double pitch = 10.0) : BarBlock(bars, pitch)
     {
         pane.SetBlockFontName(FixedMetricsFontFamily());
-        b().InitIssueSwingObj();
+        b().InitIssueSwingObject();
         b().m_bShowSwing = 1;
         peaks()->SetLineColor(kSwingPeakColour);
         troughs()->SetLineColor(kSwingTroughColour);

@@ -64,7 +64,7 @@ TEST(TickLine, ColourModesAndTheSplitAtThePreviousClose)
     for (const auto& c : cases) {
         TickBlock f(c.closes, c.period);
         Recording run(f.block());
-        f.block().DrawPriceEffectLine(f.price, 0, 0);
+        f.block().DrawTickLineChart(f.price, 0, 0);
         EXPECT_EQ(Describe(run.SolidLines()), c.expected) << c.name;
         // The dotted previous-close line in every period, across the block, unclipped.
         const QList<PaintRecord> all = run.Lines();
@@ -78,7 +78,7 @@ TEST(TickLine, ColourModesAndTheSplitAtThePreviousClose)
     TickBlock selected({101, 105, 110});
     selected.element->SetLineWeight(2);
     Recording run(selected.block());
-    selected.block().DrawPriceEffectLine(selected.price, 0, 1);
+    selected.block().DrawTickLineChart(selected.price, 0, 1);
     EXPECT_EQ(run.SolidLines().first().pen.width(), 3);
     EXPECT_FALSE(run.device.Of(PaintRecord::Rect).isEmpty());
 
@@ -87,7 +87,7 @@ TEST(TickLine, ColourModesAndTheSplitAtThePreviousClose)
     white.element->SetLineColor(kWhite);
     white.pane.SetBackGroundType(1);
     Recording whiteRun(white.block());
-    white.block().DrawPriceEffectLine(white.price, 0, 0);
+    white.block().DrawTickLineChart(white.price, 0, 0);
     EXPECT_EQ(PenColour(whiteRun.SolidLines().first()), 0x000000);
 }
 
@@ -103,7 +103,7 @@ TEST(TickLine, SidesSegmentCacheRunOnAndOneSlot)
             f.pane.GetPacket(0)->SetValue(PDT_LOW, i, 90.0 + 5 * i);
         f.block().m_dLowValue = 90;
         Recording run(f.block());
-        f.block().DrawPriceEffectLine(f.price, side, 0);
+        f.block().DrawTickLineChart(f.price, side, 0);
         const QList<PaintRecord> lines = run.SolidLines();
         ASSERT_EQ(lines.size(), 2) << side;
         const double last = side == 1 ? 100 : 120;
@@ -117,7 +117,7 @@ TEST(TickLine, SidesSegmentCacheRunOnAndOneSlot)
 
     // One segment starts a run and leaves the cache as the dispatcher reset it.
     TickBlock two({100, 110});
-    two.block().DrawPriceEffectLine(two.price, 0, 0);
+    two.block().DrawTickLineChart(two.price, 0, 0);
     EXPECT_EQ(two.block().m_nMarkFirst1, -1);
     EXPECT_EQ(two.block().m_nMarkCount1, 10000);
 
@@ -125,7 +125,7 @@ TEST(TickLine, SidesSegmentCacheRunOnAndOneSlot)
     TickBlock weighted({100, 110, 120});
     weighted.pane.SetWeightDataSize(3);
     Recording run(weighted.block());
-    weighted.block().DrawPriceEffectLine(weighted.price, 0, 0);
+    weighted.block().DrawTickLineChart(weighted.price, 0, 0);
     const QList<PaintRecord> lines = run.SolidLines();
     ASSERT_EQ(lines.size(), 5);
     EXPECT_EQ(lines[4].points[1], QPoint(weighted.Centre(5), LineBlock::Row(120)));
@@ -135,14 +135,14 @@ TEST(TickLine, SidesSegmentCacheRunOnAndOneSlot)
     TickBlock gap({100, 110, 120, 130});
     gap.Empty(1, PDT_CLOSE);
     Recording gapRun(gap.block());
-    gap.block().DrawPriceEffectLine(gap.price, 0, 0);
+    gap.block().DrawTickLineChart(gap.price, 0, 0);
     ASSERT_EQ(gapRun.SolidLines().size(), 1);
     EXPECT_EQ(gapRun.SolidLines()[0].points[0], QPoint(gap.Centre(2), LineBlock::Row(120)));
 
     // One slot: a level dash at the block's middle, kept in the cache.
     TickBlock one({120});
     Recording oneRun(one.block());
-    one.block().DrawPriceEffectLine(one.price, 0, 0);
+    one.block().DrawTickLineChart(one.price, 0, 0);
     const int middle = (10 + 110) / 2;
     ASSERT_FALSE(oneRun.SolidLines().isEmpty());
     EXPECT_EQ(oneRun.SolidLines()[0].points[0], QPoint(10, middle));
@@ -152,9 +152,9 @@ TEST(TickLine, SidesSegmentCacheRunOnAndOneSlot)
     // A side past the elements, or a hidden element: nothing.
     TickBlock hidden({100, 110, 120});
     Recording hiddenRun(hidden.block());
-    hidden.block().DrawPriceEffectLine(hidden.price, 1, 0);
+    hidden.block().DrawTickLineChart(hidden.price, 1, 0);
     hidden.element->SetLineStyle(5);
-    hidden.block().DrawPriceEffectLine(hidden.price, 0, 0);
+    hidden.block().DrawTickLineChart(hidden.price, 0, 0);
     EXPECT_TRUE(hiddenRun.Lines().isEmpty());
 }
 
@@ -163,7 +163,7 @@ TEST(TickLine, SidesSegmentCacheRunOnAndOneSlot)
 TEST(TickLine, UpdateDrawsOneVerticalSegmentFromTheCachedEnd)
 {
     TickBlock f({100, 110, 120});
-    f.block().DrawPriceEffectLine(f.price, 0, 0);
+    f.block().DrawTickLineChart(f.price, 0, 0);
     ASSERT_EQ(f.block().m_nMarkCount1, LineBlock::Row(120));
     // The tick brings the last close down to 105, more than a pixel below the cached start.
     f.pane.GetPacket(0)->SetValue(PDT_CLOSE, 2, 105);
@@ -184,7 +184,7 @@ TEST(TickLine, UpdateDrawsOneVerticalSegmentFromTheCachedEnd)
     for (auto [period, close, colour] : {std::tuple{0, 95.0, kBlue}, {4, 95.0, kWhite}}) {
         TickBlock g({100, 110, 120}, period);
         g.element->SetLineColor(kWhite);
-        g.block().DrawPriceEffectLine(g.price, 0, 0);
+        g.block().DrawTickLineChart(g.price, 0, 0);
         g.pane.GetPacket(0)->SetValue(PDT_CLOSE, 2, close);
         RecordingPaintDevice surface(QSize(200, 120));
         QPainter painter(&surface);

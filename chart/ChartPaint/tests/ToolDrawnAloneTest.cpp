@@ -76,9 +76,9 @@ TEST(ToolDrawnAlone, NotXorTwiceRestoresThePicture)
         if (row.selected || row.kind == ANAL_TOOL_TEXT)
             blocks.f.Block(0).m_nSelTool = 0;
         const QImage before = blocks.Image().copy();
-        blocks.f.Block(0).DrawANALOne(nullptr, 0, ANAL_DRAW_NOT_XOR, 0);
+        blocks.f.Block(0).DrawANALToolOne(nullptr, 0, ANAL_DRAW_NOT_XOR, 0);
         EXPECT_NE(blocks.Image(), before) << row.what << ": drawn once, it shows";
-        blocks.f.Block(0).DrawANALOne(nullptr, 0, ANAL_DRAW_NOT_XOR, 0);
+        blocks.f.Block(0).DrawANALToolOne(nullptr, 0, ANAL_DRAW_NOT_XOR, 0);
         EXPECT_EQ(blocks.Image(), before) << row.what << ": drawn twice, it is gone";
         EXPECT_FALSE(dc->hasClipping()) << row.what << ": the clipping is removed";
         EXPECT_EQ(tool->m_nBlockIndex, 0) << row.what;
@@ -105,7 +105,7 @@ TEST(ToolDrawnAlone, ALinePointsToolShowsItsSelectionOnceItsPointsAreDone)
         CANALDraw* tool = blocks.Place(0, row.kind, CPoint(80, 30), CPoint(400, 160));
         blocks.f.Block(0).m_nSelTool = 0;
         blocks.f.pane.SetANALContinue(row.continuous);
-        blocks.f.Block(0).DrawANALOne(nullptr, 0, row.rop, 0);
+        blocks.f.Block(0).DrawANALToolOne(nullptr, 0, row.rop, 0);
         EXPECT_EQ(tool->m_bANALSelected, row.selected ? 1 : 0) << row.what;
     }
 }
@@ -116,7 +116,7 @@ TEST(ToolDrawnAlone, FullRegionToolsRunThroughThePane)
         ToolOnePane blocks;
         CANALDraw* line = blocks.Place(0, ANAL_TOOL_VERT_LINE, CPoint(300, 100), CPoint(300, 150));
         line->m_nFullRegExtend = fullRegion;
-        blocks.f.Block(0).DrawANALOne(nullptr, 0, ANAL_DRAW_COPY, 0);
+        blocks.f.Block(0).DrawANALToolOne(nullptr, 0, ANAL_DRAW_COPY, 0);
         EXPECT_TRUE(blocks.Painted(0, 200)) << fullRegion;
         EXPECT_EQ(blocks.Painted(200, 400), fullRegion == 1) << fullRegion;
         EXPECT_EQ(line->m_rcANALRegion, fullRegion == 1 ? CRect(0, 0, 600, 400) : CRect(0, 0, 600, 200));
@@ -126,7 +126,7 @@ TEST(ToolDrawnAlone, FullRegionToolsRunThroughThePane)
     CANALDraw* trend = blocks.Place(0, ANAL_TOOL_TREND_LINE, CPoint(100, 50), CPoint(500, 150));
     trend->m_nFullRegExtend = 1;
     trend->m_nLeftExtend = trend->m_nRightExtend = 1;
-    blocks.f.Block(0).DrawANALOne(nullptr, 0, ANAL_DRAW_COPY, 0);
+    blocks.f.Block(0).DrawANALToolOne(nullptr, 0, ANAL_DRAW_COPY, 0);
     EXPECT_EQ(trend->m_rcANALRegion, CRect(0, 0, 600, 200));
     EXPECT_FALSE(blocks.Painted(200, 400));
 }
@@ -137,7 +137,7 @@ TEST(ToolDrawnAlone, DraggedTextShowsItsOutlineOnly)
     CANALDraw* text = blocks.Place(0, ANAL_TOOL_TEXT, CPoint(100, 50), CPoint(120, 40));
     text->m_rcText_Sym_Rect = CRect(100, 50, 220, 90);
     text->m_strTextString = QStringLiteral("메모 하나");
-    blocks.f.Block(0).DrawANALOne(nullptr, 0, ANAL_DRAW_NOT_XOR, 0);
+    blocks.f.Block(0).DrawANALToolOne(nullptr, 0, ANAL_DRAW_NOT_XOR, 0);
     const QImage dragged = blocks.Image().copy();
     // The outline alone, drawn by the tool on a fresh picture.
     ToolOnePane outline;
@@ -158,12 +158,12 @@ TEST(ToolDrawnAlone, CompareBaseLineWithoutTools)
     // A vertical line through the whole pane.
     block.m_pCompareBaseLine->SetDataPoint(CANALDraw::START, CPoint(300, 120));
     block.m_pCompareBaseLine->SetDataPoint(CANALDraw::END, CPoint(300, 150));
-    block.DrawANALOne(nullptr, 5, ANAL_DRAW_COPY, 1);
+    block.DrawANALToolOne(nullptr, 5, ANAL_DRAW_COPY, 1);
     EXPECT_TRUE(blocks.Painted(0, 200));
     EXPECT_TRUE(blocks.Painted(200, 400));
     // A tool index the block does not hold draws nothing.
     blocks.Image().fill(Qt::white);
-    block.DrawANALOne(nullptr, 0, ANAL_DRAW_COPY, 0);
+    block.DrawANALToolOne(nullptr, 0, ANAL_DRAW_COPY, 0);
     EXPECT_FALSE(blocks.Painted(0, 400));
 }
 

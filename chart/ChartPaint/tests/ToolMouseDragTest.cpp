@@ -33,7 +33,7 @@ struct DragBlock : ToolBlockFixture {
         tool->SetDataPoint(0, a);
         tool->SetDataPoint(1, b);
         tool->m_rcANALRegion = Block(0).m_rcBlock;
-        Block(0).DrawANALOne(&scratch.painter, int(Block(0).m_arrTool.size()) - 1, ANAL_DRAW_COPY, 0);
+        Block(0).DrawANALToolOne(&scratch.painter, int(Block(0).m_arrTool.size()) - 1, ANAL_DRAW_COPY, 0);
         return tool;
     }
     // The block's state after a press that hit the tool's part at the point.
@@ -140,7 +140,7 @@ TEST(ToolMouseDrag, TheRubberBandDrawnTwiceLeavesThePictureBitForBit)
     EXPECT_NE(f.Picture(), atFirst);
     ASSERT_EQ(block.OnMouseMove(kLeftDrag, CPoint(60, 110)), 1);
     EXPECT_EQ(f.Picture(), atFirst) << "back where it was, bit for bit";
-    block.DrawANALOne(nullptr, 0, ANAL_DRAW_NOT_XOR, 0);
+    block.DrawANALToolOne(nullptr, 0, ANAL_DRAW_NOT_XOR, 0);
     EXPECT_EQ(f.Picture(), before) << "drawn once more, the band is gone";
 
     EXPECT_EQ(block.OnLButtonUp(kLeftDrag, CPoint(60, 110)), 1);

@@ -189,7 +189,7 @@ TEST(ToolMouseEdit, CtrlClickCopiesTheToolInPlace)
     ASSERT_EQ(f.tools().size(), 1);
     CANALDraw* source = f.tools().at(0);
     source->m_rcANALRegion = f.block().m_rcBlock;
-    f.block().DrawANALOne(nullptr, 0, ANAL_DRAW_COPY, 0);
+    f.block().DrawANALToolOne(nullptr, 0, ANAL_DRAW_COPY, 0);
     const int history = f.pane.GetANALHistoryCount(0);
 
     // The press on the line's middle copies it; the drag moves the copy only.
@@ -219,7 +219,7 @@ TEST(ToolMouseEdit, CtrlClickOnAnOrderLineIsRefusedWithABeep)
     line->SetDataPoint(1, CPoint(150, row));
     line->SetDataPoint(2, CPoint(60, row));
     line->m_rcANALRegion = f.Price().m_rcBlock;
-    f.Price().DrawANALOne(&f.canvas.painter, 0, ANAL_DRAW_COPY, 0);
+    f.Price().DrawANALToolOne(&f.canvas.painter, 0, ANAL_DRAW_COPY, 0);
     const int requests = f.host.requests.size();
 
     EXPECT_EQ(f.Price().OnLButtonDown(kCtrlDrag, CPoint(146, row)), 1);
@@ -259,7 +259,7 @@ TEST(ToolMouseEdit, APendingOrderLineSendsItsNewPriceAtTheRelease)
         line->SetDataPoint(1, CPoint(150, row105));
         line->SetDataPoint(2, CPoint(60, row105));
         line->m_rcANALRegion = f.Price().m_rcBlock;
-        f.Price().DrawANALOne(&f.canvas.painter, 0, ANAL_DRAW_COPY, 0);
+        f.Price().DrawANALToolOne(&f.canvas.painter, 0, ANAL_DRAW_COPY, 0);
         f.dialogs.orderAnswer = row.dialogAnswer;
         f.dialogs.editOrder = [&row](tagANALOrderInfo& record) {
             record.bEvent = 1;

@@ -81,7 +81,7 @@ TEST(ToolValueTexts, PeriodToolSpansItsRange)
                                     &S::m_nFullMoving, &S::m_nRightExtend});
     period->m_nIndexInterval = 1;
     period->m_strUserComment = QStringLiteral("메모");
-    chart.Block().ChangeANALRangeText(0, 0, 0);
+    chart.Block().ChangeANALValuePeriod(0, 0, 0);
     EXPECT_EQ(period->m_strTextString, QStringLiteral("기간:%1~%2(5)\n"
                                                       "시:110 고:120 저:105 종:116(+5.45%)\n"
                                                       "최대값:120(%2)\n"
@@ -100,7 +100,7 @@ TEST(ToolValueTexts, PeriodToolSpansItsRange)
     EXPECT_EQ(period->m_rcText_Sym_Rect, CRect());
 
     // Moving an end: point 1 to bar 12.
-    chart.Block().ChangeANALRangeText(12, 0, -1);
+    chart.Block().ChangeANALValuePeriod(12, 0, -1);
     EXPECT_TRUE(period->m_strTextString.startsWith(
         QStringLiteral("기간:%1~%2(3)\n").arg(CandleBlock::DateText(12), CandleBlock::DateText(15))));
     EXPECT_EQ(period->GetDataXIndex(CANALDraw::END), 12);
@@ -121,10 +121,10 @@ TEST(ToolValueTexts, PeriodChangeSignsAndTheMarketWithoutVolume)
         CandleBlock chart({{100, 120, 90, 110, 500}, {110, 115, 95, 100, 500},
                            {100, std::max(110.0, row.lastClose), std::min(95.0, row.lastClose), row.lastClose, 500}});
         CANALDraw* period = chart.Tool(ANAL_TOOL_REGION_INFO, 0, 2, {&S::m_nRightValue, &S::m_nRightExtend});
-        chart.Block().ChangeANALRangeText(0, 0, 0);
+        chart.Block().ChangeANALValuePeriod(0, 0, 0);
         EXPECT_EQ(period->m_strTextString, row.line + QStringLiteral("\n총거래량:1,500 평균거래량:500")) << row.what;
         chart.f.pane.SetBaseCodeMarket(QStringLiteral("1193"));
-        chart.Block().ChangeANALRangeText(0, 0, 0);
+        chart.Block().ChangeANALValuePeriod(0, 0, 0);
         EXPECT_EQ(period->m_strTextString, row.line) << row.what << ": no volume line on market 1193";
     }
 }
@@ -158,7 +158,7 @@ TEST(ToolValueTexts, ValueToolLabelsOneBar)
         CANALDraw* value = chart.Tool(ANAL_TOOL_POSITION_INFO, row.bar, row.bar, row.on);
         value->SetDataYValue(CANALDraw::START, row.pointValue);
         CPoint out(-7, -7);
-        chart.Block().ChangeANALValueText(&out, row.bar, 0, 0);
+        chart.Block().ChangeANALValuePoint(&out, row.bar, 0, 0);
         EXPECT_EQ(value->m_strTextString, row.text) << row.what;
         // Off the last bar the point's side of the close picks the high or the low.
         EXPECT_EQ(value->GetDataYValue(CANALDraw::THIRD), row.anchor) << row.what;
@@ -192,7 +192,7 @@ TEST(ToolValueTexts, ValueOfAnIndicatorAndUnderABar)
     tool->SetDataSnapType(CANALDraw::START, ANAL_SNAP_CLOSE);
     block.AddANALTool(tool);
     block.m_nSelTool = 0;
-    block.ChangeANALValueText(nullptr, 2, 0, -1);
+    block.ChangeANALValuePoint(nullptr, 2, 0, -1);
     // The hidden line is passed over; the unnamed one has no value at bar 2.
     EXPECT_EQ(tool->m_strTextString, QStringLiteral("RSI:60\n값:N/A"));
     EXPECT_EQ(tool->GetDataYValue(CANALDraw::THIRD), 60.0);

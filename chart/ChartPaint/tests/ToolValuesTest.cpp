@@ -43,9 +43,9 @@ TEST(ToolValues, DifferenceCrossIsTheMeanOfItsRange)
 {
     PriceBlock price({9, 10, 11, 12, 50});
     CANALDraw* tool = PlaceTool(price.Block(), ANAL_TOOL_PRICE_RANGE, 3, 1);
-    EXPECT_EQ(price.Block().CalcANALPriceRange(0), 1);
+    EXPECT_EQ(price.Block().CalcANALDiffCross(0), 1);
     EXPECT_DOUBLE_EQ(tool->GetDataYValue(CANALDraw::THIRD), 11.0);
-    EXPECT_EQ(price.Block().CalcANALPriceRange(1), 0) << "a tool the block does not hold";
+    EXPECT_EQ(price.Block().CalcANALDiffCross(1), 0) << "a tool the block does not hold";
 
     // A compare object: the mean of its lines, a hidden line counted but adding nothing.
     PaneFixture f(1);
@@ -61,12 +61,12 @@ TEST(ToolValues, DifferenceCrossIsTheMeanOfItsRange)
     }
     f.Block(0).m_nFirstYScale = YSCALE_COMPARE;
     CANALDraw* cross = PlaceTool(f.Block(0), ANAL_TOOL_PRICE_RANGE, 0, 2);
-    f.Block(0).CalcANALPriceRange(0);
+    f.Block(0).CalcANALDiffCross(0);
     EXPECT_DOUBLE_EQ(cross->GetDataYValue(CANALDraw::THIRD), (40.0 + 60.0 + 80.0) / 3.0 / 3.0);
 
     // Another scale has no bar values: no mean.
     f.Block(0).m_nFirstYScale = YSCALE_LOGIC;
-    f.Block(0).CalcANALPriceRange(0);
+    f.Block(0).CalcANALDiffCross(0);
     EXPECT_EQ(cross->GetDataYValue(CANALDraw::THIRD), DBL_MAX);
 }
 
@@ -192,7 +192,7 @@ TEST(ToolValues, DifferenceOfValueFindsTheCrossingBars)
         block.DeleteAllANAL(1);
         CANALDraw* tool = PlaceTool(block, ANAL_TOOL_PRICE_DIFF, c.index, 4);
         tool->SetDataYValue(CANALDraw::START, c.point0);
-        EXPECT_EQ(block.CalcANALPriceDiff(0, c.index, c.value), 1) << c.what;
+        EXPECT_EQ(block.CalcANALDiffValue(0, c.index, c.value), 1) << c.what;
         EXPECT_EQ(tool->GetDataXIndex(CANALDraw::THIRD), c.x2) << c.what;
         EXPECT_EQ(tool->GetDataXIndex(CANALDraw::FOURTH), c.x3) << c.what;
         EXPECT_EQ(tool->GetDataPoint(CANALDraw::THIRD), CPoint(block.CalcXCenter(c.x2), 50)) << c.what;
@@ -213,7 +213,7 @@ TEST(ToolValues, DifferenceOfTimeMarksBeyondTheBars)
     block.m_dPriceYMin = 0.0;
     CANALDraw* tool = PlaceTool(block, ANAL_TOOL_PRICE_CHANGE, 1, 2, 200, 100);
     tool->SetDataYValue(CANALDraw::START, 20.0);
-    EXPECT_EQ(block.CalcANALPriceChange(0, 2, 2.0), 1);
+    EXPECT_EQ(block.CalcANALDiffTime(0, 2, 2.0), 1);
     const double u = 0.5;
     // Above bar 1 (high 15) and below bar 2 (low 4); point 2 in the left column.
     EXPECT_DOUBLE_EQ(tool->GetDataYValue(CANALDraw::THIRD), 15.0 + u);

@@ -50,7 +50,7 @@ TEST(AreaStylesUpDown, TheBaseAndTheClipAtItsRow)
         f.pane.SetChartFrameType(c.frame);
         f.pane.SetRiseFallBaseType(c.baseType);
         f.pane.SetPrevClose(c.prevClose);
-        const auto records = f.Record([&] { f.block().DrawGraphUpDnLine(f.price, 0); });
+        const auto records = f.Record([&] { f.block().DrawUpDownLineChart(f.price, 0); });
         int lines = 0;
         int greys = 0;
         for (const PaintRecord& r : records) {
@@ -90,7 +90,7 @@ TEST(AreaStylesUpDown, ColoursSwitchExactlyAtTheBaseLine)
     for (const auto& c : cases) {
         AreaUpDownBlock f(c.closes, 10, -10);
         f.block().m_bInvertScale = c.reversed;
-        f.block().DrawGraphUpDnLine(f.price, 0);
+        f.block().DrawUpDownLineChart(f.price, 0);
         bool upAbove = false, downAbove = false, upBelow = false, downBelow = false;
         for (int y = 10; y < 110; ++y)
             for (int x = 10; x < 30; ++x) {
@@ -110,14 +110,14 @@ TEST(AreaStylesUpDown, FillsReachOnePixelBeyondTheLineAndGapsAreBridged)
     AreaUpDownBlock filled({5, -5}, 10, -10);
     filled.element->SetUpInSideFill(1);
     filled.element->SetDnInSideFill(1);
-    auto records = filled.Record([&] { filled.block().DrawGraphUpDnLine(filled.price, 0); });
+    auto records = filled.Record([&] { filled.block().DrawUpDownLineChart(filled.price, 0); });
     EXPECT_EQ(AreaBlock::Describe(records, PaintRecord::Polygon),
               QStringList({"polygon (15,34) (25,84) (25,61) (15,61)", "polygon (15,36) (25,86) (25,59) (15,59)"}));
     EXPECT_TRUE(AreaBlock::Describe(records, PaintRecord::Line).isEmpty()) << "no line with both fills";
 
     // An empty value inside a stretch: the line runs on from the last point before the gap.
     AreaUpDownBlock gap({10, 20, kAreaNoValue, 40, 50}, 100, 0);
-    records = gap.Record([&] { gap.block().DrawGraphUpDnLine(gap.price, 0); });
+    records = gap.Record([&] { gap.block().DrawUpDownLineChart(gap.price, 0); });
     QStringList segments;
     for (const PaintRecord& r : records)
         if (RefFromColor(r.pen.color()) == kAreaLineUp)
@@ -236,7 +236,7 @@ TEST(AreaStylesHorz, RecordsJoinedFromTheLeftEdge)
     one.block().m_dPriceVolMin = 100;
     one.pane.SetLineDotDraw(1);
     one.pane.SetShowLabelText(1);
-    EXPECT_TRUE(one.Record([&] { one.block().DrawGraphHorzMountain(one.price, 0); }).isEmpty());
+    EXPECT_TRUE(one.Record([&] { one.block().DrawHorzMountainChart(one.price, 0); }).isEmpty());
 
     // Volumes at the ends of the value scale: a wedge from the left edge at the first
     // record's row (close 40 - 0.5) to the far end at the second's (60 - 0.5).
@@ -247,7 +247,7 @@ TEST(AreaStylesHorz, RecordsJoinedFromTheLeftEdge)
     f.block().m_dPriceVolMin = 100;
     f.pane.SetLineDotDraw(1);
     f.pane.SetShowLabelText(1);
-    const auto records = f.Record([&] { f.block().DrawGraphHorzMountain(f.price, 0); });
+    const auto records = f.Record([&] { f.block().DrawHorzMountainChart(f.price, 0); });
     EXPECT_EQ(AreaBlock::Describe(records, PaintRecord::Polygon),
               QStringList({"polygon (10,112) (10,112) (30,12) (10,12)"}));
     QStringList texts;
@@ -267,7 +267,7 @@ TEST(AreaStylesHorz, RecordsJoinedFromTheLeftEdge)
 
     // The value scale unset in format 200: nothing.
     f.block().m_dPriceVolMax = CHART_UNSET_MAXIMUM;
-    EXPECT_TRUE(f.Record([&] { f.block().DrawGraphHorzMountain(f.price, 0); }).isEmpty());
+    EXPECT_TRUE(f.Record([&] { f.block().DrawHorzMountainChart(f.price, 0); }).isEmpty());
 }
 
 } // namespace

@@ -93,7 +93,7 @@ struct VolumeBars : BlockOnCanvas {
     void Draw(int colouring, int selected = 0)
     {
         volume->SetObjectVolBarType(colouring);
-        Block(1).DrawVolumeBar(volume, selected);
+        Block(1).DrawVolumeBarChart(volume, selected);
     }
 
     // The set inside each visible bar, two rows above the base: U up, D down, u up then
@@ -306,10 +306,10 @@ TEST(VolumeBarRouting, ByDrawTypeOnlyWithAVolumeRange)
     f.Series({{0, 0, 0, 1, 150}});
     QStringList trace;
     f.Block(1).m_fnDrawTrace = [&trace](const QString& step) { trace << step; };
-    const std::pair<int, const char*> routes[] = {{0, "DrawVolumeBar(#0,1)"},
-                                                  {1, "DrawPriceElmLine(#0,1,0)"},
-                                                  {2, "DrawPriceMountain(#0,1)"},
-                                                  {3, "DrawPriceDot(#0,1)"},
+    const std::pair<int, const char*> routes[] = {{0, "DrawVolumeBarChart(#0,1)"},
+                                                  {1, "DrawLineChart(#0,1,0)"},
+                                                  {2, "DrawMountainChart(#0,1)"},
+                                                  {3, "DrawDotChart(#0,1)"},
                                                   {4, nullptr}};
     for (auto [type, step] : routes) {
         trace.clear();
@@ -336,7 +336,7 @@ TEST(VolumeBarRouting, ByDrawTypeOnlyWithAVolumeRange)
     g.Draw(0);
     EXPECT_EQ(g.Colours(), QStringLiteral(".O"));
     CObjectIndex bare(OBJECT_KIND_VOLUME, 1, QStringLiteral("거래량"));
-    g.Block(1).DrawVolumeBar(&bare, 0);
+    g.Block(1).DrawVolumeBarChart(&bare, 0);
     EXPECT_EQ(g.Colours(), QStringLiteral(".O"));
 }
 

@@ -284,7 +284,7 @@ int CBasicBlock::ChangeMarketPriceObj(ENObjectYScaleType type, const QString& na
         // A frame of market prices gets its price block first, bearing the item's name.
         target = new CDrawBlock(this, m_pMemDC, int(m_DrawBlocks.size()));
         target->m_pParentWnd = m_ParentWnd;
-        target->InitIssueSwingObj();
+        target->InitIssueSwingObject();
         target->CreateYLayer(0);
         target->AddBasicChartObj(OBJECT_KIND_PRICE);
         target->m_nYLayerExist = 3;

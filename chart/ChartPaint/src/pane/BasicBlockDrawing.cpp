@@ -146,7 +146,7 @@ void CBasicBlock::DrawBasicBlock(ENDataParsingType parsing)
         // Region objects lie beneath everything else of every block.
         for (int i = 0; i < blocks; ++i) {
             TracePaneDraw([&] { return QStringLiteral("RegionObjects %1").arg(i); });
-            m_DrawBlocks.at(i)->DrawRegionBackground(i);
+            m_DrawBlocks.at(i)->DrawBackgroundRegions(i);
         }
         DrawSI_PatternRegion();
         DrawSI_PositionLine();

@@ -39,7 +39,7 @@ void CBasicBlock::MakeFirstBlocks()
     // The three blocks' base line tools take their settings from one reading of the files.
     const ANALToolSettingsReading settingsReading;
     if (CDrawBlock* price = CreateDrawBlock(int(m_DrawBlocks.size()), 0)) {
-        price->InitIssueSwingObj();
+        price->InitIssueSwingObject();
         price->AddBasicChartObj(OBJECT_KIND_PRICE);
     }
     if (CDrawBlock* volume = CreateDrawBlock(int(m_DrawBlocks.size()), 0))

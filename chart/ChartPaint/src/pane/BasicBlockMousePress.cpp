@@ -185,7 +185,7 @@ void CBasicBlock::OnLButtonDown(UINT flags, CPoint point)
             if (!block->m_rcBlock.PtInRect(point))
                 continue;
             m_CatchBlockIndex = i;
-            block->SetUnitPixelValue();
+            block->CalcYValuePerPixel();
             m_CatchStartIndex = m_CurrentDataIndex;
             m_CatchStartY = point.y;
             return;

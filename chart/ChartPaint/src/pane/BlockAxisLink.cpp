@@ -98,7 +98,7 @@ int BlockAxisLink::GetCompareMode() const
 
 int BlockAxisLink::IsZeroBaseScale() const
 {
-    return m_block.IsZeroBaseScale();
+    return m_block.IsZeroBaseBlock();
 }
 
 void BlockAxisLink::GetYRange(int which, double& max, double& min) const

@@ -270,7 +270,7 @@ public:
     int FindLogicObjIndex(const QString& name) const;
     // The position of the first other object sharing the object's scale (IsMergyScaleObj
     // without the range widening's rule); -1 none.
-    int GetMergyScaleObjIndex(const CObjectIndex* object) const;
+    int FindMergyScaleObj(const CObjectIndex* object) const;
     // The number of value scales the block's objects need, for the pane's layout.
     int GetYScaleGroupCount() const;
     void SetObjFloatPoint(int position, int decimals);
@@ -361,7 +361,7 @@ public:
     // Scale calculations (DrawBlockScale.cpp).
     int CalcShiftXSize() const;
     double CalcLeftYVal(int y) const;
-    void CalcVolCandle();
+    void CalcVolumeCandle();
 
     // Calculating formula objects (DrawBlockCalc.cpp, DrawBlockVolBand.cpp,
     // DrawBlockMultiPeriod.cpp). One calculator over the pane's stores serves every object of
@@ -459,7 +459,7 @@ public:
     void GetMergyYScaleMaxMin(const CObjectIndex* object, double& max, double& min) const;
     // Widens the range by the object's base lines; 1 when it changed.
     int GetBaseLineMaxMin(const CObjectIndex* object, double& max, double& min) const;
-    void SetUnitPixelValue();
+    void CalcYValuePerPixel();
     double Get1StepYValue() const;
     void GetChartRect(CRect& rect) const;
     // A block rectangle widened over the axes the axis mode shows (mode 3 shows the left one
@@ -513,7 +513,7 @@ public:
     // The value the drawing pass keeps in m_bLineMode.
     int CheckLineStyle() const;
     // 1 when the first object is drawn from zero up (the scale is aligned to the bottom).
-    int IsZeroBaseScale() const;
+    int IsZeroBaseBlock() const;
     // The column of the upper and of the lower end of a price bar; -1 none. a picks the side
     // of a two-price line (0 the buy, 1 the sell column), b 1 the close as a bar's upper end.
     int GetHighPacketType(int a, int b) const;
@@ -522,13 +522,13 @@ public:
     double GetYPosValue(int dataIndex, int position) const;
     // A value clamped into the bar: mode 0 the price bar, 1 the volume (no clamp), 4 the
     // closes of the first object's elements; DBL_MAX when there is nothing to clamp into.
-    double GetBarSnapValue(int mode, int dataIndex, double value) const;
+    double GetSnapYValue(int mode, int dataIndex, double value) const;
     // The first visible bar after start (forward) or from start back whose span holds the
     // value; -1 none.
-    int FindValueCrossIndex(int start, double value, int forward) const;
+    int FindValueBarIndex(int start, double value, int forward) const;
     // The Y pixel of the upper (1) or lower end of the price bar; -1 without one, or when the
     // price's first line is hidden.
-    int GetPriceYPos(int dataIndex, const CObjectIndex* object, int upper) const;
+    int CalcBarEdgeYPos(int dataIndex, const CObjectIndex* object, int upper) const;
     // The direction of the price bar for the volume bars: 2 up, 1 falling body after a rise,
     // -1 rising body after a fall, -2 down, 0 flat, -100 no bar.
     int GetBarUpDownState(int dataIndex) const;
@@ -607,7 +607,7 @@ public:
 
     // Signal and trade marks (DrawBlockMarks.cpp).
     // The mark under the point among the elements whose value at the bar is exactly 1.0.
-    void GetMatchSignalRect(CRect& rect, const CObjectIndex* object, int unused, int dataIndex, int x, int y) const;
+    void GetSignalMarkRect(CRect& rect, const CObjectIndex* object, int unused, int dataIndex, int x, int y) const;
     int FindNextPatternIndex(const CObjectElement* element, int dataIndex, int unused, int& signal) const;
     int FindPrevPatternIndex(const CObjectElement* element, int dataIndex, int unused, int& signal) const;
     void SetReplySignal(int key, int tradeIndex, int listCode, const CRect& rect);
@@ -647,7 +647,7 @@ public:
     // Sets up the two embedded mark objects: names, kinds, object flags and, when they have
     // none, their elements ("하락전환" the peaks, "상승전환" the troughs; "공통이슈",
     // "개인이슈", "종목이슈").
-    void InitIssueSwingObj();
+    void InitIssueSwingObject();
     // The settings: from the object while it is shown and has elements, from the settings
     // file while it is not shown, else the record's defaults.
     tagSwingPointInfo GetSwingPointInfo() const;
@@ -774,8 +774,8 @@ public:
     // m_nMarkCount1).
     void DrawCandleChart(CObjectIndex* pObj, int bSelected);
     void DrawOpenCloseBarChart(CObjectIndex* pObj, int bSelected);
-    void DrawPriceOHLCBar(CObjectIndex* pObj, int bSelected);
-    void DrawPriceStyle19(CObjectIndex* pObj, int bSelected);
+    void DrawOHLCBarChart(CObjectIndex* pObj, int bSelected);
+    void DrawTriangleBarChart(CObjectIndex* pObj, int bSelected);
     // The 0 % line of the percent scale in the compare line pen, when switched on and inside
     // the block.
     void DrawCompareZeroLine(double max, double min);
@@ -805,19 +805,19 @@ public:
     void DrawFMVolume(CObjectIndex* obj, int bSelected);
     // Bars from the base line up to each volume, coloured by the object's colouring: one
     // colour, the price bars' sets, or up and down against the bar before.
-    void DrawVolumeBar(CObjectIndex* pObj, int bSelected);
+    void DrawVolumeBarChart(CObjectIndex* pObj, int bSelected);
     // The candles of a longer period (m_arrMultiCandle) over the price, in 2-pixel pens.
-    void DrawMultiPeriodCandles(CObjectIndex* pObj);
+    void DrawMultiPeriodCandle(CObjectIndex* pObj);
     // The arrow at the bar the tooltip describes (frame type 5), or a band over the block's
     // height where the arrow has no room.
-    void DrawToolTipMark(CObjectIndex* pObj);
+    void DrawToolTipPointer(CObjectIndex* pObj);
     // Red from the previous close up to today's high, blue down to today's low, at the edge
     // of the block's value axis; the area covered is kept in m_rcTodayRange.
     void DrawTodayRangeBar();
     // The change of the volume against the previous day's at the same time of day.
-    void DrawSameTimeVolume(int y);
+    void DrawSameTimeVolumeRate(int y);
     // The block's solid background regions, drawn before anything else of the pane.
-    void DrawRegionBackground(int nBlock);
+    void DrawBackgroundRegions(int nBlock);
     void DrawYLayerFrames(QPainter* pDC);
     // The two colours a filled bar body's gradient runs through: the inside colour to a
     // lighter shade on a black pane background, else to a darker one.
@@ -869,7 +869,7 @@ private:
     void DrawPriceInStyle(CObjectIndex* price, int selected);
     void DrawPriceStyle(CObjectIndex* price, int selected);
     void DrawPriceAsLine(CObjectIndex* price, int selected);
-    void DrawToolTipMarkOf(CObjectIndex* price);
+    void DrawToolTipPointerOf(CObjectIndex* price);
     void DrawLineSide(CObjectIndex* price, int selected, int side);
     void DrawTickSide(CObjectIndex* price, int side, int selected);
     void CallRenderer(const char* name, ObjectRenderer renderer, CObjectIndex* object, int selected);
@@ -900,15 +900,15 @@ public:
     void DrawUserLines();
     // The price-limit bands beyond the day's upper and lower limit prices (DrawUpperLowerLimit.cpp).
     void DrawUpperLowerLimit();
-    void DrawPriceMaxMinText(double dMax, double dMin, double dHigh, double dLow, int nHighIndex, int nLowIndex,
+    void DrawMaxMinData(double dMax, double dMin, double dHigh, double dLow, int nHighIndex, int nLowIndex,
                         CObjectIndex* pObj);
-    void DrawPriceMaxMinLine(double dMax, double dMin, double dHigh, double dLow, int nHighIndex, int nLowIndex,
+    void DrawMaxMinLine(double dMax, double dMin, double dHigh, double dLow, int nHighIndex, int nLowIndex,
                         CObjectIndex* pObj);
     void DrawLockInfo(CObjectIndex* pObj);
     void DrawBaseLines();
     void DrawSwingPoint();
-    void DrawIssueMarks();
-    void DrawTradeMarks();
+    void DrawIssueInfo();
+    void DrawTradePosition();
 
     // The special chart of the pane's calculation price kind over the time axis
     // (DrawBlockExCalc*.cpp): three-line break, point and figure, Renko and Kagi records
@@ -950,9 +950,9 @@ public:
     // rows: m_nMarkFirst1/m_nMarkCount1 the start and end Y of the last segment of the line
     // (m_nMarkFirst2/m_nMarkCount2 for the second quote side), -1 and 10000 for none.
     void DrawFMCompare(CObjectIndex* obj, int bSelected);
-    void DrawPriceCloseLine(CObjectIndex* pObj, int bSelected);
-    void DrawPriceElmLine(CObjectIndex* pObj, int bSelected, int nElement);
-    void DrawPriceEffectLine(CObjectIndex* pObj, int nSide, int bSelected);
+    void DrawCloseLineChart(CObjectIndex* pObj, int bSelected);
+    void DrawLineChart(CObjectIndex* pObj, int bSelected, int nElement);
+    void DrawTickLineChart(CObjectIndex* pObj, int nSide, int bSelected);
     // One vertical segment at x from yFrom to yNew on pDC (the chart window's surface, which
     // the caller fetches and refreshes) in the pen the tick line gives its last bar; nothing
     // from a cached row of "no segment".
@@ -982,14 +982,14 @@ public:
     // Area, dot and step styles (DrawMountainChart.cpp, DrawDotChart.cpp, DrawStepChart.cpp,
     // DrawUpDownLineChart.cpp, DrawStackMountainChart.cpp): mountain and flow, dots and
     // line-dots, steps, the up/down line, stacked and horizontal mountains.
-    void DrawPriceFlow(CObjectIndex* pObj, int bSelected);
-    void DrawPriceMountain(CObjectIndex* pObj, int bSelected);
-    void DrawPriceStep(CObjectIndex* pObj, int bSelected);
-    void DrawPriceDot(CObjectIndex* pObj, int bSelected);
-    void DrawGraphUpDnLine(CObjectIndex* pObj, int bSelected);
-    void DrawGraphLineDot(CObjectIndex* pObj, int bSelected);
+    void DrawFlowChart(CObjectIndex* pObj, int bSelected);
+    void DrawMountainChart(CObjectIndex* pObj, int bSelected);
+    void DrawStepChart(CObjectIndex* pObj, int bSelected);
+    void DrawDotChart(CObjectIndex* pObj, int bSelected);
+    void DrawUpDownLineChart(CObjectIndex* pObj, int bSelected);
+    void DrawLineDotChart(CObjectIndex* pObj, int bSelected);
     void DrawStackMountainChart(CObjectIndex* pObj, int bSelected);
-    void DrawGraphHorzMountain(CObjectIndex* pObj, int bSelected);
+    void DrawHorzMountainChart(CObjectIndex* pObj, int bSelected);
     // The divisor of a point mark's size for the bar width: 2 below 4 pixels, 3 up to 8
     // pixels, 4 above.
     static int PointMarkDivisor(double barWidth);
@@ -1022,11 +1022,11 @@ public:
     // Bar graph styles (DrawStickBarChart.cpp, DrawTwoSideBarChart.cpp, DrawGroupBarChart.cpp,
     // DrawUpDownBarChart.cpp): stick, two-side, group and up/down bars and the horizontal
     // oscillator bars.
-    void DrawGraphBar(CObjectIndex* pObj, int bSelected);
-    void DrawGraph2SideBar(CObjectIndex* pObj, int bSelected);
+    void DrawStickBarChart(CObjectIndex* pObj, int bSelected);
+    void DrawTwoSideBarChart(CObjectIndex* pObj, int bSelected);
     void DrawGroupBarChart(CObjectIndex* pObj, int bSelected);
-    void DrawGraphUpDnBar(CObjectIndex* pObj, int bSelected);
-    void DrawGraphHorzOSCBar(CObjectIndex* pObj, int bSelected);
+    void DrawUpDownBarChart(CObjectIndex* pObj, int bSelected);
+    void DrawHorzOSCBarChart(CObjectIndex* pObj, int bSelected);
     // What the bar styles share (DrawBarStyleSupport.cpp), for every bar renderer to use.
     // The gradient pair a bar style starts from: white to dark grey.
     static constexpr COLORREF BAR_GRADIENT_FROM = RGB(255, 255, 255);
@@ -1114,9 +1114,9 @@ public:
     // DrawVolBand.cpp, DrawDataGridEvents.cpp).
     void DrawHorzStickBarChart(CObjectIndex* pObj, int bSelected);
     void DrawHorzTwoSideBarChart(CObjectIndex* pObj, int bSelected);
-    void DrawGraphStackBar(CObjectIndex* pObj, int bSelected);
-    void DrawGraphHorzStackBar(CObjectIndex* pObj, int bSelected);
-    void DrawGraphUserXY(CObjectIndex* pObj, int bSelected);
+    void DrawStackBarChart(CObjectIndex* pObj, int bSelected);
+    void DrawHorzStackBarChart(CObjectIndex* pObj, int bSelected);
+    void DrawWaterfallChart(CObjectIndex* pObj, int bSelected);
     void DrawVolBand(CObjectIndex* pObj, int bSelected);
     void DrawDataGridEvents(CObjectIndex* pObj);
 
@@ -1172,7 +1172,7 @@ public:
     void DrawIndicaBar(CObjectIndex* obj, CObjectElement* elm, int bSelected);
     // One hollow candle per period of P bars, P the object's first parameter.
     void DrawIndicaCandle(CObjectIndex* obj, CObjectElement* elm, int bSelected);
-    void DrawObjSelectMark(CObjectIndex* pObj, CObjectElement* pElm, double dMax, double dMin, double dBarWidth,
+    void DrawIndicaSelectMarks(CObjectIndex* pObj, CObjectElement* pElm, double dMax, double dMin, double dBarWidth,
                                int bSecondary);
 
     // The rules every indicator element renderer shares (DrawIndicaRules.cpp).
@@ -1284,16 +1284,16 @@ public:
     // DrawIndicaDot.cpp, DrawIndicaMountainStep.cpp, DrawIndicaNewsBar.cpp,
     // DrawIndicaBaseLine.cpp, DrawSignalMarks.cpp, DrawMADecorations.cpp).
     void DrawIndicaOSCBar(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
-    void DrawIndicaPoint(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
+    void DrawIndicaDot(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
     void DrawIndicaMountain(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
     void DrawIndicaStep(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
     void DrawIndicaNewsBar(CObjectIndex* pObj, CObjectElement* pElm, int bSelected);
-    void DrawSigOSCHistogram(CObjectIndex* pObj, CObjectElement* pSignal, int bSelected);
-    void DrawLogicBaseLines(CObjectIndex* pObj, int bBefore);
-    void DrawIndicaSignalBS(CObjectIndex* pObj);
-    void DrawIndicaPeriodSignal(CObjectIndex* pObj);
-    void DrawIndicaPriceRatio(CObjectIndex* pObj);
-    void DrawIndicaPriceBox(CObjectIndex* pObj);
+    void DrawSignalOscBar(CObjectIndex* pObj, CObjectElement* pSignal, int bSelected);
+    void DrawIndicaBaseLine(CObjectIndex* pObj, int bBefore);
+    void DrawSignalBuySell(CObjectIndex* pObj);
+    void DrawMAPeriodSignal(CObjectIndex* pObj);
+    void DrawMAPriceRatio(CObjectIndex* pObj);
+    void DrawMARegionBox(CObjectIndex* pObj);
 
 private:
     // What these renderers share (IndicaRendererSupport.cpp).
@@ -1836,7 +1836,7 @@ public:
     // Percentage method: a reversal of the object's value in percent from the running extreme
     // turns the run; then the trend points into base parameters 0-3 (newer and older peak,
     // newer and older trough; index -1 and the empty value when not found).
-    void CalcSwingPointRatio();
+    void CalcSwingPointRate();
     // Empties the swing-point object and finds its points by its method.
     void RecalcSwingPoints();
     // After a real-time calculation: the percentage method again unless bars were appended,
@@ -1848,13 +1848,13 @@ public:
     // bar's value is by the first object's scale: the price (the style's one column for a
     // line style, else the close), the volume, or the mean close of a compare object's lines.
     // The difference cross: point 2's value the mean over the bars of its range.
-    int CalcANALPriceRange(int tool);
+    int CalcANALDiffCross(int tool);
     // The difference of time: points 2 and 3 five pixels beyond the bars of point 0 and of
     // (index, value), at the left and the right placed point's column.
-    int CalcANALPriceChange(int tool, int index, double value);
+    int CalcANALDiffTime(int tool, int index, double value);
     // The difference of value: points 2 and 3 at the bars where point 0's value and value
     // are reached from index, in the top and the bottom placed point's row.
-    int CalcANALPriceDiff(int tool, int index, double value);
+    int CalcANALDiffValue(int tool, int index, double value);
     // The least-squares line over the range into the placed points, the channel width
     // (largest distance, standard deviation, or z times the residuals' standard error) into
     // point 2's value; 0.0 when the points are less than 2 bars apart.
@@ -1890,8 +1890,8 @@ public:
     // over the marks earlier objects of the kind drew on that bar; the boxes are kept in the
     // element for hit tests and for those later objects. Category-6 patterns draw the close
     // path over the pattern's length from every match instead.
-    void DrawPatternElm(CObjectIndex* pObj, CObjectElement* pElem, int bSelected, int nPrevPatterns);
-    void DrawPatternElm6(CObjectIndex* pObj, CObjectElement* pElem, int bSelected);
+    void DrawPatternMarks(CObjectIndex* pObj, CObjectElement* pElem, int bSelected, int nPrevPatterns);
+    void DrawPatternLines(CObjectIndex* pObj, CObjectElement* pElem, int bSelected);
 
 private:
     // One signal mark: its shape 0-8 and position (0 above, 1 below the bar, 2 at the block's
@@ -1953,8 +1953,8 @@ private:
 public:
 
     // Strategy trade marks and entry-exit lines (DrawOptSignal.cpp, DrawOptEnterExitLine.cpp).
-    void DrawOptimizeTrade(CObjectIndex* pObj, CObjectElement* pElm, int nElmIndex, int bSelected, int nOrdinal);
-    void DrawOptimizeEnterExit(CObjectIndex* pObj, CObjectElement* pEntry, CObjectElement* pExit);
+    void DrawOptSignal(CObjectIndex* pObj, CObjectElement* pElm, int nElmIndex, int bSelected, int nOrdinal);
+    void DrawOptEnterExitLine(CObjectIndex* pObj, CObjectElement* pEntry, CObjectElement* pExit);
     // The bar of the element's first recorded mark at or after index (its number in mark),
     // else the first signal bar from index on beyond the recorded marks (mark -1); -1 none.
     int FindNextSignalIndex(const CObjectElement* element, int index, int unused, int& mark) const;
@@ -2091,10 +2091,10 @@ public:
     int DeleteSelectedANALTool(int quiet);
     // The order dialog on the line at index (negative: the selected one), applied to it: 1
     // when its price or quantity changed, 0 when not, -1 when cancelled.
-    int CheckANALOrderModify(tagANALOrderInfo* record, int index);
+    int DoOrderModifyInfo(tagANALOrderInfo* record, int index);
     // An order request of a kind (0 new, 1 modify, 2 cancel, 6 payoff) for the record sent
     // to the host; 1.
-    int DoANALOrderEvent(tagANALOrderInfo record, int kind);
+    int DoOrderSendEvent(int kind, tagANALOrderInfo record);
 
     // Property dialogs through the chart dialog factory (DrawBlockPropertyDialogs.cpp).
     // The dialog of an order record; 1 on OK. Without a factory: 0.
@@ -2137,7 +2137,7 @@ private:
     void RedrawChartArea() const;
     // Deletes the tool at index (no undo record) and keeps the selection on the same tool.
     void DropTool(int index);
-    // DoANALOrderEvent for the line the request comes from (null: none left).
+    // DoOrderSendEvent for the line the request comes from (null: none left).
     int SendOrderRequest(int kind, const tagANALOrderInfo& record, CANALDraw* line);
     // The selected object's dialog of a kind, filled and run, then the focus given back.
     int RunObjectDialog(ChartObjectDialog dialog, const CObjectIndex* object, int withFolders);
@@ -2182,7 +2182,7 @@ public:
     int CalcANALAutoTrendTurns(CANALDraw& tool) const;
     // One tool of m_arrTool (or the compare base line when compareBase is not 0) drawn with
     // the raster operation (13 copy, 10 not-XOR); a null dc is the block's memory DC.
-    void DrawANALOne(QPainter* dc, int tool, int rop, int compareBase);
+    void DrawANALToolOne(QPainter* dc, int tool, int rop, int compareBase);
     // The value and period tools' texts and points, and the value under a bar, for the tool at
     // tool (negative: the selected one); nothing without a tool, bars, objects or a bar index.
     // The value under a bar (the price block's style column, the volume, or the first shown
@@ -2190,10 +2190,10 @@ public:
     double ChangeANALSnapValue(CPoint* out, int index, int tool);
     // The period tool over points 0 and 1 (end 1 moves point 0 to index, -1 point 1): its text
     // and its extremes as points 0 and 1, first and last value as points 2 and 3.
-    void ChangeANALRangeText(int index, int tool, int end);
+    void ChangeANALValuePeriod(int index, int tool, int end);
     // The value tool at a bar: its text ("No Data" when empty) and, with keep 0, point 2 at the
     // bar's anchor value, also into out.
-    void ChangeANALValueText(CPoint* out, int index, int keep, int tool);
+    void ChangeANALValuePoint(CPoint* out, int index, int keep, int tool);
 
 private:
     CANALDraw* TextTool(int tool) const;

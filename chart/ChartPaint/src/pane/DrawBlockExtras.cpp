@@ -36,7 +36,7 @@ CRect Normalized(int l, int t, int r, int b)
 
 } // namespace
 
-void CDrawBlock::DrawToolTipMark(CObjectIndex* pObj)
+void CDrawBlock::DrawToolTipPointer(CObjectIndex* pObj)
 {
     const CBasicBlock& pane = *m_pBasicBlock;
     const double max = m_dUserYMax;
@@ -164,7 +164,7 @@ QString CDrawBlock::SameTimeVolumeText(double* rateOut) const
     return QString::asprintf(SAME_TIME_VOLUME_LABEL.toUtf8().constData(), number.toUtf8().constData());
 }
 
-void CDrawBlock::DrawSameTimeVolume(int y)
+void CDrawBlock::DrawSameTimeVolumeRate(int y)
 {
     const CBasicBlock& pane = *m_pBasicBlock;
     double rate = 0;
@@ -174,7 +174,7 @@ void CDrawBlock::DrawSameTimeVolume(int y)
     // Under titles the line goes on the last title line, else at the row it is given.
     const CRect at = lines.empty() ? CRect(m_rcBlock.left, y, m_rcBlock.left, y) : lines.back();
     y = at.top;
-    TraceDraw("DrawSameTimeVolume", [&] { return QString::number(y); });
+    TraceDraw("DrawSameTimeVolumeRate", [&] { return QString::number(y); });
     if (label.isEmpty())
         return;
     const COLORREF text = pane.GetBlockTextColor();
@@ -205,7 +205,7 @@ void CDrawBlock::DrawSameTimeVolume(int y)
     SetChtDCOldFont(m_pDC);
 }
 
-void CDrawBlock::DrawRegionBackground(int nBlock)
+void CDrawBlock::DrawBackgroundRegions(int nBlock)
 {
     m_byBlockIndex = BYTE(nBlock);
     m_bDrewBackRegion = 0;

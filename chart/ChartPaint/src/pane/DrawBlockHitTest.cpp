@@ -95,7 +95,7 @@ int CDrawBlock::HitValueRow(const CObjectIndex* object, double value, int elemen
         base = m_dCompareBaseValue;
     const bool validBase = base != DBL_MAX && base != 0.0;
     auto percent = [&] { return CalcYPosInRange((value - base) / std::abs(base) * 100.0, m_dLeftYMax, m_dLeftYMin, 0); };
-    const bool sharesScale = m_arrObject.size() > 1 && GetMergyScaleObjIndex(object) >= 0;
+    const bool sharesScale = m_arrObject.size() > 1 && FindMergyScaleObj(object) >= 0;
     if (scale == YSCALE_PRICE && m_bHasPrice) {
         if (IsRateScaleObject(object) == 1 && validBase)
             return percent();
@@ -374,15 +374,15 @@ int CDrawBlock::CheckPriceElement(CObjectIndex* object, int x, int y, int n)
     if (IsLineTypeStyle()) {
         if (!firstVisible)
             return -1;
-        if (m_bFX1Tick && Around(y, GetPriceYPos(n, object, 0)))
+        if (m_bFX1Tick && Around(y, CalcBarEdgeYPos(n, object, 0)))
             return 1;
         if (lineKind) {
             if (n == 0 && x < xc - BEFORE_FIRST_BAR)
                 return -1;
-            if (GetPriceYPos(n + 1, object, 1) <= 0 && x > xc + AFTER_LAST_BAR)
+            if (CalcBarEdgeYPos(n + 1, object, 1) <= 0 && x > xc + AFTER_LAST_BAR)
                 return -1;
         }
-        const int yv = GetPriceYPos(n, object, 1);
+        const int yv = CalcBarEdgeYPos(n, object, 1);
         bool inside = false;
         if (kind == 7 || kind == 23) {
             const int floor = m_bInvertScale ? CalcYPosInRange(m_dPriceYMin, m_dPriceYMax, m_dPriceYMin, 0) : m_rcBlock.bottom;
@@ -406,15 +406,15 @@ int CDrawBlock::CheckPriceElement(CObjectIndex* object, int x, int y, int n)
         if (inside)
             return 0;
     } else if (kind != 27) {
-        const int upper = GetPriceYPos(n, object, 1);
-        const int lower = GetPriceYPos(n, object, 0);
+        const int upper = CalcBarEdgeYPos(n, object, 1);
+        const int lower = CalcBarEdgeYPos(n, object, 0);
         if (upper == lower ? Around(y, upper) : InBand(y, upper, lower))
             return 0;
     }
     if (kind == 1 || kind == 7 || kind == 8 || kind == 20 || kind == 29) {
-        const CPoint here(xc, GetPriceYPos(n, object, 1));
+        const CPoint here(xc, CalcBarEdgeYPos(n, object, 1));
         for (int neighbour : {n - 1, n + 1}) {
-            if (SegmentHit(here, CPoint(CalcXCenter(neighbour), GetPriceYPos(neighbour, object, 1)), CPoint(x, y)))
+            if (SegmentHit(here, CPoint(CalcXCenter(neighbour), CalcBarEdgeYPos(neighbour, object, 1)), CPoint(x, y)))
                 return 0;
         }
     }
@@ -443,7 +443,7 @@ int CDrawBlock::CheckVolumeElement(CObjectIndex* object, int x, int y, int n)
         if (ColumnAt(main, PDT_VOLUME, n + 1) == DBL_MAX && x > xc + AFTER_LAST_BAR)
             return -1;
     }
-    const bool sharesScale = m_arrObject.size() > 1 && GetMergyScaleObjIndex(object) >= 0;
+    const bool sharesScale = m_arrObject.size() > 1 && FindMergyScaleObj(object) >= 0;
     auto row = [&](double value) {
         return sharesScale ? CalcYPos(value, object) : CalcYPosInRange(value, m_dVolYMax, m_dVolYMin, 1);
     };

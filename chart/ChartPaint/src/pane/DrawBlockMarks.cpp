@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-void CDrawBlock::GetMatchSignalRect(CRect& rect, const CObjectIndex* object, int, int dataIndex, int x, int y) const
+void CDrawBlock::GetSignalMarkRect(CRect& rect, const CObjectIndex* object, int, int dataIndex, int x, int y) const
 {
     rect = CRect();
     if (!object)

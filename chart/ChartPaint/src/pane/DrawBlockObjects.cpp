@@ -267,7 +267,7 @@ int CDrawBlock::FindLogicObjIndex(const QString& name) const
     return FirstMatch(m_arrObject, [&](const CObjectIndex& o) { return o.GetObjLogicName() == name; });
 }
 
-int CDrawBlock::GetMergyScaleObjIndex(const CObjectIndex* object) const
+int CDrawBlock::FindMergyScaleObj(const CObjectIndex* object) const
 {
     if (m_arrObject.size() < 2)
         return -1;
@@ -364,7 +364,7 @@ int CDrawBlock::AddChartObject(CObjectIndex* object)
 
 int CDrawBlock::IsBottomAlign() const
 {
-    return IsZeroBaseScale();
+    return IsZeroBaseBlock();
 }
 
 int CDrawBlock::GetYScaleCount() const

@@ -264,7 +264,7 @@ int CDrawBlock::DeleteSelectedANALTool(int quiet)
     return 1;
 }
 
-int CDrawBlock::CheckANALOrderModify(tagANALOrderInfo* record, int index)
+int CDrawBlock::DoOrderModifyInfo(tagANALOrderInfo* record, int index)
 {
     const int at = index < 0 ? m_nSelTool : index;
     if (!record || at < 0 || at >= m_arrTool.size())
@@ -305,7 +305,7 @@ int CDrawBlock::CheckANALOrderModify(tagANALOrderInfo* record, int index)
     return changed;
 }
 
-int CDrawBlock::DoANALOrderEvent(tagANALOrderInfo record, int kind)
+int CDrawBlock::DoOrderSendEvent(int kind, tagANALOrderInfo record)
 {
     const int line = kind == ORDER_REQUEST_NEW ? -1 : FindOrderLine(RequestKey(record));
     return SendOrderRequest(kind, record, line >= 0 ? m_arrTool.at(line) : nullptr);

@@ -76,8 +76,8 @@ void CDrawBlock::RunDrawPass(BYTE blockIndex)
     if (m_rcBlock.IsRectEmpty()) {
         // The volume-candle flag is still the last pass's: the pane's bar rectangles follow.
         if (m_bVolumeCandle && m_bHasPrice) {
-            TraceDraw("CalcVolCandle");
-            CalcVolCandle();
+            TraceDraw("CalcVolumeCandle");
+            CalcVolumeCandle();
         }
         return;
     }
@@ -298,7 +298,7 @@ void CDrawBlock::DrawTitleRow()
         return;
     }
     if (IsSameTimeVolumeShown())
-        DrawSameTimeVolume(m_rcBlock.top + 1);
+        DrawSameTimeVolumeRate(m_rcBlock.top + 1);
 }
 
 bool CDrawBlock::IsSameTimeVolumeShown() const

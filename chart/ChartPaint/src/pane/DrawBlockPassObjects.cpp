@@ -188,15 +188,15 @@ void CDrawBlock::DrawPriceExtras(CObjectIndex* price, int withLimits)
                        m_nLowIndex2, price);
     };
     if (price->IsShowMaxMinData())
-        bothLines("DrawPriceMaxMinText", &CDrawBlock::DrawPriceMaxMinText);
+        bothLines("DrawMaxMinData", &CDrawBlock::DrawMaxMinData);
     if (m_bShowMaxMinLine)
-        bothLines("DrawPriceMaxMinLine", &CDrawBlock::DrawPriceMaxMinLine);
+        bothLines("DrawMaxMinLine", &CDrawBlock::DrawMaxMinLine);
 }
 
 void CDrawBlock::DrawVolumeExtremes(CObjectIndex* volume)
 {
     if (volume->IsShowMaxMinData() && m_nVolHighIndex >= 0 && m_nVolLowIndex >= 0 && m_dVolYMax != m_dVolYMin)
-        CallMaxMin("DrawPriceMaxMinText", &CDrawBlock::DrawPriceMaxMinText, m_dVolYMax, m_dVolYMin, m_dVolHigh, m_dVolLow, m_nVolHighIndex, m_nVolLowIndex,
+        CallMaxMin("DrawMaxMinData", &CDrawBlock::DrawMaxMinData, m_dVolYMax, m_dVolYMin, m_dVolHigh, m_dVolLow, m_nVolHighIndex, m_nVolLowIndex,
                    volume);
 }
 
@@ -217,13 +217,13 @@ void CDrawBlock::DrawIndicaExtremes(CObjectIndex* object, int& labels)
         return;
     switch (int(object->GetObjYScaleType())) {
     case YSCALE_PRICE:
-        CallMaxMin("DrawPriceMaxMinText", &CDrawBlock::DrawPriceMaxMinText, m_dPriceYMax, m_dPriceYMin, max, min, maxIndex, minIndex, object);
+        CallMaxMin("DrawMaxMinData", &CDrawBlock::DrawMaxMinData, m_dPriceYMax, m_dPriceYMin, max, min, maxIndex, minIndex, object);
         break;
     case YSCALE_VOLUME:
-        CallMaxMin("DrawPriceMaxMinText", &CDrawBlock::DrawPriceMaxMinText, m_dVolYMax, m_dVolYMin, max, min, maxIndex, minIndex, object);
+        CallMaxMin("DrawMaxMinData", &CDrawBlock::DrawMaxMinData, m_dVolYMax, m_dVolYMin, max, min, maxIndex, minIndex, object);
         break;
     case YSCALE_COMPARE:
-        CallMaxMin("DrawPriceMaxMinText", &CDrawBlock::DrawPriceMaxMinText, max, min, max, min, maxIndex, minIndex, object);
+        CallMaxMin("DrawMaxMinData", &CDrawBlock::DrawMaxMinData, max, min, max, min, maxIndex, minIndex, object);
         break;
     default:
         break;

@@ -133,7 +133,7 @@ int CDrawBlock::CheckLineStyle() const
     return m_nPriceKind == 3 && m_CompareBase[COMPARE_DRAW_CANDLE] == 0 ? 1 : 0;
 }
 
-int CDrawBlock::IsZeroBaseScale() const
+int CDrawBlock::IsZeroBaseBlock() const
 {
     if (m_bInvertScale || m_arrObject.isEmpty())
         return 0;
@@ -230,7 +230,7 @@ double CDrawBlock::GetYPosValue(int dataIndex, int position) const
     return IsPercentPriceScale() ? ToPercentOfBase(value) : value;
 }
 
-double CDrawBlock::GetBarSnapValue(int mode, int dataIndex, double value) const
+double CDrawBlock::GetSnapYValue(int mode, int dataIndex, double value) const
 {
     const CPacketMemory* series = m_pBasicBlock->GetPacket(0);
     switch (mode) {
@@ -265,7 +265,7 @@ double CDrawBlock::GetBarSnapValue(int mode, int dataIndex, double value) const
     }
 }
 
-int CDrawBlock::FindValueCrossIndex(int start, double value, int forward) const
+int CDrawBlock::FindValueBarIndex(int start, double value, int forward) const
 {
     const CBasicBlock& pane = *m_pBasicBlock;
     const CPacketMemory* series = pane.GetPacket(0);
@@ -320,7 +320,7 @@ int CDrawBlock::FindValueCrossIndex(int start, double value, int forward) const
     return -1;
 }
 
-int CDrawBlock::GetPriceYPos(int dataIndex, const CObjectIndex* object, int upper) const
+int CDrawBlock::CalcBarEdgeYPos(int dataIndex, const CObjectIndex* object, int upper) const
 {
     if (!object || object->GetObjectKindType() != OBJECT_KIND_PRICE)
         return -1;

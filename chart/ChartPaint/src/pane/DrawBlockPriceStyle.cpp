@@ -37,14 +37,14 @@ struct StyleRenderer {
 const std::array<StyleRenderer, 39> STYLE_RENDERERS = {{
     {"DrawCandleChart", &CDrawBlock::DrawCandleChart},
     {nullptr, nullptr},
-    {"DrawPriceOHLCBar", &CDrawBlock::DrawPriceOHLCBar},
+    {"DrawOHLCBarChart", &CDrawBlock::DrawOHLCBarChart},
     {nullptr, nullptr},
     {"DrawCandleChart", &CDrawBlock::DrawCandleChart},
     {"DrawCandleChart", &CDrawBlock::DrawCandleChart},
-    {"DrawPriceFlow", &CDrawBlock::DrawPriceFlow},
-    {"DrawPriceMountain", &CDrawBlock::DrawPriceMountain},
-    {"DrawPriceStep", &CDrawBlock::DrawPriceStep},
-    {"DrawPriceDot", &CDrawBlock::DrawPriceDot},
+    {"DrawFlowChart", &CDrawBlock::DrawFlowChart},
+    {"DrawMountainChart", &CDrawBlock::DrawMountainChart},
+    {"DrawStepChart", &CDrawBlock::DrawStepChart},
+    {"DrawDotChart", &CDrawBlock::DrawDotChart},
     {nullptr, nullptr},
     {nullptr, nullptr},
     {nullptr, nullptr},
@@ -54,25 +54,25 @@ const std::array<StyleRenderer, 39> STYLE_RENDERERS = {{
     {nullptr, nullptr},
     {nullptr, nullptr},
     {nullptr, nullptr},
-    {"DrawPriceStyle19", &CDrawBlock::DrawPriceStyle19},
-    {"DrawGraphUpDnLine", &CDrawBlock::DrawGraphUpDnLine},
+    {"DrawTriangleBarChart", &CDrawBlock::DrawTriangleBarChart},
+    {"DrawUpDownLineChart", &CDrawBlock::DrawUpDownLineChart},
     {nullptr, nullptr},
-    {"DrawGraphUpDnBar", &CDrawBlock::DrawGraphUpDnBar},
-    {"DrawGraphBar", &CDrawBlock::DrawGraphBar},
+    {"DrawUpDownBarChart", &CDrawBlock::DrawUpDownBarChart},
+    {"DrawStickBarChart", &CDrawBlock::DrawStickBarChart},
     {nullptr, nullptr},
     {nullptr, nullptr},
-    {"DrawGraph2SideBar", &CDrawBlock::DrawGraph2SideBar},
+    {"DrawTwoSideBarChart", &CDrawBlock::DrawTwoSideBarChart},
     {"DrawGroupBarChart", &CDrawBlock::DrawGroupBarChart},
-    {"DrawGraphStackBar", &CDrawBlock::DrawGraphStackBar},
-    {"DrawGraphLineDot", &CDrawBlock::DrawGraphLineDot},
+    {"DrawStackBarChart", &CDrawBlock::DrawStackBarChart},
+    {"DrawLineDotChart", &CDrawBlock::DrawLineDotChart},
     {"DrawStackMountainChart", &CDrawBlock::DrawStackMountainChart},
-    {"DrawGraphHorzMountain", &CDrawBlock::DrawGraphHorzMountain},
+    {"DrawHorzMountainChart", &CDrawBlock::DrawHorzMountainChart},
     {"DrawHorzStickBarChart", &CDrawBlock::DrawHorzStickBarChart},
-    {"DrawGraphHorzOSCBar", &CDrawBlock::DrawGraphHorzOSCBar},
+    {"DrawHorzOSCBarChart", &CDrawBlock::DrawHorzOSCBarChart},
     {"DrawHorzTwoSideBarChart", &CDrawBlock::DrawHorzTwoSideBarChart},
-    {"DrawGraphHorzStackBar", &CDrawBlock::DrawGraphHorzStackBar},
+    {"DrawHorzStackBarChart", &CDrawBlock::DrawHorzStackBarChart},
     {nullptr, nullptr},
-    {"DrawGraphUserXY", &CDrawBlock::DrawGraphUserXY},
+    {"DrawWaterfallChart", &CDrawBlock::DrawWaterfallChart},
     {"DrawOpenCloseBarChart", &CDrawBlock::DrawOpenCloseBarChart},
 }};
 
@@ -104,12 +104,12 @@ void CDrawBlock::DrawFMPrice(CObjectIndex* pPriceObj, int bSelected)
     if (!m_bHasPrice)
         return;
     if (multiPeriod != -1) {
-        TraceDraw("DrawMultiPeriodCandles", [&] { return TraceObject(pPriceObj); });
-        DrawMultiPeriodCandles(pPriceObj);
+        TraceDraw("DrawMultiPeriodCandle", [&] { return TraceObject(pPriceObj); });
+        DrawMultiPeriodCandle(pPriceObj);
     }
     if (pane.GetTradeItemCount(0) > 0 || pane.GetTradeItemCount(1) > 0) {
-        TraceDraw("DrawTradeMarks");
-        DrawTradeMarks();
+        TraceDraw("DrawTradePosition");
+        DrawTradePosition();
     }
 }
 
@@ -127,10 +127,10 @@ void CDrawBlock::DrawPriceInStyle(CObjectIndex* price, int selected)
         DrawSwingPoint();
     }
     if (m_bShowIssue && pane.GetPacketPeriodType() == PERIOD_DAY && width > MARKS_MIN_WIDTH) {
-        TraceDraw("DrawIssueMarks");
-        DrawIssueMarks();
+        TraceDraw("DrawIssueInfo");
+        DrawIssueInfo();
     }
-    DrawToolTipMarkOf(price);
+    DrawToolTipPointerOf(price);
     if (pane.GetCalcPriceKind() != -1) {
         // The special chart is drawn in the colours of the special-chart block's price; a
         // pane without that block or price has nothing to lay over the time axis.
@@ -155,7 +155,7 @@ void CDrawBlock::DrawPriceStyle(CObjectIndex* price, int selected)
         if (m_pBasicBlock->GetXAxisDataFormat() == X_AXIS_VALUE_SCALE)
             DrawLineSide(price, selected, 0);
         else
-            CallRenderer("DrawPriceCloseLine", &CDrawBlock::DrawPriceCloseLine, price, selected);
+            CallRenderer("DrawCloseLineChart", &CDrawBlock::DrawCloseLineChart, price, selected);
         return;
     case 3:
         if (m_CompareBase[COMPARE_DRAW_CANDLE])
@@ -207,31 +207,31 @@ void CDrawBlock::DrawPriceAsLine(CObjectIndex* price, int selected)
     } else {
         DrawLineSide(price, selected, emphasised == FXBS_BUY || emphasised == FXBS_NONE ? 0 : 1);
     }
-    DrawToolTipMarkOf(price);
+    DrawToolTipPointerOf(price);
     if (pane.GetCalcPriceKind() != -1) {
         TraceDraw("DrawExCalcChart", [&] { return TraceObject(price); });
         DrawExCalcChart(price);
     }
 }
 
-void CDrawBlock::DrawToolTipMarkOf(CObjectIndex* price)
+void CDrawBlock::DrawToolTipPointerOf(CObjectIndex* price)
 {
     const CBasicBlock& pane = *m_pBasicBlock;
     if (pane.GetChartFrameType() == CHART_FRAME_TOOLTIP && pane.GetCurrentToolTipIdx() >= 0) {
-        TraceDraw("DrawToolTipMark", [&] { return TraceObject(price); });
-        DrawToolTipMark(price);
+        TraceDraw("DrawToolTipPointer", [&] { return TraceObject(price); });
+        DrawToolTipPointer(price);
     }
 }
 
 void CDrawBlock::DrawLineSide(CObjectIndex* price, int selected, int side)
 {
-    TraceDraw("DrawPriceElmLine", [&] { return QStringLiteral("%1,%2,%3").arg(TraceObject(price)).arg(selected).arg(side); });
-    DrawPriceElmLine(price, selected, side);
+    TraceDraw("DrawLineChart", [&] { return QStringLiteral("%1,%2,%3").arg(TraceObject(price)).arg(selected).arg(side); });
+    DrawLineChart(price, selected, side);
 }
 
 void CDrawBlock::DrawTickSide(CObjectIndex* price, int side, int selected)
 {
-    TraceDraw("DrawPriceEffectLine",
+    TraceDraw("DrawTickLineChart",
               [&] { return QStringLiteral("%1,%2,%3").arg(TraceObject(price)).arg(side).arg(selected); });
-    DrawPriceEffectLine(price, side, selected);
+    DrawTickLineChart(price, side, selected);
 }

@@ -206,7 +206,7 @@ int CDrawBlock::CallANALProperty()
         TellOrderLineStart(record, 1);
         // The line takes the dialog's price, quantity and look (both "확인" and "정정주문");
         // only "정정주문" asks the host to modify the order.
-        const int checked = CheckANALOrderModify(&record, index);
+        const int checked = DoOrderModifyInfo(&record, index);
         // The host and the dialog ran in between: the line may have gone.
         const int line = OrderLineIndex(tool);
         if (checked == 1) {

@@ -43,7 +43,7 @@ double CDrawBlock::CalcLeftYVal(int y) const
     return ValueAtOffset(max, min, u, d - m);
 }
 
-void CDrawBlock::CalcVolCandle()
+void CDrawBlock::CalcVolumeCandle()
 {
     CBasicBlock& pane = *m_pBasicBlock;
     pane.ResetVolCandle(pane.GetPacketViewSize());

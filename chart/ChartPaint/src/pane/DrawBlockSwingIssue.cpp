@@ -106,7 +106,7 @@ void StoreIssueSettings(CObjectIndex& object, const tagIssueInfo& info)
 
 } // namespace
 
-void CDrawBlock::InitIssueSwingObj()
+void CDrawBlock::InitIssueSwingObject()
 {
     NameSwingObject(m_SwingObject);
     NameIssueObject(m_IssueObject);

@@ -209,7 +209,7 @@ void CDrawBlock::CalcSwingPointReal()
     }
 }
 
-void CDrawBlock::CalcSwingPointRatio()
+void CDrawBlock::CalcSwingPointRate()
 {
     CObjectElement *peaks = nullptr, *troughs = nullptr;
     const CPacketMemory* main = m_pBasicBlock->GetPacket(0);
@@ -244,7 +244,7 @@ void CDrawBlock::RecalcSwingPoints()
 {
     m_SwingObject.ClearAllObjPacket();
     if (m_SwingObject.IsShowMaxMinData() == 0)
-        CalcSwingPointRatio();
+        CalcSwingPointRate();
     else
         CalcSwingPoint();
 }

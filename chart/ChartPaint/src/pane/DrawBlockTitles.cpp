@@ -340,7 +340,7 @@ void CDrawBlock::DrawBlockTitle(QPainter* pDC, int nDataIndex)
     }
 
     if (IsSameTimeVolumeShown())
-        DrawSameTimeVolume(m_rcBlock.top + 1);
+        DrawSameTimeVolumeRate(m_rcBlock.top + 1);
     if (m_bShowSwing == 1 && m_SwingObject.IsShowTitleName() == 1)
         DrawMarkObjectTitle(pDC, m_SwingObject, true, m_bSwingSelected, index, layout, lineHeight, lastBold);
     if (m_bShowIssue == 1 && m_IssueObject.IsShowTitleName() == 1)

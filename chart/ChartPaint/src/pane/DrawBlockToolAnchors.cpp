@@ -255,17 +255,17 @@ int CDrawBlock::OnMoveANALTool(int position)
                 ANALTakeBar(tool, 1, x0, true);
             else if (m_nSelToolPart == 1)
                 ANALTakeBar(tool, 0, x1, true);
-            CalcANALPriceDiff(k, x1, y1);
+            CalcANALDiffValue(k, x1, y1);
             break;
         case ANAL_TOOL_PRICE_CHANGE:
             if (m_nSelToolPart == 0)
                 tool->SetDataPoint_Y(1, pixelY(y1));
             else if (m_nSelToolPart == 1)
                 tool->SetDataPoint_Y(0, pixelY(y0));
-            CalcANALPriceChange(k, x1, y1);
+            CalcANALDiffTime(k, x1, y1);
             break;
         case ANAL_TOOL_PRICE_RANGE:
-            CalcANALPriceRange(k);
+            CalcANALDiffCross(k);
             break;
         case ANAL_TOOL_AUTO_TREND:
         case ANAL_TOOL_TURN_LINE:
@@ -308,7 +308,7 @@ int CDrawBlock::OnMoveANALTool(int position)
             PlaceANALTargetLines(*tool, GetYPosValue(x0, 0), pixelY);
             break;
         case ANAL_TOOL_REGION_INFO:
-            ChangeANALRangeText(x0, k, 0);
+            ChangeANALValuePeriod(x0, k, 0);
             break;
         case ANAL_TOOL_CANDLE_LINE:
         case ANAL_TOOL_LEVEL_LINE: {

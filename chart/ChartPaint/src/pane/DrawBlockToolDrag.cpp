@@ -57,7 +57,7 @@ int CDrawBlock::OnMouseMove(UINT flags, CPoint point)
             m_pBasicBlock->RedrawBlockChain();
             m_bToolHitAtDown = 0;
         } else {
-            DrawANALOne(dc.get(), m_nSelTool, ANAL_DRAW_NOT_XOR, 0);
+            DrawANALToolOne(dc.get(), m_nSelTool, ANAL_DRAW_NOT_XOR, 0);
         }
     }
 
@@ -85,7 +85,7 @@ int CDrawBlock::OnMouseMove(UINT flags, CPoint point)
         m_pBasicBlock->RedrawBlockChain();
         return 1;
     }
-    DrawANALOne(dc.get(), m_nSelTool, drawMode, 0);
+    DrawANALToolOne(dc.get(), m_nSelTool, drawMode, 0);
     return 1;
 }
 
@@ -126,7 +126,7 @@ void CDrawBlock::DragToolPart(CANALDraw* tool, CPoint point, int index, double x
                 y = middleY;
                 tool->m_nIndexInterval = tool->GetDataXIndex(1) - index;
             } else if (kind == ANAL_TOOL_REGION_INFO) {
-                ChangeANALRangeText(index, -1, 1);
+                ChangeANALValuePeriod(index, -1, 1);
                 break;
             }
         }
@@ -135,7 +135,7 @@ void CDrawBlock::DragToolPart(CANALDraw* tool, CPoint point, int index, double x
     }
     case ANAL_SELECT_END: {
         if (kind == ANAL_TOOL_REGION_INFO) {
-            ChangeANALRangeText(index, -1, -1);
+            ChangeANALValuePeriod(index, -1, -1);
             break;
         }
         if (kind == ANAL_TOOL_POINTS_INFO) {
@@ -230,9 +230,9 @@ void CDrawBlock::DragToolPart(CANALDraw* tool, CPoint point, int index, double x
         if (tool_drag::MovesThirdWithBody(*tool))
             ReanchorToolPoint(tool, 2, moved(2), true);
         if (kind == ANAL_TOOL_REGION_INFO)
-            ChangeANALRangeText(index, -1, 0);
+            ChangeANALValuePeriod(index, -1, 0);
         else if (kind == ANAL_TOOL_POSITION_INFO)
-            ChangeANALValueText(nullptr, tool->GetDataXIndex(2), 1, -1);
+            ChangeANALValuePoint(nullptr, tool->GetDataXIndex(2), 1, -1);
         tool->m_ptMousePoint = point;
         break;
     }
@@ -345,13 +345,13 @@ void CDrawBlock::DragToolConstraints(CANALDraw* tool, CPoint point, int index, d
             }
         }
         if (kind == ANAL_TOOL_PRICE_DIFF)
-            CalcANALPriceDiff(at, tool->GetDataXIndex(1), tool->GetDataYValue(1));
+            CalcANALDiffValue(at, tool->GetDataXIndex(1), tool->GetDataYValue(1));
         else
-            CalcANALPriceChange(at, tool->GetDataXIndex(1), tool->GetDataYValue(1));
+            CalcANALDiffTime(at, tool->GetDataXIndex(1), tool->GetDataYValue(1));
         break;
     }
     case ANAL_TOOL_PRICE_RANGE:
-        CalcANALPriceRange(at);
+        CalcANALDiffCross(at);
         break;
     case ANAL_TOOL_AUTO_TREND:
     case ANAL_TOOL_TURN_LINE:

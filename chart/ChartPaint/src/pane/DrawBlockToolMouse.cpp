@@ -249,7 +249,7 @@ void CDrawBlock::TakeToolClick(int kind, CPoint point, int index, double xValue,
         tool->SetDataYValue(k, m_arrEnteredY[k]);
         tool->SetDataPoint(k, CPoint(CalcXCenter(m_arrEnteredIndex[k]), CalcYPos(m_arrEnteredY[k], nullptr)));
     }
-    DrawANALOne(dc, at, ANAL_DRAW_NOT_XOR, 0);
+    DrawANALToolOne(dc, at, ANAL_DRAW_NOT_XOR, 0);
     if (kind != ANAL_TOOL_ORDER_LINE)
         RecordToolAdded(tool);
 }
@@ -296,13 +296,13 @@ int CDrawBlock::PlaceNewTool(CPoint point, int index, double xValue, double yVal
         result = 0;
         break;
     case ANAL_TOOL_PRICE_RANGE:
-        CalcANALPriceRange(at);
+        CalcANALDiffCross(at);
         break;
     case ANAL_TOOL_PRICE_DIFF:
-        CalcANALPriceDiff(at, index, yValue);
+        CalcANALDiffValue(at, index, yValue);
         break;
     case ANAL_TOOL_PRICE_CHANGE:
-        CalcANALPriceChange(at, index, yValue);
+        CalcANALDiffTime(at, index, yValue);
         break;
     case ANAL_TOOL_AUTO_TREND:
     case ANAL_TOOL_TURN_LINE:
@@ -315,7 +315,7 @@ int CDrawBlock::PlaceNewTool(CPoint point, int index, double xValue, double yVal
     case ANAL_TOOL_POSITION_INFO: {
         tool->SetDataYValue(0, yValue);
         CPoint anchor = point;
-        ChangeANALValueText(&anchor, index, 0, -1);
+        ChangeANALValuePoint(&anchor, index, 0, -1);
         break;
     }
     case ANAL_TOOL_TEXT:
@@ -341,7 +341,7 @@ int CDrawBlock::PlaceNewTool(CPoint point, int index, double xValue, double yVal
 
     if (pointType == ANAL_NPOINT_TWO)
         m_pBasicBlock->SetRBlockCursor(kCursorDrawing);
-    DrawANALOne(dc, at, ANAL_DRAW_COPY, 0);
+    DrawANALToolOne(dc, at, ANAL_DRAW_COPY, 0);
     if (pointType == ANAL_NPOINT_ONE && kind != ANAL_TOOL_TEXT)
         m_nSelToolPart = ANAL_SELECT_START;
     else if (pointType == ANAL_NPOINT_TWO || pointType == ANAL_NPOINT_FREE)
@@ -418,7 +418,7 @@ int CDrawBlock::OnLButtonUp(UINT, CPoint point)
             return 0;
     } else if (kind == ANAL_TOOL_POSITION_INFO && anchorOrBody) {
         CPoint anchor = point;
-        ChangeANALValueText(&anchor, -1, 0, -1);
+        ChangeANALValuePoint(&anchor, -1, 0, -1);
     } else if (kind == ANAL_TOOL_TEXT && anchorOrBody) {
         const int index = CalcXDataIdx(tool->GetDataPoint_X(2));
         const double close = GetYPosValue(index, 0);
@@ -470,7 +470,7 @@ int CDrawBlock::ReleaseOrderLine(CANALDraw* tool, CPoint point)
         return 1;
     record.dPrice = MouseYValue(point.y);
     const bool samePrices = tool->GetDataYValue(0) == tool->GetDataYValue(2);
-    const int checked = CheckANALOrderModify(&record, m_nSelTool);
+    const int checked = DoOrderModifyInfo(&record, m_nSelTool);
     // The dialog ran modally: the line may have gone meanwhile.
     const bool stays = m_nSelTool >= 0 && m_nSelTool < m_arrTool.size() && m_arrTool.at(m_nSelTool) == tool;
     if (checked < 0) {
@@ -487,7 +487,7 @@ int CDrawBlock::ReleaseOrderLine(CANALDraw* tool, CPoint point)
     }
     // A modification only for an order the dialog changed.
     if (checked == 1 && stays && tool->m_nFullMoving == 1 && record.bEvent == 1)
-        DoANALOrderEvent(record, ORDER_REQUEST_MODIFY);
+        DoOrderSendEvent(ORDER_REQUEST_MODIFY, record);
     return 1;
 }
 

@@ -20,7 +20,7 @@ bool DragsAsOutline(int kind)
 
 } // namespace
 
-void CDrawBlock::DrawANALOne(QPainter* dc, int tool, int rop, int compareBase)
+void CDrawBlock::DrawANALToolOne(QPainter* dc, int tool, int rop, int compareBase)
 {
     CANALDraw* draw = nullptr;
     if (compareBase)

@@ -105,7 +105,7 @@ void CDrawBlock::DrawANALTools(int parsingType)
         // An order line whose trial order ran (its full extend dropped to 0) is gone.
         const bool watched = tool->m_eANALToolType == ANAL_TOOL_ORDER_LINE && tool->m_nFullMoving == 0;
         const int extendBefore = tool->m_nFullRegExtend;
-        DrawANALOne(nullptr, k, ANAL_DRAW_COPY, extra ? 1 : 0);
+        DrawANALToolOne(nullptr, k, ANAL_DRAW_COPY, extra ? 1 : 0);
         if (watched && tool->m_nFullMoving == 0 && extendBefore != 0 && tool->m_nFullRegExtend == 0)
             gone.append(k);
     }
@@ -258,10 +258,10 @@ void CDrawBlock::PlaceANALTwoPoints(CANALDraw* tool, int position, const ANALPas
         tool->SetDataPoint(2, CPoint(CalcXCenter(tool->GetDataXIndex(2)), y(values[2])));
         break;
     case ANAL_TOOL_PRICE_DIFF:
-        CalcANALPriceDiff(position, i1, tool->GetDataYValue(1));
+        CalcANALDiffValue(position, i1, tool->GetDataYValue(1));
         break;
     case ANAL_TOOL_PRICE_RANGE:
-        CalcANALPriceRange(position);
+        CalcANALDiffCross(position);
         break;
     case ANAL_TOOL_AUTO_TREND:
     case ANAL_TOOL_TURN_LINE:
@@ -271,14 +271,14 @@ void CDrawBlock::PlaceANALTwoPoints(CANALDraw* tool, int position, const ANALPas
     case ANAL_TOOL_PRICE_CHANGE:
         // Marks without a value of their own are found again from the bars.
         if (tool->GetDataYValue(2) == DBL_MAX || tool->GetDataYValue(3) == DBL_MAX) {
-            CalcANALPriceChange(position, i1, tool->GetDataYValue(1));
+            CalcANALDiffTime(position, i1, tool->GetDataYValue(1));
         } else {
             tool->SetDataPoint(2, CPoint(tool->GetDataPoint_X(0), y(values[2])));
             tool->SetDataPoint(3, CPoint(tool->GetDataPoint_X(1), y(values[3])));
         }
         break;
     case ANAL_TOOL_REGION_INFO:
-        ChangeANALRangeText(i0, position, 0);
+        ChangeANALValuePeriod(i0, position, 0);
         break;
     default:
         break;
@@ -310,7 +310,7 @@ void CDrawBlock::PlaceANALTextTool(CANALDraw* tool, int parsingType, const ANALP
         if (tool->m_eANALToolType == ANAL_TOOL_POSITION_INFO
             && (parsingType == 0 || parsingType == 1 || parsingType == 4)) {
             CPoint anchor = point;
-            ChangeANALValueText(&anchor, tool->GetDataXIndex(2), tool->m_nLeftExtend == 1 ? 0 : 1,
+            ChangeANALValuePoint(&anchor, tool->GetDataXIndex(2), tool->m_nLeftExtend == 1 ? 0 : 1,
                                  int(m_arrTool.indexOf(tool)));
         } else {
             const CPoint size = tool->GetDataPoint(1);
@@ -319,7 +319,7 @@ void CDrawBlock::PlaceANALTextTool(CANALDraw* tool, int parsingType, const ANALP
     } else if (tool->m_eANALToolType == ANAL_TOOL_POSITION_INFO && tool->m_strTextString.isEmpty()) {
         // A position box without a text gets its first one.
         CPoint anchor = point;
-        ChangeANALValueText(&anchor, tool->GetDataXIndex(2), 0, int(m_arrTool.indexOf(tool)));
+        ChangeANALValuePoint(&anchor, tool->GetDataXIndex(2), 0, int(m_arrTool.indexOf(tool)));
     }
     tool->SetDataPoint(2, CPoint(CalcXCenter(tool->GetDataXIndex(2)), CalcYPos(values[2], nullptr)));
 }

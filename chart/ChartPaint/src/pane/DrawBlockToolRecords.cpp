@@ -136,7 +136,7 @@ int CDrawBlock::SetANALValueInfo(const tagANALValueInfo* record, int position)
     // record just gave.
     if (tool->m_eANALToolType == ANAL_TOOL_POSITION_INFO) {
         CPoint unused(0, 0);
-        ChangeANALValueText(&unused, tool->GetDataXIndex(CANALDraw::THIRD), 1, position);
+        ChangeANALValuePoint(&unused, tool->GetDataXIndex(CANALDraw::THIRD), 1, position);
     }
     return 1;
 }

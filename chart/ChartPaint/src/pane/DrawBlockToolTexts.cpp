@@ -91,7 +91,7 @@ double CDrawBlock::ChangeANALSnapValue(CPoint* out, int index, int tool)
     return value;
 }
 
-void CDrawBlock::ChangeANALRangeText(int index, int tool, int end)
+void CDrawBlock::ChangeANALValuePeriod(int index, int tool, int end)
 {
     CANALDraw* draw = TextTool(tool);
     if (!draw || index < 0 || m_pBasicBlock->GetPacketTotSize() < 1 || m_arrObject.isEmpty())
@@ -256,7 +256,7 @@ void CDrawBlock::ChangeANALRangeText(int index, int tool, int end)
     draw->m_rcText_Sym_Rect = CRect();
 }
 
-void CDrawBlock::ChangeANALValueText(CPoint* out, int index, int keep, int tool)
+void CDrawBlock::ChangeANALValuePoint(CPoint* out, int index, int keep, int tool)
 {
     CANALDraw* draw = TextTool(tool);
     if (!draw || index < 0 || m_pBasicBlock->GetPacketTotSize() < 1 || m_arrObject.isEmpty())

@@ -83,7 +83,7 @@ double CDrawBlock::ToolBarValue(int index) const
     }
 }
 
-int CDrawBlock::CalcANALPriceRange(int tool)
+int CDrawBlock::CalcANALDiffCross(int tool)
 {
     CANALDraw* draw = ToolForValues(tool);
     if (!draw)
@@ -95,18 +95,18 @@ int CDrawBlock::CalcANALPriceRange(int tool)
     return 1;
 }
 
-int CDrawBlock::CalcANALPriceChange(int tool, int index, double value)
+int CDrawBlock::CalcANALDiffTime(int tool, int index, double value)
 {
     CANALDraw* draw = ToolForValues(tool);
     if (!draw)
         return 0;
     const int xLeft = draw->GetDataPoint_X(LeftPoint(*draw));
     const int xRight = draw->GetDataPoint_X(RightPoint(*draw));
-    SetUnitPixelValue();
+    CalcYValuePerPixel();
     // The marks sit five pixels beyond the bar, on the side of the placed point.
     const double u = m_dUnitPixelValue == DBL_MAX ? 0.0 : 5.0 * m_dUnitPixelValue;
     const auto beyond = [&](int bar, double placed) {
-        const double snapped = GetBarSnapValue(m_nFirstYScale, bar, placed);
+        const double snapped = GetSnapYValue(m_nFirstYScale, bar, placed);
         if (snapped == DBL_MAX)
             return DBL_MAX;
         return placed > snapped ? snapped + u : snapped - u;
@@ -124,10 +124,10 @@ int CDrawBlock::CalcANALPriceChange(int tool, int index, double value)
 int CDrawBlock::ToolCrossingBar(int index, double value) const
 {
     return ::ToolCrossingBar(index, m_pBasicBlock->GetEndIndex(),
-                             [&](int from, int forward) { return FindValueCrossIndex(from, value, forward); });
+                             [&](int from, int forward) { return FindValueBarIndex(from, value, forward); });
 }
 
-int CDrawBlock::CalcANALPriceDiff(int tool, int index, double value)
+int CDrawBlock::CalcANALDiffValue(int tool, int index, double value)
 {
     CANALDraw* draw = ToolForValues(tool);
     if (!draw)

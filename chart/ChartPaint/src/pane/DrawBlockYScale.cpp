@@ -338,7 +338,7 @@ double CDrawBlock::GetYLayerMaxMin(double& max, double& min)
     return base;
 }
 
-void CDrawBlock::SetUnitPixelValue()
+void CDrawBlock::CalcYValuePerPixel()
 {
     const int height = m_rcBlock.bottom - m_nTitleHeight - m_rcBlock.top;
     const double max = GetYMaxValue();

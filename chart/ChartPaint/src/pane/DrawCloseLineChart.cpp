@@ -46,7 +46,7 @@ CloseLineEffect CloseLineEffectOf(int type, int weight, COLORREF effectColour)
 
 } // namespace
 
-void CDrawBlock::DrawPriceCloseLine(CObjectIndex* pObj, int bSelected)
+void CDrawBlock::DrawCloseLineChart(CObjectIndex* pObj, int bSelected)
 {
     const CObjectElement* element = pObj ? pObj->GetObjElement(0) : nullptr;
     CPacketMemory* store = m_pBasicBlock ? m_pBasicBlock->GetPacket(0) : nullptr;

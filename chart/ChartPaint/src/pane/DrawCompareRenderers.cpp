@@ -44,7 +44,7 @@ void CDrawBlock::DrawFMCompare(CObjectIndex* obj, int bSelected)
         return;
     const bool baseLines = obj->GetLogicBaseCount() > 0;
     if (baseLines)
-        DrawLogicBaseLines(obj, 1);
+        DrawIndicaBaseLine(obj, 1);
     const int count = obj->GetObjElementCount();
     for (int i = 0; i < count; ++i) {
         const CObjectElement* element = obj->GetObjElement(i);
@@ -66,7 +66,7 @@ void CDrawBlock::DrawFMCompare(CObjectIndex* obj, int bSelected)
         }
     }
     if (baseLines)
-        DrawLogicBaseLines(obj, 0);
+        DrawIndicaBaseLine(obj, 0);
 }
 
 CDrawBlock::RendererRange CDrawBlock::GetCompareRange(const CObjectIndex& object, double ownMax, double ownMin) const
@@ -155,9 +155,9 @@ void CDrawBlock::DrawCompareLine(CObjectIndex* pObj, int bSelected, int nSide)
         }
     }
     if (pObj->GetLogicBaseCount() > 0)
-        DrawLogicBaseLines(pObj, 1);
+        DrawIndicaBaseLine(pObj, 1);
     if (bSelected == 1)
-        DrawObjSelectMark(pObj, pObj->GetObjElement(0), range.max, range.min, w, 0);
+        DrawIndicaSelectMarks(pObj, pObj->GetObjElement(0), range.max, range.min, w, 0);
 }
 
 void CDrawBlock::DrawCompareCandle(CObjectIndex* pObj, int bSelected)
@@ -268,5 +268,5 @@ void CDrawBlock::DrawCompareCandle(CObjectIndex* pObj, int bSelected)
         }
     }
     if (bSelected == 1)
-        DrawObjSelectMark(pObj, element, range.max, range.min, CalcXWidth(0), 0);
+        DrawIndicaSelectMarks(pObj, element, range.max, range.min, CalcXWidth(0), 0);
 }

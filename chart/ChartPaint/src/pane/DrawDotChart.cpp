@@ -14,7 +14,7 @@ constexpr int LINE_DOT_LABEL_BELOW = 1;
 
 } // namespace
 
-void CDrawBlock::DrawPriceDot(CObjectIndex* pObj, int bSelected)
+void CDrawBlock::DrawDotChart(CObjectIndex* pObj, int bSelected)
 {
     const PriceBarSource source = GetStyleSource(pObj, false);
     if (source.IsEmpty())
@@ -51,7 +51,7 @@ void CDrawBlock::DrawPriceDot(CObjectIndex* pObj, int bSelected)
         DrawBasicSelectMark(column, range.max, range.min, w, price ? 1 : 0);
 }
 
-void CDrawBlock::DrawGraphLineDot(CObjectIndex* pObj, int bSelected)
+void CDrawBlock::DrawLineDotChart(CObjectIndex* pObj, int bSelected)
 {
     const PriceBarSource source = GetStyleSource(pObj, true);
     if (source.IsEmpty())

@@ -30,7 +30,7 @@ void CDrawBlock::DrawFMFill(CObjectIndex* obj, int bSelected)
     if (!seriesA || !seriesB || !range.IsDrawable())
         return;
     // Objects on the volume scale of a zero-based block are drawn without a lower margin.
-    const int zeroBase = IsZeroBaseScale() == 1 && obj->GetObjYScaleType() == YSCALE_VOLUME ? 1 : 0;
+    const int zeroBase = IsZeroBaseBlock() == 1 && obj->GetObjYScaleType() == YSCALE_VOLUME ? 1 : 0;
 
     RendererDC dc(*this, false);
     dc.Select(dc.MakePen(upper->GetLineStyle(), upper->GetLineWeight(), upper->GetLineColor()));
@@ -77,7 +77,7 @@ void CDrawBlock::DrawFMFill(CObjectIndex* obj, int bSelected)
     dc.Copy();
     if (bSelected == 1) {
         const double w = IndicaBarWidth();
-        DrawObjSelectMark(obj, upper, range.max, range.min, w, 0);
-        DrawObjSelectMark(obj, lower, range.max, range.min, w, 0);
+        DrawIndicaSelectMarks(obj, upper, range.max, range.min, w, 0);
+        DrawIndicaSelectMarks(obj, lower, range.max, range.min, w, 0);
     }
 }

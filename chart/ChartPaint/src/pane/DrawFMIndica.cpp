@@ -31,14 +31,14 @@ void CDrawBlock::DrawFMIndica(CObjectIndex* obj, int bSelected)
     }
     const bool baseLines = obj->GetLogicBaseCount() > 0;
     if (baseLines)
-        CallRenderer("DrawLogicBaseLines", &CDrawBlock::DrawLogicBaseLines, obj, 1);
+        CallRenderer("DrawIndicaBaseLine", &CDrawBlock::DrawIndicaBaseLine, obj, 1);
 
     ClipToBlock();
     CObjectElement* signal = obj->GetObjSigElement();
     if (IsHiddenElement(signal))
         signal = nullptr;
     if (signal && signal->GetElmIndicaType() == indica::DrawSignalHistogram)
-        CallElementRenderer("DrawSigOSCHistogram", &CDrawBlock::DrawSigOSCHistogram, obj, signal, bSelected);
+        CallElementRenderer("DrawSignalOscBar", &CDrawBlock::DrawSignalOscBar, obj, signal, bSelected);
 
     const int selectedIndex = obj->GetElmSelectedIndex();
     const int count = obj->GetObjLogicName() == indica::BoxName ? std::min(1, obj->GetObjElementCount())
@@ -57,14 +57,14 @@ void CDrawBlock::DrawFMIndica(CObjectIndex* obj, int bSelected)
             CallIndicaLine(obj, first, lastSelected, 1);
     }
     if (baseLines)
-        CallRenderer("DrawLogicBaseLines", &CDrawBlock::DrawLogicBaseLines, obj, 0);
+        CallRenderer("DrawIndicaBaseLine", &CDrawBlock::DrawIndicaBaseLine, obj, 0);
 
     if (signal) {
         const int signalSelected = bSelected == 1 && indica::IsSignalSelection(selectedIndex) ? 1 : 0;
         DrawIndicaElement(obj, signal, signalSelected, true);
         if (signal->GetSignalBuySell() == 1) {
-            TraceDraw("DrawIndicaSignalBS", [&] { return TraceObject(obj); });
-            DrawIndicaSignalBS(obj);
+            TraceDraw("DrawSignalBuySell", [&] { return TraceObject(obj); });
+            DrawSignalBuySell(obj);
         }
     }
     DrawIndicaMAExtras(obj);
@@ -84,7 +84,7 @@ void CDrawBlock::DrawIndicaElement(CObjectIndex* obj, CObjectElement* elm, int s
         CallElementRenderer("DrawIndicaOSCBar", &CDrawBlock::DrawIndicaOSCBar, obj, elm, selected);
         break;
     case indica::DrawDots:
-        CallElementRenderer("DrawIndicaPoint", &CDrawBlock::DrawIndicaPoint, obj, elm, selected);
+        CallElementRenderer("DrawIndicaDot", &CDrawBlock::DrawIndicaDot, obj, elm, selected);
         break;
     case indica::DrawArea:
         CallElementRenderer("DrawIndicaMountain", &CDrawBlock::DrawIndicaMountain, obj, elm, selected);
@@ -126,16 +126,16 @@ void CDrawBlock::DrawIndicaMAExtras(CObjectIndex* obj)
     const bool movingAverage =
         priceMA || name == indica::VolumeMAName || name == indica::MARibbonName || IsIchimokuObject(*obj);
     if (movingAverage && obj->IsN_MAPeriodSignal() == 1) {
-        TraceDraw("DrawIndicaPeriodSignal", [&] { return TraceObject(obj); });
-        DrawIndicaPeriodSignal(obj);
+        TraceDraw("DrawMAPeriodSignal", [&] { return TraceObject(obj); });
+        DrawMAPeriodSignal(obj);
     }
     if (priceMA && obj->IsN_MAPriceRatio() == 1) {
-        TraceDraw("DrawIndicaPriceRatio", [&] { return TraceObject(obj); });
-        DrawIndicaPriceRatio(obj);
+        TraceDraw("DrawMAPriceRatio", [&] { return TraceObject(obj); });
+        DrawMAPriceRatio(obj);
     }
     if (priceMA && obj->GetMARegionBox() >= 0) {
-        TraceDraw("DrawIndicaPriceBox", [&] { return TraceObject(obj); });
-        DrawIndicaPriceBox(obj);
+        TraceDraw("DrawMARegionBox", [&] { return TraceObject(obj); });
+        DrawMARegionBox(obj);
     }
 }
 

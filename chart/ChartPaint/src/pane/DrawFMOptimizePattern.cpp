@@ -44,10 +44,10 @@ void CDrawBlock::DrawFMOptimize(CObjectIndex* obj, int bSelected, int nOrdinal)
         if (!ownScale) {
             if (!IsOptElementOfFrequency(frequency, i))
                 continue;
-            TraceDraw("DrawOptimizeTrade", [&] {
+            TraceDraw("DrawOptSignal", [&] {
                 return QStringLiteral("%1,%2,%3,%4").arg(TraceObject(obj)).arg(i).arg(bSelected).arg(nOrdinal);
             });
-            DrawOptimizeTrade(obj, elm, i, bSelected, nOrdinal);
+            DrawOptSignal(obj, elm, i, bSelected, nOrdinal);
         } else if (elm->GetElmIndicaType() == indica::DrawLine) {
             CallIndicaLine(obj, elm, bSelected, 0);
         } else if (elm->GetElmIndicaType() == indica::DrawOscBars) {
@@ -60,9 +60,9 @@ void CDrawBlock::DrawFMOptimize(CObjectIndex* obj, int bSelected, int nOrdinal)
     const auto pair = [&](int entry, int exit) {
         if (exit >= count)
             return;
-        TraceDraw("DrawOptimizeEnterExit",
+        TraceDraw("DrawOptEnterExitLine",
                   [&] { return QStringLiteral("%1,%2,%3").arg(TraceObject(obj)).arg(entry).arg(exit); });
-        DrawOptimizeEnterExit(obj, obj->GetObjElement(entry), obj->GetObjElement(exit));
+        DrawOptEnterExitLine(obj, obj->GetObjElement(entry), obj->GetObjElement(exit));
     };
     if (frequency != FREQUENCY_LATER)
         pair(0, 1);
@@ -80,12 +80,12 @@ void CDrawBlock::DrawFMPattern(CObjectIndex* obj, int bSelected, int nOrdinal)
         if (IsHiddenElement(elm))
             continue;
         if (lines) {
-            CallElementRenderer("DrawPatternElm6", &CDrawBlock::DrawPatternElm6, obj, elm, bSelected);
+            CallElementRenderer("DrawPatternLines", &CDrawBlock::DrawPatternLines, obj, elm, bSelected);
         } else {
-            TraceDraw("DrawPatternElm", [&] {
+            TraceDraw("DrawPatternMarks", [&] {
                 return QStringLiteral("%1,%2,%3,%4").arg(TraceObject(obj), TraceElement(obj, elm)).arg(bSelected).arg(nOrdinal);
             });
-            DrawPatternElm(obj, elm, bSelected, nOrdinal);
+            DrawPatternMarks(obj, elm, bSelected, nOrdinal);
         }
     }
 }

@@ -233,7 +233,7 @@ void CDrawBlock::DrawFMSignal(CObjectIndex* obj, int bSelected, int nOrdinal)
                 continue;
             const CPoint probe = MarkCentre(PlaceSignalMark(shape, position, x, baseY, size).probe);
             CRect found;
-            GetMatchSignalRect(found, earlier, OBJECT_KIND_SIGNAL, i, probe.x, probe.y);
+            GetSignalMarkRect(found, earlier, OBJECT_KIND_SIGNAL, i, probe.x, probe.y);
             if (!found.IsRectEmpty())
                 baseY = position == 1 ? found.bottom + 1 : found.top - 1;
         }

@@ -81,8 +81,8 @@ void CDrawBlock::DrawIchimokuCloud(CObjectIndex* obj, int bSelected)
     if (bSelected == 1) {
         const int selected = obj->GetElmSelectedIndex();
         if (selected == SELECT_SPAN1 || selected == indica::SelectAll)
-            DrawObjSelectMark(obj, span1, range.max, range.min, w, 0);
+            DrawIndicaSelectMarks(obj, span1, range.max, range.min, w, 0);
         if (selected == SELECT_SPAN2 || selected == indica::SelectAll)
-            DrawObjSelectMark(obj, span2, range.max, range.min, w, 0);
+            DrawIndicaSelectMarks(obj, span2, range.max, range.min, w, 0);
     }
 }

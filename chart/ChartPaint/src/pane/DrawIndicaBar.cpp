@@ -192,5 +192,5 @@ void CDrawBlock::DrawIndicaBar(CObjectIndex* obj, CObjectElement* elm, int bSele
             inset += margin - 1;
     }
     if (bSelected == 1)
-        DrawObjSelectMark(obj, elm, range.max, base, w, 0);
+        DrawIndicaSelectMarks(obj, elm, range.max, base, w, 0);
 }

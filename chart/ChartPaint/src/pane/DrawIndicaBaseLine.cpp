@@ -29,7 +29,7 @@ bool IsHiddenBaseElement(const CObjectElement* element)
 
 } // namespace
 
-void CDrawBlock::DrawLogicBaseLines(CObjectIndex* pObj, int bBefore)
+void CDrawBlock::DrawIndicaBaseLine(CObjectIndex* pObj, int bBefore)
 {
     const CObjectElement* main = pObj ? pObj->GetObjElement(0) : nullptr;
     const CPacketMemory* mainStore = main ? main->GetElementPacket() : nullptr;

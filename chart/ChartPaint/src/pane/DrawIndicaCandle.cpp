@@ -155,5 +155,5 @@ void CDrawBlock::DrawIndicaCandle(CObjectIndex* obj, CObjectElement* elm, int bS
         previousClose = close;
     }
     if (bSelected == 1)
-        DrawObjSelectMark(obj, elm, range.max, range.min, lastWidth, 0);
+        DrawIndicaSelectMarks(obj, elm, range.max, range.min, lastWidth, 0);
 }

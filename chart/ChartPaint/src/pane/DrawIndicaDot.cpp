@@ -10,7 +10,7 @@
 #include <algorithm>
 
 
-void CDrawBlock::DrawIndicaPoint(CObjectIndex* pObj, CObjectElement* pElm, int bSelected)
+void CDrawBlock::DrawIndicaDot(CObjectIndex* pObj, CObjectElement* pElm, int bSelected)
 {
     if (!m_pDC)
         return;
@@ -54,5 +54,5 @@ void CDrawBlock::DrawIndicaPoint(CObjectIndex* pObj, CObjectElement* pElm, int b
         }
     }
     if (bSelected == 1)
-        DrawObjSelectMark(pObj, pElm, range.max, range.min, w, 0);
+        DrawIndicaSelectMarks(pObj, pElm, range.max, range.min, w, 0);
 }

@@ -74,7 +74,7 @@ void CDrawBlock::DrawIndicaLine(CObjectIndex* obj, CObjectElement* elm, int bSel
         source.series = elm->GetElementPacket();
     } else {
         range = GetRendererRange(obj);
-        anchor = IsZeroBaseScale() == 1 && obj->GetObjYScaleType() == YSCALE_VOLUME ? 1 : 0;
+        anchor = IsZeroBaseBlock() == 1 && obj->GetObjYScaleType() == YSCALE_VOLUME ? 1 : 0;
         source = GetIndicaSource(*obj, *elm, true);
     }
     if (!range.IsDrawable() || source.IsEmpty())
@@ -178,5 +178,5 @@ void CDrawBlock::DrawIndicaLine(CObjectIndex* obj, CObjectElement* elm, int bSel
     }
     lines.Flush();
     if (bSelected == 1)
-        DrawObjSelectMark(obj, elm, range.max, range.min, w, nScaleMode);
+        DrawIndicaSelectMarks(obj, elm, range.max, range.min, w, nScaleMode);
 }

@@ -112,5 +112,5 @@ void CDrawBlock::DrawIndicaLineDot(CObjectIndex* obj, CObjectElement* elm, int b
             dot(x.second, next, subLabels);
     }
     if (bSelected == 1)
-        DrawObjSelectMark(obj, elm, range.max, range.min, w, 0);
+        DrawIndicaSelectMarks(obj, elm, range.max, range.min, w, 0);
 }

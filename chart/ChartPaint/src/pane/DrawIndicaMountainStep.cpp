@@ -66,7 +66,7 @@ void CDrawBlock::DrawIndicaMountain(CObjectIndex* pObj, CObjectElement* pElm, in
     WalkIndicaPairs(walk, GetElmValueSource(pObj, pElm, 1));
     SetPenMode(m_pDC, savedMode);
     if (bSelected == 1)
-        DrawObjSelectMark(pObj, pElm, range.max, range.min, CalcXWidth(0), 0);
+        DrawIndicaSelectMarks(pObj, pElm, range.max, range.min, CalcXWidth(0), 0);
 }
 
 void CDrawBlock::DrawIndicaStep(CObjectIndex* pObj, CObjectElement* pElm, int bSelected)
@@ -98,13 +98,16 @@ void CDrawBlock::DrawIndicaStep(CObjectIndex* pObj, CObjectElement* pElm, int bS
     walk.pair = [&](int i, int x1, int x2, double left, double right) {
         const int y2 = yOf(right);
         if (narrow) {
-            // A plain polyline; points that fall into the pixel already drawn are dropped.
-            if (previousY < 0) {
+            // A plain polyline; points that fall into the pixel already drawn are dropped. The
+            // first line of a run on a scale of its own height keeps its one-pixel steps.
+            const bool runStart = previousY < 0;
+            if (runStart) {
                 previousY = yOf(left);
                 LineToMove(m_pDC, x1, previousY);
             }
             const bool samePixel = x1 == x2 && previousY == y2;
-            const bool sameColumn = m_dBarWidth <= 0.1 && x1 == x2 && std::abs(y2 - previousY) <= 1;
+            const bool sameColumn = m_dBarWidth <= 0.1 && x1 == x2 && std::abs(y2 - previousY) <= 1 &&
+                                    !(runStart && range.max != range.min);
             if (!samePixel && !sameColumn)
                 LineToLine(m_pDC, x2, y2);
             previousY = y2;
@@ -122,5 +125,5 @@ void CDrawBlock::DrawIndicaStep(CObjectIndex* pObj, CObjectElement* pElm, int bS
     };
     WalkIndicaPairs(walk, GetElmValueSource(pObj, pElm, 0));
     if (bSelected == 1)
-        DrawObjSelectMark(pObj, pElm, range.max, range.min, m_dBarWidth, 0);
+        DrawIndicaSelectMarks(pObj, pElm, range.max, range.min, m_dBarWidth, 0);
 }

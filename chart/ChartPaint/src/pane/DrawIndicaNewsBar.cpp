@@ -92,5 +92,5 @@ void CDrawBlock::DrawIndicaNewsBar(CObjectIndex* pObj, CObjectElement* pElm, int
             adj += margin - 1;
     }
     if (bSelected == 1)
-        DrawObjSelectMark(pObj, pElm, max, min, w, 0);
+        DrawIndicaSelectMarks(pObj, pElm, max, min, w, 0);
 }

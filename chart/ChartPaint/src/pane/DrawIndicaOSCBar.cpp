@@ -190,10 +190,10 @@ void CDrawBlock::DrawIndicaOSCBar(CObjectIndex* pObj, CObjectElement* pElm, int 
     };
     const double w = PaintOscBars(pass);
     if (bSelected == 1)
-        DrawObjSelectMark(pObj, pElm, range.max, range.min, w, 0);
+        DrawIndicaSelectMarks(pObj, pElm, range.max, range.min, w, 0);
 }
 
-void CDrawBlock::DrawSigOSCHistogram(CObjectIndex* pObj, CObjectElement* pSignal, int bSelected)
+void CDrawBlock::DrawSignalOscBar(CObjectIndex* pObj, CObjectElement* pSignal, int bSelected)
 {
     CObjectElement* main = pObj ? pObj->GetObjElement(0) : nullptr;
     const CPacketMemory* mainStore = main ? main->GetElementPacket() : nullptr;
@@ -280,5 +280,5 @@ void CDrawBlock::DrawSigOSCHistogram(CObjectIndex* pObj, CObjectElement* pSignal
     dc.Select(dc.MakePen(PS_SOLID, 1, zeroColour));
     Line(m_pDC, m_rcBlock.left, pass.y0, m_rcBlock.right, pass.y0);
     if (bSelected == 1)
-        DrawObjSelectMark(pObj, main, max, min, w, 1);
+        DrawIndicaSelectMarks(pObj, main, max, min, w, 1);
 }

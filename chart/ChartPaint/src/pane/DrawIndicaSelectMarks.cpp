@@ -15,7 +15,7 @@ int CDrawBlock::IndicaSelectMarkStep(int visibleBars)
     return visibleBars >= 50 && visibleBars < 100 ? 7 : SelectMarkStep(visibleBars);
 }
 
-void CDrawBlock::DrawObjSelectMark(CObjectIndex* pObj, CObjectElement* pElm, double dMax, double dMin,
+void CDrawBlock::DrawIndicaSelectMarks(CObjectIndex* pObj, CObjectElement* pElm, double dMax, double dMin,
                                        double dBarWidth, int bSecondary)
 {
     if (!pObj || !pElm || !m_pDC || dBarWidth == DBL_MAX)

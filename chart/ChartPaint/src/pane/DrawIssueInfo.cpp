@@ -73,7 +73,7 @@ CRect CDrawBlock::DrawIssueMark(const tagIssueInfo& info, const QString& text, i
     return box;
 }
 
-void CDrawBlock::DrawIssueMarks()
+void CDrawBlock::DrawIssueInfo()
 {
     CBasicBlock& pane = *m_pBasicBlock;
     const CPacketMemory* store = pane.GetPacket(0);

@@ -35,7 +35,7 @@ struct LinePass {
 
 } // namespace
 
-void CDrawBlock::DrawPriceElmLine(CObjectIndex* pObj, int bSelected, int nElement)
+void CDrawBlock::DrawLineChart(CObjectIndex* pObj, int bSelected, int nElement)
 {
     const CObjectElement* element = pObj ? pObj->GetObjElement(nElement) : nullptr;
     const CPacketMemory* store = m_pBasicBlock ? m_pBasicBlock->GetPacket(0) : nullptr;

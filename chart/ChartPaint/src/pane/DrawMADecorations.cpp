@@ -49,7 +49,7 @@ std::vector<int> CDrawBlock::MAPeriods(const CObjectIndex* object)
     return FormulaLinePeriods(*object);
 }
 
-void CDrawBlock::DrawIndicaPeriodSignal(CObjectIndex* pObj)
+void CDrawBlock::DrawMAPeriodSignal(CObjectIndex* pObj)
 {
     const int start = m_pBasicBlock->GetStartIndex();
     const int end = m_pBasicBlock->GetEndIndex();
@@ -133,7 +133,7 @@ void CDrawBlock::DrawIndicaPeriodSignal(CObjectIndex* pObj)
     }
 }
 
-void CDrawBlock::DrawIndicaPriceRatio(CObjectIndex* pObj)
+void CDrawBlock::DrawMAPriceRatio(CObjectIndex* pObj)
 {
     const CPacketMemory* price = m_pBasicBlock->GetPacket(0);
     if (!pObj || !m_pDC || !price || m_rcBlock.Height() <= MA_RATIO_MIN_BLOCK_HEIGHT
@@ -227,7 +227,7 @@ std::optional<CDrawBlock::RegionBoxPlace> CDrawBlock::RegionBoxOf(CObjectIndex* 
     return box;
 }
 
-void CDrawBlock::DrawIndicaPriceBox(CObjectIndex* pObj)
+void CDrawBlock::DrawMARegionBox(CObjectIndex* pObj)
 {
     if (!m_pDC)
         return;

@@ -225,7 +225,7 @@ bool CDrawBlock::KeepMarkLabelOffBars(CRect& label, const CObjectIndex* object, 
     return true;
 }
 
-void CDrawBlock::DrawPriceMaxMinText(double dMax, double dMin, double dHigh, double dLow, int nHighIndex, int nLowIndex,
+void CDrawBlock::DrawMaxMinData(double dMax, double dMin, double dHigh, double dLow, int nHighIndex, int nLowIndex,
                                 CObjectIndex* pObj)
 {
     if (!pObj || !m_pDC)
@@ -373,7 +373,7 @@ void CDrawBlock::DrawPriceMaxMinText(double dMax, double dMin, double dHigh, dou
     }
 }
 
-void CDrawBlock::DrawPriceMaxMinLine(double dMax, double dMin, double dHigh, double dLow, int, int, CObjectIndex* pObj)
+void CDrawBlock::DrawMaxMinLine(double dMax, double dMin, double dHigh, double dLow, int, int, CObjectIndex* pObj)
 {
     if (!pObj || !m_pDC || pObj->GetObjElementCount() == 0)
         return;

@@ -33,7 +33,7 @@ struct FlowBar {
 
 } // namespace
 
-void CDrawBlock::DrawPriceMountain(CObjectIndex* pObj, int bSelected)
+void CDrawBlock::DrawMountainChart(CObjectIndex* pObj, int bSelected)
 {
     const PriceBarSource source = GetStyleSource(pObj, false);
     if (source.IsEmpty())
@@ -124,7 +124,7 @@ void CDrawBlock::DrawPriceMountain(CObjectIndex* pObj, int bSelected)
         DrawBasicSelectMark(column, range.max, range.min, m_dBarWidth, price ? 1 : 0);
 }
 
-void CDrawBlock::DrawPriceFlow(CObjectIndex* pObj, int bSelected)
+void CDrawBlock::DrawFlowChart(CObjectIndex* pObj, int bSelected)
 {
     const PriceBarSource source = GetStyleSource(pObj, true);
     if (source.IsEmpty())

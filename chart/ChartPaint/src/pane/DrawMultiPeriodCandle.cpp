@@ -21,7 +21,7 @@ bool HasAllPrices(const tagPacketCoreData& bar)
 
 } // namespace
 
-void CDrawBlock::DrawMultiPeriodCandles(CObjectIndex* pObj)
+void CDrawBlock::DrawMultiPeriodCandle(CObjectIndex* pObj)
 {
     const CObjectElement* element = pObj ? pObj->GetObjElement(0) : nullptr;
     if (!element || !m_pDC || m_arrMultiCandle.isEmpty())

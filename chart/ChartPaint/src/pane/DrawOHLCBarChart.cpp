@@ -27,7 +27,7 @@ bool HasCloseTick(int dataType)
 
 } // namespace
 
-void CDrawBlock::DrawPriceOHLCBar(CObjectIndex* pObj, int bSelected)
+void CDrawBlock::DrawOHLCBarChart(CObjectIndex* pObj, int bSelected)
 {
     const PriceBarSource source = GetPriceBarSource(pObj);
     if (source.IsEmpty())

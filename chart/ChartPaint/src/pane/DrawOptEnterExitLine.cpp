@@ -39,7 +39,7 @@ int CDrawBlock::FindPrevSignalIndex(const CObjectElement* element, int index, in
     return FindPrevPatternIndex(element, index, unused, mark);
 }
 
-void CDrawBlock::DrawOptimizeEnterExit(CObjectIndex* pObj, CObjectElement* pEntry, CObjectElement* pExit)
+void CDrawBlock::DrawOptEnterExitLine(CObjectIndex* pObj, CObjectElement* pEntry, CObjectElement* pExit)
 {
     if (!pObj || !pEntry || !pExit || !m_pDC || (pEntry->GetSignalSize() == 0 && pExit->GetSignalSize() == 0))
         return;

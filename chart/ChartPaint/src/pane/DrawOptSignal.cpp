@@ -217,7 +217,7 @@ QString CDrawBlock::StrategySignalLabel(const CObjectIndex& object, int element,
                              StrategyRuleSetting(object, rule).toUtf8().constData());
 }
 
-void CDrawBlock::DrawOptimizeTrade(CObjectIndex* pObj, CObjectElement* pElm, int nElmIndex, int bSelected, int nOrdinal)
+void CDrawBlock::DrawOptSignal(CObjectIndex* pObj, CObjectElement* pElm, int nElmIndex, int bSelected, int nOrdinal)
 {
     const CPacketMemory* series = pElm ? pElm->GetElementPacket() : nullptr;
     const CBasicBlock& pane = *m_pBasicBlock;
@@ -304,7 +304,7 @@ void CDrawBlock::DrawOptimizeTrade(CObjectIndex* pObj, CObjectElement* pElm, int
                 y += ProbeShift(shape, below, sizes);
                 const CPoint probe = Centre(ProbeRect(shape, x, y, sizes));
                 CRect found;
-                GetMatchSignalRect(found, earlier, 0, i, probe.x, probe.y);
+                GetSignalMarkRect(found, earlier, 0, i, probe.x, probe.y);
                 if (!found.IsRectEmpty()) {
                     y = below ? found.bottom + 1 : found.top - 1;
                     hit = true;

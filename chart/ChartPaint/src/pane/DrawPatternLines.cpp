@@ -7,7 +7,7 @@
 #include "ChartKernel/PacketMemory.h"
 #include "platform/GdiPen.h"
 
-void CDrawBlock::DrawPatternElm6(CObjectIndex* pObj, CObjectElement* pElem, int bSelected)
+void CDrawBlock::DrawPatternLines(CObjectIndex* pObj, CObjectElement* pElem, int bSelected)
 {
     PatternPass pass;
     if (!StartPatternPass(pObj, pElem, pass))

@@ -64,7 +64,7 @@ CDrawBlock::PatternMarkBox CDrawBlock::PlacePatternMark(const QString& symbol, c
     return mark;
 }
 
-void CDrawBlock::DrawPatternElm(CObjectIndex* pObj, CObjectElement* pElem, int bSelected, int nPrevPatterns)
+void CDrawBlock::DrawPatternMarks(CObjectIndex* pObj, CObjectElement* pElem, int bSelected, int nPrevPatterns)
 {
     PatternPass pass;
     if (!StartPatternPass(pObj, pElem, pass))
@@ -111,7 +111,7 @@ void CDrawBlock::DrawPatternElm(CObjectIndex* pObj, CObjectElement* pElem, int b
                 continue;
             const CPoint centre = MarkCentre(mark.box);
             CRect found;
-            GetMatchSignalRect(found, earlier, OBJECT_KIND_PATTERN, n, centre.x, centre.y);
+            GetSignalMarkRect(found, earlier, OBJECT_KIND_PATTERN, n, centre.x, centre.y);
             if (found.IsRectEmpty())
                 continue;
             y = position == 1 ? found.bottom + 1 : found.top - 1;

@@ -8,7 +8,7 @@
 #include "ChartKernel/PacketMemory.h"
 #include "platform/GdiPen.h"
 
-void CDrawBlock::DrawIndicaSignalBS(CObjectIndex* pObj)
+void CDrawBlock::DrawSignalBuySell(CObjectIndex* pObj)
 {
     const CObjectElement* main = pObj ? pObj->GetObjElement(0) : nullptr;
     const CObjectElement* signal = pObj ? pObj->GetObjSigElement() : nullptr;

@@ -68,7 +68,7 @@ private:
 
 } // namespace
 
-void CDrawBlock::DrawGraphStackBar(CObjectIndex* pObj, int)
+void CDrawBlock::DrawStackBarChart(CObjectIndex* pObj, int)
 {
     const CBasicBlock& pane = *m_pBasicBlock;
     const int start = pane.GetStartIndex();
@@ -156,7 +156,7 @@ void CDrawBlock::DrawGraphStackBar(CObjectIndex* pObj, int)
     }
 }
 
-void CDrawBlock::DrawGraphHorzStackBar(CObjectIndex* pObj, int)
+void CDrawBlock::DrawHorzStackBarChart(CObjectIndex* pObj, int)
 {
     const CBasicBlock& pane = *m_pBasicBlock;
     StyleFrame frame;

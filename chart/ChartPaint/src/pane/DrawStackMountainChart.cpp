@@ -133,7 +133,7 @@ void CDrawBlock::DrawStackMountainChart(CObjectIndex* pObj, int)
     }
 }
 
-void CDrawBlock::DrawGraphHorzMountain(CObjectIndex* pObj, int)
+void CDrawBlock::DrawHorzMountainChart(CObjectIndex* pObj, int)
 {
     const CBasicBlock& pane = *m_pBasicBlock;
     const int records = pane.GetPacketTotSize();

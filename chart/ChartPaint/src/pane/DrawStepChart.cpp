@@ -14,7 +14,7 @@ constexpr int STEP_LABEL_BELOW = 1;
 
 } // namespace
 
-void CDrawBlock::DrawPriceStep(CObjectIndex* pObj, int bSelected)
+void CDrawBlock::DrawStepChart(CObjectIndex* pObj, int bSelected)
 {
     const PriceBarSource source = GetStyleSource(pObj, true);
     if (source.IsEmpty())

@@ -9,7 +9,7 @@
 
 #include <array>
 
-void CDrawBlock::DrawGraphBar(CObjectIndex* pObj, int bSelected)
+void CDrawBlock::DrawStickBarChart(CObjectIndex* pObj, int bSelected)
 {
     // The values are drawn as stored, without the percent scale.
     const BarStyleSource source = GetBarStyleSource(pObj, true);

@@ -49,7 +49,7 @@ CDrawBlock::TickLineMode CDrawBlock::GetTickLineMode(double prevClose) const
     return TickLineMode::Split;
 }
 
-void CDrawBlock::DrawPriceEffectLine(CObjectIndex* pObj, int nSide, int bSelected)
+void CDrawBlock::DrawTickLineChart(CObjectIndex* pObj, int nSide, int bSelected)
 {
     const CObjectElement* element = pObj ? pObj->GetObjElement(nSide) : nullptr;
     CPacketMemory* store = m_pBasicBlock ? m_pBasicBlock->GetPacket(0) : nullptr;

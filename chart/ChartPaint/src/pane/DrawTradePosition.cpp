@@ -26,7 +26,7 @@ bool TakesPartInPass(int side, int pass)
 
 } // namespace
 
-void CDrawBlock::DrawTradeMarks()
+void CDrawBlock::DrawTradePosition()
 {
     CObjectIndex* price = GetPriceObject();
     const CPacketMemory* store = m_pBasicBlock->GetPacket(0);

@@ -29,7 +29,7 @@ bool RisesIn(BarColourSet set, bool before)
 
 } // namespace
 
-void CDrawBlock::DrawPriceStyle19(CObjectIndex* pObj, int bSelected)
+void CDrawBlock::DrawTriangleBarChart(CObjectIndex* pObj, int bSelected)
 {
     PriceBarSource source = GetPriceBarSource(pObj);
     if (source.IsEmpty())

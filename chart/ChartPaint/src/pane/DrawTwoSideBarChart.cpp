@@ -9,7 +9,7 @@
 
 #include <array>
 
-void CDrawBlock::DrawGraph2SideBar(CObjectIndex* pObj, int)
+void CDrawBlock::DrawTwoSideBarChart(CObjectIndex* pObj, int)
 {
     const BarStyleSource source = GetBarStyleSource(pObj, true);
     if (source.IsEmpty())

@@ -78,7 +78,7 @@ UpDownSide UpDownSideOf(double value, double base)
 
 } // namespace
 
-void CDrawBlock::DrawGraphUpDnBar(CObjectIndex* pObj, int bSelected)
+void CDrawBlock::DrawUpDownBarChart(CObjectIndex* pObj, int bSelected)
 {
     const BarStyleSource source = GetBarStyleSource(pObj, true);
     if (source.IsEmpty())
@@ -134,7 +134,7 @@ void CDrawBlock::DrawGraphUpDnBar(CObjectIndex* pObj, int bSelected)
         DrawBasicSelectMark(GetHighPacketType(0, 0), max, min, lastWidth, 1);
 }
 
-void CDrawBlock::DrawGraphHorzOSCBar(CObjectIndex* pObj, int)
+void CDrawBlock::DrawHorzOSCBarChart(CObjectIndex* pObj, int)
 {
     CBasicBlock& pane = *m_pBasicBlock;
     const int records = pane.GetPacketTotSize();

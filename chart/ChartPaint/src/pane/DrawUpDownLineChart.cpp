@@ -20,7 +20,7 @@ constexpr COLORREF UP_DOWN_BASE_GREY = RGB(127, 127, 127);
 
 } // namespace
 
-void CDrawBlock::DrawGraphUpDnLine(CObjectIndex* pObj, int bSelected)
+void CDrawBlock::DrawUpDownLineChart(CObjectIndex* pObj, int bSelected)
 {
     const PriceBarSource source = GetStyleSource(pObj, true);
     if (source.IsEmpty())

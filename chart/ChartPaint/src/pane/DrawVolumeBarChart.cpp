@@ -159,16 +159,16 @@ void CDrawBlock::DrawFMVolume(CObjectIndex* obj, int bSelected)
         return;
     switch (int(obj->GetObjVolumeType())) {
     case VOLUME_DRAW_BARS:
-        CallRenderer("DrawVolumeBar", &CDrawBlock::DrawVolumeBar, obj, bSelected);
+        CallRenderer("DrawVolumeBarChart", &CDrawBlock::DrawVolumeBarChart, obj, bSelected);
         break;
     case VOLUME_DRAW_LINE:
         DrawLineSide(obj, bSelected, 0);
         break;
     case VOLUME_DRAW_MOUNTAIN:
-        CallRenderer("DrawPriceMountain", &CDrawBlock::DrawPriceMountain, obj, bSelected);
+        CallRenderer("DrawMountainChart", &CDrawBlock::DrawMountainChart, obj, bSelected);
         break;
     case VOLUME_DRAW_DOTS:
-        CallRenderer("DrawPriceDot", &CDrawBlock::DrawPriceDot, obj, bSelected);
+        CallRenderer("DrawDotChart", &CDrawBlock::DrawDotChart, obj, bSelected);
         break;
     default:
         break;
@@ -180,7 +180,7 @@ std::array<COLORREF, 2> CDrawBlock::BodyGradient(COLORREF inside) const
     return BodyGradientPair(inside, m_pBasicBlock->GetBlockBGColor());
 }
 
-void CDrawBlock::DrawVolumeBar(CObjectIndex* pObj, int bSelected)
+void CDrawBlock::DrawVolumeBarChart(CObjectIndex* pObj, int bSelected)
 {
     const CObjectElement* element = pObj ? pObj->GetObjElement(0) : nullptr;
     const CBasicBlock& pane = *m_pBasicBlock;

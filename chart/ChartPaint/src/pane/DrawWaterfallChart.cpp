@@ -39,7 +39,7 @@ std::set<int> TotalCategories(const CBasicBlock& pane, int start)
 
 } // namespace
 
-void CDrawBlock::DrawGraphUserXY(CObjectIndex* pObj, int)
+void CDrawBlock::DrawWaterfallChart(CObjectIndex* pObj, int)
 {
     const CBasicBlock& pane = *m_pBasicBlock;
     const int start = pane.GetStartIndex();
