@@ -4,6 +4,8 @@
 // gives it and sends its order. Each order is asked about first and reaches the double.
 #include "OrderChartSupport.h"
 
+#include "ChartPaint/BlockChain.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 

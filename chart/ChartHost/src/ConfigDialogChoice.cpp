@@ -81,6 +81,10 @@ ConfigDialog RunCompactConfigDialog(ConfigDialog dialog, const MiniChartObjectRe
     }
     case ConfigDialog::MiniChartType: {
         CConfigMiniChartType type(request.control);
+        // The screen's folders: a chosen kind takes its saved style from the screen's file.
+        type.SetPathChtSys(request.sysFolder);
+        type.SetPathChtUser(request.userFolder);
+        type.SetChtTRNumber(request.trNumber);
         type.SetChart(request.chart);
         type.SetParentWnd(request.chartWindow);
         type.DoModal();

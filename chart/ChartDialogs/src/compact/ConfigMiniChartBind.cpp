@@ -47,6 +47,7 @@ CConfigMiniChartBind::CConfigMiniChartBind(QWidget* parent)
                                                        mini_type_ids::IDC_MB_BAND_LABEL)),
       m_edited(mini_bind::DefaultUserObject())
 {
+    m_pPanel->SetBandShower([this](int show) { VolVandShow(show); });
 }
 
 CConfigMiniChartBind::~CConfigMiniChartBind() = default;

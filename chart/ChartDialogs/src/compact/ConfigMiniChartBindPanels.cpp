@@ -161,7 +161,7 @@ void CConfigMiniChartBind::ShowAllCtrlList(int mode)
     using namespace mini_bind_panel;
     showPricePanel(mode == 1);
     showIndicaPanel(mode == 2 || mode == 3);
-    m_pPanel->ShowBands(mode == 1 && BindShowsBands(chart_type::PriceKind(chart())));
+    VolVandShow(mode == 1 && BindShowsBands(chart_type::PriceKind(chart())) ? 1 : 0);
 }
 
 void CConfigMiniChartBind::showPricePanel(bool show)

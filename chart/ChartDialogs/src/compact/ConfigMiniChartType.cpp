@@ -55,6 +55,7 @@ CConfigMiniChartType::CConfigMiniChartType(QWidget* parent)
       m_pPanel(std::make_unique<mini_price::PricePanel>(*this, mini_price::Rules::ChartType,
                                                        mini_type_ids::IDC_MT_BAND_LABEL))
 {
+    m_pPanel->SetBandShower([this](int show) { VolVandShow(show); });
 }
 
 CConfigMiniChartType::~CConfigMiniChartType() = default;

@@ -179,6 +179,14 @@ void PricePanel::ShowBands(bool show)
         compact::ShowItem(m_dialog, id, show);
 }
 
+void PricePanel::showBands(bool show)
+{
+    if (m_bandShower)
+        m_bandShower(show ? 1 : 0);
+    else
+        ShowBands(show);
+}
+
 void PricePanel::enable(UINT id, bool on)
 {
     compact::EnableItem(m_dialog, id, on);
@@ -197,7 +205,7 @@ void PricePanel::ChangePriceControls(CProperty_BASE& chart, int kind, int sameMo
     enable(IDC_OFF_IN, false);
     if (const QWidget* bandColour = m_dialog.GetDlgItem(IDC_OFF_OUT); bandColour && bandColour->isEnabled()) {
         enable(IDC_OFF_OUT, false);
-        ShowBands(false);
+        showBands(false);
     }
 
     const bool compare = kind == 3 || kind == 17;
@@ -209,7 +217,7 @@ void PricePanel::ChangePriceControls(CProperty_BASE& chart, int kind, int sameMo
         if (kind == 4) {
             enable(IDC_OFF_FILL, true);
             enable(IDC_OFF_OUT, true);
-            ShowBands(true);
+            showBands(true);
             enable(IDC_OFF_IN, true);
         }
         return;
@@ -307,7 +315,7 @@ void PricePanel::GraphKindControls(int kind)
                               IDC_DNUP_FILL, IDC_DNUP_IN})
             enable(id, false);
         enable(IDC_OFF_OUT, true);
-        ShowBands(true);
+        showBands(true);
         enable(IDC_OFF_IN, true);
         if (kind != 29)
             enable(IDC_LINE_COLOUR, false);

@@ -3,6 +3,7 @@
 #include "platform/WinTypes.h"
 
 #include <array>
+#include <functional>
 
 class CColourPicker;
 class CDialog;
@@ -70,6 +71,9 @@ public:
 
     // The band count, its spin and the band scale check.
     void ShowBands(bool show);
+    // The dialog's own way of showing the bands, which the kind rules go through (1 shows,
+    // 0 hides); without one they show them directly.
+    void SetBandShower(std::function<void(int)> shower) { m_bandShower = std::move(shower); }
     // The controls the kind uses (the unchanged colour by the dialog's same-mode copy).
     void ChangePriceControls(CProperty_BASE& chart, int priceKind, int sameMode);
     // The special charts' part of that rule, by the chart's own kind.
@@ -86,6 +90,7 @@ public:
 
 private:
     void enable(UINT id, bool on);
+    void showBands(bool show);
 
     CDialog& m_dialog;
     Rules m_rules;
@@ -95,6 +100,7 @@ private:
     CLineThickComboBox* m_pLineWeight = nullptr;
     QComboBox* m_pSameMode = nullptr;
     CSpinButtonCtrl* m_pBandSpin = nullptr;
+    std::function<void(int)> m_bandShower;
 };
 
 } // namespace mini_price
