@@ -293,6 +293,31 @@ const DialogRow kRows[] = {
          return ColourText(s.pane->GetANALNPointInfo(0, 0).crColor[0]);
      },
      true, "ANALToolProperty.atp"},
+    {"HorizontalLine", "0501", "Chart",
+     [](ChartScreen& s) {
+         const TrendPoints line = TrendLineOf(s);
+         s.pane->SetANALContinue(0);
+         s.pane->SetANALToolType(ANAL_TOOL_HORZ_LINE);
+         s.pane->SetANALNewDraw(1);
+         QTest::mousePress(s.widget, Qt::LeftButton, Qt::NoModifier, line.from);
+         QTest::mouseRelease(s.widget, Qt::LeftButton, Qt::NoModifier, line.from);
+         ASSERT_EQ(s.pane->GetDrawBlock(0)->m_arrTool.size(), 1) << "no horizontal line drawn";
+     },
+     [](ChartScreen& s, std::function<void()> inside) {
+         const TrendPoints line = TrendLineOf(s);
+         QTimer::singleShot(0, s.widget, inside);
+         QTest::mouseDClick(s.widget, Qt::LeftButton, Qt::NoModifier, QPoint(line.to.x(), line.from.y()));
+     },
+     [](CDialog& dialog) {
+         PickAnotherColour(dynamic_cast<CColourPicker*>(dialog.GetDlgItem(tool_dialog_ids::IDC_TOOL_COLOUR)));
+     },
+     tool_dialog_ids::IDC_TOOL_SAVE, tool_dialog_ids::IDC_TOOL_CLOSE, tool_dialog_ids::IDC_TOOL_APPLY,
+     [](ChartScreen& s) {
+         if (s.pane->GetDrawBlock(0)->m_arrTool.isEmpty())
+             return QStringLiteral("no line");
+         return ColourText(s.pane->GetANALOnePointInfo(0, 0).crColor);
+     },
+     true, "ANALToolProperty.atp"},
     {"StrategyMarks", "1403", "Strategy Chart", {},
      [](ChartScreen& s, std::function<void()> inside) {
          CObjectIndex* strategy = ObjectNamed(*s.pane, 8);
