@@ -19,6 +19,7 @@
 #include "ChartDialogs/Dialog.h"
 #include "ChartDialogs/EventObserveIds.h"
 #include "ChartDialogs/LogicObjectDialogIds.h"
+#include "ChartDialogs/MarkToolDialogIds.h"
 #include "ChartDialogs/ObjectDialogIds.h"
 #include "ChartDialogs/ObjectNewsDlg.h"
 #include "ChartDialogs/ToolDialogIds.h"
@@ -316,6 +317,31 @@ const DialogRow kRows[] = {
          if (s.pane->GetDrawBlock(0)->m_arrTool.isEmpty())
              return QStringLiteral("no line");
          return ColourText(s.pane->GetANALOnePointInfo(0, 0).crColor);
+     },
+     true, "ANALToolProperty.atp"},
+    {"PositionInfo", "0501", "Chart",
+     [](ChartScreen& s) {
+         const TrendPoints line = TrendLineOf(s);
+         s.pane->SetANALContinue(0);
+         s.pane->SetANALToolType(ANAL_TOOL_POSITION_INFO);
+         s.pane->SetANALNewDraw(1);
+         QTest::mousePress(s.widget, Qt::LeftButton, Qt::NoModifier, line.from);
+         QTest::mouseRelease(s.widget, Qt::LeftButton, Qt::NoModifier, line.from);
+         ASSERT_EQ(s.pane->GetDrawBlock(0)->m_arrTool.size(), 1) << "no position info drawn";
+     },
+     [](ChartScreen& s, std::function<void()> inside) {
+         const TrendPoints line = TrendLineOf(s);
+         QTimer::singleShot(0, s.widget, inside);
+         QTest::mouseDClick(s.widget, Qt::LeftButton, Qt::NoModifier, line.from);
+     },
+     [](CDialog& dialog) {
+         PickAnotherColour(dynamic_cast<CColourPicker*>(dialog.GetDlgItem(mark_ids::IDC_TEXT_COLOUR)));
+     },
+     tool_dialog_ids::IDC_TOOL_SAVE, tool_dialog_ids::IDC_TOOL_CLOSE, tool_dialog_ids::IDC_TOOL_APPLY,
+     [](ChartScreen& s) {
+         if (s.pane->GetDrawBlock(0)->m_arrTool.isEmpty())
+             return QStringLiteral("no box");
+         return ColourText(s.pane->GetANALValueInfo(0, 0).crTextColor);
      },
      true, "ANALToolProperty.atp"},
     {"StrategyMarks", "1403", "Strategy Chart", {},
