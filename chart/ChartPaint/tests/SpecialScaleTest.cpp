@@ -5,6 +5,7 @@
 #include "ExternalTool.h"
 #include "SpecialCoordsFixture.h"
 
+#include "axes/YLayer.h"
 #include "pane/CalcBlock.h"
 
 #include "ChartDataStore/ObjectElement.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <vector>
@@ -309,6 +311,62 @@ TEST(SpecialScale, AxesEnumerateValueCarryingObjects)
     single->GetObjSigElement()->SetShowLastValue(0);
     EXPECT_EQ(b.GetYLastDataCount(2), 1);
     EXPECT_EQ(b.GetYLastDataValue(2, 1, -1), DBL_MAX);
+}
+
+// The value axis marks the scale objects the block names and, of each, the lines that show
+// their last value: of a three-line indicator whose middle line hides its last value the
+// first and the third, not the middle one.
+TEST(SpecialScale, TheAxisMarksOnlyTheLinesThatShowTheirLastValue)
+{
+    SpecialCoordsBlock f;
+    AddLines(f, {{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 1}, {{11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, 0},
+                 {{21, 22, 23, 24, 25, 26, 27, 28, 29, 30}, 1}});
+    CCalcBlock& b = *f.block;
+    b.m_dYMax = 40;
+    b.m_dYMin = 0;
+    ASSERT_TRUE(b.m_pRightYLayer);
+    CYLayer& right = *b.m_pRightYLayer;
+    right.SetLayerRect(240, 10, 300, 210);
+    right.DrawYLayer(0, 0);
+    std::vector<int> shown;
+    for (const LastValueMark& mark : right.DrawnMarks())
+        shown.push_back(mark.valueY);
+    std::vector<int> wanted{b.CalcYPosInRange(10, 40, 0, 0), b.CalcYPosInRange(30, 40, 0, 0)};
+    std::sort(shown.begin(), shown.end());
+    std::sort(wanted.begin(), wanted.end());
+    EXPECT_EQ(shown, wanted) << "the last values 10 and 30; 20 hides its mark";
+}
+
+// The forecast close's mark on a special chart's axis takes the price element's body
+// colour of its direction against the previous close.
+TEST(SpecialScale, TheForecastMarkTakesThePriceBodyColourOfItsDirection)
+{
+    SpecialCoordsBlock f;
+    CObjectElement* element = f.Add(OBJECT_KIND_PRICE, 0)->AddObjElement(QStringLiteral("가격"), PST_CLOSE);
+    element->SetUpInSideColor(0x0000AA);
+    element->SetUpOutSideColor(0x000011);
+    element->SetDnInSideColor(0xAA0000);
+    element->SetDnOutSideColor(0x110000);
+    CCalcBlock& b = *f.block;
+    b.m_dYMax = 200;
+    b.m_dYMin = 0;
+    b.m_dLastRealValue = 110;
+    f.pane.SetPrevClose(100);
+    f.pane.SetDspForecastClose(1);
+    CYLayer& right = *b.m_pRightYLayer;
+    right.SetLayerRect(240, 10, 300, 210);
+    const struct {
+        double forecast;
+        COLORREF fill;
+    } cases[] = {{150, 0x0000AA}, {50, 0xAA0000}};
+    for (const auto& c : cases) {
+        f.pane.SetForecastClose(c.forecast);
+        right.DrawYLayer(0, 0);
+        const auto forecast = std::find_if(right.DrawnMarks().begin(), right.DrawnMarks().end(),
+                                           [](const LastValueMark& m) { return m.outline == 1; });
+        ASSERT_NE(forecast, right.DrawnMarks().end()) << c.forecast;
+        EXPECT_EQ(forecast->fill, c.fill) << c.forecast;
+    }
 }
 
 TEST(SpecialScale, PriceColoursComeFromThePriceElement)

@@ -48,7 +48,8 @@ public:
     virtual int CalcYPosInRange(double value, double max, double min, int volumeScale) const = 0;
 
     // The chart objects marked on the value axis: kind, element count, and the last value
-    // and the one before it of an element.
+    // and the one before it of an element (row -1 and -2). A special-chart block answers
+    // with its scale objects and their last-value labels.
     virtual int GetObjectCount() const = 0;
     virtual int GetObjectKind(int position) const = 0;
     virtual int GetObjectElementCount(int position) const = 0;

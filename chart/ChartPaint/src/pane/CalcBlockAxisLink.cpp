@@ -5,9 +5,10 @@
 
 #include "CalcBlock.h"
 
-#include "ChartDataStore/ObjectElement.h"
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartKernel/ChartTypes.h"
+
+#include <algorithm>
 
 CRect CalcBlockAxisLink::GetBlockRect() const
 {
@@ -145,27 +146,26 @@ int CalcBlockAxisLink::CalcYPosInRange(double value, double max, double min, int
     return m_block.CalcYPosInRange(value, max, min, volumeScale);
 }
 
+// The axis marks the block's scale objects (number n is the one after n value-carrying
+// objects) and, of each, the labels that show their last value.
 int CalcBlockAxisLink::GetObjectCount() const
 {
-    return int(m_block.m_arrObject.size());
+    return m_block.GetYScaleObjCount();
 }
 
 int CalcBlockAxisLink::GetObjectKind(int position) const
 {
-    const CObjectIndex* object = m_block.GetIndexObject(position);
-    return object ? object->GetObjectKindType() : -1;
+    return m_block.GetYScaleObjKind(position);
 }
 
 int CalcBlockAxisLink::GetObjectElementCount(int position) const
 {
-    const CObjectIndex* object = m_block.GetIndexObject(position);
-    return object ? object->GetObjElementCount() : 0;
+    return std::max(0, m_block.GetYLastDataCount(position));
 }
 
 double CalcBlockAxisLink::GetObjElementValue(int position, int element, int row) const
 {
-    const CObjectIndex* object = m_block.GetIndexObject(position);
-    return object && element >= 0 && element < object->GetObjElementCount() ? object->GetObjLogicData(element, row) : DBL_MAX;
+    return m_block.GetYLastDataValue(position, element, row);
 }
 
 double CalcBlockAxisLink::GetLastPriceMark() const
@@ -180,10 +180,9 @@ int CalcBlockAxisLink::GetYLastDataInfo_1() const
 
 void CalcBlockAxisLink::GetCycleRange(double& max, double& min, double& base) const
 {
-    // The cycle chart's left axis reads its view range and the compare base of its rates.
-    max = m_block.m_dLeftViewMax;
-    min = m_block.m_dLeftViewMin;
-    base = m_block.m_dCompareBaseValue;
+    // The cycle chart's left axis: the range of the object it shows, kept by the block for
+    // reading values back off that axis, and the base its rates are measured from.
+    base = m_block.GetCycleYScaleMaxMin(max, min);
 }
 
 int CalcBlockAxisLink::GetRateFlag() const
@@ -204,10 +203,5 @@ int CalcBlockAxisLink::GetHighPacketType() const
 
 COLORREF CalcBlockAxisLink::GetCandleColor(int direction) const
 {
-    const CObjectIndex* price = m_block.GetPriceObject();
-    const CObjectElement* element = price ? price->GetObjElement(0) : nullptr;
-    if (!element)
-        return 0;
-    return direction > 0 ? element->GetUpOutSideColor() : direction < 0 ? element->GetDnOutSideColor()
-                                                                         : element->GetSameLineColor();
+    return m_block.GetPriceUpDnColor(direction);
 }
