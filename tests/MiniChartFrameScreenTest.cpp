@@ -4,22 +4,29 @@
 // settings frame opens, and the user turns the permanent cross-hair on or off on its first
 // page; with the price chart selected (a click on its title) the chart type dialog opens, and
 // the user picks the line chart, which takes the style the screen's "PriceProperty.inf" keeps
-// for it. Each confirms, and the chart window, told by the dialog,
+// for it; with a price moving average selected by its title, the object's "속성" opens the
+// moving-average dialog,
+// and the user types another period on its first row. Each confirms, and the chart window, told by the dialog,
 // draws with the record.
 #include "ChartScreenSupport.h"
 #include "SampleRunSupport.h"
 
 #include "ChartDialogs/ConfigMiniChartFrame.h"
 #include "ChartDialogs/ConfigMiniChartFuntion.h"
+#include "ChartDialogs/ConfigMiniChartMA.h"
 #include "ChartDialogs/ConfigMiniChartType.h"
 #include "ChartDialogs/MiniChartTypeIds.h"
 #include "ChartDialogs/MiniConfigIds.h"
+#include "ChartDialogs/MiniIndicateFrameIds.h"
 #include "ChartDialogs/PropertyBASE.h"
 #include "ChartKernel/PricePropertyKeys.h"
 #include "ChartPaint/BasicBlock.h"
 
 #include "platform/Paths.h"
+#include "ChartDataStore/ObjectElement.h"
 #include "ChartDataStore/ObjectIndex.h"
+#include "ChartWidgets/XListCtrl.h"
+#include "ChartWidgets/XListMessages.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -36,10 +43,10 @@
 
 namespace mini_chart_frame_tests {
 
-// Sends "환경설정" to the chart window and hands the first modal dialog to drive, which returns
+// Sends "환경설정" (or the selected object's "속성") to the chart window and hands the first modal dialog to drive, which returns
 // false when it is not the dialog expected (it is then closed). Empty when it was driven, else
 // the class of what opened.
-QString RunSettingsCommand(ChartScreen& s, const std::function<bool(QWidget*)>& drive)
+QString RunSettingsCommand(ChartScreen& s, const std::function<bool(QWidget*)>& drive, UINT command = 32902)
 {
     QString other = QStringLiteral("nothing");
     QTimer poll;
@@ -58,7 +65,7 @@ QString RunSettingsCommand(ChartScreen& s, const std::function<bool(QWidget*)>& 
             dialog->done(-7);
     });
     poll.start();
-    SendMessage(s.chartWnd, WM_COMMAND, 32902, 0);
+    SendMessage(s.chartWnd, WM_COMMAND, command, 0);
     return other;
 }
 
@@ -145,6 +152,61 @@ TEST(MiniChart, TheChartTypeDialogOfTheSelectedPriceTurnsTheScreensChartToLines)
     EXPECT_EQ(s.window->GetChartGlobalProperty(0, 0)->m_price.m_lineColor, COLORREF(kSavedLineColour))
         << "the kind did not take the screen's saved style";
     EXPECT_EQ(s.pane->GetObjPriceType(), kLineChart) << "the chart did not take the dialog's kind";
+}
+
+TEST(MiniChart, TheAverageSelectedByItsTitleOpensTheMovingAverageDialog)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s, QStringLiteral("0503"), QStringLiteral("Compact Chart"));
+    if (HasFatalFailure())
+        return;
+    const QString average = QStringLiteral("가격이동평균");
+    s.pane->AddFMChartObj(OBJECT_KIND_INDICATOR, 0, average, -1, 0, nullptr, 1);
+    s.pane->DrawBasicBlock(ENDataParsingType(0));
+    const auto findAverage = [&]() -> CObjectIndex* {
+        CObjectIndex* object = nullptr;
+        for (int n = 0; CObjectIndex* found = s.pane->GetChartKindObject(OBJECT_KIND_INDICATOR, n); ++n) {
+            if (found->GetObjLogicName() == average)
+                object = found;
+        }
+        return object;
+    };
+    CObjectIndex* object = findAverage();
+    ASSERT_TRUE(object) << "the average was not added";
+    ASSERT_GT(object->GetObjElementCount(), 0);
+    const CRect title = object->GetObjTitleRect();
+    ASSERT_FALSE(title.IsRectEmpty());
+    const QPoint onTitle((title.left + title.right) / 2, (title.top + title.bottom) / 2);
+    QTest::mousePress(s.widget, Qt::LeftButton, Qt::NoModifier, onTitle);
+    QTest::mouseRelease(s.widget, Qt::LeftButton, Qt::NoModifier, onTitle);
+    ASSERT_EQ(s.pane->GetObjectSelectedName(), average);
+    ASSERT_EQ(s.pane->GetObjectSelectedKind(), OBJECT_KIND_INDICATOR);
+
+    // While an object is selected the window takes its popup's commands only: "속성".
+    constexpr UINT kObjectProperty = 32772;
+    const QString period = QStringLiteral("33");
+    QString edited;
+    const QString other = RunSettingsCommand(s, [&](QWidget* modal) {
+        auto* dialog = dynamic_cast<CConfigMiniChartMA*>(modal);
+        CProperty_INDICA* record = dialog ? dialog->GetCurIndica() : nullptr;
+        auto* ok = dialog ? qobject_cast<QAbstractButton*>(dialog->GetDlgItem(mini_frame_ids::IDC_MI_OK)) : nullptr;
+        if (!record || !ok || !dialog->GetGrid())
+            return false;
+        QString typed = period;
+        SendMessage(dialog->GetSafeHwnd(), XListMessages().endLabelEdit, XListCell(0, 1), LPARAM(&typed));
+        edited = record->m_lines.empty() ? QString() : record->m_lines[0].m_lineName;
+        QTest::mouseClick(ok, Qt::LeftButton);
+        return true;
+    }, kObjectProperty);
+
+    ASSERT_TRUE(other.isEmpty()) << "no moving-average dialog with its average and OK: " << other.toStdString();
+    EXPECT_EQ(edited, period) << "the first row's period did not reach the average's record";
+    // The chart builds the average again from the record it is handed.
+    object = findAverage();
+    ASSERT_TRUE(object) << "the average is gone";
+    ASSERT_GT(object->GetObjElementCount(), 0);
+    EXPECT_EQ(object->GetObjElement(0)->GetElmLogicName(), period) << "the chart did not take the dialog's period";
 }
 
 } // namespace mini_chart_frame_tests

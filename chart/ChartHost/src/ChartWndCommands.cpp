@@ -197,11 +197,12 @@ BOOL CChartWnd::RunObjectCommand(UINT id)
         return TRUE;
     case kCmdProperty:
         // The swing points and a strategy's display ("매매전략설정") have the pane's own
-        // dialogs; the other objects the dialog their double click opens.
+        // dialogs; the other objects the configuration of the selected object, which a
+        // selection by the title reaches as well as one by a double click.
         if (m_nSelObjKind == 7 || m_nSelObjKind == 8)
             m_pBasicBlock->CallLogicProperty();
         else
-            OnObjectDoubleClicked();
+            ConfigChartProperty(-1);
         return TRUE;
     case kCmdThird:
         if (m_nSelObjKind == 8) {

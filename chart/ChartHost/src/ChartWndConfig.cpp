@@ -76,7 +76,9 @@ void CChartWnd::ConfigChartProperty(int what)
         else if (selected == 0)
             ask(0, QString(), 0, -1, -1, 0);
         else if (selected == 1 || selected == 2)
-            ask(0, name, paneKind, block, object, 0);
+            // A click on an object's title selects it without classifying the pane (only a
+            // double click does), so the compact dialog goes by the selected object's kind.
+            ask(0, name, pane ? int(pane->GetObjectSelectedKind()) : -1, block, object, 0);
         else
             ask(0, QString(), -1, -1, -1, 0);
         return;
