@@ -8,6 +8,8 @@
 #include "SampleRunSupport.h"
 
 #include "ChartBox/ShChart.h"
+#include "ChartDialogs/AnalysisManagerDlg.h"
+#include "ChartDialogs/AnalysisManagerIds.h"
 #include "ChartDialogs/ToolKinds.h"
 #include "ChartHost/ChartCtrlInterface.h"
 #include "ChartHost/ChartFrame.h"
@@ -18,8 +20,12 @@
 #include "ChartPaint/BasicBlock.h"
 #include "pane/DrawBlock.h"
 #include "pane/PaneToolLink.h"
+#include "platform/Paths.h"
 
+#include <QApplication>
+#include <QFileInfo>
 #include <QPushButton>
+#include <QTimer>
 #include <QTest>
 
 namespace {
@@ -279,3 +285,59 @@ TEST(ChartAnalysisTools, EachToolOfTheBarIsDrawnOverARenkosBricks)
 }
 
 } // namespace
+
+// The tool bar's manager keeps the screen's drawings as a set: its save button writes the
+// set's file and lists it, and the list comes back when the manager opens again.
+TEST(ChartAnalysisTools, TheManagerSavesTheScreensDrawingsAsASetAndListsIt)
+{
+    SampleTerminal terminal;
+    ChartScreen chart;
+    OpenChartScreen(terminal, chart);
+    if (HasFatalFailure())
+        return;
+    chart.widget->grab();
+    CDrawBlock* price = chart.pane->GetDrawBlock(0);
+    ASSERT_TRUE(price);
+    const CRect block = price->m_rcBlock;
+    const QPoint from(block.left + block.Width() / 4, block.top + block.Height() / 3);
+    const QPoint to(block.left + 3 * block.Width() / 4, block.top + 2 * block.Height() / 3);
+    chart.pane->SetANALContinue(0);
+    chart.pane->SetANALToolType(ANAL_TOOL_TREND_LINE);
+    chart.pane->SetANALNewDraw(1);
+    QTest::mousePress(chart.widget, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(chart.widget, to);
+    QTest::mouseRelease(chart.widget, Qt::LeftButton, Qt::NoModifier, to);
+    ASSERT_EQ(price->m_arrTool.size(), 1) << "no trend line drawn";
+
+    CToolBarBase* strip = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (strip = ShownDrawingStrip(chart.control->GetCtrlWindow())) != nullptr; }))
+        << "no tool bar";
+    QPushButton* button = PagedToolButton(strip, 0);
+    ASSERT_TRUE(button) << "no manager button";
+    // Opens the manager with the button and runs `inside` in it; returns the rows it listed.
+    const auto runManager = [&](std::function<void(CAnalysisManagerDlg&)> inside) {
+        QStringList titles;
+        bool opened = false;
+        QTimer::singleShot(0, chart.widget, [&] {
+            auto* manager = dynamic_cast<CAnalysisManagerDlg*>(QApplication::activeModalWidget());
+            if (!manager)
+                return;
+            opened = true;
+            inside(*manager);
+            titles = manager->m_arrFileTitles;
+            QTest::mouseClick(manager->GetDlgItem(analysis_manager::IDC_MANAGER_CLOSE), Qt::LeftButton);
+        });
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 10));
+        EXPECT_TRUE(opened) << "the manager did not open";
+        return titles;
+    };
+    QString folder;
+    const QStringList saved = runManager([&](CAnalysisManagerDlg& manager) {
+        EXPECT_TRUE(manager.m_arrFileTitles.isEmpty());
+        folder = manager.SaveFolder();
+        QTest::mouseClick(manager.GetDlgItem(analysis_manager::IDC_MANAGER_SAVE), Qt::LeftButton);
+    });
+    ASSERT_EQ(saved.size(), 1) << "the saved set is not listed";
+    EXPECT_TRUE(QFileInfo(ResolvePath(folder + saved.first() + QStringLiteral(".sap"))).isFile()) << folder.toStdString();
+    EXPECT_EQ(runManager([](CAnalysisManagerDlg&) {}), saved) << "the set is not listed on reopening";
+}

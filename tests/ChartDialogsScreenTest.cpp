@@ -19,6 +19,7 @@
 #include "ChartDialogs/Dialog.h"
 #include "ChartDialogs/EventObserveIds.h"
 #include "ChartDialogs/LogicObjectDialogIds.h"
+#include "ChartDialogs/MarkToolDialogIds.h"
 #include "ChartDialogs/ObjectDialogIds.h"
 #include "ChartDialogs/ObjectNewsDlg.h"
 #include "ChartDialogs/ToolDialogIds.h"
@@ -173,6 +174,51 @@ QString ColourText(COLORREF colour)
     return QString::number(unsigned(colour), 16);
 }
 
+// A drawing tool of the kind put on the price pane as the tool bar arms it: a click, or a
+// drag from the pane's trend-line start to its end, through a few points on the way.
+std::function<void(ChartScreen&)> DrawTool(int kind, bool drag)
+{
+    return [kind, drag](ChartScreen& s) {
+        const TrendPoints line = TrendLineOf(s);
+        s.pane->SetANALContinue(0);
+        s.pane->SetANALToolType(kind);
+        s.pane->SetANALNewDraw(1);
+        QTest::mousePress(s.widget, Qt::LeftButton, Qt::NoModifier, line.from);
+        if (drag)
+            for (int step = 1; step <= 4; ++step)
+                QTest::mouseMove(s.widget, line.from + (line.to - line.from) * step / 4);
+        QTest::mouseRelease(s.widget, Qt::LeftButton, Qt::NoModifier, drag ? line.to : line.from);
+        ASSERT_EQ(s.pane->GetDrawBlock(0)->m_arrTool.size(), 1) << "tool " << kind << " was not drawn";
+    };
+}
+
+// A double click on the drawn tool, at its start or halfway along its drag, opens its dialog.
+std::function<void(ChartScreen&, std::function<void()>)> DoubleClickTool(bool halfway)
+{
+    return [halfway](ChartScreen& s, std::function<void()> inside) {
+        const TrendPoints line = TrendLineOf(s);
+        QTimer::singleShot(0, s.widget, inside);
+        QTest::mouseDClick(s.widget, Qt::LeftButton, Qt::NoModifier, halfway ? (line.from + line.to) / 2 : line.from);
+    };
+}
+
+// Another colour in the dialog's picker of that id.
+std::function<void(CDialog&)> PickAnotherColourOf(UINT picker)
+{
+    return [picker](CDialog& dialog) { PickAnotherColour(dynamic_cast<CColourPicker*>(dialog.GetDlgItem(picker))); };
+}
+
+// The colour of the pane's first drawn tool, read from its record of that family.
+template <typename Read>
+std::function<QString(ChartScreen&)> DrawnColour(Read read)
+{
+    return [read](ChartScreen& s) {
+        if (s.pane->GetDrawBlock(0)->m_arrTool.isEmpty())
+            return QStringLiteral("not drawn");
+        return ColourText(read(*s.pane));
+    };
+}
+
 // A formula object of the shipped catalogue added to the chart as the task bar adds it.
 std::function<void(ChartScreen&)> AddLogicObject(int kind, const char* name)
 {
@@ -292,6 +338,34 @@ const DialogRow kRows[] = {
              return QStringLiteral("no line");
          return ColourText(s.pane->GetANALNPointInfo(0, 0).crColor[0]);
      },
+     true, "ANALToolProperty.atp"},
+    {"HorizontalLine", "0501", "Chart", DrawTool(ANAL_TOOL_HORZ_LINE, false), DoubleClickTool(false),
+     PickAnotherColourOf(tool_dialog_ids::IDC_TOOL_COLOUR), tool_dialog_ids::IDC_TOOL_SAVE,
+     tool_dialog_ids::IDC_TOOL_CLOSE, tool_dialog_ids::IDC_TOOL_APPLY,
+     DrawnColour([](const CBasicBlock& pane) { return pane.GetANALOnePointInfo(0, 0).crColor; }), true,
+     "ANALToolProperty.atp"},
+    {"PositionInfo", "0501", "Chart", DrawTool(ANAL_TOOL_POSITION_INFO, false), DoubleClickTool(false),
+     PickAnotherColourOf(mark_ids::IDC_TEXT_COLOUR), tool_dialog_ids::IDC_TOOL_SAVE, tool_dialog_ids::IDC_TOOL_CLOSE,
+     tool_dialog_ids::IDC_TOOL_APPLY,
+     DrawnColour([](const CBasicBlock& pane) { return pane.GetANALValueInfo(0, 0).crTextColor; }), true,
+     "ANALToolProperty.atp"},
+    {"PriceRange", "0501", "Chart", DrawTool(ANAL_TOOL_PRICE_RANGE, true), DoubleClickTool(true),
+     PickAnotherColourOf(tool_dialog_ids::IDC_TOOL_COLOUR), tool_dialog_ids::IDC_TOOL_SAVE,
+     tool_dialog_ids::IDC_TOOL_CLOSE, tool_dialog_ids::IDC_TOOL_APPLY,
+     DrawnColour([](const CBasicBlock& pane) { return pane.GetANALNExPointInfo(0, 0).crColor; }), true,
+     "ANALToolProperty.atp"},
+    {"UpArrow", "0501", "Chart", DrawTool(ANAL_TOOL_ARROW_UP, false), DoubleClickTool(false),
+     PickAnotherColourOf(mark_ids::IDC_ARROW_COLOUR), tool_dialog_ids::IDC_TOOL_SAVE, tool_dialog_ids::IDC_TOOL_CLOSE,
+     tool_dialog_ids::IDC_TOOL_APPLY,
+     DrawnColour([](const CBasicBlock& pane) { return pane.GetANALArrowInfo(0, 0).crTextColor; }), true,
+     "ANALToolProperty.atp"},
+    {"PencilLine", "0501", "Chart", DrawTool(ANAL_TOOL_FREE_LINE, true), DoubleClickTool(true),
+     PickAnotherColourOf(tool_dialog_ids::IDC_TOOL_COLOUR), mark_ids::IDC_FREE_SAVE, mark_ids::IDC_FREE_CLOSE,
+     mark_ids::IDC_FREE_APPLY, DrawnColour([](const CBasicBlock& pane) {
+         const tagANALFreePointInfo record = pane.GetANALMPointInfo(0, 0);
+         delete[] record.pPoints;
+         return record.crColor;
+     }),
      true, "ANALToolProperty.atp"},
     {"StrategyMarks", "1403", "Strategy Chart", {},
      [](ChartScreen& s, std::function<void()> inside) {

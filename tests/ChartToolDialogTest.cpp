@@ -6,19 +6,26 @@
 // line.
 #include "ChartScreenSupport.h"
 
+#include "ChartDialogs/AnalysisMarkDlgs.h"
 #include "ChartDialogs/AnalysisNPointDlg.h"
+#include "ChartDialogs/MarkToolDialogIds.h"
 #include "ChartDialogs/ToolDialogIds.h"
 #include "ChartDialogs/ToolKinds.h"
 #include "ChartDialogs/ToolRecords.h"
 
+#include "ChartHost/ChartCtrl.h"
 #include "ChartWidgets/ANALTextEdit.h"
 #include "ChartWidgets/ColourPicker.h"
 #include "ChartWidgets/ColourPopup.h"
+#include "ChartWidgets/HotStatic.h"
 
 #include "ChartPaint/ANALDraw.h"
 #include "pane/DrawBlock.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -141,6 +148,159 @@ TEST(ChartTools, TextToolTakesTheTypedLinesIntoTheAnnotation)
     EXPECT_TRUE(WaitUntil([&] { return price->m_arrTool.at(0)->m_strTextString.contains(QStringLiteral("zone")); }, 3000))
         << price->m_arrTool.at(0)->m_strTextString.toStdString();
     EXPECT_TRUE(price->m_arrTool.at(0)->m_strTextString.startsWith(QStringLiteral("Buy")));
+}
+
+// The trading-signal tool: a click on the price pane places the mark; a double click on it
+// opens its dialog, where the user sets the watch (a sell limit of 7 when the price crosses
+// downwards, at the order window) and applies; the chart's tool takes the watch, and the
+// dialog opened again shows it.
+TEST(ChartTools, TradingSignalDialogAppliesTheWatchAndReopensWithIt)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    CDrawBlock* price = ArmTool(s, ANAL_TOOL_SIGNAL);
+    ASSERT_TRUE(price);
+    const CRect& r = price->m_rcBlock;
+    const QPoint at(r.left + r.Width() / 2, r.top + r.Height() / 2);
+    QTest::mouseClick(s.widget, Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_EQ(price->m_arrTool.size(), 1) << "no trading signal placed";
+    ASSERT_EQ(s.pane->GetANALSignalInfo(0, 0).nKind, ANAL_TOOL_SIGNAL);
+
+    struct Shown {
+        bool opened = false;
+        QString caption;
+        int orderPos = -1;
+        int orderEvent = -1;
+        int orderType = -1;
+        QString volume;
+    };
+    // Runs the dialog the next double click opens: reads what it shows, then does the edit
+    // (when given), applies and closes.
+    const auto openDialog = [&](bool edit) {
+        Shown shown;
+        QTimer::singleShot(0, s.widget, [&] {
+            auto* dialog = dynamic_cast<CAnalysisSignalDlg*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            shown.opened = true;
+            shown.caption = dialog->Caption();
+            auto* pos = qobject_cast<QComboBox*>(dialog->GetDlgItem(mark_ids::IDC_SIGNAL_ORDER_POS));
+            auto* event = qobject_cast<QComboBox*>(dialog->GetDlgItem(mark_ids::IDC_SIGNAL_ORDER_EVENT));
+            auto* volume = qobject_cast<QLineEdit*>(dialog->GetDlgItem(mark_ids::IDC_SIGNAL_VOLUME));
+            shown.orderPos = pos ? pos->currentIndex() : -1;
+            shown.orderEvent = event ? event->currentIndex() : -1;
+            shown.volume = volume ? volume->text() : QString();
+            for (int i = 0; i < 4; ++i)
+                if (auto* radio = qobject_cast<QAbstractButton*>(dialog->GetDlgItem(mark_ids::IDC_SIGNAL_ORDER_TYPES[i])))
+                    if (radio->isChecked())
+                        shown.orderType = i;
+            if (edit && pos && event && volume) {
+                pos->setCurrentIndex(1);
+                event->setCurrentIndex(2);
+                if (auto* sell = qobject_cast<QAbstractButton*>(dialog->GetDlgItem(mark_ids::IDC_SIGNAL_ORDER_TYPES[1])))
+                    QTest::mouseClick(sell, Qt::LeftButton);
+                volume->setText(QStringLiteral("7"));
+                QTest::mouseClick(dialog->GetDlgItem(tool_dialog_ids::IDC_TOOL_APPLY), Qt::LeftButton);
+            }
+            QTest::mouseClick(dialog->GetDlgItem(tool_dialog_ids::IDC_TOOL_CLOSE), Qt::LeftButton);
+            if (dialog->isVisible())
+                dialog->EndDialog(-7);
+        });
+        QTest::mouseDClick(s.widget, Qt::LeftButton, Qt::NoModifier, at);
+        return shown;
+    };
+
+    const Shown first = openDialog(true);
+    ASSERT_TRUE(first.opened) << "the double click opened no trading-signal dialog";
+    EXPECT_EQ(first.caption, QStringLiteral("신호 추세선 속성설정"));
+    const tagANALSignalInfo applied = s.pane->GetANALSignalInfo(0, 0);
+    EXPECT_EQ(applied.bOrderPos, 1) << "하향돌파";
+    EXPECT_EQ(applied.bOrderEvent, 2) << "주문창";
+    EXPECT_EQ(applied.nOrderType, 1) << "매도지정";
+    EXPECT_EQ(applied.nExtra, 7);
+
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    const Shown again = openDialog(false);
+    ASSERT_TRUE(again.opened) << "the signal's dialog did not open again";
+    EXPECT_EQ(again.orderPos, 1);
+    EXPECT_EQ(again.orderEvent, 2);
+    EXPECT_EQ(again.orderType, 1);
+    EXPECT_EQ(again.volume, QStringLiteral("7"));
+}
+
+// The symbol tool: choosing it shows its palette, where the user picks ★; the symbol then
+// placed is ★. The palette's "종료" ends the symbol tool and hides the palette. A double
+// click on the placed symbol opens its properties, where ↑ is picked and applied: the
+// chart's symbol becomes ↑, and the properties opened again preview it.
+TEST(ChartTools, SymbolPalettePicksTheNextSymbolAndItsPropertiesApplyAnother)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    auto* control = dynamic_cast<CChartCtrl*>(s.chart);
+    ASSERT_TRUE(control);
+    s.chart->ChangeANALToolType(ENANALToolType(ANAL_TOOL_SYMBOL), 0, 0);
+    CAnalysisSymbolDlg* palette = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        for (QWidget* each : QApplication::allWidgets())
+            if (auto* dialog = dynamic_cast<CAnalysisSymbolDlg*>(each); dialog && dialog->isVisible())
+                palette = dialog;
+        return palette != nullptr;
+    })) << "the symbol tool shows no palette";
+    auto* star = qobject_cast<QAbstractButton*>(palette->GetDlgItem(mark_ids::IDC_SYMBOL_FIRST + 33));
+    ASSERT_TRUE(star);
+    QTest::mouseClick(star, Qt::LeftButton);
+
+    CDrawBlock* price = s.pane->GetDrawBlock(0);
+    ASSERT_TRUE(price);
+    s.pane->DrawBasicBlock(ENDataParsingType(0));
+    const CRect& r = price->m_rcBlock;
+    const QPoint at(r.left + r.Width() / 2, r.top + r.Height() / 2);
+    QTest::mouseClick(s.widget, Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_EQ(price->m_arrTool.size(), 1) << "no symbol placed";
+    const auto placed = s.pane->GetANALSymbolInfo(0, 0);
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(placed->nSymbolIndex, 33) << "the palette's ★";
+
+    QTest::mouseClick(palette->GetDlgItem(tool_dialog_ids::IDC_TOOL_CLOSE), Qt::LeftButton);
+    EXPECT_TRUE(WaitUntil([&] { return !palette->isVisible(); })) << "the palette stays after 종료";
+    EXPECT_EQ(control->IsShowSymbolDlg(), 0);
+    EXPECT_NE(s.pane->GetANALToolType(), int(ANAL_TOOL_SYMBOL)) << "the symbol tool stays chosen";
+
+    // Runs the properties the next double click opens: the preview's text, then (when given)
+    // the symbol picked and applied, and closed.
+    const auto openProperties = [&](int pick) {
+        QString preview = QStringLiteral("(not opened)");
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        s.pane->DrawBasicBlock(ENDataParsingType(0));
+        QTimer::singleShot(0, s.widget, [&] {
+            auto* dialog = dynamic_cast<CAnalysisSymbolDlg*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            preview = dialog->GetDlgItem(mark_ids::IDC_SYMBOL_PREVIEW)->property("text").toString();
+            if (auto* shown = dynamic_cast<CHotStatic*>(dialog->GetDlgItem(mark_ids::IDC_SYMBOL_PREVIEW)))
+                preview = shown->text();
+            if (pick >= 0) {
+                QTest::mouseClick(dialog->GetDlgItem(mark_ids::IDC_SYMBOL_FIRST + pick), Qt::LeftButton);
+                QTest::mouseClick(dialog->GetDlgItem(tool_dialog_ids::IDC_TOOL_APPLY), Qt::LeftButton);
+            }
+            QTest::mouseClick(dialog->GetDlgItem(tool_dialog_ids::IDC_TOOL_CLOSE), Qt::LeftButton);
+            if (dialog->isVisible())
+                dialog->EndDialog(-7);
+        });
+        QTest::mouseDClick(s.widget, Qt::LeftButton, Qt::NoModifier, at);
+        return preview;
+    };
+    EXPECT_EQ(openProperties(5), QStringLiteral("★"));
+    const auto applied = s.pane->GetANALSymbolInfo(0, 0);
+    ASSERT_TRUE(applied);
+    EXPECT_EQ(applied->nSymbolIndex, 5) << "the properties' ↑";
+    EXPECT_EQ(openProperties(-1), QStringLiteral("↑"));
 }
 
 } // namespace

@@ -418,4 +418,14 @@ TEST(EventRules, ChartFrameIndicesOutsideTheListChangeNothing)
     dialog.ChangeChartFrameName(1, QStringLiteral("라"));
     dialog.DelChartFrame(0);
     EXPECT_EQ(dialog.m_arChartFrameName, (QStringList{"라", "가"}));
+
+    // The opened dialog's chart combo shows the frame names in frame order, entry 0 chosen.
+    RuleDialog opened;
+    QComboBox* charts = opened.dialog.Combo(IDC_OBS_CHART_FRAME);
+    ASSERT_TRUE(charts);
+    QStringList shown;
+    for (int i = 0; i < charts->count(); ++i)
+        shown << charts->itemText(i);
+    EXPECT_EQ(shown, (QStringList{"차트1", "차트2", "차트3"}));
+    EXPECT_EQ(charts->currentIndex(), 0);
 }

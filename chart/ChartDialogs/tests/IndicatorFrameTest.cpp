@@ -206,6 +206,39 @@ TEST_F(IndicatorFrame, VariablesShowByTypeAndTheirEditsWriteOnlyAnIndicator)
     EXPECT_EQ(m_frame->GetTab1()->GetPropertyAfterEvent(), 2);
 }
 
+TEST_F(IndicatorFrame, EachOfTheTenRowsWritesItsOwnVariable)
+{
+    // Ten variables, by turns a whole number, a moving-average method and a price: every
+    // row's widget writes its own variable and leaves the nine others alone.
+    const QString name = QStringLiteral("Ten");
+    CProperty_INDICA& object = AddObject(name, {QStringLiteral("L0"), QStringLiteral("L1")});
+    CDBSubINDICA definition;
+    mini_indicate_tests::Fill(definition, name, {QStringLiteral("L0"), QStringLiteral("L1")});
+    const int kinds[3] = {0, 2, 3};
+    for (int v = 0; v < 10; ++v) {
+        definition.m_variables.append({QStringLiteral("def%1").arg(v), kinds[v % 3], 0});
+        CProperty_INDICA::CProperty_INDICA_Param& param = object.m_params.emplace_back();
+        param.m_name = QStringLiteral("obj%1").arg(v);
+        param.m_data = kinds[v % 3];
+        param.m_value = 1;
+    }
+    ASSERT_TRUE(WriteArchiveFile(SysIndica() + name + ".ind", definition));
+    Open(name, LastPane());
+    for (int v = 0; v < 10; ++v) {
+        SCOPED_TRACE(v);
+        const size_t row = size_t(v);
+        const double wanted = 4 + v % 2;
+        switch (kinds[v % 3]) {
+        case 2: Tab1().Choose(ids::IDC_MI_VAR_METHOD[row], int(wanted)); break;
+        case 3: Tab1().Choose(ids::IDC_MI_VAR_PRICE[row], int(wanted)); break;
+        default: Tab1().Type(ids::IDC_MI_VAR_EDIT[row], QString::number(wanted)); break;
+        }
+        for (int other = 0; other < 10; ++other)
+            EXPECT_EQ(object.m_params[other].m_value, other == v ? wanted : 1.0) << "variable " << other;
+        object.m_params[v].m_value = 1;
+    }
+}
+
 TEST_F(IndicatorFrame, TheVolumeShowsItsListsRowsAndChecksAndHidesTheFileButtons)
 {
     CProperty_YLAYER& pane = objects_tests::AddPane(m_chart);
@@ -268,6 +301,55 @@ TEST_F(IndicatorFrame, TheVolumeShowsItsListsRowsAndChecksAndHidesTheFileButtons
     Open(QStringLiteral("거래량"), LastPane(), 0, 2);
     Tab1().Choose(ids::IDC_MI_VOLUME_TYPE, 3);
     EXPECT_EQ(volume.m_volumeOption2, 0);
+}
+
+TEST_F(IndicatorFrame, EachCheckOfTheLinesTabWritesItsOwnField)
+{
+    // A click turns the check over and its field, and only its field, follows it.
+    const auto expectFollows = [this](UINT id, const std::vector<const int*>& fields, size_t own) {
+        std::vector<int> before;
+        for (const int* field : fields)
+            before.push_back(*field);
+        const Hands lines = Tab2();
+        lines.Click(id);
+        const int checked = lines.Checked(id) ? 1 : 0;
+        for (size_t f = 0; f < fields.size(); ++f)
+            EXPECT_EQ(*fields[f], f == own ? checked : before[f]) << "check " << id << ", field " << f;
+    };
+
+    CProperty_INDICA& cci = AddObject(QStringLiteral("CCI"), {QStringLiteral("CCI")});
+    CDBSubINDICA definition;
+    mini_indicate_tests::Fill(definition, QStringLiteral("CCI"), {QStringLiteral("CCI")});
+    ASSERT_TRUE(WriteArchiveFile(SysIndica() + "CCI.ind", definition));
+    Open(QStringLiteral("CCI"), LastPane());
+    const std::vector<const int*> indicator = {&cci.m_showTitle, &cci.m_signalBuySell, &cci.m_ichimokuBandFill,
+                                               &cci.m_nmaPeriodSignal, &cci.m_nmaPriceRatio};
+    const UINT indicatorChecks[] = {ids::IDC_MI_TITLE, ids::IDC_MI_SIGNAL_BUY_SELL, ids::IDC_MI_FILL_BAND,
+                                    ids::IDC_MI_PERIOD_SIGNAL, ids::IDC_MI_CLOSE_RATIO};
+    for (size_t k = 0; k < std::size(indicatorChecks); ++k)
+        expectFollows(indicatorChecks[k], indicator, k);
+
+    CProperty_YLAYER& pane = objects_tests::AddPane(m_chart);
+    CProperty_VOLUME& volume = objects_tests::AddVolume(pane, 0);
+    const std::vector<const int*> volumeFields = {&volume.m_volumeOption9,  &volume.m_volumeOption7,
+                                                  &volume.m_volumeOption11, &volume.m_volumeOption12,
+                                                  &volume.m_barGroup1Fill,  &volume.m_barGroup2Fill,
+                                                  &volume.m_barGroup3Fill};
+    struct Case {
+        UINT id;
+        int condition; // bars: 0 the unchanged row, 2 the rising and falling rows take clicks
+    };
+    const Case volumeChecks[] = {
+        {ids::IDC_MI_TITLE, 2},     {ids::IDC_MI_MAX_MIN, 2},   {ids::IDC_MI_VOLUME_3D, 2},
+        {ids::IDC_MI_LAST_VALUE, 2}, {ids::IDC_MI_UP_FILL, 2},   {ids::IDC_MI_DOWN_FILL, 2},
+        {ids::IDC_MI_SAME_FILL, 0},
+    };
+    for (size_t k = 0; k < std::size(volumeChecks); ++k) {
+        volume.m_volumeOption2 = 0;
+        volume.m_volumeOption3 = volumeChecks[k].condition;
+        Open(QStringLiteral("거래량"), LastPane(), 0, 1);
+        expectFollows(volumeChecks[k].id, volumeFields, k);
+    }
 }
 
 TEST_F(IndicatorFrame, LineRowsShowTheRecordsValuesInFullAndTheirChecksAreTheValueMarks)

@@ -315,6 +315,35 @@ TEST_F(MovingAverageDialog, MethodPriceAndOptionsWriteTheRecordWithTheirLevels)
     }
 }
 
+TEST_F(MovingAverageDialog, EachCheckAndTheTitleListWriteTheirOwnField)
+{
+    CProperty_INDICA& record = AddObject(QStringLiteral("가격이동평균"), {QStringLiteral("5")});
+    Open(QStringLiteral("가격이동평균"));
+    const std::vector<const int*> fields = {&record.m_showTitle, &record.m_nmaPeriodSignal, &record.m_nmaPriceRatio,
+                                            &record.m_titleDisplayType};
+    const UINT checks[] = {ids::IDC_MI_TITLE, ids::IDC_MI_PERIOD_SIGNAL, ids::IDC_MI_CLOSE_RATIO};
+    const auto expectOnly = [&](size_t own, int value, const std::vector<int>& before) {
+        for (size_t f = 0; f < fields.size(); ++f)
+            EXPECT_EQ(*fields[f], f == own ? value : before[f]) << "field " << f;
+    };
+    const auto values = [&] {
+        std::vector<int> now;
+        for (const int* field : fields)
+            now.push_back(*field);
+        return now;
+    };
+    for (size_t k = 0; k < std::size(checks); ++k) {
+        SCOPED_TRACE(k);
+        const std::vector<int> before = values();
+        Dialog().Click(checks[k]);
+        expectOnly(k, Dialog().Checked(checks[k]) ? 1 : 0, before);
+    }
+    const std::vector<int> before = values();
+    const int other = record.m_titleDisplayType == 2 ? 3 : 2;
+    Dialog().Choose(ids::IDC_MA_TITLE_DISPLAY, other);
+    expectOnly(3, other, before);
+}
+
 TEST_F(MovingAverageDialog, OkAndCancelEndTheDialogAndOnlyOkTells)
 {
     AddObject(QStringLiteral("가격이동평균"), {QStringLiteral("5")});

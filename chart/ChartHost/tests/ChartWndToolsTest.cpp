@@ -267,11 +267,15 @@ public:
     {
         family = ToolDialogFamilyOf(request.toolKind, request.pointKind);
         title = request.toolName;
+        yScaleType = request.yScaleType;
+        compareNames = request.compareNames;
         applied = SendRecord(request.parent, ToolDialogApplyMessage(family));
         return 1;
     }
     ToolDialogFamily family = ToolDialogFamily::NPoint;
     QString title;
+    int yScaleType = -2;
+    QStringList compareNames;
     LRESULT applied = 0;
 
 private:
@@ -326,6 +330,33 @@ TEST_F(DrawingToolSelection, EachDrawingOpensTheDialogOfItsKindAndItsApplyIsTake
         EXPECT_EQ(factory.title, GetANALToolName(c.tool));
         EXPECT_EQ(factory.applied, 1) << "the window takes the family's record";
     }
+}
+
+TEST_F(DrawingToolSelection, TheMarkDialogsHearThePanesScaleAndAComparisonChartsItems)
+{
+    ChoosingFactory factory;
+    const auto open = [&](int tool, int block) {
+        factory.compareNames = {QStringLiteral("stale")};
+        return SendMessage(window->GetSafeHwnd(), WM_CHART_ANAL_PROPERTY, WPARAM(tool), LPARAM(block));
+    };
+    // The volume block's first object is on the volume scale, the price block's on the price's.
+    window->GetBlockChain()->ChangeVolumeShow(1);
+    ASSERT_EQ(pane->GetBlockCount(), 2);
+    struct Case {
+        int tool, block, scale;
+    };
+    for (const Case& c : {Case{53, 1, 1}, Case{56, 1, 1}, Case{55, 1, 1}, Case{53, 0, 0}}) {
+        SCOPED_TRACE(QStringLiteral("tool %1 block %2").arg(c.tool).arg(c.block).toStdString());
+        EXPECT_EQ(open(c.tool, c.block), 1);
+        EXPECT_EQ(factory.yScaleType, c.scale);
+        EXPECT_TRUE(factory.compareNames.isEmpty()) << "not a comparison chart";
+    }
+    // A comparison chart offers its items, in their order.
+    ComparisonChart(2);
+    ASSERT_EQ(pane->GetCompareObjCount(0), 2);
+    EXPECT_EQ(open(53, 0), 1);
+    EXPECT_EQ(factory.compareNames, QStringList({pane->GetCompareSubName(0), pane->GetCompareSubName(1)}));
+    EXPECT_FALSE(factory.compareNames.first().isEmpty());
 }
 
 TEST_F(ObjectApplyMessages, EveryDialogRecordIsTakenAndAnswered)

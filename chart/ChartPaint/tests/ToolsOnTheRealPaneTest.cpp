@@ -5,9 +5,12 @@
 #include "ChartDialogs/AnalysisAdjustDlg.h"
 #include "ChartDialogs/ChartDialogFactory.h"
 #include "ChartDialogs/ChartFiles.h"
+#include "ChartDialogs/DialogIds.h"
 #include "ChartDialogs/ToolRecords.h"
 
+#include <QAbstractButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -373,4 +376,34 @@ TEST(ToolsOnTheRealPane, PercentAdjustmentOpensItsDialog)
     }
     EXPECT_EQ(int(f.Price().m_arrTool.size()), tools) << "no tool stays";
     EXPECT_EQ(f.Pane().GetANALAjustYSnap(), snap);
+}
+
+// The price the user picks in the adjustment dialog is where the next adjustment's points
+// snap once the tool is chosen again; the drawing itself leaves the pane's choice alone.
+TEST(ToolsOnTheRealPane, TheAdjustmentDialogsPickIsTheNextAdjustmentsSnap)
+{
+    RealPane f;
+    InstallChartDialogFactory();
+    QTemporaryDir user;
+    ASSERT_TRUE(user.isValid());
+    f.Pane().SetPathChtUser(user.path());
+    bool picked = false;
+    QTimer chooser;
+    QObject::connect(&chooser, &QTimer::timeout, [&] {
+        if (auto* dialog = dynamic_cast<CAnalysisAdjustDlg*>(QApplication::activeModalWidget())) {
+            // "고가", then OK.
+            QTest::mouseClick(qobject_cast<QAbstractButton*>(dialog->GetDlgItem(IDC_ADJUST_SNAP_HIGH)), Qt::LeftButton);
+            picked = dialog->CheckedSnapPos() == 3;
+            dialog->OnOK();
+        }
+    });
+    chooser.start(10);
+    const int before = f.Pane().GetANALAjustYSnap();
+    f.Draw(ANAL_TOOL_RETRACE_PERCENT, {f.At(0.2, 0.7), f.At(0.4, 0.2), f.At(0.6, 0.5)});
+    chooser.stop();
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(f.Pane().GetANALAjustYSnap(), before);
+    f.Pane().SetANALToolType(ANAL_TOOL_RETRACE_PERCENT);
+    EXPECT_EQ(f.Pane().GetANALAjustYSnap(), 3);
+    f.Pane().SetANALToolType(ANAL_TOOL_NONE);
 }

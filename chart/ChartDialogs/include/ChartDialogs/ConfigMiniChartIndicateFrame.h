@@ -46,6 +46,11 @@ public:
     // Shows tab 0, 1 or 2 (made when first shown), the others hidden; another index does
     // nothing.
     void ShowTab(int tab);
+    void OnConfigIndicatorTab1() { ShowTab(0); }
+    void OnConfigIndicatorTab2() { ShowTab(1); }
+    void OnConfigIndicatorTab3() { ShowTab(2); }
+    // The tab control's new selection shown.
+    void OnSelchangeTab();
     // "초기화" of the shown tab.
     void OnInitData();
     // "기본값저장": the record over its definition as the user's "New_<name>.ind".

@@ -42,6 +42,30 @@ public:
     void OnClickLogicListNames(int row, int x);
     int GetCurLine() const { return m_nCurLine; }
 
+    // The handlers of the tab's controls, one per control.
+    void OnSelchangeLogicComboLinestyle() { onPenChosen(true); }
+    void OnSelchangeLogicComboLineweight() { onPenChosen(false); }
+    void OnSelchangeLogicComboDrawtype() { onDrawTypeChosen(); }
+    void OnSelchangePropDrawComboTitleDisplay();
+    void OnSelchangeLogicComboScatDraw();
+    void OnSelchangePropObjectComboOsc();
+    void OnSelchangePropObjectComboBar();
+    void OnChangeLogicEditFloatpoint() { onDecimalsEdited(); }
+    void OnPropYlayerCheckFloating();
+    void OnLogicCheckTitleshow();
+    void OnLogicCheckFillbar();
+    void OnLogicCheckFillmount();
+    void OnLogicCheckSignalBuysell();
+    void OnLogicCheckFillband();
+    void OnLogicCheckPeriodSignal();
+    void OnLogicCheckMARatio();
+    void OnLogicCheckMaxmin();
+    void OnPropVolumeCheckGradient();
+    void OnPropVolumeCheckShowLastvalue();
+    void OnPropVolumeCheckUpFill();
+    void OnPropVolumeCheckDnFill();
+    void OnPropVolumeCheckSameFill();
+
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:

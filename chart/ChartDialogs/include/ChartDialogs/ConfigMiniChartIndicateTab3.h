@@ -35,6 +35,8 @@ public:
     void OnLogicButtonBaseadd();
     void OnLogicButtonBasedel();
     void OnLogicButtonBasedelall();
+    void OnSelchangeLogicComboBasestyle() { onPenChosen(true); }
+    void OnSelchangeLogicComboBasewidth() { onPenChosen(false); }
     int GetCurBase() const { return m_nCurBase; }
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -53,6 +53,25 @@ public:
     // "2개" ... "10개" and "갱신".
     void OnLogicButtonPreset(int count);
     void OnLogicButtonNetApply();
+    void OnLogicButtonInit2() { OnLogicButtonPreset(2); }
+    void OnLogicButtonInit3() { OnLogicButtonPreset(3); }
+    void OnLogicButtonInit4() { OnLogicButtonPreset(4); }
+    void OnLogicButtonInit5() { OnLogicButtonPreset(5); }
+    void OnLogicButtonInit7() { OnLogicButtonPreset(7); }
+    void OnLogicButtonInit10() { OnLogicButtonPreset(10); }
+    void OnLogicButtonInit() { InitLogicIndicaInfo(); }
+    // "기본값저장": only an indicator (kind 2) is saved.
+    void OnLogicButtonSave();
+
+    // The handlers of the dialog's other controls, one per control.
+    void OnSelchangeLogicComboSignalCalc();
+    void OnSelchangeConfigIndComboMaPrc();
+    void OnSelchangePropDrawComboTitleDisplayMa();
+    void OnLogicCheckTitleshow();
+    void OnLogicCheckPeriodSignal();
+    void OnLogicCheckMARatio();
+    void OnPropYlayerCheckFloating();
+    void OnChangeLogicEditFloatpoint() { onDecimalsEdited(); }
 
     LRESULT OnXList_CheckClick(WPARAM cell, LPARAM state);
     LRESULT OnXList_ColorChange(WPARAM cell, LPARAM colour);

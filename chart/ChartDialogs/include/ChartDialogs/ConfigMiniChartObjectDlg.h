@@ -23,6 +23,11 @@ public:
 
     int DoModal() override;
 
+    // "적용", "확인" and "취소".
+    void OnPropFrameButtonApply() { OnApply(false); }
+    void OnPropFrameButtonOk();
+    void OnPropFrameButtonCancel();
+
 protected:
     // "적용" applies and the dialog stays, "확인" applies and ends it with IDOK, "취소" ends it
     // with IDCANCEL applying nothing; false for any other control.

@@ -105,7 +105,6 @@ constexpr UINT IDC_MI_BASE_WEIGHT = 17040;
 // decimals, period signal and ratio controls above)
 constexpr UINT IDC_MA_GRID = 17139;
 constexpr std::array<UINT, 6> IDC_MA_PRESET = {25085, 25090, 25092, 25094, 25100, 25102};
-constexpr std::array<int, 6> kMaPresetCounts = {2, 3, 4, 5, 7, 10};
 constexpr UINT IDC_MA_TITLE_DISPLAY = 1043;
 constexpr UINT IDC_MA_START_LABEL = 29153;
 constexpr UINT IDC_MA_END_LABEL = 29154;

@@ -55,12 +55,12 @@ BOOL CConfigMiniChartIndicateFrame::OnInitDialog()
         for (const char* caption : {"기본설정", "라인설정", "기준선설정"})
             m_pTab->addTab(QString::fromUtf8(caption));
         m_pTab->setCurrentIndex(0);
-        connect(m_pTab, &QTabBar::currentChanged, this, [this](int index) { ShowTab(index); });
+        connect(m_pTab, &QTabBar::currentChanged, this, &CConfigMiniChartIndicateFrame::OnSelchangeTab);
     }
     const QString caption = m_strSelName + QStringLiteral(" 설정");
     setWindowTitle(caption);
     SetSkinCaption(caption);
-    ShowTab(0);
+    OnConfigIndicatorTab1();
     if (m_pTab)
         m_pTab->setFocus();
     return TRUE;
@@ -113,6 +113,16 @@ void CConfigMiniChartIndicateFrame::ShowTab(int tab)
     if (tab == 0 && m_strSelName == kVolumeName) {
         compact::ShowItem(*this, IDC_MI_RESET, false);
         compact::ShowItem(*this, IDC_MI_SAVE_DEFAULT, false);
+    }
+}
+
+void CConfigMiniChartIndicateFrame::OnSelchangeTab()
+{
+    switch (m_pTab ? m_pTab->currentIndex() : -1) {
+    case 0: OnConfigIndicatorTab1(); break;
+    case 1: OnConfigIndicatorTab2(); break;
+    case 2: OnConfigIndicatorTab3(); break;
+    default: break;
     }
 }
 

@@ -116,22 +116,41 @@ void CConfigMiniChartIndicateTab1::InitLogicIndicaProperty()
 void CConfigMiniChartIndicateTab1::connectControls()
 {
     using namespace mini_variables;
-    const auto onActivated = [this](UINT id, auto handler) {
+    using Tab = CConfigMiniChartIndicateTab1;
+    using Handler = void (Tab::*)();
+    static constexpr Handler kEdits[kVariableSlots] = {
+        &Tab::OnChangeConfigIndEditVar1, &Tab::OnChangeConfigIndEditVar2, &Tab::OnChangeConfigIndEditVar3,
+        &Tab::OnChangeConfigIndEditVar4, &Tab::OnChangeConfigIndEditVar5, &Tab::OnChangeConfigIndEditVar6,
+        &Tab::OnChangeConfigIndEditVar7, &Tab::OnChangeConfigIndEditVar8, &Tab::OnChangeConfigIndEditVar9,
+        &Tab::OnChangeConfigIndEditVar10};
+    static constexpr Handler kMethods[kVariableSlots] = {
+        &Tab::OnSelchangeConfigIndComboMa1, &Tab::OnSelchangeConfigIndComboMa2, &Tab::OnSelchangeConfigIndComboMa3,
+        &Tab::OnSelchangeConfigIndComboMa4, &Tab::OnSelchangeConfigIndComboMa5, &Tab::OnSelchangeConfigIndComboMa6,
+        &Tab::OnSelchangeConfigIndComboMa7, &Tab::OnSelchangeConfigIndComboMa8, &Tab::OnSelchangeConfigIndComboMa9,
+        &Tab::OnSelchangeConfigIndComboMa10};
+    static constexpr Handler kPrices[kVariableSlots] = {
+        &Tab::OnSelchangeConfigIndComboPrc1, &Tab::OnSelchangeConfigIndComboPrc2, &Tab::OnSelchangeConfigIndComboPrc3,
+        &Tab::OnSelchangeConfigIndComboPrc4, &Tab::OnSelchangeConfigIndComboPrc5, &Tab::OnSelchangeConfigIndComboPrc6,
+        &Tab::OnSelchangeConfigIndComboPrc7, &Tab::OnSelchangeConfigIndComboPrc8, &Tab::OnSelchangeConfigIndComboPrc9,
+        &Tab::OnSelchangeConfigIndComboPrc10};
+    const auto onActivated = [this](UINT id, Handler handler) {
         if (auto* combo = Item<QComboBox>(*this, id))
             QObject::connect(combo, &QComboBox::activated, this, handler);
     };
-    for (int k = 0; k < kVariableSlots; ++k) {
-        if (auto* edit = Item<QLineEdit>(*this, IDC_MI_VAR_EDIT[size_t(k)]))
-            QObject::connect(edit, &QLineEdit::textChanged, this, [this, k] { onValueEdited(k); });
-        onActivated(IDC_MI_VAR_METHOD[size_t(k)], [this, k] { onListChosen(k, true); });
-        onActivated(IDC_MI_VAR_PRICE[size_t(k)], [this, k] { onListChosen(k, false); });
+    const auto onEdited = [this](UINT id, Handler handler) {
+        if (auto* edit = Item<QLineEdit>(*this, id))
+            QObject::connect(edit, &QLineEdit::textChanged, this, handler);
+    };
+    for (size_t k = 0; k < size_t(kVariableSlots); ++k) {
+        onEdited(IDC_MI_VAR_EDIT[k], kEdits[k]);
+        onActivated(IDC_MI_VAR_METHOD[k], kMethods[k]);
+        onActivated(IDC_MI_VAR_PRICE[k], kPrices[k]);
     }
-    onActivated(IDC_MI_ALL_PRICE, [this] { onAllPriceChosen(); });
-    onActivated(IDC_MI_SIGNAL_CALC, [this] { onSignalCalcChosen(); });
-    onActivated(IDC_MI_VOLUME_TYPE, [this] { onVolumeChosen(true); });
-    onActivated(IDC_MI_VOLUME_CONDITION, [this] { onVolumeChosen(false); });
-    if (auto* period = Item<QLineEdit>(*this, IDC_MI_SIGNAL_PERIOD))
-        QObject::connect(period, &QLineEdit::textChanged, this, [this] { onSignalPeriodEdited(); });
+    onActivated(IDC_MI_ALL_PRICE, &Tab::OnSelchangeConfigIndComboMaPrc);
+    onActivated(IDC_MI_SIGNAL_CALC, &Tab::OnSelchangeLogicComboSignalCalc);
+    onActivated(IDC_MI_VOLUME_TYPE, &Tab::OnSelchangePropVolumeComboType);
+    onActivated(IDC_MI_VOLUME_CONDITION, &Tab::OnSelchangePropVolumeComboData);
+    onEdited(IDC_MI_SIGNAL_PERIOD, &Tab::OnChangeLogicEditSignalPeriod);
 }
 
 void CConfigMiniChartIndicateTab1::InitDialogCtrl()
@@ -280,7 +299,7 @@ void CConfigMiniChartIndicateTab1::ChangeIndicaVarElm()
     }
 }
 
-void CConfigMiniChartIndicateTab1::onValueEdited(int slot)
+void CConfigMiniChartIndicateTab1::OnChangeConfigIndEditVar(int slot)
 {
     using namespace mini_variables;
     const QString text = indica_controls::EditText(*this, IDC_MI_VAR_EDIT[size_t(slot)]);
@@ -307,7 +326,7 @@ void CConfigMiniChartIndicateTab1::onListChosen(int slot, bool method)
     record->m_params[slot].m_value = index;
 }
 
-void CConfigMiniChartIndicateTab1::onAllPriceChosen()
+void CConfigMiniChartIndicateTab1::OnSelchangeConfigIndComboMaPrc()
 {
     using namespace mini_variables;
     noteChange(2);
@@ -324,7 +343,7 @@ void CConfigMiniChartIndicateTab1::onAllPriceChosen()
     }
 }
 
-void CConfigMiniChartIndicateTab1::onSignalPeriodEdited()
+void CConfigMiniChartIndicateTab1::OnChangeLogicEditSignalPeriod()
 {
     using namespace mini_variables;
     const QString text = indica_controls::EditText(*this, IDC_MI_SIGNAL_PERIOD);
@@ -336,7 +355,7 @@ void CConfigMiniChartIndicateTab1::onSignalPeriodEdited()
         record->m_signalPeriod = indica_controls::WholeNumber(text);
 }
 
-void CConfigMiniChartIndicateTab1::onSignalCalcChosen()
+void CConfigMiniChartIndicateTab1::OnSelchangeLogicComboSignalCalc()
 {
     using namespace mini_variables;
     noteChange(2);
@@ -354,6 +373,16 @@ void CConfigMiniChartIndicateTab1::onVolumeChosen(bool type)
     if (m_enSelKind != kVolumeKind || !volume || index < 0)
         return;
     (type ? volume->m_volumeOption2 : volume->m_volumeOption3) = index;
+}
+
+void CConfigMiniChartIndicateTab1::OnSelchangePropVolumeComboType()
+{
+    onVolumeChosen(true);
+}
+
+void CConfigMiniChartIndicateTab1::OnSelchangePropVolumeComboData()
+{
+    onVolumeChosen(false);
 }
 
 void CConfigMiniChartIndicateTab1::InitLogicIndicaInfo()

@@ -4,6 +4,7 @@
 #include "ChartDialogs/ConfigMiniChartIndicateTab2.h"
 
 #include "compact/CompactControls.h"
+#include "compact/HandlerWiring.h"
 #include "compact/MiniIndicateDecimals.h"
 #include "compact/MiniIndicateKinds.h"
 #include "framework/ListRowClicks.h"
@@ -29,26 +30,129 @@ using indicator_core::LineTarget;
 void CConfigMiniChartIndicateTab2::connectControls()
 {
     using namespace mini_frame_ids;
-    const auto onActivated = [this](UINT id, auto handler) {
-        if (auto* combo = Item<QComboBox>(*this, id))
-            QObject::connect(combo, &QComboBox::activated, this, handler);
+    using Tab = CConfigMiniChartIndicateTab2;
+    using Wiring = compact::Wiring<Tab>;
+    static constexpr Wiring kLists[] = {
+        {IDC_MI_LINE_STYLE, &Tab::OnSelchangeLogicComboLinestyle},
+        {IDC_MI_LINE_WEIGHT, &Tab::OnSelchangeLogicComboLineweight},
+        {IDC_MI_DRAW_TYPE, &Tab::OnSelchangeLogicComboDrawtype},
+        {IDC_MI_TITLE_DISPLAY, &Tab::OnSelchangePropDrawComboTitleDisplay},
+        {IDC_MI_MARKER, &Tab::OnSelchangeLogicComboScatDraw},
+        {IDC_MI_OSC_BASE, &Tab::OnSelchangePropObjectComboOsc},
+        {IDC_MI_BAR_BASE, &Tab::OnSelchangePropObjectComboBar},
     };
-    onActivated(IDC_MI_LINE_STYLE, [this] { onPenChosen(true); });
-    onActivated(IDC_MI_LINE_WEIGHT, [this] { onPenChosen(false); });
-    onActivated(IDC_MI_DRAW_TYPE, [this] { onDrawTypeChosen(); });
-    for (const UINT id : {IDC_MI_TITLE_DISPLAY, IDC_MI_MARKER, IDC_MI_OSC_BASE, IDC_MI_BAR_BASE})
-        onActivated(id, [this, id] { onOptionChosen(id); });
-    for (const UINT id : {IDC_MI_DEFAULT_DECIMALS, IDC_MI_TITLE, IDC_MI_FILL_BAR, IDC_MI_FILL_MOUNT,
-                          IDC_MI_SIGNAL_BUY_SELL, IDC_MI_FILL_BAND, IDC_MI_PERIOD_SIGNAL, IDC_MI_CLOSE_RATIO,
-                          IDC_MI_MAX_MIN, IDC_MI_VOLUME_3D, IDC_MI_LAST_VALUE, IDC_MI_UP_FILL, IDC_MI_DOWN_FILL,
-                          IDC_MI_SAME_FILL}) {
-        if (auto* button = Item<QAbstractButton>(*this, id))
-            QObject::connect(button, &QAbstractButton::clicked, this, [this, id] { onChecked(id); });
-    }
-    if (auto* decimals = Item<QLineEdit>(*this, IDC_MI_DECIMALS))
-        QObject::connect(decimals, &QLineEdit::textChanged, this, [this] { onDecimalsEdited(); });
+    static constexpr Wiring kChecks[] = {
+        {IDC_MI_DEFAULT_DECIMALS, &Tab::OnPropYlayerCheckFloating},
+        {IDC_MI_TITLE, &Tab::OnLogicCheckTitleshow},
+        {IDC_MI_FILL_BAR, &Tab::OnLogicCheckFillbar},
+        {IDC_MI_FILL_MOUNT, &Tab::OnLogicCheckFillmount},
+        {IDC_MI_SIGNAL_BUY_SELL, &Tab::OnLogicCheckSignalBuysell},
+        {IDC_MI_FILL_BAND, &Tab::OnLogicCheckFillband},
+        {IDC_MI_PERIOD_SIGNAL, &Tab::OnLogicCheckPeriodSignal},
+        {IDC_MI_CLOSE_RATIO, &Tab::OnLogicCheckMARatio},
+        {IDC_MI_MAX_MIN, &Tab::OnLogicCheckMaxmin},
+        {IDC_MI_VOLUME_3D, &Tab::OnPropVolumeCheckGradient},
+        {IDC_MI_LAST_VALUE, &Tab::OnPropVolumeCheckShowLastvalue},
+        {IDC_MI_UP_FILL, &Tab::OnPropVolumeCheckUpFill},
+        {IDC_MI_DOWN_FILL, &Tab::OnPropVolumeCheckDnFill},
+        {IDC_MI_SAME_FILL, &Tab::OnPropVolumeCheckSameFill},
+    };
+    static constexpr Wiring kEdits[] = {{IDC_MI_DECIMALS, &Tab::OnChangeLogicEditFloatpoint}};
+    compact::ConnectChoices<Tab>(*this, kLists);
+    compact::ConnectClicks<Tab>(*this, kChecks);
+    compact::ConnectEdits<Tab>(*this, kEdits);
     if (auto* list = Item<CReportListCtrl>(*this, IDC_MI_LINE_LIST))
         new list_rows::ListClicks(list, [this](int row, QPoint at) { OnClickLogicListNames(row, at.x()); });
+}
+
+void CConfigMiniChartIndicateTab2::OnSelchangePropDrawComboTitleDisplay()
+{
+    onOptionChosen(mini_frame_ids::IDC_MI_TITLE_DISPLAY);
+}
+
+void CConfigMiniChartIndicateTab2::OnSelchangeLogicComboScatDraw()
+{
+    onOptionChosen(mini_frame_ids::IDC_MI_MARKER);
+}
+
+void CConfigMiniChartIndicateTab2::OnSelchangePropObjectComboOsc()
+{
+    onOptionChosen(mini_frame_ids::IDC_MI_OSC_BASE);
+}
+
+void CConfigMiniChartIndicateTab2::OnSelchangePropObjectComboBar()
+{
+    onOptionChosen(mini_frame_ids::IDC_MI_BAR_BASE);
+}
+
+void CConfigMiniChartIndicateTab2::OnPropYlayerCheckFloating()
+{
+    onChecked(mini_frame_ids::IDC_MI_DEFAULT_DECIMALS);
+}
+
+void CConfigMiniChartIndicateTab2::OnLogicCheckTitleshow()
+{
+    onChecked(mini_frame_ids::IDC_MI_TITLE);
+}
+
+void CConfigMiniChartIndicateTab2::OnLogicCheckFillbar()
+{
+    onChecked(mini_frame_ids::IDC_MI_FILL_BAR);
+}
+
+void CConfigMiniChartIndicateTab2::OnLogicCheckFillmount()
+{
+    onChecked(mini_frame_ids::IDC_MI_FILL_MOUNT);
+}
+
+void CConfigMiniChartIndicateTab2::OnLogicCheckSignalBuysell()
+{
+    onChecked(mini_frame_ids::IDC_MI_SIGNAL_BUY_SELL);
+}
+
+void CConfigMiniChartIndicateTab2::OnLogicCheckFillband()
+{
+    onChecked(mini_frame_ids::IDC_MI_FILL_BAND);
+}
+
+void CConfigMiniChartIndicateTab2::OnLogicCheckPeriodSignal()
+{
+    onChecked(mini_frame_ids::IDC_MI_PERIOD_SIGNAL);
+}
+
+void CConfigMiniChartIndicateTab2::OnLogicCheckMARatio()
+{
+    onChecked(mini_frame_ids::IDC_MI_CLOSE_RATIO);
+}
+
+void CConfigMiniChartIndicateTab2::OnLogicCheckMaxmin()
+{
+    onChecked(mini_frame_ids::IDC_MI_MAX_MIN);
+}
+
+void CConfigMiniChartIndicateTab2::OnPropVolumeCheckGradient()
+{
+    onChecked(mini_frame_ids::IDC_MI_VOLUME_3D);
+}
+
+void CConfigMiniChartIndicateTab2::OnPropVolumeCheckShowLastvalue()
+{
+    onChecked(mini_frame_ids::IDC_MI_LAST_VALUE);
+}
+
+void CConfigMiniChartIndicateTab2::OnPropVolumeCheckUpFill()
+{
+    onChecked(mini_frame_ids::IDC_MI_UP_FILL);
+}
+
+void CConfigMiniChartIndicateTab2::OnPropVolumeCheckDnFill()
+{
+    onChecked(mini_frame_ids::IDC_MI_DOWN_FILL);
+}
+
+void CConfigMiniChartIndicateTab2::OnPropVolumeCheckSameFill()
+{
+    onChecked(mini_frame_ids::IDC_MI_SAME_FILL);
 }
 
 LRESULT CConfigMiniChartIndicateTab2::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -93,9 +93,9 @@ void CConfigMiniChartIndicateTab3::connectControls()
     onClicked(IDC_MI_BASE_DELETE, [this] { OnLogicButtonBasedel(); });
     onClicked(IDC_MI_BASE_DELETE_ALL, [this] { OnLogicButtonBasedelall(); });
     if (auto* style = Item<QComboBox>(*this, IDC_MI_BASE_STYLE))
-        QObject::connect(style, &QComboBox::activated, this, [this] { onPenChosen(true); });
+        QObject::connect(style, &QComboBox::activated, this, &CConfigMiniChartIndicateTab3::OnSelchangeLogicComboBasestyle);
     if (auto* weight = Item<QComboBox>(*this, IDC_MI_BASE_WEIGHT))
-        QObject::connect(weight, &QComboBox::activated, this, [this] { onPenChosen(false); });
+        QObject::connect(weight, &QComboBox::activated, this, &CConfigMiniChartIndicateTab3::OnSelchangeLogicComboBasewidth);
     if (auto* list = Item<CReportListCtrl>(*this, IDC_MI_BASE_LIST))
         new list_rows::ListClicks(list, [this](int row, QPoint) { OnClickLogicListBasevalue(row); });
 }

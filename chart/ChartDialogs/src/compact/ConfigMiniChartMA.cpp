@@ -3,6 +3,7 @@
 #include "ChartDialogs/ConfigMiniChartMA.h"
 
 #include "compact/CompactControls.h"
+#include "compact/HandlerWiring.h"
 #include "compact/MiniIndicateDecimals.h"
 #include "compact/MiniIndicateKinds.h"
 #include "compact/SpinButtonCtrl.h"
@@ -169,39 +170,87 @@ void CConfigMiniChartMA::InitLogicIndicaProperty()
 void CConfigMiniChartMA::connectControls()
 {
     using namespace mini_averages;
-    const auto onClicked = [this](UINT id, auto handler) {
-        if (auto* button = Item<QAbstractButton>(*this, id))
-            QObject::connect(button, &QAbstractButton::clicked, this, handler);
+    using Dialog = CConfigMiniChartMA;
+    using Wiring = compact::Wiring<Dialog>;
+    static constexpr Wiring kChecks[] = {
+        {IDC_MI_TITLE, &Dialog::OnLogicCheckTitleshow},
+        {IDC_MI_PERIOD_SIGNAL, &Dialog::OnLogicCheckPeriodSignal},
+        {IDC_MI_CLOSE_RATIO, &Dialog::OnLogicCheckMARatio},
+        {IDC_MI_DEFAULT_DECIMALS, &Dialog::OnPropYlayerCheckFloating},
     };
-    for (const UINT id : {IDC_MI_TITLE, IDC_MI_PERIOD_SIGNAL, IDC_MI_CLOSE_RATIO, IDC_MI_DEFAULT_DECIMALS})
-        onClicked(id, [this, id] { onChecked(id); });
-    for (const UINT id : {IDC_MI_SIGNAL_CALC, IDC_MI_ALL_PRICE, IDC_MA_TITLE_DISPLAY}) {
-        if (auto* combo = Item<QComboBox>(*this, id))
-            QObject::connect(combo, &QComboBox::activated, this, [this, id] { onChosen(id); });
-    }
-    if (auto* decimals = Item<QLineEdit>(*this, IDC_MI_DECIMALS))
-        QObject::connect(decimals, &QLineEdit::textChanged, this, [this] { onDecimalsEdited(); });
+    static constexpr Wiring kLists[] = {
+        {IDC_MI_SIGNAL_CALC, &Dialog::OnSelchangeLogicComboSignalCalc},
+        {IDC_MI_ALL_PRICE, &Dialog::OnSelchangeConfigIndComboMaPrc},
+        {IDC_MA_TITLE_DISPLAY, &Dialog::OnSelchangePropDrawComboTitleDisplayMa},
+    };
+    static constexpr Wiring kEdits[] = {{IDC_MI_DECIMALS, &Dialog::OnChangeLogicEditFloatpoint}};
+    compact::ConnectClicks<Dialog>(*this, kChecks);
+    compact::ConnectChoices<Dialog>(*this, kLists);
+    compact::ConnectEdits<Dialog>(*this, kEdits);
+}
+
+void CConfigMiniChartMA::OnSelchangeLogicComboSignalCalc()
+{
+    onChosen(mini_frame_ids::IDC_MI_SIGNAL_CALC);
+}
+
+void CConfigMiniChartMA::OnSelchangeConfigIndComboMaPrc()
+{
+    onChosen(mini_frame_ids::IDC_MI_ALL_PRICE);
+}
+
+void CConfigMiniChartMA::OnSelchangePropDrawComboTitleDisplayMa()
+{
+    onChosen(mini_frame_ids::IDC_MA_TITLE_DISPLAY);
+}
+
+void CConfigMiniChartMA::OnLogicCheckTitleshow()
+{
+    onChecked(mini_frame_ids::IDC_MI_TITLE);
+}
+
+void CConfigMiniChartMA::OnLogicCheckPeriodSignal()
+{
+    onChecked(mini_frame_ids::IDC_MI_PERIOD_SIGNAL);
+}
+
+void CConfigMiniChartMA::OnLogicCheckMARatio()
+{
+    onChecked(mini_frame_ids::IDC_MI_CLOSE_RATIO);
+}
+
+void CConfigMiniChartMA::OnPropYlayerCheckFloating()
+{
+    onChecked(mini_frame_ids::IDC_MI_DEFAULT_DECIMALS);
+}
+
+void CConfigMiniChartMA::OnLogicButtonSave()
+{
+    if (m_enSelKind == mini_frame::kIndicatorKind)
+        SaveLogicIndicaInfo();
 }
 
 void CConfigMiniChartMA::OnCommand(UINT id)
 {
-    using namespace mini_frame;
     using namespace mini_averages;
+    using Dialog = CConfigMiniChartMA;
+    using Handler = void (Dialog::*)();
+    static constexpr Handler kPresets[] = {&Dialog::OnLogicButtonInit2, &Dialog::OnLogicButtonInit3,
+                                           &Dialog::OnLogicButtonInit4, &Dialog::OnLogicButtonInit5,
+                                           &Dialog::OnLogicButtonInit7, &Dialog::OnLogicButtonInit10};
+    static_assert(std::size(kPresets) == IDC_MA_PRESET.size());
     if (OnButton(id))
         return;
     for (size_t k = 0; k < IDC_MA_PRESET.size(); ++k) {
         if (id == IDC_MA_PRESET[k]) {
-            OnLogicButtonPreset(kMaPresetCounts[k]);
+            (this->*kPresets[k])();
             return;
         }
     }
     switch (id) {
     case IDC_MA_RENEW: OnLogicButtonNetApply(); return;
-    case IDC_MI_RESET: InitLogicIndicaInfo(); return;
-    case IDC_MI_SAVE_DEFAULT:
-        if (m_enSelKind == kIndicatorKind)
-            SaveLogicIndicaInfo();
-        return;
+    case IDC_MI_RESET: OnLogicButtonInit(); return;
+    case IDC_MI_SAVE_DEFAULT: OnLogicButtonSave(); return;
     default: CConfigMiniChartObjectDlg::OnCommand(id);
     }
 }

@@ -25,16 +25,26 @@ bool CConfigMiniChartObjectDlg::OnButton(UINT id)
 {
     using namespace mini_type_ids;
     if (id == IDC_MT_APPLY) {
-        OnApply(false);
+        OnPropFrameButtonApply();
     } else if (id == IDC_MT_OK) {
-        OnApply(true);
-        CKDialog::OnOK();
+        OnPropFrameButtonOk();
     } else if (id == IDC_MT_CANCEL) {
-        CKDialog::OnCancel();
+        OnPropFrameButtonCancel();
     } else {
         return false;
     }
     return true;
+}
+
+void CConfigMiniChartObjectDlg::OnPropFrameButtonOk()
+{
+    OnApply(true);
+    CKDialog::OnOK();
+}
+
+void CConfigMiniChartObjectDlg::OnPropFrameButtonCancel()
+{
+    CKDialog::OnCancel();
 }
 
 void CConfigMiniChartObjectDlg::NotifyChartWindow(WPARAM code, LPARAM level)

@@ -185,7 +185,8 @@ BOOL CEventObserveDlg::OnInitDialog()
     }
 
     if (QComboBox* charts = Combo(IDC_OBS_CHART_FRAME)) {
-        charts->addItems(m_arChartFrameName);
+        for (int i = 0; i < m_arChartFrameName.size(); ++i)
+            charts->addItem(GetChartFrameName(i));
         charts->setCurrentIndex(charts->count() > 0 ? 0 : -1);
     }
     if (QComboBox* common = Combo(IDC_OBS_COMMON_EVENT)) {

@@ -2,6 +2,8 @@
 
 #include "platform/WinTypes.h"
 
+#include <QtGlobal>
+
 class CColourPicker;
 class CDialog;
 class CLineStyleComboBox;

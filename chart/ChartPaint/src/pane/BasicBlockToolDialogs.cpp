@@ -3,10 +3,15 @@
 // dialog is told of the pane.
 #include "ChartPaint/BasicBlock.h"
 
+#include "DrawBlock.h"
+
 #include "ChartDialogs/ChartDialogFactory.h"
 #include "ChartDialogs/ToolDialogRequest.h"
 
 namespace {
+
+// The price type of a comparison chart.
+constexpr int kComparisonChartPriceKind = 3;
 
 // The pane's copy of one tool's settings, by family.
 class PaneToolRecords final : public IToolRecordSource {
@@ -58,6 +63,13 @@ int CBasicBlock::RunANALPropertyDialog(HWND chartWnd, int toolKind, int pointKin
     const EnFXBuySellType side = GetFXBuySellType();
     request.buySellPrice = IsFX1TickBuySellType() == 1 && side != FXBS_BUY && side != FXBS_SELL ? 1 : 0;
     request.userFolder = userFolder;
+    // The value, signal and connected-line dialogs read the scale of the pane's first object;
+    // on a comparison chart the value dialog offers each item's name besides the base item.
+    request.yScaleType = CheckBlockIndex(block, "RunANALPropertyDialog") ? m_DrawBlocks.at(block)->GetFirstObjYScaleType() : -1;
+    if (GetObjPriceType() == kComparisonChartPriceKind) {
+        for (int n = 0; n < GetCompareObjCount(0); ++n)
+            request.compareNames.append(GetCompareSubName(n));
+    }
     const int changed = factory->RunToolDialog(request);
     InitOldMouseTracePos();
     RedrawBlockChain();
