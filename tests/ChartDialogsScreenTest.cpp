@@ -21,6 +21,8 @@
 #include "ChartDialogs/LogicObjectDialogIds.h"
 #include "ChartDialogs/MarkToolDialogIds.h"
 #include "ChartDialogs/ObjectDialogIds.h"
+#include "ChartDialogs/ObjectIndica1LineDlg.h"
+#include "ChartDialogs/ObjectIndicaNLineDlg.h"
 #include "ChartDialogs/ObjectNewsDlg.h"
 #include "ChartDialogs/ToolDialogIds.h"
 #include "ChartDialogs/ToolKinds.h"
@@ -219,6 +221,16 @@ std::function<QString(ChartScreen&)> DrawnColour(Read read)
     };
 }
 
+// Another colour of the first line in the dialog of that class (the pane picks the dialog
+// by the indicator's line count).
+template <class Dialog> std::function<void(CDialog&)> AnotherLineColourIn()
+{
+    return [](CDialog& dialog) {
+        ASSERT_TRUE(dynamic_cast<Dialog*>(&dialog)) << "another dialog opened";
+        PickAnotherColourOf(object_dialog_ids::IDC_LOGIC_COLOUR_LINE)(dialog);
+    };
+}
+
 // A formula object of the shipped catalogue added to the chart as the task bar adds it.
 std::function<void(ChartScreen&)> AddLogicObject(int kind, const char* name)
 {
@@ -229,10 +241,10 @@ std::function<void(ChartScreen&)> AddLogicObject(int kind, const char* name)
 }
 
 // A double click on the object's title opens its dialog.
-std::function<void(ChartScreen&, std::function<void()>)> DoubleClickTitleOf(int kind)
+std::function<void(ChartScreen&, std::function<void()>)> DoubleClickTitleOf(int kind, const char* name = "")
 {
-    return [kind](ChartScreen& s, std::function<void()> inside) {
-        CObjectIndex* object = ObjectNamed(*s.pane, kind);
+    return [kind, name](ChartScreen& s, std::function<void()> inside) {
+        CObjectIndex* object = ObjectNamed(*s.pane, kind, QString::fromUtf8(name));
         ASSERT_TRUE(object);
         const CRect title = object->GetObjTitleRect();
         ASSERT_FALSE(title.IsRectEmpty()) << "the object shows no title";
@@ -242,10 +254,10 @@ std::function<void(ChartScreen&, std::function<void()>)> DoubleClickTitleOf(int 
 }
 
 // The look of the object's first line: colour, mark or draw type, position or fill.
-std::function<QString(ChartScreen&)> MarkOf(int kind)
+std::function<QString(ChartScreen&)> MarkOf(int kind, const char* name = "")
 {
-    return [kind](ChartScreen& s) {
-        const CObjectIndex* object = ObjectNamed(*s.pane, kind);
+    return [kind, name](ChartScreen& s) {
+        const CObjectIndex* object = ObjectNamed(*s.pane, kind, QString::fromUtf8(name));
         if (!object || object->GetObjElementCount() < 1)
             return QStringLiteral("none");
         const CObjectElement* line = object->GetObjElement(0);
@@ -408,6 +420,16 @@ const DialogRow kRows[] = {
      [](CDialog& dialog) { PickNext(dialog, logic_dialog_ids::IDC_OBJECT_COMBO_MARK); },
      object_dialog_ids::IDC_LOGIC_BUTTON_SAVE, object_dialog_ids::IDC_LOGIC_BUTTON_CANCEL,
      object_dialog_ids::IDC_LOGIC_BUTTON_APPLY, MarkOf(10), false},
+    // An indicator of one line and one of several, added as the task bar adds them: another
+    // colour of the first line.
+    {"OneLineIndicator", "0501", "Chart", AddLogicObject(2, "VolumeROC"), DoubleClickTitleOf(2, "VolumeROC"),
+     AnotherLineColourIn<CObjectIndica1LineDlg>(), object_dialog_ids::IDC_LOGIC_BUTTON_SAVE,
+     object_dialog_ids::IDC_LOGIC_BUTTON_CANCEL, object_dialog_ids::IDC_LOGIC_BUTTON_APPLY, MarkOf(2, "VolumeROC"), true,
+     "Logic/Indica/New_VolumeROC.ind"},
+    {"NLineIndicator", "0501", "Chart", AddLogicObject(2, "MACD"), DoubleClickTitleOf(2, "MACD"),
+     AnotherLineColourIn<CObjectIndicaNLineDlg>(), object_dialog_ids::IDC_LOGIC_BUTTON_SAVE,
+     object_dialog_ids::IDC_LOGIC_BUTTON_CANCEL, object_dialog_ids::IDC_LOGIC_BUTTON_APPLY, MarkOf(2, "MACD"), true,
+     "Logic/Indica/New_MACD.ind"},
     {"MarketItem", "0501", "Chart",
      [](ChartScreen& s) {
          // The investors' item as the market task page adds it; the host is told to fetch its
