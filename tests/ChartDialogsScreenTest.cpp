@@ -9,6 +9,7 @@
 // closing writes the chart's status).
 #include "ChartDialogsSupport.h"
 #include "ChartScreenSupport.h"
+#include "SpecialChartAsSeenSupport.h"
 
 #include "ChartDataStore/ObjectElement.h"
 #include "ChartDataStore/ObjectIndex.h"
@@ -430,6 +431,40 @@ const DialogRow kRows[] = {
      AnotherLineColourIn<CObjectIndicaNLineDlg>(), object_dialog_ids::IDC_LOGIC_BUTTON_SAVE,
      object_dialog_ids::IDC_LOGIC_BUTTON_CANCEL, object_dialog_ids::IDC_LOGIC_BUTTON_APPLY, MarkOf(2, "MACD"), true,
      "Logic/Indica/New_MACD.ind"},
+    {"OverlayPriceRatio", "0501", "Chart",
+     [](ChartScreen& s) {
+         // "기본차트+렌꼬" of the task bar's overlay list.
+         auto* control = dynamic_cast<CChartCtrl*>(s.chart);
+         ASSERT_TRUE(control);
+         special_as_seen::ClickTaskBarRow(*control, 32803);
+         if (::testing::Test::HasFatalFailure())
+             return;
+         ASSERT_TRUE(WaitUntil([&] { return int(s.pane->GetCalcPriceKind()) == 13; }, 10000)) << "no Renko overlay";
+     },
+     [](ChartScreen& s, std::function<void()> inside) {
+         // The overlay's settings sit on the chart's menu while it is shown.
+         QStringList entries;
+         RightClickAndChoose(s.widget, QPoint(s.widget->width() / 3, s.widget->height() / 3),
+                             QStringLiteral("중첩설정"), entries, inside);
+         ASSERT_TRUE(entries.contains(QStringLiteral("중첩설정"))) << entries.join(u' ').toStdString();
+     },
+     [](CDialog& dialog) {
+         // Bricks of a ratio: "비율" and a ratio other than the one shown.
+         auto* mode = qobject_cast<QComboBox*>(dialog.GetDlgItem(logic_dialog_ids::IDC_PRICE_COMBO));
+         auto* ratio = qobject_cast<QLineEdit*>(dialog.GetDlgItem(logic_dialog_ids::IDC_PRICE_EDIT_RATIO));
+         ASSERT_TRUE(mode && ratio);
+         mode->setCurrentIndex(1);
+         emit mode->activated(1);
+         const QString next = ratio->text().startsWith(QStringLiteral("2.75")) ? QStringLiteral("1.5") : QStringLiteral("2.75");
+         ratio->clear();
+         QTest::keyClicks(ratio, next);
+     },
+     object_dialog_ids::IDC_LOGIC_BUTTON_SAVE, object_dialog_ids::IDC_LOGIC_BUTTON_CANCEL,
+     object_dialog_ids::IDC_LOGIC_BUTTON_APPLY,
+     [](ChartScreen& s) {
+         return QStringLiteral("mode %1 ratio %2").arg(s.pane->GetCalcObjI_Info()).arg(s.pane->GetCalcObjD_Info());
+     },
+     true},
     {"MarketItem", "0501", "Chart",
      [](ChartScreen& s) {
          // The investors' item as the market task page adds it; the host is told to fetch its

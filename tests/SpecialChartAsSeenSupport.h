@@ -202,8 +202,8 @@ inline void Command(SampleTerminal& terminal, const QString& line)
     terminal.sample.server->process().write((line + u'\n').toLatin1());
 }
 
-// The task bar's row of the chart kind, clicked where the user sees it.
-inline void ClickTaskBarKind(CChartCtrl& control, int kind)
+// The task bar's chart-type row of the command, clicked where the user sees it.
+inline void ClickTaskBarRow(CChartCtrl& control, int command)
 {
     CChartTaskAllBar* bar = control.GetTaskBar();
     ASSERT_TRUE(bar && bar->isVisible()) << "the screen shows no task bar";
@@ -220,17 +220,23 @@ inline void ClickTaskBarKind(CChartCtrl& control, int kind)
         folders->RecalcLayout();
         for (const COLTLItem* item : std::as_const(folders->GetFolder(folder)->m_arItems))
             for (const COLTLSubItem* sub : item->m_arSubItems)
-                if (sub->m_nCmdID == 500 + kind)
+                if (sub->m_nCmdID == command)
                     row = sub;
         return row && folders->rect().contains(row->m_rcRect.ToQRect());
     };
     // Scrolled down row by row until the row shows.
     for (int step = 0; !find() && folders->m_pScrollBar && step < 40; ++step)
         folders->OnVScroll(1, 0); // SB_LINEDOWN
-    ASSERT_TRUE(row) << "no row for kind " << kind;
+    ASSERT_TRUE(row) << "no row for command " << command;
     EXPECT_FALSE(row->m_strName.contains(QLatin1String("&&"))) << "the row shows " << row->m_strName.toStdString();
-    ASSERT_TRUE(folders->rect().contains(row->m_rcRect.ToQRect())) << "the row of kind " << kind << " is not shown";
+    ASSERT_TRUE(folders->rect().contains(row->m_rcRect.ToQRect())) << "the row of command " << command << " is not shown";
     QTest::mouseClick(folders, Qt::LeftButton, {}, row->m_rcRect.ToQRect().center());
+}
+
+// The task bar's row of the chart kind.
+inline void ClickTaskBarKind(CChartCtrl& control, int kind)
+{
+    ClickTaskBarRow(control, 500 + kind);
 }
 
 // The chart as drawn last: the pane's picture.

@@ -124,7 +124,9 @@ LRESULT CChartWnd::OnComplexCalcChange(WPARAM wParam, LPARAM lParam)
         pane->SetCalcObjD_Info(info.CalcObjD_Info);
     if (info.CalcObjD_Value != DBL_MAX)
         pane->SetCalcObjD_Value(info.CalcObjD_Value);
-    const int kind = int(pane->GetPriceKind());
+    // The dialog edits the overlaid special chart while one is shown, else the pane's own.
+    const int overlay = int(pane->GetCalcPriceKind());
+    const int kind = overlay != -1 ? overlay : int(pane->GetPriceKind());
     if (kind == kKagiKind)
         pane->SetCalcObj_KagiSwing(info.CalcObj_KagiSwing);
     if (kind == kScatterKind || kind == kScatterGraphKind)
