@@ -197,10 +197,13 @@ BOOL CChartWnd::RunObjectCommand(UINT id)
         return TRUE;
     case kCmdProperty:
         // The swing points and a strategy's display ("매매전략설정") have the pane's own
-        // dialogs; the other objects the configuration of the selected object, which a
-        // selection by the title reaches as well as one by a double click.
+        // dialogs. An object the user double-clicked keeps the dialog that double click
+        // opens (the news marks' dialog among them); one selected by its title alone gets
+        // the configuration of the selected object.
         if (m_nSelObjKind == 7 || m_nSelObjKind == 8)
             m_pBasicBlock->CallLogicProperty();
+        else if (m_pBasicBlock && m_pBasicBlock->GetChartSELKind() != -1)
+            OnObjectDoubleClicked();
         else
             ConfigChartProperty(-1);
         return TRUE;
