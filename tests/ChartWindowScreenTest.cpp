@@ -1024,4 +1024,58 @@ TEST(ChartWindow, TheExRightsDayOfTheDoublesSeriesIsMarkedWithItsRate)
     EXPECT_GE(mark->block, 0) << "the mark stands outside every block";
 }
 
+// A compared stock brings its own ex-rights day with its bars: the screen's "Compare VNM"
+// button draws VNM over VIC, and with the marks on, VNM's line is marked at its ex-rights
+// bar (the double's stocks went ex-rights on the same day) with its rate. The "VN-Index"
+// button compares the index, whose series has no ex-rights day: its line gets no mark.
+TEST(ChartWindow, AComparedStocksExRightsDayIsMarkedOnItsLineAndAnIndexHasNone)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(WaitUntil([&] { return s.pane->GetAdjustPriceCount() == 1; }, 10000));
+    IFormCtrl* form = s.control->GetFormCtrl();
+    const auto compared = [&](const QString& code) -> CObjectIndex* {
+        for (int n = 0; CObjectIndex* object = s.pane->GetCompareSubObject(n); ++n)
+            if (object->GetObjCompCode().trimmed() == code)
+                return object;
+        return nullptr;
+    };
+    for (const char* button : {"addCompare", "addCompareIndex"}) {
+        CCtrlBase* control = form->FindControl(QString::fromLatin1(button));
+        ASSERT_TRUE(control && control->GetCtrlWindow()) << button;
+        const int before = s.window->GetCompareObjCount(0);
+        QTest::mouseClick(control->GetCtrlWindow(), Qt::LeftButton, {}, QPoint(20, 12));
+        ASSERT_TRUE(WaitUntil([&] { return s.window->GetCompareObjCount(0) > before; }, 15000)) << button;
+        ASSERT_TRUE(WaitUntil([&] { return s.widget->isEnabled(); }, 15000)) << button;
+    }
+    CObjectIndex* stock = compared(QStringLiteral("VNM"));
+    CObjectIndex* index = compared(QStringLiteral("VNINDEX"));
+    ASSERT_TRUE(stock && index);
+    ASSERT_TRUE(WaitUntil([&] { return stock->GetAdjustPriceCount() > 0; }, 10000))
+        << "the compared stock took no adjustment of its page";
+    ASSERT_EQ(stock->GetAdjustPriceCount(), 1);
+    const tagRATEModifyInfo event = stock->GetAdjustPriceContent(0);
+    EXPECT_EQ(event.strText.trimmed(), QStringLiteral("권리락"));
+    EXPECT_DOUBLE_EQ(event.dValue, 0.8);
+    const int frame = s.chart->GetChartID(0);
+    EXPECT_EQ(event.nIndex, s.chart->GetPacketTotSize(frame) - 1 - 40) << "the mark is not on the ex-rights day";
+    EXPECT_EQ(index->GetAdjustPriceCount(), 0) << "the index was given an ex-rights day";
+    EXPECT_EQ(s.pane->GetAdjustPriceCount(), 1) << "the compared items' days went to the main item";
+
+    ApplyEditedSetting(s, [](CProperty_BASE& p) { p.m_data.m_continuousFuturesLink = 1; });
+    ASSERT_TRUE(WaitUntil([&] { return s.pane->IsDspLockInfo() == 1; }));
+    const ChartDrawing drawing = ReadChartDrawing(*s.pane);
+    std::vector<ChartText> marks;
+    std::copy_if(drawing.texts.begin(), drawing.texts.end(), std::back_inserter(marks), [](const ChartText& text) {
+        return text.text == QStringLiteral("권리락 (25.00%)") && text.step == QStringLiteral("DrawLockInfo");
+    });
+    // VIC's mark and VNM's, on the same bar; none for the index.
+    ASSERT_EQ(marks.size(), 2u) << "the compared stock's line is not marked, or the index's is";
+    EXPECT_NEAR(marks[0].box.center().x(), marks[1].box.center().x(), 2) << "the marks stand on different bars";
+    EXPECT_NE(marks[0].box, marks[1].box) << "both marks are VIC's";
+}
+
 } // namespace

@@ -47,14 +47,15 @@ QString KindText(int kind)
     }
 }
 
-// The records as one whole answer of the kind to the frame.
+// The records, with the adjustment series when given, as one whole answer of the kind to
+// the frame.
 void HandRecords(IChartCtrl& chart, int frameId, short kind, const QString& code, const QString& name, int market,
-                 CPacketMemory& records)
+                 CPacketMemory& records, CPacket* adjustKinds = nullptr, CPacket* adjustRates = nullptr)
 {
     const std::u16string code16 = code.toStdU16String();
     const std::u16string name16 = name.toStdU16String();
-    chart.ReceiveQuery(frameId, code16.c_str(), name16.c_str(), code16.c_str(), market, kind, &records, nullptr, nullptr,
-                       nullptr, 0, 0);
+    chart.ReceiveQuery(frameId, code16.c_str(), name16.c_str(), code16.c_str(), market, kind, &records, nullptr,
+                       adjustKinds, adjustRates, 0, 0);
 }
 
 } // namespace
@@ -168,7 +169,8 @@ void ChartFollowUps::Ask(FollowUp followUp)
 }
 
 QString HandSidePage(IChartCtrl& chart, int frameId, short kind, const QString& code, const QString& name, int market,
-                     const ChartTrRequest& asked, const char* bytes, long length, int fromDay)
+                     const ChartTrRequest& asked, const char* bytes, long length, int fromDay,
+                     bool withAdjustments)
 {
     ChartTrAnswer answer = DecodeChartAnswer(bytes, length);
     RefuseOtherSeries(answer, asked);
@@ -179,7 +181,10 @@ QString HandSidePage(IChartCtrl& chart, int frameId, short kind, const QString& 
         answer.rows.removeIf([fromDay](const ChartTrRow& row) { return DayOf(row.dateTime) < fromDay; });
     CPacketMemory records;
     FillPacketMemory(answer, records);
-    HandRecords(chart, frameId, kind, code, name, market, records);
+    CPacket adjustKinds, adjustRates;
+    const bool adjusted = withAdjustments && FillAdjustments(answer, adjustKinds, adjustRates);
+    HandRecords(chart, frameId, kind, code, name, market, records, adjusted ? &adjustKinds : nullptr,
+                adjusted ? &adjustRates : nullptr);
     return refused;
 }
 

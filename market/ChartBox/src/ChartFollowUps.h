@@ -96,8 +96,10 @@ template <class Pending, class Test> void DropPending(QMap<int, Pending>& pendin
 // One page of a frame's side data (daily reference bars, a comparison item, a market object)
 // handed to the frame as one whole answer of that kind; an answer the codec refuses or of
 // another series than asked hands no rows. The reason it was refused, empty when taken.
-// fromDay (YYYYMMDD) leaves out the rows of the days before it.
+// fromDay (YYYYMMDD) leaves out the rows of the days before it. withAdjustments hands the
+// page's price adjustments along with its records (a compared item's own ex-rights days).
 QString HandSidePage(IChartCtrl& chart, int frameId, short kind, const QString& code, const QString& name, int market,
-                     const ChartTrRequest& asked, const char* bytes, long length, int fromDay = 0);
+                     const ChartTrRequest& asked, const char* bytes, long length, int fromDay = 0,
+                     bool withAdjustments = false);
 
 } // namespace chartbox

@@ -128,8 +128,10 @@ bool ChartObjectQuery::OnAnswer(int seq, const char* bytes, long length)
                                      pending.market, head.c_str());
         }
     }
+    // A compared item's ex-rights days go to its own object; a market object has none.
+    const bool compared = pending.kind == kCompareNew || pending.kind == kCompareOlder;
     const QString refused = HandSidePage(m_chart, pending.frameId, pending.kind, pending.code, pending.name,
-                                         pending.market, pending.tr, bytes, length);
+                                         pending.market, pending.tr, bytes, length, 0, compared);
     if (!refused.isEmpty())
         LogObjectQuery(__LINE__, CLog::LOG_WARNING,
                        QStringLiteral("the answer of %1 for frame %2 is refused: %3")

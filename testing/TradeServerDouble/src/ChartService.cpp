@@ -361,10 +361,16 @@ Series SeriesOf(const Request& request, const MarketBook* traded, quint32 seed, 
         const double typical = double(bar.high + bar.low + bar.close) / 3.0 / std::pow(10.0, series.decimals);
         const qint64 amount = std::min<qint64>(std::llround(typical * double(bar.volume) / 1000.0), 4000000000LL);
         series.bars.append({calendar.Date(places[r]), bar.open, bar.high, bar.low, bar.close, bar.volume, amount});
-        if (i == kAdjustedDay && request.periodType == kDaily && !book.Derivative())
+        if (i == kAdjustedDay && request.periodType == kDaily && !book.Derivative()
+            && !IsIndexMarketCode(request.marketCode))
             series.adjustments.append({int(r), kAdjustedKind, kAdjustedRate});
     }
     return series;
+}
+
+bool IsIndexMarketCode(const QString& marketCode)
+{
+    return marketCode.trimmed().endsWith(QLatin1Char('9'));
 }
 
 Page Answer(const Request& request, const MarketBook* traded, quint32 seed, const QDateTime& now,

@@ -70,10 +70,14 @@ struct Adjustment {
     qint64 rate = 0;
 };
 // A stock's daily series has one ex-rights adjustment (rate 0.8) on the day this many days
-// before the newest.
+// before the newest; an index's series and a derivative's have none.
 inline constexpr int kAdjustedDay = 40;
 inline constexpr quint32 kAdjustedKind = 1;
 inline constexpr qint64 kAdjustedRate = 800000;
+// Whether the request's market code is an index's: the terminal writes the master table's
+// market type followed by its product number, and indices are product 9 ("9" VN-Index,
+// "19" HNX-Index).
+bool IsIndexMarketCode(const QString& marketCode);
 struct Series {
     QString name;
     int decimals = 0;

@@ -209,10 +209,16 @@ TEST(ChartService, ATradedCodesNewestBarEndsAtItsMarket)
 // reference), the ratio (a stock's volume against the day before in percent, a derivative's
 // reference), the price limits; and the name the fixture gives, or the code.
 // A stock's daily series went ex-rights once, some days before the newest: the page that
-// holds that day carries the adjustment on its row; other periods, a future and the pages
-// without that day carry none.
+// holds that day carries the adjustment on its row; other periods, a future, an index and
+// the pages without that day carry none.
 TEST(ChartService, AStocksDailySeriesCarriesItsExRightsDay)
 {
+    // A day page of the code under the market code the terminal writes for it.
+    const auto Asking = [](const QString& marketCode, const QString& code) {
+        Request request = ChartAsking(code, 4, 1, 60);
+        request.marketCode = marketCode;
+        return request;
+    };
     const MarketSetup future{QStringLiteral("VN30F2503"), true, QStringLiteral("3"), 1300};
     MarketBook futureBook(future, 1);
     struct Case {
@@ -226,6 +232,10 @@ TEST(ChartService, AStocksDailySeriesCarriesItsExRightsDay)
         {"a stock's page too short to reach the day", ChartAsking(QStringLiteral("VIC"), 4, 1, ChartService::kAdjustedDay), nullptr, -1},
         {"a stock's minute page", ChartAsking(QStringLiteral("VIC"), 2, 1, 60), nullptr, -1},
         {"a future's day page", ChartAsking(future.code, 4, 1, 60), &futureBook, -1},
+        {"VN-Index's day page", Asking(QStringLiteral("9"), QStringLiteral("VNINDEX")), nullptr, -1},
+        {"HNX-Index's day page", Asking(QStringLiteral("19"), QStringLiteral("HNXINDEX")), nullptr, -1},
+        {"a stock of market 1's day page", Asking(QStringLiteral("11"), QStringLiteral("VNM")), nullptr,
+         ChartService::kAdjustedDay},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
