@@ -18,8 +18,6 @@ class CChartWnd;
 
 // The quote window's state asked for (wParam).
 constexpr UINT WM_CHART_QUOTE_INFO = 0x82D;
-// The chart window's control id inside its frame.
-constexpr UINT CHART_WND_ID = 32772;
 // The height of a title bar and of a scroll bar.
 constexpr int CHART_BAR_HEIGHT = 19;
 

@@ -311,7 +311,7 @@ BOOL CChartWnd::RunMainCommand(UINT id)
         ChangeShowDataWatchDlg(m_bShowDataWatch ? 0 : 1, QCursor::pos().x(), QCursor::pos().y());
         break;
     case WndCommand::Replay:
-        ChangeShowDataRepeatDlg(1);
+        ChangeShowDataRepeatDlg(m_bShowDataRepeat ? 0 : 1);
         break;
     case WndCommand::ExportData:
         SaveChartData(row.value, 1);

@@ -154,4 +154,7 @@ TEST_F(ChartWndCommand, DataWindowAndReplayCommandsOpenTheChartWindowsWindows)
     wnd->OnCmdMsg(32901, 0);
     ASSERT_NE(wnd->GetDataRepeatDlg(), nullptr);
     EXPECT_TRUE(wnd->GetDataRepeatDlg()->isVisible());
+    // The replay command switches the panel: the second one hides it.
+    wnd->OnCmdMsg(32901, 0);
+    EXPECT_FALSE(wnd->GetDataRepeatDlg()->isVisible());
 }

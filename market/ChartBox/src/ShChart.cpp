@@ -124,6 +124,8 @@ void CShChart::InitTypeLibrary()
               "Overlays an item on the focused chart frame for comparison");
     AddMethod("AddTrendLine", "()", "", &CShChart::fnAddTrendLine, "Arms the trend-line tool");
     AddMethod("AddOrderLine", "()", "", &CShChart::fnAddOrderLine, "Arms the order-line tool");
+    AddMethod("ShowReplay", "()", "", &CShChart::fnShowReplay,
+              "Shows or hides the replay panel of the focused chart frame");
     AddMethod("SetOrderAccount", "(strAccount, nFrameID)", "s|b", &CShChart::fnSetOrderAccount,
               "The account of the orders placed from the chart");
     AddMethod("SetOrderPassword", "(strPassword, nFrameID)", "s|b", &CShChart::fnSetOrderPassword,

@@ -9,8 +9,11 @@
 #include "ChartOrders.h"
 
 #include "ChartHost/ChartCtrlInterface.h"
+#include "ChartHost/ChartHostTypes.h"
 
 #include "LogService/Log.h"
+#include "platform/DlgCtrlId.h"
+#include "platform/Window.h"
 #include "RuntimeInterfaces/IApplication.h"
 #include "RuntimeInterfaces/IFormCtrl.h"
 
@@ -25,6 +28,7 @@ constexpr int kOwnPaneScale = 4;    // an indicator in a pane of its own, on any
 constexpr int kCompareQuery = 2;    // the bars of a compared item
 constexpr int kTrendLineTool = 4;
 constexpr int kOrderLineTool = 69;
+constexpr UINT kReplayCommand = 32901; // the chart window's replay panel on or off
 
 } // namespace
 
@@ -102,6 +106,23 @@ int CShChart::fnAddOrderLine(void* args, const QString& format, void*& result)
         return 0;
     m_pChart->ChangeANALToolType(ENANALToolType(kOrderLineTool), 1, 0);
     return 1;
+}
+
+int CShChart::fnShowReplay(void* args, const QString& format, void*& result)
+{
+    QWidget* control = ControlWindow();
+    if (!m_pChart || !control)
+        return 0;
+    // The replay command goes to the chart window of the focused frame, as its menu would.
+    const int frameId = m_pChart->GetCurrentChartID();
+    for (QWidget* frame : control->findChildren<QWidget*>())
+        if (GetDlgCtrlID(frame) == frameId)
+            for (QWidget* window : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (GetDlgCtrlID(window) == int(CHART_WND_ID)) {
+                    ::SendMessage(WindowFromObject(window), WM_COMMAND, kReplayCommand, 0);
+                    return 1;
+                }
+    return 0;
 }
 
 int CShChart::ApplyOrderSetting(void* args, const QString& format, void (chartbox::ChartOrders::*set)(const QString&))

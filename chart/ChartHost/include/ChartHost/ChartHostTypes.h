@@ -32,6 +32,8 @@ constexpr UINT GRAPH_CTRL_ID = 40000;
 // A control's first frame; later frames take the creation counter on top.
 constexpr int CHART_FRAME_FIRST_ID = 100;
 constexpr int GRAPH_FRAME_FIRST_ID = 1000;
+// The chart window's control id inside its frame.
+constexpr UINT CHART_WND_ID = 32772;
 // The most frames a control tiles.
 constexpr int CHART_FRAME_MAX = 12;
 

@@ -157,6 +157,9 @@ public:
     // AddOrderLine(): the next click in the price pane places an order line (its order dialog
     // first).
     int fnAddOrderLine(void* args, const QString& format, void*& result);
+    // ShowReplay(): the focused frame's chart replay panel on or off (the chart window's
+    // replay command).
+    int fnShowReplay(void* args, const QString& format, void*& result);
     // SetOrderAccount(account [, frame id]) and SetOrderPassword(password [, frame id]): the
     // account and password of the orders placed from the chart, in every frame (also those
     // made later) or in the frame of the id.
