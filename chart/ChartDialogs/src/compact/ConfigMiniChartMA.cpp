@@ -233,20 +233,22 @@ void CConfigMiniChartMA::OnLogicButtonSave()
 void CConfigMiniChartMA::OnCommand(UINT id)
 {
     using namespace mini_averages;
-    using Dialog = CConfigMiniChartMA;
-    using Handler = void (Dialog::*)();
-    static constexpr Handler kPresets[] = {&Dialog::OnLogicButtonInit2, &Dialog::OnLogicButtonInit3,
-                                           &Dialog::OnLogicButtonInit4, &Dialog::OnLogicButtonInit5,
-                                           &Dialog::OnLogicButtonInit7, &Dialog::OnLogicButtonInit10};
-    static_assert(std::size(kPresets) == IDC_MA_PRESET.size());
+    static_assert(IDC_MA_PRESET.size() == 6);
     if (OnButton(id))
         return;
-    for (size_t k = 0; k < IDC_MA_PRESET.size(); ++k) {
-        if (id == IDC_MA_PRESET[k]) {
-            (this->*kPresets[k])();
-            return;
-        }
-    }
+    // The six preset buttons, in the order of their ids: 2, 3, 4, 5, 7 and 10 lines.
+    if (id == IDC_MA_PRESET[0])
+        return OnLogicButtonInit2();
+    if (id == IDC_MA_PRESET[1])
+        return OnLogicButtonInit3();
+    if (id == IDC_MA_PRESET[2])
+        return OnLogicButtonInit4();
+    if (id == IDC_MA_PRESET[3])
+        return OnLogicButtonInit5();
+    if (id == IDC_MA_PRESET[4])
+        return OnLogicButtonInit7();
+    if (id == IDC_MA_PRESET[5])
+        return OnLogicButtonInit10();
     switch (id) {
     case IDC_MA_RENEW: OnLogicButtonNetApply(); return;
     case IDC_MI_RESET: OnLogicButtonInit(); return;
