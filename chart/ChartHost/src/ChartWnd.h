@@ -1236,6 +1236,10 @@ private:
     void FollowTitleOnPress(CPoint point);
     void FollowTitleOnMove(CPoint point);
     void RequestMouseTracking();
+    // The trace and watch windows follow the mouse over the chart (ChartWndDataWindows.cpp);
+    // the first returns the value text it took at the point, for the watch.
+    QString FollowTraceOnMove(CPoint point);
+    void FollowWatchOnMove(CPoint point, const QString& traceText);
 
     // ===== Commands and context menus (ChartWndCommands.cpp, ChartWndContextMenu.cpp).
 public:

@@ -231,6 +231,74 @@ LRESULT CChartWnd::OnDataTraceChange(WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
+QString CChartWnd::FollowTraceOnMove(CPoint point)
+{
+    if (m_bShowDataTrace != 1 || !m_pDataTraceDlg || !m_pBasicBlock)
+        return QString();
+    CDataTraceDlg& trace = *m_pDataTraceDlg;
+    const QRect chart = ToQRect(m_pBasicBlock->GetBasicBlockRegion());
+    const QPoint mouse(point.x, point.y);
+    // A chart not much wider than the window has no room for it to stand aside.
+    if (qint64(chart.width()) * 10 <= qint64(trace.width()) * 13) {
+        trace.hide();
+        return QString();
+    }
+    if (!chart.contains(mouse) || mouse.y() <= 3) {
+        if (trace.isVisible()) {
+            trace.hide();
+            if (m_pBlockChain)
+                m_pBlockChain->CopyToMemDC();
+        }
+        return QString();
+    }
+    const QString text = m_pBasicBlock->GetMousePosDatas(point, 0);
+    if (text.isEmpty()) {
+        m_strTraceKey.clear();
+        return text;
+    }
+    const bool changed = text != m_strTraceKey;
+    if (changed)
+        trace.SetMousePosDatas(text);
+    if (!trace.isVisible()) {
+        trace.show();
+        trace.InitMousePosition(chart, mouse);
+    }
+    if (trace.SetMousePosition(chart, mouse, 0) == 1 && m_pBlockChain)
+        m_pBlockChain->CopyToMemDC();
+    if (changed) {
+        trace.DrawCurrentDataList();
+        m_strTraceKey = text;
+    }
+    return text;
+}
+
+void CChartWnd::FollowWatchOnMove(CPoint point, const QString& traceText)
+{
+    if (m_bShowDataWatch != 1 || !m_pBasicBlock)
+        return;
+    const QPoint mouse(point.x, point.y);
+    if (!m_pDataWatchDlg) {
+        if (m_pBasicBlock->GetPacketTotSize() > 0) {
+            const QPoint screen = mapToGlobal(mouse);
+            ChangeShowDataWatchDlg(1, screen.x(), screen.y());
+        }
+        return;
+    }
+    if (!m_pDataWatchDlg->isVisible())
+        return;
+    const QString text = m_bShowDataTrace == 1 ? traceText : m_pBasicBlock->GetMousePosDatas(point, 0);
+    if (text.isEmpty()) {
+        m_strWatchKey.clear();
+        return;
+    }
+    if (text == m_strWatchKey)
+        return;
+    m_pDataWatchDlg->SetMousePosDatas(text);
+    m_pDataWatchDlg->SetMousePosition(mouse, 0);
+    m_pDataWatchDlg->DrawCurrentDataList();
+    m_strWatchKey = text;
+}
+
 LRESULT CChartWnd::OnDataTraceShow(WPARAM, LPARAM)
 {
     if (m_bShowDataTrace == 1 && m_pDataTraceDlg && m_pDataTraceDlg->isVisible() &&

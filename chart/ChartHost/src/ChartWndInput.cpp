@@ -184,6 +184,8 @@ void CChartWnd::OnMouseMove(UINT flags, CPoint point)
     m_ptMouse = QPoint(point.x, point.y);
     if (m_pBlockChain)
         m_pBlockChain->OnMouseMove(flags, point);
+    const QString traceText = FollowTraceOnMove(point);
+    FollowWatchOnMove(point, traceText);
     FollowTitleOnMove(point);
     if (flags == MK_LBUTTON && m_pBasicBlock && (m_nSelObjKind != -1 || m_pBasicBlock->IsANALSelected()))
         TrackObjectDrag(point);

@@ -523,6 +523,41 @@ TEST_F(DataWatchTrace, TraceWithoutABarStaysHidden)
     EXPECT_EQ(CtrlEvents(control).last(), qMakePair(18, 0));
 }
 
+TEST_F(DataWatchTrace, TheTraceFollowsTheMouseAndStandsAside)
+{
+    frame->resize(900, 500);
+    frame->show();
+    const CRect region = pane->GetBasicBlockRegion();
+    const QRect chart(region.left, region.top, region.Width(), region.Height());
+    ASSERT_GT(chart.width(), 400);
+    wnd->ChangeShowDataTraceDlg(1, 0, 0, 0);
+    wnd->ChangeShowDataWatchDlg(1, 100, 100);
+    CDataTraceDlg* trace = wnd->GetDataTraceDlg();
+    CDataWatchDlg* watch = wnd->GetDataWatchDlg();
+    ASSERT_TRUE(trace && watch);
+    ASSERT_TRUE(trace->isVisible());
+    const int y = chart.center().y();
+    const auto moveTo = [&](int x, int atY) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(x, atY), wnd->mapToGlobal(QPointF(x, atY)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(wnd, &move);
+    };
+    // Near the left edge the trace goes to the right edge, near the right edge back left.
+    moveTo(chart.left() + 5, y);
+    EXPECT_EQ(trace->m_nSide, 1);
+    EXPECT_TRUE(trace->isVisible());
+    moveTo(chart.right() - 5, y);
+    EXPECT_EQ(trace->m_nSide, -1);
+    EXPECT_FALSE(trace->m_arrItemValue.isEmpty());
+    // At the chart's top edge the trace is hidden.
+    moveTo(chart.center().x(), 2);
+    EXPECT_FALSE(trace->isVisible());
+    // Back over another bar of the chart it is shown again.
+    moveTo(chart.left() + chart.width() / 3, y);
+    EXPECT_TRUE(trace->isVisible());
+    EXPECT_TRUE(watch->isVisible());
+}
+
 using DataToolTipRequests = ChartExport;
 
 TEST_F(DataToolTipRequests, ABarAsksForItsDetailLater)
