@@ -91,7 +91,8 @@ TEST(ChartIssueMarks, ANoteAddedInTheIssueDialogStandsOnItsBar)
 
 // The look of the marks set in the issue dialog: "적용" shows it on the chart and leaves the
 // chart's "IssueInfos.inf" alone; "확인" shows it and keeps it there (section "ISSUEINFO"),
-// so that the next chart of the screen starts from it.
+// so that the next chart of the screen starts from it. Opened again, the dialog starts from
+// the look the chart shows.
 TEST(ChartIssueMarks, TheMarksLookIsKeptInTheScreensFileOnlyWithOk)
 {
     SampleTerminal terminal;
@@ -107,17 +108,21 @@ TEST(ChartIssueMarks, TheMarksLookIsKeptInTheScreensFileOnlyWithOk)
         UINT button;
         int size;
         bool kept;
-    } cases[] = {{"적용", IDC_ISSUE_BUTTON_APPLY, 13, false}, {"확인", IDC_ISSUE_BUTTON_OK, 15, true}};
+        const char* opened; // the size the dialog shows when it opens, none when not checked
+    } cases[] = {{"적용", IDC_ISSUE_BUTTON_APPLY, 13, false, nullptr}, {"확인", IDC_ISSUE_BUTTON_OK, 15, true, "13"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         bool seen = false;
+        QString opened;
         QTimer::singleShot(0, [&] {
             auto* dialog = OpenDialog<CObjectIssueDlg>();
             if (!dialog)
                 return;
             seen = true;
-            if (QComboBox* size = dialog->SizeCombo())
+            if (QComboBox* size = dialog->SizeCombo()) {
+                opened = size->currentText();
                 size->setCurrentText(QString::number(c.size));
+            }
             if (auto* show = qobject_cast<QAbstractButton*>(dialog->GetDlgItem(IDC_ISSUE_CHECK_SHOW_ITEM)))
                 if (!show->isChecked())
                     show->click();
@@ -127,6 +132,8 @@ TEST(ChartIssueMarks, TheMarksLookIsKeptInTheScreensFileOnlyWithOk)
         });
         s.chart->ChangeFUNCToolType(155, 1, 0);
         ASSERT_TRUE(seen) << "the issue tool opened no dialog";
+        if (c.opened)
+            EXPECT_EQ(opened, QString::fromLatin1(c.opened));
         int shown = 0;
         EXPECT_EQ(s.pane->GetPriceIssueInfo(shown).FontSize, c.size) << "the chart does not show it";
         EXPECT_EQ(shown, 1);

@@ -150,6 +150,61 @@ TEST(ChartTools, TextToolTakesTheTypedLinesIntoTheAnnotation)
     EXPECT_TRUE(price->m_arrTool.at(0)->m_strTextString.startsWith(QStringLiteral("Buy")));
 }
 
+// A placed text: the text tool is put back once the box is placed, so a click on the written
+// text takes it up and a double click opens its settings dialog "텍스트 속성설정" showing the
+// text, instead of placing a second box.
+TEST(ChartTools, ADoubleClickOnAPlacedTextOpensItsDialog)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    CDrawBlock* price = ArmTool(s, ANAL_TOOL_TEXT);
+    ASSERT_TRUE(price);
+    QApplication::setActiveWindow(s.widget->window());
+    const CRect& r = price->m_rcBlock;
+    const QPoint at(r.left + r.Width() / 3, r.top + r.Height() / 3);
+    QTest::mouseClick(s.widget, Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_EQ(price->m_arrTool.size(), 1) << "no text annotation placed";
+    EXPECT_EQ(s.pane->GetANALToolType(), ANAL_TOOL_NONE) << "the text tool stays chosen";
+    CANALTextEdit* box = nullptr;
+    for (CANALTextEdit* edit : s.widget->findChildren<CANALTextEdit*>())
+        if (edit->isVisible())
+            box = edit;
+    ASSERT_TRUE(box) << "no text box over the chart";
+    QTest::keyClicks(box, QStringLiteral("Stop"));
+    s.widget->setFocus(Qt::OtherFocusReason);
+    const CANALDraw* text = price->m_arrTool.at(0);
+    ASSERT_TRUE(WaitUntil([&] { return text->m_strTextString == QStringLiteral("Stop"); }, 3000));
+
+    struct Seen {
+        bool opened = false;
+        QString caption;
+        QString text;
+    } seen;
+    QTimer::singleShot(0, s.widget, [&] {
+        auto* dialog = dynamic_cast<CAnalysisTextDlg*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        seen.opened = true;
+        seen.caption = dialog->Caption();
+        seen.text = dialog->m_ANALTextInfo.strText;
+        dialog->EndDialog(-7);
+    });
+    // A click on the written text takes it up; the double click then opens its dialog.
+    const CRect written = text->GetText_Sym_Rect();
+    const QPoint middle((written.left + written.right) / 2, (written.top + written.bottom) / 2);
+    QTest::mouseClick(s.widget, Qt::LeftButton, Qt::NoModifier, middle);
+    ASSERT_EQ(price->m_arrTool.size(), 1) << "the click placed another text";
+    EXPECT_EQ(s.pane->GetSelectedAnalysis(), text) << "the click takes up no text";
+    QTest::mouseDClick(s.widget, Qt::LeftButton, Qt::NoModifier, middle);
+    EXPECT_TRUE(seen.opened) << "the double click opened no text dialog";
+    EXPECT_EQ(seen.caption, QStringLiteral("텍스트 속성설정"));
+    EXPECT_EQ(seen.text, QStringLiteral("Stop")) << "the dialog shows the written text";
+    EXPECT_EQ(price->m_arrTool.size(), 1) << "the double click placed another text";
+}
+
 // The trading-signal tool: a click on the price pane places the mark; a double click on it
 // opens its dialog, where the user sets the watch (a sell limit of 7 when the price crosses
 // downwards, at the order window) and applies; the chart's tool takes the watch, and the

@@ -377,6 +377,23 @@ TEST(ToolMouseEdit, ATextBoxOpensItsEditorWhereItWasPressed)
     EXPECT_NE(f.block().m_pTextEdit, nullptr);
 }
 
+// Placing a text box holds no part, yet its release still ends the drawing mode (unless the
+// pane draws continuously): a later press selects the box instead of placing another.
+TEST(ToolMouseEdit, TheReleaseAfterATextBoxPutsTheToolBack)
+{
+    for (const int continuous : {0, 1}) {
+        RecordingWindow chart;
+        ArmedBlock f;
+        f.block().m_pParentWnd = chart.hwnd;
+        f.Arm(ANAL_TOOL_TEXT, continuous);
+        ASSERT_EQ(f.block().OnLButtonDown(kDrag, CPoint(45, 60)), 1);
+        f.block().OnLButtonUp(0, CPoint(45, 60));
+        EXPECT_EQ(f.pane.GetANALToolType(), continuous ? ANAL_TOOL_TEXT : ANAL_TOOL_NONE) << continuous;
+        EXPECT_EQ(f.pane.IsANALNewDraw(), continuous) << continuous;
+        f.block().DeleteAllANAL(0);
+    }
+}
+
 // The chart window holding a text box's editor may go before the block: the block then holds
 // no editor and deletes nothing twice when it empties its tools or goes itself.
 TEST(ToolMouseEdit, AnEditorWhoseWindowWentFirstIsNotDeletedAgain)

@@ -385,19 +385,26 @@ int CDrawBlock::OnLButtonUp(UINT, CPoint point)
         }
         return 1;
     }
+    const auto endDrawing = [this] {
+        if (m_pBasicBlock->IsANALNewDraw()) {
+            PostMessage(m_pBasicBlock->GetParentCtrl(), WM_CHART_CTRL_EVENT, CHART_CTRL_TOOL_DRAWN, 0);
+            m_pBasicBlock->SetANALNewDraw(0);
+        }
+        m_pBasicBlock->SetANALToolType(ANAL_TOOL_NONE);
+    };
+    // A text box is placed with no part held (its editor takes the typing), so the release
+    // would leave the text tool armed and the next press, even the double click that opens
+    // the box's settings, would place another box: the drawing mode ends here too.
+    if (m_pBasicBlock->GetANALToolType() == ANAL_TOOL_TEXT && m_pTextEdit && !m_pBasicBlock->IsANALContinue())
+        endDrawing();
     if (point.y < m_rcBlock.top || point.y > m_rcBlock.bottom || m_nSelToolPart == ANAL_SELECT_NONE || m_nSelTool < 0
         || m_nSelTool >= m_arrTool.size())
         return 1;
 
     CANALDraw* tool = m_arrTool.at(m_nSelTool);
     const int kind = tool->m_eANALToolType;
-    if (!m_pBasicBlock->IsANALContinue() && kind != ANAL_TOOL_SYMBOL) {
-        if (m_pBasicBlock->IsANALNewDraw()) {
-            PostMessage(m_pBasicBlock->GetParentCtrl(), WM_CHART_CTRL_EVENT, CHART_CTRL_TOOL_DRAWN, 0);
-            m_pBasicBlock->SetANALNewDraw(0);
-        }
-        m_pBasicBlock->SetANALToolType(ANAL_TOOL_NONE);
-    }
+    if (!m_pBasicBlock->IsANALContinue() && kind != ANAL_TOOL_SYMBOL)
+        endDrawing();
     if (kind == ANAL_TOOL_POINTS_INFO)
         return 1;
 
