@@ -48,6 +48,7 @@ private:
 
     CDBSubFILL m_record;
     int m_nLine = LINE_UPPER;
+    int m_nKeptLine = LINE_UPPER;
     int m_nKeptCategory = -1;
     int m_nKeptDecimals = -1;
     AreaLookControls m_look;
