@@ -46,6 +46,7 @@ struct AreaItem {
     // What the saved file holds, as "formulas|look".
     std::function<QString(const QString& path)> saved;
     const char* expected;
+    const char* scale; // the library's "Scale0": regions keep none
 };
 
 const AreaItem kItems[] = {
@@ -62,7 +63,7 @@ const AreaItem kItems[] = {
          return QStringLiteral("%1|%2,%3,%4,%5,%6").arg(r.m_formula).arg(r.m_color, 0, 16).arg(r.m_lineStyle)
              .arg(r.m_lineThickness).arg(r.m_regionDrawType).arg(r.m_areaStyle);
      },
-     "c>ma(c,5,단순이평)|90ee90,0,1,2,0"},
+     "c>ma(c,5,단순이평)|90ee90,0,1,2,0", ""},
     {formula_manager::PAGE_FILL, "채움", "MyBand", "Logic/Fill/MyBand.fll", "Logic/Fill/New_fill.dat",
      [](CIBEditorSubPage& page) {
          page.Editor()->SetEditText(QStringLiteral("h"));
@@ -76,7 +77,7 @@ const AreaItem kItems[] = {
              return QStringLiteral("(unreadable)");
          return QStringLiteral("%1,%2|%3,%4").arg(r.m_upperFormula, r.m_lowerFormula).arg(r.m_color, 0, 16).arg(r.m_category);
      },
-     "h,l|90ee90,0"},
+     "h,l|90ee90,0", "0"},
 };
 
 } // namespace
@@ -140,8 +141,10 @@ TEST(FormulaManager, NewRegionAndFillFromTheChartsMenu)
     for (const AreaItem& item : kItems) {
         SCOPED_TRACE(item.name);
         EXPECT_EQ(item.saved(user + QLatin1String(item.file)), QString::fromUtf8(item.expected));
-        EXPECT_EQ(GetPrivateProfileString(QStringLiteral("User"), QStringLiteral("Name0"), QString(),
-                                          user + QLatin1String(item.library)),
+        const QString library = user + QLatin1String(item.library);
+        EXPECT_EQ(GetPrivateProfileString(QStringLiteral("User"), QStringLiteral("Name0"), QString(), library),
                   QString::fromUtf8(item.name));
+        EXPECT_EQ(GetPrivateProfileString(QStringLiteral("User"), QStringLiteral("Scale0"), QString(), library),
+                  QLatin1String(item.scale));
     }
 }

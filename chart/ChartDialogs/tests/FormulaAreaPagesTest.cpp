@@ -244,7 +244,6 @@ TEST_F(FormulaPage, ANewFillKeepsTheLineCategoryAndDecimalsShown)
     ASSERT_EQ(page->Editor()->GetEditText(), QStringLiteral("l"));
 
     host.Click(IDC_IBEDITOR_NEW);
-    EXPECT_EQ(page->ShownLine(), CIBEditorSubFill::LINE_LOWER);
     EXPECT_TRUE(lower->isChecked());
     EXPECT_FALSE(upper->isChecked());
     EXPECT_EQ(page->Editor()->GetEditText(), QString());
@@ -265,4 +264,43 @@ TEST_F(FormulaPage, ANewFillKeepsTheLineCategoryAndDecimalsShown)
     EXPECT_EQ(fresh->m_lowerFormula, QStringLiteral("l-1"));
     EXPECT_EQ(fresh->m_category, 0);
     EXPECT_EQ(fresh->m_decimalPlaces, 3);
+}
+
+// An FX order chart (values 0 and 1) offers no volume analysis: a fill filed under it shows
+// no category there, and the other charts show it.
+TEST_F(FormulaPage, AFillsCategoryByOrderChart)
+{
+    CDBSubFILL volume;
+    volume.m_name = QStringLiteral("Vol");
+    volume.m_upperFormula = QStringLiteral("v");
+    volume.m_lowerFormula = QStringLiteral("0");
+    volume.m_category = 1;
+    ASSERT_TRUE(m_folders.Save(true, "Fill", QStringLiteral("Vol.fll"), volume));
+    m_folders.List(true, "Fill", "New_fill.dat", {QStringLiteral("Vol")}, {QStringLiteral("1")});
+    struct Case {
+        int fxOrderChart;
+        QStringList entries;
+        QString shown;
+    };
+    const Case cases[] = {
+        {0, {"가격분석", "종목분석"}, QString()},
+        {1, {"가격분석", "종목분석"}, QString()},
+        {-1, {"가격분석", "거래량분석", "종목분석"}, QStringLiteral("거래량분석")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fxOrderChart);
+        formula_tests::ManagerOptions options;
+        options.fxOrderChart = c.fxOrderChart;
+        std::unique_ptr<CIBEditorMainDlg> main = formula_tests::OpenManager(m_folders, options);
+        main->GetItemTree()->SetCurFolder(main->FolderOfPage(PAGE_FILL));
+        auto* page = dynamic_cast<CIBEditorSubFill*>(main->GetCurSubPage());
+        ASSERT_TRUE(page);
+        auto* category = qobject_cast<QComboBox*>(page->GetDlgItem(ids::IDC_FILL_COMBO_CLASS));
+        QStringList entries;
+        for (int i = 0; i < category->count(); ++i)
+            entries << category->itemText(i);
+        EXPECT_EQ(entries, c.entries);
+        ASSERT_TRUE(formula_tests::SelectItem(*main, QStringLiteral("Vol")));
+        EXPECT_EQ(category->currentText(), c.shown);
+    }
 }
