@@ -665,6 +665,71 @@ TEST_F(MiniIndicatorDialog, VolumeControlsFollowTypeAndCondition)
     EXPECT_TRUE(Shown(IDC_VOLUME_TYPE));
 }
 
+// Each check of the dialog writes its own field and no other: the indicator's band fill,
+// period signal and ratio to the close, the volume's maximum and minimum, 3-D look, last
+// value and the three fills (a swapped wiring writes a neighbour's field).
+TEST_F(MiniIndicatorDialog, EachCheckWritesItsOwnField)
+{
+    struct Case {
+        const char* name;
+        UINT id;
+        int field; // position in the fields read below
+    };
+    const auto indicatorFields = [](const CProperty_INDICA& r) {
+        return std::vector<int>{FillBand(r), PeriodSignal(r), MARatio(r)};
+    };
+    const Case indicatorCases[] = {
+        {"band fill", IDC_FILL_BAND, 0}, {"period signal", IDC_PERIOD_SIGNAL, 1}, {"ratio to the close", IDC_CLOSE_RATIO, 2}};
+    for (const Case& c : indicatorCases) {
+        SCOPED_TRACE(c.name);
+        m_dialog.reset();
+        m_chart.m_price.m_indicators.clear();
+        DefineIndicator(QStringLiteral("일목균형지표"), {QStringLiteral("전환선"), QStringLiteral("기준선")});
+        CProperty_INDICA& object =
+            AddIndicator(0, QStringLiteral("일목균형지표"), {QStringLiteral("전환선"), QStringLiteral("기준선")});
+        Open(QStringLiteral("일목균형지표"), 2, 0, 1);
+        std::vector<int> expected = indicatorFields(object);
+        expected[size_t(c.field)] = 1;
+        Click(c.id);
+        EXPECT_EQ(indicatorFields(object), expected);
+    }
+
+    CProperty_YLAYER& layer = Layer(1);
+    AddIndicator(1, QStringLiteral("OBV"), {QStringLiteral("OBV")});
+    layer.m_hasVolume = 1;
+    CProperty_VOLUME& volume = layer.m_volume.make();
+    const auto volumeFields = [&] {
+        return std::vector<int>{volume.m_volumeOption7,  volume.m_volumeOption11, volume.m_volumeOption12,
+                                volume.m_barGroup1Fill, volume.m_barGroup2Fill,  volume.m_barGroup3Fill};
+    };
+    struct VolumeCase {
+        const char* name;
+        UINT id;
+        int condition; // the colouring under which the check is offered
+        int field;
+    };
+    const VolumeCase volumeCases[] = {
+        {"maximum and minimum", IDC_MAX_MIN, 2, 0},  {"3-D look", IDC_VOLUME_3D, 2, 1},
+        {"last value", IDC_VOLUME_LAST_VALUE, 2, 2}, {"rising fill", IDC_VOLUME_UP_FILL, 2, 3},
+        {"falling fill", IDC_VOLUME_DOWN_FILL, 2, 4}, {"unchanged fill", IDC_VOLUME_SAME_FILL, 0, 5},
+    };
+    for (const VolumeCase& c : volumeCases) {
+        SCOPED_TRACE(c.name);
+        m_dialog.reset();
+        volume.m_volumeOption2 = 0;
+        volume.m_volumeOption3 = c.condition;
+        volume.m_volumeOption7 = volume.m_volumeOption11 = volume.m_volumeOption12 = 0;
+        volume.m_barGroup1Fill = volume.m_barGroup2Fill = volume.m_barGroup3Fill = 0;
+        Open(QStringLiteral("거래량"), 1, 1, 0);
+        ASSERT_TRUE(Enabled(c.id));
+        std::vector<int> expected = volumeFields();
+        expected[size_t(c.field)] = 1;
+        Click(c.id);
+        EXPECT_EQ(volumeFields(), expected);
+    }
+    EXPECT_EQ(Level(), -1) << "the checks raise no change level";
+}
+
 // The page against the preview: InitPage(1) rebuilds the chart's default objects, shows the
 // price average and sets the change level for a rebuilt chart; the objects of a layer
 // before the selected one's kind counted; the period list's columns.
