@@ -137,6 +137,9 @@ void CShChart::InitTypeLibrary()
                 &CShChart::getSheetMode, &CShChart::setSheetMode, "Chart control or the box's own sheets");
     AddProperty("SheetLayout", "Chart", "s", 1, &CShChart::getSheetLayout, &CShChart::setSheetLayout,
                 "Sheets, panes and graphs of a sheet chart (saved properties)");
+    AddProperty("Continuous", "Combo", "i", 3, QStringLiteral("0.The contract\n1.Continuous contract"), QString(),
+                &CShChart::getContinuous, &CShChart::setContinuous,
+                "A futures item as its own contract or as the continuous contract of its months");
 }
 
 int CShChart::Create(HWND parent, IFormCtrl* form, int id)
@@ -190,6 +193,9 @@ int CShChart::Create(HWND parent, IFormCtrl* form, int id)
     m_pChart->SetPathMainExe(folders.mainExe);
     m_pChart->SetChartTRNumber(form ? form->GetTrCode() : QString());
     m_pChart->CreateDirectoryW();
+    // The roll-over gaps of the continuous contracts, from the user's folder: the frames
+    // add them to a continuous contract's answers.
+    m_pChart->LoadAdjustDataInfo();
     // A mini chart shows its one frame alone: no top bar (2), task bar or tool bar (2,
     // hidden), and no workspace of its own to load.
     if (m_bMiniChart) {
@@ -301,13 +307,14 @@ int CShChart::StartItem()
     const QString name = app ? app->GetCodeName(code, 0) : code;
     // The control shows the item (start kind 1: the frame's own item, what the old one still
     // waits for cancelled); the box then asks for it in the period of its properties.
-    const int frameId = m_pChart->StartRequestCtrl(firstId, code, name, m_nMarket, 0, 1);
+    const int frameId = m_pChart->StartRequestCtrl(firstId, code, name, m_nMarket, m_bContinuous, 1);
     if (frameId < 0)
         return 0;
     tagCommRequest record = m_pChart->GetChartCommInfoByID(frameId);
     record.strCode = code;
     record.strName = name;
     record.nMarket = m_nMarket;
+    record.nGubun = m_bContinuous;
     record.nPeriodType = m_nPeriodType;
     record.nPrdValue[m_nPeriodType] = m_nPeriodValue;
     // A new item: its main data from the newest bar back.
@@ -586,6 +593,16 @@ int CShChart::setMarket(const QString& text)
 {
     m_nMarket = text.trimmed().toInt();
     return 1;
+}
+
+int CShChart::getContinuous(QString& out)
+{
+    return ReturnInt(out, m_bContinuous);
+}
+
+int CShChart::setContinuous(const QString& text)
+{
+    return SetSwitch("Continuous", text, m_bContinuous);
 }
 
 int CShChart::getPeriodType(QString& out)

@@ -100,6 +100,13 @@ public:
     // values are refused and logged.
     virtual int getGraphCtrl(QString& out);
     virtual int setGraphCtrl(const QString& text);
+    // (Registered after the sheet mode's two.)
+    // 0 a futures item as its own contract (the default), 1 as the continuous contract of
+    // its months (the request's classification 1): its answers take the roll-over gaps of
+    // the user's gap file when the chart's continuous-futures option is on. Read when the
+    // item starts; other values are refused and logged.
+    virtual int getContinuous(QString& out);
+    virtual int setContinuous(const QString& text);
 
     // ---- the data road
     // The hosted chart control; null without the library.
@@ -274,6 +281,7 @@ private:
     int m_nPeriodValue = 1;
     int m_bMiniChart = 0;
     int m_nFrameLayout = -1;
+    int m_bContinuous = 0;
     bool m_bLoaded = false;
     // The code whose trades the box registered with the data hub, and their real type.
     QString m_strRealCode;
