@@ -137,6 +137,26 @@ TEST_F(ControlToolBar, AClosedFrameLeavesTheBarNoLinkToItsWindow)
         EXPECT_EQ(strip->m_pChartWnd->GetANALToolType(), 5);
 }
 
+// A frame that takes the focus by its id (a frame's own new item) with the host told: the
+// tool bar then reads that frame's tools, not the last focused frame's.
+TEST_F(ControlToolBar, TheBarFollowsAFrameFocusedByItsId)
+{
+    CChartCtrl* chart = Make(1);
+    chart->AddChartFrame(0);
+    SendMessage(chart->GetChartHandle(), WM_SIZE, 0, 0);
+    chart->SetCurrentChartIndex(0);
+    chart->ResetToolBarStatus(-1);
+    CToolBarBase* strip = chart->GetToolBar()->GetStrip(1);
+    ASSERT_NE(strip->m_pChartWnd, nullptr);
+    Frame(100)->window.toolKind = 7;
+    Frame(101)->window.toolKind = 9;
+    ASSERT_EQ(strip->m_pChartWnd->GetANALToolType(), 7);
+
+    chart->ChangeFrameFocusDrag(101, 1);
+    ASSERT_NE(strip->m_pChartWnd, nullptr);
+    EXPECT_EQ(strip->m_pChartWnd->GetANALToolType(), 9);
+}
+
 namespace {
 
 // The settings menu's wizard commands on a chart control with its tool bar.
