@@ -1,7 +1,7 @@
 // Screen 0505, the continuous contract of the KOSPI200 futures: the chart box loads the
 // user's roll-over gaps as it makes its chart, and the trader's "연결선물지수(일주월분)" on the
 // configuration's screen page has the chart ask again and raise the bars before each
-// roll-over by the gaps of the later ones.
+// roll-over by the gaps of the later ones. The screen's buttons size the chart's panes.
 #include "ChartConfigSupport.h"
 
 #include "ChartDialogs/ConfigFrameIds.h"
@@ -9,6 +9,7 @@
 #include "ChartKernel/PacketMemory.h"
 #include "ChartKernel/TimeValues.h"
 #include "ChartPaint/BasicBlock.h"
+#include "pane/DrawBlock.h"
 
 #include <QAbstractButton>
 #include <QMap>
@@ -80,4 +81,48 @@ TEST(ChartContinuousFutures, TheOptionRaisesTheBarsBeforeEachRollOverByTheLaterG
         }
         EXPECT_GT(seen, 0) << "no bar after " << span.from << " up to " << span.to;
     }
+}
+
+// "Price pane 80%" puts the price pane in the top four fifths of the chart and the volume
+// below it; "Price scale 60%" then draws the prices in three fifths of their pane's height
+// instead of the nine tenths they take at first.
+TEST(ChartContinuousFutures, TheButtonsSizeThePanesAndThePriceScale)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s, QStringLiteral("0505"), QStringLiteral("Futures Chart"));
+    if (HasFatalFailure())
+        return;
+    ASSERT_GE(s.pane->GetBlockCount(), 2);
+    CDrawBlock* price = s.pane->GetDrawBlock(0);
+    CDrawBlock* volume = s.pane->GetDrawBlock(1);
+    ASSERT_TRUE(price && volume);
+    const int top = price->m_rcBlock.top;
+    const int bottom = volume->m_rcBlock.bottom;
+    ASSERT_GT(bottom - top, 200);
+    const auto shareOfPrice = [&] { return double(price->m_rcBlock.bottom - top) / double(bottom - top); };
+    ASSERT_LT(shareOfPrice(), 0.78) << "the price pane takes four fifths already";
+
+    IFormCtrl* form = s.control->GetFormCtrl();
+    ClickFormButton(form, "pricePane");
+    EXPECT_TRUE(WaitUntil([&] { return qAbs(shareOfPrice() - 0.8) < 0.02; }))
+        << "the price pane takes " << shareOfPrice() << " of the chart";
+    EXPECT_LE(price->m_rcBlock.bottom, volume->m_rcBlock.top + 2);
+    EXPECT_EQ(volume->m_rcBlock.bottom, bottom);
+
+    // The prices' span on the pane: the highest and the lowest price in view.
+    const CPacketMemory* bars = s.pane->GetPacket(0);
+    ASSERT_TRUE(bars && bars->GetPacketSize() > 1);
+    double high = -DBL_MAX, low = DBL_MAX;
+    for (int i = 0; i < bars->GetPacketSize(); ++i) {
+        high = qMax(high, bars->GetValue(PDT_CLOSE, i));
+        low = qMin(low, bars->GetValue(PDT_CLOSE, i));
+    }
+    ASSERT_LT(low, high);
+    const auto span = [&] { return std::abs(s.pane->CalcYPos(0, low) - s.pane->CalcYPos(0, high)); };
+    const int before = span();
+    ClickFormButton(form, "priceScale");
+    EXPECT_TRUE(WaitUntil([&] { return span() < before * 0.8; }))
+        << "the prices' span stays " << span() << " of " << before << " pixels";
+    EXPECT_GT(span(), before * 0.5);
 }

@@ -132,6 +132,10 @@ void CShChart::InitTypeLibrary()
               "The password of the orders placed from the chart (kept in memory only)");
     AddMethod("ShowFormMenu", "(nKind)", "b", &CShChart::fnShowFormMenu,
               "Opens the chart's settings menu (0) or its workspace menu (1) at the pointer");
+    AddMethod("SetBlockRatio", "(nBlock, dTop, dBottom)", "idd", &CShChart::fnSetBlockRatio,
+              "Places a pane of the focused chart frame between two fractions of the chart's height");
+    AddMethod("SetYScaleRatio", "(nBlock, dRatio)", "id", &CShChart::fnSetYScaleRatio,
+              "The share of a pane's height that its values take (0.9 by default)");
     // Sheet mode: the box's own sheets instead of a chart control.
     AddProperty("SheetMode", "Combo", "i", 3, QStringLiteral("0.Chart control\n1.Sheets"), QString(),
                 &CShChart::getSheetMode, &CShChart::setSheetMode, "Chart control or the box's own sheets");

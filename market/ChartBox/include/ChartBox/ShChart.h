@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QSize>
 #include <QWidget>
 
@@ -167,6 +168,15 @@ public:
     // ShowReplay(): the focused frame's chart replay panel on or off (the chart window's
     // replay command).
     int fnShowReplay(void* args, const QString& format, void*& result);
+    // SetBlockRatio(nBlock, dTop, dBottom): the pane of that index (0 the price pane) of the
+    // focused frame between the two fractions of the chart's height, the panes laid out
+    // again. SetYScaleRatio(nBlock, dRatio): the share of the pane's height its values
+    // take. Values outside 0 to 1 are refused and logged.
+    int fnSetBlockRatio(void* args, const QString& format, void*& result);
+    int fnSetYScaleRatio(void* args, const QString& format, void*& result);
+    // The focused frame's id for a pane method of the script with at least count arguments,
+    // the first a pane index; -1 (logged) without them.
+    int ScriptPaneFrame(void* args, const QString& format, QVariantList& values, int count);
     // SetOrderAccount(account [, frame id]) and SetOrderPassword(password [, frame id]): the
     // account and password of the orders placed from the chart, in every frame (also those
     // made later) or in the frame of the id.
