@@ -562,6 +562,11 @@ void CShChart::FitChart()
     QWidget* window = ControlWindow();
     if (!window)
         return;
+    // The chart control with its frames moves itself and lays its frames out again.
+    if (m_pChart && m_pChart->GetChartFrameSize() > 0) {
+        m_pChart->ResizeChart(CRect(0, 0, width(), height()));
+        return;
+    }
     window->setGeometry(0, 0, width(), height());
     ::SendMessage(WindowFromObject(window), WM_SIZE, 0, MAKELPARAM(WORD(width()), WORD(height())));
 }
