@@ -13,6 +13,7 @@ class CScriptEdit;
 class QTreeWidget;
 class QListWidget;
 class QComboBox;
+class QEvent;
 class QLineEdit;
 
 // What the optimizer's three strategy pages share: the folders, the chart window that gets
@@ -112,12 +113,28 @@ public:
     explicit COptimizeSubVariable(QWidget* parent = nullptr);
     ~COptimizeSubVariable() override;
 
+    // Fills the page once, as it is made: the variable list's columns by use, the tree (its
+    // first strategy becomes the selected one when none is), and the selected strategy shown.
+    void InitLogicProperty();
+    // Loads the strategy as the other pages do, but the working record keeps its own
+    // description (a handed-in record's stays, a strategy from the tree brings none).
+    BOOL LoadLogicPropertyDB(const QString& name, int kind);
+    // The tree's selected strategy, or the selected name when the tree has none; then the
+    // record's use flag is 0.
+    BOOL LoadLogicPropertyDB();
     // Shows the working record (signalOnly 1: its current signal only).
     void LoadLogicPropertyDlg(const QString& name, int signalOnly);
+    // Inserts a variable row with its five cells (start, end and step only where the list
+    // has their columns).
+    void SetVarListItem(int row, const QString& name, const QString& value, const QString& start,
+                        const QString& end, const QString& step);
     // Checks the variable list and stores it in the working record; 0 after telling why.
     int SaveLogicPropertyDlg();
     QString GetSelectedItemName() const { return m_strSelectedName; }
     CListCtrlEx* VariableList() const { return m_pVarList; }
+    // Swallows the key-downs of Enter and Escape, so that neither closes the page or the
+    // dialog.
+    BOOL PreTranslateMessage(QEvent* event);
 
     int m_nUse = 0; // 0 variable optimization, 1 variable setting
     QString m_strSelectedName;
