@@ -13,6 +13,8 @@
 #include "ChartDialogs/OptimizeRunConfig.h"
 #include "ChartDialogs/OptimizeSettingPages.h"
 #include "ChartDialogs/OptimizeStrategyPages.h"
+#include "ChartWidgets/ColourPicker.h"
+#include "ChartWidgets/ColourPopup.h"
 #include "ChartWidgets/ListCtrlEx.h"
 #include "ChartWidgets/ListCtrlExSubEdit.h"
 #include "ChartWidgets/SignalTypeComboBox.h"
@@ -34,7 +36,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-namespace {
+namespace optimizer_pages_test {
 
 using namespace optimize_ids;
 
@@ -232,4 +234,205 @@ TEST(OptimizerVariablePage, ShowsTheTreesStrategyAndRunsItsTypedRanges)
     EXPECT_EQ(seen.lastLabel, QStringLiteral("(5,20)"));
 }
 
-} // namespace
+// The palette's first colour other than the one the picker shows, chosen with the mouse;
+// the colour chosen, or the old one when no palette opened.
+COLORREF PickAnotherColour(CColourPicker* picker)
+{
+    const COLORREF now = picker->GetColour();
+    QTest::mouseClick(picker, Qt::LeftButton);
+    CColourPopup* popup = picker->GetPopup();
+    if (!popup)
+        return now;
+    int cell = 0;
+    while (cell < CColourPopup::kColourCount - 1 && CColourPopup::GetColour(cell) == now)
+        ++cell;
+    const CRect box = popup->GetCellRect(cell);
+    const QPoint centre((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    QTest::mouseMove(popup, centre);
+    QTest::mouseClick(popup, Qt::LeftButton, {}, centre);
+    return CColourPopup::GetColour(cell);
+}
+
+QString Key(const COptimizeMainDlg* dialog, const char* section, const char* key)
+{
+    return GetPrivateProfileString(QString::fromLatin1(section), QString::fromLatin1(key), QStringLiteral("<none>"),
+                                   optimize_config::RunConfigFile(dialog->GetPathChtUser(), dialog->GetChtTRNumber()));
+}
+
+TEST(OptimizerSettingPages, TakeWhatIsTypedAndKeepItForTheNextOpening)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    MessageBoxes boxes;
+
+    struct Seen {
+        bool opened = false;
+        bool configShown = false;
+        QStringList defaults;
+        QString sharesFund, wholeFund, feeAsValue, feeBack;
+        QStringList fundRefusal;
+        QString fundInFileAfterRefusal;
+        bool pageAfterKeys = false, dialogAfterKeys = false;
+        QString soundFolder, soundDialogFolder, soundField;
+        bool workingFolderKept = false;
+        QString fundInFile, soundInFile;
+        bool stopShown = false;
+        int withinStyles = 0;
+        QString lossAsValue, lossBack;
+        COLORREF chosenColour = 0;
+        int recordColour = -1;
+        QStringList stopKeys;
+        int reopenedWithin = -1, reopenedToday = -1;
+        QString reopenedFund;
+    } seen;
+    QTimer::singleShot(0, s.widget, [&] {
+        auto* dialog = OpenDialog<COptimizeMainDlg>();
+        if (!dialog)
+            return;
+        seen.opened = true;
+        const auto closing = qScopeGuard([dialog] {
+            if (dialog->isVisible())
+                dialog->EndDialog(-7);
+        });
+        QApplication::setActiveWindow(dialog);
+        QTest::qWaitForWindowActive(dialog);
+
+        // Run settings: without a settings file the record's defaults.
+        ClickTab(dialog, QStringLiteral("조건설정"));
+        COptimizeSubConfig* config = dialog->ConfigPage();
+        seen.configShown = config->isVisible();
+        auto checked = [](QWidget* button) {
+            auto* b = qobject_cast<QAbstractButton*>(button);
+            return b && b->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+        };
+        auto listText = [](QWidget* list) {
+            auto* combo = qobject_cast<QComboBox*>(list);
+            return combo ? combo->currentText() : QStringLiteral("<no list>");
+        };
+        seen.defaults = {TextOf(config->GetDlgItem(IDC_CFG_FUND)), checked(config->GetDlgItem(IDC_CFG_FUND_ALL)),
+                         TextOf(config->GetDlgItem(IDC_CFG_FEE)), listText(config->GetDlgItem(IDC_CFG_FEE_UNIT)),
+                         TextOf(config->GetDlgItem(IDC_CFG_TAX)), listText(config->GetDlgItem(IDC_CFG_ENTER_TIME)),
+                         listText(config->GetDlgItem(IDC_CFG_EXIT_TIME)), checked(config->GetDlgItem(IDC_CFG_ALARM_WINDOW)),
+                         checked(config->GetDlgItem(IDC_CFG_ALARM_SOUND))};
+        QTest::mouseClick(config->GetDlgItem(IDC_CFG_FUND_SHARES), Qt::LeftButton);
+        seen.sharesFund = TextOf(config->GetDlgItem(IDC_CFG_FUND));
+        QTest::mouseClick(config->GetDlgItem(IDC_CFG_FUND_ALL), Qt::LeftButton);
+        seen.wholeFund = TextOf(config->GetDlgItem(IDC_CFG_FUND));
+        auto* feeUnit = qobject_cast<QComboBox*>(config->GetDlgItem(IDC_CFG_FEE_UNIT));
+        if (!feeUnit)
+            return;
+        PickWithKeys(feeUnit, 1);
+        seen.feeAsValue = TextOf(config->GetDlgItem(IDC_CFG_FEE));
+        TypeInto(config->GetDlgItem(IDC_CFG_FEE), QStringLiteral("25"));
+        PickWithKeys(feeUnit, 0);
+        seen.feeBack = TextOf(config->GetDlgItem(IDC_CFG_FEE));
+
+        // A capital that is no number is told; the save keeps the capital it had.
+        TypeInto(config->GetDlgItem(IDC_CFG_FUND), QStringLiteral("12x"));
+        QTest::mouseClick(config->GetDlgItem(IDC_CFG_SAVE), Qt::LeftButton);
+        seen.fundRefusal = boxes.texts;
+        seen.fundInFileAfterRefusal = Key(dialog, "OPT_SETUP", "InvestFund1");
+
+        // Enter and Escape in a field close neither the page nor the dialog.
+        TypeInto(config->GetDlgItem(IDC_CFG_FUND), QStringLiteral("5000000"));
+        QTest::keyClick(config->GetDlgItem(IDC_CFG_FUND), Qt::Key_Return);
+        QTest::keyClick(config->GetDlgItem(IDC_CFG_FUND), Qt::Key_Escape);
+        seen.pageAfterKeys = config->isVisible();
+        seen.dialogAfterKeys = dialog->isVisible();
+
+        // "..." of the buy-exit row: a file dialog in the sound folder names "exit.wav".
+        const QString soundFolder = ResolvePath(dialog->m_strPathChtCommon + QStringLiteral("\\Resource\\Sound\\"));
+        QDir().mkpath(soundFolder);
+        seen.soundFolder = QDir(soundFolder).canonicalPath();
+        const QString workingFolder = QDir::currentPath();
+        QTimer::singleShot(0, dialog, [&] {
+            auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!files)
+                return;
+            seen.soundDialogFolder = QDir(files->directory()).canonicalPath();
+            files->selectFile(QStringLiteral("exit"));
+            QMetaObject::invokeMethod(files, "accept");
+        });
+        QTest::mouseClick(config->GetDlgItem(IDC_CFG_BROWSE_BASE + 2), Qt::LeftButton);
+        seen.soundField = TextOf(config->GetDlgItem(IDC_CFG_SOUND_BASE + 1));
+        seen.workingFolderKept = QDir::currentPath() == workingFolder;
+        QTest::mouseClick(config->GetDlgItem(IDC_CFG_SAVE), Qt::LeftButton);
+        seen.fundInFile = Key(dialog, "OPT_SETUP", "InvestFund1");
+        seen.soundInFile = Key(dialog, "OPT_SETUP", "AlarmBExit");
+
+        // Stops: each row's mark style and colour go to that row's keys.
+        ClickTab(dialog, QStringLiteral("청산설정"));
+        COptimizeSubStoploss* stop = dialog->StoplossPage();
+        seen.stopShown = stop->isVisible();
+        auto* within = dynamic_cast<CSignalTypeComboBox*>(stop->GetDlgItem(IDC_STOP_WITHIN_MARK));
+        auto* today = dynamic_cast<CSignalTypeComboBox*>(stop->GetDlgItem(IDC_STOP_TODAY_MARK));
+        auto* lossUnit = qobject_cast<QComboBox*>(stop->GetDlgItem(IDC_STOP_MAX_LOSS_UNIT));
+        auto* giveBack = dynamic_cast<CColourPicker*>(stop->GetDlgItem(IDC_STOP_GIVEBACK_COLOUR));
+        if (!within || !today || !lossUnit || !giveBack)
+            return;
+        seen.withinStyles = within->count();
+        PickWithKeys(within, 3);
+        PickWithKeys(today, 5);
+        PickWithKeys(lossUnit, 1);
+        seen.lossAsValue = TextOf(stop->GetDlgItem(IDC_STOP_MAX_LOSS_VALUE));
+        PickWithKeys(lossUnit, 0);
+        seen.lossBack = TextOf(stop->GetDlgItem(IDC_STOP_MAX_LOSS_VALUE));
+        seen.chosenColour = PickAnotherColour(giveBack);
+        seen.recordColour = stop->m_OptimizePayoff.MaxProfit_LossColor;
+        QTest::mouseClick(stop->GetDlgItem(IDC_STOP_SAVE), Qt::LeftButton);
+        for (const char* key : {"WithinProfitLossSignal", "TodayPayOffSignal", "MaxStoplossSignal", "MaxProfit_LossColor",
+                                "MaxStoplossType"})
+            seen.stopKeys << Key(dialog, "STOP_LOSS", key);
+        QTest::mouseClick(dialog->GetDlgItem(IDC_OPT_CLOSE), Qt::LeftButton);
+    });
+    SendMessage(s.chartWnd, WM_COMMAND, 32911, 0);
+
+    // The next opening shows what the pages kept.
+    QTimer::singleShot(0, s.widget, [&] {
+        auto* dialog = OpenDialog<COptimizeMainDlg>();
+        if (!dialog)
+            return;
+        const auto closing = qScopeGuard([dialog] {
+            if (dialog->isVisible())
+                dialog->EndDialog(-7);
+        });
+        if (auto* within = dynamic_cast<CSignalTypeComboBox*>(dialog->StoplossPage()->GetDlgItem(IDC_STOP_WITHIN_MARK)))
+            seen.reopenedWithin = int(within->GetCurSignalStyle());
+        if (auto* today = dynamic_cast<CSignalTypeComboBox*>(dialog->StoplossPage()->GetDlgItem(IDC_STOP_TODAY_MARK)))
+            seen.reopenedToday = int(today->GetCurSignalStyle());
+        seen.reopenedFund = TextOf(dialog->ConfigPage()->GetDlgItem(IDC_CFG_FUND));
+    });
+    SendMessage(s.chartWnd, WM_COMMAND, 32911, 0);
+
+    ASSERT_TRUE(seen.opened) << "command 32911 opened no optimizer";
+    EXPECT_TRUE(seen.configShown);
+    EXPECT_EQ(seen.defaults, QStringList({"10000000", "on", "0.00015", "%", "0.003", "현재 종가", "현재 종가", "on", "on"}));
+    EXPECT_EQ(seen.sharesFund, QStringLiteral("100"));
+    EXPECT_EQ(seen.wholeFund, QStringLiteral("10000000"));
+    EXPECT_EQ(seen.feeAsValue, QStringLiteral("0"));
+    EXPECT_EQ(seen.feeBack, QStringLiteral("0.00015")) << "the fee typed for the other unit is not kept";
+    EXPECT_EQ(seen.fundRefusal, QStringList{QStringLiteral("Please enter an integer.")});
+    EXPECT_EQ(seen.fundInFileAfterRefusal, QStringLiteral("10000000"));
+    EXPECT_TRUE(seen.pageAfterKeys) << "Enter or Escape closed the page";
+    EXPECT_TRUE(seen.dialogAfterKeys) << "Enter or Escape closed the dialog";
+    EXPECT_FALSE(seen.soundFolder.isEmpty());
+    EXPECT_EQ(seen.soundDialogFolder, seen.soundFolder) << "the file dialog opened outside the sound folder";
+    EXPECT_TRUE(seen.soundField.endsWith(QStringLiteral("exit.wav"))) << seen.soundField.toStdString();
+    EXPECT_TRUE(seen.workingFolderKept);
+    EXPECT_EQ(seen.fundInFile, QStringLiteral("5000000"));
+    EXPECT_EQ(seen.soundInFile, seen.soundField);
+    EXPECT_TRUE(seen.stopShown);
+    EXPECT_EQ(seen.withinStyles, 9) << "the mark style list offers styles 0 to 8";
+    EXPECT_EQ(seen.lossAsValue, QStringLiteral("0"));
+    EXPECT_EQ(seen.lossBack, QStringLiteral("15"));
+    EXPECT_EQ(seen.recordColour, int(seen.chosenColour));
+    EXPECT_EQ(seen.stopKeys, QStringList({"3", "5", "7", QString::number(seen.chosenColour), "0"}));
+    EXPECT_EQ(seen.reopenedWithin, 3);
+    EXPECT_EQ(seen.reopenedToday, 5);
+    EXPECT_EQ(seen.reopenedFund, QStringLiteral("5000000"));
+}
+
+} // namespace optimizer_pages_test

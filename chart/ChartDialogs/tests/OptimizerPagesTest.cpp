@@ -609,3 +609,95 @@ TEST(OptimizerPages, OversizedStrategyFilesAreCutAndTold)
     ASSERT_EQ(chart.notices.size(), 2);
     EXPECT_EQ(chart.notices[1], GetPath_Logic_Optimize(dialog.GetPathChtSys()) + QStringLiteral("NONE.opt파일이 존재하지 않습니다"));
 }
+
+TEST(OptimizerPages, VariablePageKeepsTheHandedInDescription)
+{
+    OptimizerDialog fixture;
+    COptimizeMainDlg& dialog = *fixture.dialog;
+    const QString user = dialog.GetPathChtUser();
+    ASSERT_TRUE(WriteUserStrategy(user, Strategy("RSI2", {Variable("len", 4, 9, 1, 3, 1)})));
+    // The file carries a description of its own.
+    const QString file = ResolvePath(GetPath_Logic_Optimize(user) + QStringLiteral("RSI2.opt"));
+    CDBSubOPTIMIZE record;
+    ASSERT_EQ(LoadItemRecord(file, record), ItemFileStatus::Ok);
+    record.m_description = QStringLiteral("from the file");
+    ASSERT_EQ(SaveItemRecord(file, record), ItemFileStatus::Ok);
+
+    dialog.m_nVariableSetting = 1;
+    dialog.m_nRecordsHandedIn = 1;
+    dialog.m_strStrategyName = QStringLiteral("RSI2");
+    dialog.m_OptimizeLogic = Strategy("RSI2", {Variable("len", 4, 14, 5, 20, 5)});
+    dialog.m_OptimizeLogic.strText = QStringLiteral("handed in");
+    fixture.Open();
+    COptimizeSubVariable* page = dialog.VariablePage();
+    CListCtrlEx* list = page->VariableList();
+    EXPECT_EQ(Text(page, IDC_OPT_DESCRIPTION), QStringLiteral("handed in"));
+    // The setting use shows the value alone.
+    EXPECT_EQ(list->GetColumnCount(), 2);
+    EXPECT_EQ(list->GetItemText(0, 1), QStringLiteral("14"));
+
+    // Loading the strategy's file keeps the record's description; the parameterless load
+    // takes the selected strategy (the tree has no choice) and clears the use flag.
+    struct Case {
+        bool parameterless;
+        int useFlag;
+    } const cases[] = {{false, 1}, {true, 0}};
+    for (const Case& c : cases) {
+        page->m_OptimizeLogic.nUseAndOr = 7;
+        EXPECT_TRUE(c.parameterless ? page->LoadLogicPropertyDB() : page->LoadLogicPropertyDB(QStringLiteral("RSI2"), 1));
+        EXPECT_EQ(page->m_OptimizeLogic.strText, QStringLiteral("handed in")) << c.parameterless;
+        EXPECT_EQ(page->m_OptimizeLogic.FuncParam[0].dValue, 9) << c.parameterless;
+        EXPECT_EQ(page->m_OptimizeLogic.nUseAndOr, c.useFlag) << c.parameterless;
+    }
+}
+
+TEST(OptimizerPages, HandedInSettingsOutsideTheirChoicesShowWhatIsTakenBack)
+{
+    OptimizerDialog fixture;
+    COptimizeMainDlg& dialog = *fixture.dialog;
+    dialog.m_nVariableSetting = 1;
+    dialog.m_nRecordsHandedIn = 1;
+    dialog.m_strStrategyName = QStringLiteral("S");
+    tagOptimizeSetup& setup = dialog.m_OptimizeSetup;
+    setup.InvestFundType = 7;
+    setup.InvestFund3 = 55;
+    setup.TradeFeeType = 5;
+    setup.TradeFee1 = 0.1;
+    setup.TradeFee2 = 250;
+    setup.TradeSlippageType = 1;
+    setup.TradeSlippage1 = 0.3;
+    setup.TradeSlippage2 = 99;
+    fixture.Open();
+    COptimizeSubConfig* page = dialog.ConfigPage();
+    // Each shown value is that of the kind or unit the page selects.
+    EXPECT_EQ(Text(page, IDC_CFG_FUND), QStringLiteral("55"));
+    EXPECT_TRUE(qobject_cast<QAbstractButton*>(page->GetDlgItem(IDC_CFG_FUND_SHARES))->isChecked());
+    EXPECT_EQ(Text(page, IDC_CFG_FEE), QStringLiteral("250"));
+    EXPECT_EQ(Text(page, IDC_CFG_TAX), QStringLiteral("0.3"));
+    // Taken back unchanged, no value lands in the other unit's place.
+    page->UpdateOptimizeSetup();
+    const tagOptimizeSetup& taken = page->m_OptimizeSetup;
+    EXPECT_EQ(taken.InvestFund3, 55);
+    EXPECT_EQ(taken.TradeFee1, 0.1);
+    EXPECT_EQ(taken.TradeFee2, 250);
+    EXPECT_EQ(taken.TradeSlippage1, 0.3);
+    EXPECT_EQ(taken.TradeSlippage2, 99);
+    // The tax unit list shows the tax of the unit chosen.
+    SetText(page, IDC_CFG_TAX, QStringLiteral("7"));
+    Choose(page, IDC_CFG_TAX_UNIT, 0);
+    EXPECT_EQ(Text(page, IDC_CFG_TAX), QStringLiteral("0.3"));
+}
+
+TEST(OptimizerPages, SettingsTextsAreReadIntoTheirBuffers)
+{
+    OptimizerDialog fixture;
+    const QString account(40, u'7');
+    const QString sound = QStringLiteral("C:\\") + QString(350, u's');
+    const QByteArray text = "[OPT_SETUP]\nAccount=" + account.toLatin1() + "\nAlarmSEnter=" + sound.toLatin1()
+                            + "\nTradeFee1=0.000150000000000000000000000009\n";
+    WriteConfig(*fixture.dialog, text.constData());
+    const tagOptimizeSetup& setup = fixture.Open().ConfigPage()->m_OptimizeSetup;
+    EXPECT_EQ(setup.Account, account.left(29));
+    EXPECT_EQ(setup.AlarmSEnter, sound.left(299));
+    EXPECT_EQ(setup.TradeFee1, 0.00015);
+}

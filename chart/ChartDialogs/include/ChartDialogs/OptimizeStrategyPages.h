@@ -119,8 +119,8 @@ public:
     // Loads the strategy as the other pages do, but the working record keeps its own
     // description (a handed-in record's stays, a strategy from the tree brings none).
     BOOL LoadLogicPropertyDB(const QString& name, int kind);
-    // The tree's selected strategy, or the selected name when the tree has none; then the
-    // record's use flag is 0.
+    // The tree's selected strategy, or the selected name (of the user's folder when it holds
+    // the file) when the tree has none; then the record's use flag is 0.
     BOOL LoadLogicPropertyDB();
     // Shows the working record (signalOnly 1: its current signal only).
     void LoadLogicPropertyDlg(const QString& name, int signalOnly);
@@ -144,6 +144,10 @@ protected:
     UINT FormulaViewId() const override { return 1010; }
     // The tree's strategy becomes the one the next run tests.
     void OnTreeStrategy(const QString& name, int kind) override;
+
+private:
+    // 1 when the user's strategy folder holds the strategy's file, else 0 (the system's).
+    int KindOf(const QString& name) const;
 };
 
 // Tab 1: the ticked strategies of a strategy run, each with its own values; the list is kept

@@ -79,11 +79,15 @@ void COptimizeSubVariable::InitLogicProperty()
     if (m_pTree)
         m_pTree->setEnabled(m_nUse == 0);
     if (inserted > 0) {
-        const bool user = QFileInfo::exists(
-            ResolvePath(GetPath_Logic_Optimize(m_strPathChtUser) + m_strSelectedName + QStringLiteral(".opt")));
-        LoadLogicPropertyDB(m_strSelectedName, user ? 1 : 0);
+        LoadLogicPropertyDB(m_strSelectedName, KindOf(m_strSelectedName));
         LoadLogicPropertyDlg(m_strSelectedName, 0);
     }
+}
+
+int COptimizeSubVariable::KindOf(const QString& name) const
+{
+    const QString path = GetPath_Logic_Optimize(m_strPathChtUser) + name + QStringLiteral(".opt");
+    return QFileInfo::exists(ResolvePath(path)) ? 1 : 0;
 }
 
 BOOL COptimizeSubVariable::LoadLogicPropertyDB(const QString& name, int kind)
@@ -100,7 +104,7 @@ BOOL COptimizeSubVariable::LoadLogicPropertyDB()
     int kind = 0;
     if (!TreeSelection(name, kind)) {
         name = m_strSelectedName;
-        kind = 0;
+        kind = KindOf(name);
     }
     const BOOL loaded = LoadLogicPropertyDB(name, kind);
     m_OptimizeLogic.nUseAndOr = 0;
