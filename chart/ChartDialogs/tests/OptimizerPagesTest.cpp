@@ -28,8 +28,10 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QJsonArray>
 #include <QLineEdit>
+#include <QMap>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -700,4 +702,42 @@ TEST(OptimizerPages, SettingsTextsAreReadIntoTheirBuffers)
     EXPECT_EQ(setup.Account, account.left(29));
     EXPECT_EQ(setup.AlarmSEnter, sound.left(299));
     EXPECT_EQ(setup.TradeFee1, 0.00015);
+}
+
+TEST(OptimizerPages, StrategyFileNamesComeFromTheSystemLibrary)
+{
+    OptimizerDialog fixture;
+    const QString library = GetPath_Logic_Optimize(fixture.dialog->GetPathChtSys()) + QStringLiteral("New_Optimize.dat");
+    QDir().mkpath(QFileInfo(ResolvePath(library)).path());
+    for (const auto& [key, value] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"Count", "3"}, {"Name0", "Golden"}, {"FName0", "GoldenFile"}, {"Name1", "Plain"}, {"Name2", ""}})
+        ASSERT_TRUE(WritePrivateProfileString(QStringLiteral("System"), QString::fromLatin1(key),
+                                              QString::fromUtf8(value), library));
+    COptimizeSubVariable* page = fixture.Open().VariablePage();
+    const std::pair<const char*, const char*> cases[] = {
+        {"golden", "GoldenFile"}, {"Plain", "Plain"}, {"Missing", "Missing"}};
+    for (const auto& [name, file] : cases)
+        EXPECT_EQ(page->GetObjFileNameFromDBName(QString::fromUtf8(name)), QString::fromUtf8(file)) << name;
+}
+
+TEST(OptimizerPages, RunSettingsGroups)
+{
+    OptimizerDialog fixture;
+    COptimizeSubConfig* page = fixture.Open().ConfigPage();
+    QMap<QString, QGroupBox*> groups;
+    for (QGroupBox* group : page->findChildren<QGroupBox*>())
+        groups.insert(group->title(), group);
+    for (const char* title : {"▣ 매매포지션설정", "▣ 자본금/수수료설정", "▣ 매매시점(과거)", "▣ 매매신호발생시"}) {
+        ASSERT_TRUE(groups.contains(QString::fromUtf8(title))) << title;
+        EXPECT_TRUE(groups.value(QString::fromUtf8(title))->isEnabled()) << title;
+    }
+    ASSERT_TRUE(groups.contains(QStringLiteral("▣ 매매신호시주문처리")));
+    EXPECT_FALSE(groups.value(QStringLiteral("▣ 매매신호시주문처리"))->isEnabled());
+    // The pyramiding group lies outside the page and is never shown.
+    ASSERT_TRUE(groups.contains(QStringLiteral("피라미딩매매설정")));
+    EXPECT_TRUE(groups.value(QStringLiteral("피라미딩매매설정"))->isHidden());
+    EXPECT_FALSE(page->rect().intersects(groups.value(QStringLiteral("피라미딩매매설정"))->geometry()));
+    // The account, its password and the terms note are never shown.
+    EXPECT_TRUE(page->GetDlgItem(IDC_CFG_ACCOUNT)->isHidden());
+    EXPECT_TRUE(page->GetDlgItem(IDC_CFG_PASSWORD)->isHidden());
 }

@@ -34,6 +34,9 @@ public:
     // the user (kind 1) or system (kind 0) folder. FALSE after telling the chart window that
     // the file is missing, or when it cannot be read.
     BOOL LoadLogicPropertyDB(const QString& name, int kind);
+    // The file name the system strategy library gives the strategy ("FName%d" of the entry
+    // named so, ignoring case), or the name itself.
+    QString GetObjFileNameFromDBName(const QString& name) const;
     // The strategy tree's items, roots included.
     int GetTreeItemCount() const;
     // Rows of the selection list: checkedOnly 1 the checked ones, otherwise all.

@@ -3,6 +3,7 @@
 #include "ChartDialogs/OptimizeRunConfig.h"
 
 #include "ChartDialogs/ItemFiles.h"
+#include "ChartDialogs/ItemLibrary.h"
 #include "ChartDialogs/OptimizeCombinations.h"
 #include "ChartDialogs/OptimizeIds.h"
 
@@ -43,6 +44,7 @@ public:
 };
 
 constexpr int kMaxEntries = 4;
+constexpr int kStrategyLibraryKind = 8; // the item libraries' kind of the strategies
 constexpr int kMaxVariables = 10;
 
 } // namespace
@@ -283,6 +285,11 @@ BOOL COptimizeStrategyPageBase::LoadLogicPropertyDB(const QString& name, int kin
     for (int i = 0; i < logic.nParamCount; ++i)
         logic.FuncParam[i] = FuctionParamOf(record.m_variables.at(i));
     return TRUE;
+}
+
+QString COptimizeStrategyPageBase::GetObjFileNameFromDBName(const QString& name) const
+{
+    return CItemLibrary(m_strPathChtSys, m_strPathChtUser).GetObjFileNameFromDBName(kStrategyLibraryKind, name);
 }
 
 void COptimizeStrategyPageBase::ShowFlags()

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QIntValidator>
 #include <QLineEdit>
 
@@ -76,6 +77,10 @@ BOOL COptimizeSubConfig::OnInitDialog()
     }
     if (QWidget* account = GetDlgItem(IDC_CFG_ACCOUNT))
         account->hide();
+    // The order group is drawn disabled; its fields follow the order type.
+    for (QGroupBox* group : findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly))
+        if (group->title() == QStringLiteral("▣ 매매신호시주문처리"))
+            group->setEnabled(false);
     if (auto* password = qobject_cast<QLineEdit*>(GetDlgItem(IDC_CFG_PASSWORD))) {
         password->setEchoMode(QLineEdit::Password);
         password->setEnabled(false);

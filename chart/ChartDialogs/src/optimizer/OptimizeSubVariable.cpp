@@ -42,6 +42,12 @@ COptimizeSubVariable::~COptimizeSubVariable() = default;
 BOOL COptimizeSubVariable::OnInitDialog()
 {
     COptimizeStrategyPageBase::OnInitDialog();
+    // The formula view: 7 pixels right of the tree's width, from 2 pixels below the shape
+    // list to 2 pixels above the variable list, up to 2 pixels inside the page.
+    const QWidget* shape = GetDlgItem(IDC_OPT_SIGNAL_SHAPE);
+    if (m_pFormulaView && m_pTree && m_pVarList && shape)
+        m_pFormulaView->setGeometry(QRect(QPoint(m_pTree->width() + 7, shape->geometry().bottom() + 3),
+                                          QPoint(width() - 3, m_pVarList->geometry().top() - 3)));
     CPreTranslateChain::Register(this, [this](QWidget*, QEvent* event, CPreTranslateChain::Pass pass) {
         return pass == CPreTranslateChain::Pass::Input && PreTranslateMessage(event);
     });
