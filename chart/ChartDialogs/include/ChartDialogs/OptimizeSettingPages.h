@@ -47,6 +47,8 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    // Makes the page's drop-down lists its own controls (OnInitDialog).
+    void DoDataExchange();
 
 private:
     // "..." of row 1 to 4: a save-kind file dialog for a wave file in the sound folder; the
@@ -94,6 +96,9 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    // Makes the page's unit, hour, minute and mark-style lists its own controls
+    // (OnInitDialog, before InitStopLossControls fills them).
+    void DoDataExchange();
 
 private:
     QString m_strPathChtSys;

@@ -71,8 +71,9 @@ BOOL COptimizeSubConfig::OnInitDialog()
         {IDC_CFG_EXIT_POS, prices},
         {IDC_CFG_ACCOUNT, {}},
     };
+    DoDataExchange();
     for (const auto& [id, texts] : lists) {
-        if (auto* combo = BindDlgItem<QComboBox>(id))
+        if (auto* combo = qobject_cast<QComboBox*>(GetDlgItem(id)))
             combo->addItems(texts);
     }
     if (QWidget* account = GetDlgItem(IDC_CFG_ACCOUNT))
@@ -111,6 +112,14 @@ BOOL COptimizeSubConfig::OnInitDialog()
     LoadRunConfig();
     SetOptimizeSetup(m_OptimizeSetup);
     return TRUE;
+}
+
+void COptimizeSubConfig::DoDataExchange()
+{
+    // The page's drop-down lists; its fields, check boxes and buttons are the template's.
+    for (UINT id : {IDC_CFG_FEE_UNIT, IDC_CFG_TAX_UNIT, IDC_CFG_ENTER_TIME, IDC_CFG_EXIT_TIME, IDC_CFG_ORDER_EVENT,
+                    IDC_CFG_ORDER_TIME, IDC_CFG_ORDER_TYPE, IDC_CFG_ENTER_POS, IDC_CFG_EXIT_POS, IDC_CFG_ACCOUNT})
+        BindDlgItem<QComboBox>(id);
 }
 
 BOOL COptimizeSubConfig::PreTranslateMessage(QEvent* event)

@@ -71,8 +71,9 @@ COptimizeSubStoploss::~COptimizeSubStoploss() = default;
 BOOL COptimizeSubStoploss::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    DoDataExchange();
     for (const ValueField& field : kFields) {
-        if (auto* unit = BindDlgItem<QComboBox>(field.unitList)) {
+        if (auto* unit = qobject_cast<QComboBox*>(GetDlgItem(field.unitList))) {
             unit->addItems({QStringLiteral("%"), QStringLiteral("값")});
             connect(unit, &QComboBox::activated, this, [this, field](int index) {
                 m_OptimizePayoff.*field.unit = qBound(0, index, 1);
@@ -91,18 +92,29 @@ BOOL COptimizeSubStoploss::OnInitDialog()
     return TRUE;
 }
 
+void COptimizeSubStoploss::DoDataExchange()
+{
+    // The page's drop-down lists; its fields and check boxes are the template's.
+    for (const ValueField& field : kFields)
+        BindDlgItem<QComboBox>(field.unitList);
+    BindDlgItem<QComboBox>(IDC_STOP_TODAY_HOUR);
+    BindDlgItem<QComboBox>(IDC_STOP_TODAY_MIN);
+    for (const StopRow& row : kRows)
+        BindDlgItem<CSignalTypeComboBox>(row.markList);
+}
+
 void COptimizeSubStoploss::InitStopLossControls()
 {
     // A list index is the hour or minute itself.
-    if (auto* hours = BindDlgItem<QComboBox>(IDC_STOP_TODAY_HOUR))
+    if (auto* hours = qobject_cast<QComboBox*>(GetDlgItem(IDC_STOP_TODAY_HOUR)))
         for (int hour = 0; hour < 24; ++hour)
             hours->addItem(QString::asprintf("%d", hour));
-    if (auto* minutes = BindDlgItem<QComboBox>(IDC_STOP_TODAY_MIN))
+    if (auto* minutes = qobject_cast<QComboBox*>(GetDlgItem(IDC_STOP_TODAY_MIN)))
         for (int minute = 0; minute < 60; ++minute)
             minutes->addItem(QString::asprintf("%d", minute));
     for (const StopRow& row : kRows) {
         BindDlgItem<CColourPicker>(row.colourButton);
-        if (auto* marks = BindDlgItem<CSignalTypeComboBox>(row.markList))
+        if (auto* marks = dynamic_cast<CSignalTypeComboBox*>(GetDlgItem(row.markList)))
             marks->SetDefaultSignalStyles(14);
     }
 }
