@@ -741,3 +741,48 @@ TEST(OptimizerPages, RunSettingsGroups)
     EXPECT_TRUE(page->GetDlgItem(IDC_CFG_ACCOUNT)->isHidden());
     EXPECT_TRUE(page->GetDlgItem(IDC_CFG_PASSWORD)->isHidden());
 }
+
+TEST(OptimizerPages, OrderLinkageChoosesTheAccountAndEnablesTheOrderFields)
+{
+    struct Case {
+        int linkage;
+        QStringList accounts;
+        const char* account;
+        int orderType;
+        int selected;          // the account selector's row
+        const char* taken;     // Account after the take
+        bool typeListEnabled;
+        bool volumeEnabled;
+        bool passwordEnabled;
+        int typeTaken;
+    } const cases[] = {
+        {1, {"111-22", "333-44"}, "333-44", 1, 1, "333-44", true, true, false, 1},
+        {1, {"AB-1", "cd-2"}, "CD-2", 1, 1, "cd-2", true, true, false, 1},
+        {1, {"111-22", "333-44"}, "999", 2, 0, "111-22", true, true, true, 2},
+        {1, {}, "999", 0, -1, "999", true, false, false, 0},
+        {0, {"111-22"}, "333-44", 1, -1, "333-44", false, false, false, 0},
+    };
+    for (const Case& c : cases) {
+        OptimizerDialog fixture;
+        COptimizeMainDlg& dialog = *fixture.dialog;
+        dialog.SetSysTrdUserAccept(c.linkage);
+        dialog.SetAccountList(c.accounts);
+        dialog.m_nVariableSetting = 1;
+        dialog.m_nRecordsHandedIn = 1;
+        dialog.m_strStrategyName = QStringLiteral("S");
+        dialog.m_OptimizeSetup.Account = QString::fromUtf8(c.account);
+        dialog.m_OptimizeSetup.OrderType = c.orderType;
+        fixture.Open();
+        COptimizeSubConfig* page = dialog.ConfigPage();
+        auto* accounts = qobject_cast<QComboBox*>(page->GetDlgItem(IDC_CFG_ACCOUNT));
+        ASSERT_NE(accounts, nullptr);
+        const std::string label = std::to_string(c.linkage) + " " + c.account;
+        EXPECT_EQ(accounts->currentIndex(), c.selected) << label;
+        EXPECT_EQ(page->GetDlgItem(IDC_CFG_ORDER_TYPE)->isEnabled(), c.typeListEnabled) << label;
+        EXPECT_EQ(page->GetDlgItem(IDC_CFG_VOLUME)->isEnabled(), c.volumeEnabled) << label;
+        EXPECT_EQ(page->GetDlgItem(IDC_CFG_PASSWORD)->isEnabled(), c.passwordEnabled) << label;
+        page->UpdateOptimizeSetup();
+        EXPECT_EQ(page->m_OptimizeSetup.Account, QString::fromUtf8(c.taken)) << label;
+        EXPECT_EQ(page->m_OptimizeSetup.OrderType, c.typeTaken) << label;
+    }
+}

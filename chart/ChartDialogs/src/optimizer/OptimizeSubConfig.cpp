@@ -279,7 +279,9 @@ void COptimizeSubConfig::SetOptimizeSetup(const tagOptimizeSetup& setup)
         if (orderList)
             orderList->setEnabled(false);
     }
-    select(IDC_CFG_ORDER_TYPE, orderType);
+    // Type 2 has no entry of its own: the list then shows none and the type stays as it is.
+    if (orderList)
+        orderList->setCurrentIndex(orderType >= 0 && orderType < orderList->count() ? orderType : -1);
     ApplyOrderRule(orderType);
     for (UINT i = 0; i < 4; ++i)
         if (QWidget* field = GetDlgItem(IDC_CFG_SOUND_BASE + i))
