@@ -141,6 +141,49 @@ TEST_F(FormulaPage, LineLimitsTitlesAndReplacement)
     EXPECT_EQ(Message(), QStringLiteral("수식을 입력하세요"));
 }
 
+// After a line is appended no line is chosen, so a save under a new title adds a further
+// line; a line chosen in the list takes a changed title as its new name; the item's save
+// keeps the lines so made.
+TEST_F(FormulaPage, ALineSaveAppendsUntilAListedLineIsChosen)
+{
+    CIBEditorSubIndica* page = Open();
+    m_dialog->OnNew();
+    page->NameEdit()->setText(QStringLiteral("TwoLines"));
+    page->OnNewLine();
+    page->LineTitle()->setText(QStringLiteral("Fast"));
+    ASSERT_TRUE(TypeFormula(*page, QStringLiteral("ma(c,5,단순이평)")));
+    page->OnSaveLine();
+    EXPECT_EQ(page->CurrentLine(), 1);
+    EXPECT_EQ(page->LineList()->currentRow(), -1);
+    page->LineTitle()->setText(QStringLiteral("Slow"));
+    ASSERT_TRUE(TypeFormula(*page, QStringLiteral("ma(c,20,단순이평)")));
+    page->OnSaveLine();
+    ASSERT_EQ(page->Indica().m_lines.size(), 2);
+    EXPECT_EQ(page->Indica().m_lines.at(0).m_formula, QStringLiteral("ma(c,5,단순이평)"));
+    EXPECT_EQ(page->LineList()->count(), 2);
+
+    // The user clicks the first line in the list, retitles it and saves it.
+    QListWidget* list = page->LineList();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    EXPECT_EQ(page->CurrentLine(), 0);
+    EXPECT_EQ(page->LineTitle()->text(), QStringLiteral("Fast"));
+    EXPECT_EQ(page->Editor()->GetEditText(), QStringLiteral("ma(c,5,단순이평)"));
+    page->LineTitle()->setText(QStringLiteral("Quick"));
+    page->OnSaveLine();
+    ASSERT_EQ(page->Indica().m_lines.size(), 2);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("Quick"));
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("Slow"));
+
+    m_dialog->OnSave();
+    EXPECT_EQ(Message(), QString());
+    CDBSubINDICA saved;
+    ASSERT_TRUE(m_folders.Load(true, "Indica", QStringLiteral("TwoLines.ind"), saved));
+    QStringList titles;
+    for (const CDBSubINDICA_ELM& line : saved.m_lines)
+        titles << line.m_lineName;
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Quick"), QStringLiteral("Slow")}));
+}
+
 TEST_F(FormulaPage, VariableRowsAreCheckedFromTheLast)
 {
     struct Row {

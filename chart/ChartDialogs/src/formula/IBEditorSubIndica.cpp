@@ -693,12 +693,14 @@ void CIBEditorSubIndica::storeLine(const CDBSubINDICA_ELM& line)
     }
     m_record.m_lines.append(line);
     if (m_pLineList) {
+        // No line is chosen after an append: the next save appends again unless its title
+        // names a listed line or the user picks one in the list.
         m_pLineList->blockSignals(true);
         m_pLineList->addItem(line.m_lineName);
-        m_pLineList->setCurrentRow(m_pLineList->count() - 1);
+        m_pLineList->setCurrentRow(-1);
         m_pLineList->blockSignals(false);
     }
-    m_nCurLine = int(m_record.m_lines.size()) - 1;
+    m_nCurLine = int(m_record.m_lines.size());
 }
 
 void CIBEditorSubIndica::OnSelchangeLineList()

@@ -55,14 +55,14 @@ void CFormulaItemPage::NewItem()
 void CFormulaItemPage::OnItemRead()
 {
     if (m_pVarList)
-        ResetVariableRows(*m_pVarList);
+        ResetVariableRows(*m_pVarList, m_writeVarRow);
 }
 
 void CFormulaItemPage::ResetVariableList()
 {
     if (!m_pVarList)
         return;
-    ResetVariableRows(*m_pVarList);
+    ResetVariableRows(*m_pVarList, m_writeVarRow);
     m_pVarList->SetListStatus(CListCtrlEx::LISTSTATUS_FIRST_ROWS);
 }
 

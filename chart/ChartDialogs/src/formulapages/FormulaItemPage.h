@@ -2,6 +2,8 @@
 
 #include "ChartDialogs/IBEditorSubPage.h"
 
+#include "formulapages/FormulaVariableRows.h"
+
 class CColourPicker;
 class CListCtrlEx;
 class QCheckBox;
@@ -83,6 +85,8 @@ protected:
     // Enter in the password box opens the lock of the item shown (not on the fill page).
     bool m_bPasswordEnterOpensLock = true;
     CListCtrlEx* m_pVarList = nullptr;
+    // How the page writes its variable rows (empty: the shared writer).
+    formula_pages::VarRowWriter m_writeVarRow;
     QCheckBox* m_pTitleCheck = nullptr;
     QCheckBox* m_pNameCheck = nullptr;
 

@@ -86,9 +86,15 @@ void SetUpVariableList(CListCtrlEx& list, bool strategy)
     list.m_saPriceType = CListCtrlEx::PriceNames();
 }
 
-void ResetVariableRows(CListCtrlEx& list)
+void ResetVariableRows(CListCtrlEx& list, const VarRowWriter& write)
 {
-    chart_dialogs::ResetVarListItems(list);
+    if (write) {
+        list.DeleteAllItems();
+        for (int row = 0; row < chart_dialogs::kEmptyVarListRows; ++row)
+            write(row, L"", L"", L"");
+    } else {
+        chart_dialogs::ResetVarListItems(list);
+    }
     list.InitCellMA_PRCCombo();
 }
 
@@ -113,9 +119,9 @@ double VariableValueOfText(int type, const QString& text)
     return GetLeadingNumber(text);
 }
 
-void ShowVariableRows(CListCtrlEx& list, const QList<CDBSubINDICA_VAR>& variables)
+void ShowVariableRows(CListCtrlEx& list, const QList<CDBSubINDICA_VAR>& variables, const VarRowWriter& write)
 {
-    ResetVariableRows(list);
+    ResetVariableRows(list, write);
     int row = 0;
     for (const CDBSubINDICA_VAR& variable : variables) {
         if (variable.m_type < 0 || variable.m_type > kPriceType)
@@ -123,7 +129,10 @@ void ShowVariableRows(CListCtrlEx& list, const QList<CDBSubINDICA_VAR>& variable
         const std::wstring name = variable.m_name.toStdWString();
         const std::wstring value = VariableValueText(variable.m_type, variable.m_value).toStdWString();
         const std::wstring type = CListCtrlEx::VariableTypeNames(false)[variable.m_type].toStdWString();
-        chart_dialogs::SetVarListItem(list, row, name.c_str(), value.c_str(), type.c_str());
+        if (write)
+            write(row, name.c_str(), value.c_str(), type.c_str());
+        else
+            chart_dialogs::SetVarListItem(list, row, name.c_str(), value.c_str(), type.c_str());
         MarkValueChoice(list, row, variable.m_type);
         ++row;
     }
