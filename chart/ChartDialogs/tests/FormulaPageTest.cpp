@@ -24,6 +24,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 
 using namespace formula_manager;
@@ -315,6 +316,31 @@ TEST_F(FormulaPage, ShowsStoredItemAndCopiesSpecialKinds)
         EXPECT_EQ(copy.m_option1, c.special) << c.item;
         EXPECT_EQ(copy.m_name, QStringLiteral("MY_%1").arg(QString::fromUtf8(c.item)));
     }
+}
+
+// A stored item with decimals of its own shows them with the spin locked while the page is
+// idle; Modify unlocks it, and a spin step is what the save keeps.
+TEST_F(FormulaPage, StoredDecimalsStayLockedUntilModify)
+{
+    CDBSubINDICA stored;
+    stored.m_name = QStringLiteral("Decimals");
+    stored.m_decimalPlaces = 2;
+    AddLine(stored, QStringLiteral("D"), QStringLiteral("c"));
+    WriteUserIndicator(stored, QStringLiteral("0"));
+    CIBEditorSubIndica* page = Open(QStringLiteral("Decimals"));
+    auto* spin = qobject_cast<QSpinBox*>(page->GetDlgItem(IDC_INDICA_DECIMAL_SPIN));
+    ASSERT_TRUE(spin);
+    EXPECT_EQ(page->DecimalEdit()->text(), QStringLiteral("2"));
+    EXPECT_FALSE(spin->isEnabled()) << "the idle page lets the decimals change";
+    m_dialog->OnModify();
+    ASSERT_EQ(page->GetOperationMode(), CIBEditorSubPage::MODE_MODIFY);
+    EXPECT_TRUE(spin->isEnabled());
+    spin->stepUp();
+    m_dialog->OnSave();
+    EXPECT_EQ(Message(), QString());
+    CDBSubINDICA saved;
+    ASSERT_TRUE(m_folders.Load(true, "Indica", QStringLiteral("Decimals.ind"), saved));
+    EXPECT_EQ(saved.m_decimalPlaces, 3);
 }
 
 // Each formula is parsed on a calculator of its own: the first failing one is named by its

@@ -548,7 +548,8 @@ void CIBEditorSubIndica::ShowItem()
     if (m_pDefaultDecimal)
         m_pDefaultDecimal->setChecked(standard);
     if (m_pDecimalSpin) {
-        m_pDecimalSpin->setEnabled(!standard);
+        // Unlocked only where the page is open for editing.
+        m_pDecimalSpin->setEnabled(!standard && m_pDefaultDecimal && m_pDefaultDecimal->isEnabled());
         if (!standard)
             m_pDecimalSpin->setValue(m_record.m_decimalPlaces);
     }
