@@ -253,14 +253,14 @@ TEST_F(FormulaPage, BaseLinesByKindAndValue)
     page->BaseValue()->setText(QStringLiteral("30"));
     page->OnAddBaseLine();
     page->BaseKindRadio(1)->setChecked(true);
-    page->OnBaseKind(1);
+    page->OnBaseKindAbove();
     page->BaseValue()->setText(QStringLiteral("30"));
     page->OnAddBaseLine();
     ASSERT_EQ(page->Indica().m_baseLines.size(), 2);
     EXPECT_EQ(page->Indica().m_baseLines.at(1).m_type, 1);
     // The same value under the same kind updates that base line.
     page->BaseKindRadio(0)->setChecked(true);
-    page->OnBaseKind(0);
+    page->OnBaseKindLine();
     page->BaseValue()->setText(QStringLiteral("30"));
     page->OnAddBaseLine();
     EXPECT_EQ(page->Indica().m_baseLines.size(), 2);

@@ -20,7 +20,7 @@ public:
     ~CIBEditorSubPattern() override;
 
     CDBSubRecord& Record() override { return m_record; }
-    const CDBSubPATTERN& PatternRecord() const { return m_record; }
+    const CDBSubPATTERN& PatternRecord() const { return m_record; } // test seam
 
     void NewItem() override;
     // Modifying leaves the focus where it was.
@@ -33,7 +33,7 @@ public:
 
     // The user picked another classification.
     void OnSelchangeClassification();
-    CCandlePTCtrl* CandleEditor() const { return m_pCandles; }
+    CCandlePTCtrl* CandleEditor() const { return m_pCandles; } // test seam
     CLinePTCtrl* LineEditor() const { return m_pPoints; }
 
 protected:

@@ -17,7 +17,7 @@ public:
     ~CIBEditorSubOptimize() override;
 
     CDBSubRecord& Record() override { return m_record; }
-    const CDBSubOPTIMIZE& StrategyRecord() const { return m_record; }
+    const CDBSubOPTIMIZE& StrategyRecord() const { return m_record; } // test seam
     int CurrentEntry() const { return m_nEntry; }
 
     void OnCommand(UINT id) override;
