@@ -5,6 +5,7 @@
 #include "FormulaPagesSupport.h"
 
 #include "formulapages/FillPage.h"
+#include "formulapages/FormulaPageRules.h"
 #include "formulapages/PatternPage.h"
 #include "formulapages/RegionPage.h"
 #include "formulapages/SignalPage.h"
@@ -334,6 +335,56 @@ TEST_F(FormulaPage, StrategyEntriesAndPairing)
     EXPECT_EQ(saved->m_variables[1].m_type, 2);
     EXPECT_EQ(saved->m_variables[1].m_value, 2.0);
     EXPECT_EQ(saved->m_variables[1].m_startValue, 0.0);
+}
+
+// A stored strategy's variables come back in its list by type: whole and real numbers, the
+// name of a moving-average kind, and the stepped types with their start, end and step; the
+// ready rows follow.
+TEST_F(FormulaPage, StrategyVariablesShowByType)
+{
+    ManagerHost host(m_folders);
+    CDBSubOPTIMIZE stored;
+    stored.m_name = QStringLiteral("Ranges");
+    stored.m_rules = NewStrategyEntries();
+    stored.m_rules[0].m_formula = QStringLiteral("c>o");
+    stored.m_rules[1].m_formula = QStringLiteral("c<o");
+    const struct { const char* name; int type; double value, start, end, step; } variables[] = {
+        {"whole", 0, 7, 1, 2, 3}, {"real", 1, 0.5, 0, 0, 0}, {"kind", 2, 2, 0, 0, 0},
+        {"len", 4, 5, 1, 9, 2},   {"rate", 5, 1.5, 0.25, 2, 0.25},
+    };
+    for (const auto& v : variables) {
+        CDBSubOPTIMIZE_VAR variable;
+        variable.m_name = QString::fromLatin1(v.name);
+        variable.m_type = v.type;
+        variable.m_value = v.value;
+        variable.m_startValue = v.start;
+        variable.m_endValue = v.end;
+        variable.m_increment = v.step;
+        stored.m_variables.append(variable);
+    }
+    ManagerHost::Write(host.ItemFile("Optimize", QStringLiteral("Ranges"), ".opt"), stored);
+    host.List("Optimize", "New_optimize.dat", {QStringLiteral("Ranges")}, true);
+
+    auto* page = host.Open<CIBEditorSubOptimize>(PAGE_OPTIMIZE);
+    ASSERT_TRUE(page);
+    host.Choose(QStringLiteral("Ranges"));
+    CListCtrlEx& list = *page->VariableList();
+    const QStringList expected[] = {
+        {"whole", "정수형", "7", "", "", ""},
+        {"real", "실수형", "0.50", "", "", ""},
+        {"kind", "이평", "단순이평", "", "", ""},
+        {"len", "정수증감", "5", "1", "9", "2"},
+        {"rate", "실수증감", "1.50", "0.25", "2.00", "0.25"},
+    };
+    for (int row = 0; row < 5; ++row) {
+        QStringList shown;
+        for (int column = 0; column < 6; ++column)
+            shown << list.GetItemText(row, column);
+        EXPECT_EQ(shown, expected[row]) << row;
+    }
+    EXPECT_EQ(list.GetItemCount(), 15);
+    EXPECT_EQ(page->CurrentEntry(), 0);
+    EXPECT_EQ(EditorText(*page), QStringLiteral("c>o"));
 }
 
 // Candle levels are stored five times over and read back by integer division; a candle's

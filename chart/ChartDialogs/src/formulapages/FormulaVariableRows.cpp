@@ -41,7 +41,8 @@ int TypeOfText(const QString& text, bool six)
     return int(CListCtrlEx::VariableTypeNames(six).indexOf(text));
 }
 
-// Marks the value cell of a moving-average or price row for its in-place choice.
+} // namespace
+
 void MarkValueChoice(CListCtrlEx& list, int row, int type)
 {
     if (row >= CListCtrlEx::kCellTableRows)
@@ -51,8 +52,6 @@ void MarkValueChoice(CListCtrlEx& list, int row, int type)
     else if (type == kPriceType)
         list.SetCellMA_PRCCombo(row, 2, 0);
 }
-
-} // namespace
 
 CListCtrlEx* MakeVariableList(CDialog& page, unsigned id)
 {
@@ -134,29 +133,6 @@ void ShowVariableRows(CListCtrlEx& list, const QList<CDBSubINDICA_VAR>& variable
         else
             chart_dialogs::SetVarListItem(list, row, name.c_str(), value.c_str(), type.c_str());
         MarkValueChoice(list, row, variable.m_type);
-        ++row;
-    }
-}
-
-void ShowStrategyVariableRows(CListCtrlEx& list, const QList<CDBSubOPTIMIZE_VAR>& variables)
-{
-    ResetVariableRows(list);
-    int row = 0;
-    for (const CDBSubOPTIMIZE_VAR& variable : variables) {
-        const QStringList& types = CListCtrlEx::VariableTypeNames(true);
-        const QString type = variable.m_type >= 0 && variable.m_type < types.size() ? types[variable.m_type] : QString();
-        const int inserted = list.InsertItem(row, variable.m_name);
-        if (inserted < 0)
-            continue;
-        list.SetItemText(inserted, 0, variable.m_name);
-        list.SetItemText(inserted, 1, type);
-        list.SetItemText(inserted, 2, VariableValueText(variable.m_type, variable.m_value));
-        // Start, end and step are shown for the stepped types only.
-        const bool stepped = variable.m_type == 4 || variable.m_type == 5;
-        list.SetItemText(inserted, 3, stepped ? VariableValueText(variable.m_type, variable.m_startValue) : QString());
-        list.SetItemText(inserted, 4, stepped ? VariableValueText(variable.m_type, variable.m_endValue) : QString());
-        list.SetItemText(inserted, 5, stepped ? VariableValueText(variable.m_type, variable.m_increment) : QString());
-        MarkValueChoice(list, inserted, variable.m_type);
         ++row;
     }
 }

@@ -40,7 +40,9 @@ double VariableValueOfText(int type, const QString& text);
 
 // Shows the variables before the ready rows; a type outside 0-3 is not listed.
 void ShowVariableRows(CListCtrlEx& list, const QList<CDBSubINDICA_VAR>& variables, const VarRowWriter& write = {});
-void ShowStrategyVariableRows(CListCtrlEx& list, const QList<CDBSubOPTIMIZE_VAR>& variables);
+// Marks the value cell of a moving-average (2) or price (3) row for its in-place choice of
+// names; other types get none.
+void MarkValueChoice(CListCtrlEx& list, int row, int type);
 
 // The rows with any text, top to bottom.
 QList<CDBSubINDICA_VAR> VariablesOfRows(const CListCtrlEx& list);
