@@ -31,6 +31,9 @@ public:
     bool UpdateTreeScale(CTreeListCtrl& tree, tagOUTBARTREEINFO* node) override;
     void OnCommand(UINT id) override;
 
+    // Inserts a row of the variable list at row with the name, then sets its name, type and
+    // value; the page's rows, the empty ones kept for input too, are written so.
+    void SetVarListItem(int row, const wchar_t* name, const wchar_t* value, const wchar_t* type);
     // The user picked another classification.
     void OnSelchangeClassification();
     CCandlePTCtrl* CandleEditor() const { return m_pCandles; } // test seam
