@@ -387,6 +387,24 @@ TEST_F(FormulaPage, StrategyVariablesShowByType)
     EXPECT_EQ(EditorText(*page), QStringLiteral("c>o"));
 }
 
+// F1 in the formula opens the function list; choosing another entry closes it before the
+// entry's formula is shown.
+TEST_F(FormulaPage, AnEntryRadioClosesTheFunctionList)
+{
+    ManagerHost host(m_folders);
+    auto* page = host.Open<CIBEditorSubOptimize>(PAGE_OPTIMIZE);
+    ASSERT_TRUE(page);
+    host.Click(IDC_IBEDITOR_NEW);
+    host.Main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host.Main()));
+    page->Editor()->setFocus();
+    QTest::keyClick(page->Editor(), Qt::Key_F1);
+    ASSERT_TRUE(page->Editor()->IsListActive()) << "F1 opened no function list";
+    ClickRadio(*page, IDC_FIRST_RADIO + 2);
+    EXPECT_EQ(page->CurrentEntry(), 2);
+    EXPECT_FALSE(page->Editor()->IsListActive());
+}
+
 // Candle levels are stored five times over and read back by integer division; a candle's
 // shadow code is not kept; a pattern keeps the shape of its own kind only; the shape alone
 // needs no formula.

@@ -211,12 +211,17 @@ void CFormulaItemPage::SelectByData(QComboBox* combo, int value)
         combo->setCurrentIndex(combo->findData(value));
 }
 
-void CFormulaItemPage::OnCommand(UINT id)
+void CFormulaItemPage::HideEditorPopups()
 {
     if (m_pEditor) {
         m_pEditor->HideList();
         m_pEditor->HideTip();
     }
+}
+
+void CFormulaItemPage::OnCommand(UINT id)
+{
+    HideEditorPopups();
     if (id == formula_page_ids::IDC_BUTTON_DESCRIPTION)
         ToggleDescription();
     else

@@ -47,6 +47,8 @@ protected:
     QRect EditorRect() const override;
     UINT EditorId() const override { return m_nEditorId; }
 
+    // Hides the formula editor's completion list and function tip (before a command runs).
+    void HideEditorPopups();
     // Opens the item the manager was asked to show (system folder first), with its
     // description when the manager asks for help.
     void OpenSelectedItem();

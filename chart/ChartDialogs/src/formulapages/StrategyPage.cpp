@@ -63,6 +63,7 @@ void CIBEditorSubOptimize::BindControls()
 
 void CIBEditorSubOptimize::OnCommand(UINT id)
 {
+    HideEditorPopups();
     if (id == formula_page_ids::IDC_RADIO_FIRST)
         OnRadioBuyEntry();
     else if (id == formula_page_ids::IDC_RADIO_FIRST + 1)
