@@ -11,6 +11,7 @@
 
 #include "ChartKernel/DBSubFUNCT.h"
 #include "ChartKernel/DBSubINDICA.h"
+#include "ChartKernel/ScriptEdit.h"
 #include "ChartWidgets/DrawTypeComboBox.h"
 #include "ChartWidgets/ListCtrlEx.h"
 #include "ChartWidgets/ReportListCtrl.h"
@@ -23,6 +24,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
@@ -183,6 +185,23 @@ TEST_F(FormulaPage, ALineSaveAppendsUntilAListedLineIsChosen)
     for (const CDBSubINDICA_ELM& line : saved.m_lines)
         titles << line.m_lineName;
     EXPECT_EQ(titles, (QStringList{QStringLiteral("Quick"), QStringLiteral("Slow")}));
+}
+
+// F1 in the formula opens the function list; a line button closes it before its work.
+TEST_F(FormulaPage, ALineButtonClosesTheFunctionList)
+{
+    CIBEditorSubIndica* page = Open();
+    m_dialog->OnNew();
+    m_dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_dialog.get()));
+    page->Editor()->setFocus();
+    QTest::keyClick(page->Editor(), Qt::Key_F1);
+    ASSERT_TRUE(page->Editor()->IsListActive()) << "F1 opened no function list";
+    auto* newLine = qobject_cast<QPushButton*>(page->GetDlgItem(IDC_INDICA_LINE_NEW));
+    ASSERT_TRUE(newLine);
+    QTest::mouseClick(newLine, Qt::LeftButton);
+    EXPECT_EQ(page->LineMode(), CIBEditorSubIndica::LINE_NEW);
+    EXPECT_FALSE(page->Editor()->IsListActive());
 }
 
 TEST_F(FormulaPage, VariableRowsAreCheckedFromTheLast)

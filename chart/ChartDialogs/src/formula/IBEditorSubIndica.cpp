@@ -201,6 +201,11 @@ bool CIBEditorSubIndica::eventFilter(QObject* watched, QEvent* event)
 
 void CIBEditorSubIndica::OnCommand(UINT id)
 {
+    // Every command closes the formula's completion list and tip first.
+    if (Editor()) {
+        Editor()->HideList();
+        Editor()->HideTip();
+    }
     switch (id) {
     case IDC_INDICA_LINE_NEW: OnNewLine(); return;
     case IDC_INDICA_LINE_SAVE: OnSaveLine(); return;
@@ -214,10 +219,6 @@ void CIBEditorSubIndica::OnCommand(UINT id)
     case IDC_INDICA_BASE_DELETE: OnDeleteBaseLine(); return;
     case IDC_PAGE_DESC_TOGGLE: ToggleDescription(); return;
     default: break;
-    }
-    if (Editor()) {
-        Editor()->HideList();
-        Editor()->HideTip();
     }
     CIBEditorSubPage::OnCommand(id);
 }
