@@ -440,7 +440,10 @@ TEST_F(FormulaPage, PatternLevelsRoundTrip)
     const tagCANDLEPTINFO shown = page->CandleEditor()->GetBongData(0);
     EXPECT_EQ(QList<int>({shown.nType, shown.nOpen, shown.nHigh, shown.nLow, shown.nClose}), QList<int>({-1, 4, 8, 1, 3}));
     EXPECT_FALSE(page->CandleEditor()->isHidden());
+    // No candle is selected (none shows its handles) until the user picks one.
+    EXPECT_EQ(page->CandleEditor()->GetCurrentCandle(), -1);
     host.Click(IDC_IBEDITOR_MODIFY);
+    EXPECT_EQ(page->CandleEditor()->GetCurrentCandle(), -1);
     host.Click(IDC_IBEDITOR_SAVE);
     EXPECT_EQ(host.TakeMessage(), QString());
     const auto hammer = ManagerHost::Read<CDBSubPATTERN>(host.ItemFile("Pattern", QStringLiteral("Hammer"), ".ptn"));

@@ -212,7 +212,7 @@ void CIBEditorSubPattern::EnableEditControls(BOOL enable)
         return;
     if (m_pCandles) {
         m_pCandles->EnableMode(enable);
-        m_pCandles->update();
+        m_pCandles->SetCurrentCandle(-1);
     }
     if (m_pPoints) {
         m_pPoints->EnableMode(enable);
