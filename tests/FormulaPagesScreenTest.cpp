@@ -1,17 +1,24 @@
-// The formula manager's signal, strategy and pattern pages, end to end on the sample chart
-// screen (0501): the manager opens as the chart window's formula tool, the user picks a
-// folder with its button, writes an item with the page's controls and saves it; the item
-// files and libraries are read back from the user's chart folder, and a later opening of the
-// manager shows what was saved.
+// The formula manager's indicator, signal, strategy and pattern pages, end to end on the
+// sample chart screen (0501): the manager opens as the chart window's formula tool, the user
+// picks a folder with its button, writes an item with the page's controls and saves it; the
+// item files and libraries are read back from the user's chart folder, a later opening of
+// the manager shows what was saved, and the chart takes the new indicator.
+#include "ChartConfigSupport.h"
 #include "ChartDialogsSupport.h"
 #include "ChartScreenSupport.h"
 
+#include "ChartDialogs/ConfigSubIndicate.h"
+#include "ChartDialogs/ConfigSubObjPanes.h"
 #include "ChartDialogs/FormulaManagerIds.h"
 #include "ChartDialogs/IBEditorMainDlg.h"
 #include "ChartDialogs/IBEditorMainFrameDlg.h"
 #include "ChartDialogs/IBEditorSubPage.h"
 #include "ChartDialogs/MessageDlg.h"
+#include "ChartDialogs/ObjectPickers.h"
+#include "ChartDialogs/PropertyINDICA.h"
+#include "ChartDialogs/PropertyYLAYER.h"
 #include "ChartHost/ChartFrame.h"
+#include "ChartKernel/DBSubINDICA.h"
 #include "ChartKernel/DBSubOPTIMIZE.h"
 #include "ChartKernel/DBSubPATTERN.h"
 #include "ChartKernel/DBSubSIGNAL.h"
@@ -35,7 +42,7 @@
 
 #include <functional>
 
-namespace {
+namespace formula_pages_screen {
 
 using formula_manager::IDC_IBEDITOR_EXIT;
 using formula_manager::IDC_IBEDITOR_NEW;
@@ -96,6 +103,83 @@ void Choose(QComboBox& list, int index)
 template <class Record> bool ReadItem(const QString& path, Record& record)
 {
     return ReadArchiveFile(path, record);
+}
+
+// The user writes an indicator of two lines, each saved with the line buttons under its own
+// title, and a base line; he saves it, adds it to the chart from the objects page's picker
+// of his own items and confirms: the chart's indicator has both lines and the base line.
+TEST(FormulaPages, AnIndicatorOfTwoLinesWrittenInTheManagerGoesOnTheChart)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    using namespace formula_manager;
+    QStringList listed;
+    QString saved = QStringLiteral("(no save)");
+    InManager(s, [&](CIBEditorMainDlg& main) {
+        CIBEditorSubPage* page = OpenFolder(main, PAGE_INDICA);
+        ASSERT_TRUE(page && page->NameEdit() && page->Editor()) << "the 지표 folder shows no indicator page";
+        auto* title = qobject_cast<QLineEdit*>(page->GetDlgItem(IDC_INDICA_LINE_TITLE));
+        auto* newLine = qobject_cast<QPushButton*>(page->GetDlgItem(IDC_INDICA_LINE_NEW));
+        auto* saveLine = qobject_cast<QPushButton*>(page->GetDlgItem(IDC_INDICA_LINE_SAVE));
+        auto* baseValue = qobject_cast<QLineEdit*>(page->GetDlgItem(IDC_INDICA_BASE_VALUE));
+        auto* addBase = qobject_cast<QPushButton*>(page->GetDlgItem(IDC_INDICA_BASE_ADD));
+        ASSERT_TRUE(title && newLine && saveLine && baseValue && addBase);
+        StartNew(main, *page, QStringLiteral("TwoMA"));
+        QTest::mouseClick(newLine, Qt::LeftButton);
+        QTest::keyClicks(title, QStringLiteral("Fast"));
+        page->Editor()->SetEditText(QStringLiteral("ma(c,5,단순이평)"));
+        QTest::mouseClick(saveLine, Qt::LeftButton);
+        // The second line: a new title and formula, saved without 신규 in between.
+        title->selectAll();
+        QTest::keyClicks(title, QStringLiteral("Slow"));
+        page->Editor()->SetEditText(QStringLiteral("ma(c,20,단순이평)"));
+        QTest::mouseClick(saveLine, Qt::LeftButton);
+        QTest::keyClicks(baseValue, QStringLiteral("50000"));
+        QTest::mouseClick(addBase, Qt::LeftButton);
+        saved = SaveAndTakeMessage(main);
+    });
+    EXPECT_EQ(saved, QString());
+    CDBSubINDICA indicator;
+    ASSERT_TRUE(ReadItem(s.chart->GetPathChtUser() + QStringLiteral("/Logic/Indica/TwoMA.ind"), indicator))
+        << "the indicator was not saved";
+    QStringList titles;
+    for (const CDBSubINDICA_ELM& line : indicator.m_lines)
+        titles << line.m_lineName;
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Fast"), QStringLiteral("Slow")}));
+    ASSERT_EQ(indicator.m_baseLines.size(), 1);
+    EXPECT_EQ(indicator.m_baseLines[0].m_value, 50000.0);
+
+    CConfigMainFrameDlg config(s.control->GetCtrlWindow());
+    OpenAsTheChartControl(config, terminal, s);
+    const int result = RunOnTab(config, 5, 25606, [&](TStackedPage& tab) {
+        auto* objects = dynamic_cast<CConfigSubIndicate*>(&tab);
+        ASSERT_TRUE(objects);
+        CConfigSubObjUser* own = objects->GetPickers().GetUserPane();
+        ASSERT_TRUE(own && own->GetTreeCtrl());
+        own->FillPane(1);
+        QTreeWidget* tree = own->GetTreeCtrl();
+        QTreeWidgetItem* item = nullptr;
+        for (QTreeWidgetItem* found : tree->findItems(QStringLiteral("TwoMA"), Qt::MatchExactly | Qt::MatchRecursive))
+            if (found->parent())
+                item = found;
+        ASSERT_TRUE(item) << "the picker of the user's items does not list the indicator";
+        item->parent()->setExpanded(true);
+        tree->scrollToItem(item);
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+    });
+    EXPECT_EQ(result, IDOK);
+    const CProperty_INDICA* onChart = nullptr;
+    CProperty_BASE& record = *s.window->GetChartGlobalProperty(1, 1);
+    for (qsizetype l = 0; l < record.m_yLayers.size(); ++l)
+        for (qsizetype o = 0; o < record.m_yLayers[l].m_indicators.size(); ++o)
+            if (record.m_yLayers[l].m_indicators[o].m_logicName == QStringLiteral("TwoMA"))
+                onChart = &record.m_yLayers[l].m_indicators[o];
+    ASSERT_TRUE(onChart) << "the chart did not take the indicator";
+    EXPECT_EQ(onChart->m_lines.size(), 2);
+    EXPECT_EQ(onChart->m_baseLines.size(), 1);
 }
 
 const QString kSignalFormula = QStringLiteral("c>ma(c,5,단순이평)");
@@ -267,4 +351,4 @@ TEST(FormulaPages, ATrendPatternDrawnInTheManagerOpensAgainWithItsPoints)
     EXPECT_EQ(shown, drawn);
 }
 
-} // namespace
+} // namespace formula_pages_screen
