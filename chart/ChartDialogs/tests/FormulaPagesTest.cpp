@@ -446,6 +446,9 @@ TEST_F(FormulaPage, PatternLevelsRoundTrip)
     EXPECT_EQ(page->CandleEditor()->GetCurrentCandle(), -1);
     host.Click(IDC_IBEDITOR_SAVE);
     EXPECT_EQ(host.TakeMessage(), QString());
+    // The save locks the list with the other controls and leaves its edit status as it was.
+    EXPECT_FALSE(page->VariableList()->isEnabled());
+    EXPECT_EQ(page->VariableList()->m_nListStatus, int(CListCtrlEx::LISTSTATUS_FIRST_ROWS));
     const auto hammer = ManagerHost::Read<CDBSubPATTERN>(host.ItemFile("Pattern", QStringLiteral("Hammer"), ".ptn"));
     ASSERT_EQ(hammer->m_candles.size(), 1);
     EXPECT_EQ(hammer->m_candles[0].m_values, (std::array<qint32, 4>{20, 40, 5, 15}));

@@ -266,6 +266,15 @@ BOOL CIBEditorSubPattern::ModifyItem()
     return started;
 }
 
+BOOL CIBEditorSubPattern::SaveItem()
+{
+    const int status = m_pVarList ? m_pVarList->m_nListStatus : CListCtrlEx::LISTSTATUS_READ_ONLY;
+    const BOOL saved = CFormulaItemPage::SaveItem();
+    if (saved)
+        SetVarListStatus(status);
+    return saved;
+}
+
 void CIBEditorSubPattern::OnNewItem()
 {
     if (m_pClass)

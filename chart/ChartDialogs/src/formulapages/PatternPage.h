@@ -25,6 +25,8 @@ public:
     void NewItem() override;
     // Modifying leaves the focus where it was.
     BOOL ModifyItem() override;
+    // A save leaves the variable list's edit status as the operation set it.
+    BOOL SaveItem() override;
     // Nothing goes into a pattern's formula from the function list.
     BOOL InsertFunctionText(const QString&) override { return FALSE; }
     int GetClassification() const override;
