@@ -21,6 +21,7 @@ using namespace formula_pages;
 CIBEditorSubSignal::CIBEditorSubSignal(QWidget* parent)
     : CFormulaItemPage(2, formula_page_ids::IDC_SIGNAL_EDITOR, formula_page_ids::IDC_SIGNAL_GROUP, parent)
 {
+    m_bSwallowEscape = false;
     m_writeVarRow = [this](int row, const wchar_t* name, const wchar_t* value, const wchar_t* type) {
         SetVarListItem(row, name, value, type);
     };
