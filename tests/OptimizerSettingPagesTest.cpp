@@ -145,6 +145,7 @@ TEST(OptimizerVariablePage, ShowsTheTreesStrategyAndRunsItsTypedRanges)
 
     struct Seen {
         bool opened = false;
+        bool active = false;
         QString firstSelected, nameBox;
         QStringList columns;
         int treeItems = 0;
@@ -168,7 +169,7 @@ TEST(OptimizerVariablePage, ShowsTheTreesStrategyAndRunsItsTypedRanges)
         });
         // The dialog has the keyboard, as the window a trader works in.
         QApplication::setActiveWindow(dialog);
-        QTest::qWaitForWindowActive(dialog);
+        seen.active = QTest::qWaitForWindowActive(dialog);
         COptimizeSubVariable* page = dialog->VariablePage();
         CListCtrlEx* list = page->VariableList();
         auto* tree = qobject_cast<QTreeWidget*>(page->GetDlgItem(IDC_OPT_TREE));
@@ -216,6 +217,7 @@ TEST(OptimizerVariablePage, ShowsTheTreesStrategyAndRunsItsTypedRanges)
     SendMessage(s.chartWnd, WM_COMMAND, 32911, 0);
 
     ASSERT_TRUE(seen.opened) << "command 32911 opened no optimizer";
+    EXPECT_TRUE(seen.active) << "the dialog never had the keyboard";
     // With no strategy named, the first of the system library is shown.
     EXPECT_EQ(seen.firstSelected, QStringLiteral("GoldenCross"));
     EXPECT_EQ(seen.nameBox, QStringLiteral("GoldenCross"));
@@ -270,6 +272,7 @@ TEST(OptimizerSettingPages, TakeWhatIsTypedAndKeepItForTheNextOpening)
 
     struct Seen {
         bool opened = false;
+        bool active = false;
         bool configShown = false;
         QStringList defaults;
         QString sharesFund, wholeFund, feeAsValue, feeBack;
@@ -298,7 +301,7 @@ TEST(OptimizerSettingPages, TakeWhatIsTypedAndKeepItForTheNextOpening)
                 dialog->EndDialog(-7);
         });
         QApplication::setActiveWindow(dialog);
-        QTest::qWaitForWindowActive(dialog);
+        seen.active = QTest::qWaitForWindowActive(dialog);
 
         // Run settings: without a settings file the record's defaults.
         ClickTab(dialog, QStringLiteral("조건설정"));
@@ -408,6 +411,7 @@ TEST(OptimizerSettingPages, TakeWhatIsTypedAndKeepItForTheNextOpening)
     SendMessage(s.chartWnd, WM_COMMAND, 32911, 0);
 
     ASSERT_TRUE(seen.opened) << "command 32911 opened no optimizer";
+    EXPECT_TRUE(seen.active) << "the dialog never had the keyboard";
     EXPECT_TRUE(seen.configShown);
     EXPECT_EQ(seen.defaults, QStringList({"10000000", "on", "0.00015", "%", "0.003", "현재 종가", "현재 종가", "on", "on"}));
     EXPECT_EQ(seen.sharesFund, QStringLiteral("100"));
