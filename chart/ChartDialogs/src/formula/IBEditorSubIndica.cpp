@@ -209,6 +209,11 @@ bool CIBEditorSubIndica::eventFilter(QObject* watched, QEvent* event)
 
 void CIBEditorSubIndica::OnCommand(UINT id)
 {
+    // Any command of the page closes the editor's completion list and tip first.
+    if (Editor()) {
+        Editor()->HideList();
+        Editor()->HideTip();
+    }
     switch (id) {
     case IDC_INDICA_LINE_NEW: OnNewLine(); return;
     case IDC_INDICA_LINE_SAVE: OnSaveLine(); return;
@@ -222,10 +227,6 @@ void CIBEditorSubIndica::OnCommand(UINT id)
     case IDC_INDICA_BASE_DELETE: OnDeleteBaseLine(); return;
     case IDC_PAGE_DESC_TOGGLE: ToggleDescription(); return;
     default: break;
-    }
-    if (Editor()) {
-        Editor()->HideList();
-        Editor()->HideTip();
     }
     CIBEditorSubPage::OnCommand(id);
 }
