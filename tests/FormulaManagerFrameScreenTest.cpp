@@ -449,3 +449,39 @@ TEST(FormulaManager, TheChecksRefuseBadFormulasAndTheLockOpensToItsExactPassword
         EXPECT_EQ(ButtonStates(main), QStringLiteral("00000011"));
     });
 }
+
+// On the trade-alert chart (screen 1404) the manager's tree holds only "지표" and
+// "기본함수"; the second folder is the user-function page, and a function saved there is
+// listed in that folder and filed as on any chart.
+TEST(FormulaManager, TheTradeAlertChartsManagerOffersIndicatorsAndFunctionsOnly)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s, QStringLiteral("1404"), QStringLiteral("Trade Alert Chart"));
+    if (HasFatalFailure())
+        return;
+    const SampleFolders folders = FoldersOf(s);
+    QStringList captions;
+    WithManager(s, [&](CIBEditorMainFrameDlg&, CIBEditorMainDlg& main) {
+        EXPECT_EQ(main.IsTradeAlert(), 1);
+        CTreeListCtrl* tree = main.GetItemTree();
+        for (int folder = 0; folder < tree->GetFolderCount(); ++folder)
+            captions << tree->GetFolderButton(folder)->text();
+        QTest::mouseClick(tree->GetFolderButton(1), Qt::LeftButton);
+        auto* page = dynamic_cast<CIBEditorSubFunction*>(main.GetCurSubPage());
+        ASSERT_TRUE(page && page->NameEdit() && page->Editor()) << "the second folder shows no function page";
+        EXPECT_EQ(main.GetCurPageIndex(), PAGE_FUNCTION);
+        Press(main, IDC_IBEDITOR_NEW);
+        QTest::mouseClick(page->KindRadio(1), Qt::LeftButton);
+        QTest::keyClicks(page->NameEdit(), QStringLiteral("AlertMid(a,b)"));
+        page->Editor()->SetEditText(QStringLiteral("(a + b) / 2"));
+        Press(main, IDC_IBEDITOR_SAVE);
+        EXPECT_EQ(TakeMessage(main), QString());
+        EXPECT_TRUE(tree->CheckExist(1, QStringLiteral("AlertMid")));
+    });
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("지표"), QStringLiteral("기본함수")}));
+    EXPECT_TRUE(QFileInfo::exists(folders.Functions() + QStringLiteral("AlertMid.bic")));
+    EXPECT_EQ(GetPrivateProfileString(QStringLiteral("User"), QStringLiteral("Name0"), QString(),
+                                      folders.Functions() + QStringLiteral("New_function.dat")),
+              QStringLiteral("AlertMid"));
+}

@@ -117,6 +117,9 @@ void CShChart::InitTypeLibrary()
                 "Layout code of the chart frames (-1 one frame, 26 four frames in two rows)");
     AddProperty("GraphCtrl", "Combo", "i", 3, QStringLiteral("0.Chart control\n1.Graph control"), QString(),
                 &CShChart::getGraphCtrl, &CShChart::setGraphCtrl, "Chart control or graph control");
+    AddProperty("TradeAlert", "Combo", "i", 3, QStringLiteral("0.Chart\n1.Trade-alert chart"), QString(),
+                &CShChart::getTradeAlert, &CShChart::setTradeAlert,
+                "A trade-alert chart offers indicators and user functions only");
     // Objects and tools for form scripts.
     AddMethod("AddIndicator", "(strName, nYScale)", "s|b", &CShChart::fnAddIndicator,
               "Adds an indicator to the focused chart frame");
@@ -189,6 +192,7 @@ int CShChart::Create(HWND parent, IFormCtrl* form, int id)
     m_pChart->SetPathChtUser(folders.user);
     m_pChart->SetPathMainExe(folders.mainExe);
     m_pChart->SetChartTRNumber(form ? form->GetTrCode() : QString());
+    m_pChart->SetTradeAlert(m_bTradeAlert);
     m_pChart->CreateDirectoryW();
     // A mini chart shows its one frame alone: no top bar (2), task bar or tool bar (2,
     // hidden), and no workspace of its own to load.
@@ -725,6 +729,16 @@ void CShChart::OnRealRecord(const QString& realType, const char* bytes, int leng
         const QDate day = chartbox::LaterDay(m_serverDay, m_pChart->GetEndDateTime(m_nRealFrameId, 0, 0));
         m_pClock->OnRecord(day, int(RealTextNumber(record.szTime)));
     }
+}
+
+int CShChart::getTradeAlert(QString& out)
+{
+    return ReturnInt(out, m_bTradeAlert);
+}
+
+int CShChart::setTradeAlert(const QString& text)
+{
+    return SetSwitch("TradeAlert", text, m_bTradeAlert);
 }
 
 int CShChart::getGraphCtrl(QString& out)

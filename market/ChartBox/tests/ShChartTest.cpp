@@ -4,6 +4,7 @@
 #include "ShChartFixture.h"
 
 #include "ChartBox/ChartBoxEntry.h"
+#include "ChartHost/ChartCtrl.h"
 #include "ChartQuery.h"
 
 #include "FakeChartFrame.h"
@@ -100,6 +101,24 @@ TEST_F(ShChartHost, TheMiniChartPropertyMakesAMiniChartThatStillShowsTheItem)
     EXPECT_EQ(chart->GetChartFrameSize(), 1);
     ASSERT_EQ(box.sent.size(), 1);
     EXPECT_EQ(box.sent.first().code, QStringLiteral("VIC"));
+}
+
+// The TradeAlert property tells the chart control, before its frames are made, that it is a
+// trade-alert chart; a value other than 0 or 1 is refused and the one before stays.
+TEST_F(ShChartHost, TheTradeAlertPropertyMakesATradeAlertChart)
+{
+    QString value;
+    for (const char* refused : {"2", "-1", "alert"}) {
+        SCOPED_TRACE(refused);
+        EXPECT_EQ(box.setTradeAlert(QString::fromLatin1(refused)), 0);
+        box.getTradeAlert(value);
+        EXPECT_EQ(value.toInt(), 0);
+    }
+    ASSERT_EQ(box.setTradeAlert(QStringLiteral("1")), 1);
+    Place(400, 300);
+    auto* chart = dynamic_cast<CChartCtrl*>(box.GetChart());
+    ASSERT_TRUE(chart);
+    EXPECT_EQ(chart->IsTradeAlert(), 1);
 }
 
 // The frame layout property: every frame of the layout shows the box's item and asks for it;
