@@ -87,14 +87,9 @@ TEST_F(ShChartHost, TheControlTakesTheInstallationsFoldersAndTheScreensNumber)
 // refused and the one before stays.
 TEST_F(ShChartHost, TheMiniChartPropertyMakesAMiniChartThatStillShowsTheItem)
 {
-    QString value;
-    for (const char* refused : {"2", "-1", "mini"}) {
-        SCOPED_TRACE(refused);
-        EXPECT_EQ(box.setMiniChart(QString::fromLatin1(refused)), 0);
-        box.getMiniChart(value);
-        EXPECT_EQ(value.toInt(), 0);
-    }
-    ASSERT_EQ(box.setMiniChart(QStringLiteral("1")), 1);
+    ExpectSwitchTakesOnlyZeroOrOne(&CShChart::setMiniChart, &CShChart::getMiniChart);
+    if (HasFatalFailure())
+        return;
     Place(400, 300);
     IChartCtrl* chart = box.GetChart();
     EXPECT_EQ(chart->GetChartFrameType(), 1);
@@ -107,14 +102,9 @@ TEST_F(ShChartHost, TheMiniChartPropertyMakesAMiniChartThatStillShowsTheItem)
 // trade-alert chart; a value other than 0 or 1 is refused and the one before stays.
 TEST_F(ShChartHost, TheTradeAlertPropertyMakesATradeAlertChart)
 {
-    QString value;
-    for (const char* refused : {"2", "-1", "alert"}) {
-        SCOPED_TRACE(refused);
-        EXPECT_EQ(box.setTradeAlert(QString::fromLatin1(refused)), 0);
-        box.getTradeAlert(value);
-        EXPECT_EQ(value.toInt(), 0);
-    }
-    ASSERT_EQ(box.setTradeAlert(QStringLiteral("1")), 1);
+    ExpectSwitchTakesOnlyZeroOrOne(&CShChart::setTradeAlert, &CShChart::getTradeAlert);
+    if (HasFatalFailure())
+        return;
     Place(400, 300);
     auto* chart = dynamic_cast<CChartCtrl*>(box.GetChart());
     ASSERT_TRUE(chart);
