@@ -485,3 +485,28 @@ TEST(FormulaManager, TheTradeAlertChartsManagerOffersIndicatorsAndFunctionsOnly)
                                       folders.Functions() + QStringLiteral("New_function.dat")),
               QStringLiteral("AlertMid"));
 }
+
+// On the FX order chart (screen 1405), whose bars carry no volume, the catalogue leaves the
+// volume-based functions and data words out, whatever their letter case in the sample's
+// files; the other entries stay in file order.
+TEST(FormulaManager, TheFxOrderChartsCatalogueLeavesTheVolumeEntriesOut)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s, QStringLiteral("1405"), QStringLiteral("FX Order Chart"));
+    if (HasFatalFailure())
+        return;
+    QStringList data, functions;
+    WithManager(s, [&](CIBEditorMainFrameDlg&, CIBEditorMainDlg& main) {
+        EXPECT_EQ(main.GetFX_Order_Chart(), 1);
+        QTest::mouseClick(main.CommandButton(IDC_IBEDITOR_FUNCWND), Qt::LeftButton);
+        ChooseCategory(main, QStringLiteral("데이터변수"));
+        data = Entries(main);
+        ChooseCategory(main, QStringLiteral("내장함수"));
+        functions = Entries(main);
+    });
+    EXPECT_EQ(data, (QStringList{"O", "H", "L", "C", "AMOUNT", "D", "T", "DT", "ADV", "DEC", "UNC", "UPV", "DNV"}));
+    for (const char* hidden : {"OBV", "VR", "MoneyFlowIndex", "ADIssues", "AccumDist"})
+        EXPECT_FALSE(functions.contains(QString::fromLatin1(hidden), Qt::CaseInsensitive)) << hidden;
+    EXPECT_TRUE(functions.contains(QStringLiteral("StdDev")));
+}

@@ -111,6 +111,24 @@ TEST_F(ShChartHost, TheTradeAlertPropertyMakesATradeAlertChart)
     EXPECT_EQ(chart->IsTradeAlert(), 1);
 }
 
+// The FXOrderChart property marks the chart control as an FX order chart (0 or 1) before its
+// frames are made; other values are refused and the one before stays.
+TEST_F(ShChartHost, TheFXOrderChartPropertyMarksTheControlBeforeItsFrames)
+{
+    QString value;
+    for (const char* refused : {"2", "-2", "fx"}) {
+        SCOPED_TRACE(refused);
+        EXPECT_EQ(box.setFXOrderChart(QString::fromLatin1(refused)), 0);
+        box.getFXOrderChart(value);
+        EXPECT_EQ(value.toInt(), -1);
+    }
+    ASSERT_EQ(box.setFXOrderChart(QStringLiteral("0")), 1);
+    Place(400, 300);
+    auto* chart = dynamic_cast<CChartCtrl*>(box.GetChart());
+    ASSERT_TRUE(chart);
+    EXPECT_EQ(chart->m_nFXOrderChart, 0);
+}
+
 // The frame layout property: every frame of the layout shows the box's item and asks for it;
 // codes the chart does not know are refused. Closing the chart's last frame closes the
 // screen through the screen's frame (a posted WM_CLOSE), never through the chart itself.

@@ -106,6 +106,12 @@ public:
     // chart control; other values are refused and logged.
     virtual int getTradeAlert(QString& out);
     virtual int setTradeAlert(const QString& text);
+    // -1 no FX order chart (the default), 0 or 1 an FX order chart, whose bars carry no
+    // volume: the control leaves the volume-based functions and data words out of its
+    // formula manager's catalogue and editors. Read when the box makes its chart control;
+    // other values are refused and logged.
+    virtual int getFXOrderChart(QString& out);
+    virtual int setFXOrderChart(const QString& text);
 
     // ---- the data road
     // The hosted chart control; null without the library.
@@ -280,6 +286,7 @@ private:
     int m_nPeriodValue = 1;
     int m_bMiniChart = 0;
     int m_bTradeAlert = 0;
+    int m_nFXOrderChart = -1;
     int m_nFrameLayout = -1;
     bool m_bLoaded = false;
     // The code whose trades the box registered with the data hub, and their real type.
