@@ -172,12 +172,13 @@ SampleFolders FoldersOf(const ChartScreen& s)
 
 } // namespace
 
-// The manager opens with its catalogue closed: the indicator page, only New, Exit and the
-// Function window button on. The button opens the catalogue beside the page (the frame
-// widens by the area and a margin) on "기본예약어" with the help of its first entry from the
-// sample's "LogicHelp.inf"; a chosen category lists its entries, a clicked entry shows its
-// help, and a double-click while a formula is written inserts it (a built-in function as its
-// record's formula); the pattern page takes nothing; the button closes the catalogue again.
+// The manager opens in the user's opacity with its catalogue closed: the indicator page,
+// only New, Exit and the Function window button on. The button opens the catalogue beside
+// the page (the frame widens by the area and a margin) on "기본예약어" with the help of its
+// first entry from the sample's "LogicHelp.inf"; a chosen category lists its entries, a
+// clicked entry shows its help, and a double-click while a formula is written inserts it (a
+// built-in function as its record's formula); the pattern page takes nothing; a command of
+// the page closes the editor's tip; the button closes the catalogue again.
 TEST(FormulaManager, TheFunctionWindowOpensTheSamplesCatalogueAndInsertsItsEntries)
 {
     SampleTerminal terminal;
@@ -193,7 +194,12 @@ TEST(FormulaManager, TheFunctionWindowOpensTheSamplesCatalogueAndInsertsItsEntri
     ASSERT_EQ(LoadItemRecord(folders.Functions() + QStringLiteral("StdDev.fct"), stdDev), ItemFileStatus::Ok);
     ASSERT_FALSE(stdDev.m_formula.isEmpty());
 
+    // The user's opacity of the chart dialogs (the configuration's screen page keeps it).
+    WritePrivateProfileString(QStringLiteral("Transparent"), QStringLiteral("Ratio"), QStringLiteral("70"),
+                              GetPath_Local(folders.user, QStringLiteral("0501")) + QStringLiteral("MainProperty.inf"));
+
     WithManager(s, [&](CIBEditorMainFrameDlg& frame, CIBEditorMainDlg& main) {
+        EXPECT_NEAR(frame.windowOpacity(), 0.7, 0.01);
         QPushButton* window = main.CommandButton(IDC_IBEDITOR_FUNCWND);
         ASSERT_TRUE(window);
         EXPECT_EQ(main.GetCurPageIndex(), PAGE_INDICA);
