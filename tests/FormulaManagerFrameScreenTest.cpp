@@ -1,11 +1,14 @@
-// The formula manager end to end: on the sample's chart screen 0501, opened from the menu
-// against the double, the chart's own menu "수식관리자" opens the manager over the sample's
-// chart folders. The user opens the function catalogue and inserts what it offers, writes a
-// function of his own with a parameter list, and locks an indicator with a password; the
-// item files, the item libraries and the timed messages are what he gets.
+// The formula manager end to end: on the sample's chart screens, opened from the menu against
+// the double, the chart's own menu "수식관리자" (or a selected object's "수식/도움말") opens
+// the manager over the sample's chart folders. The user opens the function catalogue and
+// inserts what it offers, writes a function of his own with a parameter list, and locks an
+// indicator with a password; the item files, the item libraries and the timed messages are
+// what he gets. The trade-alert chart (1404) and the FX order chart (1405) show the manager's
+// narrower tree and catalogue.
 #include "ChartDialogsSupport.h"
 #include "ChartScreenSupport.h"
 
+#include "ChartDataStore/ObjectIndex.h"
 #include "ChartDialogs/FormulaManagerIds.h"
 #include "ChartDialogs/IBEditorMainDlg.h"
 #include "ChartDialogs/IBEditorMainFrameDlg.h"
@@ -17,9 +20,12 @@
 #include "ChartKernel/DBSubFUNCT.h"
 #include "ChartKernel/DBSubINDICA.h"
 #include "ChartKernel/ScriptEdit.h"
+#include "ChartPaint/BasicBlock.h"
 #include "ChartWidgets/NEWXTButton.h"
 #include "ChartWidgets/OddColorListCtrl.h"
 #include "ChartWidgets/TreeListCtrl.h"
+
+#include "pane/DrawBlock.h"
 
 #include "platform/Paths.h"
 #include "platform/Profile.h"
@@ -43,14 +49,15 @@ using namespace formula_manager;
 
 using ManagerWork = std::function<void(CIBEditorMainFrameDlg&, CIBEditorMainDlg&)>;
 
-// Opens the formula manager from the chart's own menu and runs `work` in its modal loop; the
-// manager is closed through its Exit button afterwards.
-void WithManager(ChartScreen& s, const ManagerWork& work)
+// Opens the formula manager from the chart's menu (its entry "수식관리자", or that of the
+// selected object's menu) and runs `work` in its modal loop; the manager is closed through
+// its Exit button afterwards.
+void WithManager(ChartScreen& s, const ManagerWork& work, const QString& entry = QStringLiteral("수식관리자"))
 {
     bool opened = false;
     QStringList entries;
     const QPoint at(s.widget->width() / 3, s.widget->height() / 3);
-    RightClickAndChoose(s.widget, at, QStringLiteral("수식관리자"), entries, [&] {
+    RightClickAndChoose(s.widget, at, entry, entries, [&] {
         auto* frame = OpenDialog<CIBEditorMainFrameDlg>();
         CIBEditorMainDlg* main = frame ? frame->GetMainDlg() : nullptr;
         const auto closing = qScopeGuard([&] {
@@ -59,7 +66,7 @@ void WithManager(ChartScreen& s, const ManagerWork& work)
             else if (QWidget* modal = QApplication::activeModalWidget())
                 modal->close();
         });
-        ASSERT_TRUE(main) << "수식관리자 opened no formula manager";
+        ASSERT_TRUE(main) << entry.toStdString() << " opened no formula manager";
         opened = true;
         QApplication::setActiveWindow(frame);
         work(*frame, *main);
@@ -515,4 +522,49 @@ TEST(FormulaManager, TheFxOrderChartsCatalogueLeavesTheVolumeEntriesOut)
     for (const char* hidden : {"OBV", "VR", "MoneyFlowIndex", "ADIssues", "AccumDist"})
         EXPECT_FALSE(functions.contains(QString::fromLatin1(hidden), Qt::CaseInsensitive)) << hidden;
     EXPECT_TRUE(functions.contains(QStringLiteral("StdDev")));
+}
+
+// On the strategy chart (1403) the strategy's own menu "수식/도움말" opens the manager on it:
+// the strategy page first, the folder "시스템트레이딩" open with the strategy chosen and shown;
+// a shipped item of a user who is no system manager leaves Rename, Save and Delete off.
+TEST(FormulaManager, AStrategysMenuOpensTheManagerOnItsPageAndItem)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s, QStringLiteral("1403"), QStringLiteral("Strategy Chart"));
+    if (HasFatalFailure())
+        return;
+    s.pane->DrawBasicBlock(ENDataParsingType(0));
+    const CObjectIndex* strategy = nullptr;
+    for (int b = 0; b < s.pane->GetBlockCount() && !strategy; ++b)
+        if (CDrawBlock* block = s.pane->GetDrawBlock(b))
+            for (const CObjectIndex* object : block->m_arrObject)
+                if (object->GetObjectKindType() == 8)
+                    strategy = object;
+    ASSERT_TRUE(strategy) << "the strategy chart shows no strategy";
+    const CRect title = strategy->GetObjTitleRect();
+    ASSERT_FALSE(title.IsRectEmpty());
+    const QPoint onTitle((title.left + title.right) / 2, (title.top + title.bottom) / 2);
+    QTest::mousePress(s.widget, Qt::LeftButton, Qt::NoModifier, onTitle);
+    QTest::mouseRelease(s.widget, Qt::LeftButton, Qt::NoModifier, onTitle);
+    ASSERT_EQ(s.pane->GetObjectSelectedKind(), 8);
+
+    WithManager(
+        s,
+        [&](CIBEditorMainFrameDlg&, CIBEditorMainDlg& main) {
+            EXPECT_EQ(main.GetSelectedKind(), 8);
+            EXPECT_EQ(main.GetCurPageIndex(), PAGE_OPTIMIZE);
+            CTreeListCtrl* tree = main.GetItemTree();
+            EXPECT_EQ(tree->GetFolderButton(tree->GetCurFolder())->text(), QStringLiteral("시스템트레이딩"));
+            QTreeWidget* list = tree->GetTreeCtrl(tree->GetCurFolder());
+            ASSERT_TRUE(list && list->currentItem());
+            EXPECT_EQ(list->currentItem()->text(0), QStringLiteral("GoldenCross"));
+            CIBEditorSubPage* page = main.GetCurSubPage();
+            ASSERT_TRUE(page && page->NameEdit());
+            EXPECT_EQ(page->GetPageIndex(), PAGE_OPTIMIZE);
+            EXPECT_EQ(page->NameEdit()->text(), QStringLiteral("GoldenCross"));
+            EXPECT_EQ(page->GetItemKind(), CIBEditorSubPage::KIND_SYSTEM);
+            EXPECT_EQ(ButtonStates(main), QStringLiteral("11010011"));
+        },
+        QStringLiteral("수식/도움말"));
 }
