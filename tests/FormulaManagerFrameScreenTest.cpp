@@ -180,7 +180,7 @@ SampleFolders FoldersOf(const ChartScreen& s)
 } // namespace
 
 // The manager opens in the user's opacity with its catalogue closed: the indicator page,
-// only New, Exit and the Function window button on. The button opens the catalogue beside
+// only New, Exit and the Function window button on; Enter and Escape close nothing. The button opens the catalogue beside
 // the page (the frame widens by the area and a margin) on "기본예약어" with the help of its
 // first entry from the sample's "LogicHelp.inf"; a chosen category lists its entries, a
 // clicked entry shows its help, and a double-click while a formula is written inserts it (a
@@ -213,6 +213,13 @@ TEST(FormulaManager, TheFunctionWindowOpensTheSamplesCatalogueAndInsertsItsEntri
         EXPECT_EQ(ButtonStates(main), QStringLiteral("10000011"));
         EXPECT_EQ(window->text(), QStringLiteral("함수창▷"));
         const int closedWidth = frame.width();
+        // Enter and Escape close neither the manager nor its page.
+        for (QWidget* target : {static_cast<QWidget*>(&frame), static_cast<QWidget*>(&main),
+                                static_cast<QWidget*>(main.GetCurSubPage())})
+            for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+                QTest::keyClick(target, key);
+                EXPECT_TRUE(frame.isVisible()) << "a key closed the manager";
+            }
 
         QTest::mouseClick(window, Qt::LeftButton);
         EXPECT_EQ(window->text(), QStringLiteral("함수창◁"));
