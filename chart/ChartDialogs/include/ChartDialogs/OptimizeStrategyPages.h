@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class COptimizeMainDlg;
 class CListCtrlEx;
 class CScriptEdit;
@@ -90,6 +92,16 @@ protected:
     // unknown name keeps the value), otherwise the cell as a decimal number; false for an
     // empty number cell, which leaves the value as it was.
     static bool ReadValueCell(tagFuctionParam& param, const QString& text);
+    // The flags and the value cells into the working record (an empty value cell reads 0).
+    void ReadShownValues();
+    // 1 when the user's strategy folder holds the strategy's file, else 0 (the system's).
+    int StrategyKindOf(const QString& name) const;
+    // A double-click in the tree adds its strategy (as ▷), one in the selection list removes
+    // the row (as ◁).
+    void ConnectDoubleClicks();
+    // A click on another row of the selection list: keepEdits stores the shown row's edits,
+    // then that row becomes the current one and its record is shown.
+    void ConnectRowChoice(QList<tagOptimizeLogic>& records, int& currentRow, std::function<void()> keepEdits);
 
     HWND m_hChartWnd = 0;
     COptimizeMainDlg* m_pMainDlg = nullptr;
@@ -199,6 +211,7 @@ private:
     QComboBox* m_pListNames = nullptr;
     QLineEdit* m_pNewName = nullptr;
     QList<tagOptimizeLogic> m_arLogic;
+    int m_nCurRow = -1;
     int m_nEditMode = -1; // 0 while a new list is composed
     bool m_bFilled = false;
 };

@@ -87,8 +87,9 @@ BOOL COptimizeReportDlg::OnInitDialog()
     }
     InitUGridSummary();
     InitUGridHistory();
-    InitPreviewCtrl();
     ShowResult();
+    InitPreviewCtrl();
+    ApplyLayout();
     return TRUE;
 }
 
@@ -106,9 +107,14 @@ void COptimizeReportDlg::ShowResult()
     m_dCumProfit = DBL_MAX;
     LoadGridSummaryInfos();
     LoadGridHistoryInfos();
-    if (m_pGraphType)
-        m_pGraphType->setCurrentIndex(0);
-    ChangePreviewCtrl(0);
+    // The chart (made once, at the opening) starts again from the profit chart of this
+    // result; a result without trades shows it empty.
+    if (m_pChart) {
+        m_pChart->ClearAllChartData(0);
+        if (m_pGraphType)
+            m_pGraphType->setCurrentIndex(0);
+        ChangePreviewCtrl(0);
+    }
     ApplyLayout();
 }
 

@@ -307,6 +307,8 @@ void COptimizeStrategyPageBase::ShowVariables(bool withRange)
 {
     ShowFlags();
     ShowSignal(0);
+    if (auto* description = qobject_cast<QLineEdit*>(GetDlgItem(IDC_OPT_DESCRIPTION)))
+        description->setText(m_OptimizeLogic.strText);
     if (!m_pVarList)
         return;
     m_pVarList->DeleteAllItems();
@@ -424,4 +426,49 @@ bool COptimizeStrategyPageBase::TakeRow(int row)
     const QSignalBlocker blocker(m_pSelList);
     delete m_pSelList->takeItem(row);
     return true;
+}
+
+void COptimizeStrategyPageBase::ReadShownValues()
+{
+    ReadFlags();
+    for (int row = 0; m_pVarList && row < m_OptimizeLogic.nParamCount && row < m_pVarList->GetItemCount(); ++row) {
+        tagFuctionParam& param = m_OptimizeLogic.FuncParam[row];
+        if (!ReadValueCell(param, m_pVarList->GetItemText(row, 1)))
+            param.dValue = 0;
+    }
+}
+
+int COptimizeStrategyPageBase::StrategyKindOf(const QString& name) const
+{
+    return IsLogicFileName(name)
+            && QFileInfo::exists(ResolvePath(GetPath_Logic_Optimize(m_strPathChtUser) + name + QStringLiteral(".opt")))
+        ? 1
+        : 0;
+}
+
+void COptimizeStrategyPageBase::ConnectDoubleClicks()
+{
+    if (m_pTree)
+        connect(m_pTree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+            if (item && item->data(0, Qt::UserRole).toInt() >= 0)
+                OnCommand(IDC_OPT_ADD);
+        });
+    if (m_pSelList)
+        connect(m_pSelList, &QListWidget::itemDoubleClicked, this, [this] { OnCommand(IDC_OPT_REMOVE); });
+}
+
+void COptimizeStrategyPageBase::ConnectRowChoice(QList<tagOptimizeLogic>& records, int& currentRow,
+                                                 std::function<void()> keepEdits)
+{
+    if (!m_pSelList)
+        return;
+    connect(m_pSelList, &QListWidget::currentRowChanged, this,
+            [this, &records, &currentRow, keepEdits = std::move(keepEdits)](int row) {
+                if (row < 0 || row >= records.size() || row == currentRow)
+                    return;
+                keepEdits();
+                currentRow = row;
+                m_OptimizeLogic = records.at(row);
+                ShowVariables(false);
+            });
 }

@@ -44,15 +44,9 @@ BOOL COptimizeSubStrategy::OnInitDialog()
                 SaveSelectedLogicList();
             }
         });
-        connect(m_pSelList, &QListWidget::currentRowChanged, this, [this](int row) {
-            if (row < 0 || row >= m_arLogic.size() || row == m_nCurRow)
-                return;
-            SaveLogicPropertyDlg();
-            m_nCurRow = row;
-            m_OptimizeLogic = m_arLogic.at(row);
-            ShowVariables(false);
-        });
+        ConnectRowChoice(m_arLogic, m_nCurRow, [this] { SaveLogicPropertyDlg(); });
     }
+    ConnectDoubleClicks();
     return TRUE;
 }
 
@@ -73,11 +67,9 @@ void COptimizeSubStrategy::LoadSavedLogicList()
     m_pSelList->clear();
     m_arLogic.clear();
     for (const optimize_config::ListedStrategy& row : optimize_config::ReadStrategyList(ConfigFile())) {
-        const bool user = IsLogicFileName(row.strName)
-                          && QFileInfo::exists(ResolvePath(GetPath_Logic_Optimize(m_strPathChtUser) + row.strName
-                                                           + QStringLiteral(".opt")));
-        AppendRow(row.strName, row.nCheck != 0, user ? 1 : 0);
-        LoadLogicPropertyDB(row.strName, user ? 1 : 0);
+        const int kind = StrategyKindOf(row.strName);
+        AppendRow(row.strName, row.nCheck != 0, kind);
+        LoadLogicPropertyDB(row.strName, kind);
         m_OptimizeLogic.nUseAndOr = row.nCheck;
         m_arLogic.append(m_OptimizeLogic);
     }
@@ -175,13 +167,7 @@ int COptimizeSubStrategy::SaveLogicPropertyDlg()
     if (m_nCurRow < 0 || m_nCurRow >= m_arLogic.size()
         || m_arLogic.at(m_nCurRow).strLogicName != m_OptimizeLogic.strLogicName)
         return 0;
-    ReadFlags();
-    for (int row = 0; m_pVarList && row < m_OptimizeLogic.nParamCount && row < m_pVarList->GetItemCount(); ++row) {
-        // An empty value cell counts as 0.
-        tagFuctionParam& param = m_OptimizeLogic.FuncParam[row];
-        if (!ReadValueCell(param, m_pVarList->GetItemText(row, 1)))
-            param.dValue = 0;
-    }
+    ReadShownValues();
     m_arLogic[m_nCurRow] = m_OptimizeLogic;
     return 1;
 }

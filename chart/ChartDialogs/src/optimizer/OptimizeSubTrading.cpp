@@ -37,11 +37,14 @@ BOOL COptimizeSubTrading::OnInitDialog()
     }
     if (m_pListNames)
         connect(m_pListNames, &QComboBox::activated, this, [this](int index) { SelectList(index); });
-    if (m_pSelList)
+    if (m_pSelList) {
         connect(m_pSelList, &QListWidget::itemChanged, this, [this] {
             if (!IsComposing())
                 WriteShownList();
         });
+        ConnectRowChoice(m_arLogic, m_nCurRow, [this] { SaveLogicPropertyDlg(); });
+    }
+    ConnectDoubleClicks();
     return TRUE;
 }
 
@@ -123,6 +126,7 @@ void COptimizeSubTrading::StartNewList()
         m_pSelList->clear();
     }
     m_arLogic.clear();
+    m_nCurRow = -1;
     ShowListButtons();
     if (m_pMainDlg)
         m_pMainDlg->EnableRunButton(0);
@@ -175,6 +179,7 @@ void COptimizeSubTrading::CancelNewList()
         m_pSelList->clear();
     }
     m_arLogic.clear();
+    m_nCurRow = -1;
     ShowListButtons();
     if (m_pMainDlg && m_pListNames && m_pListNames->count() > 0)
         m_pMainDlg->EnableRunButton(1);
@@ -197,6 +202,7 @@ BOOL COptimizeSubTrading::DeleteList()
         m_pSelList->clear();
     }
     m_arLogic.clear();
+    m_nCurRow = -1;
     m_pListNames->removeItem(index);
     if (m_pListNames->count() > 0) {
         SelectList(0);
@@ -235,6 +241,11 @@ void COptimizeSubTrading::RemoveRow(int row)
     if (!TakeRow(row))
         return;
     m_arLogic.removeAt(row);
+    // The shown strategy stays; it is no row's record when its own row went.
+    if (row == m_nCurRow)
+        m_nCurRow = -1;
+    else if (row < m_nCurRow)
+        --m_nCurRow;
     if (!IsComposing())
         WriteShownList();
 }
@@ -246,6 +257,7 @@ void COptimizeSubTrading::RemoveAllRows()
         m_pSelList->clear();
     }
     m_arLogic.clear();
+    m_nCurRow = -1;
     m_OptimizeLogic = tagOptimizeLogic();
     m_OptimizeLogic.nUseAndOr = 0;
     ShowVariables(false);
@@ -286,18 +298,23 @@ void COptimizeSubTrading::LoadSavedLogicList()
     const QSignalBlocker blocker(m_pSelList);
     m_pSelList->clear();
     m_arLogic.clear();
+    m_nCurRow = -1;
     const QList<optimize_config::TradingList> lists = optimize_config::ReadTradingLists(ConfigFile());
     const int index = m_pListNames->currentIndex();
     if (index < 0 || index >= lists.size())
         return;
     for (const optimize_config::ListedStrategy& entry : lists.at(index).items) {
-        AppendRow(entry.strName, entry.nCheck != 0, 0);
-        LoadLogicPropertyDB(entry.strName, 0);
+        // A strategy of the user's folder is read from there (the system's has the same name
+        // only by chance).
+        const int kind = StrategyKindOf(entry.strName);
+        AppendRow(entry.strName, entry.nCheck != 0, kind);
+        LoadLogicPropertyDB(entry.strName, kind);
         m_OptimizeLogic.nUseAndOr = 0;
         m_OptimizeLogic.strText.clear();
         m_arLogic.append(m_OptimizeLogic);
     }
     if (!m_arLogic.isEmpty()) {
+        m_nCurRow = 0;
         m_OptimizeLogic = m_arLogic.at(0);
         m_pSelList->setCurrentRow(0);
         ShowVariables(false);
@@ -318,7 +335,11 @@ tagOptimizeLogic COptimizeSubTrading::GetLogicTradingDB(int row) const
 
 int COptimizeSubTrading::SaveLogicPropertyDlg()
 {
-    // This page has no signal-name or title boxes: both read 0.
-    ReadFlags();
+    // This page has no signal-name or title boxes: both read 0. The values are kept only for
+    // the row whose strategy is shown (not for one shown from the tree).
+    ReadShownValues();
+    if (m_nCurRow >= 0 && m_nCurRow < m_arLogic.size()
+        && m_arLogic.at(m_nCurRow).strLogicName == m_OptimizeLogic.strLogicName)
+        m_arLogic[m_nCurRow] = m_OptimizeLogic;
     return 1;
 }
