@@ -26,6 +26,7 @@
 #include "platform/Profile.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -168,6 +169,8 @@ ReportSeen OpenReport(COptimizeMainDlg* dialog, int row, const QString& folder)
             seen.kindOfType4 = chart->GetObjPriceType();
             seen.chartChanged = chart->GetWindow()->grab().toImage() != profits;
         }
+        // Kept to look at: the report with its return chart.
+        report->grab().save(QDir::tempPath() + QStringLiteral("/optimizer-report.png"));
         QTest::mouseClick(report->GetDlgItem(optimize_report::IDC_REPORT_SAVE), Qt::LeftButton);
         QFile file(path);
         if (file.open(QIODevice::ReadOnly))

@@ -409,6 +409,10 @@ TEST_F(OptimizerReport, TradeRowsShowCodesDatesAndOutcomes)
     auto report = Open(QStringLiteral("(1)"), 2, 2);
     MyCug* grid = report->HistoryGrid();
     ASSERT_EQ(grid->GetNumberRows(), 2);
+    // The title row over the captions, then the trades' own rows.
+    EXPECT_EQ(grid->GetRowHeight(-2), 30);
+    EXPECT_EQ(grid->GetRowHeight(-1), 20);
+    EXPECT_EQ(grid->GetRowHeight(0), 26);
     struct Cell {
         int col;
         long row;
