@@ -40,6 +40,8 @@ public:
     // Rows of the selection list: checkedOnly 1 the checked ones, otherwise all.
     int GetSelListCount(int checkedOnly) const;
     bool IsRowChecked(int row) const;
+    // Ticks or unticks the row's check box (the page writes the new state as a user's click).
+    void SetListVCheck(int row, bool check);
 
     // The signal kind shown (0 buy entry, 1 buy exit, 2 sell entry, 3 sell exit).
     int GetSignalKind() const { return m_nSignalKind; }
@@ -86,8 +88,8 @@ protected:
     bool IsListed(const QString& name);
     // Takes a row out of the selection list; false for a row outside it.
     bool TakeRow(int row);
-    // Appends a row with a check box to the selection list.
-    void AppendRow(const QString& name, bool check, int kind);
+    // Puts a row with a check box into the selection list at row (the end for a row past it).
+    void SetElmSelListItem(int row, const QString& name, bool check, int kind);
     // Takes a value cell into the variable: a moving-average or price name by its index (an
     // unknown name keeps the value), otherwise the cell as a decimal number; false for an
     // empty number cell, which leaves the value as it was.
@@ -155,8 +157,7 @@ public:
     // Appends a row (its strategy loaded) and keeps the list; FALSE for a listed name.
     BOOL AddStrategy(const QString& name, int kind);
     void RemoveRow(int row);
-    void RemoveAllRows();
-    void SetRowCheck(int row, bool check);
+    void OnBnClickedLogicButtonBasedelAll();
     void OnCommand(UINT id) override;
 
 protected:
@@ -187,15 +188,14 @@ public:
     void SelectList(int index);
     // The list buttons: "추가" starts a new list, "저장" keeps it under the typed name,
     // "삭제" deletes the chosen list, "취소" gives the new list up; FALSE after the message.
-    void StartNewList();
-    BOOL SaveNewList();
-    BOOL DeleteList();
-    void CancelNewList();
+    void OnSkingButtonAdd();
+    BOOL OnSkingButtonSave();
+    BOOL OnSkingButtonDel();
+    void OnSkingButtonCancel();
     // The strategies of the shown list; a list that is not being composed is written at once.
     BOOL AddStrategy(const QString& name, int kind);
     void RemoveRow(int row);
-    void RemoveAllRows();
-    void SetRowCheck(int row, bool check);
+    void OnBnClickedLogicButtonBasedelAll();
     bool IsComposing() const { return m_nEditMode == 0; }
     void OnCommand(UINT id) override;
 
@@ -206,7 +206,7 @@ protected:
 private:
     void LoadSavedLogicList();
     // Writes the shown list's strategies into its entry of the section.
-    void WriteShownList();
+    void SaveSelectedLogicList();
     void ShowListButtons();
     QComboBox* m_pListNames = nullptr;
     QLineEdit* m_pNewName = nullptr;

@@ -364,12 +364,19 @@ bool COptimizeStrategyPageBase::IsRowChecked(int row) const
     return m_pSelList && row >= 0 && row < m_pSelList->count() && m_pSelList->item(row)->checkState() == Qt::Checked;
 }
 
-void COptimizeStrategyPageBase::AppendRow(const QString& name, bool check, int kind)
+void COptimizeStrategyPageBase::SetListVCheck(int row, bool check)
+{
+    if (m_pSelList && row >= 0 && row < m_pSelList->count())
+        m_pSelList->item(row)->setCheckState(check ? Qt::Checked : Qt::Unchecked);
+}
+
+void COptimizeStrategyPageBase::SetElmSelListItem(int row, const QString& name, bool check, int kind)
 {
     if (!m_pSelList)
         return;
     const QSignalBlocker blocker(m_pSelList);
-    auto* item = new QListWidgetItem(name, m_pSelList);
+    auto* item = new QListWidgetItem(name);
+    m_pSelList->insertItem(std::clamp(row, 0, m_pSelList->count()), item);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(check ? Qt::Checked : Qt::Unchecked);
     item->setData(Qt::UserRole, kind);

@@ -40,7 +40,11 @@ BOOL COptimizeSubStrategy::OnInitDialog()
         connect(m_pSelList, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
             const int row = m_pSelList->row(item);
             if (row >= 0 && row < m_arLogic.size()) {
+                // The shown row's working record takes the state too, or keeping its edits
+                // would bring the old one back.
                 m_arLogic[row].nUseAndOr = item->checkState() == Qt::Checked ? 1 : 0;
+                if (row == m_nCurRow)
+                    m_OptimizeLogic.nUseAndOr = m_arLogic.at(row).nUseAndOr;
                 SaveSelectedLogicList();
             }
         });
@@ -68,7 +72,7 @@ void COptimizeSubStrategy::LoadSavedLogicList()
     m_arLogic.clear();
     for (const optimize_config::ListedStrategy& row : optimize_config::ReadStrategyList(ConfigFile())) {
         const int kind = StrategyKindOf(row.strName);
-        AppendRow(row.strName, row.nCheck != 0, kind);
+        SetElmSelListItem(GetSelListCount(0), row.strName, row.nCheck != 0, kind);
         LoadLogicPropertyDB(row.strName, kind);
         m_OptimizeLogic.nUseAndOr = row.nCheck;
         m_arLogic.append(m_OptimizeLogic);
@@ -93,7 +97,7 @@ BOOL COptimizeSubStrategy::AddStrategy(const QString& name, int kind)
 {
     if (!m_pSelList || IsListed(name))
         return FALSE;
-    AppendRow(name, true, 0);
+    SetElmSelListItem(GetSelListCount(0), name, true, 0);
     LoadLogicPropertyDB(name, kind);
     m_arLogic.append(m_OptimizeLogic);
     m_nCurRow = int(m_arLogic.size()) - 1;
@@ -120,7 +124,7 @@ void COptimizeSubStrategy::RemoveRow(int row)
     ShowVariables(false);
 }
 
-void COptimizeSubStrategy::RemoveAllRows()
+void COptimizeSubStrategy::OnBnClickedLogicButtonBasedelAll()
 {
     if (m_pSelList) {
         const QSignalBlocker blocker(m_pSelList);
@@ -145,16 +149,10 @@ void COptimizeSubStrategy::OnCommand(UINT id)
     } else if (id == IDC_OPT_REMOVE) {
         RemoveRow(SelectedRow());
     } else if (id == IDC_OPT_REMOVE_ALL) {
-        RemoveAllRows();
+        OnBnClickedLogicButtonBasedelAll();
     } else {
         COptimizeStrategyPageBase::OnCommand(id);
     }
-}
-
-void COptimizeSubStrategy::SetRowCheck(int row, bool check)
-{
-    if (m_pSelList && row >= 0 && row < m_pSelList->count())
-        m_pSelList->item(row)->setCheckState(check ? Qt::Checked : Qt::Unchecked);
 }
 
 tagOptimizeLogic COptimizeSubStrategy::GetLogicStrategyDB(int row) const

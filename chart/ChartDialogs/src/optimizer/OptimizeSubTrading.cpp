@@ -40,7 +40,7 @@ BOOL COptimizeSubTrading::OnInitDialog()
     if (m_pSelList) {
         connect(m_pSelList, &QListWidget::itemChanged, this, [this] {
             if (!IsComposing())
-                WriteShownList();
+                SaveSelectedLogicList();
         });
         ConnectRowChoice(m_arLogic, m_nCurRow, [this] { SaveLogicPropertyDlg(); });
     }
@@ -88,16 +88,16 @@ void COptimizeSubTrading::OnCommand(UINT id)
     int kind = 0;
     switch (id) {
     case IDC_OPT_LIST_ADD:
-        StartNewList();
+        OnSkingButtonAdd();
         return;
     case IDC_OPT_LIST_SAVE:
-        SaveNewList();
+        OnSkingButtonSave();
         return;
     case IDC_OPT_LIST_DELETE:
-        DeleteList();
+        OnSkingButtonDel();
         return;
     case IDC_OPT_LIST_CANCEL:
-        CancelNewList();
+        OnSkingButtonCancel();
         return;
     case IDC_OPT_ADD:
         if (TreeSelection(name, kind))
@@ -107,14 +107,14 @@ void COptimizeSubTrading::OnCommand(UINT id)
         RemoveRow(SelectedRow());
         return;
     case IDC_OPT_REMOVE_ALL:
-        RemoveAllRows();
+        OnBnClickedLogicButtonBasedelAll();
         return;
     default:
         COptimizeStrategyPageBase::OnCommand(id);
     }
 }
 
-void COptimizeSubTrading::StartNewList()
+void COptimizeSubTrading::OnSkingButtonAdd()
 {
     m_nEditMode = 0;
     if (m_pNewName) {
@@ -132,7 +132,7 @@ void COptimizeSubTrading::StartNewList()
         m_pMainDlg->EnableRunButton(0);
 }
 
-BOOL COptimizeSubTrading::SaveNewList()
+BOOL COptimizeSubTrading::OnSkingButtonSave()
 {
     if (GetSelListCount(0) <= 0) {
         MessageBox(this, QStringLiteral("저장할 전략 목록이 없습니다"), QString(), MB_OK);
@@ -162,14 +162,14 @@ BOOL COptimizeSubTrading::SaveNewList()
         optimize_config::WriteTradingLists(ConfigFile(), lists);
         m_nEditMode = -1;
     }
-    WriteShownList();
+    SaveSelectedLogicList();
     ShowListButtons();
     if (m_pMainDlg && m_pListNames->count() > 0)
         m_pMainDlg->EnableRunButton(1);
     return TRUE;
 }
 
-void COptimizeSubTrading::CancelNewList()
+void COptimizeSubTrading::OnSkingButtonCancel()
 {
     m_nEditMode = -1;
     if (m_pNewName)
@@ -181,11 +181,15 @@ void COptimizeSubTrading::CancelNewList()
     m_arLogic.clear();
     m_nCurRow = -1;
     ShowListButtons();
+    // Nothing is composed now: there is nothing to save or give up, lists or none.
+    for (UINT id : {IDC_OPT_LIST_SAVE, IDC_OPT_LIST_CANCEL})
+        if (QWidget* button = GetDlgItem(id))
+            button->setEnabled(false);
     if (m_pMainDlg && m_pListNames && m_pListNames->count() > 0)
         m_pMainDlg->EnableRunButton(1);
 }
 
-BOOL COptimizeSubTrading::DeleteList()
+BOOL COptimizeSubTrading::OnSkingButtonDel()
 {
     if (!m_pListNames || m_pListNames->count() <= 0) {
         MessageBox(this, QStringLiteral("더이상 삭제할수 없습니다"), QStringLiteral("오류"), MB_OK | MB_ICONSTOP);
@@ -221,18 +225,18 @@ BOOL COptimizeSubTrading::AddStrategy(const QString& name, int kind)
         return FALSE;
     if (!IsComposing() && m_pListNames->currentIndex() < 0 && m_pSelList->count() == 0) {
         MessageBox(this, QStringLiteral("먼저 새 전략을 추가하세요"), QString(), MB_OK);
-        StartNewList();
+        OnSkingButtonAdd();
         return FALSE;
     }
     if (IsListed(name))
         return FALSE;
-    AppendRow(name, true, 0);
+    SetElmSelListItem(GetSelListCount(0), name, true, 0);
     LoadLogicPropertyDB(name, kind);
     m_OptimizeLogic.nUseAndOr = 0;
     m_OptimizeLogic.strText.clear();
     m_arLogic.append(m_OptimizeLogic);
     if (!IsComposing())
-        WriteShownList();
+        SaveSelectedLogicList();
     return TRUE;
 }
 
@@ -247,10 +251,10 @@ void COptimizeSubTrading::RemoveRow(int row)
     else if (row < m_nCurRow)
         --m_nCurRow;
     if (!IsComposing())
-        WriteShownList();
+        SaveSelectedLogicList();
 }
 
-void COptimizeSubTrading::RemoveAllRows()
+void COptimizeSubTrading::OnBnClickedLogicButtonBasedelAll()
 {
     if (m_pSelList) {
         const QSignalBlocker blocker(m_pSelList);
@@ -262,18 +266,12 @@ void COptimizeSubTrading::RemoveAllRows()
     m_OptimizeLogic.nUseAndOr = 0;
     ShowVariables(false);
     if (!IsComposing())
-        WriteShownList();
+        SaveSelectedLogicList();
     if (m_pMainDlg)
         m_pMainDlg->EnableRunButton(0);
 }
 
-void COptimizeSubTrading::SetRowCheck(int row, bool check)
-{
-    if (m_pSelList && row >= 0 && row < m_pSelList->count())
-        m_pSelList->item(row)->setCheckState(check ? Qt::Checked : Qt::Unchecked);
-}
-
-void COptimizeSubTrading::WriteShownList()
+void COptimizeSubTrading::SaveSelectedLogicList()
 {
     const int index = m_pListNames ? m_pListNames->currentIndex() : -1;
     QList<optimize_config::TradingList> lists = optimize_config::ReadTradingLists(ConfigFile());
@@ -307,7 +305,7 @@ void COptimizeSubTrading::LoadSavedLogicList()
         // A strategy of the user's folder is read from there (the system's has the same name
         // only by chance).
         const int kind = StrategyKindOf(entry.strName);
-        AppendRow(entry.strName, entry.nCheck != 0, kind);
+        SetElmSelListItem(GetSelListCount(0), entry.strName, entry.nCheck != 0, kind);
         LoadLogicPropertyDB(entry.strName, kind);
         m_OptimizeLogic.nUseAndOr = 0;
         m_OptimizeLogic.strText.clear();
