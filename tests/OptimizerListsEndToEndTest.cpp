@@ -293,6 +293,8 @@ TEST(ChartDialogsOptimizer, StrategyAndTradingListsRunAndOpenTheirReports)
         const tagOptimizeLogic first = trading->GetLogicTradingDB(0);
         const int shortIndex = VariableIndex(first, QStringLiteral("Short"));
         seen.keptShort = shortIndex >= 0 ? first.FuncParam[shortIndex].dValue : -1;
+        // Kept to look at: the trading page with its list.
+        dialog->grab().save(QDir::tempPath() + QStringLiteral("/optimizer-trading.png"));
         seen.secondUse = trading->GetLogicTradingDB(1).nUseAndOr;
         seen.storedCheck = GetPrivateProfileInt(QStringLiteral("OPT_TRADING"), QStringLiteral("ItemCheck1_2"), -1, configFile);
         if (!RunToEnd(dialog))

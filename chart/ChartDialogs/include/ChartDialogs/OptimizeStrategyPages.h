@@ -70,6 +70,11 @@ protected:
     virtual void OnTreeStrategy(const QString& name, int kind);
     // Fills the tree from both item libraries; the number of strategies put in.
     int FillTree();
+    // Puts the strategies of one library (kind 0 the system's, 1 the user's) under the root,
+    // sorted; the number put in.
+    int SetOptListItem(QTreeWidgetItem* root, int kind);
+    // Loads the row's strategy by its text and kind; its use flag is then the row's check.
+    BOOL LoadLogicPropertyDB(int row);
     // Shows the working record: its name, flags and variables; withRange adds start, end
     // and step.
     void ShowVariables(bool withRange);
@@ -167,6 +172,8 @@ protected:
 private:
     void LoadSavedLogicList();
     void SaveSelectedLogicList();
+    // Writes one row's check state (rows the section holds only).
+    void ModifySelectedLogicList(int row, int check);
     QList<tagOptimizeLogic> m_arLogic;
     int m_nCurRow = -1;
     bool m_bFilled = false;
@@ -207,6 +214,10 @@ private:
     void LoadSavedLogicList();
     // Writes the shown list's strategies into its entry of the section.
     void SaveSelectedLogicList();
+    // Writes the shown row's check state, for a row the shown list holds in the section.
+    void ModifySelectedLogicList(int row);
+    // Takes list number listNumber (from 1) out of the section; the later ones move down.
+    void DeleteOptInfo(int listNumber);
     void ShowListButtons();
     QComboBox* m_pListNames = nullptr;
     QLineEdit* m_pNewName = nullptr;

@@ -190,30 +190,39 @@ int COptimizeStrategyPageBase::FillTree()
     m_pTree->clear();
     int inserted = 0;
     const QString roots[] = {QStringLiteral("System"), QStringLiteral("User")};
-    const QString folders[] = {m_strPathChtSys, m_strPathChtUser};
     QTreeWidgetItem* firstRoot = nullptr;
     for (int kind = 0; kind < 2; ++kind) {
         auto* root = new QTreeWidgetItem(m_pTree, QStringList{roots[kind]});
         root->setData(0, Qt::UserRole, -1);
         if (!firstRoot)
             firstRoot = root;
-        const QString library = GetPath_Logic_Optimize(folders[kind]) + QStringLiteral("New_Optimize.dat");
-        const int count = GetPrivateProfileInt(roots[kind], QStringLiteral("Count"), 0, library);
-        for (int i = 0; i < count; ++i) {
-            const QString name =
-                GetPrivateProfileString(roots[kind], QStringLiteral("Name%1").arg(i), QString(), library);
-            if (name.isEmpty())
-                break;
-            auto* item = new QTreeWidgetItem(root, QStringList{name});
-            item->setData(0, Qt::UserRole, kind);
-            if (m_strCurName.isEmpty())
-                m_strCurName = name;
-            ++inserted;
-        }
-        root->sortChildren(0, Qt::AscendingOrder);
+        inserted += SetOptListItem(root, kind);
     }
     if (inserted > 0 && firstRoot)
         firstRoot->setExpanded(true);
+    return inserted;
+}
+
+int COptimizeStrategyPageBase::SetOptListItem(QTreeWidgetItem* root, int kind)
+{
+    if (!root)
+        return 0;
+    const QString section = kind == 1 ? QStringLiteral("User") : QStringLiteral("System");
+    const QString library =
+        GetPath_Logic_Optimize(kind == 1 ? m_strPathChtUser : m_strPathChtSys) + QStringLiteral("New_Optimize.dat");
+    const int count = GetPrivateProfileInt(section, QStringLiteral("Count"), 0, library);
+    int inserted = 0;
+    for (int i = 0; i < count; ++i) {
+        const QString name = GetPrivateProfileString(section, QStringLiteral("Name%1").arg(i), QString(), library);
+        if (name.isEmpty())
+            break;
+        auto* item = new QTreeWidgetItem(root, QStringList{name});
+        item->setData(0, Qt::UserRole, kind);
+        if (m_strCurName.isEmpty())
+            m_strCurName = name;
+        ++inserted;
+    }
+    root->sortChildren(0, Qt::AscendingOrder);
     return inserted;
 }
 
@@ -478,4 +487,14 @@ void COptimizeStrategyPageBase::ConnectRowChoice(QList<tagOptimizeLogic>& record
                 m_OptimizeLogic = records.at(row);
                 ShowVariables(false);
             });
+}
+
+BOOL COptimizeStrategyPageBase::LoadLogicPropertyDB(int row)
+{
+    if (!m_pSelList || row < 0 || row >= m_pSelList->count())
+        return FALSE;
+    const QListWidgetItem* item = m_pSelList->item(row);
+    const BOOL loaded = LoadLogicPropertyDB(item->text(), item->data(Qt::UserRole).toInt());
+    m_OptimizeLogic.nUseAndOr = IsRowChecked(row) ? 1 : 0;
+    return loaded;
 }

@@ -11,6 +11,7 @@
 
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
+#include "platform/Profile.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
@@ -45,7 +46,7 @@ BOOL COptimizeSubStrategy::OnInitDialog()
                 m_arLogic[row].nUseAndOr = item->checkState() == Qt::Checked ? 1 : 0;
                 if (row == m_nCurRow)
                     m_OptimizeLogic.nUseAndOr = m_arLogic.at(row).nUseAndOr;
-                SaveSelectedLogicList();
+                ModifySelectedLogicList(row, m_arLogic.at(row).nUseAndOr);
             }
         });
         ConnectRowChoice(m_arLogic, m_nCurRow, [this] { SaveLogicPropertyDlg(); });
@@ -71,10 +72,8 @@ void COptimizeSubStrategy::LoadSavedLogicList()
     m_pSelList->clear();
     m_arLogic.clear();
     for (const optimize_config::ListedStrategy& row : optimize_config::ReadStrategyList(ConfigFile())) {
-        const int kind = StrategyKindOf(row.strName);
-        SetElmSelListItem(GetSelListCount(0), row.strName, row.nCheck != 0, kind);
-        LoadLogicPropertyDB(row.strName, kind);
-        m_OptimizeLogic.nUseAndOr = row.nCheck;
+        SetElmSelListItem(GetSelListCount(0), row.strName, row.nCheck != 0, StrategyKindOf(row.strName));
+        LoadLogicPropertyDB(GetSelListCount(0) - 1);
         m_arLogic.append(m_OptimizeLogic);
     }
     if (!m_arLogic.isEmpty()) {
@@ -168,4 +167,13 @@ int COptimizeSubStrategy::SaveLogicPropertyDlg()
     ReadShownValues();
     m_arLogic[m_nCurRow] = m_OptimizeLogic;
     return 1;
+}
+
+void COptimizeSubStrategy::ModifySelectedLogicList(int row, int check)
+{
+    const QString file = ConfigFile();
+    const int count = GetPrivateProfileInt(QStringLiteral("OPT_STRATEGY"), QStringLiteral("Count"), 0, file);
+    if (row >= 0 && row < count)
+        WritePrivateProfileString(QStringLiteral("OPT_STRATEGY"), QStringLiteral("ListCheck%1").arg(row + 1),
+                                  QString::asprintf("%d", check), file);
 }

@@ -10,6 +10,7 @@
 #include "ChartKernel/ChartPaths.h"
 
 #include "platform/MessageBox.h"
+#include "platform/Profile.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -38,9 +39,9 @@ BOOL COptimizeSubTrading::OnInitDialog()
     if (m_pListNames)
         connect(m_pListNames, &QComboBox::activated, this, [this](int index) { SelectList(index); });
     if (m_pSelList) {
-        connect(m_pSelList, &QListWidget::itemChanged, this, [this] {
+        connect(m_pSelList, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
             if (!IsComposing())
-                SaveSelectedLogicList();
+                ModifySelectedLogicList(m_pSelList->row(item));
         });
         ConnectRowChoice(m_arLogic, m_nCurRow, [this] { SaveLogicPropertyDlg(); });
     }
@@ -196,11 +197,7 @@ BOOL COptimizeSubTrading::OnSkingButtonDel()
         return FALSE;
     }
     const int index = m_pListNames->currentIndex();
-    QList<optimize_config::TradingList> lists = optimize_config::ReadTradingLists(ConfigFile());
-    if (index >= 0 && index < lists.size())
-        lists.removeAt(index);
-    // The later lists move down whole, names and all.
-    optimize_config::WriteTradingLists(ConfigFile(), lists);
+    DeleteOptInfo(index + 1);
     if (m_pSelList) {
         const QSignalBlocker blocker(m_pSelList);
         m_pSelList->clear();
@@ -340,4 +337,26 @@ int COptimizeSubTrading::SaveLogicPropertyDlg()
         && m_arLogic.at(m_nCurRow).strLogicName == m_OptimizeLogic.strLogicName)
         m_arLogic[m_nCurRow] = m_OptimizeLogic;
     return 1;
+}
+
+void COptimizeSubTrading::DeleteOptInfo(int listNumber)
+{
+    QList<optimize_config::TradingList> lists = optimize_config::ReadTradingLists(ConfigFile());
+    if (listNumber < 1 || listNumber > lists.size())
+        return;
+    // The later lists move down whole, names and all.
+    lists.removeAt(listNumber - 1);
+    optimize_config::WriteTradingLists(ConfigFile(), lists);
+}
+
+void COptimizeSubTrading::ModifySelectedLogicList(int row)
+{
+    const QString file = ConfigFile();
+    const int list = m_pListNames ? m_pListNames->currentIndex() + 1 : 0;
+    const QString section = QStringLiteral("OPT_TRADING");
+    const int count = GetPrivateProfileInt(section, QStringLiteral("ListCount%1").arg(list), 0, file);
+    if (list < 1 || row < 0 || row >= count)
+        return;
+    WritePrivateProfileString(section, QStringLiteral("ItemCheck%1_%2").arg(list).arg(row + 1),
+                              QString::asprintf("%d", IsRowChecked(row) ? 1 : 0), file);
 }
