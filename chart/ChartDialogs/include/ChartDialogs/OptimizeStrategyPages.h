@@ -103,9 +103,9 @@ protected:
     void ReadShownValues();
     // 1 when the user's strategy folder holds the strategy's file, else 0 (the system's).
     int StrategyKindOf(const QString& name) const;
-    // A double-click in the tree adds its strategy (as ▷), one in the selection list removes
-    // the row (as ◁).
-    void ConnectDoubleClicks();
+    // The selection list's alternate rows shaded; a double-click in the tree adds its strategy
+    // (as ▷), one in the selection list removes the row (as ◁).
+    void InitSelectionList();
     // A click on another row of the selection list: keepEdits stores the shown row's edits,
     // then that row becomes the current one and its record is shown.
     void ConnectRowChoice(QList<tagOptimizeLogic>& records, int& currentRow, std::function<void()> keepEdits);

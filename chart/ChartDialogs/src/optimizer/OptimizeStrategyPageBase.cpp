@@ -462,15 +462,17 @@ int COptimizeStrategyPageBase::StrategyKindOf(const QString& name) const
         : 0;
 }
 
-void COptimizeStrategyPageBase::ConnectDoubleClicks()
+void COptimizeStrategyPageBase::InitSelectionList()
 {
     if (m_pTree)
         connect(m_pTree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
             if (item && item->data(0, Qt::UserRole).toInt() >= 0)
                 OnCommand(IDC_OPT_ADD);
         });
-    if (m_pSelList)
+    if (m_pSelList) {
+        m_pSelList->setAlternatingRowColors(true);
         connect(m_pSelList, &QListWidget::itemDoubleClicked, this, [this] { OnCommand(IDC_OPT_REMOVE); });
+    }
 }
 
 void COptimizeStrategyPageBase::ConnectRowChoice(QList<tagOptimizeLogic>& records, int& currentRow,

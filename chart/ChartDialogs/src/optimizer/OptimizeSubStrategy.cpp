@@ -51,7 +51,7 @@ BOOL COptimizeSubStrategy::OnInitDialog()
         });
         ConnectRowChoice(m_arLogic, m_nCurRow, [this] { SaveLogicPropertyDlg(); });
     }
-    ConnectDoubleClicks();
+    InitSelectionList();
     return TRUE;
 }
 

@@ -45,7 +45,7 @@ BOOL COptimizeSubTrading::OnInitDialog()
         });
         ConnectRowChoice(m_arLogic, m_nCurRow, [this] { SaveLogicPropertyDlg(); });
     }
-    ConnectDoubleClicks();
+    InitSelectionList();
     return TRUE;
 }
 
