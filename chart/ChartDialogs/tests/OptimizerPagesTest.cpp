@@ -503,6 +503,17 @@ TEST(OptimizerPages, TradingListsAreComposedKeptAndDeleted)
     // A chosen list takes each change at once.
     page->SetListVCheck(1, false);
     EXPECT_EQ(section()[QStringLiteral("ItemCheck1_2")], QStringLiteral("0"));
+    // A new list given up: the chosen list is shown again and a strategy added goes into it
+    // beside the ones it had.
+    page->OnSkingButtonAdd();
+    ASSERT_TRUE(page->AddStrategy(QStringLiteral("C3"), 1));
+    page->OnSkingButtonCancel();
+    EXPECT_EQ(page->GetSelListCount(0), 2);
+    ASSERT_TRUE(page->AddStrategy(QStringLiteral("C3"), 1));
+    EXPECT_EQ(section()[QStringLiteral("ListCount1")], QStringLiteral("3"));
+    EXPECT_EQ(section()[QStringLiteral("ItemName1_3")], QStringLiteral("C3"));
+    page->RemoveRow(2);
+    EXPECT_EQ(section()[QStringLiteral("ListCount1")], QStringLiteral("2"));
     page->OnSkingButtonAdd();
     ASSERT_TRUE(page->AddStrategy(QStringLiteral("C3"), 1));
     ASSERT_TRUE(page->AddStrategy(QStringLiteral("A1"), 1));

@@ -181,6 +181,10 @@ void COptimizeSubTrading::OnSkingButtonCancel()
     }
     m_arLogic.clear();
     m_nCurRow = -1;
+    // The chosen list is shown again: a strategy added to it next is written into that list,
+    // which an empty page would have emptied.
+    if (m_pListNames && m_pListNames->currentIndex() >= 0)
+        LoadSavedLogicList();
     ShowListButtons();
     // Nothing is composed now: there is nothing to save or give up, lists or none.
     for (UINT id : {IDC_OPT_LIST_SAVE, IDC_OPT_LIST_CANCEL})
