@@ -227,6 +227,7 @@ TEST(ChartDialogsOptimizer, StrategyAndTradingListsRunAndOpenTheirReports)
     struct Seen {
         bool opened = false;
         QStringList strategyRows;
+        bool keysKeptOpen = true;
         QStringList strategyResults;
         ReportSeen strategyReport;
         QString listName;
@@ -257,6 +258,11 @@ TEST(ChartDialogsOptimizer, StrategyAndTradingListsRunAndOpenTheirReports)
             Press(strategies, IDC_OPT_ADD);
         for (int row = 0; rows && row < rows->count(); ++row)
             seen.strategyRows << rows->item(row)->text();
+        // Escape and Enter in the list close neither the page nor the dialog.
+        for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+            QTest::keyClick(rows, key);
+            seen.keysKeptOpen = seen.keysKeptOpen && strategies->isVisible() && dialog->isVisible();
+        }
         if (!RunToEnd(dialog))
             return;
         COptimizeResultArea& results = dialog->ResultArea();
@@ -308,6 +314,7 @@ TEST(ChartDialogsOptimizer, StrategyAndTradingListsRunAndOpenTheirReports)
     });
     ASSERT_TRUE(seen.opened) << "최적화전략 opened no optimizer";
     EXPECT_EQ(seen.strategyRows, (QStringList{QStringLiteral("GoldenCross"), second}));
+    EXPECT_TRUE(seen.keysKeptOpen) << "Escape or Enter closed the strategy page or the dialog";
     ASSERT_EQ(seen.strategyResults, (QStringList{QStringLiteral("GoldenCross"), second}));
     ExpectReportOf(seen.strategyReport, QStringLiteral("GoldenCross"));
 

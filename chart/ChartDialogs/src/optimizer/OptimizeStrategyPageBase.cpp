@@ -6,6 +6,8 @@
 #include "ChartDialogs/OptimizeCombinations.h"
 #include "ChartDialogs/OptimizeIds.h"
 
+#include "framework/DialogKeys.h"
+
 #include "ChartDataStore/StrategyVariables.h"
 
 #include "ChartKernel/ChartMessages.h"
@@ -49,11 +51,16 @@ constexpr int kMaxVariables = 10;
 
 COptimizeStrategyPageBase::COptimizeStrategyPageBase(UINT templateId, QWidget* parent) : CDialog(templateId, parent) {}
 
-COptimizeStrategyPageBase::~COptimizeStrategyPageBase() = default;
+COptimizeStrategyPageBase::~COptimizeStrategyPageBase()
+{
+    chart_dialogs::ReleaseDialogKeys(this);
+}
 
 BOOL COptimizeStrategyPageBase::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    // Escape and Enter close neither the page nor the dialog.
+    chart_dialogs::KeepDialogKeys(this, {});
     m_pTree = BindDlgItem<QTreeWidget>(IDC_OPT_TREE);
     if (m_pTree) {
         m_pTree->setHeaderHidden(true);
