@@ -232,8 +232,10 @@ TEST(ChartDialogsOptimizer, StrategyAndTradingListsRunAndOpenTheirReports)
         ReportSeen strategyReport;
         QString listName;
         QStringList tradingRows;
+        bool firstUntickedByText = false;
         double keptShort = 0;
         int secondUse = -1;
+        int firstUse = -1;
         int storedCheck = -1;
         QStringList tradingResults;
         ReportSeen tradingReport;
@@ -288,19 +290,23 @@ TEST(ChartDialogsOptimizer, StrategyAndTradingListsRunAndOpenTheirReports)
             seen.tradingRows << listed->item(row)->text();
         if (!listed || listed->count() != 2)
             return;
-        // GoldenCross's short average becomes 3; the second strategy is unticked (OR).
+        // A click on a row's text shows it and unticks it, as one on its check box does:
+        // GoldenCross's short average becomes 3, the second strategy is left unticked (OR) and
+        // GoldenCross ticked again by its box.
         ClickRow(listed, 0);
+        seen.firstUntickedByText = listed->item(0)->checkState() == Qt::Unchecked;
         auto* values = dynamic_cast<CListCtrlEx*>(trading->GetDlgItem(IDC_OPT_VAR_LIST));
         for (int row = 0; values && row < values->GetItemCount(); ++row)
             if (values->GetItemText(row, 0) == QStringLiteral("Short"))
                 values->SetItemText(row, 1, QStringLiteral("3"));
         ClickRow(listed, 1);
-        ClickRow(listed, 1, true);
+        ClickRow(listed, 0, true);
         const tagOptimizeLogic first = trading->GetLogicTradingDB(0);
         const int shortIndex = VariableIndex(first, QStringLiteral("Short"));
         seen.keptShort = shortIndex >= 0 ? first.FuncParam[shortIndex].dValue : -1;
         // Kept to look at: the trading page with its list.
         dialog->grab().save(QDir::tempPath() + QStringLiteral("/optimizer-trading.png"));
+        seen.firstUse = first.nUseAndOr;
         seen.secondUse = trading->GetLogicTradingDB(1).nUseAndOr;
         seen.storedCheck = GetPrivateProfileInt(QStringLiteral("OPT_TRADING"), QStringLiteral("ItemCheck1_2"), -1, configFile);
         if (!RunToEnd(dialog))
@@ -320,7 +326,9 @@ TEST(ChartDialogsOptimizer, StrategyAndTradingListsRunAndOpenTheirReports)
 
     EXPECT_EQ(seen.listName, QStringLiteral("Pair"));
     EXPECT_EQ(seen.tradingRows, (QStringList{QStringLiteral("GoldenCross"), second}));
+    EXPECT_TRUE(seen.firstUntickedByText) << "a click on a row's text left its tick";
     EXPECT_EQ(seen.keptShort, 3) << "the trading page lost the edited value";
+    EXPECT_EQ(seen.firstUse, 1);
     EXPECT_EQ(seen.secondUse, 0);
     EXPECT_EQ(seen.storedCheck, 0);
     ASSERT_EQ(seen.tradingResults, QStringList{QStringLiteral("Pair")});

@@ -103,8 +103,9 @@ protected:
     void ReadShownValues();
     // 1 when the user's strategy folder holds the strategy's file, else 0 (the system's).
     int StrategyKindOf(const QString& name) const;
-    // The selection list's alternate rows shaded; a double-click in the tree adds its strategy
-    // (as ▷), one in the selection list removes the row (as ◁).
+    // The selection list's alternate rows shaded; a click on a row's text ticks or unticks it
+    // as one on its check box does; a double-click in the tree adds its strategy (as ▷), one
+    // in the selection list removes the row (as ◁).
     void InitSelectionList();
     // A click on another row of the selection list: keepEdits stores the shown row's edits,
     // then that row becomes the current one and its record is shown.
@@ -122,6 +123,7 @@ protected:
     int m_nSignalKind = 0;
     CScriptEdit* m_pFormulaView = nullptr;
     int m_bShowDescription = 0;
+    bool m_bTickedByClick = false; // the click under way ticked or unticked its row itself
 };
 
 // Tab 0: one strategy whose stepped variables a run tries in every combination, or in the

@@ -478,6 +478,14 @@ void COptimizeStrategyPageBase::InitSelectionList()
         });
     if (m_pSelList) {
         m_pSelList->setAlternatingRowColors(true);
+        connect(m_pSelList, &QListWidget::itemPressed, this, [this] { m_bTickedByClick = false; });
+        connect(m_pSelList, &QListWidget::itemChanged, this, [this] { m_bTickedByClick = true; });
+        connect(m_pSelList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+            const int row = m_pSelList->row(item);
+            if (!m_bTickedByClick)
+                SetListVCheck(row, !IsRowChecked(row));
+            m_bTickedByClick = false;
+        });
         connect(m_pSelList, &QListWidget::itemDoubleClicked, this, [this] { OnCommand(IDC_OPT_REMOVE); });
     }
 }
