@@ -227,6 +227,8 @@ bool CFormulaItemPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Escape && !m_bSwallowEscape)
+            return TStackedPage::eventFilter(watched, event);
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
         if (enter && m_bEnterToEditor && watched == m_pNameEdit && m_pEditor) {
             m_pEditor->setFocus();

@@ -82,6 +82,9 @@ protected:
     bool m_bEnterToEditor = true;
     // Enter in the password box opens the lock of the item shown (not on the fill page).
     bool m_bPasswordEnterOpensLock = true;
+    // Escape stops at the page's controls; where it does not, it goes on to the page's own
+    // dialog handling, which closes nothing either.
+    bool m_bSwallowEscape = true;
     CListCtrlEx* m_pVarList = nullptr;
     QCheckBox* m_pTitleCheck = nullptr;
     QCheckBox* m_pNameCheck = nullptr;
