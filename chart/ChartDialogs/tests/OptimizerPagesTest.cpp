@@ -476,6 +476,9 @@ TEST(OptimizerPages, TradingListsAreComposedKeptAndDeleted)
         return dialog_tests::ReadIniWithPython(RunConfigPath(dialog))[QStringLiteral("OPT_TRADING")].toObject();
     };
 
+    // Without a list every list button can be pressed ("삭제" tells there is none).
+    for (UINT id : {IDC_OPT_LIST_ADD, IDC_OPT_LIST_SAVE, IDC_OPT_LIST_DELETE, IDC_OPT_LIST_CANCEL})
+        EXPECT_TRUE(page->GetDlgItem(id)->isEnabled()) << id;
     // Without a list the first strategy starts one.
     EXPECT_FALSE(page->AddStrategy(QStringLiteral("A1"), 1));
     EXPECT_EQ(log.texts.value(0), QStringLiteral("먼저 새 전략을 추가하세요"));
@@ -533,6 +536,7 @@ TEST(OptimizerPages, TradingListsAreComposedKeptAndDeleted)
     EXPECT_EQ(page->GetLogicTradingDB(0).strLogicName, QStringLiteral("A1"));
     ASSERT_TRUE(page->OnSkingButtonDel());
     log.texts.clear();
+    EXPECT_TRUE(page->GetDlgItem(IDC_OPT_LIST_DELETE)->isEnabled());
     EXPECT_FALSE(page->OnSkingButtonDel());
     EXPECT_EQ(log.texts.value(0), QStringLiteral("더이상 삭제할수 없습니다"));
     // A new list given up: only "추가" is left to press.

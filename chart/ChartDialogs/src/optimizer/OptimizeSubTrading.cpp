@@ -74,7 +74,8 @@ void COptimizeSubTrading::ShowListButtons()
             button->setEnabled(on);
     };
     enable(IDC_OPT_LIST_ADD, !composing);
-    enable(IDC_OPT_LIST_DELETE, !composing && lists);
+    // "삭제" without a list tells that there is none to delete.
+    enable(IDC_OPT_LIST_DELETE, !composing);
     enable(IDC_OPT_LIST_SAVE, composing || !lists);
     enable(IDC_OPT_LIST_CANCEL, composing || !lists);
     if (m_pNewName)
@@ -186,10 +187,11 @@ void COptimizeSubTrading::OnSkingButtonCancel()
     if (m_pListNames && m_pListNames->currentIndex() >= 0)
         LoadSavedLogicList();
     ShowListButtons();
-    // Nothing is composed now: there is nothing to save or give up, lists or none.
-    for (UINT id : {IDC_OPT_LIST_SAVE, IDC_OPT_LIST_CANCEL})
+    // Nothing is composed now: there is nothing to save or give up, and a list to delete only
+    // when there is one.
+    for (UINT id : {IDC_OPT_LIST_SAVE, IDC_OPT_LIST_CANCEL, IDC_OPT_LIST_DELETE})
         if (QWidget* button = GetDlgItem(id))
-            button->setEnabled(false);
+            button->setEnabled(id == IDC_OPT_LIST_DELETE && m_pListNames && m_pListNames->count() > 0);
     if (m_pMainDlg && m_pListNames && m_pListNames->count() > 0)
         m_pMainDlg->EnableRunButton(1);
 }
