@@ -116,6 +116,7 @@ struct ReportSeen {
     bool chartChanged = false;
     QString saved;
     QStringList opened_files;
+    QColor background;
 };
 
 // Presses "보고서" for the result row and notes what the report shows; a csv copy is saved
@@ -169,8 +170,11 @@ ReportSeen OpenReport(COptimizeMainDlg* dialog, int row, const QString& folder)
             seen.kindOfType4 = chart->GetObjPriceType();
             seen.chartChanged = chart->GetWindow()->grab().toImage() != profits;
         }
-        // Kept to look at: the report with its return chart.
-        report->grab().save(QDir::tempPath() + QStringLiteral("/optimizer-report.png"));
+        // Kept to look at: the report with its return chart. It stands on white (below the
+        // trade history's frame).
+        const QImage picture = report->grab().toImage();
+        picture.save(QDir::tempPath() + QStringLiteral("/optimizer-report.png"));
+        seen.background = picture.pixelColor(picture.width() / 2, picture.height() - 6);
         QTest::mouseClick(report->GetDlgItem(optimize_report::IDC_REPORT_SAVE), Qt::LeftButton);
         QFile file(path);
         if (file.open(QIODevice::ReadOnly))
@@ -201,6 +205,7 @@ void ExpectReportOf(const ReportSeen& seen, const QString& name)
     // The caption row and one line per trade after the history heading.
     EXPECT_EQ(seen.saved.section(QStringLiteral("◁ 매매이력 ▷\r\n"), 1).count(QStringLiteral("\r\n")), seen.historyRows + 1);
     EXPECT_EQ(seen.opened_files, QStringList{QStringLiteral("csv")});
+    EXPECT_EQ(seen.background, QColor(Qt::white));
 }
 
 int VariableIndex(const tagOptimizeLogic& logic, const QString& name)

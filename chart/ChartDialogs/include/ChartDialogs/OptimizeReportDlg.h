@@ -105,6 +105,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The skinned frame, and white inside it.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // A grid over the frame, with its heading rows and columns and no rows; null when it
