@@ -117,6 +117,7 @@ struct ReportSeen {
     QString saved;
     QStringList opened_files;
     QColor background;
+    QColor summaryBack;
 };
 
 // Presses "보고서" for the result row and notes what the report shows; a csv copy is saved
@@ -175,6 +176,9 @@ ReportSeen OpenReport(COptimizeMainDlg* dialog, int row, const QString& folder)
         const QImage picture = report->grab().toImage();
         picture.save(QDir::tempPath() + QStringLiteral("/optimizer-report.png"));
         seen.background = picture.pixelColor(picture.width() / 2, picture.height() - 6);
+        // The summary grid's own grey below its last row.
+        if (MyCug* summary = report->SummaryGrid())
+            seen.summaryBack = picture.pixelColor(summary->mapTo(report, QPoint(summary->width() / 2, summary->height() - 5)));
         QTest::mouseClick(report->GetDlgItem(optimize_report::IDC_REPORT_SAVE), Qt::LeftButton);
         QFile file(path);
         if (file.open(QIODevice::ReadOnly))
@@ -206,6 +210,7 @@ void ExpectReportOf(const ReportSeen& seen, const QString& name)
     EXPECT_EQ(seen.saved.section(QStringLiteral("◁ 매매이력 ▷\r\n"), 1).count(QStringLiteral("\r\n")), seen.historyRows + 1);
     EXPECT_EQ(seen.opened_files, QStringList{QStringLiteral("csv")});
     EXPECT_EQ(seen.background, QColor(Qt::white));
+    EXPECT_EQ(seen.summaryBack, QColor(216, 216, 216));
 }
 
 int VariableIndex(const tagOptimizeLogic& logic, const QString& name)
