@@ -78,6 +78,9 @@ protected:
     // Shows the working record: its name, flags and variables; withRange adds start, end
     // and step.
     void ShowVariables(bool withRange);
+    // Shows the working record of that strategy: whole, or (signalOnly 1) only the signal of
+    // the current kind.
+    void LoadLogicPropertyDlg(const QString& name, int signalOnly);
     // The name box and the "신호명" and "제목" boxes from the working record, and back (a
     // page without the boxes reads 0).
     void ShowFlags();

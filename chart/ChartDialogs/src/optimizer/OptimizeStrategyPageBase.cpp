@@ -129,7 +129,7 @@ void COptimizeStrategyPageBase::OnTreeStrategy(const QString& name, int kind)
 {
     m_strCurName = name;
     LoadLogicPropertyDB(name, kind);
-    ShowVariables(false);
+    LoadLogicPropertyDlg(name, 0);
 }
 
 void COptimizeStrategyPageBase::OnCommand(UINT id)
@@ -319,6 +319,14 @@ void COptimizeStrategyPageBase::ReadFlags()
     m_OptimizeLogic.nShowTitle = title && title->isChecked() ? 1 : 0;
 }
 
+void COptimizeStrategyPageBase::LoadLogicPropertyDlg(const QString&, int signalOnly)
+{
+    if (signalOnly == 1)
+        ShowSignal(m_nSignalKind);
+    else
+        ShowVariables(false);
+}
+
 void COptimizeStrategyPageBase::ShowVariables(bool withRange)
 {
     ShowFlags();
@@ -502,7 +510,7 @@ void COptimizeStrategyPageBase::ConnectRowChoice(QList<tagOptimizeLogic>& record
                 keepEdits();
                 currentRow = row;
                 m_OptimizeLogic = records.at(row);
-                ShowVariables(false);
+                LoadLogicPropertyDlg(m_OptimizeLogic.strLogicName, 0);
             });
 }
 

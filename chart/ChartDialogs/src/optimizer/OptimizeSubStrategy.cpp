@@ -80,7 +80,7 @@ void COptimizeSubStrategy::LoadSavedLogicList()
         m_nCurRow = 0;
         m_OptimizeLogic = m_arLogic.at(0);
         m_pSelList->setCurrentRow(0);
-        ShowVariables(false);
+        LoadLogicPropertyDlg(m_OptimizeLogic.strLogicName, 0);
     }
 }
 
@@ -120,7 +120,7 @@ void COptimizeSubStrategy::RemoveRow(int row)
     }
     m_nCurRow = 0;
     m_OptimizeLogic = m_arLogic.at(0);
-    ShowVariables(false);
+    LoadLogicPropertyDlg(m_OptimizeLogic.strLogicName, 0);
 }
 
 void COptimizeSubStrategy::OnBnClickedLogicButtonBasedelAll()
@@ -133,7 +133,7 @@ void COptimizeSubStrategy::OnBnClickedLogicButtonBasedelAll()
     m_nCurRow = -1;
     SaveSelectedLogicList();
     m_OptimizeLogic = tagOptimizeLogic();
-    ShowVariables(false);
+    LoadLogicPropertyDlg(m_OptimizeLogic.strLogicName, 0);
     if (m_pMainDlg)
         m_pMainDlg->EnableRunButton(0);
 }

@@ -267,7 +267,7 @@ void COptimizeSubTrading::OnBnClickedLogicButtonBasedelAll()
     m_nCurRow = -1;
     m_OptimizeLogic = tagOptimizeLogic();
     m_OptimizeLogic.nUseAndOr = 0;
-    ShowVariables(false);
+    LoadLogicPropertyDlg(m_OptimizeLogic.strLogicName, 0);
     if (!IsComposing())
         SaveSelectedLogicList();
     if (m_pMainDlg)
@@ -318,7 +318,7 @@ void COptimizeSubTrading::LoadSavedLogicList()
         m_nCurRow = 0;
         m_OptimizeLogic = m_arLogic.at(0);
         m_pSelList->setCurrentRow(0);
-        ShowVariables(false);
+        LoadLogicPropertyDlg(m_OptimizeLogic.strLogicName, 0);
     }
 }
 
