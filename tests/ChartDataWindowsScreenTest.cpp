@@ -9,11 +9,13 @@
 #include "TestInstall.h"
 
 #include "ChartDialogs/DataGridDlg.h"
+#include "ChartDialogs/DataWatchDlg.h"
 #include "ChartDialogs/PropertyBASE.h"
 #include "ChartKernel/ChartMessages.h"
 #include "ChartKernel/PacketMemory.h"
 #include "ChartPaint/BasicBlock.h"
 #include "platform/MessageBox.h"
+#include "platform/WinStyles.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -190,6 +192,44 @@ TEST(ChartData, TheGridsCurrentRowFollowsTheMouseOrWithTheFixedRowTheClicks)
     EXPECT_EQ(rowDate(), barDate(right)) << "the fixed row followed the mouse";
     QTest::mouseClick(s.widget, Qt::LeftButton, Qt::NoModifier, left);
     EXPECT_EQ(rowDate(), barDate(left)) << "the fixed row did not follow the click";
+}
+
+// "기본수치조회창" from the chart's menu: the watch stands at the top-left corner of the chart
+// area with the item and period in its caption; the trader makes it taller at its bottom
+// edge and moves the mouse over the chart, where it stays; its close box hides it and turns
+// the chart's watch off, and the menu shows it again.
+TEST(ChartData, TheWatchOpensAtTheChartsCornerIsSizedAtItsEdgeAndClosesWithItsBox)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    ::SendMessage(s.chartWnd, WM_COMMAND, 32905, 0); // "기본수치조회창"
+    CDataWatchDlg* watch = s.widget->findChild<CDataWatchDlg*>();
+    ASSERT_TRUE(watch && watch->isVisible()) << "the menu showed no watch";
+    const CRect region = s.pane->GetBasicBlockRegion();
+    EXPECT_EQ(watch->pos(), s.widget->mapToGlobal(QPoint(0, region.top)) + QPoint(region.left, 0));
+    EXPECT_TRUE(watch->Caption().endsWith(QStringLiteral("(1일)"))) << watch->Caption().toStdString();
+    EXPECT_GT(watch->m_arrItemName.size(), 1) << "no values of the chart";
+
+    const QRect before = watch->geometry();
+    const QPoint edge(watch->width() / 2, watch->height() - 2);
+    ASSERT_EQ(watch->OnNcHitTest(edge), HTBOTTOM);
+    QTest::mousePress(watch, Qt::LeftButton, Qt::NoModifier, edge);
+    QTest::mouseMove(watch, edge + QPoint(0, 40));
+    QTest::mouseRelease(watch, Qt::LeftButton, Qt::NoModifier, edge + QPoint(0, 40));
+    EXPECT_EQ(watch->geometry(), before.adjusted(0, 0, 0, 40)) << "the bottom edge did not size the watch";
+    const QRect sized = watch->geometry();
+    QTest::mouseMove(s.widget, QPoint(region.left + region.Width() * 3 / 4, region.top + region.Height() / 2));
+    EXPECT_EQ(watch->geometry(), sized) << "the watch followed the mouse";
+
+    const QRect box = watch->CloseBoxRect();
+    QTest::mouseClick(watch, Qt::LeftButton, Qt::NoModifier, box.center());
+    ASSERT_TRUE(WaitUntil([&] { return !watch->isVisible(); })) << "the close box left the watch";
+    EXPECT_EQ(s.window->GetChartGlobalProperty(0, 0)->m_event.m_dataWatchWindow, 0);
+    ::SendMessage(s.chartWnd, WM_COMMAND, 32905, 0);
+    EXPECT_TRUE(watch->isVisible()) << "the menu did not show the watch again";
 }
 
 } // namespace

@@ -41,6 +41,10 @@ public:
     // without an owner or for a rectangle under 2 pixels wide.
     int TopWindowOnOwner(const QRect& rect, QWidget* owner);
     void ResizeWatchDlg();
+    // The frame's answer for a point in window coordinates: HTLEFT, HTRIGHT, HTTOP or
+    // HTBOTTOM within a few pixels of an edge (the user sizes the window there), else the
+    // skinned frame's answer.
+    int OnNcHitTest(QPoint point) const;
 
     void OnOK() override {}
     void OnCancel() override;
@@ -65,10 +69,17 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     int FrameHeight() const;
     void PlaceWatch(int x, int y, int width);
 
     CColorListCtrl* m_pList = nullptr;
+    // The edge being dragged where the window system does not size the window itself.
+    int m_nSizingEdge = 0;
+    QPoint m_sizingFrom;
+    QRect m_sizingGeometry;
 };

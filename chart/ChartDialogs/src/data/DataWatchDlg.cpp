@@ -1,6 +1,7 @@
 #include "ChartDialogs/DataWatchDlg.h"
 
 #include "ChartDialogs/DataWindowIds.h"
+#include "ChartDialogs/DialogIds.h"
 #include "ChartDialogs/DialogResources.h"
 #include "data/DataText.h"
 #include "data/DataWindowRows.h"
@@ -9,11 +10,16 @@
 #include "ChartKernel/ChartMessages.h"
 #include "ChartWidgets/ColorListCtrl.h"
 
+#include "platform/WinStyles.h"
 #include "platform/Window.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWindow>
+
+#include <algorithm>
 
 using namespace data_windows;
 
@@ -32,6 +38,8 @@ BOOL CDataWatchDlg::OnInitDialog()
 {
     CKDialog::OnInitDialog();
     setWindowFlag(Qt::Tool, true);
+    // The sizing cursor shows over the edges without a pressed button.
+    setMouseTracking(true);
     SetTransParent();
     m_pList = BindDlgItem<CColorListCtrl>(IDC_WATCH_LIST);
     data_windows::SetUpValueList(*m_pList);
@@ -142,7 +150,9 @@ void CDataWatchDlg::SetMousePosition(QPoint, int)
 
 void CDataWatchDlg::ResizeWatchDlg()
 {
-    resize(width(), m_nRowHeight * int(m_arrItemName.size()) + 5 + FrameHeight());
+    // Before a row was measured the rows are sized as the first placement sizes them.
+    const int rowHeight = m_nRowHeight > 0 ? m_nRowHeight : 16;
+    resize(width(), rowHeight * int(m_arrItemName.size()) + 5 + FrameHeight());
     if (m_pList)
         m_pList->setGeometry(ClientRect());
 }
@@ -191,4 +201,86 @@ void CDataWatchDlg::resizeEvent(QResizeEvent* event)
         return;
     m_pList->setGeometry(ClientRect());
     m_pList->SetColumnWidth(1, ClientRect().width() - m_nNameWidth);
+}
+
+int CDataWatchDlg::OnNcHitTest(QPoint point) const
+{
+    // The window has no system frame: every point of it would be client area, so the edges
+    // come first, then the skinned frame's caption band and close box.
+    if (!rect().contains(point))
+        return HTNOWHERE;
+    if (point.x() <= 3)
+        return HTLEFT;
+    if (point.x() >= width() - 5)
+        return HTRIGHT;
+    if (point.y() <= 3)
+        return HTTOP;
+    if (point.y() >= height() - 5)
+        return HTBOTTOM;
+    return HitTest(point);
+}
+
+namespace {
+
+Qt::Edge EdgeOfHit(int hit)
+{
+    switch (hit) {
+    case HTLEFT: return Qt::LeftEdge;
+    case HTRIGHT: return Qt::RightEdge;
+    case HTTOP: return Qt::TopEdge;
+    case HTBOTTOM: return Qt::BottomEdge;
+    default: return Qt::Edge(0);
+    }
+}
+
+} // namespace
+
+void CDataWatchDlg::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    const Qt::Edge edge = EdgeOfHit(OnNcHitTest(at));
+    if (event->button() == Qt::LeftButton && edge != Qt::Edge(0)) {
+        if (!windowHandle() || !windowHandle()->startSystemResize(edge)) {
+            m_nSizingEdge = OnNcHitTest(at);
+            m_sizingFrom = event->globalPosition().toPoint();
+            m_sizingGeometry = geometry();
+        }
+        return;
+    }
+    CKDialog::mousePressEvent(event);
+}
+
+void CDataWatchDlg::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_nSizingEdge != 0) {
+        const QPoint moved = event->globalPosition().toPoint() - m_sizingFrom;
+        QRect g = m_sizingGeometry;
+        const int least = 2 * BorderWidth() + kBandHeight + 1;
+        switch (m_nSizingEdge) {
+        case HTLEFT: g.setLeft(std::min(g.left() + moved.x(), g.right() - least)); break;
+        case HTRIGHT: g.setRight(std::max(g.right() + moved.x(), g.left() + least)); break;
+        case HTTOP: g.setTop(std::min(g.top() + moved.y(), g.bottom() - least)); break;
+        case HTBOTTOM: g.setBottom(std::max(g.bottom() + moved.y(), g.top() + least)); break;
+        default: break;
+        }
+        setGeometry(g);
+        return;
+    }
+    const Qt::Edge edge = EdgeOfHit(OnNcHitTest(event->position().toPoint()));
+    if (edge == Qt::LeftEdge || edge == Qt::RightEdge)
+        setCursor(Qt::SizeHorCursor);
+    else if (edge == Qt::TopEdge || edge == Qt::BottomEdge)
+        setCursor(Qt::SizeVerCursor);
+    else
+        unsetCursor();
+    CKDialog::mouseMoveEvent(event);
+}
+
+void CDataWatchDlg::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_nSizingEdge != 0) {
+        m_nSizingEdge = 0;
+        return;
+    }
+    CKDialog::mouseReleaseEvent(event);
 }
