@@ -8,7 +8,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class CColorListCtrl;
+namespace chart_dialogs {
+class EdgeSizer;
+}
 
 // The values at the mouse in a small captioned window that stays where the user puts it:
 // at the top-left corner of the chart area when it opens, then wherever it is dragged or
@@ -78,8 +83,5 @@ private:
     void PlaceWatch(int x, int y, int width);
 
     CColorListCtrl* m_pList = nullptr;
-    // The edge being dragged where the window system does not size the window itself.
-    int m_nSizingEdge = 0;
-    QPoint m_sizingFrom;
-    QRect m_sizingGeometry;
+    std::unique_ptr<chart_dialogs::EdgeSizer> m_pSizer;
 };

@@ -5,6 +5,7 @@
 #include "ChartDialogs/DialogResources.h"
 #include "data/DataText.h"
 #include "data/DataWindowRows.h"
+#include "framework/EdgeSizer.h"
 #include "framework/UserOpacity.h"
 
 #include "ChartKernel/ChartMessages.h"
@@ -17,9 +18,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QWindow>
 
-#include <algorithm>
 
 using namespace data_windows;
 
@@ -40,6 +39,7 @@ BOOL CDataWatchDlg::OnInitDialog()
     setWindowFlag(Qt::Tool, true);
     // The sizing cursor shows over the edges without a pressed button.
     setMouseTracking(true);
+    m_pSizer = std::make_unique<chart_dialogs::EdgeSizer>(*this);
     SetTransParent();
     m_pList = BindDlgItem<CColorListCtrl>(IDC_WATCH_LIST);
     data_windows::SetUpValueList(*m_pList);
@@ -220,67 +220,23 @@ int CDataWatchDlg::OnNcHitTest(QPoint point) const
     return HitTest(point);
 }
 
-namespace {
-
-Qt::Edge EdgeOfHit(int hit)
-{
-    switch (hit) {
-    case HTLEFT: return Qt::LeftEdge;
-    case HTRIGHT: return Qt::RightEdge;
-    case HTTOP: return Qt::TopEdge;
-    case HTBOTTOM: return Qt::BottomEdge;
-    default: return Qt::Edge(0);
-    }
-}
-
-} // namespace
-
 void CDataWatchDlg::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint at = event->position().toPoint();
-    const Qt::Edge edge = EdgeOfHit(OnNcHitTest(at));
-    if (event->button() == Qt::LeftButton && edge != Qt::Edge(0)) {
-        if (!windowHandle() || !windowHandle()->startSystemResize(edge)) {
-            m_nSizingEdge = OnNcHitTest(at);
-            m_sizingFrom = event->globalPosition().toPoint();
-            m_sizingGeometry = geometry();
-        }
+    if (m_pSizer && m_pSizer->Press(event, OnNcHitTest(event->position().toPoint())))
         return;
-    }
     CKDialog::mousePressEvent(event);
 }
 
 void CDataWatchDlg::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_nSizingEdge != 0) {
-        const QPoint moved = event->globalPosition().toPoint() - m_sizingFrom;
-        QRect g = m_sizingGeometry;
-        const int least = 2 * BorderWidth() + kBandHeight + 1;
-        switch (m_nSizingEdge) {
-        case HTLEFT: g.setLeft(std::min(g.left() + moved.x(), g.right() - least)); break;
-        case HTRIGHT: g.setRight(std::max(g.right() + moved.x(), g.left() + least)); break;
-        case HTTOP: g.setTop(std::min(g.top() + moved.y(), g.bottom() - least)); break;
-        case HTBOTTOM: g.setBottom(std::max(g.bottom() + moved.y(), g.top() + least)); break;
-        default: break;
-        }
-        setGeometry(g);
+    if (m_pSizer && m_pSizer->Move(event, OnNcHitTest(event->position().toPoint())))
         return;
-    }
-    const Qt::Edge edge = EdgeOfHit(OnNcHitTest(event->position().toPoint()));
-    if (edge == Qt::LeftEdge || edge == Qt::RightEdge)
-        setCursor(Qt::SizeHorCursor);
-    else if (edge == Qt::TopEdge || edge == Qt::BottomEdge)
-        setCursor(Qt::SizeVerCursor);
-    else
-        unsetCursor();
     CKDialog::mouseMoveEvent(event);
 }
 
 void CDataWatchDlg::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (m_nSizingEdge != 0) {
-        m_nSizingEdge = 0;
+    if (m_pSizer && m_pSizer->Release())
         return;
-    }
     CKDialog::mouseReleaseEvent(event);
 }
