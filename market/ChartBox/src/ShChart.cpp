@@ -262,10 +262,20 @@ int CShChart::Create(HWND parent, IFormCtrl* form, int id)
     m_pMarketMap = std::make_unique<chartbox::MarketMapQuery>(
         *m_pChart, [this](const chartbox::MarketMapRequest& request) { return SendMarketMapTr(request); });
     m_pOrders = std::make_unique<chartbox::ChartOrders>(m_pFormCtrl, m_pChart);
+    m_pOrders->SetPayoffFollow([this](const QString& positionKey, const QString& orderKey, bool sent) {
+        if (!m_pOrderFeed)
+            return;
+        if (sent)
+            m_pOrderFeed->Positions().OnPayoffSent(positionKey);
+        else
+            m_pOrderFeed->Positions().OnPayoffAnswered(positionKey, orderKey);
+    });
     m_pQuery->SetCompleted([this](int frameId, const QString& code, const QString& name, int market) {
         RegisterReal(frameId, code, name, market);
-        if (m_pOrderFeed)
+        if (m_pOrderFeed) {
             m_pOrderFeed->PlaceTradeMarks(frameId, code);
+            m_pOrderFeed->PlacePositions(code);
+        }
         // The orders of the item that were open before its bars came.
         AskOpenOrders(code);
     });
