@@ -202,6 +202,8 @@ int CShChart::Create(HWND parent, IFormCtrl* form, int id)
         m_pChart->InitTaskFolderPage();
         for (int folder : {0, 1, 2, 3, 4, 5, 9, 10})
             m_pChart->AddTaskFolderPage(folder);
+        // The full chart has an event bar, which its settings menu shows and hides.
+        m_pChart->SetExistEventBar(1);
         m_pChart->InitChartCtrl(0);
     }
     if (!IsRunMode()) {

@@ -41,9 +41,12 @@ public:
     virtual void SetValueNames(int frameId, const QString& close, const QString& volume) = 0;
     virtual void SetValueNames(const QString& close, const QString& volume) = 0;
     virtual void SetChartDesignMode(int design) = 0;
+    // for outside callers: a form designer's chart host, for its built-in sample bars
     virtual int LoadDesignSampleData(int kind) = 0;
     virtual int IsUseFormChartInit() = 0;
+    // for outside callers: a chart host whose form sets its charts back itself
     virtual void SetUseFormChartInit(int use) = 0;
+    // for outside callers: a chart host whose form keeps the chart's state itself
     virtual void SetForm_NeedSaveLoad(int need) = 0;
     virtual int IsChangedChartProperty(int) = 0;
     virtual void SetChangedChartProperty(int changed) = 0;
@@ -210,11 +213,14 @@ public:
     virtual void ResizeTaskBar(ENTaskBarPos state) = 0;
     virtual void ResizeToolBar(ENToolBarPos state) = 0;
     virtual void ResizeEventBar(int state) = 0;
+    // for outside callers: a chart host that keeps the frames' top bar state
     virtual void SetTopBarStatus(ENTopBarStatus status) = 0;
     virtual void SetTaskBarStatus(ENTaskBarPos status) = 0;
     virtual void SetToolBarStatus(ENToolBarPos status) = 0;
+    // for outside callers: a chart host that keeps the event bar's state
     virtual void SetShowEventBar(int show) = 0;
     virtual void SetExistEventBar(int exist) = 0;
+    // for outside callers: a chart host that keeps the frames' top bar state
     virtual ENTopBarStatus GetTopBarStatus() = 0;
     virtual ENTaskBarPos GetTaskBarStatus() = 0;
     virtual ENTaskBarPos GetTaskBarPrevStatus() = 0;
@@ -238,7 +244,9 @@ public:
     // Task bar folders: the pages asked for are held until the task bar exists.
     virtual void InitTaskFolderPage() = 0;
     virtual int AddTaskFolderPage(int page) = 0;
+    // for outside callers: a chart host that counts the folders it asked for
     virtual int GetTaskFolderSize() const = 0;
+    // for outside callers: a chart host that lays out its own controls beside the task bar
     virtual int GetTaskBarSize() const = 0;
     virtual void DoFolderChange(int page) = 0;
     virtual void ChangeTaskAutoMarket(const QString& market) = 0;
@@ -413,9 +421,12 @@ public:
     virtual void SetTitleDirectType(int frameId, int type, int redraw) = 0;
     virtual void SetChartBlockRatio(int frameId, int block, double first, double second, int resize) = 0;
     virtual void SetChartYScaleRatio(int frameId, int block, double ratio) = 0;
+    // for outside callers: a chart host that keeps the comparison top bar's flag
     virtual void SetShowCompareTopBar(int show) = 0;
     virtual int IsShowCompareTopBar() = 0;
+    // for outside callers: a chart host whose task bar offers the sector indicators
     virtual void AddIndicaCateIndustry() = 0;
+    // for outside callers: a chart host whose task bar offers the derivative indicators
     virtual void AddIndicaCateDerive() = 0;
     virtual void Init_I_F_EnableMinTickList() = 0;
     virtual int Add_I_F_EnableMinTickList(QString code) = 0;
@@ -450,8 +461,10 @@ public:
     virtual void DoOrderAcceptReal(tagOrderLinkInfo info) = 0;
     virtual void SetHogaOrderPrice(int frameId, int which, double price, double unit) = 0;
     virtual void SetFX_Order_Chart(int mode) = 0;
+    // for outside callers: a global-markets chart screen's host
     virtual void SetGlobalDUVChart(int global) = 0;
     virtual HWND GetChartHandle() = 0;
+    // for outside callers: an FX chart screen's host, for the task bar's FX item page
     virtual void SetFxItemList(QString list) = 0;
     virtual void CreateDirectoryW() = 0;
     virtual void ChangeChartTitle(int frameId, QString title, QString code, int periodType, int periodValue) = 0;
