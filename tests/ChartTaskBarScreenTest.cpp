@@ -9,6 +9,7 @@
 #include "SampleRunSupport.h"
 #include "SampleScreens.h"
 #include "TaskIndicaNames.h"
+#include "TaskSubItems.h"
 
 #include "ChartTaskAllBar.h"
 
@@ -276,4 +277,66 @@ TEST(ChartTaskBar, TheDetailButtonOpensTheListOfEveryItemUnderTheSearchBox)
         EXPECT_EQ(detail->text(), closedMark);
         EXPECT_EQ(bar->FolderControl()->y(), bar->SearchEdit()->geometry().bottom() + 1);
     }
+}
+
+// The task bar's "관심종목" folder shows the user's interest groups (the double's "관심종목"
+// and "Banks") when it opens; a click on an item shows that item in the chart with its
+// data; the folder opened again shows each group once.
+TEST(ChartTaskBar, TheWatchListFolderShowsTheInterestGroupsAndLoadsAClickedItem)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    CChartTaskAllBar* bar = static_cast<CChartCtrl*>(s.chart)->GetTaskBar();
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(WaitUntil([&] { return bar->isVisible() && bar->width() > 20; }));
+    COutlookTLCtrl* folders = bar->FolderControl();
+    const auto open = [&](int kind) {
+        const int folder = int(bar->GetTaskFolderList().indexOf(kind));
+        ASSERT_GE(folder, 0) << "the task bar has no folder " << kind;
+        folders->RecalcLayout();
+        QTest::mouseClick(folders, Qt::LeftButton, {}, folders->GetFolder(folder)->m_rcButton.ToQRect().center());
+        ASSERT_TRUE(WaitUntil([&] { return bar->GetCurFolderKind() == kind; })) << "folder " << kind << " did not open";
+    };
+    open(6);
+    if (HasFatalFailure())
+        return;
+    auto* page = dynamic_cast<CTaskSubItemConc*>(bar->PageOf(6));
+    ASSERT_TRUE(page);
+    QTreeWidget* tree = page->Tree();
+    const auto shown = [&] {
+        QStringList groups;
+        for (int g = 0; g < tree->topLevelItemCount(); ++g) {
+            QTreeWidgetItem* group = tree->topLevelItem(g);
+            QStringList codes;
+            for (int k = 0; k < group->childCount(); ++k)
+                codes << page->ItemCode(group->child(k));
+            groups << group->text(0) + QLatin1Char('[') + codes.join(u',') + QLatin1Char(']');
+        }
+        return groups.join(u';');
+    };
+    const QString expected = QStringLiteral("관심종목[VNM,FPT,VN30F2412];Banks[ACB,SSI]");
+    ASSERT_TRUE(WaitUntil([&] { return shown() == expected; })) << shown().toStdString();
+
+    QTreeWidgetItem* fpt = tree->topLevelItem(0)->child(1);
+    tree->topLevelItem(0)->setExpanded(true);
+    tree->scrollToItem(fpt);
+    ASSERT_TRUE(WaitUntil([&] { return !tree->visualItemRect(fpt).isEmpty(); }));
+    const int frameId = s.chart->GetChartID(0);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(fpt).center());
+    EXPECT_TRUE(WaitUntil([&] { return s.chart->GetChartCommInfoByID(frameId).strCode == QStringLiteral("FPT"); }))
+        << "the frame shows " << s.chart->GetChartCommInfoByID(frameId).strCode.toStdString();
+    EXPECT_TRUE(WaitUntil(
+        [&] { return s.pane->GetBaseCode() == QStringLiteral("FPT") && s.chart->GetPacketTotSize(frameId) > 0; }, 15000))
+        << "the chart did not get FPT's bars";
+
+    open(1);
+    open(6);
+    if (HasFatalFailure())
+        return;
+    EXPECT_TRUE(WaitUntil([&] { return shown() == expected; })) << shown().toStdString();
+    QTest::qWait(100);
+    EXPECT_EQ(shown(), expected);
 }
