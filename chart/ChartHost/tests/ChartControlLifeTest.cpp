@@ -4,6 +4,7 @@
 
 #include "MenuImages.h"
 
+#include "ChartDialogs/ChartStyleDlg.h"
 #include "ChartDialogs/DataGridDlg.h"
 #include "ChartDialogs/DialogResources.h"
 #include "ResourceStore/MenuXP.h"
@@ -12,6 +13,7 @@
 
 #include <QImage>
 #include <QMenu>
+#include <QPointer>
 
 namespace {
 
@@ -165,9 +167,16 @@ TEST_F(ChartControlLife, DestructionEndsEveryFrameOnceAndTellsOnlyWindowedPanes)
     chart->AddChartFrame(0);
     Frame(101)->LoseWindow();
     frames.log.clear();
+    // The template window goes with the bars.
+    chart->DoChartTemplEvent();
+    QPointer<CChartStyleDlg> templates = chart->m_pChartStyleDlg;
+    ASSERT_TRUE(templates && chart->IsShowChartTempl());
 
     const HWND window = chart->GetChartHandle();
     DestroyWindow(window);
+    EXPECT_TRUE(templates.isNull());
+    EXPECT_EQ(chart->m_pChartStyleDlg, nullptr);
+    EXPECT_FALSE(chart->IsShowChartTempl());
     EXPECT_EQ(chart->GetChartFrameSize(), 0);
     EXPECT_EQ(chart->m_nChartFrameSize, 0);
     EXPECT_EQ(chart->m_pTaskBar, nullptr);

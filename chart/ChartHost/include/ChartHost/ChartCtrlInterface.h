@@ -64,6 +64,7 @@ public:
     virtual void SetPathMainExe(QString path) = 0;
     virtual void SetPathChtSys(QString path) = 0;
     virtual void SetPathChtCommon(QString path) = 0;
+    // for outside callers: a chart host with several charts that keep workspaces of their own
     virtual void SetControlName(QString name) = 0;
     // Workspaces: the folder of this control's workspaces.
     virtual QString GetLinkPath_Local_Save() = 0;
@@ -88,6 +89,7 @@ public:
     virtual QString GetBaseRealKey(int frameId) = 0;
     virtual void ClearHeadQueryData(int frameId) = 0;
     virtual void ClearCurrencyQueryData(int frameId) = 0;
+    // for outside callers: a chart host that holds a frame's paint over its query
     virtual void SetQueryEvent(int frameId, int hold) = 0;
     virtual int ReceiveHeadQuery(int frameId, const char16_t* a, int b, const char16_t* c) = 0;
     virtual int RegisterRealKey(int frameId, const char16_t* code, const char16_t* name, const char16_t* key, int market,
@@ -135,6 +137,7 @@ public:
     virtual int IsModifiedPrcData(int frameId) = 0;
     virtual int GetCurrencyDataType(long frameId) = 0;
     virtual void SetToolTipTitle(long frameId, QString first, QString second) = 0;
+    // for outside callers: a chart host that cancels its queries
     virtual void CancelRequest(int frameId, int reserved) = 0;
     virtual double GetStartDateTime(int frameId, int kind, int inView) = 0;
     virtual double GetEndDateTime(int frameId, int kind, int inView) = 0;
@@ -210,12 +213,15 @@ public:
     virtual void AddChartBlockObj(CProperty_BASE* record, int layer, int kind, const QString& name,
                                   const QString& second, int value, int slot) = 0;
     virtual int OnImpFrameResize(ENResizeObjectList kind, int param) = 0;
+    // for outside callers: a chart host that moves or hides the task bar
     virtual void ResizeTaskBar(ENTaskBarPos state) = 0;
     virtual void ResizeToolBar(ENToolBarPos state) = 0;
     virtual void ResizeEventBar(int state) = 0;
     // for outside callers: a chart host that keeps the frames' top bar state
     virtual void SetTopBarStatus(ENTopBarStatus status) = 0;
+    // for outside callers: a chart host that keeps the bars' states
     virtual void SetTaskBarStatus(ENTaskBarPos status) = 0;
+    // for outside callers: a chart host that keeps the bars' states
     virtual void SetToolBarStatus(ENToolBarPos status) = 0;
     // for outside callers: a chart host that keeps the event bar's state
     virtual void SetShowEventBar(int show) = 0;
@@ -255,7 +261,9 @@ public:
     virtual void ChangeANALToolType(ENANALToolType kind, int param, int arg) = 0;
     virtual int GetANALToolType(int frameId) = 0;
     virtual int IsDataShowAll(int frameId) = 0;
+    // for outside callers: a chart host that shows or hides one frame's bars
     virtual void ReShowScrollBar(int index, int show) = 0;
+    // for outside callers: a chart host that shows or hides one frame's bars
     virtual void ReShowTitleBar(int index, int show) = 0;
     virtual void SetEmptyChartKind(int frameId, int kind) = 0;
     virtual void SetEmptyDateTime(int frameId, double start, double end) = 0;

@@ -181,12 +181,15 @@ public:
     virtual CProperty_YLAYER* GetChartGlobalProperty_YLayer(int frameId, int layer) = 0;
     virtual void ChangeChartGlobalProperty(int frameId, CProperty_BASE* record) = 0;
     virtual void ChangeChartTemplProperty(int frameId, CProperty_BASE* record) = 0;
+    // for outside callers: a chart host that moves or hides the task bar
     virtual void ResizeTaskBar(ENTaskBarPos state) = 0;
     virtual void ResizeToolBar(ENToolBarPos state) = 0;
     virtual void ResizeEventBar(int state) = 0;
     // for outside callers: a chart host that keeps the frames' top bar state
     virtual void SetTopBarStatus(ENTopBarStatus status) = 0;
+    // for outside callers: a chart host that keeps the bars' states
     virtual void SetTaskBarStatus(ENTaskBarPos status) = 0;
+    // for outside callers: a chart host that keeps the bars' states
     virtual void SetToolBarStatus(ENToolBarPos status) = 0;
     // for outside callers: a chart host that keeps the event bar's state
     virtual void SetShowEventBar(int show) = 0;
