@@ -324,6 +324,7 @@ TEST(ChartTaskBar, TheWatchListFolderShowsTheInterestGroupsAndLoadsAClickedItem)
     tree->topLevelItem(0)->setExpanded(true);
     tree->scrollToItem(fpt);
     ASSERT_TRUE(WaitUntil([&] { return !tree->visualItemRect(fpt).isEmpty(); }));
+    bar->grab().save(QDir::tempPath() + QStringLiteral("/chart-task-bar-watch-list.png"));
     const int frameId = s.chart->GetChartID(0);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(fpt).center());
     EXPECT_TRUE(WaitUntil([&] { return s.chart->GetChartCommInfoByID(frameId).strCode == QStringLiteral("FPT"); }))

@@ -118,6 +118,7 @@ public:
     // for outside callers: a host screen that feeds headlines
     virtual int AddNewsContents(const QString& code, double dateTime, const QString& text) = 0;
     // Task bar lists: a row of the quote page (-1 without the bar or its page).
+    // for outside callers: a chart host that gives the task bar's quote page its code lists
     virtual int AddSiseCodeList(int category, const QString& code, const QString& name) = 0;
     virtual void SetRealCommStatus(int frameId, int state) = 0;
     virtual void SetYLastDataInfo(long frameId, int value, int percent, int change) = 0;
@@ -254,7 +255,9 @@ public:
     virtual int GetTaskFolderSize() const = 0;
     // for outside callers: a chart host that lays out its own controls beside the task bar
     virtual int GetTaskBarSize() const = 0;
+    // for outside callers: a chart host that opens a task bar folder itself
     virtual void DoFolderChange(int page) = 0;
+    // for outside callers: a chart host that gives the auto-query folder its market
     virtual void ChangeTaskAutoMarket(const QString& market) = 0;
     virtual void ClearAllChartData(int frameId, int redraw) = 0;
     virtual void ClearAllANALData(int frameId, int a, int b) = 0;
@@ -498,7 +501,9 @@ public:
     virtual int GetMaxDataSize(int frameId) = 0;
     virtual void DoTranslateMessage(int frameId, MSG* message) = 0;
     // Task bar lists: the watch-list and search groups and their items.
+    // for outside callers: a chart host that gives the item-search page its results
     virtual int AddSearchGroup(const QString& name, int data) = 0;
+    // for outside callers: a chart host that gives the item-search page its results
     virtual int AddSearchSubItem(int group, const QString& code, const QString& name) = 0;
     virtual int AddConcernGroup(const QString& name, int data) = 0;
     virtual int AddConcernSubItem(int group, const QString& code, const QString& name) = 0;
