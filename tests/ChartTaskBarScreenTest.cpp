@@ -332,6 +332,9 @@ TEST(ChartTaskBar, TheWatchListFolderShowsTheInterestGroupsAndLoadsAClickedItem)
     EXPECT_TRUE(WaitUntil(
         [&] { return s.pane->GetBaseCode() == QStringLiteral("FPT") && s.chart->GetPacketTotSize(frameId) > 0; }, 15000))
         << "the chart did not get FPT's bars";
+    ChartFrame* frame = static_cast<CChartCtrl*>(s.chart)->GetChartManger(frameId);
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(frame->GetChartTitle().contains(QStringLiteral("FPT"))) << frame->GetChartTitle().toStdString();
 
     open(1);
     open(6);
