@@ -3,7 +3,7 @@
 // selects the strategy by a click on its title, changes its short average in
 // "조건설정" and sees the marks follow; then runs "최적화전략" over a small grid of both
 // averages, clicks the best row, presses "신호" and sees that row's signals on the chart,
-// and "지우기" takes them off again.
+// saves the list with "저장", and "지우기" takes the signals off again.
 #include "ChartDialogsSupport.h"
 #include "ChartScreenSupport.h"
 
@@ -11,6 +11,7 @@
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartDialogs/OptimizeIds.h"
 #include "ChartDialogs/OptimizeMainDlg.h"
+#include "ChartDialogs/OptimizeOutput.h"
 #include "ChartDialogs/OptimizeResultGrid.h"
 #include "ChartDialogs/OptimizeStrategyPages.h"
 #include "ChartKernel/PacketMemory.h"
@@ -21,8 +22,12 @@
 
 #include "pane/DrawBlock.h"
 
+#include "platform/CodePage.h"
+
 #include <QDir>
+#include <QFile>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include <cfloat>
@@ -172,7 +177,24 @@ TEST(ChartDialogsOptimizer, RunsOnTheStrategyChartAndShowsTheBestRowsSignals)
         QImage withSignals;
         bool clearedOffChart = false;
         QImage cleared;
+        QString proposed;
+        QString openedFile;
+        QStringList savedLines;
+        QString firstLabel;
     } seen;
+    // "저장" answered with a file of comma-separated values; the program that would open it
+    // is noted instead.
+    QTemporaryDir saveDir;
+    const QString savedList = saveDir.filePath(QStringLiteral("results.csv"));
+    optimize_output::SetSaveFileDialog([&](const QString& proposed, const QString&) {
+        seen.proposed = proposed;
+        return savedList;
+    });
+    optimize_output::SetFileOpener([&](const QString& kind, const QString& path) { seen.openedFile = kind + u'|' + path; });
+    const auto desktop = qScopeGuard([] {
+        optimize_output::SetSaveFileDialog({});
+        optimize_output::SetFileOpener({});
+    });
     RightClickAndChoose(s.widget, inside, QStringLiteral("최적화전략"), entries, [&] {
         auto* dialog = OpenDialog<COptimizeMainDlg>();
         if (!dialog)
@@ -226,6 +248,11 @@ TEST(ChartDialogsOptimizer, RunsOnTheStrategyChartAndShowsTheBestRowsSignals)
         // Kept to look at: the results grid and the chart with the row's signals.
         dialog->grab().save(QDir::tempPath() + QStringLiteral("/optimizer-results.png"));
         s.widget->grab().save(QDir::tempPath() + QStringLiteral("/strategy-chart-signals.png"));
+        // "저장": the list as the grid shows it.
+        seen.firstLabel = results.CellText(0, 0);
+        QTest::mouseClick(dialog->GetDlgItem(IDC_OPT_SAVE), Qt::LeftButton);
+        if (QFile file(savedList); file.open(QIODevice::ReadOnly))
+            seen.savedLines = FromAnsi(file.readAll()).split(u'\n'); // the user's code page
         QTest::mouseClick(dialog->GetDlgItem(IDC_OPT_CLEAR), Qt::LeftButton);
         seen.clearedOffChart = StrategyObject(*s.pane) == nullptr && results.RowCount() == 0;
         seen.cleared = PricePicture(s);
@@ -241,6 +268,14 @@ TEST(ChartDialogsOptimizer, RunsOnTheStrategyChartAndShowsTheBestRowsSignals)
     EXPECT_EQ(seen.shownShort, seen.bestShort);
     EXPECT_EQ(seen.shownLong, seen.bestLong);
     EXPECT_NE(seen.withSignals, before) << "the chart's picture did not change with the row's signals";
+    EXPECT_TRUE(seen.proposed.endsWith(QStringLiteral("OptResultList"))) << seen.proposed.toStdString();
+    EXPECT_EQ(seen.openedFile, QStringLiteral("csv|") + savedList);
+    ASSERT_EQ(seen.savedLines.size(), 10) << seen.savedLines.join(u'\n').toStdString();
+    EXPECT_TRUE(seen.savedLines.at(0).startsWith(QStringLiteral("전략명(변수),총손익,"))) << seen.savedLines.at(0).toStdString();
+    EXPECT_TRUE(seen.savedLines.at(1).startsWith(QString(seen.firstLabel).replace(u',', u'/') + u','))
+        << seen.savedLines.at(1).toStdString();
+    for (const QString& line : seen.savedLines)
+        EXPECT_EQ(line.count(u','), 10) << line.toStdString();
     EXPECT_TRUE(seen.clearedOffChart) << "지우기 left the strategy's marks or the rows";
     EXPECT_NE(seen.cleared, seen.withSignals) << "the marks are still drawn after 지우기";
 }

@@ -1,7 +1,10 @@
 // The special charts as screen 0502 shows them: the chart turned into a Renko or a
 // point-and-figure chart (the chart-type page's path, ChangePriceKindType, then its series
 // built and the view fitted to its newest elements), 1,000 elements in view, drawn in full
-// beside the reference chart's full redraw of 1,000 bars.
+// beside the reference chart's full redraw of 1,000 bars. And a live tick on the newest bar
+// of each chart of elements over 10,000 bars (the series built again, its indicators and the
+// drawing that follows) beside that chart's full redraw; the series a tick leaves is a full
+// build's.
 #include "BenchOptions.h"
 #include "ChartFixture.h"
 #include "InTurn.h"
@@ -16,8 +19,13 @@
 #include <QImage>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstring>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -28,17 +36,17 @@ struct SpecialChart {
     int elements = 0;
 };
 
-// One chart per kind, made on first use: `bars` bars of the fixture's walk turned into the
-// kind, its newest elements in view.
-std::map<int, SpecialChart>& SpecialCharts()
+// One chart per kind and number of bars, made on first use: `bars` bars of the fixture's
+// walk turned into the kind, its newest elements in view.
+std::map<std::pair<int, int>, SpecialChart>& SpecialCharts()
 {
-    static std::map<int, SpecialChart> charts;
+    static std::map<std::pair<int, int>, SpecialChart> charts;
     return charts;
 }
 
 SpecialChart& Special(int kind, int bars)
 {
-    SpecialChart& special = SpecialCharts()[kind];
+    SpecialChart& special = SpecialCharts()[{kind, bars}];
     if (!special.chart) {
         special.chart = std::make_unique<ChartFixture>(bars, std::min(bars, 10000), 1600, 900, false);
         CBasicBlock& pane = special.chart->Pane();
@@ -83,6 +91,92 @@ void SpecialRedraw(benchmark::State& state, int kind, int bars, const char* name
     SavePicture(*chain.GetMemDC()->GetMemDCHBitmap(), QString::fromLatin1(name));
 }
 
+std::vector<tagPacketCoreData> SpecialSeriesRecords(const CBasicBlock& pane)
+{
+    std::vector<tagPacketCoreData> out;
+    const CPacketMemory* series = pane.GetPacket(ENPacketMemoryType(7));
+    for (int i = 0; series && i < series->GetPacketSize(); ++i)
+        out.push_back(series->GetBasic(i));
+    return out;
+}
+
+bool SameSpecialRecords(const std::vector<tagPacketCoreData>& a, const std::vector<tagPacketCoreData>& b)
+{
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof a[0]) == 0);
+}
+
+constexpr int kSpecialTickBars = 10000;
+constexpr int kSpecialTicksPerRound = 8;
+
+// Ticks on the newest bar, a price step of a thousandth apart and back, the way a live
+// market moves: each round one full redraw and the ticks after it, timed apart.
+void SpecialTick(benchmark::State& state, int kind)
+{
+    using Clock = std::chrono::steady_clock;
+    SpecialChart& special = Special(kind, kSpecialTickBars);
+    CBasicBlock& pane = special.chart->Pane();
+    CBlockChain& chain = special.chart->Chain();
+    CPacketMemory* prices = pane.GetPacket(ENPacketMemoryType(0));
+    state.counters["elements"] = special.elements;
+    if (!pane.IsAnalysisChart() || !prices || special.elements < 10) {
+        ReportFailure(state, "the special chart has too few elements");
+        return;
+    }
+    const tagPacketCoreData last = prices->GetLastBasic();
+    const double step = std::max(1.0, std::round(last.dClose / 1000.0));
+    const double closes[2] = {last.dClose + step, last.dClose};
+    int tick = 0;
+    double volume = last.dVolume;
+    // The tick's calculation and its drawing, timed apart as well.
+    double calculation = 0, bestCalculation = 1e30, bestDraw = 1e30;
+    auto Tick = [&] {
+        const auto t0 = Clock::now();
+        pane.UpdatePacket(ENPacketMemoryType(0), PDT_CLOSE, closes[tick++ % 2], -1);
+        volume += 1.0;
+        pane.UpdatePacket(ENPacketMemoryType(0), PDT_VOLUME, volume, -1);
+        pane.CalculateNPReal(DPT_LAST_BAR, prices->GetLastBasic(), 0);
+        calculation = std::chrono::duration<double>(Clock::now() - t0).count();
+        chain.DrawBlockChain(DPT_LAST_BAR);
+    };
+    double bestTick = 1e30, bestFull = 1e30;
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        chain.DrawBlockChain(DPT_WHOLE);
+        const double full = std::chrono::duration<double>(Clock::now() - t0).count();
+        Tick();
+        double ticks = 0;
+        for (int i = 1; i < kSpecialTicksPerRound; ++i) {
+            const auto t1 = Clock::now();
+            Tick();
+            const double one = std::chrono::duration<double>(Clock::now() - t1).count();
+            bestTick = std::min(bestTick, one);
+            bestCalculation = std::min(bestCalculation, calculation);
+            bestDraw = std::min(bestDraw, one - calculation);
+            ticks += one;
+        }
+        bestFull = std::min(bestFull, full);
+        ratios.push_back(ticks / (kSpecialTicksPerRound - 1) / full);
+    }
+    // The series the ticks left is the one a full build gives of the same bars.
+    const std::vector<tagPacketCoreData> live = SpecialSeriesRecords(pane);
+    pane.Calculate();
+    if (!SameSpecialRecords(live, SpecialSeriesRecords(pane)))
+        ReportFailure(state, "the series after the ticks differs from a full build's");
+    // The bar as it was, for the cases that follow.
+    pane.UpdatePacket(ENPacketMemoryType(0), PDT_CLOSE, last.dClose, -1);
+    pane.UpdatePacket(ENPacketMemoryType(0), PDT_VOLUME, last.dVolume, -1);
+    pane.Calculate();
+    chain.DrawBlockChain(DPT_WHOLE);
+    std::sort(ratios.begin(), ratios.end());
+    state.counters["tick_ms"] = bestTick * 1e3;
+    state.counters["tick_calc_ms"] = bestCalculation * 1e3;
+    state.counters["tick_draw_ms"] = bestDraw * 1e3;
+    state.counters["full_redraw_ms"] = bestFull * 1e3;
+    state.counters["x_full_redraw"] = bestTick / bestFull;
+    state.counters["median_x_full_redraw"] = ratios.empty() ? 0.0 : ratios[ratios.size() / 2];
+}
+
 } // namespace
 
 void ReleaseSpecialCharts()
@@ -102,6 +196,21 @@ void RegisterSpecialBenchmarks()
         SpecialRedraw(state, 11, 80000, "Special-PointAndFigure");
     });
     for (auto* b : {renko, pnf}) {
+        b->Unit(benchmark::kMillisecond);
+        if (smoke)
+            b->Iterations(1);
+    }
+    // The charts of elements a live tick builds again.
+    const struct {
+        const char* name;
+        int kind;
+    } ticked[] = {{"SpecialTick/Renko", 13},
+                  {"SpecialTick/PointAndFigure", 11},
+                  {"SpecialTick/Kagi", 14},
+                  {"SpecialTick/ThreeLineBreak", 10}};
+    for (const auto& t : ticked) {
+        const int kind = t.kind;
+        auto* b = benchmark::RegisterBenchmark(t.name, [kind](benchmark::State& state) { SpecialTick(state, kind); });
         b->Unit(benchmark::kMillisecond);
         if (smoke)
             b->Iterations(1);

@@ -8,6 +8,7 @@
 
 #include "ChartKernel/ChartMessages.h"
 #include "ChartKernel/DBSubINDICA.h"
+#include "ChartKernel/PacketMemory.h"
 #include "ChartWidgets/NEWXTButton.h"
 #include "platform/WinMessages.h"
 

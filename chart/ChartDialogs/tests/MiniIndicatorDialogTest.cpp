@@ -665,6 +665,161 @@ TEST_F(MiniIndicatorDialog, VolumeControlsFollowTypeAndCondition)
     EXPECT_TRUE(Shown(IDC_VOLUME_TYPE));
 }
 
+// Each check of the dialog writes its own field and no other: the indicator's band fill,
+// period signal and ratio to the close, the volume's maximum and minimum, 3-D look, last
+// value and the three fills (a swapped wiring writes a neighbour's field).
+TEST_F(MiniIndicatorDialog, EachCheckWritesItsOwnField)
+{
+    struct Case {
+        const char* name;
+        UINT id;
+        int field; // position in the fields read below
+    };
+    const auto indicatorFields = [](const CProperty_INDICA& r) {
+        return std::vector<int>{FillBand(r), PeriodSignal(r), MARatio(r)};
+    };
+    const Case indicatorCases[] = {
+        {"band fill", IDC_FILL_BAND, 0}, {"period signal", IDC_PERIOD_SIGNAL, 1}, {"ratio to the close", IDC_CLOSE_RATIO, 2}};
+    for (const Case& c : indicatorCases) {
+        SCOPED_TRACE(c.name);
+        m_dialog.reset();
+        m_chart.m_price.m_indicators.clear();
+        DefineIndicator(QStringLiteral("일목균형지표"), {QStringLiteral("전환선"), QStringLiteral("기준선")});
+        CProperty_INDICA& object =
+            AddIndicator(0, QStringLiteral("일목균형지표"), {QStringLiteral("전환선"), QStringLiteral("기준선")});
+        Open(QStringLiteral("일목균형지표"), 2, 0, 1);
+        std::vector<int> expected = indicatorFields(object);
+        expected[size_t(c.field)] = 1;
+        Click(c.id);
+        EXPECT_EQ(indicatorFields(object), expected);
+    }
+
+    CProperty_YLAYER& layer = Layer(1);
+    AddIndicator(1, QStringLiteral("OBV"), {QStringLiteral("OBV")});
+    layer.m_hasVolume = 1;
+    CProperty_VOLUME& volume = layer.m_volume.make();
+    const auto volumeFields = [&] {
+        return std::vector<int>{volume.m_volumeOption7,  volume.m_volumeOption11, volume.m_volumeOption12,
+                                volume.m_barGroup1Fill, volume.m_barGroup2Fill,  volume.m_barGroup3Fill};
+    };
+    struct VolumeCase {
+        const char* name;
+        UINT id;
+        int condition; // the colouring under which the check is offered
+        int field;
+    };
+    const VolumeCase volumeCases[] = {
+        {"maximum and minimum", IDC_MAX_MIN, 2, 0},  {"3-D look", IDC_VOLUME_3D, 2, 1},
+        {"last value", IDC_VOLUME_LAST_VALUE, 2, 2}, {"rising fill", IDC_VOLUME_UP_FILL, 2, 3},
+        {"falling fill", IDC_VOLUME_DOWN_FILL, 2, 4}, {"unchanged fill", IDC_VOLUME_SAME_FILL, 0, 5},
+    };
+    for (const VolumeCase& c : volumeCases) {
+        SCOPED_TRACE(c.name);
+        m_dialog.reset();
+        volume.m_volumeOption2 = 0;
+        volume.m_volumeOption3 = c.condition;
+        volume.m_volumeOption7 = volume.m_volumeOption11 = volume.m_volumeOption12 = 0;
+        volume.m_barGroup1Fill = volume.m_barGroup2Fill = volume.m_barGroup3Fill = 0;
+        Open(QStringLiteral("거래량"), 1, 1, 0);
+        ASSERT_TRUE(Enabled(c.id));
+        std::vector<int> expected = volumeFields();
+        expected[size_t(c.field)] = 1;
+        Click(c.id);
+        EXPECT_EQ(volumeFields(), expected);
+    }
+    EXPECT_EQ(Level(), -1) << "the checks raise no change level";
+}
+
+// Each edit and list of the dialog writes its own field: the usual and the averages' title
+// display and decimals, the averages' price and method, a spread's factors and operator, and
+// the base line's pen (a swapped wiring writes a neighbour's field or none).
+TEST_F(MiniIndicatorDialog, EachEditAndListWritesItsOwnField)
+{
+    const QString average = QStringLiteral("가격이동평균");
+    const QString spreadName = QStringLiteral("삼성_Spread");
+    struct Case {
+        const char* name;
+        int object; // 0 an indicator with base lines, 1 the price average, 2 a spread
+        std::function<void()> act;
+        std::function<void(const CProperty_INDICA&)> check;
+    };
+    const Case cases[] = {
+        {"the title display", 0, [&] { Choose(IDC_TITLE_DISPLAY, 3); },
+         [](const CProperty_INDICA& r) { EXPECT_EQ(r.m_titleDisplayType, 3); }},
+        {"the decimals", 0,
+         [&] {
+             Click(IDC_DEFAULT_DECIMALS);
+             Type(IDC_DECIMALS, QStringLiteral("4"));
+         },
+         [](const CProperty_INDICA& r) { EXPECT_EQ(r.m_floatingPoint, 4); }},
+        {"the averages' title display", 1, [&] { Choose(IDC_NAME_DISPLAY, 2); },
+         [](const CProperty_INDICA& r) { EXPECT_EQ(r.m_titleDisplayType, 2); }},
+        {"the averages' decimals", 1,
+         [&] {
+             Click(IDC_NAME_DEFAULT_DECIMALS);
+             Type(IDC_NAME_DECIMALS, QStringLiteral("3"));
+         },
+         [](const CProperty_INDICA& r) { EXPECT_EQ(r.m_floatingPoint, 3); }},
+        {"the averages' price", 1, [&] { Choose(IDC_GRID_PRICE, 5); },
+         [](const CProperty_INDICA& r) {
+             EXPECT_EQ(r.m_params[1].m_value, 5.0);
+             EXPECT_EQ(r.m_params[0].m_value, 1.0);
+         }},
+        {"the averages' method", 1, [&] { Choose(IDC_SIGNAL_CALC, 6); },
+         [](const CProperty_INDICA& r) {
+             EXPECT_EQ(r.m_params[0].m_value, 6.0);
+             EXPECT_EQ(r.m_params[1].m_value, 4.0);
+         }},
+        {"the spread's factors and operator", 2,
+         [&] {
+             Type(IDC_SPREAD1, QStringLiteral("1.5"));
+             Type(IDC_SPREAD2, QStringLiteral("4"));
+             Choose(IDC_SPREAD_OPERATOR, 1);
+         },
+         [](const CProperty_INDICA& r) {
+             EXPECT_EQ(r.m_calculationValue1, 1.5);
+             EXPECT_EQ(r.m_calculationValue2, 4.0);
+             EXPECT_EQ(r.m_calculationInfo, 1);
+         }},
+        {"the base line's width", 0, [&] { ChooseValue(IDC_BASE_WEIGHT, 3); },
+         [](const CProperty_INDICA& r) {
+             EXPECT_EQ(r.m_baseLines[0].m_weight, 3);
+             EXPECT_EQ(r.m_baseLines[0].m_style, 0);
+         }},
+        {"the base line's dashed style", 0,
+         [&] {
+             ChooseValue(IDC_BASE_WEIGHT, 3);
+             ChooseValue(IDC_BASE_STYLE, 2);
+         },
+         [](const CProperty_INDICA& r) {
+             EXPECT_EQ(r.m_baseLines[0].m_style, 2);
+             EXPECT_EQ(r.m_baseLines[0].m_weight, 1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_dialog.reset();
+        m_chart.m_price.m_indicators.clear();
+        CProperty_INDICA* object = nullptr;
+        if (c.object == 0) {
+            DefineIndicator(QStringLiteral("X"), {QStringLiteral("L0"), QStringLiteral("L1")});
+            object = &AddIndicator(0, QStringLiteral("X"), {QStringLiteral("L0"), QStringLiteral("L1")});
+            object->m_baseLines = {{0, 30.0, 0, 0x010101, 0, 1}};
+            Open(QStringLiteral("X"), 2, 0, 1);
+        } else if (c.object == 1) {
+            DefineIndicator(average, {QStringLiteral("5")}, {{"방법", 2, 2}, {"가격", 3, 0}});
+            object = &AddIndicator(0, average, {QStringLiteral("5"), QStringLiteral("20")}, {{"방법", 2, 1}, {"가격", 3, 4}});
+            Open(average, 2, 0, 1);
+        } else {
+            object = &AddIndicator(0, spreadName, {QStringLiteral("S")}, {}, 6);
+            object->m_yScaleType = 9;
+            Open(spreadName, 6, 0, 1);
+        }
+        c.act();
+        c.check(*object);
+    }
+}
+
 // The page against the preview: InitPage(1) rebuilds the chart's default objects, shows the
 // price average and sets the change level for a rebuilt chart; the objects of a layer
 // before the selected one's kind counted; the period list's columns.

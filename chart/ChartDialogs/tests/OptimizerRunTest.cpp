@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -24,6 +25,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <thread>
 
 using namespace optimizer_tests;
@@ -398,4 +400,55 @@ TEST(OptimizerRun, BackTestEngineRunsOnTheWorker)
     const QString folder = ResolvePath(GetPath_Local_Result(dialog.GetPathChtUser(), QStringLiteral("0501"))
                                        + QStringLiteral("BARS"));
     EXPECT_EQ(QFileInfo(folder + QStringLiteral("/OptimizeSummary.ors")).size(), 3 * 488);
+}
+
+// Each strategy of a run gets its result folder prepared as it starts: the result files of an
+// earlier run go, anything else stays, and "OptResultConfig.otc" records the settings the run
+// started with, even when the pages change while the run goes on.
+TEST(OptimizerRun, EachStrategysFolderIsPreparedWithTheRunsSettings)
+{
+    OptimizerDialog fixture;
+    const QString user = fixture.dialog->GetPathChtUser();
+    for (const char* name : {"A1", "B2"})
+        ASSERT_TRUE(WriteUserStrategy(user, Strategy(name, {})));
+    const auto folderOf = [&](const char* name) {
+        return ResolvePath(GetPath_Local_Result(user, QStringLiteral("0501")) + QLatin1String(name)) + u'/';
+    };
+    ASSERT_TRUE(QDir().mkpath(folderOf("A1")));
+    const QStringList stale{"OptimizeHistory.oth", "OptimizeSummary.ors", "OptimizeStrategy.org", "Notes.txt"};
+    for (const QString& file : stale) {
+        QFile out(folderOf("A1") + file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("earlier run");
+    }
+
+    COptimizeMainDlg& dialog = fixture.Open();
+    tagOptimizeSetup setup = dialog.ConfigPage()->m_OptimizeSetup;
+    setup.TradeFee1 = 0.25;
+    dialog.ConfigPage()->SetOptimizeSetup(setup);
+    dialog.OnTabChange(1);
+    ASSERT_TRUE(dialog.StrategyPage()->AddStrategy(QStringLiteral("A1"), 1));
+    ASSERT_TRUE(dialog.StrategyPage()->AddStrategy(QStringLiteral("B2"), 1));
+    fixture.engine->Close();
+    dialog.OnLogicButtonRun();
+    ASSERT_TRUE(fixture.engine->WaitEntered(1));
+    // The user changes the fee while the first strategy is tested.
+    setup.TradeFee1 = 9.25;
+    dialog.ConfigPage()->SetOptimizeSetup(setup);
+    dialog.ConfigPage()->UpdateOptimizeSetup();
+    fixture.engine->Open();
+    QTRY_VERIFY(!dialog.IsWorkerAlive());
+    ASSERT_EQ(dialog.ResultArea().RowCount(), 2);
+
+    for (const QString& file : stale)
+        EXPECT_EQ(QFileInfo::exists(folderOf("A1") + file), file == QStringLiteral("Notes.txt")) << file.toStdString();
+    const auto config = [&](const char* name) {
+        QFile in(folderOf(name) + QStringLiteral("OptResultConfig.otc"));
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    };
+    ASSERT_EQ(config("A1").size(), 352);
+    EXPECT_EQ(config("B2"), config("A1"));
+    double fee = 0;
+    std::memcpy(&fee, config("B2").constData() + 48, sizeof fee);
+    EXPECT_EQ(fee, 0.25);
 }

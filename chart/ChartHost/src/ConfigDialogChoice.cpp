@@ -1,6 +1,7 @@
 #include "ChartHost/ConfigDialogChoice.h"
 
-#include "ChartDialogs/ConfigMiniChartBind.h"
+#include "CompactDialogSetUp.h"
+
 #include "ChartDialogs/ConfigMiniChartFrame.h"
 #include "ChartDialogs/ConfigMiniChartType.h"
 
@@ -82,11 +83,7 @@ ConfigDialog RunCompactConfigDialog(ConfigDialog dialog, const MiniChartObjectRe
     case ConfigDialog::MiniChartType: {
         CConfigMiniChartType type(request.control);
         // The screen's folders: a chosen kind takes its saved style from the screen's file.
-        type.SetPathChtSys(request.sysFolder);
-        type.SetPathChtUser(request.userFolder);
-        type.SetChtTRNumber(request.trNumber);
-        type.SetChart(request.chart);
-        type.SetParentWnd(request.chartWindow);
+        GiveChartAndFolders(type, request);
         type.DoModal();
         return dialog;
     }
@@ -97,11 +94,7 @@ ConfigDialog RunCompactConfigDialog(ConfigDialog dialog, const MiniChartObjectRe
             return dialog;
         }
         // Otherwise the binding dialog takes the selection as it came.
-        CConfigMiniChartBind bind(request.control);
-        bind.SetChart(request.chart);
-        bind.SetParentWnd(request.chartWindow);
-        bind.DoSelectChartObject(request.kind, request.name, request.pane, request.object, 0);
-        bind.DoModal();
+        RunMiniChartBindDialog(request, request.object);
         return dialog;
     }
     case ConfigDialog::IndicatorFrame:

@@ -1,5 +1,7 @@
 #include "ChartHost/MiniChartObjectDialogs.h"
 
+#include "CompactDialogSetUp.h"
+
 #include "ChartDialogs/ConfigMiniChartBind.h"
 #include "ChartDialogs/ConfigMiniChartIndicateFrame.h"
 #include "ChartDialogs/ConfigMiniChartMA.h"
@@ -34,9 +36,21 @@ MiniChartObjectChoice ChooseMiniChartObjectDialog(const MiniChartObjectRequest& 
     }
     if (indicator_core::IsAverageFamily(request.name) || (found && indicator_core::IsAverageFamily(found->m_logicName)))
         return {MiniChartObjectDialog::MovingAverages, position};
+    // The binding dialog's tree finds the object by its index in the layer, not by its place
+    // in the layer's list of indicators.
     if (!request.graphControl && found && found->m_yScaleType == kBoundIndicatorKind)
-        return {MiniChartObjectDialog::Binding, position};
+        return {MiniChartObjectDialog::Binding, request.object};
     return {MiniChartObjectDialog::IndicatorFrame, position};
+}
+
+void RunMiniChartBindDialog(const MiniChartObjectRequest& request, int object)
+{
+    CConfigMiniChartBind dialog(request.control);
+    // The screen's folders: the dialog's preview finds the chart's indicators by them, and
+    // the object it applies is counted among them.
+    GiveChartAndFolders(dialog, request);
+    dialog.DoSelectChartObject(request.kind, request.name, request.pane, object, 0);
+    dialog.DoModal();
 }
 
 MiniChartObjectDialog RunMiniChartObjectDialog(const MiniChartObjectRequest& request)
@@ -44,11 +58,7 @@ MiniChartObjectDialog RunMiniChartObjectDialog(const MiniChartObjectRequest& req
     const MiniChartObjectChoice choice = ChooseMiniChartObjectDialog(request);
     // The indicator frame and the moving-average dialog are set up alike.
     const auto run = [&](auto& dialog) {
-        dialog.SetPathChtSys(request.sysFolder);
-        dialog.SetPathChtUser(request.userFolder);
-        dialog.SetChtTRNumber(request.trNumber);
-        dialog.SetChart(request.chart);
-        dialog.SetParentWnd(request.chartWindow);
+        GiveChartAndFolders(dialog, request);
         dialog.SetChartSELKindInfo(request.frameIndex, request.name, request.kind, request.pane, choice.object);
         dialog.DoModal();
     };
@@ -63,14 +73,9 @@ MiniChartObjectDialog RunMiniChartObjectDialog(const MiniChartObjectRequest& req
         run(dialog);
         break;
     }
-    case MiniChartObjectDialog::Binding: {
-        CConfigMiniChartBind dialog(request.control);
-        dialog.SetChart(request.chart);
-        dialog.SetParentWnd(request.chartWindow);
-        dialog.DoSelectChartObject(request.kind, request.name, request.pane, choice.object, 0);
-        dialog.DoModal();
+    case MiniChartObjectDialog::Binding:
+        RunMiniChartBindDialog(request, choice.object);
         break;
-    }
     case MiniChartObjectDialog::None:
         break;
     }

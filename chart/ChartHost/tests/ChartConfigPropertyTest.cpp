@@ -250,7 +250,8 @@ TEST_F(ConfigDialogApply, TheModeTheFrameTypeAndTheSelectionChooseTheDialog)
         {false, 0, 0, 1, 2, "이평그물지표", 9, ConfigDialog::MovingAverages, 9},
         {false, 0, 0, 1, 2, "거래량이동평균", 9, ConfigDialog::MovingAverages, 9},
         {false, 0, 0, 1, 2, "", 5, ConfigDialog::MovingAverages, 1},
-        {false, 0, 0, 1, 2, "", 4, ConfigDialog::Binding, 0},
+        // A bound indicator: the binding dialog gets the object id its tree goes by.
+        {false, 0, 0, 1, 2, "", 4, ConfigDialog::Binding, 4},
         {false, 0, 0, 1, 2, "MACD", 8, ConfigDialog::IndicatorFrame, 8},
         {false, 0, 0, 1, 5, "", -1, ConfigDialog::None, -1},
         // The chart control's bound frame is 7, the graph control's 8.

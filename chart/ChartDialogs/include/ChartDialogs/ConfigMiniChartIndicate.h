@@ -2,6 +2,7 @@
 
 #include "ChartDialogs/ConfigMiniChartObjectDlg.h"
 #include "ChartDialogs/IndicatorCore.h"
+#include "ChartDialogs/MiniIndicateIds.h"
 #include "ChartDialogs/ObjectDefaults.h"
 #include "ChartDialogs/PropertyINDICA.h"
 
@@ -129,9 +130,96 @@ public:
     void SavePropertyInfo() {}
     void SaveLogicMarket_CompInfo() {}
 
-    // ---- handlers other parts of the dialog call
-    void OnLogicRadioBaseLine();
-    void OnSelchangePropVolumeComboType();
+    // ---- the handlers of the controls, one per control; variable k is row k - 1
+    void OnChangeConfigIndEditVar1() { OnChangeConfigIndEditVar(0); }
+    void OnChangeConfigIndEditVar2() { OnChangeConfigIndEditVar(1); }
+    void OnChangeConfigIndEditVar3() { OnChangeConfigIndEditVar(2); }
+    void OnChangeConfigIndEditVar4() { OnChangeConfigIndEditVar(3); }
+    void OnChangeConfigIndEditVar5() { OnChangeConfigIndEditVar(4); }
+    void OnChangeConfigIndEditVar6() { OnChangeConfigIndEditVar(5); }
+    void OnChangeConfigIndEditVar7() { OnChangeConfigIndEditVar(6); }
+    void OnChangeConfigIndEditVar8() { OnChangeConfigIndEditVar(7); }
+    void OnChangeConfigIndEditVar9() { OnChangeConfigIndEditVar(8); }
+    void OnChangeConfigIndEditVar10() { OnChangeConfigIndEditVar(9); }
+    void OnSelchangeConfigIndComboMa1() { OnSelchangeConfigIndComboMa(0); }
+    void OnSelchangeConfigIndComboMa2() { OnSelchangeConfigIndComboMa(1); }
+    void OnSelchangeConfigIndComboMa3() { OnSelchangeConfigIndComboMa(2); }
+    void OnSelchangeConfigIndComboMa4() { OnSelchangeConfigIndComboMa(3); }
+    void OnSelchangeConfigIndComboMa5() { OnSelchangeConfigIndComboMa(4); }
+    void OnSelchangeConfigIndComboMa6() { OnSelchangeConfigIndComboMa(5); }
+    void OnSelchangeConfigIndComboMa7() { OnSelchangeConfigIndComboMa(6); }
+    void OnSelchangeConfigIndComboMa8() { OnSelchangeConfigIndComboMa(7); }
+    void OnSelchangeConfigIndComboMa9() { OnSelchangeConfigIndComboMa(8); }
+    void OnSelchangeConfigIndComboMa10() { OnSelchangeConfigIndComboMa(9); }
+    void OnSelchangeConfigIndComboPrc1() { OnSelchangeConfigIndComboPrc(0); }
+    void OnSelchangeConfigIndComboPrc2() { OnSelchangeConfigIndComboPrc(1); }
+    void OnSelchangeConfigIndComboPrc3() { OnSelchangeConfigIndComboPrc(2); }
+    void OnSelchangeConfigIndComboPrc4() { OnSelchangeConfigIndComboPrc(3); }
+    void OnSelchangeConfigIndComboPrc5() { OnSelchangeConfigIndComboPrc(4); }
+    void OnSelchangeConfigIndComboPrc6() { OnSelchangeConfigIndComboPrc(5); }
+    void OnSelchangeConfigIndComboPrc7() { OnSelchangeConfigIndComboPrc(6); }
+    void OnSelchangeConfigIndComboPrc8() { OnSelchangeConfigIndComboPrc(7); }
+    void OnSelchangeConfigIndComboPrc9() { OnSelchangeConfigIndComboPrc(8); }
+    void OnSelchangeConfigIndComboPrc10() { OnSelchangeConfigIndComboPrc(9); }
+    void OnSelchangeConfigIndComboMaPrc();
+    void OnSelchangeLogicComboSignalCalc();
+    void OnChangeLogicEditSignalPeriod();
+    void OnChangeLogicEditFloatpoint() { onDecimalsEdited(false); }
+    void OnChangeLogicEditFloatpointMa() { onDecimalsEdited(true); }
+    void OnPropYlayerCheckFloating() { onDefaultDecimalsClicked(false); }
+    void OnPropYlayerCheckFloatingMa() { onDefaultDecimalsClicked(true); }
+    void OnLogicCheckTitleshow() { onTitleClicked(false); }
+    void OnLogicCheckTitleshowMa() { onTitleClicked(true); }
+    void OnSelchangePropDrawComboTitleDisplay() { onTitleDisplayChosen(false); }
+    void OnSelchangePropDrawComboTitleDisplayMa() { onTitleDisplayChosen(true); }
+    void OnLogicCheckFillband();
+    void OnLogicCheckPeriodSignal();
+    void OnLogicCheckMARatio();
+    void OnLogicCheckSignalBuysell();
+    void OnLogicCheckMaxmin();
+    void OnSwingPointCheckRightvalue();
+    void OnChangeLogicEditSpread1() { onSpreadEdited(1); }
+    void OnChangeLogicEditSpread2() { onSpreadEdited(2); }
+    void OnSelchangeLogicComboSpread();
+    // A click on row of the line list (a strategy's signal marks for a strategy).
+    void OnClickLogicListNames(int row);
+    void OnSelchangeLogicComboDrawtype();
+    void OnSelchangeLogicComboLinestyle() { onPenChosen(true); }
+    void OnSelchangeLogicComboLineweight() { onPenChosen(false); }
+    void OnLogicCheckFillbar() { onDrawOptionChosen(mini_indicate_ids::IDC_DRAW_FILL); }
+    void OnLogicCheckFillmount() { onDrawOptionChosen(mini_indicate_ids::IDC_DRAW_FILL2); }
+    void OnSelchangeLogicComboScatDraw() { onDrawOptionChosen(mini_indicate_ids::IDC_MARKER); }
+    void OnSelchangeSwingPointButtonLinestyle() { onMarkChosen(mini_indicate_ids::IDC_SIGNAL_TYPE); }
+    void OnSelchangeSwingPointButtonPos() { onMarkChosen(mini_indicate_ids::IDC_SIGNAL_POSITION); }
+    void OnSelchangePatternDraw() { onMarkChosen(mini_indicate_ids::IDC_PATTERN_SYMBOL); }
+    void OnSelchangeLogicComboRectstyle() { onMarkChosen(mini_indicate_ids::IDC_RECT_STYLE); }
+    void OnSelchangeLogicComboRecttype() { onMarkChosen(mini_indicate_ids::IDC_REGION_DRAW); }
+    // The volume's type and colouring: stored, then the type's controls enabled.
+    void OnSelchangePropVolumeComboType() { onVolumeChosen(true); }
+    void OnSelchangePropVolumeComboData() { onVolumeChosen(false); }
+    void OnPropVolumeCheckGradient();
+    void OnPropVolumeCheckShowLastvalue();
+    void OnPropVolumeCheckUpFill();
+    void OnPropVolumeCheckDnFill();
+    void OnPropVolumeCheckSameFill();
+    void OnLogicButtonInit2() { OnLogicButtonPreset(2); }
+    void OnLogicButtonInit3() { OnLogicButtonPreset(3); }
+    void OnLogicButtonInit4() { OnLogicButtonPreset(4); }
+    void OnLogicButtonInit5() { OnLogicButtonPreset(5); }
+    void OnLogicButtonInit7() { OnLogicButtonPreset(7); }
+    void OnLogicButtonInit10() { OnLogicButtonPreset(10); }
+    void OnLogicButtonNetApply();
+    // A click on row of the base-line list.
+    void OnClickLogicListBasevalue(int row);
+    void OnLogicRadioBaseLine() { showBaseKind(0); }
+    void OnLogicRadioBaseUpper() { showBaseKind(1); }
+    void OnLogicRadioBaseLower() { showBaseKind(2); }
+    void OnLogicButtonBaseadd();
+    void OnLogicButtonBasedel();
+    void OnLogicButtonBasedelall();
+    void OnSelchangeLogicComboBasestyle() { onBasePenChosen(true); }
+    void OnSelchangeLogicComboBasewidth() { onBasePenChosen(false); }
+    void OnLogicButtonBaseline();
 
     // ---- the drag image (nothing calls it)
     BOOL MakeDragImage(const QString& text);
@@ -227,27 +315,25 @@ private:
     void raise(int level);
     void tellFileTrouble(const QString& text);
 
-    // Handlers.
-    void onVariableEdited(int row);
+    // What the handlers of the controls share.
+    void OnChangeConfigIndEditVar(int row);
+    void OnSelchangeConfigIndComboMa(int row) { onVariableChosen(row, true); }
+    void OnSelchangeConfigIndComboPrc(int row) { onVariableChosen(row, false); }
     void onVariableChosen(int row, bool method);
-    void onAveragePriceChosen();
-    void onSignalCalcChosen();
-    void onSignalPeriodEdited();
     void onDecimalsEdited(bool averages);
     void onDefaultDecimalsClicked(bool averages);
     void onTitleClicked(bool averages);
     void onTitleDisplayChosen(bool averages);
     void onFlagClicked(UINT id);
     void onSpreadEdited(int which);
-    void onSpreadOperatorChosen();
-    void onLineListClicked(int row);
     void showLineTarget();
     void showDrawOptions(int drawType, int option1, int option2);
-    void onDrawTypeChosen();
     void onPenChosen(bool style);
     void onDrawOptionChosen(UINT id);
     void onMarkChosen(UINT id);
     void onVolumeChosen(bool type);
+    // The volume type's and colouring's rules for the volume's controls.
+    void showVolumeTypeRules();
     LRESULT OnCloseUp(WPARAM colour, LPARAM id);
     LRESULT OnLogicBtnBaseColor(WPARAM colour, LPARAM id);
     // The line of a period list row, filler lines appended up to it; null without one.
@@ -257,16 +343,10 @@ private:
     LRESULT OnXList_ComboSelect(WPARAM cell, LPARAM choice);
     LRESULT OnXList_EndLabelEdit(WPARAM cell, LPARAM text);
     void OnLogicButtonPreset(int count);
-    void OnLogicButtonNetApply();
     void showBaseKind(int kind);
     void showBaseLine(int index, bool withRadio);
     void clearBasePane();
-    void onBaseListClicked(int row);
-    void OnLogicButtonBaseadd();
-    void OnLogicButtonBasedel();
-    void OnLogicButtonBasedelall();
     void onBasePenChosen(bool style);
-    void OnLogicButtonBaseline();
 
     // Reset and save: the item's definition read (false, after telling why, without one or
     // when it cannot be read), then the object of a logic kind reset or kept.

@@ -76,7 +76,9 @@ public:
     // Restores the dialog after a run that ended by itself.
     void InitThread();
     // Prepares the result folder of a run: made when missing, its three result files deleted
-    // otherwise, then "OptResultConfig.otc" written. The folder, empty when it cannot be made.
+    // otherwise, then "OptResultConfig.otc" written with the settings the run started with.
+    // The folder, empty when it cannot be made. The worker calls it: it reads only what
+    // stays unchanged while a run is active.
     QString ReSetTradeOptimizeDir(const QString& name);
     int GetRunState() const;
     // A worker started and its end not yet handled by the dialog.
@@ -164,4 +166,7 @@ private:
     int m_nTimerId = 0;
     qint64 m_nStartClock = -1; // seconds of the day at the run's first tick, -1 before
     QString m_strElapsed;
+    // The run settings and stop settings of the active or last run.
+    tagOptimizeSetup m_RunSetup;
+    tagOptimizePayoff m_RunPayoff;
 };

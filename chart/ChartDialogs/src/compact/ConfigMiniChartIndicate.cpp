@@ -262,37 +262,54 @@ void CConfigMiniChartIndicate::DisplayUserMessage(const QString& text, int milli
 void CConfigMiniChartIndicate::OnCommand(UINT id)
 {
     using namespace mini_indicate;
+    using Handler = void (CConfigMiniChartIndicate::*)();
+    struct Command {
+        UINT id;
+        Handler handler;
+    };
+    using D = CConfigMiniChartIndicate;
+    static constexpr Command kCommands[] = {
+        {IDC_RESET_OBJECT, &D::OnLogicButtonInit},
+        {IDC_SAVE_DEFAULT, &D::OnLogicButtonSave},
+        {IDC_BASE_PANE_TOGGLE, &D::OnLogicButtonBaseline},
+        {IDC_BASE_ADD, &D::OnLogicButtonBaseadd},
+        {IDC_BASE_DELETE, &D::OnLogicButtonBasedel},
+        {IDC_BASE_DELETE_ALL, &D::OnLogicButtonBasedelall},
+        {IDC_BASE_LINE, &D::OnLogicRadioBaseLine},
+        {IDC_BASE_UPPER, &D::OnLogicRadioBaseUpper},
+        {IDC_BASE_LOWER, &D::OnLogicRadioBaseLower},
+        {IDC_MA_RENEW, &D::OnLogicButtonNetApply},
+        {IDC_MA_PRESET[0], &D::OnLogicButtonInit2},
+        {IDC_MA_PRESET[1], &D::OnLogicButtonInit3},
+        {IDC_MA_PRESET[2], &D::OnLogicButtonInit4},
+        {IDC_MA_PRESET[3], &D::OnLogicButtonInit5},
+        {IDC_MA_PRESET[4], &D::OnLogicButtonInit7},
+        {IDC_MA_PRESET[5], &D::OnLogicButtonInit10},
+        {IDC_DEFAULT_DECIMALS, &D::OnPropYlayerCheckFloating},
+        {IDC_NAME_DEFAULT_DECIMALS, &D::OnPropYlayerCheckFloatingMa},
+        {IDC_TITLE, &D::OnLogicCheckTitleshow},
+        {IDC_NAME, &D::OnLogicCheckTitleshowMa},
+        {IDC_DRAW_FILL, &D::OnLogicCheckFillbar},
+        {IDC_DRAW_FILL2, &D::OnLogicCheckFillmount},
+        {IDC_FILL_BAND, &D::OnLogicCheckFillband},
+        {IDC_PERIOD_SIGNAL, &D::OnLogicCheckPeriodSignal},
+        {IDC_CLOSE_RATIO, &D::OnLogicCheckMARatio},
+        {IDC_SIGNAL_BUY_SELL, &D::OnLogicCheckSignalBuysell},
+        {IDC_MAX_MIN, &D::OnLogicCheckMaxmin},
+        {IDC_SIGNAL_NAME, &D::OnSwingPointCheckRightvalue},
+        {IDC_VOLUME_3D, &D::OnPropVolumeCheckGradient},
+        {IDC_VOLUME_LAST_VALUE, &D::OnPropVolumeCheckShowLastvalue},
+        {IDC_VOLUME_UP_FILL, &D::OnPropVolumeCheckUpFill},
+        {IDC_VOLUME_DOWN_FILL, &D::OnPropVolumeCheckDnFill},
+        {IDC_VOLUME_SAME_FILL, &D::OnPropVolumeCheckSameFill},
+    };
     if (OnButton(id))
         return;
-    if (id == IDC_RESET_OBJECT) {
-        OnLogicButtonInit();
-    } else if (id == IDC_SAVE_DEFAULT) {
-        OnLogicButtonSave();
-    } else if (id == IDC_BASE_PANE_TOGGLE) {
-        OnLogicButtonBaseline();
-    } else if (id == IDC_BASE_ADD) {
-        OnLogicButtonBaseadd();
-    } else if (id == IDC_BASE_DELETE) {
-        OnLogicButtonBasedel();
-    } else if (id == IDC_BASE_DELETE_ALL) {
-        OnLogicButtonBasedelall();
-    } else if (id == IDC_BASE_LINE || id == IDC_BASE_UPPER || id == IDC_BASE_LOWER) {
-        showBaseKind(id == IDC_BASE_UPPER ? 1 : id == IDC_BASE_LOWER ? 2 : 0);
-    } else if (id == IDC_MA_RENEW) {
-        OnLogicButtonNetApply();
-    } else if (id == IDC_DEFAULT_DECIMALS || id == IDC_NAME_DEFAULT_DECIMALS) {
-        onDefaultDecimalsClicked(id == IDC_NAME_DEFAULT_DECIMALS);
-    } else if (id == IDC_TITLE || id == IDC_NAME) {
-        onTitleClicked(id == IDC_NAME);
-    } else if (id == IDC_DRAW_FILL || id == IDC_DRAW_FILL2) {
-        onDrawOptionChosen(id);
-    } else {
-        const auto preset = std::find(IDC_MA_PRESET.begin(), IDC_MA_PRESET.end(), id);
-        static constexpr int kPresetCounts[] = {2, 3, 4, 5, 7, 10};
-        if (preset != IDC_MA_PRESET.end())
-            OnLogicButtonPreset(kPresetCounts[preset - IDC_MA_PRESET.begin()]);
-        else
-            onFlagClicked(id);
+    for (const Command& command : kCommands) {
+        if (command.id == id) {
+            (this->*command.handler)();
+            return;
+        }
     }
 }
 

@@ -66,11 +66,6 @@ void CConfigMiniChartIndicate::showBaseLine(int index, bool withRadio)
     setText(IDC_BASE_VALUE, indicator_core::BaseValueText(base.m_value));
 }
 
-void CConfigMiniChartIndicate::OnLogicRadioBaseLine()
-{
-    showBaseKind(0);
-}
-
 void CConfigMiniChartIndicate::showBaseKind(int kind)
 {
     using namespace mini_indicate_base;
@@ -97,7 +92,7 @@ void CConfigMiniChartIndicate::showBaseKind(int kind)
     showBaseLine(m_nCurBase, false);
 }
 
-void CConfigMiniChartIndicate::onBaseListClicked(int row)
+void CConfigMiniChartIndicate::OnClickLogicListBasevalue(int row)
 {
     const auto* list = indica_controls::Item<CReportListCtrl>(*this, mini_indicate::IDC_BASE_LIST);
     const int index = m_mapBaseRow.IndexOfRow(row);

@@ -174,46 +174,79 @@ void CConfigMiniChartIndicate::bindControls()
 void CConfigMiniChartIndicate::connectControls()
 {
     using namespace mini_indicate;
-    const auto onActivated = [this](UINT id, auto handler) {
+    using D = CConfigMiniChartIndicate;
+    using Handler = void (D::*)();
+    static constexpr Handler kEdits[kVariableRows] = {
+        &D::OnChangeConfigIndEditVar1, &D::OnChangeConfigIndEditVar2, &D::OnChangeConfigIndEditVar3,
+        &D::OnChangeConfigIndEditVar4, &D::OnChangeConfigIndEditVar5, &D::OnChangeConfigIndEditVar6,
+        &D::OnChangeConfigIndEditVar7, &D::OnChangeConfigIndEditVar8, &D::OnChangeConfigIndEditVar9,
+        &D::OnChangeConfigIndEditVar10};
+    static constexpr Handler kMethods[kVariableRows] = {
+        &D::OnSelchangeConfigIndComboMa1, &D::OnSelchangeConfigIndComboMa2, &D::OnSelchangeConfigIndComboMa3,
+        &D::OnSelchangeConfigIndComboMa4, &D::OnSelchangeConfigIndComboMa5, &D::OnSelchangeConfigIndComboMa6,
+        &D::OnSelchangeConfigIndComboMa7, &D::OnSelchangeConfigIndComboMa8, &D::OnSelchangeConfigIndComboMa9,
+        &D::OnSelchangeConfigIndComboMa10};
+    static constexpr Handler kPrices[kVariableRows] = {
+        &D::OnSelchangeConfigIndComboPrc1, &D::OnSelchangeConfigIndComboPrc2, &D::OnSelchangeConfigIndComboPrc3,
+        &D::OnSelchangeConfigIndComboPrc4, &D::OnSelchangeConfigIndComboPrc5, &D::OnSelchangeConfigIndComboPrc6,
+        &D::OnSelchangeConfigIndComboPrc7, &D::OnSelchangeConfigIndComboPrc8, &D::OnSelchangeConfigIndComboPrc9,
+        &D::OnSelchangeConfigIndComboPrc10};
+    struct Binding {
+        UINT id;
+        Handler handler;
+    };
+    // The combos' choices and the edits' changes; the buttons and checks go through OnCommand.
+    static constexpr Binding kChosen[] = {
+        {IDC_GRID_PRICE, &D::OnSelchangeConfigIndComboMaPrc},
+        {IDC_SIGNAL_CALC, &D::OnSelchangeLogicComboSignalCalc},
+        {IDC_TITLE_DISPLAY, &D::OnSelchangePropDrawComboTitleDisplay},
+        {IDC_NAME_DISPLAY, &D::OnSelchangePropDrawComboTitleDisplayMa},
+        {IDC_SPREAD_OPERATOR, &D::OnSelchangeLogicComboSpread},
+        {IDC_DRAW_TYPE, &D::OnSelchangeLogicComboDrawtype},
+        {IDC_LINE_STYLE, &D::OnSelchangeLogicComboLinestyle},
+        {IDC_LINE_WEIGHT, &D::OnSelchangeLogicComboLineweight},
+        {IDC_MARKER, &D::OnSelchangeLogicComboScatDraw},
+        {IDC_SIGNAL_TYPE, &D::OnSelchangeSwingPointButtonLinestyle},
+        {IDC_SIGNAL_POSITION, &D::OnSelchangeSwingPointButtonPos},
+        {IDC_PATTERN_SYMBOL, &D::OnSelchangePatternDraw},
+        {IDC_RECT_STYLE, &D::OnSelchangeLogicComboRectstyle},
+        {IDC_REGION_DRAW, &D::OnSelchangeLogicComboRecttype},
+        {IDC_VOLUME_TYPE, &D::OnSelchangePropVolumeComboType},
+        {IDC_VOLUME_CONDITION, &D::OnSelchangePropVolumeComboData},
+        {IDC_BASE_STYLE, &D::OnSelchangeLogicComboBasestyle},
+        {IDC_BASE_WEIGHT, &D::OnSelchangeLogicComboBasewidth},
+    };
+    static constexpr Binding kEdited[] = {
+        {IDC_SIGNAL_PERIOD, &D::OnChangeLogicEditSignalPeriod},
+        {IDC_DECIMALS, &D::OnChangeLogicEditFloatpoint},
+        {IDC_NAME_DECIMALS, &D::OnChangeLogicEditFloatpointMa},
+        {IDC_SPREAD1, &D::OnChangeLogicEditSpread1},
+        {IDC_SPREAD2, &D::OnChangeLogicEditSpread2},
+    };
+    const auto onActivated = [this](UINT id, Handler handler) {
         if (auto* combo = indica_controls::Item<QComboBox>(*this, id))
             QObject::connect(combo, &QComboBox::activated, this, handler);
     };
-    const auto onEdited = [this](UINT id, auto handler) {
+    const auto onEdited = [this](UINT id, Handler handler) {
         if (auto* edit = indica_controls::Item<QLineEdit>(*this, id))
             QObject::connect(edit, &QLineEdit::textChanged, this, handler);
     };
-    for (int k = 0; k < kVariableRows; ++k) {
-        onEdited(IDC_VAR_EDIT[k], [this, k] { onVariableEdited(k); });
-        onActivated(IDC_VAR_METHOD[k], [this, k] { onVariableChosen(k, true); });
-        onActivated(IDC_VAR_PRICE[k], [this, k] { onVariableChosen(k, false); });
+    for (size_t k = 0; k < size_t(kVariableRows); ++k) {
+        onEdited(IDC_VAR_EDIT[k], kEdits[k]);
+        onActivated(IDC_VAR_METHOD[k], kMethods[k]);
+        onActivated(IDC_VAR_PRICE[k], kPrices[k]);
     }
-    onActivated(IDC_GRID_PRICE, [this] { onAveragePriceChosen(); });
-    onActivated(IDC_SIGNAL_CALC, [this] { onSignalCalcChosen(); });
-    onEdited(IDC_SIGNAL_PERIOD, [this] { onSignalPeriodEdited(); });
-    onEdited(IDC_DECIMALS, [this] { onDecimalsEdited(false); });
-    onEdited(IDC_NAME_DECIMALS, [this] { onDecimalsEdited(true); });
-    onActivated(IDC_TITLE_DISPLAY, [this] { onTitleDisplayChosen(false); });
-    onActivated(IDC_NAME_DISPLAY, [this] { onTitleDisplayChosen(true); });
-    onEdited(IDC_SPREAD1, [this] { onSpreadEdited(1); });
-    onEdited(IDC_SPREAD2, [this] { onSpreadEdited(2); });
-    onActivated(IDC_SPREAD_OPERATOR, [this] { onSpreadOperatorChosen(); });
-    onActivated(IDC_DRAW_TYPE, [this] { onDrawTypeChosen(); });
-    onActivated(IDC_LINE_STYLE, [this] { onPenChosen(true); });
-    onActivated(IDC_LINE_WEIGHT, [this] { onPenChosen(false); });
-    onActivated(IDC_MARKER, [this] { onDrawOptionChosen(IDC_MARKER); });
-    for (const UINT id : {IDC_SIGNAL_TYPE, IDC_SIGNAL_POSITION, IDC_PATTERN_SYMBOL, IDC_RECT_STYLE, IDC_REGION_DRAW})
-        onActivated(id, [this, id] { onMarkChosen(id); });
-    onActivated(IDC_VOLUME_TYPE, [this] { onVolumeChosen(true); });
-    onActivated(IDC_VOLUME_CONDITION, [this] { onVolumeChosen(false); });
-    onActivated(IDC_BASE_STYLE, [this] { onBasePenChosen(true); });
-    onActivated(IDC_BASE_WEIGHT, [this] { onBasePenChosen(false); });
+    for (const Binding& binding : kChosen)
+        onActivated(binding.id, binding.handler);
+    for (const Binding& binding : kEdited)
+        onEdited(binding.id, binding.handler);
     if (auto* lines = indica_controls::Item<CReportListCtrl>(*this, IDC_LINE_LIST)) {
         QObject::connect(lines, &QTreeWidget::itemClicked, this,
-                         [this, lines](QTreeWidgetItem* item) { onLineListClicked(lines->RowOf(item)); });
+                         [this, lines](QTreeWidgetItem* item) { OnClickLogicListNames(lines->RowOf(item)); });
     }
     if (auto* bases = indica_controls::Item<CReportListCtrl>(*this, IDC_BASE_LIST)) {
         QObject::connect(bases, &QTreeWidget::itemClicked, this,
-                         [this, bases](QTreeWidgetItem* item) { onBaseListClicked(bases->RowOf(item)); });
+                         [this, bases](QTreeWidgetItem* item) { OnClickLogicListBasevalue(bases->RowOf(item)); });
     }
 }
 

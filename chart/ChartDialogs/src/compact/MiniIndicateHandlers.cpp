@@ -116,7 +116,7 @@ void CConfigMiniChartIndicate::tellFileTrouble(const QString& text)
     MessageBeep(0xFFFFFFFF);
 }
 
-void CConfigMiniChartIndicate::onVariableEdited(int row)
+void CConfigMiniChartIndicate::OnChangeConfigIndEditVar(int row)
 {
     using namespace mini_indicate_handlers;
     const QString text = indica_controls::EditText(*this, IDC_VAR_EDIT[row]);
@@ -143,7 +143,7 @@ void CConfigMiniChartIndicate::onVariableChosen(int row, bool method)
         *value = double(index);
 }
 
-void CConfigMiniChartIndicate::onAveragePriceChosen()
+void CConfigMiniChartIndicate::OnSelchangeConfigIndComboMaPrc()
 {
     using namespace mini_indicate;
     const int index = indica_controls::ComboIndex(*this, IDC_GRID_PRICE);
@@ -159,7 +159,7 @@ void CConfigMiniChartIndicate::onAveragePriceChosen()
     }
 }
 
-void CConfigMiniChartIndicate::onSignalCalcChosen()
+void CConfigMiniChartIndicate::OnSelchangeLogicComboSignalCalc()
 {
     using namespace mini_indicate;
     const int index = indica_controls::ComboIndex(*this, IDC_SIGNAL_CALC);
@@ -179,7 +179,7 @@ void CConfigMiniChartIndicate::onSignalCalcChosen()
     }
 }
 
-void CConfigMiniChartIndicate::onSignalPeriodEdited()
+void CConfigMiniChartIndicate::OnChangeLogicEditSignalPeriod()
 {
     using namespace mini_indicate;
     const QString text = indica_controls::EditText(*this, IDC_SIGNAL_PERIOD);
@@ -303,6 +303,61 @@ void CConfigMiniChartIndicate::onFlagClicked(UINT id)
         object_fields::ShowSignalName(*strategy) = state;
 }
 
+void CConfigMiniChartIndicate::OnLogicCheckFillband()
+{
+    onFlagClicked(mini_indicate::IDC_FILL_BAND);
+}
+
+void CConfigMiniChartIndicate::OnLogicCheckPeriodSignal()
+{
+    onFlagClicked(mini_indicate::IDC_PERIOD_SIGNAL);
+}
+
+void CConfigMiniChartIndicate::OnLogicCheckMARatio()
+{
+    onFlagClicked(mini_indicate::IDC_CLOSE_RATIO);
+}
+
+void CConfigMiniChartIndicate::OnLogicCheckSignalBuysell()
+{
+    onFlagClicked(mini_indicate::IDC_SIGNAL_BUY_SELL);
+}
+
+void CConfigMiniChartIndicate::OnLogicCheckMaxmin()
+{
+    onFlagClicked(mini_indicate::IDC_MAX_MIN);
+}
+
+void CConfigMiniChartIndicate::OnSwingPointCheckRightvalue()
+{
+    onFlagClicked(mini_indicate::IDC_SIGNAL_NAME);
+}
+
+void CConfigMiniChartIndicate::OnPropVolumeCheckGradient()
+{
+    onFlagClicked(mini_indicate::IDC_VOLUME_3D);
+}
+
+void CConfigMiniChartIndicate::OnPropVolumeCheckShowLastvalue()
+{
+    onFlagClicked(mini_indicate::IDC_VOLUME_LAST_VALUE);
+}
+
+void CConfigMiniChartIndicate::OnPropVolumeCheckUpFill()
+{
+    onFlagClicked(mini_indicate::IDC_VOLUME_UP_FILL);
+}
+
+void CConfigMiniChartIndicate::OnPropVolumeCheckDnFill()
+{
+    onFlagClicked(mini_indicate::IDC_VOLUME_DOWN_FILL);
+}
+
+void CConfigMiniChartIndicate::OnPropVolumeCheckSameFill()
+{
+    onFlagClicked(mini_indicate::IDC_VOLUME_SAME_FILL);
+}
+
 void CConfigMiniChartIndicate::onSpreadEdited(int which)
 {
     using namespace mini_indicate;
@@ -313,7 +368,7 @@ void CConfigMiniChartIndicate::onSpreadEdited(int which)
     (which == 1 ? record->m_calculationValue1 : record->m_calculationValue2) = GetLeadingNumber(text);
 }
 
-void CConfigMiniChartIndicate::onSpreadOperatorChosen()
+void CConfigMiniChartIndicate::OnSelchangeLogicComboSpread()
 {
     using namespace mini_indicate;
     const int index = indica_controls::ComboIndex(*this, IDC_SPREAD_OPERATOR);
@@ -389,5 +444,5 @@ void CConfigMiniChartIndicate::onVolumeChosen(bool type)
     const int index = indica_controls::ComboIndex(*this, type ? IDC_VOLUME_TYPE : IDC_VOLUME_CONDITION);
     if (CProperty_VOLUME* volume = volumeRecord(); volume && index >= 0)
         (type ? volume->m_volumeOption2 : volume->m_volumeOption3) = index;
-    OnSelchangePropVolumeComboType();
+    showVolumeTypeRules();
 }

@@ -87,7 +87,7 @@ void CConfigMiniChartIndicate::showLineTarget()
     showDrawOptions(*target->drawType, *target->option, *target->option2);
 }
 
-void CConfigMiniChartIndicate::onLineListClicked(int row)
+void CConfigMiniChartIndicate::OnClickLogicListNames(int row)
 {
     using namespace mini_indicate_lines;
     const auto* list = indica_controls::Item<CReportListCtrl>(*this, IDC_LINE_LIST);
@@ -136,7 +136,7 @@ void CConfigMiniChartIndicate::onLineListClicked(int row)
     showLineTarget();
 }
 
-void CConfigMiniChartIndicate::onDrawTypeChosen()
+void CConfigMiniChartIndicate::OnSelchangeLogicComboDrawtype()
 {
     using namespace mini_indicate_lines;
     const auto* draw = indica_controls::Item<CDrawTypeComboBox>(*this, IDC_DRAW_TYPE);

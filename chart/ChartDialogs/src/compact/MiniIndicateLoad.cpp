@@ -194,7 +194,7 @@ void CConfigMiniChartIndicate::LoadIndicaProperty(CProperty_INDICA* record)
             SetElmListItem(int(i),
                            indicator_core::ExpandPlaceholders(text, variables, indicator_core::kNoLengthLimit).text);
         }
-        if (record->m_objectKind == kCompareAnalysis && record->m_yScaleType == kSpread) {
+        if (record->m_yScaleType == kSpread) {
             setText(IDC_SPREAD_ITEM_LABEL, QStringLiteral("x ") + (m_pChart ? m_pChart->m_data.m_itemName : QString()));
             setText(IDC_SPREAD_OTHER_LABEL, QStringLiteral("x ") + QString(name).remove(QStringLiteral("_Spread")));
             setText(IDC_SPREAD1, indicator_core::SpreadText(record->m_calculationValue1));
@@ -303,11 +303,12 @@ int CConfigMiniChartIndicate::LoadVolume_Ctrl()
     setColour(IDC_VOLUME_DOWN2, v.m_barGroup2InsideColor);
     setColour(IDC_VOLUME_SAME1, v.m_barGroup3OutlineColor);
     setColour(IDC_VOLUME_SAME2, v.m_barGroup3InsideColor);
+    // The type's handler: it stores the type the combo shows, the record's own.
     OnSelchangePropVolumeComboType();
     return 1;
 }
 
-void CConfigMiniChartIndicate::OnSelchangePropVolumeComboType()
+void CConfigMiniChartIndicate::showVolumeTypeRules()
 {
     using namespace mini_indicate;
     ChangeVolumeTypeCtrl(indica_controls::ComboIndex(*this, IDC_VOLUME_TYPE),

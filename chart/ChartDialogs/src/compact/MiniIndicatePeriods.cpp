@@ -22,11 +22,6 @@ int RowOf(WPARAM cell)
     return int(cell & 0xFFFF);
 }
 
-bool AllDigits(const QString& text)
-{
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
-
 } // namespace mini_indicate_periods
 
 CProperty_INDICA::CProperty_INDICA_SubDB* CConfigMiniChartIndicate::periodLine(WPARAM cell)
@@ -79,7 +74,8 @@ LRESULT CConfigMiniChartIndicate::OnXList_EndLabelEdit(WPARAM cell, LPARAM text)
     CProperty_INDICA* record = selectedIndica();
     const auto* period = reinterpret_cast<const QString*>(text);
     const int row = RowOf(cell);
-    if (!record || !period || period->isEmpty())
+    const indicator_core::PeriodText check = period ? indicator_core::CheckPeriodText(*period) : indicator_core::PeriodText::Empty;
+    if (!record || check == indicator_core::PeriodText::Empty)
         return -1;
     auto* grid = indica_controls::Item<CXListCtrl>(*this, IDC_MA_GRID);
     // A refused period leaves the line as it was, and the cell shows it again.
@@ -88,11 +84,11 @@ LRESULT CConfigMiniChartIndicate::OnXList_EndLabelEdit(WPARAM cell, LPARAM text)
             grid->SetItemText(row, 1, row < record->m_lines.size() ? record->m_lines[row].m_lineName : QStringLiteral("0"));
         return LRESULT(-1);
     };
-    if (!AllDigits(*period)) {
+    if (check == indicator_core::PeriodText::NotDigits) {
         AfxMessageBox(QStringLiteral("숫자값만 입력가능합니다"), MB_OK);
         return refuse();
     }
-    if (std::all_of(period->begin(), period->end(), [](QChar c) { return c == u'0'; }))
+    if (check == indicator_core::PeriodText::Zero)
         return refuse();
     if (!indicator_core::AppendFillerLines(*record, row))
         return -1;

@@ -25,6 +25,7 @@ CIBEditorSubFill::CIBEditorSubFill(QWidget* parent)
 {
     // Only Copy, Modify and Rename open this page's lock.
     m_bPasswordEnterOpensLock = false;
+    m_bSwallowEscape = false;
 }
 
 CIBEditorSubFill::~CIBEditorSubFill() = default;
@@ -154,7 +155,8 @@ void CIBEditorSubFill::NewItem()
 {
     if (m_nMode != MODE_IDLE)
         return;
-    // A new fill keeps the category and the decimals shown before.
+    // A new fill keeps the category, the decimals and the line shown before.
+    m_nKeptLine = m_nLine;
     m_nKeptCategory = m_pClass ? m_pClass->currentIndex() : -1;
     m_nKeptDecimals = m_pDefaultDecimals && m_pDefaultDecimals->isChecked() ? -1 : (m_pDecimals ? m_pDecimals->value() : -1);
     CFormulaItemPage::NewItem();
@@ -168,6 +170,8 @@ void CIBEditorSubFill::OnNewItem()
     SetNewLook();
     m_record.m_upperFormula.clear();
     m_record.m_lowerFormula.clear();
+    m_nLine = m_nKeptLine;
+    CheckRadio({m_pUpper, m_pLower}, m_nLine);
 }
 
 void CIBEditorSubFill::ShowItem()

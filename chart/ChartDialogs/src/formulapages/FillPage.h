@@ -18,13 +18,12 @@ public:
     ~CIBEditorSubFill() override;
 
     CDBSubRecord& Record() override { return m_record; }
-    const CDBSubFILL& FillRecord() const { return m_record; }
 
     void NewItem() override;
     int GetClassification() const override;
     QString GetScaleString() const override;
     bool UpdateTreeScale(CTreeListCtrl& tree, tagOUTBARTREEINFO* node) override;
-    int ShownLine() const { return m_nLine; }
+    int ShownLine() const { return m_nLine; } // test seam
 
     // The line radios and the line's "저장".
     void ShowLine(int line);
@@ -48,6 +47,7 @@ private:
 
     CDBSubFILL m_record;
     int m_nLine = LINE_UPPER;
+    int m_nKeptLine = LINE_UPPER;
     int m_nKeptCategory = -1;
     int m_nKeptDecimals = -1;
     AreaLookControls m_look;

@@ -2,6 +2,8 @@
 
 #include "ChartDialogs/IBEditorSubPage.h"
 
+#include "formulapages/FormulaVariableRows.h"
+
 class CColourPicker;
 class CListCtrlEx;
 class QCheckBox;
@@ -45,6 +47,8 @@ protected:
     QRect EditorRect() const override;
     UINT EditorId() const override { return m_nEditorId; }
 
+    // Hides the formula editor's completion list and function tip (before a command runs).
+    void HideEditorPopups();
     // Opens the item the manager was asked to show (system folder first), with its
     // description when the manager asks for help.
     void OpenSelectedItem();
@@ -82,7 +86,12 @@ protected:
     bool m_bEnterToEditor = true;
     // Enter in the password box opens the lock of the item shown (not on the fill page).
     bool m_bPasswordEnterOpensLock = true;
+    // Escape stops at the page's controls; where it does not, it goes on to the page's own
+    // dialog handling, which closes nothing either.
+    bool m_bSwallowEscape = true;
     CListCtrlEx* m_pVarList = nullptr;
+    // How the page writes its variable rows (empty: the shared writer).
+    formula_pages::VarRowWriter m_writeVarRow;
     QCheckBox* m_pTitleCheck = nullptr;
     QCheckBox* m_pNameCheck = nullptr;
 

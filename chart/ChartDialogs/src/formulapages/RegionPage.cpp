@@ -18,6 +18,7 @@ using namespace formula_pages;
 CIBEditorSubRegion::CIBEditorSubRegion(QWidget* parent)
     : CFormulaItemPage(4, formula_page_ids::IDC_REGION_EDITOR, formula_page_ids::IDC_REGION_GROUP, parent)
 {
+    m_bSwallowEscape = false;
 }
 
 CIBEditorSubRegion::~CIBEditorSubRegion() = default;

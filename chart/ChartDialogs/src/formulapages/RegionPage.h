@@ -14,7 +14,6 @@ public:
     ~CIBEditorSubRegion() override;
 
     CDBSubRecord& Record() override { return m_record; }
-    const CDBSubREGION& RegionRecord() const { return m_record; }
 
 protected:
     void BindControls() override;

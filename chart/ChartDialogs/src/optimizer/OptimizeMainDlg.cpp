@@ -394,9 +394,7 @@ void COptimizeMainDlg::InitThread()
 
 QString COptimizeMainDlg::ReSetTradeOptimizeDir(const QString& name)
 {
-    return PrepareResultFolder(m_strPathChtUser, m_strChtTRNumber, name,
-                               m_pSubConfig ? m_pSubConfig->m_OptimizeSetup : m_OptimizeSetup,
-                               m_pSubStoploss ? m_pSubStoploss->m_OptimizePayoff : m_OptimizePayoff);
+    return PrepareResultFolder(m_strPathChtUser, m_strChtTRNumber, name, m_RunSetup, m_RunPayoff);
 }
 
 int COptimizeMainDlg::GetRunState() const

@@ -91,10 +91,10 @@ void COptimizeMainDlg::OnLogicButtonRun()
         label->setText(QStringLiteral("00M:00S"));
     m_pSubStoploss->UpdateOptimizePayoff();
 
-    plan.strPathChtUser = m_strPathChtUser;
-    plan.strChtTRNumber = m_strChtTRNumber;
-    plan.setup = m_pSubConfig->m_OptimizeSetup;
-    plan.payoff = m_pSubStoploss->m_OptimizePayoff;
+    // The run's settings as they are now: the pages stay usable during the run, and every
+    // result folder of the run records these.
+    m_RunSetup = m_pSubConfig->m_OptimizeSetup;
+    m_RunPayoff = m_pSubStoploss->m_OptimizePayoff;
 
     // The engine takes its private snapshots here, on the thread that appends real-time
     // bars to the chart's stores, before the worker starts.
@@ -111,7 +111,7 @@ void COptimizeMainDlg::OnLogicButtonRun()
     inputs.nEndIndex = m_nEndIndex;
     inputs.nPriceFormat = m_nPriceFormat;
     m_pEngine->SetRunInputs(inputs);
-    m_pEngine->SetSettings(plan.setup, plan.payoff);
+    m_pEngine->SetSettings(m_RunSetup, m_RunPayoff);
 
     m_pGate->Set(RunGate::RUNNING);
     if (auto* pause = qobject_cast<QPushButton*>(GetDlgItem(IDC_OPT_PAUSE)))

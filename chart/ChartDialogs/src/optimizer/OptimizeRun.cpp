@@ -125,8 +125,7 @@ void OptimizeRun::RunVariables(const OptimizeRunPlan& plan)
     tagOptimizeLogic logic = plan.logics.value(0);
     const qint64 total = optimize_combos::CombinationTotal(optimize_combos::SteppedCounts(logic));
     Begin(int(total));
-    const QString folder =
-        PrepareResultFolder(plan.strPathChtUser, plan.strChtTRNumber, logic.strLogicName, plan.setup, plan.payoff);
+    const QString folder = m_pDialog->ReSetTradeOptimizeDir(logic.strLogicName);
     for (qint64 k = 0; k < total; ++k) {
         optimize_combos::ApplyCombination(logic, k);
         const QString label =
@@ -142,8 +141,7 @@ void OptimizeRun::RunStrategies(const OptimizeRunPlan& plan)
 {
     Begin(int(plan.logics.size()));
     for (const tagOptimizeLogic& logic : plan.logics) {
-        const QString folder =
-            PrepareResultFolder(plan.strPathChtUser, plan.strChtTRNumber, logic.strLogicName, plan.setup, plan.payoff);
+        const QString folder = m_pDialog->ReSetTradeOptimizeDir(logic.strLogicName);
         const QString label = logic.nParamCount > 0
                                   ? logic.strLogicName + u'(' + optimize_combos::ValuesText(logic) + u')'
                                   : logic.strLogicName;
@@ -160,8 +158,7 @@ void OptimizeRun::RunTrading(const OptimizeRunPlan& plan)
     Begin(n);
     for (int i = 0; i < n; ++i) {
         const tagOptimizeLogic& logic = plan.logics.at(i);
-        const QString folder = PrepareResultFolder(plan.strPathChtUser, plan.strChtTRNumber, plan.strTradingName,
-                                                   plan.setup, plan.payoff);
+        const QString folder = m_pDialog->ReSetTradeOptimizeDir(plan.strTradingName);
         Advance();
         m_engine.SetLogic(logic);
         // The first strategy starts the joined trades afresh, the others add to them.

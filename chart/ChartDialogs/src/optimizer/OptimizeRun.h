@@ -22,10 +22,6 @@ struct OptimizeRunPlan {
     int nMode = 0;                       // 0 variable, 1 strategy, 2 trading
     QList<tagOptimizeLogic> logics;      // variable: one; strategy: the ticked rows; trading: all
     QString strTradingName;
-    QString strPathChtUser;
-    QString strChtTRNumber;
-    tagOptimizeSetup setup;
-    tagOptimizePayoff payoff;
 };
 
 // Prepares the result folder of a run: GetPath_Local_Result(user path, TR number) + name,

@@ -37,11 +37,13 @@ struct MiniChartObjectChoice {
     MiniChartObjectDialog dialog = MiniChartObjectDialog::None;
     // The object index the dialog gets: for an object of a pane, the position in its layer
     // of the first indicator whose object id is the selection's (the selection's own index
-    // when none is).
+    // when none is); the binding dialog gets the object id itself.
     int object = -1;
 };
 
 // Which dialog the selection opens; none for a kind other than 1 and 2.
 KAVRA_EXPORT MiniChartObjectChoice ChooseMiniChartObjectDialog(const MiniChartObjectRequest& request);
+// Opens the data binding dialog modally on the selection, object its index.
+KAVRA_EXPORT void RunMiniChartBindDialog(const MiniChartObjectRequest& request, int object);
 // Opens that dialog modally; the dialog that ran.
 KAVRA_EXPORT MiniChartObjectDialog RunMiniChartObjectDialog(const MiniChartObjectRequest& request);

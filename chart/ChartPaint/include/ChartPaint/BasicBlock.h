@@ -733,6 +733,11 @@ public:
     int GetPNFPacketDTValueCount() const { return int(m_PNFDateTimes.size()); }
     tagPNFPacketDateTime GetPNFPacketDTValue(int column) const { return m_PNFDateTimes.value(column); }
     void AddPNFPacketDTValue(int column, const tagPNFPacketDateTime& dates) { m_PNFDateTimes.insert(column, dates); }
+    // Forgets the boxes of the columns from this one on (a real-time walk writes them again).
+    void RemovePNFPacketDTValuesFrom(int column)
+    {
+        m_PNFDateTimes.erase(m_PNFDateTimes.lowerBound(column), m_PNFDateTimes.end());
+    }
     tagMarketMapInfo GetMarketMapInfo(int i) const;
     // Overwrites item i; an index outside the items is logged and ignored.
     void SetMarketMapInfo(int i, const tagMarketMapInfo& info);

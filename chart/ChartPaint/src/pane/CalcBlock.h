@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChartPaint/BasicBlock.h"
+#include "CalcWalkMark.h"
 #include "ChartPaint/Drawing.h"
 #include "ChartDialogs/ToolKinds.h"
 
@@ -305,6 +306,32 @@ public:
     // the newest is another one now (a tick that replaced two and kept the count).
     int RebuildKindReal(CObjectIndex* price, ENDataParsingType type, int kind, int flag);
     bool m_bEarlierElementsChanged = false;
+    // The marks of the last full walk (CalcWalkMark.h). A full build sets them; while
+    // m_bResumeWalk is on (the real-time rebuild) a full build of the same kind over the same
+    // bars starts from the mark of the bar before the newest.
+    CalcWalkMarks m_WalkMarks;
+    bool m_bResumeWalk = false;
+    // Of the real-time rebuild: whether the builder began or resumed its walk, and the
+    // records it took away or emptied (from m_nWalkBeforeFrom on), to tell whether an
+    // element before the newest is another one now.
+    bool m_bWalkStarted = false;
+    std::vector<tagPacketCoreData> m_WalkBefore;
+    int m_nWalkBeforeFrom = 0;
+    // The first bar the last full walk read: the newest bar or the one before it after a
+    // resumed walk, the walk's first bar otherwise. // test seam
+    int m_nLastWalkFrom = -1;
+    // A full walk of the kind begins from its first bar: the marks start again.
+    void BeginWalkMarks(int kind, int start, double amount, double secondAmount = 0.0);
+    // The mark to resume the walk from (the series put back as it stood there), or nullptr
+    // when the walk must start at its first bar.
+    const CalcWalkMark* ResumeWalk(int kind, int start, int end, double amount, double secondAmount = 0.0);
+    // The mark a walk could resume from, before the amounts are known; nothing is put back.
+    const CalcWalkMark* ResumableWalkMark(int kind, int start, int end);
+    // After the walk took in the bar: its mark when it is the newest bar or the one before.
+    void NoteWalkMark(int bar, int end, const std::any& state);
+    // The series as the pass leaves it, which the next resumed walk expects to find.
+    void NoteWalkLeft();
+    void ForgetWalkMarks() { m_WalkMarks = CalcWalkMarks(); }
     // The block's indicators after a real-time pass of its price object (result 1: the series
     // changed its length): in full when the series changed its length or an element before
     // the newest, else at the newest element.

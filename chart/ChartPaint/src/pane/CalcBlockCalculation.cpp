@@ -117,6 +117,7 @@ void CCalcBlock::CalculateObjectByKind(CObjectIndex* object, CCalculator& calc, 
 void CCalcBlock::ClearCalcPacket()
 {
     m_dLastRealValue = DBL_MAX;
+    ForgetWalkMarks();
     if (CPacketMemory* series = m_pBasicBlock->GetPacket(7))
         series->ClearPacket();
 }
@@ -237,28 +238,37 @@ int CCalcBlock::RebuildKindReal(CObjectIndex* price, ENDataParsingType type, int
     if (type == DPT_LAST_BAR && prices->GetLastValue(PDT_CLOSE) == m_dLastCalcClose)
         return 0;
     const int stored = series->GetPacketSize();
-    // The elements before the newest, to tell whether the rebuild changed one of them.
-    std::vector<tagPacketCoreData> earlier;
-    earlier.reserve(size_t(std::max(stored - 1, 0)));
-    for (int i = 0; i + 1 < stored; ++i)
-        earlier.push_back(series->GetBasic(i));
-    series->ClearPacket();
+    // The builder walks again from the bar before the newest when it can, else from the
+    // first bar; either way it keeps what it takes away, to tell whether the rebuild changed
+    // an element before the newest.
+    m_bWalkStarted = false;
+    m_WalkBefore.clear();
+    m_nWalkBeforeFrom = 0;
     m_bQuietBuild = true;
+    m_bResumeWalk = true;
     switch (kind) {
     case 10: CalcThreeLineBreakData(price, DPT_WHOLE, flag); break;
     case 11: CalcPNFData(price, DPT_WHOLE, flag); break;
     case 13: CalcRenkoData(price, DPT_WHOLE, flag); break;
     default: CalcKagiSwingData(price, DPT_WHOLE, flag); break;
     }
+    m_bResumeWalk = false;
     m_bQuietBuild = false;
+    // A builder that found nothing to walk leaves no series.
+    if (!m_bWalkStarted) {
+        series->ClearPacket();
+        ForgetWalkMarks();
+    }
     const int now = series->GetPacketSize();
     m_bEarlierElementsChanged = false;
-    for (int i = 0; i < std::min(now - 1, int(earlier.size())) && !m_bEarlierElementsChanged; ++i) {
+    const int compared = std::min({now - 1, stored - 1, m_nWalkBeforeFrom + int(m_WalkBefore.size())});
+    for (int i = m_nWalkBeforeFrom; i < compared && !m_bEarlierElementsChanged; ++i) {
         const tagPacketCoreData e = series->GetBasic(i);
-        const tagPacketCoreData& before = earlier[size_t(i)];
+        const tagPacketCoreData& before = m_WalkBefore[size_t(i - m_nWalkBeforeFrom)];
         m_bEarlierElementsChanged = e.dDateTime != before.dDateTime || e.dOpen != before.dOpen
                                     || e.dHigh != before.dHigh || e.dLow != before.dLow || e.dClose != before.dClose;
     }
+    m_WalkBefore.clear();
     // The polyline's last line ends at the latest close, wherever the closes stand.
     constexpr int kPolyline = 16;
     if (kind == kPolyline && now > 0 && now == stored) {
@@ -270,6 +280,7 @@ int CCalcBlock::RebuildKindReal(CObjectIndex* price, ENDataParsingType type, int
         series->SetLastValue(PDT_HIGH, high == DBL_MAX ? close : std::max(high, close));
         series->SetLastValue(PDT_LOW, low == DBL_MAX ? close : std::min(low, close));
     }
+    NoteWalkLeft();
     if (now == stored)
         return 0;
     // On an analysis chart the pane counts the elements it scrolls over; off one, a Renko

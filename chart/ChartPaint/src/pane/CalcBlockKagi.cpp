@@ -6,9 +6,23 @@
 
 #include "ChartDataStore/ObjectIndex.h"
 
+#include <any>
+
 namespace {
 
 constexpr ENPriceKindType kPolylineKind = 16;
+// The walk of both kinds, which build their lines alike.
+constexpr int kKagiWalk = 14;
+
+// Where the walk stands after a bar: the running values since the last line, the line's
+// direction and end, the lines made, and whether the first line is still unextended.
+struct KagiWalk {
+    CalcRunningValues run;
+    double last = 0.0;
+    int direction = 0;
+    int count = 0;
+    bool firstLine = true;
+};
 
 } // namespace
 
@@ -18,7 +32,6 @@ int CCalcBlock::CalcKagiSwingData(CObjectIndex* price, ENDataParsingType type, i
     if (!price || !OpenCalcBuild(pass, type, flag, 1))
         return 0;
     const double first = pass.Close(pass.start);
-    CalcRunningValues run = CalcRunningValues::Opening(first, pass.Volume(pass.start));
     const double reversal = CalcReverseAmount(price, first);
     if (reversal == 0.0) {
         if (!pass.IsRealTime())
@@ -26,49 +39,83 @@ int CCalcBlock::CalcKagiSwingData(CObjectIndex* price, ENDataParsingType type, i
         return 0;
     }
 
-    // The first line: the first close away from the first one sets the direction; a series
-    // that never moves gets one flat line at its first bar.
-    double last = first;
-    int bar = 0;
-    int direction = pass.FirstMove(first, run, last, bar);
-    const int lineBar = direction ? bar : pass.start;
-    if (pass.Writes(lineBar, 0)) {
-        AddCalcPacket(lineBar, last, first, run.high, run.low, run.volume, direction);
-        NoteCalcAppend(pass);
+    KagiWalk w;
+    w.run = CalcRunningValues::Opening(first, pass.Volume(pass.start));
+    w.last = first;
+    int bar = pass.start + 1;
+    if (!pass.IsRealTime()) {
+        if (const CalcWalkMark* mark = ResumeWalk(kKagiWalk, pass.start, pass.end, reversal)) {
+            w = std::any_cast<const KagiWalk&>(mark->state);
+            bar = pass.end;
+        } else {
+            BeginWalkMarks(kKagiWalk, pass.start, reversal);
+        }
+    } else {
+        ForgetWalkMarks();
     }
-    int count = 1;
-    run.Restart();
-    // The first continuation of the first line starts the running values again.
-    bool firstLine = true;
 
-    for (++bar; bar <= pass.end; ++bar) {
+    // The first line: the first close away from the first one sets the direction and the
+    // line runs from the first bar's close to it.
+    const auto firstMove = [&](int at) {
+        w.direction = pass.FirstMoveAt(at, first, w.run, w.last);
+        if (w.direction == 0)
+            return;
+        if (pass.Writes(at, 0)) {
+            AddCalcPacket(at, w.last, first, w.run.high, w.run.low, w.run.volume, w.direction);
+            NoteCalcAppend(pass);
+        }
+        w.count = 1;
+        w.run.Restart();
+    };
+    const auto nextMove = [&](int at) {
         double close = 0.0;
-        if (!pass.TakeBar(bar, last, run, close))
-            continue;
-        const bool extends = direction > 0 ? close > last : direction < 0 && close < last;
-        const bool turns = direction > 0 ? last - close >= reversal : direction < 0 && close - last >= reversal;
+        if (!pass.TakeBar(at, w.last, w.run, close))
+            return;
+        const bool extends = w.direction > 0 ? close > w.last : w.direction < 0 && close < w.last;
+        const bool turns = w.direction > 0 ? w.last - close >= reversal : w.direction < 0 && close - w.last >= reversal;
         if (extends) {
-            if (pass.WritesAll() || (bar == pass.end && count == pass.stored))
-                UpdateLastCalcBar(pass.DateTime(bar), close, run.high, run.low, run.volume);
-            last = close;
-            if (firstLine)
-                run.Restart();
-            firstLine = false;
+            if (pass.WritesAll() || (at == pass.end && w.count == pass.stored))
+                UpdateLastCalcBar(pass.DateTime(at), close, w.run.high, w.run.low, w.run.volume);
+            w.last = close;
+            // The first continuation of the first line starts the running values again.
+            if (w.firstLine)
+                w.run.Restart();
+            w.firstLine = false;
         } else if (turns) {
-            direction = -direction;
-            if (pass.Writes(bar, count)) {
-                AddCalcPacketDT(pass.DateTime(bar), close, last, run.high, run.low, run.volume, direction);
+            w.direction = -w.direction;
+            if (pass.Writes(at, w.count)) {
+                AddCalcPacketDT(pass.DateTime(at), close, w.last, w.run.high, w.run.low, w.run.volume, w.direction);
                 NoteCalcAppend(pass);
             }
-            ++count;
-            last = close;
-            run.Restart();
-            firstLine = false;
+            ++w.count;
+            w.last = close;
+            w.run.Restart();
+            w.firstLine = false;
         }
+    };
+    for (; bar <= pass.end; ++bar) {
+        if (w.direction == 0)
+            firstMove(bar);
+        else
+            nextMove(bar);
+        if (!pass.IsRealTime())
+            NoteWalkMark(bar, pass.end, w);
     }
-    if (!pass.IsRealTime())
+    // A series that never moves gets one flat line at its first bar.
+    if (w.direction == 0) {
+        if (pass.Writes(pass.start, 0)) {
+            AddCalcPacket(pass.start, w.last, first, w.run.high, w.run.low, w.run.volume, 0);
+            NoteCalcAppend(pass);
+        }
+        w.count = 1;
+        w.run.Restart();
+    }
+    if (!pass.IsRealTime()) {
+        NoteWalkLeft();
         return 0;
-    const int result = CloseCalcBuild(pass, count);
+    }
+    CalcRunningValues& run = w.run;
+    const int result = CloseCalcBuild(pass, w.count);
     if (m_nPriceKind == kPolylineKind && result == 0) {
         // The line's end follows the latest close; since the last restart no close may have
         // been taken, and then the close alone is the line's range.

@@ -7,6 +7,7 @@
 #include "ChartDataStore/ObjectIndex.h"
 
 #include <algorithm>
+#include <any>
 #include <array>
 
 namespace {
@@ -15,9 +16,22 @@ namespace {
 constexpr int kMinLines = 2;
 constexpr int kMaxLines = 5;
 
+constexpr int kLineBreakKind = 10;
+
 struct LineEnds {
     double bottom;
     double top;
+};
+
+// Where the walk stands after a bar: the running values since the last line, the last
+// line's ends and trend, the lines a reversal has to break and the last close taken.
+struct LineBreakWalk {
+    CalcRunningValues run;
+    double top = 0.0, bottom = 0.0, last = 0.0;
+    std::array<LineEnds, kMaxLines> history;
+    int slot = 0;
+    int direction = 0;
+    int count = 0;
 };
 
 } // namespace
@@ -36,67 +50,85 @@ int CCalcBlock::CalcThreeLineBreakData(CObjectIndex* price, ENDataParsingType ty
     if (pass.start > pass.end)
         return CloseCalcBuild(pass, 0);
     const double first = pass.Close(pass.start);
-    CalcRunningValues run = CalcRunningValues::Opening(first, pass.Volume(pass.start));
-    double top = first;
-    double bottom = first;
-    double last = first;
-    std::array<LineEnds, kMaxLines> history;
-    history.fill({first, first});
-    int slot = 0;
-
-    // The first line: the first close away from the first one sets the trend.
-    int bar = 0;
-    int direction = pass.FirstMove(first, run, last, bar);
-    if (direction == 0)
-        return CloseCalcBuild(pass, 0);
-    (direction > 0 ? top : bottom) = last;
-    history[0] = {bottom, top};
-    if (pass.Writes(bar, 0)) {
-        AddCalcPacket(bar, direction > 0 ? top : bottom, direction > 0 ? bottom : top, run.high, run.low, run.volume,
-                      direction);
-        NoteCalcAppend(pass);
+    LineBreakWalk w;
+    w.run = CalcRunningValues::Opening(first, pass.Volume(pass.start));
+    w.top = w.bottom = w.last = first;
+    w.history.fill({first, first});
+    int bar = pass.start + 1;
+    if (!pass.IsRealTime()) {
+        if (const CalcWalkMark* mark = ResumeWalk(kLineBreakKind, pass.start, pass.end, lines)) {
+            w = std::any_cast<const LineBreakWalk&>(mark->state);
+            bar = pass.end;
+        } else {
+            BeginWalkMarks(kLineBreakKind, pass.start, lines);
+        }
+    } else {
+        ForgetWalkMarks();
     }
-    int count = 1;
-    run.Restart();
 
     const auto lowestBottom = [&] {
-        double low = history[0].bottom;
+        double low = w.history[0].bottom;
         for (int k = 1; k < lines; ++k)
-            low = std::min(low, history[k].bottom);
+            low = std::min(low, w.history[k].bottom);
         return low;
     };
     const auto highestTop = [&] {
-        double high = history[0].top;
+        double high = w.history[0].top;
         for (int k = 1; k < lines; ++k)
-            high = std::max(high, history[k].top);
+            high = std::max(high, w.history[k].top);
         return high;
     };
-    for (++bar; bar <= pass.end; ++bar) {
-        double close = 0.0;
-        if (!pass.TakeBar(bar, last, run, close))
-            continue;
-        const bool rising = direction > 0 ? close > top : close > top && close > highestTop();
-        const bool falling = direction > 0 ? close < bottom && close < lowestBottom() : close < bottom;
-        if (!rising && !falling)
-            continue;
-        const double open = rising ? top : bottom;
-        if (rising) {
-            bottom = top;
-            top = close;
-        } else {
-            top = bottom;
-            bottom = close;
-        }
-        direction = rising ? 1 : -1;
-        slot = (slot + 1) % lines;
-        history[slot] = {bottom, top};
-        if (pass.Writes(bar, count)) {
-            AddCalcPacket(bar, close, open, run.high, run.low, run.volume, direction);
+    // The first line: the first close away from the first one sets the trend.
+    const auto firstLine = [&](int at) {
+        w.direction = pass.FirstMoveAt(at, first, w.run, w.last);
+        if (w.direction == 0)
+            return;
+        (w.direction > 0 ? w.top : w.bottom) = w.last;
+        w.history[0] = {w.bottom, w.top};
+        if (pass.Writes(at, 0)) {
+            AddCalcPacket(at, w.direction > 0 ? w.top : w.bottom, w.direction > 0 ? w.bottom : w.top, w.run.high,
+                          w.run.low, w.run.volume, w.direction);
             NoteCalcAppend(pass);
         }
-        ++count;
-        run.Restart();
-        last = close;
+        w.count = 1;
+        w.run.Restart();
+    };
+    const auto nextLine = [&](int at) {
+        double close = 0.0;
+        if (!pass.TakeBar(at, w.last, w.run, close))
+            return;
+        const bool rising = w.direction > 0 ? close > w.top : close > w.top && close > highestTop();
+        const bool falling = w.direction > 0 ? close < w.bottom && close < lowestBottom() : close < w.bottom;
+        if (!rising && !falling)
+            return;
+        const double open = rising ? w.top : w.bottom;
+        if (rising) {
+            w.bottom = w.top;
+            w.top = close;
+        } else {
+            w.top = w.bottom;
+            w.bottom = close;
+        }
+        w.direction = rising ? 1 : -1;
+        w.slot = (w.slot + 1) % lines;
+        w.history[w.slot] = {w.bottom, w.top};
+        if (pass.Writes(at, w.count)) {
+            AddCalcPacket(at, close, open, w.run.high, w.run.low, w.run.volume, w.direction);
+            NoteCalcAppend(pass);
+        }
+        ++w.count;
+        w.run.Restart();
+        w.last = close;
+    };
+    for (; bar <= pass.end; ++bar) {
+        if (w.direction == 0)
+            firstLine(bar);
+        else
+            nextLine(bar);
+        if (!pass.IsRealTime())
+            NoteWalkMark(bar, pass.end, w);
     }
-    return CloseCalcBuild(pass, count);
+    if (!pass.IsRealTime())
+        NoteWalkLeft();
+    return CloseCalcBuild(pass, w.direction == 0 ? 0 : w.count);
 }

@@ -8,6 +8,7 @@
 #include "ChartDataStore/ObjectTypes.h"
 
 #include <algorithm>
+#include <any>
 #include <cmath>
 
 namespace {
@@ -67,6 +68,23 @@ void NoteColumnBoxes(CBasicBlock& pane, int row, double from, double to, double 
     }
 }
 
+constexpr int kPNFKind = 11;
+
+// Where the walk stands after a bar: the column being built, its last grid level and
+// direction, the columns made, the volume since the last one, the last close taken, and the
+// highest close up to the bar (the presets' boxes follow it).
+struct PNFWalk {
+    tagPacketCoreData column;
+    double level = CHART_EMPTY_VALUE;
+    int direction = 0;
+    int columns = 0;
+    double refusedOpen = CHART_EMPTY_VALUE;
+    bool bailed = false;
+    double volume = 0.0;
+    double lastClose = 0.0;
+    double highestThrough = CHART_UNSET_MAXIMUM;
+};
+
 } // namespace
 
 int CCalcBlock::CalcPNFData(CObjectIndex* price, ENDataParsingType type, int flag)
@@ -75,9 +93,24 @@ int CCalcBlock::CalcPNFData(CObjectIndex* price, ENDataParsingType type, int fla
     if (!price || !OpenCalcBuild(pass, type, flag, 1))
         return 0;
     const double first = pass.Close(pass.start);
+    const bool full = !pass.IsRealTime();
+    if (!full)
+        ForgetWalkMarks();
+    // The boxes follow the highest close; a resumed walk knows it up to the bar before the
+    // newest and takes in the newest close alone.
     double highest = CHART_UNSET_MAXIMUM;
     double lowest = CHART_EMPTY_VALUE;
-    pass.price->GetMaxMinValue(pass.start, pass.end, PDT_CLOSE, highest, lowest, 0, 0);
+    const CalcWalkMark* resumable = full ? ResumableWalkMark(kPNFKind, pass.start, pass.end) : nullptr;
+    const PNFWalk* saved = resumable ? std::any_cast<PNFWalk>(&resumable->state) : nullptr;
+    if (saved) {
+        highest = saved->highestThrough;
+        double newest = CHART_UNSET_MAXIMUM, unused = CHART_EMPTY_VALUE;
+        pass.price->GetMaxMinValue(pass.end, pass.end, PDT_CLOSE, newest, unused, 0, 0);
+        if (newest != CHART_UNSET_MAXIMUM && (highest == CHART_UNSET_MAXIMUM || newest > highest))
+            highest = newest;
+    } else {
+        pass.price->GetMaxMinValue(pass.start, pass.end, PDT_CLOSE, highest, lowest, 0, 0);
+    }
 
     const int preset = std::max(price->GetCalcObj_Type(), 0);
     int count = std::max(price->GetCalcObjI_Info(), 0);
@@ -94,20 +127,39 @@ int CCalcBlock::CalcPNFData(CObjectIndex* price, ENDataParsingType type, int fla
     const double base = GridBase(first, box);
     price->SetCalcObjD_Info(box);
     price->SetCalcObj_Value(reversal);
-    if (pass.WritesAll())
-        m_pBasicBlock->InitPNFPacketDTValue();
+
+    PNFWalk w;
+    w.column.dVolume = 0.0;
+    w.lastClose = first;
+    int from = pass.start;
+    const CalcWalkMark* mark = saved ? ResumeWalk(kPNFKind, pass.start, pass.end, box, reversal) : nullptr;
+    if (mark) {
+        w = *saved;
+        from = pass.end;
+    } else {
+        if (full)
+            BeginWalkMarks(kPNFKind, pass.start, box, reversal);
+        if (pass.WritesAll())
+            m_pBasicBlock->InitPNFPacketDTValue();
+    }
+    // The highest close up to the bar before the newest, for that bar's mark.
+    double highestBefore = highest;
+    if (full && !mark && pass.end > pass.start) {
+        highestBefore = CHART_UNSET_MAXIMUM;
+        double unused = CHART_EMPTY_VALUE;
+        pass.price->GetMaxMinValue(pass.start, pass.end - 1, PDT_CLOSE, highestBefore, unused, 0, 0);
+    }
     const auto lastRow = [&] { return int(pass.series->GetPacketSize()) - 1; };
 
-    tagPacketCoreData column;
-    column.dVolume = 0.0;
-    double level = CHART_EMPTY_VALUE;
-    int direction = 0;
-    int columns = 0;
-    double refusedOpen = CHART_EMPTY_VALUE; // the open of a one-box column that was not drawn
-    bool bailed = false;
-    double volume = 0.0;
-    double lastClose = first;
-    for (int bar = pass.start; bar <= pass.end && !bailed; ++bar) {
+    tagPacketCoreData& column = w.column;
+    double& level = w.level;
+    int& direction = w.direction;
+    int& columns = w.columns;
+    double& refusedOpen = w.refusedOpen; // the open of a one-box column that was not drawn
+    bool& bailed = w.bailed;
+    double& volume = w.volume;
+    double& lastClose = w.lastClose;
+    const auto step = [&](int bar) {
         // No column before the last bar: what the series holds is an earlier pass's
         // provisional column, which no element of the walk stands for (taken back, it
         // would come and go with every other tick; kept, it would stand for the first
@@ -116,7 +168,7 @@ int CCalcBlock::CalcPNFData(CObjectIndex* price, ENDataParsingType type, int fla
             RestartCalcSeries(pass);
         const double close = pass.Close(bar);
         if (close == CHART_EMPTY_VALUE)
-            continue;
+            return;
         lastClose = close;
         if (pass.Volume(bar) != CHART_EMPTY_VALUE)
             volume += pass.Volume(bar);
@@ -124,15 +176,15 @@ int CCalcBlock::CalcPNFData(CObjectIndex* price, ENDataParsingType type, int fla
         column.dDateTime = pass.DateTime(bar);
         if (level == CHART_EMPTY_VALUE) {
             column.dOpen = column.dHigh = column.dLow = level = base;
-            continue;
+            return;
         }
         if (close == level)
-            continue;
+            return;
         column.dHigh = std::max(close, column.dHigh);
         column.dLow = std::min(close, column.dLow);
         const int move = close > level ? 1 : -1;
         if (move > 0 ? close < level + reversal : close > level - reversal)
-            continue;
+            return;
         const double next = NextGridLevel(level, box, close, bailed);
         column.dClose = next;
         if (move == direction) {
@@ -143,12 +195,12 @@ int CCalcBlock::CalcPNFData(CObjectIndex* price, ENDataParsingType type, int fla
                                 column.dDateTime, false);
             }
             level = next;
-            continue;
+            return;
         }
         const double open = move > 0 ? level + box : level - box;
         if (open == next) {
             refusedOpen = open;
-            continue;
+            return;
         }
         column.dHigh = std::max({open, next, column.dHigh});
         column.dLow = std::min({open, next, column.dLow});
@@ -170,6 +222,13 @@ int CCalcBlock::CalcPNFData(CObjectIndex* price, ENDataParsingType type, int fla
         column.dLow = CHART_EMPTY_VALUE;
         volume = 0.0;
         direction = move;
+    };
+    for (int bar = from; bar <= pass.end && !bailed; ++bar) {
+        step(bar);
+        if (full && !bailed) {
+            w.highestThrough = bar == pass.end ? highest : highestBefore;
+            NoteWalkMark(bar, pass.end, w);
+        }
     }
 
     if (columns == 0 && pass.WritesAll()) {
@@ -189,6 +248,12 @@ int CCalcBlock::CalcPNFData(CObjectIndex* price, ENDataParsingType type, int fla
             NoteCalcAppend(pass);
             NoteColumnBoxes(*m_pBasicBlock, lastRow(), open, next, box, column.dDateTime, true);
         }
+    }
+    if (full) {
+        if (bailed)
+            ForgetWalkMarks();
+        else
+            NoteWalkLeft();
     }
     if (bailed && !pass.IsRealTime()) {
         BuildMessage(QStringLiteral("[무한루핑]너무 적은 전환값/비율을 입력하면 시스템에 부하를 야기합니다"), 0);

@@ -7,6 +7,7 @@
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartKernel/PacketMemory.h"
 
+#include <any>
 #include <limits>
 
 namespace {
@@ -37,6 +38,21 @@ struct RunningValues {
     void Restart() { *this = RunningValues(); }
 };
 
+constexpr int kRenkoKind = 13;
+
+// Where the walk stands after a bar: the running values since the last brick, the trend, the
+// window (the brick in question), the last brick drawn and the last close taken.
+struct RenkoWalk {
+    RunningValues running;
+    int direction = 0;
+    double windowLow = 0.0, windowHigh = 0.0;
+    double lastLow = DBL_MAX, lastHigh = DBL_MAX;
+    double previous = 0.0;
+    int count = 0;
+    bool bailedOut = false;
+    int lastBarSteps = 0;
+};
+
 } // namespace
 
 int CCalcBlock::CalcRenkoData(CObjectIndex* price, ENDataParsingType type, int flag)
@@ -62,6 +78,9 @@ int CCalcBlock::CalcRenkoData(CObjectIndex* price, ENDataParsingType type, int f
     const int analysis = pane.IsAnalysisChart();
 
     const bool full = type == DPT_WHOLE;
+    // A pass of its own over the stored series leaves no walk to resume.
+    if (!full)
+        ForgetWalkMarks();
     const int stored = full ? 0 : series->GetPacketSize();
     // A real-time pass over a stored series writes only at the last bar, from the stored
     // count on; otherwise every brick is written.
@@ -80,110 +99,122 @@ int CCalcBlock::CalcRenkoData(CObjectIndex* price, ENDataParsingType type, int f
         return 0;
     }
 
-    int direction = 0;
-    double windowLow = 0.0, windowHigh = 0.0;   // the window: the brick in question
-    double lastLow = DBL_MAX, lastHigh = DBL_MAX; // the last brick drawn
-    double previous = first;
-    int count = 0;
+    // The walk's running values; a bar at a time, the first brick first.
+    RenkoWalk w;
+    w.running = running;
+    w.previous = first;
     int i = s + 1;
-
-    // The first brick needs a close strictly more than one brick away from the first.
-    for (; i <= e; ++i) {
-        const double c = prices->GetValue(PDT_CLOSE, i);
-        if (c == DBL_MAX)
-            continue;
-        running.AddVolume(prices->GetValue(PDT_VOLUME, i));
-        running.Widen(c);
-        previous = c;
-        if (c > first + brick) {
-            direction = 1;
-            windowLow = first;
-            windowHigh = first + brick;
-        } else if (c < first - brick) {
-            direction = -1;
-            windowLow = first - brick;
-            windowHigh = first;
+    if (full) {
+        if (const CalcWalkMark* mark = ResumeWalk(kRenkoKind, s, e, brick)) {
+            w = std::any_cast<const RenkoWalk&>(mark->state);
+            i = e;
         } else {
-            continue;
+            BeginWalkMarks(kRenkoKind, s, brick);
         }
-        if (writeAll)
-            AddCalcPacket(i, direction > 0 ? windowHigh : windowLow, direction > 0 ? windowLow : windowHigh,
-                          running.high, running.low, running.volume, direction);
-        lastLow = windowLow;
-        lastHigh = windowHigh;
-        count = 1;
-        running.Restart();
-        ++i;
-        break;
     }
 
-    bool bailedOut = false;
-    int lastBarSteps = 0;
-    for (; direction != 0 && i <= e; ++i) {
-        const double c = prices->GetValue(PDT_CLOSE, i);
-        if (c == DBL_MAX)
-            continue;
-        running.AddVolume(prices->GetValue(PDT_VOLUME, i));
-        if (c == previous)
-            continue;
-        running.Widen(c);
+    // The first brick needs a close strictly more than one brick away from the first.
+    const auto firstBrick = [&](int bar, double c) {
+        w.running.Widen(c);
+        w.previous = c;
+        if (c > first + brick) {
+            w.direction = 1;
+            w.windowLow = first;
+            w.windowHigh = first + brick;
+        } else if (c < first - brick) {
+            w.direction = -1;
+            w.windowLow = first - brick;
+            w.windowHigh = first;
+        } else {
+            return;
+        }
+        if (writeAll)
+            AddCalcPacket(bar, w.direction > 0 ? w.windowHigh : w.windowLow,
+                          w.direction > 0 ? w.windowLow : w.windowHigh, w.running.high, w.running.low,
+                          w.running.volume, w.direction);
+        w.lastLow = w.windowLow;
+        w.lastHigh = w.windowHigh;
+        w.count = 1;
+        w.running.Restart();
+    };
+    // With the window on the last brick a close at or past its far side starts a run.
+    const auto nextBricks = [&](int bar, double c) {
+        if (c == w.previous)
+            return;
+        w.running.Widen(c);
         int steps = 0;
-        // With the window on the last brick a close at or past its far side starts a run.
         int run = 0;
-        if (c >= windowHigh)
+        if (c >= w.windowHigh)
             run = 1;
-        else if (c <= windowLow)
+        else if (c <= w.windowLow)
             run = -1;
         if (run != 0) {
-            const bool continues = run == direction;
-            direction = run;
+            const bool continues = run == w.direction;
+            w.direction = run;
             bool drawn = false;
             for (;;) {
-                if (windowHigh != lastHigh && windowLow != lastLow) {
-                    const bool write = writeAll || (i == e && count >= stored);
+                if (w.windowHigh != w.lastHigh && w.windowLow != w.lastLow) {
+                    const bool write = writeAll || (bar == e && w.count >= stored);
                     if (write) {
                         // A tick continuing the trend puts its brick one brick past the
                         // stored last one, by that brick's top and bottom (its open is
                         // the bottom of a rising brick, the top of a falling one).
                         if (!writeAll && continues) {
                             const tagPacketCoreData last = series->GetLastBasic();
-                            windowHigh = std::max(last.dOpen, last.dClose) + run * brick;
-                            windowLow = std::min(last.dOpen, last.dClose) + run * brick;
+                            w.windowHigh = std::max(last.dOpen, last.dClose) + run * brick;
+                            w.windowLow = std::min(last.dOpen, last.dClose) + run * brick;
                         }
-                        AddCalcPacket(i, run > 0 ? windowHigh : windowLow, run > 0 ? windowLow : windowHigh,
-                                      running.high, running.low, running.volume, run);
+                        AddCalcPacket(bar, run > 0 ? w.windowHigh : w.windowLow, run > 0 ? w.windowLow : w.windowHigh,
+                                      w.running.high, w.running.low, w.running.volume, run);
                     }
                     if (!full)
-                        ++count;
+                        ++w.count;
                     drawn = true;
                 }
                 ++steps;
-                if ((run > 0 ? windowHigh + brick > c : windowLow - brick < c) || steps > kMaxStepsPerBar)
+                if ((run > 0 ? w.windowHigh + brick > c : w.windowLow - brick < c) || steps > kMaxStepsPerBar)
                     break;
                 if (run > 0) {
-                    windowLow = windowHigh;
-                    windowHigh += brick;
+                    w.windowLow = w.windowHigh;
+                    w.windowHigh += brick;
                 } else {
-                    windowHigh = windowLow;
-                    windowLow -= brick;
+                    w.windowHigh = w.windowLow;
+                    w.windowLow -= brick;
                 }
             }
-            running.Restart();
+            w.running.Restart();
             if (drawn) {
-                lastLow = windowLow;
-                lastHigh = windowHigh;
+                w.lastLow = w.windowLow;
+                w.lastHigh = w.windowHigh;
             }
         }
-        previous = c;
-        if (i == e)
-            lastBarSteps = steps;
-        if (steps > kMaxStepsPerBar) {
-            bailedOut = true;
-            break;
+        w.previous = c;
+        if (bar == e)
+            w.lastBarSteps = steps;
+        if (steps > kMaxStepsPerBar)
+            w.bailedOut = true;
+    };
+    for (; i <= e && !w.bailedOut; ++i) {
+        const double c = prices->GetValue(PDT_CLOSE, i);
+        if (c != DBL_MAX) {
+            w.running.AddVolume(prices->GetValue(PDT_VOLUME, i));
+            if (w.direction == 0)
+                firstBrick(i, c);
+            else
+                nextBricks(i, c);
         }
+        if (full && !w.bailedOut)
+            NoteWalkMark(i, e, w);
     }
+    const bool bailedOut = w.bailedOut;
+    const int lastBarSteps = w.lastBarSteps;
+    const int count = w.count;
 
     if (full) {
+        if (bailedOut)
+            ForgetWalkMarks();
+        else
+            NoteWalkLeft();
         if (bailedOut || lastBarSteps >= kMaxStepsPerBar)
             BuildMessage(kTooManyBricks, 0);
         if (series->GetPacketSize(PDT_CLOSE) <= 0)

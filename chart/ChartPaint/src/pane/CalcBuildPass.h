@@ -54,22 +54,18 @@ struct CalcBuildPass {
     double DateTime(int bar) const { return price->GetValue(PDT_DATETIME, bar); }
     double Volume(int bar) const { return price->GetValue(PDT_VOLUME, bar); }
 
-    // From the bar after the start on: the first bar whose close differs from the first
-    // close, each close taken into the running values and kept in `last`. The direction of
-    // that close (+1 or -1), with `bar` at it; 0 when none differs, `bar` then past the end.
-    int FirstMove(double first, CalcRunningValues& run, double& last, int& bar) const
+    // A bar of the walk before the first element: its close (when it has one) taken into the
+    // running values and kept in `last`. The direction of a close that differs from the
+    // first close (+1 or -1), which makes the first element; 0 while none does.
+    int FirstMoveAt(int bar, double first, CalcRunningValues& run, double& last) const
     {
-        for (bar = start + 1; bar <= end; ++bar) {
-            const double close = Close(bar);
-            if (close == CHART_EMPTY_VALUE)
-                continue;
-            run.AddVolume(Volume(bar));
-            run.Take(close);
-            last = close;
-            if (close != first)
-                return close > first ? 1 : -1;
-        }
-        return 0;
+        const double close = Close(bar);
+        if (close == CHART_EMPTY_VALUE)
+            return 0;
+        run.AddVolume(Volume(bar));
+        run.Take(close);
+        last = close;
+        return close == first ? 0 : close > first ? 1 : -1;
     }
     // A bar of the walk after the first element: its volume added, and its close taken when
     // it differs from the end of the last element. False for a bar without a close or a close
