@@ -17,6 +17,7 @@
 #include "ChartKernel/OutlookRecords.h"
 #include "ChartKernel/OutlookTLCtrl.h"
 #include "ChartPaint/BasicBlock.h"
+#include "RuntimeInterfaces/IApplication.h"
 
 #include <QApplication>
 #include <QDir>
@@ -343,4 +344,51 @@ TEST(ChartTaskBar, TheWatchListFolderShowsTheInterestGroupsAndLoadsAClickedItem)
     EXPECT_TRUE(WaitUntil([&] { return shown() == expected; })) << shown().toStdString();
     QTest::qWait(100);
     EXPECT_EQ(shown(), expected);
+}
+
+// Interest groups without items show once however often the watch-list folder opens: the
+// control keeps a page without items, so the box does not add its groups again.
+TEST(ChartTaskBar, InterestGroupsWithoutItemsShowOnce)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    IApplication* app = s.control->GetFormCtrl()->GetApplication();
+    ASSERT_TRUE(app);
+    QString error;
+    ASSERT_TRUE(app->ExecSqlBound(QStringLiteral("DELETE FROM InterestCategories WHERE item_code IS NOT NULL"), {},
+                                  &error, nullptr))
+        << error.toStdString();
+    CChartTaskAllBar* bar = static_cast<CChartCtrl*>(s.chart)->GetTaskBar();
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(WaitUntil([&] { return bar->isVisible() && bar->width() > 20; }));
+    COutlookTLCtrl* folders = bar->FolderControl();
+    const auto open = [&](int kind) {
+        const int folder = int(bar->GetTaskFolderList().indexOf(kind));
+        ASSERT_GE(folder, 0);
+        folders->RecalcLayout();
+        QTest::mouseClick(folders, Qt::LeftButton, {}, folders->GetFolder(folder)->m_rcButton.ToQRect().center());
+        ASSERT_TRUE(WaitUntil([&] { return bar->GetCurFolderKind() == kind; }));
+    };
+    const auto groups = [&] {
+        QStringList names;
+        if (auto* page = dynamic_cast<CTaskSubItemConc*>(bar->PageOf(6)))
+            for (int g = 0; g < page->Tree()->topLevelItemCount(); ++g)
+                names << page->Tree()->topLevelItem(g)->text(0);
+        return names.join(u',');
+    };
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        open(6);
+        if (HasFatalFailure())
+            return;
+        EXPECT_TRUE(WaitUntil([&] { return groups() == QStringLiteral("관심종목,Banks"); })) << groups().toStdString();
+        open(1);
+        if (HasFatalFailure())
+            return;
+    }
+    QTest::qWait(100);
+    EXPECT_EQ(groups(), QStringLiteral("관심종목,Banks"));
 }

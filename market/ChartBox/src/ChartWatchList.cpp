@@ -55,16 +55,17 @@ QList<WatchGroup> ReadWatchGroups(IApplication* app)
     return WatchGroupsOf(rows);
 }
 
-int FillWatchList(IChartCtrl& chart, const QList<WatchGroup>& groups)
+WatchListFill FillWatchList(IChartCtrl& chart, const QList<WatchGroup>& groups)
 {
-    int added = 0;
+    WatchListFill added;
     for (const WatchGroup& group : groups) {
         const int handle = chart.AddConcernGroup(group.name, group.number.toInt());
         if (handle < 0)
             return added;
+        ++added.groups;
         for (const WatchGroup::Item& item : group.items)
             if (chart.AddConcernSubItem(handle, item.code, item.name) > 0)
-                ++added;
+                ++added.items;
     }
     return added;
 }

@@ -29,8 +29,14 @@ QList<WatchGroup> WatchGroupsOf(const MASTER_RESULT& rows);
 // The user's interest groups read from the local database (none when the query fails).
 QList<WatchGroup> ReadWatchGroups(IApplication* app);
 
+// What a fill put on the page.
+struct WatchListFill {
+    int groups = 0;
+    int items = 0;
+};
+
 // Fills the task bar's watch-list page: each group with its items, under the group's number
-// as its data. The number of items added.
-int FillWatchList(IChartCtrl& chart, const QList<WatchGroup>& groups);
+// as its data.
+WatchListFill FillWatchList(IChartCtrl& chart, const QList<WatchGroup>& groups);
 
 } // namespace chartbox

@@ -483,7 +483,13 @@ LRESULT CShChart::OnChartNotify(WPARAM wParam, LPARAM lParam)
         return 1;
     // The task bar's watch-list folder opened: its page takes the user's interest groups.
     if (code == CHART_HOST_WATCH_LIST && m_pChart) {
-        chartbox::FillWatchList(*m_pChart, chartbox::ReadWatchGroups(ApplicationOf(m_pFormCtrl)));
+        // The control empties the page before it asks again only when the page holds items:
+        // groups without any stay, and are not added a second time.
+        if (!m_bWatchGroupsKept) {
+            const chartbox::WatchListFill added =
+                chartbox::FillWatchList(*m_pChart, chartbox::ReadWatchGroups(ApplicationOf(m_pFormCtrl)));
+            m_bWatchGroupsKept = added.groups > 0 && added.items == 0;
+        }
         return 1;
     }
     // An item chosen on a task bar page goes into the frame, in the frame's period.

@@ -281,6 +281,8 @@ private:
     int m_bMiniChart = 0;
     int m_nFrameLayout = -1;
     bool m_bLoaded = false;
+    // The watch-list page holds groups without items, which the control keeps.
+    bool m_bWatchGroupsKept = false;
     // The code whose trades the box registered with the data hub, and their real type.
     QString m_strRealCode;
     QString m_strRealType;
