@@ -118,6 +118,11 @@ void CShChart::InitTypeLibrary()
                 "Layout code of the chart frames (-1 one frame, 26 four frames in two rows)");
     AddProperty("GraphCtrl", "Combo", "i", 3, QStringLiteral("0.Chart control\n1.Graph control"), QString(),
                 &CShChart::getGraphCtrl, &CShChart::setGraphCtrl, "Chart control or graph control");
+    AddProperty("TradeAlert", "Combo", "i", 3, QStringLiteral("0.Chart\n1.Trade-alert chart"), QString(),
+                &CShChart::getTradeAlert, &CShChart::setTradeAlert,
+                "A trade-alert chart offers indicators and user functions only");
+    AddProperty("FXOrderChart", "Chart", "i", 1, &CShChart::getFXOrderChart, &CShChart::setFXOrderChart,
+                "-1 no FX order chart, 0 or 1 an FX order chart (bars without volume)");
     // Objects and tools for form scripts.
     AddMethod("AddIndicator", "(strName, nYScale)", "s|b", &CShChart::fnAddIndicator,
               "Adds an indicator to the focused chart frame");
@@ -190,6 +195,8 @@ int CShChart::Create(HWND parent, IFormCtrl* form, int id)
     m_pChart->SetPathChtUser(folders.user);
     m_pChart->SetPathMainExe(folders.mainExe);
     m_pChart->SetChartTRNumber(form ? form->GetTrCode() : QString());
+    m_pChart->SetTradeAlert(m_bTradeAlert);
+    m_pChart->SetFX_Order_Chart(m_nFXOrderChart);
     m_pChart->CreateDirectoryW();
     // A mini chart shows its one frame alone: no top bar (2), task bar or tool bar (2,
     // hidden), and no workspace of its own to load.
@@ -763,6 +770,34 @@ void CShChart::OnRealRecord(const QString& realType, const char* bytes, int leng
         const QDate day = chartbox::LaterDay(m_serverDay, m_pChart->GetEndDateTime(m_nRealFrameId, 0, 0));
         m_pClock->OnRecord(day, int(RealTextNumber(record.szTime)));
     }
+}
+
+int CShChart::getTradeAlert(QString& out)
+{
+    return ReturnInt(out, m_bTradeAlert);
+}
+
+int CShChart::setTradeAlert(const QString& text)
+{
+    return SetSwitch("TradeAlert", text, m_bTradeAlert);
+}
+
+int CShChart::getFXOrderChart(QString& out)
+{
+    return ReturnInt(out, m_nFXOrderChart);
+}
+
+int CShChart::setFXOrderChart(const QString& text)
+{
+    bool number = false;
+    const int given = text.trimmed().toInt(&number);
+    if (!number || given < -1 || given > 1) {
+        CLog::SetInfo(__LINE__, kChartBoxLogSource, CLog::LOG_WARNING);
+        CLog::Log("ShChart %s: FXOrderChart \"%s\" is not -1, 0 or 1; %d stays", GetName(), text, m_nFXOrderChart);
+        return 0;
+    }
+    m_nFXOrderChart = given;
+    return 1;
 }
 
 int CShChart::getGraphCtrl(QString& out)

@@ -101,6 +101,18 @@ public:
     // values are refused and logged.
     virtual int getGraphCtrl(QString& out);
     virtual int setGraphCtrl(const QString& text);
+    // 0 a chart of its own (the default), 1 a trade-alert chart: the chart control offers
+    // indicators and user functions only (no signals, regions, patterns, fills or
+    // strategies) in its formula manager and object pickers. Read when the box makes its
+    // chart control; other values are refused and logged.
+    virtual int getTradeAlert(QString& out);
+    virtual int setTradeAlert(const QString& text);
+    // -1 no FX order chart (the default), 0 or 1 an FX order chart, whose bars carry no
+    // volume: the control leaves the volume-based functions and data words out of its
+    // formula manager's catalogue and editors. Read when the box makes its chart control;
+    // other values are refused and logged.
+    virtual int getFXOrderChart(QString& out);
+    virtual int setFXOrderChart(const QString& text);
 
     // ---- the data road
     // The hosted chart control; null without the library.
@@ -279,6 +291,8 @@ private:
     int m_nPeriodType = 4;
     int m_nPeriodValue = 1;
     int m_bMiniChart = 0;
+    int m_bTradeAlert = 0;
+    int m_nFXOrderChart = -1;
     int m_nFrameLayout = -1;
     bool m_bLoaded = false;
     // The watch-list page holds groups without items, which the control keeps.
