@@ -19,6 +19,7 @@ class COpenDataWnd;
 class IChartCtrl;
 class IGraphCtrl;
 class IApplication;
+struct tagCommRequest;
 class QPaintEvent;
 class QTimer;
 class QContextMenuEvent;
@@ -126,6 +127,11 @@ public:
     // Shows the properties' item in the first frame and asks for its data; 0 without a
     // chart control, a frame or a code.
     int StartItem();
+    // Shows an item in a frame and asks for its data: in the given period (a period type of
+    // -1 keeps the frame's), under the given name (or the master's); `applied` takes the
+    // record the frame was given. The frame's id, or -1.
+    int LoadItem(int frameId, const QString& code, const QString& name, int market, int periodType, int periodValue,
+                 tagCommRequest* applied = nullptr);
     // Sends a chart TR request through the data hub; its sequence number, -1 without one.
     virtual int SendTr(const chartbox::ChartTrRequest& request);
     // The same for the chart side data TR (a frame's follow-ups besides prices).
@@ -289,6 +295,8 @@ private:
     int m_nFXOrderChart = -1;
     int m_nFrameLayout = -1;
     bool m_bLoaded = false;
+    // The watch-list page holds groups without items, which the control keeps.
+    bool m_bWatchGroupsKept = false;
     // The code whose trades the box registered with the data hub, and their real type.
     QString m_strRealCode;
     QString m_strRealType;
