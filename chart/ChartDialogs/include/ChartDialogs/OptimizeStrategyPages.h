@@ -5,6 +5,7 @@
 #include "FormulaCalc/OptimizeRecords.h"
 
 #include <QList>
+#include <QTreeWidgetItem>
 #include <QString>
 
 #include <functional>
