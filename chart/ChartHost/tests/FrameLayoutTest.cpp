@@ -400,6 +400,75 @@ TEST_F(FrameResize, AddingStopsAtTwelveFrames)
     EXPECT_TRUE(Frame(100)->window.saved.isEmpty()) << "nothing is saved for a refused add";
 }
 
+// An FX order chart's order lines go with the focused item into the frames that a new
+// layout makes, that the multi-period kinds reset and that an add makes; every copy list
+// is freed exactly once, also when no frame took it.
+TEST_F(FrameResize, AnFxOrderChartsOrderLinesGoIntoTheFramesItMakesOrResets)
+{
+    struct Case {
+        const char* what;
+        int frames, kind, param;
+        QList<int> takers; // frame ids given the list, in order
+        int freeFlagOfLast;
+    };
+    const QList<Case> cases{
+        {"new layout of four", 2, 8, 26, {102, 103}, 0},
+        {"a layout of as many frames", 2, 8, 0, {}, 0},
+        {"day, week, month", 3, 10, 12, {101, 102}, 0},
+        {"one more frame", 2, 16, 0, {102}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int fx : {1, 0}) {
+            CChartCtrl* chart = MakeFrames(c.frames);
+            chart->SetFX_Order_Chart(fx);
+            Frame(100)->window.request.nPeriodType = 4;
+            chart->OnImpFrameResize(ENResizeObjectList(c.kind), c.param);
+            FakeChartWindow& source = Frame(100)->window;
+            QList<int> takers;
+            int lastFlag = -1;
+            for (int id : Ids(chart))
+                for (const auto& taken : Frame(id)->window.orderListsTaken) {
+                    EXPECT_EQ(taken.first, source.orderListsMade.value(0));
+                    takers << id;
+                    lastFlag = taken.second;
+                }
+            if (fx == 0) {
+                EXPECT_TRUE(source.orderListsMade.isEmpty());
+                EXPECT_TRUE(takers.isEmpty());
+            } else {
+                ASSERT_EQ(source.orderListsMade.size(), 1);
+                EXPECT_EQ(takers, c.takers);
+                if (!c.takers.isEmpty())
+                    EXPECT_EQ(lastFlag, c.freeFlagOfLast);
+                int freed = 0;
+                for (int id : Ids(chart))
+                    freed += int(Frame(id)->window.orderListsFreed.count(source.orderListsMade[0]));
+                EXPECT_EQ(freed, 1);
+            }
+            DeleteChartCtrl(m_chart);
+            m_chart = nullptr;
+        }
+    }
+}
+
+// An added frame takes the focused frame's view count only when it is not as wide (a new
+// frame of the fake is 0 pixels wide).
+TEST_F(FrameResize, AnAddedFrameTakesTheViewCountWhenItsWidthDiffers)
+{
+    for (const auto& [focusedWidth, viewAfter] : {std::pair{400, 55}, std::pair{0, 120}}) {
+        SCOPED_TRACE(focusedWidth);
+        CChartCtrl* chart = MakeFrames(1);
+        Frame(100)->window.viewSize = 55;
+        Frame(100)->window.chartWidth = focusedWidth;
+        const int id = chart->OnImpFrameResize(ENResizeObjectList(16), 0);
+        ASSERT_GE(id, 101);
+        EXPECT_EQ(Frame(id)->window.viewSize, viewAfter);
+        DeleteChartCtrl(m_chart);
+        m_chart = nullptr;
+    }
+}
+
 using FrameSync = FramesOnScreen;
 
 TEST_F(FrameSync, AnItemGoesToTheLinkedFramesThatShowAnother)
