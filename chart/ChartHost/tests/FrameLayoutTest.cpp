@@ -503,6 +503,44 @@ TEST_F(FrameSync, AnItemGoesToTheLinkedFramesThatShowAnother)
     EXPECT_EQ(host.Of(CHART_HOST_FRAME_RELEASE)[0].frameId, 101);
 }
 
+// The graph control reads the linked frame's request as it stands, titles it with the name
+// alone, and with its own period value unless the period goes over too.
+TEST_F(FrameSync, TheGraphControlTitlesALinkedFrameWithItsOwnValueUnlessThePeriodGoesOver)
+{
+    struct Case {
+        int bCode, bPeriod, targetPeriod, targetValue;
+        QString title;
+    };
+    // A two-day frame keeps its 2; a five-minute frame taking the days takes the source's 1.
+    for (const Case& c : {Case{1, 0, 4, 2, QStringLiteral("Alpha|A|4|2")}, Case{1, 0, 2, 5, QStringLiteral("Alpha|A|2|5")},
+                          Case{1, 1, 2, 5, QStringLiteral("Alpha|A|4|1")}}) {
+        SCOPED_TRACE(QStringLiteral("code %1 period %2").arg(c.bCode).arg(c.bPeriod).toStdString());
+        CGraphCtrl* graph = MakeGraph();
+        graph->InitGraphCtrl(0);
+        graph->AddChartFrame(0);
+        tagCommRequest item;
+        item.strCode = QStringLiteral("A");
+        item.strName = QStringLiteral("Alpha");
+        item.nMarket = 1;
+        item.nPeriodType = 4;
+        item.nPrdValue[4] = 1;
+        Frame(1000)->window.request = item;
+        Frame(1001)->window.request = item;
+        Frame(1001)->window.request.strCode = QStringLiteral("B");
+        Frame(1001)->window.request.nPeriodType = c.targetPeriod;
+        Frame(1001)->window.request.nPrdValue[c.targetPeriod] = c.targetValue;
+        Frame(1000)->sync = 1;
+        Frame(1001)->sync = 1;
+        graph->m_nCurrentChartIndex = 0;
+        Frame(1001)->window.calls.clear();
+        graph->ChangeSync(c.bCode, c.bPeriod);
+        EXPECT_EQ(Frame(1001)->title, c.title);
+        EXPECT_TRUE(Frame(1001)->window.calls.contains(QStringLiteral("get 100")));
+        DeleteGraphCtrl(m_graph);
+        m_graph = nullptr;
+    }
+}
+
 TEST_F(FrameSync, APeriodGoesOverOnlyWhereItDiffers)
 {
     struct Case {
