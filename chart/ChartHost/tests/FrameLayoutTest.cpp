@@ -1,6 +1,7 @@
 #include "ControlFixture.h"
 
 #include "ChartControlBarLayout.h"
+#include "ChartEventBar.h"
 
 #include "ChartDialogs/PropertyBASE.h"
 
@@ -235,6 +236,31 @@ TEST(BarLayout, TheEventBarSitsAboveTheTabBarWhichOnlyAMaximisedSetShows)
     EXPECT_EQ(p.chartArea, CRect(0, 0, 800, 461));
     s.frameCount = 1;
     EXPECT_TRUE(chart_host::PlaceControlBars(CRect(0, 0, 800, 600), s).tabBar.IsRectEmpty());
+}
+
+// A bar that was never made is made by the message that shows it: the task bar shown at its
+// last place (the left), the tool bar (to the right), the event bar; hiding makes none.
+TEST_F(FrameLayout, BarMessagesMakeAMissingBarThatIsToShow)
+{
+    CChartCtrl* chart = MakeFrames(1);
+    const HWND hwnd = chart->GetChartHandle();
+    ASSERT_EQ(chart->m_pTaskBar, nullptr);
+    ASSERT_EQ(chart->m_pToolBar, nullptr);
+    ASSERT_EQ(chart->m_pEventBar, nullptr);
+    EXPECT_EQ(SendMessage(hwnd, WM_CHART_BAR_RESIZE, 4, 0), 1);
+    EXPECT_EQ(chart->m_pEventBar, nullptr) << "hiding made an event bar";
+    EXPECT_EQ(SendMessage(hwnd, WM_CHART_BAR_RESIZE, 1, 3), 1);
+    EXPECT_NE(chart->m_pTaskBar, nullptr);
+    EXPECT_EQ(chart->m_nTaskBarStatus, 0);
+    chart->m_nToolBarStatus = 2;
+    EXPECT_EQ(SendMessage(hwnd, WM_CHART_BAR_RESIZE, 2, 0), 1);
+    EXPECT_NE(chart->m_pToolBar, nullptr);
+    EXPECT_EQ(chart->m_nToolBarStatus, 1);
+    chart->m_nShowEventBar = 0;
+    EXPECT_EQ(SendMessage(hwnd, WM_CHART_BAR_RESIZE, 4, 1), 1);
+    ASSERT_NE(chart->m_pEventBar, nullptr);
+    EXPECT_EQ(chart->m_nShowEventBar, 1);
+    EXPECT_FALSE(chart->m_pEventBar->geometry().isEmpty()) << "the event bar is not placed";
 }
 
 TEST_F(FrameLayout, BarMessagesChangeTheStatesAndRelayOut)
