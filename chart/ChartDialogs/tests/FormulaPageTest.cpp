@@ -11,6 +11,7 @@
 
 #include "ChartKernel/DBSubFUNCT.h"
 #include "ChartKernel/DBSubINDICA.h"
+#include "ChartKernel/ScriptEdit.h"
 #include "ChartWidgets/DrawTypeComboBox.h"
 #include "ChartWidgets/ListCtrlEx.h"
 #include "ChartWidgets/ReportListCtrl.h"
@@ -23,7 +24,9 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 
 using namespace formula_manager;
@@ -141,6 +144,66 @@ TEST_F(FormulaPage, LineLimitsTitlesAndReplacement)
     EXPECT_EQ(Message(), QStringLiteral("수식을 입력하세요"));
 }
 
+// After a line is appended no line is chosen, so a save under a new title adds a further
+// line; a line chosen in the list takes a changed title as its new name; the item's save
+// keeps the lines so made.
+TEST_F(FormulaPage, ALineSaveAppendsUntilAListedLineIsChosen)
+{
+    CIBEditorSubIndica* page = Open();
+    m_dialog->OnNew();
+    page->NameEdit()->setText(QStringLiteral("TwoLines"));
+    page->OnNewLine();
+    page->LineTitle()->setText(QStringLiteral("Fast"));
+    ASSERT_TRUE(TypeFormula(*page, QStringLiteral("ma(c,5,단순이평)")));
+    page->OnSaveLine();
+    EXPECT_EQ(page->CurrentLine(), 1);
+    EXPECT_EQ(page->LineList()->currentRow(), -1);
+    page->LineTitle()->setText(QStringLiteral("Slow"));
+    ASSERT_TRUE(TypeFormula(*page, QStringLiteral("ma(c,20,단순이평)")));
+    page->OnSaveLine();
+    ASSERT_EQ(page->Indica().m_lines.size(), 2);
+    EXPECT_EQ(page->Indica().m_lines.at(0).m_formula, QStringLiteral("ma(c,5,단순이평)"));
+    EXPECT_EQ(page->LineList()->count(), 2);
+
+    // The user clicks the first line in the list, retitles it and saves it.
+    QListWidget* list = page->LineList();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    EXPECT_EQ(page->CurrentLine(), 0);
+    EXPECT_EQ(page->LineTitle()->text(), QStringLiteral("Fast"));
+    EXPECT_EQ(page->Editor()->GetEditText(), QStringLiteral("ma(c,5,단순이평)"));
+    page->LineTitle()->setText(QStringLiteral("Quick"));
+    page->OnSaveLine();
+    ASSERT_EQ(page->Indica().m_lines.size(), 2);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("Quick"));
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("Slow"));
+
+    m_dialog->OnSave();
+    EXPECT_EQ(Message(), QString());
+    CDBSubINDICA saved;
+    ASSERT_TRUE(m_folders.Load(true, "Indica", QStringLiteral("TwoLines.ind"), saved));
+    QStringList titles;
+    for (const CDBSubINDICA_ELM& line : saved.m_lines)
+        titles << line.m_lineName;
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Quick"), QStringLiteral("Slow")}));
+}
+
+// F1 in the formula opens the function list; a line button closes it before its work.
+TEST_F(FormulaPage, ALineButtonClosesTheFunctionList)
+{
+    CIBEditorSubIndica* page = Open();
+    m_dialog->OnNew();
+    m_dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_dialog.get()));
+    page->Editor()->setFocus();
+    QTest::keyClick(page->Editor(), Qt::Key_F1);
+    ASSERT_TRUE(page->Editor()->IsListActive()) << "F1 opened no function list";
+    auto* newLine = qobject_cast<QPushButton*>(page->GetDlgItem(IDC_INDICA_LINE_NEW));
+    ASSERT_TRUE(newLine);
+    QTest::mouseClick(newLine, Qt::LeftButton);
+    EXPECT_EQ(page->LineMode(), CIBEditorSubIndica::LINE_NEW);
+    EXPECT_FALSE(page->Editor()->IsListActive());
+}
+
 TEST_F(FormulaPage, VariableRowsAreCheckedFromTheLast)
 {
     struct Row {
@@ -209,14 +272,14 @@ TEST_F(FormulaPage, BaseLinesByKindAndValue)
     page->BaseValue()->setText(QStringLiteral("30"));
     page->OnAddBaseLine();
     page->BaseKindRadio(1)->setChecked(true);
-    page->OnBaseKind(1);
+    page->OnBaseKindAbove();
     page->BaseValue()->setText(QStringLiteral("30"));
     page->OnAddBaseLine();
     ASSERT_EQ(page->Indica().m_baseLines.size(), 2);
     EXPECT_EQ(page->Indica().m_baseLines.at(1).m_type, 1);
     // The same value under the same kind updates that base line.
     page->BaseKindRadio(0)->setChecked(true);
-    page->OnBaseKind(0);
+    page->OnBaseKindLine();
     page->BaseValue()->setText(QStringLiteral("30"));
     page->OnAddBaseLine();
     EXPECT_EQ(page->Indica().m_baseLines.size(), 2);
@@ -272,6 +335,31 @@ TEST_F(FormulaPage, ShowsStoredItemAndCopiesSpecialKinds)
         EXPECT_EQ(copy.m_option1, c.special) << c.item;
         EXPECT_EQ(copy.m_name, QStringLiteral("MY_%1").arg(QString::fromUtf8(c.item)));
     }
+}
+
+// A stored item with decimals of its own shows them with the spin locked while the page is
+// idle; Modify unlocks it, and a spin step is what the save keeps.
+TEST_F(FormulaPage, StoredDecimalsStayLockedUntilModify)
+{
+    CDBSubINDICA stored;
+    stored.m_name = QStringLiteral("Decimals");
+    stored.m_decimalPlaces = 2;
+    AddLine(stored, QStringLiteral("D"), QStringLiteral("c"));
+    WriteUserIndicator(stored, QStringLiteral("0"));
+    CIBEditorSubIndica* page = Open(QStringLiteral("Decimals"));
+    auto* spin = qobject_cast<QSpinBox*>(page->GetDlgItem(IDC_INDICA_DECIMAL_SPIN));
+    ASSERT_TRUE(spin);
+    EXPECT_EQ(page->DecimalEdit()->text(), QStringLiteral("2"));
+    EXPECT_FALSE(spin->isEnabled()) << "the idle page lets the decimals change";
+    m_dialog->OnModify();
+    ASSERT_EQ(page->GetOperationMode(), CIBEditorSubPage::MODE_MODIFY);
+    EXPECT_TRUE(spin->isEnabled());
+    spin->stepUp();
+    m_dialog->OnSave();
+    EXPECT_EQ(Message(), QString());
+    CDBSubINDICA saved;
+    ASSERT_TRUE(m_folders.Load(true, "Indica", QStringLiteral("Decimals.ind"), saved));
+    EXPECT_EQ(saved.m_decimalPlaces, 3);
 }
 
 // Each formula is parsed on a calculator of its own: the first failing one is named by its

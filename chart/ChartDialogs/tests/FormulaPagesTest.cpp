@@ -5,6 +5,7 @@
 #include "FormulaPagesSupport.h"
 
 #include "formulapages/FillPage.h"
+#include "formulapages/FormulaPageRules.h"
 #include "formulapages/PatternPage.h"
 #include "formulapages/RegionPage.h"
 #include "formulapages/SignalPage.h"
@@ -336,6 +337,74 @@ TEST_F(FormulaPage, StrategyEntriesAndPairing)
     EXPECT_EQ(saved->m_variables[1].m_startValue, 0.0);
 }
 
+// A stored strategy's variables come back in its list by type: whole and real numbers, the
+// name of a moving-average kind, and the stepped types with their start, end and step; the
+// ready rows follow.
+TEST_F(FormulaPage, StrategyVariablesShowByType)
+{
+    ManagerHost host(m_folders);
+    CDBSubOPTIMIZE stored;
+    stored.m_name = QStringLiteral("Ranges");
+    stored.m_rules = NewStrategyEntries();
+    stored.m_rules[0].m_formula = QStringLiteral("c>o");
+    stored.m_rules[1].m_formula = QStringLiteral("c<o");
+    const struct { const char* name; int type; double value, start, end, step; } variables[] = {
+        {"whole", 0, 7, 1, 2, 3}, {"real", 1, 0.5, 0, 0, 0}, {"kind", 2, 2, 0, 0, 0},
+        {"len", 4, 5, 1, 9, 2},   {"rate", 5, 1.5, 0.25, 2, 0.25},
+    };
+    for (const auto& v : variables) {
+        CDBSubOPTIMIZE_VAR variable;
+        variable.m_name = QString::fromLatin1(v.name);
+        variable.m_type = v.type;
+        variable.m_value = v.value;
+        variable.m_startValue = v.start;
+        variable.m_endValue = v.end;
+        variable.m_increment = v.step;
+        stored.m_variables.append(variable);
+    }
+    ManagerHost::Write(host.ItemFile("Optimize", QStringLiteral("Ranges"), ".opt"), stored);
+    host.List("Optimize", "New_optimize.dat", {QStringLiteral("Ranges")}, true);
+
+    auto* page = host.Open<CIBEditorSubOptimize>(PAGE_OPTIMIZE);
+    ASSERT_TRUE(page);
+    host.Choose(QStringLiteral("Ranges"));
+    CListCtrlEx& list = *page->VariableList();
+    const QStringList expected[] = {
+        {"whole", "정수형", "7", "", "", ""},
+        {"real", "실수형", "0.50", "", "", ""},
+        {"kind", "이평", "단순이평", "", "", ""},
+        {"len", "정수증감", "5", "1", "9", "2"},
+        {"rate", "실수증감", "1.50", "0.25", "2.00", "0.25"},
+    };
+    for (int row = 0; row < 5; ++row) {
+        QStringList shown;
+        for (int column = 0; column < 6; ++column)
+            shown << list.GetItemText(row, column);
+        EXPECT_EQ(shown, expected[row]) << row;
+    }
+    EXPECT_EQ(list.GetItemCount(), 15);
+    EXPECT_EQ(page->CurrentEntry(), 0);
+    EXPECT_EQ(EditorText(*page), QStringLiteral("c>o"));
+}
+
+// F1 in the formula opens the function list; choosing another entry closes it before the
+// entry's formula is shown.
+TEST_F(FormulaPage, AnEntryRadioClosesTheFunctionList)
+{
+    ManagerHost host(m_folders);
+    auto* page = host.Open<CIBEditorSubOptimize>(PAGE_OPTIMIZE);
+    ASSERT_TRUE(page);
+    host.Click(IDC_IBEDITOR_NEW);
+    host.Main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host.Main()));
+    page->Editor()->setFocus();
+    QTest::keyClick(page->Editor(), Qt::Key_F1);
+    ASSERT_TRUE(page->Editor()->IsListActive()) << "F1 opened no function list";
+    ClickRadio(*page, IDC_FIRST_RADIO + 2);
+    EXPECT_EQ(page->CurrentEntry(), 2);
+    EXPECT_FALSE(page->Editor()->IsListActive());
+}
+
 // Candle levels are stored five times over and read back by integer division; a candle's
 // shadow code is not kept; a pattern keeps the shape of its own kind only; the shape alone
 // needs no formula.
@@ -371,9 +440,15 @@ TEST_F(FormulaPage, PatternLevelsRoundTrip)
     const tagCANDLEPTINFO shown = page->CandleEditor()->GetBongData(0);
     EXPECT_EQ(QList<int>({shown.nType, shown.nOpen, shown.nHigh, shown.nLow, shown.nClose}), QList<int>({-1, 4, 8, 1, 3}));
     EXPECT_FALSE(page->CandleEditor()->isHidden());
+    // No candle is selected (none shows its handles) until the user picks one.
+    EXPECT_EQ(page->CandleEditor()->GetCurrentCandle(), -1);
     host.Click(IDC_IBEDITOR_MODIFY);
+    EXPECT_EQ(page->CandleEditor()->GetCurrentCandle(), -1);
     host.Click(IDC_IBEDITOR_SAVE);
     EXPECT_EQ(host.TakeMessage(), QString());
+    // The save locks the list with the other controls and leaves its edit status as it was.
+    EXPECT_FALSE(page->VariableList()->isEnabled());
+    EXPECT_EQ(page->VariableList()->m_nListStatus, int(CListCtrlEx::LISTSTATUS_FIRST_ROWS));
     const auto hammer = ManagerHost::Read<CDBSubPATTERN>(host.ItemFile("Pattern", QStringLiteral("Hammer"), ".ptn"));
     ASSERT_EQ(hammer->m_candles.size(), 1);
     EXPECT_EQ(hammer->m_candles[0].m_values, (std::array<qint32, 4>{20, 40, 5, 15}));

@@ -56,12 +56,15 @@ public:
     void OnDeleteLine();
     void OnSelchangeDrawType();
     void OnDefaultDecimal();
-    void OnBaseKind(int kind);
+    // The kind radios 선, 이상, 이하: the base list shows the base lines of that kind.
+    void OnBaseKindLine();
+    void OnBaseKindAbove();
+    void OnBaseKindBelow();
     void OnClickBaseList(int row);
     void OnAddBaseLine();
     void OnDeleteBaseLine();
 
-    int CurrentLine() const { return m_nCurLine; }
+    int CurrentLine() const { return m_nCurLine; } // test seam
     int LineMode() const { return m_nLineMode; }
     int CurrentBaseLine() const { return m_nCurBase; }
     void SetCategoryChecked(int category, bool checked);
@@ -69,16 +72,16 @@ public:
 
     // Controls, for the dialog's tests.
     QListWidget* LineList() const { return m_pLineList; }
-    QLineEdit* LineTitle() const { return m_pLineTitle; }
-    CListCtrlEx* VarList() const { return m_pVarList; }
-    CReportListCtrl* BaseList() const { return m_pBaseList; }
+    QLineEdit* LineTitle() const { return m_pLineTitle; } // test seam
+    CListCtrlEx* VarList() const { return m_pVarList; } // test seam
+    CReportListCtrl* BaseList() const { return m_pBaseList; } // test seam
     QLineEdit* BaseValue() const { return m_pBaseValue; }
-    QComboBox* ClassList() const { return m_pClassList; }
+    QComboBox* ClassList() const { return m_pClassList; } // test seam
     QComboBox* CategoryList() const { return m_pScaleList; }
-    CDrawTypeComboBox* DrawTypeList() const { return m_pDrawType; }
-    QCheckBox* DefaultDecimal() const { return m_pDefaultDecimal; }
-    QLineEdit* DecimalEdit() const { return m_pDecimalEdit; }
-    QRadioButton* BaseKindRadio(int kind) const;
+    CDrawTypeComboBox* DrawTypeList() const { return m_pDrawType; } // test seam
+    QCheckBox* DefaultDecimal() const { return m_pDefaultDecimal; } // test seam
+    QLineEdit* DecimalEdit() const { return m_pDecimalEdit; } // test seam
+    QRadioButton* BaseKindRadio(int kind) const; // test seam
 
     BOOL OnInitDialog() override;
     void OnCommand(UINT id) override;
@@ -99,11 +102,16 @@ protected:
 private:
     void bindControls();
     void buildFixedLists();
-    void loadScaleChecks(const QString& name, int kind);
-    void showLine(int index);
-    void clearLineControls();
-    void clearScaleChecks();
-    int checkedScaleCount() const;
+    void ListBaseLinesOfKind(int kind);
+    // A row of the variable list: inserted at row with the name, then the type and the value.
+    void SetVarListItem(int row, const QString& name, const QString& type, const QString& value);
+    // A row of the base list showing text.
+    void SetBaseListItem(int row, const QString& text);
+    void LoadScaleChecks(const QString& name, int kind);
+    void ShowLine(int index);
+    void ClearLineControls();
+    void ClearScaleChecks();
+    int GetCheckedScaleCount() const;
     void showDrawTypeExtras(int drawType);
     CDBSubINDICA_ELM lineFromControls() const;
     void storeLine(const CDBSubINDICA_ELM& line);

@@ -63,14 +63,6 @@ template <class Control> Control* Replace(CDialog* dialog, UINT id, Control* con
     return control;
 }
 
-void PutVarRow(CListCtrlEx& list, int row, const QString& name, const QString& value, const QString& type)
-{
-    const std::wstring n = name.toStdWString();
-    const std::wstring v = value.toStdWString();
-    const std::wstring t = type.toStdWString();
-    chart_dialogs::SetVarListItem(list, row, n.c_str(), v.c_str(), t.c_str());
-}
-
 // "%.4f" without trailing zeros and a trailing ".".
 QString TrimmedNumber(double value)
 {
@@ -209,23 +201,24 @@ bool CIBEditorSubIndica::eventFilter(QObject* watched, QEvent* event)
 
 void CIBEditorSubIndica::OnCommand(UINT id)
 {
+    // Every command closes the formula's completion list and tip first.
+    if (Editor()) {
+        Editor()->HideList();
+        Editor()->HideTip();
+    }
     switch (id) {
     case IDC_INDICA_LINE_NEW: OnNewLine(); return;
     case IDC_INDICA_LINE_SAVE: OnSaveLine(); return;
     case IDC_INDICA_LINE_COPY: OnCopyLine(); return;
     case IDC_INDICA_LINE_DELETE: OnDeleteLine(); return;
     case IDC_INDICA_DEFAULT_DECIMAL: OnDefaultDecimal(); return;
-    case IDC_INDICA_BASE_LINE: OnBaseKind(0); return;
-    case IDC_INDICA_BASE_ABOVE: OnBaseKind(1); return;
-    case IDC_INDICA_BASE_BELOW: OnBaseKind(2); return;
+    case IDC_INDICA_BASE_LINE: OnBaseKindLine(); return;
+    case IDC_INDICA_BASE_ABOVE: OnBaseKindAbove(); return;
+    case IDC_INDICA_BASE_BELOW: OnBaseKindBelow(); return;
     case IDC_INDICA_BASE_ADD: OnAddBaseLine(); return;
     case IDC_INDICA_BASE_DELETE: OnDeleteBaseLine(); return;
     case IDC_PAGE_DESC_TOGGLE: ToggleDescription(); return;
     default: break;
-    }
-    if (Editor()) {
-        Editor()->HideList();
-        Editor()->HideTip();
     }
     CIBEditorSubPage::OnCommand(id);
 }
@@ -340,7 +333,7 @@ void CIBEditorSubIndica::ResetPage(BOOL init)
         m_record.m_variables.clear();
         m_record.m_baseLines.clear();
     }
-    clearScaleChecks();
+    ClearScaleChecks();
     if (m_pClassList)
         m_pClassList->setCurrentIndex(m_pClassList->count() - 1);
     if (m_pDescription)
@@ -363,7 +356,7 @@ void CIBEditorSubIndica::ResetPage(BOOL init)
         if (m_pLineList)
             m_pLineList->clear();
     }
-    clearLineControls();
+    ClearLineControls();
     if (m_pVarList) {
         m_pVarList->SetListStatus(CListCtrlEx::LISTSTATUS_FIRST_ROWS);
         m_pVarList->InitCellMA_PRCCombo();
@@ -408,7 +401,7 @@ void CIBEditorSubIndica::ResetPage(BOOL init)
     }
 }
 
-void CIBEditorSubIndica::clearLineControls()
+void CIBEditorSubIndica::ClearLineControls()
 {
     if (m_pLineColour)
         m_pLineColour->SetColour(0x000000);
@@ -430,10 +423,12 @@ void CIBEditorSubIndica::clearLineControls()
     }
     if (m_pLineTitle)
         m_pLineTitle->clear();
+    if (m_pEditor)
+        m_pEditor->ClearEditText();
     showDrawTypeExtras(0);
 }
 
-void CIBEditorSubIndica::clearScaleChecks()
+void CIBEditorSubIndica::ClearScaleChecks()
 {
     for (int category = 0; category < kCategoryCount; ++category)
         SetCategoryChecked(category, false);
@@ -451,7 +446,7 @@ bool CIBEditorSubIndica::IsCategoryChecked(int category) const
            && m_pScaleModel->item(category)->checkState() == Qt::Checked;
 }
 
-int CIBEditorSubIndica::checkedScaleCount() const
+int CIBEditorSubIndica::GetCheckedScaleCount() const
 {
     if (m_pScaleList && !m_pScaleList->isEnabled())
         return 1;
@@ -511,9 +506,9 @@ void CIBEditorSubIndica::OnItemRead()
     }
 }
 
-void CIBEditorSubIndica::loadScaleChecks(const QString& name, int kind)
+void CIBEditorSubIndica::LoadScaleChecks(const QString& name, int kind)
 {
-    clearScaleChecks();
+    ClearScaleChecks();
     const bool system = kind == KIND_SYSTEM;
     const QString library = GetPath_Logic_Indica(system ? GetPathChtSys() : GetPathChtUser())
                             + QStringLiteral("New_indica.dat");
@@ -541,14 +536,15 @@ void CIBEditorSubIndica::loadScaleChecks(const QString& name, int kind)
 void CIBEditorSubIndica::ShowItem()
 {
     const QString name = m_pNameEdit ? m_pNameEdit->text() : m_record.m_name;
-    loadScaleChecks(name, m_nItemKind);
+    LoadScaleChecks(name, m_nItemKind);
     if (m_pClassList)
         m_pClassList->setCurrentIndex(m_pClassList->findData(m_record.m_category));
     const bool standard = m_record.m_decimalPlaces == -1;
     if (m_pDefaultDecimal)
         m_pDefaultDecimal->setChecked(standard);
     if (m_pDecimalSpin) {
-        m_pDecimalSpin->setEnabled(!standard);
+        // Unlocked only where the page is open for editing.
+        m_pDecimalSpin->setEnabled(!standard && m_pDefaultDecimal && m_pDefaultDecimal->isEnabled());
         if (!standard)
             m_pDecimalSpin->setValue(m_record.m_decimalPlaces);
     }
@@ -569,7 +565,7 @@ void CIBEditorSubIndica::ShowItem()
         m_nCurLine = 0;
         if (m_pLineList)
             m_pLineList->setCurrentRow(0);
-        showLine(0);
+        ShowLine(0);
     }
     if (m_pVarList) {
         m_pVarList->DeleteAllItems();
@@ -591,26 +587,26 @@ void CIBEditorSubIndica::ShowItem()
             default: break;
             }
             const QString type = types.value(variable.m_type);
-            PutVarRow(*m_pVarList, row, variable.m_name, value, type);
+            SetVarListItem(row, variable.m_name, type, value);
             if (variable.m_type == 2 || variable.m_type == 3)
                 m_pVarList->SetCellMA_PRCCombo(row, 2, variable.m_type == 2 ? 1 : 0);
             ++row;
         }
         while (m_pVarList->GetItemCount() < chart_dialogs::kEmptyVarListRows)
-            chart_dialogs::SetVarListItem(*m_pVarList, m_pVarList->GetItemCount(), L"", L"", L"");
+            SetVarListItem(m_pVarList->GetItemCount(), {}, {}, {});
     }
     if (!m_record.m_baseLines.isEmpty()) {
         const CDBSubINDICA_BASE& first = m_record.m_baseLines.first();
         const int kind = std::clamp(int(first.m_type), 0, 2);
         if (m_pBaseKind[kind])
             m_pBaseKind[kind]->setChecked(true);
-        OnBaseKind(kind);
+        ListBaseLinesOfKind(kind);
     }
     if (m_pDescription)
         m_pDescription->setPlainText(m_record.m_description);
 }
 
-void CIBEditorSubIndica::showLine(int index)
+void CIBEditorSubIndica::ShowLine(int index)
 {
     if (index < 0 || index >= m_record.m_lines.size())
         return;
@@ -693,12 +689,14 @@ void CIBEditorSubIndica::storeLine(const CDBSubINDICA_ELM& line)
     }
     m_record.m_lines.append(line);
     if (m_pLineList) {
+        // No line is chosen after an append: the next save appends again unless its title
+        // names a listed line or the user picks one in the list.
         m_pLineList->blockSignals(true);
         m_pLineList->addItem(line.m_lineName);
-        m_pLineList->setCurrentRow(m_pLineList->count() - 1);
+        m_pLineList->setCurrentRow(-1);
         m_pLineList->blockSignals(false);
     }
-    m_nCurLine = int(m_record.m_lines.size()) - 1;
+    m_nCurLine = int(m_record.m_lines.size());
 }
 
 void CIBEditorSubIndica::OnSelchangeLineList()
@@ -706,15 +704,13 @@ void CIBEditorSubIndica::OnSelchangeLineList()
     if (!m_pLineList)
         return;
     m_nCurLine = m_pLineList->currentRow();
-    showLine(m_nCurLine);
+    ShowLine(m_nCurLine);
     m_nLineMode = LINE_NONE;
 }
 
 void CIBEditorSubIndica::OnNewLine()
 {
-    clearLineControls();
-    if (m_pEditor)
-        m_pEditor->ClearEditText();
+    ClearLineControls();
     m_nLineMode = LINE_NEW;
     m_nCurLine = int(m_record.m_lines.size());
 }
@@ -741,9 +737,7 @@ void CIBEditorSubIndica::OnDeleteLine()
         m_pLineList->blockSignals(false);
     }
     if (m_record.m_lines.isEmpty()) {
-        clearLineControls();
-        if (m_pEditor)
-            m_pEditor->ClearEditText();
+        ClearLineControls();
         m_nCurLine = -1;
         return;
     }
@@ -753,7 +747,7 @@ void CIBEditorSubIndica::OnDeleteLine()
         m_pLineList->setCurrentRow(0);
         m_pLineList->blockSignals(false);
     }
-    showLine(0);
+    ShowLine(0);
 }
 
 void CIBEditorSubIndica::OnSaveLine()
@@ -842,7 +836,38 @@ void CIBEditorSubIndica::showBase(int index, bool withKind)
         m_pBaseMethod->setCurrentIndex(base.m_calculation);
 }
 
-void CIBEditorSubIndica::OnBaseKind(int kind)
+void CIBEditorSubIndica::OnBaseKindLine()
+{
+    ListBaseLinesOfKind(0);
+}
+
+void CIBEditorSubIndica::OnBaseKindAbove()
+{
+    ListBaseLinesOfKind(1);
+}
+
+void CIBEditorSubIndica::OnBaseKindBelow()
+{
+    ListBaseLinesOfKind(2);
+}
+
+void CIBEditorSubIndica::SetBaseListItem(int row, const QString& text)
+{
+    if (m_pBaseList)
+        m_pBaseList->InsertItem(row, text);
+}
+
+void CIBEditorSubIndica::SetVarListItem(int row, const QString& name, const QString& type, const QString& value)
+{
+    if (!m_pVarList)
+        return;
+    const std::wstring n = name.toStdWString();
+    const std::wstring t = type.toStdWString();
+    const std::wstring v = value.toStdWString();
+    chart_dialogs::SetVarListItem(*m_pVarList, row, n.c_str(), v.c_str(), t.c_str());
+}
+
+void CIBEditorSubIndica::ListBaseLinesOfKind(int kind)
 {
     m_baseRows.clear();
     if (m_pBaseList)
@@ -851,8 +876,7 @@ void CIBEditorSubIndica::OnBaseKind(int kind)
     for (int i = 0; i < m_record.m_baseLines.size(); ++i) {
         if (m_record.m_baseLines.at(i).m_type != kind)
             continue;
-        if (m_pBaseList)
-            m_pBaseList->InsertItem(row, QString::asprintf("%.3f", m_record.m_baseLines.at(i).m_value));
+        SetBaseListItem(row, QString::asprintf("%.3f", m_record.m_baseLines.at(i).m_value));
         m_baseRows.insert(row++, i);
     }
     const bool line = kind == 0;
@@ -912,8 +936,8 @@ void CIBEditorSubIndica::OnAddBaseLine()
     m_record.m_baseLines.append(base);
     m_nCurBase = int(m_record.m_baseLines.size()) - 1;
     const int row = m_pBaseList ? m_pBaseList->GetItemCount() : int(m_baseRows.size());
+    SetBaseListItem(row, text);
     if (m_pBaseList) {
-        m_pBaseList->InsertItem(row, text);
         m_pBaseList->clearSelection();
         m_pBaseList->Row(row)->setSelected(true);
     }
@@ -1021,7 +1045,7 @@ BOOL CIBEditorSubIndica::CollectItem()
 {
     if (!CheckItemName() || !CheckFormulaPresent())
         return FALSE;
-    if (checkedScaleCount() <= 0) {
+    if (GetCheckedScaleCount() <= 0) {
         Message(QStringLiteral("지표 분류를 최소한 하나는 선택해야 합니다"), kInputMessageTime);
         if (m_pScaleList)
             m_pScaleList->setFocus();

@@ -55,14 +55,14 @@ void CFormulaItemPage::NewItem()
 void CFormulaItemPage::OnItemRead()
 {
     if (m_pVarList)
-        ResetVariableRows(*m_pVarList);
+        ResetVariableRows(*m_pVarList, m_writeVarRow);
 }
 
 void CFormulaItemPage::ResetVariableList()
 {
     if (!m_pVarList)
         return;
-    ResetVariableRows(*m_pVarList);
+    ResetVariableRows(*m_pVarList, m_writeVarRow);
     m_pVarList->SetListStatus(CListCtrlEx::LISTSTATUS_FIRST_ROWS);
 }
 
@@ -211,12 +211,17 @@ void CFormulaItemPage::SelectByData(QComboBox* combo, int value)
         combo->setCurrentIndex(combo->findData(value));
 }
 
-void CFormulaItemPage::OnCommand(UINT id)
+void CFormulaItemPage::HideEditorPopups()
 {
     if (m_pEditor) {
         m_pEditor->HideList();
         m_pEditor->HideTip();
     }
+}
+
+void CFormulaItemPage::OnCommand(UINT id)
+{
+    HideEditorPopups();
     if (id == formula_page_ids::IDC_BUTTON_DESCRIPTION)
         ToggleDescription();
     else

@@ -2,6 +2,8 @@
 
 #include "ChartDialogs/IBEditorSubPage.h"
 
+#include "formulapages/FormulaVariableRows.h"
+
 class CColourPicker;
 class CListCtrlEx;
 class QCheckBox;
@@ -45,6 +47,8 @@ protected:
     QRect EditorRect() const override;
     UINT EditorId() const override { return m_nEditorId; }
 
+    // Hides the formula editor's completion list and function tip (before a command runs).
+    void HideEditorPopups();
     // Opens the item the manager was asked to show (system folder first), with its
     // description when the manager asks for help.
     void OpenSelectedItem();
@@ -86,6 +90,8 @@ protected:
     // dialog handling, which closes nothing either.
     bool m_bSwallowEscape = true;
     CListCtrlEx* m_pVarList = nullptr;
+    // How the page writes its variable rows (empty: the shared writer).
+    formula_pages::VarRowWriter m_writeVarRow;
     QCheckBox* m_pTitleCheck = nullptr;
     QCheckBox* m_pNameCheck = nullptr;
 

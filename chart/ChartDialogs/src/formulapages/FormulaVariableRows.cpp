@@ -41,7 +41,8 @@ int TypeOfText(const QString& text, bool six)
     return int(CListCtrlEx::VariableTypeNames(six).indexOf(text));
 }
 
-// Marks the value cell of a moving-average or price row for its in-place choice.
+} // namespace
+
 void MarkValueChoice(CListCtrlEx& list, int row, int type)
 {
     if (row >= CListCtrlEx::kCellTableRows)
@@ -51,8 +52,6 @@ void MarkValueChoice(CListCtrlEx& list, int row, int type)
     else if (type == kPriceType)
         list.SetCellMA_PRCCombo(row, 2, 0);
 }
-
-} // namespace
 
 CListCtrlEx* MakeVariableList(CDialog& page, unsigned id)
 {
@@ -86,9 +85,15 @@ void SetUpVariableList(CListCtrlEx& list, bool strategy)
     list.m_saPriceType = CListCtrlEx::PriceNames();
 }
 
-void ResetVariableRows(CListCtrlEx& list)
+void ResetVariableRows(CListCtrlEx& list, const VarRowWriter& write)
 {
-    chart_dialogs::ResetVarListItems(list);
+    if (write) {
+        list.DeleteAllItems();
+        for (int row = 0; row < chart_dialogs::kEmptyVarListRows; ++row)
+            write(row, L"", L"", L"");
+    } else {
+        chart_dialogs::ResetVarListItems(list);
+    }
     list.InitCellMA_PRCCombo();
 }
 
@@ -113,9 +118,9 @@ double VariableValueOfText(int type, const QString& text)
     return GetLeadingNumber(text);
 }
 
-void ShowVariableRows(CListCtrlEx& list, const QList<CDBSubINDICA_VAR>& variables)
+void ShowVariableRows(CListCtrlEx& list, const QList<CDBSubINDICA_VAR>& variables, const VarRowWriter& write)
 {
-    ResetVariableRows(list);
+    ResetVariableRows(list, write);
     int row = 0;
     for (const CDBSubINDICA_VAR& variable : variables) {
         if (variable.m_type < 0 || variable.m_type > kPriceType)
@@ -123,31 +128,11 @@ void ShowVariableRows(CListCtrlEx& list, const QList<CDBSubINDICA_VAR>& variable
         const std::wstring name = variable.m_name.toStdWString();
         const std::wstring value = VariableValueText(variable.m_type, variable.m_value).toStdWString();
         const std::wstring type = CListCtrlEx::VariableTypeNames(false)[variable.m_type].toStdWString();
-        chart_dialogs::SetVarListItem(list, row, name.c_str(), value.c_str(), type.c_str());
+        if (write)
+            write(row, name.c_str(), value.c_str(), type.c_str());
+        else
+            chart_dialogs::SetVarListItem(list, row, name.c_str(), value.c_str(), type.c_str());
         MarkValueChoice(list, row, variable.m_type);
-        ++row;
-    }
-}
-
-void ShowStrategyVariableRows(CListCtrlEx& list, const QList<CDBSubOPTIMIZE_VAR>& variables)
-{
-    ResetVariableRows(list);
-    int row = 0;
-    for (const CDBSubOPTIMIZE_VAR& variable : variables) {
-        const QStringList& types = CListCtrlEx::VariableTypeNames(true);
-        const QString type = variable.m_type >= 0 && variable.m_type < types.size() ? types[variable.m_type] : QString();
-        const int inserted = list.InsertItem(row, variable.m_name);
-        if (inserted < 0)
-            continue;
-        list.SetItemText(inserted, 0, variable.m_name);
-        list.SetItemText(inserted, 1, type);
-        list.SetItemText(inserted, 2, VariableValueText(variable.m_type, variable.m_value));
-        // Start, end and step are shown for the stepped types only.
-        const bool stepped = variable.m_type == 4 || variable.m_type == 5;
-        list.SetItemText(inserted, 3, stepped ? VariableValueText(variable.m_type, variable.m_startValue) : QString());
-        list.SetItemText(inserted, 4, stepped ? VariableValueText(variable.m_type, variable.m_endValue) : QString());
-        list.SetItemText(inserted, 5, stepped ? VariableValueText(variable.m_type, variable.m_increment) : QString());
-        MarkValueChoice(list, inserted, variable.m_type);
         ++row;
     }
 }

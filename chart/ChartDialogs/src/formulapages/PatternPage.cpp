@@ -5,6 +5,7 @@
 #include "formulapages/FormulaVariableRows.h"
 
 #include "ChartDialogs/IBEditorSubPattern.h"
+#include "ChartDialogs/VarListItem.h"
 
 #include "ChartKernel/CandlePTCtrl.h"
 #include "ChartKernel/ChartTypes.h"
@@ -37,9 +38,18 @@ CIBEditorSubPattern::CIBEditorSubPattern(QWidget* parent)
     : CFormulaItemPage(3, formula_page_ids::IDC_PATTERN_EDITOR, formula_page_ids::IDC_PATTERN_GROUP, parent)
 {
     m_bEnterToEditor = false;
+    m_writeVarRow = [this](int row, const wchar_t* name, const wchar_t* value, const wchar_t* type) {
+        SetVarListItem(row, name, value, type);
+    };
 }
 
 CIBEditorSubPattern::~CIBEditorSubPattern() = default;
+
+void CIBEditorSubPattern::SetVarListItem(int row, const wchar_t* name, const wchar_t* value, const wchar_t* type)
+{
+    if (m_pVarList)
+        chart_dialogs::SetVarListItem(*m_pVarList, row, name, value, type);
+}
 
 void CIBEditorSubPattern::BindControls()
 {
@@ -202,7 +212,7 @@ void CIBEditorSubPattern::EnableEditControls(BOOL enable)
         return;
     if (m_pCandles) {
         m_pCandles->EnableMode(enable);
-        m_pCandles->update();
+        m_pCandles->SetCurrentCandle(-1);
     }
     if (m_pPoints) {
         m_pPoints->EnableMode(enable);
@@ -254,6 +264,15 @@ BOOL CIBEditorSubPattern::ModifyItem()
     if (started && focus)
         focus->setFocus();
     return started;
+}
+
+BOOL CIBEditorSubPattern::SaveItem()
+{
+    const int status = m_pVarList ? m_pVarList->m_nListStatus : CListCtrlEx::LISTSTATUS_READ_ONLY;
+    const BOOL saved = CFormulaItemPage::SaveItem();
+    if (saved)
+        SetVarListStatus(status);
+    return saved;
 }
 
 void CIBEditorSubPattern::OnNewItem()
@@ -336,7 +355,7 @@ void CIBEditorSubPattern::ShowItem()
     SetDisplayMode(m_record.m_patternKind);
     SetNameAndTitle(m_record.m_showName, m_record.m_showTitle);
     if (m_pVarList)
-        ShowVariableRows(*m_pVarList, m_record.m_variables);
+        ShowVariableRows(*m_pVarList, m_record.m_variables, m_writeVarRow);
     ShowDescriptionText(m_record.m_description);
     ApplyLayout(IsTrend());
     if (m_pEditor)

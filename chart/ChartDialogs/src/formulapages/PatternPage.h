@@ -20,20 +20,25 @@ public:
     ~CIBEditorSubPattern() override;
 
     CDBSubRecord& Record() override { return m_record; }
-    const CDBSubPATTERN& PatternRecord() const { return m_record; }
+    const CDBSubPATTERN& PatternRecord() const { return m_record; } // test seam
 
     void NewItem() override;
     // Modifying leaves the focus where it was.
     BOOL ModifyItem() override;
+    // A save leaves the variable list's edit status as the operation set it.
+    BOOL SaveItem() override;
     // Nothing goes into a pattern's formula from the function list.
     BOOL InsertFunctionText(const QString&) override { return FALSE; }
     int GetClassification() const override;
     bool UpdateTreeScale(CTreeListCtrl& tree, tagOUTBARTREEINFO* node) override;
     void OnCommand(UINT id) override;
 
+    // Inserts a row of the variable list at row with the name, then sets its name, type and
+    // value; the page's rows, the empty ones kept for input too, are written so.
+    void SetVarListItem(int row, const wchar_t* name, const wchar_t* value, const wchar_t* type);
     // The user picked another classification.
     void OnSelchangeClassification();
-    CCandlePTCtrl* CandleEditor() const { return m_pCandles; }
+    CCandlePTCtrl* CandleEditor() const { return m_pCandles; } // test seam
     CLinePTCtrl* LineEditor() const { return m_pPoints; }
 
 protected:

@@ -5,6 +5,7 @@
 #include "formulapages/FormulaVariableRows.h"
 
 #include "ChartDialogs/IBEditorSubSignal.h"
+#include "ChartDialogs/VarListItem.h"
 
 #include "ChartWidgets/ColourPicker.h"
 #include "ChartWidgets/ListCtrlEx.h"
@@ -20,6 +21,10 @@ using namespace formula_pages;
 CIBEditorSubSignal::CIBEditorSubSignal(QWidget* parent)
     : CFormulaItemPage(2, formula_page_ids::IDC_SIGNAL_EDITOR, formula_page_ids::IDC_SIGNAL_GROUP, parent)
 {
+    m_bSwallowEscape = false;
+    m_writeVarRow = [this](int row, const wchar_t* name, const wchar_t* value, const wchar_t* type) {
+        SetVarListItem(row, name, value, type);
+    };
 }
 
 CIBEditorSubSignal::~CIBEditorSubSignal() = default;
@@ -30,6 +35,12 @@ void CIBEditorSubSignal::BindControls()
     m_pColour = BindColour(*this, formula_page_ids::IDC_COLOUR);
     m_pShape = BindDlgItem<CSignalTypeComboBox>(formula_page_ids::IDC_COMBO_SHAPE);
     m_pPosition = BindDlgItem<QComboBox>(formula_page_ids::IDC_COMBO_POSITION);
+}
+
+void CIBEditorSubSignal::SetVarListItem(int row, const wchar_t* name, const wchar_t* value, const wchar_t* type)
+{
+    if (m_pVarList)
+        chart_dialogs::SetVarListItem(*m_pVarList, row, name, value, type);
 }
 
 void CIBEditorSubSignal::SetLook(COLORREF colour)
@@ -82,7 +93,7 @@ void CIBEditorSubSignal::ShowItem()
         m_pPosition->setCurrentIndex(m_record.m_position >= 0 && m_record.m_position < 3 ? m_record.m_position : -1);
     SetNameAndTitle(m_record.m_showName, m_record.m_showTitle);
     if (m_pVarList)
-        ShowVariableRows(*m_pVarList, m_record.m_variables);
+        ShowVariableRows(*m_pVarList, m_record.m_variables, m_writeVarRow);
     ShowDescriptionText(m_record.m_description);
 }
 

@@ -15,6 +15,10 @@ public:
     CDBSubRecord& Record() override { return m_record; }
     const CDBSubSIGNAL& SignalRecord() const { return m_record; }
 
+    // Inserts a row of the variable list at row with the name, then sets its name, type and
+    // value; every row of the page, the empty ones kept for input too, is written so.
+    void SetVarListItem(int row, const wchar_t* name, const wchar_t* value, const wchar_t* type);
+
 protected:
     void BindControls() override;
     void ResetPage(BOOL init) override;

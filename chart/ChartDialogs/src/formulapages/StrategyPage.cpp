@@ -63,8 +63,15 @@ void CIBEditorSubOptimize::BindControls()
 
 void CIBEditorSubOptimize::OnCommand(UINT id)
 {
-    if (id >= formula_page_ids::IDC_RADIO_FIRST && id < formula_page_ids::IDC_RADIO_FIRST + UINT(kStrategyEntryCount))
-        SwitchEntry(int(id - formula_page_ids::IDC_RADIO_FIRST));
+    HideEditorPopups();
+    if (id == formula_page_ids::IDC_RADIO_FIRST)
+        OnRadioBuyEntry();
+    else if (id == formula_page_ids::IDC_RADIO_FIRST + 1)
+        OnRadioBuyExit();
+    else if (id == formula_page_ids::IDC_RADIO_FIRST + 2)
+        OnRadioSellEntry();
+    else if (id == formula_page_ids::IDC_RADIO_FIRST + 3)
+        OnRadioSellExit();
     else if (id == formula_page_ids::IDC_BUTTON_STORE_LINE)
         OnButtonSaveEntry();
     else if (id == formula_page_ids::IDC_BUTTON_RESET_ENTRY)
@@ -112,6 +119,61 @@ void CIBEditorSubOptimize::SwitchEntry(int index)
     StoreEntry();
     m_nEntry = index;
     ShowEntry();
+}
+
+void CIBEditorSubOptimize::OnRadioBuyEntry()
+{
+    SwitchEntry(0);
+}
+
+void CIBEditorSubOptimize::OnRadioBuyExit()
+{
+    SwitchEntry(1);
+}
+
+void CIBEditorSubOptimize::OnRadioSellEntry()
+{
+    SwitchEntry(2);
+}
+
+void CIBEditorSubOptimize::OnRadioSellExit()
+{
+    SwitchEntry(3);
+}
+
+void CIBEditorSubOptimize::SetVarListItem(int row, const QString& name, const QString& value, const QString& type,
+                                          const QString& start, const QString& end, const QString& step)
+{
+    if (!m_pVarList)
+        return;
+    // The list appends a row asked for past its end: the texts go into the row it made.
+    const int inserted = m_pVarList->InsertItem(row, name);
+    if (inserted < 0)
+        return;
+    const QString texts[] = {name, type, value, start, end, step};
+    for (int column = 0; column < 6; ++column)
+        m_pVarList->SetItemText(inserted, column, texts[column]);
+}
+
+void CIBEditorSubOptimize::ShowVariables()
+{
+    if (!m_pVarList)
+        return;
+    // The variables go before the rows kept ready for input.
+    ResetVariableRows(*m_pVarList);
+    const QStringList& types = CListCtrlEx::VariableTypeNames(true);
+    int row = 0;
+    for (const CDBSubOPTIMIZE_VAR& variable : m_record.m_variables) {
+        const int type = variable.m_type;
+        // Start, end and step are shown for the stepped types only.
+        const bool stepped = type == 4 || type == 5;
+        const auto range = [&](double value) { return stepped ? VariableValueText(type, value) : QString(); };
+        SetVarListItem(row, variable.m_name, VariableValueText(type, variable.m_value),
+                       type >= 0 && type < types.size() ? types[type] : QString(), range(variable.m_startValue),
+                       range(variable.m_endValue), range(variable.m_increment));
+        MarkValueChoice(*m_pVarList, row, type);
+        ++row;
+    }
 }
 
 void CIBEditorSubOptimize::OnButtonSaveEntry()
@@ -278,8 +340,7 @@ void CIBEditorSubOptimize::ShowItem()
         CheckEntryRadio(StrategyEntryIndexOfKind(m_record.m_rules.first().m_kind));
     }
     SetNameAndTitle(m_record.m_showSignalNames, m_record.m_showTitle);
-    if (m_pVarList)
-        ShowStrategyVariableRows(*m_pVarList, m_record.m_variables);
+    ShowVariables();
     ShowDescriptionText(m_record.m_description);
 }
 

@@ -17,13 +17,17 @@ public:
     ~CIBEditorSubOptimize() override;
 
     CDBSubRecord& Record() override { return m_record; }
-    const CDBSubOPTIMIZE& StrategyRecord() const { return m_record; }
+    const CDBSubOPTIMIZE& StrategyRecord() const { return m_record; } // test seam
     int CurrentEntry() const { return m_nEntry; }
 
     void OnCommand(UINT id) override;
 
-    // The radio of an entry: stores the shown entry, then shows that one.
-    void SwitchEntry(int index);
+    // The entry radios 매수진입, 매수청산, 매도진입, 매도청산: each stores the shown entry, then
+    // shows its own.
+    void OnRadioBuyEntry();
+    void OnRadioBuyExit();
+    void OnRadioSellEntry();
+    void OnRadioSellExit();
     void OnButtonSaveEntry();
     void OnButtonDeleteEntry();
     // The reference box: "직접수식작성", then "[Sys]" and "[User]" signals.
@@ -31,6 +35,10 @@ public:
     // Puts the formula of a listed signal ("[Sys]name", "[User]name") into the editor; 0 when
     // its file is missing.
     int LoadSignalFormula(const QString& item);
+    // Inserts a row of the variable list at row with the name, then sets the name, type,
+    // value, start, end and step columns.
+    void SetVarListItem(int row, const QString& name, const QString& value, const QString& type,
+                        const QString& start, const QString& end, const QString& step);
 
 protected:
     void BindControls() override;
@@ -42,6 +50,8 @@ protected:
     void OnNewItem() override;
 
 private:
+    void SwitchEntry(int index);
+    void ShowVariables();
     void AddSignalList(int user);
     void StoreEntry();
     void ShowEntry();

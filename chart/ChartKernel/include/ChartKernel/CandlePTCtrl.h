@@ -34,6 +34,9 @@ public:
     // Fills the selected slot with preset 0..6 (rising or falling) and selects the next slot,
     // wrapping to the first; 0 when no candle is selected.
     int SetBongData(int preset, int rising);
+    // The selected candle, where the presets go and the handles show (-1 none).
+    void SetCurrentCandle(int index) { m_nSelectBong = index; update(); }
+    int GetCurrentCandle() const { return m_nSelectBong; } // test seam
     void EnableMode(int on) { m_bEnableMode = on; }
     void SetUserCandle(int on) { m_bUserCandle = on; }
 
