@@ -122,6 +122,16 @@ void CShChart::InitTypeLibrary()
                 "A trade-alert chart offers indicators and user functions only");
     AddProperty("FXOrderChart", "Chart", "i", 1, &CShChart::getFXOrderChart, &CShChart::setFXOrderChart,
                 "-1 no FX order chart, 0 or 1 an FX order chart (bars without volume)");
+    AddProperty("OrderStatus", "Combo", "i", 3, QStringLiteral("0.Orders off\n1.Orders on"), QString(),
+                &CShChart::getOrderStatus, &CShChart::setOrderStatus,
+                "Order mode of an FX order chart: its menu offers buy and sell orders");
+    AddProperty("Navigate", "Combo", "i", 3,
+                QStringLiteral("0.New frame\n1.Focused frame\n2.Compared item"), QString(),
+                &CShChart::getNavigate, &CShChart::setNavigate, "Where an item chosen in a frame goes");
+    AddProperty("HideFunctions", "Chart", "s", 1, &CShChart::getHideFunctions, &CShChart::setHideFunctions,
+                "Comma-separated ids of the chart tools the screen hides");
+    AddProperty("MinTickCodes", "Chart", "s", 1, &CShChart::getMinTickCodes, &CShChart::setMinTickCodes,
+                "Comma-separated codes of market 1013 that may show tick and minute periods");
     // Objects and tools for form scripts.
     AddMethod("AddIndicator", "(strName, nYScale)", "s|b", &CShChart::fnAddIndicator,
               "Adds an indicator to the focused chart frame");
@@ -131,6 +141,12 @@ void CShChart::InitTypeLibrary()
     AddMethod("AddOrderLine", "()", "", &CShChart::fnAddOrderLine, "Arms the order-line tool");
     AddMethod("ShowReplay", "()", "", &CShChart::fnShowReplay,
               "Shows or hides the replay panel of the focused chart frame");
+    AddMethod("EditPeriodChoices", "()", "", &CShChart::fnEditPeriodChoices,
+              "Opens the data-period dialog over the chart's minute and tick period choices");
+    AddMethod("PeriodChoices", "(nKind)", "b", &CShChart::fnPeriodChoices,
+              "The minute (0) or tick (1) period choices, comma-separated");
+    AddMethod("ShowDataGrids", "(nShow)", "b", &CShChart::fnShowDataGrids,
+              "Hides (0) the chart frames' data grids or shows again (1) those it hid");
     AddMethod("SetOrderAccount", "(strAccount, nFrameID)", "s|b", &CShChart::fnSetOrderAccount,
               "The account of the orders placed from the chart");
     AddMethod("SetOrderPassword", "(strPassword, nFrameID)", "s|b", &CShChart::fnSetOrderPassword,
@@ -196,6 +212,7 @@ int CShChart::Create(HWND parent, IFormCtrl* form, int id)
     m_pChart->SetChartTRNumber(form ? form->GetTrCode() : QString());
     m_pChart->SetTradeAlert(m_bTradeAlert);
     m_pChart->SetFX_Order_Chart(m_nFXOrderChart);
+    ApplyHostSettings();
     m_pChart->CreateDirectoryW();
     // A mini chart shows its one frame alone: no top bar (2), task bar or tool bar (2,
     // hidden), and no workspace of its own to load.

@@ -112,6 +112,23 @@ public:
     // other values are refused and logged.
     virtual int getFXOrderChart(QString& out);
     virtual int setFXOrderChart(const QString& text);
+    // The control's host-wide settings (ShChartHostSettings.cpp). OrderStatus: 0 (the
+    // default) or 1, the order mode of an FX order chart: with 1 its right-click menu offers
+    // "매수주문" and "매도주문"; a script may switch it while the chart runs. Navigate: 0, 1
+    // (the default) or 2, what an item dropped or chosen in a frame does (0 a new frame where
+    // one is free, 1 the focused frame's item, 2 a compared item); read back from the control,
+    // whose events may switch it. HideFunctions: comma-separated ids of the drawing and
+    // function tools the screen hides (left out of the tool bar); read when the box makes
+    // its control. MinTickCodes: comma-separated codes of market 1013 whose tick and minute
+    // periods a same-configuration copy may apply.
+    virtual int getOrderStatus(QString& out);
+    virtual int setOrderStatus(const QString& text);
+    virtual int getNavigate(QString& out);
+    virtual int setNavigate(const QString& text);
+    virtual int getHideFunctions(QString& out);
+    virtual int setHideFunctions(const QString& text);
+    virtual int getMinTickCodes(QString& out);
+    virtual int setMinTickCodes(const QString& text);
 
     // ---- the data road
     // The hosted chart control; null without the library.
@@ -172,6 +189,13 @@ public:
     // ShowReplay(): the focused frame's chart replay panel on or off (the chart window's
     // replay command).
     int fnShowReplay(void* args, const QString& format, void*& result);
+    // EditPeriodChoices(): the control's data-period dialog over the box's eight minute and
+    // eight tick period choices; "1" when the user took the values (OK), "0" otherwise.
+    // PeriodChoices(kind): the choices as "1,3,5,..." (0 minute, else tick).
+    int fnEditPeriodChoices(void* args, const QString& format, void*& result);
+    int fnPeriodChoices(void* args, const QString& format, void*& result);
+    // ShowDataGrids(show): 0 hides every frame's data grid, 1 shows again those it hid.
+    int fnShowDataGrids(void* args, const QString& format, void*& result);
     // SetOrderAccount(account [, frame id]) and SetOrderPassword(password [, frame id]): the
     // account and password of the orders placed from the chart, in every frame (also those
     // made later) or in the frame of the id.
@@ -287,6 +311,16 @@ private:
     int m_bMiniChart = 0;
     int m_bTradeAlert = 0;
     int m_nFXOrderChart = -1;
+    int m_bOrderStatus = 0;
+    int m_nNavigate = 1;
+    QString m_strHideFunctions;
+    QString m_strMinTickCodes;
+    int m_arMinuteChoices[8] = {1, 3, 5, 10, 15, 30, 60, 120};
+    int m_arTickChoices[8] = {1, 3, 5, 10, 15, 30, 60, 120};
+    // The properties' host-wide settings into a new control, before its bars are made.
+    void ApplyHostSettings();
+    // The control's list of codes that may show tick and minute periods: MinTickCodes.
+    void ApplyMinTickCodes();
     int m_nFrameLayout = -1;
     bool m_bLoaded = false;
     // The code whose trades the box registered with the data hub, and their real type.
