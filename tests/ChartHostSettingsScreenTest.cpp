@@ -153,3 +153,19 @@ TEST(ChartHostSettings, HiddenDataGridsComeBackWhereTheyWereShown)
     ClickFormButton(form, "showGrids");
     EXPECT_TRUE(WaitUntil([&] { return shown() == QList<bool>{true, false, true, false}; }, 5000)) << shown().count(true);
 }
+
+// The chart screen names its order account as the login's account list in the chart does.
+TEST(ChartHostSettings, TheChartScreenNamesItsAccountFromTheChartsAccountList)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    IFormCtrl* form = ScreenNo(*terminal.frame, QStringLiteral("0501"))->GetActiveForm();
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(WaitUntil([&] {
+        return TextOf(form->FindControl(QStringLiteral("accountLabel"))) == u"000198765401 Ladder Trader";
+    }, 5000)) << TextOf(form->FindControl(QStringLiteral("accountLabel"))).toStdString();
+    EXPECT_EQ(s.chart->GetAccountInfoList(QStringLiteral("0001-98765401")), QStringLiteral("000198765401 Ladder Trader"));
+}

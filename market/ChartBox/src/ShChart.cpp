@@ -147,6 +147,10 @@ void CShChart::InitTypeLibrary()
               "The minute (0) or tick (1) period choices, comma-separated");
     AddMethod("ShowDataGrids", "(nShow)", "b", &CShChart::fnShowDataGrids,
               "Hides (0) the chart frames' data grids or shows again (1) those it hid");
+    AddMethod("AccountInfo", "(strAccount)", "s", &CShChart::fnAccountInfo,
+              "The login's account entry (number and name) holding the account number");
+    AddMethod("AccountCount", "(nKind)", "b", &CShChart::fnAccountCount,
+              "How many accounts the chart holds (0 numbers, 1 entries)");
     AddMethod("SetOrderAccount", "(strAccount, nFrameID)", "s|b", &CShChart::fnSetOrderAccount,
               "The account of the orders placed from the chart");
     AddMethod("SetOrderPassword", "(strPassword, nFrameID)", "s|b", &CShChart::fnSetOrderPassword,

@@ -159,3 +159,20 @@ int CShChart::fnShowDataGrids(void* args, const QString& format, void*& result)
     m_pChart->ShowDataGridDlgs(show);
     return 1;
 }
+
+int CShChart::fnAccountInfo(void* args, const QString& format, void*& result)
+{
+    QVariantList values;
+    if (!ParseArgs(args, format, values, kChartBoxLogSource) || !m_pChart)
+        return 0;
+    // The login's account entry "number name" that holds the number, dashes or not.
+    return SetResultText(m_pChart->GetAccountInfoList(values.value(0).toString()), result);
+}
+
+int CShChart::fnAccountCount(void* args, const QString& format, void*& result)
+{
+    QVariantList values;
+    if (!ParseArgs(args, format, values, kChartBoxLogSource) || !m_pChart)
+        return 0;
+    return SetResultText(QString::number(m_pChart->GetAccountSize(values.value(0).toInt())), result);
+}

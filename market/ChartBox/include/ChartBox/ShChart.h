@@ -196,6 +196,11 @@ public:
     int fnPeriodChoices(void* args, const QString& format, void*& result);
     // ShowDataGrids(show): 0 hides every frame's data grid, 1 shows again those it hid.
     int fnShowDataGrids(void* args, const QString& format, void*& result);
+    // AccountInfo(text): the login's account entry ("number name") holding the number, dashes
+    // left out; "" when none. AccountCount(kind): how many accounts the chart holds (0 the
+    // numbers, else the entries).
+    int fnAccountInfo(void* args, const QString& format, void*& result);
+    int fnAccountCount(void* args, const QString& format, void*& result);
     // SetOrderAccount(account [, frame id]) and SetOrderPassword(password [, frame id]): the
     // account and password of the orders placed from the chart, in every frame (also those
     // made later) or in the frame of the id.
