@@ -1172,7 +1172,7 @@ public:
     void AddFormMenuItem(int frameId, const QString& text);
     void DelFormMenuItem(int frameId, const QString& text);
     void SetEmptyFillDataType(int frameId, EnNADataFillType type);
-    void ChangeMultiPeriodInfo(int frameId, int step);
+    void ChangeMultiPeriodInfo(int frameId, int redraw);
     void LoadChartTemplEvent(int frameId, const QString& name, ENChartDataEventType event, int value);
     void SetLogoWallPaper(int logo);
     void SetLogoPathWallPaper(const QString& path);
