@@ -169,3 +169,30 @@ TEST(ChartHostSettings, TheChartScreenNamesItsAccountFromTheChartsAccountList)
     }, 5000)) << TextOf(form->FindControl(QStringLiteral("accountLabel"))).toStdString();
     EXPECT_EQ(s.chart->GetAccountInfoList(QStringLiteral("0001-98765401")), QStringLiteral("000198765401 Ladder Trader"));
 }
+
+// "MACD" adds the indicator once: the status line names the pane it went to and the pane's
+// object count; a second click finds it there and adds nothing.
+TEST(ChartHostSettings, TheMacdButtonFindsTheIndicatorBeforeAddingItAgain)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    IFormCtrl* form = ScreenNo(*terminal.frame, QStringLiteral("0501"))->GetActiveForm();
+    ASSERT_TRUE(form);
+    const auto status = [&] { return TextOf(form->FindControl(QStringLiteral("status"))); };
+    const int panes = s.pane->GetBlockCount();
+    ClickFormButton(form, "addIndicator");
+    ASSERT_TRUE(WaitUntil([&] { return status().startsWith(u"MACD in pane "); }, 5000)) << status().toStdString();
+    ASSERT_EQ(s.pane->GetBlockCount(), panes + 1);
+    int block = -1, object = -1;
+    ASSERT_EQ(s.chart->GetObjectBlockIndex(s.chart->GetChartID(0), ENObjectKindType(2), QStringLiteral("MACD"), block, object), 1);
+    EXPECT_EQ(block, panes) << "MACD sits in the new last pane";
+    EXPECT_EQ(status(), QStringLiteral("MACD in pane %1 (%2 objects)").arg(block).arg(s.pane->GetBlockObjectCount(block, -1)));
+
+    ClickFormButton(form, "addIndicator");
+    EXPECT_TRUE(WaitUntil([&] { return status() == QStringLiteral("MACD is in pane %1 already").arg(block); }, 5000))
+        << status().toStdString();
+    EXPECT_EQ(s.pane->GetBlockCount(), panes + 1);
+}

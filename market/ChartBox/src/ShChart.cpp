@@ -137,6 +137,10 @@ void CShChart::InitTypeLibrary()
               "Adds an indicator to the focused chart frame");
     AddMethod("AddCompareItem", "(strCode, strName, nMarket)", "ss|b", &CShChart::fnAddCompareItem,
               "Overlays an item on the focused chart frame for comparison");
+    AddMethod("FindObject", "(nKind, strName)", "bs", &CShChart::fnFindObject,
+              "Where the focused chart frame shows the object: pane and position, or empty");
+    AddMethod("ObjectCount", "(nPane)", "b", &CShChart::fnObjectCount,
+              "The number of objects in a pane of the focused chart frame");
     AddMethod("AddTrendLine", "()", "", &CShChart::fnAddTrendLine, "Arms the trend-line tool");
     AddMethod("AddOrderLine", "()", "", &CShChart::fnAddOrderLine, "Arms the order-line tool");
     AddMethod("ShowReplay", "()", "", &CShChart::fnShowReplay,

@@ -178,6 +178,11 @@ public:
     // AddCompareItem(code, name [, market]): the item drawn over the main item, its bars
     // asked for at once in the frame's period.
     int fnAddCompareItem(void* args, const QString& format, void*& result);
+    // FindObject(kind, name): where the focused frame shows the object, "pane,position"
+    // (the price and the volume by kind alone), "" when it does not. ObjectCount(pane): the
+    // number of objects in that pane of the focused frame, -1 without the frame.
+    int fnFindObject(void* args, const QString& format, void*& result);
+    int fnObjectCount(void* args, const QString& format, void*& result);
     // AddTrendLine(): the next two clicks draw a trend line.
     int fnAddTrendLine(void* args, const QString& format, void*& result);
     // ShowFormMenu(kind): the control's "환경설정" menu (0) or its "차트틀" menu of named
