@@ -8,9 +8,14 @@
 #include "ScreenTestSupport.h"
 
 #include "ChartBox/ShChart.h"
+#include "ChartHost/ChartCtrl.h"
 #include "ChartHost/CycleSetDlg.h"
 
 #include "ChartDialogs/DataGridDlg.h"
+
+#include "platform/Paths.h"
+
+#include <QFile>
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,6 +43,20 @@ bool GridShown(QWidget* window)
         if (dynamic_cast<CDataGridDlg*>(child) && child->isVisible())
             return true;
     return false;
+}
+
+// Waits until every frame shows its bars and the screen takes input again (it takes none
+// while it waits for the frames' answers).
+bool AllFramesLoaded(IChartCtrl& chart, QWidget* window)
+{
+    return WaitUntil(
+        [&] {
+            for (int i = 0; i < chart.GetChartFrameSize(); ++i)
+                if (chart.GetPacketTotSize(chart.GetChartID(i)) <= 0)
+                    return false;
+            return window->isEnabled() && window->window()->isEnabled();
+        },
+        15000);
 }
 
 } // namespace
@@ -127,15 +146,7 @@ TEST(ChartHostSettings, HiddenDataGridsComeBackWhereTheyWereShown)
     ASSERT_TRUE(form);
     const QList<QWidget*> windows = FrameWindows(*s.chart, s.control->GetCtrlWindow());
     ASSERT_EQ(windows.size(), 4);
-    // The screen takes no input while it waits for the other frames' bars.
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            for (int i = 0; i < 4; ++i)
-                if (s.chart->GetPacketTotSize(s.chart->GetChartID(i)) <= 0)
-                    return false;
-            return windows[0]->isEnabled() && windows[0]->window()->isEnabled();
-        },
-        15000));
+    ASSERT_TRUE(AllFramesLoaded(*s.chart, windows[0]));
     for (int i : {0, 2}) {
         QStringList entries;
         RightClickAndChoose(windows[i], QPoint(windows[i]->width() / 3, windows[i]->height() / 3),
@@ -195,4 +206,34 @@ TEST(ChartHostSettings, TheMacdButtonFindsTheIndicatorBeforeAddingItAgain)
     EXPECT_TRUE(WaitUntil([&] { return status() == QStringLiteral("MACD is in pane %1 already").arg(block); }, 5000))
         << status().toStdString();
     EXPECT_EQ(s.pane->GetBlockCount(), panes + 1);
+}
+
+// "1분" gives the focused frame one-minute bars, asked from the double; with the chart's
+// setting per period on, the day chart's look is saved to its period file first.
+TEST(ChartHostSettings, ThePeriodButtonsChangeTheFocusedFramesPeriodAndKeepTheOldLook)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s, QStringLiteral("0504"), QStringLiteral("Chart Frames"));
+    if (HasFatalFailure())
+        return;
+    IFormCtrl* form = ScreenNo(*terminal.frame, QStringLiteral("0504"))->GetActiveForm();
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(AllFramesLoaded(*s.chart, s.widget));
+    auto* chart = dynamic_cast<CChartCtrl*>(s.chart);
+    ASSERT_TRUE(chart);
+    // As the settings' "주기별 별도 저장" leaves it.
+    chart->SetEachPeriodProperty(1);
+    const QString dayFile = ResolvePath(chart->PeriodPropertyFile(4));
+    QFile::remove(dayFile);
+    const int frameId = s.chart->GetCurrentChartID();
+
+    ClickFormButton(form, "minuteBars");
+    EXPECT_EQ(s.chart->GetChartCommInfoByID(frameId).nPeriodType, 2);
+    EXPECT_TRUE(WaitUntil([&] { return DoublesChartLine(terminal.sample, QStringLiteral("2/1")).has_value(); }, 15000))
+        << terminal.sample.serverLines.join(u'\n').toStdString();
+    EXPECT_TRUE(QFile::exists(dayFile)) << dayFile.toStdString();
+
+    ClickFormButton(form, "dayBars");
+    EXPECT_EQ(s.chart->GetChartCommInfoByID(frameId).nPeriodType, 4);
 }

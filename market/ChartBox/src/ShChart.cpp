@@ -151,6 +151,8 @@ void CShChart::InitTypeLibrary()
               "The minute (0) or tick (1) period choices, comma-separated");
     AddMethod("ShowDataGrids", "(nShow)", "b", &CShChart::fnShowDataGrids,
               "Hides (0) the chart frames' data grids or shows again (1) those it hid");
+    AddMethod("ChangePeriod", "(nPeriodType, nPeriodValue)", "b|b", &CShChart::fnChangePeriod,
+              "The focused chart frame shows that period and asks for its bars");
     AddMethod("AccountInfo", "(strAccount)", "s", &CShChart::fnAccountInfo,
               "The login's account entry (number and name) holding the account number");
     AddMethod("AccountCount", "(nKind)", "b", &CShChart::fnAccountCount,
@@ -316,6 +318,15 @@ void CShChart::AfterLoad()
         StartItem();
 }
 
+void CShChart::RequestNewestBars(int frameId, tagCommRequest record)
+{
+    // The frame's main data from the newest bar back.
+    record.nContinueState = 0;
+    record.nQueryType = 0;
+    m_pChart->SetCommRequestByID(frameId, record, 0);
+    m_pChart->RequestAllChart(frameId);
+}
+
 int CShChart::StartItem()
 {
     if (m_pGraph)
@@ -342,11 +353,7 @@ int CShChart::StartItem()
     record.nMarket = m_nMarket;
     record.nPeriodType = m_nPeriodType;
     record.nPrdValue[m_nPeriodType] = m_nPeriodValue;
-    // A new item: its main data from the newest bar back.
-    record.nContinueState = 0;
-    record.nQueryType = 0;
-    m_pChart->SetCommRequestByID(frameId, record, 0);
-    m_pChart->RequestAllChart(frameId);
+    RequestNewestBars(frameId, record);
     // Several frames: each further frame starts as the first one looks (its chart saved
     // first) and shows the same item in the same period.
     if (m_nFrameLayout >= 0 && !m_bMiniChart) {

@@ -6,6 +6,7 @@
 #include "ChartBoxLog.h"
 
 #include "ChartHost/ChartCtrlInterface.h"
+#include "ChartHost/CommRequest.h"
 
 #include "LogService/Log.h"
 
@@ -175,4 +176,26 @@ int CShChart::fnAccountCount(void* args, const QString& format, void*& result)
     if (!ParseArgs(args, format, values, kChartBoxLogSource) || !m_pChart)
         return 0;
     return SetResultText(QString::number(m_pChart->GetAccountSize(values.value(0).toInt())), result);
+}
+
+int CShChart::fnChangePeriod(void* args, const QString& format, void*& result)
+{
+    QVariantList values;
+    if (!ParseArgs(args, format, values, kChartBoxLogSource) || !m_pChart)
+        return 0;
+    const int period = values.value(0).toInt();
+    const int value = values.size() > 1 ? qMax(1, values.value(1).toInt()) : 1;
+    const int frameId = m_pChart->GetCurrentChartID();
+    if (period < 0 || period > 8 || frameId < 0) {
+        CLog::SetInfo(__LINE__, kChartBoxLogSource, CLog::LOG_ERROR);
+        CLog::Log("ChangePeriod without a period 0-8 or a chart frame");
+        return 0;
+    }
+    // The frame keeps its look per period when the user chose so in the chart's settings.
+    m_pChart->ChangeDataPeriodInfo(frameId, period, value, 1, 0);
+    tagCommRequest record = m_pChart->GetChartCommInfoByID(frameId);
+    record.nPeriodType = period;
+    record.nPrdValue[period] = value;
+    RequestNewestBars(frameId, record);
+    return 1;
 }

@@ -17,6 +17,7 @@
 
 class COpenDataWnd;
 class IChartCtrl;
+struct tagCommRequest;
 class IGraphCtrl;
 class IApplication;
 class QPaintEvent;
@@ -201,6 +202,10 @@ public:
     int fnPeriodChoices(void* args, const QString& format, void*& result);
     // ShowDataGrids(show): 0 hides every frame's data grid, 1 shows again those it hid.
     int fnShowDataGrids(void* args, const QString& format, void*& result);
+    // ChangePeriod(period [, value]): the focused frame shows the period (0 tick ... 8 year,
+    // value units per bar, 1 by default) and asks for its bars; with the chart's setting per
+    // period on, the frame keeps the old period's look and takes the new one's.
+    int fnChangePeriod(void* args, const QString& format, void*& result);
     // AccountInfo(text): the login's account entry ("number name") holding the number, dashes
     // left out; "" when none. AccountCount(kind): how many accounts the chart holds (0 the
     // numbers, else the entries).
@@ -327,6 +332,8 @@ private:
     QString m_strMinTickCodes;
     int m_arMinuteChoices[8] = {1, 3, 5, 10, 15, 30, 60, 120};
     int m_arTickChoices[8] = {1, 3, 5, 10, 15, 30, 60, 120};
+    // The frame takes the record and asks for its bars from the newest back.
+    void RequestNewestBars(int frameId, tagCommRequest record);
     // The properties' host-wide settings into a new control, before its bars are made.
     void ApplyHostSettings();
     // The control's list of codes that may show tick and minute periods: MinTickCodes.
