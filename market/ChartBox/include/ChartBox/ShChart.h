@@ -20,6 +20,7 @@ class IChartCtrl;
 struct tagCommRequest;
 class IGraphCtrl;
 class IApplication;
+struct tagCommRequest;
 class QPaintEvent;
 class QTimer;
 class QContextMenuEvent;
@@ -144,6 +145,11 @@ public:
     // Shows the properties' item in the first frame and asks for its data; 0 without a
     // chart control, a frame or a code.
     int StartItem();
+    // Shows an item in a frame and asks for its data: in the given period (a period type of
+    // -1 keeps the frame's), under the given name (or the master's); `applied` takes the
+    // record the frame was given. The frame's id, or -1.
+    int LoadItem(int frameId, const QString& code, const QString& name, int market, int periodType, int periodValue,
+                 tagCommRequest* applied = nullptr);
     // Sends a chart TR request through the data hub; its sequence number, -1 without one.
     virtual int SendTr(const chartbox::ChartTrRequest& request);
     // The same for the chart side data TR (a frame's follow-ups besides prices).
@@ -217,6 +223,19 @@ public:
     int fnSetOrderAccount(void* args, const QString& format, void*& result);
     int fnSetOrderPassword(void* args, const QString& format, void*& result);
     chartbox::ChartOrders* Orders() const { return m_pOrders.get(); }
+
+    // ---- form-script operations on the frames as a whole (ShChartFrameOps.cpp)
+    // AddFrame(): one more frame showing the focused frame's item (at most twelve).
+    int fnAddFrame(void* args, const QString& format, void*& result);
+    // LinkFrames([on]): every frame's link box ticked (1, the default) or cleared (0).
+    int fnLinkFrames(void* args, const QString& format, void*& result);
+    // MakeSameConfig(kind): the linked frames follow the focused one: 28 its item, 29 its
+    // period, 30 its whole settings, 31 its date range, 32 its drawings.
+    int fnMakeSameConfig(void* args, const QString& format, void*& result);
+    // SetSkinColors(background, text, grid, rising, falling, price line, off-band) and
+    // SetSkinColor(colour, style, slot): every frame's chart recoloured and drawn.
+    int fnSetSkinColors(void* args, const QString& format, void*& result);
+    int fnSetSkinColor(void* args, const QString& format, void*& result);
 
     // ---- sheet mode (ShChartSheets.cpp)
     // 0 a chart control (the default), 1 the box's own sheets. Read when the box is created.
@@ -332,14 +351,17 @@ private:
     QString m_strMinTickCodes;
     int m_arMinuteChoices[8] = {1, 3, 5, 10, 15, 30, 60, 120};
     int m_arTickChoices[8] = {1, 3, 5, 10, 15, 30, 60, 120};
-    // The frame takes the record and asks for its bars from the newest back.
-    void RequestNewestBars(int frameId, tagCommRequest record);
+    // The frame takes the record (marked as a new query) and asks for its bars from the
+    // newest back.
+    void RequestNewestBars(int frameId, tagCommRequest& record);
     // The properties' host-wide settings into a new control, before its bars are made.
     void ApplyHostSettings();
     // The control's list of codes that may show tick and minute periods: MinTickCodes.
     void ApplyMinTickCodes();
     int m_nFrameLayout = -1;
     bool m_bLoaded = false;
+    // The watch-list page holds groups without items, which the control keeps.
+    bool m_bWatchGroupsKept = false;
     // The code whose trades the box registered with the data hub, and their real type.
     QString m_strRealCode;
     QString m_strRealType;
