@@ -48,6 +48,28 @@ int CShChart::fnAddIndicator(void* args, const QString& format, void*& result)
     return 1;
 }
 
+int CShChart::fnFindObject(void* args, const QString& format, void*& result)
+{
+    QVariantList values;
+    if (!ParseArgs(args, format, values, kChartBoxLogSource) || !m_pChart)
+        return 0;
+    int block = -1;
+    int object = -1;
+    const int found = m_pChart->GetObjectBlockIndex(m_pChart->GetCurrentChartID(),
+                                                    ENObjectKindType(values.value(0).toInt()),
+                                                    values.value(1).toString().trimmed(), block, object);
+    return SetResultText(found == 1 && block >= 0 ? QStringLiteral("%1,%2").arg(block).arg(object) : QString(), result);
+}
+
+int CShChart::fnObjectCount(void* args, const QString& format, void*& result)
+{
+    QVariantList values;
+    if (!ParseArgs(args, format, values, kChartBoxLogSource) || !m_pChart)
+        return 0;
+    return SetResultText(
+        QString::number(m_pChart->GetChartObjectCount(m_pChart->GetCurrentChartID(), values.value(0).toInt())), result);
+}
+
 int CShChart::fnAddCompareItem(void* args, const QString& format, void*& result)
 {
     QVariantList values;
