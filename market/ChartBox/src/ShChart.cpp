@@ -138,6 +138,14 @@ void CShChart::InitTypeLibrary()
               "The password of the orders placed from the chart (kept in memory only)");
     AddMethod("ShowFormMenu", "(nKind)", "b", &CShChart::fnShowFormMenu,
               "Opens the chart's settings menu (0) or its workspace menu (1) at the pointer");
+    AddMethod("AddFrame", "()", "", &CShChart::fnAddFrame, "Adds a chart frame showing the focused frame's item");
+    AddMethod("LinkFrames", "(nOn)", "|b", &CShChart::fnLinkFrames, "Ticks (1) or clears (0) every frame's link box");
+    AddMethod("MakeSameConfig", "(nKind)", "b", &CShChart::fnMakeSameConfig,
+              "The linked frames follow the focused one: 28 item, 29 period, 30 settings, 31 dates, 32 drawings");
+    AddMethod("SetSkinColors", "(nBack, nText, nGrid, nUp, nDown, nLine, nOther)", "iiiiiii", &CShChart::fnSetSkinColors,
+              "Recolours every frame's chart");
+    AddMethod("SetSkinColor", "(nColour, nStyle, nSlot)", "iii", &CShChart::fnSetSkinColor,
+              "Sets one colour or style slot of every frame's chart");
     // Sheet mode: the box's own sheets instead of a chart control.
     AddProperty("SheetMode", "Combo", "i", 3, QStringLiteral("0.Chart control\n1.Sheets"), QString(),
                 &CShChart::getSheetMode, &CShChart::setSheetMode, "Chart control or the box's own sheets");

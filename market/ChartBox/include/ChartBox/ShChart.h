@@ -185,6 +185,19 @@ public:
     int fnSetOrderPassword(void* args, const QString& format, void*& result);
     chartbox::ChartOrders* Orders() const { return m_pOrders.get(); }
 
+    // ---- form-script operations on the frames as a whole (ShChartFrameOps.cpp)
+    // AddFrame(): one more frame showing the focused frame's item (at most twelve).
+    int fnAddFrame(void* args, const QString& format, void*& result);
+    // LinkFrames([on]): every frame's link box ticked (1, the default) or cleared (0).
+    int fnLinkFrames(void* args, const QString& format, void*& result);
+    // MakeSameConfig(kind): the linked frames follow the focused one: 28 its item, 29 its
+    // period, 30 its whole settings, 31 its date range, 32 its drawings.
+    int fnMakeSameConfig(void* args, const QString& format, void*& result);
+    // SetSkinColors(background, text, grid, rising, falling, price line, off-band) and
+    // SetSkinColor(colour, style, slot): every frame's chart recoloured and drawn.
+    int fnSetSkinColors(void* args, const QString& format, void*& result);
+    int fnSetSkinColor(void* args, const QString& format, void*& result);
+
     // ---- sheet mode (ShChartSheets.cpp)
     // 0 a chart control (the default), 1 the box's own sheets. Read when the box is created.
     virtual int getSheetMode(QString& out);
