@@ -132,6 +132,8 @@ void CShChart::InitTypeLibrary()
     AddMethod("AddOrderLine", "()", "", &CShChart::fnAddOrderLine, "Arms the order-line tool");
     AddMethod("ShowReplay", "()", "", &CShChart::fnShowReplay,
               "Shows or hides the replay panel of the focused chart frame");
+    AddMethod("ShowBaseLineDlg", "()", "", &CShChart::fnShowBaseLineDlg,
+              "Opens the base-line dialog of the focused chart frame");
     AddMethod("SetOrderAccount", "(strAccount, nFrameID)", "s|b", &CShChart::fnSetOrderAccount,
               "The account of the orders placed from the chart");
     AddMethod("SetOrderPassword", "(strPassword, nFrameID)", "s|b", &CShChart::fnSetOrderPassword,
