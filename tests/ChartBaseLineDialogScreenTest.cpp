@@ -61,19 +61,7 @@ void ShowBaseLineFromSettings(const ChartScreen& s, const QString& text)
 void WithBaseLineDialog(const ChartScreen& s, std::function<void(CNoticeLineDlg&)> inside)
 {
     bool ran = false;
-    std::function<void(int)> poll = [&](int tries) {
-        QTimer::singleShot(20, [&, tries] {
-            auto* dialog = OpenDialog<CNoticeLineDlg>();
-            if (!dialog || !dialog->isVisible()) {
-                if (tries > 0)
-                    poll(tries - 1);
-                return;
-            }
-            ran = true;
-            inside(*dialog);
-        });
-    };
-    poll(250);
+    OnNextDialog<CNoticeLineDlg>(inside, ran);
     PressScreenButton(s, "baseLine");
     ASSERT_TRUE(WaitUntil([&] { return ran && !OpenDialog<CNoticeLineDlg>(); })) << "the button opened no base-line dialog";
 }
