@@ -427,6 +427,8 @@ public:
     virtual int GetAutoScroll() const { return 0; }
     virtual void SetScrollBarHolder(int holder) = 0;
     virtual int IsScrollBarHolder() const = 0;
+    // The scroll bar's trend-line buttons show the drawing tool the frame now holds.
+    virtual void ChangeANALToolImage(int kind, int param) {}
 
     // ===== Title bar. The bodies below stand until the frame brings its own.
     // The title bar shows the title with the code and the period text ("%d%s", the unit
