@@ -896,6 +896,15 @@ TEST(ChartWindow, TheTaskBarsChartTypeMarksFollowAKindChange)
         EXPECT_TRUE(marked(row.kind));
         EXPECT_FALSE(marked(row.kind == 0 ? 1 : 0));
     }
+    // A host that sets the kind through the control's interface: the marks follow too, and
+    // the previous kind comes back.
+    const int frame = s.chart->GetChartID(0);
+    EXPECT_EQ(s.chart->SetObjPriceType(frame, 1), 0);
+    EXPECT_EQ(int(s.pane->GetPriceKind()), 1);
+    EXPECT_TRUE(marked(1));
+    EXPECT_FALSE(marked(0));
+    EXPECT_EQ(s.chart->SetObjPriceType(frame, 0), 1);
+    EXPECT_TRUE(marked(0));
 }
 
 } // namespace

@@ -78,6 +78,8 @@ public:
     }
     // The price kind of the main object (17: cycle chart).
     virtual int GetObjPriceType() { return 0; }
+    // The main object takes the price kind (its chart type) from now on.
+    virtual void SetObjPriceType(int kind) {}
     // The frame's chart setting, brought up to date from its chart area first when refresh
     // is 1 (owned by the frame; null without one). The configuration dialogs edit it.
     virtual CProperty_BASE* GetChartGlobalProperty(int refresh, int withHistory) { return nullptr; }
