@@ -335,7 +335,7 @@ TEST(OptimizerPages, StrategyListIsKeptInItsSection)
     EXPECT_TRUE(dialog.GetDlgItem(IDC_OPT_RUN)->isEnabled());
     EXPECT_FALSE(page->AddStrategy(QStringLiteral("MACD"), 1));
     EXPECT_EQ(log.texts.value(0), QStringLiteral("이미 존재하는 전략식입니다"));
-    page->SetRowCheck(1, false);
+    page->SetListVCheck(1, false);
     EXPECT_EQ(page->GetSelListCount(1), 1);
     EXPECT_EQ(page->GetSelListCount(0), 2);
 
@@ -478,6 +478,9 @@ TEST(OptimizerPages, TradingListsAreComposedKeptAndDeleted)
         return dialog_tests::ReadIniWithPython(RunConfigPath(dialog))[QStringLiteral("OPT_TRADING")].toObject();
     };
 
+    // Without a list every list button can be pressed ("삭제" tells there is none).
+    for (UINT id : {IDC_OPT_LIST_ADD, IDC_OPT_LIST_SAVE, IDC_OPT_LIST_DELETE, IDC_OPT_LIST_CANCEL})
+        EXPECT_TRUE(page->GetDlgItem(id)->isEnabled()) << id;
     // Without a list the first strategy starts one.
     EXPECT_FALSE(page->AddStrategy(QStringLiteral("A1"), 1));
     EXPECT_EQ(log.texts.value(0), QStringLiteral("먼저 새 전략을 추가하세요"));
@@ -492,38 +495,60 @@ TEST(OptimizerPages, TradingListsAreComposedKeptAndDeleted)
     for (const Refusal& r : refusals) {
         log.texts.clear();
         qobject_cast<QLineEdit*>(page->GetDlgItem(IDC_OPT_LIST_NEW_NAME))->setText(QString::fromUtf8(r.name));
-        EXPECT_FALSE(page->SaveNewList()) << r.name;
+        EXPECT_FALSE(page->OnSkingButtonSave()) << r.name;
         EXPECT_EQ(log.texts.value(0), QString::fromUtf8(r.message));
         EXPECT_TRUE(page->IsComposing());
     }
     qobject_cast<QLineEdit*>(page->GetDlgItem(IDC_OPT_LIST_NEW_NAME))->setText(longName);
-    ASSERT_TRUE(page->SaveNewList());
+    ASSERT_TRUE(page->OnSkingButtonSave());
     EXPECT_EQ(section(), (QJsonObject{{"Count", "1"}, {"ListName1", longName}, {"ListCount1", "2"},
                                       {"ItemName1_1", "A1"}, {"ItemCheck1_1", "1"}, {"ItemName1_2", "B2"},
                                       {"ItemCheck1_2", "1"}}));
 
     // A chosen list takes each change at once.
-    page->SetRowCheck(1, false);
+    page->SetListVCheck(1, false);
     EXPECT_EQ(section()[QStringLiteral("ItemCheck1_2")], QStringLiteral("0"));
-    page->StartNewList();
+    // A new list given up: the chosen list is shown again and a strategy added goes into it
+    // beside the ones it had.
+    page->OnSkingButtonAdd();
+    ASSERT_TRUE(page->AddStrategy(QStringLiteral("C3"), 1));
+    page->OnSkingButtonCancel();
+    EXPECT_EQ(page->GetSelListCount(0), 2);
+    ASSERT_TRUE(page->AddStrategy(QStringLiteral("C3"), 1));
+    EXPECT_EQ(section()[QStringLiteral("ListCount1")], QStringLiteral("3"));
+    EXPECT_EQ(section()[QStringLiteral("ItemName1_3")], QStringLiteral("C3"));
+    page->RemoveRow(2);
+    EXPECT_EQ(section()[QStringLiteral("ListCount1")], QStringLiteral("2"));
+    page->OnSkingButtonAdd();
     ASSERT_TRUE(page->AddStrategy(QStringLiteral("C3"), 1));
     ASSERT_TRUE(page->AddStrategy(QStringLiteral("A1"), 1));
     qobject_cast<QLineEdit*>(page->GetDlgItem(IDC_OPT_LIST_NEW_NAME))->setText(QStringLiteral("Trio"));
-    ASSERT_TRUE(page->SaveNewList());
+    ASSERT_TRUE(page->OnSkingButtonSave());
     page->RemoveRow(0);
     EXPECT_EQ(section()[QStringLiteral("ListCount2")], QStringLiteral("1"));
     EXPECT_EQ(section()[QStringLiteral("ItemName2_1")], QStringLiteral("A1"));
 
     // Deleting the first list moves the second down whole.
     page->SelectList(0);
-    ASSERT_TRUE(page->DeleteList());
+    ASSERT_TRUE(page->OnSkingButtonDel());
     EXPECT_EQ(section(), (QJsonObject{{"Count", "1"}, {"ListName1", "Trio"}, {"ListCount1", "1"},
                                       {"ItemName1_1", "A1"}, {"ItemCheck1_1", "1"}}));
     EXPECT_EQ(page->GetTradingName(), QStringLiteral("Trio"));
-    ASSERT_TRUE(page->DeleteList());
+    // The list read back from the section finds its strategy in the user's folder.
+    EXPECT_EQ(page->GetLogicTradingDB(0).strLogicName, QStringLiteral("A1"));
+    ASSERT_TRUE(page->OnSkingButtonDel());
     log.texts.clear();
-    EXPECT_FALSE(page->DeleteList());
+    EXPECT_TRUE(page->GetDlgItem(IDC_OPT_LIST_DELETE)->isEnabled());
+    EXPECT_FALSE(page->OnSkingButtonDel());
     EXPECT_EQ(log.texts.value(0), QStringLiteral("더이상 삭제할수 없습니다"));
+    // A new list given up: only "추가" is left to press.
+    page->OnSkingButtonAdd();
+    EXPECT_TRUE(page->GetDlgItem(IDC_OPT_LIST_SAVE)->isEnabled());
+    page->OnSkingButtonCancel();
+    EXPECT_FALSE(page->IsComposing());
+    for (UINT id : {IDC_OPT_LIST_SAVE, IDC_OPT_LIST_CANCEL, IDC_OPT_LIST_DELETE})
+        EXPECT_FALSE(page->GetDlgItem(id)->isEnabled()) << id;
+    EXPECT_TRUE(page->GetDlgItem(IDC_OPT_LIST_ADD)->isEnabled());
     EXPECT_EQ(dialog_tests::ReadIniWithPython(RunConfigPath(dialog))[QStringLiteral("STOP_LOSS")]
                   .toObject()[QStringLiteral("MaxStoploss")],
               QStringLiteral("1"));

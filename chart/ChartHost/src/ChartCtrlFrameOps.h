@@ -16,6 +16,7 @@
 #include "ChartPaint/BlockChain.h"
 
 #include "ChartManager.h"
+#include "ChartTaskAllBar.h"
 #include "ChartWnd.h"
 #include "ChartWndWaitCursor.h"
 
@@ -136,12 +137,15 @@ template <class Interface> void CChartCtrlBase<Interface>::LoadChartTemplEvent(i
         wnd->LoadChartTemplEvent(name, int(event), value);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::ChangeMultiPeriodInfo(int frameId, int step)
+template <class Interface> void CChartCtrlBase<Interface>::ChangeMultiPeriodInfo(int frameId, int redraw)
 {
     CBasicBlock* pane = FramePane(frameId);
     if (!pane)
         return;
-    pane->ChangeMultiPeriodInfo(step);
+    // The host steps the view forward; its second argument only says whether to redraw.
+    pane->ChangeMultiPeriodInfo(0);
+    if (redraw != 1)
+        return;
     if (ChartFrameWindow* wnd = FrameWindow(frameId))
         wnd->RedrawChart();
 }
@@ -951,6 +955,9 @@ template <class Interface> void CChartCtrlBase<Interface>::SetFX_Order_Chart(int
 template <class Interface> void CChartCtrlBase<Interface>::SetGlobalDUVChart(int global)
 {
     m_bGlobalDUVChart = global;
+    // A task bar made already takes it too, for the pages it makes from now on.
+    if (m_pTaskBar)
+        m_pTaskBar->m_bGlobalDUVChart = global;
 }
 
 template <class Interface> void CChartCtrlBase<Interface>::SetLogoWallPaper(int logo)

@@ -85,15 +85,9 @@ void COptimizeSubVariable::InitLogicProperty()
     if (m_pTree)
         m_pTree->setEnabled(m_nUse == 0);
     if (inserted > 0) {
-        LoadLogicPropertyDB(m_strSelectedName, KindOf(m_strSelectedName));
+        LoadLogicPropertyDB(m_strSelectedName, StrategyKindOf(m_strSelectedName));
         LoadLogicPropertyDlg(m_strSelectedName, 0);
     }
-}
-
-int COptimizeSubVariable::KindOf(const QString& name) const
-{
-    const QString path = GetPath_Logic_Optimize(m_strPathChtUser) + name + QStringLiteral(".opt");
-    return QFileInfo::exists(ResolvePath(path)) ? 1 : 0;
 }
 
 BOOL COptimizeSubVariable::LoadLogicPropertyDB(const QString& name, int kind)
@@ -110,7 +104,7 @@ BOOL COptimizeSubVariable::LoadLogicPropertyDB()
     int kind = 0;
     if (!TreeSelection(name, kind)) {
         name = m_strSelectedName;
-        kind = KindOf(name);
+        kind = StrategyKindOf(name);
     }
     const BOOL loaded = LoadLogicPropertyDB(name, kind);
     m_OptimizeLogic.nUseAndOr = 0;
