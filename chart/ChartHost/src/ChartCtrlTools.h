@@ -131,7 +131,11 @@ template <class Interface> void CChartCtrlBase<Interface>::ChangeANALToolType(EN
             focused->GetChartWnd()->ChangeANALToolType(kind, param);
         return;
     }
+    // The scroll bar's trend-line buttons follow the drawing tools and the release of them.
+    const bool shownOnScrollBar = (int(kind) >= 1 && int(kind) <= 6) || int(kind) == -1;
     for (ChartFrame* frame : m_arChartManager) {
+        if (frame && shownOnScrollBar)
+            frame->ChangeANALToolImage(int(kind), param);
         if (frame && frame->GetChartWnd())
             frame->GetChartWnd()->ChangeANALToolType(kind, param);
     }

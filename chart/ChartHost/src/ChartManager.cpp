@@ -145,14 +145,13 @@ void CChartManager::MakeTitleBar()
 
 void CChartManager::MakeScrollBar()
 {
-    // The row is read once, from the frame's user folder for its frame type: a bar made
-    // without them built a default row only to build it again.
-    m_pScrollBar = new CChartScrollBar(this, m_strPathChtUser,
-                                       [this] { return m_pChartWnd ? int(m_pChartWnd->GetChartFrameType()) : 0; });
+    m_pScrollBar = new CChartScrollBar(this);
     m_pScrollBar->SetParentCtrl(m_pOwner);
     m_pScrollBar->SetParentWnd(m_pChartWnd);
     m_pScrollBar->SetPathChtSys(m_strPathChtSys);
+    m_pScrollBar->SetPathChtUser(m_strPathChtUser);
     m_pScrollBar->SetChtTRNumber(m_strChtTRNumber);
+    m_pScrollBar->frameType = [this] { return m_pChartWnd ? int(m_pChartWnd->GetChartFrameType()) : 0; };
     m_pScrollBar->frameCount = [this] { return m_nFrameCount < 1 ? 1 : m_nFrameCount; };
     // The trend-line buttons and the settings and more-data buttons are the control's tools
     // (every frame follows them); delete, export and image save are this chart window's.
@@ -186,6 +185,8 @@ void CChartManager::MakeScrollBar()
             break;
         }
     };
+    // The row is read once, from the frame's user folder for its frame type.
+    m_pScrollBar->CreateScrollDlg(this);
     m_pScrollBar->ChangeShowQuoteWnd(m_bShowQuoteWnd);
     m_pScrollBar->show();
 }
@@ -422,6 +423,53 @@ void CChartManager::ShowWarningStatus(const QString& text)
     m_pTitleBar->update();
 }
 
+int CChartManager::SetEventObserveStatus(int status)
+{
+    if (!m_pTitleBar)
+        return -1;
+    const int result = m_pTitleBar->SetEventObserveStatus(status);
+    if (result == 1)
+        m_pTitleBar->update();
+    return result;
+}
+
+QString CChartManager::MakeChartTitle()
+{
+    return m_pTitleBar ? m_pTitleBar->MakeChartTitle() : QString();
+}
+
+void CChartManager::ShowHideCloseBtn(int show)
+{
+    if (m_pTitleBar)
+        m_pTitleBar->ShowHideCloseBtn(show);
+}
+
+void CChartManager::ReloadBtnList()
+{
+    if (!m_pScrollBar)
+        return;
+    m_pScrollBar->UnLoadBtnList_ToolTip();
+    m_pScrollBar->ReloadBtnList();
+}
+
+void CChartManager::ChangeANALToolImage(int tool, int state)
+{
+    if (m_pScrollBar)
+        m_pScrollBar->ChangeANALToolImage(tool, state);
+}
+
+void CChartManager::SetShowAllStatus(int showAll)
+{
+    if (m_pScrollBar)
+        m_pScrollBar->SetShowAllStatus(showAll);
+}
+
+void CChartManager::SetSliderPos(int unused, int max, int pos)
+{
+    if (m_pScrollBar)
+        m_pScrollBar->SetSliderPos(unused, max, pos);
+}
+
 void CChartManager::ChangeShowQuoteWnd(int show)
 {
     if (m_bQuoteWndSwitch == 0)
@@ -456,6 +504,19 @@ LRESULT CChartManager::OnMsgBarResize(WPARAM wParam, LPARAM lParam)
     return 1;
 }
 
+LRESULT CChartManager::OnFrameSync(WPARAM, LPARAM lParam)
+{
+    m_bFrameSync = int(lParam);
+    return 1;
+}
+
+LRESULT CChartManager::OnMsgQuoteInfo(WPARAM wParam, LPARAM)
+{
+    // ChangeShowQuoteWnd hands a quote window this show made to the chart window.
+    ChangeShowQuoteWnd(int(wParam));
+    return 1;
+}
+
 LRESULT CChartManager::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
@@ -467,11 +528,9 @@ LRESULT CChartManager::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CHART_BAR_RESIZE:
         return OnMsgBarResize(wParam, lParam);
     case WM_CHART_FRAME_SYNC:
-        m_bFrameSync = int(lParam);
-        return 1;
+        return OnFrameSync(wParam, lParam);
     case WM_CHART_QUOTE_INFO:
-        ChangeShowQuoteWnd(int(wParam));
-        return 1;
+        return OnMsgQuoteInfo(wParam, lParam);
     default:
         return 0;
     }
@@ -518,9 +577,11 @@ int CChartManager::SetRealCommStatus(int status)
     return result;
 }
 
-void CChartManager::ChangeTitleSkin(int)
+void CChartManager::ChangeTitleSkin(int redraw)
 {
-    // The title bar repaints with the skin it reads.
-    if (m_pTitleBar)
-        m_pTitleBar->ChangeTitleSkin(-1);
+    if (!m_pTitleBar)
+        return;
+    m_pTitleBar->ChangeTitleSkin(-1);
+    if (redraw == 1)
+        m_pTitleBar->update();
 }

@@ -1,4 +1,6 @@
 #include "ChartManager.h"
+#include "ChartScrollBar.h"
+#include "ChartTitleBar.h"
 #include "ChartWnd.h"
 #include "RecordingWindow.h"
 
@@ -16,6 +18,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QSlider>
+
+#include "ResourceStore/MenuXP.h"
 
 #include <memory>
 
@@ -142,6 +149,15 @@ TEST_F(ChartFrameWindow, ASecondChartAreaIsRefusedAndTheFirstStays)
     for (int which = 0; which < 3; ++which)
         EXPECT_EQ(window->GetMenu(which)->objectName(), QString::number(QList<int>{23110, 23113, 23117}[which]));
     EXPECT_TRUE(window->GetMenu(3)->actions().isEmpty());
+    // They and every popup opened from them are drawn in the chart's menu colours.
+    EXPECT_TRUE(CMenuXP::HasXPLook(window));
+    for (int which = 0; which < 4; ++which)
+        EXPECT_FALSE(window->GetMenu(which)->styleSheet().isEmpty()) << which;
+    QMenu popup;
+    QMenu* sub = popup.addMenu(QStringLiteral("sub"));
+    window->OnInitMenuPopup(&popup);
+    EXPECT_FALSE(popup.styleSheet().isEmpty());
+    EXPECT_FALSE(sub->styleSheet().isEmpty());
 }
 
 TEST_F(ChartFrameWindow, PaintIsHeldOnlyInAFullChartFrameWhileHeld)
@@ -346,6 +362,53 @@ TEST_F(ChartManager, FrameSyncIsKeptOnlyWithATitleBarButTheSyncMessageStoresIt)
     titled->SetFrameCount(2);
     titled->GetTitleBar()->CheckFrameSync(0);
     EXPECT_EQ(titled->IsFrameSync(), 0);
+}
+
+// The bar operations of a frame pass to its bars, and a frame without them answers -1 or an
+// empty text and changes nothing.
+TEST_F(ChartManager, BarOperationsReachTheBarsAndABareFrameAnswersItsDefaults)
+{
+    auto bare = MakeFrame(101, ChartFrameOwner::Chart, 0, 0);
+    ASSERT_EQ(bare->GetTitleBar(), nullptr);
+    ASSERT_EQ(bare->GetScrollBar(), nullptr);
+    EXPECT_EQ(bare->SetEventObserveStatus(1), -1);
+    EXPECT_EQ(bare->SetRealCommStatus(0), -1);
+    EXPECT_EQ(bare->MakeChartTitle(), QString());
+    bare->ReloadBtnList();
+    bare->ChangeANALToolImage(4, 1);
+    bare->SetShowAllStatus(1);
+    bare->SetSliderPos(0, 100, 50);
+    bare->ShowHideCloseBtn(0);
+
+    auto frame = MakeFrame(102, ChartFrameOwner::Chart);
+    CChartTitleBar* title = frame->GetTitleBar();
+    ASSERT_TRUE(title);
+    EXPECT_EQ(frame->SetEventObserveStatus(1), 1);
+    EXPECT_FALSE(title->StopButton()->isHidden()) << "a watching frame's title shows the stop button";
+    EXPECT_EQ(frame->SetEventObserveStatus(1), 0);
+    EXPECT_EQ(frame->SetEventObserveStatus(0), 1);
+    EXPECT_TRUE(title->StopButton()->isHidden());
+
+    frame->SetFrameIndex(1);
+    frame->SetCodePeriodValue(QStringLiteral("005930"), QStringLiteral("Samsung  "), 4, 1);
+    EXPECT_EQ(frame->MakeChartTitle(), QStringLiteral("2 - Samsung[1%1]").arg(QString::fromUtf16(u"일")));
+
+    // With several frames the close box shows until the frame hides it.
+    frame->SetFrameCount(2);
+    EXPECT_FALSE(title->CloseButton()->isHidden());
+    frame->ShowHideCloseBtn(0);
+    EXPECT_TRUE(title->CloseButton()->isHidden());
+
+    CChartScrollBar* bar = frame->GetScrollBar();
+    ASSERT_TRUE(bar);
+    frame->SetSliderPos(0, 100, 40);
+    EXPECT_EQ(bar->GetSlider()->maximum(), 100);
+    EXPECT_EQ(bar->GetSlider()->value(), 40);
+    const QList<QPushButton*> before = bar->GetButtons();
+    frame->ReloadBtnList();
+    ASSERT_EQ(bar->GetButtons().size(), before.size());
+    for (int i = 0; i < before.size(); ++i)
+        EXPECT_NE(bar->GetButtons()[i], before[i]) << "the row was not built again";
 }
 
 } // namespace frame_window_tests

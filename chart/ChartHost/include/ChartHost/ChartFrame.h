@@ -432,7 +432,13 @@ public:
     // The title bar shows the title with the code and the period text ("%d%s", the unit
     // alone for a negative value).
     virtual void SetCodePeriodValue(const QString& code, const QString& title, int period, int value) {}
-    virtual void SetEventObserveStatus(int status) {}
+    // The title bar's event-watch state (its stop button shows while it is not 0): 1 when
+    // the state changed, -1 without a title bar.
+    virtual int SetEventObserveStatus(int status) { return -1; }
+    // The frame's title made again from its item and period; empty without a title bar.
+    virtual QString MakeChartTitle() { return QString(); }
+    // The scroll bar's trend-line buttons show the drawing tool (state 1: pressed).
+    virtual void ChangeANALToolImage(int tool, int state) {}
 
     // ===== Layout. The frame keeps the tile the control last gave it (client coordinates
     // of the control) and its place as fractions of the control's client area.
