@@ -251,7 +251,7 @@ public:
     // focus, 26.
     void ChangeShowDataWatchDlg(int show, int x, int y);
     void ChangeShowDataTraceDlg(int show, int x, int y, int hidden);
-    void ChangeShowDataToolTipDlg(int show);
+    void ChangeShowDataToolTipDlg(int show) override;
     LRESULT OnDataWatchChange(WPARAM wParam, LPARAM lParam);
     LRESULT OnDataTraceChange(WPARAM wParam, LPARAM lParam);
     LRESULT OnDataTraceShow(WPARAM wParam, LPARAM lParam);

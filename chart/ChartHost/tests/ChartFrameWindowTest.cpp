@@ -1,6 +1,7 @@
 #include "ChartManager.h"
 #include "ChartScrollBar.h"
 #include "ChartTitleBar.h"
+#include "ChartDialogs/DataToolTipDlg.h"
 #include "ChartWnd.h"
 #include "RecordingWindow.h"
 
@@ -362,6 +363,27 @@ TEST_F(ChartManager, FrameSyncIsKeptOnlyWithATitleBarButTheSyncMessageStoresIt)
     titled->SetFrameCount(2);
     titled->GetTitleBar()->CheckFrameSync(0);
     EXPECT_EQ(titled->IsFrameSync(), 0);
+}
+
+// The host's forced text tip hides the frame's data tool tip first.
+TEST_F(ChartFrameWindow, TheForcedTextTipHidesTheDataToolTip)
+{
+    m_chart = MakeChartCtrl(&host);
+    auto* chart = static_cast<CChartCtrl*>(m_chart);
+    chart->InitChartCtrl(0);
+    auto* manager = dynamic_cast<CChartManager*>(chart->GetChartManger(100));
+    ASSERT_TRUE(manager);
+    CChartWnd* window = manager->GetChartWindow();
+    manager->setGeometry(0, 0, 400, 300);
+    CBasicBlock* pane = window->GetBasicBlock();
+    pane->SetToolTipEx(1);
+    const CRect r = pane->GetBasicBlockRegion();
+    ASSERT_FALSE(r.IsRectEmpty());
+    window->SetToolTipPoint(window->mapToGlobal(QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2)));
+    window->ChangeShowDataToolTipDlg(1);
+    ASSERT_TRUE(window->GetDataToolTipDlg() && window->GetDataToolTipDlg()->isVisible());
+    EXPECT_EQ(chart->SetForceTextTooltip(100), 1);
+    EXPECT_FALSE(window->GetDataToolTipDlg()->isVisible()) << "the data tool tip stays under the text tip";
 }
 
 // The bar operations of a frame pass to its bars, and a frame without them answers -1 or an

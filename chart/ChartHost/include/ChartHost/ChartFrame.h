@@ -51,6 +51,8 @@ public:
     // The main pane; null while the window has none.
     virtual CBasicBlock* GetBasicBlock() = 0;
     virtual void ChangeShowDataGridDlg(int show) = 0;
+    // Shows (1) or hides (0) the data tool-tip window.
+    virtual void ChangeShowDataToolTipDlg(int show) {}
     // Commands: whether the data grid window is shown.
     virtual int IsShowDataGridDlg() { return 0; }
     // Writes the chart settings, drawings included, to that file of the screen's save folder.
