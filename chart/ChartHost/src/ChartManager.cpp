@@ -355,15 +355,17 @@ int CChartManager::GetScrollBarWidth() const
 
 void CChartManager::SetScrollBoundary(int type, int total, int view, int, int notify)
 {
+    // An unknown count is the chart's record count: the main pane's bars (of a special chart
+    // its own series), not the price records.
     const bool totalUnknown = total < 0;
     if (totalUnknown && m_pChartWnd)
-        total = m_pChartWnd->GetPacketTotSize(0);
+        total = m_pChartWnd->GetPacketTotSize();
     if (m_pScrollBar)
         m_pScrollBar->SetScrollBoundary(4, total, view);
     if ((type == 5 || totalUnknown) && m_pChartWnd)
         m_pChartWnd->CalcEquiXWidthSize(-1);
     if (view < 0) {
-        view = m_pChartWnd ? m_pChartWnd->GetPacketTotSize(0) : 0;
+        view = m_pChartWnd ? m_pChartWnd->GetPacketTotSize() : 0;
         notify = 1;
     }
     if (notify != 1 || !m_pOwner)

@@ -346,6 +346,18 @@ TEST_F(ChartManager, TheRangeReachesTheHostAsCode12WhenAskedOrTheViewIsUnknown)
         EXPECT_EQ(DWORD(notice->wParam), (102u << 16) | 12u);
         EXPECT_EQ(DWORD(notice->lParam), DWORD(c.low));
     }
+    // Counts not given are the chart's own record count (a special chart's series), not the
+    // price records, which go in the high word for price kinds 10 and above.
+    auto frame = MakeFrame(103, ChartFrameOwner::Chart);
+    CBasicBlock* pane = frame->GetChartWindow()->GetBasicBlock();
+    // No price records, seven bars of the chart's own.
+    pane->SetPacketFullSize(7);
+    host.messages.clear();
+    frame->SetScrollBoundary(4, -1, -1, 0, 0);
+    EXPECT_EQ(frame->GetScrollBar()->GetTotal(), 7);
+    const RecordingWindow::Message* notice = host.Last(WM_CHART_HOST_NOTIFY);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(DWORD(notice->lParam) & 0xFFFF, 7u);
 }
 
 TEST_F(ChartManager, FrameSyncIsKeptOnlyWithATitleBarButTheSyncMessageStoresIt)
