@@ -115,8 +115,11 @@ void CChartManager::CreateDlgBars(QWidget* owner, int)
 {
     m_pOwner = owner;
     m_eOwner = ChartFrameOwner::Chart;
-    if (m_nShowScrollBar == 1 && !m_pScrollBar)
+    if (m_nShowScrollBar == 1 && !m_pScrollBar) {
         MakeScrollBar();
+        // The chart window takes the quote window when the frame is initialised.
+        m_pScrollBar->ChangeShowQuoteWnd(m_bShowQuoteWnd);
+    }
     if (m_nShowTitleBar == 1 && !m_pTitleBar)
         MakeTitleBar();
 }
@@ -125,8 +128,11 @@ void CChartManager::CreateGraphDlgBars(QWidget* owner, int)
 {
     m_pOwner = owner;
     m_eOwner = ChartFrameOwner::Graph;
-    if (m_nShowScrollBar == 1 && !m_pScrollBar)
+    if (m_nShowScrollBar == 1 && !m_pScrollBar) {
         MakeScrollBar();
+        // The chart window takes the quote window when the frame is initialised.
+        m_pScrollBar->ChangeShowQuoteWnd(m_bShowQuoteWnd);
+    }
     if (m_nShowTitleBar == 1 && !m_pTitleBar)
         MakeTitleBar();
 }
@@ -187,7 +193,6 @@ void CChartManager::MakeScrollBar()
     };
     // The row is read once, from the frame's user folder for its frame type.
     m_pScrollBar->CreateScrollDlg(this);
-    m_pScrollBar->ChangeShowQuoteWnd(m_bShowQuoteWnd);
     m_pScrollBar->show();
 }
 
@@ -497,8 +502,12 @@ LRESULT CChartManager::OnMsgBarResize(WPARAM wParam, LPARAM lParam)
         }
     } else if (wParam == 3) {
         if (state != m_nShowScrollBar) {
-            if (m_nShowScrollBar == -1 && !m_pScrollBar)
+            if (m_nShowScrollBar == -1 && !m_pScrollBar) {
                 MakeScrollBar();
+                // Made after the frame was initialised: the chart window is handed the
+                // quote window this makes.
+                ChangeShowQuoteWnd(m_bShowQuoteWnd);
+            }
             m_nShowScrollBar = state;
             ::SendMessage(m_hWnd.Get(), WM_SIZE, 0, 0x10001);
         }

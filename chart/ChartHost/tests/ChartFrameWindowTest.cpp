@@ -566,6 +566,9 @@ TEST_F(ChartManager, TheQuoteWindowFollowsRequestsOnlyWhileItsFunctionIsOn)
     SendMessage(late->GetSafeHwnd(), WM_CHART_BAR_RESIZE, 3, 1);
     ASSERT_NE(late->GetScrollBar(), nullptr);
     EXPECT_EQ(late->GetScrollBar()->IsShowQuoteWnd(), 1);
+    // and its quote window is the one the chart writes the values under the mouse into.
+    ASSERT_NE(late->GetScrollBar()->GetQuoteWndCtrl(), nullptr);
+    EXPECT_EQ(late->GetChartWindow()->GetBasicBlock()->GetQuoteWnd(), late->GetScrollBar()->GetQuoteWndCtrl());
 }
 
 } // namespace frame_window_tests
