@@ -59,6 +59,8 @@ public:
     virtual void SaveChartProperty(const QString& file) = 0;
     // Writes the communication settings of the frame.
     virtual void SaveCommProperty() = 0;
+    // The width of the window's client area in pixels.
+    virtual int GetChartWidth() const { return 0; }
     // The number of records in view.
     virtual int GetPacketViewSize() = 0;
     // The window's menu command "PDF": its picture as a one-page PDF file the user names in
@@ -124,7 +126,8 @@ public:
     // While 1 the frame does not draw its chart area.
     virtual void SetQueryEvent(int hold) {}
     virtual void SetMainQueryRecieved(int received) {}
-    virtual void SetRealCommStatus(int state) {}
+    // The frame's answer: its title bar's (-1 without one), or 5311 for a screen that keeps its state.
+    virtual int SetRealCommStatus(int state) { return -1; }
     // A batch of real-time records for this frame: -1 when refused.
     virtual int ProcessRealData(const QString& code, const tagRealRecvData_NUM* records, int count, int realFlag,
                                 const QString& altCode)
