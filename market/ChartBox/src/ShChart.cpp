@@ -146,6 +146,10 @@ void CShChart::InitTypeLibrary()
               "Recolours every frame's chart");
     AddMethod("SetSkinColor", "(nColour, nStyle, nSlot)", "iii", &CShChart::fnSetSkinColor,
               "Sets one colour or style slot of every frame's chart");
+    AddMethod("CopyFrameSettings", "()", "", &CShChart::fnCopyFrameSettings,
+              "Every other frame takes the focused frame's whole setting");
+    AddMethod("SaveDrawings", "()", "", &CShChart::fnSaveDrawings,
+              "Writes the focused frame's drawings to its item's drawing file now");
     // Sheet mode: the box's own sheets instead of a chart control.
     AddProperty("SheetMode", "Combo", "i", 3, QStringLiteral("0.Chart control\n1.Sheets"), QString(),
                 &CShChart::getSheetMode, &CShChart::setSheetMode, "Chart control or the box's own sheets");
