@@ -90,6 +90,38 @@ TEST(ChartFrames, FourCaptionedFramesTiledTwoByTwoAndACloseBoxLeavesThree)
         EXPECT_EQ(bars[i]->GetFrameIndex(), i);
 }
 
+// The screen maximised: the chart box stretches with it, its chart control follows to the
+// box's size and tiles its four frames over the larger chart.
+TEST(ChartFrames, AMaximisedScreenStretchesTheChartControlAndItsFrames)
+{
+    SampleTerminal terminal;
+    terminal.frameSize = QSize(1600, 1000);
+    ChartScreen s;
+    OpenChartFrames(terminal, s);
+    if (HasFatalFailure())
+        return;
+    CShellChildFrame* screen = ScreenNo(*terminal.frame, QStringLiteral("0504"));
+    ASSERT_TRUE(screen);
+    QWidget* box = s.control->GetCtrlWindow();
+    auto* control = dynamic_cast<QWidget*>(s.chart);
+    ASSERT_TRUE(control);
+    QList<CChartTitleBar*> bars;
+    ASSERT_TRUE(WaitUntil([&] { return (bars = TitleBars(box)).size() == 4; }, 5000));
+    QWidget* first = bars[0]->parentWidget();
+    QWidget* fourth = bars[3]->parentWidget();
+    const QSize boxBefore = box->size();
+    const int firstWidth = first->width();
+    ASSERT_EQ(control->size(), boxBefore);
+
+    screen->showMaximized();
+    ASSERT_TRUE(WaitUntil([&] { return box->width() > boxBefore.width() + 200; }, 5000)) << "the chart box did not grow";
+    EXPECT_TRUE(WaitUntil([&] { return control->size() == box->size(); }, 5000))
+        << "the chart control stays " << control->width() << " x " << control->height();
+    EXPECT_TRUE(WaitUntil([&] { return first->width() > firstWidth + 100; }, 5000)) << "the frames keep their tiles";
+    EXPECT_EQ(fourth->x(), first->x() + first->width());
+    EXPECT_EQ(fourth->y(), first->y() + first->height());
+}
+
 TEST(ChartFrames, ClosingTheLastFrameClosesTheScreen)
 {
     SampleTerminal terminal;

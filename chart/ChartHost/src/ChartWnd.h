@@ -612,8 +612,7 @@ public:
     double GetConvertGMTDateTime(double dateTime);
     // 1 while real-time records are taken in; the frame's title bar shows it. Screens of TR
     // 5311 keep their state (the result is then 5311).
-    void SetRealCommStatus(int state) override { SetRealCommState(state); }
-    int SetRealCommState(int state);
+    int SetRealCommStatus(int state) override;
     int GetRealCommStatus() const { return m_nRealCommStatus; }
     // The end of the timed message window: 20 cancels the frame's requests, 21 stops its
     // real-time feed.

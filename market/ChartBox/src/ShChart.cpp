@@ -123,15 +123,41 @@ void CShChart::InitTypeLibrary()
                 "A trade-alert chart offers indicators and user functions only");
     AddProperty("FXOrderChart", "Chart", "i", 1, &CShChart::getFXOrderChart, &CShChart::setFXOrderChart,
                 "-1 no FX order chart, 0 or 1 an FX order chart (bars without volume)");
+    AddProperty("OrderStatus", "Combo", "i", 3, QStringLiteral("0.Orders off\n1.Orders on"), QString(),
+                &CShChart::getOrderStatus, &CShChart::setOrderStatus,
+                "Order mode of an FX order chart: its menu offers buy and sell orders");
+    AddProperty("Navigate", "Combo", "i", 3,
+                QStringLiteral("0.New frame\n1.Focused frame\n2.Compared item"), QString(),
+                &CShChart::getNavigate, &CShChart::setNavigate, "Where an item chosen in a frame goes");
+    AddProperty("HideFunctions", "Chart", "s", 1, &CShChart::getHideFunctions, &CShChart::setHideFunctions,
+                "Comma-separated ids of the chart tools the screen hides");
+    AddProperty("MinTickCodes", "Chart", "s", 1, &CShChart::getMinTickCodes, &CShChart::setMinTickCodes,
+                "Comma-separated codes of market 1013 that may show tick and minute periods");
     // Objects and tools for form scripts.
     AddMethod("AddIndicator", "(strName, nYScale)", "s|b", &CShChart::fnAddIndicator,
               "Adds an indicator to the focused chart frame");
     AddMethod("AddCompareItem", "(strCode, strName, nMarket)", "ss|b", &CShChart::fnAddCompareItem,
               "Overlays an item on the focused chart frame for comparison");
+    AddMethod("FindObject", "(nKind, strName)", "bs", &CShChart::fnFindObject,
+              "Where the focused chart frame shows the object: pane and position, or empty");
+    AddMethod("ObjectCount", "(nPane)", "b", &CShChart::fnObjectCount,
+              "The number of objects in a pane of the focused chart frame");
     AddMethod("AddTrendLine", "()", "", &CShChart::fnAddTrendLine, "Arms the trend-line tool");
     AddMethod("AddOrderLine", "()", "", &CShChart::fnAddOrderLine, "Arms the order-line tool");
     AddMethod("ShowReplay", "()", "", &CShChart::fnShowReplay,
               "Shows or hides the replay panel of the focused chart frame");
+    AddMethod("EditPeriodChoices", "()", "", &CShChart::fnEditPeriodChoices,
+              "Opens the data-period dialog over the chart's minute and tick period choices");
+    AddMethod("PeriodChoices", "(nKind)", "b", &CShChart::fnPeriodChoices,
+              "The minute (0) or tick (1) period choices, comma-separated");
+    AddMethod("ShowDataGrids", "(nShow)", "b", &CShChart::fnShowDataGrids,
+              "Hides (0) the chart frames' data grids or shows again (1) those it hid");
+    AddMethod("ChangePeriod", "(nPeriodType, nPeriodValue)", "b|b", &CShChart::fnChangePeriod,
+              "The focused chart frame shows that period and asks for its bars");
+    AddMethod("AccountInfo", "(strAccount)", "s", &CShChart::fnAccountInfo,
+              "The login's account entry (number and name) holding the account number");
+    AddMethod("AccountCount", "(nKind)", "b", &CShChart::fnAccountCount,
+              "How many accounts the chart holds (0 numbers, 1 entries)");
     AddMethod("SetOrderAccount", "(strAccount, nFrameID)", "s|b", &CShChart::fnSetOrderAccount,
               "The account of the orders placed from the chart");
     AddMethod("SetOrderPassword", "(strPassword, nFrameID)", "s|b", &CShChart::fnSetOrderPassword,
@@ -150,11 +176,18 @@ void CShChart::InitTypeLibrary()
               "Every other frame takes the focused frame's whole setting");
     AddMethod("SaveDrawings", "()", "", &CShChart::fnSaveDrawings,
               "Writes the focused frame's drawings to its item's drawing file now");
+    AddMethod("SetBlockRatio", "(nBlock, dTop, dBottom)", "idd", &CShChart::fnSetBlockRatio,
+              "Places a pane of the focused chart frame between two fractions of the chart's height");
+    AddMethod("SetYScaleRatio", "(nBlock, dRatio)", "id", &CShChart::fnSetYScaleRatio,
+              "The share of a pane's height that its values take (0.9 by default)");
     // Sheet mode: the box's own sheets instead of a chart control.
     AddProperty("SheetMode", "Combo", "i", 3, QStringLiteral("0.Chart control\n1.Sheets"), QString(),
                 &CShChart::getSheetMode, &CShChart::setSheetMode, "Chart control or the box's own sheets");
     AddProperty("SheetLayout", "Chart", "s", 1, &CShChart::getSheetLayout, &CShChart::setSheetLayout,
                 "Sheets, panes and graphs of a sheet chart (saved properties)");
+    AddProperty("Continuous", "Combo", "i", 3, QStringLiteral("0.The contract\n1.Continuous contract"), QString(),
+                &CShChart::getContinuous, &CShChart::setContinuous,
+                "A futures item as its own contract or as the continuous contract of its months");
 }
 
 int CShChart::Create(HWND parent, IFormCtrl* form, int id)
@@ -209,7 +242,11 @@ int CShChart::Create(HWND parent, IFormCtrl* form, int id)
     m_pChart->SetChartTRNumber(form ? form->GetTrCode() : QString());
     m_pChart->SetTradeAlert(m_bTradeAlert);
     m_pChart->SetFX_Order_Chart(m_nFXOrderChart);
+    ApplyHostSettings();
     m_pChart->CreateDirectoryW();
+    // The roll-over gaps of the continuous contracts, from the user's folder: the frames
+    // add them to a continuous contract's answers.
+    m_pChart->LoadAdjustDataInfo();
     // A mini chart shows its one frame alone: no top bar (2), task bar or tool bar (2,
     // hidden), and no workspace of its own to load.
     if (m_bMiniChart) {
@@ -317,6 +354,15 @@ void CShChart::AfterLoad()
         StartItem();
 }
 
+void CShChart::RequestNewestBars(int frameId, tagCommRequest& record)
+{
+    // The frame's main data from the newest bar back.
+    record.nContinueState = 0;
+    record.nQueryType = 0;
+    m_pChart->SetCommRequestByID(frameId, record, 0);
+    m_pChart->RequestAllChart(frameId);
+}
+
 int CShChart::StartItem()
 {
     if (m_pGraph)
@@ -332,7 +378,7 @@ int CShChart::StartItem()
     const QString code = m_strCode.trimmed();
     // The item in the period of the box's properties.
     tagCommRequest record;
-    if (LoadItem(firstId, code, QString(), m_nMarket, m_nPeriodType, m_nPeriodValue, &record) < 0)
+    if (LoadItem(firstId, code, QString(), m_nMarket, m_nPeriodType, m_nPeriodValue, &record, m_bContinuous) < 0)
         return 0;
     // Several frames: each further frame starts as the first one looks (its chart saved
     // first) and shows the same item in the same period.
@@ -350,7 +396,7 @@ int CShChart::StartItem()
 }
 
 int CShChart::LoadItem(int frameId, const QString& code, const QString& name, int market, int periodType,
-                       int periodValue, tagCommRequest* applied)
+                       int periodValue, tagCommRequest* applied, int kind)
 {
     if (!m_pChart || code.isEmpty())
         return -1;
@@ -358,22 +404,20 @@ int CShChart::LoadItem(int frameId, const QString& code, const QString& name, in
     const QString shown = !name.trimmed().isEmpty() ? name.trimmed() : (app ? app->GetCodeName(code, 0) : code);
     // The control shows the item (start kind 1: the frame's own item, what the old one still
     // waits for cancelled); the box then asks for it.
-    const int id = m_pChart->StartRequestCtrl(frameId, code, shown, market, 0, 1);
+    const int id = m_pChart->StartRequestCtrl(frameId, code, shown, market, kind, 1);
     if (id < 0)
         return -1;
     tagCommRequest record = m_pChart->GetChartCommInfoByID(id);
     record.strCode = code;
     record.strName = shown;
     record.nMarket = market;
+    record.nGubun = kind;
     if (periodType >= 0 && periodType < 9) {
         record.nPeriodType = periodType;
         record.nPrdValue[periodType] = periodValue;
     }
-    // A new item: its main data from the newest bar back.
-    record.nContinueState = 0;
-    record.nQueryType = 0;
-    m_pChart->SetCommRequestByID(id, record, 0);
-    m_pChart->RequestAllChart(id);
+    // A new item.
+    RequestNewestBars(id, record);
     if (applied)
         *applied = record;
     return id;
@@ -618,6 +662,11 @@ void CShChart::FitChart()
     QWidget* window = ControlWindow();
     if (!window)
         return;
+    // The chart control with its frames moves itself and lays its frames out again.
+    if (m_pChart && m_pChart->GetChartFrameSize() > 0) {
+        m_pChart->ResizeChart(CRect(0, 0, width(), height()));
+        return;
+    }
     window->setGeometry(0, 0, width(), height());
     ::SendMessage(WindowFromObject(window), WM_SIZE, 0, MAKELPARAM(WORD(width()), WORD(height())));
 }
@@ -653,6 +702,16 @@ int CShChart::setMarket(const QString& text)
 {
     m_nMarket = text.trimmed().toInt();
     return 1;
+}
+
+int CShChart::getContinuous(QString& out)
+{
+    return ReturnInt(out, m_bContinuous);
+}
+
+int CShChart::setContinuous(const QString& text)
+{
+    return SetSwitch("Continuous", text, m_bContinuous);
 }
 
 int CShChart::getPeriodType(QString& out)

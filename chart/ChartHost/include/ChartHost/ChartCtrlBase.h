@@ -482,11 +482,11 @@ public:
     void SetEachPeriodProperty(int each) { m_bEachPeriodProperty = each; }
     int IsEachPeriodProperty() const { return m_bEachPeriodProperty; }
     int GetChartNavigate() { return m_nChartNavigate; }
-    // The mode in force and the one it replaced.
+    // The host's mode: the one in force and its second copy both take it.
     void SetChartNavigate(int mode)
     {
-        m_nChartNavigateNow = m_nChartNavigate;
         m_nChartNavigate = mode;
+        m_nChartNavigateNow = mode;
     }
     void SetFxItemList(QString list) { m_strFxItemList = list; }
     // The frame title a host sets itself: item name, code and period in the frame's title
@@ -721,6 +721,9 @@ public:
     void ChangeScrollBarPos(CPoint screenPoint);
     void ChangeScrollBarWnd(int newIndex, int oldIndex);
     CRect GetOnlyChartRect() const { return m_rcChartArea; }
+    // The control window's screen rectangle when the workspace record was saved (empty for
+    // a record never restored).
+    CRect GetChartInitRect() const { return m_totProperty.m_windowRect; }
     CRect GetChartCtrlWndRect();
     void SetChartCtrlWndRect(CRect rect) { m_rcChartArea = rect; }
     CRect GetGraphCtrlWndRect() { return GetChartCtrlWndRect(); }
@@ -1175,7 +1178,7 @@ public:
     void AddFormMenuItem(int frameId, const QString& text);
     void DelFormMenuItem(int frameId, const QString& text);
     void SetEmptyFillDataType(int frameId, EnNADataFillType type);
-    void ChangeMultiPeriodInfo(int frameId, int step);
+    void ChangeMultiPeriodInfo(int frameId, int redraw);
     void LoadChartTemplEvent(int frameId, const QString& name, ENChartDataEventType event, int value);
     void SetLogoWallPaper(int logo);
     void SetLogoPathWallPaper(const QString& path);
