@@ -6,6 +6,13 @@
 
 #include "ChartTitleBar.h"
 
+#include "ChartDataStore/ObjectIndex.h"
+#include "ChartDialogs/ToolKinds.h"
+#include "pane/DrawBlock.h"
+#include "platform/Paths.h"
+
+#include <QDir>
+
 #include "platform/Sound.h"
 
 #include <QPushButton>
@@ -196,4 +203,92 @@ TEST(ChartFrames, TheButtonsAddAFrameLinkTheFramesAndCarryThePeriodOver)
     PressScreenButton(form, "unlinkAll");
     EXPECT_TRUE(WaitUntil([&] { return s.chart->GetSyncFrameSize() == 0; }, 5000));
     EXPECT_EQ(s.chart->IsFrameSyncEvent(), 0);
+}
+
+// "설정 복사": the focused frame's whole setting, an indicator added to it included, reaches
+// every other frame (linked or not), which shows it on the bars it holds.
+TEST(ChartFrames, TheCopySettingsButtonGivesEveryFrameTheFocusedFramesPanes)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartFrames(terminal, s);
+    if (HasFatalFailure())
+        return;
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(WaitUntil([&] { return s.chart->GetPacketTotSize(s.chart->GetChartID(i)) > 0; }, 15000)) << i;
+    const auto indicators = [&](int index) {
+        return s.chart->GetChartKindObjCount(s.chart->GetChartID(index), OBJECT_KIND_INDICATOR, 0);
+    };
+    const int focusedIndex = 2;
+    const int focused = s.chart->GetChartID(focusedIndex);
+    s.chart->SetCurrentChartIndex(focusedIndex);
+    ASSERT_EQ(s.chart->GetCurrentChartID(), focused);
+    const int before = indicators(focusedIndex);
+    // MACD in a pane of its own, as the box adds an indicator.
+    s.chart->AddFMChartObject(focused, 2, 4, QStringLiteral("MACD"), 0);
+    ASSERT_TRUE(WaitUntil([&] { return indicators(focusedIndex) == before + 1; }, 5000));
+    for (int i = 0; i < 4; ++i)
+        if (i != focusedIndex)
+            ASSERT_EQ(indicators(i), before) << "frame " << i << " has the indicator already";
+
+    PressScreenButton(s.control->GetFormCtrl(), "copySettings");
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(WaitUntil([&] { return indicators(i) == before + 1; }, 5000)) << "frame " << i << ": " << indicators(i);
+        EXPECT_GT(s.chart->GetPacketTotSize(s.chart->GetChartID(i)), 0) << "frame " << i << " lost its bars";
+        EXPECT_EQ(s.chart->GetChartCommInfoByID(s.chart->GetChartID(i)).strCode, QStringLiteral("VIC")) << i;
+    }
+    EXPECT_EQ(s.chart->GetCurrentChartID(), focused) << "the focus stays";
+}
+
+// "추세선 저장": the focused frame's trend line is written to its item's drawing file at once,
+// so that reloading the item's drawings brings it back; before the press there is none.
+TEST(ChartFrames, TheSaveDrawingsButtonWritesTheFocusedFramesLinesToTheItemsFile)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartFrames(terminal, s);
+    if (HasFatalFailure())
+        return;
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(WaitUntil([&] { return s.chart->GetPacketTotSize(s.chart->GetChartID(i)) > 0; }, 15000)) << i;
+    const int frameId = GetDlgCtrlID(s.widget->parentWidget());
+    ASSERT_GE(s.chart->GetChartIndex(frameId), 0) << "the chart window's frame";
+    s.chart->SetCurrentChartIndex(s.chart->GetChartIndex(frameId));
+    ASSERT_EQ(s.chart->GetCurrentChartID(), frameId);
+    CDrawBlock* price = s.pane->GetDrawBlock(0);
+    ASSERT_TRUE(price);
+    const auto drawLine = [&] {
+        s.pane->DrawBasicBlock(ENDataParsingType(0));
+        s.pane->SetANALContinue(0);
+        s.pane->SetANALToolType(ANAL_TOOL_TREND_LINE);
+        s.pane->SetANALNewDraw(1);
+        const CRect& r = price->m_rcBlock;
+        const QPoint from(r.left + r.Width() / 4, r.top + r.Height() / 3);
+        const QPoint to(r.left + 3 * r.Width() / 4, r.top + 2 * r.Height() / 3);
+        QTest::mousePress(s.widget, Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(s.widget, to);
+        QTest::mouseRelease(s.widget, Qt::LeftButton, Qt::NoModifier, to);
+    };
+    const auto clearAndReload = [&] {
+        s.chart->ClearAllANALData(frameId, 0, 1); // off the chart, the files kept
+        EXPECT_EQ(price->m_arrTool.size(), 0);
+        s.chart->LoadAutoAnalList(frameId, QString(), 0);
+    };
+
+    drawLine();
+    ASSERT_TRUE(WaitUntil([&] { return price->m_arrTool.size() == 1; }, 5000)) << "one trend line drawn";
+    clearAndReload();
+    EXPECT_EQ(price->m_arrTool.size(), 0) << "a drawing file was there before the button";
+
+    // The screen's drawing files, in the chart's save folder.
+    const QDir folder(ResolvePath(s.chart->GetLinkPath_Local_Save()));
+    const auto drawingFiles = [&] { return folder.entryList({QStringLiteral("*.sap")}, QDir::Files).size(); };
+    ASSERT_EQ(drawingFiles(), 0);
+
+    drawLine();
+    ASSERT_TRUE(WaitUntil([&] { return price->m_arrTool.size() == 1; }, 5000)) << "one trend line drawn again";
+    PressScreenButton(s.control->GetFormCtrl(), "saveDrawings");
+    ASSERT_TRUE(WaitUntil([&] { return drawingFiles() == 1; }, 5000)) << "no drawing file written in " << folder.path().toStdString();
+    clearAndReload();
+    EXPECT_TRUE(WaitUntil([&] { return price->m_arrTool.size() == 1; }, 5000)) << "the saved line did not come back";
 }

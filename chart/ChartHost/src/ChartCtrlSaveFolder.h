@@ -10,6 +10,7 @@
 #include "ChartTaskAllBar.h"
 
 #include "ChartKernel/ChartPaths.h"
+#include "ChartPaint/BasicBlock.h"
 
 namespace chart_host_save_folder {
 
@@ -28,6 +29,20 @@ template <class Interface> void CChartCtrlBase<Interface>::InitChartGlobalProper
     }
     DeleteFiles(GetPath_Local_Save(m_strPathChtUser, m_strChtTRNumber), QStringLiteral("*"), 0);
     m_bChangedChartProperty = 0;
+}
+
+template <class Interface> int CChartCtrlBase<Interface>::IsChangedChartProperty(int askFrame)
+{
+    if (askFrame == 0 || m_bChangedChartProperty != 0)
+        return m_bChangedChartProperty;
+    int index = m_nCurrentChartIndex;
+    if (index < 0 || index >= m_nChartFrameSize)
+        index = 0;
+    if (m_arChartManager.isEmpty() || index >= m_arChartManager.size())
+        return -1;
+    ChartFrameWindow* window = m_arChartManager[index] ? m_arChartManager[index]->GetChartWnd() : nullptr;
+    CBasicBlock* pane = window ? window->GetBasicBlock() : nullptr;
+    return pane && pane->GetANALToolCount() > 0 ? 1 : 0;
 }
 
 template <class Interface> QString CChartCtrlBase<Interface>::SaveAutoAnalList(int frameId)

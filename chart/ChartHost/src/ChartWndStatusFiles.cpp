@@ -93,6 +93,7 @@ void CChartWnd::LoadChartStatus(int bReRequest, int bUseDefaults, int bLastOnly,
     if (!m_pGlobalProperty)
         m_pGlobalProperty.reset(new CProperty_BASE);
     CProperty_BASE& p = *m_pGlobalProperty;
+    bool damaged = false;
     if (!m_bWorkspacePropMode) {
         const bool initialChart = bLastOnly == 0 && bInitial == 1;
         QString path = GetChartStatusFile(initialChart ? kNewStatus : kLastStatus);
@@ -105,7 +106,6 @@ void CChartWnd::LoadChartStatus(int bReRequest, int bUseDefaults, int bLastOnly,
         // The reason of a failed read is told only where the notice is shown.
         QString error;
         QString* const errorText = lcChartHost().isWarningEnabled() ? &error : nullptr;
-        bool damaged = false;
         bool found = false;
         if (bUseDefaults != 1 && LoadChartFile(path, record, errorText, &found)) {
             // A comparison chart comes back as its candles or its close line: the compared
@@ -125,87 +125,91 @@ void CChartWnd::LoadChartStatus(int bReRequest, int bUseDefaults, int bLastOnly,
             qCWarning(lcChartHost).noquote() << "chart status not read:" << error;
             damaged = true;
         }
+    }
 
-        m_bGridNewestFirst = RecordGridNewestFirst(p);
-        m_nDataOption = RecordDataOption(p);
-        m_bAdjustGap = RecordAdjustGap(p);
-        const int period = p.m_data.m_periodType;
-        if (KeepZeroVolumeNeedsRequest(RecordMarket(p), m_bKeepZeroVolume, RecordKeepZeroVolume(p), period))
-            bReRequest = 1;
-        m_bKeepZeroVolume = RecordKeepZeroVolume(p);
-        m_bMatchGap = RecordMatchGap(p);
-        m_strItemCode = WithoutTrailingBlanks(p.m_data.m_itemCode);
-        m_strItemName = p.m_data.m_itemName;
-        m_strMarketCode = WithoutTrailingBlanks(RecordMarket(p));
-        m_strMarketTask = WithoutTrailingBlanks(RecordMarketTask(p));
-        m_strCodeGubun = WithoutTrailingBlanks(RecordGubun(p));
-        m_nStatusValue = RecordStatusValue(p);
-        m_bShowDataTrace = p.m_event.m_dataTraceWindow;
-        m_bShowDataWatch = p.m_event.m_dataWatchWindow;
-        m_bShowDataGrid = p.m_event.m_dataGridWindow;
-        if (m_pBasicBlock) {
-            m_pBasicBlock->SetFXBuySellType(EnFXBuySellType(p.m_data.m_buySellType));
-            m_pBasicBlock->Set1TickBSImpType(EnFXBuySellType(p.m_data.m_tickBuySellType));
-        }
-        if (m_pParentMger) {
-            m_pParentMger->SetFrameSync(p.m_frame.m_frameSync);
-            m_pParentMger->SetQuoteWndSwitch(RecordQuoteWndFlag(p));
-        }
+    // The setting held is applied in both modes: a workspace's (or a host's) setting is
+    // applied as it stands, only the status file is not read for it.
 
-        if (!IsValidPeriodType(period)) {
-            // A damaged record's period indexes nothing: its counts and view are not taken.
-            qCWarning(lcChartHost) << "chart status with the period type" << period << "outside 0-8";
-        } else if (period < PERIOD_INTRADAY_COUNT && RecordTodayOnly(p) == 1) {
-            // Today's data alone was asked for that day; a later start asks for the usual count.
-            m_bTodayOnly = 0;
-            m_nReqTotCount = GetDefTotCount(period);
-            RecordTodayOnly(p) = 0;
-        } else {
-            m_nReqTotCount = p.m_data.m_totalCount;
-            m_CommRequest.nTot[period] = m_CommRequest.nTotUser[period] = m_nReqTotCount;
-        }
-        if (p.m_data.m_viewCount > 0) {
-            m_nLastViewSize = p.m_data.m_viewCount;
-            if (IsValidPeriodType(period))
-                m_CommRequest.nView[period] = m_CommRequest.nViewUser[period] = m_nLastViewSize;
-        }
-        if (RecordPriceKind(p) == kPriceKindCycle) {
-            const int cycles = p.m_data.m_cyclePeriodCount <= 0 ? 2 : p.m_data.m_cyclePeriodCount;
-            if (period >= 4)
-                SetDailyCycleCount(cycles);
-            else
-                SetIntradayCycleCount(cycles);
-        }
-        m_nToolOption = RecordToolOption(p);
-        if (m_nLastViewSize >= 0 && m_pBasicBlock)
-            m_pBasicBlock->SetPacketViewSize(m_nLastViewSize);
-        for (int i = 0; i < PERIOD_COUNT; ++i)
-            m_arPeriodValue[i] = p.m_data.m_periodValues[size_t(i)];
-        m_nGMTIndex = RecordGMTIndex(p);
+    m_bGridNewestFirst = RecordGridNewestFirst(p);
+    m_nDataOption = RecordDataOption(p);
+    m_bAdjustGap = RecordAdjustGap(p);
+    const int period = p.m_data.m_periodType;
+    if (KeepZeroVolumeNeedsRequest(RecordMarket(p), m_bKeepZeroVolume, RecordKeepZeroVolume(p), period))
+        bReRequest = 1;
+    m_bKeepZeroVolume = RecordKeepZeroVolume(p);
+    m_bMatchGap = RecordMatchGap(p);
+    m_strItemCode = WithoutTrailingBlanks(p.m_data.m_itemCode);
+    m_strItemName = p.m_data.m_itemName;
+    m_strMarketCode = WithoutTrailingBlanks(RecordMarket(p));
+    m_strMarketTask = WithoutTrailingBlanks(RecordMarketTask(p));
+    m_strCodeGubun = WithoutTrailingBlanks(RecordGubun(p));
+    m_nStatusValue = RecordStatusValue(p);
+    m_bShowDataTrace = p.m_event.m_dataTraceWindow;
+    m_bShowDataWatch = p.m_event.m_dataWatchWindow;
+    m_bShowDataGrid = p.m_event.m_dataGridWindow;
+    if (m_pBasicBlock) {
+        m_pBasicBlock->SetFXBuySellType(EnFXBuySellType(p.m_data.m_buySellType));
+        m_pBasicBlock->Set1TickBSImpType(EnFXBuySellType(p.m_data.m_tickBuySellType));
+    }
+    if (m_pParentMger) {
+        m_pParentMger->SetFrameSync(p.m_frame.m_frameSync);
+        m_pParentMger->SetQuoteWndSwitch(RecordQuoteWndFlag(p));
+    }
 
-        if (m_pBlockChain && m_pBasicBlock) {
-            const int scrollQuote = m_pBasicBlock->IsExistScrollQuote();
-            // Over panes this window built from a status of the same setting, with nothing
-            // applied to a pane and no pane emptied since, a damaged file leaves the chart as
-            // it stands: what was drawn or changed on it since stays (building the panes
-            // again from the setting dropped it), and the panes are what that build gave.
-            const bool standing = damaged && !m_statusBuildImage.isEmpty() && m_statusBuildCount == PaneBuildCount()
-                                  && SettingImage(p, m_statusBuildImage.size()) == m_statusBuildImage;
-            if (!standing) {
-                m_pBlockChain->ChangeChtGlobalProperty(&p, 0, 1, -1);
-                m_statusBuildImage = SettingImage(p, m_statusBuildImage.size());
-            }
-            m_statusBuildCount = PaneBuildCount();
-            if (m_nLastViewSize >= 0)
-                m_pBasicBlock->SetPacketViewSize(m_nLastViewSize);
-            ChangeToolTipSkin();
-            if (scrollQuote == 1 && m_pBasicBlock->IsExistScrollQuote() != scrollQuote && m_pParentMger)
-                m_pParentMger->ChangeShowQuoteWnd(0);
-        }
-        if (m_bShowDataTrace == 1)
-            CreateDataTraceDlg();
+    if (!IsValidPeriodType(period)) {
+        // A damaged record's period indexes nothing: its counts and view are not taken.
+        qCWarning(lcChartHost) << "chart status with the period type" << period << "outside 0-8";
+    } else if (period < PERIOD_INTRADAY_COUNT && RecordTodayOnly(p) == 1) {
+        // Today's data alone was asked for that day; a later start asks for the usual count.
+        m_bTodayOnly = 0;
+        m_nReqTotCount = GetDefTotCount(period);
+        RecordTodayOnly(p) = 0;
     } else {
-        // The workspace's setting stands as it is; the request follows the window's item.
+        m_nReqTotCount = p.m_data.m_totalCount;
+        m_CommRequest.nTot[period] = m_CommRequest.nTotUser[period] = m_nReqTotCount;
+    }
+    if (p.m_data.m_viewCount > 0) {
+        m_nLastViewSize = p.m_data.m_viewCount;
+        if (IsValidPeriodType(period))
+            m_CommRequest.nView[period] = m_CommRequest.nViewUser[period] = m_nLastViewSize;
+    }
+    if (RecordPriceKind(p) == kPriceKindCycle) {
+        const int cycles = p.m_data.m_cyclePeriodCount <= 0 ? 2 : p.m_data.m_cyclePeriodCount;
+        if (period >= 4)
+            SetDailyCycleCount(cycles);
+        else
+            SetIntradayCycleCount(cycles);
+    }
+    m_nToolOption = RecordToolOption(p);
+    if (m_nLastViewSize >= 0 && m_pBasicBlock)
+        m_pBasicBlock->SetPacketViewSize(m_nLastViewSize);
+    for (int i = 0; i < PERIOD_COUNT; ++i)
+        m_arPeriodValue[i] = p.m_data.m_periodValues[size_t(i)];
+    m_nGMTIndex = RecordGMTIndex(p);
+
+    if (m_pBlockChain && m_pBasicBlock) {
+        const int scrollQuote = m_pBasicBlock->IsExistScrollQuote();
+        // Over panes this window built from a status of the same setting, with nothing
+        // applied to a pane and no pane emptied since, a damaged file leaves the chart as
+        // it stands: what was drawn or changed on it since stays (building the panes
+        // again from the setting dropped it), and the panes are what that build gave.
+        const bool standing = damaged && !m_statusBuildImage.isEmpty() && m_statusBuildCount == PaneBuildCount()
+                              && SettingImage(p, m_statusBuildImage.size()) == m_statusBuildImage;
+        if (!standing) {
+            m_pBlockChain->ChangeChtGlobalProperty(&p, 0, 1, -1);
+            m_statusBuildImage = SettingImage(p, m_statusBuildImage.size());
+        }
+        m_statusBuildCount = PaneBuildCount();
+        if (m_nLastViewSize >= 0)
+            m_pBasicBlock->SetPacketViewSize(m_nLastViewSize);
+        ChangeToolTipSkin();
+        if (scrollQuote == 1 && m_pBasicBlock->IsExistScrollQuote() != scrollQuote && m_pParentMger)
+            m_pParentMger->ChangeShowQuoteWnd(0);
+    }
+    if (m_bShowDataTrace == 1)
+        CreateDataTraceDlg();
+    if (m_bWorkspacePropMode) {
+        // The request follows the item the setting gave the window.
         m_CommRequest.strCode = m_strItemCode;
         m_CommRequest.strName = m_strItemName;
         if (!m_strMarketCode.isEmpty())

@@ -34,6 +34,7 @@ TEST_F(GraphSettings, ANewControlAnswersItsDefaults)
         {"navigation", [&] { return graph.GetChartNavigate(); }, 1},
         {"each period", [&] { return graph.IsEachPeriodProperty(); }, 0},
         {"changed", [&] { return graph.IsChangedChartProperty(0); }, 0},
+        {"changed, asking the frames: none", [&] { return graph.IsChangedChartProperty(1); }, -1},
         {"compare top bar", [&] { return graph.IsShowCompareTopBar(); }, 0},
         {"current time", [&] { return graph.GetCurrentDateTime(); }, DBL_MAX},
         {"matched time", [&] { return graph.GetOrgCurrentDateTime(); }, DBL_MAX},
@@ -42,6 +43,10 @@ TEST_F(GraphSettings, ANewControlAnswersItsDefaults)
         SCOPED_TRACE(c.what);
         EXPECT_EQ(c.read(), c.expected);
     }
+    // A mark set by the host answers before the frames are asked.
+    graph.SetChangedChartProperty(2);
+    EXPECT_EQ(graph.IsChangedChartProperty(1), 2);
+    graph.SetChangedChartProperty(0);
     EXPECT_TRUE(graph.GetOnlyChartRect().IsRectEmpty());
     EXPECT_EQ(graph.GetTaskBar(), nullptr);
     EXPECT_TRUE(graph.GetPathChtUser().isEmpty());

@@ -3,6 +3,8 @@
 // last status, a workspace's frame waits for the workspace's setting.
 #include "StatusHost.h"
 
+#include "ChartDialogs/RecordFields.h"
+
 namespace startup_tests {
 
 using StartupProperty = StatusHost;
@@ -83,9 +85,10 @@ TEST_F(StartupProperty, AWorkspacesEventRulesReachTheMainPaneOfAChartControlsFra
         frame->SetFrameIndex(3);
         CChartWnd& window = *frame->GetChartWindow();
         CBasicBlock& pane = *window.GetBasicBlock();
+        // The item the window showed before the workspace's setting came.
         tagCommRequest item;
-        item.strCode = QStringLiteral("005930");
-        item.strName = QStringLiteral("VIC");
+        item.strCode = QStringLiteral("000660");
+        item.strName = QStringLiteral("OLD");
         item.nMarket = 1001;
         item.nPeriodType = 2;
         window.SetCommRequest(item, 0);
@@ -94,8 +97,11 @@ TEST_F(StartupProperty, AWorkspacesEventRulesReachTheMainPaneOfAChartControlsFra
         old.nEventKind = 70;
         pane.AddEventHistoryData(old);
 
-        // The workspace's setting: watch from 09:30 to 15:00, notices as alarms.
+        // The workspace's setting: its item, watched from 09:30 to 15:00, notices as alarms.
         CProperty_BASE& setting = *window.GetChartProperty();
+        setting.m_data.m_itemCode = QStringLiteral("005930");
+        setting.m_data.m_itemName = QStringLiteral("VIC");
+        chart_record::MarketCode(setting) = QStringLiteral("1001");
         setting.m_data.m_periodType = 2;
         setting.m_eventHistoryOrder = 2;
         CProperty_BASE::CProperty_EVENT_ELEMENT start;
@@ -112,8 +118,9 @@ TEST_F(StartupProperty, AWorkspacesEventRulesReachTheMainPaneOfAChartControlsFra
         window.LoadChartStatus(0, 0, 1, 0);
 
         ASSERT_EQ(pane.GetEventHistorySize(), chart ? 2 : 0);
-        // The request follows the window's item.
+        // The setting is applied in this mode too: the request follows the item it gives.
         EXPECT_EQ(window.CommRequest().strCode, QStringLiteral("005930"));
+        EXPECT_EQ(window.CommRequest().strName, QStringLiteral("VIC"));
         if (!chart)
             continue;
         const tagEventHistoryInfo rule = pane.GetEventHistoryData(0);

@@ -174,6 +174,10 @@ void CShChart::InitTypeLibrary()
               "Recolours every frame's chart");
     AddMethod("SetSkinColor", "(nColour, nStyle, nSlot)", "iii", &CShChart::fnSetSkinColor,
               "Sets one colour or style slot of every frame's chart");
+    AddMethod("CopyFrameSettings", "()", "", &CShChart::fnCopyFrameSettings,
+              "Every other frame takes the focused frame's whole setting");
+    AddMethod("SaveDrawings", "()", "", &CShChart::fnSaveDrawings,
+              "Writes the focused frame's drawings to its item's drawing file now");
     AddMethod("SetBlockRatio", "(nBlock, dTop, dBottom)", "idd", &CShChart::fnSetBlockRatio,
               "Places a pane of the focused chart frame between two fractions of the chart's height");
     AddMethod("SetYScaleRatio", "(nBlock, dRatio)", "id", &CShChart::fnSetYScaleRatio,

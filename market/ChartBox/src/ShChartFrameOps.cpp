@@ -1,6 +1,7 @@
 // What a form script can do to the chart control's frames as a whole: add a frame showing
 // the focused one's item, tick or clear every frame's link box, make the linked frames follow
-// the focused one in one respect, and recolour every frame's chart.
+// the focused one in one respect, recolour every frame's chart, copy the focused frame's
+// setting to the others and write its drawings out.
 #include "ChartBox/ShChart.h"
 
 #include "ChartBoxLog.h"
@@ -89,4 +90,30 @@ int CShChart::fnSetSkinColor(void* args, const QString& format, void*& result)
     // Read back from the chart first, applied at once and drawn.
     m_pChart->ChangeSkinColors(colour, values.value(1).toInt(), slot, 1, 1, 1);
     return 1;
+}
+
+int CShChart::fnCopyFrameSettings(void* args, const QString& format, void*& result)
+{
+    if (!m_pChart)
+        return 0;
+    const int focused = m_pChart->GetCurrentChartID();
+    // The frame's own record, refreshed from what it shows (with its event rules); the frames
+    // given it take copies.
+    CProperty_BASE* setting = m_pChart->GetChartGlobalProperty(focused, 1, 1);
+    if (!setting)
+        return 0;
+    for (int i = 0; i < m_pChart->GetChartFrameSize(); ++i)
+        if (const int id = m_pChart->GetChartID(i); id != focused)
+            m_pChart->ChangeChartGlobalProperty(id, setting);
+    return 1;
+}
+
+int CShChart::fnSaveDrawings(void* args, const QString& format, void*& result)
+{
+    if (!m_pChart)
+        return 0;
+    // Unchanged (no drawing on the focused frame, nothing marked) or no frame: nothing to write.
+    if (m_pChart->IsChangedChartProperty(1) <= 0)
+        return 0;
+    return m_pChart->SaveAutoAnalList(m_pChart->GetCurrentChartID()).isEmpty() ? 0 : 1;
 }

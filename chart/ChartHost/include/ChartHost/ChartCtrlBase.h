@@ -473,7 +473,9 @@ public:
     void SetTaskBarFormResize(int resize) { m_bTaskBarFormResize = resize; }
     void SetShowCompareTopBar(int show) { m_bShowCompareTopBar = show; }
     int IsShowCompareTopBar() { return m_bShowCompareTopBar; }
-    int IsChangedChartProperty(int) { return m_bChangedChartProperty; }
+    // The changed flag; with askFrame, an unmarked control answers whether its focused frame
+    // holds drawings (1 or 0; -1 without frames).
+    int IsChangedChartProperty(int askFrame);
     void SetChangedChartProperty(int changed) { m_bChangedChartProperty = changed; }
     void SetLinkFormMenu(int link) { m_bLinkFormMenu = link; }
     int IsLinkFormMenu() const { return m_bLinkFormMenu; }

@@ -257,6 +257,13 @@ public:
     // SetSkinColor(colour, style, slot): every frame's chart recoloured and drawn.
     int fnSetSkinColors(void* args, const QString& format, void*& result);
     int fnSetSkinColor(void* args, const QString& format, void*& result);
+    // CopyFrameSettings(): every other frame takes the focused frame's whole setting (item,
+    // period, panes, objects, colours) and shows it on the data it holds.
+    int fnCopyFrameSettings(void* args, const QString& format, void*& result);
+    // SaveDrawings(): when the chart changed (the focused frame holds drawings), the focused
+    // frame's drawings are written at once to its item's drawing file, where another chart of
+    // the item finds them.
+    int fnSaveDrawings(void* args, const QString& format, void*& result);
 
     // ---- sheet mode (ShChartSheets.cpp)
     // 0 a chart control (the default), 1 the box's own sheets. Read when the box is created.
