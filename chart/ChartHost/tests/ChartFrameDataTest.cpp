@@ -1,6 +1,7 @@
 // The host's direct data operations through a real chart control down to the frame's chart
 // window, its main pane and its chart area.
 #include "ChartManager.h"
+#include "ChartTitleBar.h"
 #include "ChartWnd.h"
 #include "ControlFixture.h"
 
@@ -94,6 +95,23 @@ TEST_F(ChartFrameData, ValuesTheHostSetsReachTheFrameAndItsPane)
     wnd->InitCalcChart(0, 120, 120, 0);
     EXPECT_EQ(ctrl->SetPacketViewSize(kFrame, 200), 120);
     EXPECT_EQ(ctrl->GetPacketViewSize(kFrame), 200);
+}
+
+// A warning for a frame shows on its title bar (its own text beside the title); another id
+// changes no frame.
+TEST_F(ChartFrameData, AWarningGoesOntoTheTitleBarOfItsFrameOnly)
+{
+    auto* manager = dynamic_cast<CChartManager*>(static_cast<CChartCtrl*>(ctrl)->GetChartManger(kFrame));
+    ASSERT_TRUE(manager && manager->GetTitleBar());
+    CChartTitleBar* bar = manager->GetTitleBar();
+    auto* chart = static_cast<CChartCtrl*>(ctrl);
+    const QString warning = QStringLiteral("시세지연");
+    chart->SetWarningStatusOnTitlebar(kFrame + 7, warning);
+    EXPECT_TRUE(bar->GetWarningText().isEmpty());
+    chart->SetWarningStatusOnTitlebar(kFrame, warning);
+    EXPECT_EQ(bar->GetWarningText(), warning);
+    chart->SetWarningStatusOnTitlebar(kFrame, QString());
+    EXPECT_TRUE(bar->GetWarningText().isEmpty());
 }
 
 TEST_F(ChartFrameData, APeriodTypeOutsideTheNineIsIgnoredAndLogged)

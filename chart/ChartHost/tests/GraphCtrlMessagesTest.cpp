@@ -78,6 +78,39 @@ TEST_F(GraphCtrlMessages, TheHostChannelAndItsOtherName)
     EXPECT_EQ(ChartHostWParam(-1, 6), WPARAM(0xFFFF0006));
 }
 
+// The host is looked up at each notice: a control moved under another window tells that
+// window, and a control without a parent tells nobody.
+TEST_F(GraphCtrlMessages, NoticesGoToTheParentOfTheMoment)
+{
+    CChartCtrl* chart = MakeChart();
+    ASSERT_TRUE(chart);
+    chart->InitChartCtrl(0);
+    auto marketObject = [&] {
+        // Data event 35 for frame 100 passes its value on as notice 37.
+        ::SendMessage(chart->GetChartHandle(), WM_CHART_DATA_EVENT, (WPARAM(35) << 16) | 100, 7);
+    };
+    host.notices.clear();
+    marketObject();
+    ASSERT_EQ(host.notices.size(), 1);
+    EXPECT_EQ(host.notices[0].code, 37);
+
+    HostWindow other;
+    chart->setParent(&other);
+    host.notices.clear();
+    marketObject();
+    EXPECT_TRUE(host.notices.isEmpty());
+    ASSERT_EQ(other.notices.size(), 1);
+    EXPECT_EQ(other.notices[0].frameId, 100);
+    EXPECT_EQ(other.notices[0].lParam, 7);
+
+    chart->setParent(nullptr);
+    other.notices.clear();
+    marketObject();
+    EXPECT_TRUE(other.notices.isEmpty());
+    EXPECT_TRUE(host.notices.isEmpty());
+    chart->setParent(&host);
+}
+
 TEST_F(GraphCtrlMessages, TheGraphControlAnswersZeroToWhatOnlyTheChartControlHandles)
 {
     CChartCtrl* chart = MakeChart();

@@ -433,6 +433,8 @@ public:
     // alone for a negative value).
     virtual void SetCodePeriodValue(const QString& code, const QString& title, int period, int value) {}
     virtual void SetEventObserveStatus(int status) {}
+    // The title bar shows the text as its warning (empty: none) and repaints.
+    virtual void ShowWarningStatus(const QString& text) {}
 
     // ===== Layout. The frame keeps the tile the control last gave it (client coordinates
     // of the control) and its place as fractions of the control's client area.
