@@ -19,7 +19,6 @@
 
 #include "platform/Sound.h"
 
-#include <QRegion>
 
 namespace chart_host_events {
 
@@ -178,8 +177,8 @@ template <class Interface> void CChartCtrlBase<Interface>::DisplayUserMessage(co
 {
     // Every message also goes to the log, shown or not.
     qCWarning(lcChartHost).noquote() << text;
-    // A control nobody can see shows nothing.
-    if (!isVisible() || visibleRegion().isEmpty() || width() <= 0 || height() <= 0)
+    // A control nobody can see shows nothing; its frames covering it do not hide it.
+    if (!OwnerCanBeSeen(this))
         return;
     if (!EnsureTimedMessageWindow(m_pMessageDlg, this))
         return;

@@ -1165,6 +1165,10 @@ public:
     int PreTranslateKeyMessage(MSG* message);
     // ChartFrameWindow: the focused frame's key from the control.
     void DoTranslateMessage(MSG* message) override;
+    // ChartFrameWindow: the bar under the data tool tip, and the forced text tip.
+    int GetTooltipIndex(int exact) override;
+    double GetTooltipDate(int exact) override;
+    int SetForceTextTooltip() override;
     // A scroll code and position for the chart area; a linked frame of a synchronised
     // control tells the control (ChartWndViewSync.cpp). 0.
     LRESULT OnChartHScroll(WPARAM code, LPARAM position);

@@ -114,6 +114,30 @@ TEST_F(ChartFrameData, AWarningGoesOntoTheTitleBarOfItsFrameOnly)
     EXPECT_TRUE(bar->GetWarningText().isEmpty());
 }
 
+// The bar the pane names under the pointer (its request 10) is what the host reads back as
+// the tool tip's bar, exact or one before; a frame id no frame has gives the no-frame values.
+TEST_F(ChartFrameData, TheToolTipsBarAndItsDateComeFromTheFramesWindow)
+{
+    ASSERT_NE(wnd, nullptr);
+    AddBars(10);
+    EXPECT_EQ(ctrl->GetTooltipIndex(kFrame, 1), -1);
+    EXPECT_EQ(ctrl->GetTooltipDate(kFrame, 1), DBL_MAX);
+    wnd->OnChartPaneRequest(10, 4);
+    EXPECT_EQ(ctrl->GetTooltipIndex(kFrame, 1), 4);
+    EXPECT_EQ(ctrl->GetTooltipIndex(kFrame, 0), 3);
+    EXPECT_EQ(ctrl->GetTooltipDate(kFrame, 1), 20250105.0);
+    EXPECT_EQ(ctrl->GetTooltipDate(kFrame, 0), 20250104.0);
+    EXPECT_EQ(ctrl->SetForceTextTooltip(kFrame), 1);
+    // The pointer left the bars.
+    wnd->OnChartPaneRequest(10, -1);
+    EXPECT_EQ(ctrl->GetTooltipIndex(kFrame, 1), -1);
+    for (const int other : {kFrame + 5, -1}) {
+        EXPECT_EQ(ctrl->GetTooltipIndex(other, 1), -1);
+        EXPECT_EQ(ctrl->GetTooltipDate(other, 1), DBL_MAX);
+        EXPECT_EQ(ctrl->SetForceTextTooltip(other), 0);
+    }
+}
+
 TEST_F(ChartFrameData, APeriodTypeOutsideTheNineIsIgnoredAndLogged)
 {
     ASSERT_NE(wnd, nullptr);

@@ -4,9 +4,12 @@
 
 #include "ChartCtrlMessageMap.h"
 
+#include "ChartDialogs/MessageDlg.h"
+
 #include "platform/WinMessages.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 
 #include <vector>
@@ -166,6 +169,41 @@ TEST_F(GraphCtrlMessages, ATimedMessageReachesTheUserThroughEitherControl)
     EXPECT_EQ(warnings.texts.count(QString::fromStdU16String(text)), 2);
     // No text: nothing to show.
     EXPECT_EQ(::SendMessage(graph->GetChartHandle(), WM_CHART_USER_MESSAGE, 1500, 0), -1);
+}
+
+// A control whose frames cover it whole still shows its message over them; a control that
+// cannot be seen (hidden, or moved out of its window) shows none.
+TEST_F(GraphCtrlMessages, AControlCoveredByItsFramesShowsItsMessageOverThem)
+{
+    host.resize(400, 300);
+    host.show();
+    CChartCtrl* chart = MakeChart();
+    ASSERT_TRUE(chart);
+    chart->setGeometry(0, 0, 400, 300);
+    chart->show();
+    QWidget cover(chart);
+    cover.setAutoFillBackground(true);
+    cover.setGeometry(chart->rect());
+    cover.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    const auto shown = [chart]() -> QString {
+        for (CMessageDlg* message : chart->findChildren<CMessageDlg*>())
+            if (message->isVisible())
+                return message->GetMessage();
+        return QString();
+    };
+    chart->DisplayUserMessage(QStringLiteral("이미 존재하는 종목입니다"), 1000);
+    EXPECT_EQ(shown(), QStringLiteral("이미 존재하는 종목입니다"));
+    chart->DisplayUserMessage(QString(), 1000);
+    EXPECT_EQ(shown(), QString());
+
+    chart->move(1000, 1000);
+    chart->DisplayUserMessage(QStringLiteral("A"), 1000);
+    EXPECT_EQ(shown(), QString());
+    chart->move(0, 0);
+    chart->hide();
+    chart->DisplayUserMessage(QStringLiteral("B"), 1000);
+    EXPECT_EQ(shown(), QString());
 }
 
 } // namespace

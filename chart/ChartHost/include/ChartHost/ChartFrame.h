@@ -274,6 +274,12 @@ public:
     virtual int GetSystemChartObj(int kind, const QString& name) { return 0; }
     // A key-down message the control hands to the focused frame's window: its key table.
     virtual void DoTranslateMessage(MSG* message) {}
+    // The bar under the data tool tip: its record index (one less unless exact is 1; -1
+    // with none) and that record's date-time (DBL_MAX with none).
+    virtual int GetTooltipIndex(int exact) { return -1; }
+    virtual double GetTooltipDate(int exact) { return DBL_MAX; }
+    // The chart area's text tip shown at once, the data tool-tip window hidden first: 1.
+    virtual int SetForceTextTooltip() { return 0; }
 
     // ===== Objects and tools through the control. The bodies below stand until the frame
     // window brings its own.
