@@ -102,14 +102,13 @@ template <class Interface> LRESULT CChartCtrlBase<Interface>::OnChartObsEvent(WP
             }
             ChartFrame* frame = m_arChartManager[rule.nChartIndex];
             ChartFrameWindow* window = frame ? frame->GetChartWnd() : nullptr;
-            CBasicBlock* pane = window ? window->GetBasicBlock() : nullptr;
-            if (!pane)
+            if (!window)
                 continue;
             frame->SetEventObserveStatus(1);
             // The pane names its frame in the notices it sends.
-            pane->SetChartFrameName(frame->GetChartTitle());
-            pane->SetEventHistoryOrder(set->nEventOrder);
-            pane->AddEventHistoryData(rule);
+            window->SetChartFrameName(frame->GetChartTitle());
+            window->SetEventHistoryOrder(set->nEventOrder);
+            window->AddEventHistoryData(rule);
             if (auto* widget = dynamic_cast<QWidget*>(window))
                 ::SendMessage(WindowFromObject(widget), WM_SIZE, 0, 0x10001);
         }
@@ -140,13 +139,10 @@ template <class Interface> LRESULT CChartCtrlBase<Interface>::OnChartObsEvent(WP
         if (!window)
             continue;
         m_pEventBar->AddFrameName(frame->GetChartTitle());
-        CBasicBlock* pane = window->GetBasicBlock();
-        if (!pane)
-            continue;
         if (i == 0)
-            set.nEventOrder = pane->GetEventHistoryOrder();
-        for (int k = 0; k < pane->GetEventHistorySize(); ++k) {
-            tagEventHistoryInfo rule = pane->GetEventHistoryData(k);
+            set.nEventOrder = window->GetEventHistoryOrder();
+        for (int k = 0; k < window->GetEventHistorySize(); ++k) {
+            tagEventHistoryInfo rule = window->GetEventHistoryData(k);
             rule.nChartIndex = i;
             set.arEventHistory.append(rule);
         }

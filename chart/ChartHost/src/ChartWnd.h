@@ -1452,6 +1452,7 @@ public:
     tagEventHistoryInfo GetEventHistoryData(int index) override;
     void SetEventHistoryOrder(int order) override;
     void AddEventHistoryData(const tagEventHistoryInfo& rule) override;
+    void SetChartFrameName(const QString& title) override;
     // "<name>.sap" of the save folder: a chart without drawings leaves none; a read
     // replaces the drawings (a missing file leaves the chart without any).
     void SaveANALToolsFile(const QString& strName) override;

@@ -133,3 +133,9 @@ void CChartWnd::AddEventHistoryData(const tagEventHistoryInfo& rule)
     if (m_pBasicBlock)
         m_pBasicBlock->AddEventHistoryData(rule);
 }
+
+void CChartWnd::SetChartFrameName(const QString& title)
+{
+    if (m_pBasicBlock)
+        m_pBasicBlock->SetChartFrameName(title);
+}

@@ -357,6 +357,8 @@ public:
     virtual tagEventHistoryInfo GetEventHistoryData(int index) { return tagEventHistoryInfo(); }
     virtual void SetEventHistoryOrder(int order) {}
     virtual void AddEventHistoryData(const tagEventHistoryInfo& rule) {}
+    // The frame's title as the main pane names its frame in the notices of fired rules.
+    virtual void SetChartFrameName(const QString& title) {}
     // Removes the user's template of that name; 1 when it was removed.
     virtual int DeleteChartTempl(const QString& name) { return 0; }
     // The drawings written to / read from the save folder's "<name>.sap" (a read replaces
