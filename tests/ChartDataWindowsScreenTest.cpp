@@ -9,11 +9,18 @@
 #include "TestInstall.h"
 
 #include "ChartDialogs/DataGridDlg.h"
+#include "ChartDialogs/DataWatchDlg.h"
+#include "ChartDialogs/PropertyBASE.h"
 #include "ChartKernel/ChartMessages.h"
+#include "ChartKernel/PacketMemory.h"
+#include "ChartPaint/BasicBlock.h"
+#include "platform/MessageBox.h"
+#include "platform/WinStyles.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -90,6 +97,139 @@ TEST(ChartData, GridShownByTheChartWindowSavesTheBarsNewestFirst)
     EXPECT_EQ(::SendMessage(s.chartWnd, WM_CHART_DATAGRID_UPDATE, WPARAM(-1), 0), 1);
     s.window->ChangeShowDataGridDlg(1);
     EXPECT_TRUE(grid->isVisible());
+}
+
+// The trader opens the data grid from the chart's menu, turns on its edit mode with the
+// strip's pencil, and adds a bar with the panel's "추가" (the warning answered OK) and
+// "적용": the chart gets a bar after its newest and the grid a row on top. Closed with its
+// strip's close button and opened again from the menu, the grid comes back in edit mode, and
+// the chart's settings record holds the mode.
+TEST(ChartData, TheGridsEditPanelAddsABarAndTheEditModeOutlivesAClose)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    const auto openFromMenu = [&] { ::SendMessage(s.chartWnd, WM_COMMAND, 32818, 0); }; // "데이터그리드"
+    const auto clickStrip = [](CDataGridDlg* grid, int button) {
+        QTest::mouseClick(grid, Qt::LeftButton, Qt::NoModifier, grid->ButtonRect(button).center());
+    };
+    openFromMenu();
+    CDataGridDlg* grid = s.widget->findChild<CDataGridDlg*>();
+    ASSERT_TRUE(grid && grid->isVisible()) << "the menu showed no grid";
+    ASSERT_EQ(grid->IsEditDataViewMode(), 0);
+    clickStrip(grid, CDataGridDlg::BTN_EDIT);
+    ASSERT_EQ(grid->IsEditDataViewMode(), 1);
+    ASSERT_TRUE(grid->ApplyButton()->isVisible() && grid->AddButton()->isVisible()) << "no edit panel";
+
+    const CPacketMemory* bars = s.pane->GetPacket(0);
+    ASSERT_TRUE(bars);
+    const int before = bars->GetPacketSize();
+    const double newest = bars->GetValue(PDT_DATETIME, before - 1);
+    QStringList asked;
+    const MessageBoxHook previous = SetMessageBoxHook([&](QWidget*, const QString& text, const QString& caption, UINT) {
+        asked << caption + QLatin1Char(':') + text;
+        return IDOK;
+    });
+    QTest::mouseClick(grid->AddButton(), Qt::LeftButton);
+    SetMessageBoxHook(previous);
+    ASSERT_EQ(asked.size(), 1) << "추가 asked nothing";
+    EXPECT_EQ(asked[0], QStringLiteral("경고:리얼 데이터 수신이 중지 됩니다 계속 진행하시겠습니까?"));
+    QTest::mouseClick(grid->ApplyButton(), Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&] { return s.pane->GetPacket(0) && s.pane->GetPacket(0)->GetPacketSize() == before + 1; }))
+        << "적용 gave the chart no bar";
+    bars = s.pane->GetPacket(0);
+    EXPECT_GT(bars->GetValue(PDT_DATETIME, before), newest) << "the added bar follows the newest";
+
+    clickStrip(grid, CDataGridDlg::BTN_CLOSE);
+    ASSERT_TRUE(WaitUntil([&] { return !grid->isVisible(); })) << "the close button left the grid";
+    openFromMenu();
+    ASSERT_TRUE(grid->isVisible());
+    EXPECT_EQ(grid->IsEditDataViewMode(), 1) << "the grid came back in view mode";
+    EXPECT_TRUE(grid->ApplyButton()->isVisible());
+    EXPECT_EQ(s.window->GetChartGlobalProperty(1, 0)->m_event.m_gridEditMode, 1);
+}
+
+// With the grid open its current row follows the bar under the mouse; after the strip's
+// "데이터 고정" it stays where it is while the mouse moves and follows a click instead.
+TEST(ChartData, TheGridsCurrentRowFollowsTheMouseOrWithTheFixedRowTheClicks)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    ::SendMessage(s.chartWnd, WM_COMMAND, 32818, 0); // "데이터그리드"
+    CDataGridDlg* grid = s.widget->findChild<CDataGridDlg*>();
+    ASSERT_TRUE(grid && grid->isVisible());
+    const CRect region = s.pane->GetBasicBlockRegion();
+    const QPoint left(region.left + region.Width() / 4, region.top + region.Height() / 2);
+    const QPoint right(region.left + region.Width() * 3 / 4, region.top + region.Height() / 2);
+    // The date of the current row and of the bar under a point, as digits.
+    const auto rowDate = [&] {
+        const int row = grid->m_nCurrentPosIndex;
+        return row >= 0 && row < grid->m_arrRows.size() ? grid->m_arrRows.at(row).section(u'@', 0, 0).remove(u'/')
+                                                        : QString();
+    };
+    const auto barDate = [&](QPoint at) {
+        const int index = s.pane->GetCurrentPosIndex(CPoint(at.x(), at.y()), 0);
+        const CPacketMemory* bars = s.pane->GetPacket(0);
+        return bars && index >= 0 && index < bars->GetPacketSize()
+                   ? QString::number(qint64(bars->GetValue(PDT_DATETIME, index)))
+                   : QStringLiteral("(no bar)");
+    };
+    ASSERT_NE(barDate(left), barDate(right));
+
+    QTest::mouseMove(s.widget, left);
+    EXPECT_EQ(rowDate(), barDate(left)) << "the row does not follow the mouse";
+    QTest::mouseMove(s.widget, right);
+    EXPECT_EQ(rowDate(), barDate(right));
+
+    QTest::mouseClick(grid, Qt::LeftButton, Qt::NoModifier, grid->ButtonRect(CDataGridDlg::BTN_FIX).center());
+    ASSERT_EQ(grid->IsFixDataViewPos(), 1);
+    QTest::mouseMove(s.widget, left);
+    EXPECT_EQ(rowDate(), barDate(right)) << "the fixed row followed the mouse";
+    QTest::mouseClick(s.widget, Qt::LeftButton, Qt::NoModifier, left);
+    EXPECT_EQ(rowDate(), barDate(left)) << "the fixed row did not follow the click";
+}
+
+// "기본수치조회창" from the chart's menu: the watch stands at the top-left corner of the chart
+// area with the item and period in its caption; the trader makes it taller at its bottom
+// edge and moves the mouse over the chart, where it stays; its close box hides it and turns
+// the chart's watch off, and the menu shows it again.
+TEST(ChartData, TheWatchOpensAtTheChartsCornerIsSizedAtItsEdgeAndClosesWithItsBox)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    ::SendMessage(s.chartWnd, WM_COMMAND, 32905, 0); // "기본수치조회창"
+    CDataWatchDlg* watch = s.widget->findChild<CDataWatchDlg*>();
+    ASSERT_TRUE(watch && watch->isVisible()) << "the menu showed no watch";
+    const CRect region = s.pane->GetBasicBlockRegion();
+    EXPECT_EQ(watch->pos(), s.widget->mapToGlobal(QPoint(0, region.top)) + QPoint(region.left, 0));
+    EXPECT_TRUE(watch->Caption().endsWith(QStringLiteral("(1일)"))) << watch->Caption().toStdString();
+    EXPECT_GT(watch->m_arrItemName.size(), 1) << "no values of the chart";
+
+    const QRect before = watch->geometry();
+    const QPoint edge(watch->width() / 2, watch->height() - 2);
+    ASSERT_EQ(watch->OnNcHitTest(edge), HTBOTTOM);
+    QTest::mousePress(watch, Qt::LeftButton, Qt::NoModifier, edge);
+    QTest::mouseMove(watch, edge + QPoint(0, 40));
+    QTest::mouseRelease(watch, Qt::LeftButton, Qt::NoModifier, edge + QPoint(0, 40));
+    EXPECT_EQ(watch->geometry(), before.adjusted(0, 0, 0, 40)) << "the bottom edge did not size the watch";
+    const QRect sized = watch->geometry();
+    QTest::mouseMove(s.widget, QPoint(region.left + region.Width() * 3 / 4, region.top + region.Height() / 2));
+    EXPECT_EQ(watch->geometry(), sized) << "the watch followed the mouse";
+
+    const QRect box = watch->CloseBoxRect();
+    QTest::mouseClick(watch, Qt::LeftButton, Qt::NoModifier, box.center());
+    ASSERT_TRUE(WaitUntil([&] { return !watch->isVisible(); })) << "the close box left the watch";
+    EXPECT_EQ(s.window->GetChartGlobalProperty(0, 0)->m_event.m_dataWatchWindow, 0);
+    ::SendMessage(s.chartWnd, WM_COMMAND, 32905, 0);
+    EXPECT_TRUE(watch->isVisible()) << "the menu did not show the watch again";
 }
 
 } // namespace

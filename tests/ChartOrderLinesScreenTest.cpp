@@ -180,6 +180,16 @@ CMessageDlg* ShownChartMessage(const OrderChart& chart)
     return nullptr;
 }
 
+// The lines that hold a position (fill kind not 0), in the chart's order.
+QList<CANALDraw*> PositionLines(const OrderChart& chart)
+{
+    QList<CANALDraw*> positions;
+    for (CANALDraw* line : OrderLines(chart))
+        if (line->m_nOrderChegyulKind != 0)
+            positions << line;
+    return positions;
+}
+
 bool FillAtTheDouble(OrderChart& chart, const QString& number, int quantity)
 {
     const QString done = QStringLiteral("OK fill %1 %2").arg(number).arg(quantity);
@@ -291,7 +301,12 @@ TEST(ChartOrderLines, AnAcceptedLineIsFilledWithATradeMarkAndGoesWhenNothingRema
     EXPECT_EQ(chart.price->GetReplySignalCount(), 1);
 
     ASSERT_TRUE(FillAtTheDouble(chart, number, 6));
-    EXPECT_TRUE(WaitUntil([&] { return OrderLines(chart).isEmpty(); }, 5000)) << "filled whole, the line goes";
+    EXPECT_TRUE(WaitUntil([&] { return LineOfOrder(chart, number) == nullptr; }, 5000)) << "filled whole, the line goes";
+    // Each fill holds a position of its own, shown as its line.
+    QList<int> held;
+    for (CANALDraw* position : PositionLines(chart))
+        held << Record(chart, position).nVolume;
+    EXPECT_EQ(held, (QList<int>{4, 6}));
     ASSERT_EQ(TradeMarks(chart).size(), 2);
     EXPECT_EQ(TradeMarks(chart).last().nFlag, 6);
     // Its marks stay when the chart loads its bars again.
@@ -527,4 +542,85 @@ TEST(ChartOrderLines, OrdersOpenBeforeTheChartOpensAreAcceptedLinesThatFollowThe
     EXPECT_TRUE(WaitUntil([&] { return !LineOfOrder(chart, second.number); }, 15000))
         << "cancelled on the ladder, gone from the chart";
     EXPECT_EQ(LineOfOrder(chart, first.number), line);
+}
+
+// An order filled whole leaves a position line at its fill's price ("[미결제]매수", the fill's
+// quantity). A double click on it opens "청산주문" with the fill's number, quantity and side;
+// its "청산주문" asks, and a sell of the quantity reaches the double. The liquidation's fill
+// closes the position: its line goes, while another fill's position stays.
+TEST(ChartOrderLines, AFilledOrderIsAPositionLineThatItsLiquidationDialogCloses)
+{
+    OrderChart chart;
+    ASSERT_TRUE(chart.Start()) << chart.Said().toStdString();
+    ASSERT_TRUE(chart.HoldMarketStill());
+    // Two orders filled whole: two positions, at their own prices.
+    const AcceptedOrder kept = PlaceAcceptedLine(chart, 3);
+    ASSERT_TRUE(kept.line);
+    ASSERT_TRUE(FillAtTheDouble(chart, kept.number, 10)) << chart.Said().toStdString();
+    const auto [price, number, line] = PlaceAcceptedLine(chart, 6);
+    ASSERT_TRUE(line);
+    ASSERT_TRUE(FillAtTheDouble(chart, number, 10)) << chart.Said().toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return OrderLines(chart).size() == 2 && PositionLines(chart).size() == 2; }, 5000))
+        << "not a position line for each fill: " << OrderLines(chart).size();
+    CANALDraw* position = PositionLines(chart).last();
+    const tagANALOrderInfo held = Record(chart, position);
+    EXPECT_EQ(held.nVolume, 10);
+    EXPECT_EQ(position->GetDataYValue(0), price) << "at the fill's price";
+    EXPECT_TRUE(DrawnLabel(chart, position).contains(QStringLiteral("[미결제]매수/"))) << DrawnLabel(chart, position).toStdString();
+
+    struct Shown {
+        bool opened = false;
+        QString caption, fill, quantity, side;
+    } shown;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* dialog = dynamic_cast<CAnalysisOrderPayoffDlg*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        watch.stop();
+        shown.opened = true;
+        shown.caption = dialog->windowTitle();
+        const auto text = [&](UINT id) {
+            QWidget* item = dialog->GetDlgItem(id);
+            if (auto* edit = qobject_cast<QLineEdit*>(item))
+                return edit->text();
+            return item ? item->property("text").toString() : QString();
+        };
+        shown.fill = text(order_payoff_ids::IDC_ACCEPT_KEY);
+        shown.quantity = text(order_payoff_ids::IDC_VOLUME);
+        shown.side = text(order_payoff_ids::IDC_SIDE);
+        if (auto* liquidate = qobject_cast<QPushButton*>(dialog->GetDlgItem(order_dialog_ids::IDC_ORDER_OK)))
+            QTest::mouseClick(liquidate, Qt::LeftButton);
+        else
+            dialog->OnOK();
+    });
+    watch.start(20);
+    chart.boxes.clear();
+    chart.NewOrderLines();
+    const QPoint on = OnTheLine(chart, price);
+    QTest::mousePress(chart.widget, Qt::LeftButton, Qt::NoModifier, on);
+    QTest::mouseRelease(chart.widget, Qt::LeftButton, Qt::NoModifier, on);
+    QTest::mouseDClick(chart.widget, Qt::LeftButton, Qt::NoModifier, on);
+    QTest::mouseRelease(chart.widget, Qt::LeftButton, Qt::NoModifier, on);
+    ASSERT_TRUE(shown.opened) << "the position line opened no liquidation dialog";
+    EXPECT_EQ(shown.caption, QStringLiteral("청산주문"));
+    EXPECT_EQ(shown.fill, number) << "the fill's number";
+    EXPECT_EQ(shown.quantity, QStringLiteral("10"));
+    EXPECT_EQ(shown.side, QStringLiteral("매매구분 - 매수 (전매)"));
+
+    const QStringList asked = Confirmations(chart.boxes);
+    ASSERT_EQ(asked.size(), 1) << chart.boxes.join(u'|').toStdString();
+    EXPECT_TRUE(asked[0].contains(QStringLiteral("Close the position: Sell VIC"))) << asked[0].toStdString();
+    QString said;
+    const QString liquidation = NewOrderNumber(chart, &said);
+    ASSERT_FALSE(liquidation.isEmpty()) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("side=sell qty=10"))) << said.toStdString();
+    // The double fills the liquidation (at the market: the chart has no quote of the sell
+    // side here), and the position's line goes with it.
+    EXPECT_TRUE(WaitUntil([&] { return chart.Said().contains(QStringLiteral("FILL %1 qty=10").arg(liquidation)); }, 5000))
+        << chart.Said().toStdString();
+    EXPECT_TRUE(WaitUntil([&] { return OrderLines(chart).size() == 1; }, 5000))
+        << "the closed position's line (or the liquidation's) stays: " << OrderLines(chart).size();
+    ASSERT_EQ(PositionLines(chart).size(), 1);
+    EXPECT_EQ(Record(chart, PositionLines(chart).first()).strAcceptKey, kept.number) << "the other position stays";
 }

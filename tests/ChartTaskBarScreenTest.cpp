@@ -9,6 +9,7 @@
 #include "SampleRunSupport.h"
 #include "SampleScreens.h"
 #include "TaskIndicaNames.h"
+#include "TaskSubItems.h"
 
 #include "ChartTaskAllBar.h"
 
@@ -16,6 +17,7 @@
 #include "ChartKernel/OutlookRecords.h"
 #include "ChartKernel/OutlookTLCtrl.h"
 #include "ChartPaint/BasicBlock.h"
+#include "RuntimeInterfaces/IApplication.h"
 
 #include <QApplication>
 #include <QDir>
@@ -276,4 +278,117 @@ TEST(ChartTaskBar, TheDetailButtonOpensTheListOfEveryItemUnderTheSearchBox)
         EXPECT_EQ(detail->text(), closedMark);
         EXPECT_EQ(bar->FolderControl()->y(), bar->SearchEdit()->geometry().bottom() + 1);
     }
+}
+
+// The task bar's "관심종목" folder shows the user's interest groups (the double's "관심종목"
+// and "Banks") when it opens; a click on an item shows that item in the chart with its
+// data; the folder opened again shows each group once.
+TEST(ChartTaskBar, TheWatchListFolderShowsTheInterestGroupsAndLoadsAClickedItem)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    CChartTaskAllBar* bar = static_cast<CChartCtrl*>(s.chart)->GetTaskBar();
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(WaitUntil([&] { return bar->isVisible() && bar->width() > 20; }));
+    COutlookTLCtrl* folders = bar->FolderControl();
+    const auto open = [&](int kind) {
+        const int folder = int(bar->GetTaskFolderList().indexOf(kind));
+        ASSERT_GE(folder, 0) << "the task bar has no folder " << kind;
+        folders->RecalcLayout();
+        QTest::mouseClick(folders, Qt::LeftButton, {}, folders->GetFolder(folder)->m_rcButton.ToQRect().center());
+        ASSERT_TRUE(WaitUntil([&] { return bar->GetCurFolderKind() == kind; })) << "folder " << kind << " did not open";
+    };
+    open(6);
+    if (HasFatalFailure())
+        return;
+    auto* page = dynamic_cast<CTaskSubItemConc*>(bar->PageOf(6));
+    ASSERT_TRUE(page);
+    QTreeWidget* tree = page->Tree();
+    const auto shown = [&] {
+        QStringList groups;
+        for (int g = 0; g < tree->topLevelItemCount(); ++g) {
+            QTreeWidgetItem* group = tree->topLevelItem(g);
+            QStringList codes;
+            for (int k = 0; k < group->childCount(); ++k)
+                codes << page->ItemCode(group->child(k));
+            groups << group->text(0) + QLatin1Char('[') + codes.join(u',') + QLatin1Char(']');
+        }
+        return groups.join(u';');
+    };
+    const QString expected = QStringLiteral("관심종목[VNM,FPT,VN30F2412];Banks[ACB,SSI]");
+    ASSERT_TRUE(WaitUntil([&] { return shown() == expected; })) << shown().toStdString();
+
+    QTreeWidgetItem* fpt = tree->topLevelItem(0)->child(1);
+    tree->topLevelItem(0)->setExpanded(true);
+    tree->scrollToItem(fpt);
+    ASSERT_TRUE(WaitUntil([&] { return !tree->visualItemRect(fpt).isEmpty(); }));
+    bar->grab().save(QDir::tempPath() + QStringLiteral("/chart-task-bar-watch-list.png"));
+    const int frameId = s.chart->GetChartID(0);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(fpt).center());
+    EXPECT_TRUE(WaitUntil([&] { return s.chart->GetChartCommInfoByID(frameId).strCode == QStringLiteral("FPT"); }))
+        << "the frame shows " << s.chart->GetChartCommInfoByID(frameId).strCode.toStdString();
+    EXPECT_TRUE(WaitUntil(
+        [&] { return s.pane->GetBaseCode() == QStringLiteral("FPT") && s.chart->GetPacketTotSize(frameId) > 0; }, 15000))
+        << "the chart did not get FPT's bars";
+    ChartFrame* frame = static_cast<CChartCtrl*>(s.chart)->GetChartManger(frameId);
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(frame->GetChartTitle().contains(QStringLiteral("FPT"))) << frame->GetChartTitle().toStdString();
+
+    open(1);
+    open(6);
+    if (HasFatalFailure())
+        return;
+    EXPECT_TRUE(WaitUntil([&] { return shown() == expected; })) << shown().toStdString();
+    QTest::qWait(100);
+    EXPECT_EQ(shown(), expected);
+}
+
+// Interest groups without items show once however often the watch-list folder opens: the
+// control keeps a page without items, so the box does not add its groups again.
+TEST(ChartTaskBar, InterestGroupsWithoutItemsShowOnce)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    IApplication* app = s.control->GetFormCtrl()->GetApplication();
+    ASSERT_TRUE(app);
+    QString error;
+    ASSERT_TRUE(app->ExecSqlBound(QStringLiteral("DELETE FROM InterestCategories WHERE item_code IS NOT NULL"), {},
+                                  &error, nullptr))
+        << error.toStdString();
+    CChartTaskAllBar* bar = static_cast<CChartCtrl*>(s.chart)->GetTaskBar();
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(WaitUntil([&] { return bar->isVisible() && bar->width() > 20; }));
+    COutlookTLCtrl* folders = bar->FolderControl();
+    const auto open = [&](int kind) {
+        const int folder = int(bar->GetTaskFolderList().indexOf(kind));
+        ASSERT_GE(folder, 0);
+        folders->RecalcLayout();
+        QTest::mouseClick(folders, Qt::LeftButton, {}, folders->GetFolder(folder)->m_rcButton.ToQRect().center());
+        ASSERT_TRUE(WaitUntil([&] { return bar->GetCurFolderKind() == kind; }));
+    };
+    const auto groups = [&] {
+        QStringList names;
+        if (auto* page = dynamic_cast<CTaskSubItemConc*>(bar->PageOf(6)))
+            for (int g = 0; g < page->Tree()->topLevelItemCount(); ++g)
+                names << page->Tree()->topLevelItem(g)->text(0);
+        return names.join(u',');
+    };
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        open(6);
+        if (HasFatalFailure())
+            return;
+        EXPECT_TRUE(WaitUntil([&] { return groups() == QStringLiteral("관심종목,Banks"); })) << groups().toStdString();
+        open(1);
+        if (HasFatalFailure())
+            return;
+    }
+    QTest::qWait(100);
+    EXPECT_EQ(groups(), QStringLiteral("관심종목,Banks"));
 }

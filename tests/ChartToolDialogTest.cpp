@@ -14,6 +14,7 @@
 #include "ChartDialogs/ToolRecords.h"
 
 #include "ChartHost/ChartCtrl.h"
+#include "ChartHost/ToolBarBase.h"
 #include "ChartWidgets/ANALTextEdit.h"
 #include "ChartWidgets/ColourPicker.h"
 #include "ChartWidgets/ColourPopup.h"
@@ -26,6 +27,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -356,6 +358,92 @@ TEST(ChartTools, SymbolPalettePicksTheNextSymbolAndItsPropertiesApplyAnother)
     ASSERT_TRUE(applied);
     EXPECT_EQ(applied->nSymbolIndex, 5) << "the properties' ↑";
     EXPECT_EQ(openProperties(-1), QStringLiteral("↑"));
+}
+
+// The connected-lines tool, drawn from the strip with a click per turn: a double click on its
+// first leg opens "연속직선 속성설정"; the user shows the volume and the box border and hides
+// the price, applies twice and closes. The line takes the labels and keeps its turns, and the
+// dialog opened again shows them.
+TEST(ChartTools, ConnectedLinesDialogAppliesTheLabelsAndReopensWithThem)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    CToolBarBase* strip = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (strip = ShownDrawingStrip(s.control->GetCtrlWindow())) != nullptr; }));
+    QPushButton* button = strip->GetButton(1100 + ANAL_TOOL_POINTS_INFO);
+    ASSERT_TRUE(button);
+    button->click();
+    ASSERT_TRUE(WaitUntil([&] { return s.pane->GetANALToolType() == ANAL_TOOL_POINTS_INFO; }));
+    const int w = s.widget->width(), h = s.widget->height();
+    const QPoint turns[] = {{w / 4, h / 3}, {w / 2, h / 5}, {w * 5 / 8, h / 4}};
+    for (const QPoint& p : turns)
+        QTest::mouseClick(s.widget, Qt::LeftButton, Qt::NoModifier, p);
+    button->click();
+    ASSERT_TRUE(WaitUntil([&] { return s.pane->GetANALToolType() == ANAL_TOOL_NONE; })) << "the tool stays armed";
+    ASSERT_EQ(s.pane->GetANALToolCount(), 1);
+    const tagANALPointsInfo drawn = s.pane->GetANALTurnsInfo(0, 0);
+    const int drawnTurns = drawn.nPointCount;
+    delete[] drawn.pPoints;
+    ASSERT_GE(drawnTurns, 3);
+    ASSERT_EQ(drawn.bClose, 1);
+    ASSERT_EQ(drawn.bVolume, 0);
+
+    struct Shown {
+        bool opened = false;
+        QString caption;
+        bool price = false, volume = false, border = false;
+    };
+    const auto checked = [](CDialog* d, UINT id) {
+        auto* box = qobject_cast<QAbstractButton*>(d->GetDlgItem(id));
+        return box && box->isChecked();
+    };
+    const QPoint leg((turns[0].x() + turns[1].x()) / 2, (turns[0].y() + turns[1].y()) / 2);
+    const auto openDialog = [&](bool edit) {
+        Shown shown;
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTimer::singleShot(0, s.widget, [&] {
+            auto* dialog = dynamic_cast<CAnalysisZigzagDlg*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            shown.opened = true;
+            shown.caption = dialog->Caption();
+            shown.price = checked(dialog, mark_ids::IDC_SHOW_CHANGE);
+            shown.volume = checked(dialog, mark_ids::IDC_SHOW_LAST);
+            shown.border = checked(dialog, mark_ids::IDC_BORDER_SHOW);
+            if (edit) {
+                for (UINT id : {mark_ids::IDC_SHOW_CHANGE, mark_ids::IDC_SHOW_LAST, mark_ids::IDC_BORDER_SHOW})
+                    QTest::mouseClick(dialog->GetDlgItem(id), Qt::LeftButton);
+                QTest::mouseClick(dialog->GetDlgItem(tool_dialog_ids::IDC_TOOL_APPLY), Qt::LeftButton);
+                QTest::mouseClick(dialog->GetDlgItem(tool_dialog_ids::IDC_TOOL_APPLY), Qt::LeftButton);
+            }
+            QTest::mouseClick(dialog->GetDlgItem(tool_dialog_ids::IDC_TOOL_CLOSE), Qt::LeftButton);
+            if (dialog->isVisible())
+                dialog->EndDialog(-7);
+        });
+        QTest::mouseDClick(s.widget, Qt::LeftButton, Qt::NoModifier, leg);
+        return shown;
+    };
+
+    const Shown first = openDialog(true);
+    ASSERT_TRUE(first.opened) << "the double click opened no connected-lines dialog";
+    EXPECT_EQ(first.caption, QStringLiteral("연속직선 속성설정"));
+    EXPECT_TRUE(first.price);
+    EXPECT_FALSE(first.volume);
+    const tagANALPointsInfo applied = s.pane->GetANALTurnsInfo(0, 0);
+    EXPECT_EQ(applied.bClose, 0) << "가격";
+    EXPECT_EQ(applied.bVolume, 1) << "거래량";
+    EXPECT_NE(applied.nBorderShow, drawn.nBorderShow) << "테두리";
+    EXPECT_EQ(applied.nPointCount, drawnTurns) << "the dialog edits no turn";
+    delete[] applied.pPoints;
+
+    const Shown again = openDialog(false);
+    ASSERT_TRUE(again.opened) << "the line's dialog did not open again";
+    EXPECT_FALSE(again.price);
+    EXPECT_TRUE(again.volume);
+    EXPECT_EQ(again.border, drawn.nBorderShow == 0);
 }
 
 } // namespace

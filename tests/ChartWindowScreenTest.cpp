@@ -21,6 +21,7 @@
 #include "ChartWidgets/QuoteWnd.h"
 #include "ChartDataStore/ObjectIndex.h"
 #include "ChartDataStore/ObjectRecords.h"
+#include "ChartEventBar.h"
 #include "ChartTaskAllBar.h"
 #include "ChartTitleBar.h"
 #include "ChartHost/ToolBarBase.h"
@@ -695,11 +696,12 @@ TEST(ChartWindow, TheScreensMenuButtonsOpenTheControlsMenus)
     IFormCtrl* form = s.control->GetFormCtrl();
     struct Row {
         const char* button;
-        const char* first;   // a row the menu must offer
+        const char* first;   // rows the menu must offer
         const char* second;
+        const char* third;
     } rows[] = {
-        {"settingsMenu", "환경설정", "타이틀바보기"},
-        {"workspaceMenu", "등록및삭제", nullptr},
+        {"settingsMenu", "환경설정", "타이틀바보기", "이벤트바보기"},
+        {"workspaceMenu", "등록및삭제", nullptr, nullptr},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.button);
@@ -725,9 +727,60 @@ TEST(ChartWindow, TheScreensMenuButtonsOpenTheControlsMenus)
         ASSERT_TRUE(WaitUntil([&] { return !offered.isEmpty(); })) << "no menu opened";
         const QString all = offered.join(u'|');
         EXPECT_TRUE(all.contains(QString::fromUtf8(row.first))) << all.toStdString();
-        if (row.second)
-            EXPECT_TRUE(all.contains(QString::fromUtf8(row.second))) << all.toStdString();
+        for (const char* text : {row.second, row.third})
+            if (text)
+                EXPECT_TRUE(all.contains(QString::fromUtf8(text))) << all.toStdString();
     }
+}
+
+// The settings menu's "이벤트바보기" shows the event bar below the frames and, picked again,
+// hides it and gives its room back to the frames.
+TEST(ChartWindow, TheSettingsMenuShowsAndHidesTheEventBar)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    CCtrlBase* button = s.control->GetFormCtrl()->FindControl(QStringLiteral("settingsMenu"));
+    ASSERT_TRUE(button && button->GetCtrlWindow());
+    const auto pick = [&](const QString& text) {
+        bool picked = false;
+        std::function<void(int)> look;
+        look = [&](int tries) {
+            QTimer::singleShot(20, [&, tries] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!menu) {
+                    if (tries > 0)
+                        look(tries - 1);
+                    return;
+                }
+                for (QAction* a : menu->actions())
+                    if (a->text() == text) {
+                        menu->setActiveAction(a);
+                        picked = true;
+                    }
+                QTest::keyClick(menu, picked ? Qt::Key_Return : Qt::Key_Escape);
+            });
+        };
+        look(250);
+        QTest::mouseClick(button->GetCtrlWindow(), Qt::LeftButton, {}, QPoint(20, 12));
+        return picked;
+    };
+    auto* control = static_cast<CChartCtrl*>(s.chart);
+    ASSERT_EQ(control->IsShowEventBar(), 0);
+    ASSERT_TRUE(pick(QStringLiteral("이벤트바보기"))) << "the settings menu offers no event bar";
+    ASSERT_TRUE(WaitUntil([&] { return control->GetEventBar() && control->GetEventBar()->isVisible(); }));
+    EXPECT_EQ(control->IsShowEventBar(), 1);
+    const CRect frames = control->GetOnlyChartRect();
+    const QRect bar = control->GetEventBar()->geometry();
+    EXPECT_GT(bar.height(), 0);
+    EXPECT_GE(bar.top(), frames.bottom - 1) << "the event bar is not below the frames";
+
+    ASSERT_TRUE(pick(QStringLiteral("이벤트바보기")));
+    EXPECT_TRUE(WaitUntil([&] { return control->IsShowEventBar() == 0; }));
+    EXPECT_TRUE(WaitUntil([&] { return !control->GetEventBar()->isVisible(); }));
+    EXPECT_GT(control->GetOnlyChartRect().bottom, frames.bottom) << "the frames did not take the bar's room back";
 }
 
 // The function strip's "이평박스" steps the price box along the moving average's lines and

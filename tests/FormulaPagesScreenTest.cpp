@@ -27,6 +27,7 @@
 #include "ChartWidgets/NEWXTButton.h"
 #include "ChartWidgets/TreeListCtrl.h"
 #include "platform/Archive.h"
+#include "platform/MessageBox.h"
 #include "platform/Profile.h"
 
 #include <QApplication>

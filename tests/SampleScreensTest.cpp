@@ -61,6 +61,8 @@ const SampleScreenRow kRows[] = {
     {"Market", "0503", "Compact Chart", {"420010 : Successfully processed"}, {}},
     {"Market", "0504", "Chart Frames", {"420010 : Successfully processed"}, {}},
     {"Market", "1403", "Strategy Chart", {"420010 : Successfully processed"}, {}},
+    {"Market", "1404", "Trade Alert Chart", {"420010 : Successfully processed"}, {}},
+    {"Market", "1405", "FX Order Chart", {"420010 : Successfully processed"}, {}},
     {"Orders", "0201", "Order Entry", {}, {}},
     {"Orders", "0202", "Order Options", {}, {}},
     {"Orders", "0203", "Edit Controls", {}, {}},

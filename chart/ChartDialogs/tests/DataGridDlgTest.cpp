@@ -62,6 +62,24 @@ TEST_F(DataGrid, FeedsKeepTheNewestRowOnTopAndTheCellsFollowTheRows)
     EXPECT_TRUE(grid.m_arrRows.isEmpty());
 }
 
+// The two-column form sets each title beside the text of the same index; the next titles
+// bring the table back.
+TEST_F(DataGrid, TheTwoColumnFormPutsEachTitleBesideItsValue)
+{
+    grid.DrawCurrentDataList();
+    EXPECT_EQ(grid.DataList()->GetNumberCols(), 2);
+    EXPECT_EQ(grid.DataList()->QuickGetText(0, -1), QStringLiteral("항목"));
+    EXPECT_EQ(grid.DataList()->QuickGetText(1, -1), QStringLiteral("값"));
+    ASSERT_EQ(grid.DataList()->GetNumberRows(), long(grid.m_arrTitles.size()));
+    EXPECT_EQ(CellText(0, 1), grid.m_arrTitles.at(1));
+    EXPECT_EQ(CellText(1, 1), grid.m_arrRows.at(1));
+    EXPECT_EQ(CellText(1, long(grid.m_arrTitles.size()) - 1), QString()) << "no text of that index";
+
+    Refill();
+    EXPECT_EQ(grid.DataList()->GetNumberCols(), 6);
+    EXPECT_EQ(CellText(0, 2), QStringLiteral("2018/02/26"));
+}
+
 TEST_F(DataGrid, CloseHidesTheWindowAndTellsTheOwnerButEscapeDoesNot)
 {
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);

@@ -5,13 +5,17 @@
 #include "ChartDialogs/DataTraceDlg.h"
 #include "ChartDialogs/DataWatchDlg.h"
 
+#include "ChartDialogs/DialogIds.h"
 #include "ChartKernel/ChartMessages.h"
 #include "ChartWidgets/ColorListCtrl.h"
 #include "ChartWidgets/WidgetMessages.h"
 #include "RecordingWindow.h"
 
+#include "platform/WinStyles.h"
+
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +110,51 @@ TEST_F(DataTrace, WatchWidthsOnlyGrowAndClosingTellsTheChart)
     ASSERT_TRUE(closed);
     EXPECT_EQ(closed->wParam, WPARAM(-1));
     EXPECT_EQ(closed->lParam, 0);
+}
+
+// The watch has no system frame: a few pixels at each edge size it, the band above the list
+// moves it and the list is client area; a drag on an edge sizes the window with the mouse.
+TEST_F(DataTrace, TheWatchIsSizedAtItsEdges)
+{
+    CDataWatchDlg watch(&chart);
+    ASSERT_TRUE(watch.CreateDataWatchDlg(&chart));
+    watch.SetValidStatus(1);
+    watch.ShowDataWindow(1);
+    watch.resize(160, 140);
+    const int w = watch.width(), h = watch.height();
+    const struct {
+        QPoint at;
+        int hit;
+    } rows[] = {
+        {{0, h / 2}, HTLEFT},       {{3, h / 2}, HTLEFT},       {{w - 5, h / 2}, HTRIGHT},
+        {{w - 1, 10}, HTRIGHT},     {{w / 2, 0}, HTTOP},        {{w / 2, 3}, HTTOP},
+        {{w / 2, h - 5}, HTBOTTOM}, {{w / 3, 12}, HTCAPTION},   {{w / 2, h / 2}, HTCLIENT},
+        {{w / 2, h + 4}, HTNOWHERE},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(watch.OnNcHitTest(row.at), row.hit) << row.at.x() << "," << row.at.y();
+
+    // The bottom edge dragged 30 pixels down, the right edge 25 pixels left.
+    const QRect before = watch.geometry();
+    const auto drag = [&](QPoint from, QPoint by) {
+        const QPoint global = watch.mapToGlobal(from);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(from), QPointF(global), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&watch, &press);
+        QMouseEvent move(QEvent::MouseMove, QPointF(from + by), QPointF(global + by), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&watch, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(from + by), QPointF(global + by), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&watch, &release);
+    };
+    drag(QPoint(w / 2, h - 2), QPoint(0, 30));
+    EXPECT_EQ(watch.geometry(), before.adjusted(0, 0, 0, 30));
+    drag(QPoint(w - 2, h / 2), QPoint(-25, 0));
+    EXPECT_EQ(watch.geometry(), before.adjusted(0, 0, -25, 30));
+    // The list keeps filling the client area.
+    ASSERT_TRUE(watch.List());
+    EXPECT_EQ(watch.List()->geometry(), watch.ClientRect());
 }
 
 } // namespace data_trace_dlg_test

@@ -4,6 +4,7 @@
 #include "FormulaPagesSupport.h"
 
 #include "formulapages/FillPage.h"
+#include "formulapages/FormulaPagesIds.h"
 #include "formulapages/RegionPage.h"
 #include "formulapages/StrategyPage.h"
 

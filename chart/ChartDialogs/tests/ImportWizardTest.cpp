@@ -68,11 +68,15 @@ TEST(ImportWizard, HeaderLinesGiveTheirDelimiterAndColumnClasses)
     const struct {
         const char* line;
         const char* delimiter;
+        int columns;
     } delimiters[] = {
-        {"a\tb,c", "\t"}, {"a,b;c", ","}, {"a;b:c", ";"}, {"a:b@c", ":"}, {"a@b c", "@"}, {"a b", " "}, {"a.b", ""},
+        {"a\tb,c", "\t", 2}, {"a,b;c", ",", 2}, {"a;b:c", ";", 2}, {"a:b@c", ":", 2},
+        {"a@b c", "@", 2},   {"a b", " ", 2},   {"a.b", "", 1},    {"[일시],시가,고가,저가,종가", ",", 5},
     };
-    for (const auto& d : delimiters)
+    for (const auto& d : delimiters) {
         EXPECT_EQ(FindDelimiter(QString::fromUtf8(d.line)), QString::fromUtf8(d.delimiter)) << d.line;
+        EXPECT_EQ(ColumnCount(QString::fromUtf8(d.line)), d.columns) << d.line;
+    }
 
     const struct {
         const char* name;

@@ -28,8 +28,10 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QJsonArray>
 #include <QLineEdit>
+#include <QMap>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -333,7 +335,7 @@ TEST(OptimizerPages, StrategyListIsKeptInItsSection)
     EXPECT_TRUE(dialog.GetDlgItem(IDC_OPT_RUN)->isEnabled());
     EXPECT_FALSE(page->AddStrategy(QStringLiteral("MACD"), 1));
     EXPECT_EQ(log.texts.value(0), QStringLiteral("이미 존재하는 전략식입니다"));
-    page->SetRowCheck(1, false);
+    page->SetListVCheck(1, false);
     EXPECT_EQ(page->GetSelListCount(1), 1);
     EXPECT_EQ(page->GetSelListCount(0), 2);
 
@@ -476,6 +478,9 @@ TEST(OptimizerPages, TradingListsAreComposedKeptAndDeleted)
         return dialog_tests::ReadIniWithPython(RunConfigPath(dialog))[QStringLiteral("OPT_TRADING")].toObject();
     };
 
+    // Without a list every list button can be pressed ("삭제" tells there is none).
+    for (UINT id : {IDC_OPT_LIST_ADD, IDC_OPT_LIST_SAVE, IDC_OPT_LIST_DELETE, IDC_OPT_LIST_CANCEL})
+        EXPECT_TRUE(page->GetDlgItem(id)->isEnabled()) << id;
     // Without a list the first strategy starts one.
     EXPECT_FALSE(page->AddStrategy(QStringLiteral("A1"), 1));
     EXPECT_EQ(log.texts.value(0), QStringLiteral("먼저 새 전략을 추가하세요"));
@@ -490,38 +495,60 @@ TEST(OptimizerPages, TradingListsAreComposedKeptAndDeleted)
     for (const Refusal& r : refusals) {
         log.texts.clear();
         qobject_cast<QLineEdit*>(page->GetDlgItem(IDC_OPT_LIST_NEW_NAME))->setText(QString::fromUtf8(r.name));
-        EXPECT_FALSE(page->SaveNewList()) << r.name;
+        EXPECT_FALSE(page->OnSkingButtonSave()) << r.name;
         EXPECT_EQ(log.texts.value(0), QString::fromUtf8(r.message));
         EXPECT_TRUE(page->IsComposing());
     }
     qobject_cast<QLineEdit*>(page->GetDlgItem(IDC_OPT_LIST_NEW_NAME))->setText(longName);
-    ASSERT_TRUE(page->SaveNewList());
+    ASSERT_TRUE(page->OnSkingButtonSave());
     EXPECT_EQ(section(), (QJsonObject{{"Count", "1"}, {"ListName1", longName}, {"ListCount1", "2"},
                                       {"ItemName1_1", "A1"}, {"ItemCheck1_1", "1"}, {"ItemName1_2", "B2"},
                                       {"ItemCheck1_2", "1"}}));
 
     // A chosen list takes each change at once.
-    page->SetRowCheck(1, false);
+    page->SetListVCheck(1, false);
     EXPECT_EQ(section()[QStringLiteral("ItemCheck1_2")], QStringLiteral("0"));
-    page->StartNewList();
+    // A new list given up: the chosen list is shown again and a strategy added goes into it
+    // beside the ones it had.
+    page->OnSkingButtonAdd();
+    ASSERT_TRUE(page->AddStrategy(QStringLiteral("C3"), 1));
+    page->OnSkingButtonCancel();
+    EXPECT_EQ(page->GetSelListCount(0), 2);
+    ASSERT_TRUE(page->AddStrategy(QStringLiteral("C3"), 1));
+    EXPECT_EQ(section()[QStringLiteral("ListCount1")], QStringLiteral("3"));
+    EXPECT_EQ(section()[QStringLiteral("ItemName1_3")], QStringLiteral("C3"));
+    page->RemoveRow(2);
+    EXPECT_EQ(section()[QStringLiteral("ListCount1")], QStringLiteral("2"));
+    page->OnSkingButtonAdd();
     ASSERT_TRUE(page->AddStrategy(QStringLiteral("C3"), 1));
     ASSERT_TRUE(page->AddStrategy(QStringLiteral("A1"), 1));
     qobject_cast<QLineEdit*>(page->GetDlgItem(IDC_OPT_LIST_NEW_NAME))->setText(QStringLiteral("Trio"));
-    ASSERT_TRUE(page->SaveNewList());
+    ASSERT_TRUE(page->OnSkingButtonSave());
     page->RemoveRow(0);
     EXPECT_EQ(section()[QStringLiteral("ListCount2")], QStringLiteral("1"));
     EXPECT_EQ(section()[QStringLiteral("ItemName2_1")], QStringLiteral("A1"));
 
     // Deleting the first list moves the second down whole.
     page->SelectList(0);
-    ASSERT_TRUE(page->DeleteList());
+    ASSERT_TRUE(page->OnSkingButtonDel());
     EXPECT_EQ(section(), (QJsonObject{{"Count", "1"}, {"ListName1", "Trio"}, {"ListCount1", "1"},
                                       {"ItemName1_1", "A1"}, {"ItemCheck1_1", "1"}}));
     EXPECT_EQ(page->GetTradingName(), QStringLiteral("Trio"));
-    ASSERT_TRUE(page->DeleteList());
+    // The list read back from the section finds its strategy in the user's folder.
+    EXPECT_EQ(page->GetLogicTradingDB(0).strLogicName, QStringLiteral("A1"));
+    ASSERT_TRUE(page->OnSkingButtonDel());
     log.texts.clear();
-    EXPECT_FALSE(page->DeleteList());
+    EXPECT_TRUE(page->GetDlgItem(IDC_OPT_LIST_DELETE)->isEnabled());
+    EXPECT_FALSE(page->OnSkingButtonDel());
     EXPECT_EQ(log.texts.value(0), QStringLiteral("더이상 삭제할수 없습니다"));
+    // A new list given up: only "추가" is left to press.
+    page->OnSkingButtonAdd();
+    EXPECT_TRUE(page->GetDlgItem(IDC_OPT_LIST_SAVE)->isEnabled());
+    page->OnSkingButtonCancel();
+    EXPECT_FALSE(page->IsComposing());
+    for (UINT id : {IDC_OPT_LIST_SAVE, IDC_OPT_LIST_CANCEL, IDC_OPT_LIST_DELETE})
+        EXPECT_FALSE(page->GetDlgItem(id)->isEnabled()) << id;
+    EXPECT_TRUE(page->GetDlgItem(IDC_OPT_LIST_ADD)->isEnabled());
     EXPECT_EQ(dialog_tests::ReadIniWithPython(RunConfigPath(dialog))[QStringLiteral("STOP_LOSS")]
                   .toObject()[QStringLiteral("MaxStoploss")],
               QStringLiteral("1"));
@@ -608,4 +635,179 @@ TEST(OptimizerPages, OversizedStrategyFilesAreCutAndTold)
     EXPECT_FALSE(page->LoadLogicPropertyDB(QStringLiteral("NONE"), 0));
     ASSERT_EQ(chart.notices.size(), 2);
     EXPECT_EQ(chart.notices[1], GetPath_Logic_Optimize(dialog.GetPathChtSys()) + QStringLiteral("NONE.opt파일이 존재하지 않습니다"));
+}
+
+TEST(OptimizerPages, VariablePageKeepsTheHandedInDescription)
+{
+    OptimizerDialog fixture;
+    COptimizeMainDlg& dialog = *fixture.dialog;
+    const QString user = dialog.GetPathChtUser();
+    ASSERT_TRUE(WriteUserStrategy(user, Strategy("RSI2", {Variable("len", 4, 9, 1, 3, 1)})));
+    // The file carries a description of its own.
+    const QString file = ResolvePath(GetPath_Logic_Optimize(user) + QStringLiteral("RSI2.opt"));
+    CDBSubOPTIMIZE record;
+    ASSERT_EQ(LoadItemRecord(file, record), ItemFileStatus::Ok);
+    record.m_description = QStringLiteral("from the file");
+    ASSERT_EQ(SaveItemRecord(file, record), ItemFileStatus::Ok);
+
+    dialog.m_nVariableSetting = 1;
+    dialog.m_nRecordsHandedIn = 1;
+    dialog.m_strStrategyName = QStringLiteral("RSI2");
+    dialog.m_OptimizeLogic = Strategy("RSI2", {Variable("len", 4, 14, 5, 20, 5)});
+    dialog.m_OptimizeLogic.strText = QStringLiteral("handed in");
+    fixture.Open();
+    COptimizeSubVariable* page = dialog.VariablePage();
+    CListCtrlEx* list = page->VariableList();
+    EXPECT_EQ(Text(page, IDC_OPT_DESCRIPTION), QStringLiteral("handed in"));
+    // The setting use shows the value alone.
+    EXPECT_EQ(list->GetColumnCount(), 2);
+    EXPECT_EQ(list->GetItemText(0, 1), QStringLiteral("14"));
+
+    // Loading the strategy's file keeps the record's description; the parameterless load
+    // takes the selected strategy (the tree has no choice) and clears the use flag.
+    struct Case {
+        bool parameterless;
+        int useFlag;
+    } const cases[] = {{false, 1}, {true, 0}};
+    for (const Case& c : cases) {
+        page->m_OptimizeLogic.nUseAndOr = 7;
+        EXPECT_TRUE(c.parameterless ? page->LoadLogicPropertyDB() : page->LoadLogicPropertyDB(QStringLiteral("RSI2"), 1));
+        EXPECT_EQ(page->m_OptimizeLogic.strText, QStringLiteral("handed in")) << c.parameterless;
+        EXPECT_EQ(page->m_OptimizeLogic.FuncParam[0].dValue, 9) << c.parameterless;
+        EXPECT_EQ(page->m_OptimizeLogic.nUseAndOr, c.useFlag) << c.parameterless;
+    }
+}
+
+TEST(OptimizerPages, HandedInSettingsOutsideTheirChoicesShowWhatIsTakenBack)
+{
+    OptimizerDialog fixture;
+    COptimizeMainDlg& dialog = *fixture.dialog;
+    dialog.m_nVariableSetting = 1;
+    dialog.m_nRecordsHandedIn = 1;
+    dialog.m_strStrategyName = QStringLiteral("S");
+    tagOptimizeSetup& setup = dialog.m_OptimizeSetup;
+    setup.InvestFundType = 7;
+    setup.InvestFund3 = 55;
+    setup.TradeFeeType = 5;
+    setup.TradeFee1 = 0.1;
+    setup.TradeFee2 = 250;
+    setup.TradeSlippageType = 1;
+    setup.TradeSlippage1 = 0.3;
+    setup.TradeSlippage2 = 99;
+    fixture.Open();
+    COptimizeSubConfig* page = dialog.ConfigPage();
+    // Each shown value is that of the kind or unit the page selects.
+    EXPECT_EQ(Text(page, IDC_CFG_FUND), QStringLiteral("55"));
+    EXPECT_TRUE(qobject_cast<QAbstractButton*>(page->GetDlgItem(IDC_CFG_FUND_SHARES))->isChecked());
+    EXPECT_EQ(Text(page, IDC_CFG_FEE), QStringLiteral("250"));
+    EXPECT_EQ(Text(page, IDC_CFG_TAX), QStringLiteral("0.3"));
+    // Taken back unchanged, no value lands in the other unit's place.
+    page->UpdateOptimizeSetup();
+    const tagOptimizeSetup& taken = page->m_OptimizeSetup;
+    EXPECT_EQ(taken.InvestFund3, 55);
+    EXPECT_EQ(taken.TradeFee1, 0.1);
+    EXPECT_EQ(taken.TradeFee2, 250);
+    EXPECT_EQ(taken.TradeSlippage1, 0.3);
+    EXPECT_EQ(taken.TradeSlippage2, 99);
+    // The tax unit list shows the tax of the unit chosen.
+    SetText(page, IDC_CFG_TAX, QStringLiteral("7"));
+    Choose(page, IDC_CFG_TAX_UNIT, 0);
+    EXPECT_EQ(Text(page, IDC_CFG_TAX), QStringLiteral("0.3"));
+}
+
+TEST(OptimizerPages, SettingsTextsAreReadIntoTheirBuffers)
+{
+    OptimizerDialog fixture;
+    const QString account(40, u'7');
+    const QString sound = QStringLiteral("C:\\") + QString(350, u's');
+    const QByteArray text = "[OPT_SETUP]\nAccount=" + account.toLatin1() + "\nAlarmSEnter=" + sound.toLatin1()
+                            + "\nTradeFee1=0.000150000000000000000000000009\n";
+    WriteConfig(*fixture.dialog, text.constData());
+    const tagOptimizeSetup& setup = fixture.Open().ConfigPage()->m_OptimizeSetup;
+    EXPECT_EQ(setup.Account, account.left(29));
+    EXPECT_EQ(setup.AlarmSEnter, sound.left(299));
+    EXPECT_EQ(setup.TradeFee1, 0.00015);
+}
+
+TEST(OptimizerPages, StrategyFileNamesComeFromTheSystemLibrary)
+{
+    OptimizerDialog fixture;
+    const QString library = GetPath_Logic_Optimize(fixture.dialog->GetPathChtSys()) + QStringLiteral("New_Optimize.dat");
+    QDir().mkpath(QFileInfo(ResolvePath(library)).path());
+    for (const auto& [key, value] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"Count", "3"}, {"Name0", "Golden"}, {"FName0", "GoldenFile"}, {"Name1", "Plain"}, {"Name2", ""}})
+        ASSERT_TRUE(WritePrivateProfileString(QStringLiteral("System"), QString::fromLatin1(key),
+                                              QString::fromUtf8(value), library));
+    COptimizeSubVariable* page = fixture.Open().VariablePage();
+    const std::pair<const char*, const char*> cases[] = {
+        {"golden", "GoldenFile"}, {"Plain", "Plain"}, {"Missing", "Missing"}};
+    for (const auto& [name, file] : cases)
+        EXPECT_EQ(page->GetObjFileNameFromDBName(QString::fromUtf8(name)), QString::fromUtf8(file)) << name;
+}
+
+TEST(OptimizerPages, RunSettingsGroups)
+{
+    OptimizerDialog fixture;
+    COptimizeSubConfig* page = fixture.Open().ConfigPage();
+    QMap<QString, QGroupBox*> groups;
+    for (QGroupBox* group : page->findChildren<QGroupBox*>())
+        groups.insert(group->title(), group);
+    for (const char* title : {"▣ 매매포지션설정", "▣ 자본금/수수료설정", "▣ 매매시점(과거)", "▣ 매매신호발생시"}) {
+        ASSERT_TRUE(groups.contains(QString::fromUtf8(title))) << title;
+        EXPECT_TRUE(groups.value(QString::fromUtf8(title))->isEnabled()) << title;
+    }
+    ASSERT_TRUE(groups.contains(QStringLiteral("▣ 매매신호시주문처리")));
+    EXPECT_FALSE(groups.value(QStringLiteral("▣ 매매신호시주문처리"))->isEnabled());
+    // The pyramiding group lies outside the page and is never shown.
+    ASSERT_TRUE(groups.contains(QStringLiteral("피라미딩매매설정")));
+    EXPECT_TRUE(groups.value(QStringLiteral("피라미딩매매설정"))->isHidden());
+    EXPECT_FALSE(page->rect().intersects(groups.value(QStringLiteral("피라미딩매매설정"))->geometry()));
+    // The account, its password and the terms note are never shown.
+    EXPECT_TRUE(page->GetDlgItem(IDC_CFG_ACCOUNT)->isHidden());
+    EXPECT_TRUE(page->GetDlgItem(IDC_CFG_PASSWORD)->isHidden());
+}
+
+TEST(OptimizerPages, OrderLinkageChoosesTheAccountAndEnablesTheOrderFields)
+{
+    struct Case {
+        int linkage;
+        QStringList accounts;
+        const char* account;
+        int orderType;
+        int selected;          // the account selector's row
+        const char* taken;     // Account after the take
+        bool typeListEnabled;
+        bool volumeEnabled;
+        bool passwordEnabled;
+        int typeTaken;
+    } const cases[] = {
+        {1, {"111-22", "333-44"}, "333-44", 1, 1, "333-44", true, true, false, 1},
+        {1, {"AB-1", "cd-2"}, "CD-2", 1, 1, "cd-2", true, true, false, 1},
+        {1, {"111-22", "333-44"}, "999", 2, 0, "111-22", true, true, true, 2},
+        {1, {}, "999", 0, -1, "999", true, false, false, 0},
+        {0, {"111-22"}, "333-44", 1, -1, "333-44", false, false, false, 0},
+    };
+    for (const Case& c : cases) {
+        OptimizerDialog fixture;
+        COptimizeMainDlg& dialog = *fixture.dialog;
+        dialog.SetSysTrdUserAccept(c.linkage);
+        dialog.SetAccountList(c.accounts);
+        dialog.m_nVariableSetting = 1;
+        dialog.m_nRecordsHandedIn = 1;
+        dialog.m_strStrategyName = QStringLiteral("S");
+        dialog.m_OptimizeSetup.Account = QString::fromUtf8(c.account);
+        dialog.m_OptimizeSetup.OrderType = c.orderType;
+        fixture.Open();
+        COptimizeSubConfig* page = dialog.ConfigPage();
+        auto* accounts = qobject_cast<QComboBox*>(page->GetDlgItem(IDC_CFG_ACCOUNT));
+        ASSERT_NE(accounts, nullptr);
+        const std::string label = std::to_string(c.linkage) + " " + c.account;
+        EXPECT_EQ(accounts->currentIndex(), c.selected) << label;
+        EXPECT_EQ(page->GetDlgItem(IDC_CFG_ORDER_TYPE)->isEnabled(), c.typeListEnabled) << label;
+        EXPECT_EQ(page->GetDlgItem(IDC_CFG_VOLUME)->isEnabled(), c.volumeEnabled) << label;
+        EXPECT_EQ(page->GetDlgItem(IDC_CFG_PASSWORD)->isEnabled(), c.passwordEnabled) << label;
+        page->UpdateOptimizeSetup();
+        EXPECT_EQ(page->m_OptimizeSetup.Account, QString::fromUtf8(c.taken)) << label;
+        EXPECT_EQ(page->m_OptimizeSetup.OrderType, c.typeTaken) << label;
+    }
 }

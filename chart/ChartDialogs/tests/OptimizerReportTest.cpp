@@ -11,6 +11,10 @@
 
 #include "ChartKernel/PacketMemory.h"
 #include "ChartOverlay/ChartOverlay.h"
+#include "ChartOverlay/PreviewWnd.h"
+#include "ChartPaint/BasicBlock.h"
+#include "ChartDataStore/ObjectElement.h"
+#include "ChartDataStore/ObjectIndex.h"
 #include "ChartWidgets/MyCug.h"
 
 #include "platform/CodePage.h"
@@ -409,6 +413,10 @@ TEST_F(OptimizerReport, TradeRowsShowCodesDatesAndOutcomes)
     auto report = Open(QStringLiteral("(1)"), 2, 2);
     MyCug* grid = report->HistoryGrid();
     ASSERT_EQ(grid->GetNumberRows(), 2);
+    // The title row over the captions, then the trades' own rows.
+    EXPECT_EQ(grid->GetRowHeight(-2), 30);
+    EXPECT_EQ(grid->GetRowHeight(-1), 20);
+    EXPECT_EQ(grid->GetRowHeight(0), 26);
     struct Cell {
         int col;
         long row;
@@ -558,6 +566,20 @@ TEST_F(OptimizerReport, EveryGraphTypeDrawsOnTheChartWindow)
         if (type == 0 || type == 5) {
             EXPECT_GT(red, 50) << type;
             EXPECT_GT(blue, 20) << type;
+        }
+        // The exit efficiency's line of dots is filled white.
+        if (type == 2) {
+            auto* window = dynamic_cast<CPreviewWnd*>(report->Chart());
+            ASSERT_NE(window, nullptr);
+            CBasicBlock* pane = window->GetBasicBlock();
+            int block = -1, object = -1;
+            ASSERT_TRUE(pane);
+            pane->FindFmChartObj(QStringLiteral("청산효율"), block, object);
+            const CObjectIndex* exits = pane->GetObjectIndex(block, object);
+            const CObjectElement* line = exits ? exits->GetObjElement(0) : nullptr;
+            ASSERT_NE(line, nullptr) << "no exit efficiency line";
+            EXPECT_EQ(line->GetOffInSideColor(), RGB(255, 255, 255));
+            EXPECT_EQ(line->IsOffInSideFill(), 1);
         }
     }
 }

@@ -15,6 +15,7 @@
 #include "ChartHostLog.h"
 
 #include "ChartDialogs/AnalysisManagerDlg.h"
+#include "ResourceStore/MenuXP.h"
 
 #include <QAction>
 #include <QCursor>
@@ -78,6 +79,7 @@ template <class Interface> QMenu* CChartCtrlBase<Interface>::PrepareFormMenu(int
     }
     if (kind == 1) {
         m_menuWorkSpace = std::make_unique<QMenu>();
+        CMenuXP::ApplyXPLookToWindowMenu(this, m_menuWorkSpace.get());
         m_menuWorkSpace->setTitle(QStringLiteral("차트틀"));
         m_menuWorkSpace->addAction(QStringLiteral("등록및삭제"))->setData(int(kCmdWorkspaceWindow));
         m_menuWorkSpace->addSeparator();
@@ -104,6 +106,7 @@ template <class Interface> void CChartCtrlBase<Interface>::ShowFormMenu(int kind
 template <class Interface> QMenu* CChartCtrlBase<Interface>::PrepareInitEventMenu()
 {
     m_menuInitEvent = std::make_unique<QMenu>();
+    CMenuXP::ApplyXPLookToWindowMenu(this, m_menuInitEvent.get());
     for (const chart_host::PlainMenuRow& row : chart_host::kInitEventMenuRows)
         m_menuInitEvent->addAction(QString::fromUtf8(row.text))->setData(int(row.id));
     return m_menuInitEvent.get();

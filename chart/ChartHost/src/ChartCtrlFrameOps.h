@@ -16,6 +16,7 @@
 #include "ChartPaint/BlockChain.h"
 
 #include "ChartManager.h"
+#include "ChartTaskAllBar.h"
 #include "ChartWnd.h"
 #include "ChartWndWaitCursor.h"
 
@@ -940,6 +941,9 @@ template <class Interface> void CChartCtrlBase<Interface>::SetFX_Order_Chart(int
 template <class Interface> void CChartCtrlBase<Interface>::SetGlobalDUVChart(int global)
 {
     m_bGlobalDUVChart = global;
+    // A task bar made already takes it too, for the pages it makes from now on.
+    if (m_pTaskBar)
+        m_pTaskBar->m_bGlobalDUVChart = global;
 }
 
 template <class Interface> void CChartCtrlBase<Interface>::SetLogoWallPaper(int logo)

@@ -15,6 +15,7 @@
 
 #include "ChartDialogs/MessageDlg.h"
 #include "ChartPaint/BasicBlock.h"
+#include "ResourceStore/MenuXP.h"
 
 #include "platform/DlgCtrlId.h"
 #include "platform/PreTranslateChain.h"
@@ -65,6 +66,9 @@ BOOL CChartCtrlBase<Interface>::CreateEx(DWORD exStyle, DWORD style, const CRect
 
     m_menuConfig = std::make_unique<QMenu>();
     m_menuConfig->setObjectName(QString::number(chart_host::kChartConfigMenuId));
+    // The control's menus are drawn in the XP look.
+    CMenuXP::EnableXPLook(this, TRUE);
+    CMenuXP::ApplyXPLookToWindowMenu(this, m_menuConfig.get());
 
     // Keys for the focused frame's chart window and the end of a button's tip.
     CPreTranslateChain::Register(this, [this](QWidget* receiver, QEvent* event, CPreTranslateChain::Pass pass) {
@@ -111,7 +115,8 @@ template <class Interface> LRESULT CChartCtrlBase<Interface>::WindowProc(UINT me
 template <class Interface> void CChartCtrlBase<Interface>::OnDestroy()
 {
     DeleteTimerID(-1);
-    // The price-adjustment gaps of the chart control come with the gap table.
+    if constexpr (!IsGraph)
+        m_AdjustGaps.Clear();
     m_totProperty.m_charts.clear();
 
     m_nChartFrameSize = 0;

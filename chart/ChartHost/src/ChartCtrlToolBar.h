@@ -15,6 +15,7 @@
 #include "ChartWnd.h"
 #include "UserToolWizardDlg.h"
 
+#include "ChartDialogs/ChartStyleDlg.h"
 #include "ChartKernel/ChartMessages.h"
 
 namespace chart_ctrl_toolbar {
@@ -284,4 +285,8 @@ template <class Interface> void CChartCtrlBase<Interface>::DestroyChtCtrlBar()
     DestroyTabBar();
     if (m_wndTitleTip.IsShown())
         m_wndTitleTip.Hide();
+    // The template window (the chart control's symbol window goes with the control object).
+    delete m_pChartStyleDlg;
+    m_pChartStyleDlg = nullptr;
+    m_bShowChartTempl = FALSE;
 }

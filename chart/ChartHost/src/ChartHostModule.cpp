@@ -10,6 +10,7 @@
 #include "LiveCount.h"
 
 #include "ChartDialogs/ChartDialogFactory.h"
+#include "ChartDialogs/DataGridDlg.h"
 #include "ChartOverlay/ChartOverlay.h"
 
 #include "platform/WinStyles.h"
@@ -98,6 +99,7 @@ void ClearStaticGdiReleases()
 
 void ReleaseStaticGdi()
 {
+    CDataGridDlg::DestroyBitmap();
     for (const StaticGdiRelease& release : std::as_const(Releases()))
         release();
 }

@@ -927,6 +927,11 @@ private:
     CDataGridDlg* m_pDataGridDlg = nullptr;
     int CreateDataGridDlg();
     void FillDataGrid(CDataGridDlg& grid);
+    // The edit and fixed-row modes the user set on the grid's strip, kept in the record.
+    void SaveDataGridModes(CProperty_BASE& record) const;
+    // The grid's current row follows the bar under the mouse (follow 0) or under a click
+    // (follow 1), as the grid's fixed-row mode says.
+    void FollowGridRow(CPoint point, int follow);
     QWidget* CaptureWidget(int nScope);
     QString CaptureTempFile() const;
     void RefreshCapturePicture();

@@ -48,6 +48,42 @@ int CChartWnd::CreateDataGridDlg()
     return 1;
 }
 
+void CChartWnd::SaveDataGridModes(CProperty_BASE& record) const
+{
+    if (!m_pDataGridDlg)
+        return;
+    record.m_event.m_gridEditMode = m_pDataGridDlg->IsEditDataViewMode();
+    record.m_event.m_gridFixedPosition = m_pDataGridDlg->IsFixDataViewPos();
+}
+
+void CChartWnd::FollowGridRow(CPoint point, int follow)
+{
+    if (m_bShowDataGrid != 1 || !m_pBasicBlock)
+        return;
+    if (!m_pDataGridDlg) {
+        CreateDataGridDlg();
+        return;
+    }
+    CBasicBlock& pane = *m_pBasicBlock;
+    if (!m_pDataGridDlg->isVisible()) {
+        // A grid the setting keeps on comes back once there are bars to show.
+        if (follow == 0 && pane.GetPacketTotSize() > 0) {
+            m_bShowDataGrid = 0;
+            ChangeShowDataGridDlg(1);
+        }
+        return;
+    }
+    if (m_pDataGridDlg->IsFixDataViewPos() != follow)
+        return;
+    const int index = pane.GetCurrentPosIndex(point, 0);
+    if (index < 0)
+        return;
+    // The rows run newest first from the last shifted slot, as the fill put them.
+    const int row = m_DataGridFill.nStart + pane.GetPacketTotSize() - 1 - index;
+    if (row >= 0 && row != m_pDataGridDlg->m_nCurrentPosIndex)
+        m_pDataGridDlg->SetCurrentPosIndex(row);
+}
+
 void CChartWnd::FillDataGrid(CDataGridDlg& grid)
 {
     // The rows as the data windows' refresh takes them from the main pane.
@@ -93,6 +129,9 @@ void CChartWnd::ChangeShowDataGridDlg(int show)
         } else {
             m_pDataGridDlg->hide();
             SetDataWindowFlag(&CProperty_EVENT::m_dataGridWindow, 0);
+            // The next show starts in the modes the user left the grid in.
+            if (m_pGlobalProperty)
+                SaveDataGridModes(*m_pGlobalProperty);
         }
     }
     if (m_bFrameFocus && control)
@@ -114,6 +153,8 @@ LRESULT CChartWnd::OnDataGridChange(WPARAM wParam, LPARAM lParam)
     if (int(wParam) == -1) {
         m_bShowDataGrid = 0;
         SetDataWindowFlag(&CProperty_EVENT::m_dataGridWindow, 0);
+        if (m_pGlobalProperty)
+            SaveDataGridModes(*m_pGlobalProperty);
         if (const HWND control = WindowFromObject(m_pOwnerCtrl)) {
             ::SendMessage(control, WM_CHART_CTRL_EVENT, 19, 0);
             if (m_bFrameFocus)

@@ -112,6 +112,7 @@ void CChartWnd::OnLButtonUp(UINT flags, CPoint point)
     const bool dropElsewhere = m_nFrameCount > 1 && m_bDragActive && QApplication::widgetAt(screen) != this;
     if (m_pBlockChain && !dropElsewhere)
         m_pBlockChain->OnLButtonUp(flags, point);
+    FollowGridRow(point, 1);
     if (!draggedOut)
         EndObjectDrag(point);
     m_bCursorReplaced = 0;
@@ -185,6 +186,7 @@ void CChartWnd::OnMouseMove(UINT flags, CPoint point)
     if (m_pBlockChain)
         m_pBlockChain->OnMouseMove(flags, point);
     const QString traceText = FollowTraceOnMove(point);
+    FollowGridRow(point, 0);
     FollowWatchOnMove(point, traceText);
     FollowTitleOnMove(point);
     if (flags == MK_LBUTTON && m_pBasicBlock && (m_nSelObjKind != -1 || m_pBasicBlock->IsANALSelected()))

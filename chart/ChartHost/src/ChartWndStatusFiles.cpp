@@ -304,6 +304,7 @@ void CChartWnd::FillRecordFromWindow(CProperty_BASE& record)
     record.m_event.m_dataWatchWindow = m_bShowDataWatch;
     RecordContinueDraw(record) = m_bContinueDraw;
     RecordGridNewestFirst(record) = m_bGridNewestFirst;
+    SaveDataGridModes(record);
     record.m_data.m_itemCode = m_strItemCode;
     record.m_data.m_itemName = m_strItemName;
     RecordMarket(record) = m_strMarketCode;

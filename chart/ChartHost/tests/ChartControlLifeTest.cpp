@@ -4,12 +4,16 @@
 
 #include "MenuImages.h"
 
+#include "ChartDialogs/ChartStyleDlg.h"
+#include "ChartDialogs/DataGridDlg.h"
 #include "ChartDialogs/DialogResources.h"
+#include "ResourceStore/MenuXP.h"
 
 #include "platform/DlgCtrlId.h"
 
 #include <QImage>
 #include <QMenu>
+#include <QPointer>
 
 namespace {
 
@@ -38,6 +42,10 @@ TEST_F(ChartControlLife, LiveCountsOfBothKindsAndTheCacheRelease)
     IChartCtrl* second = MakeChartCtrl(&host);
     IGraphCtrl* graph = MakeGraphCtrl(&host);
     ASSERT_TRUE(first && second && graph);
+    // A data grid of a chart window fills the grids' shared caption-button bitmaps.
+    constexpr int kGridButtonBitmap = 29254;
+    CDataGridDlg::InitBitmap();
+    ASSERT_NE(CDataGridDlg::ButtonBitmap(kGridButtonBitmap), nullptr);
     EXPECT_EQ(GetChartRefCount(), 2);
     EXPECT_EQ(GetGraphRefCount(), 1);
 
@@ -48,10 +56,12 @@ TEST_F(ChartControlLife, LiveCountsOfBothKindsAndTheCacheRelease)
     EXPECT_EQ(GetChartRefCount(), 0);
     EXPECT_EQ(GetGraphRefCount(), 1);
     EXPECT_EQ(caches.releases, 0);
+    EXPECT_NE(CDataGridDlg::ButtonBitmap(kGridButtonBitmap), nullptr);
 
     DeleteGraphCtrl(graph);
     EXPECT_EQ(GetGraphRefCount(), 0);
     EXPECT_EQ(caches.releases, 1);
+    EXPECT_EQ(CDataGridDlg::ButtonBitmap(kGridButtonBitmap), nullptr);
 
     DeleteChartCtrl(nullptr);
     DeleteGraphCtrl(nullptr);
@@ -123,6 +133,22 @@ TEST_F(ChartControlLife, TheWindowItsIdParentAndSettingsMenu)
     EXPECT_EQ(chart->GetConfigMenu()->objectName(), QStringLiteral("23115"));
     // The control's own windows erase no background: the frames and bars cover it.
     EXPECT_EQ(SendMessage(chart->GetChartHandle(), WM_ERASEBKGND, 0, 0), 0);
+
+    // The control's menus are drawn in the XP look, in the standard colours of an XP-look
+    // menu; a window without the look leaves its menus as they are.
+    const CMenuXP xpMenu;
+    ASSERT_FALSE(xpMenu.styleSheet().isEmpty());
+    for (QMenu* menu : {chart->PrepareFormMenu(0), chart->PrepareFormMenu(1), graph->PrepareFormMenu(0),
+                        graph->PrepareFormMenu(1), chart->PrepareInitEventMenu()}) {
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->styleSheet(), xpMenu.styleSheet()) << menu->title().toStdString();
+    }
+    QMenu plain;
+    CMenuXP::ApplyXPLookToWindowMenu(&host, &plain);
+    EXPECT_TRUE(plain.styleSheet().isEmpty());
+    CMenuXP::EnableXPLook(chart, FALSE);
+    CMenuXP::ApplyXPLookToWindowMenu(chart, &plain);
+    EXPECT_TRUE(plain.styleSheet().isEmpty());
 }
 
 TEST_F(ChartControlLife, DestructionEndsEveryFrameOnceAndTellsOnlyWindowedPanes)
@@ -141,9 +167,16 @@ TEST_F(ChartControlLife, DestructionEndsEveryFrameOnceAndTellsOnlyWindowedPanes)
     chart->AddChartFrame(0);
     Frame(101)->LoseWindow();
     frames.log.clear();
+    // The template window goes with the bars.
+    chart->DoChartTemplEvent();
+    QPointer<CChartStyleDlg> templates = chart->m_pChartStyleDlg;
+    ASSERT_TRUE(templates && chart->IsShowChartTempl());
 
     const HWND window = chart->GetChartHandle();
     DestroyWindow(window);
+    EXPECT_TRUE(templates.isNull());
+    EXPECT_EQ(chart->m_pChartStyleDlg, nullptr);
+    EXPECT_FALSE(chart->IsShowChartTempl());
     EXPECT_EQ(chart->GetChartFrameSize(), 0);
     EXPECT_EQ(chart->m_nChartFrameSize, 0);
     EXPECT_EQ(chart->m_pTaskBar, nullptr);

@@ -310,6 +310,21 @@ TEST_F(TaskFolderPages, HeldUntilTheTaskBarExistsListsAnswerMinusOneWithout)
 
 // The control lays its task bar out beside the frames, at the bar's width, and hides it with
 // the bar hidden.
+// The global-markets switch reaches the task bar whether it is made before or after it.
+TEST_F(TaskFolderPages, TheGlobalMarketsSwitchReachesTheTaskBar)
+{
+    CChartCtrl* chart = MakeChart();
+    chart->AddTaskFolderPage(1);
+    chart->SetGlobalDUVChart(1);
+    ASSERT_TRUE(chart->MakeTaskBar(1));
+    CChartTaskAllBar* bar = chart->GetTaskBar();
+    EXPECT_EQ(bar->m_bGlobalDUVChart, 1);
+    chart->SetGlobalDUVChart(0);
+    EXPECT_EQ(bar->m_bGlobalDUVChart, 0);
+    chart->SetGlobalDUVChart(1);
+    EXPECT_EQ(bar->m_bGlobalDUVChart, 1);
+}
+
 TEST_F(TaskFolderPages, TheControlPlacesItsTaskBarBesideTheFrames)
 {
     CChartCtrl* chart = MakeChart();

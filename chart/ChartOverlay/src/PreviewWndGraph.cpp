@@ -160,6 +160,13 @@ void CPreviewWnd::SetObjLabelTextPos(const QString& name, int position)
         m_pBlock->SetObjLabelTextPos(name, position);
 }
 
+void CPreviewWnd::SetObjLineDotProperty(const QString& name, int element, unsigned long outside, unsigned long inside,
+                                        int fill)
+{
+    if (m_pBlock)
+        m_pBlock->SetObjLineDotProperty(name, element, outside, inside, fill);
+}
+
 void CPreviewWnd::SetPrice_PropertyInfo(int code, int value)
 {
     if (m_pBlock)

@@ -11,7 +11,9 @@
 #include "ChartKernel/PacketMemory.h"
 #include "ChartPaint/BasicBlock.h"
 
+#include "ChartDialogs/DialogIds.h"
 #include "platform/Profile.h"
+#include "platform/WinStyles.h"
 
 #include "TestMain/QtTry.h"
 
@@ -149,6 +151,32 @@ TEST_F(MiniChartTip, SitsLeftOfTheMouseAndHidesOnItsTimer)
     EXPECT_TRUE(tip->isVisible());
     QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
     EXPECT_TRUE(QApplication::sendEvent(mini->GetWindow(), &left));
+}
+
+// The popup's sizing frame: the mini chart fills the client area inside it, a press on
+// the frame sizes the popup (the mini chart follows) and one on the mini chart does not.
+TEST_F(MiniChartTip, ItsSizingFrameSizesThePopupAroundTheMiniChart)
+{
+    tip->show();
+    tip->resize(200, 150);
+    ASSERT_TRUE(mini->GetWindow());
+    EXPECT_EQ(mini->GetWindow()->geometry(), tip->ClientRect());
+    EXPECT_EQ(tip->ClientRect(), QRect(3, 3, 194, 144));
+    const struct {
+        QPoint at;
+        int hit;
+    } rows[] = {{{0, 70}, HTLEFT}, {{199, 70}, HTRIGHT}, {{100, 2}, HTTOP}, {{100, 147}, HTBOTTOM},
+                {{3, 70}, HTCLIENT}, {{100, 146}, HTCLIENT}, {{100, 160}, HTNOWHERE}};
+    for (const auto& row : rows)
+        EXPECT_EQ(tip->OnNcHitTest(row.at), row.hit) << row.at.x() << "," << row.at.y();
+
+    const QRect before = tip->geometry();
+    const QPoint edge(100, 148);
+    QTest::mousePress(tip.get(), Qt::LeftButton, Qt::NoModifier, edge);
+    QTest::mouseMove(tip.get(), edge + QPoint(0, 30));
+    QTest::mouseRelease(tip.get(), Qt::LeftButton, Qt::NoModifier, edge + QPoint(0, 30));
+    EXPECT_EQ(tip->geometry(), before.adjusted(0, 0, 0, 30));
+    EXPECT_EQ(mini->GetWindow()->geometry(), tip->ClientRect()) << "the mini chart follows";
 }
 
 TEST_F(MiniChartTip, SettingsFileDecidesTheTransparencyAtCreation)

@@ -49,10 +49,13 @@ TEST(OrderEvent, EdgeCasesOfTheOrderLines)
              EXPECT_EQ(line->m_crBackColor, 0x111111u) << name; // "BackColor"
              EXPECT_EQ(line->m_nFullMoving, 1) << name;
          }},
-        {"a position of side 4 takes the buy position's keys",
+        {"a position of side 4 takes the buy position's keys and keeps its fill",
          [](OrderLineFixture& f, const char* name) {
-             f.pane.DoOrderAddEvent(f.HostOrder("K3", 4, 1, 3));
+             tagOrderLinkInfo position = f.HostOrder("K3", 4, 1, 3);
+             position.strAcceptKey = QStringLiteral("1001");
+             f.pane.DoOrderAddEvent(position);
              const CANALDraw* line = f.Tool(0);
+             EXPECT_EQ(line->m_strOrderAcceptKey, QStringLiteral("1001")) << name << ": the liquidation dialog's fill number";
              EXPECT_EQ(LineColor(line), 0x123456u) << name;
              EXPECT_EQ(line->GetANALElmProperty(0).nStyle, 2) << name;
              EXPECT_EQ(line->GetANALElmProperty(0).nWidth, 3) << name;

@@ -419,5 +419,5 @@ void MyCug::OnDrawFocusRect(QPainter* dc, QRect* rect)
 
 QColor MyCug::OnGetDefBackColor(int) const
 {
-    return ColorFromRef(0xFFFFFF);
+    return ColorFromRef(m_bGridBackSet ? m_clrGridBack : 0xFFFFFF);
 }

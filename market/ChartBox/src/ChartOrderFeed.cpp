@@ -9,6 +9,7 @@
 #include "LogService/Log.h"
 #include "RuntimeInterfaces/IApplication.h"
 
+
 namespace chartbox {
 
 namespace {
@@ -35,8 +36,10 @@ void ChartOrderFeed::SetAccount(const QString& account)
         for (int i = 0; i < m_chart.GetChartFrameSize(); ++i)
             m_chart.InitTradeListInfo(m_chart.GetChartID(i), kExecutedList, 1);
         m_fills.clear();
+        m_positions.Clear();
     }
     m_account = given;
+    m_positions.SetAccount(given);
 }
 
 void ChartOrderFeed::OnNotice(const QString& kind, const char* bytes, int length)
@@ -55,6 +58,15 @@ void ChartOrderFeed::OnNotice(const QString& kind, const char* bytes, int length
             if (m_chart.GetChartBaseCode(i) == notice->code)
                 m_chart.AddTradeItem(m_chart.GetChartID(i), *notice->trade, kExecutedList);
     }
+    // The position first: the redraw after the order's own line shows both.
+    if (notice->fill) {
+        for (const ChartPositions::Change& change : m_positions.OnFill(notice->code, *notice->fill)) {
+            if (change.add)
+                m_chart.DoOrderAddEvent(notice->code, change.line);
+            else
+                m_chart.DoOrderAcceptReal(change.line);
+        }
+    }
     for (const tagOrderLinkInfo& line : notice->lines)
         m_chart.DoOrderAcceptReal(line);
 }
@@ -68,6 +80,12 @@ void ChartOrderFeed::PlaceTradeMarks(int frameId, const QString& code)
     QList<CTradeItem> other;
     m_chart.GetTradeArray(frameId, kOtherList, other);
     m_chart.SetTradeArray(frameId, executed, other);
+}
+
+void ChartOrderFeed::PlacePositions(const QString& code)
+{
+    for (const tagOrderLinkInfo& line : m_positions.Lines(code))
+        m_chart.DoOrderAddEvent(code, line);
 }
 
 void AddLoginAccounts(IChartCtrl& chart, IApplication* app)

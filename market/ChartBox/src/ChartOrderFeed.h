@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ChartPositions.h"
+
 #include "ChartPaint/PaneRecords.h"
 
 #include <QDate>
@@ -20,7 +22,8 @@ namespace chartbox {
 // mark goes to every frame of the code first, so that the redraw after the notice shows
 // it. The day's fills are kept by code, so that a frame that loads its bars again (another
 // period, the item again) gets their marks back. Another account's notices are left out;
-// a new account takes the old one's lines and marks away.
+// a new account takes the old one's lines and marks away. Every fill's position shows as
+// a position line (ChartPositions).
 class ChartOrderFeed {
 public:
     using Today = std::function<QDate()>;
@@ -34,12 +37,17 @@ public:
     void OnNotice(const QString& kind, const char* bytes, int length);
     // A frame's bars are in: the day's fills of its item as its trade marks.
     void PlaceTradeMarks(int frameId, const QString& code);
+    // The item's bars are in: its open positions as position lines (a line the frame has
+    // already is kept).
+    void PlacePositions(const QString& code);
+    ChartPositions& Positions() { return m_positions; }
 
 private:
     IChartCtrl& m_chart;
     Today m_today;
     QString m_account;
     QHash<QString, QList<CTradeItem>> m_fills;
+    ChartPositions m_positions;
 };
 
 // The accounts of the login (the local account table, in its order) into the control's

@@ -110,6 +110,8 @@ std::optional<ChartOrderNotice> ReadFill(const char* bytes, const QDate& day)
     trade.dAmount = *price;
     trade.nFlag = quantity;
     notice.trade = trade;
+    notice.fill = ChartOrderNotice::Fill{position.strOrderKey, OrderNumberOfKey(position.strOrderKey), side, quantity,
+                                         *price, left};
     return notice;
 }
 

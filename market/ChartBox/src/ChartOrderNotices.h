@@ -28,6 +28,17 @@ struct ChartOrderNotice {
     QList<tagOrderLinkInfo> lines;
     // A fill: its mark (side 1 buy, -1 sell; the fill's date-time, price and quantity).
     std::optional<CTradeItem> trade;
+    // A fill: the filled order's line key and number, side (1 buy, 2 sell), the fill's
+    // quantity and price, and what the order still has open.
+    struct Fill {
+        QString orderKey;
+        QString orderNumber;
+        int side = 0;
+        int quantity = 0;
+        double price = 0;
+        int left = 0;
+    };
+    std::optional<Fill> fill;
 };
 
 // Reads an order notice as the trading side sends it (fixed-width 8-bit texts): kind "A",

@@ -124,6 +124,7 @@ bool ChartOrders::OnOrderRequest(int frameId, const tagOrderLinkInfo& request)
     if (request.nRequest == ORDER_REQUEST_PAYOFF) {
         // A position is closed by the opposite order at the other side's price (at the
         // market without one).
+        order.positionKey = request.strOrderKey;
         order.buy = request.nSide == 2;
         order.stop = false;
         order.market = !(request.dPrice2 > 0 && request.dPrice2 != DBL_MAX);
@@ -305,7 +306,9 @@ bool ChartOrders::Place(const Order& order)
         Refuse(order, error ? QString::fromUtf16(static_cast<const char16_t*>(error)) : QString());
         return false;
     }
-    m_awaiting.append({order.frameId, order.request});
+    m_awaiting.append({order.frameId, order.request, order.positionKey});
+    if (order.request == ORDER_REQUEST_PAYOFF && m_payoffFollow)
+        m_payoffFollow(order.positionKey, QString(), true);
     CLog::SetInfo(__LINE__, kChartBoxLogSource, CLog::LOG_INFO);
     CLog::Log("Chart order sent: %s", Describe(order));
     return true;
@@ -332,9 +335,11 @@ void ChartOrders::OnRelayAnswer(IDataSource* source)
         return;
     // The relay answers the orders in the order they went: the oldest one's line hears it.
     if (!m_awaiting.isEmpty()) {
-        const auto [frameId, request] = m_awaiting.takeFirst();
+        const auto [frameId, request, positionKey] = m_awaiting.takeFirst();
         const QString key = OrderLineKey(text);
         const qintptr id = m_id;
+        if (request == ORDER_REQUEST_PAYOFF && m_payoffFollow)
+            m_payoffFollow(positionKey, key, false);
         if (frameId >= 0 && m_pChart && (request == ORDER_REQUEST_NEW || request == ORDER_REQUEST_MODIFY)) {
             // A new line takes its order's key, a modified one its new order's; a refused new
             // line goes (the key empty).

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <utility>
 #include <optional>
 
@@ -69,6 +70,11 @@ public:
     // What a relay answer tells the script: the order data source hands its answer to the
     // box to read (its update target while the box's order is out).
     void OnRelayAnswer(IDataSource* source);
+    // Told of a position line's liquidation order: when it went out (the order's line key
+    // empty, sent true), and when the relay answered (the order's line key, empty for a
+    // refusal; sent false).
+    using PayoffFollow = std::function<void(const QString& positionKey, const QString& orderKey, bool sent)>;
+    void SetPayoffFollow(PayoffFollow follow) { m_payoffFollow = std::move(follow); }
 
 private:
     struct Order {
@@ -84,6 +90,7 @@ private:
         int frameId = -1;           // the frame of the line that asked; -1 for an alert
         int request = 0;            // the line's request kind (ORDER_REQUEST_*)
         QString orderNumber;        // the order a modification or cancellation names
+        QString positionKey;        // the position line a liquidation closes
         QString refusal;            // why it cannot go, told when it would be asked
         // The same item, side, kind, quantity and price.
         bool SameRequest(const Order& other) const;
@@ -130,7 +137,13 @@ private:
     IChartCtrl* m_pChart = nullptr;
     QString m_account;
     // The lines' frames and request kinds of the orders sent, in the order the relay answers.
-    QList<std::pair<int, int>> m_awaiting;
+    struct Awaited {
+        int frameId = -1;
+        int request = 0;
+        QString positionKey;
+    };
+    QList<Awaited> m_awaiting;
+    PayoffFollow m_payoffFollow;
     QString m_password;
     RelayListener m_relay{*this};
     IDataSource* m_pWatched = nullptr;

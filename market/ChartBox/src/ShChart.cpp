@@ -17,6 +17,7 @@
 #include "GraphFeed.h"
 #include "ChartHostLibrary.h"
 #include "ChartQuery.h"
+#include "ChartWatchList.h"
 
 #include "ChartHost/ChartCtrlInterface.h"
 #include "ChartHost/ChartHostTypes.h"
@@ -117,6 +118,11 @@ void CShChart::InitTypeLibrary()
                 "Layout code of the chart frames (-1 one frame, 26 four frames in two rows)");
     AddProperty("GraphCtrl", "Combo", "i", 3, QStringLiteral("0.Chart control\n1.Graph control"), QString(),
                 &CShChart::getGraphCtrl, &CShChart::setGraphCtrl, "Chart control or graph control");
+    AddProperty("TradeAlert", "Combo", "i", 3, QStringLiteral("0.Chart\n1.Trade-alert chart"), QString(),
+                &CShChart::getTradeAlert, &CShChart::setTradeAlert,
+                "A trade-alert chart offers indicators and user functions only");
+    AddProperty("FXOrderChart", "Chart", "i", 1, &CShChart::getFXOrderChart, &CShChart::setFXOrderChart,
+                "-1 no FX order chart, 0 or 1 an FX order chart (bars without volume)");
     // Objects and tools for form scripts.
     AddMethod("AddIndicator", "(strName, nYScale)", "s|b", &CShChart::fnAddIndicator,
               "Adds an indicator to the focused chart frame");
@@ -189,6 +195,8 @@ int CShChart::Create(HWND parent, IFormCtrl* form, int id)
     m_pChart->SetPathChtUser(folders.user);
     m_pChart->SetPathMainExe(folders.mainExe);
     m_pChart->SetChartTRNumber(form ? form->GetTrCode() : QString());
+    m_pChart->SetTradeAlert(m_bTradeAlert);
+    m_pChart->SetFX_Order_Chart(m_nFXOrderChart);
     m_pChart->CreateDirectoryW();
     // A mini chart shows its one frame alone: no top bar (2), task bar or tool bar (2,
     // hidden), and no workspace of its own to load.
@@ -197,11 +205,14 @@ int CShChart::Create(HWND parent, IFormCtrl* form, int id)
     } else {
         // The task bar's folders, named before the control makes its bars (a folder added
         // later gets no page): chart types, indicators, signals, regions, strategies,
-        // market indicators, time zones and the user's items. The watch, search and quote
-        // lists are left out: the box has no lists to give them.
+        // market indicators, time zones, the user's items and the watch list (the user's
+        // interest groups, filled when the folder opens). The search and quote lists are
+        // left out: the box has no lists to give them.
         m_pChart->InitTaskFolderPage();
-        for (int folder : {0, 1, 2, 3, 4, 5, 9, 10})
+        for (int folder : {0, 1, 2, 3, 4, 5, 9, 10, 6})
             m_pChart->AddTaskFolderPage(folder);
+        // The full chart has an event bar, which its settings menu shows and hides.
+        m_pChart->SetExistEventBar(1);
         m_pChart->InitChartCtrl(0);
     }
     if (!IsRunMode()) {
@@ -255,10 +266,20 @@ int CShChart::Create(HWND parent, IFormCtrl* form, int id)
     m_pMarketMap = std::make_unique<chartbox::MarketMapQuery>(
         *m_pChart, [this](const chartbox::MarketMapRequest& request) { return SendMarketMapTr(request); });
     m_pOrders = std::make_unique<chartbox::ChartOrders>(m_pFormCtrl, m_pChart);
+    m_pOrders->SetPayoffFollow([this](const QString& positionKey, const QString& orderKey, bool sent) {
+        if (!m_pOrderFeed)
+            return;
+        if (sent)
+            m_pOrderFeed->Positions().OnPayoffSent(positionKey);
+        else
+            m_pOrderFeed->Positions().OnPayoffAnswered(positionKey, orderKey);
+    });
     m_pQuery->SetCompleted([this](int frameId, const QString& code, const QString& name, int market) {
         RegisterReal(frameId, code, name, market);
-        if (m_pOrderFeed)
+        if (m_pOrderFeed) {
             m_pOrderFeed->PlaceTradeMarks(frameId, code);
+            m_pOrderFeed->PlacePositions(code);
+        }
         // The orders of the item that were open before its bars came.
         AskOpenOrders(code);
     });
@@ -296,25 +317,11 @@ int CShChart::StartItem()
     const int firstId = m_pChart->GetChartID(0);
     if (firstId < 0)
         return 0;
-    IApplication* app = ApplicationOf(m_pFormCtrl);
     const QString code = m_strCode.trimmed();
-    const QString name = app ? app->GetCodeName(code, 0) : code;
-    // The control shows the item (start kind 1: the frame's own item, what the old one still
-    // waits for cancelled); the box then asks for it in the period of its properties.
-    const int frameId = m_pChart->StartRequestCtrl(firstId, code, name, m_nMarket, 0, 1);
-    if (frameId < 0)
+    // The item in the period of the box's properties.
+    tagCommRequest record;
+    if (LoadItem(firstId, code, QString(), m_nMarket, m_nPeriodType, m_nPeriodValue, &record) < 0)
         return 0;
-    tagCommRequest record = m_pChart->GetChartCommInfoByID(frameId);
-    record.strCode = code;
-    record.strName = name;
-    record.nMarket = m_nMarket;
-    record.nPeriodType = m_nPeriodType;
-    record.nPrdValue[m_nPeriodType] = m_nPeriodValue;
-    // A new item: its main data from the newest bar back.
-    record.nContinueState = 0;
-    record.nQueryType = 0;
-    m_pChart->SetCommRequestByID(frameId, record, 0);
-    m_pChart->RequestAllChart(frameId);
     // Several frames: each further frame starts as the first one looks (its chart saved
     // first) and shows the same item in the same period.
     if (m_nFrameLayout >= 0 && !m_bMiniChart) {
@@ -328,6 +335,36 @@ int CShChart::StartItem()
         }
     }
     return 1;
+}
+
+int CShChart::LoadItem(int frameId, const QString& code, const QString& name, int market, int periodType,
+                       int periodValue, tagCommRequest* applied)
+{
+    if (!m_pChart || code.isEmpty())
+        return -1;
+    IApplication* app = ApplicationOf(m_pFormCtrl);
+    const QString shown = !name.trimmed().isEmpty() ? name.trimmed() : (app ? app->GetCodeName(code, 0) : code);
+    // The control shows the item (start kind 1: the frame's own item, what the old one still
+    // waits for cancelled); the box then asks for it.
+    const int id = m_pChart->StartRequestCtrl(frameId, code, shown, market, 0, 1);
+    if (id < 0)
+        return -1;
+    tagCommRequest record = m_pChart->GetChartCommInfoByID(id);
+    record.strCode = code;
+    record.strName = shown;
+    record.nMarket = market;
+    if (periodType >= 0 && periodType < 9) {
+        record.nPeriodType = periodType;
+        record.nPrdValue[periodType] = periodValue;
+    }
+    // A new item: its main data from the newest bar back.
+    record.nContinueState = 0;
+    record.nQueryType = 0;
+    m_pChart->SetCommRequestByID(id, record, 0);
+    m_pChart->RequestAllChart(id);
+    if (applied)
+        *applied = record;
+    return id;
 }
 
 int CShChart::SendTr(const chartbox::ChartTrRequest& request)
@@ -461,6 +498,24 @@ LRESULT CShChart::OnChartNotify(WPARAM wParam, LPARAM lParam)
     }
     if (code == CHART_HOST_NEWS_SCREEN)
         return 1;
+    // The task bar's watch-list folder opened: its page takes the user's interest groups.
+    if (code == CHART_HOST_WATCH_LIST && m_pChart) {
+        // The control empties the page before it asks again only when the page holds items:
+        // groups without any stay, and are not added a second time.
+        if (!m_bWatchGroupsKept) {
+            const chartbox::WatchListFill added =
+                chartbox::FillWatchList(*m_pChart, chartbox::ReadWatchGroups(ApplicationOf(m_pFormCtrl)));
+            m_bWatchGroupsKept = added.groups > 0 && added.items == 0;
+        }
+        return 1;
+    }
+    // An item chosen on a task bar page goes into the frame, in the frame's period.
+    if (code == CHART_HOST_LOAD_ITEM && lParam && m_pChart && !m_bSheetMode) {
+        const auto& chosen = *reinterpret_cast<const tagCommRequest*>(lParam);
+        LoadItem(frameId, chosen.strCode.trimmed(), chosen.strName, chosen.nMarket >= 0 ? chosen.nMarket : m_nMarket, -1,
+                 0);
+        return 1;
+    }
     // Orders: an order line starting (34, answered with its price on the item's grid), a
     // drawing's alert asking for an order (35 with its record; 35 alone follows 34), an
     // order line's request (27).
@@ -725,6 +780,34 @@ void CShChart::OnRealRecord(const QString& realType, const char* bytes, int leng
         const QDate day = chartbox::LaterDay(m_serverDay, m_pChart->GetEndDateTime(m_nRealFrameId, 0, 0));
         m_pClock->OnRecord(day, int(RealTextNumber(record.szTime)));
     }
+}
+
+int CShChart::getTradeAlert(QString& out)
+{
+    return ReturnInt(out, m_bTradeAlert);
+}
+
+int CShChart::setTradeAlert(const QString& text)
+{
+    return SetSwitch("TradeAlert", text, m_bTradeAlert);
+}
+
+int CShChart::getFXOrderChart(QString& out)
+{
+    return ReturnInt(out, m_nFXOrderChart);
+}
+
+int CShChart::setFXOrderChart(const QString& text)
+{
+    bool number = false;
+    const int given = text.trimmed().toInt(&number);
+    if (!number || given < -1 || given > 1) {
+        CLog::SetInfo(__LINE__, kChartBoxLogSource, CLog::LOG_WARNING);
+        CLog::Log("ShChart %s: FXOrderChart \"%s\" is not -1, 0 or 1; %d stays", GetName(), text, m_nFXOrderChart);
+        return 0;
+    }
+    m_nFXOrderChart = given;
+    return 1;
 }
 
 int CShChart::getGraphCtrl(QString& out)

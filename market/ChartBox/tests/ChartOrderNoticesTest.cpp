@@ -100,6 +100,15 @@ TEST(ChartOrderNotices, EachNoticeTellsTheLinesOfItsOrders)
     EXPECT_EQ(notice->trade->dAmount, 70700.0);
     EXPECT_EQ(notice->trade->nFlag, 4);
     EXPECT_EQ(notice->trade->nIndex, -1) << "placed by the chart";
+    // The fill as the positions take it: the order, the side, the fill's quantity and price
+    // and what the order has left open.
+    ASSERT_TRUE(notice->fill);
+    EXPECT_EQ(notice->fill->orderKey, chartbox::OrderLineKey(QStringLiteral("1001")));
+    EXPECT_EQ(notice->fill->orderNumber, QStringLiteral("1001"));
+    EXPECT_EQ(notice->fill->side, 1);
+    EXPECT_EQ(notice->fill->quantity, 4);
+    EXPECT_EQ(notice->fill->price, 70700.0);
+    EXPECT_EQ(notice->fill->left, 6);
     const QByteArray sold = OrderNotices::Execution(whole, QStringLiteral("70900"), 3, QStringLiteral("10:16:00"));
     EXPECT_EQ(chartbox::ReadOrderNotice(QStringLiteral("M"), sold.constData(), int(sold.size()), day)->trade->nSide, -1);
 }

@@ -132,6 +132,19 @@ protected:
     }
     ~ShChartFixture() override { SetMessageBoxHook(m_previousHook); }
 
+    // A switch property of the box (0 or 1) refuses other values and keeps its 0; then it
+    // takes 1.
+    void ExpectSwitchTakesOnlyZeroOrOne(int (CShChart::*set)(const QString&), int (CShChart::*get)(QString&))
+    {
+        QString value;
+        for (const char* refused : {"2", "-1", "on"}) {
+            SCOPED_TRACE(refused);
+            EXPECT_EQ((box.*set)(QString::fromLatin1(refused)), 0);
+            (box.*get)(value);
+            EXPECT_EQ(value.toInt(), 0);
+        }
+        ASSERT_EQ((box.*set)(QStringLiteral("1")), 1);
+    }
     // The box over (0, 0, width, height) of the form, loaded with the item of its properties.
     void Place(int width, int height, const QString& code = QStringLiteral("VIC"))
     {

@@ -14,14 +14,9 @@ using ShChartGraph = ShChartFixture;
 
 TEST_F(ShChartGraph, TheGraphPropertyMakesAGraphControlThatTheBoxFeeds)
 {
-    QString value;
-    for (const char* refused : {"2", "-1", "graph"}) {
-        SCOPED_TRACE(refused);
-        EXPECT_EQ(box.setGraphCtrl(QString::fromLatin1(refused)), 0);
-        box.getGraphCtrl(value);
-        EXPECT_EQ(value.toInt(), 0);
-    }
-    ASSERT_EQ(box.setGraphCtrl(QStringLiteral("1")), 1);
+    ExpectSwitchTakesOnlyZeroOrOne(&CShChart::setGraphCtrl, &CShChart::getGraphCtrl);
+    if (HasFatalFailure())
+        return;
     box.setCode(QStringLiteral("VIC"));
     box.m_rcReal = CRealRect(0, 0, 500, 320);
     ASSERT_EQ(box.Create(holder.hwnd, &form, 100), 1);

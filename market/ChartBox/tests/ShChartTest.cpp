@@ -4,6 +4,7 @@
 #include "ShChartFixture.h"
 
 #include "ChartBox/ChartBoxEntry.h"
+#include "ChartHost/ChartCtrl.h"
 #include "ChartQuery.h"
 
 #include "FakeChartFrame.h"
@@ -86,20 +87,46 @@ TEST_F(ShChartHost, TheControlTakesTheInstallationsFoldersAndTheScreensNumber)
 // refused and the one before stays.
 TEST_F(ShChartHost, TheMiniChartPropertyMakesAMiniChartThatStillShowsTheItem)
 {
-    QString value;
-    for (const char* refused : {"2", "-1", "mini"}) {
-        SCOPED_TRACE(refused);
-        EXPECT_EQ(box.setMiniChart(QString::fromLatin1(refused)), 0);
-        box.getMiniChart(value);
-        EXPECT_EQ(value.toInt(), 0);
-    }
-    ASSERT_EQ(box.setMiniChart(QStringLiteral("1")), 1);
+    ExpectSwitchTakesOnlyZeroOrOne(&CShChart::setMiniChart, &CShChart::getMiniChart);
+    if (HasFatalFailure())
+        return;
     Place(400, 300);
     IChartCtrl* chart = box.GetChart();
     EXPECT_EQ(chart->GetChartFrameType(), 1);
     EXPECT_EQ(chart->GetChartFrameSize(), 1);
     ASSERT_EQ(box.sent.size(), 1);
     EXPECT_EQ(box.sent.first().code, QStringLiteral("VIC"));
+}
+
+// The TradeAlert property tells the chart control, before its frames are made, that it is a
+// trade-alert chart; a value other than 0 or 1 is refused and the one before stays.
+TEST_F(ShChartHost, TheTradeAlertPropertyMakesATradeAlertChart)
+{
+    ExpectSwitchTakesOnlyZeroOrOne(&CShChart::setTradeAlert, &CShChart::getTradeAlert);
+    if (HasFatalFailure())
+        return;
+    Place(400, 300);
+    auto* chart = dynamic_cast<CChartCtrl*>(box.GetChart());
+    ASSERT_TRUE(chart);
+    EXPECT_EQ(chart->IsTradeAlert(), 1);
+}
+
+// The FXOrderChart property marks the chart control as an FX order chart (0 or 1) before its
+// frames are made; other values are refused and the one before stays.
+TEST_F(ShChartHost, TheFXOrderChartPropertyMarksTheControlBeforeItsFrames)
+{
+    QString value;
+    for (const char* refused : {"2", "-2", "fx"}) {
+        SCOPED_TRACE(refused);
+        EXPECT_EQ(box.setFXOrderChart(QString::fromLatin1(refused)), 0);
+        box.getFXOrderChart(value);
+        EXPECT_EQ(value.toInt(), -1);
+    }
+    ASSERT_EQ(box.setFXOrderChart(QStringLiteral("0")), 1);
+    Place(400, 300);
+    auto* chart = dynamic_cast<CChartCtrl*>(box.GetChart());
+    ASSERT_TRUE(chart);
+    EXPECT_EQ(chart->m_nFXOrderChart, 0);
 }
 
 // The frame layout property: every frame of the layout shows the box's item and asks for it;

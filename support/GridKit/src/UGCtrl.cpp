@@ -27,6 +27,7 @@ CUGCtrl::CUGCtrl(QWidget* parent) : QFrame(parent)
     m_defFont = font();
     // One heading row until told otherwise.
     m_heading.emplace_back();
+    m_thRowHeights.push_back(0);
 
     m_builtIn.push_back(std::make_unique<CUGCellType>());
     m_builtIn.push_back(std::make_unique<CUGDropListType>());
@@ -235,8 +236,12 @@ int CUGCtrl::SetRowHeight(long row, int height)
 
 int CUGCtrl::GetRowHeight(long row) const
 {
-    if (row < 0)
-        return row >= -GetTH_NumberRows() ? m_thHeight : 0;
+    if (row < 0) {
+        if (row < -GetTH_NumberRows())
+            return 0;
+        const int own = m_thRowHeights[size_t(row + GetTH_NumberRows())];
+        return own > 0 ? own : m_thHeight;
+    }
     if (row >= GetNumberRows())
         return 0;
     const int own = m_rowHeights[size_t(row)];
@@ -250,10 +255,13 @@ int CUGCtrl::SetTH_NumberRows(int rows)
     // Rows are counted upward from the data: row -1 keeps its cells when rows are added
     // or removed above it.
     const int now = GetTH_NumberRows();
-    if (rows > now)
+    if (rows > now) {
         m_heading.insert(m_heading.begin(), size_t(rows - now), Row(size_t(m_cols)));
-    else
+        m_thRowHeights.insert(m_thRowHeights.begin(), size_t(rows - now), 0);
+    } else {
         m_heading.erase(m_heading.begin(), m_heading.begin() + (now - rows));
+        m_thRowHeights.erase(m_thRowHeights.begin(), m_thRowHeights.begin() + (now - rows));
+    }
     m_joins.erase(std::remove_if(m_joins.begin(), m_joins.end(), [rows](const Join& j) { return j.startRow < -rows; }),
                   m_joins.end());
     ResetViews();
@@ -265,6 +273,16 @@ int CUGCtrl::SetTH_Height(int height)
     if (height < 0)
         return UG_ERROR;
     m_thHeight = height;
+    ApplyRowHeights();
+    LayoutViews();
+    return UG_SUCCESS;
+}
+
+int CUGCtrl::SetTH_RowHeight(long row, int height)
+{
+    if (row >= 0 || row < -GetTH_NumberRows() || height < 0)
+        return UG_ERROR;
+    m_thRowHeights[size_t(row + GetTH_NumberRows())] = height;
     ApplyRowHeights();
     LayoutViews();
     return UG_SUCCESS;

@@ -70,6 +70,8 @@ void CUGCtrl::ApplySpans()
 void CUGCtrl::ApplyRowHeights()
 {
     m_headView->verticalHeader()->setDefaultSectionSize(m_thHeight);
+    for (int row = -GetTH_NumberRows(); row < 0; ++row)
+        m_headView->setRowHeight(DataRowToModel(row, true), GetRowHeight(row));
     m_bodyView->verticalHeader()->setDefaultSectionSize(m_defRowHeight);
     for (size_t row = 0; row < m_rowHeights.size(); ++row)
         if (m_rowHeights[row] > 0)
@@ -80,7 +82,10 @@ void CUGCtrl::LayoutViews()
 {
     QRect area = contentsRect();
     area.setLeft(qMin(area.left() + m_leftMargin, area.right()));
-    const int headHeight = qMin(GetTH_NumberRows() * m_thHeight, area.height());
+    int headings = 0;
+    for (int row = -GetTH_NumberRows(); row < 0; ++row)
+        headings += GetRowHeight(row);
+    const int headHeight = qMin(headings, area.height());
     m_headView->setVisible(headHeight > 0);
     m_headView->setGeometry(area.left(), area.top(), area.width(), headHeight);
     m_bodyView->setGeometry(area.left(), area.top() + headHeight, area.width(), area.height() - headHeight);

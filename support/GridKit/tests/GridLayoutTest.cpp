@@ -85,6 +85,37 @@ TEST_F(HeadingGridTest, JoinedHeadingIsPaintedAsOneCell)
     EXPECT_EQ(grid.UnJoinCells(2, -2), UG_ERROR);
 }
 
+// A heading row of its own height: the rows below it move down with it, the other heading
+// row and the data keep theirs, and the height goes with the row when rows are added above.
+TEST_F(HeadingGridTest, AHeadingRowOfItsOwnHeight)
+{
+    ASSERT_EQ(grid.SetTH_RowHeight(-2, 30), UG_SUCCESS);
+    EXPECT_EQ(grid.SetTH_RowHeight(0, 30), UG_ERROR);
+    EXPECT_EQ(grid.SetTH_RowHeight(-3, 30), UG_ERROR);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.GetRowHeight(-2), 30);
+    EXPECT_EQ(grid.GetRowHeight(-1), 18);
+    // The headings now lie at -48..-19 and -18..-1.
+    const HitCase cases[] = {
+        {"top of the taller row", 120, -46, 1, -2},
+        {"bottom of the taller row", 120, -20, 1, -2},
+        {"lower row", 120, -10, 2, -1},
+        {"first data row", 60, 0, 1, 0},
+    };
+    for (const HitCase& c : cases) {
+        int col = -9;
+        long row = -9;
+        EXPECT_EQ(grid.GetCellFromPoint(c.x, c.y, &col, &row), UG_SUCCESS) << c.name;
+        EXPECT_EQ(col, c.col) << c.name;
+        EXPECT_EQ(row, c.row) << c.name;
+    }
+    grid.setHeadRows(QStringLiteral("3"));
+    EXPECT_EQ(grid.GetRowHeight(-3), 18);
+    EXPECT_EQ(grid.GetRowHeight(-2), 30);
+    ASSERT_EQ(grid.SetTH_RowHeight(-2, 0), UG_SUCCESS);
+    EXPECT_EQ(grid.GetRowHeight(-2), 18);
+}
+
 TEST_F(HeadingGridTest, HeadingRowsKeepTheRowNextToTheDataWhenTheirNumberChanges)
 {
     grid.setHeadRows(QStringLiteral("1"));

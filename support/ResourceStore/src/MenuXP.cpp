@@ -14,6 +14,27 @@ QString cssColor(COLORREF color)
     return ColorFromRef(color).name();
 }
 
+constexpr char kXPLookProperty[] = "menuXPLook";
+
+struct MenuColors {
+    COLORREF back = RGB(255, 255, 255);
+    COLORREF text = RGB(0, 0, 0);
+    COLORREF disabledText = RGB(160, 160, 160);
+    COLORREF selectedBar = RGB(204, 228, 247);
+    COLORREF selectedText = RGB(0, 0, 0);
+    COLORREF separator = RGB(200, 200, 200);
+};
+
+QString styleSheetOf(const MenuColors& c)
+{
+    return QStringLiteral("QMenu { background: %1; color: %2; }"
+                          "QMenu::item:disabled { color: %3; }"
+                          "QMenu::item:selected { background: %4; color: %5; }"
+                          "QMenu::separator { height: 1px; background: %6; margin: 2px 4px; }")
+        .arg(cssColor(c.back), cssColor(c.text), cssColor(c.disabledText), cssColor(c.selectedBar),
+             cssColor(c.selectedText), cssColor(c.separator));
+}
+
 } // namespace
 
 CMenuXP::CMenuXP(QWidget* parent)
@@ -24,12 +45,13 @@ CMenuXP::CMenuXP(QWidget* parent)
 
 void CMenuXP::SetBasicMenuColor()
 {
-    m_back = RGB(255, 255, 255);
-    m_text = RGB(0, 0, 0);
-    m_disabledText = RGB(160, 160, 160);
-    m_selectedBar = RGB(204, 228, 247);
-    m_selectedText = RGB(0, 0, 0);
-    m_separator = RGB(200, 200, 200);
+    const MenuColors basic;
+    m_back = basic.back;
+    m_text = basic.text;
+    m_disabledText = basic.disabledText;
+    m_selectedBar = basic.selectedBar;
+    m_selectedText = basic.selectedText;
+    m_separator = basic.separator;
     m_iconArea = RGB(240, 240, 240);
     m_sideBarStart = RGB(0, 0, 128);
     m_sideBarEnd = RGB(0, 0, 255);
@@ -38,12 +60,24 @@ void CMenuXP::SetBasicMenuColor()
 
 void CMenuXP::applyColors()
 {
-    setStyleSheet(QStringLiteral("QMenu { background: %1; color: %2; }"
-                                 "QMenu::item:disabled { color: %3; }"
-                                 "QMenu::item:selected { background: %4; color: %5; }"
-                                 "QMenu::separator { height: 1px; background: %6; margin: 2px 4px; }")
-                      .arg(cssColor(m_back), cssColor(m_text), cssColor(m_disabledText), cssColor(m_selectedBar),
-                           cssColor(m_selectedText), cssColor(m_separator)));
+    setStyleSheet(styleSheetOf({m_back, m_text, m_disabledText, m_selectedBar, m_selectedText, m_separator}));
+}
+
+void CMenuXP::EnableXPLook(QWidget* window, BOOL enable)
+{
+    if (window)
+        window->setProperty(kXPLookProperty, enable ? QVariant(true) : QVariant());
+}
+
+BOOL CMenuXP::HasXPLook(const QWidget* window)
+{
+    return window && window->property(kXPLookProperty).toBool() ? TRUE : FALSE;
+}
+
+void CMenuXP::ApplyXPLookToWindowMenu(const QWidget* window, QMenu* menu)
+{
+    if (menu && HasXPLook(window))
+        menu->setStyleSheet(styleSheetOf(MenuColors()));
 }
 
 void CMenuXP::SetBackColor(COLORREF color) { m_back = color; applyColors(); }

@@ -149,6 +149,8 @@ public:
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnOK() override {}
+    // The edit panel's "적용" and "추가".
+    void OnCommand(UINT id) override;
     // A close hides the window and tells the owner.
     void OnCancel() override;
 
@@ -181,6 +183,8 @@ public:
     int m_nClickedRow = -1;
     int m_nListCurItem = 0;
     int m_bAddMode = 0;
+    // The list shows the two-column form of DrawCurrentDataList until the next titles.
+    bool m_bTitleValueForm = false;
     int m_bHasOHLC = 1;
     tagPacketCoreData m_recEdit;
     QRect m_rcLastClient;

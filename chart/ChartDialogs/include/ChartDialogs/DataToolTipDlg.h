@@ -15,6 +15,9 @@
 
 class CProperty_BASE;
 class IMiniChart;
+namespace chart_dialogs {
+class EdgeSizer;
+}
 
 // A small chart of the item beside the mouse that hides itself after a while: a popup that
 // hosts the mini chart (IMiniChart), keeps the settings it hands on, forwards the bars, the
@@ -24,6 +27,8 @@ class IMiniChart;
 class KAVRA_EXPORT CDataToolTipDlg : public CDialog {
 public:
     static constexpr int kDefaultHideMs = 10000;
+    // The sizing frame around the mini chart.
+    static constexpr int kFrameWidth = 3;
 
     explicit CDataToolTipDlg(QWidget* parent = nullptr);
     ~CDataToolTipDlg() override;
@@ -86,14 +91,25 @@ public:
     int m_nTransparent = 80;
     int m_bShowLastPrevLine = 0;
 
+    // The client area inside the sizing frame, which the mini chart fills.
+    QRect ClientRect() const { return rect().adjusted(kFrameWidth, kFrameWidth, -kFrameWidth, -kFrameWidth); }
+    // HTLEFT, HTRIGHT, HTTOP or HTBOTTOM on the sizing frame (which sizes the window), else
+    // HTCLIENT; HTNOWHERE outside the window.
+    int OnNcHitTest(QPoint point) const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void OnHideTimer();
 
     std::unique_ptr<IMiniChart> m_pToolTipWnd;
     QTimer m_hideTimer;
+    std::unique_ptr<chart_dialogs::EdgeSizer> m_pSizer;
 };

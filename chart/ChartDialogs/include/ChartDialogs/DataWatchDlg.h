@@ -8,7 +8,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class CColorListCtrl;
+namespace chart_dialogs {
+class EdgeSizer;
+}
 
 // The values at the mouse in a small captioned window that stays where the user puts it:
 // at the top-left corner of the chart area when it opens, then wherever it is dragged or
@@ -41,6 +46,10 @@ public:
     // without an owner or for a rectangle under 2 pixels wide.
     int TopWindowOnOwner(const QRect& rect, QWidget* owner);
     void ResizeWatchDlg();
+    // The frame's answer for a point in window coordinates: HTLEFT, HTRIGHT, HTTOP or
+    // HTBOTTOM within a few pixels of an edge (the user sizes the window there), else the
+    // skinned frame's answer.
+    int OnNcHitTest(QPoint point) const;
 
     void OnOK() override {}
     void OnCancel() override;
@@ -65,10 +74,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     int FrameHeight() const;
     void PlaceWatch(int x, int y, int width);
 
     CColorListCtrl* m_pList = nullptr;
+    std::unique_ptr<chart_dialogs::EdgeSizer> m_pSizer;
 };

@@ -105,6 +105,8 @@ public:
     void OnFunctionItemChanged();
     void OnFunctionDoubleClick();
 
+    // Runs the dialog modally with this library's resources current, as the frame does.
+    int DoModal() override;
     BOOL OnInitDialog() override;
     void OnDestroy() override;
     void OnCommand(UINT id) override;

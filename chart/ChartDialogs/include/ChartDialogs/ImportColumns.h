@@ -13,6 +13,9 @@ enum ColumnClass { OtherColumn = 0, DateColumn = 1, TimeColumn = 2 };
 
 // The first of Tab, ",", ";", ":", "@" and " " (in this order) the line holds; empty for none.
 KAVRA_EXPORT QString FindDelimiter(const QString& line);
+// The columns a header line names, as the wizard's openers count them: its delimiters (the
+// first of those above it holds) plus one; 1 for a line without any.
+KAVRA_EXPORT int ColumnCount(const QString& header);
 // The delimiter list's entry naming the delimiter: 0 Tab, 1 ",", 2 ";", 3 ":", 5 "@",
 // 6 " "; -1 for another.
 KAVRA_EXPORT int DelimiterEntry(const QString& delimiter);

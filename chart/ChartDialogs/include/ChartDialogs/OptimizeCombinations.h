@@ -30,6 +30,9 @@ KAVRA_EXPORT void ApplyCombination(tagOptimizeLogic& logic, qint64 k);
 // The value text of one variable: "%.f" for whole types, up to the decimals needed for real
 // ones (at least "%.2f" with trailing zeros cut), the moving-average or price name by index.
 KAVRA_EXPORT QString ValueText(const tagFuctionParam& param);
+// A variable's cell in the strategy pages' variable lists: "%.f" for the whole types (0, 4),
+// "%.2f" for the real ones (1, 5), the moving-average or price name of the value for 2 and 3.
+KAVRA_EXPORT QString CellText(int type, double value);
 // The value texts of the first count variables joined by ",".
 KAVRA_EXPORT QString ValuesText(const tagOptimizeLogic& logic);
 // The first count values of the logic, as a row keeps them.

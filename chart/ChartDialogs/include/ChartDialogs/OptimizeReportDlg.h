@@ -83,13 +83,13 @@ public:
     QString ResultFolder() const;
     QString ResultFile(const QString& name) const;
 
-    MyCug* SummaryGrid() const { return m_pSummaryGrid; }
-    MyCug* HistoryGrid() const { return m_pHistoryGrid; }
-    IPreviewChart* Chart() const { return m_pChart.get(); }
-    QComboBox* GraphTypeList() const { return m_pGraphType; }
-    const QList<tagOptResultSubHistory>& LongTrades() const { return m_arLongTrades; }
-    const QList<tagOptResultSubHistory>& ShortTrades() const { return m_arShortTrades; }
-    double RunningCumProfit() const { return m_dCumProfit; }
+    MyCug* SummaryGrid() const { return m_pSummaryGrid; } // test seam
+    MyCug* HistoryGrid() const { return m_pHistoryGrid; } // test seam
+    IPreviewChart* Chart() const { return m_pChart.get(); } // test seam
+    QComboBox* GraphTypeList() const { return m_pGraphType; } // test seam
+    const QList<tagOptResultSubHistory>& LongTrades() const { return m_arLongTrades; } // test seam
+    const QList<tagOptResultSubHistory>& ShortTrades() const { return m_arShortTrades; } // test seam
+    double RunningCumProfit() const { return m_dCumProfit; } // test seam
 
     // ---- set by the opener
     QString m_strStrategyName;  // the run's folder name
@@ -105,6 +105,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The skinned frame, and white inside it.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // A grid over the frame, with its heading rows and columns and no rows; null when it

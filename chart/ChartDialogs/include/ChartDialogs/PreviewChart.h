@@ -231,6 +231,8 @@ public:
     virtual void SetVertBaseLine(double x, long colour, long style, long weight, short extend) {}
     virtual void SetLineHideProperty(long bObject, long block, long object, int hide) {}
     virtual void SetObjLabelTextPos(const QString& name, int position) {}
+    virtual void SetObjLineDotProperty(const QString& name, int element, unsigned long outside, unsigned long inside,
+                                       int fill) {}
     virtual void SetPriceGradation(int gradation) {}
     virtual void SetPrice_PropertyInfo(int code, int value) {}
     virtual void SetShowMaxMin(long kind, long block, long object, short show) {}

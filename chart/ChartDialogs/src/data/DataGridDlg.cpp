@@ -175,6 +175,7 @@ void CDataGridDlg::SetBlockObjTitles(const QString& titles)
     if (m_arrTitles.isEmpty() || !m_pDataList)
         return;
     LayoutChildren();
+    m_bTitleValueForm = false;
     const int count = int(m_arrTitles.size());
     m_pDataList->SetNumberRows(0);
     m_pDataList->SetNumberCols(count);
@@ -355,14 +356,23 @@ void CDataGridDlg::ShowDataWindow(int show)
 
 void CDataGridDlg::DrawCurrentDataList()
 {
-    // The two-column form (each title beside its value) is not used by the chart; the
-    // table always shows the rows.
+    if (!m_pDataList)
+        return;
+    m_bTitleValueForm = true;
+    m_pDataList->SetNumberRows(0);
+    m_pDataList->SetNumberCols(2);
+    m_pDataList->QuickSetText(0, -1, QStringLiteral("항목"));
+    m_pDataList->QuickSetText(1, -1, QStringLiteral("값"));
+    m_pDataList->SetNumberRows(long(m_arrTitles.size()));
+    m_pDataList->RedrawAll();
 }
 
 int CDataGridDlg::OnGetCellInfo(int col, long row, CUGCell* cell) const
 {
     const int items = m_pDataList ? int(m_pDataList->GetNumberRows()) : 0;
-    const data_grid::CellLook look = data_grid::CellFor(m_arrRows, items, int(row), col);
+    const data_grid::CellLook look = m_bTitleValueForm
+                                         ? data_grid::TitleValueCellFor(m_arrTitles, m_arrRows, int(row), col)
+                                         : data_grid::CellFor(m_arrRows, items, int(row), col);
     if (look.answer != 0)
         return look.answer;
     cell->SetText(look.text);
@@ -542,6 +552,16 @@ void CDataGridDlg::SendEdit(WPARAM code, LPARAM value)
 {
     if (m_hOwner)
         SendMessage(m_hOwner, WM_CHART_DATAGRID_EDIT, code, value);
+}
+
+void CDataGridDlg::OnCommand(UINT id)
+{
+    if (id == IDC_GRID_APPLY)
+        OnApplyButton();
+    else if (id == IDC_GRID_ADD)
+        OnAddButton();
+    else
+        CDialog::OnCommand(id);
 }
 
 void CDataGridDlg::OnCancel()

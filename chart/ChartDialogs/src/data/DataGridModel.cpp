@@ -95,6 +95,21 @@ CellLook CellFor(const QStringList& rows, int itemCount, int row, int column)
     return look;
 }
 
+CellLook TitleValueCellFor(const QStringList& titles, const QStringList& rows, int row, int column)
+{
+    CellLook look;
+    if (titles.isEmpty())
+        return look;
+    look.answer = 0;
+    if (row < 0 || row >= titles.size())
+        return look;
+    if (column == 0)
+        look.text = titles.at(row);
+    else if (column == 1 && row < rows.size())
+        look.text = rows.at(row);
+    return look;
+}
+
 PanelColumns FindPanelColumns(const QStringList& titles)
 {
     PanelColumns c;

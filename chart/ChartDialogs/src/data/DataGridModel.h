@@ -36,6 +36,9 @@ struct CellLook {
     qint64 background = -1;
 };
 KAVRA_EXPORT CellLook CellFor(const QStringList& rows, int itemCount, int row, int column);
+// A cell of the two-column form: each title (column 0) beside the text of the same index
+// (column 1).
+KAVRA_EXPORT CellLook TitleValueCellFor(const QStringList& titles, const QStringList& rows, int row, int column);
 
 // The columns of the edit panel, found by their titles (-1: none).
 struct PanelColumns {

@@ -3,13 +3,18 @@
 #include "ChartDialogs/DataWindowIds.h"
 #include "ChartDialogs/DialogResources.h"
 #include "ChartDialogs/MiniChart.h"
+#include "framework/EdgeSizer.h"
 #include "framework/UserOpacity.h"
 
+#include "ChartDialogs/DialogIds.h"
 #include "ChartKernel/ColorUtil.h"
 
+#include "platform/GdiColor.h"
 #include "platform/WinStyles.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
 
 using namespace data_windows;
 
@@ -60,6 +65,9 @@ BOOL CDataToolTipDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::Tool);
+    // The frame sizes the popup; its cursor shows without a pressed button.
+    setMouseTracking(true);
+    m_pSizer = std::make_unique<chart_dialogs::EdgeSizer>(*this);
     chart_dialogs::ApplyUserOpacity(*this, m_strPathChtUser, m_strChtTRNumber);
     return TRUE;
 }
@@ -72,7 +80,7 @@ void CDataToolTipDlg::InitDataToolTipDlg()
     if (!m_pToolTipWnd)
         return;
     chart_dialogs::DllInstanceSwitcher switcher;
-    if (!m_pToolTipWnd->Create(WS_CHILD | WS_VISIBLE, rect(), this, IDC_TOOLTIP_CHART))
+    if (!m_pToolTipWnd->Create(WS_CHILD | WS_VISIBLE, ClientRect(), this, IDC_TOOLTIP_CHART))
         return;
     if (QWidget* window = m_pToolTipWnd->GetWindow())
         window->installEventFilter(this);
@@ -232,5 +240,49 @@ void CDataToolTipDlg::resizeEvent(QResizeEvent* event)
 {
     CDialog::resizeEvent(event);
     if (m_pToolTipWnd && m_pToolTipWnd->GetWindow())
-        m_pToolTipWnd->GetWindow()->setGeometry(rect());
+        m_pToolTipWnd->GetWindow()->setGeometry(ClientRect());
+}
+
+int CDataToolTipDlg::OnNcHitTest(QPoint point) const
+{
+    if (!rect().contains(point))
+        return HTNOWHERE;
+    if (point.x() < kFrameWidth)
+        return HTLEFT;
+    if (point.x() >= width() - kFrameWidth)
+        return HTRIGHT;
+    if (point.y() < kFrameWidth)
+        return HTTOP;
+    if (point.y() >= height() - kFrameWidth)
+        return HTBOTTOM;
+    return HTCLIENT;
+}
+
+void CDataToolTipDlg::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), ColorFromRef(GetSysColor(COLOR_BTNFACE)));
+    painter.setPen(Qt::darkGray);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void CDataToolTipDlg::mousePressEvent(QMouseEvent* event)
+{
+    if (m_pSizer && m_pSizer->Press(event, OnNcHitTest(event->position().toPoint())))
+        return;
+    CDialog::mousePressEvent(event);
+}
+
+void CDataToolTipDlg::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_pSizer && m_pSizer->Move(event, OnNcHitTest(event->position().toPoint())))
+        return;
+    CDialog::mouseMoveEvent(event);
+}
+
+void CDataToolTipDlg::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_pSizer && m_pSizer->Release())
+        return;
+    CDialog::mouseReleaseEvent(event);
 }

@@ -1,19 +1,24 @@
 #include "ChartDialogs/DataWatchDlg.h"
 
 #include "ChartDialogs/DataWindowIds.h"
+#include "ChartDialogs/DialogIds.h"
 #include "ChartDialogs/DialogResources.h"
 #include "data/DataText.h"
 #include "data/DataWindowRows.h"
+#include "framework/EdgeSizer.h"
 #include "framework/UserOpacity.h"
 
 #include "ChartKernel/ChartMessages.h"
 #include "ChartWidgets/ColorListCtrl.h"
 
+#include "platform/WinStyles.h"
 #include "platform/Window.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QMouseEvent>
+
 
 using namespace data_windows;
 
@@ -32,6 +37,9 @@ BOOL CDataWatchDlg::OnInitDialog()
 {
     CKDialog::OnInitDialog();
     setWindowFlag(Qt::Tool, true);
+    // The sizing cursor shows over the edges without a pressed button.
+    setMouseTracking(true);
+    m_pSizer = std::make_unique<chart_dialogs::EdgeSizer>(*this);
     SetTransParent();
     m_pList = BindDlgItem<CColorListCtrl>(IDC_WATCH_LIST);
     data_windows::SetUpValueList(*m_pList);
@@ -142,7 +150,9 @@ void CDataWatchDlg::SetMousePosition(QPoint, int)
 
 void CDataWatchDlg::ResizeWatchDlg()
 {
-    resize(width(), m_nRowHeight * int(m_arrItemName.size()) + 5 + FrameHeight());
+    // Before a row was measured the rows are sized as the first placement sizes them.
+    const int rowHeight = m_nRowHeight > 0 ? m_nRowHeight : 16;
+    resize(width(), rowHeight * int(m_arrItemName.size()) + 5 + FrameHeight());
     if (m_pList)
         m_pList->setGeometry(ClientRect());
 }
@@ -191,4 +201,42 @@ void CDataWatchDlg::resizeEvent(QResizeEvent* event)
         return;
     m_pList->setGeometry(ClientRect());
     m_pList->SetColumnWidth(1, ClientRect().width() - m_nNameWidth);
+}
+
+int CDataWatchDlg::OnNcHitTest(QPoint point) const
+{
+    // The window has no system frame: every point of it would be client area, so the edges
+    // come first, then the skinned frame's caption band and close box.
+    if (!rect().contains(point))
+        return HTNOWHERE;
+    if (point.x() <= 3)
+        return HTLEFT;
+    if (point.x() >= width() - 5)
+        return HTRIGHT;
+    if (point.y() <= 3)
+        return HTTOP;
+    if (point.y() >= height() - 5)
+        return HTBOTTOM;
+    return HitTest(point);
+}
+
+void CDataWatchDlg::mousePressEvent(QMouseEvent* event)
+{
+    if (m_pSizer && m_pSizer->Press(event, OnNcHitTest(event->position().toPoint())))
+        return;
+    CKDialog::mousePressEvent(event);
+}
+
+void CDataWatchDlg::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_pSizer && m_pSizer->Move(event, OnNcHitTest(event->position().toPoint())))
+        return;
+    CKDialog::mouseMoveEvent(event);
+}
+
+void CDataWatchDlg::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_pSizer && m_pSizer->Release())
+        return;
+    CKDialog::mouseReleaseEvent(event);
 }

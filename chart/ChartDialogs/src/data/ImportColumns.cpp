@@ -31,6 +31,12 @@ QString FindDelimiter(const QString& line)
     return QString();
 }
 
+int ColumnCount(const QString& header)
+{
+    const QString found = FindDelimiter(header);
+    return found.isEmpty() ? 1 : int(header.count(found)) + 1;
+}
+
 int DelimiterEntry(const QString& delimiter)
 {
     for (int i = 0; i < int(std::size(kDelimiters)); ++i) {

@@ -1,5 +1,6 @@
 #include "ChartDialogs/IBEditorMainDlg.h"
 
+#include "ChartDialogs/DialogResources.h"
 #include "ChartDialogs/FormulaManagerIds.h"
 #include "ChartDialogs/IBEditorMainFrameDlg.h"
 #include "ChartDialogs/IBEditorSubPage.h"
@@ -114,6 +115,12 @@ QPushButton* CIBEditorMainDlg::CommandButton(UINT id) const
 }
 
 // ---- opening ----
+
+int CIBEditorMainDlg::DoModal()
+{
+    chart_dialogs::DllInstanceSwitcher resources;
+    return TStackedDialog::DoModal();
+}
 
 BOOL CIBEditorMainDlg::OnInitDialog()
 {

@@ -123,6 +123,21 @@ QString ValueText(const tagFuctionParam& param)
     }
 }
 
+QString CellText(int type, double value)
+{
+    switch (type) {
+    case 1:
+    case 5:
+        return QString::asprintf("%.2f", value);
+    case 2:
+        return MovingAverageName(int(value));
+    case 3:
+        return PriceFieldName(int(value));
+    default:
+        return QString::asprintf("%.f", value);
+    }
+}
+
 QString ValuesText(const tagOptimizeLogic& logic)
 {
     QStringList texts;

@@ -86,7 +86,9 @@ void COptimizeReportDlg::InitPreviewCtrl()
     m_pChart->InitPreviewWnd();
     if (m_pGraphType) {
         QObject::connect(m_pGraphType, &QComboBox::activated, this, [this] { OnSelchangeComboGraphType(); });
+        m_pGraphType->setCurrentIndex(0);
     }
+    ChangePreviewCtrl(0);
 }
 
 void COptimizeReportDlg::OnSelchangeComboGraphType()
@@ -146,8 +148,7 @@ void COptimizeReportDlg::ChangePreviewCtrl(int type)
                 chart->SetPrice_PropertyInfo(p[0], p[1]);
             chart->AddUserChartObject(QStringLiteral("청산효율"), 2, 0, -1, 10, blue, 0, 2, 2);
             chart->SetObjLabelTextPos(QStringLiteral("청산효율"), 1);
-            // The chart interface has no dot setting for a user object's line: the exit
-            // line keeps the chart's own.
+            chart->SetObjLineDotProperty(QStringLiteral("청산효율"), 0, 0, RGB(255, 255, 255), 1);
         } else {
             chart->SetGroupDataCount(1);
             chart->SetZeroPosCenter(0);
@@ -254,11 +255,12 @@ void COptimizeReportDlg::LoadChartHistoryInfos()
     IPreviewChart* chart = m_pChart.get();
     if (!chart)
         return;
-    chart->ClearAllChartData(0);
+    // A missing file or result leaves the chart as it was.
     const optimize_files::HistoryGroup group =
         optimize_files::ReadHistory(ResultFile(QStringLiteral("OptimizeHistory.oth")), m_strResultKey);
     if (!group.found)
         return;
+    chart->ClearAllChartData(0);
     int pnlBlock = -1, pnlObject = -1, cumBlock = -1, cumObject = -1;
     chart->FindFmChartObj(QStringLiteral("매매손익"), pnlBlock, pnlObject);
     chart->FindFmChartObj(QStringLiteral("누적손익"), cumBlock, cumObject);

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QPainter>
 #include <QResizeEvent>
 
 #include <cfloat>
@@ -74,6 +75,10 @@ BOOL COptimizeReportDlg::OnInitDialog()
     chart_dialogs::ApplyUserOpacity(*this, m_strPathChtUser, m_strChtTRNumber);
     chart_dialogs::KeepDialogKeys(this, {});
     InitFontSize();
+    // The report stands on white (paintEvent); its statics are drawn on it, but for the
+    // chart's title strip below.
+    for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        label->setAutoFillBackground(false);
     if (auto* header = qobject_cast<QLabel*>(GetDlgItem(IDC_REPORT_HEADER)))
         header->setFont(m_fontHeader);
     for (UINT id : {IDC_REPORT_CHART_STRIP, IDC_REPORT_CHART_TITLE}) {
@@ -87,8 +92,9 @@ BOOL COptimizeReportDlg::OnInitDialog()
     }
     InitUGridSummary();
     InitUGridHistory();
-    InitPreviewCtrl();
     ShowResult();
+    InitPreviewCtrl();
+    ApplyLayout();
     return TRUE;
 }
 
@@ -106,9 +112,14 @@ void COptimizeReportDlg::ShowResult()
     m_dCumProfit = DBL_MAX;
     LoadGridSummaryInfos();
     LoadGridHistoryInfos();
-    if (m_pGraphType)
-        m_pGraphType->setCurrentIndex(0);
-    ChangePreviewCtrl(0);
+    // The chart (made once, at the opening) starts again from the profit chart of this
+    // result; a result without trades shows it empty.
+    if (m_pChart) {
+        m_pChart->ClearAllChartData(0);
+        if (m_pGraphType)
+            m_pGraphType->setCurrentIndex(0);
+        ChangePreviewCtrl(0);
+    }
     ApplyLayout();
 }
 
@@ -141,6 +152,13 @@ void COptimizeReportDlg::resizeEvent(QResizeEvent* event)
 {
     CKDialog::resizeEvent(event);
     ApplyLayout();
+}
+
+void COptimizeReportDlg::paintEvent(QPaintEvent* event)
+{
+    CKDialog::paintEvent(event);
+    QPainter painter(this);
+    painter.fillRect(ClientRect(), Qt::white);
 }
 
 void COptimizeReportDlg::ApplyLayout()

@@ -434,7 +434,9 @@ void COptimizeReportDlg::InitUGridHistory()
     if (!grid)
         return;
     m_pHistoryGrid = grid;
-    grid->SetTH_Height(25);
+    // The title row over the column captions.
+    grid->SetTH_RowHeight(-2, 30);
+    grid->SetTH_RowHeight(-1, 20);
     grid->SetGridBackColor(RGB(236, 236, 236));
     CUGCell heading;
     grid->GetHeadingDefault(&heading);

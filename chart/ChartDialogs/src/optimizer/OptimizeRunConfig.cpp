@@ -31,6 +31,9 @@ template <class Record> struct Key {
     const char* realDefault = "0";
     int lower = INT_MIN;
     int upper = INT_MAX;
+    // A text or number is read into a buffer of 30 characters, a sound path into one of 300:
+    // at most 29 or 299 characters are kept.
+    int maxChars = 29;
 };
 
 template <class Record> Key<Record> Int(const char* name, int Record::*field, int fallback, int lower = INT_MIN,
@@ -52,10 +55,11 @@ template <class Record> Key<Record> Real(const char* name, double Record::*field
     return key;
 }
 
-template <class Record> Key<Record> Text(const char* name, QString Record::*field)
+template <class Record> Key<Record> Text(const char* name, QString Record::*field, int maxChars = 29)
 {
     Key<Record> key{name};
     key.text = field;
+    key.maxChars = maxChars;
     return key;
 }
 
@@ -77,9 +81,10 @@ template <class Record> void ReadKeys(const QString& file, const QString& sectio
         if (key.integer)
             record.*key.integer = qBound(key.lower, reader.GetInt(section, name, key.intDefault), key.upper);
         else if (key.real)
-            record.*key.real = DecimalOf(reader.GetString(section, name, QString::fromLatin1(key.realDefault)));
+            record.*key.real =
+                DecimalOf(reader.GetString(section, name, QString::fromLatin1(key.realDefault)).left(key.maxChars));
         else
-            record.*key.text = reader.GetString(section, name, QString());
+            record.*key.text = reader.GetString(section, name, QString()).left(key.maxChars);
     }
 }
 
@@ -130,10 +135,10 @@ const QList<SetupKey>& SetupKeys()
         Int<S>("ExitPos", &S::ExitPos, 0, 0, 4),
         Int<S>("OrderEvent", &S::OrderEvent, 0, 0, 1),
         Int<S>("OrderTime", &S::OrderTime, 0, 0, 1),
-        Text<S>("AlarmBEnter", &S::AlarmBEnter),
-        Text<S>("AlarmBExit", &S::AlarmBExit),
-        Text<S>("AlarmSEnter", &S::AlarmSEnter),
-        Text<S>("AlarmSExit", &S::AlarmSExit),
+        Text<S>("AlarmBEnter", &S::AlarmBEnter, 299),
+        Text<S>("AlarmBExit", &S::AlarmBExit, 299),
+        Text<S>("AlarmSEnter", &S::AlarmSEnter, 299),
+        Text<S>("AlarmSExit", &S::AlarmSExit, 299),
     };
     return keys;
 }

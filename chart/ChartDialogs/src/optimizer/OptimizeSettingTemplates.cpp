@@ -80,6 +80,9 @@ DialogTemplate OptimizeConfigTemplate()
         Label(IDC_STATIC, "※시스템트레이딩약관동의후 주문기능 사용가능", QRect(264, 150, 200, 8), false),
         Label(IDC_STATIC, "다음전략에서 기본로딩", QRect(340, 158, 80, 8)),
         PushButton(IDC_CFG_SAVE, "조건저장", QRect(440, 155, 60, 13)),
+        // Kept outside the page's area, without behaviour.
+        {IDC_STATIC, QStringLiteral("Button"), QStringLiteral("피라미딩매매설정"), QRect(520, 2, 120, 60), BS_GROUPBOX,
+         false},
     };
     return dialog;
 }

@@ -3,8 +3,11 @@
 #include "ChartDialogs/OptimizeRunConfig.h"
 
 #include "ChartDialogs/ItemFiles.h"
+#include "ChartDialogs/ItemLibrary.h"
 #include "ChartDialogs/OptimizeCombinations.h"
 #include "ChartDialogs/OptimizeIds.h"
+
+#include "framework/DialogKeys.h"
 
 #include "ChartDataStore/StrategyVariables.h"
 
@@ -43,17 +46,23 @@ public:
 };
 
 constexpr int kMaxEntries = 4;
+constexpr int kStrategyLibraryKind = 8; // the item libraries' kind of the strategies
 constexpr int kMaxVariables = 10;
 
 } // namespace
 
 COptimizeStrategyPageBase::COptimizeStrategyPageBase(UINT templateId, QWidget* parent) : CDialog(templateId, parent) {}
 
-COptimizeStrategyPageBase::~COptimizeStrategyPageBase() = default;
+COptimizeStrategyPageBase::~COptimizeStrategyPageBase()
+{
+    chart_dialogs::ReleaseDialogKeys(this);
+}
 
 BOOL COptimizeStrategyPageBase::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    // Escape and Enter close neither the page nor the dialog.
+    chart_dialogs::KeepDialogKeys(this, {});
     m_pTree = BindDlgItem<QTreeWidget>(IDC_OPT_TREE);
     if (m_pTree) {
         m_pTree->setHeaderHidden(true);
@@ -122,7 +131,7 @@ void COptimizeStrategyPageBase::OnTreeStrategy(const QString& name, int kind)
 {
     m_strCurName = name;
     LoadLogicPropertyDB(name, kind);
-    ShowVariables(false);
+    LoadLogicPropertyDlg(name, 0);
 }
 
 void COptimizeStrategyPageBase::OnCommand(UINT id)
@@ -190,30 +199,39 @@ int COptimizeStrategyPageBase::FillTree()
     m_pTree->clear();
     int inserted = 0;
     const QString roots[] = {QStringLiteral("System"), QStringLiteral("User")};
-    const QString folders[] = {m_strPathChtSys, m_strPathChtUser};
     QTreeWidgetItem* firstRoot = nullptr;
     for (int kind = 0; kind < 2; ++kind) {
         auto* root = new QTreeWidgetItem(m_pTree, QStringList{roots[kind]});
         root->setData(0, Qt::UserRole, -1);
         if (!firstRoot)
             firstRoot = root;
-        const QString library = GetPath_Logic_Optimize(folders[kind]) + QStringLiteral("New_Optimize.dat");
-        const int count = GetPrivateProfileInt(roots[kind], QStringLiteral("Count"), 0, library);
-        for (int i = 0; i < count; ++i) {
-            const QString name =
-                GetPrivateProfileString(roots[kind], QStringLiteral("Name%1").arg(i), QString(), library);
-            if (name.isEmpty())
-                break;
-            auto* item = new QTreeWidgetItem(root, QStringList{name});
-            item->setData(0, Qt::UserRole, kind);
-            if (m_strCurName.isEmpty())
-                m_strCurName = name;
-            ++inserted;
-        }
-        root->sortChildren(0, Qt::AscendingOrder);
+        inserted += SetOptListItem(root, kind);
     }
     if (inserted > 0 && firstRoot)
         firstRoot->setExpanded(true);
+    return inserted;
+}
+
+int COptimizeStrategyPageBase::SetOptListItem(QTreeWidgetItem* root, int kind)
+{
+    if (!root)
+        return 0;
+    const QString section = kind == 1 ? QStringLiteral("User") : QStringLiteral("System");
+    const QString library =
+        GetPath_Logic_Optimize(kind == 1 ? m_strPathChtUser : m_strPathChtSys) + QStringLiteral("New_Optimize.dat");
+    const int count = GetPrivateProfileInt(section, QStringLiteral("Count"), 0, library);
+    int inserted = 0;
+    for (int i = 0; i < count; ++i) {
+        const QString name = GetPrivateProfileString(section, QStringLiteral("Name%1").arg(i), QString(), library);
+        if (name.isEmpty())
+            break;
+        auto* item = new QTreeWidgetItem(root, QStringList{name});
+        item->setData(0, Qt::UserRole, kind);
+        if (m_strCurName.isEmpty())
+            m_strCurName = name;
+        ++inserted;
+    }
+    root->sortChildren(0, Qt::AscendingOrder);
     return inserted;
 }
 
@@ -285,6 +303,11 @@ BOOL COptimizeStrategyPageBase::LoadLogicPropertyDB(const QString& name, int kin
     return TRUE;
 }
 
+QString COptimizeStrategyPageBase::GetObjFileNameFromDBName(const QString& name) const
+{
+    return CItemLibrary(m_strPathChtSys, m_strPathChtUser).GetObjFileNameFromDBName(kStrategyLibraryKind, name);
+}
+
 void COptimizeStrategyPageBase::ShowFlags()
 {
     if (auto* name = qobject_cast<QLineEdit*>(GetDlgItem(IDC_OPT_NAME)))
@@ -303,10 +326,20 @@ void COptimizeStrategyPageBase::ReadFlags()
     m_OptimizeLogic.nShowTitle = title && title->isChecked() ? 1 : 0;
 }
 
+void COptimizeStrategyPageBase::LoadLogicPropertyDlg(const QString&, int signalOnly)
+{
+    if (signalOnly == 1)
+        ShowSignal(m_nSignalKind);
+    else
+        ShowVariables(false);
+}
+
 void COptimizeStrategyPageBase::ShowVariables(bool withRange)
 {
     ShowFlags();
     ShowSignal(0);
+    if (auto* description = qobject_cast<QLineEdit*>(GetDlgItem(IDC_OPT_DESCRIPTION)))
+        description->setText(m_OptimizeLogic.strText);
     if (!m_pVarList)
         return;
     m_pVarList->DeleteAllItems();
@@ -362,12 +395,19 @@ bool COptimizeStrategyPageBase::IsRowChecked(int row) const
     return m_pSelList && row >= 0 && row < m_pSelList->count() && m_pSelList->item(row)->checkState() == Qt::Checked;
 }
 
-void COptimizeStrategyPageBase::AppendRow(const QString& name, bool check, int kind)
+void COptimizeStrategyPageBase::SetListVCheck(int row, bool check)
+{
+    if (m_pSelList && row >= 0 && row < m_pSelList->count())
+        m_pSelList->item(row)->setCheckState(check ? Qt::Checked : Qt::Unchecked);
+}
+
+void COptimizeStrategyPageBase::SetElmSelListItem(int row, const QString& name, bool check, int kind)
 {
     if (!m_pSelList)
         return;
     const QSignalBlocker blocker(m_pSelList);
-    auto* item = new QListWidgetItem(name, m_pSelList);
+    auto* item = new QListWidgetItem(name);
+    m_pSelList->insertItem(std::clamp(row, 0, m_pSelList->count()), item);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(check ? Qt::Checked : Qt::Unchecked);
     item->setData(Qt::UserRole, kind);
@@ -424,4 +464,69 @@ bool COptimizeStrategyPageBase::TakeRow(int row)
     const QSignalBlocker blocker(m_pSelList);
     delete m_pSelList->takeItem(row);
     return true;
+}
+
+void COptimizeStrategyPageBase::ReadShownValues()
+{
+    ReadFlags();
+    for (int row = 0; m_pVarList && row < m_OptimizeLogic.nParamCount && row < m_pVarList->GetItemCount(); ++row) {
+        tagFuctionParam& param = m_OptimizeLogic.FuncParam[row];
+        if (!ReadValueCell(param, m_pVarList->GetItemText(row, 1)))
+            param.dValue = 0;
+    }
+}
+
+int COptimizeStrategyPageBase::StrategyKindOf(const QString& name) const
+{
+    return IsLogicFileName(name)
+            && QFileInfo::exists(ResolvePath(GetPath_Logic_Optimize(m_strPathChtUser) + name + QStringLiteral(".opt")))
+        ? 1
+        : 0;
+}
+
+void COptimizeStrategyPageBase::InitSelectionList()
+{
+    if (m_pTree)
+        connect(m_pTree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+            if (item && item->data(0, Qt::UserRole).toInt() >= 0)
+                OnCommand(IDC_OPT_ADD);
+        });
+    if (m_pSelList) {
+        m_pSelList->setAlternatingRowColors(true);
+        connect(m_pSelList, &QListWidget::itemPressed, this, [this] { m_bTickedByClick = false; });
+        connect(m_pSelList, &QListWidget::itemChanged, this, [this] { m_bTickedByClick = true; });
+        connect(m_pSelList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+            const int row = m_pSelList->row(item);
+            if (!m_bTickedByClick)
+                SetListVCheck(row, !IsRowChecked(row));
+            m_bTickedByClick = false;
+        });
+        connect(m_pSelList, &QListWidget::itemDoubleClicked, this, [this] { OnCommand(IDC_OPT_REMOVE); });
+    }
+}
+
+void COptimizeStrategyPageBase::ConnectRowChoice(QList<tagOptimizeLogic>& records, int& currentRow,
+                                                 std::function<void()> keepEdits)
+{
+    if (!m_pSelList)
+        return;
+    connect(m_pSelList, &QListWidget::currentRowChanged, this,
+            [this, &records, &currentRow, keepEdits = std::move(keepEdits)](int row) {
+                if (row < 0 || row >= records.size() || row == currentRow)
+                    return;
+                keepEdits();
+                currentRow = row;
+                m_OptimizeLogic = records.at(row);
+                LoadLogicPropertyDlg(m_OptimizeLogic.strLogicName, 0);
+            });
+}
+
+BOOL COptimizeStrategyPageBase::LoadLogicPropertyDB(int row)
+{
+    if (!m_pSelList || row < 0 || row >= m_pSelList->count())
+        return FALSE;
+    const QListWidgetItem* item = m_pSelList->item(row);
+    const BOOL loaded = LoadLogicPropertyDB(item->text(), item->data(Qt::UserRole).toInt());
+    m_OptimizeLogic.nUseAndOr = IsRowChecked(row) ? 1 : 0;
+    return loaded;
 }

@@ -4,13 +4,17 @@
 
 #include "ChartDialogs/OptimizeIds.h"
 
+#include "optimizer/SettingPageFields.h"
+
 #include "platform/Paths.h"
+#include "platform/PreTranslateChain.h"
 #include "platform/Sound.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QIntValidator>
 #include <QLineEdit>
 
@@ -20,6 +24,28 @@ namespace {
 
 const UINT kFundButtons[] = {IDC_CFG_FUND_ALL, IDC_CFG_FUND_FIXED, IDC_CFG_FUND_SHARES};
 const UINT kPositionButtons[] = {IDC_CFG_POS_LONG, IDC_CFG_POS_SHORT, IDC_CFG_POS_BOTH};
+
+using S = tagOptimizeSetup;
+
+// A rate field with its unit list and the record's two values and unit.
+struct RateField {
+    UINT edit;
+    UINT unitList;
+    double S::*first;
+    double S::*second;
+    int S::*unit;
+};
+
+const RateField kRates[] = {
+    {IDC_CFG_FEE, IDC_CFG_FEE_UNIT, &S::TradeFee1, &S::TradeFee2, &S::TradeFeeType},
+    {IDC_CFG_TAX, IDC_CFG_TAX_UNIT, &S::TradeSlippage1, &S::TradeSlippage2, &S::TradeSlippageType},
+};
+
+// The rate's value for the record's unit.
+double& RateOf(S& setup, const RateField& rate)
+{
+    return setup.*rate.unit == 1 ? setup.*rate.second : setup.*rate.first;
+}
 
 } // namespace
 
@@ -45,26 +71,33 @@ BOOL COptimizeSubConfig::OnInitDialog()
         {IDC_CFG_EXIT_POS, prices},
         {IDC_CFG_ACCOUNT, {}},
     };
+    DoDataExchange();
     for (const auto& [id, texts] : lists) {
-        if (auto* combo = BindDlgItem<QComboBox>(id))
+        if (auto* combo = qobject_cast<QComboBox*>(GetDlgItem(id)))
             combo->addItems(texts);
     }
     if (QWidget* account = GetDlgItem(IDC_CFG_ACCOUNT))
         account->hide();
+    // The order group is drawn disabled; its fields follow the order type.
+    for (QGroupBox* group : findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly))
+        if (group->title() == QStringLiteral("▣ 매매신호시주문처리"))
+            group->setEnabled(false);
     if (auto* password = qobject_cast<QLineEdit*>(GetDlgItem(IDC_CFG_PASSWORD))) {
         password->setEchoMode(QLineEdit::Password);
         password->setEnabled(false);
     }
     if (auto* volume = qobject_cast<QLineEdit*>(GetDlgItem(IDC_CFG_VOLUME)))
         volume->setValidator(new QIntValidator(0, INT_MAX, volume));
-    auto* feeUnit = qobject_cast<QComboBox*>(GetDlgItem(IDC_CFG_FEE_UNIT));
-    if (feeUnit)
-        connect(feeUnit, &QComboBox::activated, this, [this](int unit) {
-            m_OptimizeSetup.TradeFeeType = qBound(0, unit, 1);
-            if (auto* fee = qobject_cast<QLineEdit*>(GetDlgItem(IDC_CFG_FEE)))
-                fee->setText(optimize_config::NumberText(unit == 1 ? m_OptimizeSetup.TradeFee2
-                                                                    : m_OptimizeSetup.TradeFee1));
-        });
+    // A unit chosen shows the record's value of that unit; what was typed for the other is
+    // not kept.
+    for (const RateField& rate : kRates) {
+        if (auto* unit = qobject_cast<QComboBox*>(GetDlgItem(rate.unitList)))
+            connect(unit, &QComboBox::activated, this, [this, rate, unit](int index) {
+                m_OptimizeSetup.*rate.unit = qBound(0, index, unit->count() - 1);
+                if (auto* field = qobject_cast<QLineEdit*>(GetDlgItem(rate.edit)))
+                    field->setText(optimize_config::NumberText(RateOf(m_OptimizeSetup, rate)));
+            });
+    }
     if (auto* orderType = qobject_cast<QComboBox*>(GetDlgItem(IDC_CFG_ORDER_TYPE)))
         connect(orderType, &QComboBox::activated, this, [this](int type) { ApplyOrderRule(type); });
     if (auto* sound = qobject_cast<QAbstractButton*>(GetDlgItem(IDC_CFG_ALARM_SOUND)))
@@ -73,9 +106,25 @@ BOOL COptimizeSubConfig::OnInitDialog()
                 if (QWidget* field = GetDlgItem(IDC_CFG_SOUND_BASE + i))
                     field->setEnabled(on);
         });
+    CPreTranslateChain::Register(this, [this](QWidget*, QEvent* event, CPreTranslateChain::Pass pass) {
+        return pass == CPreTranslateChain::Pass::Input && PreTranslateMessage(event);
+    });
     LoadRunConfig();
     SetOptimizeSetup(m_OptimizeSetup);
     return TRUE;
+}
+
+void COptimizeSubConfig::DoDataExchange()
+{
+    // The page's drop-down lists; its fields, check boxes and buttons are the template's.
+    for (UINT id : {IDC_CFG_FEE_UNIT, IDC_CFG_TAX_UNIT, IDC_CFG_ENTER_TIME, IDC_CFG_EXIT_TIME, IDC_CFG_ORDER_EVENT,
+                    IDC_CFG_ORDER_TIME, IDC_CFG_ORDER_TYPE, IDC_CFG_ENTER_POS, IDC_CFG_EXIT_POS, IDC_CFG_ACCOUNT})
+        BindDlgItem<QComboBox>(id);
+}
+
+BOOL COptimizeSubConfig::PreTranslateMessage(QEvent* event)
+{
+    return optimize_pages::IsEnterOrEscapeDown(event) ? TRUE : FALSE;
 }
 
 void COptimizeSubConfig::OnCommand(UINT id)
@@ -93,12 +142,7 @@ void COptimizeSubConfig::OnCommand(UINT id)
             return;
         }
         if (id == IDC_CFG_BROWSE_BASE + UINT(2 * (row - 1))) {
-            auto* field = qobject_cast<QLineEdit*>(GetDlgItem(IDC_CFG_SOUND_BASE + UINT(row - 1)));
-            const QString folder = m_strPathChtCommon + QStringLiteral("\\Resource\\Sound\\");
-            const QString chosen = QFileDialog::getSaveFileName(this, QString(), ResolvePath(folder),
-                                                                QStringLiteral("Sound wave File(*.wav) (*.wav)"));
-            if (field && !chosen.isEmpty())
-                field->setText(QDir::toNativeSeparators(chosen));
+            ChooseAlarmSound(row);
             return;
         }
     }
@@ -107,6 +151,25 @@ void COptimizeSubConfig::OnCommand(UINT id)
         return;
     }
     CDialog::OnCommand(id);
+}
+
+void COptimizeSubConfig::ChooseAlarmSound(int row)
+{
+    auto* field = qobject_cast<QLineEdit*>(GetDlgItem(IDC_CFG_SOUND_BASE + UINT(row - 1)));
+    if (!field)
+        return;
+    const QString workingFolder = QDir::currentPath();
+    const QString soundFolder = ResolvePath(m_strPathChtCommon + QStringLiteral("\\Resource\\Sound\\"));
+    // Row 1 names the sound folder to the dialog; the other rows open it as the working
+    // folder.
+    if (row != 1)
+        QDir::setCurrent(soundFolder);
+    QFileDialog dialog(this, QString(), row == 1 ? soundFolder : QString(), QStringLiteral("Sound wave File(*.wav)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("wav"));
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        field->setText(QDir::toNativeSeparators(dialog.selectedFiles().constFirst()));
+    QDir::setCurrent(workingFolder);
 }
 
 void COptimizeSubConfig::LoadRunConfig()
@@ -153,6 +216,13 @@ void COptimizeSubConfig::ApplyOrderRule(int orderType)
 void COptimizeSubConfig::SetOptimizeSetup(const tagOptimizeSetup& setup)
 {
     m_OptimizeSetup = setup;
+    // A handed-in record's capital kind and units pick a value only within their choices,
+    // so that the value shown is the one taken back.
+    m_OptimizeSetup.InvestFundType = qBound(0, m_OptimizeSetup.InvestFundType, 2);
+    for (const RateField& rate : kRates) {
+        const auto* unit = qobject_cast<const QComboBox*>(GetDlgItem(rate.unitList));
+        m_OptimizeSetup.*rate.unit = qBound(0, m_OptimizeSetup.*rate.unit, unit ? unit->count() - 1 : 0);
+    }
     const tagOptimizeSetup& s = m_OptimizeSetup;
     auto check = [this](UINT id, bool on) {
         if (auto* button = qobject_cast<QAbstractButton*>(GetDlgItem(id)))
@@ -173,10 +243,10 @@ void COptimizeSubConfig::SetOptimizeSetup(const tagOptimizeSetup& setup)
     check(IDC_CFG_ALARM_SOUND, s.AlarmPopup != 0);
     select(IDC_CFG_ENTER_TIME, s.EnterTime);
     select(IDC_CFG_EXIT_TIME, s.ExitTime);
-    select(IDC_CFG_FEE_UNIT, s.TradeFeeType);
-    text(IDC_CFG_FEE, optimize_config::NumberText(s.TradeFeeType == 1 ? s.TradeFee2 : s.TradeFee1));
-    select(IDC_CFG_TAX_UNIT, 0);
-    text(IDC_CFG_TAX, optimize_config::NumberText(s.TradeSlippageType == 1 ? s.TradeSlippage2 : s.TradeSlippage1));
+    for (const RateField& rate : kRates) {
+        select(rate.unitList, m_OptimizeSetup.*rate.unit);
+        text(rate.edit, optimize_config::NumberText(RateOf(m_OptimizeSetup, rate)));
+    }
     const QString sounds[] = {s.AlarmBEnter, s.AlarmBExit, s.AlarmSEnter, s.AlarmSExit};
     for (UINT i = 0; i < 4; ++i)
         text(IDC_CFG_SOUND_BASE + i, sounds[i]);
@@ -209,7 +279,9 @@ void COptimizeSubConfig::SetOptimizeSetup(const tagOptimizeSetup& setup)
         if (orderList)
             orderList->setEnabled(false);
     }
-    select(IDC_CFG_ORDER_TYPE, orderType);
+    // Type 2 has no entry of its own: the list then shows none and the type stays as it is.
+    if (orderList)
+        orderList->setCurrentIndex(orderType >= 0 && orderType < orderList->count() ? orderType : -1);
     ApplyOrderRule(orderType);
     for (UINT i = 0; i < 4; ++i)
         if (QWidget* field = GetDlgItem(IDC_CFG_SOUND_BASE + i))
@@ -231,8 +303,12 @@ void COptimizeSubConfig::UpdateOptimizeSetup()
         const auto* edit = qobject_cast<const QLineEdit*>(GetDlgItem(id));
         return edit ? edit->text() : QString();
     };
+    // The fields in order; the first number field that holds no number is told, and the
+    // fields from it on keep the record's values.
+    optimize_pages::NumberFields numbers(*this);
     int* const funds[] = {&s.InvestFund1, &s.InvestFund2, &s.InvestFund3};
-    *funds[qBound(0, s.InvestFundType, 2)] = GetInvestFund();
+    if (!numbers.Take(IDC_CFG_FUND, *funds[qBound(0, s.InvestFundType, 2)]))
+        return;
     for (int side = 0; side < 3; ++side)
         if (checked(kPositionButtons[side]))
             s.TradePosition = side;
@@ -240,10 +316,11 @@ void COptimizeSubConfig::UpdateOptimizeSetup()
     s.AlarmPopup = checked(IDC_CFG_ALARM_SOUND) ? 1 : 0;
     s.EnterTime = index(IDC_CFG_ENTER_TIME, s.EnterTime);
     s.ExitTime = index(IDC_CFG_EXIT_TIME, s.ExitTime);
-    s.TradeFeeType = index(IDC_CFG_FEE_UNIT, s.TradeFeeType);
-    optimize_config::TakeNumber(text(IDC_CFG_FEE), s.TradeFeeType == 1 ? s.TradeFee2 : s.TradeFee1);
-    s.TradeSlippageType = index(IDC_CFG_TAX_UNIT, 0);
-    optimize_config::TakeNumber(text(IDC_CFG_TAX), s.TradeSlippageType == 1 ? s.TradeSlippage2 : s.TradeSlippage1);
+    for (const RateField& rate : kRates) {
+        s.*rate.unit = index(rate.unitList, s.*rate.unit);
+        if (!numbers.Take(rate.edit, RateOf(s, rate)))
+            return;
+    }
     if (const auto* account = qobject_cast<const QComboBox*>(GetDlgItem(IDC_CFG_ACCOUNT));
         account && account->currentIndex() >= 0)
         s.Account = account->currentText();
@@ -251,7 +328,8 @@ void COptimizeSubConfig::UpdateOptimizeSetup()
     s.OrderType = index(IDC_CFG_ORDER_TYPE, s.OrderType);
     s.EnterPos = index(IDC_CFG_ENTER_POS, s.EnterPos);
     s.ExitPos = index(IDC_CFG_EXIT_POS, s.ExitPos);
-    optimize_config::TakeNumber(text(IDC_CFG_VOLUME), s.OrderVolume);
+    if (!numbers.Take(IDC_CFG_VOLUME, s.OrderVolume))
+        return;
     s.OrderEvent = index(IDC_CFG_ORDER_EVENT, s.OrderEvent);
     s.OrderTime = index(IDC_CFG_ORDER_TIME, s.OrderTime);
     QString* const sounds[] = {&s.AlarmBEnter, &s.AlarmBExit, &s.AlarmSEnter, &s.AlarmSExit};

@@ -4,8 +4,13 @@
 
 #include "ChartDialogs/OptimizeIds.h"
 
+#include "optimizer/SettingPageFields.h"
+
 #include "ChartWidgets/ColourPicker.h"
+#include "ChartWidgets/SignalTypeComboBox.h"
 #include "ChartWidgets/WidgetMessages.h"
+
+#include "platform/PreTranslateChain.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -66,8 +71,9 @@ COptimizeSubStoploss::~COptimizeSubStoploss() = default;
 BOOL COptimizeSubStoploss::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    DoDataExchange();
     for (const ValueField& field : kFields) {
-        if (auto* unit = BindDlgItem<QComboBox>(field.unitList)) {
+        if (auto* unit = qobject_cast<QComboBox*>(GetDlgItem(field.unitList))) {
             unit->addItems({QStringLiteral("%"), QStringLiteral("값")});
             connect(unit, &QComboBox::activated, this, [this, field](int index) {
                 m_OptimizePayoff.*field.unit = qBound(0, index, 1);
@@ -77,22 +83,45 @@ BOOL COptimizeSubStoploss::OnInitDialog()
             });
         }
     }
-    for (const StopRow& row : kRows) {
-        if (auto* marks = BindDlgItem<QComboBox>(row.markList))
-            for (int style = 0; style <= 8; ++style)
-                marks->addItem(QString::number(style));
-        // The colour of the row's exit mark, chosen from the palette.
-        BindDlgItem<CColourPicker>(row.colourButton);
-    }
-    if (auto* hours = BindDlgItem<QComboBox>(IDC_STOP_TODAY_HOUR))
-        for (int hour = 0; hour < 24; ++hour)
-            hours->addItem(QString::asprintf("%d", hour));
-    if (auto* minutes = BindDlgItem<QComboBox>(IDC_STOP_TODAY_MIN))
-        for (int minute = 0; minute < 60; ++minute)
-            minutes->addItem(QString::asprintf("%d", minute));
+    CPreTranslateChain::Register(this, [this](QWidget*, QEvent* event, CPreTranslateChain::Pass pass) {
+        return pass == CPreTranslateChain::Pass::Input && PreTranslateMessage(event);
+    });
     LoadStopLossConfig();
+    InitStopLossControls();
     SetOptimizePayoff(m_OptimizePayoff);
     return TRUE;
+}
+
+void COptimizeSubStoploss::DoDataExchange()
+{
+    // The page's drop-down lists; its fields and check boxes are the template's.
+    for (const ValueField& field : kFields)
+        BindDlgItem<QComboBox>(field.unitList);
+    BindDlgItem<QComboBox>(IDC_STOP_TODAY_HOUR);
+    BindDlgItem<QComboBox>(IDC_STOP_TODAY_MIN);
+    for (const StopRow& row : kRows)
+        BindDlgItem<CSignalTypeComboBox>(row.markList);
+}
+
+void COptimizeSubStoploss::InitStopLossControls()
+{
+    // A list index is the hour or minute itself.
+    if (auto* hours = qobject_cast<QComboBox*>(GetDlgItem(IDC_STOP_TODAY_HOUR)))
+        for (int hour = 0; hour < 24; ++hour)
+            hours->addItem(QString::asprintf("%d", hour));
+    if (auto* minutes = qobject_cast<QComboBox*>(GetDlgItem(IDC_STOP_TODAY_MIN)))
+        for (int minute = 0; minute < 60; ++minute)
+            minutes->addItem(QString::asprintf("%d", minute));
+    for (const StopRow& row : kRows) {
+        BindDlgItem<CColourPicker>(row.colourButton);
+        if (auto* marks = dynamic_cast<CSignalTypeComboBox*>(GetDlgItem(row.markList)))
+            marks->SetDefaultSignalStyles(14);
+    }
+}
+
+BOOL COptimizeSubStoploss::PreTranslateMessage(QEvent* event)
+{
+    return optimize_pages::IsEnterOrEscapeDown(event) ? TRUE : FALSE;
 }
 
 void COptimizeSubStoploss::OnCommand(UINT id)
@@ -106,14 +135,21 @@ void COptimizeSubStoploss::OnCommand(UINT id)
 
 LRESULT COptimizeSubStoploss::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_COLOURPICKER_CLOSEUP) {
-        // Confirmed or cancelled, the row takes the colour the button shows (wParam).
-        for (const StopRow& row : kRows)
-            if (UINT(lParam) == row.colourButton)
-                m_OptimizePayoff.*row.colour = int(wParam);
-        return 0;
-    }
+    if (message == WM_COLOURPICKER_CLOSEUP)
+        return OnColourPickerCloseUp(wParam, lParam);
     return CDialog::WindowProc(message, wParam, lParam);
+}
+
+LRESULT COptimizeSubStoploss::OnColourPickerCloseUp(WPARAM colour, LPARAM id)
+{
+    // Confirmed or cancelled, the row takes the colour its button then shows.
+    for (const StopRow& row : kRows) {
+        if (UINT(id) != row.colourButton)
+            continue;
+        const auto* button = dynamic_cast<const CColourPicker*>(GetDlgItem(row.colourButton));
+        m_OptimizePayoff.*row.colour = int(button ? button->GetColour() : COLORREF(colour));
+    }
+    return 0;
 }
 
 void COptimizeSubStoploss::LoadStopLossConfig()
@@ -141,7 +177,8 @@ void COptimizeSubStoploss::SetOptimizePayoff(const tagOptimizePayoff& payoff)
             check->setChecked(p.*row.flag != 0);
         if (auto* colour = dynamic_cast<CColourPicker*>(GetDlgItem(row.colourButton)))
             colour->SetColour(COLORREF(p.*row.colour));
-        select(row.markList, p.*row.mark);
+        if (auto* marks = dynamic_cast<CSignalTypeComboBox*>(GetDlgItem(row.markList)))
+            marks->SetCurSignalStyle(DWORD(qBound(0, p.*row.mark, 8)));
     }
     for (const ValueField& field : kFields) {
         const int unit = qBound(0, p.*field.unit, 1);
@@ -165,15 +202,20 @@ void COptimizeSubStoploss::UpdateOptimizePayoff()
     for (const StopRow& row : kRows) {
         if (const auto* check = qobject_cast<const QAbstractButton*>(GetDlgItem(row.check)))
             p.*row.flag = check->isChecked() ? 1 : 0;
-        p.*row.mark = index(row.markList, p.*row.mark);
+        if (const auto* marks = dynamic_cast<const CSignalTypeComboBox*>(GetDlgItem(row.markList));
+            marks && marks->currentIndex() >= 0)
+            p.*row.mark = int(marks->GetCurSignalStyle());
     }
+    // The number fields in order; the first that holds no number is told, and the fields
+    // from it on keep the record's values.
+    optimize_pages::NumberFields numbers(*this);
     for (const ValueField& field : kFields) {
         p.*field.unit = qBound(0, index(field.unitList, p.*field.unit), 1);
-        if (const auto* edit = qobject_cast<const QLineEdit*>(GetDlgItem(field.edit)))
-            optimize_config::TakeNumber(edit->text(), p.*field.unit == 1 ? p.*field.second : p.*field.first);
+        if (!numbers.Take(field.edit, p.*field.unit == 1 ? p.*field.second : p.*field.first))
+            return;
     }
-    if (const auto* bars = qobject_cast<const QLineEdit*>(GetDlgItem(IDC_STOP_WITHIN_BARS)))
-        optimize_config::TakeNumber(bars->text(), p.WithinDataCount);
+    if (!numbers.Take(IDC_STOP_WITHIN_BARS, p.WithinDataCount))
+        return;
     p.TodayPayOffHour = index(IDC_STOP_TODAY_HOUR, p.TodayPayOffHour);
     p.TodayPayOffMin = index(IDC_STOP_TODAY_MIN, p.TodayPayOffMin);
 }

@@ -11,6 +11,7 @@
 
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
+#include "platform/Profile.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
@@ -40,19 +41,17 @@ BOOL COptimizeSubStrategy::OnInitDialog()
         connect(m_pSelList, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
             const int row = m_pSelList->row(item);
             if (row >= 0 && row < m_arLogic.size()) {
+                // The shown row's working record takes the state too, or keeping its edits
+                // would bring the old one back.
                 m_arLogic[row].nUseAndOr = item->checkState() == Qt::Checked ? 1 : 0;
-                SaveSelectedLogicList();
+                if (row == m_nCurRow)
+                    m_OptimizeLogic.nUseAndOr = m_arLogic.at(row).nUseAndOr;
+                ModifySelectedLogicList(row, m_arLogic.at(row).nUseAndOr);
             }
         });
-        connect(m_pSelList, &QListWidget::currentRowChanged, this, [this](int row) {
-            if (row < 0 || row >= m_arLogic.size() || row == m_nCurRow)
-                return;
-            SaveLogicPropertyDlg();
-            m_nCurRow = row;
-            m_OptimizeLogic = m_arLogic.at(row);
-            ShowVariables(false);
-        });
+        ConnectRowChoice(m_arLogic, m_nCurRow, [this] { SaveLogicPropertyDlg(); });
     }
+    InitSelectionList();
     return TRUE;
 }
 
@@ -73,19 +72,15 @@ void COptimizeSubStrategy::LoadSavedLogicList()
     m_pSelList->clear();
     m_arLogic.clear();
     for (const optimize_config::ListedStrategy& row : optimize_config::ReadStrategyList(ConfigFile())) {
-        const bool user = IsLogicFileName(row.strName)
-                          && QFileInfo::exists(ResolvePath(GetPath_Logic_Optimize(m_strPathChtUser) + row.strName
-                                                           + QStringLiteral(".opt")));
-        AppendRow(row.strName, row.nCheck != 0, user ? 1 : 0);
-        LoadLogicPropertyDB(row.strName, user ? 1 : 0);
-        m_OptimizeLogic.nUseAndOr = row.nCheck;
+        SetElmSelListItem(GetSelListCount(0), row.strName, row.nCheck != 0, StrategyKindOf(row.strName));
+        LoadLogicPropertyDB(GetSelListCount(0) - 1);
         m_arLogic.append(m_OptimizeLogic);
     }
     if (!m_arLogic.isEmpty()) {
         m_nCurRow = 0;
         m_OptimizeLogic = m_arLogic.at(0);
         m_pSelList->setCurrentRow(0);
-        ShowVariables(false);
+        LoadLogicPropertyDlg(m_OptimizeLogic.strLogicName, 0);
     }
 }
 
@@ -101,7 +96,7 @@ BOOL COptimizeSubStrategy::AddStrategy(const QString& name, int kind)
 {
     if (!m_pSelList || IsListed(name))
         return FALSE;
-    AppendRow(name, true, 0);
+    SetElmSelListItem(GetSelListCount(0), name, true, 0);
     LoadLogicPropertyDB(name, kind);
     m_arLogic.append(m_OptimizeLogic);
     m_nCurRow = int(m_arLogic.size()) - 1;
@@ -125,10 +120,10 @@ void COptimizeSubStrategy::RemoveRow(int row)
     }
     m_nCurRow = 0;
     m_OptimizeLogic = m_arLogic.at(0);
-    ShowVariables(false);
+    LoadLogicPropertyDlg(m_OptimizeLogic.strLogicName, 0);
 }
 
-void COptimizeSubStrategy::RemoveAllRows()
+void COptimizeSubStrategy::OnBnClickedLogicButtonBasedelAll()
 {
     if (m_pSelList) {
         const QSignalBlocker blocker(m_pSelList);
@@ -138,7 +133,7 @@ void COptimizeSubStrategy::RemoveAllRows()
     m_nCurRow = -1;
     SaveSelectedLogicList();
     m_OptimizeLogic = tagOptimizeLogic();
-    ShowVariables(false);
+    LoadLogicPropertyDlg(m_OptimizeLogic.strLogicName, 0);
     if (m_pMainDlg)
         m_pMainDlg->EnableRunButton(0);
 }
@@ -153,16 +148,10 @@ void COptimizeSubStrategy::OnCommand(UINT id)
     } else if (id == IDC_OPT_REMOVE) {
         RemoveRow(SelectedRow());
     } else if (id == IDC_OPT_REMOVE_ALL) {
-        RemoveAllRows();
+        OnBnClickedLogicButtonBasedelAll();
     } else {
         COptimizeStrategyPageBase::OnCommand(id);
     }
-}
-
-void COptimizeSubStrategy::SetRowCheck(int row, bool check)
-{
-    if (m_pSelList && row >= 0 && row < m_pSelList->count())
-        m_pSelList->item(row)->setCheckState(check ? Qt::Checked : Qt::Unchecked);
 }
 
 tagOptimizeLogic COptimizeSubStrategy::GetLogicStrategyDB(int row) const
@@ -175,13 +164,16 @@ int COptimizeSubStrategy::SaveLogicPropertyDlg()
     if (m_nCurRow < 0 || m_nCurRow >= m_arLogic.size()
         || m_arLogic.at(m_nCurRow).strLogicName != m_OptimizeLogic.strLogicName)
         return 0;
-    ReadFlags();
-    for (int row = 0; m_pVarList && row < m_OptimizeLogic.nParamCount && row < m_pVarList->GetItemCount(); ++row) {
-        // An empty value cell counts as 0.
-        tagFuctionParam& param = m_OptimizeLogic.FuncParam[row];
-        if (!ReadValueCell(param, m_pVarList->GetItemText(row, 1)))
-            param.dValue = 0;
-    }
+    ReadShownValues();
     m_arLogic[m_nCurRow] = m_OptimizeLogic;
     return 1;
+}
+
+void COptimizeSubStrategy::ModifySelectedLogicList(int row, int check)
+{
+    const QString file = ConfigFile();
+    const int count = GetPrivateProfileInt(QStringLiteral("OPT_STRATEGY"), QStringLiteral("Count"), 0, file);
+    if (row >= 0 && row < count)
+        WritePrivateProfileString(QStringLiteral("OPT_STRATEGY"), QStringLiteral("ListCheck%1").arg(row + 1),
+                                  QString::asprintf("%d", check), file);
 }

@@ -10,6 +10,7 @@
 #include "ChartKernel/ChartPaths.h"
 
 #include "platform/MessageBox.h"
+#include "platform/Profile.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -37,11 +38,14 @@ BOOL COptimizeSubTrading::OnInitDialog()
     }
     if (m_pListNames)
         connect(m_pListNames, &QComboBox::activated, this, [this](int index) { SelectList(index); });
-    if (m_pSelList)
-        connect(m_pSelList, &QListWidget::itemChanged, this, [this] {
+    if (m_pSelList) {
+        connect(m_pSelList, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
             if (!IsComposing())
-                WriteShownList();
+                ModifySelectedLogicList(m_pSelList->row(item));
         });
+        ConnectRowChoice(m_arLogic, m_nCurRow, [this] { SaveLogicPropertyDlg(); });
+    }
+    InitSelectionList();
     return TRUE;
 }
 
@@ -70,7 +74,8 @@ void COptimizeSubTrading::ShowListButtons()
             button->setEnabled(on);
     };
     enable(IDC_OPT_LIST_ADD, !composing);
-    enable(IDC_OPT_LIST_DELETE, !composing && lists);
+    // "삭제" without a list tells that there is none to delete.
+    enable(IDC_OPT_LIST_DELETE, !composing);
     enable(IDC_OPT_LIST_SAVE, composing || !lists);
     enable(IDC_OPT_LIST_CANCEL, composing || !lists);
     if (m_pNewName)
@@ -85,16 +90,16 @@ void COptimizeSubTrading::OnCommand(UINT id)
     int kind = 0;
     switch (id) {
     case IDC_OPT_LIST_ADD:
-        StartNewList();
+        OnSkingButtonAdd();
         return;
     case IDC_OPT_LIST_SAVE:
-        SaveNewList();
+        OnSkingButtonSave();
         return;
     case IDC_OPT_LIST_DELETE:
-        DeleteList();
+        OnSkingButtonDel();
         return;
     case IDC_OPT_LIST_CANCEL:
-        CancelNewList();
+        OnSkingButtonCancel();
         return;
     case IDC_OPT_ADD:
         if (TreeSelection(name, kind))
@@ -104,14 +109,14 @@ void COptimizeSubTrading::OnCommand(UINT id)
         RemoveRow(SelectedRow());
         return;
     case IDC_OPT_REMOVE_ALL:
-        RemoveAllRows();
+        OnBnClickedLogicButtonBasedelAll();
         return;
     default:
         COptimizeStrategyPageBase::OnCommand(id);
     }
 }
 
-void COptimizeSubTrading::StartNewList()
+void COptimizeSubTrading::OnSkingButtonAdd()
 {
     m_nEditMode = 0;
     if (m_pNewName) {
@@ -123,12 +128,13 @@ void COptimizeSubTrading::StartNewList()
         m_pSelList->clear();
     }
     m_arLogic.clear();
+    m_nCurRow = -1;
     ShowListButtons();
     if (m_pMainDlg)
         m_pMainDlg->EnableRunButton(0);
 }
 
-BOOL COptimizeSubTrading::SaveNewList()
+BOOL COptimizeSubTrading::OnSkingButtonSave()
 {
     if (GetSelListCount(0) <= 0) {
         MessageBox(this, QStringLiteral("저장할 전략 목록이 없습니다"), QString(), MB_OK);
@@ -158,14 +164,14 @@ BOOL COptimizeSubTrading::SaveNewList()
         optimize_config::WriteTradingLists(ConfigFile(), lists);
         m_nEditMode = -1;
     }
-    WriteShownList();
+    SaveSelectedLogicList();
     ShowListButtons();
     if (m_pMainDlg && m_pListNames->count() > 0)
         m_pMainDlg->EnableRunButton(1);
     return TRUE;
 }
 
-void COptimizeSubTrading::CancelNewList()
+void COptimizeSubTrading::OnSkingButtonCancel()
 {
     m_nEditMode = -1;
     if (m_pNewName)
@@ -175,28 +181,35 @@ void COptimizeSubTrading::CancelNewList()
         m_pSelList->clear();
     }
     m_arLogic.clear();
+    m_nCurRow = -1;
+    // The chosen list is shown again: a strategy added to it next is written into that list,
+    // which an empty page would have emptied.
+    if (m_pListNames && m_pListNames->currentIndex() >= 0)
+        LoadSavedLogicList();
     ShowListButtons();
+    // Nothing is composed now: there is nothing to save or give up, and a list to delete only
+    // when there is one.
+    for (UINT id : {IDC_OPT_LIST_SAVE, IDC_OPT_LIST_CANCEL, IDC_OPT_LIST_DELETE})
+        if (QWidget* button = GetDlgItem(id))
+            button->setEnabled(id == IDC_OPT_LIST_DELETE && m_pListNames && m_pListNames->count() > 0);
     if (m_pMainDlg && m_pListNames && m_pListNames->count() > 0)
         m_pMainDlg->EnableRunButton(1);
 }
 
-BOOL COptimizeSubTrading::DeleteList()
+BOOL COptimizeSubTrading::OnSkingButtonDel()
 {
     if (!m_pListNames || m_pListNames->count() <= 0) {
         MessageBox(this, QStringLiteral("더이상 삭제할수 없습니다"), QStringLiteral("오류"), MB_OK | MB_ICONSTOP);
         return FALSE;
     }
     const int index = m_pListNames->currentIndex();
-    QList<optimize_config::TradingList> lists = optimize_config::ReadTradingLists(ConfigFile());
-    if (index >= 0 && index < lists.size())
-        lists.removeAt(index);
-    // The later lists move down whole, names and all.
-    optimize_config::WriteTradingLists(ConfigFile(), lists);
+    DeleteOptInfo(index + 1);
     if (m_pSelList) {
         const QSignalBlocker blocker(m_pSelList);
         m_pSelList->clear();
     }
     m_arLogic.clear();
+    m_nCurRow = -1;
     m_pListNames->removeItem(index);
     if (m_pListNames->count() > 0) {
         SelectList(0);
@@ -215,18 +228,18 @@ BOOL COptimizeSubTrading::AddStrategy(const QString& name, int kind)
         return FALSE;
     if (!IsComposing() && m_pListNames->currentIndex() < 0 && m_pSelList->count() == 0) {
         MessageBox(this, QStringLiteral("먼저 새 전략을 추가하세요"), QString(), MB_OK);
-        StartNewList();
+        OnSkingButtonAdd();
         return FALSE;
     }
     if (IsListed(name))
         return FALSE;
-    AppendRow(name, true, 0);
+    SetElmSelListItem(GetSelListCount(0), name, true, 0);
     LoadLogicPropertyDB(name, kind);
     m_OptimizeLogic.nUseAndOr = 0;
     m_OptimizeLogic.strText.clear();
     m_arLogic.append(m_OptimizeLogic);
     if (!IsComposing())
-        WriteShownList();
+        SaveSelectedLogicList();
     return TRUE;
 }
 
@@ -235,33 +248,33 @@ void COptimizeSubTrading::RemoveRow(int row)
     if (!TakeRow(row))
         return;
     m_arLogic.removeAt(row);
+    // The shown strategy stays; it is no row's record when its own row went.
+    if (row == m_nCurRow)
+        m_nCurRow = -1;
+    else if (row < m_nCurRow)
+        --m_nCurRow;
     if (!IsComposing())
-        WriteShownList();
+        SaveSelectedLogicList();
 }
 
-void COptimizeSubTrading::RemoveAllRows()
+void COptimizeSubTrading::OnBnClickedLogicButtonBasedelAll()
 {
     if (m_pSelList) {
         const QSignalBlocker blocker(m_pSelList);
         m_pSelList->clear();
     }
     m_arLogic.clear();
+    m_nCurRow = -1;
     m_OptimizeLogic = tagOptimizeLogic();
     m_OptimizeLogic.nUseAndOr = 0;
-    ShowVariables(false);
+    LoadLogicPropertyDlg(m_OptimizeLogic.strLogicName, 0);
     if (!IsComposing())
-        WriteShownList();
+        SaveSelectedLogicList();
     if (m_pMainDlg)
         m_pMainDlg->EnableRunButton(0);
 }
 
-void COptimizeSubTrading::SetRowCheck(int row, bool check)
-{
-    if (m_pSelList && row >= 0 && row < m_pSelList->count())
-        m_pSelList->item(row)->setCheckState(check ? Qt::Checked : Qt::Unchecked);
-}
-
-void COptimizeSubTrading::WriteShownList()
+void COptimizeSubTrading::SaveSelectedLogicList()
 {
     const int index = m_pListNames ? m_pListNames->currentIndex() : -1;
     QList<optimize_config::TradingList> lists = optimize_config::ReadTradingLists(ConfigFile());
@@ -286,21 +299,26 @@ void COptimizeSubTrading::LoadSavedLogicList()
     const QSignalBlocker blocker(m_pSelList);
     m_pSelList->clear();
     m_arLogic.clear();
+    m_nCurRow = -1;
     const QList<optimize_config::TradingList> lists = optimize_config::ReadTradingLists(ConfigFile());
     const int index = m_pListNames->currentIndex();
     if (index < 0 || index >= lists.size())
         return;
     for (const optimize_config::ListedStrategy& entry : lists.at(index).items) {
-        AppendRow(entry.strName, entry.nCheck != 0, 0);
-        LoadLogicPropertyDB(entry.strName, 0);
+        // A strategy of the user's folder is read from there (the system's has the same name
+        // only by chance).
+        const int kind = StrategyKindOf(entry.strName);
+        SetElmSelListItem(GetSelListCount(0), entry.strName, entry.nCheck != 0, kind);
+        LoadLogicPropertyDB(entry.strName, kind);
         m_OptimizeLogic.nUseAndOr = 0;
         m_OptimizeLogic.strText.clear();
         m_arLogic.append(m_OptimizeLogic);
     }
     if (!m_arLogic.isEmpty()) {
+        m_nCurRow = 0;
         m_OptimizeLogic = m_arLogic.at(0);
         m_pSelList->setCurrentRow(0);
-        ShowVariables(false);
+        LoadLogicPropertyDlg(m_OptimizeLogic.strLogicName, 0);
     }
 }
 
@@ -318,7 +336,33 @@ tagOptimizeLogic COptimizeSubTrading::GetLogicTradingDB(int row) const
 
 int COptimizeSubTrading::SaveLogicPropertyDlg()
 {
-    // This page has no signal-name or title boxes: both read 0.
-    ReadFlags();
+    // This page has no signal-name or title boxes: both read 0. The values are kept only for
+    // the row whose strategy is shown (not for one shown from the tree).
+    ReadShownValues();
+    if (m_nCurRow >= 0 && m_nCurRow < m_arLogic.size()
+        && m_arLogic.at(m_nCurRow).strLogicName == m_OptimizeLogic.strLogicName)
+        m_arLogic[m_nCurRow] = m_OptimizeLogic;
     return 1;
+}
+
+void COptimizeSubTrading::DeleteOptInfo(int listNumber)
+{
+    QList<optimize_config::TradingList> lists = optimize_config::ReadTradingLists(ConfigFile());
+    if (listNumber < 1 || listNumber > lists.size())
+        return;
+    // The later lists move down whole, names and all.
+    lists.removeAt(listNumber - 1);
+    optimize_config::WriteTradingLists(ConfigFile(), lists);
+}
+
+void COptimizeSubTrading::ModifySelectedLogicList(int row)
+{
+    const QString file = ConfigFile();
+    const int list = m_pListNames ? m_pListNames->currentIndex() + 1 : 0;
+    const QString section = QStringLiteral("OPT_TRADING");
+    const int count = GetPrivateProfileInt(section, QStringLiteral("ListCount%1").arg(list), 0, file);
+    if (list < 1 || row < 0 || row >= count)
+        return;
+    WritePrivateProfileString(section, QStringLiteral("ItemCheck%1_%2").arg(list).arg(row + 1),
+                              QString::asprintf("%d", IsRowChecked(row) ? 1 : 0), file);
 }

@@ -103,6 +103,27 @@ QList<ControlTemplate> strategyControls(bool withSelection, bool withLook)
     return controls;
 }
 
+// The variable page has no selection list: its strategy's controls begin right of the tree
+// and the variable list and the formula view above it take the page's width; the two check
+// boxes stand on the row of the signal's look, so that the formula view begins below it.
+QList<ControlTemplate> variableControls()
+{
+    constexpr int shift = 152;
+    QList<ControlTemplate> controls = strategyControls(false, true);
+    for (ControlTemplate& control : controls) {
+        if (control.units.x() < 270)
+            continue;
+        control.units.translate(-shift, 0);
+        if (control.id == IDC_OPT_VAR_LIST || control.id == IDC_OPT_DESCRIPTION)
+            control.units.setWidth(control.units.width() + shift);
+        if (control.id == IDC_OPT_SIGNAL_NAME)
+            control.units.moveTopLeft(QPoint(318, 35));
+        if (control.id == IDC_OPT_TITLE)
+            control.units.moveTopLeft(QPoint(362, 35));
+    }
+    return controls;
+}
+
 DialogTemplate tradingTemplate()
 {
     QList<ControlTemplate> controls = strategyControls(true, false);
@@ -123,7 +144,7 @@ DialogTemplate tradingTemplate()
 void AddOptimizeTemplates(ResourceModule& module)
 {
     module.AddDialog(IDD_OPTIMIZE_MAIN, mainTemplate());
-    module.AddDialog(IDD_OPTIMIZE_SUB_VARIABLE, pageTemplate(strategyControls(false, true)));
+    module.AddDialog(IDD_OPTIMIZE_SUB_VARIABLE, pageTemplate(variableControls()));
     module.AddDialog(IDD_OPTIMIZE_SUB_STRATEGY, pageTemplate(strategyControls(true, true)));
     module.AddDialog(IDD_OPTIMIZE_SUB_TRADING, tradingTemplate());
     module.AddDialog(IDD_OPTIMIZE_SUB_CONFIG, OptimizeConfigTemplate());

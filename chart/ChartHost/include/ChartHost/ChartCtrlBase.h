@@ -143,8 +143,9 @@ public:
     void RequestAllChart(int frameId);
     // The frame takes the record and the control raises the matching chart data event.
     void RequestAllChart(int frameId, ENChartDataEventType event, tagCommRequest request);
-    // One frame per item of an "@"-separated list (at most twelve), each requested.
-    // test seam
+    // One frame per item of an "@"-separated list (at most twelve), each requested; not on
+    // the host interface.
+    // for outside callers: a host linked to the library that opens a list of items at once
     void RequestLinks(const char16_t* codes, short periodType, short periodValue, short reserved);
     // Shows an item: in a new frame (navigation mode 0) or in the named frame; the id of the
     // frame that shows it, or -1. Nothing is sent to the host.

@@ -41,9 +41,12 @@ public:
     virtual void SetValueNames(int frameId, const QString& close, const QString& volume) = 0;
     virtual void SetValueNames(const QString& close, const QString& volume) = 0;
     virtual void SetChartDesignMode(int design) = 0;
+    // for outside callers: a form designer's chart host, for its built-in sample bars
     virtual int LoadDesignSampleData(int kind) = 0;
     virtual int IsUseFormChartInit() = 0;
+    // for outside callers: a chart host whose form sets its charts back itself
     virtual void SetUseFormChartInit(int use) = 0;
+    // for outside callers: a chart host whose form keeps the chart's state itself
     virtual void SetForm_NeedSaveLoad(int need) = 0;
     virtual int IsChangedChartProperty(int) = 0;
     virtual void SetChangedChartProperty(int changed) = 0;
@@ -61,6 +64,7 @@ public:
     virtual void SetPathMainExe(QString path) = 0;
     virtual void SetPathChtSys(QString path) = 0;
     virtual void SetPathChtCommon(QString path) = 0;
+    // for outside callers: a chart host with several charts that keep workspaces of their own
     virtual void SetControlName(QString name) = 0;
     // Workspaces: the folder of this control's workspaces.
     virtual QString GetLinkPath_Local_Save() = 0;
@@ -85,6 +89,7 @@ public:
     virtual QString GetBaseRealKey(int frameId) = 0;
     virtual void ClearHeadQueryData(int frameId) = 0;
     virtual void ClearCurrencyQueryData(int frameId) = 0;
+    // for outside callers: a chart host that holds a frame's paint over its query
     virtual void SetQueryEvent(int frameId, int hold) = 0;
     virtual int ReceiveHeadQuery(int frameId, const char16_t* a, int b, const char16_t* c) = 0;
     virtual int RegisterRealKey(int frameId, const char16_t* code, const char16_t* name, const char16_t* key, int market,
@@ -113,6 +118,7 @@ public:
     // for outside callers: a host screen that feeds headlines
     virtual int AddNewsContents(const QString& code, double dateTime, const QString& text) = 0;
     // Task bar lists: a row of the quote page (-1 without the bar or its page).
+    // for outside callers: a chart host that gives the task bar's quote page its code lists
     virtual int AddSiseCodeList(int category, const QString& code, const QString& name) = 0;
     virtual void SetRealCommStatus(int frameId, int state) = 0;
     virtual void SetYLastDataInfo(long frameId, int value, int percent, int change) = 0;
@@ -133,6 +139,7 @@ public:
     virtual int IsModifiedPrcData(int frameId) = 0;
     virtual int GetCurrencyDataType(long frameId) = 0;
     virtual void SetToolTipTitle(long frameId, QString first, QString second) = 0;
+    // for outside callers: a chart host that cancels its queries
     virtual void CancelRequest(int frameId, int reserved) = 0;
     virtual double GetStartDateTime(int frameId, int kind, int inView) = 0;
     virtual double GetEndDateTime(int frameId, int kind, int inView) = 0;
@@ -208,14 +215,20 @@ public:
     virtual void AddChartBlockObj(CProperty_BASE* record, int layer, int kind, const QString& name,
                                   const QString& second, int value, int slot) = 0;
     virtual int OnImpFrameResize(ENResizeObjectList kind, int param) = 0;
+    // for outside callers: a chart host that moves or hides the task bar
     virtual void ResizeTaskBar(ENTaskBarPos state) = 0;
     virtual void ResizeToolBar(ENToolBarPos state) = 0;
     virtual void ResizeEventBar(int state) = 0;
+    // for outside callers: a chart host that keeps the frames' top bar state
     virtual void SetTopBarStatus(ENTopBarStatus status) = 0;
+    // for outside callers: a chart host that keeps the bars' states
     virtual void SetTaskBarStatus(ENTaskBarPos status) = 0;
+    // for outside callers: a chart host that keeps the bars' states
     virtual void SetToolBarStatus(ENToolBarPos status) = 0;
+    // for outside callers: a chart host that keeps the event bar's state
     virtual void SetShowEventBar(int show) = 0;
     virtual void SetExistEventBar(int exist) = 0;
+    // for outside callers: a chart host that keeps the frames' top bar state
     virtual ENTopBarStatus GetTopBarStatus() = 0;
     virtual ENTaskBarPos GetTaskBarStatus() = 0;
     virtual ENTaskBarPos GetTaskBarPrevStatus() = 0;
@@ -244,16 +257,22 @@ public:
     // Task bar folders: the pages asked for are held until the task bar exists.
     virtual void InitTaskFolderPage() = 0;
     virtual int AddTaskFolderPage(int page) = 0;
+    // for outside callers: a chart host that counts the folders it asked for
     virtual int GetTaskFolderSize() const = 0;
+    // for outside callers: a chart host that lays out its own controls beside the task bar
     virtual int GetTaskBarSize() const = 0;
+    // for outside callers: a chart host that opens a task bar folder itself
     virtual void DoFolderChange(int page) = 0;
+    // for outside callers: a chart host that gives the auto-query folder its market
     virtual void ChangeTaskAutoMarket(const QString& market) = 0;
     virtual void ClearAllChartData(int frameId, int redraw) = 0;
     virtual void ClearAllANALData(int frameId, int a, int b) = 0;
     virtual void ChangeANALToolType(ENANALToolType kind, int param, int arg) = 0;
     virtual int GetANALToolType(int frameId) = 0;
     virtual int IsDataShowAll(int frameId) = 0;
+    // for outside callers: a chart host that shows or hides one frame's bars
     virtual void ReShowScrollBar(int index, int show) = 0;
+    // for outside callers: a chart host that shows or hides one frame's bars
     virtual void ReShowTitleBar(int index, int show) = 0;
     virtual void SetEmptyChartKind(int frameId, int kind) = 0;
     virtual void SetEmptyDateTime(int frameId, double start, double end) = 0;
@@ -419,9 +438,12 @@ public:
     virtual void SetTitleDirectType(int frameId, int type, int redraw) = 0;
     virtual void SetChartBlockRatio(int frameId, int block, double first, double second, int resize) = 0;
     virtual void SetChartYScaleRatio(int frameId, int block, double ratio) = 0;
+    // for outside callers: a chart host that keeps the comparison top bar's flag
     virtual void SetShowCompareTopBar(int show) = 0;
     virtual int IsShowCompareTopBar() = 0;
+    // for outside callers: a chart host whose task bar offers the sector indicators
     virtual void AddIndicaCateIndustry() = 0;
+    // for outside callers: a chart host whose task bar offers the derivative indicators
     virtual void AddIndicaCateDerive() = 0;
     virtual void Init_I_F_EnableMinTickList() = 0;
     virtual int Add_I_F_EnableMinTickList(QString code) = 0;
@@ -456,8 +478,10 @@ public:
     virtual void DoOrderAcceptReal(tagOrderLinkInfo info) = 0;
     virtual void SetHogaOrderPrice(int frameId, int which, double price, double unit) = 0;
     virtual void SetFX_Order_Chart(int mode) = 0;
+    // for outside callers: a global-markets chart screen's host
     virtual void SetGlobalDUVChart(int global) = 0;
     virtual HWND GetChartHandle() = 0;
+    // for outside callers: an FX chart screen's host, for the task bar's FX item page
     virtual void SetFxItemList(QString list) = 0;
     virtual void CreateDirectoryW() = 0;
     // for outside callers: a chart host that titles a frame itself
@@ -488,7 +512,9 @@ public:
     // for outside callers: a chart host that hands a frame the keys it pre-translates itself
     virtual void DoTranslateMessage(int frameId, MSG* message) = 0;
     // Task bar lists: the watch-list and search groups and their items.
+    // for outside callers: a chart host that gives the item-search page its results
     virtual int AddSearchGroup(const QString& name, int data) = 0;
+    // for outside callers: a chart host that gives the item-search page its results
     virtual int AddSearchSubItem(int group, const QString& code, const QString& name) = 0;
     virtual int AddConcernGroup(const QString& name, int data) = 0;
     virtual int AddConcernSubItem(int group, const QString& code, const QString& name) = 0;

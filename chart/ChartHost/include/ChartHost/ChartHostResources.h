@@ -26,15 +26,16 @@ private:
     chart_dialogs::HINSTANCE m_saved;
 };
 
-// The bitmap caches that every skin button and data grid of the process shares. The
-// controls release them when the last control of both kinds is gone; until the caches'
-// owners are linked here directly, each cache registers its release.
+// The bitmap caches shared process-wide: the data grid's caption-button bitmaps (the skin
+// buttons draw their pictures per button and share none). The controls release them when
+// the last control of both kinds is gone, since only the controls' chart windows show grids;
+// a grid made later fills its cache again. A registered release runs after the grid's.
 using StaticGdiRelease = std::function<void()>;
 // test seam
 KAVRA_EXPORT void AddStaticGdiRelease(StaticGdiRelease release);
 // test seam
 KAVRA_EXPORT void ClearStaticGdiReleases();
-// Runs every registered release, in the order they were added.
+// Empties the data grid's bitmap cache, then runs every registered release in order.
 KAVRA_EXPORT void ReleaseStaticGdi();
 
 } // namespace chart_host

@@ -151,6 +151,7 @@ public:
     virtual void SetValueNames(int frameId, const QString& close, const QString& volume) = 0;
     virtual void SetValueNames(const QString& close, const QString& volume) = 0;
     virtual void SetChartDesignMode(int design) = 0;
+    // for outside callers: a form designer's chart host, for its built-in sample bars
     virtual int LoadDesignSampleData(int kind) = 0;
     virtual void SetShowBlockExBtn(int frameId, int show, int redraw) = 0;
     virtual QString GetChartBaseCode(int index) = 0;
@@ -185,14 +186,20 @@ public:
     virtual CProperty_YLAYER* GetChartGlobalProperty_YLayer(int frameId, int layer) = 0;
     virtual void ChangeChartGlobalProperty(int frameId, CProperty_BASE* record) = 0;
     virtual void ChangeChartTemplProperty(int frameId, CProperty_BASE* record) = 0;
+    // for outside callers: a chart host that moves or hides the task bar
     virtual void ResizeTaskBar(ENTaskBarPos state) = 0;
     virtual void ResizeToolBar(ENToolBarPos state) = 0;
     virtual void ResizeEventBar(int state) = 0;
+    // for outside callers: a chart host that keeps the frames' top bar state
     virtual void SetTopBarStatus(ENTopBarStatus status) = 0;
+    // for outside callers: a chart host that keeps the bars' states
     virtual void SetTaskBarStatus(ENTaskBarPos status) = 0;
+    // for outside callers: a chart host that keeps the bars' states
     virtual void SetToolBarStatus(ENToolBarPos status) = 0;
+    // for outside callers: a chart host that keeps the event bar's state
     virtual void SetShowEventBar(int show) = 0;
     virtual void SetExistEventBar(int exist) = 0;
+    // for outside callers: a chart host that keeps the frames' top bar state
     virtual ENTopBarStatus GetTopBarStatus() = 0;
     virtual ENTaskBarPos GetTaskBarStatus() = 0;
     virtual ENTaskBarPos GetTaskBarPrevStatus() = 0;

@@ -222,6 +222,8 @@ public:
     void SetVertBaseLine(double x, long colour, long style, long weight, short extend) override;
     void SetLineHideProperty(long bObject, long block, long object, int hide) override;
     void SetObjLabelTextPos(const QString& name, int position) override;
+    void SetObjLineDotProperty(const QString& name, int element, unsigned long outside, unsigned long inside,
+                               int fill) override;
     void SetPriceGradation(int gradation) override;
     void SetPrice_PropertyInfo(int code, int value) override;
     void SetShowMaxMin(long kind, long block, long object, short show) override;

@@ -278,8 +278,7 @@ bool CBlockChain::RunImportWizard(const QStringList& head, const QString& path, 
     request.priceKind = pane.GetObjPriceType();
     for (int i = 0; i < 3; ++i)
         request.lines[i] = head.value(i);
-    const QString found = import_columns::FindDelimiter(head.value(0));
-    request.columnCount = found.isEmpty() ? 1 : int(head.value(0).count(found)) + 1;
+    request.columnCount = import_columns::ColumnCount(head.value(0));
     request.importKind = pane.GetImportEventType();
     request.dataName = path.trimmed();
     request.userFolder = m_strPathChtUser;

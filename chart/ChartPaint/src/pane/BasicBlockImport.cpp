@@ -6,6 +6,7 @@
 #include "PaneLog.h"
 
 #include "ChartDialogs/ChartDialogFactory.h"
+#include "ChartDialogs/ImportColumns.h"
 #include "ChartKernel/PacketMemory.h"
 #include "ChartKernel/TextUtil.h"
 #include "platform/MessageBox.h"
@@ -181,7 +182,7 @@ bool CBasicBlock::RunPaneImportWizard(const QStringList& rows, const QString& so
     request.lines[1] = rows.value(1);
     // A text of one data row shows it twice.
     request.lines[2] = textForm && rows.size() < 3 ? rows.value(1) : rows.value(2);
-    request.columnCount = 1;
+    request.columnCount = import_columns::ColumnCount(request.lines[0]);
     request.dataName = source;
     request.userFolder = m_PathChtUser;
     request.trNumber = m_ChtTRNumber;

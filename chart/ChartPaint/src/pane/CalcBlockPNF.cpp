@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <any>
+#include <optional>
 #include <cmath>
 
 namespace {
@@ -100,8 +101,10 @@ int CCalcBlock::CalcPNFData(CObjectIndex* price, ENDataParsingType type, int fla
     // newest and takes in the newest close alone.
     double highest = CHART_UNSET_MAXIMUM;
     double lowest = CHART_EMPTY_VALUE;
+    // A copy: looking for the mark again may replace the one it came from.
     const CalcWalkMark* resumable = full ? ResumableWalkMark(kPNFKind, pass.start, pass.end) : nullptr;
-    const PNFWalk* saved = resumable ? std::any_cast<PNFWalk>(&resumable->state) : nullptr;
+    const PNFWalk* found = resumable ? std::any_cast<PNFWalk>(&resumable->state) : nullptr;
+    const std::optional<PNFWalk> saved = found ? std::optional<PNFWalk>(*found) : std::nullopt;
     if (saved) {
         highest = saved->highestThrough;
         double newest = CHART_UNSET_MAXIMUM, unused = CHART_EMPTY_VALUE;

@@ -62,7 +62,8 @@ const CalcWalkMark* CCalcBlock::ResumableWalkMark(int kind, int start, int end)
         || m_pBasicBlock->GetPNFPacketDTValueCount() != marks.leftBoxRows)
         return nullptr;
     // A new bar: the newest bar of the last pass is the one before the newest now.
-    if (marks.newest.IsSet() && marks.newest.bar == end - 1 && SameBar(prices->GetBasic(end - 1), marks.newest.barRecord))
+    if (marks.newest.IsSet() && marks.newest.bar == end - 1 && marks.beforeNewest.bar != end - 1
+        && SameBar(prices->GetBasic(end - 1), marks.newest.barRecord))
         marks.beforeNewest = marks.newest;
     const CalcWalkMark& mark = marks.beforeNewest;
     if (!mark.IsSet() || mark.bar != end - 1 || !SameBar(prices->GetBasic(end - 1), mark.barRecord)

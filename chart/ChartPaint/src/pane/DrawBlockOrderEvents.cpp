@@ -107,6 +107,8 @@ int CDrawBlock::DoOrderAddEvent(tagOrderLinkInfo info)
     line->m_strOrderPassword = info.strPassword;
     line->m_nOrderChegyulKind = info.nFillKind;
     line->m_strOrderKey = info.strOrderKey;
+    // A position keeps the fill it stands for: its liquidation dialog shows the number.
+    line->m_strOrderAcceptKey = info.strAcceptKey;
     line->m_nFullMoving = 1;
     m_arrTool.append(line);
     return int(m_arrTool.size()) - 1;

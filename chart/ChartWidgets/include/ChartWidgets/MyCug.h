@@ -84,7 +84,14 @@ public:
     void SetHighLightType(int type) { m_nHighLightType = type; }
     void SetHighLightRow(long row) { m_nHighLightRow = row; }
     long GetHighLightRow() const { return m_nHighLightRow; }
-    void SetGridBackColor(COLORREF color) { m_clrGridBack = color; }
+    // The colour un-highlighted rows go back to, and the grid's background where there are
+    // no cells (white until it is set).
+    void SetGridBackColor(COLORREF color)
+    {
+        m_clrGridBack = color;
+        m_bGridBackSet = true;
+        update();
+    }
     void DoRowHighLight(int redraw);
     void SetForceHighLightRow();
     void InitRowHighLight(COLORREF back, int redraw);
@@ -159,6 +166,7 @@ public:
 
     // ---- set by the owners after creation
     COLORREF m_clrGridBack = 0x000000;
+    bool m_bGridBackSet = false;
     COLORREF m_clrHighLight = 0x7F7F7F;
     int m_nHighLightType = 0; // 0 the whole row, 1 the first two columns, other: none coloured
     long m_nHighLightRow = -1;

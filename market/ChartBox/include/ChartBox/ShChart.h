@@ -19,6 +19,7 @@ class COpenDataWnd;
 class IChartCtrl;
 class IGraphCtrl;
 class IApplication;
+struct tagCommRequest;
 class QPaintEvent;
 class QTimer;
 class QContextMenuEvent;
@@ -100,6 +101,18 @@ public:
     // values are refused and logged.
     virtual int getGraphCtrl(QString& out);
     virtual int setGraphCtrl(const QString& text);
+    // 0 a chart of its own (the default), 1 a trade-alert chart: the chart control offers
+    // indicators and user functions only (no signals, regions, patterns, fills or
+    // strategies) in its formula manager and object pickers. Read when the box makes its
+    // chart control; other values are refused and logged.
+    virtual int getTradeAlert(QString& out);
+    virtual int setTradeAlert(const QString& text);
+    // -1 no FX order chart (the default), 0 or 1 an FX order chart, whose bars carry no
+    // volume: the control leaves the volume-based functions and data words out of its
+    // formula manager's catalogue and editors. Read when the box makes its chart control;
+    // other values are refused and logged.
+    virtual int getFXOrderChart(QString& out);
+    virtual int setFXOrderChart(const QString& text);
 
     // ---- the data road
     // The hosted chart control; null without the library.
@@ -114,6 +127,11 @@ public:
     // Shows the properties' item in the first frame and asks for its data; 0 without a
     // chart control, a frame or a code.
     int StartItem();
+    // Shows an item in a frame and asks for its data: in the given period (a period type of
+    // -1 keeps the frame's), under the given name (or the master's); `applied` takes the
+    // record the frame was given. The frame's id, or -1.
+    int LoadItem(int frameId, const QString& code, const QString& name, int market, int periodType, int periodValue,
+                 tagCommRequest* applied = nullptr);
     // Sends a chart TR request through the data hub; its sequence number, -1 without one.
     virtual int SendTr(const chartbox::ChartTrRequest& request);
     // The same for the chart side data TR (a frame's follow-ups besides prices).
@@ -273,8 +291,12 @@ private:
     int m_nPeriodType = 4;
     int m_nPeriodValue = 1;
     int m_bMiniChart = 0;
+    int m_bTradeAlert = 0;
+    int m_nFXOrderChart = -1;
     int m_nFrameLayout = -1;
     bool m_bLoaded = false;
+    // The watch-list page holds groups without items, which the control keeps.
+    bool m_bWatchGroupsKept = false;
     // The code whose trades the box registered with the data hub, and their real type.
     QString m_strRealCode;
     QString m_strRealType;

@@ -80,6 +80,9 @@ public:
     int GetTH_NumberRows() const { return int(m_heading.size()); }
     int SetTH_Height(int height);
     int GetTH_Height() const { return m_thHeight; }
+    // One heading row's own height (row -1 is the one next to the data); 0 gives it the
+    // heading height again.
+    int SetTH_RowHeight(long row, int height);
 
     // ---- cells (row < 0: heading rows)
     int QuickSetText(int col, long row, const QString& text);
@@ -362,6 +365,7 @@ private:
     std::vector<CUGCell> m_colDefaults;
     std::vector<int> m_colWidths;
     std::vector<int> m_rowHeights; // 0: default
+    std::vector<int> m_thRowHeights; // as m_heading, 0: the heading height
     CUGCell m_gridDefault;
     CUGCell m_headingDefault;
     QList<Join> m_joins;

@@ -18,6 +18,12 @@ public:
 
     // The theme's standard menu colours.
     void SetBasicMenuColor();
+
+    // The XP look of a window's menus: a property of the window that its menus follow.
+    static void EnableXPLook(QWidget* window, BOOL enable);
+    static BOOL HasXPLook(const QWidget* window);
+    // Gives the menu the XP look in the standard colours when the window has the property.
+    static void ApplyXPLookToWindowMenu(const QWidget* window, QMenu* menu);
     // Non-zero when the item was added.
     int AppendMenuX(UINT flags, UINT_PTR id = 0, const QString& text = QString(), const QIcon& icon = QIcon());
     int InsertMenuX(UINT position, UINT flags, UINT_PTR id = 0, const QString& text = QString(),
