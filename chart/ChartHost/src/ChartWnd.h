@@ -1170,6 +1170,8 @@ public:
     int PreTranslateKeyMessage(MSG* message);
     // ChartFrameWindow: the focused frame's key from the control.
     void DoTranslateMessage(MSG* message) override;
+    // ChartFrameWindow: the main pane's answer, 1 when the object's logic file is the user's.
+    int GetSystemChartObj(int kind, const QString& name) override;
     // ChartFrameWindow: the bar under the data tool tip, and the forced text tip.
     int GetTooltipIndex(int exact) override;
     double GetTooltipDate(int exact) override;

@@ -10,6 +10,15 @@
 
 #include "ChartKernel/PacketMemory.h"
 
+#include "ChartDialogs/ItemLibrary.h"
+
+#include "platform/Paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 #include <memory>
 
 namespace frame_data_tests {
@@ -136,6 +145,29 @@ TEST_F(ChartFrameData, TheToolTipsBarAndItsDateComeFromTheFramesWindow)
         EXPECT_EQ(ctrl->GetTooltipDate(other, 1), DBL_MAX);
         EXPECT_EQ(ctrl->SetForceTextTooltip(other), 0);
     }
+}
+
+// What a drop asks the frame's window of a dropped signal: 1 when its logic file is the
+// user's own, so that the pane loads it from the user's folder.
+TEST_F(ChartFrameData, TheFramesWindowSaysWhetherADroppedObjectIsTheUsers)
+{
+    ASSERT_NE(wnd, nullptr);
+    QTemporaryDir sys, user;
+    ASSERT_TRUE(sys.isValid() && user.isValid());
+    pane->SetPathChtSys(sys.path() + QLatin1Char('/'));
+    pane->SetPathChtUser(user.path() + QLatin1Char('/'));
+    constexpr int kSignal = 9;
+    const QString file = ResolvePath(CItemLibrary(pane->GetPathChtSys(), pane->GetPathChtUser())
+                                         .ItemFile(kSignal, QStringLiteral("MySignal"), 1));
+    ASSERT_FALSE(file.isEmpty());
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+    QFile logic(file);
+    ASSERT_TRUE(logic.open(QIODevice::WriteOnly));
+    logic.write("logic");
+    logic.close();
+    ChartFrameWindow* frameWindow = wnd;
+    EXPECT_EQ(frameWindow->GetSystemChartObj(kSignal, QStringLiteral("MySignal")), 1);
+    EXPECT_EQ(frameWindow->GetSystemChartObj(kSignal, QStringLiteral("Other")), 0);
 }
 
 TEST_F(ChartFrameData, APeriodTypeOutsideTheNineIsIgnoredAndLogged)
