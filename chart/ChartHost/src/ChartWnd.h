@@ -1460,6 +1460,8 @@ public:
     void SetEventHistoryOrder(int order) override;
     void AddEventHistoryData(const tagEventHistoryInfo& rule) override;
     void SetChartFrameName(const QString& title) override;
+    // The rules the pane watches, all dropped.
+    void InitEventHistoryData() override;
     // "<name>.sap" of the save folder: a chart without drawings leaves none; a read
     // replaces the drawings (a missing file leaves the chart without any).
     void SaveANALToolsFile(const QString& strName) override;

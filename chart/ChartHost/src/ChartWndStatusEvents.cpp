@@ -134,6 +134,12 @@ void CChartWnd::AddEventHistoryData(const tagEventHistoryInfo& rule)
         m_pBasicBlock->AddEventHistoryData(rule);
 }
 
+void CChartWnd::InitEventHistoryData()
+{
+    if (m_pBasicBlock)
+        m_pBasicBlock->InitEventHistoryData();
+}
+
 void CChartWnd::SetChartFrameName(const QString& title)
 {
     if (m_pBasicBlock)

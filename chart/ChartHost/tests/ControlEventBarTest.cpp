@@ -232,6 +232,9 @@ TEST_F(ControlEventBarFrames, AppliedRulesReachTheFramesPaneAndComeBackInTheRebu
     EXPECT_EQ(pane->GetEventHistorySize(), 2);
     EXPECT_EQ(pane->GetEventHistoryOrder(), 7);
     EXPECT_EQ(pane->GetChartFrameName(), second->GetChartTitle());
+    // Applied again, the rules replace the frame's earlier ones.
+    EXPECT_EQ(SendMessage(chart->GetSafeHwnd(), WM_CHART_OBS_EVENT, 4, LPARAM(&set)), 0);
+    EXPECT_EQ(pane->GetEventHistorySize(), 2);
 
     EXPECT_EQ(SendMessage(chart->GetSafeHwnd(), WM_CHART_OBS_EVENT, 3, 0), 1);
     const tagEventHistoryCate& collected = chart->GetEventBar()->m_EventCate;
