@@ -15,13 +15,6 @@
 
 namespace {
 
-void Click(IFormCtrl* form, const char* name)
-{
-    CCtrlBase* button = form->FindControl(QString::fromLatin1(name));
-    ASSERT_TRUE(button && button->GetCtrlWindow()) << name;
-    QTest::mouseClick(button->GetCtrlWindow(), Qt::LeftButton, {}, QPoint(20, 12));
-}
-
 // Pixels that differ between two pictures of the same size.
 int ChangedPixels(const QImage& before, const QImage& after)
 {
@@ -52,13 +45,13 @@ TEST(ChartAddItems, TheButtonsAddAComparedItemAndAnIndicatorPane)
     const QImage before = Grab(s);
 
     // MACD: a new pane.
-    Click(form, "addIndicator");
+    PressScreenButton(form, "addIndicator");
     ASSERT_TRUE(WaitUntil([&] { return s.pane->GetBlockCount() == panesBefore + 1; }))
         << "panes: " << s.pane->GetBlockCount();
     EXPECT_EQ(s.pane->GetChartKindObjCount(OBJECT_KIND_INDICATOR, 0) > 0, true);
 
     // VNM over VIC: the comparison object, and the double's bars for it.
-    Click(form, "addCompare");
+    PressScreenButton(form, "addCompare");
     ASSERT_TRUE(WaitUntil([&] { return s.pane->GetCompareObjCount(0) == 1; }));
     EXPECT_EQ(s.pane->GetCompareSubCode(0), QStringLiteral("VNM"));
     ASSERT_TRUE(WaitUntil([&] {

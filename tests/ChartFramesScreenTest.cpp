@@ -7,6 +7,7 @@
 #include "ChartTitleBar.h"
 
 #include "platform/DlgCtrlId.h"
+#include "platform/Sound.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -86,6 +87,38 @@ TEST(ChartFrames, FourCaptionedFramesTiledTwoByTwoAndACloseBoxLeavesThree)
         EXPECT_EQ(bars[i]->GetFrameIndex(), i);
 }
 
+// The screen maximised: the chart box stretches with it, its chart control follows to the
+// box's size and tiles its four frames over the larger chart.
+TEST(ChartFrames, AMaximisedScreenStretchesTheChartControlAndItsFrames)
+{
+    SampleTerminal terminal;
+    terminal.frameSize = QSize(1600, 1000);
+    ChartScreen s;
+    OpenChartFrames(terminal, s);
+    if (HasFatalFailure())
+        return;
+    CShellChildFrame* screen = ScreenNo(*terminal.frame, QStringLiteral("0504"));
+    ASSERT_TRUE(screen);
+    QWidget* box = s.control->GetCtrlWindow();
+    auto* control = dynamic_cast<QWidget*>(s.chart);
+    ASSERT_TRUE(control);
+    QList<CChartTitleBar*> bars;
+    ASSERT_TRUE(WaitUntil([&] { return (bars = TitleBars(box)).size() == 4; }, 5000));
+    QWidget* first = bars[0]->parentWidget();
+    QWidget* fourth = bars[3]->parentWidget();
+    const QSize boxBefore = box->size();
+    const int firstWidth = first->width();
+    ASSERT_EQ(control->size(), boxBefore);
+
+    screen->showMaximized();
+    ASSERT_TRUE(WaitUntil([&] { return box->width() > boxBefore.width() + 200; }, 5000)) << "the chart box did not grow";
+    EXPECT_TRUE(WaitUntil([&] { return control->size() == box->size(); }, 5000))
+        << "the chart control stays " << control->width() << " x " << control->height();
+    EXPECT_TRUE(WaitUntil([&] { return first->width() > firstWidth + 100; }, 5000)) << "the frames keep their tiles";
+    EXPECT_EQ(fourth->x(), first->x() + first->width());
+    EXPECT_EQ(fourth->y(), first->y() + first->height());
+}
+
 TEST(ChartFrames, ClosingTheLastFrameClosesTheScreen)
 {
     SampleTerminal terminal;
@@ -103,6 +136,70 @@ TEST(ChartFrames, ClosingTheLastFrameClosesTheScreen)
     // The last frame stays; the screen that holds it closes.
     PostMessage(chart, 0x7F8, 14, 0);
     EXPECT_TRUE(WaitUntil([&] { return !ScreenNo(*terminal.frame, QStringLiteral("0504")); }, 5000));
+}
+
+namespace {
+
+QList<int> Periods(IChartCtrl* chart)
+{
+    QList<int> periods;
+    for (int i = 0; i < chart->GetChartFrameSize(); ++i)
+        periods << chart->GetChartBasePeriod(i);
+    return periods;
+}
+
+} // namespace
+
+// The buttons below the charts: a fifth frame of the focused item, the frames linked by their
+// title bars' boxes, and the focused frame's weeks carried over to the linked frames (which
+// ask the server for their weekly bars); unlinked, nothing follows.
+TEST(ChartFrames, TheButtonsAddAFrameLinkTheFramesAndCarryThePeriodOver)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartFrames(terminal, s);
+    if (HasFatalFailure())
+        return;
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(WaitUntil([&] { return s.chart->GetPacketTotSize(s.chart->GetChartID(i)) > 0; }, 15000)) << i;
+    IFormCtrl* form = s.control->GetFormCtrl();
+
+    PressScreenButton(form, "addFrame");
+    ASSERT_TRUE(WaitUntil([&] { return s.chart->GetChartFrameSize() == 5; }, 5000));
+    const int added = s.chart->GetChartID(4);
+    EXPECT_EQ(s.chart->GetCurrentChartIndex(), 4) << "the new frame takes the focus";
+    EXPECT_EQ(s.chart->GetChartCommInfoByID(added).strCode, QStringLiteral("VIC"));
+    EXPECT_TRUE(WaitUntil([&] { return s.chart->GetPacketTotSize(added) > 0; }, 15000)) << "the new frame has no bars";
+
+    // The new frame on weeks, as the box asks for a period.
+    tagCommRequest weeks = s.chart->GetChartCommInfoByID(added);
+    weeks.nPeriodType = 5;
+    weeks.nPrdValue[5] = 1;
+    weeks.nContinueState = 0;
+    s.chart->SetCommRequestByID(added, weeks, 0);
+    s.chart->RequestAllChart(added);
+    ASSERT_TRUE(WaitUntil([&] { return s.chart->GetChartBasePeriod(4) == 5; }, 5000));
+
+    // Not linked: a beep, and the period stays where it is.
+    CSoundRecorder sounds;
+    PressScreenButton(form, "samePeriod");
+    ASSERT_TRUE(WaitUntil([&] { return sounds.BeepCount() == 1; }, 5000));
+    EXPECT_EQ(Periods(s.chart), QList<int>({4, 4, 4, 4, 5}));
+
+    PressScreenButton(form, "linkAll");
+    ASSERT_TRUE(WaitUntil([&] { return s.chart->GetSyncFrameSize() == 5; }, 5000));
+    EXPECT_EQ(s.chart->IsFrameSyncEvent(), 1);
+    PressScreenButton(form, "samePeriod");
+    ASSERT_TRUE(WaitUntil([&] { return Periods(s.chart) == QList<int>({5, 5, 5, 5, 5}); }, 5000));
+    for (int i = 0; i < 4; ++i) {
+        const int id = s.chart->GetChartID(i);
+        EXPECT_EQ(s.chart->GetChartCommInfoByID(id).nPeriodType, 5) << i;
+        EXPECT_TRUE(WaitUntil([&] { return s.chart->GetPacketTotSize(id) > 0; }, 15000)) << "no weekly bars in " << i;
+    }
+
+    PressScreenButton(form, "unlinkAll");
+    EXPECT_TRUE(WaitUntil([&] { return s.chart->GetSyncFrameSize() == 0; }, 5000));
+    EXPECT_EQ(s.chart->IsFrameSyncEvent(), 0);
 }
 
 // A frame dragged by its title bar onto another frame changes places with it; dropped back

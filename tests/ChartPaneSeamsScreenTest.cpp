@@ -41,13 +41,6 @@ QImage ScreenPicture(const ChartScreen& s)
     return s.widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-void PressButton(IFormCtrl* form, const char* name)
-{
-    CCtrlBase* button = form->FindControl(QString::fromLatin1(name));
-    ASSERT_TRUE(button && button->GetCtrlWindow()) << name;
-    QTest::mouseClick(button->GetCtrlWindow(), Qt::LeftButton, {}, QPoint(20, 12));
-}
-
 // The user picks the skin "초록" on the screen page ("화면") and confirms.
 TEST(ChartPaneSeams, PriceColoursOfAChosenSkinShowInTheCandlesAndTheSavedStatus)
 {
@@ -147,7 +140,7 @@ void OpenComparisonChart(SampleTerminal& terminal, ChartScreen& s, CObjectIndex*
     if (::testing::Test::HasFatalFailure())
         return;
     CBasicBlock* pane = s.pane;
-    PressButton(s.control->GetFormCtrl(), "addCompare");
+    PressScreenButton(s.control->GetFormCtrl(), "addCompare");
     ASSERT_TRUE(WaitUntil([&] {
         vnm = pane->GetCompareSubObject(0);
         return vnm && vnm->GetObjPacketCount(0, PDT_CLOSE) >= pane->GetPacketTotSize() - 1;

@@ -15,6 +15,7 @@
 #include "platform/Window.h"
 
 #include <QImage>
+#include <QTest>
 #include <QRegularExpression>
 #include <QWidget>
 
@@ -89,6 +90,16 @@ struct ChartScreen {
     CBasicBlock* pane = nullptr;
     HWND chartWnd = 0;
 };
+
+// A click on one of the screen's buttons, as the trader presses it once the screen takes
+// input again (a screen waiting for the server's answer holds its buttons off).
+inline void PressScreenButton(IFormCtrl* form, const char* name)
+{
+    CCtrlBase* button = form ? form->FindControl(QString::fromLatin1(name)) : nullptr;
+    ASSERT_TRUE(button && button->GetCtrlWindow()) << name;
+    ASSERT_TRUE(WaitUntil([&] { return button->GetCtrlWindow()->isEnabled(); }, 15000)) << name << " stays disabled";
+    QTest::mouseClick(button->GetCtrlWindow(), Qt::LeftButton, {}, QPoint(20, 12));
+}
 
 // Opens a chart screen of the sample's "Market" menu (0501 by default; 0503 "Compact Chart" is
 // the same chart box as a mini chart) and waits for the double's bars in its chart. start

@@ -161,6 +161,30 @@ TEST(ChartScreen, TheDoublesScriptedTicksMoveTheMinuteChartsLastBarAndOpenTheNex
     live.Command(QStringLiteral("clock VIC off"));
 }
 
+// With the market still after one trade, the chart box's clock runs on from the trade and
+// the control opens the two-second chart's next bar itself when its time comes: a bar two
+// seconds after the traded one, without volume.
+TEST(ChartScreen, WithoutTradesTheClockOpensTheSecondChartsNextBarEmpty)
+{
+    LiveChart live;
+    ASSERT_TRUE(live.Open(QStringLiteral("1"), QStringLiteral("2")));
+    ASSERT_TRUE(live.HoldMarketStill());
+    const QTime first = live.clockStart.addSecs(600);
+    live.Command(QStringLiteral("clock VIC %1 1").arg(first.toString(QStringLiteral("HHmmss"))));
+    live.Command(QStringLiteral("move VIC"));
+    ASSERT_TRUE(WaitUntil([&] { return live.Newest() >= live.At(first); }, 15000))
+        << qint64(live.Newest()) << "\n" << live.Said().toStdString();
+
+    // The bar of the last trade, then the clock's own bar after it.
+    double traded = 0;
+    ASSERT_TRUE(WaitUntil([&] {
+        if (live.NewestVolume() > 0 && live.NewestVolume() != DBL_MAX)
+            traded = live.Newest();
+        return traded > 0 && live.Newest() > traded && live.NewestVolume() == 0.0;
+    }, 15000)) << "no bar of the clock after " << qint64(traded) << "; newest " << qint64(live.Newest());
+    EXPECT_EQ(MomentOf(traded).secsTo(MomentOf(live.Newest())), 2) << qint64(traded) << " " << qint64(live.Newest());
+}
+
 // On three-tick bars every third trade opens a bar, whatever the time: with the double's
 // clock a second a trade from an hour after the market clock's start, each bar opened by a
 // scripted trade starts three seconds after the one before, and the trades between move it.

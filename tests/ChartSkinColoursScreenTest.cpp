@@ -132,6 +132,26 @@ TEST(ChartSkinColours, SevenColoursRecolourPriceAndVolumeAndLeaveTheirFills)
     EXPECT_EQ(Layout(*s.pane), layout) << "the panes moved";
 }
 
+// The screen's "어두운 색" button: the script's seven colours reach the chart through its box.
+TEST(ChartSkinColours, TheScreensDarkColoursButtonRecoloursTheChart)
+{
+    SampleTerminal terminal;
+    ChartScreen s;
+    OpenChartScreen(terminal, s);
+    if (HasFatalFailure())
+        return;
+    const QString layout = Layout(*s.pane);
+    const QImage before = s.widget->grab().toImage();
+    PressScreenButton(s.control->GetFormCtrl(), "darkColours");
+    ASSERT_TRUE(WaitUntil([&] { return COLORREF(s.pane->GetBlockBGColor()) == COLORREF(0x202020); }, 5000));
+    EXPECT_EQ(COLORREF(s.pane->GetBlockTextColor()), COLORREF(0xE0E0E0));
+    EXPECT_EQ(COLORREF(PriceOf(*s.pane)->GetPrice_ObjPropertyInfo(1)), COLORREF(0x30B030));
+    EXPECT_EQ(COLORREF(PriceOf(*s.pane)->GetPrice_ObjPropertyInfo(4)), COLORREF(0x3030D0));
+    EXPECT_EQ(COLORREF(s.pane->GetVolume_PropertyInfo(6)), COLORREF(0x3030D0));
+    EXPECT_EQ(Layout(*s.pane), layout) << "the panes moved";
+    EXPECT_NE(s.widget->grab().toImage(), before) << "the picture did not change";
+}
+
 // A skin chosen on the configuration's screen page, and a setting applied in place through
 // the chart's property message, leave the volume in its own pane below the price.
 TEST(ChartSkinColours, InPlaceAppliesKeepTheVolumePaneBelowThePrice)

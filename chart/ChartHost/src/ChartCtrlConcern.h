@@ -14,8 +14,7 @@
 
 namespace chart_host {
 
-// The task bar's favourites page follows a registration or a removal. The task-all bar's
-// favourites calls come with the bar; until then the change is only logged.
+// The task bar's favourites page follows a registration or a removal.
 KAVRA_EXPORT void TaskBarFavouriteChanged(CChartTaskAllBar* bar, const QString& entry, bool added);
 
 } // namespace chart_host

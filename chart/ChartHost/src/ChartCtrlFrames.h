@@ -288,8 +288,11 @@ template <class Interface> void CChartCtrlBase<Interface>::ChangeFrameFocusDrag(
         const int match = frame->GetDlgCtrlID() == frameId ? 1 : 0;
         if (match) {
             found = i;
-            if (bNotify == 1)
+            if (bNotify == 1) {
                 NotifyHost(frame->GetDlgCtrlID(), CHART_HOST_FRAME_FOCUS, IsGraph ? 1 : 0);
+                // The tool bar's buttons act on the newly focused frame.
+                ToolBarFollowFrame(frame);
+            }
         }
         frame->SetFrameFocus(match);
         if (frame->IsScrollBarHolder() != match) {

@@ -123,6 +123,10 @@ template <class Interface> LRESULT CChartCtrlBase<Interface>::OnMsgBarResize(WPA
     const int value = int(lParam);
     switch (int(wParam)) {
     case 1: // task bar: 0 left, 1 right, 2 hidden, 3 the last place, 4 its new width
+        // Shown again before it was ever made: it is made first, at its last place (the
+        // left when it never had one).
+        if (!m_pTaskBar && value == 3)
+            CreateDlgTaskBar(ENTaskBarPos(m_nTaskBarPrevStatus == 1 ? 1 : 0), 0);
         if (value == m_nTaskBarStatus)
             return 1;
         if (value == 4) {
@@ -142,8 +146,12 @@ template <class Interface> LRESULT CChartCtrlBase<Interface>::OnMsgBarResize(WPA
         return 1;
     case 2: { // tool bar: 0 left, 1 right, 2 hidden
         int place = value;
-        if (!m_pToolBar)
+        // Without a tool bar it goes to the right, made first when it was hidden.
+        if (!m_pToolBar) {
             place = 1;
+            if (m_nToolBarStatus == 2)
+                CreateDlgToolBar(ENToolBarPos(0), 0);
+        }
         if (place == m_nToolBarStatus)
             return 1;
         if ((m_nToolBarStatus == 0 && place == 1) || (m_nToolBarStatus == 1 && place == 0))
@@ -187,6 +195,9 @@ template <class Interface> LRESULT CChartCtrlBase<Interface>::OnMsgBarResize(WPA
                 RedrawAllFrameBars();
             return 1;
         }
+        // A bar never made is made to be shown; a hide asks for none.
+        if (!m_pEventBar)
+            CreateDlgEventBar(value == 1 ? 1 : 0, 0);
         m_nShowEventBar = value;
         if (value == 0)
             for (ChartFrame* frame : std::as_const(m_arChartManager))

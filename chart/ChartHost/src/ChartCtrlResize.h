@@ -31,6 +31,43 @@ inline int MultiPeriodOf(int kind, int i, bool graph)
     return i == 0 ? 0 : i == 1 ? 2 : -1;
 }
 
+
+// The copies of an FX order chart's order lines that the engine hands to the frames it makes
+// or resets: each frame adds copies of its own (CopyTo), or the last one takes the list over
+// and frees it (HandOver); whatever is left is freed by the frame it came from, on every way
+// out of the engine.
+class OrderLineCopies {
+public:
+    OrderLineCopies() = default;
+    OrderLineCopies(const OrderLineCopies&) = delete;
+    OrderLineCopies& operator=(const OrderLineCopies&) = delete;
+    ~OrderLineCopies()
+    {
+        if (m_list && m_owner)
+            m_owner->DeleteANALObjectLists(m_list);
+    }
+    void Take(ChartFrameWindow* owner, QList<CANALDraw*>* list)
+    {
+        m_owner = owner;
+        m_list = list;
+    }
+    void CopyTo(ChartFrameWindow* window)
+    {
+        if (m_list && window)
+            window->SetANALObjectLists(m_list, 0);
+    }
+    void HandOver(ChartFrameWindow* window)
+    {
+        if (!m_list || !window)
+            return;
+        window->SetANALObjectLists(m_list, 1);
+        m_list = nullptr;
+    }
+
+private:
+    ChartFrameWindow* m_owner = nullptr;
+    QList<CANALDraw*>* m_list = nullptr;
+};
 } // namespace chart_host_resize
 
 template <class Interface> int CChartCtrlBase<Interface>::FocusedIndexInRange() const
@@ -71,6 +108,9 @@ template <class Interface> int CChartCtrlBase<Interface>::OnImpFrameResize(ENRes
     ChartFrameWindow* focusedWnd = focused ? focused->GetChartWnd() : nullptr;
     const int before = m_nChartFrameSize;
     const bool changesSet = kind == 8 || kind == 9 || kind == 10 || kind == 11 || kind == 16;
+    // An FX order chart's order lines go with the focused frame's item into the frames the
+    // engine makes or resets; the copy list is the engine's until a frame takes it over.
+    chart_host_resize::OrderLineCopies orderLines;
     if (changesSet) {
         if (kind == 16 && before >= 12) {
             MessageBeep(UINT(-1));
@@ -83,6 +123,8 @@ template <class Interface> int CChartCtrlBase<Interface>::OnImpFrameResize(ENRes
             focusedWnd->SaveChartProperty(QStringLiteral("LastChartStatus.lcs"));
             if constexpr (IsGraph)
                 focusedWnd->SaveCommProperty();
+            if (m_nFXOrderChart == 1)
+                orderLines.Take(focusedWnd, focusedWnd->GetANALNewObjectList());
         }
     }
     const int p = request.nPeriodType;
@@ -136,6 +178,7 @@ template <class Interface> int CChartCtrlBase<Interface>::OnImpFrameResize(ENRes
                 window->SetCommRequest(request, 0);
                 CopyViewSize(focused, frame);
                 NotifyHost(frame->GetDlgCtrlID(), CHART_HOST_REQUEST, reinterpret_cast<LPARAM>(&request));
+                orderLines.CopyTo(window);
             }
         }
         ChangeFrameFocus(1, 0);
@@ -180,6 +223,8 @@ template <class Interface> int CChartCtrlBase<Interface>::OnImpFrameResize(ENRes
             }
             if (todayOnly(request))
                 NotifyHost(frame->GetDlgCtrlID(), CHART_HOST_TODAY_ONLY, 0x10006);
+            if (!isFocused)
+                orderLines.CopyTo(window);
         }
         ChangeFrameFocus(1, 0);
         break;
@@ -260,6 +305,7 @@ template <class Interface> int CChartCtrlBase<Interface>::OnImpFrameResize(ENRes
         break;
     }
     case 16: {
+        const int focusedWidth = focusedWnd ? focusedWnd->GetChartWidth() : -1;
         const int frameId = AddChartFrame(0);
         ChartFrame* added = GetChartManger(frameId);
         if (!added)
@@ -287,10 +333,13 @@ template <class Interface> int CChartCtrlBase<Interface>::OnImpFrameResize(ENRes
             ResetFrameRatio();
             SendSize(0);
         }
-        CopyViewSize(focused, added);
+        // A frame as wide as the focused one shows as many bars without being told.
+        if (window && window->GetChartWidth() != focusedWidth)
+            CopyViewSize(focused, added);
         NotifyHost(frameId, CHART_HOST_REQUEST, reinterpret_cast<LPARAM>(&request));
         if (todayOnly(request))
             NotifyHost(frameId, CHART_HOST_TODAY_ONLY, 0x10006);
+        orderLines.HandOver(window);
         break;
     }
     default:
@@ -301,7 +350,8 @@ template <class Interface> int CChartCtrlBase<Interface>::OnImpFrameResize(ENRes
 
 template <class Interface> LRESULT CChartCtrlBase<Interface>::OnMsgFrameResize(WPARAM wParam, LPARAM lParam)
 {
-    m_nToolTipOwnerID = 0;
+    // A title tip over a frame that moves or goes would point at nothing.
+    HideTitleTip();
     OnImpFrameResize(ENResizeObjectList(wParam), int(lParam));
     return 1;
 }

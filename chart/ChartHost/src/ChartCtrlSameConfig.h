@@ -126,7 +126,7 @@ template <class Interface> int CChartCtrlBase<Interface>::MakeSameAllConfig(ENCh
                 continue;
             bool listed = true;
             if constexpr (!IsGraph)
-                listed = static_cast<CChartCtrl*>(this)->m_arEnableMinTickCode.contains(t.strCode);
+                listed = static_cast<CChartCtrl*>(this)->Is_I_F_EnableMinTickCode(t.strCode) == 1;
             if (t.nMarket == kListedIntradayMarket && sp < 4 && t.strCode != s.strCode && !listed) {
                 tellOnce("해당 주기를 지원히지 않는 종목 입니다");
                 continue;

@@ -114,7 +114,12 @@ template <class Interface> void CChartCtrlBase<Interface>::ChangeSync(int bCode,
         if (frame == focused || !IsSyncFrame(frame) || !frame->GetChartWnd())
             continue;
         ChartFrameWindow* window = frame->GetChartWnd();
-        tagCommRequest target = window->GetCommRequest(1, 1, 0);
+        // The chart control keeps the linked frame's own view count; the graph control
+        // takes the frame's request as it stands.
+        tagCommRequest target = window->GetCommRequest(1, IsGraph ? 0 : 1, 0);
+        // The graph control titles the frame with its own period value unless the period
+        // itself goes over.
+        const int ownValue = IsValidPeriodType(target.nPeriodType) ? target.nPrdValue[target.nPeriodType] : 1;
         if (bPeriod == 1 && IsValidPeriodType(sp)) {
             if (bCode != 1 && target.nPeriodType == sp
                 && (!IsIntradayPeriod(sp) || target.nPrdValue[sp] == source.nPrdValue[sp]))
@@ -148,7 +153,9 @@ template <class Interface> void CChartCtrlBase<Interface>::ChangeSync(int bCode,
         } else if (!IsGraph && m_bEachPeriodProperty == 0) {
             window->ClearAllANALData(0, 0);
         }
-        const int value = IsIntradayPeriod(tp) ? target.nPrdValue[tp] : 1;
+        int value = IsIntradayPeriod(tp) ? target.nPrdValue[tp] : 1;
+        if constexpr (IsGraph)
+            value = bPeriod == 1 && IsValidPeriodType(sp) ? source.nPrdValue[sp] : ownValue;
         if constexpr (!IsGraph) {
             QString message;
             if (IsValidMarket_Period(target.nMarket, tp, value, message) == 0) {

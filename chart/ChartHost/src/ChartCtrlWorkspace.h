@@ -303,6 +303,9 @@ template <class Interface> void CChartCtrlBase<Interface>::ApplyTotProperty()
     }
     if (m_nCurrentChartIndex >= m_nChartFrameSize)
         m_nCurrentChartIndex = 0;
+    // Every frame restored linked: the frames made later are linked too.
+    if (m_nChartFrameSize > 0 && GetSyncFrameSize() == GetChartFrameSize())
+        m_bFrameSyncEvent = 1;
     // The event bar watches the new frames' rules from the start, with an empty list.
     if (m_pEventBar) {
         m_pEventBar->InitObserveStatus();

@@ -145,6 +145,7 @@ public:
     void SaveChartProperty(const QString& file) override;
     void SaveCommProperty() override;
     int GetPacketViewSize() override;
+    int GetChartWidth() const override { return width(); }
 
     // ===== Query data reception and finish; bar-time arithmetic
     // The bar that follows dKey by nSeconds (nMode the period type), and the stamp of the bar

@@ -90,6 +90,14 @@ TEST_F(ChartWorkspaceSameConfig, TiedFramesFollowTheFocusedFrame)
              c->m_arEnableMinTickCode << QStringLiteral("000660");
          },
          1, {"set 8", "reinit 0 -1 0"}, {"8 ALL", "3"}, "000660", 2, 0},
+        {"a listed item is found as the intraday list compares codes",
+         29,
+         [](CChartCtrl* c) {
+             At(c, 1)->window.request.nMarket = 1013;
+             At(c, 1)->window.request.strCode = QStringLiteral("vn30f1m");
+             c->m_arEnableMinTickCode << QStringLiteral("VN30F1M");
+         },
+         1, {"set 8", "reinit 0 -1 0"}, {"8 ALL", "3"}, "vn30f1m", 2, 0},
         {"dates between different periods refused once",
          31,
          [](CChartCtrl* c) { At(c, 2)->sync = 1; },

@@ -170,9 +170,11 @@ TEST_F(ChartWorkspace, ASavedWorkspaceComesBackWithItsFramesLayoutAndBars)
         saved->m_nToolBarStatus = 0;
         saved->m_nTaskBarStatus = 1;
         saved->m_bEachPeriodProperty = 1;
+        static_cast<QWidget*>(saved)->resize(640, 480);
         ASSERT_EQ(saved->SerializeChart(u"", 0, -1, 0), 1);
 
         CChartCtrl* chart = OpenChart();
+        static_cast<QWidget*>(chart)->resize(640, 480);
         ASSERT_EQ(chart->GetChartFrameSize(), c.frames);
         EXPECT_EQ(chart->GetChartFrameStatus(), c.layout);
         EXPECT_EQ(chart->IsChartFrameMax(), c.maximised);
@@ -205,6 +207,9 @@ TEST_F(ChartWorkspace, ASavedWorkspaceComesBackWithItsFramesLayoutAndBars)
         // Saved again, the file holds what the first one holds once read and written.
         CCharTotProperty read;
         ASSERT_TRUE(ReadArchiveFile(LastWorkspace(chart), read));
+        // The control keeps the window rectangle of the save.
+        EXPECT_EQ(read.m_windowRect.Width(), 640);
+        EXPECT_EQ(chart->GetChartInitRect(), read.m_windowRect);
         // Each chart of the file carries its frame's title-bar check, in the chart record
         // and in its frame record.
         ASSERT_EQ(read.m_charts.size(), c.frames);
@@ -216,6 +221,29 @@ TEST_F(ChartWorkspace, ASavedWorkspaceComesBackWithItsFramesLayoutAndBars)
         ASSERT_TRUE(WriteArchiveFile(copy, read));
         ASSERT_EQ(chart->SerializeChart(u" ", 0, -1, 0), 1);
         EXPECT_EQ(Bytes(LastWorkspace(chart)), Bytes(copy));
+        const QString path = LastWorkspace(chart);
+        CloseAll();
+        QFile::remove(path);
+    }
+}
+
+// A workspace whose frames are all linked makes the control link the frames it makes
+// later; one unlinked frame leaves the control's setting as it was.
+TEST_F(ChartWorkspace, AWorkspaceOfLinkedFramesLinksTheFramesMadeLater)
+{
+    for (const bool allLinked : {true, false}) {
+        SCOPED_TRACE(allLinked);
+        CChartCtrl* saved = ChartWithFrames(0);
+        FrameAt(saved, 0)->sync = allLinked ? 1 : 0;
+        ASSERT_EQ(saved->SerializeChart(u"", 0, -1, 0), 1);
+
+        CChartCtrl* chart = OpenChart();
+        ASSERT_EQ(chart->GetChartFrameSize(), 2);
+        EXPECT_EQ(chart->GetSyncFrameSize(), allLinked ? 2 : 1);
+        EXPECT_EQ(chart->IsFrameSyncEvent(), allLinked ? 1 : 0);
+        const int added = chart->AddChartFrame(0);
+        ASSERT_NE(Frame(added), nullptr);
+        EXPECT_EQ(Frame(added)->sync, allLinked ? 1 : 0);
         const QString path = LastWorkspace(chart);
         CloseAll();
         QFile::remove(path);

@@ -33,6 +33,16 @@ protected:
         SendMessage(chart->GetChartHandle(), WM_SIZE, 0, 0);
         return chart;
     }
+    // A second frame (101) laid out, the frame at the index focused and the bar following
+    // it: the bar's drawing strip.
+    CToolBarBase* TwoFramesFocusing(CChartCtrl* chart, int index)
+    {
+        chart->AddChartFrame(0);
+        SendMessage(chart->GetChartHandle(), WM_SIZE, 0, 0);
+        chart->SetCurrentChartIndex(index);
+        chart->ResetToolBarStatus(-1);
+        return chart->GetToolBar()->GetStrip(1);
+    }
 };
 
 } // namespace
@@ -117,11 +127,7 @@ TEST_F(ControlToolBar, ResetWithoutAFrameIsIgnoredWithALogLine)
 TEST_F(ControlToolBar, AClosedFrameLeavesTheBarNoLinkToItsWindow)
 {
     CChartCtrl* chart = Make(1);
-    chart->AddChartFrame(0);
-    SendMessage(chart->GetChartHandle(), WM_SIZE, 0, 0);
-    chart->SetCurrentChartIndex(1);
-    chart->ResetToolBarStatus(-1);
-    CToolBarBase* strip = chart->GetToolBar()->GetStrip(1);
+    CToolBarBase* strip = TwoFramesFocusing(chart, 1);
     ASSERT_NE(strip->m_pChartWnd, nullptr);
     Frame(101)->window.toolKind = 9;
     EXPECT_EQ(strip->m_pChartWnd->GetANALToolType(), 9);
@@ -135,6 +141,22 @@ TEST_F(ControlToolBar, AClosedFrameLeavesTheBarNoLinkToItsWindow)
     chart->ChangeANALToolType(ENANALToolType(5), 1, 0);
     if (strip->m_pChartWnd)
         EXPECT_EQ(strip->m_pChartWnd->GetANALToolType(), 5);
+}
+
+// A frame that takes the focus by its id (a frame's own new item) with the host told: the
+// tool bar then reads that frame's tools, not the last focused frame's.
+TEST_F(ControlToolBar, TheBarFollowsAFrameFocusedByItsId)
+{
+    CChartCtrl* chart = Make(1);
+    CToolBarBase* strip = TwoFramesFocusing(chart, 0);
+    ASSERT_NE(strip->m_pChartWnd, nullptr);
+    Frame(100)->window.toolKind = 7;
+    Frame(101)->window.toolKind = 9;
+    ASSERT_EQ(strip->m_pChartWnd->GetANALToolType(), 7);
+
+    chart->ChangeFrameFocusDrag(101, 1);
+    ASSERT_NE(strip->m_pChartWnd, nullptr);
+    EXPECT_EQ(strip->m_pChartWnd->GetANALToolType(), 9);
 }
 
 namespace {

@@ -70,6 +70,31 @@ public:
     void SaveChartProperty(const QString& file) override { saved.append(file); }
     void SaveCommProperty() override { saved.append(QStringLiteral("comm")); }
     int GetPacketViewSize() override { return viewSize; }
+    int GetChartWidth() const override { return chartWidth; }
+    // The FX order lines: copies handed out (each a list of its own), and the lists the
+    // window was given (with their free flag) or deleted unused.
+    QList<CANALDraw*>* GetANALNewObjectList() override
+    {
+        auto* list = new QList<CANALDraw*>;
+        orderListsMade.append(list);
+        return list;
+    }
+    void SetANALObjectLists(QList<CANALDraw*>* list, int freeList) override
+    {
+        orderListsTaken.append({list, freeList});
+        if (freeList == 1)
+            FreeOrderList(list);
+    }
+    void DeleteANALObjectLists(QList<CANALDraw*>* list) override { FreeOrderList(list); }
+    void FreeOrderList(QList<CANALDraw*>* list)
+    {
+        orderListsFreed.append(list);
+        delete list;
+    }
+    int chartWidth = 0;
+    QList<QList<CANALDraw*>*> orderListsMade;
+    QList<QPair<QList<CANALDraw*>*, int>> orderListsTaken;
+    QList<QList<CANALDraw*>*> orderListsFreed;
     tagCommRequest GetCommRequest(int fill, int resetView, int useData) override
     {
         calls.append(QStringLiteral("get %1%2%3").arg(fill).arg(resetView).arg(useData));

@@ -1,6 +1,7 @@
 #include "ControlFixture.h"
 
 #include "ChartControlBarLayout.h"
+#include "ChartEventBar.h"
 
 #include "ChartDialogs/PropertyBASE.h"
 
@@ -237,6 +238,31 @@ TEST(BarLayout, TheEventBarSitsAboveTheTabBarWhichOnlyAMaximisedSetShows)
     EXPECT_TRUE(chart_host::PlaceControlBars(CRect(0, 0, 800, 600), s).tabBar.IsRectEmpty());
 }
 
+// A bar that was never made is made by the message that shows it: the task bar shown at its
+// last place (the left), the tool bar (to the right), the event bar; hiding makes none.
+TEST_F(FrameLayout, BarMessagesMakeAMissingBarThatIsToShow)
+{
+    CChartCtrl* chart = MakeFrames(1);
+    const HWND hwnd = chart->GetChartHandle();
+    ASSERT_EQ(chart->m_pTaskBar, nullptr);
+    ASSERT_EQ(chart->m_pToolBar, nullptr);
+    ASSERT_EQ(chart->m_pEventBar, nullptr);
+    EXPECT_EQ(SendMessage(hwnd, WM_CHART_BAR_RESIZE, 4, 0), 1);
+    EXPECT_EQ(chart->m_pEventBar, nullptr) << "hiding made an event bar";
+    EXPECT_EQ(SendMessage(hwnd, WM_CHART_BAR_RESIZE, 1, 3), 1);
+    EXPECT_NE(chart->m_pTaskBar, nullptr);
+    EXPECT_EQ(chart->m_nTaskBarStatus, 0);
+    chart->m_nToolBarStatus = 2;
+    EXPECT_EQ(SendMessage(hwnd, WM_CHART_BAR_RESIZE, 2, 0), 1);
+    EXPECT_NE(chart->m_pToolBar, nullptr);
+    EXPECT_EQ(chart->m_nToolBarStatus, 1);
+    chart->m_nShowEventBar = 0;
+    EXPECT_EQ(SendMessage(hwnd, WM_CHART_BAR_RESIZE, 4, 1), 1);
+    ASSERT_NE(chart->m_pEventBar, nullptr);
+    EXPECT_EQ(chart->m_nShowEventBar, 1);
+    EXPECT_FALSE(chart->m_pEventBar->geometry().isEmpty()) << "the event bar is not placed";
+}
+
 TEST_F(FrameLayout, BarMessagesChangeTheStatesAndRelayOut)
 {
     CChartCtrl* chart = MakeFrames(2);
@@ -400,6 +426,75 @@ TEST_F(FrameResize, AddingStopsAtTwelveFrames)
     EXPECT_TRUE(Frame(100)->window.saved.isEmpty()) << "nothing is saved for a refused add";
 }
 
+// An FX order chart's order lines go with the focused item into the frames that a new
+// layout makes, that the multi-period kinds reset and that an add makes; every copy list
+// is freed exactly once, also when no frame took it.
+TEST_F(FrameResize, AnFxOrderChartsOrderLinesGoIntoTheFramesItMakesOrResets)
+{
+    struct Case {
+        const char* what;
+        int frames, kind, param;
+        QList<int> takers; // frame ids given the list, in order
+        int freeFlagOfLast;
+    };
+    const QList<Case> cases{
+        {"new layout of four", 2, 8, 26, {102, 103}, 0},
+        {"a layout of as many frames", 2, 8, 0, {}, 0},
+        {"day, week, month", 3, 10, 12, {101, 102}, 0},
+        {"one more frame", 2, 16, 0, {102}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int fx : {1, 0}) {
+            CChartCtrl* chart = MakeFrames(c.frames);
+            chart->SetFX_Order_Chart(fx);
+            Frame(100)->window.request.nPeriodType = 4;
+            chart->OnImpFrameResize(ENResizeObjectList(c.kind), c.param);
+            FakeChartWindow& source = Frame(100)->window;
+            QList<int> takers;
+            int lastFlag = -1;
+            for (int id : Ids(chart))
+                for (const auto& taken : Frame(id)->window.orderListsTaken) {
+                    EXPECT_EQ(taken.first, source.orderListsMade.value(0));
+                    takers << id;
+                    lastFlag = taken.second;
+                }
+            if (fx == 0) {
+                EXPECT_TRUE(source.orderListsMade.isEmpty());
+                EXPECT_TRUE(takers.isEmpty());
+            } else {
+                ASSERT_EQ(source.orderListsMade.size(), 1);
+                EXPECT_EQ(takers, c.takers);
+                if (!c.takers.isEmpty())
+                    EXPECT_EQ(lastFlag, c.freeFlagOfLast);
+                int freed = 0;
+                for (int id : Ids(chart))
+                    freed += int(Frame(id)->window.orderListsFreed.count(source.orderListsMade[0]));
+                EXPECT_EQ(freed, 1);
+            }
+            DeleteChartCtrl(m_chart);
+            m_chart = nullptr;
+        }
+    }
+}
+
+// An added frame takes the focused frame's view count only when it is not as wide (a new
+// frame of the fake is 0 pixels wide).
+TEST_F(FrameResize, AnAddedFrameTakesTheViewCountWhenItsWidthDiffers)
+{
+    for (const auto& [focusedWidth, viewAfter] : {std::pair{400, 55}, std::pair{0, 120}}) {
+        SCOPED_TRACE(focusedWidth);
+        CChartCtrl* chart = MakeFrames(1);
+        Frame(100)->window.viewSize = 55;
+        Frame(100)->window.chartWidth = focusedWidth;
+        const int id = chart->OnImpFrameResize(ENResizeObjectList(16), 0);
+        ASSERT_GE(id, 101);
+        EXPECT_EQ(Frame(id)->window.viewSize, viewAfter);
+        DeleteChartCtrl(m_chart);
+        m_chart = nullptr;
+    }
+}
+
 using FrameSync = FramesOnScreen;
 
 TEST_F(FrameSync, AnItemGoesToTheLinkedFramesThatShowAnother)
@@ -432,6 +527,44 @@ TEST_F(FrameSync, AnItemGoesToTheLinkedFramesThatShowAnother)
     EXPECT_EQ(requests[0].request.nPrdValue[2], 5);
     ASSERT_EQ(host.Of(CHART_HOST_FRAME_RELEASE).size(), 1);
     EXPECT_EQ(host.Of(CHART_HOST_FRAME_RELEASE)[0].frameId, 101);
+}
+
+// The graph control reads the linked frame's request as it stands, titles it with the name
+// alone, and with its own period value unless the period goes over too.
+TEST_F(FrameSync, TheGraphControlTitlesALinkedFrameWithItsOwnValueUnlessThePeriodGoesOver)
+{
+    struct Case {
+        int bCode, bPeriod, targetPeriod, targetValue;
+        QString title;
+    };
+    // A two-day frame keeps its 2; a five-minute frame taking the days takes the source's 1.
+    for (const Case& c : {Case{1, 0, 4, 2, QStringLiteral("Alpha|A|4|2")}, Case{1, 0, 2, 5, QStringLiteral("Alpha|A|2|5")},
+                          Case{1, 1, 2, 5, QStringLiteral("Alpha|A|4|1")}}) {
+        SCOPED_TRACE(QStringLiteral("code %1 period %2").arg(c.bCode).arg(c.bPeriod).toStdString());
+        CGraphCtrl* graph = MakeGraph();
+        graph->InitGraphCtrl(0);
+        graph->AddChartFrame(0);
+        tagCommRequest item;
+        item.strCode = QStringLiteral("A");
+        item.strName = QStringLiteral("Alpha");
+        item.nMarket = 1;
+        item.nPeriodType = 4;
+        item.nPrdValue[4] = 1;
+        Frame(1000)->window.request = item;
+        Frame(1001)->window.request = item;
+        Frame(1001)->window.request.strCode = QStringLiteral("B");
+        Frame(1001)->window.request.nPeriodType = c.targetPeriod;
+        Frame(1001)->window.request.nPrdValue[c.targetPeriod] = c.targetValue;
+        Frame(1000)->sync = 1;
+        Frame(1001)->sync = 1;
+        graph->m_nCurrentChartIndex = 0;
+        Frame(1001)->window.calls.clear();
+        graph->ChangeSync(c.bCode, c.bPeriod);
+        EXPECT_EQ(Frame(1001)->title, c.title);
+        EXPECT_TRUE(Frame(1001)->window.calls.contains(QStringLiteral("get 100")));
+        DeleteGraphCtrl(m_graph);
+        m_graph = nullptr;
+    }
 }
 
 TEST_F(FrameSync, APeriodGoesOverOnlyWhereItDiffers)

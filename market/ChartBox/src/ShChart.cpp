@@ -138,11 +138,26 @@ void CShChart::InitTypeLibrary()
               "The password of the orders placed from the chart (kept in memory only)");
     AddMethod("ShowFormMenu", "(nKind)", "b", &CShChart::fnShowFormMenu,
               "Opens the chart's settings menu (0) or its workspace menu (1) at the pointer");
+    AddMethod("AddFrame", "()", "", &CShChart::fnAddFrame, "Adds a chart frame showing the focused frame's item");
+    AddMethod("LinkFrames", "(nOn)", "|b", &CShChart::fnLinkFrames, "Ticks (1) or clears (0) every frame's link box");
+    AddMethod("MakeSameConfig", "(nKind)", "b", &CShChart::fnMakeSameConfig,
+              "The linked frames follow the focused one: 28 item, 29 period, 30 settings, 31 dates, 32 drawings");
+    AddMethod("SetSkinColors", "(nBack, nText, nGrid, nUp, nDown, nLine, nOther)", "iiiiiii", &CShChart::fnSetSkinColors,
+              "Recolours every frame's chart");
+    AddMethod("SetSkinColor", "(nColour, nStyle, nSlot)", "iii", &CShChart::fnSetSkinColor,
+              "Sets one colour or style slot of every frame's chart");
+    AddMethod("SetBlockRatio", "(nBlock, dTop, dBottom)", "idd", &CShChart::fnSetBlockRatio,
+              "Places a pane of the focused chart frame between two fractions of the chart's height");
+    AddMethod("SetYScaleRatio", "(nBlock, dRatio)", "id", &CShChart::fnSetYScaleRatio,
+              "The share of a pane's height that its values take (0.9 by default)");
     // Sheet mode: the box's own sheets instead of a chart control.
     AddProperty("SheetMode", "Combo", "i", 3, QStringLiteral("0.Chart control\n1.Sheets"), QString(),
                 &CShChart::getSheetMode, &CShChart::setSheetMode, "Chart control or the box's own sheets");
     AddProperty("SheetLayout", "Chart", "s", 1, &CShChart::getSheetLayout, &CShChart::setSheetLayout,
                 "Sheets, panes and graphs of a sheet chart (saved properties)");
+    AddProperty("Continuous", "Combo", "i", 3, QStringLiteral("0.The contract\n1.Continuous contract"), QString(),
+                &CShChart::getContinuous, &CShChart::setContinuous,
+                "A futures item as its own contract or as the continuous contract of its months");
 }
 
 int CShChart::Create(HWND parent, IFormCtrl* form, int id)
@@ -198,6 +213,9 @@ int CShChart::Create(HWND parent, IFormCtrl* form, int id)
     m_pChart->SetTradeAlert(m_bTradeAlert);
     m_pChart->SetFX_Order_Chart(m_nFXOrderChart);
     m_pChart->CreateDirectoryW();
+    // The roll-over gaps of the continuous contracts, from the user's folder: the frames
+    // add them to a continuous contract's answers.
+    m_pChart->LoadAdjustDataInfo();
     // A mini chart shows its one frame alone: no top bar (2), task bar or tool bar (2,
     // hidden), and no workspace of its own to load.
     if (m_bMiniChart) {
@@ -320,7 +338,7 @@ int CShChart::StartItem()
     const QString code = m_strCode.trimmed();
     // The item in the period of the box's properties.
     tagCommRequest record;
-    if (LoadItem(firstId, code, QString(), m_nMarket, m_nPeriodType, m_nPeriodValue, &record) < 0)
+    if (LoadItem(firstId, code, QString(), m_nMarket, m_nPeriodType, m_nPeriodValue, &record, m_bContinuous) < 0)
         return 0;
     // Several frames: each further frame starts as the first one looks (its chart saved
     // first) and shows the same item in the same period.
@@ -338,7 +356,7 @@ int CShChart::StartItem()
 }
 
 int CShChart::LoadItem(int frameId, const QString& code, const QString& name, int market, int periodType,
-                       int periodValue, tagCommRequest* applied)
+                       int periodValue, tagCommRequest* applied, int kind)
 {
     if (!m_pChart || code.isEmpty())
         return -1;
@@ -346,13 +364,14 @@ int CShChart::LoadItem(int frameId, const QString& code, const QString& name, in
     const QString shown = !name.trimmed().isEmpty() ? name.trimmed() : (app ? app->GetCodeName(code, 0) : code);
     // The control shows the item (start kind 1: the frame's own item, what the old one still
     // waits for cancelled); the box then asks for it.
-    const int id = m_pChart->StartRequestCtrl(frameId, code, shown, market, 0, 1);
+    const int id = m_pChart->StartRequestCtrl(frameId, code, shown, market, kind, 1);
     if (id < 0)
         return -1;
     tagCommRequest record = m_pChart->GetChartCommInfoByID(id);
     record.strCode = code;
     record.strName = shown;
     record.nMarket = market;
+    record.nGubun = kind;
     if (periodType >= 0 && periodType < 9) {
         record.nPeriodType = periodType;
         record.nPrdValue[periodType] = periodValue;
@@ -606,6 +625,11 @@ void CShChart::FitChart()
     QWidget* window = ControlWindow();
     if (!window)
         return;
+    // The chart control with its frames moves itself and lays its frames out again.
+    if (m_pChart && m_pChart->GetChartFrameSize() > 0) {
+        m_pChart->ResizeChart(CRect(0, 0, width(), height()));
+        return;
+    }
     window->setGeometry(0, 0, width(), height());
     ::SendMessage(WindowFromObject(window), WM_SIZE, 0, MAKELPARAM(WORD(width()), WORD(height())));
 }
@@ -641,6 +665,16 @@ int CShChart::setMarket(const QString& text)
 {
     m_nMarket = text.trimmed().toInt();
     return 1;
+}
+
+int CShChart::getContinuous(QString& out)
+{
+    return ReturnInt(out, m_bContinuous);
+}
+
+int CShChart::setContinuous(const QString& text)
+{
+    return SetSwitch("Continuous", text, m_bContinuous);
 }
 
 int CShChart::getPeriodType(QString& out)

@@ -1,6 +1,6 @@
 // What a form script can do to the chart of the box: add an indicator, overlay an item for
-// comparison, arm the trend-line tool (each on the chart control's focused frame), and give
-// the chart the account and password of its orders.
+// comparison, arm the trend-line tool, size a pane and its value range (each on the chart
+// control's focused frame), and give the chart the account and password of its orders.
 #include "ChartBox/ShChart.h"
 
 #include "ChartBoxLog.h"
@@ -97,6 +97,52 @@ int CShChart::fnShowFormMenu(void* args, const QString& format, void*& result)
     // The control takes the point in its host's client coordinates: the box's.
     const QPoint at = mapFromGlobal(QCursor::pos());
     m_pChart->ShowFormMenu(kind, CPoint(at.x(), at.y()));
+    return 1;
+}
+
+int CShChart::ScriptPaneFrame(void* args, const QString& format, QVariantList& values, int count)
+{
+    if (!ParseArgs(args, format, values, kChartBoxLogSource) || !m_pChart || values.size() < count)
+        return -1;
+    const int frameId = m_pChart->GetCurrentChartID();
+    if (frameId < 0 || values.value(0).toInt() < 0) {
+        CLog::SetInfo(__LINE__, kChartBoxLogSource, CLog::LOG_ERROR);
+        CLog::Log("ShChart %s: a pane method needs a pane and a chart frame", GetName());
+        return -1;
+    }
+    return frameId;
+}
+
+int CShChart::fnSetBlockRatio(void* args, const QString& format, void*& result)
+{
+    QVariantList values;
+    const int frameId = ScriptPaneFrame(args, format, values, 3);
+    const double top = values.value(1).toDouble();
+    const double bottom = values.value(2).toDouble();
+    if (frameId < 0 || !(top >= 0.0 && top < bottom && bottom <= 1.0)) {
+        CLog::SetInfo(__LINE__, kChartBoxLogSource, CLog::LOG_ERROR);
+        CLog::Log("SetBlockRatio needs 0 <= top < bottom <= 1");
+        return 0;
+    }
+    // The panes are laid out again at once; the picture follows.
+    m_pChart->SetChartBlockRatio(frameId, values.value(0).toInt(), top, bottom, 1);
+    m_pChart->RedrawChart();
+    return 1;
+}
+
+int CShChart::fnSetYScaleRatio(void* args, const QString& format, void*& result)
+{
+    QVariantList values;
+    const int frameId = ScriptPaneFrame(args, format, values, 2);
+    const double ratio = values.value(1).toDouble();
+    if (frameId < 0 || !(ratio > 0.0 && ratio <= 1.0)) {
+        CLog::SetInfo(__LINE__, kChartBoxLogSource, CLog::LOG_ERROR);
+        CLog::Log("SetYScaleRatio needs a ratio above 0 up to 1");
+        return 0;
+    }
+    // The control only stores the ratio: the box redraws.
+    m_pChart->SetChartYScaleRatio(frameId, values.value(0).toInt(), ratio);
+    m_pChart->RedrawChart();
     return 1;
 }
 

@@ -719,6 +719,9 @@ public:
     void ChangeScrollBarPos(CPoint screenPoint);
     void ChangeScrollBarWnd(int newIndex, int oldIndex);
     CRect GetOnlyChartRect() const { return m_rcChartArea; }
+    // The control window's screen rectangle when the workspace record was saved (empty for
+    // a record never restored).
+    CRect GetChartInitRect() const { return m_totProperty.m_windowRect; }
     CRect GetChartCtrlWndRect();
     void SetChartCtrlWndRect(CRect rect) { m_rcChartArea = rect; }
     CRect GetGraphCtrlWndRect() { return GetChartCtrlWndRect(); }

@@ -57,6 +57,8 @@ public:
     virtual void SaveChartProperty(const QString& file) = 0;
     // Writes the communication settings of the frame.
     virtual void SaveCommProperty() = 0;
+    // The width of the window's client area in pixels.
+    virtual int GetChartWidth() const { return 0; }
     // The number of records in view.
     virtual int GetPacketViewSize() = 0;
     // The window's menu command "PDF": its picture as a one-page PDF file the user names in

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QSize>
 #include <QWidget>
 
@@ -113,6 +114,13 @@ public:
     // other values are refused and logged.
     virtual int getFXOrderChart(QString& out);
     virtual int setFXOrderChart(const QString& text);
+    // (Registered last, after the sheet mode's two.)
+    // 0 a futures item as its own contract (the default), 1 as the continuous contract of
+    // its months (the request's classification 1): its answers take the roll-over gaps of
+    // the user's gap file when the chart's continuous-futures option is on. Read when the
+    // item starts; other values are refused and logged.
+    virtual int getContinuous(QString& out);
+    virtual int setContinuous(const QString& text);
 
     // ---- the data road
     // The hosted chart control; null without the library.
@@ -129,9 +137,10 @@ public:
     int StartItem();
     // Shows an item in a frame and asks for its data: in the given period (a period type of
     // -1 keeps the frame's), under the given name (or the master's); `applied` takes the
-    // record the frame was given. The frame's id, or -1.
+    // record the frame was given; `kind` is the request's classification (1 a continuous
+    // contract). The frame's id, or -1.
     int LoadItem(int frameId, const QString& code, const QString& name, int market, int periodType, int periodValue,
-                 tagCommRequest* applied = nullptr);
+                 tagCommRequest* applied = nullptr, int kind = 0);
     // Sends a chart TR request through the data hub; its sequence number, -1 without one.
     virtual int SendTr(const chartbox::ChartTrRequest& request);
     // The same for the chart side data TR (a frame's follow-ups besides prices).
@@ -178,12 +187,34 @@ public:
     // ShowReplay(): the focused frame's chart replay panel on or off (the chart window's
     // replay command).
     int fnShowReplay(void* args, const QString& format, void*& result);
+    // SetBlockRatio(nBlock, dTop, dBottom): the pane of that index (0 the price pane) of the
+    // focused frame between the two fractions of the chart's height, the panes laid out
+    // again. SetYScaleRatio(nBlock, dRatio): the share of the pane's height its values
+    // take. Values outside 0 to 1 are refused and logged.
+    int fnSetBlockRatio(void* args, const QString& format, void*& result);
+    int fnSetYScaleRatio(void* args, const QString& format, void*& result);
+    // The focused frame's id for a pane method of the script with at least count arguments,
+    // the first a pane index; -1 (logged) without them.
+    int ScriptPaneFrame(void* args, const QString& format, QVariantList& values, int count);
     // SetOrderAccount(account [, frame id]) and SetOrderPassword(password [, frame id]): the
     // account and password of the orders placed from the chart, in every frame (also those
     // made later) or in the frame of the id.
     int fnSetOrderAccount(void* args, const QString& format, void*& result);
     int fnSetOrderPassword(void* args, const QString& format, void*& result);
     chartbox::ChartOrders* Orders() const { return m_pOrders.get(); }
+
+    // ---- form-script operations on the frames as a whole (ShChartFrameOps.cpp)
+    // AddFrame(): one more frame showing the focused frame's item (at most twelve).
+    int fnAddFrame(void* args, const QString& format, void*& result);
+    // LinkFrames([on]): every frame's link box ticked (1, the default) or cleared (0).
+    int fnLinkFrames(void* args, const QString& format, void*& result);
+    // MakeSameConfig(kind): the linked frames follow the focused one: 28 its item, 29 its
+    // period, 30 its whole settings, 31 its date range, 32 its drawings.
+    int fnMakeSameConfig(void* args, const QString& format, void*& result);
+    // SetSkinColors(background, text, grid, rising, falling, price line, off-band) and
+    // SetSkinColor(colour, style, slot): every frame's chart recoloured and drawn.
+    int fnSetSkinColors(void* args, const QString& format, void*& result);
+    int fnSetSkinColor(void* args, const QString& format, void*& result);
 
     // ---- sheet mode (ShChartSheets.cpp)
     // 0 a chart control (the default), 1 the box's own sheets. Read when the box is created.
@@ -294,6 +325,7 @@ private:
     int m_bTradeAlert = 0;
     int m_nFXOrderChart = -1;
     int m_nFrameLayout = -1;
+    int m_bContinuous = 0;
     bool m_bLoaded = false;
     // The watch-list page holds groups without items, which the control keeps.
     bool m_bWatchGroupsKept = false;

@@ -1,0 +1,92 @@
+// What a form script can do to the chart control's frames as a whole: add a frame showing
+// the focused one's item, tick or clear every frame's link box, make the linked frames follow
+// the focused one in one respect, and recolour every frame's chart.
+#include "ChartBox/ShChart.h"
+
+#include "ChartBoxLog.h"
+
+#include "ChartHost/ChartCtrlInterface.h"
+#include "ChartHost/ChartHostTypes.h"
+
+#include "LogService/Log.h"
+
+#include <QVariantList>
+
+#include <array>
+
+namespace {
+
+constexpr int kAddFrame = 16;      // the frame-set change that adds one frame
+constexpr int kSameItem = 28;      // the first of the follow kinds: item, period, settings,
+constexpr int kSameDrawings = 32;  // date range, drawings
+constexpr int kSkinColourCount = 7;
+
+void LogRefused(int line, const char* text)
+{
+    CLog::SetInfo(line, kChartBoxLogSource, CLog::LOG_ERROR);
+    CLog::Log(text);
+}
+
+} // namespace
+
+int CShChart::fnAddFrame(void* args, const QString& format, void*& result)
+{
+    if (!m_pChart)
+        return 0;
+    // Refused at twelve frames, with the control's own message.
+    return m_pChart->OnImpFrameResize(ENResizeObjectList(kAddFrame), 0) >= 0 ? 1 : 0;
+}
+
+int CShChart::fnLinkFrames(void* args, const QString& format, void*& result)
+{
+    QVariantList values;
+    if (!ParseArgs(args, format, values, kChartBoxLogSource) || !m_pChart)
+        return 0;
+    m_pChart->SetFrameSyncEvent(values.value(0, 1).toInt() != 0 ? 1 : 0);
+    return 1;
+}
+
+int CShChart::fnMakeSameConfig(void* args, const QString& format, void*& result)
+{
+    QVariantList values;
+    if (!ParseArgs(args, format, values, kChartBoxLogSource) || !m_pChart)
+        return 0;
+    const int kind = values.value(0).toInt();
+    if (kind < kSameItem || kind > kSameDrawings) {
+        LogRefused(__LINE__, "MakeSameConfig knows the kinds 28 (item) to 32 (drawings) only");
+        return 0;
+    }
+    return m_pChart->MakeSameAllConfig(ENChartDataEventType(kind));
+}
+
+int CShChart::fnSetSkinColors(void* args, const QString& format, void*& result)
+{
+    QVariantList values;
+    if (!ParseArgs(args, format, values, kChartBoxLogSource) || !m_pChart)
+        return 0;
+    if (values.size() < kSkinColourCount) {
+        LogRefused(__LINE__, "SetSkinColors takes seven colours");
+        return 0;
+    }
+    std::array<unsigned long, kSkinColourCount> c{};
+    for (int i = 0; i < kSkinColourCount; ++i)
+        c[size_t(i)] = (unsigned long)(values.value(i).toLongLong() & 0xFFFFFF);
+    m_pChart->ChangeSkinColors(c[0], c[1], c[2], c[3], c[4], c[5], c[6], 1);
+    return 1;
+}
+
+int CShChart::fnSetSkinColor(void* args, const QString& format, void*& result)
+{
+    QVariantList values;
+    if (!ParseArgs(args, format, values, kChartBoxLogSource) || !m_pChart)
+        return 0;
+    const int slot = values.value(2).toInt();
+    if (slot < 0 || slot > 24) {
+        LogRefused(__LINE__, "SetSkinColor knows the slots 0 to 24 only");
+        return 0;
+    }
+    const auto colour = (unsigned long)(values.value(0).toLongLong() & 0xFFFFFF);
+    // Read back from the chart first, applied at once and drawn.
+    m_pChart->ChangeSkinColors(colour, values.value(1).toInt(), slot, 1, 1, 1);
+    return 1;
+}
