@@ -414,6 +414,12 @@ void CChartManager::SetCodePeriodValue(const QString& code, const QString& name,
     m_pTitleBar->update();
 }
 
+void CChartManager::SetEventObserveStatus(int status)
+{
+    if (m_pTitleBar && m_pTitleBar->SetEventObserveStatus(status) == 1)
+        m_pTitleBar->update();
+}
+
 void CChartManager::ShowWarningStatus(const QString& text)
 {
     if (!m_pTitleBar)

@@ -88,6 +88,8 @@ public:
     // The title bar's item and period ("%d%s", the unit alone for a negative value).
     void SetCodePeriodValue(const QString& code, const QString& name, int periodType, int periodValue);
     void ShowWarningStatus(const QString& text) override;
+    // The title bar's event-watch mark (its stop button shows while it is not 0).
+    void SetEventObserveStatus(int status) override;
     // The quote window shown (1) or hidden (0); nothing while the quote function is off.
     void ChangeShowQuoteWnd(int show);
     void SetQuoteWndSwitch(int on) { m_bQuoteWndSwitch = on; }

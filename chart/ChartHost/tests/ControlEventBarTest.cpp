@@ -5,6 +5,8 @@
 #include "ControlFixture.h"
 
 #include "ChartEventBar.h"
+#include "ChartManager.h"
+#include "ChartTitleBar.h"
 #include "EventAlarmDlg.h"
 
 #include "ChartDialogs/MessageDlg.h"
@@ -232,6 +234,12 @@ TEST_F(ControlEventBarFrames, AppliedRulesReachTheFramesPaneAndComeBackInTheRebu
     EXPECT_EQ(pane->GetEventHistorySize(), 2);
     EXPECT_EQ(pane->GetEventHistoryOrder(), 7);
     EXPECT_EQ(pane->GetChartFrameName(), second->GetChartTitle());
+    // The watched frame's title bar offers its stop button; the other frame's does not.
+    auto* watched = dynamic_cast<CChartManager*>(second);
+    auto* other = dynamic_cast<CChartManager*>(chart->GetChartManger(100));
+    ASSERT_TRUE(watched && watched->GetTitleBar() && other && other->GetTitleBar());
+    EXPECT_FALSE(watched->GetTitleBar()->StopButton()->isHidden());
+    EXPECT_TRUE(other->GetTitleBar()->StopButton()->isHidden());
     // Applied again, the rules replace the frame's earlier ones.
     EXPECT_EQ(SendMessage(chart->GetSafeHwnd(), WM_CHART_OBS_EVENT, 4, LPARAM(&set)), 0);
     EXPECT_EQ(pane->GetEventHistorySize(), 2);
