@@ -137,12 +137,15 @@ template <class Interface> void CChartCtrlBase<Interface>::LoadChartTemplEvent(i
         wnd->LoadChartTemplEvent(name, int(event), value);
 }
 
-template <class Interface> void CChartCtrlBase<Interface>::ChangeMultiPeriodInfo(int frameId, int step)
+template <class Interface> void CChartCtrlBase<Interface>::ChangeMultiPeriodInfo(int frameId, int redraw)
 {
     CBasicBlock* pane = FramePane(frameId);
     if (!pane)
         return;
-    pane->ChangeMultiPeriodInfo(step);
+    // The host steps the view forward; its second argument only says whether to redraw.
+    pane->ChangeMultiPeriodInfo(0);
+    if (redraw != 1)
+        return;
     if (ChartFrameWindow* wnd = FrameWindow(frameId))
         wnd->RedrawChart();
 }

@@ -612,8 +612,7 @@ public:
     double GetConvertGMTDateTime(double dateTime);
     // 1 while real-time records are taken in; the frame's title bar shows it. Screens of TR
     // 5311 keep their state (the result is then 5311).
-    void SetRealCommStatus(int state) override { SetRealCommState(state); }
-    int SetRealCommState(int state);
+    int SetRealCommStatus(int state) override;
     int GetRealCommStatus() const { return m_nRealCommStatus; }
     // The end of the timed message window: 20 cancels the frame's requests, 21 stops its
     // real-time feed.
@@ -1289,6 +1288,10 @@ private:
 public:
     // The special price chart's calculation dialog over the main pane: 1.
     int CallCalcPriceDlg();
+    // The main pane's base-line dialog, modal over this window with a copy of the pane's
+    // base-line record; Apply and OK come back as WM_CHART_BASELINE_APPLY. 1, or 0 without a
+    // pane.
+    int CallNoticeLineDlg();
     // The owning control's window printed as a picture, landscape, with the print dialog.
     void PrintChart();
     // The selected drawing's property dialog (command 32772).

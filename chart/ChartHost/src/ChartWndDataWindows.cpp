@@ -387,6 +387,9 @@ LRESULT CChartWnd::OnChartPaneRequest(WPARAM code, LPARAM value)
         ReRequestCommData(6, 19, view, -1);
         return 1;
     case 0:
+        // A fresh start asks for the period's default span again.
+        if (IsValidPeriodType(m_CommRequest.nPeriodType))
+            m_CommRequest.nTot[m_CommRequest.nPeriodType] = comm_request_defaults::kDefaultTot[m_CommRequest.nPeriodType];
         ReRequestCommData(0, 19, view, -1);
         return 1;
     case 11:

@@ -18,11 +18,12 @@ constexpr WPARAM kCancelRequests = 0x140008; // data event 20, sub-code 8
 
 } // namespace
 
-int CChartWnd::SetRealCommState(int state)
+int CChartWnd::SetRealCommStatus(int state)
 {
     if (m_strChtTRNumber.toInt() == 5311)
         return 5311;
     m_nRealCommStatus = state;
+    m_CommRequest.nRealComm = state;
     return m_pParentMger ? m_pParentMger->SetRealCommStatus(state) : -1;
 }
 
@@ -30,7 +31,7 @@ LRESULT CChartWnd::OnMessageDlgEnd(WPARAM code, LPARAM text)
 {
     const HWND control = m_pOwnerCtrl ? WindowFromObject(m_pOwnerCtrl) : HWND(0);
     if (code == 21) {
-        SetRealCommState(0);
+        SetRealCommStatus(0);
         if (control)
             ::SendMessage(control, WM_CHART_DATA_EVENT_TO_CONTROL, CHART_DATA_EVENT_STOP_REAL, 0);
     } else if (code == 20 && control) {

@@ -10,6 +10,8 @@
 
 #include "ChartPaint/BasicBlock.h"
 
+#include "ChartDialogs/DataGridDlg.h"
+
 #include "ChartKernel/ChartMessages.h"
 
 #include "platform/Sound.h"
@@ -56,10 +58,12 @@ void CChartWnd::LoadChartUserData(const QString& source, const QString& text, in
             }
             m_pBlockChain->ClearAllBlockData(1, 1, -1);
         }
-        // A rebuilt chart starts without blocks; the data grid window follows it once the
-        // data windows exist.
-        if (eventType == 1)
+        // A rebuilt chart starts without blocks; a grid on show drops the old chart's rows.
+        if (eventType == 1) {
             pane->DeleteBasicBlockAll(0, 0);
+            if (CreateDataGridDlg() && m_bShowDataGrid == 1 && m_pDataGridDlg->isVisible())
+                m_pDataGridDlg->ClearBlockObjDataList(1, 1);
+        }
     }
 
     const int view = pane->GetPacketViewSize();

@@ -83,6 +83,11 @@ TEST_F(ChartDataEvents, EarlyAndPassedOnEventsNeedNoRequestRecordOfTheirFrame)
     EXPECT_EQ(SendMessage(chart->GetSafeHwnd(), WM_CHART_DATA_EVENT, WPARAM(22) << 16, 2), -1);
     EXPECT_EQ(chart->m_nChartNavigate, 2);
     EXPECT_EQ(chart->m_nChartNavigateNow, 1);
+    // The host's mode replaces both copies, through the interface it drives.
+    static_cast<IChartCtrl*>(chart)->SetChartNavigate(0);
+    EXPECT_EQ(chart->m_nChartNavigate, 0);
+    EXPECT_EQ(chart->m_nChartNavigateNow, 0);
+    EXPECT_EQ(static_cast<IChartCtrl*>(chart)->GetChartNavigate(), 0);
     // Event 34 hands its value on to the host under the code of its low word.
     host.notices.clear();
     EXPECT_EQ(SendMessage(chart->GetSafeHwnd(), WM_CHART_DATA_EVENT, (WPARAM(34) << 16) | 41, 0x1234), 1);

@@ -3,6 +3,7 @@
 #include "ChartSampleData.h"
 #include "ChartWndFixture.h"
 #include "ExternalTool.h"
+#include "RequestRecords.h"
 
 #include "ChartDialogs/DataGridDlg.h"
 #include "ChartDialogs/DataToolTipDlg.h"
@@ -580,6 +581,43 @@ TEST_F(DataToolTipRequests, ABarAsksForItsDetailLater)
     EXPECT_FALSE(wnd->IsReRequestPending());
     QTest::qWait(400);
     EXPECT_TRUE(control.events.isEmpty());
+}
+
+TEST_F(DataToolTipRequests, ThePanesOtherRequestsAskTheHostAgain)
+{
+    static const char16_t kDeleted[] = u"ALL";
+    struct Case {
+        const char* name;
+        int code;
+        LPARAM value;
+        LRESULT result;
+        bool mainRequest;  // the item's bars are asked for again
+        bool hostNotice;   // the host hears of it first (code 24)
+    } cases[] = {
+        // A period detail asks with its own query type, which brings no main request.
+        {"a period detail", 6, 7, 1, false, false},
+        {"the same detail again", 6, 7, -1, false, false},
+        {"no detail", 6, -1, -1, false, false},
+        {"a compared item deleted", 11, LPARAM(kDeleted), 1, true, true},
+        {"a fresh start", 0, 0, 1, true, false},
+    };
+    // A minute chart of the item, its record asking for fewer bars than the default.
+    tagCommRequest record = ItemRecord(QStringLiteral("005930"), 1, PPT_MINUTE);
+    record.nTot[PPT_MINUTE] = 40;
+    wnd->SetCommRequest(record, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        control.events.clear();
+        host.codes.clear();
+        EXPECT_EQ(wnd->WindowProc(WM_CHART_DATATIP_EVENT, WPARAM(c.code), c.value), c.result);
+        EXPECT_EQ(host.codes.contains(24), c.hostNotice);
+        bool asked = false;
+        for (const SentDataEvent& e : control.events)
+            asked = asked || (e.high == 1 && e.low == 3);
+        EXPECT_EQ(asked, c.mainRequest);
+    }
+    // A fresh start takes the period's default span into the request record.
+    EXPECT_EQ(wnd->CommRequest().nTot[PPT_MINUTE], 300);
 }
 
 TEST_F(DataToolTipRequests, MagnifierFillsAtOnceWithoutARequest)

@@ -94,6 +94,28 @@ TEST_F(ChartPaneSettings, ValuesReachTheNamedFramesPaneAndNoOther)
     EXPECT_EQ(graphPane->GetBlockFontName(), QStringLiteral("돋움"));
 }
 
+// The host's multi-period step always moves the view forward by the pane's rule (the next
+// even value when the view shows highs and lows); its second argument only asks for a redraw.
+TEST_F(ChartPaneSettings, TheMultiPeriodStepMovesForwardWhateverTheRedrawSwitch)
+{
+    ASSERT_TRUE(chartWnd);
+    CBasicBlock* pane = ChartPane();
+    pane->SetPacketPeriodType(2);
+    pane->SetPacketFreqValues(2, 60);
+    pane->SetMultiPeriodHighLow(1);
+    struct Case {
+        int from, redraw, to;
+    };
+    for (const Case& c : {Case{4, 1, 6}, Case{4, 0, 6}, Case{6, 1, -1}}) {
+        SCOPED_TRACE(c.from * 10 + c.redraw);
+        pane->SetMultiPeriodInfo(2, c.from);
+        chart->ChangeMultiPeriodInfo(kNoFrame, c.redraw);
+        EXPECT_EQ(pane->GetMultiPeriodInfo(2), c.from) << "no frame of that id: nothing moves";
+        chart->ChangeMultiPeriodInfo(kChartFrame, c.redraw);
+        EXPECT_EQ(pane->GetMultiPeriodInfo(2), c.to);
+    }
+}
+
 TEST_F(ChartPaneSettings, AnUnknownFrameGivesTheFailureValues)
 {
     EXPECT_EQ(chart->GetMainDecimalScale(kNoFrame), 10);

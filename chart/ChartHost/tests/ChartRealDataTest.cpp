@@ -391,6 +391,7 @@ TEST_F(ChartRealData, TheMessageWindowsEndCancelsRequestsOrStopsRealTime)
     EXPECT_EQ(wnd->GetRealCommStatus(), 1);
     EXPECT_EQ(::SendMessage(self, WM_USER + 1151, 21, 0), 1);
     EXPECT_EQ(wnd->GetRealCommStatus(), 0);  // off before the control is asked
+    EXPECT_EQ(wnd->CommRequest().nRealComm, 0); // the request record follows at once
     EXPECT_EQ(control.Last(WM_USER + 1064)->wParam, WPARAM(0x15000B));
     ASSERT_NE(frame->GetTitleBar(), nullptr);
     EXPECT_EQ(frame->GetTitleBar()->GetRealCommStatus(), 0);
@@ -399,8 +400,17 @@ TEST_F(ChartRealData, TheMessageWindowsEndCancelsRequestsOrStopsRealTime)
     ASSERT_TRUE(bare.Create(WS_CHILD, CRect(0, 0, 100, 100), &control, 101, ChartFrameOwner::Chart));
     bare.InitChartManager({}, {}, QStringLiteral("0501"), -1);
     ASSERT_NE(bare.GetChartWindow(), nullptr);
-    EXPECT_EQ(bare.GetChartWindow()->SetRealCommState(0), -1);
+    EXPECT_EQ(bare.GetChartWindow()->SetRealCommStatus(0), -1);
     EXPECT_EQ(bare.GetChartWindow()->GetRealCommStatus(), 0);
+    EXPECT_EQ(bare.GetChartWindow()->CommRequest().nRealComm, 0);
+    // A screen of TR 5311 keeps its real-time state whatever is asked.
+    CChartManager kept;
+    ASSERT_TRUE(kept.Create(WS_CHILD, CRect(0, 0, 100, 100), &control, 102, ChartFrameOwner::Chart));
+    kept.InitChartManager({}, {}, QStringLiteral("5311"), -1);
+    ASSERT_NE(kept.GetChartWindow(), nullptr);
+    EXPECT_EQ(kept.GetChartWindow()->SetRealCommStatus(0), 5311);
+    EXPECT_EQ(kept.GetChartWindow()->GetRealCommStatus(), 1);
+    EXPECT_EQ(kept.GetChartWindow()->CommRequest().nRealComm, 1);
     EXPECT_EQ(::SendMessage(self, WM_USER + 1151, 7, 0), 1);  // other codes do nothing
     EXPECT_EQ(control.Count(WM_USER + 1064), 2);
 }

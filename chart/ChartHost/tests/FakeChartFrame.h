@@ -178,7 +178,11 @@ public:
                              .arg(records[i].dPrice));
         return 1;
     }
-    void SetRealCommStatus(int state) override { calls.append(QStringLiteral("real %1").arg(state)); }
+    int SetRealCommStatus(int state) override
+    {
+        calls.append(QStringLiteral("real %1").arg(state));
+        return -1;
+    }
     int GetPacketTotSize() override { return totSize; }
     int SetPacketViewSize(int count) override { return std::exchange(viewSize, count); }
     double GetStartDateTime(int, int) override { return 20240102.0; }

@@ -7,6 +7,7 @@
 #include "ChartPaint/BlockChain.h"
 
 #include "ChartDialogs/ChartDialogFactory.h"
+#include "ChartDialogs/DataGridDlg.h"
 
 #include "platform/MessageBox.h"
 #include "platform/TextFile.h"
@@ -131,6 +132,21 @@ TEST_F(UserDataChart, TheKindChosenInTheWizardDecidesWhatFollows)
     ASSERT_EQ(Main().GetPacketSize(), 2);
     EXPECT_EQ(Main().GetLastValue(PDT_CLOSE), 1150);
     EXPECT_EQ(control.ctrlTexts, QStringList{QStringLiteral(" - UserData(price)")});
+}
+
+TEST_F(UserDataChart, ARebuiltChartEmptiesTheGridOnShow)
+{
+    // A table taken as a chart of its own (kind 1) drops the panes; a grid on show loses the
+    // old chart's rows with them.
+    wnd->ChangeShowDataGridDlg(1);
+    CDataGridDlg* grid = wnd->GetDataGridDlg();
+    ASSERT_TRUE(grid && grid->isVisible());
+    ASSERT_FALSE(grid->m_arrRows.isEmpty());
+    const QString oldest = grid->m_arrRows.last();
+    pane->SetImportEventType(1);
+    wnd->LoadChartUserData(File(QStringLiteral("price.csv"), kTable), QString(), 0);
+    EXPECT_EQ(StopFeedEvents(), 1);
+    EXPECT_FALSE(grid->m_arrRows.contains(oldest));
 }
 
 TEST(UserDataChartTitle, FileNameWithoutFolderAndTableEndings)

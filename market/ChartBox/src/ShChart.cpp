@@ -123,15 +123,43 @@ void CShChart::InitTypeLibrary()
                 "A trade-alert chart offers indicators and user functions only");
     AddProperty("FXOrderChart", "Chart", "i", 1, &CShChart::getFXOrderChart, &CShChart::setFXOrderChart,
                 "-1 no FX order chart, 0 or 1 an FX order chart (bars without volume)");
+    AddProperty("OrderStatus", "Combo", "i", 3, QStringLiteral("0.Orders off\n1.Orders on"), QString(),
+                &CShChart::getOrderStatus, &CShChart::setOrderStatus,
+                "Order mode of an FX order chart: its menu offers buy and sell orders");
+    AddProperty("Navigate", "Combo", "i", 3,
+                QStringLiteral("0.New frame\n1.Focused frame\n2.Compared item"), QString(),
+                &CShChart::getNavigate, &CShChart::setNavigate, "Where an item chosen in a frame goes");
+    AddProperty("HideFunctions", "Chart", "s", 1, &CShChart::getHideFunctions, &CShChart::setHideFunctions,
+                "Comma-separated ids of the chart tools the screen hides");
+    AddProperty("MinTickCodes", "Chart", "s", 1, &CShChart::getMinTickCodes, &CShChart::setMinTickCodes,
+                "Comma-separated codes of market 1013 that may show tick and minute periods");
     // Objects and tools for form scripts.
     AddMethod("AddIndicator", "(strName, nYScale)", "s|b", &CShChart::fnAddIndicator,
               "Adds an indicator to the focused chart frame");
     AddMethod("AddCompareItem", "(strCode, strName, nMarket)", "ss|b", &CShChart::fnAddCompareItem,
               "Overlays an item on the focused chart frame for comparison");
+    AddMethod("FindObject", "(nKind, strName)", "bs", &CShChart::fnFindObject,
+              "Where the focused chart frame shows the object: pane and position, or empty");
+    AddMethod("ObjectCount", "(nPane)", "b", &CShChart::fnObjectCount,
+              "The number of objects in a pane of the focused chart frame");
     AddMethod("AddTrendLine", "()", "", &CShChart::fnAddTrendLine, "Arms the trend-line tool");
     AddMethod("AddOrderLine", "()", "", &CShChart::fnAddOrderLine, "Arms the order-line tool");
     AddMethod("ShowReplay", "()", "", &CShChart::fnShowReplay,
               "Shows or hides the replay panel of the focused chart frame");
+    AddMethod("EditPeriodChoices", "()", "", &CShChart::fnEditPeriodChoices,
+              "Opens the data-period dialog over the chart's minute and tick period choices");
+    AddMethod("PeriodChoices", "(nKind)", "b", &CShChart::fnPeriodChoices,
+              "The minute (0) or tick (1) period choices, comma-separated");
+    AddMethod("ShowDataGrids", "(nShow)", "b", &CShChart::fnShowDataGrids,
+              "Hides (0) the chart frames' data grids or shows again (1) those it hid");
+    AddMethod("ChangePeriod", "(nPeriodType, nPeriodValue)", "b|b", &CShChart::fnChangePeriod,
+              "The focused chart frame shows that period and asks for its bars");
+    AddMethod("AccountInfo", "(strAccount)", "s", &CShChart::fnAccountInfo,
+              "The login's account entry (number and name) holding the account number");
+    AddMethod("AccountCount", "(nKind)", "b", &CShChart::fnAccountCount,
+              "How many accounts the chart holds (0 numbers, 1 entries)");
+    AddMethod("ShowBaseLineDlg", "()", "", &CShChart::fnShowBaseLineDlg,
+              "Opens the base-line dialog of the focused chart frame");
     AddMethod("SetOrderAccount", "(strAccount, nFrameID)", "s|b", &CShChart::fnSetOrderAccount,
               "The account of the orders placed from the chart");
     AddMethod("SetOrderPassword", "(strPassword, nFrameID)", "s|b", &CShChart::fnSetOrderPassword,
@@ -212,6 +240,7 @@ int CShChart::Create(HWND parent, IFormCtrl* form, int id)
     m_pChart->SetChartTRNumber(form ? form->GetTrCode() : QString());
     m_pChart->SetTradeAlert(m_bTradeAlert);
     m_pChart->SetFX_Order_Chart(m_nFXOrderChart);
+    ApplyHostSettings();
     m_pChart->CreateDirectoryW();
     // The roll-over gaps of the continuous contracts, from the user's folder: the frames
     // add them to a continuous contract's answers.
@@ -323,6 +352,15 @@ void CShChart::AfterLoad()
         StartItem();
 }
 
+void CShChart::RequestNewestBars(int frameId, tagCommRequest& record)
+{
+    // The frame's main data from the newest bar back.
+    record.nContinueState = 0;
+    record.nQueryType = 0;
+    m_pChart->SetCommRequestByID(frameId, record, 0);
+    m_pChart->RequestAllChart(frameId);
+}
+
 int CShChart::StartItem()
 {
     if (m_pGraph)
@@ -376,11 +414,8 @@ int CShChart::LoadItem(int frameId, const QString& code, const QString& name, in
         record.nPeriodType = periodType;
         record.nPrdValue[periodType] = periodValue;
     }
-    // A new item: its main data from the newest bar back.
-    record.nContinueState = 0;
-    record.nQueryType = 0;
-    m_pChart->SetCommRequestByID(id, record, 0);
-    m_pChart->RequestAllChart(id);
+    // A new item.
+    RequestNewestBars(id, record);
     if (applied)
         *applied = record;
     return id;

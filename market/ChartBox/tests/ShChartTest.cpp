@@ -129,6 +129,48 @@ TEST_F(ShChartHost, TheFXOrderChartPropertyMarksTheControlBeforeItsFrames)
     EXPECT_EQ(chart->m_nFXOrderChart, 0);
 }
 
+// The host-wide settings of the properties reach the control before its bars are made, and
+// refused values leave the setting as it was. The order mode and the navigation mode follow
+// a script's change while the chart runs; the navigation mode reads back the control's own.
+TEST_F(ShChartHost, TheHostSettingsReachTheControlAndFollowTheScript)
+{
+    ExpectSwitchTakesOnlyZeroOrOne(&CShChart::setOrderStatus, &CShChart::getOrderStatus);
+    if (HasFatalFailure())
+        return;
+    QString value;
+    for (const char* refused : {"3", "-1", "new"}) {
+        SCOPED_TRACE(refused);
+        EXPECT_EQ(box.setNavigate(QString::fromLatin1(refused)), 0);
+        box.getNavigate(value);
+        EXPECT_EQ(value, QStringLiteral("1"));
+    }
+    ASSERT_EQ(box.setNavigate(QStringLiteral("0")), 1);
+    EXPECT_EQ(box.setHideFunctions(QStringLiteral("4, x")), 0);
+    ASSERT_EQ(box.setHideFunctions(QStringLiteral("4, 101,")), 1);
+    ASSERT_EQ(box.setMinTickCodes(QStringLiteral("KR4101, KR4201")), 1);
+    Place(400, 300);
+    auto* chart = dynamic_cast<CChartCtrl*>(box.GetChart());
+    ASSERT_TRUE(chart);
+    EXPECT_EQ(chart->IsOrderStatus(), 1);
+    EXPECT_EQ(chart->GetChartNavigate(), 0);
+    EXPECT_EQ(chart->GetHideFunctionCount(), 2);
+    EXPECT_EQ(chart->IsHideChartFuncion(4), 1);
+    EXPECT_EQ(chart->IsHideChartFuncion(101), 1);
+    EXPECT_EQ(chart->Get_I_F_EnableMinTickCount(), 2);
+    EXPECT_EQ(chart->Is_I_F_EnableMinTickCode(QStringLiteral("kr4201,1013")), 1);
+
+    ASSERT_EQ(box.setOrderStatus(QStringLiteral("0")), 1);
+    EXPECT_EQ(chart->IsOrderStatus(), 0);
+    ASSERT_EQ(box.setNavigate(QStringLiteral("2")), 1);
+    EXPECT_EQ(chart->m_nChartNavigate, 2);
+    EXPECT_EQ(chart->m_nChartNavigateNow, 2);
+    chart->m_nChartNavigate = 1;
+    box.getNavigate(value);
+    EXPECT_EQ(value, QStringLiteral("1"));
+    ASSERT_EQ(box.setMinTickCodes(QString()), 1);
+    EXPECT_EQ(chart->Get_I_F_EnableMinTickCount(), 0);
+}
+
 // The frame layout property: every frame of the layout shows the box's item and asks for it;
 // codes the chart does not know are refused. Closing the chart's last frame closes the
 // screen through the screen's frame (a posted WM_CLOSE), never through the chart itself.

@@ -480,11 +480,11 @@ public:
     void SetEachPeriodProperty(int each) { m_bEachPeriodProperty = each; }
     int IsEachPeriodProperty() const { return m_bEachPeriodProperty; }
     int GetChartNavigate() { return m_nChartNavigate; }
-    // The mode in force and the one it replaced.
+    // The host's mode: the one in force and its second copy both take it.
     void SetChartNavigate(int mode)
     {
-        m_nChartNavigateNow = m_nChartNavigate;
         m_nChartNavigate = mode;
+        m_nChartNavigateNow = mode;
     }
     void SetFxItemList(QString list) { m_strFxItemList = list; }
     // The frame title a host sets itself: item name, code and period in the frame's title
@@ -1179,7 +1179,7 @@ public:
     void AddFormMenuItem(int frameId, const QString& text);
     void DelFormMenuItem(int frameId, const QString& text);
     void SetEmptyFillDataType(int frameId, EnNADataFillType type);
-    void ChangeMultiPeriodInfo(int frameId, int step);
+    void ChangeMultiPeriodInfo(int frameId, int redraw);
     void LoadChartTemplEvent(int frameId, const QString& name, ENChartDataEventType event, int value);
     void SetLogoWallPaper(int logo);
     void SetLogoPathWallPaper(const QString& path);

@@ -545,7 +545,7 @@ public:
     virtual void ChangeMARegionBox(int frameId, int redraw) = 0;
     virtual void SetMAPriceBoxHighLow(int frameId, int value) = 0;
     virtual void SetMultiPeriodHighLow(int frameId, int value) = 0;
-    virtual void ChangeMultiPeriodInfo(int frameId, int step) = 0;
+    virtual void ChangeMultiPeriodInfo(int frameId, int redraw) = 0;
     virtual void LoadChartTemplEvent(int frameId, const QString& name, ENChartDataEventType event, int value) = 0;
     virtual void SetLogoWallPaper(int logo) = 0;
     virtual void SetLogoPathWallPaper(const QString& path) = 0;

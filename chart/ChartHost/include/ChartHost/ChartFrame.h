@@ -124,7 +124,8 @@ public:
     // While 1 the frame does not draw its chart area.
     virtual void SetQueryEvent(int hold) {}
     virtual void SetMainQueryRecieved(int received) {}
-    virtual void SetRealCommStatus(int state) {}
+    // The frame's answer: its title bar's (-1 without one), or 5311 for a screen that keeps its state.
+    virtual int SetRealCommStatus(int state) { return -1; }
     // A batch of real-time records for this frame: -1 when refused.
     virtual int ProcessRealData(const QString& code, const tagRealRecvData_NUM* records, int count, int realFlag,
                                 const QString& altCode)

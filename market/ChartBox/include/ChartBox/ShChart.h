@@ -18,6 +18,7 @@
 
 class COpenDataWnd;
 class IChartCtrl;
+struct tagCommRequest;
 class IGraphCtrl;
 class IApplication;
 struct tagCommRequest;
@@ -121,6 +122,23 @@ public:
     // item starts; other values are refused and logged.
     virtual int getContinuous(QString& out);
     virtual int setContinuous(const QString& text);
+    // The control's host-wide settings (ShChartHostSettings.cpp). OrderStatus: 0 (the
+    // default) or 1, the order mode of an FX order chart: with 1 its right-click menu offers
+    // "매수주문" and "매도주문"; a script may switch it while the chart runs. Navigate: 0, 1
+    // (the default) or 2, what an item dropped or chosen in a frame does (0 a new frame where
+    // one is free, 1 the focused frame's item, 2 a compared item); read back from the control,
+    // whose events may switch it. HideFunctions: comma-separated ids of the drawing and
+    // function tools the screen hides (left out of the tool bar); read when the box makes
+    // its control. MinTickCodes: comma-separated codes of market 1013 whose tick and minute
+    // periods a same-configuration copy may apply.
+    virtual int getOrderStatus(QString& out);
+    virtual int setOrderStatus(const QString& text);
+    virtual int getNavigate(QString& out);
+    virtual int setNavigate(const QString& text);
+    virtual int getHideFunctions(QString& out);
+    virtual int setHideFunctions(const QString& text);
+    virtual int getMinTickCodes(QString& out);
+    virtual int setMinTickCodes(const QString& text);
 
     // ---- the data road
     // The hosted chart control; null without the library.
@@ -176,6 +194,11 @@ public:
     // AddCompareItem(code, name [, market]): the item drawn over the main item, its bars
     // asked for at once in the frame's period.
     int fnAddCompareItem(void* args, const QString& format, void*& result);
+    // FindObject(kind, name): where the focused frame shows the object, "pane,position"
+    // (the price and the volume by kind alone), "" when it does not. ObjectCount(pane): the
+    // number of objects in that pane of the focused frame, -1 without the frame.
+    int fnFindObject(void* args, const QString& format, void*& result);
+    int fnObjectCount(void* args, const QString& format, void*& result);
     // AddTrendLine(): the next two clicks draw a trend line.
     int fnAddTrendLine(void* args, const QString& format, void*& result);
     // ShowFormMenu(kind): the control's "환경설정" menu (0) or its "차트틀" menu of named
@@ -187,6 +210,9 @@ public:
     // ShowReplay(): the focused frame's chart replay panel on or off (the chart window's
     // replay command).
     int fnShowReplay(void* args, const QString& format, void*& result);
+    // ShowBaseLineDlg(): the focused frame's base-line dialog ("기준선 설정", modal); its
+    // "Show/Hide" switches the base lines of the frame's price pane on or off.
+    int fnShowBaseLineDlg(void* args, const QString& format, void*& result);
     // SetBlockRatio(nBlock, dTop, dBottom): the pane of that index (0 the price pane) of the
     // focused frame between the two fractions of the chart's height, the panes laid out
     // again. SetYScaleRatio(nBlock, dRatio): the share of the pane's height its values
@@ -196,6 +222,22 @@ public:
     // The focused frame's id for a pane method of the script with at least count arguments,
     // the first a pane index; -1 (logged) without them.
     int ScriptPaneFrame(void* args, const QString& format, QVariantList& values, int count);
+    // EditPeriodChoices(): the control's data-period dialog over the box's eight minute and
+    // eight tick period choices; "1" when the user took the values (OK), "0" otherwise.
+    // PeriodChoices(kind): the choices as "1,3,5,..." (0 minute, else tick).
+    int fnEditPeriodChoices(void* args, const QString& format, void*& result);
+    int fnPeriodChoices(void* args, const QString& format, void*& result);
+    // ShowDataGrids(show): 0 hides every frame's data grid, 1 shows again those it hid.
+    int fnShowDataGrids(void* args, const QString& format, void*& result);
+    // ChangePeriod(period [, value]): the focused frame shows the period (0 tick ... 8 year,
+    // value units per bar, 1 by default) and asks for its bars; with the chart's setting per
+    // period on, the frame keeps the old period's look and takes the new one's.
+    int fnChangePeriod(void* args, const QString& format, void*& result);
+    // AccountInfo(text): the login's account entry ("number name") holding the number, dashes
+    // left out; "" when none. AccountCount(kind): how many accounts the chart holds (0 the
+    // numbers, else the entries).
+    int fnAccountInfo(void* args, const QString& format, void*& result);
+    int fnAccountCount(void* args, const QString& format, void*& result);
     // SetOrderAccount(account [, frame id]) and SetOrderPassword(password [, frame id]): the
     // account and password of the orders placed from the chart, in every frame (also those
     // made later) or in the frame of the id.
@@ -298,6 +340,8 @@ private:
     int SetSwitch(const char* property, const QString& text, int& value);
     // The hosted control's window (chart or graph control), null without one.
     QWidget* ControlWindow() const;
+    // The chart window of the chart control's focused frame, 0 without one.
+    HWND FocusedChartWindow() const;
     COpenDataWnd* m_pDataWnd = nullptr;
     std::unique_ptr<chartbox::ChartQuery> m_pQuery;
     std::unique_ptr<chartbox::ChartFollowUps> m_pFollowUps;
@@ -324,6 +368,19 @@ private:
     int m_bMiniChart = 0;
     int m_bTradeAlert = 0;
     int m_nFXOrderChart = -1;
+    int m_bOrderStatus = 0;
+    int m_nNavigate = 1;
+    QString m_strHideFunctions;
+    QString m_strMinTickCodes;
+    int m_arMinuteChoices[8] = {1, 3, 5, 10, 15, 30, 60, 120};
+    int m_arTickChoices[8] = {1, 3, 5, 10, 15, 30, 60, 120};
+    // The frame takes the record (marked as a new query) and asks for its bars from the
+    // newest back.
+    void RequestNewestBars(int frameId, tagCommRequest& record);
+    // The properties' host-wide settings into a new control, before its bars are made.
+    void ApplyHostSettings();
+    // The control's list of codes that may show tick and minute periods: MinTickCodes.
+    void ApplyMinTickCodes();
     int m_nFrameLayout = -1;
     int m_bContinuous = 0;
     bool m_bLoaded = false;
